@@ -1,0 +1,29 @@
+# Two commands: `make run` starts the program, `make test` builds and runs every test.
+# Both install what is missing first (see tools/install-deps.sh).
+JOBS ?= $(shell nproc)
+
+.PHONY: run test deps build-release build-test bench clean
+
+deps:
+	@bash tools/install-deps.sh
+
+build-release: deps
+	cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DKELVORA_TESTS=OFF -DKELVORA_BENCH=ON
+	cmake --build build/release -j $(JOBS)
+
+run: build-release
+	./build/release/app/kelvora
+
+build-test: deps
+	cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
+	      -DKELVORA_SANITIZE=ON -DKELVORA_TESTS=ON -DKELVORA_BENCH=OFF
+	cmake --build build/test -j $(JOBS)
+
+test: build-test
+	cd build/test && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+bench: build-release
+	./build/release/bench/kelvora_benchmarks
+
+clean:
+	rm -rf build

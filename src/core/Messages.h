@@ -1,0 +1,30 @@
+#pragma once
+// The shared message boxes: information, warning, titled, the two yes/no questions (their answer goes to
+// gLastAnswer and gLastMsgBoxResult), the input box and the worded run-time errors.
+#include <QString>
+
+namespace Module1 {
+
+inline constexpr int kAnswerYes = 6;
+inline constexpr int kAnswerNo = 7;
+
+void ShowInfo(const QString& prompt);
+void ShowError(const QString& prompt);
+void ShowMessageTitled(const QString& prompt, const QString& title);
+// Yes is the default button.
+void AskYesNo(const QString& prompt);
+// No is the default button.
+void AskYesNoDefaultNo(const QString& prompt);
+// A modal input box with the prompt only; the typed text, or "" when cancelled.
+QString InputBox(const QString& prompt, const QString& title = {}, const QString& defaultText = {});
+// The worded message for a run-time failure, followed by the place text (code 13 shows no place text).
+QString RuntimeErrorText(const QString& place, int code);
+void ShowRuntimeError(const QString& place, int code);
+// Shows the message, then ends the program (throws ProgramEndRequested).
+[[noreturn]] void EndProgram(const QString& message);
+// The platform's short warning sound.
+void Beep();
+// An integer between lo and hi inclusive, from the run's generator (seeded once, never per call).
+int RandomInteger(int lo, int hi);
+
+} // namespace Module1

@@ -1,0 +1,1 @@
+// Keeps kelvora_gui non-empty before its first window exists.

@@ -1,0 +1,33 @@
+#pragma once
+// Message and input boxes behind one interface: the program installs the Qt implementation, tests a
+// scripted one that records every prompt and answers from a queue.
+#include <QString>
+#include <memory>
+
+namespace platform {
+
+class Dialogs {
+public:
+    enum class Icon { Information, Warning, Question };
+    virtual ~Dialogs() = default;
+
+    // A modal box with one OK button.
+    virtual void message(Icon icon, const QString& title, const QString& text) = 0;
+    // A modal Yes/No question; returns true for Yes. defaultYes chooses the button that Enter presses.
+    virtual bool question(const QString& title, const QString& text, bool defaultYes) = 0;
+    // A modal input box: the typed text, or an empty text when it is cancelled.
+    virtual QString input(const QString& title, const QString& prompt, const QString& defaultText) = 0;
+    // The platform's short warning sound.
+    virtual void beep() {}
+};
+
+// The dialogs in use. Without an installed implementation, messages are dropped and questions answer
+// with their default button (a command-line tool or a test that installs nothing).
+Dialogs& dialogs();
+// Installs an implementation and returns the one it replaces.
+std::unique_ptr<Dialogs> installDialogs(std::unique_ptr<Dialogs> d);
+
+// CR LF and lone CR in a prompt become line breaks.
+QString normalizeLineBreaks(const QString& text);
+
+} // namespace platform

@@ -1,0 +1,40 @@
+#include "platform/Settings.h"
+
+#include <QSettings>
+#include <memory>
+
+namespace platform {
+namespace {
+
+QString& overridePath()
+{
+    static QString p;
+    return p;
+}
+
+std::unique_ptr<QSettings> open()
+{
+    std::unique_ptr<QSettings> s;
+    if (!overridePath().isEmpty())
+        s = std::make_unique<QSettings>(overridePath(), QSettings::IniFormat);
+    else
+        s = std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Kelvora"),
+                                        QStringLiteral("t"));
+    s->beginGroup(QStringLiteral("ini"));
+    return s;
+}
+
+} // namespace
+
+QString getSetting(const QString& key, const QString& defaultValue)
+{
+    return open()->value(key, defaultValue).toString();
+}
+
+void saveSetting(const QString& key, const QString& value) { open()->setValue(key, value); }
+
+void deleteSetting(const QString& key) { open()->remove(key); }
+
+void useSettingsFile(const QString& path) { overridePath() = path; }
+
+} // namespace platform

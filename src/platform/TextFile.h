@@ -1,0 +1,46 @@
+#pragma once
+// Data files: GBK text with CRLF line ends (LF accepted when reading). Reading takes the whole file at
+// once; writing collects the text and commits it through QSaveFile, so a failed save leaves the old file
+// whole.
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace platform {
+
+// Reads a GBK text file into lines. Returns false (and leaves lines empty) when the file does not exist
+// or cannot be read; errorText then says why in the program's words.
+bool readGbkLines(const QString& path, QStringList& lines, QString* errorText = nullptr);
+
+struct SaveResult {
+    bool ok = false;
+    QString errorText;      // why the save failed, for the message box
+    QString lostCharacters; // characters that GBK cannot hold, written as "?"
+    explicit operator bool() const { return ok; }
+};
+
+class GbkTextWriter {
+public:
+    // Appends one line; CR LF is added.
+    void writeLine(const QString& line = {});
+    // Appends text without a line end (the original's "Print #n, x;").
+    void write(const QString& text);
+    // The number form of line printing: a blank or "-" for the sign, the digits, a trailing blank.
+    static QString numberField(long long n);
+    void writeNumberLine(long long n) { writeLine(numberField(n)); }
+
+    const QString& text() const { return m_text; }
+    // Encodes and writes the whole text to path through QSaveFile.
+    SaveResult commit(const QString& path) const;
+
+private:
+    QString m_text;
+};
+
+// Writes bytes to path through QSaveFile: either the new content is complete or the old file stays.
+SaveResult saveBytesAtomically(const QString& path, const QByteArray& bytes);
+
+// Tests only: when the function returns true, the next save fails after half of its bytes are written.
+void setWriteFaultForTests(std::function<bool()> fault);
+
+} // namespace platform

@@ -1,0 +1,92 @@
+#include "platform/VbString.h"
+
+#include "platform/Errors.h"
+
+#include <climits>
+#include <cmath>
+
+namespace platform {
+
+QString Mid(const QString& s, int start, int len)
+{
+    if (start < 1)
+        start = 1;
+    if (start > s.size() || len == 0)
+        return {};
+    return len < 0 ? s.mid(start - 1) : s.mid(start - 1, len);
+}
+
+QString Left(const QString& s, int len) { return len <= 0 ? QString() : s.left(len); }
+QString Right(const QString& s, int len) { return len <= 0 ? QString() : s.right(len); }
+
+int InStr(const QString& s, const QString& what, int start)
+{
+    if (start < 1)
+        start = 1;
+    if (start > s.size() + 1)
+        return 0;
+    const qsizetype i = s.indexOf(what, start - 1);
+    return i < 0 ? 0 : static_cast<int>(i) + 1;
+}
+
+double Val(const QString& s)
+{
+    // Blanks anywhere are skipped, as the original's Val does ("1 2" is 12).
+    QString digits;
+    bool seenDigit = false, seenPoint = false, seenSign = false;
+    for (QChar c : s) {
+        if (c == QLatin1Char(' ') || c == QLatin1Char('\t'))
+            continue;
+        if ((c == QLatin1Char('-') || c == QLatin1Char('+')) && !seenSign && !seenDigit && !seenPoint) {
+            seenSign = true;
+            digits += c;
+        } else if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
+            seenDigit = true;
+            digits += c;
+        } else if (c == QLatin1Char('.') && !seenPoint) {
+            seenPoint = true;
+            digits += c;
+        } else {
+            break;
+        }
+    }
+    if (!seenDigit)
+        return 0.0;
+    return digits.toDouble();
+}
+
+int CInt(double v)
+{
+    const double r = std::nearbyint(v); // the default rounding mode rounds halves to even
+    if (!(r >= INT_MIN && r <= INT_MAX))
+        throw RuntimeError(kOverflow, QStringLiteral("number out of range"));
+    return static_cast<int>(r);
+}
+
+int ValInt(const QString& s) { return CInt(Val(s)); }
+
+static bool isTrimBlank(QChar c) { return c == QLatin1Char(' ') || c == kFullBlank || c == QLatin1Char('\t'); }
+
+QString TrimLeft(const QString& s)
+{
+    int i = 0;
+    while (i < s.size() && isTrimBlank(s.at(i)))
+        ++i;
+    return s.mid(i);
+}
+
+QString TrimRight(const QString& s)
+{
+    int n = s.size();
+    while (n > 0 && isTrimBlank(s.at(n - 1)))
+        --n;
+    return s.left(n);
+}
+
+QString Trim(const QString& s) { return TrimLeft(TrimRight(s)); }
+
+QString Repeat(QChar c, int n) { return n > 0 ? QString(n, c) : QString(); }
+
+QString Code(int n, int width) { return QStringLiteral("%1").arg(n, width, 10, QLatin1Char('0')); }
+
+} // namespace platform

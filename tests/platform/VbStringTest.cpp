@@ -1,0 +1,50 @@
+#include "platform/Errors.h"
+#include "platform/VbString.h"
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+TEST(VbString, MidLeftRightNeverThrow)
+{
+    EXPECT_EQ(Mid(QStringLiteral("abcdef"), 2, 3), "bcd");
+    EXPECT_EQ(Mid(QStringLiteral("abc"), 5, 2), "");
+    EXPECT_EQ(Mid(QStringLiteral("abc"), 2), "bc");
+    EXPECT_EQ(Mid(QStringLiteral("abc"), 0, 2), "ab");
+    EXPECT_EQ(Left(QStringLiteral("abc"), 9), "abc");
+    EXPECT_EQ(Right(QStringLiteral("abc"), -1), "");
+    EXPECT_EQ(InStr(QStringLiteral("abcabc"), QStringLiteral("c"), 4), 6);
+    EXPECT_EQ(InStr(QStringLiteral("abc"), QStringLiteral("x")), 0);
+}
+
+TEST(VbString, ValAndCInt)
+{
+    struct {
+        const char* text;
+        double val;
+    } cases[] = {{"12abc", 12}, {"  -3", -3}, {"1 2", 12}, {"abc", 0}, {"", 0}, {"2.5x", 2.5}, {"+4", 4}};
+    for (auto& c : cases)
+        EXPECT_DOUBLE_EQ(Val(QString::fromUtf8(c.text)), c.val) << c.text;
+    EXPECT_EQ(CInt(2.5), 2);
+    EXPECT_EQ(CInt(3.5), 4);
+    EXPECT_EQ(CInt(-2.5), -2);
+    EXPECT_EQ(ValInt(QStringLiteral("7.5")), 8);
+    EXPECT_THROW(CInt(1e12), RuntimeError);
+}
+
+TEST(VbString, TrimRemovesHalfAndFullWidthBlanks)
+{
+    EXPECT_EQ(Trim(QStringLiteral(" 　张　三 　")), QStringLiteral("张　三"));
+    EXPECT_EQ(TrimRight(QStringLiteral("语文　　")), QStringLiteral("语文"));
+    EXPECT_EQ(Code(7, 3), "007");
+    EXPECT_EQ(Code(1234, 3), "1234");
+}
+
+#include "platform/SideFiles.h"
+
+TEST(SideFiles, OnlySafeTextBecomesAFileName)
+{
+    EXPECT_TRUE(isSafeFileNameComponent(QStringLiteral("期中考试")));
+    for (const char* bad : {"", ".", "..", "a/b", "a\\b", "../x", "a:b", "x*", "a..b"})
+        EXPECT_FALSE(isSafeFileNameComponent(QString::fromUtf8(bad))) << bad;
+}

@@ -1,0 +1,46 @@
+#pragma once
+// Dialogs for tests: every prompt is recorded; questions and input boxes answer from a queue, and a prompt
+// that finds no queued answer fails the test.
+#include "platform/Dialogs.h"
+
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <variant>
+
+namespace testkit {
+
+struct Prompt {
+    enum Kind { Info, Warning, Question, Input } kind;
+    QString title;
+    QString text;
+    bool defaultYes = true; // questions only
+};
+
+class ScriptedDialogs final : public platform::Dialogs {
+public:
+    void message(Icon icon, const QString& title, const QString& text) override;
+    bool question(const QString& title, const QString& text, bool defaultYes) override;
+    QString input(const QString& title, const QString& prompt, const QString& defaultText) override;
+    void beep() override { ++beeps; }
+
+    // Answers, in order of the prompts that need one.
+    void answerYes() { m_answers.emplace_back(true); }
+    void answerNo() { m_answers.emplace_back(false); }
+    // Presses the default button of the next question.
+    void answerDefault() { m_answers.emplace_back(std::monostate{}); }
+    void answerInput(const QString& text) { m_answers.emplace_back(text); }
+    bool allAnswersUsed() const { return m_answers.empty(); }
+
+    std::vector<Prompt> prompts;
+    int beeps = 0;
+    // All prompt texts, one per entry, for quick assertions.
+    QStringList texts() const;
+    // True when some prompt contains the fragment.
+    bool saw(const QString& fragment) const;
+
+private:
+    std::deque<std::variant<std::monostate, bool, QString>> m_answers;
+};
+
+} // namespace testkit

@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the build needs when they are missing (as root), or says what to install.
+set -euo pipefail
+pkgs=(qt6-base-dev libxlsxwriter-dev libzip-dev libgtest-dev libgmock-dev libbenchmark-dev libicu-dev
+      fonts-noto-cjk ninja-build cmake g++ pkg-config)
+missing=()
+for p in "${pkgs[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+if [ "$(id -u)" -eq 0 ]; then
+  echo "Installing: ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq
+  apt-get install -y -qq --no-install-recommends "${missing[@]}" ccache >/dev/null
+else
+  echo "Please install these packages first (as root):"
+  echo "  apt-get install ${missing[*]}"
+  exit 1
+fi
