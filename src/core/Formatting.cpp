@@ -291,11 +291,6 @@ int VersionFromHeader(const QString& headerLine)
     return whole * 100 + fraction[0] * 10 + fraction[1] + (fraction[2] >= 5 ? 1 : 0);
 }
 
-void VersionFromHeader(const QString& headerLine, int& versionHundredths)
-{
-    versionHundredths = VersionFromHeader(headerLine);
-}
-
 // ---- Small value helpers --------------------------------------------------------------------------------
 
 int MaxOfThree(int a, int b, int c)

@@ -95,10 +95,8 @@ QString NowTextShortYear();
 
 // The version that follows the apostrophe and the product name in a data file's header line, in
 // hundredths: "'Kelvora16.20版…" -> 1620, "'Kelvora9.1版…" -> 910, "'Kelvora23版…" -> 2300; 0 when no
-// number stands there.
+// number stands there. The readers keep it in gFileVersion.
 int VersionFromHeader(const QString& headerLine);
-// The same into the given value (the readers pass gFileVersion).
-void VersionFromHeader(const QString& headerLine, int& versionHundredths);
 
 // ---- Small value helpers ----------------------------------------------------------------------------------
 

@@ -180,9 +180,9 @@ TEST_F(FormattingTest, VersionFromHeaderInHundredths)
     }
 
     // The readers' thresholds: exact at the boundary, where single precision would put 16.2 below 16.20.
-    VersionFromHeader(QStringLiteral("'Kelvora16.2版教师姓名文件"), gFileVersion);
+    gFileVersion = VersionFromHeader(QStringLiteral("'Kelvora16.2版教师姓名文件"));
     EXPECT_FALSE(gFileVersion < 1620);
-    VersionFromHeader(QStringLiteral("'Kelvora18.7版全校条件文件"), gFileVersion);
+    gFileVersion = VersionFromHeader(QStringLiteral("'Kelvora18.7版全校条件文件"));
     EXPECT_FALSE(gFileVersion < 1870);
     EXPECT_TRUE(gFileVersion < 2300);
 }
