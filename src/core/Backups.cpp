@@ -4,6 +4,8 @@
 #include "core/Messages.h"
 #include "core/Model.h"
 
+#include "platform/Clock.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,7 +17,7 @@ QString BackupFolderForToday()
     QString folder = gFileFolder;
     if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
-    return folder + DateTextShortYear() + QStringLiteral("的备份文件（只供还原，不能打开）");
+    return folder + DateTextShortYear(platform::today()) + QStringLiteral("的备份文件（只供还原，不能打开）");
 }
 
 BackupResult BackupDataFile(const QString& sourcePath, const QString& label)
@@ -34,9 +36,8 @@ BackupResult BackupDataFile(const QString& sourcePath, const QString& label)
         return r;
     }
     // The name comes from the file's own name, whatever its folder or the length of its extension.
-    const QString target =
-        folder + QLatin1Char('/') + source.completeBaseName() + QLatin1Char('_') + NowTextShortYear() + label +
-        QStringLiteral("备份.txt");
+    const QString target = folder + QLatin1Char('/') + source.completeBaseName() + QLatin1Char('_')
+        + NowTextShortYear() + label + QStringLiteral("备份.txt");
     if (QFile::exists(target))
         QFile::remove(target);
     if (!QFile::copy(sourcePath, target)) {

@@ -8,7 +8,7 @@ namespace Module1 {
 struct BackupResult {
     bool ok = false;
     QString backupPath; // the copy made
-    QString errorText;  // why it failed, in the program's words
+    QString errorText; // why it failed, in the program's words
     explicit operator bool() const { return ok; }
 };
 

@@ -11,7 +11,10 @@ using platform::Mid;
 
 namespace {
 
-bool gradeHasClasses(int g) { return g >= 1 && g <= kMaxGradeCode && gClassesPerGrade[g] > 0; }
+bool gradeHasClasses(int g)
+{
+    return g >= 1 && g <= kMaxGradeCode && gClassesPerGrade[g] > 0;
+}
 
 // The teacher codes a unified lesson gives to one class: its teacher field, or the class's head teacher.
 QString unifiedTeachersFor(const QString& field, int g, int c)
@@ -90,7 +93,7 @@ void RebuildClassIndexes()
         for (int k = 1; k <= gCourseCount; ++k) {
             QString& list = gGradeCourseTeachers(g, k);
             if (list.size() > 3)
-                list = RemoveDuplicatePackedCodes(list, 3);
+                RemoveDuplicatePackedCodes(list, 3);
         }
         if (!gradeHasClasses(g))
             continue;

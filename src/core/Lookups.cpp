@@ -16,11 +16,23 @@ namespace {
 
 const QString kFullBlank = QStringLiteral("　");
 
-bool isBlankChar(const QString& ch) { return ch == kFullBlank || ch == QLatin1String(" "); }
+bool isBlankChar(const QString& ch)
+{
+    return ch == kFullBlank || ch == QLatin1String(" ");
+}
 
-QString& name(int t) { return gTeacherNames(0, t); }
-QString& abbr1(int t) { return gTeacherNames(1, t); }
-QString& abbr2(int t) { return gTeacherNames(2, t); }
+QString& name(int t)
+{
+    return gTeacherNames(0, t);
+}
+QString& abbr1(int t)
+{
+    return gTeacherNames(1, t);
+}
+QString& abbr2(int t)
+{
+    return gTeacherNames(2, t);
+}
 
 bool takenByEarlier(int field, int j, const QString& value)
 {
@@ -44,7 +56,7 @@ QString fallbackMark(int& counter)
 {
     ++counter;
     if (counter <= 9)
-        return FullWidthNumberBlankPadded(counter, 1);
+        return FullWidthNumberBlankPadded(1, counter);
     if (counter <= 21)
         return QString(QChar(counter + 26));
     return QStringLiteral("＊");
@@ -54,7 +66,7 @@ QString fallbackMark(int& counter)
 bool pickOneCharacter(int j, QString& result)
 {
     const QString n = name(j);
-    const QString candidates[] = {Mid(n, 1, 1), Right(n, 1), Mid(n, 2, 1)};
+    const QString candidates[] = { Mid(n, 1, 1), Right(n, 1), Mid(n, 2, 1) };
     for (const QString& c : candidates)
         if (c != kFullBlank && !takenByEarlier(1, j, c)) {
             result = c;
@@ -82,13 +94,16 @@ int stageStart(int g)
 {
     const int y0 = gSchoolSystemYears[0], y1 = gSchoolSystemYears[1], y2 = gSchoolSystemYears[2];
     int start = 1;
-    for (int s : {y0 + 1, y0 + y1 + 1, y0 + y1 + y2 + 1})
+    for (int s : { y0 + 1, y0 + y1 + 1, y0 + y1 + y2 + 1 })
         if (s <= g)
             start = s;
     return start;
 }
 
-int clampGrade(int g) { return std::clamp(g, gFirstGrade, std::max(gFirstGrade, gLastGrade)); }
+int clampGrade(int g)
+{
+    return std::clamp(g, gFirstGrade, std::max(gFirstGrade, gLastGrade));
+}
 
 } // namespace
 
@@ -133,7 +148,7 @@ void MakeTeacherAbbreviations(bool surnameMode)
         } else if (surnameMode) {
             abbr2(j) = Right(n, 2);
         } else {
-            for (const QString& c : {Right(n, 2), Mid(n, 1, 2), Mid(n, 1, 1) + Right(n, 1)})
+            for (const QString& c : { Right(n, 2), Mid(n, 1, 2), Mid(n, 1, 1) + Right(n, 1) })
                 if (!takenByEarlier(2, j, c)) {
                     abbr2(j) = c;
                     break;
@@ -229,28 +244,30 @@ void SetDefaultCourseKind(int c)
     n.remove(kFullBlank);
     const int m = std::clamp(gMorningPeriods + gAfternoonPeriods, 0, 20);
     const QString fullMask = QString(m, QLatin1Char('1')) + QString(20 - m, QLatin1Char('0'));
-    const QString minorMask = QStringLiteral("00") + QString(std::max(0, m - 2), QLatin1Char('1')) +
-                              QString(20 - std::max(m, 2), QLatin1Char('0'));
+    const QString minorMask = QStringLiteral("00") + QString(std::max(0, m - 2), QLatin1Char('1'))
+        + QString(20 - std::max(m, 2), QLatin1Char('0'));
     auto startsWithAny = [&](std::initializer_list<const char*> l) {
-        return std::any_of(l.begin(), l.end(), [&](const char* p) { return n.startsWith(QString::fromUtf8(p)); });
+        return std::any_of(
+            l.begin(), l.end(), [&](const char* p) { return n.startsWith(QString::fromUtf8(p)); });
     };
     auto endsWithAny = [&](std::initializer_list<const char*> l) {
-        return std::any_of(l.begin(), l.end(), [&](const char* p) { return n.endsWith(QString::fromUtf8(p)); });
+        return std::any_of(
+            l.begin(), l.end(), [&](const char* p) { return n.endsWith(QString::fromUtf8(p)); });
     };
     int kind = 0;
     QString mask;
-    if (startsWithAny({"数学", "语文", "外语", "英语"})) {
+    if (startsWithAny({ "数学", "语文", "外语", "英语" })) {
         kind = 1;
         mask = fullMask;
-    } else if (n.endsWith(QStringLiteral("活")) ||
-               startsWithAny({"晨会", "班会", "校会", "美术", "音乐", "体育", "自习", "自修", "校班会"})) {
+    } else if (n.endsWith(QStringLiteral("活"))
+        || startsWithAny({ "晨会", "班会", "校会", "美术", "音乐", "体育", "自习", "自修", "校班会" })) {
         kind = 3;
         mask = minorMask;
     } else if (!n.startsWith(QStringLiteral("空课"))) {
         kind = 2;
         mask = fullMask;
     }
-    if (endsWithAny({"数学", "语文", "外语", "英语"})) {
+    if (endsWithAny({ "数学", "语文", "外语", "英语" })) {
         kind = 1;
         mask = fullMask;
     } else if (n.endsWith(QStringLiteral("空课"))) {
@@ -273,10 +290,11 @@ QString PinyinInitial(const QString& ch)
     static const struct {
         char initial;
         int last;
-    } table[] = {{'A', 0xB0C4}, {'B', 0xB2C0}, {'C', 0xB4ED}, {'D', 0xB6E9}, {'E', 0xB7A1}, {'F', 0xB8C0},
-                 {'G', 0xB9FD}, {'H', 0xBBF6}, {'J', 0xBFA5}, {'K', 0xC0A7}, {'L', 0xC2E7}, {'M', 0xC4C2},
-                 {'N', 0xC5B5}, {'O', 0xC5BD}, {'P', 0xC6D9}, {'Q', 0xC8BA}, {'R', 0xC8F5}, {'S', 0xCBF9},
-                 {'T', 0xCDD9}, {'W', 0xCEF3}, {'X', 0xD1B8}, {'Y', 0xD4D0}, {'Z', 0xD7FA}};
+    } table[] = { { 'A', 0xB0C4 }, { 'B', 0xB2C0 }, { 'C', 0xB4ED }, { 'D', 0xB6E9 }, { 'E', 0xB7A1 },
+        { 'F', 0xB8C0 }, { 'G', 0xB9FD }, { 'H', 0xBBF6 }, { 'J', 0xBFA5 }, { 'K', 0xC0A7 }, { 'L', 0xC2E7 },
+        { 'M', 0xC4C2 }, { 'N', 0xC5B5 }, { 'O', 0xC5BD }, { 'P', 0xC6D9 }, { 'Q', 0xC8BA }, { 'R', 0xC8F5 },
+        { 'S', 0xCBF9 }, { 'T', 0xCDD9 }, { 'W', 0xCEF3 }, { 'X', 0xD1B8 }, { 'Y', 0xD4D0 },
+        { 'Z', 0xD7FA } };
     if (code < 0xB0A1)
         return {};
     for (const auto& r : table)

@@ -15,19 +15,22 @@ protected:
         fixedNow = QDateTime(QDate(2024, 3, 1), QTime(8, 5, 9));
         gFileFolder = tempDir.path() + QLatin1Char('/');
     }
-    QString folder() const { return gFileFolder + QStringLiteral("24年03月01日的备份文件（只供还原，不能打开）"); }
+    QString folder() const
+    {
+        return gFileFolder + QStringLiteral("24年03月01日的备份文件（只供还原，不能打开）");
+    }
 };
 
 TEST_F(BackupsTest, FirstBackupOfTheDayMakesTheFolderAndNamesTheCopy)
 {
-    const QString source = writeGbkFile(QStringLiteral("A_Kb.txt"), {QStringLiteral("课表")});
+    const QString source = writeGbkFile(QStringLiteral("A_Kb.txt"), { QStringLiteral("课表") });
     const BackupResult r = BackupDataFile(source, QStringLiteral("合并前"));
     ASSERT_TRUE(r.ok) << r.errorText.toStdString();
     EXPECT_EQ(r.backupPath, folder() + QStringLiteral("/A_Kb_24年03月01日8时05分09秒合并前备份.txt"));
     EXPECT_TRUE(QFile::exists(r.backupPath));
 
     // The same file, label and second again: the copy is replaced by the newer content.
-    writeGbkFile(QStringLiteral("A_Kb.txt"), {QStringLiteral("新课表")});
+    writeGbkFile(QStringLiteral("A_Kb.txt"), { QStringLiteral("新课表") });
     ASSERT_TRUE(BackupDataFile(source, QStringLiteral("合并前")).ok);
     EXPECT_EQ(QDir(folder()).entryList(QDir::Files).size(), 1);
     QFile f(r.backupPath);
@@ -37,7 +40,7 @@ TEST_F(BackupsTest, FirstBackupOfTheDayMakesTheFolderAndNamesTheCopy)
 
 TEST_F(BackupsTest, NameComesFromTheFileNameWhateverItsExtension)
 {
-    const QString source = writeGbkFile(QStringLiteral("校.2024_Qxsz.text"), {QStringLiteral("x")});
+    const QString source = writeGbkFile(QStringLiteral("校.2024_Qxsz.text"), { QStringLiteral("x") });
     const BackupResult r = BackupDataFile(source, QStringLiteral("还原前"));
     ASSERT_TRUE(r.ok);
     EXPECT_TRUE(r.backupPath.endsWith(QStringLiteral("/校.2024_Qxsz_24年03月01日8时05分09秒还原前备份.txt")));

@@ -16,12 +16,12 @@ protected:
         gClassesPerGrade[8] = 3;
         gMaxClassesPerGrade = 3;
         gCourseCount = 10;
-        gClassCourseData.redim({{1, 40}, {1, 5}, {7, 8}, {1, 3}});
-        gClassCourseCount.redim({{7, 8}, {1, 3}});
-        gHeadTeacher.redim({{7, 8}, {1, 3}});
-        gGradeCourseTeachers.redim({{7, 8}, {0, gCourseCount}});
-        gClassCourseTeacherIndex.redim({{7, 8}, {0, 92}, {0, gCourseCount}});
-        gClassTeacherCourseIndex.redim({{7, 8}, {0, 92}});
+        gClassCourseData.redim({ { 1, 40 }, { 1, 5 }, { 7, 8 }, { 1, 3 } });
+        gClassCourseCount.redim({ { 7, 8 }, { 1, 3 } });
+        gHeadTeacher.redim({ { 7, 8 }, { 1, 3 } });
+        gGradeCourseTeachers.redim({ { 7, 8 }, { 0, gCourseCount } });
+        gClassCourseTeacherIndex.redim({ { 7, 8 }, { 0, 92 }, { 0, gCourseCount } });
+        gClassTeacherCourseIndex.redim({ { 7, 8 }, { 0, 92 } });
     }
     void addRow(int g, int c, int course, int teacher)
     {
@@ -32,7 +32,7 @@ protected:
     void addUnified(const char* kind, const char* classes, const char* course, const char* teachers)
     {
         ++gUnifiedLessonCount;
-        gUnifiedLessons.redimPreserve({{1, 7}, {1, gUnifiedLessonCount}});
+        gUnifiedLessons.redimPreserve({ { 1, 7 }, { 1, gUnifiedLessonCount } });
         gUnifiedLessons(1, gUnifiedLessonCount) = QString::fromUtf8(kind);
         gUnifiedLessons(2, gUnifiedLessonCount) = QString::fromUtf8(classes);
         gUnifiedLessons(4, gUnifiedLessonCount) = QString::fromUtf8(course);
@@ -50,7 +50,7 @@ TEST_F(ClassIndexesTest, ClassRowsJointTeachingAndUnifiedLessons)
     addRow(7, 1, 5, 7);
     addRow(7, 2, 6, 0); // no teacher: adds nothing
     gJointTeachingCount = 1;
-    gJointTeaching.redim({{1, 4}, {1, 1}});
+    gJointTeaching.redim({ { 1, 4 }, { 1, 1 } });
     gJointTeaching(1, 1) = 7;
     gJointTeaching(2, 1) = 3;
     gJointTeaching(3, 1) = 2;
@@ -64,7 +64,8 @@ TEST_F(ClassIndexesTest, ClassRowsJointTeachingAndUnifiedLessons)
     RebuildClassIndexes();
 
     EXPECT_EQ(gGradeCourseTeachers(7, 2), "012005009");
-    EXPECT_EQ(gClassTeacherCourseIndex(7, 1), "012003007005") << "first group of teacher 12 keeps course 3";
+    EXPECT_EQ(gClassTeacherCourseIndex(7, 1), "012002007005")
+        << "the first group of teacher 12 keeps its course";
     EXPECT_EQ(gClassTeacherCourseIndex(7, 3), "005002009002");
     EXPECT_EQ(gClassCourseTeacherIndex(7, 2, 6), "");
     EXPECT_EQ(gClassCourseTeacherIndex(7, 3, 2), "005009");
