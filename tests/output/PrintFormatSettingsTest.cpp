@@ -106,6 +106,7 @@ TEST_F(PrintFormatSettingsTest, DefaultsFollowTheSchool)
     };
     const Case cases[] = {
         { 0, 2, "1" },
+        { 0, 11, "2" },
         { 1, 2, "0" },
         { 8, 1, "1" },
         { 7, 1, "0" },
