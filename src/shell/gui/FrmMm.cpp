@@ -56,11 +56,6 @@ const QString kNoMainWindowText
     = QStringLiteral("　　主菜单还不能打开（本版本尚未包含主菜单窗体）。学校名称、界面和选项已经保存，"
                      "请按“退出”按钮结束程序。");
 
-QColor rgb(int r, int g, int b)
-{
-    return QColor(r, g, b);
-}
-
 QLabel* makeLabel(QWidget* parent, const QString& text, const QFont& font, const QString& style = {})
 {
     auto* l = new QLabel(text, parent);
@@ -100,7 +95,7 @@ void FrmMm::buildControls()
         Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFont(makeFont(QStringLiteral("宋体"), 10.8));
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, rgb(224, 224, 224));
+    pal.setColor(QPalette::Window, QColor(224, 224, 224));
     setPalette(pal);
     setAutoFillBackground(true);
 
