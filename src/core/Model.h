@@ -247,6 +247,10 @@ inline auto& gAppendBellSchedule = gModel.gAppendBellSchedule;
 inline auto& gExcelBusy = gModel.gExcelBusy;
 inline auto& gLastAnswer = gModel.gLastAnswer;
 inline auto& gLastMsgBoxResult = gModel.gLastMsgBoxResult;
+inline auto& gDataDriveRoot = gModel.gDataDriveRoot;
+inline auto& gUsagePasswordHash = gModel.gUsagePasswordHash;
+inline auto& gClassTimetableCourseCharsIndex = gModel.gClassTimetableCourseCharsIndex;
+inline auto& gTeacherTimetableWidthIndex = gModel.gTeacherTimetableWidthIndex;
 
 // Restores the start state of every shared value (the program start; every test that touches the model).
 void ResetModel();

@@ -296,6 +296,12 @@ struct ModelValues {
     // ---- Answers of the shared message boxes --------------------------------------------------------
     QString gLastAnswer;      // "y" or "n"
     int gLastMsgBoxResult = 0; // 6 yes, 7 no
+
+    // ---- Program start: welcome window, option indexes, usage password ------------------------------
+    QString gDataDriveRoot;                 // root of the default data folder, ending in "/"
+    QString gUsagePasswordHash;             // setting "e": the salted hash, "" = no password
+    int gClassTimetableCourseCharsIndex = 1; // [6] 0..4: 1, 2, 4, 6 or 8 course characters
+    int gTeacherTimetableWidthIndex = 4;    // [15] 0..8: width factor 0.80 + 0.05 x index
 };
 
 } // namespace Module1
