@@ -1,5 +1,7 @@
 #include "shell/SchoolNames.h"
 
+#include "core/Formatting.h"
+
 #include "platform/Gbk.h"
 #include "platform/Settings.h"
 #include "platform/VbString.h"
@@ -79,18 +81,6 @@ NameCheck leaveAsTyped(const QString& message, bool isError)
 
 } // namespace
 
-QString toFullWidth(const QString& text)
-{
-    QString out = text;
-    for (QChar& c : out) {
-        if (c.unicode() == 32)
-            c = kFullBlank;
-        else if (c.unicode() > 32 && c.unicode() < 127)
-            c = QChar(char16_t(c.unicode() + 0xFEE0));
-    }
-    return out;
-}
-
 bool hasQuoteMark(const QString& text)
 {
     return text.contains(QChar(0x201C)) || text.contains(QChar(0x201D)); // “ ”
@@ -126,7 +116,7 @@ NameCheck checkFullName(const QString& t)
             + QStringLiteral("”，请用具有本校特色的全称，前几字必须是市、县或市里面的区的名称，不能只有集镇的"
                              "名称，以免和外地、本地的其他学校混淆。"));
 
-    QString name = toFullWidth(t);
+    QString name = Module1::ToFullWidth(std::as_const(t));
     // The name is stored one GBK character per group; a character outside GBK would be lost.
     for (QChar c : name)
         if (!storable(c))
@@ -142,7 +132,7 @@ NameCheck checkShortName(const QString& typed, const QString& fullName)
 {
     if (typed.contains(QLatin1Char(' ')) || Left(typed, 5).contains(kFullBlank))
         return leaveAsTyped(QStringLiteral("输入的学校简称不允许有空格！"), false);
-    QString s = toFullWidth(typed);
+    QString s = Module1::ToFullWidth(std::as_const(typed));
 
     for (QChar c : s)
         if (c != kFullBlank && !fullName.contains(c))

@@ -5,8 +5,6 @@
 
 namespace shell {
 
-// ASCII 32..126 to their full-width forms ("A" -> "Ａ", " " -> "　"); other characters are kept.
-QString toFullWidth(const QString& text);
 
 // What a check decided. Unchanged: the text is left as typed for the user to correct (a blank, a
 // character that cannot be stored); Refused: the entry is rejected and the box is emptied.

@@ -1,3 +1,4 @@
+#include "core/Formatting.h"
 #include "shell/SchoolNames.h"
 #include "platform/Settings.h"
 #include "support/TestEnv.h"
@@ -105,7 +106,7 @@ TEST(SchoolNameRules, QuoteMarksAndFullWidth)
 {
     EXPECT_TRUE(hasQuoteMark(QStringLiteral("青石市“实验”中学")));
     EXPECT_FALSE(hasQuoteMark(QStringLiteral("青石市\"实验\"中学"))); // half-width quotes become full-width
-    EXPECT_EQ(toFullWidth(QStringLiteral("Ab 1~青")), QStringLiteral("Ａｂ　１～青"));
+    EXPECT_EQ(Module1::ToFullWidth(QStringLiteral("Ab 1~青")), QStringLiteral("Ａｂ　１～青"));
     EXPECT_EQ(shortNameLetterCount(QStringLiteral("青石一中　")), 4);
 }
 

@@ -1,5 +1,6 @@
 #include "shell/gui/FrmMm.h"
 
+#include "core/Formatting.h"
 #include "core/Messages.h"
 #include "core/Model.h"
 #include "platform/Settings.h"
@@ -446,7 +447,7 @@ void FrmMm::TxtXxqc_Change()
         ShowError(QStringLiteral("学校全称中不能有引号！请重新输入学校全称。"));
         return;
     }
-    gSchoolFullName = shell::toFullWidth(text);
+    gSchoolFullName = Module1::ToFullWidth(std::as_const(text));
 }
 
 void FrmMm::TxtXxqc_KeyPress(int keyAscii)
@@ -518,7 +519,7 @@ bool FrmMm::ScxxjcBcqcjcyhh(QString& shortName)
         check.isError ? ShowError(check.message) : ShowInfo(check.message);
     if (check.outcome == shell::NameCheck::Unchanged)
         return false;
-    shortName = shell::toFullWidth(shortName);
+    shortName = Module1::ToFullWidth(std::as_const(shortName));
     if (check.outcome == shell::NameCheck::Refused) {
         refuseShortName();
         return false;
@@ -563,7 +564,7 @@ void FrmMm::TxtXxjc_KeyPress(int keyAscii)
         ShowInfo(QStringLiteral("学校简称不能少于5个字，尽量用6个字！"));
         return;
     }
-    QString shortName = shell::toFullWidth(text);
+    QString shortName = Module1::ToFullWidth(std::as_const(text));
     ScxxjcBcqcjcyhh(shortName);
     if (mShortNameAccepted == 1) {
         setStatus(QStringLiteral("选初级或高级界面再按下面按钮"));
@@ -584,7 +585,7 @@ void FrmMm::OptJm_Click(int)
         if (text.size() < 5) {
             ShowInfo(QStringLiteral("学校简称不能少于5个字！"));
         } else {
-            QString shortName = shell::toFullWidth(text);
+            QString shortName = Module1::ToFullWidth(std::as_const(text));
             ScxxjcBcqcjcyhh(shortName);
         }
     }
@@ -636,7 +637,7 @@ void FrmMm::Xb()
             TxtXxjc->setFocus();
             return;
         }
-        QString shortName = shell::toFullWidth(pending);
+        QString shortName = Module1::ToFullWidth(std::as_const(pending));
         if (!ScxxjcBcqcjcyhh(shortName))
             return;
     }
