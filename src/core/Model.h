@@ -247,6 +247,10 @@ inline auto& gAppendBellSchedule = gModel.gAppendBellSchedule;
 inline auto& gExcelBusy = gModel.gExcelBusy;
 inline auto& gLastAnswer = gModel.gLastAnswer;
 inline auto& gLastMsgBoxResult = gModel.gLastMsgBoxResult;
+inline auto& gExcelApp = gModel.gExcelApp;
+inline auto& gExcelWorkbook = gModel.gExcelWorkbook;
+inline auto& gExcelSheet = gModel.gExcelSheet;
+inline auto& gExcelGlobal = gModel.gExcelGlobal;
 
 // Restores the start state of every shared value (the program start; every test that touches the model).
 void ResetModel();

@@ -2,6 +2,7 @@
 // Every shared value of the in-memory school model, with its type, bounds and start value. Module1 gives
 // each one its own global name (Model.h); ResetModel() restores this start state.
 #include "platform/VbArray.h"
+#include "platform/Workbook.h"
 
 #include <QString>
 
@@ -296,6 +297,12 @@ struct ModelValues {
     // ---- Answers of the shared message boxes --------------------------------------------------------
     QString gLastAnswer;      // "y" or "n"
     int gLastMsgBoxResult = 0; // 6 yes, 7 no
+
+    // ---- spreadsheet export -------------------------------------------------------------------------
+    std::shared_ptr<platform::Workbook> gExcelApp;      // the workbook the export will save and open
+    std::shared_ptr<platform::Workbook> gExcelWorkbook; // the workbook of the export or import under way
+    platform::SheetRef gExcelSheet;                     // the sheet written to or read
+    std::shared_ptr<platform::Workbook> gExcelGlobal;   // a workbook opened outside an export
 };
 
 } // namespace Module1
