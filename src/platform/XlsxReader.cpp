@@ -740,11 +740,11 @@ std::shared_ptr<Workbook> readPackage(const ZipArchive& zip)
 
     std::vector<SheetEntry> sheets;
     int activeTab = 0;
-    std::map<int, QString> printTitles; // position among all sheets -> "$1:$3"
+    std::map<int, QString> printTitles; // position among all sheets -> "Sheet1!$1:$3"
+    std::vector<int> worksheetAt; // position among all sheets -> worksheet number, 0 for a chart
     {
         Xml x(zip.read(workbookPart), workbookPart);
         x.begin();
-        int position = 0;
         while (x.nextChild()) {
             const auto section = x.name();
             if (section == u"bookViews") {
@@ -766,7 +766,8 @@ std::shared_ptr<Workbook> readPackage(const ZipArchive& zip)
                             { x.attributes().value(QStringLiteral("name")).toString(), rel.second });
                     else if (rel.second.isEmpty())
                         x.fail();
-                    ++position;
+                    worksheetAt.push_back(
+                        rel.first.endsWith(QStringLiteral("/worksheet")) ? int(sheets.size()) : 0);
                     x.skip();
                 }
             } else if (section == u"definedNames") {
@@ -807,24 +808,25 @@ std::shared_ptr<Workbook> readPackage(const ZipArchive& zip)
             throw Damaged { sheets[i].part };
         SheetReader(book->sheet(index), strings, xfs, cells).read(zip.read(sheets[i].part), sheets[i].part);
     }
-    // Print titles name rows as "Sheet1!$1:$3"; positions count chart sheets too, which are rare enough
-    // to read titles by position among the worksheets.
+    auto worksheet = [&](int position) {
+        return position >= 0 && position < int(worksheetAt.size()) ? worksheetAt[size_t(position)] : 0;
+    };
+    // Print titles name rows as "Sheet1!$1:$3".
     for (const auto& [position, text] : printTitles) {
-        if (position >= int(sheets.size()))
-            continue;
+        const int index = worksheet(position);
         const QString rows = text.section(QLatin1Char('!'), -1).section(QLatin1Char(','), 0, 0);
         try {
             const CellRange r = CellRange::parse(rows);
-            if (r.isWholeRows()) {
-                book->sheet(position + 1).pageSetup().printTitleFirstRow = r.firstRow;
-                book->sheet(position + 1).pageSetup().printTitleLastRow = r.lastRow;
+            if (index > 0 && r.isWholeRows()) {
+                book->sheet(index).pageSetup().printTitleFirstRow = r.firstRow;
+                book->sheet(index).pageSetup().printTitleLastRow = r.lastRow;
             }
         } catch (const RuntimeError&) {
             // titles the sheet cannot hold are left out
         }
     }
-    if (activeTab >= 0 && activeTab < int(sheets.size()))
-        book->setActiveSheet(activeTab + 1);
+    // A chart sheet shown last leaves the first worksheet shown.
+    book->setActiveSheet(std::max(1, worksheet(activeTab)));
     return book;
 }
 
@@ -848,16 +850,20 @@ std::shared_ptr<Workbook> readXlsx(const QString& path, QString* errorText)
     const QByteArray bytes = f.readAll();
     f.close();
 
-    // Old .xls files (and password-protected workbooks) are compound documents, not zip packages.
+    // Old .xls files (and password-protected workbooks) are compound documents, not zip packages. A
+    // zip package is read whatever its name says.
+    const bool zipped = bytes.startsWith("PK\x03\x04");
     if (bytes.startsWith(QByteArray::fromHex("D0CF11E0A1B11AE1"))
-        || path.endsWith(QStringLiteral(".xls"), Qt::CaseInsensitive))
+        || (!zipped && path.endsWith(QStringLiteral(".xls"), Qt::CaseInsensitive)))
         return fail(
             QStringLiteral("文件“%1”是旧版的Excel表格（.xls）或加了密码，本软件读不了。请用电子表格程序"
                            "打开它，另存为“.xlsx”格式（不加密码）后，再选择新存的文件。")
                 .arg(fileName));
-    ZipArchive zip(bytes);
-    if (!bytes.startsWith("PK") || !zip.isOpen())
+    if (!zipped)
         return fail(QStringLiteral("文件“%1”不是Excel表格（.xlsx），或者已经损坏，无法读取。").arg(fileName));
+    ZipArchive zip(bytes);
+    if (!zip.isOpen())
+        return fail(QStringLiteral("文件“%1”已经损坏，无法读取。").arg(fileName));
     try {
         std::shared_ptr<Workbook> book = readPackage(zip);
         if (!book)
