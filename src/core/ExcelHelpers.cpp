@@ -141,7 +141,8 @@ void CompletionBeep()
                 if (i < 2) {
                     if (beepPause())
                         beepPause()();
-                    else
+                    else if (qgetenv("QT_QPA_PLATFORM")
+                        != "offscreen") // no screen, nobody to hear them apart
                         QThread::msleep(120);
                 }
             }

@@ -232,7 +232,9 @@ public:
     // source's size is pasted at the destination's top-left cell.
     void copyFormats(const CellRange& from, const CellRange& to);
 
-    // ---- Merges. The merged cell keeps the first value in reading order; the others are cleared. ----
+    // ---- Merges. The merged cell keeps the first value in reading order; the others are cleared. A
+    // value written later into a cell under a merged area stays readable here but is not saved: the
+    // file shows the merged cell's value only. ----
     // Refused (false, nothing changes) when the range cuts across a merged area; merged areas wholly
     // inside it become part of the new one.
     bool merge(const CellRange& range);

@@ -331,28 +331,28 @@ private:
             for (int i = run.start; i < run.start + run.length && i < int(fonts.size()); ++i)
                 fonts[size_t(i)] = run.font;
         const QString text = fileText(cell.value.text, &fonts);
-        std::vector<QByteArray> pieces;
-        std::vector<lxw_format*> pieceFormats;
+        std::vector<QByteArray> fragments;
+        std::vector<lxw_format*> fragmentFormats;
         for (int i = 0; i < text.size();) {
             int j = i + 1;
             while (j < text.size() && (fonts[size_t(j)] == fonts[size_t(i)] || text[j].isLowSurrogate()))
                 ++j;
-            pieces.push_back(text.mid(i, j - i).toUtf8());
-            pieceFormats.push_back(m_formats.fontFormat(fonts[size_t(i)]));
+            fragments.push_back(text.mid(i, j - i).toUtf8());
+            fragmentFormats.push_back(m_formats.fontFormat(fonts[size_t(i)]));
             i = j;
         }
-        if (pieces.size() < 2) { // one font throughout: a plain text in that font
+        if (fragments.size() < 2) { // one font throughout: a plain text in that font
             CellFormat single = cell.format;
             single.font = fonts.empty() ? cell.format.font : fonts.front();
             check(worksheet_write_string(m_ws, r, c, text.toUtf8().constData(), m_formats.cellFormat(single)),
                 where);
             return;
         }
-        std::vector<lxw_rich_string_tuple> tuples(pieces.size());
+        std::vector<lxw_rich_string_tuple> tuples(fragments.size());
         std::vector<lxw_rich_string_tuple*> list;
-        for (size_t i = 0; i < pieces.size(); ++i) {
-            tuples[i].format = pieceFormats[i];
-            tuples[i].string = pieces[i].data();
+        for (size_t i = 0; i < fragments.size(); ++i) {
+            tuples[i].format = fragmentFormats[i];
+            tuples[i].string = fragments[i].data();
             list.push_back(&tuples[i]);
         }
         list.push_back(nullptr);
