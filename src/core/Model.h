@@ -251,6 +251,10 @@ inline auto& gDataDriveRoot = gModel.gDataDriveRoot;
 inline auto& gUsagePasswordHash = gModel.gUsagePasswordHash;
 inline auto& gClassTimetableCourseCharsIndex = gModel.gClassTimetableCourseCharsIndex;
 inline auto& gTeacherTimetableWidthIndex = gModel.gTeacherTimetableWidthIndex;
+inline auto& gExcelApp = gModel.gExcelApp;
+inline auto& gExcelWorkbook = gModel.gExcelWorkbook;
+inline auto& gExcelSheet = gModel.gExcelSheet;
+inline auto& gExcelGlobal = gModel.gExcelGlobal;
 
 // Restores the start state of every shared value (the program start; every test that touches the model).
 void ResetModel();

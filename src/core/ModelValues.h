@@ -2,6 +2,7 @@
 // Every shared value of the in-memory school model, with its type, bounds and start value. Module1 gives
 // each one its own global name (Model.h); ResetModel() restores this start state.
 #include "platform/VbArray.h"
+#include "platform/Workbook.h"
 
 #include <QString>
 
@@ -302,6 +303,12 @@ struct ModelValues {
     QString gUsagePasswordHash;             // setting "e": the salted hash, "" = no password
     int gClassTimetableCourseCharsIndex = 1; // [6] 0..4: 1, 2, 4, 6 or 8 course characters
     int gTeacherTimetableWidthIndex = 4;    // [15] 0..8: width factor 0.80 + 0.05 x index
+
+    // ---- spreadsheet export -------------------------------------------------------------------------
+    std::shared_ptr<platform::Workbook> gExcelApp;      // the workbook the export will save and open
+    std::shared_ptr<platform::Workbook> gExcelWorkbook; // the workbook of the export or import under way
+    platform::SheetRef gExcelSheet;                     // the sheet written to or read
+    std::shared_ptr<platform::Workbook> gExcelGlobal;   // a workbook opened outside an export
 };
 
 } // namespace Module1
