@@ -247,6 +247,10 @@ inline auto& gAppendBellSchedule = gModel.gAppendBellSchedule;
 inline auto& gExcelBusy = gModel.gExcelBusy;
 inline auto& gLastAnswer = gModel.gLastAnswer;
 inline auto& gLastMsgBoxResult = gModel.gLastMsgBoxResult;
+inline auto& gSupportContact = gModel.gSupportContact;
+inline auto& gTimetableDamagedPath = gModel.gTimetableDamagedPath;
+inline auto& gTimetableDamageText = gModel.gTimetableDamageText;
+inline auto& gTimetableDroppedLessonsPath = gModel.gTimetableDroppedLessonsPath;
 
 // Restores the start state of every shared value (the program start; every test that touches the model).
 void ResetModel();
