@@ -64,8 +64,10 @@ QString withoutFieldBreakers(QString text)
 void resizeTeacherTimetables()
 {
     const int bound = gTeacherArrayBound;
-    gTeacherTimetable.redimPreserve(
-        { { 1, 2 }, { 0, kMaxDayIndex }, { 0, kMaxPeriodIndex }, { 0, bound + 2 } });
+    const platform::VbArray<QString, 4>::BoundList timetable { { { 1, 2 }, { 0, kMaxDayIndex },
+        { 0, kMaxPeriodIndex }, { 0, bound + 2 } } };
+    if (gTeacherTimetable.bounds() != timetable) // a large table: not copied when its size stays
+        gTeacherTimetable.redimPreserve(timetable);
     gTeacherUnifiedLessonCount.redimPreserve({ { 0, bound } });
 }
 

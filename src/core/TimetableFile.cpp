@@ -49,16 +49,25 @@ void setMid(QString& t, int start, const QString& with)
         t.replace(start - 1, n, with.left(n));
 }
 
-// The 10-character code of a cell: the cell without the "*" that join consecutive periods.
-QString cellCode(const QString& t)
+// Val of the characters start..start+2 (1-based) of a cell: the common case of three digits directly.
+int codeAt(const QString& t, int start)
 {
-    return t.endsWith(QLatin1Char('*')) ? t.left(10) : t;
+    if (t.size() >= start + 2) {
+        const QChar* s = t.constData() + start - 1;
+        if (s[0].isDigit() && s[1].isDigit() && s[2].isDigit() && s[0].unicode() < 128 && s[1].unicode() < 128
+            && s[2].unicode() < 128)
+            return (s[0].unicode() - '0') * 100 + (s[1].unicode() - '0') * 10 + (s[2].unicode() - '0');
+    }
+    return ValInt(Mid(t, start, 3));
 }
 
+// The kind digit: the last character of the cell's code (the cell without the "*" that join consecutive
+// periods), compared as a character.
 QChar cellKind(const QString& t)
 {
-    const QString code = cellCode(t);
-    return code.isEmpty() ? QChar() : code.back();
+    if (t.isEmpty())
+        return {};
+    return t.endsWith(QLatin1Char('*')) ? t.at(std::min<qsizetype>(t.size(), 10) - 1) : t.back();
 }
 
 // The lines of the file, taken one at a time.
@@ -104,6 +113,9 @@ public:
     TimetableReader(const QStringList& lines, const QString& path)
         : m_in(lines)
         , m_path(path)
+        , m_upgradeMode(gOperationMode == QStringLiteral("升级"))
+        , m_placingMode(gOperationMode == QStringLiteral("人师") || gOperationMode == QStringLiteral("人班")
+              || gOperationMode == QStringLiteral("人室"))
     {
     }
 
@@ -340,7 +352,7 @@ private:
     // Checks one cell against the model: repairs it, empties it, or corrects its teacher, with a hint.
     QString checkCell(QString t, int i, int c, int d, int p)
     {
-        if (!t.isEmpty() && gOperationMode != QStringLiteral("升级") && gClassDataFinished(i, c) == 0) {
+        if (!t.isEmpty() && !m_upgradeMode && gClassDataFinished(i, c) == 0) {
             ++m_droppedLessons;
             t.clear();
         }
@@ -356,68 +368,63 @@ private:
                 }
         }
         if (t.isEmpty()) {
-            if (!inPlacingMode())
+            if (!m_placingMode)
                 gClassScheduled(i, c) = 0; // a class with a free cell is not finished
             return t;
         }
 
-        const QString where = gClassNames(i, c) + DayPeriodText(d, p);
+        const auto where = [&] { return gClassNames(i, c) + DayPeriodText(d, p); };
         const QChar kind = cellKind(t);
         const bool unified = kind > QLatin1Char('4');
-        const int course = ValInt(Mid(t, 1, 3));
-        const int teacher = ValInt(Mid(t, 4, 3));
-        const int room = ValInt(Mid(t, 7, 3));
+        const int course = codeAt(t, 1);
+        const int teacher = codeAt(t, 4);
+        const int room = codeAt(t, 7);
         const QString courseCount = NumberText(gCourseCount - 1);
         if (unified && gUnifiedLessonCount == 0) {
             m_hints[0]
-                += where + courseName(t) + QStringLiteral("是统一课但全校无统一课，已自动改正。") + kCrLf;
+                += where() + courseName(t) + QStringLiteral("是统一课但全校无统一课，已自动改正。") + kCrLf;
             t.clear();
         } else if (unified && teacher > gUnifiedLessonCount) {
-            m_hints[1] += QStringLiteral("　　") + where + courseName(t)
+            m_hints[1] += QStringLiteral("　　") + where() + courseName(t)
                 + QStringLiteral("是统一课但该节的统一课号大于全校统一课次数，已自动改正。") + kCrLf;
             t.clear();
         } else if (unified && course > gCourseCount - 1) {
-            m_hints[2] += QStringLiteral("　　") + where + QStringLiteral("的课程号") + Mid(t, 1, 3)
+            m_hints[2] += QStringLiteral("　　") + where() + QStringLiteral("的课程号") + Mid(t, 1, 3)
                 + QStringLiteral("大于全校课程数") + courseCount + QStringLiteral("，已自动改正。") + kCrLf;
             t.clear();
         } else if (course > gCourseCount - 1) {
-            m_hints[3] += QStringLiteral("　　") + where + QStringLiteral("的课程号") + Mid(t, 1, 3)
+            m_hints[3] += QStringLiteral("　　") + where() + QStringLiteral("的课程号") + Mid(t, 1, 3)
                 + QStringLiteral("大于全校课程数") + courseCount + QStringLiteral("，已把该节删除。") + kCrLf;
             t.clear();
             gClassScheduled(i, c) = 0;
         } else if (!unified && teacher > gTeacherArrayBound) {
-            m_hints[4] += QStringLiteral("　　") + where + courseName(t) + QStringLiteral("的教师号")
+            m_hints[4] += QStringLiteral("　　") + where() + courseName(t) + QStringLiteral("的教师号")
                 + Mid(t, 4, 3) + QStringLiteral("大于全校教师数") + NumberText(gTeacherArrayBound)
                 + QStringLiteral("！已把该节删除。") + kCrLf;
             t.clear();
             gClassScheduled(i, c) = 0;
         } else if (room > 0 && gRoomCount == 0) {
             // Before the room count test, which would otherwise delete every such lesson.
-            m_hints[6] += QStringLiteral("　　") + where + courseName(t) + QStringLiteral("有教室")
+            m_hints[6] += QStringLiteral("　　") + where() + courseName(t) + QStringLiteral("有教室")
                 + Mid(t, 7, 3) + QStringLiteral("但全校教室数为0，已改为该节无教室。") + kCrLf;
             setMid(t, 7, QStringLiteral("000"));
         } else if (room > gRoomCount) {
-            m_hints[5] += QStringLiteral("　　") + where + QStringLiteral("的教室号") + Mid(t, 7, 3)
+            m_hints[5] += QStringLiteral("　　") + where() + QStringLiteral("的教室号") + Mid(t, 7, 3)
                 + QStringLiteral("大于全校教室数") + NumberText(gRoomCount)
                 + QStringLiteral("，已把该节删除。") + kCrLf;
             t.clear();
             gClassScheduled(i, c) = 0;
-        } else if (!inPlacingMode() && gDeletedTeacherCode == 0 && gClassSwapMode == 0
+        } else if (!m_placingMode && gDeletedTeacherCode == 0 && gClassSwapMode == 0
             && gUpgradeInProgress == 0 && !unified) {
             matchTeacherToClassData(t, i, c, course, teacher, where);
         }
         return t;
     }
 
-    static bool inPlacingMode()
-    {
-        return gOperationMode == QStringLiteral("人师") || gOperationMode == QStringLiteral("人班")
-            || gOperationMode == QStringLiteral("人室");
-    }
-
     // A lesson whose teacher no row of its course names gets the teacher of the course's first row. A
     // course may have several rows with different teachers; a lesson of any of them is kept as it is.
-    void matchTeacherToClassData(QString& t, int i, int c, int course, int teacher, const QString& where)
+    template <class Where>
+    void matchTeacherToClassData(QString& t, int i, int c, int course, int teacher, const Where& where)
     {
         int rowTeacher = -1;
         for (int r = 1; r <= gClassCourseCount(i, c); ++r) {
@@ -431,7 +438,7 @@ private:
         if (rowTeacher < 0)
             return;
         const QString name = teacher <= gTeacherNames.ubound(2) ? gTeacherNames(0, teacher) : QString();
-        m_hints[7] += where + courseName(t) + QStringLiteral("的教师") + Code(teacher, 3) + name
+        m_hints[7] += where() + courseName(t) + QStringLiteral("的教师") + Code(teacher, 3) + name
             + QStringLiteral("和班级数据中的教师不同，已自动改正为班级数据中的教师。") + kCrLf;
         setMid(t, 4, Code(rowTeacher, 3));
     }
@@ -453,6 +460,8 @@ private:
 
     LineCursor m_in;
     QString m_path;
+    bool m_upgradeMode;
+    bool m_placingMode;
     QString m_hints[kHintCategories];
     int m_droppedLessons = 0;
 };
@@ -468,7 +477,7 @@ void renumberAfterTeacherDeletion()
                     QString& t = gClassTimetable(1, d, p, g, c);
                     if (t.isEmpty() || ValInt(Mid(t, 10, 1)) >= 5)
                         continue;
-                    const int teacher = ValInt(Mid(t, 4, 3));
+                    const int teacher = codeAt(t, 4);
                     if (teacher > gDeletedTeacherCode)
                         setMid(t, 4, Code(teacher - 1, 3));
                     else if (teacher == gDeletedTeacherCode)
