@@ -257,6 +257,7 @@ private:
                     "”，将把姓名定为和2字简称相同。如果按“是”，就确认此操作，如果按“否”，就删除该教师。"));
             if (gLastAnswer == QLatin1String("y")) {
                 raw = abbr2;
+                m_width = std::max(m_width, static_cast<int>(raw.size()));
                 m_pendingAccepted = !m_namesOnly;
                 m_pendingAbbr1 = abbr1;
                 return true;
@@ -354,7 +355,8 @@ TeacherNamesLoadResult LoadTeacherNamesFromLines(
         gFileVersion = VersionFromHeader(reader.readHeader());
         if (gFileVersion < kOldestReadableVersion) {
             // Refused before anything is changed, so that a failed import keeps the current list.
-            ShowError(versionRefusal());
+            result.problem = versionRefusal();
+            ShowError(result.problem);
             result.status = TeacherNamesLoadStatus::VersionTooOld;
             return result;
         }

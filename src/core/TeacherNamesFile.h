@@ -29,7 +29,7 @@ struct TeacherNamesSaveResult {
 
 struct TeacherNamesLoadResult {
     TeacherNamesLoadStatus status = TeacherNamesLoadStatus::Missing;
-    QString problem; // the warning shown for an Incomplete read
+    QString problem; // the message shown for an Incomplete or VersionTooOld read
     int teachers = 0;
     // After a names-only read of the own file: the result of saving it in full form; unset otherwise.
     bool rewriteAttempted = false;
