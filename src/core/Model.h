@@ -255,6 +255,10 @@ inline auto& gExcelApp = gModel.gExcelApp;
 inline auto& gExcelWorkbook = gModel.gExcelWorkbook;
 inline auto& gExcelSheet = gModel.gExcelSheet;
 inline auto& gExcelGlobal = gModel.gExcelGlobal;
+inline auto& gSupportContact = gModel.gSupportContact;
+inline auto& gTimetableDamagedPath = gModel.gTimetableDamagedPath;
+inline auto& gTimetableDamageText = gModel.gTimetableDamageText;
+inline auto& gTimetableDroppedLessonsPath = gModel.gTimetableDroppedLessonsPath;
 
 // Restores the start state of every shared value (the program start; every test that touches the model).
 void ResetModel();

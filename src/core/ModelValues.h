@@ -309,6 +309,17 @@ struct ModelValues {
     std::shared_ptr<platform::Workbook> gExcelWorkbook; // the workbook of the export or import under way
     platform::SheetRef gExcelSheet;                     // the sheet written to or read
     std::shared_ptr<platform::Workbook> gExcelGlobal;   // a workbook opened outside an export
+
+    // ---- Teacher-name and timetable files -----------------------------------------------------------
+    // Who users send their data files to, named in the messages about files this version cannot read.
+    QString gSupportContact = QStringLiteral("Kelvora技术支持");
+    // The timetable in memory came from a timetable file whose read stopped at damage: the file, and what
+    // was wrong where. The next save asks first and backs up the file it replaces; "" when sound.
+    QString gTimetableDamagedPath;
+    QString gTimetableDamageText;
+    // Lessons of classes with unfinished class data were not read from this timetable file; the next save
+    // backs up the file it replaces first. "" when none were dropped.
+    QString gTimetableDroppedLessonsPath;
 };
 
 } // namespace Module1
