@@ -66,7 +66,7 @@ TimetableStore::TimetableStore(SchedulingSession& session, TimetableView& view)
 {
 }
 
-// ---- Codes, rules and cells ------------------------------------------------------------------------------
+// ---- Codes, rules and cells -------------------------------------------------------------------------------
 
 bool TimetableStore::isTeacher(int code)
 {
@@ -133,8 +133,7 @@ void TimetableStore::countSamePeriod(int Kch, int Nj, int Xq, int Jc, int delta)
             m_session.mSchoolSamePeriodClasses(item, Xq, Jc) += delta;
 }
 
-// ---- Joint teaching
-// ----------------------------------------------------------------------------------------
+// ---- Joint teaching ---------------------------------------------------------------------------------------
 
 void TimetableStore::Sxhjrh(int Nj, int Bj, int Kch, int& Hjrh)
 {
@@ -157,8 +156,7 @@ int TimetableStore::jointTeacher(int Nj, int Bj, int Kch)
     return teacher;
 }
 
-// ---- Writing and erasing one lesson
-// -------------------------------------------------------------------------
+// ---- Writing and erasing one lesson -----------------------------------------------------------------------
 
 void TimetableStore::Sjjrbjshib(int Jsh, int Xq, int Jc, int Kch, int Jshih, int Nj, int Bj, int Cqls)
 {
@@ -216,8 +214,7 @@ void TimetableStore::refreshTeacherBlocks(int layer, int weekday, int period, in
         refreshAround(layer, weekday, period, teacher, nullptr);
 }
 
-// ---- Derived blocks
-// -----------------------------------------------------------------------------------------
+// ---- Derived blocks ---------------------------------------------------------------------------------------
 
 void TimetableStore::addBlocksAround(int layer, int weekday, int period, int teacher, bool show)
 {
@@ -307,7 +304,7 @@ void TimetableStore::refreshBlockCell(int layer, int weekday, int period, int te
     showInGridsOf(teacher, weekday, period, TeacherBlockGlyph(wanted));
 }
 
-// ---- What the class timetable gives ---------------------------------------------------------------------
+// ---- What the class timetable gives -----------------------------------------------------------------------
 
 bool TimetableStore::Erased::covers(
     int atWeekday, int atPeriod, int atGrade, int atClass, const QString& cell) const

@@ -45,7 +45,7 @@ public:
     // The same as a value, 0 when there is none.
     static int jointTeacher(int Nj, int Bj, int Kch);
 
-    // ---- Placing one lesson ------------------------------------------------------------------------------
+    // ---- Placing one lesson -------------------------------------------------------------------------------
 
     // Writes the class cell on layer Cqls (layer 1 repeated on layer 2) with the kind mLessonKind, or "2"
     // when the teacher's cell is taken; raises Ypts when the course had no ordinary lesson on that weekday
@@ -60,7 +60,7 @@ public:
     // the course box, recolours the class-grid cell and marks the timetable changed. Tydjs is not used.
     void Clrpyjk(int Nj, int Bj, int Xq, int Jc, int Kch, int Jsh, int Jshih, int Tydjs, int& Ypts);
 
-    // ---- A whole class -----------------------------------------------------------------------------------
+    // ---- A whole class ------------------------------------------------------------------------------------
 
     // Enters every lesson of the class's current layer into the teacher and room timetables (layer 1,
     // copied to layer 2) and the same-period counts, and reports into gClassTeacherCheckText and

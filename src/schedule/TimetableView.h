@@ -16,7 +16,7 @@ class TimetableView {
 public:
     virtual ~TimetableView() = default;
 
-    // ---- Grids (the window's own procedures of the same names) ------------------------------------------
+    // ---- Grids (the window's own procedures of the same names) --------------------------------------------
     // Writes the text into the cell of grid `grid` that belongs to that weekday and period.
     virtual void Xskmrs(int grid, int weekday, int period, const QString& text) = 0;
     // Recolours one cell of a grid, keeping its text; colours are BGR numbers.

@@ -6,8 +6,7 @@ using namespace Module1;
 using schedule::ListBox;
 using testkit::StoreTest;
 
-// ---- The class cell
-// ----------------------------------------------------------------------------------------
+// ---- The class cell ---------------------------------------------------------------------------------------
 
 TEST_F(StoreTest, KindOfThePlacedLesson)
 {
@@ -124,8 +123,7 @@ TEST_F(StoreTest, PlacedLessonIsShownInTheClassGrid)
     EXPECT_EQ(classCell(1, 2, 4, 7, 1), u"0020020000");
 }
 
-// ---- Placing on the long-term layer
-// ---------------------------------------------------------------------------
+// ---- Placing on the long-term layer -----------------------------------------------------------------------
 
 TEST_F(StoreTest, PlacingWritesTheLessonEverywhereAndDrawsTheTeacherGrid)
 {
@@ -164,8 +162,7 @@ TEST_F(StoreTest, QuickSchedulingNeitherDrawsTeacherGridsNorRemembersTheTeacher)
     EXPECT_TRUE(view.callsOf(QStringLiteral("Xshjrk")).isEmpty());
 }
 
-// ---- Manual placing: the course boxes
-// ------------------------------------------------------------------------
+// ---- Manual placing: the course boxes ---------------------------------------------------------------------
 
 namespace {
 

@@ -14,7 +14,7 @@ const QString kMathsIn71NoRoom = QStringLiteral("0020701000");
 
 } // namespace
 
-// ---- Layers --------------------------------------------------------------------------------------------
+// ---- Layers -----------------------------------------------------------------------------------------------
 
 TEST_F(StoreTest, LongTermWriteAndEraseAreRepeatedOnTheTemporaryLayer)
 {
@@ -59,8 +59,7 @@ TEST_F(StoreTest, TemporaryWriteAndEraseLeaveTheLongTermLayer)
     EXPECT_EQ(roomCell(1, 3, 6, 2), u"0010702001");
 }
 
-// ---- Blocks of the teacher rules
-// ---------------------------------------------------------------------------
+// ---- Blocks of the teacher rules --------------------------------------------------------------------------
 
 TEST_F(StoreTest, RuleListsBlockTheOtherOfTheirTwoPeriodsWhenItIsFree)
 {
@@ -154,8 +153,7 @@ TEST_F(StoreTest, PairRulesBlockThePartnerBothWays)
     EXPECT_EQ(teacherCell(1, 5, 2, 2), u"0010801000");
 }
 
-// ---- What a lesson without teacher or with course 0 writes
-// ---------------------------------------------------
+// ---- What a lesson without teacher or with course 0 writes ------------------------------------------------
 
 TEST_F(StoreTest, LessonWithoutTeacherWritesOnlyItsRoom)
 {
@@ -186,8 +184,7 @@ TEST_F(StoreTest, CodesOutsideTheStaffAndRoomsWriteNothing)
     }
 }
 
-// ---- Erasing: only the lesson's own cells, derived again from the class timetable
-// ------------------------------
+// ---- Erasing: only the lesson's own cells, derived again from the class timetable -------------------------
 
 TEST_F(StoreTest, ErasingOneOfTwoLessonsOfATeacherKeepsTheOther)
 {
@@ -288,8 +285,7 @@ TEST_F(StoreTest, TheClassCellMayBeClearedBeforeOrAfterErasing)
     }
 }
 
-// ---- Joint teaching
-// --------------------------------------------------------------------------------------------
+// ---- Joint teaching ---------------------------------------------------------------------------------------
 
 TEST_F(StoreTest, JointTeacherLookup)
 {
@@ -305,8 +301,7 @@ TEST_F(StoreTest, JointTeacherLookup)
     EXPECT_EQ(TimetableStore::jointTeacher(7, 2, kMaths), 4);
 }
 
-// ---- Same-period class counts
-// ----------------------------------------------------------------------------------
+// ---- Same-period class counts -----------------------------------------------------------------------------
 
 TEST_F(StoreTest, SamePeriodCountsFollowLongTermLessonsOfTheRegularPeriods)
 {
