@@ -42,9 +42,35 @@ LessonFields splitLessonCell(const QString& cell)
     return f;
 }
 
+// Appends the code as Code() writes it. The timetable store builds these texts for every lesson it places,
+// so they are written into one buffer rather than joined from formatted pieces.
+void appendCode(QString& text, int n, int width)
+{
+    if (n < 0) {
+        text += Code(n, width);
+        return;
+    }
+    char16_t digits[10];
+    int count = 0;
+    do {
+        digits[count++] = char16_t(u'0' + n % 10);
+        n /= 10;
+    } while (n > 0);
+    for (int i = count; i < width; ++i)
+        text += QLatin1Char('0');
+    while (count > 0)
+        text += QChar(digits[--count]);
+}
+
 QString lessonCellText(int course, int grade, int cls, int last)
 {
-    return Code(course, 3) + Code(grade, 2) + Code(cls, 2) + Code(last, 3);
+    QString text;
+    text.reserve(kCellCodeLength);
+    appendCode(text, course, 3);
+    appendCode(text, grade, 2);
+    appendCode(text, cls, 2);
+    appendCode(text, last, 3);
+    return text;
 }
 
 QString unifiedCellText(int course, int unifiedLesson, int last)
@@ -96,7 +122,13 @@ QString ClassCell::text() const
 
 QString ClassCellText(int course, int teacherOrLesson, int room, QChar kind)
 {
-    return Code(course, 3) + Code(teacherOrLesson, 3) + Code(room, 3) + kind;
+    QString text;
+    text.reserve(kCellCodeLength);
+    appendCode(text, course, 3);
+    appendCode(text, teacherOrLesson, 3);
+    appendCode(text, room, 3);
+    text += kind;
+    return text;
 }
 
 void DecodeClassCell(
