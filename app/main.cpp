@@ -7,6 +7,7 @@
 #include "platform/Errors.h"
 #include "platform/Gbk.h"
 #include "platform/Random.h"
+#include "platform/gui/DesktopOpener.h"
 #include "platform/gui/FontNames.h"
 #include "platform/gui/Forms.h"
 #include "platform/gui/QtDialogs.h"
@@ -24,6 +25,7 @@ int main(int argc, char* argv[])
     platform::installFontSubstitutions();
 
     platform::installDialogs(std::make_unique<platform::QtDialogs>());
+    platform::installDesktopOpener();
     if (!platform::gbk::available()) {
         Module1::ShowError(QStringLiteral("　　本机的Qt库不支持GBK编码，无法读写排课文件。"));
         return 1;

@@ -1,5 +1,7 @@
 #include "shell/gui/FrmXd.h"
 
+#include "core/ExcelHelpers.h"
+
 #include "core/Messages.h"
 #include "core/Model.h"
 #include "platform/Dialogs.h"
@@ -14,16 +16,6 @@
 namespace {
 
 const QString kWindowName = QStringLiteral("操作向导窗体");
-
-// Three beeps unless the user has muted them. (The spreadsheet helpers' completion beep does the same
-// and also clears gExcelBusy; the tip window needs only the sound.)
-void tipBeeps()
-{
-    if (Module1::gWizardBeepMute == 1)
-        return;
-    for (int i = 0; i < 3; ++i)
-        Module1::Beep();
-}
 
 } // namespace
 
@@ -85,7 +77,7 @@ void ShowWizard(int left, int top, int width, int height)
     w.resize(shell::twipsToPixels(width), shell::twipsToPixels(height));
     const QString caption = w.windowTitle();
     if (!caption.endsWith(QStringLiteral("01")) && !caption.endsWith(QStringLiteral("02")))
-        tipBeeps();
+        Module1::CompletionBeep();
     platform::Forms::show<FrmXd>();
 }
 
