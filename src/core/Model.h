@@ -247,6 +247,8 @@ inline auto& gAppendBellSchedule = gModel.gAppendBellSchedule;
 inline auto& gExcelBusy = gModel.gExcelBusy;
 inline auto& gLastAnswer = gModel.gLastAnswer;
 inline auto& gLastMsgBoxResult = gModel.gLastMsgBoxResult;
+inline auto& gDailyLimitWarningOff = gModel.gDailyLimitWarningOff;
+inline auto& gClassDataDeletionApplied = gModel.gClassDataDeletionApplied;
 
 // Restores the start state of every shared value (the program start; every test that touches the model).
 void ResetModel();

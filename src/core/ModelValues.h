@@ -296,6 +296,10 @@ struct ModelValues {
     // ---- Answers of the shared message boxes --------------------------------------------------------
     QString gLastAnswer;      // "y" or "n"
     int gLastMsgBoxResult = 0; // 6 yes, 7 no
+
+    // ---- Class-data reader --------------------------------------------------------------------------
+    int gDailyLimitWarningOff = 0;     // 1 once the user asked not to see the lessons-per-day question again
+    int gClassDataDeletionApplied = 0; // 1 once a teacher deletion was carried into the class data
 };
 
 } // namespace Module1
