@@ -39,6 +39,13 @@ int storedInt(const QString& text)
     return platform::CInt(v);
 }
 
+void showDamagedFile()
+{
+    ShowError(QStringLiteral(
+        "　　班级数据文件没有内容或内容有错！请在主菜单（有教学楼照片）按“还原”按钮，用保存在硬盘里"
+        "的备份班级数据文件内容替换现有的班级数据文件（_Bjsz.txt）内容。"));
+}
+
 bool isEndAnswer(const QString& a)
 {
     return a == QLatin1String("E") || a == QLatin1String("e");
@@ -173,6 +180,8 @@ void ClassDataRead::run()
     QStringList lines;
     if (!platform::readGbkLines(merging ? gMergeGradesSourcePath : gClassDataPath, lines))
         return;
+    while (!lines.isEmpty() && lines.last().trimmed().isEmpty())
+        lines.removeLast();
     m_in = FieldReader(std::move(lines));
 
     for (int t = 1; t <= gTeacherCount; ++t)
@@ -213,9 +222,7 @@ bool ClassDataRead::readJointTeaching()
         gJointTeaching.redimPreserve({ Bounds { 1, 4 }, Bounds { 1, gJointTeachingCount } });
         readJointRecords(announced, base);
     } catch (const RuntimeError&) {
-        ShowError(QStringLiteral(
-            "　　班级数据文件没有内容或内容有错！请在主菜单（有教学楼照片）按“还原”按钮，用保存在硬盘里"
-            "的备份班级数据文件内容替换现有的班级数据文件（_Bjsz.txt）内容。"));
+        showDamagedFile();
         return false;
     }
     return true;
@@ -341,10 +348,8 @@ void ClassDataRead::readClassBlocks()
         afterLastBlock();
     } catch (const ClassBlocksEnded&) {
     } catch (const RuntimeError&) {
-        // The blocks read so far stay; the user is told, so that the partial data are not taken for whole.
-        ShowError(QStringLiteral(
-            "　　班级数据文件没有内容或内容有错！请在主菜单（有教学楼照片）按“还原”按钮，用保存在硬盘里"
-            "的备份班级数据文件内容替换现有的班级数据文件（_Bjsz.txt）内容。"));
+        // The blocks read so far stay; the user is told, so that damaged data are not taken for whole.
+        showDamagedFile();
     }
     closing();
 }
@@ -355,6 +360,10 @@ void ClassDataRead::readClassBlock(int ordinal, int& taken)
     m_blockMakeUp = 0;
     m_blockTeacherRows = 0;
 
+    // The file may hold fewer blocks than the school has classes: classes added in the conditions after the
+    // class data were saved. That is no damage, and the classes keep what they hold.
+    if (m_in.atEnd())
+        throw ClassBlocksEnded {};
     const QString gradeText = m_in.readText();
     const double gradeValue = platform::Val(gradeText);
     if (gradeValue < gFirstGrade || gradeValue > gLastGrade) {

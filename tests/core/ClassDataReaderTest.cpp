@@ -540,21 +540,42 @@ TEST_F(TeacherReplacementTest, FailedCopyIsReportedAndTheTimetableLeftAlone)
     EXPECT_EQ(gClassesWithDataCount, 3) << "the read goes on";
 }
 
-TEST_F(ClassDataReaderTest, DamageInTheClassBlocksStopsThereAndIsReported)
+TEST_F(ClassDataReaderTest, FileEndingBeforeTheLastClassStopsTheBlocksThere)
 {
-    // The file ends before 初二１班.
-    writeClassData({ QStringLiteral("(1), 7 , 1 ,004,006"), QStringLiteral("(2), 7 , 2 ,004,006"),
-                       QStringLiteral("(3), 8 , 1 ,003,006") },
-        fullSchool().mid(0, 13));
-    LoadClassData();
-    ASSERT_EQ(dialogs->prompts.size(), 1u);
-    EXPECT_TRUE(dialogs->prompts[0].text.startsWith(kDamaged));
-    EXPECT_EQ(gClassCourseCount(7, 2), 4);
-    EXPECT_EQ(gUsedCourseCount, 0) << "the steps after the last block did not run";
-    // Only the grade test of the closing steps removed a record: 初二 takes no 英语 at all.
-    ASSERT_EQ(gJointTeachingCount, 2);
-    EXPECT_EQ(jointRecord(1), (std::vector<int> { 7, 1, 4, 6 }));
-    EXPECT_EQ(jointRecord(2), (std::vector<int> { 7, 2, 4, 6 })) << "its grade takes 自习 in 初一１班";
+    struct Case {
+        const char* what;
+        bool classAdded; // 初二２班 added in the conditions after the class data were saved
+        int lines; // of the full school
+        bool reported;
+    };
+    const Case cases[] = {
+        { "a class was added in the conditions", true, 17, false },
+        { "the file ends inside a block", false, 15, true },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ResetModel();
+        SetUp();
+        if (c.classAdded) {
+            gClassesPerGrade[8] = 2;
+            gTotalClassCount = 4;
+            gClassNames(8, 2) = QStringLiteral("初二２班　");
+        }
+        writeClassData({ QStringLiteral("(1), 7 , 1 ,004,006"), QStringLiteral("(2), 7 , 2 ,004,006"),
+                           QStringLiteral("(3), 8 , 1 ,003,006") },
+            fullSchool().mid(0, c.lines) << QString() << QString());
+        LoadClassData();
+        EXPECT_EQ(dialogs->prompts.size(), c.reported ? 1u : 0u);
+        if (c.reported) {
+            EXPECT_TRUE(dialogs->texts().value(0).startsWith(kDamaged));
+        }
+        EXPECT_EQ(gClassCourseCount(7, 2), 4);
+        EXPECT_EQ(gUsedCourseCount, 0) << "the steps after the last block did not run";
+        // Only the grade test of the closing steps removed a record: 初二 takes no 英语 at all.
+        ASSERT_EQ(gJointTeachingCount, 2);
+        EXPECT_EQ(jointRecord(1), (std::vector<int> { 7, 1, 4, 6 }));
+        EXPECT_EQ(jointRecord(2), (std::vector<int> { 7, 2, 4, 6 })) << "its grade takes 自习 in 初一１班";
+    }
 }
 
 TEST_F(ClassDataReaderTest, GradeCodeOutsideTheSchoolEndsTheBlocksWithItsMessage)
