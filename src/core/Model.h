@@ -259,6 +259,8 @@ inline auto& gSupportContact = gModel.gSupportContact;
 inline auto& gTimetableDamagedPath = gModel.gTimetableDamagedPath;
 inline auto& gTimetableDamageText = gModel.gTimetableDamageText;
 inline auto& gTimetableDroppedLessonsPath = gModel.gTimetableDroppedLessonsPath;
+inline auto& gDailyLimitWarningOff = gModel.gDailyLimitWarningOff;
+inline auto& gClassDataDeletionApplied = gModel.gClassDataDeletionApplied;
 
 // Restores the start state of every shared value (the program start; every test that touches the model).
 void ResetModel();

@@ -320,6 +320,10 @@ struct ModelValues {
     // Lessons of classes with unfinished class data were not read from this timetable file; the next save
     // backs up the file it replaces first. "" when none were dropped.
     QString gTimetableDroppedLessonsPath;
+
+    // ---- Class-data reader --------------------------------------------------------------------------
+    int gDailyLimitWarningOff = 0;     // 1 once the user asked not to see the lessons-per-day question again
+    int gClassDataDeletionApplied = 0; // 1 once a teacher deletion was carried into the class data
 };
 
 } // namespace Module1
