@@ -1,4 +1,5 @@
 #include "core/ClassDataReader.h"
+#include "core/TimetableFile.h"
 
 #include "core/Formatting.h"
 #include "core/Labels.h"
@@ -791,11 +792,7 @@ void ClassDataRead::closing()
 
     if (gUpgradeInProgress == 0 && gClassSwapMode == 0) {
         // The scheduling entry refuses while no class at all has complete data.
-        int complete = 0;
-        for (int g = gFirstGrade; g <= gLastGrade; ++g)
-            for (int l = 1; l <= gClassesPerGrade[g]; ++l)
-                complete += gClassDataFinished(g, l) == 1 ? 1 : 0;
-        gNoClassDataComplete = complete == 0 ? 1 : 0;
+        UpdateNoClassDataComplete();
     }
 
     // A joint-teaching record whose course no class of its grade takes goes.
