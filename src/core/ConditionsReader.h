@@ -1,7 +1,10 @@
 #pragma once
 // Reading the whole-school conditions file (_Qxsz.txt) into the model: LoadSchoolConditions and the reader
 // behind it, one method per stretch of the file, each working on the shared field stream.
+#include "core/ModelValues.h"
+
 #include <QString>
+#include <functional>
 
 namespace platform {
 class FieldReader;
@@ -57,10 +60,20 @@ public:
     // Do-not-schedule entries with their repairs and teacher marks, then the stage flags of the
     // course-based research entries.
     Next readTeacherBlocks();
+    // Unified lessons: their lines, the scopes of old files, the question of the new school year, the
+    // checks and repairs, and the per-teacher and per-room tallies.
+    Next readUnifiedLessons();
+    // Teachers' special requirements (four lists, two pair lists), the daily limit, the research flag, the
+    // bell schedule and the last flags, with the conversions of old files; then the end of the read and
+    // the removal of a teacher whose deletion is pending.
+    Next readTeacherRequirements();
 
 private:
-    // Asks in an input box until the value of the answer lies in lo..hi. A range without any value
-    // raises run-time error 5: nothing the user could type would end the questions.
+    using PromptFor = std::function<QString(const QString& shownValue)>;
+    // Asks in an input box until the value of the answer lies in lo..hi. The prompt shows the value in
+    // question: first the one read, then the last answer as typed. A range without any value raises
+    // run-time error 5: nothing the user could type would end the questions.
+    static int askNumber(int lo, int hi, const QString& readValue, const PromptFor& prompt);
     static int askNumber(const QString& prompt, int lo, int hi);
 
     void readCourseLines(int& lastCode);
@@ -74,9 +87,20 @@ private:
     Next readTeacherBlock(int entry);
     void recordCourseResearchBlock(int entry, const QString& prompt);
     void markTeachers(const QString& dayPeriods, const QString& blockCode, int teacher);
+    void readUnifiedLesson(int i);
+    void moveUnifiedLessonsToNextYear();
+    Next checkUnifiedLesson(int i);
+    void repairUnifiedTeachers(int i);
+    void repairUnifiedRooms(int i);
+    void tallyUnifiedLessons();
+    Next readTeacherList(int list, const QString& name, bool keepsOnlyTeachers);
+    Next readTeacherPairs(IntArray2& table, int& count, const QString& name);
+    void finishRead();
+    void applyPendingDeletion();
 
     platform::FieldReader& m_in;
     bool m_oneCharGradeName = false;
+    bool m_gradeOrClassLessons = false;
 };
 
 } // namespace Module1

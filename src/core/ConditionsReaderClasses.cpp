@@ -267,12 +267,13 @@ ConditionsReader::Next ConditionsReader::readGradeBlocks(bool& blocksEndedEarly)
                 return Next::Stop;
             }
             if (head < 0 || head > gTeacherCount)
-                head = askNumber(QStringLiteral("　　") + className + QStringLiteral("班的班主任代码")
-                        + NumberText(head) + QStringLiteral("大于教师人数") + NumberText(gTeacherCount)
+                head = askNumber(0, gTeacherCount, NumberText(head), [&](const QString& shown) {
+                    return QStringLiteral("　　") + className + QStringLiteral("班的班主任代码") + shown
+                        + QStringLiteral("大于教师人数") + NumberText(gTeacherCount)
                         + QStringLiteral("，需修改！请用半角数字输入") + className
                         + QStringLiteral("班新的班主任代码（0～") + NumberText(gTeacherCount)
-                        + QStringLiteral("，0表示无班主任）："),
-                    0, gTeacherCount);
+                        + QStringLiteral("，0表示无班主任）：");
+                });
             gHeadTeacher(g, k) = head;
             gClassStudentCount(g, k) = m_in.readInt();
             m_in.readText(); // the empty field after the line's last comma
@@ -348,22 +349,25 @@ ConditionsReader::Next ConditionsReader::readTeacherBlock(int a)
     for (int i = 0; i < codes; ++i) {
         const int day = ValInt(dayPeriods.mid(4 * i, 2));
         if (day < gFirstWeekday || day > gLastWeekday) {
-            const int fixed = askNumber(prompt + QStringLiteral("星期") + NumberText(day)
-                    + QStringLiteral("不在") + NumberText(gFirstWeekday) + QStringLiteral("和")
-                    + NumberText(gLastWeekday) + QStringLiteral("间，需修改！请用半角数字输入第")
-                    + NumberText(a) + QStringLiteral("次不排的星期（") + NumberText(gFirstWeekday)
-                    + QStringLiteral("～") + NumberText(gLastWeekday) + QStringLiteral("）:"),
-                gFirstWeekday, gLastWeekday);
+            const int fixed
+                = askNumber(gFirstWeekday, gLastWeekday, NumberText(day), [&](const QString& shown) {
+                      return prompt + QStringLiteral("星期") + shown + QStringLiteral("不在")
+                          + NumberText(gFirstWeekday) + QStringLiteral("和") + NumberText(gLastWeekday)
+                          + QStringLiteral("间，需修改！请用半角数字输入第") + NumberText(a)
+                          + QStringLiteral("次不排的星期（") + NumberText(gFirstWeekday)
+                          + QStringLiteral("～") + NumberText(gLastWeekday) + QStringLiteral("）:");
+                  });
             dayPeriods.replace(4 * i, 2, NumberZeroPadded(2, fixed));
         }
         const int period = ValInt(dayPeriods.mid(4 * i + 2, 2));
         if (period < 1 || period > gPeriodsPerDay) {
-            const int fixed = askNumber(prompt + QStringLiteral("节次") + NumberText(period)
-                    + QStringLiteral("不在") + NumberText(1) + QStringLiteral("和")
-                    + NumberText(gPeriodsPerDay) + QStringLiteral("间，需修改！请用半角数字输入第")
-                    + NumberText(a) + QStringLiteral("次不排的节次（") + NumberText(1) + QStringLiteral("～")
-                    + NumberText(gPeriodsPerDay) + QStringLiteral("）:"),
-                1, gPeriodsPerDay);
+            const int fixed = askNumber(1, gPeriodsPerDay, NumberText(period), [&](const QString& shown) {
+                return prompt + QStringLiteral("节次") + shown + QStringLiteral("不在") + NumberText(1)
+                    + QStringLiteral("和") + NumberText(gPeriodsPerDay)
+                    + QStringLiteral("间，需修改！请用半角数字输入第") + NumberText(a)
+                    + QStringLiteral("次不排的节次（") + NumberText(1) + QStringLiteral("～")
+                    + NumberText(gPeriodsPerDay) + QStringLiteral("）:");
+            });
             dayPeriods.replace(4 * i + 2, 2, NumberZeroPadded(2, fixed));
         }
     }
@@ -392,12 +396,13 @@ ConditionsReader::Next ConditionsReader::readTeacherBlock(int a)
             return Next::Stop;
         }
         if (t < 0 || t > gTeacherCount) {
-            t = askNumber(prompt + QStringLiteral("第") + NumberText(k) + QStringLiteral("位教师的代码")
-                    + codeText + QStringLiteral("大于教师数") + NumberText(gTeacherCount)
+            t = askNumber(1, gTeacherCount, codeText, [&](const QString& shown) {
+                return prompt + QStringLiteral("第") + NumberText(k) + QStringLiteral("位教师的代码") + shown
+                    + QStringLiteral("大于教师数") + NumberText(gTeacherCount)
                     + QStringLiteral("，需修改！请用半角数字输入第") + NumberText(a)
                     + QStringLiteral("次不排的新的教师代码（1～") + NumberText(gTeacherCount)
-                    + QStringLiteral("）") + QStringLiteral(":"),
-                1, gTeacherCount);
+                    + QStringLiteral("）") + QStringLiteral(":");
+            });
             teachers.replace(3 * k - 3, 3, NumberZeroPadded(3, t));
         }
         markTeachers(dayPeriods, blockCode, t);
@@ -425,12 +430,12 @@ void ConditionsReader::recordCourseResearchBlock(int a, const QString& prompt)
         if (c < 0 || c >= gCourseCount) {
             if (gCourseCount < 2)
                 continue; // no course to choose instead
-            c = askNumber(prompt + QStringLiteral("课程号是") + NumberText(c)
-                    + QStringLiteral("，但是全校课程数只有") + NumberText(gCourseCount)
-                    + QStringLiteral("，需修改！请用半角数字输入第") + NumberText(a)
-                    + QStringLiteral("次不排的课程号（") + NumberText(1) + QStringLiteral("～")
-                    + NumberText(gCourseCount - 1) + QStringLiteral("）："),
-                1, gCourseCount - 1);
+            c = askNumber(1, gCourseCount - 1, NumberText(c), [&](const QString& shown) {
+                return prompt + QStringLiteral("课程号是") + shown + QStringLiteral("，但是全校课程数只有")
+                    + NumberText(gCourseCount) + QStringLiteral("，需修改！请用半角数字输入第")
+                    + NumberText(a) + QStringLiteral("次不排的课程号（") + NumberText(1)
+                    + QStringLiteral("～") + NumberText(gCourseCount - 1) + QStringLiteral("）：");
+            });
         }
         gCourseBlockPeriods(slot, 1, c) = ValInt(Left(dayPeriods, 2));
         gCourseBlockPeriods(slot, 2, c) = ValInt(Mid(dayPeriods, 3, 2));

@@ -53,29 +53,41 @@ void LoadSchoolConditions()
         FieldReader in(lines);
         ConditionsReader reader(in);
         using Next = ConditionsReader::Next;
-        if (reader.readFrame() == Next::Stop || reader.readCourses() == Next::Stop
-            || reader.readRoomsAndClasses() == Next::Stop || reader.readTeacherBlocks() == Next::Stop)
-            return;
+        using Stretch = Next (ConditionsReader::*)();
+        for (Stretch stretch : { &ConditionsReader::readFrame, &ConditionsReader::readCourses,
+                 &ConditionsReader::readRoomsAndClasses, &ConditionsReader::readTeacherBlocks,
+                 &ConditionsReader::readUnifiedLessons, &ConditionsReader::readTeacherRequirements })
+            if ((reader.*stretch)() == Next::Stop)
+                return; // ended early: what was read stays
     } catch (const RuntimeError& e) {
         ShowError(ConditionsFileDamagedText());
         throw platform::ProgramEndRequested(QStringLiteral("conditions file damaged: ") + e.detail);
     }
 }
 
-int ConditionsReader::askNumber(const QString& prompt, int lo, int hi)
+int ConditionsReader::askNumber(int lo, int hi, const QString& readValue, const PromptFor& prompt)
 {
     if (lo > hi)
-        throw RuntimeError(platform::kInvalidCall, QStringLiteral("no value can repair: ") + prompt);
+        throw RuntimeError(
+            platform::kInvalidCall, QStringLiteral("no value can repair: ") + prompt(readValue));
+    QString shown = readValue;
     for (;;) {
+        const QString answer = InputBox(prompt(shown));
         // The value of the answer, checked before rounding so that a huge number asks again rather than
         // overflowing.
-        const double v = platform::Val(InputBox(prompt));
+        const double v = platform::Val(answer);
         if (std::isfinite(v) && v > lo - 1.0 && v < hi + 1.0) {
             const int n = platform::CInt(v);
             if (n >= lo && n <= hi)
                 return n;
         }
+        shown = platform::Trim(answer);
     }
+}
+
+int ConditionsReader::askNumber(const QString& prompt, int lo, int hi)
+{
+    return askNumber(lo, hi, QString(), [&](const QString&) { return prompt; });
 }
 
 void ConditionsReader::readFirstPass(FieldReader& in)
