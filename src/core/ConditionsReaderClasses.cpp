@@ -31,7 +31,11 @@ QString fullWidthNumber(int n)
 // Trailing "　" and the code-page-936 character A3A0 are padding, not part of a class name.
 QString withoutTrailingPadding(QString name)
 {
-    while (!name.isEmpty() && (name.back() == kFullBlank || platform::gbk::charCode(name.back()) == 0xA3A0))
+    static const QChar a3a0 = [] {
+        const QString c = platform::gbk::decode(QByteArray("\xA3\xA0"));
+        return c.size() == 1 && platform::gbk::charCode(c.front()) == 0xA3A0 ? c.front() : kFullBlank;
+    }();
+    while (!name.isEmpty() && (name.back() == kFullBlank || name.back() == a3a0))
         name.chop(1);
     return name;
 }
@@ -86,8 +90,12 @@ ConditionsReader::Next ConditionsReader::readRoomsAndClasses()
         checkClassNames();
         m_in.readText(); // "'不排次数："
     }
-    gClassTimetable.redimPreserve({ { 1, 2 }, { 0, kMaxDayIndex }, { 0, kMaxPeriodIndex },
-        { gFirstGrade, gLastGrade }, { 0, gMaxClassesPerGrade } });
+    // Reading the same school again (the scheduling window does when it closes) keeps the timetable's
+    // shape; copying its cells over would only cost time.
+    const TextArray5::BoundList timetable { { { 1, 2 }, { 0, kMaxDayIndex }, { 0, kMaxPeriodIndex },
+        { gFirstGrade, gLastGrade }, { 0, gMaxClassesPerGrade } } };
+    if (gClassTimetable.bounds() != timetable)
+        gClassTimetable.redimPreserve(timetable);
     padClassNames();
     return Next::Continue;
 }
@@ -105,8 +113,10 @@ void ConditionsReader::readRooms()
     gRoomCapacity.redimPreserve({ { 0, gRoomCount } });
     gRoomLessonCount.redimPreserve({ { 0, gRoomCount } });
     gRoomUnifiedLessonCount.redimPreserve({ { 0, gRoomCount } });
-    gRoomTimetable.redimPreserve(
-        { { 1, 2 }, { 0, kMaxDayIndex }, { 0, kMaxPeriodIndex }, { 0, gRoomCount + 2 } });
+    const VbArray<QString, 4>::BoundList roomTimetable { { { 1, 2 }, { 0, kMaxDayIndex },
+        { 0, kMaxPeriodIndex }, { 0, gRoomCount + 2 } } };
+    if (gRoomTimetable.bounds() != roomTimetable)
+        gRoomTimetable.redimPreserve(roomTimetable);
 
     m_in.readText(); // "'教室代码，名称（6个字），简称（5个字），容量："
     for (int i = 1; i <= gRoomCount; ++i) {

@@ -242,3 +242,26 @@ TEST_F(ConditionsClassesTest, AnUpgradeMovesClassesToTheirNextGrade)
     EXPECT_EQ(gHeadTeacher(7, 1), 4);
     EXPECT_EQ(gClassNames(7, 1), QStringLiteral("初一１班")) << "names stay with the grade";
 }
+
+TEST_F(ConditionsClassesTest, ACollegeUpgradeMakesItsLastGradeTheNewIntake)
+{
+    gUpgradeInProgress = 1;
+    gSchoolYearStartDate = QStringLiteral("2023/ 9/ 1");
+    reader(
+        school(1,
+            gradeBlock(13, QStringLiteral("２３"), { classLine(QStringLiteral("２３１班"), 1) })
+                + gradeBlock(14, QStringLiteral("２２"), { classLine(QStringLiteral("２２１班"), 2) })
+                + gradeBlock(15, QStringLiteral("２１"), { classLine(QStringLiteral("２１１班"), 3) })
+                + gradeBlock(16, QStringLiteral("２０"),
+                    { classLine(QStringLiteral("２０１班"), 4), classLine(QStringLiteral("２０２班"), 5) })))
+        .readRoomsAndClasses();
+    EXPECT_EQ(gClassesPerGrade[13], 2);
+    EXPECT_EQ(gClassesPerGrade[14], 1);
+    EXPECT_EQ(gHeadTeacher(13, 2), 5);
+    EXPECT_EQ(gHeadTeacher(16, 1), 3);
+    EXPECT_EQ(gGradeNames[13], QStringLiteral("２４")) << "named after the new intake's year";
+    EXPECT_EQ(gClassNames(13, 1), QStringLiteral("２４１"));
+    EXPECT_EQ(gClassNames(13, 2), QStringLiteral("２４２"));
+    EXPECT_EQ(gGradeNames[14], QStringLiteral("２３"))
+        << "every other grade takes the name of the grade below";
+}
