@@ -13,15 +13,14 @@ namespace Module1 {
 
 using platform::ValInt;
 
-namespace {
-
-// True when unified lesson n concerns the class: a whole-school lesson, or one that lists the class.
-bool concernsClass(int n, int grade, int cls)
+bool UnifiedLessonConcernsClass(int n, int grade, int cls)
 {
     const QString& classes = gUnifiedLessons(2, n);
     return classes == QStringLiteral("0000")
         || PackedListContains(classes, NumberZeroPadded(2, grade) + NumberZeroPadded(2, cls), 4);
 }
+
+namespace {
 
 // Another unified lesson stands where lesson n belongs: asks whether lesson n is to replace it.
 void askToReplaceOtherUnifiedLesson(int n, int grade, int cls, int day, int period, const QString& cell)
@@ -125,7 +124,7 @@ int UnifiedPeriodsOfClass(int grade, int cls)
 {
     int periods = 0;
     for (int n = 1; n <= gUnifiedLessonCount; ++n)
-        if (concernsClass(n, grade, cls))
+        if (UnifiedLessonConcernsClass(n, grade, cls))
             periods += int(gUnifiedLessons(3, n).size()) / 4;
     return periods;
 }
@@ -134,7 +133,7 @@ int UnifiedExtraPeriodsOfClass(int grade, int cls)
 {
     int periods = 0;
     for (int n = 1; n <= gUnifiedLessonCount; ++n) {
-        if (!concernsClass(n, grade, cls))
+        if (!UnifiedLessonConcernsClass(n, grade, cls))
             continue;
         for (const QString& position : PackedItems(gUnifiedLessons(3, n), 4)) {
             const int day = ValInt(position.left(2));

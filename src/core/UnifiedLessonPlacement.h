@@ -15,6 +15,8 @@ void PlaceUnifiedLessonInClass(
     int n, int grade, int cls, int day, int period, int course, const QString& teachers, int kind);
 
 // Unified-lesson periods per week of the class.
+// True when unified lesson n is taken by the class (the whole school, or the class in its list).
+bool UnifiedLessonConcernsClass(int n, int grade, int cls);
 int UnifiedPeriodsOfClass(int grade, int cls);
 // Those of them that lie outside the regular-lesson range.
 int UnifiedExtraPeriodsOfClass(int grade, int cls);
