@@ -1,0 +1,47 @@
+#pragma once
+// Control conventions. The original runs a control's Click or Change handler both when the user acts and
+// when code sets the value (an option button selected, a box ticked, a list index or a text set); these
+// connect a handler to the Qt signal that fires in both cases. Code that must change a value quietly
+// wraps the change in a QSignalBlocker. Also: twips, the original's unit of positions and sizes.
+#include <functional>
+
+class QAbstractSlider;
+class QCheckBox;
+class QComboBox;
+class QDateTimeEdit;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QRadioButton;
+class QTabBar;
+class QTextEdit;
+
+namespace platform {
+
+using Handler = std::function<void()>;
+
+// Option button: runs when it becomes selected.
+void onClick(QRadioButton* b, Handler h);
+// Check box: runs when it is ticked or unticked.
+void onClick(QCheckBox* b, Handler h);
+// List box: runs when the current item changes (by the user, the keys or code), and when the user
+// clicks the current item again.
+void onClick(QListWidget* l, Handler h);
+// Combo box: runs when its list index changes.
+void onClick(QComboBox* c, Handler h);
+// Tab strip: runs when another tab becomes the current one.
+void onClick(QTabBar* t, Handler h);
+// Text boxes and editable combo boxes: runs on every change of the text, typed or set.
+void onChange(QLineEdit* e, Handler h);
+void onChange(QPlainTextEdit* e, Handler h);
+void onChange(QTextEdit* e, Handler h);
+void onChange(QComboBox* c, Handler h);
+// Date picker and scroll bar: runs when the value changes.
+void onChange(QDateTimeEdit* d, Handler h);
+void onChange(QAbstractSlider* s, Handler h);
+
+// Twips (1440 to the inch) and pixels of the screen.
+int twipsToPixels(double twips);
+double pixelsToTwips(double pixels);
+
+} // namespace platform
