@@ -93,6 +93,12 @@ TEST(TimetableGrid, ColoursAndTextsReadBackByCellAndThroughTheCurrentCell)
     g.setCol(0);
     g.setText(QStringLiteral("长"));
     EXPECT_EQ(g.textMatrix(0, 0), QStringLiteral("长"));
+    QFont big = g.font();
+    big.setPointSizeF(14.25);
+    big.setBold(true);
+    g.setCellFont(3, 2, big);
+    EXPECT_EQ(g.cellFont(3, 2), big);
+    EXPECT_EQ(g.cellFont(3, 3), g.font());
 
     // Clear empties texts and colours but keeps the shape.
     g.clear();
@@ -227,6 +233,26 @@ TEST(TimetableGrid, ClicksReportTheCellAndMoveTheCurrentCell)
     g.setEnabled(false);
     QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, g.viewport()->mapFrom(&g, centreOf(g, 4, 4)));
     EXPECT_EQ(clicks.count(), 1);
+}
+
+TEST(TimetableGrid, HeadingsStayInPlaceWhileTheBodyScrolls)
+{
+    TimetableGrid g;
+    g.setRows(40);
+    g.setCols(3);
+    g.resize(200, 10 * g.rowHeight(1));
+    g.show();
+    const QRect heading = g.cellRect(0, 1);
+    g.showCell(39, 1);
+    EXPECT_EQ(g.cellRect(0, 1), heading);
+    EXPECT_TRUE(g.viewport()->geometry().contains(g.cellRect(39, 1)));
+    EXPECT_LT(g.cellRect(1, 1).top(), heading.top()) << "row 1 has scrolled away under the heading";
+
+    // A click on the heading's place hits the heading, not the row scrolled beneath it.
+    QSignalSpy clicks(&g, &TimetableGrid::clicked);
+    QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, g.viewport()->mapFrom(&g, heading.center()));
+    ASSERT_EQ(clicks.count(), 1);
+    EXPECT_EQ(clicks[0][0].toInt(), 0);
 }
 
 TEST(TimetableGrid, ArrowKeysMoveInsideTheBodyAndReportTheKeyFirst)
