@@ -81,10 +81,8 @@ struct Printer::Impl {
         if (!painter.isActive()) {
             if (!pdfPath.isEmpty()) {
                 pdfPartPath = pdfPath + QStringLiteral(".part");
-                printer.setOutputFormat(QPrinter::PdfFormat);
                 printer.setOutputFileName(pdfPartPath);
             }
-            applyPageLayout();
             if (!painter.begin(&printer)) {
                 failed = true;
                 error = pdfPath.isEmpty()
@@ -155,6 +153,7 @@ Printer::Printer()
     : d(std::make_unique<Impl>())
 {
     installFontSubstitutions();
+    d->applyPageLayout();
 }
 
 Printer::~Printer()
@@ -167,35 +166,40 @@ bool Printer::hasPrinters()
     return !QPrinterInfo::availablePrinterNames().isEmpty();
 }
 
+// What the user sets in the dialog (another paper, the other orientation) stays unless the program sets
+// the page again afterwards.
 bool Printer::choosePrinter()
 {
-    d->applyPageLayout();
     return commonDialogs().choosePrinter(d->printer);
 }
 
 void Printer::setPdfFile(const QString& path)
 {
     d->pdfPath = path;
+    d->printer.setOutputFormat(QPrinter::PdfFormat);
+    d->applyPageLayout();
 }
 
 void Printer::setPaperSize(const QSizeF& millimetres)
 {
     d->paperMm = millimetres;
+    d->applyPageLayout();
 }
 
 void Printer::setOrientation(Orientation o)
 {
     d->orientation = o;
+    d->applyPageLayout();
 }
 
 void Printer::setMargins(const QMarginsF& millimetres)
 {
     d->marginsMm = millimetres;
+    d->applyPageLayout();
 }
 
 QSizeF Printer::printableSize() const
 {
-    d->applyPageLayout();
     return d->printer.pageLayout().paintRect(QPageLayout::Point).size();
 }
 

@@ -30,7 +30,7 @@ public:
 
     // Page set-up, before the first print: paper in millimetres (portrait width and height), orientation,
     // margins in millimetres. Without them: A4 portrait without margins of its own (the tables carry
-    // their margins as blank lines and blanks).
+    // their margins as blank lines and blanks). Each applies at once, over what the dialog set.
     void setPaperSize(const QSizeF& millimetres);
     enum class Orientation { Portrait, Landscape };
     void setOrientation(Orientation o);

@@ -5,6 +5,7 @@
 #include "platform/gui/Fonts.h"
 
 #include <QFocusEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -74,6 +75,7 @@ TimetableGrid::TimetableGrid(QWidget* parent)
 {
     installFontSubstitutions();
     setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_InputMethodEnabled);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
@@ -1008,6 +1010,13 @@ void TimetableGrid::keyPressEvent(QKeyEvent* e)
     m_colSel = c;
     showCell(r, c);
     viewport()->update();
+}
+
+void TimetableGrid::inputMethodEvent(QInputMethodEvent* e)
+{
+    if (!e->commitString().isEmpty())
+        emit keyPressed(0, Qt::NoModifier, e->commitString());
+    e->accept();
 }
 
 void TimetableGrid::focusInEvent(QFocusEvent* e)

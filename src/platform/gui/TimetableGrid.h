@@ -120,7 +120,8 @@ signals:
     // first cell of the selected column or row). row and col are the cell that was clicked.
     void clicked(int row, int col);
     void doubleClicked(int row, int col);
-    // A key, before the grid moves its current cell with the arrow keys; text holds a typed character.
+    // A key, before the grid moves its current cell with the arrow keys; text holds a typed character
+    // (characters from an input method come with key 0).
     void keyPressed(int key, Qt::KeyboardModifiers modifiers, const QString& text);
     // The current cell is about to change (by the mouse or the keys, not by code) / has changed.
     void leaveCell();
@@ -133,6 +134,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void inputMethodEvent(QInputMethodEvent* e) override;
     void scrollContentsBy(int dx, int dy) override;
     void changeEvent(QEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;

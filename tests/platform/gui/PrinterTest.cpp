@@ -20,18 +20,19 @@ const QString kTable = QStringLiteral("┏━━┳━━┳━━┓\r\n"
                                       "┃1 2 ┃化学┃物理┃\r\n"
                                       "┗━━┻━━┻━━┛");
 
-// Pages of a PDF file as poppler reads them; -1 when poppler's tools are not installed.
-int pdfPages(const QString& path)
+// A line of what poppler's pdfinfo says about a PDF file ("Pages", "Page size"); empty when poppler's
+// tools are not installed.
+QString pdfInfo(const QString& path, const QString& key)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
-        return -1;
+        return {};
     QProcess p;
     p.start(QStringLiteral("pdfinfo"), { path });
     p.waitForFinished();
     for (const QString& l : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n')))
-        if (l.startsWith(QLatin1String("Pages:")))
-            return l.mid(6).trimmed().toInt();
-    return 0;
+        if (l.startsWith(key + QLatin1Char(':')))
+            return l.mid(key.size() + 1).trimmed();
+    return QStringLiteral("?");
 }
 
 } // namespace
@@ -82,7 +83,10 @@ TEST(Printer, BoxDrawnTableLiesOnTheCharacterGrid)
         EXPECT_EQ(bars, barColumns) << "vertical lines at the same columns in every line";
     }
     EXPECT_EQ(barColumns, (std::vector<double> { 0, 6, 12, 18 }));
-    EXPECT_EQ(pdfPages(pdf) == -1 ? 1 : pdfPages(pdf), 1);
+    const QString pages = pdfInfo(pdf, QStringLiteral("Pages"));
+    if (!pages.isEmpty()) {
+        EXPECT_EQ(pages, QStringLiteral("1"));
+    }
 }
 
 TEST(Printer, FontsChangeWithinALineAndLinesFlowOntoNewPages)
@@ -92,10 +96,11 @@ TEST(Printer, FontsChangeWithinALineAndLinesFlowOntoNewPages)
     Printer p;
     p.setPdfFile(pdf);
     p.setKeepLayout(true);
-    p.setPaperSize(QSizeF(148, 210)); // A5
+    p.setPaperSize(QSizeF(148, 210)); // A5, turned
+    p.setOrientation(Printer::Orientation::Landscape);
     p.setMargins(QMarginsF(10, 10, 10, 10));
     const double height = p.printableSize().height();
-    EXPECT_NEAR(height, (210 - 20) / 25.4 * 72, 0.5);
+    EXPECT_NEAR(height, (148 - 20) / 25.4 * 72, 1.5); // page sizes are whole points
 
     // A title of three characters in 14 pt, then the body in 10 pt on the same line.
     p.setFont(QStringLiteral("黑体"), 14, true);
@@ -127,9 +132,10 @@ TEST(Printer, FontsChangeWithinALineAndLinesFlowOntoNewPages)
     EXPECT_EQ(l.back().page, 3);
     ASSERT_TRUE(p.finish());
     EXPECT_EQ(p.pageCount(), 4);
-    const int pages = pdfPages(pdf);
-    if (pages >= 0) {
-        EXPECT_EQ(pages, 4);
+    if (!pdfInfo(pdf, QStringLiteral("Pages")).isEmpty()) {
+        EXPECT_EQ(pdfInfo(pdf, QStringLiteral("Pages")), QStringLiteral("4"));
+        EXPECT_TRUE(pdfInfo(pdf, QStringLiteral("Page size")).startsWith(QStringLiteral("595 x 420")))
+            << "A5 landscape";
     }
 }
 

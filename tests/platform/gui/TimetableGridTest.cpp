@@ -3,6 +3,7 @@
 #include "platform/gui/Colors.h"
 
 #include <QImage>
+#include <QInputMethodEvent>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -272,6 +273,11 @@ TEST(TimetableGrid, ArrowKeysMoveInsideTheBodyAndReportTheKeyFirst)
     QTest::keyClick(&g, Qt::Key_A);
     ASSERT_EQ(keys.count(), 4);
     EXPECT_EQ(keys[3][2].toString(), QStringLiteral("a"));
+    QInputMethodEvent typed;
+    typed.setCommitString(QStringLiteral("张"));
+    QCoreApplication::sendEvent(&g, &typed);
+    ASSERT_EQ(keys.count(), 5);
+    EXPECT_EQ(keys[4][2].toString(), QStringLiteral("张"));
 }
 
 TEST(TimetableGrid, PaintsCellColoursAndMergedAreasAsOneCell)
