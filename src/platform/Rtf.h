@@ -1,7 +1,6 @@
 #pragma once
-// Our own small RTF writer and reader for the preview's rich-text files: text with runs of font name,
-// size, bold and colour, paragraphs, GBK font names and \uN escapes. The reader also takes the common
-// output of word processors and skips what it does not need (pictures, style sheets, document info).
+// Our own small RTF writer and reader for the preview's rich-text files (runs of font, size, bold and
+// colour); the reader also takes word processors' output and skips what it does not need.
 #include <QByteArray>
 #include <QString>
 #include <vector>

@@ -1,7 +1,6 @@
 #pragma once
-// The fixed character grid of text tables: an ASCII character takes one column, every other character
-// (CJK, full-width forms and the box-drawing characters) two, as GBK counts bytes. Printing and the preview
-// place characters on this grid so that the lines of a table join whatever the font's own advances are.
+// The fixed character grid of text tables: an ASCII character takes one column, any other (CJK,
+// full-width, box-drawing) two, as GBK counts; print and preview put characters on it so table lines join.
 #include <QString>
 #include <vector>
 

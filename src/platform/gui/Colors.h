@@ -1,7 +1,6 @@
 #pragma once
-// Colours as the original numbers them: 0x00BBGGRR, or a system colour 0x800000nn (the platform's window,
-// button-face, highlight, ... colours). The model and the settings keep these numbers; they become QColor
-// only here, when something is painted.
+// Colours as the original numbers them (0x00BBGGRR, or system colours 0x800000nn): the model and the
+// settings keep the numbers, which become QColor only here, when something is painted.
 #include <QColor>
 
 namespace platform {

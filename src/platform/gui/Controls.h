@@ -1,8 +1,6 @@
 #pragma once
-// Control conventions. The original runs a control's Click or Change handler both when the user acts and
-// when code sets the value (an option button selected, a box ticked, a list index or a text set); these
-// connect a handler to the Qt signal that fires in both cases. Code that must change a value quietly
-// wraps the change in a QSignalBlocker. Also: twips, the original's unit of positions and sizes.
+// Control conventions: handlers that the original runs when the user or code changes a value, connected
+// to the Qt signals that fire in both cases; and twips, the original's unit of positions and sizes.
 #include <functional>
 
 class QAbstractSlider;
@@ -18,6 +16,8 @@ class QTextEdit;
 
 namespace platform {
 
+// Each runs the handler after the value changed, whether the user or code changed it, as the original's
+// Click and Change events do. Code that must change a value quietly wraps the change in a QSignalBlocker.
 using Handler = std::function<void()>;
 
 // Option button: runs when it becomes selected.

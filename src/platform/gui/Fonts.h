@@ -1,7 +1,6 @@
 #pragma once
-// Fonts: the original's font names map to the installed CJK fonts, and text tables (grids of box-drawing
-// characters in the preview and in print) always use the monospaced CJK font, whose box-drawing
-// characters are full width and whose Latin characters are exactly half.
+// Fonts: the original's names map to the installed CJK fonts; text tables always use the monospaced CJK
+// font, whose box-drawing characters are full width and whose Latin characters exactly half.
 #include <QFont>
 #include <QString>
 

@@ -1,14 +1,14 @@
 #pragma once
-// The preview box: a text editor that shows the text tables in the table font on a fixed character grid,
-// one font size high per line, so that the lines of a table join. It takes and gives its text with CR LF
-// line ends, and every position (start, length) counts in that text, a CR LF as two characters, as the
-// table builders compute them. Find, find next and replace; saving as GBK text or RTF and opening either.
+// The preview box: text tables in the table font on the fixed character grid, their lines joined;
+// positions count in the CR LF text; find and replace; saving and opening GBK text and RTF.
 #include "platform/TextFile.h"
 
 #include <QTextEdit>
 
 namespace platform {
 
+// The box takes and gives its text with CR LF line ends, and every position (start, length) counts in that
+// text, a CR LF as two characters, as the table builders compute them.
 class PreviewBox : public QTextEdit {
     Q_OBJECT
 public:

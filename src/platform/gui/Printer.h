@@ -1,8 +1,6 @@
 #pragma once
-// The printer: lines of text in fonts that may change within a line, on pages of a paper size and
-// orientation with margins, new page and end of document, the printer dialog. Characters are laid on the
-// fixed character grid of text tables (a full-width character two columns of half its size), so that
-// the box-drawing lines of a table join whatever the font. A PDF file is the output tests use.
+// The printer: lines of text in fonts that may change within a line, pages, documents, the printer
+// dialog; characters lie on the text tables' fixed grid so that box-drawn lines join. Tests print to PDF.
 #include <QMarginsF>
 #include <QPointF>
 #include <QSizeF>

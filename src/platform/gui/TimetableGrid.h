@@ -1,8 +1,6 @@
 #pragma once
-// The timetable grid: the grid control every window builds its timetables and tables on. Cell text and
-// colours by row and column or through the current cell, fixed header rows and columns, a header format
-// string, merging of equal neighbours, sorting, redraw switched off and on, clicks with row and column.
-// It paints its cells itself (no item objects), so that 51 grids on one window stay fast.
+// The timetable grid every window builds its tables on: cells by row and column, headings, merging,
+// colours, sorting, redraw off and on, clicks. It paints its cells itself so that 51 grids stay fast.
 #include <QAbstractScrollArea>
 #include <QFont>
 #include <vector>
