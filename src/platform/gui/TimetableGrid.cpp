@@ -167,14 +167,12 @@ void TimetableGrid::setFormatString(const QString& format)
     };
     if (semicolon != 0) {
         const QStringList heads = colPart.split(QLatin1Char('|'));
-        reshape(m_rows, int(heads.size()));
+        reshape(std::max(m_rows, 1), int(heads.size()));
         for (int c = 0; c < m_cols; ++c) {
             int align = 0;
             const QString t = strip(heads[c], &align);
-            if (m_rows > 0)
-                cell(0, c).text = t;
-            if (align)
-                m_colAlign[size_t(c)] = align;
+            cell(0, c).text = t;
+            m_colAlign[size_t(c)] = align;
             m_colWidth[size_t(c)] = headingWidth(t);
         }
     }
@@ -572,18 +570,19 @@ bool TimetableGrid::cellAt(const QPoint& pos, int& row, int& col) const
     return row >= 0 && col >= 0;
 }
 
+QRect TimetableGrid::screenRect(const QRect& cells) const
+{
+    const int right = cells.right(), bottom = cells.bottom();
+    return QRect(QPoint(screenX(cells.left()), screenY(cells.top())),
+        QPoint(screenX(right) + m_colX[size_t(right) + 1] - m_colX[size_t(right)] - 1,
+            screenY(bottom) + m_rowY[size_t(bottom) + 1] - m_rowY[size_t(bottom)] - 1));
+}
+
 QRect TimetableGrid::cellRect(int row, int col) const
 {
     checkCell(row, col);
     ensureGeometry();
-    const QRect range = mergedRect(row, col);
-    const int x0 = screenX(range.left()),
-              x1
-        = screenX(range.right()) + (m_colX[size_t(range.right()) + 1] - m_colX[size_t(range.right())]);
-    const int y0 = screenY(range.top()),
-              y1
-        = screenY(range.bottom()) + (m_rowY[size_t(range.bottom()) + 1] - m_rowY[size_t(range.bottom())]);
-    return QRect(QPoint(x0, y0), QPoint(x1 - 1, y1 - 1)).translated(viewport()->pos());
+    return screenRect(mergedRect(row, col)).translated(viewport()->pos());
 }
 
 void TimetableGrid::updateScrollBars()
@@ -778,11 +777,8 @@ void TimetableGrid::paintRange(QPainter& p, const QRect& range, const Colors& k)
     const int r = range.top(), c = range.left();
     const Cell& cl = cell(r, c);
     const bool fixed = r < m_fixedRows || c < m_fixedCols;
-    const int right = range.right(), bottom = range.bottom();
-    const int x = screenX(c), y = screenY(r);
     // The area without its right and bottom pixel line, where the grid line shows through.
-    const QRect rect(x, y, screenX(right) + m_colX[size_t(right) + 1] - m_colX[size_t(right)] - 1 - x,
-        screenY(bottom) + m_rowY[size_t(bottom) + 1] - m_rowY[size_t(bottom)] - 1 - y);
+    const QRect rect = screenRect(range).adjusted(0, 0, -1, -1);
     if (rect.width() <= 0 || rect.height() <= 0)
         return;
     const bool selected = !fixed && isSelected(r, c);
@@ -837,9 +833,7 @@ void TimetableGrid::paintRegion(
     p.setClipRect(clip);
     // The grid lines: the region's cells are filled in the line colour first, and every cell then
     // leaves its right and bottom pixel line uncovered.
-    const QRect cells(QPoint(screenX(c0), screenY(r0)),
-        QPoint(screenX(c1) + m_colX[size_t(c1) + 1] - m_colX[size_t(c1)] - 1,
-            screenY(r1) + m_rowY[size_t(r1) + 1] - m_rowY[size_t(r1)] - 1));
+    const QRect cells = screenRect(QRect(QPoint(c0, r0), QPoint(c1, r1)));
     p.fillRect(cells.intersected(clip), r0 < m_fixedRows || c0 < m_fixedCols ? k.gridFixed : k.grid);
     for (int r = r0; r <= r1; ++r)
         for (int c = c0; c <= c1; ++c) {

@@ -167,6 +167,8 @@ private:
     int fixedWidth() const;
     int fixedHeight() const;
     int screenX(int col) const;
+    // Where a block of cells (x = column, y = row) lies in the viewport.
+    QRect screenRect(const QRect& cells) const;
     int screenY(int row) const;
     int colAt(int x) const;
     int rowAt(int y) const;
