@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScreen>
@@ -111,6 +112,18 @@ void onChange(QDateTimeEdit* d, Handler h)
 void onChange(QAbstractSlider* s, Handler h)
 {
     QObject::connect(s, &QAbstractSlider::valueChanged, s, [h = std::move(h)] { h(); });
+}
+
+void ClickLabel::mouseReleaseEvent(QMouseEvent* e)
+{
+    QLabel::mouseReleaseEvent(e);
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
+        emit clicked();
+}
+
+void onClick(ClickLabel* l, Handler h)
+{
+    QObject::connect(l, &ClickLabel::clicked, l, [h = std::move(h)] { h(); });
 }
 
 int twipsToPixels(double twips)

@@ -1,6 +1,7 @@
 #pragma once
 // Control conventions: handlers that the original runs when the user or code changes a value, connected
-// to the Qt signals that fire in both cases; and twips, the original's unit of positions and sizes.
+// to the Qt signals that fire in both cases; a label that reports clicks; twips, the original's unit.
+#include <QLabel>
 #include <functional>
 
 class QAbstractSlider;
@@ -39,6 +40,19 @@ void onChange(QComboBox* c, Handler h);
 // Date picker and scroll bar: runs when the value changes.
 void onChange(QDateTimeEdit* d, Handler h);
 void onChange(QAbstractSlider* s, Handler h);
+
+// A label that reports clicks (the timetable titles, the parking places of the scheduling window).
+class ClickLabel : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+signals:
+    void clicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* e) override;
+};
+void onClick(ClickLabel* l, Handler h);
 
 // Twips (1440 to the inch) and pixels of the screen.
 int twipsToPixels(double twips);

@@ -92,6 +92,18 @@ TEST(Controls, ListClickRunsOnIndexByCodeByKeysAndOnTheCurrentItemClickedAgain)
     EXPECT_EQ(ran, (QStringList { "1", "2", "2", "0" }));
 }
 
+TEST(Controls, LabelReportsClicksOnItself)
+{
+    ClickLabel lbl(QStringLiteral("001张三"));
+    lbl.resize(80, 20);
+    lbl.show();
+    int clicks = 0;
+    onClick(&lbl, [&] { ++clicks; });
+    QTest::mouseClick(&lbl, Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseClick(&lbl, Qt::RightButton, {}, QPoint(10, 10));
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST(Controls, ColourNumbersAndTwips)
 {
     EXPECT_EQ(colorFromBgr(0x0080C0FF), QColor(255, 192, 128)); // orange, &H0080C0FF
