@@ -1,14 +1,19 @@
 // Kelvora: starts the application, installs the Qt message boxes and the font names the tables use,
-// and catches a requested end of the program or an unhandled run-time failure at the top.
+// opens the welcome window and runs the event loop; a requested end of the program or an unhandled
+// run-time failure is caught at the top.
 #include "core/Messages.h"
 #include "core/Model.h"
+#include "platform/Clock.h"
 #include "platform/Errors.h"
 #include "platform/Gbk.h"
+#include "platform/Random.h"
+#include "platform/gui/DesktopOpener.h"
+#include "platform/gui/FontNames.h"
+#include "platform/gui/Forms.h"
 #include "platform/gui/QtDialogs.h"
+#include "shell/gui/FrmMm.h"
 
 #include <QApplication>
-#include <QFont>
-#include <QMessageBox>
 #include <memory>
 
 int main(int argc, char* argv[])
@@ -16,26 +21,30 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kelvora"));
 
-    // The tables name the original's Chinese fonts; map them to the CJK fonts installed here.
-    QFont::insertSubstitution(QStringLiteral("宋体"), QStringLiteral("Noto Serif CJK SC"));
-    QFont::insertSubstitution(QStringLiteral("仿宋"), QStringLiteral("Noto Serif CJK SC"));
-    QFont::insertSubstitution(QStringLiteral("楷体"), QStringLiteral("Noto Serif CJK SC"));
-    QFont::insertSubstitution(QStringLiteral("黑体"), QStringLiteral("Noto Sans CJK SC"));
+    // The windows and tables name the original's Chinese fonts; map them to the CJK fonts installed here.
+    platform::installFontSubstitutions();
 
     platform::installDialogs(std::make_unique<platform::QtDialogs>());
+    platform::installDesktopOpener();
     if (!platform::gbk::available()) {
         Module1::ShowError(QStringLiteral("　　本机的Qt库不支持GBK编码，无法读写排课文件。"));
         return 1;
     }
     Module1::ResetModel();
+    platform::seedRandom(static_cast<std::uint32_t>(platform::now().toMSecsSinceEpoch()));
 
+    int result = 0;
     try {
-        // The welcome window is the first window once it exists; until then the program opens nothing.
-        return 0;
+        // The welcome window does the start-up work in its load event and hands over to the main window.
+        platform::Forms::show<FrmMm>();
+        result = app.exec();
     } catch (const platform::ProgramEndRequested&) {
-        return 0;
+        result = 0;
     } catch (const platform::RuntimeError& e) {
         Module1::ShowRuntimeError(Module1::gVersionEditionText, e.code);
-        return 1;
+        result = 1;
     }
+    // Ending the program runs no window's unload event.
+    platform::Forms::unloadAll();
+    return result;
 }

@@ -247,6 +247,20 @@ inline auto& gAppendBellSchedule = gModel.gAppendBellSchedule;
 inline auto& gExcelBusy = gModel.gExcelBusy;
 inline auto& gLastAnswer = gModel.gLastAnswer;
 inline auto& gLastMsgBoxResult = gModel.gLastMsgBoxResult;
+inline auto& gDataDriveRoot = gModel.gDataDriveRoot;
+inline auto& gUsagePasswordHash = gModel.gUsagePasswordHash;
+inline auto& gClassTimetableCourseCharsIndex = gModel.gClassTimetableCourseCharsIndex;
+inline auto& gTeacherTimetableWidthIndex = gModel.gTeacherTimetableWidthIndex;
+inline auto& gExcelApp = gModel.gExcelApp;
+inline auto& gExcelWorkbook = gModel.gExcelWorkbook;
+inline auto& gExcelSheet = gModel.gExcelSheet;
+inline auto& gExcelGlobal = gModel.gExcelGlobal;
+inline auto& gSupportContact = gModel.gSupportContact;
+inline auto& gTimetableDamagedPath = gModel.gTimetableDamagedPath;
+inline auto& gTimetableDamageText = gModel.gTimetableDamageText;
+inline auto& gTimetableDroppedLessonsPath = gModel.gTimetableDroppedLessonsPath;
+inline auto& gDailyLimitWarningOff = gModel.gDailyLimitWarningOff;
+inline auto& gClassDataDeletionApplied = gModel.gClassDataDeletionApplied;
 
 // Restores the start state of every shared value (the program start; every test that touches the model).
 void ResetModel();

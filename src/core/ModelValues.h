@@ -2,6 +2,7 @@
 // Every shared value of the in-memory school model, with its type, bounds and start value. Module1 gives
 // each one its own global name (Model.h); ResetModel() restores this start state.
 #include "platform/VbArray.h"
+#include "platform/Workbook.h"
 
 #include <QString>
 
@@ -296,6 +297,33 @@ struct ModelValues {
     // ---- Answers of the shared message boxes --------------------------------------------------------
     QString gLastAnswer;      // "y" or "n"
     int gLastMsgBoxResult = 0; // 6 yes, 7 no
+
+    // ---- Program start: welcome window, option indexes, usage password ------------------------------
+    QString gDataDriveRoot;                 // root of the default data folder, ending in "/"
+    QString gUsagePasswordHash;             // setting "e": the salted hash, "" = no password
+    int gClassTimetableCourseCharsIndex = 1; // [6] 0..4: 1, 2, 4, 6 or 8 course characters
+    int gTeacherTimetableWidthIndex = 4;    // [15] 0..8: width factor 0.80 + 0.05 x index
+
+    // ---- spreadsheet export -------------------------------------------------------------------------
+    std::shared_ptr<platform::Workbook> gExcelApp;      // the workbook the export will save and open
+    std::shared_ptr<platform::Workbook> gExcelWorkbook; // the workbook of the export or import under way
+    platform::SheetRef gExcelSheet;                     // the sheet written to or read
+    std::shared_ptr<platform::Workbook> gExcelGlobal;   // a workbook opened outside an export
+
+    // ---- Teacher-name and timetable files -----------------------------------------------------------
+    // Who users send their data files to, named in the messages about files this version cannot read.
+    QString gSupportContact = QStringLiteral("Kelvora技术支持");
+    // The timetable in memory came from a timetable file whose read stopped at damage: the file, and what
+    // was wrong where. The next save asks first and backs up the file it replaces; "" when sound.
+    QString gTimetableDamagedPath;
+    QString gTimetableDamageText;
+    // Lessons of classes with unfinished class data were not read from this timetable file; the next save
+    // backs up the file it replaces first. "" when none were dropped.
+    QString gTimetableDroppedLessonsPath;
+
+    // ---- Class-data reader --------------------------------------------------------------------------
+    int gDailyLimitWarningOff = 0;     // 1 once the user asked not to see the lessons-per-day question again
+    int gClassDataDeletionApplied = 0; // 1 once a teacher deletion was carried into the class data
 };
 
 } // namespace Module1

@@ -77,6 +77,25 @@ QString FieldReader::readText()
 
 bool FieldReader::parseNumber(const QString& field, double& value)
 {
+    // Plain whole numbers, by far the most common fields of the data files, need no regular expression.
+    qsizetype i = 0, n = field.size();
+    while (i < n && isBlank(field.at(i)))
+        ++i;
+    while (n > i && isBlank(field.at(n - 1)))
+        --n;
+    const bool negative = i < n && field.at(i) == QLatin1Char('-');
+    if (i < n && (negative || field.at(i) == QLatin1Char('+')))
+        ++i;
+    if (i < n && n - i <= 9) {
+        int v = 0;
+        qsizetype k = i;
+        for (; k < n && field.at(k) >= QLatin1Char('0') && field.at(k) <= QLatin1Char('9'); ++k)
+            v = v * 10 + (field.at(k).unicode() - u'0');
+        if (k == n) {
+            value = negative ? -static_cast<double>(v) : static_cast<double>(v);
+            return true;
+        }
+    }
     static const QRegularExpression re(QStringLiteral("^\\s*([+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?)?\\s*$"));
     const auto m = re.match(field);
     if (!m.hasMatch())

@@ -66,3 +66,24 @@ TEST(FieldReader, ReadLineTakesTheRestOrTheNextLine)
     EXPECT_EQ(r.readLine(), "whole, line");
     EXPECT_THROW(r.readLine(), RuntimeError);
 }
+
+TEST(FieldReader, NumberFieldsWithAndWithoutAFraction)
+{
+    struct Case {
+        const char* field;
+        bool number;
+        double value;
+    };
+    const Case cases[] = {
+        {" 007 ", true, 7},     {"+3", true, 3},   {"-12", true, -12},         {"1234567890", true, 1234567890},
+        {"\t4", true, 4},       {"", true, 0},     {"2.5", true, 2.5},         {"-", false, 0},
+        {"+", false, 0},        {"5a", false, 0},  {"1 2", false, 0},          {"－5", false, 0},
+    };
+    for (const Case& c : cases) {
+        double v = -1;
+        EXPECT_EQ(FieldReader::parseNumber(QString::fromUtf8(c.field), v), c.number) << c.field;
+        if (c.number) {
+            EXPECT_EQ(v, c.value) << c.field;
+        }
+    }
+}

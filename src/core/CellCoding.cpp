@@ -1,0 +1,238 @@
+#include "core/CellCoding.h"
+
+#include "core/Model.h"
+#include "platform/VbString.h"
+
+namespace Module1 {
+
+using platform::Code;
+using platform::Mid;
+
+namespace {
+
+// The numeric value of a field of a cell, 0 when it holds no number.
+int field(const QString& cell, int start, int len)
+{
+    return int(platform::Val(Mid(cell, start, len)));
+}
+
+// Teacher and room cells share one layout: course (3), then grade (2) and class (2) of a class lesson or
+// "9" and the number (3) of a unified lesson, then the room (teacher cells) or the teacher (room cells).
+struct LessonFields {
+    bool unified = false;
+    int course = 0;
+    int grade = 0;
+    int classNo = 0;
+    int unifiedLesson = 0;
+    int last = 0;
+};
+
+LessonFields splitLessonCell(const QString& cell)
+{
+    LessonFields f;
+    f.course = field(cell, 1, 3);
+    f.last = field(cell, 8, 3);
+    f.unified = Mid(cell, 4, 1) == QLatin1String("9"); // grade codes never reach 90
+    if (f.unified) {
+        f.unifiedLesson = field(cell, 5, 3);
+    } else {
+        f.grade = field(cell, 4, 2);
+        f.classNo = field(cell, 6, 2);
+    }
+    return f;
+}
+
+// Appends the code as Code() writes it. The timetable store builds these texts for every lesson it places,
+// so they are written into one buffer rather than joined from formatted pieces.
+void appendCode(QString& text, int n, int width)
+{
+    if (n < 0) {
+        text += Code(n, width);
+        return;
+    }
+    char16_t digits[10];
+    int count = 0;
+    do {
+        digits[count++] = char16_t(u'0' + n % 10);
+        n /= 10;
+    } while (n > 0);
+    for (int i = count; i < width; ++i)
+        text += QLatin1Char('0');
+    while (count > 0)
+        text += QChar(digits[--count]);
+}
+
+QString lessonCellText(int course, int grade, int cls, int last)
+{
+    QString text;
+    text.reserve(kCellCodeLength);
+    appendCode(text, course, 3);
+    appendCode(text, grade, 2);
+    appendCode(text, cls, 2);
+    appendCode(text, last, 3);
+    return text;
+}
+
+QString unifiedCellText(int course, int unifiedLesson, int last)
+{
+    return Code(course, 3) + QLatin1Char('9') + Code(unifiedLesson, 3) + Code(last, 3);
+}
+
+} // namespace
+
+// ---- Class cells ----------------------------------------------------------------------------------------
+
+QString StripJoinMarks(const QString& cell)
+{
+    return cell.endsWith(kJoinMark) ? cell.left(kCellCodeLength) : cell;
+}
+
+int JoinMarkCount(const QString& cell)
+{
+    int n = 0;
+    for (qsizetype i = cell.size() - 1; i >= kCellCodeLength && cell.at(i) == kJoinMark; --i)
+        ++n;
+    return n;
+}
+
+ClassCell ParseClassCell(const QString& cell)
+{
+    ClassCell c;
+    const QString text = StripJoinMarks(cell);
+    if (text.isEmpty())
+        return c;
+    c.joinMarks = JoinMarkCount(cell);
+    c.kind = text.back();
+    c.course = field(text, 1, 3);
+    c.room = field(text, 7, 3);
+    // A unified lesson carries its number where a lesson carries its teacher.
+    if (platform::Val(QString(c.kind)) < 5)
+        c.teacher = field(text, 4, 3);
+    else
+        c.unifiedLesson = field(text, 4, 3);
+    return c;
+}
+
+QString ClassCell::text() const
+{
+    if (isFree())
+        return {};
+    return ClassCellText(course, isUnified() ? unifiedLesson : teacher, room, kind);
+}
+
+QString ClassCellText(int course, int teacherOrLesson, int room, QChar kind)
+{
+    QString text;
+    text.reserve(kCellCodeLength);
+    appendCode(text, course, 3);
+    appendCode(text, teacherOrLesson, 3);
+    appendCode(text, room, 3);
+    text += kind;
+    return text;
+}
+
+void DecodeClassCell(
+    int grade, int cls, int day, int period, int& course, int& teacher, int& room, QString& kind)
+{
+    const ClassCell c = ParseClassCell(gClassTimetable(gTimetableLayer, day, period, grade, cls));
+    course = c.course;
+    teacher = c.teacher;
+    room = c.room;
+    kind = c.isFree() ? QString() : QString(c.kind);
+}
+
+// ---- Teacher cells --------------------------------------------------------------------------------------
+
+bool IsTeacherBlock(const QString& cell)
+{
+    return !cell.isEmpty() && platform::Val(cell) <= 9;
+}
+
+TeacherCell ParseTeacherCell(const QString& cell)
+{
+    TeacherCell t;
+    if (cell.isEmpty())
+        return t;
+    if (IsTeacherBlock(cell)) {
+        t.form = TeacherCell::Form::Block;
+        t.block = int(platform::Val(cell));
+        return t;
+    }
+    const LessonFields f = splitLessonCell(cell);
+    t.form = f.unified ? TeacherCell::Form::Unified : TeacherCell::Form::Lesson;
+    t.course = f.course;
+    t.grade = f.grade;
+    t.classNo = f.classNo;
+    t.unifiedLesson = f.unifiedLesson;
+    t.room = f.last;
+    return t;
+}
+
+QString TeacherLessonCellText(int course, int grade, int cls, int room)
+{
+    return lessonCellText(course, grade, cls, room);
+}
+
+QString TeacherUnifiedCellText(int course, int unifiedLesson, int room)
+{
+    return unifiedCellText(course, unifiedLesson, room);
+}
+
+QString TeacherBlockReason(const QString& cell)
+{
+    if (!IsTeacherBlock(cell))
+        return {};
+    if (cell == QLatin1String("2"))
+        return QStringLiteral("教师要求");
+    if (cell == QLatin1String("3"))
+        return QStringLiteral("下午首节和上午末节不都排");
+    if (cell == QLatin1String("4"))
+        return QStringLiteral("两人不同时排某节");
+    if (cell == QLatin1String("6"))
+        return QStringLiteral("会议");
+    if (cell == QLatin1String("7"))
+        return QStringLiteral("教研活动");
+    if (cell == QLatin1String("8"))
+        return QStringLiteral("备课活动");
+    if (cell == QLatin1String("9"))
+        return QStringLiteral("其他原因");
+    return QStringLiteral("学校要求");
+}
+
+QString TeacherBlockGlyph(const QString& cell)
+{
+    if (cell == QLatin1String("3"))
+        return QStringLiteral("■");
+    if (cell == QLatin1String("4"))
+        return QStringLiteral("◆");
+    return cell;
+}
+
+// ---- Room cells -----------------------------------------------------------------------------------------
+
+RoomCell ParseRoomCell(const QString& cell)
+{
+    RoomCell r;
+    if (cell.isEmpty())
+        return r;
+    const LessonFields f = splitLessonCell(cell);
+    r.form = f.unified ? RoomCell::Form::Unified : RoomCell::Form::Lesson;
+    r.course = f.course;
+    r.grade = f.grade;
+    r.classNo = f.classNo;
+    r.unifiedLesson = f.unifiedLesson;
+    r.teacher = f.last;
+    return r;
+}
+
+QString RoomLessonCellText(int course, int grade, int cls, int teacher)
+{
+    return lessonCellText(course, grade, cls, teacher);
+}
+
+QString RoomUnifiedCellText(int course, int unifiedLesson, int teacher)
+{
+    return unifiedCellText(course, unifiedLesson, teacher);
+}
+
+} // namespace Module1

@@ -1,0 +1,660 @@
+#include "core/TimetableFile.h"
+
+#include "core/Backups.h"
+#include "core/Formatting.h"
+#include "core/Labels.h"
+#include "core/Lookups.h"
+#include "core/Messages.h"
+#include "core/Model.h"
+
+#include "platform/Errors.h"
+#include "platform/FieldReader.h"
+#include "platform/TextFile.h"
+#include "platform/VbString.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <algorithm>
+
+namespace Module1 {
+
+using platform::Code;
+using platform::Mid;
+using platform::RuntimeError;
+using platform::ValInt;
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+constexpr int kHintCategories = 9; // 0..7 the repairs of single cells, 8 lessons of unfinished classes
+constexpr int kDroppedLessonsHint = 8;
+
+// Damage that stops the read: what was expected at the line.
+struct Damage {
+    int line;
+    QString what;
+};
+
+bool sameFile(const QString& a, const QString& b)
+{
+    return !a.isEmpty() && QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
+}
+
+// VB's Mid statement: overwrites characters from the 1-based start, never lengthening the text.
+void setMid(QString& t, int start, const QString& with)
+{
+    const int n = std::min<int>(with.size(), std::max<int>(0, t.size() - (start - 1)));
+    if (n > 0)
+        t.replace(start - 1, n, with.left(n));
+}
+
+// Val of the characters start..start+2 (1-based) of a cell: the common case of three digits directly.
+int codeAt(const QString& t, int start)
+{
+    if (t.size() >= start + 2) {
+        const QChar* s = t.constData() + start - 1;
+        if (s[0].isDigit() && s[1].isDigit() && s[2].isDigit() && s[0].unicode() < 128 && s[1].unicode() < 128
+            && s[2].unicode() < 128)
+            return (s[0].unicode() - '0') * 100 + (s[1].unicode() - '0') * 10 + (s[2].unicode() - '0');
+    }
+    return ValInt(Mid(t, start, 3));
+}
+
+// The kind digit: the last character of the cell's code (the cell without the "*" that join consecutive
+// periods), compared as a character.
+QChar cellKind(const QString& t)
+{
+    if (t.isEmpty())
+        return {};
+    return t.endsWith(QLatin1Char('*')) ? t.at(std::min<qsizetype>(t.size(), 10) - 1) : t.back();
+}
+
+// The lines of the file, taken one at a time.
+class LineCursor {
+public:
+    explicit LineCursor(const QStringList& lines)
+        : m_lines(lines)
+    {
+    }
+    QString take()
+    {
+        if (m_next >= m_lines.size())
+            throw RuntimeError(platform::kInputPastEnd);
+        return m_lines.at(m_next++);
+    }
+    // 1-based number of the line taken last.
+    int line() const { return m_next; }
+    int lineCount() const { return static_cast<int>(m_lines.size()); }
+    bool onlyBlankLinesLeft() const
+    {
+        for (qsizetype i = m_next; i < m_lines.size(); ++i)
+            if (!m_lines.at(i).trimmed().isEmpty())
+                return false;
+        return true;
+    }
+
+private:
+    const QStringList& m_lines;
+    qsizetype m_next = 0;
+};
+
+// The first field of a line by the rules of the data files (leading blanks skipped, trailing dropped).
+QString firstField(const QString& line)
+{
+    if (line.isEmpty()
+        || (line.front().isDigit() && !line.contains(QLatin1Char(',')) && !line.endsWith(QLatin1Char(' '))))
+        return line;
+    return platform::FieldReader::splitFields(line).value(0);
+}
+
+class TimetableReader {
+public:
+    TimetableReader(const QStringList& lines, const QString& path)
+        : m_in(lines)
+        , m_path(path)
+        , m_upgradeMode(gOperationMode == QStringLiteral("升级"))
+        , m_placingMode(gOperationMode == QStringLiteral("人师") || gOperationMode == QStringLiteral("人班")
+              || gOperationMode == QStringLiteral("人室"))
+    {
+    }
+
+    // Reads the whole file: Loaded, or WrongKind or Refused after the message.
+    TimetableLoadStatus read()
+    {
+        if (!readHeader())
+            return TimetableLoadStatus::WrongKind;
+        if (!readCounts())
+            return TimetableLoadStatus::Refused;
+        expectLabel(m_in.take()); // the legend
+        walkClasses();
+        return TimetableLoadStatus::Loaded;
+    }
+
+    int line() const { return m_in.line(); }
+
+    QString problem;
+
+    QString joinedHints() const
+    {
+        QString all;
+        for (const QString& h : m_hints)
+            all += h;
+        return all;
+    }
+
+private:
+    bool readHeader()
+    {
+        const QString header = m_in.take();
+        const int mark = header.indexOf(QStringLiteral("版"));
+        const QString kind = mark < 0 ? QString() : header.mid(mark + 1);
+        for (const char16_t* word : { u"教师姓名文件", u"全校条件文件", u"班级数据文件" }) {
+            const QString w = QString::fromUtf16(word);
+            if (kind.startsWith(w)) {
+                problem = QStringLiteral("　　课表文件") + m_path + QStringLiteral("里面装的是") + w
+                    + QStringLiteral(
+                        "内容，错误！在此按“确定”按钮后，自动进入“排课调课”模块，然后按“还原”按钮。");
+                ShowError(problem);
+                return false;
+            }
+        }
+        gFileVersion = VersionFromHeader(header);
+        return true;
+    }
+
+    bool readCounts()
+    {
+        expectLabel(m_in.take());
+        gTimetableFileDays = number(m_in.take());
+        expectLabel(m_in.take());
+        gTimetableFilePeriods = number(m_in.take());
+        if (gOperationMode == QStringLiteral("合并正课补课课表")) {
+            gDaysPerWeek = std::max(gDaysPerWeek, gTimetableFileDays);
+            gPeriodsPerDay = std::max(gPeriodsPerDay, gTimetableFilePeriods);
+        } else if (gOperationMode == QStringLiteral("比较课表")) {
+            if (gTimetableFileDays != gDaysPerWeek)
+                problem = QStringLiteral("两课表文件的每周天数不同，不能比较！");
+            else if (gTimetableFilePeriods > gPeriodsPerDay)
+                problem = QStringLiteral("两课表文件的每天节数不同，不能比较！");
+            if (!problem.isEmpty()) {
+                ShowError(problem);
+                return false;
+            }
+        } else if (gOperationMode != QStringLiteral("班级设置")) {
+            askAboutDifferentCounts();
+        }
+        return true;
+    }
+
+    void askAboutDifferentCounts()
+    {
+        const bool days = gTimetableFileDays != gDaysPerWeek;
+        const bool periods = gTimetableFilePeriods != gPeriodsPerDay;
+        if (!days && !periods)
+            return;
+        QString q;
+        if (days)
+            q += QStringLiteral("　　全校排课条件文件的每周天数是") + NumberText(gDaysPerWeek)
+                + QStringLiteral("，而课表文件的每周天数是") + NumberText(gTimetableFileDays)
+                + QStringLiteral("，二者矛盾！");
+        if (periods)
+            q += QStringLiteral("　　全校排课条件文件的每天节数是") + NumberText(gPeriodsPerDay)
+                + QStringLiteral("，而课表文件的每天节数是") + NumberText(gTimetableFilePeriods)
+                + QStringLiteral("，二者矛盾！");
+        q += QStringLiteral("可能是因为您在开始排课后又回过头来在全校条件里修改了每周天数或每天节数。");
+        q += QStringLiteral("如果希望按全校条件文件的数据（每周") + NumberText(gDaysPerWeek)
+            + QStringLiteral("天，每天") + NumberText(gPeriodsPerDay)
+            + QStringLiteral(
+                "节）继续排课，请按“是”，然后请修改各班的排课数据，使“未确定的节数”为0，再继续排课；"
+                "如果希望程序中止运行，请按“否”。");
+        AskYesNo(q);
+        if (gLastAnswer == QLatin1String("n"))
+            throw platform::ProgramEndRequested(q);
+    }
+
+    void walkClasses()
+    {
+        const int lastGrade = gLastGrade;
+        for (int j = std::max(1, gFirstGrade); j <= lastGrade; ++j) {
+            if (gClassesPerGrade[j] == 0)
+                continue;
+            int n = gClassesPerGrade[j];
+            for (const QString& item : PackedItems(gGrownGradeList, 4)) {
+                if (ValInt(item.left(2)) != j)
+                    continue;
+                const int former = ValInt(item.right(2));
+                AskYesNo(QStringLiteral("您是否把") + gGradeNames[j] + QStringLiteral("年级的班级数由")
+                    + NumberText(former) + QStringLiteral("改成了") + NumberText(gClassesPerGrade[j])
+                    + QStringLiteral("？"));
+                if (gLastAnswer == QLatin1String("y"))
+                    n = former; // the file holds the former classes of the grade only
+                break;
+            }
+            int end = n;
+            for (int k = 1; k <= end; ++k) {
+                if (m_in.onlyBlankLinesLeft())
+                    return; // a file with fewer classes than the school ends here
+                if (!readClassBlock(j, k, n, end)) {
+                    --k; // a passed-over block takes no place of this grade
+                    continue;
+                }
+                if (k == n)
+                    break;
+            }
+        }
+    }
+
+    // One class block; the walk is realigned to the file when the file holds fewer classes of a grade.
+    // False when the block was a surplus class of a lower grade and was passed over.
+    bool readClassBlock(int& j, int& k, int& n, int& end)
+    {
+        const QString labelLine = m_in.take();
+        const QString label = platform::FieldReader::splitFields(labelLine).value(0);
+        static const QRegularExpression labelForm(QStringLiteral("^\\d\\d年级\\d\\d班$"));
+        if (!labelForm.match(label).hasMatch())
+            throw Damage { m_in.line(),
+                QStringLiteral("“") + labelLine
+                    + QStringLiteral("”应当是班级名称行（例如“07年级03班,初一3班”）") };
+        const int g = ValInt(label.left(2));
+        if (g < gFirstGrade || g > gLastGrade) {
+            const QString text = QStringLiteral("　　课表文件") + m_path + QStringLiteral("中") + label
+                + QStringLiteral("的年级代码") + NumberText(g)
+                + QStringLiteral("超出了全校条件模块设定的年级代码范围（") + NumberText(gFirstGrade)
+                + QStringLiteral("～") + NumberText(gLastGrade)
+                + QStringLiteral("）！系统无法继续运行！请把《Kelvora》在文件夹") + gFileBasePath
+                + QStringLiteral("自动产生的几个数据文件（.dat、_Rm.txt、_Qxsz.txt、_Bjsz.txt、_Kb."
+                                 "txt，不要备份文件）传给")
+                + gSupportContact + QStringLiteral("，寻求帮助。");
+            ShowError(text);
+            throw platform::ProgramEndRequested(text);
+        }
+        const bool upgrading = gUpgradeInProgress == 1;
+        const int i = upgrading ? NextSchoolYearGrade(g) : g;
+        const int c = ValInt(Mid(label, 5, 2));
+        gClassScheduled.redimPreserve({ { gFirstGrade, gLastGrade }, { 1, gMaxClassesPerGrade } });
+
+        if (j > i && !upgrading && k < c) {
+            // A surplus class of a lower grade: passed over.
+            m_in.take();
+            forEachCell([](int, int, const QString&) {});
+            return false;
+        }
+        if (!gSkippedGradeCodes.isEmpty() && !upgrading && IsGradeInUpgradeSkipList(i) == 1) {
+            // A grade the user chose not to carry into the new school year: its timetable is emptied.
+            m_in.take();
+            gClassScheduled(i, c) = 0;
+            forEachCell([&](int d, int p, const QString&) {
+                if (p <= kMaxPeriodIndex) {
+                    gClassTimetable(1, d, p, i, c).clear();
+                    gClassTimetable(2, d, p, i, c).clear();
+                }
+            });
+        } else {
+            if (j <= i && !upgrading && k > c) {
+                if (j != i)
+                    end = gClassesPerGrade[i]; // the rest of that grade is read too
+                j = i;
+                n = gClassesPerGrade[i];
+                k = c;
+            }
+            keepClass(i, c);
+        }
+        return true;
+    }
+
+    void keepClass(int i, int c)
+    {
+        int& scheduled = gClassScheduled(i, c);
+        scheduled = number(m_in.take());
+        if (gClassDataFinished(i, c) == 0 || gTimetableFileDays < gDaysPerWeek
+            || gTimetableFilePeriods < gPeriodsPerDay)
+            scheduled = 0;
+        if (scheduled == 1)
+            ++gScheduledClassCount;
+        m_droppedLessons = 0;
+        forEachCell([&](int d, int p, const QString& cell) {
+            if (p > gPeriodsPerDay)
+                return;
+            const QString t = checkCell(cell, i, c, d, p);
+            gClassTimetable(1, d, p, i, c) = t;
+            gClassTimetable(2, d, p, i, c) = t;
+        });
+        if (m_droppedLessons > 0) {
+            m_hints[kDroppedLessonsHint] += gClassNames(i, c)
+                + QStringLiteral("的班级排课数据没有完成，课表文件中该班的") + NumberText(m_droppedLessons)
+                + QStringLiteral("节课没有读入，保存课表前将自动备份课表文件。") + kCrLf;
+            gTimetableDroppedLessonsPath = m_path;
+        }
+    }
+
+    // Reads the file's days, each a day line and the file's periods, and hands every cell on.
+    template <class F> void forEachCell(F&& onCell)
+    {
+        for (int d = gFirstWeekday; d < gFirstWeekday + gTimetableFileDays; ++d) {
+            const QString dayLine = m_in.take();
+            if (!dayLine.startsWith(QStringLiteral("星期")))
+                throw Damage { m_in.line(),
+                    QStringLiteral("“") + dayLine + QStringLiteral("”应当是星期行（例如“星期 1 ”）") };
+            for (int p = 1; p <= gTimetableFilePeriods; ++p)
+                onCell(d, p, firstField(m_in.take()));
+        }
+    }
+
+    QString courseName(const QString& t) const
+    {
+        const int course = ValInt(Mid(t, 1, 3));
+        if (course < 0 || course > gCourseNames.ubound())
+            return {};
+        return platform::TrimRight(gCourseNames[course]);
+    }
+
+    // Checks one cell against the model: repairs it, empties it, or corrects its teacher, with a hint.
+    QString checkCell(QString t, int i, int c, int d, int p)
+    {
+        if (!t.isEmpty() && !m_upgradeMode && gClassDataFinished(i, c) == 0) {
+            ++m_droppedLessons;
+            t.clear();
+        }
+        if (!t.isEmpty() && !(t.front() >= QLatin1Char('0') && t.front() <= QLatin1Char('9')))
+            t.clear();
+        if (t.size() == 7 && gRoomCount == 0)
+            t.insert(6, QStringLiteral("000")); // a cell of an old version without a room
+        if (!gTeacherReplacementList.isEmpty() && cellKind(t) < QLatin1Char('5')) {
+            for (const QString& group : PackedItems(gTeacherReplacementList, 6))
+                if (group.left(3) == Mid(t, 4, 3)) {
+                    setMid(t, 4, group.right(3));
+                    break;
+                }
+        }
+        if (t.isEmpty()) {
+            if (!m_placingMode)
+                gClassScheduled(i, c) = 0; // a class with a free cell is not finished
+            return t;
+        }
+
+        const auto where = [&] { return gClassNames(i, c) + DayPeriodText(d, p); };
+        const QChar kind = cellKind(t);
+        const bool unified = kind > QLatin1Char('4');
+        const int course = codeAt(t, 1);
+        const int teacher = codeAt(t, 4);
+        const int room = codeAt(t, 7);
+        const QString courseCount = NumberText(gCourseCount - 1);
+        if (unified && gUnifiedLessonCount == 0) {
+            m_hints[0]
+                += where() + courseName(t) + QStringLiteral("是统一课但全校无统一课，已自动改正。") + kCrLf;
+            t.clear();
+        } else if (unified && teacher > gUnifiedLessonCount) {
+            m_hints[1] += QStringLiteral("　　") + where() + courseName(t)
+                + QStringLiteral("是统一课但该节的统一课号大于全校统一课次数，已自动改正。") + kCrLf;
+            t.clear();
+        } else if (unified && course > gCourseCount - 1) {
+            m_hints[2] += QStringLiteral("　　") + where() + QStringLiteral("的课程号") + Mid(t, 1, 3)
+                + QStringLiteral("大于全校课程数") + courseCount + QStringLiteral("，已自动改正。") + kCrLf;
+            t.clear();
+        } else if (course > gCourseCount - 1) {
+            m_hints[3] += QStringLiteral("　　") + where() + QStringLiteral("的课程号") + Mid(t, 1, 3)
+                + QStringLiteral("大于全校课程数") + courseCount + QStringLiteral("，已把该节删除。") + kCrLf;
+            t.clear();
+            gClassScheduled(i, c) = 0;
+        } else if (!unified && teacher > gTeacherArrayBound) {
+            m_hints[4] += QStringLiteral("　　") + where() + courseName(t) + QStringLiteral("的教师号")
+                + Mid(t, 4, 3) + QStringLiteral("大于全校教师数") + NumberText(gTeacherArrayBound)
+                + QStringLiteral("！已把该节删除。") + kCrLf;
+            t.clear();
+            gClassScheduled(i, c) = 0;
+        } else if (room > 0 && gRoomCount == 0) {
+            // Before the room count test, which would otherwise delete every such lesson.
+            m_hints[6] += QStringLiteral("　　") + where() + courseName(t) + QStringLiteral("有教室")
+                + Mid(t, 7, 3) + QStringLiteral("但全校教室数为0，已改为该节无教室。") + kCrLf;
+            setMid(t, 7, QStringLiteral("000"));
+        } else if (room > gRoomCount) {
+            m_hints[5] += QStringLiteral("　　") + where() + QStringLiteral("的教室号") + Mid(t, 7, 3)
+                + QStringLiteral("大于全校教室数") + NumberText(gRoomCount)
+                + QStringLiteral("，已把该节删除。") + kCrLf;
+            t.clear();
+            gClassScheduled(i, c) = 0;
+        } else if (!m_placingMode && gDeletedTeacherCode == 0 && gClassSwapMode == 0
+            && gUpgradeInProgress == 0 && !unified) {
+            matchTeacherToClassData(t, i, c, course, teacher, where);
+        }
+        return t;
+    }
+
+    // A lesson whose teacher no row of its course names gets the teacher of the course's first row. A
+    // course may have several rows with different teachers; a lesson of any of them is kept as it is.
+    template <class Where>
+    void matchTeacherToClassData(QString& t, int i, int c, int course, int teacher, const Where& where)
+    {
+        int rowTeacher = -1;
+        for (int r = 1; r <= gClassCourseCount(i, c); ++r) {
+            if (gClassCourseData(r, 1, i, c) != course)
+                continue;
+            if (gClassCourseData(r, 2, i, c) == teacher)
+                return;
+            if (rowTeacher < 0)
+                rowTeacher = gClassCourseData(r, 2, i, c);
+        }
+        if (rowTeacher < 0)
+            return;
+        const QString name = teacher <= gTeacherNames.ubound(2) ? gTeacherNames(0, teacher) : QString();
+        m_hints[7] += where() + courseName(t) + QStringLiteral("的教师") + Code(teacher, 3) + name
+            + QStringLiteral("和班级数据中的教师不同，已自动改正为班级数据中的教师。") + kCrLf;
+        setMid(t, 4, Code(rowTeacher, 3));
+    }
+
+    void expectLabel(const QString& line)
+    {
+        if (!line.startsWith(QLatin1Char('\'')))
+            throw Damage { m_in.line(),
+                QStringLiteral("“") + line + QStringLiteral("”应当是以“'”开头的说明行") };
+    }
+
+    int number(const QString& line)
+    {
+        double v = 0;
+        if (!platform::FieldReader::parseNumber(firstField(line), v))
+            throw Damage { m_in.line(), QStringLiteral("“") + line + QStringLiteral("”应当是数字") };
+        return platform::CInt(v);
+    }
+
+    LineCursor m_in;
+    QString m_path;
+    bool m_upgradeMode;
+    bool m_placingMode;
+    QString m_hints[kHintCategories];
+    int m_droppedLessons = 0;
+};
+
+// After a teacher was deleted in the teacher-name step: lessons of that teacher lose their teacher and
+// every larger code moves down by one. Unified lessons hold their number there and are left alone.
+void renumberAfterTeacherDeletion()
+{
+    for (int g = gFirstGrade; g <= gLastGrade; ++g)
+        for (int c = 1; c <= gClassTimetable.ubound(5); ++c)
+            for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
+                for (int p = 1; p <= gPeriodsPerDay; ++p) {
+                    QString& t = gClassTimetable(1, d, p, g, c);
+                    if (t.isEmpty() || ValInt(Mid(t, 10, 1)) >= 5)
+                        continue;
+                    const int teacher = codeAt(t, 4);
+                    if (teacher > gDeletedTeacherCode)
+                        setMid(t, 4, Code(teacher - 1, 3));
+                    else if (teacher == gDeletedTeacherCode)
+                        setMid(t, 4, QStringLiteral("000"));
+                    else
+                        continue;
+                    gClassTimetable(2, d, p, g, c) = t;
+                }
+    gTimetableAdjustedOnLoad = 1;
+}
+
+QString damageMessage(const QString& path, const Damage& d)
+{
+    const QString where
+        = d.line > 0 ? QStringLiteral("第") + NumberText(d.line) + QStringLiteral("行") : QString();
+    return QStringLiteral("　　课表文件“") + path + QStringLiteral("”") + where + d.what
+        + QStringLiteral(
+            "，文件已损坏！已读入该行以前的课表，其后的课表没有读入。为了不丢失数据，保存课表时将先询问，"
+            "并先自动备份要覆盖的课表文件。也可以按“还原”按钮还原课表文件。");
+}
+
+QStringList timetableFileLines()
+{
+    using platform::GbkTextWriter;
+    QStringList out;
+    out << QStringLiteral("'") + QString::fromUtf16(kProductName) + gVersionText
+            + QStringLiteral("版课表文件（用户不能修改、删除、隐藏、改名！否则可能运行出错！）");
+    out << QStringLiteral("'每周天数：") << GbkTextWriter::numberField(gDaysPerWeek);
+    out << QStringLiteral("'每天节数：") << GbkTextWriter::numberField(gPeriodsPerDay);
+    out << QStringLiteral("'各年级名称下面的") + GbkTextWriter::numberField(1)
+            + QStringLiteral("表示该班级课表已排，") + GbkTextWriter::numberField(0)
+            + QStringLiteral("表示该班级课表未排。");
+    gClassScheduled.redimPreserve({ { gFirstGrade, gLastGrade }, { 1, gMaxClassesPerGrade } });
+    for (int g = std::max(1, gFirstGrade); g <= gLastGrade; ++g)
+        for (int c = 1; c <= gClassesPerGrade[g]; ++c) {
+            out << Code(g, 2) + QStringLiteral("年级") + Code(c, 2) + QStringLiteral("班,")
+                    + gClassNames(g, c);
+            out << GbkTextWriter::numberField(gClassScheduled(g, c));
+            for (int d = gFirstWeekday; d <= gLastWeekday; ++d) {
+                out << QStringLiteral("星期") + GbkTextWriter::numberField(d);
+                for (int p = 1; p <= gPeriodsPerDay; ++p)
+                    out << gClassTimetable(1, d, p, g, c);
+            }
+        }
+    return out;
+}
+
+} // namespace
+
+TimetableLoadResult LoadTimetableFile(const QString& path)
+{
+    TimetableLoadResult result;
+    gClassCourseCount.redimPreserve({ { gFirstGrade, gLastGrade }, { 1, gMaxClassesPerGrade } });
+    QStringList lines;
+    QString unreadable;
+    if (!platform::readGbkLines(path, lines, &unreadable) && !QFile::exists(path)) {
+        gTimetableFileDays = gDaysPerWeek;
+        gTimetableFilePeriods = gPeriodsPerDay;
+        return result; // Missing: nothing is shown, the timetable stays as it was
+    }
+    if (sameFile(path, gTimetablePath)) {
+        // The file's own timetable replaces what is in memory: earlier reads no longer matter.
+        gTimetableDamagedPath.clear();
+        gTimetableDamageText.clear();
+        gTimetableDroppedLessonsPath.clear();
+    }
+    gScheduledClassCount = 0;
+
+    TimetableReader reader(lines, path);
+    try {
+        if (!unreadable.isEmpty())
+            throw Damage { 0, QStringLiteral("无法读取（") + unreadable + QStringLiteral("）") };
+        if (lines.isEmpty())
+            throw Damage { 0, QStringLiteral("是空的") };
+        result.status = reader.read();
+        if (result.status != TimetableLoadStatus::Loaded) {
+            result.problem = reader.problem;
+            return result;
+        }
+    } catch (const Damage& d) {
+        result.line = d.line;
+        result.problem = damageMessage(path, d);
+    } catch (const RuntimeError& e) {
+        Damage d { reader.line(), {} };
+        if (e.code == platform::kInputPastEnd)
+            d.what = QStringLiteral("以后文件意外结束，缺少后面的内容");
+        else if (e.code == platform::kSubscriptRange)
+            d.what = QStringLiteral("的位置（星期、节次或班级）超出了全校条件的范围");
+        else
+            d.what = QStringLiteral("无法识别（错误代码：") + NumberText(e.code) + QStringLiteral("）");
+        result.line = d.line;
+        result.problem = damageMessage(path, d);
+    }
+    if (!result.problem.isEmpty()) {
+        gTimetableFileDays = gDaysPerWeek;
+        gTimetableFilePeriods = gPeriodsPerDay;
+        gTimetableDamagedPath = path;
+        gTimetableDamageText = result.problem;
+        result.status = TimetableLoadStatus::Damaged;
+        ShowError(result.problem);
+        return result;
+    }
+
+    gLoadWarnings = reader.joinedHints();
+    gTeacherReplacementList.clear();
+    gGrownGradeList.clear();
+    if (gDeletedTeacherCode >= 1 && gTimetableAdjustedOnLoad == 0)
+        renumberAfterTeacherDeletion();
+    result.status = TimetableLoadStatus::Loaded;
+    return result;
+}
+
+TimetableSaveResult SaveTimetableFile()
+{
+    TimetableSaveResult result;
+    if (gUsagePasswordState != 2) {
+        ShowInfo(QStringLiteral("　　因用户自定的使用密码输入错误，没有保存文件的权限，不能保存课表文件！"));
+        result.status = TimetableSaveStatus::NoPermission;
+        return result;
+    }
+    const QString target = gTimetableWritePath;
+    const bool afterDamage = !gTimetableDamagedPath.isEmpty();
+    const bool afterDrop = sameFile(gTimetableDroppedLessonsPath, target);
+    if (afterDamage) {
+        AskYesNoDefaultNo(QStringLiteral("　　课表文件“") + gTimetableDamagedPath
+            + QStringLiteral("”读入时发现已损坏，内存中只有读入的部分课表。现在保存将覆盖课表文件“") + target
+            + QStringLiteral("”。要先自动备份该文件，然后保存吗？"));
+        if (gLastAnswer != QLatin1String("y")) {
+            result.status = TimetableSaveStatus::Declined;
+            return result;
+        }
+    }
+    if ((afterDamage || afterDrop) && QFile::exists(target)) {
+        const BackupResult b = BackupDataFile(target,
+            afterDamage ? QStringLiteral("读入损坏的课表后保存前自动")
+                        : QStringLiteral("未读入未完成班级的课表后保存前自动"));
+        if (!ConfirmAfterBackup(b)) {
+            result.status = TimetableSaveStatus::Declined;
+            return result;
+        }
+        result.backupPath = b.backupPath;
+    }
+
+    platform::GbkTextWriter w;
+    for (const QString& line : timetableFileLines())
+        w.writeLine(line);
+    if (const platform::SaveResult r = w.commit(target); !r) {
+        ShowError(
+            QStringLiteral("　　课表文件没有保存！") + r.errorText + QStringLiteral("原来的文件没有改变。"));
+        result.errorText = r.errorText;
+        return result;
+    }
+    gTimetableDamagedPath.clear();
+    gTimetableDamageText.clear();
+    if (afterDrop)
+        gTimetableDroppedLessonsPath.clear();
+    result.status = TimetableSaveStatus::Saved;
+    return result;
+}
+
+int IsGradeInUpgradeSkipList(int grade)
+{
+    for (const QString& item : PackedItems(gSkippedGradeCodes, 2))
+        if (ValInt(item) == grade)
+            return 1;
+    return 0;
+}
+
+void UpdateNoClassDataComplete()
+{
+    for (int g = std::max(1, gFirstGrade); g <= gLastGrade; ++g)
+        for (int c = 1; c <= gClassesPerGrade[g]; ++c)
+            if (gClassDataFinished.inBounds({ g, c }) && gClassDataFinished(g, c) == 1) {
+                gNoClassDataComplete = 0;
+                return;
+            }
+    gNoClassDataComplete = 1;
+}
+
+} // namespace Module1

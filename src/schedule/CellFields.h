@@ -1,0 +1,95 @@
+#pragma once
+// Reads of the fixed fields of timetable cells that allocate nothing, for the store's paths that run for
+// every lesson placed; they read what Module1's cell decoders read.
+#include <QString>
+
+namespace schedule::cells {
+
+// The value of the digits of the field at 0-based position `from`, `len` characters long, up to the first
+// character that is not a digit; 0 when there is none.
+inline int field(const QString& cell, int from, int len)
+{
+    int value = 0;
+    for (int i = from; i < from + len && i < cell.size(); ++i) {
+        const char16_t c = cell.at(i).unicode();
+        if (c < u'0' || c > u'9')
+            break;
+        value = value * 10 + (c - u'0');
+    }
+    return value;
+}
+
+// The kind digit of a class cell: the tenth character, or the last one of a shorter cell; null when free.
+inline QChar classKind(const QString& cell)
+{
+    if (cell.isEmpty())
+        return {};
+    if (cell.size() >= 10 && cell.back() == u'*')
+        return cell.at(9);
+    return cell.back();
+}
+
+// A class cell that holds a lesson of the class's own (not free, not a unified lesson of kind "5".."8").
+inline bool isClassLesson(const QString& cell)
+{
+    const QChar kind = classKind(cell);
+    return !kind.isNull() && kind < u'5';
+}
+
+inline int classCourse(const QString& cell)
+{
+    return field(cell, 0, 3);
+}
+inline int classTeacher(const QString& cell)
+{
+    return field(cell, 3, 3);
+}
+inline int classRoom(const QString& cell)
+{
+    return field(cell, 6, 3);
+}
+
+// A teacher cell whose numeric value is above 0: a block digit or a lesson. An empty cell is free.
+inline bool isTaken(const QString& cell)
+{
+    for (const QChar c : cell) {
+        if (c == u' ')
+            continue;
+        if (c < u'0' || c > u'9')
+            return false;
+        if (c != u'0')
+            return true;
+    }
+    return false;
+}
+
+// A teacher or room cell in the form of a class lesson: course (3), grade (2), class (2), last field (3).
+// Unified lessons carry "9" where the grade begins; block digits are one character long.
+inline bool isClassLessonForm(const QString& cell)
+{
+    return cell.size() >= 7 && cell.at(3) != u'9';
+}
+inline int lessonGrade(const QString& cell)
+{
+    return field(cell, 3, 2);
+}
+inline int lessonClass(const QString& cell)
+{
+    return field(cell, 5, 2);
+}
+
+// The blocks that the store derives from lessons: "3" from a teacher's rule on the last morning and first
+// afternoon (or last afternoon and first evening) periods, "4" from a teacher pair.
+inline bool isDerivedBlock(const QString& cell)
+{
+    return cell.size() == 1 && (cell.at(0) == u'3' || cell.at(0) == u'4');
+}
+
+// True when the teacher or room cell holds the lesson of that course, grade and class.
+inline bool holdsLesson(const QString& cell, int course, int grade, int cls)
+{
+    return isClassLessonForm(cell) && field(cell, 0, 3) == course && lessonGrade(cell) == grade
+        && lessonClass(cell) == cls;
+}
+
+} // namespace schedule::cells

@@ -1,0 +1,181 @@
+// Placing one lesson of a class: the class cell, then the teacher and room cells through the store, and
+// for the manual placing modes the counts of the course boxes.
+#include "schedule/TimetableStore.h"
+
+#include "core/CellCoding.h"
+#include "core/Formatting.h"
+#include "core/Model.h"
+#include "platform/VbString.h"
+#include "schedule/CellFields.h"
+
+namespace schedule {
+
+using namespace Module1;
+
+namespace {
+
+constexpr int kCellBackground = 0xE0E0E0; // light grey
+constexpr int kLockedText = 192; // dark red
+constexpr int kNormalText = 0;
+
+// Course-box items: course code (3 digits), the name padded to 9 characters, the lessons still to place
+// (characters 13-14) and, when make-up lessons are scheduled apart, "(" + make-up lessons still to place
+// (characters 16-17) + ")". Counts are right-aligned in two characters.
+constexpr int kCountAt = 13;
+constexpr int kMakeUpCountAt = 16;
+
+int itemCount(const QString& item, int at)
+{
+    return platform::ValInt(platform::Mid(item, at, 2));
+}
+
+void setItemCount(QString& item, int at, int count)
+{
+    if (item.size() < at + 1)
+        item = item.leftJustified(at + 1, QLatin1Char(' '));
+    item.replace(at - 1, 2, NumberBlankPadded(2, count));
+}
+
+bool hasMakeUpCount(const QString& item)
+{
+    return platform::Mid(item, kMakeUpCountAt - 1, 1) == u"(";
+}
+
+int findCourseItem(const TimetableView& view, ListBox box, int course)
+{
+    for (int i = 0; i < view.listCount(box); ++i)
+        if (platform::ValInt(platform::Left(view.listItem(box, i), 3)) == course)
+            return i;
+    return -1;
+}
+
+void moveItemToEnd(TimetableView& view, ListBox box, int index, const QString& item)
+{
+    view.removeListItem(box, index);
+    view.addListItem(box, item);
+}
+
+bool outsideRegularRange(int weekday, int period)
+{
+    return period > gRegularLastPeriod || period < gRegularFirstPeriod || weekday > gRegularLastWeekday;
+}
+
+} // namespace
+
+void TimetableStore::Clbbyjk(int Nj, int Bj, int Xq, int Jc, int Kch, int Jsh, int Jshih, int& Ypts, int Cqls)
+{
+    // A new day for the course unless it has an ordinary lesson that weekday already; locked lessons and
+    // lessons placed on a busy teacher do not count.
+    bool courseOnDay = false;
+    for (int p = 1; p <= gPeriodsPerDay && !courseOnDay; ++p) {
+        const QString& cell = gClassTimetable(Cqls, Xq, p, Nj, Bj);
+        courseOnDay = cells::classKind(cell) == kKindOrdinary && cells::classCourse(cell) == Kch;
+    }
+    if (!courseOnDay)
+        ++Ypts;
+
+    m_session.mLessonKind
+        = gOperationMode == u"人班" && gLockManualPlacements == 1 ? QStringLiteral("1") : QStringLiteral("0");
+    QChar kind = m_session.mLessonKind.at(0);
+    // A lesson without a teacher never finds its teacher busy.
+    if (isTeacher(Jsh) && cells::isTaken(gTeacherTimetable(Cqls, Xq, Jc, Jsh)))
+        kind = kKindTeacherBusy;
+    const QString text = ClassCellText(Kch, Jsh, Jshih, kind);
+    gClassTimetable(Cqls, Xq, Jc, Nj, Bj) = text;
+    if (Cqls == 1)
+        gClassTimetable(2, Xq, Jc, Nj, Bj) = text;
+
+    ++m_session.mPlacedCount;
+    --m_session.mLessonsLeft[Kch];
+
+    if (m_session.mQuietPlacing != 0)
+        return;
+    // Short names when the class grid shows one character of course names, or two while full names are
+    // longer and short names have two characters.
+    const QChar shown = m_session.mClassGridStyle.isEmpty() ? QChar() : m_session.mClassGridStyle.back();
+    const bool shortName
+        = shown == u'1' || (shown == u'2' && gCourseNameWidth > 2 && gCourseShortNameLength == 2);
+    const TextArray1& names = shortName ? gCourseShortNames : gCourseNames;
+    QString cellText = names.inBounds({ Kch }) ? names[Kch] : QString();
+    m_view.Bjkbnfjs(cellText, Xq, Jc, Nj, Bj);
+    m_view.Xskmrs(0, Xq, Jc, cellText);
+}
+
+void TimetableStore::Clbbrb(
+    int Nj, int Bj, int Xq, int Jc, int Kch, int Jsh, int Jshih, int& Ypts, [[maybe_unused]] int Cqls)
+{
+    Clbbyjk(Nj, Bj, Xq, Jc, Kch, Jsh, Jshih, Ypts, 1);
+    Sjjrbjshib(Jsh, Xq, Jc, Kch, Jshih, Nj, Bj, 1);
+    if (m_session.mQuickScheduling == 1)
+        return;
+    m_session.mLastPlacedTeacher = Jsh;
+    if (gCurrentGridIndex >= 1 && gCurrentGridIndex <= m_session.mGridCount - 1) {
+        m_view.Xsrbhjdyz(gCurrentGridIndex, Xq, Jc, Nj, Bj, Kch, Jsh);
+        m_view.Xshjrk(gCurrentGridIndex, Xq, Jc, Nj, Bj, Kch);
+    }
+}
+
+void TimetableStore::Clrpyjk(
+    int Nj, int Bj, int Xq, int Jc, int Kch, int Jsh, int Jshih, [[maybe_unused]] int Tydjs, int& Ypts)
+{
+    Clbbrb(Nj, Bj, Xq, Jc, Kch, Jsh, Jshih, Ypts, 1);
+
+    if (gOperationMode != u"人班") {
+        // "人师" and "人室": the course box LstKc.
+        const int index = findCourseItem(m_view, ListBox::LstKc, Kch);
+        if (index >= 0) {
+            QString item = m_view.listItem(ListBox::LstKc, index);
+            const int count = itemCount(item, kCountAt) - 1;
+            setItemCount(item, kCountAt, count);
+            bool done = count == 0;
+            if (gMakeUpSeparate >= 1) {
+                int makeUp = itemCount(item, kMakeUpCountAt);
+                if (makeUp > 0 && outsideRegularRange(Xq, Jc))
+                    setItemCount(item, kMakeUpCountAt, --makeUp);
+                done = count == 0 && makeUp == 0;
+            }
+            if (done)
+                moveItemToEnd(m_view, ListBox::LstKc, index, item);
+            else
+                m_view.setListItem(ListBox::LstKc, index, item);
+        }
+    } else if (m_view.listSelectedCount(ListBox::LstBj) == 1) {
+        // "人班" for one class: the course box LstRbkc.
+        const int index = findCourseItem(m_view, ListBox::LstRbkc, Kch);
+        if (index >= 0) {
+            QString item = m_view.listItem(ListBox::LstRbkc, index);
+            const int count = itemCount(item, kCountAt) - 1;
+            setItemCount(item, kCountAt, count);
+            // An item without a make-up count (make-up lessons not scheduled apart) keeps its length.
+            int makeUp = hasMakeUpCount(item) ? itemCount(item, kMakeUpCountAt) : 0;
+            if ((Xq > gRegularLastWeekday || Jc > gRegularLastPeriod) && hasMakeUpCount(item))
+                setItemCount(item, kMakeUpCountAt, --makeUp);
+            if (gMakeUpSeparate < 1) {
+                if (platform::ValInt(platform::Right(item, 2)) == 0) {
+                    moveItemToEnd(m_view, ListBox::LstRbkc, index, item);
+                    // The first course that still has lessons to place becomes the selected one.
+                    for (int i = 0; i < m_view.listCount(ListBox::LstRbkc); ++i) {
+                        if (platform::ValInt(platform::Right(m_view.listItem(ListBox::LstRbkc, i), 2)) > 0) {
+                            m_view.setListIndex(ListBox::LstRbkc, i);
+                            break;
+                        }
+                    }
+                } else {
+                    m_view.setListItem(ListBox::LstRbkc, index, item);
+                }
+            } else if (count == 0 && makeUp == 0) {
+                moveItemToEnd(m_view, ListBox::LstRbkc, index, item);
+                m_view.setListIndex(ListBox::LstRbkc, 0);
+            } else {
+                m_view.setListItem(ListBox::LstRbkc, index, item);
+            }
+        }
+    }
+
+    const QChar kind = cells::classKind(gClassTimetable(1, Xq, Jc, Nj, Bj));
+    const bool locked = kind == kKindLocked || kind == kKindTeacherBusyLocked;
+    m_view.Gsxs(0, Xq, Jc, kCellBackground, locked ? kLockedText : kNormalText);
+    m_session.mUnsavedChange = QStringLiteral("1");
+}
+
+} // namespace schedule

@@ -1,0 +1,59 @@
+#include "schedule/SchedulingSession.h"
+
+#include "core/Model.h"
+#include "platform/VbString.h"
+
+#include <algorithm>
+
+namespace schedule {
+
+using namespace Module1;
+
+namespace {
+
+// Items of a course rule type: row 0 holds their number as text, rows 1.. the course names.
+int ruleItemCount(int type)
+{
+    if (!gCourseRuleTable.inBounds({ type, 0 }))
+        return 0;
+    return std::clamp(platform::ValInt(gCourseRuleTable(type, 0)), 0, gCourseRuleTable.ubound(2));
+}
+
+// For every course code, the items of the rule type whose name, without trailing blanks, is the course's.
+std::vector<std::vector<int>> itemsByCourse(int type, int items)
+{
+    std::vector<std::vector<int>> byCourse;
+    if (items < 1 || gCourseNames.empty())
+        return byCourse;
+    byCourse.resize(std::size_t(gCourseNames.ubound() + 1));
+    for (int c = std::max(0, gCourseNames.lbound()); c <= gCourseNames.ubound(); ++c) {
+        const QString name = platform::TrimRight(gCourseNames[c]);
+        for (int i = 1; i <= items; ++i)
+            if (platform::TrimRight(gCourseRuleTable(type, i)) == name)
+                byCourse[std::size_t(c)].push_back(i);
+    }
+    return byCourse;
+}
+
+} // namespace
+
+void DimensionSessionTables(SchedulingSession& session)
+{
+    const int gradeItems = ruleItemCount(5);
+    const int schoolItems = ruleItemCount(6);
+    session.mGradeSamePeriodClasses = {};
+    session.mSchoolSamePeriodClasses = {};
+    if (gradeItems > 0)
+        session.mGradeSamePeriodClasses.redim(
+            { { 1, gradeItems }, { gFirstGrade, gLastGrade }, { 0, kMaxDayIndex }, { 0, kMaxPeriodIndex } });
+    if (schoolItems > 0)
+        session.mSchoolSamePeriodClasses.redim(
+            { { 1, schoolItems }, { 0, kMaxDayIndex }, { 0, kMaxPeriodIndex } });
+    session.gradeRuleItemsOfCourse = itemsByCourse(5, gradeItems);
+    session.schoolRuleItemsOfCourse = itemsByCourse(6, schoolItems);
+
+    session.mLessonsLeft.redim({ { 0, std::max(0, gCourseCount) } });
+    session.mTeacherGrid.redim({ { 0, std::max({ 0, gTeacherArrayBound, gTeacherCount }) } });
+}
+
+} // namespace schedule

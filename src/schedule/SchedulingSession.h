@@ -1,0 +1,56 @@
+#pragma once
+// The scheduling window's own state that the timetable store, the scheduler and the window's views share:
+// a plain struct that the window owns and hands to them. Each value keeps the window's name.
+#include "platform/VbArray.h"
+
+#include <QString>
+#include <vector>
+
+namespace schedule {
+
+struct SchedulingSession {
+    // ---- Same-period class counts of course rules 5 and 6 -----------------------------------------------
+    // How many classes of the grade (rule 5, "同级同节最多N班") or of the school (rule 6, "全校同节最多N班")
+    // have a lesson of the rule item's course at that weekday and period on the long-term layer. Empty
+    // while the rule type has no items. Periods run to 20 so that no make-up period falls outside,
+    // whatever the window narrows the day to.
+    // [type-5 item 1..n][grade][weekday 0..15][period 0..20]
+    platform::VbArray<int, 4> mGradeSamePeriodClasses;
+    // [type-6 item 1..n][weekday 0..15][period 0..20]
+    platform::VbArray<int, 3> mSchoolSamePeriodClasses;
+    // Per course code, the type-5 and type-6 items whose name is the course's name (found once, with the
+    // counts, so that placing a lesson compares no names).
+    std::vector<std::vector<int>> gradeRuleItemsOfCourse;
+    std::vector<std::vector<int>> schoolRuleItemsOfCourse;
+
+    // ---- The automatic scheduler's counters and run state -------------------------------------------------
+    platform::VbArray<int, 1> mLessonsLeft; // [course 0..gCourseCount]: lessons still to place
+    int mPlacedCount = 0; // lessons placed since the scheduler last reset it
+    int mQuickScheduling = 0; // 1 while continuous automatic scheduling ("快排") runs
+    int mSchedulingPhase = 0; // 1 regular lessons, 2 make-up lessons, 0 idle
+    int mAutoSwapState = 0; // state of the swapper that resolves the scheduler's conflicts (0..3)
+    QString mAutoSwappedClasses; // packed 4-digit codes of the classes the swapper changed
+
+    // ---- Placing one lesson -------------------------------------------------------------------------------
+    QString mLessonKind = QStringLiteral("0"); // kind digit being written: "0", or "1" locked
+    int mLastPlacedTeacher = 0; // teacher of the last lesson placed outside quick scheduling
+    int mQuietPlacing = 0; // 1 while the window's load places lessons without drawing them
+
+    // ---- The window ---------------------------------------------------------------------------------------
+    int mGridCount = 1; // timetable grids in use, the class grid (0) included; at most 51
+    platform::VbArray<int, 1> mTeacherGrid; // [teacher 0..bound]: the grid that shows the teacher
+    QString mClassGridStyle; // "Xz"/"Dz" + course-name characters shown in class cells ("1", "2", "4", "6")
+    int mWholeWeekLastWeekday = 0; // the whole week, kept while the calendar is narrowed to regular lessons
+    int mWholeWeekPeriods = 0;
+    QString mUnsavedChange; // "1" after a change of the timetable, "" once saved
+    int mChangedWhileOpen = 0;
+    int mDeleteUnifiedToo = 0; // the window's two deletion choices
+    int mDeleteLockedToo = 0;
+};
+
+// Dimensions the session's tables from the model when the window loads: the same-period counts (all 0)
+// with the rule items of each course, the lessons left per course and the teacher grids. Needs the course
+// names and course rule tables of the conditions.
+void DimensionSessionTables(SchedulingSession& session);
+
+} // namespace schedule

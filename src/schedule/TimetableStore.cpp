@@ -1,0 +1,375 @@
+#include "schedule/TimetableStore.h"
+
+#include "core/CellCoding.h"
+#include "core/Model.h"
+#include "platform/VbString.h"
+#include "schedule/CellFields.h"
+
+#include <algorithm>
+
+namespace schedule {
+
+using namespace Module1;
+
+namespace {
+
+const QString kEdgeBlock = QStringLiteral("3");
+const QString kPairBlock = QStringLiteral("4");
+
+// Classes of a grade that the class timetable holds.
+int classesOf(int grade)
+{
+    if (!gClassesPerGrade.inBounds({ grade }))
+        return 0;
+    return std::min(gClassesPerGrade[grade], gClassTimetable.ubound(5));
+}
+
+// The pair partner of the teacher in row `pair` of a pair table, 0 when the teacher is not in that row.
+int partnerIn(const IntArray2& table, int pair, int teacher)
+{
+    const int first = table(1, pair);
+    const int second = table(2, pair);
+    if (first == second)
+        return 0;
+    return teacher == first ? second : teacher == second ? first : 0;
+}
+
+int pairRows(const IntArray2& table, int pairs)
+{
+    return std::min(pairs, table.ubound(2));
+}
+
+// True when the teacher is named in some joint-teaching row, so that lessons of other teachers can put
+// the teacher's cell to use.
+bool teachesJointly(int teacher)
+{
+    const int rows = std::min(gJointTeachingCount, gJointTeaching.ubound(2));
+    for (int r = 1; r <= rows; ++r)
+        if (gJointTeaching(4, r) == teacher)
+            return true;
+    return false;
+}
+
+bool takesPartInRule(int course, int type)
+{
+    if (!gCourseRuleCodes.inBounds({ course }))
+        return false;
+    const QString& codes = gCourseRuleCodes[course];
+    return codes.size() >= type && codes.at(type - 1) > u'0';
+}
+
+} // namespace
+
+TimetableStore::TimetableStore(SchedulingSession& session, TimetableView& view)
+    : m_session(session)
+    , m_view(view)
+{
+}
+
+// ---- Codes, rules and cells -------------------------------------------------------------------------------
+
+bool TimetableStore::isTeacher(int code)
+{
+    return code >= 1 && code <= gTeacherCount;
+}
+
+bool TimetableStore::isRoom(int code)
+{
+    return code >= 1 && code <= gRoomCount;
+}
+
+bool TimetableStore::inRuleList(int list, int teacher)
+{
+    const int count = gTeacherRuleCounts[list];
+    if (count <= 0)
+        return false;
+    if (count == gTeacherCount)
+        return true; // the list is the whole staff
+    const int last = std::min(count, gTeacherRuleMembers.ubound(2));
+    for (int i = 1; i <= last; ++i)
+        if (gTeacherRuleMembers(list, i) == teacher)
+            return true;
+    return false;
+}
+
+bool TimetableStore::ruleListPeriods(int list, int& first, int& second)
+{
+    // List 1: the last morning and the first afternoon period; list 2: the last afternoon and the first
+    // evening period. When the earlier parts fill the day there is no later period to block.
+    first = list == 1 ? gMorningPeriods : gMorningPeriods + gAfternoonPeriods;
+    second = first + 1;
+    return first >= 1 && second <= kMaxPeriodIndex;
+}
+
+void TimetableStore::setTeacherCell(int layer, int weekday, int period, int teacher, const QString& text)
+{
+    gTeacherTimetable(layer, weekday, period, teacher) = text;
+    if (layer == 1)
+        gTeacherTimetable(2, weekday, period, teacher) = text;
+}
+
+void TimetableStore::setRoomCell(int layer, int weekday, int period, int room, const QString& text)
+{
+    gRoomTimetable(layer, weekday, period, room) = text;
+    if (layer == 1)
+        gRoomTimetable(2, weekday, period, room) = text;
+}
+
+void TimetableStore::showInGridsOf(int code, int weekday, int period, const QString& text)
+{
+    for (int grid = 1; grid < m_session.mGridCount; ++grid)
+        if (platform::ValInt(platform::Left(m_view.gridTitle(grid), 3)) == code)
+            m_view.Xskmrs(grid, weekday, period, text);
+}
+
+void TimetableStore::countSamePeriod(int Kch, int Nj, int Xq, int Jc, int delta)
+{
+    const auto course = std::size_t(Kch);
+    if (Kch >= 0 && course < m_session.gradeRuleItemsOfCourse.size() && takesPartInRule(Kch, 5))
+        for (const int item : m_session.gradeRuleItemsOfCourse[course])
+            m_session.mGradeSamePeriodClasses(item, Nj, Xq, Jc) += delta;
+    if (Kch >= 0 && course < m_session.schoolRuleItemsOfCourse.size() && takesPartInRule(Kch, 6))
+        for (const int item : m_session.schoolRuleItemsOfCourse[course])
+            m_session.mSchoolSamePeriodClasses(item, Xq, Jc) += delta;
+}
+
+// ---- Joint teaching ---------------------------------------------------------------------------------------
+
+void TimetableStore::Sxhjrh(int Nj, int Bj, int Kch, int& Hjrh)
+{
+    if (gJointTeachingCount <= 0)
+        return;
+    const int rows = std::min(gJointTeachingCount, gJointTeaching.ubound(2));
+    for (int r = 1; r <= rows; ++r) {
+        if (gJointTeaching(1, r) == Nj && gJointTeaching(2, r) == Bj && gJointTeaching(3, r) == Kch) {
+            Hjrh = gJointTeaching(4, r);
+            return;
+        }
+        Hjrh = 0;
+    }
+}
+
+int TimetableStore::jointTeacher(int Nj, int Bj, int Kch)
+{
+    int teacher = 0;
+    Sxhjrh(Nj, Bj, Kch, teacher);
+    return teacher;
+}
+
+// ---- Writing and erasing one lesson -----------------------------------------------------------------------
+
+void TimetableStore::Sjjrbjshib(int Jsh, int Xq, int Jc, int Kch, int Jshih, int Nj, int Bj, int Cqls)
+{
+    if (isTeacher(Jsh)) {
+        const QString lesson = TeacherLessonCellText(Kch, Nj, Bj, Jshih);
+        setTeacherCell(Cqls, Xq, Jc, Jsh, lesson);
+        addBlocksAround(Cqls, Xq, Jc, Jsh, true);
+        if (gJointTeachingCount > 0) {
+            const int joint = jointTeacher(Nj, Bj, Kch);
+            if (isTeacher(joint))
+                setTeacherCell(Cqls, Xq, Jc, joint, lesson); // no blocks follow from a joint lesson
+        }
+    }
+    // The room is taken whatever the course, "空课" included, as the load and the consistency check see it.
+    if (Nj > 0 && Bj > 0 && isRoom(Jshih))
+        setRoomCell(Cqls, Xq, Jc, Jshih, RoomLessonCellText(Kch, Nj, Bj, Jsh));
+    if (Cqls == 1 && Jc <= gRegularLastPeriod)
+        countSamePeriod(Kch, Nj, Xq, Jc, 1);
+}
+
+void TimetableStore::Qrbjshibyjk(int Jsh, int Xq, int Jc, int Kch, int Jshih, int Nj, int Bj, int Cqls)
+{
+    const Erased erased { Xq, Jc, Nj, Bj, Kch };
+    if (isTeacher(Jsh)) {
+        releaseTeacherCell(Cqls, Jsh, erased);
+        refreshAround(Cqls, Xq, Jc, Jsh, &erased);
+    }
+    if (gJointTeachingCount > 0) {
+        const int joint = jointTeacher(Nj, Bj, Kch);
+        if (isTeacher(joint) && joint != Jsh) {
+            releaseTeacherCell(Cqls, joint, erased);
+            refreshBlockCell(Cqls, Xq, Jc, joint, &erased);
+        }
+    }
+    if (Nj > 0 && Bj > 0 && isRoom(Jshih)
+        && cells::holdsLesson(gRoomTimetable(Cqls, Xq, Jc, Jshih), Kch, Nj, Bj))
+        setRoomCell(Cqls, Xq, Jc, Jshih, lessonInRoom(Cqls, Xq, Jc, Jshih, &erased));
+    if (Cqls == 1 && Jc <= gRegularLastPeriod)
+        countSamePeriod(Kch, Nj, Xq, Jc, -1);
+}
+
+void TimetableStore::releaseTeacherCell(int layer, int teacher, const Erased& erased)
+{
+    // A unified lesson, a block or another class's lesson booked over this one stays where it is.
+    if (!cells::holdsLesson(gTeacherTimetable(layer, erased.weekday, erased.period, teacher), erased.course,
+            erased.grade, erased.cls))
+        return;
+    setTeacherCell(layer, erased.weekday, erased.period, teacher,
+        lessonOfTeacher(layer, erased.weekday, erased.period, teacher, &erased));
+}
+
+void TimetableStore::refreshTeacherBlocks(int layer, int weekday, int period, int teacher)
+{
+    if (isTeacher(teacher))
+        refreshAround(layer, weekday, period, teacher, nullptr);
+}
+
+// ---- Derived blocks ---------------------------------------------------------------------------------------
+
+void TimetableStore::addBlocksAround(int layer, int weekday, int period, int teacher, bool show)
+{
+    for (int list = 1; list <= 2; ++list) {
+        int first = 0, second = 0;
+        if (!ruleListPeriods(list, first, second) || (period != first && period != second)
+            || !inRuleList(list, teacher))
+            continue;
+        const int other = period == first ? second : first;
+        if (!gTeacherTimetable(layer, weekday, other, teacher).isEmpty())
+            continue;
+        setTeacherCell(layer, weekday, other, teacher, kEdgeBlock);
+        if (show && gCurrentGridIndex > 0)
+            m_view.Xskmrs(gCurrentGridIndex, weekday, other, QStringLiteral("■"));
+    }
+    const auto blockPartners = [&](const IntArray2& table, int pairs) {
+        for (int pair = 1; pair <= pairRows(table, pairs); ++pair) {
+            const int partner = partnerIn(table, pair, teacher);
+            if (!isTeacher(partner) || !gTeacherTimetable(layer, weekday, period, partner).isEmpty())
+                continue;
+            setTeacherCell(layer, weekday, period, partner, kPairBlock);
+            if (show)
+                showInGridsOf(partner, weekday, period, QStringLiteral("◆"));
+        }
+    };
+    if (period == gMorningPeriods)
+        blockPartners(gTeacherPairsMorningLastTable, gTeacherPairsNotMorningLast);
+    blockPartners(gTeacherPairsSamePeriodTable, gTeacherPairsNotSamePeriod);
+}
+
+void TimetableStore::refreshAround(int layer, int weekday, int period, int teacher, const Erased* erased)
+{
+    refreshBlockCell(layer, weekday, period, teacher, erased);
+    for (int list = 1; list <= 2; ++list) {
+        int first = 0, second = 0;
+        if (ruleListPeriods(list, first, second) && (period == first || period == second)
+            && inRuleList(list, teacher))
+            refreshBlockCell(layer, weekday, period == first ? second : first, teacher, erased);
+    }
+    const auto refreshPartners = [&](const IntArray2& table, int pairs) {
+        for (int pair = 1; pair <= pairRows(table, pairs); ++pair) {
+            const int partner = partnerIn(table, pair, teacher);
+            if (isTeacher(partner))
+                refreshBlockCell(layer, weekday, period, partner, erased);
+        }
+    };
+    if (period == gMorningPeriods)
+        refreshPartners(gTeacherPairsMorningLastTable, gTeacherPairsNotMorningLast);
+    refreshPartners(gTeacherPairsSamePeriodTable, gTeacherPairsNotSamePeriod);
+}
+
+void TimetableStore::refreshBlockCell(int layer, int weekday, int period, int teacher, const Erased* erased)
+{
+    const QString current = gTeacherTimetable(layer, weekday, period, teacher);
+    if (!current.isEmpty() && !cells::isDerivedBlock(current))
+        return; // a lesson, a unified lesson or a block of the teacher's requirements
+
+    bool edge = false;
+    for (int list = 1; list <= 2 && !edge; ++list) {
+        int first = 0, second = 0;
+        edge = ruleListPeriods(list, first, second) && (period == first || period == second)
+            && inRuleList(list, teacher)
+            && teachesOwnLesson(layer, weekday, period == first ? second : first, teacher, erased);
+    }
+    if (edge && current == kEdgeBlock)
+        return;
+    const auto partnerTeaches = [&](const IntArray2& table, int pairs) {
+        for (int pair = 1; pair <= pairRows(table, pairs); ++pair) {
+            const int partner = partnerIn(table, pair, teacher);
+            if (isTeacher(partner) && teachesOwnLesson(layer, weekday, period, partner, erased))
+                return true;
+        }
+        return false;
+    };
+    const bool pair = (period == gMorningPeriods
+                          && partnerTeaches(gTeacherPairsMorningLastTable, gTeacherPairsNotMorningLast))
+        || partnerTeaches(gTeacherPairsSamePeriodTable, gTeacherPairsNotSamePeriod);
+    if (pair && current == kPairBlock)
+        return;
+
+    // A block that still holds keeps its digit; when both rules hold, the teacher's own rule comes first,
+    // as when the blocks are written.
+    const QString wanted = edge ? kEdgeBlock : pair ? kPairBlock : QString();
+    if (wanted == current)
+        return;
+    setTeacherCell(layer, weekday, period, teacher, wanted);
+    showInGridsOf(teacher, weekday, period, TeacherBlockGlyph(wanted));
+}
+
+// ---- What the class timetable gives -----------------------------------------------------------------------
+
+bool TimetableStore::Erased::covers(
+    int atWeekday, int atPeriod, int atGrade, int atClass, const QString& cell) const
+{
+    return atWeekday == weekday && atPeriod == period && atGrade == grade && atClass == cls
+        && cells::classCourse(cell) == course;
+}
+
+bool TimetableStore::teachesOwnLesson(
+    int layer, int weekday, int period, int teacher, const Erased* erased) const
+{
+    const auto ownLesson = [&](int grade, int cls) {
+        const QString& cell = gClassTimetable(layer, weekday, period, grade, cls);
+        return cells::isClassLesson(cell) && cells::classTeacher(cell) == teacher
+            && !(erased && erased->covers(weekday, period, grade, cls, cell));
+    };
+    // Mostly the teacher's own cell names the class.
+    const QString& held = gTeacherTimetable(layer, weekday, period, teacher);
+    if (cells::isClassLessonForm(held)) {
+        const int grade = cells::lessonGrade(held);
+        const int cls = cells::lessonClass(held);
+        if (grade >= gFirstGrade && grade <= gLastGrade && cls >= 1 && cls <= classesOf(grade)
+            && ownLesson(grade, cls))
+            return true;
+    }
+    for (int grade = gFirstGrade; grade <= gLastGrade; ++grade)
+        for (int cls = 1; cls <= classesOf(grade); ++cls)
+            if (ownLesson(grade, cls))
+                return true;
+    return false;
+}
+
+QString TimetableStore::lessonOfTeacher(
+    int layer, int weekday, int period, int teacher, const Erased* erased) const
+{
+    const bool joint = gJointTeachingCount > 0 && teachesJointly(teacher);
+    for (int grade = gLastGrade; grade >= gFirstGrade; --grade) {
+        for (int cls = classesOf(grade); cls >= 1; --cls) {
+            const QString& cell = gClassTimetable(layer, weekday, period, grade, cls);
+            if (!cells::isClassLesson(cell) || !isTeacher(cells::classTeacher(cell)))
+                continue;
+            if (erased && erased->covers(weekday, period, grade, cls, cell))
+                continue;
+            const int course = cells::classCourse(cell);
+            if (cells::classTeacher(cell) == teacher
+                || (joint && jointTeacher(grade, cls, course) == teacher))
+                return TeacherLessonCellText(course, grade, cls, cells::classRoom(cell));
+        }
+    }
+    return {};
+}
+
+QString TimetableStore::lessonInRoom(int layer, int weekday, int period, int room, const Erased* erased) const
+{
+    for (int grade = gLastGrade; grade >= gFirstGrade; --grade) {
+        for (int cls = classesOf(grade); cls >= 1; --cls) {
+            const QString& cell = gClassTimetable(layer, weekday, period, grade, cls);
+            if (!cells::isClassLesson(cell) || cells::classRoom(cell) != room)
+                continue;
+            if (erased && erased->covers(weekday, period, grade, cls, cell))
+                continue;
+            return RoomLessonCellText(cells::classCourse(cell), grade, cls, cells::classTeacher(cell));
+        }
+    }
+    return {};
+}
+
+} // namespace schedule

@@ -1,0 +1,64 @@
+#pragma once
+// What the timetable store, the placing steps and the scheduler ask of the scheduling window's views: its
+// timetable grids and their titles, and the class and course boxes. The window implements it; tests record.
+#include <QString>
+
+namespace schedule {
+
+// The list boxes of the scheduling window that placing and removing lessons update.
+enum class ListBox {
+    LstBj, // the class box
+    LstKc, // the course box of "人师" and "人室"
+    LstRbkc, // the course box of "人班"
+};
+
+class TimetableView {
+public:
+    virtual ~TimetableView() = default;
+
+    // ---- Grids (the window's own procedures of the same names) --------------------------------------------
+    // Writes the text into the cell of grid `grid` that belongs to that weekday and period.
+    virtual void Xskmrs(int grid, int weekday, int period, const QString& text) = 0;
+    // Recolours one cell of a grid, keeping its text; colours are BGR numbers.
+    virtual void Gsxs(int grid, int weekday, int period, int backColour, int foreColour) = 0;
+    // Draws that teacher's or room's cell of the current layer into the grid when the grid shows it.
+    virtual void Xsrbhjdyz(
+        int grid, int weekday, int period, int grade, int cls, int course, int teacherOrRoom)
+        = 0;
+    // Draws the lesson into the other grids that show the same course of a joint-teaching group.
+    virtual void Xshjrk(int grid, int weekday, int period, int grade, int cls, int course) = 0;
+    // Completes the course-name text of a class-grid cell with the teacher of the class's lesson there.
+    virtual void Bjkbnfjs(QString& text, int weekday, int period, int grade, int cls) = 0;
+    // The title of grid `grid`; a teacher or room grid's title begins with the 3-digit code it shows.
+    virtual QString gridTitle(int grid) const = 0;
+
+    // ---- List boxes, items by 0-based index ---------------------------------------------------------------
+    virtual int listCount(ListBox box) const = 0;
+    virtual QString listItem(ListBox box, int index) const = 0;
+    virtual void setListItem(ListBox box, int index, const QString& text) = 0;
+    virtual void removeListItem(ListBox box, int index) = 0;
+    virtual void addListItem(ListBox box, const QString& text) = 0;
+    virtual int listSelectedCount(ListBox box) const = 0;
+    // Makes the item the box's selected item.
+    virtual void setListIndex(ListBox box, int index) = 0;
+};
+
+// A view that shows nothing: for building timetables while no window is on screen.
+class NullTimetableView final : public TimetableView {
+public:
+    void Xskmrs(int, int, int, const QString&) override { }
+    void Gsxs(int, int, int, int, int) override { }
+    void Xsrbhjdyz(int, int, int, int, int, int, int) override { }
+    void Xshjrk(int, int, int, int, int, int) override { }
+    void Bjkbnfjs(QString&, int, int, int, int) override { }
+    QString gridTitle(int) const override { return {}; }
+    int listCount(ListBox) const override { return 0; }
+    QString listItem(ListBox, int) const override { return {}; }
+    void setListItem(ListBox, int, const QString&) override { }
+    void removeListItem(ListBox, int) override { }
+    void addListItem(ListBox, const QString&) override { }
+    int listSelectedCount(ListBox) const override { return 0; }
+    void setListIndex(ListBox, int) override { }
+};
+
+} // namespace schedule

@@ -1,0 +1,39 @@
+#pragma once
+// The start-up values of a run that need no window: folders, version texts, the interface level, the
+// first-start defaults and the settings the welcome window's next step reads, and the texts they carry.
+#include <QString>
+
+namespace shell {
+
+// The application title (window captions, the welcome window's heading).
+inline const QString kApplicationTitle = QStringLiteral("Kelvora排课系统");
+// This build's version label: the version number and its label word.
+inline const QString kVersionLabel = QStringLiteral("29.95版");
+
+// gSideFileRoot and gDataDriveRoot: both the per-user side-file folder.
+void chooseSideFileFolders();
+// Deletes the side files in which versions before the settings store kept the school's names.
+void removeObsoleteSideFiles();
+// gVersionEditionText = the label; gVersionText = its version number (4 characters when the first
+// digit is above 3, else 5; without a trailing "版").
+void setVersionTexts(const QString& label);
+// The shared texts and defaults of a start: the narrow-screen advice, the error-report suffix, the term
+// start date, the class timetable font, no school type yet.
+void setStartDefaults();
+
+// Setting "r": 1 advanced, 0 basic; any other stored value counts as basic.
+int readInterfaceLevel();
+void saveInterfaceLevel(int level);
+
+// The first-start defaults: options, watched courses, department, toolbar style, stored at once.
+void applyFirstStartDefaults();
+// The next step's readings: watched courses ("k"; "" or "1111" become "001002003", written back),
+// unless the first-start defaults have set them in this run; the department ("s", "教务处" when empty).
+void readWatchedCourses(bool setByFirstStart);
+void readDepartment();
+
+// Tip 01 (beside the welcome window) and tip 02 (beside the main window).
+QString tip01Text();
+QString tip02Text();
+
+} // namespace shell

@@ -1,0 +1,99 @@
+#include "shell/gui/FrmXd.h"
+
+#include "core/ExcelHelpers.h"
+
+#include "core/Messages.h"
+#include "core/Model.h"
+#include "platform/Dialogs.h"
+#include "platform/gui/Forms.h"
+#include "shell/Tips.h"
+#include "shell/gui/WindowSupport.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kWindowName = QStringLiteral("操作向导窗体");
+
+} // namespace
+
+FrmXd::FrmXd()
+{
+    setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowTitle(QStringLiteral("操作向导"));
+    setFont(QFont(QStringLiteral("宋体"), 12));
+    setStyleSheet(QStringLiteral("FrmXd { background-color: rgb(255, 192, 255); }"));
+    setAttribute(Qt::WA_StyledBackground, true);
+    resize(shell::twipsToPixels(5460), shell::twipsToPixels(5136));
+
+    // A check box does not wrap its caption, so the line break is placed by hand.
+    ChkTsbxs = new QCheckBox(QStringLiteral("以后不再显示本向导，若需显示，请在主菜单按“设置”，\n"
+                                            "在第④页选中“所有操作向导都显示”。"),
+        this);
+    ChkTsbxs->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    ChkTsbxs->setFont(QFont(QStringLiteral("宋体"), 9));
+    ChkTsbxs->setStyleSheet(QStringLiteral("QCheckBox { background-color: rgb(192, 192, 192); }"));
+
+    LblTs = new QLabel(this);
+    LblTs->setFont(QFont(QStringLiteral("宋体"), 10.8));
+    LblTs->setWordWrap(true);
+    LblTs->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    LblTs->setTextFormat(Qt::PlainText);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(shell::twipsToPixels(60));
+    layout->addWidget(ChkTsbxs);
+    layout->addWidget(LblTs, 1);
+
+    connect(ChkTsbxs, &QCheckBox::toggled, this,
+        [this] { shell::runHandler(kWindowName, [this] { ChkTsbxs_Click(); }); });
+}
+
+void FrmXd::ChkTsbxs_Click()
+{
+    if (ChkTsbxs->isChecked())
+        shell::switchTipOff(shell::tipNumberOfCaption(windowTitle()));
+    else
+        shell::saveTipFlags();
+}
+
+namespace Module1 {
+
+void ShowWizard(int left, int top, int width, int height)
+{
+    FrmXd& w = platform::Forms::get<FrmXd>();
+    if (width == 0)
+        width = 4800;
+    w.LblTs->setText(platform::normalizeLineBreaks(w.LblTs->text()));
+    if (height == 0) {
+        const int labelWidth = shell::twipsToPixels(width - 165);
+        height = shell::pixelsToTwips(w.LblTs->heightForWidth(labelWidth)) + 2100;
+    }
+    w.ChkTsbxs->setVisible(true);
+    w.move(shell::twipsToPixels(left), shell::twipsToPixels(top));
+    w.resize(shell::twipsToPixels(width), shell::twipsToPixels(height));
+    const QString caption = w.windowTitle();
+    if (!caption.endsWith(QStringLiteral("01")) && !caption.endsWith(QStringLiteral("02")))
+        Module1::CompletionBeep();
+    platform::Forms::show<FrmXd>();
+}
+
+} // namespace Module1
+
+namespace shell {
+
+bool showTip(int n, const QString& text, int left, int top, int width, int height)
+{
+    if (!tipIsOn(n))
+        return false;
+    FrmXd& w = platform::Forms::get<FrmXd>();
+    w.LblTs->setText(text);
+    w.setWindowTitle(QStringLiteral("操作向导") + QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')));
+    Module1::ShowWizard(left, top, width, height);
+    return true;
+}
+
+} // namespace shell

@@ -1,0 +1,36 @@
+#pragma once
+// What the shell's windows share: twips (the unit of the program's window positions) in screen pixels,
+// and running an event handler so that no failure escapes to the event loop.
+#include "core/Messages.h"
+#include "core/Model.h"
+#include "platform/Errors.h"
+
+#include <QString>
+
+namespace shell {
+
+// Twips (1440 per inch) and device-independent pixels at the primary screen's logical resolution.
+int twipsToPixels(int twips);
+int pixelsToTwips(int pixels);
+
+// Ends the program at once, without running any window's unload event: the event loop ends as soon as
+// it runs (at once when it is already running).
+void endProgramNow();
+// True once the end has been requested in this run (tests reset it).
+bool programEndRequested();
+void resetProgramEndRequest();
+
+// Runs an event handler: a run-time failure is reported with the window's name, a requested end of the
+// program ends it; nothing reaches the event loop.
+template <class F> void runHandler(const QString& windowName, F&& handler)
+{
+    try {
+        handler();
+    } catch (const platform::ProgramEndRequested&) {
+        endProgramNow();
+    } catch (const platform::RuntimeError& e) {
+        Module1::ShowRuntimeError(windowName + Module1::gErrorReportSuffix, e.code);
+    }
+}
+
+} // namespace shell

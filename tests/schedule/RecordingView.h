@@ -1,0 +1,88 @@
+#pragma once
+// A TimetableView for tests: records every grid call as one line of text and keeps the list boxes as
+// plain string lists with a selection count and a selected index.
+#include "schedule/TimetableView.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+#include <map>
+
+namespace testkit {
+
+class RecordingView final : public schedule::TimetableView {
+public:
+    using ListBox = schedule::ListBox;
+
+    void Xskmrs(int grid, int weekday, int period, const QString& text) override
+    {
+        calls << QStringLiteral("Xskmrs %1 %2 %3 %4").arg(grid).arg(weekday).arg(period).arg(text);
+    }
+    void Gsxs(int grid, int weekday, int period, int backColour, int foreColour) override
+    {
+        calls << QStringLiteral("Gsxs %1 %2 %3 %4 %5")
+                     .arg(grid)
+                     .arg(weekday)
+                     .arg(period)
+                     .arg(backColour)
+                     .arg(foreColour);
+    }
+    void Xsrbhjdyz(
+        int grid, int weekday, int period, int grade, int cls, int course, int teacherOrRoom) override
+    {
+        calls << QStringLiteral("Xsrbhjdyz %1 %2 %3 %4 %5 %6 %7")
+                     .arg(grid)
+                     .arg(weekday)
+                     .arg(period)
+                     .arg(grade)
+                     .arg(cls)
+                     .arg(course)
+                     .arg(teacherOrRoom);
+    }
+    void Xshjrk(int grid, int weekday, int period, int grade, int cls, int course) override
+    {
+        calls << QStringLiteral("Xshjrk %1 %2 %3 %4 %5 %6")
+                     .arg(grid)
+                     .arg(weekday)
+                     .arg(period)
+                     .arg(grade)
+                     .arg(cls)
+                     .arg(course);
+    }
+    void Bjkbnfjs(QString& text, int weekday, int period, int grade, int cls) override
+    {
+        calls << QStringLiteral("Bjkbnfjs %1 %2 %3 %4 %5")
+                     .arg(text)
+                     .arg(weekday)
+                     .arg(period)
+                     .arg(grade)
+                     .arg(cls);
+        text += teacherSuffix;
+    }
+    QString gridTitle(int grid) const override { return titles.value(grid); }
+
+    int listCount(ListBox box) const override { return int(lists.at(box).size()); }
+    QString listItem(ListBox box, int index) const override { return lists.at(box).at(index); }
+    void setListItem(ListBox box, int index, const QString& text) override { lists[box][index] = text; }
+    void removeListItem(ListBox box, int index) override { lists[box].removeAt(index); }
+    void addListItem(ListBox box, const QString& text) override { lists[box].append(text); }
+    int listSelectedCount(ListBox box) const override { return selectedCount.at(box); }
+    void setListIndex(ListBox box, int index) override { listIndex[box] = index; }
+
+    // The calls whose line begins with the word.
+    QStringList callsOf(const QString& word) const
+    {
+        return calls.filter(QRegularExpression(QStringLiteral("^") + word + QStringLiteral(" ")));
+    }
+
+    QStringList calls;
+    QStringList titles; // by grid index
+    QString teacherSuffix; // what Bjkbnfjs appends
+    std::map<ListBox, QStringList> lists { { ListBox::LstBj, {} }, { ListBox::LstKc, {} },
+        { ListBox::LstRbkc, {} } };
+    std::map<ListBox, int> selectedCount { { ListBox::LstBj, 0 }, { ListBox::LstKc, 0 },
+        { ListBox::LstRbkc, 0 } };
+    std::map<ListBox, int> listIndex { { ListBox::LstBj, -1 }, { ListBox::LstKc, -1 },
+        { ListBox::LstRbkc, -1 } };
+};
+
+} // namespace testkit

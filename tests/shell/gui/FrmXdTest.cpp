@@ -1,0 +1,99 @@
+#include "ShellWindowTest.h"
+
+#include "core/Model.h"
+#include "platform/Settings.h"
+#include "platform/gui/Forms.h"
+#include "shell/gui/FrmXd.h"
+#include "shell/gui/WindowSupport.h"
+
+#include <QCheckBox>
+#include <QLabel>
+
+using namespace Module1;
+using platform::Forms;
+
+namespace {
+class FrmXdTest : public shelltest::ShellWindowTest {
+protected:
+    void SetUp() override
+    {
+        ShellWindowTest::SetUp();
+        gWizardTipFlags = QString(30, '1');
+        gShowAllWizardTips = 0;
+    }
+};
+} // namespace
+
+TEST_F(FrmXdTest, ATipIsShownBesideItsCallerAndBeepsUnlessItIsTheFirstTwo)
+{
+    EXPECT_TRUE(shell::showTip(14, QStringLiteral("第一行\r\n第二行"), 9000, 600, 5000, 3000));
+    FrmXd* w = Forms::find<FrmXd>();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("操作向导14"));
+    EXPECT_EQ(w->LblTs->text(), QStringLiteral("第一行\n第二行"));
+    EXPECT_FALSE(w->ChkTsbxs->isChecked());
+    EXPECT_EQ(w->pos(), QPoint(shell::twipsToPixels(9000), shell::twipsToPixels(600)));
+    EXPECT_EQ(w->width(), shell::twipsToPixels(5000));
+    EXPECT_EQ(dialogs->beeps, 3);
+
+    shell::showTip(2, QStringLiteral("主菜单"), 0, 0, 5000, 3000);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("操作向导02")); // the open window takes the new tip
+    shell::showTip(1, QStringLiteral("欢迎"), 0, 0, 5000, 3000);
+    EXPECT_EQ(dialogs->beeps, 3);
+
+    gWizardBeepMute = 1;
+    shell::showTip(9, QStringLiteral("排课"), 0, 0, 5000, 3000);
+    EXPECT_EQ(dialogs->beeps, 3);
+}
+
+TEST_F(FrmXdTest, DefaultWidthAndHeightFollowTheText)
+{
+    shell::showTip(11, QStringLiteral("　　一段提示。"), 0, 0, 0, 0);
+    FrmXd& w = Forms::get<FrmXd>();
+    EXPECT_EQ(w.width(), shell::twipsToPixels(4800));
+    const int labelHeight = w.LblTs->heightForWidth(shell::twipsToPixels(4800 - 165));
+    EXPECT_NEAR(w.height(), shell::twipsToPixels(shell::pixelsToTwips(labelHeight) + 2100), 1);
+}
+
+TEST_F(FrmXdTest, CheckingTheBoxSwitchesTheTipOffForGood)
+{
+    gShowAllWizardTips = 1;
+    shell::showTip(14, QStringLiteral("提示"), 0, 0, 5000, 3000);
+    FrmXd& w = Forms::get<FrmXd>();
+    w.ChkTsbxs->setChecked(true);
+    EXPECT_EQ(gWizardTipFlags.at(13), QLatin1Char('0'));
+    EXPECT_EQ(gWizardTipFlags.count('0'), 1);
+    EXPECT_EQ(gShowAllWizardTips, 0);
+    EXPECT_EQ(platform::getSetting(QStringLiteral("m")), gWizardTipFlags);
+
+    // Clearing the box switches nothing back on; the flags are written unchanged.
+    platform::saveSetting(QStringLiteral("m"), QString());
+    w.ChkTsbxs->setChecked(false);
+    EXPECT_EQ(gWizardTipFlags.at(13), QLatin1Char('0'));
+    EXPECT_EQ(platform::getSetting(QStringLiteral("m")), gWizardTipFlags);
+
+    // The tip is not shown again, neither in this run nor after a restart.
+    Forms::unload<FrmXd>();
+    EXPECT_FALSE(shell::showTip(14, QStringLiteral("提示"), 0, 0, 5000, 3000));
+    EXPECT_EQ(Forms::find<FrmXd>(), nullptr);
+    ResetModel();
+    gWizardTipFlags = platform::getSetting(QStringLiteral("m"));
+    gShowAllWizardTips = 0;
+    EXPECT_FALSE(shell::showTip(14, QStringLiteral("提示"), 0, 0, 5000, 3000));
+    // With all tips shown it appears all the same.
+    gShowAllWizardTips = 1;
+    EXPECT_TRUE(shell::showTip(14, QStringLiteral("提示"), 0, 0, 5000, 3000));
+}
+
+TEST_F(FrmXdTest, AHelpAnswerWithoutTipNumberChangesNoFlag)
+{
+    gShowAllWizardTips = 1;
+    FrmXd& w = Forms::get<FrmXd>();
+    w.setWindowTitle(QStringLiteral("常见问题解答"));
+    w.LblTs->setText(QStringLiteral("答：……"));
+    Module1::ShowWizard(0, 0, 4000, 7000);
+    w.ChkTsbxs->setChecked(true);
+    EXPECT_EQ(gWizardTipFlags, QString(30, '1'));
+    EXPECT_EQ(gShowAllWizardTips, 1);
+}

@@ -1,0 +1,44 @@
+#include "ShellWindowTest.h"
+
+#include "platform/gui/FontNames.h"
+#include "platform/gui/Forms.h"
+#include "shell/gui/FrmMm.h"
+#include "shell/gui/StartHooks.h"
+#include "shell/gui/WindowSupport.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+
+namespace shelltest {
+
+void ShellWindowTest::SetUp()
+{
+    ModelTest::SetUp();
+    platform::installFontSubstitutions();
+    platform::Forms::setModalBlocking(false);
+    FrmMm::printerInstalled = [] { return true; };
+    shell::startHooks() = {};
+    shell::resetProgramEndRequest();
+}
+
+void ShellWindowTest::TearDown()
+{
+    unloadAllWindows();
+    shell::startHooks() = {};
+    FrmMm::printerInstalled = nullptr;
+    shell::resetProgramEndRequest();
+    ModelTest::TearDown();
+}
+
+void ShellWindowTest::unloadAllWindows()
+{
+    platform::Forms::unloadAll();
+    finishDeletions();
+}
+
+void ShellWindowTest::finishDeletions()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace shelltest

@@ -1,0 +1,19 @@
+#pragma once
+// The fixture of the shell's window tests: the model fixture plus the font names, modal shows that do
+// not wait, a printer, no start hooks, and every window unloaded at the end.
+#include "support/TestEnv.h"
+
+namespace shelltest {
+
+class ShellWindowTest : public testkit::ModelTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Unloads every window and lets deferred deletions happen.
+    static void unloadAllWindows();
+    // Processes deferred deletions (a window that closed itself inside a handler).
+    static void finishDeletions();
+};
+
+} // namespace shelltest
