@@ -1,25 +1,13 @@
 #include "platform/gui/Fonts.h"
 
-namespace platform {
+#include "platform/gui/FontNames.h"
 
-void installFontSubstitutions()
-{
-    static const bool done = [] {
-        const QString serif = QStringLiteral("Noto Serif CJK SC");
-        const QString sans = QStringLiteral("Noto Sans CJK SC");
-        for (const char* name :
-            { "宋体", "新宋体", "仿宋", "仿宋_GB2312", "楷体", "楷体_GB2312", "SimSun", "NSimSun" })
-            QFont::insertSubstitution(QString::fromUtf8(name), serif);
-        for (const char* name : { "黑体", "微软雅黑", "SimHei" })
-            QFont::insertSubstitution(QString::fromUtf8(name), sans);
-        return true;
-    }();
-    Q_UNUSED(done);
-}
+namespace platform {
 
 QFont fontByName(const QString& name, double pointSize, bool bold)
 {
-    installFontSubstitutions();
+    static const bool mapped = (installFontSubstitutions(), true);
+    Q_UNUSED(mapped);
     QFont f(name.isEmpty() ? QStringLiteral("宋体") : name);
     if (pointSize > 0)
         f.setPointSizeF(pointSize);

@@ -51,7 +51,6 @@ double gridGap(const QFont& font, QChar c)
 PreviewBox::PreviewBox(QWidget* parent)
     : QTextEdit(parent)
 {
-    installFontSubstitutions();
     setLineWrapMode(QTextEdit::NoWrap);
     setAcceptRichText(false);
     setUndoRedoEnabled(false);

@@ -152,7 +152,6 @@ struct Printer::Impl {
 Printer::Printer()
     : d(std::make_unique<Impl>())
 {
-    installFontSubstitutions();
     d->applyPageLayout();
 }
 

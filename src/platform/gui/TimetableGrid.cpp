@@ -2,7 +2,6 @@
 
 #include "platform/Errors.h"
 #include "platform/gui/Colors.h"
-#include "platform/gui/Fonts.h"
 
 #include <QFocusEvent>
 #include <QInputMethodEvent>
@@ -73,7 +72,6 @@ TimetableGrid::TimetableGrid(QWidget* parent)
     , m_foreColorFixed(kSysButtonText)
     , m_backColorBkg(kSysButtonFace)
 {
-    installFontSubstitutions();
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_InputMethodEnabled);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
