@@ -1,0 +1,47 @@
+#pragma once
+// The school generator, a developer tool: a believable school of a chosen type and size built in the model
+// and written through the program's own writers, for tests, benchmarks and the demonstration school.
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+namespace schoolgen {
+
+// What kind of school to make. Every value is checked by SpecProblems before anything is built.
+struct SchoolSpec {
+    // gSchoolType: 2 完全中学, 3 高级中学, 4 初级中学, 7 小学, 8 九年制学校, 9 十二年制学校.
+    int schoolType = 4;
+    // Grades that have classes, counted from the lowest grade of the type; 0 takes every grade of the type.
+    int grades = 0;
+    int classesPerGrade = 6;
+    // 0 chooses a believable number for the school: about 13 lessons a week each.
+    int teachers = 0;
+    int days = 5;
+    int morningPeriods = 4;
+    int afternoonPeriods = 4;
+    int eveningPeriods = 0; // evening periods are self-study
+    std::uint32_t seed = 1;
+
+    int periodsPerDay() const { return morningPeriods + afternoonPeriods + eveningPeriods; }
+};
+
+// Reads "8" (split into morning and afternoon, the rest evening) or "4+4" or "4+4+2" (morning, afternoon,
+// evening) into the spec; false when the text is neither.
+bool ParsePeriods(const QString& text, SchoolSpec& spec);
+
+// The teachers an automatic count gives the spec (its own count when it has one).
+int TeacherCountFor(const SchoolSpec& spec);
+
+// Why the spec cannot be made, one line each; empty when it can.
+QStringList SpecProblems(const SchoolSpec& spec);
+
+// Replaces the model by the school of the spec, in the form the readers leave it after reading its files:
+// teachers with abbreviations, the whole-school conditions and complete class data. Nothing is written.
+// Returns SpecProblems when the spec cannot be made (the model is then reset).
+QStringList BuildSchool(const SchoolSpec& spec);
+
+// Builds the school and writes the marker, teacher-name, conditions and class-data files at basePath.
+// False, with the reason in error, when the spec cannot be made or a file cannot be written.
+bool GenerateSchool(const SchoolSpec& spec, const QString& basePath, QString* error = nullptr);
+
+} // namespace schoolgen
