@@ -3,6 +3,7 @@
 #include "SchoolGenerator.h"
 #include "SchoolFiles.h"
 
+#include "core/ClassDataWriter.h"
 #include "core/Model.h"
 #include "core/TimetableFile.h"
 #include "platform/VbString.h"
@@ -209,6 +210,23 @@ TEST_F(SchoolGeneratorTest, RefusesSchoolsItCannotMakeAndWritesNothing)
         EXPECT_FALSE(QFile::exists(at + QStringLiteral("_Rm.txt")));
         EXPECT_EQ(gTeacherCount, 0) << "the model is left empty";
     }
+}
+
+TEST_F(SchoolGeneratorTest, ReadingTellsWhatIsMissingOrUnfinished)
+{
+    const QString school = base(QStringLiteral("a"));
+    ASSERT_TRUE(schoolgen::GenerateSchool(spec(4, 3, 1), school));
+    // 初二１班 loses a lesson of its first course: its week is no longer full.
+    --gClassCourseData(1, 3, 8, 1);
+    ASSERT_TRUE(SaveClassDataFile());
+    const schoolgen::LoadOutcome read = schoolgen::LoadSchoolFiles(school);
+    ASSERT_TRUE(read.ok) << read.error.toStdString();
+    EXPECT_EQ(read.warnings, QStringList { QStringLiteral("这些班级的排课数据没有完成：初二１班") });
+
+    ASSERT_TRUE(QFile::remove(school + QStringLiteral("_Qxsz.txt")));
+    const schoolgen::LoadOutcome missing = schoolgen::LoadSchoolFiles(school);
+    EXPECT_FALSE(missing.ok);
+    EXPECT_TRUE(missing.error.contains(QStringLiteral("_Qxsz.txt"))) << missing.error.toStdString();
 }
 
 TEST_F(SchoolGeneratorTest, PeriodsOfTheDay)
