@@ -1,5 +1,7 @@
 #include "shell/gui/WindowSupport.h"
 
+#include "platform/gui/Controls.h"
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
@@ -8,26 +10,9 @@
 #include <cmath>
 
 namespace shell {
-namespace {
+int twipsToPixels(int twips) { return platform::twipsToPixels(twips); }
 
-double logicalDpi()
-{
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const double dpi = screen ? screen->logicalDotsPerInch() : 96.0;
-    return dpi > 0 ? dpi : 96.0;
-}
-
-} // namespace
-
-int twipsToPixels(int twips)
-{
-    return int(std::lround(twips * logicalDpi() / 1440.0));
-}
-
-int pixelsToTwips(int pixels)
-{
-    return int(std::lround(pixels * 1440.0 / logicalDpi()));
-}
+int pixelsToTwips(int pixels) { return int(std::lround(platform::pixelsToTwips(pixels))); }
 
 namespace {
 bool endRequested = false;
