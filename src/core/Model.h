@@ -261,6 +261,7 @@ inline auto& gTimetableDamageText = gModel.gTimetableDamageText;
 inline auto& gTimetableDroppedLessonsPath = gModel.gTimetableDroppedLessonsPath;
 inline auto& gDailyLimitWarningOff = gModel.gDailyLimitWarningOff;
 inline auto& gClassDataDeletionApplied = gModel.gClassDataDeletionApplied;
+inline auto& gOpenedFileBasePath = gModel.gOpenedFileBasePath;
 
 // Restores the start state of every shared value (the program start; every test that touches the model).
 void ResetModel();

@@ -324,6 +324,11 @@ struct ModelValues {
     // ---- Class-data reader --------------------------------------------------------------------------
     int gDailyLimitWarningOff = 0;     // 1 once the user asked not to see the lessons-per-day question again
     int gClassDataDeletionApplied = 0; // 1 once a teacher deletion was carried into the class data
+
+    // ---- Main window --------------------------------------------------------------------------------
+    // The base path of the scheduling file created, opened or imported in this run; while it is set the
+    // main window refuses to open or create another one. "" until then.
+    QString gOpenedFileBasePath;
 };
 
 } // namespace Module1
