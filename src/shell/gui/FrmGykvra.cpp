@@ -18,14 +18,6 @@ namespace {
 
 const QString kWindowName = QStringLiteral("关于窗体");
 
-QFont makeFont(const QString& family, double points, bool bold = false)
-{
-    QFont f(family);
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
-
 } // namespace
 
 FrmGykvra::FrmGykvra()
@@ -33,13 +25,13 @@ FrmGykvra::FrmGykvra()
     setWindowFlags(
         Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setWindowTitle(QStringLiteral("关于《Kelvora》"));
-    setFont(makeFont(QStringLiteral("宋体"), 10.8));
+    setFont(shell::windowFont(QStringLiteral("宋体"), 10.8));
 
     Label1 = new QLabel(shell::kApplicationTitle, this);
-    Label1->setFont(makeFont(QStringLiteral("黑体"), 21.6, true));
+    Label1->setFont(shell::windowFont(QStringLiteral("黑体"), 21.6, true));
     Label1->setStyleSheet(QStringLiteral("color: blue;"));
     lblBb = new QLabel(this);
-    lblBb->setFont(makeFont(QStringLiteral("宋体"), 15, true));
+    lblBb->setFont(shell::windowFont(QStringLiteral("宋体"), 15, true));
     lblBb->setStyleSheet(QStringLiteral("color: purple;"));
     Label3[0] = new QLabel(QStringLiteral("官方博客："), this);
     CmdKhzc = new QPushButton(this);
@@ -49,7 +41,7 @@ FrmGykvra::FrmGykvra()
         this);
     Label2->setWordWrap(true);
     Label4 = new QLabel(QStringLiteral("本软件受著作权法保护，未经许可不得复制、传播。"), this);
-    Label4->setFont(makeFont(QStringLiteral("宋体"), 9));
+    Label4->setFont(shell::windowFont(QStringLiteral("宋体"), 9));
     CmdGb = new QPushButton(QStringLiteral(" 关　　闭    "), this);
     CmdGb->setToolTip(QStringLiteral("关闭主菜单"));
     CmdGb->setDefault(true);

@@ -48,15 +48,6 @@ const QString kProductName = QStringLiteral("Kelvora");
 const QString kCreditLine = QStringLiteral("Kelvora开发组　敬制");
 const QString kTagline = QStringLiteral("的排课好帮手");
 
-QFont makeFont(const QString& family, double points, bool bold = false, bool italic = false)
-{
-    QFont f(family);
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    f.setItalic(italic);
-    return f;
-}
-
 QColor colourOf(int bgr)
 {
     return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
@@ -91,7 +82,7 @@ FrmPkb::FrmPkb()
 {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
         | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setFont(makeFont(QStringLiteral("宋体"), 10.8));
+    setFont(shell::windowFont(QStringLiteral("宋体"), 10.8));
     setFixedSize(shell::twipsToPixels(kClientWidth), shell::twipsToPixels(kClientHeight));
 
     auto* layout = new QVBoxLayout(this);
@@ -118,15 +109,16 @@ void FrmPkb::buildLabels()
         return l;
     };
     // Design colours (blue, green, red numbers): the settings may replace the first five.
-    LblKvra = label(kProductName, makeFont(QStringLiteral("黑体"), 36, true, true), 0x0000FF);
-    LblBb = label({}, makeFont(QStringLiteral("宋体"), 16.8, true, true), 0xFF0000);
-    LblPkxt
-        = label(QStringLiteral("—") + kTagline, makeFont(QStringLiteral("宋体"), 18, true, true), 0x800000);
-    LblVqm = label({}, makeFont(QStringLiteral("黑体"), 22.8, true), 0x800080);
+    LblKvra = label(kProductName, shell::windowFont(QStringLiteral("黑体"), 36, true, true), 0x0000FF);
+    LblBb = label({}, shell::windowFont(QStringLiteral("宋体"), 16.8, true, true), 0xFF0000);
+    LblPkxt = label(
+        QStringLiteral("—") + kTagline, shell::windowFont(QStringLiteral("宋体"), 18, true, true), 0x800000);
+    LblVqm = label({}, shell::windowFont(QStringLiteral("黑体"), 22.8, true), 0x800080);
     LblTd1 = label(QStringLiteral("功能强大   准确可靠   科学合理   方便快捷"),
-        makeFont(QStringLiteral("宋体"), 15, true), 0x008000);
-    Label1 = label(QStringLiteral("上面是主菜单"), makeFont(QStringLiteral("宋体"), 10.8), 0x808080);
-    Label2 = label(QStringLiteral("2023年4月新版"), makeFont(QStringLiteral("宋体"), 10.8), 0x808080);
+        shell::windowFont(QStringLiteral("宋体"), 15, true), 0x008000);
+    Label1 = label(QStringLiteral("上面是主菜单"), shell::windowFont(QStringLiteral("宋体"), 10.8), 0x808080);
+    Label2
+        = label(QStringLiteral("2023年4月新版"), shell::windowFont(QStringLiteral("宋体"), 10.8), 0x808080);
 }
 
 // ---- Load ---------------------------------------------------------------------------------------------
@@ -211,7 +203,7 @@ void FrmPkb::placeLabels()
     LblTd1->adjustSize();
     place(LblVqm, (width - shell::pixelsToTwips(LblVqm->width())) / 2.0, 2900);
     place(LblTd1, (width - shell::pixelsToTwips(LblTd1->width())) / 2.0, 4100);
-    place(Label1, 240, 5600);
+    place(Label1, 240, 600); // just under the toolbar, pointing up at the menu
     Label2->adjustSize();
     place(Label2, width - shell::pixelsToTwips(Label2->width()) - 240, 5600);
 }

@@ -29,6 +29,15 @@ int pixelsToTwips(int pixels)
     return int(std::lround(pixels * 1440.0 / logicalDpi()));
 }
 
+QFont windowFont(const QString& family, double points, bool bold, bool italic)
+{
+    QFont f(family);
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    f.setItalic(italic);
+    return f;
+}
+
 namespace {
 bool endRequested = false;
 } // namespace

@@ -2,14 +2,13 @@
 
 #include "core/Model.h"
 #include "platform/gui/Forms.h"
+#include "shell/gui/FrmGykvra.h"
 #include "shell/gui/FrmPkb.h"
 
-#include <QCoreApplication>
 #include <QFontInfo>
 #include <QImage>
 #include <QLabel>
 #include <QMenuBar>
-#include <QPixmap>
 #include <QToolBar>
 
 using platform::Forms;
@@ -17,16 +16,6 @@ using platform::Forms;
 namespace {
 
 class FrmPkbScreenshotTest : public shelltest::FrmPkbTestBase { };
-
-// Renders the main window into a PNG file beside the test program, for a look by eye.
-QImage renderTo(QWidget& w, const QString& name)
-{
-    QCoreApplication::processEvents(); // pending layout requests
-    const QImage image = w.grab().toImage();
-    const QString file = QCoreApplication::applicationDirPath() + '/' + name;
-    EXPECT_TRUE(image.save(file)) << file.toStdString();
-    return image;
-}
 
 } // namespace
 
@@ -43,7 +32,7 @@ TEST_F(FrmPkbScreenshotTest, MainWindowRendersInBothLayouts)
             const QString family = QFontInfo(control->font()).family();
             EXPECT_TRUE(family.contains(QStringLiteral("CJK"))) << family.toStdString();
         }
-        const QImage image = renderTo(
+        const QImage image = saveScreenshot(
             w, level == 1 ? QStringLiteral("FrmPkb-advanced.png") : QStringLiteral("FrmPkb-basic.png"));
         ASSERT_FALSE(image.isNull());
         for (QLabel* l : w.findChildren<QLabel*>()) {
@@ -57,4 +46,15 @@ TEST_F(FrmPkbScreenshotTest, MainWindowRendersInBothLayouts)
         EXPECT_LE(w.Toolbar1->sizeHint().width(), w.width());
         unloadAllWindows();
     }
+}
+
+TEST_F(FrmPkbScreenshotTest, AboutWindowRenders)
+{
+    FrmGykvra& about = Forms::show<FrmGykvra>(true);
+    const QImage image = saveScreenshot(about, QStringLiteral("FrmGykvra.png"));
+    ASSERT_FALSE(image.isNull());
+    for (QLabel* l : about.findChildren<QLabel*>())
+        if (!l->wordWrap())
+            EXPECT_GE(l->width(), l->sizeHint().width()) << l->text().toStdString();
+    EXPECT_TRUE(QFontInfo(about.Label1->font()).family().contains(QStringLiteral("CJK")));
 }

@@ -4,9 +4,13 @@
 #include "platform/Settings.h"
 #include "platform/gui/Forms.h"
 #include "shell/DesktopPrograms.h"
+#include "shell/MainWindowStart.h"
+#include "shell/SchoolNames.h"
 #include "shell/gui/FrmGykvra.h"
+#include "shell/gui/FrmMm.h"
 #include "shell/gui/FrmPkb.h"
 #include "shell/gui/FrmXd.h"
+#include "shell/gui/StartHooks.h"
 #include "shell/gui/WindowSupport.h"
 
 #include <QAction>
@@ -82,6 +86,31 @@ TEST_F(FrmPkbTest, LoadPreparesTheWindowTheTablesAndTheAutomaticFolders)
 
     EXPECT_EQ(Forms::find<FrmPkb>(), &w);
     EXPECT_TRUE(dialogs->prompts.empty());
+}
+
+// The welcome window's next step, with the hook the program installs, opens the main window and puts
+// tip 02 beside it.
+TEST_F(FrmPkbTest, TheWelcomeWindowHandsOverToTheMainWindow)
+{
+    shell::saveFullName(gSchoolFullName);
+    shell::saveShortName(gSchoolShortName);
+    shell::startHooks().showMainWindow = [] { return static_cast<QWidget*>(&Forms::show<FrmPkb>()); };
+    FrmMm& welcome = Forms::get<FrmMm>();
+    welcome.Toolbar1Button(QStringLiteral("下步"))->trigger();
+    finishDeletions();
+
+    EXPECT_FALSE(Forms::isLoaded<FrmMm>());
+    FrmPkb* main = Forms::find<FrmPkb>();
+    ASSERT_NE(main, nullptr);
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_EQ(main->windowTitle(), QStringLiteral("Kelvora29.95版 主菜单 初级界面 城东实验学校"));
+    FrmXd* tip = Forms::find<FrmXd>();
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->windowTitle(), QStringLiteral("操作向导02"));
+    EXPECT_NEAR(tip->x(), main->frameGeometry().right() + 1, 1);
+    // The only message is the advice for a screen lower than the main window needs (the offscreen
+    // screen is small).
+    EXPECT_EQ(dialogs->prompts.size(), shell::screenTooLow(gScreenHeight) ? 1u : 0u);
 }
 
 TEST_F(FrmPkbTest, TooLowAScreenIsWarnedAbout)
