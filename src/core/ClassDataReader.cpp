@@ -1,5 +1,6 @@
 #include "core/ClassDataReader.h"
 #include "core/TimetableFile.h"
+#include "core/UnifiedLessonPlacement.h"
 
 #include "core/Formatting.h"
 #include "core/Labels.h"
@@ -50,41 +51,6 @@ void showDamagedFile()
 bool isEndAnswer(const QString& a)
 {
     return a == QLatin1String("E") || a == QLatin1String("e");
-}
-
-// ---- Unified lessons of one class -------------------------------------------------------------------------
-
-bool unifiedLessonConcerns(int n, const QString& classCode)
-{
-    const QString& classes = gUnifiedLessons(2, n);
-    return classes == QLatin1String("0000") || PackedListContains(classes, classCode, 4);
-}
-
-int unifiedPeriodsOfClass(int grade, int cls)
-{
-    const QString code = Code(grade, 2) + Code(cls, 2);
-    int periods = 0;
-    for (int n = 1; n <= gUnifiedLessonCount; ++n)
-        if (unifiedLessonConcerns(n, code))
-            periods += static_cast<int>(gUnifiedLessons(3, n).size() / 4);
-    return periods;
-}
-
-int unifiedExtraPeriodsOfClass(int grade, int cls)
-{
-    const QString code = Code(grade, 2) + Code(cls, 2);
-    int periods = 0;
-    for (int n = 1; n <= gUnifiedLessonCount; ++n) {
-        if (!unifiedLessonConcerns(n, code))
-            continue;
-        for (const QString& dp : PackedItems(gUnifiedLessons(3, n), 4)) {
-            const int day = platform::ValInt(dp.left(2));
-            const int period = platform::ValInt(dp.mid(2));
-            if (day > gRegularLastWeekday || period < gRegularFirstPeriod || period > gRegularLastPeriod)
-                ++periods;
-        }
-    }
-    return periods;
 }
 
 // ---- Joint-teaching records -------------------------------------------------------------------------------
@@ -643,8 +609,8 @@ bool ClassDataRead::copyTimetableBeforeReplacement()
 
 void ClassDataRead::endOfBlock(int g, int l)
 {
-    const int unified = unifiedPeriodsOfClass(g, l);
-    const int extra = unifiedExtraPeriodsOfClass(g, l);
+    const int unified = UnifiedPeriodsOfClass(g, l);
+    const int extra = UnifiedExtraPeriodsOfClass(g, l);
     const bool weekFilled = unified + m_blockWeekly == m_weekCells;
     const bool makeUpFilled = extra + m_blockMakeUp == m_weekCells - m_regularCells;
     const bool makeUpChecked = gMakeUpSeparate > 0 && m_schoolMakeUp > 0;
@@ -736,10 +702,9 @@ void ClassDataRead::afterLastBlock()
     if (gRoomCount > 0 && gUnifiedLessonCount > 0) {
         for (int g = gFirstGrade; g <= gLastGrade; ++g) {
             for (int l = 1; l <= gClassesPerGrade[g]; ++l) {
-                const QString code = Code(g, 2) + Code(l, 2);
                 for (int n = 1; n <= gUnifiedLessonCount; ++n) {
                     const QString& rooms = gUnifiedLessons(6, n);
-                    if (!rooms.isEmpty() && rooms != QLatin1String("000") && unifiedLessonConcerns(n, code))
+                    if (!rooms.isEmpty() && rooms != QLatin1String("000") && UnifiedLessonConcernsClass(n, g, l))
                         ++m_classRoomRows(g, l);
                 }
                 gMaxClassRoomEntries = std::max(gMaxClassRoomEntries, m_classRoomRows(g, l));

@@ -1,7 +1,8 @@
 #include "platform/gui/Forms.h"
 
-#include <QEventLoop>
+#include <QCoreApplication>
 #include <QEvent>
+#include <QEventLoop>
 
 namespace platform {
 namespace {
@@ -75,7 +76,12 @@ bool Forms::unloadWidget(QWidget* w)
         w->setAttribute(Qt::WA_DeleteOnClose, true);
         return false;
     }
-    delete w;
+    // Gone from the registry at once; destroyed when control returns to the event loop, since a window
+    // often unloads itself from one of its own handlers (its close button), which is still running.
+    for (auto& [type, p] : instances())
+        if (p == w)
+            p.clear();
+    w->deleteLater();
     return true;
 }
 
@@ -94,6 +100,8 @@ void Forms::unloadAll()
         if (p)
             delete p.data();
     instances().clear();
+    // Windows unloaded earlier whose destruction is still pending.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void Forms::setModalBlocking(bool on) { modalBlocking() = on; }

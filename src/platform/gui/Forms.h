@@ -43,7 +43,9 @@ public:
         showWidget(&w, modal);
         return w;
     }
-    // Unloads W: asks it to close (its close handler may refuse) and destroys it. True when it is gone.
+    // Unloads W: asks it to close (its close handler may refuse), drops it from the registry and destroys
+    // it when control returns to the event loop, so that a window may unload itself from its own handler.
+    // True when it is gone.
     template <class W>
     static bool unload()
     {

@@ -29,9 +29,6 @@ struct MainMenuWindows {
     // Score statistics FrmJf and student placement FrmFb.
     std::function<void()> showScoreWindow;
     std::function<void()> showPlacementWindow;
-    // Module1::LoadSchoolConditions, which the class-data and invigilation commands run when the
-    // conditions are not loaded yet.
-    std::function<void()> loadSchoolConditions;
 };
 
 MainMenuWindows& mainMenuWindows();

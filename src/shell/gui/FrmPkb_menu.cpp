@@ -3,6 +3,7 @@
 #include "shell/gui/FrmPkb.h"
 
 #include "core/ClassDataReader.h"
+#include "core/ConditionsReader.h"
 #include "core/Messages.h"
 #include "core/Model.h"
 #include "platform/VbString.h"
@@ -132,7 +133,7 @@ void FrmPkb::buildMenus()
         return a;
     };
 
-    MenuBar->setFont(QFont(QStringLiteral("宋体"), 9));
+    MenuBar->setFont(shell::windowFont(QStringLiteral("宋体"), 9));
     MnuWj = MenuBar->addMenu(QStringLiteral("文件(&F)"));
     MnuXj = MnuWj->addMenu(QStringLiteral("新建排课文件..."));
     MnuCgxj = entry(MnuXj, kRegularNewCaption, "Ctrl+K");
@@ -183,7 +184,7 @@ void FrmPkb::buildToolbar()
     Toolbar1->setMovable(false);
     // Like the menu bar, the toolbar has the desktop's smaller font, not the window's: all 27 buttons of the
     // advanced level fit in one row of the fixed-width window.
-    Toolbar1->setFont(QFont(QStringLiteral("宋体"), 9));
+    Toolbar1->setFont(shell::windowFont(QStringLiteral("宋体"), 9));
     Toolbar1->setFixedWidth(width());
 
     mNewMenu = new QMenu(this);
@@ -472,7 +473,7 @@ void FrmPkb::MnuBjsz_Click()
 {
     const shell::MainMenuWindows& w = shell::mainMenuWindows();
     if (w.showClassDataWindow && shell::fileCheck() && shell::teacherCheck(kTeachersRefusal)
-        && shell::conditionsCheck(kConditionsRefusal, w.loadSchoolConditions))
+        && shell::conditionsCheck(kConditionsRefusal, LoadSchoolConditions))
         w.showClassDataWindow();
 }
 
@@ -517,8 +518,7 @@ void FrmPkb::MnuJkb_Click()
     const shell::MainMenuWindows& w = shell::mainMenuWindows();
     if (!w.showInvigilationWindow || !shell::fileCheck()
         || !shell::teacherCheck(QStringLiteral("教师姓名文件未打开或未输入！"))
-        || !shell::conditionsCheck(
-            QStringLiteral("全校条件文件未打开或未输入完成！"), w.loadSchoolConditions))
+        || !shell::conditionsCheck(QStringLiteral("全校条件文件未打开或未输入完成！"), LoadSchoolConditions))
         return;
     gOperationMode = QStringLiteral("监考表");
     if (gClassesWithDataCount < gTotalClassCount)

@@ -2,6 +2,8 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QPointer>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 using platform::Forms;
@@ -57,4 +59,38 @@ TEST(Forms, ModalShowWithoutBlockingInTests)
     Forms::unloadAll();
     EXPECT_TRUE(Forms::loaded().isEmpty());
     Forms::setModalBlocking(true);
+}
+
+namespace {
+// A window whose close button unloads it from its own handler and then goes on using its members.
+class SelfClosingWindow : public QWidget {
+public:
+    SelfClosingWindow()
+        : button(new QPushButton(this))
+    {
+        connect(button, &QPushButton::clicked, this, [this] {
+            unloaded = Forms::unload<SelfClosingWindow>();
+            caption = button->text() + QStringLiteral("已关闭");
+        });
+    }
+    QPushButton* button;
+    bool unloaded = false;
+    QString caption;
+};
+} // namespace
+
+TEST(Forms, AWindowMayUnloadItselfFromItsOwnHandler)
+{
+    SelfClosingWindow& w = Forms::show<SelfClosingWindow>();
+    QPointer<SelfClosingWindow> alive(&w);
+    w.button->setText(QStringLiteral("关闭"));
+    w.button->click();
+    ASSERT_TRUE(alive) << "still there while its handler runs";
+    EXPECT_TRUE(w.unloaded);
+    EXPECT_EQ(w.caption, QStringLiteral("关闭已关闭"));
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_FALSE(Forms::isLoaded<SelfClosingWindow>());
+    EXPECT_NE(&Forms::get<SelfClosingWindow>(), alive.data()) << "showing it again makes a new one";
+    Forms::unloadAll();
+    EXPECT_FALSE(alive);
 }

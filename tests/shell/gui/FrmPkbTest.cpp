@@ -318,20 +318,17 @@ TEST_F(FrmPkbTest, CommandsCheckWhatTheyNeedBeforeOpeningTheirWindow)
     w.MnuQxsz_Click();
     EXPECT_EQ(gTeacherCount, 2);
     EXPECT_EQ(opened, QStringList { QStringLiteral("FrmQxsz") });
+    // The file has no conditions file yet.
     w.MnuBjsz_Click();
-    EXPECT_EQ(conditionsReads, 1);
     EXPECT_EQ(gConditionsLoaded, 0);
     EXPECT_EQ(
         dialogs->prompts.back().text, QStringLiteral("全校条件文件未打开或未输入完成，不能进行这一步操作！"));
     EXPECT_EQ(opened.size(), 1);
-    classesAfterConditionsRead = 12;
+    gConditionsLoaded = 1;
+    gTotalClassCount = 12;
     w.MnuBjsz_Click();
-    EXPECT_EQ(conditionsReads, 2);
     EXPECT_EQ(gConditionsLoaded, 1);
     EXPECT_EQ(opened.last(), QStringLiteral("FrmBjsz"));
-    // Loaded conditions are not read again.
-    w.MnuBjsz_Click();
-    EXPECT_EQ(conditionsReads, 2);
 
     // The calendars with a file, and the modes the windows are opened for.
     opened.clear();

@@ -73,10 +73,6 @@ void FrmPkbTestBase::registerAllWindows()
     };
     w.showScoreWindow = [record] { record(QStringLiteral("FrmJf")); };
     w.showPlacementWindow = [record] { record(QStringLiteral("FrmFb")); };
-    w.loadSchoolConditions = [this] {
-        ++conditionsReads;
-        gTotalClassCount = classesAfterConditionsRead;
-    };
     if (FrmPkb* main = platform::Forms::find<FrmPkb>())
         main->refreshEntries();
 }

@@ -31,9 +31,6 @@ protected:
     QStringList opened; // "窗口名[:detail]" per window opened
     QStringList modes; // gOperationMode when each was opened
     QWidget* invigilationWindow = nullptr;
-    int conditionsReads = 0;
-    // What reading the conditions puts into the model.
-    int classesAfterConditionsRead = 0;
 };
 
 } // namespace shelltest

@@ -1,0 +1,106 @@
+#pragma once
+// Reading the whole-school conditions file (_Qxsz.txt) into the model: LoadSchoolConditions and the reader
+// behind it, one method per stretch of the file, each working on the shared field stream.
+#include "core/ModelValues.h"
+
+#include <QString>
+#include <functional>
+
+namespace platform {
+class FieldReader;
+}
+
+namespace Module1 {
+
+// Reads gConditionsPath from its first line to its last, checks what it reads and lets the user repair bad
+// values in input boxes (in memory only; the file keeps its content until the conditions window saves).
+// A file that cannot be opened is not read and changes nothing. A damaged file shows the damage message
+// and ends the program (throws ProgramEndRequested). Callers set gConditionsLoaded themselves.
+void LoadSchoolConditions();
+
+// The message of a conditions file that cannot be read to its end.
+QString ConditionsFileDamagedText();
+
+// Labels and marks of the conditions file that the reader looks for and the writer writes.
+namespace conditionsfile {
+inline constexpr char16_t kSchoolTypeLabel[] = u"'学校类型：";
+inline constexpr char16_t kBlockCountLabel[] = u"'不排次数：";
+inline constexpr char16_t kSeniorGradesLabel[] = u"'高中年级数："; // files of older versions only
+inline constexpr char16_t kAllTeachers[] = u"全体教师";
+inline constexpr char16_t kAllHeadTeachers[] = u"全体班主任";
+inline constexpr char16_t kHeadTeachers[] = u"班主任"; // teacher field of a unified lesson
+} // namespace conditionsfile
+
+// The stretches of the conditions file, in file order. Every stretch starts where the one before it
+// stopped. A stretch that answers Stop has ended the procedure early (a refused pending deletion, more
+// than 999 courses, more than 92 classes in a grade): what was read stays, nothing after it is read.
+// Run-time failures (the end of the file, a number that is no number, an index outside a table) raise
+// platform::RuntimeError; LoadSchoolConditions turns them into the damage message.
+class ConditionsReader {
+public:
+    enum class Next { Continue, Stop };
+
+    explicit ConditionsReader(platform::FieldReader& in)
+        : m_in(in)
+    {
+    }
+
+    // First pass over the whole file (on its own stream): the school type and the number of grade blocks
+    // with classes (gConditionsReadState(0)), which the second pass needs before it reaches them.
+    static void readFirstPass(platform::FieldReader& in);
+
+    // Header, term and school-year start, stage years, school name, weekdays, periods of a day and the
+    // regular-lesson range with its repair.
+    Next readFrame();
+    // Course table with its checks, the research flag, the eight course rule lists and the two
+    // consecutive-lesson settings.
+    Next readCourses();
+    // Special rooms, school type and grade range, grade blocks with their classes, class-name checks.
+    Next readRoomsAndClasses();
+    // Do-not-schedule entries with their repairs and teacher marks, then the stage flags of the
+    // course-based research entries.
+    Next readTeacherBlocks();
+    // Unified lessons: their lines, the scopes of old files, the question of the new school year, the
+    // checks and repairs, and the per-teacher and per-room tallies.
+    Next readUnifiedLessons();
+    // Teachers' special requirements (four lists, two pair lists), the daily limit, the research flag, the
+    // bell schedule and the last flags, with the conversions of old files; then the end of the read and
+    // the removal of a teacher whose deletion is pending.
+    Next readTeacherRequirements();
+
+private:
+    using PromptFor = std::function<QString(const QString& shownValue)>;
+    // Asks in an input box until the value of the answer lies in lo..hi. The prompt shows the value in
+    // question: first the one read, then the last answer as typed. A range without any value raises
+    // run-time error 5: nothing the user could type would end the questions.
+    static int askNumber(int lo, int hi, const QString& readValue, const PromptFor& prompt);
+    static int askNumber(const QString& prompt, int lo, int hi);
+
+    void readCourseLines(int& lastCode);
+    void reportCourseNameFaults(int lastCode);
+    void readCourseRules();
+    void readRooms();
+    void setGradeRange();
+    Next readGradeBlocks(bool& blocksEndedEarly);
+    void checkClassNames();
+    void padClassNames();
+    Next readTeacherBlock(int entry);
+    void recordCourseResearchBlock(int entry, const QString& prompt);
+    void markTeachers(const QString& dayPeriods, const QString& blockCode, int teacher);
+    void readUnifiedLesson(int i);
+    void moveUnifiedLessonsToNextYear();
+    Next checkUnifiedLesson(int i);
+    void repairUnifiedTeachers(int i);
+    void repairUnifiedRooms(int i);
+    void tallyUnifiedLessons();
+    Next readTeacherList(int list, const QString& name, bool keepsOnlyTeachers);
+    Next readTeacherPairs(IntArray2& table, int& count, const QString& name);
+    void finishRead();
+    void applyPendingDeletion();
+
+    platform::FieldReader& m_in;
+    bool m_oneCharGradeName = false;
+    bool m_gradeOrClassLessons = false;
+};
+
+} // namespace Module1

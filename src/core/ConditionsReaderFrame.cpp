@@ -1,0 +1,208 @@
+// The procedure that reads the conditions file, its two passes, and the first stretch of the file: header,
+// dates, stage years, school name, weekdays and the day structure.
+#include "core/ConditionsReader.h"
+
+#include "core/Formatting.h"
+#include "core/Labels.h"
+#include "core/Messages.h"
+#include "core/Model.h"
+#include "platform/Clock.h"
+#include "platform/Errors.h"
+#include "platform/FieldReader.h"
+#include "platform/TextFile.h"
+#include "platform/VbString.h"
+
+#include <cmath>
+
+namespace Module1 {
+
+using platform::FieldReader;
+using platform::Mid;
+using platform::Repeat;
+using platform::RuntimeError;
+
+namespace {
+
+using namespace conditionsfile;
+
+// "2023/ 2/ 6": the year's digits, then month and day right-aligned in two characters.
+QString blankPaddedDate(int year, int month, int day)
+{
+    return NumberText(year) + QLatin1Char('/') + NumberBlankPadded(2, month) + QLatin1Char('/')
+        + NumberBlankPadded(2, day);
+}
+
+} // namespace
+
+QString ConditionsFileDamagedText()
+{
+    return QStringLiteral(
+        "　　全校条件文件没有内容或内容有错！请在主菜单（有教学楼照片）按“还原”按钮，用保存在硬盘里"
+        "的备份全校条件文件内容替换现有的全校条件文件（_Qxsz.txt）内容。");
+}
+
+void LoadSchoolConditions()
+{
+    QStringList lines;
+    if (!platform::readGbkLines(gConditionsPath, lines))
+        return; // a file that cannot be opened is simply not read
+    try {
+        FieldReader firstPass(lines);
+        ConditionsReader::readFirstPass(firstPass);
+
+        FieldReader in(lines);
+        ConditionsReader reader(in);
+        using Next = ConditionsReader::Next;
+        using Stretch = Next (ConditionsReader::*)();
+        for (Stretch stretch : { &ConditionsReader::readFrame, &ConditionsReader::readCourses,
+                 &ConditionsReader::readRoomsAndClasses, &ConditionsReader::readTeacherBlocks,
+                 &ConditionsReader::readUnifiedLessons, &ConditionsReader::readTeacherRequirements })
+            if ((reader.*stretch)() == Next::Stop)
+                return; // ended early: what was read stays
+    } catch (const RuntimeError& e) {
+        ShowError(ConditionsFileDamagedText());
+        throw platform::ProgramEndRequested(QStringLiteral("conditions file damaged: ") + e.detail);
+    }
+}
+
+int ConditionsReader::askNumber(int lo, int hi, const QString& readValue, const PromptFor& prompt)
+{
+    if (lo > hi)
+        throw RuntimeError(
+            platform::kInvalidCall, QStringLiteral("no value can repair: ") + prompt(readValue));
+    QString shown = readValue;
+    for (;;) {
+        const QString answer = InputBox(prompt(shown));
+        // The value of the answer, checked before rounding so that a huge number asks again rather than
+        // overflowing.
+        const double v = platform::Val(answer);
+        if (std::isfinite(v) && v > lo - 1.0 && v < hi + 1.0) {
+            const int n = platform::CInt(v);
+            if (n >= lo && n <= hi)
+                return n;
+        }
+        shown = platform::Trim(answer);
+    }
+}
+
+int ConditionsReader::askNumber(const QString& prompt, int lo, int hi)
+{
+    return askNumber(lo, hi, QString(), [&](const QString&) { return prompt; });
+}
+
+void ConditionsReader::readFirstPass(FieldReader& in)
+{
+    gFileVersion = VersionFromHeader(in.readText());
+    while (in.readText() != kSchoolTypeLabel) { }
+    gSchoolType = in.readInt();
+    QString label = in.readText();
+    gConditionsReadState[0] = 0;
+    for (;;) {
+        if (label == kSeniorGradesLabel) { // files of older versions hold it before the first block
+            in.readInt();
+            label = in.readText();
+            continue;
+        }
+        const int classes = in.readInt();
+        if (classes > 0) {
+            for (int i = 0; i < 3; ++i)
+                in.readText(); // grade-name label, grade name, class label
+            for (int k = 1; k <= classes; ++k)
+                for (int i = 0; i < 4; ++i)
+                    in.readText(); // name, head teacher, head count, the empty field after the last comma
+            ++gConditionsReadState[0];
+        }
+        label = in.readText();
+        if (label == kBlockCountLabel)
+            break;
+    }
+}
+
+ConditionsReader::Next ConditionsReader::readFrame()
+{
+    // Header and dates.
+    gFileVersion = VersionFromHeader(m_in.readText());
+    m_in.readText(); // the note on commas
+    m_in.readText(); // "'开学日期："
+    const QDate start = DateFromText(platform::TrimRight(m_in.readLine()));
+    const int year = gUpgradeInProgress == 1 ? platform::today().year() : start.year();
+    gTermStartDate = blankPaddedDate(year, start.month(), start.day());
+    gSchoolYearStartDate = start.month() >= 8 ? gTermStartDate : blankPaddedDate(year - 1, 9, start.day());
+
+    // Stage years; a college names its grades after the year of their intake ("２３" for 2023).
+    m_in.readText();
+    for (int i = 0; i <= 3; ++i)
+        gSchoolSystemYears[i] = m_in.readInt();
+    if (gSchoolType < 2) {
+        const int base = gSchoolSystemYears[0] + gSchoolSystemYears[1] + gSchoolSystemYears[2];
+        const int intakeYear = platform::ValInt(platform::Left(gSchoolYearStartDate, 4));
+        for (int i = 0; i < gSchoolSystemYears[3]; ++i) {
+            const QString digits = NumberText(intakeYear - i);
+            QString name;
+            for (int pos = 3; pos <= 4; ++pos)
+                name += gFullWidthDigits[platform::ValInt(Mid(digits, pos, 1))];
+            gGradeNames[base + i + 1] = name;
+        }
+    }
+
+    // School name; its label keeps the grade naming mode.
+    const QString nameLabel = m_in.readText();
+    if (Mid(nameLabel, 7, 4) == QStringLiteral("级名模式"))
+        gGradeNamingMode = platform::ValInt(Mid(nameLabel, 12, 1));
+    const QString schoolName = m_in.readText();
+    if (gSchoolFullName.isEmpty())
+        gSchoolFullName = schoolName;
+    if (gSchoolFullName.size() < 5)
+        gSchoolFullName += Repeat(platform::kFullBlank, 5 - gSchoolFullName.size());
+
+    // Weekdays and the day structure.
+    m_in.readText();
+    gFirstWeekday = m_in.readInt();
+    m_in.readText();
+    gLastWeekday = m_in.readInt();
+    gDaysPerWeek = gLastWeekday - gFirstWeekday + 1;
+    BuildWeekdayNames();
+
+    m_in.readText();
+    gPeriodsPerDay = m_in.readInt();
+    if (gPeriodsPerDay < 0 || gPeriodsPerDay > kMaxPeriodIndex)
+        throw RuntimeError(platform::kInvalidCall, QStringLiteral("periods per day"));
+    gBellSchedule.redim({ { 1, 2 }, { 0, gPeriodsPerDay } });
+
+    gEarlyStudyFirstPeriod = Mid(m_in.readText(), 7, 8) == QStringLiteral("上午首节是早自习") ? 1 : 0;
+    gMorningPeriods = m_in.readInt();
+    m_in.readText();
+    gAfternoonPeriods = m_in.readInt();
+    gEveningPeriods = gPeriodsPerDay - gMorningPeriods - gAfternoonPeriods;
+
+    m_in.readText();
+    const QString range = m_in.readText();
+    gRegularLastWeekday = platform::ValInt(platform::Left(range, 2));
+    gRegularFirstPeriod = platform::ValInt(Mid(range, 3, 2));
+    gRegularLastPeriod = platform::ValInt(platform::Right(range, 2));
+
+    // A regular range that reaches past the day: ask for the day's periods and the range's last period
+    // until both fit, then size everything that depends on the day anew.
+    if (gRegularLastPeriod > gPeriodsPerDay) {
+        const int oldLast = gRegularLastPeriod;
+        const int maxPeriods = std::min(oldLast, kMaxPeriodIndex);
+        gPeriodsPerDay = askNumber(QStringLiteral("　　正课最大节次") + NumberText(oldLast)
+                + QStringLiteral("不能大于每天节数") + NumberText(gPeriodsPerDay)
+                + QStringLiteral("，需修改！\r\n　　请用半角数字输入每天节数（") + NumberText(1)
+                + QStringLiteral("～") + NumberText(maxPeriods) + QStringLiteral("）:"),
+            1, maxPeriods);
+        gRegularLastPeriod = askNumber(QStringLiteral("　　请再用半角数字输入正课最大节次（") + NumberText(1)
+                + QStringLiteral("～") + NumberText(gPeriodsPerDay) + QStringLiteral("）:"),
+            1, gPeriodsPerDay);
+        gEveningPeriods = gPeriodsPerDay - gMorningPeriods - gAfternoonPeriods;
+        gBellSchedule.redim({ { 1, 2 }, { 0, gPeriodsPerDay } });
+    }
+
+    gMakeUpSeparate = (gRegularLastWeekday == gLastWeekday && gRegularFirstPeriod == 1
+                          && gPeriodsPerDay == gRegularLastPeriod)
+        ? 0
+        : 1;
+    return Next::Continue;
+}
+
+} // namespace Module1

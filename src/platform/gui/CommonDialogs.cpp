@@ -1,0 +1,91 @@
+#include "platform/gui/CommonDialogs.h"
+
+#include "platform/gui/Colors.h"
+#include "platform/gui/Fonts.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace platform {
+namespace {
+
+class QtCommonDialogs final : public CommonDialogs {
+public:
+    QString openFile(
+        const QString& title, const QString& folder, const QString& filter, int filterIndex) override
+    {
+        const QStringList filters = qtFileFilter(filter).split(QStringLiteral(";;"));
+        QString selected = filters.value(filterIndex - 1);
+        return QFileDialog::getOpenFileName(
+            QApplication::activeWindow(), title, folder, filters.join(";;"), &selected);
+    }
+    QString saveFile(const QString& title, const QString& proposedPath, const QString& filter) override
+    {
+        return QFileDialog::getSaveFileName(
+            QApplication::activeWindow(), title, proposedPath, qtFileFilter(filter));
+    }
+    bool choosePrinter(QPrinter& printer) override
+    {
+        QPrintDialog dialog(&printer, QApplication::activeWindow());
+        return dialog.exec() == QDialog::Accepted;
+    }
+    std::optional<FontChoice> chooseFont(const FontChoice& current) override
+    {
+        bool ok = false;
+        const QFont f = QFontDialog::getFont(
+            &ok, fontByName(current.name, current.pointSize, current.bold), QApplication::activeWindow());
+        if (!ok)
+            return std::nullopt;
+        return FontChoice { f.family(), f.pointSizeF(), f.bold() };
+    }
+    std::optional<int> chooseColor(int current) override
+    {
+        const QColor c = QColorDialog::getColor(colorFromBgr(current), QApplication::activeWindow());
+        if (!c.isValid())
+            return std::nullopt;
+        return bgrFromColor(c);
+    }
+};
+
+std::unique_ptr<CommonDialogs>& installed()
+{
+    static std::unique_ptr<CommonDialogs> d = std::make_unique<QtCommonDialogs>();
+    return d;
+}
+
+} // namespace
+
+CommonDialogs& commonDialogs()
+{
+    return *installed();
+}
+
+std::unique_ptr<CommonDialogs> installCommonDialogs(std::unique_ptr<CommonDialogs> d)
+{
+    std::unique_ptr<CommonDialogs> old = std::move(installed());
+    installed() = d ? std::move(d) : std::make_unique<QtCommonDialogs>();
+    return old;
+}
+
+QString qtFileFilter(const QString& originalFilter)
+{
+    const QStringList parts = originalFilter.split(QLatin1Char('|'));
+    QStringList out;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QString desc = parts[i];
+        QString patterns = parts[i + 1];
+        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+        // The description carries its patterns in brackets for the user; Qt reads the last bracket.
+        const qsizetype open = desc.indexOf(QLatin1Char('('));
+        if (open >= 0)
+            desc.truncate(open);
+        out << desc + QLatin1Char('(') + patterns + QLatin1Char(')');
+    }
+    return out.join(QStringLiteral(";;"));
+}
+
+} // namespace platform

@@ -1,0 +1,45 @@
+#pragma once
+// The common dialogs behind one interface, like the message boxes: choosing a file to open or a name to
+// save under, the printer, a font and a colour. The program uses the Qt ones; tests install their own.
+#include <QString>
+#include <memory>
+#include <optional>
+
+class QPrinter;
+
+namespace platform {
+
+// A font as the original's font dialogs hand it over: name, size in points, bold.
+struct FontChoice {
+    QString name;
+    double pointSize = 10;
+    bool bold = false;
+    bool operator==(const FontChoice&) const = default;
+};
+
+class CommonDialogs {
+public:
+    virtual ~CommonDialogs() = default;
+    // Filters are given in the original's form, "txt文件(*.txt)|*.txt|rtf文件(*.rtf)|*.rtf"; filterIndex
+    // counts from 1. Each returns an empty text when the user cancels.
+    virtual QString openFile(
+        const QString& title, const QString& folder, const QString& filter, int filterIndex = 1)
+        = 0;
+    virtual QString saveFile(const QString& title, const QString& proposedPath, const QString& filter) = 0;
+    // The printer dialog: the user chooses the printer and its settings; false when cancelled.
+    virtual bool choosePrinter(QPrinter& printer) = 0;
+    // The font dialog, starting from the current font; nothing when cancelled.
+    virtual std::optional<FontChoice> chooseFont(const FontChoice& current) = 0;
+    // The colour dialog with colour numbers 0x00BBGGRR; nothing when cancelled.
+    virtual std::optional<int> chooseColor(int current) = 0;
+};
+
+// The dialogs in use (the Qt ones unless others are installed).
+CommonDialogs& commonDialogs();
+// Installs an implementation and returns the one it replaces; nullptr goes back to the Qt dialogs.
+std::unique_ptr<CommonDialogs> installCommonDialogs(std::unique_ptr<CommonDialogs> d);
+
+// "desc(*.a;*.b)|*.a;*.b|..." as a Qt filter list "desc(*.a *.b);;...".
+QString qtFileFilter(const QString& originalFilter);
+
+} // namespace platform

@@ -1,0 +1,397 @@
+#include "platform/gui/PreviewBox.h"
+
+#include "platform/Gbk.h"
+#include "platform/Rtf.h"
+#include "platform/TextGrid.h"
+#include "platform/gui/Colors.h"
+#include "platform/gui/Fonts.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QHash>
+#include <QStringDecoder>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFragment>
+#include <cmath>
+
+namespace platform {
+namespace {
+
+// The name and size the user chose, kept beside the pixel size the box shows them in.
+constexpr int kFontNameProperty = QTextFormat::UserProperty + 1;
+constexpr int kPointSizeProperty = QTextFormat::UserProperty + 2;
+// Alternates between neighbouring characters that get extra space, so that each is a fragment of its
+// own: the font joins some pairs (two dashes "——") into one glyph, which would take the space once.
+constexpr int kCellProperty = QTextFormat::UserProperty + 3;
+
+// Larger files are not text tables of this program.
+constexpr qint64 kMaxOpenBytes = 64 * 1024 * 1024;
+
+// How much wider a character's grid cell is than the glyph the table font draws (the dash "—" is
+// narrower than a full cell); 0 for characters that fit.
+double gridGap(const QFont& font, QChar c)
+{
+    static QHash<quint64, double> cache;
+    const quint64 key = (quint64(font.pixelSize()) << 17) | (quint64(font.bold()) << 16) | c.unicode();
+    const auto it = cache.constFind(key);
+    if (it != cache.constEnd())
+        return *it;
+    const double advance = QFontMetricsF(font).horizontalAdvance(c);
+    const double cell = (c.unicode() < 0x80 ? 1 : 2) * font.pixelSize() / 2.0;
+    const double gap = std::abs(cell - advance) > 0.25 ? cell - advance : 0;
+    cache.insert(key, gap);
+    return gap;
+}
+
+} // namespace
+
+PreviewBox::PreviewBox(QWidget* parent)
+    : QTextEdit(parent)
+{
+    setLineWrapMode(QTextEdit::NoWrap);
+    setAcceptRichText(false);
+    setUndoRedoEnabled(false);
+    document()->setDocumentMargin(4);
+    setCurrentCharFormat(charFormat(m_boxFormat));
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Positions: text() has CR LF where the document has one paragraph break.
+
+int PreviewBox::toDocument(int position) const
+{
+    const QTextDocument* doc = document();
+    if (position <= 0)
+        return 0;
+    // The last block whose start in text() is at or before the position.
+    int lo = 0, hi = doc->blockCount() - 1;
+    while (lo < hi) {
+        const int mid = (lo + hi + 1) / 2;
+        if (doc->findBlockByNumber(mid).position() + mid <= position)
+            lo = mid;
+        else
+            hi = mid - 1;
+    }
+    const QTextBlock b = doc->findBlockByNumber(lo);
+    const int inBlock = position - (b.position() + lo);
+    return b.position() + std::min(inBlock, b.length() - 1);
+}
+
+int PreviewBox::toText(int documentPosition) const
+{
+    const QTextBlock b = document()->findBlock(documentPosition);
+    return documentPosition + std::max(b.blockNumber(), 0);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Text and formats
+
+int PreviewBox::pixelSize(double pointSize) const
+{
+    // An even number of pixels, so that a half-width character is a whole half of a full-width one.
+    const double px = pointSize * logicalDpiY() / 72.0;
+    return std::max(2, 2 * int(std::lround(px / 2)));
+}
+
+QTextCharFormat PreviewBox::charFormat(const Format& f) const
+{
+    QTextCharFormat fmt;
+    QFont font = tableFont(0, f.bold);
+    font.setPixelSize(pixelSize(f.pointSize));
+    fmt.setFont(font, QTextCharFormat::FontPropertiesAll);
+    fmt.setProperty(kFontNameProperty, f.name);
+    fmt.setProperty(kPointSizeProperty, f.pointSize);
+    return fmt;
+}
+
+void PreviewBox::setText(const QString& text)
+{
+    QString t = text;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    document()->setPlainText(t);
+    QTextCursor c(document());
+    c.select(QTextCursor::Document);
+    c.setCharFormat(charFormat(m_boxFormat));
+    setCurrentCharFormat(charFormat(m_boxFormat));
+    fitToGrid(0, document()->characterCount() - 1);
+    m_lastFind.clear();
+    m_lastFindEnd = 0;
+}
+
+QString PreviewBox::text() const
+{
+    QString t = document()->toPlainText();
+    t.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return t;
+}
+
+bool PreviewBox::isEmpty() const
+{
+    return document()->isEmpty();
+}
+
+void PreviewBox::setBoxFont(const QString& name, double pointSize, bool bold)
+{
+    m_boxFormat = Format { name, pointSize, bold };
+    QTextCursor c(document());
+    c.select(QTextCursor::Document);
+    c.mergeCharFormat(charFormat(m_boxFormat));
+    setCurrentCharFormat(charFormat(m_boxFormat));
+    fitToGrid(0, document()->characterCount() - 1);
+}
+
+void PreviewBox::fitToGrid(int from, int to)
+{
+    QTextDocument* doc = document();
+    const QTextBlock last = doc->findBlock(std::max(from, to));
+    QTextCursor c(doc);
+    for (QTextBlock b = doc->findBlock(from); b.isValid(); b = b.next()) {
+        // Characters that do not fill their grid cell are followed by the missing space; collected
+        // first, since changing a format splits the fragments being walked.
+        std::vector<std::pair<int, double>> gaps;
+        int height = 0;
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment frag = it.fragment();
+            const QTextCharFormat fmt = frag.charFormat();
+            const QFont font = fmt.font();
+            height = std::max(height, font.pixelSize());
+            const bool spaced
+                = fmt.fontLetterSpacingType() == QFont::AbsoluteSpacing && fmt.fontLetterSpacing() != 0;
+            const QString text = frag.text();
+            for (int i = 0; i < text.size(); ++i) {
+                const double gap = gridGap(font, text.at(i));
+                if (gap != 0 || spaced)
+                    gaps.emplace_back(frag.position() + i, gap);
+            }
+        }
+        for (const auto& [pos, gap] : gaps) {
+            QTextCharFormat spacing;
+            spacing.setFontLetterSpacingType(QFont::AbsoluteSpacing);
+            spacing.setFontLetterSpacing(gap);
+            spacing.setProperty(kCellProperty, pos & 1);
+            c.setPosition(pos);
+            c.setPosition(pos + 1, QTextCursor::KeepAnchor);
+            c.mergeCharFormat(spacing);
+        }
+        if (height == 0)
+            height = pixelSize(m_boxFormat.pointSize);
+        QTextBlockFormat bf = b.blockFormat();
+        if (bf.lineHeightType() != QTextBlockFormat::FixedHeight || bf.lineHeight() != height) {
+            bf.setLineHeight(height, QTextBlockFormat::FixedHeight);
+            c.setPosition(b.position());
+            c.setBlockFormat(bf);
+        }
+        if (b == last)
+            break;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Selection, colours and fonts
+
+void PreviewBox::select(int start, int length)
+{
+    QTextCursor c(document());
+    c.setPosition(toDocument(start));
+    c.setPosition(toDocument(start + std::max(length, 0)), QTextCursor::KeepAnchor);
+    setTextCursor(c);
+    ensureCursorVisible();
+}
+
+int PreviewBox::selStart() const
+{
+    return toText(textCursor().selectionStart());
+}
+
+int PreviewBox::selLength() const
+{
+    const QTextCursor c = textCursor();
+    return toText(c.selectionEnd()) - toText(c.selectionStart());
+}
+
+QString PreviewBox::selText() const
+{
+    return text().mid(selStart(), selLength());
+}
+
+void PreviewBox::setSelColor(int color)
+{
+    QTextCharFormat f;
+    f.setForeground(colorFromBgr(color));
+    textCursor().mergeCharFormat(f);
+}
+
+void PreviewBox::setSelFont(const QString& name, double pointSize, bool bold)
+{
+    const QTextCursor c = textCursor();
+    textCursor().mergeCharFormat(charFormat(Format { name, pointSize, bold }));
+    fitToGrid(c.selectionStart(), c.selectionEnd());
+}
+
+namespace {
+QTextCharFormat formatAt(const QTextDocument* doc, int documentPosition)
+{
+    QTextCursor c(const_cast<QTextDocument*>(doc));
+    c.setPosition(documentPosition + 1 < doc->characterCount() ? documentPosition + 1 : documentPosition);
+    return c.charFormat();
+}
+} // namespace
+
+int PreviewBox::colorAt(int position) const
+{
+    const QTextCharFormat f = formatAt(document(), toDocument(position));
+    return f.hasProperty(QTextFormat::ForegroundBrush) ? bgrFromColor(f.foreground().color()) : -1;
+}
+
+QString PreviewBox::fontNameAt(int position) const
+{
+    return formatAt(document(), toDocument(position)).property(kFontNameProperty).toString();
+}
+
+double PreviewBox::fontSizeAt(int position) const
+{
+    return formatAt(document(), toDocument(position)).property(kPointSizeProperty).toDouble();
+}
+
+bool PreviewBox::boldAt(int position) const
+{
+    return formatAt(document(), toDocument(position)).font().bold();
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Find and replace
+
+int PreviewBox::find(const QString& what, int start)
+{
+    m_lastFind = what;
+    if (what.isEmpty())
+        return -1;
+    const int at = int(text().indexOf(what, std::max(start, 0)));
+    if (at < 0) {
+        m_lastFindEnd = 0;
+        return -1;
+    }
+    select(at, int(what.size()));
+    m_lastFindEnd = at + int(what.size());
+    return at;
+}
+
+int PreviewBox::findNext()
+{
+    return find(m_lastFind, m_lastFindEnd);
+}
+
+void PreviewBox::replace(int start, int length, const QString& with)
+{
+    const int from = toDocument(start), to = toDocument(start + length);
+    QTextCursor c(document());
+    c.setPosition(from + 1 < document()->characterCount() ? from + 1 : from);
+    const QTextCharFormat fmt = c.charFormat();
+    c.setPosition(from);
+    c.setPosition(to, QTextCursor::KeepAnchor);
+    QString t = with;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    c.insertText(t, fmt);
+    fitToGrid(from, from + int(t.size()));
+}
+
+int PreviewBox::replaceAll(const QString& what, const QString& with)
+{
+    if (what.isEmpty())
+        return 0;
+    int count = 0;
+    QString t = text();
+    // Positions found in the text as it stands; each replacement shifts the later ones.
+    int shift = 0;
+    for (qsizetype at = t.indexOf(what); at >= 0; at = t.indexOf(what, at + what.size())) {
+        replace(int(at) + shift, int(what.size()), with);
+        shift += int(with.size()) - int(what.size());
+        ++count;
+    }
+    return count;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Files
+
+SaveResult PreviewBox::saveText(const QString& path) const
+{
+    GbkTextWriter w;
+    w.write(text());
+    return w.commit(path);
+}
+
+SaveResult PreviewBox::saveRtf(const QString& path) const
+{
+    rtf::Document doc;
+    for (QTextBlock b = document()->begin(); b.isValid(); b = b.next()) {
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment frag = it.fragment();
+            const QTextCharFormat f = frag.charFormat();
+            rtf::Run r;
+            r.text = frag.text();
+            r.fontName = f.property(kFontNameProperty).toString();
+            r.pointSize = f.hasProperty(kPointSizeProperty) ? f.property(kPointSizeProperty).toDouble()
+                                                            : m_boxFormat.pointSize;
+            r.bold = f.font().bold();
+            r.color = f.hasProperty(QTextFormat::ForegroundBrush) ? bgrFromColor(f.foreground().color()) : -1;
+            doc.runs.push_back(r);
+        }
+        if (b.next().isValid()) {
+            if (doc.runs.empty())
+                doc.runs.push_back(
+                    rtf::Run { {}, m_boxFormat.name, m_boxFormat.pointSize, m_boxFormat.bold, -1 });
+            doc.runs.back().text += QLatin1Char('\n');
+        }
+    }
+    return saveBytesAtomically(path, rtf::write(doc));
+}
+
+bool PreviewBox::openFile(const QString& path, QString* errorText)
+{
+    const QString name = QFileInfo(path).fileName();
+    auto fail = [&](const QString& why) {
+        if (errorText)
+            *errorText = why;
+        return false;
+    };
+    QFile f(path);
+    if (!f.exists())
+        return fail(QStringLiteral("　　文件“%1”不存在。").arg(name));
+    if (f.size() > kMaxOpenBytes)
+        return fail(QStringLiteral("　　文件“%1”太大，不是本软件的表格文件，没有打开。").arg(name));
+    if (!f.open(QIODevice::ReadOnly))
+        return fail(QStringLiteral("　　文件“%1”无法读取：%2").arg(name, f.errorString()));
+    const QByteArray bytes = f.readAll();
+
+    if (!rtf::looksLikeRtf(bytes)) {
+        if (bytes.startsWith("\xEF\xBB\xBF"))
+            setText(QString::fromUtf8(bytes.mid(3)));
+        else
+            setText(gbk::decode(bytes));
+        return true;
+    }
+    rtf::Document doc;
+    QString why;
+    if (!rtf::read(bytes, doc, &why))
+        return fail(QStringLiteral("　　文件“%1”不是完好的rtf文件（%2），没有打开。").arg(name, why));
+    setText(QString());
+    QTextCursor c(document());
+    for (const rtf::Run& r : doc.runs) {
+        QTextCharFormat fmt = charFormat(
+            Format { r.fontName.isEmpty() ? m_boxFormat.name : r.fontName, r.pointSize, r.bold });
+        if (r.color >= 0)
+            fmt.setForeground(colorFromBgr(r.color));
+        QString t = r.text;
+        t.remove(QLatin1Char('\r'));
+        c.insertText(t, fmt);
+    }
+    fitToGrid(0, document()->characterCount() - 1);
+    return true;
+}
+
+} // namespace platform

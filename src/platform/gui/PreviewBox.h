@@ -1,0 +1,74 @@
+#pragma once
+// The preview box: text tables in the table font on the fixed character grid, their lines joined;
+// positions count in the CR LF text; find and replace; saving and opening GBK text and RTF.
+#include "platform/TextFile.h"
+
+#include <QTextEdit>
+
+namespace platform {
+
+// The box takes and gives its text with CR LF line ends, and every position (start, length) counts in that
+// text, a CR LF as two characters, as the table builders compute them.
+class PreviewBox : public QTextEdit {
+    Q_OBJECT
+public:
+    explicit PreviewBox(QWidget* parent = nullptr);
+
+    // The whole text. Setting it drops every colour and font: all of it takes the box font.
+    void setText(const QString& text);
+    QString text() const;
+    bool isEmpty() const;
+
+    // The box font, by the original's name, in points: applied to the whole text and to text set later.
+    void setBoxFont(const QString& name, double pointSize, bool bold = false);
+
+    // The selection, by start and length in positions of text().
+    void select(int start, int length);
+    int selStart() const;
+    int selLength() const;
+    QString selText() const;
+    // Colour (0x00BBGGRR) and font of the selected text.
+    void setSelColor(int color);
+    void setSelFont(const QString& name, double pointSize, bool bold = false);
+    // Colour, name, size and bold at a position (for tests and the title check).
+    int colorAt(int position) const; // -1 for the standard colour
+    QString fontNameAt(int position) const;
+    double fontSizeAt(int position) const;
+    bool boldAt(int position) const;
+
+    // Selects the first occurrence of what at or after start and returns its position, -1 when none.
+    int find(const QString& what, int start = 0);
+    // Finds the last sought text again, after the last occurrence found.
+    int findNext();
+    // Replaces length characters at start, in the format of the first replaced character.
+    void replace(int start, int length, const QString& with);
+    // Replaces every occurrence, left to right; a replacement is never searched again. The number replaced.
+    int replaceAll(const QString& what, const QString& with);
+
+    // Saves the text as GBK with CR LF line ends, or as RTF with its fonts and colours. The old file stays
+    // whole when the save fails.
+    SaveResult saveText(const QString& path) const;
+    SaveResult saveRtf(const QString& path) const;
+    // Opens a text file (GBK, or UTF-8 with its mark) or an RTF file. On failure the box keeps what it
+    // showed and errorText says why.
+    bool openFile(const QString& path, QString* errorText = nullptr);
+
+private:
+    struct Format {
+        QString name;
+        double pointSize = 10;
+        bool bold = false;
+    };
+    int toDocument(int position) const;
+    int toText(int documentPosition) const;
+    int pixelSize(double pointSize) const;
+    QTextCharFormat charFormat(const Format& f) const;
+    // Lays every character of the range on the grid and sets each line's height.
+    void fitToGrid(int from, int to);
+
+    Format m_boxFormat { QStringLiteral("宋体"), 10.5, false };
+    QString m_lastFind;
+    int m_lastFindEnd = 0;
+};
+
+} // namespace platform

@@ -1,0 +1,290 @@
+#include "platform/gui/Printer.h"
+
+#include "platform/TextGrid.h"
+#include "platform/gui/CommonDialogs.h"
+#include "platform/gui/Fonts.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <cstdio>
+
+namespace platform {
+namespace {
+
+// How far the table font's em box reaches above the baseline, as a share of the size: the top of a
+// vertical box-drawing line. A line of text is one em high and its baseline this far below its top, so
+// that the vertical lines of consecutive lines meet.
+double emAscent()
+{
+    static const double ratio = [] {
+        QFont f = tableFont(0);
+        f.setPixelSize(1000);
+        const QRectF r = QFontMetricsF(f).tightBoundingRect(QString(QChar(0x2502))); // │
+        return r.height() > 900 ? -r.top() / r.height() : 0.88;
+    }();
+    return ratio;
+}
+
+bool isBlank(const QString& glyph)
+{
+    return glyph == QLatin1String(" ") || glyph == QString(QChar(0x3000));
+}
+
+} // namespace
+
+struct Printer::Impl {
+    struct Piece {
+        QString text;
+        QString fontName;
+        double size = 10;
+        bool bold = false;
+    };
+
+    QPrinter printer { QPrinter::HighResolution };
+    QPainter painter;
+    QString pdfPath, pdfPartPath;
+    QSizeF paperMm { 210, 297 };
+    Orientation orientation = Orientation::Portrait;
+    QMarginsF marginsMm;
+    Piece font { {}, QStringLiteral("宋体"), 10, false };
+    std::vector<Piece> line;
+    double y = 0; // top of the current line on the current page, in points
+    int logicalPage = 0; // the page the print position is on
+    int physicalPage = 0; // the page the painter is on
+    bool pageHasContent = false;
+    bool failed = false;
+    QString error;
+    bool keepLayout = false;
+    std::vector<Placed> placed;
+
+    void applyPageLayout()
+    {
+        const QPageSize size(paperMm, QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
+        QPageLayout layout(size,
+            orientation == Orientation::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait, marginsMm,
+            QPageLayout::Millimeter);
+        printer.setPageLayout(layout);
+    }
+
+    double pageHeight() const { return printer.pageLayout().paintRect(QPageLayout::Point).height(); }
+
+    // Starts the job at the first visible character, and catches the painter up with the print position.
+    bool ensurePage()
+    {
+        if (failed)
+            return false;
+        if (!painter.isActive()) {
+            if (!pdfPath.isEmpty()) {
+                pdfPartPath = pdfPath + QStringLiteral(".part");
+                printer.setOutputFileName(pdfPartPath);
+            }
+            if (!painter.begin(&printer)) {
+                failed = true;
+                error = pdfPath.isEmpty()
+                    ? QStringLiteral("　　打印机不能使用，没有打印。请检查打印机是否已连接并打开。")
+                    : QStringLiteral("　　不能写入文件“%1”，没有打印。").arg(pdfPath);
+                return false;
+            }
+            physicalPage = 0;
+        }
+        while (physicalPage < logicalPage) {
+            if (!printer.newPage()) {
+                failed = true;
+                error = QStringLiteral("　　打印时出错，打印没有完成。");
+                return false;
+            }
+            ++physicalPage;
+        }
+        return true;
+    }
+
+    void turnPage()
+    {
+        ++logicalPage;
+        y = 0;
+        pageHasContent = false;
+    }
+
+    void endLine()
+    {
+        std::vector<textgrid::Run> runs;
+        runs.reserve(line.size());
+        for (const Piece& p : line)
+            runs.push_back(textgrid::Run { p.text, p.size });
+        const double height = textgrid::lineHeight(runs, font.size);
+        if (y > 0 && y + height > pageHeight() + 0.01)
+            turnPage();
+        const auto glyphs = textgrid::layoutLine(runs);
+        bool visible = false;
+        for (const auto& g : glyphs)
+            if (!isBlank(line[size_t(g.run)].text.mid(g.glyph.pos, g.glyph.len)))
+                visible = true;
+        if (visible && ensurePage()) {
+            const double scale = printer.resolution() / 72.0;
+            const double baseline = y + emAscent() * height;
+            int currentRun = -1;
+            for (const auto& g : glyphs) {
+                const Piece& piece = line[size_t(g.run)];
+                const QString text = piece.text.mid(g.glyph.pos, g.glyph.len);
+                if (isBlank(text))
+                    continue;
+                if (g.run != currentRun) {
+                    painter.setFont(tableFont(piece.size, piece.bold));
+                    currentRun = g.run;
+                }
+                painter.drawText(QPointF(g.x * scale, baseline * scale), text);
+                if (keepLayout)
+                    placed.push_back(
+                        Placed { logicalPage, text, QPointF(g.x, y), piece.size, g.glyph.width });
+            }
+            pageHasContent = true;
+        }
+        y += height;
+        line.clear();
+    }
+};
+
+Printer::Printer()
+    : d(std::make_unique<Impl>())
+{
+    d->applyPageLayout();
+}
+
+Printer::~Printer()
+{
+    finish();
+}
+
+bool Printer::hasPrinters()
+{
+    return !QPrinterInfo::availablePrinterNames().isEmpty();
+}
+
+// What the user sets in the dialog (another paper, the other orientation) stays unless the program sets
+// the page again afterwards.
+bool Printer::choosePrinter()
+{
+    return commonDialogs().choosePrinter(d->printer);
+}
+
+void Printer::setPdfFile(const QString& path)
+{
+    d->pdfPath = path;
+    d->printer.setOutputFormat(QPrinter::PdfFormat);
+    d->applyPageLayout();
+}
+
+void Printer::setPaperSize(const QSizeF& millimetres)
+{
+    d->paperMm = millimetres;
+    d->applyPageLayout();
+}
+
+void Printer::setOrientation(Orientation o)
+{
+    d->orientation = o;
+    d->applyPageLayout();
+}
+
+void Printer::setMargins(const QMarginsF& millimetres)
+{
+    d->marginsMm = millimetres;
+    d->applyPageLayout();
+}
+
+QSizeF Printer::printableSize() const
+{
+    return d->printer.pageLayout().paintRect(QPageLayout::Point).size();
+}
+
+void Printer::setFont(const QString& name, double pointSize, bool bold)
+{
+    d->font = Impl::Piece { {}, name, pointSize > 0 ? pointSize : d->font.size, bold };
+}
+
+void Printer::print(const QString& text, bool lineEnd)
+{
+    QString t = text;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    const QStringList lines = t.split(QLatin1Char('\n'));
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i > 0)
+            d->endLine();
+        if (!lines[i].isEmpty()) {
+            Impl::Piece p = d->font;
+            p.text = lines[i];
+            d->line.push_back(p);
+        }
+    }
+    if (lineEnd)
+        d->endLine();
+}
+
+void Printer::newPage()
+{
+    if (!d->line.empty())
+        d->endLine();
+    d->turnPage();
+}
+
+void Printer::endDoc()
+{
+    if (!d->line.empty())
+        d->endLine();
+    // A document that printed nothing, not even an empty line, leaves no page behind.
+    if (d->y > 0 || d->pageHasContent)
+        d->turnPage();
+}
+
+bool Printer::finish()
+{
+    if (!d->line.empty())
+        d->endLine();
+    if (d->painter.isActive()) {
+        const bool ended = d->painter.end();
+        ++d->physicalPage;
+        if (!d->pdfPath.isEmpty()) {
+            // The finished file replaces any file of that name in one step.
+            if (!ended
+                || std::rename(QFile::encodeName(d->pdfPartPath).constData(),
+                       QFile::encodeName(d->pdfPath).constData())
+                    != 0) {
+                QFile::remove(d->pdfPartPath);
+                d->failed = true;
+                d->error = QStringLiteral("　　不能写入文件“%1”，没有打印。").arg(d->pdfPath);
+            }
+        } else if (!ended) {
+            d->failed = true;
+            d->error = QStringLiteral("　　打印时出错，打印没有完成。");
+        }
+    }
+    return !d->failed;
+}
+
+QString Printer::errorText() const
+{
+    return d->error;
+}
+
+int Printer::pageCount() const
+{
+    return d->physicalPage + (d->painter.isActive() ? 1 : 0);
+}
+
+void Printer::setKeepLayout(bool on)
+{
+    d->keepLayout = on;
+}
+
+const std::vector<Printer::Placed>& Printer::layout() const
+{
+    return d->placed;
+}
+
+} // namespace platform

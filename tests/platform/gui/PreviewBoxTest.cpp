@@ -1,0 +1,203 @@
+#include "platform/gui/PreviewBox.h"
+#include "platform/Gbk.h"
+#include "platform/Rtf.h"
+#include "platform/TextFile.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <gtest/gtest.h>
+
+using platform::PreviewBox;
+
+namespace {
+
+const QString kTitle = QStringLiteral("　　高一（1）班课程表");
+const QString kTable = QStringLiteral("┏━━┳━━┳━━┓\r\n"
+                                      "┃数学┃语文┃数学┃\r\n"
+                                      "┣━━╋━━╋━━┫\r\n"
+                                      "┃——┃ab数┃1234┃\r\n"
+                                      "┗━━┻━━┻━━┛");
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The left edge of the character at a text position, and the top of its line, in the box.
+QPoint cellOf(PreviewBox& box, int position)
+{
+    box.select(position, 0);
+    return box.cursorRect(box.textCursor()).topLeft();
+}
+
+} // namespace
+
+TEST(PreviewBox, PositionsCountLineEndsAsTwoCharacters)
+{
+    PreviewBox box;
+    box.setBoxFont(QStringLiteral("宋体"), 10.5);
+    const QString text = kTitle + QStringLiteral("\r\n") + kTable;
+    box.setText(text);
+    EXPECT_EQ(box.text(), text);
+
+    // Positions worked out on the CR LF text land on the same characters in the box.
+    const int third = int(text.lastIndexOf(QStringLiteral("数学")));
+    box.select(third, 2);
+    EXPECT_EQ(box.selText(), QStringLiteral("数学"));
+    EXPECT_EQ(box.selStart(), third);
+    EXPECT_EQ(box.selLength(), 2);
+    box.setSelColor(255);
+    EXPECT_EQ(box.colorAt(third), 255);
+    EXPECT_EQ(box.colorAt(third + 1), 255);
+    EXPECT_EQ(box.colorAt(third + 2), -1);
+    EXPECT_EQ(box.colorAt(third - 1), -1);
+
+    // The title line in the title font; the table keeps the box font.
+    box.select(0, int(kTitle.size()));
+    box.setSelFont(QStringLiteral("黑体"), 14, true);
+    EXPECT_EQ(box.fontNameAt(2), QStringLiteral("黑体"));
+    EXPECT_EQ(box.fontSizeAt(2), 14);
+    EXPECT_TRUE(box.boldAt(2));
+    EXPECT_EQ(box.fontNameAt(third), QStringLiteral("宋体"));
+    EXPECT_EQ(box.fontSizeAt(third), 10.5);
+    EXPECT_FALSE(box.boldAt(third));
+    EXPECT_EQ(box.text(), text) << "formats do not change the text";
+}
+
+TEST(PreviewBox, TableLinesJoinOnTheCharacterGrid)
+{
+    PreviewBox box;
+    box.setBoxFont(QStringLiteral("宋体"), 10.5);
+    box.resize(600, 300);
+    box.setText(kTitle + QStringLiteral("\r\n") + kTable);
+    box.select(0, int(kTitle.size()));
+    box.setSelFont(QStringLiteral("黑体"), 14, true);
+    const QString t = box.text();
+    // The last vertical line of every table line.
+    QList<int> lastBars;
+    for (qsizetype start = t.indexOf(QStringLiteral("\r\n")) + 2; start > 1;) {
+        const qsizetype end = t.indexOf(QStringLiteral("\r\n"), start);
+        const qsizetype lineEnd = end < 0 ? t.size() : end;
+        lastBars << int(lineEnd - 1);
+        start = end < 0 ? -1 : end + 2;
+    }
+    ASSERT_EQ(lastBars.size(), 5);
+    const QPoint first = cellOf(box, lastBars[0]);
+    for (int i = 1; i < lastBars.size(); ++i) {
+        const QPoint bar = cellOf(box, lastBars[i]);
+        EXPECT_EQ(bar.x(), first.x())
+            << "line " << i << ": narrow dashes and half-width letters fill their cells";
+        EXPECT_EQ(bar.y() - cellOf(box, lastBars[i - 1]).y(), 14) << "10.5 pt lines are 14 pixels, no gap";
+    }
+    // The title line is as high as its larger font (14 pt is 18.67 px, kept even).
+    EXPECT_EQ(box.document()->firstBlock().blockFormat().lineHeight(), 18);
+    EXPECT_EQ(box.document()->lastBlock().blockFormat().lineHeight(), 14);
+}
+
+TEST(PreviewBox, FindFindNextAndReplaceOnATable)
+{
+    PreviewBox box;
+    box.setText(kTable);
+    const QString before = box.text();
+    const int first = box.find(QStringLiteral("数学"));
+    EXPECT_EQ(first, before.indexOf(QStringLiteral("数学")));
+    EXPECT_EQ(box.selText(), QStringLiteral("数学"));
+    const int second = box.findNext();
+    EXPECT_EQ(second, before.indexOf(QStringLiteral("数学"), first + 1));
+    EXPECT_EQ(box.findNext(), -1);
+    EXPECT_EQ(box.find(QStringLiteral("物理")), -1);
+
+    // A replacement of the same length keeps the table's shape and the colour of what it replaces.
+    box.select(second, 2);
+    box.setSelColor(255);
+    EXPECT_EQ(box.replaceAll(QStringLiteral("数学"), QStringLiteral("语　")), 2);
+    QString expected = before;
+    expected.replace(QStringLiteral("数学"), QStringLiteral("语　"));
+    EXPECT_EQ(box.text(), expected);
+    EXPECT_EQ(box.colorAt(second), 255);
+    EXPECT_EQ(box.colorAt(first), -1);
+
+    // A replacement that holds the sought text is not searched again.
+    EXPECT_EQ(box.replaceAll(QStringLiteral("语"), QStringLiteral("语语")), 3);
+    EXPECT_EQ(box.text().count(QStringLiteral("语")), 6);
+    EXPECT_EQ(box.replaceAll(QString(), QStringLiteral("x")), 0);
+}
+
+TEST(PreviewBox, SavesAndOpensTextAndRtf)
+{
+    QTemporaryDir dir;
+    PreviewBox box;
+    box.setBoxFont(QStringLiteral("宋体"), 10.5);
+    box.setText(kTitle + QStringLiteral("\r\n") + kTable);
+    box.select(0, int(kTitle.size()));
+    box.setSelFont(QStringLiteral("黑体"), 14, true);
+    const int red = int(box.text().indexOf(QStringLiteral("语文")));
+    box.select(red, 2);
+    box.setSelColor(255);
+
+    // Plain text: GBK with CR LF line ends.
+    const QString txt = dir.filePath(QStringLiteral("课表.txt"));
+    ASSERT_TRUE(box.saveText(txt).ok);
+    EXPECT_EQ(readAll(txt), platform::gbk::encode(box.text()));
+
+    // Rich text: fonts and colours come back.
+    const QString rtfPath = dir.filePath(QStringLiteral("课表.rtf"));
+    ASSERT_TRUE(box.saveRtf(rtfPath).ok);
+    PreviewBox other;
+    QString error;
+    ASSERT_TRUE(other.openFile(rtfPath, &error)) << error.toStdString();
+    EXPECT_EQ(other.text(), box.text());
+    EXPECT_EQ(other.colorAt(red), 255);
+    EXPECT_EQ(other.colorAt(red + 2), -1);
+    EXPECT_EQ(other.fontNameAt(2), QStringLiteral("黑体"));
+    EXPECT_EQ(other.fontSizeAt(2), 14);
+    EXPECT_TRUE(other.boldAt(2));
+    EXPECT_EQ(other.fontNameAt(red), QStringLiteral("宋体"));
+
+    // The text file opens as it was saved.
+    ASSERT_TRUE(other.openFile(txt, &error));
+    EXPECT_EQ(other.text(), box.text());
+    EXPECT_EQ(other.colorAt(red), -1);
+}
+
+TEST(PreviewBox, BadFilesAndFailedSavesLoseNothing)
+{
+    QTemporaryDir dir;
+    PreviewBox box;
+    box.setText(kTable);
+
+    // A damaged RTF file is refused with a reason; the box keeps its text.
+    const QString damaged = dir.filePath(QStringLiteral("坏.rtf"));
+    QFile f(damaged);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("{\\rtf1\\ansi {\\fonttbl{\\f0 x;}} \\f0 abc");
+    f.close();
+    QString error;
+    EXPECT_FALSE(box.openFile(damaged, &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("坏.rtf")));
+    EXPECT_TRUE(error.contains(QStringLiteral("不是完好的rtf文件")));
+    EXPECT_EQ(box.text(), kTable);
+    EXPECT_FALSE(box.openFile(dir.filePath(QStringLiteral("无.txt")), &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("不存在")));
+
+    // A save that fails half-way leaves the old file whole.
+    const QString path = dir.filePath(QStringLiteral("课表.rtf"));
+    ASSERT_TRUE(box.saveRtf(path).ok);
+    const QByteArray old = readAll(path);
+    box.setText(QStringLiteral("新内容"));
+    platform::setWriteFaultForTests([] { return true; });
+    const platform::SaveResult r = box.saveRtf(path);
+    platform::setWriteFaultForTests({});
+    EXPECT_FALSE(r.ok);
+    EXPECT_FALSE(r.errorText.isEmpty());
+    EXPECT_EQ(readAll(path), old);
+
+    // Characters GBK cannot hold are named when the text is saved.
+    box.setText(QStringLiteral("김数学"));
+    const platform::SaveResult lossy = box.saveText(dir.filePath(QStringLiteral("k.txt")));
+    EXPECT_TRUE(lossy.ok);
+    EXPECT_EQ(lossy.lostCharacters, QStringLiteral("김"));
+}

@@ -1,0 +1,181 @@
+#include "platform/gui/Printer.h"
+#include "platform/gui/CommonDialogs.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <map>
+
+using platform::Printer;
+
+namespace {
+
+const QString kTable = QStringLiteral("┏━━┳━━┳━━┓\r\n"
+                                      "┃语文┃数学┃ab　┃\r\n"
+                                      "┣━━╋━━╋━━┫\r\n"
+                                      "┃体育┃音乐┃美术┃\r\n"
+                                      "┣━━╋━━╋━━┫\r\n"
+                                      "┃1 2 ┃化学┃物理┃\r\n"
+                                      "┗━━┻━━┻━━┛");
+
+// A line of what poppler's pdfinfo says about a PDF file ("Pages", "Page size"); empty when poppler's
+// tools are not installed.
+QString pdfInfo(const QString& path, const QString& key)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
+        return {};
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), { path });
+    p.waitForFinished();
+    for (const QString& l : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n')))
+        if (l.startsWith(key + QLatin1Char(':')))
+            return l.mid(key.size() + 1).trimmed();
+    return QStringLiteral("?");
+}
+
+} // namespace
+
+// The table's characters sit on the fixed grid: every vertical line at the same place in every row,
+// consecutive lines one size apart, so that the drawn lines join. Rendering the PDF with pdftoppm shows
+// a closed table with joined lines.
+TEST(Printer, BoxDrawnTableLiesOnTheCharacterGrid)
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("表.pdf"));
+    Printer p;
+    p.setPdfFile(pdf);
+    p.setKeepLayout(true);
+    p.setFont(QStringLiteral("宋体"), 10.5);
+    p.print(QStringLiteral("　　")); // the left margin as the tables carry it
+    p.print(kTable);
+    ASSERT_TRUE(p.finish()) << p.errorText().toStdString();
+    ASSERT_TRUE(QFile::exists(pdf));
+    EXPECT_FALSE(QFile::exists(pdf + QStringLiteral(".part")));
+
+    // Character columns by line: x / (size / 2) must be a whole column, the same in every line.
+    std::map<double, std::vector<const Printer::Placed*>> byLine;
+    for (const auto& g : p.layout())
+        byLine[g.pos.y()].push_back(&g);
+    ASSERT_EQ(byLine.size(), 7u) << "the margin line has only blanks";
+    double previousY = -1;
+    std::vector<double> barColumns;
+    for (const auto& [y, glyphs] : byLine) {
+        if (previousY >= 0) {
+            EXPECT_DOUBLE_EQ(y - previousY, 10.5) << "lines are one size apart";
+        }
+        previousY = y;
+        std::vector<double> bars;
+        for (const Printer::Placed* g : glyphs) {
+            const double column = g->pos.x() / (10.5 / 2);
+            EXPECT_DOUBLE_EQ(column, std::round(column)) << g->text.toStdString();
+            if (g->text == QStringLiteral("┃") || g->text == QStringLiteral("┳")
+                || g->text == QStringLiteral("╋") || g->text == QStringLiteral("┏")
+                || g->text == QStringLiteral("┓") || g->text == QStringLiteral("┻")
+                || g->text == QStringLiteral("┣") || g->text == QStringLiteral("┫")
+                || g->text == QStringLiteral("┗") || g->text == QStringLiteral("┛"))
+                bars.push_back(column);
+        }
+        if (barColumns.empty()) {
+            barColumns = bars;
+        }
+        EXPECT_EQ(bars, barColumns) << "vertical lines at the same columns in every line";
+    }
+    EXPECT_EQ(barColumns, (std::vector<double> { 0, 6, 12, 18 }));
+    const QString pages = pdfInfo(pdf, QStringLiteral("Pages"));
+    if (!pages.isEmpty()) {
+        EXPECT_EQ(pages, QStringLiteral("1"));
+    }
+}
+
+TEST(Printer, FontsChangeWithinALineAndLinesFlowOntoNewPages)
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("a.pdf"));
+    Printer p;
+    p.setPdfFile(pdf);
+    p.setKeepLayout(true);
+    p.setPaperSize(QSizeF(148, 210)); // A5, turned
+    p.setOrientation(Printer::Orientation::Landscape);
+    p.setMargins(QMarginsF(10, 10, 10, 10));
+    const double height = p.printableSize().height();
+    EXPECT_NEAR(height, (148 - 20) / 25.4 * 72, 1.5); // page sizes are whole points
+
+    // A title of three characters in 14 pt, then the body in 10 pt on the same line.
+    p.setFont(QStringLiteral("黑体"), 14, true);
+    p.print(QStringLiteral("课程表"), false);
+    p.setFont(QStringLiteral("宋体"), 10);
+    p.print(QStringLiteral("x1"));
+    const auto& l = p.layout();
+    ASSERT_EQ(l.size(), 5u);
+    EXPECT_DOUBLE_EQ(l[3].pos.x(), 42);
+    EXPECT_DOUBLE_EQ(l[4].pos.x(), 47);
+    EXPECT_DOUBLE_EQ(l[3].pos.y(), 0);
+
+    // The next line starts below the tallest font of the title line; the page fills, then flows on.
+    p.print(QStringLiteral("第二行"));
+    EXPECT_DOUBLE_EQ(l.back().pos.y(), 14);
+    const int perPage = int((height - 24) / 10);
+    for (int i = 0; i < perPage + 3; ++i)
+        p.print(QStringLiteral("行") + QString::number(i));
+    EXPECT_EQ(l.back().page, 1);
+    EXPECT_DOUBLE_EQ(l.back().pos.y(), 20);
+
+    // A document ended, then one that prints nothing, then a new page by hand: pages 2 and 3.
+    p.endDoc();
+    p.endDoc();
+    p.print(QStringLiteral("第二份"));
+    EXPECT_EQ(l.back().page, 2);
+    p.newPage();
+    p.print(QStringLiteral("末页"));
+    EXPECT_EQ(l.back().page, 3);
+    ASSERT_TRUE(p.finish());
+    EXPECT_EQ(p.pageCount(), 4);
+    if (!pdfInfo(pdf, QStringLiteral("Pages")).isEmpty()) {
+        EXPECT_EQ(pdfInfo(pdf, QStringLiteral("Pages")), QStringLiteral("4"));
+        EXPECT_TRUE(pdfInfo(pdf, QStringLiteral("Page size")).startsWith(QStringLiteral("595 x 420")))
+            << "A5 landscape";
+    }
+}
+
+TEST(Printer, NothingVisibleMeansNoJobAndAFailedFileLeavesTheOldOne)
+{
+    QTemporaryDir dir;
+    const QString blank = dir.filePath(QStringLiteral("blank.pdf"));
+    {
+        Printer p;
+        p.setPdfFile(blank);
+        p.print(QString()); // the leading empty line of a print with no copies
+        p.endDoc();
+        EXPECT_TRUE(p.finish());
+        EXPECT_EQ(p.pageCount(), 0);
+    }
+    EXPECT_FALSE(QFile::exists(blank));
+
+    Printer bad;
+    bad.setPdfFile(dir.filePath(QStringLiteral("no/such/folder/x.pdf")));
+    bad.print(QStringLiteral("课表"));
+    bad.print(QStringLiteral("课表")); // goes nowhere, quietly
+    EXPECT_FALSE(bad.finish());
+    EXPECT_TRUE(bad.errorText().contains(QStringLiteral("不能写入文件")));
+}
+
+TEST(Printer, CancelledPrinterDialogSaysSo)
+{
+    struct Cancelling final : platform::CommonDialogs {
+        int asked = 0;
+        QString openFile(const QString&, const QString&, const QString&, int) override { return {}; }
+        QString saveFile(const QString&, const QString&, const QString&) override { return {}; }
+        bool choosePrinter(QPrinter&) override { return ++asked, false; }
+        std::optional<platform::FontChoice> chooseFont(const platform::FontChoice&) override { return {}; }
+        std::optional<int> chooseColor(int) override { return {}; }
+    };
+    auto fake = std::make_unique<Cancelling>();
+    Cancelling* seen = fake.get();
+    auto old = platform::installCommonDialogs(std::move(fake));
+    Printer p;
+    EXPECT_FALSE(p.choosePrinter());
+    EXPECT_EQ(seen->asked, 1);
+    platform::installCommonDialogs(std::move(old));
+}
