@@ -264,6 +264,7 @@ inline auto& gClassDataDeletionApplied = gModel.gClassDataDeletionApplied;
 inline auto& gRecordClassName = gModel.gRecordClassName;
 inline auto& gLeaveReason = gModel.gLeaveReason;
 inline auto& gShownRecordHints = gModel.gShownRecordHints;
+inline auto& gOpenedFileBasePath = gModel.gOpenedFileBasePath;
 
 // Restores the start state of every shared value (the program start; every test that touches the model).
 void ResetModel();

@@ -330,6 +330,11 @@ struct ModelValues {
     QString gRecordClassName; // class line of the record read last ("统一课序号" + 3 digits for a unified lesson)
     QString gLeaveReason;     // leave reason of the substitution being entered: "" or 2 characters
     QStringList gShownRecordHints; // hints about records the replays skipped, each shown once per run
+
+    // ---- Main window --------------------------------------------------------------------------------
+    // The base path of the scheduling file created, opened or imported in this run; while it is set the
+    // main window refuses to open or create another one. "" until then.
+    QString gOpenedFileBasePath;
 };
 
 } // namespace Module1

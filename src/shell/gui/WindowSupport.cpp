@@ -1,6 +1,7 @@
 #include "shell/gui/WindowSupport.h"
 
 #include "platform/gui/Controls.h"
+#include "platform/gui/Fonts.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -10,9 +11,22 @@
 #include <cmath>
 
 namespace shell {
-int twipsToPixels(int twips) { return platform::twipsToPixels(twips); }
+int twipsToPixels(int twips)
+{
+    return platform::twipsToPixels(twips);
+}
 
-int pixelsToTwips(int pixels) { return int(std::lround(platform::pixelsToTwips(pixels))); }
+int pixelsToTwips(int pixels)
+{
+    return int(std::lround(platform::pixelsToTwips(pixels)));
+}
+
+QFont windowFont(const QString& family, double points, bool bold, bool italic)
+{
+    QFont f = platform::fontByName(family, points, bold);
+    f.setItalic(italic);
+    return f;
+}
 
 namespace {
 bool endRequested = false;
