@@ -1,6 +1,6 @@
-// Kelvora: starts the application, installs the Qt message boxes and the font names the tables use,
-// opens the welcome window and runs the event loop; a requested end of the program or an unhandled
-// run-time failure is caught at the top.
+// Kelvora: starts the application, installs the Qt message boxes, the font names the tables use and the
+// hooks by which the welcome window reaches the main window, opens the welcome window and runs the event
+// loop; a requested end of the program or an unhandled run-time failure is caught at the top.
 #include "core/Messages.h"
 #include "core/Model.h"
 #include "platform/Clock.h"
@@ -11,9 +11,14 @@
 #include "platform/gui/FontNames.h"
 #include "platform/gui/Forms.h"
 #include "platform/gui/QtDialogs.h"
+#include "shell/SupportPage.h"
 #include "shell/gui/FrmMm.h"
+#include "shell/gui/FrmPkb.h"
+#include "shell/gui/StartHooks.h"
 
 #include <QApplication>
+#include <QDesktopServices>
+#include <QUrl>
 #include <memory>
 
 int main(int argc, char* argv[])
@@ -26,12 +31,20 @@ int main(int argc, char* argv[])
 
     platform::installDialogs(std::make_unique<platform::QtDialogs>());
     platform::installDesktopOpener();
+    // Only an http or https address ever reaches this (shell::supportPageAddress).
+    shell::setWebPageOpener([](const QString& address) { return QDesktopServices::openUrl(QUrl(address)); });
     if (!platform::gbk::available()) {
         Module1::ShowError(QStringLiteral("　　本机的Qt库不支持GBK编码，无法读写排课文件。"));
         return 1;
     }
     Module1::ResetModel();
     platform::seedRandom(static_cast<std::uint32_t>(platform::now().toMSecsSinceEpoch()));
+
+    // The welcome window hands over to the main window and offers the support page.
+    shell::StartHooks& hooks = shell::startHooks();
+    hooks.showMainWindow = [] { return static_cast<QWidget*>(&platform::Forms::show<FrmPkb>()); };
+    hooks.supportPageAddress = [] { return shell::supportPageAddress(); };
+    hooks.openSupportWebPage = [] { Module1::OpenSupportWebPage(); };
 
     int result = 0;
     try {

@@ -261,6 +261,10 @@ inline auto& gTimetableDamageText = gModel.gTimetableDamageText;
 inline auto& gTimetableDroppedLessonsPath = gModel.gTimetableDroppedLessonsPath;
 inline auto& gDailyLimitWarningOff = gModel.gDailyLimitWarningOff;
 inline auto& gClassDataDeletionApplied = gModel.gClassDataDeletionApplied;
+inline auto& gRecordClassName = gModel.gRecordClassName;
+inline auto& gLeaveReason = gModel.gLeaveReason;
+inline auto& gShownRecordHints = gModel.gShownRecordHints;
+inline auto& gOpenedFileBasePath = gModel.gOpenedFileBasePath;
 
 // Restores the start state of every shared value (the program start; every test that touches the model).
 void ResetModel();

@@ -5,6 +5,7 @@
 #include "platform/Workbook.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace Module1 {
 
@@ -324,6 +325,16 @@ struct ModelValues {
     // ---- Class-data reader --------------------------------------------------------------------------
     int gDailyLimitWarningOff = 0;     // 1 once the user asked not to see the lessons-per-day question again
     int gClassDataDeletionApplied = 0; // 1 once a teacher deletion was carried into the class data
+
+    // ---- Temporary changes and substitutions (record files and the temporary layer) -----------------
+    QString gRecordClassName; // class line of the record read last ("统一课序号" + 3 digits for a unified lesson)
+    QString gLeaveReason;     // leave reason of the substitution being entered: "" or 2 characters
+    QStringList gShownRecordHints; // hints about records the replays skipped, each shown once per run
+
+    // ---- Main window --------------------------------------------------------------------------------
+    // The base path of the scheduling file created, opened or imported in this run; while it is set the
+    // main window refuses to open or create another one. "" until then.
+    QString gOpenedFileBasePath;
 };
 
 } // namespace Module1

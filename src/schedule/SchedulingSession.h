@@ -4,9 +4,27 @@
 #include "platform/VbArray.h"
 
 #include <QString>
+#include <array>
 #include <vector>
 
 namespace schedule {
+
+// A lesson that the automatic scheduler forced into a class cell whose teacher (or joint teacher, or
+// room) already had a lesson there. The teacher and room timetables keep the lesson they held: the
+// forced lesson lives in the class cell and in this record, so that the two never overwrite each other.
+struct ConflictRecord {
+    int grade = 0;
+    int cls = 0;
+    int day = 0;
+    int period = 0;
+    int course = 0;
+    int teacher = 0; // the forced lesson's teacher (the head teacher for a meeting course)
+    int jointTeacher = 0;
+    int room = 0;
+    QString displacedTeacherCell; // what the teacher's cell held, kept there
+    QString displacedJointCell;
+    QString displacedRoomCell;
+};
 
 struct SchedulingSession {
     // ---- Same-period class counts of course rules 5 and 6 -----------------------------------------------
@@ -46,6 +64,33 @@ struct SchedulingSession {
     int mChangedWhileOpen = 0;
     int mDeleteUnifiedToo = 0; // the window's two deletion choices
     int mDeleteLockedToo = 0;
+
+    // ---- Automatic scheduling of one class ("机排", "快排")
+    // ------------------------------------------------ mQuickScheduling is the continuous mode,
+    // mSchedulingPhase the phase (1 regular lessons while make-up lessons are scheduled apart, 2 make-up
+    // lessons, 0 after a make-up phase ended) and mPlacedCount the lessons of the current course in place.
+    int mCourse = 0; // course, teacher and room of the course being scheduled
+    int mCourseTeacher = 0;
+    int mCourseRoom = 0;
+    int mCourseBlocksPlaced = 0; // blocks of consecutive lessons placed for the current course
+    int mClassRowCount = 0; // course rows of the class
+    std::array<int, 16> mDayFilledCount {}; // [day 0..15]: filled regular cells of the class per day
+    int mSpacing = 0; // days between two lessons of the current course
+    int mSecondRound = 0; // 1 after the second round of a main course was allowed
+    QString mConflictCells; // 4-digit day-and-period codes of the lessons forced into the class
+    std::vector<ConflictRecord> mConflictRecords; // every forced lesson not yet moved away
+    int mConflictSwapCount = 0;
+    int mResolvingConflicts = 0;
+    int mConflictTotal = 0;
+    std::array<QString, 4> mCriticalCells; // remembered cells: course(3) teacher(3) day(2) period(2)
+    std::array<int, 21> mSameDayPairTurn {}; // [type-7 item 0..20]: flipped when a course of it is done
+    int mWholeWeekDays = 0; // days per cycle of the whole week, kept while the calendar is narrowed
+    int mWeekView = 1; // 1 the window shows the whole week ("全周"), 2 regular lessons only ("正课")
+    int mManualSwapMode = 0;
+    int mCourseBoxRefreshCount = 0;
+    int mTeacherGridsPaged = 0;
+    // [weekday 0..15][period 0..20]: one class's week with a planned swap applied (the swap grading)
+    std::array<std::array<QString, 21>, 16> mSwapPreviewWeek;
 };
 
 // Dimensions the session's tables from the model when the window loads: the same-period counts (all 0)

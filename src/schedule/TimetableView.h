@@ -41,6 +41,35 @@ public:
     virtual int listSelectedCount(ListBox box) const = 0;
     // Makes the item the box's selected item.
     virtual void setListIndex(ListBox box, int index) = 0;
+
+    // ---- What the automatic scheduler reads and shows (a window without these shows nothing) -----------
+    // The selected position of a box (-1 none) and whether item `index` is selected.
+    virtual int listIndex(ListBox) const { return -1; }
+    virtual bool listItemSelected(ListBox, int) const { return false; }
+    // Selects only that item of the box (-1 deselects all).
+    virtual void selectOnly(ListBox, int) { }
+    virtual void clearList(ListBox) { }
+    // The class box's option "已排" is chosen (else "未排").
+    virtual bool scheduledOptionChosen() const { return false; }
+    // The layer box: 0 long-term, 1 temporary.
+    virtual int layerBoxIndex() const { return 0; }
+    // Caption of parking place 1..8; "暂时存放..." while it holds nothing.
+    virtual QString parkingCaption(int) const { return QStringLiteral("暂时存放"); }
+    // The state labels LblZt and LblZt1.
+    virtual void setStateLabels(const QString&, const QString&) { }
+    // The hint box.
+    virtual void Xsts(const QString&) { }
+    // Enables (true) or disables automatic and guided scheduling; the class box; swapping; undo.
+    virtual void enableScheduling(bool) { }
+    virtual void enableClassBox(bool) { }
+    virtual void Dkyx() { }
+    virtual void Cxdkjz() { }
+    // Draws the class's timetable into the class grid (run start) and shows the grids again (run end).
+    virtual void Xsbb(int, int, int) { }
+    virtual void Xsyc() { }
+    // Called after a class is finished, the timetable saved and, in continuous scheduling, before the next
+    // class is taken from the class box; the window refreshes its class box there.
+    virtual void classFinished(int, int) { }
 };
 
 // A view that shows nothing: for building timetables while no window is on screen.

@@ -66,15 +66,6 @@ QLabel* makeLabel(QWidget* parent, const QString& text, const QFont& font, const
     return l;
 }
 
-QFont makeFont(const QString& family, double points, bool bold = false, bool italic = false)
-{
-    QFont f(family);
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    f.setItalic(italic);
-    return f;
-}
-
 int keyAsciiOf(const QKeyEvent* e)
 {
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
@@ -94,42 +85,43 @@ void FrmMm::buildControls()
 {
     setWindowFlags(
         Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setFont(makeFont(QStringLiteral("宋体"), 10.8));
+    setFont(shell::windowFont(QStringLiteral("宋体"), 10.8));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(224, 224, 224));
     setPalette(pal);
     setAutoFillBackground(true);
 
     const QString nameBoxStyle = QStringLiteral("QLineEdit { background-color: rgb(192, 255, 192); }");
-    const QFont small = makeFont(QStringLiteral("宋体"), 9);
+    const QFont small = shell::windowFont(QStringLiteral("宋体"), 9);
 
-    lbl[0] = makeLabel(this, shell::kApplicationTitle, makeFont(QStringLiteral("黑体"), 21.6, false, true),
+    lbl[0] = makeLabel(this, shell::kApplicationTitle,
+        shell::windowFont(QStringLiteral("黑体"), 21.6, false, true), QStringLiteral("color: blue;"));
+    lbl[2] = makeLabel(this, {}, shell::windowFont(QStringLiteral("黑体"), 15, false, true),
+        QStringLiteral("color: purple;"));
+    lbl[1] = makeLabel(this, {}, shell::windowFont(QStringLiteral("黑体"), 14.4, false, true),
         QStringLiteral("color: blue;"));
-    lbl[2] = makeLabel(
-        this, {}, makeFont(QStringLiteral("黑体"), 15, false, true), QStringLiteral("color: purple;"));
-    lbl[1] = makeLabel(
-        this, {}, makeFont(QStringLiteral("黑体"), 14.4, false, true), QStringLiteral("color: blue;"));
-    Label1 = makeLabel(this, {}, makeFont(QStringLiteral("黑体"), 14.4, false, true),
+    Label1 = makeLabel(this, {}, shell::windowFont(QStringLiteral("黑体"), 14.4, false, true),
         QStringLiteral("background-color: white; color: red; border: 1px solid black;"));
     Label1->setFixedSize(shell::twipsToPixels(4155), shell::twipsToPixels(360));
 
-    Label5 = makeLabel(this, QStringLiteral("输入学校全称"), makeFont(QStringLiteral("宋体"), 10.8));
+    Label5 = makeLabel(this, QStringLiteral("输入学校全称"), shell::windowFont(QStringLiteral("宋体"), 10.8));
     TxtXxqc = new QLineEdit(this);
     TxtXxqc->setStyleSheet(nameBoxStyle);
     TxtXxqc->setFixedWidth(shell::twipsToPixels(2664));
     Label30[2] = makeLabel(this, QStringLiteral("输完回车"), small, QStringLiteral("color: rgb(128, 0, 0);"));
     Label30[0]
         = makeLabel(this, QStringLiteral("输入学校全称，5～12字，汉字、数字均可，必须含城市名。"), small);
-    Label60 = makeLabel(this, QStringLiteral("输入学校简称"), makeFont(QStringLiteral("宋体"), 10.8));
+    Label60
+        = makeLabel(this, QStringLiteral("输入学校简称"), shell::windowFont(QStringLiteral("宋体"), 10.8));
     TxtXxjc = new QLineEdit(this);
     TxtXxjc->setMaxLength(7);
     TxtXxjc->setStyleSheet(nameBoxStyle);
     TxtXxjc->setFixedWidth(shell::twipsToPixels(1584));
     TxtXxjc->setVisible(false);
-    LblXxjc = makeLabel(this, {}, makeFont(QStringLiteral("宋体"), 10.8),
+    LblXxjc = makeLabel(this, {}, shell::windowFont(QStringLiteral("宋体"), 10.8),
         QStringLiteral("color: grey; border: 1px solid grey;"));
     LblXxjc->setFixedWidth(shell::twipsToPixels(1584));
-    Label30[3] = makeLabel(this, QStringLiteral("输完回车"), makeFont(QStringLiteral("黑体"), 22.8),
+    Label30[3] = makeLabel(this, QStringLiteral("输完回车"), shell::windowFont(QStringLiteral("黑体"), 22.8),
         QStringLiteral("color: red;"));
     Label30[1] = makeLabel(this,
         QStringLiteral("全称中选5～6字作为简称，尽量用6字。前几字为市或县(区)名。不能只用中心小学、初(高)级"
@@ -145,7 +137,7 @@ void FrmMm::buildControls()
     TxtSrmm->setStyleSheet(nameBoxStyle);
     TxtSrmm->setFixedWidth(shell::twipsToPixels(2595));
     TxtSrmm->setVisible(false);
-    Label6 = makeLabel(this, QStringLiteral("请稍候……"), makeFont(QStringLiteral("宋体"), 15, true),
+    Label6 = makeLabel(this, QStringLiteral("请稍候……"), shell::windowFont(QStringLiteral("宋体"), 15, true),
         QStringLiteral("color: rgb(128, 0, 0);"));
     Label6->setVisible(false);
 

@@ -1,5 +1,8 @@
 #include "shell/gui/WindowSupport.h"
 
+#include "platform/gui/Controls.h"
+#include "platform/gui/Fonts.h"
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
@@ -8,25 +11,21 @@
 #include <cmath>
 
 namespace shell {
-namespace {
-
-double logicalDpi()
-{
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const double dpi = screen ? screen->logicalDotsPerInch() : 96.0;
-    return dpi > 0 ? dpi : 96.0;
-}
-
-} // namespace
-
 int twipsToPixels(int twips)
 {
-    return int(std::lround(twips * logicalDpi() / 1440.0));
+    return platform::twipsToPixels(twips);
 }
 
 int pixelsToTwips(int pixels)
 {
-    return int(std::lround(pixels * 1440.0 / logicalDpi()));
+    return int(std::lround(platform::pixelsToTwips(pixels)));
+}
+
+QFont windowFont(const QString& family, double points, bool bold, bool italic)
+{
+    QFont f = platform::fontByName(family, points, bold);
+    f.setItalic(italic);
+    return f;
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include "core/Model.h"
 #include "platform/Errors.h"
 
+#include <QFont>
 #include <QString>
 
 namespace shell {
@@ -12,6 +13,10 @@ namespace shell {
 // Twips (1440 per inch) and device-independent pixels at the primary screen's logical resolution.
 int twipsToPixels(int twips);
 int pixelsToTwips(int pixels);
+
+// A window or control font by the original's face name ("宋体", "黑体", mapped to the installed CJK
+// fonts), size in points (10.8, 22.8, ...), bold and italic (platform::fontByName, with italic).
+QFont windowFont(const QString& family, double points, bool bold = false, bool italic = false);
 
 // Ends the program at once, without running any window's unload event: the event loop ends as soon as
 // it runs (at once when it is already running).

@@ -14,20 +14,15 @@
 using platform::Forms;
 
 namespace {
-class FrmMmScreenshotTest : public shelltest::ShellWindowTest { };
-} // namespace
-
-namespace {
-// Renders the loaded welcome window into a PNG file beside the test program, for a look by eye.
-QImage renderTo(FrmMm& w, const QString& name)
-{
-    w.Timer1->stop();
-    QCoreApplication::processEvents(); // pending layout requests
-    const QImage image = w.grab().toImage();
-    const QString file = QCoreApplication::applicationDirPath() + '/' + name;
-    EXPECT_TRUE(image.save(file)) << file.toStdString();
-    return image;
-}
+class FrmMmScreenshotTest : public shelltest::ShellWindowTest {
+protected:
+    // The welcome window without its scrolling caption running.
+    static QImage renderTo(FrmMm& w, const QString& name)
+    {
+        w.Timer1->stop();
+        return saveScreenshot(w, name);
+    }
+};
 } // namespace
 
 // The welcome window on a first start and with both names known, offscreen; its Chinese font names must

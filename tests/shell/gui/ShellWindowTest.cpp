@@ -8,6 +8,8 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QPixmap>
+#include <QWidget>
 
 namespace shelltest {
 
@@ -39,6 +41,15 @@ void ShellWindowTest::unloadAllWindows()
 void ShellWindowTest::finishDeletions()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QImage ShellWindowTest::saveScreenshot(QWidget& window, const QString& fileName)
+{
+    QCoreApplication::processEvents(); // pending layout requests
+    const QImage image = window.grab().toImage();
+    const QString file = QCoreApplication::applicationDirPath() + '/' + fileName;
+    EXPECT_TRUE(image.save(file)) << file.toStdString();
+    return image;
 }
 
 } // namespace shelltest

@@ -1,0 +1,74 @@
+#pragma once
+// The temporary timetable (layer 2 of the class, teacher and room timetables) rebuilt from the long-term
+// layer and the stored records of temporary changes and substitutions whose dates concern the chosen range.
+#include "changes/RecordFiles.h"
+
+#include <QString>
+#include <vector>
+
+namespace schedule {
+class TimetableStore;
+}
+
+namespace changes {
+
+// True when a record whose period runs from start to end ("YYYY/MM/DD" texts, compared as texts) concerns
+// the chosen range gRangeStartDate..gRangeEndDate: the two share at least one day. With no range chosen
+// (gRangeStartDate empty) the period must contain today.
+bool RecordConcernsChosenRange(const QString& start, const QString& end);
+
+// Copies layer 1 into layer 2 for the school's week (days gFirstWeekday..gLastWeekday, periods
+// 1..gPeriodsPerDay): the cells of every class, of teachers 1..gTeacherCount and of rooms 1..gRoomCount.
+void CopyLongTermToTemporaryLayer();
+
+// A record that a replay did not apply although its dates concern the range, or could not even read.
+struct SkippedRecord {
+    RecordFileKind kind = RecordFileKind::TemporaryChanges;
+    int number = 0; // its place in the file; 0 when the whole file could not be read
+    int firstLine = 0;
+    bool unreadable = false; // the record's lines are out of form (as against: they cannot be applied now)
+    QString classLine;
+    QString reason; // in the program's words
+    QString key; // the record's lines and the reason: the same hint is shown once per run
+};
+
+struct ReplayOutcome {
+    int appliedLessons = 0;
+    std::vector<SkippedRecord> skipped;
+};
+
+// Replays the temporary-change records (gTempChangeRecordsPath) onto layer 2: for every changed lesson of
+// a record that concerns the range, in a class that exists and is scheduled, the class cell becomes the
+// new lesson (an ordinary one), and the teacher and room cells follow through the timetable store.
+// gTempChangedClassList is refilled with the classes changed; gRecordClassName ends as the class line of
+// the last record read. A record that cannot be read or applied (a damaged record, a class, teacher, room
+// or course that the school no longer has) is skipped; the records after it are applied all the same,
+// and one message lists the records skipped that were not listed before in this run. Layer 1 is never
+// touched, and layer 2 is not reset first: replaying the same records again gives the same cells.
+ReplayOutcome ApplyTemporaryChangeRecords(schedule::TimetableStore& store);
+
+// Replays the substitution records (gSubstitutionRecordsPath) onto layer 2, over the temporary changes:
+// the substitute takes the absent teacher's place in the class cell (course, teacher and the lesson's room;
+// the kind digit stays) and in the teacher and room cells. Adds the classes to gTempChangedClassList and
+// removes repeats from it. Skips as ApplyTemporaryChangeRecords does; a unified lesson's substitution
+// names no class and is skipped too. gLeaveReason is left alone: it belongs to the substitution being
+// entered, and a replay in the middle of entering must not change what the next record says.
+ReplayOutcome ApplySubstitutionRecords(schedule::TimetableStore& store);
+
+// Layer 2 anew: layer 1 copied, then the temporary changes, then the substitutions; one message for both.
+ReplayOutcome RebuildTemporaryLayer(schedule::TimetableStore& store);
+
+// ---- One lesson (the replays' steps; the substitution confirmation applies its lessons the same way) ----
+
+// Why the lesson cannot be applied to the school as it is now (a weekday or period outside the week, a
+// teacher, room or course code beyond the school's); "" when it can.
+QString RecordedLessonProblem(const RecordedLesson& lesson);
+// Puts the lesson's new lesson into class (grade, cls) at its weekday and period on layer 2.
+void ApplyChangedLesson(schedule::TimetableStore& store, int grade, int cls, const RecordedLesson& lesson);
+// Gives the class's lesson at the weekday and period on layer 2 to the substitute (newTeacher, with the
+// course newCourse). Refused, with the reason and nothing changed, when the class has no lesson there or
+// it is neither the absent teacher's (oldTeacher) nor already the substitute's.
+QString ApplySubstitutedLesson(
+    schedule::TimetableStore& store, int grade, int cls, const RecordedLesson& lesson);
+
+} // namespace changes

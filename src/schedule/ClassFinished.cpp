@@ -1,0 +1,106 @@
+#include "schedule/ClassFinished.h"
+
+#include "core/Backups.h"
+#include "core/Messages.h"
+#include "core/Model.h"
+#include "core/TimetableFile.h"
+#include "platform/VbString.h"
+
+namespace schedule {
+
+using namespace Module1;
+
+namespace {
+ConsistencyChecks g_checks = nullptr;
+} // namespace
+
+void setConsistencyChecks(ConsistencyChecks checks)
+{
+    g_checks = checks;
+}
+
+ConsistencyChecks consistencyChecks()
+{
+    return g_checks;
+}
+
+bool saveTimetableWholeWeek(SchedulingSession& s)
+{
+    const int lastDay = gLastWeekday, days = gDaysPerWeek, periods = gPeriodsPerDay;
+    if (s.mWholeWeekLastWeekday > 0) {
+        gLastWeekday = s.mWholeWeekLastWeekday;
+        gDaysPerWeek = s.mWholeWeekDays > 0 ? s.mWholeWeekDays : gLastWeekday - gFirstWeekday + 1;
+    }
+    if (s.mWholeWeekPeriods > 0)
+        gPeriodsPerDay = s.mWholeWeekPeriods;
+    gTimetableWritePath = gTimetablePath;
+    const TimetableSaveResult result = SaveTimetableFile();
+    gPeriodsPerDay = periods;
+    // The save command leaves the whole week in place; the scheduler narrows it again where it needs to.
+    if (s.mWholeWeekLastWeekday <= 0) {
+        gLastWeekday = lastDay;
+        gDaysPerWeek = days;
+    }
+    if (result.ok())
+        s.mUnsavedChange.clear();
+    return result.ok();
+}
+
+ClassFinishedResult Pkwc(SchedulingSession& s, TimetableView& view, int Nj, int Bj)
+{
+    ClassFinishedResult r;
+    if (gOperationMode != u"人班" && gOperationMode != u"调课")
+        gOperationMode = QStringLiteral("查班");
+    s.mAutoSwapState = 0;
+
+    const int lastDay = s.mWholeWeekLastWeekday > 0 ? s.mWholeWeekLastWeekday : gLastWeekday;
+    const int periods = s.mWholeWeekPeriods > 0 ? s.mWholeWeekPeriods : gPeriodsPerDay;
+    r.complete = true;
+    for (int d = gFirstWeekday; d <= lastDay && r.complete; ++d)
+        for (int p = 1; p <= periods && r.complete; ++p)
+            r.complete = !gClassTimetable(1, d, p, Nj, Bj).isEmpty();
+    gClassScheduled(Nj, Bj) = r.complete ? 1 : 0;
+    int scheduled = 0;
+    for (int g = gFirstGrade; g <= gLastGrade; ++g)
+        for (int c = 1; c <= gClassesPerGrade[g]; ++c)
+            scheduled += gClassScheduled(g, c) == 1 ? 1 : 0;
+    gScheduledClassCount = scheduled;
+
+    if (gOperationMode == u"人班")
+        view.Xsts(QStringLiteral("　　") + platform::Trim(gClassNames(Nj, Bj))
+            + QStringLiteral("班已完成排课。请在班级框选择另一班级继续排课。"));
+    else if (gOperationMode == u"调课")
+        view.Xsts(QStringLiteral("　　调课成功。可以再选择需调课继续调课或在班级框选择另一未排班级进行排课，"
+                                 "也可按“退调”按钮或在班级框单击某班级，进入查班状态。"));
+    else if (Bj % 2 == 1)
+        view.Xsts(QStringLiteral("　　班级课表中绿字为统一课，深红字为锁定课。教师课表左上角的课程简称若为红"
+                                 "底色则表示同级同科的各班进度不一致，建议调整。"));
+    else
+        view.Xsts(QStringLiteral("　　在班级课表上选择某节课，在课程框显示该课名称，在教师框显示该课程的教师")
+            + (gRoomCount >= 1 ? QStringLiteral("，在教室框显示该课程的教室") : QString())
+            + QStringLiteral("。"));
+
+    r.saved = saveTimetableWholeWeek(s);
+    view.classFinished(Nj, Bj);
+
+    if (gScheduledClassCount == gTotalClassCount) {
+        r.allClassesDone = true;
+        view.enableScheduling(false);
+        if (s.mQuickScheduling == 1) {
+            ShowInfo(QStringLiteral("按“确定”按钮后请稍候..."));
+            s.mQuickScheduling = 0;
+        }
+        if (g_checks)
+            g_checks(s, view);
+        const BackupResult backup = BackupDataFile(gTimetablePath, QStringLiteral("排完课表后自动"));
+        if (!backup.ok && !backup.errorText.isEmpty())
+            ShowError(backup.errorText);
+    } else if (s.mQuickScheduling == 1 && (gMakeUpSeparate == 0 || s.mSchedulingPhase == 2)) {
+        r.continueQuick = true;
+    }
+    view.enableClassBox(true);
+    s.mChangedWhileOpen = 1;
+    return r;
+}
+
+} // namespace schedule

@@ -1,0 +1,29 @@
+#pragma once
+// The class-finished step of the scheduling window: marks a class whose lessons are placed, saves the
+// timetable, and once every class is done runs the whole-school checks and makes the dated backup.
+#include "schedule/SchedulingSession.h"
+#include "schedule/TimetableView.h"
+
+namespace schedule {
+
+// The consistency checks of the whole timetable, run when the last class is finished. The window
+// installs them; until then nothing is checked.
+using ConsistencyChecks = void (*)(SchedulingSession& session, TimetableView& view);
+void setConsistencyChecks(ConsistencyChecks checks);
+ConsistencyChecks consistencyChecks();
+
+struct ClassFinishedResult {
+    bool complete = false; // every cell of the class's week is taken
+    bool saved = false; // the timetable file was written
+    bool allClassesDone = false;
+    bool continueQuick = false; // continuous scheduling goes on with the next class
+};
+
+// Closes class Nj/Bj off (the window's Pkwc).
+ClassFinishedResult Pkwc(SchedulingSession& session, TimetableView& view, int Nj, int Bj);
+
+// Saves the timetable file over the whole week (the window's save command): the calendar is widened to
+// the whole-week values the session keeps while the file is written, then put back.
+bool saveTimetableWholeWeek(SchedulingSession& session);
+
+} // namespace schedule

@@ -1,0 +1,269 @@
+#include "schedule/CourseOrder.h"
+
+#include "core/Formatting.h"
+#include "core/Model.h"
+#include "schedule/CellFields.h"
+#include "schedule/RulePredicates.h"
+#include "schedule/TimetableStore.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace schedule {
+
+using namespace Module1;
+
+namespace {
+
+CourseItem rowItem(int Nj, int Bj, int r)
+{
+    CourseItem item;
+    item.row = r;
+    item.course = gClassCourseData(r, 1, Nj, Bj);
+    item.teacher = gClassCourseData(r, 2, Nj, Bj);
+    item.lessons = gClassCourseData(r, 3, Nj, Bj);
+    item.makeUp = gClassCourseData(r, 4, Nj, Bj);
+    item.room = gClassCourseData(r, 5, Nj, Bj);
+    return item;
+}
+
+QString hint(int course, int teacher, int day, int period)
+{
+    return NumberZeroPadded(3, course) + NumberZeroPadded(3, teacher) + NumberZeroPadded(2, day)
+        + NumberZeroPadded(2, period);
+}
+
+// The rule character read as a decimal digit, as the score reads it (letters count as 0).
+int ruleDigit(int course, int type)
+{
+    if (!gCourseRuleCodes.inBounds({ course }) || type > gCourseRuleCodes[course].size())
+        return 0;
+    const QChar c = gCourseRuleCodes[course].at(type - 1);
+    return c >= u'0' && c <= u'9' ? c.unicode() - u'0' : 0;
+}
+
+bool samePeriodFull(const SchedulingSession& s, int type, int Nj, int d, int p, int c)
+{
+    const auto& byCourse = type == 5 ? s.gradeRuleItemsOfCourse : s.schoolRuleItemsOfCourse;
+    if (c < 0 || c >= int(byCourse.size()))
+        return false;
+    const int n = HLxkcNz(c, type);
+    for (const int i : byCourse[std::size_t(c)]) {
+        const int count
+            = type == 5 ? s.mGradeSamePeriodClasses(i, Nj, d, p) : s.mSchoolSamePeriodClasses(i, d, p);
+        if (count >= n)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+QString CourseItem::text() const
+{
+    QString name = gCourseNames.inBounds({ course }) ? gCourseNames[course] : QString();
+    name = name.left(9);
+    while (name.size() < 9)
+        name += u'　';
+    QString t = NumberZeroPadded(3, course) + name + NumberBlankPadded(2, lessons);
+    if (gMakeUpSeparate > 0)
+        t += u'(' + NumberBlankPadded(2, makeUp) + u')';
+    return t;
+}
+
+std::vector<CourseItem> Cbxskc(int Nj, int Bj)
+{
+    std::vector<CourseItem> items;
+    for (int r = 1; r <= gClassCourseCount(Nj, Bj); ++r)
+        items.push_back(rowItem(Nj, Bj, r));
+    std::stable_sort(items.begin(), items.end(),
+        [](const CourseItem& a, const CourseItem& b) { return a.course < b.course; });
+    return items;
+}
+
+void showCourseBox(TimetableView& view, const std::vector<CourseItem>& items)
+{
+    view.clearList(ListBox::LstKc);
+    for (const CourseItem& item : items)
+        view.addListItem(ListBox::LstKc, item.text());
+}
+
+CourseOrder Xskc(SchedulingSession& s, int Nj, int Bj, bool subtractPlaced)
+{
+    CourseOrder order;
+    const int rows = gClassCourseCount(Nj, Bj);
+    const int lastDay = s.mWholeWeekLastWeekday > 0 ? s.mWholeWeekLastWeekday : gLastWeekday;
+    const int dayPeriods = s.mWholeWeekPeriods > 0 ? s.mWholeWeekPeriods : gPeriodsPerDay;
+    std::vector<double> score(std::size_t(rows + 2), 0.0);
+
+    // Slot scan: cells at which few of the class's teachers are free make their course urgent.
+    int k = rows + 1;
+    for (int r = 1; r <= rows; ++r)
+        if (gClassCourseData(r, 2, Nj, Bj) == 0) {
+            k = r;
+            break;
+        }
+    for (int d = gFirstWeekday; d <= lastDay; ++d) {
+        for (int e = 1; e <= dayPeriods; ++e) {
+            int j = 0;
+            int last = 0;
+            for (int r = 1; r <= rows; ++r) {
+                const int t = gClassCourseData(r, 2, Nj, Bj);
+                if (t > 0 && gTeacherTimetable(1, d, e, t).isEmpty()) {
+                    ++j;
+                    last = r;
+                }
+            }
+            if (gClassTimetable(1, d, e, Nj, Bj).isEmpty() && j == 0) {
+                score[std::size_t(k)] = 99;
+                const int course = k <= rows ? gClassCourseData(k, 1, Nj, Bj) : 0;
+                s.mCriticalCells[0] = hint(course, 0, d, e);
+            }
+            if (j >= 1 && j <= 3) {
+                score[std::size_t(last)] = j == 1 ? 90 : j == 2 ? 85 : 0;
+                s.mCriticalCells[std::size_t(j)]
+                    = hint(gClassCourseData(last, 1, Nj, Bj), gClassCourseData(last, 2, Nj, Bj), d, e);
+            } else if (j >= 4) {
+                score[std::size_t(last)] = 0;
+            }
+        }
+    }
+
+    const int P = gPeriodsPerDay;
+    const int D = gDaysPerWeek;
+    for (int i = 1; i <= rows; ++i) {
+        const CourseItem item = rowItem(Nj, Bj, i);
+        const int c = item.course, t = item.teacher, r = item.room, w = item.lessons, m = item.makeUp;
+        double& sc = score[std::size_t(i)];
+        if (gClassScheduleOrder(Nj, Bj) != 1) {
+            sc = 5;
+            continue;
+        }
+        if (sc != 99) {
+            if (c == 0) {
+                sc = w > D ? 0 : 95;
+            } else if (w == 1 && t == 0) {
+                sc = 0;
+            } else {
+                double blocked = 0;
+                int full = 0;
+                const int joint = TimetableStore::jointTeacher(Nj, Bj, c);
+                for (int d = gFirstWeekday; d <= gLastWeekday; ++d) {
+                    for (int p = 1; p <= P; ++p) {
+                        if (maskAt(c, p) == u'0') {
+                            blocked += t > 0 ? 1 : 0.5;
+                            sc += 1;
+                        } else if (!gTeacherTimetable(1, d, p, t).isEmpty()
+                            || !gClassTimetable(1, d, p, Nj, Bj).isEmpty()) {
+                            blocked += 1;
+                            sc += 1;
+                        } else if (gJointTeachingCount > 0 && joint > 0
+                            && !gTeacherTimetable(1, d, p, joint).isEmpty()) {
+                            blocked += 1;
+                            sc += 1;
+                        } else if (gRoomCount > 0 && HJshik(d, p, r) == 1) {
+                            blocked += 1;
+                            sc += 1;
+                        } else if (hasRule(c, 5) && p <= gRegularLastPeriod) {
+                            if (!s.mGradeSamePeriodClasses.empty() && samePeriodFull(s, 5, Nj, d, p, c)) {
+                                ++full;
+                                sc += 1;
+                            }
+                        } else if (hasRule(c, 6) && p <= gRegularLastPeriod) {
+                            if (!s.mSchoolSamePeriodClasses.empty() && samePeriodFull(s, 6, Nj, d, p, c)) {
+                                ++full;
+                                sc += 1;
+                            }
+                        }
+                    }
+                }
+                if (hasRule(c, 1))
+                    sc += (P - ruleDigit(c, 1)) * D / 1.5;
+                sc += w - m;
+                if (hasRule(c, 2))
+                    sc += 2;
+                if (hasRule(c, 3) && Nj == gHighestClassGrade)
+                    sc *= 2;
+                if (hasRule(c, 4)) {
+                    sc *= ruleDigit(c, 4) > 2 ? 2.5 : 2;
+                } else {
+                    for (int type = 7; type <= 8; ++type)
+                        for (int p = 1; p <= ruleItemCount(type); ++p)
+                            if (gCourseRulePairs.inBounds({ type, 2, p })
+                                && (gCourseRulePairs(type, 1, p) == c || gCourseRulePairs(type, 2, p) == c))
+                                sc += type == 7 ? 40 : 20;
+                }
+                const double cellsOfWeek = double(P) * D;
+                const double slack = std::nearbyint(cellsOfWeek - blocked - (w - m));
+                if (slack == 1)
+                    sc = 99;
+                else if (blocked + full == cellsOfWeek)
+                    sc = 98;
+                else if (slack == 2)
+                    sc = 95;
+                else if (cellsOfWeek - blocked > 4 && w == 1)
+                    sc /= 2;
+            }
+        }
+        if (m > 0)
+            sc += m;
+    }
+
+    // The box sorts by the key 900 - round(score), then by the item text (the course code first).
+    struct Keyed {
+        int key;
+        QString text;
+        CourseItem item;
+    };
+    std::vector<Keyed> keyed;
+    for (int i = 1; i <= rows; ++i) {
+        CourseItem item = rowItem(Nj, Bj, i);
+        keyed.push_back({ 900 - int(std::floor(score[std::size_t(i)] + 0.5)), item.text(), item });
+    }
+    std::stable_sort(keyed.begin(), keyed.end(),
+        [](const Keyed& a, const Keyed& b) { return a.key != b.key ? a.key < b.key : a.text < b.text; });
+    for (const Keyed& k2 : keyed)
+        order.items.push_back(k2.item);
+
+    if (!subtractPlaced)
+        return order;
+    // Lessons already in the timetable. A course with two rows (two teachers) is taken off the row of the
+    // lesson's teacher, so that each row keeps its own lessons to place.
+    for (int d = gFirstWeekday; d <= lastDay; ++d) {
+        for (int p = 1; p <= dayPeriods; ++p) {
+            const QString& cell = gClassTimetable(1, d, p, Nj, Bj);
+            if (cell.isEmpty() || !cells::isClassLesson(cell))
+                continue;
+            const int course = cells::classCourse(cell);
+            const int teacher = cells::classTeacher(cell);
+            CourseItem* target = nullptr;
+            CourseItem* first = nullptr;
+            for (CourseItem& item : order.items) {
+                if (item.course != course)
+                    continue;
+                if (!first)
+                    first = &item;
+                if (item.teacher == teacher && item.lessons > 0 && !target)
+                    target = &item;
+            }
+            if (!target)
+                for (CourseItem& item : order.items)
+                    if (item.course == course && item.lessons > 0) {
+                        target = &item;
+                        break;
+                    }
+            if (!first)
+                continue;
+            if (!target) {
+                order.overPlaced = true;
+                continue;
+            }
+            --target->lessons;
+            if (gMakeUpSeparate == 1 && (d > gRegularLastWeekday || p > gRegularLastPeriod))
+                target->makeUp = std::max(0, target->makeUp - 1);
+        }
+    }
+    return order;
+}
+
+} // namespace schedule

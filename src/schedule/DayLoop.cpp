@@ -1,0 +1,233 @@
+// One pass of a course's lesson loop: the cells tried before any day choice, the day loop over the week,
+// the relaxations when every day refused, and the last resort that forces a lesson and lists the conflict.
+#include "schedule/RulePredicates.h"
+#include "schedule/Scheduler.h"
+
+#include "core/Formatting.h"
+#include "core/Model.h"
+#include "platform/VbString.h"
+
+namespace schedule {
+
+using namespace Module1;
+
+void Scheduler::place(int day, int period)
+{
+    m_store.Clbbrb(m_st.grade, m_st.cls, day, period, m_s.mCourse, m_s.mCourseTeacher, m_s.mCourseRoom,
+        m_st.daysWithCourse, 1);
+    m_journal.emplace_back(day, period);
+}
+
+bool Scheduler::lessonPass()
+{
+    const int Nj = m_st.grade, Bj = m_st.cls;
+    const int c = m_s.mCourse, t = m_s.mCourseTeacher;
+    const int P = gPeriodsPerDay;
+    const Mode mode = decideMode();
+
+    // Remembered cells of the course box, before the course's first lesson.
+    if (m_s.mPlacedCount == 0) {
+        for (int k = 0; k <= 3; ++k) {
+            const QString& cell = m_s.mCriticalCells[std::size_t(k)];
+            if (cell.size() < 10 || platform::ValInt(cell.mid(0, 3)) != c
+                || platform::ValInt(cell.mid(3, 3)) != t)
+                continue;
+            const int day = platform::ValInt(cell.mid(6, 2));
+            const int period = platform::ValInt(cell.mid(8, 2));
+            if (day < gFirstWeekday || day > gLastWeekday || period < 1 || period > P)
+                continue;
+            m_st.currentDay = m_st.startDay = day;
+            if (mode == Mode::Block) {
+                m_st.currentPeriod = m_st.referencePeriod = period;
+                return dayLoop(Entry::BlockSearch, day, period);
+            }
+            if (k >= 1)
+                return dayLoop(Entry::PeriodSearch, day, period);
+            if (classCell(day, period).isEmpty() && H5l6lnfp(m_s, day, period, Nj, c) == 0) {
+                place(day, period);
+                endOfPass();
+                return true;
+            }
+        }
+    }
+    const int rows = gClassCourseCount(Nj, Bj);
+    auto otherTeacherFree = [&](int d, int p, bool exceptOwn) {
+        for (int r = 1; r <= rows; ++r) {
+            const int rt = gClassCourseData(r, 2, Nj, Bj);
+            if (rt >= 1 && !(exceptOwn && rt == t) && teacherCell(rt, d, p).isEmpty())
+                return true;
+        }
+        return false;
+    };
+    // A course without a teacher first takes the cells none of the class's teachers can use.
+    if (t == 0) {
+        for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
+            for (int p = 1; p <= P; ++p)
+                if (classCell(d, p).isEmpty() && !otherTeacherFree(d, p, false)
+                    && H5l6lnfp(m_s, d, p, Nj, c) == 0) {
+                    m_st.currentDay = d;
+                    place(d, p);
+                    endOfPass();
+                    return true;
+                }
+    }
+    // A single lesson first tries a cell where no other teacher of the class is free.
+    if (mode != Mode::Block) {
+        for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
+            for (int p = 1; p <= P; ++p)
+                if (classCell(d, p).isEmpty() && !otherTeacherFree(d, p, true)) {
+                    m_st.currentDay = m_st.startDay = d;
+                    return dayLoop(Entry::PeriodSearch, d, p);
+                }
+    }
+    const int day = chooseDay(mode);
+    return dayLoop(mode == Mode::Block ? Entry::BlockStart : Entry::DayChecks, day, 0);
+}
+
+bool Scheduler::dayLoop(Entry entry, int day, int period)
+{
+    const int c = m_s.mCourse;
+    bool plannedSingle = m_st.mode == Mode::Single;
+    while (true) {
+        bool refused = false;
+        switch (entry) {
+        case Entry::DayChecks:
+            if (!dayChecks(day, plannedSingle)) {
+                refused = true;
+                break;
+            }
+            period = c == 0 || isSelfStudy(c) ? gPeriodsPerDay : firstCandidate(day);
+            entry = Entry::PeriodSearch;
+            continue;
+        case Entry::PeriodSearch:
+            if (periodSearch(day, period)) {
+                endOfPass();
+                return true;
+            }
+            refused = true;
+            break;
+        case Entry::BlockStart:
+            period = blockStart(day);
+            entry = Entry::BlockSearch;
+            continue;
+        case Entry::BlockSearch:
+            if (blockSearch(day, period))
+                return true; // the block write decides between the next lesson and the next course
+            refused = true;
+            break;
+        }
+        if (!refused)
+            continue;
+        // The next day.
+        day = day + 1 > gLastWeekday ? day - gLastWeekday + gFirstWeekday : day + 1;
+        m_st.currentDay = day;
+        m_st.attempts = 0;
+        m_st.startAttempts = 0;
+        ++m_st.refusedDays;
+        const bool block = entry == Entry::BlockSearch;
+        if (day != m_st.startDay && m_st.refusedDays < gDaysPerWeek) {
+            entry = block ? Entry::BlockStart : Entry::DayChecks;
+            continue;
+        }
+        // Every day tried: the relaxations, then the last resort.
+        if (isMain(c) && !isFinalGrade() && m_s.mSecondRound == 0) {
+            m_s.mSecondRound = 1;
+            entry = block ? Entry::BlockStart : Entry::DayChecks;
+            continue;
+        }
+        if (block) {
+            m_st.mode = Mode::Single;
+            plannedSingle = false;
+            entry = Entry::DayChecks;
+            continue;
+        }
+        return lastResort();
+    }
+}
+
+bool Scheduler::lastResort()
+{
+    const int Nj = m_st.grade, Bj = m_st.cls;
+    const int c = m_s.mCourse, t = m_s.mCourseTeacher, r = m_s.mCourseRoom;
+    const int P = gPeriodsPerDay;
+    for (int d = gFirstWeekday; d <= gLastWeekday; ++d) {
+        int filled = 0;
+        for (int p = 1; p <= P; ++p)
+            filled += classCell(d, p).isEmpty() ? 0 : 1;
+        m_s.mDayFilledCount[std::size_t(d)] = filled;
+        if (filled >= P)
+            continue;
+        int p = 1;
+        while (!classCell(d, p).isEmpty())
+            ++p;
+        const QString name = courseName(c);
+        bool relaxedOk = H7l8lnfp(m_s, d, Nj, Bj, c) == 0;
+        if (relaxedOk && c != 0) {
+            relaxedOk = HJshik(d, p, r) == 0 && (t == 0 || teacherCell(t, d, p).isEmpty())
+                && H5l6lnfp(m_s, d, p, Nj, c) == 0
+                && !((name == u"美术" || name == u"音乐" || name == u"体育") && p == 1)
+                && !((name == u"空课" || name == u"自修" || name == u"自习") && p < 3)
+                && (m_st.jointTeacher == 0 || teacherCell(m_st.jointTeacher, d, p).isEmpty());
+        }
+        if (relaxedOk) {
+            m_st.currentDay = d;
+            place(d, p);
+        } else {
+            forcePlacement(d, p);
+        }
+        endOfPass();
+        return true;
+    }
+    // No free cell left in the class's week: the driver takes back what this run placed.
+    m_st.failed = true;
+    return false;
+}
+
+void Scheduler::forcePlacement(int d, int p)
+{
+    const int Nj = m_st.grade, Bj = m_st.cls;
+    const int c = m_s.mCourse, r = m_s.mCourseRoom;
+    m_st.currentDay = d;
+    ConflictRecord record;
+    record.grade = Nj;
+    record.cls = Bj;
+    record.day = d;
+    record.period = p;
+    record.course = c;
+    record.room = r;
+    record.jointTeacher = m_st.jointTeacher;
+    m_store.Clbbyjk(Nj, Bj, d, p, c, m_s.mCourseTeacher, r, m_st.daysWithCourse, 1);
+    m_journal.emplace_back(d, p);
+    if (isMeetingCourse(c))
+        m_s.mCourseTeacher = gHeadTeacher(Nj, Bj);
+    const int t = m_s.mCourseTeacher;
+    record.teacher = t;
+    record.displacedTeacherCell = teacherCell(t, d, p);
+    if (gJointTeachingCount >= 1 && record.jointTeacher >= 1)
+        record.displacedJointCell = teacherCell(record.jointTeacher, d, p);
+    if (gRoomCount >= 1 && r >= 1)
+        record.displacedRoomCell = gRoomTimetable(1, d, p, r);
+    const bool teacherClash = t >= 1 && !record.displacedTeacherCell.isEmpty();
+    const bool jointClash = !record.displacedJointCell.isEmpty();
+    const bool roomClash = !record.displacedRoomCell.isEmpty();
+    if (teacherClash || jointClash || roomClash) {
+        // A double booking: the teacher and room cells keep the lessons they hold; the forced lesson is
+        // known from the class cell and this record until it is moved away.
+        std::erase_if(m_s.mConflictRecords, [&](const ConflictRecord& x) {
+            return x.grade == Nj && x.cls == Bj && x.day == d && x.period == p;
+        });
+        m_s.mConflictRecords.push_back(record);
+    } else {
+        // Only a rule refused the cell: the lesson is entered like any other.
+        m_store.Sjjrbjshib(t, d, p, c, r, Nj, Bj, 1);
+    }
+    m_s.mConflictCells += NumberZeroPadded(2, d) + NumberZeroPadded(2, p);
+}
+
+void Scheduler::endOfPass()
+{
+    if (m_s.mLessonsLeft[m_s.mCourse] >= 1)
+        m_s.mSecondRound = 0;
+}
+
+} // namespace schedule

@@ -1,0 +1,337 @@
+#include "schedule/RulePredicates.h"
+
+#include "core/Model.h"
+#include "platform/VbString.h"
+#include "schedule/CellFields.h"
+
+#include <algorithm>
+
+namespace schedule {
+
+using namespace Module1;
+
+namespace {
+
+const QString& classCell(int Nj, int Bj, int Xq, int Jc)
+{
+    return gClassTimetable(1, Xq, Jc, Nj, Bj);
+}
+
+int courseOf(const QString& cell)
+{
+    return cells::classCourse(cell);
+}
+
+// The partner of course c in the first pair item of rule type 7 or 8 that holds it; item 0 when none.
+int pairItem(int type, int c, int& partner)
+{
+    const int items = ruleItemCount(type);
+    for (int i = 1; i <= items; ++i) {
+        if (!gCourseRulePairs.inBounds({ type, 2, i }))
+            break;
+        const int a = gCourseRulePairs(type, 1, i);
+        const int b = gCourseRulePairs(type, 2, i);
+        if (a == c || b == c) {
+            partner = a == c ? b : a;
+            return i;
+        }
+    }
+    return 0;
+}
+
+bool samePeriodLimitReached(const SchedulingSession& s, int type, int Xq, int Jc, int Nj, int course)
+{
+    const auto& byCourse = type == 5 ? s.gradeRuleItemsOfCourse : s.schoolRuleItemsOfCourse;
+    if (course < 0 || course >= int(byCourse.size()))
+        return false;
+    for (const int i : byCourse[std::size_t(course)]) {
+        const int n = gCourseRuleN.inBounds({ type, i }) ? gCourseRuleN(type, i) : 0;
+        const int count
+            = type == 5 ? s.mGradeSamePeriodClasses(i, Nj, Xq, Jc) : s.mSchoolSamePeriodClasses(i, Xq, Jc);
+        if (count >= n)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+int ruleItemCount(int type)
+{
+    if (!gCourseRuleTable.inBounds({ type, 0 }))
+        return 0;
+    return std::max(0, platform::ValInt(gCourseRuleTable(type, 0)));
+}
+
+bool hasRule(int course, int type)
+{
+    if (!gCourseRuleCodes.inBounds({ course }))
+        return false;
+    const QString& codes = gCourseRuleCodes[course];
+    return type >= 1 && type <= codes.size() && codes.at(type - 1) > u'0';
+}
+
+int primaryLastGrade()
+{
+    return gSchoolSystemYears[0];
+}
+int juniorLastGrade()
+{
+    return gSchoolSystemYears[0] + gSchoolSystemYears[1];
+}
+int finalGrade()
+{
+    return gSchoolSystemYears[0] + gSchoolSystemYears[1] + gSchoolSystemYears[2];
+}
+bool isStageLastGrade(int grade)
+{
+    return grade == primaryLastGrade() || grade == juniorLastGrade() || grade == finalGrade();
+}
+
+bool teacherHasLesson(const QString& cell)
+{
+    // Lessons are 10 digits; block codes are one digit from 2 to 9.
+    return cell.size() >= 2 && cells::isTaken(cell);
+}
+
+QString courseName(int course)
+{
+    return gCourseNames.inBounds({ course }) ? platform::TrimRight(gCourseNames[course]) : QString();
+}
+
+bool courseNameStarts(int course, const QString& prefix)
+{
+    return courseName(course).startsWith(prefix);
+}
+
+bool isMeetingCourse(int course)
+{
+    const QString name = courseName(course);
+    return name.startsWith(u"班会") || name.startsWith(u"校会") || name.startsWith(u"晨会")
+        || name.startsWith(u"校班会");
+}
+
+bool isSelfStudy(int course)
+{
+    const QString name = courseName(course);
+    return name.startsWith(u"自习") || name.startsWith(u"自修");
+}
+
+QChar maskAt(int course, int period)
+{
+    if (!gCoursePeriodMask.inBounds({ course }) || period < 1)
+        return u'0';
+    const QString& mask = gCoursePeriodMask[course];
+    return period <= mask.size() ? mask.at(period - 1) : QChar(u'0');
+}
+
+QString HBpyy(const QString& code)
+{
+    if (code == u"2")
+        return QStringLiteral("要求不排");
+    if (code == u"3")
+        return QStringLiteral("因下午首节和上午末节或下午末节和晚上首节不都排而不排");
+    if (code == u"4")
+        return QStringLiteral("因两人不同时排某节而不排");
+    if (code == u"6")
+        return QStringLiteral("有会议");
+    if (code == u"7")
+        return QStringLiteral("有教研活动");
+    if (code == u"8")
+        return QStringLiteral("有备课活动");
+    return QStringLiteral("其他活动");
+}
+
+int HJshik(int Xq, int Jc, int Jshih)
+{
+    if (gRoomCount < 1 || Jshih < 1 || !gRoomTimetable.inBounds({ 1, Xq, Jc, Jshih }))
+        return 0;
+    return gRoomTimetable(1, Xq, Jc, Jshih).isEmpty() ? 0 : 1;
+}
+
+int H5l6lnfp(const SchedulingSession& s, int Xq, int Jc, int Nj, int Bkch)
+{
+    if (Jc > gRegularLastPeriod)
+        return 0;
+    if (hasRule(Bkch, 5) && !s.mGradeSamePeriodClasses.empty()
+        && samePeriodLimitReached(s, 5, Xq, Jc, Nj, Bkch))
+        return 1;
+    if (hasRule(Bkch, 6) && !s.mSchoolSamePeriodClasses.empty()
+        && samePeriodLimitReached(s, 6, Xq, Jc, Nj, Bkch))
+        return 1;
+    return 0;
+}
+
+int H7l8lnfp(const SchedulingSession& s, int Xq, int Nj, int Bj, int Bkch)
+{
+    int partner = 0;
+    if (const int i = pairItem(7, Bkch, partner); i > 0) {
+        const int turn = i < int(s.mSameDayPairTurn.size()) ? s.mSameDayPairTurn[std::size_t(i)] : 0;
+        return turn != 0 && HDtbbmkjs(Nj, Bj, Xq, partner) == 0 ? 1 : 0;
+    }
+    if (pairItem(8, Bkch, partner) > 0)
+        return HDtbbmkjs(Nj, Bj, Xq, partner) >= 1 ? 1 : 0;
+    return 0;
+}
+
+int HBjymkc(int Nj, int Bj, int X)
+{
+    for (int r = 1; r <= gClassCourseCount(Nj, Bj); ++r)
+        if (gClassCourseData(r, 1, Nj, Bj) == X)
+            return 1;
+    return 0;
+}
+
+int HDtbbkkjs(int Nj, int Bj, int Xq)
+{
+    int n = 0;
+    for (int p = 1; p <= gPeriodsPerDay; ++p)
+        n += classCell(Nj, Bj, Xq, p).isEmpty() ? 1 : 0;
+    return n;
+}
+
+int HDtbbmkjs(int Nj, int Bj, int Xq, int Kch)
+{
+    int n = 0;
+    for (int p = 1; p <= gPeriodsPerDay; ++p)
+        n += courseOf(classCell(Nj, Bj, Xq, p)) == Kch ? 1 : 0;
+    return n;
+}
+
+int HDtbbmkjszsxq(int Nj, int Bj, int Kch)
+{
+    int best = gPeriodsPerDay;
+    int result = 0;
+    for (int d = gDaysPerWeek; d >= 1; --d) {
+        int j = 0;
+        int k = 0;
+        for (int p = 1; p <= gPeriodsPerDay; ++p) {
+            const QString& cell = classCell(Nj, Bj, d, p);
+            j += courseOf(cell) == Kch ? 1 : 0;
+            k += cell.isEmpty() ? 0 : 1;
+        }
+        if (j < best && k < gPeriodsPerDay) {
+            result = d;
+            best = j;
+            if (j == 0)
+                break;
+        }
+    }
+    return result;
+}
+
+int HDtrbykjs(int Xq, int Jsh)
+{
+    int n = 0;
+    for (int p = 1; p <= gPeriodsPerDay; ++p)
+        n += teacherHasLesson(gTeacherTimetable(1, Xq, p, Jsh)) ? 1 : 0;
+    return n;
+}
+
+QString HKpxqjh(int teacher, int Nj, int Bj)
+{
+    QString marks;
+    for (int d = gFirstWeekday; d <= gLastWeekday; ++d) {
+        for (int p = 1; p <= gPeriodsPerDay; ++p) {
+            if (gTeacherTimetable(1, d, p, teacher).isEmpty() && classCell(Nj, Bj, d, p).isEmpty()) {
+                marks += gDayLabels(0, d);
+                break;
+            }
+        }
+    }
+    return marks;
+}
+
+int HLxkcNz(int Kch, int Lx)
+{
+    if (!gCourseRuleCodes.inBounds({ Kch }) || Lx < 1 || Lx > gCourseRuleCodes[Kch].size())
+        return 0;
+    const QChar c = gCourseRuleCodes[Kch].at(Lx - 1);
+    if (c > u'9')
+        return c >= u'a' && c <= u'k' ? c.unicode() - u'a' + 10 : 0;
+    return c >= u'0' ? c.unicode() - u'0' : 0;
+}
+
+QString HXqxyykjs(int Nj, int Bj, int Xq, int Kch)
+{
+    QString periods;
+    for (int p = 1; p <= gPeriodsPerDay; ++p) {
+        const QString& cell = classCell(Nj, Bj, Xq, p);
+        if (!cell.isEmpty() && courseOf(cell) == Kch)
+            periods += QStringLiteral("%1").arg(p, 2, 10, QChar(u'0'));
+    }
+    return periods;
+}
+
+int HXylp(int Nj, int Bj, int Xq, int Kch, int Jsh)
+{
+    if (Nj <= gNoConsecutiveGrade)
+        return 0;
+    if (hasRule(Kch, 4) || (hasRule(Kch, 3) && Nj == gHighestClassGrade))
+        return 1;
+    const int P = gPeriodsPerDay;
+    if (gCourseKind.inBounds({ Kch }) && gCourseKind[Kch] == 1 && Nj != finalGrade()) {
+        for (int i = 1; i <= P - 1; ++i)
+            if (courseOf(classCell(Nj, Bj, Xq, i)) == Kch || courseOf(classCell(Nj, Bj, Xq, i + 1)) == Kch)
+                return 1;
+        return 0;
+    }
+    int count = 0;
+    int doubles = 0;
+    int extras = 0;
+    int freeDays = 0;
+    for (int d = gFirstWeekday; d <= gLastWeekday; ++d) {
+        int previous = 0;
+        int onDay = 0;
+        bool teacherFree = false;
+        for (int j = 1; j <= P; ++j) {
+            if (gTeacherTimetable(1, d, j, Jsh).isEmpty())
+                teacherFree = true;
+            const QString& cell = classCell(Nj, Bj, d, j);
+            if (cell.isEmpty() || courseOf(cell) != Kch)
+                continue;
+            ++count;
+            if (++onDay >= 2)
+                ++extras;
+            if (j > 1 && previous == j - 1)
+                ++doubles; // paired with the previous lesson, which stays unpaired no longer
+            else
+                previous = j;
+            if (previous != j)
+                previous = 0;
+        }
+        freeDays += teacherFree ? 1 : 0;
+    }
+    return count > freeDays && count - freeDays >= doubles && count - freeDays >= extras ? 1 : 0;
+}
+
+namespace {
+// Two neighbouring cells form a double period when both hold the same lesson. Two free cells do not.
+template <typename CellAt> int doublePeriodAt(int Jc, CellAt cellAt)
+{
+    const QString& here = cellAt(Jc);
+    if (here.isEmpty())
+        return 0;
+    if (Jc > 1 && Jc != gMorningPeriods + 1 && cellAt(Jc - 1) == here)
+        return 1;
+    if (Jc < gPeriodsPerDay && Jc != gMorningPeriods && cellAt(Jc + 1) == here)
+        return 1;
+    return 0;
+}
+} // namespace
+
+int HDqlp(int Nj, int Bj, int Xq, int Jc)
+{
+    return doublePeriodAt(Jc, [&](int p) -> const QString& { return classCell(Nj, Bj, Xq, p); });
+}
+
+int HDhlp(const SchedulingSession& s, int Xq, int Jc)
+{
+    if (Xq < 0 || Xq > 15 || Jc < 1 || Jc > 20)
+        return 0;
+    return doublePeriodAt(Jc, [&](int p) -> const QString& {
+        return s.mSwapPreviewWeek[std::size_t(Xq)][std::size_t(std::clamp(p, 0, 20))];
+    });
+}
+
+} // namespace schedule

@@ -1,0 +1,64 @@
+#pragma once
+// The rule predicates of the scheduling window: read-only questions over the long-term class, teacher and
+// room timetables and the course rules, asked by the scheduler, the swap checks and the course box.
+#include "schedule/SchedulingSession.h"
+
+#include <QString>
+
+namespace schedule {
+
+// Reason text of a teacher block code ("2" "要求不排" ... anything unknown "其他活动").
+QString HBpyy(const QString& code);
+// 1 when room Jshih is taken at that weekday and period; 0 when free or rooms are not scheduled.
+int HJshik(int Xq, int Jc, int Jshih);
+// 1 when course Bkch at that weekday and period in a class of grade Nj reaches a limit of rule 5 or 6.
+int H5l6lnfp(const SchedulingSession& s, int Xq, int Jc, int Nj, int Bkch);
+// 1 when course Bkch on weekday Xq in the class goes against a pair rule of type 7 or 8.
+int H7l8lnfp(const SchedulingSession& s, int Xq, int Nj, int Bj, int Bkch);
+// 1 when a course row of the class has course X.
+int HBjymkc(int Nj, int Bj, int X);
+// Empty cells of the class on the weekday, periods 1..gPeriodsPerDay.
+int HDtbbkkjs(int Nj, int Bj, int Xq);
+// Cells of the class on the weekday whose course is Kch (an empty cell reads as course 0).
+int HDtbbmkjs(int Nj, int Bj, int Xq, int Kch);
+// The day with the fewest lessons of Kch that still has a free cell (ties to the later day); 0 when none.
+int HDtbbmkjszsxq(int Nj, int Bj, int Kch);
+// The teacher's lessons on the weekday (block codes do not count).
+int HDtrbykjs(int Xq, int Jsh);
+// Day marks of the days on which the teacher and the class share a free period.
+QString HKpxqjh(int teacher, int Nj, int Bj);
+// The n value of rule type Lx of course Kch ("1".."9", "a".."k" = 10..20, anything else 0).
+int HLxkcNz(int Kch, int Lx);
+// The periods (2 digits each) of the weekday that hold course Kch in the class; "" when none.
+QString HXqxyykjs(int Nj, int Bj, int Xq, int Kch);
+// 1 when a lesson of Kch on the weekday must form a double period.
+int HXylp(int Nj, int Bj, int Xq, int Kch, int Jsh);
+// 1 when the class cell belongs to a double period (before a swap; after it, on mSwapPreviewWeek).
+int HDqlp(int Nj, int Bj, int Xq, int Jc);
+int HDhlp(const SchedulingSession& s, int Xq, int Jc);
+
+// Small readers shared by the scheduler's steps ------------------------------------------------------------
+
+// A course has a rule-k code when character k of its rule codes is above "0".
+bool hasRule(int course, int type);
+// Items of a course rule type (row 0 of gCourseRuleTable as a number).
+int ruleItemCount(int type);
+// Grade codes computed from the school's stage years: the last primary grade, the last junior grade and
+// the final grade.
+int primaryLastGrade();
+int juniorLastGrade();
+int finalGrade();
+bool isStageLastGrade(int grade);
+// A teacher cell holds a lesson (numeric value above 9: block codes and empty cells do not count).
+bool teacherHasLesson(const QString& cell);
+// The course name without trailing blanks; "" outside the course table.
+QString courseName(int course);
+bool courseNameStarts(int course, const QString& prefix);
+// Meeting courses ("班会", "校会", "晨会", "校班会") take the class's head teacher.
+bool isMeetingCourse(int course);
+// Self-study ("自习", "自修").
+bool isSelfStudy(int course);
+// The course's period mask character for a period ('0' beyond the mask).
+QChar maskAt(int course, int period);
+
+} // namespace schedule

@@ -1,0 +1,160 @@
+#pragma once
+// The automatic scheduler of the scheduling window ("机排" one class, "快排" every unscheduled class): places
+// a class's lessons course by course through the timetable store, and forces what fits nowhere as conflicts.
+#include "platform/Random.h"
+#include "schedule/CourseOrder.h"
+#include "schedule/SchedulingSession.h"
+#include "schedule/TimetableStore.h"
+
+#include <QString>
+#include <utility>
+#include <vector>
+
+namespace schedule {
+
+// Where the scheduler's random draws come from: the run's generator, or a script in tests.
+class RandomSource {
+public:
+    virtual ~RandomSource() = default;
+    // An integer from lo to hi inclusive.
+    virtual int next(int lo, int hi) = 0;
+};
+
+class GeneratorDraws final : public RandomSource {
+public:
+    explicit GeneratorDraws(platform::RandomGenerator& g)
+        : m_g(g)
+    {
+    }
+    int next(int lo, int hi) override { return platform::randomInteger(m_g, lo, hi); }
+
+private:
+    platform::RandomGenerator& m_g;
+};
+
+// How a run of one class ended.
+enum class RunStatus {
+    Refused, // a check before the run refused it (message shown); nothing changed
+    Finished, // every lesson placed without conflicts; the class was finished and saved
+    Conflicts, // lessons were forced into cells their rules refuse; mConflictCells lists them
+    Failed, // the class had no free cell left for a lesson: this run's lessons were taken out again
+};
+
+// Placement mode of one pass of a course's lesson loop.
+enum class Mode { Single, Block, SingleAfterBlock };
+
+class Scheduler {
+public:
+    Scheduler(TimetableStore& store, RandomSource& draws);
+
+    // ---- Commands ---------------------------------------------------------------------------------------
+    // "机排": schedules the one class selected in the class box.
+    RunStatus MnuZbpk_Click();
+    // "快排": asks first, then schedules the classes of the class box one after another in a loop until
+    // one does not finish cleanly or none is left. Returns the status of the last class run.
+    RunStatus MnuLxpk_Click();
+    // Schedules class Nj/Bj (the scheduler procedure of the window).
+    RunStatus Jp(int Nj, int Bj);
+
+    // ---- The steps, open for tests ------------------------------------------------------------------------
+    // Everything below works on the class and course set by beginClass and beginCourse.
+    void beginClass(int Nj, int Bj);
+    void beginCourse(const CourseItem& item, int lessonsLeft);
+    // Spacing of the course (set into mSpacing).
+    int computeSpacing();
+    // Placement mode of the pass and, for a block, the block length.
+    Mode decideMode();
+    // First day of the pass (the day choice); also sets the avoided days.
+    int chooseDay(Mode mode);
+    // Day checks of a single lesson: true when the day may take it.
+    bool dayChecks(int day, bool plannedSingle);
+    // The first candidate period of an ordinary course on an accepted day.
+    int firstCandidate(int day);
+    // The period search from candidate p: true when the lesson was written, false when the day is refused.
+    bool periodSearch(int day, int p);
+    // Start period of a block on the day (may move the day).
+    int blockStart(int& day);
+    // The block search from start s: true when the block was written.
+    bool blockSearch(int day, int s);
+    // One pass of the lesson loop (one lesson or one block placed); false when the class has no free cell.
+    bool lessonPass();
+
+    // The run state that lives beyond one step.
+    struct State {
+        int grade = 0, cls = 0;
+        int row = 0; // class-data row of the course
+        int weekly = 0; // W: weekly lessons of the row
+        int makeUp = 0;
+        int itemIndex = 0; // 1-based position of the course in the course order
+        int itemCount = 0;
+        int itemLessons = 0; // the item's lessons still to place at the start (the spread check's n)
+        int freeDays = 0;
+        int availableDays = 0;
+        int blockLength = 0; // B: kept across courses until a block pass computes it again
+        Mode mode = Mode::Single;
+        int currentDay = 0;
+        int startDay = 0;
+        int avoided1 = 0, avoided2 = 0;
+        int lastBlockDay = 0;
+        int markerDay = 0;
+        int busiestMorningDay = 0; // Tm
+        int half = 1; // h of the first-candidate step
+        int referencePeriod = 0;
+        int currentPeriod = 0;
+        int attempts = 0;
+        bool firstRefusal = false;
+        bool afternoonExhausted = false;
+        int startAttempts = 0;
+        bool forwardFlag = false;
+        bool blockFlag = false;
+        int refusedDays = 0;
+        int daysWithCourse = 0;
+        int jointTeacher = 0;
+        int teacherMorningCount = 0, teacherAfternoonCount = 0;
+        bool failed = false;
+    };
+    State& state() { return m_st; }
+    // Lessons written by this run (class, day, period), for taking them out again after a failure.
+    const std::vector<std::pair<int, int>>& journal() const { return m_journal; }
+
+private:
+    // Entries into the day loop of one lesson.
+    enum class Entry { DayChecks, PeriodSearch, BlockStart, BlockSearch };
+    bool dayLoop(Entry entry, int day, int period);
+    // The next day after a refusal and, when every day is used up, the relaxations; false when the
+    // last resort was reached (it has then placed the lesson or failed).
+    bool nextDay(Entry& entry, int& day);
+    bool lastResort();
+    void forcePlacement(int day, int period);
+    void writeBlock(int day, int s, int length);
+    void place(int day, int period);
+    void endOfPass();
+    void flipPairTurn();
+    // One phase of the course loop over the course order.
+    void runPhase(const std::vector<CourseItem>& items);
+    void rollBack();
+    bool preCheck();
+    bool checksBeforeRun(int Nj, int Bj);
+    RunStatus runClass(int Nj, int Bj, bool& goOn);
+    // The freest and the busiest day of days a..b over periods 1..periods (0 when none is busy).
+    int Jskkzd(int a, int b, int periods);
+    int Jsykzd(int a, int b, int periods);
+    int spreadCheck(int day);
+
+    // Cell readers of the class being scheduled.
+    const QString& classCell(int day, int period) const;
+    int courseAt(int day, int period) const;
+    const QString& teacherCell(int teacher, int day, int period) const;
+    bool teacherTeaches(int teacher, int day, int period) const;
+    int wrapDay(int day) const;
+    bool isMain(int course) const;
+    bool isFinalGrade() const;
+
+    TimetableStore& m_store;
+    SchedulingSession& m_s;
+    RandomSource& m_draws;
+    State m_st;
+    std::vector<std::pair<int, int>> m_journal;
+};
+
+} // namespace schedule

@@ -1,0 +1,525 @@
+// The commands "机排" and "快排", the checks before a run, its set-up, the pre-check of cells no teacher of
+// the class can use, and the phase and course loops of one class.
+#include "schedule/ClassFinished.h"
+#include "schedule/RulePredicates.h"
+#include "schedule/Scheduler.h"
+
+#include "core/Formatting.h"
+#include "core/Labels.h"
+#include "core/Messages.h"
+#include "core/Model.h"
+#include "platform/VbString.h"
+#include "schedule/CellFields.h"
+
+#include <algorithm>
+#include <set>
+
+namespace schedule {
+
+using namespace Module1;
+
+namespace {
+
+// Puts the calendar of the whole week back when a run ends, whichever way it ends.
+class CalendarGuard {
+public:
+    CalendarGuard()
+        : m_last(gLastWeekday)
+        , m_days(gDaysPerWeek)
+        , m_periods(gPeriodsPerDay)
+    {
+    }
+    ~CalendarGuard()
+    {
+        gLastWeekday = m_last;
+        gDaysPerWeek = m_days;
+        gPeriodsPerDay = m_periods;
+    }
+    CalendarGuard(const CalendarGuard&) = delete;
+    CalendarGuard& operator=(const CalendarGuard&) = delete;
+
+private:
+    int m_last, m_days, m_periods;
+};
+
+int itemGrade(const QString& item)
+{
+    return platform::ValInt(item.mid(0, 2));
+}
+int itemClass(const QString& item)
+{
+    return platform::ValInt(item.mid(2, 2));
+}
+
+} // namespace
+
+Scheduler::Scheduler(TimetableStore& store, RandomSource& draws)
+    : m_store(store)
+    , m_s(store.session())
+    , m_draws(draws)
+{
+}
+
+const QString& Scheduler::classCell(int day, int period) const
+{
+    return gClassTimetable(1, day, period, m_st.grade, m_st.cls);
+}
+
+int Scheduler::courseAt(int day, int period) const
+{
+    return cells::classCourse(classCell(day, period));
+}
+
+const QString& Scheduler::teacherCell(int teacher, int day, int period) const
+{
+    return gTeacherTimetable(1, day, period, std::max(0, teacher));
+}
+
+bool Scheduler::teacherTeaches(int teacher, int day, int period) const
+{
+    return teacherHasLesson(teacherCell(teacher, day, period));
+}
+
+int Scheduler::wrapDay(int day) const
+{
+    const int D = std::max(1, gDaysPerWeek);
+    while (day > gLastWeekday)
+        day -= D;
+    while (day < gFirstWeekday)
+        day += D;
+    return day;
+}
+
+bool Scheduler::isMain(int course) const
+{
+    return gCourseKind.inBounds({ course }) && gCourseKind[course] == 1;
+}
+
+bool Scheduler::isFinalGrade() const
+{
+    return m_st.grade == finalGrade();
+}
+
+RunStatus Scheduler::MnuZbpk_Click()
+{
+    m_s.mQuickScheduling = 0;
+    TimetableView& view = m_store.view();
+    view.setStateLabels(gOperationMode, QStringLiteral("逐班自动排课"));
+    for (int i = 0; i < view.listCount(ListBox::LstBj); ++i) {
+        if (!view.listItemSelected(ListBox::LstBj, i))
+            continue;
+        const QString item = view.listItem(ListBox::LstBj, i);
+        if (itemGrade(item) > 0 && itemClass(item) > 0)
+            return Jp(itemGrade(item), itemClass(item));
+        break;
+    }
+    return RunStatus::Refused;
+}
+
+RunStatus Scheduler::MnuLxpk_Click()
+{
+    TimetableView& view = m_store.view();
+    if (m_s.mQuickScheduling == 0) {
+        AskYesNoDefaultNo(
+            QStringLiteral("　　采用“快排”方式排课，如果最后若干节排课困难将自动转为调课状态由用户决定如何调"
+                           "课，否则计算机将一直连续自动排课，直至全部班级课表都排好，用户不能在一个班的课表"
+                           "排好后立即审查修改调课，只能在全部课表都排好后审查修改调课。\r\n"
+                           "　　如果只需要课表排通，不需要通过调课进一步提高排课质量，可以用本方式以节约时间"
+                           "，否则不推荐用户使用本方式排课，最好用“机排”（电脑逐班自动排课）方式。\r\n"
+                           "　　您用本方式排课吗？"));
+        if (gLastMsgBoxResult != 6)
+            return RunStatus::Refused;
+    }
+    if (view.listIndex(ListBox::LstBj) >= 1) {
+        ShowInfo(QStringLiteral(
+            "　　快排只能从“班级”框里的第一个班级开始排课，请重新在“班级”框里选择第一个班级。"));
+        return RunStatus::Refused;
+    }
+    m_s.mQuickScheduling = 1;
+    // One class after another in a loop (never by nesting runs): each class is taken from the class box
+    // once; the loop stops at the first class that does not finish cleanly.
+    std::set<int> tried;
+    RunStatus status = RunStatus::Refused;
+    while (m_s.mQuickScheduling == 1) {
+        int next = -1;
+        for (int i = 0; i < view.listCount(ListBox::LstBj) && next < 0; ++i) {
+            const QString item = view.listItem(ListBox::LstBj, i);
+            const int g = itemGrade(item), c = itemClass(item);
+            if (item.endsWith(u"未") || g < 1 || c < 1 || tried.count(g * 100 + c))
+                continue;
+            if (gClassScheduled.inBounds({ g, c }) && gClassScheduled(g, c) == 1)
+                continue;
+            next = i;
+        }
+        if (next < 0)
+            break;
+        const QString item = view.listItem(ListBox::LstBj, next);
+        const int g = itemGrade(item), c = itemClass(item);
+        tried.insert(g * 100 + c);
+        gOperationMode = QStringLiteral("机排");
+        view.setStateLabels(QStringLiteral("快排"), QStringLiteral("连续自动排课"));
+        view.selectOnly(ListBox::LstBj, next);
+        bool goOn = false;
+        status = runClass(g, c, goOn);
+        if (!goOn)
+            break;
+    }
+    if (status != RunStatus::Conflicts)
+        m_s.mQuickScheduling = 0;
+    return status;
+}
+
+RunStatus Scheduler::Jp(int Nj, int Bj)
+{
+    bool goOn = false;
+    return runClass(Nj, Bj, goOn);
+}
+
+bool Scheduler::checksBeforeRun(int Nj, int Bj)
+{
+    TimetableView& view = m_store.view();
+    view.Cxdkjz();
+    if (view.scheduledOptionChosen()) {
+        ShowInfo(QStringLiteral("请选中“未排”，然后选择一个班级！"));
+        return false;
+    }
+    if (view.layerBoxIndex() == 1) {
+        ShowInfo(QStringLiteral("只能编排长期课表！"));
+        return false;
+    }
+    const int count = view.listCount(ListBox::LstBj);
+    if (count == 0) {
+        ShowError(QStringLiteral("没有未排班级，不能排课！"));
+        return false;
+    }
+    int selected = -1;
+    for (int i = 0; i < count && selected < 0; ++i)
+        if (view.listItemSelected(ListBox::LstBj, i))
+            selected = i;
+    if (selected >= 0 && view.listItem(ListBox::LstBj, selected).endsWith(u"未")) {
+        ShowError(gClassNames(Nj, Bj) + QStringLiteral("还没有输入排课数据，不能排课！"));
+        return false;
+    }
+    if (m_s.mQuickScheduling != 1 && view.listSelectedCount(ListBox::LstBj) == 0) {
+        ShowError(QStringLiteral("请在班级框中选择一个班级！"));
+        return false;
+    }
+    if (view.listSelectedCount(ListBox::LstBj) >= 2) {
+        ShowError(QStringLiteral("只能选一个班级！重选！"));
+        return false;
+    }
+    if (!m_s.mConflictCells.isEmpty()) {
+        ShowError(QStringLiteral("　　") + platform::Trim(gClassNames(Nj, Bj))
+            + QStringLiteral(
+                "课表的编排还没有完成，不能排下一班课！现在处于自动调课状态，应该选可调的课（绿色或黄色）进行"
+                "调课。请在绿色或黄色的节次单击，如果没有，就在橙色节次上单击。不要按“机排”按钮！"));
+        return false;
+    }
+    for (int k = 1; k <= 8; ++k) {
+        if (!view.parkingCaption(k).startsWith(u"暂时存放")) {
+            ShowError(QStringLiteral("　　“暂时存放”位置还有课程没有调回班级课表，不能排下一班课！请选择一个"
+                                     "有课的“暂时存放”位置，再在班级课表中选择一个黄色或橙色的空节次。"));
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Scheduler::preCheck()
+{
+    const int Nj = m_st.grade, Bj = m_st.cls;
+    const int rows = gClassCourseCount(Nj, Bj);
+    QStringList blocked;
+    for (int d = gFirstWeekday; d <= gLastWeekday; ++d) {
+        for (int p = 1; p <= gPeriodsPerDay; ++p) {
+            if (!classCell(d, p).isEmpty())
+                continue;
+            bool someTeacherFree = false;
+            for (int r = 1; r <= rows && !someTeacherFree; ++r) {
+                const int t = gClassCourseData(r, 2, Nj, Bj);
+                someTeacherFree = t >= 1 && teacherCell(t, d, p).isEmpty();
+            }
+            if (!someTeacherFree)
+                blocked << DayPeriodText(d, p - gEarlyStudyFirstPeriod);
+        }
+    }
+    int teacherless = 0;
+    for (int r = 1; r <= rows; ++r)
+        if (gClassCourseData(r, 2, Nj, Bj) == 0)
+            teacherless += gClassCourseData(r, 3, Nj, Bj);
+    if (teacherless >= blocked.size())
+        return true;
+    ShowInfo(QStringLiteral("　　") + blocked.join(QStringLiteral("、"))
+        + QStringLiteral("班级课表空，但是这") + NumberText(int(blocked.size()))
+        + QStringLiteral("节该班的所有任课教师课表该节都不空，如果该班的某课程没有任课教师，就可以把该课程排"
+                         "在该节，但是该班")
+        + (teacherless > 0 ? QStringLiteral("只有") + NumberText(teacherless) + QStringLiteral("节")
+                           : QStringLiteral("没有"))
+        + QStringLiteral("不需要教师的课程，所以该节无法排课，必须先把某任课教师的原有课调走让出位置或修改该"
+                         "班的排课数据。"));
+    return false;
+}
+
+void Scheduler::beginClass(int Nj, int Bj)
+{
+    const int keepB = m_st.blockLength, keepMarker = m_st.markerDay, keepHalf = m_st.half;
+    const int keepAttempts = m_st.attempts;
+    m_st = State {};
+    m_st.grade = Nj;
+    m_st.cls = Bj;
+    // Values of the lesson loop that carry over from run to run.
+    m_st.blockLength = keepB;
+    m_st.markerDay = keepMarker;
+    m_st.half = keepHalf;
+    m_st.attempts = keepAttempts;
+    m_journal.clear();
+}
+
+RunStatus Scheduler::runClass(int Nj, int Bj, bool& goOn)
+{
+    goOn = false;
+    if (!checksBeforeRun(Nj, Bj))
+        return RunStatus::Refused;
+    TimetableView& view = m_store.view();
+
+    CalendarGuard calendar;
+    if (m_s.mWholeWeekLastWeekday <= 0) {
+        m_s.mWholeWeekLastWeekday = gLastWeekday;
+        m_s.mWholeWeekPeriods = gPeriodsPerDay;
+    }
+    if (m_s.mWholeWeekDays <= 0)
+        m_s.mWholeWeekDays = gDaysPerWeek;
+    gLastWeekday = m_s.mWholeWeekLastWeekday;
+    gDaysPerWeek = m_s.mWholeWeekDays;
+    gPeriodsPerDay = m_s.mWholeWeekPeriods;
+
+    beginClass(Nj, Bj);
+    // The same lessons must fit: refuse a class with more lessons to place than free cells.
+    CourseOrder order = Xskc(m_s, Nj, Bj, true);
+    if (order.overPlaced) {
+        ShowError(QStringLiteral(
+            "　　已排的某些课程节数大于该课程应该排的节数，系统将把该班级课表删除，然后重新编排。"));
+        return RunStatus::Refused;
+    }
+    const int regularPeriods = gRegularLastPeriod - gRegularFirstPeriod + 1;
+    int freeWeek = 0, freeRegular = 0;
+    for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
+        for (int p = 1; p <= gPeriodsPerDay; ++p)
+            if (gClassTimetable(1, d, p, Nj, Bj).isEmpty()) {
+                ++freeWeek;
+                if (d <= gRegularLastWeekday && p <= regularPeriods)
+                    ++freeRegular;
+            }
+    int lessons = 0, makeUp = 0;
+    for (const CourseItem& item : order.items) {
+        lessons += std::max(0, item.lessons);
+        makeUp += std::max(0, item.makeUp);
+    }
+    const int regularLessons = gMakeUpSeparate >= 1 ? lessons - makeUp : lessons;
+    if (lessons > freeWeek || regularLessons > freeRegular) {
+        ShowInfo(QStringLiteral("　　") + platform::Trim(gClassNames(Nj, Bj))
+            + QStringLiteral("班级需要排的节数大于课表中的空格数，不能排课！请修改该班的排课数据或先删除该班"
+                             "课表中的部分课程。"));
+        return RunStatus::Refused;
+    }
+
+    // Set-up of the run.
+    gOperationMode = QStringLiteral("机排");
+    m_s.mManualSwapMode = 0;
+    m_s.mConflictTotal = 0;
+    m_s.mCourseBoxRefreshCount = 0;
+    m_s.mUnsavedChange = QStringLiteral("1");
+    m_s.mTeacherGridsPaged = 0;
+    m_s.mClassRowCount = gClassCourseCount(Nj, Bj);
+    m_s.mConflictCells.clear();
+    m_s.mConflictSwapCount = 0;
+    view.Xsbb(Nj, Bj, 0);
+    showCourseBox(view, order.items);
+    if (!order.items.empty())
+        view.setListIndex(ListBox::LstKc, 0);
+
+    // Phase. Make-up lessons of a day that has gained evening periods since the file was written go
+    // straight to the make-up phase, over the whole week.
+    bool wholeWeekAtOnce = false;
+    if (gEveningPeriods >= 1 && gTimetableFilePeriods < gPeriodsPerDay && gTimetableFilePeriods > 0) {
+        m_s.mSchedulingPhase = 2;
+        wholeWeekAtOnce = true;
+    } else if (gMakeUpSeparate >= 1) {
+        for (const CourseItem& item : order.items)
+            if (item.makeUp >= 1)
+                m_s.mSchedulingPhase = 1;
+    }
+    if (!wholeWeekAtOnce) {
+        gLastWeekday = gRegularLastWeekday;
+        gDaysPerWeek = gRegularLastWeekday - gFirstWeekday + 1;
+        gPeriodsPerDay = regularPeriods;
+    }
+    m_s.mDayFilledCount.fill(0);
+    for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
+        for (int p = 1; p <= gPeriodsPerDay; ++p)
+            m_s.mDayFilledCount[std::size_t(d)] += classCell(d, p).isEmpty() ? 0 : 1;
+
+    if (!preCheck())
+        return RunStatus::Refused;
+
+    RunStatus status = RunStatus::Finished;
+    while (true) {
+        runPhase(order.items);
+        if (m_st.failed) {
+            rollBack();
+            ShowInfo(QStringLiteral("　　") + platform::Trim(gClassNames(Nj, Bj))
+                + QStringLiteral("班级课表编排失败！该班需要排的节数大于课表中的空格数，本次排入的课程已经撤"
+                                 "销，请检查该班的排课数据后重新编排。"));
+            view.enableScheduling(true);
+            view.enableClassBox(true);
+            return RunStatus::Failed;
+        }
+        if (!m_s.mConflictCells.isEmpty()) {
+            // The conflicts go to the swap state: new runs wait until they are moved.
+            m_s.mConflictTotal = int(m_s.mConflictCells.size() / 4);
+            view.enableScheduling(false);
+            view.enableClassBox(false);
+            status = RunStatus::Conflicts;
+        } else {
+            view.enableScheduling(true);
+            const ClassFinishedResult finished = Pkwc(m_s, view, Nj, Bj);
+            goOn = finished.continueQuick;
+            view.Dkyx();
+            view.enableClassBox(true);
+            status = RunStatus::Finished;
+        }
+        if (gMakeUpSeparate < 1) {
+            showCourseBox(view, Cbxskc(Nj, Bj));
+            break;
+        }
+        if (m_s.mSchedulingPhase == 2) {
+            showCourseBox(view, Cbxskc(Nj, Bj));
+            m_s.mSchedulingPhase = 0;
+            break;
+        }
+        const bool lessonsLeft = std::any_of(
+            order.items.begin(), order.items.end(), [](const CourseItem& i) { return i.lessons > 0; });
+        if (status == RunStatus::Finished && m_s.mSchedulingPhase == 1 && m_s.mWeekView == 1 && lessonsLeft) {
+            m_s.mSchedulingPhase = 2;
+            gLastWeekday = m_s.mWholeWeekLastWeekday;
+            gDaysPerWeek = m_s.mWholeWeekDays;
+            gPeriodsPerDay = m_s.mWholeWeekPeriods;
+            goOn = false;
+            continue;
+        }
+        break;
+    }
+    view.Xsyc();
+    return status;
+}
+
+void Scheduler::beginCourse(const CourseItem& item, int lessonsLeft)
+{
+    m_s.mPlacedCount = 0;
+    m_s.mCourseBlocksPlaced = 0;
+    m_st.avoided1 = m_st.avoided2 = 0;
+    m_st.lastBlockDay = 0;
+    m_st.jointTeacher = 0;
+    m_st.refusedDays = 0;
+    m_st.attempts = 0;
+    m_st.startAttempts = 0;
+    m_st.forwardFlag = false;
+    m_st.blockFlag = false;
+    m_st.row = item.row;
+    m_st.weekly = gClassCourseData(item.row, 3, m_st.grade, m_st.cls);
+    m_st.makeUp = gClassCourseData(item.row, 4, m_st.grade, m_st.cls);
+    m_st.itemLessons = item.lessons;
+    m_s.mCourse = item.course;
+    m_s.mCourseTeacher = item.teacher;
+    m_s.mCourseRoom = item.room;
+    if (m_s.mSchedulingPhase == 2) {
+        for (int d = 1; d <= gRegularLastWeekday; ++d)
+            for (int p = 1; p <= gRegularLastPeriod; ++p)
+                m_s.mPlacedCount += courseAt(d, p) == item.course && !classCell(d, p).isEmpty() ? 1 : 0;
+    }
+    m_st.daysWithCourse = 0;
+    for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
+        for (int p = 1; p <= gPeriodsPerDay; ++p)
+            if (!classCell(d, p).isEmpty() && courseAt(d, p) == item.course) {
+                ++m_st.daysWithCourse;
+                break;
+            }
+    // Free days: days with at least one empty cell.
+    m_st.freeDays = 0;
+    for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
+        if (HDtbbkkjs(m_st.grade, m_st.cls, d) > 0)
+            ++m_st.freeDays;
+    m_s.mLessonsLeft[item.course] = lessonsLeft;
+}
+
+void Scheduler::runPhase(const std::vector<CourseItem>& items)
+{
+    m_st.itemCount = int(items.size());
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const CourseItem& item = items[i];
+        m_st.itemIndex = int(i) + 1;
+        int left = m_s.mSchedulingPhase == 2 ? item.makeUp : item.lessons;
+        if (m_s.mSchedulingPhase == 1 && gMakeUpSeparate >= 1)
+            left -= item.makeUp;
+        if (item.course < 0 || item.course > gCourseCount)
+            continue;
+        beginCourse(item, left);
+        // A course with nothing (or, from inconsistent counts, less than nothing) left is passed over.
+        if (left <= 0) {
+            m_s.mLessonsLeft[item.course] = 0;
+            continue;
+        }
+        m_s.mSpacing = computeSpacing();
+        m_st.jointTeacher = TimetableStore::jointTeacher(m_st.grade, m_st.cls, item.course);
+        bool endedByBlock = false;
+        while (m_s.mLessonsLeft[item.course] >= 1) {
+            const int blocksBefore = m_s.mCourseBlocksPlaced;
+            if (!lessonPass())
+                return;
+            endedByBlock = m_s.mCourseBlocksPlaced > blocksBefore;
+        }
+        if (!endedByBlock)
+            flipPairTurn();
+    }
+}
+
+void Scheduler::flipPairTurn()
+{
+    const int items = std::min(ruleItemCount(7), 20);
+    for (int i = 1; i <= items; ++i) {
+        if (!gCourseRulePairs.inBounds({ 7, 2, i }))
+            break;
+        if (gCourseRulePairs(7, 1, i) == m_s.mCourse || gCourseRulePairs(7, 2, i) == m_s.mCourse) {
+            m_s.mSameDayPairTurn[std::size_t(i)] = m_s.mSameDayPairTurn[std::size_t(i)] == 0 ? 1 : 0;
+            return;
+        }
+    }
+}
+
+void Scheduler::rollBack()
+{
+    const int Nj = m_st.grade, Bj = m_st.cls;
+    for (auto it = m_journal.rbegin(); it != m_journal.rend(); ++it) {
+        const auto [d, p] = *it;
+        const QString cell = gClassTimetable(1, d, p, Nj, Bj);
+        if (cell.isEmpty())
+            continue;
+        const auto forced = std::find_if(
+            m_s.mConflictRecords.begin(), m_s.mConflictRecords.end(), [&](const ConflictRecord& r) {
+                return r.grade == Nj && r.cls == Bj && r.day == d && r.period == p;
+            });
+        gClassTimetable(1, d, p, Nj, Bj).clear();
+        gClassTimetable(2, d, p, Nj, Bj).clear();
+        if (forced != m_s.mConflictRecords.end()) {
+            // The teacher and room cells still hold the other class's lessons: nothing to take out there.
+            m_s.mConflictRecords.erase(forced);
+            continue;
+        }
+        m_store.Qrbjshibyjk(
+            cells::classTeacher(cell), d, p, cells::classCourse(cell), cells::classRoom(cell), Nj, Bj, 1);
+    }
+    m_journal.clear();
+    m_s.mConflictCells.clear();
+}
+
+} // namespace schedule

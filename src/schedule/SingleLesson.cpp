@@ -1,0 +1,527 @@
+// A single lesson on a day: the day checks, the first candidate period and the period search that walks
+// the morning backwards and the afternoon and evening forwards until a period passes every test.
+#include "schedule/RulePredicates.h"
+#include "schedule/Scheduler.h"
+
+#include "core/Labels.h"
+#include "core/Model.h"
+#include "schedule/CellFields.h"
+
+namespace schedule {
+
+using namespace Module1;
+
+bool Scheduler::dayChecks(int d, bool plannedSingle)
+{
+    const int Nj = m_st.grade, Bj = m_st.cls;
+    const int c = m_s.mCourse, t = m_s.mCourseTeacher;
+    const int D = gDaysPerWeek, P = gPeriodsPerDay, W = m_st.weekly;
+    const int n = m_s.mLessonsLeft[c];
+    const int h = m_st.daysWithCourse;
+    if (W == D - 1 || W == D - 2 || W == D - 3) {
+        const bool avoided = (m_st.avoided1 >= 1 && m_st.avoided1 <= D && d == m_st.avoided1)
+            || (m_st.avoided2 >= 1 && m_st.avoided2 <= D && d == m_st.avoided2);
+        if (avoided)
+            return false;
+    }
+    if (d >= 0 && d <= 15 && m_s.mDayFilledCount[std::size_t(d)] == P)
+        return false;
+    int s = 0;
+    if (c >= 1)
+        for (int p = 1; p <= P; ++p)
+            s += !classCell(d, p).isEmpty() && courseAt(d, p) == c && FindUnifiedLessonAt(Nj, Bj, d, p) == 0
+                ? 1
+                : 0;
+    if (m_s.mSchedulingPhase < 2 && Nj > gNoConsecutiveGrade && c >= 1) {
+        if (hasRule(c, 4) || (hasRule(c, 3) && Nj == gHighestClassGrade)) {
+            const int N = hasRule(c, 4) ? HLxkcNz(c, 4) : HLxkcNz(c, 3);
+            m_st.blockLength = N;
+            if (s >= N)
+                return false;
+        } else if (s >= 1 && D > 0 && s >= double(W) / D) {
+            return false;
+        }
+    }
+    if (m_s.mSchedulingPhase < 2 && plannedSingle && s == 1 && D - h >= n)
+        return false;
+    int h2 = 0;
+    for (int day = gFirstWeekday; day <= gLastWeekday; ++day) {
+        int k = 0;
+        for (int p = 1; p <= P; ++p)
+            k += !classCell(day, p).isEmpty() && courseAt(day, p) == c ? 1 : 0;
+        h2 += k >= 2 ? 1 : 0;
+    }
+    if (s == 2 && D - h2 >= n)
+        return false;
+    int f = 0;
+    for (int day = gFirstWeekday; day <= gLastWeekday; ++day) {
+        bool full = true;
+        for (int p = 1; p <= P && full; ++p)
+            full = !teacherCell(t, day, p).isEmpty();
+        f += full ? 1 : 0;
+    }
+    if (D == h + n + f + 1 && m_st.avoided1 == 0) {
+        int busiest = 0, most = 0;
+        for (int day = gFirstWeekday; day <= gLastWeekday; ++day) {
+            if (HDtbbmkjs(Nj, Bj, day, c) > 0 && c >= 1)
+                continue;
+            const int filled = P - HDtbbkkjs(Nj, Bj, day);
+            if (filled >= 1 && filled > most) {
+                most = filled;
+                busiest = day;
+            }
+        }
+        if (busiest > 0 && d == busiest)
+            return false;
+    }
+    if (t >= 1 && HDtrbykjs(d, t) >= gTeacherDailyLessonLimit)
+        return false;
+    if (H7l8lnfp(m_s, d, Nj, Bj, c) == 1)
+        return false;
+    return true;
+}
+
+int Scheduler::firstCandidate(int d)
+{
+    const int Nj = m_st.grade;
+    const int c = m_s.mCourse, t = m_s.mCourseTeacher, room = m_s.mCourseRoom;
+    const int M = gMorningPeriods, A = gAfternoonPeriods, E = gEveningPeriods, P = gPeriodsPerDay;
+    const int D = gDaysPerWeek, W = m_st.weekly;
+    const int kind = gCourseKind.inBounds({ c }) ? gCourseKind[c] : 2;
+    const bool rule1 = hasRule(c, 1);
+    const int N1 = HLxkcNz(c, 1);
+    auto usable = [&](int q) {
+        return q >= 1 && q <= P && classCell(d, q).isEmpty() && teacherCell(t, d, q).isEmpty()
+            && HJshik(d, q, room) == 0 && H5l6lnfp(m_s, d, q, Nj, c) == 0;
+    };
+    auto lessonCourseIsMeeting = [&](int q, bool orActivity) {
+        const int other = cells::field(teacherCell(t, d, q), 0, 3);
+        return isMeetingCourse(other) || (orActivity && courseNameStarts(other, QStringLiteral("体活")));
+    };
+    auto allZero = [&](int from, int to) {
+        for (int k = from; k <= to; ++k)
+            if (maskAt(c, k) != u'0')
+                return false;
+        return true;
+    };
+    int p = 0;
+    bool toD = false;
+
+    // Step A: next to the teacher's other lesson of the half day (teacher list 3).
+    if (m_s.mSchedulingPhase < 2 && gTeacherRuleCounts[3] >= 1) {
+        const int members = gTeacherRuleCounts[3];
+        const bool everyone = members == gTeacherCount;
+        for (int i = 1; i <= (everyone ? 1 : members) && !toD; ++i) {
+            if (!everyone && gTeacherRuleMembers(3, i) != t)
+                continue;
+            if (M >= 1) {
+                for (int q = 1; q <= M && !toD; ++q) {
+                    if (!(Nj > gNoConsecutiveGrade && t >= 1 && teacherTeaches(t, d, q)
+                            && !lessonCourseIsMeeting(q, false)))
+                        continue;
+                    if (q == 1) {
+                        if (usable(q + 1)) {
+                            p = q + 1;
+                            toD = true;
+                        }
+                    } else if (usable(q - 1)) {
+                        p = q - 1;
+                        toD = true;
+                    } else if (q + 1 <= P && q < M && usable(q + 1)) {
+                        p = q + 1;
+                        toD = true;
+                    }
+                }
+            }
+            if (!toD && A + E >= 1) {
+                for (int q = M + 1; q <= P && !toD; ++q) {
+                    const QString& own = classCell(d, q);
+                    if (!(t >= 1 && teacherTeaches(t, d, q) && !lessonCourseIsMeeting(q, true)
+                            && own.size() >= 10 && own.at(9) == u'0'))
+                        continue;
+                    if (q > M + 1 && usable(q - 1)) {
+                        p = q - 1;
+                        toD = true;
+                    } else if (q < P && usable(q + 1)) {
+                        p = q + 1;
+                        toD = true;
+                    }
+                }
+            }
+        }
+    }
+
+    if (!toD) {
+        // Step B: the half of the day.
+        int& h = m_st.half;
+        bool skipToC = false;
+        if (m_s.mSchedulingPhase >= 2 && d > gRegularLastWeekday) {
+            bool morningTaken = true;
+            for (int q = 1; q <= M && morningTaken; ++q)
+                morningTaken = !classCell(d, q).isEmpty();
+            if (morningTaken) {
+                h = 2;
+                skipToC = true;
+            }
+        }
+        if (!skipToC) {
+            if (m_s.mSchedulingPhase == 2 && gRegularLastWeekday == D) {
+                h = 2;
+            } else if (allZero(M + 1,
+                           std::max(M + 1,
+                               int(gCoursePeriodMask.inBounds({ c }) ? gCoursePeriodMask[c].size() : 0)))) {
+                h = 1;
+            } else if (allZero(1, M)) {
+                h = 2;
+            } else if (A >= 1 && allZero(M + 1, M + A)) {
+                h = 1;
+            } else if (M == 0) {
+                h = 2;
+            } else if (A + E == 0) {
+                h = 1;
+            } else if (Nj <= primaryLastGrade()
+                && (courseNameStarts(c, QStringLiteral("语文"))
+                    || courseNameStarts(c, QStringLiteral("数学")))) {
+                bool morningHas = false;
+                for (int q = 1; q <= M && !morningHas; ++q)
+                    morningHas = !classCell(d, q).isEmpty() && courseAt(d, q) == c;
+                h = morningHas ? 2 : 1;
+            } else if (rule1) {
+                if (N1 > M) {
+                    int m = 0;
+                    for (int day = gFirstWeekday; day <= gLastWeekday; ++day)
+                        for (int q = 1; q <= M; ++q)
+                            m += !classCell(day, q).isEmpty() && courseAt(day, q) == c ? 1 : 0;
+                    if (W * 0.5 + 1 >= m)
+                        h = m < 2 ? 1 : (m_s.mPlacedCount != 0 || m_st.blockFlag ? 1 : 2);
+                    else
+                        h = 2;
+                } else {
+                    h = D >= W || m_s.mPlacedCount != 0 || m_st.blockFlag ? 1 : 2;
+                }
+            } else if (kind == 1 && !isFinalGrade()) {
+                h = 1;
+            } else if (kind == 3) {
+                h = 2;
+            } else {
+                int morning = 0, afternoon = 0;
+                for (int q = 1; q <= P; ++q) {
+                    const bool taken = teacherTeaches(t, d, q) || !classCell(d, q).isEmpty();
+                    (q <= M ? morning : afternoon) += taken ? 1 : 0;
+                }
+                m_st.teacherMorningCount = morning;
+                m_st.teacherAfternoonCount = afternoon;
+                const int FM = M - morning, FA = A + E - afternoon;
+                h = FA < FM ? 1 : FA > FM ? 2 : (kind == 1 ? 2 : 1);
+            }
+        }
+
+        // Step C: the candidate.
+        if (m_s.mSchedulingPhase == 2) {
+            if (D != gRegularLastWeekday) {
+                if (h == 2 && M + 1 <= P) {
+                    for (int k = 0; k < 21; ++k) {
+                        p = m_draws.next(M + 1, P);
+                        if (classCell(d, p).isEmpty() && teacherCell(t, d, p).isEmpty())
+                            break;
+                    }
+                } else {
+                    p = M >= 1 ? m_draws.next(1, M) : 1;
+                }
+            } else {
+                p = M + A + 1 <= P ? m_draws.next(M + A + 1, P) : P;
+            }
+        } else if (kind == 3) {
+            p = P < 2 ? P : P - m_draws.next(0, 1);
+        } else if (courseNameStarts(c, QStringLiteral("空课"))) {
+            p = h == 1 ? M : P;
+        } else if (h == 2) {
+            if (rule1 && m_s.mPlacedCount == 0) {
+                p = M + m_draws.next(1, isStageLastGrade(Nj) ? 1 : 2);
+            } else if (maskAt(c, M + 1) == u'1') {
+                int days = 0;
+                for (int day = gFirstWeekday; day <= gLastWeekday; ++day)
+                    days += cells::field(classCell(day, M + 1), 0, 6) > 0 ? 1 : 0;
+                p = days >= 3 && A + E >= 1 ? M + m_draws.next(1, A + E) : M + 1;
+            } else {
+                // A draw among the afternoon and evening periods the mask allows; with none, the first
+                // afternoon period, which the period search will refuse.
+                std::vector<int> allowed;
+                for (int q = M + 1; q <= P; ++q)
+                    if (maskAt(c, q) == u'1')
+                        allowed.push_back(q);
+                p = allowed.empty() ? M + 1 : allowed[std::size_t(m_draws.next(0, int(allowed.size()) - 1))];
+            }
+        } else {
+            int f1 = 0;
+            for (int day = gFirstWeekday; day <= gLastWeekday; ++day)
+                f1 += !classCell(day, 1).isEmpty() && courseAt(day, 1) == c ? 1 : 0;
+            const bool primaryOrJunior = Nj < juniorLastGrade() + 1;
+            if (m_st.itemIndex >= 3 && kind != 3 && classCell(d, 1).isEmpty()) {
+                p = 1;
+            } else if ((kind == 1 || m_s.mSecondRound == 1) && f1 == 2) {
+                p = rule1 ? 2 : M + 1;
+            } else if (M == 1 || f1 != 2) {
+                const QString mask = gCoursePeriodMask.inBounds({ c }) ? gCoursePeriodMask[c] : QString();
+                if ((kind == 1 && !isFinalGrade()) || (c >= 1 && rule1 && primaryOrJunior))
+                    p = 1;
+                else if ((maskAt(c, 1) == u'1' && mask.endsWith(QStringLiteral("00")))
+                    || (rule1 && primaryOrJunior))
+                    p = 1;
+                else if (!rule1 && kind != 1 && classCell(d, 1).isEmpty())
+                    p = 1;
+                else if (!rule1 && maskAt(c, 1) == u'1' && classCell(d, 1).isEmpty())
+                    p = 1;
+                else if (!rule1 && kind == 2 && classCell(d, 2).isEmpty())
+                    p = 2;
+                else if (!rule1 && maskAt(c, 2) == u'1' && classCell(d, 2).isEmpty())
+                    p = 2;
+                else {
+                    int T1 = 0, T2 = 0;
+                    if (rule1)
+                        for (int day = gFirstWeekday; day <= gLastWeekday; ++day) {
+                            T1 += teacherTeaches(t, day, 1) ? 1 : 0;
+                            T2 += teacherTeaches(t, day, 2) ? 1 : 0;
+                        }
+                    if (rule1 && T1 == 0)
+                        p = 1;
+                    else if (rule1 && T2 == 0 && Nj <= juniorLastGrade())
+                        p = 2;
+                    else {
+                        const int U = rule1 ? N1 : M;
+                        p = m_draws.next(1, std::max(1, U));
+                        if (p == 1 && rule1 && gSchoolType != 7 && gSchoolType != 11
+                            && T1 > (Nj > juniorLastGrade() ? 2 : 3))
+                            p = 2;
+                    }
+                }
+            } else {
+                // An ordinary course that already holds period 1 twice: with no afternoon either, period 1.
+                p = rule1 ? 2 : (A + E >= 1 ? M + 1 : 1);
+            }
+        }
+    }
+
+    // Step D: staggering and hand-over.
+    if (p == m_st.referencePeriod && m_st.referencePeriod >= 1 && A >= 1 && gEveningAsMorning == 0) {
+        if (rule1) {
+            --p;
+            if (p < 1) {
+                if (classCell(d, 2).isEmpty() && teacherCell(t, d, 2).isEmpty() && HJshik(d, 2, room) == 0)
+                    p = 2;
+                else if (classCell(d, 3).isEmpty() && teacherCell(t, d, 3).isEmpty()
+                    && HJshik(d, 3, room) == 0)
+                    p = 3;
+                else
+                    p = A + E >= 1 ? 5 : 1;
+            }
+        } else if (m_draws.next(1, 2) == 1) {
+            p = p - 1 < 1 ? P : p - 1;
+        } else {
+            p = p + 1 > P ? 1 : p + 1;
+        }
+    }
+    if (rule1 && p == 1 && m_st.half == 1
+        && (!classCell(d, 1).isEmpty() || !teacherCell(t, d, 1).isEmpty() || HJshik(d, 1, room) == 1)) {
+        if (!isStageLastGrade(Nj)) {
+            if (teacherCell(t, d, 2).isEmpty() && HJshik(d, 2, room) == 0)
+                p = 2;
+            else if (teacherCell(t, d, 3).isEmpty() && HJshik(d, 3, room) == 0)
+                p = 3;
+        } else {
+            p = m_draws.next(1, P);
+            if (p == 1)
+                p = 2;
+        }
+    }
+    if (p < 1)
+        p = 1;
+    if (p > P)
+        p -= P;
+    m_st.firstRefusal = false;
+    m_st.afternoonExhausted = false;
+    return p;
+}
+
+bool Scheduler::periodSearch(int d, int p)
+{
+    const int Nj = m_st.grade, Bj = m_st.cls;
+    const int c = m_s.mCourse, room = m_s.mCourseRoom;
+    const int M = gMorningPeriods, A = gAfternoonPeriods, E = gEveningPeriods, P = gPeriodsPerDay;
+    const int D = gDaysPerWeek, W = m_st.weekly;
+    const int kind = gCourseKind.inBounds({ c }) ? gCourseKind[c] : 2;
+    auto holds = [&](int day, int q) {
+        return q >= 1 && q <= P && !classCell(day, q).isEmpty() && courseAt(day, q) == c;
+    };
+    // Three half passes of at most P candidates each end every search; the bound keeps it so whatever
+    // the counters carried over from earlier lessons.
+    for (int guard = 0; guard < 4 * P + 8; ++guard) {
+        const int t = m_s.mCourseTeacher;
+        if (p < 1)
+            p = 1;
+        if (p > P)
+            p -= P;
+        if (p < 1 || p > P)
+            p = 1;
+        bool ok = true;
+        if (hasRule(c, 2) && m_s.mCourseBlocksPlaced >= 1
+            && ((p >= 2 && holds(d, p - 1)) || (p < P && holds(d, p + 1))))
+            ok = false;
+        if (ok
+            && (!classCell(d, p).isEmpty() || (t >= 1 && !teacherCell(t, d, p).isEmpty())
+                || HJshik(d, p, room) == 1 || H5l6lnfp(m_s, d, p, Nj, c) == 1))
+            ok = false;
+        if (ok && p == 1) {
+            int n = 0;
+            for (int day = gFirstWeekday; day <= gLastWeekday; ++day)
+                n += holds(day, 1) ? 1 : 0;
+            if (n == 2 && M != 1 && (kind >= 2 || Nj > primaryLastGrade()))
+                ok = false;
+        }
+        if (ok && p == P && c >= 1 && !isSelfStudy(c)) {
+            int n = 0;
+            for (int day = gFirstWeekday; day <= gLastWeekday; ++day)
+                n += holds(day, P) ? 1 : 0;
+            const int allowed = hasRule(c, 3) || maskAt(c, M + 1) == u'0' || kind == 3 ? 2 : 1;
+            bool onlyLast = maskAt(c, P) == u'1';
+            for (int k = 1; k < P && onlyLast; ++k)
+                onlyLast = maskAt(c, k) == u'0';
+            if (n == allowed && m_s.mSchedulingPhase < 2 && E != 1 && gEveningAsMorning == 0 && !onlyLast)
+                ok = false;
+        }
+        if (ok) {
+            if (t < 1) {
+                if (m_st.itemIndex < m_st.itemCount - 1 && D > 0) {
+                    int n = 0;
+                    for (int q = 1; q <= P; ++q)
+                        n += holds(d, q) ? 1 : 0;
+                    if (n > W / D + 1)
+                        ok = false;
+                }
+            } else {
+                if (p == M) {
+                    int n = 0;
+                    for (int day = gFirstWeekday; day <= gLastWeekday; ++day)
+                        n += teacherTeaches(t, day, M) ? 1 : 0;
+                    if (n > (kind == 3 ? D / 2.0 + 2 : D / 2.0))
+                        ok = false;
+                }
+                if (ok && p > M) {
+                    int n = 0;
+                    for (int q = M + 1; q <= P; ++q)
+                        n += teacherTeaches(t, d, q) ? 1 : 0;
+                    m_st.teacherAfternoonCount = n;
+                    if (n > (E == 0 ? 2 : 3))
+                        ok = false;
+                } else if (ok) {
+                    int n = 0;
+                    for (int q = 1; q <= M; ++q)
+                        n += teacherTeaches(t, d, q) ? 1 : 0;
+                    m_st.teacherMorningCount = n;
+                    if (n > D / 2.0)
+                        ok = false;
+                }
+                if (ok && P >= gTeacherDailyLessonLimit && HDtrbykjs(d, t) == gTeacherDailyLessonLimit)
+                    ok = false;
+            }
+        }
+        if (ok && maskAt(c, p) == u'0')
+            ok = false;
+        if (ok && gJointTeachingCount >= 1 && m_st.jointTeacher >= 1
+            && !teacherCell(m_st.jointTeacher, d, p).isEmpty())
+            ok = false;
+        auto inList = [&](int list) {
+            const int count = gTeacherRuleCounts[list];
+            if (count < 1)
+                return false;
+            if (count == gTeacherCount)
+                return true;
+            for (int i = 1; i <= count; ++i)
+                if (gTeacherRuleMembers.inBounds({ list, i }) && gTeacherRuleMembers(list, i) == t)
+                    return true;
+            return false;
+        };
+        auto busy = [&](int q) { return q >= 1 && q <= P && !teacherCell(t, d, q).isEmpty(); };
+        if (ok && t >= 1 && (p == M || p == M + 1) && inList(1)
+            && ((p == M && busy(M + 1)) || (p == M + 1 && busy(M))))
+            ok = false;
+        if (ok && t >= 1 && (p == M + A || p == M + A + 1) && inList(2)
+            && ((p == M + A && busy(M + A + 1)) || (p == M + A + 1 && busy(M + A))))
+            ok = false;
+        auto pairBusy = [&](const IntArray2& table, int pairs) {
+            for (int i = 1; i <= pairs; ++i) {
+                if (!table.inBounds({ 2, i }))
+                    break;
+                const int a = table(1, i), b = table(2, i);
+                const int other = a == t ? b : b == t ? a : 0;
+                if (other >= 1 && !teacherCell(other, d, p).isEmpty())
+                    return true;
+            }
+            return false;
+        };
+        if (ok && t >= 1 && p == M && pairBusy(gTeacherPairsMorningLastTable, gTeacherPairsNotMorningLast))
+            ok = false;
+        if (ok && t >= 1 && pairBusy(gTeacherPairsSamePeriodTable, gTeacherPairsNotSamePeriod))
+            ok = false;
+        if (ok && c >= 1 && m_st.availableDays < m_s.mLessonsLeft[c]
+            && ((p >= 2 && holds(d, p - 1)) || (p < P && holds(d, p + 1))))
+            ok = false;
+
+        if (ok) {
+            place(d, p);
+            m_st.referencePeriod = p;
+            m_st.currentDay = d;
+            return true;
+        }
+
+        // The next candidate.
+        bool anyAllowed = false;
+        for (int k = 1; k <= P - 1 && !anyAllowed; ++k)
+            anyAllowed = maskAt(c, k) == u'1';
+        if (!m_st.firstRefusal && anyAllowed) {
+            m_st.firstRefusal = true;
+            if (m_s.mSchedulingPhase < 2)
+                p = p - 1 < 1 ? P : p - 1;
+            else
+                p = p <= M + A && gRegularLastWeekday == D ? p + E : p + 1;
+            continue;
+        }
+        if (p > M) {
+            ++p;
+            if (p > P) {
+                if (m_s.mSchedulingPhase < 2)
+                    p = M + 1;
+                else
+                    p = p - P + (d <= gRegularLastWeekday ? M + A : 0);
+            }
+            if (++m_st.attempts >= A + E) {
+                m_st.attempts = 0;
+                m_st.afternoonExhausted = true;
+                if (m_s.mSchedulingPhase == 2 || hasRule(c, 7))
+                    return false;
+                p = M < 1 ? P : M;
+            }
+        } else {
+            --p;
+            if (p < 1) {
+                const bool mainOutsideFinal = kind == 1 && !isFinalGrade() && m_s.mSecondRound == 0;
+                if (hasRule(c, 1) || mainOutsideFinal) {
+                    p = m_s.mPlacedCount >= 1 ? m_st.referencePeriod + 1 : M - 1;
+                    if (p > M)
+                        p -= M;
+                } else {
+                    p = M < 1 ? P : M;
+                }
+            }
+            if (++m_st.attempts >= M) {
+                m_st.attempts = 0;
+                if (m_st.afternoonExhausted || hasRule(c, 7) || A + E < 1 || M + 1 > P)
+                    return false;
+                p = M + 1;
+            }
+        }
+    }
+    return false;
+}
+
+} // namespace schedule

@@ -1,0 +1,90 @@
+// Spacing of a course's lessons over the week and the placement mode (single lesson or block) of each pass.
+#include "schedule/RulePredicates.h"
+#include "schedule/Scheduler.h"
+
+#include "core/Model.h"
+
+namespace schedule {
+
+using namespace Module1;
+
+int Scheduler::computeSpacing()
+{
+    const int c = m_s.mCourse;
+    const int W = m_st.weekly;
+    const int D = gDaysPerWeek;
+    int basis = W;
+    if (gMakeUpSeparate == 1 && gRegularLastWeekday < m_s.mWholeWeekLastWeekday && m_s.mSchedulingPhase == 1)
+        basis = W - m_st.makeUp;
+    // No lessons (or inconsistent counts) leave nothing to divide by: the spacing is then one day.
+    const int x = basis > 0 ? m_st.freeDays / basis : 0;
+    int s = x;
+    if (W > 0 && basis > 0 && double(m_st.freeDays) / W != x)
+        s = m_draws.next(x, x + 1);
+    if (s == 0)
+        s = 1;
+    const bool topGrade = m_st.grade == gHighestClassGrade;
+    if (hasRule(c, 4) || (hasRule(c, 3) && topGrade)) {
+        s *= hasRule(c, 4) ? HLxkcNz(c, 4) : HLxkcNz(c, 3);
+        if (W == 6 && m_st.freeDays == 5)
+            s = 2;
+        if (s > D - 1)
+            s = D - 1;
+    }
+    return s;
+}
+
+Mode Scheduler::decideMode()
+{
+    const int c = m_s.mCourse;
+    const int t = m_s.mCourseTeacher;
+    const int L = m_s.mLessonsLeft[c];
+    const int D = gDaysPerWeek;
+    Mode mode = Mode::Single;
+    if (m_s.mSchedulingPhase == 2) {
+        mode = gMakeUpConsecutive == 0 || L < 2 ? Mode::Single : Mode::Block;
+    } else if (L == 1 || (m_st.weekly < 2 * D && (c == 0 || isSelfStudy(c)))) {
+        mode = Mode::Single;
+    } else {
+        m_st.availableDays = 0;
+        const int M = gMorningPeriods, A = gAfternoonPeriods;
+        for (int d = gFirstWeekday; d <= gLastWeekday; ++d) {
+            int p = 1;
+            for (; p <= gPeriodsPerDay; ++p)
+                if (classCell(d, p).isEmpty() && teacherCell(t, d, p).isEmpty()
+                    && HJshik(d, p, m_s.mCourseRoom) == 0)
+                    break;
+            if (p > gPeriodsPerDay)
+                continue;
+            bool holds = false;
+            for (int q = 1; q <= std::min(M + A, gPeriodsPerDay) && !holds; ++q)
+                holds = !classCell(d, q).isEmpty() && courseAt(d, q) == c;
+            m_st.availableDays += holds ? 0 : 1;
+        }
+        const bool blockRule = hasRule(c, 4) || (hasRule(c, 3) && m_st.grade == gHighestClassGrade);
+        const int pairDigit = HLxkcNz(c, 8) > 9 ? 0 : HLxkcNz(c, 8);
+        if (blockRule && L >= m_st.blockLength)
+            mode = Mode::Block;
+        else if (courseName(c) == u"语文" && gChineseDoubleLesson == 1 && m_s.mCourseBlocksPlaced == 0)
+            mode = Mode::Block;
+        else if (hasRule(c, 2) && L >= m_st.blockLength)
+            mode = m_s.mCourseBlocksPlaced == 0 ? Mode::Block : Mode::SingleAfterBlock;
+        else if (m_st.grade > gNoConsecutiveGrade
+            && L - pairDigit > m_st.availableDays - (hasRule(c, 8) ? 1 : 0))
+            mode = Mode::Block;
+    }
+    if (mode == Mode::Block) {
+        if (hasRule(c, 4))
+            m_st.blockLength = HLxkcNz(c, 4);
+        else if (hasRule(c, 3) && m_st.grade == gHighestClassGrade)
+            m_st.blockLength = HLxkcNz(c, 3);
+        else
+            m_st.blockLength = 2;
+        if (L < m_st.blockLength)
+            m_st.blockLength = L;
+    }
+    m_st.mode = mode;
+    return mode;
+}
+
+} // namespace schedule

@@ -1,0 +1,20 @@
+#pragma once
+// The checks a main-menu command makes before it opens its window: an open scheduling file, teachers
+// (read from the teacher-name file when none are loaded) and whole-school conditions with classes.
+// A check that fails has shown its refusal; the command then changes nothing.
+#include <QString>
+#include <functional>
+
+namespace shell {
+
+// gFileBaseName is set; else the information "请先新建或打开排课文件！".
+bool fileCheck();
+// Teachers are loaded: with none, the teacher-name file is read once; still none (or fewer) refuses with
+// the warning.
+bool teacherCheck(const QString& refusal);
+// The conditions are loaded: when gConditionsLoaded is 0 the conditions are read through
+// loadConditions (when given); then they count as loaded (gConditionsLoaded 1) while the school has a
+// full name and classes, else gConditionsLoaded is 0 and the warning refuses.
+bool conditionsCheck(const QString& refusal, const std::function<void()>& loadConditions);
+
+} // namespace shell

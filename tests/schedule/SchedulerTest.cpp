@@ -1,0 +1,548 @@
+// The automatic scheduler: predicates, refusals before a run, the pre-check, spacing, modes, day choice,
+// single lessons, blocks, the last resort and whole seeded runs of a tiny school.
+#include "SchedulerFixture.h"
+
+#include "core/Model.h"
+#include "schedule/CellFields.h"
+#include "schedule/ClassFinished.h"
+#include "schedule/RulePredicates.h"
+
+using namespace Module1;
+using namespace schedule;
+
+namespace testkit {
+namespace {
+
+QString lesson(int course, int teacher, int room = 0)
+{
+    return QStringLiteral("%1%2%30")
+        .arg(course, 3, 10, QChar(u'0'))
+        .arg(teacher, 3, 10, QChar(u'0'))
+        .arg(room, 3, 10, QChar(u'0'));
+}
+
+// ---- Rule predicates -------------------------------------------------------------------------------------
+
+TEST_F(SchedulerTest, PredicateTable)
+{
+    gCourseRuleCodes[kChinese] = QStringLiteral("k0A00000");
+    EXPECT_EQ(HLxkcNz(kChinese, 1), 20);
+    EXPECT_EQ(HLxkcNz(kChinese, 2), 0);
+    EXPECT_EQ(HLxkcNz(kChinese, 3), 0); // capital letters are no value
+    EXPECT_EQ(HLxkcNz(kChinese, 9), 0); // beyond the text
+    EXPECT_EQ(HBpyy(QStringLiteral("9")), QStringLiteral("其他活动"));
+    EXPECT_EQ(HBpyy(QStringLiteral("5")), QStringLiteral("其他活动"));
+    EXPECT_EQ(HBpyy(QStringLiteral("2")), QStringLiteral("要求不排"));
+
+    // An empty day counts every period as course 0.
+    EXPECT_EQ(HDtbbmkjs(7, 1, 1, 0), 6);
+    // Least-used day: ties go to the last day; every day full gives 0.
+    EXPECT_EQ(HDtbbmkjszsxq(7, 1, kMaths), 5);
+    for (int d = 1; d <= 5; ++d)
+        for (int p = 1; p <= 6; ++p)
+            classCell(1, d, p, 7, 2) = lesson(kChinese, 1);
+    EXPECT_EQ(HDtbbmkjszsxq(7, 2, kMaths), 0);
+
+    // Rooms are not scheduled: a taken room cell is free.
+    gRoomCount = 0;
+    roomCell(1, 1, 1, 1) = QStringLiteral("x");
+    EXPECT_EQ(HJshik(1, 1, 1), 0);
+    gRoomCount = kRooms;
+    EXPECT_EQ(HJshik(1, 1, 1), 1);
+
+    // Double periods never pair across the end of the morning, nor two free cells.
+    classCell(1, 1, 4, 7, 1) = lesson(kMaths, 2);
+    classCell(1, 1, 5, 7, 1) = lesson(kMaths, 2);
+    EXPECT_EQ(HDqlp(7, 1, 1, 5), 0);
+    EXPECT_EQ(HDqlp(7, 1, 1, 2), 0);
+    classCell(1, 1, 3, 7, 1) = lesson(kMaths, 2);
+    EXPECT_EQ(HDqlp(7, 1, 1, 4), 1);
+
+    // No blocks at or below the no-consecutive grade, even with rule 4.
+    gCourseRuleCodes[kMaths] = QStringLiteral("00020000");
+    gNoConsecutiveGrade = 7;
+    EXPECT_EQ(HXylp(7, 1, 1, kMaths, 2), 0);
+    gNoConsecutiveGrade = 0;
+    EXPECT_EQ(HXylp(7, 1, 1, kMaths, 2), 1);
+}
+
+TEST_F(SchedulerTest, SamePeriodAndPairRules)
+{
+    gCourseRuleN.redim({ { 1, 9 }, { 1, 4 } });
+    setSamePeriodRules({ QStringLiteral("数学") }, {});
+    gCourseRuleN(5, 1) = 1;
+    place(7, 2, 1, 1, kMaths, 3, 0);
+    EXPECT_EQ(H5l6lnfp(session, 1, 1, 7, kMaths), 1); // the count equals n
+    gRegularLastPeriod = 0;
+    EXPECT_EQ(H5l6lnfp(session, 1, 1, 7, kMaths), 0); // after the regular periods
+    gRegularLastPeriod = 6;
+
+    // A type-7 pair whose turn is 0 answers 0 without looking at a type-8 pair of the course.
+    gCourseRuleTable(7, 0) = QStringLiteral("1");
+    gCourseRuleTable(8, 0) = QStringLiteral("1");
+    gCourseRulePairs.redim({ { 7, 8 }, { 1, 2 }, { 1, 4 } });
+    gCourseRulePairs(7, 1, 1) = kChinese;
+    gCourseRulePairs(7, 2, 1) = kComputing;
+    gCourseRulePairs(8, 1, 1) = kChinese;
+    gCourseRulePairs(8, 2, 1) = kMaths;
+    classCell(1, 2, 1, 7, 1) = lesson(kMaths, 2);
+    EXPECT_EQ(H7l8lnfp(session, 2, 7, 1, kChinese), 0);
+    session.mSameDayPairTurn[1] = 1;
+    EXPECT_EQ(H7l8lnfp(session, 2, 7, 1, kChinese), 1); // partner not on the day
+    EXPECT_EQ(H7l8lnfp(session, 2, 7, 1, kMaths), 0); // type 8: the partner is not there
+    classCell(1, 2, 2, 7, 1) = lesson(kChinese, 1);
+    EXPECT_EQ(H7l8lnfp(session, 2, 7, 1, kMaths), 1); // now it is
+}
+
+// ---- Refusals before a run and the pre-check -----------------------------------------------------------
+
+TEST_F(SchedulerTest, RefusalsLeaveTheModelUnchanged)
+{
+    setRow(7, 1, 1, kChinese, 1, 5);
+    struct Case {
+        const char* name;
+        int which;
+        QString message;
+    };
+    const std::vector<Case> cases = {
+        { "empty class box", 0, QStringLiteral("没有未排班级，不能排课！") },
+        { "no class selected", 1, QStringLiteral("请在班级框中选择一个班级！") },
+        { "two selected", 2, QStringLiteral("只能选一个班级！重选！") },
+        { "conflicts pending", 3, QString() },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        showClassBox(0);
+        session.mConflictCells.clear();
+        switch (c.which) {
+        case 0:
+            view.lists[ListBox::LstBj].clear();
+            break;
+        case 1:
+            view.selectedCount[ListBox::LstBj] = 0;
+            break;
+        case 2:
+            view.selectedCount[ListBox::LstBj] = 2;
+            break;
+        default:
+            session.mConflictCells = QStringLiteral("0101");
+        }
+        dialogs->prompts.clear();
+        const int lastDay = gLastWeekday, periods = gPeriodsPerDay;
+        ScriptedDraws draws;
+        Scheduler scheduler(store, draws);
+        EXPECT_EQ(scheduler.Jp(7, 1), RunStatus::Refused);
+        ASSERT_EQ(dialogs->prompts.size(), 1u);
+        if (!c.message.isEmpty())
+            EXPECT_EQ(dialogs->prompts[0].text, c.message);
+        EXPECT_EQ(lessonsOf(7, 1, kChinese), 0);
+        EXPECT_EQ(gLastWeekday, lastDay);
+        EXPECT_EQ(gPeriodsPerDay, periods);
+    }
+}
+
+TEST_F(SchedulerTest, PreCheckNamesTheBlockedCells)
+{
+    // Teacher 1 is the class's only teacher and is busy on three cells of Monday.
+    setRow(7, 1, 1, kChinese, 1, 5);
+    setRow(7, 1, 2, kComputing, 0, 2);
+    for (int p = 1; p <= 3; ++p)
+        teacherCell(1, 1, p, 1) = QStringLiteral("2");
+    showClassBox(0);
+    Scheduler scheduler(store, scripted);
+    EXPECT_EQ(scheduler.Jp(7, 1), RunStatus::Refused);
+    ASSERT_EQ(dialogs->prompts.size(), 1u);
+    const QString text = dialogs->prompts[0].text;
+    EXPECT_TRUE(
+        text.startsWith(QStringLiteral("　　星期一第1节、星期一第2节、星期一第3节班级课表空，但是这3节")));
+    EXPECT_TRUE(text.contains(QStringLiteral("但是该班只有2节不需要教师的课程")));
+    EXPECT_EQ(lessonsOf(7, 1, kChinese), 0);
+    EXPECT_EQ(gPeriodsPerDay, 6);
+
+    // With three teacherless lessons the class is scheduled.
+    setRow(7, 1, 2, kComputing, 0, 3);
+    dialogs->prompts.clear();
+    Scheduler again(store, seeded);
+    EXPECT_NE(again.Jp(7, 1), RunStatus::Refused);
+    EXPECT_EQ(lessonsOf(7, 1, kChinese), 5);
+    EXPECT_EQ(lessonsOf(7, 1, kComputing), 3);
+}
+
+TEST_F(SchedulerTest, TooManyLessonsAreRefusedBeforeTheRun)
+{
+    setRow(7, 1, 1, kChinese, 1, 20);
+    setRow(7, 1, 2, kMaths, 2, 11);
+    showClassBox(0);
+    Scheduler scheduler(store, seeded);
+    EXPECT_EQ(scheduler.Jp(7, 1), RunStatus::Refused);
+    EXPECT_EQ(lessonsOf(7, 1, kChinese), 0);
+}
+
+// ---- Spacing, mode and day choice ------------------------------------------------------------------------
+
+TEST_F(SchedulerTest, SpacingTable)
+{
+    struct Row {
+        int freeDays, weekly;
+        QString rules;
+        std::deque<int> draws;
+        int spacing;
+        int drawsAsked;
+    };
+    const std::vector<Row> rows = {
+        { 5, 2, QStringLiteral("00000000"), { 3 }, 3, 1 }, { 4, 2, QStringLiteral("00000000"), {}, 2, 0 },
+        { 3, 5, QStringLiteral("00000000"), { 0 }, 1, 1 }, { 5, 6, QStringLiteral("00020000"), { 0 }, 2, 1 },
+        { 5, 2, QStringLiteral("00020000"), { 3 }, 4, 1 }, // 3 doubled to 6, kept at D - 1
+        { 5, 0, QStringLiteral("00000000"), {}, 1, 0 }, // nothing to divide by
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.weekly);
+        gCourseRuleCodes[kMaths] = r.rules;
+        ScriptedDraws draws;
+        draws.queue = r.draws;
+        Scheduler scheduler(store, draws);
+        scheduler.beginClass(7, 1);
+        setRow(7, 1, 1, kMaths, 2, r.weekly);
+        scheduler.beginCourse({ 1, kMaths, 2, 0, r.weekly, 0 }, r.weekly);
+        scheduler.state().freeDays = r.freeDays;
+        EXPECT_EQ(scheduler.computeSpacing(), r.spacing);
+        EXPECT_EQ(int(draws.asked.size()), r.drawsAsked);
+    }
+}
+
+TEST_F(SchedulerTest, ModeTable)
+{
+    struct Row {
+        int course;
+        QString rules;
+        int weekly, left, blocksPlaced, chineseDouble;
+        Mode mode;
+        int blockLength;
+    };
+    gCourseNames[kComputing] = QStringLiteral("自习　　");
+    const std::vector<Row> rows = {
+        { kMaths, QStringLiteral("00000000"), 5, 1, 0, 0, Mode::Single, 0 },
+        { kComputing, QStringLiteral("00020000"), 5, 3, 0, 0, Mode::Single, 0 }, // 自习 below 2 x D
+        { kChinese, QStringLiteral("00000000"), 5, 3, 0, 1, Mode::Block, 2 },
+        { kChinese, QStringLiteral("00000000"), 5, 3, 1, 1, Mode::Single, 0 },
+        { kMaths, QStringLiteral("02000000"), 5, 3, 0, 0, Mode::Block, 2 },
+        { kMaths, QStringLiteral("02000000"), 5, 3, 1, 0, Mode::SingleAfterBlock, 0 },
+        { kMaths, QStringLiteral("00030000"), 5, 2, 0, 0, Mode::Block, 2 }, // rule 4 of 3 with 2 left
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(int(&r - rows.data()));
+        gCourseRuleCodes[r.course] = r.rules;
+        gChineseDoubleLesson = r.chineseDouble;
+        Scheduler scheduler(store, scripted);
+        scheduler.beginClass(7, 1);
+        setRow(7, 1, 1, r.course, 1, r.weekly);
+        scheduler.beginCourse({ 1, r.course, 1, 0, r.weekly, 0 }, r.left);
+        session.mCourseBlocksPlaced = r.blocksPlaced;
+        scheduler.state().blockLength = 0;
+        EXPECT_EQ(scheduler.decideMode(), r.mode);
+        if (r.mode == Mode::Block)
+            EXPECT_EQ(scheduler.state().blockLength, r.blockLength);
+        gCourseRuleCodes[r.course] = QStringLiteral("00000000");
+    }
+}
+
+TEST_F(SchedulerTest, FirstDayOfACourse)
+{
+    Scheduler scheduler(store, scripted);
+    scheduler.beginClass(7, 1);
+    setRow(7, 1, 1, kMaths, 2, 5);
+    // Three lessons in a five-day week start on day 1.
+    scheduler.beginCourse({ 1, kMaths, 2, 0, 5, 0 }, 3);
+    EXPECT_EQ(scheduler.chooseDay(Mode::Single), 1);
+    // Two lessons: the first freest day, never day 3.
+    for (int d : { 1, 2, 4 })
+        classCell(1, d, 1, 7, 1) = lesson(kChinese, 1);
+    scheduler.beginCourse({ 1, kMaths, 2, 0, 5, 0 }, 2);
+    EXPECT_EQ(scheduler.chooseDay(Mode::Single), 5);
+    // Later lessons wrap: spacing 2 from day 4 gives day 1, also with a first weekday other than 1.
+    session.mPlacedCount = 1;
+    session.mSpacing = 2;
+    scheduler.state().currentDay = 4;
+    EXPECT_EQ(scheduler.chooseDay(Mode::Single), 1);
+}
+
+TEST_F(SchedulerTest, FourLessonsInASixDayWeekAvoidTwoDaysAndTheRedrawEnds)
+{
+    gLastWeekday = 6;
+    gDaysPerWeek = 6;
+    Scheduler scheduler(store, scripted);
+    scheduler.beginClass(7, 1);
+    setRow(7, 1, 1, kMaths, 2, 5);
+    scheduler.beginCourse({ 1, kMaths, 2, 0, 5, 0 }, 4);
+    scripted.queue = { 2, 2, 5, 5, 2, 3 }; // A1 = 2, then the day is redrawn past 2 and 5
+    EXPECT_EQ(scheduler.chooseDay(Mode::Single), 3);
+    EXPECT_EQ(scheduler.state().avoided1, 2);
+    EXPECT_EQ(scheduler.state().avoided2, 5);
+    // A script that keeps answering an avoided day still ends.
+    ScriptedDraws stuck;
+    Scheduler again(store, stuck);
+    again.beginClass(7, 1);
+    again.beginCourse({ 1, kMaths, 2, 0, 5, 0 }, 4);
+    const int day = again.chooseDay(Mode::Single);
+    EXPECT_NE(day, again.state().avoided1);
+    EXPECT_NE(day, again.state().avoided2);
+}
+
+TEST_F(SchedulerTest, TeacherWithDoublesOnOneDayGetsThatDay)
+{
+    setRuleList(4, { 2 });
+    teacherCell(1, 4, 2, 2) = QStringLiteral("0020802000");
+    teacherCell(1, 4, 3, 2) = QStringLiteral("0020802000");
+    Scheduler scheduler(store, scripted);
+    scheduler.beginClass(7, 1);
+    setRow(7, 1, 1, kMaths, 2, 6);
+    scheduler.beginCourse({ 1, kMaths, 2, 0, 6, 0 }, 6);
+    scheduler.state().blockLength = 2;
+    EXPECT_EQ(scheduler.chooseDay(Mode::Block), 4);
+}
+
+// ---- Single lessons --------------------------------------------------------------------------------------
+
+TEST_F(SchedulerTest, DayChecks)
+{
+    Scheduler scheduler(store, scripted);
+    scheduler.beginClass(7, 1);
+    setRow(7, 1, 1, kMaths, 2, 3);
+    scheduler.beginCourse({ 1, kMaths, 2, 0, 3, 0 }, 3);
+    // W = D - 2: the avoided day is refused.
+    scheduler.state().avoided1 = 2;
+    EXPECT_FALSE(scheduler.dayChecks(2, true));
+    EXPECT_TRUE(scheduler.dayChecks(1, true));
+    scheduler.state().avoided1 = 0;
+    // The teacher's daily limit.
+    gTeacherDailyLessonLimit = 2;
+    teacherCell(1, 3, 1, 2) = QStringLiteral("0020802000");
+    teacherCell(1, 3, 2, 2) = QStringLiteral("0020802000");
+    EXPECT_FALSE(scheduler.dayChecks(3, true));
+    gTeacherDailyLessonLimit = 6;
+    // A second lesson while days without the course remain.
+    classCell(1, 4, 1, 7, 1) = lesson(kMaths, 2);
+    scheduler.state().daysWithCourse = 1;
+    EXPECT_FALSE(scheduler.dayChecks(4, true));
+}
+
+TEST_F(SchedulerTest, EmptyLessonCandidateSequence)
+{
+    // Course 0 of a day whose every cell refuses it is tried at P, P-1, P, M+1.. and then the morning.
+    gMorningPeriods = 3;
+    gAfternoonPeriods = 3;
+    Scheduler scheduler(store, scripted);
+    scheduler.beginClass(7, 1);
+    setRow(7, 1, 1, 0, 0, 3);
+    scheduler.beginCourse({ 1, 0, 0, 0, 3, 0 }, 3);
+    for (int p = 1; p <= 6; ++p)
+        classCell(1, 1, p, 7, 1) = lesson(kMaths, 2);
+    EXPECT_FALSE(scheduler.periodSearch(1, 6));
+    EXPECT_EQ(scheduler.state().attempts, 0);
+    EXPECT_TRUE(scheduler.state().afternoonExhausted);
+}
+
+TEST_F(SchedulerTest, RuleSevenCourseNeverSwitchesHalves)
+{
+    gCourseRuleCodes[kMaths] = QStringLiteral("00000010");
+    Scheduler scheduler(store, scripted);
+    scheduler.beginClass(7, 1);
+    setRow(7, 1, 1, kMaths, 2, 3);
+    scheduler.beginCourse({ 1, kMaths, 2, 0, 3, 0 }, 3);
+    // The afternoon is full; the morning is free but must not be reached from the afternoon.
+    classCell(1, 1, 5, 7, 1) = lesson(kChinese, 1);
+    classCell(1, 1, 6, 7, 1) = lesson(kChinese, 1);
+    gCoursePeriodMask[kMaths] = QStringLiteral("000011") + QString(14, u'1');
+    scheduler.state().firstRefusal = true;
+    EXPECT_FALSE(scheduler.periodSearch(1, 5));
+    EXPECT_EQ(lessonsOf(7, 1, kMaths), 0);
+}
+
+TEST_F(SchedulerTest, AfternoonDrawEndsWhenNoAllowedPeriodExists)
+{
+    // The only allowed afternoon periods lie beyond the narrowed day.
+    gCoursePeriodMask[kMaths] = QStringLiteral("0000000011") + QString(10, u'0');
+    gCourseKind[kMaths] = 2;
+    Scheduler scheduler(store, seeded);
+    scheduler.beginClass(7, 1);
+    setRow(7, 1, 1, kMaths, 2, 3);
+    scheduler.beginCourse({ 1, kMaths, 2, 0, 3, 0 }, 3);
+    scheduler.state().half = 2;
+    const int p = scheduler.firstCandidate(1);
+    EXPECT_GE(p, 1);
+    EXPECT_LE(p, 6);
+    EXPECT_FALSE(scheduler.periodSearch(1, p));
+}
+
+// ---- Blocks and the last resort --------------------------------------------------------------------------
+
+TEST_F(SchedulerTest, BlocksNeverSpanTheEndOfTheMorning)
+{
+    Scheduler scheduler(store, scripted);
+    scheduler.beginClass(7, 1);
+    setRow(7, 1, 1, kMaths, 2, 6);
+    scheduler.beginCourse({ 1, kMaths, 2, 0, 6, 0 }, 6);
+    scheduler.state().blockLength = 2;
+    // Only periods 4 and 5 and the evening-free afternoon 5-6 are free on day 1.
+    for (int p : { 1, 2, 3 })
+        classCell(1, 1, p, 7, 1) = lesson(kChinese, 1);
+    EXPECT_TRUE(scheduler.blockSearch(1, 4));
+    EXPECT_TRUE(classCell(1, 1, 4, 7, 1).isEmpty());
+    EXPECT_EQ(schedule::cells::classCourse(classCell(1, 1, 5, 7, 1)), kMaths);
+    EXPECT_EQ(schedule::cells::classCourse(classCell(1, 1, 6, 7, 1)), kMaths);
+}
+
+TEST_F(SchedulerTest, MeetingBlockTakesTheHeadTeacher)
+{
+    gCourseNames[kComputing] = QStringLiteral("班会　　");
+    Scheduler scheduler(store, scripted);
+    scheduler.beginClass(7, 1);
+    setRow(7, 1, 1, kComputing, 3, 2);
+    scheduler.beginCourse({ 1, kComputing, 3, 0, 2, 0 }, 2);
+    scheduler.state().blockLength = 2;
+    EXPECT_TRUE(scheduler.blockSearch(2, 1));
+    EXPECT_EQ(schedule::cells::classTeacher(classCell(1, 2, 1, 7, 1)), 6);
+    EXPECT_TRUE(schedule::cells::holdsLesson(teacherCell(1, 2, 2, 6), kComputing, 7, 1));
+}
+
+TEST_F(SchedulerTest, LastResortForcesIntoTheEarliestFreeCellWithoutOverwriting)
+{
+    // Class 7/1 has one free cell, day 3 period 2, where its teacher teaches class 7/2.
+    for (int d = 1; d <= 5; ++d)
+        for (int p = 1; p <= 6; ++p)
+            if (!(d == 3 && p == 2))
+                classCell(1, d, p, 7, 1) = lesson(kChinese, 0);
+    place(7, 2, 3, 2, kMaths, 2, 0);
+    const QString other = teacherCell(1, 3, 2, 2);
+    setRow(7, 1, 1, kMaths, 2, 1);
+    setRow(7, 1, 2, kChinese, 0, 29);
+    showClassBox(0);
+    Scheduler scheduler(store, seeded);
+    EXPECT_EQ(scheduler.Jp(7, 1), RunStatus::Conflicts);
+    EXPECT_EQ(session.mConflictCells, QStringLiteral("0302"));
+    EXPECT_EQ(teacherCell(1, 3, 2, 2), other); // the other class's lesson stays
+    ASSERT_EQ(session.mConflictRecords.size(), 1u);
+    EXPECT_EQ(session.mConflictRecords[0].displacedTeacherCell, other);
+    EXPECT_EQ(classCell(1, 3, 2, 7, 1).at(9), u'2');
+    EXPECT_TRUE(consistent());
+}
+
+TEST_F(SchedulerTest, ArtInPeriodOneIsForcedAndListed)
+{
+    gCourseNames[kComputing] = QStringLiteral("美术　　");
+    for (int d = 1; d <= 5; ++d)
+        for (int p = 1; p <= 6; ++p)
+            if (!(d == 2 && p == 1))
+                classCell(1, d, p, 7, 1) = lesson(kChinese, 1);
+    setRow(7, 1, 1, kComputing, 3, 1);
+    setRow(7, 1, 2, kChinese, 1, 29);
+    gCoursePeriodMask[kComputing] = QStringLiteral("0") + QString(19, u'1');
+    showClassBox(0);
+    Scheduler scheduler(store, seeded);
+    EXPECT_EQ(scheduler.Jp(7, 1), RunStatus::Conflicts);
+    EXPECT_EQ(session.mConflictCells, QStringLiteral("0201"));
+    EXPECT_TRUE(session.mConflictRecords.empty()); // teacher and room were free: entered normally
+    EXPECT_TRUE(schedule::cells::holdsLesson(teacherCell(1, 2, 1, 3), kComputing, 7, 1));
+}
+
+// ---- Whole runs ------------------------------------------------------------------------------------------
+
+class SeededRun : public SchedulerTest {
+protected:
+    void SetUp() override
+    {
+        SchedulerTest::SetUp();
+        for (int c = 1; c <= 2; ++c) {
+            setRow(7, c, 1, kChinese, c, 6);
+            setRow(7, c, 2, kMaths, 3, 5);
+            setRow(7, c, 3, kComputing, 4 + c - 1, 4, 0, 1);
+            setRow(7, c, 4, 0, 0, 3);
+        }
+        gCourseKind[kChinese] = 1;
+        gCourseKind[kMaths] = 1;
+        showClassBox(0);
+    }
+};
+
+TEST_F(SeededRun, QuickSchedulingPlacesEveryLessonOnce)
+{
+    for (std::uint32_t seed : { 1u, 7u, 42u, 1234u }) {
+        SCOPED_TRACE(seed);
+        for (int c = 1; c <= 2; ++c)
+            for (int d = 1; d <= 5; ++d)
+                for (int p = 1; p <= 6; ++p) {
+                    if (!classCell(1, d, p, 7, c).isEmpty())
+                        remove(7, c, d, p);
+                }
+        session.mConflictCells.clear();
+        session.mConflictRecords.clear();
+        session.mQuickScheduling = 1;
+        gClassScheduled(7, 1) = gClassScheduled(7, 2) = 0;
+        platform::RandomGenerator g(seed);
+        GeneratorDraws draws(g);
+        Scheduler scheduler(store, draws);
+        const RunStatus status = scheduler.MnuLxpk_Click();
+        const int classesRun = status == RunStatus::Conflicts ? 1 : 2;
+        for (int c = 1; c <= classesRun; ++c) {
+            EXPECT_EQ(lessonsOf(7, c, kChinese), 6);
+            EXPECT_EQ(lessonsOf(7, c, kMaths), 5);
+            EXPECT_EQ(lessonsOf(7, c, kComputing), 4);
+            EXPECT_EQ(lessonsOf(7, c, 0), 3);
+        }
+        EXPECT_TRUE(consistent());
+        EXPECT_EQ(gPeriodsPerDay, 6);
+        EXPECT_EQ(gLastWeekday, 5);
+    }
+}
+
+TEST_F(SeededRun, MakeUpLessonsGoToTheirOwnPhase)
+{
+    gMakeUpSeparate = 1;
+    gRegularLastPeriod = 5; // period 6 holds make-up lessons
+    setRow(7, 1, 2, kMaths, 3, 5, 2);
+    setRow(7, 1, 4, 0, 0, 0);
+    Scheduler scheduler(store, seeded);
+    EXPECT_EQ(scheduler.Jp(7, 1), RunStatus::Finished);
+    EXPECT_EQ(lessonsOf(7, 1, kMaths), 5);
+    int inPeriod6 = 0;
+    for (int d = 1; d <= 5; ++d)
+        inPeriod6 += !classCell(1, d, 6, 7, 1).isEmpty() ? 1 : 0;
+    EXPECT_LE(inPeriod6, 2); // only make-up lessons go beyond the regular periods
+    EXPECT_EQ(session.mSchedulingPhase, 0);
+}
+
+TEST_F(SchedulerTest, QuickSchedulingOfSixtyClassesIsALoop)
+{
+    gLastGrade = 8;
+    gClassesPerGrade[7] = 30;
+    gClassesPerGrade[8] = 30;
+    gMaxClassesPerGrade = 30;
+    gTotalClassCount = 60;
+    gClassNames.redim({ { 7, 8 }, { 1, 30 } });
+    gClassTimetable.redim({ { 1, 2 }, { 0, kMaxDayIndex }, { 0, kMaxPeriodIndex }, { 7, 8 }, { 0, 30 } });
+    gClassCourseData.redim({ { 1, 2 }, { 1, 5 }, { 7, 8 }, { 1, 30 } });
+    gClassCourseCount.redim({ { 7, 8 }, { 1, 30 } });
+    gClassScheduleOrder.redim({ { 7, 8 }, { 1, 30 } });
+    gClassScheduled.redim({ { 7, 8 }, { 1, 30 } });
+    gHeadTeacher.redim({ { 7, 8 }, { 1, 30 } });
+    view.lists[ListBox::LstBj].clear();
+    for (int g = 7; g <= 8; ++g)
+        for (int c = 1; c <= 30; ++c) {
+            gClassScheduleOrder(g, c) = 1;
+            setRow(g, c, 1, 0, 0, 30);
+            view.lists[ListBox::LstBj]
+                << QStringLiteral("%1%2").arg(g, 2, 10, QChar(u'0')).arg(c, 2, 10, QChar(u'0'));
+        }
+    view.listIndex[ListBox::LstBj] = 0;
+    view.selectedCount[ListBox::LstBj] = 1;
+    session.mQuickScheduling = 1;
+    Scheduler scheduler(store, seeded);
+    EXPECT_EQ(scheduler.MnuLxpk_Click(), RunStatus::Finished);
+    for (int g = 7; g <= 8; ++g)
+        for (int c = 1; c <= 30; ++c)
+            EXPECT_EQ(lessonsOf(g, c, 0), 30) << g << "/" << c;
+    EXPECT_EQ(session.mQuickScheduling, 0);
+}
+
+} // namespace
+} // namespace testkit
