@@ -114,14 +114,14 @@ struct GradePlan {
     int selfStudy = 0;
 };
 
-int gradesWithClasses(const SchoolSpec& s, const SchoolType& t)
+int gradesWithClasses(const SchoolParams& s, const SchoolType& t)
 {
     return s.grades > 0 ? s.grades : t.lastGrade - t.firstGrade + 1;
 }
 
 // The teaching cells of a week are the morning and afternoon ones less the class meeting; the evening is
 // self-study. A curriculum larger than that loses lessons of its largest courses first, one at a time.
-std::vector<GradePlan> weekPlans(const SchoolSpec& s, const SchoolType& t)
+std::vector<GradePlan> weekPlans(const SchoolParams& s, const SchoolType& t)
 {
     const int teaching = (s.morningPeriods + s.afternoonPeriods) * s.days - 1;
     const int all = s.periodsPerDay() * s.days - 1;
@@ -137,7 +137,7 @@ std::vector<GradePlan> weekPlans(const SchoolSpec& s, const SchoolType& t)
         while (sum > teaching) {
             auto largest = std::max_element(p.weekly.rbegin(), p.weekly.rend());
             if (*largest <= 1)
-                break; // SpecProblems keeps weeks this small away
+                break; // ParamProblems keeps weeks this small away
             --*largest;
             --sum;
         }
@@ -147,7 +147,7 @@ std::vector<GradePlan> weekPlans(const SchoolSpec& s, const SchoolType& t)
     return plans;
 }
 
-int teachingLoad(const SchoolSpec& s, const std::vector<GradePlan>& plans)
+int teachingLoad(const SchoolParams& s, const std::vector<GradePlan>& plans)
 {
     int load = 0;
     for (const GradePlan& p : plans)
@@ -158,14 +158,14 @@ int teachingLoad(const SchoolSpec& s, const std::vector<GradePlan>& plans)
 
 // The most lessons a week a teacher may have on average: no more than a believable load, and a share of
 // the teaching cells that leaves the scheduler room to move.
-double heaviestAverageLoad(const SchoolSpec& s)
+double heaviestAverageLoad(const SchoolParams& s)
 {
     return std::min(18.0, kRoomShare * (s.morningPeriods + s.afternoonPeriods) * s.days);
 }
 
 // The most lessons a week one teacher gets: a believable load that fits the teaching cells with room to
 // move.
-double heaviestLoad(const SchoolSpec& s)
+double heaviestLoad(const SchoolParams& s)
 {
     return std::min(24.0, 0.8 * (s.morningPeriods + s.afternoonPeriods) * s.days);
 }
@@ -179,7 +179,7 @@ int taughtCourses(const std::vector<GradePlan>& plans)
     return n;
 }
 
-int classCourseCount(const SchoolSpec& s, const std::vector<GradePlan>& plans)
+int classCourseCount(const SchoolParams& s, const std::vector<GradePlan>& plans)
 {
     int n = 0;
     for (const GradePlan& p : plans)
@@ -190,7 +190,7 @@ int classCourseCount(const SchoolSpec& s, const std::vector<GradePlan>& plans)
 
 // ---- Drawing ----------------------------------------------------------------------------------------------
 
-// Draws from the spec's seed. Only the engine's own sequence is used, so that a seed gives the same school
+// Draws from the params's seed. Only the engine's own sequence is used, so that a seed gives the same school
 // with every standard library.
 class Draw {
 public:
@@ -225,11 +225,11 @@ struct TeacherPlan {
 
 class Builder {
 public:
-    Builder(const SchoolSpec& spec, const SchoolType& type)
-        : m_spec(spec)
+    Builder(const SchoolParams& params, const SchoolType& type)
+        : m_params(params)
         , m_type(type)
-        , m_draw(spec.seed)
-        , m_plans(weekPlans(spec, type))
+        , m_draw(params.seed)
+        , m_plans(weekPlans(params, type))
     {
     }
 
@@ -255,30 +255,30 @@ public:
 
 private:
     int taughtCourseCode(std::size_t index) const { return m_courseCode[index]; }
-    int teachingPeriods() const { return m_spec.morningPeriods + m_spec.afternoonPeriods; }
-    int lastGrade() const { return m_type.firstGrade + gradesWithClasses(m_spec, m_type) - 1; }
+    int teachingPeriods() const { return m_params.morningPeriods + m_params.afternoonPeriods; }
+    int lastGrade() const { return m_type.firstGrade + gradesWithClasses(m_params, m_type) - 1; }
 
     void makeFrame()
     {
-        gSchoolType = m_spec.schoolType;
+        gSchoolType = m_params.schoolType;
         static const char16_t* const cities[] = { u"临江", u"青川", u"南屏", u"白沙", u"东阳", u"西岭",
             u"云溪", u"石桥", u"北湖", u"梅山", u"清河", u"枫林" };
         const QString city = QString::fromUtf16(cities[m_draw.below(static_cast<int>(std::size(cities)))]);
         const QChar numeral(kNumerals[m_draw.below(9)]);
         gSchoolFullName = city + QStringLiteral("市第") + numeral + QString::fromUtf16(m_type.nameEnd);
         gSchoolShortName
-            = city + numeral + (m_spec.schoolType == 7 ? QStringLiteral("小") : QStringLiteral("中"));
+            = city + numeral + (m_params.schoolType == 7 ? QStringLiteral("小") : QStringLiteral("中"));
         gTermStartDate = QStringLiteral("2025/ 9/ 1");
         gSchoolYearStartDate = gTermStartDate; // a term that starts in September starts the school year
 
         gFirstWeekday = 1;
-        gLastWeekday = gRegularLastWeekday = m_spec.days;
-        gDaysPerWeek = m_spec.days;
+        gLastWeekday = gRegularLastWeekday = m_params.days;
+        gDaysPerWeek = m_params.days;
         BuildWeekdayNames();
-        gPeriodsPerDay = m_spec.periodsPerDay();
-        gMorningPeriods = m_spec.morningPeriods;
-        gAfternoonPeriods = m_spec.afternoonPeriods;
-        gEveningPeriods = m_spec.eveningPeriods;
+        gPeriodsPerDay = m_params.periodsPerDay();
+        gMorningPeriods = m_params.morningPeriods;
+        gAfternoonPeriods = m_params.afternoonPeriods;
+        gEveningPeriods = m_params.eveningPeriods;
         gRegularFirstPeriod = 1;
         gRegularLastPeriod = gPeriodsPerDay;
         gMakeUpSeparate = 0;
@@ -290,8 +290,8 @@ private:
         auto clock = [](int minutes) {
             return QString::number(minutes / 60) + QLatin1Char(':') + Code(minutes % 60, 2);
         };
-        const std::pair<int, int> parts[] = { { m_spec.morningPeriods, 8 * 60 },
-            { m_spec.afternoonPeriods, 14 * 60 }, { m_spec.eveningPeriods, 19 * 60 } };
+        const std::pair<int, int> parts[] = { { m_params.morningPeriods, 8 * 60 },
+            { m_params.afternoonPeriods, 14 * 60 }, { m_params.eveningPeriods, 19 * 60 } };
         int p = 1;
         for (const auto& [count, start] : parts) {
             int m = start;
@@ -357,7 +357,7 @@ private:
     void makeLessons()
     {
         for (const GradePlan& p : m_plans)
-            for (int l = 1; l <= m_spec.classesPerGrade; ++l)
+            for (int l = 1; l <= m_params.classesPerGrade; ++l)
                 for (std::size_t i = 0; i < p.weekly.size(); ++i)
                     if (p.weekly[i] > 0)
                         m_lessons.push_back({ p.grade, l, taughtCourseCode(i), p.weekly[i] });
@@ -368,7 +368,7 @@ private:
     // gets more than the heaviest believable load.
     void allocateTeachers()
     {
-        const int count = TeacherCountFor(m_spec);
+        const int count = TeacherCountFor(m_params);
         std::map<int, std::vector<int>> byCourse; // course -> indexes into lessons, in grade and class order
         std::map<int, int> load;
         int total = 0;
@@ -378,7 +378,7 @@ private:
             total += m_lessons[i].weekly;
         }
         const double average = static_cast<double>(total) / count;
-        const double cap = heaviestLoad(m_spec);
+        const double cap = heaviestLoad(m_params);
         // A course's own teachers share its lessons in whole classes, so one may get half a class more than
         // the even share: the share stays below the cap by that much.
         auto fewestOwn = [&](int course) { return static_cast<int>(std::ceil(load[course] / (cap - 4))); };
@@ -540,7 +540,7 @@ private:
         gFirstGrade = m_type.firstGrade;
         gLastGrade = m_type.lastGrade;
         gGradeCount = gLastGrade - gFirstGrade + 1;
-        gMaxClassesPerGrade = m_spec.classesPerGrade;
+        gMaxClassesPerGrade = m_params.classesPerGrade;
         gTotalClassCount = 0;
         const Bounds grades { gFirstGrade, gLastGrade }, classes { 1, gMaxClassesPerGrade };
         gClassNames.redim({ grades, classes });
@@ -549,11 +549,11 @@ private:
         gClassScheduled.redim({ grades, classes });
         gClassNameWidth = 0;
         for (int g = gFirstGrade; g <= lastGrade(); ++g) {
-            gClassesPerGrade[g] = m_spec.classesPerGrade;
+            gClassesPerGrade[g] = m_params.classesPerGrade;
             gGradeNames[g] = gradeName(g);
-            gTotalClassCount += m_spec.classesPerGrade;
+            gTotalClassCount += m_params.classesPerGrade;
             gHighestClassGrade = g;
-            for (int l = 1; l <= m_spec.classesPerGrade; ++l) {
+            for (int l = 1; l <= m_params.classesPerGrade; ++l) {
                 gClassNames(g, l)
                     = gGradeNames[g] + DigitsToFullWidth(QString::number(l)) + QStringLiteral("班");
                 gClassNameWidth = std::max(gClassNameWidth, static_cast<int>(gClassNames(g, l).size()));
@@ -561,7 +561,7 @@ private:
             }
         }
         for (int g = gFirstGrade; g <= lastGrade(); ++g)
-            for (int l = 1; l <= m_spec.classesPerGrade; ++l)
+            for (int l = 1; l <= m_params.classesPerGrade; ++l)
                 gClassNames(g, l) = PadToClassNameWidth(gClassNames(g, l));
         gPrintClassNameWidth = gClassNameWidth;
         gConditionsReadState[0] = lastGrade() - gFirstGrade + 1;
@@ -574,7 +574,7 @@ private:
     {
         std::vector<std::pair<int, int>> classes;
         for (int g = gFirstGrade; g <= lastGrade(); ++g)
-            for (int l = 1; l <= m_spec.classesPerGrade; ++l)
+            for (int l = 1; l <= m_params.classesPerGrade; ++l)
                 classes.emplace_back(g, l);
         m_draw.shuffle(classes);
         const int mainCourses[] = { code(u"语文"), code(u"数学"), code(u"英语") };
@@ -650,7 +650,7 @@ private:
                 if (x.course == course)
                     load += x.weekly;
             const int cells
-                = static_cast<int>(gCoursePeriodMask[course].count(QLatin1Char('1'))) * m_spec.days;
+                = static_cast<int>(gCoursePeriodMask[course].count(QLatin1Char('1'))) * m_params.days;
             wanted.push_back(
                 { &r, course, std::max(1, static_cast<int>(std::ceil(load / (kRoomShare * cells)))) });
         }
@@ -721,14 +721,14 @@ private:
         // Main subjects in the morning, a double lesson of mathematics for the top grade, 语文 at least
         // once as a double lesson but 英语 at most once, a limit on physical education at one time, and
         // sciences and humanities kept apart on their days.
-        if (m_spec.morningPeriods >= 2) {
-            addRule(1, code(u"语文"), m_spec.morningPeriods);
-            addRule(1, code(u"数学"), m_spec.morningPeriods);
+        if (m_params.morningPeriods >= 2) {
+            addRule(1, code(u"语文"), m_params.morningPeriods);
+            addRule(1, code(u"数学"), m_params.morningPeriods);
         }
         addRule(2, code(u"英语"), 2);
         if (m_plans.back().weekly[courseIndex(u"数学")] >= 2)
             addRule(3, code(u"数学"), 2);
-        addRule(5, code(u"体育"), std::max(2, (m_spec.classesPerGrade + 1) / 2));
+        addRule(5, code(u"体育"), std::max(2, (m_params.classesPerGrade + 1) / 2));
         addPair(8, code(u"物理"), code(u"化学"));
         addPair(8, code(u"历史"), code(u"地理"));
         gChineseDoubleLesson = 1;
@@ -785,7 +785,7 @@ private:
         gUnifiedLessonScopes.redim({ { 1, 1 } });
         gUnifiedLessons(1, 1) = QStringLiteral("5");
         gUnifiedLessons(2, 1) = QStringLiteral("0000");
-        gUnifiedLessons(3, 1) = Code(m_spec.days, 2) + Code(lastTeaching, 2);
+        gUnifiedLessons(3, 1) = Code(m_params.days, 2) + Code(lastTeaching, 2);
         gUnifiedLessons(4, 1) = Code(m_meetingCode, 3);
         gUnifiedLessons(5, 1) = QString::fromUtf16(conditionsfile::kHeadTeachers);
         gUnifiedLessons(6, 1) = QStringLiteral("000");
@@ -794,17 +794,17 @@ private:
 
         gTeacherBlockCount = 0;
         const QString some = QStringLiteral("非全体");
-        if (m_spec.afternoonPeriods >= 2) {
+        if (m_params.afternoonPeriods >= 2) {
             int day = 2;
             for (const char16_t* course : { u"语文", u"数学", u"英语" }) {
                 const std::vector<int> group = teachersOfGroup(code(course));
-                if (day < m_spec.days && !group.empty())
+                if (day < m_params.days && !group.empty())
                     addBlock(dayPeriods(day, lastTeaching - 1, lastTeaching), QStringLiteral("教研活动"),
                         some, packed(group));
                 ++day;
             }
         }
-        if (m_spec.days >= 2)
+        if (m_params.days >= 2)
             addBlock(dayPeriods(1, lastTeaching, lastTeaching), QStringLiteral("班主任会议"),
                 QString::fromUtf16(conditionsfile::kAllHeadTeachers), QStringLiteral("0"));
 
@@ -815,8 +815,8 @@ private:
                 free.push_back(static_cast<int>(k));
         std::stable_sort(free.begin(), free.end(), [&](int a, int b) { return load(a) < load(b); });
         const int requests = std::clamp(gTeacherCount / 15, 1, 4);
-        for (int r = 0; r < requests && r < static_cast<int>(free.size()) && m_spec.days >= 2; ++r)
-            addBlock(dayPeriods(1 + m_draw.below(m_spec.days - 1), 1, m_spec.morningPeriods),
+        for (int r = 0; r < requests && r < static_cast<int>(free.size()) && m_params.days >= 2; ++r)
+            addBlock(dayPeriods(1 + m_draw.below(m_params.days - 1), 1, m_params.morningPeriods),
                 QStringLiteral("教师要求不排"), some, Code(free[static_cast<std::size_t>(r)], 3));
 
         // Special requirements: a few teachers who should not teach both the last morning and the first
@@ -834,13 +834,13 @@ private:
             for (std::size_t p = 0; p < everyone.size(); ++p)
                 gTeacherRuleMembers(list, static_cast<int>(p) + 1) = everyone[p];
         };
-        if (m_spec.morningPeriods > 0 && m_spec.afternoonPeriods > 0)
+        if (m_params.morningPeriods > 0 && m_params.afternoonPeriods > 0)
             pickList(1);
-        if (m_spec.afternoonPeriods > 0 && m_spec.eveningPeriods > 0)
+        if (m_params.afternoonPeriods > 0 && m_params.eveningPeriods > 0)
             pickList(2);
 
         gTeacherPairsNotMorningLast = gTeacherPairsNotSamePeriod = 0;
-        const int cells = teachingPeriods() * m_spec.days;
+        const int cells = teachingPeriods() * m_params.days;
         auto pickPair = [&](IntArray2& table, int& count, bool light) {
             for (int attempt = 0; attempt < 50 && count == 0; ++attempt) {
                 const int a = m_draw.between(1, all), b = m_draw.between(1, all);
@@ -866,7 +866,7 @@ private:
             heaviest = std::max(heaviest, m_teachers[k].load);
         // A day's limit a little above the heaviest teacher's daily share, evening excluded.
         gTeacherDailyLessonLimit
-            = std::min(std::max((heaviest + m_spec.days - 1) / m_spec.days + 1, 4), teachingPeriods());
+            = std::min(std::max((heaviest + m_params.days - 1) / m_params.days + 1, 4), teachingPeriods());
         gHeadTeacherEdgeLessons[0] = gHeadTeacherEdgeLessons[1] = 0;
     }
 
@@ -875,7 +875,7 @@ private:
     bool isHeadTeacher(int teacher) const
     {
         for (int g = gFirstGrade; g <= lastGrade(); ++g)
-            for (int l = 1; l <= m_spec.classesPerGrade; ++l)
+            for (int l = 1; l <= m_params.classesPerGrade; ++l)
                 if (gHeadTeacher(g, l) == teacher)
                     return true;
         return false;
@@ -886,7 +886,7 @@ private:
         ResizeClassDataTables();
         std::map<std::pair<int, int>, int> selfStudy;
         for (const GradePlan& p : m_plans)
-            for (int l = 1; l <= m_spec.classesPerGrade; ++l)
+            for (int l = 1; l <= m_params.classesPerGrade; ++l)
                 selfStudy[{ p.grade, l }] = p.selfStudy;
         auto addRow = [](int g, int l, int course, int teacher, int weekly, int room) {
             const int n = ++gClassCourseCount(g, l);
@@ -906,7 +906,7 @@ private:
             if (n > 0)
                 addRow(gl.first, gl.second, m_selfStudyCode, 0, n, 0);
         for (int g = gFirstGrade; g <= lastGrade(); ++g)
-            for (int l = 1; l <= m_spec.classesPerGrade; ++l) {
+            for (int l = 1; l <= m_params.classesPerGrade; ++l) {
                 gClassScheduleOrder(g, l) = 2;
                 gClassDataFinished(g, l) = 1;
             }
@@ -925,7 +925,7 @@ private:
         gTimetableFilePeriods = gPeriodsPerDay;
     }
 
-    const SchoolSpec& m_spec;
+    const SchoolParams& m_params;
     const SchoolType& m_type;
     Draw m_draw;
     std::vector<GradePlan> m_plans;
@@ -943,7 +943,7 @@ QString problemText(const QStringList& problems)
 
 } // namespace
 
-bool ParsePeriods(const QString& text, SchoolSpec& spec)
+bool ParsePeriods(const QString& text, SchoolParams& params)
 {
     const QStringList parts = text.split(QLatin1Char('+'));
     std::vector<int> n;
@@ -955,82 +955,82 @@ bool ParsePeriods(const QString& text, SchoolSpec& spec)
         n.push_back(v);
     }
     if (n.size() == 1) {
-        spec.morningPeriods = std::min((n[0] + 1) / 2, 5);
-        spec.afternoonPeriods = std::min(n[0] - spec.morningPeriods, 4);
-        spec.eveningPeriods = n[0] - spec.morningPeriods - spec.afternoonPeriods;
+        params.morningPeriods = std::min((n[0] + 1) / 2, 5);
+        params.afternoonPeriods = std::min(n[0] - params.morningPeriods, 4);
+        params.eveningPeriods = n[0] - params.morningPeriods - params.afternoonPeriods;
         return true;
     }
     if (n.size() > 3)
         return false;
-    spec.morningPeriods = n[0];
-    spec.afternoonPeriods = n[1];
-    spec.eveningPeriods = n.size() == 3 ? n[2] : 0;
+    params.morningPeriods = n[0];
+    params.afternoonPeriods = n[1];
+    params.eveningPeriods = n.size() == 3 ? n[2] : 0;
     return true;
 }
 
-int TeacherCountFor(const SchoolSpec& spec)
+int TeacherCountFor(const SchoolParams& params)
 {
-    if (spec.teachers > 0)
-        return spec.teachers;
-    const SchoolType* type = schoolType(spec.schoolType);
-    if (!type || spec.days < 1 || spec.classesPerGrade < 1)
+    if (params.teachers > 0)
+        return params.teachers;
+    const SchoolType* type = schoolType(params.schoolType);
+    if (!type || params.days < 1 || params.classesPerGrade < 1)
         return 0;
-    const std::vector<GradePlan> plans = weekPlans(spec, *type);
-    const int classes = static_cast<int>(plans.size()) * spec.classesPerGrade;
-    const double load = teachingLoad(spec, plans);
+    const std::vector<GradePlan> plans = weekPlans(params, *type);
+    const int classes = static_cast<int>(plans.size()) * params.classesPerGrade;
+    const double load = teachingLoad(params, plans);
     const int automatic = std::max({ static_cast<int>(std::lround(load / kLessonsPerTeacher)),
-        static_cast<int>(std::ceil(load / heaviestAverageLoad(spec))), (taughtCourses(plans) + 1) / 2 });
-    return std::clamp(automatic, classes, std::max(classes, classCourseCount(spec, plans)));
+        static_cast<int>(std::ceil(load / heaviestAverageLoad(params))), (taughtCourses(plans) + 1) / 2 });
+    return std::clamp(automatic, classes, std::max(classes, classCourseCount(params, plans)));
 }
 
-QStringList SpecProblems(const SchoolSpec& spec)
+QStringList ParamProblems(const SchoolParams& params)
 {
     QStringList problems;
-    const SchoolType* type = schoolType(spec.schoolType);
+    const SchoolType* type = schoolType(params.schoolType);
     if (!type) {
         problems << QStringLiteral(
             "学校类型%1不能生成，可用的类型：2 完全中学，3 高级中学，4 初级中学，7 小学，"
             "8 九年制学校，9 十二年制学校。")
-                        .arg(spec.schoolType);
+                        .arg(params.schoolType);
         return problems;
     }
     const int span = type->lastGrade - type->firstGrade + 1;
-    if (spec.grades < 0 || spec.grades > span)
+    if (params.grades < 0 || params.grades > span)
         problems
-            << QStringLiteral("年级数%1不在1和%2之间（这类学校有%2个年级）。").arg(spec.grades).arg(span);
-    if (spec.classesPerGrade < 1 || spec.classesPerGrade > kMaxClassesPerGrade)
+            << QStringLiteral("年级数%1不在1和%2之间（这类学校有%2个年级）。").arg(params.grades).arg(span);
+    if (params.classesPerGrade < 1 || params.classesPerGrade > kMaxClassesPerGrade)
         problems << QStringLiteral("每个年级的班级数%1不在1和%2之间。")
-                        .arg(spec.classesPerGrade)
+                        .arg(params.classesPerGrade)
                         .arg(kMaxClassesPerGrade);
-    if (spec.days < 1 || spec.days > 7)
-        problems << QStringLiteral("每周天数%1不在1和7之间。").arg(spec.days);
-    if (spec.morningPeriods < 1 || spec.afternoonPeriods < 0 || spec.eveningPeriods < 0
-        || spec.periodsPerDay() > kMaxPeriodIndex)
+    if (params.days < 1 || params.days > 7)
+        problems << QStringLiteral("每周天数%1不在1和7之间。").arg(params.days);
+    if (params.morningPeriods < 1 || params.afternoonPeriods < 0 || params.eveningPeriods < 0
+        || params.periodsPerDay() > kMaxPeriodIndex)
         problems << QStringLiteral("每天节数（上午%1，下午%2，晚上%3）不合理：上午至少1节，全天最多%4节。")
-                        .arg(spec.morningPeriods)
-                        .arg(spec.afternoonPeriods)
-                        .arg(spec.eveningPeriods)
+                        .arg(params.morningPeriods)
+                        .arg(params.afternoonPeriods)
+                        .arg(params.eveningPeriods)
                         .arg(kMaxPeriodIndex);
-    else if (spec.days >= 1 && (spec.morningPeriods + spec.afternoonPeriods) * spec.days < kMinTeachingCells)
+    else if (params.days >= 1 && (params.morningPeriods + params.afternoonPeriods) * params.days < kMinTeachingCells)
         problems << QStringLiteral("每周上午和下午只有%1节，放不下课程，至少要%2节。")
-                        .arg((spec.morningPeriods + spec.afternoonPeriods) * spec.days)
+                        .arg((params.morningPeriods + params.afternoonPeriods) * params.days)
                         .arg(kMinTeachingCells);
     if (!problems.isEmpty())
         return problems;
 
-    const std::vector<GradePlan> plans = weekPlans(spec, *type);
-    const int classes = static_cast<int>(plans.size()) * spec.classesPerGrade;
-    const int load = teachingLoad(spec, plans);
-    const int teachers = TeacherCountFor(spec);
-    const double heaviest = heaviestAverageLoad(spec);
+    const std::vector<GradePlan> plans = weekPlans(params, *type);
+    const int classes = static_cast<int>(plans.size()) * params.classesPerGrade;
+    const int load = teachingLoad(params, plans);
+    const int teachers = TeacherCountFor(params);
+    const double heaviest = heaviestAverageLoad(params);
     if (teachers > kMaxTeachers)
         problems << QStringLiteral("教师人数%1大于%2。").arg(teachers).arg(kMaxTeachers);
     else if (teachers < classes)
         problems << QStringLiteral("教师人数%1少于班级数%2：每班要有一位班主任。").arg(teachers).arg(classes);
-    else if (teachers > classCourseCount(spec, plans))
+    else if (teachers > classCourseCount(params, plans))
         problems << QStringLiteral("教师人数%1太多：全校只有%2个班级课程，有的教师会没有课。")
                         .arg(teachers)
-                        .arg(classCourseCount(spec, plans));
+                        .arg(classCourseCount(params, plans));
     else if (2 * teachers < taughtCourses(plans))
         problems << QStringLiteral("教师人数%1太少：全校教%2门课程，每人最多教两门。")
                         .arg(teachers)
@@ -1043,20 +1043,20 @@ QStringList SpecProblems(const SchoolSpec& spec)
     return problems;
 }
 
-QStringList BuildSchool(const SchoolSpec& spec)
+QStringList BuildSchool(const SchoolParams& params)
 {
-    QStringList problems = SpecProblems(spec);
+    QStringList problems = ParamProblems(params);
     if (!problems.isEmpty()) {
         ResetModel();
         return problems;
     }
-    Builder(spec, *schoolType(spec.schoolType)).build();
+    Builder(params, *schoolType(params.schoolType)).build();
     return {};
 }
 
-bool GenerateSchool(const SchoolSpec& spec, const QString& basePath, QString* error)
+bool GenerateSchool(const SchoolParams& params, const QString& basePath, QString* error)
 {
-    const QStringList problems = BuildSchool(spec);
+    const QStringList problems = BuildSchool(params);
     if (!problems.isEmpty()) {
         if (error)
             *error = problemText(problems);

@@ -7,8 +7,8 @@
 
 namespace schoolgen {
 
-// What kind of school to make. Every value is checked by SpecProblems before anything is built.
-struct SchoolSpec {
+// What kind of school to make. Every value is checked by ParamProblems before anything is built.
+struct SchoolParams {
     // gSchoolType: 2 完全中学, 3 高级中学, 4 初级中学, 7 小学, 8 九年制学校, 9 十二年制学校.
     int schoolType = 4;
     // Grades that have classes, counted from the lowest grade of the type; 0 takes every grade of the type.
@@ -26,22 +26,22 @@ struct SchoolSpec {
 };
 
 // Reads "8" (split into morning and afternoon, the rest evening) or "4+4" or "4+4+2" (morning, afternoon,
-// evening) into the spec; false when the text is neither.
-bool ParsePeriods(const QString& text, SchoolSpec& spec);
+// evening) into the params; false when the text is neither.
+bool ParsePeriods(const QString& text, SchoolParams& params);
 
-// The teachers an automatic count gives the spec (its own count when it has one).
-int TeacherCountFor(const SchoolSpec& spec);
+// The teachers an automatic count gives the params (its own count when it has one).
+int TeacherCountFor(const SchoolParams& params);
 
-// Why the spec cannot be made, one line each; empty when it can.
-QStringList SpecProblems(const SchoolSpec& spec);
+// Why the params cannot be made, one line each; empty when it can.
+QStringList ParamProblems(const SchoolParams& params);
 
-// Replaces the model by the school of the spec, in the form the readers leave it after reading its files:
+// Replaces the model by the school of the params, in the form the readers leave it after reading its files:
 // teachers with abbreviations, the whole-school conditions and complete class data. Nothing is written.
-// Returns SpecProblems when the spec cannot be made (the model is then reset).
-QStringList BuildSchool(const SchoolSpec& spec);
+// Returns ParamProblems when the params cannot be made (the model is then reset).
+QStringList BuildSchool(const SchoolParams& params);
 
 // Builds the school and writes the marker, teacher-name, conditions and class-data files at basePath.
-// False, with the reason in error, when the spec cannot be made or a file cannot be written.
-bool GenerateSchool(const SchoolSpec& spec, const QString& basePath, QString* error = nullptr);
+// False, with the reason in error, when the params cannot be made or a file cannot be written.
+bool GenerateSchool(const SchoolParams& params, const QString& basePath, QString* error = nullptr);
 
 } // namespace schoolgen

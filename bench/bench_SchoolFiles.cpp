@@ -23,9 +23,9 @@ using namespace Module1;
 
 // 6 classes: a junior school of 3 grades × 2; 24: a junior and senior school of 6 grades × 4; 60: the same
 // with 10 classes a grade and 150 teachers. All of 5 days × 8 periods.
-schoolgen::SchoolSpec specFor(int classes)
+schoolgen::SchoolParams paramsFor(int classes)
 {
-    schoolgen::SchoolSpec s;
+    schoolgen::SchoolParams s;
     s.seed = 7;
     if (classes == 6) {
         s.schoolType = 4, s.classesPerGrade = 2, s.teachers = 18;
@@ -64,7 +64,7 @@ struct SchoolFiles {
         base = dir.filePath(QStringLiteral("校"));
         out = dir.filePath(QStringLiteral("out/校"));
         QDir().mkpath(dir.filePath(QStringLiteral("out")));
-        ok = schoolgen::GenerateSchool(specFor(classes), base);
+        ok = schoolgen::GenerateSchool(paramsFor(classes), base);
         schoolgen::FillTimetableInRowOrder();
         ok = ok && SaveTimetableFile().ok();
         lessons = 0;

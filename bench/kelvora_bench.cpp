@@ -101,7 +101,7 @@ QString basePathOf(const QString& argument)
 
 int generate(const QStringList& args)
 {
-    schoolgen::SchoolSpec spec;
+    schoolgen::SchoolParams params;
     bool periodsGiven = false;
     QString outBase;
     for (int i = 0; i < args.size(); ++i) {
@@ -117,19 +117,19 @@ int generate(const QStringList& args)
         const QString value = args[++i];
         bool ok = true;
         if (a == QStringLiteral("--type"))
-            spec.schoolType = value.toInt(&ok);
+            params.schoolType = value.toInt(&ok);
         else if (a == QStringLiteral("--grades"))
-            spec.grades = value.toInt(&ok);
+            params.grades = value.toInt(&ok);
         else if (a == QStringLiteral("--classes"))
-            spec.classesPerGrade = value.toInt(&ok);
+            params.classesPerGrade = value.toInt(&ok);
         else if (a == QStringLiteral("--teachers"))
-            spec.teachers = value.toInt(&ok);
+            params.teachers = value.toInt(&ok);
         else if (a == QStringLiteral("--days"))
-            spec.days = value.toInt(&ok);
+            params.days = value.toInt(&ok);
         else if (a == QStringLiteral("--periods"))
-            ok = periodsGiven = schoolgen::ParsePeriods(value, spec);
+            ok = periodsGiven = schoolgen::ParsePeriods(value, params);
         else if (a == QStringLiteral("--seed"))
-            spec.seed = value.toUInt(&ok);
+            params.seed = value.toUInt(&ok);
         else
             ok = false;
         if (!ok) {
@@ -139,11 +139,11 @@ int generate(const QStringList& args)
     }
     if (outBase.isEmpty())
         return usage();
-    if (!periodsGiven && spec.schoolType == 7)
-        schoolgen::ParsePeriods(QStringLiteral("4+2"), spec);
+    if (!periodsGiven && params.schoolType == 7)
+        schoolgen::ParsePeriods(QStringLiteral("4+2"), params);
 
     QString error;
-    if (!schoolgen::GenerateSchool(spec, basePathOf(outBase), &error)) {
+    if (!schoolgen::GenerateSchool(params, basePathOf(outBase), &error)) {
         err(error);
         return kExitFailed;
     }

@@ -13,7 +13,7 @@
 #include <set>
 
 using namespace Module1;
-using schoolgen::SchoolSpec;
+using schoolgen::SchoolParams;
 
 namespace {
 
@@ -26,8 +26,8 @@ QByteArray bytesOf(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// Names the spec in failure output.
-std::string describe(const SchoolSpec& s)
+// Names the params in failure output.
+std::string describe(const SchoolParams& s)
 {
     return QStringLiteral("type %1, %2 grades × %3 classes, %4 teachers, %5 days × %6+%7+%8, seed %9")
         .arg(s.schoolType)
@@ -42,10 +42,10 @@ std::string describe(const SchoolSpec& s)
         .toStdString();
 }
 
-SchoolSpec spec(int type, int grades, int classes, int teachers = 0, int days = 5, int morning = 4,
+SchoolParams params(int type, int grades, int classes, int teachers = 0, int days = 5, int morning = 4,
     int afternoon = 4, int evening = 0)
 {
-    SchoolSpec s;
+    SchoolParams s;
     s.schoolType = type;
     s.grades = grades;
     s.classesPerGrade = classes;
@@ -85,7 +85,7 @@ protected:
     }
 
     // What a school must hold, checked on the model as the readers filled it.
-    void expectBelievableSchool(const SchoolSpec& s)
+    void expectBelievableSchool(const SchoolParams& s)
     {
         const int classes = gTotalClassCount;
         EXPECT_EQ(gClassesWithDataCount, classes) << "every class's lessons fill its week exactly";
@@ -137,16 +137,16 @@ protected:
 
 TEST_F(SchoolGeneratorTest, SchoolsReadWithoutQuestionsHoldASchoolAndSurviveReadAndWrite)
 {
-    const SchoolSpec specs[] = {
-        spec(4, 3, 1), // the smallest junior school: second courses, few teachers
-        spec(4, 3, 2, 18), spec(2, 6, 1), // junior and senior grades in one school
-        spec(3, 3, 2, 0, 6, 4, 4, 2), // six days, evening self-study
-        spec(7, 2, 2, 0, 5, 4, 2), // primary grades 1 and 2, a short afternoon
-        spec(9, 0, 1, 0, 5, 4, 3), // every grade of a twelve-year school, one class each
-        spec(4, 3, 3, 0, 5, 2, 2, 1), // a week too small for the curriculum: lessons are cut
+    const SchoolParams paramSets[] = {
+        params(4, 3, 1), // the smallest junior school: second courses, few teachers
+        params(4, 3, 2, 18), params(2, 6, 1), // junior and senior grades in one school
+        params(3, 3, 2, 0, 6, 4, 4, 2), // six days, evening self-study
+        params(7, 2, 2, 0, 5, 4, 2), // primary grades 1 and 2, a short afternoon
+        params(9, 0, 1, 0, 5, 4, 3), // every grade of a twelve-year school, one class each
+        params(4, 3, 3, 0, 5, 2, 2, 1), // a week too small for the curriculum: lessons are cut
     };
     int round = 0;
-    for (const SchoolSpec& s : specs) {
+    for (const SchoolParams& s : paramSets) {
         SCOPED_TRACE(describe(s));
         const QString folder = QString::number(++round);
         const QString made = base(folder + QStringLiteral("a"));
@@ -173,7 +173,7 @@ TEST_F(SchoolGeneratorTest, SchoolsReadWithoutQuestionsHoldASchoolAndSurviveRead
 
 TEST_F(SchoolGeneratorTest, TheSeedDecidesTheSchool)
 {
-    SchoolSpec s = spec(4, 3, 2);
+    SchoolParams s = params(4, 3, 2);
     s.seed = 41;
     ASSERT_TRUE(schoolgen::GenerateSchool(s, base(QStringLiteral("a"))));
     ASSERT_TRUE(schoolgen::GenerateSchool(s, base(QStringLiteral("b"))));
@@ -187,25 +187,25 @@ TEST_F(SchoolGeneratorTest, TheSeedDecidesTheSchool)
 TEST_F(SchoolGeneratorTest, RefusesSchoolsItCannotMakeAndWritesNothing)
 {
     const struct {
-        SchoolSpec spec;
+        SchoolParams params;
         const char* says;
     } cases[] = {
-        { spec(5, 0, 2), "学校类型5不能生成" },
-        { spec(4, 4, 2), "年级数4不在1和3之间" },
-        { spec(4, 3, 0), "班级数0不在1和92之间" },
-        { spec(4, 3, 2, 0, 8), "每周天数8不在1和7之间" },
-        { spec(4, 3, 2, 0, 5, 0, 4), "上午至少1节" },
-        { spec(4, 3, 2, 0, 5, 12, 6, 3), "全天最多20节" },
-        { spec(4, 3, 2, 0, 5, 2, 1, 5), "每周上午和下午只有15节" },
-        { spec(4, 3, 2, 5), "教师人数5少于班级数6" },
-        { spec(4, 3, 2, 500), "教师人数500太多" },
-        { spec(4, 3, 10, 31), "教师人数31太少" },
+        { params(5, 0, 2), "学校类型5不能生成" },
+        { params(4, 4, 2), "年级数4不在1和3之间" },
+        { params(4, 3, 0), "班级数0不在1和92之间" },
+        { params(4, 3, 2, 0, 8), "每周天数8不在1和7之间" },
+        { params(4, 3, 2, 0, 5, 0, 4), "上午至少1节" },
+        { params(4, 3, 2, 0, 5, 12, 6, 3), "全天最多20节" },
+        { params(4, 3, 2, 0, 5, 2, 1, 5), "每周上午和下午只有15节" },
+        { params(4, 3, 2, 5), "教师人数5少于班级数6" },
+        { params(4, 3, 2, 500), "教师人数500太多" },
+        { params(4, 3, 10, 31), "教师人数31太少" },
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(describe(c.spec));
+        SCOPED_TRACE(describe(c.params));
         const QString at = base(QStringLiteral("refused"));
         QString error;
-        EXPECT_FALSE(schoolgen::GenerateSchool(c.spec, at, &error));
+        EXPECT_FALSE(schoolgen::GenerateSchool(c.params, at, &error));
         EXPECT_TRUE(error.contains(QString::fromUtf8(c.says))) << error.toStdString();
         EXPECT_FALSE(QFile::exists(at + QStringLiteral("_Rm.txt")));
         EXPECT_EQ(gTeacherCount, 0) << "the model is left empty";
@@ -215,7 +215,7 @@ TEST_F(SchoolGeneratorTest, RefusesSchoolsItCannotMakeAndWritesNothing)
 TEST_F(SchoolGeneratorTest, ReadingTellsWhatIsMissingOrUnfinished)
 {
     const QString school = base(QStringLiteral("a"));
-    ASSERT_TRUE(schoolgen::GenerateSchool(spec(4, 3, 1), school));
+    ASSERT_TRUE(schoolgen::GenerateSchool(params(4, 3, 1), school));
     // 初二１班 loses a lesson of its first course: its week is no longer full.
     --gClassCourseData(1, 3, 8, 1);
     ASSERT_TRUE(SaveClassDataFile());
@@ -247,7 +247,7 @@ TEST_F(SchoolGeneratorTest, PeriodsOfTheDay)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        SchoolSpec s;
+        SchoolParams s;
         ASSERT_EQ(schoolgen::ParsePeriods(QString::fromUtf8(c.text), s), c.ok);
         if (!c.ok)
             continue;
@@ -257,12 +257,12 @@ TEST_F(SchoolGeneratorTest, PeriodsOfTheDay)
     }
 }
 
-// The demonstration school is the generator's own: made again from its spec it gives the files that are
+// The demonstration school is the generator's own: made again from its params it gives the files that are
 // kept, and they read without a question and write back unchanged.
 TEST_F(SchoolGeneratorTest, DemonstrationSchool)
 {
     const QString demo = QStringLiteral(KELVORA_DEMO_DIR "/demo");
-    SchoolSpec s = spec(4, 3, 6, 45);
+    SchoolParams s = params(4, 3, 6, 45);
     s.seed = 2025;
     ASSERT_TRUE(schoolgen::GenerateSchool(s, base(QStringLiteral("made"))));
     expectSameFiles(demo, base(QStringLiteral("made")), kSuffixes);
