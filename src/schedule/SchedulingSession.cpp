@@ -54,6 +54,8 @@ void DimensionSessionTables(SchedulingSession& session)
 
     session.mLessonsLeft.redim({ { 0, std::max(0, gCourseCount) } });
     session.mTeacherGrid.redim({ { 0, std::max({ 0, gTeacherArrayBound, gTeacherCount }) } });
+    // Slot 0 is the grid's own swaps; one more per parking place in use (at most 8).
+    session.mSwapReasons.redim({ { 0, kMaxDayIndex }, { 1, 20 }, { 0, std::clamp(gParkingCellCount, 0, 8) } });
 }
 
 } // namespace schedule

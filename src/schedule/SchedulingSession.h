@@ -91,6 +91,33 @@ struct SchedulingSession {
     int mTeacherGridsPaged = 0;
     // [weekday 0..15][period 0..20]: one class's week with a planned swap applied (the swap grading)
     std::array<std::array<QString, 21>, 16> mSwapPreviewWeek;
+
+    // ---- The swap state: two cells of the class shown, and who asks for their exchange -----------------
+    int mCurrentGrade = 0; // the class shown in the class grid
+    int mCurrentClass = 0;
+    int mSwapDay1 = 0; // the lesson to move (weekday 0: the lesson parked in place mSwapPeriod1)
+    int mSwapPeriod1 = 0;
+    int mSwapDay2 = 0; // the candidate cell
+    int mSwapPeriod2 = 0;
+    int mSwapTeacher1 = 0; // teachers and rooms of the two lessons; a teacher above 998 stands for the
+    int mSwapTeacher2 = 0; // several teachers of a unified lesson
+    int mSwapRoom1 = 0;
+    int mSwapRoom2 = 0;
+    int mJointTeacher1 = 0; // joint-teaching teachers of the two lessons' courses
+    int mJointTeacher2 = 0;
+    int mUnifiedLessonNo = 0; // unified lesson found at the candidate cell
+    QString mCellKind; // kind digit of the cell decoded last
+    // 0 ordinary exchange (manual swap, undo), 1 automatic conflict resolution, 2 the user moving what the
+    // automatic resolution left, 3 a parking place takes part
+    int mSwapContext = 0;
+    int mNextMustMoveDay = 0; // weekday of the must-move lesson the user selected, 0 none
+    int mParkingSlot = 0; // the parking place taking part, 0 none
+    // [weekday 0..15][period 1..20][parking place 0..gParkingCellCount]: a level digit ("0" impossible,
+    // "1" possible, "2" preferred, "3" possible but better not) followed by the reason shown to the user
+    platform::VbArray<QString, 3> mSwapReasons;
+    QString mParkingLog; // 8 digits per parking: weekday, period, grade, class of the cell left
+    int mCellTextColour = 0; // BGR text colour of graded cells
+    QString mSwapStateHint; // the swap state's standing hint
 };
 
 // Dimensions the session's tables from the model when the window loads: the same-period counts (all 0)

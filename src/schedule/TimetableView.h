@@ -70,6 +70,32 @@ public:
     // Called after a class is finished, the timetable saved and, in continuous scheduling, before the next
     // class is taken from the class box; the window refreshes its class box there.
     virtual void classFinished(int, int) { }
+
+    // ---- Redrawing after a swap, and the parking places ----------------------------------------------------
+    // Hide (Qbkbyc) and show again (Qbkbxs) all grids and parking places, so that a batch paints once.
+    virtual void Qbkbyc() { }
+    virtual void Qbkbxs() { }
+    // Writes one class-grid cell of class grade/cls (hidden while written); colour 0 = the grid's standard.
+    virtual void Xsbbk(int, int, int, int, int, const QString&, int) { }
+    // Marks the weekday headers of the class grid (Jcbjkbtttkjs) or a teacher grid (Jcjskbtttkjs) where
+    // a course repeats on one day.
+    virtual void Jcbjkbtttkjs(int, int, int) { }
+    virtual void Jcjskbtttkjs(int, int) { }
+    // The text a grid shows at that weekday and period.
+    virtual QString gridCellText(int, int, int) const { return {}; }
+    // Parking place 1..8: caption (parkingCaption above), background (BGR) and border style (1 selected).
+    virtual void setParkingCaption(int, const QString&) { }
+    virtual void setParkingBackColour(int, int) { }
+    virtual int parkingBorder(int) const { return 0; }
+    virtual void setParkingBorder(int, int) { }
+    // Shows (Lscfwzxs) or hides (Lscfwzyc) parking places 1..gParkingCellCount.
+    virtual void showParkingPlaces(bool) { }
+    // Redraws the class grid of class grade/cls with the text colours of the swap state left (Hfbbxs).
+    virtual void Hfbbxs(int, int) { }
+    // Shows the tip window of the operation wizard: its text, caption and place.
+    virtual void showWizardTip(const QString&, const QString&) { }
+    // Closes the floating timetable window when it is open.
+    virtual void closeFloatingWindow() { }
 };
 
 // A view that shows nothing: for building timetables while no window is on screen.

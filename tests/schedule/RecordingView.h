@@ -5,6 +5,7 @@
 
 #include <QRegularExpression>
 #include <QStringList>
+#include <array>
 #include <map>
 
 namespace testkit {
@@ -68,6 +69,66 @@ public:
     int listSelectedCount(ListBox box) const override { return selectedCount.at(box); }
     void setListIndex(ListBox box, int index) override { listIndex[box] = index; }
 
+    void Qbkbyc() override { calls << QStringLiteral("Qbkbyc"); }
+    void Qbkbxs() override { calls << QStringLiteral("Qbkbxs"); }
+    void Xsbbk(int grade, int cls, int weekday, int period, int back, const QString& text, int fore) override
+    {
+        calls << QStringLiteral("Xsbbk %1 %2 %3 %4 %5 %6 %7")
+                     .arg(grade)
+                     .arg(cls)
+                     .arg(weekday)
+                     .arg(period)
+                     .arg(back)
+                     .arg(text)
+                     .arg(fore);
+        cellTexts[{ 0, weekday, period }] = text;
+    }
+    void Jcbjkbtttkjs(int grade, int cls, int grid) override
+    {
+        calls << QStringLiteral("Jcbjkbtttkjs %1 %2 %3").arg(grade).arg(cls).arg(grid);
+    }
+    void Jcjskbtttkjs(int teacher, int grid) override
+    {
+        calls << QStringLiteral("Jcjskbtttkjs %1 %2").arg(teacher).arg(grid);
+    }
+    QString gridCellText(int grid, int weekday, int period) const override
+    {
+        const auto it = cellTexts.find({ grid, weekday, period });
+        return it == cellTexts.end() ? QString() : it->second;
+    }
+    QString parkingCaption(int k) const override
+    {
+        const auto it = parkingCaptions.find(k);
+        return it == parkingCaptions.end() ? QStringLiteral("暂时存放") + QString::number(k) : it->second;
+    }
+    void setParkingCaption(int k, const QString& text) override
+    {
+        calls << QStringLiteral("setParkingCaption %1 %2").arg(k).arg(text);
+        parkingCaptions[k] = text;
+    }
+    void setParkingBackColour(int k, int colour) override
+    {
+        calls << QStringLiteral("setParkingBackColour %1 %2").arg(k).arg(colour);
+        parkingBack[k] = colour;
+    }
+    int parkingBorder(int k) const override
+    {
+        const auto it = parkingBorders.find(k);
+        return it == parkingBorders.end() ? 0 : it->second;
+    }
+    void setParkingBorder(int k, int style) override
+    {
+        calls << QStringLiteral("setParkingBorder %1 %2").arg(k).arg(style);
+        parkingBorders[k] = style;
+    }
+    void showParkingPlaces(bool show) override { calls << QStringLiteral("showParkingPlaces %1").arg(show); }
+    void Hfbbxs(int grade, int cls) override { calls << QStringLiteral("Hfbbxs %1 %2").arg(grade).arg(cls); }
+    void showWizardTip(const QString& text, const QString& caption) override
+    {
+        calls << QStringLiteral("showWizardTip %1 %2").arg(caption, text);
+    }
+    void closeFloatingWindow() override { calls << QStringLiteral("closeFloatingWindow"); }
+
     // The calls whose line begins with the word.
     QStringList callsOf(const QString& word) const
     {
@@ -75,6 +136,11 @@ public:
     }
 
     QStringList calls;
+    // Grid cell texts written through Xsbbk (grid 0) or set by a test: [grid, weekday, period].
+    std::map<std::array<int, 3>, QString> cellTexts;
+    std::map<int, QString> parkingCaptions;
+    std::map<int, int> parkingBack;
+    std::map<int, int> parkingBorders;
     QStringList titles; // by grid index
     QString teacherSuffix; // what Bjkbnfjs appends
     std::map<ListBox, QStringList> lists { { ListBox::LstBj, {} }, { ListBox::LstKc, {} },
