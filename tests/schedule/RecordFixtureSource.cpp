@@ -1,0 +1,3 @@
+// The record tests' school (record paths, room names, finished classes), built into this test program as
+// well.
+#include "changes/RecordFixture.cpp"
