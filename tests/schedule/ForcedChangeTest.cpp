@@ -4,7 +4,9 @@
 #include "changes/RecordReplay.h"
 #include "core/CellCoding.h"
 #include "core/Model.h"
+#include "platform/Random.h"
 #include "schedule/ForcedChange.h"
+#include "schedule/LessonRemoval.h"
 
 #include <QFile>
 #include <functional>
@@ -403,4 +405,69 @@ TEST_F(TemporaryForcedChangeTest, AChangeWhoseRecordCannotBeStoredIsTakenBack)
     EXPECT_FALSE(recordFileExists());
     ASSERT_EQ(dialogs->prompts.size(), 1u);
     EXPECT_TRUE(dialogs->prompts[0].text.contains(QStringLiteral("没有保存文件的权限")));
+}
+
+// ---- Forced changes among other placings and removals ---------------------------------------------------
+
+TEST_F(ForcedChangeTest, TheTeacherAndRoomTimetablesStayThoseOfTheClassTimetable)
+{
+    // Rules that meet often in a small week, as in the store's own sequences, on two days.
+    setRuleList(1, { 1, 2 });
+    setRuleList(2, { 3 });
+    setMorningLastPairs({ { 1, 4 }, { 2, 4 } });
+    setSamePeriodPairs({ { 2, 5 }, { 5, 6 }, { 3, 6 } });
+    setJointTeaching({ { 7, 1, kMaths, 6 }, { 8, 2, kChinese, 4 }, { 7, 3, kComputing, 1 } });
+    setSamePeriodRules({ QStringLiteral("数学"), QStringLiteral("语文") }, { QStringLiteral("数学") });
+    for (int c = 0; c <= gCourseCount; ++c)
+        session.mLessonsLeft[c] = 1000;
+    gLastWeekday = 2;
+    gClassTimetable.redim({ { 1, 2 }, { 0, 2 }, { 0, 8 }, { 7, 8 }, { 0, 3 } });
+    gTeacherTimetable.redim({ { 1, 2 }, { 0, 2 }, { 0, 8 }, { 0, kTeachers + 2 } });
+    gRoomTimetable.redim({ { 1, 2 }, { 0, 2 }, { 0, 8 }, { 0, kRooms + 2 } });
+
+    platform::RandomGenerator random(20260902);
+    const auto draw = [&](int lo, int hi) { return platform::randomInteger(random, lo, hi); };
+    const std::pair<int, int> classes[] = { { 7, 1 }, { 7, 2 }, { 7, 3 }, { 8, 1 }, { 8, 2 } };
+    for (int sequence = 0; sequence < 6; ++sequence) {
+        startOver();
+        QStringList steps;
+        for (int step = 0; step < 60; ++step) {
+            const auto [grade, cls] = classes[draw(0, 4)];
+            const int day = draw(1, 2);
+            const int period = draw(3, 8);
+            const int course = draw(0, 3);
+            const int teacher = draw(0, kTeachers);
+            const int room = draw(0, kRooms);
+            const ClassCell cell = ParseClassCell(classCell(1, day, period, grade, cls));
+            const int action = draw(0, 3);
+            QString what;
+            if (action == 0 && cell.isFree()) {
+                place(grade, cls, day, period, course, teacher, room);
+                what = QStringLiteral("place");
+            } else if (action == 1 && !cell.isFree()) {
+                schedule::Scrbnjk(store, grade, cls, day, period, cell.course, cell.teacher, cell.room, 1);
+                what = QStringLiteral("remove by class");
+            } else if (action == 2 && !cell.isFree()) {
+                schedule::Scrs1jk(store, grade, cls, day, period, cell.course, cell.teacher, cell.room);
+                what = QStringLiteral("remove by teacher");
+            } else {
+                if (dialogs->allAnswersUsed())
+                    dialogs->answerYes();
+                ASSERT_TRUE(schedule::Xg(store, grade, cls, day, period, course, teacher, room));
+                what = QStringLiteral("force");
+            }
+            steps << QStringLiteral("%1 %2/%3 %4.%5 course %6 teacher %7 room %8")
+                         .arg(what)
+                         .arg(grade)
+                         .arg(cls)
+                         .arg(day)
+                         .arg(period)
+                         .arg(course)
+                         .arg(teacher)
+                         .arg(room);
+            const QString difference = testkit::DifferenceFromRebuild(store);
+            ASSERT_TRUE(difference.isEmpty()) << difference.toStdString() << "\nafter:\n"
+                                              << steps.join(QLatin1Char('\n')).toStdString();
+        }
+    }
 }

@@ -304,7 +304,7 @@ TEST_F(LessonRemovalTest, ByClassKeepsTheScheduledFlag)
 // ---- "人师" and "人室"
 // --------------------------------------------------------------------------------------
 
-class RemovalByTeacherTest : public LessonRemovalTest {
+class RemovalByTeacherOrRoomTest : public LessonRemovalTest {
 protected:
     void SetUp() override
     {
@@ -312,7 +312,8 @@ protected:
         gOperationMode = QStringLiteral("人师");
         gRegularFirstPeriod = 2;
         gRegularLastPeriod = 7;
-        // Teacher 2's grid, then the grids of classes 7/2 and 7/1 in the order of the class box.
+        // Teacher 2's (or room 1's) grid, then the grids of classes 7/2 and 7/1 in the order of the class
+        // box.
         view.titles = { QStringLiteral("002李　四"), gClassNames(7, 2), gClassNames(7, 1) };
         view.lists[ListBox::LstKc] = { courseItem(kChinese, QStringLiteral("语文"), 0),
             courseItem(kMaths, QStringLiteral("数学"), 0) };
@@ -324,10 +325,11 @@ protected:
     }
 };
 
-TEST_F(RemovalByTeacherTest, TheClassGridIsEmptiedAndItsItemCountsTheLessonOfTheCourseShown)
+TEST_F(RemovalByTeacherOrRoomTest, TheClassGridIsEmptiedAndItsItemCountsTheLessonOfTheCourseShown)
 {
     struct Case {
         const char* what;
+        const char* mode;
         int courseShown; // item of the course box
         int makeUpSeparate;
         int period;
@@ -335,18 +337,21 @@ TEST_F(RemovalByTeacherTest, TheClassGridIsEmptiedAndItsItemCountsTheLessonOfThe
         int makeUp;
     };
     const Case cases[] = {
-        { "the lesson's course shown", 1, 0, 3, 2, -1 },
-        { "make-up lessons apart, a regular period", 1, 1, 3, 2, 1 },
-        { "make-up lessons apart, after the regular periods", 1, 1, 8, 2, 2 },
-        { "make-up lessons apart, before the first regular period", 1, 1, 1, 2, 1 },
-        { "another course shown", 0, 1, 8, 1, 1 },
+        { "the lesson's course shown", "人师", 1, 0, 3, 2, -1 },
+        { "by room, the lesson's course shown", "人室", 1, 0, 3, 2, -1 },
+        { "make-up lessons apart, a regular period", "人师", 1, 1, 3, 2, 1 },
+        { "make-up lessons apart, after the regular periods", "人师", 1, 1, 8, 2, 2 },
+        { "make-up lessons apart, before the first regular period", "人师", 1, 1, 1, 2, 1 },
+        { "another course shown", "人师", 0, 1, 8, 1, 1 },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        gOperationMode = QString::fromUtf8(c.mode);
+        view.titles[0]
+            = gOperationMode == u"人室" ? QStringLiteral("001实验室") : QStringLiteral("002李　四");
         gMakeUpSeparate = c.makeUpSeparate;
         showClasses(c.makeUpSeparate ? 1 : -1);
         view.selectedItems[ListBox::LstKc] = { c.courseShown };
-        view.calls.clear();
         place(7, 1, 2, c.period, kMaths, 2, 1);
         view.calls.clear();
 
@@ -365,7 +370,7 @@ TEST_F(RemovalByTeacherTest, TheClassGridIsEmptiedAndItsItemCountsTheLessonOfThe
     }
 }
 
-TEST_F(RemovalByTeacherTest, AClassWithoutItsGridLeavesTheGridsAndBoxAlone)
+TEST_F(RemovalByTeacherOrRoomTest, AClassWithoutItsGridLeavesTheGridsAndBoxAlone)
 {
     showClasses(-1);
     view.titles[2] = gClassNames(8, 1);
@@ -379,7 +384,7 @@ TEST_F(RemovalByTeacherTest, AClassWithoutItsGridLeavesTheGridsAndBoxAlone)
     EXPECT_EQ(view.lists[ListBox::LstBj], QStringList({ classItem(7, 2, 1), classItem(7, 1, 1) }));
 }
 
-TEST_F(RemovalByTeacherTest, TheScheduledCountDropsOncePerClass)
+TEST_F(RemovalByTeacherOrRoomTest, TheScheduledCountDropsOncePerClass)
 {
     showClasses(-1);
     gClassScheduled(7, 1) = 1;
