@@ -6,7 +6,7 @@
 
 #include "core/Model.h"
 #include "platform/Random.h"
-#include "platform/VbString.h"
+#include "schedule/TimetableRebuild.h"
 
 using namespace Module1;
 
