@@ -6,7 +6,6 @@
 
 #include "core/Model.h"
 #include "platform/Random.h"
-#include "schedule/TimetableRebuild.h"
 
 using namespace Module1;
 
