@@ -108,6 +108,14 @@ public:
     // print-and-export window with that caption to print them.
     virtual void Lsxgtzjsz() { }
     virtual void showPrintExportWindow(const QString&) { }
+
+    // ---- Parking places: the state label, undo and the class grid while it is graded ----------------------
+    // Shows the operation mode in the state label LblZt alone.
+    virtual void setStateLabel(const QString&) { }
+    // Enables the undo command (menu MnuCx and toolbar button 17).
+    virtual void enableUndo() { }
+    // Hides (false) or shows (true) the class grid MSFG(0), so that a recoloured week is painted once.
+    virtual void setClassGridVisible(bool) { }
 };
 
 // A view that shows nothing: for building timetables while no window is on screen.

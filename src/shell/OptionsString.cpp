@@ -96,8 +96,8 @@ void DecodeOptionsString(const QString& stored)
     gClassTimetableFontSize = fontSizeFromIndex(gClassTimetableFontIndex);
     gDefaultPrintMode = zeroOrOne(digitAt(s, 11), 0);
     // The scheduling window has eight parking places and four substitute preferences: larger digits
-    // would address places and lists that do not exist.
-    gParkingCellCount = std::min(digitAt(s, 12), 8);
+    // would address places and lists that do not exist. A character that is no digit reads as 0.
+    gParkingCellCount = std::clamp(digitAt(s, 12), 0, 8);
     gSubstitutePreference = std::min(digitAt(s, 13), 3);
     gHistorySkipRepeat = std::min(digitAt(s, 14), 1);
     gTeacherTimetableWidthIndex = std::min(digitAt(s, 15), 8);

@@ -155,6 +155,15 @@ public:
     std::map<ListBox, QSet<int>> selectedItems;
     int layerBox = 0; // the layer box: 0 "长期", 1 "临时"
 
+    // ---- Parking places: hints, the state label, undo and the class grid's visibility
+    void Xsts(const QString& text) override { calls << QStringLiteral("Xsts %1").arg(text); }
+    void setStateLabel(const QString& text) override { calls << QStringLiteral("setStateLabel %1").arg(text); }
+    void enableUndo() override { calls << QStringLiteral("enableUndo"); }
+    void setClassGridVisible(bool visible) override
+    {
+        calls << QStringLiteral("setClassGridVisible %1").arg(visible);
+    }
+
     // The calls whose line begins with the word.
     QStringList callsOf(const QString& word) const
     {

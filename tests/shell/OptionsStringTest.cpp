@@ -88,6 +88,10 @@ TEST_F(OptionsStringTest, EachPositionIsReadAndCorrected)
         { "pos 11 '3' -> 0", 11, u'3', [] { return float(gDefaultPrintMode); }, 0 },
         { "pos 12 '9' clamped", 12, u'9', [] { return float(gParkingCellCount); }, 8 },
         { "pos 12 '0' no parking", 12, u'0', [] { return float(gParkingCellCount); }, 0 },
+        { "pos 12 '8' every place", 12, u'8', [] { return float(gParkingCellCount); }, 8 },
+        // Letters count from 10 in some positions; here they are no digit, and neither is a sign.
+        { "pos 12 'a' -> 0", 12, u'a', [] { return float(gParkingCellCount); }, 0 },
+        { "pos 12 '-' -> 0", 12, u'-', [] { return float(gParkingCellCount); }, 0 },
         { "pos 13 '9' clamped", 13, u'9', [] { return float(gSubstitutePreference); }, 3 },
         { "pos 14 '5' -> 1", 14, u'5', [] { return float(gHistorySkipRepeat); }, 1 },
         { "pos 15 '0' factor 0.80", 15, u'0', [] { return gTeacherTimetableWidthFactor; }, 0.80f },
