@@ -52,8 +52,6 @@ public:
     // room are in the swap state: true when a candidate was taken (mSwapDay2, mSwapPeriod2). The strict
     // pass applies every quality check, the relaxed pass only those that keep the exchange sensible.
     bool search(bool strict, int nj, int bj, int c1);
-    // Course of the candidate the last successful search took.
-    int candidateCourse() const { return m_c2; }
 
     // Entries given up (moved to the end of the list) by the last call of Zddk.
     int failures() const { return m_failures; }

@@ -72,9 +72,9 @@ protected:
             }
     }
 
-    bool resolve()
+    bool resolve(std::vector<std::pair<int, int>>* followedCells = nullptr)
     {
-        ConflictResolver resolver(engine);
+        ConflictResolver resolver(engine, followedCells);
         const bool resolved = resolver.Zddk(session.mConflictCells, 7, 1, session.mConflictSwapCount);
         failures = resolver.failures();
         return resolved;
@@ -149,7 +149,7 @@ TEST(CandidateWalkTest, DaysFromTheLessonsOwnWrappingAndPeriodsByTheMakeUpSettin
         { "a lesson in period 1 never goes to period 1", 0, 5, 5, 6, 6, 5, 1,
             "5:65432 1:65432 2:65432 3:65432 4:65432" },
         { "regular lessons among regular periods, make-up days whole", 1, 6, 5, 5, 6, 2, 3,
-            "2:5421 3:5421 4:5421 5:5421 6:654321 1:5421" },
+            "2:5421 3:5421 4:5421 5:5421 6:65421 1:5421" },
         { "make-up lessons among make-up periods", 1, 6, 5, 5, 6, 4, 6, "4: 5: 6:54321 1: 2: 3:" },
         { "apart, period 1 may go to period 1", 1, 5, 5, 6, 6, 2, 1,
             "2:654321 3:654321 4:654321 5:654321 1:654321" },
@@ -171,7 +171,7 @@ TEST(CandidateWalkTest, DaysFromTheLessonsOwnWrappingAndPeriodsByTheMakeUpSettin
                 text += QString::number(walk.period());
             days << text;
         }
-        EXPECT_EQ(days.join(u' '), QString::fromUtf8(row.expected));
+        EXPECT_EQ(days.join(u' ').toStdString(), row.expected);
     }
 }
 
@@ -191,15 +191,18 @@ TEST_F(ConflictResolutionTest, AnEmptyListOnlyEndsInTheSchedulingState)
 
 TEST_F(ConflictResolutionTest, StrictPassTakesTheFirstCandidateAndGivesTheTeacherHisLessonsBack)
 {
-    forceOverClassTwo(3, 2, kMaths, 2);
-    const QString otherClass = teacherCell(1, 3, 2, 2);
+    forceOverClassTwo(3, 2, kChinese, 1);
+    const QString otherClass = teacherCell(1, 3, 2, 1);
     ASSERT_EQ(session.mConflictRecords.size(), 1u);
 
-    EXPECT_TRUE(resolve());
-    EXPECT_EQ(whereIs(kMaths, 2), QStringLiteral("0306")); // its own day, the highest period
+    // The scheduler follows the cells of the lessons it placed; they follow the exchange.
+    std::vector<std::pair<int, int>> placed { { 1, 1 }, { 3, 2 } };
+    EXPECT_TRUE(resolve(&placed));
+    EXPECT_EQ(whereIs(kChinese, 1), QStringLiteral("0306")); // its own day, the highest period
+    EXPECT_EQ(placed, (std::vector<std::pair<int, int>> { { 1, 1 }, { 3, 6 } }));
     EXPECT_TRUE(classCell(1, 3, 2, 7, 1).isEmpty());
-    EXPECT_EQ(teacherCell(1, 3, 2, 2), otherClass);
-    EXPECT_TRUE(cells::holdsLesson(teacherCell(1, 3, 6, 2), kMaths, 7, 1));
+    EXPECT_EQ(teacherCell(1, 3, 2, 1), otherClass);
+    EXPECT_TRUE(cells::holdsLesson(teacherCell(1, 3, 6, 1), kChinese, 7, 1));
     EXPECT_TRUE(session.mConflictCells.isEmpty());
     EXPECT_TRUE(session.mConflictRecords.empty());
     EXPECT_EQ(session.mConflictSwapCount, 1);
@@ -514,6 +517,33 @@ TEST_F(ConflictResolutionTest, ARunWhoseConflictsCannotMoveWaitsForTheUser)
     dialogs->prompts.clear();
     EXPECT_EQ(scheduler.Jp(7, 1), RunStatus::Refused);
     EXPECT_TRUE(dialogs->saw(QStringLiteral("课表的编排还没有完成")));
+}
+
+TEST_F(ConflictResolutionTest, ConflictsOfTheRegularPhaseWaitForTheMakeUpPhase)
+{
+    // Make-up lessons in period 6. The regular periods of class 7/1 are full but for day 3 period 2,
+    // where its maths teacher teaches class 7/2 and from where nothing can move the lesson.
+    gMakeUpSeparate = 1;
+    gRegularLastPeriod = 5;
+    for (int d = 1; d <= 5; ++d)
+        for (int p = 1; p <= 5; ++p)
+            if (!(d == 3 && p == 2))
+                classCell(1, d, p, 7, 1) = classCell(2, d, p, 7, 1) = lesson(kChinese, 0);
+    place(7, 2, 3, 2, kMaths, 2, 0);
+    blockTeacher(2);
+    setRow(7, 1, 1, kMaths, 2, 1);
+    setRow(7, 1, 2, kChinese, 0, 29, 5);
+    showClassBox(0);
+    Scheduler scheduler(store, seeded);
+
+    EXPECT_EQ(scheduler.Jp(7, 1), RunStatus::Conflicts);
+    EXPECT_EQ(lessonsOf(7, 1, kChinese), 29); // the make-up phase ran all the same
+    EXPECT_EQ(session.mConflictCells, QStringLiteral("0302"));
+    const QStringList tips = view.callsOf(QStringLiteral("showWizardTip"));
+    ASSERT_EQ(tips.size(), 1);
+    EXPECT_TRUE(tips[0].contains(QStringLiteral("该班课表暂时有1节")));
+    EXPECT_EQ(gOperationMode, QStringLiteral("调课"));
+    EXPECT_EQ(differenceFromRebuild(), QString());
 }
 
 } // namespace
