@@ -72,6 +72,32 @@ protected:
             }
     }
 
+    // Class 7/1 is full of teacherless Chinese up to period lastPeriod but for day 3 period 2, where its
+    // maths teacher teaches class 7/2; it has one maths lesson and 29 Chinese lessons (makeUp of them
+    // make-up lessons) to place, and is the class chosen in the class box.
+    void oneFreeCellOverClassTwo(int lastPeriod, int makeUp = 0)
+    {
+        for (int d = 1; d <= 5; ++d)
+            for (int p = 1; p <= lastPeriod; ++p)
+                if (!(d == 3 && p == 2))
+                    classCell(1, d, p, 7, 1) = classCell(2, d, p, 7, 1) = lesson(kChinese, 0);
+        place(7, 2, 3, 2, kMaths, 2, 0);
+        setRow(7, 1, 1, kMaths, 2, 1);
+        setRow(7, 1, 2, kChinese, 0, 29, makeUp);
+        showClassBox(0);
+    }
+
+    // Empty timetables and no conflicts, for the next row of a table.
+    void startOver()
+    {
+        gClassTimetable.fill(QString());
+        gTeacherTimetable.fill(QString());
+        session.mConflictCells.clear();
+        session.mConflictRecords.clear();
+        session.mConflictSwapCount = 0;
+        view.calls.clear();
+    }
+
     bool resolve(std::vector<std::pair<int, int>>* followedCells = nullptr)
     {
         ConflictResolver resolver(engine, followedCells);
@@ -250,12 +276,7 @@ TEST_F(ConflictResolutionTest, LessonsThatCannotMoveAreRotatedAndHandedOverAfter
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
-        gClassTimetable.fill(QString());
-        gTeacherTimetable.fill(QString());
-        session.mConflictCells.clear();
-        session.mConflictRecords.clear();
-        session.mConflictSwapCount = 0;
-        view.calls.clear();
+        startOver();
         for (std::size_t i = 0; i < row.movable.size(); ++i) {
             const int day = int(i) + 1, teacher = int(i) + 1;
             forceOverClassTwo(day, 2, kChinese, teacher);
@@ -278,11 +299,7 @@ TEST_F(ConflictResolutionTest, HandOverEntersTheSwapStateWithTheFirstLessonSelec
     for (const int orientation : { 0, 1 }) {
         SCOPED_TRACE(orientation);
         gTimetableOrientation = orientation;
-        gClassTimetable.fill(QString());
-        gTeacherTimetable.fill(QString());
-        session.mConflictCells.clear();
-        session.mConflictRecords.clear();
-        view.calls.clear();
+        startOver();
         forceOverClassTwo(4, 3, kChinese, 1);
         blockTeacher(1);
         EXPECT_FALSE(resolve());
@@ -313,10 +330,7 @@ TEST_F(ConflictResolutionTest, TheSwapLimitHandsOverAndKeepsTheClass)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.counterAtStart);
-        gClassTimetable.fill(QString());
-        gTeacherTimetable.fill(QString());
-        session.mConflictCells.clear();
-        session.mConflictRecords.clear();
+        startOver();
         for (int d = 1; d <= 5; ++d)
             for (int p = 4; p <= 6; ++p)
                 place(7, 1, d, p, kComputing, 3, 0);
@@ -352,10 +366,7 @@ TEST_F(ConflictResolutionTest, ExtraCandidatesAreTriedWithTheExchangeCheckAlone)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
-        gClassTimetable.fill(QString());
-        gTeacherTimetable.fill(QString());
-        session.mConflictCells.clear();
-        session.mConflictRecords.clear();
+        startOver();
         gPeriodsPerDay = row.periods;
         gMorningPeriods = row.morning;
         gRegularLastPeriod = row.periods;
@@ -461,16 +472,8 @@ TEST_F(ConflictResolutionTest, WithMakeUpLessonsApartTheRegularPhaseWaitsForTheM
 
 TEST_F(ConflictResolutionTest, ARunWhoseConflictsAreAllMovedFinishesTheClass)
 {
-    // Class 7/1 has one free cell, day 3 period 2, where its maths teacher teaches class 7/2.
-    for (int d = 1; d <= 5; ++d)
-        for (int p = 1; p <= 6; ++p)
-            if (!(d == 3 && p == 2))
-                classCell(1, d, p, 7, 1) = classCell(2, d, p, 7, 1) = lesson(kChinese, 0);
-    place(7, 2, 3, 2, kMaths, 2, 0);
+    oneFreeCellOverClassTwo(6);
     const QString otherClass = teacherCell(1, 3, 2, 2);
-    setRow(7, 1, 1, kMaths, 2, 1);
-    setRow(7, 1, 2, kChinese, 0, 29);
-    showClassBox(0);
     Scheduler scheduler(store, seeded);
 
     EXPECT_EQ(scheduler.Jp(7, 1), RunStatus::Finished);
@@ -490,15 +493,8 @@ TEST_F(ConflictResolutionTest, ARunWhoseConflictsAreAllMovedFinishesTheClass)
 
 TEST_F(ConflictResolutionTest, ARunWhoseConflictsCannotMoveWaitsForTheUser)
 {
-    for (int d = 1; d <= 5; ++d)
-        for (int p = 1; p <= 6; ++p)
-            if (!(d == 3 && p == 2))
-                classCell(1, d, p, 7, 1) = classCell(2, d, p, 7, 1) = lesson(kChinese, 0);
-    place(7, 2, 3, 2, kMaths, 2, 0);
+    oneFreeCellOverClassTwo(6);
     blockTeacher(2);
-    setRow(7, 1, 1, kMaths, 2, 1);
-    setRow(7, 1, 2, kChinese, 0, 29);
-    showClassBox(0);
     gScheduledClassCount = 0;
     Scheduler scheduler(store, seeded);
 
@@ -521,19 +517,11 @@ TEST_F(ConflictResolutionTest, ARunWhoseConflictsCannotMoveWaitsForTheUser)
 
 TEST_F(ConflictResolutionTest, ConflictsOfTheRegularPhaseWaitForTheMakeUpPhase)
 {
-    // Make-up lessons in period 6. The regular periods of class 7/1 are full but for day 3 period 2,
-    // where its maths teacher teaches class 7/2 and from where nothing can move the lesson.
+    // Make-up lessons in period 6; nothing can move the maths lesson forced in the regular phase.
     gMakeUpSeparate = 1;
     gRegularLastPeriod = 5;
-    for (int d = 1; d <= 5; ++d)
-        for (int p = 1; p <= 5; ++p)
-            if (!(d == 3 && p == 2))
-                classCell(1, d, p, 7, 1) = classCell(2, d, p, 7, 1) = lesson(kChinese, 0);
-    place(7, 2, 3, 2, kMaths, 2, 0);
+    oneFreeCellOverClassTwo(5, 5);
     blockTeacher(2);
-    setRow(7, 1, 1, kMaths, 2, 1);
-    setRow(7, 1, 2, kChinese, 0, 29, 5);
-    showClassBox(0);
     Scheduler scheduler(store, seeded);
 
     EXPECT_EQ(scheduler.Jp(7, 1), RunStatus::Conflicts);
