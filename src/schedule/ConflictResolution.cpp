@@ -114,7 +114,8 @@ bool CandidateWalk::nextDay()
 {
     if (m_daysLeft <= 0)
         return false;
-    if (m_day == 0) {
+    if (!m_started) {
+        m_started = true;
         m_day = m_day1;
     } else {
         ++m_day;

@@ -31,6 +31,7 @@ public:
 private:
     int m_day1, m_period1;
     int m_daysLeft;
+    bool m_started = false;
     int m_day = 0, m_period = 0, m_lowest = 0;
 };
 
