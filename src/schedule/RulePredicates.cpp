@@ -39,21 +39,6 @@ int pairItem(int type, int c, int& partner)
     return 0;
 }
 
-bool samePeriodLimitReached(const SchedulingSession& s, int type, int Xq, int Jc, int Nj, int course)
-{
-    const auto& byCourse = type == 5 ? s.gradeRuleItemsOfCourse : s.schoolRuleItemsOfCourse;
-    if (course < 0 || course >= int(byCourse.size()))
-        return false;
-    for (const int i : byCourse[std::size_t(course)]) {
-        const int n = gCourseRuleN.inBounds({ type, i }) ? gCourseRuleN(type, i) : 0;
-        const int count
-            = type == 5 ? s.mGradeSamePeriodClasses(i, Nj, Xq, Jc) : s.mSchoolSamePeriodClasses(i, Xq, Jc);
-        if (count >= n)
-            return true;
-    }
-    return false;
-}
-
 } // namespace
 
 int ruleItemCount(int type)
@@ -149,17 +134,30 @@ int HJshik(int Xq, int Jc, int Jshih)
     return gRoomTimetable(1, Xq, Jc, Jshih).isEmpty() ? 0 : 1;
 }
 
+int samePeriodLimit(const SchedulingSession& s, int type, int Xq, int Jc, int Nj, int course)
+{
+    if (Jc > gRegularLastPeriod || !hasRule(course, type))
+        return -1;
+    if (type == 5 ? s.mGradeSamePeriodClasses.empty() : s.mSchoolSamePeriodClasses.empty())
+        return -1;
+    const auto& byCourse = type == 5 ? s.gradeRuleItemsOfCourse : s.schoolRuleItemsOfCourse;
+    if (course < 0 || course >= int(byCourse.size()))
+        return -1;
+    for (const int i : byCourse[std::size_t(course)]) {
+        const int n = gCourseRuleN.inBounds({ type, i }) ? gCourseRuleN(type, i) : 0;
+        const int count
+            = type == 5 ? s.mGradeSamePeriodClasses(i, Nj, Xq, Jc) : s.mSchoolSamePeriodClasses(i, Xq, Jc);
+        if (count >= n)
+            return n;
+    }
+    return -1;
+}
+
 int H5l6lnfp(const SchedulingSession& s, int Xq, int Jc, int Nj, int Bkch)
 {
-    if (Jc > gRegularLastPeriod)
-        return 0;
-    if (hasRule(Bkch, 5) && !s.mGradeSamePeriodClasses.empty()
-        && samePeriodLimitReached(s, 5, Xq, Jc, Nj, Bkch))
-        return 1;
-    if (hasRule(Bkch, 6) && !s.mSchoolSamePeriodClasses.empty()
-        && samePeriodLimitReached(s, 6, Xq, Jc, Nj, Bkch))
-        return 1;
-    return 0;
+    const bool reached
+        = samePeriodLimit(s, 5, Xq, Jc, Nj, Bkch) >= 0 || samePeriodLimit(s, 6, Xq, Jc, Nj, Bkch) >= 0;
+    return reached ? 1 : 0;
 }
 
 int H7l8lnfp(const SchedulingSession& s, int Xq, int Nj, int Bj, int Bkch)

@@ -13,6 +13,10 @@ QString HBpyy(const QString& code);
 int HJshik(int Xq, int Jc, int Jshih);
 // 1 when course Bkch at that weekday and period in a class of grade Nj reaches a limit of rule 5 or 6.
 int H5l6lnfp(const SchedulingSession& s, int Xq, int Jc, int Nj, int Bkch);
+// The limit n of the first item of course rule `type` (5 the grade's classes, 6 the school's) that the
+// course reaches at that weekday and period, -1 when none is reached; periods after gRegularLastPeriod are
+// never limited.
+int samePeriodLimit(const SchedulingSession& s, int type, int Xq, int Jc, int Nj, int course);
 // 1 when course Bkch on weekday Xq in the class goes against a pair rule of type 7 or 8.
 int H7l8lnfp(const SchedulingSession& s, int Xq, int Nj, int Bj, int Bkch);
 // 1 when a course row of the class has course X.

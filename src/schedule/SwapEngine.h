@@ -31,6 +31,8 @@ public:
     bool Jcnftk(int k1, int k2, int nj, int bj, SwapRules rules = SwapRules::SchedulingWindow);
     // Empties the reasons of the current parking slot (weekdays 1..14, periods 1..20).
     void Bpyyql();
+    // The same for a window: the floating timetable window keeps its reasons in slot 0 only.
+    void Bpyyql(SwapRules rules);
 
     // ---- Execution --------------------------------------------------------------------------------------
     // Exchanges cells (i1, j1) and (i2, j2) of class bnj/bbj on layer gTimetableLayer, keeping the teacher
