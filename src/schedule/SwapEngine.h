@@ -39,7 +39,13 @@ public:
     // and room timetables, the pair blocks, joint teachers, same-period counts and the temporary layer in
     // step, then redraws (refreshAfterSwap). Weekday 0 is parking place mParkingSlot. hjrh1 and hjrh2 are
     // the joint-teaching teachers of the two lessons' courses (0 none). Checks nothing: the caller decided.
-    void Dk(int bnj, int bbj, int i1, int j1, int i2, int j2, int hjrh1, int hjrh2);
+    // A lesson the scheduler forced in (its conflict record in mConflictRecords) leaves the lessons it
+    // displaced where they are and loses its record on the long-term layer; any other lesson is exchanged
+    // as usual, whatever mSwapContext says. Sets mSwapTeacher1 and mSwapTeacher2. On the temporary layer
+    // the caller appends the record of the change first: Dk replays the record files onto that layer.
+    // The floating window (rules FloatingWindow) redraws the class itself: Dk then leaves the window be.
+    void Dk(int bnj, int bbj, int i1, int j1, int i2, int j2, int hjrh1, int hjrh2,
+        SwapRules rules = SwapRules::SchedulingWindow);
 
     // ---- Drawing ----------------------------------------------------------------------------------------
     // The window redraw after an exchange: parking captions, the class grid, the two teachers' grids and
