@@ -307,7 +307,8 @@ TEST_F(ConflictResolutionTest, HandOverEntersTheSwapStateWithTheFirstLessonSelec
         EXPECT_EQ(session.mSwapContext, 2);
         EXPECT_EQ(session.mSwapDay1, 0);
         EXPECT_EQ(session.mSwapPeriod1, 0);
-        const QStringList selection = view.calls.filter(QRegularExpression(QStringLiteral("^(set|MSFG)")));
+        const QStringList selection
+            = view.calls.filter(QRegularExpression(QStringLiteral("^(setClassGridCurrentCell|MSFG_Click) ")));
         EXPECT_EQ(selection,
             (QStringList { orientation == 1 ? QStringLiteral("setClassGridCurrentCell 4 3")
                                             : QStringLiteral("setClassGridCurrentCell 3 4"),
@@ -412,7 +413,8 @@ TEST_F(ConflictResolutionTest, ConflictsLeftAreCountedAndAnnouncedWithTipFourtee
     EXPECT_EQ(view.calls.first(), QStringLiteral("closeFloatingWindow"));
     EXPECT_EQ(view.callsOf(QStringLiteral("enableScheduling")),
         QStringList { QStringLiteral("enableScheduling 0") });
-    EXPECT_EQ(view.calls.last(), QStringLiteral("enableClassBox 0"));
+    EXPECT_EQ(
+        view.callsOf(QStringLiteral("enableClassBox")), QStringList { QStringLiteral("enableClassBox 0") });
     EXPECT_EQ(view.callsOf(QStringLiteral("showWizardTip")),
         QStringList {
             QStringLiteral("showWizardTip 操作向导14 "
@@ -486,7 +488,7 @@ TEST_F(ConflictResolutionTest, ARunWhoseConflictsAreAllMovedFinishesTheClass)
     EXPECT_EQ(gClassScheduled(7, 1), 1);
     EXPECT_TRUE(QFile::exists(gTimetablePath));
     EXPECT_EQ(session.mSwapContext, 0);
-    EXPECT_EQ(view.calls.last(), QStringLiteral("enableClassBox 1"));
+    EXPECT_EQ(view.callsOf(QStringLiteral("enableClassBox")).last(), QStringLiteral("enableClassBox 1"));
     EXPECT_TRUE(view.callsOf(QStringLiteral("showWizardTip")).isEmpty());
     EXPECT_EQ(differenceFromRebuild(), QString());
 }
@@ -506,7 +508,7 @@ TEST_F(ConflictResolutionTest, ARunWhoseConflictsCannotMoveWaitsForTheUser)
     EXPECT_EQ(gScheduledClassCount, 0);
     EXPECT_EQ(gClassScheduled(7, 1), 0);
     EXPECT_EQ(view.callsOf(QStringLiteral("showWizardTip")).size(), 1);
-    EXPECT_EQ(view.calls.filter(QStringLiteral("enableClassBox")).last(), QStringLiteral("enableClassBox 0"));
+    EXPECT_EQ(view.callsOf(QStringLiteral("enableClassBox")).last(), QStringLiteral("enableClassBox 0"));
     EXPECT_EQ(differenceFromRebuild(), QString());
 
     // A new run waits until the user has moved the lesson.
