@@ -536,5 +536,51 @@ TEST_F(ConflictResolutionTest, ConflictsOfTheRegularPhaseWaitForTheMakeUpPhase)
     EXPECT_EQ(differenceFromRebuild(), QString());
 }
 
+TEST_F(ConflictResolutionTest, SeededQuickRunsKeepTheTeacherAndRoomTimetablesInStep)
+{
+    // Both classes share their teachers; the maths teacher cannot teach the first periods and the
+    // computing teacher not the second, so lessons are forced. With two such periods the resolver moves them
+    // all, with three some are left.
+    gCourseKind[kChinese] = 1;
+    for (const int blockedPeriods : { 2, 3 }) {
+        int swaps = 0; // of the last class of each run
+        for (std::uint32_t seed = 1; seed <= 6; ++seed) {
+            SCOPED_TRACE(testing::Message() << blockedPeriods << " blocked periods, seed " << seed);
+            startOver();
+            gRoomTimetable.fill(QString());
+            for (int c = 1; c <= 2; ++c) {
+                setRow(7, c, 1, kChinese, 1, 6);
+                setRow(7, c, 2, kMaths, 3, 8);
+                setRow(7, c, 3, kComputing, 4, 8, 0, 1);
+                setRow(7, c, 4, 0, 0, 8);
+                gClassScheduled(7, c) = 0;
+            }
+            for (int d = 1; d <= 5; ++d) {
+                for (int p = 1; p <= blockedPeriods; ++p)
+                    teacherCell(1, d, p, 3) = teacherCell(2, d, p, 3) = QStringLiteral("2");
+                teacherCell(1, d, 2, 4) = teacherCell(2, d, 2, 4) = QStringLiteral("2");
+            }
+            showClassBox(0);
+            session.mQuickScheduling = 1;
+            platform::RandomGenerator generator(seed);
+            GeneratorDraws draws(generator);
+            Scheduler scheduler(store, draws);
+
+            const RunStatus status = scheduler.MnuLxpk_Click();
+            EXPECT_EQ(differenceFromRebuild(), QString());
+            if (blockedPeriods == 2) {
+                EXPECT_EQ(status, RunStatus::Finished);
+                EXPECT_EQ(gScheduledClassCount, 2);
+            } else {
+                EXPECT_EQ(status, RunStatus::Conflicts);
+                EXPECT_FALSE(session.mConflictCells.isEmpty());
+                EXPECT_EQ(gOperationMode, QStringLiteral("调课"));
+            }
+            swaps += session.mConflictSwapCount;
+        }
+        EXPECT_GT(swaps, 0);
+    }
+}
+
 } // namespace
 } // namespace testkit
