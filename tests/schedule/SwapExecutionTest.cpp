@@ -5,6 +5,7 @@
 #include "core/CellCoding.h"
 #include "core/Formatting.h"
 #include "core/Model.h"
+#include "platform/Random.h"
 #include "schedule/SwapEngine.h"
 
 #include <optional>
@@ -30,6 +31,7 @@ protected:
         for (int c = 0; c <= gCourseCount; ++c)
             session.mLessonsLeft[c] = 1000;
         gHeadTeacher.redim({ { 7, 8 }, { 1, 3 } });
+        gClassCourseCount.redim({ { 7, 8 }, { 1, 3 } }); // no course rows: the refresh draws no teacher grid
     }
 
     // Empty timetables, counts and records, for the next case of a table.
@@ -263,6 +265,27 @@ TEST_F(SwapExecutionTest, ATeacherOrRoomOfBothLessonsHasThemExchangedOnce)
         EXPECT_EQ(roomCell(1, 3, 6, c.room1), RoomLessonCellText(kMaths, 7, 2, c.teacher1));
         EXPECT_EQ(roomCell(1, 1, 2, c.room2), RoomLessonCellText(kChinese, 7, 2, c.teacher2));
         EXPECT_EQ(differenceFromRebuild(1), QString());
+    }
+}
+
+TEST_F(SwapExecutionTest, TheFloatingWindowGetsTheSameExchangeWithoutTheSchedulingWindowsRedraw)
+{
+    for (const SwapRules rules : { SwapRules::SchedulingWindow, SwapRules::FloatingWindow }) {
+        const bool floating = rules == SwapRules::FloatingWindow;
+        SCOPED_TRACE(floating ? "floating window" : "scheduling window");
+        clearTimetables();
+        view.calls.clear();
+        place(7, 1, 1, 2, kMaths, 1, 1);
+        place(7, 1, 3, 6, kChinese, 2, 2);
+
+        swap(7, 1, 1, 2, 3, 6, rules);
+
+        EXPECT_EQ(classCell(1, 3, 6, 7, 1), lesson(kMaths, 1, 1));
+        EXPECT_EQ(teacherCell(1, 3, 6, 1), TeacherLessonCellText(kMaths, 7, 1, 1));
+        EXPECT_EQ(teacherCell(1, 1, 2, 2), TeacherLessonCellText(kChinese, 7, 1, 2));
+        EXPECT_EQ(differenceFromRebuild(1), QString());
+        EXPECT_EQ(view.callsOf(QStringLiteral("Xsbbk")).isEmpty(), floating);
+        EXPECT_EQ(view.calls.contains(QStringLiteral("Qbkbyc")), !floating);
     }
 }
 
@@ -532,4 +555,114 @@ TEST_F(SwapExecutionTest, AForcedLessonWhoseDisplacedLessonLeftFirstLeavesNothin
     EXPECT_EQ(session.mGradeSamePeriodClasses(1, 7, 1, 2), 0);
     EXPECT_EQ(session.mGradeSamePeriodClasses(1, 7, 3, 3), 1);
     EXPECT_EQ(differenceFromRebuild(1), QString());
+}
+
+// ---- Any sequence of feasible exchanges -------------------------------------------------------------------
+
+TEST_F(SwapExecutionTest, FeasibleExchangesAndParkingKeepTheTimetablesEqualToTheirRebuild)
+{
+    // Rules that meet often in a small week.
+    setRuleList(1, { 1, 2 });
+    setRuleList(2, { 3 });
+    setMorningLastPairs({ { 1, 4 }, { 2, 4 } });
+    setSamePeriodPairs({ { 2, 5 }, { 5, 6 }, { 3, 6 } });
+    setJointTeaching({ { 7, 1, kMaths, 6 }, { 8, 2, kChinese, 4 }, { 7, 3, kComputing, 1 } });
+    setSamePeriodRules({ QStringLiteral("数学"), QStringLiteral("语文") }, { QStringLiteral("数学") });
+    gCourseRuleN.redim({ { 1, 9 }, { 1, gCourseCount } });
+    gCourseRuleN.fill(3);
+    gGradeNames[7] = QStringLiteral("初一");
+    gGradeNames[8] = QStringLiteral("初二");
+    gParkingCellCount = 3;
+    schedule::DimensionSessionTables(session);
+    for (int c = 0; c <= gCourseCount; ++c)
+        session.mLessonsLeft[c] = 100000;
+    const std::pair<int, int> classes[] = { { 7, 1 }, { 7, 2 }, { 7, 3 }, { 8, 1 }, { 8, 2 } };
+
+    for (const unsigned seed : { 20260901u, 7u, 424242u }) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        clearTimetables();
+        platform::RandomGenerator random(seed);
+        const auto draw = [&](int lo, int hi) { return platform::randomInteger(random, lo, hi); };
+        const auto free = [](int day, int period, int teacher, int joint, int room) {
+            return (teacher == 0 || teacherCell(1, day, period, teacher).isEmpty())
+                && (joint == 0 || teacherCell(1, day, period, joint).isEmpty())
+                && (room == 0 || roomCell(1, day, period, room).isEmpty());
+        };
+        // About a third of every week, each lesson where its teacher and room are free; in class 7/1
+        // two lessons forced where they are not.
+        for (const auto& [grade, cls] : classes) {
+            for (int tries = 0; tries < 30; ++tries) {
+                const int day = draw(1, 5), period = draw(1, 8);
+                const int course = draw(0, 3), teacher = draw(1, kTeachers), room = draw(0, kRooms);
+                if (classCell(1, day, period, grade, cls).isEmpty()
+                    && free(day, period, teacher, TimetableStore::jointTeacher(grade, cls, course), room))
+                    place(grade, cls, day, period, course, teacher, room);
+            }
+        }
+        for (int forced = 0; forced < 40 && session.mConflictRecords.size() < 2; ++forced) {
+            const int day = draw(1, 5), period = draw(1, 8), teacher = draw(1, kTeachers);
+            if (classCell(1, day, period, 7, 1).isEmpty() && !teacherCell(1, day, period, teacher).isEmpty()
+                && teacherCell(1, day, period, teacher).size() == 10)
+                force(7, 1, day, period, kChinese, teacher, 0);
+        }
+        ASSERT_EQ(differenceFromRebuild(1), QString());
+
+        QStringList steps;
+        int exchanged = 0;
+        for (int step = 0; step < 400; ++step) {
+            const auto [grade, cls] = classes[draw(0, 4)];
+            session.mCurrentGrade = grade;
+            session.mCurrentClass = cls;
+            // The lesson to move: a parked one now and then, else any cell of the week.
+            int d1 = draw(1, 5), p1 = draw(1, 8);
+            for (int again = 0; again < 8 && classCell(1, d1, p1, grade, cls).isEmpty(); ++again) {
+                d1 = draw(1, 5);
+                p1 = draw(1, 8);
+            }
+            const int slot = draw(1, gParkingCellCount);
+            if (!classCell(1, 0, slot, grade, cls).isEmpty() && draw(0, 1) == 1) {
+                d1 = 0;
+                p1 = slot;
+            }
+            // Where to: a parking place now and then (for a lesson of the week), else any cell of the week.
+            int d2 = draw(1, 5), p2 = draw(1, 8);
+            if (d1 > 0 && draw(0, 5) == 0) {
+                d2 = 0;
+                p2 = slot;
+            }
+            session.mParkingSlot = d1 == 0 || d2 == 0 ? slot : 0;
+            session.mSwapContext = session.mParkingSlot > 0 ? 3 : 0;
+            session.mConflictCells.clear();
+            for (const ConflictRecord& r : session.mConflictRecords)
+                if (r.grade == grade && r.cls == cls)
+                    session.mConflictCells += NumberZeroPadded(2, r.day) + NumberZeroPadded(2, r.period);
+            const ClassCell a = ParseClassCell(classCell(1, d1, p1, grade, cls));
+            const ClassCell b = ParseClassCell(classCell(1, d2, p2, grade, cls));
+            session.mSwapDay1 = d1;
+            session.mSwapPeriod1 = p1;
+            session.mSwapDay2 = d2;
+            session.mSwapPeriod2 = p2;
+            session.mSwapTeacher1 = a.teacher;
+            session.mSwapTeacher2 = b.teacher;
+            session.mSwapRoom1 = a.room;
+            session.mSwapRoom2 = b.room;
+            if (a.isFree() || !engine.Jcnftk(a.course, b.course, grade, cls))
+                continue;
+            if (!session.mConflictCells.isEmpty())
+                session.mSwapContext = 1;
+            swap(grade, cls, d1, p1, d2, p2);
+            ++exchanged;
+            steps << QStringLiteral("%1/%2: %3.%4 <-> %5.%6")
+                         .arg(grade)
+                         .arg(cls)
+                         .arg(d1)
+                         .arg(p1)
+                         .arg(d2)
+                         .arg(p2);
+            const QString difference = differenceFromRebuild(1);
+            ASSERT_TRUE(difference.isEmpty()) << difference.toStdString() << "\nafter:\n"
+                                              << steps.join(QLatin1Char('\n')).toStdString();
+        }
+        EXPECT_GT(exchanged, 60);
+    }
 }
