@@ -34,7 +34,7 @@ void SetFilePaths(const QString& basePath)
     gTimetableWritePath = gTimetablePath;
 }
 
-LoadOutcome LoadSchoolFiles(const QString& basePath)
+LoadOutcome LoadSchoolFiles(const QString& basePath, bool withTimetable)
 {
     LoadOutcome out;
     ResetModel();
@@ -70,7 +70,7 @@ LoadOutcome LoadSchoolFiles(const QString& basePath)
     if (!unfinished.isEmpty())
         out.warnings << QStringLiteral("这些班级的排课数据没有完成：") + unfinished.trimmed();
 
-    if (QFileInfo::exists(gTimetablePath)) {
+    if (withTimetable && QFileInfo::exists(gTimetablePath)) {
         const TimetableLoadResult timetable = LoadTimetableFile(gTimetablePath);
         out.timetableRead = timetable.ok();
         if (!timetable.ok()) {

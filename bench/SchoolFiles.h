@@ -18,10 +18,10 @@ struct LoadOutcome {
     QStringList warnings;
 };
 
-// Resets the model and reads basePath's teacher names, conditions, class data and, when it exists, its
-// timetable file, in the order the program opens a scheduling file. The readers' messages go through the
-// installed dialogs.
-LoadOutcome LoadSchoolFiles(const QString& basePath);
+// Resets the model and reads basePath's teacher names, conditions, class data and, when it exists and
+// withTimetable, its timetable file, in the order the program opens a scheduling file. The readers'
+// messages go through the installed dialogs.
+LoadOutcome LoadSchoolFiles(const QString& basePath, bool withTimetable = true);
 
 // Writes the model as the files of basePath: marker and teacher names, conditions, class data and, with
 // withTimetable, the timetable. Stops at the first file that is not written; false then, with the reason

@@ -983,6 +983,20 @@ int TeacherCountFor(const SchoolParams& params)
     return std::clamp(automatic, classes, std::max(classes, classCourseCount(params, plans)));
 }
 
+SchoolParams BenchmarkSchool(int classes)
+{
+    SchoolParams s;
+    s.seed = 7;
+    if (classes == 6) {
+        s.schoolType = 4, s.classesPerGrade = 2, s.teachers = 18;
+    } else if (classes == 24) {
+        s.schoolType = 2, s.classesPerGrade = 4, s.teachers = 63;
+    } else {
+        s.schoolType = 2, s.classesPerGrade = 10, s.teachers = 150;
+    }
+    return s;
+}
+
 QStringList ParamProblems(const SchoolParams& params)
 {
     QStringList problems;
@@ -1011,7 +1025,8 @@ QStringList ParamProblems(const SchoolParams& params)
                         .arg(params.afternoonPeriods)
                         .arg(params.eveningPeriods)
                         .arg(kMaxPeriodIndex);
-    else if (params.days >= 1 && (params.morningPeriods + params.afternoonPeriods) * params.days < kMinTeachingCells)
+    else if (params.days >= 1
+        && (params.morningPeriods + params.afternoonPeriods) * params.days < kMinTeachingCells)
         problems << QStringLiteral("每周上午和下午只有%1节，放不下课程，至少要%2节。")
                         .arg((params.morningPeriods + params.afternoonPeriods) * params.days)
                         .arg(kMinTeachingCells);
@@ -1052,6 +1067,16 @@ QStringList BuildSchool(const SchoolParams& params)
     }
     Builder(params, *schoolType(params.schoolType)).build();
     return {};
+}
+
+int LessonsAsked()
+{
+    int lessons = 0;
+    for (int g = gFirstGrade; g <= gLastGrade; ++g)
+        for (int c = 1; gClassesPerGrade.inBounds({ g }) && c <= gClassesPerGrade[g]; ++c)
+            for (int r = 1; gClassCourseCount.inBounds({ g, c }) && r <= gClassCourseCount(g, c); ++r)
+                lessons += gClassCourseData(r, 3, g, c);
+    return lessons;
 }
 
 bool GenerateSchool(const SchoolParams& params, const QString& basePath, QString* error)

@@ -25,6 +25,11 @@ struct SchoolParams {
     int periodsPerDay() const { return morningPeriods + afternoonPeriods + eveningPeriods; }
 };
 
+// The schools the benchmarks measure, all of 5 days × 8 periods: 6 classes, a junior school of 3 grades × 2
+// with 18 teachers; 24, a junior and senior school of 6 grades × 4 with 63 teachers; 60, the same with 10
+// classes a grade and 150 teachers.
+SchoolParams BenchmarkSchool(int classes);
+
 // Reads "8" (split into morning and afternoon, the rest evening) or "4+4" or "4+4+2" (morning, afternoon,
 // evening) into the params; false when the text is neither.
 bool ParsePeriods(const QString& text, SchoolParams& params);
@@ -39,6 +44,9 @@ QStringList ParamProblems(const SchoolParams& params);
 // teachers with abbreviations, the whole-school conditions and complete class data. Nothing is written.
 // Returns ParamProblems when the params cannot be made (the model is then reset).
 QStringList BuildSchool(const SchoolParams& params);
+
+// Lessons a week that the class data of all classes of the model ask for (make-up lessons included).
+int LessonsAsked();
 
 // Builds the school and writes the marker, teacher-name, conditions and class-data files at basePath.
 // False, with the reason in error, when the params cannot be made or a file cannot be written.

@@ -21,22 +21,6 @@ namespace {
 
 using namespace Module1;
 
-// 6 classes: a junior school of 3 grades × 2; 24: a junior and senior school of 6 grades × 4; 60: the same
-// with 10 classes a grade and 150 teachers. All of 5 days × 8 periods.
-schoolgen::SchoolParams paramsFor(int classes)
-{
-    schoolgen::SchoolParams s;
-    s.seed = 7;
-    if (classes == 6) {
-        s.schoolType = 4, s.classesPerGrade = 2, s.teachers = 18;
-    } else if (classes == 24) {
-        s.schoolType = 2, s.classesPerGrade = 4, s.teachers = 63;
-    } else {
-        s.schoolType = 2, s.classesPerGrade = 10, s.teachers = 150;
-    }
-    return s;
-}
-
 // Counts the boxes shown: a school whose read asks anything does not measure a clean read.
 class CountingDialogs final : public platform::Dialogs {
 public:
@@ -64,14 +48,10 @@ struct SchoolFiles {
         base = dir.filePath(QStringLiteral("校"));
         out = dir.filePath(QStringLiteral("out/校"));
         QDir().mkpath(dir.filePath(QStringLiteral("out")));
-        ok = schoolgen::GenerateSchool(paramsFor(classes), base);
+        ok = schoolgen::GenerateSchool(schoolgen::BenchmarkSchool(classes), base);
         schoolgen::FillTimetableInRowOrder();
         ok = ok && SaveTimetableFile().ok();
-        lessons = 0;
-        for (int g = gFirstGrade; g <= gLastGrade; ++g)
-            for (int l = 1; l <= gClassesPerGrade[g]; ++l)
-                for (int n = 1; n <= gClassCourseCount(g, l); ++n)
-                    lessons += gClassCourseData(n, 3, g, l);
+        lessons = schoolgen::LessonsAsked();
     }
     QTemporaryDir dir;
     QString base;

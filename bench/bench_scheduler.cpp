@@ -1,6 +1,8 @@
 // The automatic scheduler on a school of 60 classes (three grades of 20, five days of eight periods,
 // 40 lessons a class, 270 teachers each teaching two classes): "快排" over every class from empty
 // timetables, with and without the class-finished save.
+#include "HeadlessScheduling.h"
+
 #include "core/Model.h"
 #include "schedule/Scheduler.h"
 
@@ -18,27 +20,6 @@ int teacherOf(int grade, int cls, int course)
 {
     return 1 + ((grade - kFirstGrade) * 9 + course - 1) * 10 + (cls - 1) / 2;
 }
-
-class ClassBox final : public schedule::TimetableView {
-public:
-    void Xskmrs(int, int, int, const QString&) override { }
-    void Gsxs(int, int, int, int, int) override { }
-    void Xsrbhjdyz(int, int, int, int, int, int, int) override { }
-    void Xshjrk(int, int, int, int, int, int) override { }
-    void Bjkbnfjs(QString&, int, int, int, int) override { }
-    QString gridTitle(int) const override { return {}; }
-    void setListItem(schedule::ListBox, int, const QString&) override { }
-    void removeListItem(schedule::ListBox, int) override { }
-    void addListItem(schedule::ListBox, const QString&) override { }
-    void setListIndex(schedule::ListBox, int) override { }
-    int listCount(schedule::ListBox box) const override
-    {
-        return box == schedule::ListBox::LstBj ? int(items.size()) : 0;
-    }
-    QString listItem(schedule::ListBox, int index) const override { return items.at(index); }
-    int listSelectedCount(schedule::ListBox) const override { return 1; }
-    QStringList items;
-};
 
 void buildSchool(const QString& folder)
 {
@@ -117,10 +98,8 @@ void BM_QuickSchedulingOfSixtyClasses(benchmark::State& state)
         // Range 0: the class-finished save is refused (scheduling alone); 1: every class is saved.
         gUsagePasswordState = state.range(0) == 1 ? 2 : 0;
         schedule::SchedulingSession session;
-        ClassBox view;
-        for (int g = kFirstGrade; g <= kLastGrade; ++g)
-            for (int c = 1; c <= kClasses; ++c)
-                view.items << QStringLiteral("%1%2").arg(g, 2, 10, QChar(u'0')).arg(c, 2, 10, QChar(u'0'));
+        schoolgen::ClassBoxView view;
+        view.refill();
         schedule::DimensionSessionTables(session);
         session.mQuickScheduling = 1;
         session.mQuietPlacing = 1;
@@ -134,6 +113,7 @@ void BM_QuickSchedulingOfSixtyClasses(benchmark::State& state)
             ++conflicts;
             session.mConflictCells.clear();
             session.mQuickScheduling = 1;
+            view.deselect(); // "快排" starts from the first class of the box
         }
     }
     state.counters["conflict_stops"] = benchmark::Counter(conflicts, benchmark::Counter::kAvgIterations);

@@ -2,7 +2,9 @@
 //   kelvora_bench generate [--type N] [--grades G] [--classes C] [--teachers T] [--days D] [--periods P]
 //                          [--seed S] OUTBASE
 //   kelvora_bench roundtrip BASE OUTDIR
+//   kelvora_bench schedule BASE [--seed S] [--save] [--fresh]
 // Every message, question and input box shows on standard error with the answer it got.
+#include "HeadlessScheduling.h"
 #include "SchoolFiles.h"
 #include "SchoolGenerator.h"
 
@@ -10,11 +12,13 @@
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
 #include "platform/Random.h"
+#include "schedule/ClassFinished.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QTemporaryDir>
 #include <cstdio>
 
 namespace {
@@ -41,9 +45,13 @@ void err(const QString& text)
 // Thrown when the same input box comes a fourth time: the run cannot go on without an answer.
 struct InputBoxRepeated { };
 
-// Prints every box with the answer it gets: a question its default button, an input box the empty text.
+// Prints every box with the answer it gets: a question its default button (or yes, for the questions
+// that the command answers so), an input box the empty text.
 class PrintingDialogs final : public platform::Dialogs {
 public:
+    // Questions whose text contains the fragment are answered with yes.
+    void answerYesTo(const QString& fragment) { m_yesTo << fragment; }
+
     void message(Icon icon, const QString& title, const QString& text) override
     {
         Q_UNUSED(icon);
@@ -51,6 +59,11 @@ public:
     }
     bool question(const QString& title, const QString& text, bool defaultYes) override
     {
+        for (const QString& fragment : m_yesTo)
+            if (text.contains(fragment)) {
+                err(QStringLiteral("【%1】%2\n  → 是").arg(title, platform::normalizeLineBreaks(text)));
+                return true;
+            }
         err(QStringLiteral("【%1】%2\n  → %3（默认按钮）")
                 .arg(title, platform::normalizeLineBreaks(text),
                     defaultYes ? QStringLiteral("是") : QStringLiteral("否")));
@@ -70,7 +83,10 @@ public:
 
 private:
     QHash<QString, int> m_inputs;
+    QStringList m_yesTo;
 };
+
+PrintingDialogs* g_dialogs = nullptr;
 
 int usage()
 {
@@ -86,7 +102,22 @@ int usage()
         "      OUTBASE 是不带后缀的排课文件路径，生成 OUTBASE.dat、_Rm.txt、_Qxsz.txt、_Bjsz.txt。\n"
         "  kelvora_bench roundtrip BASE OUTDIR\n"
         "      读入排课文件 BASE 的教师姓名、全校条件、班级数据和课表（有就读），以同一名称写到文件夹 "
-        "OUTDIR。"));
+        "OUTDIR。\n"
+        "  kelvora_bench schedule BASE [--seed S] [--save] [--fresh]\n"
+        "      读入 BASE（有课表就读，--fresh "
+        "不读课表，从空课表开始），像“排课调课”窗体那样建立教师和教室课表，\n"
+        "      对“班级”框里全部未排班级“快排”（“快排”的提问回答“是”，其余提问按默认按钮），然后输出一行：\n"
+        "        classes=N lessons=L placed=P forced=F conflicts=C seconds=S consistent=yes|no\n"
+        "      N 全校班级数；L 班级数据要求的每周节数之和；P 班级课表中本班的课（不含统一课，含强排的课）；\n"
+        "      F 某班“快排”停在冲突上时，留在排课规则不允许节次上的课数；C 结束时仍有冲突记录的课数（该节\n"
+        "      教师或教室已有别的课）；S “快排”用的秒数（含每排完一班保存课表）；consistent 教师和教室课表\n"
+        "      与由班级课表重建的相同（冲突记录所在的格除外），且没有冲突记录以外的教师或教室同时两节课。\n"
+        "      某班停在冲突上（自动调课也调不开）时：强排的课留在原处，计入 F 和 "
+        "C，该班保持未排，移出“班级”\n"
+        "      框，其余班级继续“快排”；被拒绝或排课失败的班级同样移出。每班的情况写到标准错误。\n"
+        "      每排完一班的保存和排完全部班级的备份写在临时文件夹里；--save 最后把课表写到 BASE_Kb.txt。\n"
+        "      S 是“快排”所用的随机种子（默认1）。未做的装入步骤：按年级和课程指定的教师不排节次、按主课\n"
+        "      保留的教研活动、首日首节和末日末节排班主任的课。"));
     return kExitUsage;
 }
 
@@ -148,11 +179,7 @@ int generate(const QStringList& args)
         return kExitFailed;
     }
     using namespace Module1;
-    int lessons = 0;
-    for (int g = gFirstGrade; g <= gLastGrade; ++g)
-        for (int l = 1; l <= gClassesPerGrade[g]; ++l)
-            for (int n = 1; n <= gClassCourseCount(g, l); ++n)
-                lessons += gClassCourseData(n, 3, g, l);
+    const int lessons = schoolgen::LessonsAsked();
     printTo(stdout,
         QStringLiteral(
             "school=%1 type=%2 classes=%3 teachers=%4 courses=%5 rooms=%6 days=%7 periods=%8+%9+%10 "
@@ -203,6 +230,77 @@ int roundtrip(const QStringList& args)
     return 0;
 }
 
+int quickSchedule(const QStringList& args)
+{
+    QString baseArg;
+    std::uint32_t seed = 1;
+    bool save = false, fresh = false;
+    for (int i = 0; i < args.size(); ++i) {
+        const QString& a = args[i];
+        if (a == QStringLiteral("--save")) {
+            save = true;
+        } else if (a == QStringLiteral("--fresh")) {
+            fresh = true;
+        } else if (a == QStringLiteral("--seed")) {
+            bool ok = i + 1 < args.size();
+            if (ok)
+                seed = args[++i].toUInt(&ok);
+            if (!ok) {
+                err(QStringLiteral("参数“--seed”后面要有一个随机种子。"));
+                return usage();
+            }
+        } else if (a.startsWith(QStringLiteral("--")) || !baseArg.isEmpty()) {
+            err(QStringLiteral("参数“%1”不对。").arg(a));
+            return usage();
+        } else {
+            baseArg = a;
+        }
+    }
+    if (baseArg.isEmpty())
+        return usage();
+    const QString base = basePathOf(baseArg);
+
+    const schoolgen::LoadOutcome loaded = schoolgen::LoadSchoolFiles(base, !fresh);
+    for (const QString& w : loaded.warnings)
+        err(QStringLiteral("【读入提示】") + w);
+    if (!loaded.ok) {
+        err(loaded.error);
+        return kExitFailed;
+    }
+    schoolgen::HeadlessWindow window;
+    for (const QString& line : schoolgen::EnterSchool(window))
+        err(QStringLiteral("【读入提示】") + line);
+
+    // The run saves the timetable after each class and backs it up when every class is done, as the
+    // program does; that goes to a folder of its own, so that BASE's folder changes only with --save.
+    QTemporaryDir scratch;
+    if (!scratch.isValid()) {
+        err(QStringLiteral("不能建立临时文件夹。"));
+        return kExitFailed;
+    }
+    schoolgen::SetFilePaths(scratch.filePath(QFileInfo(base).fileName()));
+    g_dialogs->answerYesTo(QStringLiteral("您用本方式排课吗"));
+    platform::seedRandom(seed);
+    platform::RandomGenerator generator(seed);
+    schedule::GeneratorDraws draws(generator);
+    schoolgen::RunSummary summary = schoolgen::RunQuickScheduling(window, draws);
+    schoolgen::CountAndCheck(window, summary);
+    for (const QString& stop : summary.stops)
+        err(QStringLiteral("【快排】") + stop);
+    if (!summary.consistent)
+        err(QStringLiteral("【不一致】") + summary.inconsistency);
+
+    if (save) {
+        schoolgen::SetFilePaths(base);
+        if (!schedule::saveTimetableWholeWeek(window.session)) {
+            err(QStringLiteral("“%1”没有保存。").arg(Module1::gTimetablePath));
+            return kExitFailed;
+        }
+    }
+    printTo(stdout, summary.line());
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -212,13 +310,17 @@ int main(int argc, char** argv)
     if (args.isEmpty())
         return usage();
     const QString command = args.takeFirst();
-    platform::installDialogs(std::make_unique<PrintingDialogs>());
+    auto dialogs = std::make_unique<PrintingDialogs>();
+    g_dialogs = dialogs.get();
+    platform::installDialogs(std::move(dialogs));
     platform::seedRandom(1);
     try {
         if (command == QStringLiteral("generate"))
             return generate(args);
         if (command == QStringLiteral("roundtrip"))
             return roundtrip(args);
+        if (command == QStringLiteral("schedule"))
+            return quickSchedule(args);
         return usage();
     } catch (const InputBoxRepeated&) {
         return kExitInputRepeated;

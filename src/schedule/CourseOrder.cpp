@@ -61,11 +61,9 @@ bool samePeriodFull(const SchedulingSession& s, int type, int Nj, int d, int p, 
 
 QString CourseItem::text() const
 {
-    QString name = gCourseNames.inBounds({ course }) ? gCourseNames[course] : QString();
-    name = name.left(9);
-    while (name.size() < 9)
-        name += u'　';
-    QString t = NumberZeroPadded(3, course) + name + NumberBlankPadded(2, lessons);
+    const QString name = gCourseNames.inBounds({ course }) ? gCourseNames[course] : QString();
+    QString t
+        = NumberZeroPadded(3, course) + name.leftJustified(9, u'　', true) + NumberBlankPadded(2, lessons);
     if (gMakeUpSeparate > 0)
         t += u'(' + NumberBlankPadded(2, makeUp) + u')';
     return t;

@@ -6,35 +6,19 @@
 #include "core/Formatting.h"
 #include "core/Model.h"
 #include "platform/VbString.h"
+#include "schedule/BoxItemCounts.h"
 #include "schedule/CellFields.h"
 
 namespace schedule {
 
 using namespace Module1;
+using namespace boxitems;
 
 namespace {
 
 constexpr int kCellBackground = 0xE0E0E0; // light grey
 constexpr int kLockedText = 192; // dark red
 constexpr int kNormalText = 0;
-
-// Course-box items: course code (3 digits), the name padded to 9 characters, the lessons still to place
-// (characters 13-14) and, when make-up lessons are scheduled apart, "(" + make-up lessons still to place
-// (characters 16-17) + ")". Counts are right-aligned in two characters.
-constexpr int kCountAt = 13;
-constexpr int kMakeUpCountAt = 16;
-
-int itemCount(const QString& item, int at)
-{
-    return platform::ValInt(platform::Mid(item, at, 2));
-}
-
-void setItemCount(QString& item, int at, int count)
-{
-    if (item.size() < at + 1)
-        item = item.leftJustified(at + 1, QLatin1Char(' '));
-    item.replace(at - 1, 2, NumberBlankPadded(2, count));
-}
 
 bool hasMakeUpCount(const QString& item)
 {
@@ -53,11 +37,6 @@ void moveItemToEnd(TimetableView& view, ListBox box, int index, const QString& i
 {
     view.removeListItem(box, index);
     view.addListItem(box, item);
-}
-
-bool outsideRegularRange(int weekday, int period)
-{
-    return period > gRegularLastPeriod || period < gRegularFirstPeriod || weekday > gRegularLastWeekday;
 }
 
 } // namespace

@@ -45,7 +45,12 @@ int ruleItemCount(int type)
 {
     if (!gCourseRuleTable.inBounds({ type, 0 }))
         return 0;
-    return std::max(0, platform::ValInt(gCourseRuleTable(type, 0)));
+    // The predicates ask for the count at every candidate cell: plain digits, as the readers write the
+    // count, are read directly; any other text takes the general reading.
+    const QString& text = gCourseRuleTable(type, 0);
+    const bool plainDigits = !text.isEmpty() && text.size() <= 9
+        && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    return plainDigits ? cells::field(text, 0, int(text.size())) : std::max(0, platform::ValInt(text));
 }
 
 bool hasRule(int course, int type)

@@ -1,6 +1,7 @@
 #pragma once
 // The scheduling window's own state that the timetable store, the scheduler and the window's views share:
 // a plain struct that the window owns and hands to them. Each value keeps the window's name.
+#include "changes/RecordFiles.h"
 #include "platform/VbArray.h"
 
 #include <QString>
@@ -118,6 +119,11 @@ struct SchedulingSession {
     QString mParkingLog; // 8 digits per parking: weekday, period, grade, class of the cell left
     int mCellTextColour = 0; // BGR text colour of graded cells
     QString mSwapStateHint; // the swap state's standing hint
+
+    // ---- The forced change of one lesson ------------------------------------------------------------------
+    // The change last made, which the temporary-change record and the notices name: slot 1 and 2 are the
+    // changed cell, lesson 1 the lesson that was there, lesson 2 the lesson forced in.
+    changes::CurrentChange mCurrentChange;
 };
 
 // Dimensions the session's tables from the model when the window loads: the same-period counts (all 0)

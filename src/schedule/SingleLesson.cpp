@@ -28,10 +28,12 @@ bool Scheduler::dayChecks(int d, bool plannedSingle)
         return false;
     int s = 0;
     if (c >= 1)
-        for (int p = 1; p <= P; ++p)
-            s += !classCell(d, p).isEmpty() && courseAt(d, p) == c && FindUnifiedLessonAt(Nj, Bj, d, p) == 0
+        for (int p = 1; p <= P; ++p) {
+            const QString& cell = classCell(d, p);
+            s += !cell.isEmpty() && cells::classCourse(cell) == c && FindUnifiedLessonAt(Nj, Bj, d, p) == 0
                 ? 1
                 : 0;
+        }
     if (m_s.mSchedulingPhase < 2 && Nj > gNoConsecutiveGrade && c >= 1) {
         if (hasRule(c, 4) || (hasRule(c, 3) && Nj == gHighestClassGrade)) {
             const int N = hasRule(c, 4) ? HLxkcNz(c, 4) : HLxkcNz(c, 3);
@@ -44,15 +46,20 @@ bool Scheduler::dayChecks(int d, bool plannedSingle)
     }
     if (m_s.mSchedulingPhase < 2 && plannedSingle && s == 1 && D - h >= n)
         return false;
-    int h2 = 0;
-    for (int day = gFirstWeekday; day <= gLastWeekday; ++day) {
-        int k = 0;
-        for (int p = 1; p <= P; ++p)
-            k += !classCell(day, p).isEmpty() && courseAt(day, p) == c ? 1 : 0;
-        h2 += k >= 2 ? 1 : 0;
+    if (s == 2) {
+        // Only a day that already holds the course twice asks how many days hold it twice.
+        int h2 = 0;
+        for (int day = gFirstWeekday; day <= gLastWeekday; ++day) {
+            int k = 0;
+            for (int p = 1; p <= P; ++p) {
+                const QString& cell = classCell(day, p);
+                k += !cell.isEmpty() && cells::classCourse(cell) == c ? 1 : 0;
+            }
+            h2 += k >= 2 ? 1 : 0;
+        }
+        if (D - h2 >= n)
+            return false;
     }
-    if (s == 2 && D - h2 >= n)
-        return false;
     int f = 0;
     for (int day = gFirstWeekday; day <= gLastWeekday; ++day) {
         bool full = true;
@@ -345,7 +352,7 @@ int Scheduler::firstCandidate(int d)
 
 bool Scheduler::periodSearch(int d, int p)
 {
-    const int Nj = m_st.grade, Bj = m_st.cls;
+    const int Nj = m_st.grade;
     const int c = m_s.mCourse, room = m_s.mCourseRoom;
     const int M = gMorningPeriods, A = gAfternoonPeriods, E = gEveningPeriods, P = gPeriodsPerDay;
     const int D = gDaysPerWeek, W = m_st.weekly;

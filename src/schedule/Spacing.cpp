@@ -3,6 +3,7 @@
 #include "schedule/Scheduler.h"
 
 #include "core/Model.h"
+#include "schedule/CellFields.h"
 
 namespace schedule {
 
@@ -57,8 +58,10 @@ Mode Scheduler::decideMode()
             if (p > gPeriodsPerDay)
                 continue;
             bool holds = false;
-            for (int q = 1; q <= std::min(M + A, gPeriodsPerDay) && !holds; ++q)
-                holds = !classCell(d, q).isEmpty() && courseAt(d, q) == c;
+            for (int q = 1; q <= std::min(M + A, gPeriodsPerDay) && !holds; ++q) {
+                const QString& cell = classCell(d, q);
+                holds = !cell.isEmpty() && cells::classCourse(cell) == c;
+            }
             m_st.availableDays += holds ? 0 : 1;
         }
         const bool blockRule = hasRule(c, 4) || (hasRule(c, 3) && m_st.grade == gHighestClassGrade);

@@ -97,6 +97,18 @@ public:
     // Closes the floating timetable window when it is open.
     virtual void closeFloatingWindow() { }
 
+    // ---- Removing a lesson and the forced change of one lesson ---------------------------------------------
+    // Renews the captions of the options "已排" and "未排" from the scheduled-class count (Xsywpbjs).
+    virtual void Xsywpbjs() { }
+    // The date-range window of a temporary change, modal: sets gRangeStartDate and gRangeEndDate to the
+    // dates chosen and returns true, or returns false when the user cancels. A window without it keeps the
+    // range chosen before.
+    virtual bool chooseChangeDates() { return true; }
+    // Composes the teachers' and the class's notices of the remembered change (Lsxgtzjsz), and shows the
+    // print-and-export window with that caption to print them.
+    virtual void Lsxgtzjsz() { }
+    virtual void showPrintExportWindow(const QString&) { }
+
     // ---- Handing the scheduler's conflicts to the user ------------------------------------------------------
     // Moves the class grid's current cell to that row and column (row and column 0 are the headers).
     virtual void setClassGridCurrentCell(int, int) { }

@@ -1,3 +1,3 @@
-// The record files' small school (finished classes, record paths, the chosen range), built into this
-// test program as well.
+// The record tests' school (record paths, room names, finished classes), built into this test program as
+// well.
 #include "changes/RecordFixture.cpp"

@@ -4,8 +4,10 @@
 #include "schedule/TimetableView.h"
 
 #include <QRegularExpression>
+#include <QSet>
 #include <QStringList>
 #include <array>
+#include <functional>
 #include <map>
 
 namespace testkit {
@@ -128,6 +130,30 @@ public:
         calls << QStringLiteral("showWizardTip %1 %2").arg(caption, text);
     }
     void closeFloatingWindow() override { calls << QStringLiteral("closeFloatingWindow"); }
+
+    // ---- Removing a lesson and the forced change of one lesson ----
+    void Xsywpbjs() override { calls << QStringLiteral("Xsywpbjs"); }
+    bool chooseChangeDates() override
+    {
+        calls << QStringLiteral("chooseChangeDates");
+        return chooseDates ? chooseDates() : true;
+    }
+    void Lsxgtzjsz() override { calls << QStringLiteral("Lsxgtzjsz"); }
+    void showPrintExportWindow(const QString& caption) override
+    {
+        calls << QStringLiteral("showPrintExportWindow ") + caption;
+    }
+    bool listItemSelected(ListBox box, int index) const override
+    {
+        const auto it = selectedItems.find(box);
+        return it != selectedItems.end() && it->second.contains(index);
+    }
+    int layerBoxIndex() const override { return layerBox; }
+    // What the date-range window does: sets the range and answers; none chooses the range as it is.
+    std::function<bool()> chooseDates;
+    // Items selected in a box, by index (the boxes' other readers go by listIndex and selectedCount).
+    std::map<ListBox, QSet<int>> selectedItems;
+    int layerBox = 0; // the layer box: 0 "长期", 1 "临时"
 
     // ---- Handing the scheduler's conflicts to the user
     void enableScheduling(bool on) override { calls << QStringLiteral("enableScheduling %1").arg(on); }

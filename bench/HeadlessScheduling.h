@@ -1,0 +1,306 @@
+#pragma once
+// "快排" without a window: a read school entered into a scheduling session as the scheduling window's load
+// enters it, the class box as the window fills it, the run over every unscheduled class and its summary.
+// Header only, so that the core tests, the harness and the benchmarks share it without a source file.
+#include "SchoolGenerator.h"
+
+#include "core/ClassIndexes.h"
+#include "core/Model.h"
+#include "core/UnifiedLessonPlacement.h"
+#include "platform/VbString.h"
+#include "schedule/CellFields.h"
+#include "schedule/ChecksSupport.h"
+#include "schedule/CourseRuleCodes.h"
+#include "schedule/Scheduler.h"
+#include "schedule/SchedulingSession.h"
+#include "schedule/TimetableRebuild.h"
+#include "schedule/TimetableStore.h"
+#include "schedule/TimetableView.h"
+
+#include <QString>
+#include <QStringList>
+#include <algorithm>
+#include <chrono>
+#include <set>
+#include <utility>
+#include <vector>
+
+namespace schoolgen {
+
+// The scheduling window's class box LstBj with the option "未排" chosen: one item per class not scheduled
+// (grade and class in 2 digits each, the class name, "未" when its data are incomplete), at most one
+// selected. Grids and the course boxes show nothing. The classes the scheduler took from the box are
+// remembered, and classes set aside are left out of the box.
+class ClassBoxView final : public schedule::TimetableView {
+public:
+    using ListBox = schedule::ListBox;
+
+    // The box rebuilt from the scheduled flags (the window's Xgypwp): the item at the position of the
+    // selected one stays selected.
+    void refill()
+    {
+        using namespace Module1;
+        const int position = std::max(0, m_selected);
+        m_items.clear();
+        for (const int g : schedule::checks::gradesWithClasses())
+            for (int c = 1; c <= schedule::checks::classesOf(g); ++c) {
+                if (!gClassScheduled.inBounds({ g, c }) || gClassScheduled(g, c) != 0
+                    || m_setAside.count({ g, c }))
+                    continue;
+                const bool incomplete
+                    = gClassDataFinished.inBounds({ g, c }) && gClassDataFinished(g, c) == 0;
+                m_items << platform::Code(g, 2) + platform::Code(c, 2) + gClassNames(g, c)
+                        + (incomplete ? QStringLiteral("未") : QString());
+            }
+        m_selected = position < m_items.size() ? position : -1;
+    }
+    // Leaves the class out of the box from now on.
+    void setAside(int grade, int cls)
+    {
+        m_setAside.insert({ grade, cls });
+        refill();
+    }
+    void deselect() { m_selected = -1; }
+    // True while the box holds a class that "快排" would take: one whose data are complete.
+    bool holdsClassToSchedule() const
+    {
+        return std::any_of(
+            m_items.begin(), m_items.end(), [](const QString& item) { return !item.endsWith(u"未"); });
+    }
+    // Classes taken from the box (selected by the scheduler) since the last call, in order.
+    std::vector<std::pair<int, int>> takeAttempted() { return std::exchange(m_attempted, {}); }
+
+    // ---- The window's procedures: nothing to draw -----------------------------------------------------
+    void Xskmrs(int, int, int, const QString&) override { }
+    void Gsxs(int, int, int, int, int) override { }
+    void Xsrbhjdyz(int, int, int, int, int, int, int) override { }
+    void Xshjrk(int, int, int, int, int, int) override { }
+    void Bjkbnfjs(QString&, int, int, int, int) override { }
+    QString gridTitle(int) const override { return {}; }
+
+    // ---- The class box; the course boxes hold nothing ---------------------------------------------------
+    int listCount(ListBox box) const override { return box == ListBox::LstBj ? int(m_items.size()) : 0; }
+    QString listItem(ListBox box, int index) const override
+    {
+        return box == ListBox::LstBj ? m_items.value(index) : QString();
+    }
+    void setListItem(ListBox, int, const QString&) override { }
+    void removeListItem(ListBox, int) override { }
+    void addListItem(ListBox, const QString&) override { }
+    int listSelectedCount(ListBox box) const override
+    {
+        return box == ListBox::LstBj && m_selected >= 0 ? 1 : 0;
+    }
+    void setListIndex(ListBox box, int index) override
+    {
+        if (box == ListBox::LstBj)
+            m_selected = index;
+    }
+    int listIndex(ListBox box) const override { return box == ListBox::LstBj ? m_selected : -1; }
+    bool listItemSelected(ListBox box, int index) const override
+    {
+        return box == ListBox::LstBj && index == m_selected;
+    }
+    void selectOnly(ListBox box, int index) override
+    {
+        if (box != ListBox::LstBj)
+            return;
+        m_selected = index;
+        if (index >= 0 && index < m_items.size())
+            m_attempted.emplace_back(
+                platform::ValInt(m_items[index].left(2)), platform::ValInt(m_items[index].mid(2, 2)));
+    }
+    void clearList(ListBox box) override
+    {
+        if (box == ListBox::LstBj)
+            m_items.clear(), m_selected = -1;
+    }
+    void classFinished(int, int) override { refill(); }
+
+private:
+    QStringList m_items;
+    int m_selected = -1;
+    std::set<std::pair<int, int>> m_setAside;
+    std::vector<std::pair<int, int>> m_attempted;
+};
+
+// The scheduling window's state without the window: its session, its class box and the timetable store.
+struct HeadlessWindow {
+    schedule::SchedulingSession session;
+    ClassBoxView view;
+    schedule::TimetableStore store { session, view };
+};
+
+// Enters the school that the model holds (teacher names, conditions, class data and timetable read) as
+// the scheduling window's load does: the whole week kept, the tables dimensioned, the course-rule codes,
+// every class's lessons entered into the teacher and room timetables, the unified lessons placed, the
+// class indexes and the scheduled classes counted; then fills the class box. Returns the lines of the
+// load's reports (lessons on a teacher's unified lessons or do-not-schedule periods).
+// Left out, as no generated school needs them: the do-not-schedule entries scoped by grade and course,
+// the research blocks kept by main course and the head teachers' lessons at the edges of the week.
+inline QStringList EnterSchool(HeadlessWindow& w)
+{
+    using namespace Module1;
+    schedule::SchedulingSession& s = w.session;
+    s.mWholeWeekLastWeekday = gLastWeekday;
+    s.mWholeWeekDays = gDaysPerWeek;
+    s.mWholeWeekPeriods = gPeriodsPerDay;
+
+    const int teachers = std::max(gTeacherArrayBound, gTeacherCount);
+    if (teachers > 0)
+        gTeacherRuleMembers.redimPreserve({ { 0, 4 }, { 1, teachers } });
+    if (gFirstGrade > 0 && gLastGrade > 0 && gMaxClassesPerGrade > 0) {
+        gClassScheduled.redimPreserve({ { gFirstGrade, gLastGrade }, { 1, gMaxClassesPerGrade } });
+        gClassCourseTeacherIndex.redimPreserve(
+            { { gFirstGrade, gLastGrade }, { 0, 92 }, { 0, gCourseCount } });
+        gClassTeacherCourseIndex.redimPreserve({ { gFirstGrade, gLastGrade }, { 0, 92 } });
+        gGradeCourseTeachers.redimPreserve({ { gFirstGrade, gLastGrade }, { 0, gCourseCount } });
+    }
+    schedule::DimensionSessionTables(s);
+    s.mGridCount = 1;
+
+    // A day without morning periods counts its first part as the morning.
+    if (gMorningPeriods == 0 && gAfternoonPeriods >= 1) {
+        gMorningPeriods = std::exchange(gAfternoonPeriods, 0);
+        gAfternoonAsMorning = 1;
+    } else if (gMorningPeriods == 0 && gAfternoonPeriods == 0 && gEveningPeriods > 0) {
+        gMorningPeriods = std::exchange(gEveningPeriods, 0);
+        gEveningAsMorning = 1;
+    }
+    gTimetableLayer = 1;
+    schedule::BuildCourseRuleCodes();
+    gOperationMode = gSavedOperationMode = QStringLiteral("查班");
+
+    gClassTeacherCheckText.clear();
+    gTeacherBlockCheckText.clear();
+    for (const int g : schedule::checks::gradesWithClasses())
+        for (int c = 1; c <= schedule::checks::classesOf(g); ++c)
+            w.store.Bjkbsjjjskb(g, c);
+    QStringList reports;
+    for (const QString* text : { &gClassTeacherCheckText, &gTeacherBlockCheckText })
+        for (const QString& line : text->split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
+            reports << platform::Trim(line);
+    PlaceUnifiedLessons();
+    RebuildClassIndexes();
+
+    gScheduledClassCount = 0;
+    for (const int g : schedule::checks::gradesWithClasses())
+        for (int c = 1; c <= schedule::checks::classesOf(g); ++c) {
+            bool full = gClassDataFinished.inBounds({ g, c }) && gClassDataFinished(g, c) == 1;
+            for (int d = gFirstWeekday; d <= gLastWeekday && full; ++d)
+                for (int p = 1; p <= gPeriodsPerDay && full; ++p)
+                    full = !gClassTimetable(1, d, p, g, c).isEmpty();
+            if (full) {
+                gClassScheduled(g, c) = 1;
+                ++gScheduledClassCount;
+            }
+        }
+    w.view.refill();
+    return reports;
+}
+
+// What a run of "快排" left.
+struct RunSummary {
+    int classes = 0; // classes of the school
+    int lessons = 0; // lessons the class data ask for
+    int placed = 0; // lessons of the classes' own in the class timetables, the forced ones included
+    int forced = 0; // lessons left in cells their rules refuse, counted when their class stopped
+    int conflicts = 0; // forced lessons whose teacher or room has another lesson then, at the end
+    double seconds = 0;
+    bool consistent = false;
+    QStringList stops {}; // one line per class that stopped with conflicts, was refused or failed
+    QString inconsistency {}; // the first difference found when not consistent
+
+    QString line() const
+    {
+        return QStringLiteral(
+            "classes=%1 lessons=%2 placed=%3 forced=%4 conflicts=%5 seconds=%6 consistent=%7")
+            .arg(classes)
+            .arg(lessons)
+            .arg(placed)
+            .arg(forced)
+            .arg(conflicts)
+            .arg(QString::number(seconds, 'f', 4))
+            .arg(consistent ? QStringLiteral("yes") : QStringLiteral("no"));
+    }
+};
+
+// Lessons of the classes' own (not unified lessons) in the long-term class timetables over the whole week.
+inline int LessonsPlaced(const schedule::SchedulingSession& session)
+{
+    using namespace Module1;
+    const int lastDay = schedule::checks::wholeWeekLastWeekday(session);
+    const int periods = schedule::checks::wholeDayPeriods(session);
+    int placed = 0;
+    for (const int g : schedule::checks::gradesWithClasses())
+        for (int c = 1; c <= schedule::checks::classesOf(g); ++c)
+            for (int d = gFirstWeekday; d <= lastDay; ++d)
+                for (int p = 1; p <= periods; ++p)
+                    placed += schedule::cells::isClassLesson(gClassTimetable(1, d, p, g, c)) ? 1 : 0;
+    return placed;
+}
+
+// Runs "快排" over the class box, as a user who answers its question with yes would, until no class is
+// left to take; fills in the forced lessons, the stops and the seconds. A class that stops with conflicts
+// is left as the scheduler left it: its forced lessons stay where they are (counted as forced, and as
+// conflicts while their teacher or room is double booked), it stays unscheduled, and it is set aside so
+// that "快排" goes on with the other classes. A class that is refused or fails is set aside too. The
+// dialogs in use must answer the question of "快排" with yes.
+inline RunSummary RunQuickScheduling(HeadlessWindow& w, schedule::RandomSource& draws)
+{
+    using namespace Module1;
+    RunSummary out;
+    schedule::Scheduler scheduler(w.store, draws);
+    const auto start = std::chrono::steady_clock::now();
+    while (w.view.holdsClassToSchedule()) {
+        w.view.deselect();
+        const schedule::RunStatus status = scheduler.MnuLxpk_Click();
+        const std::vector<std::pair<int, int>> attempted = w.view.takeAttempted();
+        if (attempted.empty())
+            break;
+        const auto [g, c] = attempted.back();
+        const QString name = platform::TrimRight(gClassNames(g, c));
+        if (status == schedule::RunStatus::Conflicts) {
+            const int forced = int(w.session.mConflictCells.size() / 4);
+            const auto& records = w.session.mConflictRecords;
+            const auto busy = std::count_if(records.begin(), records.end(),
+                [&](const schedule::ConflictRecord& r) { return r.grade == g && r.cls == c; });
+            out.forced += forced;
+            out.stops << QStringLiteral(
+                "%1：%2节课强排在规则不允许的节次（其中%3节该节教师或教室已有课），留在原处，"
+                "该班未完成。")
+                             .arg(name)
+                             .arg(forced)
+                             .arg(busy);
+            // Out of the swap state, so that the next class may be scheduled.
+            w.session.mConflictCells.clear();
+            w.session.mConflictTotal = 0;
+            gOperationMode = QStringLiteral("查班");
+        } else if (status == schedule::RunStatus::Refused) {
+            out.stops << QStringLiteral("%1：拒绝排课。").arg(name);
+        } else if (status == schedule::RunStatus::Failed) {
+            out.stops << QStringLiteral("%1：排课失败，本次排入的课已撤销。").arg(name);
+        }
+        for (const auto& [grade, cls] : attempted)
+            w.view.setAside(grade, cls);
+    }
+    out.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return out;
+}
+
+// Fills in the counts of the timetables as the run left them and whether the teacher and room timetables
+// follow the class timetable.
+inline void CountAndCheck(HeadlessWindow& w, RunSummary& out)
+{
+    using namespace Module1;
+    out.classes = gTotalClassCount;
+    out.lessons = LessonsAsked();
+    out.placed = LessonsPlaced(w.session);
+    out.conflicts = int(w.session.mConflictRecords.size());
+    out.inconsistency = schedule::DifferenceFromRebuild(w.store);
+    if (out.inconsistency.isEmpty())
+        out.inconsistency = schedule::UnlistedDoubleBooking(w.session);
+    out.consistent = out.inconsistency.isEmpty();
+}
+
+} // namespace schoolgen
