@@ -6,8 +6,8 @@
 #include "core/CellCoding.h"
 #include "core/Model.h"
 #include "schedule/CellFields.h"
-#include "schedule/ChecksSupport.h"
 #include "schedule/ConflictResolution.h"
+#include "schedule/TimetableRebuild.h"
 
 #include <QFile>
 
@@ -106,42 +106,6 @@ protected:
         return resolved;
     }
 
-    // The first difference between the teacher and room timetables and their rebuild from the class
-    // timetable, where a class cell named by a conflict record counts as not entered; "" when none.
-    QString differenceFromRebuild()
-    {
-        const auto classes = gClassTimetable;
-        const auto teachers = gTeacherTimetable;
-        const auto rooms = gRoomTimetable;
-        const auto gradeCounts = session.mGradeSamePeriodClasses;
-        const auto schoolCounts = session.mSchoolSamePeriodClasses;
-        for (const ConflictRecord& r : session.mConflictRecords)
-            gClassTimetable(1, r.day, r.period, r.grade, r.cls)
-                = gClassTimetable(2, r.day, r.period, r.grade, r.cls) = QString();
-        checks::RebuildTeacherAndRoomTimetables(store);
-        QString difference;
-        for (int d = 1; d <= gLastWeekday && difference.isEmpty(); ++d)
-            for (int p = 1; p <= gPeriodsPerDay && difference.isEmpty(); ++p) {
-                for (int t = 1; t <= kTeachers && difference.isEmpty(); ++t)
-                    if (gTeacherTimetable(1, d, p, t) != teachers(1, d, p, t))
-                        difference
-                            = QStringLiteral("teacher %1 at %2: kept \"%3\", rebuilt \"%4\"")
-                                  .arg(t)
-                                  .arg(code(d, p), teachers(1, d, p, t), gTeacherTimetable(1, d, p, t));
-                for (int r = 1; r <= kRooms && difference.isEmpty(); ++r)
-                    if (gRoomTimetable(1, d, p, r) != rooms(1, d, p, r))
-                        difference = QStringLiteral("room %1 at %2: kept \"%3\", rebuilt \"%4\"")
-                                         .arg(r)
-                                         .arg(code(d, p), rooms(1, d, p, r), gRoomTimetable(1, d, p, r));
-            }
-        gClassTimetable = classes;
-        gTeacherTimetable = teachers;
-        gRoomTimetable = rooms;
-        session.mGradeSamePeriodClasses = gradeCounts;
-        session.mSchoolSamePeriodClasses = schoolCounts;
-        return difference;
-    }
-
     // Where the class's lesson of the course and teacher is now, as a 4-digit code ("" none, "*" several).
     static QString whereIs(int course, int teacher)
     {
@@ -234,7 +198,7 @@ TEST_F(ConflictResolutionTest, StrictPassTakesTheFirstCandidateAndGivesTheTeache
     EXPECT_EQ(session.mConflictSwapCount, 1);
     EXPECT_EQ(gOperationMode, QStringLiteral("机排"));
     EXPECT_TRUE(session.mAutoSwappedClasses.isEmpty());
-    EXPECT_EQ(differenceFromRebuild(), QString());
+    EXPECT_EQ(DifferenceFromRebuild(store), QString());
 }
 
 TEST_F(ConflictResolutionTest, RelaxedPassTakesWhatOnlyTheQualityChecksRefuseAndNamesTheClass)
@@ -255,7 +219,7 @@ TEST_F(ConflictResolutionTest, RelaxedPassTakesWhatOnlyTheQualityChecksRefuseAnd
     EXPECT_EQ(classCell(1, 3, 6, 7, 1).left(3), QStringLiteral("002"));
     EXPECT_EQ(classCell(1, 4, 6, 7, 1).left(3), QStringLiteral("002"));
     EXPECT_EQ(session.mAutoSwappedClasses, QStringLiteral("07010701")); // once per relaxed exchange
-    EXPECT_EQ(differenceFromRebuild(), QString());
+    EXPECT_EQ(DifferenceFromRebuild(store), QString());
 }
 
 TEST_F(ConflictResolutionTest, LessonsThatCannotMoveAreRotatedAndHandedOverAfterTwoRoundsOfFailures)
@@ -290,7 +254,7 @@ TEST_F(ConflictResolutionTest, LessonsThatCannotMoveAreRotatedAndHandedOverAfter
         // The first lesson left is selected in the class grid (rows are periods, columns weekdays).
         EXPECT_EQ(view.callsOf(QStringLiteral("setClassGridCurrentCell")),
             QStringList { QStringLiteral("setClassGridCurrentCell 2 %1").arg(row.left.left(2).toInt()) });
-        EXPECT_EQ(differenceFromRebuild(), QString());
+        EXPECT_EQ(DifferenceFromRebuild(store), QString());
     }
 }
 
@@ -349,7 +313,7 @@ TEST_F(ConflictResolutionTest, TheSwapLimitHandsOverAndKeepsTheClass)
         EXPECT_EQ(gScheduledClassCount, 1);
         EXPECT_TRUE(dialogs->prompts.empty()); // no message, and the program goes on
         EXPECT_EQ(gOperationMode, row.left.isEmpty() ? QStringLiteral("机排") : QStringLiteral("调课"));
-        EXPECT_EQ(differenceFromRebuild(), QString());
+        EXPECT_EQ(DifferenceFromRebuild(store), QString());
     }
 }
 
@@ -378,7 +342,7 @@ TEST_F(ConflictResolutionTest, ExtraCandidatesAreTriedWithTheExchangeCheckAlone)
 
         EXPECT_EQ(resolve(), !row.movedTo.isEmpty());
         EXPECT_EQ(whereIs(kComputing, 3), row.movedTo.isEmpty() ? code(3, row.period1) : row.movedTo);
-        EXPECT_EQ(differenceFromRebuild(), QString());
+        EXPECT_EQ(DifferenceFromRebuild(store), QString());
     }
 }
 
@@ -422,7 +386,7 @@ TEST_F(ConflictResolutionTest, ConflictsLeftAreCountedAndAnnouncedWithTipFourtee
                            "动进入调课状态，需调走的课是黑字；优先可调的课是绿字；可调的课是黄字；可调但尽"
                            "量不要调的课是橙字；不可调的课是红字。请您选择一节绿字或黄字或橙字的课和需调的"
                            "课对调。") });
-    EXPECT_EQ(differenceFromRebuild(), QString());
+    EXPECT_EQ(DifferenceFromRebuild(store), QString());
 }
 
 TEST_F(ConflictResolutionTest, ConflictsAllMovedGiveNoTip)
@@ -490,7 +454,7 @@ TEST_F(ConflictResolutionTest, ARunWhoseConflictsAreAllMovedFinishesTheClass)
     EXPECT_EQ(session.mSwapContext, 0);
     EXPECT_EQ(view.callsOf(QStringLiteral("enableClassBox")).last(), QStringLiteral("enableClassBox 1"));
     EXPECT_TRUE(view.callsOf(QStringLiteral("showWizardTip")).isEmpty());
-    EXPECT_EQ(differenceFromRebuild(), QString());
+    EXPECT_EQ(DifferenceFromRebuild(store), QString());
 }
 
 TEST_F(ConflictResolutionTest, ARunWhoseConflictsCannotMoveWaitsForTheUser)
@@ -509,7 +473,7 @@ TEST_F(ConflictResolutionTest, ARunWhoseConflictsCannotMoveWaitsForTheUser)
     EXPECT_EQ(gClassScheduled(7, 1), 0);
     EXPECT_EQ(view.callsOf(QStringLiteral("showWizardTip")).size(), 1);
     EXPECT_EQ(view.callsOf(QStringLiteral("enableClassBox")).last(), QStringLiteral("enableClassBox 0"));
-    EXPECT_EQ(differenceFromRebuild(), QString());
+    EXPECT_EQ(DifferenceFromRebuild(store), QString());
 
     // A new run waits until the user has moved the lesson.
     dialogs->prompts.clear();
@@ -533,7 +497,7 @@ TEST_F(ConflictResolutionTest, ConflictsOfTheRegularPhaseWaitForTheMakeUpPhase)
     ASSERT_EQ(tips.size(), 1);
     EXPECT_TRUE(tips[0].contains(QStringLiteral("该班课表暂时有1节")));
     EXPECT_EQ(gOperationMode, QStringLiteral("调课"));
-    EXPECT_EQ(differenceFromRebuild(), QString());
+    EXPECT_EQ(DifferenceFromRebuild(store), QString());
 }
 
 TEST_F(ConflictResolutionTest, SeededQuickRunsKeepTheTeacherAndRoomTimetablesInStep)
@@ -567,7 +531,8 @@ TEST_F(ConflictResolutionTest, SeededQuickRunsKeepTheTeacherAndRoomTimetablesInS
             Scheduler scheduler(store, draws);
 
             const RunStatus status = scheduler.MnuLxpk_Click();
-            EXPECT_EQ(differenceFromRebuild(), QString());
+            EXPECT_EQ(DifferenceFromRebuild(store), QString());
+            EXPECT_EQ(UnlistedDoubleBooking(session), QString());
             if (blockedPeriods == 2) {
                 EXPECT_EQ(status, RunStatus::Finished);
                 EXPECT_EQ(gScheduledClassCount, 2);
