@@ -52,6 +52,7 @@ ClassFinishedResult Pkwc(SchedulingSession& s, TimetableView& view, int Nj, int 
     if (gOperationMode != u"人班" && gOperationMode != u"调课")
         gOperationMode = QStringLiteral("查班");
     s.mAutoSwapState = 0;
+    s.mSwapContext = 0; // the exchanges of a finished class are ordinary ones again
 
     const int lastDay = s.mWholeWeekLastWeekday > 0 ? s.mWholeWeekLastWeekday : gLastWeekday;
     const int periods = s.mWholeWeekPeriods > 0 ? s.mWholeWeekPeriods : gPeriodsPerDay;

@@ -1,6 +1,7 @@
 // The commands "机排" and "快排", the checks before a run, its set-up, the pre-check of cells no teacher of
 // the class can use, and the phase and course loops of one class.
 #include "schedule/ClassFinished.h"
+#include "schedule/ConflictResolution.h"
 #include "schedule/RulePredicates.h"
 #include "schedule/Scheduler.h"
 
@@ -375,10 +376,11 @@ RunStatus Scheduler::runClass(int Nj, int Bj, bool& goOn)
             return RunStatus::Failed;
         }
         if (!m_s.mConflictCells.isEmpty()) {
-            // The conflicts go to the swap state: new runs wait until they are moved.
-            m_s.mConflictTotal = int(m_s.mConflictCells.size() / 4);
-            view.enableScheduling(false);
-            view.enableClassBox(false);
+            SwapEngine engine(m_store);
+            handOverConflicts(engine, Nj, Bj, &m_journal);
+        }
+        if (!m_s.mConflictCells.isEmpty()) {
+            // What the resolver could not move waits in the swap state: new runs wait until it is moved.
             status = RunStatus::Conflicts;
         } else {
             view.enableScheduling(true);
@@ -399,7 +401,8 @@ RunStatus Scheduler::runClass(int Nj, int Bj, bool& goOn)
         }
         const bool lessonsLeft = std::any_of(
             order.items.begin(), order.items.end(), [](const CourseItem& i) { return i.lessons > 0; });
-        if (status == RunStatus::Finished && m_s.mSchedulingPhase == 1 && m_s.mWeekView == 1 && lessonsLeft) {
+        // Conflicts left by the regular phase wait for the make-up phase, which adds its own to the list.
+        if (m_s.mSchedulingPhase == 1 && m_s.mWeekView == 1 && lessonsLeft) {
             m_s.mSchedulingPhase = 2;
             gLastWeekday = m_s.mWholeWeekLastWeekday;
             gDaysPerWeek = m_s.mWholeWeekDays;

@@ -116,6 +116,13 @@ public:
     virtual void enableUndo() { }
     // Hides (false) or shows (true) the class grid MSFG(0), so that a recoloured week is painted once.
     virtual void setClassGridVisible(bool) { }
+
+    // ---- Handing the scheduler's conflicts to the user ------------------------------------------------------
+    // Moves the class grid's current cell to that row and column (row and column 0 are the headers).
+    virtual void setClassGridCurrentCell(int, int) { }
+    // The Click handler of grid `index`: in the swap state "调课" a click on the class grid (0) takes its
+    // current cell as the lesson to move and grades every other cell of the class.
+    virtual void MSFG_Click(int) { }
 };
 
 // A view that shows nothing: for building timetables while no window is on screen.

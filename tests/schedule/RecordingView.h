@@ -164,6 +164,15 @@ public:
         calls << QStringLiteral("setClassGridVisible %1").arg(visible);
     }
 
+    // ---- Handing the scheduler's conflicts to the user
+    void enableScheduling(bool on) override { calls << QStringLiteral("enableScheduling %1").arg(on); }
+    void enableClassBox(bool on) override { calls << QStringLiteral("enableClassBox %1").arg(on); }
+    void setClassGridCurrentCell(int row, int column) override
+    {
+        calls << QStringLiteral("setClassGridCurrentCell %1 %2").arg(row).arg(column);
+    }
+    void MSFG_Click(int index) override { calls << QStringLiteral("MSFG_Click %1").arg(index); }
+
     // The calls whose line begins with the word.
     QStringList callsOf(const QString& word) const
     {

@@ -414,6 +414,11 @@ TEST_F(SchedulerTest, LastResortForcesIntoTheEarliestFreeCellWithoutOverwriting)
                 classCell(1, d, p, 7, 1) = lesson(kChinese, 0);
     place(7, 2, 3, 2, kMaths, 2, 0);
     const QString other = teacherCell(1, 3, 2, 2);
+    // The teacher has requirements in every other cell, so that no exchange can move the forced lesson.
+    for (int d = 1; d <= 5; ++d)
+        for (int p = 1; p <= 6; ++p)
+            if (teacherCell(1, d, p, 2).isEmpty())
+                teacherCell(1, d, p, 2) = teacherCell(2, d, p, 2) = QStringLiteral("2");
     setRow(7, 1, 1, kMaths, 2, 1);
     setRow(7, 1, 2, kChinese, 0, 29);
     showClassBox(0);
@@ -437,6 +442,8 @@ TEST_F(SchedulerTest, ArtInPeriodOneIsForcedAndListed)
     setRow(7, 1, 1, kComputing, 3, 1);
     setRow(7, 1, 2, kChinese, 1, 29);
     gCoursePeriodMask[kComputing] = QStringLiteral("0") + QString(19, u'1');
+    // Chinese avoids period 1 too, so that no exchange can move the forced lesson.
+    gCoursePeriodMask[kChinese] = gCoursePeriodMask[kComputing];
     showClassBox(0);
     Scheduler scheduler(store, seeded);
     EXPECT_EQ(scheduler.Jp(7, 1), RunStatus::Conflicts);
