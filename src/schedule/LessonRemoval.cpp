@@ -24,6 +24,12 @@ void removeFromTimetables(TimetableStore& store, int Nj, int Bj, int Xq, int Jc,
     gClassTimetable(1, Xq, Jc, Nj, Bj).clear();
     gClassTimetable(2, Xq, Jc, Nj, Bj).clear();
     store.Qrbjshibyjk(Jsh, Xq, Jc, Kch, Jshih, Nj, Bj, 1);
+    // A forced lesson taken out by hand leaves the other class's lessons where they are (the eraser only
+    // empties cells holding this lesson); its conflict record must go too, or a later exchange or check
+    // would still count a lesson that is no longer there.
+    std::erase_if(store.session().mConflictRecords, [&](const ConflictRecord& r) {
+        return r.grade == Nj && r.cls == Bj && r.day == Xq && r.period == Jc;
+    });
 }
 
 // The selected item of a single-choice box, -1 when none.

@@ -126,6 +126,35 @@ TEST_F(LessonRemovalTest, RemovalEmptiesClassTeacherAndRoomCellsOnBothLayers)
     }
 }
 
+// A lesson the scheduler forced onto a busy teacher lives in its class cell and its conflict record only;
+// removing it by hand keeps the other class's lesson in the teacher's cell and drops the record.
+TEST_F(LessonRemovalTest, RemovingAForcedLessonDropsItsConflictRecordAndKeepsTheOtherLesson)
+{
+    place(7, 2, 2, kMorning, kChinese, 4, 0);
+    const QString other = teacherCell(1, 2, kMorning, 4);
+    for (int layer = 1; layer <= 2; ++layer)
+        classCell(layer, 2, kMorning, 7, 1) = QStringLiteral("0010040002");
+    schedule::ConflictRecord forced;
+    forced.grade = 7;
+    forced.cls = 1;
+    forced.day = 2;
+    forced.period = kMorning;
+    forced.course = kChinese;
+    forced.teacher = 4;
+    forced.displacedTeacherCell = other;
+    session.mConflictRecords.push_back(forced);
+    schedule::ConflictRecord elsewhere = forced;
+    elsewhere.period = 1;
+    session.mConflictRecords.push_back(elsewhere);
+
+    removeByClass(2, kMorning);
+
+    EXPECT_TRUE(classCell(1, 2, kMorning, 7, 1).isEmpty());
+    EXPECT_EQ(teacherCell(1, 2, kMorning, 4), other);
+    ASSERT_EQ(session.mConflictRecords.size(), 1u) << "only the removed lesson's record goes";
+    EXPECT_EQ(session.mConflictRecords.front().period, 1);
+}
+
 TEST_F(LessonRemovalTest, ATemporaryLessonAtTheCellLeavesTheTemporaryTimetablesToo)
 {
     place(7, 1, 3, 2, kMaths, 2, 1);
