@@ -236,7 +236,7 @@ TEST_F(StoreTest, PlacingByClassLowersTheCourseOfTheOneSelectedClass)
         (QStringList { courseItem(QStringLiteral("001"), QStringLiteral("语文"), 0),
             courseItem(QStringLiteral("003"), QStringLiteral("信息技术"), 2),
             courseItem(QStringLiteral("002"), QStringLiteral("数学"), 0) }));
-    EXPECT_EQ(view.listIndex[ListBox::LstRbkc], 1) << "the first course with lessons left";
+    EXPECT_EQ(view.selectedIndex[ListBox::LstRbkc], 1) << "the first course with lessons left";
 
     // A make-up period while make-up lessons are not apart: the item has no make-up count to lower.
     gRegularLastPeriod = 6;
@@ -258,7 +258,7 @@ TEST_F(StoreTest, PlacingByClassWithMakeUpLessonsApart)
     EXPECT_EQ(box,
         (QStringList { courseItem(QStringLiteral("001"), QStringLiteral("语文"), 3, 0),
             courseItem(QStringLiteral("002"), QStringLiteral("数学"), 0, 0) }));
-    EXPECT_EQ(view.listIndex[ListBox::LstRbkc], 0);
+    EXPECT_EQ(view.selectedIndex[ListBox::LstRbkc], 0);
     store.Clrpyjk(7, 1, 2, 1, kChinese, 1, 0, 0, daysUsed);
     EXPECT_EQ(box[0], courseItem(QStringLiteral("001"), QStringLiteral("语文"), 2, 0));
 }

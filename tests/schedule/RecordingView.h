@@ -69,7 +69,8 @@ public:
     void removeListItem(ListBox box, int index) override { lists[box].removeAt(index); }
     void addListItem(ListBox box, const QString& text) override { lists[box].append(text); }
     int listSelectedCount(ListBox box) const override { return selectedCount.at(box); }
-    void setListIndex(ListBox box, int index) override { listIndex[box] = index; }
+    void setListIndex(ListBox box, int index) override { selectedIndex[box] = index; }
+    int listIndex(ListBox box) const override { return selectedIndex.at(box); }
 
     void Qbkbyc() override { calls << QStringLiteral("Qbkbyc"); }
     void Qbkbxs() override { calls << QStringLiteral("Qbkbxs"); }
@@ -151,7 +152,7 @@ public:
     int layerBoxIndex() const override { return layerBox; }
     // What the date-range window does: sets the range and answers; none chooses the range as it is.
     std::function<bool()> chooseDates;
-    // Items selected in a box, by index (the boxes' other readers go by listIndex and selectedCount).
+    // Items selected in a box, by index (the boxes' other readers go by selectedIndex and selectedCount).
     std::map<ListBox, QSet<int>> selectedItems;
     int layerBox = 0; // the layer box: 0 "长期", 1 "临时"
 
@@ -191,7 +192,7 @@ public:
         { ListBox::LstRbkc, {} } };
     std::map<ListBox, int> selectedCount { { ListBox::LstBj, 0 }, { ListBox::LstKc, 0 },
         { ListBox::LstRbkc, 0 } };
-    std::map<ListBox, int> listIndex { { ListBox::LstBj, -1 }, { ListBox::LstKc, -1 },
+    std::map<ListBox, int> selectedIndex { { ListBox::LstBj, -1 }, { ListBox::LstKc, -1 },
         { ListBox::LstRbkc, -1 } };
 };
 

@@ -64,7 +64,7 @@ void SchedulerTest::showClassBox(int selected)
 {
     view.lists[schedule::ListBox::LstBj] = { QStringLiteral("0701初一１班"), QStringLiteral("0702初一２班") };
     view.selectedCount[schedule::ListBox::LstBj] = selected >= 0 ? 1 : 0;
-    view.listIndex[schedule::ListBox::LstBj] = selected;
+    view.selectedIndex[schedule::ListBox::LstBj] = selected;
 }
 
 int SchedulerTest::lessonsOf(int grade, int cls, int course)

@@ -540,7 +540,7 @@ TEST_F(SchedulerTest, QuickSchedulingOfSixtyClassesIsALoop)
             view.lists[ListBox::LstBj]
                 << QStringLiteral("%1%2").arg(g, 2, 10, QChar(u'0')).arg(c, 2, 10, QChar(u'0'));
         }
-    view.listIndex[ListBox::LstBj] = 0;
+    view.selectedIndex[ListBox::LstBj] = 0;
     view.selectedCount[ListBox::LstBj] = 1;
     session.mQuickScheduling = 1;
     Scheduler scheduler(store, seeded);
