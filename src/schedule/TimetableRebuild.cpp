@@ -39,26 +39,6 @@ void restore(const Snapshot& s, SchedulingSession& session)
     session.mSchoolSamePeriodClasses = s.schoolCounts;
 }
 
-// The texts that the class timetable of the layer allows in a teacher's cell (room 0) or a room's cell
-// (teacher 0) at that time: one per lesson of the teacher or in the room.
-QStringList lessonsAt(int layer, int day, int period, int teacher, int room)
-{
-    QStringList texts;
-    for (const int g : checks::gradesWithClasses()) {
-        for (int c = 1; c <= checks::classesOf(g); ++c) {
-            const ClassCell cell = ParseClassCell(gClassTimetable(layer, day, period, g, c));
-            if (cell.isFree() || cell.isUnified())
-                continue;
-            if (room > 0 && cell.room == room)
-                texts << RoomLessonCellText(cell.course, g, c, cell.teacher);
-            const bool staff = cell.teacher >= 1 && cell.teacher <= gTeacherCount;
-            if (teacher > 0 && staff
-                && (cell.teacher == teacher || TimetableStore::jointTeacher(g, c, cell.course) == teacher))
-                texts << TeacherLessonCellText(cell.course, g, c, cell.room);
-        }
-    }
-    return texts;
-}
 
 // A forced lesson of a conflict record lives in its class cell only, so a rebuild leaves it out: its class
 // cells of both layers are empty while this lives.
@@ -87,6 +67,27 @@ private:
 
 } // namespace
 
+// The texts that the class timetable of the layer allows in a teacher's cell (room 0) or a room's cell
+// (teacher 0) at that time: one per lesson of the teacher or in the room.
+QStringList LessonTextsAt(int layer, int day, int period, int teacher, int room)
+{
+    QStringList texts;
+    for (const int g : checks::gradesWithClasses()) {
+        for (int c = 1; c <= checks::classesOf(g); ++c) {
+            const ClassCell cell = ParseClassCell(gClassTimetable(layer, day, period, g, c));
+            if (cell.isFree() || cell.isUnified())
+                continue;
+            if (room > 0 && cell.room == room)
+                texts << RoomLessonCellText(cell.course, g, c, cell.teacher);
+            const bool staff = cell.teacher >= 1 && cell.teacher <= gTeacherCount;
+            if (teacher > 0 && staff
+                && (cell.teacher == teacher || TimetableStore::jointTeacher(g, c, cell.course) == teacher))
+                texts << TeacherLessonCellText(cell.course, g, c, cell.room);
+        }
+    }
+    return texts;
+}
+
 QString DifferenceFromRebuild(TimetableStore& store)
 {
     SchedulingSession& session = store.session();
@@ -108,7 +109,7 @@ QString DifferenceFromRebuild(TimetableStore& store)
         if (cells::isDerivedBlock(keptCell) && cells::isDerivedBlock(rebuiltCell))
             return {};
         if (rebuiltCell.size() == 10
-            && lessonsAt(layer, day, period, rooms ? 0 : code, rooms ? code : 0).contains(keptCell))
+            && LessonTextsAt(layer, day, period, rooms ? 0 : code, rooms ? code : 0).contains(keptCell))
             return {};
         return QStringLiteral("layer %1 day %2 period %3 %4 %5: kept \"%6\", entered anew \"%7\"")
             .arg(layer)

@@ -4,6 +4,7 @@
 #include "schedule/TimetableStore.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace schedule {
 
@@ -14,6 +15,10 @@ namespace schedule {
 // left out of the rebuild. Where the class timetable gives a teacher or a room two lessons at one time, the
 // cell may hold either; the derived blocks "3" and "4" stand for each other.
 QString DifferenceFromRebuild(TimetableStore& store);
+
+// The texts the class timetable of the layer allows in a teacher's cell (room 0) or a room's cell
+// (teacher 0) at that time: one per lesson of the teacher (or joint teacher) or in the room.
+QStringList LessonTextsAt(int layer, int day, int period, int teacher, int room);
 
 // The first time at which the long-term class timetable gives a teacher (as the lesson's teacher or its
 // joint-teaching teacher) or a room more than one lesson, or a lesson beside a unified lesson the teacher

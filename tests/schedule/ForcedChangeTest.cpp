@@ -412,12 +412,7 @@ TEST_F(TemporaryForcedChangeTest, AChangeWhoseRecordCannotBeStoredIsTakenBack)
 TEST_F(ForcedChangeTest, TheTeacherAndRoomTimetablesStayThoseOfTheClassTimetable)
 {
     // Rules that meet often in a small week, as in the store's own sequences, on two days.
-    setRuleList(1, { 1, 2 });
-    setRuleList(2, { 3 });
-    setMorningLastPairs({ { 1, 4 }, { 2, 4 } });
-    setSamePeriodPairs({ { 2, 5 }, { 5, 6 }, { 3, 6 } });
-    setJointTeaching({ { 7, 1, kMaths, 6 }, { 8, 2, kChinese, 4 }, { 7, 3, kComputing, 1 } });
-    setSamePeriodRules({ QStringLiteral("数学"), QStringLiteral("语文") }, { QStringLiteral("数学") });
+    setRulesThatMeetOften();
     for (int c = 0; c <= gCourseCount; ++c)
         session.mLessonsLeft[c] = 1000;
     gLastWeekday = 2;

@@ -1,7 +1,7 @@
 #include "RebuildCheck.h"
 
-#include "core/CellCoding.h"
 #include "core/Model.h"
+#include "schedule/TimetableRebuild.h"
 
 using namespace Module1;
 using schedule::TimetableStore;
@@ -36,25 +36,6 @@ void restore(const Snapshot& s, schedule::SchedulingSession& session)
     session.mSchoolSamePeriodClasses = s.schoolCounts;
 }
 
-// The texts that the class timetable of the layer allows in a teacher's or a room's cell at that time.
-QStringList lessonsAt(int layer, int day, int period, int teacher, int room)
-{
-    QStringList texts;
-    for (int g = gFirstGrade; g <= gLastGrade; ++g) {
-        for (int c = 1; c <= gClassesPerGrade[g]; ++c) {
-            const ClassCell cell = ParseClassCell(gClassTimetable(layer, day, period, g, c));
-            if (cell.isFree() || cell.isUnified())
-                continue;
-            if (room > 0 && cell.room == room)
-                texts << RoomLessonCellText(cell.course, g, c, cell.teacher);
-            const bool staff = cell.teacher >= 1 && cell.teacher <= gTeacherCount;
-            if (teacher > 0 && staff
-                && (cell.teacher == teacher || TimetableStore::jointTeacher(g, c, cell.course) == teacher))
-                texts << TeacherLessonCellText(cell.course, g, c, cell.room);
-        }
-    }
-    return texts;
-}
 
 } // namespace
 
@@ -86,7 +67,7 @@ QString DifferenceFromRebuild(TimetableStore& store, int fromLayer, int firstLay
             return;
         if (isDerivedBlock(keptCell) && isDerivedBlock(rebuiltCell))
             return;
-        if (rebuiltCell.size() == 10 && lessonsAt(fromLayer, day, period, teacher, room).contains(keptCell))
+        if (rebuiltCell.size() == 10 && schedule::LessonTextsAt(fromLayer, day, period, teacher, room).contains(keptCell))
             return;
         difference = QStringLiteral("layer %1 day %2 period %3 %4 %5: kept \"%6\", entered anew \"%7\"")
                          .arg(layer)

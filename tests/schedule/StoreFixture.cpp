@@ -175,4 +175,14 @@ void StoreTest::remove(int grade, int cls, int day, int period, bool eraseFirst)
     classCell(2, day, period, grade, cls).clear();
 }
 
+void StoreTest::setRulesThatMeetOften()
+{
+    setRuleList(1, { 1, 2 });
+    setRuleList(2, { 3 });
+    setMorningLastPairs({ { 1, 4 }, { 2, 4 } });
+    setSamePeriodPairs({ { 2, 5 }, { 5, 6 }, { 3, 6 } });
+    setJointTeaching({ { 7, 1, kMaths, 6 }, { 8, 2, kChinese, 4 }, { 7, 3, kComputing, 1 } });
+    setSamePeriodRules({ QStringLiteral("数学"), QStringLiteral("语文") }, { QStringLiteral("数学") });
+}
+
 } // namespace testkit

@@ -37,6 +37,9 @@ protected:
     // Items (course names) of course rules 5 and 6; each course named gets the rule in its rule codes.
     // Dimensions the session's tables again.
     void setSamePeriodRules(const QStringList& gradeItems, const QStringList& schoolItems);
+    // Teacher lists, teacher pairs, joint teaching and same-period rules that meet often in a small week
+    // (teacher 2 is in list 1 and in pairs of both kinds): the set-up of the seeded sequence tests.
+    void setRulesThatMeetOften();
 
     // Places a lesson as the scheduler does (class cell, then teacher and room cells) on the long-term layer.
     void place(int grade, int cls, int day, int period, int course, int teacher, int room);

@@ -562,12 +562,7 @@ TEST_F(SwapExecutionTest, AForcedLessonWhoseDisplacedLessonLeftFirstLeavesNothin
 TEST_F(SwapExecutionTest, FeasibleExchangesAndParkingKeepTheTimetablesEqualToTheirRebuild)
 {
     // Rules that meet often in a small week.
-    setRuleList(1, { 1, 2 });
-    setRuleList(2, { 3 });
-    setMorningLastPairs({ { 1, 4 }, { 2, 4 } });
-    setSamePeriodPairs({ { 2, 5 }, { 5, 6 }, { 3, 6 } });
-    setJointTeaching({ { 7, 1, kMaths, 6 }, { 8, 2, kChinese, 4 }, { 7, 3, kComputing, 1 } });
-    setSamePeriodRules({ QStringLiteral("数学"), QStringLiteral("语文") }, { QStringLiteral("数学") });
+    setRulesThatMeetOften();
     gCourseRuleN.redim({ { 1, 9 }, { 1, gCourseCount } });
     gCourseRuleN.fill(3);
     gGradeNames[7] = QStringLiteral("初一");
