@@ -182,6 +182,7 @@ void FrmXm::buildControls()
     OptSrfs[0]->setToolTip(QStringLiteral("在右边绿色框中输入姓名"));
     OptSrfs[1]->setToolTip(QStringLiteral("从Excel、文字处理软件、txt等文件中复制姓名在此粘贴"));
     OptSrfs[0]->setChecked(true);
+    Frame1->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
 
     FraJspx = new QGroupBox(QStringLiteral("排序"), this);
     auto* sortBox = new QVBoxLayout(FraJspx);

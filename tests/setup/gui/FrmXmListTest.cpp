@@ -65,14 +65,6 @@ protected:
         w.TxtRm->setText(name);
         QTest::keyClick(w.TxtRm, Qt::Key_Return);
     }
-    QStringList backups() const
-    {
-        QStringList out;
-        for (const QString& d : QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-            for (const QString& f : QDir(folder + d).entryList(QDir::Files))
-                out << f;
-        return out;
-    }
     void writeConditions() { QFile f(gConditionsPath); ASSERT_TRUE(f.open(QIODevice::WriteOnly)); f.write("x\r\n"); }
 };
 

@@ -48,15 +48,6 @@ protected:
             out << w.MSFGJs->textMatrix(r, col);
         return out;
     }
-    // Backup copies made today under the open file's folder.
-    QStringList backups() const
-    {
-        QStringList out;
-        for (const QString& d : QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-            for (const QString& f : QDir(folder + d).entryList(QDir::Files))
-                out << f;
-        return out;
-    }
 };
 
 TEST_F(FrmXmTest, DemonstrationSchoolOpensFromTheMainMenuAndSavesItsListUnchanged)

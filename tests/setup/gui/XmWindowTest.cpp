@@ -132,6 +132,15 @@ void XmWindowTest::openDemo()
 
 FrmXm& XmWindowTest::showWindow() { return platform::Forms::show<FrmXm>(); }
 
+QStringList XmWindowTest::backups() const
+{
+    QStringList out;
+    for (const QString& d : QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        for (const QString& f : QDir(folder + d).entryList(QDir::Files))
+            out << f;
+    return out;
+}
+
 QStringList XmWindowTest::fileLines(const QString& p) const
 {
     QStringList lines;

@@ -26,6 +26,8 @@ protected:
     void openFile(const QString& folder, const QString& base);
     // Loads and shows the teacher window.
     FrmXm& showWindow();
+    // The dated backup copies made under the open file's folder.
+    QStringList backups() const;
     // The teacher-name file's lines (GBK).
     QStringList fileLines(const QString& path) const;
     // Closes the teacher window as the user does: its unload event runs.
