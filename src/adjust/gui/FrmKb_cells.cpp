@@ -30,6 +30,19 @@ int wholeWeekPeriods(const schedule::SchedulingSession& s)
     return s.mWholeWeekPeriods > 0 ? s.mWholeWeekPeriods : gPeriodsPerDay;
 }
 
+// Every column as wide as its widest text plus a blank, and the grid as large as its cells.
+void fitGrid(platform::TimetableGrid* g)
+{
+    const QFontMetrics fm(g->font());
+    for (int c = 0; c < g->cols(); ++c) {
+        int w = 0;
+        for (int r = 0; r < g->rows(); ++r)
+            w = std::max(w, fm.horizontalAdvance(g->textMatrix(r, c)));
+        g->setColumnWidth(c, w + fm.horizontalAdvance(QStringLiteral("　")));
+    }
+    g->resize(g->contentSize());
+}
+
 bool fits(const platform::TimetableGrid* g, const adjust::CellAddress& a)
 {
     return a.row >= 0 && a.col >= 0 && a.row < g->rows() && a.col < g->cols();
@@ -216,15 +229,7 @@ void FrmKb::Xsbb(int nj, int bj, int biaoh)
         title0->setStyleSheet(QStringLiteral("background:#ffffff;"));
         title0->setToolTip(QStringLiteral("在此单击显示详细的教") + gOperationMode.right(1) + QStringLiteral("课表"));
     }
-    // Columns as wide as their texts in the grid's font.
-    const QFontMetrics fm(g->font());
-    for (int c = 0; c < g->cols(); ++c) {
-        int w = 0;
-        for (int r = 0; r < g->rows(); ++r)
-            w = std::max(w, fm.horizontalAdvance(g->textMatrix(r, c)));
-        g->setColumnWidth(c, w + fm.horizontalAdvance(QStringLiteral("　")));
-    }
-    g->resize(g->contentSize());
+    fitGrid(g);
 }
 
 void FrmKb::Jcljklsk(int nj, int bj, int biaoh)
@@ -388,4 +393,6 @@ void FrmKb::drawTeacherGrid(int biaoh, int teacher)
         }
     g->setRedraw(true);
     Jcjskbtttkjs(teacher, biaoh);
+    fitGrid(g);
+    lbl[size_t(biaoh)]->resize(g->width(), lbl[size_t(biaoh)]->height());
 }

@@ -21,6 +21,7 @@
 
 #include <QAction>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -165,6 +166,11 @@ void FrmKb::Form_Load()
         LstJs->clear();
         for (int t = 1; t <= gTeacherCount; ++t)
             LstJs->addItem(platform::Code(t, 3) + platform::TrimRight(gTeacherNames(0, t)));
+        // Columns as wide as a code and the longest name.
+        const QFontMetrics fm(LstJs->font());
+        LstJs->setGridSize(QSize(fm.horizontalAdvance(QStringLiteral("000") + QStringLiteral("　").repeated(
+                                     std::max(2, gTeacherNameWidth))) + 6,
+            fm.height() + 2));
     }
     // 18: unified lessons present.
     if (gUnifiedLessonCount > 0) {
@@ -400,6 +406,7 @@ void FrmKb::Anzj()
             LstJs->item(teachers[i] - 1)->setSelected(true);
         drawTeacherGrid(i + 1, teachers[i]);
     }
+    Pdbbz();
     Qbkbxs();
 }
 

@@ -8,6 +8,7 @@
 #include "core/Labels.h"
 #include "core/Model.h"
 #include "platform/gui/Controls.h"
+#include "platform/Settings.h"
 #include "platform/gui/FontNames.h"
 #include "platform/gui/Forms.h"
 #include "platform/gui/TimetableGrid.h"
@@ -229,6 +230,29 @@ TEST_F(FrmKbTest, HintBoxTogglesItsColourAndEnablingSetsKeepToTheirCommands)
     w->Cxdkjz();
     EXPECT_TRUE(firstUndo->isVisible());
     EXPECT_FALSE(w->Toolbar1Button(17)->isEnabled());
+}
+
+TEST_F(FrmKbTest, InterfaceLevelSwitchesLayoutAndIsStored)
+{
+    adjusttest::copyDemoSchool(tempDir.path());
+    gInterfaceLevel = 0;
+    ASSERT_TRUE(EnterSchedulingWindow());
+    FrmKb* w = platform::Forms::find<FrmKb>();
+    QAction* level = w->menuEntry(QStringLiteral("MnuJm"));
+    EXPECT_EQ(level->text(), QStringLiteral("改为高级界面"));
+    EXPECT_FALSE(w->Toolbar1Button(9)->isVisible());
+    EXPECT_TRUE(w->Toolbar1Button(10)->isVisible());
+    EXPECT_FALSE(w->menu(QStringLiteral("MnuCk"))->menuAction()->isVisible());
+    level->trigger();
+    EXPECT_EQ(gInterfaceLevel, 1);
+    EXPECT_EQ(platform::getSetting(QStringLiteral("r")), QStringLiteral("1"));
+    EXPECT_EQ(level->text(), QStringLiteral("改为初级界面"));
+    EXPECT_TRUE(w->Toolbar1Button(9)->isVisible());
+    EXPECT_TRUE(w->menu(QStringLiteral("MnuCk"))->menuAction()->isVisible());
+    EXPECT_TRUE(w->windowTitle().contains(QStringLiteral("高级界面")));
+    level->trigger();
+    EXPECT_EQ(gInterfaceLevel, 0);
+    EXPECT_EQ(platform::getSetting(QStringLiteral("r")), QStringLiteral("0"));
 }
 
 TEST_F(FrmKbTest, BoxReadersReadTheSelectedItems)
