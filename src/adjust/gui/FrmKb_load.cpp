@@ -166,11 +166,12 @@ void FrmKb::Form_Load()
         LstJs->clear();
         for (int t = 1; t <= gTeacherCount; ++t)
             LstJs->addItem(platform::Code(t, 3) + platform::TrimRight(gTeacherNames(0, t)));
-        // Columns as wide as a code and the longest name.
+        // Columns as wide as the longest item.
         const QFontMetrics fm(LstJs->font());
-        LstJs->setGridSize(QSize(fm.horizontalAdvance(QStringLiteral("000") + QStringLiteral("　").repeated(
-                                     std::max(2, gTeacherNameWidth))) + 6,
-            fm.height() + 2));
+        int widest = 0;
+        for (int i = 0; i < LstJs->count(); ++i)
+            widest = std::max(widest, fm.horizontalAdvance(LstJs->item(i)->text()));
+        LstJs->setGridSize(QSize(widest + fm.horizontalAdvance(QStringLiteral("　")), fm.height() + 2));
     }
     // 18: unified lessons present.
     if (gUnifiedLessonCount > 0) {
