@@ -1,6 +1,7 @@
 // Kelvora: starts the application, installs the Qt message boxes, the font names the tables use and the
 // hooks by which the welcome window reaches the main window, opens the welcome window and runs the event
 // loop; a requested end of the program or an unhandled run-time failure is caught at the top.
+#include "adjust/gui/FrmKb.h"
 #include "core/Messages.h"
 #include "core/Model.h"
 #include "platform/Clock.h"
@@ -50,6 +51,7 @@ int main(int argc, char* argv[])
 
     // The windows of the other modules that the main menu opens.
     shell::mainMenuWindows().showTeacherNamesWindow = [] { platform::Forms::show<FrmXm>(); };
+    shell::mainMenuWindows().enterSchedulingWindow = [] { Module1::EnterSchedulingWindow(); };
 
     int result = 0;
     try {
