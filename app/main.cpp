@@ -11,9 +11,11 @@
 #include "platform/gui/FontNames.h"
 #include "platform/gui/Forms.h"
 #include "platform/gui/QtDialogs.h"
+#include "shell/SchedulingFiles.h"
 #include "shell/SupportPage.h"
 #include "shell/gui/FrmMm.h"
 #include "shell/gui/FrmPkb.h"
+#include "shell/gui/FrmXjdkwj.h"
 #include "shell/gui/StartHooks.h"
 
 #include <QApplication>
@@ -45,6 +47,13 @@ int main(int argc, char* argv[])
     hooks.showMainWindow = [] { return static_cast<QWidget*>(&platform::Forms::show<FrmPkb>()); };
     hooks.supportPageAddress = [] { return shell::supportPageAddress(); };
     hooks.openSupportWebPage = [] { Module1::OpenSupportWebPage(); };
+
+    // The scheduling-file dialog behind the main window's file commands; on first use it opens on a copy
+    // of the demonstration school.
+    shell::registerFileDialog();
+#ifdef KELVORA_DEMO_DIR
+    shell::setDemoSchoolSource(QStringLiteral(KELVORA_DEMO_DIR));
+#endif
 
     int result = 0;
     try {
