@@ -13,10 +13,12 @@
 #include "platform/gui/Forms.h"
 #include "platform/gui/QtDialogs.h"
 #include "setup/gui/FrmXm.h"
+#include "shell/SchedulingFiles.h"
 #include "shell/SupportPage.h"
 #include "shell/gui/FrmMm.h"
 #include "shell/gui/FrmPkb.h"
 #include "shell/gui/FrmPkbWindows.h"
+#include "shell/gui/FrmXjdkwj.h"
 #include "shell/gui/StartHooks.h"
 
 #include <QApplication>
@@ -52,6 +54,16 @@ int main(int argc, char* argv[])
     // The windows of the other modules that the main menu opens.
     shell::mainMenuWindows().showTeacherNamesWindow = [] { platform::Forms::show<FrmXm>(); };
     shell::mainMenuWindows().enterSchedulingWindow = [] { Module1::EnterSchedulingWindow(); };
+    // The scheduling-file dialog behind the main window's file commands; on first use it opens on a copy
+    // of the demonstration school.
+    shell::registerFileDialog();
+    shell::fileDialogHooks().enterSchedulingWindow = [] {
+        Module1::EnterSchedulingWindow();
+        return platform::Forms::isLoaded<FrmKb>();
+    };
+#ifdef KELVORA_DEMO_DIR
+    shell::setDemoSchoolSource(QStringLiteral(KELVORA_DEMO_DIR));
+#endif
 
     int result = 0;
     try {

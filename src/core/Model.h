@@ -265,6 +265,8 @@ inline auto& gRecordClassName = gModel.gRecordClassName;
 inline auto& gLeaveReason = gModel.gLeaveReason;
 inline auto& gShownRecordHints = gModel.gShownRecordHints;
 inline auto& gOpenedFileBasePath = gModel.gOpenedFileBasePath;
+inline auto& gAutoNewFolder = gModel.gAutoNewFolder;
+inline auto& gOpenDialogFileName = gModel.gOpenDialogFileName;
 
 // Restores the start state of every shared value (the program start; every test that touches the model).
 void ResetModel();

@@ -335,6 +335,10 @@ struct ModelValues {
     // The base path of the scheduling file created, opened or imported in this run; while it is set the
     // main window refuses to open or create another one. "" until then.
     QString gOpenedFileBasePath;
+
+    // ---- Scheduling-file dialog ---------------------------------------------------------------------
+    QString gAutoNewFolder;      // the folder the automatic new-file commands made, ending in "/"
+    QString gOpenDialogFileName; // the name box of the file dialog in the mode "打开" after its set-up
 };
 
 } // namespace Module1

@@ -31,7 +31,13 @@ QString getSetting(const QString& key, const QString& defaultValue)
     return open()->value(key, defaultValue).toString();
 }
 
-void saveSetting(const QString& key, const QString& value) { open()->setValue(key, value); }
+bool saveSetting(const QString& key, const QString& value)
+{
+    const std::unique_ptr<QSettings> s = open();
+    s->setValue(key, value);
+    s->sync();
+    return s->status() == QSettings::NoError;
+}
 
 void deleteSetting(const QString& key) { open()->remove(key); }
 

@@ -7,7 +7,8 @@
 namespace platform {
 
 QString getSetting(const QString& key, const QString& defaultValue = {});
-void saveSetting(const QString& key, const QString& value);
+// False when the store could not be written (its file is read-only, for instance).
+bool saveSetting(const QString& key, const QString& value);
 void deleteSetting(const QString& key);
 // Uses the given INI file instead of the user's store (tests); an empty path restores the user's store.
 void useSettingsFile(const QString& path);

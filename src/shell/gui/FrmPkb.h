@@ -82,6 +82,13 @@ public:
     void Toolbar1_ButtonClick(const QString& key);
     void Toolbar1_ButtonMenuClick(const QString& text);
     void MnuDk_Click();
+    void MnuCgxj_Click();
+    void MnuZdxjxn_Click();
+    void MnuZdxjxq1_Click();
+    void MnuZdxjxq2_Click();
+    void MnuLc_Click();
+    void MnuDr_Click();
+    void MnuSj_Click();
     void MnuTc_Click();
     void MnuXtxx_Click();
     void MnuXmsz_Click();
@@ -113,6 +120,10 @@ public:
     // its folder and name box.
     void Ancdyx(const QString& folder, const QString& fileName);
 
+    // The automatic new files: the dialog on gAutoNewFolder with an empty name; the term file (1 or 2).
+    void Zdxjh();
+    void Csxqkbwjm(int term);
+
     // Whether an entry (menu entry, menu or toolbar button) is switched on by the program's rules. It is
     // enabled while it is on and the command it runs exists: an entry whose window is not built yet
     // stays disabled whatever the rules say.
@@ -141,6 +152,9 @@ private:
     void runEntry(QAction* entry);
     void openCalendarTable(const QString& mode, int item, bool needsFile);
     bool closeOtherWindows();
+    bool refuseNewFile();
+    bool askLeaveExistingFolder();
+    void enableTeacherNamesEntry();
 
     QWidget* mCanvas = nullptr; // the client area under the menu bar: toolbar, labels, picture
     std::array<QAction*, 28> mButtons {}; // 1..27

@@ -220,6 +220,13 @@ void FrmPkb::connectEntries()
 {
     const std::pair<QAction*, void (FrmPkb::*)()> handlers[] = {
         { MnuDk, &FrmPkb::MnuDk_Click },
+        { MnuCgxj, &FrmPkb::MnuCgxj_Click },
+        { MnuZdxjxn, &FrmPkb::MnuZdxjxn_Click },
+        { MnuZdxjxq1, &FrmPkb::MnuZdxjxq1_Click },
+        { MnuZdxjxq2, &FrmPkb::MnuZdxjxq2_Click },
+        { MnuLc, &FrmPkb::MnuLc_Click },
+        { MnuDr, &FrmPkb::MnuDr_Click },
+        { MnuSj, &FrmPkb::MnuSj_Click },
         { MnuTc, &FrmPkb::MnuTc_Click },
         { MnuXtxx, &FrmPkb::MnuXtxx_Click },
         { MnuXmsz, &FrmPkb::MnuXmsz_Click },
@@ -246,15 +253,16 @@ void FrmPkb::connectEntries()
             [this, entry] { shell::runHandler(kWindowName, [this, entry] { runEntry(entry); }); });
     }
 
-    // Which commands exist. The file commands that create, save as, restore, copy, import and upgrade
-    // scheduling files have no Click yet, so they have no rule here and stay disabled.
+    // Which commands exist. Restoring and copying scheduling files have no Click yet, so they have no rule
+    // here and stay disabled.
     const shell::MainMenuWindows& w = shell::mainMenuWindows();
     auto always = [] { return true; };
     mAvailable.insert(MnuWj->menuAction(), always);
     mAvailable.insert(Mnusysm->menuAction(), always);
     for (QAction* a : { MnuTc, MnuJm, Mnusysms, MnuWtjd, MnuGykvra, Mnu2, Mnu4 })
         mAvailable.insert(a, always);
-    mAvailable.insert(MnuDk, [&w] { return bool(w.showFileDialog); });
+    for (QAction* a : { MnuDk, MnuCgxj, MnuZdxjxn, MnuZdxjxq1, MnuZdxjxq2, MnuLc, MnuDr, MnuSj })
+        mAvailable.insert(a, [&w] { return bool(w.showFileDialog); });
     mAvailable.insert(MnuXtxx, [&w] { return bool(w.showSettingsWindow); });
     mAvailable.insert(MnuXmsz, [&w] { return bool(w.showTeacherNamesWindow); });
     mAvailable.insert(MnuQxsz, [&w] { return bool(w.showConditionsWindow); });

@@ -215,8 +215,8 @@ TEST_F(FrmPkbTest, StartStatesOnceEveryWindowExists)
     registerAllWindows();
     FrmPkb& w = load(1);
     // Off at start: import, upgrade, the editors, scheduling, the activity, progress and school
-    // calendars and invigilation; the file commands still wait for their own code.
-    EXPECT_EQ(enabledButtons(w), (QList<int> { 2, 10, 21, 23, 24, 26, 27 }));
+    // calendars and invigilation; restoring and copying files still wait for their own code.
+    EXPECT_EQ(enabledButtons(w), (QList<int> { 1, 2, 3, 10, 21, 23, 24, 26, 27 }));
     for (QAction* a : { w.MnuDk, w.MnuXtxx, w.MnuNl, w.MnuJf, w.MnuFb, w.MnuJm, w.MnuTc })
         EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
     for (QAction* a : { w.MnuDr, w.MnuSj, w.MnuSz->menuAction(), w.MnuXmsz, w.MnuQxsz, w.MnuBjsz, w.MnuPk,
@@ -228,7 +228,7 @@ TEST_F(FrmPkbTest, OpeningAFileEnablesItsCommands)
 {
     registerAllWindows();
     const QString folder = makeSchedulingFile(QStringLiteral("高一排课"), true);
-    const QList<int> atStart { 2, 10, 21, 23, 24, 26, 27 };
+    const QList<int> atStart { 1, 2, 3, 10, 21, 23, 24, 26, 27 };
 
     struct Case {
         const char* name;
@@ -239,9 +239,9 @@ TEST_F(FrmPkbTest, OpeningAFileEnablesItsCommands)
         // A file set whose teacher names were never saved enables nothing.
         { "no teacher-name file", 1, QStringLiteral("新文件"), atStart },
         // (hidden entries count as disabled)
-        { "basic level", 0, QStringLiteral("高一排课"), { 2, 10, 12, 13, 14, 16, 26, 27 } },
+        { "basic level", 0, QStringLiteral("高一排课"), { 1, 2, 3, 10, 12, 13, 14, 16, 26, 27 } },
         { "advanced level", 1, QStringLiteral("高一排课"),
-            { 2, 10, 12, 13, 14, 16, 18, 19, 20, 21, 22, 23, 24, 26, 27 } },
+            { 1, 2, 3, 7, 8, 10, 12, 13, 14, 16, 18, 19, 20, 21, 22, 23, 24, 26, 27 } },
     };
     for (const Case& c : cases) {
         FrmPkb& w = load(c.level);
@@ -255,9 +255,11 @@ TEST_F(FrmPkbTest, OpeningAFileEnablesItsCommands)
             EXPECT_EQ(a->isEnabled(), named) << c.name << " " << a->text().toStdString();
         for (QAction* a : { w.MnuJkb, w.MnuXsl, w.MnuJdb, w.MnuXl })
             EXPECT_EQ(a->isEnabled(), named && c.level == 1) << c.name << " " << a->text().toStdString();
-        // Switched on by the rules, but the file commands themselves are not there yet.
+        // Switched on by the rules; restoring is not there yet.
         EXPECT_EQ(w.entryOn(w.MnuDr), named);
-        EXPECT_FALSE(w.MnuDr->isEnabled());
+        EXPECT_EQ(w.MnuDr->isEnabled(), named && c.level == 1); // a hidden entry is disabled
+        EXPECT_EQ(w.entryOn(w.MnuHy), true);
+        EXPECT_FALSE(w.MnuHy->isEnabled());
         unloadAllWindows();
     }
 
@@ -426,10 +428,13 @@ TEST_F(FrmPkbTest, ToolbarButtonsAndDropDownEntriesRunTheirMenuEntries)
 
     w.Toolbar1_ButtonClick(QStringLiteral("教师"));
     w.Toolbar1_ButtonClick(QStringLiteral("年历"));
-    w.Toolbar1_ButtonClick(QStringLiteral("另存")); // not built: nothing
+    w.Toolbar1_ButtonClick(QStringLiteral("复制")); // not built: nothing
+    w.Toolbar1_ButtonClick(QStringLiteral("另存"));
     w.Toolbar1_ButtonClick(QStringLiteral("没有")); // no such key
-    EXPECT_EQ(
-        opened, (QStringList { QStringLiteral("FrmXm"), QStringLiteral("FrmDykb:14:城东实验学校  年历") }));
+    EXPECT_EQ(opened,
+        (QStringList { QStringLiteral("FrmXm"), QStringLiteral("FrmDykb:14:城东实验学校  年历"),
+            QStringLiteral("FrmXjdkwj:") }));
+    EXPECT_EQ(modes.last(), QStringLiteral("另存"));
     EXPECT_TRUE(dialogs->prompts.empty());
 
     // The main part of a drop-down button only points at its arrow.

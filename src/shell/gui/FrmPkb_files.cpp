@@ -1,0 +1,232 @@
+// The main window's file commands: new scheduling files (regular and automatic), save as, import and
+// the new school year. Each prepares the work and opens the scheduling-file dialog in its mode; the
+// dialog carries it out.
+#include "shell/gui/FrmPkb.h"
+
+#include "core/Backups.h"
+#include "core/Messages.h"
+#include "core/Model.h"
+#include "platform/Clock.h"
+#include "platform/VbString.h"
+#include "platform/gui/Forms.h"
+#include "shell/MainWindowFiles.h"
+#include "shell/MainWindowStart.h"
+#include "shell/gui/FileLists.h"
+#include "shell/gui/FrmPkbWindows.h"
+#include "shell/gui/FrmXd.h"
+#include "shell/gui/FrmXjdkwj.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+
+using namespace Module1;
+
+namespace {
+
+bool answeredYes()
+{
+    return gLastAnswer == QLatin1String("y");
+}
+
+// Shows the file dialog for gOperationMode; the dialog, or null while none is registered.
+FrmXjdkwj* showFileDialog()
+{
+    const auto& show = shell::mainMenuWindows().showFileDialog;
+    if (!show)
+        return nullptr;
+    show({});
+    return platform::Forms::find<FrmXjdkwj>();
+}
+
+QString autoCaption()
+{
+    return QStringLiteral("Kelvora") + gVersionText + QStringLiteral("版 ") + platform::TrimRight(gSchoolShortName)
+        + QStringLiteral(" 自动新建排课文件");
+}
+
+const QString kAutoHint = QStringLiteral("　　如果有其他硬盘或分区，就不要把排课文件放在系统盘，以免重装系统时丢失数据。");
+
+} // namespace
+
+// One scheduling file per run: a new one cannot be started once a file is open.
+bool FrmPkb::refuseNewFile()
+{
+    if (gOpenedFileBasePath.isEmpty())
+        return false;
+    ShowInfo(QStringLiteral("　　已打开排课文件") + gOpenedFileBasePath
+        + QStringLiteral("，如果需要新建其他排课文件，请先退出系统，重新运行。"));
+    return true;
+}
+
+void FrmPkb::enableTeacherNamesEntry()
+{
+    setEntryOn(mButtons[12], true);
+    setEntryOn(MnuSz->menuAction(), true);
+    setEntryOn(MnuXmsz, true);
+}
+
+void FrmPkb::MnuCgxj_Click()
+{
+    if (refuseNewFile())
+        return;
+    platform::Forms::unload<FrmXd>();
+    gOperationMode = QStringLiteral("常规新建");
+    gOpenExistingFile = false;
+    FrmXjdkwj* dialog = showFileDialog();
+    if (!dialog)
+        return;
+    // The dialog starts on the data folders' volume.
+    if (!gDataDriveRoot.isEmpty() && QFileInfo(gDataDriveRoot).isDir()) {
+        dialog->Drive1->setDrive(gDataDriveRoot);
+        dialog->DirMl->setPath(gDataDriveRoot);
+    }
+    dialog->setWindowTitle(QStringLiteral("Kelvora") + gVersionText + QStringLiteral("版 ")
+        + platform::TrimRight(gSchoolShortName) + QStringLiteral(" 常规新建排课文件"));
+    dialog->Label3->setText(QStringLiteral("　　建议排课文件不放在系统盘，以免重装系统时丢失数据。"));
+    enableTeacherNamesEntry();
+}
+
+void FrmPkb::MnuZdxjxn_Click()
+{
+    if (refuseNewFile())
+        return;
+    platform::Forms::unload<FrmXd>();
+    gOperationMode = QStringLiteral("自动新建学年排课文件");
+    gOpenExistingFile = false;
+    const QString data = shell::defaultDataFolder();
+    QDir().mkpath(data);
+    gAutoNewFolder = shell::autoNewFile(data, platform::today(), 0).folder;
+    AskYesNo(QStringLiteral("　　是否自动创建新排课文件夹“") + gAutoNewFolder
+        + QStringLiteral("”并在里面新建排课文件？如果是，请输入排课文件名；如果不要创建这文件夹或要创建其他名称的文件夹，"
+                         "请按“否”。"));
+    if (!answeredYes())
+        return;
+    if (QFileInfo(gAutoNewFolder).isDir()) {
+        if (askLeaveExistingFolder())
+            return;
+    } else if (!QDir().mkpath(gAutoNewFolder)) {
+        ShowError(QStringLiteral("　　不能建立文件夹“") + gAutoNewFolder + QStringLiteral("”。"));
+        return;
+    }
+    Zdxjh();
+}
+
+bool FrmPkb::askLeaveExistingFolder()
+{
+    AskYesNo(QStringLiteral("　　已有排课文件夹“") + gAutoNewFolder
+        + QStringLiteral("”。退出新建吗？如果按“是”，将退出本新建操作，可以按“打开”按钮，打开该文件夹里的排课文件，也"
+                         "可以按“常规新建”按钮，在其他位置创建其他文件夹和文件；如果按“否”，将进入该文件夹，新建其他文件"
+                         "名的排课文件。"));
+    return answeredYes();
+}
+
+void FrmPkb::Zdxjh()
+{
+    FrmXjdkwj* dialog = showFileDialog();
+    if (!dialog)
+        return;
+    dialog->DirMl->setPath(gAutoNewFolder);
+    dialog->Drive1->setDrive(gAutoNewFolder);
+    dialog->setName({});
+    dialog->setWindowTitle(autoCaption());
+    dialog->Label3->setText(kAutoHint);
+    dialog->Label6[0]->hide();
+    dialog->Label6[2]->hide();
+    dialog->Label2->hide();
+    enableTeacherNamesEntry();
+}
+
+void FrmPkb::MnuZdxjxq1_Click()
+{
+    if (!refuseNewFile())
+        Csxqkbwjm(1);
+}
+
+void FrmPkb::MnuZdxjxq2_Click()
+{
+    if (!refuseNewFile())
+        Csxqkbwjm(2);
+}
+
+void FrmPkb::Csxqkbwjm(int term)
+{
+    platform::Forms::unload<FrmXd>();
+    gOpenExistingFile = false;
+    gOperationMode = QStringLiteral("自动新建学期排课文件");
+    const QString data = shell::defaultDataFolder();
+    QDir().mkpath(data);
+    const shell::AutoNewFile file = shell::autoNewFile(data, platform::today(), term);
+    gAutoNewFolder = file.folder;
+    AskYesNo(QStringLiteral("　　是否自动创建新排课文件“") + gAutoNewFolder + file.fileName
+        + QStringLiteral("”？如果不要创建这文件或要创建其他名称的文件，请按“否”。"));
+    if (!answeredYes())
+        return;
+    if (QFileInfo(gAutoNewFolder).isDir()) {
+        if (!askLeaveExistingFolder())
+            Zdxjh();
+        return;
+    }
+    if (!QDir().mkpath(gAutoNewFolder)) {
+        ShowError(QStringLiteral("　　不能建立文件夹“") + gAutoNewFolder + QStringLiteral("”。"));
+        return;
+    }
+    FrmXjdkwj* dialog = showFileDialog();
+    if (!dialog)
+        return;
+    dialog->DirMl->setPath(gAutoNewFolder);
+    dialog->Drive1->setDrive(gAutoNewFolder);
+    dialog->setName(file.fileName);
+    dialog->setWindowTitle(autoCaption());
+    dialog->Label3->setText(kAutoHint);
+    enableTeacherNamesEntry();
+}
+
+void FrmPkb::MnuLc_Click()
+{
+    if (gOpenedFileBasePath.isEmpty()) {
+        ShowInfo(QStringLiteral("　　需要先按“打开”按钮，打开一个排课文件，再按“主菜单”，再按“另存”。"));
+        return;
+    }
+    gOperationMode = QStringLiteral("另存");
+    showFileDialog();
+}
+
+void FrmPkb::MnuDr_Click()
+{
+    AskYesNo(QStringLiteral(
+        "　　“导入”功能可以导入已有的排课数据文件，自动产生新的排课数据文件，即教师姓名文件_Rm.txt、全校条件文件_Qxsz."
+        "txt和班级数据文件_Bjsz.txt，用户可以在此基础上作必要的修改。注意：1、本功能适合导入本学期的数据，不适用于根据上"
+        "学年的数据文件产生本学年的数据文件，那种情况应该用“升级”功能，请看《用户手册》的第十章第17节；2、本功能只能产生"
+        "每周天数和每天节数和原来相同的排课文件，如果每周天数或每天节数改变了，就不要使用本功能，应该“新建”排课文件；3、"
+        "电脑水平较低、应用软件使用经验不足的人慎用此功能。使用“导入”功能吗？"));
+    if (!answeredYes())
+        return;
+    gNamesSourceMode = 1;
+    gOperationMode = QStringLiteral("导入");
+    showFileDialog();
+}
+
+void FrmPkb::MnuSj_Click()
+{
+    AskYesNo(QStringLiteral(
+        "　　本功能不是本软件版本的升级，而是在原有排课数据文件的基础上产生一个教师跟班升级的新学年（不是同一学年的第2学"
+        "期）的排课数据文件，这个数据文件和原有的文件比较，对于中小学，只是年级的名称变化，例如，初一变成了初二，初二变成了"
+        "初三，初三变成了初一；对于大中专职校，年级的名称不变，例如，０５级的年级名仍然叫０５级。对于所有类型学校，年级的班"
+        "级数、班主任、各年级的课程等设置不变，使用时可以根据新学年的情况进行必要的修改。使用本功能吗？"));
+    if (!answeredYes())
+        return;
+    ShowInfo(QStringLiteral("为了防止升级操作失误，升级前将自动把现在的排课文件保存备份。"));
+    const shell::SafetyCopy copy = shell::makeSafetyCopy(QStringLiteral("升级前另存"));
+    if (copy.noTeacherNames) {
+        ShowInfo(QStringLiteral("没有") + gFileBasePath + QStringLiteral("这个排课文件，无法另存，也就无法升级！"));
+        return;
+    }
+    if (!copy.ok && !ConfirmAfterBackup(BackupResult { false, {}, copy.errorText }))
+        return;
+    gOperationMode = QStringLiteral("升级");
+    showFileDialog();
+}

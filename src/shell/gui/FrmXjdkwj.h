@@ -1,0 +1,150 @@
+#pragma once
+// The scheduling-file dialog: creating, opening, saving as, importing and carrying a scheduling file into
+// the next school year, and choosing a second timetable to merge or compare. The caller sets
+// gOperationMode (and gOpenExistingFile) before the dialog loads; the load lays the dialog out for the
+// mode, the lists choose the folder and file, the toolbar carries the choice out, and closing commits it.
+#include <QString>
+#include <QWidget>
+#include <array>
+#include <functional>
+
+class QAction;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QToolBar;
+
+namespace shell {
+class DriveList;
+class FolderList;
+class SchedulingFileList;
+
+// The windows the dialog hands over to that other modules provide; while one is missing, the toolbar
+// button that needs it stays disabled.
+struct FileDialogHooks {
+    // Enters the scheduling window through its own checks; true when the scheduling window opened.
+    std::function<bool()> enterSchedulingWindow;
+    // Shows the print-and-export window on its first table kind (class timetables).
+    std::function<void()> showPrintWindow;
+    // Merging ("合并正课补课课表") and comparing ("比较课表") the chosen timetable with the open one.
+    std::function<void()> mergeTimetables;
+    std::function<void()> compareTimetables;
+};
+FileDialogHooks& fileDialogHooks();
+
+// Registers the dialog as the main window's file dialog (shell::mainMenuWindows().showFileDialog): it
+// is shown modeless for gOperationMode, with the hint in Label3.
+void registerFileDialog();
+} // namespace shell
+
+class FrmXjdkwj : public QWidget {
+    Q_OBJECT
+public:
+    // Builds the controls and runs the load event for the current gOperationMode.
+    FrmXjdkwj();
+    ~FrmXjdkwj() override;
+
+    shell::DriveList* Drive1 = nullptr;
+    shell::FolderList* DirMl = nullptr;
+    shell::SchedulingFileList* File1 = nullptr;
+    QLineEdit* TxtWjm = nullptr;
+    QLabel* Label1 = nullptr; // over the name box
+    QLabel* Label10 = nullptr; // ".dat"
+    std::array<QLabel*, 4> Label6 {}; // folder hint, file hint, "双击！", history caption
+    QLabel* Label2 = nullptr; // "注意：是双击！"
+    QLabel* Label3 = nullptr; // the mode hint, top right
+    QLabel* Label4 = nullptr; // the heading
+    QLabel* LblDrrq = nullptr; // today
+    QLabel* LblCzwjlj = nullptr; // how to find a scheduling file
+    QGroupBox* FraHbxm = nullptr;
+    std::array<QRadioButton*, 2> OptHbxm {};
+    QPushButton* CmdHdscwjj = nullptr;
+    QPushButton* CmdHybf = nullptr;
+    QPushButton* CmdSckbfwjj = nullptr;
+    QListWidget* LstLsjl = nullptr;
+    QPushButton* CmdSclsjl = nullptr;
+    QPushButton* CmdQklsjl = nullptr;
+    QCheckBox* ChkBjl = nullptr;
+    QToolBar* Toolbar1 = nullptr;
+
+    // Toolbar buttons by number (1 to 7) or key; null for an unknown one.
+    QAction* Toolbar1Button(int index) const;
+    QAction* Toolbar1Button(const QString& key) const;
+    // Whether a button is switched on by the dialog's rules; it is enabled while it is on and the
+    // window it hands over to exists.
+    void setButtonOn(int index, bool on);
+    bool buttonOn(int index) const;
+
+    int helpTopic = 3190;
+
+    // State kept while the dialog is loaded.
+    QString mRemovableDrive; // mount point of the first removable volume, or ""
+    QString mLastFolder; // ending in "/"
+    QString mLastFileName;
+    QString mSaveAsName;
+    QString mHistoryAction;
+
+    // Event handlers.
+    void Form_Load();
+    // Closing commits the choice; false when the commit refused it (the dialog then stays open).
+    bool Form_Unload();
+    void Drive1_Change();
+    void DirMl_Change();
+    void File1_Click();
+    void File1_DblClick();
+    void TxtWjm_Change();
+    void OptHbxm_Click(int index);
+    void Toolbar1_ButtonClick(const QString& key);
+    void LstLsjl_DblClick();
+    void CmdSclsjl_Click();
+    void CmdQklsjl_Click();
+    void ChkBjl_Click();
+    void CmdHdscwjj_Click();
+    void CmdHybf_Click();
+    void CmdSckbfwjj_Click();
+
+    // The last used folder and file: look them up, move the lists there and show the file.
+    void Hdscdkdwjjwj();
+    void Dscdkdwjjwj();
+    void Dkscdkwjljwjm();
+    void Xsscpkwj();
+    // Enables the main window's commands for the file in the folder list and name box.
+    void Ancdyx();
+
+    // The folder list's path with a trailing "/".
+    QString chosenFolder() const;
+    // Sets the name box without running its Change handler's ".dat" message twice.
+    void setName(const QString& text);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildControls();
+    void setUpNewMode();
+    void setUpOpenMode();
+    void setUpSaveAsMode();
+    void setUpImportMode();
+    void setUpMergeMode();
+    void setUpCompareMode();
+    void fillHistory();
+    void applyButton(int index);
+    bool buttonAvailable(int index) const;
+    void setHintColour(QLabel* label, int bgr);
+    void setNameBoxColour(int bgr);
+    void setNameBoxWindowBackground();
+    void nextStep();
+    bool unloadDialog();
+    void showTeacherNamesWindow();
+    void showMainWindow();
+
+    std::array<QAction*, 8> mButtons {}; // 1..7
+    std::array<bool, 8> mOn {};
+    bool mLoading = true;
+    bool mCommitted = false;
+    bool mBackupHelpShown = false;
+};

@@ -1,0 +1,335 @@
+// The scheduling-file dialog's toolbar (carrying out the chosen operation) and the last used folder and
+// file it opens on.
+#include "shell/gui/FrmXjdkwj.h"
+
+#include "core/Formatting.h"
+#include "core/Messages.h"
+#include "core/Model.h"
+#include "platform/Settings.h"
+#include "platform/gui/Forms.h"
+#include "shell/FileCommit.h"
+#include "shell/FileHistory.h"
+#include "shell/MainWindowStart.h"
+#include "shell/SchedulingFiles.h"
+#include "shell/gui/FileLists.h"
+#include "shell/gui/FrmPkb.h"
+#include "shell/gui/FrmPkbWindows.h"
+#include "shell/gui/FrmXd.h"
+#include "shell/gui/WindowSupport.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace Module1;
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+const QString kNoNameText = QStringLiteral(
+    "　　绿色框内没有排课文件名，您必须在淡黄色框内选择某排课文件名使它进入绿色框！");
+
+QString helpText()
+{
+    return QStringLiteral("　　本窗口用来新建、打开、另存、导入排课文件和产生新学年的排课文件。") + kCrLf
+        + QStringLiteral("　　左边：先在最上面的框选择盘，再在下面的文件夹框用鼠标左键双击文件夹。") + kCrLf
+        + QStringLiteral("　　右边：淡黄色框列出该文件夹里的排课文件，单击其中一个，它的名字就进入绿色框；新建时在绿色框"
+                         "输入新的排课文件名。")
+        + kCrLf + QStringLiteral("　　“下步”：完成操作后编辑教师姓名；“排课调课”、“打印导出”：完成操作后直接进入该模块；")
+        + QStringLiteral("“主菜单”：完成操作后回到主菜单；“取消”：不做任何操作，回到主菜单；“退出”：退出《Kelvora》。")
+        + kCrLf + QStringLiteral("　　下面的历史记录框列出新建和打开过的排课文件，双击一条记录就回到那个文件夹和文件。");
+}
+
+} // namespace
+
+// ---- Toolbar ----------------------------------------------------------------------------------------------
+
+void FrmXjdkwj::Toolbar1_ButtonClick(const QString& key)
+{
+    if (FrmXd* tip = platform::Forms::find<FrmXd>())
+        tip->hide();
+    // The drive warning comes first and never stops the click.
+    const QString systemRoot = shell::volumeOf(Drive1->volumes(), QStringLiteral("/")).root;
+    if (!gDataDriveRoot.isEmpty() && Drive1->drive() == systemRoot
+        && shell::volumeOf(Drive1->volumes(), gDataDriveRoot).root != systemRoot)
+        ShowInfo(QStringLiteral("排课数据文件不要放在系统盘，以免重装系统后排课数据丢失！"));
+
+    const shell::FileDialogHooks& hooks = shell::fileDialogHooks();
+    if (key == u"下步") {
+        nextStep();
+    } else if (key == u"排课调课") {
+        if (TxtWjm->text().isEmpty()) {
+            ShowInfo(kNoNameText);
+            return;
+        }
+        if (!unloadDialog())
+            return;
+        showMainWindow();
+        if (hooks.enterSchedulingWindow)
+            hooks.enterSchedulingWindow();
+    } else if (key == u"打印导出") {
+        if (TxtWjm->text().isEmpty()) {
+            ShowInfo(kNoNameText);
+            return;
+        }
+        gSchedulingWindowHidden = 1;
+        Ancdyx();
+        if (!unloadDialog())
+            return;
+        showMainWindow();
+        // The print window follows only when the scheduling window really opened.
+        if (hooks.enterSchedulingWindow && hooks.enterSchedulingWindow() && hooks.showPrintWindow)
+            hooks.showPrintWindow();
+    } else if (key == u"主菜单") {
+        Ancdyx();
+        if (FrmPkb* main = platform::Forms::find<FrmPkb>()) {
+            main->setEntryOn(main->Toolbar1Button(QStringLiteral("还原")), true);
+            main->setEntryOn(main->MnuHy, true);
+        }
+        if (unloadDialog())
+            showMainWindow();
+    } else if (key == u"帮助") {
+        ShowInfo(helpText());
+    } else if (key == u"取消") {
+        gOperationMode = QStringLiteral("取消");
+        unloadDialog();
+    } else if (key == u"退出") {
+        if (!unloadDialog())
+            return;
+        if (FrmPkb* main = platform::Forms::find<FrmPkb>())
+            main->MnuTc_Click();
+        else
+            shell::endProgramNow();
+    }
+}
+
+void FrmXjdkwj::nextStep()
+{
+    const QString& mode = gOperationMode;
+    const QString name = TxtWjm->text();
+    if (shell::isNewMode(mode)) {
+        CmdHybf->hide();
+        Ancdyx();
+        if (name.isEmpty()) {
+            ShowInfo(QStringLiteral("需要在绿色框内输入排课文件名！"));
+            return;
+        }
+        if (const QString problem = shell::fileNameProblem(name); !problem.isEmpty()) {
+            ShowInfo(problem);
+            return;
+        }
+        for (int i = 0; i < File1->ListCount(); ++i)
+            if (File1->List(i) == name + shell::kMarkerSuffix) {
+                ShowInfo(QStringLiteral("　　淡黄色框内已经有排课文件“") + name
+                    + QStringLiteral(".dat”，您如果需要打开这个排课文件，就按“取消”，进入主菜单，选择“打开”，如果您不要"
+                                     "“打开”这文件，而要“新建”一个新的排课文件，就在绿色框里输入新的文件名！"));
+                setName({});
+                TxtWjm->setFocus();
+                return;
+            }
+        const QString marker = shell::joinPath(DirMl->path(), name + shell::kMarkerSuffix);
+        if (const QString error = shell::writeMarkerFile(marker); !error.isEmpty()) {
+            ShowError(QStringLiteral("　　不能建立排课文件“") + marker + QStringLiteral("”：") + error
+                + QStringLiteral("。请另选文件夹。"));
+            return;
+        }
+        gFileBaseName = name;
+        showTeacherNamesWindow();
+        unloadDialog();
+    } else if (mode == u"打开") {
+        if (File1->ListCount() == 0) {
+            ShowError(QStringLiteral("　　淡黄色框里没有排课文件！请在左框双击（不是单击！）含有排课文件的文件夹。如果不知排"
+                                     "课数据文件位置，可用文件管理器的搜索功能搜索“_Rm.txt”。如果还没有建立排课文件，请按"
+                                     "“取消”按钮，再在主菜单按“新建”按钮。"));
+            return;
+        }
+        CmdHybf->show();
+        Ancdyx();
+        if (name.isEmpty()) {
+            ShowInfo(kNoNameText);
+            return;
+        }
+        if (File1->rowOf(name + shell::kMarkerSuffix) >= 0) {
+            if (unloadDialog())
+                showTeacherNamesWindow();
+            return;
+        }
+        ShowInfo(QStringLiteral("　　淡黄色框内没有排课文件“") + name + QStringLiteral(".dat”")
+            + QStringLiteral("，您必须在淡黄色框内选择某排课文件使它进入绿色框！"));
+        setName({});
+    } else if (mode == u"升级" || mode == u"导入") {
+        CmdHybf->hide();
+        Ancdyx();
+        if (name.isEmpty() || gFileBaseName.isEmpty())
+            return;
+        if (const QString problem = shell::choiceProblem({ mode, DirMl->path(), name, {}, false });
+            !problem.isEmpty()) {
+            ShowInfo(problem);
+            return;
+        }
+        if (mode == u"导入")
+            showTeacherNamesWindow();
+        unloadDialog();
+    } else if (mode == u"合并正课补课课表") {
+        if (const auto& merge = shell::fileDialogHooks().mergeTimetables)
+            merge();
+    } else if (mode == u"比较课表") {
+        if (const auto& compare = shell::fileDialogHooks().compareTimetables)
+            compare();
+    }
+}
+
+bool FrmXjdkwj::unloadDialog()
+{
+    if (platform::Forms::find<FrmXjdkwj>() == this)
+        return platform::Forms::unload<FrmXjdkwj>();
+    return close();
+}
+
+void FrmXjdkwj::showTeacherNamesWindow()
+{
+    // Until the teacher-names window exists, the main window stands in for it.
+    if (const auto& show = shell::mainMenuWindows().showTeacherNamesWindow)
+        show();
+    else
+        showMainWindow();
+}
+
+void FrmXjdkwj::showMainWindow()
+{
+    if (FrmPkb* main = platform::Forms::find<FrmPkb>()) {
+        main->show();
+        main->raise();
+    }
+}
+
+// ---- Last used folder and file ----------------------------------------------------------------------------
+
+void FrmXjdkwj::CmdHdscwjj_Click()
+{
+    Hdscdkdwjjwj();
+}
+
+void FrmXjdkwj::CmdHybf_Click() { }
+
+void FrmXjdkwj::CmdSckbfwjj_Click()
+{
+    if (!mBackupHelpShown) {
+        ShowInfo(QStringLiteral("　　本功能用来删除空的备份文件夹，方法：在左边白色框双击（不是单击！）一个备份文件夹，如果该"
+                                "文件夹是空的则本按钮允许按，就再按本按钮，文件夹被删除；如果该文件夹不是空的则本按钮是灰色"
+                                "的，不能按。"));
+        mBackupHelpShown = true;
+    }
+    const QString folder = DirMl->path();
+    if (!folder.contains(QStringLiteral("备份"))) {
+        ShowInfo(QStringLiteral("被选文件夹不是备份文件夹，请另行选择。"));
+        return;
+    }
+    // Only an empty folder goes (never its contents).
+    const QString parent = QFileInfo(folder).path();
+    if (!QDir().rmdir(folder)) {
+        ShowInfo(gVersionEditionText + QStringLiteral("被选文件夹不是空的，不能删除，请另行选择。"));
+        return;
+    }
+    ShowInfo(QStringLiteral("被选文件夹已被删除。"));
+    DirMl->setPath(parent);
+}
+
+void FrmXjdkwj::Hdscdkdwjjwj()
+{
+    Dscdkdwjjwj();
+    Xsscpkwj();
+}
+
+void FrmXjdkwj::Dscdkdwjjwj()
+{
+    QString folder = shell::withTrailingSlash(platform::getSetting(QStringLiteral("g")));
+    const QString name = platform::getSetting(QStringLiteral("h"));
+    // A folder that holds no file is no place to return to.
+    if (!folder.isEmpty() && QDir(folder).entryList(QDir::Files | QDir::Hidden).isEmpty())
+        folder.clear();
+    mLastFolder = folder;
+    mLastFileName = name;
+    bool remembered = !folder.isEmpty() || !name.isEmpty();
+    if (folder.isEmpty() || name.isEmpty()) {
+        QString recordFolder;
+        QString recordName;
+        if (shell::readLastOpenedRecord(recordFolder, recordName)) {
+            mLastFolder = recordFolder;
+            mLastFileName = recordName;
+            remembered = true;
+        }
+    }
+    if (!remembered && gOperationMode == u"打开") {
+        // First use: the demonstration school, copied into the data folder.
+        const shell::DemoSchool demo = shell::prepareDemoSchool(shell::demoSchoolSource(), shell::defaultDataFolder());
+        if (!demo.errorText.isEmpty())
+            ShowError(demo.errorText);
+        if (!demo.folder.isEmpty()) {
+            mLastFolder = demo.folder;
+            mLastFileName = shell::kDemoBaseName;
+        } else {
+            const QString data = shell::defaultDataFolder();
+            mLastFolder = !data.isEmpty() && QFileInfo(data).isDir() ? data : gDataDriveRoot;
+        }
+    }
+    if (mLastFolder.isEmpty())
+        mLastFolder = gDataDriveRoot;
+    if (mLastFolder.isEmpty())
+        return;
+    mLastFolder = shell::withTrailingSlash(mLastFolder);
+    if (QFileInfo(mLastFolder).isDir()) {
+        Drive1->setDrive(mLastFolder);
+        DirMl->setPath(mLastFolder);
+    } else {
+        ShowInfo(QStringLiteral("　　上次使用《Kelvora》时打开的文件夹“") + mLastFolder
+            + QStringLiteral("”已经不存在，请另选文件夹！"));
+    }
+}
+
+void FrmXjdkwj::Dkscdkwjljwjm()
+{
+    shell::readLastOpenedRecord(mLastFolder, mLastFileName);
+}
+
+void FrmXjdkwj::Xsscpkwj()
+{
+    if (!QFileInfo(mLastFolder).isDir() || mLastFileName.isEmpty())
+        return;
+    const QString base = shell::withTrailingSlash(mLastFolder) + mLastFileName;
+    const bool namesFileThere = QFile::exists(base + shell::kTeacherNamesSuffix);
+    if (File1->ListCount() == 0 && !namesFileThere) {
+        ShowInfo(QStringLiteral("该排课文件已经不存在！"));
+        return;
+    }
+    if (gOperationMode == u"另存") {
+        setName(mLastFileName + QStringLiteral("_另存") + NowText());
+        return;
+    }
+    if (QFile::exists(base + shell::kMarkerSuffix)) {
+        const int row = File1->rowOf(mLastFileName + shell::kMarkerSuffix);
+        if (row >= 0)
+            File1->setListIndex(row);
+        setName(mLastFileName);
+        setNameBoxColour(0xC0FFC0);
+    } else if (namesFileThere) {
+        ShowInfo(QStringLiteral("　　上次使用《Kelvora》时打开的排课数据文件“") + base
+            + QStringLiteral("”的说明文件.dat已经不存在，但是教师姓名文件还在，为了正常使用该排课文件，现在自动重新产生"
+                             "一个dat文件。")
+            + kCrLf + QStringLiteral("　　按“确定”后按“取消”按钮，回到主菜单，再按“打开”按钮。"));
+        if (const QString error = shell::writeMarkerFile(base + shell::kMarkerSuffix); !error.isEmpty()) {
+            ShowError(QStringLiteral("　　不能建立文件“") + base + shell::kMarkerSuffix + QStringLiteral("”：") + error);
+            return;
+        }
+        File1->setPath(DirMl->path());
+        setName({});
+        setNameBoxColour(0xC0FFC0);
+        mLastFileName.clear();
+    } else {
+        ShowInfo(QStringLiteral("　　上次使用《Kelvora》时打开的排课数据文件“") + base
+            + QStringLiteral("”已经不存在。按“确定”后重新选择需打开的排课文件。"));
+    }
+}

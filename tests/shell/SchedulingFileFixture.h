@@ -1,0 +1,49 @@
+#pragma once
+// Scheduling files for the tests of the file dialog and its commit: the demonstration school of the
+// checkout, copies of it, and byte comparisons of file sets.
+#include "support/TestEnv.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QString>
+#include <QStringList>
+
+#include <ostream>
+
+// Readable texts in failure messages.
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+
+namespace shelltest {
+
+// data/demo of the checkout (read only).
+inline QString demoSchoolDir()
+{
+    return QDir::cleanPath(QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/../../data/demo"));
+}
+
+inline const QStringList kDemoSuffixes { QStringLiteral(".dat"), QStringLiteral("_Rm.txt"),
+    QStringLiteral("_Qxsz.txt"), QStringLiteral("_Bjsz.txt"), QStringLiteral("_Kb.txt") };
+
+inline QByteArray fileBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+// Copies the demonstration school's files into folder under the base name; returns the base path.
+inline QString copyDemoSchool(const QString& folder, const QString& baseName,
+    const QStringList& suffixes = kDemoSuffixes)
+{
+    QDir().mkpath(folder);
+    const QString base = QDir(folder).filePath(baseName);
+    for (const QString& s : suffixes)
+        QFile::copy(demoSchoolDir() + QStringLiteral("/demo") + s, base + s);
+    return base;
+}
+
+} // namespace shelltest
