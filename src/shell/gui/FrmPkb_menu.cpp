@@ -243,7 +243,7 @@ void FrmPkb::connectEntries()
     for (const auto& [entry, handler] : handlers) {
         mHandlers.insert(entry, handler);
         connect(entry, &QAction::triggered, this,
-            [this, entry] { shell::runHandler(kWindowName, [this, entry] { runEntry(entry); }); });
+            [this, entry = entry] { shell::runHandler(kWindowName, [this, entry] { runEntry(entry); }); });
     }
 
     // Which commands exist. The file commands that create, save as, restore, copy, import and upgrade
