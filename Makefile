@@ -1,6 +1,7 @@
 # Two commands: `make run` starts the program, `make test` builds and runs every test.
 # Both install what is missing first (see tools/install-deps.sh).
 JOBS ?= $(shell nproc)
+WERROR ?= OFF
 
 .PHONY: run test deps build-release build-test bench clean
 
@@ -15,8 +16,8 @@ run: build-release
 	./build/release/app/kelvora
 
 build-test: deps
-	cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
-	      -DKELVORA_SANITIZE=ON -DKELVORA_TESTS=ON -DKELVORA_BENCH=OFF
+	cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" \
+	      -DKELVORA_SANITIZE=ON -DKELVORA_TESTS=ON -DKELVORA_BENCH=OFF -DKELVORA_WERROR=$(WERROR)
 	cmake --build build/test -j $(JOBS)
 
 test: build-test

@@ -1,6 +1,7 @@
 // Kelvora: starts the application, installs the Qt message boxes, the font names the tables use and the
 // hooks by which the welcome window reaches the main window, opens the welcome window and runs the event
 // loop; a requested end of the program or an unhandled run-time failure is caught at the top.
+#include "adjust/gui/FrmKb.h"
 #include "core/Messages.h"
 #include "core/Model.h"
 #include "platform/Clock.h"
@@ -11,9 +12,11 @@
 #include "platform/gui/FontNames.h"
 #include "platform/gui/Forms.h"
 #include "platform/gui/QtDialogs.h"
+#include "setup/gui/FrmXm.h"
 #include "shell/SupportPage.h"
 #include "shell/gui/FrmMm.h"
 #include "shell/gui/FrmPkb.h"
+#include "shell/gui/FrmPkbWindows.h"
 #include "shell/gui/StartHooks.h"
 
 #include <QApplication>
@@ -45,6 +48,10 @@ int main(int argc, char* argv[])
     hooks.showMainWindow = [] { return static_cast<QWidget*>(&platform::Forms::show<FrmPkb>()); };
     hooks.supportPageAddress = [] { return shell::supportPageAddress(); };
     hooks.openSupportWebPage = [] { Module1::OpenSupportWebPage(); };
+
+    // The windows of the other modules that the main menu opens.
+    shell::mainMenuWindows().showTeacherNamesWindow = [] { platform::Forms::show<FrmXm>(); };
+    shell::mainMenuWindows().enterSchedulingWindow = [] { Module1::EnterSchedulingWindow(); };
 
     int result = 0;
     try {

@@ -4,13 +4,12 @@
 // Header only, so that the core tests, the harness and the benchmarks share it without a source file.
 #include "SchoolGenerator.h"
 
-#include "core/ClassIndexes.h"
+#include "adjust/KbLoad.h"
+
 #include "core/Model.h"
-#include "core/UnifiedLessonPlacement.h"
 #include "platform/VbString.h"
 #include "schedule/CellFields.h"
 #include "schedule/ChecksSupport.h"
-#include "schedule/CourseRuleCodes.h"
 #include "schedule/Scheduler.h"
 #include "schedule/SchedulingSession.h"
 #include "schedule/TimetableRebuild.h"
@@ -131,70 +130,15 @@ struct HeadlessWindow {
     schedule::TimetableStore store { session, view };
 };
 
-// Enters the school that the model holds (teacher names, conditions, class data and timetable read) as
-// the scheduling window's load does: the whole week kept, the tables dimensioned, the course-rule codes,
-// every class's lessons entered into the teacher and room timetables, the unified lessons placed, the
-// class indexes and the scheduled classes counted; then fills the class box. Returns the lines of the
-// load's reports (lessons on a teacher's unified lessons or do-not-schedule periods).
-// Left out, as no generated school needs them: the do-not-schedule entries scoped by grade and course,
-// the research blocks kept by main course and the head teachers' lessons at the edges of the week.
+// Enters the school that the model holds (teacher names, conditions, class data and timetable read) through
+// the scheduling window's own load without its widgets (adjust::LoadWithoutWindow): the whole week kept,
+// the tables dimensioned, the course-rule codes, every class's lessons entered into the teacher and room
+// timetables, the unified lessons placed, the class indexes and the scheduled classes counted; then fills
+// the class box. Returns the lines of the load's reports (lessons on a teacher's unified lessons or
+// do-not-schedule periods).
 inline QStringList EnterSchool(HeadlessWindow& w)
 {
-    using namespace Module1;
-    schedule::SchedulingSession& s = w.session;
-    s.mWholeWeekLastWeekday = gLastWeekday;
-    s.mWholeWeekDays = gDaysPerWeek;
-    s.mWholeWeekPeriods = gPeriodsPerDay;
-
-    const int teachers = std::max(gTeacherArrayBound, gTeacherCount);
-    if (teachers > 0)
-        gTeacherRuleMembers.redimPreserve({ { 0, 4 }, { 1, teachers } });
-    if (gFirstGrade > 0 && gLastGrade > 0 && gMaxClassesPerGrade > 0) {
-        gClassScheduled.redimPreserve({ { gFirstGrade, gLastGrade }, { 1, gMaxClassesPerGrade } });
-        gClassCourseTeacherIndex.redimPreserve(
-            { { gFirstGrade, gLastGrade }, { 0, 92 }, { 0, gCourseCount } });
-        gClassTeacherCourseIndex.redimPreserve({ { gFirstGrade, gLastGrade }, { 0, 92 } });
-        gGradeCourseTeachers.redimPreserve({ { gFirstGrade, gLastGrade }, { 0, gCourseCount } });
-    }
-    schedule::DimensionSessionTables(s);
-    s.mGridCount = 1;
-
-    // A day without morning periods counts its first part as the morning.
-    if (gMorningPeriods == 0 && gAfternoonPeriods >= 1) {
-        gMorningPeriods = std::exchange(gAfternoonPeriods, 0);
-        gAfternoonAsMorning = 1;
-    } else if (gMorningPeriods == 0 && gAfternoonPeriods == 0 && gEveningPeriods > 0) {
-        gMorningPeriods = std::exchange(gEveningPeriods, 0);
-        gEveningAsMorning = 1;
-    }
-    gTimetableLayer = 1;
-    schedule::BuildCourseRuleCodes();
-    gOperationMode = gSavedOperationMode = QStringLiteral("查班");
-
-    gClassTeacherCheckText.clear();
-    gTeacherBlockCheckText.clear();
-    for (const int g : schedule::checks::gradesWithClasses())
-        for (int c = 1; c <= schedule::checks::classesOf(g); ++c)
-            w.store.Bjkbsjjjskb(g, c);
-    QStringList reports;
-    for (const QString* text : { &gClassTeacherCheckText, &gTeacherBlockCheckText })
-        for (const QString& line : text->split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
-            reports << platform::Trim(line);
-    PlaceUnifiedLessons();
-    RebuildClassIndexes();
-
-    gScheduledClassCount = 0;
-    for (const int g : schedule::checks::gradesWithClasses())
-        for (int c = 1; c <= schedule::checks::classesOf(g); ++c) {
-            bool full = gClassDataFinished.inBounds({ g, c }) && gClassDataFinished(g, c) == 1;
-            for (int d = gFirstWeekday; d <= gLastWeekday && full; ++d)
-                for (int p = 1; p <= gPeriodsPerDay && full; ++p)
-                    full = !gClassTimetable(1, d, p, g, c).isEmpty();
-            if (full) {
-                gClassScheduled(g, c) = 1;
-                ++gScheduledClassCount;
-            }
-        }
+    const QStringList reports = adjust::LoadWithoutWindow(w.store);
     w.view.refill();
     return reports;
 }

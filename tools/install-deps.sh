@@ -12,7 +12,9 @@ if [ "$(id -u)" -eq 0 ]; then
   echo "Installing: ${missing[*]}"
   export DEBIAN_FRONTEND=noninteractive
   apt-get update -qq
-  apt-get install -y -qq --no-install-recommends "${missing[@]}" ccache >/dev/null
+  apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+  # ccache only speeds up rebuilds: a machine whose package list lacks it still gets everything else.
+  apt-get install -y -qq --no-install-recommends ccache >/dev/null 2>&1 || echo "ccache not installed (optional)"
 else
   echo "Please install these packages first (as root):"
   echo "  apt-get install ${missing[*]}"

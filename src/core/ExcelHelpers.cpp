@@ -39,11 +39,8 @@ void setBorderStyle(int row, int column, int borderIndex, int style)
     if (style == 2 || style == 3) {
         gExcelSheet->setBorderLineStyle(cell, index, LineStyle::Continuous);
         gExcelSheet->setBorderWeight(cell, index, style == 2 ? BorderWeight::Medium : BorderWeight::Thick);
-    } else if (style == 9) {
-        // The tables' top line: a value the spreadsheet has no line style for; drawn as a double line so
-        // that it stands out from the medium and thick lines below it.
-        gExcelSheet->setBorderLineStyle(cell, index, LineStyle::Double);
     } else {
+        // 9, the tables' top line, maps to the double line as it does in a direct call.
         gExcelSheet->setBorderLineStyle(cell, index, platform::lineStyleFromExcel(style));
     }
 }
@@ -101,6 +98,14 @@ bool StartExcel()
     gExcelSheet = book->sheetRef(1);
     gExcelSheet->setLocked(CellRange::all(), false);
     return true;
+}
+
+void EndFailedExcelExport()
+{
+    gExcelBusy = 0;
+    gExcelSheet.reset();
+    gExcelWorkbook.reset();
+    gExcelApp.reset();
 }
 
 void ExcelAutoFitColumns()

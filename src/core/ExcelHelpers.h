@@ -11,6 +11,10 @@ namespace Module1 {
 // written, it says so and what to do, sets gExcelBusy back to 0 and returns false: the caller stops.
 bool StartExcel();
 
+// Ends an export that failed after StartExcel: gExcelBusy 0, and no half-made workbook left in gExcelApp,
+// gExcelWorkbook or gExcelSheet. Nothing is saved or shown.
+void EndFailedExcelExport();
+
 // Fits the width of every column of gExcelSheet to its texts (selecting all its cells first).
 void ExcelAutoFitColumns();
 

@@ -334,6 +334,7 @@ LineStyle lineStyleFromExcel(int code)
     case 5:
         return LineStyle::DashDotDot;
     case -4119:
+    case 9: // the tables' top line: no line style of its own, drawn double to stand out
         return LineStyle::Double;
     case 13:
         return LineStyle::SlantDashDot;

@@ -79,7 +79,7 @@ HAlign hAlignFromExcel(int code);
 // Vertical: 1 top, 2 centre, 3 bottom, 4 justify, 5 distributed, and -4160, -4108, -4107, -4130, -4117.
 VAlign vAlignFromExcel(int code);
 // Line styles: 1 continuous, -4115 dash, -4118 dot, 4 dash-dot, 5 dash-dot-dot, -4119 double,
-// 13 slanted dash-dot, -4142 none. Unknown codes are an error 5.
+// 13 slanted dash-dot, -4142 none, and 9, the tables' top line, drawn double. Unknown codes are an error 5.
 LineStyle lineStyleFromExcel(int code);
 // Weights: 1 hairline, 2 thin, -4138 medium, 4 thick. Unknown codes are an error 5.
 BorderWeight borderWeightFromExcel(int code);
@@ -233,8 +233,8 @@ public:
     void copyFormats(const CellRange& from, const CellRange& to);
 
     // ---- Merges. The merged cell keeps the first value in reading order; the others are cleared. A
-    // value written later into a cell under a merged area stays readable here but is not saved: the
-    // file shows the merged cell's value only. ----
+    // value written later into a cell under a merged area stays readable here and is saved with the
+    // file, which shows the merged cell's value. ----
     // Refused (false, nothing changes) when the range cuts across a merged area; merged areas wholly
     // inside it become part of the new one.
     bool merge(const CellRange& range);

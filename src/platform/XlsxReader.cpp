@@ -422,6 +422,40 @@ std::vector<CellFormat> readStyles(const QByteArray& data, const QString& part)
 
 // ---- A worksheet ----
 
+// Merges the areas as the file lists them, keeping what the file holds in every cell: a value under a
+// merged area stays readable (the importers read such cells), and an empty first cell stays empty.
+bool mergeKeepingCoveredValues(Worksheet& sheet, const QList<CellRange>& ranges)
+{
+    struct Kept {
+        int row, column;
+        Cell cell;
+    };
+    std::vector<Kept> kept;
+    sheet.forEachCell([&](int row, int column, const Cell& cell) {
+        for (const CellRange& range : ranges)
+            if (range.contains(row, column)) {
+                kept.push_back({ row, column, cell });
+                break;
+            }
+    });
+    for (const CellRange& range : ranges) {
+        if (!sheet.merge(range))
+            return false;
+        sheet.clearContents(CellRange::cell(range.firstRow, range.firstColumn));
+    }
+    for (const Kept& k : kept) {
+        if (k.cell.formula.isEmpty())
+            sheet.setValue(k.row, k.column, k.cell.value);
+        else
+            sheet.setFormula(k.row, k.column, k.cell.formula, k.cell.value);
+        for (const FontRun& run : k.cell.runs)
+            sheet.setCharactersFont(CellRange::cell(k.row, k.column), run.start + 1, run.length,
+                FontChange { run.font.name, run.font.size, run.font.bold, run.font.italic, run.font.underline,
+                    run.font.color });
+    }
+    return true;
+}
+
 class SheetReader {
 public:
     SheetReader(
@@ -455,16 +489,18 @@ public:
             } else if (n == u"sheetData") {
                 readData(x);
             } else if (n == u"mergeCells") {
+                QList<CellRange> ranges;
                 while (x.nextChild()) {
                     const QString ref = x.attributes().value(QStringLiteral("ref")).toString();
                     try {
-                        if (!m_sheet.merge(CellRange::parse(ref)))
-                            x.fail();
+                        ranges.append(CellRange::parse(ref));
                     } catch (const RuntimeError&) {
                         x.fail();
                     }
                     x.skip();
                 }
+                if (!mergeKeepingCoveredValues(m_sheet, ranges))
+                    x.fail();
             } else if (n == u"printOptions") {
                 PageSetup& p = m_sheet.pageSetup();
                 p.centerHorizontally = flagAttribute(a, QStringLiteral("horizontalCentered"));

@@ -286,7 +286,10 @@ private:
         const QString where = CellRange::cell(row, column).toA1();
         lxw_format* f = m_formats.cellFormat(cell.format);
         const CellRange area = m_sheet.mergeArea(row, column);
-        if (area.firstRow != row || area.firstColumn != column) { // hidden under a merged area
+        // A cell hidden under a merged area keeps its value in the file (the merged area shows the first
+        // cell's); only an empty one is written blank.
+        const bool covered = area.firstRow != row || area.firstColumn != column;
+        if (covered && cell.value.isEmpty() && cell.formula.isEmpty()) {
             check(worksheet_write_blank(m_ws, r, c, f), where);
             return;
         }

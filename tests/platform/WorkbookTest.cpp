@@ -181,7 +181,7 @@ TEST(WorkbookFormats, SpreadsheetCodes)
     EXPECT_EQ(excelPaletteColor(2), 0xFFFFFF);
     EXPECT_EQ(excelPaletteColor(15), 0xC0C0C0);
     EXPECT_EQ(errorCode([] { hAlignFromExcel(0); }), kInvalidCall);
-    EXPECT_EQ(errorCode([] { lineStyleFromExcel(9); }), kInvalidCall);
+    EXPECT_EQ(errorCode([] { lineStyleFromExcel(7); }), kInvalidCall);
     EXPECT_EQ(errorCode([] { excelPaletteColor(57); }), kSubscriptRange);
 }
 

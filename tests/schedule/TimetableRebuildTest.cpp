@@ -44,6 +44,7 @@ public:
             .teacher = teacher,
             .room = room,
             .displacedTeacherCell = teacherCell(1, day, period, teacher),
+            .displacedJointCell = QString(),
             .displacedRoomCell = room > 0 ? roomCell(1, day, period, room) : QString() });
     }
 };

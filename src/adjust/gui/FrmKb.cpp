@@ -1,0 +1,481 @@
+// The scheduling window: its controls, its list boxes as the timetable store and the scheduler see them,
+// the parking places, the state labels and the hint box.
+#include "adjust/gui/FrmKb.h"
+
+#include "adjust/KbBoxes.h"
+#include "adjust/KbLoad.h"
+#include "core/Model.h"
+#include "platform/gui/Controls.h"
+#include "platform/gui/TimetableGrid.h"
+#include "shell/gui/WindowSupport.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+using namespace Module1;
+
+namespace {
+
+const QString kWindowName = QStringLiteral("排课调课窗体");
+
+int px(double twips)
+{
+    return platform::twipsToPixels(twips);
+}
+
+QColor bgr(int c)
+{
+    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
+
+void setBack(QWidget* w, int colour)
+{
+    w->setAutoFillBackground(true);
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, bgr(colour));
+    w->setPalette(p);
+}
+
+} // namespace
+
+FrmKb::FrmKb()
+    : m_session(adjust::kbSession())
+    , m_store(m_session, *this)
+{
+    setWindowTitle(QStringLiteral("排课调课"));
+    setFont(shell::windowFont(QStringLiteral("宋体"), 9));
+    buildControls();
+    buildMenus();
+    buildToolbar();
+    connectEntries();
+    shell::runHandler(kWindowName, [this] { Form_Load(); });
+}
+
+FrmKb::~FrmKb() = default;
+
+void FrmKb::buildControls()
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    MenuBar = new QMenuBar(this);
+    layout->setMenuBar(MenuBar);
+    Toolbar1 = new QToolBar(this);
+    layout->addWidget(Toolbar1);
+    mBand = new QWidget(this);
+    mBand->setFixedHeight(px(1485 + 60));
+    layout->addWidget(mBand);
+    mGridArea = new QWidget(this);
+    mGridArea->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    layout->addWidget(mGridArea, 1);
+    setBack(this, 0xC0C0C0);
+
+    auto frame = [this](const QString& caption) {
+        auto* f = new QGroupBox(caption, mBand);
+        return f;
+    };
+    FraZt = frame(QStringLiteral("状态"));
+    LblZt = new QLabel(QStringLiteral("等待"), FraZt);
+    LblZt->setAlignment(Qt::AlignCenter);
+    LblZt->setStyleSheet(QStringLiteral("background:#0000ff;color:#ffffff;"));
+    LblZt1 = new QLabel(QStringLiteral("等待用户操作"), FraZt);
+    LblZt1->setWordWrap(true);
+    LblZt1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+
+    FraTs = frame(QStringLiteral("提示"));
+    TxtTs = new QPlainTextEdit(FraTs);
+    TxtTs->setReadOnly(true);
+    LstLsddk = new QListWidget(FraTs);
+    LstLsddk->hide();
+    CmdScsl = new QPushButton(QStringLiteral("删除"), FraTs);
+    CmdScsl->hide();
+    CmdTcsl = new QPushButton(QStringLiteral("退出"), FraTs);
+    CmdTcsl->hide();
+
+    FraBj = frame(QStringLiteral("班级"));
+    OptWp = new QRadioButton(QStringLiteral("未排"), FraBj);
+    OptYp = new QRadioButton(QStringLiteral("已排"), FraBj);
+    OptWp->setChecked(true);
+    LstBj = new QListWidget(FraBj);
+    LstBj->setSelectionMode(QAbstractItemView::ExtendedSelection);
+
+    FraQx = frame(QStringLiteral("期限"));
+    LstCqls = new QListWidget(FraQx);
+    LstCqls->addItems({ QStringLiteral("长期"), QStringLiteral("临时") });
+    LstQzzk = new QListWidget(FraQx);
+    LstQzzk->addItems({ QStringLiteral("全周"), QStringLiteral("正课") });
+    CmdTC = new QPushButton(QStringLiteral("退出代课"), mBand);
+    CmdDkqd = new QPushButton(QStringLiteral("代课确定"), mBand);
+    CmdDkdy = new QPushButton(QStringLiteral("打印代课通知"), mBand);
+    for (QPushButton* b : { CmdTC, CmdDkqd, CmdDkdy })
+        b->hide();
+
+    FraKc = frame(QStringLiteral("课程及每周节数"));
+    LstKc = new QListWidget(FraKc);
+    LstKc->setSortingEnabled(true);
+    LstRbkc = new QListWidget(FraKc);
+    LstRbkc->hide();
+
+    FraJs = frame(QStringLiteral("教师"));
+    LstJs = new QListWidget(FraJs);
+    LstJs->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    LstJs->setFlow(QListView::TopToBottom);
+    LstJs->setWrapping(true);
+    LstJs->setResizeMode(QListView::Adjust);
+    LstJs->addItem(QStringLiteral("000无"));
+    OptDm = new QRadioButton(QStringLiteral("代码排序"), FraJs);
+    OptXm = new QRadioButton(QStringLiteral("姓名排序"), FraJs);
+    OptDm->setChecked(true);
+    LblJskz = new QLabel(QStringLiteral("快找"), FraJs);
+    TxtJskz = new QLineEdit(FraJs);
+
+    FraJshi = frame(QStringLiteral("专用教室"));
+    LstJshi = new QListWidget(FraJshi);
+    LstJshi->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    FraJshi->hide();
+
+    for (int i = 0; i < kGrids; ++i) {
+        MSFG[size_t(i)] = new platform::TimetableGrid(mGridArea);
+        MSFG[size_t(i)]->setFixedRows(1);
+        MSFG[size_t(i)]->setFixedCols(1);
+        MSFG[size_t(i)]->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        MSFG[size_t(i)]->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        MSFG[size_t(i)]->hide();
+        lbl[size_t(i)] = new platform::ClickLabel(mGridArea);
+        lbl[size_t(i)]->setFrameShape(QFrame::Box);
+        lbl[size_t(i)]->hide();
+        const int index = i;
+        connect(MSFG[size_t(i)], &platform::TimetableGrid::clicked, this,
+            [this, index] { shell::runHandler(kWindowName, [this, index] { MSFG_Click(index); }); });
+    }
+    LblPqts = new QLabel(mGridArea);
+    LblPqts->setWordWrap(true);
+    LblPqts->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setBack(LblPqts, 0xE0E0E0);
+    LblPqts->hide();
+    for (int n = 1; n <= 8; ++n) {
+        auto* l = new platform::ClickLabel(QStringLiteral("暂时存放%1").arg(n), mGridArea);
+        l->setAlignment(Qt::AlignCenter);
+        setBack(l, 0x00FFFF);
+        l->hide();
+        LblZswz[size_t(n)] = l;
+    }
+
+    platform::onClick(OptWp, [this] { shell::runHandler(kWindowName, [this] { OptWp_Click(); }); });
+    platform::onClick(OptYp, [this] { shell::runHandler(kWindowName, [this] { OptYp_Click(); }); });
+    platform::onClick(LstBj, [this] { shell::runHandler(kWindowName, [this] { LstBj_Click(); }); });
+    platform::onClick(LstCqls, [this] { shell::runHandler(kWindowName, [this] { LstCqls_Click(); }); });
+    platform::onClick(LstQzzk, [this] { shell::runHandler(kWindowName, [this] { LstQzzk_Click(); }); });
+    placeBand();
+}
+
+// The boxes of the band above the grids, placed as the window's design places them (twips from the band's
+// top at 630).
+void FrmKb::placeBand()
+{
+    const int top = 0, h = 1485;
+    auto place = [&](QWidget* w, int left, int width) { w->setGeometry(px(left), px(top), px(width), px(h)); };
+    place(FraZt, 30, 870);
+    LblZt->setGeometry(px(90), px(300), px(750), px(330));
+    LblZt1->setGeometry(px(60), px(700), px(810), px(720));
+    place(FraTs, 936, 2565);
+    TxtTs->setGeometry(px(80), px(260), px(2405), px(1160));
+    LstLsddk->setGeometry(px(80), px(260), px(2415), px(900));
+    place(FraBj, 3564, 2950);
+    OptWp->setGeometry(px(100), px(250), px(1300), px(300));
+    OptYp->setGeometry(px(1500), px(250), px(1300), px(300));
+    LstBj->setGeometry(px(80), px(580), px(2790), px(840));
+    place(FraQx, 6552, 900);
+    LstCqls->setGeometry(px(80), px(280), px(740), px(540));
+    LstQzzk->setGeometry(px(80), px(880), px(740), px(540));
+    CmdTC->setGeometry(px(6552), px(top + 100), px(900), px(400));
+    CmdDkqd->setGeometry(px(6552), px(top + 540), px(900), px(400));
+    CmdDkdy->setGeometry(px(6552), px(top + 980), px(900), px(400));
+    place(FraKc, 7490, 2860);
+    LstKc->setGeometry(px(80), px(260), px(2700), px(1160));
+    LstRbkc->setGeometry(px(80), px(260), px(2700), px(1160));
+    const int jsWidth = gRoomCount < 1 ? 6195 : 3705;
+    place(FraJs, 10380, jsWidth);
+    LstJs->setGeometry(px(80), px(260), px(jsWidth - 1345), px(1160));
+    OptDm->setGeometry(px(jsWidth - 1240), px(260), px(1200), px(300));
+    OptXm->setGeometry(px(jsWidth - 1240), px(580), px(1200), px(300));
+    LblJskz->setGeometry(px(jsWidth - 1240), px(920), px(600), px(260));
+    TxtJskz->setGeometry(px(jsWidth - 1240), px(1160), px(1100), px(280));
+    place(FraJshi, 10380 + jsWidth + 3, 2100);
+    LstJshi->setGeometry(px(80), px(260), px(1940), px(1160));
+}
+
+// ---- The list boxes as the store and the scheduler see them ----------------------------------------------
+
+QListWidget* FrmKb::box(schedule::ListBox b) const
+{
+    switch (b) {
+    case schedule::ListBox::LstBj:
+        return LstBj;
+    case schedule::ListBox::LstKc:
+        return LstKc;
+    case schedule::ListBox::LstRbkc:
+        return LstRbkc;
+    }
+    return LstKc;
+}
+
+int FrmKb::listCount(schedule::ListBox b) const
+{
+    return box(b)->count();
+}
+
+QString FrmKb::listItem(schedule::ListBox b, int index) const
+{
+    const QListWidgetItem* item = box(b)->item(index);
+    return item ? item->text() : QString();
+}
+
+void FrmKb::setListItem(schedule::ListBox b, int index, const QString& text)
+{
+    if (QListWidgetItem* item = box(b)->item(index))
+        item->setText(text);
+}
+
+void FrmKb::removeListItem(schedule::ListBox b, int index)
+{
+    const QSignalBlocker quiet(box(b));
+    delete box(b)->takeItem(index);
+}
+
+void FrmKb::addListItem(schedule::ListBox b, const QString& text)
+{
+    const QSignalBlocker quiet(box(b));
+    box(b)->addItem(text);
+}
+
+int FrmKb::listSelectedCount(schedule::ListBox b) const
+{
+    return int(box(b)->selectedItems().size());
+}
+
+void FrmKb::setListIndex(schedule::ListBox b, int index)
+{
+    const QSignalBlocker quiet(box(b));
+    box(b)->setCurrentRow(index);
+}
+
+int FrmKb::listIndex(schedule::ListBox b) const
+{
+    QListWidget* l = box(b);
+    if (l->currentRow() >= 0 && l->currentItem()->isSelected())
+        return l->currentRow();
+    for (int i = 0; i < l->count(); ++i)
+        if (l->item(i)->isSelected())
+            return i;
+    return -1;
+}
+
+bool FrmKb::listItemSelected(schedule::ListBox b, int index) const
+{
+    const QListWidgetItem* item = box(b)->item(index);
+    return item && item->isSelected();
+}
+
+void FrmKb::selectOnly(schedule::ListBox b, int index)
+{
+    QListWidget* l = box(b);
+    const QSignalBlocker quiet(l);
+    l->clearSelection();
+    if (index >= 0 && index < l->count()) {
+        l->setCurrentRow(index);
+        l->item(index)->setSelected(true);
+    }
+}
+
+void FrmKb::clearList(schedule::ListBox b)
+{
+    const QSignalBlocker quiet(box(b));
+    box(b)->clear();
+}
+
+bool FrmKb::scheduledOptionChosen() const
+{
+    return OptYp->isChecked();
+}
+
+int FrmKb::layerBoxIndex() const
+{
+    return std::max(0, LstCqls->currentRow());
+}
+
+void FrmKb::enableClassBox(bool on)
+{
+    LstBj->setEnabled(on);
+}
+
+// ---- State labels, hints, parking places -------------------------------------------------------------------
+
+void FrmKb::setStateLabels(const QString& state, const QString& description)
+{
+    LblZt->setText(state);
+    LblZt1->setText(description);
+}
+
+void FrmKb::setStateLabel(const QString& state)
+{
+    LblZt->setText(state);
+}
+
+void FrmKb::Xsts(const QString& text)
+{
+    // A changed hint toggles the box between pink and light green; the same hint keeps its colour.
+    if (TxtTs->toPlainText() != text || !mHintShown) {
+        mHintPink = !(mHintShown && mHintPink);
+        mHintShown = true;
+        TxtTs->setStyleSheet(mHintPink ? QStringLiteral("background:#ffc0ff;") : QStringLiteral("background:#c0ffc0;"));
+    }
+    TxtTs->setPlainText(text);
+}
+
+int FrmKb::HCqls() const
+{
+    return LstCqls->currentRow() + 1;
+}
+
+QString FrmKb::parkingCaption(int place) const
+{
+    return place >= 1 && place <= 8 ? LblZswz[size_t(place)]->text() : QString();
+}
+
+void FrmKb::setParkingCaption(int place, const QString& caption)
+{
+    if (place >= 1 && place <= 8)
+        LblZswz[size_t(place)]->setText(caption);
+}
+
+void FrmKb::setParkingBackColour(int place, int c)
+{
+    if (place >= 1 && place <= 8)
+        setBack(LblZswz[size_t(place)], c);
+}
+
+int FrmKb::parkingBorder(int place) const
+{
+    return place >= 1 && place <= 8 && LblZswz[size_t(place)]->frameShape() == QFrame::Box ? 1 : 0;
+}
+
+void FrmKb::setParkingBorder(int place, int style)
+{
+    if (place >= 1 && place <= 8)
+        LblZswz[size_t(place)]->setFrameShape(style == 1 ? QFrame::Box : QFrame::NoFrame);
+}
+
+void FrmKb::showParkingPlaces(bool show)
+{
+    for (int n = 1; n <= 8; ++n)
+        LblZswz[size_t(n)]->setVisible(show && n <= gParkingCellCount);
+}
+
+// ---- Commands of later issues: nothing to do here yet -------------------------------------------------------
+
+void FrmKb::Dkyx()
+{
+    setButtonOn(16, true);
+    setEntryOn(menuEntry(QStringLiteral("MnuTk")), true);
+}
+
+void FrmKb::Dkjz()
+{
+    setButtonOn(16, false);
+    setEntryOn(menuEntry(QStringLiteral("MnuTk")), false);
+}
+
+void FrmKb::Cxdkjz()
+{
+    setButtonOn(17, false);
+    setEntryOn(menuEntry(QStringLiteral("MnuCx")), false);
+}
+
+void FrmKb::enableUndo()
+{
+    setButtonOn(17, true);
+    setEntryOn(menuEntry(QStringLiteral("MnuCx")), true);
+}
+
+void FrmKb::enableScheduling(bool on)
+{
+    if (on)
+        Jprpyx();
+    else
+        Jprpjz();
+}
+
+void FrmKb::Xsrbhjdyz(int, int, int, int, int, int, int) { }
+void FrmKb::Xshjrk(int, int, int, int, int, int) { }
+void FrmKb::showWizardTip(const QString&, const QString&) { }
+void FrmKb::closeFloatingWindow() { }
+bool FrmKb::chooseChangeDates()
+{
+    return true;
+}
+void FrmKb::Lsxgtzjsz() { }
+void FrmKb::showPrintExportWindow(const QString&) { }
+void FrmKb::MSFG_Click(int) { }
+
+// ---- Box readers ------------------------------------------------------------------------------------------------
+
+namespace {
+
+QStringList selectedInBoxOrder(const QListWidget* box)
+{
+    QStringList items;
+    for (int i = 0; i < box->count(); ++i)
+        if (box->item(i)->isSelected())
+            items << box->item(i)->text();
+    return items;
+}
+
+} // namespace
+
+int FrmKb::HNj() const
+{
+    return adjust::FirstItemNumber(selectedInBoxOrder(LstBj), 1, 2);
+}
+
+int FrmKb::HBj() const
+{
+    return adjust::FirstItemNumber(selectedInBoxOrder(LstBj), 3, 2);
+}
+
+void FrmKb::Bjksnjbj(int j, int& nj, int& bj) const
+{
+    const QStringList item { listItem(schedule::ListBox::LstBj, j) };
+    nj = adjust::FirstItemNumber(item, 1, 2);
+    bj = adjust::FirstItemNumber(item, 3, 2);
+}
+
+QString FrmKb::HBxbjdmjh() const
+{
+    return adjust::JoinedClassCodes(selectedInBoxOrder(LstBj));
+}
+
+QString FrmKb::HBjm() const
+{
+    return adjust::ClassNameOfTitle(lbl[0]->text(), gClassNameWidth);
+}
+
+int FrmKb::HJsh() const
+{
+    return adjust::FirstItemNumber(selectedInBoxOrder(LstJs), 1, 3);
+}
+
+int FrmKb::HJshih() const
+{
+    return adjust::FirstItemNumber(selectedInBoxOrder(LstJshi), 1, 3);
+}

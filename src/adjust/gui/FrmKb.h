@@ -1,0 +1,277 @@
+#pragma once
+// The scheduling window "排课调课": the class, teacher and room timetables of the open scheduling file, the
+// boxes of classes, courses, teachers and rooms, and the commands that schedule, adjust and save. Its state
+// lives in the run's scheduling session (adjust::kbSession), so that it survives the window's unload; the
+// timetable store keeps the teacher and room timetables in step through this window as its view.
+#include "schedule/SchedulingSession.h"
+#include "schedule/TimetableStore.h"
+#include "schedule/TimetableView.h"
+#include "shell/gui/UnsavedChanges.h"
+
+#include <QHash>
+#include <QString>
+#include <QWidget>
+#include <array>
+#include <functional>
+
+class QAction;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QMenuBar;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QToolBar;
+
+namespace platform {
+class ClickLabel;
+class TimetableGrid;
+} // namespace platform
+
+class FrmKb : public QWidget, public schedule::TimetableView, public shell::UnsavedChanges {
+    Q_OBJECT
+public:
+    static constexpr int kGrids = 51;
+    static constexpr int kButtons = 35;
+
+    // Builds the controls and runs the load event; Forms::show shows the window.
+    FrmKb();
+    ~FrmKb() override;
+
+    schedule::SchedulingSession& session() const { return m_session; }
+    schedule::TimetableStore& store() { return m_store; }
+
+    // ---- Controls -------------------------------------------------------------------------------------------
+    QMenuBar* MenuBar = nullptr;
+    QToolBar* Toolbar1 = nullptr;
+    QGroupBox* FraZt = nullptr;
+    QLabel* LblZt = nullptr; // state word, white on blue
+    QLabel* LblZt1 = nullptr; // its description
+    QGroupBox* FraTs = nullptr;
+    QPlainTextEdit* TxtTs = nullptr; // the hint box
+    QListWidget* LstLsddk = nullptr; // temporary-change records (hidden)
+    QPushButton* CmdScsl = nullptr;
+    QPushButton* CmdTcsl = nullptr;
+    QGroupBox* FraBj = nullptr;
+    QRadioButton* OptWp = nullptr; // "未排"
+    QRadioButton* OptYp = nullptr; // "已排"
+    QListWidget* LstBj = nullptr; // the class box
+    QGroupBox* FraQx = nullptr;
+    QListWidget* LstCqls = nullptr; // "长期", "临时"
+    QListWidget* LstQzzk = nullptr; // "全周", "正课"
+    QPushButton* CmdTC = nullptr;
+    QPushButton* CmdDkqd = nullptr;
+    QPushButton* CmdDkdy = nullptr;
+    QGroupBox* FraKc = nullptr;
+    QListWidget* LstKc = nullptr; // the course box
+    QListWidget* LstRbkc = nullptr; // the course box of "人班" (hidden)
+    QGroupBox* FraJs = nullptr;
+    QListWidget* LstJs = nullptr; // the teacher box
+    QRadioButton* OptDm = nullptr; // "代码排序"
+    QRadioButton* OptXm = nullptr; // "姓名排序"
+    QLabel* LblJskz = nullptr; // "快找"
+    QLineEdit* TxtJskz = nullptr;
+    QGroupBox* FraJshi = nullptr;
+    QListWidget* LstJshi = nullptr; // the room box
+    QLabel* LblPqts = nullptr; // the pre-scheduling hint page
+    std::array<platform::ClickLabel*, 9> LblZswz {}; // parking places 1..8
+    std::array<platform::TimetableGrid*, kGrids> MSFG {}; // 0 the class grid, 1..50 teacher or room grids
+    std::array<platform::ClickLabel*, kGrids> lbl {}; // their titles
+
+    // ---- Menu entries by control name, toolbar buttons by number or key -----------------------------------
+    QAction* menuEntry(const QString& name) const;
+    QMenu* menu(const QString& name) const;
+    QAction* Toolbar1Button(int index) const;
+    QAction* Toolbar1Button(const QString& key) const;
+    QMenu* Toolbar1ButtonMenu(int index) const;
+    // Whether the program's rules switch an entry (menu entry, menu or toolbar button or drop-down entry)
+    // on; it is enabled while on and its command exists.
+    void setEntryOn(QAction* entry, bool on);
+    bool entryOn(const QAction* entry) const;
+    void setButtonOn(int index, bool on);
+
+    // ---- Events ----------------------------------------------------------------------------------------------
+    void Form_Load();
+    void Toolbar1_ButtonClick(const QString& key);
+    void Toolbar1_ButtonMenuClick(const QString& text);
+    void MnuBc_Click(); // save the timetable
+    void MnuBcbfkb_Click(); // a backup copy beside the timetable file
+    void MnuSb_Click(); // previous step: the class-data window
+    void MnuFzpqts_Click(); // the hint page to the clipboard
+    void MnuBz_Click(); // help
+    void MnuGb_Click(); // close the window
+    void MnuTc_Click(); // quit the program
+    void MnuLxpk_Click(); // 快排
+    void MnuZbpk_Click(); // 机排
+    void MnuCb_Click(); // one class timetable
+    void MnuJm_Click(); // switch the interface level
+    void CmdTC_Click(); // the load again on the live window
+    void OptWp_Click();
+    void OptYp_Click();
+    void LstBj_Click();
+    void LstCqls_Click();
+    void LstQzzk_Click();
+
+    // ---- Layouts and enabling --------------------------------------------------------------------------------
+    void Cjjm(); // basic interface
+    void Gjjm(); // advanced interface
+    void Gbjm();
+    void Jprpyx(); // automatic and guided scheduling on
+    void Jprpjz(); // ... off
+    void Lsjz();
+    void Cqyx();
+    void Rpjz();
+    void Dkjz(); // swapping off
+    // The chosen layer: 1 long-term, 2 temporary, 0 none.
+    int HCqls() const;
+    // The hint box's colour: pink after an odd number of changed hints, light green after an even one.
+    bool hintIsPink() const { return mHintShown && mHintPink; }
+    // Chooses the layout of the grids (large or small) and places the grids and their titles.
+    void Pdbbz();
+    // The class box and its views.
+    void Xgypwp(); // refills the class box from the scheduled flags
+    void Xsbj(); // refreshes the class and course boxes
+    void Xzsb(); // selects the first class with complete data
+    void Anzj(); // shows the selected class's teachers
+    // Closes class Nj/Bj off after its lessons are placed.
+    void Pkwc(int Nj, int Bj);
+    // The loading step of a class selected in the class box: grade and class of the first selected item.
+    bool selectedClass(int& grade, int& cls) const;
+
+    // ---- Box readers: 0 (or "") when nothing is selected -------------------------------------------------------
+    int HNj() const; // grade of the first selected class
+    int HBj() const; // its class number
+    void Bjksnjbj(int j, int& nj, int& bj) const; // grade and class of class-box item j
+    QString HBxbjdmjh() const; // the selected classes' codes, in box order
+    QString HBjm() const; // the class name in the class grid's title
+    int HJsh() const; // the first selected teacher
+    int HJshih() const; // the first selected room
+
+    // ---- Cells ------------------------------------------------------------------------------------------------
+    void Xsk(int biaoh, int xq, int jc, int bjse, int qjse, const QString& ming);
+    void Xsk00(int biaoh, int bjse, int qjse, const QString& ming);
+    void Bthbjs(int index);
+    void Qyzbxs(int biaoh);
+    void Jcljklsk(int nj, int bj, int biaoh);
+    // Draws a teacher's timetable of the current layer into grid biaoh with the teacher as its title.
+    void drawTeacherGrid(int biaoh, int teacher);
+    QString mCellText;
+
+    // ---- schedule::TimetableView -----------------------------------------------------------------------------
+    void Xskmrs(int grid, int weekday, int period, const QString& text) override;
+    void Gsxs(int grid, int weekday, int period, int backColour, int foreColour) override;
+    void Xsrbhjdyz(int grid, int weekday, int period, int grade, int cls, int course, int teacherOrRoom) override;
+    void Xshjrk(int grid, int weekday, int period, int grade, int cls, int course) override;
+    void Bjkbnfjs(QString& text, int weekday, int period, int grade, int cls) override;
+    QString gridTitle(int grid) const override;
+    int listCount(schedule::ListBox box) const override;
+    QString listItem(schedule::ListBox box, int index) const override;
+    void setListItem(schedule::ListBox box, int index, const QString& text) override;
+    void removeListItem(schedule::ListBox box, int index) override;
+    void addListItem(schedule::ListBox box, const QString& text) override;
+    int listSelectedCount(schedule::ListBox box) const override;
+    void setListIndex(schedule::ListBox box, int index) override;
+    int listIndex(schedule::ListBox box) const override;
+    bool listItemSelected(schedule::ListBox box, int index) const override;
+    void selectOnly(schedule::ListBox box, int index) override;
+    void clearList(schedule::ListBox box) override;
+    bool scheduledOptionChosen() const override;
+    int layerBoxIndex() const override;
+    QString parkingCaption(int place) const override;
+    void setStateLabels(const QString& state, const QString& description) override;
+    void Xsts(const QString& text) override;
+    void enableScheduling(bool on) override;
+    void enableClassBox(bool on) override;
+    void Dkyx() override;
+    void Cxdkjz() override;
+    void Xsbb(int nj, int bj, int biaoh) override;
+    void Xsyc() override;
+    void classFinished(int grade, int cls) override;
+    void Qbkbyc() override;
+    void Qbkbxs() override;
+    void Xsbbk(int nj, int bj, int xq, int jc, int bjse, const QString& ming, int biaoh) override;
+    void Jcbjkbtttkjs(int nj, int bj, int biaoh) override;
+    void Jcjskbtttkjs(int teacher, int biaoh) override;
+    QString gridCellText(int grid, int weekday, int period) const override;
+    void setParkingCaption(int place, const QString& caption) override;
+    void setParkingBackColour(int place, int colour) override;
+    int parkingBorder(int place) const override;
+    void setParkingBorder(int place, int style) override;
+    void showParkingPlaces(bool show) override;
+    void Hfbbxs(int nj, int bj) override;
+    void showWizardTip(const QString& text, const QString& caption) override;
+    void closeFloatingWindow() override;
+    void Xsywpbjs() override;
+    bool chooseChangeDates() override;
+    void Lsxgtzjsz() override;
+    void showPrintExportWindow(const QString& caption) override;
+    void setStateLabel(const QString& state) override;
+    void enableUndo() override;
+    void setClassGridVisible(bool visible) override;
+    void setClassGridCurrentCell(int row, int col) override;
+    void MSFG_Click(int index) override;
+
+    // ---- shell::UnsavedChanges -------------------------------------------------------------------------------
+    bool hasUnsavedChanges() const override;
+    bool saveUnsavedChanges() override;
+    void discardUnsavedChanges() override;
+
+    // Unloads the window and enters it again through the scheduling entry once the running handler has
+    // returned (commands that rebuild every view from the saved timetable file).
+    void reloadLater();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildControls();
+    void buildMenus();
+    void buildToolbar();
+    void connectEntries();
+    void placeBand();
+    void applyEnabled(QAction* entry);
+    bool entryAvailable(const QAction* entry) const;
+    void refreshEntries();
+    QListWidget* box(schedule::ListBox b) const;
+    void setCaption();
+    void sizeGrids();
+    void runEntry(const QString& name);
+    // The unload: saves, the closing backup, the teacher and room timetables emptied, conditions and
+    // class data read again.
+    void unloadEvent();
+    // A scheduler over the store with the run's generator.
+    void runScheduler(bool quick);
+    // The close box and the close command: false when the window must stay (a lesson parked).
+    bool closeRequested();
+    // The checks of the timetables read at load.
+    void runLoadChecks();
+
+    schedule::SchedulingSession& m_session;
+    schedule::TimetableStore m_store;
+    QWidget* mBand = nullptr; // the boxes above the grids
+    QWidget* mGridArea = nullptr; // the grids and their titles, placed absolutely
+    std::array<QAction*, kButtons + 1> mButtons {}; // 1..35
+    std::array<QMenu*, kButtons + 1> mButtonMenus {};
+    QHash<QString, QAction*> mEntries; // menu entries by control name
+    QHash<QString, QMenu*> mMenus;
+    QHash<const QAction*, bool> mOn;
+    QHash<QString, std::function<void()>> mHandlers; // entries with a command, by control name
+    bool mHintShown = false;
+    bool mHintPink = false;
+    bool mUnloading = false;
+    bool mClosedByProgram = false;
+};
+
+namespace Module1 {
+
+// The entry to the scheduling window: the open file, the teacher names, the conditions and the class data
+// checked and loaded in that order, then FrmKb shown and laid out for the interface level (only loaded
+// while gSchedulingWindowHidden is 1), or the error and the class-data window; then the temporary changes
+// and substitutions replayed. Clears gSchedulingWindowHidden on every path. True when the scheduling
+// window was opened.
+bool EnterSchedulingWindow();
+
+} // namespace Module1

@@ -1,0 +1,398 @@
+// The cell layer of the scheduling window's grids: writing and recolouring cells, the period headers,
+// blanking a grid, the class grid with its marks, and the class cells the store and the scheduler write.
+#include "adjust/gui/FrmKb.h"
+
+#include "adjust/KbCells.h"
+#include "core/CellCoding.h"
+#include "core/Lookups.h"
+#include "core/Model.h"
+#include "platform/VbString.h"
+#include "platform/gui/Controls.h"
+#include "platform/gui/TimetableGrid.h"
+#include "schedule/LessonRemoval.h"
+#include "schedule/SwapEngine.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QListWidget>
+
+using namespace Module1;
+
+namespace {
+
+int wholeWeekLastDay(const schedule::SchedulingSession& s)
+{
+    return s.mWholeWeekLastWeekday > 0 ? s.mWholeWeekLastWeekday : gLastWeekday;
+}
+
+int wholeWeekPeriods(const schedule::SchedulingSession& s)
+{
+    return s.mWholeWeekPeriods > 0 ? s.mWholeWeekPeriods : gPeriodsPerDay;
+}
+
+// Every column as wide as its widest text plus a blank, and the grid as large as its cells.
+void fitGrid(platform::TimetableGrid* g)
+{
+    const QFontMetrics fm(g->font());
+    for (int c = 0; c < g->cols(); ++c) {
+        int w = 0;
+        for (int r = 0; r < g->rows(); ++r)
+            w = std::max(w, fm.horizontalAdvance(g->textMatrix(r, c)));
+        g->setColumnWidth(c, w + fm.horizontalAdvance(QStringLiteral("　")));
+    }
+    g->resize(g->contentSize());
+}
+
+bool fits(const platform::TimetableGrid* g, const adjust::CellAddress& a)
+{
+    return a.row >= 0 && a.col >= 0 && a.row < g->rows() && a.col < g->cols();
+}
+
+} // namespace
+
+void FrmKb::Xsk(int biaoh, int xq, int jc, int bjse, int qjse, const QString& ming)
+{
+    if (biaoh < 0 || biaoh > m_session.mGridCount - 1)
+        return;
+    platform::TimetableGrid* g = MSFG[size_t(biaoh)];
+    const adjust::CellAddress a = adjust::CellOf(xq, jc);
+    if (!fits(g, a))
+        return;
+    if (xq >= 0)
+        g->setCellBackColor(a.row, a.col, bjse);
+    g->setCellForeColor(a.row, a.col, qjse);
+    g->setTextMatrix(a.row, a.col, ming);
+}
+
+void FrmKb::Xsk00(int biaoh, int bjse, int qjse, const QString& ming)
+{
+    if (biaoh < 0 || biaoh > m_session.mGridCount - 1)
+        return;
+    platform::TimetableGrid* g = MSFG[size_t(biaoh)];
+    if (g->rows() < 1 || g->cols() < 1)
+        return; // not laid out yet
+    g->setCellBackColor(0, 0, bjse);
+    g->setCellForeColor(0, 0, qjse);
+    g->setTextMatrix(0, 0, ming);
+}
+
+void FrmKb::Gsxs(int biaoh, int xq, int jc, int bjse, int qjse)
+{
+    int w = xq - gFirstWeekday + 1;
+    if (w < 0)
+        w += gDaysPerWeek; // a day before the first counts from the end of the cycle
+    if (w <= 0 || biaoh < 0 || biaoh > m_session.mGridCount - 1)
+        return;
+    platform::TimetableGrid* g = MSFG[size_t(biaoh)];
+    const adjust::CellAddress a
+        = gTimetableOrientation == 1 ? adjust::CellAddress { w, jc } : adjust::CellAddress { jc, w };
+    if (!fits(g, a))
+        return;
+    mCellText = g->textMatrix(a.row, a.col);
+    g->setCellBackColor(a.row, a.col, bjse);
+    g->setCellForeColor(a.row, a.col, qjse);
+    g->setTextMatrix(a.row, a.col, mCellText);
+}
+
+void FrmKb::Bthbjs(int index)
+{
+    if (index < 0 || index >= kGrids)
+        return;
+    platform::TimetableGrid* g = MSFG[size_t(index)];
+    const std::vector<int> colours = adjust::PeriodHeaderColours(gPeriodsPerDay);
+    for (int p = 1; p < int(colours.size()); ++p) {
+        if (colours[size_t(p)] == 0)
+            continue;
+        const adjust::CellAddress a = adjust::CellOf(gFirstWeekday - 1, p);
+        if (fits(g, a))
+            g->setCellBackColor(a.row, a.col, colours[size_t(p)]);
+    }
+}
+
+void FrmKb::Qyzbxs(int biaoh)
+{
+    if (biaoh < 0 || biaoh > m_session.mGridCount - 1)
+        return;
+    platform::TimetableGrid* g = MSFG[size_t(biaoh)];
+    g->hide();
+    lbl[size_t(biaoh)]->clear();
+    const int back = biaoh == 0 ? adjust::colour::LightGrey : adjust::colour::White;
+    g->setRedraw(false);
+    for (int d = gFirstWeekday; d <= wholeWeekLastDay(m_session); ++d)
+        for (int p = 1; p <= gPeriodsPerDay; ++p) {
+            const adjust::CellAddress a = adjust::CellOf(d, p);
+            if (!fits(g, a))
+                continue;
+            g->setTextMatrix(a.row, a.col, QString());
+            g->setCellBackColor(a.row, a.col, back);
+        }
+    g->setRedraw(true);
+    Xsk00(biaoh, adjust::colour::LightGreen, adjust::colour::White, QString());
+    g->show();
+}
+
+void FrmKb::Xsbbk(int nj, int bj, int xq, int jc, int bjse, const QString& ming, int biaoh)
+{
+    if (biaoh < 0 || biaoh >= kGrids)
+        return;
+    platform::TimetableGrid* g = MSFG[size_t(biaoh)];
+    const adjust::CellAddress a = adjust::CellOf(xq, jc);
+    if (!fits(g, a))
+        return;
+    if (gOperationMode != u"多班") {
+        g->setCellBackColor(a.row, a.col, bjse);
+        g->setCellForeColor(a.row, a.col, adjust::ClassCellForeColour(nj, bj, xq, jc));
+    } else {
+        const int kch = platform::ValInt(gClassTimetable(1, xq, jc, nj, bj).left(3));
+        g->setCellBackColor(a.row, a.col, adjust::SeveralClassesBackColour(nj, bj, xq, jc, kch));
+        g->setCellForeColor(a.row, a.col, adjust::SeveralClassesForeColour(nj, bj, xq, jc, kch));
+    }
+    g->setTextMatrix(a.row, a.col, ming);
+}
+
+void FrmKb::Xskmrs(int biaoh, int xq, int jc, const QString& ming)
+{
+    if (xq < gFirstWeekday || biaoh < 0 || biaoh > m_session.mGridCount - 1)
+        return;
+    if (m_session.mQuickScheduling == 1 && biaoh != 0)
+        return;
+    platform::TimetableGrid* g = MSFG[size_t(biaoh)];
+    const adjust::CellAddress a = adjust::CellOf(xq, jc);
+    if (!fits(g, a))
+        return;
+    const bool byTeacherOrRoom = gOperationMode == u"人室" || gOperationMode == u"人师";
+    const bool classGrid = (biaoh == 0 && !byTeacherOrRoom) || (biaoh > 0 && byTeacherOrRoom);
+    if (classGrid) {
+        g->setCellBackColor(a.row, a.col, gOperationMode == u"人班" ? adjust::colour::Yellow : adjust::colour::LightGrey);
+        const QString title = lbl[size_t(biaoh)]->text();
+        if (!title.isEmpty()) {
+            int grade = 0, cls = 0;
+            FindClassByName(platform::TrimRight(title.left(gClassNameWidth)), grade, cls);
+            const QString cell = gClassTimetable.inBounds({ 1, xq, jc, grade, cls })
+                ? gClassTimetable(1, xq, jc, grade, cls)
+                : QString();
+            const QChar k = cell.size() >= 10 ? cell[9] : QChar();
+            g->setCellForeColor(a.row, a.col, k == u'1' || k == u'3' ? adjust::colour::DarkRed : 0);
+        }
+    } else {
+        g->setCellBackColor(a.row, a.col, adjust::colour::White);
+        g->setCellForeColor(a.row, a.col, adjust::colour::Blue);
+    }
+    g->setTextMatrix(a.row, a.col, ming);
+}
+
+void FrmKb::Xsbb(int nj, int bj, int biaoh)
+{
+    if (biaoh < 0 || biaoh >= kGrids || !gClassNames.inBounds({ nj, bj }))
+        return;
+    const bool byTeacherOrRoom = gOperationMode == u"人室" || gOperationMode == u"人师";
+    // Title: the class name padded to the name width, then the head teacher.
+    QString title = platform::TrimRight(gClassNames(nj, bj));
+    title = title.size() >= gClassNameWidth ? title + QStringLiteral("　")
+                                            : title + QStringLiteral("　").repeated(gClassNameWidth - title.size());
+    const int head = gHeadTeacher.inBounds({ nj, bj }) ? gHeadTeacher(nj, bj) : 0;
+    if (head > 0)
+        title += platform::Code(head, 3) + platform::TrimRight(gTeacherNames(0, head));
+    else
+        title += QStringLiteral("　").repeated(gTeacherNameWidth + 3);
+    if (biaoh > 0 || !byTeacherOrRoom)
+        lbl[size_t(biaoh)]->setText(title);
+
+    if (LstCqls->currentRow() < 0)
+        LstCqls->setCurrentRow(0);
+    const int layer = LstCqls->currentRow() + 1;
+    const int n = adjust::CourseCharsOfStyle(m_session.mClassGridStyle);
+    platform::TimetableGrid* g = MSFG[size_t(biaoh)];
+    g->setRedraw(false);
+    for (int d = gFirstWeekday; d <= wholeWeekLastDay(m_session); ++d)
+        for (int p = 1; p <= wholeWeekPeriods(m_session); ++p) {
+            if (biaoh == 0 && byTeacherOrRoom)
+                continue;
+            mCellText = adjust::ClassCellCourseText(gClassTimetable(layer, d, p, nj, bj), n);
+            Bjkbnfjs(mCellText, d, p, nj, bj);
+            if (gOperationMode == u"人班")
+                Xsbbk(nj, bj, d, p, 0, mCellText, 0);
+            else if ((biaoh == 0 && !byTeacherOrRoom)
+                || (biaoh > 0 && (gOperationMode == u"多班" || byTeacherOrRoom)))
+                Xsbbk(nj, bj, d, p, adjust::colour::LightGrey, mCellText, biaoh);
+        }
+    g->setRedraw(true);
+    Jcbjkbtttkjs(nj, bj, biaoh);
+    static const QStringList manual { QStringLiteral("人班"), QStringLiteral("人师"), QStringLiteral("人室"),
+        QStringLiteral("多班") };
+    QLabel* title0 = lbl[0];
+    if (!manual.contains(gOperationMode)) {
+        Jcljklsk(nj, bj, biaoh);
+        title0->setStyleSheet(QStringLiteral("background:#e0e0e0;"));
+        title0->setToolTip(QStringLiteral("在此单击显示详细的班级课表"));
+    } else {
+        title0->setStyleSheet(QStringLiteral("background:#ffffff;"));
+        title0->setToolTip(QStringLiteral("在此单击显示详细的教") + gOperationMode.right(1) + QStringLiteral("课表"));
+    }
+    fitGrid(g);
+}
+
+void FrmKb::Jcljklsk(int nj, int bj, int biaoh)
+{
+    if (biaoh < 0 || biaoh >= kGrids)
+        return;
+    platform::TimetableGrid* grid = MSFG[size_t(biaoh)];
+    grid->setRedraw(false);
+    const int periods = wholeWeekPeriods(m_session);
+    auto colourOf = [](const QString& cell) {
+        const QChar k = cell.size() >= 10 ? cell[9] : QChar();
+        if (k == u'1' || k == u'3')
+            return adjust::colour::DarkRed;
+        return k == u'0' ? 0 : adjust::colour::DarkGreen;
+    };
+    for (int d = gFirstWeekday; d <= wholeWeekLastDay(m_session); ++d) {
+        int p = 1;
+        while (p <= periods) {
+            const QString& c = gClassTimetable(gTimetableLayer, d, p, nj, bj);
+            const int colour = colourOf(c);
+            const bool changed = gClassTimetable(2, d, p, nj, bj) != gClassTimetable(1, d, p, nj, bj);
+            for (int e = p + 1; e <= periods; ++e) {
+                if (!c.isEmpty() && c.left(5) == gClassTimetable(gTimetableLayer, d, e, nj, bj).left(5)) {
+                    for (int cell : { p, e }) {
+                        const adjust::CellAddress a = adjust::CellOf(d, cell);
+                        if (fits(grid, a))
+                            grid->setCellBackColor(a.row, a.col, adjust::colour::White);
+                    }
+                }
+            }
+            if (changed)
+                Gsxs(biaoh, d, p, adjust::colour::Afternoon, colour);
+            ++p;
+        }
+    }
+    grid->setRedraw(true);
+}
+
+void FrmKb::Hfbbxs(int nj, int bj)
+{
+    MSFG[0]->hide();
+    for (int d = gFirstWeekday; d <= wholeWeekLastDay(m_session); ++d)
+        for (int p = 1; p <= wholeWeekPeriods(m_session); ++p)
+            Gsxs(0, d, p, adjust::colour::LightGrey, adjust::ClassCellForeColour(nj, bj, d, p));
+    Jcljklsk(nj, bj, 0);
+    lbl[0]->show();
+    MSFG[0]->show();
+}
+
+void FrmKb::Jcbjkbtttkjs(int nj, int bj, int biaoh)
+{
+    if (biaoh < 0 || biaoh >= kGrids)
+        return;
+    const std::vector<int> marks = adjust::ClassDayMarks(nj, bj, wholeWeekPeriods(m_session));
+    for (int i = 0; i < int(marks.size()); ++i) {
+        const adjust::CellAddress a = adjust::CellOf(gFirstWeekday + i, 0);
+        if (fits(MSFG[size_t(biaoh)], a))
+            MSFG[size_t(biaoh)]->setCellBackColor(a.row, a.col, marks[size_t(i)]);
+    }
+}
+
+void FrmKb::Jcjskbtttkjs(int teacher, int biaoh)
+{
+    if (biaoh < 0 || biaoh >= kGrids)
+        return;
+    const std::vector<int> marks = adjust::TeacherDayMarks(teacher, wholeWeekPeriods(m_session));
+    for (int i = 0; i < int(marks.size()); ++i) {
+        const adjust::CellAddress a = adjust::CellOf(gFirstWeekday + i, 0);
+        if (fits(MSFG[size_t(biaoh)], a))
+            MSFG[size_t(biaoh)]->setCellBackColor(a.row, a.col, marks[size_t(i)]);
+    }
+}
+
+void FrmKb::Bjkbnfjs(QString& text, int weekday, int period, int grade, int cls)
+{
+    schedule::Bjkbnfjs(m_session, text, weekday, period, grade, cls);
+}
+
+QString FrmKb::gridTitle(int grid) const
+{
+    return grid >= 0 && grid < kGrids ? lbl[size_t(grid)]->text() : QString();
+}
+
+QString FrmKb::gridCellText(int grid, int weekday, int period) const
+{
+    if (grid < 0 || grid >= kGrids)
+        return {};
+    const adjust::CellAddress a = adjust::CellOf(weekday, period);
+    return fits(MSFG[size_t(grid)], a) ? MSFG[size_t(grid)]->textMatrix(a.row, a.col) : QString();
+}
+
+void FrmKb::Qbkbyc()
+{
+    for (int i = 0; i < kGrids; ++i) {
+        MSFG[size_t(i)]->hide();
+        lbl[size_t(i)]->hide();
+    }
+    showParkingPlaces(false);
+}
+
+void FrmKb::Qbkbxs()
+{
+    for (int i = 0; i < m_session.mGridCount && i < kGrids; ++i) {
+        // Teacher and room grids show once a view has given them a title.
+        const bool inUse = i == 0 || !lbl[size_t(i)]->text().isEmpty();
+        MSFG[size_t(i)]->setVisible(inUse);
+        lbl[size_t(i)]->setVisible(inUse);
+    }
+}
+
+void FrmKb::Xsyc()
+{
+    Qbkbxs();
+}
+
+void FrmKb::setClassGridVisible(bool visible)
+{
+    MSFG[0]->setVisible(visible);
+}
+
+void FrmKb::setClassGridCurrentCell(int row, int col)
+{
+    if (row >= 0 && col >= 0 && row < MSFG[0]->rows() && col < MSFG[0]->cols()) {
+        MSFG[0]->setRow(row);
+        MSFG[0]->setCol(col);
+    }
+}
+
+void FrmKb::drawTeacherGrid(int biaoh, int teacher)
+{
+    if (biaoh < 1 || biaoh > m_session.mGridCount - 1 || teacher < 1 || teacher > gTeacherCount)
+        return;
+    platform::TimetableGrid* g = MSFG[size_t(biaoh)];
+    lbl[size_t(biaoh)]->setText(platform::Code(teacher, 3) + platform::TrimRight(gTeacherNames(0, teacher)));
+    if (m_session.mTeacherGrid.inBounds({ teacher }))
+        m_session.mTeacherGrid[teacher] = biaoh;
+    const int layer = std::max(1, gTimetableLayer);
+    g->setRedraw(false);
+    for (int d = gFirstWeekday; d <= wholeWeekLastDay(m_session); ++d)
+        for (int p = 1; p <= wholeWeekPeriods(m_session); ++p) {
+            const QString& cell = gTeacherTimetable(layer, d, p, teacher);
+            const TeacherCell t = ParseTeacherCell(cell);
+            QString text;
+            int fore = 0;
+            switch (t.form) {
+            case TeacherCell::Form::Free:
+                break;
+            case TeacherCell::Form::Block:
+                text = TeacherBlockGlyph(cell);
+                fore = adjust::colour::Grey;
+                break;
+            case TeacherCell::Form::Lesson:
+                text = schedule::ClassShortCode(t.grade, t.classNo);
+                break;
+            case TeacherCell::Form::Unified:
+                text = QStringLiteral("统");
+                fore = adjust::colour::DarkGreen;
+                break;
+            }
+            Xsk(biaoh, d, p, adjust::colour::White, fore, text);
+        }
+    g->setRedraw(true);
+    Jcjskbtttkjs(teacher, biaoh);
+    fitGrid(g);
+    lbl[size_t(biaoh)]->resize(g->width(), lbl[size_t(biaoh)]->height());
+}

@@ -1,0 +1,409 @@
+// The scheduling window's commands that are built: saving, closing, leaving and the unload, 机排 and 快排
+// through the scheduler, the interface level; the checks after loading and after the last class; and the
+// entry to the window.
+#include "adjust/gui/FrmKb.h"
+
+#include "adjust/KbLoad.h"
+#include "adjust/SchedulingEntry.h"
+#include "changes/RecordReplay.h"
+#include "core/Backups.h"
+#include "core/ClassDataReader.h"
+#include "core/ConditionsReader.h"
+#include "core/Formatting.h"
+#include "core/Messages.h"
+#include "core/Model.h"
+#include "platform/Random.h"
+#include "platform/gui/Forms.h"
+#include "schedule/CheckReport.h"
+#include "schedule/Checks.h"
+#include "schedule/ClassFinished.h"
+#include "schedule/ParkingPlaces.h"
+#include "schedule/Scheduler.h"
+#include "schedule/SwapEngine.h"
+#include "shell/StartUp.h"
+#include "shell/gui/FrmPkb.h"
+#include "shell/gui/FrmPkbWindows.h"
+#include "shell/gui/WindowSupport.h"
+
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QPointer>
+#include <QRadioButton>
+#include <QTimer>
+
+using namespace Module1;
+
+namespace {
+
+const QString kParkedText = QStringLiteral(
+    "　　关闭前一定要把所有“暂时存放”位置里的课程调回班级课表中！请选择一个有课的“暂时存放”位置，再在班级课表中"
+    "选择一个绿色或黄色或橙色的空节次。");
+
+// What the timetable checks ask of the windows, forwarded to the scheduling window (no checking window
+// is open while they run from here, so its lists take nothing).
+class KbCheckReport final : public schedule::CheckReport {
+public:
+    explicit KbCheckReport(FrmKb* window)
+        : m_window(window)
+    {
+    }
+    void addResult(const QString&) override { }
+    void selectCheckItem(int) override { }
+    void showScheduledClasses() override
+    {
+        if (m_window)
+            m_window->OptYp->setChecked(true);
+    }
+    void classTimetableDeleted(int, int) override
+    {
+        if (m_window) {
+            m_window->Xgypwp();
+            m_window->Xsywpbjs();
+        }
+    }
+    void leaveForClassData() override
+    {
+        platform::Forms::unload<FrmKb>();
+        if (const auto& show = shell::mainMenuWindows().showClassDataWindow)
+            show();
+    }
+    void closeSchedulingWindow() override
+    {
+        if (m_window)
+            m_window->MnuGb_Click();
+    }
+    void closeCheckingWindow() override { }
+
+private:
+    QPointer<FrmKb> m_window;
+};
+
+// The seven checks of the whole timetable once the last class is finished, in their order.
+void RunConsistencyChecks(schedule::SchedulingSession& session, schedule::TimetableView& view)
+{
+    schedule::TimetableStore store(session, view);
+    KbCheckReport report(platform::Forms::find<FrmKb>());
+    if (schedule::CheckUnifiedLessons(store, report))
+        return;
+    if (schedule::CheckTimetableConsistency(store, report))
+        return;
+    schedule::CheckMakeUpLessonCounts(session);
+    schedule::CheckSamePeriodRules(session, report);
+    schedule::CheckSameDayPairs(report);
+    schedule::CheckSeparateDayPairs(report);
+    schedule::CheckWeeklyLessonCounts(report);
+}
+
+} // namespace
+
+// ---- Saving, closing, leaving ----------------------------------------------------------------------------
+
+void FrmKb::MnuBc_Click()
+{
+    schedule::saveTimetableWholeWeek(m_session);
+}
+
+void FrmKb::MnuBcbfkb_Click()
+{
+    const QString copy = gTimetablePath.left(gTimetablePath.size() - 4) + QStringLiteral("_") + NowText()
+        + QStringLiteral("按“排课调课”模块的“备份”按钮后备份.txt");
+    QFile::remove(copy);
+    if (!QFile::copy(gTimetablePath, copy)) {
+        ShowError(QStringLiteral("　　没有能保存课表文件“") + gTimetablePath + QStringLiteral("”的备份文件“") + copy
+            + QStringLiteral("”！"));
+        return;
+    }
+    ShowInfo(QStringLiteral("　　已保存课表文件“") + gTimetablePath + QStringLiteral("”的备份文件“") + copy
+        + QStringLiteral("”"));
+}
+
+void FrmKb::MnuSb_Click()
+{
+    MnuBc_Click();
+    mClosedByProgram = true;
+    if (!platform::Forms::unload<FrmKb>())
+        return;
+    if (const auto& show = shell::mainMenuWindows().showClassDataWindow)
+        show();
+}
+
+void FrmKb::MnuFzpqts_Click()
+{
+    if (gLoadWarnings.isEmpty()) {
+        ShowInfo(QStringLiteral("没有排前提示内容。"));
+        return;
+    }
+    QGuiApplication::clipboard()->clear();
+    QGuiApplication::clipboard()->setText(LblPqts->text());
+    ShowInfo(QStringLiteral("已经把排前提示内容复制到剪贴板，可以在粘贴到文本编辑器供查看。"));
+}
+
+void FrmKb::MnuBz_Click()
+{
+    ShowInfo(QStringLiteral("　　请看下载的《Kelvora》解压后得到的“Kelvora用户手册.doc”的第九章第8节和另外3个doc文件。"));
+}
+
+bool FrmKb::closeRequested()
+{
+    if (gOperationMode == u"人班" || gOperationMode == u"人师" || gOperationMode == u"人室") {
+        const QString word = gOperationMode == u"人班" ? QStringLiteral("班级")
+            : gOperationMode == u"人师"                ? QStringLiteral("教师")
+                                                       : QStringLiteral("教室");
+        ShowInfo(QStringLiteral("请先按“退出人排") + word + QStringLiteral("课表”按钮，再关闭本窗口。"));
+        return false;
+    }
+    if (gInterfaceLevel != 0)
+        MainMenuAdvancedLayout();
+    else
+        MainMenuSimpleLayout();
+    schedule::SwapEngine engine(m_store);
+    if (schedule::ParkingPlaces(engine).anyLessonParked()) {
+        ShowInfo(kParkedText);
+        return false;
+    }
+    Cxdkjz();
+    if (gOperationMode != u"还原" && gOperationMode != u"升级" && gOperationMode != u"退出"
+        && gScheduledClassCount < gTotalClassCount && gDeletedTeacherCode == 0) {
+        if (gTimetableAdjustedOnLoad == 0 && m_session.mDeleteLockedToo == 0)
+            AskYesNo(QStringLiteral("还有 ") + QString::number(gTotalClassCount - gScheduledClassCount)
+                + QStringLiteral("个班的课表未排，现在退回主菜单吗？"));
+        if (gLastAnswer != u"y" && gLastAnswer != u"Y" && gTimetableAdjustedOnLoad != 1
+            && m_session.mDeleteUnifiedToo != 1 && m_session.mDeleteLockedToo != 1)
+            return false;
+    }
+    return true;
+}
+
+void FrmKb::MnuGb_Click()
+{
+    if (!closeRequested())
+        return;
+    mClosedByProgram = true;
+    platform::Forms::unload<FrmKb>();
+}
+
+void FrmKb::MnuTc_Click()
+{
+    if (gOperationMode == u"人班" || gOperationMode == u"人师" || gOperationMode == u"人室") {
+        closeRequested();
+        return;
+    }
+    const bool asked = m_session.mChangedWhileOpen == 1;
+    if (asked)
+        AskYesNo(QStringLiteral("　　强烈建议用U盘保存排课文件备份！方法：在主菜单按“复制”，把框里的文件复制到U盘里。"
+                                "用U盘保存了备份吗？"));
+    if (asked && gLastAnswer != u"y")
+        return;
+    // Set only once the user has confirmed; the main window's close takes this window through its own
+    // close and ends the program.
+    gOperationMode = QStringLiteral("退出");
+    if (FrmPkb* main = platform::Forms::find<FrmPkb>()) {
+        main->MnuTc_Click();
+        return;
+    }
+    mClosedByProgram = true;
+    platform::Forms::unload<FrmKb>();
+    shell::endProgramNow();
+}
+
+void FrmKb::closeEvent(QCloseEvent* event)
+{
+    bool accept = true;
+    shell::runHandler(QStringLiteral("排课调课窗体"), [&] {
+        if (!mClosedByProgram && gOperationMode != u"退出") {
+            // The close box: the close command's refusals hold, a parked lesson included.
+            accept = closeRequested();
+        } else {
+            schedule::SwapEngine engine(m_store);
+            accept = !schedule::ParkingPlaces(engine).anyLessonParked() || gOperationMode == u"退出";
+            if (!accept)
+                ShowInfo(kParkedText);
+        }
+        if (accept && !mUnloading) {
+            mUnloading = true;
+            unloadEvent();
+        }
+    });
+    mClosedByProgram = false;
+    if (accept)
+        event->accept();
+    else
+        event->ignore();
+}
+
+void FrmKb::unloadEvent()
+{
+    schedule::SwapEngine engine(m_store);
+    const bool parked = schedule::ParkingPlaces(engine).anyLessonParked();
+    if (parked) {
+        ShowInfo(QStringLiteral("　　关闭前一定要把所有“暂时存放”位置里的课程调回班级课表中！因为您没有做到这点，"
+                                "“暂时存放”位置里还有课程，所以关闭前没有保存调课后的课表！"));
+    } else {
+        if (gOperationMode != u"还原") {
+            if (gUsagePasswordState == 2) {
+                MnuBc_Click();
+                if (m_session.mChangedWhileOpen == 1) {
+                    const BackupResult backup = BackupDataFile(gTimetablePath, QStringLiteral("关闭课表文件时自动"));
+                    if (!backup.ok && !backup.errorText.isEmpty())
+                        ShowError(backup.errorText);
+                }
+            } else {
+                ShowInfo(QStringLiteral("因为您没有正确输入使用密码，所以不能保存数据。"));
+            }
+        }
+        static const QStringList keepTimetables { QStringLiteral("人师"), QStringLiteral("监考表"), QStringLiteral("人室") };
+        if (!keepTimetables.contains(gOperationMode)) {
+            for (int layer = 1; layer <= 2; ++layer)
+                for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
+                    for (int p = 1; p <= gPeriodsPerDay; ++p) {
+                        for (int t = 1; t <= gTeacherCount; ++t)
+                            gTeacherTimetable(layer, d, p, t).clear();
+                        for (int r = 1; r <= gRoomCount; ++r)
+                            gRoomTimetable(layer, d, p, r).clear();
+                    }
+        }
+        static const QStringList noReread { QStringLiteral("取消"), QStringLiteral("还原"), QStringLiteral("还原课表"),
+            QStringLiteral("退出") };
+        if (!noReread.contains(gOperationMode)) {
+            if (!gSchoolFullName.isEmpty())
+                LoadSchoolConditions();
+            if (gClassesWithDataCount > 0)
+                LoadClassData();
+        }
+    }
+    if (gOperationMode != u"退出")
+        gOperationMode = QStringLiteral("查班");
+    m_session.mChangedWhileOpen = 0;
+}
+
+void FrmKb::reloadLater()
+{
+    mClosedByProgram = true;
+    platform::Forms::unload<FrmKb>();
+    QTimer::singleShot(0, [] { EnterSchedulingWindow(); });
+}
+
+// ---- shell::UnsavedChanges ---------------------------------------------------------------------------------
+
+bool FrmKb::hasUnsavedChanges() const
+{
+    return m_session.mUnsavedChange == u"1";
+}
+
+bool FrmKb::saveUnsavedChanges()
+{
+    return schedule::saveTimetableWholeWeek(m_session);
+}
+
+void FrmKb::discardUnsavedChanges()
+{
+    m_session.mUnsavedChange.clear();
+}
+
+// ---- Scheduling ----------------------------------------------------------------------------------------------
+
+void FrmKb::runScheduler(bool quick)
+{
+    schedule::setConsistencyChecks(&RunConsistencyChecks);
+    schedule::GeneratorDraws draws(platform::randomGenerator());
+    schedule::Scheduler scheduler(m_store, draws);
+    if (quick)
+        scheduler.MnuLxpk_Click();
+    else
+        scheduler.MnuZbpk_Click();
+    Xsywpbjs();
+    int g = 0, c = 0;
+    if (selectedClass(g, c)) {
+        Xsbb(g, c, 0);
+        Pdbbz();
+        Anzj();
+    }
+}
+
+void FrmKb::MnuLxpk_Click()
+{
+    runScheduler(true);
+}
+
+void FrmKb::MnuZbpk_Click()
+{
+    runScheduler(false);
+}
+
+void FrmKb::Pkwc(int Nj, int Bj)
+{
+    schedule::setConsistencyChecks(&RunConsistencyChecks);
+    schedule::Pkwc(m_session, *this, Nj, Bj);
+}
+
+void FrmKb::runLoadChecks()
+{
+    schedule::setConsistencyChecks(&RunConsistencyChecks);
+    KbCheckReport report(this);
+    if (schedule::CheckUnifiedLessons(m_store, report))
+        return;
+    if (schedule::CheckTimetableConsistency(m_store, report))
+        return;
+    schedule::CheckMakeUpLessonCounts(m_session);
+    schedule::CheckWeeklyLessonCounts(report);
+}
+
+// ---- Interface level -----------------------------------------------------------------------------------------
+
+void FrmKb::MnuJm_Click()
+{
+    Gbjm();
+    SwitchMainMenuLayout();
+    gInterfaceLevel = gInterfaceLevel == 0 ? 1 : 0;
+    shell::saveInterfaceLevel(gInterfaceLevel);
+    setCaption();
+}
+
+// ---- The entry ---------------------------------------------------------------------------------------------------
+
+namespace Module1 {
+
+bool EnterSchedulingWindow()
+{
+    const bool hidden = gSchedulingWindowHidden == 1;
+    bool opened = false;
+    try {
+        switch (adjust::CheckSchedulingEntry()) {
+        case adjust::EntryChoice::Refused:
+            break;
+        case adjust::EntryChoice::ClassDataWindow: {
+            if (const auto& show = shell::mainMenuWindows().showClassDataWindow)
+                show();
+            schedule::NullTimetableView nothing;
+            schedule::TimetableStore store(adjust::kbSession(), nothing);
+            changes::ApplyTemporaryChangeRecords(store);
+            changes::ApplySubstitutionRecords(store);
+            break;
+        }
+        case adjust::EntryChoice::SchedulingWindow: {
+            FrmKb& w = hidden ? platform::Forms::get<FrmKb>() : platform::Forms::show<FrmKb>();
+            if (!hidden) {
+                if (gInterfaceLevel == 1)
+                    w.Gjjm();
+                else
+                    w.Cjjm();
+            }
+            changes::ApplyTemporaryChangeRecords(w.store());
+            changes::ApplySubstitutionRecords(w.store());
+            opened = platform::Forms::isLoaded<FrmKb>();
+            break;
+        }
+        }
+    } catch (...) {
+        gSchedulingWindowHidden = 0;
+        throw;
+    }
+    gSchedulingWindowHidden = 0;
+    return opened;
+}
+
+} // namespace Module1

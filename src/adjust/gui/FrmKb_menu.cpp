@@ -1,0 +1,610 @@
+// The scheduling window's menu bar and toolbar: building them, routing a press or a choice to its command,
+// and which entries are enabled.
+#include "adjust/gui/FrmKb.h"
+
+#include "core/Labels.h"
+#include "core/Messages.h"
+#include "core/Model.h"
+#include "shell/gui/FrmPkbWindows.h"
+#include "shell/gui/WindowSupport.h"
+
+#include <QAction>
+#include <QKeySequence>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
+#include <QToolButton>
+#include <utility>
+
+using namespace Module1;
+
+namespace {
+
+const QString kWindowName = QStringLiteral("排课调课窗体");
+const QString kUseDropDownText = QStringLiteral("请单击右边的下拉箭头。");
+
+struct MenuDef {
+    const char16_t* parent; // "" the menu bar
+    const char16_t* name; // "" a separator
+    const char16_t* caption;
+    const char* shortcut;
+    bool isMenu;
+    bool off; // disabled at start
+};
+
+// The menu tree in display order.
+const MenuDef kMenus[] = {
+    { u"", u"MnuWj", u"文件(&F)", nullptr, true, false },
+    { u"MnuWj", u"MnuBc", u"保存课表", "Ctrl+S", false, false },
+    { u"MnuWj", u"MnuBcbfkb", u"保存备份课表", "Ctrl+B", false, false },
+    { u"MnuWj", u"MnuHybfkb", u"还原（用备份课表文件替换现有课表文件）", "Ctrl+H", false, false },
+    { u"MnuWj", u"MnuHbkb", u"合并其他年级的课表文件", "Ctrl+C", false, false },
+    { u"MnuWj", u"Mnu10", u"", nullptr, false, false },
+    { u"MnuWj", u"MnuDrkb", u"从Excel全校总课表导入课表", "Ctrl+Z", false, false },
+    { u"MnuWj", u"Mnu1", u"", nullptr, false, false },
+    { u"MnuWj", u"MnuFzpqts", u"复制排前提示内容进剪贴板", "Ctrl+T", false, false },
+    { u"MnuWj", u"Mnu12", u"", nullptr, false, false },
+    { u"MnuWj", u"MnuSb", u"上步（班级排课数据）...", "Ctrl+A", false, false },
+    { u"MnuWj", u"MnuXb", u"下步（打印导出表格）...", "Ctrl+P", false, false },
+    { u"MnuWj", u"Mnu13", u"", nullptr, false, false },
+    { u"MnuWj", u"MnuGb", u"关闭", "Ctrl+Q", false, false },
+    { u"", u"MnuPk", u"排课(&A)", nullptr, true, false },
+    { u"MnuPk", u"MnuLxpk", u"电脑连续自动排课（快排）", "F2", false, true },
+    { u"MnuPk", u"MnuZbpk", u"电脑逐班自动排课（机排）", "F3", false, true },
+    { u"MnuPk", u"MnuRpbb", u"电脑指引人工编排班级课表（人班）", "F4", false, true },
+    { u"MnuPk", u"MnuRprb", u"电脑指引人工编排教师课表（人师）", "F5", false, true },
+    { u"MnuPk", u"MnuRpsb", u"电脑指引人工编排教室课表（人室）", "F6", false, true },
+    { u"MnuPk", u"Mnu21", u"", nullptr, false, false },
+    { u"MnuPk", u"MnuBp", u"教师课表指定位置不排...", "F7", false, true },
+    { u"", u"MnuBj", u"编辑(&E)", nullptr, true, false },
+    { u"MnuBj", u"MnuTk", u"调课", "F8", false, true },
+    { u"MnuBj", u"MnuCx", u"撤消", "F9", false, true },
+    { u"MnuBj", u"MnuDaike", u"代课", "F11", false, true },
+    { u"MnuBj", u"MnuQx", u"强行调课、改课或交换", nullptr, true, false },
+    { u"MnuQx", u"MnuQxgk", u"强行修改某班级课表", nullptr, false, true },
+    { u"MnuQx", u"MnuQxtk", u"强行对全校所有班级课表的被选2节同时对调", nullptr, false, false },
+    { u"MnuQx", u"MnuQxjhxq", u"强行交换全校所有班级星期A和星期B每节的课表", nullptr, false, false },
+    { u"MnuQx", u"MnuQxjhjc", u"强行交换全校所有班级每天第A节和第B节的课表", nullptr, false, false },
+    { u"MnuBj", u"Mnu31", u"", nullptr, false, false },
+    { u"MnuBj", u"MnuSd", u"锁定", nullptr, true, true },
+    { u"MnuSd", u"MnuSdbbbxk", u"锁定被选班级的被选的一节课", nullptr, false, false },
+    { u"MnuSd", u"MnuSdbjkb", u"锁定被选班级的全部已排课", nullptr, false, false },
+    { u"MnuSd", u"MnuSdkckb", u"锁定被选班级的被选课程的全部已排课", nullptr, false, false },
+    { u"MnuSd", u"MnuSdjskb", u"锁定教师框被选教师的全部已排课", nullptr, false, false },
+    { u"MnuSd", u"MnuSdjshikb", u"锁定教室框被选教室的全部已排课", nullptr, false, false },
+    { u"MnuSd", u"MnuSdbbzk", u"锁定被选班级的全部正课", nullptr, false, false },
+    { u"MnuSd", u"MnuSdbbbk", u"锁定被选班级的全部补课", nullptr, false, false },
+    { u"MnuSd", u"MnuSdbbzxx", u"锁定被选班级的全部早自习", nullptr, false, false },
+    { u"MnuBj", u"MnuJs", u"解锁", nullptr, true, true },
+    { u"MnuJs", u"MnuJsbbbxk", u"解锁被选班级的被选的一节课", nullptr, false, false },
+    { u"MnuJs", u"MnuJsbjkb", u"解锁被选班级的全部已排课", nullptr, false, false },
+    { u"MnuJs", u"MnuJskckb", u"解锁被选班级的被选课程的全部已排课", nullptr, false, false },
+    { u"MnuJs", u"MnuJsjskb", u"解锁教师框被选教师的全部已排课", nullptr, false, false },
+    { u"MnuJs", u"MnuJsjshikb", u"解锁教室框被选教室的全部已排课", nullptr, false, false },
+    { u"MnuJs", u"MnuJsbbzk", u"解锁被选班级的全部正课", nullptr, false, false },
+    { u"MnuJs", u"MnuJsbbbk", u"解锁被选班级的全部补课", nullptr, false, false },
+    { u"MnuJs", u"MnuJsbbzxx", u"解锁被选班级的全部早自习", nullptr, false, false },
+    { u"MnuBj", u"Mnu32", u"", nullptr, false, false },
+    { u"MnuBj", u"MnuSl", u"删除临时调课代课", nullptr, true, false },
+    { u"MnuSl", u"MnuSldiao", u"删除临时调课", nullptr, false, false },
+    { u"MnuSl", u"MnuSldai", u"删除临时代课", nullptr, false, false },
+    { u"MnuBj", u"MnuSc", u"删除课表", nullptr, true, true },
+    { u"MnuSc", u"MnuScbjkb", u"删除被选班级课表、正课课表、补课课表", nullptr, false, false },
+    { u"MnuSc", u"MnuScbjMtkb", u"删除被选班级课表中的某天的课", nullptr, false, false },
+    { u"MnuSc", u"MnuScbjkbkc", u"删除被选班级课表中的某一课程", nullptr, false, true },
+    { u"MnuSc", u"MnuScbjkbjs", u"删除被选班级课表中某些教师的课", nullptr, false, true },
+    { u"MnuSc", u"MnuScbjkbjshi", u"删除被选班级课表中某些教室的课", nullptr, false, true },
+    { u"MnuSc", u"MnuScbjkbyjk", u"删除被选班级课表中的某一节课", nullptr, false, true },
+    { u"MnuSc", u"MnuScbjkbsywsdk", u"删除被选班级课表中所有未锁定课", nullptr, false, false },
+    { u"MnuBj", u"MnuQc", u"清除课表", nullptr, true, false },
+    { u"MnuQc", u"MnuQcqxkb", u"清除全校课表、正课课表、补课课表", nullptr, false, false },
+    { u"MnuQc", u"MnuQcqxkbkc", u"清除全校课表中的某课程", nullptr, false, false },
+    { u"MnuQc", u"MnuQcqxkbjs", u"清除全校课表中某些教师的课", nullptr, false, true },
+    { u"MnuQc", u"MnuQcqxkbjshi", u"清除全校课表中某些教室的课", nullptr, false, true },
+    { u"MnuQc", u"MnuQcqxkbsywsdk", u"清除全校课表中所有未锁定课", nullptr, false, false },
+    { u"", u"MnuCk", u"查看(&V)", nullptr, true, false },
+    { u"MnuCk", u"MnuCb", u"一张班级课表...", "Ctrl+F6", false, true },
+    { u"MnuCk", u"MnuDb", u"多张班级课表...", "Ctrl+F7", false, true },
+    { u"MnuCk", u"Mnu41", u"", nullptr, false, false },
+    { u"MnuCk", u"MnuCs", u"一张教师课表...", "Ctrl+F8", false, true },
+    { u"MnuCk", u"MnuDs", u"多张教师课表...", "Ctrl+F9", false, true },
+    { u"MnuCk", u"MnuDrtsyk", u"红色显示多人同时有课的节次...", "Ctrl+Shift+F1", false, true },
+    { u"MnuCk", u"MnuDrtswk", u"红色显示多人同时无课的节次...", "Ctrl+Shift+F2", false, true },
+    { u"MnuCk", u"Mnu42", u"", nullptr, false, false },
+    { u"MnuCk", u"MnuCshi", u"一张教室课表...", "Ctrl+F11", false, true },
+    { u"MnuCk", u"MnuDshi", u"多张教室课表...", "Ctrl+F12", false, true },
+    { u"MnuCk", u"MnuDstsyk", u"红色显示多室同时有课的节次...", "Ctrl+Shift+F3", false, true },
+    { u"MnuCk", u"MnuDstswk", u"红色显示多室同时无课的节次...", "Ctrl+Shift+F4", false, true },
+    { u"MnuCk", u"Mnu43", u"", nullptr, false, false },
+    { u"MnuCk", u"MnuCz", u"全校总课表", nullptr, true, false },
+    { u"MnuCz", u"MnuBjzb", u"班级总表", nullptr, true, false },
+    { u"MnuBjzb", u"MnuBjzbkcjcH", u"课程用简称（横排，可调课）...", "Ctrl+I", false, false },
+    { u"MnuBjzb", u"MnuBjzbkcqcH", u"课程用全称（横排，可调课）...", "Ctrl+K", false, false },
+    { u"MnuBjzb", u"MnuBjzbkcjcS", u"课程用简称（竖排，可调课）...", "Ctrl+J", false, false },
+    { u"MnuBjzb", u"MnuBjzbkcqcS", u"课程用全称（竖排，可调课）...", "Ctrl+L", false, false },
+    { u"MnuCz", u"MnuJszb", u"教师总表", nullptr, true, false },
+    { u"MnuJszb", u"MnuJszbkcjcH", u"课程用简称（横排）...", "Ctrl+M", false, false },
+    { u"MnuJszb", u"MnuJszbkcqcH", u"课程用全称（横排）...", "Ctrl+O", false, false },
+    { u"MnuJszb", u"MnuJszbkcjcS", u"课程用简称（竖排）...", "Ctrl+N", false, false },
+    { u"MnuJszb", u"MnuJszbkcqcS", u"课程用全称（竖排）...", "Ctrl+R", false, false },
+    { u"MnuCz", u"MnuJshizb", u"教室总表", nullptr, true, false },
+    { u"MnuJshizb", u"MnuJshizbkcjcH", u"课程用简称（横排）...", "Ctrl+U", false, false },
+    { u"MnuJshizb", u"MnuJshizbkcqcH", u"课程用全称（横排）...", "Ctrl+X", false, false },
+    { u"MnuJshizb", u"MnuJshizbkcjcS", u"课程用简称（竖排）...", "Ctrl+V", false, false },
+    { u"MnuJshizb", u"MnuJshizbkcqcS", u"课程用全称（竖排）...", "Ctrl+Y", false, false },
+    { u"MnuCk", u"Mnu44", u"", nullptr, false, false },
+    { u"MnuCk", u"MnuCt", u"统一课...", "Shift+Ins", false, false },
+    { u"MnuCk", u"Mnu45", u"", nullptr, false, false },
+    { u"MnuCk", u"MnuCl", u"临时调（代）课记录...", nullptr, true, false },
+    { u"MnuCl", u"MnuCdiao", u"临时调课记录", "Ctrl+D", false, false },
+    { u"MnuCl", u"MnuCdai", u"临时代课记录", "Ctrl+G", false, false },
+    { u"MnuCk", u"MnuBij", u"比较课表文件...", nullptr, false, false },
+    { u"MnuCk", u"Mnu46", u"", nullptr, false, false },
+    { u"MnuCk", u"MnuJc", u"检查课表...", "Ctrl+Ins", false, false },
+    { u"", u"MnuGzl", u"工作量(&L)", nullptr, false, false },
+    { u"", u"MnuJm", u"改为初级界面(&Y)", nullptr, false, false },
+    { u"", u"MnuBz", u"帮助(&H)", nullptr, false, false },
+    { u"", u"MnuCjwtjd", u"常见问题解答(&W)", nullptr, false, false },
+    { u"", u"MnuTc", u"退出Kelvora(&Q)", nullptr, false, false },
+};
+
+struct ButtonDef {
+    const char16_t* caption; // "" a separator
+    const char16_t* key;
+    const char16_t* tip;
+    bool dropDown;
+    bool on; // enabled at start
+    const char16_t* entry; // the menu entry a press runs, "" none
+};
+
+const ButtonDef kButtonDefs[FrmKb::kButtons] = {
+    { u"保存", u"保存", u"保存全部课表", false, true, u"MnuBc" },
+    { u"备份", u"备份", u"保存课表备份文件（文件名含日期和时间）", false, true, u"MnuBcbfkb" },
+    { u"还原", u"还原", u"打开排课文件后把已保存的备份课表文件还原成正式课表文件（要先打开文件）", false, true,
+        u"MnuHybfkb" },
+    { u"导入", u"导入", u"从Excel全校总课表导入课表（要先打开文件）", false, true, u"MnuDrkb" },
+    { u"合并", u"合并其他年级课表", u"合并其他年级的课表", false, true, u"MnuHbkb" },
+    { u"上步", u"上步", u"班级排课数据", false, true, u"MnuSb" },
+    { u"下步", u"下步", u"打印导出表格", false, true, u"MnuXb" },
+    { u"", u"", u"", false, true, u"" },
+    { u"快排", u"快排", u"选未排班级按本按钮连续自动排课", false, false, u"MnuLxpk" },
+    { u"机排", u"机排", u"选未排班级按本按钮逐班自动排课", false, false, u"MnuZbpk" },
+    { u"人班", u"人班", u"选班级按本按钮电脑指引人工排班级课表", false, false, u"MnuRpbb" },
+    { u"人师", u"人师", u"选教师按本按钮电脑指引人工排教师课表", false, false, u"MnuRprb" },
+    { u"人室", u"人室", u"选教室按本按钮电脑指引人工排教室课表", false, false, u"MnuRpsb" },
+    { u"不排", u"不排", u"选教师按本按钮教师课表指定位置不排", false, false, u"MnuBp" },
+    { u"", u"", u"", false, true, u"" },
+    { u"调课", u"调课", u"按本按钮再在班级课表选需调的课", false, false, u"MnuTk" },
+    { u"撤消", u"撤消", u"撤消调课、强行全校2节对调、删除等操作", true, false, u"MnuCx" },
+    { u"代课", u"代课", u"选请假教师按本按钮再按“提示”框逐步操作", false, false, u"MnuDaike" },
+    { u"强行", u"强行", u"强行对所有班表的2节同时对调或强行修改某班表", true, true, u"" },
+    { u"删临", u"删临", u"单击下拉箭头删除临时调课或代课", true, true, u"" },
+    { u"删除", u"删除", u"单击下拉箭头选择删除的课表", true, false, u"" },
+    { u"清除", u"清除", u"单击下拉箭头选择清除全校课表", true, false, u"" },
+    { u"锁定", u"锁定", u"锁定该班一节课或单击右边下拉箭头再选择", true, false, u"MnuSdbbbxk" },
+    { u"解锁", u"解锁", u"解锁该班一节课或单击右边下拉箭头再选择", true, false, u"MnuJsbbbxk" },
+    { u"", u"", u"", false, true, u"" },
+    { u"多表", u"多表", u"单击下拉箭头同时显示多张课表", true, false, u"" },
+    { u"查总", u"查总", u"单击下拉箭头查看总课表", true, true, u"" },
+    { u"查统", u"查统", u"查看统一课", false, true, u"MnuCt" },
+    { u"查临", u"查临", u"单击下拉箭头查看临时调课代课记录", true, true, u"" },
+    { u"比较", u"比较", u"比较两个课表文件", false, true, u"MnuBij" },
+    { u"检查", u"检查", u"检查课表", false, true, u"MnuJc" },
+    { u"", u"", u"", false, true, u"" },
+    { u"工作", u"工作量", u"根据已排的教师课表统计教师工作量和津贴", false, true, u"MnuGzl" },
+    { u"", u"", u"", false, true, u"" },
+    { u"关闭", u"关闭", u"关闭本窗体，回到主菜单", false, true, u"MnuGb" },
+};
+
+// Drop-down entries: button, text, the menu entry it runs ("" none yet), shown and enabled at start.
+struct DropDef {
+    int button;
+    const char16_t* text;
+    const char16_t* entry;
+    bool shown;
+    bool on;
+};
+
+const DropDef kDrops[] = {
+    { 19, u"强行修改某班级课表", u"MnuQxgk", true, false },
+    { 19, u"强行对全校所有班级课表的被选2节同时对调", u"MnuQxtk", true, true },
+    { 19, u"强行交换全校所有班级星期A和星期B每节的课表", u"MnuQxjhxq", true, true },
+    { 19, u"强行交换全校所有班级每天第A节和第B节的课表", u"MnuQxjhjc", true, true },
+    { 20, u"删除临时调课记录", u"MnuSldiao", true, true },
+    { 20, u"删除临时代课记录", u"MnuSldai", true, true },
+    { 21, u"删除被选班级课表、正课课表、补课课表", u"MnuScbjkb", true, true },
+    { 21, u"删除被选班级课表中的某天的课", u"MnuScbjMtkb", true, true },
+    { 21, u"删除被选班级课表中的某一课程", u"MnuScbjkbkc", true, true },
+    { 21, u"删除被选班级课表中某些教师的课", u"MnuScbjkbjs", true, false },
+    { 21, u"删除被选班级课表中某些教室的课", u"MnuScbjkbjshi", false, false },
+    { 21, u"删除被选班级课表中的某一节课", u"MnuScbjkbyjk", true, false },
+    { 21, u"删除被选班级课表中所有未锁定课", u"MnuScbjkbsywsdk", true, true },
+    { 22, u"清除全校课表、正课课表、补课课表", u"MnuQcqxkb", true, true },
+    { 22, u"清除全校课表中的某课程", u"MnuQcqxkbkc", true, false },
+    { 22, u"清除全校课表中某些教师的课", u"MnuQcqxkbjs", true, false },
+    { 22, u"清除全校课表中某些教室的课", u"MnuQcqxkbjshi", false, false },
+    { 22, u"清除全校课表中所有未锁定课", u"MnuQcqxkbsywsdk", true, true },
+    { 23, u"锁定被选班级的被选的一节课", u"MnuSdbbbxk", true, true },
+    { 23, u"锁定被选班级的全部已排课", u"MnuSdbjkb", true, true },
+    { 23, u"锁定被选班级的被选课程的全部已排课", u"MnuSdkckb", true, true },
+    { 23, u"锁定被选班级的被选教师的全部已排课", u"MnuSdjskb", true, true },
+    { 23, u"锁定被选班级的被选教室的全部已排课", u"MnuSdjshikb", true, true },
+    { 23, u"锁定被选班级的全部正课", u"MnuSdbbzk", true, true },
+    { 23, u"锁定被选班级的全部补课", u"MnuSdbbbk", true, true },
+    { 23, u"锁定被选班级的全部早自习", u"MnuSdbbzxx", false, true },
+    { 24, u"解锁被选班级的被选的一节课", u"MnuJsbbbxk", true, true },
+    { 24, u"解锁被选班级的全部已排课", u"MnuJsbjkb", true, true },
+    { 24, u"解锁被选班级的被选课程的全部已排课", u"MnuJskckb", true, true },
+    { 24, u"解锁被选班级的被选教师的全部已排课", u"MnuJsjskb", true, true },
+    { 24, u"解锁被选班级的被选教室的全部已排课", u"MnuJsjshikb", true, true },
+    { 24, u"解锁被选班级的全部正课", u"MnuJsbbzk", true, true },
+    { 24, u"解锁被选班级的全部补课", u"MnuJsbbbk", true, true },
+    { 24, u"解锁被选班级的全部早自习", u"MnuJsbbzxx", false, true },
+    { 26, u"查看多张班级课表", u"MnuDb", true, true },
+    { 26, u"查看多张教师课表", u"MnuDs", true, false },
+    { 26, u"红色显示多人同时有课的节次", u"MnuDrtsyk", true, false },
+    { 26, u"红色显示多人同时无课的节次", u"MnuDrtswk", true, false },
+    { 26, u"查看多张教室课表", u"MnuDshi", true, false },
+    { 26, u"红色显示多室同时有课的节次", u"MnuDstsyk", true, false },
+    { 26, u"红色显示多室同时无课的节次", u"MnuDstswk", true, false },
+    { 27, u"班级总表课程用简称（横排，可调课）", u"MnuBjzbkcjcH", true, true },
+    { 27, u"班级总表课程用全称（横排，可调课）", u"MnuBjzbkcqcH", true, true },
+    { 27, u"班级总表课程用简称（竖排，可调课）", u"MnuBjzbkcjcS", true, true },
+    { 27, u"班级总表课程用全称（竖排，可调课）", u"MnuBjzbkcqcS", true, true },
+    { 27, u"教师总表课程用简称（横排）", u"MnuJszbkcjcH", true, true },
+    { 27, u"教师总表课程用全称（横排）", u"MnuJszbkcqcH", true, true },
+    { 27, u"教师总表课程用简称（竖排）", u"MnuJszbkcjcS", true, true },
+    { 27, u"教师总表课程用全称（竖排）", u"MnuJszbkcqcS", true, true },
+    { 27, u"教室总表课程用简称（横排）", u"MnuJshizbkcjcH", true, true },
+    { 27, u"教室总表课程用全称（横排）", u"MnuJshizbkcqcH", true, true },
+    { 27, u"教室总表课程用简称（竖排）", u"MnuJshizbkcjcS", true, true },
+    { 27, u"教室总表课程用全称（竖排）", u"MnuJshizbkcqcS", true, true },
+    { 29, u"查看临时调课记录", u"MnuCdiao", true, true },
+    { 29, u"查看临时代课记录", u"MnuCdai", true, true },
+};
+
+QString text(const char16_t* s)
+{
+    return QString::fromUtf16(s);
+}
+
+} // namespace
+
+// ---- Building -------------------------------------------------------------------------------------------
+
+void FrmKb::buildMenus()
+{
+    MenuBar->setFont(shell::windowFont(QStringLiteral("宋体"), 9));
+    for (const MenuDef& d : kMenus) {
+        const QString parent = text(d.parent), name = text(d.name), caption = text(d.caption);
+        QMenu* parentMenu = parent.isEmpty() ? nullptr : mMenus.value(parent);
+        QAction* a = nullptr;
+        if (d.isMenu) {
+            QMenu* m = parentMenu ? parentMenu->addMenu(caption) : MenuBar->addMenu(caption);
+            mMenus.insert(name, m);
+            a = m->menuAction();
+        } else if (caption.isEmpty()) {
+            a = parentMenu->addSeparator();
+        } else {
+            a = new QAction(caption, parentMenu ? static_cast<QObject*>(parentMenu) : MenuBar);
+            if (d.shortcut) {
+                a->setShortcut(QKeySequence(QString::fromLatin1(d.shortcut)));
+                a->setShortcutContext(Qt::WindowShortcut);
+            }
+            if (parentMenu)
+                parentMenu->addAction(a);
+            else
+                MenuBar->addAction(a);
+        }
+        a->setObjectName(name);
+        mEntries.insert(name, a);
+        if (d.off)
+            mOn.insert(a, false);
+    }
+    // Entries with no action of their own until loading or the boxes show them.
+    for (const char* hidden : { "MnuSdbbzxx", "MnuJsbbzxx", "MnuCshi", "MnuDshi", "MnuScbjkbjshi",
+             "MnuQcqxkbjshi" })
+        mEntries.value(QString::fromLatin1(hidden))->setVisible(false);
+}
+
+void FrmKb::buildToolbar()
+{
+    Toolbar1->setFont(shell::windowFont(QStringLiteral("宋体"), 9));
+    Toolbar1->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    for (int i = 1; i <= kButtons; ++i) {
+        const ButtonDef& d = kButtonDefs[i - 1];
+        if (text(d.caption).isEmpty()) {
+            mButtons[i] = Toolbar1->addSeparator();
+            continue;
+        }
+        auto* a = new QAction(text(d.caption), Toolbar1);
+        a->setData(text(d.key));
+        a->setToolTip(text(d.tip));
+        if (d.dropDown) {
+            auto* m = new QMenu(this);
+            mButtonMenus[i] = m;
+            a->setMenu(m);
+        }
+        Toolbar1->addAction(a);
+        if (d.dropDown)
+            if (auto* b = qobject_cast<QToolButton*>(Toolbar1->widgetForAction(a)))
+                b->setPopupMode(QToolButton::MenuButtonPopup);
+        mButtons[i] = a;
+        if (!d.on)
+            mOn.insert(a, false);
+    }
+    for (int i = 1; i <= 10; ++i) {
+        QAction* undo = mButtonMenus[17]->addAction(QStringLiteral("撤消调课%1").arg(i));
+        undo->setVisible(false);
+    }
+    for (const DropDef& d : kDrops) {
+        QAction* a = mButtonMenus[d.button]->addAction(text(d.text));
+        a->setData(text(d.entry));
+        a->setVisible(d.shown);
+        if (!d.on)
+            mOn.insert(a, false);
+    }
+}
+
+void FrmKb::connectEntries()
+{
+    mHandlers.insert(QStringLiteral("MnuBc"), [this] { MnuBc_Click(); });
+    mHandlers.insert(QStringLiteral("MnuGb"), [this] { MnuGb_Click(); });
+    mHandlers.insert(QStringLiteral("MnuBcbfkb"), [this] { MnuBcbfkb_Click(); });
+    mHandlers.insert(QStringLiteral("MnuSb"), [this] { MnuSb_Click(); });
+    mHandlers.insert(QStringLiteral("MnuFzpqts"), [this] { MnuFzpqts_Click(); });
+    mHandlers.insert(QStringLiteral("MnuBz"), [this] { MnuBz_Click(); });
+    mHandlers.insert(QStringLiteral("MnuTc"), [this] { MnuTc_Click(); });
+    mHandlers.insert(QStringLiteral("MnuLxpk"), [this] { MnuLxpk_Click(); });
+    mHandlers.insert(QStringLiteral("MnuZbpk"), [this] { MnuZbpk_Click(); });
+    mHandlers.insert(QStringLiteral("MnuCb"), [this] { MnuCb_Click(); });
+    mHandlers.insert(QStringLiteral("MnuJm"), [this] { MnuJm_Click(); });
+
+    for (auto it = mEntries.cbegin(); it != mEntries.cend(); ++it) {
+        QAction* a = it.value();
+        if (a->menu() || a->isSeparator())
+            continue;
+        const QString name = it.key();
+        connect(a, &QAction::triggered, this,
+            [this, name] { shell::runHandler(kWindowName, [this, name] { runEntry(name); }); });
+    }
+    for (int i = 1; i <= kButtons; ++i) {
+        const QString key = mButtons[i]->data().toString();
+        if (!key.isEmpty())
+            connect(mButtons[i], &QAction::triggered, this,
+                [this, key] { shell::runHandler(kWindowName, [this, key] { Toolbar1_ButtonClick(key); }); });
+        if (QMenu* m = mButtonMenus[i])
+            connect(m, &QMenu::triggered, this, [this](QAction* chosen) {
+                const QString t = chosen->text();
+                shell::runHandler(kWindowName, [this, t] { Toolbar1_ButtonMenuClick(t); });
+            });
+    }
+    refreshEntries();
+}
+
+// ---- Look-ups -------------------------------------------------------------------------------------------
+
+QAction* FrmKb::menuEntry(const QString& name) const
+{
+    return mEntries.value(name);
+}
+
+QMenu* FrmKb::menu(const QString& name) const
+{
+    return mMenus.value(name);
+}
+
+QAction* FrmKb::Toolbar1Button(int index) const
+{
+    return index >= 1 && index <= kButtons ? mButtons[size_t(index)] : nullptr;
+}
+
+QAction* FrmKb::Toolbar1Button(const QString& key) const
+{
+    for (int i = 1; i <= kButtons; ++i)
+        if (!key.isEmpty() && mButtons[size_t(i)]->data().toString() == key)
+            return mButtons[size_t(i)];
+    return nullptr;
+}
+
+QMenu* FrmKb::Toolbar1ButtonMenu(int index) const
+{
+    return index >= 1 && index <= kButtons ? mButtonMenus[size_t(index)] : nullptr;
+}
+
+// ---- Enabling -------------------------------------------------------------------------------------------
+
+void FrmKb::setEntryOn(QAction* entry, bool on)
+{
+    if (!entry)
+        return;
+    mOn.insert(entry, on);
+    applyEnabled(entry);
+}
+
+void FrmKb::setButtonOn(int index, bool on)
+{
+    setEntryOn(Toolbar1Button(index), on);
+}
+
+bool FrmKb::entryOn(const QAction* entry) const
+{
+    return mOn.value(entry, true);
+}
+
+bool FrmKb::entryAvailable(const QAction* entry) const
+{
+    if (entry->menu() || entry->isSeparator())
+        return true;
+    // A toolbar button or drop-down entry runs a menu entry; a menu entry its own command.
+    QString name = entry->objectName();
+    if (name.isEmpty()) {
+        const QString key = entry->data().toString();
+        bool isButton = false;
+        for (int i = 1; i <= kButtons; ++i)
+            if (mButtons[size_t(i)] == entry) {
+                name = text(kButtonDefs[i - 1].entry);
+                isButton = true;
+            }
+        if (!isButton)
+            name = key; // a drop-down entry keeps its menu entry's name in data()
+        if (name.isEmpty())
+            return isButton; // a drop-down face opens its list
+    }
+    // The previous step needs the class-data window.
+    if (name == u"MnuSb")
+        return bool(shell::mainMenuWindows().showClassDataWindow);
+    return mHandlers.contains(name);
+}
+
+void FrmKb::applyEnabled(QAction* entry)
+{
+    entry->setEnabled(entryOn(entry) && entryAvailable(entry));
+}
+
+void FrmKb::refreshEntries()
+{
+    for (QAction* a : std::as_const(mEntries))
+        applyEnabled(a);
+    for (int i = 1; i <= kButtons; ++i) {
+        applyEnabled(mButtons[size_t(i)]);
+        if (QMenu* m = mButtonMenus[size_t(i)])
+            for (QAction* a : m->actions())
+                if (!a->data().toString().isEmpty())
+                    applyEnabled(a);
+    }
+}
+
+// ---- Layouts and enabling sets --------------------------------------------------------------------------
+
+namespace {
+const char* const kAdvancedEntries[] = { "MnuFzpqts", "MnuDrkb", "MnuHbkb", "MnuLxpk", "MnuCk", "MnuGzl",
+    "MnuRprb", "MnuRpsb", "MnuBp", "MnuDaike", "MnuQx", "MnuSd", "MnuJs", "MnuQc", "MnuSl", "Mnu12", "Mnu21",
+    "Mnu32" };
+}
+
+void FrmKb::Cjjm()
+{
+    menuEntry(QStringLiteral("MnuJm"))->setText(QStringLiteral("改为高级界面"));
+    for (int i : { 4, 5, 9, 13, 14 })
+        mButtons[size_t(i)]->setVisible(false);
+    for (int i = 18; i <= 33; ++i)
+        if (i != 21)
+            mButtons[size_t(i)]->setVisible(false);
+    for (const char* name : kAdvancedEntries)
+        menuEntry(QString::fromLatin1(name))->setVisible(false);
+    setCaption();
+}
+
+void FrmKb::Gjjm()
+{
+    menuEntry(QStringLiteral("MnuJm"))->setText(QStringLiteral("改为初级界面"));
+    for (int i : { 4, 5, 9, 13, 14 })
+        mButtons[size_t(i)]->setVisible(true);
+    for (int i = 18; i <= 33; ++i)
+        mButtons[size_t(i)]->setVisible(true);
+    for (const char* name : kAdvancedEntries)
+        menuEntry(QString::fromLatin1(name))->setVisible(true);
+    // Without rooms or unified lessons their commands stay out of sight.
+    if (gRoomCount < 1) {
+        mButtons[13]->setVisible(false);
+        menuEntry(QStringLiteral("MnuRpsb"))->setVisible(false);
+    }
+    if (gUnifiedLessonCount == 0) {
+        mButtons[28]->setVisible(false);
+        menuEntry(QStringLiteral("MnuCt"))->setVisible(false);
+    }
+    setCaption();
+}
+
+void FrmKb::Gbjm()
+{
+    if (gInterfaceLevel != 0)
+        Cjjm();
+    else
+        Gjjm();
+}
+
+void FrmKb::Rpjz()
+{
+    for (int i = 14; i <= 26; ++i)
+        setButtonOn(i, false);
+    for (const char* name :
+        { "MnuBp", "MnuTk", "MnuCx", "MnuDaike", "MnuQx", "MnuSl", "MnuSc", "MnuQc", "MnuSd", "MnuJs", "MnuDb" })
+        setEntryOn(menuEntry(QString::fromLatin1(name)), false);
+}
+
+void FrmKb::Lsjz()
+{
+    for (int i = 9; i <= 13; ++i)
+        setButtonOn(i, false);
+    for (const char* name : { "MnuLxpk", "MnuZbpk", "MnuRpbb", "MnuRprb", "MnuRpsb" })
+        setEntryOn(menuEntry(QString::fromLatin1(name)), false);
+    Rpjz();
+    setButtonOn(16, true);
+    setEntryOn(menuEntry(QStringLiteral("MnuTk")), true);
+}
+
+void FrmKb::Cqyx()
+{
+    for (int i = 9; i <= 26; ++i)
+        setButtonOn(i, true);
+    if (gRoomCount == 0)
+        setButtonOn(13, false);
+    for (const char* name : { "MnuLxpk", "MnuZbpk", "MnuRpbb", "MnuRprb", "MnuBp", "MnuTk", "MnuCx", "MnuDaike",
+             "MnuQx", "MnuSl", "MnuSc", "MnuQc", "MnuSd", "MnuJs", "MnuDb" })
+        setEntryOn(menuEntry(QString::fromLatin1(name)), true);
+    if (gRoomCount == 0)
+        setEntryOn(menuEntry(QStringLiteral("MnuRpsb")), false);
+}
+
+void FrmKb::Jprpyx()
+{
+    for (int i = 9; i <= 13; ++i)
+        setButtonOn(i, true);
+    for (const char* name : { "MnuLxpk", "MnuZbpk", "MnuRpbb", "MnuRprb", "MnuRpsb" })
+        setEntryOn(menuEntry(QString::fromLatin1(name)), true);
+}
+
+void FrmKb::Jprpjz()
+{
+    for (int i = 9; i <= 13; ++i)
+        setButtonOn(i, false);
+    for (const char* name : { "MnuLxpk", "MnuZbpk", "MnuRpbb", "MnuRprb", "MnuRpsb" })
+        setEntryOn(menuEntry(QString::fromLatin1(name)), false);
+}
+
+// ---- Dispatch -------------------------------------------------------------------------------------------
+
+void FrmKb::runEntry(const QString& name)
+{
+    if (const auto handler = mHandlers.value(name))
+        handler();
+}
+
+void FrmKb::Toolbar1_ButtonClick(const QString& key)
+{
+    static const QStringList dropDownOnly { QStringLiteral("删临"), QStringLiteral("删除"), QStringLiteral("清除"),
+        QStringLiteral("多表"), QStringLiteral("查总"), QStringLiteral("查临") };
+    if (dropDownOnly.contains(key) || (key == u"撤消" && gOperationMode == u"调课")) {
+        ShowInfo(kUseDropDownText);
+        return;
+    }
+    for (int i = 1; i <= kButtons; ++i)
+        if (text(kButtonDefs[i - 1].key) == key) {
+            const QString entry = text(kButtonDefs[i - 1].entry);
+            if (!entry.isEmpty() && mButtons[size_t(i)]->isEnabled())
+                runEntry(entry);
+            return;
+        }
+}
+
+void FrmKb::Toolbar1_ButtonMenuClick(const QString& chosen)
+{
+    for (const DropDef& d : kDrops)
+        if (text(d.text) == chosen) {
+            runEntry(text(d.entry));
+            return;
+        }
+}

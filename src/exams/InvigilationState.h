@@ -1,0 +1,177 @@
+#pragma once
+// The state of the invigilation window as plain data: the exam's totals and options, the teachers with
+// their needed and actual counts, the invigilation, staff and teacher tables, the lists of subjects,
+// classes and rooms, the exam numbers and the inputs of the arrangement page. The window owns one and
+// shows it; the lookups and the row writer work on it without widgets.
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <map>
+#include <vector>
+
+namespace exams {
+
+inline constexpr int kInvigilationColumns = 13; // 次号 … 监考２
+inline constexpr int kStaffColumns = 11;
+inline constexpr int kStaffRows = 20;
+
+// A drop-down list of the window: its items (code + name), the chosen index and the text of its box.
+struct ListBox {
+    QStringList items;
+    int index = -1;
+    QString text;
+
+    // Chooses entry i as a user would: the box shows its text.
+    void choose(int i)
+    {
+        index = i;
+        text = i >= 0 && i < items.size() ? items[i] : QString();
+    }
+    bool onLastEntry() const { return index >= items.size() - 1; }
+};
+
+// One row of the teacher table: code, name, needed count as shown ("*3" locked), actual count.
+struct TeacherRow {
+    int code = 0;
+    QString name;
+    QString needed;
+    QString actual;
+};
+
+struct InvigilationState {
+    InvigilationState();
+
+    // ---- Exam totals and options ----------------------------------------------------------------------------
+    int mSequenceCount = 0; // exam sequences (TxtZcs)
+    int mSchoolRoomCount = 0; // rooms used at the same time (TxtQxzkcs)
+    int mTotalRoomExams = 0; // room exams of the exam (TxtZcc)
+    int mInvigilatorsPerRoom = 2; // 1 or 2 (OptKcjss)
+    int mRoomsPerClass = 2; // rooms one class's candidates are spread over (LstMbkcs)
+    int mAutoRoomSize = 0; // ChkZdjskcrs
+    int mNoConsecutiveDuty = 0; // ChkJsgcjk
+    int mNoPriorityPrompt = 1; // ChkYxbts
+    int mCurrentSequence = 1; // LblCxh
+    int mExamSubjectCode = 0;
+
+    // ---- Teachers (by teacher code; index 0 unused) --------------------------------------------------------------
+    int mGridTeacherCount = 0; // rows of the teacher table
+    int mTeacherNameCount = 0;
+    std::vector<QString> mTeacherNames; // by code
+    std::vector<QString> mTeacherGridNames; // by code, as the teacher table lists them
+    std::vector<float> mNeededCounts; // without the lock mark
+    std::vector<int> mNeededQuota;
+    std::vector<int> mActualCounts;
+    int mActualTotal = 0;
+    int mMaxActualCount = 0;
+    float mLockedNeededSum = 0;
+    int mUnlockedTeacherCount = 0;
+    std::vector<QString> mTeacherSequenceMarks; // one character per exam sequence
+    std::vector<QString> mTeacherDutyRows; // 4-digit table rows, packed
+    std::vector<int> mCandidateState;
+    int mTeacherCountAtOpen = 0;
+    // The highest teacher code the per-teacher arrays hold (a teacher added here raises it).
+    int gInvigilationTeacherBound = 0;
+
+    // ---- The invigilation table (grid MSFG: row 0 the headings, then one room exam a row) -------------------
+    std::vector<std::array<QString, kInvigilationColumns>> MSFG;
+    int mTableRowCount = 0; // room-exam rows filled
+    std::vector<std::array<QString, kInvigilationColumns>> mInvigilationCells; // confirmed copy
+    std::vector<int> mRoomExamsPerSequence; // by exam sequence
+    std::map<int, std::vector<QString>> mRoomExamTeacherNotes; // table row -> notes by teacher code
+    std::vector<std::array<float, 3>> mRoomExamSwapMarks; // by table row, slots 1 and 2
+    QString mTableFormatString;
+    std::array<QString, kInvigilationColumns> mTableColumnTitles {}; // print titles of the columns
+    std::array<int, kInvigilationColumns> mColumnTitleLengths {}; // their lengths: the column widths
+    std::array<int, 3> mInvigilatorColumns { 0, 11, 12 };
+    int mInsertRow = 0;
+
+    // ---- Staff table (grid MSFG1: row 0 the titles, rows 1 to 20 people) ---------------------------------------
+    std::vector<std::array<QString, kStaffColumns>> MSFG1;
+    std::vector<std::array<QString, kStaffColumns>> mStaffCells; // confirmed copy
+    int gStaffRowCount = 0;
+    std::array<QString, kStaffColumns> mStaffColumnTitles {};
+
+    // ---- Teacher table (grid MSFGJs); rows stay in code order, the view order is apart ----------------------------
+    std::vector<TeacherRow> MSFGJs; // index 0 the heading row
+    std::vector<int> mTeacherViewOrder; // the table rows in the order shown (sorting changes only this)
+    std::vector<int> mTeacherNameColours; // background of the name cells by table row; 0 the window's own
+    int mTeacherCurrentRow = 1;
+    int mTeacherCurrentColumn = 1;
+    int ChkSx = 0, ChkJx = 0; // the teacher table sorted ascending or descending
+    QString TxtJs; // the name box of the teacher frame
+
+    // ---- Lists -----------------------------------------------------------------------------------------
+    std::array<ListBox, 3> Cmb {}; // 0 subjects (3-digit code), 1 classes (4-digit code), 2 rooms (3-digit code)
+    QStringList LstKsnj { QStringLiteral("无") }; // grades taking the exam
+    int mGradeListIndex = 0;
+    QStringList LstHbnj { QStringLiteral("无") };
+    QStringList LstHbxk { QStringLiteral("000无") };
+    QString mRemovedClasses, mRemovedRooms;
+
+    // ---- Page ①: the room being arranged ---------------------------------------------------------------------
+    QString DTPicker1; // the exam date, "yyyy/MM/dd"
+    QString TxtKssj = QStringLiteral("8:00"), TxtJssj = QStringLiteral("9:40");
+    QString TxtRs = QStringLiteral("30"); // candidates per room
+    QString TxtQshm, TxtZzhm; // first and last exam number of the room
+    int LblCcch = 0; // room exam number within the sequence of the row being written
+    // How exam numbers are given out: 0 in order (OptSxfp), 1 odd and even rooms (OptDsfp), 2 at random (OptSjcq).
+    int examNumberAllocation = 0;
+    int ChkHm = 1, ChkBj = 1, ChkKc = 1, ChkJs = 1; // the next numbers, class, room, teacher row follow
+    int ChkKcbj = 0; // the rooms are the classes
+    // Where the candidates come from: 0 one class, 1 one grade, 2 two grades.
+    int candidateSource = 0;
+    QStringList CmbKh; // exam numbers of the current room
+    int mRoomOfClass = 0; // rooms of the current class filled so far
+    int mCurrentRow = 1, mCurrentColumn = 0; // the cell of the invigilation table written or clicked
+
+    // ---- Exam numbers (64-bit: up to 12 digits) ---------------------------------------------------------------
+    QString mRoomFirstNumber; // as last typed into TxtQshm
+    QString mRoomLastNumber;
+    QString mSchoolFirstNumber;
+    std::map<int, std::vector<long long>> mRoomExamNumbers; // room code -> numbers of its seats in order
+    std::vector<long long> mExamNumberPool; // numbers not drawn yet
+    std::map<int, std::vector<long long>> mRowDrawnNumbers; // table row -> the numbers its room drew
+    int mExamineeCount = 0;
+
+    // ---- Avoidance and priority per exam sequence ------------------------------------------------------------
+    std::vector<QString> mSequenceAvoidGrades, mSequenceAvoidSubjects;
+    QString mAvoidGradeCodes;
+
+    // ---- Editing state -------------------------------------------------------------------------------------
+    int mUnconfirmed = 0; // tables changed since the last confirmation
+    int mNeedEditPending = 0;
+    int mFirstCellRow = 0, mFirstCellColumn = 0, mFirstCellSequence = 0, mFirstCellRoomExam = 0, mFirstCellTeacher = 0;
+    QString mFirstCellName;
+    int mSecondCellRow = 0, mSecondCellSequence = 0, mSecondCellTeacher = 0;
+    QString mSecondCellName;
+    int mSwapPending = 0;
+    QString mFindCategory;
+    int mListIndex = 0;
+    int mPickedInvigilator1 = 0, mPickedInvigilator2 = 0;
+    QString mPickedInvigilator1Name, mPickedInvigilator2Name;
+
+    // ---- Work state of the automatic assignment -------------------------------------------------------------
+    int mCurrentClassIndex = 0, mClassRoomPart = 0, mRoomsFilledForClass = 0, mRoomExamsPlacedInSequence = 0;
+    int mRandomPickCount = 0, mTeachersAtQuota = 0;
+    std::array<int, 3> mSlotTeacherCodes {}, mSlotTeacherRows {};
+    std::array<std::array<QString, 2>, 3> mSlotTeachers {}; // (3-digit code, name) by slot 1 and 2
+    std::array<QString, 3> mCandidateCourseGrades {};
+    QString mUnmetConditionList;
+    std::vector<QString> mConfirmedInvigilators;
+
+    // The invigilator of slot 1 or 2 of room exam n (from 1) of an exam sequence; grows as needed. Every
+    // writer and every search uses the room-exam number of the table's column 1.
+    QString& sequenceInvigilator(int sequence, int roomExam, int slot);
+    QString sequenceInvigilatorAt(int sequence, int roomExam, int slot) const;
+    // Grows the per-teacher arrays to hold codes up to bound.
+    void growTeachers(int bound);
+
+private:
+    std::map<int, std::vector<std::array<QString, 3>>> m_sequenceInvigilators;
+};
+
+// The course and grade items of a teacher (packed 3-digit course + 2-digit grade); a teacher added in the
+// window (code above gTeacherCount) has none.
+QString teacherCourseItems(const InvigilationState& state, int code);
+
+} // namespace exams

@@ -1,0 +1,170 @@
+#pragma once
+// The state of the print-and-export window that its views compute and its table builders share: texts
+// being built, fonts, paper, table geometry, the choice of the view, counters and work lists. The window
+// owns one for as long as it is loaded; ResetForView clears the per-view part at the start of every view.
+// The option values the user sets are in PrintWindowState.
+#include "platform/VbArray.h"
+
+#include <QString>
+#include <array>
+#include <vector>
+
+namespace output {
+
+// A worksheet cell that starts a run of equal consecutive lessons: where it was written and how many
+// further cells the run covers.
+struct MergeCell {
+    int column = 0;
+    int row = 0;
+    int extraCells = 0;
+};
+
+struct PrintViewState {
+    // ---- Output --------------------------------------------------------------------------------------------
+    QString mOutputText; // the text of the tables being built, shown in the preview at the end
+    QString mLineEnd = QStringLiteral("\r\n");
+    QString mViewOperationMode; // gOperationMode at the start of the view
+    int mViewCancelled = 0; // 1 when the user declined a fitting question or the view must stop
+    QString mSaveFileName; // the name proposed when the preview is saved
+
+    // ---- Titles --------------------------------------------------------------------------------------------
+    QString mAutoTitle; // the automatic title of the current view
+    int mTitleIndent = 0; // blanks before a title, in title characters
+    int mTitleIndentCorrection = 0; // 0/1, added by the automatic title
+    QString mTitleRowText; // the title line over a row of timetables
+
+    // ---- Fonts (points) -------------------------------------------------------------------------------------
+    QString mTitleFontName = QStringLiteral("宋体");
+    float mTitleFontSize = 16;
+    bool mTitleFontBold = false;
+    QString mBodyFontName = QStringLiteral("宋体");
+    float mBodyFontSize = 10.5f;
+    bool mBodyFontBold = false;
+    QString mExtraFontName = QStringLiteral("宋体");
+    float mExtraFontSize = 9;
+    float mBodyToTitleRatio = 1; // body size / title size
+
+    // ---- Paper and page ------------------------------------------------------------------------------------
+    int mPaperWidthChars = 0; // paper width in body characters
+    int mPaperHeightLines = 0; // paper height in body lines
+    int mTableHeightCm = 0; // whole centimetres the output needs
+    int mLeftMargin = 0; // the left margin the last builder got
+    // Width and height in cm of the CmbZx entries: A4, A3, B4, B5, 8K, 16K, 32K, "自定义".
+    std::array<std::array<double, 2>, 8> mPaperSizes { { { 21, 29.7 }, { 29.7, 42 }, { 25.7, 36.4 },
+        { 18.2, 25.7 }, { 26, 36.8 }, { 18.4, 26 }, { 13, 18.4 }, { 29.7, 42 } } };
+
+    // ---- Tables of the view ---------------------------------------------------------------------------------
+    int mTablesPerRow = 1; // tables side by side in a row of tables
+    int mRowsPerPage = 1; // rows of tables per page
+    int mRowsOfTables = 0; // rows of tables of the view
+    int mTableWidthChars = 0; // width of one table in characters
+    int mTableHeightLines = 0; // height of one table in lines
+    int mFirstColumnWidth = 0; // the first (weekday, period or date) column in characters
+    int mColumnWidthChars = 0; // a body column in characters
+    int mBodyColumnCount = 0;
+    int mCellLines = 1; // text lines per timetable cell
+    int mTableGapChars = 0; // between tables of a row (TxtSpjj)
+    int mTableGapLines = 0; // between rows of tables (TxtSzjj)
+    int mBlankLinesAbove = 0; // text tables: blank lines above a row of tables
+    int mTableInRow = 0; // the table being written within its row, from 1
+    int mTableIndex = 0;
+    int mTableFirstColumn = 0;
+    int mTableLastColumn = 0;
+    // Own printing: lines written; worksheets: the current worksheet row. mExcelColumn: the current column.
+    int mTableRowCount = 0;
+    int mExcelColumn = 0;
+    int mTablesDone = 0; // tables written in this view
+    int mClassTableCount = 0; // tables of a class or blank view (or records)
+    int mSelectedTeacherRoomCount = 0; // tables of a teacher or room view
+    int mFirstRowTextLength = 0; // length of the output after the first row of tables
+    int mExtraAfternoonPeriods = 0; // empty periods added in the afternoon (CmbZjkkjs)
+
+    // ---- The choice of the view (packed code lists and counts) -------------------------------------------------
+    QString mSelectedClasses; // 4-digit grade and class codes
+    QString mSelectedTeacherRoomCodes; // 3-digit codes
+    QString mOverviewClasses; // classes of the school overview
+    QString mOverviewGrades;
+    QString mClassCourseTeacherCodes; // teachers of the chosen classes and courses
+    QString mMovedTeacherCodes; // teachers chosen for the view (Bxjsjh)
+    int mSelectedRoomCount = 0; // rooms chosen for the view (Bxjshis)
+    int mAllCoursesCount = 0; // 1 when every course is chosen (Qbkcs)
+    int mSelectedGradeCount = 0;
+    int mSelectedCourseCount = 0; // courses of a subject overview
+    int mScopeFirstGrade = 0;
+    int mScopeLastGrade = 0;
+    QString mSelectedWeekdays; // 2-digit day codes in day order
+    int mSelectedWeekdayCount = 0;
+    QString mSelectedPeriods; // 2-digit period numbers
+    int mSelectedPeriodCount = 0;
+    int mLastSelectedPeriod = 0;
+    int mMorningFirst = 0, mMorningLast = 0, mAfternoonFirst = 0, mAfternoonLast = 0;
+    int mEveningFirst = 0, mEveningLast = 0;
+    int mMorningCount = 0, mAfternoonCount = 0, mEveningCount = 0;
+    int mHalfDayPeriodTotal = 0; // the three counts together
+    QString mHalfDayCountsText; // the three counts as decimal texts one after another
+
+    // ---- What the tables show (kept by the option handlers) ----------------------------------------------------
+    int mConsecutiveDates = 0; // 1: the first column holds consecutive dates (OptXqrq)
+    int mDateTextWidth = 0; // width of a date in the first column
+    int mDateRangeWeeks = 0;
+    QString mRangeStartText, mRangeEndText; // the date range as full-width texts
+    int mCellShowsClass = 0, mCellShowsCourse = 1, mCellShowsTeacher = 0, mCellShowsRoom = 0;
+    int mCourseTeacherSameLine = 0; // ChkTh
+    int mClassNameStyle = 0; // 0 short name, 1 name
+    int mCourseNameStyle = 0; // 0 short name, 1 name
+    int mTeacherNameStyle = 0; // 0 full name, 1 one-character, 2 two-character abbreviation
+    int mRoomNameStyle = 0; // 0 short name, 1 name
+    int mWeekdayNameStyle = 0; // the length of the chosen OptXqm caption less 1
+    int mDropBlankInTwoCharNames = 0; // Sclzxmkg
+    int mLastColumnWidth = 6; // characters of the last column (CmbMlzs)
+    int mAppendTeacherList = 0, mAppendRoomList = 0; // lists under a timetable (ChkBwfjs, ChkBwfjshi)
+    int mUnifiedLessonsOutside = 0; // unified lessons listed under a timetable (ChkBwftyk)
+    int mAppendHeadOrCode = 0; // ChkFjsjshidm
+    int mWeekBlankRows = 0; // Zjkhlb
+    int mOutsideTeacherRows = 0, mOutsideRoomRows = 0; // rows the attached lists take
+    int mAfterPeriodRows = 0; // rows after periods
+    int mUnifiedLessonRows = 0; // rows added for unified lessons
+    int mMaxUnifiedLessonsPerClass = 0;
+    int mTeacherListColumns = 0, mRoomListColumns = 0, mTeacherListGap = 0, mRoomListGap = 0;
+    int mTeacherNoteWidth = 0; // width of what a teacher teaches in a teacher table's heading
+
+    // ---- Footnote ------------------------------------------------------------------------------------------
+    std::array<QString, 10> mFootnoteLines {}; // lines 1 to 9; index 0 unused
+    int mFootnoteLineCount = 0;
+    int mPrintFootnote = 0; // the answer to the toolbar's footnote question
+
+    // ---- Worksheet export -----------------------------------------------------------------------------------
+    std::vector<MergeCell> mMergeCells; // grows as cells are recorded; mMergeCount of them are in use
+    int mMergeCount = 0;
+    float mExcelBodyRowHeight = 0; // points of one body row of an exported timetable
+
+    // ---- Messages ------------------------------------------------------------------------------------------
+    QString mWidthMsgHead, mWidthMsgAdvice, mWidthMsgAdviceFull;
+
+    // ---- Find and replace -----------------------------------------------------------------------------------
+    QString mFindText, mReplaceText;
+    int mFindLength = 0;
+    std::vector<int> mFindPositions;
+    int mFindStepCount = 0, mFindMatchCount = 0, mReplaceCount = 0;
+
+    // ---- Calendars ------------------------------------------------------------------------------------------
+    int mDragonBoatMarked = 0, mMidAutumnMarked = 0, mCalendarYearTurned = 0;
+
+    // ---- Work lists of the timetable builders -----------------------------------------------------------------
+    platform::VbArray<QString, 2> mRowWorkListA { { 0, 0 }, { 1, 20 } };
+    platform::VbArray<QString, 2> mRowWorkListB { { 0, 0 }, { 1, 20 } };
+    platform::VbArray<QString, 2> mRowWorkListC { { 0, 20 }, { 1, 20 } };
+    platform::VbArray<QString, 2> mCellWorkA { { 0, 30 }, { 0, 92 } };
+    platform::VbArray<QString, 2> mCellWorkB { { 0, 30 }, { 0, 92 } };
+    QString mCellCourseText;
+
+    // The per-view reset at the start of every view: the output text and automatic title emptied; the
+    // grade count, class-table count, the three find counters, tables done, table width, the two festival
+    // marks, the year turn and the unified-lesson rows set to 0. Nothing else changes.
+    void ResetForView();
+
+    // Records a worksheet cell that starts a run; the list grows as needed.
+    void addMergeCell(int column, int row, int extraCells);
+};
+
+} // namespace output

@@ -1,0 +1,304 @@
+// The scheduling window driven offscreen on the demonstration school: the entry with its refusals, the
+// load with its views, saving, the re-run of the load, and "快排" through the window.
+#include "../DemoSchool.h"
+
+#include "adjust/KbCells.h"
+#include "adjust/KbLoad.h"
+#include "adjust/gui/FrmKb.h"
+#include "core/Labels.h"
+#include "core/Model.h"
+#include "platform/gui/Controls.h"
+#include "platform/Settings.h"
+#include "platform/gui/FontNames.h"
+#include "platform/gui/Forms.h"
+#include "platform/gui/TimetableGrid.h"
+#include "schedule/TimetableRebuild.h"
+#include "shell/gui/FrmPkbWindows.h"
+#include "shell/gui/WindowSupport.h"
+#include "support/TestEnv.h"
+
+#include <QAction>
+#include <algorithm>
+#include <QCoreApplication>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QToolBar>
+
+using namespace Module1;
+
+namespace {
+
+class FrmKbTest : public testkit::ModelTest {
+protected:
+    void SetUp() override
+    {
+        ModelTest::SetUp();
+        platform::installFontSubstitutions();
+        platform::Forms::setModalBlocking(false);
+        shell::resetProgramEndRequest();
+        adjust::kbSession() = {};
+        shell::mainMenuWindows() = {};
+        shell::mainMenuWindows().showClassDataWindow = [this] { ++classDataShown; };
+        adjusttest::setScreen();
+    }
+    void TearDown() override
+    {
+        platform::Forms::unloadAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        shell::mainMenuWindows() = {};
+        adjust::kbSession() = {};
+        shell::resetProgramEndRequest();
+        ModelTest::TearDown();
+    }
+    static QByteArray fileBytes(const QString& path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    static void saveScreenshot(QWidget& w, const QString& name)
+    {
+        QCoreApplication::processEvents();
+        const QImage image = w.grab().toImage();
+        EXPECT_TRUE(image.save(QCoreApplication::applicationDirPath() + '/' + name));
+    }
+    // Class-grid cells (headers left out) that hold text.
+    static int filledClassCells(const FrmKb& w)
+    {
+        int n = 0;
+        for (int r = 1; r < w.MSFG[0]->rows(); ++r)
+            for (int c = 1; c < w.MSFG[0]->cols(); ++c)
+                n += w.MSFG[0]->textMatrix(r, c).trimmed().isEmpty() ? 0 : 1;
+        return n;
+    }
+    int classDataShown = 0;
+};
+
+TEST_F(FrmKbTest, DemonstrationSchoolOpensWithItsTimetableAndTeachers)
+{
+    adjusttest::copyDemoSchool(tempDir.path());
+    ASSERT_TRUE(EnterSchedulingWindow());
+    FrmKb* w = platform::Forms::find<FrmKb>();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(gSchedulingWindowHidden, 0);
+    EXPECT_EQ(w->LstJs->count(), 45);
+    EXPECT_EQ(w->LstJs->item(0)->text().left(3), QStringLiteral("001"));
+    EXPECT_EQ(schedule::DifferenceFromRebuild(w->store()), QString());
+    // Every class is full: "已排" is chosen and the first class with its lessons is on the class grid.
+    EXPECT_TRUE(w->OptYp->isChecked());
+    EXPECT_TRUE(w->OptYp->text().startsWith(QStringLiteral("已排")));
+    ASSERT_GT(w->LstBj->count(), 0);
+    EXPECT_TRUE(w->LstBj->item(0)->isSelected());
+    EXPECT_TRUE(w->lbl[0]->text().startsWith(QStringLiteral("初一")));
+    EXPECT_TRUE(w->MSFG[0]->isVisible());
+    EXPECT_EQ(filledClassCells(*w), 40);
+    const adjust::CellAddress heading = adjust::CellOf(gFirstWeekday - 1, 1);
+    EXPECT_EQ(w->MSFG[0]->textMatrix(heading.row, heading.col), PeriodHeading(1));
+    // The corner shows the layer; the caption names the school's timetable file.
+    EXPECT_TRUE(w->windowTitle().contains(gTimetablePath));
+    // No button face shows English.
+    for (int i = 1; i <= FrmKb::kButtons; ++i)
+        for (const QChar ch : w->Toolbar1Button(i)->text())
+            EXPECT_FALSE(ch.isLetter() && ch.unicode() < 128) << i;
+    saveScreenshot(*w, QStringLiteral("FrmKb_demo.png"));
+
+    // The load run again on the live window gives the same.
+    w->CmdTC_Click();
+    EXPECT_EQ(schedule::DifferenceFromRebuild(w->store()), QString());
+    EXPECT_EQ(w->LstJs->count(), 45);
+    EXPECT_EQ(filledClassCells(*w), 40);
+    EXPECT_EQ(adjust::kbSession().mWholeWeekLastWeekday, 5);
+}
+
+TEST_F(FrmKbTest, EntryRefusesWhatIsMissingAndClearsTheHiddenFlag)
+{
+    // No file: information only, nothing read.
+    gSchedulingWindowHidden = 1;
+    EXPECT_FALSE(EnterSchedulingWindow());
+    EXPECT_TRUE(dialogs->saw(QStringLiteral("请先新建或打开排课文件！")));
+    EXPECT_EQ(gTeacherCount, 0);
+    EXPECT_EQ(gSchedulingWindowHidden, 0);
+    EXPECT_FALSE(platform::Forms::isLoaded<FrmKb>());
+
+    // No teacher names.
+    adjusttest::copyDemoSchool(tempDir.path());
+    QFile::remove(gTeacherNamesPath);
+    EXPECT_FALSE(EnterSchedulingWindow());
+    EXPECT_TRUE(dialogs->saw(QStringLiteral("教师姓名文件未打开或未输入，不能进行这一步操作！")));
+
+    // Conditions without a school name are refused though read.
+    adjusttest::copyDemoSchool(tempDir.path());
+    adjusttest::readSchool();
+    gSchoolFullName.clear();
+    EXPECT_FALSE(EnterSchedulingWindow());
+    EXPECT_TRUE(dialogs->saw(QStringLiteral("全校条件文件未打开或未输入完成，不能进行这一步操作！")));
+    EXPECT_EQ(gConditionsLoaded, 0);
+
+    // No class with complete data: the error, then the class-data window.
+    adjusttest::readSchool();
+    gNoClassDataComplete = 1;
+    gClassesWithDataCount = gTotalClassCount;
+    EXPECT_FALSE(EnterSchedulingWindow());
+    EXPECT_TRUE(dialogs->saw(QStringLiteral("班级排课数据文件未打开或未输入完成，不能进行这一步操作！")));
+    EXPECT_EQ(classDataShown, 1);
+    EXPECT_FALSE(platform::Forms::isLoaded<FrmKb>());
+
+    // Hidden: loaded with its timetables built, not shown, the flag cleared.
+    adjusttest::readSchool();
+    gSchedulingWindowHidden = 1;
+    EXPECT_TRUE(EnterSchedulingWindow());
+    ASSERT_TRUE(platform::Forms::isLoaded<FrmKb>());
+    EXPECT_FALSE(platform::Forms::find<FrmKb>()->isVisible());
+    EXPECT_EQ(gSchedulingWindowHidden, 0);
+    EXPECT_EQ(schedule::DifferenceFromRebuild(platform::Forms::find<FrmKb>()->store()), QString());
+}
+
+TEST_F(FrmKbTest, SaveRewritesTheTimetableFileUnchangedAndCloseReturns)
+{
+    adjusttest::copyDemoSchool(tempDir.path());
+    const QList<QByteArray> original = fileBytes(gTimetablePath).split('\n');
+    ASSERT_TRUE(EnterSchedulingWindow());
+    FrmKb* w = platform::Forms::find<FrmKb>();
+    QFile::remove(gTimetablePath);
+    w->menuEntry(QStringLiteral("MnuBc"))->trigger();
+    const QByteArray saved = fileBytes(gTimetablePath);
+    // The load marks every class with finished data and a full week scheduled: the file gains those
+    // flags and nothing else.
+    const QList<QByteArray> lines = saved.split('\n');
+    ASSERT_EQ(lines.size(), original.size());
+    int changed = 0;
+    for (int i = 0; i < lines.size(); ++i)
+        if (lines[i] != original[i]) {
+            ++changed;
+            EXPECT_EQ(original[i].trimmed(), QByteArray("0"));
+            EXPECT_EQ(lines[i].trimmed(), QByteArray("1"));
+        }
+    EXPECT_EQ(changed, gTotalClassCount - std::count(original.begin(), original.end(), QByteArray(" 1 \r")));
+    QFile::remove(gTimetablePath);
+    w->Toolbar1Button(QStringLiteral("保存"))->trigger();
+    EXPECT_EQ(fileBytes(gTimetablePath), saved);
+
+    // Closing saves again and empties the teacher timetables, which the next load builds anew.
+    w->Toolbar1Button(QStringLiteral("关闭"))->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(platform::Forms::isLoaded<FrmKb>());
+    EXPECT_EQ(fileBytes(gTimetablePath), saved);
+    EXPECT_EQ(gOperationMode, QStringLiteral("查班"));
+    EXPECT_TRUE(gTeacherTimetable(1, 1, 1, 1).isEmpty());
+    ASSERT_TRUE(EnterSchedulingWindow());
+    EXPECT_EQ(schedule::DifferenceFromRebuild(platform::Forms::find<FrmKb>()->store()), QString());
+}
+
+TEST_F(FrmKbTest, HintBoxTogglesItsColourAndEnablingSetsKeepToTheirCommands)
+{
+    adjusttest::copyDemoSchool(tempDir.path());
+    ASSERT_TRUE(EnterSchedulingWindow());
+    FrmKb* w = platform::Forms::find<FrmKb>();
+    const bool pink = w->hintIsPink();
+    w->Xsts(QStringLiteral("甲"));
+    EXPECT_EQ(w->hintIsPink(), !pink);
+    w->Xsts(QStringLiteral("甲")); // the same hint keeps its colour
+    EXPECT_EQ(w->hintIsPink(), !pink);
+    w->Xsts(QString()); // an empty text is a change
+    EXPECT_EQ(w->hintIsPink(), pink);
+    EXPECT_EQ(w->TxtTs->toPlainText(), QString());
+
+    const bool button14 = w->entryOn(w->Toolbar1Button(14));
+    w->Jprpjz();
+    for (int i = 9; i <= 13; ++i)
+        EXPECT_FALSE(w->entryOn(w->Toolbar1Button(i))) << i;
+    w->Jprpyx();
+    for (int i = 9; i <= 13; ++i)
+        EXPECT_TRUE(w->entryOn(w->Toolbar1Button(i))) << i;
+    EXPECT_TRUE(w->entryOn(w->menuEntry(QStringLiteral("MnuLxpk"))));
+    EXPECT_EQ(w->entryOn(w->Toolbar1Button(14)), button14);
+    // 快排 and 机排 exist, so they are enabled; a command not built yet stays disabled whatever the set says.
+    EXPECT_TRUE(w->Toolbar1Button(10)->isEnabled());
+    EXPECT_FALSE(w->Toolbar1Button(11)->isEnabled());
+    EXPECT_EQ(w->HCqls(), 1);
+
+    // A face that only offers entries says so; the undo entries keep their state when undo is disabled.
+    w->Toolbar1_ButtonClick(QStringLiteral("删除"));
+    EXPECT_TRUE(dialogs->saw(QStringLiteral("请单击右边的下拉箭头。")));
+    QAction* firstUndo = w->Toolbar1ButtonMenu(17)->actions().first();
+    firstUndo->setVisible(true);
+    w->Cxdkjz();
+    EXPECT_TRUE(firstUndo->isVisible());
+    EXPECT_FALSE(w->Toolbar1Button(17)->isEnabled());
+}
+
+TEST_F(FrmKbTest, InterfaceLevelSwitchesLayoutAndIsStored)
+{
+    adjusttest::copyDemoSchool(tempDir.path());
+    gInterfaceLevel = 0;
+    ASSERT_TRUE(EnterSchedulingWindow());
+    FrmKb* w = platform::Forms::find<FrmKb>();
+    QAction* level = w->menuEntry(QStringLiteral("MnuJm"));
+    EXPECT_EQ(level->text(), QStringLiteral("改为高级界面"));
+    EXPECT_FALSE(w->Toolbar1Button(9)->isVisible());
+    EXPECT_TRUE(w->Toolbar1Button(10)->isVisible());
+    EXPECT_FALSE(w->menu(QStringLiteral("MnuCk"))->menuAction()->isVisible());
+    level->trigger();
+    EXPECT_EQ(gInterfaceLevel, 1);
+    EXPECT_EQ(platform::getSetting(QStringLiteral("r")), QStringLiteral("1"));
+    EXPECT_EQ(level->text(), QStringLiteral("改为初级界面"));
+    EXPECT_TRUE(w->Toolbar1Button(9)->isVisible());
+    EXPECT_TRUE(w->menu(QStringLiteral("MnuCk"))->menuAction()->isVisible());
+    EXPECT_TRUE(w->windowTitle().contains(QStringLiteral("高级界面")));
+    level->trigger();
+    EXPECT_EQ(gInterfaceLevel, 0);
+    EXPECT_EQ(platform::getSetting(QStringLiteral("r")), QStringLiteral("0"));
+}
+
+TEST_F(FrmKbTest, BoxReadersReadTheSelectedItems)
+{
+    adjusttest::copyDemoSchool(tempDir.path());
+    ASSERT_TRUE(EnterSchedulingWindow());
+    FrmKb* w = platform::Forms::find<FrmKb>();
+    w->LstBj->clearSelection();
+    EXPECT_EQ(w->HNj(), 0);
+    EXPECT_EQ(w->HBxbjdmjh(), QString());
+    w->LstBj->item(7)->setSelected(true);
+    w->LstBj->item(1)->setSelected(true);
+    EXPECT_EQ(w->HNj(), 7);
+    EXPECT_EQ(w->HBj(), 2);
+    EXPECT_EQ(w->HBxbjdmjh(), QStringLiteral("07020802"));
+    int nj = 0, bj = 0;
+    w->Bjksnjbj(17, nj, bj);
+    EXPECT_EQ(nj * 100 + bj, 906);
+    w->LstJs->clearSelection();
+    w->LstJs->item(11)->setSelected(true);
+    w->LstJs->item(4)->setSelected(true);
+    EXPECT_EQ(w->HJsh(), 5);
+    EXPECT_EQ(w->HBjm(), QStringLiteral("初一１班"));
+}
+
+TEST_F(FrmKbTest, QuickSchedulingFromTheToolbarFinishesTheClassesAndSavesEach)
+{
+    adjusttest::copyDemoSchool(tempDir.path(), false);
+    gInterfaceLevel = 1; // 快排 belongs to the advanced interface
+    ASSERT_TRUE(EnterSchedulingWindow());
+    FrmKb* w = platform::Forms::find<FrmKb>();
+    EXPECT_TRUE(w->OptWp->isChecked());
+    EXPECT_EQ(gScheduledClassCount, 0);
+    QAction* quick = w->Toolbar1Button(QStringLiteral("快排"));
+    ASSERT_TRUE(quick->isEnabled());
+    dialogs->answerYes(); // "您用本方式排课吗？"
+    quick->trigger();
+    EXPECT_GT(gScheduledClassCount, 0);
+    EXPECT_TRUE(QFile::exists(gTimetablePath));
+    EXPECT_EQ(schedule::DifferenceFromRebuild(w->store()), QString());
+    // Either every class is finished, or the class that could not be finished is handed to the user.
+    if (gScheduledClassCount < gTotalClassCount) {
+        EXPECT_EQ(gOperationMode, QStringLiteral("调课"));
+    }
+    EXPECT_TRUE(w->OptYp->text().endsWith(QString::number(gScheduledClassCount)));
+    saveScreenshot(*w, QStringLiteral("FrmKb_quick.png"));
+}
+
+} // namespace
