@@ -208,7 +208,7 @@ inline RunSummary RunQuickScheduling(HeadlessWindow& w, schedule::RandomSource& 
             const int forced = int(w.session.mConflictCells.size() / 4);
             const auto& records = w.session.mConflictRecords;
             const auto busy = std::count_if(records.begin(), records.end(),
-                [&](const schedule::ConflictRecord& r) { return r.grade == g && r.cls == c; });
+                [g = g, c = c](const schedule::ConflictRecord& r) { return r.grade == g && r.cls == c; });
             out.forced += forced;
             out.stops << QStringLiteral(
                 "%1：%2节课强排在规则不允许的节次（其中%3节该节教师或教室已有课），留在原处，"

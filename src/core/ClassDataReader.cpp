@@ -2,11 +2,13 @@
 #include "core/TimetableFile.h"
 #include "core/UnifiedLessonPlacement.h"
 
+#include "core/FileLimits.h"
 #include "core/Formatting.h"
 #include "core/Labels.h"
 #include "core/Lookups.h"
 #include "core/Messages.h"
 #include "core/Model.h"
+#include "platform/Checked.h"
 #include "platform/Errors.h"
 #include "platform/FieldReader.h"
 #include "platform/TextFile.h"
@@ -125,6 +127,7 @@ private:
     int m_blockTeacherRows = 0;
     int m_schoolMakeUp = 0;
     bool m_noMakeUp = false;
+    bool m_repairsCancelled = false; // a repair question was cancelled: later ones take 0 without asking
     QString m_weeklyList; // classes whose lessons do not fill the week
     QString m_makeUpList; // classes whose make-up lessons do not fill the cells outside the regular range
 };
@@ -179,8 +182,8 @@ bool ClassDataRead::readJointTeaching()
         gFileVersion = VersionFromHeader(m_in.readText());
         m_in.readText(); // note line
         m_in.readText(); // "'合教数："
-        const int announced = m_in.readInt();
-        gJointTeachingCount = std::max(0, base + announced);
+        const int announced = m_in.readCount(kMaxListEntries - base, "joint-teaching records");
+        gJointTeachingCount = base + announced;
         if (gJointTeachingCount < 1 || announced < 1) {
             m_in.readText(); // the label that opens the class section
             return true;
@@ -538,12 +541,18 @@ int ClassDataRead::askNumber(const QString& prompt, int lo, int hi, bool mayEnd)
     if (hi < lo)
         throw RuntimeError(platform::kSubscriptRange, QStringLiteral("no value to ask for"));
     for (;;) {
+        if (m_repairsCancelled)
+            return std::clamp(0, lo, hi);
         const QString answer = InputBox(prompt);
+        if (platform::Trim(answer).isEmpty()) {
+            // Cancel: 0, and no more repair questions in this read.
+            m_repairsCancelled = true;
+            continue;
+        }
         if (mayEnd && isEndAnswer(answer))
             EndProgram({});
-        const int v = platform::ValInt(answer);
-        if (v >= lo && v <= hi)
-            return v;
+        if (const auto v = platform::wholeNumberIn(platform::Val(answer), lo, hi))
+            return *v;
         ShowInfo(QStringLiteral("输入的数值超出允许的范围，输入作废！请重新输入。"));
     }
 }
@@ -556,6 +565,8 @@ int ClassDataRead::replaceTeacher(int g, int l, int course, int old)
     const QString courseName = platform::TrimRight(gCourseNames[course]);
     int fresh = 0;
     for (;;) {
+        if (m_repairsCancelled)
+            break; // a Cancel earlier in this read: no teacher
         const QString answer = InputBox(QStringLiteral("　　") + className + QStringLiteral("的") + courseName
             + QStringLiteral("的任课教师序号") + N(old) + QStringLiteral("大于教师数") + N(gTeacherArrayBound)
             + QStringLiteral("，需修改！请用半角数字输入") + courseName
@@ -564,9 +575,14 @@ int ClassDataRead::replaceTeacher(int g, int l, int course, int old)
                              "在“编辑教师姓名”模块添加全校教师数。"));
         if (answer == QLatin1String("e"))
             EndProgram({});
-        fresh = platform::ValInt(answer);
-        if (fresh >= 0 && fresh <= gTeacherArrayBound)
+        if (platform::Trim(answer).isEmpty()) {
+            m_repairsCancelled = true;
             break;
+        }
+        if (const auto v = platform::wholeNumberIn(platform::Val(answer), 0, gTeacherArrayBound)) {
+            fresh = *v;
+            break;
+        }
         ShowInfo(QStringLiteral("输入的教师序号大于教师数，输入作废！请重新输入。"));
     }
 
@@ -812,7 +828,12 @@ bool NameFieldMarksUnfinished(const QString& field, const QString& className)
 void LoadClassData()
 {
     ClassDataRead read;
-    read.run();
+    try {
+        platform::guardAllocation([&] { read.run(); });
+    } catch (const RuntimeError&) {
+        // Only an allocation failure gets here: the read reports every other damage itself.
+        showDamagedFile();
+    }
 }
 
 } // namespace Module1

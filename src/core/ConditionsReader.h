@@ -20,6 +20,8 @@ void LoadSchoolConditions();
 
 // The message of a conditions file that cannot be read to its end.
 QString ConditionsFileDamagedText();
+// The message of a read that ended because the user cancelled a repair that has no cancel value.
+QString ConditionsReadCancelledText();
 
 // Labels and marks of the conditions file that the reader looks for and the writer writes.
 namespace conditionsfile {
@@ -32,12 +34,15 @@ inline constexpr char16_t kHeadTeachers[] = u"班主任"; // teacher field of a 
 } // namespace conditionsfile
 
 // The stretches of the conditions file, in file order. Every stretch starts where the one before it
-// stopped. A stretch that answers Stop has ended the procedure early (a refused pending deletion, more
+// stopped. A stretch that answers Stop has ended the procedure early (more
 // than 999 courses, more than 92 classes in a grade): what was read stays, nothing after it is read.
 // Run-time failures (the end of the file, a number that is no number, an index outside a table) raise
 // platform::RuntimeError; LoadSchoolConditions turns them into the damage message.
 class ConditionsReader {
 public:
+    // The user cancelled a repair that 0 cannot answer: the read ends, nothing of it is kept or saved.
+    struct RepairCancelled {};
+
     enum class Next { Continue, Stop };
 
     explicit ConditionsReader(platform::FieldReader& in)
@@ -71,10 +76,12 @@ public:
 private:
     using PromptFor = std::function<QString(const QString& shownValue)>;
     // Asks in an input box until the value of the answer lies in lo..hi. The prompt shows the value in
-    // question: first the one read, then the last answer as typed. A range without any value raises
-    // run-time error 5: nothing the user could type would end the questions.
-    static int askNumber(int lo, int hi, const QString& readValue, const PromptFor& prompt);
-    static int askNumber(const QString& prompt, int lo, int hi);
+    // question: first the one read, then the value of the last answer. A Cancel (or an empty answer) is 0:
+    // where 0 lies in lo..hi it is the answer, and every later repair of this read takes 0 without asking;
+    // where it does not, the read ends (RepairCancelled). A range without any value (no teacher loaded)
+    // is told in a message and answered 0, as a Cancel would be.
+    int askNumber(int lo, int hi, const QString& readValue, const PromptFor& prompt);
+    int askNumber(const QString& prompt, int lo, int hi);
 
     void readCourseLines(int& lastCode);
     void reportCourseNameFaults(int lastCode);
@@ -90,6 +97,7 @@ private:
     void readUnifiedLesson(int i);
     void moveUnifiedLessonsToNextYear();
     Next checkUnifiedLesson(int i);
+    void checkUnifiedTeachers(int i);
     void repairUnifiedTeachers(int i);
     void repairUnifiedRooms(int i);
     void tallyUnifiedLessons();
@@ -101,6 +109,7 @@ private:
     platform::FieldReader& m_in;
     bool m_oneCharGradeName = false;
     bool m_gradeOrClassLessons = false;
+    bool m_repairsCancelled = false;
 };
 
 } // namespace Module1

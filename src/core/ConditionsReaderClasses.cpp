@@ -2,6 +2,7 @@
 // blocks with classes and head teachers, and the do-not-schedule entries with their teacher marks.
 #include "core/ConditionsReader.h"
 
+#include "core/FileLimits.h"
 #include "core/Formatting.h"
 #include "core/Lookups.h"
 #include "core/Messages.h"
@@ -103,7 +104,7 @@ ConditionsReader::Next ConditionsReader::readRoomsAndClasses()
 void ConditionsReader::readRooms()
 {
     m_in.readText(); // "'教室数："
-    gRoomCount = m_in.readInt();
+    gRoomCount = m_in.readCount(kMaxRoomCode, "rooms", 4);
     if (gRoomCount <= 0) {
         gRoomCount = 0;
         return;
@@ -273,8 +274,7 @@ ConditionsReader::Next ConditionsReader::readGradeBlocks(bool& blocksEndedEarly)
             if (gDeletedTeacherCode > 0 && head == gDeletedTeacherCode) {
                 ShowInfo(refusedDeletionText(
                     QStringLiteral("是") + gClassNames(g, k) + QStringLiteral("的班主任，不能删除！")));
-                gDeletedTeacherCode = 0;
-                return Next::Stop;
+                gDeletedTeacherCode = 0; // the deletion is cancelled; the read goes on with the file as it is
             }
             if (head < 0 || head > gTeacherCount)
                 head = askNumber(0, gTeacherCount, NumberText(head), [&](const QString& shown) {
@@ -326,7 +326,7 @@ void ConditionsReader::padClassNames()
 
 ConditionsReader::Next ConditionsReader::readTeacherBlocks()
 {
-    gTeacherBlockCount = std::max(m_in.readInt(), 0);
+    gTeacherBlockCount = m_in.readCount(kMaxListEntries, "do-not-schedule entries", 4);
     if (gTeacherBlockCount > 0) {
         gTeacherBlocks.redimPreserve({ { 1, 4 }, { 1, gTeacherBlockCount } });
         m_in.readText(); // "'各次不排的星期节次集合，不排原因，…"
@@ -402,8 +402,7 @@ ConditionsReader::Next ConditionsReader::readTeacherBlock(int a)
         if (gDeletedTeacherCode > 0 && t == gDeletedTeacherCode) {
             ShowInfo(refusedDeletionText(QStringLiteral("是“全校条件”模块的“⑤教师指定位置不排”中的第")
                 + NumberText(a) + QStringLiteral("个不排的教师，不能删除！")));
-            gDeletedTeacherCode = 0;
-            return Next::Stop;
+            gDeletedTeacherCode = 0; // the deletion is cancelled; the read goes on with the file as it is
         }
         if (t < 0 || t > gTeacherCount) {
             t = askNumber(1, gTeacherCount, codeText, [&](const QString& shown) {

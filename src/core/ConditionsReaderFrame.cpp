@@ -2,10 +2,12 @@
 // dates, stage years, school name, weekdays and the day structure.
 #include "core/ConditionsReader.h"
 
+#include "core/FileLimits.h"
 #include "core/Formatting.h"
 #include "core/Labels.h"
 #include "core/Messages.h"
 #include "core/Model.h"
+#include "platform/Checked.h"
 #include "platform/Clock.h"
 #include "platform/Errors.h"
 #include "platform/FieldReader.h"
@@ -41,38 +43,63 @@ QString ConditionsFileDamagedText()
         "的备份全校条件文件内容替换现有的全校条件文件（_Qxsz.txt）内容。");
 }
 
+QString ConditionsReadCancelledText()
+{
+    return QStringLiteral("　　修改已取消，全校条件文件没有读完。为了不用不完整的条件排课，“Kelvora”将关闭；"
+                          "没有保存任何文件，全校条件文件保持原样。");
+}
+
 void LoadSchoolConditions()
 {
     QStringList lines;
     if (!platform::readGbkLines(gConditionsPath, lines))
         return; // a file that cannot be opened is simply not read
     try {
-        FieldReader firstPass(lines);
-        ConditionsReader::readFirstPass(firstPass);
+        platform::guardAllocation([&] {
+            FieldReader firstPass(lines);
+            ConditionsReader::readFirstPass(firstPass);
 
-        FieldReader in(lines);
-        ConditionsReader reader(in);
-        using Next = ConditionsReader::Next;
-        using Stretch = Next (ConditionsReader::*)();
-        for (Stretch stretch : { &ConditionsReader::readFrame, &ConditionsReader::readCourses,
-                 &ConditionsReader::readRoomsAndClasses, &ConditionsReader::readTeacherBlocks,
-                 &ConditionsReader::readUnifiedLessons, &ConditionsReader::readTeacherRequirements })
-            if ((reader.*stretch)() == Next::Stop)
-                return; // ended early: what was read stays
+            FieldReader in(lines);
+            ConditionsReader reader(in);
+            using Next = ConditionsReader::Next;
+            using Stretch = Next (ConditionsReader::*)();
+            for (Stretch stretch : { &ConditionsReader::readFrame, &ConditionsReader::readCourses,
+                     &ConditionsReader::readRoomsAndClasses, &ConditionsReader::readTeacherBlocks,
+                     &ConditionsReader::readUnifiedLessons, &ConditionsReader::readTeacherRequirements })
+                if ((reader.*stretch)() == Next::Stop)
+                    return; // ended early: what was read stays
+        });
     } catch (const RuntimeError& e) {
         ShowError(ConditionsFileDamagedText());
         throw platform::ProgramEndRequested(QStringLiteral("conditions file damaged: ") + e.detail);
+    } catch (const ConditionsReader::RepairCancelled&) {
+        ShowInfo(ConditionsReadCancelledText());
+        throw platform::ProgramEndRequested(QStringLiteral("conditions read cancelled"));
     }
 }
 
 int ConditionsReader::askNumber(int lo, int hi, const QString& readValue, const PromptFor& prompt)
 {
-    if (lo > hi)
-        throw RuntimeError(
-            platform::kInvalidCall, QStringLiteral("no value can repair: ") + prompt(readValue));
+    if (lo > hi) {
+        // Nothing the user could type would pass: the value is refused and read as a Cancel reads it.
+        const QString asked = prompt(readValue);
+        const qsizetype question = asked.indexOf(QStringLiteral("请"));
+        ShowInfo((question > 0 ? asked.left(question) : asked) + QStringLiteral("\r\n　　现在没有可以输入的值（")
+            + NumberText(lo) + QStringLiteral("～") + NumberText(hi) + QStringLiteral("），此项作废，记为0。"));
+        return 0;
+    }
     QString shown = readValue;
     for (;;) {
+        if (m_repairsCancelled) {
+            if (0 >= lo && 0 <= hi)
+                return 0;
+            throw RepairCancelled {};
+        }
         const QString answer = InputBox(prompt(shown));
+        if (platform::Trim(answer).isEmpty()) {
+            m_repairsCancelled = true;
+            continue;
+        }
         // The value of the answer, checked before rounding so that a huge number asks again rather than
         // overflowing.
         const double v = platform::Val(answer);
@@ -81,7 +108,7 @@ int ConditionsReader::askNumber(int lo, int hi, const QString& readValue, const 
             if (n >= lo && n <= hi)
                 return n;
         }
-        shown = platform::Trim(answer);
+        shown = std::isfinite(v) && std::fabs(v) < 2e9 ? NumberText(platform::CInt(v)) : platform::Trim(answer);
     }
 }
 
@@ -132,7 +159,7 @@ ConditionsReader::Next ConditionsReader::readFrame()
     // Stage years; a college names its grades after the year of their intake ("２３" for 2023).
     m_in.readText();
     for (int i = 0; i <= 3; ++i)
-        gSchoolSystemYears[i] = m_in.readInt();
+        gSchoolSystemYears[i] = m_in.readInt(0, kMaxGradeCode, "stage years");
     if (gSchoolType < 2) {
         const int base = gSchoolSystemYears[0] + gSchoolSystemYears[1] + gSchoolSystemYears[2];
         const int intakeYear = platform::ValInt(platform::Left(gSchoolYearStartDate, 4));
@@ -156,23 +183,22 @@ ConditionsReader::Next ConditionsReader::readFrame()
         gSchoolFullName += Repeat(platform::kFullBlank, 5 - gSchoolFullName.size());
 
     // Weekdays and the day structure.
+    // The cycle starts on day 0 to 7 and ends on day 1 to 14 (a second week is days 8 to 14).
     m_in.readText();
-    gFirstWeekday = m_in.readInt();
+    gFirstWeekday = m_in.readInt(0, 7, "first weekday");
     m_in.readText();
-    gLastWeekday = m_in.readInt();
+    gLastWeekday = m_in.readInt(std::max(gFirstWeekday, 1), 14, "last weekday");
     gDaysPerWeek = gLastWeekday - gFirstWeekday + 1;
     BuildWeekdayNames();
 
     m_in.readText();
-    gPeriodsPerDay = m_in.readInt();
-    if (gPeriodsPerDay < 0 || gPeriodsPerDay > kMaxPeriodIndex)
-        throw RuntimeError(platform::kInvalidCall, QStringLiteral("periods per day"));
+    gPeriodsPerDay = m_in.readInt(1, kMaxPeriodIndex, "periods per day");
     gBellSchedule.redim({ { 1, 2 }, { 0, gPeriodsPerDay } });
 
     gEarlyStudyFirstPeriod = Mid(m_in.readText(), 7, 8) == QStringLiteral("上午首节是早自习") ? 1 : 0;
-    gMorningPeriods = m_in.readInt();
+    gMorningPeriods = m_in.readInt(0, gPeriodsPerDay, "morning periods");
     m_in.readText();
-    gAfternoonPeriods = m_in.readInt();
+    gAfternoonPeriods = m_in.readInt(0, gPeriodsPerDay - gMorningPeriods, "afternoon periods");
     gEveningPeriods = gPeriodsPerDay - gMorningPeriods - gAfternoonPeriods;
 
     m_in.readText();
@@ -183,14 +209,16 @@ ConditionsReader::Next ConditionsReader::readFrame()
 
     // A regular range that reaches past the day: ask for the day's periods and the range's last period
     // until both fit, then size everything that depends on the day anew.
+    // The day keeps room for its morning and afternoon periods: no evening count below 0.
     if (gRegularLastPeriod > gPeriodsPerDay) {
         const int oldLast = gRegularLastPeriod;
         const int maxPeriods = std::min(oldLast, kMaxPeriodIndex);
+        const int minPeriods = std::max(1, gMorningPeriods + gAfternoonPeriods);
         gPeriodsPerDay = askNumber(QStringLiteral("　　正课最大节次") + NumberText(oldLast)
                 + QStringLiteral("不能大于每天节数") + NumberText(gPeriodsPerDay)
-                + QStringLiteral("，需修改！\r\n　　请用半角数字输入每天节数（") + NumberText(1)
+                + QStringLiteral("，需修改！\r\n　　请用半角数字输入每天节数（") + NumberText(minPeriods)
                 + QStringLiteral("～") + NumberText(maxPeriods) + QStringLiteral("）:"),
-            1, maxPeriods);
+            minPeriods, maxPeriods);
         gRegularLastPeriod = askNumber(QStringLiteral("　　请再用半角数字输入正课最大节次（") + NumberText(1)
                 + QStringLiteral("～") + NumberText(gPeriodsPerDay) + QStringLiteral("）:"),
             1, gPeriodsPerDay);

@@ -3,6 +3,7 @@
 // removal of a teacher whose deletion is pending.
 #include "core/ConditionsReader.h"
 
+#include "core/FileLimits.h"
 #include "core/Formatting.h"
 #include "core/Labels.h"
 #include "core/Messages.h"
@@ -25,7 +26,7 @@ const QString kOldEveningPairsLabel = QStringLiteral("'不同时排晚上某节�
 const QString kOldEveningLessonsLabel = QStringLiteral("'晚上是否上新课（0－不上；1－上）：");
 
 // Shows that the pending deletion is refused because the teacher stands in a group of the requirements,
-// and cancels it.
+// and cancels it; the read goes on with the file as it is.
 void refuseDeletion(const QString& group, int position, const QString& end)
 {
     ShowInfo(NumberText(gDeletedTeacherCode) + QStringLiteral("号教师")
@@ -101,7 +102,7 @@ ConditionsReader::Next ConditionsReader::readTeacherRequirements()
     if (gMorningPeriods == 0)
         gTeacherPairsNotMorningLast = 0;
     if (m_in.readText() == kOldEveningPairsLabel) { // a group of old files, read past
-        const int n = m_in.readInt();
+        const int n = m_in.readCount(kMaxListEntries, "old teacher pairs", 2);
         if (n > 0) {
             m_in.readText();
             for (int i = 0; i < 2 * n; ++i)
@@ -198,7 +199,6 @@ ConditionsReader::Next ConditionsReader::readTeacherList(
                 continue;
             if (gDeletedTeacherCode >= 1 && member == gDeletedTeacherCode) {
                 refuseDeletion(name, i, QStringLiteral("个教师，不能删除！"));
-                return Next::Stop;
             }
             if (member > all)
                 member = askNumber(1, all, NumberText(member), [&](const QString& shown) {
@@ -221,7 +221,7 @@ ConditionsReader::Next ConditionsReader::readTeacherList(
 ConditionsReader::Next ConditionsReader::readTeacherPairs(IntArray2& table, int& count, const QString& name)
 {
     const int all = gTeacherCount;
-    count = std::max(m_in.readInt(), 0);
+    count = m_in.readCount(kMaxListEntries, "teacher pairs", 2);
     if (count == 0)
         return Next::Continue;
     table.redim({ { 1, 2 }, { 1, count } });
@@ -231,7 +231,6 @@ ConditionsReader::Next ConditionsReader::readTeacherPairs(IntArray2& table, int&
             int member = m_in.readInt();
             if (gDeletedTeacherCode >= 1 && member == gDeletedTeacherCode) {
                 refuseDeletion(name, i, QStringLiteral("对教师之一，不能删除！"));
-                return Next::Stop;
             }
             if (member > all)
                 member = askNumber(1, all, NumberText(member), [&](const QString& shown) {

@@ -2,6 +2,7 @@
 // question of the new school year, the checks and repairs, and the per-teacher and per-room tallies.
 #include "core/ConditionsReader.h"
 
+#include "core/FileLimits.h"
 #include "core/Formatting.h"
 #include "core/Labels.h"
 #include "core/Lookups.h"
@@ -96,7 +97,7 @@ QString gradePartOf(const QString& kind, const QString& scope)
 ConditionsReader::Next ConditionsReader::readUnifiedLessons()
 {
     m_in.readText(); // "'统一课次数："
-    gUnifiedLessonCount = std::max(m_in.readInt(), 0);
+    gUnifiedLessonCount = m_in.readCount(kMaxUnifiedLessons, "unified lessons", 6);
     if (gUnifiedLessonCount < 1)
         return Next::Continue; // the tables and tallies of an earlier read stay
     m_in.readText(); // the label that describes the lesson fields
@@ -261,24 +262,32 @@ ConditionsReader::Next ConditionsReader::checkUnifiedLesson(int i)
                     + gTeacherNames(0, gDeletedTeacherCode)
                     + QStringLiteral("是“全校条件”模块的“⑤统一课”中的第") + NumberText(i)
                     + QStringLiteral("个统一课的教师，不能删除！"));
+                // The deletion is cancelled; the read goes on with the file as it is, and the teachers of
+                // the lessons before, passed over while it was pending, are checked now.
                 gDeletedTeacherCode = 0;
-                return Next::Stop;
+                for (int j = 1; j < i; ++j)
+                    checkUnifiedTeachers(j);
+                break;
             }
 
     // While a deletion is pending the teacher codes are renumbered only at the end of the read, so they
     // are not checked against the lowered teacher count here.
-    if (gDeletedTeacherCode == 0) {
-        if (gUnifiedLessons(4, i) == QStringLiteral("000") && teachers != QStringLiteral("000")) {
-            AskYesNo(QStringLiteral("　　") + lesson
-                + QStringLiteral("和自习不同，空课必须没有教师！把空课的教师改为“无”吗？"));
-            if (gLastAnswer == QStringLiteral("y"))
-                gUnifiedLessons(5, i) = QStringLiteral("000");
-        } else {
-            repairUnifiedTeachers(i);
-        }
-    }
+    if (gDeletedTeacherCode == 0)
+        checkUnifiedTeachers(i);
     repairUnifiedRooms(i);
     return Next::Continue;
+}
+
+void ConditionsReader::checkUnifiedTeachers(int i)
+{
+    if (gUnifiedLessons(4, i) == QStringLiteral("000") && gUnifiedLessons(5, i) != QStringLiteral("000")) {
+        AskYesNo(QStringLiteral("　　") + lessonWord(i)
+            + QStringLiteral("和自习不同，空课必须没有教师！把空课的教师改为“无”吗？"));
+        if (gLastAnswer == QStringLiteral("y"))
+            gUnifiedLessons(5, i) = QStringLiteral("000");
+    } else {
+        repairUnifiedTeachers(i);
+    }
 }
 
 void ConditionsReader::repairUnifiedTeachers(int i)

@@ -34,6 +34,21 @@ QString withoutFullBlanks(QString s)
     return s.remove(kFullBlank);
 }
 
+// The course name of a rule item of types 1 to 6 as the file holds it: the first gCourseNameWidth
+// characters of the name as stored (full-width filling blanks kept), half-width blanks trimmed; never
+// fewer than the name itself has. The reader takes everything before the two digits of n as the name, so
+// both this form and a padded one read back.
+QString ruleCourseName(const QString& stored)
+{
+    const int own = int(platform::TrimRight(stored).size());
+    QString name = platform::Left(stored, std::max(gCourseNameWidth, own));
+    while (name.startsWith(u' '))
+        name.remove(0, 1);
+    while (name.endsWith(u' '))
+        name.chop(1);
+    return name;
+}
+
 // A label line and the value under it in number form.
 void labelled(GbkTextWriter& w, const QString& label, long long value)
 {
@@ -169,8 +184,8 @@ void writeCourses(GbkTextWriter& w)
         const int count = ValInt(gCourseRuleTable(t, 0));
         QString line = number(t) + u',' + number(count);
         for (int j = 1; j <= count; ++j)
-            line += u',' + gCourseRuleTable(t, j)
-                + (t < 7 ? NumberZeroPadded(2, gCourseRuleN(t, j)) : QString());
+            line += u',' + (t < 7 ? ruleCourseName(gCourseRuleTable(t, j)) + NumberZeroPadded(2, gCourseRuleN(t, j))
+                                  : gCourseRuleTable(t, j));
         w.writeLine(line);
     }
     w.writeLine(

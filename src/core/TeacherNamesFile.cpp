@@ -148,6 +148,16 @@ private:
     bool readRecord(const QString& raw)
     {
         const int code = static_cast<int>(records.size()) + 1;
+        if (code > kMaxTeachers) {
+            // Teacher codes are written in 3 digits and 999 stands for several teachers.
+            m_problem = QStringLiteral("　　“教师姓名”数据文件“") + m_path + QStringLiteral("”第")
+                + NumberText(m_nameLine) + QStringLiteral("行的教师超过了") + NumberText(kMaxTeachers)
+                + QStringLiteral("个，文件已损坏！已读入前") + NumberText(kMaxTeachers)
+                + QStringLiteral("个教师，其后的内容没有读入。请检查该文件，或者进入主菜单，按“还原”按钮，还原"
+                                 "教师姓名文件。");
+            ShowError(m_problem);
+            return false;
+        }
         QString name = raw;
         if (name.endsWith(QLatin1Char('\t')))
             name.chop(1);
@@ -445,8 +455,12 @@ TeacherNamesSaveResult SaveTeacherNamesFile(bool orderChanged, const QString& ba
     if (const platform::SaveResult r = names.commit(gTeacherNamesPath); !r)
         return saveFailed(r.errorText);
 
-    if (Mid(gOperationMode, 3, 2) == QStringLiteral("新建"))
-        BackupDataFile(gTeacherNamesPath, QStringLiteral("新建排课文件时"));
+    if (Mid(gOperationMode, 3, 2) == QStringLiteral("新建")) {
+        // The file is saved; a copy that could not be made is told, so that the user knows there is none.
+        const BackupResult copy = BackupDataFile(gTeacherNamesPath, QStringLiteral("新建排课文件时"));
+        if (!copy.ok && !copy.errorText.isEmpty())
+            ShowError(copy.errorText + QStringLiteral("\r\n　　教师姓名文件已经保存，但是没有做备份。"));
+    }
     resizeTeacherTimetables();
     return { TeacherNamesSaveStatus::Saved, {} };
 }

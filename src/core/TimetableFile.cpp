@@ -1,12 +1,14 @@
 #include "core/TimetableFile.h"
 
 #include "core/Backups.h"
+#include "core/FileLimits.h"
 #include "core/Formatting.h"
 #include "core/Labels.h"
 #include "core/Lookups.h"
 #include "core/Messages.h"
 #include "core/Model.h"
 
+#include "platform/Checked.h"
 #include "platform/Errors.h"
 #include "platform/FieldReader.h"
 #include "platform/TextFile.h"
@@ -16,6 +18,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace Module1 {
 
@@ -166,9 +170,9 @@ private:
     bool readCounts()
     {
         expectLabel(m_in.take());
-        gTimetableFileDays = number(m_in.take());
+        gTimetableFileDays = number(m_in.take(), 1, kMaxTimetableDays);
         expectLabel(m_in.take());
-        gTimetableFilePeriods = number(m_in.take());
+        gTimetableFilePeriods = number(m_in.take(), 1, kMaxPeriodIndex);
         if (gOperationMode == QStringLiteral("合并正课补课课表")) {
             gDaysPerWeek = std::max(gDaysPerWeek, gTimetableFileDays);
             gPeriodsPerDay = std::max(gPeriodsPerDay, gTimetableFilePeriods);
@@ -450,12 +454,18 @@ private:
                 QStringLiteral("“") + line + QStringLiteral("”应当是以“'”开头的说明行") };
     }
 
-    int number(const QString& line)
+    // The number a line begins with; outside lo..hi the file is damaged.
+    int number(const QString& line, int lo = std::numeric_limits<int>::min(), int hi = std::numeric_limits<int>::max())
     {
         double v = 0;
         if (!platform::FieldReader::parseNumber(firstField(line), v))
             throw Damage { m_in.line(), QStringLiteral("“") + line + QStringLiteral("”应当是数字") };
-        return platform::CInt(v);
+        const std::optional<int> whole = platform::wholeNumberIn(v, lo, hi);
+        if (!whole)
+            throw Damage { m_in.line(),
+                QStringLiteral("“") + line + QStringLiteral("”超出了允许的范围（") + NumberText(lo)
+                    + QStringLiteral("～") + NumberText(hi) + QStringLiteral("）") };
+        return *whole;
     }
 
     LineCursor m_in;
@@ -552,7 +562,7 @@ TimetableLoadResult LoadTimetableFile(const QString& path)
             throw Damage { 0, QStringLiteral("无法读取（") + unreadable + QStringLiteral("）") };
         if (lines.isEmpty())
             throw Damage { 0, QStringLiteral("是空的") };
-        result.status = reader.read();
+        result.status = platform::guardAllocation([&] { return reader.read(); });
         if (result.status != TimetableLoadStatus::Loaded) {
             result.problem = reader.problem;
             return result;
@@ -566,6 +576,8 @@ TimetableLoadResult LoadTimetableFile(const QString& path)
             d.what = QStringLiteral("以后文件意外结束，缺少后面的内容");
         else if (e.code == platform::kSubscriptRange)
             d.what = QStringLiteral("的位置（星期、节次或班级）超出了全校条件的范围");
+        else if (e.code == platform::kOverflow || e.code == platform::kOutOfMemory)
+            d.what = QStringLiteral("中的数值超出了程序能容纳的范围");
         else
             d.what = QStringLiteral("无法识别（错误代码：") + NumberText(e.code) + QStringLiteral("）");
         result.line = d.line;

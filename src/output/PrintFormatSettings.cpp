@@ -2,6 +2,7 @@
 
 #include "core/Messages.h"
 #include "core/Model.h"
+#include "platform/Checked.h"
 #include "platform/Errors.h"
 #include "platform/FieldReader.h"
 #include "platform/Gbk.h"
@@ -153,9 +154,12 @@ bool parseWhole(const QString& text, int& n)
             return true; // the written form; anything else goes the long way
     }
     double v = 0;
-    if (!platform::FieldReader::parseNumber(text, v) || v < -1e9 || v > 1e9)
+    if (!platform::FieldReader::parseNumber(text, v))
         return false;
-    n = platform::CInt(v);
+    const std::optional<int> whole = platform::wholeNumberIn(v, -1000000000, 1000000000);
+    if (!whole)
+        return false;
+    n = *whole;
     return true;
 }
 

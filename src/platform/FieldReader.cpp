@@ -1,10 +1,12 @@
 #include "platform/FieldReader.h"
 
+#include "platform/Checked.h"
 #include "platform/Errors.h"
 #include "platform/VbString.h"
 
 #include <QRegularExpression>
 #include <cmath>
+#include <limits>
 
 namespace platform {
 namespace {
@@ -114,6 +116,32 @@ double FieldReader::readNumber()
 }
 
 int FieldReader::readInt() { return CInt(readNumber()); }
+
+int FieldReader::readInt(int lo, int hi, const char* what)
+{
+    const double v = readNumber();
+    try {
+        return checkedRange(std::nearbyint(v), lo, hi, what);
+    } catch (RuntimeError& e) {
+        e.detail += QStringLiteral(" (line %1)").arg(lineNumber());
+        throw;
+    }
+}
+
+int FieldReader::readCount(int max, const char* what, int fieldsPerItem)
+{
+    const int n = std::max(readInt(std::numeric_limits<int>::min(), max, what), 0);
+    if (fieldsPerItem > 0 && n > 0) {
+        // Every field left ends in a comma or a line end: their count bounds the fields the file still holds.
+        long long fieldsLeft = m_fields.size();
+        for (qsizetype i = m_line; i < m_lines.size() && fieldsLeft < 1LL * n * fieldsPerItem; ++i)
+            fieldsLeft += m_lines.at(i).count(QLatin1Char(',')) + 1;
+        if (1LL * n * fieldsPerItem > fieldsLeft)
+            throw RuntimeError(kOverflow, QStringLiteral("%1 = %2 more than the file holds (line %3)")
+                                              .arg(QLatin1String(what)).arg(n).arg(lineNumber()));
+    }
+    return n;
+}
 
 QString FieldReader::readLine()
 {

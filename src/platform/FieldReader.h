@@ -23,6 +23,13 @@ public:
     // The next field as a whole number: blanks around it are ignored, an empty field is 0, a fraction is
     // rounded with halves to even; anything else raises error 13.
     int readInt();
+    // The next field as a whole number that must lie in lo..hi; any other value is damage (error 6,
+    // naming what and the line).
+    int readInt(int lo, int hi, const char* what);
+    // A count that sizes a table or drives a loop. A negative count is an empty list (0), as the data files
+    // have always been read; more than max, or more items than the fields left in the file can hold
+    // (fieldsPerItem each; 0 lifts that bound), is damage (error 6).
+    int readCount(int max, const char* what, int fieldsPerItem = 1);
     double readNumber();
     // The rest of the current line, or the next whole line when the current one is used up.
     QString readLine();

@@ -1,5 +1,6 @@
 #include "platform/Rtf.h"
 
+#include "platform/Checked.h"
 #include "platform/Gbk.h"
 
 #include <QHash>
@@ -159,6 +160,8 @@ QByteArray write(const Document& source)
 // Reading
 
 namespace {
+
+inline constexpr int kMaxHalfPoints = 3276; // 1638 points, the largest size word processors offer
 
 enum class Dest { Text, FontTable, ColorTable, Skip };
 
@@ -374,6 +377,9 @@ private:
             i += param;
             return true;
         }
+        // Font sizes beyond what a word processor offers (1638 points) are no document's sizes.
+        if (word == "fs" && hasParam && (param < 0 || param > kMaxHalfPoints))
+            return fail(QStringLiteral("字号超出范围"));
         controlWord(word, hasParam, param);
         return true;
     }
@@ -584,8 +590,17 @@ bool looksLikeRtf(const QByteArray& bytes)
 bool read(const QByteArray& bytes, Document& doc, QString* errorText)
 {
     doc = Document {};
-    Reader r(bytes);
-    return r.run(doc, errorText);
+    try {
+        return guardAllocation([&] {
+            Reader r(bytes);
+            return r.run(doc, errorText);
+        });
+    } catch (const RuntimeError&) {
+        doc = Document {};
+        if (errorText)
+            *errorText = QStringLiteral("文件太大或已经损坏，无法读取");
+        return false;
+    }
 }
 
 } // namespace platform::rtf

@@ -1158,10 +1158,21 @@ const PageSetup& Worksheet::pageSetup() const
 void Worksheet::addPageBreak(int row)
 {
     checkRow(row);
-    if (row > 1 && !d->pageBreaks.contains(row)) {
-        d->pageBreaks.append(row);
-        std::sort(d->pageBreaks.begin(), d->pageBreaks.end());
-    }
+    const auto at = std::lower_bound(d->pageBreaks.begin(), d->pageBreaks.end(), row);
+    if (row > 1 && (at == d->pageBreaks.end() || *at != row))
+        d->pageBreaks.insert(at, row);
+}
+
+void Worksheet::addPageBreaks(const QList<int>& rows)
+{
+    for (const int row : rows)
+        checkRow(row);
+    QList<int>& breaks = d->pageBreaks;
+    for (const int row : rows)
+        if (row > 1)
+            breaks.append(row);
+    std::sort(breaks.begin(), breaks.end());
+    breaks.erase(std::unique(breaks.begin(), breaks.end()), breaks.end());
 }
 
 QList<int> Worksheet::pageBreaks() const

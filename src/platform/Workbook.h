@@ -280,6 +280,8 @@ public:
     const PageSetup& pageSetup() const;
     // A manual page break above the row.
     void addPageBreak(int row);
+    // Many breaks at once, in any order (a file's list): sorted once, so the cost grows with the list.
+    void addPageBreaks(const QList<int>& rows);
     QList<int> pageBreaks() const;
 
     // ---- What the file writer walks ----

@@ -1,5 +1,6 @@
 #include "platform/XlsxReader.h"
 
+#include "platform/Checked.h"
 #include "platform/Errors.h"
 #include "platform/Workbook.h"
 
@@ -524,12 +525,14 @@ public:
                 fitTall = intAttribute(a, QStringLiteral("fitToHeight"), 1);
                 x.skip();
             } else if (n == u"rowBreaks") {
+                QList<int> rows;
                 while (x.nextChild()) {
                     const int id = intAttribute(x.attributes(), QStringLiteral("id"), -1);
                     if (id >= 1 && id < kMaxSheetRows)
-                        m_sheet.addPageBreak(id + 1);
+                        rows.append(id + 1);
                     x.skip();
                 }
+                m_sheet.addPageBreaks(rows);
             } else {
                 x.skip();
             }
@@ -901,7 +904,7 @@ std::shared_ptr<Workbook> readXlsx(const QString& path, QString* errorText)
     if (!zip.isOpen())
         return fail(QStringLiteral("文件“%1”已经损坏，无法读取。").arg(fileName));
     try {
-        std::shared_ptr<Workbook> book = readPackage(zip);
+        std::shared_ptr<Workbook> book = guardAllocation([&] { return readPackage(zip); });
         if (!book)
             return fail(QStringLiteral("文件“%1”中没有工作表。").arg(fileName));
         return book;

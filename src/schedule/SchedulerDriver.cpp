@@ -508,7 +508,7 @@ void Scheduler::rollBack()
         if (cell.isEmpty())
             continue;
         const auto forced = std::find_if(
-            m_s.mConflictRecords.begin(), m_s.mConflictRecords.end(), [&](const ConflictRecord& r) {
+            m_s.mConflictRecords.begin(), m_s.mConflictRecords.end(), [Nj, Bj, d = d, p = p](const ConflictRecord& r) {
                 return r.grade == Nj && r.cls == Bj && r.day == d && r.period == p;
             });
         gClassTimetable(1, d, p, Nj, Bj).clear();

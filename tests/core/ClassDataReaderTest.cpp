@@ -95,6 +95,12 @@ TEST_F(ClassDataReaderTest, DamageBeforeTheClassBlocksIsReported)
         { "ends inside the records",
             { header, QStringLiteral("'注意"), QStringLiteral("'合教数："), num(2), QStringLiteral("'列"),
                 QStringLiteral("(1), 7 , 1 ,003,006"), QStringLiteral("(2), 7 , 2 ") } },
+        { "joint-teaching count no table can take",
+            { header, QStringLiteral("'注意"), QStringLiteral("'合教数："), num(2147483647), QStringLiteral("'列"),
+                QStringLiteral("(1), 7 , 1 ,003,006"), QStringLiteral("'各班排课数据") } },
+        { "joint-teaching count beyond the file",
+            { header, QStringLiteral("'注意"), QStringLiteral("'合教数："), num(90000), QStringLiteral("'列"),
+                QStringLiteral("(1), 7 , 1 ,003,006"), QStringLiteral("'各班排课数据") } },
         { "joint teacher that spells no number",
             { header, QStringLiteral("'注意"), QStringLiteral("'合教数："), num(2), QStringLiteral("'列"),
                 QStringLiteral("(1), 7 , 1 ,003,006"), QStringLiteral("(2), 7 , 2 ,001,x6"),
@@ -337,6 +343,30 @@ TEST_F(ClassDataReaderTest, OutOfRangeValuesAreAskedFor)
             EXPECT_TRUE(dialogs->saw(QStringLiteral("输入的数值超出允许的范围，输入作废！请重新输入。")));
         }
     }
+}
+
+TEST_F(ClassDataReaderTest, AfterACancelLaterRepairsTakeZeroWithoutAsking)
+{
+    gMakeUpSeparate = 1;
+    // Two rooms above the room count: the first question is cancelled (no room), the second is not asked.
+    writeClassData({}, withSecondGrade({ row(1, 7, 20, 3), row(2, 8, 20, 4), num(-1) }));
+    dialogs->answerInput(QString());
+    LoadClassData();
+    EXPECT_EQ(dialogs->prompts.size(), 1u);
+    EXPECT_EQ(classRow(8, 1, 1), (std::vector<int> { 1, 7, 20, 0, 0 }));
+    EXPECT_EQ(classRow(8, 1, 2), (std::vector<int> { 2, 8, 20, 0, 0 }));
+}
+
+TEST_F(ClassDataReaderTest, AHugeTypedAnswerIsAskedAgainNotTakenForDamage)
+{
+    gMakeUpSeparate = 1;
+    writeClassData({}, withSecondGrade({ row(1, 7, 20), row(2, 8, 20, 3), num(-1) }));
+    dialogs->answerInput(QStringLiteral("99999999999"));
+    dialogs->answerInput(QStringLiteral("1"));
+    LoadClassData();
+    EXPECT_TRUE(dialogs->allAnswersUsed());
+    EXPECT_FALSE(dialogs->saw(kDamaged));
+    EXPECT_EQ(classRow(8, 1, 2), (std::vector<int> { 2, 8, 20, 0, 1 }));
 }
 
 TEST_F(ClassDataReaderTest, EndAnswersEndTheProgram)

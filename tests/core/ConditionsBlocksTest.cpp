@@ -136,18 +136,34 @@ TEST_F(ConditionsBlocksTest, ResearchByCourseIsKeptPerStage)
         EXPECT_EQ(mark(1, 2, 3, t), QString()) << "a scope by grade and course marks no teacher";
 }
 
-TEST_F(ConditionsBlocksTest, PendingDeletionOfABlockedTeacherIsRefused)
+TEST_F(ConditionsBlocksTest, PendingDeletionOfABlockedTeacherIsRefusedAndTheReadGoesOn)
 {
     gDeletedTeacherCode = 4;
     EXPECT_EQ(reader(blocks({ QStringLiteral("0101,外出,非全体,001"),
                          QStringLiteral("0102,外出,非全体,003004"), QStringLiteral("0103,外出,非全体,005") }))
                   .readTeacherBlocks(),
-        ConditionsReader::Next::Stop);
+        ConditionsReader::Next::Continue);
     EXPECT_EQ(gDeletedTeacherCode, 0);
     EXPECT_EQ(dialogs->texts(),
         QStringList { QStringLiteral(
             "4号教师教师4是“全校条件”模块的“⑤教师指定位置不排”中的第2个不排的教师，不能删除！") });
-    EXPECT_EQ(mark(1, 1, 3, 5), QString()) << "nothing after the refusal is read";
+    EXPECT_EQ(mark(1, 1, 2, 4), QStringLiteral("9")) << "the teacher stays, since the deletion is cancelled";
+    EXPECT_EQ(mark(1, 1, 3, 5), QStringLiteral("9")) << "the entries after the refusal are read";
+}
+
+TEST_F(ConditionsBlocksTest, WithoutTeachersATeacherCodeIsRefusedWithAMessageAndTheReadGoesOn)
+{
+    setTeachers(0);
+    EXPECT_EQ(reader(blocks({ QStringLiteral("0101,外出,非全体,001"), QStringLiteral("0102,外出,非全体,000") }))
+                  .readTeacherBlocks(),
+        ConditionsReader::Next::Continue);
+    ASSERT_EQ(dialogs->prompts.size(), 1u) << "nothing could be typed that passes: no input box";
+    EXPECT_EQ(dialogs->prompts[0].kind, testkit::Prompt::Info);
+    EXPECT_EQ(dialogs->prompts[0].text,
+        QStringLiteral("　　第1次“不排”（原因：外出）的第1位教师的代码001大于教师数0，需修改！\r\n"
+                       "　　现在没有可以输入的值（1～0），此项作废，记为0。"));
+    EXPECT_EQ(gTeacherBlocks(4, 1), QStringLiteral("000"));
+    EXPECT_EQ(gTeacherBlocks(1, 2), QStringLiteral("0102")) << "the next entry is read";
 }
 
 TEST_F(ConditionsBlocksTest, NoEntries)

@@ -212,17 +212,18 @@ TEST_F(ConditionsClassesTest, HeadTeacherAboveTheTeacherCountIsAskedUntilItFits)
                        "主任代码（0～60，0表示无班主任）："));
 }
 
-TEST_F(ConditionsClassesTest, PendingDeletionOfAHeadTeacherIsRefused)
+TEST_F(ConditionsClassesTest, PendingDeletionOfAHeadTeacherIsRefusedAndTheReadGoesOn)
 {
     gDeletedTeacherCode = 5;
     auto& r = reader(school(4,
         gradeBlock(7, QStringLiteral("初一"),
             { classLine(QStringLiteral("初一１班"), 4), classLine(QStringLiteral("初一２班"), 5) })
             + gradeBlock(8, QStringLiteral("初二"), { classLine(QStringLiteral("初二１班"), 6) })));
-    EXPECT_EQ(r.readRoomsAndClasses(), ConditionsReader::Next::Stop);
+    EXPECT_EQ(r.readRoomsAndClasses(), ConditionsReader::Next::Continue);
     EXPECT_EQ(gDeletedTeacherCode, 0);
     EXPECT_EQ(dialogs->texts(), QStringList { QStringLiteral("5号教师教师5是初一２班的班主任，不能删除！") });
-    EXPECT_EQ(gClassesPerGrade[8], 0) << "nothing after the refusal is read";
+    EXPECT_EQ(gHeadTeacher(7, 2), 5) << "the head teacher stays: the deletion is cancelled";
+    EXPECT_EQ(gClassesPerGrade[8], 1) << "the read goes on after the refusal";
 }
 
 TEST_F(ConditionsClassesTest, AnUpgradeMovesClassesToTheirNextGrade)

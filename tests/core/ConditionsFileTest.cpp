@@ -126,7 +126,7 @@ TEST_F(ConditionsFileTest, VersionsBefore23HaveNoLastFlags)
     // Version 22: type 2 begins with 语文, which older versions used for the Chinese double lesson.
     QStringList lines = olderVersion(QStringLiteral("22.10"),
         indexOf("'语文是否至少1次2节连排？（0-否；1-是）"), int(smallSchoolFile().size()) - 1);
-    lines[indexOf(" 2 , 1 ,语文　　　　　　　02")]
+    lines[indexOf(" 2 , 1 ,语文02")]
         = QStringLiteral(" 2 , 3 ,语文　　　　　　　02,数学　　　　　　　03,英语　　　　　　　02");
     load(lines);
     EXPECT_EQ(gConditionsFullyRead, 1);

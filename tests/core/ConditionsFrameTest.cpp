@@ -120,7 +120,7 @@ TEST_F(ConditionsFrameTest, CollegeGradesAreNamedAfterTheirIntakeYear)
 TEST_F(ConditionsFrameTest, RegularRangePastTheDayIsAskedUntilItFits)
 {
     dialogs->answerInput(QStringLiteral("25")); // more than the range's last period
-    dialogs->answerInput(QString()); // cancelled: 0
+    dialogs->answerInput(QStringLiteral("6")); // no room for 4 morning and 3 afternoon periods
     dialogs->answerInput(QStringLiteral("9"));
     dialogs->answerInput(QStringLiteral("12"));
     dialogs->answerInput(QStringLiteral("8.6")); // rounds to 9
@@ -130,7 +130,7 @@ TEST_F(ConditionsFrameTest, RegularRangePastTheDayIsAskedUntilItFits)
     EXPECT_EQ(dialogs->prompts[0].kind, testkit::Prompt::Input);
     EXPECT_EQ(dialogs->prompts[0].text,
         QStringLiteral(
-            "　　正课最大节次9不能大于每天节数8，需修改！\r\n　　请用半角数字输入每天节数（1～9）:"));
+            "　　正课最大节次9不能大于每天节数8，需修改！\r\n　　请用半角数字输入每天节数（7～9）:"));
     EXPECT_EQ(dialogs->prompts[3].text, QStringLiteral("　　请再用半角数字输入正课最大节次（1～9）:"));
     EXPECT_EQ(gPeriodsPerDay, 9);
     EXPECT_EQ(gRegularLastPeriod, 9);
@@ -138,6 +138,14 @@ TEST_F(ConditionsFrameTest, RegularRangePastTheDayIsAskedUntilItFits)
     EXPECT_EQ(gEveningPeriods, 2);
     EXPECT_EQ(gBellSchedule.ubound(2), 9);
     EXPECT_EQ(gMakeUpSeparate, 0);
+}
+
+TEST_F(ConditionsFrameTest, CancelledDayRepairEndsTheRead)
+{
+    dialogs->answerInput(QString());
+    EXPECT_THROW(reader(frameLines(QStringLiteral("2023/9/1"), QStringLiteral("050109"))).readFrame(),
+        ConditionsReader::RepairCancelled);
+    EXPECT_EQ(dialogs->prompts.size(), 1u);
 }
 
 TEST_F(ConditionsFrameTest, FirstPassCountsGradesWithClasses)

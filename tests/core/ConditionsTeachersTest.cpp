@@ -236,17 +236,18 @@ TEST_F(ConditionsTeachersTest, PendingDeletionIsAppliedToEverythingTheConditions
     EXPECT_TRUE(dialogs->prompts.empty());
 }
 
-TEST_F(ConditionsTeachersTest, PendingDeletionOfATeacherInAPairIsRefused)
+TEST_F(ConditionsTeachersTest, PendingDeletionOfATeacherInAPairIsRefusedAndTheReadGoesOn)
 {
     gDeletedTeacherCode = 6;
     Requirements r;
     r.morningPairs = { QStringLiteral(" 1 , 2 "), QStringLiteral(" 3 , 6 ") };
     r.limit = QStringLiteral(" 2 ");
-    EXPECT_EQ(read(r), ConditionsReader::Next::Stop);
+    EXPECT_EQ(read(r), ConditionsReader::Next::Continue);
     EXPECT_EQ(gDeletedTeacherCode, 0);
     EXPECT_EQ(dialogs->texts(),
         QStringList { QStringLiteral("6号教师教师6是“全校条件”模块的“⑤教师特殊要求”中的“不同时排上午末节”的第"
                                      "2对教师之一，不能删除！") });
-    EXPECT_EQ(gConditionsFullyRead, 0);
-    EXPECT_EQ(gTeacherDailyLessonLimit, 4) << "nothing after the refusal is read";
+    EXPECT_EQ(gTeacherPairsMorningLastTable(2, 2), 6) << "the pair stays: the deletion is cancelled";
+    EXPECT_EQ(gConditionsFullyRead, 1);
+    EXPECT_EQ(gTeacherDailyLessonLimit, 2) << "the read goes on after the refusal";
 }

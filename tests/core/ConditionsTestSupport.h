@@ -95,11 +95,11 @@ inline QStringList smallSchoolFile()
         QStringLiteral("'1-大多数排前N节；2-最多只有一次n节连排；3-最高年级N节连排；4-全校N节连排；5-"
                        "同级同节最多N班；6-全校同节最多N班；"
                        "7-两科尽量排在同天；8-两科尽量不排同天"),
-        QStringLiteral(" 1 , 2 ,语文　　　　　　　04,数学　　　　　　　03"),
-        QStringLiteral(" 2 , 1 ,语文　　　　　　　02"),
+        QStringLiteral(" 1 , 2 ,语文04,数学03"),
+        QStringLiteral(" 2 , 1 ,语文02"),
         QStringLiteral(" 3 , 0 "),
         QStringLiteral(" 4 , 0 "),
-        QStringLiteral(" 5 , 1 ,体育　　　　　　　02"),
+        QStringLiteral(" 5 , 1 ,体育02"),
         QStringLiteral(" 6 , 0 "),
         QStringLiteral(" 7 , 1 ,001语文&002数学"),
         QStringLiteral(" 8 , 0 "),

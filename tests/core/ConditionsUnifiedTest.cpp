@@ -219,18 +219,24 @@ TEST_F(ConditionsUnifiedTest, NewSchoolYear)
     EXPECT_EQ(col(5, 4), QString()) << "the places left over are cleared";
 }
 
-TEST_F(ConditionsUnifiedTest, PendingDeletionOfAUnifiedLessonTeacherIsRefused)
+TEST_F(ConditionsUnifiedTest, PendingDeletionOfAUnifiedLessonTeacherIsRefusedAndTheReadGoesOn)
 {
     gDeletedTeacherCode = 12;
+    // Once the deletion is cancelled, the teacher 21 of the first lesson (of 20 teachers), passed over while
+    // it was pending, and the day 9 of the fourth are asked for.
+    dialogs->answerInput(QStringLiteral("4"));
+    dialogs->answerInput(QStringLiteral("4"));
     EXPECT_EQ(
         reader(unified({ QStringLiteral("6,0000,0101,001,021,000"), QStringLiteral("6,0000,0102,001,003,000"),
                    QStringLiteral("6,0000,0103,001,003012,000"), QStringLiteral("6,0000,0904,001,003,000") }))
             .readUnifiedLessons(),
-        ConditionsReader::Next::Stop);
+        ConditionsReader::Next::Continue);
     EXPECT_EQ(gDeletedTeacherCode, 0);
-    EXPECT_EQ(col(5, 1), QStringLiteral("021")) << "not checked while the deletion is pending";
-    EXPECT_EQ(dialogs->texts(),
-        QStringList {
-            QStringLiteral("12号教师教师12是“全校条件”模块的“⑤统一课”中的第3个统一课的教师，不能删除！") });
-    EXPECT_EQ(col(3, 4), QStringLiteral("0904")) << "the lessons after it are not checked";
+    EXPECT_EQ(col(5, 1), QStringLiteral("004"));
+    ASSERT_EQ(dialogs->texts().size(), 3);
+    EXPECT_TRUE(dialogs->allAnswersUsed());
+    EXPECT_EQ(dialogs->texts()[0],
+        QStringLiteral("12号教师教师12是“全校条件”模块的“⑤统一课”中的第3个统一课的教师，不能删除！"));
+    EXPECT_EQ(col(5, 3), QStringLiteral("003012")) << "the teacher stays: the deletion is cancelled";
+    EXPECT_EQ(col(3, 4), QStringLiteral("0404")) << "the lessons after it are checked";
 }

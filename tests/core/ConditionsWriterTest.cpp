@@ -110,6 +110,7 @@ TEST_F(ConditionsWriterTest, FieldForms)
     gGradeNamingMode = 2;
     gCourseRuleTable(2, 0) = QStringLiteral("1");
     gCourseRuleTable(2, 1) = QStringLiteral("语文　　　　　　　");
+    gCourseNameWidth = 3; // the widest course name: the item keeps its name to that width
     gCourseRuleN(2, 1) = 3;
     gCourseRuleTable(8, 0) = QStringLiteral("1");
     gCourseRuleTable(8, 1) = QStringLiteral("001语文&002美术");
@@ -137,8 +138,8 @@ TEST_F(ConditionsWriterTest, FieldForms)
 
     EXPECT_EQ(lines()[6], QStringLiteral("'学校全称（级名模式：2)："));
     EXPECT_EQ(lines()[14], QStringLiteral("'上午节数（上午首节是早自习）："));
-    EXPECT_EQ(after(QStringLiteral(" 1 , 0 ")), QStringLiteral(" 2 , 1 ,语文　　　　　　　03"))
-        << "n in two digits";
+    EXPECT_EQ(after(QStringLiteral(" 1 , 0 ")), QStringLiteral(" 2 , 1 ,语文　03"))
+        << "the name to the widest course name's width, n in two digits";
     EXPECT_EQ(after(QStringLiteral(" 7 , 0 ")), QStringLiteral(" 8 , 1 ,001语文&002美术"));
     EXPECT_EQ(after(QStringLiteral(" 8 , 1 ,001语文&002美术")),
         QStringLiteral("'哪个年级及以下年级尽量不连排？补课是否连排：1"));

@@ -1,4 +1,5 @@
 #include "core/TeacherNamesFile.h"
+#include "core/Backups.h"
 #include "core/Model.h"
 #include "platform/TextFile.h"
 #include "support/TestEnv.h"
@@ -218,6 +219,21 @@ TEST_F(TeacherNamesFileTest, MissingEndOrDamagedRecordKeepsTheTeachersBefore)
         QStringLiteral("”第3行的第2个教师姓名“\t”去掉空格后什么也没有，文件已损坏！已读入前1个教师")));
 }
 
+TEST_F(TeacherNamesFileTest, MoreTeachersThanCodesIsDamageAfterTheLastCode)
+{
+    QStringList body;
+    for (int t = 1; t <= kMaxTeachers + 2; ++t)
+        body << QStringLiteral("教师%1,教,师%1").arg(t, 4, 10, QLatin1Char('0'));
+    body << QStringLiteral("#");
+    const TeacherNamesLoadResult r = load(body);
+    EXPECT_EQ(r.status, TeacherNamesLoadStatus::Incomplete);
+    EXPECT_EQ(gTeacherCount, kMaxTeachers);
+    EXPECT_EQ(gTeacherArrayBound, kMaxTeachers);
+    ASSERT_EQ(dialogs->prompts.size(), 1u);
+    EXPECT_TRUE(dialogs->saw(QStringLiteral("”第1000行的教师超过了998个，文件已损坏！已读入前998个教师")))
+        << dialogs->prompts[0].text.toStdString();
+}
+
 TEST_F(TeacherNamesFileTest, MissingFileGivesNoTeachers)
 {
     gTeacherCount = gTeacherArrayBound = 5;
@@ -333,6 +349,24 @@ TEST_F(TeacherNamesFileTest, NewFileGetsADatedCopyAndTheMarkerComesBack)
     gOperationMode = QStringLiteral("姓名");
     ASSERT_TRUE(SaveTeacherNamesFile().ok());
     EXPECT_TRUE(QFile::exists(gMarkerFilePath));
+}
+
+TEST_F(TeacherNamesFileTest, NewFileWhoseDatedCopyFailsIsSavedAndSaysSo)
+{
+    gTeacherCount = gTeacherArrayBound = 1;
+    gTeacherNames.redim({ { 0, 3 }, { 0, 1 } });
+    gTeacherNames(0, 1) = QStringLiteral("甲　乙");
+    gOperationMode = QStringLiteral("常规新建");
+    // A file where today's backup folder belongs: the copy cannot be made.
+    QFile blocker(BackupFolderForToday());
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    ASSERT_TRUE(SaveTeacherNamesFile().ok());
+    EXPECT_TRUE(QFile::exists(gTeacherNamesPath));
+    ASSERT_EQ(dialogs->prompts.size(), 1u);
+    EXPECT_EQ(dialogs->prompts[0].kind, testkit::Prompt::Warning);
+    EXPECT_TRUE(dialogs->prompts[0].text.endsWith(QStringLiteral("教师姓名文件已经保存，但是没有做备份。")))
+        << dialogs->prompts[0].text.toStdString();
 }
 
 TEST_F(TeacherNamesFileTest, FailedSaveKeepsTheOldFileAndSaysSo)

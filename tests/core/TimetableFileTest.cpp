@@ -437,6 +437,32 @@ TEST_F(TimetableFileTest, MisalignedBlockIsDamage)
     EXPECT_TRUE(dialogs->saw(QStringLiteral("应当是星期行")));
 }
 
+TEST_F(TimetableFileTest, DaysAndPeriodsNoTableCanHoldAreDamageInEveryMode)
+{
+    fillSchool();
+    saveAndForget();
+    const QStringList original = fileLines();
+    const struct {
+        int line; // 1-based
+        const char* value;
+    } cases[] = { { 3, " 2147483647 " }, { 3, " 16 " }, { 3, " 0 " }, { 5, " 21 " }, { 5, " -3 " } };
+    for (const char* mode : { "打开", "合并正课补课课表" })
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(mode) + " " + c.value);
+            gOperationMode = QString::fromUtf8(mode);
+            dialogs->prompts.clear();
+            QStringList lines = original;
+            lines[c.line - 1] = QString::fromUtf8(c.value);
+            writeGbkFile(QStringLiteral("校_Kb.txt"), lines);
+            const TimetableLoadResult r = load();
+            EXPECT_EQ(r.status, TimetableLoadStatus::Damaged);
+            EXPECT_EQ(r.line, c.line);
+            EXPECT_TRUE(dialogs->saw(QStringLiteral("超出了允许的范围"))) << dialogs->texts().join(u'|').toStdString();
+            EXPECT_EQ(gDaysPerWeek, 5);
+            EXPECT_EQ(gPeriodsPerDay, 8);
+        }
+}
+
 TEST_F(TimetableFileTest, GradeOutsideTheSchoolEndsTheProgram)
 {
     fillSchool();

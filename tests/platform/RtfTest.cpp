@@ -78,6 +78,8 @@ TEST(Rtf, DamagedInputIsRefusedWithAReason)
         { "binary data past the end", "{\\rtf1 \\bin400 abc}" },
         { "control word at the very end", "{\\rtf1 abc\\" },
         { "nesting without end", "{\\rtf1 " + QByteArray(5000, '{') + QByteArray(5000, '}') + "}" },
+        { "font size beyond word processors", "{\\rtf1 \\fs99999 abc}" },
+        { "font size that would overflow when written", "{\\rtf1 \\fs2147483646 abc}" },
     };
     for (const auto& c : cases) {
         Document d;

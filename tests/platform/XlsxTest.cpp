@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <algorithm>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <zip.h>
@@ -253,6 +254,35 @@ TEST_F(XlsxTest, ReadsWhatOtherProgramsWrite)
     EXPECT_EQ(s.merges(), QList<CellRange> { CellRange::parse(QStringLiteral("A3:B4")) });
     EXPECT_EQ(s.usedRange(), CellRange::parse(QStringLiteral("A1:F5")));
     EXPECT_EQ(book->sheet(2).text(3, 3), QStringLiteral("7"));
+}
+
+TEST_F(XlsxTest, ManyRowBreaksInAnyOrderReadSortedOnce)
+{
+    // 20,000 breaks, last row first and one twice: each is kept once, in order. (Their cost, once quadratic,
+    // is in the fuzz regression inputs; the reader sorts them once.)
+    QByteArray breaks = "<rowBreaks>";
+    for (int id = 20000; id >= 1; --id)
+        breaks += "<brk id=\"" + QByteArray::number(id) + "\"/>";
+    breaks += "<brk id=\"7\"/></rowBreaks>";
+    const QByteArray rels = R"(<?xml version="1.0" encoding="UTF-8"?>
+<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">
+<Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet" Target="worksheets/sheet1.xml"/>
+</Relationships>)";
+    const QByteArray workbook = R"(<?xml version="1.0" encoding="UTF-8"?>
+<workbook xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"
+          xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships">
+<sheets><sheet name="课表" sheetId="1" r:id="rId1"/></sheets></workbook>)";
+    const QString file = writeZip(QStringLiteral("分页.xlsx"),
+        { { "xl/workbook.xml", workbook }, { "xl/_rels/workbook.xml.rels", rels },
+            { "xl/worksheets/sheet1.xml", sheetXml(R"(<row r="1"><c r="A1"><v>1</v></c></row>)", breaks) } });
+    QString error;
+    const auto book = readXlsx(file, &error);
+    ASSERT_TRUE(book) << error.toStdString();
+    const QList<int> rows = book->sheet(1).pageBreaks();
+    ASSERT_EQ(rows.size(), 20000);
+    EXPECT_EQ(rows.first(), 2);
+    EXPECT_EQ(rows.last(), 20001);
+    EXPECT_TRUE(std::is_sorted(rows.begin(), rows.end()));
 }
 
 TEST_F(XlsxTest, BadFilesAreRefusedInTheProgramsWords)

@@ -250,7 +250,7 @@ void FrmPkb::connectEntries()
     for (const auto& [entry, handler] : handlers) {
         mHandlers.insert(entry, handler);
         connect(entry, &QAction::triggered, this,
-            [this, entry] { shell::runHandler(kWindowName, [this, entry] { runEntry(entry); }); });
+            [this, entry = entry] { shell::runHandler(kWindowName, [this, entry] { runEntry(entry); }); });
     }
 
     // Which commands exist. Restoring and copying scheduling files have no Click yet, so they have no rule

@@ -1,0 +1,216 @@
+// Writes the seed corpora of the fuzz targets into fuzz/corpus/<target>/: the demonstration school's files,
+// the files of generated schools of other types and day structures, record files, print formats, workbooks
+// and RTF documents written by the program's own writers. Run it again after a writer changes its format:
+//   build/fuzz/fuzz/fuzz_make_corpus fuzz/corpus
+#include "FuzzSupport.h"
+#include "SchoolFiles.h"
+#include "SchoolGenerator.h"
+
+#include "changes/RecordFiles.h"
+#include "core/Model.h"
+#include "output/PrintFormatSettings.h"
+#include "platform/Gbk.h"
+#include "platform/Rtf.h"
+#include "platform/Workbook.h"
+#include "platform/XlsxWriter.h"
+
+#include <QDir>
+#include <QFile>
+#include <cstdio>
+#include <zip.h>
+
+namespace {
+
+QString gOut;
+
+void put(const QString& target, const QString& name, const QByteArray& bytes)
+{
+    const QString dir = gOut + QLatin1Char('/') + target;
+    QDir().mkpath(dir);
+    QFile f(dir + QLatin1Char('/') + name);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(f.fileName()));
+        std::exit(1);
+    }
+    f.write(bytes);
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void schoolFiles(const QString& name, const QString& base)
+{
+    put(QStringLiteral("names"), name, fileBytes(base + QStringLiteral("_Rm.txt")));
+    put(QStringLiteral("conditions"), name, fileBytes(base + QStringLiteral("_Qxsz.txt")));
+    put(QStringLiteral("classdata"), name, fileBytes(base + QStringLiteral("_Bjsz.txt")));
+    if (QFile::exists(base + QStringLiteral("_Kb.txt")))
+        put(QStringLiteral("timetable"), name, fileBytes(base + QStringLiteral("_Kb.txt")));
+}
+
+void generatedSchools()
+{
+    struct Kind {
+        const char* name;
+        int type, grades, classes, morning, afternoon, evening, days;
+    };
+    const Kind kinds[] = {
+        { "senior", 2, 6, 3, 4, 4, 0, 5 },
+        { "primary", 7, 6, 2, 4, 3, 0, 5 },
+        { "evening", 3, 3, 4, 5, 4, 2, 6 },
+    };
+    for (const Kind& k : kinds) {
+        schoolgen::SchoolParams p;
+        p.schoolType = k.type;
+        p.grades = k.grades;
+        p.classesPerGrade = k.classes;
+        p.morningPeriods = k.morning;
+        p.afternoonPeriods = k.afternoon;
+        p.eveningPeriods = k.evening;
+        p.days = k.days;
+        p.seed = 7;
+        const QString base = fuzzkit::tempPath(QStringLiteral("gen_") + QLatin1String(k.name));
+        QString error;
+        if (!schoolgen::GenerateSchool(p, base, &error)) {
+            std::fprintf(stderr, "%s: %s\n", k.name, qPrintable(error));
+            std::exit(1);
+        }
+        schoolgen::FillTimetableInRowOrder();
+        schoolgen::SaveSchoolFiles(base, true, &error);
+        schoolFiles(QLatin1String(k.name), base);
+    }
+}
+
+void recordFiles()
+{
+    using namespace changes;
+    fuzzkit::resetTo(fuzzkit::Stage::Timetable);
+    Module1::gRangeStartDate = QStringLiteral("2026/09/01");
+    Module1::gRangeEndDate = QStringLiteral("2026/09/05");
+    CurrentChange c;
+    c.changeDay1 = 1;
+    c.changePeriod1 = 2;
+    c.changeDay2 = 3;
+    c.changePeriod2 = 4;
+    c.changeTeacher1 = 1;
+    c.changeCourse1 = 1;
+    c.changeTeacher2 = 2;
+    c.changeCourse2 = 2;
+    c.changeRoom2 = 1;
+    QStringList swap = TempChangeRecordLines(c, 7, 1, TempChangeKind::Swap);
+    QStringList forced = TempChangeRecordLines(c, 7, 2, TempChangeKind::ForcedChange);
+    Module1::gLeaveReason = QStringLiteral("因病");
+    QStringList sub = SubstitutionRecordLines(c, 8, 3);
+    QStringList unified = SubstitutionRecordLines(c, 0, 1);
+    const auto gbk = [](const QStringList& lines) {
+        return platform::gbk::encode(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+    };
+    put(QStringLiteral("records"), QStringLiteral("temporary"), gbk(swap + forced));
+    put(QStringLiteral("records"), QStringLiteral("substitutions"), gbk(sub + unified + sub));
+}
+
+void printFormats()
+{
+    fuzzkit::resetTo(fuzzkit::Stage::Nothing);
+    output::fillPrintSettingDefaults(10);
+    output::writePrintSettingsFile(output::PrintSettingsWriter::PrintWindow);
+    put(QStringLiteral("printformat"), QStringLiteral("defaults"), fileBytes(output::printSettingsFilePath()));
+    output::printSetting(3, 14) = QStringLiteral("初一(1)班课表, \"总\"");
+    output::printSetting(5, 60) = QStringLiteral("12.5");
+    output::writePrintSettingsFile(output::PrintSettingsWriter::ScoreWindows);
+    put(QStringLiteral("printformat"), QStringLiteral("changed"), fileBytes(output::printSettingsFilePath()));
+}
+
+// The parts of a saved workbook in the form fuzz_xlsx reads: its parts joined by "--part--" lines.
+QByteArray workbookParts(const QString& path)
+{
+    static const char* const parts[] = { "[Content_Types].xml", "xl/workbook.xml", "xl/_rels/workbook.xml.rels",
+        "xl/sharedStrings.xml", "xl/styles.xml", "xl/worksheets/sheet1.xml", "xl/worksheets/sheet2.xml" };
+    int error = 0;
+    zip_t* z = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &error);
+    QList<QByteArray> out;
+    for (const char* name : parts) {
+        QByteArray data;
+        zip_stat_t st;
+        if (z && zip_stat(z, name, 0, &st) == 0) {
+            data.resize(qsizetype(st.size));
+            zip_file_t* f = zip_fopen(z, name, 0);
+            zip_fread(f, data.data(), st.size);
+            zip_fclose(f);
+        }
+        out << data;
+    }
+    if (z)
+        zip_close(z);
+    return out.join("\n--part--\n");
+}
+
+void workbooks()
+{
+    using namespace platform;
+    Workbook book;
+    Worksheet& s = book.sheet(1);
+    s.setText(1, 1, QStringLiteral("初一(1)班课表"));
+    s.merge(CellRange(1, 1, 1, 6));
+    s.setNumber(2, 2, 3.5);
+    s.setText(3, 1, QStringLiteral("上午\n第1节"));
+    s.setWrapText(CellRange(3, 1, 3, 1), true);
+    FontChange bold;
+    bold.bold = true;
+    bold.size = 14;
+    s.setCharactersFont(CellRange::cell(1, 1), 1, 2, bold);
+    s.setBorder(CellRange(2, 1, 5, 6), BorderIndex(7), LineStyle::Continuous, BorderWeight::Thin);
+    s.setColumnWidth(1, 3, 12);
+    s.setRowHeight(1, 1, 30);
+    s.addPageBreak(4);
+    s.setFormula(4, 2, QStringLiteral("=B2*2"), CellValue::ofNumber(7));
+    book.addSheet(2, QStringLiteral("第二页"));
+    book.sheet(2).setText(2, 2, QStringLiteral("语文"));
+    const QString path = fuzzkit::tempPath(QStringLiteral("seed.xlsx"));
+    if (!saveXlsx(book, path)) {
+        std::fprintf(stderr, "cannot save the seed workbook\n");
+        std::exit(1);
+    }
+    put(QStringLiteral("xlsx"), QStringLiteral("parts"), workbookParts(path));
+    put(QStringLiteral("xlsx"), QStringLiteral("file"), fileBytes(path));
+}
+
+void rtfDocuments()
+{
+    using platform::rtf::Run;
+    platform::rtf::Document d;
+    d.runs = { Run { QStringLiteral("总课表\n"), QStringLiteral("黑体"), 16, true, -1 },
+        Run { QStringLiteral("┌──┬──┐\n│语文│数学│\n"), QStringLiteral("宋体"), 10.5, false, 0x0000FF },
+        Run { QStringLiteral("注：\t楷体"), QStringLiteral("楷体"), 9, false, -1 } };
+    put(QStringLiteral("rtf"), QStringLiteral("own"), platform::rtf::write(d));
+    put(QStringLiteral("rtf"), QStringLiteral("wordprocessor"),
+        "{\\rtf1\\ansi\\ansicpg936\\deff1\\uc1"
+        "{\\fonttbl{\\f0\\froman\\fcharset0 Times New Roman;}"
+        "{\\f1\\fnil\\fcharset134 \\'ba\\'da\\'cc\\'e5{\\*\\panose 02010600030101010101};}}"
+        "{\\colortbl;\\red0\\green0\\blue0;\\red255\\green0\\blue0;}"
+        "{\\*\\generator Writer;}{\\info{\\title \\'b1\\'ea\\'cc\\'e2}}"
+        "{\\stylesheet{\\s0 Normal;}}\n"
+        "\\pard\\plain\\f1\\fs28\\b \\'d7\\'dc\\'b1\\'ed\\b0\\par\n"
+        "\\fs20 \\u25968?\\u23398?\\cf2 \\ldblquote x\\rdblquote\\cf0\\tab end\\par}");
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s CORPUS_FOLDER\n", argv[0]);
+        return 2;
+    }
+    gOut = QString::fromLocal8Bit(argv[1]);
+    fuzzkit::init();
+    schoolFiles(QStringLiteral("demo"), fuzzkit::demoPath(QString()));
+    recordFiles();
+    printFormats();
+    workbooks();
+    rtfDocuments();
+    generatedSchools();
+    return 0;
+}
