@@ -11,9 +11,11 @@
 #include "platform/gui/FontNames.h"
 #include "platform/gui/Forms.h"
 #include "platform/gui/QtDialogs.h"
+#include "setup/gui/FrmBjsz.h"
 #include "shell/SupportPage.h"
 #include "shell/gui/FrmMm.h"
 #include "shell/gui/FrmPkb.h"
+#include "shell/gui/FrmPkbWindows.h"
 #include "shell/gui/StartHooks.h"
 
 #include <QApplication>
@@ -45,6 +47,8 @@ int main(int argc, char* argv[])
     hooks.showMainWindow = [] { return static_cast<QWidget*>(&platform::Forms::show<FrmPkb>()); };
     hooks.supportPageAddress = [] { return shell::supportPageAddress(); };
     hooks.openSupportWebPage = [] { Module1::OpenSupportWebPage(); };
+    // The windows the main menu opens, as they come.
+    shell::mainMenuWindows().showClassDataWindow = [] { platform::Forms::show<FrmBjsz>(); };
 
     int result = 0;
     try {
