@@ -29,6 +29,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 using namespace Module1;
@@ -107,6 +108,7 @@ void FrmBjsz::buildControls()
     MSFGBj->setFixedRows(1);
     MSFGBj->setFixedCols(0);
     MSFGBj->setFormatString(QStringLiteral("代码|班　　级|班主任"));
+    MSFGBj->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     MSFGBj->setAllowBigSelection(false);
     Label17[0] = new QLabel(QStringLiteral("橙底色未输完 白底色已输完"), FraBj);
     bj->addWidget(Label5[0]);
@@ -160,8 +162,15 @@ void FrmBjsz::buildControls()
     MSFGTjjs->setFixedCols(1);
     MSFGTjjs->setFormatString(
         QStringLiteral("|总节数|其中补课;节数统计表|每周总节数|已有统一课|需安排节数|已安排节数|未安排节数"));
-    MSFGTjjs->setColumnWidth(0, MSFGTjjs->columnWidth(0) + shell::twipsToPixels(300));
-    MSFGTjjs->setFixedSize(MSFGTjjs->contentSize());
+    {
+        const QFontMetrics fm(MSFGTjjs->font());
+        MSFGTjjs->setColumnWidth(0, fm.horizontalAdvance(QStringLiteral("每周总节数")) + fm.averageCharWidth() * 2);
+        for (int c = 1; c <= 2; ++c)
+            MSFGTjjs->setColumnWidth(c, fm.horizontalAdvance(QStringLiteral("其中补课")) + fm.averageCharWidth() * 2);
+        MSFGTjjs->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        MSFGTjjs->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        MSFGTjjs->setFixedSize(MSFGTjjs->contentSize() + QSize(2, 2));
+    }
     below->addWidget(MSFGTjjs);
     auto* orderBox = new QGroupBox(QStringLiteral("排课顺序"), FraBjsz);
     auto* ob = new QVBoxLayout(orderBox);
@@ -217,7 +226,7 @@ void FrmBjsz::buildControls()
     nb->addWidget(LstNj, 2, 0);
     nb->addWidget(LstBj, 2, 1, 1, 2);
     sheetColumn->addWidget(FraNjbj, 1);
-    main->addLayout(sheetColumn, 2);
+    main->addLayout(sheetColumn);
 
     // Teachers and rooms.
     auto* right = new QVBoxLayout;
@@ -456,6 +465,16 @@ void FrmBjsz::fillClassGrid()
         MSFGBj->setTextMatrix(row, 2,
             head >= 1 && head <= gTeacherCount ? platform::Trim(gTeacherNames(0, head)) : QString());
     }
+    // Each column as wide as its longest text.
+    const QFontMetrics fm(MSFGBj->font());
+    const int pad = fm.averageCharWidth() * 2;
+    for (int c = 0; c < MSFGBj->cols(); ++c) {
+        int width = 0;
+        for (int r = 0; r < MSFGBj->rows(); ++r)
+            width = std::max(width, fm.horizontalAdvance(MSFGBj->textMatrix(r, c)));
+        MSFGBj->setColumnWidth(c, width + pad);
+    }
+    MSFGBj->setMinimumWidth(MSFGBj->contentSize().width() + MSFGBj->verticalScrollBar()->sizeHint().width());
     MSFGBj->setRedraw(true);
 }
 
