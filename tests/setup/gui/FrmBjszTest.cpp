@@ -27,6 +27,8 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QProgressBar>
 #include <QRadioButton>
@@ -350,6 +352,67 @@ TEST_F(FrmBjszTest, TheTemplateCommandWritesTheWorkbookBesideTheSchedulingFile)
         EXPECT_EQ(book->sheet(1).text(5, 1), NumberZeroPadded(2, gFirstGrade) + QStringLiteral("01"));
     }
     platform::setFileOpener(before);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FrmBjszTest, TheCourseLimitQuestionAndNoWritesNothing)
+{
+    loadDemo(false);
+    int opened = 0;
+    const platform::FileOpener before = platform::setFileOpener([&opened](const QString&) {
+        ++opened;
+        return true;
+    });
+    FrmBjsz& w = openFromMainMenu();
+    w.OptSrfs[2]->setChecked(true);
+    gCourseNames.redimPreserve({ { 0, 300 } });
+    for (int c = gCourseCount; c <= 300; ++c)
+        gCourseNames[c] = QStringLiteral("课程") + QString::number(c);
+    const struct {
+        int variant;
+        int courses;
+        bool asked;
+    } cases[] = { { 0, 126, false }, { 0, 127, true }, { 1, 253, false }, { 1, 254, true } };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.courses);
+        gCourseCount = k.courses;
+        w.OptYbsy[size_t(k.variant)]->setChecked(true);
+        dialogs->prompts.clear();
+        opened = 0;
+        if (k.asked)
+            dialogs->answerNo();
+        w.CmdScyb->click();
+        if (k.asked) {
+            ASSERT_EQ(int(dialogs->prompts.size()), 1);
+            EXPECT_TRUE(dialogs->prompts[0].text.contains(QStringLiteral("贵校的课程数为") + QString::number(k.courses)));
+            EXPECT_EQ(opened, 0) << "No writes no file";
+        } else {
+            EXPECT_EQ(opened, 1);
+        }
+    }
+    platform::setFileOpener(before);
+}
+
+TEST_F(FrmBjszTest, TheCourseQuickFind)
+{
+    loadDemo(false);
+    FrmBjsz& w = openFromMainMenu();
+    ASSERT_EQ(w.LstKc->item(0)->text(), QStringLiteral("000空课"));
+    const QString name = platform::Trim(gCourseNames[2]);
+    w.TxtKckz->setText(name.left(1));
+    ASSERT_GE(w.LstKc->count(), 1);
+    for (int i = 0; i < w.LstKc->count(); ++i) {
+        EXPECT_NE(w.LstKc->item(i)->text(), QStringLiteral("000空课"));
+        EXPECT_TRUE(w.LstKc->item(i)->text().mid(3).contains(name.left(1)));
+    }
+    w.TxtKckz->setText(QString());
+    ASSERT_EQ(w.LstKc->count(), gCourseCount);
+    for (int i = 0; i < w.LstKc->count(); ++i)
+        EXPECT_TRUE(w.LstKc->item(i)->text().startsWith(NumberZeroPadded(3, i)));
+    EXPECT_TRUE(w.OptDmkc->isChecked());
 }
 
 } // namespace
