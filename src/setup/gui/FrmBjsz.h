@@ -227,6 +227,8 @@ private:
     bool currentClass(int& grade, int& cls);
     // Runs a course-row command that changes the rows: takes the loads of replaced rows, commits.
     void commitRows(const setup::CourseRows& rows);
+    // Moves the chosen course row one place up (-1) or down (+1) and commits.
+    void moveRow(int step, const QString& noRowMessage);
     bool saveClassData(bool quiet);
     bool unloadBackupAndSave();
     bool mSaveFailed = false; // a refused or failed save left data in memory only

@@ -143,48 +143,38 @@ void FrmBjsz::Mnusc_Click()
     });
 }
 
-void FrmBjsz::MnuSy_Click()
+void FrmBjsz::moveRow(int step, const QString& noRowMessage)
 {
     const int row = MSFGBjsz->row();
     const int n = Hbzbjks();
     if (row < 1 || row > n || MSFGBjsz->textMatrix(row, 0).isEmpty()) {
-        ShowInfo(QStringLiteral("请选择需要向上移动的课程！"));
+        ShowInfo(noRowMessage);
         return;
     }
-    if (row == 1)
+    const int target = row + step;
+    if (target < 1 || target > n)
         return;
     runRowCommand(*this, [&] {
-        mEditOperation = QStringLiteral("上移");
+        mEditOperation = step < 0 ? QStringLiteral("上移") : QStringLiteral("下移");
         CourseRows rows = courseRows();
-        std::swap(rows[size_t(row - 1)], rows[size_t(row - 2)]);
+        std::swap(rows[size_t(row - 1)], rows[size_t(target - 1)]);
         showCourseRows(rows);
-        mSelectedCourseRow = row - 2;
+        mSelectedCourseRow = target - 1;
         Aqdan();
-        MSFGBjsz->setRow(row - 1);
-        mSelectedCourseRow = row - 1;
+        // The moved row stays chosen.
+        MSFGBjsz->setRow(target);
+        mSelectedCourseRow = target;
     });
+}
+
+void FrmBjsz::MnuSy_Click()
+{
+    moveRow(-1, QStringLiteral("请选择需要向上移动的课程！"));
 }
 
 void FrmBjsz::MnuXy_Click()
 {
-    const int row = MSFGBjsz->row();
-    const int n = Hbzbjks();
-    if (row < 1 || row > n || MSFGBjsz->textMatrix(row, 0).isEmpty()) {
-        ShowInfo(QStringLiteral("请选择需要向下移动的课程！"));
-        return;
-    }
-    if (row == n)
-        return;
-    runRowCommand(*this, [&] {
-        mEditOperation = QStringLiteral("下移");
-        CourseRows rows = courseRows();
-        std::swap(rows[size_t(row - 1)], rows[size_t(row)]);
-        showCourseRows(rows);
-        mSelectedCourseRow = row;
-        Aqdan();
-        MSFGBjsz->setRow(row + 1);
-        mSelectedCourseRow = row + 1;
-    });
+    moveRow(+1, QStringLiteral("请选择需要向下移动的课程！"));
 }
 
 void FrmBjsz::MnuFz_Click()
