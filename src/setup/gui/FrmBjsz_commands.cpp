@@ -12,6 +12,7 @@
 #include "platform/gui/Forms.h"
 #include "platform/gui/TimetableGrid.h"
 #include "shell/gui/FrmPkbWindows.h"
+#include "shell/gui/FrmXd.h"
 #include "shell/gui/WindowSupport.h"
 
 #include <QAction>
@@ -63,7 +64,14 @@ void FrmBjsz::Aqdan()
         request.orderChangedByToolbar = mOrderChangedByToolbar != 0;
         request.scheduleOrder = OptPksx[1]->isChecked() ? 2 : 1;
         request.weekPeriods = mWeekPeriods;
-        const setup::CommitResult r = setup::CommitClassRows(request, commitHooks());
+        setup::CommitHooks hooks = commitHooks();
+        if (!hooks.showScheduledClassTip)
+            hooks.showScheduledClassTip = [this](const QString& text) {
+                const QRect g = frameGeometry();
+                shell::showTip(19, text, shell::pixelsToTwips(g.left() + g.width() / 2),
+                    shell::pixelsToTwips(g.top() + g.height() / 2), 0, 0);
+            };
+        const setup::CommitResult r = setup::CommitClassRows(request, hooks);
         if (!r.committed()) {
             mLastCommitRefused = true;
             enableCommands();
