@@ -12,6 +12,7 @@
 #include "platform/gui/FontNames.h"
 #include "platform/gui/Forms.h"
 #include "platform/gui/QtDialogs.h"
+#include "setup/gui/FrmBjsz.h"
 #include "setup/gui/FrmXm.h"
 #include "shell/SchedulingFiles.h"
 #include "shell/SupportPage.h"
@@ -50,6 +51,8 @@ int main(int argc, char* argv[])
     hooks.showMainWindow = [] { return static_cast<QWidget*>(&platform::Forms::show<FrmPkb>()); };
     hooks.supportPageAddress = [] { return shell::supportPageAddress(); };
     hooks.openSupportWebPage = [] { Module1::OpenSupportWebPage(); };
+    // The windows the main menu opens, as they come.
+    shell::mainMenuWindows().showClassDataWindow = [] { platform::Forms::show<FrmBjsz>(); };
 
     // The windows of the other modules that the main menu opens.
     shell::mainMenuWindows().showTeacherNamesWindow = [] { platform::Forms::show<FrmXm>(); };

@@ -1,0 +1,625 @@
+// The class-data window: its controls, its load, and the grids and lists that show a class's data.
+#include "setup/gui/FrmBjsz.h"
+
+#include "core/Backups.h"
+#include "core/ClassDataReader.h"
+#include "core/Formatting.h"
+#include "core/Messages.h"
+#include "core/Model.h"
+#include "platform/VbString.h"
+#include "platform/gui/Colors.h"
+#include "platform/gui/Controls.h"
+#include "platform/gui/Forms.h"
+#include "platform/gui/TimetableGrid.h"
+#include "shell/gui/FrmXd.h"
+#include "shell/gui/WindowSupport.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+using namespace Module1;
+using platform::TimetableGrid;
+
+namespace {
+
+const QString kWindowName = QStringLiteral("班级数据窗体");
+
+template <class F> void handler(F&& f)
+{
+    shell::runHandler(kWindowName, std::forward<F>(f));
+}
+
+} // namespace
+
+QString& FrmBjsz::lastCapacityWarnings()
+{
+    static QString last;
+    return last;
+}
+
+setup::CommitHooks& FrmBjsz::commitHooks()
+{
+    static setup::CommitHooks hooks;
+    return hooks;
+}
+
+FrmBjsz::FrmBjsz()
+{
+    setWindowTitle(QStringLiteral("班级排课数据"));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setFont(shell::windowFont(QStringLiteral("宋体"), 9));
+    buildControls();
+    buildMenus();
+    handler([this] { Form_Load(); });
+}
+
+FrmBjsz::~FrmBjsz() = default;
+
+void FrmBjsz::buildControls()
+{
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(4, 0, 4, 4);
+    outer->setSpacing(4);
+    menuBar = new QMenuBar(this);
+    outer->setMenuBar(menuBar);
+
+    // Input modes.
+    FraSrfs = new QGroupBox(QStringLiteral("先选输入方式"), this);
+    auto* modes = new QHBoxLayout(FraSrfs);
+    const QStringList captions { QStringLiteral("逐班输入逐班查看"), QStringLiteral("逐人输入逐班查看"),
+        QStringLiteral("从Excel表格导入"), QStringLiteral("同时编辑多班的某课程数据") };
+    const QStringList tips { QStringLiteral("逐班输入班级排课数据或查看数据"),
+        QStringLiteral("逐班输入班级排课数据或查看数据"), QStringLiteral("从本窗体产生的Excel表格导入班级排课数据"),
+        QStringLiteral("同时自动修改多班某科排课设置数据") };
+    for (int i = 0; i < 4; ++i) {
+        OptSrfs[size_t(i)] = new QRadioButton(captions[i], FraSrfs);
+        OptSrfs[size_t(i)]->setToolTip(tips[i]);
+        modes->addWidget(OptSrfs[size_t(i)]);
+    }
+    modes->addStretch(1);
+    CmdTyk = new QPushButton(QStringLiteral("本班统一课"), FraSrfs);
+    modes->addWidget(CmdTyk);
+    outer->addWidget(FraSrfs);
+
+    auto* main = new QHBoxLayout;
+    main->setSpacing(4);
+    outer->addLayout(main, 1);
+
+    // Classes.
+    FraBj = new QGroupBox(QStringLiteral("班级"), this);
+    auto* bj = new QVBoxLayout(FraBj);
+    Label5[0] = new QLabel(QStringLiteral("单击选择班级"), FraBj);
+    MSFGBj = new TimetableGrid(FraBj);
+    MSFGBj->setFixedRows(1);
+    MSFGBj->setFixedCols(0);
+    MSFGBj->setFormatString(QStringLiteral("代码|班　　级|班主任"));
+    MSFGBj->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    MSFGBj->setAllowBigSelection(false);
+    Label17[0] = new QLabel(QStringLiteral("橙底色未输完 白底色已输完"), FraBj);
+    bj->addWidget(Label5[0]);
+    bj->addWidget(MSFGBj, 1);
+    bj->addWidget(Label17[0]);
+    main->addWidget(FraBj);
+
+    // Courses and weekly periods.
+    auto* middle = new QVBoxLayout;
+    FraKc = new QGroupBox(QStringLiteral("课程"), this);
+    auto* kc = new QVBoxLayout(FraKc);
+    auto* find = new QHBoxLayout;
+    find->addWidget(new QLabel(QStringLiteral("快找"), FraKc));
+    TxtKckz = new QLineEdit(FraKc);
+    find->addWidget(TxtKckz, 1);
+    kc->addLayout(find);
+    auto* order = new QHBoxLayout;
+    OptDmkc = new QRadioButton(QStringLiteral("代码排序"), FraKc);
+    OptMckc = new QRadioButton(QStringLiteral("名称排序"), FraKc);
+    order->addWidget(OptDmkc);
+    order->addWidget(OptMckc);
+    kc->addLayout(order);
+    LstKc = new QListWidget(FraKc);
+    kc->addWidget(LstKc, 1);
+    middle->addWidget(FraKc, 1);
+    FraMzjs = new QGroupBox(QStringLiteral("每周节数"), this);
+    auto* mz = new QVBoxLayout(FraMzjs);
+    CmbMzjs = new QComboBox(FraMzjs);
+    CmbMzjs->setEditable(true);
+    for (int k = 0; k <= 30; ++k)
+        CmbMzjs->addItem(QString::number(k));
+    mz->addWidget(CmbMzjs);
+    ChkZdxzxykc = new QCheckBox(QStringLiteral("添加后自动选择下一课程"), FraMzjs);
+    ChkZdxzxyjs = new QCheckBox(QStringLiteral("添加后自动选择下一教师"), FraMzjs);
+    mz->addWidget(ChkZdxzxykc);
+    mz->addWidget(ChkZdxzxyjs);
+    middle->addWidget(FraMzjs);
+    main->addLayout(middle);
+
+    // The class's course rows and statistics.
+    FraBjsz = new QGroupBox(this);
+    auto* bjsz = new QVBoxLayout(FraBjsz);
+    MSFGBjsz = new TimetableGrid(FraBjsz);
+    MSFGBjsz->setFixedRows(1);
+    MSFGBjsz->setFixedCols(0);
+    MSFGBjsz->setAllowBigSelection(false);
+    bjsz->addWidget(MSFGBjsz, 1);
+    auto* below = new QHBoxLayout;
+    MSFGTjjs = new TimetableGrid(FraBjsz);
+    MSFGTjjs->setFixedRows(1);
+    MSFGTjjs->setFixedCols(1);
+    MSFGTjjs->setFormatString(
+        QStringLiteral("|总节数|其中补课;节数统计表|每周总节数|已有统一课|需安排节数|已安排节数|未安排节数"));
+    {
+        const QFontMetrics fm(MSFGTjjs->font());
+        MSFGTjjs->setColumnWidth(0, fm.horizontalAdvance(QStringLiteral("每周总节数")) + fm.averageCharWidth() * 2);
+        for (int c = 1; c <= 2; ++c)
+            MSFGTjjs->setColumnWidth(c, fm.horizontalAdvance(QStringLiteral("其中补课")) + fm.averageCharWidth() * 2);
+        MSFGTjjs->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        MSFGTjjs->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        MSFGTjjs->setFixedSize(MSFGTjjs->contentSize() + QSize(2, 2));
+    }
+    below->addWidget(MSFGTjjs);
+    auto* orderBox = new QGroupBox(QStringLiteral("排课顺序"), FraBjsz);
+    auto* ob = new QVBoxLayout(orderBox);
+    OptPksx[0] = new QRadioButton(QStringLiteral("根据各课程排课难易自动确定排课顺序(推荐)"), orderBox);
+    OptPksx[1] = new QRadioButton(QStringLiteral("按上表各课程先后顺序排课"), orderBox);
+    ob->addWidget(OptPksx[0]);
+    ob->addWidget(OptPksx[1]);
+    ob->addStretch(1);
+    below->addWidget(orderBox, 1);
+    bjsz->addLayout(below);
+    main->addWidget(FraBjsz, 3);
+
+    // Worksheet template and import, and the class range (input mode 2).
+    auto* sheetColumn = new QVBoxLayout;
+    FraDr = new QGroupBox(QStringLiteral("从Excel表格导入"), this);
+    auto* dr = new QVBoxLayout(FraDr);
+    OptYbsy[0] = new QRadioButton(QStringLiteral("各班各科任课教师和节数在同一Excel表格（课程最多126种）"), FraDr);
+    OptYbsy[1] = new QRadioButton(QStringLiteral("各班各科任课教师和节数在两张Excel表格（课程最多253种）"), FraDr);
+    dr->addWidget(OptYbsy[0]);
+    dr->addWidget(OptYbsy[1]);
+    CmdScyb = new QPushButton(QStringLiteral("输出Excel样表"), FraDr);
+    CmdDr = new QPushButton(QStringLiteral("从Excel表格导入"), FraDr);
+    CmdDr->setEnabled(false);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(CmdScyb);
+    buttons->addWidget(CmdDr);
+    dr->addLayout(buttons);
+    ProgressBar1 = new QProgressBar(FraDr);
+    ProgressBar1->setRange(0, 100);
+    ProgressBar1->setValue(0);
+    dr->addWidget(ProgressBar1);
+    LblSm = new QLabel(FraDr);
+    LblSm->setWordWrap(true);
+    LblSm->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    dr->addWidget(LblSm, 1);
+    sheetColumn->addWidget(FraDr, 1);
+    FraNjbj = new QGroupBox(QStringLiteral("年级和班级"), this);
+    auto* nb = new QGridLayout(FraNjbj);
+    OptQx = new QRadioButton(QStringLiteral("全校"), FraNjbj);
+    OptFw2 = new QRadioButton(QStringLiteral("初中"), FraNjbj);
+    OptFw3 = new QRadioButton(QStringLiteral("高中"), FraNjbj);
+    OptNj = new QRadioButton(QStringLiteral("年级"), FraNjbj);
+    OptBj = new QRadioButton(QStringLiteral("班级"), FraNjbj);
+    nb->addWidget(OptQx, 0, 0);
+    nb->addWidget(OptFw2, 0, 1);
+    nb->addWidget(OptFw3, 0, 2);
+    nb->addWidget(OptNj, 1, 0);
+    nb->addWidget(OptBj, 1, 1);
+    LstNj = new QListWidget(FraNjbj);
+    LstBj = new QListWidget(FraNjbj);
+    LstBj->setSortingEnabled(true);
+    LstBj->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    nb->addWidget(LstNj, 2, 0);
+    nb->addWidget(LstBj, 2, 1, 1, 2);
+    sheetColumn->addWidget(FraNjbj, 1);
+    main->addLayout(sheetColumn);
+
+    // Teachers and rooms.
+    auto* right = new QVBoxLayout;
+    FraJs = new QGroupBox(QStringLiteral("教师及其已定节数"), this);
+    auto* js = new QVBoxLayout(FraJs);
+    auto* sortRow = new QHBoxLayout;
+    OptJspx[0] = new QRadioButton(QStringLiteral("选教师"), FraJs);
+    OptJspx[1] = new QRadioButton(QStringLiteral("升序"), FraJs);
+    OptJspx[2] = new QRadioButton(QStringLiteral("降序"), FraJs);
+    for (QRadioButton* b : OptJspx)
+        sortRow->addWidget(b);
+    js->addLayout(sortRow);
+    auto* jsFind = new QHBoxLayout;
+    jsFind->addWidget(new QLabel(QStringLiteral("快找"), FraJs));
+    TxtJskz = new QLineEdit(FraJs);
+    jsFind->addWidget(TxtJskz, 1);
+    js->addLayout(jsFind);
+    MSFGJs = new TimetableGrid(FraJs);
+    MSFGJs->setFixedRows(1);
+    MSFGJs->setFixedCols(0);
+    MSFGJs->setAllowBigSelection(false);
+    js->addWidget(MSFGJs, 1);
+    ChkXgjs = new QCheckBox(QStringLiteral("修改教师"), FraJs);
+    js->addWidget(ChkXgjs);
+    right->addWidget(FraJs, 3);
+    FraJshi = new QGroupBox(QStringLiteral("专用教室及其已安排节数"), this);
+    auto* jshi = new QVBoxLayout(FraJshi);
+    MSFGJshi = new TimetableGrid(FraJshi);
+    MSFGJshi->setFixedRows(1);
+    MSFGJshi->setFixedCols(0);
+    MSFGJshi->setAllowBigSelection(false);
+    jshi->addWidget(MSFGJshi, 1);
+    ChkXgjshi = new QCheckBox(QStringLiteral("修改教室"), FraJshi);
+    jshi->addWidget(ChkXgjshi);
+    right->addWidget(FraJshi, 2);
+    ChkXgqr = new QCheckBox(QStringLiteral("修改前确认"), this);
+    ChkXgqr->setVisible(false);
+    main->addLayout(right, 2);
+
+    resize(shell::twipsToPixels(19200), shell::twipsToPixels(11400));
+}
+
+void FrmBjsz::buildMenus()
+{
+    auto entry = [](QMenu* menu, const QString& caption, const char* shortcut = nullptr) {
+        auto* a = new QAction(caption, menu);
+        if (shortcut) {
+            a->setShortcut(QKeySequence(QString::fromLatin1(shortcut)));
+            a->setShortcutContext(Qt::WindowShortcut);
+        }
+        menu->addAction(a);
+        return a;
+    };
+    MnuWj = menuBar->addMenu(QStringLiteral("文件(&F)"));
+    MnuBc = entry(MnuWj, QStringLiteral("保存"), "Ctrl+S");
+    MnuHbnj = entry(MnuWj, QStringLiteral("合并其他年级的班级数据文件..."), "Ctrl+C");
+    MnuQckbwj = entry(MnuWj, QStringLiteral("清除已损坏而且无法还原的课表文件重新排课"), "Ctrl+D");
+    MnuWj->addSeparator();
+    MnuSb = entry(MnuWj, QStringLiteral("上步（全校条件）..."), "Ctrl+T");
+    MnuXb = entry(MnuWj, QStringLiteral("下步（排课调课）..."), "Ctrl+J");
+    MnuWj->addSeparator();
+    MnuZcd = entry(MnuWj, QStringLiteral("退回主菜单"), "Ctrl+Q");
+
+    MnuBj = menuBar->addMenu(QStringLiteral("编辑(&E)"));
+    MnuTj = entry(MnuBj, QStringLiteral("添加"), "F5");
+    MnuXg = entry(MnuBj, QStringLiteral("修改"), "F6");
+    Mnusc = entry(MnuBj, QStringLiteral("删除"), "F9");
+    MnuBj->addSeparator();
+    MnuSy = entry(MnuBj, QStringLiteral("上移"), "F7");
+    MnuXy = entry(MnuBj, QStringLiteral("下移"), "F8");
+    MnuBj->addSeparator();
+    MnuFz = entry(MnuBj, QStringLiteral("复制"), "F2");
+    MnuZt = entry(MnuBj, QStringLiteral("粘贴"), "F3");
+    MnuQc = entry(MnuBj, QStringLiteral("清除"), "F4");
+
+    MnuDy = menuBar->addMenu(QStringLiteral("打印导出(&P)"));
+    MnuDyqxsz = entry(MnuDy, QStringLiteral("全校排课条件"));
+    MnuDybzr = entry(MnuDy, QStringLiteral("各班班主任"));
+    MnuDyjs = entry(MnuDy, QStringLiteral("班级课程情况"));
+    MnuDyrk = entry(MnuDy, QStringLiteral("教师任课情况"));
+    MnuDysk = entry(MnuDy, QStringLiteral("教室上课情况"));
+    MnuDyxkjs = entry(MnuDy, QStringLiteral("各学科任课教师"));
+    MnuDynjjs = entry(MnuDy, QStringLiteral("各年级任课教师"));
+    MnuDytyk = entry(MnuDy, QStringLiteral("统一课"));
+
+    MnuBz = menuBar->addMenu(QStringLiteral("帮助(&H)"));
+    MnuSysm = entry(MnuBz, QStringLiteral("使用说明"), "F1");
+
+    const auto on = [this](QAction* a, void (FrmBjsz::*f)()) {
+        connect(a, &QAction::triggered, this, [this, f] { handler([this, f] { (this->*f)(); }); });
+    };
+    on(MnuBc, &FrmBjsz::MnuBc_Click);
+    on(MnuSb, &FrmBjsz::MnuSb_Click);
+    on(MnuXb, &FrmBjsz::MnuXb_Click);
+    on(MnuZcd, &FrmBjsz::MnuZcd_Click);
+    on(MnuSysm, &FrmBjsz::MnuSysm_Click);
+    on(Mnusc, &FrmBjsz::Mnusc_Click);
+    on(MnuSy, &FrmBjsz::MnuSy_Click);
+    on(MnuXy, &FrmBjsz::MnuXy_Click);
+    on(MnuFz, &FrmBjsz::MnuFz_Click);
+    on(MnuZt, &FrmBjsz::MnuZt_Click);
+    on(MnuQc, &FrmBjsz::MnuQc_Click);
+    int request = 3;
+    for (QAction* a : { MnuDyqxsz, MnuDybzr, MnuDyjs, MnuDyrk, MnuDysk, MnuDyxkjs, MnuDynjjs, MnuDytyk }) {
+        connect(a, &QAction::triggered, this, [this, request] { handler([this, request] { printMenu_Click(request); }); });
+        ++request;
+    }
+    // Their commands come with the window that builds them (the row editor, the merge, the damaged
+    // timetable, the print-and-export window): off until then.
+    for (QAction* a : { MnuTj, MnuXg, MnuHbnj, MnuQckbwj })
+        a->setEnabled(false);
+
+    connect(MSFGBj, &TimetableGrid::clicked, this, [this] { handler([this] { MSFGBj_Click(); }); });
+    connect(MSFGBjsz, &TimetableGrid::clicked, this, [this] { handler([this] { MSFGBjsz_Click(); }); });
+    connect(MSFGJs, &TimetableGrid::clicked, this, [this] { handler([this] { MSFGJs_Click(); }); });
+    platform::onClick(LstKc, [this] { handler([this] { LstKc_Click(); }); });
+    platform::onChange(TxtKckz, [this] { handler([this] { TxtKckz_Change(); }); });
+    for (int i = 0; i < 4; ++i)
+        platform::onClick(OptSrfs[size_t(i)], [this, i] { handler([this, i] { OptSrfs_Click(i); }); });
+    for (int i = 0; i < 2; ++i)
+        platform::onClick(OptYbsy[size_t(i)], [this, i] { handler([this, i] { OptYbsy_Click(i); }); });
+    connect(CmdScyb, &QPushButton::clicked, this, [this] { handler([this] { CmdScyb_Click(); }); });
+}
+
+// ---- The load ---------------------------------------------------------------------------------------------
+
+void FrmBjsz::Form_Load()
+{
+    if (gUpgradeInProgress == 0)
+        gOperationMode = QStringLiteral("班级设置");
+    gTimetableLayer = 1;
+    if (QFileInfo::exists(gClassDataPath))
+        LoadClassData();
+    ResizeClassDataTables();
+
+    mWeekPeriods = setup::WeekPeriods();
+    mCopyBuffer.assign(size_t(std::max(gCourseCount, 0)), {});
+
+    // Grades with classes, and every class.
+    LstNj->clear();
+    LstBj->clear();
+    for (int g = gFirstGrade; g <= gLastGrade && g >= 1; ++g) {
+        if (gClassesPerGrade[g] < 1)
+            continue;
+        LstNj->addItem(NumberZeroPadded(2, g) + platform::Trim(gGradeNames[g]));
+        for (int l = 1; l <= gClassesPerGrade[g]; ++l)
+            LstBj->addItem(NumberZeroPadded(2, g) + NumberZeroPadded(2, l) + platform::Trim(gClassNames(g, l)));
+    }
+
+    // The stage options by school type.
+    switch (gSchoolType) {
+    case 2: case 5: case 13:
+        OptFw2->setEnabled(true);
+        OptFw3->setEnabled(true);
+        break;
+    case 3: case 6:
+        OptFw2->setEnabled(false);
+        OptFw3->setEnabled(true);
+        break;
+    case 4: case 12:
+        OptFw2->setEnabled(true);
+        OptFw3->setEnabled(false);
+        break;
+    case 8: case 9:
+        OptFw2->setEnabled(true);
+        OptFw3->setEnabled(true);
+        OptFw2->setText(QStringLiteral("小学"));
+        OptFw3->setText(QStringLiteral("中学"));
+        break;
+    default:
+        OptFw2->setVisible(false);
+        OptFw3->setVisible(false);
+        break;
+    }
+    if (gRoomCount == 0)
+        ChkXgjshi->setVisible(false);
+    TxtJskz->setMaxLength(std::max(gTeacherNameWidth, 1));
+
+    fillCourseList();
+    fillClassGrid();
+    Qjsjshjtj();
+    CmdTyk->setVisible(gUnifiedLessonCount > 0);
+
+    {
+        const QSignalBlocker b0(OptSrfs[0]), b1(OptDmkc), b2(OptJspx[0]), b3(OptQx), b4(OptYbsy[0]);
+        OptSrfs[0]->setChecked(true);
+        OptDmkc->setChecked(true);
+        OptJspx[0]->setChecked(true);
+        OptQx->setChecked(true);
+        OptYbsy[0]->setChecked(true);
+        OptPksx[0]->setChecked(true);
+        ChkXgqr->setChecked(true);
+    }
+    FraDr->setVisible(false);
+    FraNjbj->setVisible(false);
+    FraJshi->setVisible(gRoomCount > 0);
+    Xssm();
+
+    if (gClassSwapMode == 1)
+        startClassExchange();
+    Xs();
+    Xsdkdrsj();
+}
+
+void FrmBjsz::Xs()
+{
+    Label5[0]->setVisible(true);
+    MSFGBj->setVisible(true);
+    Label17[0]->setVisible(true);
+    FraJs->setVisible(true);
+    FraBjsz->setVisible(true);
+    FraJshi->setVisible(gRoomCount > 0);
+}
+
+void FrmBjsz::fillCourseList()
+{
+    const QSignalBlocker block(LstKc);
+    LstKc->clear();
+    LstKc->addItem(QStringLiteral("000空课"));
+    for (int c = 1; c <= gCourseCount - 1 && c <= gCourseNames.ubound(); ++c)
+        LstKc->addItem(setup::CourseCellText(c));
+}
+
+void FrmBjsz::fillClassGrid()
+{
+    MSFGBj->setRedraw(false);
+    MSFGBj->setRows(std::max(gTotalClassCount, 0) + 1);
+    int row = 0;
+    for (const auto& [g, l] : setup::ClassesInOrder()) {
+        ++row;
+        if (row >= MSFGBj->rows())
+            MSFGBj->setRows(row + 1);
+        MSFGBj->setTextMatrix(row, 0, NumberZeroPadded(2, g) + NumberZeroPadded(2, l));
+        MSFGBj->setTextMatrix(row, 1, platform::Trim(gClassNames(g, l)));
+        const int head = gHeadTeacher.inBounds({ g, l }) ? gHeadTeacher(g, l) : 0;
+        MSFGBj->setTextMatrix(row, 2,
+            head >= 1 && head <= gTeacherCount ? platform::Trim(gTeacherNames(0, head)) : QString());
+    }
+    // Each column as wide as its longest text.
+    const QFontMetrics fm(MSFGBj->font());
+    const int pad = fm.averageCharWidth() * 2;
+    for (int c = 0; c < MSFGBj->cols(); ++c) {
+        int width = 0;
+        for (int r = 0; r < MSFGBj->rows(); ++r)
+            width = std::max(width, fm.horizontalAdvance(MSFGBj->textMatrix(r, c)));
+        MSFGBj->setColumnWidth(c, width + pad);
+    }
+    MSFGBj->setMinimumWidth(MSFGBj->contentSize().width() + MSFGBj->verticalScrollBar()->sizeHint().width());
+    MSFGBj->setRedraw(true);
+}
+
+void FrmBjsz::fillTeacherGrid()
+{
+    MSFGJs->setRedraw(false);
+    MSFGJs->clear();
+    MSFGJs->setFormatString(QStringLiteral("代码|姓　名|节"));
+    MSFGJs->setColumnWidth(1, std::max(MSFGJs->columnWidth(1),
+        MSFGJs->fontMetrics().horizontalAdvance(QString(std::max(gTeacherNameWidth, 3) + 1, QChar(0x3000)))));
+    MSFGJs->setColumnWidth(2, MSFGJs->fontMetrics().horizontalAdvance(QStringLiteral("0000")));
+    MSFGJs->setRows(gTeacherCount + 2);
+    MSFGJs->setTextMatrix(1, 0, QStringLiteral("000"));
+    MSFGJs->setTextMatrix(1, 1, QStringLiteral("无"));
+    for (int t = 1; t <= gTeacherCount; ++t) {
+        MSFGJs->setTextMatrix(t + 1, 0, NumberZeroPadded(3, t));
+        MSFGJs->setTextMatrix(t + 1, 1, platform::Trim(gTeacherNames(0, t)));
+    }
+    MSFGJs->setRedraw(true);
+}
+
+void FrmBjsz::fillRoomGrid()
+{
+    if (gRoomCount <= 0)
+        return;
+    MSFGJshi->setRedraw(false);
+    MSFGJshi->clear();
+    MSFGJshi->setFormatString(QStringLiteral("代码|专用教室名称|容量|节数"));
+    MSFGJshi->setRows(gRoomCount + 2);
+    MSFGJshi->setTextMatrix(1, 0, QStringLiteral("000"));
+    MSFGJshi->setTextMatrix(1, 1, QStringLiteral("无"));
+    for (int r = 1; r <= gRoomCount; ++r) {
+        MSFGJshi->setTextMatrix(r + 1, 0, NumberZeroPadded(3, r));
+        MSFGJshi->setTextMatrix(r + 1, 1, platform::Trim(gRoomNames[r]));
+        const int capacity = r <= gRoomCapacity.ubound() ? gRoomCapacity[r] : 0;
+        MSFGJshi->setTextMatrix(r + 1, 2, capacity > 0 ? NumberText(capacity) : QString());
+    }
+    MSFGJshi->setRedraw(true);
+}
+
+void FrmBjsz::colorClassRow(int row, bool complete)
+{
+    if (row < 1 || row >= MSFGBj->rows())
+        return;
+    for (int c = 0; c <= 2; ++c)
+        MSFGBj->setCellBackColor(row, c, complete ? platform::kSysWindow : kIncompleteClassColor);
+}
+
+void FrmBjsz::Xsdkdrsj()
+{
+    int row = 0;
+    for (const auto& [g, l] : setup::ClassesInOrder())
+        colorClassRow(++row, gClassDataFinished.inBounds({ g, l }) && gClassDataFinished(g, l) == 1);
+    fillTeacherGrid();
+    fillRoomGrid();
+    enableCommands();
+    if (MSFGBj->rows() > 1) {
+        MSFGBj->setRow(1);
+        MSFGBj->setCol(0);
+        MSFGBj_Click();
+    }
+}
+
+void FrmBjsz::enableCommands()
+{
+    const bool exchange = gClassSwapMode == 1;
+    const bool hasClasses = gTotalClassCount > 0;
+    MnuBc->setEnabled(!exchange && hasClasses);
+    for (QAction* a : { Mnusc, MnuSy, MnuXy, MnuFz, MnuQc })
+        a->setEnabled(!exchange && hasClasses);
+    MnuZt->setEnabled(!exchange && mCopied);
+    MnuSb->setEnabled(!exchange);
+    MnuXb->setEnabled(exchange || gClassesWithDataCount > 0);
+    // The print-and-export window is not among the windows yet.
+    for (QAction* a : { MnuDyqxsz, MnuDybzr, MnuDyjs, MnuDyrk, MnuDysk, MnuDyxkjs, MnuDynjjs, MnuDytyk })
+        a->setEnabled(false);
+}
+
+// ---- Grids and lists --------------------------------------------------------------------------------------
+
+bool FrmBjsz::currentClass(int& grade, int& cls)
+{
+    if (MSFGBj->row() < 1)
+        return false;
+    grade = HNj();
+    cls = HBj();
+    return gClassCourseCount.inBounds({ grade, cls });
+}
+
+int FrmBjsz::HNj()
+{
+    MSFGBj->setCol(0);
+    return platform::ValInt(MSFGBj->text().left(2));
+}
+
+int FrmBjsz::HBj()
+{
+    MSFGBj->setCol(0);
+    return platform::ValInt(MSFGBj->text().mid(2, 2));
+}
+
+int FrmBjsz::Hbzbjks()
+{
+    int n = 0;
+    for (int r = 1; r < MSFGBjsz->rows() && r <= std::max(gCourseCount, 1); ++r)
+        if (!MSFGBjsz->textMatrix(r, 0).isEmpty())
+            ++n;
+    return n;
+}
+
+int FrmBjsz::Hjshibh(int room)
+{
+    // A room that no row shows has no row: its counts go nowhere.
+    for (int r = 1; r < MSFGJshi->rows() && r <= gRoomCount + 1; ++r)
+        if (platform::ValInt(MSFGJshi->textMatrix(r, 0)) == room)
+            return r;
+    return 0;
+}
+
+int FrmBjsz::HYwhj(int grade, int cls, int row)
+{
+    if (row < 1 || row >= MSFGBjsz->rows())
+        return 0;
+    return setup::JointRecordOf(grade, cls, setup::CellCode(MSFGBjsz->textMatrix(row, 0)));
+}
+
+void FrmBjsz::Xgjsbgjs(int teacher, double minus, double plus)
+{
+    setup::AdjustTeacherLoad(teacher, minus, plus);
+    if (teacher < 1 || teacher > gTeacherCount)
+        return;
+    // The teacher's row, whatever order the grid is sorted in.
+    for (int r = 2; r < MSFGJs->rows(); ++r)
+        if (platform::ValInt(MSFGJs->textMatrix(r, 0)) == teacher) {
+            const int n = gTeacherLessonCount[teacher];
+            MSFGJs->setTextMatrix(r, 2, n >= 1 ? NumberText(n) : QString());
+        }
+}
+
+void FrmBjsz::Xgjshibgjs(int room, double minus, double plus)
+{
+    setup::AdjustRoomLoad(room, minus, plus);
+    const int r = room >= 1 ? Hjshibh(room) : 0;
+    if (r >= 2) {
+        const int n = gRoomLessonCount[room];
+        MSFGJshi->setTextMatrix(r, 3, n >= 1 ? NumberText(n) : QString());
+    }
+}

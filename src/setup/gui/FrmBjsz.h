@@ -1,0 +1,238 @@
+#pragma once
+// The class-data window "班级排课数据": each class's course rows (course, weekly periods, make-up periods,
+// teacher, joint teacher, room) with the period statistics and the teachers' and rooms' weekly loads;
+// the course-row commands that commit a class's rows, the save, the steps to the neighbouring windows,
+// the class-number exchange and the worksheet template. Shown modeless, one instance in platform::Forms.
+#include "setup/classdata/ClassDataCommit.h"
+#include "shell/gui/UnsavedChanges.h"
+
+#include <QWidget>
+#include <array>
+#include <vector>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QMenuBar;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+
+namespace platform {
+class TimetableGrid;
+}
+
+// Colours of the class grid: an incomplete class in orange, a complete one in the window background.
+inline constexpr int kIncompleteClassColor = 33023;
+inline constexpr int kStatisticsRed = 255;
+inline constexpr int kStatisticsGreen = 65280;
+inline constexpr int kNoMakeUpGrey = 14737632;
+
+class FrmBjsz : public QWidget, public shell::UnsavedChanges {
+    Q_OBJECT
+public:
+    // Builds the controls and runs the load.
+    FrmBjsz();
+    ~FrmBjsz() override;
+
+    // ---- Menus (entries keep their shortcuts; toolbar buttons share their enabled state) --------------
+    QMenuBar* menuBar = nullptr;
+    QMenu* MnuWj = nullptr; // 文件
+    QMenu* MnuBj = nullptr; // 编辑
+    QMenu* MnuDy = nullptr; // 打印导出
+    QMenu* MnuBz = nullptr; // 帮助
+    QAction* MnuBc = nullptr; // 保存 Ctrl+S
+    QAction* MnuHbnj = nullptr; // 合并其他年级的班级数据文件... Ctrl+C
+    QAction* MnuQckbwj = nullptr; // 清除已损坏而且无法还原的课表文件重新排课 Ctrl+D
+    QAction* MnuSb = nullptr; // 上步（全校条件）... Ctrl+T
+    QAction* MnuXb = nullptr; // 下步（排课调课）... Ctrl+J
+    QAction* MnuZcd = nullptr; // 退回主菜单 Ctrl+Q
+    QAction* MnuTj = nullptr; // 添加 F5
+    QAction* MnuXg = nullptr; // 修改 F6
+    QAction* Mnusc = nullptr; // 删除 F9
+    QAction* MnuSy = nullptr; // 上移 F7
+    QAction* MnuXy = nullptr; // 下移 F8
+    QAction* MnuFz = nullptr; // 复制 F2
+    QAction* MnuZt = nullptr; // 粘贴 F3
+    QAction* MnuQc = nullptr; // 清除 F4
+    QAction* MnuSysm = nullptr; // 使用说明 F1
+    // The eight reports of the print-and-export window: 全校排课条件 .. 统一课 (gPrintRequest 3..10).
+    QAction* MnuDyqxsz = nullptr;
+    QAction* MnuDybzr = nullptr;
+    QAction* MnuDyjs = nullptr;
+    QAction* MnuDyrk = nullptr;
+    QAction* MnuDysk = nullptr;
+    QAction* MnuDyxkjs = nullptr;
+    QAction* MnuDynjjs = nullptr;
+    QAction* MnuDytyk = nullptr;
+
+    // ---- Frames and their controls -----------------------------------------------------------------------
+    QGroupBox* FraSrfs = nullptr; // "先选输入方式"
+    std::array<QRadioButton*, 4> OptSrfs {};
+    QGroupBox* FraBj = nullptr; // the class grid
+    platform::TimetableGrid* MSFGBj = nullptr;
+    std::array<QLabel*, 1> Label17 {}; // "橙底色未输完 白底色已输完"
+    std::array<QLabel*, 1> Label5 {}; // the hint above the class grid
+    QGroupBox* FraKc = nullptr; // course list
+    QListWidget* LstKc = nullptr;
+    QLineEdit* TxtKckz = nullptr; // course quick find
+    QRadioButton* OptDmkc = nullptr; // "代码排序"
+    QRadioButton* OptMckc = nullptr; // "名称排序"
+    QGroupBox* FraMzjs = nullptr; // weekly periods
+    QComboBox* CmbMzjs = nullptr; // "0".."30"
+    QCheckBox* ChkZdxzxykc = nullptr; // "添加后自动选择下一课程"
+    QCheckBox* ChkZdxzxyjs = nullptr; // "添加后自动选择下一教师"
+    QGroupBox* FraBjsz = nullptr; // caption: the class's code and name + "班的排课数据"
+    platform::TimetableGrid* MSFGBjsz = nullptr;
+    platform::TimetableGrid* MSFGTjjs = nullptr; // 节数统计表
+    std::array<QRadioButton*, 2> OptPksx {};
+    QPushButton* CmdTyk = nullptr; // unified lessons of the class
+    QGroupBox* FraJs = nullptr; // "教师及其已定节数"
+    platform::TimetableGrid* MSFGJs = nullptr;
+    std::array<QRadioButton*, 3> OptJspx {}; // 选择教师, 升序, 降序
+    QLineEdit* TxtJskz = nullptr; // teacher quick find
+    QGroupBox* FraJshi = nullptr; // "专用教室及其已安排节数"
+    platform::TimetableGrid* MSFGJshi = nullptr;
+    QCheckBox* ChkXgjs = nullptr;
+    QCheckBox* ChkXgjshi = nullptr;
+    QCheckBox* ChkXgqr = nullptr;
+    QGroupBox* FraNjbj = nullptr; // class range
+    QListWidget* LstNj = nullptr;
+    QListWidget* LstBj = nullptr;
+    QRadioButton* OptQx = nullptr;
+    QRadioButton* OptNj = nullptr;
+    QRadioButton* OptBj = nullptr;
+    QRadioButton* OptFw2 = nullptr;
+    QRadioButton* OptFw3 = nullptr;
+    QGroupBox* FraDr = nullptr; // "从Excel表格导入"
+    std::array<QRadioButton*, 2> OptYbsy {};
+    QPushButton* CmdScyb = nullptr; // 输出Excel样表
+    QPushButton* CmdDr = nullptr; // 导入
+    QLabel* LblSm = nullptr; // instructions
+    QProgressBar* ProgressBar1 = nullptr;
+
+    // ---- Window values ---------------------------------------------------------------------------------
+    int mInputMode = 0;
+    QString mEditOperation; // "添加", "修改", "清除"
+    int mEditColumn = 0;
+    int mEditRow = 0;
+    int mSelectedCourseRow = 0;
+    int mClassGridRow = 0;
+    int mOrderChangedByToolbar = 0;
+    QString mChangedCourseCodes;
+    int mDataChanged = 0;
+    setup::PeriodTriple mWeekPeriods {};
+    setup::PeriodTriple mUnifiedPeriods {};
+    setup::PeriodTriple mPeriodsToSet {};
+    setup::PeriodTriple mPeriodsSet {};
+    setup::PeriodTriple mUnassignedPeriods {};
+    std::vector<setup::CourseRowTexts> mCopyBuffer; // rows 1..gCourseCount as index 0..
+    bool mCopied = false;
+    int mRangeGradeCount = 0;
+    int mStageFirstGrade = 0;
+    int mStageLastGrade = 0;
+    // Capacity warnings shown last in this run: the same list is not shown again.
+    static QString& lastCapacityWarnings();
+
+    // ---- The load and the refresh ------------------------------------------------------------------------
+    void Form_Load();
+    // Colours, teacher and room tables, menu enabling; then the first class is chosen.
+    void Xsdkdrsj();
+    void Xs();
+
+    // ---- Grids and lists ---------------------------------------------------------------------------------
+    void MSFGBj_Click();
+    void MSFGBjsz_Click();
+    void MSFGJs_Click();
+    void LstKc_Click();
+    void TxtKckz_Change();
+    void OptSrfs_Click(int index);
+    void OptYbsy_Click(int index);
+
+    // ---- Look-ups answered from the grids ----------------------------------------------------------------
+    int HNj(); // grade of the current class
+    int HBj(); // class number of the current class
+    int Hbzbjks(); // course rows of the course grid
+    int Hjshibh(int room); // row of the room grid, 0 when no row shows it
+    int HYwhj(int grade, int cls, int row);
+
+    // ---- Counts ------------------------------------------------------------------------------------------
+    void Xgjsbgjs(int teacher, double minus, double plus);
+    void Xgjshibgjs(int room, double minus, double plus);
+
+    // ---- Course grid and statistics ----------------------------------------------------------------------
+    void Qjsjshjtj(); // empty course grid with its header
+    void Jsxsjs(); // period statistics
+    void Tjxsjsjs(); // teacher loads and tip
+    void Tjxsjshijs(); // room loads and tip
+    void Jlpksz(); // copy the course grid into the copy buffer
+    void Xsbhjs(); // class meetings get the head teacher after a paste
+    // The course grid's rows 1..n as texts, and back.
+    setup::CourseRows courseRows();
+    void showCourseRows(const setup::CourseRows& rows);
+
+    // ---- The commit --------------------------------------------------------------------------------------
+    void Aqdan();
+    // True when the last commit was refused by a check.
+    bool lastCommitRefused() const { return mLastCommitRefused; }
+
+    // ---- Commands ----------------------------------------------------------------------------------------
+    void MnuBc_Click();
+    void MnuSb_Click();
+    void MnuXb_Click();
+    void MnuZcd_Click();
+    void MnuSysm_Click();
+    void Mnusc_Click();
+    void MnuSy_Click();
+    void MnuXy_Click();
+    void MnuFz_Click();
+    void MnuZt_Click();
+    void MnuQc_Click();
+    void printMenu_Click(int request);
+
+    // ---- Worksheet template ------------------------------------------------------------------------------
+    void CmdScyb_Click();
+    void Xssm();
+
+    // ---- The class-number exchange -----------------------------------------------------------------------
+    void startClassExchange();
+
+    // ---- shell::UnsavedChanges ---------------------------------------------------------------------------
+    bool hasUnsavedChanges() const override;
+    bool saveUnsavedChanges() override;
+    void discardUnsavedChanges() override;
+
+    // The hooks of the commit: the scheduling window is reached through them (empty while it is not built).
+    static setup::CommitHooks& commitHooks();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void buildControls();
+    void buildMenus();
+    void fillClassGrid();
+    void fillTeacherGrid();
+    void fillRoomGrid();
+    void fillCourseList();
+    void enableCommands();
+    void colorClassRow(int row, bool complete);
+    void showStatistics();
+    // Reads the class of the current class-grid row; false when none is chosen.
+    bool currentClass(int& grade, int& cls);
+    // Runs a course-row command that changes the rows: takes the loads of replaced rows, commits.
+    void commitRows(const setup::CourseRows& rows);
+    // Moves the chosen course row one place up (-1) or down (+1) and commits.
+    void moveRow(int step, const QString& noRowMessage);
+    bool saveClassData(bool quiet);
+    bool unloadBackupAndSave();
+    bool mSaveFailed = false; // a refused or failed save left data in memory only
+    bool mUnloading = false;
+    bool mLastCommitRefused = false;
+    bool mExchangeAborted = false; // the exchange's backup failed and the user stopped: nothing is saved
+};

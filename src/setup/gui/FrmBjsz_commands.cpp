@@ -1,0 +1,415 @@
+// The class-data window's commands: the commit of a class's rows, the row commands (delete, move, copy,
+// paste, clear), the save with its capacity warnings, the steps to the neighbouring windows, the unload
+// and the class-number exchange.
+#include "setup/gui/FrmBjsz.h"
+
+#include "core/Backups.h"
+#include "core/ClassDataWriter.h"
+#include "core/Formatting.h"
+#include "core/Messages.h"
+#include "core/Model.h"
+#include "platform/VbString.h"
+#include "platform/gui/Forms.h"
+#include "platform/gui/TimetableGrid.h"
+#include "shell/gui/FrmPkbWindows.h"
+#include "shell/gui/FrmXd.h"
+#include "shell/gui/WindowSupport.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace Module1;
+using setup::CourseRows;
+
+namespace {
+
+// What a refused commit puts back: the loads and joint-teaching records that the command changed.
+struct LoadSnapshot {
+    IntArray1 teachers = gTeacherLessonCount;
+    IntArray1 rooms = gRoomLessonCount;
+    IntArray2 joint = gJointTeaching;
+    int jointCount = gJointTeachingCount;
+    void restore() const
+    {
+        gTeacherLessonCount = teachers;
+        gRoomLessonCount = rooms;
+        gJointTeaching = joint;
+        gJointTeachingCount = jointCount;
+    }
+};
+
+QString exchangeBackupLabel()
+{
+    return QStringLiteral("交换班号前自动");
+}
+
+} // namespace
+
+// ---- The commit -------------------------------------------------------------------------------------------
+
+void FrmBjsz::Aqdan()
+{
+    int grade = 0, cls = 0;
+    if (currentClass(grade, cls)) {
+        mClassGridRow = MSFGBj->row();
+        setup::CommitRequest request;
+        request.grade = grade;
+        request.cls = cls;
+        request.rows = courseRows();
+        request.changedCourseCodes = mChangedCourseCodes;
+        request.orderChangedByToolbar = mOrderChangedByToolbar != 0;
+        request.scheduleOrder = OptPksx[1]->isChecked() ? 2 : 1;
+        request.weekPeriods = mWeekPeriods;
+        setup::CommitHooks hooks = commitHooks();
+        if (!hooks.showScheduledClassTip)
+            hooks.showScheduledClassTip = [this](const QString& text) {
+                const QRect g = frameGeometry();
+                shell::showTip(19, text, shell::pixelsToTwips(g.left() + g.width() / 2),
+                    shell::pixelsToTwips(g.top() + g.height() / 2), 0, 0);
+            };
+        const setup::CommitResult r = setup::CommitClassRows(request, hooks);
+        if (!r.committed()) {
+            mLastCommitRefused = true;
+            enableCommands();
+            return;
+        }
+        mLastCommitRefused = false;
+        colorClassRow(mClassGridRow, r.complete);
+        MSFGBj->setRow(mClassGridRow);
+        mDataChanged = 1;
+        Jsxsjs();
+        MnuBc_Click();
+        const int n = int(request.rows.size());
+        if (mEditOperation == QStringLiteral("修改")) {
+            MSFGBjsz->setRow(MSFGBjsz->row() < MSFGBjsz->rows() - 1 ? mSelectedCourseRow + 1 : 1);
+            MSFGBjsz->setCol(mEditColumn);
+        } else {
+            if (MSFGBjsz->row() < n || mEditOperation == QStringLiteral("添加")) {
+                const int next = mSelectedCourseRow + 1;
+                MSFGBjsz->setRow(MSFGBjsz->row() < MSFGBjsz->rows() - 1 && next < MSFGBjsz->rows() ? next : 1);
+            }
+            MSFGBjsz->setCol(1);
+        }
+        mSelectedCourseRow = MSFGBjsz->row();
+        mChangedCourseCodes.clear();
+    }
+    if (mEditOperation == QStringLiteral("添加"))
+        MSFGBjsz->setCol(0);
+    enableCommands();
+}
+
+void FrmBjsz::commitRows(const CourseRows& rows)
+{
+    showCourseRows(rows);
+    Jsxsjs();
+    Aqdan();
+}
+
+namespace {
+
+// Runs a row command: on a refused commit the loads and records go back, and the class is shown again
+// as it is stored.
+template <class F> void runRowCommand(FrmBjsz& w, F&& command)
+{
+    const LoadSnapshot before;
+    command();
+    if (w.lastCommitRefused()) {
+        before.restore();
+        w.MSFGBj_Click();
+    }
+}
+
+} // namespace
+
+void FrmBjsz::Mnusc_Click()
+{
+    int grade = 0, cls = 0;
+    const int row = MSFGBjsz->row();
+    if (!currentClass(grade, cls) || row < 1 || row >= MSFGBjsz->rows()
+        || MSFGBjsz->textMatrix(row, 0).isEmpty()) {
+        ShowInfo(QStringLiteral("请选择需要删除的课程！"));
+        return;
+    }
+    runRowCommand(*this, [&] {
+        mEditOperation = QStringLiteral("删除");
+        CourseRows rows = courseRows();
+        const int index = std::min(row, int(rows.size())) - 1;
+        const setup::CourseRowTexts removed = rows[size_t(index)];
+        const int course = setup::CellCode(removed.course);
+        setup::ChargeRowLoads(removed, -1);
+        setup::DeleteJointRecordsOf(grade, cls, course);
+        mChangedCourseCodes += NumberZeroPadded(3, course);
+        rows.erase(rows.begin() + index);
+        mSelectedCourseRow = std::max(row - 1, 0);
+        commitRows(rows);
+        Tjxsjsjs();
+        Tjxsjshijs();
+    });
+}
+
+void FrmBjsz::moveRow(int step, const QString& noRowMessage)
+{
+    const int row = MSFGBjsz->row();
+    const int n = Hbzbjks();
+    if (row < 1 || row > n || MSFGBjsz->textMatrix(row, 0).isEmpty()) {
+        ShowInfo(noRowMessage);
+        return;
+    }
+    const int target = row + step;
+    if (target < 1 || target > n)
+        return;
+    runRowCommand(*this, [&] {
+        mEditOperation = step < 0 ? QStringLiteral("上移") : QStringLiteral("下移");
+        CourseRows rows = courseRows();
+        std::swap(rows[size_t(row - 1)], rows[size_t(target - 1)]);
+        showCourseRows(rows);
+        mSelectedCourseRow = target - 1;
+        Aqdan();
+        // The moved row stays chosen.
+        MSFGBjsz->setRow(target);
+        mSelectedCourseRow = target;
+    });
+}
+
+void FrmBjsz::MnuSy_Click()
+{
+    moveRow(-1, QStringLiteral("请选择需要向上移动的课程！"));
+}
+
+void FrmBjsz::MnuXy_Click()
+{
+    moveRow(+1, QStringLiteral("请选择需要向下移动的课程！"));
+}
+
+void FrmBjsz::MnuFz_Click()
+{
+    Jlpksz();
+    mCopied = true;
+    MnuZt->setEnabled(gClassSwapMode == 0);
+}
+
+namespace {
+
+// Takes the class's present rows away: their loads, their joint-teaching records, and their courses into
+// the changed codes (so that their lessons leave a scheduled class's timetable).
+void takeAwayRows(int grade, int cls, const CourseRows& rows, QString& changedCodes)
+{
+    for (const setup::CourseRowTexts& r : rows) {
+        const int course = setup::CellCode(r.course);
+        setup::ChargeRowLoads(r, -1);
+        setup::DeleteJointRecordsOf(grade, cls, course);
+        changedCodes += NumberZeroPadded(3, course);
+    }
+}
+
+} // namespace
+
+void FrmBjsz::MnuZt_Click()
+{
+    int grade = 0, cls = 0;
+    if (!mCopied || !currentClass(grade, cls))
+        return;
+    runRowCommand(*this, [&] {
+        mEditOperation = QStringLiteral("粘贴");
+        takeAwayRows(grade, cls, courseRows(), mChangedCourseCodes);
+        CourseRows pasted;
+        for (const setup::CourseRowTexts& r : mCopyBuffer)
+            if (!r.course.isEmpty())
+                pasted.push_back(r);
+        for (const setup::CourseRowTexts& r : pasted)
+            setup::ChargeRowLoads(r, +1);
+        setup::GiveMeetingRowsToHeadTeacher(grade, cls, pasted);
+        mSelectedCourseRow = 0;
+        MSFGBjsz->setRow(1);
+        commitRows(pasted);
+        Tjxsjsjs();
+        Tjxsjshijs();
+    });
+}
+
+void FrmBjsz::MnuQc_Click()
+{
+    int grade = 0, cls = 0;
+    if (!currentClass(grade, cls))
+        return;
+    AskYesNo(QStringLiteral("要清除") + platform::Trim(gClassNames(grade, cls)) + QStringLiteral("班的排课数据吗？"));
+    if (gLastAnswer != QLatin1String("y"))
+        return;
+    runRowCommand(*this, [&] {
+        mEditOperation = QStringLiteral("清除");
+        takeAwayRows(grade, cls, courseRows(), mChangedCourseCodes);
+        mSelectedCourseRow = 0;
+        MSFGBjsz->setRow(1);
+        commitRows({});
+        Tjxsjsjs();
+        Tjxsjshijs();
+    });
+}
+
+// ---- Saving ---------------------------------------------------------------------------------------------
+
+bool FrmBjsz::saveClassData(bool quiet)
+{
+    if (gUsagePasswordState != 2)
+        return false;
+    const bool ok = SaveClassDataFile();
+    mSaveFailed = !ok;
+    if (!ok)
+        return false;
+    const QString warnings = setup::CapacityWarnings();
+    if (!quiet && !warnings.isEmpty() && warnings != lastCapacityWarnings())
+        ShowInfo(warnings);
+    lastCapacityWarnings() = warnings;
+    return true;
+}
+
+void FrmBjsz::MnuBc_Click()
+{
+    // Without the saving permission the save says nothing: the writer's refusal is for other callers.
+    if (gUsagePasswordState != 2) {
+        mSaveFailed = mDataChanged == 1;
+        return;
+    }
+    saveClassData(false);
+}
+
+bool FrmBjsz::unloadBackupAndSave()
+{
+    if (mExchangeAborted || gUsagePasswordState != 2)
+        return true;
+    QString hint;
+    if (mDataChanged == 1 && gClassSwapMode == 0 && QFileInfo::exists(gClassDataPath)) {
+        const BackupResult b = BackupDataFile(gClassDataPath, QStringLiteral("关闭“班级排课数据”模块前自动"));
+        if (!b)
+            hint = QStringLiteral("　　关闭前没能备份班级数据文件：") + b.errorText;
+    }
+    const bool saved = saveClassData(false);
+    if (!hint.isEmpty())
+        ShowInfo(hint + (saved ? QStringLiteral("班级数据已保存。") : QString()));
+    return saved;
+}
+
+void FrmBjsz::closeEvent(QCloseEvent* e)
+{
+    if (!mUnloading) {
+        mUnloading = true;
+        shell::runHandler(QStringLiteral("班级数据窗体"), [this] { unloadBackupAndSave(); });
+    }
+    e->accept();
+}
+
+bool FrmBjsz::hasUnsavedChanges() const
+{
+    return mSaveFailed;
+}
+
+bool FrmBjsz::saveUnsavedChanges()
+{
+    return saveClassData(true);
+}
+
+void FrmBjsz::discardUnsavedChanges()
+{
+    mSaveFailed = false;
+    mDataChanged = 0;
+    mExchangeAborted = true; // closing saves nothing more
+}
+
+// ---- Steps to the neighbouring windows ------------------------------------------------------------------
+
+void FrmBjsz::MnuSb_Click()
+{
+    MnuBc_Click();
+    const auto show = shell::mainMenuWindows().showConditionsWindow;
+    platform::Forms::unload<FrmBjsz>();
+    if (show)
+        show();
+}
+
+void FrmBjsz::MnuXb_Click()
+{
+    MnuBc_Click();
+    if (gClassSwapMode == 0) {
+        if (gClassesWithDataCount <= 0) {
+            ShowInfo(QStringLiteral("班级排课数据文件未打开或未输入完成，不能进行这一步操作！"));
+            return;
+        }
+        if (gDeletedTeacherCode >= 1 && QFileInfo::exists(gTimetablePath)) {
+            const BackupResult b = BackupDataFile(
+                gTimetablePath, QStringLiteral("删除教师") + gDeletedTeacherName + QStringLiteral("前自动"));
+            if (!ConfirmAfterBackup(b))
+                return;
+        }
+    }
+    const auto enter = shell::mainMenuWindows().enterSchedulingWindow;
+    platform::Forms::unload<FrmBjsz>();
+    if (enter)
+        enter();
+}
+
+void FrmBjsz::MnuZcd_Click()
+{
+    platform::Forms::unload<FrmBjsz>();
+}
+
+void FrmBjsz::MnuSysm_Click()
+{
+    ShowInfo(QStringLiteral("　　“班级排课数据”的使用方法请看《用户手册》中“输入班级排课数据”一章。"));
+}
+
+void FrmBjsz::printMenu_Click(int request)
+{
+    if (request == 10 && gUnifiedLessonCount <= 0) {
+        ShowInfo(QStringLiteral("没有设置统一课！"));
+        return;
+    }
+    gSavedOperationMode = gOperationMode;
+    gPrintRequest = request;
+}
+
+// ---- The class-number exchange ----------------------------------------------------------------------------
+
+void FrmBjsz::startClassExchange()
+{
+    if (!QFileInfo::exists(gClassDataPath))
+        return;
+    const BackupResult b = BackupDataFile(gClassDataPath, exchangeBackupLabel());
+    if (!ConfirmAfterBackup(b)) {
+        // Nothing is exchanged and nothing saved; the window only lets the user leave.
+        mExchangeAborted = true;
+        for (QAction* a : MnuWj->actions())
+            a->setEnabled(a == MnuZcd);
+        for (QAction* a : MnuBj->actions())
+            a->setEnabled(false);
+        FraSrfs->setEnabled(false);
+        return;
+    }
+    const int g = gClassSwapGrades[0];
+    const int a = gClassSwapClasses[0];
+    const int c = gClassSwapClasses[1];
+    for (int i = 1; i <= gJointTeachingCount; ++i) {
+        if (gJointTeaching(1, i) != g)
+            continue;
+        if (gJointTeaching(2, i) == a)
+            gJointTeaching(2, i) = c;
+        else if (gJointTeaching(2, i) == c)
+            gJointTeaching(2, i) = a;
+    }
+    const int rows = std::min(std::max(gClassCourseCount(g, a), gClassCourseCount(g, c)), gClassCourseData.ubound(1));
+    for (int r = 1; r <= rows; ++r)
+        for (int item = 1; item <= 5; ++item)
+            std::swap(gClassCourseData(r, item, g, a), gClassCourseData(r, item, g, c));
+    std::swap(gClassCourseCount(g, a), gClassCourseCount(g, c));
+    // The completeness and the order belong to the data and follow them.
+    std::swap(gClassDataFinished(g, a), gClassDataFinished(g, c));
+    std::swap(gClassScheduleOrder(g, a), gClassScheduleOrder(g, c));
+
+    for (QAction* act : MnuBj->actions())
+        act->setEnabled(false);
+    CmdTyk->setEnabled(false);
+    FraSrfs->setEnabled(false);
+}

@@ -1,0 +1,257 @@
+// The class-data window: the chosen class's course rows, the period statistics, the teachers' and rooms'
+// loads, and the grids' and lists' click handlers.
+#include "setup/gui/FrmBjsz.h"
+
+#include "core/Formatting.h"
+#include "core/Messages.h"
+#include "core/Model.h"
+#include "platform/VbString.h"
+#include "platform/gui/Colors.h"
+#include "platform/gui/TimetableGrid.h"
+#include "shell/gui/FrmXd.h"
+#include "shell/gui/WindowSupport.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+
+using namespace Module1;
+using setup::CourseRows;
+using setup::CourseRowTexts;
+
+void FrmBjsz::Qjsjshjtj()
+{
+    MSFGBjsz->setRedraw(false);
+    MSFGBjsz->clear();
+    QString format = QStringLiteral("课　　 　　　　 程|总节数|其中补课|任　课　教　师 |合　教　教　师 ");
+    if (gRoomCount > 0)
+        format += QStringLiteral("|　专 用 教 室　");
+    MSFGBjsz->setFormatString(format);
+    MSFGBjsz->setRows(std::max(gCourseCount + 1, 31));
+    if (gMakeUpSeparate == 0)
+        for (int r = 0; r < MSFGBjsz->rows(); ++r)
+            MSFGBjsz->setCellBackColor(r, setup::ColMakeUp, kNoMakeUpGrey);
+    MSFGBjsz->setRow(1);
+    MSFGBjsz->setCol(0);
+    MSFGBjsz->setRedraw(true);
+}
+
+CourseRows FrmBjsz::courseRows()
+{
+    CourseRows rows;
+    const int columns = MSFGBjsz->cols();
+    for (int r = 1; r < MSFGBjsz->rows() && r <= std::max(gCourseCount, 1); ++r) {
+        if (MSFGBjsz->textMatrix(r, 0).isEmpty())
+            continue;
+        CourseRowTexts row;
+        for (int c = 0; c < columns && c <= setup::ColRoom; ++c)
+            row.cell(c) = MSFGBjsz->textMatrix(r, c);
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+void FrmBjsz::showCourseRows(const CourseRows& rows)
+{
+    const int keepRow = MSFGBjsz->row();
+    const int keepCol = MSFGBjsz->col();
+    Qjsjshjtj();
+    MSFGBjsz->setRedraw(false);
+    if (int(rows.size()) + 1 > MSFGBjsz->rows())
+        MSFGBjsz->setRows(int(rows.size()) + 1);
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        for (int c = 0; c < MSFGBjsz->cols() && c <= setup::ColRoom; ++c)
+            MSFGBjsz->setTextMatrix(int(i) + 1, c, rows[i].cell(c));
+    MSFGBjsz->setRow(std::clamp(keepRow, 1, MSFGBjsz->rows() - 1));
+    MSFGBjsz->setCol(std::clamp(keepCol, 0, MSFGBjsz->cols() - 1));
+    MSFGBjsz->setRedraw(true);
+}
+
+void FrmBjsz::showStatistics()
+{
+    const setup::PeriodTriple* values[] = { &mWeekPeriods, &mUnifiedPeriods, &mPeriodsToSet, &mPeriodsSet,
+        &mUnassignedPeriods };
+    for (int index : { 0, 2 }) {
+        if (index == 2 && gMakeUpSeparate == 0)
+            continue;
+        const int column = index == 0 ? 1 : 2;
+        for (int r = 1; r <= 5; ++r)
+            MSFGTjjs->setTextMatrix(r, column, NumberText((*values[r - 1])[size_t(index)]));
+        MSFGTjjs->setCellBackColor(5, column, mUnassignedPeriods[size_t(index)] != 0 ? kStatisticsRed : kStatisticsGreen);
+    }
+}
+
+void FrmBjsz::Jsxsjs()
+{
+    mEditRow = MSFGBjsz->row();
+    int grade = 0, cls = 0;
+    if (!currentClass(grade, cls))
+        return;
+    const setup::PeriodStatistics s = setup::ComputePeriodStatistics(grade, cls, courseRows(), mWeekPeriods);
+    mPeriodsSet = s.set;
+    mUnifiedPeriods = s.unified;
+    mPeriodsToSet = s.toSet;
+    mUnassignedPeriods = s.unassigned;
+    showStatistics();
+    // The next addition proposes what is still unassigned.
+    if (mEditOperation == QStringLiteral("添加") && mUnassignedPeriods[0] > 0
+        && platform::ValInt(CmbMzjs->currentText()) > mUnassignedPeriods[0]
+        && (gMakeUpSeparate == 0 || MSFGBjsz->col() != setup::ColMakeUp))
+        CmbMzjs->setCurrentIndex(std::min(mUnassignedPeriods[0], 30));
+    MSFGTjjs->setRow(1);
+    MSFGTjjs->setCol(1);
+    if (mEditOperation != QStringLiteral("修改") && mEditRow >= 1 && mEditRow < MSFGBjsz->rows())
+        MSFGBjsz->setRow(mEditRow);
+}
+
+void FrmBjsz::Tjxsjsjs()
+{
+    const int keep = MSFGJs->row();
+    for (int t = 1; t <= gTeacherCount; ++t)
+        Xgjsbgjs(t, 0, 0);
+    const QString tip = setup::TeacherLoadTip();
+    if (!tip.isEmpty() && isVisible())
+        shell::showTip(8, tip, shell::pixelsToTwips(frameGeometry().right()),
+            shell::pixelsToTwips(frameGeometry().top()), 0, 0);
+    if (keep >= 1 && keep < MSFGJs->rows())
+        MSFGJs->setRow(keep);
+}
+
+void FrmBjsz::Tjxsjshijs()
+{
+    if (gRoomCount <= 0)
+        return;
+    const int keep = MSFGJshi->row();
+    for (int r = 1; r <= gRoomCount; ++r)
+        Xgjshibgjs(r, 0, 0);
+    const QString tip = setup::RoomLoadTip();
+    if (!tip.isEmpty() && isVisible())
+        shell::showTip(29, tip, shell::pixelsToTwips(frameGeometry().right()),
+            shell::pixelsToTwips(frameGeometry().top()), 0, 0);
+    if (keep >= 1 && keep < MSFGJshi->rows())
+        MSFGJshi->setRow(keep);
+}
+
+void FrmBjsz::MSFGBj_Click()
+{
+    int grade = 0, cls = 0;
+    if (!currentClass(grade, cls))
+        return;
+    mClassGridRow = MSFGBj->row();
+    QString name = platform::Trim(gClassNames(grade, cls));
+    if (name.size() == 3)
+        name += QLatin1Char(' ');
+    QString caption = NumberZeroPadded(2, grade) + NumberZeroPadded(2, cls) + name + QStringLiteral("班的排课数据");
+    if (gUnifiedLessonCount > 0)
+        caption += QStringLiteral("（已设置成统一课的课程不再输入）");
+    FraBjsz->setTitle(caption);
+    mUnifiedPeriods[0] = 0;
+    mEditOperation.clear();
+    mChangedCourseCodes.clear();
+    showCourseRows(setup::RowsOfClass(grade, cls));
+    MSFGBjsz->setRow(1);
+    MSFGBjsz->setCol(0);
+    mSelectedCourseRow = 0;
+    {
+        const QSignalBlocker b0(OptPksx[0]), b1(OptPksx[1]);
+        OptPksx[gClassScheduleOrder(grade, cls) == 2 ? 1 : 0]->setChecked(true);
+    }
+    Jsxsjs();
+    Tjxsjsjs();
+    Tjxsjshijs();
+    MSFGJs->sortRows(0, true);
+    MSFGBj->setRow(mClassGridRow);
+}
+
+void FrmBjsz::MSFGBjsz_Click()
+{
+    mSelectedCourseRow = MSFGBjsz->row();
+    mEditRow = mSelectedCourseRow;
+    mEditColumn = MSFGBjsz->col();
+    int grade = 0, cls = 0;
+    if (!currentClass(grade, cls))
+        return;
+    int unified = 0;
+    setup::UnifiedLessonOfCourse(grade, cls, setup::CellCode(MSFGBjsz->textMatrix(mEditRow, 0)), unified);
+}
+
+void FrmBjsz::MSFGJs_Click()
+{
+    const int column = MSFGJs->col();
+    if (OptJspx[1]->isChecked())
+        MSFGJs->sortRows(column, true);
+    else if (OptJspx[2]->isChecked())
+        MSFGJs->sortRows(column, false);
+    // With "选教师" the clicked row is the teacher the row commands take.
+}
+
+void FrmBjsz::LstKc_Click()
+{
+    // The chosen course is the one the row commands take; the grid's course column is the one to change.
+    mEditColumn = setup::ColCourse;
+}
+
+void FrmBjsz::TxtKckz_Change()
+{
+    const QString text = platform::Trim(TxtKckz->text());
+    if (text.isEmpty()) {
+        fillCourseList();
+        OptDmkc->setChecked(true);
+        OptDmkc->setVisible(true);
+        OptMckc->setVisible(true);
+        return;
+    }
+    const QSignalBlocker block(LstKc);
+    LstKc->clear();
+    for (int c = 1; c <= gCourseCount - 1 && c <= gCourseNames.ubound(); ++c) {
+        const QString item = setup::CourseCellText(c);
+        if (item.mid(3).contains(text) || item.left(3).startsWith(text))
+            LstKc->addItem(item);
+    }
+    OptDmkc->setVisible(true);
+    OptMckc->setVisible(true);
+}
+
+void FrmBjsz::OptSrfs_Click(int index)
+{
+    mInputMode = index;
+    const bool sheet = index == 2;
+    FraDr->setVisible(sheet);
+    FraNjbj->setVisible(sheet);
+    FraKc->setVisible(!sheet);
+    FraMzjs->setVisible(!sheet);
+    FraJs->setVisible(!sheet);
+    FraJshi->setVisible(!sheet && gRoomCount >= 1);
+    FraBj->setVisible(true);
+    FraBjsz->setVisible(true);
+    if (!sheet)
+        MSFGBj_Click();
+}
+
+void FrmBjsz::Jlpksz()
+{
+    int grade = 0, cls = 0;
+    if (!currentClass(grade, cls))
+        return;
+    const int n = gClassCourseCount(grade, cls);
+    mCopyBuffer.assign(size_t(std::max(gCourseCount, 0)), {});
+    const int columns = gRoomCount > 0 ? setup::ColRoom : setup::ColJoint;
+    for (int r = 1; r <= gCourseCount && r < MSFGBjsz->rows(); ++r)
+        for (int c = 0; c <= columns && c < MSFGBjsz->cols(); ++c)
+            mCopyBuffer[size_t(r - 1)].cell(c) = r <= n ? MSFGBjsz->textMatrix(r, c) : QString();
+}
+
+void FrmBjsz::Xsbhjs()
+{
+    int grade = 0, cls = 0;
+    if (!currentClass(grade, cls))
+        return;
+    CourseRows rows = courseRows();
+    const std::vector<int> changed = setup::GiveMeetingRowsToHeadTeacher(grade, cls, rows);
+    if (changed.empty())
+        return;
+    showCourseRows(rows);
+    Tjxsjsjs();
+}
