@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+class QFileDialog;
 class QPrinter;
 
 namespace platform {
@@ -39,7 +40,11 @@ CommonDialogs& commonDialogs();
 // Installs an implementation and returns the one it replaces; nullptr goes back to the Qt dialogs.
 std::unique_ptr<CommonDialogs> installCommonDialogs(std::unique_ptr<CommonDialogs> d);
 
+// Gives a Qt file dialog Chinese labels and buttons for opening (QFileDialog::AcceptOpen) or saving
+// (QFileDialog::AcceptSave), whether or not Qt's own translation is loaded.
+void chineseFileDialog(QFileDialog& dialog, int acceptMode);
+
 // "desc(*.a;*.b)|*.a;*.b|..." as a Qt filter list "desc(*.a *.b);;...".
-QString qtFileFilter(const QString& originalFilter);
+QString qtFileFilter(const QString& pipeFilter);
 
 } // namespace platform

@@ -188,8 +188,7 @@ void FrmPkb::applyLabelSettings()
 
 void FrmPkb::placeLabels()
 {
-    const shell::MainLabelTops tops = shell::mainLabelTops(
-        platform::getSetting(QStringLiteral("q6")), platform::getSetting(QStringLiteral("q7")));
+    const shell::MainLabelTops tops = shell::readMainLabelTops();
     auto place = [](QLabel* l, double left, double top) {
         l->adjustSize();
         l->move(shell::twipsToPixels(int(left)), shell::twipsToPixels(int(top)));

@@ -7,6 +7,7 @@
 
 #include <QFont>
 #include <QString>
+#include <exception>
 
 namespace shell {
 
@@ -25,8 +26,12 @@ void endProgramNow();
 bool programEndRequested();
 void resetProgramEndRequest();
 
-// Runs an event handler: a run-time failure is reported with the window's name, a requested end of the
-// program ends it; nothing reaches the event loop.
+// The error code reported for a failure from the standard library or Qt: 7 when memory ran out, 9 for an
+// index out of range, 6 for an overflow, else 5 (an invalid call or argument).
+int errorCodeOf(const std::exception& e);
+
+// Runs an event handler: a run-time failure, or any other exception, is reported with the window's name;
+// a requested end of the program ends it; nothing reaches the event loop.
 template <class F> void runHandler(const QString& windowName, F&& handler)
 {
     try {
@@ -35,6 +40,8 @@ template <class F> void runHandler(const QString& windowName, F&& handler)
         endProgramNow();
     } catch (const platform::RuntimeError& e) {
         Module1::ShowRuntimeError(windowName + Module1::gErrorReportSuffix, e.code);
+    } catch (const std::exception& e) {
+        Module1::ShowRuntimeError(windowName + Module1::gErrorReportSuffix, errorCodeOf(e));
     }
 }
 
