@@ -10,7 +10,7 @@ class QPrinter;
 
 namespace platform {
 
-// A font as the original's font dialogs hand it over: name, size in points, bold.
+// A font as the font dialog hands it over: name, size in points, bold.
 struct FontChoice {
     QString name;
     double pointSize = 10;
@@ -21,7 +21,7 @@ struct FontChoice {
 class CommonDialogs {
 public:
     virtual ~CommonDialogs() = default;
-    // Filters are given in the original's form, "txt文件(*.txt)|*.txt|rtf文件(*.rtf)|*.rtf"; filterIndex
+    // Filters are given as pairs split by "|", "txt文件(*.txt)|*.txt|rtf文件(*.rtf)|*.rtf"; filterIndex
     // counts from 1. Each returns an empty text when the user cancels.
     virtual QString openFile(
         const QString& title, const QString& folder, const QString& filter, int filterIndex = 1)

@@ -177,7 +177,7 @@ void FrmMm::buildControls()
     Timer1 = new QTimer(this);
     Timer1->setInterval(500);
 
-    // Layout: the rows of the original window, top to bottom.
+    // Layout: the window's rows, top to bottom: title, names, password, interface choice, toolbar, support.
     auto* top = new QVBoxLayout(this);
     top->setContentsMargins(shell::twipsToPixels(120), shell::twipsToPixels(120), shell::twipsToPixels(120),
         shell::twipsToPixels(120));
@@ -215,7 +215,7 @@ void FrmMm::buildControls()
     support->addStretch();
     top->addLayout(support);
     top->addWidget(Label3[0]);
-    // The window keeps the original's width; its height follows the rows that are shown.
+    // The window keeps its design width (5904 twips); its height follows the rows that are shown.
     top->addSpacerItem(
         new QSpacerItem(shell::twipsToPixels(5904 - 240), 0, QSizePolicy::Fixed, QSizePolicy::Fixed));
     top->setSizeConstraint(QLayout::SetFixedSize);

@@ -35,7 +35,7 @@ namespace {
 
 const QString kWindowName = QStringLiteral("主菜单窗体");
 
-// The original's outer size (twips), which the placement beside the tip window counts with, and the
+// The window's design size (twips), which the placement beside the tip window counts with, and the
 // client area that is left inside a usual frame.
 constexpr int kWindowWidth = 12936;
 constexpr int kWindowHeight = 7260;

@@ -15,7 +15,7 @@ namespace shell {
 int twipsToPixels(int twips);
 int pixelsToTwips(int pixels);
 
-// A window or control font by the original's face name ("宋体", "黑体", mapped to the installed CJK
+// A window or control font by its Chinese face name ("宋体", "黑体", mapped to the installed CJK
 // fonts), size in points (10.8, 22.8, ...), bold and italic (platform::fontByName, with italic).
 QFont windowFont(const QString& family, double points, bool bold = false, bool italic = false);
 
