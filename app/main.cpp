@@ -21,6 +21,7 @@
 #include "shell/gui/FrmPkbWindows.h"
 #include "shell/gui/FrmXjdkwj.h"
 #include "shell/gui/StartHooks.h"
+#include "shell/gui/WindowSupport.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -35,6 +36,8 @@ int main(int argc, char* argv[])
     // The windows and tables name the original's Chinese fonts; map them to the CJK fonts installed here.
     platform::installFontSubstitutions();
 
+    // Qt's standard dialogs speak Chinese where Qt ships the translation; the program's own boxes always do.
+    platform::installQtChineseTranslation();
     platform::installDialogs(std::make_unique<platform::QtDialogs>());
     platform::installDesktopOpener();
     // Only an http or https address ever reaches this (shell::supportPageAddress).
@@ -77,6 +80,9 @@ int main(int argc, char* argv[])
         result = 0;
     } catch (const platform::RuntimeError& e) {
         Module1::ShowRuntimeError(Module1::gVersionEditionText, e.code);
+        result = 1;
+    } catch (const std::exception& e) {
+        Module1::ShowRuntimeError(Module1::gVersionEditionText, shell::errorCodeOf(e));
         result = 1;
     }
     // Ending the program runs no window's unload event.

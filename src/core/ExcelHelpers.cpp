@@ -3,6 +3,7 @@
 #include "core/Messages.h"
 #include "core/Model.h"
 #include "platform/Clock.h"
+#include "platform/Dialogs.h"
 #include "platform/Errors.h"
 #include "platform/FileOpener.h"
 #include "platform/SideFiles.h"
@@ -12,7 +13,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QThread>
 
 namespace Module1 {
 
@@ -146,9 +146,8 @@ void CompletionBeep()
                 if (i < 2) {
                     if (beepPause())
                         beepPause()();
-                    else if (qgetenv("QT_QPA_PLATFORM")
-                        != "offscreen") // no screen, nobody to hear them apart
-                        QThread::msleep(120);
+                    else
+                        platform::dialogs().pauseBetweenBeeps();
                 }
             }
         } catch (const std::exception&) {

@@ -44,8 +44,8 @@ QString RuntimeErrorText(const QString& place, int code)
     case 53:
         return QStringLiteral("　　文件未找到！") + place;
     case 13:
-        // The original blamed the system's date format; here a type mismatch is the program meeting a
-        // text that is not the date or number it expected, so say that instead.
+        // A type mismatch is the program meeting a text that is not the date or number it expected: the
+        // message says so and asks the user to check what was just typed or read.
         return QStringLiteral("　　日期类型不匹配！数据中有一个日期或数字无法识别，请检查刚才输入或读入的日期和数字"
                               "（日期的格式为“年/月/日”）。按“确定”按钮后，软件将停止运行。");
     default:

@@ -45,7 +45,8 @@ bool sameFile(const QString& a, const QString& b)
     return !a.isEmpty() && QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
 }
 
-// VB's Mid statement: overwrites characters from the 1-based start, never lengthening the text.
+// Overwrites characters in place from the 1-based start, never lengthening the text (a cell code keeps
+// its width).
 void setMid(QString& t, int start, const QString& with)
 {
     const int n = std::min<int>(with.size(), std::max<int>(0, t.size() - (start - 1)));

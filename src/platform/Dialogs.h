@@ -19,6 +19,9 @@ public:
     virtual QString input(const QString& title, const QString& prompt, const QString& defaultText) = 0;
     // The platform's short warning sound.
     virtual void beep() {}
+    // The pause between beeps that belong together, so that they can be heard apart. None where nobody
+    // hears them (tests, no installed dialogs).
+    virtual void pauseBetweenBeeps() { }
 };
 
 // The dialogs in use. Without an installed implementation, messages are dropped and questions answer

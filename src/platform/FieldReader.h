@@ -1,5 +1,5 @@
 #pragma once
-// The original's field-by-field reading of data files over a list of lines:
+// Field-by-field reading of the data files over a list of lines:
 // - a field runs to the next half-width comma or to the end of the line; leading blanks are skipped and
 //   trailing half-width blanks dropped;
 // - a field that starts with a double quote runs to the closing quote (commas inside are kept);

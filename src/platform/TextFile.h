@@ -23,7 +23,7 @@ class GbkTextWriter {
 public:
     // Appends one line; CR LF is added.
     void writeLine(const QString& line = {});
-    // Appends text without a line end (the original's "Print #n, x;").
+    // Appends text without a line end; the next write goes on in the same line.
     void write(const QString& text);
     // The number form of line printing: a blank or "-" for the sign, the digits, a trailing blank.
     static QString numberField(long long n);

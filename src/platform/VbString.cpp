@@ -31,7 +31,7 @@ int InStr(const QString& s, const QString& what, int start)
 
 double Val(const QString& s)
 {
-    // Blanks anywhere are skipped, as the original's Val does ("1 2" is 12).
+    // Blanks anywhere are skipped, so a number padded or split by blanks still reads ("1 2" is 12).
     QString digits;
     bool seenDigit = false, seenPoint = false, seenSign = false;
     for (QChar c : s) {

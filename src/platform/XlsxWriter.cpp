@@ -10,7 +10,9 @@
 #include <QTemporaryDir>
 #include <xlsxwriter.h>
 
+#include <set>
 #include <vector>
+#include <zip.h>
 
 namespace platform {
 
@@ -267,9 +269,20 @@ private:
                       layerFormat(m_sheet.columnFormat(c)), &options),
                 columnLetters(c));
         }
-        for (int r : m_sheet.rowsWithSettings()) {
+        // A row with a wrapped or broken cell gets the height that shows all its lines: spreadsheet
+        // programs do not grow a row by themselves when they open a file, and would show one line only.
+        std::set<int> fitted;
+        m_sheet.forEachCell([this, &fitted](int row, int column, const Cell& cell) {
+            if (!m_sheet.hasCustomRowHeight(row) && m_sheet.mergeArea(row, column).rowCount() == 1
+                && (cell.format.wrap || cell.value.displayText().contains(QLatin1Char('\n'))))
+                fitted.insert(row);
+        });
+        const QList<int> withSettings = m_sheet.rowsWithSettings();
+        std::set<int> rows(withSettings.cbegin(), withSettings.cend());
+        rows.insert(fitted.cbegin(), fitted.cend());
+        for (int r : rows) {
             const bool custom = m_sheet.hasCustomRowHeight(r);
-            const double height = custom ? m_sheet.rowHeight(r) : LXW_DEF_ROW_HEIGHT;
+            const double height = custom || fitted.count(r) ? m_sheet.rowHeight(r) : LXW_DEF_ROW_HEIGHT;
             lxw_row_col_options options {};
             options.hidden = custom && height == 0;
             const CellFormat* own = m_sheet.rowFormat(r);
@@ -416,6 +429,51 @@ private:
     QString m_error;
 };
 
+// The font of the workbook's Normal style, the first font of styles.xml: the library always writes its
+// Latin default there, so the written file gets 宋体 instead, and whatever the user types later into the
+// sheet is in a Chinese font too. The cause of a failure, or an empty text.
+QString setDefaultFont(const QString& path)
+{
+    int code = 0;
+    zip_t* z = zip_open(QFile::encodeName(path).constData(), 0, &code);
+    if (!z)
+        return QStringLiteral("styles.xml");
+    const char* part = "xl/styles.xml";
+    QByteArray xml;
+    zip_stat_t st;
+    zip_stat_init(&st);
+    if (zip_stat(z, part, 0, &st) == 0 && (st.valid & ZIP_STAT_SIZE)) {
+        if (zip_file_t* f = zip_fopen(z, part, 0)) {
+            xml.resize(qsizetype(st.size));
+            if (zip_fread(f, xml.data(), st.size) != zip_int64_t(st.size))
+                xml.clear();
+            zip_fclose(f);
+        }
+    }
+    const qsizetype fonts = xml.indexOf("<fonts");
+    const qsizetype begin = fonts < 0 ? -1 : xml.indexOf("<font>", fonts);
+    const qsizetype end = begin < 0 ? -1 : xml.indexOf("</font>", begin);
+    if (end < 0) {
+        zip_discard(z);
+        return QStringLiteral("styles.xml");
+    }
+    QByteArray font = xml.mid(begin, end - begin);
+    font.replace(
+        QByteArrayLiteral("<name val=\"Calibri\"/>"), QStringLiteral("<name val=\"宋体\"/>").toUtf8());
+    font.replace(QByteArrayLiteral("<family val=\"2\"/>"),
+        QByteArrayLiteral("<family val=\"3\"/><charset val=\"134\"/>"));
+    font.replace(QByteArrayLiteral("<scheme val=\"minor\"/>"), QByteArray()); // the theme's font would win
+    xml.replace(begin, end - begin, font);
+    zip_source_t* source = zip_source_buffer(z, xml.constData(), zip_uint64_t(xml.size()), 0);
+    if (!source || zip_file_add(z, part, source, ZIP_FL_OVERWRITE) < 0) {
+        if (source)
+            zip_source_free(source);
+        zip_discard(z);
+        return QStringLiteral("styles.xml");
+    }
+    return zip_close(z) == 0 ? QString() : QStringLiteral("styles.xml");
+}
+
 // Builds the file at path; the cause of a failure, or an empty text.
 QString build(const Workbook& book, const QString& path, const QString& tempFolder)
 {
@@ -445,6 +503,8 @@ QString build(const Workbook& book, const QString& path, const QString& tempFold
     const lxw_error closed = workbook_close(wb); // frees the workbook in every case
     if (error.isEmpty() && closed != LXW_NO_ERROR)
         error = QString::fromUtf8(lxw_strerror(closed));
+    if (error.isEmpty())
+        error = setDefaultFont(path);
     return error;
 }
 

@@ -15,18 +15,25 @@ struct DesktopProgram {
     QStringList arguments;
 };
 
-// How programs are found (full path or "") and started (true when it started); tests replace them.
+// How programs are found (full path or "") and started (true when it started), and whether the desktop
+// has a program for folders; tests replace them.
 struct ProgramLauncher {
     std::function<QString(const QString& name)> find;
     std::function<bool(const QString& program, const QStringList& arguments)> start;
+    std::function<bool()> folderHandlerExists;
 };
 // The launcher in use: the executable search path and a detached process by default.
 ProgramLauncher& programLauncher();
 // Restores the default launcher.
 void resetProgramLauncher();
 
+// True when the desktop names a program for folders (MIME type inode/directory) in a mimeapps.list or a
+// mimeinfo.cache of its XDG folders. Without one, xdg-open has nothing to open a folder with.
+bool folderHandlerInstalled();
+
 // The first installed program of its kind, or nothing. The file manager is the desktop's opener for
-// folders when there is one, else a known file manager; the folder is its only argument.
+// folders when the desktop has a program for them, else a known file manager; the folder is its only
+// argument.
 std::optional<DesktopProgram> fileManagerProgram(const QString& folder);
 std::optional<DesktopProgram> systemInformationProgram();
 std::optional<DesktopProgram> calculatorProgram();

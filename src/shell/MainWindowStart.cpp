@@ -2,7 +2,9 @@
 
 #include "core/Formatting.h"
 #include "core/Model.h"
+#include "platform/Settings.h"
 #include "platform/VbString.h"
+#include "shell/StartUp.h"
 
 namespace shell {
 
@@ -70,6 +72,23 @@ MainLabelTops mainLabelTops(const QString& q6, const QString& q7)
     const double v = platform::Val(q6);
     const double w = platform::Val(q7);
     return { 720 + 56.7 * v, 990 + 56.7 * v, 1560 + 56.7 * w };
+}
+
+MainLabelTops readMainLabelTops()
+{
+    QString offsets[2];
+    const char16_t* const meanings[2]
+        = { u"主菜单中“Kelvora”、“版本”降低的毫米数", u"主菜单中学校名称降低的毫米数" };
+    for (int i = 0; i < 2; ++i) {
+        const QString key = QStringLiteral("q%1").arg(6 + i);
+        const platform::IntSetting offset = platform::intSetting(key, kMinLabelOffset, kMaxLabelOffset);
+        if (offset.damaged) {
+            reportDamagedSetting(key, QString::fromUtf16(meanings[i]), QStringLiteral("0（默认高度）"));
+            platform::saveSetting(key, QString());
+        }
+        offsets[i] = QString::number(offset.value.value_or(0));
+    }
+    return mainLabelTops(offsets[0], offsets[1]);
 }
 
 std::optional<int> colourSetting(const QString& text)

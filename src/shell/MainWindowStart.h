@@ -39,6 +39,12 @@ struct MainLabelTops {
     double schoolName = 0;
 };
 MainLabelTops mainLabelTops(const QString& q6, const QString& q7);
+// The same from the stored settings. An offset that is not a whole number of millimetres from
+// kMinLabelOffset to kMaxLabelOffset is damaged: it is reported, emptied and read as 0, so that no stored
+// text moves a label off the window or overflows a position.
+inline constexpr int kMinLabelOffset = -100;
+inline constexpr int kMaxLabelOffset = 200;
+MainLabelTops readMainLabelTops();
 
 // A label colour setting ("q1".."q5"): a colour number 0..&HFFFFFF written in decimal (blue, green, red);
 // nothing for an empty setting or one that is not such a number, so that the label keeps its own colour.

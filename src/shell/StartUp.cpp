@@ -1,5 +1,6 @@
 #include "shell/StartUp.h"
 
+#include "core/Messages.h"
 #include "core/Model.h"
 #include "platform/Settings.h"
 #include "platform/SideFiles.h"
@@ -7,6 +8,7 @@
 #include "shell/OptionsString.h"
 
 #include <QFile>
+#include <algorithm>
 
 namespace shell {
 
@@ -62,7 +64,12 @@ void setStartDefaults()
 
 int readInterfaceLevel()
 {
-    return platform::ValInt(platform::getSetting(QStringLiteral("r"))) == 1 ? 1 : 0;
+    const platform::IntSetting r = platform::intSetting(QStringLiteral("r"), 0, 1);
+    if (r.damaged) {
+        reportDamagedSetting(QStringLiteral("r"), QStringLiteral("界面级别"), QStringLiteral("初级界面"));
+        saveInterfaceLevel(0);
+    }
+    return r.value.value_or(0);
 }
 
 void saveInterfaceLevel(int level)
@@ -83,6 +90,14 @@ void readWatchedCourses(bool setByFirstStart)
 {
     if (!setByFirstStart)
         gWatchedCourses = platform::getSetting(QStringLiteral("k"));
+    const bool codes = gWatchedCourses.size() % 3 == 0
+        && std::all_of(gWatchedCourses.cbegin(), gWatchedCourses.cend(),
+            [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
+    if (!codes && gWatchedCourses != QStringLiteral("1111")) { // "1111" reads as the default list
+        reportDamagedSetting(
+            QStringLiteral("k"), QStringLiteral("关注的课程"), QStringLiteral("课程代码001、002、003"));
+        gWatchedCourses.clear();
+    }
     if (gWatchedCourses.isEmpty() || gWatchedCourses == QStringLiteral("1111"))
         gWatchedCourses = kDefaultWatchedCourses;
     platform::saveSetting(QStringLiteral("k"), gWatchedCourses);
@@ -93,6 +108,12 @@ void readDepartment()
     gSchedulingDepartment = platform::getSetting(QStringLiteral("s"));
     if (gSchedulingDepartment.isEmpty())
         gSchedulingDepartment = kDefaultDepartment;
+}
+
+void reportDamagedSetting(const QString& key, const QString& meaning, const QString& replacement)
+{
+    ShowError(QStringLiteral("　　设置文件“%1”中的“%2”项（%3）已损坏，无法读出，已改用默认值：%4。")
+                  .arg(platform::settingsFilePath(), key, meaning, replacement));
 }
 
 QString tip01Text()

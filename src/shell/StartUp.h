@@ -21,16 +21,22 @@ void setVersionTexts(const QString& label);
 // start date, the class timetable font, no school type yet.
 void setStartDefaults();
 
-// Setting "r": 1 advanced, 0 basic; any other stored value counts as basic.
+// Setting "r": 1 advanced, 0 basic, 0 when absent. Any other stored value is damaged: it is reported,
+// replaced by "0" and read as basic.
 int readInterfaceLevel();
 void saveInterfaceLevel(int level);
 
 // The first-start defaults: options, watched courses, department, toolbar style, stored at once.
 void applyFirstStartDefaults();
 // The next step's readings: watched courses ("k"; "" or "1111" become "001002003", written back),
-// unless the first-start defaults have set them in this run; the department ("s", "教务处" when empty).
+// unless the first-start defaults have set them in this run; a value that is not a list of 3-digit course
+// codes is damaged, reported and replaced the same way. The department ("s", "教务处" when empty).
 void readWatchedCourses(bool setByFirstStart);
 void readDepartment();
+
+// Tells the user that the stored setting key (what it holds: meaning) could not be read and that the
+// replacement is used instead; names the settings file, so that the entry can be found.
+void reportDamagedSetting(const QString& key, const QString& meaning, const QString& replacement);
 
 // Tip 01 (beside the welcome window) and tip 02 (beside the main window).
 QString tip01Text();

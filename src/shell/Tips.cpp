@@ -3,6 +3,7 @@
 #include "core/Model.h"
 #include "platform/Settings.h"
 #include "platform/VbString.h"
+#include "shell/OptionsString.h"
 
 namespace shell {
 
@@ -52,7 +53,15 @@ void switchTipOff(int n)
     if (n >= 1 && n <= gWizardTipFlags.size()) {
         gWizardTipFlags[n - 1] = QLatin1Char('0');
         // The user has just asked not to see this tip again, which the show-all option would override.
+        // The option is stored at once, so that the tip stays off at the next start as well. Only its
+        // own position of the options string changes: before the welcome window's next step the other
+        // options have not been read yet.
         gShowAllWizardTips = 0;
+        QString options = platform::getSetting(QStringLiteral("i"));
+        if (options.size() < kOptionsLength)
+            options = kDefaultOptionsString;
+        options[0] = QLatin1Char('0');
+        platform::saveSetting(QStringLiteral("i"), options);
     }
     saveTipFlags();
 }

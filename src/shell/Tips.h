@@ -18,8 +18,8 @@ void rereadTipFlags();
 bool tipIsOn(int n);
 // The tip number in a tip window caption ("操作向导14" -> 14); 0 when the caption carries none.
 int tipNumberOfCaption(const QString& caption);
-// Switches tip n off for good (and the show-all option with it) and writes the flags to "m". A number
-// outside the flag string changes nothing but still writes the flags.
+// Switches tip n off for good (and the show-all option with it, in setting "i" too) and writes the flags
+// to "m". A number outside the flag string changes nothing but still writes the flags.
 void switchTipOff(int n);
 // Writes gWizardTipFlags to setting "m".
 void saveTipFlags();

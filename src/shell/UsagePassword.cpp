@@ -120,6 +120,16 @@ PasswordCheck checkPassword(const QString& typed, const QString& stored)
     return constantTimeEquals(hash, parsed.hash) ? PasswordCheck::Match : PasswordCheck::Mismatch;
 }
 
+QString damagedPasswordText()
+{
+    return QStringLiteral("　　保存的“使用密码”已损坏，无法核对，本软件不能进入主菜单。")
+        + QStringLiteral("\r\n")
+        + QStringLiteral("　　取消这个使用密码的方法：按“退出”按钮退出本软件，用文本编辑器打开设置文件“%1”，"
+                         "在“[ini]”一节中删除以“e=”开头的那一行（只删这一行，其他内容不要改动），保存后"
+                         "重新运行本软件，就不再需要输入使用密码。然后可以在“设置”模块重新设定使用密码。")
+              .arg(platform::settingsFilePath());
+}
+
 void storeUsagePassword(const QString& password)
 {
     Module1::gUsagePasswordHash = password.isEmpty() ? QString() : makePasswordHash(password);

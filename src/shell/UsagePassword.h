@@ -26,6 +26,11 @@ PasswordCheck checkPassword(const QString& typed, const QString& stored);
 // removes it (no password).
 void storeUsagePassword(const QString& password);
 
+// The message for a stored password that cannot be read: the program cannot check it, so it does not
+// start; the user removes the one entry "e" from the settings file (named by its full path) by hand,
+// which is the same as having no password, and sets a new one in the settings window.
+QString damagedPasswordText();
+
 // PBKDF2-HMAC-SHA256 (RFC 8018), one 32-byte block.
 QByteArray pbkdf2Sha256(const QByteArray& password, const QByteArray& salt, int iterations);
 // True when both arrays are equal, in a time that depends on their lengths only.

@@ -216,6 +216,55 @@ TEST_F(XlsxTest, SavedWorkbookReadsBackTheSame)
     EXPECT_EQ(back->sheet(2).value(1, 1), CellValue::ofNumber(-3.25));
 }
 
+// Rows whose cells break or wrap their text get the height of all their lines (a spreadsheet program
+// opening the file would show one line only); a row of one line keeps the program's own height, a row
+// height set by hand stays. The Normal style, which the user's later typing takes, is 宋体.
+TEST_F(XlsxTest, WrappedCellsShowAllTheirLinesAndTheDefaultFontIsChinese)
+{
+    Workbook book;
+    Worksheet& s = book.sheet(1);
+    s.setColumnWidth(1, 1, 10);
+    s.setText(1, 1, QStringLiteral("初一（1）班"));
+    s.setText(2, 1, QStringLiteral("语文\n王　芳"));
+    s.setText(3, 1, QString(40, QChar(0x4E2D)));
+    s.setWrapText(CellRange::cell(3, 1), true);
+    s.setText(4, 1, QStringLiteral("上午\n下午"));
+    s.setRowHeight(4, 4, 40);
+    const QString file = path(QStringLiteral("行高.xlsx"));
+    const SaveResult saved = saveXlsx(book, file);
+    ASSERT_TRUE(saved) << saved.errorText.toStdString();
+
+    QString error;
+    const std::shared_ptr<Workbook> back = readXlsx(file, &error);
+    ASSERT_TRUE(back) << error.toStdString();
+    const Worksheet& r = back->sheet(1);
+    EXPECT_FALSE(r.hasCustomRowHeight(1));
+    const double oneLine = r.rowHeight(1);
+    ASSERT_TRUE(r.hasCustomRowHeight(2));
+    EXPECT_DOUBLE_EQ(r.rowHeight(2), 2 * oneLine);
+    ASSERT_TRUE(r.hasCustomRowHeight(3));
+    EXPECT_DOUBLE_EQ(r.rowHeight(3), 8 * oneLine); // 80 half-width units in a column 10 wide
+    EXPECT_DOUBLE_EQ(r.rowHeight(4), 40);
+
+    // The Normal style's font is the first font of the styles part.
+    int code = 0;
+    zip_t* z = zip_open(QFile::encodeName(file).constData(), ZIP_RDONLY, &code);
+    ASSERT_NE(z, nullptr);
+    zip_stat_t st;
+    ASSERT_EQ(zip_stat(z, "xl/styles.xml", 0, &st), 0);
+    QByteArray styles(qsizetype(st.size), '\0');
+    zip_file_t* f = zip_fopen(z, "xl/styles.xml", 0);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(zip_fread(f, styles.data(), st.size), zip_int64_t(st.size));
+    zip_fclose(f);
+    zip_discard(z);
+    const qsizetype first = styles.indexOf("<font>", styles.indexOf("<fonts"));
+    const QString normal = QString::fromUtf8(styles.mid(first, styles.indexOf("</font>", first) - first));
+    EXPECT_TRUE(normal.contains(QStringLiteral("<name val=\"宋体\"/>"))) << normal.toStdString();
+    EXPECT_FALSE(normal.contains(QStringLiteral("scheme"))) << normal.toStdString();
+    EXPECT_FALSE(styles.contains("Calibri"));
+}
+
 TEST_F(XlsxTest, ReadsWhatOtherProgramsWrite)
 {
     const QByteArray sheet1 = sheetXml(

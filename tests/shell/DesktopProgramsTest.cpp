@@ -3,13 +3,14 @@
 #include "shell/DesktopPrograms.h"
 
 #include <QHash>
+#include <map>
 
 namespace {
 
 // A desktop with the given programs installed; started programs are recorded, not run.
 class DesktopProgramsTest : public testkit::ModelTest {
 protected:
-    void install(const QStringList& names, bool startSucceeds = true)
+    void install(const QStringList& names, bool startSucceeds = true, bool folderHandler = true)
     {
         shell::programLauncher()
             = { [names](const QString& name) {
@@ -18,7 +19,8 @@ protected:
                   [this, startSucceeds](const QString& program, const QStringList& arguments) {
                       started.append({ program, arguments });
                       return startSucceeds;
-                  } };
+                  },
+                  [folderHandler] { return folderHandler; } };
     }
     void TearDown() override
     {
@@ -66,4 +68,48 @@ TEST_F(DesktopProgramsTest, AProgramThatDoesNotStartIsReported)
 {
     install({ QStringLiteral("kinfocenter") }, false);
     EXPECT_FALSE(shell::startDesktopProgram(*shell::systemInformationProgram()));
+}
+
+TEST_F(DesktopProgramsTest, TheDesktopsOpenerCountsOnlyWithAProgramForFolders)
+{
+    const QString folder = QStringLiteral("/home/t/Kelvora数据/");
+    install({ QStringLiteral("xdg-open") }, true, false);
+    EXPECT_FALSE(shell::fileManagerProgram(folder).has_value());
+    install({ QStringLiteral("xdg-open"), QStringLiteral("nemo") }, true, false);
+    EXPECT_EQ(shell::fileManagerProgram(folder)->program, QStringLiteral("/usr/bin/nemo"));
+}
+
+TEST_F(DesktopProgramsTest, AProgramForFoldersIsFoundInTheDesktopsLists)
+{
+    // The XDG folders of this test only.
+    const char* const variables[]
+        = { "XDG_DATA_HOME", "XDG_DATA_DIRS", "XDG_CONFIG_HOME", "XDG_CONFIG_DIRS" };
+    std::map<std::string, QByteArray> saved;
+    for (const char* v : variables) {
+        saved[v] = qgetenv(v);
+        const QString dir = path(QString::fromLatin1(v));
+        QDir().mkpath(dir + QStringLiteral("/applications"));
+        qputenv(v, QFile::encodeName(dir));
+    }
+    const auto write = [this](const QString& file, const QByteArray& text) {
+        QFile f(path(file));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(text);
+    };
+
+    EXPECT_FALSE(shell::folderHandlerInstalled());
+    // A list that names programs for other types only, or an empty entry for folders.
+    write(QStringLiteral("XDG_DATA_DIRS/applications/mimeinfo.cache"),
+        "[MIME Cache]\ntext/plain=gedit.desktop;\ninode/directory=\n");
+    EXPECT_FALSE(shell::folderHandlerInstalled());
+    write(QStringLiteral("XDG_DATA_DIRS/applications/mimeinfo.cache"),
+        "[MIME Cache]\ninode/directory=org.gnome.Nautilus.desktop;\n");
+    EXPECT_TRUE(shell::folderHandlerInstalled());
+    QFile::remove(path(QStringLiteral("XDG_DATA_DIRS/applications/mimeinfo.cache")));
+    write(QStringLiteral("XDG_CONFIG_HOME/mimeapps.list"),
+        "[Default Applications]\ninode/directory=thunar.desktop\n");
+    EXPECT_TRUE(shell::folderHandlerInstalled());
+
+    for (const char* v : variables)
+        saved[v].isNull() ? qunsetenv(v) : qputenv(v, saved[v]);
 }

@@ -1,6 +1,7 @@
 #include "support/TestEnv.h"
 
 #include "core/Model.h"
+#include "platform/Settings.h"
 #include "shell/MainWindowStart.h"
 
 using namespace Module1;
@@ -52,6 +53,32 @@ TEST_F(MainWindowStartTest, LabelPositionsFromTheNameAndTheOffsets)
     EXPECT_DOUBLE_EQ(moved.productName, 720 + 113.4);
     EXPECT_DOUBLE_EQ(moved.version, 990 + 113.4);
     EXPECT_DOUBLE_EQ(moved.schoolName, 1560);
+}
+
+// Stored label offsets: whole millimetres within reach move the labels; a damaged one (too large to
+// convert, not a whole number) is reported with its entry, emptied and read as 0.
+TEST_F(MainWindowStartTest, StoredLabelOffsetsAreCheckedBeforeUse)
+{
+    platform::saveSetting(QStringLiteral("q6"), QStringLiteral("2"));
+    platform::saveSetting(QStringLiteral("q7"), QStringLiteral("99999999999999999999"));
+    const shell::MainLabelTops tops = shell::readMainLabelTops();
+    EXPECT_DOUBLE_EQ(tops.productName, 720 + 113.4);
+    EXPECT_DOUBLE_EQ(tops.schoolName, 1560);
+    ASSERT_EQ(dialogs->prompts.size(), 1u);
+    EXPECT_TRUE(dialogs->saw(QStringLiteral("“q7”项")));
+    EXPECT_TRUE(dialogs->saw(platform::settingsFilePath()));
+    EXPECT_TRUE(platform::getSetting(QStringLiteral("q7")).isEmpty());
+
+    for (const char* damaged : { "201", "-101", "2毫米" }) {
+        dialogs->prompts.clear();
+        platform::saveSetting(QStringLiteral("q6"), QString::fromUtf8(damaged));
+        EXPECT_DOUBLE_EQ(shell::readMainLabelTops().productName, 720) << damaged;
+        EXPECT_TRUE(dialogs->saw(QStringLiteral("“q6”项"))) << damaged;
+    }
+    platform::saveSetting(QStringLiteral("q6"), QString::number(shell::kMaxLabelOffset));
+    dialogs->prompts.clear();
+    EXPECT_DOUBLE_EQ(shell::readMainLabelTops().productName, 720 + 56.7 * shell::kMaxLabelOffset);
+    EXPECT_TRUE(dialogs->prompts.empty());
 }
 
 TEST_F(MainWindowStartTest, ColourSettingsThatAreNoColourAreIgnored)

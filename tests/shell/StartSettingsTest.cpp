@@ -1,5 +1,6 @@
 #include "core/Model.h"
 #include "platform/Settings.h"
+#include "shell/OptionsString.h"
 #include "shell/StartUp.h"
 #include "shell/Tips.h"
 #include "support/TestEnv.h"
@@ -51,6 +52,33 @@ TEST_F(StartSettingsTest, SwitchingATipOffIsStoredAtOnce)
     EXPECT_EQ(gShowAllWizardTips, 1);
 }
 
+// A tip switched off stays off at the next start, although the first start showed all tips: the show-all
+// option goes off in the stored options too, and nothing else in them changes.
+TEST_F(StartSettingsTest, ASwitchedOffTipStaysOffAtTheNextStart)
+{
+    applyFirstStartDefaults();
+    readTipFlagsAtStart();
+    const QString options = platform::getSetting(QStringLiteral("i"));
+    ASSERT_EQ(options.at(0), QLatin1Char('1'));
+    switchTipOff(2);
+
+    ResetModel(); // the next start
+    setStartDefaults();
+    readTipFlagsAtStart();
+    EXPECT_FALSE(tipIsOn(2)); // before the options are read
+    ReadOptionsSetting();
+    rereadTipFlags();
+    EXPECT_EQ(gShowAllWizardTips, 0);
+    EXPECT_FALSE(tipIsOn(2));
+    EXPECT_TRUE(tipIsOn(1));
+    EXPECT_EQ(platform::getSetting(QStringLiteral("i")), QStringLiteral("0") + options.mid(1));
+
+    // Without stored options, the default options are stored with the show-all option off.
+    platform::deleteSetting(QStringLiteral("i"));
+    switchTipOff(3);
+    EXPECT_EQ(platform::getSetting(QStringLiteral("i")), QStringLiteral("0") + kDefaultOptionsString.mid(1));
+}
+
 TEST_F(StartSettingsTest, VersionTexts)
 {
     setVersionTexts(QStringLiteral("29.95版"));
@@ -67,11 +95,24 @@ TEST_F(StartSettingsTest, InterfaceLevelIsZeroOrOne)
     const struct {
         const char* stored;
         int level;
-    } cases[] = { { nullptr, 0 }, { "0", 0 }, { "1", 1 }, { "7", 0 }, { "-1", 0 }, { "abc", 0 } };
+        bool damaged;
+    } cases[] = { { nullptr, 0, false }, { "0", 0, false }, { "1", 1, false }, { "7", 0, true },
+        { "-1", 0, true }, { "abc", 0, true }, { "99999999999", 0, true } };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored ? c.stored : "(none)");
+        dialogs->prompts.clear();
         if (c.stored)
             platform::saveSetting(QStringLiteral("r"), QString::fromLatin1(c.stored));
-        EXPECT_EQ(readInterfaceLevel(), c.level) << (c.stored ? c.stored : "(none)");
+        EXPECT_EQ(readInterfaceLevel(), c.level);
+        if (!c.damaged) {
+            EXPECT_TRUE(dialogs->prompts.empty());
+            continue;
+        }
+        // The message names the setting and the file; the default replaces the damaged value.
+        ASSERT_EQ(dialogs->prompts.size(), 1u);
+        EXPECT_TRUE(dialogs->saw(QStringLiteral("“r”项（界面级别）已损坏")));
+        EXPECT_TRUE(dialogs->saw(platform::settingsFilePath()));
+        EXPECT_EQ(platform::getSetting(QStringLiteral("r")), QStringLiteral("0"));
     }
 }
 
@@ -85,6 +126,17 @@ TEST_F(StartSettingsTest, WatchedCoursesAndDepartment)
     platform::saveSetting(QStringLiteral("k"), QStringLiteral("004007"));
     readWatchedCourses(false);
     EXPECT_EQ(gWatchedCourses, QStringLiteral("004007"));
+    EXPECT_TRUE(dialogs->prompts.empty());
+
+    // A list that is no list of 3-digit codes is damaged: reported, and the default replaces it.
+    for (const char* damaged : { "0040", "00a007", "-01002" }) {
+        dialogs->prompts.clear();
+        platform::saveSetting(QStringLiteral("k"), QString::fromLatin1(damaged));
+        readWatchedCourses(false);
+        EXPECT_EQ(gWatchedCourses, QStringLiteral("001002003")) << damaged;
+        EXPECT_EQ(platform::getSetting(QStringLiteral("k")), QStringLiteral("001002003"));
+        EXPECT_TRUE(dialogs->saw(QStringLiteral("“k”项（关注的课程）已损坏"))) << damaged;
+    }
 
     // The first-start defaults of this run win over an older stored value.
     applyFirstStartDefaults();

@@ -1,11 +1,11 @@
 #pragma once
-// Colours as the original numbers them (0x00BBGGRR, or system colours 0x800000nn): the model and the
+// Colours as the program numbers them (0x00BBGGRR, or system colours 0x800000nn): the model and the
 // settings keep the numbers, which become QColor only here, when something is painted.
 #include <QColor>
 
 namespace platform {
 
-// System colours by the original's numbers.
+// System colours by their numbers (0x800000nn).
 inline constexpr int kSysWindowText = int(0x80000008u);
 inline constexpr int kSysWindow = int(0x80000005u);
 inline constexpr int kSysButtonFace = int(0x8000000Fu);

@@ -13,38 +13,60 @@
 namespace platform {
 namespace {
 
+} // namespace
+
+void chineseFileDialog(QFileDialog& dialog, int acceptMode)
+{
+    const bool save = acceptMode == QFileDialog::AcceptSave;
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("查找范围："));
+    dialog.setLabelText(QFileDialog::FileName, QStringLiteral("文件名："));
+    dialog.setLabelText(QFileDialog::FileType, QStringLiteral("文件类型："));
+    dialog.setLabelText(QFileDialog::Accept, save ? QStringLiteral("保存(&S)") : QStringLiteral("打开(&O)"));
+    dialog.setLabelText(QFileDialog::Reject, QStringLiteral("取消"));
+}
+
+namespace {
+
 class QtCommonDialogs final : public CommonDialogs {
 public:
     QString openFile(
         const QString& title, const QString& folder, const QString& filter, int filterIndex) override
     {
         const QStringList filters = qtFileFilter(filter).split(QStringLiteral(";;"));
-        QString selected = filters.value(filterIndex - 1);
-        return QFileDialog::getOpenFileName(
-            QApplication::activeWindow(), title, folder, filters.join(";;"), &selected);
+        QFileDialog dialog(QApplication::activeWindow(), title, folder, filters.join(";;"));
+        chineseFileDialog(dialog, QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        if (const QString selected = filters.value(filterIndex - 1); !selected.isEmpty())
+            dialog.selectNameFilter(selected);
+        return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
     }
     QString saveFile(const QString& title, const QString& proposedPath, const QString& filter) override
     {
-        return QFileDialog::getSaveFileName(
-            QApplication::activeWindow(), title, proposedPath, qtFileFilter(filter));
+        QFileDialog dialog(QApplication::activeWindow(), title, proposedPath, qtFileFilter(filter));
+        chineseFileDialog(dialog, QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
     }
     bool choosePrinter(QPrinter& printer) override
     {
         QPrintDialog dialog(&printer, QApplication::activeWindow());
+        dialog.setWindowTitle(QStringLiteral("打印"));
         return dialog.exec() == QDialog::Accepted;
     }
     std::optional<FontChoice> chooseFont(const FontChoice& current) override
     {
         bool ok = false;
-        const QFont f = QFontDialog::getFont(
-            &ok, fontByName(current.name, current.pointSize, current.bold), QApplication::activeWindow());
+        const QFont f = QFontDialog::getFont(&ok, fontByName(current.name, current.pointSize, current.bold),
+            QApplication::activeWindow(), QStringLiteral("字体"));
         if (!ok)
             return std::nullopt;
         return FontChoice { f.family(), f.pointSizeF(), f.bold() };
     }
     std::optional<int> chooseColor(int current) override
     {
-        const QColor c = QColorDialog::getColor(colorFromBgr(current), QApplication::activeWindow());
+        const QColor c = QColorDialog::getColor(
+            colorFromBgr(current), QApplication::activeWindow(), QStringLiteral("颜色"));
         if (!c.isValid())
             return std::nullopt;
         return bgrFromColor(c);
@@ -71,9 +93,9 @@ std::unique_ptr<CommonDialogs> installCommonDialogs(std::unique_ptr<CommonDialog
     return old;
 }
 
-QString qtFileFilter(const QString& originalFilter)
+QString qtFileFilter(const QString& pipeFilter)
 {
-    const QStringList parts = originalFilter.split(QLatin1Char('|'));
+    const QStringList parts = pipeFilter.split(QLatin1Char('|'));
     QStringList out;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
         QString desc = parts[i];

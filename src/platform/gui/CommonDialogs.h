@@ -5,11 +5,12 @@
 #include <memory>
 #include <optional>
 
+class QFileDialog;
 class QPrinter;
 
 namespace platform {
 
-// A font as the original's font dialogs hand it over: name, size in points, bold.
+// A font as the font dialog hands it over: name, size in points, bold.
 struct FontChoice {
     QString name;
     double pointSize = 10;
@@ -20,7 +21,7 @@ struct FontChoice {
 class CommonDialogs {
 public:
     virtual ~CommonDialogs() = default;
-    // Filters are given in the original's form, "txt文件(*.txt)|*.txt|rtf文件(*.rtf)|*.rtf"; filterIndex
+    // Filters are given as pairs split by "|", "txt文件(*.txt)|*.txt|rtf文件(*.rtf)|*.rtf"; filterIndex
     // counts from 1. Each returns an empty text when the user cancels.
     virtual QString openFile(
         const QString& title, const QString& folder, const QString& filter, int filterIndex = 1)
@@ -39,7 +40,11 @@ CommonDialogs& commonDialogs();
 // Installs an implementation and returns the one it replaces; nullptr goes back to the Qt dialogs.
 std::unique_ptr<CommonDialogs> installCommonDialogs(std::unique_ptr<CommonDialogs> d);
 
+// Gives a Qt file dialog Chinese labels and buttons for opening (QFileDialog::AcceptOpen) or saving
+// (QFileDialog::AcceptSave), whether or not Qt's own translation is loaded.
+void chineseFileDialog(QFileDialog& dialog, int acceptMode);
+
 // "desc(*.a;*.b)|*.a;*.b|..." as a Qt filter list "desc(*.a *.b);;...".
-QString qtFileFilter(const QString& originalFilter);
+QString qtFileFilter(const QString& pipeFilter);
 
 } // namespace platform

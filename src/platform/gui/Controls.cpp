@@ -19,7 +19,7 @@ namespace platform {
 namespace {
 
 // Tells whether a mouse press on a list changed its current item; when it did not (the current item was
-// clicked again), the list's Click handler still runs, as in the original.
+// clicked again), the list's Click handler still runs: a click on the current item is a choice too.
 class SameItemClick : public QObject {
 public:
     SameItemClick(QListWidget* list, Handler h)

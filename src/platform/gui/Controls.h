@@ -1,6 +1,6 @@
 #pragma once
-// Control conventions: handlers that the original runs when the user or code changes a value, connected
-// to the Qt signals that fire in both cases; a label that reports clicks; twips, the original's unit.
+// Control conventions: handlers that run when the user or code changes a value, connected to the Qt
+// signals that fire in both cases; a label that reports clicks; twips, the unit of window positions.
 #include <QLabel>
 #include <functional>
 
@@ -17,8 +17,9 @@ class QTextEdit;
 
 namespace platform {
 
-// Each runs the handler after the value changed, whether the user or code changed it, as the original's
-// Click and Change events do. Code that must change a value quietly wraps the change in a QSignalBlocker.
+// Each runs the handler after the value changed, whether the user or code changed it, so that a window's
+// Click and Change handlers see every change. Code that must change a value quietly wraps the change in a
+// QSignalBlocker.
 using Handler = std::function<void()>;
 
 // Option button: runs when it becomes selected.

@@ -1,6 +1,6 @@
 #pragma once
-// Fonts: the original's font names as QFonts, and the table font: the monospaced CJK font, whose
-// box-drawing characters are full width and whose Latin characters exactly half.
+// Fonts: the Chinese font names the program uses, as QFonts, and the table font: the monospaced CJK
+// font, whose box-drawing characters are full width and whose Latin characters exactly half.
 #include <QFont>
 #include <QString>
 
@@ -8,7 +8,7 @@ namespace platform {
 
 inline const QString kTableFontFamily = QStringLiteral("Noto Sans Mono CJK SC");
 
-// A font by the original's name ("宋体", "黑体", mapped as FontNames.h says) and size in points;
+// A font by its Chinese name ("宋体", "黑体", mapped as FontNames.h says) and size in points;
 // fractional sizes such as 10.5 or 14.25 are kept.
 QFont fontByName(const QString& name, double pointSize, bool bold = false);
 // The table font at a size in points (0 leaves the size open).

@@ -42,7 +42,7 @@ std::unordered_map<std::type_index, QPointer<QWidget>>& Forms::instances()
 
 void Forms::created(QWidget* w)
 {
-    // Closing a window by its title bar unloads it, as in the original.
+    // Closing a window by its title bar unloads it: the next use creates it anew and runs its load.
     w->setAttribute(Qt::WA_DeleteOnClose, true);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The window registry: one instance of each window class, created on first use and dropped when it
-// unloads, so that windows can call each other as the original did and tests can open, drive and close
-// any window.
+// unloads, so that windows can call each other's public procedures by class and tests can open, drive
+// and close any window.
 #include <QList>
 #include <QPointer>
 #include <QWidget>

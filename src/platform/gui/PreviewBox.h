@@ -19,7 +19,7 @@ public:
     QString text() const;
     bool isEmpty() const;
 
-    // The box font, by the original's name, in points: applied to the whole text and to text set later.
+    // The box font, by its Chinese name, in points: applied to the whole text and to text set later.
     void setBoxFont(const QString& name, double pointSize, bool bold = false);
 
     // The selection, by start and length in positions of text().

@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPainter>
@@ -33,6 +34,13 @@ double emAscent()
 bool isBlank(const QString& glyph)
 {
     return glyph == QLatin1String(" ") || glyph == QString(QChar(0x3000));
+}
+
+// Box-drawing characters always print in the table font, whose lines fill the character cell, so that
+// the lines of a table join whatever font its texts are in.
+bool isBoxDrawing(const QString& glyph)
+{
+    return glyph.size() == 1 && glyph.at(0).unicode() >= 0x2500 && glyph.at(0).unicode() <= 0x257F;
 }
 
 } // namespace
@@ -127,20 +135,27 @@ struct Printer::Impl {
         if (visible && ensurePage()) {
             const double scale = printer.resolution() / 72.0;
             const double baseline = y + emAscent() * height;
+            // Each text prints in its own font (a title in 黑体, a footnote in 楷体, ...) on the grid.
             int currentRun = -1;
+            bool currentBox = false;
+            QFont font;
             for (const auto& g : glyphs) {
                 const Piece& piece = line[size_t(g.run)];
                 const QString text = piece.text.mid(g.glyph.pos, g.glyph.len);
                 if (isBlank(text))
                     continue;
-                if (g.run != currentRun) {
-                    painter.setFont(tableFont(piece.size, piece.bold));
+                const bool box = isBoxDrawing(text);
+                if (g.run != currentRun || box != currentBox) {
+                    font = box ? tableFont(piece.size, piece.bold)
+                               : fontByName(piece.fontName, piece.size, piece.bold);
+                    painter.setFont(font);
                     currentRun = g.run;
+                    currentBox = box;
                 }
                 painter.drawText(QPointF(g.x * scale, baseline * scale), text);
                 if (keepLayout)
-                    placed.push_back(
-                        Placed { logicalPage, text, QPointF(g.x, y), piece.size, g.glyph.width });
+                    placed.push_back(Placed { logicalPage, text, QPointF(g.x, y), piece.size, g.glyph.width,
+                        QFontInfo(font).family() });
             }
             pageHasContent = true;
         }
@@ -163,6 +178,15 @@ Printer::~Printer()
 bool Printer::hasPrinters()
 {
     return !QPrinterInfo::availablePrinterNames().isEmpty();
+}
+
+bool Printer::canPrint()
+{
+    if (hasPrinters())
+        return true;
+    QPrinter pdf;
+    pdf.setOutputFormat(QPrinter::PdfFormat);
+    return pdf.outputFormat() == QPrinter::PdfFormat && pdf.isValid();
 }
 
 // What the user sets in the dialog (another paper, the other orientation) stays unless the program sets

@@ -20,6 +20,9 @@ public:
 
     // True when the system has at least one printer.
     static bool hasPrinters();
+    // True when the program can print at all: on a printer, or into a PDF file, which the printer dialog
+    // always offers and which needs no printer.
+    static bool canPrint();
     // The printer dialog: the user chooses the printer and its settings. False when cancelled; then
     // nothing should be printed.
     bool choosePrinter();
@@ -36,8 +39,9 @@ public:
     // The area inside the margins, in points.
     QSizeF printableSize() const;
 
-    // The font of what is printed next. Text always prints in the table font; the name is the one the
-    // user chose and is kept for the record.
+    // The font of what is printed next, by its Chinese name ("宋体", "黑体", "楷体", mapped to the CJK
+    // faces installed here). The characters keep their places on the table grid; box-drawing characters
+    // print in the table font so that the lines join.
     void setFont(const QString& name, double pointSize, bool bold = false);
     // Prints text at the print position. Line ends inside the text (CR LF or LF) start new lines. With
     // lineEnd the last line ends too; without it the next print goes on in the same line.
@@ -62,6 +66,7 @@ public:
         QPointF pos;
         double size = 0;
         int columns = 1;
+        QString family; // the installed face it printed in
     };
     void setKeepLayout(bool on);
     const std::vector<Placed>& layout() const;

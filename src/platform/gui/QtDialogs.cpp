@@ -2,8 +2,12 @@
 
 #include <QApplication>
 #include <QInputDialog>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QThread>
+#include <QTranslator>
 
 namespace platform {
 
@@ -28,12 +32,34 @@ bool QtDialogs::question(const QString& title, const QString& text, bool default
 
 QString QtDialogs::input(const QString& title, const QString& prompt, const QString& defaultText)
 {
-    bool ok = false;
-    const QString t = QInputDialog::getText(QApplication::activeWindow(), title, normalizeLineBreaks(prompt),
-                                            QLineEdit::Normal, defaultText, &ok);
-    return ok ? t : QString();
+    QInputDialog box(QApplication::activeWindow());
+    box.setWindowTitle(title);
+    box.setLabelText(normalizeLineBreaks(prompt));
+    box.setInputMode(QInputDialog::TextInput);
+    box.setTextValue(defaultText);
+    box.setOkButtonText(QStringLiteral("确定"));
+    box.setCancelButtonText(QStringLiteral("取消"));
+    return box.exec() == QDialog::Accepted ? box.textValue() : QString();
 }
 
 void QtDialogs::beep() { QApplication::beep(); }
+
+void QtDialogs::pauseBetweenBeeps()
+{
+    QThread::msleep(120);
+}
+
+bool installQtChineseTranslation(const QString& folder)
+{
+    const QString from = folder.isEmpty() ? QLibraryInfo::path(QLibraryInfo::TranslationsPath) : folder;
+    auto* translator = new QTranslator(qApp);
+    if (!translator->load(
+            QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"), QStringLiteral("_"), from)
+        || !QCoreApplication::installTranslator(translator)) {
+        delete translator;
+        return false;
+    }
+    return true;
+}
 
 } // namespace platform

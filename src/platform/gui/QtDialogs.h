@@ -1,5 +1,6 @@
 #pragma once
-// The Qt message and input boxes, modal to the application.
+// The Qt message and input boxes, modal to the application, with Chinese buttons; and Qt's own Chinese
+// translation of its standard dialogs (file, print, font, colour) where Qt ships one.
 #include "platform/Dialogs.h"
 
 namespace platform {
@@ -10,6 +11,12 @@ public:
     bool question(const QString& title, const QString& text, bool defaultYes) override;
     QString input(const QString& title, const QString& prompt, const QString& defaultText) override;
     void beep() override;
+    void pauseBetweenBeeps() override;
 };
+
+// Installs Qt's Chinese translation (qtbase_zh_CN) from the given folder, or from Qt's translations
+// folder when it is empty; false when there is none to load. Where it is missing, the boxes above and the
+// file dialogs still carry Chinese texts of their own.
+bool installQtChineseTranslation(const QString& folder = {});
 
 } // namespace platform

@@ -77,7 +77,7 @@ TimetableGrid::TimetableGrid(QWidget* parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
-    // The original's grid starts with two rows and two columns, one of each fixed.
+    // A new grid has two rows and two columns, one of each fixed, until its window shapes it.
     reshape(2, 2);
     m_fixedRows = 1;
     m_fixedCols = 1;
@@ -216,7 +216,7 @@ void TimetableGrid::addItem(const QString& tabSeparatedTexts, int row)
 
 void TimetableGrid::removeItem(int row)
 {
-    // As in the original, a fixed row and the last row below them cannot be removed.
+    // A fixed row, and the last row below the fixed ones, cannot be removed: a grid keeps one data row.
     if (row < m_fixedRows || row >= m_rows || m_rows - 1 < m_fixedRows + 1)
         throw RuntimeError(kSubscriptRange, QStringLiteral("removeItem"));
     m_cells.erase(m_cells.begin() + qsizetype(row) * m_cols, m_cells.begin() + qsizetype(row + 1) * m_cols);

@@ -6,6 +6,7 @@
 #include "platform/Settings.h"
 #include "platform/VbString.h"
 #include "platform/gui/Forms.h"
+#include "platform/gui/Printer.h"
 #include "shell/OptionsString.h"
 #include "shell/SchoolNames.h"
 #include "shell/StartUp.h"
@@ -24,7 +25,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -50,9 +50,9 @@ const QString kIntroHint
 const QString kHelpText
     = QStringLiteral("　　本软件的使用方法请阅读《Kelvora用户手册》第九章第一节，以及随软件一起下载的"
                      "《快速入门》、《常见问题解答》和《版本说明》三个文档。");
-const QString kNoPrinterText
-    = QStringLiteral("　　您的电脑没有安装打印机。需要打印表格时，请先在桌面的“设置”中添加打印机；"
-                     "没有打印机时，《Kelvora》的表格仍可以预览、保存为文件或导出到Excel表格。");
+const QString kNoPrinterText = QStringLiteral(
+    "　　您的电脑不能打印：没有安装打印机，也不能打印为PDF文件。需要打印表格时，请先在桌面的"
+    "“设置”中添加打印机；不能打印时，《Kelvora》的表格仍可以预览、保存为文件或导出到Excel表格。");
 const QString kNoMainWindowText
     = QStringLiteral("　　主菜单还不能打开（本版本尚未包含主菜单窗体）。学校名称、界面和选项已经保存，"
                      "请按“退出”按钮结束程序。");
@@ -177,7 +177,7 @@ void FrmMm::buildControls()
     Timer1 = new QTimer(this);
     Timer1->setInterval(500);
 
-    // Layout: the rows of the original window, top to bottom.
+    // Layout: the window's rows, top to bottom: title, names, password, interface choice, toolbar, support.
     auto* top = new QVBoxLayout(this);
     top->setContentsMargins(shell::twipsToPixels(120), shell::twipsToPixels(120), shell::twipsToPixels(120),
         shell::twipsToPixels(120));
@@ -215,7 +215,7 @@ void FrmMm::buildControls()
     support->addStretch();
     top->addLayout(support);
     top->addWidget(Label3[0]);
-    // The window keeps the original's width; its height follows the rows that are shown.
+    // The window keeps its design width (5904 twips); its height follows the rows that are shown.
     top->addSpacerItem(
         new QSpacerItem(shell::twipsToPixels(5904 - 240), 0, QSizePolicy::Fixed, QSizePolicy::Fixed));
     top->setSizeConstraint(QLayout::SetFixedSize);
@@ -330,8 +330,7 @@ void FrmMm::Form_Load()
         Label30[3]->setVisible(true);
     }
 
-    const bool printer
-        = printerInstalled ? printerInstalled() : !QPrinterInfo::availablePrinterNames().isEmpty();
+    const bool printer = printerInstalled ? printerInstalled() : platform::Printer::canPrint();
     if (!printer)
         ShowInfo(kNoPrinterText);
 
@@ -340,6 +339,7 @@ void FrmMm::Form_Load()
     const QRect frame = frameGeometry();
     shell::showTip(1, shell::tip01Text(), shell::pixelsToTwips(frame.x() + frame.width()),
         shell::pixelsToTwips(frame.y()), 6200, 2490);
+    mLoadComplete = true;
 }
 
 void FrmMm::closeEvent(QCloseEvent* event)
@@ -618,6 +618,11 @@ void FrmMm::TxtSrmm_KeyPress(int keyAscii)
 
 void FrmMm::Xb()
 {
+    if (!mLoadComplete) {
+        ShowError(
+            QStringLiteral("　　欢迎窗体没有完成启动，不能进入主菜单。请按“退出”按钮退出本软件后重新运行。"));
+        return;
+    }
     if (gSchoolFullName.isEmpty()) {
         ShowError(QStringLiteral("请输入学校全称！"));
         return;
@@ -648,9 +653,7 @@ void FrmMm::Xb()
             shell::storeUsagePassword(typed); // no longer kept in plain text
             break;
         case shell::PasswordCheck::Damaged:
-            ShowError(QStringLiteral(
-                "　　保存的“使用密码”已损坏，无法核对。请在设置中删除“e”项（即取消使用密码）后，"
-                "在“设置”模块重新设定使用密码。"));
+            ShowError(shell::damagedPasswordText());
             TxtSrmm->clear();
             return;
         case shell::PasswordCheck::Mismatch:

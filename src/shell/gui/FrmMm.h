@@ -64,7 +64,7 @@ public:
     void Xb(); // the next step
     void Yxsy(); // reads the settings and opens the main window
 
-    // Whether the platform has a printer installed; tests replace it.
+    // Whether the program can print (a printer, or printing into a PDF file); tests replace it.
     static inline std::function<bool()> printerInstalled;
 
 protected:
@@ -84,4 +84,7 @@ private:
     QString mAcceptedFullName;
     // The first-start defaults were applied in this run.
     bool mFirstStart = false;
+    // The load event has read the names and the usage password: the next step may go on. A load that
+    // failed half-way must not open the main window without the password check.
+    bool mLoadComplete = false;
 };

@@ -35,7 +35,7 @@ namespace {
 
 const QString kWindowName = QStringLiteral("主菜单窗体");
 
-// The original's outer size (twips), which the placement beside the tip window counts with, and the
+// The window's design size (twips), which the placement beside the tip window counts with, and the
 // client area that is left inside a usual frame.
 constexpr int kWindowWidth = 12936;
 constexpr int kWindowHeight = 7260;
@@ -188,8 +188,7 @@ void FrmPkb::applyLabelSettings()
 
 void FrmPkb::placeLabels()
 {
-    const shell::MainLabelTops tops = shell::mainLabelTops(
-        platform::getSetting(QStringLiteral("q6")), platform::getSetting(QStringLiteral("q7")));
+    const shell::MainLabelTops tops = shell::readMainLabelTops();
     auto place = [](QLabel* l, double left, double top) {
         l->adjustSize();
         l->move(shell::twipsToPixels(int(left)), shell::twipsToPixels(int(top)));

@@ -10,8 +10,11 @@
 #include "shell/gui/WindowSupport.h"
 
 #include <QCheckBox>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -60,6 +63,30 @@ void FrmXd::ChkTsbxs_Click()
         shell::saveTipFlags();
 }
 
+namespace shell {
+
+QSize sizeToShowWholeText(const QWidget& window, const QSize& wanted)
+{
+    QLayout* layout = window.layout();
+    if (!layout)
+        return wanted;
+    // The text has just changed: the layout works out its sizes (and the window's minimum) anew.
+    layout->invalidate();
+    layout->activate();
+    if (!layout->hasHeightForWidth())
+        return wanted;
+    const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1 << 14, 1 << 14);
+    int width = wanted.width();
+    // A text too long for the screen's height makes the window wider instead.
+    while (layout->totalHeightForWidth(width) > area.height() && width < area.width())
+        width = std::min(area.width(), width + width / 8 + 1);
+    const int needed = layout->totalHeightForWidth(width);
+    return QSize(width, std::max(wanted.height(), needed));
+}
+
+} // namespace shell
+
 namespace Module1 {
 
 void ShowWizard(int left, int top, int width, int height)
@@ -74,7 +101,9 @@ void ShowWizard(int left, int top, int width, int height)
     }
     w.ChkTsbxs->setVisible(true);
     w.move(shell::twipsToPixels(left), shell::twipsToPixels(top));
-    w.resize(shell::twipsToPixels(width), shell::twipsToPixels(height));
+    const QSize size
+        = shell::sizeToShowWholeText(w, QSize(shell::twipsToPixels(width), shell::twipsToPixels(height)));
+    w.resize(size);
     const QString caption = w.windowTitle();
     if (!caption.endsWith(QStringLiteral("01")) && !caption.endsWith(QStringLiteral("02")))
         Module1::CompletionBeep();

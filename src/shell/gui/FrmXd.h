@@ -29,6 +29,10 @@ void ShowWizard(int left, int top, int width, int height);
 
 namespace shell {
 
+// The size that shows a window's whole wrapped text: at least the wanted size, taller when the text needs
+// it, and wider when it would not fit the screen's height otherwise.
+QSize sizeToShowWholeText(const QWidget& window, const QSize& wanted);
+
 // Shows tip n (caption "操作向导" + two digits) with its text, when the tip is on; true when shown.
 bool showTip(int n, const QString& text, int left, int top, int width, int height);
 

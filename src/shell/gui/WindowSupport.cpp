@@ -9,6 +9,8 @@
 #include <QThread>
 #include <QTimer>
 #include <cmath>
+#include <new>
+#include <stdexcept>
 
 namespace shell {
 int twipsToPixels(int twips)
@@ -26,6 +28,17 @@ QFont windowFont(const QString& family, double points, bool bold, bool italic)
     QFont f = platform::fontByName(family, points, bold);
     f.setItalic(italic);
     return f;
+}
+
+int errorCodeOf(const std::exception& e)
+{
+    if (dynamic_cast<const std::bad_alloc*>(&e))
+        return 7;
+    if (dynamic_cast<const std::out_of_range*>(&e))
+        return platform::kSubscriptRange;
+    if (dynamic_cast<const std::overflow_error*>(&e))
+        return platform::kOverflow;
+    return platform::kInvalidCall;
 }
 
 namespace {

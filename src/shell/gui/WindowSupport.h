@@ -7,6 +7,7 @@
 
 #include <QFont>
 #include <QString>
+#include <exception>
 
 namespace shell {
 
@@ -14,7 +15,7 @@ namespace shell {
 int twipsToPixels(int twips);
 int pixelsToTwips(int pixels);
 
-// A window or control font by the original's face name ("宋体", "黑体", mapped to the installed CJK
+// A window or control font by its Chinese face name ("宋体", "黑体", mapped to the installed CJK
 // fonts), size in points (10.8, 22.8, ...), bold and italic (platform::fontByName, with italic).
 QFont windowFont(const QString& family, double points, bool bold = false, bool italic = false);
 
@@ -25,8 +26,12 @@ void endProgramNow();
 bool programEndRequested();
 void resetProgramEndRequest();
 
-// Runs an event handler: a run-time failure is reported with the window's name, a requested end of the
-// program ends it; nothing reaches the event loop.
+// The error code reported for a failure from the standard library or Qt: 7 when memory ran out, 9 for an
+// index out of range, 6 for an overflow, else 5 (an invalid call or argument).
+int errorCodeOf(const std::exception& e);
+
+// Runs an event handler: a run-time failure, or any other exception, is reported with the window's name;
+// a requested end of the program ends it; nothing reaches the event loop.
 template <class F> void runHandler(const QString& windowName, F&& handler)
 {
     try {
@@ -35,6 +40,8 @@ template <class F> void runHandler(const QString& windowName, F&& handler)
         endProgramNow();
     } catch (const platform::RuntimeError& e) {
         Module1::ShowRuntimeError(windowName + Module1::gErrorReportSuffix, e.code);
+    } catch (const std::exception& e) {
+        Module1::ShowRuntimeError(windowName + Module1::gErrorReportSuffix, errorCodeOf(e));
     }
 }
 

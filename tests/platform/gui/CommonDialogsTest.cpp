@@ -1,11 +1,22 @@
 #include "platform/gui/CommonDialogs.h"
 
-#include <gtest/gtest.h>
+#include "platform/gui/QtDialogs.h"
 
-TEST(CommonDialogs, OriginalFiltersBecomeQtFilters)
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <algorithm>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+TEST(CommonDialogs, PipeFiltersBecomeQtFilters)
 {
     const struct {
-        const char* original;
+        const char* pipe;
         const char* qt;
     } cases[] = {
         { "txt文件(*.txt)|*.txt", "txt文件(*.txt)" },
@@ -15,6 +26,63 @@ TEST(CommonDialogs, OriginalFiltersBecomeQtFilters)
         { "图片文件(*.jpg;*.bmp)|*.jpg;*.bmp|", "图片文件(*.jpg *.bmp)" },
     };
     for (const auto& c : cases)
-        EXPECT_EQ(platform::qtFileFilter(QString::fromUtf8(c.original)), QString::fromUtf8(c.qt))
-            << c.original;
+        EXPECT_EQ(platform::qtFileFilter(QString::fromUtf8(c.pipe)), QString::fromUtf8(c.qt)) << c.pipe;
+}
+
+// The input box and the file dialogs speak Chinese even where Qt's own translation is not installed:
+// every button and label a user reads carries Chinese text.
+TEST(CommonDialogs, InputBoxAndFileDialogsAreInChinese)
+{
+    const auto collect = [](const std::function<void()>& open) {
+        auto texts = std::make_shared<QStringList>();
+        QTimer::singleShot(0, [texts] {
+            QWidget* box = QApplication::activeModalWidget();
+            ASSERT_NE(box, nullptr);
+            for (const QAbstractButton* b : box->findChildren<QAbstractButton*>())
+                if (b->isVisibleTo(box) && !b->text().isEmpty())
+                    texts->append(b->text());
+            for (const QLabel* l : box->findChildren<QLabel*>())
+                if (l->isVisibleTo(box) && !l->text().isEmpty())
+                    texts->append(l->text());
+            static_cast<QDialog*>(box)->reject();
+        });
+        open();
+        return *texts;
+    };
+    const auto latinOnly = [](const QString& t) {
+        return std::none_of(t.cbegin(), t.cend(), [](QChar c) { return c.unicode() >= 0x2E80; });
+    };
+
+    platform::QtDialogs boxes;
+    QString typed = QStringLiteral("x");
+    const QStringList input = collect([&] {
+        typed = boxes.input(QStringLiteral("请输入"), QStringLiteral("每周几天？"), QStringLiteral("5"));
+    });
+    EXPECT_TRUE(typed.isEmpty()); // cancelled
+    EXPECT_TRUE(input.contains(QStringLiteral("确定")));
+    EXPECT_TRUE(input.contains(QStringLiteral("取消")));
+    for (const QString& t : input)
+        EXPECT_FALSE(latinOnly(t)) << t.toStdString();
+
+    QTemporaryDir dir;
+    const QStringList open = collect([&] {
+        platform::commonDialogs().openFile(
+            QStringLiteral("打开"), dir.path(), QStringLiteral("txt文件(*.txt)|*.txt"));
+    });
+    EXPECT_TRUE(open.contains(QStringLiteral("打开(&O)"))) << open.join('|').toStdString();
+    EXPECT_TRUE(open.contains(QStringLiteral("取消")));
+    EXPECT_TRUE(open.contains(QStringLiteral("文件名：")));
+    const QStringList save = collect([&] {
+        platform::commonDialogs().saveFile(QStringLiteral("另存为"), dir.filePath(QStringLiteral("课表.txt")),
+            QStringLiteral("txt文件(*.txt)|*.txt"));
+    });
+    EXPECT_TRUE(save.contains(QStringLiteral("保存(&S)"))) << save.join('|').toStdString();
+    EXPECT_TRUE(save.contains(QStringLiteral("文件类型：")));
+}
+
+// Qt's own translation loads from a folder that holds it, and a folder without it loads nothing.
+TEST(CommonDialogs, QtsTranslationLoadsOnlyWhereItIsInstalled)
+{
+    QTemporaryDir empty;
+    EXPECT_FALSE(platform::installQtChineseTranslation(empty.path()));
 }

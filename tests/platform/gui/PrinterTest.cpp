@@ -1,12 +1,16 @@
 #include "platform/gui/Printer.h"
 #include "platform/gui/CommonDialogs.h"
+#include "platform/gui/Fonts.h"
 
 #include <QFile>
+#include <QFontInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <map>
+#include <set>
 
 using platform::Printer;
 
@@ -33,6 +37,27 @@ QString pdfInfo(const QString& path, const QString& key)
         if (l.startsWith(key + QLatin1Char(':')))
             return l.mid(key.size() + 1).trimmed();
     return QStringLiteral("?");
+}
+
+// The faces a PDF file embeds, from its /BaseFont entries ("/ABCDEF+NotoSansCJKsc-Bold" gives
+// "notosanscjksc"): read from the file's bytes, so no PDF tool is needed.
+std::set<QString> pdfFaces(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QString bytes = QString::fromLatin1(f.readAll());
+    std::set<QString> faces;
+    static const QRegularExpression baseFont(QStringLiteral("/BaseFont\\s*/(?:[A-Z]{6}\\+)?([A-Za-z0-9]+)"));
+    for (auto it = baseFont.globalMatch(bytes); it.hasNext();)
+        faces.insert(it.next().captured(1).toLower());
+    return faces;
+}
+
+// The face a font name resolves to here, written as a PDF names it.
+QString faceOf(const QFont& font)
+{
+    return QFontInfo(font).family().remove(QLatin1Char(' ')).toLower();
 }
 
 } // namespace
@@ -178,4 +203,55 @@ TEST(Printer, CancelledPrinterDialogSaysSo)
     EXPECT_FALSE(p.choosePrinter());
     EXPECT_EQ(seen->asked, 1);
     platform::installCommonDialogs(std::move(old));
+}
+
+// Each text prints in the face its font name maps to: a 黑体 title, a 宋体 body, a 楷体 footnote; the
+// table lines in the table font. The PDF's own font list shows it.
+TEST(Printer, EachTextPrintsInItsOwnFont)
+{
+    const QString hei = faceOf(platform::fontByName(QStringLiteral("黑体"), 16));
+    const QString song = faceOf(platform::fontByName(QStringLiteral("宋体"), 10));
+    const QString kai = faceOf(platform::fontByName(QStringLiteral("楷体"), 9));
+    const QString table = faceOf(platform::tableFont(10));
+    ASSERT_NE(hei, song) << "黑体 and 宋体 must map to different installed faces";
+    ASSERT_NE(song, table);
+
+    QTemporaryDir dir;
+    const QString titleOnly = dir.filePath(QStringLiteral("title.pdf"));
+    {
+        Printer p;
+        p.setPdfFile(titleOnly);
+        p.setFont(QStringLiteral("黑体"), 16, true);
+        p.print(QStringLiteral("初一（1）班课表"));
+        ASSERT_TRUE(p.finish());
+    }
+    EXPECT_EQ(pdfFaces(titleOnly), std::set<QString> { hei });
+
+    const QString all = dir.filePath(QStringLiteral("all.pdf"));
+    Printer p;
+    p.setPdfFile(all);
+    p.setKeepLayout(true);
+    p.setFont(QStringLiteral("黑体"), 16, true);
+    p.print(QStringLiteral("课表"));
+    p.setFont(QStringLiteral("宋体"), 10);
+    p.print(kTable);
+    p.setFont(QStringLiteral("楷体"), 9);
+    p.print(QStringLiteral("注：本表由教务处编排"));
+    ASSERT_TRUE(p.finish());
+    EXPECT_EQ(pdfFaces(all), (std::set<QString> { hei, song, kai, table }));
+
+    // Character by character: the body's text and its lines in their faces.
+    std::map<QString, QString> faceOfText;
+    for (const Printer::Placed& g : p.layout())
+        faceOfText[g.text] = QString(g.family).remove(QLatin1Char(' ')).toLower();
+    EXPECT_EQ(faceOfText[QStringLiteral("课")], hei);
+    EXPECT_EQ(faceOfText[QStringLiteral("语")], song);
+    EXPECT_EQ(faceOfText[QStringLiteral("┃")], table);
+    EXPECT_EQ(faceOfText[QStringLiteral("注")], kai);
+}
+
+// Printing into a PDF file needs no printer, so a machine without one can still print.
+TEST(Printer, APdfFileCountsAsAPrinter)
+{
+    EXPECT_TRUE(Printer::canPrint());
 }

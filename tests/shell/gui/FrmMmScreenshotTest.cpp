@@ -46,8 +46,9 @@ TEST_F(FrmMmScreenshotTest, WelcomeWindowRendersChineseText)
     EXPECT_GE(image.width(), 380);
     // Every label shows its whole text.
     for (QLabel* l : w.findChildren<QLabel*>()) {
-        if (l->isVisible() && !l->wordWrap() && l != w.Label1)
+        if (l->isVisible() && !l->wordWrap() && l != w.Label1) {
             EXPECT_GE(l->width(), l->sizeHint().width()) << l->text().toStdString();
+        }
     }
 
     // The title label is drawn: some of its pixels are the title's blue.

@@ -1,6 +1,7 @@
 #include "ShellWindowTest.h"
 
 #include "core/Model.h"
+#include "platform/Errors.h"
 #include "platform/Settings.h"
 #include "platform/gui/Forms.h"
 #include "shell/OptionsString.h"
@@ -12,6 +13,7 @@
 #include "shell/gui/WindowSupport.h"
 
 #include <QAction>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -238,6 +240,79 @@ TEST_F(FrmMmTest, UsagePassword)
     }
 }
 
+// Damaged stored values reach the welcome window whole: each is reported by its entry, takes its default,
+// and the usage password is still asked for.
+TEST_F(FrmMmTest, DamagedSettingsAtStartAreReportedAndTheWindowComesUpWhole)
+{
+    storeNames();
+    platform::saveSetting(QStringLiteral("r"), QStringLiteral("99999999999"));
+    platform::saveSetting(QStringLiteral("m"), QStringLiteral("1x0"));
+    shell::storeUsagePassword(QStringLiteral("教务1"));
+    FrmMm& w = start();
+    EXPECT_TRUE(dialogs->saw(QStringLiteral("“r”项（界面级别）已损坏，无法读出，已改用默认值：初级界面")));
+    EXPECT_TRUE(dialogs->saw(platform::settingsFilePath()));
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Kelvora排课系统29.95版 欢迎窗体"));
+    EXPECT_EQ(w.LblXxjc->text(), kShort);
+    EXPECT_TRUE(w.OptJm[0]->isChecked());
+    EXPECT_TRUE(w.TxtSrmm->isVisibleTo(&w));
+    EXPECT_TRUE(nextStepEnabled(w));
+
+    enter(w.TxtSrmm, QStringLiteral("教务2"), [&](int k) { w.TxtSrmm_KeyPress(k); });
+    EXPECT_EQ(gUsagePasswordState, 0);
+    enter(w.TxtSrmm, QStringLiteral("教务1"), [&](int k) { w.TxtSrmm_KeyPress(k); });
+    EXPECT_EQ(gUsagePasswordState, 2);
+}
+
+// A damaged password hash keeps the main window shut, and the message says which one line of which file
+// to delete; once it is deleted by hand, the program starts without a password.
+TEST_F(FrmMmTest, ADamagedPasswordNamesTheLineToDeleteAndStartsWithoutItOnceDeleted)
+{
+    storeNames();
+    platform::saveSetting(QStringLiteral("e"), QStringLiteral("pbkdf2-sha256$100000$AAAA$"));
+    FrmMm& w = start();
+    w.TxtSrmm->setText(QStringLiteral("教务1"));
+    w.Xb();
+    EXPECT_EQ(gUsagePasswordState, 0);
+    EXPECT_TRUE(Forms::isLoaded<FrmMm>());
+    const QString file = platform::settingsFilePath();
+    EXPECT_TRUE(dialogs->saw(QStringLiteral("设置文件“") + file + QStringLiteral("”")));
+    EXPECT_TRUE(dialogs->saw(QStringLiteral("删除以“e=”开头的那一行")));
+
+    // The user's edit: that line goes, nothing else changes.
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly | QIODevice::Text));
+    QStringList kept;
+    int removed = 0;
+    for (const QString& line : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n')))
+        line.startsWith(QStringLiteral("e=")) ? void(++removed) : kept.append(line);
+    f.close();
+    ASSERT_EQ(removed, 1);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text));
+    f.write(kept.join(QLatin1Char('\n')).toUtf8());
+    f.close();
+
+    dialogs->prompts.clear();
+    FrmMm& again = restart();
+    EXPECT_FALSE(again.TxtSrmm->isVisibleTo(&again));
+    EXPECT_EQ(again.LblXxjc->text(), kShort); // the names survived the edit
+    again.Xb();
+    EXPECT_EQ(gUsagePasswordState, 2);
+    EXPECT_FALSE(dialogs->saw(QStringLiteral("已损坏")));
+}
+
+// A welcome window whose load did not finish never opens the main window: the password may not have
+// been read.
+TEST_F(FrmMmTest, AHalfLoadedWelcomeWindowDoesNotGoOn)
+{
+    storeNames();
+    shell::storeUsagePassword(QStringLiteral("教务1"));
+    FrmMm::printerInstalled = []() -> bool { throw platform::RuntimeError(platform::kOverflow); };
+    FrmMm& w = start();
+    EXPECT_TRUE(dialogs->saw(QStringLiteral("错误代码：6")));
+    w.Xb();
+    EXPECT_EQ(gUsagePasswordState, 0);
+}
+
 TEST_F(FrmMmTest, APlainTextPasswordIsReplacedByItsHash)
 {
     storeNames();
@@ -337,7 +412,9 @@ TEST_F(FrmMmTest, InterfaceChoice)
     FrmMm& w = start();
     EXPECT_TRUE(w.OptJm[0]->isChecked());
     EXPECT_EQ(gInterfaceLevel, 0);
-    EXPECT_EQ(platform::getSetting(QStringLiteral("r")), QStringLiteral("7")); // no choice was made yet
+    EXPECT_EQ(platform::getSetting(QStringLiteral("r")), QStringLiteral("0")); // the damaged value is gone
+    EXPECT_TRUE(dialogs->saw(QStringLiteral("“r”项（界面级别）已损坏")));
+    dialogs->prompts.clear();
 
     w.OptJm[1]->setChecked(true);
     EXPECT_EQ(gInterfaceLevel, 1);

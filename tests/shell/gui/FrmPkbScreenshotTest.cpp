@@ -53,8 +53,10 @@ TEST_F(FrmPkbScreenshotTest, AboutWindowRenders)
     FrmGykvra& about = Forms::show<FrmGykvra>(true);
     const QImage image = saveScreenshot(about, QStringLiteral("FrmGykvra.png"));
     ASSERT_FALSE(image.isNull());
-    for (QLabel* l : about.findChildren<QLabel*>())
-        if (!l->wordWrap())
+    for (QLabel* l : about.findChildren<QLabel*>()) {
+        if (!l->wordWrap()) {
             EXPECT_GE(l->width(), l->sizeHint().width()) << l->text().toStdString();
+        }
+    }
     EXPECT_TRUE(QFontInfo(about.Label1->font()).family().contains(QStringLiteral("CJK")));
 }

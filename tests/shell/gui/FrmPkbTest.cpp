@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
 #include <QMenu>
@@ -477,8 +478,12 @@ TEST_F(FrmPkbTest, QuestionsAndAnswersBesideTheMainWindow)
     ASSERT_EQ(paragraphs.size(), 7);
     EXPECT_EQ(paragraphs[0], QStringLiteral("　　（1）怎样改变课表的横竖？"));
     EXPECT_TRUE(paragraphs[6].startsWith(QStringLiteral("　　步骤:1、 运行《Kelvora》")));
+    // The window is at least 4000 x 7000 twips, and tall enough for the last answer's last line.
     EXPECT_EQ(tip->width(), shell::twipsToPixels(4000));
-    EXPECT_EQ(tip->height(), shell::twipsToPixels(7000));
+    EXPECT_GE(tip->height(), shell::twipsToPixels(7000));
+    QCoreApplication::processEvents();
+    EXPECT_GE(tip->LblTs->height(), tip->LblTs->heightForWidth(tip->LblTs->width()));
+    EXPECT_LE(tip->LblTs->geometry().bottom(), tip->height());
     EXPECT_EQ(tip->x(), w.frameGeometry().x() + w.frameGeometry().width());
 }
 
@@ -495,7 +500,8 @@ TEST_F(FrmPkbTest, TheDesktopProgramsStartWithoutAShell)
               [&](const QString& program, const QStringList& arguments) {
                   started.append({ program, arguments });
                   return starts;
-              } };
+              },
+              [] { return true; } };
     FrmPkb& w = load();
     EXPECT_TRUE(w.MnuZyglq->isEnabled());
     EXPECT_TRUE(w.MnuBjxtxx->isEnabled());
@@ -513,4 +519,11 @@ TEST_F(FrmPkbTest, TheDesktopProgramsStartWithoutAShell)
     w.MnuZyglq_Click();
     ASSERT_EQ(dialogs->prompts.size(), 1u);
     EXPECT_EQ(dialogs->prompts[0].title, QStringLiteral("错误"));
+
+    // Without a program for folders the desktop's opener could open nothing: the entry is off.
+    shell::programLauncher().folderHandlerExists = [] { return false; };
+    unloadAllWindows();
+    FrmPkb& again = load();
+    EXPECT_FALSE(again.MnuZyglq->isEnabled());
+    EXPECT_TRUE(again.MnuBjxtxx->isEnabled());
 }

@@ -19,7 +19,7 @@ void FrmPkbTestBase::SetUp()
     shell::mainMenuWindows() = {};
     // No desktop program is installed, and none is ever started by a test.
     shell::programLauncher() = { [](const QString&) { return QString(); },
-        [](const QString&, const QStringList&) { return false; } };
+        [](const QString&, const QStringList&) { return false; }, [] { return false; } };
     shell::setWebPageOpener({});
     gScreenWidth = 19200;
     gScreenHeight = 14400;

@@ -56,6 +56,27 @@ TEST_F(FrmXdTest, DefaultWidthAndHeightFollowTheText)
     EXPECT_NEAR(w.height(), shell::twipsToPixels(shell::pixelsToTwips(labelHeight) + 2100), 1);
 }
 
+// A text longer than the size its caller gives makes the window taller, so that its last line is never
+// cut off (tip 02 in its 6000 x 4300 twips, the answers to common questions in 4000 x 7000).
+TEST_F(FrmXdTest, TheWindowGrowsToShowTheWholeText)
+{
+    QString text;
+    for (int i = 1; i <= 12; ++i)
+        text += QStringLiteral("　　第%1段：请按相关的按钮进行您要求的操作，以后各步完成后按“下步”按钮。\r\n")
+                    .arg(i);
+    text += QStringLiteral("　　最后一行。");
+    shell::showTip(2, text, 0, 0, 6000, 1500);
+    FrmXd& w = Forms::get<FrmXd>();
+    saveScreenshot(w, QStringLiteral("tip-long-text.png"));
+    EXPECT_GT(w.height(), shell::twipsToPixels(1500));
+    EXPECT_GE(w.LblTs->height(), w.LblTs->heightForWidth(w.LblTs->width()));
+    EXPECT_LE(w.LblTs->geometry().bottom(), w.height());
+
+    // A short text keeps the size its caller gave.
+    shell::showTip(2, QStringLiteral("一行。"), 0, 0, 6000, 4300);
+    EXPECT_EQ(w.size(), QSize(shell::twipsToPixels(6000), shell::twipsToPixels(4300)));
+}
+
 TEST_F(FrmXdTest, CheckingTheBoxSwitchesTheTipOffForGood)
 {
     gShowAllWizardTips = 1;
