@@ -169,6 +169,8 @@ RunStatus Scheduler::MnuLxpk_Click()
     }
     if (status != RunStatus::Conflicts)
         m_s.mQuickScheduling = 0;
+    // The saves between the classes did not wait for the disk; the run's last one does.
+    forceUnforcedSave();
     return status;
 }
 
