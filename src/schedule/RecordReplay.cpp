@@ -55,14 +55,6 @@ void skip(ReplayOutcome& out, RecordFileKind kind, const ChangeRecord& record, c
     out.skipped.push_back(std::move(s));
 }
 
-// The teacher's name, or the code when the teacher has none.
-QString teacherText(int teacher)
-{
-    const QString name = teacher >= 1 && teacher <= gTeacherCount && gTeacherNames.inBounds({ 0, teacher })
-        ? platform::Trim(gTeacherNames(0, teacher))
-        : QString();
-    return name.isEmpty() ? Code(teacher, 3) : name;
-}
 
 bool replayRecord(
     TimetableStore& store, RecordFileKind kind, const ChangeRecord& record, ReplayOutcome& out)

@@ -133,8 +133,9 @@ TEST_F(SchedulerTest, RefusalsLeaveTheModelUnchanged)
         Scheduler scheduler(store, draws);
         EXPECT_EQ(scheduler.Jp(7, 1), RunStatus::Refused);
         ASSERT_EQ(dialogs->prompts.size(), 1u);
-        if (!c.message.isEmpty())
+        if (!c.message.isEmpty()) {
             EXPECT_EQ(dialogs->prompts[0].text, c.message);
+        }
         EXPECT_EQ(lessonsOf(7, 1, kChinese), 0);
         EXPECT_EQ(gLastWeekday, lastDay);
         EXPECT_EQ(gPeriodsPerDay, periods);
@@ -240,8 +241,9 @@ TEST_F(SchedulerTest, ModeTable)
         session.mCourseBlocksPlaced = r.blocksPlaced;
         scheduler.state().blockLength = 0;
         EXPECT_EQ(scheduler.decideMode(), r.mode);
-        if (r.mode == Mode::Block)
+        if (r.mode == Mode::Block) {
             EXPECT_EQ(scheduler.state().blockLength, r.blockLength);
+        }
         gCourseRuleCodes[r.course] = QStringLiteral("00000000");
     }
 }
