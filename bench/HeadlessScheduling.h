@@ -150,6 +150,7 @@ struct RunSummary {
     int placed = 0; // lessons of the classes' own in the class timetables, the forced ones included
     int forced = 0; // lessons left in cells their rules refuse, counted when their class stopped
     int conflicts = 0; // forced lessons whose teacher or room has another lesson then, at the end
+    int doubled = 0; // lessons beyond a teacher's or room's first at one time, counted from the classes
     double seconds = 0;
     bool consistent = false;
     QStringList stops {}; // one line per class that stopped with conflicts, was refused or failed
@@ -158,12 +159,13 @@ struct RunSummary {
     QString line() const
     {
         return QStringLiteral(
-            "classes=%1 lessons=%2 placed=%3 forced=%4 conflicts=%5 seconds=%6 consistent=%7")
+            "classes=%1 lessons=%2 placed=%3 forced=%4 conflicts=%5 doubled=%6 seconds=%7 consistent=%8")
             .arg(classes)
             .arg(lessons)
             .arg(placed)
             .arg(forced)
             .arg(conflicts)
+            .arg(doubled)
             .arg(QString::number(seconds, 'f', 4))
             .arg(consistent ? QStringLiteral("yes") : QStringLiteral("no"));
     }
@@ -202,7 +204,7 @@ inline RunSummary RunQuickScheduling(HeadlessWindow& w, schedule::RandomSource& 
         const std::vector<std::pair<int, int>> attempted = w.view.takeAttempted();
         if (attempted.empty())
             break;
-        const auto [g, c] = attempted.back();
+        const int g = attempted.back().first, c = attempted.back().second;
         const QString name = platform::TrimRight(gClassNames(g, c));
         if (status == schedule::RunStatus::Conflicts) {
             const int forced = int(w.session.mConflictCells.size() / 4);
@@ -241,9 +243,11 @@ inline void CountAndCheck(HeadlessWindow& w, RunSummary& out)
     out.lessons = LessonsAsked();
     out.placed = LessonsPlaced(w.session);
     out.conflicts = int(w.session.mConflictRecords.size());
+    const schedule::DoubleBookings doubled = schedule::CountDoubleBookings(w.session);
+    out.doubled = doubled.bookings;
     out.inconsistency = schedule::DifferenceFromRebuild(w.store);
     if (out.inconsistency.isEmpty())
-        out.inconsistency = schedule::UnlistedDoubleBooking(w.session);
+        out.inconsistency = doubled.firstMismatch;
     out.consistent = out.inconsistency.isEmpty();
 }
 

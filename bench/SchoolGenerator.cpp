@@ -991,6 +991,8 @@ SchoolParams BenchmarkSchool(int classes)
         s.schoolType = 4, s.classesPerGrade = 2, s.teachers = 18;
     } else if (classes == 24) {
         s.schoolType = 2, s.classesPerGrade = 4, s.teachers = 63;
+    } else if (classes == 120) {
+        s.schoolType = 2, s.classesPerGrade = 20, s.teachers = 300;
     } else {
         s.schoolType = 2, s.classesPerGrade = 10, s.teachers = 150;
     }

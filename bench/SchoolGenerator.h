@@ -27,7 +27,7 @@ struct SchoolParams {
 
 // The schools the benchmarks measure, all of 5 days × 8 periods: 6 classes, a junior school of 3 grades × 2
 // with 18 teachers; 24, a junior and senior school of 6 grades × 4 with 63 teachers; 60, the same with 10
-// classes a grade and 150 teachers.
+// classes a grade and 150 teachers; 120, with 20 classes a grade and 300 teachers.
 SchoolParams BenchmarkSchool(int classes);
 
 // Reads "8" (split into morning and afternoon, the rest evening) or "4+4" or "4+4+2" (morning, afternoon,

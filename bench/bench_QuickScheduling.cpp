@@ -1,6 +1,8 @@
-// "快排" of generated schools of 6, 24 and 60 classes (5 days × 8 periods; the largest with 150 teachers)
-// from empty timetables, read from their files and entered as the scheduling window enters them. Without
-// the timetable save after each class (the save is refused), and for 60 classes also with it.
+// "快排" of generated schools of 6, 24, 60 and 120 classes (5 days × 8 periods; 150 teachers for 60
+// classes, 300 for 120) from empty timetables, read from their files and entered as the scheduling window
+// enters them. What the user waits for: the whole run with the timetable save after each class, as the
+// scheduling window runs it; beside it the placement alone (the save is refused). ms_per_class is the time
+// of the run divided by the classes of the school.
 #include "HeadlessScheduling.h"
 #include "SchoolFiles.h"
 #include "SchoolGenerator.h"
@@ -101,13 +103,19 @@ void BM_QuickScheduling(benchmark::State& state)
     state.counters["forced"] = benchmark::Counter(forced, benchmark::Counter::kAvgIterations);
     state.counters["conflicts"] = benchmark::Counter(conflicts, benchmark::Counter::kAvgIterations);
     state.counters["inconsistent"] = inconsistent;
+    state.counters["ms_per_class"] = benchmark::Counter(classes / 1000.0,
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 // Arguments: classes, and 1 to save the timetable after each class.
 BENCHMARK(BM_QuickScheduling)
+    ->Args({ 6, 1 })
+    ->Args({ 24, 1 })
+    ->Args({ 60, 1 })
+    ->Args({ 120, 1 })
     ->Args({ 6, 0 })
     ->Args({ 24, 0 })
     ->Args({ 60, 0 })
-    ->Args({ 60, 1 })
+    ->Args({ 120, 0 })
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

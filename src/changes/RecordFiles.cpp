@@ -89,14 +89,14 @@ QString replacementLine(int teacher, int course, int room)
     return teacherAndCourse(teacher, course) + roomPart(room);
 }
 
-// The leave reason takes exactly two characters in a record; a one-character reason is completed with
-// "　" as the date-range window does it, so that the fields after it keep their places.
+// The leave reason takes exactly two characters in a record; a one-character reason gets "　" in front
+// of it ("因　病"), as the date-range window writes it, so that the fields after it keep their places.
 QString twoCharacterReason(const QString& reason)
 {
     if (platform::Trim(reason).isEmpty())
         return {};
     if (reason.size() == 1)
-        return reason + kFullBlank;
+        return kFullBlank + reason;
     return reason.left(2);
 }
 

@@ -11,6 +11,7 @@
 #include "platform/Checked.h"
 #include "platform/Errors.h"
 #include "platform/FieldReader.h"
+#include "platform/Gbk.h"
 #include "platform/TextFile.h"
 #include "platform/VbString.h"
 
@@ -20,6 +21,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
+#include <utility>
 
 namespace Module1 {
 
@@ -510,30 +513,64 @@ QString damageMessage(const QString& path, const Damage& d)
             "并先自动备份要覆盖的课表文件。也可以按“还原”按钮还原课表文件。");
 }
 
-QStringList timetableFileLines()
+// The file's head: what it is, the days and periods, and the legend of the scheduled flags.
+QString timetableFileHead()
 {
     using platform::GbkTextWriter;
-    QStringList out;
-    out << QStringLiteral("'") + QString::fromUtf16(kProductName) + gVersionText
-            + QStringLiteral("版课表文件（用户不能修改、删除、隐藏、改名！否则可能运行出错！）");
-    out << QStringLiteral("'每周天数：") << GbkTextWriter::numberField(gDaysPerWeek);
-    out << QStringLiteral("'每天节数：") << GbkTextWriter::numberField(gPeriodsPerDay);
-    out << QStringLiteral("'各年级名称下面的") + GbkTextWriter::numberField(1)
-            + QStringLiteral("表示该班级课表已排，") + GbkTextWriter::numberField(0)
-            + QStringLiteral("表示该班级课表未排。");
+    QString head = QStringLiteral("'") + QString::fromUtf16(kProductName) + gVersionText
+        + QStringLiteral("版课表文件（用户不能修改、删除、隐藏、改名！否则可能运行出错！）") + kCrLf;
+    head += QStringLiteral("'每周天数：") + kCrLf + GbkTextWriter::numberField(gDaysPerWeek) + kCrLf;
+    head += QStringLiteral("'每天节数：") + kCrLf + GbkTextWriter::numberField(gPeriodsPerDay) + kCrLf;
+    head += QStringLiteral("'各年级名称下面的") + GbkTextWriter::numberField(1)
+        + QStringLiteral("表示该班级课表已排，") + GbkTextWriter::numberField(0)
+        + QStringLiteral("表示该班级课表未排。") + kCrLf;
+    return head;
+}
+
+// One class's part of the file: its name line, its scheduled flag and its week, each line ended by CR LF.
+void appendClassBlock(QString& text, int g, int c)
+{
+    using platform::GbkTextWriter;
+    text += Code(g, 2) + QStringLiteral("年级") + Code(c, 2) + QStringLiteral("班,") + gClassNames(g, c) + kCrLf;
+    text += GbkTextWriter::numberField(gClassScheduled(g, c)) + kCrLf;
+    for (int d = gFirstWeekday; d <= gLastWeekday; ++d) {
+        text += QStringLiteral("星期") + GbkTextWriter::numberField(d) + kCrLf;
+        for (int p = 1; p <= gPeriodsPerDay; ++p) {
+            text += gClassTimetable(1, d, p, g, c);
+            text += kCrLf;
+        }
+    }
+}
+
+// The encoded parts of the file last written, by grade and class: a class whose text is the same again is
+// not encoded again. GBK encodes character by character, so the parts put together are the whole file.
+struct EncodedPart {
+    QString text;
+    QByteArray bytes;
+};
+std::map<std::pair<int, int>, EncodedPart>& encodedParts()
+{
+    static std::map<std::pair<int, int>, EncodedPart> parts;
+    return parts;
+}
+
+QByteArray encodedTimetableFile()
+{
+    QByteArray bytes = platform::gbk::encode(timetableFileHead());
     gClassScheduled.redimPreserve({ { gFirstGrade, gLastGrade }, { 1, gMaxClassesPerGrade } });
+    QString text;
     for (int g = std::max(1, gFirstGrade); g <= gLastGrade; ++g)
         for (int c = 1; c <= gClassesPerGrade[g]; ++c) {
-            out << Code(g, 2) + QStringLiteral("年级") + Code(c, 2) + QStringLiteral("班,")
-                    + gClassNames(g, c);
-            out << GbkTextWriter::numberField(gClassScheduled(g, c));
-            for (int d = gFirstWeekday; d <= gLastWeekday; ++d) {
-                out << QStringLiteral("星期") + GbkTextWriter::numberField(d);
-                for (int p = 1; p <= gPeriodsPerDay; ++p)
-                    out << gClassTimetable(1, d, p, g, c);
+            text.clear();
+            appendClassBlock(text, g, c);
+            EncodedPart& part = encodedParts()[{ g, c }];
+            if (part.text != text || part.bytes.isEmpty()) {
+                part.bytes = platform::gbk::encode(text);
+                part.text = text;
             }
+            bytes += part.bytes;
         }
-    return out;
+    return bytes;
 }
 
 } // namespace
@@ -603,7 +640,7 @@ TimetableLoadResult LoadTimetableFile(const QString& path)
     return result;
 }
 
-TimetableSaveResult SaveTimetableFile()
+TimetableSaveResult SaveTimetableFile(TimetableSaveForce force)
 {
     TimetableSaveResult result;
     if (gUsagePasswordState != 2) {
@@ -634,10 +671,11 @@ TimetableSaveResult SaveTimetableFile()
         result.backupPath = b.backupPath;
     }
 
-    platform::GbkTextWriter w;
-    for (const QString& line : timetableFileLines())
-        w.writeLine(line);
-    if (const platform::SaveResult r = w.commit(target); !r) {
+    const QByteArray bytes = encodedTimetableFile();
+    const platform::SaveResult r = force == TimetableSaveForce::Forced
+        ? platform::saveBytesAtomically(target, bytes)
+        : platform::saveBytesAtomicallyUnforced(target, bytes);
+    if (!r) {
         ShowError(
             QStringLiteral("　　课表文件没有保存！") + r.errorText + QStringLiteral("原来的文件没有改变。"));
         result.errorText = r.errorText;

@@ -40,10 +40,15 @@ struct TimetableSaveResult {
 // the question about different days or periods, and a grade code outside the school, end the program.
 TimetableLoadResult LoadTimetableFile(const QString& path);
 
+// Whether a save waits until the file is on the disk (Forced), or only replaces the file whole (Unforced,
+// for the saves inside one continuous run whose last save is forced).
+enum class TimetableSaveForce { Forced, Unforced };
+
 // Writes layer 1 of gClassTimetable and gClassScheduled to gTimetableWritePath. After a damaged read it
 // asks first; after a damaged read or a read that left out lessons of unfinished classes the file it
-// replaces is copied to the dated backups first.
-TimetableSaveResult SaveTimetableFile();
+// replaces is copied to the dated backups first. Each class's part of the file is encoded once and used
+// again as long as the class's text stays the same.
+TimetableSaveResult SaveTimetableFile(TimetableSaveForce force = TimetableSaveForce::Forced);
 
 // 1 when the grade is one of the 2-digit items of gSkippedGradeCodes, else 0 (callers test for 1).
 int IsGradeInUpgradeSkipList(int grade);

@@ -5,6 +5,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QTemporaryFile>
+
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace platform {
 
@@ -98,6 +103,50 @@ SaveResult saveBytesAtomically(const QString& path, const QByteArray& bytes)
     }
     r.ok = true;
     return r;
+}
+
+SaveResult saveBytesAtomicallyUnforced(const QString& path, const QByteArray& bytes)
+{
+    SaveResult r;
+    QTemporaryFile f(path + QStringLiteral(".XXXXXX"));
+    if (!f.open()) {
+        r.errorText = QStringLiteral("文件“%1”无法写入：%2").arg(path, f.errorString());
+        return r;
+    }
+    const qsizetype half = bytes.size() / 2;
+    bool failed = f.write(bytes.constData(), half) != half;
+    if (!failed && writeFault() && writeFault()())
+        failed = true;
+    if (!failed)
+        failed = f.write(bytes.constData() + half, bytes.size() - half) != bytes.size() - half;
+    if (!failed)
+        failed = !f.flush();
+    if (failed) {
+        r.errorText = QStringLiteral("文件“%1”写入失败：%2").arg(path, f.errorString());
+        return r; // the temporary file is removed with f
+    }
+    // The permissions of the file it replaces, or those a new data file gets.
+    const QFileInfo old(path);
+    f.setPermissions(old.exists() ? old.permissions()
+                                  : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                                      | QFileDevice::ReadOther);
+    if (std::rename(QFile::encodeName(f.fileName()).constData(), QFile::encodeName(path).constData()) != 0) {
+        r.errorText = QStringLiteral("文件“%1”保存失败：无法替换原来的文件。").arg(path);
+        return r;
+    }
+    f.setAutoRemove(false);
+    r.ok = true;
+    return r;
+}
+
+bool forceToDisk(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
 }
 
 } // namespace platform

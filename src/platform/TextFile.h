@@ -40,6 +40,15 @@ private:
 // Writes bytes to path through QSaveFile: either the new content is complete or the old file stays.
 SaveResult saveBytesAtomically(const QString& path, const QByteArray& bytes);
 
+// The same without waiting for the disk: the bytes go to a new file beside path, which then replaces path
+// in one rename, so that the file under that name is always whole, the old or the new one; only after a
+// crash of the machine itself may the new content not yet be on the disk. For the saves inside one
+// continuous run whose last save is forced (forceToDisk).
+SaveResult saveBytesAtomicallyUnforced(const QString& path, const QByteArray& bytes);
+
+// Waits until the file's content is on the disk; false when the file cannot be opened or synced.
+bool forceToDisk(const QString& path);
+
 // Tests only: when the function returns true, the next save fails after half of its bytes are written.
 void setWriteFaultForTests(std::function<bool()> fault);
 

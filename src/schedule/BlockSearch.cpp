@@ -50,9 +50,9 @@ int Scheduler::blockStart(int& day)
                     L = 2;
                     for (int d = gFirstWeekday; d <= gLastWeekday; ++d) {
                         if (s >= 1 && s + 1 <= P && classCell(d, s).isEmpty() && classCell(d, s + 1).isEmpty()
-                            && d != m_st.markerDay) {
+                            && d != m_s.mBlockMarkerDay) {
                             day = d;
-                            m_st.markerDay = d;
+                            m_s.mBlockMarkerDay = d;
                         }
                     }
                 } else if (busyMorning) {

@@ -163,6 +163,8 @@ bool DeleteClassTimetables(TimetableStore& store, CheckReport& report, const std
     SchedulingSession& session = store.session();
     for (const auto& [grade, cls] : classes) {
         deleteWholeWeek(store, grade, cls);
+        // The class's forced lessons are gone with the rest: no record may still describe them.
+        DropConflictRecords(session, grade, cls);
         if (gClassScheduled.inBounds({ grade, cls })) {
             if (gClassScheduled(grade, cls) == 1)
                 --gScheduledClassCount;

@@ -4,6 +4,7 @@
 #include "core/Messages.h"
 #include "core/Model.h"
 #include "core/TimetableFile.h"
+#include "platform/TextFile.h"
 #include "platform/VbString.h"
 
 namespace schedule {
@@ -12,6 +13,13 @@ using namespace Module1;
 
 namespace {
 ConsistencyChecks g_checks = nullptr;
+
+// The timetable file last saved without waiting for the disk; "" when the last save was forced.
+QString& unforcedSavePath()
+{
+    static QString path;
+    return path;
+}
 } // namespace
 
 void setConsistencyChecks(ConsistencyChecks checks)
@@ -24,7 +32,7 @@ ConsistencyChecks consistencyChecks()
     return g_checks;
 }
 
-bool saveTimetableWholeWeek(SchedulingSession& s)
+bool saveTimetableWholeWeek(SchedulingSession& s, TimetableSaveForce force)
 {
     const int lastDay = gLastWeekday, days = gDaysPerWeek, periods = gPeriodsPerDay;
     if (s.mWholeWeekLastWeekday > 0) {
@@ -34,16 +42,25 @@ bool saveTimetableWholeWeek(SchedulingSession& s)
     if (s.mWholeWeekPeriods > 0)
         gPeriodsPerDay = s.mWholeWeekPeriods;
     gTimetableWritePath = gTimetablePath;
-    const TimetableSaveResult result = SaveTimetableFile();
+    const TimetableSaveResult result = SaveTimetableFile(force);
     gPeriodsPerDay = periods;
     // The save command leaves the whole week in place; the scheduler narrows it again where it needs to.
     if (s.mWholeWeekLastWeekday <= 0) {
         gLastWeekday = lastDay;
         gDaysPerWeek = days;
     }
-    if (result.ok())
+    if (result.ok()) {
         s.mUnsavedChange.clear();
+        unforcedSavePath() = force == TimetableSaveForce::Unforced ? gTimetableWritePath : QString();
+    }
     return result.ok();
+}
+
+void forceUnforcedSave()
+{
+    if (!unforcedSavePath().isEmpty())
+        platform::forceToDisk(unforcedSavePath());
+    unforcedSavePath().clear();
 }
 
 ClassFinishedResult Pkwc(SchedulingSession& s, TimetableView& view, int Nj, int Bj)
@@ -81,7 +98,11 @@ ClassFinishedResult Pkwc(SchedulingSession& s, TimetableView& view, int Nj, int 
             + (gRoomCount >= 1 ? QStringLiteral("，在教室框显示该课程的教室") : QString())
             + QStringLiteral("。"));
 
-    r.saved = saveTimetableWholeWeek(s);
+    // Inside a continuous run that goes on with another class the save only replaces the file whole; the
+    // run's last save waits for the disk (here, or when the run stops: forceUnforcedSave).
+    const bool runGoesOn = s.mQuickScheduling == 1 && gScheduledClassCount != gTotalClassCount
+        && (gMakeUpSeparate == 0 || s.mSchedulingPhase == 2);
+    r.saved = saveTimetableWholeWeek(s, runGoesOn ? TimetableSaveForce::Unforced : TimetableSaveForce::Forced);
     view.classFinished(Nj, Bj);
 
     if (gScheduledClassCount == gTotalClassCount) {

@@ -1,6 +1,7 @@
 #pragma once
 // The class-finished step of the scheduling window: marks a class whose lessons are placed, saves the
 // timetable, and once every class is done runs the whole-school checks and makes the dated backup.
+#include "core/TimetableFile.h"
 #include "schedule/SchedulingSession.h"
 #include "schedule/TimetableView.h"
 
@@ -23,7 +24,12 @@ struct ClassFinishedResult {
 ClassFinishedResult Pkwc(SchedulingSession& session, TimetableView& view, int Nj, int Bj);
 
 // Saves the timetable file over the whole week (the window's save command): the calendar is widened to
-// the whole-week values the session keeps while the file is written, then put back.
-bool saveTimetableWholeWeek(SchedulingSession& session);
+// the whole-week values the session keeps while the file is written, then put back. Unforced, the save
+// replaces the file whole without waiting for the disk, and is remembered to be forced later
+// (forceUnforcedSave).
+bool saveTimetableWholeWeek(
+    SchedulingSession& session, Module1::TimetableSaveForce force = Module1::TimetableSaveForce::Forced);
+// Puts the last unforced save of the timetable file on the disk, if there is one.
+void forceUnforcedSave();
 
 } // namespace schedule

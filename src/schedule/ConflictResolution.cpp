@@ -3,9 +3,9 @@
 #include "core/Formatting.h"
 #include "core/Labels.h"
 #include "core/Model.h"
+#include "core/WizardTips.h"
 #include "schedule/CellFields.h"
 #include "schedule/RulePredicates.h"
-#include "shell/Tips.h"
 
 namespace schedule {
 
@@ -332,7 +332,7 @@ bool handOverConflicts(SwapEngine& engine, int nj, int bj, std::vector<std::pair
     // phase, which counts and announces the whole list.
     if (!resolved && (gMakeUpSeparate < 1 || s.mSchedulingPhase == 2)) {
         s.mConflictTotal += int(s.mConflictCells.size() / 4);
-        if (shell::tipIsOn(kConflictTip))
+        if (WizardTipOn(kConflictTip))
             view.showWizardTip(
                 conflictTipText(s.mConflictTotal), QStringLiteral("操作向导") + NumberText(kConflictTip));
     }

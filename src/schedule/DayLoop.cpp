@@ -5,6 +5,7 @@
 
 #include "core/Formatting.h"
 #include "core/Model.h"
+#include "schedule/CellFields.h"
 #include "platform/VbString.h"
 
 namespace schedule {
@@ -16,6 +17,7 @@ void Scheduler::place(int day, int period)
     m_store.Clbbrb(m_st.grade, m_st.cls, day, period, m_s.mCourse, m_s.mCourseTeacher, m_s.mCourseRoom,
         m_st.daysWithCourse, 1);
     m_journal.emplace_back(day, period);
+    m_st.currentPeriod = period;
 }
 
 bool Scheduler::lessonPass()
@@ -188,6 +190,7 @@ void Scheduler::forcePlacement(int d, int p)
     const int Nj = m_st.grade, Bj = m_st.cls;
     const int c = m_s.mCourse, r = m_s.mCourseRoom;
     m_st.currentDay = d;
+    m_st.currentPeriod = p;
     ConflictRecord record;
     record.grade = Nj;
     record.cls = Bj;
@@ -202,25 +205,31 @@ void Scheduler::forcePlacement(int d, int p)
         m_s.mCourseTeacher = gHeadTeacher(Nj, Bj);
     const int t = m_s.mCourseTeacher;
     record.teacher = t;
-    record.displacedTeacherCell = teacherCell(t, d, p);
-    if (gJointTeachingCount >= 1 && record.jointTeacher >= 1)
-        record.displacedJointCell = teacherCell(record.jointTeacher, d, p);
-    if (gRoomCount >= 1 && r >= 1)
-        record.displacedRoomCell = gRoomTimetable(1, d, p, r);
-    const bool teacherClash = t >= 1 && !record.displacedTeacherCell.isEmpty();
-    const bool jointClash = !record.displacedJointCell.isEmpty();
-    const bool roomClash = !record.displacedRoomCell.isEmpty();
-    if (teacherClash || jointClash || roomClash) {
-        // A double booking: the teacher and room cells keep the lessons they hold; the forced lesson is
-        // known from the class cell and this record until it is moved away.
-        std::erase_if(m_s.mConflictRecords, [&](const ConflictRecord& x) {
-            return x.grade == Nj && x.cls == Bj && x.day == d && x.period == p;
-        });
-        m_s.mConflictRecords.push_back(record);
-    } else {
-        // Only a rule refused the cell: the lesson is entered like any other.
-        m_store.Sjjrbjshib(t, d, p, c, r, Nj, Bj, 1);
+    // Only the cells that already hold a lesson or a block of the teacher's requirements stay as they are
+    // and go into the record: the teacher, joint teacher or room that is free (or blocked only by a
+    // block derived from his own lessons) gets the lesson as any placement gives it, so that nobody looks
+    // free while the forced lesson uses him.
+    const auto keeps = [](const QString& cell) { return !cell.isEmpty() && !cells::isDerivedBlock(cell); };
+    TimetableStore::Kept kept;
+    if (t >= 1 && keeps(teacherCell(t, d, p))) {
+        kept.teacher = true;
+        record.displacedTeacherCell = teacherCell(t, d, p);
     }
+    if (gJointTeachingCount >= 1 && t >= 1 && record.jointTeacher >= 1
+        && keeps(teacherCell(record.jointTeacher, d, p))) {
+        kept.joint = true;
+        record.displacedJointCell = teacherCell(record.jointTeacher, d, p);
+    }
+    if (gRoomCount >= 1 && r >= 1 && !gRoomTimetable(1, d, p, r).isEmpty()) {
+        kept.room = true;
+        record.displacedRoomCell = gRoomTimetable(1, d, p, r);
+    }
+    m_store.Sjjrbjshib(t, d, p, c, r, Nj, Bj, 1, kept);
+    DropConflictRecord(m_s, Nj, Bj, d, p);
+    // A record only where some cell was kept: when only a rule refused the cell, the lesson is entered
+    // like any other.
+    if (kept.teacher || kept.joint || kept.room)
+        m_s.mConflictRecords.push_back(record);
     m_s.mConflictCells += NumberZeroPadded(2, d) + NumberZeroPadded(2, p);
 }
 

@@ -1,7 +1,7 @@
 #include "schedule/ForcedChange.h"
 
 #include "changes/RecordFiles.h"
-#include "changes/RecordReplay.h"
+#include "schedule/RecordReplay.h"
 #include "core/CellCoding.h"
 #include "core/Formatting.h"
 #include "core/Labels.h"
@@ -127,6 +127,9 @@ bool Xg(TimetableStore& store, int Nj, int Bj, int Xq, int Jc, int Kch, int Jsh,
         releaseTemporaryLesson(store, Nj, Bj, Xq, Jc);
     if (cells::isClassLesson(gClassTimetable(layer, Xq, Jc, Nj, Bj)))
         store.Qrbjshibyjk(t0, Xq, Jc, c0, r0, Nj, Bj, layer);
+    // A lesson forced in by the scheduler is replaced: its conflict record goes with it.
+    if (layer == 1)
+        DropConflictRecord(s, Nj, Bj, Xq, Jc);
     gChangedTeachersThisEdit += NumberZeroPadded(3, t0);
     if (gRoomCount > 0 && r0 > 0)
         gChangedRoomsThisEdit += NumberZeroPadded(3, r0);
@@ -178,7 +181,7 @@ bool Xg(TimetableStore& store, int Nj, int Bj, int Xq, int Jc, int Kch, int Jsh,
     if (!changes::AppendTempChangeRecord(change, Nj, Bj, changes::TempChangeKind::ForcedChange).ok()) {
         // The record is what brings a temporary change back after the window is opened again; without it
         // the change is taken back now (the writer has said why).
-        changes::RebuildTemporaryLayer(store);
+        schedule::RebuildTemporaryLayer(store);
         view.Xsbb(Nj, Bj, 0);
         return false;
     }

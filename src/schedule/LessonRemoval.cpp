@@ -27,9 +27,7 @@ void removeFromTimetables(TimetableStore& store, int Nj, int Bj, int Xq, int Jc,
     // A forced lesson taken out by hand leaves the other class's lessons where they are (the eraser only
     // empties cells holding this lesson); its conflict record must go too, or a later exchange or check
     // would still count a lesson that is no longer there.
-    std::erase_if(store.session().mConflictRecords, [&](const ConflictRecord& r) {
-        return r.grade == Nj && r.cls == Bj && r.day == Xq && r.period == Jc;
-    });
+    DropConflictRecord(store.session(), Nj, Bj, Xq, Jc);
 }
 
 // The selected item of a single-choice box, -1 when none.

@@ -291,7 +291,8 @@ void ParkingPlaces::Lscfwzyc()
     if (anyLessonParked())
         return;
     m_view.showParkingPlaces(false);
-    m_view.enableClassBox(true);
+    // The frame only: a class box locked while conflicts are pending stays locked.
+    m_view.enableClassFrame(true);
     m_s.mParkingSlot = 0;
 }
 

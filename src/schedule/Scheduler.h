@@ -79,37 +79,41 @@ public:
     // One pass of the lesson loop (one lesson or one block placed); false when the class has no free cell.
     bool lessonPass();
 
-    // The run state that lives beyond one step.
-    struct State {
-        int grade = 0, cls = 0;
+    // The values of the lesson loop that live for one course: beginCourse starts them afresh.
+    struct CourseValues {
         int row = 0; // class-data row of the course
         int weekly = 0; // W: weekly lessons of the row
         int makeUp = 0;
-        int itemIndex = 0; // 1-based position of the course in the course order
-        int itemCount = 0;
         int itemLessons = 0; // the item's lessons still to place at the start (the spread check's n)
         int freeDays = 0;
-        int availableDays = 0;
-        int blockLength = 0; // B: kept across courses until a block pass computes it again
-        Mode mode = Mode::Single;
-        int currentDay = 0;
-        int startDay = 0;
+        int daysWithCourse = 0;
+        int jointTeacher = 0;
         int avoided1 = 0, avoided2 = 0;
         int lastBlockDay = 0;
-        int markerDay = 0;
-        int busiestMorningDay = 0; // Tm
-        int half = 1; // h of the first-candidate step
+        // The period of the course's last single lesson or the first period of its last block.
         int referencePeriod = 0;
-        int currentPeriod = 0;
+        int refusedDays = 0; // day refusals of the course, counted over all its lessons
         int attempts = 0;
-        bool firstRefusal = false;
-        bool afternoonExhausted = false;
         int startAttempts = 0;
         bool forwardFlag = false;
         bool blockFlag = false;
-        int refusedDays = 0;
-        int daysWithCourse = 0;
-        int jointTeacher = 0;
+    };
+    // The values of one run (one class): beginClass starts them afresh, course values included. The
+    // marker day of the block start lives in the session, beyond runs.
+    struct State : CourseValues {
+        int grade = 0, cls = 0;
+        int itemIndex = 0; // 1-based position of the course in the course order
+        int itemCount = 0;
+        int availableDays = 0;
+        int blockLength = 0; // B: 0 when the run starts, kept across courses until a block pass sets it
+        Mode mode = Mode::Single;
+        int currentDay = 0;
+        int startDay = 0;
+        int busiestMorningDay = 0; // Tm
+        int half = 0; // h of the first-candidate step, left by its last run in this run
+        int currentPeriod = 0; // the last period written or tried
+        bool firstRefusal = false;
+        bool afternoonExhausted = false;
         int teacherMorningCount = 0, teacherAfternoonCount = 0;
         bool failed = false;
     };
@@ -126,6 +130,9 @@ private:
     bool nextDay(Entry& entry, int& day);
     bool lastResort();
     void forcePlacement(int day, int period);
+    // Takes the class's lessons out of the week (unified lessons stay, and locked ones unless the window's
+    // deletion choice takes them too), so that the run schedules the class anew.
+    void deleteClassLessons(int Nj, int Bj);
     void writeBlock(int day, int s, int length);
     void place(int day, int period);
     void endOfPass();

@@ -2,9 +2,11 @@
 // the class can use, and the phase and course loops of one class.
 #include "schedule/ClassFinished.h"
 #include "schedule/ConflictResolution.h"
+#include "schedule/LessonRemoval.h"
 #include "schedule/RulePredicates.h"
 #include "schedule/Scheduler.h"
 
+#include "core/CellCoding.h"
 #include "core/Formatting.h"
 #include "core/Labels.h"
 #include "core/Messages.h"
@@ -167,6 +169,8 @@ RunStatus Scheduler::MnuLxpk_Click()
     }
     if (status != RunStatus::Conflicts)
         m_s.mQuickScheduling = 0;
+    // The saves between the classes did not wait for the disk; the run's last one does.
+    forceUnforcedSave();
     return status;
 }
 
@@ -263,17 +267,15 @@ bool Scheduler::preCheck()
 
 void Scheduler::beginClass(int Nj, int Bj)
 {
-    const int keepB = m_st.blockLength, keepMarker = m_st.markerDay, keepHalf = m_st.half;
-    const int keepAttempts = m_st.attempts;
+    // Every value of a run starts afresh; the course values start again with each course (beginCourse).
     m_st = State {};
     m_st.grade = Nj;
     m_st.cls = Bj;
-    // Values of the lesson loop that carry over from run to run.
-    m_st.blockLength = keepB;
-    m_st.markerDay = keepMarker;
-    m_st.half = keepHalf;
-    m_st.attempts = keepAttempts;
     m_journal.clear();
+    // The remembered cells of one to three free teachers are the course box's for this class only; the
+    // cell for a teacherless course (entry 0) stays until the course box names another.
+    for (std::size_t k = 1; k <= 3; ++k)
+        m_s.mCriticalCells[k].clear();
 }
 
 RunStatus Scheduler::runClass(int Nj, int Bj, bool& goOn)
@@ -300,7 +302,16 @@ RunStatus Scheduler::runClass(int Nj, int Bj, bool& goOn)
     if (order.overPlaced) {
         ShowError(QStringLiteral(
             "　　已排的某些课程节数大于该课程应该排的节数，系统将把该班级课表删除，然后重新编排。"));
-        return RunStatus::Refused;
+        // As the message says: the class's timetable goes, and the run schedules the class anew.
+        deleteClassLessons(Nj, Bj);
+        order = Xskc(m_s, Nj, Bj, true);
+        if (order.overPlaced) {
+            // Only locked lessons are left, and they are too many for the class data.
+            ShowInfo(QStringLiteral("　　") + platform::Trim(gClassNames(Nj, Bj))
+                + QStringLiteral("班级课表中锁定的某些课程节数大于该课程应该排的节数，不能排课！请修改该班的排课"
+                                 "数据或先删除该班课表中的部分锁定课程。"));
+            return RunStatus::Refused;
+        }
     }
     const int regularPeriods = gRegularLastPeriod - gRegularFirstPeriod + 1;
     int freeWeek = 0, freeRegular = 0;
@@ -420,14 +431,7 @@ void Scheduler::beginCourse(const CourseItem& item, int lessonsLeft)
 {
     m_s.mPlacedCount = 0;
     m_s.mCourseBlocksPlaced = 0;
-    m_st.avoided1 = m_st.avoided2 = 0;
-    m_st.lastBlockDay = 0;
-    m_st.jointTeacher = 0;
-    m_st.refusedDays = 0;
-    m_st.attempts = 0;
-    m_st.startAttempts = 0;
-    m_st.forwardFlag = false;
-    m_st.blockFlag = false;
+    static_cast<CourseValues&>(m_st) = CourseValues {};
     m_st.row = item.row;
     m_st.weekly = gClassCourseData(item.row, 3, m_st.grade, m_st.cls);
     m_st.makeUp = gClassCourseData(item.row, 4, m_st.grade, m_st.cls);
@@ -499,27 +503,41 @@ void Scheduler::flipPairTurn()
     }
 }
 
+void Scheduler::deleteClassLessons(int Nj, int Bj)
+{
+    for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
+        for (int p = 1; p <= gPeriodsPerDay; ++p) {
+            const ClassCell cell = ParseClassCell(gClassTimetable(1, d, p, Nj, Bj));
+            if (cell.isFree() || cell.isUnified() || (cell.isLocked() && m_s.mDeleteLockedToo == 0))
+                continue;
+            releaseTemporaryLesson(m_store, Nj, Bj, d, p);
+            gClassTimetable(1, d, p, Nj, Bj).clear();
+            gClassTimetable(2, d, p, Nj, Bj).clear();
+            m_store.Qrbjshibyjk(cell.teacher, d, p, cell.course, cell.room, Nj, Bj, 1);
+            DropConflictRecord(m_s, Nj, Bj, d, p);
+        }
+    if (gClassScheduled.inBounds({ Nj, Bj }) && gClassScheduled(Nj, Bj) == 1) {
+        --gScheduledClassCount;
+        gClassScheduled(Nj, Bj) = 0;
+    }
+    m_s.mUnsavedChange = QStringLiteral("1");
+}
+
 void Scheduler::rollBack()
 {
     const int Nj = m_st.grade, Bj = m_st.cls;
     for (auto it = m_journal.rbegin(); it != m_journal.rend(); ++it) {
-        const auto [d, p] = *it;
+        const int d = it->first, p = it->second;
         const QString cell = gClassTimetable(1, d, p, Nj, Bj);
         if (cell.isEmpty())
             continue;
-        const auto forced = std::find_if(
-            m_s.mConflictRecords.begin(), m_s.mConflictRecords.end(), [Nj, Bj, d = d, p = p](const ConflictRecord& r) {
-                return r.grade == Nj && r.cls == Bj && r.day == d && r.period == p;
-            });
         gClassTimetable(1, d, p, Nj, Bj).clear();
         gClassTimetable(2, d, p, Nj, Bj).clear();
-        if (forced != m_s.mConflictRecords.end()) {
-            // The teacher and room cells still hold the other class's lessons: nothing to take out there.
-            m_s.mConflictRecords.erase(forced);
-            continue;
-        }
+        // A forced lesson is taken out like any other: the store empties only the cells that hold it, so
+        // the lessons it was forced over stay where they are.
         m_store.Qrbjshibyjk(
             cells::classTeacher(cell), d, p, cells::classCourse(cell), cells::classRoom(cell), Nj, Bj, 1);
+        DropConflictRecord(m_s, Nj, Bj, d, p);
     }
     m_journal.clear();
     m_s.mConflictCells.clear();

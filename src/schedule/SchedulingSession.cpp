@@ -58,4 +58,17 @@ void DimensionSessionTables(SchedulingSession& session)
     session.mSwapReasons.redim({ { 0, kMaxDayIndex }, { 1, 20 }, { 0, std::clamp(gParkingCellCount, 0, 8) } });
 }
 
+void DropConflictRecord(SchedulingSession& session, int grade, int cls, int day, int period)
+{
+    std::erase_if(session.mConflictRecords, [&](const ConflictRecord& r) {
+        return r.grade == grade && r.cls == cls && r.day == day && r.period == period;
+    });
+}
+
+void DropConflictRecords(SchedulingSession& session, int grade, int cls)
+{
+    std::erase_if(
+        session.mConflictRecords, [&](const ConflictRecord& r) { return r.grade == grade && r.cls == cls; });
+}
+
 } // namespace schedule

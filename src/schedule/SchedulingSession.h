@@ -78,6 +78,7 @@ struct SchedulingSession {
     std::array<int, 16> mDayFilledCount {}; // [day 0..15]: filled regular cells of the class per day
     int mSpacing = 0; // days between two lessons of the current course
     int mSecondRound = 0; // 1 after the second round of a main course was allowed
+    int mBlockMarkerDay = 0; // the day a double period was last moved to by the block start, 0 none
     QString mConflictCells; // 4-digit day-and-period codes of the lessons forced into the class
     std::vector<ConflictRecord> mConflictRecords; // every forced lesson not yet moved away
     int mConflictSwapCount = 0;
@@ -125,6 +126,11 @@ struct SchedulingSession {
     // changed cell, lesson 1 the lesson that was there, lesson 2 the lesson forced in.
     changes::CurrentChange mCurrentChange;
 };
+
+// Drops the conflict record of class grade/cls at that weekday and period (its lesson left the cell or
+// was entered anew), or every record of the class.
+void DropConflictRecord(SchedulingSession& session, int grade, int cls, int day, int period);
+void DropConflictRecords(SchedulingSession& session, int grade, int cls);
 
 // Dimensions the session's tables from the model when the window loads: the same-period counts (all 0)
 // with the rule items of each course, the lessons left per course and the teacher grids. Needs the course

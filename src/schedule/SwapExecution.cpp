@@ -2,7 +2,7 @@
 // through the timetable store, the conflict records of forced lessons, and the temporary layer.
 #include "schedule/SwapEngine.h"
 
-#include "changes/RecordReplay.h"
+#include "schedule/RecordReplay.h"
 #include "core/CellCoding.h"
 #include "core/Formatting.h"
 #include "core/Model.h"
@@ -28,8 +28,6 @@ struct MovingLesson {
     // A lesson of the class's own: not a free cell, not a unified lesson (whose teacher and room cells
     // belong to the unified-lesson placement).
     bool ownLesson = false;
-    // Forced in by the scheduler: its teacher and room cells still hold the lessons it displaced.
-    bool forced = false;
 };
 
 MovingLesson lessonAt(int grade, int cls, int day, int period)
@@ -41,16 +39,6 @@ MovingLesson lessonAt(int grade, int cls, int day, int period)
     DecodeClassCell(grade, cls, day, period, m.course, m.teacher, m.room, kind);
     m.ownLesson = cells::isClassLesson(gClassTimetable(gTimetableLayer, day, period, grade, cls));
     return m;
-}
-
-// True when the record stands for this lesson of the class. A meeting course's forced lesson names the
-// class's head teacher in its record, whoever the class cell names.
-bool recordOf(const ConflictRecord& r, int grade, int cls, const MovingLesson& m)
-{
-    if (r.grade != grade || r.cls != cls || r.day != m.day || r.period != m.period || r.course != m.course)
-        return false;
-    return r.teacher == m.teacher
-        || (gHeadTeacher.inBounds({ grade, cls }) && r.teacher == gHeadTeacher(grade, cls));
 }
 
 // Copies the teacher's long-term week over the temporary week.
@@ -99,26 +87,11 @@ void SwapEngine::Dk(int bnj, int bbj, int i1, int j1, int i2, int j2, int hjrh1,
     if (i1 == i2 && j1 == j2)
         return; // one cell: nothing changes places
 
-    // Each lesson's own conflict record, not the swap context, says whether it was forced in. The records
-    // describe the long-term layer; a temporary exchange leaves them.
-    if (L == kLongTerm) {
-        for (MovingLesson* m : { &first, &second })
-            m->forced = m->ownLesson
-                && std::any_of(s.mConflictRecords.begin(), s.mConflictRecords.end(),
-                    [&](const ConflictRecord& r) { return recordOf(r, bnj, bbj, *m); });
-    }
-
     // Out of the teacher and room timetables at the old times. The store empties a cell only where it
-    // holds this lesson, so the lessons that a forced lesson displaced stay where they are. A forced
-    // lesson was never counted where it stands: Sjjrbjshib without teacher and room counts it and nothing
-    // more, so that taking it out leaves the same-period counts as they were.
-    for (const MovingLesson* m : { &first, &second }) {
-        if (!m->ownLesson)
-            continue;
-        if (m->forced)
-            store.Sjjrbjshib(0, m->day, m->period, m->course, 0, bnj, bbj, L);
-        store.Qrbjshibyjk(m->teacher, m->day, m->period, m->course, m->room, bnj, bbj, L);
-    }
+    // holds this lesson, so the lessons that a forced lesson was forced over stay where they are.
+    for (const MovingLesson* m : { &first, &second })
+        if (m->ownLesson)
+            store.Qrbjshibyjk(m->teacher, m->day, m->period, m->course, m->room, bnj, bbj, L);
 
     SwapValues(gClassTimetable(L, i1, j1, bnj, bbj), gClassTimetable(L, i2, j2, bnj, bbj));
     if (L != kLongTerm)
@@ -154,8 +127,8 @@ void SwapEngine::Dk(int bnj, int bbj, int i1, int j1, int i2, int j2, int hjrh1,
         // The caller has recorded the change: the replay brings the temporary layer in line with the
         // records, this one included.
         const RangeKeeper keep;
-        changes::ApplyTemporaryChangeRecords(store);
-        changes::ApplySubstitutionRecords(store);
+        schedule::ApplyTemporaryChangeRecords(store);
+        schedule::ApplySubstitutionRecords(store);
     }
 
     if (rules == SwapRules::SchedulingWindow)

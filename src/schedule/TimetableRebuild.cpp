@@ -40,8 +40,9 @@ void restore(const Snapshot& s, SchedulingSession& session)
 }
 
 
-// A forced lesson of a conflict record lives in its class cell only, so a rebuild leaves it out: its class
-// cells of both layers are empty while this lives.
+// A forced lesson of a conflict record must not take the cells that the record keeps for another lesson,
+// so the rebuild leaves it out (its class cells of both layers are empty while this lives) and enters it
+// afterwards as the scheduler forced it (enterForcedLessons).
 class ForcedLessonsLeftOut {
 public:
     explicit ForcedLessonsLeftOut(const SchedulingSession& session)
@@ -64,6 +65,30 @@ public:
 private:
     std::vector<std::pair<QString*, QString>> m_cells;
 };
+
+// Enters the forced lessons of the conflict records as the scheduler forced them: their teacher, joint
+// teacher and room cells where the record keeps none (or where what it kept has left since).
+void enterForcedLessons(TimetableStore& store)
+{
+    for (const ConflictRecord& r : store.session().mConflictRecords) {
+        if (!gClassTimetable.inBounds({ 1, r.day, r.period, r.grade, r.cls })
+            || !cells::isClassLesson(gClassTimetable(1, r.day, r.period, r.grade, r.cls)))
+            continue;
+        const auto keeps = [&](const QString& displaced, const QString& now) {
+            return !displaced.isEmpty() && !now.isEmpty();
+        };
+        const auto teacherNow = [&](int teacher) {
+            return teacher >= 1 && teacher <= gTeacherCount ? gTeacherTimetable(1, r.day, r.period, teacher)
+                                                            : QString();
+        };
+        TimetableStore::Kept kept;
+        kept.teacher = keeps(r.displacedTeacherCell, teacherNow(r.teacher));
+        kept.joint = keeps(r.displacedJointCell, teacherNow(r.jointTeacher));
+        kept.room = keeps(r.displacedRoomCell,
+            r.room >= 1 && r.room <= gRoomCount ? gRoomTimetable(1, r.day, r.period, r.room) : QString());
+        store.Sjjrbjshib(r.teacher, r.day, r.period, r.course, r.room, r.grade, r.cls, 1, kept);
+    }
+}
 
 } // namespace
 
@@ -94,8 +119,11 @@ QString DifferenceFromRebuild(TimetableStore& store)
     const Snapshot kept = snapshot(session);
     Snapshot rebuilt;
     {
-        const ForcedLessonsLeftOut leftOut(session);
-        checks::RebuildTeacherAndRoomTimetables(store);
+        {
+            const ForcedLessonsLeftOut leftOut(session);
+            checks::RebuildTeacherAndRoomTimetables(store);
+        }
+        enterForcedLessons(store);
         rebuilt = snapshot(session);
     }
     restore(kept, session);
@@ -170,59 +198,91 @@ QString DifferenceFromRebuild(TimetableStore& store)
     return {};
 }
 
-QString UnlistedDoubleBooking(const SchedulingSession& session)
+DoubleBookings CountDoubleBookings(const SchedulingSession& session)
 {
-    std::set<std::tuple<int, int, int, int>> recorded; // grade, class, day, period
-    for (const ConflictRecord& r : session.mConflictRecords)
-        recorded.insert({ r.grade, r.cls, r.day, r.period });
-
+    DoubleBookings out;
     const int lastDay = checks::wholeWeekLastWeekday(session);
     const int periods = checks::wholeDayPeriods(session);
+    const auto holdsLesson = [](const QString& cell) { return cells::isTaken(cell) && cell.size() > 1; };
     for (int d = gFirstWeekday; d <= lastDay; ++d) {
         for (int p = 1; p <= periods; ++p) {
-            // Lessons at this time without a conflict record, by teacher and by room.
+            // Every lesson of every class at this time, forced ones included, by teacher and by room.
             std::map<int, int> teacherLessons, roomLessons;
             for (const int g : checks::gradesWithClasses()) {
                 for (int c = 1; c <= checks::classesOf(g); ++c) {
                     const QString& cell = gClassTimetable(1, d, p, g, c);
-                    if (!cells::isClassLesson(cell) || recorded.count({ g, c, d, p }))
+                    if (!cells::isClassLesson(cell))
                         continue;
                     const int course = cells::classCourse(cell);
                     const int teacher = cells::classTeacher(cell);
                     const int joint = TimetableStore::jointTeacher(g, c, course);
                     const int room = cells::classRoom(cell);
-                    if (teacher >= 1 && teacher <= gTeacherCount)
+                    // A joint-teaching teacher shares the lessons that have a teacher of their own.
+                    const bool staff = teacher >= 1 && teacher <= gTeacherCount;
+                    if (staff)
                         ++teacherLessons[teacher];
-                    if (joint >= 1 && joint <= gTeacherCount && joint != teacher)
+                    if (staff && joint >= 1 && joint <= gTeacherCount && joint != teacher)
                         ++teacherLessons[joint];
                     if (room >= 1 && room <= gRoomCount)
                         ++roomLessons[room];
                 }
             }
-            for (const auto& [teacher, lessons] : teacherLessons) {
+            for (auto& [teacher, lessons] : teacherLessons) {
+                // A unified lesson of the teacher's own: "9" where a lesson's grade begins.
                 const QString& held = gTeacherTimetable.inBounds({ 1, d, p, teacher })
                     ? gTeacherTimetable(1, d, p, teacher)
                     : QString();
-                // A unified lesson of the teacher's own: "9" where a lesson's grade begins.
-                const bool unified = held.size() >= 7 && held.at(3) == u'9';
-                if (lessons + (unified ? 1 : 0) > 1)
-                    return QStringLiteral("day %1 period %2 teacher %3: %4 lessons%5 and no conflict record")
-                        .arg(d)
-                        .arg(p)
-                        .arg(teacher)
-                        .arg(lessons)
-                        .arg(unified ? QStringLiteral(" beside a unified lesson") : QString());
+                lessons += held.size() >= 7 && held.at(3) == u'9' ? 1 : 0;
             }
-            for (const auto& [room, lessons] : roomLessons)
-                if (lessons > 1)
-                    return QStringLiteral("day %1 period %2 room %3: %4 lessons and no conflict record")
-                        .arg(d)
-                        .arg(p)
-                        .arg(room)
-                        .arg(lessons);
+            // The conflict records at this time whose teacher or room cell holds another lesson than the
+            // forced one (once the lesson it was forced over has left, the cell may hold the forced lesson
+            // itself, and the record then accounts for nothing), by teacher and by room.
+            std::map<int, int> teacherKept, roomKept;
+            for (const ConflictRecord& r : session.mConflictRecords) {
+                if (r.day != d || r.period != p)
+                    continue;
+                const auto keepsOther = [&](const VbArray<QString, 4>& table, int code, const QString& kept) {
+                    if (kept.isEmpty() || !table.inBounds({ 1, d, p, code }))
+                        return false;
+                    const QString& now = table(1, d, p, code);
+                    return holdsLesson(now) && !cells::holdsLesson(now, r.course, r.grade, r.cls);
+                };
+                if (keepsOther(gTeacherTimetable, r.teacher, r.displacedTeacherCell))
+                    ++teacherKept[r.teacher];
+                if (r.jointTeacher != r.teacher && keepsOther(gTeacherTimetable, r.jointTeacher, r.displacedJointCell))
+                    ++teacherKept[r.jointTeacher];
+                if (keepsOther(gRoomTimetable, r.room, r.displacedRoomCell))
+                    ++roomKept[r.room];
+            }
+            const auto compare = [&](const std::map<int, int>& lessons, const std::map<int, int>& kept,
+                                     const QString& who) {
+                std::set<int> codes;
+                for (const auto& entry : lessons)
+                    codes.insert(entry.first);
+                for (const auto& entry : kept)
+                    codes.insert(entry.first);
+                for (const int code : codes) {
+                    const auto n = lessons.find(code);
+                    const auto k = kept.find(code);
+                    const int extra = n == lessons.end() ? 0 : std::max(0, n->second - 1);
+                    const int recorded = k == kept.end() ? 0 : k->second;
+                    out.bookings += extra;
+                    out.recorded += recorded;
+                    if (extra != recorded && out.firstMismatch.isEmpty())
+                        out.firstMismatch = QStringLiteral("day %1 period %2 %3 %4: %5 lessons, %6 in conflict records")
+                                                .arg(d)
+                                                .arg(p)
+                                                .arg(who)
+                                                .arg(code)
+                                                .arg(n == lessons.end() ? 0 : n->second)
+                                                .arg(recorded);
+                }
+            };
+            compare(teacherLessons, teacherKept, QStringLiteral("teacher"));
+            compare(roomLessons, roomKept, QStringLiteral("room"));
         }
     }
-    return {};
+    return out;
 }
 
 } // namespace schedule

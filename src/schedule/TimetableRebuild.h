@@ -20,9 +20,15 @@ QString DifferenceFromRebuild(TimetableStore& store);
 // (teacher 0) at that time: one per lesson of the teacher (or joint teacher) or in the room.
 QStringList LessonTextsAt(int layer, int day, int period, int teacher, int room);
 
-// The first time at which the long-term class timetable gives a teacher (as the lesson's teacher or its
-// joint-teaching teacher) or a room more than one lesson, or a lesson beside a unified lesson the teacher
-// gives, without a conflict record for every lesson but one; "" when there is none.
-QString UnlistedDoubleBooking(const SchedulingSession& session);
+// Double bookings counted directly from the long-term class timetables: at each time, for every teacher
+// (a lesson's own and its joint-teaching teacher) and every room, the lessons beyond the first, forced
+// lessons included (a unified lesson in a teacher's cell counts as one lesson more), set against the
+// conflict records, each of which accounts for one other lesson in each teacher or room cell it keeps.
+struct DoubleBookings {
+    int bookings = 0; // lessons beyond the first, over all teachers, rooms and times
+    int recorded = 0; // kept lessons the conflict records account for
+    QString firstMismatch; // the first time, teacher or room where the two differ; "" when none does
+};
+DoubleBookings CountDoubleBookings(const SchedulingSession& session);
 
 } // namespace schedule

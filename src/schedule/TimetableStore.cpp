@@ -158,20 +158,23 @@ int TimetableStore::jointTeacher(int Nj, int Bj, int Kch)
 
 // ---- Writing and erasing one lesson -----------------------------------------------------------------------
 
-void TimetableStore::Sjjrbjshib(int Jsh, int Xq, int Jc, int Kch, int Jshih, int Nj, int Bj, int Cqls)
+void TimetableStore::Sjjrbjshib(
+    int Jsh, int Xq, int Jc, int Kch, int Jshih, int Nj, int Bj, int Cqls, Kept kept)
 {
     if (isTeacher(Jsh)) {
         const QString lesson = TeacherLessonCellText(Kch, Nj, Bj, Jshih);
-        setTeacherCell(Cqls, Xq, Jc, Jsh, lesson);
-        addBlocksAround(Cqls, Xq, Jc, Jsh, true);
-        if (gJointTeachingCount > 0) {
+        if (!kept.teacher) {
+            setTeacherCell(Cqls, Xq, Jc, Jsh, lesson);
+            addBlocksAround(Cqls, Xq, Jc, Jsh, true);
+        }
+        if (gJointTeachingCount > 0 && !kept.joint) {
             const int joint = jointTeacher(Nj, Bj, Kch);
             if (isTeacher(joint))
                 setTeacherCell(Cqls, Xq, Jc, joint, lesson); // no blocks follow from a joint lesson
         }
     }
     // The room is taken whatever the course, "空课" included, as the load and the consistency check see it.
-    if (Nj > 0 && Bj > 0 && isRoom(Jshih))
+    if (Nj > 0 && Bj > 0 && isRoom(Jshih) && !kept.room)
         setRoomCell(Cqls, Xq, Jc, Jshih, RoomLessonCellText(Kch, Nj, Bj, Jsh));
     if (Cqls == 1 && Jc <= gRegularLastPeriod)
         countSamePeriod(Kch, Nj, Xq, Jc, 1);

@@ -8,6 +8,14 @@
 
 namespace schedule {
 
+// The cells of a lesson's teacher, joint-teaching teacher and room that a write leaves as they are: those
+// that already hold another lesson or a block where the scheduler forces a lesson in.
+struct KeptCells {
+    bool teacher = false;
+    bool joint = false;
+    bool room = false;
+};
+
 // Only the class timetable is stored; the teacher and room timetables are derived from it. Every change
 // of a class lesson goes through here so that the teacher cell (of the lesson's teacher and its
 // joint-teaching teacher), the room cell, the derived blocks "3" and "4" and the same-period class counts
@@ -24,11 +32,13 @@ public:
 
     // ---- One class lesson in the teacher and room timetables ----------------------------------------------
 
+    using Kept = KeptCells;
     // Writes the lesson into its teacher's cell (overwriting what the cell held) and its joint-teaching
     // teacher's, blocks the partner cells of the teacher's rules where they are free, writes the room cell
-    // and, on layer 1 up to the last regular period, raises the same-period counts. The caller writes the
+    // and, on layer 1 up to the last regular period, raises the same-period counts. The cells named in
+    // `kept` are left alone (and the teacher's blocks with the teacher's cell). The caller writes the
     // class cell, before or after.
-    void Sjjrbjshib(int Jsh, int Xq, int Jc, int Kch, int Jshih, int Nj, int Bj, int Cqls);
+    void Sjjrbjshib(int Jsh, int Xq, int Jc, int Kch, int Jshih, int Nj, int Bj, int Cqls, Kept kept = {});
     // Takes the lesson out again. A teacher or room cell is emptied only when it holds this lesson; the
     // cell is then derived again from the class timetable (another class's lesson at that time, a block
     // "3"/"4" that still holds, or nothing), and so are the blocks that hung on the lesson. The caller

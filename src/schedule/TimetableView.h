@@ -59,9 +59,12 @@ public:
     virtual void setStateLabels(const QString&, const QString&) { }
     // The hint box.
     virtual void Xsts(const QString&) { }
-    // Enables (true) or disables automatic and guided scheduling; the class box; swapping; undo.
+    // Enables (true) or disables automatic and guided scheduling; the class box (LstBj); swapping; undo.
     virtual void enableScheduling(bool) { }
     virtual void enableClassBox(bool) { }
+    // Enables the frame around the class box and its options "未排" and "已排" (FraBj); the class box
+    // itself stays as enableClassBox left it.
+    virtual void enableClassFrame(bool) { }
     virtual void Dkyx() { }
     virtual void Cxdkjz() { }
     // Draws the class's timetable into the class grid (run start) and shows the grids again (run end).

@@ -1,6 +1,7 @@
 #include "shell/Tips.h"
 
 #include "core/Model.h"
+#include "core/WizardTips.h"
 #include "platform/Settings.h"
 #include "platform/VbString.h"
 #include "shell/OptionsString.h"
@@ -38,7 +39,7 @@ void rereadTipFlags()
 
 bool tipIsOn(int n)
 {
-    return gShowAllWizardTips == 1 || platform::Mid(gWizardTipFlags, n, 1) == QLatin1String("1");
+    return WizardTipOn(n);
 }
 
 int tipNumberOfCaption(const QString& caption)

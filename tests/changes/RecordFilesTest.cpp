@@ -101,7 +101,7 @@ TEST_F(WorkedExampleTest, SubstitutionLinesCarryTheReasonAndUnifiedLessonsTheirN
         { "no reason", u"", 7, 1, u"初一1班",
             u"星期01第02节(005)张三　老师的(002)数学在(007)实验室临时改为：" },
         { "one character", u"病", 7, 1, u"初一1班",
-            u"星期01第02节(005)张三　老师的(002)数学因病　在(007)实验室临时改为：" },
+            u"星期01第02节(005)张三　老师的(002)数学因　病在(007)实验室临时改为：" },
         { "two characters", u"探亲", 7, 1, u"初一1班",
             u"星期01第02节(005)张三　老师的(002)数学因探亲在(007)实验室临时改为：" },
         { "blank reason", u"　", 7, 1, u"初一1班",

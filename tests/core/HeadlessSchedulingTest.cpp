@@ -169,9 +169,10 @@ TEST_F(HeadlessSchedulingTest, SummaryLine)
     } cases[] = {
         { { .classes = 60, .lessons = 2400, .placed = 2400, .seconds = 0.01234, .consistent = true },
             QStringLiteral("classes=60 lessons=2400 placed=2400 forced=0 "
-                           "conflicts=0 seconds=0.0123 consistent=yes") },
-        { { .classes = 6, .lessons = 228, .placed = 220, .forced = 5, .conflicts = 3, .seconds = 1.5 },
-            QStringLiteral("classes=6 lessons=228 placed=220 forced=5 conflicts=3 "
+                           "conflicts=0 doubled=0 seconds=0.0123 consistent=yes") },
+        { { .classes = 6, .lessons = 228, .placed = 220, .forced = 5, .conflicts = 3, .doubled = 2,
+              .seconds = 1.5 },
+            QStringLiteral("classes=6 lessons=228 placed=220 forced=5 conflicts=3 doubled=2 "
                            "seconds=1.5000 consistent=no") },
     };
     for (const auto& c : cases)

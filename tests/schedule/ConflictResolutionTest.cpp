@@ -532,7 +532,7 @@ TEST_F(ConflictResolutionTest, SeededQuickRunsKeepTheTeacherAndRoomTimetablesInS
 
             const RunStatus status = scheduler.MnuLxpk_Click();
             EXPECT_EQ(DifferenceFromRebuild(store), QString());
-            EXPECT_EQ(UnlistedDoubleBooking(session), QString());
+            EXPECT_EQ(CountDoubleBookings(session).firstMismatch, QString());
             if (blockedPeriods == 2) {
                 EXPECT_EQ(status, RunStatus::Finished);
                 EXPECT_EQ(gScheduledClassCount, 2);

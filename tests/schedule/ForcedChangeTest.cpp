@@ -1,7 +1,7 @@
 #include "RebuildCheck.h"
 #include "changes/RecordFixture.h"
 
-#include "changes/RecordReplay.h"
+#include "schedule/RecordReplay.h"
 #include "core/CellCoding.h"
 #include "core/Model.h"
 #include "platform/Random.h"
@@ -363,7 +363,7 @@ TEST_F(TemporaryForcedChangeTest, TheRecordBringsTheSameTemporaryLayerBack)
     ASSERT_TRUE(force(2, 3, kChinese, 4, 2));
     const QStringList changed = layerCells(2);
 
-    changes::RebuildTemporaryLayer(store);
+    schedule::RebuildTemporaryLayer(store);
 
     EXPECT_TRUE(layerCells(2) == changed);
     EXPECT_EQ(testkit::DifferenceFromRebuild(store, 2, 2, 2), QString());

@@ -575,6 +575,10 @@ TEST_F(ParkingPlacesTest, AParkedLessonKeepsThePlacesAndTheWindowOpenAndStopsSch
     places.Lscfwzyc();
     EXPECT_EQ(view.callsOf(QStringLiteral("showParkingPlaces")),
         QStringList { QStringLiteral("showParkingPlaces 0") });
+    // The frame of the class box is enabled; the class box itself, locked while conflicts are pending,
+    // is left as it is.
+    EXPECT_EQ(view.callsOf(QStringLiteral("enableClassFrame")), QStringList { QStringLiteral("enableClassFrame 1") });
+    EXPECT_TRUE(view.callsOf(QStringLiteral("enableClassBox")).isEmpty());
     EXPECT_EQ(session.mParkingSlot, 0);
     dialogs->prompts.clear();
     EXPECT_FALSE(places.closeRefused());

@@ -168,6 +168,7 @@ public:
     // ---- Handing the scheduler's conflicts to the user
     void enableScheduling(bool on) override { calls << QStringLiteral("enableScheduling %1").arg(on); }
     void enableClassBox(bool on) override { calls << QStringLiteral("enableClassBox %1").arg(on); }
+    void enableClassFrame(bool on) override { calls << QStringLiteral("enableClassFrame %1").arg(on); }
     void setClassGridCurrentCell(int row, int column) override
     {
         calls << QStringLiteral("setClassGridCurrentCell %1 %2").arg(row).arg(column);

@@ -513,10 +513,16 @@ TEST_F(SeededRun, MakeUpLessonsGoToTheirOwnPhase)
     Scheduler scheduler(store, seeded);
     EXPECT_EQ(scheduler.Jp(7, 1), RunStatus::Finished);
     EXPECT_EQ(lessonsOf(7, 1, kMaths), 5);
+    // Only make-up lessons go beyond the regular periods: nothing but the course's lessons lies there.
     int inPeriod6 = 0;
-    for (int d = 1; d <= 5; ++d)
-        inPeriod6 += !classCell(1, d, 6, 7, 1).isEmpty() ? 1 : 0;
-    EXPECT_LE(inPeriod6, 2); // only make-up lessons go beyond the regular periods
+    for (int d = 1; d <= 5; ++d) {
+        const QString& cell = classCell(1, d, 6, 7, 1);
+        if (cell.isEmpty())
+            continue;
+        ++inPeriod6;
+        EXPECT_EQ(schedule::cells::classCourse(cell), kMaths) << "day " << d;
+    }
+    EXPECT_LE(inPeriod6, 2);
     EXPECT_EQ(session.mSchedulingPhase, 0);
 }
 

@@ -1,5 +1,7 @@
 #include "StoreFixture.h"
 
+#include "schedule/CellFields.h"
+
 #include "core/CellCoding.h"
 #include "core/Labels.h"
 #include "core/Model.h"
@@ -161,6 +163,42 @@ void StoreTest::place(int grade, int cls, int day, int period, int course, int t
     store.Clbbrb(grade, cls, day, period, course, teacher, room, daysUsed, 1);
 }
 
+bool StoreTest::keeps(const QString& cell)
+{
+    return !cell.isEmpty() && !schedule::cells::isDerivedBlock(cell);
+}
+
+void StoreTest::force(int grade, int cls, int day, int period, int course, int teacher, int room)
+{
+    int daysUsed = 0;
+    store.Clbbyjk(grade, cls, day, period, course, teacher, room, daysUsed, 1);
+    schedule::ConflictRecord record;
+    record.grade = grade;
+    record.cls = cls;
+    record.day = day;
+    record.period = period;
+    record.course = course;
+    record.teacher = teacher;
+    record.jointTeacher = schedule::TimetableStore::jointTeacher(grade, cls, course);
+    record.room = room;
+    schedule::TimetableStore::Kept kept;
+    if (teacher >= 1 && teacher <= kTeachers && keeps(teacherCell(1, day, period, teacher))) {
+        kept.teacher = true;
+        record.displacedTeacherCell = teacherCell(1, day, period, teacher);
+    }
+    if (teacher >= 1 && record.jointTeacher >= 1 && keeps(teacherCell(1, day, period, record.jointTeacher))) {
+        kept.joint = true;
+        record.displacedJointCell = teacherCell(1, day, period, record.jointTeacher);
+    }
+    if (room >= 1 && room <= kRooms && !roomCell(1, day, period, room).isEmpty()) {
+        kept.room = true;
+        record.displacedRoomCell = roomCell(1, day, period, room);
+    }
+    store.Sjjrbjshib(teacher, day, period, course, room, grade, cls, 1, kept);
+    if (kept.teacher || kept.joint || kept.room)
+        session.mConflictRecords.push_back(record);
+}
+
 void StoreTest::remove(int grade, int cls, int day, int period, bool eraseFirst)
 {
     int course = 0, teacher = 0, room = 0;
@@ -173,6 +211,7 @@ void StoreTest::remove(int grade, int cls, int day, int period, bool eraseFirst)
     store.Qrbjshibyjk(teacher, day, period, course, room, grade, cls, 1);
     classCell(1, day, period, grade, cls).clear();
     classCell(2, day, period, grade, cls).clear();
+    schedule::DropConflictRecord(session, grade, cls, day, period);
 }
 
 void StoreTest::setRulesThatMeetOften()

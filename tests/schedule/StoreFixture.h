@@ -43,6 +43,12 @@ protected:
 
     // Places a lesson as the scheduler does (class cell, then teacher and room cells) on the long-term layer.
     void place(int grade, int cls, int day, int period, int course, int teacher, int room);
+    // Forces a lesson in as the scheduler's last resort does: the class cell, the teacher, joint teacher
+    // and room cells that are free, and a conflict record of those that already hold something (none
+    // when all are free).
+    void force(int grade, int cls, int day, int period, int course, int teacher, int room);
+    // True when forcing a lesson keeps the cell as it is: it holds a lesson or a requirement block.
+    static bool keeps(const QString& cell);
     // Removes the lesson of a class cell as the removal of one lesson does: the class cell is emptied on
     // both layers, then the lesson is erased from the teacher and room timetables (or the other way round).
     void remove(int grade, int cls, int day, int period, bool eraseFirst = false);

@@ -1,7 +1,7 @@
 // Carrying out an exchange of two cells of a class: class, teacher and room cells, forced lessons and
 // their conflict records, pair blocks, same-period counts and the two layers.
 #include "changes/RecordFixture.h"
-#include "changes/RecordReplay.h"
+#include "schedule/RecordReplay.h"
 #include "core/CellCoding.h"
 #include "core/Formatting.h"
 #include "core/Model.h"
@@ -58,29 +58,6 @@ protected:
         const ClassCell b = ParseClassCell(gClassTimetable(gTimetableLayer, d2, p2, grade, cls));
         engine.Dk(grade, cls, d1, p1, d2, p2, TimetableStore::jointTeacher(grade, cls, a.course),
             TimetableStore::jointTeacher(grade, cls, b.course), rules);
-    }
-
-    // Forces a lesson into a cell as the scheduler's last resort does when the teacher, the joint teacher
-    // or the room is taken: the class cell and a conflict record; the teacher and room cells keep theirs.
-    void force(int grade, int cls, int day, int period, int course, int teacher, int room)
-    {
-        ConflictRecord r;
-        r.grade = grade;
-        r.cls = cls;
-        r.day = day;
-        r.period = period;
-        r.course = course;
-        r.teacher = teacher;
-        r.jointTeacher = TimetableStore::jointTeacher(grade, cls, course);
-        r.room = room;
-        r.displacedTeacherCell = teacherCell(1, day, period, teacher);
-        if (r.jointTeacher > 0)
-            r.displacedJointCell = teacherCell(1, day, period, r.jointTeacher);
-        if (room > 0)
-            r.displacedRoomCell = roomCell(1, day, period, room);
-        int daysUsed = 0;
-        store.Clbbyjk(grade, cls, day, period, course, teacher, room, daysUsed, 1);
-        session.mConflictRecords.push_back(r);
     }
 
     // The texts that the class lessons at that time on the layer give a teacher's (room's) cell.
@@ -166,9 +143,9 @@ protected:
 
     // The first difference between the teacher and room timetables (and, on the long-term layer, the
     // same-period counts) kept on `layer` and those that entering every class of that layer anew gives.
-    // A forced lesson's record stands in for the cells it could not take, so the forced lessons are left
-    // out; once the lesson it displaced has gone, though, the store may give the cell to the forced
-    // lesson, with the blocks it implies, so a cell may also be what entering them too gives. Where two
+    // A forced lesson's record stands in for the cells it could not take, so a cell may be what entering
+    // the classes without the forced lessons gives, or what entering them too gives (the cells the forced
+    // lessons took, and those the store gives them once the lesson they were forced over has gone). Where two
     // lessons of one teacher or room meet, either may be kept; a cell that a teacher rule and a pair rule
     // both block may hold either block.
     QString differenceFromRebuild(int layer)
@@ -204,9 +181,13 @@ protected:
                 }
             }
         }
-        // Forced lessons are not counted where they were forced.
-        if (layer == 1 && !without.countsAgree)
-            return QStringLiteral("same-period counts");
+        // Forced lessons are counted where they stand, as any lesson is.
+        if (layer == 1) {
+            if (!with)
+                with = rebuild(layer, true);
+            if (!with->countsAgree)
+                return QStringLiteral("same-period counts");
+        }
         return {};
     }
 

@@ -28,31 +28,22 @@ public:
     {
         place(grade, cls, day, period, course, teacher, room);
     }
-    // A lesson forced into the class cell as the scheduler forces it: the teacher and room cells keep what
-    // they hold; with `recorded` the conflict record lists it.
+    // A lesson forced in as the scheduler forces it (with `recorded`), or into its class cell only.
     void force(int grade, int cls, int day, int period, int course, int teacher, int room, bool recorded)
     {
+        if (recorded) {
+            StoreTest::force(grade, cls, day, period, course, teacher, room);
+            return;
+        }
         const QString cell = ClassCellText(course, teacher, room, kKindTeacherBusy);
         classCell(1, day, period, grade, cls) = classCell(2, day, period, grade, cls) = cell;
-        if (!recorded)
-            return;
-        session.mConflictRecords.push_back({ .grade = grade,
-            .cls = cls,
-            .day = day,
-            .period = period,
-            .course = course,
-            .teacher = teacher,
-            .room = room,
-            .displacedTeacherCell = teacherCell(1, day, period, teacher),
-            .displacedJointCell = QString(),
-            .displacedRoomCell = room > 0 ? roomCell(1, day, period, room) : QString() });
     }
 };
 
 TEST_F(TimetableRebuildTest, TimetablesKeptByTheStoreFollowTheClassTimetable)
 {
     EXPECT_EQ(schedule::DifferenceFromRebuild(store), QString());
-    EXPECT_EQ(schedule::UnlistedDoubleBooking(session), QString());
+    EXPECT_EQ(schedule::CountDoubleBookings(session).firstMismatch, QString());
 }
 
 TEST_F(TimetableRebuildTest, FindsWhatDoesNotFollowAndLeavesTheTimetablesAsTheyWere)
@@ -95,8 +86,14 @@ TEST_F(TimetableRebuildTest, FindsWhatDoesNotFollowAndLeavesTheTimetablesAsTheyW
                 teacherCell(1, 4, 2, 5) = QStringLiteral("0049001000");
                 t.force(7, 2, 4, 2, kMaths, 5, 0, false);
             },
-            QStringLiteral("day 4 period 2 teacher 5"),
-            QStringLiteral("day 4 period 2 teacher 5: 1 lessons beside a unified lesson") },
+            QStringLiteral("day 4 period 2 teacher 5"), QStringLiteral("day 4 period 2 teacher 5: 2 lessons") },
+        { "a conflict record left behind by a lesson that has gone",
+            [](auto& t) {
+                t.force(7, 3, 1, 1, kChinese, 2, 0, true);
+                classCell(1, 1, 1, 7, 3).clear();
+                classCell(2, 1, 1, 7, 3).clear();
+            },
+            {}, QStringLiteral("day 1 period 1 teacher 2: 1 lessons, 1 in conflict records") },
     };
     const auto classes = gClassTimetable;
     const auto teachersBefore = gTeacherTimetable;
@@ -111,7 +108,7 @@ TEST_F(TimetableRebuildTest, FindsWhatDoesNotFollowAndLeavesTheTimetablesAsTheyW
             EXPECT_EQ(difference, QString());
         else
             EXPECT_TRUE(difference.contains(c.rebuildDifference)) << difference.toStdString();
-        const QString booking = schedule::UnlistedDoubleBooking(session);
+        const QString booking = schedule::CountDoubleBookings(session).firstMismatch;
         if (c.doubleBooking.isEmpty())
             EXPECT_EQ(booking, QString());
         else

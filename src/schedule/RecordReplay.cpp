@@ -1,4 +1,4 @@
-#include "changes/RecordReplay.h"
+#include "schedule/RecordReplay.h"
 
 #include "core/CellCoding.h"
 #include "core/Formatting.h"
@@ -8,13 +8,15 @@
 #include "core/Model.h"
 #include "platform/Clock.h"
 #include "platform/VbString.h"
+#include "schedule/CellFields.h"
 #include "schedule/TimetableStore.h"
 
 #include <algorithm>
 
-namespace changes {
+namespace schedule {
 
 using namespace Module1;
+using namespace changes;
 using platform::Code;
 
 namespace {
@@ -53,17 +55,9 @@ void skip(ReplayOutcome& out, RecordFileKind kind, const ChangeRecord& record, c
     out.skipped.push_back(std::move(s));
 }
 
-// The teacher's name, or the code when the teacher has none.
-QString teacherText(int teacher)
-{
-    const QString name = teacher >= 1 && teacher <= gTeacherCount && gTeacherNames.inBounds({ 0, teacher })
-        ? platform::Trim(gTeacherNames(0, teacher))
-        : QString();
-    return name.isEmpty() ? Code(teacher, 3) : name;
-}
 
 bool replayRecord(
-    schedule::TimetableStore& store, RecordFileKind kind, const ChangeRecord& record, ReplayOutcome& out)
+    TimetableStore& store, RecordFileKind kind, const ChangeRecord& record, ReplayOutcome& out)
 {
     gRecordClassName = classLineOf(record, kind);
     if (!RecordConcernsChosenRange(record.startDate, record.endDate))
@@ -103,7 +97,7 @@ bool replayRecord(
     return true;
 }
 
-void replayFile(schedule::TimetableStore& store, RecordFileKind kind, const QString& path, ReplayOutcome& out)
+void replayFile(TimetableStore& store, RecordFileKind kind, const QString& path, ReplayOutcome& out)
 {
     const RecordFile file = ReadRecordFile(path, kind);
     if (!file.readError.isEmpty()) {
@@ -171,14 +165,14 @@ void showHints(const ReplayOutcome& out)
     }
 }
 
-void replayTemporaryChanges(schedule::TimetableStore& store, ReplayOutcome& out)
+void replayTemporaryChanges(TimetableStore& store, ReplayOutcome& out)
 {
     gTempChangedClassList.clear();
     replayFile(store, RecordFileKind::TemporaryChanges, gTempChangeRecordsPath, out);
     RemoveDuplicatePackedCodes(gTempChangedClassList, 4);
 }
 
-void replaySubstitutions(schedule::TimetableStore& store, ReplayOutcome& out)
+void replaySubstitutions(TimetableStore& store, ReplayOutcome& out)
 {
     replayFile(store, RecordFileKind::Substitutions, gSubstitutionRecordsPath, out);
     RemoveDuplicatePackedCodes(gTempChangedClassList, 4);
@@ -231,7 +225,7 @@ QString RecordedLessonProblem(const RecordedLesson& l)
     return {};
 }
 
-void ApplyChangedLesson(schedule::TimetableStore& store, int grade, int cls, const RecordedLesson& l)
+void ApplyChangedLesson(TimetableStore& store, int grade, int cls, const RecordedLesson& l)
 {
     QString& cell = gClassTimetable(kTemporaryLayer, l.weekday, l.period, grade, cls);
     const ClassCell before = ParseClassCell(cell);
@@ -248,32 +242,32 @@ void ApplyChangedLesson(schedule::TimetableStore& store, int grade, int cls, con
     store.Sjjrbjshib(l.newTeacher, l.weekday, l.period, l.newCourse, l.newRoom, grade, cls, kTemporaryLayer);
 }
 
-QString ApplySubstitutedLesson(schedule::TimetableStore& store, int grade, int cls, const RecordedLesson& l)
+QString ApplySubstitutedLesson(TimetableStore& store, int grade, int cls, const RecordedLesson& l)
 {
     QString& cell = gClassTimetable(kTemporaryLayer, l.weekday, l.period, grade, cls);
     const ClassCell before = ParseClassCell(cell);
-    const QString where = QStringLiteral("该班") + DayPeriodText(l.weekday, l.period);
-    if (before.isFree())
-        return where + QStringLiteral("没有课");
+    // A unified lesson is shared by several classes: one class's substitution cannot take it over.
     if (before.isUnified())
-        return where + QStringLiteral("是统一课");
-    // A record replayed again finds its substitute there already.
-    if (before.teacher != l.oldTeacher && before.teacher != l.newTeacher)
-        return where + QStringLiteral("的课已不是请假教师") + teacherText(l.oldTeacher)
-            + QStringLiteral("的课（可能已被临时调课改变）");
-    store.Qrbjshibyjk(
-        before.teacher, l.weekday, l.period, before.course, before.room, grade, cls, kTemporaryLayer);
-    if (l.oldTeacher != before.teacher)
+        return QStringLiteral("该班") + DayPeriodText(l.weekday, l.period) + QStringLiteral("是统一课");
+    // The lesson's room is the one of the absent teacher's long-term lesson then (none without a lesson).
+    const QString& absent = gTeacherTimetable(1, l.weekday, l.period, l.oldTeacher);
+    const int room = absent.size() > 1 ? platform::ValInt(absent.right(3)) : 0;
+    // Whatever the class cell holds now gives way (a free cell stays free): the substitute takes the
+    // absent teacher's place there and in the teacher and room timetables.
+    if (!before.isFree()) {
         store.Qrbjshibyjk(
-            l.oldTeacher, l.weekday, l.period, before.course, before.room, grade, cls, kTemporaryLayer);
-    cell = ClassCellText(l.newCourse, l.newTeacher, before.room, before.kind)
-        + QString(before.joinMarks, kJoinMark);
-    store.Sjjrbjshib(
-        l.newTeacher, l.weekday, l.period, l.newCourse, before.room, grade, cls, kTemporaryLayer);
+            before.teacher, l.weekday, l.period, before.course, before.room, grade, cls, kTemporaryLayer);
+        cell = ClassCellText(l.newCourse, l.newTeacher, room, before.kind) + QString(before.joinMarks, kJoinMark);
+    }
+    const QString& held = gTeacherTimetable(kTemporaryLayer, l.weekday, l.period, l.oldTeacher);
+    if (cells::isClassLessonForm(held) && cells::lessonGrade(held) == grade && cells::lessonClass(held) == cls)
+        store.Qrbjshibyjk(l.oldTeacher, l.weekday, l.period, cells::field(held, 0, 3),
+            cells::field(held, 7, 3), grade, cls, kTemporaryLayer);
+    store.Sjjrbjshib(l.newTeacher, l.weekday, l.period, l.newCourse, room, grade, cls, kTemporaryLayer);
     return {};
 }
 
-ReplayOutcome ApplyTemporaryChangeRecords(schedule::TimetableStore& store)
+ReplayOutcome ApplyTemporaryChangeRecords(TimetableStore& store)
 {
     ReplayOutcome out;
     replayTemporaryChanges(store, out);
@@ -281,7 +275,7 @@ ReplayOutcome ApplyTemporaryChangeRecords(schedule::TimetableStore& store)
     return out;
 }
 
-ReplayOutcome ApplySubstitutionRecords(schedule::TimetableStore& store)
+ReplayOutcome ApplySubstitutionRecords(TimetableStore& store)
 {
     ReplayOutcome out;
     replaySubstitutions(store, out);
@@ -289,7 +283,7 @@ ReplayOutcome ApplySubstitutionRecords(schedule::TimetableStore& store)
     return out;
 }
 
-ReplayOutcome RebuildTemporaryLayer(schedule::TimetableStore& store)
+ReplayOutcome RebuildTemporaryLayer(TimetableStore& store)
 {
     ReplayOutcome out;
     CopyLongTermToTemporaryLayer();
@@ -299,4 +293,4 @@ ReplayOutcome RebuildTemporaryLayer(schedule::TimetableStore& store)
     return out;
 }
 
-} // namespace changes
+} // namespace schedule

@@ -1,11 +1,12 @@
-#include "RecordFixture.h"
+#include "changes/RecordFixture.h"
 
-#include "changes/RecordReplay.h"
+#include "schedule/RecordReplay.h"
 #include "core/CellCoding.h"
 #include "core/Model.h"
 
 using namespace Module1;
 using namespace changes;
+using namespace schedule;
 using testkit::RecordTest;
 
 namespace {
@@ -208,7 +209,7 @@ TEST_F(ReplayTest, RecordsThatCannotBeAppliedAreSkippedWithOneHintAndTheOthersSt
     EXPECT_EQ(dialogs->prompts.size(), 1u);
 }
 
-TEST_F(ReplayTest, ASubstitutionWhoseLessonAChangeTookOverIsSkipped)
+TEST_F(ReplayTest, ASubstitutionIsAppliedWhateverTheCellHoldsNow)
 {
     // The locked lesson of 8/1 went to teacher 3 for the week; the substitution for teacher 5 came before.
     ASSERT_TRUE(AppendTempChangeRecord(
@@ -217,27 +218,35 @@ TEST_F(ReplayTest, ASubstitutionWhoseLessonAChangeTookOverIsSkipped)
     appendSubstitutionIn81();
 
     const ReplayOutcome out = RebuildTemporaryLayer(store);
-    ASSERT_EQ(out.skipped.size(), 1u);
-    EXPECT_TRUE(out.skipped[0].reason.contains(QStringLiteral("已不是请假教师孙　七的课")))
-        << out.skipped[0].reason.toStdString();
-    EXPECT_EQ(dialogs->prompts.size(), 1u);
-    EXPECT_EQ(dialogs->prompts[0].kind, testkit::Prompt::Info);
-    EXPECT_EQ(classCell(2, 4, 6, 8, 1), u"0020030000");
-    EXPECT_EQ(teacherCell(2, 4, 6, 3), u"0020801000");
+    EXPECT_TRUE(out.skipped.empty());
+    EXPECT_TRUE(dialogs->prompts.empty());
+    // The substitute's lesson, in the room of the absent teacher's long-term lesson; the kind stays.
+    EXPECT_EQ(classCell(2, 4, 6, 8, 1), u"0030060020");
+    EXPECT_EQ(teacherCell(2, 4, 6, 3), QString());
     EXPECT_EQ(teacherCell(2, 4, 6, 5), QString());
-    EXPECT_EQ(teacherCell(2, 4, 6, 6), QString());
-    EXPECT_EQ(roomCell(2, 4, 6, 2), QString());
+    EXPECT_EQ(teacherCell(2, 4, 6, 6), u"0030801002");
+    EXPECT_EQ(roomCell(2, 4, 6, 2), u"0030801006");
 
-    // With no lesson there at all the substitution is refused in the same way.
+    // A class cell that is free on layer 2 stays free while the teachers' cells still change.
     classCell(2, 4, 6, 8, 1).clear();
+    teacherCell(2, 4, 6, 5) = TeacherLessonCellText(kComputing, 8, 1, 2);
+    teacherCell(2, 4, 6, 6).clear();
     RecordedLesson lesson;
     lesson.weekday = 4;
     lesson.period = 6;
     lesson.oldTeacher = 5;
     lesson.newTeacher = 6;
     lesson.newCourse = kComputing;
-    EXPECT_FALSE(ApplySubstitutedLesson(store, 8, 1, lesson).isEmpty());
+    EXPECT_EQ(ApplySubstitutedLesson(store, 8, 1, lesson), QString());
     EXPECT_EQ(classCell(2, 4, 6, 8, 1), QString());
+    EXPECT_EQ(teacherCell(2, 4, 6, 5), QString());
+    EXPECT_EQ(teacherCell(2, 4, 6, 6), u"0030801002");
+
+    // A unified lesson there is refused, and nothing changes.
+    classCell(2, 4, 6, 8, 1) = QStringLiteral("0030010005");
+    const QStringList layer = layerCells(2);
+    EXPECT_TRUE(ApplySubstitutedLesson(store, 8, 1, lesson).contains(QStringLiteral("统一课")));
+    EXPECT_EQ(layerCells(2), layer);
 }
 
 TEST_F(ReplayTest, AMissingOrEmptyFileLeavesLayerTwoAsItWas)

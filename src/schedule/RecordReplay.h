@@ -7,10 +7,8 @@
 #include <vector>
 
 namespace schedule {
-class TimetableStore;
-}
 
-namespace changes {
+class TimetableStore;
 
 // True when a record whose period runs from start to end ("YYYY/MM/DD" texts, compared as texts) concerns
 // the chosen range gRangeStartDate..gRangeEndDate: the two share at least one day. With no range chosen
@@ -23,7 +21,7 @@ void CopyLongTermToTemporaryLayer();
 
 // A record that a replay did not apply although its dates concern the range, or could not even read.
 struct SkippedRecord {
-    RecordFileKind kind = RecordFileKind::TemporaryChanges;
+    changes::RecordFileKind kind = changes::RecordFileKind::TemporaryChanges;
     int number = 0; // its place in the file; 0 when the whole file could not be read
     int firstLine = 0;
     bool unreadable = false; // the record's lines are out of form (as against: they cannot be applied now)
@@ -45,7 +43,7 @@ struct ReplayOutcome {
 // or course that the school no longer has) is skipped; the records after it are applied all the same,
 // and one message lists the records skipped that were not listed before in this run. Layer 1 is never
 // touched, and layer 2 is not reset first: replaying the same records again gives the same cells.
-ReplayOutcome ApplyTemporaryChangeRecords(schedule::TimetableStore& store);
+ReplayOutcome ApplyTemporaryChangeRecords(TimetableStore& store);
 
 // Replays the substitution records (gSubstitutionRecordsPath) onto layer 2, over the temporary changes:
 // the substitute takes the absent teacher's place in the class cell (course, teacher and the lesson's room;
@@ -53,22 +51,24 @@ ReplayOutcome ApplyTemporaryChangeRecords(schedule::TimetableStore& store);
 // removes repeats from it. Skips as ApplyTemporaryChangeRecords does; a unified lesson's substitution
 // names no class and is skipped too. gLeaveReason is left alone: it belongs to the substitution being
 // entered, and a replay in the middle of entering must not change what the next record says.
-ReplayOutcome ApplySubstitutionRecords(schedule::TimetableStore& store);
+ReplayOutcome ApplySubstitutionRecords(TimetableStore& store);
 
 // Layer 2 anew: layer 1 copied, then the temporary changes, then the substitutions; one message for both.
-ReplayOutcome RebuildTemporaryLayer(schedule::TimetableStore& store);
+ReplayOutcome RebuildTemporaryLayer(TimetableStore& store);
 
 // ---- One lesson (the replays' steps; the substitution confirmation applies its lessons the same way) ----
 
 // Why the lesson cannot be applied to the school as it is now (a weekday or period outside the week, a
 // teacher, room or course code beyond the school's); "" when it can.
-QString RecordedLessonProblem(const RecordedLesson& lesson);
+QString RecordedLessonProblem(const changes::RecordedLesson& lesson);
 // Puts the lesson's new lesson into class (grade, cls) at its weekday and period on layer 2.
-void ApplyChangedLesson(schedule::TimetableStore& store, int grade, int cls, const RecordedLesson& lesson);
+void ApplyChangedLesson(TimetableStore& store, int grade, int cls, const changes::RecordedLesson& lesson);
 // Gives the class's lesson at the weekday and period on layer 2 to the substitute (newTeacher, with the
-// course newCourse). Refused, with the reason and nothing changed, when the class has no lesson there or
-// it is neither the absent teacher's (oldTeacher) nor already the substitute's.
+// course newCourse and the room of the absent teacher's long-term lesson then), whatever the class cell
+// holds now; a free class cell stays free while the teachers' and room's cells still change. The absent
+// teacher's cell loses his lesson of the class. Refused, with the reason and nothing changed, only where
+// the class cell holds a unified lesson, which belongs to other classes too.
 QString ApplySubstitutedLesson(
-    schedule::TimetableStore& store, int grade, int cls, const RecordedLesson& lesson);
+    TimetableStore& store, int grade, int cls, const changes::RecordedLesson& lesson);
 
-} // namespace changes
+} // namespace schedule

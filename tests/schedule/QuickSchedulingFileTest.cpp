@@ -1,0 +1,70 @@
+// The timetable file that "快排" leaves, byte for byte: the same school and the same seed give the same
+// file, whatever is done to make the run faster. The hashes were taken from the scheduler as it places
+// lessons now; a change that moves a single lesson (or a byte of the file) fails here.
+#include "../../bench/HeadlessScheduling.h"
+#include "../../bench/SchoolFiles.h"
+#include "../../bench/SchoolGenerator.h"
+
+#include "core/Model.h"
+#include "platform/Random.h"
+#include "schedule/ClassFinished.h"
+#include "support/TestEnv.h"
+
+#include <QCryptographicHash>
+#include <QFileInfo>
+
+using namespace Module1;
+
+namespace {
+
+struct FileCase {
+    int classes; // a benchmark school of that many classes; 0 the demonstration school
+    std::uint32_t seed;
+    const char* sha1; // of the timetable file saved after the run
+};
+
+void PrintTo(const FileCase& c, std::ostream* os)
+{
+    *os << (c.classes == 0 ? "demo" : std::to_string(c.classes) + " classes") << ", seed " << c.seed;
+}
+
+class QuickSchedulingFileTest : public testkit::ModelTest, public ::testing::WithParamInterface<FileCase> { };
+
+TEST_P(QuickSchedulingFileTest, SameSchoolAndSeedGiveTheSameTimetableFile)
+{
+    const FileCase& c = GetParam();
+    // The demonstration school lies in data/demo of the source tree.
+    QString base = QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/../../data/demo/demo");
+    if (c.classes > 0) {
+        base = path(QStringLiteral("校"));
+        ASSERT_TRUE(schoolgen::GenerateSchool(schoolgen::BenchmarkSchool(c.classes), base));
+    }
+    const schoolgen::LoadOutcome read = schoolgen::LoadSchoolFiles(base, false);
+    ASSERT_TRUE(read.ok) << read.error.toStdString();
+    schoolgen::HeadlessWindow window;
+    schoolgen::EnterSchool(window);
+    // The saves after each class go to the test's folder, as the benchmarks' do.
+    schoolgen::SetFilePaths(path(QStringLiteral("排")));
+    for (int i = 0; i < 60; ++i)
+        dialogs->answerYes(); // the question of "快排", asked again after each class that stops
+    platform::seedRandom(c.seed);
+    platform::RandomGenerator generator(c.seed);
+    schedule::GeneratorDraws draws(generator);
+    const schoolgen::RunSummary summary = schoolgen::RunQuickScheduling(window, draws);
+    EXPECT_EQ(summary.stops.size() == 0, summary.forced == 0);
+    ASSERT_TRUE(schedule::saveTimetableWholeWeek(window.session));
+
+    QFile file(gTimetablePath);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray sha1 = QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1).toHex();
+    EXPECT_EQ(sha1.toStdString(), std::string(c.sha1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Schools, QuickSchedulingFileTest,
+    ::testing::Values(FileCase { 0, 129, "e03204f60201187255193745583e69af26d3f43c" },
+        FileCase { 0, 7, "08d7cb2770af817fec735d0d6fad29181b107219" },
+        FileCase { 6, 2026, "880490bbda68decee1dd642abcfadd4db899ba46" },
+        FileCase { 6, 1, "a195a9fca75492df35c7cfb8d65264f5d8d03d13" },
+        FileCase { 24, 2026, "ac70d0f9efdcba2078783f4f5c7a6d42d303f3e2" }));
+
+} // namespace
