@@ -5,7 +5,7 @@
 
 #include "adjust/KbLoad.h"
 #include "adjust/SchedulingEntry.h"
-#include "changes/RecordReplay.h"
+#include "schedule/RecordReplay.h"
 #include "core/Backups.h"
 #include "core/ClassDataReader.h"
 #include "core/ConditionsReader.h"
@@ -380,8 +380,8 @@ bool EnterSchedulingWindow()
                 show();
             schedule::NullTimetableView nothing;
             schedule::TimetableStore store(adjust::kbSession(), nothing);
-            changes::ApplyTemporaryChangeRecords(store);
-            changes::ApplySubstitutionRecords(store);
+            schedule::ApplyTemporaryChangeRecords(store);
+            schedule::ApplySubstitutionRecords(store);
             break;
         }
         case adjust::EntryChoice::SchedulingWindow: {
@@ -392,8 +392,8 @@ bool EnterSchedulingWindow()
                 else
                     w.Cjjm();
             }
-            changes::ApplyTemporaryChangeRecords(w.store());
-            changes::ApplySubstitutionRecords(w.store());
+            schedule::ApplyTemporaryChangeRecords(w.store());
+            schedule::ApplySubstitutionRecords(w.store());
             opened = platform::Forms::isLoaded<FrmKb>();
             break;
         }
