@@ -11,6 +11,7 @@
 #include "platform/gui/FontNames.h"
 #include "platform/gui/Forms.h"
 #include "platform/gui/QtDialogs.h"
+#include "setup/gui/FrmQxsz.h"
 #include "setup/gui/FrmXm.h"
 #include "shell/SupportPage.h"
 #include "shell/gui/FrmMm.h"
@@ -50,6 +51,7 @@ int main(int argc, char* argv[])
 
     // The windows of the other modules that the main menu opens.
     shell::mainMenuWindows().showTeacherNamesWindow = [] { platform::Forms::show<FrmXm>(); };
+    shell::mainMenuWindows().showConditionsWindow = [] { platform::Forms::show<FrmQxsz>(); };
 
     int result = 0;
     try {
