@@ -2,6 +2,7 @@
 // tab bar, the toolbar and the menus.
 #include "setup/gui/FrmQxsz.h"
 
+#include "platform/Clock.h"
 #include "platform/gui/Controls.h"
 #include "platform/gui/TimetableGrid.h"
 #include "setup/ConditionsWindow.h"
@@ -189,6 +190,7 @@ void FrmQxsz::buildPage1()
         else
             ToolbarBjmbzr->addAction(t)->setEnabled(false);
     }
+    ToolbarBjmbzr->setMinimumWidth(ToolbarBjmbzr->sizeHint().width());
     ChkBmjkh = new QCheckBox(QStringLiteral("所有班名加括号"), FraBj);
     ChkBmjkh->setEnabled(false);
     ChkBmjbz = new QCheckBox(QStringLiteral("所有班名加“班”字"), FraBj);
@@ -199,7 +201,7 @@ void FrmQxsz::buildPage1()
     CmdJhbh = new QPushButton(QStringLiteral("交换班号"), FraBj);
     CmdJhbh->setEnabled(false);
     LstJs[0] = new QListWidget(FraBj);
-    LstJs[0]->setMaximumWidth(150);
+    LstJs[0]->setFixedWidth(140);
     Qbjbg();
     auto* bjGrid = new QGridLayout(FraBj);
     bjGrid->addWidget(MSFGBjmbzr, 0, 0, 1, 4);
@@ -221,6 +223,7 @@ void FrmQxsz::buildPage1()
     DTPicker1 = new QDateEdit(page);
     DTPicker1->setDisplayFormat(QStringLiteral("yyyy/M/d"));
     DTPicker1->setCalendarPopup(true);
+    DTPicker1->setDate(platform::today());
     CmbXq[0] = combo(page, { QStringLiteral("０"), QStringLiteral("一"), QStringLiteral("二"), QStringLiteral("三"),
                                QStringLiteral("四"), QStringLiteral("五"), QStringLiteral("六"), QStringLiteral("日") });
     CmbXq[1] = combo(page, { QStringLiteral("一"), QStringLiteral("二"), QStringLiteral("三"), QStringLiteral("四"),
@@ -404,7 +407,7 @@ void FrmQxsz::buildPage5()
 {
     QWidget* page = PicOptions[4];
     LstJs[4] = new QListWidget(page);
-    LstJs[4]->setMaximumWidth(150);
+    LstJs[4]->setFixedWidth(140);
     const QStringList titles { QStringLiteral("同一天上午末节和下午首节不都排"), QStringLiteral("同一天下午末节和晚上首节不都排"),
         QStringLiteral("半天内尽量连续排课"), QStringLiteral("连排课尽量排在同一天") };
     auto* grid = new QGridLayout;
@@ -435,7 +438,7 @@ void FrmQxsz::buildPage6()
 {
     QWidget* page = PicOptions[5];
     LstJs[5] = new QListWidget(page);
-    LstJs[5]->setMaximumWidth(150);
+    LstJs[5]->setFixedWidth(140);
     LstBpxh = new QListWidget(page);
     LstBpxh->setMaximumWidth(160);
     Label25 = wrapped(QString(), page);
@@ -454,7 +457,7 @@ void FrmQxsz::buildPage7()
 {
     QWidget* page = PicOptions[6];
     LstJs[6] = new QListWidget(page);
-    LstJs[6]->setMaximumWidth(150);
+    LstJs[6]->setFixedWidth(140);
     LstJs[6]->setSelectionMode(QAbstractItemView::MultiSelection);
     LstTykxh = new QListWidget(page);
     LstTykxh->setMaximumWidth(160);

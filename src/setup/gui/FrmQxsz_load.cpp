@@ -305,7 +305,8 @@ void FrmQxsz::fillRegularRange()
             CmbZkzdxq->addItem(gDayLabels(0, d));
         // An impossible range is asked again until the answer is a day of the cycle; cancel takes the
         // cycle's last day.
-        while (gRegularLastWeekday < gFirstWeekday || gRegularLastWeekday > gLastWeekday) {
+        bool asking = gRegularLastWeekday < gFirstWeekday;
+        while (asking) {
             const QString answer = InputBox(QStringLiteral("　　正课最大星期（") + gDayLabels(2, std::max(gRegularLastWeekday, 0))
                 + QStringLiteral("）不能小于最小的星期（") + gDayLabels(2, gFirstWeekday)
                 + QStringLiteral("）！软件无法继续运行！请输入正确的正课最大星期（") + NumberText(gFirstWeekday)
@@ -315,6 +316,7 @@ void FrmQxsz::fillRegularRange()
                 break;
             }
             gRegularLastWeekday = platform::ValInt(answer);
+            asking = gRegularLastWeekday < gFirstWeekday || gRegularLastWeekday > gLastWeekday;
         }
         selectPosition(CmbZkzdxq, gRegularLastWeekday - gFirstWeekday);
     }

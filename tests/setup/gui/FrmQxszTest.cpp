@@ -56,6 +56,15 @@ protected:
         main.refreshEntries();
         return main;
     }
+    // Opens the demonstration school and its conditions window once from the main menu (which reads the
+    // teacher names and the conditions), then closes the window.
+    void readDemo()
+    {
+        openDemoInMainWindow().MnuQxsz_Click();
+        ASSERT_NE(platform::Forms::find<FrmQxsz>(), nullptr);
+        closeConditions();
+        ASSERT_EQ(gTotalClassCount, 18);
+    }
     static QStringList items(const QListWidget* l)
     {
         QStringList out;
@@ -167,6 +176,9 @@ TEST_F(FrmQxszTest, NewConditionsStartFromTheDefaults)
     EXPECT_EQ(gLastGrade, 9);
     EXPECT_EQ(gGradeNames[7], QStringLiteral("初一"));
     EXPECT_EQ(gGradeNames[9], QStringLiteral("初三"));
+    EXPECT_EQ(gGradeNames[12], QStringLiteral("高三"));
+    EXPECT_EQ(gGradeNames[13], QStringLiteral("２６")); // entry years from the start date in 2026
+    EXPECT_EQ(gGradeNames[17], QStringLiteral("２２"));
     EXPECT_EQ(w.MSFGNj->textMatrix(1, 1), QStringLiteral("初一"));
     EXPECT_EQ(w.MSFGNj->textMatrix(3, 2), QStringLiteral("0"));
     EXPECT_EQ(w.FraNj->title(), QStringLiteral("输入各年级的班数"));
@@ -196,10 +208,8 @@ TEST_F(FrmQxszTest, NewConditionsStartFromTheDefaults)
 
 TEST_F(FrmQxszTest, ImpossibleRegularRangeIsAskedAgainUntilValid)
 {
-    openDemoInMainWindow();
     // Once the conditions are in memory the opening reads nothing and repairs the range.
-    showConditions();
-    closeConditions();
+    readDemo();
     gRegularLastWeekday = 0;
     dialogs->answerInput(QStringLiteral("9"));
     dialogs->answerInput(QStringLiteral("4"));
@@ -218,10 +228,7 @@ TEST_F(FrmQxszTest, ImpossibleRegularRangeIsAskedAgainUntilValid)
 
 TEST_F(FrmQxszTest, PendingTeacherDeletionLeavesOnlyTheNextStep)
 {
-    openDemoInMainWindow();
-    showConditions();
-    closeConditions();
-    ASSERT_EQ(gTotalClassCount, 18);
+    readDemo();
     gDeletedTeacherCode = 3;
     FrmQxsz& w = showConditions();
     for (const QString& key : { QStringLiteral("保存"), QStringLiteral("上步"), QStringLiteral("主菜单"),
@@ -242,10 +249,7 @@ TEST_F(FrmQxszTest, PendingTeacherDeletionLeavesOnlyTheNextStep)
 
 TEST_F(FrmQxszTest, SecondFileAfterTheResetShowsItsOwnConditions)
 {
-    openDemoInMainWindow();
-    showConditions();
-    closeConditions();
-    ASSERT_EQ(gTotalClassCount, 18);
+    readDemo();
     // A new scheduling file without conditions.
     makeFile(QStringLiteral("second"), { QStringLiteral("甲乙,甲,甲乙") });
     setup::resetConditionsForNewFile();
