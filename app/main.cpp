@@ -13,6 +13,7 @@
 #include "platform/gui/Forms.h"
 #include "platform/gui/QtDialogs.h"
 #include "setup/gui/FrmBjsz.h"
+#include "setup/gui/FrmQxsz.h"
 #include "setup/gui/FrmXm.h"
 #include "shell/SchedulingFiles.h"
 #include "shell/SupportPage.h"
@@ -54,11 +55,10 @@ int main(int argc, char* argv[])
     hooks.showMainWindow = [] { return static_cast<QWidget*>(&platform::Forms::show<FrmPkb>()); };
     hooks.supportPageAddress = [] { return shell::supportPageAddress(); };
     hooks.openSupportWebPage = [] { Module1::OpenSupportWebPage(); };
-    // The windows the main menu opens, as they come.
+    // The windows the main menu opens.
     shell::mainMenuWindows().showClassDataWindow = [] { platform::Forms::show<FrmBjsz>(); };
-
-    // The windows of the other modules that the main menu opens.
     shell::mainMenuWindows().showTeacherNamesWindow = [] { platform::Forms::show<FrmXm>(); };
+    shell::mainMenuWindows().showConditionsWindow = [] { platform::Forms::show<FrmQxsz>(); };
     shell::mainMenuWindows().enterSchedulingWindow = [] { Module1::EnterSchedulingWindow(); };
     // The scheduling-file dialog behind the main window's file commands; on first use it opens on a copy
     // of the demonstration school.

@@ -1,0 +1,76 @@
+#include "setup/ConditionsWindow.h"
+
+#include "core/Formatting.h"
+#include "core/Model.h"
+#include "platform/VbString.h"
+
+#include <QStringList>
+
+using namespace Module1;
+
+namespace setup {
+
+ConditionsWindowState& conditionsWindowState()
+{
+    static ConditionsWindowState state;
+    return state;
+}
+
+void resetConditionsForNewFile()
+{
+    gConditionsFullyRead = 0;
+    gHeadTeacherPresence[1] = 0;
+    ConditionsWindowState& s = conditionsWindowState();
+    s.mTimetableFileExists = 0;
+    s.mRuleDefaultsApplied = 0;
+    s.mRuleDefaultsRequested = 0;
+    s.mLaterPagesVisited = 0;
+}
+
+QString ruleListItem(const QString& courseName, int n)
+{
+    return PadToNineChars(courseName) + NumberBlankPadded(2, n);
+}
+
+RuleListItem parseRuleListItem(const QString& item)
+{
+    RuleListItem out;
+    if (item.size() < 2)
+        return out;
+    out.n = platform::ValInt(item.right(2).trimmed());
+    out.name = PadToNineChars(item.left(item.size() - 2));
+    return out;
+}
+
+int defaultDailyLessonLimit(int periodsPerDay)
+{
+    if (periodsPerDay < 4)
+        return periodsPerDay;
+    return 4 + (periodsPerDay > 6 ? 1 : 0) + (periodsPerDay > 10 ? 1 : 0);
+}
+
+QString classNameShown(const QString& stored, int classNo, int maxClassesPerGrade)
+{
+    const QString rest = stored.mid(2);
+    if (rest.isEmpty())
+        return stored;
+    if (platform::Trim(rest).isEmpty()) {
+        if (classNo >= 10 || maxClassesPerGrade >= 10)
+            return FullWidthNumberZeroPadded(2, classNo);
+        return FullWidthNumberZeroPadded(1, classNo);
+    }
+    return rest;
+}
+
+QString teacherItem(int code) { return NumberZeroPadded(3, code) + gTeacherNames(0, code); }
+
+QStringList schoolTypeItems()
+{
+    return { QStringLiteral("大学中专职校"), QStringLiteral("完全中学"), QStringLiteral("高级中学"),
+        QStringLiteral("初级中学"), QStringLiteral("完中和职业(补习)班"), QStringLiteral("高中和职业(补习)班"),
+        QStringLiteral("小学"), QStringLiteral("九年制学校"), QStringLiteral("十二年制学校"),
+        QStringLiteral("十六年制学校"), QStringLiteral("幼儿园"), QStringLiteral("预备班和初级中学"),
+        QStringLiteral("预备班和完全中学") };
+}
+
+} // namespace setup

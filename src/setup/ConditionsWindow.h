@@ -1,0 +1,53 @@
+#pragma once
+// What the whole-school conditions window needs without widgets: its run-long values (the window is
+// destroyed when it unloads, these outlive it), the reset for a newly opened scheduling file, the one
+// builder and parser of course-rule list items, and the texts the opening shows.
+#include <QString>
+
+namespace setup {
+
+struct ConditionsWindowState {
+    int mConditionsEdited = 0;     // 1 once a condition was edited (closing then makes a dated backup)
+    int mClassesUnconfirmed = 0;   // 1 while class or head-teacher changes await the confirmation
+    int mCourseGridEdited = 0;     // 1 while the course grid holds edits not in the course model
+    int mCurrentPage = 0;          // the page shown last, 1..7
+    int mGridRow = 0;              // row cursor of the class and course grids
+    int mRoomGridRow = 0;          // selected row of the room grid
+    int mClassRowCount = 0;        // filled rows of the class grid
+    int mTimetableFileExists = 0;  // 1 once an opening found the timetable file
+    int mRuleDefaultsRequested = 0;// 1 once the page-③ defaults were asked for
+    int mRuleDefaultsApplied = 0;  // 1 once the page-③ defaults were applied
+    int mLaterPagesVisited = 0;    // 1 once a page after ① was entered
+};
+
+ConditionsWindowState& conditionsWindowState();
+
+// A scheduling file was opened or created: the next opening of the window applies that file's own
+// defaults and reads its conditions, not what an earlier file left in memory.
+void resetConditionsForNewFile();
+
+// A course-rule list item: the course name padded to nine characters with "　", then n right-aligned in
+// two places ("语文" + "　"×7 + " 3").
+QString ruleListItem(const QString& courseName, int n);
+struct RuleListItem {
+    QString name; // as the rule table stores it: padded to nine characters
+    int n = 0;
+};
+// The inverse: n from the last two characters, the name from the rest.
+RuleListItem parseRuleListItem(const QString& item);
+
+// The teacher daily-lesson limit new conditions start with for the given periods per day.
+int defaultDailyLessonLimit(int periodsPerDay);
+
+// How the class grid shows a stored class name of class number classNo in the grade named gradeName:
+// the part after the grade's two characters; the class number in full-width digits when that part is
+// blank; the whole name when there is no such part.
+QString classNameShown(const QString& stored, int classNo, int maxClassesPerGrade);
+
+// A picker item: the teacher code zero-padded to three digits followed by the name.
+QString teacherItem(int code);
+
+// The school-type combo's designed list (position = type − 1).
+QStringList schoolTypeItems();
+
+} // namespace setup

@@ -1,0 +1,489 @@
+// The whole-school conditions window: its controls in their designed state, the seven pages under the
+// tab bar, the toolbar and the menus.
+#include "setup/gui/FrmQxsz.h"
+
+#include "platform/Clock.h"
+#include "platform/gui/Controls.h"
+#include "platform/gui/TimetableGrid.h"
+#include "setup/ConditionsWindow.h"
+#include "shell/gui/WindowSupport.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kWindowName = QStringLiteral("全校条件模块");
+
+QLabel* wrapped(const QString& text, QWidget* parent)
+{
+    auto* l = new QLabel(text, parent);
+    l->setWordWrap(true);
+    return l;
+}
+
+QComboBox* combo(QWidget* parent, const QStringList& items = {})
+{
+    auto* c = new QComboBox(parent);
+    c->addItems(items);
+    c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    return c;
+}
+
+QStringList numbers(int from, int to, int width = 0)
+{
+    QStringList out;
+    for (int i = from; i <= to; ++i)
+        out << QString::number(i).rightJustified(width, QLatin1Char(' '));
+    return out;
+}
+
+QGroupBox* listFrame(const QString& title, QListWidget*& list, QWidget* parent)
+{
+    auto* box = new QGroupBox(title, parent);
+    list = new QListWidget(box);
+    auto* l = new QVBoxLayout(box);
+    l->addWidget(list);
+    return box;
+}
+
+const QStringList kPageTitles { QStringLiteral("①学校和班级"), QStringLiteral("②课程及指定位置尽量不排"),
+    QStringLiteral("③课程特殊要求"), QStringLiteral("④专用教室和作息时间"), QStringLiteral("⑤教师要求"),
+    QStringLiteral("⑥不排课"), QStringLiteral("⑦统一课") };
+
+} // namespace
+
+FrmQxsz::FrmQxsz()
+{
+    setFont(shell::windowFont(QStringLiteral("宋体"), 10.5));
+    buildMenus();
+    buildToolbar();
+    tbsOptions = new QTabBar(this);
+    for (const QString& t : kPageTitles)
+        tbsOptions->addTab(t);
+    Pages = new QStackedWidget(this);
+    for (int i = 0; i < 7; ++i) {
+        PicOptions[size_t(i)] = new QWidget(Pages);
+        Pages->addWidget(PicOptions[size_t(i)]);
+    }
+    buildPage1();
+    buildPage2();
+    buildPage3();
+    buildPage4();
+    buildPage5();
+    buildPage6();
+    buildPage7();
+    auto* outer = new QVBoxLayout(this);
+    outer->setMenuBar(MenuBar);
+    outer->addWidget(Toolbar1);
+    outer->addWidget(tbsOptions);
+    outer->addWidget(Pages, 1);
+    platform::onClick(tbsOptions, [this] { tbsOptions_Click(); });
+    shell::runHandler(kWindowName, [this] { Form_Load(); });
+}
+
+void FrmQxsz::buildMenus()
+{
+    auto entry = [](QMenu* menu, const QString& caption, const char* shortcut, bool enabled) {
+        auto* a = menu->addAction(caption);
+        if (shortcut)
+            a->setShortcut(QKeySequence(QString::fromLatin1(shortcut)));
+        a->setEnabled(enabled);
+        return a;
+    };
+    MenuBar = new QMenuBar(this);
+    MnuWj = MenuBar->addMenu(QStringLiteral("文件(&F)"));
+    MnuBc = entry(MnuWj, QStringLiteral("保存"), "Ctrl+S", false);
+    MnuDy = entry(MnuWj, QStringLiteral("打印导出"), "Ctrl+P", false);
+    MnuWj->addSeparator();
+    MnuSb = entry(MnuWj, QStringLiteral("上步（教师姓名窗体）"), nullptr, false);
+    MnuXb = entry(MnuWj, QStringLiteral("下步（班级设置窗体）"), nullptr, false);
+    MnuZcd = entry(MnuWj, QStringLiteral("退回主菜单"), "Ctrl+Q", false);
+    MnuJm = MenuBar->addAction(QStringLiteral("改为初级界面(&Y)"));
+    MnuBz = MenuBar->addAction(QStringLiteral("帮助(&H)"));
+    MnuTc = MenuBar->addAction(QStringLiteral("退出Kelvora(&Q)"));
+    // Their commands come with the window's save and closing; until then they stay disabled.
+    for (QAction* a : { MnuJm, MnuBz, MnuTc })
+        a->setEnabled(false);
+}
+
+void FrmQxsz::buildToolbar()
+{
+    Toolbar1 = new QToolBar(this);
+    Toolbar1->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    struct Spec {
+        const char16_t* key;
+        const char16_t* caption;
+        const char16_t* tip;
+    };
+    const Spec specs[] = { { u"保存", u" 保 存 ", u"保存全校条件文件" }, { u"上步", u" 上 步 ", u"上一步（教师姓名）" },
+        { u"下步", u" 下 步 ", u"下一步（班级设置）" }, { u"主菜单", u"主菜单", u"回主菜单" }, { nullptr, nullptr, nullptr },
+        { u"打印导出", u"打印导出", u"打印或导出到Excel" }, { nullptr, nullptr, nullptr },
+        { u"帮助", u" 帮 助 ", u"使用说明" }, { nullptr, nullptr, nullptr } };
+    for (const Spec& s : specs) {
+        if (!s.key) {
+            mToolbar1Buttons << Toolbar1->addSeparator();
+            continue;
+        }
+        QAction* a = Toolbar1->addAction(QString::fromUtf16(s.caption));
+        a->setData(QString::fromUtf16(s.key));
+        a->setToolTip(QString::fromUtf16(s.tip));
+        a->setEnabled(false);
+        mToolbar1Buttons << a;
+    }
+    Text1 = new QLabel(Toolbar1);
+    Text1->setFont(shell::windowFont(QStringLiteral("宋体"), 14, true));
+    QPalette pal = Text1->palette();
+    pal.setColor(QPalette::WindowText, Qt::red);
+    Text1->setPalette(pal);
+    Toolbar1->addWidget(Text1);
+}
+
+QAction* FrmQxsz::Toolbar1Button(const QString& key) const
+{
+    for (QAction* a : mToolbar1Buttons)
+        if (a->data().toString() == key)
+            return a;
+    return nullptr;
+}
+
+void FrmQxsz::buildPage1()
+{
+    QWidget* page = PicOptions[0];
+    CmbXxlx = combo(page, setup::schoolTypeItems());
+    MSFGXz = new platform::TimetableGrid(page);
+    MSFGXz->setFormatString(QStringLiteral("学制|小学|初中|高中|大学"));
+    MSFGXz->setRows(2);
+    MSFGXz->setFixedRows(1);
+    MSFGXz->setFixedCols(1);
+    MSFGXz->setTextMatrix(1, 0, QStringLiteral("年数"));
+    MSFGXz->setMaximumHeight(70);
+    CmbJmms = combo(page, { QStringLiteral("初一、高一"), QStringLiteral("入学年份") });
+
+    FraNj = new QGroupBox(QStringLiteral("输入各年级的班数"), page);
+    MSFGNj = new platform::TimetableGrid(FraNj);
+    (new QVBoxLayout(FraNj))->addWidget(MSFGNj);
+    Qnjbg();
+
+    FraBj = new QGroupBox(QStringLiteral("班级和班主任"), page);
+    MSFGBjmbzr = new platform::TimetableGrid(FraBj);
+    ToolbarBjmbzr = new QToolBar(FraBj);
+    ToolbarBjmbzr->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    for (const QString& t : { QStringLiteral("删除"), QString(), QStringLiteral("确定"), QString(), QStringLiteral("导出") }) {
+        if (t.isEmpty())
+            ToolbarBjmbzr->addSeparator();
+        else
+            ToolbarBjmbzr->addAction(t)->setEnabled(false);
+    }
+    ToolbarBjmbzr->setMinimumWidth(ToolbarBjmbzr->sizeHint().width());
+    ChkBmjkh = new QCheckBox(QStringLiteral("所有班名加括号"), FraBj);
+    ChkBmjkh->setEnabled(false);
+    ChkBmjbz = new QCheckBox(QStringLiteral("所有班名加“班”字"), FraBj);
+    ChkBm1wg2w = new QCheckBox(QStringLiteral("班名１位数改为２位数"), FraBj);
+    ChkBm1wg2w->hide();
+    LblBmzdzs = new QLabel(FraBj);
+    LblQxbjs = new QLabel(QStringLiteral("0"), FraBj);
+    CmdJhbh = new QPushButton(QStringLiteral("交换班号"), FraBj);
+    CmdJhbh->setEnabled(false);
+    LstJs[0] = new QListWidget(FraBj);
+    LstJs[0]->setFixedWidth(140);
+    Qbjbg();
+    auto* bjGrid = new QGridLayout(FraBj);
+    bjGrid->addWidget(MSFGBjmbzr, 0, 0, 1, 4);
+    bjGrid->addWidget(LstJs[0], 0, 4, 3, 1);
+    bjGrid->addWidget(ToolbarBjmbzr, 1, 0);
+    bjGrid->addWidget(ChkBmjkh, 1, 1);
+    bjGrid->addWidget(ChkBmjbz, 1, 2);
+    bjGrid->addWidget(CmdJhbh, 1, 3);
+    auto* countRow = new QHBoxLayout;
+    countRow->addWidget(new QLabel(QStringLiteral("全校班数"), FraBj));
+    countRow->addWidget(LblQxbjs);
+    countRow->addWidget(new QLabel(QStringLiteral("班名最多字数"), FraBj));
+    countRow->addWidget(LblBmzdzs);
+    countRow->addWidget(ChkBm1wg2w);
+    countRow->addStretch();
+    bjGrid->addLayout(countRow, 2, 0, 1, 4);
+    bjGrid->setRowStretch(0, 1);
+
+    DTPicker1 = new QDateEdit(page);
+    DTPicker1->setDisplayFormat(QStringLiteral("yyyy/M/d"));
+    DTPicker1->setCalendarPopup(true);
+    DTPicker1->setDate(platform::today());
+    CmbXq[0] = combo(page, { QStringLiteral("０"), QStringLiteral("一"), QStringLiteral("二"), QStringLiteral("三"),
+                               QStringLiteral("四"), QStringLiteral("五"), QStringLiteral("六"), QStringLiteral("日") });
+    CmbXq[1] = combo(page, { QStringLiteral("一"), QStringLiteral("二"), QStringLiteral("三"), QStringLiteral("四"),
+                               QStringLiteral("五"), QStringLiteral("六"), QStringLiteral("日"), QStringLiteral("㈠"),
+                               QStringLiteral("㈡"), QStringLiteral("㈢"), QStringLiteral("㈣"), QStringLiteral("㈤"),
+                               QStringLiteral("㈥"), QStringLiteral("㈦") });
+    LblMzts = new QLabel(page);
+    CmbMtjs = combo(page, numbers(1, 9, 2) + numbers(10, 20));
+    ChkZzx = new QCheckBox(QStringLiteral("其中上午首节早自习"), page);
+    CmbSwjs = combo(page);
+    CmbXwjs = combo(page);
+    FraZkfw = new QGroupBox(QStringLiteral("正课范围"), page);
+    LblZkxq = new QLabel(FraZkfw);
+    CmbZkzdxq = combo(FraZkfw, { QStringLiteral("一"), QStringLiteral("二"), QStringLiteral("三"), QStringLiteral("四"),
+                                   QStringLiteral("五"), QStringLiteral("六"), QStringLiteral("日"), QStringLiteral("㈠"),
+                                   QStringLiteral("㈡"), QStringLiteral("㈢"), QStringLiteral("㈣"), QStringLiteral("㈤"),
+                                   QStringLiteral("㈥") });
+    LblZkzxjc = new QLabel(FraZkfw);
+    CmbZkzdjc = combo(FraZkfw);
+    auto* zk = new QHBoxLayout(FraZkfw);
+    zk->addWidget(new QLabel(QStringLiteral("星期"), FraZkfw));
+    zk->addWidget(LblZkxq);
+    zk->addWidget(new QLabel(QStringLiteral("至"), FraZkfw));
+    zk->addWidget(CmbZkzdxq);
+    zk->addWidget(new QLabel(QStringLiteral("第"), FraZkfw));
+    zk->addWidget(LblZkzxjc);
+    zk->addWidget(new QLabel(QStringLiteral("节至"), FraZkfw));
+    zk->addWidget(CmbZkzdjc);
+    zk->addWidget(new QLabel(QStringLiteral("节"), FraZkfw));
+    zk->addStretch();
+    ChkYbk = new QCheckBox(QStringLiteral("有补课（晚上或双休日）"), page);
+
+    auto* left = new QGridLayout;
+    int r = 0;
+    left->addWidget(new QLabel(QStringLiteral("学校类型"), page), r, 0);
+    left->addWidget(CmbXxlx, r++, 1);
+    left->addWidget(MSFGXz, r++, 0, 1, 2);
+    left->addWidget(new QLabel(QStringLiteral("年级命名"), page), r, 0);
+    left->addWidget(CmbJmms, r++, 1);
+    left->addWidget(FraNj, r, 0, 1, 2);
+    left->setRowStretch(r++, 1);
+    left->addWidget(new QLabel(QStringLiteral("开学日期"), page), r, 0);
+    left->addWidget(DTPicker1, r++, 1);
+    auto* days = new QHBoxLayout;
+    days->addWidget(new QLabel(QStringLiteral("星期"), page));
+    days->addWidget(CmbXq[0]);
+    days->addWidget(new QLabel(QStringLiteral("至"), page));
+    days->addWidget(CmbXq[1]);
+    days->addWidget(new QLabel(QStringLiteral("每周天数"), page));
+    days->addWidget(LblMzts);
+    days->addStretch();
+    left->addLayout(days, r++, 0, 1, 2);
+    auto* periods = new QHBoxLayout;
+    periods->addWidget(new QLabel(QStringLiteral("每天节数"), page));
+    periods->addWidget(CmbMtjs);
+    periods->addWidget(new QLabel(QStringLiteral("上午"), page));
+    periods->addWidget(CmbSwjs);
+    periods->addWidget(new QLabel(QStringLiteral("下午"), page));
+    periods->addWidget(CmbXwjs);
+    periods->addStretch();
+    left->addLayout(periods, r++, 0, 1, 2);
+    left->addWidget(ChkZzx, r++, 0, 1, 2);
+    left->addWidget(FraZkfw, r++, 0, 1, 2);
+    left->addWidget(ChkYbk, r++, 0, 1, 2);
+    auto* body = new QHBoxLayout(page);
+    body->addLayout(left, 0);
+    body->addWidget(FraBj, 1);
+}
+
+void FrmQxsz::Qnjbg()
+{
+    MSFGNj->clear();
+    MSFGNj->setFormatString(QStringLiteral("代码|年级名称|班数"));
+    MSFGNj->setRows(2);
+    MSFGNj->setFixedRows(1);
+    MSFGNj->setFixedCols(1);
+    MSFGNj->setCellBackColor(0, 1, 65535);
+    MSFGNj->setCellBackColor(0, 2, 65535);
+}
+
+void FrmQxsz::Qbjbg()
+{
+    MSFGBjmbzr->clear();
+    MSFGBjmbzr->setFormatString(QStringLiteral("代码|年级|班　名|班主任|学生数"));
+    MSFGBjmbzr->setRows(2);
+    MSFGBjmbzr->setFixedRows(1);
+    MSFGBjmbzr->setFixedCols(1);
+    MSFGBjmbzr->setColumnWidth(3, MSFGBjmbzr->columnWidth(3) + 40);
+}
+
+int FrmQxsz::HBnbjs() const
+{
+    int n = 0;
+    for (int r = 1; r < MSFGBjmbzr->rows(); ++r)
+        if (!MSFGBjmbzr->textMatrix(r, 0).isEmpty() && !MSFGBjmbzr->textMatrix(r, 1).isEmpty()
+            && !MSFGBjmbzr->textMatrix(r, 2).isEmpty())
+            ++n;
+    return n;
+}
+
+void FrmQxsz::buildPage2()
+{
+    QWidget* page = PicOptions[1];
+    MSFGQxkc = new platform::TimetableGrid(page);
+    MSFGQxkc->setFixedRows(1);
+    MSFGQxkc->setFixedCols(1);
+    LblQxkcs = new QLabel(page);
+    auto* l = new QVBoxLayout(page);
+    l->addWidget(MSFGQxkc, 1);
+    auto* row = new QHBoxLayout;
+    row->addWidget(new QLabel(QStringLiteral("全校课程数"), page));
+    row->addWidget(LblQxkcs);
+    row->addWidget(new QLabel(QStringLiteral("△：该节尽量不排这门课"), page));
+    row->addStretch();
+    l->addLayout(row);
+}
+
+void FrmQxsz::buildPage3()
+{
+    QWidget* page = PicOptions[2];
+    const QStringList titles { QStringLiteral("多数排在前n节"), QStringLiteral("最多只有一次n节连排"),
+        QStringLiteral("实际最高年级n节连排"), QStringLiteral("全校都是n节连排"), QStringLiteral("全年级最多n班同时上"),
+        QStringLiteral("全校最多n班同时上"), QStringLiteral("两科尽量排在同一天"), QStringLiteral("两科尽量不排同一天") };
+    auto* grid = new QGridLayout;
+    for (int i = 1; i <= 8; ++i) {
+        FraLxkc[size_t(i)] = listFrame(titles[i - 1], LstKcyq[size_t(i)], page);
+        CmdKclxsc[size_t(i)] = new QPushButton(QStringLiteral("删除"), FraLxkc[size_t(i)]);
+        CmdKclxsc[size_t(i)]->setEnabled(false);
+        FraLxkc[size_t(i)]->layout()->addWidget(CmdKclxsc[size_t(i)]);
+        QListWidget* list = LstKcyq[size_t(i)];
+        QPushButton* del = CmdKclxsc[size_t(i)];
+        platform::onClick(list, [list, del] { del->setEnabled(list->currentRow() >= 0); });
+        grid->addWidget(FraLxkc[size_t(i)], (i - 1) / 4, (i - 1) % 4);
+    }
+    CmbBlpnj = combo(page);
+    Label46 = new QLabel(QStringLiteral("该年级的课程不连排"), page);
+    FraBksflp = new QGroupBox(QStringLiteral("补课连排"), page);
+    OptBksflp[0] = new QRadioButton(QStringLiteral("尽量不连排"), FraBksflp);
+    OptBksflp[1] = new QRadioButton(QStringLiteral("尽量２节连排"), FraBksflp);
+    auto* mk = new QHBoxLayout(FraBksflp);
+    mk->addWidget(OptBksflp[0]);
+    mk->addWidget(OptBksflp[1]);
+    FraBksflp->hide();
+    ChkYw1clp = new QCheckBox(QStringLiteral("语文至少1次2节连排"), page);
+    auto* l = new QVBoxLayout(page);
+    l->addLayout(grid, 1);
+    auto* row = new QHBoxLayout;
+    row->addWidget(CmbBlpnj);
+    row->addWidget(Label46);
+    row->addWidget(FraBksflp);
+    row->addWidget(ChkYw1clp);
+    row->addStretch();
+    l->addLayout(row);
+}
+
+void FrmQxsz::buildPage4()
+{
+    QWidget* page = PicOptions[3];
+    MSFGJshi = new platform::TimetableGrid(page);
+    MSFGJshi->setFormatString(QStringLiteral("代码|专用教室名称|简称|容纳班数"));
+    MSFGJshi->setRows(2);
+    MSFGJshi->setFixedRows(1);
+    MSFGJshi->setFixedCols(1);
+    MSFGJshi->setColumnWidth(1, MSFGJshi->columnWidth(1) + 40);
+    LblQxjshis = new QLabel(page);
+    CmbJshijczs = combo(page, numbers(1, 5));
+    Label31 = wrapped(QStringLiteral("　　普通中小学一般不必设置专用教室。"), page);
+    auto* l = new QVBoxLayout(page);
+    l->addWidget(MSFGJshi, 1);
+    auto* row = new QHBoxLayout;
+    row->addWidget(new QLabel(QStringLiteral("专用教室数"), page));
+    row->addWidget(LblQxjshis);
+    row->addWidget(new QLabel(QStringLiteral("简称字数"), page));
+    row->addWidget(CmbJshijczs);
+    row->addStretch();
+    l->addLayout(row);
+    l->addWidget(Label31);
+}
+
+void FrmQxsz::buildPage5()
+{
+    QWidget* page = PicOptions[4];
+    LstJs[4] = new QListWidget(page);
+    LstJs[4]->setFixedWidth(140);
+    const QStringList titles { QStringLiteral("同一天上午末节和下午首节不都排"), QStringLiteral("同一天下午末节和晚上首节不都排"),
+        QStringLiteral("半天内尽量连续排课"), QStringLiteral("连排课尽量排在同一天") };
+    auto* grid = new QGridLayout;
+    for (int m = 1; m <= 4; ++m) {
+        FraBpRhrm[size_t(m)] = listFrame(titles[m - 1], LstBpRhrm[size_t(m)], page);
+        grid->addWidget(FraBpRhrm[size_t(m)], 0, m - 1);
+    }
+    grid->addWidget(listFrame(QStringLiteral("两人不同时排在同一天的上午末节"), LstBts4rhrm, page), 1, 0, 1, 2);
+    grid->addWidget(listFrame(QStringLiteral("两人不同时排在同一天的任意节"), LstBts0rhrm, page), 1, 2, 1, 2);
+    CmbMtjszdz = combo(page);
+    ChkPbzrk[0] = new QCheckBox(QStringLiteral("首日首节(非早自习)排班主任的课"), page);
+    ChkPbzrk[1] = new QCheckBox(QStringLiteral("末日(非双休日)白天末节排班主任的课"), page);
+    auto* row = new QHBoxLayout;
+    row->addWidget(new QLabel(QStringLiteral("教师每天最多上课节数"), page));
+    row->addWidget(CmbMtjszdz);
+    row->addWidget(ChkPbzrk[0]);
+    row->addWidget(ChkPbzrk[1]);
+    row->addStretch();
+    auto* right = new QVBoxLayout;
+    right->addLayout(grid, 1);
+    right->addLayout(row);
+    auto* l = new QHBoxLayout(page);
+    l->addWidget(LstJs[4]);
+    l->addLayout(right, 1);
+}
+
+void FrmQxsz::buildPage6()
+{
+    QWidget* page = PicOptions[5];
+    LstJs[5] = new QListWidget(page);
+    LstJs[5]->setFixedWidth(140);
+    LstBpxh = new QListWidget(page);
+    LstBpxh->setMaximumWidth(160);
+    Label25 = wrapped(QString(), page);
+    ChkJyyk = new QCheckBox(QStringLiteral("若教多个学科则只参加每周节数最多的一个学科的教研"), page);
+    auto* right = new QVBoxLayout;
+    right->addWidget(new QLabel(QStringLiteral("不排课的项目"), page));
+    right->addWidget(LstBpxh, 1);
+    right->addWidget(Label25);
+    right->addWidget(ChkJyyk);
+    auto* l = new QHBoxLayout(page);
+    l->addWidget(LstJs[5]);
+    l->addLayout(right, 1);
+}
+
+void FrmQxsz::buildPage7()
+{
+    QWidget* page = PicOptions[6];
+    LstJs[6] = new QListWidget(page);
+    LstJs[6]->setFixedWidth(140);
+    LstJs[6]->setSelectionMode(QAbstractItemView::MultiSelection);
+    LstTykxh = new QListWidget(page);
+    LstTykxh->setMaximumWidth(160);
+    OptTykqx = new QRadioButton(QStringLiteral("全校"), page);
+    OptTykbf = new QRadioButton(QStringLiteral("部分班级"), page);
+    OptTykbf->setChecked(true);
+    Label12 = wrapped(QString(), page);
+    auto* scope = new QHBoxLayout;
+    scope->addWidget(OptTykqx);
+    scope->addWidget(OptTykbf);
+    scope->addStretch();
+    auto* right = new QVBoxLayout;
+    right->addWidget(new QLabel(QStringLiteral("统一课"), page));
+    right->addWidget(LstTykxh, 1);
+    right->addLayout(scope);
+    right->addWidget(Label12);
+    auto* l = new QHBoxLayout(page);
+    l->addWidget(LstJs[6]);
+    l->addLayout(right, 1);
+}
+
+void FrmQxsz::tbsOptions_Click()
+{
+    // The page checks and the saves of a switch come with the window's save; until then the tab bar
+    // only switches pages.
+    const int page = tbsOptions->currentIndex() + 1;
+    Pages->setCurrentIndex(page - 1);
+    setup::conditionsWindowState().mCurrentPage = page;
+}

@@ -1,0 +1,471 @@
+// The conditions window's load: placing and titling the window, the teacher pickers, the new-conditions
+// defaults and the reading of the conditions file, the timetable probe, and every page filled from the
+// model.
+#include "setup/gui/FrmQxsz.h"
+
+#include "core/ConditionsReader.h"
+#include "core/Formatting.h"
+#include "core/Labels.h"
+#include "core/Messages.h"
+#include "core/Model.h"
+#include "platform/VbString.h"
+#include "platform/gui/Controls.h"
+#include "platform/gui/TimetableGrid.h"
+#include "setup/ConditionsWindow.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QToolBar>
+
+using namespace Module1;
+using setup::conditionsWindowState;
+
+namespace {
+
+constexpr int kYellow = 65535;
+
+// The item of a combo at a position, when the combo has it.
+void selectPosition(QComboBox* c, int position)
+{
+    if (position >= 0 && position < c->count())
+        c->setCurrentIndex(position);
+}
+
+void fillNumbers(QComboBox* c, int from, int to)
+{
+    c->clear();
+    for (int i = from; i <= to; ++i)
+        c->addItem(NumberText(i));
+}
+
+} // namespace
+
+void FrmQxsz::Form_Load() { Qddr(); }
+
+QString FrmQxsz::caption() const
+{
+    return QStringLiteral("Kelvora") + gVersionText + QStringLiteral("版 ")
+        + (gInterfaceLevel != 0 ? QStringLiteral("高级界面") : QStringLiteral("初级界面"))
+        + QStringLiteral(" 全校排课条件模块 ") + platform::TrimRight(gSchoolShortName) + QStringLiteral(" 文件名：")
+        + gConditionsPath;
+}
+
+void FrmQxsz::Qddr()
+{
+    setup::ConditionsWindowState& st = conditionsWindowState();
+    resize(platform::twipsToPixels(14070), platform::twipsToPixels(10410));
+    setWindowTitle(caption());
+    if (gOperationMode != QStringLiteral("升级"))
+        gOperationMode = QStringLiteral("全校设置");
+    Text1->setText(gVersionText + QStringLiteral("版全校排课条件模块，共7页"));
+    if (!gTermStartDate.isEmpty())
+        DTPicker1->setDate(DateFromText(gTermStartDate));
+
+    // Teacher pickers: page ① starts with the none item.
+    for (int i : { 0, 4, 5, 6 }) {
+        QListWidget* l = LstJs[size_t(i)];
+        l->clear();
+        if (i == 0)
+            l->addItem(QStringLiteral("000无"));
+        for (int t = 1; t <= gTeacherCount; ++t)
+            l->addItem(setup::teacherItem(t));
+    }
+    LstJs[0]->setCurrentRow(gTeacherCount > 0 ? 1 : 0);
+    LstJs[4]->setCurrentRow(0);
+    LstJs[5]->setCurrentRow(0);
+
+    gUserEventsEnabled = 0;
+    if (gUpgradeInProgress == 0 && gHeadTeacherPresence[1] == 0) {
+        applyNewConditionsDefaults();
+        LoadSchoolConditions();
+    }
+    if (LstJs[6]->count() > 0)
+        LstJs[6]->item(0)->setSelected(true);
+
+    // A timetable on disk locks the cycle's days and the periods per day.
+    if (QFile(gTimetablePath).open(QIODevice::ReadOnly))
+        st.mTimetableFileExists = 1;
+
+    fillPage1();
+    fillLaterPages();
+    tbsOptions->setCurrentIndex(0);
+    Pages->setCurrentIndex(0);
+    st.mCurrentPage = 1;
+    if (gInterfaceLevel != 0)
+        Gjjm();
+    else
+        Cjjm();
+}
+
+void FrmQxsz::applyNewConditionsDefaults()
+{
+    gGradeNamingMode = 0;
+    for (int c = 1; c <= 4; ++c)
+        MSFGXz->setCellBackColor(0, c, kYellow);
+    const int y0 = gSchoolSystemYears[0];
+    const int y1 = gSchoolSystemYears[1];
+    const int y2 = gSchoolSystemYears[2];
+    int code = 0;
+    auto name = [&](const QString& prefix, int count) {
+        for (int k = 1; k <= count && code < kMaxGradeCode; ++k)
+            gGradeNames[++code] = prefix + gDayNumerals[k];
+    };
+    name(QStringLiteral("小"), y0);
+    name(QStringLiteral("初"), y1);
+    name(QStringLiteral("高"), y2);
+    const int year = DTPicker1->date().year();
+    for (int i = 1; i <= 5 && code < kMaxGradeCode; ++i) {
+        const int yy = (year - i + 1) % 100;
+        gGradeNames[++code] = gFullWidthDigits[yy / 10] + gFullWidthDigits[yy % 10];
+    }
+    gFirstGrade = 7;
+    gLastGrade = 9;
+    gGradeCount = 3;
+    gClassesPerGrade.fill(0);
+    gSchoolType = 4;
+    gFirstWeekday = 1;
+    gLastWeekday = 5;
+    if (gDaysPerWeek == 0)
+        gDaysPerWeek = 5;
+    LblMzts->setText(NumberText(gDaysPerWeek));
+    BuildWeekdayNames();
+    if (gPeriodsPerDay == 0)
+        gPeriodsPerDay = 8;
+    gRegularLastWeekday = gDaysPerWeek;
+    gRegularFirstPeriod = 1;
+    gRegularLastPeriod = gPeriodsPerDay;
+    gMorningPeriods = 4;
+    gAfternoonPeriods = 4;
+    gEveningPeriods = 0;
+    gMakeUpSeparate = 0;
+    Qbjbg();
+    gCourseRuleTypeCount = 8;
+    CmbJshijczs->setCurrentIndex(2);
+    fillNumbers(CmbMtjszdz, 1, gPeriodsPerDay);
+    gTeacherDailyLessonLimit = setup::defaultDailyLessonLimit(gPeriodsPerDay);
+    CmbMtjszdz->setCurrentIndex(gTeacherDailyLessonLimit - 1);
+    gTeacherRuleCounts[1] = 0;
+    gTeacherRuleCounts[2] = 0;
+    gTeacherRuleCounts[3] = gTeacherCount;
+    gHeadTeacherEdgeLessons[0] = 0;
+    gHeadTeacherEdgeLessons[1] = 0;
+    gOneSubjectResearch = 0;
+}
+
+void FrmQxsz::fillPage1()
+{
+    setup::ConditionsWindowState& st = conditionsWindowState();
+    if (gTotalClassCount != 0) {
+        FraNj->setTitle(QStringLiteral("年级"));
+        FraBj->show();
+    } else {
+        FraNj->setTitle(QStringLiteral("输入各年级的班数"));
+    }
+    if (!gTermStartDate.isEmpty())
+        DTPicker1->setDate(DateFromText(gTermStartDate));
+    if (gSchoolType == 12 || gSchoolType == 13) {
+        gSchoolSystemYears[0] = 5;
+        gSchoolSystemYears[1] = 4;
+    }
+    for (int c = 1; c <= 4; ++c)
+        MSFGXz->setTextMatrix(1, c, NumberText(gSchoolSystemYears[c - 1]) + QStringLiteral("年"));
+    if (gSchoolSystemYears[3] == 5)
+        CmbXxlx->setItemText(9, QStringLiteral("十七年制学校"));
+    gUserEventsEnabled = 0;
+    CmbXxlx->setCurrentIndex(gSchoolType > 0 ? gSchoolType - 1 : 0);
+    selectPosition(CmbJmms, gGradeNamingMode);
+    gUserEventsEnabled = -1;
+
+    // Grades.
+    Qnjbg();
+    MSFGNj->setRows(gGradeCount + 1);
+    gTotalClassCount = 0;
+    for (int g = gFirstGrade; g <= gLastGrade && g > 0; ++g) {
+        const int row = g - gFirstGrade + 1;
+        if (row >= MSFGNj->rows())
+            MSFGNj->setRows(row + 1);
+        MSFGNj->setTextMatrix(row, 0, NumberZeroPadded(2, g));
+        MSFGNj->setTextMatrix(row, 1, gGradeNames[g]);
+        MSFGNj->setTextMatrix(row, 2, NumberText(gClassesPerGrade[g]));
+        gTotalClassCount += gClassesPerGrade[g];
+    }
+    MSFGNj->setRow(1);
+    MSFGNj->setCol(1);
+    if (gTotalClassCount > 0) {
+        FraNj->setTitle(QStringLiteral("年级"));
+        CmbXxlx->setEnabled(false);
+        MSFGXz->setEnabled(false);
+    } else {
+        FraNj->setTitle(QStringLiteral("输入各年级的班数"));
+    }
+
+    // Classes and head teachers.
+    Qbjbg();
+    if (gTotalClassCount >= 1) {
+        const auto buttons = ToolbarBjmbzr->actions();
+        buttons[0]->setEnabled(true);
+        buttons[4]->setEnabled(true);
+        if (MSFGBjmbzr->rows() < gTotalClassCount + 1)
+            MSFGBjmbzr->setRows(gTotalClassCount + 101);
+        st.mGridRow = 0;
+        gHeadTeacherPresence[0] = 0;
+        for (int g = gFirstGrade; g <= gLastGrade; ++g) {
+            for (int c = 1; c <= gClassesPerGrade[g]; ++c) {
+                const int row = ++st.mGridRow;
+                MSFGBjmbzr->setTextMatrix(row, 0, NumberZeroPadded(2, g) + NumberZeroPadded(2, c));
+                MSFGBjmbzr->setTextMatrix(row, 1, gGradeNames[g]);
+                const QString shown = setup::classNameShown(gClassNames(g, c), c, gMaxClassesPerGrade);
+                MSFGBjmbzr->setTextMatrix(row, 2, shown);
+                if (shown != gClassNames(g, c) && !platform::Trim(gClassNames(g, c).mid(2)).isEmpty()) {
+                    gUserEventsEnabled = 0;
+                    if (shown.contains(QStringLiteral("（")))
+                        ChkBmjkh->setChecked(true);
+                    if (shown.contains(QStringLiteral("班")))
+                        ChkBmjbz->setChecked(true);
+                    gUserEventsEnabled = -1;
+                }
+                const int t = gHeadTeacher(g, c);
+                if (t > 0) {
+                    MSFGBjmbzr->setTextMatrix(row, 3, setup::teacherItem(t));
+                    gHeadTeacherPresence[0] = 1;
+                }
+                if (gClassStudentCount(g, c) > 0)
+                    MSFGBjmbzr->setTextMatrix(row, 4, NumberText(gClassStudentCount(g, c)));
+            }
+        }
+        ChkBm1wg2w->setVisible(gMaxClassesPerGrade > 9 && gInterfaceLevel == 1);
+        ChkBmjkh->setEnabled(true);
+        LblBmzdzs->setText(NumberText(gClassNameWidth - 2));
+    }
+    st.mClassRowCount = HBnbjs();
+    MSFGBjmbzr->setRow(1);
+    MSFGBjmbzr->setCol(1);
+
+    // Days and periods.
+    gUserEventsEnabled = 0;
+    for (int i = 0; i < 8; ++i)
+        if (CmbXq[0]->itemText(i) == gDayLabels(0, gFirstWeekday))
+            CmbXq[0]->setCurrentIndex(i);
+    for (int i = 0; i < 14; ++i)
+        if (CmbXq[1]->itemText(i) == gDayLabels(0, gLastWeekday))
+            CmbXq[1]->setCurrentIndex(i);
+    LblMzts->setText(NumberText(gDaysPerWeek));
+    BuildWeekdayNames();
+    selectPosition(CmbMtjs, gPeriodsPerDay - 1);
+    gBellSchedule.redimPreserve({ { 1, 2 }, { 0, gPeriodsPerDay } });
+    ChkZzx->setChecked(gEarlyStudyFirstPeriod != 0);
+    fillNumbers(CmbSwjs, 0, gPeriodsPerDay);
+    fillNumbers(CmbXwjs, 0, gPeriodsPerDay);
+    selectPosition(CmbSwjs, gMorningPeriods);
+    if (gMorningPeriods == 0) {
+        ChkZzx->setChecked(false);
+        ChkZzx->hide();
+    }
+    selectPosition(CmbXwjs, gAfternoonPeriods);
+    fillRegularRange();
+    ChkYbk->setChecked(gMakeUpSeparate == 1);
+    gUserEventsEnabled = -1;
+
+    if (gTotalClassCount > 0 && gUpgradeInProgress == 0) {
+        MnuDy->setEnabled(true);
+        Toolbar1Button(QStringLiteral("打印导出"))->setEnabled(true);
+        const auto buttons = ToolbarBjmbzr->actions();
+        buttons[0]->setEnabled(true);
+        buttons[2]->setEnabled(true);
+    }
+    LblQxbjs->setText(NumberText(gTotalClassCount));
+    if (st.mTimetableFileExists == 1) {
+        CmbXq[0]->setEnabled(false);
+        CmbXq[1]->setEnabled(false);
+        CmbMtjs->setEnabled(false);
+    }
+    CmdJhbh->setEnabled(gTotalClassCount >= 2);
+}
+
+void FrmQxsz::fillRegularRange()
+{
+    if (gFirstWeekday > 5) {
+        LblZkxq->setText(QStringLiteral("一"));
+        selectPosition(CmbZkzdxq, gRegularLastWeekday - 1);
+    } else {
+        LblZkxq->setText(gDayLabels(0, gFirstWeekday == 0 ? 1 : gFirstWeekday));
+        CmbZkzdxq->clear();
+        for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
+            CmbZkzdxq->addItem(gDayLabels(0, d));
+        // An impossible range is asked again until the answer is a day of the cycle; cancel takes the
+        // cycle's last day.
+        bool asking = gRegularLastWeekday < gFirstWeekday;
+        while (asking) {
+            const QString answer = InputBox(QStringLiteral("　　正课最大星期（") + gDayLabels(2, std::max(gRegularLastWeekday, 0))
+                + QStringLiteral("）不能小于最小的星期（") + gDayLabels(2, gFirstWeekday)
+                + QStringLiteral("）！软件无法继续运行！请输入正确的正课最大星期（") + NumberText(gFirstWeekday)
+                + QStringLiteral("～") + NumberText(gLastWeekday) + QStringLiteral("）。"));
+            if (answer.isEmpty()) {
+                gRegularLastWeekday = gLastWeekday;
+                break;
+            }
+            gRegularLastWeekday = platform::ValInt(answer);
+            asking = gRegularLastWeekday < gFirstWeekday || gRegularLastWeekday > gLastWeekday;
+        }
+        selectPosition(CmbZkzdxq, gRegularLastWeekday - gFirstWeekday);
+    }
+    LblZkzxjc->setText(QStringLiteral("1"));
+    fillNumbers(CmbZkzdjc, 1, gPeriodsPerDay);
+    selectPosition(CmbZkzdjc, gRegularLastPeriod - 1);
+}
+
+void FrmQxsz::fillLaterPages()
+{
+    setup::ConditionsWindowState& st = conditionsWindowState();
+    // Page ②: the course table with the avoided periods.
+    gCourseRuleTypeCount = 8;
+    MSFGQxkc->clear();
+    MSFGQxkc->setRows(gCourseCount + 100);
+    MSFGQxkc->setCols(25);
+    QStringList head { QStringLiteral("代码"), QStringLiteral("课程名称"), QStringLiteral("简称"), QStringLiteral("类别") };
+    for (int p = 1; p <= gPeriodsPerDay; ++p)
+        head << NumberText(p);
+    for (int c = 0; c < head.size() && c < 25; ++c)
+        MSFGQxkc->setTextMatrix(0, c, head[c]);
+    for (int k = 0; k < gCourseCount; ++k) {
+        MSFGQxkc->setTextMatrix(k + 1, 0, NumberZeroPadded(3, k));
+        MSFGQxkc->setTextMatrix(k + 1, 1, gCourseNames[k]);
+        MSFGQxkc->setTextMatrix(k + 1, 2, gCourseShortNames[k]);
+        MSFGQxkc->setTextMatrix(k + 1, 3,
+            gCourseKind[k] == 1 ? QStringLiteral("主科") : gCourseKind[k] == 3 ? QStringLiteral("副科") : QString());
+        const QString mask = gCoursePeriodMask[k];
+        for (int p = 1; p <= gPeriodsPerDay; ++p)
+            MSFGQxkc->setTextMatrix(k + 1, p + 3, mask.mid(p - 1, 1) == QStringLiteral("0") ? QStringLiteral("△") : QString());
+    }
+    st.mGridRow = 1;
+    MSFGQxkc->setRow(1);
+    MSFGQxkc->setCol(1);
+    LblQxkcs->setText(NumberText(gCourseCount));
+
+    // Page ③: the eight rule lists.
+    for (int i = 1; i <= gCourseRuleTypeCount; ++i) {
+        QListWidget* list = LstKcyq[size_t(i)];
+        list->clear();
+        const int n = gCourseRuleTable.inBounds({ i, 0 }) ? platform::ValInt(gCourseRuleTable(i, 0)) : 0;
+        for (int j = 1; j <= n && gCourseRuleTable.inBounds({ i, j }); ++j)
+            list->addItem(i >= 7 ? gCourseRuleTable(i, j) : setup::ruleListItem(gCourseRuleTable(i, j), gCourseRuleN(i, j)));
+        if (list->count() == 0)
+            CmdKclxsc[size_t(i)]->setEnabled(false);
+        else
+            list->setCurrentRow(0);
+    }
+    CmbBlpnj->clear();
+    CmbBlpnj->addItem(QStringLiteral("无"));
+    for (int g = gFirstGrade; g <= gLastGrade; ++g)
+        if (gClassesPerGrade[g] > 0)
+            CmbBlpnj->addItem(NumberZeroPadded(2, g) + gGradeNames[g]);
+    FraBksflp->setVisible(gMakeUpSeparate != 0);
+    OptBksflp[size_t(gMakeUpConsecutive == 1 ? 1 : 0)]->setChecked(true);
+    if (gSchoolType != 0) {
+        gUserEventsEnabled = 0;
+        for (int i = 0; i < CmbBlpnj->count(); ++i)
+            if (platform::ValInt(CmbBlpnj->itemText(i).left(2)) == gNoConsecutiveGrade)
+                CmbBlpnj->setCurrentIndex(i);
+        gUserEventsEnabled = -1;
+    } else {
+        CmbBlpnj->hide();
+        Label46->hide();
+    }
+    ChkYw1clp->setChecked(gChineseDoubleLesson != 0);
+
+    // Page ④: special rooms.
+    if (gRoomCount > 0) {
+        MSFGJshi->setRows(gRoomCount + 1);
+        for (int r = 1; r <= gRoomCount; ++r) {
+            MSFGJshi->setTextMatrix(r, 0, NumberZeroPadded(3, r));
+            MSFGJshi->setTextMatrix(r, 1, gRoomNames[r]);
+            MSFGJshi->setTextMatrix(r, 2, gRoomShortNames[r]);
+            if (gRoomCapacity[r] > 0)
+                MSFGJshi->setTextMatrix(r, 3, NumberText(gRoomCapacity[r]));
+        }
+        MSFGJshi->setRow(1);
+        MSFGJshi->setCol(0);
+        st.mRoomGridRow = 1;
+        selectPosition(CmbJshijczs, int(gRoomShortNames[1].size()) - 1);
+    }
+    LblQxjshis->setText(NumberText(gRoomCount));
+    if (gSchoolType < 2 || gSchoolType == 5 || gSchoolType == 6 || gSchoolType == 11)
+        Label31->hide();
+
+    // Page ⑤: teacher requirements; the counts stay as they are.
+    for (int m = 1; m <= 4; ++m) {
+        QListWidget* list = LstBpRhrm[size_t(m)];
+        list->clear();
+        const int c = gTeacherRuleCounts[m];
+        if (c >= gTeacherCount) {
+            for (int i = 0; i < LstJs[4]->count(); ++i)
+                list->addItem(LstJs[4]->item(i)->text());
+        } else {
+            for (int p = 1; p <= c; ++p)
+                list->addItem(setup::teacherItem(gTeacherRuleMembers(m, p)));
+        }
+    }
+    for (int p = 1; p <= gTeacherPairsNotMorningLast; ++p)
+        LstBts4rhrm->addItem(setup::teacherItem(gTeacherPairsMorningLastTable(1, p))
+            + setup::teacherItem(gTeacherPairsMorningLastTable(2, p)));
+    for (int p = 1; p <= gTeacherPairsNotSamePeriod; ++p)
+        LstBts0rhrm->addItem(setup::teacherItem(gTeacherPairsSamePeriodTable(1, p))
+            + setup::teacherItem(gTeacherPairsSamePeriodTable(2, p)));
+    fillNumbers(CmbMtjszdz, 1, gPeriodsPerDay);
+    if (gPeriodsPerDay < gTeacherDailyLessonLimit)
+        gTeacherDailyLessonLimit = gPeriodsPerDay;
+    selectPosition(CmbMtjszdz, gTeacherDailyLessonLimit - 1);
+    gUserEventsEnabled = 0;
+    ChkPbzrk[0]->setChecked(gHeadTeacherEdgeLessons[0] != 0);
+    ChkPbzrk[1]->setChecked(gHeadTeacherEdgeLessons[1] != 0);
+    gUserEventsEnabled = -1;
+
+    // Page ⑥: do-not-schedule entries.
+    Label25->setText((gTimetableOrientation == 1 ? QStringLiteral("行-星期,列-节次") : QStringLiteral("行-节次,列-星期"))
+        + QStringLiteral("。单击－选中变不选或不选变选中。"));
+    for (int i = 1; i <= gTeacherBlockCount; ++i)
+        LstBpxh->addItem(NumberBlankPadded(3, i) + gTeacherBlocks(2, i).left(4));
+    if (LstBpxh->count() > 0)
+        LstBpxh->setCurrentRow(0);
+    ChkJyyk->setChecked(gOneSubjectResearch != 0);
+
+    // Page ⑦: unified lessons.
+    Label12->setText((gTimetableOrientation == 1 ? QStringLiteral("行—星期，列—节次") : QStringLiteral("行—节次，列—星期"))
+        + QStringLiteral("。单击－选中变不选或不选变选中。\r\n白色为可排，橙色为尽量不排，红色为不可排。"));
+    for (int i = 1; i <= gUnifiedLessonCount; ++i) {
+        if (gUnifiedLessons(2, i) == QStringLiteral("0000"))
+            OptTykqx->setChecked(true);
+        const int course = platform::ValInt(gUnifiedLessons(4, i));
+        LstTykxh->addItem(NumberBlankPadded(3, i) + (course >= 0 && course < gCourseCount ? gCourseShortNames[course] : QString()));
+    }
+    if (LstTykxh->count() > 0)
+        LstTykxh->setCurrentRow(0);
+
+    // Toolbar and menus.
+    if (gOperationMode != QStringLiteral("升级") && gTotalClassCount > 0) {
+        Toolbar1Button(QStringLiteral("保存"))->setEnabled(true);
+        Toolbar1Button(QStringLiteral("打印导出"))->setEnabled(true);
+        MnuBc->setEnabled(true);
+        MnuDy->setEnabled(true);
+    }
+    if (gDeletedTeacherCode > 0) {
+        for (QAction* a : Toolbar1->actions())
+            if (!a->data().toString().isEmpty())
+                a->setEnabled(a->data().toString() == QStringLiteral("下步"));
+    }
+}
+
+void FrmQxsz::Cjjm() { setWindowTitle(caption()); }
+
+void FrmQxsz::Gjjm() { setWindowTitle(caption()); }
