@@ -34,7 +34,7 @@ TEST_P(QuickSchedulingFileTest, SameSchoolAndSeedGiveTheSameTimetableFile)
 {
     const FileCase& c = GetParam();
     // The demonstration school lies in data/demo of the source tree.
-    QString base = QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/../../data/demo/demo");
+    QString base = QStringLiteral(KELVORA_DEMO_DIR "/demo");
     if (c.classes > 0) {
         base = path(QStringLiteral("校"));
         ASSERT_TRUE(schoolgen::GenerateSchool(schoolgen::BenchmarkSchool(c.classes), base));

@@ -23,7 +23,7 @@ namespace shelltest {
 // data/demo of the checkout (read only).
 inline QString demoSchoolDir()
 {
-    return QDir::cleanPath(QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/../../data/demo"));
+    return QStringLiteral(KELVORA_DEMO_DIR);
 }
 
 inline const QStringList kDemoSuffixes { QStringLiteral(".dat"), QStringLiteral("_Rm.txt"),
