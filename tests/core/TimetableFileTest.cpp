@@ -308,7 +308,7 @@ TEST_F(TimetableFileTest, UnfinishedClassIsReadEmptyNamedAndBackedUpBeforeTheNex
 {
     fillSchool();
     saveAndForget();
-    const QByteArray original = fileBytes();
+    const QByteArray saved = fileBytes();
     gClassDataFinished(7, 2) = 0;
 
     ASSERT_TRUE(load().ok());
@@ -325,13 +325,13 @@ TEST_F(TimetableFileTest, UnfinishedClassIsReadEmptyNamedAndBackedUpBeforeTheNex
     ASSERT_FALSE(first.backupPath.isEmpty());
     QFile copy(first.backupPath);
     ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
-    EXPECT_EQ(copy.readAll(), original);
+    EXPECT_EQ(copy.readAll(), saved);
     EXPECT_TRUE(SaveTimetableFile().backupPath.isEmpty()) << "only the first save after such a load";
 
     // While upgrading, the lessons of such a class are kept.
     QFile f(gTimetablePath);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(original);
+    f.write(saved);
     f.close();
     gOperationMode = QStringLiteral("升级");
     ASSERT_TRUE(load().ok());
@@ -441,7 +441,7 @@ TEST_F(TimetableFileTest, DaysAndPeriodsNoTableCanHoldAreDamageInEveryMode)
 {
     fillSchool();
     saveAndForget();
-    const QStringList original = fileLines();
+    const QStringList savedLines = fileLines();
     const struct {
         int line; // 1-based
         const char* value;
@@ -451,7 +451,7 @@ TEST_F(TimetableFileTest, DaysAndPeriodsNoTableCanHoldAreDamageInEveryMode)
             SCOPED_TRACE(std::string(mode) + " " + c.value);
             gOperationMode = QString::fromUtf8(mode);
             dialogs->prompts.clear();
-            QStringList lines = original;
+            QStringList lines = savedLines;
             lines[c.line - 1] = QString::fromUtf8(c.value);
             writeGbkFile(QStringLiteral("校_Kb.txt"), lines);
             const TimetableLoadResult r = load();

@@ -126,16 +126,16 @@ void FrmQxsz::buildToolbar()
 {
     Toolbar1 = new QToolBar(this);
     Toolbar1->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    struct Spec {
+    struct ToolButton {
         const char16_t* key;
         const char16_t* caption;
         const char16_t* tip;
     };
-    const Spec specs[] = { { u"保存", u" 保 存 ", u"保存全校条件文件" }, { u"上步", u" 上 步 ", u"上一步（教师姓名）" },
+    const ToolButton buttons[] = { { u"保存", u" 保 存 ", u"保存全校条件文件" }, { u"上步", u" 上 步 ", u"上一步（教师姓名）" },
         { u"下步", u" 下 步 ", u"下一步（班级设置）" }, { u"主菜单", u"主菜单", u"回主菜单" }, { nullptr, nullptr, nullptr },
         { u"打印导出", u"打印导出", u"打印或导出到Excel" }, { nullptr, nullptr, nullptr },
         { u"帮助", u" 帮 助 ", u"使用说明" }, { nullptr, nullptr, nullptr } };
-    for (const Spec& s : specs) {
+    for (const ToolButton& s : buttons) {
         if (!s.key) {
             mToolbar1Buttons << Toolbar1->addSeparator();
             continue;

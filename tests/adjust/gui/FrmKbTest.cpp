@@ -161,7 +161,7 @@ TEST_F(FrmKbTest, EntryRefusesWhatIsMissingAndClearsTheHiddenFlag)
 TEST_F(FrmKbTest, SaveRewritesTheTimetableFileUnchangedAndCloseReturns)
 {
     adjusttest::copyDemoSchool(tempDir.path());
-    const QList<QByteArray> original = fileBytes(gTimetablePath).split('\n');
+    const QList<QByteArray> before = fileBytes(gTimetablePath).split('\n');
     ASSERT_TRUE(EnterSchedulingWindow());
     FrmKb* w = platform::Forms::find<FrmKb>();
     QFile::remove(gTimetablePath);
@@ -170,15 +170,15 @@ TEST_F(FrmKbTest, SaveRewritesTheTimetableFileUnchangedAndCloseReturns)
     // The load marks every class with finished data and a full week scheduled: the file gains those
     // flags and nothing else.
     const QList<QByteArray> lines = saved.split('\n');
-    ASSERT_EQ(lines.size(), original.size());
+    ASSERT_EQ(lines.size(), before.size());
     int changed = 0;
     for (int i = 0; i < lines.size(); ++i)
-        if (lines[i] != original[i]) {
+        if (lines[i] != before[i]) {
             ++changed;
-            EXPECT_EQ(original[i].trimmed(), QByteArray("0"));
+            EXPECT_EQ(before[i].trimmed(), QByteArray("0"));
             EXPECT_EQ(lines[i].trimmed(), QByteArray("1"));
         }
-    EXPECT_EQ(changed, gTotalClassCount - std::count(original.begin(), original.end(), QByteArray(" 1 \r")));
+    EXPECT_EQ(changed, gTotalClassCount - std::count(before.begin(), before.end(), QByteArray(" 1 \r")));
     QFile::remove(gTimetablePath);
     w->Toolbar1Button(QStringLiteral("保存"))->trigger();
     EXPECT_EQ(fileBytes(gTimetablePath), saved);

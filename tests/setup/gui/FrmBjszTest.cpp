@@ -152,11 +152,11 @@ TEST_F(FrmBjszTest, OpensFromTheMainMenuWithEveryClassAndTheLoads)
 TEST_F(FrmBjszTest, SaveWritesTheReaderBytesAndCloseSavesAgain)
 {
     loadDemo(true);
-    const QByteArray original = bytesOf(gClassDataPath);
+    const QByteArray before = bytesOf(gClassDataPath);
     FrmBjsz& w = openFromMainMenu();
     ASSERT_TRUE(QFile::remove(gClassDataPath));
     w.MnuBc->trigger();
-    EXPECT_EQ(bytesOf(gClassDataPath), original);
+    EXPECT_EQ(bytesOf(gClassDataPath), before);
 
     // Without the saving permission: nothing written, nothing said.
     ASSERT_TRUE(QFile::remove(gClassDataPath));
@@ -170,7 +170,7 @@ TEST_F(FrmBjszTest, SaveWritesTheReaderBytesAndCloseSavesAgain)
     w.MnuZcd->trigger();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(platform::Forms::isLoaded<FrmBjsz>());
-    EXPECT_EQ(bytesOf(gClassDataPath), original);
+    EXPECT_EQ(bytesOf(gClassDataPath), before);
     // Nothing changed, so no backup was made.
     EXPECT_FALSE(QDir(gFileFolder).entryList(QDir::Dirs | QDir::NoDotAndDotDot).join(',').contains(QStringLiteral("备份")));
 }
