@@ -1,5 +1,7 @@
 #include "DemoSchool.h"
 
+#include "SchoolFiles.h"
+
 #include "core/ClassDataReader.h"
 #include "core/ConditionsReader.h"
 #include "core/Model.h"
@@ -17,7 +19,7 @@ using namespace Module1;
 
 QString copyDemoSchool(const QString& folder, bool withTimetable)
 {
-    const QDir demo(QDir::cleanPath(QStringLiteral(KELVORA_FIXTURES "/../../data/demo")));
+    const QDir demo(QStringLiteral(KELVORA_DEMO_DIR));
     for (const QString& suffix : { QStringLiteral(".dat"), QStringLiteral("_Rm.txt"), QStringLiteral("_Qxsz.txt"),
              QStringLiteral("_Bjsz.txt"), QStringLiteral("_Kb.txt") }) {
         if (suffix == u"_Kb.txt" && !withTimetable)
@@ -35,17 +37,7 @@ QString copyDemoSchool(const QString& folder, bool withTimetable)
 
 void setFilePaths(const QString& basePath)
 {
-    const QFileInfo info(basePath);
-    gFileFolder = info.absolutePath() + QLatin1Char('/');
-    gFileBaseName = info.fileName();
-    gFileBasePath = gFileFolder + gFileBaseName;
-    gEnteredFileName = gFileBaseName;
-    gMarkerFilePath = gFileBasePath + QStringLiteral(".dat");
-    gTeacherNamesPath = gFileBasePath + QStringLiteral("_Rm.txt");
-    gConditionsPath = gFileBasePath + QStringLiteral("_Qxsz.txt");
-    gClassDataPath = gFileBasePath + QStringLiteral("_Bjsz.txt");
-    gTimetablePath = gFileBasePath + QStringLiteral("_Kb.txt");
-    gTimetableWritePath = gTimetablePath;
+    schoolgen::SetFilePaths(basePath);
 }
 
 void readSchool()

@@ -1,5 +1,7 @@
 #include "DemoSchool.h"
 
+#include "SchoolFiles.h"
+
 #include "core/ClassDataReader.h"
 #include "core/ConditionsReader.h"
 #include "core/Model.h"
@@ -17,28 +19,14 @@ using namespace Module1;
 
 QString DemoSchoolTest::loadDemo(bool withTimetable)
 {
-    // The fixtures' folder sits in tests/, beside this program's sources, whether or not it exists yet.
-    QString root = QStringLiteral(KELVORA_FIXTURES);
-    root.truncate(root.lastIndexOf(QLatin1Char('/')));
-    root.truncate(root.lastIndexOf(QLatin1Char('/')));
-    const QString demo = root + QStringLiteral("/data/demo");
+    const QString demo = QStringLiteral(KELVORA_DEMO_DIR);
     for (const QString& name : QDir(demo).entryList({ QStringLiteral("demo*") }, QDir::Files)) {
         if (!withTimetable && name.endsWith(QStringLiteral("_Kb.txt")))
             continue;
         EXPECT_TRUE(QFile::copy(demo + QLatin1Char('/') + name, path(name))) << name.toStdString();
     }
     base = path(QStringLiteral("demo"));
-    const QFileInfo info(base);
-    gFileFolder = info.absolutePath() + QLatin1Char('/');
-    gFileBaseName = info.fileName();
-    gFileBasePath = gFileFolder + gFileBaseName;
-    gEnteredFileName = gFileBaseName;
-    gMarkerFilePath = gFileBasePath + QStringLiteral(".dat");
-    gTeacherNamesPath = gFileBasePath + QStringLiteral("_Rm.txt");
-    gConditionsPath = gFileBasePath + QStringLiteral("_Qxsz.txt");
-    gClassDataPath = gFileBasePath + QStringLiteral("_Bjsz.txt");
-    gTimetablePath = gFileBasePath + QStringLiteral("_Kb.txt");
-    gTimetableWritePath = gTimetablePath;
+    schoolgen::SetFilePaths(base);
     gUsagePasswordState = 2;
     gOperationMode = QStringLiteral("打开");
     LoadTeacherNames();

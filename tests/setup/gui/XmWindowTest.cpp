@@ -1,5 +1,7 @@
 #include "XmWindowTest.h"
 
+#include "SchoolFiles.h"
+
 #include "core/ExcelHelpers.h"
 #include "core/Model.h"
 #include "core/TeacherNamesFile.h"
@@ -95,16 +97,8 @@ void XmWindowTest::TearDown()
 void XmWindowTest::openFile(const QString& f, const QString& base)
 {
     folder = f;
-    gFileFolder = f;
-    gFileBaseName = base;
-    gEnteredFileName = base;
-    gFileBasePath = f + base;
+    schoolgen::SetFilePaths(f + base);
     gOpenedFileBasePath = gFileBasePath;
-    gMarkerFilePath = gFileBasePath + QStringLiteral(".dat");
-    gTeacherNamesPath = gFileBasePath + QStringLiteral("_Rm.txt");
-    gConditionsPath = gFileBasePath + QStringLiteral("_Qxsz.txt");
-    gClassDataPath = gFileBasePath + QStringLiteral("_Bjsz.txt");
-    gTimetablePath = gFileBasePath + QStringLiteral("_Kb.txt");
 }
 
 void XmWindowTest::makeFile(const QString& base, const QStringList& teacherLines)
@@ -121,7 +115,7 @@ void XmWindowTest::makeFile(const QString& base, const QStringList& teacherLines
 
 void XmWindowTest::openDemo()
 {
-    const QString from = QDir::cleanPath(QStringLiteral(KELVORA_FIXTURES "/../../data/demo"));
+    const QString from = QStringLiteral(KELVORA_DEMO_DIR);
     ASSERT_TRUE(QFile::exists(from + QStringLiteral("/demo_Rm.txt"))) << from.toStdString();
     const QString to = path(QStringLiteral("demo"));
     QDir().mkpath(to);
