@@ -52,7 +52,12 @@ void DimensionLoadTables(schedule::SchedulingSession& s)
             { { gFirstGrade, gLastGrade }, { 0, 92 }, { 0, gCourseCount } });
         gClassTeacherCourseIndex.redimPreserve({ { gFirstGrade, gLastGrade }, { 0, 92 } });
         gGradeCourseTeachers.redimPreserve({ { gFirstGrade, gLastGrade }, { 0, gCourseCount } });
+        s.mUndoClassTimetable.redimPreserve(
+            { { 0, 15 }, { 1, 20 }, { gFirstGrade, gLastGrade }, { 1, gMaxClassesPerGrade } });
+        s.mUndoClassScheduled.redimPreserve({ { gFirstGrade, gLastGrade }, { 1, gMaxClassesPerGrade } });
     }
+    if (teachers > 0)
+        s.mTeacherMainCourse.redimPreserve({ { 0, teachers } });
     schedule::DimensionSessionTables(s);
 }
 

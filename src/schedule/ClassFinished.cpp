@@ -1,6 +1,10 @@
 #include "schedule/ClassFinished.h"
 
 #include "core/Backups.h"
+#include "core/WizardTips.h"
+#include "schedule/ClassCodeLegend.h"
+#include "schedule/ClassFinishedTips.h"
+#include "schedule/WeekRange.h"
 #include "core/Messages.h"
 #include "core/Model.h"
 #include "core/TimetableFile.h"
@@ -34,21 +38,14 @@ ConsistencyChecks consistencyChecks()
 
 bool saveTimetableWholeWeek(SchedulingSession& s, TimetableSaveForce force)
 {
+    // The whole week is written; the calendar in effect (narrowed to the regular lessons or not) comes back.
     const int lastDay = gLastWeekday, days = gDaysPerWeek, periods = gPeriodsPerDay;
-    if (s.mWholeWeekLastWeekday > 0) {
-        gLastWeekday = s.mWholeWeekLastWeekday;
-        gDaysPerWeek = s.mWholeWeekDays > 0 ? s.mWholeWeekDays : gLastWeekday - gFirstWeekday + 1;
-    }
-    if (s.mWholeWeekPeriods > 0)
-        gPeriodsPerDay = s.mWholeWeekPeriods;
+    WidenToWholeWeek(s);
     gTimetableWritePath = gTimetablePath;
     const TimetableSaveResult result = SaveTimetableFile(force);
+    gLastWeekday = lastDay;
+    gDaysPerWeek = days;
     gPeriodsPerDay = periods;
-    // The save command leaves the whole week in place; the scheduler narrows it again where it needs to.
-    if (s.mWholeWeekLastWeekday <= 0) {
-        gLastWeekday = lastDay;
-        gDaysPerWeek = days;
-    }
     if (result.ok()) {
         s.mUnsavedChange.clear();
         unforcedSavePath() = force == TimetableSaveForce::Unforced ? gTimetableWritePath : QString();
@@ -84,7 +81,9 @@ ClassFinishedResult Pkwc(SchedulingSession& s, TimetableView& view, int Nj, int 
             scheduled += gClassScheduled(g, c) == 1 ? 1 : 0;
     gScheduledClassCount = scheduled;
 
-    if (gOperationMode == u"人班")
+    if (gSchoolType == 9 || gSchoolType == 10 || gMaxClassesPerGrade > 9)
+        view.Xsts(ClassCodeLegend());
+    else if (gOperationMode == u"人班")
         view.Xsts(QStringLiteral("　　") + platform::Trim(gClassNames(Nj, Bj))
             + QStringLiteral("班已完成排课。请在班级框选择另一班级继续排课。"));
     else if (gOperationMode == u"调课")
@@ -105,7 +104,12 @@ ClassFinishedResult Pkwc(SchedulingSession& s, TimetableView& view, int Nj, int 
     r.saved = saveTimetableWholeWeek(s, runGoesOn ? TimetableSaveForce::Unforced : TimetableSaveForce::Forced);
     view.classFinished(Nj, Bj);
 
-    if (gScheduledClassCount == gTotalClassCount) {
+    if (gScheduledClassCount == 1 && s.mQuickScheduling != 1) {
+        // The first finished class: its tip, nothing more (a school of one class is checked by 快排 only).
+        r.allClassesDone = gScheduledClassCount == gTotalClassCount;
+        if (gOperationMode != u"调课" && WizardTipOn(11))
+            view.showWizardTip(FirstClassTip(gPeriodsPerDay == periods), WizardCaption(11));
+    } else if (gScheduledClassCount == gTotalClassCount) {
         r.allClassesDone = true;
         view.enableScheduling(false);
         if (s.mQuickScheduling == 1) {
@@ -117,11 +121,20 @@ ClassFinishedResult Pkwc(SchedulingSession& s, TimetableView& view, int Nj, int 
         const BackupResult backup = BackupDataFile(gTimetablePath, QStringLiteral("排完课表后自动"));
         if (!backup.ok && !backup.errorText.isEmpty())
             ShowError(backup.errorText);
+        const QString tip = WizardTipOn(12) ? AllClassesTip(gInterfaceLevel == 1) : QString();
+        const bool swapped = !s.mAutoSwappedClasses.isEmpty() && gScheduledClassCount == gTotalClassCount;
+        if (swapped)
+            view.showWizardTip(tip + AutoSwappedNote(s.mAutoSwappedClasses), WizardCaption(12));
+        else if (!tip.isEmpty())
+            view.showWizardTip(tip, WizardCaption(12));
     } else if (s.mQuickScheduling == 1 && (gMakeUpSeparate == 0 || s.mSchedulingPhase == 2)) {
         r.continueQuick = true;
     }
     view.enableClassBox(true);
-    s.mChangedWhileOpen = 1;
+    view.setClassGridCurrentCell(0, 0);
+    // A swap on the temporary layer leaves the long-term timetable as it was.
+    if (gOperationMode != u"调课" || view.layerBoxIndex() == 0)
+        s.mChangedWhileOpen = 1;
     return r;
 }
 

@@ -5,6 +5,7 @@
 #include "schedule/LessonRemoval.h"
 #include "schedule/RulePredicates.h"
 #include "schedule/Scheduler.h"
+#include "schedule/WeekRange.h"
 
 #include "core/CellCoding.h"
 #include "core/Formatting.h"
@@ -292,9 +293,7 @@ RunStatus Scheduler::runClass(int Nj, int Bj, bool& goOn)
     }
     if (m_s.mWholeWeekDays <= 0)
         m_s.mWholeWeekDays = gDaysPerWeek;
-    gLastWeekday = m_s.mWholeWeekLastWeekday;
-    gDaysPerWeek = m_s.mWholeWeekDays;
-    gPeriodsPerDay = m_s.mWholeWeekPeriods;
+    WidenToWholeWeek(m_s);
 
     beginClass(Nj, Bj);
     // The same lessons must fit: refuse a class with more lessons to place than free cells.
@@ -313,7 +312,7 @@ RunStatus Scheduler::runClass(int Nj, int Bj, bool& goOn)
             return RunStatus::Refused;
         }
     }
-    const int regularPeriods = gRegularLastPeriod - gRegularFirstPeriod + 1;
+    const int regularPeriods = RegularPeriodsPerDay();
     int freeWeek = 0, freeRegular = 0;
     for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
         for (int p = 1; p <= gPeriodsPerDay; ++p)
@@ -361,11 +360,8 @@ RunStatus Scheduler::runClass(int Nj, int Bj, bool& goOn)
             if (item.makeUp >= 1)
                 m_s.mSchedulingPhase = 1;
     }
-    if (!wholeWeekAtOnce) {
-        gLastWeekday = gRegularLastWeekday;
-        gDaysPerWeek = gRegularLastWeekday - gFirstWeekday + 1;
-        gPeriodsPerDay = regularPeriods;
-    }
+    if (!wholeWeekAtOnce)
+        NarrowToRegularLessons();
     m_s.mDayFilledCount.fill(0);
     for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
         for (int p = 1; p <= gPeriodsPerDay; ++p)
@@ -415,9 +411,7 @@ RunStatus Scheduler::runClass(int Nj, int Bj, bool& goOn)
         // Conflicts left by the regular phase wait for the make-up phase, which adds its own to the list.
         if (m_s.mSchedulingPhase == 1 && m_s.mWeekView == 1 && lessonsLeft) {
             m_s.mSchedulingPhase = 2;
-            gLastWeekday = m_s.mWholeWeekLastWeekday;
-            gDaysPerWeek = m_s.mWholeWeekDays;
-            gPeriodsPerDay = m_s.mWholeWeekPeriods;
+            WidenToWholeWeek(m_s);
             goOn = false;
             continue;
         }

@@ -121,6 +121,20 @@ struct SchedulingSession {
     int mCellTextColour = 0; // BGR text colour of graded cells
     QString mSwapStateHint; // the swap state's standing hint
 
+    // ---- Undo, parking and the deletion commands of the window --------------------------------------------
+    struct SwapRecord {
+        int day1 = 0, period1 = 0, day2 = 0, period2 = 0;
+    };
+    std::array<SwapRecord, 11> mSwapRecords {}; // [1..10]: the swaps of the swap state, 1 the newest
+    int mSwapUndoCount = 0; // swaps recorded for undo (0..10); the undo takes back the one at this position
+    int mLessonParked = 0; // non-zero while a lesson sits in a parking place
+    QString mDeleteScope; // "教师" or "教室": which box the teacher or room deletion reads
+    platform::VbArray<int, 1> mTeacherMainCourse; // [teacher 0..]: each teacher's main course code
+    // Undo copies of the long-term class timetable and the scheduled flags taken before a deletion:
+    // [weekday 0..15][period 1..20][grade][class 1..] and [grade][class 1..].
+    platform::VbArray<QString, 4> mUndoClassTimetable;
+    platform::VbArray<int, 2> mUndoClassScheduled;
+
     // ---- The forced change of one lesson ------------------------------------------------------------------
     // The change last made, which the temporary-change record and the notices name: slot 1 and 2 are the
     // changed cell, lesson 1 the lesson that was there, lesson 2 the lesson forced in.

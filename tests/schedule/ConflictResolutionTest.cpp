@@ -453,7 +453,8 @@ TEST_F(ConflictResolutionTest, ARunWhoseConflictsAreAllMovedFinishesTheClass)
     EXPECT_TRUE(QFile::exists(gTimetablePath));
     EXPECT_EQ(session.mSwapContext, 0);
     EXPECT_EQ(view.callsOf(QStringLiteral("enableClassBox")).last(), QStringLiteral("enableClassBox 1"));
-    EXPECT_TRUE(view.callsOf(QStringLiteral("showWizardTip")).isEmpty());
+    // No conflict tip; the first finished class brings its own tip.
+    EXPECT_EQ(view.callsOf(QStringLiteral("showWizardTip")).filter(QStringLiteral("操作向导14")), QStringList());
     EXPECT_EQ(DifferenceFromRebuild(store), QString());
 }
 

@@ -7,6 +7,8 @@
 #include "core/Model.h"
 #include "platform/gui/Controls.h"
 #include "platform/gui/TimetableGrid.h"
+#include "platform/gui/Forms.h"
+#include "shell/gui/FrmXd.h"
 #include "shell/gui/WindowSupport.h"
 
 #include <QCloseEvent>
@@ -418,7 +420,23 @@ void FrmKb::enableScheduling(bool on)
 
 void FrmKb::Xsrbhjdyz(int, int, int, int, int, int, int) { }
 void FrmKb::Xshjrk(int, int, int, int, int, int) { }
-void FrmKb::showWizardTip(const QString&, const QString&) { }
+void FrmKb::showWizardTip(const QString& text, const QString& caption)
+{
+    mLastWizardTip = text;
+    FrmXd& tip = platform::Forms::get<FrmXd>();
+    tip.setWindowTitle(caption);
+    tip.LblTs->setText(text);
+    if (caption.endsWith(u"11")) {
+        tip.LblTs->setFixedWidth(px(5030));
+        ShowWizard(gScreenWidth / 2, 2940, 0, 0);
+        return;
+    }
+    // Beside the class grid, or at the screen's right edge when there is no room.
+    const int classWidth = int(platform::pixelsToTwips(MSFG[0]->width()));
+    const int left = classWidth + 360 + 4740 > gScreenWidth ? gScreenWidth - 4740 : classWidth + 360;
+    const int top = int(platform::pixelsToTwips(lbl[0]->mapTo(this, QPoint(0, 0)).y())) + 750;
+    ShowWizard(left, top, 4740, int(platform::pixelsToTwips(MSFG[0]->height())));
+}
 void FrmKb::closeFloatingWindow() { }
 bool FrmKb::chooseChangeDates()
 {

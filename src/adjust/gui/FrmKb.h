@@ -3,6 +3,7 @@
 // boxes of classes, courses, teachers and rooms, and the commands that schedule, adjust and save. Its state
 // lives in the run's scheduling session (adjust::kbSession), so that it survives the window's unload; the
 // timetable store keeps the teacher and room timetables in step through this window as its view.
+#include "adjust/KbLayout.h"
 #include "schedule/SchedulingSession.h"
 #include "schedule/TimetableStore.h"
 #include "schedule/TimetableView.h"
@@ -99,6 +100,12 @@ public:
     void Toolbar1_ButtonMenuClick(const QString& text);
     void MnuBc_Click(); // save the timetable
     void MnuBcbfkb_Click(); // a backup copy beside the timetable file
+    void MnuHybfkb_Click(); // restore the timetable file from a backup
+    void MnuHbkb_Click(); // merge another grade's timetable file
+    void MnuBij_Click(); // compare with another timetable file
+    void MnuDrkb_Click(); // import the whole-school timetable from a worksheet
+    // Why a chosen file cannot be restored from ("" when it can).
+    static QString restoreRefusal(const QString& path);
     void MnuSb_Click(); // previous step: the class-data window
     void MnuFzpqts_Click(); // the hint page to the clipboard
     void MnuBz_Click(); // help
@@ -125,12 +132,27 @@ public:
     void Cqyx();
     void Rpjz();
     void Dkjz(); // swapping off
+    void Tctk(); // leaves the swap state
+    // The undo command back to a disabled "撤消" (menu entry and button 17).
+    void resetUndo();
+    // Button 14: "退调" in the swap state, "不排" outside it.
+    void setButton14Face(bool swapState);
+    void hideSwapUndoEntries();
+    // "星期一第3节与星期二第5节": swap record i (1 the newest) as its undo entry reads.
+    QString swapRecordText(int i) const;
     // The chosen layer: 1 long-term, 2 temporary, 0 none.
     int HCqls() const;
     // The hint box's colour: pink after an odd number of changed hints, light green after an even one.
     bool hintIsPink() const { return mHintShown && mHintPink; }
     // Chooses the layout of the grids (large or small) and places the grids and their titles.
     void Pdbbz();
+    void Mgngdz(int n); // the large layout: the class grid two rows of small grids high
+    void Mgngxz(int n); // the small layout: one row high
+    void Xsycbfjsb(int k); // small grids 1..k shown, the others hidden
+    // Small grids that teacher timetables may use beside the class grid.
+    int mTeacherGridCapacity = 0;
+    int gridRows() const { return mGridRows; }
+    int gridColumns() const { return mGridColumns; }
     // The class box and its views.
     void Xgypwp(); // refills the class box from the scheduled flags
     void Xsbj(); // refreshes the class and course boxes
@@ -159,6 +181,7 @@ public:
     // Draws a teacher's timetable of the current layer into grid biaoh with the teacher as its title.
     void drawTeacherGrid(int biaoh, int teacher);
     QString mCellText;
+    QString mLastWizardTip; // the text of the last operation-wizard tip shown
 
     // ---- schedule::TimetableView -----------------------------------------------------------------------------
     void Xskmrs(int grid, int weekday, int period, const QString& text) override;
@@ -238,6 +261,12 @@ private:
     QListWidget* box(schedule::ListBox b) const;
     void setCaption();
     void sizeGrids();
+    void spreadCells(int index);
+    void writeHeaders(int n);
+    void placeGrids(const std::vector<adjust::GridPlace>& places);
+    void placeParking(const adjust::ParkingRow& row);
+    void redrawSelectedClass(int n);
+    QStringList keptCorners() const;
     void runEntry(const QString& name);
     // The unload: saves, the closing backup, the teacher and room timetables emptied, conditions and
     // class data read again.
@@ -248,6 +277,10 @@ private:
     bool closeRequested();
     // The checks of the timetables read at load.
     void runLoadChecks();
+    // The class timetables against the teacher and room timetables and the class data.
+    void runClassCheck();
+    // The checks after an import from a worksheet.
+    void runImportChecks();
 
     schedule::SchedulingSession& m_session;
     schedule::TimetableStore m_store;
@@ -259,6 +292,11 @@ private:
     QHash<QString, QMenu*> mMenus;
     QHash<const QAction*, bool> mOn;
     QHash<QString, std::function<void()>> mHandlers; // entries with a command, by control name
+    int mGridRows = 0; // rows of grid places
+    int mGridColumns = 0; // places per row
+    int mGridWidth = 0; // a small grid's width and height, its title's height, twips
+    int mGridHeight = 0;
+    int mTitleHeight = 0;
     bool mHintShown = false;
     bool mHintPink = false;
     bool mUnloading = false;

@@ -30,19 +30,6 @@ int wholeWeekPeriods(const schedule::SchedulingSession& s)
     return s.mWholeWeekPeriods > 0 ? s.mWholeWeekPeriods : gPeriodsPerDay;
 }
 
-// Every column as wide as its widest text plus a blank, and the grid as large as its cells.
-void fitGrid(platform::TimetableGrid* g)
-{
-    const QFontMetrics fm(g->font());
-    for (int c = 0; c < g->cols(); ++c) {
-        int w = 0;
-        for (int r = 0; r < g->rows(); ++r)
-            w = std::max(w, fm.horizontalAdvance(g->textMatrix(r, c)));
-        g->setColumnWidth(c, w + fm.horizontalAdvance(QStringLiteral("　")));
-    }
-    g->resize(g->contentSize());
-}
-
 bool fits(const platform::TimetableGrid* g, const adjust::CellAddress& a)
 {
     return a.row >= 0 && a.col >= 0 && a.row < g->rows() && a.col < g->cols();
@@ -229,7 +216,7 @@ void FrmKb::Xsbb(int nj, int bj, int biaoh)
         title0->setStyleSheet(QStringLiteral("background:#ffffff;"));
         title0->setToolTip(QStringLiteral("在此单击显示详细的教") + gOperationMode.right(1) + QStringLiteral("课表"));
     }
-    fitGrid(g);
+    spreadCells(biaoh);
 }
 
 void FrmKb::Jcljklsk(int nj, int bj, int biaoh)
@@ -321,30 +308,6 @@ QString FrmKb::gridCellText(int grid, int weekday, int period) const
     return fits(MSFG[size_t(grid)], a) ? MSFG[size_t(grid)]->textMatrix(a.row, a.col) : QString();
 }
 
-void FrmKb::Qbkbyc()
-{
-    for (int i = 0; i < kGrids; ++i) {
-        MSFG[size_t(i)]->hide();
-        lbl[size_t(i)]->hide();
-    }
-    showParkingPlaces(false);
-}
-
-void FrmKb::Qbkbxs()
-{
-    for (int i = 0; i < m_session.mGridCount && i < kGrids; ++i) {
-        // Teacher and room grids show once a view has given them a title.
-        const bool inUse = i == 0 || !lbl[size_t(i)]->text().isEmpty();
-        MSFG[size_t(i)]->setVisible(inUse);
-        lbl[size_t(i)]->setVisible(inUse);
-    }
-}
-
-void FrmKb::Xsyc()
-{
-    Qbkbxs();
-}
-
 void FrmKb::setClassGridVisible(bool visible)
 {
     MSFG[0]->setVisible(visible);
@@ -393,6 +356,5 @@ void FrmKb::drawTeacherGrid(int biaoh, int teacher)
         }
     g->setRedraw(true);
     Jcjskbtttkjs(teacher, biaoh);
-    fitGrid(g);
-    lbl[size_t(biaoh)]->resize(g->width(), lbl[size_t(biaoh)]->height());
+    spreadCells(biaoh);
 }

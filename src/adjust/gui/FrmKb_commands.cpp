@@ -82,20 +82,31 @@ private:
     QPointer<FrmKb> m_window;
 };
 
-// The seven checks of the whole timetable once the last class is finished, in their order.
-void RunConsistencyChecks(schedule::SchedulingSession& session, schedule::TimetableView& view)
+// The checks of the whole timetable in their order; a check that deletes classes ends the run. The
+// same-period rules and the day pairs are left out where the caller's step does not run them.
+void RunTimetableChecks(schedule::TimetableStore& store, schedule::CheckReport& report, bool samePeriodRules,
+    bool dayPairs)
 {
-    schedule::TimetableStore store(session, view);
-    KbCheckReport report(platform::Forms::find<FrmKb>());
     if (schedule::CheckUnifiedLessons(store, report))
         return;
     if (schedule::CheckTimetableConsistency(store, report))
         return;
-    schedule::CheckMakeUpLessonCounts(session);
-    schedule::CheckSamePeriodRules(session, report);
-    schedule::CheckSameDayPairs(report);
-    schedule::CheckSeparateDayPairs(report);
+    schedule::CheckMakeUpLessonCounts(store.session());
+    if (samePeriodRules)
+        schedule::CheckSamePeriodRules(store.session(), report);
+    if (dayPairs) {
+        schedule::CheckSameDayPairs(report);
+        schedule::CheckSeparateDayPairs(report);
+    }
     schedule::CheckWeeklyLessonCounts(report);
+}
+
+// The seven checks once the last class is finished.
+void RunConsistencyChecks(schedule::SchedulingSession& session, schedule::TimetableView& view)
+{
+    schedule::TimetableStore store(session, view);
+    KbCheckReport report(platform::Forms::find<FrmKb>());
+    RunTimetableChecks(store, report, true, true);
 }
 
 } // namespace
@@ -340,16 +351,23 @@ void FrmKb::Pkwc(int Nj, int Bj)
     schedule::Pkwc(m_session, *this, Nj, Bj);
 }
 
+void FrmKb::runImportChecks()
+{
+    KbCheckReport report(this);
+    RunTimetableChecks(m_store, report, true, false);
+}
+
+void FrmKb::runClassCheck()
+{
+    KbCheckReport report(this);
+    schedule::CheckTimetableConsistency(m_store, report);
+}
+
 void FrmKb::runLoadChecks()
 {
     schedule::setConsistencyChecks(&RunConsistencyChecks);
     KbCheckReport report(this);
-    if (schedule::CheckUnifiedLessons(m_store, report))
-        return;
-    if (schedule::CheckTimetableConsistency(m_store, report))
-        return;
-    schedule::CheckMakeUpLessonCounts(m_session);
-    schedule::CheckWeeklyLessonCounts(report);
+    RunTimetableChecks(m_store, report, false, false);
 }
 
 // ---- Interface level -----------------------------------------------------------------------------------------

@@ -16,6 +16,7 @@
 #include "schedule/ChecksSupport.h"
 #include "schedule/ClassFinished.h"
 #include "schedule/CourseOrder.h"
+#include "schedule/WeekRange.h"
 #include "shell/OptionsString.h"
 #include "shell/gui/WindowSupport.h"
 
@@ -270,70 +271,6 @@ void FrmKb::Form_Load()
     gSchedulingWindowHidden = 0;
 }
 
-// ---- Grid sizes and the layout ----------------------------------------------------------------------------
-
-void FrmKb::sizeGrids()
-{
-    const adjust::GridSizing g = adjust::SizeGrids(platform::pixelsToTwips(width()), platform::pixelsToTwips(height()));
-    m_session.mGridCount = std::max(1, g.gridCount);
-    for (int i = 0; i < kGrids; ++i) {
-        platform::TimetableGrid* grid = MSFG[size_t(i)];
-        grid->setRows(g.rows);
-        grid->setCols(g.cols);
-        grid->setFixedRows(1);
-        grid->setFixedCols(1);
-        grid->setFont(shell::windowFont(QStringLiteral("宋体"),
-            i == 0 ? double(gClassTimetableFontSize) : double(gTeacherTimetableFontSize)));
-        for (int d = gFirstWeekday; d <= gLastWeekday; ++d) {
-            const adjust::CellAddress a = adjust::CellOf(d, 0);
-            const QString day = gDayLabels(1, d).isEmpty() ? gDayLabels(0, d) : gDayLabels(1, d);
-            grid->setTextMatrix(a.row, a.col, day);
-        }
-        for (int p = 1; p <= gPeriodsPerDay; ++p) {
-            const adjust::CellAddress a = adjust::CellOf(gFirstWeekday - 1, p);
-            grid->setTextMatrix(a.row, a.col, PeriodHeading(p));
-        }
-        if (i > 0) {
-            grid->resize(px(g.width), px(g.height));
-            lbl[size_t(i)]->resize(px(g.width), px(240));
-        }
-    }
-    Pdbbz();
-    for (int i = 0; i < m_session.mGridCount; ++i)
-        Bthbjs(i);
-    Xsk00(0, adjust::colour::White, 0, gTimetableLayer == 2 ? QStringLiteral("临") : QStringLiteral("长"));
-}
-
-void FrmKb::Pdbbz()
-{
-    // The class grid takes the top left of the grid area; the teacher and room grids follow in rows
-    // to its right and below it.
-    const int n = gClassTimetableCourseChars;
-    m_session.mClassGridStyle
-        = (gTeacherTimetableFontSize < gClassTimetableFontSize ? QStringLiteral("Dz") : QStringLiteral("Xz"))
-        + QString::number(n);
-    const int titleHeight = px(240);
-    lbl[0]->move(0, 0);
-    MSFG[0]->move(0, titleHeight);
-    const QSize classSize = MSFG[0]->contentSize();
-    MSFG[0]->resize(classSize);
-    lbl[0]->resize(std::max(classSize.width(), px(2400)), titleHeight);
-    const int areaWidth = std::max(mGridArea->width(), width());
-    const int gap = px(40);
-    const int classBottom = classSize.height() + titleHeight;
-    int x = classSize.width() + px(60), y = 0;
-    for (int i = 1; i < m_session.mGridCount; ++i) {
-        const QSize s = MSFG[size_t(i)]->size();
-        if (x + s.width() > areaWidth) {
-            y += s.height() + titleHeight + gap;
-            x = y < classBottom ? classSize.width() + px(60) : 0;
-        }
-        lbl[size_t(i)]->move(x, y);
-        MSFG[size_t(i)]->move(x, y + titleHeight);
-        x += s.width() + gap;
-    }
-}
-
 // ---- The class box ---------------------------------------------------------------------------------------------
 
 void FrmKb::Xgypwp()
@@ -464,6 +401,11 @@ void FrmKb::LstBj_Click()
 {
     if (m_session.mQuickScheduling == 1)
         return;
+    LblPqts->hide();
+    if (gOperationMode == u"调课") {
+        Tctk();
+        m_session.mSwapUndoCount = 0;
+    }
     Xsbj();
     if (listIndex(schedule::ListBox::LstBj) >= 0) {
         MnuCb_Click();
@@ -475,33 +417,112 @@ void FrmKb::LstBj_Click()
 
 void FrmKb::LstCqls_Click()
 {
+    if (gOperationMode == u"打开")
+        gOperationMode = QStringLiteral("查班");
     gTimetableLayer = LstCqls->currentRow() == 1 ? 2 : 1;
-    if (gTimetableLayer == 2)
+    const bool swapState = gOperationMode == u"调课";
+    // A lesson clicked for a swap that is not made yet is dropped with the layer change.
+    const bool halfSwap = swapState && m_session.mSwapDay1 != 0 && gCurrentGridIndex == 0;
+    if (gTimetableLayer == 2) {
         Lsjz();
-    else
-        Cqyx();
-    Xsk00(0, adjust::colour::White, 0, gTimetableLayer == 2 ? QStringLiteral("临") : QStringLiteral("长"));
+        if (halfSwap) {
+            Hfbbxs(m_session.mCurrentGrade, m_session.mCurrentClass);
+            TxtTs->clear();
+            m_session.mSwapDay1 = m_session.mSwapPeriod1 = 0;
+        }
+        // The temporary timetable of a date range comes with the calendar window; without it the class box
+        // stays usable.
+        Xsts(QStringLiteral("　　查看临时课表的方法：在日历上选择开始日期和结束日期，按“确定”按钮，再在班级框选择班级，"
+                            "则显示在被选日期范围内的临时课表。")
+            + (swapState ? QStringLiteral("再在班级课表上选择需调课。") : QString()));
+        Qbkbyc();
+        return;
+    }
+    Cqyx();
+    if (gOperationMode == u"查班") {
+        LstBj->setEnabled(true);
+        int g = 0, c = 0;
+        if (OptYp->isChecked()) {
+            Xsts(QStringLiteral("　　班级课表中绿字为统一课，深红字为锁定课。教师课表左上角的课程简称若为红底色则表示同级同科的"
+                                "各班进度不一致，建议调整。"));
+        } else if (selectedClass(g, c)) {
+            Xsts(QStringLiteral("　　本班课表未排。可逐班自动排课（机排，推荐）或人排班级课表（人班），也可从该班开始“快排”，"
+                                "高级界面还可人排教师课表（人师）")
+                + (gRoomCount > 0 ? QStringLiteral("或人排教室课表（人室）") : QString()) + QStringLiteral("。"));
+        } else {
+            Xsts(QStringLiteral("　　请在班级框选择某班级。"));
+        }
+        if (selectedClass(g, c)) {
+            MnuCb_Click();
+            Anzj();
+        }
+    } else if (halfSwap) {
+        Hfbbxs(m_session.mCurrentGrade, m_session.mCurrentClass);
+        m_session.mSwapDay1 = m_session.mSwapPeriod1 = 0;
+    }
+    setClassGridCurrentCell(0, 0);
+    Xsk00(0, adjust::colour::White, 0, QStringLiteral("长"));
 }
 
 void FrmKb::LstQzzk_Click()
 {
     schedule::SchedulingSession& s = m_session;
     s.mWeekView = LstQzzk->currentRow() == 1 ? 2 : 1;
-    if (s.mWeekView == 1 && s.mWholeWeekLastWeekday > 0) {
-        gLastWeekday = s.mWholeWeekLastWeekday;
-        gDaysPerWeek = s.mWholeWeekDays;
-        gPeriodsPerDay = s.mWholeWeekPeriods;
-    } else if (s.mWeekView == 2) {
-        gLastWeekday = gRegularLastWeekday;
-        gDaysPerWeek = gRegularLastWeekday - gFirstWeekday + 1;
-        gPeriodsPerDay = gRegularLastPeriod;
-    }
+    if (s.mWeekView == 1)
+        schedule::WidenToWholeWeek(s);
+    else
+        schedule::NarrowToRegularLessons();
 }
 
-void FrmKb::classFinished(int, int)
+void FrmKb::classFinished(int Nj, int Bj)
 {
+    // The class box from the flags, the class grid with its marks, the captions of the options.
     Xgypwp();
-    Xsywpbjs();
+    MSFG[0]->setVisible(true);
+    MSFG[0]->setBackColor(adjust::colour::LightGrey);
+    Jcljklsk(Nj, Bj, 0);
+    Jcbjkbtttkjs(Nj, Bj, 0);
+    const bool swapState = gOperationMode == u"调课";
+    if (!swapState)
+        Xsywpbjs();
+    // The commands a finished class offers again.
+    for (int i : { 1, 2, 3, 4, 5, 6, 7, 16, 22, 29, 31, 33 })
+        setButtonOn(i, true);
+    setButtonOn(21, false);
+    setButtonOn(26, !swapState);
+    for (const char* name : { "MnuBc", "MnuBcbfkb", "MnuDrkb", "MnuHbkb", "MnuSb", "MnuXb", "MnuTk" })
+        setEntryOn(menuEntry(QString::fromLatin1(name)), true);
+    setEntryOn(menu(QStringLiteral("MnuQc"))->menuAction(), true);
+    if (!swapState)
+        setEntryOn(menu(QStringLiteral("MnuCz"))->menuAction(), true);
+    for (const char* name : { "MnuCl", "MnuJc" })
+        if (QMenu* m = menu(QString::fromLatin1(name)))
+            setEntryOn(m->menuAction(), true);
+    setEntryOn(menuEntry(QStringLiteral("MnuJc")), true);
+    setEntryOn(menuEntry(QStringLiteral("MnuGzl")), true);
+    setEntryOn(menu(QStringLiteral("MnuSc"))->menuAction(), false);
+    setEntryOn(menuEntry(QStringLiteral("MnuCb")), false);
+    setEntryOn(menuEntry(QStringLiteral("MnuDb")), false);
+    // The class timetables against the teacher timetables and the class data.
+    runClassCheck();
+    const bool quick = m_session.mQuickScheduling == 1;
+    if (gOperationMode != u"人班" && !swapState && !quick) {
+        setStateLabels(QStringLiteral("等待"), QStringLiteral("等待用户操作"));
+        LstBj->clearSelection();
+    }
+    if (gScheduledClassCount == gTotalClassCount && !(gScheduledClassCount == 1 && !quick)) {
+        // Every class done: this class chosen among the scheduled ones, its view when 快排 ran.
+        OptYp->setChecked(true);
+        Xgypwp();
+        for (int i = 0; i < LstBj->count(); ++i)
+            if (LstBj->item(i)->text().left(4) == platform::Code(Nj, 2) + platform::Code(Bj, 2))
+                selectOnly(schedule::ListBox::LstBj, i);
+        Jprpjz();
+        if (quick) {
+            MnuCb_Click();
+            Xsyc();
+        }
+    }
 }
 
 void FrmKb::CmdTC_Click()

@@ -360,6 +360,10 @@ void FrmKb::connectEntries()
     mHandlers.insert(QStringLiteral("MnuZbpk"), [this] { MnuZbpk_Click(); });
     mHandlers.insert(QStringLiteral("MnuCb"), [this] { MnuCb_Click(); });
     mHandlers.insert(QStringLiteral("MnuJm"), [this] { MnuJm_Click(); });
+    mHandlers.insert(QStringLiteral("MnuHybfkb"), [this] { MnuHybfkb_Click(); });
+    mHandlers.insert(QStringLiteral("MnuHbkb"), [this] { MnuHbkb_Click(); });
+    mHandlers.insert(QStringLiteral("MnuBij"), [this] { MnuBij_Click(); });
+    mHandlers.insert(QStringLiteral("MnuDrkb"), [this] { MnuDrkb_Click(); });
 
     for (auto it = mEntries.cbegin(); it != mEntries.cend(); ++it) {
         QAction* a = it.value();
@@ -455,6 +459,9 @@ bool FrmKb::entryAvailable(const QAction* entry) const
     // The previous step needs the class-data window.
     if (name == u"MnuSb")
         return bool(shell::mainMenuWindows().showClassDataWindow);
+    // Comparing goes through the scheduling-file dialog.
+    if (name == u"MnuBij")
+        return bool(shell::mainMenuWindows().showFileDialog);
     return mHandlers.contains(name);
 }
 
@@ -579,32 +586,130 @@ void FrmKb::Jprpjz()
 
 void FrmKb::runEntry(const QString& name)
 {
+    // The teacher and room deletions read the box the scope names.
+    if (name == u"MnuScbjkbjs" || name == u"MnuQcqxkbjs")
+        m_session.mDeleteScope = QStringLiteral("教师");
+    else if (name == u"MnuScbjkbjshi" || name == u"MnuQcqxkbjshi")
+        m_session.mDeleteScope = QStringLiteral("教室");
     if (const auto handler = mHandlers.value(name))
         handler();
 }
 
+void FrmKb::Tctk()
+{
+    // Leaving the swap state: the class view again, the swap undo entries gone.
+    gOperationMode = QStringLiteral("查班");
+    setStateLabels(QStringLiteral("查班"), QStringLiteral("查看班级课表"));
+    hideSwapUndoEntries();
+    m_session.mSwapUndoCount = 0;
+    if (mButtons[17]->text() == u"撤调")
+        mButtons[17]->setText(QStringLiteral("撤消"));
+    resetUndo();
+    setButton14Face(false);
+}
+
+void FrmKb::resetUndo()
+{
+    QAction* undoEntry = menuEntry(QStringLiteral("MnuCx"));
+    undoEntry->setText(QStringLiteral("撤消"));
+    setEntryOn(undoEntry, false);
+    QAction* undo = mButtons[17];
+    undo->setText(QStringLiteral("撤消"));
+    undo->setToolTip(QStringLiteral("撤消调课、强行改课或删除操作"));
+    setButtonOn(17, false);
+}
+
+void FrmKb::setButton14Face(bool swapState)
+{
+    QAction* b = mButtons[14];
+    b->setText(swapState ? QStringLiteral("退调") : QStringLiteral("不排"));
+    b->setToolTip(swapState ? QStringLiteral("退出调课状态") : QStringLiteral("选教师按本按钮教师课表指定位置不排"));
+    if (swapState)
+        setButtonOn(14, true);
+}
+
+void FrmKb::hideSwapUndoEntries()
+{
+    const QList<QAction*> entries = mButtonMenus[17]->actions();
+    for (int i = 0; i < 10 && i < entries.size(); ++i)
+        entries[i]->setVisible(false);
+}
+
+QString FrmKb::swapRecordText(int i) const
+{
+    const schedule::SchedulingSession::SwapRecord& r = m_session.mSwapRecords[size_t(i)];
+    return DayPeriodText(r.day1, r.period1) + QStringLiteral("与") + DayPeriodText(r.day2, r.period2);
+}
+
 void FrmKb::Toolbar1_ButtonClick(const QString& key)
 {
+    const bool swapUndo = mButtons[17]->text() == u"撤调";
+    // The undo of the last change lasts until another command; the recorded swaps until another view.
+    static const QStringList keepsUndo { QStringLiteral("撤消"), QStringLiteral("删除"), QStringLiteral("强行"),
+        QStringLiteral("调课") };
+    if (!swapUndo && !keepsUndo.contains(key))
+        resetUndo();
+    static const QStringList keepsSwaps { QStringLiteral("查临"), QStringLiteral("查统"), QStringLiteral("查总"),
+        QStringLiteral("调课") };
+    if (!swapUndo && !keepsSwaps.contains(key))
+        m_session.mSwapUndoCount = 0;
+
     static const QStringList dropDownOnly { QStringLiteral("删临"), QStringLiteral("删除"), QStringLiteral("清除"),
         QStringLiteral("多表"), QStringLiteral("查总"), QStringLiteral("查临") };
-    if (dropDownOnly.contains(key) || (key == u"撤消" && gOperationMode == u"调课")) {
+    const bool swapState = gOperationMode == u"调课";
+    if (dropDownOnly.contains(key) || (key == u"撤消" && swapState)) {
         ShowInfo(kUseDropDownText);
-        return;
-    }
-    for (int i = 1; i <= kButtons; ++i)
-        if (text(kButtonDefs[i - 1].key) == key) {
-            const QString entry = text(kButtonDefs[i - 1].entry);
-            if (!entry.isEmpty() && mButtons[size_t(i)]->isEnabled())
-                runEntry(entry);
-            return;
+    } else if (key == u"不排" && swapState) {
+        if (m_session.mCurrentGrade > 0 && m_session.mCurrentClass > 0) {
+            Hfbbxs(m_session.mCurrentGrade, m_session.mCurrentClass);
+            Tctk();
+            setButton14Face(false);
+            hideSwapUndoEntries();
+            m_session.mSwapUndoCount = 0;
         }
+    } else if (key == u"撤消") {
+        const QString state = gOperationMode;
+        runEntry(QStringLiteral("MnuCx"));
+        Xsts(QStringLiteral("已经撤消上次的") + state + QStringLiteral("。"));
+        setStateLabels(gOperationMode, QStringLiteral("查看班级课表"));
+        setButtonOn(14, true);
+    } else {
+        for (int i = 1; i <= kButtons; ++i)
+            if (text(kButtonDefs[i - 1].key) == key) {
+                const QString entry = text(kButtonDefs[i - 1].entry);
+                if (!entry.isEmpty())
+                    runEntry(entry);
+                break;
+            }
+        if (key == u"调课" && gOperationMode == u"调课")
+            setButton14Face(true);
+    }
+    if (key != u"多表" && key != u"查总" && key != u"不排")
+        closeFloatingWindow();
 }
 
 void FrmKb::Toolbar1_ButtonMenuClick(const QString& chosen)
 {
+    if (chosen.endsWith(u"）"))
+        closeFloatingWindow();
+    const QString firstDelete = mButtonMenus[21]->actions().value(0) ? mButtonMenus[21]->actions()[0]->text() : QString();
+    if (gOperationMode == u"调课" && chosen != firstDelete) {
+        // In the swap state the list entries undo the recorded swaps.
+        for (int i = 1; i <= 10; ++i)
+            if (m_session.mSwapRecords[size_t(i)].day1 > 0 && swapRecordText(i) == chosen) {
+                m_session.mSwapUndoCount = i;
+                runEntry(QStringLiteral("MnuCx"));
+                break;
+            }
+        return;
+    }
     for (const DropDef& d : kDrops)
-        if (text(d.text) == chosen) {
+        if (text(d.text) == chosen || (d.button == 21 && chosen == firstDelete && text(d.entry) == u"MnuScbjkb")
+            || (d.button == 22 && text(d.entry) == u"MnuQcqxkb" && chosen == mButtonMenus[22]->actions().value(0)->text())) {
             runEntry(text(d.entry));
-            return;
+            break;
         }
+    LstLsddk->setVisible(chosen == u"删除临时调课记录" || chosen == u"删除临时代课记录");
+    if (chosen == u"查看多张班级课表" || chosen == u"查看多张教师课表" || chosen == u"查看多张教室课表")
+        closeFloatingWindow();
 }

@@ -1,8 +1,9 @@
 // The scheduling window driven offscreen on the demonstration school: the entry with its refusals, the
 // load with its views, saving, the re-run of the load, and "快排" through the window.
-#include "../DemoSchool.h"
+#include "FrmKbFixture.h"
 
 #include "adjust/KbCells.h"
+#include "adjust/KbLayout.h"
 #include "adjust/KbLoad.h"
 #include "adjust/gui/FrmKb.h"
 #include "core/Labels.h"
@@ -33,51 +34,6 @@ using namespace Module1;
 
 namespace {
 
-class FrmKbTest : public testkit::ModelTest {
-protected:
-    void SetUp() override
-    {
-        ModelTest::SetUp();
-        platform::installFontSubstitutions();
-        platform::Forms::setModalBlocking(false);
-        shell::resetProgramEndRequest();
-        adjust::kbSession() = {};
-        shell::mainMenuWindows() = {};
-        shell::mainMenuWindows().showClassDataWindow = [this] { ++classDataShown; };
-        adjusttest::setScreen();
-    }
-    void TearDown() override
-    {
-        platform::Forms::unloadAll();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        shell::mainMenuWindows() = {};
-        adjust::kbSession() = {};
-        shell::resetProgramEndRequest();
-        ModelTest::TearDown();
-    }
-    static QByteArray fileBytes(const QString& path)
-    {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-    static void saveScreenshot(QWidget& w, const QString& name)
-    {
-        QCoreApplication::processEvents();
-        const QImage image = w.grab().toImage();
-        EXPECT_TRUE(image.save(QCoreApplication::applicationDirPath() + '/' + name));
-    }
-    // Class-grid cells (headers left out) that hold text.
-    static int filledClassCells(const FrmKb& w)
-    {
-        int n = 0;
-        for (int r = 1; r < w.MSFG[0]->rows(); ++r)
-            for (int c = 1; c < w.MSFG[0]->cols(); ++c)
-                n += w.MSFG[0]->textMatrix(r, c).trimmed().isEmpty() ? 0 : 1;
-        return n;
-    }
-    int classDataShown = 0;
-};
-
 TEST_F(FrmKbTest, DemonstrationSchoolOpensWithItsTimetableAndTeachers)
 {
     adjusttest::copyDemoSchool(tempDir.path());
@@ -98,7 +54,9 @@ TEST_F(FrmKbTest, DemonstrationSchoolOpensWithItsTimetableAndTeachers)
     EXPECT_TRUE(w->MSFG[0]->isVisible());
     EXPECT_EQ(filledClassCells(*w), 40);
     const adjust::CellAddress heading = adjust::CellOf(gFirstWeekday - 1, 1);
-    EXPECT_EQ(w->MSFG[0]->textMatrix(heading.row, heading.col), PeriodHeading(1));
+    const QString headers = adjust::ClassGridHeaders(gClassTimetableCourseChars, 8, 5);
+    EXPECT_EQ(w->MSFG[0]->textMatrix(heading.row, heading.col),
+        headers.section(u';', gTimetableOrientation == 1 ? 0 : 1).section(u'|', 1, 1));
     // The corner shows the layer; the caption names the school's timetable file.
     EXPECT_TRUE(w->windowTitle().contains(gTimetablePath));
     // No button face shows English.
@@ -299,6 +257,141 @@ TEST_F(FrmKbTest, QuickSchedulingFromTheToolbarFinishesTheClassesAndSavesEach)
     }
     EXPECT_TRUE(w->OptYp->text().endsWith(QString::number(gScheduledClassCount)));
     saveScreenshot(*w, QStringLiteral("FrmKb_quick.png"));
+}
+
+TEST_F(FrmKbTest, UndoButtonSwapRecordsAndButton14FollowTheCommands)
+{
+    adjusttest::copyDemoSchool(tempDir.path());
+    gInterfaceLevel = 1;
+    ASSERT_TRUE(EnterSchedulingWindow());
+    FrmKb* w = platform::Forms::find<FrmKb>();
+    schedule::SchedulingSession& s = adjust::kbSession();
+    QAction* undo = w->Toolbar1Button(17);
+    // After a swap ("撤调") a press keeps the undo and the swap records; after a deletion ("撤删") it resets.
+    struct Case {
+        const char* face;
+        const char* key;
+        bool keeps;
+        int swapsAfter;
+    };
+    const Case cases[] = {
+        { "撤调", "保存", true, 3 },
+        { "撤删", "保存", false, 0 },
+        { "撤删", "调课", true, 3 },
+        { "撤改", "查统", false, 3 },
+    };
+    for (const Case& c : cases) {
+        undo->setText(QString::fromUtf8(c.face));
+        w->setEntryOn(undo, true);
+        s.mSwapUndoCount = 3;
+        w->Toolbar1_ButtonClick(QString::fromUtf8(c.key));
+        EXPECT_EQ(undo->text(), c.keeps ? QString::fromUtf8(c.face) : QStringLiteral("撤消")) << c.face << c.key;
+        EXPECT_EQ(w->entryOn(undo), c.keeps) << c.face << c.key;
+        EXPECT_EQ(s.mSwapUndoCount, c.swapsAfter) << c.face << c.key;
+    }
+
+    // In the swap state a list entry undoes the swap whose description it reads; others run nothing.
+    gOperationMode = QStringLiteral("调课");
+    s.mSwapRecords[1] = { 2, 1, 2, 2 };
+    s.mSwapRecords[2] = { 1, 1, 1, 2 };
+    s.mSwapRecords[3] = { 1, 3, 2, 5 };
+    EXPECT_EQ(w->swapRecordText(3), QStringLiteral("星期一第3节与星期二第5节"));
+    s.mSwapUndoCount = 0;
+    w->Toolbar1_ButtonMenuClick(QStringLiteral("星期一第3节与星期二第5节"));
+    EXPECT_EQ(s.mSwapUndoCount, 3);
+    w->Toolbar1_ButtonMenuClick(QStringLiteral("星期五第1节与星期五第2节"));
+    EXPECT_EQ(s.mSwapUndoCount, 3);
+    w->Toolbar1_ButtonClick(QStringLiteral("撤消"));
+    EXPECT_TRUE(dialogs->saw(QStringLiteral("请单击右边的下拉箭头。")));
+
+    // Button 14 leaves the swap state and shows its other face again.
+    w->setButton14Face(true);
+    EXPECT_EQ(w->Toolbar1Button(14)->text(), QStringLiteral("退调"));
+    EXPECT_EQ(w->Toolbar1Button(14)->toolTip(), QStringLiteral("退出调课状态"));
+    s.mCurrentGrade = 7;
+    s.mCurrentClass = 1;
+    w->Toolbar1_ButtonClick(QStringLiteral("不排"));
+    EXPECT_EQ(gOperationMode, QStringLiteral("查班"));
+    EXPECT_EQ(w->Toolbar1Button(14)->text(), QStringLiteral("不排"));
+    EXPECT_EQ(s.mSwapUndoCount, 0);
+    for (QAction* entry : w->Toolbar1ButtonMenu(17)->actions())
+        EXPECT_FALSE(entry->isVisible());
+
+    // The teacher and room deletions learn which box to read.
+    w->Toolbar1_ButtonMenuClick(QStringLiteral("删除被选班级课表中某些教师的课"));
+    EXPECT_EQ(s.mDeleteScope, QStringLiteral("教师"));
+    w->Toolbar1_ButtonMenuClick(QStringLiteral("清除全校课表中某些教室的课"));
+    EXPECT_EQ(s.mDeleteScope, QStringLiteral("教室"));
+}
+
+// Every visible grid and title of the grid area: none overlaps another, none leaves the window.
+void expectNoOverlap(const FrmKb& w, const char* what)
+{
+    QList<QPair<QString, QRect>> shown;
+    for (int g = 0; g < FrmKb::kGrids; ++g) {
+        if (w.MSFG[size_t(g)]->isVisible())
+            shown << qMakePair(QStringLiteral("grid %1").arg(g), w.MSFG[size_t(g)]->geometry());
+        if (w.lbl[size_t(g)]->isVisible())
+            shown << qMakePair(QStringLiteral("title %1").arg(g), w.lbl[size_t(g)]->geometry());
+    }
+    ASSERT_GT(shown.size(), 2) << what;
+    const QWidget* area = w.MSFG[0]->parentWidget();
+    for (int i = 0; i < shown.size(); ++i) {
+        const QRect r = shown[i].second;
+        EXPECT_TRUE(QRect(QPoint(0, 0), area->size()).contains(r))
+            << what << ": " << shown[i].first.toStdString() << " leaves the window";
+        EXPECT_LE(area->mapTo(&w, r.bottomRight()).y(), w.height()) << what;
+        // Neighbours may share their one-pixel frame line (the small layout's rows are a line apart).
+        for (int j = i + 1; j < shown.size(); ++j)
+            EXPECT_FALSE(r.adjusted(0, 0, -1, -1).intersects(shown[j].second.adjusted(0, 0, -1, -1)))
+                << what << ": " << shown[i].first.toStdString() << " overlaps " << shown[j].first.toStdString();
+    }
+}
+
+TEST_F(FrmKbTest, GridsLayOutInBothLayoutsAndOrientationsWithoutOverlapping)
+{
+    struct Case {
+        const char* name;
+        double teacherFont;
+        int classFont;
+        int orientation;
+        const char* key;
+    };
+    const Case cases[] = {
+        { "large_rows", 9, 12, 1, "Dz" },
+        { "large_columns", 9, 12, 0, "Dz" },
+        { "small_rows", 9, 9, 1, "Xz" },
+        { "small_columns", 10.5, 10, 0, "Xz" },
+        { "large_big", 10.5, 14, 1, "Dz" },
+        { "small_big", 12, 12, 0, "Xz" },
+    };
+    adjusttest::copyDemoSchool(tempDir.path());
+    for (const Case& c : cases) {
+        gTeacherTimetableFontSize = float(c.teacherFont);
+        gClassTimetableFontSize = c.classFont;
+        gTimetableOrientation = c.orientation;
+        gClassToTeacherWidthRatio = 1;
+        ASSERT_TRUE(EnterSchedulingWindow()) << c.name;
+        FrmKb* w = platform::Forms::find<FrmKb>();
+        EXPECT_TRUE(adjust::kbSession().mClassGridStyle.startsWith(QString::fromLatin1(c.key))) << c.name;
+        if (QString::fromLatin1(c.key) == u"Dz") {
+            EXPECT_EQ(gClassToTeacherWidthRatio, 2) << c.name; // raised for the large layout
+            EXPECT_GE(w->gridRows(), 2);
+        }
+        // The class's teachers fill the first small grids, each under its title.
+        EXPECT_TRUE(w->MSFG[1]->isVisible()) << c.name;
+        EXPECT_FALSE(w->lbl[1]->text().isEmpty()) << c.name;
+        EXPECT_EQ(w->MSFG[0]->textMatrix(0, 0), QStringLiteral("长")) << c.name;
+        expectNoOverlap(*w, c.name);
+        saveScreenshot(*w, QStringLiteral("FrmKb_layout_%1.png").arg(QString::fromLatin1(c.name)));
+        // Corner texts survive a layout.
+        w->MSFG[2]->setTextMatrix(0, 0, QStringLiteral("角"));
+        w->Pdbbz();
+        EXPECT_EQ(w->MSFG[2]->textMatrix(0, 0), QStringLiteral("角")) << c.name;
+        platform::Forms::unload<FrmKb>();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        adjust::kbSession() = {};
+    }
 }
 
 } // namespace

@@ -1,0 +1,232 @@
+#include "adjust/KbLayout.h"
+
+#include "adjust/KbLoad.h"
+#include "core/Formatting.h"
+#include "core/Model.h"
+
+#include <QStringList>
+
+namespace adjust {
+
+using namespace Module1;
+
+int LargeLayoutGridNumber(int i, int j, int R, int C)
+{
+    if (i == 1 && j == 1)
+        return 0;
+    if (i >= 3)
+        return (i - 3) * C + j;
+    return 2 * (C - j) + (R - 2) * C + 3 - i;
+}
+
+int SmallLayoutGridNumber(int i, int j, int R, int C)
+{
+    if (i == 1)
+        return j == 1 ? 0 : R * C - j + 1;
+    return (i - 2) * C + j;
+}
+
+std::vector<GridPlace> LargeLayoutPlaces(const LayoutFrame& f)
+{
+    std::vector<GridPlace> places;
+    const double rowPitch = double(f.height) + f.titleHeight;
+    const int titleGap = RoundHalfEven(24 * f.teacherFontSize);
+    auto place = [&](int g, int j, int titleTop) {
+        GridPlace p;
+        p.grid = g;
+        p.titleLeft = f.classLeft + (j - 1) * f.width;
+        p.titleTop = titleTop;
+        p.gridLeft = p.titleLeft;
+        p.gridTop = titleTop + titleGap;
+        places.push_back(p);
+    };
+    if (f.gridCount == f.cols + 1) {
+        const int top = RoundHalfEven(kGridAreaTop + 2 * rowPitch);
+        for (int j = 1; j <= f.cols; ++j)
+            place(j, j, top);
+        return places;
+    }
+    for (int i = 1; i <= f.rows; ++i)
+        for (int j = 1; j <= f.cols; ++j) {
+            const int g = LargeLayoutGridNumber(i, j, f.rows, f.cols);
+            if (g >= 0 && g < f.gridCount)
+                place(g, j, RoundHalfEven(kGridAreaTop + (i - 1) * rowPitch));
+        }
+    return places;
+}
+
+std::vector<GridPlace> SmallLayoutPlaces(const LayoutFrame& f, int rowPitch)
+{
+    std::vector<GridPlace> places;
+    for (int i = 1; i <= f.rows; ++i)
+        for (int j = 1; j <= f.cols; ++j) {
+            const int g = SmallLayoutGridNumber(i, j, f.rows, f.cols);
+            if (g < 0 || g >= f.gridCount)
+                continue;
+            GridPlace p;
+            p.grid = g;
+            p.gridTop = f.classTop + (i - 1) * rowPitch;
+            p.gridLeft = f.classLeft + (j - 1) * f.width;
+            p.titleTop = i == 1 ? kGridAreaTop : p.gridTop - f.titleHeight;
+            p.titleLeft = p.gridLeft;
+            places.push_back(p);
+        }
+    return places;
+}
+
+namespace {
+
+int parkingWidth(double classTitleWidth)
+{
+    return classTitleWidth >= 1455 ? 1455 : RoundHalfEven(classTitleWidth);
+}
+
+} // namespace
+
+ParkingRow LargeLayoutParking(double classTitleWidth, double classGridWidth, int classNameWidth, int teacherNameWidth)
+{
+    ParkingRow row;
+    row.width = parkingWidth(classTitleWidth);
+    row.top = kGridAreaTop;
+    const double needed = (classNameWidth + 2.5 + teacherNameWidth) * 145.5;
+    const double x0 = classGridWidth / 2 > needed ? classGridWidth / 2 : classGridWidth;
+    for (int k = 1; k <= 8; ++k)
+        row.lefts[k - 1] = RoundHalfEven(x0 + (k - 1) * row.width);
+    return row;
+}
+
+ParkingRow SmallLayoutParking(double classTitleWidth, double classGridWidth, int classTitleTop)
+{
+    ParkingRow row;
+    row.width = parkingWidth(classTitleWidth);
+    row.top = classTitleTop;
+    for (int k = 1; k <= 8; ++k)
+        row.lefts[k - 1] = RoundHalfEven(classGridWidth + (row.width + 60) * (k - 1));
+    return row;
+}
+
+// ---- Header texts ---------------------------------------------------------------------------------------
+
+namespace {
+
+const QString kBlank = QStringLiteral("　");
+
+QString blanks(int n)
+{
+    return n > 0 ? kBlank.repeated(n) : QString();
+}
+
+// The periods of the header: 0 (early self-study) .. periods - 1, or 1 .. periods.
+QList<int> headerPeriods(int periods)
+{
+    QList<int> ks;
+    const int first = gEarlyStudyFirstPeriod == 1 ? 0 : 1;
+    for (int k = first; k < first + periods; ++k)
+        ks << k;
+    return ks;
+}
+
+QString periodNumber(int k, int periods)
+{
+    return periods < 10 ? FullWidthNumberBlankPadded(1, k) : NumberBlankPadded(2, k);
+}
+
+QString dayMark(int d)
+{
+    return gDayLabels.inBounds({ 0, d }) ? gDayLabels(0, d) : QString();
+}
+
+QString format(const QStringList& columns, const QStringList& rows)
+{
+    return QStringLiteral(" |") + columns.join(u'|') + QStringLiteral("; |") + rows.join(u'|');
+}
+
+QStringList dayMarks(const QString& suffix)
+{
+    QStringList days;
+    for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
+        days << dayMark(d) + suffix;
+    return days;
+}
+
+QStringList smallPeriodLabels(int periods, bool horizontal)
+{
+    QStringList labels;
+    const QString suffix = horizontal && gClassCodeDigits == 3 ? QStringLiteral(" ") : QString();
+    for (const int k : headerPeriods(periods)) {
+        QString label;
+        if (k == 0)
+            label = QStringLiteral("早");
+        else if (horizontal || periods < 10)
+            label = periodNumber(k, periods);
+        else
+            label = NumberBlankPadded(k < 10 ? 1 : 2, k);
+        labels << label + suffix;
+    }
+    return labels;
+}
+
+} // namespace
+
+QStringList ClassGridPeriodLabels(int a, int periods)
+{
+    QStringList labels;
+    const QString teacherBlanks = blanks(gClassTimetableTeacherDisplay);
+    const int x = a <= 2 ? 1 : 3;
+    const int spare = a - x;
+    const QString left = spare > 0 ? blanks(spare / 2) : QString();
+    const QString right = blanks(spare - spare / 2);
+    for (const int k : headerPeriods(periods)) {
+        QString label;
+        if (k == 0) {
+            label = a < 3 ? QStringLiteral("早") + (a == 2 ? kBlank : QString()) : QStringLiteral("早自习");
+            label = left + label + (a == 6 ? right : QString());
+        } else {
+            const QString number = periodNumber(k, periods);
+            label = left + (a > 2 ? QStringLiteral("第") + number + QStringLiteral("节") : number) + right;
+        }
+        labels << teacherBlanks + label;
+    }
+    return labels;
+}
+
+QStringList ClassGridDayLabels(int a, int wholeWeekLastWeekday)
+{
+    const int w = gClassTimetableTeacherDisplay < 4 ? gClassTimetableTeacherDisplay : gTeacherNameWidth;
+    const int e = a + w;
+    QStringList labels;
+    for (int d = gFirstWeekday; d <= gLastWeekday; ++d) {
+        QString word;
+        if (wholeWeekLastWeekday > 7) {
+            if (e > 2)
+                word = d <= 7 ? QStringLiteral("单周") : QStringLiteral("双周");
+            else if (e == 2)
+                word = d <= 7 ? QStringLiteral("单") : QStringLiteral("双");
+        } else if (e > 2) {
+            word = QStringLiteral("星期");
+        } else if (e == 2) {
+            word = QStringLiteral("周");
+        }
+        const int f = int(word.size()) + 1;
+        const int spare = e - f;
+        labels << (spare > 0 ? blanks(spare / 2) : QString()) + word + dayMark(d) + blanks(spare - spare / 2);
+    }
+    return labels;
+}
+
+QString ClassGridHeaders(int courseChars, int wholeWeekPeriods, int wholeWeekLastWeekday)
+{
+    if (gTimetableOrientation == 1)
+        return format(ClassGridPeriodLabels(courseChars, wholeWeekPeriods), dayMarks(QString()));
+    return format(ClassGridDayLabels(courseChars, wholeWeekLastWeekday), smallPeriodLabels(wholeWeekPeriods, false));
+}
+
+QString SmallGridHeaders(int wholeWeekPeriods)
+{
+    if (gTimetableOrientation == 1)
+        return format(smallPeriodLabels(wholeWeekPeriods, true), dayMarks(QString()));
+    return format(dayMarks(gClassCodeDigits == 3 ? QStringLiteral(" ") : QString()),
+        smallPeriodLabels(wholeWeekPeriods, false));
+}
+
+} // namespace adjust

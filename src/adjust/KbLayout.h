@@ -1,0 +1,65 @@
+#pragma once
+// Where the scheduling window puts its grids, without widgets: the two layouts (a class grid two rows of
+// small grids high beside and above them, or one row high), the number of the grid at each place, the
+// places in twips, the parking labels' row and the header texts of the class grid and the small grids.
+#include <QString>
+#include <vector>
+
+namespace adjust {
+
+// The top of the grid area in the window, twips: the first row of titles lies there.
+constexpr int kGridAreaTop = 2190;
+
+// The grid shown at row i, column j (both from 1) of R rows and C columns of places; 0 is the class grid.
+// The large layout gives the places under the two-row class grid the highest numbers, the small one the
+// top row beside the class grid.
+int LargeLayoutGridNumber(int i, int j, int R, int C);
+int SmallLayoutGridNumber(int i, int j, int R, int C);
+
+struct GridPlace {
+    int grid = 0;
+    int titleLeft = 0, titleTop = 0; // twips in the window
+    int gridLeft = 0, gridTop = 0;
+};
+
+struct LayoutFrame {
+    int rows = 0; // R: rows of places
+    int cols = 0; // C: places per row
+    int gridCount = 1; // grids in use, the class grid included
+    int width = 0; // W: a small grid's width, twips
+    int height = 0; // H
+    int titleHeight = 0; // T
+    int classLeft = 0; // the class grid's title's left
+    int classTop = 0; // the class grid's top (small layout)
+    double teacherFontSize = 9; // for the gap between a title's top and its grid's top
+};
+
+// The places of the grids whose numbers are below gridCount; numbers at or above it are left out. With
+// gridCount = C + 1 the large layout puts grids 1..C in one row below the two-row class grid and leaves
+// the class grid where it is.
+std::vector<GridPlace> LargeLayoutPlaces(const LayoutFrame& f);
+std::vector<GridPlace> SmallLayoutPlaces(const LayoutFrame& f, int rowPitch);
+
+// The eight parking labels' lefts (twips) and their common width and top.
+struct ParkingRow {
+    int lefts[8] {};
+    int width = 0;
+    int top = 0;
+};
+// classTitleWidth: the class grid's title's width; classGridWidth: the class grid's width.
+ParkingRow LargeLayoutParking(double classTitleWidth, double classGridWidth, int classNameWidth, int teacherNameWidth);
+ParkingRow SmallLayoutParking(double classTitleWidth, double classGridWidth, int classTitleTop);
+
+// The header texts of a grid as one format text: " |" + column headings joined by "|", ";", " |" + row
+// headings. courseChars is the number of course-name characters a class cell shows; wholeWeekPeriods
+// and wholeWeekLastWeekday are the week's values kept at load. The weekdays run from gFirstWeekday to
+// gLastWeekday; the orientation, the teacher display and the class-code digits come from the settings.
+QString ClassGridHeaders(int courseChars, int wholeWeekPeriods, int wholeWeekLastWeekday);
+QString SmallGridHeaders(int wholeWeekPeriods);
+
+// The period labels of the class grid's header in the horizontal orientation, and the day labels in the
+// vertical one (without the format's corner); exposed for the tables of cases.
+QStringList ClassGridPeriodLabels(int courseChars, int wholeWeekPeriods);
+QStringList ClassGridDayLabels(int courseChars, int wholeWeekLastWeekday);
+
+} // namespace adjust

@@ -1,0 +1,309 @@
+// The scheduling window's grid layout: the sizes of the small grids from the window's size, the large and
+// the small layout with their header texts and the parking labels' row, and showing and hiding the grids.
+#include "adjust/gui/FrmKb.h"
+
+#include "adjust/KbCells.h"
+#include "adjust/KbLayout.h"
+#include "adjust/KbLoad.h"
+#include "core/Model.h"
+#include "platform/VbString.h"
+#include "platform/gui/Controls.h"
+#include "platform/gui/Fonts.h"
+#include "platform/gui/TimetableGrid.h"
+#include "shell/ClassCellWidth.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+
+using namespace Module1;
+
+namespace {
+
+int px(double twips)
+{
+    return platform::twipsToPixels(twips);
+}
+
+int wholeWeekLastDay(const schedule::SchedulingSession& s)
+{
+    return s.mWholeWeekLastWeekday > 0 ? s.mWholeWeekLastWeekday : gLastWeekday;
+}
+
+int wholeWeekPeriods(const schedule::SchedulingSession& s)
+{
+    return s.mWholeWeekPeriods > 0 ? s.mWholeWeekPeriods : gPeriodsPerDay;
+}
+
+bool severalTimetablesState()
+{
+    return gOperationMode == u"多师" || gOperationMode == u"多班" || gOperationMode.startsWith(u"多室");
+}
+
+// Moves a widget to a place given in the window's twips, the grid area starting at the first title row.
+void placeAt(QWidget* w, double left, double top, double width, double height)
+{
+    // Both edges are converted, so that places that touch in twips touch in pixels.
+    const int x = px(left), y = px(top - adjust::kGridAreaTop);
+    const int right = px(left + width), bottom = px(top + height - adjust::kGridAreaTop);
+    w->setGeometry(x, y, std::max(1, right - x), std::max(1, bottom - y));
+}
+
+} // namespace
+
+// Shares a grid's inner width among its columns by what their texts need, and its height among its rows,
+// so that the grid shows every cell inside the size the layout gave it.
+void FrmKb::spreadCells(int index)
+{
+    platform::TimetableGrid* g = MSFG[size_t(index)];
+    if (g->rows() < 1 || g->cols() < 1)
+        return;
+    const int inner = std::max(1, g->width() - 2 * g->frameWidth());
+    const int innerHeight = std::max(1, g->height() - 2 * g->frameWidth());
+    const QFontMetrics fm(g->font());
+    const int pad = fm.horizontalAdvance(QLatin1Char(' '));
+    std::vector<int> need(size_t(g->cols()), 1);
+    int total = 0;
+    for (int c = 0; c < g->cols(); ++c) {
+        int w = 1;
+        for (int r = 0; r < g->rows(); ++r)
+            w = std::max(w, fm.horizontalAdvance(g->textMatrix(r, c)) + pad);
+        need[size_t(c)] = w;
+        total += w;
+    }
+    int used = 0;
+    for (int c = 0; c < g->cols(); ++c) {
+        const int w = c + 1 == g->cols() ? inner - used : int(double(inner) * need[size_t(c)] / total);
+        g->setColumnWidth(c, std::max(1, w));
+        used += w;
+    }
+    int usedHeight = 0;
+    for (int r = 0; r < g->rows(); ++r) {
+        const int h = r + 1 == g->rows() ? innerHeight - usedHeight : innerHeight / g->rows();
+        g->setRowHeight(r, std::max(1, h));
+        usedHeight += h;
+    }
+}
+
+void FrmKb::sizeGrids()
+{
+    const adjust::GridSizing g = adjust::SizeGrids(platform::pixelsToTwips(width()), platform::pixelsToTwips(height()));
+    m_session.mGridCount = std::max(1, g.gridCount);
+    mGridRows = g.gridRows;
+    mGridColumns = g.gridsPerRow;
+    mGridWidth = g.width;
+    mGridHeight = g.height;
+    mTitleHeight = adjust::RoundHalfEven(24 * gTeacherTimetableFontSize);
+    if (mTeacherGridCapacity <= 0 || mTeacherGridCapacity >= m_session.mGridCount)
+        mTeacherGridCapacity = m_session.mGridCount - 1;
+    for (int i = 0; i < kGrids; ++i) {
+        platform::TimetableGrid* grid = MSFG[size_t(i)];
+        grid->setRows(g.rows);
+        grid->setCols(g.cols);
+        grid->setFixedRows(1);
+        grid->setFixedCols(1);
+        if (i > 0) {
+            grid->setFont(platform::fontByName(QStringLiteral("宋体"), gTeacherTimetableFontSize));
+            grid->resize(px(g.width), px(g.height));
+            lbl[size_t(i)]->resize(px(g.width), px(mTitleHeight));
+        }
+    }
+    lbl[0]->resize(lbl[0]->width(), px(mTitleHeight));
+    Pdbbz();
+    for (int i = 0; i < m_session.mGridCount; ++i)
+        Bthbjs(i);
+    Xsk00(0, adjust::colour::White, 0, gTimetableLayer == 2 ? QStringLiteral("临") : QStringLiteral("长"));
+}
+
+void FrmKb::Pdbbz()
+{
+    const int n = gClassTimetableCourseChars;
+    // The large layout's two-row class grid needs two rows of places.
+    const bool large = gTeacherTimetableFontSize < gClassTimetableFontSize && mGridRows >= 2;
+    m_session.mClassGridStyle = (large ? QStringLiteral("Dz") : QStringLiteral("Xz")) + QString::number(n);
+    if (large)
+        Mgngdz(n);
+    else
+        Mgngxz(n);
+}
+
+void FrmKb::writeHeaders(int n)
+{
+    const int periods = wholeWeekPeriods(m_session);
+    MSFG[0]->setFormatString(adjust::ClassGridHeaders(n, periods, wholeWeekLastDay(m_session)));
+    const QString small = adjust::SmallGridHeaders(periods);
+    for (int g = 1; g < m_session.mGridCount; ++g)
+        MSFG[size_t(g)]->setFormatString(small);
+    gCurrentGridIndex = 2;
+}
+
+void FrmKb::placeGrids(const std::vector<adjust::GridPlace>& places)
+{
+    for (const adjust::GridPlace& p : places) {
+        const bool classGrid = p.grid == 0;
+        placeAt(lbl[size_t(p.grid)], p.titleLeft, p.titleTop,
+            classGrid ? platform::pixelsToTwips(lbl[0]->width()) : mGridWidth, mTitleHeight);
+        if (!classGrid)
+            placeAt(MSFG[size_t(p.grid)], p.gridLeft, p.gridTop, mGridWidth, mGridHeight);
+    }
+}
+
+void FrmKb::placeParking(const adjust::ParkingRow& row)
+{
+    for (int k = 1; k <= 8; ++k)
+        placeAt(LblZswz[size_t(k)], row.lefts[k - 1], row.top, row.width, 225);
+}
+
+void FrmKb::redrawSelectedClass(int n)
+{
+    if (MSFG[0]->rows() > 1 && MSFG[0]->cols() > 1) {
+        MSFG[0]->setRow(1);
+        MSFG[0]->setCol(1);
+    }
+    const int g = HNj(), c = HBj();
+    if (g > 0 && c > 0 && MSFG[0]->rows() > 1 && MSFG[0]->cols() > 1
+        && platform::TrimRight(MSFG[0]->textMatrix(1, 1)).size() != n)
+        Xsbb(g, c, 0);
+}
+
+QStringList FrmKb::keptCorners() const
+{
+    QStringList corners;
+    for (int g = 0; g < m_session.mGridCount; ++g)
+        corners << (MSFG[size_t(g)]->rows() > 0 && MSFG[size_t(g)]->cols() > 0 ? MSFG[size_t(g)]->textMatrix(0, 0) : QString());
+    return corners;
+}
+
+void FrmKb::Mgngdz(int n)
+{
+    Qbkbyc();
+    const QStringList corners = keptCorners();
+    MSFG[0]->setFont(platform::fontByName(QStringLiteral("黑体"), gClassTimetableFontSize));
+    const int W = mGridWidth;
+    double classWidth = platform::pixelsToTwips(MSFG[0]->width());
+    if (!severalTimetablesState()) {
+        if (gClassToTeacherWidthRatio < 2)
+            gClassToTeacherWidthRatio = 2;
+        classWidth = double(gClassToTeacherWidthRatio) * W;
+    }
+    adjust::LayoutFrame f;
+    f.rows = mGridRows;
+    f.cols = mGridColumns;
+    f.gridCount = m_session.mGridCount;
+    f.width = W;
+    f.height = mGridHeight;
+    f.titleHeight = mTitleHeight;
+    f.teacherFontSize = gTeacherTimetableFontSize;
+    lbl[0]->resize(px(classWidth), px(mTitleHeight));
+    // The class grid and its title take the first place of the first row (also when only one row of small
+    // grids is in use, which leaves the class grid where the first row puts it).
+    placeAt(lbl[0], 0, adjust::kGridAreaTop, classWidth, mTitleHeight);
+    placeAt(MSFG[0], 0, adjust::kGridAreaTop + adjust::RoundHalfEven(24 * gTeacherTimetableFontSize), classWidth,
+        2.0 * mGridHeight + mTitleHeight);
+    std::vector<adjust::GridPlace> places = adjust::LargeLayoutPlaces(f);
+    std::erase_if(places, [](const adjust::GridPlace& p) { return p.grid == 0; });
+    placeGrids(places);
+    writeHeaders(n);
+    placeParking(adjust::LargeLayoutParking(classWidth, classWidth, gClassNameWidth, gTeacherNameWidth));
+    const int titleHeight = px((gTeacherTimetableFontIndex / 10.0 + 1) * mTitleHeight);
+    for (int g = 1; g < m_session.mGridCount; ++g) {
+        lbl[size_t(g)]->setFont(platform::fontByName(QStringLiteral("宋体"), gTeacherTimetableFontSize));
+        lbl[size_t(g)]->resize(lbl[size_t(g)]->width(), titleHeight);
+        MSFG[size_t(g)]->setFont(platform::fontByName(QStringLiteral("宋体"), gTeacherTimetableFontSize));
+        MSFG[size_t(g)]->setTextMatrix(0, 0, corners.value(g));
+    }
+    MSFG[0]->setTextMatrix(0, 0, gTimetableLayer == 1 ? QStringLiteral("长") : QStringLiteral("临"));
+    for (int g = 0; g < m_session.mGridCount; ++g)
+        spreadCells(g);
+    redrawSelectedClass(n);
+}
+
+void FrmKb::Mgngxz(int n)
+{
+    Qbkbyc();
+    const QFont teacherFont = platform::fontByName(QStringLiteral("宋体"), gTeacherTimetableFontSize);
+    MSFG[0]->setFont(teacherFont);
+    if (m_session.mGridCount > 1) {
+        MSFG[0]->setRows(MSFG[1]->rows());
+        MSFG[0]->setCols(MSFG[1]->cols());
+    }
+    const QStringList corners = keptCorners();
+    const int W = mGridWidth;
+    for (int g = 0; g < m_session.mGridCount; ++g) {
+        lbl[size_t(g)]->resize(lbl[size_t(g)]->width(), px(mTitleHeight));
+        lbl[size_t(g)]->setFont(teacherFont);
+    }
+    const double classTop = adjust::kGridAreaTop + mTitleHeight;
+    const int V = adjust::RoundHalfEven(double(mGridHeight) + mTitleHeight - 15);
+    adjust::LayoutFrame f;
+    f.rows = std::max(1, mGridRows);
+    f.cols = std::max(1, mGridColumns);
+    f.gridCount = m_session.mGridCount;
+    f.width = W;
+    f.height = mGridHeight;
+    f.titleHeight = mTitleHeight;
+    f.classTop = int(classTop);
+    f.teacherFontSize = gTeacherTimetableFontSize;
+    double classWidth = platform::pixelsToTwips(MSFG[0]->width());
+    if (!severalTimetablesState())
+        classWidth = ClassCellWidthMultiple() * W;
+    lbl[0]->resize(px(classWidth), px(mTitleHeight));
+    placeGrids(adjust::SmallLayoutPlaces(f, V));
+    placeAt(MSFG[0], 0, classTop, classWidth, mGridHeight);
+    writeHeaders(n);
+    placeParking(adjust::SmallLayoutParking(classWidth, classWidth, adjust::kGridAreaTop));
+    for (int g = 1; g <= mTeacherGridCapacity && g < m_session.mGridCount; ++g) {
+        lbl[size_t(g)]->setFont(teacherFont);
+        MSFG[size_t(g)]->setFont(teacherFont);
+        if (!corners.value(g).isEmpty())
+            MSFG[size_t(g)]->setTextMatrix(0, 0, corners.value(g));
+    }
+    // The layer mark in the corner, as in the large layout: the layer switch and the class view read it.
+    MSFG[0]->setTextMatrix(0, 0, gTimetableLayer == 1 ? QStringLiteral("长") : QStringLiteral("临"));
+    for (int g = 0; g < m_session.mGridCount; ++g)
+        spreadCells(g);
+    redrawSelectedClass(n);
+    Qbkbxs();
+}
+
+// ---- Showing and hiding ----------------------------------------------------------------------------------
+
+void FrmKb::Qbkbyc()
+{
+    for (int i = 0; i < m_session.mGridCount && i < kGrids; ++i) {
+        MSFG[size_t(i)]->hide();
+        lbl[size_t(i)]->hide();
+    }
+    for (int n = 1; n <= 8; ++n)
+        LblZswz[size_t(n)]->hide();
+}
+
+void FrmKb::Qbkbxs()
+{
+    lbl[0]->show();
+    MSFG[0]->show();
+    bool parked = false;
+    for (int n = 1; n <= 8; ++n)
+        parked = parked || !LblZswz[size_t(n)]->text().startsWith(u"暂时存放");
+    if (gTimetableLayer == 1 && parked)
+        for (int n = 1; n <= 8; ++n)
+            LblZswz[size_t(n)]->show();
+    Xsyc();
+    MSFG[0]->setEnabled(true);
+}
+
+void FrmKb::Xsyc()
+{
+    for (int g = 1; g < m_session.mGridCount && g < kGrids; ++g) {
+        const bool titled = !lbl[size_t(g)]->text().isEmpty();
+        MSFG[size_t(g)]->setVisible(titled);
+        lbl[size_t(g)]->setVisible(titled);
+    }
+}
+
+void FrmKb::Xsycbfjsb(int k)
+{
+    for (int g = 1; g < m_session.mGridCount && g < kGrids; ++g) {
+        MSFG[size_t(g)]->setVisible(g <= k);
+        lbl[size_t(g)]->setVisible(g <= k);
+    }
+}

@@ -1,0 +1,202 @@
+// The grid layouts of the scheduling window without widgets: which grid stands at each place, where the
+// places lie, the parking labels' row and the header texts of both orientations.
+#include "adjust/KbLayout.h"
+
+#include "core/Model.h"
+#include "support/TestEnv.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+using namespace Module1;
+
+namespace {
+
+std::vector<std::vector<int>> numbering(int (*number)(int, int, int, int), int R, int C)
+{
+    std::vector<std::vector<int>> rows;
+    for (int i = 1; i <= R; ++i) {
+        rows.emplace_back();
+        for (int j = 1; j <= C; ++j)
+            rows.back().push_back(number(i, j, R, C));
+    }
+    return rows;
+}
+
+TEST(KbLayoutTest, GridNumbersOfThreeRowsOfSixPlaces)
+{
+    using Rows = std::vector<std::vector<int>>;
+    EXPECT_EQ(numbering(adjust::LargeLayoutGridNumber, 3, 6),
+        (Rows { { 0, 16, 14, 12, 10, 8 }, { 17, 15, 13, 11, 9, 7 }, { 1, 2, 3, 4, 5, 6 } }));
+    EXPECT_EQ(numbering(adjust::SmallLayoutGridNumber, 3, 6),
+        (Rows { { 0, 17, 16, 15, 14, 13 }, { 1, 2, 3, 4, 5, 6 }, { 7, 8, 9, 10, 11, 12 } }));
+    // Every layout numbers its places 0 .. R x C - 1 once each.
+    for (auto number : { adjust::LargeLayoutGridNumber, adjust::SmallLayoutGridNumber })
+        for (const auto& [R, C] : { std::pair { 2, 5 }, { 4, 7 }, { 6, 10 } }) {
+            std::set<int> seen;
+            for (const auto& row : numbering(number, R, C))
+                seen.insert(row.begin(), row.end());
+            EXPECT_EQ(int(seen.size()), R * C);
+            EXPECT_EQ(*seen.begin(), 0);
+            EXPECT_EQ(*seen.rbegin(), R * C - 1);
+        }
+}
+
+adjust::LayoutFrame frame(int R, int C, int count)
+{
+    adjust::LayoutFrame f;
+    f.rows = R;
+    f.cols = C;
+    f.gridCount = count;
+    f.width = 2000;
+    f.height = 1500;
+    f.titleHeight = 216;
+    f.classTop = adjust::kGridAreaTop + 216;
+    f.teacherFontSize = 9;
+    return f;
+}
+
+TEST(KbLayoutTest, PlacesSkipNumbersBeyondTheGridsInUse)
+{
+    // 6 x 10 places but 51 grids: the large layout leaves the nine highest numbers (under and beside the
+    // class grid) empty, the small one the top row beside the class grid.
+    for (const bool large : { true, false }) {
+        const auto places = large ? adjust::LargeLayoutPlaces(frame(6, 10, 51))
+                                  : adjust::SmallLayoutPlaces(frame(6, 10, 51), 1701);
+        std::set<int> grids;
+        for (const auto& p : places)
+            grids.insert(p.grid);
+        EXPECT_EQ(grids.size(), 51u);
+        EXPECT_EQ(*grids.rbegin(), 50);
+    }
+    const auto small = adjust::SmallLayoutPlaces(frame(6, 10, 51), 1701);
+    for (const auto& p : small)
+        if (p.gridTop == small.front().gridTop)
+            EXPECT_EQ(p.grid, 0) << "only the class grid in the top row";
+
+    // Rows 1 and 2 of the large layout start at the grid area's top, one grid and title apart.
+    const auto large = adjust::LargeLayoutPlaces(frame(3, 6, 18));
+    for (const auto& p : large) {
+        if (p.grid == 1) {
+            EXPECT_EQ(p.titleTop, adjust::kGridAreaTop + 2 * (1500 + 216));
+            EXPECT_EQ(p.gridTop, p.titleTop + 216);
+            EXPECT_EQ(p.titleLeft, 0);
+        }
+        if (p.grid == 17)
+            EXPECT_EQ(p.titleTop, adjust::kGridAreaTop + 1500 + 216);
+    }
+}
+
+TEST(KbLayoutTest, OneRowBelowTheClassGridWhenOnlyOneRowOfSmallGridsIsInUse)
+{
+    const auto places = adjust::LargeLayoutPlaces(frame(3, 6, 7));
+    ASSERT_EQ(places.size(), 6u);
+    for (size_t j = 0; j < places.size(); ++j) {
+        EXPECT_EQ(places[j].grid, int(j) + 1);
+        EXPECT_EQ(places[j].titleLeft, int(j) * 2000);
+        EXPECT_EQ(places[j].titleTop, adjust::kGridAreaTop + 2 * (1500 + 216));
+    }
+}
+
+TEST(KbLayoutTest, ParkingLabelsBesideTheClassNameOrAfterTheClassGrid)
+{
+    // A wide class grid has room for the class and teacher names in its first half.
+    auto row = adjust::LargeLayoutParking(8000, 8000, 6, 4);
+    EXPECT_EQ(row.width, 1455);
+    EXPECT_EQ(row.lefts[0], 4000);
+    EXPECT_EQ(row.lefts[7], 4000 + 7 * 1455);
+    // A narrow one has not: the row starts after it; a title narrower than 1455 sets the width.
+    row = adjust::LargeLayoutParking(1200, 3000, 6, 4);
+    EXPECT_EQ(row.width, 1200);
+    EXPECT_EQ(row.lefts[0], 3000);
+    row = adjust::SmallLayoutParking(5000, 5000, adjust::kGridAreaTop);
+    EXPECT_EQ(row.lefts[1], 5000 + 1455 + 60);
+    EXPECT_EQ(row.top, adjust::kGridAreaTop);
+}
+
+class KbHeaderTest : public testkit::ModelTest {
+protected:
+    void SetUp() override
+    {
+        testkit::ModelTest::SetUp();
+        gFirstWeekday = 1;
+        gLastWeekday = 5;
+        gEarlyStudyFirstPeriod = 0;
+        gClassTimetableTeacherDisplay = 0;
+        gClassCodeDigits = 2;
+        gDayLabels.redim({ { 0, 2 }, { 0, 14 } });
+        const QString marks = QStringLiteral("一二三四五六日㈠㈡㈢㈣㈤㈥㈦");
+        for (int d = 1; d <= 14; ++d)
+            gDayLabels(0, d) = marks.mid(d - 1, 1);
+    }
+};
+
+TEST_F(KbHeaderTest, HorizontalClassGridPeriodLabels)
+{
+    struct Case {
+        int a;
+        bool early;
+        QString earlyLabel, firstLabel;
+    };
+    const Case cases[] = {
+        { 1, true, QStringLiteral("早"), QStringLiteral("１") },
+        { 2, true, QStringLiteral("早　"), QStringLiteral("１　") },
+        { 4, true, QStringLiteral("早自习"), QStringLiteral("第１节　") },
+        { 6, true, QStringLiteral("　早自习　　"), QStringLiteral("　第１节　　") },
+        { 4, false, QString(), QStringLiteral("第１节　") },
+    };
+    for (const Case& c : cases) {
+        gEarlyStudyFirstPeriod = c.early ? 1 : 0;
+        const QStringList labels = adjust::ClassGridPeriodLabels(c.a, 8);
+        ASSERT_EQ(labels.size(), 8) << c.a;
+        EXPECT_EQ(labels[0], c.early ? c.earlyLabel : c.firstLabel) << c.a;
+        EXPECT_EQ(labels[c.early ? 1 : 0], c.firstLabel) << c.a;
+    }
+    // Teacher display: its blanks stand in front.
+    gEarlyStudyFirstPeriod = 0;
+    gClassTimetableTeacherDisplay = 2;
+    EXPECT_EQ(adjust::ClassGridPeriodLabels(1, 8)[0], QStringLiteral("　　１"));
+}
+
+TEST_F(KbHeaderTest, TwelvePeriodsUseHalfWidthNumbersAndThreeDigitCodesWidenSmallGrids)
+{
+    gTimetableOrientation = 1;
+    const QStringList labels = adjust::ClassGridPeriodLabels(4, 12);
+    EXPECT_EQ(labels.first(), QStringLiteral("第 1节　"));
+    EXPECT_EQ(labels.last(), QStringLiteral("第12节　"));
+    EXPECT_EQ(adjust::SmallGridHeaders(12), QStringLiteral(" | 1| 2| 3| 4| 5| 6| 7| 8| 9|10|11|12; |一|二|三|四|五"));
+    gClassCodeDigits = 3;
+    EXPECT_EQ(adjust::SmallGridHeaders(2), QStringLiteral(" |１ |２ ; |一|二|三|四|五"));
+    // Vertical: the weekdays across with a blank for three-digit codes, the periods down.
+    gTimetableOrientation = 0;
+    EXPECT_EQ(adjust::SmallGridHeaders(2), QStringLiteral(" |一 |二 |三 |四 |五 ; |１|２"));
+    gClassCodeDigits = 2;
+    EXPECT_EQ(adjust::SmallGridHeaders(12).section(u';', 1), QStringLiteral(" |1|2|3|4|5|6|7|8|9|10|11|12"));
+}
+
+TEST_F(KbHeaderTest, VerticalClassGridDayLabels)
+{
+    struct Case {
+        int a, display, lastWeekday, day;
+        QString label;
+    };
+    const Case cases[] = {
+        { 1, 0, 5, 1, QStringLiteral("一") },
+        { 2, 0, 5, 1, QStringLiteral("周一") },
+        { 4, 0, 5, 3, QStringLiteral("星期三　") },
+        { 6, 0, 5, 3, QStringLiteral("　星期三　　") },
+        { 2, 0, 14, 1, QStringLiteral("单一") },
+        { 2, 0, 14, 8, QStringLiteral("双㈠") },
+        { 4, 0, 14, 9, QStringLiteral("双周㈡　") },
+        { 2, 2, 5, 2, QStringLiteral("星期二　") },
+    };
+    for (const Case& c : cases) {
+        gFirstWeekday = c.day;
+        gLastWeekday = c.day;
+        gClassTimetableTeacherDisplay = c.display;
+        EXPECT_EQ(adjust::ClassGridDayLabels(c.a, c.lastWeekday).value(0), c.label) << c.a << " " << c.day;
+    }
+}
+
+} // namespace

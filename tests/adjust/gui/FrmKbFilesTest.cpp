@@ -1,0 +1,185 @@
+// The scheduling window's commands on whole timetable files, each run through its menu entry or toolbar
+// key with scripted answers: restore from a backup, merge another grade's file, compare, and the import
+// of the whole-school worksheet.
+#include "FrmKbFixture.h"
+
+#include "core/Model.h"
+#include "platform/VbString.h"
+#include "platform/Workbook.h"
+#include "platform/XlsxWriter.h"
+#include "schedule/TimetableRebuild.h"
+
+#include <QAction>
+#include <QDir>
+#include <QRadioButton>
+
+using namespace Module1;
+
+namespace {
+
+class FrmKbFilesTest : public FrmKbTest {
+protected:
+    FrmKb* open()
+    {
+        adjusttest::copyDemoSchool(tempDir.path());
+        gInterfaceLevel = 1;
+        EXPECT_TRUE(EnterSchedulingWindow());
+        return platform::Forms::find<FrmKb>();
+    }
+    // A backup of the timetable file under a folder of that name, holding other bytes than the file.
+    QString makeBackup(const QString& folder, const QByteArray& bytes)
+    {
+        QDir(tempDir.path()).mkpath(folder);
+        const QString path = tempDir.path() + '/' + folder + '/' + gFileBaseName + QStringLiteral("_kb_24年03月05日备份.txt");
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return path;
+    }
+};
+
+TEST_F(FrmKbFilesTest, RestoreTakesABackupOnlyWhenTheUserConfirmsAndEndsTheProgram)
+{
+    FrmKb* w = open();
+    const QByteArray current = fileBytes(gTimetablePath);
+    // A folder named after a room ("Rm") holds the backup: the file's own name decides, and it is a timetable.
+    const QString backup = makeBackup(QStringLiteral("Rm101的备份"), current + "x");
+    const QString names = makeBackup(QStringLiteral("别处"), "names");
+    QFile::rename(names, tempDir.path() + QStringLiteral("/别处/") + gFileBaseName + QStringLiteral("_Rm_备份.txt"));
+
+    // "n" at the last question: nothing changes, the class view again.
+    dialogs->answerYes();
+    openFileAnswers = { backup };
+    dialogs->answerNo();
+    w->Toolbar1Button(QStringLiteral("还原"))->trigger();
+    EXPECT_EQ(fileBytes(gTimetablePath), current);
+    EXPECT_EQ(gOperationMode, QStringLiteral("查班"));
+    EXPECT_FALSE(shell::programEndRequested());
+    EXPECT_TRUE(dialogs->saw(QStringLiteral("还原前备份.txt”")));
+
+    // A teacher-name file is refused and the dialog comes again; then the backup replaces the file.
+    dialogs->answerYes();
+    openFileAnswers = { tempDir.path() + QStringLiteral("/别处/") + gFileBaseName + QStringLiteral("_Rm_备份.txt"), backup };
+    dialogs->answerYes();
+    w->menuEntry(QStringLiteral("MnuHybfkb"))->trigger();
+    EXPECT_TRUE(dialogs->saw(QStringLiteral("不允许选择教师姓名文件")));
+    EXPECT_TRUE(dialogs->saw(QStringLiteral("还原备份文件成功！")));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(fileBytes(gTimetablePath), current + "x"); // the unload saved nothing over it
+    EXPECT_TRUE(shell::programEndRequested());
+    EXPECT_FALSE(platform::Forms::isLoaded<FrmKb>());
+    EXPECT_TRUE(dialogs->allAnswersUsed());
+}
+
+TEST_F(FrmKbFilesTest, RestoreNeedsTheRightToSave)
+{
+    FrmKb* w = open();
+    gUsagePasswordState = 0;
+    dialogs->answerYes();
+    w->menuEntry(QStringLiteral("MnuHybfkb"))->trigger();
+    EXPECT_TRUE(dialogs->saw(QStringLiteral("不能保存数据")));
+    EXPECT_TRUE(openFileAnswers.empty());
+    EXPECT_EQ(gOperationMode, QStringLiteral("查班"));
+}
+
+TEST_F(FrmKbFilesTest, MergeCancelledKeepsTheWindowAndAMergedFileIsSavedBeforeTheClassData)
+{
+    FrmKb* w = open();
+    const QByteArray current = fileBytes(gTimetablePath);
+    dialogs->answerYes();
+    openFileAnswers = { QString() };
+    w->Toolbar1Button(QStringLiteral("合并其他年级课表"))->trigger();
+    EXPECT_EQ(gOperationMode, QStringLiteral("查班"));
+    EXPECT_TRUE(platform::Forms::isLoaded<FrmKb>());
+    EXPECT_EQ(classDataShown, 0);
+
+    // Another grade's file: here a copy of the school's own, so that the merged timetable equals it.
+    const QString other = tempDir.path() + QStringLiteral("/别校_Kb.txt");
+    ASSERT_TRUE(QFile::copy(gTimetablePath, other));
+    const int classesWithData = gClassesWithDataCount;
+    dialogs->answerYes();
+    openFileAnswers = { other };
+    w->menuEntry(QStringLiteral("MnuHbkb"))->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(dialogs->saw(QStringLiteral("已合并其他年级课表文件并保存")));
+    EXPECT_FALSE(platform::Forms::isLoaded<FrmKb>());
+    EXPECT_EQ(classDataShown, 1);
+    EXPECT_EQ(gOperationMode, QStringLiteral("查班"));
+    // The class data read again are the school's own.
+    EXPECT_EQ(gClassesWithDataCount, classesWithData);
+    EXPECT_EQ(fileBytes(gTimetablePath).size(), current.size());
+}
+
+TEST_F(FrmKbFilesTest, CompareOpensTheSchedulingFileDialogForTheComparison)
+{
+    QString shownMode;
+    shell::mainMenuWindows().showFileDialog = [&](const QString&) { shownMode = gOperationMode; };
+    FrmKb* w = open();
+    ASSERT_TRUE(w->Toolbar1Button(QStringLiteral("比较"))->isEnabled());
+    dialogs->answerNo();
+    w->Toolbar1Button(QStringLiteral("比较"))->trigger();
+    EXPECT_TRUE(shownMode.isEmpty());
+    dialogs->answerYes();
+    w->menuEntry(QStringLiteral("MnuBij"))->trigger();
+    EXPECT_EQ(shownMode, QStringLiteral("比较课表"));
+    EXPECT_TRUE(gOpenExistingFile);
+}
+
+TEST_F(FrmKbFilesTest, ImportOfTheWholeSchoolWorksheetGivesTheTimetableBack)
+{
+    FrmKb* w = open();
+    // The whole timetable as a worksheet: one column per class, full course names.
+    platform::Workbook book;
+    platform::Worksheet& s = book.sheet(1);
+    s.setText(1, 1, QStringLiteral("示范学校总课表"));
+    int row = 4;
+    for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
+        for (int p = 1; p <= gPeriodsPerDay; ++p, ++row)
+            s.setText(row, 3, QString::number(p));
+    QStringList before;
+    int column = 4;
+    for (int g = gFirstGrade; g <= gLastGrade; ++g)
+        for (int k = 1; k <= gClassesPerGrade[g]; ++k, ++column) {
+            s.setText(3, column, platform::Trim(gClassNames(g, k)));
+            row = 4;
+            for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
+                for (int p = 1; p <= gPeriodsPerDay; ++p, ++row) {
+                    QString cell = gClassTimetable(1, d, p, g, k);
+                    const int course = platform::ValInt(cell.left(3));
+                    s.setText(row, column, course > 0 ? platform::Trim(gCourseNames[course]) : QString());
+                    if (cell.size() >= 10 && cell[9] < u'5')
+                        cell[9] = u'0';
+                    before << cell;
+                    gClassTimetable(1, d, p, g, k).clear(); // the import must write every cell again
+                }
+        }
+    const QString path = tempDir.path() + QStringLiteral("/总课表.xlsx");
+    ASSERT_TRUE(platform::saveXlsx(book, path).ok);
+    dialogs->answerYes(); // import
+    dialogs->answerNo(); // no backup first
+    dialogs->answerInput(QStringLiteral("2"));
+    openFileAnswers = { path };
+    w->Toolbar1Button(QStringLiteral("导入"))->trigger();
+    EXPECT_TRUE(dialogs->saw(QStringLiteral("导入成功！")));
+    QStringList after;
+    for (int g = gFirstGrade; g <= gLastGrade; ++g)
+        for (int k = 1; k <= gClassesPerGrade[g]; ++k)
+            for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
+                for (int p = 1; p <= gPeriodsPerDay; ++p)
+                    after << gClassTimetable(1, d, p, g, k);
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(gScheduledClassCount, gTotalClassCount);
+    EXPECT_TRUE(w->OptYp->isChecked());
+    EXPECT_EQ(adjust::kbSession().mChangedWhileOpen, 1);
+
+    // A course-name answer that is no kind fails with the failure message and changes nothing.
+    dialogs->answerYes();
+    dialogs->answerNo();
+    dialogs->answerInput(QStringLiteral("甲"));
+    w->menuEntry(QStringLiteral("MnuDrkb"))->trigger();
+    EXPECT_TRUE(dialogs->saw(QStringLiteral("导入失败！")));
+    EXPECT_EQ(gOperationMode, QStringLiteral("查班"));
+    EXPECT_TRUE(dialogs->allAnswersUsed());
+}
+
+} // namespace

@@ -1,0 +1,99 @@
+#pragma once
+// The scheduling window's tests: the demonstration school copied into the test's folder, the main menu's
+// hooks emptied, a screen of the window's design size, and scripted file dialogs.
+#include "../DemoSchool.h"
+
+#include "adjust/KbLoad.h"
+#include "adjust/gui/FrmKb.h"
+#include "platform/gui/CommonDialogs.h"
+#include "platform/gui/FontNames.h"
+#include "platform/gui/Forms.h"
+#include "platform/gui/TimetableGrid.h"
+#include "shell/gui/FrmPkbWindows.h"
+#include "shell/gui/WindowSupport.h"
+#include "support/TestEnv.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QImage>
+#include <QPixmap>
+#include <deque>
+
+namespace adjusttest {
+
+// Open-file dialogs answered from a queue; an unexpected one fails the test and cancels.
+class ScriptedFileDialogs final : public platform::CommonDialogs {
+public:
+    explicit ScriptedFileDialogs(std::deque<QString>* answers)
+        : m_answers(answers)
+    {
+    }
+    QString openFile(const QString&, const QString&, const QString&, int) override
+    {
+        if (m_answers->empty()) {
+            ADD_FAILURE() << "an open-file dialog nobody expected";
+            return {};
+        }
+        const QString a = m_answers->front();
+        m_answers->pop_front();
+        return a;
+    }
+    QString saveFile(const QString&, const QString&, const QString&) override { return {}; }
+    bool choosePrinter(QPrinter&) override { return false; }
+    std::optional<platform::FontChoice> chooseFont(const platform::FontChoice&) override { return {}; }
+    std::optional<int> chooseColor(int) override { return {}; }
+
+private:
+    std::deque<QString>* m_answers;
+};
+
+} // namespace adjusttest
+
+class FrmKbTest : public testkit::ModelTest {
+protected:
+    void SetUp() override
+    {
+        ModelTest::SetUp();
+        platform::installFontSubstitutions();
+        platform::Forms::setModalBlocking(false);
+        shell::resetProgramEndRequest();
+        adjust::kbSession() = {};
+        shell::mainMenuWindows() = {};
+        shell::mainMenuWindows().showClassDataWindow = [this] { ++classDataShown; };
+        adjusttest::setScreen();
+        platform::installCommonDialogs(std::make_unique<adjusttest::ScriptedFileDialogs>(&openFileAnswers));
+    }
+    void TearDown() override
+    {
+        platform::Forms::unloadAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        shell::mainMenuWindows() = {};
+        adjust::kbSession() = {};
+        shell::resetProgramEndRequest();
+        platform::installCommonDialogs(nullptr);
+        ModelTest::TearDown();
+    }
+    static QByteArray fileBytes(const QString& path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    static void saveScreenshot(QWidget& w, const QString& name)
+    {
+        QCoreApplication::processEvents();
+        const QImage image = w.grab().toImage();
+        EXPECT_TRUE(image.save(QCoreApplication::applicationDirPath() + '/' + name));
+    }
+    // Class-grid cells (headers left out) that hold text.
+    static int filledClassCells(const FrmKb& w)
+    {
+        int n = 0;
+        for (int r = 1; r < w.MSFG[0]->rows(); ++r)
+            for (int c = 1; c < w.MSFG[0]->cols(); ++c)
+                n += w.MSFG[0]->textMatrix(r, c).trimmed().isEmpty() ? 0 : 1;
+        return n;
+    }
+    int classDataShown = 0;
+    std::deque<QString> openFileAnswers;
+};
+
