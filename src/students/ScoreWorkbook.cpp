@@ -466,9 +466,10 @@ void writeScoreSheets(
         const ClassScores empty;
         const ClassScores& typed
             = i <= int(classes.size()) && i <= layout.classCount ? classes[size_t(i - 1)] : empty;
+        // The grade sheet starts as a copy of sheet "1", title included.
         s.setText(1, 1,
-            request.gradeName + QStringLiteral("（") + num(i) + QStringLiteral(")班") + request.examName
-                + QStringLiteral("成绩统计表　　　"));
+            request.gradeName + QStringLiteral("（") + num(i <= layout.classCount ? i : 1)
+                + QStringLiteral(")班") + request.examName + QStringLiteral("成绩统计表　　　"));
         writeLabels(s, layout, request, typed);
         for (int j = 1; j <= layout.blockCount(); ++j) {
             std::vector<double> grade;

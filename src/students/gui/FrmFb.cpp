@@ -142,10 +142,10 @@ void FrmFb::buildControls()
     TxtDrsdfs = new QLineEdit(FraZdb);
     key->addWidget(LblZdbs, 0, 0);
     key->addWidget(TxtZdbs, 0, 1);
-    key->addWidget(OptDrsdfs[0], 0, 2);
-    key->addWidget(OptDrsdfs[1], 0, 3);
-    key->addWidget(LblDrsdfs, 1, 0, 1, 2);
-    key->addWidget(TxtDrsdfs, 1, 2);
+    key->addWidget(OptDrsdfs[0], 1, 0, 1, 2);
+    key->addWidget(OptDrsdfs[1], 1, 2);
+    key->addWidget(LblDrsdfs, 2, 0);
+    key->addWidget(TxtDrsdfs, 2, 1);
     FraZdb->setEnabled(false);
     step3->addWidget(FraZdb, 1, 1);
 
