@@ -13,8 +13,10 @@ if [ "$(id -u)" -eq 0 ]; then
   export DEBIAN_FRONTEND=noninteractive
   apt-get update -qq
   apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
-  # ccache only speeds up rebuilds: a machine whose package list lacks it still gets everything else.
+  # ccache only speeds up rebuilds and lld only links faster: a machine whose package list lacks them still
+  # gets everything else.
   apt-get install -y -qq --no-install-recommends ccache >/dev/null 2>&1 || echo "ccache not installed (optional)"
+  apt-get install -y -qq --no-install-recommends lld >/dev/null 2>&1 || echo "lld not installed (optional)"
 else
   echo "Please install these packages first (as root):"
   echo "  apt-get install ${missing[*]}"

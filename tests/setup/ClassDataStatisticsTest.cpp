@@ -1,5 +1,5 @@
 // The class-data window's headless parts: numbers of cells, look-ups, joint-teaching records, period
-// statistics, the overload tips and the capacity warnings.
+// statistics and the overload tips.
 #include "DemoSchool.h"
 
 #include "core/Formatting.h"
@@ -120,40 +120,6 @@ TEST_F(ClassDataStatisticsTest, TheRoomTipNamesTheLastOverloadedRoom)
     const QString tip = RoomLoadTip();
     EXPECT_TRUE(tip.startsWith(QStringLiteral("　　002") + platform::Trim(gRoomNames[2]))) << tip.toStdString();
     EXPECT_TRUE(tip.contains(QStringLiteral("排课会困难")));
-}
-
-TEST_F(ClassDataStatisticsTest, CapacityOfACourseWithAGradeLimit)
-{
-    // Course 1 in 6 periods a day, one class of the grade at a time, two whole-school unified lessons:
-    // capacity (5 x 6 - 2) x 1 = 28 for the first grade.
-    const int course = 1;
-    gCoursePeriodMask[course] = QStringLiteral("11111100000000000000");
-    gCourseRuleTable(5, 0) = QStringLiteral("1");
-    gCourseRuleTable(5, 1) = PadToNineChars(platform::Trim(gCourseNames[course]));
-    gCourseRuleN(5, 1) = 1;
-    gCourseRuleTable(6, 0) = QStringLiteral("0");
-    setWholeSchoolUnifiedLessons({ QStringLiteral("0101"), QStringLiteral("0102") }, 2);
-    const int g = first.grade;
-    // The grade's need, spread over its classes' first course row.
-    const auto setNeed = [&](int need) {
-        for (const auto& [gg, l] : ClassesInOrder())
-            for (int i = 1; i <= gClassCourseCount(gg, l); ++i)
-                if (gClassCourseData(i, 1, gg, l) == course)
-                    gClassCourseData(i, 3, gg, l) = 0;
-        gClassCourseData(1, 1, g, 1) = course;
-        gClassCourseData(1, 3, g, 1) = need;
-    };
-    const QString grade = QStringLiteral("　") + platform::Trim(gGradeNames[g]) + QStringLiteral("年级每周共需要排")
-        + platform::Trim(gCourseNames[course]);
-
-    setNeed(30);
-    EXPECT_EQ(CapacityWarnings(),
-        grade + QStringLiteral("30节，可提供排该课程的空位28节，全年级需要排的节数大于可提供的节数，课表无法编排！需要在“全校排课条件”"
-                               "模块的“课程”页增加“年级最多n班同时排”的n值。\r\n"));
-    setNeed(26);
-    EXPECT_TRUE(CapacityWarnings().startsWith(grade + QStringLiteral("26节，可提供排该课程的空位28节，全年级需要排的节数接近")));
-    setNeed(25);
-    EXPECT_EQ(CapacityWarnings(), QString());
 }
 
 TEST_F(ClassDataStatisticsTest, JointTeachingRecordsOfAClass)

@@ -1,7 +1,7 @@
 #pragma once
 // The summaries beside a class's course rows: the period statistics that decide whether its data are
-// complete, the tips on overloaded teachers and rooms, and the capacity of the courses that only so many
-// classes may have at one time (course rules 5 and 6).
+// complete and the tips on overloaded teachers and rooms (the course capacity warnings are in
+// core/CapacityWarnings).
 #include "setup/classdata/ClassDataRows.h"
 
 #include <QString>
@@ -32,10 +32,5 @@ PeriodStatistics ComputePeriodStatistics(int grade, int cls, const CourseRows& r
 // "" when there is none.
 QString TeacherLoadTip();
 QString RoomLoadTip();
-
-// The capacity warnings of course rules 5 ("年级最多n班同时排") and 6 ("全校最多n班同时排") for the class
-// data in the model: the "大于" and "接近" lines, each ended by a line break; "" when there are none. The
-// scheduling window's hint page shows the same lines.
-QString CapacityWarnings();
 
 } // namespace setup

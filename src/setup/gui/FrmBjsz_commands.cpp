@@ -4,6 +4,7 @@
 #include "setup/gui/FrmBjsz.h"
 
 #include "core/Backups.h"
+#include "core/CapacityWarnings.h"
 #include "core/ClassDataWriter.h"
 #include "core/Formatting.h"
 #include "core/Messages.h"
@@ -260,7 +261,7 @@ bool FrmBjsz::saveClassData(bool quiet)
     mSaveFailed = !ok;
     if (!ok)
         return false;
-    const QString warnings = setup::CapacityWarnings();
+    const QString warnings = Module1::CapacityWarnings();
     if (!quiet && !warnings.isEmpty() && warnings != lastCapacityWarnings())
         ShowInfo(warnings);
     lastCapacityWarnings() = warnings;
