@@ -23,6 +23,7 @@
 #include "shell/gui/FrmXjdkwj.h"
 #include "shell/gui/StartHooks.h"
 #include "shell/gui/WindowSupport.h"
+#include "students/gui/StudentWindows.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -60,6 +61,7 @@ int main(int argc, char* argv[])
     shell::mainMenuWindows().showTeacherNamesWindow = [] { platform::Forms::show<FrmXm>(); };
     shell::mainMenuWindows().showConditionsWindow = [] { platform::Forms::show<FrmQxsz>(); };
     shell::mainMenuWindows().enterSchedulingWindow = [] { Module1::EnterSchedulingWindow(); };
+    students::registerStudentWindows();
     // The scheduling-file dialog behind the main window's file commands; on first use it opens on a copy
     // of the demonstration school.
     shell::registerFileDialog();

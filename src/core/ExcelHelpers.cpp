@@ -70,6 +70,14 @@ QString fileNameFromTitle(const QString& title)
     return platform::isSafeFileNameComponent(name) ? name : QStringLiteral("Excel表格");
 }
 
+// The folder an export is saved into: the one given, else the export folder; ends in "/".
+QString exportFolder(const QString& folder)
+{
+    if (folder.isEmpty())
+        return ExcelExportFolder();
+    return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+}
+
 } // namespace
 
 QString ExcelExportFolder()
@@ -80,10 +88,10 @@ QString ExcelExportFolder()
     return folder;
 }
 
-bool StartExcel()
+bool StartExcel(const QString& saveFolder)
 {
     gExcelBusy = 1;
-    const QString folder = ExcelExportFolder();
+    const QString folder = exportFolder(saveFolder);
     const QFileInfo info(folder);
     if (!info.isDir() || !info.isWritable()) {
         ShowInfo(gVersionEditionText + QStringLiteral("无法创建Excel表格！表格要保存到文件夹“")
@@ -162,11 +170,11 @@ void SetBeepPauseForTests(std::function<void()> pause)
     beepPause() = std::move(pause);
 }
 
-QString ShowExcelWorkbook(const QString& title)
+QString ShowExcelWorkbook(const QString& title, const QString& saveFolder)
 {
     if (!gExcelWorkbook)
         throw platform::RuntimeError(platform::kObjectNotSet, QStringLiteral("no workbook to show"));
-    const QString folder = ExcelExportFolder();
+    const QString folder = exportFolder(saveFolder);
     const QString base = folder + fileNameFromTitle(title) + QLatin1Char('_')
         + platform::now().toString(QStringLiteral("yy年MM月dd日HH时mm分ss秒"));
     QString path = base + QStringLiteral(".xlsx");

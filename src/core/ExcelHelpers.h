@@ -7,9 +7,10 @@
 namespace Module1 {
 
 // Starts an export: gExcelBusy 1, a new workbook in gExcelApp and gExcelWorkbook, its first sheet in
-// gExcelSheet with every cell unlocked. When the folder the workbook will be saved into cannot be
-// written, it says so and what to do, sets gExcelBusy back to 0 and returns false: the caller stops.
-bool StartExcel();
+// gExcelSheet with every cell unlocked. When the folder the workbook will be saved into (the given one,
+// else ExcelExportFolder()) cannot be written, it says so and what to do, sets gExcelBusy back to 0 and
+// returns false: the caller stops.
+bool StartExcel(const QString& folder = {});
 
 // Ends an export that failed after StartExcel: gExcelBusy 0, and no half-made workbook left in gExcelApp,
 // gExcelWorkbook or gExcelSheet. Nothing is saved or shown.
@@ -38,10 +39,11 @@ void CompletionBeep();
 // The folder exports are saved into: the scheduling file's folder, else the home folder; ends in "/".
 QString ExcelExportFolder();
 
-// The end of an export: saves gExcelWorkbook into ExcelExportFolder() as "<title>_<date and time>.xlsx"
-// (never over an existing file), opens it with the desktop's spreadsheet program and tells the user
-// where it is. Returns the saved file's path; on failure says why and returns an empty text.
-QString ShowExcelWorkbook(const QString& title);
+// The end of an export: saves gExcelWorkbook into the folder (by default ExcelExportFolder()) as
+// "<title>_<date and time>.xlsx" (never over an existing file), opens it with the desktop's spreadsheet
+// program and tells the user where it is. Returns the saved file's path; on failure says why and returns
+// an empty text.
+QString ShowExcelWorkbook(const QString& title, const QString& folder = {});
 
 // Opens an .xlsx file for an import: its workbook in gExcelApp and gExcelWorkbook, its first sheet in
 // gExcelSheet. A missing, damaged or old .xls file is reported and nothing changes (false).

@@ -240,6 +240,7 @@ inline auto& gToolbarStyle = gModel.gToolbarStyle;
 inline auto& gOutputToExcel = gModel.gOutputToExcel;
 inline auto& gPrintRequest = gModel.gPrintRequest;
 inline auto& gPrintSettings = gModel.gPrintSettings;
+inline auto& gPrintSettingsFileRead = gModel.gPrintSettingsFileRead;
 inline auto& gPrintHintFlag = gModel.gPrintHintFlag;
 inline auto& gPrintGridTable = gModel.gPrintGridTable;
 inline auto& gTableColumnBars = gModel.gTableColumnBars;

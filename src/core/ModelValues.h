@@ -289,6 +289,7 @@ struct ModelValues {
     int gOutputToExcel = 0;
     int gPrintRequest = 0;
     TextArray1 gPrintSettings{{0, kPrintSettingCount * kPrintSettingKinds + kPrintSettingKinds - 1}};
+    bool gPrintSettingsFileRead = false; // the score windows read the file once per run
     int gPrintHintFlag = 0;
     TextArray3 gPrintGridTable; // [day 0..15][period 0..20][item 1..n]
     TextArray1 gTableColumnBars{{0, 1}};

@@ -397,6 +397,15 @@ PrintSettingsReadResult readPrintSettingsFile()
     return r;
 }
 
+bool readPrintSettingsFileOncePerRun()
+{
+    if (gPrintSettingsFileRead)
+        return false;
+    gPrintSettingsFileRead = true;
+    readPrintSettingsFile();
+    return true;
+}
+
 platform::SaveResult writePrintSettingsFile(PrintSettingsWriter writer)
 {
     platform::GbkTextWriter w;

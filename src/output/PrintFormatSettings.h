@@ -39,6 +39,9 @@ struct PrintSettingsReadResult {
 // skipped and the rest read; when records were skipped or missing the user is told once (ShowInfo) that
 // the other formats were read. A missing file leaves the table as it is, silently.
 PrintSettingsReadResult readPrintSettingsFile();
+// The score statistics and student placement windows: reads the file only the first time in a run, so that
+// a window opened later keeps the values other windows changed in the table meanwhile. True when it read.
+bool readPrintSettingsFileOncePerRun();
 
 // The windows that write the file; each writes its own header title.
 enum class PrintSettingsWriter {

@@ -57,11 +57,12 @@ public:
     std::optional<FontChoice> chooseFont(const FontChoice& current) override
     {
         bool ok = false;
-        const QFont f = QFontDialog::getFont(&ok, fontByName(current.name, current.pointSize, current.bold),
-            QApplication::activeWindow(), QStringLiteral("字体"));
+        QFont start = fontByName(current.name, current.pointSize, current.bold);
+        start.setItalic(current.italic);
+        const QFont f = QFontDialog::getFont(&ok, start, QApplication::activeWindow(), QStringLiteral("字体"));
         if (!ok)
             return std::nullopt;
-        return FontChoice { f.family(), f.pointSizeF(), f.bold() };
+        return FontChoice { f.family(), f.pointSizeF(), f.bold(), f.italic() };
     }
     std::optional<int> chooseColor(int current) override
     {

@@ -10,11 +10,12 @@ class QPrinter;
 
 namespace platform {
 
-// A font as the font dialog hands it over: name, size in points, bold.
+// A font as the font dialog hands it over: name, size in points, bold, italic.
 struct FontChoice {
     QString name;
     double pointSize = 10;
     bool bold = false;
+    bool italic = false;
     bool operator==(const FontChoice&) const = default;
 };
 

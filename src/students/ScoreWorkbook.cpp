@@ -1,0 +1,499 @@
+#include "students/ScoreWorkbook.h"
+
+#include "core/Formatting.h"
+#include "core/Messages.h"
+#include "platform/Clock.h"
+#include "platform/VbString.h"
+
+#include <QDate>
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace students {
+
+using platform::CellRange;
+using platform::CellValue;
+using platform::Worksheet;
+
+namespace {
+
+using Values = std::vector<CellValue>;
+using L = ScoreLayout;
+
+const CellValue kDivZero = CellValue::ofError(QStringLiteral("#DIV/0!"));
+const CellValue kNotAvailable = CellValue::ofError(QStringLiteral("#N/A"));
+const CellValue kValueError = CellValue::ofError(QStringLiteral("#VALUE!"));
+
+QString col(int column)
+{
+    return platform::columnLetters(column);
+}
+QString cell(int column, int row)
+{
+    return col(column) + QString::number(row);
+}
+QString num(double n)
+{
+    return CellValue::ofNumber(n).displayText();
+}
+bool isError(const CellValue& v)
+{
+    return v.type == CellValue::Type::Error;
+}
+bool isNumber(const CellValue& v)
+{
+    return v.type == CellValue::Type::Number || v.type == CellValue::Type::Boolean;
+}
+
+// A value in arithmetic: empty is 0, a number itself, a text that reads as a number that number.
+std::optional<double> arithmetic(const CellValue& v, CellValue& error)
+{
+    switch (v.type) {
+    case CellValue::Type::Empty:
+        return 0.0;
+    case CellValue::Type::Number:
+    case CellValue::Type::Boolean:
+        return v.number;
+    case CellValue::Type::Error:
+        error = v;
+        return std::nullopt;
+    case CellValue::Type::Text: {
+        if (v.text.isEmpty())
+            return 0.0;
+        bool ok = false;
+        const double d = platform::Trim(v.text).toDouble(&ok);
+        if (ok)
+            return d;
+        error = kValueError;
+        return std::nullopt;
+    }
+    }
+    return std::nullopt;
+}
+
+CellValue sumOf(const Values& values)
+{
+    double s = 0;
+    for (const CellValue& v : values) {
+        if (isError(v))
+            return v;
+        if (v.type == CellValue::Type::Number)
+            s += v.number;
+    }
+    return CellValue::ofNumber(s);
+}
+
+// COUNTA over the cells: values and formulas count, empty cells do not.
+int countA(const Values& values, bool formulas)
+{
+    if (formulas)
+        return int(values.size());
+    return int(std::count_if(values.begin(), values.end(), [](const CellValue& v) { return !v.isEmpty(); }));
+}
+
+// MAXA / MINA: texts count as 0, empty cells not at all; no value gives 0.
+CellValue extremeOf(const Values& values, bool highest)
+{
+    std::optional<double> best;
+    for (const CellValue& v : values) {
+        if (isError(v))
+            return v;
+        if (v.isEmpty())
+            continue;
+        const double d = isNumber(v) ? v.number : 0;
+        if (!best || (highest ? d > *best : d < *best))
+            best = d;
+    }
+    return CellValue::ofNumber(best.value_or(0));
+}
+
+// COUNTIF with a numeric condition: only numbers take part.
+int countIf(const Values& values, const QString& op, double limit)
+{
+    int n = 0;
+    for (const CellValue& v : values) {
+        if (v.type != CellValue::Type::Number)
+            continue;
+        const double d = v.number;
+        if ((op == QLatin1String("=") && d == limit) || (op == QLatin1String(">=") && d >= limit)
+            || (op == QLatin1String("<=") && d <= limit))
+            ++n;
+    }
+    return n;
+}
+
+// RANK in its default order: 1 + the numbers above; #N/A when the value is not among the numbers.
+CellValue rankOf(const CellValue& value, const std::vector<double>& numbers)
+{
+    if (isError(value))
+        return value;
+    CellValue error;
+    const std::optional<double> x
+        = value.type == CellValue::Type::Text ? std::nullopt : arithmetic(value, error);
+    if (!x)
+        return kValueError;
+    if (std::find(numbers.begin(), numbers.end(), *x) == numbers.end())
+        return kNotAvailable;
+    return CellValue::ofNumber(
+        1 + double(std::count_if(numbers.begin(), numbers.end(), [&x](double d) { return d > *x; })));
+}
+
+CellValue quotient(const CellValue& a, const CellValue& b, double factor = 1)
+{
+    CellValue error;
+    const auto x = arithmetic(a, error);
+    if (!x)
+        return error;
+    const auto y = arithmetic(b, error);
+    if (!y)
+        return error;
+    if (*y == 0)
+        return kDivZero;
+    return CellValue::ofNumber(*x * factor / *y);
+}
+
+std::vector<double> numbersOf(const Values& values)
+{
+    std::vector<double> d;
+    for (const CellValue& v : values)
+        if (v.type == CellValue::Type::Number)
+            d.push_back(v.number);
+    return d;
+}
+
+// The score column of one block on one sheet, rows 24 to last, and its full marks.
+struct Block {
+    Values scores;
+    bool formulas = false; // the total block: every row holds a formula
+    CellValue fullMarks;
+};
+
+QString rateLabel(int row, int threshold)
+{
+    static const char16_t* heads[] = { u"优分率（>=百分制", u"及格率（>=百分制", u"差分率（<=百分制" };
+    return QString::fromUtf16(heads[row - 20]) + QString::number(threshold) + QStringLiteral("）");
+}
+
+// The blocks of a class (subjects, then the total) from what was typed.
+std::vector<Block> blocksOf(const ScoreLayout& layout, const ClassScores& scores)
+{
+    const int k = layout.subjectCount;
+    const int rows = layout.lastStudentRow - L::kFirstStudentRow + 1;
+    std::vector<Block> blocks(size_t(k + 1));
+    for (int j = 0; j < k; ++j) {
+        Block& b = blocks[size_t(j)];
+        b.fullMarks = size_t(j) < scores.fullMarks.size() && !scores.fullMarks[size_t(j)].isEmpty()
+            ? scores.fullMarks[size_t(j)]
+            : CellValue::ofNumber(100);
+        b.scores.resize(size_t(rows));
+        for (int r = 0; r < rows && size_t(r) < scores.scores.size(); ++r)
+            if (size_t(j) < scores.scores[size_t(r)].size())
+                b.scores[size_t(r)] = scores.scores[size_t(r)][size_t(j)];
+    }
+    Block& total = blocks[size_t(k)];
+    total.formulas = true;
+    auto add = [k, &blocks](const std::function<CellValue(const Block&)>& part) {
+        double s = 0;
+        for (int j = 0; j < k; ++j) {
+            CellValue error;
+            const auto x = arithmetic(part(blocks[size_t(j)]), error);
+            if (!x)
+                return error;
+            s += *x;
+        }
+        return CellValue::ofNumber(s);
+    };
+    total.fullMarks = add([](const Block& b) { return b.fullMarks; });
+    total.scores.resize(size_t(rows));
+    for (int r = 0; r < rows; ++r)
+        total.scores[size_t(r)] = add([r](const Block& b) { return b.scores[size_t(r)]; });
+    return blocks;
+}
+
+// The labels, headings and per-sheet cells of columns A and B.
+void writeLabels(
+    Worksheet& s, const ScoreLayout& layout, const ScoreBuildRequest& request, const ClassScores& scores)
+{
+    s.setText(2, 1, QStringLiteral("说明：黄色部分可以编辑，白色部分不可以编辑。最多输入2000名学生的成绩。"));
+    s.setText(3, 1, QStringLiteral("人数："));
+    s.setText(4, 1, QStringLiteral("项目"));
+    const QStringList labels = { QStringLiteral("满分"), QStringLiteral("班级参加考试人数"),
+        QStringLiteral("班级总分"), QStringLiteral("班级均分"), QStringLiteral("班级百分制均分"),
+        QStringLiteral("班级最高分"), QStringLiteral("班级最低分"), QStringLiteral("百分制　 100分人数"),
+        QStringLiteral("百分制90～99分人数"), QStringLiteral("百分制80～89分人数"),
+        QStringLiteral("百分制70～79分人数"), QStringLiteral("百分制60～69分人数"),
+        QStringLiteral("百分制50～59分人数"), QStringLiteral("百分制40～49分人数"),
+        QStringLiteral("百分制 1～39分人数") };
+    for (int i = 0; i < labels.size(); ++i)
+        s.setText(5 + i, 1, labels.at(i));
+    for (int row = 20; row <= 22; ++row)
+        s.setText(row, 1, rateLabel(row, request.thresholds[size_t(row - 20)]));
+    const QStringList headings = { QStringLiteral("学号"), QStringLiteral("姓名") };
+    s.setText(23, 1, headings.at(0));
+    s.setText(23, 2, headings.at(1));
+    for (size_t r = 0; r < scores.numbers.size(); ++r)
+        s.setValue(L::kFirstStudentRow + int(r), 1, scores.numbers[r]);
+    Values names(size_t(layout.lastStudentRow - L::kFirstStudentRow + 1));
+    for (size_t r = 0; r < scores.names.size() && r < names.size(); ++r) {
+        names[r] = scores.names[r];
+        s.setValue(L::kFirstStudentRow + int(r), 2, scores.names[r]);
+    }
+    s.setFormula(3, 2, QStringLiteral("=COUNTA(B24:B2033)"), CellValue::ofNumber(countA(names, false)));
+    s.setText(3, 3, QStringLiteral("科目数："));
+    s.setNumber(3, 4, layout.subjectCount);
+}
+
+// One block's cells with their formulas and values.
+void writeBlock(Worksheet& s, const ScoreLayout& layout, int j, const Block& b,
+    const std::vector<double>& grade, const ScoreBuildRequest& request)
+{
+    const int S = L::scoreColumn(j), P = L::percentColumn(j), R1 = L::classRankColumn(j),
+              R2 = L::gradeRankColumn(j);
+    const QString sc = col(S), pc = col(P);
+    const QString scores = sc + QStringLiteral("24:") + sc + QStringLiteral("2033");
+    const QString percents = pc + QStringLiteral("24:") + pc + QStringLiteral("2033");
+    const int k = layout.subjectCount;
+    const bool total = j == k + 1;
+    const int first = L::kFirstStudentRow, last = layout.lastStudentRow;
+
+    s.setText(23, S, QStringLiteral("成绩"));
+    s.setText(23, P, QStringLiteral("百分制成绩"));
+    s.setText(23, R1, QStringLiteral("班内名次"));
+    s.setText(23, R2, QStringLiteral("级内名次"));
+    s.setText(4, S, total ? QStringLiteral("总分") : request.subjects.value(j - 1));
+    if (total) {
+        QStringList terms;
+        for (int i = 1; i <= k; ++i)
+            terms << cell(L::scoreColumn(i), 5);
+        s.setFormula(5, S, QLatin1Char('=') + terms.join(QLatin1Char('+')), b.fullMarks);
+    } else {
+        s.setValue(5, S, b.fullMarks);
+    }
+    Values percent(b.scores.size());
+    const std::vector<double> own = numbersOf(b.scores);
+    for (int r = first; r <= last; ++r) {
+        const CellValue& v = b.scores[size_t(r - first)];
+        if (total) {
+            QStringList terms;
+            for (int i = 1; i <= k; ++i)
+                terms << cell(L::scoreColumn(i), r);
+            s.setFormula(r, S, QLatin1Char('=') + terms.join(QLatin1Char('+')), v);
+        } else if (!v.isEmpty()) {
+            s.setValue(r, S, v);
+        }
+        percent[size_t(r - first)] = quotient(v, b.fullMarks, 100);
+        s.setFormula(r, P, QStringLiteral("=%1*100/%2$5").arg(cell(S, r), sc), percent[size_t(r - first)]);
+        s.setFormula(r, R1, QStringLiteral("=RANK(%1,%2$24:%2$2033)").arg(cell(S, r), sc), rankOf(v, own));
+        s.setFormula(r, R2,
+            QStringLiteral("=RANK(%1,'1:%3'!%2$24:%2$2033)").arg(cell(S, r), sc, num(layout.classCount)),
+            rankOf(v, grade));
+    }
+    const CellValue count = CellValue::ofNumber(countA(b.scores, b.formulas));
+    const CellValue sum = sumOf(b.scores);
+    const CellValue average = quotient(sum, count);
+    s.setFormula(6, S, QStringLiteral("=COUNTA(%1)").arg(scores), count);
+    s.setFormula(7, S, QStringLiteral("=SUM(%1)").arg(scores), sum);
+    s.setFormula(8, S, QStringLiteral("=%1/%2").arg(cell(S, 7), cell(S, 6)), average);
+    s.setFormula(
+        9, S, QStringLiteral("=%1/%2*100").arg(cell(S, 8), cell(S, 5)), quotient(average, b.fullMarks, 100));
+    s.setFormula(10, S, QStringLiteral("=MAXA(%1)").arg(scores), extremeOf(b.scores, true));
+    s.setFormula(11, S, QStringLiteral("=MINA(%1)").arg(scores), extremeOf(b.scores, false));
+    // The bands of the percentage scale: each row counts from its lower bound, less the rows above.
+    const int bounds[] = { 100, 90, 80, 70, 60, 50, 40, 1 };
+    int above = 0;
+    QString minus;
+    for (int i = 0; i < 8; ++i) {
+        const int row = 12 + i;
+        const int n
+            = countIf(percent, i == 0 ? QStringLiteral("=") : QStringLiteral(">="), bounds[i]) - above;
+        s.setFormula(row, S,
+            QStringLiteral("=COUNTIF(%1,\"%2%3\")")
+                    .arg(percents, i == 0 ? QStringLiteral("=") : QStringLiteral(">="), num(bounds[i]))
+                + minus,
+            CellValue::ofNumber(n));
+        above += n;
+        minus += QLatin1Char('-') + cell(S, row);
+    }
+    for (int row = 20; row <= 22; ++row) {
+        const QString op = row == 22 ? QStringLiteral("<=") : QStringLiteral(">=");
+        const int n = countIf(percent, op, request.thresholds[size_t(row - 20)]);
+        s.setFormula(row, R1,
+            QStringLiteral("=COUNTIF(%1,\"%2\" & VALUE(MID($A%3,10,2)))").arg(percents, op, num(row)),
+            CellValue::ofNumber(n));
+        s.setFormula(row, S, QStringLiteral("=%1/%2").arg(cell(R1, row), cell(S, 6)),
+            quotient(CellValue::ofNumber(n), count));
+    }
+}
+
+void formatSheet(Worksheet& s, const ScoreLayout& layout, const ScoreBuildRequest& request)
+{
+    using platform::BorderIndex;
+    using platform::HAlign;
+    const int last = layout.lastStudentRow, lastColumn = layout.lastColumn();
+    const CellRange all(1, 1, last, lastColumn);
+    s.setFont(
+        CellRange::cell(1, 1), { .name = request.titleFontName, .size = double(request.titleFontSize) });
+    s.setFont(CellRange(2, 1, last, lastColumn),
+        { .name = request.bodyFontName, .size = double(int(std::nearbyint(request.bodyFontSize))) });
+    s.setHorizontalAlignment(all, HAlign::Right);
+    for (int row : { 1, 4, 5, 23 })
+        s.setHorizontalAlignment(CellRange(row, 1, row, lastColumn), HAlign::Center);
+    s.setHorizontalAlignment(CellRange(1, 2, last, 2), HAlign::Center);
+    s.setHorizontalAlignment(CellRange::cell(2, 1), HAlign::Left);
+    s.setHorizontalAlignment(CellRange(5, 1, 22, 1), HAlign::Left);
+    s.setHorizontalAlignment(CellRange::cell(3, 3), HAlign::Left);
+    s.setRowHeight(23, 23, 27.75);
+    s.setWrapText(CellRange(23, 1, 23, lastColumn), true);
+    s.setColumnWidth(1, 1, columnWidthForCharacters(6, request.bodyFontSize));
+    s.setColumnWidth(2, 2, columnWidthForCharacters(3, request.bodyFontSize));
+    s.setFillColor(all, platform::excelPaletteColor(2));
+    const int yellow = platform::excelPaletteColor(36);
+    s.setFillColor(CellRange(24, 1, last, 2), yellow);
+    for (int j = 1; j <= layout.blockCount(); ++j) {
+        const int S = L::scoreColumn(j);
+        s.setColumnWidth(S, S + 1, columnWidthForCharacters(3, request.bodyFontSize));
+        s.setColumnWidth(S + 2, S + 3, columnWidthForCharacters(2, request.bodyFontSize));
+        s.setNumberFormat(CellRange(24, S + 1, last, S + 1), QStringLiteral("0.0_ "));
+        s.setNumberFormat(CellRange(8, S, 9, S), QStringLiteral("0.0_ "));
+        s.setNumberFormat(CellRange(20, S, 22, S), QStringLiteral("0.0%"));
+        s.merge(CellRange(4, S, 4, S + 3));
+        s.setFillColor(CellRange(5, S, 5, S), yellow);
+        s.setFillColor(CellRange(24, S, last, S), yellow);
+        if (request.rankKindsShown > 0)
+            s.setFillColor(CellRange(4, S + 1, 4, S + request.rankKindsShown + 1), yellow);
+        if (j == layout.blockCount()) {
+            // The total is computed: its percentage and class-rank columns take no input.
+            s.setFillColor(CellRange(4, S + 1, 5, S + 2), platform::excelPaletteColor(2));
+            s.setFillColor(CellRange(24, S + 1, last, S + 2), platform::excelPaletteColor(2));
+        }
+        s.setBorder(CellRange(4, S, last, S), BorderIndex::Left, platform::LineStyle::Continuous,
+            platform::BorderWeight::Medium);
+        for (int c = S; c <= S + 2; ++c)
+            s.setBorderLineStyle(
+                CellRange(5, c, last, c), BorderIndex::Right, platform::LineStyle::Continuous);
+    }
+    s.setBorderLineStyle(
+        CellRange(3, 1, last, lastColumn), BorderIndex::Bottom, platform::LineStyle::Continuous);
+    s.setBorderLineStyle(CellRange(4, 1, 4, lastColumn), BorderIndex::Top, platform::lineStyleFromExcel(9));
+    s.setBorder(CellRange(4, 1, 4, lastColumn), BorderIndex::Bottom, platform::LineStyle::Continuous,
+        platform::BorderWeight::Thick);
+    for (int row : { 11, 19 })
+        s.setBorder(CellRange(row, 1, row, lastColumn), BorderIndex::Bottom, platform::LineStyle::Continuous,
+            platform::BorderWeight::Medium);
+    for (auto side : { BorderIndex::Top, BorderIndex::Bottom })
+        s.setBorder(CellRange(23, 1, 23, lastColumn), side, platform::LineStyle::Continuous,
+            platform::BorderWeight::Medium);
+    s.setBorderLineStyle(CellRange(23, 1, last, 1), BorderIndex::Right, platform::LineStyle::Continuous);
+    s.merge(CellRange(1, 1, 1, lastColumn));
+}
+
+// The statistics items the window hides, on a class sheet.
+void hideItems(Worksheet& s, const ScoreLayout& layout, const ScoreBuildRequest& request)
+{
+    for (int j = 1; j <= layout.blockCount(); ++j) {
+        if (request.hidePercent)
+            s.setColumnWidth(L::percentColumn(j), L::percentColumn(j), 0);
+        const bool hideR1
+            = request.rankKindsShown == 0 || (request.rankKindsShown == 1 && request.hideClassRank);
+        const bool hideR2
+            = request.rankKindsShown == 0 || (request.rankKindsShown == 1 && !request.hideClassRank);
+        if (hideR1)
+            s.setColumnWidth(L::classRankColumn(j), L::classRankColumn(j), 0);
+        if (hideR2)
+            s.setColumnWidth(L::gradeRankColumn(j), L::gradeRankColumn(j), 0);
+    }
+    if (request.hideBands)
+        s.setRowHeight(12, 19, 0);
+    if (request.hideRates)
+        s.setRowHeight(20, 22, 0);
+}
+
+} // namespace
+
+std::optional<std::array<int, 3>> checkThresholds(const QStringList& typed)
+{
+    static const char16_t* names[] = { u"百分制优分标准", u"百分制及格标准", u"百分制差分标准" };
+    std::array<int, 3> t {};
+    for (int i = 0; i < 3; ++i) {
+        bool ok = false;
+        const int n = platform::Trim(typed.value(i)).toInt(&ok);
+        if (!ok || n < 10 || n > 99) {
+            Module1::ShowError(QStringLiteral("“") + QString::fromUtf16(names[i])
+                + QStringLiteral("”必须是10到99之间的整数，请修改！"));
+            return std::nullopt;
+        }
+        t[size_t(i)] = n;
+    }
+    if (t[0] < t[1]) {
+        Module1::ShowError(QStringLiteral("优分标准不能小于及格标准，请修改！"));
+        return std::nullopt;
+    }
+    if (t[1] < t[2]) {
+        Module1::ShowError(QStringLiteral("及格标准不能小于差分标准，请修改！"));
+        return std::nullopt;
+    }
+    return t;
+}
+
+double columnWidthForCharacters(int characters, double s)
+{
+    static const std::pair<double, float> table[]
+        = { { 9, 9.5f }, { 10, 10.5f }, { 10.5, 11.3f }, { 11, 12.1f }, { 12, 12.7f }, { 14, 16 },
+              { 15, 16.3f }, { 16, 17.25f }, { 18, 19.5f }, { 20, 22.4f }, { 22, 24 }, { 24, 26.5f },
+              { 26, 29.2f }, { 28, 32 }, { 36, 40 }, { 42, 44 }, { 48, 54 }, { 72, 84 } };
+    double w = s * 1.15;
+    for (const auto& [size, width] : table)
+        if (s == size)
+            w = width;
+    return characters * w / (characters == 1 ? 5 : 6);
+}
+
+void writeScoreSheets(
+    platform::Workbook& book, const ScoreBuildRequest& request, const std::vector<ClassScores>& classes)
+{
+    ScoreLayout layout;
+    layout.classCount = request.classCount;
+    layout.subjectCount = int(request.subjects.size());
+    layout.lastStudentRow = request.largestClassSize + 23;
+    std::vector<std::vector<Block>> blocks;
+    for (int i = 0; i <= layout.classCount; ++i)
+        blocks.push_back(blocksOf(
+            layout, i < int(classes.size()) && i < layout.classCount ? classes[size_t(i)] : ClassScores {}));
+    const QString date = Module1::DateText(platform::now().date());
+    for (int i = 1; i <= layout.classCount + 1; ++i) {
+        Worksheet& s = book.sheet(i);
+        const ClassScores empty;
+        const ClassScores& typed
+            = i <= int(classes.size()) && i <= layout.classCount ? classes[size_t(i - 1)] : empty;
+        // The grade sheet starts as a copy of sheet "1", title included.
+        s.setText(1, 1,
+            request.gradeName + QStringLiteral("（") + num(i <= layout.classCount ? i : 1)
+                + QStringLiteral(")班") + request.examName + QStringLiteral("成绩统计表　　　"));
+        writeLabels(s, layout, request, typed);
+        for (int j = 1; j <= layout.blockCount(); ++j) {
+            std::vector<double> grade;
+            for (int c = 0; c < layout.classCount; ++c) {
+                const std::vector<double> n = numbersOf(blocks[size_t(c)][size_t(j - 1)].scores);
+                grade.insert(grade.end(), n.begin(), n.end());
+            }
+            writeBlock(s, layout, j, blocks[size_t(i - 1)][size_t(j - 1)], grade, request);
+        }
+        s.setText(3, layout.lastColumn(), date);
+        formatSheet(s, layout, request);
+        if (i <= layout.classCount)
+            hideItems(s, layout, request);
+        s.select(CellRange::cell(L::kFirstStudentRow, 1));
+    }
+}
+
+void buildScoreWorkbook(platform::Workbook& book, const ScoreBuildRequest& request)
+{
+    for (int i = 1; i <= request.classCount; ++i)
+        book.addSheet(i, num(i));
+    book.renameSheet(request.classCount + 1, QStringLiteral("年级"));
+    writeScoreSheets(book, request, {});
+    book.setActiveSheet(1);
+}
+
+} // namespace students

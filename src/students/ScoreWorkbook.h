@@ -1,0 +1,77 @@
+#pragma once
+// The score workbook of one exam of a grade: its layout (class sheets "1" ... n and "年级", blocks of four
+// columns per subject and one for the total, students from row 24, statistics over rows 24 to 2033), the
+// statistics our code computes for every formula, and the build of the workbook.
+#include "platform/Workbook.h"
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace students {
+
+// Where everything of a score sheet stands.
+struct ScoreLayout {
+    static constexpr int kFirstStudentRow = 24;
+    static constexpr int kLastFormulaRow = 2033;
+    static constexpr int kMaxClassSize = 2010;
+    int classCount = 1; // n
+    int subjectCount = 1; // k
+    int lastStudentRow = 24; // largest class size + 23
+
+    int lastColumn() const { return 4 * subjectCount + 6; }
+    int blockCount() const { return subjectCount + 1; } // the subjects, then the total
+    // Columns of block j (1 .. k + 1): score, percentage, class rank, grade rank.
+    static int scoreColumn(int block) { return 4 * block - 1; }
+    static int percentColumn(int block) { return 4 * block; }
+    static int classRankColumn(int block) { return 4 * block + 1; }
+    static int gradeRankColumn(int block) { return 4 * block + 2; }
+};
+
+// What the window gives the build.
+struct ScoreBuildRequest {
+    QString gradeName;
+    QString examName;
+    QStringList subjects;
+    int classCount = 0;
+    int largestClassSize = 0;
+    std::array<int, 3> thresholds { 80, 60, 39 }; // excellent, pass, poor
+    bool hidePercent = false;
+    bool hideClassRank = false;
+    bool hideGradeRank = false;
+    bool hideBands = false;
+    bool hideRates = false;
+    int rankKindsShown = 2;
+    QString titleFontName = QStringLiteral("黑体");
+    int titleFontSize = 16;
+    QString bodyFontName = QStringLiteral("宋体");
+    double bodyFontSize = 9;
+};
+
+// The thresholds as typed: whole numbers 10 to 99, excellent >= pass >= poor. Refused with a message (the
+// box named, or the order) and nothing; otherwise the three numbers.
+std::optional<std::array<int, 3>> checkThresholds(const QStringList& typed);
+
+// HXzlk: the column width for a number of characters in the body font size.
+double columnWidthForCharacters(int characters, double bodyFontSize);
+
+// What a class sheet holds that the user typed: full marks per subject, and per student the number,
+// name and the score of each subject (empty cells as empty values).
+struct ClassScores {
+    std::vector<platform::CellValue> fullMarks; // per subject; empty means the template's 100
+    std::vector<platform::CellValue> numbers;
+    std::vector<platform::CellValue> names;
+    std::vector<std::vector<platform::CellValue>> scores; // [student][subject]
+};
+
+// Writes the class sheets of the workbook (its sheets 1 .. n, already named) and the template copy on
+// sheet n + 1, every formula with the value computed from the scores.
+void writeScoreSheets(
+    platform::Workbook& book, const ScoreBuildRequest& request, const std::vector<ClassScores>& classes);
+
+// The build of step 1: a new workbook with the sheets "1" ... n and "年级".
+void buildScoreWorkbook(platform::Workbook& book, const ScoreBuildRequest& request);
+
+} // namespace students

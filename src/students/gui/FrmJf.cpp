@@ -1,0 +1,303 @@
+// The score statistics window: its controls, its load, the fonts, the subject list, the options, the
+// enabling of step 1, help and closing.
+#include "students/gui/FrmJf.h"
+#include "students/gui/StudentWindows.h"
+
+#include "core/Messages.h"
+#include "core/Model.h"
+#include "output/PrintFormatSettings.h"
+#include "platform/VbString.h"
+#include "platform/gui/Controls.h"
+#include "platform/gui/Forms.h"
+#include "shell/gui/WindowSupport.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+using namespace Module1;
+
+namespace {
+
+const QString kWindowName = QStringLiteral("计分模块");
+
+} // namespace
+
+FrmJf::FrmJf()
+{
+    setFont(shell::windowFont(QStringLiteral("宋体"), 10.5));
+    buildControls();
+    connectHandlers();
+    shell::runHandler(kWindowName, [this] { Form_Load(); });
+}
+
+void FrmJf::buildControls()
+{
+    auto* root = new QVBoxLayout(this);
+    auto* top = new QGridLayout;
+    root->addLayout(top);
+    CmbKsmc = new QComboBox(this);
+    CmbKsmc->addItems({ QStringLiteral("单元测验"), QStringLiteral("月考"), QStringLiteral("期中考试"),
+        QStringLiteral("期末考试"), QStringLiteral("毕业考试"), QStringLiteral("初中入学考试"),
+        QStringLiteral("初中毕业考试"), QStringLiteral("初中会考"), QStringLiteral("中考"),
+        QStringLiteral("高中入学考试"), QStringLiteral("高中毕业考试"), QStringLiteral("质量检测"),
+        QStringLiteral("第一次模拟考试"), QStringLiteral("第二次模拟考试"),
+        QStringLiteral("高等学校入学考试"), QStringLiteral("成人高考"), QStringLiteral("自学考试"),
+        QStringLiteral("学科竞赛") });
+    TxtNjm = new QLineEdit(this);
+    TxtBjs = new QLineEdit(this);
+    TxtCjbrs = new QLineEdit(this);
+    top->addWidget(new QLabel(QStringLiteral("考试名称"), this), 0, 0);
+    top->addWidget(CmbKsmc, 0, 1);
+    top->addWidget(new QLabel(QStringLiteral("年级名称"), this), 0, 2);
+    top->addWidget(TxtNjm, 0, 3);
+    top->addWidget(new QLabel(QStringLiteral("本年级的班级数"), this), 1, 0);
+    top->addWidget(TxtBjs, 1, 1);
+    top->addWidget(new QLabel(QStringLiteral("本年级的班级学生数的最大值"), this), 1, 2);
+    top->addWidget(TxtCjbrs, 1, 3);
+    top->setColumnStretch(1, 1);
+    top->setColumnStretch(3, 1);
+    const QStringList thresholdLabels = { QStringLiteral("百分制优分标准：>="),
+        QStringLiteral("百分制及格标准：>="), QStringLiteral("百分制差分标准：<=") };
+    const QStringList thresholds = { QStringLiteral("80"), QStringLiteral("60"), QStringLiteral("39") };
+    for (int i = 0; i < 3; ++i) {
+        TxtYfjgcf[i] = new QLineEdit(thresholds.at(i), this);
+        TxtYfjgcf[i]->setMaximumWidth(60);
+        top->addWidget(new QLabel(thresholdLabels.at(i), this), 2 + i, 0, 1, 2, Qt::AlignRight);
+        top->addWidget(TxtYfjgcf[i], 2 + i, 2, 1, 1, Qt::AlignLeft);
+    }
+
+    auto* middle = new QHBoxLayout;
+    root->addLayout(middle);
+    FraKm = new QGroupBox(QStringLiteral("考试科目"), this);
+    auto* km = new QGridLayout(FraKm);
+    CmbKmText = new QLineEdit(FraKm);
+    CmbKm = new QListWidget(FraKm);
+    CmbKm->addItems({ QStringLiteral("语文"), QStringLiteral("数学"), QStringLiteral("外语"),
+        QStringLiteral("物理"), QStringLiteral("化学"), QStringLiteral("政治"), QStringLiteral("历史"),
+        QStringLiteral("地理"), QStringLiteral("生物") });
+    CmdKmtj = new QPushButton(QStringLiteral("添加"), FraKm);
+    CmdKmsc = new QPushButton(QStringLiteral("删除"), FraKm);
+    LblKms = new QLabel(FraKm);
+    km->addWidget(CmbKmText, 0, 0, 1, 2);
+    km->addWidget(CmbKm, 1, 0, 3, 2);
+    km->addWidget(CmdKmtj, 0, 2);
+    km->addWidget(CmdKmsc, 1, 2);
+    km->addWidget(new QLabel(QStringLiteral("科目数"), FraKm), 2, 2);
+    km->addWidget(LblKms, 3, 2, Qt::AlignTop);
+    middle->addWidget(FraKm);
+
+    auto* options = new QVBoxLayout;
+    middle->addLayout(options);
+    FraZjtjxm = new QGroupBox(QStringLiteral("隐藏的统计项目"), this);
+    auto* hidden = new QVBoxLayout(FraZjtjxm);
+    ChkYcbfzcj = new QCheckBox(QStringLiteral("百分制成绩"), FraZjtjxm);
+    ChkMc[0] = new QCheckBox(QStringLiteral("班内名次"), FraZjtjxm);
+    ChkMc[1] = new QCheckBox(QStringLiteral("级内名次"), FraZjtjxm);
+    ChkFsd = new QCheckBox(QStringLiteral("百分制分数段（10分一段）"), FraZjtjxm);
+    ChkFl = new QCheckBox(QStringLiteral("百分制优分率及格率差分率"), FraZjtjxm);
+    for (QCheckBox* c : { ChkYcbfzcj, ChkMc[0], ChkMc[1], ChkFsd, ChkFl })
+        hidden->addWidget(c);
+    options->addWidget(FraZjtjxm);
+    Frame6 = new QGroupBox(QStringLiteral("处理0分的方式"), this);
+    auto* zero = new QVBoxLayout(Frame6);
+    OptCl0f[1] = new QRadioButton(QStringLiteral("0分都作为缺考，不参加统计"), Frame6);
+    OptCl0f[0] = new QRadioButton(QStringLiteral("如果总分不为0则单科0分参加统计"), Frame6);
+    OptCl0f[3] = new QRadioButton(QStringLiteral("如果某科为0分则不计该科及总分"), Frame6);
+    for (int i : { 1, 0, 3 })
+        zero->addWidget(OptCl0f[size_t(i)]);
+    OptCl0f[1]->setChecked(true);
+    options->addWidget(Frame6);
+    for (int i = 0; i < 2; ++i) {
+        CmdZt[i] = new QPushButton(this);
+        CmdZt[i]->setToolTip(
+            i == 0 ? QStringLiteral("选择标题字体字号") : QStringLiteral("选择正文字体字号"));
+        options->addWidget(CmdZt[i]);
+    }
+
+    CmdCscjb = new QPushButton(QStringLiteral("     第１步－按本按钮    产生班级年级成绩表"), this);
+    CmdCscjb->setEnabled(false);
+    Label1 = new QLabel(QStringLiteral("第２步—填写班级年级成绩表"), this);
+    CmdCxjs = new QPushButton(QStringLiteral("     第３步－按本按钮     计算班级年级成绩表"), this);
+    CmdCxjs->setEnabled(false); // the computation of a filled workbook is not available yet
+    Label3 = new QLabel(
+        QStringLiteral("可以在生成的Excel表格中修改科目名称，但不能修改科目数和人数。可以在表格黄色区域编辑，"
+                       "不要在白色区域编辑。生成的表格请及时保存，以便打开填写和计算。"),
+        this);
+    Label3->setWordWrap(true);
+    root->addWidget(CmdCscjb);
+    root->addWidget(Label1);
+    root->addWidget(CmdCxjs);
+    root->addWidget(Label3);
+    auto* bottom = new QHBoxLayout;
+    lblJd = new QLabel(this);
+    lblJd->setMinimumWidth(160);
+    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1->setRange(0, 100);
+    ProgressBar1->setValue(0);
+    CmdBz = new QPushButton(QStringLiteral("帮助"), this);
+    CmdGb = new QPushButton(QStringLiteral("关闭"), this);
+    bottom->addWidget(lblJd);
+    bottom->addWidget(ProgressBar1, 1);
+    bottom->addWidget(CmdBz);
+    bottom->addWidget(CmdGb);
+    root->addLayout(bottom);
+}
+
+void FrmJf::connectHandlers()
+{
+    auto handle = [this](void (FrmJf::*f)()) {
+        return [this, f] { shell::runHandler(kWindowName, [this, f] { (this->*f)(); }); };
+    };
+    for (int i = 0; i < 2; ++i)
+        connect(CmdZt[i], &QPushButton::clicked, this, [this, i] {
+            shell::runHandler(
+                QStringLiteral("计分模块的CmdZt_Click'单击选择字体按钮"), [this, i] { CmdZt_Click(i); });
+        });
+    connect(CmdCscjb, &QPushButton::clicked, this, [this] {
+        shell::runHandler(
+            QStringLiteral("计分模块的CmdCscjb_Click'单击生成成绩表按钮"), [this] { CmdCscjb_Click(); });
+    });
+    connect(CmdKmtj, &QPushButton::clicked, this, handle(&FrmJf::CmdKmtj_Click));
+    connect(CmbKmText, &QLineEdit::returnPressed, this, handle(&FrmJf::CmdKmtj_Click));
+    connect(CmdKmsc, &QPushButton::clicked, this, handle(&FrmJf::CmdKmsc_Click));
+    connect(
+        CmbKm, &QListWidget::currentTextChanged, this, [this](const QString& t) { CmbKmText->setText(t); });
+    for (QCheckBox* c : ChkMc)
+        platform::onClick(c, handle(&FrmJf::ChkMc_Click));
+    for (int i : { 0, 1, 3 })
+        platform::onClick(OptCl0f[size_t(i)], [this, i] { OptCl0f_Click(i); });
+    platform::onChange(TxtBjs, handle(&FrmJf::TxtBjs_Change));
+    platform::onChange(TxtCjbrs, handle(&FrmJf::TxtCjbrs_Change));
+    connect(CmdBz, &QPushButton::clicked, this, handle(&FrmJf::CmdBz_Click));
+    connect(CmdGb, &QPushButton::clicked, this, handle(&FrmJf::CmdGb_Click));
+}
+
+void FrmJf::Form_Load()
+{
+    setWindowTitle(QStringLiteral("Kelvora") + gVersionText + QStringLiteral("版 统计班级年级成绩"));
+    Dkdydcgs();
+    showFontCaptions(QString());
+    CmbKsmc->setCurrentIndex(2);
+    LblKms->setText(QString::number(CmbKm->count()));
+    mSubjectCount = CmbKm->count();
+    mRankKindsShown = 2;
+}
+
+void FrmJf::Dkdydcgs()
+{
+    output::readPrintSettingsFileOncePerRun();
+    fonts = students::loadScoreFonts();
+}
+
+void FrmJf::Bcdysz()
+{
+    output::savePrintSettingsFile(output::PrintSettingsWriter::ScoreWindows);
+}
+
+void FrmJf::showFontCaptions(const QString& lead)
+{
+    CmdZt[0]->setText(
+        students::fontCaption(lead, QStringLiteral("标题字体字号"), fonts.titleName, fonts.titleSize));
+    CmdZt[1]->setText(
+        students::fontCaption(lead, QStringLiteral("正文字体字号"), fonts.bodyName, fonts.bodySize));
+}
+
+void FrmJf::CmdZt_Click(int index)
+{
+    const platform::FontChoice& current = index == 0 ? fonts.titleDialog : fonts.bodyDialog;
+    const std::optional<platform::FontChoice> chosen = platform::commonDialogs().chooseFont(current);
+    if (!chosen)
+        return;
+    if (students::chooseScoreFont(fonts, index, *chosen))
+        showFontCaptions(QStringLiteral(" "));
+}
+
+void FrmJf::CmdKmtj_Click()
+{
+    const QString text = CmbKmText->text();
+    if (text.isEmpty())
+        return;
+    for (int i = 0; i < CmbKm->count(); ++i) {
+        if (CmbKm->item(i)->text() == text) {
+            ShowInfo(QStringLiteral("已有该科目！"));
+            CmbKmText->clear();
+            return;
+        }
+    }
+    CmbKm->addItem(text);
+    CmbKmText->clear();
+    CmbKmText->setFocus();
+    mSubjectCount = platform::ValInt(LblKms->text()) + 1;
+    LblKms->setText(QString::number(mSubjectCount));
+}
+
+void FrmJf::CmdKmsc_Click()
+{
+    if (CmbKmText->text().isEmpty()) {
+        ShowInfo(QStringLiteral("请在框内选择项目！"));
+        return;
+    }
+    const int row = CmbKm->currentRow();
+    if (row < 0)
+        return;
+    delete CmbKm->takeItem(row);
+    CmbKm->setCurrentRow(row < CmbKm->count() ? row : 0);
+    if (CmbKm->count() == 1)
+        CmdKmsc->setEnabled(false);
+    mSubjectCount = platform::ValInt(LblKms->text()) - 1;
+    LblKms->setText(QString::number(mSubjectCount));
+}
+
+void FrmJf::ChkMc_Click()
+{
+    mRankKindsShown = 2 - (ChkMc[0]->isChecked() ? 1 : 0) - (ChkMc[1]->isChecked() ? 1 : 0);
+}
+
+void FrmJf::OptCl0f_Click(int index)
+{
+    mZeroScoreMode = index;
+}
+
+void FrmJf::TxtBjs_Change()
+{
+    mClassCount = students::wholeNumberInBox(TxtBjs);
+    if (students::wholeNumberInBox(TxtCjbrs) > 0 && mClassCount > 0)
+        CmdCscjb->setEnabled(true);
+}
+
+void FrmJf::TxtCjbrs_Change()
+{
+    if (students::wholeNumberInBox(TxtCjbrs) > 0 && mClassCount > 0)
+        CmdCscjb->setEnabled(true);
+}
+
+void FrmJf::CmdBz_Click()
+{
+    ShowInfo(QStringLiteral(
+        "　　第１步：选好考试名称，填好年级名称、班级数、班级学生数的最大值、考试科目和百分制标准，"
+        "按第１步按钮，产生班级年级成绩表（Excel表格，每班一个工作表，另有“年级”工作表）。\r\n"
+        "　　第２步：在产生的表格的黄色区域填写学生的姓名和各科成绩，然后保存。\r\n"
+        "　　表格里的统计项目都是公式，填写成绩后由电子表格程序计算。"));
+}
+
+void FrmJf::CmdGb_Click()
+{
+    platform::Forms::unloadWidget(this);
+}
+
+void FrmJf::closeEvent(QCloseEvent* e)
+{
+    students::saveSettingsOnClose(mSettingsSaved, kWindowName);
+    e->accept();
+}

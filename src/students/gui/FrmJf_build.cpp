@@ -1,0 +1,75 @@
+// Step 1 of the score statistics window: the score workbook built from the window's boxes and saved.
+#include "core/ExcelHelpers.h"
+#include "core/Messages.h"
+#include "core/Model.h"
+#include "students/ScoreWorkbook.h"
+#include "students/gui/FrmJf.h"
+#include "students/gui/StudentWindows.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+
+using namespace Module1;
+
+void FrmJf::CmdCscjb_Click()
+{
+    const std::optional<std::array<int, 3>> thresholds
+        = students::checkThresholds({ TxtYfjgcf[0]->text(), TxtYfjgcf[1]->text(), TxtYfjgcf[2]->text() });
+    if (!thresholds)
+        return;
+    students::ScoreBuildRequest r;
+    for (int i = 0; i < CmbKm->count(); ++i)
+        r.subjects << CmbKm->item(i)->text();
+    if (r.subjects.isEmpty()) {
+        ShowError(QStringLiteral("　　没有考试科目，请先添加科目！"));
+        return;
+    }
+    r.largestClassSize = students::wholeNumberInBox(TxtCjbrs);
+    if (r.largestClassSize > students::ScoreLayout::kMaxClassSize) {
+        ShowError(QStringLiteral("　　本年级的班级学生数的最大值不能超过2010，请修改！"));
+        return;
+    }
+    mSubjectCount = int(r.subjects.size());
+    r.thresholds = *thresholds;
+    r.classCount = mClassCount;
+    r.gradeName = TxtNjm->text();
+    r.examName = CmbKsmc->currentText();
+    r.hidePercent = ChkYcbfzcj->isChecked();
+    r.hideClassRank = ChkMc[0]->isChecked();
+    r.hideGradeRank = ChkMc[1]->isChecked();
+    r.hideBands = ChkFsd->isChecked();
+    r.hideRates = ChkFl->isChecked();
+    r.rankKindsShown = mRankKindsShown;
+    r.titleFontName = fonts.titleName;
+    r.titleFontSize = fonts.titleSize;
+    r.bodyFontName = fonts.bodyName;
+    r.bodyFontSize = fonts.bodyDialog.name.isEmpty() ? fonts.bodySize : fonts.bodyDialog.pointSize;
+
+    if (!StartExcel())
+        return;
+    lblJd->setText(QStringLiteral("正在产生成绩表，请稍侯……"));
+    ProgressBar1->setValue(0);
+    try {
+        students::buildScoreWorkbook(*gExcelWorkbook, r);
+    } catch (...) {
+        EndFailedExcelExport();
+        throw;
+    }
+    gExcelSheet = gExcelWorkbook->sheetRef(1);
+    CmdZt[0]->setText(fonts.titleName + QStringLiteral("　　标题字体字号    （现为")
+        + QString::number(fonts.titleSize) + QStringLiteral("号）"));
+    CmdZt[1]->setText(fonts.bodyName + QStringLiteral("　　正文字体字号    （现为")
+        + QString::number(fonts.bodySize) + QStringLiteral("号）"));
+    ProgressBar1->setValue(100);
+    CmdCscjb->setEnabled(false);
+    CompletionBeep();
+    if (ShowExcelWorkbook(r.gradeName + r.examName + QStringLiteral("成绩统计表")).isEmpty())
+        return;
+    ShowInfo(
+        QStringLiteral("　　已生成包括各班成绩表和年级的成绩表的工作簿，请填写黄色区域的数据并保存进磁盘。"));
+}

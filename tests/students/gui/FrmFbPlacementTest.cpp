@@ -1,0 +1,212 @@
+// Step 3 of the student placement window on simulated tables written by step 2's generator: every mode
+// places the students and saves a result workbook beside the table, which opened again is recomputed.
+#include "../StudentsTest.h"
+
+#include "core/Model.h"
+#include "platform/Workbook.h"
+#include "platform/XlsxWriter.h"
+#include "platform/gui/Forms.h"
+#include "platform/gui/TimetableGrid.h"
+#include "students/GradeTable.h"
+#include "students/gui/FrmFb.h"
+
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <cmath>
+
+using namespace Module1;
+using platform::CellValue;
+
+namespace {
+
+class FrmFbPlacementTest : public studentstest::StudentsTest {
+protected:
+    FrmFb& open()
+    {
+        unloadAllWindows();
+        return platform::Forms::show<FrmFb>();
+    }
+
+    // A simulated table of 600 students in 12 classes, made by the window's own generator.
+    QString simulatedTable()
+    {
+        FrmFb& w = open();
+        for (const char* a : { "300", "600", "12", "600" })
+            dialogs->answerInput(QString::fromUtf8(a));
+        w.CmdCsmnb->click();
+        EXPECT_EQ(openedFiles.size(), 1);
+        const QString file = openedFiles.value(0);
+        openedFiles.clear();
+        dialogs->prompts.clear();
+        return file;
+    }
+
+    // Presses step 3 on the file; returns the result workbook that was opened, or none.
+    std::shared_ptr<platform::Workbook> place(FrmFb& w, const QString& file)
+    {
+        dialogs->answerYes();
+        openFileAnswers.push_back(file);
+        openedFiles.clear();
+        w.CmdDknjxsb->click();
+        EXPECT_TRUE(dialogs->allAnswersUsed());
+        EXPECT_TRUE(openFileAnswers.empty());
+        if (openedFiles.isEmpty())
+            return nullptr;
+        EXPECT_TRUE(openedFiles.first().startsWith(tempDir.path() + QStringLiteral("/模拟年级学生表_")));
+        return readBack(openedFiles.first());
+    }
+
+    static QByteArray bytesOf(const QString& file)
+    {
+        QFile f(file);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        return f.readAll();
+    }
+};
+
+TEST_F(FrmFbPlacementTest, EveryModePlacesTheSimulatedGradeAndSavesTheResultBesideIt)
+{
+    const QString table = simulatedTable();
+    const QByteArray before = bytesOf(table);
+    for (int mode = 0; mode <= 4; ++mode) {
+        FrmFb& w = open();
+        w.OptFbfs[mode]->setChecked(true);
+        if (mode == 4) {
+            w.TxtZdbs->setText(QStringLiteral("2"));
+            w.TxtDrsdfs->setText(QStringLiteral("50"));
+        }
+        const auto book = place(w, table);
+        ASSERT_TRUE(book) << mode << dialogs->texts().join('\n').toStdString();
+        EXPECT_FALSE(w.FraFbfs->isEnabled());
+        EXPECT_EQ(w.TxtFbnjm->text(), QStringLiteral("模拟"));
+        EXPECT_EQ(w.TxtNjbs->text(), QStringLiteral("12"));
+        EXPECT_EQ(w.MSFGBjxss->rows(), 13);
+        EXPECT_EQ(w.MSFGBjxss->textMatrix(12, 0), QStringLiteral("12"));
+        if (mode != 4) {
+            EXPECT_EQ(w.MSFGBjxss->textMatrix(1, 1), QStringLiteral("50")) << mode;
+        } else {
+            EXPECT_EQ(w.MSFGBjxss->textMatrix(1, 3), QStringLiteral("是"));
+        }
+        if (mode == 1 || mode >= 3) {
+            const int boys = w.LblNjxss[0]->text().toInt();
+            EXPECT_EQ(boys + w.LblNjxss[1]->text().toInt(), 600) << mode;
+            EXPECT_GT(boys, 200);
+        }
+        ASSERT_EQ(book->sheetCount(), 13);
+        EXPECT_EQ(book->sheet(1).name(), QStringLiteral("1班"));
+        EXPECT_EQ(book->sheet(12).name(), QStringLiteral("12班"));
+        const platform::Worksheet& grade = book->sheet(13);
+        EXPECT_EQ(grade.name(), QStringLiteral("年级"));
+        EXPECT_EQ(grade.columnWidth(14), 0);
+        EXPECT_EQ(grade.value(17, 10), CellValue::ofNumber(600));
+        int students = 0;
+        for (int k = 1; k <= 12; ++k) {
+            const platform::Worksheet& s = book->sheet(k);
+            const int count = int(s.value(3, 1).number);
+            students += count;
+            EXPECT_EQ(grade.value(k + 4, 10), CellValue::ofNumber(count));
+            // Every student of a class sheet carries that class on the grade sheet.
+            for (int r = 5; r < 5 + count; ++r)
+                EXPECT_FALSE(s.isEmpty(r, 3));
+            EXPECT_TRUE(s.isEmpty(5 + count, 3));
+        }
+        EXPECT_EQ(students, 600);
+        for (int r = 5; r <= 604; ++r)
+            ASSERT_GE(grade.value(r, 2).number, 1) << r;
+        if (mode == 3) {
+            double hi = 0, lo = 10000;
+            for (int k = 1; k <= 12; ++k) {
+                hi = std::max(hi, grade.value(k + 4, 13).number);
+                lo = std::min(lo, grade.value(k + 4, 13).number);
+            }
+            EXPECT_LT(std::floor(hi + 0.5) - std::floor(lo + 0.5), 2);
+            EXPECT_TRUE(dialogs->saw(QStringLiteral("　　已经完成分班。班级均分最高")));
+            saveScreenshot(w, QStringLiteral("FrmFb_placed.png"));
+        }
+    }
+    EXPECT_EQ(bytesOf(table), before);
+}
+
+TEST_F(FrmFbPlacementTest, AResultOpenedAgainIsRecomputedWithTheClassesMovedByHand)
+{
+    const QString table = simulatedTable();
+    FrmFb& w = open();
+    const auto result = place(w, table);
+    ASSERT_TRUE(result);
+    const QString resultFile = openedFiles.first();
+    // Move the first student of class 1 to class 2 and save the workbook as the user would.
+    platform::Worksheet& grade = result->sheet(13);
+    const int class1 = int(grade.value(5, 10).number);
+    const int class2 = int(grade.value(6, 10).number);
+    ASSERT_EQ(grade.value(5, 2).number, 1);
+    grade.setNumber(5, 2, 2);
+    const QString edited = path(QStringLiteral("edited.xlsx"));
+    ASSERT_TRUE(platform::saveXlsx(*result, edited).ok);
+    const QByteArray before = bytesOf(edited);
+
+    FrmFb& again = open();
+    const auto recomputed = place(again, edited);
+    ASSERT_TRUE(recomputed);
+    ASSERT_EQ(recomputed->sheetCount(), 13);
+    const platform::Worksheet& g = recomputed->sheet(13);
+    EXPECT_EQ(g.value(5, 10), CellValue::ofNumber(class1 - 1));
+    EXPECT_EQ(g.value(6, 10), CellValue::ofNumber(class2 + 1));
+    EXPECT_EQ(recomputed->sheet(1).value(3, 1), CellValue::ofNumber(class1 - 1));
+    EXPECT_EQ(recomputed->sheet(2).value(3, 1), CellValue::ofNumber(class2 + 1));
+    EXPECT_EQ(g.formula(5, 11), QStringLiteral("=COUNTIF(F5:F%1,\"男\")").arg(class1 - 1 + 4));
+    EXPECT_EQ(bytesOf(edited), before);
+    EXPECT_NE(openedFiles.first(), resultFile);
+}
+
+TEST_F(FrmFbPlacementTest, Step3StopsWithItsMessages)
+{
+    const QString table = simulatedTable();
+    struct Case {
+        int mode;
+        QString keyClasses, keySize, file;
+        bool dialogShown;
+        const char* message; // empty: no message
+    };
+    QFile xls(path(QStringLiteral("old.xls")));
+    ASSERT_TRUE(xls.open(QIODevice::WriteOnly));
+    xls.write("not a workbook");
+    xls.close();
+    const Case cases[] = {
+        { 4, "", "50", table, false, "请输入重点班数！" },
+        { 4, "2", "", table, false, "请输入每个重点班的人数！" },
+        { 3, "12", "", table, true, "重点班数只能小于全年级班数！" },
+        { 3, "", "", "", true, "" },
+        { 3, "", "", path(QStringLiteral("old.xls")), true, "xls" },
+    };
+    for (const Case& c : cases) {
+        FrmFb& w = open();
+        dialogs->prompts.clear();
+        w.OptFbfs[c.mode]->setChecked(true);
+        w.TxtZdbs->setText(c.keyClasses);
+        w.TxtDrsdfs->setText(c.keySize);
+        dialogs->answerYes();
+        if (c.dialogShown)
+            openFileAnswers.push_back(c.file);
+        w.CmdDknjxsb->click();
+        EXPECT_TRUE(openFileAnswers.empty());
+        EXPECT_TRUE(openedFiles.isEmpty());
+        EXPECT_TRUE(w.FraFbfs->isEnabled());
+        const QString m = QString::fromUtf8(c.message);
+        EXPECT_EQ(dialogs->prompts.size(), m.isEmpty() ? 1u : 2u) << c.message;
+        if (!m.isEmpty()) {
+            EXPECT_TRUE(dialogs->saw(m)) << dialogs->texts().join('\n').toStdString();
+        }
+    }
+    EXPECT_EQ(openFileFilters.value(0), QStringLiteral("Excel文件(*.xlsx)|*.xlsx"));
+    // Answering no does nothing at all.
+    FrmFb& w = open();
+    dialogs->answerNo();
+    w.CmdDknjxsb->click();
+    EXPECT_TRUE(dialogs->allAnswersUsed());
+}
+
+} // namespace

@@ -1,0 +1,264 @@
+// The score statistics window: opened from the main menu, its fonts kept in the print-format settings,
+// the subject list, the enabling of step 1 and the rank and zero-score options.
+#include "../StudentsTest.h"
+
+#include "core/Model.h"
+#include "output/PrintFormatSettings.h"
+#include "platform/TextFile.h"
+#include "platform/gui/Forms.h"
+#include "shell/gui/FrmPkb.h"
+#include "shell/gui/FrmPkbWindows.h"
+#include "students/gui/FrmFb.h"
+#include "students/gui/FrmJf.h"
+#include "students/gui/StudentWindows.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+using namespace Module1;
+using output::printSetting;
+
+namespace {
+
+class FrmJfTest : public studentstest::StudentsTest {
+protected:
+    void SetUp() override
+    {
+        StudentsTest::SetUp();
+        students::registerStudentWindows();
+    }
+
+    FrmJf& openFromMainMenu()
+    {
+        gInterfaceLevel = 1;
+        FrmPkb& main = platform::Forms::get<FrmPkb>();
+        EXPECT_TRUE(main.MnuJf->isEnabled());
+        EXPECT_TRUE(main.Toolbar1Button(QStringLiteral("计分"))->isEnabled());
+        main.MnuJf->trigger();
+        EXPECT_EQ(gOperationMode, QStringLiteral("计分"));
+        FrmJf* w = platform::Forms::find<FrmJf>();
+        EXPECT_TRUE(w && w->isVisible());
+        return *w;
+    }
+
+    void writeSettingsFile(const QString& header, int fields, const std::function<QString(int, int)>& valueOf)
+    {
+        platform::GbkTextWriter w;
+        w.writeLine(header);
+        for (int k = 0; k <= 30; ++k)
+            for (int f = 1; f <= fields; ++f)
+                w.writeLine(QStringLiteral(" %1 , %2 ,%3").arg(k).arg(f).arg(valueOf(k, f)));
+        ASSERT_TRUE(w.commit(output::printSettingsFilePath()).ok);
+    }
+
+    static QStringList subjects(const FrmJf& w)
+    {
+        QStringList s;
+        for (int i = 0; i < w.CmbKm->count(); ++i)
+            s << w.CmbKm->item(i)->text();
+        return s;
+    }
+};
+
+TEST_F(FrmJfTest, FirstOpeningWithoutSettingsShowsTheDefaultFontsAndClosingWritesTheFile)
+{
+    FrmJf& w = openFromMainMenu();
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Kelvora29.95版 统计班级年级成绩"));
+    EXPECT_EQ(w.CmdZt[0]->text(), QStringLiteral("标题字体字号（现为黑体16号）"));
+    EXPECT_EQ(w.CmdZt[1]->text(), QStringLiteral("正文字体字号（现为宋体9号）"));
+    EXPECT_EQ(printSetting(27, 35), QStringLiteral("黑体"));
+    for (int f = 36; f <= 42; ++f)
+        EXPECT_TRUE(printSetting(27, f).isEmpty()) << f;
+    EXPECT_EQ(w.CmbKsmc->currentText(), QStringLiteral("期中考试"));
+    EXPECT_EQ(w.LblKms->text(), QStringLiteral("9"));
+    EXPECT_EQ(w.mSubjectCount, 9);
+    EXPECT_EQ(w.mRankKindsShown, 2);
+    EXPECT_FALSE(w.CmdCscjb->isEnabled());
+    EXPECT_TRUE(w.OptCl0f[1]->isChecked());
+    saveScreenshot(w, QStringLiteral("FrmJf.png"));
+    w.CmdGb->click();
+    unloadAllWindows();
+    QStringList lines;
+    ASSERT_TRUE(platform::readGbkLines(output::printSettingsFilePath(), lines));
+    EXPECT_EQ(lines.size(), 1 + 2790);
+    EXPECT_EQ(lines.first(),
+        QStringLiteral(
+            "'Kelvora29.95版打印设置文件（用户不能修改、删除、隐藏、改名、改路径！）适用版本>=26.32"));
+    EXPECT_TRUE(lines.contains(QStringLiteral(" 27 , 35 ,黑体")));
+}
+
+TEST_F(FrmJfTest, AnOlderFileFillsSixtyFieldsAndItsFontFieldsAreRepaired)
+{
+    writeSettingsFile(QStringLiteral("'Kelvora20.10版打印导出格式文件"), 60, [](int k, int f) {
+        if (k == 27 && f == 36)
+            return QStringLiteral("50");
+        if (k == 27 && f == 40)
+            return QStringLiteral("-1");
+        if (k == 27 && f == 37)
+            return QStringLiteral("x");
+        if (k == 27 && (f == 35 || f == 39))
+            return QStringLiteral("楷体");
+        if (k == 27 && f == 41)
+            return QStringLiteral("True");
+        return QStringLiteral("v%1").arg(f);
+    });
+    printSetting(27, 75) = QStringLiteral("保留");
+    FrmJf& w = openFromMainMenu();
+    EXPECT_EQ(printSetting(27, 36), QStringLiteral("14"));
+    EXPECT_EQ(printSetting(27, 40), QStringLiteral("10"));
+    EXPECT_EQ(printSetting(27, 37), QStringLiteral("False"));
+    EXPECT_EQ(printSetting(27, 41), QStringLiteral("True"));
+    EXPECT_EQ(printSetting(3, 60), QStringLiteral("v60"));
+    EXPECT_EQ(printSetting(27, 75), QStringLiteral("保留"));
+    EXPECT_EQ(w.CmdZt[0]->text(), QStringLiteral("标题字体字号（现为楷体14号）"));
+    EXPECT_EQ(w.CmdZt[1]->text(), QStringLiteral("正文字体字号（现为楷体10号）"));
+    EXPECT_TRUE(w.fonts.bodyDialog.bold);
+}
+
+TEST_F(FrmJfTest, ChosenFontsAreStoredUnlessTheirNameBeginsWithAt)
+{
+    FrmJf& w = openFromMainMenu();
+    const QString title = w.CmdZt[0]->text();
+    const QString body = w.CmdZt[1]->text();
+    fontAnswers.push_back(platform::FontChoice { QStringLiteral("@宋体"), 12, false, false });
+    w.CmdZt[1]->click();
+    EXPECT_TRUE(dialogs->saw(QStringLiteral("不能选用带有@的字体！")));
+    EXPECT_EQ(w.CmdZt[0]->text(), title);
+    EXPECT_EQ(w.CmdZt[1]->text(), body);
+    EXPECT_TRUE(printSetting(27, 39).isEmpty());
+
+    fontAnswers.push_back(platform::FontChoice { QStringLiteral("楷体"), 12, true, true });
+    w.CmdZt[0]->click();
+    EXPECT_EQ(printSetting(27, 35), QStringLiteral("楷体"));
+    EXPECT_EQ(printSetting(27, 36), QStringLiteral("12"));
+    EXPECT_EQ(printSetting(27, 37), QStringLiteral("True"));
+    EXPECT_EQ(printSetting(27, 38), QStringLiteral("True"));
+    EXPECT_EQ(w.CmdZt[0]->text(), QStringLiteral(" 标题字体字号（现为楷体12号）"));
+    EXPECT_EQ(w.CmdZt[1]->text(), QStringLiteral(" 正文字体字号（现为宋体9号）"));
+
+    fontAnswers.push_back(std::nullopt);
+    w.CmdZt[0]->click();
+    EXPECT_EQ(w.CmdZt[0]->text(), QStringLiteral(" 标题字体字号（现为楷体12号）"));
+    EXPECT_TRUE(fontAnswers.empty());
+}
+
+TEST_F(FrmJfTest, SubjectsAreAddedOnceAndTheLastOneCannotBeDeleted)
+{
+    FrmJf& w = openFromMainMenu();
+    w.CmbKmText->setText(QStringLiteral("语文"));
+    w.CmdKmtj->click();
+    EXPECT_TRUE(dialogs->saw(QStringLiteral("已有该科目！")));
+    EXPECT_TRUE(w.CmbKmText->text().isEmpty());
+    EXPECT_EQ(w.CmbKm->count(), 9);
+    w.CmdKmtj->click(); // nothing typed: nothing added
+    EXPECT_EQ(w.CmbKm->count(), 9);
+    w.CmbKmText->setText(QStringLiteral("信息"));
+    QTest::keyClick(w.CmbKmText, Qt::Key_Return);
+    EXPECT_EQ(subjects(w).last(), QStringLiteral("信息"));
+    EXPECT_EQ(w.LblKms->text(), QStringLiteral("10"));
+    EXPECT_EQ(w.mSubjectCount, 10);
+
+    dialogs->prompts.clear();
+    w.CmbKm->setCurrentRow(-1);
+    w.CmbKmText->clear();
+    w.CmdKmsc->click();
+    EXPECT_TRUE(dialogs->saw(QStringLiteral("请在框内选择项目！")));
+    w.CmbKm->setCurrentRow(1);
+    EXPECT_EQ(w.CmbKmText->text(), QStringLiteral("数学"));
+    w.CmdKmsc->click();
+    EXPECT_EQ(subjects(w).mid(0, 2), (QStringList { "语文", "外语" }));
+    EXPECT_EQ(w.CmbKm->currentRow(), 1);
+    w.CmbKm->setCurrentRow(8);
+    w.CmdKmsc->click();
+    EXPECT_EQ(w.CmbKm->currentRow(), 0);
+    while (w.CmbKm->count() > 1)
+        w.CmdKmsc->click();
+    EXPECT_FALSE(w.CmdKmsc->isEnabled());
+    EXPECT_EQ(w.LblKms->text(), QStringLiteral("1"));
+    w.CmbKmText->setText(QStringLiteral("美术"));
+    w.CmdKmtj->click();
+    EXPECT_EQ(w.mSubjectCount, 2);
+    EXPECT_FALSE(w.CmdKmsc->isEnabled());
+}
+
+TEST_F(FrmJfTest, StepOneAndTheOptions)
+{
+    FrmJf& w = openFromMainMenu();
+    w.TxtBjs->setText(QStringLiteral("0"));
+    w.TxtCjbrs->setText(QStringLiteral("45"));
+    EXPECT_FALSE(w.CmdCscjb->isEnabled());
+    w.TxtBjs->setText(QStringLiteral("3"));
+    EXPECT_TRUE(w.CmdCscjb->isEnabled());
+    EXPECT_EQ(w.mClassCount, 3);
+    w.TxtBjs->clear();
+    EXPECT_TRUE(w.CmdCscjb->isEnabled());
+    EXPECT_EQ(w.mClassCount, 0);
+
+    w.ChkMc[0]->setChecked(true);
+    EXPECT_EQ(w.mRankKindsShown, 1);
+    w.ChkMc[1]->setChecked(true);
+    EXPECT_EQ(w.mRankKindsShown, 0);
+    w.ChkMc[0]->setChecked(false);
+    EXPECT_EQ(w.mRankKindsShown, 1);
+
+    w.OptCl0f[3]->setChecked(true);
+    EXPECT_EQ(w.mZeroScoreMode, 3);
+    w.OptCl0f[0]->setChecked(true);
+    EXPECT_EQ(w.mZeroScoreMode, 0);
+}
+
+TEST_F(FrmJfTest, OpeningKeepsFontsAnotherWindowChanged)
+{
+    writeSettingsFile(
+        QStringLiteral(
+            "'Kelvora29.95版打印导出格式文件（用户不能修改、删除、隐藏、改名、改路径！）适用版本>=26.32"),
+        90, [](int k, int f) { return k == 27 && f == 35 ? QStringLiteral("楷体") : QStringLiteral("1"); });
+    platform::Forms::show<FrmFb>();
+    unloadAllWindows();
+    printSetting(27, 35) = QStringLiteral("隶书");
+    FrmJf& w = openFromMainMenu();
+    EXPECT_EQ(printSetting(27, 35), QStringLiteral("隶书"));
+    EXPECT_TRUE(w.CmdZt[0]->text().contains(QStringLiteral("隶书")));
+}
+
+TEST_F(FrmJfTest, StepOneSavesTheScoreWorkbookAndOpensIt)
+{
+    FrmJf& w = openFromMainMenu();
+    w.TxtNjm->setText(QStringLiteral("初二"));
+    w.TxtBjs->setText(QStringLiteral("6"));
+    w.TxtCjbrs->setText(QStringLiteral("45"));
+    while (w.CmbKm->count() > 3) {
+        w.CmbKm->setCurrentRow(3);
+        w.CmdKmsc->click();
+    }
+    w.TxtYfjgcf[0]->setText(QStringLiteral("100"));
+    w.CmdCscjb->click();
+    EXPECT_TRUE(dialogs->saw(QStringLiteral("“百分制优分标准”必须是10到99之间的整数")));
+    EXPECT_TRUE(openedFiles.isEmpty());
+    EXPECT_TRUE(w.CmdCscjb->isEnabled());
+
+    w.TxtYfjgcf[0]->setText(QStringLiteral("85"));
+    w.CmdCscjb->click();
+    ASSERT_EQ(openedFiles.size(), 1);
+    EXPECT_TRUE(openedFiles.first().startsWith(tempDir.path() + QStringLiteral("/初二期中考试成绩统计表_")));
+    EXPECT_TRUE(dialogs->saw(QStringLiteral("已生成包括各班成绩表和年级的成绩表的工作簿")));
+    EXPECT_FALSE(w.CmdCscjb->isEnabled());
+    EXPECT_EQ(gExcelBusy, 0);
+    const auto book = readBack(openedFiles.first());
+    ASSERT_TRUE(book);
+    ASSERT_EQ(book->sheetCount(), 7);
+    EXPECT_EQ(book->sheet(7).name(), QStringLiteral("年级"));
+    EXPECT_EQ(book->sheet(3).formula(24, 6), QStringLiteral("=RANK(C24,'1:6'!C$24:C$2033)"));
+    EXPECT_EQ(book->sheet(3).formula(24, 15), QStringLiteral("=C24+G24+K24"));
+    EXPECT_EQ(book->sheet(3).text(20, 1), QStringLiteral("优分率（>=百分制85）"));
+    EXPECT_EQ(book->sheet(1).text(4, 11), QStringLiteral("外语"));
+}
+
+} // namespace
