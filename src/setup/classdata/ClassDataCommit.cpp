@@ -137,7 +137,7 @@ void RecountClassesWithData()
     UpdateNoClassDataComplete();
 }
 
-bool CheckRowsBeforeCommit(const CommitRequest& request, const PeriodStatistics& statistics)
+RowsRefusal RefusalOfRows(const CommitRequest& request, const PeriodStatistics& statistics)
 {
     const CourseRows& rows = request.rows;
     // The empty lesson means the students have left: it has no teacher.
@@ -145,30 +145,35 @@ bool CheckRowsBeforeCommit(const CommitRequest& request, const PeriodStatistics&
         if (platform::Trim(r.course.mid(3)) == QStringLiteral("空课") && !r.teacher.isEmpty()) {
             QString name = className(request.grade, request.cls);
             const int pad = gPrintClassNameWidth - int(name.size());
-            ShowInfo(QStringLiteral("　　空课是没有课，学生离校，") + platform::Repeat(platform::kFullBlank, pad) + name
-                + QStringLiteral("的空课有教师，必须修改！一般把空课设置为统一课。"));
-            return false;
+            return { QStringLiteral("　　空课是没有课，学生离校，") + platform::Repeat(platform::kFullBlank, pad) + name
+                    + QStringLiteral("的空课有教师，必须修改！一般把空课设置为统一课。"),
+                false };
         }
     }
-    for (const CourseRowTexts& r : rows) {
-        if (!r.teacher.isEmpty() && r.joint == r.teacher) {
-            ShowError(r.course + QStringLiteral("的合教教师和任课教师相同，都是") + r.teacher + QStringLiteral("！请修改。"));
-            return false;
-        }
-    }
-    for (const CourseRowTexts& r : rows) {
-        if (CellValue(r.total) == 0) {
-            ShowInfo(QStringLiteral("请删除节数为0的课程！"));
-            return false;
-        }
-    }
-    if (gInterfaceLevel == 0 && statistics.unassigned[0] < 0) {
-        ShowInfo(QStringLiteral(
-            "　　下方的“节数统计表”中的“未安排节数”为负数了，这表示您设置的该班级的所有课程的总节数超过了所需要设置的"
-            "节数。必须减少，使“未安排节数”为0。"));
-        return false;
-    }
-    return true;
+    for (const CourseRowTexts& r : rows)
+        if (!r.teacher.isEmpty() && r.joint == r.teacher)
+            return { r.course + QStringLiteral("的合教教师和任课教师相同，都是") + r.teacher + QStringLiteral("！请修改。"), true };
+    for (const CourseRowTexts& r : rows)
+        if (CellValue(r.total) == 0)
+            return { QStringLiteral("请删除节数为0的课程！"), false };
+    if (gInterfaceLevel == 0 && statistics.unassigned[0] < 0)
+        return { QStringLiteral(
+                     "　　下方的“节数统计表”中的“未安排节数”为负数了，这表示您设置的该班级的所有课程的总节数超过了所需要设置的"
+                     "节数。必须减少，使“未安排节数”为0。"),
+            false };
+    return {};
+}
+
+bool CheckRowsBeforeCommit(const CommitRequest& request, const PeriodStatistics& statistics)
+{
+    const RowsRefusal refusal = RefusalOfRows(request, statistics);
+    if (!refusal.refused())
+        return true;
+    if (refusal.error)
+        ShowError(refusal.text);
+    else
+        ShowInfo(refusal.text);
+    return false;
 }
 
 CommitResult CommitClassRows(const CommitRequest& request, const CommitHooks& hooks)

@@ -44,6 +44,15 @@ struct CommitResult {
     bool committed() const { return status == CommitStatus::Committed; }
 };
 
+// Why the rows cannot be committed, "" when they can: the text of the refusal, shown in the error box when
+// error is set and in the information box otherwise.
+struct RowsRefusal {
+    QString text;
+    bool error = false;
+    bool refused() const { return !text.isEmpty(); }
+};
+RowsRefusal RefusalOfRows(const CommitRequest& request, const PeriodStatistics& statistics);
+
 // The refusing checks alone (empty lesson with a teacher, joint teacher equal to the teacher, a row of 0
 // periods, a negative unassigned count in the basic interface); shows the first refusal and returns false.
 bool CheckRowsBeforeCommit(const CommitRequest& request, const PeriodStatistics& statistics);

@@ -76,7 +76,9 @@ CourseRows RowsOfClass(int grade, int cls)
         CourseRowTexts r;
         const int course = gClassCourseData(i, 1, grade, cls);
         r.course = CourseCellText(course);
-        r.total = NumberText(gClassCourseData(i, 3, grade, cls));
+        const int total = gClassCourseData(i, 3, grade, cls);
+        if (total >= 1)
+            r.total = NumberText(total);
         const int makeUp = gClassCourseData(i, 4, grade, cls);
         if (gMakeUpSeparate != 0 && makeUp > 0)
             r.makeUp = NumberText(makeUp);

@@ -30,6 +30,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QToolBar>
 #include <QVBoxLayout>
 
 using namespace Module1;
@@ -65,6 +66,7 @@ FrmBjsz::FrmBjsz()
     setFont(shell::windowFont(QStringLiteral("宋体"), 9));
     buildControls();
     buildMenus();
+    buildToolbars();
     handler([this] { Form_Load(); });
 }
 
@@ -77,6 +79,8 @@ void FrmBjsz::buildControls()
     outer->setSpacing(4);
     menuBar = new QMenuBar(this);
     outer->setMenuBar(menuBar);
+    Toolbar1 = new QToolBar(this);
+    outer->addWidget(Toolbar1);
 
     // Input modes.
     FraSrfs = new QGroupBox(QStringLiteral("先选输入方式"), this);
@@ -121,13 +125,15 @@ void FrmBjsz::buildControls()
     FraKc = new QGroupBox(QStringLiteral("课程"), this);
     auto* kc = new QVBoxLayout(FraKc);
     auto* find = new QHBoxLayout;
-    find->addWidget(new QLabel(QStringLiteral("快找"), FraKc));
+    find->addWidget(new QLabel(QStringLiteral("快找："), FraKc));
     TxtKckz = new QLineEdit(FraKc);
     find->addWidget(TxtKckz, 1);
     kc->addLayout(find);
     auto* order = new QHBoxLayout;
     OptDmkc = new QRadioButton(QStringLiteral("代码排序"), FraKc);
+    OptDmkc->setToolTip(QStringLiteral("对课程按序号排序"));
     OptMckc = new QRadioButton(QStringLiteral("名称排序"), FraKc);
+    OptMckc->setToolTip(QStringLiteral("对课程按拼音排序"));
     order->addWidget(OptDmkc);
     order->addWidget(OptMckc);
     kc->addLayout(order);
@@ -136,6 +142,9 @@ void FrmBjsz::buildControls()
     middle->addWidget(FraKc, 1);
     FraMzjs = new QGroupBox(QStringLiteral("每周节数"), this);
     auto* mz = new QVBoxLayout(FraMzjs);
+    CmbGzj = new QComboBox(FraMzjs);
+    CmbGzj->addItems({ QStringLiteral("改为"), QStringLiteral("增加"), QStringLiteral("减少") });
+    mz->addWidget(CmbGzj);
     CmbMzjs = new QComboBox(FraMzjs);
     CmbMzjs->setEditable(true);
     for (int k = 0; k <= 30; ++k)
@@ -151,11 +160,25 @@ void FrmBjsz::buildControls()
     // The class's course rows and statistics.
     FraBjsz = new QGroupBox(this);
     auto* bjsz = new QVBoxLayout(FraBjsz);
+    auto* classLine = new QHBoxLayout;
+    classLine->addWidget(new QLabel(QStringLiteral("班主任："), FraBjsz));
+    LblBzr = new QLabel(FraBjsz);
+    classLine->addWidget(LblBzr);
+    classLine->addSpacing(24);
+    Label3 = new QLabel(QStringLiteral("人数："), FraBjsz);
+    Label3->setVisible(false);
+    classLine->addWidget(Label3);
+    LblBjrs = new QLabel(FraBjsz);
+    classLine->addWidget(LblBjrs);
+    classLine->addStretch(1);
+    bjsz->addLayout(classLine);
     MSFGBjsz = new TimetableGrid(FraBjsz);
     MSFGBjsz->setFixedRows(1);
     MSFGBjsz->setFixedCols(0);
     MSFGBjsz->setAllowBigSelection(false);
     bjsz->addWidget(MSFGBjsz, 1);
+    Toolbar4 = new QToolBar(FraBjsz);
+    bjsz->addWidget(Toolbar4);
     auto* below = new QHBoxLayout;
     MSFGTjjs = new TimetableGrid(FraBjsz);
     MSFGTjjs->setFixedRows(1);
@@ -207,7 +230,7 @@ void FrmBjsz::buildControls()
     LblSm->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     dr->addWidget(LblSm, 1);
     sheetColumn->addWidget(FraDr, 1);
-    FraNjbj = new QGroupBox(QStringLiteral("年级和班级"), this);
+    FraNjbj = new QGroupBox(QStringLiteral("班级"), this);
     auto* nb = new QGridLayout(FraNjbj);
     OptQx = new QRadioButton(QStringLiteral("全校"), FraNjbj);
     OptFw2 = new QRadioButton(QStringLiteral("初中"), FraNjbj);
@@ -223,9 +246,30 @@ void FrmBjsz::buildControls()
     LstBj = new QListWidget(FraNjbj);
     LstBj->setSortingEnabled(true);
     LstBj->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    nb->addWidget(LstNj, 2, 0);
-    nb->addWidget(LstBj, 2, 1, 1, 2);
+    LstNj->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    LstNj->setEnabled(false);
+    LstBj->setEnabled(false);
+    nb->addWidget(new QLabel(QStringLiteral("年级"), FraNjbj), 2, 0);
+    nb->addWidget(new QLabel(QStringLiteral("班级"), FraNjbj), 2, 1);
+    nb->addWidget(LstNj, 3, 0);
+    nb->addWidget(LstBj, 3, 1, 1, 2);
     sheetColumn->addWidget(FraNjbj, 1);
+    // The edit items of the many-class edit.
+    FraXgxm = new QGroupBox(QStringLiteral("编辑的项目"), this);
+    auto* items = new QVBoxLayout(FraXgxm);
+    ChkXgjs = new QCheckBox(QStringLiteral("任课教师"), FraXgxm);
+    ChkXgjshi = new QCheckBox(QStringLiteral("专用教室"), FraXgxm);
+    ChkXgjshu = new QCheckBox(QStringLiteral("每周节数"), FraXgxm);
+    OptXgjs[0] = new QRadioButton(QStringLiteral("全周总节数"), FraXgxm);
+    OptXgjs[1] = new QRadioButton(QStringLiteral("其中补课节数"), FraXgxm);
+    for (QWidget* wgt : std::initializer_list<QWidget*> { ChkXgjs, ChkXgjshi, ChkXgjshu, OptXgjs[0], OptXgjs[1] })
+        items->addWidget(wgt);
+    sheetColumn->addWidget(FraXgxm);
+    ChkXgqr = new QCheckBox(QStringLiteral("按“编辑确定”按钮后询问是否确认修改内容"), this);
+    sheetColumn->addWidget(ChkXgqr);
+    CmdDbbj = new QPushButton(QStringLiteral("编辑确定"), this);
+    sheetColumn->addWidget(CmdDbbj);
+    sheetColumn->addStretch(0);
     main->addLayout(sheetColumn);
 
     // Teachers and rooms.
@@ -233,24 +277,35 @@ void FrmBjsz::buildControls()
     FraJs = new QGroupBox(QStringLiteral("教师及其已定节数"), this);
     auto* js = new QVBoxLayout(FraJs);
     auto* sortRow = new QHBoxLayout;
-    OptJspx[0] = new QRadioButton(QStringLiteral("选教师"), FraJs);
+    OptJspx[0] = new QRadioButton(QStringLiteral("不重新排序"), FraJs);
     OptJspx[1] = new QRadioButton(QStringLiteral("升序"), FraJs);
     OptJspx[2] = new QRadioButton(QStringLiteral("降序"), FraJs);
     for (QRadioButton* b : OptJspx)
         sortRow->addWidget(b);
     js->addLayout(sortRow);
+    LblJssm = new QLabel(QStringLiteral("选中某教师时下表不重新排序"), FraJs);
+    js->addWidget(LblJssm);
     auto* jsFind = new QHBoxLayout;
-    jsFind->addWidget(new QLabel(QStringLiteral("快找"), FraJs));
+    jsFind->addWidget(new QLabel(QStringLiteral("快找："), FraJs));
     TxtJskz = new QLineEdit(FraJs);
     jsFind->addWidget(TxtJskz, 1);
     js->addLayout(jsFind);
+    LblXmkz = new QLabel(QStringLiteral("输入教师序号或姓名中的若干字则快找，清除快找框则显示全部教师。"), FraJs);
+    LblXmkz->setWordWrap(true);
+    js->addWidget(LblXmkz);
     MSFGJs = new TimetableGrid(FraJs);
     MSFGJs->setFixedRows(1);
     MSFGJs->setFixedCols(0);
     MSFGJs->setAllowBigSelection(false);
     js->addWidget(MSFGJs, 1);
-    ChkXgjs = new QCheckBox(QStringLiteral("修改教师"), FraJs);
-    js->addWidget(ChkXgjs);
+    Label2[0] = new QLabel(QStringLiteral("　　“节”列是教师在各班已定的每周节数，节数多的教师要先排。"), FraJs);
+    Label2[1] = new QLabel(
+        QStringLiteral("　　“快找”框不能输入半角英文字符！请输入教师姓名中的前几个汉字或全角字符！"), FraJs);
+    for (QLabel* l : Label2) {
+        l->setWordWrap(true);
+        js->addWidget(l);
+    }
+    Label2[1]->setVisible(false);
     right->addWidget(FraJs, 3);
     FraJshi = new QGroupBox(QStringLiteral("专用教室及其已安排节数"), this);
     auto* jshi = new QVBoxLayout(FraJshi);
@@ -259,12 +314,13 @@ void FrmBjsz::buildControls()
     MSFGJshi->setFixedCols(0);
     MSFGJshi->setAllowBigSelection(false);
     jshi->addWidget(MSFGJshi, 1);
-    ChkXgjshi = new QCheckBox(QStringLiteral("修改教室"), FraJshi);
-    jshi->addWidget(ChkXgjshi);
     right->addWidget(FraJshi, 2);
-    ChkXgqr = new QCheckBox(QStringLiteral("修改前确认"), this);
-    ChkXgqr->setVisible(false);
     main->addLayout(right, 2);
+    mMainLayout = main;
+    mTeacherColumn = right;
+
+    for (QLineEdit* box : { TxtKckz, TxtJskz })
+        box->setStyleSheet(QStringLiteral("QLineEdit { background: rgb(192, 255, 192); }"));
 
     resize(shell::twipsToPixels(19200), shell::twipsToPixels(11400));
 }
@@ -323,6 +379,8 @@ void FrmBjsz::buildMenus()
     on(MnuXb, &FrmBjsz::MnuXb_Click);
     on(MnuZcd, &FrmBjsz::MnuZcd_Click);
     on(MnuSysm, &FrmBjsz::MnuSysm_Click);
+    on(MnuTj, &FrmBjsz::MnuTj_Click);
+    on(MnuXg, &FrmBjsz::MnuXg_Click);
     on(Mnusc, &FrmBjsz::Mnusc_Click);
     on(MnuSy, &FrmBjsz::MnuSy_Click);
     on(MnuXy, &FrmBjsz::MnuXy_Click);
@@ -334,9 +392,8 @@ void FrmBjsz::buildMenus()
         connect(a, &QAction::triggered, this, [this, request] { handler([this, request] { printMenu_Click(request); }); });
         ++request;
     }
-    // Their commands come with the window that builds them (the row editor, the merge, the damaged
-    // timetable, the print-and-export window): off until then.
-    for (QAction* a : { MnuTj, MnuXg, MnuHbnj, MnuQckbwj })
+    // Their commands come with the windows that build them (the merge, the damaged timetable): off until then.
+    for (QAction* a : { MnuHbnj, MnuQckbwj })
         a->setEnabled(false);
 
     connect(MSFGBj, &TimetableGrid::clicked, this, [this] { handler([this] { MSFGBj_Click(); }); });
@@ -344,10 +401,23 @@ void FrmBjsz::buildMenus()
     connect(MSFGJs, &TimetableGrid::clicked, this, [this] { handler([this] { MSFGJs_Click(); }); });
     platform::onClick(LstKc, [this] { handler([this] { LstKc_Click(); }); });
     platform::onChange(TxtKckz, [this] { handler([this] { TxtKckz_Change(); }); });
+    platform::onChange(TxtJskz, [this] { handler([this] { TxtJskz_Change(); }); });
+    platform::onClick(OptDmkc, [this] { handler([this] { OptDmkc_Click(); }); });
+    platform::onClick(OptMckc, [this] { handler([this] { OptMckc_Click(); }); });
+    for (int i = 0; i < 3; ++i)
+        platform::onClick(OptJspx[size_t(i)], [this, i] { handler([this, i] { OptJspx_Click(i); }); });
     for (int i = 0; i < 4; ++i)
         platform::onClick(OptSrfs[size_t(i)], [this, i] { handler([this, i] { OptSrfs_Click(i); }); });
     for (int i = 0; i < 2; ++i)
         platform::onClick(OptYbsy[size_t(i)], [this, i] { handler([this, i] { OptYbsy_Click(i); }); });
+    platform::onClick(ChkXgjs, [this] { handler([this] { ChkXgjs_Click(); }); });
+    platform::onClick(ChkXgjshi, [this] { handler([this] { ChkXgjshi_Click(); }); });
+    platform::onClick(ChkXgjshu, [this] { handler([this] { ChkXgjshu_Click(); }); });
+    for (QRadioButton* b : { OptQx, OptFw2, OptFw3 })
+        platform::onClick(b, [this] { handler([this] { Njbjbxjz(); }); });
+    platform::onClick(OptNj, [this] { handler([this] { OptNj_Click(); }); });
+    platform::onClick(OptBj, [this] { handler([this] { OptBj_Click(); }); });
+    connect(CmdDbbj, &QPushButton::clicked, this, [this] { handler([this] { CmdDbbj_Click(); }); });
     connect(CmdScyb, &QPushButton::clicked, this, [this] { handler([this] { CmdScyb_Click(); }); });
 }
 
@@ -422,6 +492,13 @@ void FrmBjsz::Form_Load()
     }
     FraDr->setVisible(false);
     FraNjbj->setVisible(false);
+    FraXgxm->setVisible(false);
+    CmbGzj->setVisible(false);
+    CmbGzj->setCurrentIndex(0);
+    CmdDbbj->setVisible(false);
+    ChkXgqr->setVisible(false);
+    OptXgjs[0]->setVisible(false);
+    OptXgjs[1]->setVisible(false);
     FraJshi->setVisible(gRoomCount > 0);
     Xssm();
 
@@ -543,8 +620,10 @@ void FrmBjsz::enableCommands()
     const bool exchange = gClassSwapMode == 1;
     const bool hasClasses = gTotalClassCount > 0;
     MnuBc->setEnabled(!exchange && hasClasses);
-    for (QAction* a : { Mnusc, MnuSy, MnuXy, MnuFz, MnuQc })
-        a->setEnabled(!exchange && hasClasses);
+    // The row commands are set by the class chosen and by each commit; an exchange leaves none of them.
+    if (exchange || !hasClasses)
+        for (QAction* a : { MnuTj, MnuXg, Mnusc, MnuSy, MnuXy, MnuFz, MnuQc })
+            a->setEnabled(false);
     MnuZt->setEnabled(!exchange && mCopied);
     MnuSb->setEnabled(!exchange);
     MnuXb->setEnabled(exchange || gClassesWithDataCount > 0);

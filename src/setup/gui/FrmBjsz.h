@@ -6,8 +6,10 @@
 #include "setup/classdata/ClassDataCommit.h"
 #include "shell/gui/UnsavedChanges.h"
 
+#include <QList>
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <vector>
 
 class QAction;
@@ -22,6 +24,9 @@ class QMenuBar;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
+class QToolBar;
+class QHBoxLayout;
+class QVBoxLayout;
 
 namespace platform {
 class TimetableGrid;
@@ -71,6 +76,16 @@ public:
     QAction* MnuDynjjs = nullptr;
     QAction* MnuDytyk = nullptr;
 
+    // ---- Toolbars (a button runs the command of its menu entry and is enabled with it) -------------------
+    QToolBar* Toolbar1 = nullptr; // 保存 打印导出 合并年级 清除课表 上步 下步 主菜单 | 帮助
+    QMenu* Toolbar1Menu = nullptr; // the drop-down of "打印导出"
+    QToolBar* Toolbar4 = nullptr; // 添加 修改 删除 上移 下移 | 复制 粘贴 清除
+    // A button by its key ("保存", "添加", ...), nullptr when none has it.
+    QAction* Toolbar1Button(const QString& key) const;
+    QAction* Toolbar4Button(const QString& key) const;
+    // The drop-down item with that text, nullptr when none has it.
+    QAction* Toolbar1MenuItem(const QString& text) const;
+
     // ---- Frames and their controls -----------------------------------------------------------------------
     QGroupBox* FraSrfs = nullptr; // "先选输入方式"
     std::array<QRadioButton*, 4> OptSrfs {};
@@ -91,16 +106,27 @@ public:
     platform::TimetableGrid* MSFGBjsz = nullptr;
     platform::TimetableGrid* MSFGTjjs = nullptr; // 节数统计表
     std::array<QRadioButton*, 2> OptPksx {};
+    QLabel* LblBzr = nullptr; // head teacher, after "班主任："
+    QLabel* Label3 = nullptr; // "人数："
+    QLabel* LblBjrs = nullptr; // number of students
     QPushButton* CmdTyk = nullptr; // unified lessons of the class
     QGroupBox* FraJs = nullptr; // "教师及其已定节数"
     platform::TimetableGrid* MSFGJs = nullptr;
     std::array<QRadioButton*, 3> OptJspx {}; // 选择教师, 升序, 降序
     QLineEdit* TxtJskz = nullptr; // teacher quick find
+    QLabel* LblJssm = nullptr; // what a click in the teacher grid does
+    QLabel* LblXmkz = nullptr; // how the quick find works
+    std::array<QLabel*, 2> Label2 {}; // below the teacher grid: the hint, the refusal of half-width letters
     QGroupBox* FraJshi = nullptr; // "专用教室及其已安排节数"
     platform::TimetableGrid* MSFGJshi = nullptr;
-    QCheckBox* ChkXgjs = nullptr;
-    QCheckBox* ChkXgjshi = nullptr;
-    QCheckBox* ChkXgqr = nullptr;
+    QGroupBox* FraXgxm = nullptr; // "编辑的项目" of the many-class edit
+    QCheckBox* ChkXgjs = nullptr; // 任课教师
+    QCheckBox* ChkXgjshi = nullptr; // 专用教室
+    QCheckBox* ChkXgjshu = nullptr; // 每周节数
+    std::array<QRadioButton*, 2> OptXgjs {}; // 全周总节数, 其中补课节数
+    QComboBox* CmbGzj = nullptr; // 改为, 增加, 减少
+    QCheckBox* ChkXgqr = nullptr; // ask before the many-class edit is applied
+    QPushButton* CmdDbbj = nullptr; // 编辑确定
     QGroupBox* FraNjbj = nullptr; // class range
     QListWidget* LstNj = nullptr;
     QListWidget* LstBj = nullptr;
@@ -151,8 +177,30 @@ public:
     void MSFGJs_Click();
     void LstKc_Click();
     void TxtKckz_Change();
+    void OptDmkc_Click();
+    void OptMckc_Click();
+    void OptJspx_Click(int index);
+    void TxtJskz_Change();
+    void Toolbar1_ButtonClick(const QString& key);
+    void Toolbar1_ButtonMenuClick(const QString& text);
+    void Toolbar4_ButtonClick(const QString& key);
     void OptSrfs_Click(int index);
     void OptYbsy_Click(int index);
+
+    // ---- The many-class edit and the class range ---------------------------------------------------------
+    void Tsxgjm();
+    void ChkXgjs_Click();
+    void ChkXgjshi_Click();
+    void ChkXgjshu_Click();
+    void CmdDbbj_Click();
+    void Njbjbxjz();
+    void OptNj_Click();
+    void OptBj_Click();
+    // The chosen grades as packed 2-digit codes (sets mRangeGradeCount), the grades of the chosen stage,
+    // the chosen classes as packed 4-digit codes.
+    QString HBxnjjh();
+    void Jsnjfw();
+    QString HBxbjjh();
 
     // ---- Look-ups answered from the grids ----------------------------------------------------------------
     int HNj(); // grade of the current class
@@ -160,6 +208,10 @@ public:
     int Hbzbjks(); // course rows of the course grid
     int Hjshibh(int room); // row of the room grid, 0 when no row shows it
     int HYwhj(int grade, int cls, int row);
+
+    // ---- Course row checks -------------------------------------------------------------------------------
+    // 1 when the row that the add or modify command is about to write may be written, 0 when refused.
+    int HSctg();
 
     // ---- Counts ------------------------------------------------------------------------------------------
     void Xgjsbgjs(int teacher, double minus, double plus);
@@ -187,6 +239,8 @@ public:
     void MnuXb_Click();
     void MnuZcd_Click();
     void MnuSysm_Click();
+    void MnuTj_Click();
+    void MnuXg_Click();
     void Mnusc_Click();
     void MnuSy_Click();
     void MnuXy_Click();
@@ -209,6 +263,8 @@ public:
 
     // The hooks of the commit: the scheduling window is reached through them (empty while it is not built).
     static setup::CommitHooks& commitHooks();
+    // Those hooks, with the tip on a scheduled class's lessons shown beside this window.
+    setup::CommitHooks hooksWithTip();
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -216,6 +272,13 @@ protected:
 private:
     void buildControls();
     void buildMenus();
+    void buildToolbars();
+    // The code in column 0 of the current row of the teacher or room grid (0 for "无" or an empty row).
+    int chosenTeacher() const;
+    int chosenRoom() const;
+    // The course of the course list's current item, -1 when none is chosen.
+    int chosenCourse() const;
+    void modifyCell(int grade, int cls, int row);
     void fillClassGrid();
     void fillTeacherGrid();
     void fillRoomGrid();
@@ -227,10 +290,16 @@ private:
     bool currentClass(int& grade, int& cls);
     // Runs a course-row command that changes the rows: takes the loads of replaced rows, commits.
     void commitRows(const setup::CourseRows& rows);
+    // Runs a row command that ends in the commit; a refused commit leaves loads and records as they were.
+    void runRowCommand(const std::function<void()>& command);
     // Moves the chosen course row one place up (-1) or down (+1) and commits.
     void moveRow(int step, const QString& noRowMessage);
     bool saveClassData(bool quiet);
     bool unloadBackupAndSave();
+    QList<QAction*> mToolbar1Buttons;
+    QList<QAction*> mToolbar4Buttons;
+    QHBoxLayout* mMainLayout = nullptr;
+    QVBoxLayout* mTeacherColumn = nullptr; // on the right, on the left in mode 1
     bool mSaveFailed = false; // a refused or failed save left data in memory only
     bool mUnloading = false;
     bool mLastCommitRefused = false;

@@ -52,6 +52,18 @@ QString exchangeBackupLabel()
 
 // ---- The commit -------------------------------------------------------------------------------------------
 
+setup::CommitHooks FrmBjsz::hooksWithTip()
+{
+    setup::CommitHooks hooks = commitHooks();
+    if (!hooks.showScheduledClassTip)
+        hooks.showScheduledClassTip = [this](const QString& text) {
+            const QRect g = frameGeometry();
+            shell::showTip(19, text, shell::pixelsToTwips(g.left() + g.width() / 2),
+                shell::pixelsToTwips(g.top() + g.height() / 2), 0, 0);
+        };
+    return hooks;
+}
+
 void FrmBjsz::Aqdan()
 {
     int grade = 0, cls = 0;
@@ -65,14 +77,7 @@ void FrmBjsz::Aqdan()
         request.orderChangedByToolbar = mOrderChangedByToolbar != 0;
         request.scheduleOrder = OptPksx[1]->isChecked() ? 2 : 1;
         request.weekPeriods = mWeekPeriods;
-        setup::CommitHooks hooks = commitHooks();
-        if (!hooks.showScheduledClassTip)
-            hooks.showScheduledClassTip = [this](const QString& text) {
-                const QRect g = frameGeometry();
-                shell::showTip(19, text, shell::pixelsToTwips(g.left() + g.width() / 2),
-                    shell::pixelsToTwips(g.top() + g.height() / 2), 0, 0);
-            };
-        const setup::CommitResult r = setup::CommitClassRows(request, hooks);
+        const setup::CommitResult r = setup::CommitClassRows(request, hooksWithTip());
         if (!r.committed()) {
             mLastCommitRefused = true;
             enableCommands();
@@ -83,6 +88,8 @@ void FrmBjsz::Aqdan()
         MSFGBj->setRow(mClassGridRow);
         mDataChanged = 1;
         Jsxsjs();
+        MnuFz->setEnabled(true);
+        MnuQc->setEnabled(true);
         MnuBc_Click();
         const int n = int(request.rows.size());
         if (mEditOperation == QStringLiteral("修改")) {
@@ -110,21 +117,17 @@ void FrmBjsz::commitRows(const CourseRows& rows)
     Aqdan();
 }
 
-namespace {
-
-// Runs a row command: on a refused commit the loads and records go back, and the class is shown again
-// as it is stored.
-template <class F> void runRowCommand(FrmBjsz& w, F&& command)
+void FrmBjsz::runRowCommand(const std::function<void()>& command)
 {
+    // A refused commit puts back the loads and records the command changed, and shows the class again as
+    // it is stored.
     const LoadSnapshot before;
     command();
-    if (w.lastCommitRefused()) {
+    if (lastCommitRefused()) {
         before.restore();
-        w.MSFGBj_Click();
+        MSFGBj_Click();
     }
 }
-
-} // namespace
 
 void FrmBjsz::Mnusc_Click()
 {
@@ -135,7 +138,7 @@ void FrmBjsz::Mnusc_Click()
         ShowInfo(QStringLiteral("请选择需要删除的课程！"));
         return;
     }
-    runRowCommand(*this, [&] {
+    runRowCommand([&] {
         mEditOperation = QStringLiteral("删除");
         CourseRows rows = courseRows();
         const int index = std::min(row, int(rows.size())) - 1;
@@ -163,7 +166,7 @@ void FrmBjsz::moveRow(int step, const QString& noRowMessage)
     const int target = row + step;
     if (target < 1 || target > n)
         return;
-    runRowCommand(*this, [&] {
+    runRowCommand([&] {
         mEditOperation = step < 0 ? QStringLiteral("上移") : QStringLiteral("下移");
         CourseRows rows = courseRows();
         std::swap(rows[size_t(row - 1)], rows[size_t(target - 1)]);
@@ -214,7 +217,7 @@ void FrmBjsz::MnuZt_Click()
     int grade = 0, cls = 0;
     if (!mCopied || !currentClass(grade, cls))
         return;
-    runRowCommand(*this, [&] {
+    runRowCommand([&] {
         mEditOperation = QStringLiteral("粘贴");
         takeAwayRows(grade, cls, courseRows(), mChangedCourseCodes);
         CourseRows pasted;
@@ -240,7 +243,7 @@ void FrmBjsz::MnuQc_Click()
     AskYesNo(QStringLiteral("要清除") + platform::Trim(gClassNames(grade, cls)) + QStringLiteral("班的排课数据吗？"));
     if (gLastAnswer != QLatin1String("y"))
         return;
-    runRowCommand(*this, [&] {
+    runRowCommand([&] {
         mEditOperation = QStringLiteral("清除");
         takeAwayRows(grade, cls, courseRows(), mChangedCourseCodes);
         mSelectedCourseRow = 0;

@@ -134,37 +134,6 @@ void FrmBjsz::Tjxsjshijs()
         MSFGJshi->setRow(keep);
 }
 
-void FrmBjsz::MSFGBj_Click()
-{
-    int grade = 0, cls = 0;
-    if (!currentClass(grade, cls))
-        return;
-    mClassGridRow = MSFGBj->row();
-    QString name = platform::Trim(gClassNames(grade, cls));
-    if (name.size() == 3)
-        name += QLatin1Char(' ');
-    QString caption = NumberZeroPadded(2, grade) + NumberZeroPadded(2, cls) + name + QStringLiteral("班的排课数据");
-    if (gUnifiedLessonCount > 0)
-        caption += QStringLiteral("（已设置成统一课的课程不再输入）");
-    FraBjsz->setTitle(caption);
-    mUnifiedPeriods[0] = 0;
-    mEditOperation.clear();
-    mChangedCourseCodes.clear();
-    showCourseRows(setup::RowsOfClass(grade, cls));
-    MSFGBjsz->setRow(1);
-    MSFGBjsz->setCol(0);
-    mSelectedCourseRow = 0;
-    {
-        const QSignalBlocker b0(OptPksx[0]), b1(OptPksx[1]);
-        OptPksx[gClassScheduleOrder(grade, cls) == 2 ? 1 : 0]->setChecked(true);
-    }
-    Jsxsjs();
-    Tjxsjsjs();
-    Tjxsjshijs();
-    MSFGJs->sortRows(0, true);
-    MSFGBj->setRow(mClassGridRow);
-}
-
 void FrmBjsz::MSFGBjsz_Click()
 {
     mSelectedCourseRow = MSFGBjsz->row();
@@ -189,45 +158,8 @@ void FrmBjsz::MSFGJs_Click()
 
 void FrmBjsz::LstKc_Click()
 {
-    // The chosen course is the one the row commands take; the grid's course column is the one to change.
-    mEditColumn = setup::ColCourse;
-}
-
-void FrmBjsz::TxtKckz_Change()
-{
-    const QString text = platform::Trim(TxtKckz->text());
-    if (text.isEmpty()) {
-        fillCourseList();
-        OptDmkc->setChecked(true);
-        OptDmkc->setVisible(true);
-        OptMckc->setVisible(true);
-        return;
-    }
-    const QSignalBlocker block(LstKc);
-    LstKc->clear();
-    for (int c = 1; c <= gCourseCount - 1 && c <= gCourseNames.ubound(); ++c) {
-        const QString item = setup::CourseCellText(c);
-        if (item.mid(3).contains(text) || item.left(3).startsWith(text))
-            LstKc->addItem(item);
-    }
-    OptDmkc->setVisible(true);
-    OptMckc->setVisible(true);
-}
-
-void FrmBjsz::OptSrfs_Click(int index)
-{
-    mInputMode = index;
-    const bool sheet = index == 2;
-    FraDr->setVisible(sheet);
-    FraNjbj->setVisible(sheet);
-    FraKc->setVisible(!sheet);
-    FraMzjs->setVisible(!sheet);
-    FraJs->setVisible(!sheet);
-    FraJshi->setVisible(!sheet && gRoomCount >= 1);
-    FraBj->setVisible(true);
-    FraBjsz->setVisible(true);
-    if (!sheet)
-        MSFGBj_Click();
+    // The chosen course is read by the add, modify and many-class commands; the column a modification
+    // changes stays the course grid's current column.
 }
 
 void FrmBjsz::Jlpksz()

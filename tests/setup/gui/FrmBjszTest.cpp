@@ -1,7 +1,7 @@
 // The class-data window on the demonstration school, as the user meets it: opened from the main menu,
 // its classes, statistics and loads, the row commands through their menu entries, the save, the close,
 // the class-number exchange and the worksheet template.
-#include "../DemoSchool.h"
+#include "BjszWindowTest.h"
 
 #include "core/ClassDataReader.h"
 #include "core/ClassDataWriter.h"
@@ -37,82 +37,7 @@ using namespace Module1;
 
 namespace {
 
-class FrmBjszTest : public setuptest::DemoSchoolTest {
-protected:
-    void SetUp() override
-    {
-        DemoSchoolTest::SetUp();
-        platform::installFontSubstitutions();
-        platform::Forms::setModalBlocking(false);
-        shell::mainMenuWindows() = {};
-        shell::mainMenuWindows().showClassDataWindow = [] { platform::Forms::show<FrmBjsz>(); };
-        FrmBjsz::lastCapacityWarnings().clear();
-        gScreenWidth = 19200;
-        gScreenHeight = 14400;
-        gShowAllWizardTips = 0;
-        gWizardTipFlags = QString(30, QLatin1Char('0'));
-    }
-    void TearDown() override
-    {
-        platform::Forms::unloadAll();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        shell::mainMenuWindows() = {};
-        FrmBjsz::commitHooks() = {};
-        DemoSchoolTest::TearDown();
-    }
-
-    // Opens the window as the user does: the main window's "班级排课数据..." entry.
-    FrmBjsz& openFromMainMenu()
-    {
-        FrmPkb& main = platform::Forms::get<FrmPkb>();
-        main.Ancdyx(gFileFolder, gFileBaseName); // as the file dialog does for an opened file
-        main.refreshEntries();
-        EXPECT_TRUE(main.MnuBjsz->isEnabled());
-        main.MnuBjsz_Click();
-        FrmBjsz* w = platform::Forms::find<FrmBjsz>();
-        EXPECT_NE(w, nullptr);
-        return *w;
-    }
-
-    void chooseClass(FrmBjsz& w, int row)
-    {
-        w.MSFGBj->setRow(row);
-        w.MSFGBj->setCol(0);
-        w.MSFGBj_Click();
-    }
-
-    static void saveScreenshot(QWidget& window, const QString& fileName)
-    {
-        QCoreApplication::processEvents();
-        const QImage image = window.grab().toImage();
-        EXPECT_TRUE(image.save(QCoreApplication::applicationDirPath() + '/' + fileName));
-    }
-
-    // The loads the class-data reader gives for the saved file.
-    static std::pair<std::vector<int>, std::vector<int>> loadsReadBack()
-    {
-        const IntArray1 teachers = gTeacherLessonCount;
-        const IntArray1 rooms = gRoomLessonCount;
-        LoadClassData();
-        std::vector<int> t, r;
-        for (int i = 1; i <= gTeacherCount; ++i)
-            t.push_back(gTeacherLessonCount[i]);
-        for (int i = 1; i <= gRoomCount; ++i)
-            r.push_back(gRoomLessonCount[i]);
-        gTeacherLessonCount = teachers;
-        gRoomLessonCount = rooms;
-        return { t, r };
-    }
-    static std::pair<std::vector<int>, std::vector<int>> loadsInMemory()
-    {
-        std::vector<int> t, r;
-        for (int i = 1; i <= gTeacherCount; ++i)
-            t.push_back(gTeacherLessonCount[i]);
-        for (int i = 1; i <= gRoomCount; ++i)
-            r.push_back(gRoomLessonCount[i]);
-        return { t, r };
-    }
-};
+using FrmBjszTest = setuptest::BjszWindowTest;
 
 TEST_F(FrmBjszTest, OpensFromTheMainMenuWithEveryClassAndTheLoads)
 {
