@@ -15,8 +15,10 @@ build-release: deps
 run: build-release
 	./build/release/app/kelvora
 
+# The sanitized test build is unoptimised: at -O0 a file compiles in a third to a half of its -O1 time,
+# while the tests run only about a quarter longer.
 build-test: deps
-	cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" \
+	cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g1" \
 	      -DKELVORA_SANITIZE=ON -DKELVORA_TESTS=ON -DKELVORA_BENCH=OFF -DKELVORA_WERROR=$(WERROR)
 	cmake --build build/test -j $(JOBS)
 
