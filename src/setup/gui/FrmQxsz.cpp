@@ -206,41 +206,42 @@ const char16_t* const kCourseHints[7] = { nullptr, nullptr, u"输入课程若干
 
 } // namespace
 
-QVBoxLayout* FrmQxsz::pickerColumn(int i, bool teachers)
+QWidget* FrmQxsz::pickerColumn(int i, bool teachers)
 {
     QListWidget* list = teachers ? LstJs[size_t(i)] : LstKc[size_t(i)];
     const QString hint = QString::fromUtf16(teachers ? kTeacherHints[i] : kCourseHints[i]);
     auto* p = new setup::Picker(list, teachers ? setup::Picker::Kind::Teachers : setup::Picker::Kind::Courses,
         teachers && (i == 0 || i == 6), hint);
     (teachers ? JsPickers : KcPickers)[size_t(i)] = p;
-    p->findBox->setFixedWidth(list->width() - 40);
-    auto* column = new QVBoxLayout;
+    // One column as wide as the list: hint, quick-find box, list, sort options.
+    auto* box = new QWidget(list->parentWidget());
+    box->setFixedWidth(list->width() + 40);
+    list->setMinimumWidth(list->width());
+    list->setMaximumWidth(QWIDGETSIZE_MAX);
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(p->hintLabel);
-    auto* find = new QHBoxLayout;
-    find->addWidget(p->findLabel);
-    find->addWidget(p->findBox);
-    column->addLayout(find);
     if (teachers && i == 0) {
-        LblJsqjz1 = new QLabel(QStringLiteral("　　“快找”框不能输入英文半角字符！请输入教师姓名的序号或若干个汉字或全角字符！"),
-            p->hintLabel->parentWidget());
+        LblJsqjz1 = new QLabel(QStringLiteral("　　“快找”框不能输入英文半角字符！请输入教师姓名的序号或若干个汉字或全角字符！"), box);
         LblJsqjz1->setWordWrap(true);
         LblJsqjz1->hide();
-        column->insertWidget(1, LblJsqjz1);
-        p->hintLabel->setFixedWidth(list->width());
-        LblJsqjz1->setFixedWidth(list->width());
-    } else {
-        p->hintLabel->setFixedWidth(list->width());
+        column->addWidget(LblJsqjz1);
     }
+    auto* find = new QHBoxLayout;
+    find->addWidget(p->findLabel);
+    find->addWidget(p->findBox, 1);
+    column->addLayout(find);
     column->addWidget(list, 1);
     auto* sorts = new QHBoxLayout;
     sorts->addWidget(p->byCode);
     sorts->addWidget(p->byName);
+    sorts->addStretch();
     column->addLayout(sorts);
     if (!teachers && (i == 2 || i == 5)) {
-        ChkQbkc[size_t(i)] = new QCheckBox(i == 2 ? QStringLiteral("全部课程") : QStringLiteral("全部"), list->parentWidget());
+        ChkQbkc[size_t(i)] = new QCheckBox(i == 2 ? QStringLiteral("全部课程") : QStringLiteral("全部"), box);
         column->addWidget(ChkQbkc[size_t(i)]);
     }
-    return column;
+    return box;
 }
 
 void FrmQxsz::buildPage1()
@@ -262,6 +263,7 @@ void FrmQxsz::buildPage1()
     CmdNjqd = new QPushButton(QStringLiteral("确定"), FraNj);
     CmdNjqd->setEnabled(false);
     auto* njLayout = new QVBoxLayout(FraNj);
+    MSFGNj->setMinimumHeight(130); // four grades in view
     njLayout->addWidget(MSFGNj);
     njLayout->addWidget(CmdNjqd, 0, Qt::AlignRight);
     Qnjbg();
@@ -313,7 +315,7 @@ void FrmQxsz::buildPage1()
     Qbjbg();
     auto* bjGrid = new QGridLayout(FraBj);
     bjGrid->addWidget(MSFGBjmbzr, 0, 0, 1, 4);
-    bjGrid->addLayout(pickerColumn(0, true), 0, 4, 3, 1);
+    bjGrid->addWidget(pickerColumn(0, true), 0, 4, 3, 1);
     bjGrid->addWidget(ToolbarBjmbzr, 1, 0);
     bjGrid->addWidget(ChkBmjkh, 1, 1);
     bjGrid->addWidget(ChkBmjbz, 1, 2);
@@ -422,6 +424,7 @@ void FrmQxsz::Qbjbg()
     MSFGBjmbzr->setRows(2);
     MSFGBjmbzr->setFixedRows(1);
     MSFGBjmbzr->setFixedCols(1);
+    MSFGBjmbzr->setColumnWidth(0, MSFGBjmbzr->columnWidth(0) + 12);
     MSFGBjmbzr->setColumnWidth(3, MSFGBjmbzr->columnWidth(3) + 40);
 }
 
@@ -517,7 +520,7 @@ void FrmQxsz::buildPage3()
     row->addStretch();
     l->addLayout(row);
     auto* body = new QHBoxLayout(page);
-    body->addLayout(pickerColumn(2, false));
+    body->addWidget(pickerColumn(2, false));
     body->addLayout(l, 1);
 }
 
@@ -619,7 +622,7 @@ void FrmQxsz::buildPage5()
     right->addLayout(grid, 1);
     right->addLayout(row);
     auto* l = new QHBoxLayout(page);
-    l->addLayout(pickerColumn(4, true));
+    l->addWidget(pickerColumn(4, true));
     l->addLayout(right, 1);
 }
 
@@ -640,8 +643,8 @@ void FrmQxsz::buildPage6()
     right->addWidget(Label25);
     right->addWidget(ChkJyyk);
     auto* l = new QHBoxLayout(page);
-    l->addLayout(pickerColumn(5, true));
-    l->addLayout(pickerColumn(5, false));
+    l->addWidget(pickerColumn(5, true));
+    l->addWidget(pickerColumn(5, false));
     l->addLayout(right, 1);
 }
 
@@ -674,8 +677,8 @@ void FrmQxsz::buildPage7()
     right->addLayout(scope);
     right->addWidget(Label12);
     auto* l = new QHBoxLayout(page);
-    l->addLayout(pickerColumn(6, true));
-    l->addLayout(pickerColumn(6, false));
+    l->addWidget(pickerColumn(6, true));
+    l->addWidget(pickerColumn(6, false));
     l->addWidget(LstTyknj);
     l->addLayout(right, 1);
 }

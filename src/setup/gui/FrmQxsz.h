@@ -31,7 +31,6 @@ namespace setup {
 class GridCellEditor;
 class Picker;
 }
-class QVBoxLayout;
 
 class FrmQxsz : public QWidget, public shell::UnsavedChanges {
     Q_OBJECT
@@ -241,7 +240,7 @@ protected:
 
 private:
     void buildMenus();
-    QVBoxLayout* pickerColumn(int index, bool teachers);
+    QWidget* pickerColumn(int index, bool teachers);
     void connectPickers();
     void saveFromMenu();
     void setUpPage2();

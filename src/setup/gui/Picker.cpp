@@ -5,6 +5,7 @@
 #include "core/Pickers.h"
 #include "platform/gui/Controls.h"
 
+#include <QButtonGroup>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -30,6 +31,10 @@ Picker::Picker(QListWidget* l, Kind kind, bool withNone, const QString& hint)
     const bool teachers = kind == Kind::Teachers;
     byCode = new QRadioButton(QStringLiteral("代码排序"), parent);
     byName = new QRadioButton(teachers ? QStringLiteral("姓名排序") : QStringLiteral("名称排序"), parent);
+    // The two options of one picker exclude each other only: several pickers share a page.
+    auto* sortGroup = new QButtonGroup(this);
+    sortGroup->addButton(byCode);
+    sortGroup->addButton(byName);
     byCode->setChecked(true);
     platform::onChange(findBox, [this] { findBox_Change(); });
     platform::onClick(byCode, [this] { byCode_Click(); });
