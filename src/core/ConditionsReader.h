@@ -23,6 +23,10 @@ QString ConditionsFileDamagedText();
 // The message of a read that ended because the user cancelled a repair that has no cancel value.
 QString ConditionsReadCancelledText();
 
+// A date as the conditions file stores it: the year, "/", month and day right-aligned in two places with a
+// blank ("2023/ 2/ 6").
+QString blankPaddedDate(int year, int month, int day);
+
 // Labels and marks of the conditions file that the reader looks for and the writer writes.
 namespace conditionsfile {
 inline constexpr char16_t kSchoolTypeLabel[] = u"'学校类型：";

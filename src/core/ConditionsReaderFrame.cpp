@@ -27,14 +27,13 @@ namespace {
 
 using namespace conditionsfile;
 
-// "2023/ 2/ 6": the year's digits, then month and day right-aligned in two characters.
+} // namespace
+
 QString blankPaddedDate(int year, int month, int day)
 {
     return NumberText(year) + QLatin1Char('/') + NumberBlankPadded(2, month) + QLatin1Char('/')
         + NumberBlankPadded(2, day);
 }
-
-} // namespace
 
 QString ConditionsFileDamagedText()
 {

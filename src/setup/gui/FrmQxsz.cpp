@@ -5,7 +5,11 @@
 #include "platform/Clock.h"
 #include "platform/gui/Controls.h"
 #include "platform/gui/TimetableGrid.h"
+#include "core/Formatting.h"
+#include "platform/VbString.h"
 #include "setup/ConditionsWindow.h"
+#include "setup/gui/GridCellEditor.h"
+#include "setup/gui/Picker.h"
 #include "shell/gui/WindowSupport.h"
 
 #include <QAction>
@@ -16,6 +20,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -24,6 +29,7 @@
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -93,34 +99,49 @@ FrmQxsz::FrmQxsz()
     outer->addWidget(Toolbar1);
     outer->addWidget(tbsOptions);
     outer->addWidget(Pages, 1);
-    platform::onClick(tbsOptions, [this] { tbsOptions_Click(); });
+    connectPickers();
+    platform::onClick(tbsOptions, [this] { shell::runHandler(kWindowName, [this] { tbsOptions_Click(); }); });
     shell::runHandler(kWindowName, [this] { Form_Load(); });
 }
 
 void FrmQxsz::buildMenus()
 {
-    auto entry = [](QMenu* menu, const QString& caption, const char* shortcut, bool enabled) {
+    auto entry = [this](QMenu* menu, const QString& caption, const char* shortcut, bool enabled, void (FrmQxsz::*handler)()) {
         auto* a = menu->addAction(caption);
         if (shortcut)
             a->setShortcut(QKeySequence(QString::fromLatin1(shortcut)));
         a->setEnabled(enabled);
+        connect(a, &QAction::triggered, this, [this, handler] { shell::runHandler(kWindowName, [this, handler] { (this->*handler)(); }); });
         return a;
     };
     MenuBar = new QMenuBar(this);
     MnuWj = MenuBar->addMenu(QStringLiteral("文件(&F)"));
-    MnuBc = entry(MnuWj, QStringLiteral("保存"), "Ctrl+S", false);
-    MnuDy = entry(MnuWj, QStringLiteral("打印导出"), "Ctrl+P", false);
+    MnuBc = entry(MnuWj, QStringLiteral("保存..."), "Ctrl+S", false, &FrmQxsz::saveFromMenu);
+    MnuXb = entry(MnuWj, QStringLiteral("下步（各班排课数据）..."), "Ctrl+J", true, &FrmQxsz::MnuXb_Click);
+    MnuSb = entry(MnuWj, QStringLiteral("上步（全校教师姓名）..."), "Ctrl+T", true, &FrmQxsz::MnuSb_Click);
+    MnuHybf = entry(MnuWj, QStringLiteral("还原下步“班级数据”的备份文件"), "Ctrl+B", true, &FrmQxsz::MnuHybf_Click);
     MnuWj->addSeparator();
-    MnuSb = entry(MnuWj, QStringLiteral("上步（教师姓名窗体）"), nullptr, false);
-    MnuXb = entry(MnuWj, QStringLiteral("下步（班级设置窗体）"), nullptr, false);
-    MnuZcd = entry(MnuWj, QStringLiteral("退回主菜单"), "Ctrl+Q", false);
-    MnuJm = MenuBar->addAction(QStringLiteral("改为初级界面(&Y)"));
-    MnuBz = MenuBar->addAction(QStringLiteral("帮助(&H)"));
-    MnuTc = MenuBar->addAction(QStringLiteral("退出Kelvora(&Q)"));
-    // Their commands come with the window's save and closing; until then they stay disabled.
-    for (QAction* a : { MnuJm, MnuBz, MnuTc })
-        a->setEnabled(false);
+    MnuZcd = entry(MnuWj, QStringLiteral("退回主菜单"), "Ctrl+Q", true, &FrmQxsz::MnuZcd_Click);
+    QMenu* print = MenuBar->addMenu(QStringLiteral("打印导出(&C)"));
+    MnuDy = print->menuAction();
+    MnuDy->setEnabled(false);
+    // The print-and-export window takes these reports; until it exists their entries stay disabled.
+    MnuDyqxsz = entry(print, QStringLiteral("全校排课条件"), "Ctrl+X", false, &FrmQxsz::MnuDyqxsz_Click);
+    MnuDybzr = entry(print, QStringLiteral("各班班主任"), "Ctrl+Z", false, &FrmQxsz::MnuDybzr_Click);
+    MnuDytyk = entry(print, QStringLiteral("统一课"), "Ctrl+K", false, &FrmQxsz::MnuDytyk_Click);
+    auto top = [this](const QString& caption, void (FrmQxsz::*handler)()) {
+        QAction* a = MenuBar->addAction(caption);
+        connect(a, &QAction::triggered, this, [this, handler] { shell::runHandler(kWindowName, [this, handler] { (this->*handler)(); }); });
+        return a;
+    };
+    MnuJm = top(QStringLiteral("改为初级界面(&Y)"), &FrmQxsz::MnuJm_Click);
+    QMenu* help = MenuBar->addMenu(QStringLiteral("帮助(&H)"));
+    MnuBz = entry(help, QStringLiteral("帮助(&H)"), nullptr, true, &FrmQxsz::MnuBz_Click);
+    MnuCjwtjd = entry(help, QStringLiteral("常见问题解答(&W)"), nullptr, true, &FrmQxsz::MnuCjwtjd_Click);
+    MnuTc = top(QStringLiteral("退出Kelvora(&Q)"), &FrmQxsz::MnuTc_Click);
 }
+
+void FrmQxsz::saveFromMenu() { MnuBc_Click(true); }
 
 void FrmQxsz::buildToolbar()
 {
@@ -131,21 +152,34 @@ void FrmQxsz::buildToolbar()
         const char16_t* caption;
         const char16_t* tip;
     };
-    const ToolButton buttons[] = { { u"保存", u" 保 存 ", u"保存全校条件文件" }, { u"上步", u" 上 步 ", u"上一步（教师姓名）" },
-        { u"下步", u" 下 步 ", u"下一步（班级设置）" }, { u"主菜单", u"主菜单", u"回主菜单" }, { nullptr, nullptr, nullptr },
-        { u"打印导出", u"打印导出", u"打印或导出到Excel" }, { nullptr, nullptr, nullptr },
-        { u"帮助", u" 帮 助 ", u"使用说明" }, { nullptr, nullptr, nullptr } };
+    const ToolButton buttons[] = { { u"保存", u"　保 存　", u"按“确定”按钮后才可以保存" },
+        { u"上步", u"　上 步　", u"上一步（教师姓名）" }, { u"下步", u"　下 步　", u"下一步（班级数据）" },
+        { u"主菜单", u"主菜单　", u"回主菜单" }, { nullptr, nullptr, nullptr },
+        { u"打印", u"打印导出", u"请单击右边的下拉箭头再选择某项" }, { nullptr, nullptr, nullptr },
+        { u"帮助", u"　帮 助　", u"使用说明" }, { nullptr, nullptr, nullptr } };
     for (const ToolButton& s : buttons) {
         if (!s.key) {
             mToolbar1Buttons << Toolbar1->addSeparator();
             continue;
         }
         QAction* a = Toolbar1->addAction(QString::fromUtf16(s.caption));
-        a->setData(QString::fromUtf16(s.key));
+        const QString key = QString::fromUtf16(s.key);
+        a->setData(key);
         a->setToolTip(QString::fromUtf16(s.tip));
-        a->setEnabled(false);
+        a->setEnabled(key != QStringLiteral("保存") && key != QStringLiteral("打印"));
+        connect(a, &QAction::triggered, this, [this, key] { shell::runHandler(kWindowName, [this, key] { Toolbar1_ButtonClick(key); }); });
         mToolbar1Buttons << a;
     }
+    Toolbar1PrintMenu = new QMenu(this);
+    for (const QString& t : { QStringLiteral("全校排课条件"), QStringLiteral("各班班主任"), QStringLiteral("统一课") }) {
+        QAction* a = Toolbar1PrintMenu->addAction(t);
+        a->setEnabled(false);
+        connect(a, &QAction::triggered, this, [this, t] { shell::runHandler(kWindowName, [this, t] { Toolbar1_ButtonMenuClick(t); }); });
+    }
+    QAction* printButton = Toolbar1Button(QStringLiteral("打印"));
+    printButton->setMenu(Toolbar1PrintMenu);
+    if (auto* tb = qobject_cast<QToolButton*>(Toolbar1->widgetForAction(printButton)))
+        tb->setPopupMode(QToolButton::MenuButtonPopup);
     Text1 = new QLabel(Toolbar1);
     Text1->setFont(shell::windowFont(QStringLiteral("宋体"), 14, true));
     QPalette pal = Text1->palette();
@@ -162,6 +196,54 @@ QAction* FrmQxsz::Toolbar1Button(const QString& key) const
     return nullptr;
 }
 
+namespace {
+
+const char16_t* const kTeacherHints[7] = { u"　　在下面绿框内输入教师序号或姓名中的若干字，教师框就显示有这几个字的所有教师。清除了绿框内容，教师框就显示全部教师。",
+    nullptr, nullptr, nullptr, u"在快找框输入姓名任意字则快找，删除快找框内容则显示全部教师。",
+    u"　　输入姓名序号或任意字则快找，清绿框则显示全部教师。", u"输入姓名任意字快找，清绿框则显示全部教师" };
+const char16_t* const kCourseHints[7] = { nullptr, nullptr, u"输入课程若干字则快找，删除绿框内容则显示全部课程", nullptr, nullptr,
+    u"输入课程序号或若干字则快找课程，清绿框则显示全部课程。", u"输入课程任意字则快找，清绿框则显示全部课程" };
+
+} // namespace
+
+QWidget* FrmQxsz::pickerColumn(int i, bool teachers)
+{
+    QListWidget* list = teachers ? LstJs[size_t(i)] : LstKc[size_t(i)];
+    const QString hint = QString::fromUtf16(teachers ? kTeacherHints[i] : kCourseHints[i]);
+    auto* p = new setup::Picker(list, teachers ? setup::Picker::Kind::Teachers : setup::Picker::Kind::Courses,
+        teachers && (i == 0 || i == 6), hint);
+    (teachers ? JsPickers : KcPickers)[size_t(i)] = p;
+    // One column as wide as the list: hint, quick-find box, list, sort options.
+    auto* box = new QWidget(list->parentWidget());
+    box->setFixedWidth(list->width() + 40);
+    list->setMinimumWidth(list->width());
+    list->setMaximumWidth(QWIDGETSIZE_MAX);
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(p->hintLabel);
+    if (teachers && i == 0) {
+        LblJsqjz1 = new QLabel(QStringLiteral("　　“快找”框不能输入英文半角字符！请输入教师姓名的序号或若干个汉字或全角字符！"), box);
+        LblJsqjz1->setWordWrap(true);
+        LblJsqjz1->hide();
+        column->addWidget(LblJsqjz1);
+    }
+    auto* find = new QHBoxLayout;
+    find->addWidget(p->findLabel);
+    find->addWidget(p->findBox, 1);
+    column->addLayout(find);
+    column->addWidget(list, 1);
+    auto* sorts = new QHBoxLayout;
+    sorts->addWidget(p->byCode);
+    sorts->addWidget(p->byName);
+    sorts->addStretch();
+    column->addLayout(sorts);
+    if (!teachers && (i == 2 || i == 5)) {
+        ChkQbkc[size_t(i)] = new QCheckBox(i == 2 ? QStringLiteral("全部课程") : QStringLiteral("全部"), box);
+        column->addWidget(ChkQbkc[size_t(i)]);
+    }
+    return box;
+}
+
 void FrmQxsz::buildPage1()
 {
     QWidget* page = PicOptions[0];
@@ -174,11 +256,39 @@ void FrmQxsz::buildPage1()
     MSFGXz->setTextMatrix(1, 0, QStringLiteral("年数"));
     MSFGXz->setMaximumHeight(70);
     CmbJmms = combo(page, { QStringLiteral("初一、高一"), QStringLiteral("入学年份") });
+    LblJmms = new QLabel(QStringLiteral("年级命名"), page);
 
     FraNj = new QGroupBox(QStringLiteral("输入各年级的班数"), page);
     MSFGNj = new platform::TimetableGrid(FraNj);
-    (new QVBoxLayout(FraNj))->addWidget(MSFGNj);
+    CmdNjqd = new QPushButton(QStringLiteral("确定"), FraNj);
+    CmdNjqd->setEnabled(false);
+    auto* njLayout = new QVBoxLayout(FraNj);
+    MSFGNj->setMinimumHeight(130); // four grades in view
+    njLayout->addWidget(MSFGNj);
+    njLayout->addWidget(CmdNjqd, 0, Qt::AlignRight);
     Qnjbg();
+
+    // The school-system cells take one digit and show it with "年"; Enter goes on to the next stage.
+    TxtEditXz = new setup::GridCellEditor(MSFGXz);
+    TxtEditXz->canEdit = [](int row, int col) { return row == 1 && col >= 1 && col <= 4; };
+    TxtEditXz->setMaxLength(1, 1);
+    TxtEditXz->setMaxLength(2, 1);
+    TxtEditXz->setMaxLength(3, 1);
+    TxtEditXz->setMaxLength(4, 1);
+    TxtEditXz->arrowKeysMove = false;
+    TxtEditXz->onCommit = [this](int row, int col, const QString& text) { commitSchoolSystemCell(row, col, text); };
+    TxtEditXz->enterMove = [this](int row, int col) { TxtEditXz->moveTo(row, col < 4 ? col + 1 : 1); };
+    // The grade names and class counts; an edit begun on the code edits the name.
+    TxtEditNj = new setup::GridCellEditor(MSFGNj);
+    TxtEditNj->canEdit = [this](int row, int col) { return row >= 1 && row < MSFGNj->rows() && (col == 1 || col == 2); };
+    TxtEditNj->editColumn = [](int col) { return col == 0 ? 1 : col; };
+    TxtEditNj->setMaxLength(1, 2);
+    TxtEditNj->setMaxLength(2, 2);
+    TxtEditNj->arrowKeysMove = false;
+    TxtEditNj->doubleClickText = [](int, int col, const QString& text) {
+        return col == 1 && text.startsWith(QChar(0x3000)) ? text.mid(1) : text;
+    };
+    TxtEditNj->onCommit = [this](int row, int col, const QString& text) { commitGradeCell(row, col, text); };
 
     FraBj = new QGroupBox(QStringLiteral("班级和班主任"), page);
     MSFGBjmbzr = new platform::TimetableGrid(FraBj);
@@ -205,7 +315,7 @@ void FrmQxsz::buildPage1()
     Qbjbg();
     auto* bjGrid = new QGridLayout(FraBj);
     bjGrid->addWidget(MSFGBjmbzr, 0, 0, 1, 4);
-    bjGrid->addWidget(LstJs[0], 0, 4, 3, 1);
+    bjGrid->addWidget(pickerColumn(0, true), 0, 4, 3, 1);
     bjGrid->addWidget(ToolbarBjmbzr, 1, 0);
     bjGrid->addWidget(ChkBmjkh, 1, 1);
     bjGrid->addWidget(ChkBmjbz, 1, 2);
@@ -235,6 +345,7 @@ void FrmQxsz::buildPage1()
     ChkZzx = new QCheckBox(QStringLiteral("其中上午首节早自习"), page);
     CmbSwjs = combo(page);
     CmbXwjs = combo(page);
+    LblWjjs = new QLabel(QStringLiteral("0"), page);
     FraZkfw = new QGroupBox(QStringLiteral("正课范围"), page);
     LblZkxq = new QLabel(FraZkfw);
     CmbZkzdxq = combo(FraZkfw, { QStringLiteral("一"), QStringLiteral("二"), QStringLiteral("三"), QStringLiteral("四"),
@@ -261,7 +372,7 @@ void FrmQxsz::buildPage1()
     left->addWidget(new QLabel(QStringLiteral("学校类型"), page), r, 0);
     left->addWidget(CmbXxlx, r++, 1);
     left->addWidget(MSFGXz, r++, 0, 1, 2);
-    left->addWidget(new QLabel(QStringLiteral("年级命名"), page), r, 0);
+    left->addWidget(LblJmms, r, 0);
     left->addWidget(CmbJmms, r++, 1);
     left->addWidget(FraNj, r, 0, 1, 2);
     left->setRowStretch(r++, 1);
@@ -283,6 +394,8 @@ void FrmQxsz::buildPage1()
     periods->addWidget(CmbSwjs);
     periods->addWidget(new QLabel(QStringLiteral("下午"), page));
     periods->addWidget(CmbXwjs);
+    periods->addWidget(new QLabel(QStringLiteral("晚上"), page));
+    periods->addWidget(LblWjjs);
     periods->addStretch();
     left->addLayout(periods, r++, 0, 1, 2);
     left->addWidget(ChkZzx, r++, 0, 1, 2);
@@ -311,7 +424,29 @@ void FrmQxsz::Qbjbg()
     MSFGBjmbzr->setRows(2);
     MSFGBjmbzr->setFixedRows(1);
     MSFGBjmbzr->setFixedCols(1);
+    MSFGBjmbzr->setColumnWidth(0, MSFGBjmbzr->columnWidth(0) + 12);
     MSFGBjmbzr->setColumnWidth(3, MSFGBjmbzr->columnWidth(3) + 40);
+}
+
+void FrmQxsz::commitSchoolSystemCell(int row, int col, const QString& text)
+{
+    QString years = text;
+    years.remove(QStringLiteral("年"));
+    MSFGXz->setTextMatrix(row, col, years + QStringLiteral("年"));
+    markEdited();
+}
+
+void FrmQxsz::commitGradeCell(int row, int col, const QString& text)
+{
+    if (col == 1) {
+        QString name = platform::Trim(text);
+        if (name.size() == 1)
+            name.prepend(QChar(0x3000));
+        MSFGNj->setTextMatrix(row, col, Module1::ToFullWidth(name));
+    } else {
+        MSFGNj->setTextMatrix(row, col, text);
+    }
+    CmdNjqd->setEnabled(true);
 }
 
 int FrmQxsz::HBnbjs() const
@@ -336,7 +471,8 @@ void FrmQxsz::buildPage2()
     auto* row = new QHBoxLayout;
     row->addWidget(new QLabel(QStringLiteral("全校课程数"), page));
     row->addWidget(LblQxkcs);
-    row->addWidget(new QLabel(QStringLiteral("△：该节尽量不排这门课"), page));
+    Label57 = new QLabel(QStringLiteral("△：该节尽量不排这门课"), page);
+    row->addWidget(Label57);
     row->addStretch();
     l->addLayout(row);
 }
@@ -347,6 +483,9 @@ void FrmQxsz::buildPage3()
     const QStringList titles { QStringLiteral("多数排在前n节"), QStringLiteral("最多只有一次n节连排"),
         QStringLiteral("实际最高年级n节连排"), QStringLiteral("全校都是n节连排"), QStringLiteral("全年级最多n班同时上"),
         QStringLiteral("全校最多n班同时上"), QStringLiteral("两科尽量排在同一天"), QStringLiteral("两科尽量不排同一天") };
+    LstKc[2] = new QListWidget(page);
+    LstKc[2]->setSelectionMode(QAbstractItemView::MultiSelection);
+    LstKc[2]->setFixedWidth(140);
     auto* grid = new QGridLayout;
     for (int i = 1; i <= 8; ++i) {
         FraLxkc[size_t(i)] = listFrame(titles[i - 1], LstKcyq[size_t(i)], page);
@@ -358,6 +497,7 @@ void FrmQxsz::buildPage3()
         platform::onClick(list, [list, del] { del->setEnabled(list->currentRow() >= 0); });
         grid->addWidget(FraLxkc[size_t(i)], (i - 1) / 4, (i - 1) % 4);
     }
+    CmbNz = combo(page);
     CmbBlpnj = combo(page);
     Label46 = new QLabel(QStringLiteral("该年级的课程不连排"), page);
     FraBksflp = new QGroupBox(QStringLiteral("补课连排"), page);
@@ -368,15 +508,20 @@ void FrmQxsz::buildPage3()
     mk->addWidget(OptBksflp[1]);
     FraBksflp->hide();
     ChkYw1clp = new QCheckBox(QStringLiteral("语文至少1次2节连排"), page);
-    auto* l = new QVBoxLayout(page);
+    auto* l = new QVBoxLayout;
     l->addLayout(grid, 1);
     auto* row = new QHBoxLayout;
+    row->addWidget(new QLabel(QStringLiteral("n值"), page));
+    row->addWidget(CmbNz);
     row->addWidget(CmbBlpnj);
     row->addWidget(Label46);
     row->addWidget(FraBksflp);
     row->addWidget(ChkYw1clp);
     row->addStretch();
     l->addLayout(row);
+    auto* body = new QHBoxLayout(page);
+    body->addWidget(pickerColumn(2, false));
+    body->addLayout(l, 1);
 }
 
 void FrmQxsz::buildPage4()
@@ -391,16 +536,59 @@ void FrmQxsz::buildPage4()
     LblQxjshis = new QLabel(page);
     CmbJshijczs = combo(page, numbers(1, 5));
     Label31 = wrapped(QStringLiteral("　　普通中小学一般不必设置专用教室。"), page);
-    auto* l = new QVBoxLayout(page);
-    l->addWidget(MSFGJshi, 1);
+    CmbCs1 = combo(page, { QStringLiteral("1") });
+    CmbCs2 = combo(page, { QStringLiteral("1") });
+    CmbMcjs1 = combo(page, { QStringLiteral("1") });
+    CmbMcjs2 = combo(page, { QStringLiteral("1") });
+    LblMczs = new QLabel(page);
+    LblJczs = new QLabel(page);
+    MSFGZxsjb = new platform::TimetableGrid(page);
+    MSFGZxsjb->setFormatString(QStringLiteral("节次|开始时间|结束时间"));
+    MSFGZxsjb->setRows(2);
+    MSFGZxsjb->setFixedRows(1);
+    MSFGZxsjb->setFixedCols(1);
+    TxtMjksj = new QLineEdit(page);
+    TxtMjksj->setMaximumWidth(60);
+    OptXsz[0] = new QRadioButton(QStringLiteral("12小时制"), page);
+    OptXsz[1] = new QRadioButton(QStringLiteral("24小时制"), page);
+    auto* rooms = new QVBoxLayout;
+    rooms->addWidget(MSFGJshi, 1);
     auto* row = new QHBoxLayout;
     row->addWidget(new QLabel(QStringLiteral("专用教室数"), page));
     row->addWidget(LblQxjshis);
     row->addWidget(new QLabel(QStringLiteral("简称字数"), page));
     row->addWidget(CmbJshijczs);
     row->addStretch();
-    l->addLayout(row);
-    l->addWidget(Label31);
+    rooms->addLayout(row);
+    auto* building = new QHBoxLayout;
+    building->addWidget(new QLabel(QStringLiteral("楼层"), page));
+    building->addWidget(CmbCs1);
+    building->addWidget(new QLabel(QStringLiteral("至"), page));
+    building->addWidget(CmbCs2);
+    building->addWidget(new QLabel(QStringLiteral("每层房间"), page));
+    building->addWidget(CmbMcjs1);
+    building->addWidget(new QLabel(QStringLiteral("至"), page));
+    building->addWidget(CmbMcjs2);
+    building->addWidget(new QLabel(QStringLiteral("名称"), page));
+    building->addWidget(LblMczs);
+    building->addWidget(new QLabel(QStringLiteral("简称"), page));
+    building->addWidget(LblJczs);
+    building->addStretch();
+    rooms->addLayout(building);
+    rooms->addWidget(Label31);
+    auto* bells = new QVBoxLayout;
+    bells->addWidget(new QLabel(QStringLiteral("作息时间"), page));
+    bells->addWidget(MSFGZxsjb, 1);
+    auto* clock = new QHBoxLayout;
+    clock->addWidget(new QLabel(QStringLiteral("每节课分钟数"), page));
+    clock->addWidget(TxtMjksj);
+    clock->addWidget(OptXsz[0]);
+    clock->addWidget(OptXsz[1]);
+    clock->addStretch();
+    bells->addLayout(clock);
+    auto* l = new QHBoxLayout(page);
+    l->addLayout(rooms, 3);
+    l->addLayout(bells, 2);
 }
 
 void FrmQxsz::buildPage5()
@@ -415,7 +603,8 @@ void FrmQxsz::buildPage5()
         FraBpRhrm[size_t(m)] = listFrame(titles[m - 1], LstBpRhrm[size_t(m)], page);
         grid->addWidget(FraBpRhrm[size_t(m)], 0, m - 1);
     }
-    grid->addWidget(listFrame(QStringLiteral("两人不同时排在同一天的上午末节"), LstBts4rhrm, page), 1, 0, 1, 2);
+    FraBts4rhrm = listFrame(QStringLiteral("两人不同时排在同一天的上午末节"), LstBts4rhrm, page);
+    grid->addWidget(FraBts4rhrm, 1, 0, 1, 2);
     grid->addWidget(listFrame(QStringLiteral("两人不同时排在同一天的任意节"), LstBts0rhrm, page), 1, 2, 1, 2);
     CmbMtjszdz = combo(page);
     ChkPbzrk[0] = new QCheckBox(QStringLiteral("首日首节(非早自习)排班主任的课"), page);
@@ -426,11 +615,14 @@ void FrmQxsz::buildPage5()
     row->addWidget(ChkPbzrk[0]);
     row->addWidget(ChkPbzrk[1]);
     row->addStretch();
+    LblNjbhzzx = new QLabel(QStringLiteral("下面四框中的“n节”不含早自习。"), page);
+    LblNjbhzzx->hide();
     auto* right = new QVBoxLayout;
+    right->addWidget(LblNjbhzzx);
     right->addLayout(grid, 1);
     right->addLayout(row);
     auto* l = new QHBoxLayout(page);
-    l->addWidget(LstJs[4]);
+    l->addWidget(pickerColumn(4, true));
     l->addLayout(right, 1);
 }
 
@@ -439,6 +631,8 @@ void FrmQxsz::buildPage6()
     QWidget* page = PicOptions[5];
     LstJs[5] = new QListWidget(page);
     LstJs[5]->setFixedWidth(140);
+    LstKc[5] = new QListWidget(page);
+    LstKc[5]->setFixedWidth(140);
     LstBpxh = new QListWidget(page);
     LstBpxh->setMaximumWidth(160);
     Label25 = wrapped(QString(), page);
@@ -449,7 +643,8 @@ void FrmQxsz::buildPage6()
     right->addWidget(Label25);
     right->addWidget(ChkJyyk);
     auto* l = new QHBoxLayout(page);
-    l->addWidget(LstJs[5]);
+    l->addWidget(pickerColumn(5, true));
+    l->addWidget(pickerColumn(5, false));
     l->addLayout(right, 1);
 }
 
@@ -459,15 +654,22 @@ void FrmQxsz::buildPage7()
     LstJs[6] = new QListWidget(page);
     LstJs[6]->setFixedWidth(140);
     LstJs[6]->setSelectionMode(QAbstractItemView::MultiSelection);
+    LstKc[6] = new QListWidget(page);
+    LstKc[6]->setFixedWidth(140);
+    LstTyknj = new QListWidget(page);
+    LstTyknj->setSelectionMode(QAbstractItemView::MultiSelection);
+    LstTyknj->setFixedWidth(100);
     LstTykxh = new QListWidget(page);
     LstTykxh->setMaximumWidth(160);
     OptTykqx = new QRadioButton(QStringLiteral("全校"), page);
     OptTykbf = new QRadioButton(QStringLiteral("部分班级"), page);
     OptTykbf->setChecked(true);
+    ChkTykbzr = new QCheckBox(QStringLiteral("全校各班的班主任"), page);
     Label12 = wrapped(QString(), page);
     auto* scope = new QHBoxLayout;
     scope->addWidget(OptTykqx);
     scope->addWidget(OptTykbf);
+    scope->addWidget(ChkTykbzr);
     scope->addStretch();
     auto* right = new QVBoxLayout;
     right->addWidget(new QLabel(QStringLiteral("统一课"), page));
@@ -475,15 +677,8 @@ void FrmQxsz::buildPage7()
     right->addLayout(scope);
     right->addWidget(Label12);
     auto* l = new QHBoxLayout(page);
-    l->addWidget(LstJs[6]);
+    l->addWidget(pickerColumn(6, true));
+    l->addWidget(pickerColumn(6, false));
+    l->addWidget(LstTyknj);
     l->addLayout(right, 1);
-}
-
-void FrmQxsz::tbsOptions_Click()
-{
-    // The page checks and the saves of a switch come with the window's save; until then the tab bar
-    // only switches pages.
-    const int page = tbsOptions->currentIndex() + 1;
-    Pages->setCurrentIndex(page - 1);
-    setup::conditionsWindowState().mCurrentPage = page;
 }

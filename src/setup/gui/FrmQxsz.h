@@ -3,6 +3,8 @@
 // rules, rooms and bells, teacher requirements, do-not-schedule entries, unified lessons), filled from the
 // model when it loads. Its run-long values live in setup::conditionsWindowState(), since the window is
 // destroyed when it unloads.
+#include "shell/gui/UnsavedChanges.h"
+
 #include <QWidget>
 #include <array>
 
@@ -12,6 +14,7 @@ class QComboBox;
 class QDateEdit;
 class QGroupBox;
 class QLabel;
+class QLineEdit;
 class QListWidget;
 class QMenu;
 class QMenuBar;
@@ -24,8 +27,12 @@ class QToolBar;
 namespace platform {
 class TimetableGrid;
 }
+namespace setup {
+class GridCellEditor;
+class Picker;
+}
 
-class FrmQxsz : public QWidget {
+class FrmQxsz : public QWidget, public shell::UnsavedChanges {
     Q_OBJECT
 public:
     // Builds the controls in their designed state and runs the load event.
@@ -35,12 +42,17 @@ public:
     QMenuBar* MenuBar = nullptr;
     QMenu* MnuWj = nullptr; // "文件(&F)"
     QAction* MnuBc = nullptr;
-    QAction* MnuDy = nullptr;
-    QAction* MnuSb = nullptr;
     QAction* MnuXb = nullptr;
+    QAction* MnuSb = nullptr;
+    QAction* MnuHybf = nullptr;
     QAction* MnuZcd = nullptr;
+    QAction* MnuDy = nullptr; // the menu "打印导出(&C)"
+    QAction* MnuDyqxsz = nullptr;
+    QAction* MnuDybzr = nullptr;
+    QAction* MnuDytyk = nullptr;
     QAction* MnuJm = nullptr;
     QAction* MnuBz = nullptr;
+    QAction* MnuCjwtjd = nullptr;
     QAction* MnuTc = nullptr;
 
     // ---- Frame
@@ -54,8 +66,13 @@ public:
     QComboBox* CmbXxlx = nullptr;
     platform::TimetableGrid* MSFGXz = nullptr;
     QComboBox* CmbJmms = nullptr;
+    QLabel* LblJmms = nullptr;
     QGroupBox* FraNj = nullptr;
     platform::TimetableGrid* MSFGNj = nullptr;
+    QPushButton* CmdNjqd = nullptr; // the grades' "确定"
+    // The in-place editors of the school-system and grade grids.
+    setup::GridCellEditor* TxtEditXz = nullptr;
+    setup::GridCellEditor* TxtEditNj = nullptr;
     QGroupBox* FraBj = nullptr;
     platform::TimetableGrid* MSFGBjmbzr = nullptr;
     QToolBar* ToolbarBjmbzr = nullptr;
@@ -72,6 +89,7 @@ public:
     QCheckBox* ChkZzx = nullptr;
     QComboBox* CmbSwjs = nullptr;
     QComboBox* CmbXwjs = nullptr;
+    QLabel* LblWjjs = nullptr; // evening periods
     QGroupBox* FraZkfw = nullptr;
     QLabel* LblZkxq = nullptr;
     QComboBox* CmbZkzdxq = nullptr;
@@ -82,11 +100,15 @@ public:
     // ---- Page ②
     platform::TimetableGrid* MSFGQxkc = nullptr;
     QLabel* LblQxkcs = nullptr;
+    QLabel* Label57 = nullptr; // colour legend
 
     // ---- Page ③ (index 1..8; element 0 unused)
+    // Course lists LstKc(2) (page ③), LstKc(5) (page ⑥), LstKc(6) (page ⑦); other elements unused.
+    std::array<QListWidget*, 7> LstKc {};
     std::array<QGroupBox*, 9> FraLxkc {};
     std::array<QListWidget*, 9> LstKcyq {};
     std::array<QPushButton*, 9> CmdKclxsc {};
+    QComboBox* CmbNz = nullptr; // the n of a rule item
     QComboBox* CmbBlpnj = nullptr;
     QLabel* Label46 = nullptr;
     QGroupBox* FraBksflp = nullptr;
@@ -97,7 +119,17 @@ public:
     platform::TimetableGrid* MSFGJshi = nullptr;
     QLabel* LblQxjshis = nullptr;
     QComboBox* CmbJshijczs = nullptr;
+    QLineEdit* TxtMjksj = nullptr; // lesson length in minutes
+    std::array<QRadioButton*, 2> OptXsz {}; // "12小时制", "24小时制"
     QLabel* Label31 = nullptr;
+    // A building's floors and rooms per floor, and the lengths of its names.
+    QComboBox* CmbCs1 = nullptr;
+    QComboBox* CmbCs2 = nullptr;
+    QComboBox* CmbMcjs1 = nullptr;
+    QComboBox* CmbMcjs2 = nullptr;
+    QLabel* LblMczs = nullptr;
+    QLabel* LblJczs = nullptr;
+    platform::TimetableGrid* MSFGZxsjb = nullptr; // bell schedule
 
     // ---- Pages ⑤-⑦ (teacher pickers LstJs(0), (4), (5), (6))
     std::array<QListWidget*, 7> LstJs {};
@@ -105,6 +137,8 @@ public:
     std::array<QListWidget*, 5> LstBpRhrm {};
     QListWidget* LstBts4rhrm = nullptr;
     QListWidget* LstBts0rhrm = nullptr;
+    QGroupBox* FraBts4rhrm = nullptr;
+    QLabel* LblNjbhzzx = nullptr;
     QComboBox* CmbMtjszdz = nullptr;
     std::array<QCheckBox*, 2> ChkPbzrk {};
     QLabel* Label25 = nullptr;
@@ -112,11 +146,25 @@ public:
     QCheckBox* ChkJyyk = nullptr;
     QLabel* Label12 = nullptr;
     QListWidget* LstTykxh = nullptr;
+    QListWidget* LstTyknj = nullptr;
     QRadioButton* OptTykqx = nullptr;
     QRadioButton* OptTykbf = nullptr;
+    QCheckBox* ChkTykbzr = nullptr; // "全校各班的班主任"
 
-    // Toolbar buttons by key ("保存", "上步", "下步", "主菜单", "打印导出", "帮助").
+    // ---- The pickers: teachers on pages ①, ⑤-⑦ (index 0, 4, 5, 6), courses on pages ③, ⑥, ⑦ (2, 5, 6),
+    // each with its quick-find box and sort options; "全部课程"/"全部" on pages ③ and ⑥.
+    std::array<setup::Picker*, 7> JsPickers {};
+    std::array<setup::Picker*, 7> KcPickers {};
+    std::array<QCheckBox*, 7> ChkQbkc {};
+    QLabel* LblJsqjz1 = nullptr; // page ①'s hint after a refused quick-find text
+    // Click handlers of the lists with a reaction of their own.
+    void LstJs0_Click();
+    void LstKc6_Click();
+    void ChkQbkc_Click(int i);
+
+    // Toolbar buttons by key ("保存", "上步", "下步", "主菜单", "打印", "帮助").
     QAction* Toolbar1Button(const QString& key) const;
+    QMenu* Toolbar1PrintMenu = nullptr; // the drop-down of "打印"
 
     // ---- Procedures
     void Form_Load();
@@ -124,14 +172,88 @@ public:
     void Cjjm();
     void Gjjm();
     void tbsOptions_Click();
+
+    // ---- Frame commands
+    // Saves the conditions file. An explicit save reports a refusal for want of rights; the saves of a
+    // page switch and of the class confirmation stay quiet then. True when the file was written.
+    bool MnuBc_Click(bool explicitSave = true);
+    void MnuXb_Click();
+    void MnuSb_Click();
+    void MnuZcd_Click();
+    void MnuTc_Click();
+    void MnuHybf_Click();
+    void MnuCjwtjd_Click();
+    void MnuJm_Click();
+    void MnuBz_Click();
+    void MnuDyqxsz_Click();
+    void MnuDybzr_Click();
+    void MnuDytyk_Click();
+    void Toolbar1_ButtonClick(const QString& key);
+    void Toolbar1_ButtonMenuClick(const QString& text);
+    // The closing: warning about periods to avoid, course grid, backup, save, the loaded flag.
+    void Form_Unload();
+    // The common end of a worksheet export.
+    void Dcbgjw();
+    // The course grid into the course model.
+    void Qxkcqd();
+    // Page ③'s defaults after the callers emptied the rule lists.
+    void Jrqxsz3mrz();
+    // The course grid's header and its colours by part of the day.
+    void Qxkcbg();
+    void Kcbgbjs();
+    // Every page-③ rule list into the rule model.
+    void mirrorRuleLists();
+    // Page-⑤ teacher list m into the model.
+    void mirrorTeacherList(int m);
+
+    bool hasUnsavedChanges() const override;
+    bool saveUnsavedChanges() override;
+    void discardUnsavedChanges() override;
     // Clears the grade and class grids and sets their headers.
     void Qnjbg();
     void Qbjbg();
     // The number of class-grid rows whose code, grade and class name are filled.
     int HBnbjs() const;
+    // Commits of the school-system and grade editors: what they write into the cell they leave.
+    void commitSchoolSystemCell(int row, int col, const QString& text);
+    void commitGradeCell(int row, int col, const QString& text);
+    // The default course list into the course model and the course grid.
+    void Qxsz2mrsz();
+    // Page ③'s base set-up: rule model sized, course list, 语文 double lesson, make-up pairing, the
+    // no-consecutive grade "无".
+    void Qxsz3mrsz();
+    // Evening periods from the day's split, the page-⑤ frame that needs them, then Ywbp.
+    void Qdwjjs();
+    // The make-up flag from the regular range.
+    void Ywbp();
+    // Shows or hides the class-name decoration boxes and presets the two-digit box.
+    void Bmxs();
+    // Tip 4 when research or preparation entries block too many courses at one period.
+    void Scjybkhd();
+    // True when the opening failed: the window does not show and unloads.
+    bool loadFailed() const { return mLoadFailed; }
+
+    void setVisible(bool visible) override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildMenus();
+    QWidget* pickerColumn(int index, bool teachers);
+    void connectPickers();
+    void saveFromMenu();
+    void setUpPage2();
+    void setUpPage3();
+    void setUpPage4();
+    void setUpPage5();
+    void setUpPage6();
+    void setUpPage7();
+    void applyLayout(bool advanced);
+    void decorationBoxes(bool advanced);
+    void showPrintRequest(int request);
+    void clearRuleList(int t);
+    void clearTeacherList(int m);
     void buildToolbar();
     void buildPage1();
     void buildPage2();
@@ -144,7 +266,16 @@ private:
     void fillPage1();
     void fillRegularRange();
     void fillLaterPages();
-    QString caption() const;
+    void fillCourseGrid(int rows);
+    void fillCourseList(QListWidget* list);
+    void openingSteps();
+    QString caption(bool advanced) const;
+    // A condition was edited: closing makes a dated backup, and the edit is unsaved until the next save.
+    void markEdited();
 
     QList<QAction*> mToolbar1Buttons;
+    bool mLoadFailed = false;
+    bool mClosing = false;
+    bool mDiscarded = false; // the user dropped the changes: closing saves nothing
+    bool mDirty = false; // edits since the last save
 };

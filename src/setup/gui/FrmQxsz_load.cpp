@@ -11,7 +11,13 @@
 #include "platform/VbString.h"
 #include "platform/gui/Controls.h"
 #include "platform/gui/TimetableGrid.h"
+#include "core/WizardTips.h"
+#include "platform/Errors.h"
+#include "platform/gui/Forms.h"
+#include "setup/ConditionsDefaults.h"
 #include "setup/ConditionsWindow.h"
+#include "shell/gui/FrmXd.h"
+#include "shell/gui/WindowSupport.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -53,19 +59,55 @@ void fillNumbers(QComboBox* c, int from, int to)
 
 void FrmQxsz::Form_Load() { Qddr(); }
 
-QString FrmQxsz::caption() const
+QString FrmQxsz::caption(bool advanced) const
 {
-    return QStringLiteral("Kelvora") + gVersionText + QStringLiteral("版 ")
-        + (gInterfaceLevel != 0 ? QStringLiteral("高级界面") : QStringLiteral("初级界面"))
-        + QStringLiteral(" 全校排课条件模块 ") + platform::TrimRight(gSchoolShortName) + QStringLiteral(" 文件名：")
-        + gConditionsPath;
+    return QStringLiteral("Kelvora") + gVersionText + QStringLiteral("版 全校排课条件模块 ")
+        + (advanced ? QStringLiteral("高级界面 ") : QStringLiteral("初级界面 ")) + platform::TrimRight(gSchoolShortName)
+        + QStringLiteral(" 文件名：") + gConditionsPath;
 }
 
 void FrmQxsz::Qddr()
 {
     setup::ConditionsWindowState& st = conditionsWindowState();
+    // A failure while the window is placed, the pickers filled and the defaults applied names its cause;
+    // the window then does not open and the program goes on.
+    try {
+        openingSteps();
+    } catch (const platform::RuntimeError& e) {
+        gUserEventsEnabled = -1;
+        mLoadFailed = true;
+        ShowInfo(setup::openingFailureText(e.code));
+        return;
+    }
+
+    // A timetable on disk locks the cycle's days and the periods per day.
+    if (QFile(gTimetablePath).open(QIODevice::ReadOnly))
+        st.mTimetableFileExists = 1;
+
+    fillPage1();
+    fillLaterPages();
+    tbsOptions->setCurrentIndex(0);
+    Pages->setCurrentIndex(0);
+    st.mCurrentPage = 1;
+    if (gInterfaceLevel != 0)
+        Gjjm();
+    else
+        Cjjm();
+}
+
+void FrmQxsz::setVisible(bool visible)
+{
+    if (visible && mLoadFailed) {
+        QMetaObject::invokeMethod(this, [this] { platform::Forms::unloadWidget(this); }, Qt::QueuedConnection);
+        return;
+    }
+    QWidget::setVisible(visible);
+}
+
+void FrmQxsz::openingSteps()
+{
     resize(platform::twipsToPixels(14070), platform::twipsToPixels(10410));
-    setWindowTitle(caption());
+    setWindowTitle(caption(gInterfaceLevel != 0));
     if (gOperationMode != QStringLiteral("升级"))
         gOperationMode = QStringLiteral("全校设置");
     Text1->setText(gVersionText + QStringLiteral("版全校排课条件模块，共7页"));
@@ -76,7 +118,7 @@ void FrmQxsz::Qddr()
     for (int i : { 0, 4, 5, 6 }) {
         QListWidget* l = LstJs[size_t(i)];
         l->clear();
-        if (i == 0)
+        if (i == 0 || i == 6)
             l->addItem(QStringLiteral("000无"));
         for (int t = 1; t <= gTeacherCount; ++t)
             l->addItem(setup::teacherItem(t));
@@ -92,20 +134,6 @@ void FrmQxsz::Qddr()
     }
     if (LstJs[6]->count() > 0)
         LstJs[6]->item(0)->setSelected(true);
-
-    // A timetable on disk locks the cycle's days and the periods per day.
-    if (QFile(gTimetablePath).open(QIODevice::ReadOnly))
-        st.mTimetableFileExists = 1;
-
-    fillPage1();
-    fillLaterPages();
-    tbsOptions->setCurrentIndex(0);
-    Pages->setCurrentIndex(0);
-    st.mCurrentPage = 1;
-    if (gInterfaceLevel != 0)
-        Gjjm();
-    else
-        Cjjm();
 }
 
 void FrmQxsz::applyNewConditionsDefaults()
@@ -149,18 +177,173 @@ void FrmQxsz::applyNewConditionsDefaults()
     gAfternoonPeriods = 4;
     gEveningPeriods = 0;
     gMakeUpSeparate = 0;
+    const QDate start = DTPicker1->date();
+    gTermStartDate = blankPaddedDate(start.year(), start.month(), start.day());
     Qbjbg();
     gCourseRuleTypeCount = 8;
+    Qxsz2mrsz();
+    Qxsz3mrsz();
+    FraBksflp->hide();
     CmbJshijczs->setCurrentIndex(2);
-    fillNumbers(CmbMtjszdz, 1, gPeriodsPerDay);
-    gTeacherDailyLessonLimit = setup::defaultDailyLessonLimit(gPeriodsPerDay);
-    CmbMtjszdz->setCurrentIndex(gTeacherDailyLessonLimit - 1);
+    LblMczs->setText(QStringLiteral("2个字"));
+    LblJczs->setText(QStringLiteral("1个字"));
+    fillNumbers(CmbCs1, 1, 50);
+    fillNumbers(CmbCs2, 1, 50);
+    fillNumbers(CmbMcjs1, 1, 99);
+    fillNumbers(CmbMcjs2, 1, 99);
+    MSFGZxsjb->setCellBackColor(0, 1, kYellow);
+    MSFGZxsjb->setCellBackColor(0, 2, kYellow);
+    gTeacherRuleMembers.redimPreserve({ { 0, 4 }, { 1, std::max(gTeacherArrayBound, 1) } });
     gTeacherRuleCounts[1] = 0;
     gTeacherRuleCounts[2] = 0;
     gTeacherRuleCounts[3] = gTeacherCount;
+    for (int m : { 3, 4 }) {
+        LstBpRhrm[size_t(m)]->clear();
+        for (int i = 0; i < LstJs[4]->count(); ++i)
+            LstBpRhrm[size_t(m)]->addItem(LstJs[4]->item(i)->text());
+    }
+    fillNumbers(CmbMtjszdz, 1, gPeriodsPerDay);
+    gTeacherDailyLessonLimit = setup::defaultDailyLessonLimit(gPeriodsPerDay);
+    CmbMtjszdz->setCurrentIndex(gTeacherDailyLessonLimit - 1);
     gHeadTeacherEdgeLessons[0] = 0;
     gHeadTeacherEdgeLessons[1] = 0;
+    fillCourseList(LstKc[5]);
     gOneSubjectResearch = 0;
+    LstTyknj->clear();
+    for (int g = gFirstGrade; g <= gLastGrade; ++g)
+        if (gClassesPerGrade[g] > 0)
+            LstTyknj->addItem(NumberZeroPadded(2, g) + gGradeNames[g]);
+    fillCourseList(LstKc[6]);
+}
+
+void FrmQxsz::fillCourseList(QListWidget* list)
+{
+    list->clear();
+    for (int k = 0; k < gCourseCount; ++k)
+        list->addItem(NumberZeroPadded(3, k) + gCourseNames[k]);
+}
+
+void FrmQxsz::fillCourseGrid(int rows)
+{
+    MSFGQxkc->clear();
+    MSFGQxkc->setRows(rows);
+    MSFGQxkc->setCols(25);
+    QStringList head { QStringLiteral("代码"), QStringLiteral("课程名称"), QStringLiteral("简称"), QStringLiteral("类别") };
+    for (int p = 1; p <= gPeriodsPerDay; ++p)
+        head << NumberText(p);
+    for (int c = 0; c < head.size() && c < 25; ++c)
+        MSFGQxkc->setTextMatrix(0, c, head[c]);
+    for (int k = 0; k < gCourseCount; ++k) {
+        MSFGQxkc->setTextMatrix(k + 1, 0, NumberZeroPadded(3, k));
+        MSFGQxkc->setTextMatrix(k + 1, 1, gCourseNames[k]);
+        MSFGQxkc->setTextMatrix(k + 1, 2, gCourseShortNames[k]);
+        MSFGQxkc->setTextMatrix(k + 1, 3,
+            gCourseKind[k] == 1 ? QStringLiteral("主科") : gCourseKind[k] == 3 ? QStringLiteral("副科") : QString());
+        const QString mask = gCoursePeriodMask.inBounds({ k }) ? gCoursePeriodMask[k] : QString();
+        for (int p = 1; p <= gPeriodsPerDay; ++p)
+            MSFGQxkc->setTextMatrix(k + 1, p + 3, mask.mid(p - 1, 1) == QStringLiteral("0") ? QStringLiteral("△") : QString());
+    }
+    conditionsWindowState().mGridRow = 1;
+    MSFGQxkc->setRow(1);
+    MSFGQxkc->setCol(1);
+    LblQxkcs->setText(NumberText(gCourseCount));
+}
+
+void FrmQxsz::Qxsz2mrsz()
+{
+    // New conditions start without periods to avoid: the grid shows the model's masks, which the default
+    // list leaves as they are.
+    setup::applyDefaultCourses();
+    fillCourseGrid(gCourseCount + 101);
+    gUserEventsEnabled = -1;
+}
+
+void FrmQxsz::Qxsz3mrsz()
+{
+    setup::resizeCourseRuleModel();
+    fillCourseList(LstKc[2]);
+    ChkYw1clp->setChecked(true);
+    gChineseDoubleLesson = 1;
+    OptBksflp[0]->setChecked(true);
+    gMakeUpConsecutive = 0;
+    const int events = gUserEventsEnabled;
+    gUserEventsEnabled = 0;
+    CmbBlpnj->clear();
+    CmbBlpnj->addItem(QStringLiteral("无"));
+    for (int g = gFirstGrade; g <= gLastGrade; ++g)
+        if (gClassesPerGrade[g] > 0)
+            CmbBlpnj->addItem(NumberText(g) + gGradeNames[g]);
+    CmbBlpnj->setCurrentIndex(0);
+    gNoConsecutiveGrade = 0;
+    gUserEventsEnabled = events;
+}
+
+void FrmQxsz::Qdwjjs()
+{
+    gEveningPeriods = gPeriodsPerDay - gMorningPeriods - gAfternoonPeriods;
+    LblWjjs->setText(NumberText(gEveningPeriods));
+    if (gEveningPeriods > 0 && gAfternoonPeriods > 0)
+        FraBpRhrm[2]->setEnabled(true);
+    else if (gEveningPeriods <= 0)
+        FraBpRhrm[2]->setEnabled(false);
+    Ywbp();
+}
+
+void FrmQxsz::Ywbp()
+{
+    const bool makeUp = !setup::regularRangeCoversCycle();
+    ChkYbk->setChecked(makeUp);
+    gMakeUpSeparate = makeUp ? 1 : 0;
+}
+
+void FrmQxsz::Bmxs() { decorationBoxes(gInterfaceLevel == 1); }
+
+void FrmQxsz::decorationBoxes(bool advanced)
+{
+    MSFGBjmbzr->setCol(2);
+    bool shortNames = true;
+    for (int r = 1; r <= gTotalClassCount && r < MSFGBjmbzr->rows(); ++r)
+        if (MSFGBjmbzr->textMatrix(r, 2).size() > 2)
+            shortNames = false;
+    if (shortNames)
+        ChkBmjkh->setVisible(advanced);
+    MSFGBjmbzr->setRow(1);
+    if (gTotalClassCount == 0)
+        return;
+    int firstGradeWithClasses = gFirstGrade;
+    while (firstGradeWithClasses < gLastGrade && gClassesPerGrade[firstGradeWithClasses] == 0)
+        ++firstGradeWithClasses;
+    const QString name = gClassNames(firstGradeWithClasses, 1);
+    const QString x = name.mid(2, 1);
+    const QString y = name.mid(3, 1);
+    auto fullWidthDigit = [](const QString& c) { return c.size() == 1 && c[0] >= QChar(0xFF10) && c[0] <= QChar(0xFF19); };
+    const bool show = (fullWidthDigit(x) && gMaxClassesPerGrade > 9 && advanced)
+        || (x == QStringLiteral("（") && fullWidthDigit(y));
+    ChkBm1wg2w->setVisible(show);
+    if (!show)
+        return;
+    gUserEventsEnabled = 0;
+    ChkBm1wg2w->setChecked(x == QStringLiteral("０") || (x == QStringLiteral("（") && y == QStringLiteral("０")));
+    gUserEventsEnabled = -1;
+}
+
+void FrmQxsz::Scjybkhd()
+{
+    if (gCourseCount <= 0 || !WizardTipOn(4))
+        return;
+    for (int d = gFirstWeekday; d <= gLastWeekday; ++d) {
+        for (int p = 1; p <= gPeriodsPerDay; ++p) {
+            const int n = setup::researchBlockedCourses(d, p);
+            if (double(n) / gCourseCount <= 0.2)
+                continue;
+            // One tip window serves every tip: the first crowded period is the one shown.
+            shell::showTip(4,
+                QStringLiteral("　　") + DayPeriodText(d, p) + QStringLiteral("全校有") + NumberText(n)
+                    + QStringLiteral("科教研活动或备课活动，太多，有可能使排课难度增大，质量下降，建议修改，使其分散！"),
+                shell::pixelsToTwips(frameGeometry().right()), shell::pixelsToTwips(y()), 0, 0);
+            return;
+        }
+    }
 }
 
 void FrmQxsz::fillPage1()
@@ -276,10 +459,11 @@ void FrmQxsz::fillPage1()
     fillRegularRange();
     ChkYbk->setChecked(gMakeUpSeparate == 1);
     gUserEventsEnabled = -1;
+    Qdwjjs();
 
     if (gTotalClassCount > 0 && gUpgradeInProgress == 0) {
         MnuDy->setEnabled(true);
-        Toolbar1Button(QStringLiteral("打印导出"))->setEnabled(true);
+        Toolbar1Button(QStringLiteral("打印"))->setEnabled(true);
         const auto buttons = ToolbarBjmbzr->actions();
         buttons[0]->setEnabled(true);
         buttons[2]->setEnabled(true);
@@ -291,6 +475,7 @@ void FrmQxsz::fillPage1()
         CmbMtjs->setEnabled(false);
     }
     CmdJhbh->setEnabled(gTotalClassCount >= 2);
+    Bmxs();
 }
 
 void FrmQxsz::fillRegularRange()
@@ -330,28 +515,7 @@ void FrmQxsz::fillLaterPages()
     setup::ConditionsWindowState& st = conditionsWindowState();
     // Page ②: the course table with the avoided periods.
     gCourseRuleTypeCount = 8;
-    MSFGQxkc->clear();
-    MSFGQxkc->setRows(gCourseCount + 100);
-    MSFGQxkc->setCols(25);
-    QStringList head { QStringLiteral("代码"), QStringLiteral("课程名称"), QStringLiteral("简称"), QStringLiteral("类别") };
-    for (int p = 1; p <= gPeriodsPerDay; ++p)
-        head << NumberText(p);
-    for (int c = 0; c < head.size() && c < 25; ++c)
-        MSFGQxkc->setTextMatrix(0, c, head[c]);
-    for (int k = 0; k < gCourseCount; ++k) {
-        MSFGQxkc->setTextMatrix(k + 1, 0, NumberZeroPadded(3, k));
-        MSFGQxkc->setTextMatrix(k + 1, 1, gCourseNames[k]);
-        MSFGQxkc->setTextMatrix(k + 1, 2, gCourseShortNames[k]);
-        MSFGQxkc->setTextMatrix(k + 1, 3,
-            gCourseKind[k] == 1 ? QStringLiteral("主科") : gCourseKind[k] == 3 ? QStringLiteral("副科") : QString());
-        const QString mask = gCoursePeriodMask[k];
-        for (int p = 1; p <= gPeriodsPerDay; ++p)
-            MSFGQxkc->setTextMatrix(k + 1, p + 3, mask.mid(p - 1, 1) == QStringLiteral("0") ? QStringLiteral("△") : QString());
-    }
-    st.mGridRow = 1;
-    MSFGQxkc->setRow(1);
-    MSFGQxkc->setCol(1);
-    LblQxkcs->setText(NumberText(gCourseCount));
+    fillCourseGrid(gCourseCount + 100);
 
     // Page ③: the eight rule lists.
     for (int i = 1; i <= gCourseRuleTypeCount; ++i) {
@@ -439,6 +603,7 @@ void FrmQxsz::fillLaterPages()
     if (LstBpxh->count() > 0)
         LstBpxh->setCurrentRow(0);
     ChkJyyk->setChecked(gOneSubjectResearch != 0);
+    Scjybkhd();
 
     // Page ⑦: unified lessons.
     Label12->setText((gTimetableOrientation == 1 ? QStringLiteral("行—星期，列—节次") : QStringLiteral("行—节次，列—星期"))
@@ -455,7 +620,7 @@ void FrmQxsz::fillLaterPages()
     // Toolbar and menus.
     if (gOperationMode != QStringLiteral("升级") && gTotalClassCount > 0) {
         Toolbar1Button(QStringLiteral("保存"))->setEnabled(true);
-        Toolbar1Button(QStringLiteral("打印导出"))->setEnabled(true);
+        Toolbar1Button(QStringLiteral("打印"))->setEnabled(true);
         MnuBc->setEnabled(true);
         MnuDy->setEnabled(true);
     }
@@ -465,7 +630,3 @@ void FrmQxsz::fillLaterPages()
                 a->setEnabled(a->data().toString() == QStringLiteral("下步"));
     }
 }
-
-void FrmQxsz::Cjjm() { setWindowTitle(caption()); }
-
-void FrmQxsz::Gjjm() { setWindowTitle(caption()); }

@@ -24,17 +24,33 @@ GridCellEditor::GridCellEditor(platform::TimetableGrid* grid)
     m_viewport->installEventFilter(this);
     canEdit = [grid](int row, int col) { return row >= grid->fixedRows() && col >= grid->fixedCols(); };
     connect(m_grid, &platform::TimetableGrid::keyPressed, this, &GridCellEditor::onGridKey);
-    connect(m_grid, &platform::TimetableGrid::doubleClicked, this, [this] { open(); });
+    connect(m_grid, &platform::TimetableGrid::doubleClicked, this, [this] { openByDoubleClick(); });
     connect(m_grid, &platform::TimetableGrid::leaveCell, this, &GridCellEditor::commit);
     connect(m_edit, &QLineEdit::textEdited, this, &GridCellEditor::cutToMaximum);
 }
 
 bool GridCellEditor::isOpen() const { return m_row >= 0; }
 
+void GridCellEditor::openByDoubleClick()
+{
+    if (isOpen())
+        return;
+    open();
+    if (isOpen() && doubleClickText) {
+        m_edit->setText(doubleClickText(m_row, m_col, m_edit->text()));
+        m_edit->setCursorPosition(int(m_edit->text().size()));
+    }
+}
+
 void GridCellEditor::open(const QString& typed)
 {
     if (isOpen())
         return;
+    if (editColumn) {
+        const int to = editColumn(m_grid->col());
+        if (to != m_grid->col())
+            m_grid->setCol(to);
+    }
     const int row = m_grid->row(), col = m_grid->col();
     if (row < m_grid->fixedRows() || row >= m_grid->rows() || !canEdit || !canEdit(row, col))
         return;
@@ -119,7 +135,9 @@ void GridCellEditor::onEditorKey(int key)
     case Qt::Key_Return:
     case Qt::Key_Enter:
         m_grid->setFocus();
-        if (lastRow > firstRow)
+        if (enterMove)
+            enterMove(row, col);
+        else if (lastRow > firstRow)
             moveTo(row < lastRow ? row + 1 : row - 1, col);
         break;
     case Qt::Key_Escape:
@@ -146,11 +164,14 @@ bool GridCellEditor::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_edit && event->type() == QEvent::KeyPress && isOpen()) {
         const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape || key == Qt::Key_Up
-            || key == Qt::Key_Down) {
+        const bool arrow = key == Qt::Key_Up || key == Qt::Key_Down;
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape || (arrow && arrowKeysMove)) {
             onEditorKey(key);
             return true;
         }
+        if (arrow)
+            return true; // nothing to do in one line, and the grid must not move under the edit
+
     }
     if (watched == m_viewport && event->type() == QEvent::Paint && isOpen()) {
         if (m_grid->row() != m_row || m_grid->col() != m_col) {

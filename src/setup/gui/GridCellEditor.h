@@ -31,6 +31,16 @@ public:
     std::function<void(int col)> onTooLong;
     // Called for Enter, Esc, Up and Down after the editor has acted on them.
     std::function<void(int key)> onKey;
+    // The column an edit begun in a column really edits (a code column hands the edit to the name
+    // beside it); unset: the column itself.
+    std::function<int(int col)> editColumn;
+    // The text a double click loads from a cell; unset: the cell's text.
+    std::function<QString(int row, int col, const QString& cellText)> doubleClickText;
+    // Enter's move: unset, one row down (up on the last row); set, the owner moves the current cell
+    // (which commits) and the editor does nothing more.
+    std::function<void(int row, int col)> enterMove;
+    // Whether Up and Down in the open editor move the current cell (else they do nothing).
+    bool arrowKeysMove = true;
 
     // The most characters a column takes (0: no limit).
     void setMaxLength(int col, int length) { m_maxLength[col] = length; }
@@ -38,6 +48,8 @@ public:
     // Opens the editor over the current cell: with typed as its text, or with the cell's text when typed
     // is empty. Nothing happens when the cell may not be edited.
     void open(const QString& typed = {});
+    // Opens the editor as a double click does.
+    void openByDoubleClick();
     bool isOpen() const;
     int editRow() const { return m_row; }
     int editCol() const { return m_col; }

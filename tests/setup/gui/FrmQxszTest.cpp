@@ -1,20 +1,26 @@
 // The conditions window as a user meets it: opening from the main menu on the demonstration school with
 // every page filled from its conditions file, the new-conditions defaults, the timetable lock, the repair
 // of an impossible regular-lesson range, a pending teacher deletion and a second file after the reset.
-#include "XmWindowTest.h"
+#include "QxszWindowTest.h"
 
+#include "core/ConditionsReader.h"
 #include "core/Formatting.h"
+#include "core/Labels.h"
+#include "platform/Clock.h"
+#include "shell/gui/FrmXd.h"
 #include "core/Model.h"
 #include "platform/gui/Forms.h"
 #include "platform/gui/TimetableGrid.h"
 #include "setup/ConditionsWindow.h"
 #include "setup/gui/FrmQxsz.h"
+#include "setup/gui/GridCellEditor.h"
 #include "shell/gui/FrmPkb.h"
 #include "shell/gui/FrmPkbWindows.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDate>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QDir>
@@ -26,59 +32,15 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTabBar>
+#include <QTest>
+#include <QLineEdit>
 
 using namespace Module1;
 
 namespace setuptest {
 namespace {
 
-class FrmQxszTest : public XmWindowTest {
-protected:
-    void SetUp() override
-    {
-        XmWindowTest::SetUp();
-        setup::conditionsWindowState() = {};
-        shell::mainMenuWindows().showConditionsWindow = [] { platform::Forms::show<FrmQxsz>(); };
-    }
-    void TearDown() override
-    {
-        setup::conditionsWindowState() = {};
-        XmWindowTest::TearDown();
-    }
-    // Opens the demonstration school as the file dialog does and returns the main window.
-    FrmPkb& openDemoInMainWindow()
-    {
-        openDemo();
-        gDataDriveRoot = path(QStringLiteral("data")) + '/';
-        QDir().mkpath(gDataDriveRoot);
-        FrmPkb& main = platform::Forms::get<FrmPkb>();
-        main.Ancdyx(folder, QStringLiteral("demo"));
-        main.refreshEntries();
-        return main;
-    }
-    // Opens the demonstration school and its conditions window once from the main menu (which reads the
-    // teacher names and the conditions), then closes the window.
-    void readDemo()
-    {
-        openDemoInMainWindow().MnuQxsz_Click();
-        ASSERT_NE(platform::Forms::find<FrmQxsz>(), nullptr);
-        closeConditions();
-        ASSERT_EQ(gTotalClassCount, 18);
-    }
-    static QStringList items(const QListWidget* l)
-    {
-        QStringList out;
-        for (int i = 0; i < l->count(); ++i)
-            out << l->item(i)->text();
-        return out;
-    }
-    static FrmQxsz& showConditions() { return platform::Forms::show<FrmQxsz>(); }
-    static void closeConditions()
-    {
-        platform::Forms::unload<FrmQxsz>();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-};
+using FrmQxszTest = QxszWindowTest;
 
 TEST_F(FrmQxszTest, DemonstrationSchoolOpensFromTheMainMenuWithEveryPageFilled)
 {
@@ -193,6 +155,40 @@ TEST_F(FrmQxszTest, NewConditionsStartFromTheDefaults)
     EXPECT_EQ(w.LstBpRhrm[3]->count(), 2); // the whole staff
     EXPECT_TRUE(w.CmbXq[0]->isEnabled()); // no timetable file
     EXPECT_FALSE(w.MnuBc->isEnabled()); // nothing to save before there are classes
+    const QDate start = platform::today();
+    EXPECT_EQ(gTermStartDate, blankPaddedDate(start.year(), start.month(), start.day()));
+    // The default course list on page ② and in the course lists, without periods to avoid.
+    EXPECT_EQ(gCourseCount, 27);
+    EXPECT_EQ(w.LblQxkcs->text(), QStringLiteral("27"));
+    EXPECT_EQ(w.MSFGQxkc->textMatrix(1, 0), QStringLiteral("000"));
+    EXPECT_EQ(w.MSFGQxkc->textMatrix(1, 2), QStringLiteral("╳　"));
+    EXPECT_EQ(w.MSFGQxkc->textMatrix(27, 0), QStringLiteral("026"));
+    EXPECT_EQ(w.MSFGQxkc->textMatrix(27, 1), QStringLiteral("艺术"));
+    EXPECT_EQ(w.MSFGQxkc->textMatrix(2, 3), QStringLiteral("主科"));
+    EXPECT_EQ(w.MSFGQxkc->textMatrix(12, 3), QStringLiteral("副科"));
+    for (int r = 1; r <= 27; ++r)
+        for (int p = 1; p <= 8; ++p)
+            EXPECT_TRUE(w.MSFGQxkc->textMatrix(r, p + 3).isEmpty()) << r << ' ' << p;
+    for (QListWidget* l : { w.LstKc[2], w.LstKc[5], w.LstKc[6] }) {
+        ASSERT_EQ(l->count(), 27);
+        EXPECT_EQ(l->item(1)->text(), QStringLiteral("001语文"));
+    }
+    // Page ③'s base set-up.
+    EXPECT_TRUE(w.ChkYw1clp->isChecked());
+    EXPECT_EQ(gChineseDoubleLesson, 1);
+    EXPECT_TRUE(w.OptBksflp[0]->isChecked());
+    EXPECT_EQ(gMakeUpConsecutive, 0);
+    EXPECT_EQ(w.CmbBlpnj->currentText(), QStringLiteral("无"));
+    EXPECT_EQ(gNoConsecutiveGrade, 0);
+    EXPECT_EQ(gEveningPeriods, 0);
+    EXPECT_EQ(w.LblWjjs->text(), QStringLiteral("0"));
+    EXPECT_FALSE(w.FraBpRhrm[2]->isEnabled());
+    EXPECT_EQ(w.CmbCs1->count(), 50);
+    EXPECT_EQ(w.CmbMcjs2->count(), 99);
+    EXPECT_EQ(w.LblMczs->text(), QStringLiteral("2个字"));
+    saveScreenshot(w, QStringLiteral("FrmQxsz_new_page1.png"));
+    w.tbsOptions->setCurrentIndex(1);
+    saveScreenshot(w, QStringLiteral("FrmQxsz_new_page2.png"));
     closeConditions();
 
     // Days and periods already in memory are kept.
@@ -204,6 +200,117 @@ TEST_F(FrmQxszTest, NewConditionsStartFromTheDefaults)
     EXPECT_EQ(gDaysPerWeek, 6);
     EXPECT_EQ(gTeacherDailyLessonLimit, 6);
     EXPECT_EQ(again.CmbMtjs->currentIndex(), 10);
+}
+
+TEST_F(FrmQxszTest, FailedOpeningNamesTheCauseAndTheWindowStaysClosed)
+{
+    readDemo();
+    gTeacherCount = gTeacherNames.ubound(2) + 5; // a teacher past the table
+    platform::Forms::show<FrmQxsz>();
+    ASSERT_EQ(dialogs->prompts.size(), 1u);
+    EXPECT_EQ(dialogs->prompts[0].text, gVersionText + QStringLiteral("错误代码：9"));
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(platform::Forms::find<FrmQxsz>(), nullptr);
+    EXPECT_TRUE(gUserEventsEnabled); // events on again
+}
+
+TEST_F(FrmQxszTest, TwoDigitClassNumberBoxFollowsTheFirstClassName)
+{
+    readDemo();
+    struct Case {
+        const char16_t* classPart;
+        int level;
+        int maxClasses;
+        bool shown;
+        bool ticked;
+    };
+    const Case cases[] = { { u"１", 1, 12, true, false }, { u"１", 1, 9, false, false }, { u"１", 0, 12, false, false },
+        { u"（１）", 0, 9, true, false }, { u"（０１）", 1, 9, true, true }, { u"０１", 1, 12, true, true } };
+    const QString saved = gClassNames(gFirstGrade, 1);
+    for (const Case& c : cases) {
+        gClassNames(gFirstGrade, 1) = gGradeNames[gFirstGrade] + QString::fromUtf16(c.classPart);
+        gInterfaceLevel = c.level;
+        gMaxClassesPerGrade = c.maxClasses;
+        FrmQxsz& w = showConditions();
+        EXPECT_EQ(w.ChkBm1wg2w->isVisibleTo(&w), c.shown) << QString::fromUtf16(c.classPart).toStdString();
+        EXPECT_EQ(w.ChkBm1wg2w->isChecked(), c.ticked) << QString::fromUtf16(c.classPart).toStdString();
+        closeConditions();
+    }
+    gClassNames(gFirstGrade, 1) = saved;
+}
+
+TEST_F(FrmQxszTest, CrowdedResearchPeriodShowsTipFour)
+{
+    readDemo();
+    gShowAllWizardTips = 1;
+    const int n = ++gTeacherBlockCount;
+    gTeacherBlocks.redimPreserve({ { 1, 4 }, { 1, n } });
+    gTeacherBlocks(1, n) = QStringLiteral("0203");
+    gTeacherBlocks(2, n) = QStringLiteral("教研活动");
+    gTeacherBlocks(3, n) = QStringLiteral("非全体");
+    gTeacherBlocks(4, n) = QStringLiteral("年级全校课程全部");
+    showConditions();
+    FrmXd* tip = platform::Forms::find<FrmXd>();
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->windowTitle(), QStringLiteral("操作向导04"));
+    EXPECT_TRUE(tip->LblTs->text().startsWith(QStringLiteral("　　") + DayPeriodText(2, 3) + QStringLiteral("全校有")));
+    closeConditions();
+    platform::Forms::unload<FrmXd>();
+
+    // One course's research at a period is no crowding.
+    gTeacherBlocks(4, n) = QStringLiteral("年级全校课程001");
+    showConditions();
+    EXPECT_EQ(platform::Forms::find<FrmXd>(), nullptr);
+}
+
+TEST_F(FrmQxszTest, SchoolSystemAndGradeCellsAreEditedInPlace)
+{
+    makeFile(QStringLiteral("n"), { QStringLiteral("甲乙,甲,甲乙") });
+    gTeacherCount = 1;
+    gTeacherNames.redim({ { 0, 3 }, { 0, 1 } });
+    gTeacherNames(0, 1) = QStringLiteral("甲乙");
+    FrmQxsz& w = showConditions();
+    ASSERT_TRUE(w.MSFGXz->isEnabled());
+    // A stage length typed on the school system: "5" becomes "5年", Enter goes to the next stage.
+    w.MSFGXz->setRow(1);
+    w.MSFGXz->setCol(1);
+    QTest::keyClick(w.MSFGXz, Qt::Key_5);
+    ASSERT_TRUE(w.TxtEditXz->isOpen());
+    QTest::keyClick(w.TxtEditXz->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(w.MSFGXz->textMatrix(1, 1), QStringLiteral("5年"));
+    EXPECT_EQ(w.MSFGXz->col(), 2);
+    EXPECT_EQ(setup::conditionsWindowState().mConditionsEdited, 1);
+    // Opened on "3年" and confirmed unchanged: no second "年".
+    const QString before = w.MSFGXz->textMatrix(1, 2);
+    w.TxtEditXz->openByDoubleClick();
+    QTest::keyClick(w.TxtEditXz->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(w.MSFGXz->textMatrix(1, 2), before);
+
+    // Grades: an edit begun on the code edits the name; one character gets "　" in front, full width.
+    w.MSFGNj->setRow(1);
+    w.MSFGNj->setCol(0);
+    QTest::keyClick(w.MSFGNj, Qt::Key_A);
+    ASSERT_TRUE(w.TxtEditNj->isOpen());
+    EXPECT_EQ(w.TxtEditNj->editCol(), 1);
+    QTest::keyClick(w.TxtEditNj->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(w.MSFGNj->textMatrix(1, 1), QStringLiteral("　ａ"));
+    EXPECT_EQ(w.MSFGNj->row(), 2);
+    EXPECT_TRUE(w.CmdNjqd->isEnabled());
+    // A double click loads the name without its leading blank; Esc then a move writes nothing.
+    w.MSFGNj->setRow(1);
+    w.MSFGNj->setCol(1);
+    w.TxtEditNj->openByDoubleClick();
+    EXPECT_EQ(w.TxtEditNj->lineEdit()->text(), QStringLiteral("ａ"));
+    QTest::keyClick(w.TxtEditNj->lineEdit(), Qt::Key_Escape);
+    w.MSFGNj->setRow(2);
+    EXPECT_EQ(w.MSFGNj->textMatrix(1, 1), QStringLiteral("　ａ"));
+    // A class count, as typed.
+    w.MSFGNj->setCol(2);
+    QTest::keyClick(w.MSFGNj, Qt::Key_4);
+    QTest::keyClick(w.TxtEditNj->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(w.MSFGNj->textMatrix(2, 2), QStringLiteral("4"));
+    saveScreenshot(w, QStringLiteral("FrmQxsz_editors.png"));
 }
 
 TEST_F(FrmQxszTest, ImpossibleRegularRangeIsAskedAgainUntilValid)
@@ -232,7 +339,7 @@ TEST_F(FrmQxszTest, PendingTeacherDeletionLeavesOnlyTheNextStep)
     gDeletedTeacherCode = 3;
     FrmQxsz& w = showConditions();
     for (const QString& key : { QStringLiteral("保存"), QStringLiteral("上步"), QStringLiteral("主菜单"),
-             QStringLiteral("打印导出"), QStringLiteral("帮助") })
+             QStringLiteral("打印"), QStringLiteral("帮助") })
         EXPECT_FALSE(w.Toolbar1Button(key)->isEnabled()) << key.toStdString();
     EXPECT_TRUE(w.Toolbar1Button(QStringLiteral("下步"))->isEnabled());
     closeConditions();
@@ -242,7 +349,7 @@ TEST_F(FrmQxszTest, PendingTeacherDeletionLeavesOnlyTheNextStep)
     gUpgradeInProgress = 1;
     FrmQxsz& up = showConditions();
     EXPECT_FALSE(up.Toolbar1Button(QStringLiteral("保存"))->isEnabled());
-    EXPECT_FALSE(up.Toolbar1Button(QStringLiteral("打印导出"))->isEnabled());
+    EXPECT_FALSE(up.Toolbar1Button(QStringLiteral("打印"))->isEnabled());
     EXPECT_FALSE(up.MnuBc->isEnabled());
     EXPECT_FALSE(up.MnuDy->isEnabled());
 }

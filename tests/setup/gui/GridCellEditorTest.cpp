@@ -130,4 +130,32 @@ TEST_F(GridCellEditorTest, ASeventhCharacterIsCut)
     EXPECT_EQ(tooLong, 1);
 }
 
+TEST_F(GridCellEditorTest, OwnerRulesForTheEditedColumnDoubleClickTextEnterAndArrows)
+{
+    // An edit begun on the code column edits the name; a double click loads the owner's text.
+    editor->editColumn = [](int col) { return col == 0 ? 1 : col; };
+    editor->doubleClickText = [](int, int, const QString& text) { return text.mid(2); };
+    grid.setCol(0);
+    QTest::keyClick(&grid, Qt::Key_B);
+    ASSERT_TRUE(editor->isOpen());
+    EXPECT_EQ(editor->editCol(), 1);
+    QTest::keyClick(editor->lineEdit(), Qt::Key_Escape);
+    editor->openByDoubleClick();
+    EXPECT_EQ(editor->lineEdit()->text(), QStringLiteral("1"));
+
+    // Enter hands the move to the owner; without arrow moves Up and Down keep the edit where it is.
+    int enterRow = -1;
+    editor->enterMove = [&](int row, int) { enterRow = row; editor->moveTo(row, 0); };
+    editor->arrowKeysMove = false;
+    QTest::keyClick(editor->lineEdit(), Qt::Key_Down);
+    EXPECT_TRUE(editor->isOpen());
+    EXPECT_EQ(grid.row(), 1);
+    QTest::keyClick(editor->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(enterRow, 1);
+    EXPECT_FALSE(editor->isOpen());
+    EXPECT_EQ(grid.col(), 0);
+    ASSERT_FALSE(commits.empty());
+    EXPECT_EQ(commits.back(), (Commit { 1, 1, QStringLiteral("1") }));
+}
+
 } // namespace

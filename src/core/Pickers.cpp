@@ -1,0 +1,145 @@
+#include "core/Pickers.h"
+
+#include "core/Formatting.h"
+#include "core/Model.h"
+#include "platform/VbString.h"
+
+#include <QCollator>
+#include <QLocale>
+#include <algorithm>
+
+namespace Module1 {
+
+namespace {
+
+constexpr QChar kFullWidthBlank(0x3000);
+
+bool isNoneItem(const QString& item)
+{
+    return item.startsWith(QStringLiteral("000")) && (item.mid(3) == QStringLiteral("无") || item.mid(3) == QStringLiteral("空课"));
+}
+
+// The number a text starts with (0 when it starts with no digit).
+int leadingNumber(const QString& text)
+{
+    int n = 0;
+    for (const QChar c : text) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9') || n > 100000)
+            break;
+        n = n * 10 + (c.unicode() - '0');
+    }
+    return n;
+}
+
+template <class NameOf>
+QStringList quickFind(const QString& search, int first, int last, NameOf nameOf)
+{
+    QStringList found;
+    const int number = leadingNumber(search);
+    for (int c = first; c <= last; ++c) {
+        const QString item = NumberZeroPadded(3, c) + nameOf(c);
+        if (number == c) {
+            found << item;
+            break;
+        }
+        if (nameOf(c).contains(search))
+            found << item;
+    }
+    return found;
+}
+
+} // namespace
+
+bool QuickFindRefused(const QString& text)
+{
+    if (text == QStringLiteral(" ") || text == QString(kFullWidthBlank))
+        return true;
+    auto between = [&text](const char* low, const char* high) {
+        return text >= QLatin1String(low) && text <= QLatin1String(high);
+    };
+    return between("a", "z") || between("A", "Z");
+}
+
+QString QuickFindSearchText(const QString& text, bool secondBlank)
+{
+    QString s = text;
+    if (s.endsWith(QLatin1Char(' '))) {
+        while (s.endsWith(QLatin1Char(' ')))
+            s.chop(1);
+        s += kFullWidthBlank;
+    }
+    if (secondBlank && s.size() >= 2 && s[1] == QLatin1Char(' '))
+        s[1] = kFullWidthBlank;
+    return s;
+}
+
+QStringList TeacherQuickFind(const QString& text)
+{
+    const QString search = QuickFindSearchText(text);
+    if (search.isEmpty())
+        return {};
+    return quickFind(search, 1, gTeacherCount, [](int c) { return gTeacherNames(0, c); });
+}
+
+QStringList CourseQuickFind(const QString& text)
+{
+    const QString search = QuickFindSearchText(text, false);
+    if (search.isEmpty())
+        return {};
+    return quickFind(search, 1, gCourseCount - 1, [](int c) { return gCourseNames[c]; });
+}
+
+QStringList TeacherItems(bool withNone)
+{
+    QStringList out;
+    if (withNone)
+        out << QStringLiteral("000无");
+    for (int t = 1; t <= gTeacherCount; ++t)
+        out << NumberZeroPadded(3, t) + gTeacherNames(0, t);
+    return out;
+}
+
+QStringList CourseItems()
+{
+    QStringList out;
+    for (int k = 0; k < gCourseCount; ++k)
+        out << NumberZeroPadded(3, k) + gCourseNames[k];
+    return out;
+}
+
+QStringList SortItemsByCode(const QStringList& items)
+{
+    QStringList out = items;
+    std::stable_sort(out.begin(), out.end(), [](const QString& a, const QString& b) {
+        return platform::ValInt(a.left(3)) < platform::ValInt(b.left(3));
+    });
+    return out;
+}
+
+QStringList SortItemsByName(const QStringList& items, int nameWidth)
+{
+    // Only the real items are sorted; a none item goes back on top when the list had one.
+    QStringList none;
+    QStringList real;
+    for (const QString& item : items)
+        (isNoneItem(item) ? none : real) << item;
+    QCollator collator { QLocale(QLocale::Chinese, QLocale::China) };
+    auto nameOf = [](const QString& item) {
+        QString n = item.mid(3);
+        while (n.endsWith(kFullWidthBlank))
+            n.chop(1);
+        return n;
+    };
+    std::stable_sort(real.begin(), real.end(), [&](const QString& a, const QString& b) {
+        const int c = collator.compare(nameOf(a), nameOf(b));
+        if (c != 0)
+            return c < 0;
+        return platform::ValInt(a.left(3)) < platform::ValInt(b.left(3));
+    });
+    QStringList out = none;
+    for (const QString& item : real)
+        out << item.left(3) + nameOf(item).leftJustified(nameWidth, kFullWidthBlank);
+    return out;
+}
+
+} // namespace Module1

@@ -1,0 +1,395 @@
+// The conditions window's frame commands: save, closing, the previous and next steps, the main menu and
+// leaving the program, the class-data restore, questions and answers, help, the interface levels, the
+// print commands and the toolbar.
+#include "setup/gui/FrmQxsz.h"
+
+#include "core/Backups.h"
+#include "core/ConditionsWriter.h"
+#include "core/ExcelHelpers.h"
+#include "core/Formatting.h"
+#include "core/Messages.h"
+#include "core/Model.h"
+#include "platform/VbString.h"
+#include "platform/Workbook.h"
+#include "platform/gui/CommonDialogs.h"
+#include "platform/gui/Controls.h"
+#include "platform/gui/Forms.h"
+#include "platform/gui/TimetableGrid.h"
+#include "setup/ConditionsDefaults.h"
+#include "setup/ConditionsFrame.h"
+#include "setup/ConditionsWindow.h"
+#include "shell/StartUp.h"
+#include "shell/gui/FrmPkb.h"
+#include "shell/gui/FrmPkbWindows.h"
+#include "shell/gui/FrmXd.h"
+#include "shell/gui/WindowSupport.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QToolBar>
+
+using namespace Module1;
+using setup::conditionsWindowState;
+
+namespace {
+
+const QString kWindowName = QStringLiteral("全校条件模块");
+
+bool answeredYes() { return gLastAnswer == QLatin1String("y") || gLastAnswer == QLatin1String("Y"); }
+
+QStringList itemsOf(const QListWidget* list)
+{
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i)
+        out << list->item(i)->text();
+    return out;
+}
+
+} // namespace
+
+// ---- Lists into the model ---------------------------------------------------------------------------------
+
+void FrmQxsz::mirrorRuleLists()
+{
+    for (int t = 1; t <= 8; ++t)
+        setup::mirrorRuleList(t, itemsOf(LstKcyq[size_t(t)]));
+}
+
+void FrmQxsz::mirrorTeacherList(int m) { setup::mirrorTeacherList(m, itemsOf(LstBpRhrm[size_t(m)])); }
+
+void FrmQxsz::clearRuleList(int t)
+{
+    LstKcyq[size_t(t)]->clear();
+    CmdKclxsc[size_t(t)]->setEnabled(false);
+    setup::mirrorRuleList(t, {});
+}
+
+void FrmQxsz::clearTeacherList(int m)
+{
+    LstBpRhrm[size_t(m)]->clear();
+    setup::mirrorTeacherList(m, {});
+}
+
+void FrmQxsz::Qxkcqd()
+{
+    setup::ConditionsWindowState& st = conditionsWindowState();
+    const int count = gCourseCount;
+    setup::resizeCourseArrays(count);
+    int width = 0;
+    for (int i = 0; i < count; ++i) {
+        const int row = i + 1;
+        gCourseNames[i] = MSFGQxkc->textMatrix(row, 1);
+        gCourseShortNames[i] = MSFGQxkc->textMatrix(row, 2);
+        const QString kind = MSFGQxkc->textMatrix(row, 3);
+        gCourseKind[i] = kind == QStringLiteral("主科") ? 1 : kind == QStringLiteral("副科") ? 3 : 2;
+        QString mask;
+        for (int p = 1; p <= gPeriodsPerDay; ++p)
+            mask += MSFGQxkc->textMatrix(row, p + 3).isEmpty() ? QLatin1Char('1') : QLatin1Char('0');
+        gCoursePeriodMask[i] = mask.leftJustified(20, QLatin1Char('0'), true);
+        width = std::max(width, int(QString(gCourseNames[i]).remove(QChar(0x3000)).size()));
+    }
+    gCourseNameWidth = width;
+    st.mCourseGridEdited = 0;
+}
+
+// ---- Save and closing -------------------------------------------------------------------------------------
+
+bool FrmQxsz::MnuBc_Click(bool explicitSave)
+{
+    setup::ConditionsWindowState& st = conditionsWindowState();
+    // Saves that come with a page switch or a confirmation stay quiet without the right to save; an
+    // explicit save says why nothing was written.
+    if (gUsagePasswordState != 2 && !explicitSave)
+        return false;
+    if (gTotalClassCount == 0) {
+        ShowError(QStringLiteral("　　未输入各年级的班级数或未输入班级名和班主任或未按确定按钮，不能保存全校排课条件！"));
+        return false;
+    }
+    if (st.mClassesUnconfirmed == 1) {
+        ShowError(QStringLiteral("班级或班主任有了变动但未按确定按钮，不能保存全校排课条件！"));
+        return false;
+    }
+    Qxkcqd();
+    mirrorRuleLists();
+    if (!SaveConditionsFile())
+        return false;
+    mDirty = false;
+    return true;
+}
+
+void FrmQxsz::closeEvent(QCloseEvent* event)
+{
+    if (!mClosing && !mLoadFailed) {
+        mClosing = true;
+        shell::runHandler(kWindowName, [this] { Form_Unload(); });
+    }
+    event->accept();
+}
+
+void FrmQxsz::Form_Unload()
+{
+    setup::ConditionsWindowState& st = conditionsWindowState();
+    if (gOperationMode != QStringLiteral("升级")) {
+        const QString warning = setup::avoidPeriodWarning();
+        if (!warning.isEmpty())
+            ShowInfo(warning);
+    }
+    if (st.mCourseGridEdited == 1)
+        Qxkcqd();
+    if (!mDiscarded) {
+        if (gUsagePasswordState == 2) {
+            if (st.mConditionsEdited == 1)
+                BackupDataFile(gConditionsPath, QStringLiteral("关闭“全校条件”模块前自动"));
+            MnuBc_Click(true);
+        } else {
+            ShowInfo(QStringLiteral("因为您没有正确输入使用密码，所以不能保存数据。"));
+        }
+    }
+    gConditionsLoaded = gTotalClassCount != 0 ? 1 : 0;
+    gTeacherUnifiedLessonCount.redimPreserve({ { 0, std::max(gTeacherArrayBound, 0) } });
+    if (gRoomCount > 0) {
+        gRoomTimetable.redimPreserve({ { 1, 2 }, { 0, 15 }, { 0, 20 }, { 0, gRoomCount + 2 } });
+        gRoomLessonCount.redimPreserve({ { 0, gRoomCount } });
+        gRoomUnifiedLessonCount.redimPreserve({ { 0, gRoomCount } });
+    }
+    Scjybkhd();
+    platform::Forms::unload<FrmXd>();
+    if (FrmPkb* main = platform::Forms::find<FrmPkb>())
+        main->refreshEntries();
+}
+
+bool FrmQxsz::hasUnsavedChanges() const
+{
+    return !mDiscarded && (mDirty || conditionsWindowState().mCourseGridEdited == 1);
+}
+
+bool FrmQxsz::saveUnsavedChanges() { return MnuBc_Click(true); }
+
+void FrmQxsz::discardUnsavedChanges()
+{
+    mDiscarded = true;
+    mDirty = false;
+}
+
+// ---- Steps and leaving ------------------------------------------------------------------------------------
+
+void FrmQxsz::MnuXb_Click()
+{
+    setup::ConditionsWindowState& st = conditionsWindowState();
+    if (gClassSwapMode != 1) {
+        if (!QFile::exists(gClassDataPath)) {
+            AskYesNo(QStringLiteral("　　本模块共有7页（①学校和班级；②课程及指定位置尽量不排；③课程特殊要求；④专用教室和作息时间；"
+                                    "⑤教师特殊要求；⑥教师指定位置不排；⑦统一课），如果还有内容需要输入，现在不要进入“下步”，"
+                                    "以免以后再回过头来输入本模块内容时出现困难。现在进入“下步”吗？"));
+            if (!answeredYes())
+                return;
+        }
+        if (gTotalClassCount == 0) {
+            gConditionsLoaded = 0;
+            ShowError(QStringLiteral("请输入各年级的班数，再按年级框的“确定”按钮！"));
+            return;
+        }
+        if (st.mClassesUnconfirmed == 1) {
+            gConditionsLoaded = 0;
+            ShowError(QStringLiteral("　　全校条件未完成编辑，可能是未按“班级”框的“确定”按钮，不可编辑班级数据！"));
+            return;
+        }
+        if (QFile::exists(gClassDataPath) && gDeletedTeacherCode > 0)
+            BackupDataFile(gClassDataPath, QStringLiteral("删除教师") + gDeletedTeacherName + QStringLiteral("前自动"));
+        gConditionsLoaded = 1;
+    }
+    const auto showNext = shell::mainMenuWindows().showClassDataWindow;
+    if (platform::Forms::unloadWidget(this) && showNext)
+        showNext();
+}
+
+void FrmQxsz::MnuSb_Click()
+{
+    const auto showPrevious = shell::mainMenuWindows().showTeacherNamesWindow;
+    if (platform::Forms::unloadWidget(this) && showPrevious)
+        showPrevious();
+}
+
+void FrmQxsz::MnuZcd_Click() { platform::Forms::unloadWidget(this); }
+
+void FrmQxsz::MnuTc_Click()
+{
+    if (!platform::Forms::unloadWidget(this))
+        return;
+    if (FrmPkb* main = platform::Forms::find<FrmPkb>())
+        main->MnuTc_Click();
+    else
+        shell::endProgramNow();
+}
+
+void FrmQxsz::MnuHybf_Click()
+{
+    // The restore replaces a data file: it needs the right to save.
+    if (gUsagePasswordState != 2) {
+        ShowInfo(QStringLiteral("因为您没有正确输入使用密码，所以不能保存数据。"));
+        return;
+    }
+    ShowInfo(QStringLiteral("如果已知班级数据文件（_Bjsz.txt）已经损坏，现在可以打开它的备份文件。"));
+    AskYesNo(QStringLiteral("系统将用保存在硬盘里的备份班级数据文件内容替换现有的班级数据文件内容。\r\n"
+                            "注意：只能还原班级数据文件（_Bjsz），不能还原其他排课数据文件！\r\n确认要还原备份班级数据文件吗？"));
+    if (!answeredYes())
+        return;
+    ShowInfo(QStringLiteral("　　请回忆哪一天的班级数据文件是正常的，在该日期文件夹上双击，再根据班级数据文件名中的日期时间选择需要还原"
+                            "的备份班级数据文件。注意：只能选择班级数据文件（_Bjsz.txt），不能选择其他排课数据文件！"));
+    const QString failure = gVersionText + QStringLiteral("全校条件模块的MnuHybf_Click'还原班级数据的备份文件") + gErrorReportSuffix;
+    const QString pattern = gFileBaseName + QStringLiteral("_Bjsz_*备份.txt");
+    const QString source = platform::commonDialogs().openFile(QString(), gFileFolder,
+        QStringLiteral("备份班级数据文件(") + pattern + QStringLiteral(")|") + pattern + QStringLiteral("|"), 1);
+    if (source.isEmpty()) {
+        ShowError(failure);
+        return;
+    }
+    AskYesNo(QStringLiteral("　　现有班级数据文件的内容将被硬盘里的备份班级数据文件“") + source
+        + QStringLiteral("”的内容取代，确认要用被选的备份班级数据文件“") + source + QStringLiteral("”的内容取代现有班级数据文件内容吗？"));
+    if (!answeredYes())
+        return;
+    if (QFile::exists(gClassDataPath)) {
+        const BackupResult backup = BackupDataFile(gClassDataPath, QStringLiteral("还原前"));
+        if (!ConfirmAfterBackup(backup))
+            return;
+        if (backup)
+            ShowInfo(QStringLiteral("　　为安全起见，把现有班级数据文件自动保存一个备份，文件名为“") + backup.backupPath + QStringLiteral("”"));
+    }
+    QFile in(source);
+    QSaveFile out(gClassDataPath);
+    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly) || out.write(in.readAll()) < 0 || !out.commit()) {
+        ShowError(QStringLiteral("　　班级数据文件没有还原！“") + gClassDataPath + QStringLiteral("”不能写入，原来的文件没有改变。") + failure);
+        return;
+    }
+    ShowInfo(QStringLiteral("还原班级数据备份文件成功！可以按“下步”进入“班级排课数据”模块。"));
+}
+
+// ---- Help, questions and answers, interface levels -------------------------------------------------------
+
+void FrmQxsz::MnuCjwtjd_Click()
+{
+    FrmXd& xd = platform::Forms::get<FrmXd>();
+    xd.setWindowTitle(QStringLiteral("常见问题解答"));
+    xd.LblTs->setText(setup::questionsAndAnswersText());
+    const QRect g = frameGeometry();
+    ShowWizard(shell::pixelsToTwips(g.left() + g.width()) - 900, shell::pixelsToTwips(g.top()), 6150, 9990);
+    // Answers, not a tip: nothing to switch off; the text starts at the top.
+    xd.ChkTsbxs->hide();
+    xd.LblTs->move(xd.LblTs->x(), 0);
+}
+
+void FrmQxsz::MnuBz_Click()
+{
+    ShowInfo(QStringLiteral("　　全校排课条件共7页，按页面顶端的页签逐页输入，每次换页时自动保存。详细的操作方法请看《用户手册》"
+                            "第9章第6节，以及随软件提供的《快速入门》《常见问题解答》和《排课条件设置说明》。"));
+}
+
+void FrmQxsz::applyLayout(bool advanced)
+{
+    setWindowTitle(caption(advanced));
+    MnuJm->setText(advanced ? QStringLiteral("改为初级界面(&Y)") : QStringLiteral("改为高级界面(&Y)"));
+    CmbJmms->setVisible(advanced);
+    LblJmms->setVisible(advanced);
+    ChkBmjkh->setVisible(advanced);
+    ChkBmjbz->setVisible(advanced);
+    CmdJhbh->setVisible(advanced);
+    // The two-digit box follows the first class name in both layouts.
+    decorationBoxes(advanced);
+    // The student counts are kept in the grid; the basic layout only narrows their column away.
+    MSFGBjmbzr->setColumnWidth(4, advanced ? 50 : 0);
+    ToolbarBjmbzr->actions().constLast()->setVisible(advanced);
+    FraLxkc[7]->setVisible(advanced);
+    FraLxkc[8]->setVisible(advanced);
+    FraBpRhrm[3]->setVisible(advanced);
+    FraBpRhrm[4]->setVisible(advanced && gDaysPerWeek > 1);
+    ChkPbzrk[0]->setVisible(advanced);
+    ChkPbzrk[1]->setVisible(advanced && (gMorningPeriods > 0 || gAfternoonPeriods > 0));
+}
+
+void FrmQxsz::Cjjm() { applyLayout(false); }
+
+void FrmQxsz::Gjjm() { applyLayout(true); }
+
+void FrmQxsz::MnuJm_Click()
+{
+    if (gInterfaceLevel != 0)
+        Cjjm();
+    else
+        Gjjm();
+    SwitchMainMenuLayout();
+    gInterfaceLevel = gInterfaceLevel != 0 ? 0 : 1;
+    shell::saveInterfaceLevel(gInterfaceLevel);
+}
+
+// ---- Print commands and the toolbar ----------------------------------------------------------------------
+
+void FrmQxsz::showPrintRequest(int request)
+{
+    // The print-and-export window takes the request when it opens; until it exists the entries stay
+    // disabled and nothing is preset.
+    gPrintRequest = request;
+    gSavedOperationMode = gOperationMode;
+}
+
+void FrmQxsz::MnuDyqxsz_Click() { showPrintRequest(3); }
+
+void FrmQxsz::MnuDybzr_Click() { showPrintRequest(4); }
+
+void FrmQxsz::MnuDytyk_Click()
+{
+    if (gUnifiedLessonCount <= 0) {
+        ShowInfo(QStringLiteral("没有设置统一课！"));
+        return;
+    }
+    showPrintRequest(10);
+}
+
+void FrmQxsz::Toolbar1_ButtonClick(const QString& key)
+{
+    if (key == QStringLiteral("保存"))
+        MnuBc_Click(true);
+    else if (key == QStringLiteral("上步"))
+        MnuSb_Click();
+    else if (key == QStringLiteral("下步"))
+        MnuXb_Click();
+    else if (key == QStringLiteral("主菜单"))
+        MnuZcd_Click();
+    else if (key == QStringLiteral("打印"))
+        ShowInfo(QStringLiteral("请单击右边的下拉箭头。"));
+    else if (key == QStringLiteral("帮助"))
+        MnuBz_Click();
+}
+
+void FrmQxsz::Toolbar1_ButtonMenuClick(const QString& text)
+{
+    if (text == QStringLiteral("全校排课条件"))
+        MnuDyqxsz_Click();
+    else if (text == QStringLiteral("各班班主任"))
+        MnuDybzr_Click();
+    else if (text == QStringLiteral("统一课"))
+        MnuDytyk_Click();
+}
+
+void FrmQxsz::Dcbgjw()
+{
+    platform::Worksheet& sheet = *gExcelSheet;
+    sheet.setHorizontalAlignment(platform::CellRange::rows(2, 2), platform::HAlign::Center);
+    platform::FontChange title;
+    title.name = QStringLiteral("黑体");
+    title.size = 16;
+    sheet.setFont(platform::CellRange::cell(1, 1), title);
+    sheet.setRowHeight(1, 1, 30.75);
+    sheet.setHorizontalAlignment(platform::CellRange::rows(1, 1), platform::HAlign::Center);
+    sheet.pageSetup().printGridlines = true;
+    sheet.pageSetup().centerHorizontally = true;
+    CompletionBeep();
+    ShowExcelWorkbook(platform::TrimRight(sheet.text(1, 1)));
+}

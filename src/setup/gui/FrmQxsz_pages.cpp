@@ -1,0 +1,381 @@
+// The conditions window's page switch: the checks before a page is left, the save of every accepted
+// switch, the set-up of the page entered and the tips and warnings that come with it.
+#include "setup/gui/FrmQxsz.h"
+
+#include "core/Formatting.h"
+#include "core/Messages.h"
+#include "core/Model.h"
+#include "core/WizardTips.h"
+#include "platform/VbString.h"
+#include "platform/gui/TimetableGrid.h"
+#include "setup/ConditionsFrame.h"
+#include "setup/ConditionsWindow.h"
+#include "shell/gui/FrmXd.h"
+#include "shell/gui/WindowSupport.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QStackedWidget>
+#include <QTabBar>
+
+using namespace Module1;
+using setup::conditionsWindowState;
+
+namespace {
+
+constexpr int kYellow = 0x00FFFF;   // RGB 255, 255, 0 as 0x00BBGGRR
+constexpr int kMorning = 0xFFFF80;  // RGB 128, 255, 255
+constexpr int kAfternoon = 0xC0E0FF; // RGB 255, 224, 192
+constexpr int kEvening = 0xFFC0FF;  // RGB 255, 192, 255
+
+void selectFirst(QListWidget* list)
+{
+    if (list->count() > 0)
+        list->setCurrentRow(0);
+}
+
+} // namespace
+
+void FrmQxsz::markEdited()
+{
+    conditionsWindowState().mConditionsEdited = 1;
+    mDirty = true;
+}
+
+void FrmQxsz::tbsOptions_Click()
+{
+    setup::ConditionsWindowState& st = conditionsWindowState();
+    const int chosen = tbsOptions->currentIndex() + 1;
+    // A refused switch leaves the page in view and marks its tab again, so that a second click on the
+    // chosen tab is a new choice.
+    auto refuse = [this, &st] {
+        const QSignalBlocker quiet(tbsOptions);
+        tbsOptions->setCurrentIndex(std::max(st.mCurrentPage, 1) - 1);
+    };
+    if (gClassSwapMode == 1) {
+        refuse();
+        return;
+    }
+    // Days and periods are locked again at every change of page.
+    CmbXq[0]->setEnabled(false);
+    CmbXq[1]->setEnabled(false);
+    CmbMtjs->setEnabled(false);
+    if (chosen == 1)
+        FraBj->show();
+    if (st.mCourseGridEdited == 1)
+        Qxkcqd();
+    if (gTotalClassCount == 0 && chosen >= 2) {
+        ShowError(QStringLiteral("“①学校和班级”的工作还没有完成，不能做后面的工作！"));
+        refuse();
+        return;
+    }
+    if (st.mClassesUnconfirmed == 1) {
+        ShowError(QStringLiteral("未按班级框的“确定”按钮，班级及其班主任未保存！"));
+        refuse();
+        return;
+    }
+    if (st.mCurrentPage == 2 && chosen >= 3 && st.mLaterPagesVisited == 0 && !QFile::exists(gClassDataPath)
+        && !QFile::exists(gTimetablePath) && gUnifiedLessonCount == 0 && gTeacherBlockCount == 0) {
+        AskYesNo(QStringLiteral("　　进行后面的操作后就不能再回过头来在本页面左边表格里插入或删除课程（可以添加），多余的无用课程不碍事。"
+                                "您确认不需要在本页表格里插入和删除课程吗？"));
+        if (gLastAnswer == QLatin1String("n")) {
+            refuse();
+            return;
+        }
+    }
+    if (chosen >= 4)
+        st.mLaterPagesVisited = 1;
+    st.mGridRow = 1;
+    MnuBc_Click(false);
+    Pages->setCurrentIndex(chosen - 1);
+    switch (chosen) {
+    case 2: setUpPage2(); break;
+    case 3: setUpPage3(); break;
+    case 4: setUpPage4(); break;
+    case 5: setUpPage5(); break;
+    case 6: setUpPage6(); break;
+    case 7: setUpPage7(); break;
+    default: break;
+    }
+    if (chosen >= 5 && setup::dailyLimitTooSmall(platform::ValInt(CmbMtjszdz->currentText()), gPeriodsPerDay)) {
+        const QRect g = frameGeometry();
+        shell::showTip(20,
+            QStringLiteral("　　第⑤页“教师特殊要求”中的“教师每天排课节数尽量不超过”的值为“") + CmbMtjszdz->currentText()
+                + QStringLiteral("”，是不是太小了？该值太小，课表难排；该值太大，教师吃不消。请慎重选择。"),
+            shell::pixelsToTwips(g.left() + g.width()), shell::pixelsToTwips(g.top()), 0, 0);
+    }
+    st.mCurrentPage = chosen;
+}
+
+// ---- Page ② -----------------------------------------------------------------------------------------------
+
+void FrmQxsz::Kcbgbjs()
+{
+    MSFGQxkc->setCellBackColor(0, 1, kYellow);
+    MSFGQxkc->setCellBackColor(0, 2, kYellow);
+    int c = 4;
+    for (int i = 0; i < gMorningPeriods && c <= 3 + gPeriodsPerDay; ++i)
+        MSFGQxkc->setCellBackColor(0, c++, kMorning);
+    for (int i = 0; i < gAfternoonPeriods && c <= 3 + gPeriodsPerDay; ++i)
+        MSFGQxkc->setCellBackColor(0, c++, kAfternoon);
+    while (gEveningPeriods > 0 && c <= 3 + gPeriodsPerDay)
+        MSFGQxkc->setCellBackColor(0, c++, kEvening);
+}
+
+void FrmQxsz::Qxkcbg()
+{
+    QStringList head { QStringLiteral("代码"), QStringLiteral("　课　程　名　称　"), QStringLiteral("简称"), QStringLiteral("主副") };
+    if (gEarlyStudyFirstPeriod == 1)
+        head << QStringLiteral("早");
+    for (int p = 1; p <= gPeriodsPerDay - gEarlyStudyFirstPeriod; ++p)
+        head << NumberBlankPadded(2, p);
+    if (MSFGQxkc->cols() < 25)
+        MSFGQxkc->setCols(25);
+    for (int c = 0; c < 25; ++c)
+        MSFGQxkc->setTextMatrix(0, c, c < head.size() ? head[c] : QString());
+    Kcbgbjs();
+}
+
+void FrmQxsz::setUpPage2()
+{
+    Kcbgbjs();
+    Label57->setText(QStringLiteral("　　蓝-上午节次 橙-下午节次") + (gEveningPeriods > 0 ? QStringLiteral(" 紫-晚上节次") : QString())
+        + QStringLiteral(" △-尽量不排 单击-选中变不选或不选变选中"));
+    Qxkcbg();
+    FraLxkc[3]->setEnabled(gClassesPerGrade[gLastGrade] > 0);
+    if (gSchoolType < 2) {
+        const int events = gUserEventsEnabled;
+        gUserEventsEnabled = 0;
+        CmbBlpnj->setCurrentIndex(0);
+        CmbBlpnj->setEnabled(false);
+        gNoConsecutiveGrade = 0;
+        gUserEventsEnabled = events;
+    }
+}
+
+// ---- Page ③ -----------------------------------------------------------------------------------------------
+
+void FrmQxsz::setUpPage3()
+{
+    setup::ConditionsWindowState& st = conditionsWindowState();
+    LblNjbhzzx->setVisible(gEarlyStudyFirstPeriod == 1);
+    ChkPbzrk[0]->setText(gEarlyStudyFirstPeriod == 1 ? QStringLiteral("首日首节（不含早自习）排班主任的课")
+                                                     : QStringLiteral("首日首节排班主任的课"));
+    CmbNz->clear();
+    for (int n = 1; n <= 30; ++n)
+        CmbNz->addItem(NumberText(n));
+    CmbNz->setCurrentIndex(1);
+    fillCourseList(LstKc[2]);
+    if (gDaysPerWeek < 5)
+        clearRuleList(2);
+    if (gDaysPerWeek < 2) {
+        for (int t : { 7, 8 }) {
+            clearRuleList(t);
+            FraLxkc[size_t(t)]->hide();
+        }
+    }
+    if (gPeriodsPerDay < 4)
+        clearRuleList(1);
+    if (gPeriodsPerDay == 1) {
+        LblNjbhzzx->hide();
+        ChkYw1clp->setChecked(false);
+        gChineseDoubleLesson = 0;
+        ChkYw1clp->hide();
+        Label46->hide();
+        CmbBlpnj->hide();
+        for (int t = 1; t <= 4; ++t) {
+            clearRuleList(t);
+            FraLxkc[size_t(t)]->hide();
+        }
+    }
+    if (gMorningPeriods == 0 || gAfternoonPeriods == 0) {
+        clearTeacherList(1);
+        clearTeacherList(2);
+        FraBpRhrm[1]->hide();
+    }
+    // New conditions get the rule defaults once in the run, never after a complete reading.
+    if (st.mRuleDefaultsApplied == 0 && gConditionsFullyRead == 0) {
+        st.mRuleDefaultsRequested = 1;
+        Qxsz3mrsz();
+        for (int t = 1; t <= 8; ++t)
+            LstKcyq[size_t(t)]->clear();
+        if (gSchoolType > 1)
+            for (const QString& name : { QStringLiteral("语文"), QStringLiteral("数学"), QStringLiteral("英语") })
+                LstKcyq[1]->addItem(setup::ruleListItem(name, 3));
+        Jrqxsz3mrz();
+        st.mRuleDefaultsApplied = 1;
+        mDirty = true;
+    }
+}
+
+void FrmQxsz::Jrqxsz3mrz()
+{
+    setup::ConditionsWindowState& st = conditionsWindowState();
+    if (CmbNz->count() > 1)
+        CmbNz->setCurrentIndex(1);
+    FraLxkc[3]->setEnabled(gClassesPerGrade[gLastGrade] > 0);
+    const int events = gUserEventsEnabled;
+    gUserEventsEnabled = 0;
+    if (gSchoolType == 1) {
+        CmbBlpnj->setCurrentIndex(0);
+        gNoConsecutiveGrade = 0;
+        CmbBlpnj->hide();
+        Label46->hide();
+    } else if ((gSchoolType == 7 || gSchoolType == 11) && CmbBlpnj->count() > 1) {
+        CmbBlpnj->setCurrentIndex(CmbBlpnj->count() - 1);
+        gNoConsecutiveGrade = platform::ValInt(CmbBlpnj->currentText().left(2));
+    }
+    gUserEventsEnabled = events;
+    MSFGQxkc->setRow(2);
+    MSFGQxkc->setCol(1);
+    if (gDaysPerWeek < 5 || gSchoolType == 7 || gSchoolType == 11) {
+        ChkYw1clp->setChecked(false);
+        gChineseDoubleLesson = 0;
+    }
+    if (gPeriodsPerDay < 4)
+        LstKcyq[1]->clear();
+    if (gPeriodsPerDay < 2)
+        LstKcyq[2]->clear();
+    if (gAfternoonPeriods == 0) {
+        clearTeacherList(1);
+        clearTeacherList(2);
+        FraBpRhrm[1]->hide();
+    }
+    if (st.mRuleDefaultsRequested == 1) {
+        if (gSchoolType != 7 && gSchoolType != 11) {
+            LstKcyq[5]->clear();
+            LstKcyq[5]->addItems(setup::defaultSameGradeItems());
+        }
+        LstKcyq[6]->addItems(setup::defaultSameTimeItems());
+    }
+    for (int t = 1; t <= 8; ++t) {
+        selectFirst(LstKcyq[size_t(t)]);
+        CmdKclxsc[size_t(t)]->setEnabled(LstKcyq[size_t(t)]->count() > 0);
+    }
+    mirrorRuleLists();
+}
+
+// ---- Page ④ -----------------------------------------------------------------------------------------------
+
+void FrmQxsz::setUpPage4()
+{
+    TxtMjksj->setText(setup::defaultLessonLength(gSchoolType));
+    MSFGZxsjb->clear();
+    MSFGZxsjb->setFormatString(QStringLiteral("节次|开始时间|结束时间"));
+    MSFGZxsjb->setRows(gPeriodsPerDay + 1);
+    MSFGZxsjb->setFixedRows(1);
+    MSFGZxsjb->setFixedCols(1);
+    MSFGZxsjb->setCellBackColor(0, 1, kYellow);
+    MSFGZxsjb->setCellBackColor(0, 2, kYellow);
+    for (int p = 1; p <= gPeriodsPerDay; ++p) {
+        const int colour = p <= gMorningPeriods ? kMorning : p <= gMorningPeriods + gAfternoonPeriods ? kAfternoon : kEvening;
+        MSFGZxsjb->setCellBackColor(p, 0, colour);
+        MSFGZxsjb->setTextMatrix(p, 0, NumberText(p));
+    }
+    if (gHasBellSchedule == 1) {
+        bool dayClock = false;
+        for (int p = 1; p <= gPeriodsPerDay && gBellSchedule.inBounds({ 2, p }); ++p) {
+            const setup::BellTime start = setup::normalisedBellTime(gBellSchedule(1, p));
+            if (start.text.isEmpty())
+                continue;
+            const setup::BellTime end = setup::normalisedBellTime(gBellSchedule(2, p));
+            gBellSchedule(1, p) = start.text;
+            MSFGZxsjb->setTextMatrix(p, 1, start.text);
+            MSFGZxsjb->setTextMatrix(p, 2, end.text);
+            dayClock = dayClock || start.hour > 12 || end.hour > 12;
+        }
+        OptXsz[dayClock ? 1 : 0]->setChecked(true);
+    }
+    MSFGZxsjb->setRow(1);
+    MSFGZxsjb->setCol(1);
+}
+
+// ---- Pages ⑤ to ⑦ ----------------------------------------------------------------------------------------
+
+void FrmQxsz::setUpPage5()
+{
+    const bool advanced = gInterfaceLevel != 0;
+    if (gDaysPerWeek == 1) {
+        clearTeacherList(4);
+        FraBpRhrm[4]->hide();
+    } else {
+        FraBpRhrm[4]->setVisible(advanced);
+    }
+    if (gMorningPeriods != 0) {
+        FraBts4rhrm->show();
+    } else {
+        LstBts4rhrm->clear();
+        FraBts4rhrm->hide();
+    }
+    if (gMorningPeriods == 0 && gAfternoonPeriods == 0) {
+        ChkPbzrk[1]->setChecked(false);
+        ChkPbzrk[1]->hide();
+    } else if (advanced) {
+        ChkPbzrk[1]->show();
+    }
+    const bool first = gMorningPeriods > 0 && gAfternoonPeriods > 0;
+    FraBpRhrm[1]->setVisible(first);
+    if (!first)
+        clearTeacherList(1);
+    const bool second = gAfternoonPeriods > 0 && gEveningPeriods > 0;
+    FraBpRhrm[2]->setVisible(second);
+    if (!second)
+        clearTeacherList(2);
+    if (gPeriodsPerDay < 4) {
+        CmbMtjszdz->clear();
+        for (int n = 1; n <= gPeriodsPerDay; ++n)
+            CmbMtjszdz->addItem(NumberText(n));
+        CmbMtjszdz->setCurrentIndex(CmbMtjszdz->count() - 1);
+        gTeacherDailyLessonLimit = gPeriodsPerDay;
+    }
+    if (gPeriodsPerDay == 1) {
+        for (int m : { 3, 4 }) {
+            clearTeacherList(m);
+            FraBpRhrm[size_t(m)]->hide();
+        }
+    }
+}
+
+void FrmQxsz::setUpPage6()
+{
+    LstKc[5]->clear();
+    for (int k = 0; k < gCourseCount; ++k)
+        LstKc[5]->addItem(NumberZeroPadded(3, k) + QString(gCourseNames[k]).leftJustified(gCourseNameWidth, QChar(0x3000)));
+    selectFirst(LstBpxh);
+    Scjybkhd();
+    for (int e = 1; e <= gTeacherBlockCount; ++e) {
+        const QString text = setup::crowdedBlockEntryText(e);
+        if (!text.isEmpty())
+            ShowInfo(text);
+    }
+}
+
+void FrmQxsz::setUpPage7()
+{
+    LstTyknj->clear();
+    for (int g = gFirstGrade; g <= gLastGrade; ++g)
+        if (gClassesPerGrade[g] > 0)
+            LstTyknj->addItem(NumberZeroPadded(2, g) + gGradeNames[g]);
+    const int events = gUserEventsEnabled;
+    gUserEventsEnabled = 0;
+    fillCourseList(LstKc[6]);
+    selectFirst(LstKc[6]);
+    gUserEventsEnabled = events;
+    selectFirst(LstTykxh);
+    if (gUnifiedLessonCount > 0) {
+        const QString text = setup::roomLoadTipText();
+        if (!text.isEmpty()) {
+            const QRect g = frameGeometry();
+            shell::showTip(29, text, shell::pixelsToTwips(g.left() + g.width()) + 320, shell::pixelsToTwips(g.top()) + 300,
+                4530, 2590);
+        }
+    }
+}

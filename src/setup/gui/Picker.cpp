@@ -1,0 +1,107 @@
+#include "setup/gui/Picker.h"
+
+#include "core/Messages.h"
+#include "core/Model.h"
+#include "core/Pickers.h"
+#include "platform/gui/Controls.h"
+
+#include <QButtonGroup>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QSignalBlocker>
+
+using namespace Module1;
+
+namespace setup {
+
+Picker::Picker(QListWidget* l, Kind kind, bool withNone, const QString& hint)
+    : QObject(l)
+    , list(l)
+    , m_kind(kind)
+    , m_withNone(withNone)
+{
+    QWidget* parent = l->parentWidget();
+    findBox = new QLineEdit(parent);
+    findBox->setStyleSheet(QStringLiteral("QLineEdit { background: rgb(192, 255, 192); }"));
+    findLabel = new QLabel(QStringLiteral("快找："), parent);
+    hintLabel = new QLabel(hint, parent);
+    hintLabel->setWordWrap(true);
+    const bool teachers = kind == Kind::Teachers;
+    byCode = new QRadioButton(QStringLiteral("代码排序"), parent);
+    byName = new QRadioButton(teachers ? QStringLiteral("姓名排序") : QStringLiteral("名称排序"), parent);
+    // The two options of one picker exclude each other only: several pickers share a page.
+    auto* sortGroup = new QButtonGroup(this);
+    sortGroup->addButton(byCode);
+    sortGroup->addButton(byName);
+    byCode->setChecked(true);
+    platform::onChange(findBox, [this] { findBox_Change(); });
+    platform::onClick(byCode, [this] { byCode_Click(); });
+    platform::onClick(byName, [this] { byName_Click(); });
+}
+
+void Picker::fillAll()
+{
+    list->clear();
+    list->addItems(m_kind == Kind::Teachers ? TeacherItems(m_withNone) : CourseItems());
+}
+
+void Picker::findBox_Change()
+{
+    const QString text = findBox->text();
+    const bool teachers = m_kind == Kind::Teachers;
+    if (QuickFindRefused(text)) {
+        if (onRefused)
+            onRefused();
+        else if (gPromptOnQuickFindError == 1)
+            ShowInfo(teachers ? QStringLiteral("不能输入半角英文字符！请输入教师序号或姓名中的若干个汉字或全角字符！")
+                              : QStringLiteral("不能输入半角英文字符！请输入课程序号或名称中的若干个汉字或全角字符！"));
+        findBox->clear(); // shows the whole list again
+        findBox->setFocus();
+        return;
+    }
+    if (text.isEmpty()) {
+        fillAll();
+        if (!byCode->isChecked())
+            byCode->setChecked(true); // its handler sorts by code
+        return;
+    }
+    const QStringList found = teachers ? TeacherQuickFind(text) : CourseQuickFind(text);
+    list->clear();
+    list->addItems(found);
+    if (onFound)
+        onFound();
+    if (found.size() == 1)
+        list->setCurrentRow(0);
+    if (found.isEmpty())
+        findBox->clear(); // the whole list comes back
+}
+
+void Picker::byCode_Click()
+{
+    QStringList items;
+    for (int i = 0; i < list->count(); ++i)
+        items << list->item(i)->text();
+    // A sort is no choice: the item it makes current is set quietly.
+    const QSignalBlocker quiet(list);
+    list->clear();
+    list->addItems(SortItemsByCode(items));
+    if (afterCodeSort)
+        afterCodeSort();
+}
+
+void Picker::byName_Click()
+{
+    QStringList items;
+    for (int i = 0; i < list->count(); ++i)
+        items << list->item(i)->text();
+    const int width = m_kind == Kind::Teachers ? gTeacherNameWidth : gCourseNameWidth;
+    const QSignalBlocker quiet(list);
+    list->clear();
+    list->addItems(SortItemsByName(items, width));
+    if (list->count() > 0)
+        list->setCurrentRow(0);
+}
+
+} // namespace setup

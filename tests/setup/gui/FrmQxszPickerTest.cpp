@@ -1,0 +1,147 @@
+// The conditions window's pickers on the demonstration school: the head-teacher choice of page ① with
+// quick find and its refusals, the sorts, page ⑦'s course choice and the "全部课程" box.
+#include "QxszWindowTest.h"
+
+#include "core/Formatting.h"
+#include "core/Model.h"
+#include "platform/gui/TimetableGrid.h"
+#include "setup/gui/Picker.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTabBar>
+
+using namespace Module1;
+
+namespace setuptest {
+namespace {
+
+using FrmQxszPickerTest = QxszWindowTest;
+
+// The first class row with (or without) a head teacher.
+int classRow(const FrmQxsz& w, bool withHeadTeacher)
+{
+    for (int r = 1; r <= gTotalClassCount; ++r)
+        if (w.MSFGBjmbzr->textMatrix(r, 3).isEmpty() != withHeadTeacher)
+            return r;
+    return 0;
+}
+
+TEST_F(FrmQxszPickerTest, HeadTeacherChosenThroughQuickFindGoesToTheCurrentClass)
+{
+    readDemo();
+    FrmQxsz& w = showConditions();
+    const int row = classRow(w, true);
+    ASSERT_GT(row, 0);
+    w.MSFGBjmbzr->setRow(row);
+    w.MSFGBjmbzr->setCol(3);
+    const QString old = w.MSFGBjmbzr->textMatrix(row, 3);
+    dialogs->answerYes();
+    w.JsPickers[0]->findBox->setText(QStringLiteral("7")); // teacher 7, unless an earlier name holds a 7
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(w.MSFGBjmbzr->textMatrix(row, 3), setup::teacherItem(7));
+    ASSERT_EQ(dialogs->prompts.size(), 1u);
+    EXPECT_EQ(dialogs->prompts[0].text, QStringLiteral("　　该班已有班主任") + old + QStringLiteral("，需要修改成")
+            + setup::teacherItem(7) + QStringLiteral("吗？修改后必须按“确定”按钮。"));
+    EXPECT_EQ(w.MSFGBjmbzr->row(), row + 1);
+    EXPECT_EQ(w.MSFGBjmbzr->col(), 3);
+    EXPECT_EQ(setup::conditionsWindowState().mClassesUnconfirmed, 1);
+    EXPECT_TRUE(w.JsPickers[0]->findBox->text().isEmpty());
+    EXPECT_EQ(w.LstJs[0]->count(), gTeacherCount + 1);
+
+    // "000无" on a class with a head teacher asks the no-head-teacher question; "no" changes nothing.
+    w.MSFGBjmbzr->setRow(row);
+    w.MSFGBjmbzr->setCol(3);
+    dialogs->prompts.clear();
+    dialogs->answerNo();
+    w.LstJs[0]->setCurrentRow(0);
+    ASSERT_EQ(dialogs->prompts.size(), 1u);
+    EXPECT_TRUE(dialogs->prompts[0].text.endsWith(QStringLiteral("，需要修改成没有班主任吗？修改后必须按“确定”按钮。")));
+    EXPECT_EQ(w.MSFGBjmbzr->textMatrix(row, 3), setup::teacherItem(7));
+
+    // A row without a class takes nothing.
+    const int empty = gTotalClassCount + 1;
+    w.MSFGBjmbzr->setRow(empty);
+    w.MSFGBjmbzr->setCol(3);
+    dialogs->prompts.clear();
+    w.LstJs[0]->setCurrentRow(3);
+    EXPECT_TRUE(dialogs->prompts.empty());
+    EXPECT_TRUE(w.MSFGBjmbzr->textMatrix(empty, 3).isEmpty());
+    EXPECT_EQ(w.MSFGBjmbzr->col(), 0);
+}
+
+TEST_F(FrmQxszPickerTest, RefusedQuickFindTextsAndSorts)
+{
+    readDemo();
+    gPromptOnQuickFindError = 1;
+    FrmQxsz& w = showConditions();
+    // Page ①: the hint labels change places, no message.
+    w.JsPickers[0]->findBox->setText(QStringLiteral("a"));
+    EXPECT_TRUE(w.JsPickers[0]->findBox->text().isEmpty());
+    EXPECT_TRUE(w.LblJsqjz1->isVisibleTo(&w));
+    EXPECT_FALSE(w.JsPickers[0]->hintLabel->isVisibleTo(&w));
+    EXPECT_TRUE(dialogs->prompts.empty());
+    // Page ⑤ and page ⑦'s courses: the message while the option asks for it.
+    w.JsPickers[4]->findBox->setText(QStringLiteral(" "));
+    w.KcPickers[6]->findBox->setText(QStringLiteral("B"));
+    ASSERT_EQ(dialogs->prompts.size(), 2u);
+    EXPECT_EQ(dialogs->prompts[0].text, QStringLiteral("不能输入半角英文字符！请输入教师序号或姓名中的若干个汉字或全角字符！"));
+    EXPECT_EQ(dialogs->prompts[1].text, QStringLiteral("不能输入半角英文字符！请输入课程序号或名称中的若干个汉字或全角字符！"));
+    gPromptOnQuickFindError = 0;
+    w.JsPickers[5]->findBox->setText(QStringLiteral("x"));
+    EXPECT_EQ(dialogs->prompts.size(), 2u);
+
+    // By name "000无" stays on top; back to code order by emptying a quick find.
+    w.JsPickers[0]->byName->setChecked(true);
+    EXPECT_EQ(w.LstJs[0]->item(0)->text(), QStringLiteral("000无"));
+    EXPECT_EQ(w.LstJs[0]->count(), gTeacherCount + 1);
+    w.JsPickers[0]->findBox->setText(gTeacherNames(0, 2).left(1));
+    const int narrowed = w.LstJs[0]->count();
+    w.JsPickers[0]->byCode->setChecked(true);
+    w.JsPickers[0]->byName->setChecked(true);
+    EXPECT_EQ(w.LstJs[0]->count(), narrowed);
+    EXPECT_NE(w.LstJs[0]->item(0)->text(), QStringLiteral("000无"));
+    w.JsPickers[0]->findBox->clear();
+    EXPECT_TRUE(w.JsPickers[0]->byCode->isChecked());
+    EXPECT_EQ(w.LstJs[0]->item(1)->text(), setup::teacherItem(1));
+}
+
+TEST_F(FrmQxszPickerTest, PageSevenCourseTicksTheHeadTeachersAndAllCoursesFillsTheList)
+{
+    readDemo();
+    FrmQxsz& w = showConditions();
+    w.LstKc[6]->clear();
+    w.LstKc[6]->addItems({ QStringLiteral("000空课"), QStringLiteral("001班会"), QStringLiteral("002社会　　"),
+        QStringLiteral("003班队活动"), QStringLiteral("004班会　　"), QStringLiteral("005语文") });
+    gHeadTeacherPresence[0] = 1;
+    const std::pair<int, bool> cases[] = { { 1, true }, { 2, false }, { 3, true }, { 4, true }, { 5, false } };
+    for (const auto& c : cases) {
+        w.LstKc[6]->setCurrentRow(c.first);
+        EXPECT_EQ(w.ChkTykbzr->isChecked(), c.second) << c.first;
+    }
+    gHeadTeacherPresence[0] = 0;
+    w.LstKc[6]->setCurrentRow(1);
+    EXPECT_FALSE(w.ChkTykbzr->isChecked());
+    // "000空课" leaves only "000无" chosen among the teachers.
+    w.LstJs[6]->item(2)->setSelected(true);
+    w.LstKc[6]->setCurrentRow(0);
+    ASSERT_EQ(w.LstJs[6]->selectedItems().size(), 1);
+    EXPECT_EQ(w.LstJs[6]->selectedItems()[0]->text(), QStringLiteral("000无"));
+
+    // "全部课程": the whole list in code order, disabled; unticked, enabled again.
+    w.KcPickers[2]->findBox->setText(QStringLiteral("语"));
+    w.ChkQbkc[2]->setChecked(true);
+    EXPECT_FALSE(w.LstKc[2]->isEnabled());
+    EXPECT_TRUE(w.KcPickers[2]->findBox->text().isEmpty());
+    ASSERT_EQ(w.LstKc[2]->count(), gCourseCount);
+    EXPECT_EQ(w.LstKc[2]->item(0)->text(), QStringLiteral("000") + gCourseNames[0]);
+    w.ChkQbkc[2]->setChecked(false);
+    EXPECT_TRUE(w.LstKc[2]->isEnabled());
+    w.tbsOptions->setCurrentIndex(6);
+    saveScreenshot(w, QStringLiteral("FrmQxsz_pickers_page7.png"));
+}
+
+} // namespace
+} // namespace setuptest

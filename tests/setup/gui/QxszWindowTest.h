@@ -1,0 +1,70 @@
+#pragma once
+// The fixture of the conditions window's tests: the teacher window's fixture with the conditions
+// window's run-long values reset, its menu entry set, and ways to open the demonstration school from the
+// main window and to open and close the conditions window.
+#include "XmWindowTest.h"
+
+#include "core/Model.h"
+#include "platform/gui/Forms.h"
+#include "setup/ConditionsWindow.h"
+#include "setup/gui/FrmQxsz.h"
+#include "shell/gui/FrmPkb.h"
+#include "shell/gui/FrmPkbWindows.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEvent>
+#include <QListWidget>
+
+namespace setuptest {
+
+class QxszWindowTest : public XmWindowTest {
+protected:
+    void SetUp() override
+    {
+        XmWindowTest::SetUp();
+        setup::conditionsWindowState() = {};
+        shell::mainMenuWindows().showConditionsWindow = [] { platform::Forms::show<FrmQxsz>(); };
+    }
+    void TearDown() override
+    {
+        setup::conditionsWindowState() = {};
+        XmWindowTest::TearDown();
+    }
+    // Opens the demonstration school as the file dialog does and returns the main window.
+    FrmPkb& openDemoInMainWindow()
+    {
+        openDemo();
+        Module1::gDataDriveRoot = path(QStringLiteral("data")) + '/';
+        QDir().mkpath(Module1::gDataDriveRoot);
+        FrmPkb& main = platform::Forms::get<FrmPkb>();
+        main.Ancdyx(folder, QStringLiteral("demo"));
+        main.refreshEntries();
+        return main;
+    }
+    // Opens the demonstration school and its conditions window once from the main menu (which reads the
+    // teacher names and the conditions), then closes the window (which saves).
+    void readDemo()
+    {
+        openDemoInMainWindow().MnuQxsz_Click();
+        ASSERT_NE(platform::Forms::find<FrmQxsz>(), nullptr);
+        closeConditions();
+        ASSERT_EQ(Module1::gTotalClassCount, 18);
+        dialogs->prompts.clear(); // what the first closing said is not the test's concern
+    }
+    static QStringList items(const QListWidget* l)
+    {
+        QStringList out;
+        for (int i = 0; i < l->count(); ++i)
+            out << l->item(i)->text();
+        return out;
+    }
+    static FrmQxsz& showConditions() { return platform::Forms::show<FrmQxsz>(); }
+    static void closeConditions()
+    {
+        platform::Forms::unload<FrmQxsz>();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+};
+
+} // namespace setuptest
