@@ -62,6 +62,7 @@ FrmJkb::FrmJkb()
     connectHandlers();
     connectListHandlers();
     connectCountHandlers();
+    connectConditionHandlers();
     shell::runHandler(kWindowName, [this] { Form_Load(); });
 }
 

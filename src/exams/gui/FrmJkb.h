@@ -36,6 +36,10 @@ namespace setup {
 class GridCellEditor;
 }
 
+namespace exams {
+struct ChoiceBoxes;
+}
+
 class FrmJkb : public QWidget {
     Q_OBJECT
 public:
@@ -196,6 +200,10 @@ public:
     void OptNj_Click();
     void TxtRs_Change();
     void TxtQshm_Change();
+    // Page ①.
+    void ChkBxjsqdfs_Click(int index);
+    void OptTkcksly_Click(int index);
+    void OptKcjss_Click(int index);
 
     // FrmJkb's window procedures: the headings of the staff and invigilation tables, saving and export
     // enabled.
@@ -222,6 +230,9 @@ private:
     void connectHandlers();
     void connectListHandlers();
     void connectCountHandlers();
+    void connectConditionHandlers();
+    exams::ChoiceBoxes choiceBoxes() const;
+    void showChoiceBoxes(const exams::ChoiceBoxes& boxes);
     void buildCellEditors();
     // Whether a key or double click may open the editor of the teacher table (the needed-count column).
     bool mayEditNeeded(int row, int col);

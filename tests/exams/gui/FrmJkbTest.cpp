@@ -27,6 +27,7 @@
 #include <QListWidget>
 #include <QPixmap>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -228,4 +229,37 @@ TEST_F(FrmJkbTest, HelpAndAnswersUseTheProgramsOwnWords)
     FrmJkb::button(w.Toolbar1, QStringLiteral("导出Excel"))->setEnabled(true);
     FrmJkb::button(w.Toolbar1, QStringLiteral("导出Excel"))->trigger();
     EXPECT_TRUE(dialogs->saw(QStringLiteral("请单击右边的下拉箭头。")));
+}
+
+TEST_F(FrmJkbTest, ConditionBoxesKeepTheirRulesOnPageOne)
+{
+    openSchool();
+    FrmJkb& w = openWindow();
+    w.ChkBxjsqdfs[3]->click();
+    EXPECT_FALSE(w.ChkBxjsqdfs[0]->isChecked());
+    EXPECT_FALSE(w.ChkBxjsqdfs[2]->isEnabled());
+    w.ChkBxjsqdfs[7]->click();
+    for (int i = 0; i <= 6; ++i)
+        EXPECT_FALSE(w.ChkBxjsqdfs[static_cast<std::size_t>(i)]->isEnabled()) << i;
+    w.ChkBxjsqdfs[7]->click();
+    EXPECT_TRUE(w.ChkBxjsqdfs[0]->isChecked());
+    w.ChkBxjsqdfs[6]->click();
+    EXPECT_TRUE(w.ChkBnjjshb->isChecked());
+    EXPECT_TRUE(w.ChkBnjjshb->isVisibleTo(&w));
+
+    w.OptTkcksly[1]->click();
+    EXPECT_TRUE(w.ChkBxjsqdfs[0]->isChecked());
+    EXPECT_FALSE(w.ChkBxjsqdfs[6]->isChecked());
+    EXPECT_FALSE(w.ChkKcbj->isEnabled());
+    EXPECT_EQ(w.MSFG->textMatrix(0, 5), QStringLiteral("年　　　　级"));
+    EXPECT_EQ(w.Label19->text(), QStringLiteral("年级数"));
+    EXPECT_TRUE(w.LstKsnj->isVisibleTo(&w) || !w.Frame1[1]->isVisibleTo(&w));
+    EXPECT_EQ(w.LblBjs->text(), QStringLiteral("2"));
+    EXPECT_EQ(w.CmdHfyyqbbj->text(), QStringLiteral("恢复原有全部年级"));
+
+    gClassStudentCount(gFirstGrade, 1) = 0;
+    w.ChkZdjskcrs->click();
+    EXPECT_FALSE(w.ChkZdjskcrs->isChecked());
+    EXPECT_EQ(w.st.mAutoRoomSize, 0);
+    EXPECT_TRUE(dialogs->saw(QStringLiteral("各个班级都有人数本选项才有效。")));
 }
