@@ -117,6 +117,12 @@ struct InvigilationState {
     QStringList CmbKsmc; // the exam names offered
     QString examName = QStringLiteral("期中考试");
     QString TxtZcs, TxtQxzkcs, TxtZcc; // exam sequences, rooms of the school, room exams as typed
+    // Page ① and ② settings the file keeps: staff do not invigilate (ChkGzrybjk), the note (CmbFy), the head
+    // teachers avoid (ChkBbbzrhb), the eight ways of choosing invigilators as digits (ChkBxjsqdfs).
+    int ChkGzrybjk = 1;
+    QString postscript = QStringLiteral("请在开考前15分钟到教务处领试卷。");
+    int ChkBbbzrhb = 1;
+    QString choiceDigits = QStringLiteral("10000000");
     QString LblMrxjcc, LblJszxjcc, LblZxjcc; // average, school total and table total of the needed counts
 
     // ---- Page ①: the room being arranged ---------------------------------------------------------------------

@@ -186,6 +186,8 @@ void FrmJkb::connectHandlers()
     auto run = [](auto f) { return [f] { shell::runHandler(kWindowName, f); }; };
     auto on = [&](QAction* a, auto f) { connect(a, &QAction::triggered, this, run(f)); };
     on(MnuGb, [this] { MnuGb_Click(); });
+    on(MnuBc, [this] { MnuBc_Click(); });
+    on(MnuDk, [this] { MnuDk_Click(); });
     on(MnuBz, [this] { MnuBz_Click(); });
     on(MnuCjwtjd, [this] { MnuCjwtjd_Click(); });
     for (QAction* a : Toolbar1->actions()) {
@@ -338,13 +340,16 @@ void FrmJkb::HbNjkxsyc()
 
 void FrmJkb::Toolbar1_ButtonClick(const QString& key)
 {
-    if (key == QLatin1String("导出Excel"))
+    if (key == QLatin1String("打开"))
+        MnuDk_Click();
+    else if (key == QLatin1String("保存"))
+        MnuBc_Click();
+    else if (key == QLatin1String("导出Excel"))
         ShowInfo(QStringLiteral("请单击右边的下拉箭头。"));
     else if (key == QLatin1String("关闭"))
         MnuGb_Click();
     else if (key == QLatin1String("帮助"))
         MnuBz_Click();
-    // "打开" and "保存" act through the invigilation file.
 }
 
 void FrmJkb::Toolbar1_ButtonMenuClick(const QString&)
@@ -398,7 +403,9 @@ void FrmJkb::Form_Unload()
         ShowInfo(QStringLiteral("因为您没有正确输入使用密码，所以不能保存数据。"));
         return;
     }
-    // With confirmed tables the invigilation file is saved here.
+    // With confirmed tables the invigilation file is saved.
+    if (st.mUnconfirmed == 0)
+        MnuBc_Click();
 }
 
 // ---- Registration --------------------------------------------------------------------------------------

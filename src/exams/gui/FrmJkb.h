@@ -200,6 +200,9 @@ public:
     void OptNj_Click();
     void TxtRs_Change();
     void TxtQshm_Change();
+    // The invigilation file.
+    void MnuBc_Click();
+    void MnuDk_Click();
     // Page ①.
     void ChkBxjsqdfs_Click(int index);
     void OptTkcksly_Click(int index);
@@ -231,6 +234,9 @@ private:
     void connectListHandlers();
     void connectCountHandlers();
     void connectConditionHandlers();
+    // The settings of the pages into the state before a save, and back into the controls after a read.
+    void takeSettings();
+    void showSettings();
     exams::ChoiceBoxes choiceBoxes() const;
     void showChoiceBoxes(const exams::ChoiceBoxes& boxes);
     void buildCellEditors();
