@@ -21,6 +21,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -262,4 +263,50 @@ TEST_F(FrmJkbTest, ConditionBoxesKeepTheirRulesOnPageOne)
     EXPECT_FALSE(w.ChkZdjskcrs->isChecked());
     EXPECT_EQ(w.st.mAutoRoomSize, 0);
     EXPECT_TRUE(dialogs->saw(QStringLiteral("各个班级都有人数本选项才有效。")));
+}
+
+TEST_F(FrmJkbTest, SavedExamOpensAgainAfterTheWindowWasClosed)
+{
+    openSchool();
+    FrmJkb& w = openWindow();
+    w.tbsOptions->setCurrentIndex(2);
+    w.Cmb[2]->setEditText(QStringLiteral("礼堂"));
+    FrmJkb::button(w.Toolbar2[2], QStringLiteral("添加"))->trigger();
+    w.TxtZcs->setText(QStringLiteral("2"));
+    w.CmdQdkszcc->click();
+    w.OptTkcksly[2]->click();
+    w.ChkBxjsqdfs[4]->click();
+    w.CmbFy->setCurrentText(QStringLiteral("请带好证件,按时到场"));
+    w.st.mUnconfirmed = 1;
+    dialogs->answerYes();
+    w.MnuBc->setEnabled(true);
+    w.MnuBc->trigger();
+    const QString file = QFileInfo(gInvigilationPath).absolutePath() + QStringLiteral("/考试学校_Jkb_期中考试.txt");
+    ASSERT_TRUE(QFile::exists(file));
+    EXPECT_TRUE(dialogs->saw(QStringLiteral("只能保存空表格。保存吗？")));
+    const QStringList rooms = items(w.Cmb[2]);
+
+    dialogs->answerYes();
+    ASSERT_TRUE(platform::Forms::unload<FrmJkb>());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    FrmJkb& again = openWindow();
+    EXPECT_EQ(again.Cmb[2]->count(), 10);
+    again.CmbKsmc->setCurrentText(QStringLiteral("期中考试"));
+    FrmJkb::button(again.Toolbar1, QStringLiteral("打开"))->trigger();
+    EXPECT_EQ(items(again.Cmb[2]), rooms);
+    EXPECT_TRUE(again.OptTkcksly[2]->isChecked());
+    EXPECT_TRUE(again.ChkBxjsqdfs[4]->isChecked());
+    EXPECT_EQ(again.CmbFy->currentText(), QStringLiteral("请带好证件,按时到场"));
+    EXPECT_EQ(again.TxtZcs->text(), QStringLiteral("2"));
+    EXPECT_EQ(again.st.mTableRowCount, 0);
+    EXPECT_EQ(again.LblCxh->text(), QStringLiteral("1"));
+    EXPECT_TRUE(again.MnuBc->isEnabled());
+
+    again.CmbKsmc->setCurrentText(QStringLiteral("期末考试"));
+    again.MnuDk->trigger();
+    EXPECT_TRUE(dialogs->saw(QStringLiteral("本文件夹没有期末考试的监考表文件！")));
+    again.CmbKsmc->setCurrentText(QStringLiteral("../期中考试"));
+    again.MnuBc->trigger();
+    EXPECT_FALSE(QFile::exists(QFileInfo(gInvigilationPath).absolutePath() + QStringLiteral("/../期中考试.txt")));
+    EXPECT_TRUE(dialogs->allAnswersUsed());
 }
