@@ -250,6 +250,8 @@ void FrmJkb::Form_Load()
     for (QAction* a : ToolbarJs->actions())
         a->setEnabled(false);
 
+    tbsOptions_Click(1);
+
     // The window opens centred on the screen at its designed size, or as large as the screen allows.
     const QRect screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
                                                           : QRect(0, 0, 1920, 1080);

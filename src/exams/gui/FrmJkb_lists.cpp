@@ -308,6 +308,8 @@ void FrmJkb::TxtJs_KeyEnter()
 void FrmJkb::ToolbarJs_ButtonClick(const QString& key)
 {
     // The commands act on the teacher table in code order.
+    st.mTeacherCurrentRow = MSFGJs->row();
+    st.mTeacherCurrentColumn = MSFGJs->col();
     exams::Jsdmsxpl(st);
     st.ChkSx = st.ChkJx = 0;
     const QSignalBlocker blockSx(ChkSx), blockJx(ChkJx);
@@ -315,8 +317,6 @@ void FrmJkb::ToolbarJs_ButtonClick(const QString& key)
     ChkJx->setChecked(false);
     showTeacherGrid();
     st.TxtJs = TxtJs->text();
-    st.mTeacherCurrentRow = MSFGJs->row();
-    st.mTeacherCurrentColumn = MSFGJs->col();
     if (key == QLatin1String("添加"))
         exams::Tjjs(st);
     else if (key == QLatin1String("修改"))

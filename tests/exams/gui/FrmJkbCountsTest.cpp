@@ -39,10 +39,10 @@ protected:
     // Types into the grid's current cell through its editor and ends with the key.
     static void typeCell(platform::TimetableGrid* grid, setup::GridCellEditor* editor, const QString& text, Qt::Key end)
     {
-        QTest::keyClicks(grid, text.left(1));
+        typeText(grid, text.left(1));
         if (!editor->isOpen())
             return;
-        QTest::keyClicks(editor->lineEdit(), text.mid(1));
+        typeText(editor->lineEdit(), text.mid(1));
         QTest::keyClick(editor->lineEdit(), end);
     }
 };
@@ -181,12 +181,12 @@ TEST_F(FrmJkbCountsTest, InvigilationCellsAreEditedInPlace)
 
     w.MSFG->setRow(1);
     w.MSFG->setCol(11);
-    QTest::keyClicks(w.MSFG, QStringLiteral("王"));
+    typeText(w.MSFG, QStringLiteral("王"));
     EXPECT_FALSE(w.EditorJkb->isOpen());
     EXPECT_TRUE(dialogs->saw(QStringLiteral("监考教师不能在表格中直接修改！")));
     w.st.mInvigilatorsPerRoom = 1;
     w.MSFG->setCol(12);
-    QTest::keyClicks(w.MSFG, QStringLiteral("王"));
+    typeText(w.MSFG, QStringLiteral("王"));
     EXPECT_FALSE(w.EditorJkb->isOpen());
     EXPECT_EQ(w.MSFG->col(), 10);
 }

@@ -161,7 +161,7 @@ TEST_F(FrmJkbTest, ListsAreChangedThroughTheirBoxesAndButtons)
     EXPECT_EQ(w.CmdHfyyqbbj->text(), QStringLiteral("删除上次删除的班级"));
 
     // Teachers: one added with Enter, then renamed through the toolbar.
-    QTest::keyClicks(w.TxtJs, QStringLiteral("外聘"));
+    typeText(w.TxtJs, QStringLiteral("外聘"));
     QTest::keyClick(w.TxtJs, Qt::Key_Return);
     ASSERT_EQ(w.MSFGJs->rows(), 42);
     EXPECT_EQ(w.MSFGJs->textMatrix(41, 0), QStringLiteral("041"));
@@ -205,7 +205,7 @@ TEST_F(FrmJkbTest, ClosingWithUnconfirmedTablesAsksOnEveryWay)
     EXPECT_FALSE(shell::programEndRequested());
 
     // Yes closes; adding a teacher never ends the program.
-    QTest::keyClicks(w.TxtJs, QStringLiteral("外聘"));
+    typeText(w.TxtJs, QStringLiteral("外聘"));
     QTest::keyClick(w.TxtJs, Qt::Key_Return);
     dialogs->answerYes();
     EXPECT_TRUE(platform::Forms::unload<FrmJkb>());

@@ -18,6 +18,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QTest>
@@ -97,6 +98,18 @@ protected:
     {
         c->setCurrentIndex(index);
         emit c->activated(index);
+    }
+    // Types the text into a widget one character at a time, Chinese characters included (they come with
+    // key 0, as from an input method).
+    static void typeText(QWidget* w, const QString& text)
+    {
+        for (QChar c : text) {
+            const int key = c.unicode() < 128 ? c.toUpper().unicode() : 0;
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
+            QCoreApplication::sendEvent(w, &press);
+            QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
+            QCoreApplication::sendEvent(w, &release);
+        }
     }
     static QImage screenshot(QWidget& w, const QString& name)
     {
