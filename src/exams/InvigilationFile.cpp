@@ -50,7 +50,7 @@ std::optional<QString> invigilationFilePath(const QString& examName)
 {
     if (!examNameUsable(examName))
         return std::nullopt;
-    const QFileInfo scheduling(gInvigilationPath);
+    const QFileInfo scheduling(gInvigilationPath.isEmpty() ? gFileBasePath + QStringLiteral("_Jkb.txt") : gInvigilationPath);
     QString base = scheduling.fileName();
     if (base.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive))
         base.chop(4);
@@ -247,7 +247,7 @@ bool readInvigilationFile(InvigilationState& s, const QStringList& lines)
         if (roomExams < 0)
             throw platform::RuntimeError(6);
         in.readText();
-        s.ChkGzrybjk = in.readText() == QLatin1String("是") ? 0 : 1;
+        s.ChkGzrybjk = in.readText() == QStringLiteral("是") ? 0 : 1;
         in.readText();
         const QString note = in.readText();
         s.postscript = note.isEmpty() ? QStringLiteral("请在开考前15分钟到教务处领试卷。") : note;

@@ -116,7 +116,7 @@ TEST_F(InvigilationConditionsTest, AutomaticRoomSizesNeedEveryHeadCount)
             gClassStudentCount(g, c) = 40;
     EXPECT_TRUE(everyClassHasHeadCount());
     EXPECT_TRUE(dialogs->prompts.empty());
-    gClassStudentCount(gLastGrade, 2) = 0;
+    gClassStudentCount(gFirstGrade, 2) = 0;
     EXPECT_FALSE(everyClassHasHeadCount());
     EXPECT_TRUE(dialogs->saw(QStringLiteral("各个班级都有人数本选项才有效。")));
 }

@@ -154,7 +154,7 @@ TEST_F(InvigilationCountsTest, LockedCountsAreKeptAndAShortageIsReported)
 
 TEST_F(InvigilationCountsTest, BatchChangeLocksTheChosenTeachersOnly)
 {
-    build(6);
+    build(12);
     confirm(1, 12, 2);
     // Teacher 1 teaches in grade 07, 2 in 08, 3 in the whole school, 4 in 07 but is locked, 5 has nothing.
     gTeacherCourseGrades[1] = QStringLiteral("00107");
@@ -163,24 +163,26 @@ TEST_F(InvigilationCountsTest, BatchChangeLocksTheChosenTeachersOnly)
     gTeacherCourseGrades[4] = QStringLiteral("00107");
     gTeacherCourseGrades[5].clear();
     gTeacherCourseGrades[6] = QStringLiteral("00208");
+    for (int t = 7; t <= 12; ++t)
+        gTeacherCourseGrades[t].clear();
     s.MSFGJs[4].needed = QStringLiteral("*1");
     batchChangeNeeded(s, true, { QStringLiteral("07") }, QStringLiteral("6"));
     EXPECT_EQ(s.MSFGJs[1].needed, QStringLiteral("*6"));
     EXPECT_EQ(s.MSFGJs[3].needed, QStringLiteral("*6"));
     EXPECT_EQ(s.MSFGJs[4].needed, QStringLiteral("*1"));
-    // 24 less the locked 13 over the three others: 3.666… raised to 3.7.
-    EXPECT_EQ(s.MSFGJs[2].needed, QStringLiteral("3.7"));
-    EXPECT_EQ(s.MSFGJs[5].needed, QStringLiteral("3.7"));
+    // 24 less the locked 13 over the nine others: 1.222… raised to 1.3.
+    EXPECT_EQ(s.MSFGJs[2].needed, QStringLiteral("1.3"));
+    EXPECT_EQ(s.MSFGJs[5].needed, QStringLiteral("1.3"));
 
     batchChangeNeeded(s, false, { QStringLiteral("002") }, QStringLiteral("2"));
     EXPECT_EQ(s.MSFGJs[2].needed, QStringLiteral("*2"));
     EXPECT_EQ(s.MSFGJs[6].needed, QStringLiteral("*2"));
-    EXPECT_EQ(s.MSFGJs[5].needed, QStringLiteral("7"));
+    EXPECT_EQ(s.MSFGJs[5].needed, QStringLiteral("1"));
 }
 
 TEST_F(InvigilationCountsTest, RoomInputsGiveTheLastExamNumber)
 {
-    build(6);
+    build(12);
     s.TxtRs = QStringLiteral("30");
     struct {
         int allocation;

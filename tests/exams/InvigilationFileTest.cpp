@@ -93,7 +93,7 @@ TEST_F(InvigilationFileTest, ExamNamesThatCannotNameAFileAreRefused)
     const std::optional<QString> p = invigilationFilePath(QStringLiteral("期中考试"));
     ASSERT_TRUE(p.has_value());
     EXPECT_EQ(QFileInfo(*p).fileName(), QStringLiteral("考试学校_Jkb_期中考试.txt"));
-    EXPECT_EQ(QFileInfo(*p).absolutePath(), QFileInfo(gInvigilationPath).absolutePath());
+    EXPECT_EQ(QFileInfo(*p).absolutePath(), QFileInfo(gFileBasePath).absolutePath());
 }
 
 TEST_F(InvigilationFileTest, EverythingReadsBackAsItWasWritten)

@@ -259,7 +259,7 @@ TEST_F(InvigilationListsTest, SubjectsAreLimitedAndStayInTheBatchList)
 
 TEST_F(InvigilationListsTest, TeachersAddedOrRenamedBelongToTheWindowOnly)
 {
-    build(4, 2, 3, 85);
+    build(4, 3, 8, 85);
     const QString shared86 = gTeacherNames.inBounds({ 0, 86 }) ? gTeacherNames(0, 86) : QString();
     s.TxtJs = QStringLiteral("外聘甲");
     ASSERT_TRUE(Tjjs(s));
@@ -308,7 +308,7 @@ TEST_F(InvigilationListsTest, TeachersAddedOrRenamedBelongToTheWindowOnly)
 
 TEST_F(InvigilationListsTest, PagesTwoToFourNeedTeachers)
 {
-    build(4, 1, 2, 5);
+    build(4, 1, 2);
     EXPECT_TRUE(tabAllowed(s, 3));
     s.MSFGJs.resize(1);
     EXPECT_TRUE(tabAllowed(s, 1));

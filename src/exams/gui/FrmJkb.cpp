@@ -342,15 +342,15 @@ void FrmJkb::HbNjkxsyc()
 
 void FrmJkb::Toolbar1_ButtonClick(const QString& key)
 {
-    if (key == QLatin1String("打开"))
+    if (key == QStringLiteral("打开"))
         MnuDk_Click();
-    else if (key == QLatin1String("保存"))
+    else if (key == QStringLiteral("保存"))
         MnuBc_Click();
-    else if (key == QLatin1String("导出Excel"))
+    else if (key == QStringLiteral("导出Excel"))
         ShowInfo(QStringLiteral("请单击右边的下拉箭头。"));
-    else if (key == QLatin1String("关闭"))
+    else if (key == QStringLiteral("关闭"))
         MnuGb_Click();
-    else if (key == QLatin1String("帮助"))
+    else if (key == QStringLiteral("帮助"))
         MnuBz_Click();
 }
 

@@ -220,7 +220,7 @@ void FrmJkb::Cmb_KeyEnter(int index)
 
 void FrmJkb::Toolbar2_ButtonClick(int index, const QString& key)
 {
-    if (key == QLatin1String("添加")) {
+    if (key == QStringLiteral("添加")) {
         takeTypedText(index);
         exams::Tj(st, index);
         exams::listsChanged(st);
@@ -317,9 +317,9 @@ void FrmJkb::ToolbarJs_ButtonClick(const QString& key)
     ChkJx->setChecked(false);
     showTeacherGrid();
     st.TxtJs = TxtJs->text();
-    if (key == QLatin1String("添加"))
+    if (key == QStringLiteral("添加"))
         exams::Tjjs(st);
-    else if (key == QLatin1String("修改"))
+    else if (key == QStringLiteral("修改"))
         exams::renameTeacher(st);
     {
         const QSignalBlocker block(TxtJs);

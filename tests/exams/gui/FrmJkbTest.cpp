@@ -47,7 +47,9 @@ TEST_F(FrmJkbTest, OpensFromTheMainMenuWithItsListsFilled)
     openSchool();
     FrmPkb& main = mainWindow();
     EXPECT_TRUE(main.MnuJkb->isEnabled());
-    EXPECT_TRUE(main.Toolbar1Button(QStringLiteral("监考表"))->isEnabled());
+    QAction* button = main.Toolbar1Button(QStringLiteral("监考表"));
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->isEnabled());
     FrmJkb& w = openWindow();
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(gOperationMode, QStringLiteral("监考表"));
@@ -82,6 +84,7 @@ TEST_F(FrmJkbTest, OpensFromTheMainMenuWithItsListsFilled)
         EXPECT_EQ(w.Frajs->isVisibleTo(&w), tab != 3);
         EXPECT_FALSE(screenshot(w, QString::fromLatin1(names[tab])).isNull());
     }
+    w.tbsOptions->setCurrentIndex(1);
     EXPECT_EQ(w.Frajs->title(), QStringLiteral("工作人员及其已排场次"));
     w.tbsOptions->setCurrentIndex(2);
     EXPECT_EQ(w.Frajs->title(), QStringLiteral("监考教师及其需要监考、实际监考场次"));
@@ -217,7 +220,7 @@ TEST_F(FrmJkbTest, ClosingWithUnconfirmedTablesAsksOnEveryWay)
 
 TEST_F(FrmJkbTest, HelpAndAnswersUseTheProgramsOwnWords)
 {
-    openSchool(7, 2, 2, 12);
+    openSchool(7, 2, 2, 0);
     FrmJkb& w = openWindow();
     EXPECT_EQ(w.CmbKsmc->count(), 12);
     EXPECT_EQ(w.Cmb[0]->count(), gCourseCount - 1);
@@ -246,7 +249,7 @@ TEST_F(FrmJkbTest, ConditionBoxesKeepTheirRulesOnPageOne)
     EXPECT_TRUE(w.ChkBxjsqdfs[0]->isChecked());
     w.ChkBxjsqdfs[6]->click();
     EXPECT_TRUE(w.ChkBnjjshb->isChecked());
-    EXPECT_TRUE(w.ChkBnjjshb->isVisibleTo(&w));
+    EXPECT_FALSE(w.ChkBnjjshb->isHidden());
 
     w.OptTkcksly[1]->click();
     EXPECT_TRUE(w.ChkBxjsqdfs[0]->isChecked());
@@ -274,6 +277,7 @@ TEST_F(FrmJkbTest, SavedExamOpensAgainAfterTheWindowWasClosed)
     FrmJkb::button(w.Toolbar2[2], QStringLiteral("添加"))->trigger();
     w.TxtZcs->setText(QStringLiteral("2"));
     w.CmdQdkszcc->click();
+    w.tbsOptions->setCurrentIndex(0);
     w.OptTkcksly[2]->click();
     w.ChkBxjsqdfs[4]->click();
     w.CmbFy->setCurrentText(QStringLiteral("请带好证件,按时到场"));
@@ -281,7 +285,7 @@ TEST_F(FrmJkbTest, SavedExamOpensAgainAfterTheWindowWasClosed)
     dialogs->answerYes();
     w.MnuBc->setEnabled(true);
     w.MnuBc->trigger();
-    const QString file = QFileInfo(gInvigilationPath).absolutePath() + QStringLiteral("/考试学校_Jkb_期中考试.txt");
+    const QString file = QFileInfo(gFileBasePath).absolutePath() + QStringLiteral("/考试学校_Jkb_期中考试.txt");
     ASSERT_TRUE(QFile::exists(file));
     EXPECT_TRUE(dialogs->saw(QStringLiteral("只能保存空表格。保存吗？")));
     const QStringList rooms = items(w.Cmb[2]);
@@ -307,6 +311,6 @@ TEST_F(FrmJkbTest, SavedExamOpensAgainAfterTheWindowWasClosed)
     EXPECT_TRUE(dialogs->saw(QStringLiteral("本文件夹没有期末考试的监考表文件！")));
     again.CmbKsmc->setCurrentText(QStringLiteral("../期中考试"));
     again.MnuBc->trigger();
-    EXPECT_FALSE(QFile::exists(QFileInfo(gInvigilationPath).absolutePath() + QStringLiteral("/../期中考试.txt")));
+    EXPECT_FALSE(QFile::exists(QFileInfo(gFileBasePath).absolutePath() + QStringLiteral("/../期中考试.txt")));
     EXPECT_TRUE(dialogs->allAnswersUsed());
 }

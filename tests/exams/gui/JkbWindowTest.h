@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -70,6 +71,7 @@ protected:
     FrmPkb& mainWindow()
     {
         FrmPkb& main = platform::Forms::get<FrmPkb>();
+        main.Ancdyx(QFileInfo(base).absolutePath() + '/', QFileInfo(base).fileName());
         main.refreshEntries();
         return main;
     }
