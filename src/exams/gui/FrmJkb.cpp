@@ -178,7 +178,7 @@ void FrmJkb::layoutWindow()
     outer->setMenuBar(MenuBar);
     outer->addWidget(Toolbar1);
     outer->addWidget(tbsOptions, 3);
-    outer->addLayout(lower, 2);
+    outer->addLayout(lower, 0);
 }
 
 void FrmJkb::connectHandlers()
@@ -330,6 +330,7 @@ void FrmJkb::tbsOptions_Click(int tab)
     Frame1[1]->setVisible(tab == 3);
     Frame1[2]->setVisible(tab == 3 || tab == 4);
     Frajs->setVisible(tab != 4);
+    resize(size().expandedTo(minimumSizeHint()));
 }
 
 void FrmJkb::HbNjkxsyc()

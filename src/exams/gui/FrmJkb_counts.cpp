@@ -106,6 +106,8 @@ void FrmJkb::Zccqd()
     }
     showTeacherGrid();
     MSFGJs->setRedraw(true);
+    // The frames now shown need their room.
+    resize(size().expandedTo(minimumSizeHint()));
 }
 
 // ---- Needed counts ---------------------------------------------------------------------------------------

@@ -144,6 +144,12 @@ void FrmJkb::showTeacherGrid()
         MSFGJs->setTextMatrix(r, 3, t.actual);
     }
     MSFGJs->setCellBackColor(0, 2, 65535);
+    // The code, the longest name and the counts fit their columns.
+    const QFontMetrics m = MSFGJs->fontMetrics();
+    MSFGJs->setColumnWidth(0, m.horizontalAdvance(QStringLiteral("0000")));
+    MSFGJs->setColumnWidth(1, m.horizontalAdvance(QString(std::max(3, gTeacherNameWidth) + 1, QChar(0x4E2D))));
+    MSFGJs->setColumnWidth(2, m.horizontalAdvance(QStringLiteral("需监0")));
+    MSFGJs->setColumnWidth(3, m.horizontalAdvance(QStringLiteral("实监0")));
     if (st.mTeacherCurrentRow >= 0 && st.mTeacherCurrentRow < MSFGJs->rows())
         MSFGJs->setRow(st.mTeacherCurrentRow);
     MSFGJs->setCol(std::clamp(st.mTeacherCurrentColumn, 0, 3));

@@ -228,12 +228,13 @@ void FrmJkb::buildPageTable()
     picOptions[2] = page;
 
     Frame3 = new QGroupBox(QStringLiteral("第1步输入或修改"), page);
-    TxtZcs = box(QString(), page, 4);
-    TxtQxzkcs = box(QString(), page, 4);
-    TxtZcc = box(QString(), page, 5);
-    CmdQdkszcc = new QPushButton(QStringLiteral("考试总场次确定"), page);
+    TxtZcs = box(QString(), Frame3, 4);
+    TxtQxzkcs = box(QString(), Frame3, 4);
+    TxtZcc = box(QString(), Frame3, 5);
+    CmdQdkszcc = new QPushButton(QStringLiteral("考试总场次确定"), Frame3);
     LblMrxjcc = new QLabel(page);
     LblJszxjcc = new QLabel(page);
+    LblJszxjcc->setMinimumWidth(LblJszxjcc->fontMetrics().horizontalAdvance(QStringLiteral("00000")));
     setBack(LblJszxjcc, QColor(0xE0, 0xC0, 0xFF));
     LblZxjcc = new QLabel(page);
     CmdXjqd = new QPushButton(QStringLiteral("需监确定"), page);
@@ -249,10 +250,9 @@ void FrmJkb::buildPageTable()
     step1->addWidget(label(u"考　试总场次", Frame3), 2, 0);
     step1->addWidget(TxtZcc, 2, 1);
     step1->addWidget(CmdQdkszcc, 3, 0, 1, 2);
-    for (QWidget* w : std::initializer_list<QWidget*> { TxtZcs, TxtQxzkcs, TxtZcc, CmdQdkszcc })
-        w->setParent(Frame3);
+    // The step frames keep room for their boxes however the page is sized.
+    Frame3->setMinimumHeight(Frame3->sizeHint().height());
     auto* totals = new QGridLayout;
-    totals->addWidget(Frame3, 0, 0, 1, 2);
     totals->addWidget(label(u"平均每人需监场次", page), 4, 0);
     totals->addWidget(LblMrxjcc, 4, 1);
     totals->addWidget(label(u"教师总需监考场次", page), 5, 0);
@@ -267,8 +267,10 @@ void FrmJkb::buildPageTable()
     OptKm->setChecked(true);
     LstKm = new QListWidget(FraZjcc);
     LstNj = new QListWidget(FraZjcc);
-    for (QListWidget* l : { LstKm, LstNj })
+    for (QListWidget* l : { LstKm, LstNj }) {
         l->setSelectionMode(QAbstractItemView::MultiSelection);
+        l->setMaximumWidth(l->fontMetrics().horizontalAdvance(QStringLiteral("000信息技术")) + 30);
+    }
     LstNj->hide();
     TxtXcc = box(QString(), FraZjcc, 4);
     TxtXcc->setToolTip(QStringLiteral("被选科目教师的需监场次"));
@@ -282,6 +284,7 @@ void FrmJkb::buildPageTable()
     batch->addWidget(LstKm, 0, 1, 5, 1);
     batch->addWidget(LstNj, 0, 1, 5, 1);
     batch->addWidget(CmdQdplxgxjcc, 0, 2, 2, 1);
+    FraZjcc->setMinimumHeight(FraZjcc->sizeHint().height());
     FraZjcc->hide();
 
     Label10 = label(u"第3步选择第", page);
@@ -350,6 +353,7 @@ void FrmJkb::buildPageTable()
     MSFG->setFixedRows(1);
 
     auto* left = new QVBoxLayout;
+    left->addWidget(Frame3);
     left->addLayout(totals);
     left->addWidget(FraZjcc);
     left->addStretch();

@@ -81,6 +81,8 @@ TEST_F(FrmJkbCountsTest, ConfirmingTheTotalsSharesTheNeededCounts)
     EXPECT_EQ(w.st.mSequenceCount, 5);
     EXPECT_EQ(w.st.mTeacherSequenceMarks[1], QStringLiteral("00000"));
     EXPECT_FALSE(screenshot(w, QStringLiteral("jkb_counts.png")).isNull());
+    // The step-1 boxes are laid out whole.
+    EXPECT_GE(w.TxtZcs->height(), w.TxtZcs->sizeHint().height());
 }
 
 TEST_F(FrmJkbCountsTest, NeededCountsTypedIntoTheTeacherTableAreLockedUntilConfirmed)

@@ -115,6 +115,7 @@ protected:
     }
     static QImage screenshot(QWidget& w, const QString& name)
     {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         QCoreApplication::processEvents();
         const QImage image = w.grab().toImage();
         image.save(QCoreApplication::applicationDirPath() + '/' + name);
