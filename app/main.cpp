@@ -3,6 +3,7 @@
 // loop; a requested end of the program or an unhandled run-time failure is caught at the top.
 #include "adjust/gui/FrmKb.h"
 #include "core/Messages.h"
+#include "exams/gui/FrmJkb.h"
 #include "core/Model.h"
 #include "platform/Clock.h"
 #include "platform/Errors.h"
@@ -62,6 +63,7 @@ int main(int argc, char* argv[])
     shell::mainMenuWindows().showConditionsWindow = [] { platform::Forms::show<FrmQxsz>(); };
     shell::mainMenuWindows().enterSchedulingWindow = [] { Module1::EnterSchedulingWindow(); };
     students::registerStudentWindows();
+    exams::registerInvigilationWindow();
     // The scheduling-file dialog behind the main window's file commands; on first use it opens on a copy
     // of the demonstration school.
     shell::registerFileDialog();

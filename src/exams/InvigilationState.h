@@ -107,6 +107,23 @@ struct InvigilationState {
     QStringList LstHbnj { QStringLiteral("无") };
     QStringList LstHbxk { QStringLiteral("000无") };
     QString mRemovedClasses, mRemovedRooms;
+    std::vector<bool> LstKsnjSelected { true }; // which items of LstKsnj are selected
+    QStringList LstKm, LstNj; // subjects and grades of the batch change of needed counts
+    QStringList LstMbkcs; // "1" … rooms: over how many rooms one class is spread
+    int LstMbkcsIndex = -1;
+    // The captions of the two restore buttons: true while they offer to bring everything back
+    // ("恢复原有全部考场" / "恢复原有全部班级"), false while they offer to remove the recorded items again.
+    bool mRoomsRestoreOffered = true, mClassesRestoreOffered = true;
+    QStringList CmbKsmc; // the exam names offered
+    QString examName = QStringLiteral("期中考试");
+    QString TxtZcs, TxtQxzkcs, TxtZcc; // exam sequences, rooms of the school, room exams as typed
+    // Page ① and ② settings the file keeps: staff do not invigilate (ChkGzrybjk), the note (CmbFy), the head
+    // teachers avoid (ChkBbbzrhb), the eight ways of choosing invigilators as digits (ChkBxjsqdfs).
+    int ChkGzrybjk = 1;
+    QString postscript = QStringLiteral("请在开考前15分钟到教务处领试卷。");
+    int ChkBbbzrhb = 1;
+    QString choiceDigits = QStringLiteral("10000000");
+    QString LblMrxjcc, LblJszxjcc, LblZxjcc; // average, school total and table total of the needed counts
 
     // ---- Page ①: the room being arranged ---------------------------------------------------------------------
     QString DTPicker1; // the exam date, "yyyy/MM/dd"

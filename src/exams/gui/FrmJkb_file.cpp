@@ -1,0 +1,150 @@
+// The invigilation window's file commands: "保存" writes the exam's file beside the scheduling file after a
+// copy of the old one, "打开" reads the file of the exam named in CmbKsmc back into the window.
+#include "exams/gui/FrmJkb.h"
+
+#include "core/Backups.h"
+#include "core/Messages.h"
+#include "core/Model.h"
+#include "exams/InvigilationConditions.h"
+#include "exams/InvigilationFile.h"
+#include "exams/InvigilationLists.h"
+#include "exams/InvigilationRows.h"
+#include "platform/TextFile.h"
+#include "platform/gui/TimetableGrid.h"
+#include "shell/gui/WindowSupport.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace Module1;
+
+void FrmJkb::takeSettings()
+{
+    st.examName = CmbKsmc->currentText();
+    st.postscript = CmbFy->currentText();
+    st.ChkGzrybjk = ChkGzrybjk->isChecked() ? 1 : 0;
+    st.ChkBbbzrhb = ChkBbbzrhb->isChecked() ? 1 : 0;
+    st.choiceDigits.clear();
+    for (QCheckBox* c : ChkBxjsqdfs)
+        st.choiceDigits += c->isChecked() ? QLatin1Char('1') : QLatin1Char('0');
+    st.TxtZcs = TxtZcs->text();
+    st.TxtQxzkcs = TxtQxzkcs->text();
+    st.TxtZcc = TxtZcc->text();
+    st.TxtRs = TxtRs->text();
+    st.examNumberAllocation = OptSjcq->isChecked() ? 2 : OptDsfp->isChecked() ? 1 : 0;
+}
+
+void FrmJkb::showSettings()
+{
+    const QSignalBlocker b1(CmbKsmc), b2(CmbFy), b3(TxtZcs), b4(TxtQxzkcs), b5(TxtZcc), b6(TxtRs);
+    CmbKsmc->setCurrentText(st.examName);
+    CmbFy->setCurrentText(st.postscript);
+    TxtZcs->setText(st.TxtZcs);
+    TxtQxzkcs->setText(st.TxtQxzkcs);
+    TxtZcc->setText(st.TxtZcc);
+    TxtRs->setText(st.TxtRs);
+    mAcceptedRoomSize = st.TxtRs;
+    for (auto* o : { OptTkcksly[0], OptTkcksly[1], OptTkcksly[2], OptKcjss[1], OptKcjss[2], OptSxfp, OptDsfp, OptSjcq }) {
+        const QSignalBlocker block(o);
+        o->setChecked(false);
+    }
+    auto select = [](QRadioButton* o) {
+        const QSignalBlocker block(o);
+        o->setChecked(true);
+    };
+    select(OptTkcksly[static_cast<std::size_t>(std::clamp(st.candidateSource, 0, 2))]);
+    select(OptKcjss[static_cast<std::size_t>(std::clamp(st.mInvigilatorsPerRoom, 1, 2))]);
+    select(st.examNumberAllocation == 2 ? OptSjcq : st.examNumberAllocation == 1 ? OptDsfp : OptSxfp);
+    for (auto [box, on] : { std::pair { ChkGzrybjk, st.ChkGzrybjk }, std::pair { ChkBbbzrhb, st.ChkBbbzrhb },
+             std::pair { ChkZdjskcrs, st.mAutoRoomSize }, std::pair { ChkYxbts, st.mNoPriorityPrompt } }) {
+        const QSignalBlocker block(box);
+        box->setChecked(on != 0);
+    }
+    exams::ChoiceBoxes boxes = choiceBoxes();
+    boxes.source = st.candidateSource;
+    for (std::size_t i = 0; i < 8; ++i)
+        boxes.checked[i] = i < static_cast<std::size_t>(st.choiceDigits.size()) && st.choiceDigits[int(i)] == QLatin1Char('1');
+    exams::choiceBoxClicked(boxes, -1);
+    showChoiceBoxes(boxes);
+    Cmb[1]->setVisible(st.candidateSource == 0);
+    LstKsnj->setVisible(st.candidateSource != 0);
+}
+
+void FrmJkb::MnuBc_Click()
+{
+    if (gUsagePasswordState != 2)
+        return;
+    if (st.mUnconfirmed == 1) {
+        AskYesNoDefaultNo(QStringLiteral("未按“确定”按钮，表格内数据不能保存，只能保存空表格。保存吗？"));
+        if (gLastAnswer != QLatin1String("y"))
+            return;
+    }
+    takeSettings();
+    exams::Jsdmsxpl(st);
+    st.ChkSx = st.ChkJx = 0;
+    const std::optional<QString> path = exams::invigilationFilePath(st.examName);
+    if (!path)
+        return;
+    // The old file is copied first; when that fails the user decides whether to replace it uncopied.
+    if (QFile::exists(*path)) {
+        const QString copy = path->chopped(4) + QStringLiteral("备份.txt");
+        QFile::remove(copy);
+        BackupResult r;
+        r.ok = QFile::copy(*path, copy);
+        r.backupPath = copy;
+        r.errorText = QStringLiteral("　　不能复制文件“") + *path + QStringLiteral("”。");
+        if (!r.ok && !ConfirmAfterBackup(r))
+            return;
+    }
+    platform::GbkTextWriter writer;
+    for (const QString& line : exams::invigilationFileLines(st))
+        writer.writeLine(line);
+    const platform::SaveResult saved = writer.commit(*path);
+    if (!saved)
+        ShowError(QStringLiteral("　　不能保存监考表文件“") + *path + QStringLiteral("”！") + saved.errorText);
+}
+
+void FrmJkb::MnuDk_Click()
+{
+    st.examName = CmbKsmc->currentText();
+    const std::optional<QString> path = exams::invigilationFilePath(st.examName);
+    if (!path) {
+        gOperationMode.clear();
+        return;
+    }
+    QStringList lines;
+    if (!platform::readGbkLines(*path, lines)) {
+        ShowInfo(QStringLiteral("本文件夹没有") + st.examName + QStringLiteral("的监考表文件！"));
+        gOperationMode.clear();
+        return;
+    }
+    const bool was = gUserEventsEnabled;
+    gUserEventsEnabled = false;
+    const bool read = exams::readInvigilationFile(st, lines);
+    gUserEventsEnabled = was;
+    if (st.candidateSource != 0 && st.LstKsnj.size() <= 1)
+        exams::Hfyyqbnj(st);
+    st.mTableFormatString = exams::invigilationHeadingFor(st.candidateSource);
+    showSettings();
+    Xsrybt();
+    for (int r = 0; r < static_cast<int>(st.MSFG1.size()) && r < MSFG1->rows(); ++r)
+        for (int c = 0; c < exams::kStaffColumns; ++c)
+            MSFG1->setTextMatrix(r, c, st.MSFG1[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
+    Xsjsbt();
+    showLists();
+    LblYpcc->setText(QString::number(st.mTableRowCount));
+    LblCxh->setText(QString::number(st.mCurrentSequence));
+    if (read) {
+        Bcdcdyyx();
+        CmdQdkszcc->setEnabled(true);
+        Zccqd();
+    }
+    gOperationMode.clear();
+}
