@@ -32,7 +32,7 @@ namespace platform {
 class TimetableGrid;
 }
 
-namespace setup {
+namespace platform {
 class GridCellEditor;
 }
 
@@ -129,8 +129,8 @@ public:
     QToolBar* Toolbar5 = nullptr;
     platform::TimetableGrid* MSFG = nullptr;
     // The in-place editors of the teacher table's needed counts and of the invigilation table.
-    setup::GridCellEditor* EditorJsxjcc = nullptr;
-    setup::GridCellEditor* EditorJkb = nullptr;
+    platform::GridCellEditor* EditorJsxjcc = nullptr;
+    platform::GridCellEditor* EditorJkb = nullptr;
 
     // ---- Page ④: exam-number tools
     QComboBox *CmbKh = nullptr, *CmbZkh = nullptr;

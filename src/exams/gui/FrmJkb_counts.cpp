@@ -11,7 +11,7 @@
 #include "platform/VbString.h"
 #include "platform/gui/Controls.h"
 #include "platform/gui/TimetableGrid.h"
-#include "setup/gui/GridCellEditor.h"
+#include "platform/gui/GridCellEditor.h"
 #include "shell/gui/WindowSupport.h"
 
 #include <QAction>
@@ -203,7 +203,7 @@ void FrmJkb::TxtQshm_Change()
 
 void FrmJkb::buildCellEditors()
 {
-    EditorJsxjcc = new setup::GridCellEditor(MSFGJs);
+    EditorJsxjcc = new platform::GridCellEditor(MSFGJs);
     EditorJsxjcc->canEdit = [this](int row, int col) { return mayEditNeeded(row, col); };
     EditorJsxjcc->onCommit = [this](int row, int col, const QString& text) {
         shell::runHandler(kWindowName, [&] { commitNeeded(row, col, text); });
@@ -214,7 +214,7 @@ void FrmJkb::buildCellEditors()
             MSFGJs->setCol(2);
         }
     };
-    EditorJkb = new setup::GridCellEditor(MSFG);
+    EditorJkb = new platform::GridCellEditor(MSFG);
     EditorJkb->canEdit = [this](int row, int col) { return mayEditTable(row, col); };
     EditorJkb->onCommit = [this](int row, int col, const QString& text) {
         shell::runHandler(kWindowName, [&] { commitTable(row, col, text); });

@@ -8,7 +8,7 @@
 #include "core/Formatting.h"
 #include "platform/VbString.h"
 #include "setup/ConditionsWindow.h"
-#include "setup/gui/GridCellEditor.h"
+#include "platform/gui/GridCellEditor.h"
 #include "setup/gui/Picker.h"
 #include "shell/gui/WindowSupport.h"
 
@@ -269,7 +269,7 @@ void FrmQxsz::buildPage1()
     Qnjbg();
 
     // The school-system cells take one digit and show it with "年"; Enter goes on to the next stage.
-    TxtEditXz = new setup::GridCellEditor(MSFGXz);
+    TxtEditXz = new platform::GridCellEditor(MSFGXz);
     TxtEditXz->canEdit = [](int row, int col) { return row == 1 && col >= 1 && col <= 4; };
     TxtEditXz->setMaxLength(1, 1);
     TxtEditXz->setMaxLength(2, 1);
@@ -279,7 +279,7 @@ void FrmQxsz::buildPage1()
     TxtEditXz->onCommit = [this](int row, int col, const QString& text) { commitSchoolSystemCell(row, col, text); };
     TxtEditXz->enterMove = [this](int row, int col) { TxtEditXz->moveTo(row, col < 4 ? col + 1 : 1); };
     // The grade names and class counts; an edit begun on the code edits the name.
-    TxtEditNj = new setup::GridCellEditor(MSFGNj);
+    TxtEditNj = new platform::GridCellEditor(MSFGNj);
     TxtEditNj->canEdit = [this](int row, int col) { return row >= 1 && row < MSFGNj->rows() && (col == 1 || col == 2); };
     TxtEditNj->editColumn = [](int col) { return col == 0 ? 1 : col; };
     TxtEditNj->setMaxLength(1, 2);

@@ -27,8 +27,10 @@ class QToolBar;
 namespace platform {
 class TimetableGrid;
 }
-namespace setup {
+namespace platform {
 class GridCellEditor;
+}
+namespace setup {
 class Picker;
 }
 
@@ -71,8 +73,8 @@ public:
     platform::TimetableGrid* MSFGNj = nullptr;
     QPushButton* CmdNjqd = nullptr; // the grades' "确定"
     // The in-place editors of the school-system and grade grids.
-    setup::GridCellEditor* TxtEditXz = nullptr;
-    setup::GridCellEditor* TxtEditNj = nullptr;
+    platform::GridCellEditor* TxtEditXz = nullptr;
+    platform::GridCellEditor* TxtEditNj = nullptr;
     QGroupBox* FraBj = nullptr;
     platform::TimetableGrid* MSFGBjmbzr = nullptr;
     QToolBar* ToolbarBjmbzr = nullptr;

@@ -13,7 +13,7 @@
 #include "platform/gui/Controls.h"
 #include "platform/gui/Forms.h"
 #include "platform/gui/TimetableGrid.h"
-#include "setup/gui/GridCellEditor.h"
+#include "platform/gui/GridCellEditor.h"
 #include "shell/StartUp.h"
 #include "shell/gui/FrmPkb.h"
 #include "shell/gui/FrmPkbWindows.h"
@@ -164,7 +164,7 @@ void FrmXm::buildControls()
     MSFGJs->setColumnWidth(0, MSFGJs->columnWidth(0) + 10);
     MSFGJs->setColumnWidth(1, MSFGJs->columnWidth(1) + 20);
     MSFGJs->setMinimumWidth(MSFGJs->contentSize().width() + 24);
-    EditorJs = new setup::GridCellEditor(MSFGJs);
+    EditorJs = new platform::GridCellEditor(MSFGJs);
     TxtEditJs = EditorJs->lineEdit();
     for (int c = 1; c <= 3; ++c)
         EditorJs->setMaxLength(c, 6);

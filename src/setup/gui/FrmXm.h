@@ -28,7 +28,7 @@ class Printer;
 class TimetableGrid;
 }
 
-namespace setup {
+namespace platform {
 class GridCellEditor;
 }
 
@@ -65,7 +65,7 @@ public:
     QToolBar* Toolbar1 = nullptr;
     QLabel* Text1 = nullptr;
     platform::TimetableGrid* MSFGJs = nullptr;
-    setup::GridCellEditor* EditorJs = nullptr;
+    platform::GridCellEditor* EditorJs = nullptr;
     QLineEdit* TxtEditJs = nullptr; // the editor's text box
     QToolBar* Toolbar2 = nullptr;
     QGroupBox* Frame1 = nullptr; // "输入姓名方式"

@@ -13,7 +13,7 @@
 #include "platform/gui/CommonDialogs.h"
 #include "platform/gui/Printer.h"
 #include "platform/gui/TimetableGrid.h"
-#include "setup/gui/GridCellEditor.h"
+#include "platform/gui/GridCellEditor.h"
 
 #include <QAction>
 #include <QFile>

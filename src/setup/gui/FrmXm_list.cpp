@@ -9,7 +9,7 @@
 #include "core/Model.h"
 #include "platform/gui/Colors.h"
 #include "platform/gui/TimetableGrid.h"
-#include "setup/gui/GridCellEditor.h"
+#include "platform/gui/GridCellEditor.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -4,7 +4,7 @@
 #include "JkbWindowTest.h"
 
 #include "platform/gui/TimetableGrid.h"
-#include "setup/gui/GridCellEditor.h"
+#include "platform/gui/GridCellEditor.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -37,7 +37,7 @@ protected:
         return w;
     }
     // Types into the grid's current cell through its editor and ends with the key.
-    static void typeCell(platform::TimetableGrid* grid, setup::GridCellEditor* editor, const QString& text, Qt::Key end)
+    static void typeCell(platform::TimetableGrid* grid, platform::GridCellEditor* editor, const QString& text, Qt::Key end)
     {
         typeText(grid, text.left(1));
         if (!editor->isOpen())

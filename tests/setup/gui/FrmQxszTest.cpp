@@ -13,7 +13,7 @@
 #include "platform/gui/TimetableGrid.h"
 #include "setup/ConditionsWindow.h"
 #include "setup/gui/FrmQxsz.h"
-#include "setup/gui/GridCellEditor.h"
+#include "platform/gui/GridCellEditor.h"
 #include "shell/gui/FrmPkb.h"
 #include "shell/gui/FrmPkbWindows.h"
 

@@ -9,7 +9,7 @@
 #include "platform/gui/Printer.h"
 #include "platform/gui/TimetableGrid.h"
 #include "setup/gui/FrmXm.h"
-#include "setup/gui/GridCellEditor.h"
+#include "platform/gui/GridCellEditor.h"
 
 #include <QAction>
 #include <QCoreApplication>

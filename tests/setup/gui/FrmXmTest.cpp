@@ -9,7 +9,7 @@
 #include "platform/gui/Forms.h"
 #include "platform/gui/TimetableGrid.h"
 #include "setup/gui/FrmXm.h"
-#include "setup/gui/GridCellEditor.h"
+#include "platform/gui/GridCellEditor.h"
 #include "shell/gui/FrmPkb.h"
 #include "shell/gui/FrmXd.h"
 

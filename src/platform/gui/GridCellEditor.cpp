@@ -1,4 +1,4 @@
-#include "setup/gui/GridCellEditor.h"
+#include "platform/gui/GridCellEditor.h"
 
 #include "platform/gui/TimetableGrid.h"
 
@@ -7,7 +7,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
-namespace setup {
+namespace platform {
 
 GridCellEditor::GridCellEditor(platform::TimetableGrid* grid)
     : QObject(grid)
@@ -191,4 +191,4 @@ bool GridCellEditor::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
-} // namespace setup
+} // namespace platform

@@ -1,7 +1,7 @@
 // The in-place editor on a bare grid: how it opens, the keys it acts on, and commits on every move of
 // the current cell, from the keys, the mouse or code.
 #include "platform/gui/TimetableGrid.h"
-#include "setup/gui/GridCellEditor.h"
+#include "platform/gui/GridCellEditor.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -31,7 +31,7 @@ protected:
         }
         grid.resize(300, 200);
         grid.show();
-        editor = new setup::GridCellEditor(&grid);
+        editor = new platform::GridCellEditor(&grid);
         editor->canEdit = [](int, int col) { return col == 1; };
         editor->setMaxLength(1, 6);
         editor->onCommit = [this](int r, int c, const QString& t) { commits.push_back({ r, c, t }); };
@@ -48,7 +48,7 @@ protected:
     }
 
     platform::TimetableGrid grid;
-    setup::GridCellEditor* editor = nullptr;
+    platform::GridCellEditor* editor = nullptr;
     std::vector<Commit> commits;
     int tooLong = 0;
 };

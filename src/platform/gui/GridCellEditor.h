@@ -13,9 +13,6 @@ class QLineEdit;
 
 namespace platform {
 class TimetableGrid;
-}
-
-namespace setup {
 
 class GridCellEditor : public QObject {
     Q_OBJECT
@@ -79,4 +76,4 @@ private:
     bool m_commitQueued = false;
 };
 
-} // namespace setup
+} // namespace platform
