@@ -313,6 +313,8 @@ bool FrmXjdkwj::buttonAvailable(int index) const
         return bool(hooks.enterSchedulingWindow);
     if (index == 3)
         return bool(hooks.enterSchedulingWindow) && bool(hooks.showPrintWindow);
+    if (index == 1 && (gOperationMode == u"合并正课补课课表" || gOperationMode == u"比较课表"))
+        return bool(hooks.showTimetableResult);
     return true;
 }
 
