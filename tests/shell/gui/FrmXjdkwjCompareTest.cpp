@@ -31,6 +31,7 @@ protected:
         const schoolgen::LoadOutcome loaded = schoolgen::LoadSchoolFiles(openBase);
         ASSERT_TRUE(loaded.ok) << loaded.error.toStdString();
         gOpenedFileBasePath = openBase;
+        gSchoolShortName = QStringLiteral("城东实验学校"); // the load starts a fresh model
         dialogs->prompts.clear();
         shell::fileDialogHooks().showTimetableResult = [this](const shell::TimetableResult& r) {
             results.push_back(r);
