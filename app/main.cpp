@@ -13,9 +13,11 @@
 #include "platform/gui/FontNames.h"
 #include "platform/gui/Forms.h"
 #include "platform/gui/QtDialogs.h"
+#include "setup/ConditionsWindow.h"
 #include "setup/gui/FrmBjsz.h"
 #include "setup/gui/FrmQxsz.h"
 #include "setup/gui/FrmXm.h"
+#include "shell/FileCommit.h"
 #include "shell/SchedulingFiles.h"
 #include "shell/SupportPage.h"
 #include "shell/gui/FrmMm.h"
@@ -71,6 +73,8 @@ int main(int argc, char* argv[])
         Module1::EnterSchedulingWindow();
         return platform::Forms::isLoaded<FrmKb>();
     };
+    // A new, opened or imported file starts the conditions window afresh.
+    shell::setSchoolDataResetHook([] { setup::resetConditionsForNewFile(); });
 #ifdef KELVORA_DEMO_DIR
     shell::setDemoSchoolSource(QStringLiteral(KELVORA_DEMO_DIR));
 #endif

@@ -364,6 +364,19 @@ CommitResult commitFileChoice(const FileChoice& choice)
     return {};
 }
 
+namespace {
+std::function<void()>& schoolDataResetHook()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+} // namespace
+
+void setSchoolDataResetHook(std::function<void()> hook)
+{
+    schoolDataResetHook() = std::move(hook);
+}
+
 void resetSchoolData()
 {
     const ModelValues kept = gModel;
@@ -443,6 +456,8 @@ void resetSchoolData()
     m.gPrintSettings = kept.gPrintSettings;
     // The tables the main window fills at its load.
     setMainWindowStartValues();
+    if (const auto& hook = schoolDataResetHook())
+        hook();
 }
 
 QString mainWindowCaptionForOpenFile()

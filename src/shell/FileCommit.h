@@ -4,6 +4,7 @@
 // writes next year's file and ends the program; save as copies the open file's data files. Everything
 // here works without widgets; the dialog passes its folder list's path and name box.
 #include <QString>
+#include <functional>
 
 namespace shell {
 
@@ -34,7 +35,10 @@ QString choiceProblem(const FileChoice& choice);
 // Starts a fresh school before another scheduling file is read: every value the data files fill goes
 // back to its start state; what start-up read (school names, options, interface level, folders, the
 // open-file state and the operation under way) stays.
+// The windows' own per-file state is reset through a hook their module registers at start (the
+// conditions window's flags, for one), called at the end of every reset.
 void resetSchoolData();
+void setSchoolDataResetHook(std::function<void()> hook);
 
 // The main window's caption once a file is open.
 QString mainWindowCaptionForOpenFile();

@@ -185,6 +185,30 @@ FileSetCopy copyFileSet(const QString& sourceBase, const QString& targetBase, co
     return result;
 }
 
+FileSetCopy copyFiles(const QList<std::pair<QString, QString>>& sourceAndTarget)
+{
+    FileSetCopy result;
+    for (const auto& [source, target] : sourceAndTarget) {
+        if (!QFile::exists(source))
+            continue;
+        QFile in(source);
+        if (!in.open(QIODevice::ReadOnly)) {
+            result.failedFile = source;
+            result.cause = fileErrorText(in);
+            return result;
+        }
+        const platform::SaveResult saved = platform::saveBytesAtomically(target, in.readAll());
+        if (!saved) {
+            result.failedFile = target;
+            result.cause = saved.errorText;
+            return result;
+        }
+        result.copied << target;
+    }
+    result.ok = true;
+    return result;
+}
+
 DemoSchool prepareDemoSchool(const QString& sourceDir, const QString& dataFolder)
 {
     DemoSchool demo;

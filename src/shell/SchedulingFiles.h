@@ -3,7 +3,9 @@
 // Here: the names and paths of such a file set, the check of a typed name, the marker file, copying a
 // file set without ever leaving a half-written target, and the demonstration school's first-run copy.
 #include <QString>
+#include <QList>
 #include <QStringList>
+#include <utility>
 
 namespace shell {
 
@@ -53,6 +55,10 @@ struct FileSetCopy {
 };
 FileSetCopy copyFileSet(const QString& sourceBase, const QString& targetBase, const QStringList& required,
     const QStringList& optional);
+// Copies single files, each source to its target, never leaving a half-written target; sources that do
+// not exist are skipped. Stops at the first failure (failedFile and cause name it); the copies made
+// before it stay.
+FileSetCopy copyFiles(const QList<std::pair<QString, QString>>& sourceAndTarget);
 // The target paths among targetBase + suffixes that exist already.
 QStringList existingTargets(const QString& targetBase, const QStringList& suffixes);
 

@@ -78,8 +78,12 @@ TEST_F(FileCommitTest, NewAndOpenSetThePathsAndRememberTheFile)
         SCOPED_TRACE(c.typed);
         gOpenedFileBasePath.clear();
         gConditionsLoaded = 1;
+        int windowResets = 0;
+        shell::setSchoolDataResetHook([&windowResets] { ++windowResets; });
         const shell::CommitResult r = commit(QString::fromUtf8(c.mode), path(QStringLiteral("f")), QString::fromUtf8(c.typed));
+        shell::setSchoolDataResetHook({});
         ASSERT_TRUE(r.committed);
+        EXPECT_EQ(windowResets, 1); // the windows' per-file state starts afresh too
         const QString base = path(QStringLiteral("f/")) + QString::fromUtf8(c.base);
         EXPECT_EQ(gFileFolder, path(QStringLiteral("f/")));
         EXPECT_EQ(gEnteredFileName, QString::fromUtf8(c.typed));

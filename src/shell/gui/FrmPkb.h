@@ -87,6 +87,8 @@ public:
     void MnuZdxjxq1_Click();
     void MnuZdxjxq2_Click();
     void MnuLc_Click();
+    void MnuHy_Click();
+    void MnuFz_Click();
     void MnuDr_Click();
     void MnuSj_Click();
     void MnuTc_Click();
@@ -123,6 +125,9 @@ public:
     // The automatic new files: the dialog on gAutoNewFolder with an empty name; the term file (1 or 2).
     void Zdxjh();
     void Csxqkbwjm(int term);
+    // Reads the head of the open file's conditions file for the calendar tables (term start, stages,
+    // full name, week); without an open file nothing changes.
+    void Dksrqhxm();
 
     // Whether an entry (menu entry, menu or toolbar button) is switched on by the program's rules. It is
     // enabled while it is on and the command it runs exists: an entry whose window is not built yet

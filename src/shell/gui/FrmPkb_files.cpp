@@ -1,16 +1,21 @@
 // The main window's file commands: new scheduling files (regular and automatic), save as, import and
-// the new school year. Each prepares the work and opens the scheduling-file dialog in its mode; the
-// dialog carries it out.
+// the new school year, which prepare the work and open the scheduling-file dialog in their mode (the
+// dialog carries it out); restoring the data files from backups and copying them to the transfer folder,
+// done here in full; and the head of the conditions file for the calendar tables.
 #include "shell/gui/FrmPkb.h"
 
 #include "core/Backups.h"
 #include "core/Messages.h"
 #include "core/Model.h"
 #include "platform/Clock.h"
+#include "platform/Errors.h"
+#include "platform/gui/CommonDialogs.h"
 #include "platform/VbString.h"
 #include "platform/gui/Forms.h"
+#include "shell/DesktopPrograms.h"
 #include "shell/MainWindowFiles.h"
 #include "shell/MainWindowStart.h"
+#include "shell/SchedulingFiles.h"
 #include "shell/gui/FileLists.h"
 #include "shell/gui/FrmPkbWindows.h"
 #include "shell/gui/FrmXd.h"
@@ -229,4 +234,122 @@ void FrmPkb::MnuSj_Click()
         return;
     gOperationMode = QStringLiteral("升级");
     showFileDialog();
+}
+
+void FrmPkb::MnuHy_Click()
+{
+    if (gFileBaseName.isEmpty()) {
+        ShowInfo(QStringLiteral("　　需要先按“打开”按钮，打开一个排课文件，再按“主菜单”，再按“还原”。"));
+        return;
+    }
+    AskYesNo(QStringLiteral("　　本功能是用已有的文件名带有日期时间的备份文件还原缺损的排课文件（包括教师姓名文件_Rm.txt、全"
+                            "校条件文件_Qxsz.txt、班级数据文件_Bjsz.txt、课表文件_Kb.txt）。")
+        + QStringLiteral("\r\n") + QStringLiteral("　　现在做还原工作吗？"));
+    if (!answeredYes())
+        return;
+    ShowInfo(QStringLiteral("为了防止还原操作失误，还原前将自动把现在的排课文件保存备份。"));
+    const shell::SafetyCopy copy = shell::makeSafetyCopy(QStringLiteral("还原前另存"));
+    if (copy.noTeacherNames) {
+        ShowInfo(QStringLiteral("没有") + gFileBasePath + QStringLiteral("这个排课文件，无法另存，也就无法还原！"));
+        return;
+    }
+    if (!copy.ok && !ConfirmAfterBackup(BackupResult { false, {}, copy.errorText }))
+        return;
+
+    bool restored = false;
+    for (const shell::RestoreStep& step : shell::restoreSteps(copy.base)) {
+        AskYesNo(step.question);
+        if (!answeredYes())
+            continue;
+        if (!shell::folderHoldsBackups(gFileFolder)) {
+            ShowInfo(QStringLiteral("没有Kelvora备份数据文件！将跳过此步。"));
+            continue;
+        }
+        const QString chosen = platform::commonDialogs().openFile(
+            step.filter.section(QLatin1Char('('), 0, 0), gFileFolder, step.filter, 1);
+        // A cancelled chooser ends the whole restore.
+        if (chosen.isEmpty())
+            break;
+        AskYesNo(step.confirmation(chosen));
+        if (!answeredYes())
+            continue;
+        const shell::FileSetCopy done = shell::copyFiles({ { chosen, step.target } });
+        if (!done.ok) {
+            ShowError(QStringLiteral("　　还原文件“") + done.failedFile + QStringLiteral("”失败：") + done.cause
+                + QStringLiteral("。还原工作停止。"));
+            break;
+        }
+        ShowInfo(step.success);
+        restored = true;
+    }
+    // The model still holds the files as they were before the restore; a later save would write them
+    // back over the restored ones, so the program ends once any file was restored.
+    if (restored) {
+        const QString closing = QStringLiteral(
+            "　　还原工作全部结束。将退出《Kelvora》，然后请您重新运行《Kelvora》。如果还不正常，就说明你选择的备份文件不"
+            "是正常时的备份文件，需要重新还原。");
+        ShowInfo(closing);
+        throw platform::ProgramEndRequested(closing);
+    }
+}
+
+void FrmPkb::MnuFz_Click()
+{
+    if (gOpenedFileBasePath.isEmpty()) {
+        ShowInfo(QStringLiteral("需要先按“打开”按钮，打开一个排课文件。"));
+        return;
+    }
+    const QString folder = shell::transferFolder();
+    const QString crLf = QStringLiteral("\r\n");
+    AskYesNo(QStringLiteral("　　本功能复制现在正在打开的“") + gOpenedFileBasePath + QStringLiteral("”的几个基本数据文件到您将看到的“")
+        + folder
+        + QStringLiteral("”文件夹里。复制出来的文件可以发送给技术支持人员检查错误，也可以保存到U盘作为备份，还可以复制"
+                         "到另一台装有《Kelvora》的电脑上继续工作。最好复制排课文件的全部文件，这里复制的只是不可缺少的"
+                         "几个文件。")
+        + crLf + QStringLiteral("　　用纸记下打开的文件夹名和文件名：“") + gOpenedFileBasePath + QStringLiteral("”！") + crLf
+        + QStringLiteral("　　使用本功能吗？"));
+    if (!answeredYes())
+        return;
+    if (QFileInfo(folder).isDir()) {
+        if (shell::folderHasFiles(folder)) {
+            AskYesNo(QStringLiteral("　　是否在复制前先清空您将看到的“") + folder
+                + QStringLiteral("”？清空就不至于在众多的文件中选错文件，但清空后就不可恢复。建议水平低的人清空。"));
+            if (answeredYes())
+                if (const QString kept = shell::deleteFilesIn(folder); !kept.isEmpty()) {
+                    ShowError(QStringLiteral("　　不能删除文件“") + kept + QStringLiteral("”，复制没有进行。"));
+                    return;
+                }
+        }
+    } else if (!QDir().mkpath(folder)) {
+        ShowError(QStringLiteral("　　不能建立文件夹“") + folder + QStringLiteral("”，复制没有进行。"));
+        return;
+    }
+    gFileBasePath = shell::joinPath(gFileFolder, gFileBaseName);
+    auto copy = [](const QList<std::pair<QString, QString>>& files) {
+        const shell::FileSetCopy done = shell::copyFiles(files);
+        if (!done.ok)
+            ShowError(QStringLiteral("　　复制文件“") + done.failedFile + QStringLiteral("”失败：") + done.cause
+                + QStringLiteral("。"));
+        return done.ok;
+    };
+    if (!copy(shell::transferCopies(folder, false)))
+        return;
+    if (QFile::exists(gTempChangeRecordsPath) || QFile::exists(gSubstitutionRecordsPath)) {
+        AskYesNo(QStringLiteral("　　已复制“") + gOpenedFileBasePath + QStringLiteral("”的几个基本数据文件到您将看到的“")
+            + folder + QStringLiteral("”。") + crLf
+            + QStringLiteral("　　还要复制临时调课记录文件“_Dk.txt”、临时代课记录文件“_Daik.txt”吗？"));
+        if (answeredYes() && !copy(shell::transferCopies(folder, true)))
+            return;
+    }
+    const std::optional<shell::DesktopProgram> manager = shell::fileManagerProgram(folder);
+    if (!manager || !shell::startDesktopProgram(*manager))
+        ShowInfo(QStringLiteral("　　文件已复制到文件夹“") + folder + QStringLiteral("”，请用文件管理器打开它。"));
+}
+
+void FrmPkb::Dksrqhxm()
+{
+    if (shell::readConditionsHead(gConditionsPath, platform::today()))
+        ShowInfo(QStringLiteral(
+            "　　现在系统记录的开学日期是去年的，本表格的标题里面的年份将是去年的，如果希望显示正确，请进入“打印导出”模块，"
+            "在“项目种类”框选择“校历”。正确一次后系统记录了开学日期，再用就不会错了。"));
 }

@@ -225,6 +225,8 @@ void FrmPkb::connectEntries()
         { MnuZdxjxq1, &FrmPkb::MnuZdxjxq1_Click },
         { MnuZdxjxq2, &FrmPkb::MnuZdxjxq2_Click },
         { MnuLc, &FrmPkb::MnuLc_Click },
+        { MnuHy, &FrmPkb::MnuHy_Click },
+        { MnuFz, &FrmPkb::MnuFz_Click },
         { MnuDr, &FrmPkb::MnuDr_Click },
         { MnuSj, &FrmPkb::MnuSj_Click },
         { MnuTc, &FrmPkb::MnuTc_Click },
@@ -253,13 +255,12 @@ void FrmPkb::connectEntries()
             [this, entry = entry] { shell::runHandler(kWindowName, [this, entry] { runEntry(entry); }); });
     }
 
-    // Which commands exist. Restoring and copying scheduling files have no Click yet, so they have no rule
-    // here and stay disabled.
+    // Which commands exist.
     const shell::MainMenuWindows& w = shell::mainMenuWindows();
     auto always = [] { return true; };
     mAvailable.insert(MnuWj->menuAction(), always);
     mAvailable.insert(Mnusysm->menuAction(), always);
-    for (QAction* a : { MnuTc, MnuJm, Mnusysms, MnuWtjd, MnuGykvra, Mnu2, Mnu4 })
+    for (QAction* a : { MnuTc, MnuJm, Mnusysms, MnuWtjd, MnuGykvra, Mnu2, Mnu4, MnuHy, MnuFz })
         mAvailable.insert(a, always);
     for (QAction* a : { MnuDk, MnuCgxj, MnuZdxjxn, MnuZdxjxq1, MnuZdxjxq2, MnuLc, MnuDr, MnuSj })
         mAvailable.insert(a, [&w] { return bool(w.showFileDialog); });
@@ -498,6 +499,7 @@ void FrmPkb::openCalendarTable(const QString& mode, int item, bool needsFile)
     if (!show || (needsFile && !shell::fileCheck()))
         return;
     gOperationMode = mode;
+    Dksrqhxm();
     show(platform::TrimRight(gSchoolShortName) + QStringLiteral("  ") + mode, item);
 }
 

@@ -184,9 +184,7 @@ void FrmXjdkwj::buildControls()
     CmdHybf = new QPushButton(QStringLiteral("还原教师姓名备份文件"), this);
     CmdSckbfwjj = new QPushButton(QStringLiteral("删除空的备份文件夹"), this);
     CmdSckbfwjj->hide();
-    // Restoring the teacher-name file comes with the main window's restore commands; until then the
-    // button is disabled. The folder list enables the removal of an empty backup folder.
-    CmdHybf->setEnabled(false);
+    // The folder list enables the removal of an empty backup folder.
     CmdSckbfwjj->setEnabled(false);
     LblCzwjlj = label(QStringLiteral(
         "　　查找排课数据文件的位置的方法：1、按右边的“回到上次操作的文件夹”按钮；2、查看下面的“新建打开排课文件"
@@ -313,6 +311,8 @@ bool FrmXjdkwj::buttonAvailable(int index) const
         return bool(hooks.enterSchedulingWindow);
     if (index == 3)
         return bool(hooks.enterSchedulingWindow) && bool(hooks.showPrintWindow);
+    if (index == 1 && (gOperationMode == u"合并正课补课课表" || gOperationMode == u"比较课表"))
+        return bool(hooks.showTimetableResult);
     return true;
 }
 

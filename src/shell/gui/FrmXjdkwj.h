@@ -23,6 +23,17 @@ class DriveList;
 class FolderList;
 class SchedulingFileList;
 
+// What merging ("合并正课补课课表") or comparing ("比较课表") hands to the print-and-export window. The
+// window takes the caption, relabels its button 6 "关闭" as "退出" with the tooltip "退出《Kelvora》" (the
+// model now holds another file's data, so closing the window ends the program), and then either shows
+// the comparison's text in its preview with the print mode "导出到Excel再打印" hidden, or (merged) selects
+// the class timetables and enables "查看".
+struct TimetableResult {
+    QString caption;
+    QString previewText; // the comparison
+    bool merged = false;
+};
+
 // The windows the dialog hands over to that other modules provide; while one is missing, the toolbar
 // button that needs it stays disabled.
 struct FileDialogHooks {
@@ -30,9 +41,9 @@ struct FileDialogHooks {
     std::function<bool()> enterSchedulingWindow;
     // Shows the print-and-export window on its first table kind (class timetables).
     std::function<void()> showPrintWindow;
-    // Merging ("合并正课补课课表") and comparing ("比较课表") the chosen timetable with the open one.
-    std::function<void()> mergeTimetables;
-    std::function<void()> compareTimetables;
+    // Shows the print-and-export window with a merged or compared timetable (see TimetableResult);
+    // while it is missing, merging and comparing stay disabled.
+    std::function<void(const TimetableResult&)> showTimetableResult;
 };
 FileDialogHooks& fileDialogHooks();
 
@@ -138,6 +149,8 @@ private:
     void setNameBoxColour(int bgr);
     void setNameBoxWindowBackground();
     void nextStep();
+    void compareWithChosenFile();
+    void mergeWithChosenFile();
     bool unloadDialog();
     void showTeacherNamesWindow();
     void showMainWindow();

@@ -2,15 +2,21 @@
 // file it opens on.
 #include "shell/gui/FrmXjdkwj.h"
 
+#include "core/Backups.h"
 #include "core/Formatting.h"
 #include "core/Messages.h"
 #include "core/Model.h"
 #include "platform/Settings.h"
+#include "platform/VbString.h"
+#include "platform/gui/CommonDialogs.h"
 #include "platform/gui/Forms.h"
 #include "shell/FileCommit.h"
 #include "shell/FileHistory.h"
+#include "shell/MainWindowFiles.h"
 #include "shell/MainWindowStart.h"
 #include "shell/SchedulingFiles.h"
+#include "shell/TimetableCompare.h"
+#include "shell/TimetableMerge.h"
 #include "shell/gui/FileLists.h"
 #include "shell/gui/FrmPkb.h"
 #include "shell/gui/FrmPkbWindows.h"
@@ -23,6 +29,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 using namespace Module1;
 
@@ -174,12 +181,69 @@ void FrmXjdkwj::nextStep()
             showTeacherNamesWindow();
         unloadDialog();
     } else if (mode == u"合并正课补课课表") {
-        if (const auto& merge = shell::fileDialogHooks().mergeTimetables)
-            merge();
+        CmdHybf->hide();
+        Ancdyx();
+        mergeWithChosenFile();
     } else if (mode == u"比较课表") {
-        if (const auto& compare = shell::fileDialogHooks().compareTimetables)
-            compare();
+        CmdHybf->hide();
+        Ancdyx();
+        compareWithChosenFile();
     }
+}
+
+void FrmXjdkwj::mergeWithChosenFile()
+{
+    const auto& show = shell::fileDialogHooks().showTimetableResult;
+    QString name = TxtWjm->text();
+    if (!show)
+        return;
+    if (name.isEmpty()) {
+        ShowInfo(kNoNameText);
+        return;
+    }
+    if (name.size() >= 4 && name.at(name.size() - 4) == QLatin1Char('.'))
+        name.chop(4);
+    // The other file is the one the user picked in the file list's folder.
+    const QString base = shell::joinPath(DirMl->path(), name);
+    const shell::MergeItem item = OptHbxm[0]->isChecked() ? shell::MergeItem::Days : shell::MergeItem::Periods;
+    const shell::MergeResult result = shell::mergeTimetable(base + shell::kConditionsSuffix,
+        base + shell::kTimetableSuffix, item, [](const QString& prompt) { return InputBox(prompt); });
+    if (!result.ok) {
+        ShowError(QStringLiteral("课表文件没有内容或内容有错或合并项目选择错误！"));
+        unloadDialog();
+        return;
+    }
+    show({ platform::TrimRight(gSchoolShortName) + QStringLiteral("  查看打印导出合并后的课表文件"), {}, true });
+    ShowInfo(QStringLiteral("　　合并课表成功！合并后的课表") + result.resultText + kCrLf
+        + QStringLiteral("　　请选择“打印方式”为“用自带的打印功能”，按“查看”、“打印”按钮或选择“打印方式”为“导出Excel”，"
+                         "按“导出”按钮。"));
+    unloadDialog();
+}
+
+void FrmXjdkwj::compareWithChosenFile()
+{
+    const auto& show = shell::fileDialogHooks().showTimetableResult;
+    const QString name = TxtWjm->text();
+    if (!show)
+        return;
+    if (name.isEmpty()) {
+        ShowInfo(kNoNameText);
+        return;
+    }
+    // The open file's data stay as they are: the other timetable is read into a table of its own.
+    const shell::TimetableComparison result = shell::compareTimetables(
+        gFileBaseName, name, shell::joinPath(DirMl->path(), name) + shell::kTimetableSuffix);
+    if (!result.refusal.isEmpty()) {
+        ShowInfo(result.refusal);
+        return;
+    }
+    if (!result.damage.isEmpty()) {
+        ShowError(result.damage);
+        unloadDialog();
+        return;
+    }
+    show({ platform::TrimRight(gSchoolShortName) + QStringLiteral("  比较两个课表文件"), result.text, false });
+    unloadDialog();
 }
 
 bool FrmXjdkwj::unloadDialog()
@@ -213,7 +277,54 @@ void FrmXjdkwj::CmdHdscwjj_Click()
     Hdscdkdwjjwj();
 }
 
-void FrmXjdkwj::CmdHybf_Click() { }
+void FrmXjdkwj::CmdHybf_Click()
+{
+    AskYesNo(QStringLiteral("系统将用保存在硬盘里的备份教师姓名文件内容替换现有的教师姓名文件内容。") + kCrLf
+        + QStringLiteral("注意：只能还原教师姓名文件（_Rm），不能还原其他排课数据文件！") + kCrLf
+        + QStringLiteral("确认要还原备份教师姓名文件吗？"));
+    if (gLastAnswer != u"y")
+        return;
+    // The file is the one in the lists and the name box; the shared paths are set only when the dialog
+    // commits, so that a restore followed by "取消" leaves no file half-chosen.
+    const QString folder = chosenFolder();
+    const QString name = TxtWjm->text();
+    if (name.isEmpty()) {
+        ShowInfo(kNoNameText);
+        return;
+    }
+    const QString target = folder + name + shell::kTeacherNamesSuffix;
+    ShowInfo(QStringLiteral("　　请回忆哪一天的教师姓名文件是正常的，在该日期文件夹上双击，再根据教师姓名备份文件名中的日期时"
+                            "间选择需要还原的备份教师姓名文件。注意：只能选择教师姓名文件（_Rm.txt），不能选择其他排课数据"
+                            "文件！"));
+    const QString filter = shell::backupFilter(QStringLiteral("备份教师姓名文件"), name, QStringLiteral("_Rm"));
+    const QString source = platform::commonDialogs().openFile(QStringLiteral("备份教师姓名文件"), folder, filter, 1);
+    if (source.isEmpty())
+        return;
+    AskYesNo(QStringLiteral("　　现有教师姓名文件的内容将被硬盘里的备份教师姓名文件") + source
+        + QStringLiteral("的内容取代，确认要用被选的备份教师姓名文件") + source
+        + QStringLiteral("的内容取代现有教师姓名文件内容吗？"));
+    if (gLastAnswer != u"y")
+        return;
+    if (QFile::exists(target)) {
+        // The day's backup folder hangs on gFileFolder: the chosen file's folder while the backup is made.
+        const QString savedFolder = gFileFolder;
+        gFileFolder = folder;
+        const BackupResult backup = BackupDataFile(target, QStringLiteral("还原前"));
+        gFileFolder = savedFolder;
+        if (backup)
+            ShowInfo(QStringLiteral("　　为安全起见，把现有教师姓名文件自动保存一个备份，文件名为“") + backup.backupPath
+                + QStringLiteral("”"));
+        else if (!ConfirmAfterBackup(backup))
+            return;
+    }
+    const shell::FileSetCopy done = shell::copyFiles({ { source, target } });
+    if (!done.ok) {
+        ShowError(QStringLiteral("　　还原文件“") + done.failedFile + QStringLiteral("”失败：") + done.cause
+            + QStringLiteral("。现有的教师姓名文件没有改变。"));
+        return;
+    }
+    ShowInfo(QStringLiteral("还原备份文件成功！可以按“下步”进入“编辑教师姓名”模块。"));
+}
 
 void FrmXjdkwj::CmdSckbfwjj_Click()
 {

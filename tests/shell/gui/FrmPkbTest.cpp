@@ -196,13 +196,13 @@ TEST_F(FrmPkbTest, LayoutsWithoutTheMainWindowDoNothing)
 TEST_F(FrmPkbTest, EntriesOfWindowsNotBuiltStayDisabled)
 {
     FrmPkb& w = load(1);
-    // Nothing but exit, the level switch, help and about exists; the year calendar, score and placement
-    // entries, which would be on at start, wait for their windows.
-    EXPECT_EQ(enabledButtons(w), (QList<int> { 26, 27 }));
+    // Nothing but exit, the level switch, help, about, restoring and copying files exists; the year
+    // calendar, score and placement entries, which would be on at start, wait for their windows.
+    EXPECT_EQ(enabledButtons(w), (QList<int> { 4, 5, 26, 27 }));
     for (QAction* a : { w.MnuTc, w.MnuJm, w.Mnusysms, w.MnuWtjd, w.MnuGykvra, w.MnuWj->menuAction(),
-             w.Mnusysm->menuAction() })
+             w.Mnusysm->menuAction(), w.MnuHy, w.MnuFz })
         EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
-    for (QAction* a : { w.MnuXj->menuAction(), w.MnuCgxj, w.MnuDk, w.MnuLc, w.MnuHy, w.MnuFz, w.MnuXtxx,
+    for (QAction* a : { w.MnuXj->menuAction(), w.MnuCgxj, w.MnuDk, w.MnuLc, w.MnuXtxx,
              w.MnuNl, w.MnuJf, w.MnuFb, w.MnuZyglq, w.MnuBjxtxx })
         EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
     const QList<QAction*> help = w.Toolbar1ButtonMenu(26)->actions();
@@ -216,9 +216,9 @@ TEST_F(FrmPkbTest, StartStatesOnceEveryWindowExists)
     registerAllWindows();
     FrmPkb& w = load(1);
     // Off at start: import, upgrade, the editors, scheduling, the activity, progress and school
-    // calendars and invigilation; restoring and copying files still wait for their own code.
-    EXPECT_EQ(enabledButtons(w), (QList<int> { 1, 2, 3, 10, 21, 23, 24, 26, 27 }));
-    for (QAction* a : { w.MnuDk, w.MnuXtxx, w.MnuNl, w.MnuJf, w.MnuFb, w.MnuJm, w.MnuTc })
+    // calendars and invigilation.
+    EXPECT_EQ(enabledButtons(w), (QList<int> { 1, 2, 3, 4, 5, 10, 21, 23, 24, 26, 27 }));
+    for (QAction* a : { w.MnuDk, w.MnuXtxx, w.MnuNl, w.MnuJf, w.MnuFb, w.MnuJm, w.MnuTc, w.MnuHy, w.MnuFz })
         EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
     for (QAction* a : { w.MnuDr, w.MnuSj, w.MnuSz->menuAction(), w.MnuXmsz, w.MnuQxsz, w.MnuBjsz, w.MnuPk,
              w.MnuXsl, w.MnuJdb, w.MnuXl, w.MnuJkb })
@@ -229,7 +229,7 @@ TEST_F(FrmPkbTest, OpeningAFileEnablesItsCommands)
 {
     registerAllWindows();
     const QString folder = makeSchedulingFile(QStringLiteral("高一排课"), true);
-    const QList<int> atStart { 1, 2, 3, 10, 21, 23, 24, 26, 27 };
+    const QList<int> atStart { 1, 2, 3, 4, 5, 10, 21, 23, 24, 26, 27 };
 
     struct Case {
         const char* name;
@@ -240,9 +240,9 @@ TEST_F(FrmPkbTest, OpeningAFileEnablesItsCommands)
         // A file set whose teacher names were never saved enables nothing.
         { "no teacher-name file", 1, QStringLiteral("新文件"), atStart },
         // (hidden entries count as disabled)
-        { "basic level", 0, QStringLiteral("高一排课"), { 1, 2, 3, 10, 12, 13, 14, 16, 26, 27 } },
+        { "basic level", 0, QStringLiteral("高一排课"), { 1, 2, 3, 4, 5, 10, 12, 13, 14, 16, 26, 27 } },
         { "advanced level", 1, QStringLiteral("高一排课"),
-            { 1, 2, 3, 7, 8, 10, 12, 13, 14, 16, 18, 19, 20, 21, 22, 23, 24, 26, 27 } },
+            { 1, 2, 3, 4, 5, 7, 8, 10, 12, 13, 14, 16, 18, 19, 20, 21, 22, 23, 24, 26, 27 } },
     };
     for (const Case& c : cases) {
         FrmPkb& w = load(c.level);
@@ -256,11 +256,11 @@ TEST_F(FrmPkbTest, OpeningAFileEnablesItsCommands)
             EXPECT_EQ(a->isEnabled(), named) << c.name << " " << a->text().toStdString();
         for (QAction* a : { w.MnuJkb, w.MnuXsl, w.MnuJdb, w.MnuXl })
             EXPECT_EQ(a->isEnabled(), named && c.level == 1) << c.name << " " << a->text().toStdString();
-        // Switched on by the rules; restoring is not there yet.
+        // Switched on by the rules.
         EXPECT_EQ(w.entryOn(w.MnuDr), named);
         EXPECT_EQ(w.MnuDr->isEnabled(), named && c.level == 1); // a hidden entry is disabled
         EXPECT_EQ(w.entryOn(w.MnuHy), true);
-        EXPECT_FALSE(w.MnuHy->isEnabled());
+        EXPECT_TRUE(w.MnuHy->isEnabled());
         unloadAllWindows();
     }
 
@@ -429,7 +429,6 @@ TEST_F(FrmPkbTest, ToolbarButtonsAndDropDownEntriesRunTheirMenuEntries)
 
     w.Toolbar1_ButtonClick(QStringLiteral("教师"));
     w.Toolbar1_ButtonClick(QStringLiteral("年历"));
-    w.Toolbar1_ButtonClick(QStringLiteral("复制")); // not built: nothing
     w.Toolbar1_ButtonClick(QStringLiteral("另存"));
     w.Toolbar1_ButtonClick(QStringLiteral("没有")); // no such key
     EXPECT_EQ(opened,
