@@ -121,7 +121,9 @@ ClassFinishedResult Pkwc(SchedulingSession& s, TimetableView& view, int Nj, int 
         r.continueQuick = true;
     }
     view.enableClassBox(true);
-    s.mChangedWhileOpen = 1;
+    // A swap on the temporary layer lives in the record files, not in the long-term timetable.
+    if (!(gOperationMode == u"调课" && view.layerBoxIndex() != 0))
+        s.mChangedWhileOpen = 1;
     return r;
 }
 
