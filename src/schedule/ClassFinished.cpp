@@ -132,8 +132,8 @@ ClassFinishedResult Pkwc(SchedulingSession& s, TimetableView& view, int Nj, int 
     }
     view.enableClassBox(true);
     view.setClassGridCurrentCell(0, 0);
-    // A swap on the temporary layer leaves the long-term timetable as it was.
-    if (gOperationMode != u"调课" || view.layerBoxIndex() == 0)
+    // A swap on the temporary layer lives in the record files, not in the long-term timetable.
+    if (!(gOperationMode == u"调课" && view.layerBoxIndex() != 0))
         s.mChangedWhileOpen = 1;
     return r;
 }

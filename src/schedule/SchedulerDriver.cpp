@@ -144,6 +144,7 @@ RunStatus Scheduler::MnuLxpk_Click()
     // once; the loop stops at the first class that does not finish cleanly.
     std::set<int> tried;
     RunStatus status = RunStatus::Refused;
+    bool noneLeft = false;
     while (m_s.mQuickScheduling == 1) {
         int next = -1;
         for (int i = 0; i < view.listCount(ListBox::LstBj) && next < 0; ++i) {
@@ -155,8 +156,10 @@ RunStatus Scheduler::MnuLxpk_Click()
                 continue;
             next = i;
         }
-        if (next < 0)
+        if (next < 0) {
+            noneLeft = true;
             break;
+        }
         const QString item = view.listItem(ListBox::LstBj, next);
         const int g = itemGrade(item), c = itemClass(item);
         tried.insert(g * 100 + c);
@@ -168,7 +171,9 @@ RunStatus Scheduler::MnuLxpk_Click()
         if (!goOn)
             break;
     }
-    if (status != RunStatus::Conflicts)
+    // The continuous mode lasts until every class is done ("机排" ends it too): a class refused or failed
+    // leaves it on, so the next "快排" goes on without asking again.
+    if (noneLeft)
         m_s.mQuickScheduling = 0;
     // The saves between the classes did not wait for the disk; the run's last one does.
     forceUnforcedSave();

@@ -203,11 +203,46 @@ DoubleBookings CountDoubleBookings(const SchedulingSession& session)
     DoubleBookings out;
     const int lastDay = checks::wholeWeekLastWeekday(session);
     const int periods = checks::wholeDayPeriods(session);
-    const auto holdsLesson = [](const QString& cell) { return cells::isTaken(cell) && cell.size() > 1; };
+    struct Lesson {
+        int grade, cls, course;
+    };
+    // One teacher's or one room's lessons at one time against its cell and the conflict records: the cell
+    // shows one of the lessons (or the teacher's unified lesson, or a requirement block that a forced
+    // lesson was forced over), and each lesson that the cell does not show has a record that kept the
+    // cell. A record whose lesson the cell shows (the lesson it was forced over has left) accounts for
+    // nothing.
+    const auto compare = [&](int d, int p, const QString& who, int code, const std::vector<Lesson>& lessons,
+                             const QString& cell, int recorded) {
+        const bool unified = who == u"teacher" && cell.size() >= 7 && cell.at(3) == u'9';
+        const bool shown = unified || std::any_of(lessons.begin(), lessons.end(), [&](const Lesson& l) {
+            return cells::holdsLesson(cell, l.course, l.grade, l.cls);
+        });
+        const int occupants = int(lessons.size()) + (unified ? 1 : 0);
+        const int unshown = occupants - (shown ? 1 : 0);
+        out.bookings += std::max(0, occupants - 1);
+        out.recorded += recorded;
+        if (!out.firstMismatch.isEmpty())
+            return;
+        if (!lessons.empty() && (cell.isEmpty() || cells::isDerivedBlock(cell)))
+            out.firstMismatch = QStringLiteral("day %1 period %2 %3 %4: %5 lessons, the cell looks free")
+                                    .arg(d)
+                                    .arg(p)
+                                    .arg(who)
+                                    .arg(code)
+                                    .arg(int(lessons.size()));
+        else if (unshown != recorded)
+            out.firstMismatch = QStringLiteral("day %1 period %2 %3 %4: %5 lessons, %6 in conflict records")
+                                    .arg(d)
+                                    .arg(p)
+                                    .arg(who)
+                                    .arg(code)
+                                    .arg(occupants)
+                                    .arg(recorded);
+    };
     for (int d = gFirstWeekday; d <= lastDay; ++d) {
         for (int p = 1; p <= periods; ++p) {
             // Every lesson of every class at this time, forced ones included, by teacher and by room.
-            std::map<int, int> teacherLessons, roomLessons;
+            std::map<int, std::vector<Lesson>> teacherLessons, roomLessons;
             for (const int g : checks::gradesWithClasses()) {
                 for (int c = 1; c <= checks::classesOf(g); ++c) {
                     const QString& cell = gClassTimetable(1, d, p, g, c);
@@ -220,66 +255,48 @@ DoubleBookings CountDoubleBookings(const SchedulingSession& session)
                     // A joint-teaching teacher shares the lessons that have a teacher of their own.
                     const bool staff = teacher >= 1 && teacher <= gTeacherCount;
                     if (staff)
-                        ++teacherLessons[teacher];
+                        teacherLessons[teacher].push_back({ g, c, course });
                     if (staff && joint >= 1 && joint <= gTeacherCount && joint != teacher)
-                        ++teacherLessons[joint];
+                        teacherLessons[joint].push_back({ g, c, course });
                     if (room >= 1 && room <= gRoomCount)
-                        ++roomLessons[room];
+                        roomLessons[room].push_back({ g, c, course });
                 }
             }
-            for (auto& [teacher, lessons] : teacherLessons) {
-                // A unified lesson of the teacher's own: "9" where a lesson's grade begins.
-                const QString& held = gTeacherTimetable.inBounds({ 1, d, p, teacher })
-                    ? gTeacherTimetable(1, d, p, teacher)
-                    : QString();
-                lessons += held.size() >= 7 && held.at(3) == u'9' ? 1 : 0;
-            }
-            // The conflict records at this time whose teacher or room cell holds another lesson than the
-            // forced one (once the lesson it was forced over has left, the cell may hold the forced lesson
-            // itself, and the record then accounts for nothing), by teacher and by room.
+            // The conflict records at this time that kept a cell whose present text is not their own lesson.
             std::map<int, int> teacherKept, roomKept;
             for (const ConflictRecord& r : session.mConflictRecords) {
                 if (r.day != d || r.period != p)
                     continue;
-                const auto keepsOther = [&](const VbArray<QString, 4>& table, int code, const QString& kept) {
-                    if (kept.isEmpty() || !table.inBounds({ 1, d, p, code }))
-                        return false;
-                    const QString& now = table(1, d, p, code);
-                    return holdsLesson(now) && !cells::holdsLesson(now, r.course, r.grade, r.cls);
+                const auto keeps = [&](const VbArray<QString, 4>& table, int code, const QString& kept) {
+                    return !kept.isEmpty() && table.inBounds({ 1, d, p, code })
+                        && !cells::holdsLesson(table(1, d, p, code), r.course, r.grade, r.cls);
                 };
-                if (keepsOther(gTeacherTimetable, r.teacher, r.displacedTeacherCell))
+                if (keeps(gTeacherTimetable, r.teacher, r.displacedTeacherCell))
                     ++teacherKept[r.teacher];
-                if (r.jointTeacher != r.teacher && keepsOther(gTeacherTimetable, r.jointTeacher, r.displacedJointCell))
+                if (r.jointTeacher != r.teacher && keeps(gTeacherTimetable, r.jointTeacher, r.displacedJointCell))
                     ++teacherKept[r.jointTeacher];
-                if (keepsOther(gRoomTimetable, r.room, r.displacedRoomCell))
+                if (keeps(gRoomTimetable, r.room, r.displacedRoomCell))
                     ++roomKept[r.room];
             }
-            const auto compare = [&](const std::map<int, int>& lessons, const std::map<int, int>& kept,
-                                     const QString& who) {
+            const auto compareAll = [&](const std::map<int, std::vector<Lesson>>& lessons,
+                                        const std::map<int, int>& kept, const VbArray<QString, 4>& table,
+                                        const QString& who) {
                 std::set<int> codes;
                 for (const auto& entry : lessons)
                     codes.insert(entry.first);
                 for (const auto& entry : kept)
                     codes.insert(entry.first);
+                static const std::vector<Lesson> none;
                 for (const int code : codes) {
                     const auto n = lessons.find(code);
                     const auto k = kept.find(code);
-                    const int extra = n == lessons.end() ? 0 : std::max(0, n->second - 1);
-                    const int recorded = k == kept.end() ? 0 : k->second;
-                    out.bookings += extra;
-                    out.recorded += recorded;
-                    if (extra != recorded && out.firstMismatch.isEmpty())
-                        out.firstMismatch = QStringLiteral("day %1 period %2 %3 %4: %5 lessons, %6 in conflict records")
-                                                .arg(d)
-                                                .arg(p)
-                                                .arg(who)
-                                                .arg(code)
-                                                .arg(n == lessons.end() ? 0 : n->second)
-                                                .arg(recorded);
+                    const QString cell = table.inBounds({ 1, d, p, code }) ? table(1, d, p, code) : QString();
+                    compare(d, p, who, code, n == lessons.end() ? none : n->second, cell,
+                        k == kept.end() ? 0 : k->second);
                 }
             };
-            compare(teacherLessons, teacherKept, QStringLiteral("teacher"));
-            compare(roomLessons, roomKept, QStringLiteral("room"));
+            compareAll(teacherLessons, teacherKept, gTeacherTimetable, QStringLiteral("teacher"));
+            compareAll(roomLessons, roomKept, gRoomTimetable, QStringLiteral("room"));
         }
     }
     return out;

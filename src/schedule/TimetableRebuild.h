@@ -23,10 +23,12 @@ QStringList LessonTextsAt(int layer, int day, int period, int teacher, int room)
 // Double bookings counted directly from the long-term class timetables: at each time, for every teacher
 // (a lesson's own and its joint-teaching teacher) and every room, the lessons beyond the first, forced
 // lessons included (a unified lesson in a teacher's cell counts as one lesson more), set against the
-// conflict records, each of which accounts for one other lesson in each teacher or room cell it keeps.
+// teacher and room cells and the conflict records: the cell shows one of the lessons (or the unified
+// lesson, or the block that the lessons were forced over) and never looks free while a lesson uses it,
+// and every lesson it does not show has a record that kept the cell.
 struct DoubleBookings {
     int bookings = 0; // lessons beyond the first, over all teachers, rooms and times
-    int recorded = 0; // kept lessons the conflict records account for
+    int recorded = 0; // lessons not shown in their cells that the conflict records account for
     QString firstMismatch; // the first time, teacher or room where the two differ; "" when none does
 };
 DoubleBookings CountDoubleBookings(const SchedulingSession& session);

@@ -163,10 +163,11 @@ void TimetableStore::Sjjrbjshib(
 {
     if (isTeacher(Jsh)) {
         const QString lesson = TeacherLessonCellText(Kch, Nj, Bj, Jshih);
-        if (!kept.teacher) {
+        // A teacher kept busy with another lesson still teaches this one: the blocks it implies go into
+        // the free partner cells, as entering the class anew gives them.
+        if (!kept.teacher)
             setTeacherCell(Cqls, Xq, Jc, Jsh, lesson);
-            addBlocksAround(Cqls, Xq, Jc, Jsh, true);
-        }
+        addBlocksAround(Cqls, Xq, Jc, Jsh, true);
         if (gJointTeachingCount > 0 && !kept.joint) {
             const int joint = jointTeacher(Nj, Bj, Kch);
             if (isTeacher(joint))

@@ -122,10 +122,6 @@ TEST_F(HeadlessSchedulingTest, AClassWithoutCompleteDataIsListedButNotScheduled)
 // into his blocked periods; "快排" goes on with the others, and the forced lessons are counted, not hidden.
 TEST_F(HeadlessSchedulingTest, ClassesThatStopWithConflictsAreSetAsideAndCounted)
 {
-    // Known fault, open: with a teacher blocked all week, two classes' lessons of his end at one time
-    // without a conflict record for either (the direct double-booking count finds it). Skipped until the
-    // forced placement and the conflict hand-over keep their records; the test stays as the fault's case.
-    GTEST_SKIP() << "two forced lessons of one teacher at one time lose their conflict records";
     readSchool();
     ASSERT_FALSE(HasFatalFailure());
     const int teacher = gClassCourseData(2, 2, 7, 1);

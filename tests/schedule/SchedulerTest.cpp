@@ -96,6 +96,51 @@ TEST_F(SchedulerTest, SamePeriodAndPairRules)
 
 // ---- Refusals before a run and the pre-check -----------------------------------------------------------
 
+// A finished class marks the timetable changed while the window is open, except after a swap on the
+// temporary layer.
+TEST_F(SchedulerTest, AFinishedClassMarksTheTimetableChangedUnlessSwappedOnTheTemporaryLayer)
+{
+    const struct {
+        const char* mode;
+        int layerBox;
+        int changed;
+    } cases[] = { { "机排", 0, 1 }, { "机排", 1, 1 }, { "调课", 0, 1 }, { "调课", 1, 0 } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.mode) + " layer box " + std::to_string(c.layerBox));
+        gOperationMode = QString::fromUtf8(c.mode);
+        view.layerBox = c.layerBox;
+        session.mChangedWhileOpen = 0;
+        gClassScheduled(7, 1) = 0;
+        gScheduledClassCount = 0;
+        schedule::Pkwc(session, view, 7, 1);
+        EXPECT_EQ(session.mChangedWhileOpen, c.changed);
+    }
+}
+
+// "快排" stays on after a class it could not schedule: the next "快排" goes on without its question, and
+// "机排" ends it.
+TEST_F(SchedulerTest, QuickSchedulingStaysOnAfterARefusedClass)
+{
+    setRow(7, 1, 1, kChinese, 1, 40); // more lessons than the week has cells
+    setRow(7, 2, 1, kChinese, 1, 40);
+    showClassBox(0);
+    dialogs->answerYes();
+    Scheduler scheduler(store, seeded);
+    EXPECT_EQ(scheduler.MnuLxpk_Click(), RunStatus::Refused);
+    EXPECT_TRUE(dialogs->saw(QStringLiteral("您用本方式排课吗")));
+    EXPECT_TRUE(dialogs->allAnswersUsed());
+    EXPECT_EQ(session.mQuickScheduling, 1);
+    const qsizetype shown = dialogs->texts().size();
+    showClassBox(0);
+    EXPECT_EQ(scheduler.MnuLxpk_Click(), RunStatus::Refused);
+    const QStringList later = dialogs->texts().mid(shown);
+    EXPECT_FALSE(later.join(QString()).contains(QStringLiteral("您用本方式排课吗")));
+    EXPECT_EQ(session.mQuickScheduling, 1);
+    showClassBox(0);
+    scheduler.MnuZbpk_Click();
+    EXPECT_EQ(session.mQuickScheduling, 0);
+}
+
 TEST_F(SchedulerTest, RefusalsLeaveTheModelUnchanged)
 {
     setRow(7, 1, 1, kChinese, 1, 5);

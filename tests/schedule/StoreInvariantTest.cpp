@@ -1,10 +1,12 @@
-// After any sequence of placed and removed lessons, the teacher and room timetables are what entering
-// every class anew gives. Where entering anew could give either of two texts (two lessons of one teacher
-// or one room at the same time, or a cell that a teacher rule and a pair rule both block), either is right.
+// After any sequence of placed, forced and removed lessons, the teacher and room timetables are what
+// entering every class anew gives, and the conflict records account for every double booking. Where
+// entering anew could give either of two texts (two lessons of one teacher or one room at the same time,
+// or a cell that a teacher rule and a pair rule both block), either is right.
 #include "RebuildCheck.h"
 #include "StoreFixture.h"
 
 #include "core/Model.h"
+#include "schedule/TimetableRebuild.h"
 #include "platform/Random.h"
 
 using namespace Module1;
@@ -39,6 +41,7 @@ TEST_F(StoreInvariantTest, TeacherAndRoomTimetablesFollowTheClassTimetable)
         gRoomTimetable.fill(QString());
         session.mGradeSamePeriodClasses.fill(0);
         session.mSchoolSamePeriodClasses.fill(0);
+        session.mConflictRecords.clear();
         QStringList steps;
         for (int step = 0; step < 80; ++step) {
             const auto [grade, cls] = classes[draw(0, 4)];
@@ -50,15 +53,25 @@ TEST_F(StoreInvariantTest, TeacherAndRoomTimetablesFollowTheClassTimetable)
                 const int course = draw(0, 3);
                 const int teacher = draw(0, kTeachers);
                 const int room = draw(0, kRooms);
-                place(grade, cls, day, period, course, teacher, room);
-                steps << QStringLiteral("place %1/%2 %3.%4 course %5 teacher %6 room %7")
+                // A teacher, joint teacher or room that already has something then is forced over, as the
+                // scheduler's last resort forces a lesson, with its conflict record.
+                const int joint = schedule::TimetableStore::jointTeacher(grade, cls, course);
+                const bool busy = (teacher >= 1 && keeps(teacherCell(1, day, period, teacher)))
+                    || (teacher >= 1 && joint >= 1 && keeps(teacherCell(1, day, period, joint)))
+                    || (room >= 1 && !roomCell(1, day, period, room).isEmpty());
+                if (busy)
+                    force(grade, cls, day, period, course, teacher, room);
+                else
+                    place(grade, cls, day, period, course, teacher, room);
+                steps << QStringLiteral("%8 %1/%2 %3.%4 course %5 teacher %6 room %7")
                              .arg(grade)
                              .arg(cls)
                              .arg(day)
                              .arg(period)
                              .arg(course)
                              .arg(teacher)
-                             .arg(room);
+                             .arg(room)
+                             .arg(busy ? QStringLiteral("force") : QStringLiteral("place"));
             } else {
                 const bool eraseFirst = draw(0, 1) == 1;
                 remove(grade, cls, day, period, eraseFirst);
@@ -72,6 +85,11 @@ TEST_F(StoreInvariantTest, TeacherAndRoomTimetablesFollowTheClassTimetable)
             const QString difference = testkit::DifferenceFromRebuild(store);
             ASSERT_TRUE(difference.isEmpty()) << difference.toStdString() << "\nafter:\n"
                                               << steps.join(QLatin1Char('\n')).toStdString();
+            // Every teacher and room in use shows one of its lessons, and the conflict records account for
+            // the others.
+            const QString booking = schedule::CountDoubleBookings(session).firstMismatch;
+            ASSERT_TRUE(booking.isEmpty()) << booking.toStdString() << "\nafter:\n"
+                                           << steps.join(QLatin1Char('\n')).toStdString();
         }
     }
 }

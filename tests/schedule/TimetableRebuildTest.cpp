@@ -55,7 +55,8 @@ TEST_F(TimetableRebuildTest, FindsWhatDoesNotFollowAndLeavesTheTimetablesAsTheyW
         QString doubleBooking;
     } cases[] = {
         { "a teacher cell lost its lesson", [](auto&) { teacherCell(1, 1, 1, 2).clear(); },
-            QStringLiteral("day 1 period 1 teacher 2"), {} },
+            QStringLiteral("day 1 period 1 teacher 2"),
+            QStringLiteral("day 1 period 1 teacher 2: 1 lessons, the cell looks free") },
         { "a room cell of the temporary layer lost its lesson", [](auto&) { roomCell(2, 1, 2, 1).clear(); },
             QStringLiteral("layer 2 day 1 period 2 room 1"), {} },
         { "a teacher cell holds a lesson no class has",
@@ -80,7 +81,18 @@ TEST_F(TimetableRebuildTest, FindsWhatDoesNotFollowAndLeavesTheTimetablesAsTheyW
                 teacherCell(1, 3, 1, 4) = teacherCell(2, 3, 1, 4) = QStringLiteral("2");
                 t.force(7, 1, 3, 1, kMaths, 4, 0, false);
             },
-            QStringLiteral("day 3 period 1 teacher 4: kept \"2\""), {} },
+            QStringLiteral("day 3 period 1 teacher 4: kept \"2\""),
+            QStringLiteral("day 3 period 1 teacher 4: 1 lessons, 0 in conflict records") },
+        { "two lessons forced onto one blocked period of their teacher, both recorded",
+            [](auto& t) {
+                teacherCell(1, 3, 1, 4) = teacherCell(2, 3, 1, 4) = QStringLiteral("2");
+                t.force(7, 1, 3, 1, kMaths, 4, 0, true);
+                t.force(7, 2, 3, 1, kMaths, 4, 0, true);
+            },
+            {}, {} },
+        { "a lesson whose teacher's cell looks free",
+            [](auto& t) { t.force(7, 3, 3, 2, kMaths, 4, 0, false); }, QStringLiteral("day 3 period 2 teacher 4"),
+            QStringLiteral("day 3 period 2 teacher 4: 1 lessons, the cell looks free") },
         { "a lesson beside the teacher's unified lesson, without a record",
             [](auto& t) {
                 teacherCell(1, 4, 2, 5) = QStringLiteral("0049001000");
