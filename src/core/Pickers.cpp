@@ -4,8 +4,6 @@
 #include "core/Model.h"
 #include "platform/VbString.h"
 
-#include <QCollator>
-#include <QLocale>
 #include <algorithm>
 
 namespace Module1 {
@@ -13,11 +11,6 @@ namespace Module1 {
 namespace {
 
 constexpr QChar kFullWidthBlank(0x3000);
-
-bool isNoneItem(const QString& item)
-{
-    return item.startsWith(QStringLiteral("000")) && (item.mid(3) == QStringLiteral("无") || item.mid(3) == QStringLiteral("空课"));
-}
 
 // The number a text starts with (0 when it starts with no digit).
 int leadingNumber(const QString& text)
@@ -104,41 +97,6 @@ QStringList CourseItems()
     QStringList out;
     for (int k = 0; k < gCourseCount; ++k)
         out << NumberZeroPadded(3, k) + gCourseNames[k];
-    return out;
-}
-
-QStringList SortItemsByCode(const QStringList& items)
-{
-    QStringList out = items;
-    std::stable_sort(out.begin(), out.end(), [](const QString& a, const QString& b) {
-        return platform::ValInt(a.left(3)) < platform::ValInt(b.left(3));
-    });
-    return out;
-}
-
-QStringList SortItemsByName(const QStringList& items, int nameWidth)
-{
-    // Only the real items are sorted; a none item goes back on top when the list had one.
-    QStringList none;
-    QStringList real;
-    for (const QString& item : items)
-        (isNoneItem(item) ? none : real) << item;
-    QCollator collator { QLocale(QLocale::Chinese, QLocale::China) };
-    auto nameOf = [](const QString& item) {
-        QString n = item.mid(3);
-        while (n.endsWith(kFullWidthBlank))
-            n.chop(1);
-        return n;
-    };
-    std::stable_sort(real.begin(), real.end(), [&](const QString& a, const QString& b) {
-        const int c = collator.compare(nameOf(a), nameOf(b));
-        if (c != 0)
-            return c < 0;
-        return platform::ValInt(a.left(3)) < platform::ValInt(b.left(3));
-    });
-    QStringList out = none;
-    for (const QString& item : real)
-        out << item.left(3) + nameOf(item).leftJustified(nameWidth, kFullWidthBlank);
     return out;
 }
 

@@ -4,6 +4,8 @@
 // Items are the 3-digit code followed by the name ("001张三"); "000无" and "000空课" are the none items.
 #include <QString>
 #include <QStringList>
+// The sorts by code and by name of the pickers' lists.
+#include "core/QuickFind.h"
 
 namespace Module1 {
 
@@ -25,12 +27,5 @@ QStringList CourseQuickFind(const QString& text);
 // Every teacher in code order, with "000无" first when withNone; every course in code order.
 QStringList TeacherItems(bool withNone);
 QStringList CourseItems();
-
-// The items sorted by code (the first three characters).
-QStringList SortItemsByCode(const QStringList& items);
-// The items sorted by name in Chinese order, equal names by code, each name padded with "　" to
-// nameWidth. A none item ("000" + noneName) stays on top, only when the list had it; the list keeps
-// exactly its items.
-QStringList SortItemsByName(const QStringList& items, int nameWidth);
 
 } // namespace Module1

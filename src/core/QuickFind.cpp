@@ -137,26 +137,28 @@ QStringList SortItemsByCode(const QStringList& items)
 
 QStringList SortItemsByName(const QStringList& items, int nameWidth)
 {
-    QStringList keys;
+    // Only the real items are sorted; a none item ("000无", "000空课") goes back on top when the list had
+    // one. Names are compared without the padding an earlier sort gave them.
+    auto isNone = [](const QString& item) {
+        return item.startsWith(QStringLiteral("000")) && (item.mid(3) == QStringLiteral("无") || item.mid(3) == QStringLiteral("空课"));
+    };
+    auto nameOf = [](const QString& item) {
+        QString n = item.mid(3);
+        while (n.endsWith(kFullWidthBlank))
+            n.chop(1);
+        return n;
+    };
     QStringList none;
-    for (const QString& item : items) {
-        if (item.left(3) == QStringLiteral("000")) {
-            none << item;
-            continue;
-        }
-        QString name = item.mid(3);
-        if (name.size() < nameWidth)
-            name += QString(nameWidth - name.size(), kFullWidthBlank);
-        keys << name + item.left(3);
-    }
-    // Equal names follow each other in code order: the code ends the key.
-    std::stable_sort(keys.begin(), keys.end(), [](const QString& a, const QString& b) {
-        const int byName = chineseCollator().compare(a.chopped(3), b.chopped(3));
-        return byName != 0 ? byName < 0 : a.right(3) < b.right(3);
+    QStringList real;
+    for (const QString& item : items)
+        (isNone(item) ? none : real) << item;
+    std::stable_sort(real.begin(), real.end(), [&](const QString& a, const QString& b) {
+        const int byName = chineseCollator().compare(nameOf(a), nameOf(b));
+        return byName != 0 ? byName < 0 : platform::ValInt(a.left(3)) < platform::ValInt(b.left(3));
     });
     QStringList sorted = none;
-    for (const QString& key : keys)
-        sorted << key.right(3) + key.chopped(3);
+    for (const QString& item : real)
+        sorted << item.left(3) + nameOf(item).leftJustified(nameWidth, kFullWidthBlank);
     return sorted;
 }
 

@@ -209,8 +209,9 @@ TEST_F(KbImportTest, SheetsThatDoNotFitChangeNothing)
         const QStringList before = snapshot(false);
         EXPECT_EQ(adjust::ImportWholeSchoolSheet(sheet, 2, store), c.outcome) << c.name;
         EXPECT_EQ(snapshot(false), before) << c.name;
-        if (c.message)
+        if (c.message) {
             EXPECT_TRUE(dialogs->saw(QString::fromUtf8(c.message))) << c.name;
+        }
     }
     EXPECT_EQ(schedule::DifferenceFromRebuild(store), QString());
 }

@@ -72,8 +72,9 @@ TEST(KbLayoutTest, PlacesSkipNumbersBeyondTheGridsInUse)
     }
     const auto small = adjust::SmallLayoutPlaces(frame(6, 10, 51), 1701);
     for (const auto& p : small)
-        if (p.gridTop == small.front().gridTop)
+        if (p.gridTop == small.front().gridTop) {
             EXPECT_EQ(p.grid, 0) << "only the class grid in the top row";
+        }
 
     // Rows 1 and 2 of the large layout start at the grid area's top, one grid and title apart.
     const auto large = adjust::LargeLayoutPlaces(frame(3, 6, 18));
@@ -83,8 +84,9 @@ TEST(KbLayoutTest, PlacesSkipNumbersBeyondTheGridsInUse)
             EXPECT_EQ(p.gridTop, p.titleTop + 216);
             EXPECT_EQ(p.titleLeft, 0);
         }
-        if (p.grid == 17)
+        if (p.grid == 17) {
             EXPECT_EQ(p.titleTop, adjust::kGridAreaTop + 1500 + 216);
+        }
     }
 }
 
