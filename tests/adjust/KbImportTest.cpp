@@ -31,7 +31,7 @@ protected:
         for (int g = gFirstGrade; g <= gLastGrade; ++g)
             for (int k = 1; k <= gClassesPerGrade[g]; ++k)
                 classes.push_back({ g, k });
-        original = snapshot();
+        loaded = snapshot();
     }
 
     // The long-term cells of every class as an import gives them back: ordinary lessons with kind "0".
@@ -112,7 +112,7 @@ protected:
     schedule::NullTimetableView view;
     schedule::TimetableStore store { session, view };
     std::vector<ClassRef> classes;
-    QStringList original;
+    QStringList loaded;
 };
 
 TEST_F(KbImportTest, BothLayoutsGiveTheTimetableBack)
@@ -143,7 +143,7 @@ TEST_F(KbImportTest, BothLayoutsGiveTheTimetableBack)
         emptyTimetable();
         gAppendBellSchedule = 0;
         ASSERT_EQ(adjust::ImportWholeSchoolSheet(sheet, 2, store), adjust::ImportOutcome::Imported) << c.name;
-        EXPECT_EQ(snapshot(), original) << c.name;
+        EXPECT_EQ(snapshot(), loaded) << c.name;
         EXPECT_EQ(gAppendBellSchedule, c.timeColumn ? 1 : 0) << c.name;
         // Both layers hold the lessons.
         EXPECT_EQ(gClassTimetable(2, 1, 1, 7, 1), gClassTimetable(1, 1, 1, 7, 1)) << c.name;
@@ -157,8 +157,8 @@ TEST_F(KbImportTest, MergedDoubleLessonsAndLineBreaks)
     platform::Worksheet& sheet = book.sheet(1);
     writeVertical(sheet, false);
     // Class 1 of the sheet (column 4): Monday periods 1-3 merged under one text; period 4 "语文" with LF.
-    ASSERT_GT(platform::ValInt(original[0].left(3)), 0);
-    const QString course = platform::Trim(gCourseNames[platform::ValInt(original[0].left(3))]);
+    ASSERT_GT(platform::ValInt(loaded[0].left(3)), 0);
+    const QString course = platform::Trim(gCourseNames[platform::ValInt(loaded[0].left(3))]);
     sheet.setText(4, 4, course);
     sheet.setText(5, 4, QString());
     sheet.setText(6, 4, QString());
@@ -168,7 +168,7 @@ TEST_F(KbImportTest, MergedDoubleLessonsAndLineBreaks)
     ASSERT_EQ(adjust::ImportWholeSchoolSheet(sheet, 2, store), adjust::ImportOutcome::Imported);
     const ClassRef first = classes.front();
     const QString lesson = gClassTimetable(1, gFirstWeekday, 1, first.g, first.k);
-    EXPECT_EQ(lesson.left(3), original[0].left(3));
+    EXPECT_EQ(lesson.left(3), loaded[0].left(3));
     EXPECT_EQ(gClassTimetable(1, gFirstWeekday, 2, first.g, first.k), lesson); // the double lesson
     EXPECT_EQ(gClassTimetable(1, gFirstWeekday, 3, first.g, first.k), QStringLiteral("0000000000"));
     EXPECT_EQ(gClassTimetable(1, gFirstWeekday, 4, first.g, first.k), lesson);
@@ -229,7 +229,7 @@ TEST_F(KbImportTest, UnknownCourseLeavesItsPeriodEmptyAndAFooterRowIsSkipped)
     EXPECT_TRUE(dialogs->saw(QStringLiteral("没有的课程“天文”")));
     const ClassRef first = classes.front();
     EXPECT_EQ(gClassTimetable(1, gFirstWeekday, 1, first.g, first.k), QString());
-    QStringList expected = original;
+    QStringList expected = loaded;
     expected[0].clear();
     EXPECT_EQ(snapshot(), expected);
 }
@@ -237,7 +237,7 @@ TEST_F(KbImportTest, UnknownCourseLeavesItsPeriodEmptyAndAFooterRowIsSkipped)
 TEST_F(KbImportTest, CellConversionResetsTeacherAndRoomForEveryCell)
 {
     const ClassRef c = classes.front();
-    const int course = platform::ValInt(original[0].left(3));
+    const int course = platform::ValInt(loaded[0].left(3));
     QString text = platform::Trim(gCourseNames[course]) + QStringLiteral("\r\n张老师");
     int k = 0, t = 0, r = 0;
     bool known = false;
@@ -246,7 +246,7 @@ TEST_F(KbImportTest, CellConversionResetsTeacherAndRoomForEveryCell)
     EXPECT_EQ(k, course);
     EXPECT_GT(t, 0);
     EXPECT_EQ(text, platform::Trim(gCourseNames[course]));
-    EXPECT_EQ(cell.left(3), original[0].left(3));
+    EXPECT_EQ(cell.left(3), loaded[0].left(3));
     // An empty cell after it: the empty lesson, no teacher or room carried over.
     QString empty;
     EXPECT_EQ(adjust::HBbyjksz(empty, c.g, c.k, 1, 2, k, t, r, 2, known), QStringLiteral("0000000000"));
