@@ -253,6 +253,15 @@ TEST_F(FrmKbGridsTest, TeachersOfAClassComeInBatchesWithOneQuestion)
     w->LstBj->item(1)->setSelected(true);
     w->showClassTeachers(7, 1);
     EXPECT_EQ(dialogs->prompts.size(), 1u);
+
+    // One teacher at positions 2 and 5: one grid for him, grid 5 blank.
+    gClassTeacherCourseIndex(7, 1) = QStringLiteral("001001002002003003004004002005");
+    w->selectOnly(schedule::ListBox::LstBj, 0);
+    w->showClassTeachers(7, 1);
+    EXPECT_TRUE(title(2).startsWith(QStringLiteral("002")));
+    EXPECT_EQ(title(5), QString());
+    EXPECT_FALSE(w->MSFG[5]->isVisible());
+    EXPECT_EQ(w->session().mTeacherGrid[2], 2);
 }
 
 } // namespace
