@@ -252,3 +252,43 @@ TEST_F(FrmJkbTableTest, TeacherGridSortsLocksPicksAndRatesForAClickedPlace)
     EXPECT_FALSE(w.ChkJx->isChecked());
     EXPECT_EQ(w.MSFG->toolTip(), exams::teachingHint(4));
 }
+
+TEST_F(FrmJkbTableTest, StaffTableFilledFromTheTeacherTableOnPageTwo)
+{
+    openDemo();
+    FrmJkb& w = openWindow();
+    w.tbsOptions->setCurrentIndex(1);
+    w.MSFG1->setRow(1);
+    w.MSFG1->setCol(0);
+    for (int teacher = 1; teacher <= 3; ++teacher) {
+        clickTeacher(w, teacher);
+        w.MnuRybxg->trigger();
+    }
+    for (int r = 1; r <= 3; ++r)
+        EXPECT_EQ(w.MSFG1->textMatrix(r, 0), w.MSFGJs->textMatrix(r, 1)) << r;
+    EXPECT_EQ(w.MSFG1->row(), 4);
+    EXPECT_EQ(w.MSFGJs->textMatrix(2, 2), QStringLiteral("*0"));
+    EXPECT_EQ(w.st.gStaffRowCount, 3);
+    EXPECT_TRUE(w.MnuRybsc->isEnabled());
+    EXPECT_TRUE(FrmJkb::button(w.Toolbar3, QStringLiteral("清工作人员表"))->isEnabled());
+    // The room range of the off-site staff.
+    w.MSFG1->setRow(1);
+    w.MSFG1->setCol(10);
+    w.CmbQskch->setEditText(QStringLiteral("1"));
+    w.CmbZzkch->setEditText(QStringLiteral("3"));
+    FrmJkb::button(w.Toolbar3, QStringLiteral("修改"))->trigger();
+    EXPECT_EQ(w.MSFG1->textMatrix(1, 10), QStringLiteral("1~3"));
+    EXPECT_EQ(w.CmbQskch->currentText(), QStringLiteral("4"));
+    EXPECT_EQ(w.CmbZzkch->currentText(), QStringLiteral("6"));
+    screenshot(w, QStringLiteral("jkb_staff_demo.png"));
+
+    w.MSFG1->setRow(3);
+    w.MSFG1->setCol(0);
+    w.MnuRybsc->trigger();
+    EXPECT_TRUE(w.MSFG1->textMatrix(3, 0).isEmpty());
+    EXPECT_EQ(w.st.gStaffRowCount, 2);
+    dialogs->answerYes();
+    w.MnuQcryb->trigger();
+    EXPECT_TRUE(w.MSFG1->textMatrix(1, 0).isEmpty());
+    EXPECT_EQ(w.MSFG1->textMatrix(0, 0), QStringLiteral("考点主任"));
+}
