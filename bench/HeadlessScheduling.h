@@ -41,16 +41,21 @@ public:
         using namespace Module1;
         const int position = std::max(0, m_selected);
         m_items.clear();
-        for (const int g : schedule::checks::gradesWithClasses())
-            for (int c = 1; c <= schedule::checks::classesOf(g); ++c) {
-                if (!gClassScheduled.inBounds({ g, c }) || gClassScheduled(g, c) != 0
-                    || m_setAside.count({ g, c }))
-                    continue;
-                const bool incomplete
-                    = gClassDataFinished.inBounds({ g, c }) && gClassDataFinished(g, c) == 0;
-                m_items << platform::Code(g, 2) + platform::Code(c, 2) + gClassNames(g, c)
-                        + (incomplete ? QStringLiteral("未") : QString());
-            }
+        if (m_allItems.empty())
+            for (const int g : schedule::checks::gradesWithClasses())
+                for (int c = 1; c <= schedule::checks::classesOf(g); ++c) {
+                    const bool incomplete
+                        = gClassDataFinished.inBounds({ g, c }) && gClassDataFinished(g, c) == 0;
+                    m_allItems.push_back({ g, c,
+                        platform::Code(g, 2) + platform::Code(c, 2) + gClassNames(g, c)
+                            + (incomplete ? QStringLiteral("未") : QString()) });
+                }
+        for (const Item& item : m_allItems) {
+            const int g = item.grade, c = item.cls;
+            if (!gClassScheduled.inBounds({ g, c }) || gClassScheduled(g, c) != 0 || m_setAside.count({ g, c }))
+                continue;
+            m_items << item.text;
+        }
         m_selected = position < m_items.size() ? position : -1;
     }
     // Leaves the class out of the box from now on.
@@ -117,6 +122,12 @@ public:
     void classFinished(int, int) override { refill(); }
 
 private:
+    // Every class's item, built at the first fill: names and data do not change while "快排" runs.
+    struct Item {
+        int grade, cls;
+        QString text;
+    };
+    std::vector<Item> m_allItems;
     QStringList m_items;
     int m_selected = -1;
     std::set<std::pair<int, int>> m_setAside;

@@ -19,10 +19,12 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <map>
 #include <utility>
+#include <vector>
 
 namespace Module1 {
 
@@ -542,34 +544,82 @@ void appendClassBlock(QString& text, int g, int c)
     }
 }
 
-// The encoded parts of the file last written, by grade and class: a class whose text is the same again is
-// not encoded again. GBK encodes character by character, so the parts put together are the whole file.
+// The encoded parts of the file last written, by grade and class: a class whose name, scheduled flag and
+// cells are the same again is not encoded again (its cells are compared, not its text built anew). GBK
+// encodes character by character, so the parts put together are the whole file.
 struct EncodedPart {
-    QString text;
+    int firstDay = 0, lastDay = -1, periods = 0;
+    int scheduled = 0;
+    QString name;
+    std::vector<QString> cells; // days first..last, periods 1..periods
     QByteArray bytes;
 };
-std::map<std::pair<int, int>, EncodedPart>& encodedParts()
+
+struct EncodedFile {
+    QString head;
+    QByteArray headBytes;
+    std::map<std::pair<int, int>, EncodedPart> parts;
+    qsizetype lastSize = 0;
+};
+
+EncodedFile& encodedFile()
 {
-    static std::map<std::pair<int, int>, EncodedPart> parts;
-    return parts;
+    static EncodedFile file;
+    return file;
+}
+
+// True when the part holds the class as the model has it now.
+bool partIsCurrent(const EncodedPart& part, int g, int c)
+{
+    if (part.bytes.isEmpty() || part.firstDay != gFirstWeekday || part.lastDay != gLastWeekday
+        || part.periods != gPeriodsPerDay || part.scheduled != gClassScheduled(g, c) || part.name != gClassNames(g, c))
+        return false;
+    std::size_t i = 0;
+    for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
+        for (int p = 1; p <= gPeriodsPerDay; ++p, ++i)
+            if (part.cells[i] != gClassTimetable(1, d, p, g, c))
+                return false;
+    return true;
+}
+
+void encodePart(EncodedPart& part, int g, int c)
+{
+    QString text;
+    appendClassBlock(text, g, c);
+    part.bytes = platform::gbk::encode(text);
+    part.firstDay = gFirstWeekday;
+    part.lastDay = gLastWeekday;
+    part.periods = gPeriodsPerDay;
+    part.scheduled = gClassScheduled(g, c);
+    part.name = gClassNames(g, c);
+    part.cells.clear();
+    for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
+        for (int p = 1; p <= gPeriodsPerDay; ++p)
+            part.cells.push_back(gClassTimetable(1, d, p, g, c));
 }
 
 QByteArray encodedTimetableFile()
 {
-    QByteArray bytes = platform::gbk::encode(timetableFileHead());
-    gClassScheduled.redimPreserve({ { gFirstGrade, gLastGrade }, { 1, gMaxClassesPerGrade } });
-    QString text;
+    EncodedFile& file = encodedFile();
+    const QString head = timetableFileHead();
+    if (head != file.head || file.headBytes.isEmpty()) {
+        file.headBytes = platform::gbk::encode(head);
+        file.head = head;
+    }
+    QByteArray bytes;
+    bytes.reserve(std::max(file.lastSize, file.headBytes.size()));
+    bytes += file.headBytes;
+    const std::array<platform::Bounds, 2> flags { { { gFirstGrade, gLastGrade }, { 1, gMaxClassesPerGrade } } };
+    if (gClassScheduled.empty() || gClassScheduled.bounds() != flags)
+        gClassScheduled.redimPreserve(flags);
     for (int g = std::max(1, gFirstGrade); g <= gLastGrade; ++g)
         for (int c = 1; c <= gClassesPerGrade[g]; ++c) {
-            text.clear();
-            appendClassBlock(text, g, c);
-            EncodedPart& part = encodedParts()[{ g, c }];
-            if (part.text != text || part.bytes.isEmpty()) {
-                part.bytes = platform::gbk::encode(text);
-                part.text = text;
-            }
+            EncodedPart& part = file.parts[{ g, c }];
+            if (!partIsCurrent(part, g, c))
+                encodePart(part, g, c);
             bytes += part.bytes;
         }
+    file.lastSize = bytes.size();
     return bytes;
 }
 
@@ -660,6 +710,12 @@ TimetableSaveResult SaveTimetableFile(TimetableSaveForce force)
             return result;
         }
     }
+    // A save written in the background must not land after this one (which holds newer content), nor be
+    // missed by the backup.
+    if (force == TimetableSaveForce::Forced)
+        platform::finishBackgroundSaves();
+    else if (afterDamage || afterDrop)
+        FinishTimetableSaves();
     if ((afterDamage || afterDrop) && QFile::exists(target)) {
         const BackupResult b = BackupDataFile(target,
             afterDamage ? QStringLiteral("读入损坏的课表后保存前自动")
@@ -672,10 +728,9 @@ TimetableSaveResult SaveTimetableFile(TimetableSaveForce force)
     }
 
     const QByteArray bytes = encodedTimetableFile();
-    const platform::SaveResult r = force == TimetableSaveForce::Forced
-        ? platform::saveBytesAtomically(target, bytes)
-        : platform::saveBytesAtomicallyUnforced(target, bytes);
-    if (!r) {
+    if (force == TimetableSaveForce::Unforced) {
+        platform::saveInBackground(target, bytes);
+    } else if (const platform::SaveResult r = platform::saveBytesAtomically(target, bytes); !r) {
         ShowError(
             QStringLiteral("　　课表文件没有保存！") + r.errorText + QStringLiteral("原来的文件没有改变。"));
         result.errorText = r.errorText;
@@ -687,6 +742,15 @@ TimetableSaveResult SaveTimetableFile(TimetableSaveForce force)
         gTimetableDroppedLessonsPath.clear();
     result.status = TimetableSaveStatus::Saved;
     return result;
+}
+
+bool FinishTimetableSaves()
+{
+    const platform::SaveResult r = platform::finishBackgroundSaves();
+    if (!r)
+        ShowError(
+            QStringLiteral("　　课表文件没有保存！") + r.errorText + QStringLiteral("原来的文件没有改变。"));
+    return r.ok;
 }
 
 int IsGradeInUpgradeSkipList(int grade)

@@ -47,8 +47,14 @@ enum class TimetableSaveForce { Forced, Unforced };
 // Writes layer 1 of gClassTimetable and gClassScheduled to gTimetableWritePath. After a damaged read it
 // asks first; after a damaged read or a read that left out lessons of unfinished classes the file it
 // replaces is copied to the dated backups first. Each class's part of the file is encoded once and used
-// again as long as the class's text stays the same.
+// again as long as the class's name, flag and cells stay the same. An unforced save is handed to a writer
+// thread and the call returns at once (FinishTimetableSaves waits for it); a forced save first waits for
+// the unforced ones, so that none of them lands after it.
 TimetableSaveResult SaveTimetableFile(TimetableSaveForce force = TimetableSaveForce::Forced);
+
+// Waits until the unforced saves are written. When one failed, shows why ("课表文件没有保存！…") and
+// returns false; the file it was to replace stayed whole.
+bool FinishTimetableSaves();
 
 // 1 when the grade is one of the 2-digit items of gSkippedGradeCodes, else 0 (callers test for 1).
 int IsGradeInUpgradeSkipList(int grade);

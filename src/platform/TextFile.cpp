@@ -7,8 +7,13 @@
 #include <QSaveFile>
 #include <QTemporaryFile>
 
+#include <condition_variable>
 #include <cstdio>
+#include <deque>
 #include <fcntl.h>
+#include <mutex>
+#include <optional>
+#include <thread>
 #include <unistd.h>
 
 namespace platform {
@@ -137,6 +142,141 @@ SaveResult saveBytesAtomicallyUnforced(const QString& path, const QByteArray& by
     f.setAutoRemove(false);
     r.ok = true;
     return r;
+}
+
+namespace {
+
+bool syncFile(const QByteArray& encodedPath)
+{
+    const int fd = ::open(encodedPath.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+// One thread that writes the saves handed to it, and then puts files on the disk when asked; started with
+// the first job, it lives until the program ends (which waits for its last job).
+class BackgroundWriter {
+public:
+    ~BackgroundWriter()
+    {
+        std::unique_lock lock(m_mutex);
+        if (!m_thread.joinable())
+            return;
+        m_stop = true;
+        m_wake.notify_one();
+        lock.unlock();
+        m_thread.join();
+    }
+
+    void submitWrite(const QString& path, const QByteArray& bytes)
+    {
+        std::unique_lock lock(m_mutex);
+        // A write still waiting at the end of the queue is replaced by the newer content of its file.
+        if (!m_queue.empty() && !m_queue.back().sync && m_queue.back().path == path)
+            m_queue.back().bytes = bytes;
+        else
+            m_queue.push_back({ false, path, bytes, {} });
+        ++m_writesPending;
+        start();
+    }
+
+    void submitSync(const QString& path)
+    {
+        std::unique_lock lock(m_mutex);
+        m_queue.push_back({ true, path, {}, QFile::encodeName(path) });
+        start();
+    }
+
+    SaveResult finishWrites()
+    {
+        std::unique_lock lock(m_mutex);
+        m_done.wait(lock, [this] { return m_writesPending == 0; });
+        SaveResult r;
+        r.ok = true;
+        if (m_failure) {
+            r = *m_failure;
+            m_failure.reset();
+        }
+        return r;
+    }
+
+private:
+    struct Job {
+        bool sync;
+        QString path;
+        QByteArray bytes; // what a write writes
+        QByteArray encodedPath; // the file a sync puts on the disk
+    };
+
+    void start()
+    {
+        if (!m_thread.joinable())
+            m_thread = std::thread([this] { run(); });
+        m_wake.notify_one();
+    }
+
+    void run()
+    {
+        std::unique_lock lock(m_mutex);
+        while (true) {
+            m_wake.wait(lock, [this] { return m_stop || !m_queue.empty(); });
+            if (m_queue.empty())
+                return; // stopped with nothing left to do
+            Job job = std::move(m_queue.front());
+            m_queue.pop_front();
+            lock.unlock();
+            std::optional<SaveResult> failed;
+            if (job.sync) {
+                syncFile(job.encodedPath);
+            } else if (SaveResult r = saveBytesAtomicallyUnforced(job.path, job.bytes); !r.ok) {
+                failed = std::move(r);
+            }
+            lock.lock();
+            if (failed && !m_failure)
+                m_failure = std::move(failed);
+            if (!job.sync) {
+                // A replaced write counted once for each time it was handed over.
+                m_writesPending = 0;
+                for (const Job& waiting : m_queue)
+                    m_writesPending += waiting.sync ? 0 : 1;
+                m_done.notify_all();
+            }
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake, m_done;
+    std::deque<Job> m_queue;
+    int m_writesPending = 0;
+    std::thread m_thread;
+    bool m_stop = false;
+    std::optional<SaveResult> m_failure;
+};
+
+BackgroundWriter& backgroundWriter()
+{
+    static BackgroundWriter writer;
+    return writer;
+}
+
+} // namespace
+
+void saveInBackground(const QString& path, const QByteArray& bytes)
+{
+    backgroundWriter().submitWrite(path, bytes);
+}
+
+SaveResult finishBackgroundSaves()
+{
+    return backgroundWriter().finishWrites();
+}
+
+void forceToDiskInBackground(const QString& path)
+{
+    backgroundWriter().submitSync(path);
 }
 
 bool forceToDisk(const QString& path)

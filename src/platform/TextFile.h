@@ -49,6 +49,20 @@ SaveResult saveBytesAtomicallyUnforced(const QString& path, const QByteArray& by
 // Waits until the file's content is on the disk; false when the file cannot be opened or synced.
 bool forceToDisk(const QString& path);
 
+// Hands the bytes to a writer thread that saves them as saveBytesAtomicallyUnforced does, while the caller
+// goes on. Saves are written in the order handed over; a save to a path that waits for the writer is
+// replaced by a newer one to the same path, so the file under that name is always whole, an older or the
+// newest content. finishBackgroundSaves must be called before the path is read or written otherwise.
+void saveInBackground(const QString& path, const QByteArray& bytes);
+
+// Waits until every save handed to the writer is written. Returns the first failure since the last call
+// (its errorText says why; the file it was to replace stayed as it was), else ok.
+SaveResult finishBackgroundSaves();
+
+// Has the writer put the file on the disk (as forceToDisk does) after what it was handed before; the caller
+// does not wait. The program waits for it when it ends.
+void forceToDiskInBackground(const QString& path);
+
 // Tests only: when the function returns true, the next save fails after half of its bytes are written.
 void setWriteFaultForTests(std::function<bool()> fault);
 

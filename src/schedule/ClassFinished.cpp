@@ -53,10 +53,16 @@ bool saveTimetableWholeWeek(SchedulingSession& s, TimetableSaveForce force)
     return result.ok();
 }
 
-void forceUnforcedSave()
+void forceUnforcedSave(SchedulingSession& s)
 {
-    if (!unforcedSavePath().isEmpty())
-        platform::forceToDisk(unforcedSavePath());
+    if (unforcedSavePath().isEmpty())
+        return;
+    // The writes are done (they ran beside the scheduler); putting the last one on the disk is left to the
+    // writer, so that the user does not wait for the disk.
+    if (FinishTimetableSaves())
+        platform::forceToDiskInBackground(unforcedSavePath());
+    else
+        s.mUnsavedChange = QStringLiteral("1"); // the message has said so; the timetable is not saved
     unforcedSavePath().clear();
 }
 

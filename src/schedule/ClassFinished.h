@@ -24,12 +24,14 @@ struct ClassFinishedResult {
 ClassFinishedResult Pkwc(SchedulingSession& session, TimetableView& view, int Nj, int Bj);
 
 // Saves the timetable file over the whole week (the window's save command): the calendar is widened to
-// the whole-week values the session keeps while the file is written, then put back. Unforced, the save
-// replaces the file whole without waiting for the disk, and is remembered to be forced later
-// (forceUnforcedSave).
+// the whole-week values the session keeps while the file is written, then put back. Unforced, the file is
+// written by a writer thread while the run goes on, replaced whole without waiting for the disk, and the
+// save is remembered to be finished and forced later (forceUnforcedSave).
 bool saveTimetableWholeWeek(
     SchedulingSession& session, Module1::TimetableSaveForce force = Module1::TimetableSaveForce::Forced);
-// Puts the last unforced save of the timetable file on the disk, if there is one.
-void forceUnforcedSave();
+// Waits for the unforced saves of the timetable file and has the writer put the last one on the disk
+// without waiting for that. When one of them failed, the message says so and the timetable counts as not
+// saved.
+void forceUnforcedSave(SchedulingSession& session);
 
 } // namespace schedule

@@ -7,6 +7,7 @@
 #include "schedule/TimetableStore.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace schedule {
@@ -59,13 +60,47 @@ bool samePeriodFull(const SchedulingSession& s, int type, int Nj, int d, int p, 
 
 } // namespace
 
+namespace {
+
+// The number filled to the width in front with the fill character, the sign kept in front (the form of
+// NumberZeroPadded and NumberBlankPadded), appended without building strings on the way.
+void appendPadded(QString& out, int n, int width, char16_t fill)
+{
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+    const char* first = digits;
+    int length = int(end - digits);
+    if (n < 0) {
+        out += u'-';
+        ++first;
+        --length;
+        --width;
+    }
+    for (int k = length; k < width; ++k)
+        out += QChar(fill);
+    for (const char* c = first; c != end; ++c)
+        out += QLatin1Char(*c);
+}
+
+} // namespace
+
 QString CourseItem::text() const
 {
-    const QString name = gCourseNames.inBounds({ course }) ? gCourseNames[course] : QString();
-    QString t
-        = NumberZeroPadded(3, course) + name.leftJustified(9, u'　', true) + NumberBlankPadded(2, lessons);
-    if (gMakeUpSeparate > 0)
-        t += u'(' + NumberBlankPadded(2, makeUp) + u')';
+    static const QString none;
+    const QString& name = gCourseNames.inBounds({ course }) ? gCourseNames[course] : none;
+    QString t;
+    t.reserve(20);
+    appendPadded(t, course, 3, u'0');
+    // The name cut or filled with "　" to 9 characters.
+    t += QStringView(name).left(9);
+    for (qsizetype k = name.size(); k < 9; ++k)
+        t += u'　';
+    appendPadded(t, lessons, 2, u' ');
+    if (gMakeUpSeparate > 0) {
+        t += u'(';
+        appendPadded(t, makeUp, 2, u' ');
+        t += u')';
+    }
     return t;
 }
 

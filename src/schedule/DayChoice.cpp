@@ -123,7 +123,8 @@ int Scheduler::chooseDay(Mode mode)
                 day = m_draws.next(F, La);
         } else if (L == 3) {
             if (D == 5) {
-                day = 1;
+                // The first day of the week, also when the week does not begin on day 1.
+                day = F;
             } else if (D == 6) {
                 day = Jskkzd(F, La, P);
                 if (day < F || day > La)

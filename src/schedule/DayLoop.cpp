@@ -22,6 +22,7 @@ void Scheduler::place(int day, int period)
 
 bool Scheduler::lessonPass()
 {
+    locateCells();
     const int Nj = m_st.grade, Bj = m_st.cls;
     const int c = m_s.mCourse, t = m_s.mCourseTeacher;
     const int P = gPeriodsPerDay;

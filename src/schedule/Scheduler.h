@@ -7,6 +7,7 @@
 #include "schedule/TimetableStore.h"
 
 #include <QString>
+#include <cstddef>
 #include <utility>
 #include <vector>
 
@@ -78,6 +79,11 @@ public:
     bool blockSearch(int day, int s);
     // One pass of the lesson loop (one lesson or one block placed); false when the class has no free cell.
     bool lessonPass();
+    // Takes out again every lesson this run wrote (forced ones included, with their conflict records);
+    // what the class held before the run stays.
+    void rollBack();
+    // From now on the period search appends each (day, period) it tests to `out` (nullptr: no more).
+    void recordCandidates(std::vector<std::pair<int, int>>* out) { m_candidates = out; }
 
     // The values of the lesson loop that live for one course: beginCourse starts them afresh.
     struct CourseValues {
@@ -139,7 +145,6 @@ private:
     void flipPairTurn();
     // One phase of the course loop over the course order.
     void runPhase(const std::vector<CourseItem>& items);
-    void rollBack();
     bool preCheck();
     bool checksBeforeRun(int Nj, int Bj);
     RunStatus runClass(int Nj, int Bj, bool& goOn);
@@ -148,7 +153,17 @@ private:
     int Jsykzd(int a, int b, int periods);
     int spreadCheck(int day);
 
-    // Cell readers of the class being scheduled.
+    // Cell readers of the class being scheduled. The class's week and the teachers' long-term cells are
+    // located in the timetables' storage when a run, a course and a pass begin (nothing changes the
+    // timetables' dimensions while a pass runs), so that the readers skip the checked access of every
+    // index; a read outside the located range, or after the storage moved, takes the checked access.
+    struct Located {
+        const QString* storage = nullptr; // the storage located in
+        const QString* origin = nullptr; // the cell at the lowest day and period (and teacher)
+        int dayLo = 0, dayHi = -1, periodLo = 0, periodHi = -1, teacherLo = 0, teacherHi = -1;
+        std::ptrdiff_t dayStride = 0, periodStride = 0;
+    };
+    void locateCells();
     const QString& classCell(int day, int period) const;
     int courseAt(int day, int period) const;
     const QString& teacherCell(int teacher, int day, int period) const;
@@ -162,6 +177,8 @@ private:
     RandomSource& m_draws;
     State m_st;
     std::vector<std::pair<int, int>> m_journal;
+    std::vector<std::pair<int, int>>* m_candidates = nullptr;
+    Located m_classWeek, m_teacherWeeks;
 };
 
 } // namespace schedule

@@ -64,8 +64,44 @@ Scheduler::Scheduler(TimetableStore& store, RandomSource& draws)
 {
 }
 
+void Scheduler::locateCells()
+{
+    m_classWeek = {};
+    const auto& cb = gClassTimetable.bounds();
+    if (!gClassTimetable.empty() && gClassTimetable.inBounds({ 1, cb[1].lo, cb[2].lo, m_st.grade, m_st.cls })) {
+        Located& w = m_classWeek;
+        w.storage = gClassTimetable.raw().data();
+        w.origin = &gClassTimetable(1, cb[1].lo, cb[2].lo, m_st.grade, m_st.cls);
+        w.dayLo = cb[1].lo;
+        w.dayHi = cb[1].hi;
+        w.periodLo = cb[2].lo;
+        w.periodHi = cb[2].hi;
+        w.periodStride = std::ptrdiff_t(cb[3].size()) * cb[4].size();
+        w.dayStride = std::ptrdiff_t(cb[2].size()) * w.periodStride;
+    }
+    m_teacherWeeks = {};
+    const auto& tb = gTeacherTimetable.bounds();
+    if (!gTeacherTimetable.empty() && gTeacherTimetable.inBounds({ 1, tb[1].lo, tb[2].lo, tb[3].lo })) {
+        Located& w = m_teacherWeeks;
+        w.storage = gTeacherTimetable.raw().data();
+        w.origin = &gTeacherTimetable(1, tb[1].lo, tb[2].lo, tb[3].lo);
+        w.dayLo = tb[1].lo;
+        w.dayHi = tb[1].hi;
+        w.periodLo = tb[2].lo;
+        w.periodHi = tb[2].hi;
+        w.teacherLo = tb[3].lo;
+        w.teacherHi = tb[3].hi;
+        w.periodStride = tb[3].size();
+        w.dayStride = std::ptrdiff_t(tb[2].size()) * w.periodStride;
+    }
+}
+
 const QString& Scheduler::classCell(int day, int period) const
 {
+    const Located& w = m_classWeek;
+    if (w.storage && w.storage == gClassTimetable.raw().data() && day >= w.dayLo && day <= w.dayHi
+        && period >= w.periodLo && period <= w.periodHi)
+        return w.origin[(day - w.dayLo) * w.dayStride + (period - w.periodLo) * w.periodStride];
     return gClassTimetable(1, day, period, m_st.grade, m_st.cls);
 }
 
@@ -76,7 +112,12 @@ int Scheduler::courseAt(int day, int period) const
 
 const QString& Scheduler::teacherCell(int teacher, int day, int period) const
 {
-    return gTeacherTimetable(1, day, period, std::max(0, teacher));
+    const int t = std::max(0, teacher);
+    const Located& w = m_teacherWeeks;
+    if (w.storage && w.storage == gTeacherTimetable.raw().data() && day >= w.dayLo && day <= w.dayHi
+        && period >= w.periodLo && period <= w.periodHi && t >= w.teacherLo && t <= w.teacherHi)
+        return w.origin[(day - w.dayLo) * w.dayStride + (period - w.periodLo) * w.periodStride + (t - w.teacherLo)];
+    return gTeacherTimetable(1, day, period, t);
 }
 
 bool Scheduler::teacherTeaches(int teacher, int day, int period) const
@@ -176,7 +217,7 @@ RunStatus Scheduler::MnuLxpk_Click()
     if (noneLeft)
         m_s.mQuickScheduling = 0;
     // The saves between the classes did not wait for the disk; the run's last one does.
-    forceUnforcedSave();
+    forceUnforcedSave(m_s);
     return status;
 }
 
@@ -277,6 +318,7 @@ void Scheduler::beginClass(int Nj, int Bj)
     m_st = State {};
     m_st.grade = Nj;
     m_st.cls = Bj;
+    locateCells();
     m_journal.clear();
     // The remembered cells of one to three free teachers are the course box's for this class only; the
     // cell for a teacherless course (entry 0) stays until the course box names another.
@@ -431,6 +473,7 @@ void Scheduler::beginCourse(const CourseItem& item, int lessonsLeft)
     m_s.mPlacedCount = 0;
     m_s.mCourseBlocksPlaced = 0;
     static_cast<CourseValues&>(m_st) = CourseValues {};
+    locateCells();
     m_st.row = item.row;
     m_st.weekly = gClassCourseData(item.row, 3, m_st.grade, m_st.cls);
     m_st.makeUp = gClassCourseData(item.row, 4, m_st.grade, m_st.cls);

@@ -370,6 +370,8 @@ bool Scheduler::periodSearch(int d, int p)
             p -= P;
         if (p < 1 || p > P)
             p = 1;
+        if (m_candidates)
+            m_candidates->emplace_back(d, p);
         bool ok = true;
         if (hasRule(c, 2) && m_s.mCourseBlocksPlaced >= 1
             && ((p >= 2 && holds(d, p - 1)) || (p < P && holds(d, p + 1))))

@@ -306,7 +306,7 @@ TEST_F(SchedulerTest, FirstDayOfACourse)
         classCell(1, d, 1, 7, 1) = lesson(kChinese, 1);
     scheduler.beginCourse({ 1, kMaths, 2, 0, 5, 0 }, 2);
     EXPECT_EQ(scheduler.chooseDay(Mode::Single), 5);
-    // Later lessons wrap: spacing 2 from day 4 gives day 1, also with a first weekday other than 1.
+    // Later lessons wrap: spacing 2 from day 4 gives day 1.
     session.mPlacedCount = 1;
     session.mSpacing = 2;
     scheduler.state().currentDay = 4;
