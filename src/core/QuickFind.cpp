@@ -92,7 +92,7 @@ QString QuickFindSearchText(const QString& typed, QuickFindBlanks rule)
             s.chop(1);
         s += kFullWidthBlank;
     }
-    if (s.size() >= 2 && s.at(1) == QLatin1Char(' '))
+    if (rule == QuickFindBlanks::TrailingAndSecond && s.size() >= 2 && s.at(1) == QLatin1Char(' '))
         s[1] = kFullWidthBlank;
     return s;
 }

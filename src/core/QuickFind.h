@@ -28,6 +28,8 @@ enum class QuickFindBlanks {
     EachToFullWidth,
     // Trailing half-width blanks search as one "　"; a half-width blank in second place as "　".
     TrailingAndSecond,
+    // Trailing half-width blanks search as one "　"; other blanks as typed.
+    Trailing,
 };
 
 struct QuickFindRules {
@@ -45,9 +47,11 @@ struct QuickFindRules {
 // course find refuses nothing.
 inline constexpr QuickFindRules kClassDataFindRules {};
 inline constexpr QuickFindRules kClassDataCourseFindRules { QuickFindRefusal::None };
-// The conditions window's pickers.
+// The conditions window's teacher and course pickers.
 inline constexpr QuickFindRules kConditionsFindRules { QuickFindRefusal::LetterRangeOrBlank,
     QuickFindBlanks::TrailingAndSecond, true, true };
+inline constexpr QuickFindRules kConditionsCourseFindRules { QuickFindRefusal::LetterRangeOrBlank,
+    QuickFindBlanks::Trailing, true, false };
 // The checking window's teacher list.
 inline constexpr QuickFindRules kCheckingFindRules { QuickFindRefusal::LeadingLetter,
     QuickFindBlanks::TrailingAndSecond, true, true };

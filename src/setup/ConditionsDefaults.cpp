@@ -76,6 +76,14 @@ void resizeCourseRuleModel()
     gCourseRulePairs.redimPreserve({ { 7, 8 }, { 1, 2 }, { 1, gCourseCount } });
 }
 
+QStringList lastWeekdayItems(int firstWeekday)
+{
+    QStringList items;
+    for (int d = firstWeekday; d <= (firstWeekday == 0 ? 13 : 14); ++d)
+        items << (d == 0 ? QStringLiteral("０") : Module1::gDayLabels(0, d));
+    return items;
+}
+
 bool regularRangeCoversCycle()
 {
     return gRegularLastWeekday == gLastWeekday && gRegularLastPeriod == gPeriodsPerDay;

@@ -33,6 +33,10 @@ void resizeCourseArrays(int count);
 // items 1..gCourseCount.
 void resizeCourseRuleModel();
 
+// The marks the last-weekday combo offers after the given first weekday: days first..14 (..13 after
+// day 0, which shows as "０").
+QStringList lastWeekdayItems(int firstWeekday);
+
 // True when the regular range covers the whole cycle (last regular day and period are the cycle's last):
 // then there are no separate make-up lessons.
 bool regularRangeCoversCycle();

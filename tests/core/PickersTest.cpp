@@ -26,10 +26,13 @@ TEST_F(PickersTest, HalfWidthLettersAndLoneBlanksAreRefused)
     const std::pair<const char16_t*, bool> cases[] = { { u"a", true }, { u"B", true }, { u"yes", true }, { u"z", true },
         { u"Z", true }, { u"zz", false }, { u" ", true }, { u"　", true }, { u"12", false }, { u"张", false }, { u"", false } };
     for (const auto& c : cases)
-        EXPECT_EQ(QuickFindRefused(QString::fromUtf16(c.first)), c.second) << QString::fromUtf16(c.first).toStdString();
-    EXPECT_EQ(QuickFindSearchText(QStringLiteral("王  ")), QStringLiteral("王　"));
-    EXPECT_EQ(QuickFindSearchText(QStringLiteral("王 五")), QStringLiteral("王　五"));
-    EXPECT_EQ(QuickFindSearchText(QStringLiteral("王 五"), false), QStringLiteral("王 五"));
+        for (const QuickFindRules& rules : { kConditionsFindRules, kConditionsCourseFindRules })
+            EXPECT_EQ(QuickFindRefused(QString::fromUtf16(c.first), rules.refusal), c.second)
+                << QString::fromUtf16(c.first).toStdString();
+    EXPECT_EQ(QuickFindSearchText(QStringLiteral("王  "), kConditionsFindRules.blanks), QStringLiteral("王　"));
+    EXPECT_EQ(QuickFindSearchText(QStringLiteral("王 五"), kConditionsFindRules.blanks), QStringLiteral("王　五"));
+    EXPECT_EQ(QuickFindSearchText(QStringLiteral("王 五"), kConditionsCourseFindRules.blanks), QStringLiteral("王 五"));
+    EXPECT_EQ(QuickFindSearchText(QStringLiteral("王 五 "), kConditionsCourseFindRules.blanks), QStringLiteral("王 五　"));
 }
 
 TEST_F(PickersTest, QuickFindListsNamesHoldingTheTextAndStopsAtTheTeacherOfTheNumber)

@@ -13,6 +13,7 @@
 #include "shell/gui/WindowSupport.h"
 
 #include <QAction>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -68,6 +69,32 @@ QGroupBox* listFrame(const QString& title, QListWidget*& list, QWidget* parent)
     return box;
 }
 
+// A list's toolbar: button 1 "添加", button 2 "删除", both disabled until the picker offers something.
+QToolBar* addRemoveBar(QWidget* parent)
+{
+    auto* bar = new QToolBar(parent);
+    bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    for (const QString& t : { QStringLiteral("添加"), QStringLiteral("删除") })
+        bar->addAction(t)->setEnabled(false);
+    return bar;
+}
+
+// The four mode options of pages ⑥ and ⑦ in a row.
+QHBoxLayout* modeRow(std::array<QRadioButton*, 4>& options, QWidget* parent)
+{
+    auto* row = new QHBoxLayout;
+    // The four exclude each other only: other options share the page.
+    auto* group = new QButtonGroup(parent);
+    const QString words[] = { QStringLiteral("查询"), QStringLiteral("添加"), QStringLiteral("修改"), QStringLiteral("删除") };
+    for (size_t i = 0; i < 4; ++i) {
+        options[i] = new QRadioButton(words[i], parent);
+        group->addButton(options[i]);
+        row->addWidget(options[i]);
+    }
+    row->addStretch();
+    return row;
+}
+
 const QStringList kPageTitles { QStringLiteral("①学校和班级"), QStringLiteral("②课程及指定位置尽量不排"),
     QStringLiteral("③课程特殊要求"), QStringLiteral("④专用教室和作息时间"), QStringLiteral("⑤教师要求"),
     QStringLiteral("⑥不排课"), QStringLiteral("⑦统一课") };
@@ -94,6 +121,7 @@ FrmQxsz::FrmQxsz()
     buildPage5();
     buildPage6();
     buildPage7();
+    buildEditors();
     auto* outer = new QVBoxLayout(this);
     outer->setMenuBar(MenuBar);
     outer->addWidget(Toolbar1);
@@ -102,6 +130,10 @@ FrmQxsz::FrmQxsz()
     connectPickers();
     platform::onClick(tbsOptions, [this] { shell::runHandler(kWindowName, [this] { tbsOptions_Click(); }); });
     shell::runHandler(kWindowName, [this] { Form_Load(); });
+    // The day handlers react to what the user changes after the opening has filled the page.
+    connectDayHandlers();
+    connectGradeHandlers();
+    connectClassHandlers();
 }
 
 void FrmQxsz::buildMenus()
@@ -213,8 +245,14 @@ QWidget* FrmQxsz::pickerColumn(int i, bool teachers)
     auto* p = new setup::Picker(list, teachers ? setup::Picker::Kind::Teachers : setup::Picker::Kind::Courses,
         teachers && (i == 0 || i == 6), hint);
     (teachers ? JsPickers : KcPickers)[size_t(i)] = p;
+    // Lists that take several items: extended selection on a light-yellow ground.
+    if (teachers ? i != 0 : i != 6) {
+        list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+        list->setStyleSheet(QStringLiteral("QListWidget { background: rgb(255, 255, 192); }"));
+    }
     // One column as wide as the list: hint, quick-find box, list, sort options.
     auto* box = new QWidget(list->parentWidget());
+    (teachers ? mTeacherColumns : mCourseColumns)[size_t(i)] = box;
     box->setFixedWidth(list->width() + 40);
     list->setMinimumWidth(list->width());
     list->setMaximumWidth(QWIDGETSIZE_MAX);
@@ -255,8 +293,9 @@ void FrmQxsz::buildPage1()
     MSFGXz->setFixedCols(1);
     MSFGXz->setTextMatrix(1, 0, QStringLiteral("年数"));
     MSFGXz->setMaximumHeight(70);
-    CmbJmms = combo(page, { QStringLiteral("初一、高一"), QStringLiteral("入学年份") });
-    LblJmms = new QLabel(QStringLiteral("年级命名"), page);
+    CmbJmms = combo(page, { QStringLiteral("普通"), QStringLiteral("自然数"), QStringLiteral("入学年份"),
+                                QStringLiteral("毕业年份"), QStringLiteral("自然数普通混合") });
+    LblJmms = new QLabel(QStringLiteral("选择级名的模式"), page);
 
     FraNj = new QGroupBox(QStringLiteral("输入各年级的班数"), page);
     MSFGNj = new platform::TimetableGrid(FraNj);
@@ -277,7 +316,6 @@ void FrmQxsz::buildPage1()
     TxtEditXz->setMaxLength(4, 1);
     TxtEditXz->arrowKeysMove = false;
     TxtEditXz->onCommit = [this](int row, int col, const QString& text) { commitSchoolSystemCell(row, col, text); };
-    TxtEditXz->enterMove = [this](int row, int col) { TxtEditXz->moveTo(row, col < 4 ? col + 1 : 1); };
     // The grade names and class counts; an edit begun on the code edits the name.
     TxtEditNj = new platform::GridCellEditor(MSFGNj);
     TxtEditNj->canEdit = [this](int row, int col) { return row >= 1 && row < MSFGNj->rows() && (col == 1 || col == 2); };
@@ -484,7 +522,6 @@ void FrmQxsz::buildPage3()
         QStringLiteral("实际最高年级n节连排"), QStringLiteral("全校都是n节连排"), QStringLiteral("全年级最多n班同时上"),
         QStringLiteral("全校最多n班同时上"), QStringLiteral("两科尽量排在同一天"), QStringLiteral("两科尽量不排同一天") };
     LstKc[2] = new QListWidget(page);
-    LstKc[2]->setSelectionMode(QAbstractItemView::MultiSelection);
     LstKc[2]->setFixedWidth(140);
     auto* grid = new QGridLayout;
     for (int i = 1; i <= 8; ++i) {
@@ -595,17 +632,24 @@ void FrmQxsz::buildPage5()
 {
     QWidget* page = PicOptions[4];
     LstJs[4] = new QListWidget(page);
-    LstJs[4]->setFixedWidth(140);
+    LstJs[4]->setFixedWidth(180);
     const QStringList titles { QStringLiteral("同一天上午末节和下午首节不都排"), QStringLiteral("同一天下午末节和晚上首节不都排"),
         QStringLiteral("半天内尽量连续排课"), QStringLiteral("连排课尽量排在同一天") };
     auto* grid = new QGridLayout;
     for (int m = 1; m <= 4; ++m) {
         FraBpRhrm[size_t(m)] = listFrame(titles[m - 1], LstBpRhrm[size_t(m)], page);
+        ToolbarBplxp[size_t(m)] = addRemoveBar(FraBpRhrm[size_t(m)]);
+        FraBpRhrm[size_t(m)]->layout()->addWidget(ToolbarBplxp[size_t(m)]);
         grid->addWidget(FraBpRhrm[size_t(m)], 0, m - 1);
     }
     FraBts4rhrm = listFrame(QStringLiteral("两人不同时排在同一天的上午末节"), LstBts4rhrm, page);
+    ToolbarBts4 = addRemoveBar(FraBts4rhrm);
+    FraBts4rhrm->layout()->addWidget(ToolbarBts4);
     grid->addWidget(FraBts4rhrm, 1, 0, 1, 2);
-    grid->addWidget(listFrame(QStringLiteral("两人不同时排在同一天的任意节"), LstBts0rhrm, page), 1, 2, 1, 2);
+    QGroupBox* anyPeriod = listFrame(QStringLiteral("两人不同时排在同一天的任意节"), LstBts0rhrm, page);
+    ToolbarBts0 = addRemoveBar(anyPeriod);
+    anyPeriod->layout()->addWidget(ToolbarBts0);
+    grid->addWidget(anyPeriod, 1, 2, 1, 2);
     CmbMtjszdz = combo(page);
     ChkPbzrk[0] = new QCheckBox(QStringLiteral("首日首节(非早自习)排班主任的课"), page);
     ChkPbzrk[1] = new QCheckBox(QStringLiteral("末日(非双休日)白天末节排班主任的课"), page);
@@ -622,7 +666,10 @@ void FrmQxsz::buildPage5()
     right->addLayout(grid, 1);
     right->addLayout(row);
     auto* l = new QHBoxLayout(page);
-    l->addWidget(pickerColumn(4, true));
+    QWidget* teachers = pickerColumn(4, true);
+    ChkQtjs = new QCheckBox(QStringLiteral("全体教师"), teachers);
+    teachers->layout()->addWidget(ChkQtjs);
+    l->addWidget(teachers);
     l->addLayout(right, 1);
 }
 
@@ -637,14 +684,35 @@ void FrmQxsz::buildPage6()
     LstBpxh->setMaximumWidth(160);
     Label25 = wrapped(QString(), page);
     ChkJyyk = new QCheckBox(QStringLiteral("若教多个学科则只参加每周节数最多的一个学科的教研"), page);
+    auto* entry = new QGroupBox(QStringLiteral("本次不排的教师"), page);
+    mBlockEntryFrame = entry;
+    LstBpbxjs = new QListWidget(entry);
+    LstBpbxjs->setFixedWidth(140);
+    LstBpbxjs->setEnabled(false);
+    CmdBpjstj = new QPushButton(QStringLiteral("添加教师"), entry);
+    CmdBpjstj->setEnabled(false);
+    auto* entryLayout = new QVBoxLayout(entry);
+    entryLayout->addWidget(CmdBpjstj);
+    entryLayout->addWidget(LstBpbxjs, 1);
+    CmdBpqd = new QPushButton(QStringLiteral("添加确定"), page);
+    CmdBpqx = new QPushButton(QStringLiteral("添加取消"), page);
+    CmdBpqd->setEnabled(false);
+    CmdBpqx->setEnabled(false);
     auto* right = new QVBoxLayout;
+    right->addLayout(modeRow(OptBpzt, page));
     right->addWidget(new QLabel(QStringLiteral("不排课的项目"), page));
     right->addWidget(LstBpxh, 1);
+    auto* commands = new QHBoxLayout;
+    commands->addWidget(CmdBpqd);
+    commands->addWidget(CmdBpqx);
+    commands->addStretch();
+    right->addLayout(commands);
     right->addWidget(Label25);
     right->addWidget(ChkJyyk);
     auto* l = new QHBoxLayout(page);
     l->addWidget(pickerColumn(5, true));
     l->addWidget(pickerColumn(5, false));
+    l->addWidget(entry);
     l->addLayout(right, 1);
 }
 
@@ -653,32 +721,44 @@ void FrmQxsz::buildPage7()
     QWidget* page = PicOptions[6];
     LstJs[6] = new QListWidget(page);
     LstJs[6]->setFixedWidth(140);
-    LstJs[6]->setSelectionMode(QAbstractItemView::MultiSelection);
+    LstJs[6]->setSelectionMode(QAbstractItemView::ExtendedSelection);
     LstKc[6] = new QListWidget(page);
     LstKc[6]->setFixedWidth(140);
-    LstTyknj = new QListWidget(page);
-    LstTyknj->setSelectionMode(QAbstractItemView::MultiSelection);
+    FraTykfw = new QGroupBox(QStringLiteral("范围"), page);
+    LstTyknj = new QListWidget(FraTykfw);
+    LstTyknj->setSelectionMode(QAbstractItemView::ExtendedSelection);
     LstTyknj->setFixedWidth(100);
-    LstTykxh = new QListWidget(page);
-    LstTykxh->setMaximumWidth(160);
-    OptTykqx = new QRadioButton(QStringLiteral("全校"), page);
-    OptTykbf = new QRadioButton(QStringLiteral("部分班级"), page);
+    OptTykqx = new QRadioButton(QStringLiteral("全校"), FraTykfw);
+    OptTykbf = new QRadioButton(QStringLiteral("部分班级"), FraTykfw);
     OptTykbf->setChecked(true);
-    ChkTykbzr = new QCheckBox(QStringLiteral("全校各班的班主任"), page);
-    Label12 = wrapped(QString(), page);
-    auto* scope = new QHBoxLayout;
+    auto* scope = new QVBoxLayout(FraTykfw);
     scope->addWidget(OptTykqx);
     scope->addWidget(OptTykbf);
-    scope->addWidget(ChkTykbzr);
-    scope->addStretch();
+    scope->addWidget(LstTyknj, 1);
+    LstTykxh = new QListWidget(page);
+    LstTykxh->setMaximumWidth(160);
+    ChkTykbzr = new QCheckBox(QStringLiteral("全校各班的班主任"), page);
+    Label12 = wrapped(QString(), page);
+    CmdTykqd = new QPushButton(QStringLiteral("添加确定"), page);
+    CmdTykqx = new QPushButton(QStringLiteral("添加取消"), page);
+    CmdTykqd->setEnabled(false);
+    CmdTykqx->setEnabled(false);
+    auto* commands = new QHBoxLayout;
+    commands->addWidget(CmdTykqd);
+    commands->addWidget(CmdTykqx);
+    commands->addStretch();
     auto* right = new QVBoxLayout;
+    right->addLayout(modeRow(OptTykzt, page));
     right->addWidget(new QLabel(QStringLiteral("统一课"), page));
     right->addWidget(LstTykxh, 1);
-    right->addLayout(scope);
+    right->addLayout(commands);
     right->addWidget(Label12);
     auto* l = new QHBoxLayout(page);
-    l->addWidget(pickerColumn(6, true));
-    l->addWidget(pickerColumn(6, false));
-    l->addWidget(LstTyknj);
+    FraTykjs = pickerColumn(6, true);
+    FraTykjs->layout()->addWidget(ChkTykbzr);
+    FraTykkc = pickerColumn(6, false);
+    l->addWidget(FraTykjs);
+    l->addWidget(FraTykkc);
+    l->addWidget(FraTykfw);
     l->addLayout(right, 1);
 }

@@ -3,6 +3,7 @@
 // rules, rooms and bells, teacher requirements, do-not-schedule entries, unified lessons), filled from the
 // model when it loads. Its run-long values live in setup::conditionsWindowState(), since the window is
 // destroyed when it unloads.
+#include "setup/ConditionsClasses.h"
 #include "shell/gui/UnsavedChanges.h"
 
 #include <QWidget>
@@ -137,9 +138,29 @@ public:
     std::array<QListWidget*, 7> LstJs {};
     std::array<QGroupBox*, 5> FraBpRhrm {};
     std::array<QListWidget*, 5> LstBpRhrm {};
+    // Each page-⑤ list's toolbar: button 1 "添加", button 2 "删除" (index 1..4; element 0 unused).
+    std::array<QToolBar*, 5> ToolbarBplxp {};
+    QCheckBox* ChkQtjs = nullptr; // "全体教师"
     QListWidget* LstBts4rhrm = nullptr;
     QListWidget* LstBts0rhrm = nullptr;
+    QToolBar* ToolbarBts4 = nullptr;
+    QToolBar* ToolbarBts0 = nullptr;
     QGroupBox* FraBts4rhrm = nullptr;
+    // Page ⑥'s modes ("查询", "添加", "修改", "删除"), the entry's teachers and its commands.
+    std::array<QRadioButton*, 4> OptBpzt {};
+    QListWidget* LstBpbxjs = nullptr;
+    QPushButton* CmdBpjstj = nullptr; // "添加教师"
+    QPushButton* CmdBpqd = nullptr;
+    QPushButton* CmdBpqx = nullptr;
+    QString mBlockEntryMode;
+    // Page ⑦'s modes, its scope frame and commands.
+    std::array<QRadioButton*, 4> OptTykzt {};
+    QGroupBox* FraTykfw = nullptr;
+    QWidget* FraTykjs = nullptr; // the teacher picker
+    QWidget* FraTykkc = nullptr; // the course picker
+    QPushButton* CmdTykqd = nullptr;
+    QPushButton* CmdTykqx = nullptr;
+    QString mUnifiedLessonMode;
     QLabel* LblNjbhzzx = nullptr;
     QComboBox* CmbMtjszdz = nullptr;
     std::array<QCheckBox*, 2> ChkPbzrk {};
@@ -161,8 +182,44 @@ public:
     QLabel* LblJsqjz1 = nullptr; // page ①'s hint after a refused quick-find text
     // Click handlers of the lists with a reaction of their own.
     void LstJs0_Click();
+    void LstJs4_Click();
+    void LstJs5_Click();
+    void LstJs5_DblClick();
+    void LstJs6_Click();
     void LstKc6_Click();
     void ChkQbkc_Click(int i);
+    // Moves the teachers chosen in page ⑥'s picker into the entry.
+    void CmdBpjstj_Click();
+    // The mode options of pages ⑥ and ⑦ (0 "查询", 1 "添加", 2 "修改", 3 "删除").
+    void OptBpzt_Click(int index);
+    void OptTykzt_Click(int index);
+    // Page ⑤'s picker in as many columns as its names fit.
+    void setTeacherColumns();
+    // Page ①'s class grid: a click, the toolbar's buttons by key, the class confirmation, the colour reset.
+    void MSFGBjmbzr_Click();
+    void ToolbarBjmbzr_ButtonClick(const QString& key);
+    void Bjsjqd();
+    void Bjbgbbs();
+    // Page ①'s school type, naming mode and grade confirmation.
+    void CmbXxlx_Click();
+    void CmbJmms_Click();
+    void CmdNjqd_Click();
+    // The grade range, default names and grade grid from the school type and system; false (nothing
+    // changed) when the grades would pass the highest grade code.
+    bool Qdxsnjhnjm();
+    // The class total from the grades' class counts.
+    void SQxbjs();
+    // Page ①'s calendar and day structure.
+    void DTPicker1_Change();
+    void CmbXq0_Click();
+    void CmbXq1_Click();
+    void CmbMtjs_Click();
+    void CmbSwjs_Click();
+    void CmbXwjs_Click();
+    void ChkZzx_Click();
+    void ChkYbk_Click();
+    void CmbZkzdxq_Click();
+    void CmbZkzdjc_Click();
 
     // Toolbar buttons by key ("保存", "上步", "下步", "主菜单", "打印", "帮助").
     QAction* Toolbar1Button(const QString& key) const;
@@ -219,6 +276,13 @@ public:
     // Commits of the school-system and grade editors: what they write into the cell they leave.
     void commitSchoolSystemCell(int row, int col, const QString& text);
     void commitGradeCell(int row, int col, const QString& text);
+    // The in-place editors of the class, course and bell grids, with their commits.
+    platform::GridCellEditor* TxtEditBj = nullptr;
+    platform::GridCellEditor* TxtEditkc = nullptr;
+    platform::GridCellEditor* TxtEditzxsj = nullptr;
+    void commitClassCell(int row, int col, const QString& text);
+    void commitCourseCell(int row, int col, const QString& text);
+    void commitBellCell(int row, int col, const QString& text);
     // The default course list into the course model and the course grid.
     void Qxsz2mrsz();
     // Page ③'s base set-up: rule model sized, course list, 语文 double lesson, make-up pairing, the
@@ -264,6 +328,34 @@ private:
     void buildPage5();
     void buildPage6();
     void buildPage7();
+    void buildEditors();
+    void connectDayHandlers();
+    void connectGradeHandlers();
+    void connectClassHandlers();
+    // The class grid's rows 1..last as the confirmation reads them.
+    std::vector<setup::ClassRow> classRows(int last) const;
+    void deleteClass();
+    // The class grid exported to a worksheet; false when no export started.
+    bool exportClasses();
+    // The class-name decoration boxes: 0 brackets, 1 a final "班", 2 two-digit class numbers.
+    void decorateClassNames(int box);
+    // Page ③'s no-consecutive-grade combo refilled with the grades that have classes.
+    void refillNoConsecutiveGrades();
+    // The Enter steps of the school-system and grade editors.
+    void schoolSystemEntered(int col);
+    void gradeEntered(int row, int col);
+    // The summary question of the grade confirmation; true on "是".
+    bool confirmSchoolSummary();
+    // The class grid laid out from the grades' class counts and the stored classes.
+    void layOutClassGrid();
+    // The steps the day handlers share: a last weekday taken, the morning or afternoon count taken from
+    // its combo, early self-study from its box, the make-up flag from the regular range.
+    void lastWeekdayChosen(int last);
+    void morningChosen();
+    void afternoonChosen();
+    void earlyStudyChosen();
+    void regularRangeChosen();
+    void buildEntryModes();
     void applyNewConditionsDefaults();
     void fillPage1();
     void fillRegularRange();
@@ -276,6 +368,10 @@ private:
     void markEdited();
 
     QList<QAction*> mToolbar1Buttons;
+    // The picker columns by index, and page ⑥'s entry frame.
+    std::array<QWidget*, 7> mTeacherColumns {};
+    std::array<QWidget*, 7> mCourseColumns {};
+    QWidget* mBlockEntryFrame = nullptr;
     bool mLoadFailed = false;
     bool mClosing = false;
     bool mDiscarded = false; // the user dropped the changes: closing saves nothing

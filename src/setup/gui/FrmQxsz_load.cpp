@@ -437,12 +437,11 @@ void FrmQxsz::fillPage1()
 
     // Days and periods.
     gUserEventsEnabled = 0;
-    for (int i = 0; i < 8; ++i)
-        if (CmbXq[0]->itemText(i) == gDayLabels(0, gFirstWeekday))
-            CmbXq[0]->setCurrentIndex(i);
-    for (int i = 0; i < 14; ++i)
-        if (CmbXq[1]->itemText(i) == gDayLabels(0, gLastWeekday))
-            CmbXq[1]->setCurrentIndex(i);
+    selectPosition(CmbXq[0], gFirstWeekday);
+    // The last weekday is offered from the first one on: its position is the days after the first.
+    CmbXq[1]->clear();
+    CmbXq[1]->addItems(setup::lastWeekdayItems(gFirstWeekday));
+    selectPosition(CmbXq[1], gLastWeekday - gFirstWeekday);
     LblMzts->setText(NumberText(gDaysPerWeek));
     BuildWeekdayNames();
     selectPosition(CmbMtjs, gPeriodsPerDay - 1);
@@ -474,7 +473,9 @@ void FrmQxsz::fillPage1()
         CmbXq[1]->setEnabled(false);
         CmbMtjs->setEnabled(false);
     }
-    CmdJhbh->setEnabled(gTotalClassCount >= 2);
+    // The exchange of class numbers is finished by the class-data and scheduling windows; until both
+    // carry out their share it is not offered, so that no exchange is left half done.
+    CmdJhbh->setEnabled(false);
     Bmxs();
 }
 

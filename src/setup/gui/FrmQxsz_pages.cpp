@@ -303,6 +303,7 @@ void FrmQxsz::setUpPage4()
 void FrmQxsz::setUpPage5()
 {
     const bool advanced = gInterfaceLevel != 0;
+    setTeacherColumns();
     if (gDaysPerWeek == 1) {
         clearTeacherList(4);
         FraBpRhrm[4]->hide();
@@ -344,8 +345,29 @@ void FrmQxsz::setUpPage5()
     }
 }
 
+namespace {
+
+// The mode a page of entries opens in: "查询" with entries; without, only adding makes sense. Returns
+// the mode word; the confirm button waits for an entry.
+QString startingMode(std::array<QRadioButton*, 4>& modes, bool entries, QPushButton* confirm, QPushButton* cancel)
+{
+    for (int i : { 0, 2, 3 })
+        modes[size_t(i)]->setEnabled(entries);
+    if (entries) {
+        modes[0]->setChecked(true);
+    } else {
+        cancel->setEnabled(false);
+        modes[1]->setChecked(true);
+    }
+    confirm->setEnabled(false);
+    return entries ? QStringLiteral("查询") : QStringLiteral("添加");
+}
+
+} // namespace
+
 void FrmQxsz::setUpPage6()
 {
+    mBlockEntryMode = startingMode(OptBpzt, gTeacherBlockCount != 0, CmdBpqd, CmdBpqx);
     LstKc[5]->clear();
     for (int k = 0; k < gCourseCount; ++k)
         LstKc[5]->addItem(NumberZeroPadded(3, k) + QString(gCourseNames[k]).leftJustified(gCourseNameWidth, QChar(0x3000)));
@@ -360,6 +382,7 @@ void FrmQxsz::setUpPage6()
 
 void FrmQxsz::setUpPage7()
 {
+    mUnifiedLessonMode = startingMode(OptTykzt, gUnifiedLessonCount != 0, CmdTykqd, CmdTykqx);
     LstTyknj->clear();
     for (int g = gFirstGrade; g <= gLastGrade; ++g)
         if (gClassesPerGrade[g] > 0)

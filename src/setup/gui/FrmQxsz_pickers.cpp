@@ -13,10 +13,13 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSignalBlocker>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QToolBar>
 
 using namespace Module1;
@@ -47,10 +50,40 @@ void FrmQxsz::connectPickers()
             if (list->count() > 1)
                 list->setCurrentRow(1);
         };
+    // Page ⑥ in its add state: a sort by code of a teacher list leaves page ⑥'s first teacher chosen.
+    for (int i : { 4, 5 })
+        JsPickers[size_t(i)]->afterCodeSort = [this] {
+            if (OptBpzt[1]->isChecked() && LstJs[5]->count() > 0)
+                LstJs[5]->item(0)->setSelected(true);
+        };
+    // The whole teacher list back: nothing on page ⑤ can be added until a teacher is chosen again.
+    for (int i : { 0, 4, 5, 6 })
+        JsPickers[size_t(i)]->afterEmptied = [this] {
+            for (QToolBar* bar : { ToolbarBplxp[1], ToolbarBplxp[2], ToolbarBplxp[3], ToolbarBplxp[4], ToolbarBts0, ToolbarBts4 })
+                bar->actions()[0]->setEnabled(false);
+        };
+    for (int i : { 2, 5, 6 }) {
+        setup::Picker* p = KcPickers[size_t(i)];
+        // Page ⑦'s add state keeps the chosen course through a sort.
+        p->keepCurrentThroughSort = [this] { return OptTykzt[1]->isChecked(); };
+        p->codeOptionWhenEmptied = i != 2;
+        if (i != 6)
+            p->beforeFind = [this, i] { ChkQbkc[size_t(i)]->setChecked(false); };
+    }
     platform::onClick(LstJs[0], [this] { LstJs0_Click(); });
+    platform::onClick(LstJs[4], [this] { LstJs4_Click(); });
+    connect(LstJs[4], &QListWidget::itemSelectionChanged, this, [this] { LstJs4_Click(); });
+    platform::onClick(LstJs[5], [this] { LstJs5_Click(); });
+    connect(LstJs[5], &QListWidget::itemDoubleClicked, this, [this] { LstJs5_DblClick(); });
+    platform::onClick(LstJs[6], [this] { LstJs6_Click(); });
     platform::onClick(LstKc[6], [this] { LstKc6_Click(); });
     for (int i : { 2, 5 })
         platform::onClick(ChkQbkc[size_t(i)], [this, i] { ChkQbkc_Click(i); });
+    connect(CmdBpjstj, &QPushButton::clicked, this, [this] { CmdBpjstj_Click(); });
+    for (int i = 0; i < 4; ++i) {
+        platform::onClick(OptBpzt[size_t(i)], [this, i] { OptBpzt_Click(i); });
+        platform::onClick(OptTykzt[size_t(i)], [this, i] { OptTykzt_Click(i); });
+    }
 }
 
 void FrmQxsz::LstJs0_Click()
@@ -102,10 +135,13 @@ void FrmQxsz::LstKc6_Click()
     gUserEventsEnabled = 0;
     ChkTykbzr->setChecked(headTeachers);
     gUserEventsEnabled = -1;
+    if (OptTykzt[2]->isChecked())
+        CmdTykqd->setEnabled(true);
     if (LstKc[6]->currentRow() == 0 && LstJs[6]->count() > 0) {
         LstJs[6]->clearSelection();
         LstJs[6]->item(0)->setSelected(true);
     }
+    CmdTykqx->setEnabled(true);
 }
 
 void FrmQxsz::ChkQbkc_Click(int i)
@@ -118,5 +154,113 @@ void FrmQxsz::ChkQbkc_Click(int i)
         list->addItems(CourseItems());
     } else {
         list->setEnabled(true);
+    }
+    if (i == 5)
+        CmdBpqx->setEnabled(true);
+}
+
+void FrmQxsz::LstJs4_Click()
+{
+    if (ChkQtjs->isChecked())
+        return;
+    if (LstJs[4]->selectedItems().size() >= 2) {
+        ToolbarBts4->actions()[0]->setEnabled(gMorningPeriods > 0);
+        ToolbarBts0->actions()[0]->setEnabled(gMorningPeriods > 0);
+    }
+    ToolbarBplxp[1]->actions()[0]->setEnabled(gAfternoonPeriods > 0 && gMorningPeriods > 0);
+    ToolbarBplxp[2]->actions()[0]->setEnabled(gEveningPeriods > 0 && gAfternoonPeriods > 0);
+    ToolbarBplxp[3]->actions()[0]->setEnabled(true);
+    ToolbarBplxp[4]->actions()[0]->setEnabled(true);
+}
+
+void FrmQxsz::LstJs5_Click()
+{
+    CmdBpjstj->setEnabled(true);
+    LstBpbxjs->setEnabled(true);
+}
+
+void FrmQxsz::LstJs5_DblClick()
+{
+    CmdBpjstj_Click();
+    CmdBpjstj->setEnabled(false);
+}
+
+void FrmQxsz::LstJs6_Click()
+{
+    if (!gUserEventsEnabled)
+        return;
+    if (OptTykzt[2]->isChecked())
+        CmdTykqd->setEnabled(true);
+    CmdTykqx->setEnabled(true);
+}
+
+void FrmQxsz::CmdBpjstj_Click()
+{
+    QListWidget* list = LstJs[5];
+    if (!list->currentItem())
+        return;
+    for (int i = list->count() - 1; i >= 0; --i) {
+        if (!list->item(i)->isSelected())
+            continue;
+        LstBpbxjs->addItem(list->item(i)->text());
+        delete list->takeItem(i);
+    }
+    {
+        const QSignalBlocker quiet(list);
+        list->setCurrentRow(-1);
+    }
+    CmdBpjstj->setEnabled(false);
+    JsPickers[5]->findBox->clear();
+    CmdBpqx->setEnabled(true);
+}
+
+namespace {
+
+const QString kModeWords[4] = { QStringLiteral("查询"), QStringLiteral("添加"), QStringLiteral("修改"), QStringLiteral("删除") };
+
+} // namespace
+
+void FrmQxsz::OptBpzt_Click(int index)
+{
+    mBlockEntryMode = kModeWords[index];
+    const bool editing = index == 1 || index == 2;
+    for (QWidget* w : { mTeacherColumns[5], mCourseColumns[5], mBlockEntryFrame })
+        w->setEnabled(editing);
+    if (index != 0) {
+        CmdBpqd->setText(kModeWords[index] + QStringLiteral("确定"));
+        CmdBpqx->setText(kModeWords[index] + QStringLiteral("取消"));
+    }
+    if (index == 1) {
+        LstBpbxjs->clear();
+        JsPickers[5]->fillAll();
+    }
+}
+
+void FrmQxsz::OptTykzt_Click(int index)
+{
+    mUnifiedLessonMode = kModeWords[index];
+    const bool editing = index == 1 || index == 2;
+    for (QWidget* w : { static_cast<QWidget*>(FraTykfw), FraTykjs, FraTykkc })
+        w->setEnabled(editing);
+    if (index != 0) {
+        CmdTykqd->setText(kModeWords[index] + QStringLiteral("确定"));
+        CmdTykqx->setText(kModeWords[index] + QStringLiteral("取消"));
+    }
+}
+
+void FrmQxsz::setTeacherColumns()
+{
+    // As many columns as names of the longest length fit side by side.
+    QListWidget* list = LstJs[4];
+    const int columns = int(platform::pixelsToTwips(list->width())) / ((gTeacherNameWidth + 2) * 200);
+    list->setFlow(QListView::TopToBottom);
+    list->setResizeMode(QListView::Adjust);
+    if (columns > 1) {
+        list->setWrapping(true);
+        const int width = (list->viewport()->width() - 2) / columns;
+        list->setGridSize(QSize(width, list->fontMetrics().height() + 4));
+    } else {
+        list->setWrapping(false);
+        list->setGridSize(QSize());
     }
 }

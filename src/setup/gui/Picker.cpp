@@ -51,7 +51,7 @@ void Picker::findBox_Change()
 {
     const QString text = findBox->text();
     const bool teachers = m_kind == Kind::Teachers;
-    if (QuickFindRefused(text)) {
+    if (QuickFindRefused(text, kConditionsFindRules.refusal)) {
         if (onRefused)
             onRefused();
         else if (gPromptOnQuickFindError == 1)
@@ -63,10 +63,14 @@ void Picker::findBox_Change()
     }
     if (text.isEmpty()) {
         fillAll();
-        if (!byCode->isChecked())
+        if (codeOptionWhenEmptied && !byCode->isChecked())
             byCode->setChecked(true); // its handler sorts by code
+        if (afterEmptied)
+            afterEmptied();
         return;
     }
+    if (!teachers && beforeFind)
+        beforeFind();
     const QStringList found = teachers ? TeacherQuickFind(text) : CourseQuickFind(text);
     list->clear();
     list->addItems(found);
@@ -78,30 +82,46 @@ void Picker::findBox_Change()
         findBox->clear(); // the whole list comes back
 }
 
-void Picker::byCode_Click()
+QStringList Picker::items() const
 {
-    QStringList items;
+    QStringList out;
     for (int i = 0; i < list->count(); ++i)
-        items << list->item(i)->text();
+        out << list->item(i)->text();
+    return out;
+}
+
+void Picker::refill(const QStringList& sorted)
+{
     // A sort is no choice: the item it makes current is set quietly.
+    const QListWidgetItem* current = list->currentItem();
+    const QString currentText = current ? current->text().left(3) : QString();
     const QSignalBlocker quiet(list);
     list->clear();
-    list->addItems(SortItemsByCode(items));
+    list->addItems(sorted);
+    list->setCurrentRow(-1);
+    if (m_kind == Kind::Courses && !currentText.isEmpty() && keepCurrentThroughSort && keepCurrentThroughSort()) {
+        // The same course, whatever padding the sort gave its name.
+        for (int i = 0; i < list->count(); ++i)
+            if (list->item(i)->text().left(3) == currentText)
+                list->setCurrentRow(i);
+    }
+}
+
+void Picker::byCode_Click()
+{
+    refill(SortItemsByCode(items()));
     if (afterCodeSort)
         afterCodeSort();
 }
 
 void Picker::byName_Click()
 {
-    QStringList items;
-    for (int i = 0; i < list->count(); ++i)
-        items << list->item(i)->text();
-    const int width = m_kind == Kind::Teachers ? gTeacherNameWidth : gCourseNameWidth;
-    const QSignalBlocker quiet(list);
-    list->clear();
-    list->addItems(SortItemsByName(items, width));
-    if (list->count() > 0)
+    const bool teachers = m_kind == Kind::Teachers;
+    refill(SortItemsByName(items(), teachers ? gTeacherNameWidth : gCourseNameWidth));
+    if (teachers && list->count() > 0) {
+        const QSignalBlocker quiet(list);
         list->setCurrentRow(0);
+    }
 }
 
 } // namespace setup

@@ -4,6 +4,7 @@
 // to its layouts and reacts to the list's clicks itself.
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QLabel;
@@ -36,6 +37,15 @@ public:
     std::function<void()> onFound;
     // After a sort by code: the item that becomes current, set quietly (unset: none).
     std::function<void()> afterCodeSort;
+    // A course picker whose current item stays current through a sort while this says so (unset: the
+    // sort leaves no current item).
+    std::function<bool()> keepCurrentThroughSort;
+    // Before a course quick find fills the list (a page's "all courses" box lets go).
+    std::function<void()> beforeFind;
+    // After an emptied box brought the whole list back.
+    std::function<void()> afterEmptied;
+    // Whether an emptied box also selects the sort by code (it always sorts the whole list by code).
+    bool codeOptionWhenEmptied = true;
 
     // The whole list in code order.
     void fillAll();
@@ -45,6 +55,9 @@ public:
     void byName_Click();
 
 private:
+    QStringList items() const;
+    void refill(const QStringList& sorted);
+
     Kind m_kind;
     bool m_withNone;
 };

@@ -5,13 +5,17 @@
 #include "core/Formatting.h"
 #include "core/Model.h"
 #include "platform/gui/TimetableGrid.h"
+#include "platform/gui/Controls.h"
 #include "setup/gui/Picker.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QPushButton>
 #include <QTabBar>
+#include <QTest>
+#include <QToolBar>
 
 using namespace Module1;
 
@@ -141,6 +145,116 @@ TEST_F(FrmQxszPickerTest, PageSevenCourseTicksTheHeadTeachersAndAllCoursesFillsT
     EXPECT_TRUE(w.LstKc[2]->isEnabled());
     w.tbsOptions->setCurrentIndex(6);
     saveScreenshot(w, QStringLiteral("FrmQxsz_pickers_page7.png"));
+}
+
+TEST_F(FrmQxszPickerTest, PageFiveChoiceEnablesTheListsTheDayAllowsAndPairsForTwoTeachers)
+{
+    readDemo();
+    FrmQxsz& w = showConditions();
+    w.tbsOptions->setCurrentIndex(4);
+    auto addButton = [](QToolBar* bar) { return bar->actions()[0]->isEnabled(); };
+    // As many columns as names of the longest length fit side by side.
+    QListWidget* list = w.LstJs[4];
+    const int columns = int(platform::pixelsToTwips(list->width())) / ((gTeacherNameWidth + 2) * 200);
+    ASSERT_GE(columns, 2);
+    EXPECT_TRUE(list->isWrapping());
+    EXPECT_LE(list->gridSize().width() * columns, list->viewport()->width());
+    EXPECT_GT(list->gridSize().width() * (columns + 1), list->viewport()->width());
+
+    const struct {
+        int morning, afternoon, evening;
+        bool first, second, pairs;
+    } days[] = { { 4, 4, 0, true, false, true }, { 4, 3, 2, true, true, true }, { 0, 6, 2, false, true, false } };
+    for (const auto& d : days) {
+        gMorningPeriods = d.morning;
+        gAfternoonPeriods = d.afternoon;
+        gEveningPeriods = d.evening;
+        w.JsPickers[4]->findBox->clear();
+        w.JsPickers[4]->findBox->setText(QStringLiteral("x")); // refused: the whole list again, additions off
+        for (QToolBar* bar : { w.ToolbarBplxp[1], w.ToolbarBplxp[3], w.ToolbarBts4 })
+            EXPECT_FALSE(addButton(bar));
+        list->clearSelection();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+        EXPECT_EQ(addButton(w.ToolbarBplxp[1]), d.first) << d.morning;
+        EXPECT_EQ(addButton(w.ToolbarBplxp[2]), d.second) << d.morning;
+        EXPECT_TRUE(addButton(w.ToolbarBplxp[3]) && addButton(w.ToolbarBplxp[4]));
+        EXPECT_FALSE(addButton(w.ToolbarBts4)) << "one teacher is no pair";
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, list->visualItemRect(list->item(3)).center());
+        EXPECT_EQ(list->selectedItems().size(), 2);
+        EXPECT_EQ(addButton(w.ToolbarBts4), d.pairs) << d.morning;
+        EXPECT_EQ(addButton(w.ToolbarBts0), d.pairs) << d.morning;
+    }
+    // "全体教师" ticked: a choice enables nothing.
+    w.JsPickers[4]->findBox->setText(QStringLiteral("x"));
+    w.ChkQtjs->setChecked(true);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(2)).center());
+    EXPECT_FALSE(addButton(w.ToolbarBplxp[3]));
+    saveScreenshot(w, QStringLiteral("FrmQxsz_pickers_page5.png"));
+}
+
+TEST_F(FrmQxszPickerTest, PageSixDoubleClickMovesTheChosenTeachersIntoTheEntry)
+{
+    readDemo();
+    FrmQxsz& w = showConditions();
+    w.tbsOptions->setCurrentIndex(5);
+    w.OptBpzt[1]->setChecked(true);
+    EXPECT_EQ(w.mBlockEntryMode, QStringLiteral("添加"));
+    EXPECT_EQ(w.CmdBpqd->text(), QStringLiteral("添加确定"));
+    EXPECT_EQ(w.CmdBpqx->text(), QStringLiteral("添加取消"));
+    QListWidget* list = w.LstJs[5];
+    ASSERT_EQ(list->count(), gTeacherCount);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+    EXPECT_TRUE(w.CmdBpjstj->isEnabled());
+    EXPECT_TRUE(w.LstBpbxjs->isEnabled());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, list->visualItemRect(list->item(3)).center());
+    ASSERT_EQ(list->selectedItems().size(), 2);
+    const QStringList chosen { list->item(1)->text(), list->item(3)->text() };
+    emit list->itemDoubleClicked(list->item(3));
+    // Moved last to first; the box was empty, so the list keeps the rest.
+    EXPECT_EQ(items(w.LstBpbxjs), (QStringList { chosen[1], chosen[0] }));
+    EXPECT_EQ(list->count(), gTeacherCount - 2);
+    EXPECT_FALSE(w.CmdBpjstj->isEnabled());
+    EXPECT_TRUE(w.CmdBpqx->isEnabled());
+    // The modify and delete modes caption the buttons; the delete mode locks the entry, adding empties it.
+    w.OptBpzt[3]->setChecked(true);
+    EXPECT_EQ(w.CmdBpqd->text(), QStringLiteral("删除确定"));
+    EXPECT_FALSE(w.LstBpbxjs->parentWidget()->isEnabled());
+    w.OptBpzt[1]->setChecked(true);
+    EXPECT_EQ(w.LstBpbxjs->count(), 0);
+    EXPECT_EQ(list->count(), gTeacherCount);
+    saveScreenshot(w, QStringLiteral("FrmQxsz_pickers_page6.png"));
+}
+
+TEST_F(FrmQxszPickerTest, PageSevenKeepsTheChosenCourseThroughASortOnlyWhileAdding)
+{
+    readDemo();
+    FrmQxsz& w = showConditions();
+    w.tbsOptions->setCurrentIndex(6);
+    setup::Picker* p = w.KcPickers[6];
+    for (const bool adding : { true, false }) {
+        w.OptTykzt[adding ? 1 : 0]->setEnabled(true);
+        w.OptTykzt[adding ? 1 : 0]->setChecked(true);
+        p->byCode->setChecked(true);
+        w.LstKc[6]->setCurrentRow(5);
+        const QString code = w.LstKc[6]->currentItem()->text().left(3);
+        p->byName->setChecked(true);
+        ASSERT_EQ(w.LstKc[6]->count(), gCourseCount);
+        EXPECT_EQ(w.LstKc[6]->item(0)->text(), QStringLiteral("000空课"));
+        const QListWidgetItem* current = w.LstKc[6]->currentItem();
+        if (adding) {
+            ASSERT_NE(current, nullptr);
+            EXPECT_EQ(current->text().left(3), code);
+        } else {
+            EXPECT_TRUE(current == nullptr || current->text().left(3) != code) << "not chosen again";
+        }
+    }
+    // The modify state lets the course choice confirm.
+    w.OptTykzt[2]->setEnabled(true);
+    w.OptTykzt[2]->setChecked(true);
+    EXPECT_EQ(w.CmdTykqd->text(), QStringLiteral("修改确定"));
+    w.LstKc[6]->setCurrentRow(2);
+    EXPECT_TRUE(w.CmdTykqd->isEnabled());
+    EXPECT_TRUE(w.CmdTykqx->isEnabled());
 }
 
 } // namespace

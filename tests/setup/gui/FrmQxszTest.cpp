@@ -77,7 +77,7 @@ TEST_F(FrmQxszTest, DemonstrationSchoolOpensFromTheMainMenuWithEveryPageFilled)
     EXPECT_FALSE(w->CmbXq[0]->isEnabled());
     EXPECT_FALSE(w->CmbXq[1]->isEnabled());
     EXPECT_FALSE(w->CmbMtjs->isEnabled());
-    EXPECT_TRUE(w->CmdJhbh->isEnabled());
+    EXPECT_FALSE(w->CmdJhbh->isEnabled()) << "not offered until every window does its share of an exchange";
     EXPECT_TRUE(w->MnuBc->isEnabled());
     EXPECT_TRUE(w->Toolbar1Button(QStringLiteral("保存"))->isEnabled());
     saveScreenshot(*w, QStringLiteral("FrmQxsz_page1.png"));
@@ -270,6 +270,10 @@ TEST_F(FrmQxszTest, SchoolSystemAndGradeCellsAreEditedInPlace)
     gTeacherCount = 1;
     gTeacherNames.redim({ { 0, 3 }, { 0, 1 } });
     gTeacherNames(0, 1) = QStringLiteral("甲乙");
+    // The school system rebuilds the grades: a junior school of three grades whatever the primary years.
+    gSchoolSystemYears[0] = 6;
+    gSchoolSystemYears[1] = 3;
+    gSchoolSystemYears[2] = 3;
     FrmQxsz& w = showConditions();
     ASSERT_TRUE(w.MSFGXz->isEnabled());
     // A stage length typed on the school system: "5" becomes "5年", Enter goes to the next stage.

@@ -1,0 +1,294 @@
+// Page ① of the conditions window: the class grid's clicks, its toolbar (delete a class, confirm the
+// classes) and the class confirmation, which checks every row before it stores anything.
+#include "setup/gui/FrmQxsz.h"
+
+#include "core/ExcelHelpers.h"
+#include "core/Formatting.h"
+#include "core/Messages.h"
+#include "core/Model.h"
+#include "platform/VbString.h"
+#include "platform/Workbook.h"
+#include "platform/gui/GridCellEditor.h"
+#include "platform/gui/TimetableGrid.h"
+#include "setup/ConditionsClasses.h"
+#include "setup/ConditionsWindow.h"
+#include "shell/gui/WindowSupport.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QToolBar>
+
+using namespace Module1;
+
+namespace {
+
+const QString kWindowName = QStringLiteral("全校条件模块");
+constexpr int kGreen = 0x00FF00;
+
+} // namespace
+
+void FrmQxsz::connectClassHandlers()
+{
+    connect(MSFGBjmbzr, &platform::TimetableGrid::clicked, this,
+        [this] { shell::runHandler(kWindowName, [this] { MSFGBjmbzr_Click(); }); });
+    const auto buttons = ToolbarBjmbzr->actions();
+    connect(buttons[0], &QAction::triggered, this,
+        [this] { shell::runHandler(kWindowName, [this] { ToolbarBjmbzr_ButtonClick(QStringLiteral("删除")); }); });
+    connect(buttons[2], &QAction::triggered, this,
+        [this] { shell::runHandler(kWindowName, [this] { ToolbarBjmbzr_ButtonClick(QStringLiteral("确定")); }); });
+    connect(buttons[4], &QAction::triggered, this,
+        [this] { shell::runHandler(kWindowName, [this] { ToolbarBjmbzr_ButtonClick(QStringLiteral("导出Excel")); }); });
+    connect(ChkBmjkh, &QCheckBox::clicked, this, [this] { shell::runHandler(kWindowName, [this] { decorateClassNames(0); }); });
+    connect(ChkBmjbz, &QCheckBox::clicked, this, [this] { shell::runHandler(kWindowName, [this] { decorateClassNames(1); }); });
+    connect(ChkBm1wg2w, &QCheckBox::clicked, this, [this] { shell::runHandler(kWindowName, [this] { decorateClassNames(2); }); });
+}
+
+void FrmQxsz::decorateClassNames(int box)
+{
+    if (!gUserEventsEnabled)
+        return;
+    QCheckBox* check = box == 0 ? ChkBmjkh : box == 1 ? ChkBmjbz : ChkBm1wg2w;
+    QStringList names;
+    for (int r = 1; r <= gTotalClassCount && r < MSFGBjmbzr->rows(); ++r)
+        names << MSFGBjmbzr->textMatrix(r, 2);
+    const bool on = check->isChecked();
+    setup::DecoratedNames done = box == 0 ? setup::bracketClassNames(names, on)
+        : box == 1                        ? setup::banClassNames(names, on)
+                                          : setup::twoDigitClassNames(names, on);
+    if (done.noted) {
+        if (box == 0)
+            ShowInfo(QStringLiteral("班名超过2个字就不能加括号！请检查班名里是否有空格。"));
+        else if (box == 1)
+            ShowInfo(QStringLiteral("班名超过3个字就不能加“班”字！请检查班名里是否有空格。"));
+        else
+            ShowInfo(QStringLiteral("班名超过2字就不能由1位数改为2位数！请检查班名里是否有空格。"));
+        if (box != 2) {
+            // The box lets go, and every name loses the decoration.
+            {
+                const QSignalBlocker quiet(check);
+                check->setChecked(false);
+            }
+            done = box == 0 ? setup::bracketClassNames(names, false) : setup::banClassNames(names, false);
+        }
+    }
+    for (int r = 1; r <= done.names.size(); ++r)
+        MSFGBjmbzr->setTextMatrix(r, 2, done.names[r - 1]);
+    if (box == 2)
+        MSFGBjmbzr->setRow(1);
+}
+
+std::vector<setup::ClassRow> FrmQxsz::classRows(int last) const
+{
+    std::vector<setup::ClassRow> rows;
+    for (int r = 1; r <= last && r < MSFGBjmbzr->rows(); ++r)
+        rows.push_back({ MSFGBjmbzr->textMatrix(r, 0), MSFGBjmbzr->textMatrix(r, 1), MSFGBjmbzr->textMatrix(r, 2),
+            MSFGBjmbzr->textMatrix(r, 3), MSFGBjmbzr->textMatrix(r, 4) });
+    return rows;
+}
+
+void FrmQxsz::Bjbgbbs()
+{
+    for (int r = 1; r < MSFGBjmbzr->rows(); ++r)
+        for (int c = 0; c <= 4; ++c)
+            MSFGBjmbzr->setCellBackColor(r, c, 0);
+}
+
+void FrmQxsz::MSFGBjmbzr_Click()
+{
+    ToolbarBjmbzr->actions()[0]->setEnabled(true);
+    Bjbgbbs();
+    MSFGBjmbzr->setCellBackColor(kGreen);
+}
+
+void FrmQxsz::ToolbarBjmbzr_ButtonClick(const QString& key)
+{
+    setup::ConditionsWindowState& st = setup::conditionsWindowState();
+    if (key == QStringLiteral("删除"))
+        deleteClass();
+    else if (key == QStringLiteral("确定"))
+        Bjsjqd();
+    else if (key == QStringLiteral("导出Excel") && !exportClasses())
+        return;
+    LblQxbjs->setText(NumberText(st.mClassRowCount));
+}
+
+void FrmQxsz::deleteClass()
+{
+    setup::ConditionsWindowState& st = setup::conditionsWindowState();
+    TxtEditBj->commit();
+    MSFGBjmbzr->setCol(0);
+    const QString keep = QStringLiteral("就不能删除班级。如果不需要这些班级，可以不输入这些班级的排课数据，不排课，不打印导出，放在那里不碍事。");
+    if (gUnifiedLessonCount >= 1) {
+        ShowInfo(QStringLiteral("　　因为已输入统一课，") + keep);
+        return;
+    }
+    if (!gClassDataPath.isEmpty() && QFile::exists(gClassDataPath)) {
+        ShowInfo(QStringLiteral("　　因为已输入班级数据，") + keep);
+        return;
+    }
+    const int r = MSFGBjmbzr->row();
+    const QString code = MSFGBjmbzr->textMatrix(r, 0);
+    if (code.isEmpty())
+        return;
+    st.mClassRowCount = HBnbjs();
+    // The grade loses a class.
+    for (int j = 1; j <= gGradeCount && j < MSFGNj->rows(); ++j) {
+        if (MSFGNj->textMatrix(j, 0) != code.left(2))
+            continue;
+        const int count = platform::ValInt(MSFGNj->textMatrix(j, 2));
+        if (count > 0) {
+            MSFGNj->setTextMatrix(j, 2, NumberText(count - 1));
+            const int g = platform::ValInt(code.left(2));
+            if (g >= 0 && g <= gClassesPerGrade.ubound() && gClassesPerGrade[g] > 0)
+                --gClassesPerGrade[g];
+        }
+        break;
+    }
+    // The later rows move up; the later classes of the grade take the numbers that follow on.
+    std::vector<setup::ClassRow> rows = classRows(st.mClassRowCount);
+    if (r - 1 < int(rows.size()))
+        rows.erase(rows.begin() + (r - 1));
+    setup::renumberAfterDeletion(rows, r - 1, code);
+    const bool events = gUserEventsEnabled;
+    gUserEventsEnabled = false;
+    for (int i = r; i <= st.mClassRowCount; ++i) {
+        const bool filled = i - 1 < int(rows.size());
+        const setup::ClassRow row = filled ? rows[size_t(i - 1)] : setup::ClassRow {};
+        MSFGBjmbzr->setTextMatrix(i, 0, row.code);
+        MSFGBjmbzr->setTextMatrix(i, 1, row.grade);
+        MSFGBjmbzr->setTextMatrix(i, 2, row.name);
+        MSFGBjmbzr->setTextMatrix(i, 3, row.headTeacher);
+        MSFGBjmbzr->setTextMatrix(i, 4, row.students);
+    }
+    gUserEventsEnabled = events;
+    --st.mClassRowCount;
+    gTotalClassCount = std::max(gTotalClassCount - 1, 0);
+    if (st.mClassRowCount + 1 < MSFGBjmbzr->rows())
+        MSFGBjmbzr->setRow(r);
+    MSFGBjmbzr->setCol(0);
+    if (st.mClassRowCount == 0)
+        ToolbarBjmbzr->actions()[0]->setEnabled(false);
+    ToolbarBjmbzr->actions()[2]->setEnabled(true);
+    st.mClassesUnconfirmed = 1;
+}
+
+void FrmQxsz::Bjsjqd()
+{
+    setup::ConditionsWindowState& st = setup::conditionsWindowState();
+    TxtEditBj->commit();
+    const std::vector<setup::ClassRow> rows = classRows(gTotalClassCount);
+    // Reports that do not stop the confirmation.
+    for (const QString& message : setup::duplicateClassNameMessages(rows))
+        ShowError(message);
+    const QString shared = setup::sharedHeadTeacherList(rows);
+    if (!shared.isEmpty())
+        ShowInfo(QStringLiteral("　　以下代码的班级的班主任相同，如果需要修改，修改后请按界面上的“确定”按纽。班主任相同的班级代码：") + shared);
+    // A failing row stops it before anything is stored.
+    const QString error = setup::classRowsError(rows);
+    if (!error.isEmpty()) {
+        ShowError(error);
+        return;
+    }
+    setup::storeClasses(rows);
+    MSFGBjmbzr->setCol(0);
+
+    // The n of "全年级最多n班同时上" for 物理 and 化学 where they stand in the list.
+    if (gSchoolType != 7 && gSchoolType != 11) {
+        const int n = setup::sameTimeClassLimit(gMaxClassesPerGrade, gPeriodsPerDay, gDaysPerWeek);
+        QListWidget* list = LstKcyq[5];
+        for (int i = 0; i < list->count(); ++i) {
+            const setup::RuleListItem item = setup::parseRuleListItem(list->item(i)->text());
+            const QString name = platform::Trim(item.name).remove(QChar(0x3000));
+            if (name == QStringLiteral("物理") || name == QStringLiteral("化学"))
+                list->item(i)->setText(setup::ruleListItem(name, n));
+        }
+        mirrorRuleLists();
+    }
+    refillNoConsecutiveGrades();
+
+    const setup::StartDates dates = setup::startDates(DTPicker1->date());
+    gTermStartDate = dates.term;
+    gSchoolYearStartDate = dates.schoolYear;
+
+    Toolbar1Button(QStringLiteral("保存"))->setEnabled(true);
+    Toolbar1Button(QStringLiteral("打印"))->setEnabled(true);
+    MnuBc->setEnabled(true);
+    MnuDy->setEnabled(true);
+    ToolbarBjmbzr->actions()[4]->setEnabled(true);
+    CmbXxlx->setEnabled(false);
+    MSFGXz->setEnabled(false);
+    st.mClassesUnconfirmed = 0;
+    st.mClassRowCount = HBnbjs();
+    CmdJhbh->setEnabled(false); // the exchange waits for the other windows' share
+    Bmxs();
+    LblBmzdzs->setText(NumberText(gClassNameWidth - 2));
+    markEdited();
+    MnuBc_Click(false);
+    if (gHeadTeacherPresence[0] == 0)
+        ShowInfo(QStringLiteral("　　没有输入班主任，如果需要班主任，请输入（输入方法看红字），然后再按本按钮“确定”。"));
+}
+
+void FrmQxsz::refillNoConsecutiveGrades()
+{
+    const setup::ConditionsWindowState& st = setup::conditionsWindowState();
+    const QString chosen = CmbBlpnj->currentText();
+    const QSignalBlocker quiet(CmbBlpnj);
+    CmbBlpnj->clear();
+    CmbBlpnj->addItem(QStringLiteral("无"));
+    for (int g = gFirstGrade; g <= gLastGrade; ++g)
+        if (gClassesPerGrade[g] > 0)
+            CmbBlpnj->addItem(NumberZeroPadded(2, g) + gGradeNames[g]);
+    // The grade chosen before stays chosen while it is listed; new conditions start from the school's own
+    // choice until the page-③ defaults have run.
+    int index = std::max(CmbBlpnj->findText(chosen), 0);
+    if (gConditionsFullyRead == 0 && st.mRuleDefaultsApplied == 0) {
+        if (gSchoolType == 7)
+            index = CmbBlpnj->count() - 1;
+        else if (gSchoolType == 8 && gSchoolSystemYears[0] < CmbBlpnj->count())
+            index = gSchoolSystemYears[0];
+    }
+    CmbBlpnj->setCurrentIndex(index);
+    gNoConsecutiveGrade = index == 0 ? 0 : platform::ValInt(CmbBlpnj->itemText(index).left(2));
+}
+
+bool FrmQxsz::exportClasses()
+{
+    const QString crlf = QStringLiteral("\r\n");
+    ShowInfo(QStringLiteral("　　系统将把班级及班主任表格导出到Excel。") + crlf + QStringLiteral("　　请注意：") + crlf
+        + QStringLiteral("　　1、如果需要更换班主任，不能只在导出的Excel表格里修改，而要在本窗体的班级表格里修改；") + crlf
+        + QStringLiteral("　　2、如果需要把班主任更换成另一个原来没有的新教师，不能只在导出的Excel表格里更换，一定先要在“教师姓名”模块里进行相应的“添加”或“修改”的操作。"));
+    if (!StartExcel() || gExcelBusy == 0)
+        return false;
+    platform::Worksheet& sheet = *gExcelSheet;
+    // Codes keep their leading zeros.
+    sheet.setNumberFormat(platform::CellRange::columns(1, 6), QStringLiteral("@"));
+    for (int i = 0; i <= gTotalClassCount && i < MSFGBjmbzr->rows(); ++i) {
+        const QString head = MSFGBjmbzr->textMatrix(i, 3);
+        sheet.setText(i + 2, 1, MSFGBjmbzr->textMatrix(i, 0));
+        sheet.setText(i + 2, 2, MSFGBjmbzr->textMatrix(i, 1));
+        sheet.setText(i + 2, 3, MSFGBjmbzr->textMatrix(i, 2));
+        sheet.setText(i + 2, 4, head.left(3));
+        sheet.setText(i + 2, 5, head.mid(3));
+        sheet.setText(i + 2, 6, MSFGBjmbzr->textMatrix(i, 4));
+    }
+    sheet.setText(2, 3, QStringLiteral("班名"));
+    sheet.setText(2, 4, QStringLiteral("班主任代码"));
+    sheet.setText(2, 5, QStringLiteral("班主任姓名"));
+    sheet.setText(2, 6, QStringLiteral("班级人数"));
+    sheet.setText(1, 1, platform::TrimRight(gSchoolShortName) + QStringLiteral("班级和班主任表"));
+    sheet.merge(platform::CellRange(1, 1, 1, 6));
+    ExcelAutoFitColumns();
+    ExcelRowBorders(2, 1, 6, 3, 9);
+    ExcelRowBorders(2, 1, 6, 4, 2);
+    ExcelColumnRightBorders(2, gTotalClassCount + 2, 3, 2);
+    Dcbgjw();
+    return true;
+}

@@ -1,0 +1,65 @@
+// The in-place editors of the conditions window's class, course and bell grids: which cells open, how
+// long a text may be typed, how Enter and the arrow keys move, and what a commit writes into the cell.
+#include "setup/gui/FrmQxsz.h"
+
+#include "core/Formatting.h"
+#include "core/Model.h"
+#include "platform/VbString.h"
+#include "platform/gui/GridCellEditor.h"
+#include "platform/gui/TimetableGrid.h"
+#include "setup/ConditionsWindow.h"
+
+using namespace Module1;
+
+void FrmQxsz::buildEditors()
+{
+    // Classes: the class name (at most 4 characters) and the students (at most 3) of the class rows.
+    TxtEditBj = new platform::GridCellEditor(MSFGBjmbzr);
+    TxtEditBj->canEdit = [](int row, int col) {
+        return row >= 1 && row <= setup::conditionsWindowState().mClassRowCount && (col == 2 || col == 4);
+    };
+    TxtEditBj->setMaxLength(2, 4);
+    TxtEditBj->setMaxLength(4, 3);
+    TxtEditBj->onCommit = [this](int row, int col, const QString& text) { commitClassCell(row, col, text); };
+
+    // Courses: name (at most 9) and short name (at most 2) of the courses after "空课", which stays as it is.
+    TxtEditkc = new platform::GridCellEditor(MSFGQxkc);
+    TxtEditkc->canEdit = [](int row, int col) { return row >= 2 && row <= gCourseCount && (col == 1 || col == 2); };
+    TxtEditkc->setMaxLength(1, 9);
+    TxtEditkc->setMaxLength(2, 2);
+    TxtEditkc->onCommit = [this](int row, int col, const QString& text) { commitCourseCell(row, col, text); };
+
+    // Bell times: start and end of every period; an edit begun on the period number edits the start.
+    TxtEditzxsj = new platform::GridCellEditor(MSFGZxsjb);
+    TxtEditzxsj->canEdit = [this](int row, int col) { return row >= 1 && row < MSFGZxsjb->rows() && (col == 1 || col == 2); };
+    TxtEditzxsj->editColumn = [](int col) { return col == 0 ? 1 : col; };
+    TxtEditzxsj->enterMove = [this](int row, int) {
+        TxtEditzxsj->moveTo(row < MSFGZxsjb->rows() - 1 ? row + 1 : row - 1, 1);
+    };
+    TxtEditzxsj->onCommit = [this](int row, int col, const QString& text) { commitBellCell(row, col, text); };
+}
+
+void FrmQxsz::commitClassCell(int row, int col, const QString& text)
+{
+    // Code that walks the grid with its events off commits nothing.
+    if (!gUserEventsEnabled)
+        return;
+    if (col == 4)
+        MSFGBjmbzr->setTextMatrix(row, col, platform::Val(text) > 0 ? text : QString());
+    else
+        MSFGBjmbzr->setTextMatrix(row, col, ToFullWidth(platform::Trim(text)));
+    setup::conditionsWindowState().mClassesUnconfirmed = 1;
+}
+
+void FrmQxsz::commitCourseCell(int row, int col, const QString& text)
+{
+    MSFGQxkc->setTextMatrix(row, col, ToFullWidth(platform::Trim(text)));
+    setup::conditionsWindowState().mCourseGridEdited = 1;
+    markEdited();
+}
+
+void FrmQxsz::commitBellCell(int row, int col, const QString& text)
+{
+    MSFGZxsjb->setTextMatrix(row, col, platform::Trim(text));
+    markEdited();
+}

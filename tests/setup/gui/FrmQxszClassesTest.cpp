@@ -1,0 +1,167 @@
+// The class grid of the conditions window on the demonstration school: the class confirmation with its
+// reports and refusals, the rule default and the grade choice it adapts, and deleting a class.
+#include "QxszWindowTest.h"
+
+#include "core/ExcelHelpers.h"
+#include "core/Formatting.h"
+#include "core/Model.h"
+#include "platform/VbString.h"
+#include "platform/Workbook.h"
+#include "platform/gui/GridCellEditor.h"
+#include "platform/gui/TimetableGrid.h"
+#include "setup/ConditionsWindow.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QToolBar>
+
+using namespace Module1;
+
+namespace setuptest {
+namespace {
+
+using FrmQxszClassesTest = QxszWindowTest;
+
+QAction* button(const FrmQxsz& w, int i) { return w.ToolbarBjmbzr->actions()[i]; }
+
+QByteArray readFile(const QString& name)
+{
+    QFile f(name);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The first grade with at least three classes; its first class row in the grid.
+std::pair<int, int> gradeWithThreeClasses()
+{
+    int row = 1;
+    for (int g = gFirstGrade; g <= gLastGrade; ++g) {
+        if (gClassesPerGrade[g] >= 3)
+            return { g, row };
+        row += gClassesPerGrade[g];
+    }
+    return { 0, 0 };
+}
+
+TEST_F(FrmQxszClassesTest, ConfirmationReportsThenStoresOrRefusesWithNothingChanged)
+{
+    readDemo();
+    FrmQxsz& w = showConditions();
+    platform::TimetableGrid* g = w.MSFGBjmbzr;
+    const auto [grade, first] = gradeWithThreeClasses();
+    ASSERT_GT(grade, 0);
+    // Page ③'s list 5 holds 信息 and 物理; the confirmation sets only 物理's n.
+    w.LstKcyq[5]->clear();
+    w.LstKcyq[5]->addItems({ setup::ruleListItem(QStringLiteral("信息"), 1), setup::ruleListItem(QStringLiteral("物理"), 1) });
+    const int chosen = w.CmbBlpnj->count() - 1;
+    w.CmbBlpnj->setCurrentIndex(chosen);
+    const QString chosenText = w.CmbBlpnj->currentText();
+
+    // An empty class name is refused: nothing stored, nothing saved, the classes still unconfirmed.
+    g->setTextMatrix(first + 1, 2, QString());
+    setup::conditionsWindowState().mClassesUnconfirmed = 1;
+    const QByteArray file = readFile(gConditionsPath);
+    const QString stored = gClassNames(grade, 2);
+    button(w, 2)->trigger();
+    ASSERT_FALSE(dialogs->prompts.empty());
+    EXPECT_EQ(dialogs->prompts.back().text, QStringLiteral("班名不能空白！"));
+    EXPECT_EQ(gClassNames(grade, 2), stored);
+    EXPECT_EQ(readFile(gConditionsPath), file);
+    EXPECT_EQ(setup::conditionsWindowState().mClassesUnconfirmed, 1);
+
+    // Equal names and a shared head teacher are reported, and the confirmation goes on.
+    g->setTextMatrix(first + 1, 2, g->textMatrix(first, 2));
+    g->setTextMatrix(first + 1, 3, setup::teacherItem(5));
+    g->setTextMatrix(first + 2, 3, setup::teacherItem(5));
+    dialogs->prompts.clear();
+    button(w, 2)->trigger();
+    ASSERT_GE(dialogs->prompts.size(), 2u) << dialogs->texts().join('\n').toStdString();
+    EXPECT_TRUE(dialogs->prompts[0].text.contains(QStringLiteral("的班级名相同")));
+    EXPECT_TRUE(dialogs->prompts[1].text.contains(g->textMatrix(first + 1, 0) + QStringLiteral("和") + g->textMatrix(first + 2, 0)));
+    EXPECT_EQ(setup::conditionsWindowState().mClassesUnconfirmed, 0);
+    EXPECT_EQ(gHeadTeacher(grade, 3), 5);
+    EXPECT_EQ(gClassNames(grade, 2), gGradeNames[grade] + g->textMatrix(first + 1, 2));
+    const int n = setup::sameTimeClassLimit(gMaxClassesPerGrade, gPeriodsPerDay, gDaysPerWeek);
+    EXPECT_EQ(w.LstKcyq[5]->item(0)->text(), setup::ruleListItem(QStringLiteral("信息"), 1));
+    EXPECT_EQ(w.LstKcyq[5]->item(1)->text(), setup::ruleListItem(QStringLiteral("物理"), n));
+    EXPECT_EQ(w.CmbBlpnj->currentText(), chosenText);
+    EXPECT_NE(readFile(gConditionsPath), file) << "saved";
+}
+
+TEST_F(FrmQxszClassesTest, DeletingAClassRenumbersTheRestOfItsGrade)
+{
+    readDemo();
+    FrmQxsz& w = showConditions();
+    platform::TimetableGrid* g = w.MSFGBjmbzr;
+    const auto [grade, first] = gradeWithThreeClasses();
+    ASSERT_GT(grade, 0);
+    const int classes = gClassesPerGrade[grade];
+    g->setRow(first + 1);
+    g->setCol(2);
+    // Refused while unified lessons or class data exist.
+    const struct {
+        int unified;
+        bool classData;
+        const char16_t* said;
+    } refusals[] = { { 1, false, u"　　因为已输入统一课，" }, { 0, true, u"　　因为已输入班级数据，" } };
+    const int unified = gUnifiedLessonCount;
+    const QString classData = gClassDataPath;
+    for (const auto& r : refusals) {
+        gUnifiedLessonCount = r.unified;
+        gClassDataPath = r.classData ? classData : path(QStringLiteral("none_Bjsz.txt"));
+        ASSERT_EQ(QFile::exists(gClassDataPath), r.classData);
+        dialogs->prompts.clear();
+        g->setRow(first + 1);
+        button(w, 0)->trigger();
+        ASSERT_EQ(dialogs->prompts.size(), 1u);
+        EXPECT_TRUE(dialogs->prompts[0].text.startsWith(QString::fromUtf16(r.said)));
+        EXPECT_EQ(g->textMatrix(first + 1, 0), NumberZeroPadded(2, grade) + QStringLiteral("02"));
+    }
+    ASSERT_EQ(gUnifiedLessonCount, 0);
+    gClassDataPath = path(QStringLiteral("none_Bjsz.txt"));
+    const QString third = g->textMatrix(first + 2, 2);
+    g->setRow(first + 1);
+    button(w, 0)->trigger();
+    EXPECT_EQ(g->textMatrix(first + 1, 0), NumberZeroPadded(2, grade) + QStringLiteral("02"));
+    EXPECT_EQ(g->textMatrix(first + 1, 2), third);
+    EXPECT_EQ(setup::conditionsWindowState().mClassRowCount, 17);
+    EXPECT_EQ(w.LblQxbjs->text(), QStringLiteral("17"));
+    EXPECT_EQ(setup::conditionsWindowState().mClassesUnconfirmed, 1);
+    EXPECT_EQ(w.MSFGNj->textMatrix(grade - gFirstGrade + 1, 2), QString::number(classes - 1));
+    EXPECT_TRUE(g->textMatrix(18, 0).isEmpty());
+    // Confirmed: the grade has one class less, numbered without a gap.
+    button(w, 2)->trigger();
+    EXPECT_EQ(gClassesPerGrade[grade], classes - 1);
+    EXPECT_EQ(gTotalClassCount, 17);
+    EXPECT_EQ(gClassNames(grade, 2), gGradeNames[grade] + third);
+    EXPECT_EQ(setup::conditionsWindowState().mClassesUnconfirmed, 0);
+    gUnifiedLessonCount = unified;
+    gClassDataPath = classData;
+    saveScreenshot(w, QStringLiteral("FrmQxsz_classes.png"));
+}
+
+TEST_F(FrmQxszClassesTest, ExportKeepsCodesAsTextAndSplitsTheHeadTeacher)
+{
+    readDemo();
+    FrmQxsz& w = showConditions();
+    w.MSFGBjmbzr->setTextMatrix(1, 3, setup::teacherItem(12));
+    button(w, 4)->trigger();
+    const QStringList sheets = QDir(folder).entryList({ QStringLiteral("*.xlsx") });
+    ASSERT_EQ(sheets.size(), 1);
+    ASSERT_TRUE(OpenExcelWorkbook(folder + sheets[0]));
+    platform::Worksheet& sheet = *gExcelSheet;
+    EXPECT_EQ(sheet.text(1, 1), platform::TrimRight(gSchoolShortName) + QStringLiteral("班级和班主任表"));
+    EXPECT_EQ(sheet.text(2, 4), QStringLiteral("班主任代码"));
+    EXPECT_EQ(sheet.text(3, 1), w.MSFGBjmbzr->textMatrix(1, 0));
+    EXPECT_TRUE(sheet.text(3, 1).startsWith(QLatin1Char('0')));
+    EXPECT_EQ(sheet.text(3, 4), QStringLiteral("012"));
+    EXPECT_EQ(sheet.text(3, 5), gTeacherNames(0, 12));
+    EXPECT_EQ(w.LblQxbjs->text(), QString::number(gTotalClassCount));
+}
+
+} // namespace
+} // namespace setuptest
