@@ -9,7 +9,7 @@ deps:
 	@bash tools/install-deps.sh
 
 build-release: deps
-	cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DKELVORA_TESTS=OFF -DKELVORA_BENCH=ON
+	cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DKELVORA_TESTS=OFF -DKELVORA_BENCH=ON -DKELVORA_UNITY=ON
 	cmake --build build/release -j $(JOBS)
 
 run: build-release
@@ -19,7 +19,7 @@ run: build-release
 # while the tests run only about a quarter longer.
 build-test: deps
 	cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g1" \
-	      -DKELVORA_SANITIZE=ON -DKELVORA_TESTS=ON -DKELVORA_BENCH=OFF -DKELVORA_WERROR=$(WERROR)
+	      -DKELVORA_SANITIZE=ON -DKELVORA_TESTS=ON -DKELVORA_BENCH=OFF -DKELVORA_WERROR=$(WERROR) -DKELVORA_UNITY=ON
 	cmake --build build/test -j $(JOBS)
 
 test: build-test

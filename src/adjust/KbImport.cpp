@@ -36,7 +36,7 @@ bool isFooter(const QString& text)
     return text.startsWith(u"本表使用");
 }
 
-double numericValue(const QString& text)
+double cellNumber(const QString& text)
 {
     return platform::Val(text);
 }
@@ -102,7 +102,7 @@ private:
         int days = 0, firstEnd = 0;
         for (int row = 4; !cellText(m_sheet, row, 3).isEmpty(); ++row) {
             const QString t = cellText(m_sheet, row, 3);
-            if (t == fullLast || numericValue(t) == E) {
+            if (t == fullLast || cellNumber(t) == E) {
                 ++days;
                 if (firstEnd == 0)
                     firstEnd = row;
@@ -135,7 +135,7 @@ private:
         const int E = expectedLast(cellText(m_sheet, 5, 2));
         int perBand = 0, firstEnd = 0;
         for (int c = 2; !cellText(m_sheet, 5, c).isEmpty(); ++c)
-            if (numericValue(cellText(m_sheet, 5, c)) == E) {
+            if (cellNumber(cellText(m_sheet, 5, c)) == E) {
                 ++perBand;
                 if (firstEnd == 0)
                     firstEnd = c;

@@ -27,7 +27,7 @@ using platform::RuntimeError;
 
 namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
+using platform::kCrLf;
 
 QString N(int n)
 {

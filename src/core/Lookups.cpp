@@ -14,11 +14,11 @@ using platform::Right;
 
 namespace {
 
-const QString kFullBlank = QStringLiteral("　");
+const QString kFullBlankText = QStringLiteral("　");
 
 bool isBlankChar(const QString& ch)
 {
-    return ch == kFullBlank || ch == QLatin1String(" ");
+    return ch == kFullBlankText || ch == QLatin1String(" ");
 }
 
 QString& name(int t)
@@ -68,7 +68,7 @@ bool pickOneCharacter(int j, QString& result)
     const QString n = name(j);
     const QString candidates[] = { Mid(n, 1, 1), Right(n, 1), Mid(n, 2, 1) };
     for (const QString& c : candidates)
-        if (c != kFullBlank && !takenByEarlier(1, j, c)) {
+        if (c != kFullBlankText && !takenByEarlier(1, j, c)) {
             result = c;
             return true;
         }
@@ -76,7 +76,7 @@ bool pickOneCharacter(int j, QString& result)
         return false;
     for (int lower = 0; lower <= 1; ++lower)
         for (const QString& c : candidates) {
-            if (c == kFullBlank)
+            if (c == kFullBlankText)
                 continue;
             QString initial = PinyinInitial(c);
             if (lower)
@@ -143,7 +143,7 @@ void MakeTeacherAbbreviations(bool surnameMode)
     }
     for (int j = 2; j <= gTeacherCount; ++j) {
         const QString n = name(j);
-        if (Mid(n, 2, 1) == kFullBlank) {
+        if (Mid(n, 2, 1) == kFullBlankText) {
             abbr2(j) = Mid(n, 1, 1) + Right(n, 1);
         } else if (surnameMode) {
             abbr2(j) = Right(n, 2);
@@ -241,7 +241,7 @@ int NextSchoolYearGrade(int g)
 void SetDefaultCourseKind(int c)
 {
     QString n = gCourseNames[c];
-    n.remove(kFullBlank);
+    n.remove(kFullBlankText);
     const int m = std::clamp(gMorningPeriods + gAfternoonPeriods, 0, 20);
     const QString fullMask = QString(m, QLatin1Char('1')) + QString(20 - m, QLatin1Char('0'));
     const QString minorMask = QStringLiteral("00") + QString(std::max(0, m - 2), QLatin1Char('1'))

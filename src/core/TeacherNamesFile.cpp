@@ -41,7 +41,7 @@ bool isBlankField(const QString& f)
     return std::all_of(f.begin(), f.end(), [](QChar c) { return c == QLatin1Char(' '); });
 }
 
-bool isBlankChar(const QString& ch)
+bool isBlankNameChar(const QString& ch)
 {
     return ch == QString(kFullBlank) || ch == QLatin1String(" ");
 }
@@ -234,7 +234,7 @@ private:
             a2.remove(kFullBlank);
             a2.remove(QLatin1Char(' '));
         }
-        const bool innerBlank = isBlankChar(Mid(name, 2, 1));
+        const bool innerBlank = isBlankNameChar(Mid(name, 2, 1));
         if (a2.isEmpty())
             a2 = innerBlank ? name.left(1) + name.right(1) : name.mid(1);
         if (a1.isEmpty() && a2.size() == 2) {

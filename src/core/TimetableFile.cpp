@@ -35,7 +35,7 @@ using platform::ValInt;
 
 namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
+using platform::kCrLf;
 constexpr int kHintCategories = 9; // 0..7 the repairs of single cells, 8 lessons of unfinished classes
 constexpr int kDroppedLessonsHint = 8;
 

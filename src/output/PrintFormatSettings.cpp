@@ -24,7 +24,7 @@ constexpr int kFields = kPrintSettingCount; // 90 fields, 1 to 90
 constexpr int kOldFields = 60; // fields per kind in files without the version tag
 constexpr double kFullFileVersion = 26.32; // the tag from which a file holds all 90 fields
 
-const QString kNotAdded = QStringLiteral("不加");
+const QString kNoExtraRow = QStringLiteral("不加");
 
 QString num(int n)
 {
@@ -233,7 +233,7 @@ QString headerTitle(PrintSettingsWriter writer)
 
 QString afterPeriodStart(int period)
 {
-    return platform::Code(period, 2) + kNotAdded;
+    return platform::Code(period, 2) + kNoExtraRow;
 }
 
 } // namespace
@@ -336,7 +336,7 @@ void fillPrintSettingDefaults(int defaultColumnWidth)
         set(66, one);
     }
 
-    printSetting(0, 63) = QStringLiteral("00") + kNotAdded;
+    printSetting(0, 63) = QStringLiteral("00") + kNoExtraRow;
     printSetting(0, 64) = afterPeriodStart(gMorningPeriods);
     printSetting(0, 65) = afterPeriodStart(gPeriodsPerDay);
     printSetting(8, 1) = QStringLiteral("1");

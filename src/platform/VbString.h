@@ -8,6 +8,8 @@ namespace platform {
 
 // The full-width blank "　" used to pad names.
 inline constexpr QChar kFullBlank{0x3000};
+// The line break of messages and of the text files the program writes.
+inline const QString kCrLf = QStringLiteral("\r\n");
 
 // Characters of s from the 1-based position start, at most len of them (all when len < 0). Positions
 // outside the text give an empty text.

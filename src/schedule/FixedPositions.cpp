@@ -8,6 +8,7 @@
 #include "core/Model.h"
 #include "platform/VbString.h"
 #include "schedule/CellFields.h"
+#include "schedule/RulePredicates.h"
 
 namespace schedule {
 
@@ -16,11 +17,6 @@ using namespace Module1;
 namespace {
 
 const QString kLineEnd = QStringLiteral("\r\n");
-
-QString courseName(int course)
-{
-    return gCourseNames.inBounds({ course }) ? platform::TrimRight(gCourseNames[course]) : QString();
-}
 
 QString className(int grade, int cls)
 {

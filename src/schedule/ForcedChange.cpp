@@ -34,7 +34,7 @@ QString nameOfCourse(int course)
 
 // True when some item of course rule 5 (grade) or 6 (school) that names the course already has the
 // course's limit of classes at that weekday and period.
-bool samePeriodFull(const SchedulingSession& s, int type, int Nj, int Xq, int Jc, int Kch)
+bool samePeriodLimitReached(const SchedulingSession& s, int type, int Nj, int Xq, int Jc, int Kch)
 {
     const auto& byCourse = type == 5 ? s.gradeRuleItemsOfCourse : s.schoolRuleItemsOfCourse;
     if (!hasRule(Kch, type) || Kch >= int(byCourse.size()))
@@ -73,9 +73,9 @@ QString collisionQuestion(
     if (!kind.isNull() && kind > u'4')
         return oldCourse + QStringLiteral("是统一课，一定要排") + course + QStringLiteral("吗?");
     if (Kch > 0 && Jc <= gRegularLastPeriod) {
-        if (samePeriodFull(s, 5, Nj, Xq, Jc, Kch))
+        if (samePeriodLimitReached(s, 5, Nj, Xq, Jc, Kch))
             return QStringLiteral("年级同节班数已满，一定要排吗?");
-        if (samePeriodFull(s, 6, Nj, Xq, Jc, Kch))
+        if (samePeriodLimitReached(s, 6, Nj, Xq, Jc, Kch))
             return QStringLiteral("全校同节班数已满，一定要排吗?");
     }
     return {};

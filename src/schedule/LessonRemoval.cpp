@@ -14,7 +14,7 @@ using namespace boxitems;
 
 namespace {
 
-constexpr int kCellBackground = 0xE0E0E0; // light grey
+constexpr int kFreedCellBackground = 0xE0E0E0; // light grey
 const QString kBlankedCell = QStringLiteral("  ");
 
 // Empties the class cell of both layers and takes the lesson out of the teacher and room timetables.
@@ -164,7 +164,7 @@ void Scrs1jk(TimetableStore& store, int Nj, int Bj, int Xq, int Jc, int Kch, int
     if (found) {
         const int grid = gCurrentGridIndex;
         view.Xskmrs(grid, Xq, Jc, QString());
-        view.Gsxs(grid, Xq, Jc, kCellBackground, 0);
+        view.Gsxs(grid, Xq, Jc, kFreedCellBackground, 0);
         // The class box counts the lessons of the course the course box shows.
         const int course = selectedItem(view, ListBox::LstKc);
         QString item = view.listItem(ListBox::LstBj, grid - 1);

@@ -12,7 +12,7 @@ using namespace Module1;
 namespace {
 
 // Items of a course rule type: row 0 holds their number as text, rows 1.. the course names.
-int ruleItemCount(int type)
+int storedRuleItemCount(int type)
 {
     if (!gCourseRuleTable.inBounds({ type, 0 }))
         return 0;
@@ -39,8 +39,8 @@ std::vector<std::vector<int>> itemsByCourse(int type, int items)
 
 void DimensionSessionTables(SchedulingSession& session)
 {
-    const int gradeItems = ruleItemCount(5);
-    const int schoolItems = ruleItemCount(6);
+    const int gradeItems = storedRuleItemCount(5);
+    const int schoolItems = storedRuleItemCount(6);
     session.mGradeSamePeriodClasses = {};
     session.mSchoolSamePeriodClasses = {};
     if (gradeItems > 0)

@@ -13,7 +13,7 @@ using namespace Module1;
 
 namespace {
 
-const QString kEdgeBlock = QStringLiteral("3");
+const QString kEdgeBlockMark = QStringLiteral("3");
 const QString kPairBlock = QStringLiteral("4");
 
 // Classes of a grade that the class timetable holds.
@@ -230,7 +230,7 @@ void TimetableStore::addBlocksAround(int layer, int weekday, int period, int tea
         const int other = period == first ? second : first;
         if (!gTeacherTimetable(layer, weekday, other, teacher).isEmpty())
             continue;
-        setTeacherCell(layer, weekday, other, teacher, kEdgeBlock);
+        setTeacherCell(layer, weekday, other, teacher, kEdgeBlockMark);
         if (show && gCurrentGridIndex > 0)
             m_view.Xskmrs(gCurrentGridIndex, weekday, other, QStringLiteral("■"));
     }
@@ -283,7 +283,7 @@ void TimetableStore::refreshBlockCell(int layer, int weekday, int period, int te
             && inRuleList(list, teacher)
             && teachesOwnLesson(layer, weekday, period == first ? second : first, teacher, erased);
     }
-    if (edge && current == kEdgeBlock)
+    if (edge && current == kEdgeBlockMark)
         return;
     const auto partnerTeaches = [&](const IntArray2& table, int pairs) {
         for (int pair = 1; pair <= pairRows(table, pairs); ++pair) {
@@ -301,7 +301,7 @@ void TimetableStore::refreshBlockCell(int layer, int weekday, int period, int te
 
     // A block that still holds keeps its digit; when both rules hold, the teacher's own rule comes first,
     // as when the blocks are written.
-    const QString wanted = edge ? kEdgeBlock : pair ? kPairBlock : QString();
+    const QString wanted = edge ? kEdgeBlockMark : pair ? kPairBlock : QString();
     if (wanted == current)
         return;
     setTeacherCell(layer, weekday, period, teacher, wanted);

@@ -25,7 +25,7 @@ namespace shell {
 
 namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
+using platform::kCrLf;
 const QString kSameNameText = QStringLiteral("新文件名不能和原文件名相同！");
 
 bool answeredYes()

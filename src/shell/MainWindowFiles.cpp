@@ -37,7 +37,7 @@ SafetyCopy makeSafetyCopy(const QString& tag)
 
 namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
+using platform::kCrLf;
 
 const QString kChooseNote = QStringLiteral(
     "如果还原后仍然错误，就请选择其他时间的备份文件重新还原。如果没有可选择的备份文件，仍然按“打开”按钮。");

@@ -15,7 +15,7 @@ namespace shell {
 using namespace Module1;
 
 namespace {
-const QString kCrLf = QStringLiteral("\r\n");
+using platform::kCrLf;
 const QString kDefaultDepartment = QStringLiteral("教务处");
 const QString kDefaultWatchedCourses = QStringLiteral("001002003");
 } // namespace

@@ -16,7 +16,7 @@ namespace shell {
 
 namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
+using platform::kCrLf;
 
 // The bounds of the comparison's table: days 0..14, periods 0..20, grade codes 0..17, classes 0..72.
 constexpr int kCompareMaxDay = 14;

@@ -17,7 +17,7 @@ using platform::Worksheet;
 
 namespace {
 
-QString num(double n)
+QString valueText(double n)
 {
     return CellValue::ofNumber(n).displayText();
 }
@@ -179,7 +179,7 @@ void writeClassSheet(Worksheet& sheet, const Placement& p, int k)
     using platform::HAlign;
     const int mode = p.v.mPlacementMode;
     const ClassStatistics st = p.statistics(k);
-    sheet.setText(1, 4, num(k) + QStringLiteral("班学生表"));
+    sheet.setText(1, 4, valueText(k) + QStringLiteral("班学生表"));
     sheet.setText(2, 1, QStringLiteral("人数"));
     sheet.setNumber(3, 1, st.students);
     sheet.setNumberFormat(CellRange::cell(3, 2), QStringLiteral("G/通用格式"));
@@ -226,7 +226,7 @@ void writeClassSheets(platform::Workbook& book, int gradeSheet, const Placement&
 {
     const int c = p.v.mClassCount;
     for (int k = 1; k <= c; ++k) {
-        const QString name = num(k) + QStringLiteral("班");
+        const QString name = valueText(k) + QStringLiteral("班");
         int index = book.sheetIndex(name);
         if (index == 0) {
             // A new class sheet goes before the grade sheet.

@@ -33,7 +33,7 @@ QString cell(int column, int row)
 {
     return col(column) + QString::number(row);
 }
-QString num(double n)
+QString numberText(double n)
 {
     return CellValue::ofNumber(n).displayText();
 }
@@ -286,7 +286,7 @@ void writeBlock(Worksheet& s, const ScoreLayout& layout, int j, const Block& b,
         s.setFormula(r, P, QStringLiteral("=%1*100/%2$5").arg(cell(S, r), sc), percent[size_t(r - first)]);
         s.setFormula(r, R1, QStringLiteral("=RANK(%1,%2$24:%2$2033)").arg(cell(S, r), sc), rankOf(v, own));
         s.setFormula(r, R2,
-            QStringLiteral("=RANK(%1,'1:%3'!%2$24:%2$2033)").arg(cell(S, r), sc, num(layout.classCount)),
+            QStringLiteral("=RANK(%1,'1:%3'!%2$24:%2$2033)").arg(cell(S, r), sc, numberText(layout.classCount)),
             rankOf(v, grade));
     }
     const CellValue count = CellValue::ofNumber(countA(b.scores, b.formulas));
@@ -309,7 +309,7 @@ void writeBlock(Worksheet& s, const ScoreLayout& layout, int j, const Block& b,
             = countIf(percent, i == 0 ? QStringLiteral("=") : QStringLiteral(">="), bounds[i]) - above;
         s.setFormula(row, S,
             QStringLiteral("=COUNTIF(%1,\"%2%3\")")
-                    .arg(percents, i == 0 ? QStringLiteral("=") : QStringLiteral(">="), num(bounds[i]))
+                    .arg(percents, i == 0 ? QStringLiteral("=") : QStringLiteral(">="), numberText(bounds[i]))
                 + minus,
             CellValue::ofNumber(n));
         above += n;
@@ -319,7 +319,7 @@ void writeBlock(Worksheet& s, const ScoreLayout& layout, int j, const Block& b,
         const QString op = row == 22 ? QStringLiteral("<=") : QStringLiteral(">=");
         const int n = countIf(percent, op, request.thresholds[size_t(row - 20)]);
         s.setFormula(row, R1,
-            QStringLiteral("=COUNTIF(%1,\"%2\" & VALUE(MID($A%3,10,2)))").arg(percents, op, num(row)),
+            QStringLiteral("=COUNTIF(%1,\"%2\" & VALUE(MID($A%3,10,2)))").arg(percents, op, numberText(row)),
             CellValue::ofNumber(n));
         s.setFormula(row, S, QStringLiteral("=%1/%2").arg(cell(R1, row), cell(S, 6)),
             quotient(CellValue::ofNumber(n), count));
@@ -468,7 +468,7 @@ void writeScoreSheets(
             = i <= int(classes.size()) && i <= layout.classCount ? classes[size_t(i - 1)] : empty;
         // The grade sheet starts as a copy of sheet "1", title included.
         s.setText(1, 1,
-            request.gradeName + QStringLiteral("（") + num(i <= layout.classCount ? i : 1)
+            request.gradeName + QStringLiteral("（") + numberText(i <= layout.classCount ? i : 1)
                 + QStringLiteral(")班") + request.examName + QStringLiteral("成绩统计表　　　"));
         writeLabels(s, layout, request, typed);
         for (int j = 1; j <= layout.blockCount(); ++j) {
@@ -490,7 +490,7 @@ void writeScoreSheets(
 void buildScoreWorkbook(platform::Workbook& book, const ScoreBuildRequest& request)
 {
     for (int i = 1; i <= request.classCount; ++i)
-        book.addSheet(i, num(i));
+        book.addSheet(i, numberText(i));
     book.renameSheet(request.classCount + 1, QStringLiteral("年级"));
     writeScoreSheets(book, request, {});
     book.setActiveSheet(1);

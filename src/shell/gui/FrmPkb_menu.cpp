@@ -32,7 +32,7 @@ using namespace Module1;
 namespace {
 
 const QString kWindowName = QStringLiteral("主菜单窗体");
-const QString kCrLf = QStringLiteral("\r\n");
+using platform::kCrLf;
 
 const QString kRegularNewCaption = QStringLiteral("常规新建（在已有的文件夹中新建文件）");
 const QString kFileManagerCaption = QStringLiteral("文件管理器");

@@ -35,7 +35,7 @@ using namespace Module1;
 
 namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
+using platform::kCrLf;
 const QString kNoNameText = QStringLiteral(
     "　　绿色框内没有排课文件名，您必须在淡黄色框内选择某排课文件名使它进入绿色框！");
 

@@ -16,7 +16,7 @@ using platform::Printer;
 
 namespace {
 
-const QString kTable = QStringLiteral("┏━━┳━━┳━━┓\r\n"
+const QString kBoxTable = QStringLiteral("┏━━┳━━┳━━┓\r\n"
                                       "┃语文┃数学┃ab　┃\r\n"
                                       "┣━━╋━━╋━━┫\r\n"
                                       "┃体育┃音乐┃美术┃\r\n"
@@ -74,7 +74,7 @@ TEST(Printer, BoxDrawnTableLiesOnTheCharacterGrid)
     p.setKeepLayout(true);
     p.setFont(QStringLiteral("宋体"), 10.5);
     p.print(QStringLiteral("　　")); // the left margin as the tables carry it
-    p.print(kTable);
+    p.print(kBoxTable);
     ASSERT_TRUE(p.finish()) << p.errorText().toStdString();
     ASSERT_TRUE(QFile::exists(pdf));
     EXPECT_FALSE(QFile::exists(pdf + QStringLiteral(".part")));
@@ -234,7 +234,7 @@ TEST(Printer, EachTextPrintsInItsOwnFont)
     p.setFont(QStringLiteral("黑体"), 16, true);
     p.print(QStringLiteral("课表"));
     p.setFont(QStringLiteral("宋体"), 10);
-    p.print(kTable);
+    p.print(kBoxTable);
     p.setFont(QStringLiteral("楷体"), 9);
     p.print(QStringLiteral("注：本表由教务处编排"));
     ASSERT_TRUE(p.finish());
