@@ -15,11 +15,7 @@ protected:
     void SetUp() override
     {
         TimetableSheetTest::SetUp();
-        gBellSchedule.redim({ { 1, 2 }, { 0, 12 } });
-        for (int p = 1; p <= 12; ++p) {
-            gBellSchedule(1, p) = QStringLiteral("%1:00").arg(7 + p, 2, 10, QLatin1Char('0'));
-            gBellSchedule(2, p) = QStringLiteral("%1:45").arg(7 + p, 2, 10, QLatin1Char('0'));
-        }
+        fillBellSchedule(12);
         book = std::make_shared<platform::Workbook>();
         gExcelSheet = book->sheetRef(1);
     }

@@ -16,11 +16,7 @@ protected:
     void SetUp() override
     {
         TimetableSheetTest::SetUp();
-        gBellSchedule.redim({ { 1, 2 }, { 0, 8 } });
-        for (int p = 1; p <= 8; ++p) {
-            gBellSchedule(1, p) = QStringLiteral("%1:00").arg(7 + p, 2, 10, QLatin1Char('0'));
-            gBellSchedule(2, p) = QStringLiteral("%1:45").arg(7 + p, 2, 10, QLatin1Char('0'));
-        }
+        fillBellSchedule(8);
         book = std::make_shared<platform::Workbook>();
         gExcelSheet = book->sheetRef(1);
         gOutputToExcel = 1;

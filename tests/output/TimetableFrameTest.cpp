@@ -14,11 +14,7 @@ protected:
     void bellSchedule()
     {
         gAppendBellSchedule = 1;
-        gBellSchedule.redim({ { 1, 2 }, { 0, gPeriodsPerDay } });
-        for (int p = 1; p <= gPeriodsPerDay; ++p) {
-            gBellSchedule(1, p) = QStringLiteral("%1:00").arg(7 + p, 2, 10, QLatin1Char('0'));
-            gBellSchedule(2, p) = QStringLiteral("%1:45").arg(7 + p, 2, 10, QLatin1Char('0'));
-        }
+        fillBellSchedule(gPeriodsPerDay);
     }
 
     QString line(const QString& built) { return QString(built).remove(QStringLiteral("\r\n")); }

@@ -52,6 +52,16 @@ protected:
         v.mSelectedWeekdayCount = static_cast<int>(days.size());
     }
 
+    // Bell times for periods 1 to `periods`: period p from (7 + p):00 to (7 + p):45.
+    static void fillBellSchedule(int periods)
+    {
+        Module1::gBellSchedule.redim({ { 1, 2 }, { 0, periods } });
+        for (int p = 1; p <= periods; ++p) {
+            Module1::gBellSchedule(1, p) = QStringLiteral("%1:00").arg(7 + p, 2, 10, QLatin1Char('0'));
+            Module1::gBellSchedule(2, p) = QStringLiteral("%1:45").arg(7 + p, 2, 10, QLatin1Char('0'));
+        }
+    }
+
     // The output lines without their line ends (the text ends with one).
     QStringList outputLines() const
     {
