@@ -6,7 +6,10 @@
 #include "platform/VbArray.h"
 
 #include <QString>
+#include <QStringList>
 #include <array>
+#include <map>
+#include <utility>
 #include <vector>
 
 namespace output {
@@ -84,7 +87,10 @@ struct PrintViewState {
     QString mSelectedTeacherRoomCodes; // 3-digit codes
     QString mOverviewClasses; // classes of the school overview
     QString mOverviewGrades;
-    QString mClassCourseTeacherCodes; // teachers of the chosen classes and courses
+    QString mClassCourseTeacherCodes; // teachers of the chosen classes and courses (Csbjxkjsjh)
+    int mSelectedTeacherCount = 0; // teachers a report chosen by class and course covers (Csbjxkjsjh)
+    QString mSelectedCourseCodes; // 3-digit codes of the chosen courses, 空课 never among them (Csbxkcjh)
+    QString mSelectedClassCodes; // 4-digit codes of the classes of the last Csbjxkjsjh
     QString mMovedTeacherCodes; // teachers chosen for the view (Bxjsjh)
     int mSelectedRoomCount = 0; // rooms chosen for the view (Bxjshis)
     int mAllCoursesCount = 0; // 1 when every course is chosen (Qbkcs)
@@ -108,6 +114,12 @@ struct PrintViewState {
     int mDateTextWidth = 0; // width of a date in the first column
     int mDateRangeWeeks = 0;
     QString mRangeStartText, mRangeEndText; // the date range as full-width texts
+    // Date labels of consecutive-date timetables by (weekday code, week row from 1), filled by Xqsrq as
+    // the builders need them; an entry keeps its label until it is filled again.
+    std::map<std::pair<int, int>, QString> mDateLabels;
+    int mDateHeaderRow = 0; // the week row of the date header line being built
+    int mDayBlockLines = 0; // overviews down: text lines of one day's block of period rows
+    std::array<int, 31> mRowLineCounts {}; // subject overview: text lines of each period row (0 counts 1)
     int mCellShowsClass = 0, mCellShowsCourse = 1, mCellShowsTeacher = 0, mCellShowsRoom = 0;
     int mCourseTeacherSameLine = 0; // ChkTh
     int mClassNameStyle = 0; // 0 short name, 1 name
@@ -129,7 +141,7 @@ struct PrintViewState {
     int mTeacherNoteWidth = 0; // width of what a teacher teaches in a teacher table's heading
 
     // ---- Footnote ------------------------------------------------------------------------------------------
-    std::array<QString, 10> mFootnoteLines {}; // lines 1 to 9; index 0 unused
+    QStringList mFootnoteLines; // the footnote's lines in order, as many as it needs (Jsfz)
     int mFootnoteLineCount = 0;
     int mPrintFootnote = 0; // the answer to the toolbar's footnote question
 

@@ -42,6 +42,7 @@ public:
     virtual QString previewText() const = 0;
     virtual void showPreview(bool visible) = 0;
     virtual void setPreviewWidth(int twips) = 0;
+    virtual int previewWidth() const = 0; // twips
     // The font of a range of the preview's text (start from 0, length in characters).
     virtual void setPreviewFont(int start, int length, const QString& name, float size, bool bold) = 0;
     virtual void setHScroll(int maximum, int largeChange) = 0; // HScroll1

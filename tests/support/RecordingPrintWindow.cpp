@@ -124,6 +124,7 @@ void RecordingPrintWindow::showPreview(bool visible)
 void RecordingPrintWindow::setPreviewWidth(int twips)
 {
     calls << QStringLiteral("preview width %1").arg(twips);
+    previewWidthTwips = twips;
 }
 
 void RecordingPrintWindow::setPreviewFont(int start, int length, const QString& name, float size, bool bold)

@@ -38,6 +38,7 @@ public:
     QString previewText() const override { return preview; }
     void showPreview(bool visible) override;
     void setPreviewWidth(int twips) override;
+    int previewWidth() const override { return previewWidthTwips; }
     void setPreviewFont(int start, int length, const QString& name, float size, bool bold) override;
     void setHScroll(int maximum, int largeChange) override;
     void setLabel(output::PrintLabel label, const QString& text) override;
@@ -50,6 +51,7 @@ public:
     QStringList calls; // one line per call, e.g. "CmbMyps 2", "toolbar 2 off"
     QString preview;
     bool previewVisible = false;
+    int previewWidthTwips = 0;
     int progress = 0;
     std::map<output::PrintLabel, QString> labels;
     std::map<int, bool> toolbar; // button index -> enabled
