@@ -1,4 +1,5 @@
 #include "exams/InvigilationArrangement.h"
+#include "exams/Index.h"
 
 #include "core/Formatting.h"
 #include "core/Labels.h"
@@ -17,7 +18,6 @@ namespace exams {
 
 namespace {
 
-std::size_t at(int i) { return static_cast<std::size_t>(i); }
 
 bool selected(const std::vector<bool>& v, int i) { return i >= 0 && i < static_cast<int>(v.size()) && v[at(i)]; }
 

@@ -1,4 +1,5 @@
 #include "exams/InvigilationTable.h"
+#include "exams/Index.h"
 
 #include "core/Formatting.h"
 #include "core/Labels.h"
@@ -19,9 +20,8 @@ namespace exams {
 
 namespace {
 
-std::size_t at(int i) { return static_cast<std::size_t>(i); }
 
-QString& cell(InvigilationState& s, int row, int column)
+QString& rowCell(InvigilationState& s, int row, int column)
 {
     if (row >= static_cast<int>(s.MSFG.size()))
         s.MSFG.resize(at(row) + 1);
@@ -348,7 +348,7 @@ bool Xgjkjs(InvigilationState& s, int slot)
         AskYesNo(QStringLiteral("因为未在监考２教师框内选择教师，所以监考２的教师将被删除，删除吗？"));
         if (gLastAnswer != QLatin1String("y"))
             return false;
-        cell(s, row, column).clear();
+        rowCell(s, row, column).clear();
         if (s.mFirstCellTeacher > 0) {
             changeActual(s, s.mFirstCellTeacher, -1);
             setSequenceMark(s, s.mFirstCellTeacher, sequence, QLatin1Char('0'));
@@ -377,7 +377,7 @@ bool Xgjkjs(InvigilationState& s, int slot)
             return false;
     }
     const bool wasEmpty = s.mFirstCellName.isEmpty();
-    cell(s, row, column) = s.mSecondCellName;
+    rowCell(s, row, column) = s.mSecondCellName;
     const int index = s.teacherIndexAt(s.mTeacherCurrentRow);
     s.invigilatorCellColour(row, slot)
         = index < static_cast<int>(s.mTeacherNameColours.size()) ? s.mTeacherNameColours[at(index)] : 0;
@@ -409,36 +409,36 @@ bool modifyCell(InvigilationState& s)
     const int column = s.mCurrentColumn;
     switch (column) {
     case 0:
-        cell(s, row, 0) = QString::number(s.mCurrentSequence);
+        rowCell(s, row, 0) = QString::number(s.mCurrentSequence);
         break;
     case 1:
         return false;
     case 2:
-        cell(s, row, 2) = s.DTPicker1.mid(2);
+        rowCell(s, row, 2) = s.DTPicker1.mid(2);
         break;
     case 3:
-        cell(s, row, 3) = s.TxtKssj;
+        rowCell(s, row, 3) = s.TxtKssj;
         break;
     case 4:
-        cell(s, row, 4) = s.TxtJssj;
+        rowCell(s, row, 4) = s.TxtJssj;
         break;
     case 5:
-        cell(s, row, 5) = s.Cmb[1].text.mid(4);
+        rowCell(s, row, 5) = s.Cmb[1].text.mid(4);
         break;
     case 6:
-        cell(s, row, 6) = s.TxtRs;
+        rowCell(s, row, 6) = s.TxtRs;
         break;
     case 7:
-        cell(s, row, 7) = s.Cmb[2].text;
+        rowCell(s, row, 7) = s.Cmb[2].text;
         break;
     case 8:
-        cell(s, row, 8) = s.TxtQshm;
+        rowCell(s, row, 8) = s.TxtQshm;
         break;
     case 9:
-        cell(s, row, 9) = s.TxtZzhm;
+        rowCell(s, row, 9) = s.TxtZzhm;
         break;
     case 10:
-        cell(s, row, 10) = s.Cmb[0].text;
+        rowCell(s, row, 10) = s.Cmb[0].text;
         break;
     default:
         return Xgjkjs(s, column - 10);
@@ -520,8 +520,8 @@ bool completeSwap(InvigilationState& s, int row, int column)
                 return false;
         }
         const int k1 = s.mFirstCellColumn - 10;
-        cell(s, s.mFirstCellRow, s.mFirstCellColumn) = second;
-        cell(s, row, column) = first;
+        rowCell(s, s.mFirstCellRow, s.mFirstCellColumn) = second;
+        rowCell(s, row, column) = first;
         if (s.mFirstCellSequence > 0)
             s.sequenceInvigilator(s.mFirstCellSequence, s.mFirstCellRoomExam, k1) = second;
         if (s.mSecondCellSequence > 0)

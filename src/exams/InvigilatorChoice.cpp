@@ -1,4 +1,5 @@
 #include "exams/InvigilatorChoice.h"
+#include "exams/Index.h"
 
 #include "core/Formatting.h"
 #include "core/Labels.h"
@@ -16,7 +17,6 @@ namespace exams {
 
 namespace {
 
-std::size_t at(int i) { return static_cast<std::size_t>(i); }
 
 // The codes of the teacher table in the order it shows them.
 std::vector<int> teachersInRowOrder(const InvigilationState& s)

@@ -23,7 +23,7 @@ auto valueAt(const A& array, I... i) -> std::remove_cvref_t<decltype(array(i...)
 }
 
 QString gradeName(int grade) { return valueAt(gGradeNames, grade); }
-int classesOf(int grade) { return valueAt(gClassesPerGrade, grade); }
+int gradeClassCount(int grade) { return valueAt(gClassesPerGrade, grade); }
 QString className(int grade, int cls) { return valueAt(gClassNames, grade, cls); }
 
 bool checked(const InvigilationState& s, int box)
@@ -36,7 +36,7 @@ template <class Test>
 std::pair<int, int> findClass(Test test)
 {
     for (int g = gFirstGrade; g <= gLastGrade; ++g)
-        for (int c = 1; c <= classesOf(g); ++c)
+        for (int c = 1; c <= gradeClassCount(g); ++c)
             if (test(className(g, c)))
                 return { g, c };
     return { 0, 0 };
@@ -45,7 +45,7 @@ std::pair<int, int> findClass(Test test)
 int gradeCodeByName(const QString& name)
 {
     for (int g = gFirstGrade; g <= gLastGrade; ++g)
-        if (classesOf(g) > 0 && gradeName(g) == name)
+        if (gradeClassCount(g) > 0 && gradeName(g) == name)
             return g;
     return 0;
 }
@@ -136,7 +136,7 @@ bool isHeadTeacher(int code, int grade, int cls) { return grade > 0 && valueAt(g
 
 bool headTeacherOfGrade(int code, int grade)
 {
-    for (int c = 1; c <= classesOf(grade); ++c)
+    for (int c = 1; c <= gradeClassCount(grade); ++c)
         if (isHeadTeacher(code, grade, c))
             return true;
     return false;

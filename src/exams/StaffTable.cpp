@@ -1,4 +1,5 @@
 #include "exams/StaffTable.h"
+#include "exams/Index.h"
 
 #include "core/Messages.h"
 #include "core/Model.h"
@@ -10,7 +11,6 @@ namespace exams {
 
 namespace {
 
-std::size_t at(int i) { return static_cast<std::size_t>(i); }
 
 QString& staffCell(InvigilationState& s, int row, int column)
 {

@@ -16,9 +16,8 @@ namespace output {
 
 namespace {
 
-QString blanks(int n) { return platform::Repeat(kFullBlank, n); }
 
-const QString kCrLf = QStringLiteral("\r\n");
+using platform::kCrLf;
 
 // The period number at a 1-based position of the selection; -1 outside it.
 int periodAt(const QList<int>& periods, int position)
@@ -47,7 +46,7 @@ QString halfDayCharacter(const SelectedHalfDays& h, int jc, int p, int o, int e,
             return afternoon ? QStringLiteral("下") : QStringLiteral("晚");
         if (jc == last && p == f)
             return afternoon ? QStringLiteral("午") : QStringLiteral("上");
-        return blanks(1);
+        return platform::FullBlanks(1);
     }
     const auto firstLine = [e](int count) { return count == 1 ? 1 : e; };
     if (jc == 0 && p == e)
@@ -66,7 +65,7 @@ QString halfDayCharacter(const SelectedHalfDays& h, int jc, int p, int o, int e,
         return QStringLiteral("上");
     if (h.evening > 1 && jc == h.lastEvening && p == f)
         return QStringLiteral("上");
-    return blanks(1);
+    return platform::FullBlanks(1);
 }
 
 // The worksheet half-day cell of period row jc.
@@ -75,9 +74,9 @@ QString halfDayCell(const SelectedHalfDays& h, int jc)
     if (gAfternoonAsMorning == 1)
         return jc == h.first ? QStringLiteral("下")
             : jc == periodAt(h.periods, h.morning + h.afternoon) ? QStringLiteral("午")
-                                                                  : blanks(1);
+                                                                  : platform::FullBlanks(1);
     if (gEveningAsMorning == 1)
-        return jc == h.first ? QStringLiteral("晚") : jc == h.last ? QStringLiteral("上") : blanks(1);
+        return jc == h.first ? QStringLiteral("晚") : jc == h.last ? QStringLiteral("上") : platform::FullBlanks(1);
     if (jc == 0 || jc == h.firstMorning)
         return QStringLiteral("上");
     if (jc == h.firstAfternoon)
@@ -88,7 +87,7 @@ QString halfDayCell(const SelectedHalfDays& h, int jc)
         return QStringLiteral("午");
     if (h.evening > 1 && jc == h.lastEvening)
         return QStringLiteral("上");
-    return blanks(1);
+    return platform::FullBlanks(1);
 }
 
 // The time cell of line p of a text row: T characters, the start and end time of the period.
@@ -99,18 +98,18 @@ QString timeCell(const PrintWindowState& s, const PrintViewState& v, int jc, int
     const QString start = HSj24g12qj(1, jc);
     const QString end = HSj24g12qj(2, jc);
     if (start.isEmpty() && end.isEmpty())
-        return blanks(width); // no times for this period (an added period beyond the day)
-    const QString startText = start.isEmpty() ? blanks(5) : start;
-    const QString endText = end.isEmpty() ? blanks(5) : end;
+        return platform::FullBlanks(width); // no times for this period (an added period beyond the day)
+    const QString startText = start.isEmpty() ? platform::FullBlanks(5) : start;
+    const QString endText = end.isEmpty() ? platform::FullBlanks(5) : end;
     if (s.Kbzl == 3)
-        return p == (v.mCellLines + 1) / 2 ? startText + QStringLiteral("～") + endText : blanks(11);
+        return p == (v.mCellLines + 1) / 2 ? startText + QStringLiteral("～") + endText : platform::FullBlanks(11);
     if (p == 1)
         return lines == 1 ? startText + QStringLiteral("～") + endText : startText;
     if (p == 2 && lines >= 3)
         return QStringLiteral("　　～　　");
     if ((p == 2 && lines == 2) || (p == 3 && lines >= 3))
         return endText;
-    return blanks(5);
+    return platform::FullBlanks(5);
 }
 
 // Text of a worksheet cell of the first columns: teacher timetables take the temporary replacement.
@@ -158,7 +157,7 @@ QString centredLabel(const QString& label, int width)
     if (size >= width)
         return label;
     const int before = (width - size) / 2;
-    return blanks(before) + label + blanks(width - size - before);
+    return platform::FullBlanks(before) + label + platform::FullBlanks(width - size - before);
 }
 
 void Jsslkd(const PrintWindowState& s, PrintViewState& v)
@@ -191,9 +190,9 @@ void Xsq5l(const PrintWindowState& s, PrintViewState& v, int jc, int p)
 
     QString line = QStringLiteral("┃") + halfDayCharacter(h, jc, p, o, e, f) + QStringLiteral("│");
     if (earlyRow(s, jc))
-        line += blanks(w - 1) + (p == e ? QStringLiteral("早") : blanks(1));
+        line += platform::FullBlanks(w - 1) + (p == e ? QStringLiteral("早") : platform::FullBlanks(1));
     else
-        line += p == e ? FullWidthNumberBlankPadded(w, periodNumber(jc)) : blanks(w);
+        line += p == e ? FullWidthNumberBlankPadded(w, periodNumber(jc)) : platform::FullBlanks(w);
     line += QStringLiteral("┃");
     if (gAppendBellSchedule == 1)
         line += timeCell(s, v, jc, p) + QStringLiteral("┃");
@@ -239,7 +238,7 @@ void Xsxqrq(const PrintWindowState& s, PrintViewState& v, int xq, int line)
     const int lines = std::max(v.mCellLines, 1);
     const bool nameLine = (lines <= 2 && line == 1) || (lines == 3 && line == 2);
     v.mOutputText += nameLine ? centredLabel(gDayLabels(v.mWeekdayNameStyle, xq), v.mFirstColumnWidth)
-                              : blanks(v.mFirstColumnWidth);
+                              : platform::FullBlanks(v.mFirstColumnWidth);
 }
 
 void Xqsrq(PrintViewState& v, int xq, int week)
@@ -249,7 +248,7 @@ void Xqsrq(PrintViewState& v, int xq, int week)
     const QDate date = DateFromText(gRangeStartDate).addDays((week - 1) * gDaysPerWeek + (xq - gFirstWeekday));
     QString& label = v.mDateLabels[{ xq, week }];
     if (!gRangeEndDate.trimmed().isEmpty() && date > DateFromText(gRangeEndDate)) {
-        label = blanks(v.mDateTextWidth);
+        label = platform::FullBlanks(v.mDateTextWidth);
         return;
     }
     if (gOutputToExcel == 1)
@@ -292,7 +291,7 @@ bool prepareFindAndReplace(const PrintWindowState& s, PrintViewState& v)
     replacement.replace(u' ', kFullBlank);
     replacement = paddedLikeACell(replacement);
     if (replacement.isEmpty() && gOutputToExcel == 0)
-        replacement = blanks(v.mFindLength);
+        replacement = platform::FullBlanks(v.mFindLength);
     if (replacement.size() > v.mFindLength) {
         ShowInfo(QStringLiteral("　　查找的内容“") + v.mFindText + QStringLiteral("”是") + NumberText(v.mFindLength)
             + QStringLiteral("个字，替换的内容“") + replacement + QStringLiteral("”是")
@@ -303,7 +302,7 @@ bool prepareFindAndReplace(const PrintWindowState& s, PrintViewState& v)
         v.mReplaceText.clear();
         return false;
     }
-    v.mReplaceText = replacement + blanks(v.mFindLength - static_cast<int>(replacement.size()));
+    v.mReplaceText = replacement + platform::FullBlanks(v.mFindLength - static_cast<int>(replacement.size()));
     return true;
 }
 
@@ -312,7 +311,7 @@ QString HTh(const PrintWindowState& s, const PrintViewState& v, const QString& t
     if (v.mFindText.isEmpty() || !s.ChkTsth)
         return text;
     const int length = static_cast<int>(v.mFindText.size());
-    const QString replacement = (v.mReplaceText + blanks(length)).left(length);
+    const QString replacement = (v.mReplaceText + platform::FullBlanks(length)).left(length);
     QString out = text;
     for (int i = 0; i + length <= out.size();) {
         if (QStringView(out).mid(i, length) == v.mFindText) {

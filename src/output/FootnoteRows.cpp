@@ -12,11 +12,10 @@ namespace output {
 
 namespace {
 
-QString blanks(int n) { return platform::Repeat(kFullBlank, n); }
 
 QString filledTo(const QString& text, int width)
 {
-    return text.size() < width ? text + blanks(width - static_cast<int>(text.size())) : text;
+    return text.size() < width ? text + platform::FullBlanks(width - static_cast<int>(text.size())) : text;
 }
 
 } // namespace
@@ -35,20 +34,20 @@ void Bjjszbjkh(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
     for (v.mTableInRow = 1; v.mTableInRow <= tables; ++v.mTableInRow) {
         if (s.Pl == 1) {
             line += QStringLiteral("┃")
-                + blanks(v.mConsecutiveDates == 1 ? v.mDateTextWidth : v.mWeekdayNameStyle + 1) + QStringLiteral("┃");
+                + platform::FullBlanks(v.mConsecutiveDates == 1 ? v.mDateTextWidth : v.mWeekdayNameStyle + 1) + QStringLiteral("┃");
             for (int i = 0; i < periods.size(); ++i) {
                 // The half-day counts are compared with period numbers, as the rows of lessons draw them.
                 const int a = periods[i];
                 const int next = i + 1 < periods.size() ? periods[i + 1] : 0;
                 const bool heavy = a == last || (a <= m && next > m) || (m < a && a <= ma && next > ma);
-                line += blanks(cd) + gTableColumnBars[heavy ? 1 : 0];
+                line += platform::FullBlanks(cd) + gTableColumnBars[heavy ? 1 : 0];
             }
         } else {
-            line += QStringLiteral("┃　│　") + (last > 9 ? blanks(1) : QString()) + QStringLiteral("┃");
+            line += QStringLiteral("┃　│　") + (last > 9 ? platform::FullBlanks(1) : QString()) + QStringLiteral("┃");
             if (gAppendBellSchedule == 1)
-                line += blanks(v.mCellLines <= 1 ? 11 : 5) + QStringLiteral("┃");
+                line += platform::FullBlanks(v.mCellLines <= 1 ? 11 : 5) + QStringLiteral("┃");
             for (int i = 0; i < PackedItems(v.mSelectedWeekdays, 2).size(); ++i)
-                line += blanks(cd) + QStringLiteral("┃");
+                line += platform::FullBlanks(cd) + QStringLiteral("┃");
         }
         Mzbbjw(v, line, v.mTableInRow);
     }
@@ -57,7 +56,7 @@ void Bjjszbjkh(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
 
 void Mzbbjw(const PrintViewState& v, QString& line, int p)
 {
-    line += p < v.mTablesPerRow ? blanks(v.mTableGapChars) : v.mLineEnd;
+    line += p < v.mTablesPerRow ? platform::FullBlanks(v.mTableGapChars) : v.mLineEnd;
 }
 
 void Jsfz(const PrintWindowState& s, PrintViewState& v)

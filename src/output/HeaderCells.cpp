@@ -16,10 +16,9 @@ namespace output {
 
 namespace {
 
-QString blanks(int n) { return platform::Repeat(kFullBlank, n); }
 QString halfBlanks(int n) { return n > 0 ? QString(n, u' ') : QString(); }
 
-const QString kCrLf = QStringLiteral("\r\n");
+using platform::kCrLf;
 
 // The bell times of a period joined by the separator; "" without times for it.
 QString bellTimes(int jc, const QString& separator)
@@ -59,7 +58,7 @@ void Btxx(const PrintWindowState& s, const PrintViewState& v)
             text = (bells ? QStringLiteral("　　节次") : QStringLiteral("　节次")) + kCrLf + rowLabel;
         } else {
             range = CellRange::parse(bells ? QStringLiteral("A3:C3") : QStringLiteral("A3:B3"));
-            text = bells ? blanks(8) + rowLabel + kCrLf + QStringLiteral("　节次")
+            text = bells ? platform::FullBlanks(8) + rowLabel + kCrLf + QStringLiteral("　节次")
                          : halfBlanks(1) + rowLabel + kCrLf + QStringLiteral("节次");
         }
         break;
@@ -68,17 +67,17 @@ void Btxx(const PrintWindowState& s, const PrintViewState& v)
         if (across) {
             range = down;
             const int n = kind == 4 ? gPrintTeacherNameWidth : gPrintRoomNameWidth;
-            text = (n > 2 ? blanks(n - 2) : QString()) + QStringLiteral("节次") + kCrLf + rowLabel;
+            text = (n > 2 ? platform::FullBlanks(n - 2) : QString()) + QStringLiteral("节次") + kCrLf + rowLabel;
         } else {
             range = CellRange::parse(bells ? QStringLiteral("B3:D3") : QStringLiteral("B3:C3"));
-            text = bells ? blanks(4) + rowLabel + kCrLf + QStringLiteral("　节次")
+            text = bells ? platform::FullBlanks(4) + rowLabel + kCrLf + QStringLiteral("　节次")
                          : QStringLiteral("　 ") + rowLabel + kCrLf + QStringLiteral("节次");
         }
         break;
     case 6:
         if (across) {
             range = down;
-            text = blanks(v.mFirstColumnWidth - 2) + QStringLiteral("节次") + kCrLf + QStringLiteral("班级");
+            text = platform::FullBlanks(v.mFirstColumnWidth - 2) + QStringLiteral("节次") + kCrLf + QStringLiteral("班级");
         } else {
             range = CellRange::parse(bells ? QStringLiteral("B3:D3") : QStringLiteral("B3:C3"));
             const int k = !bells ? 3 : (v.mCellShowsTeacher == 1 && v.mCourseTeacherSameLine == 0) ? 10 : 16;
@@ -157,7 +156,7 @@ void Sjh(PrintWindowState& s, PrintViewState& v, PrintWindow& w, const QString& 
 {
     const int width = v.mFirstColumnWidth;
     const int before = (width - 1) / 2;
-    const QString labelCell = blanks(before) + a + blanks(width - before - 1) + QStringLiteral("┃");
+    const QString labelCell = platform::FullBlanks(before) + a + platform::FullBlanks(width - before - 1) + QStringLiteral("┃");
     const bool overview = s.Kbzl >= 4 && s.Kbzl <= 6;
     const SelectedHalfDays h = selectedHalfDays(v);
     const int tables = std::max(v.mTablesPerRow, 1);
@@ -167,18 +166,18 @@ void Sjh(PrintWindowState& s, PrintViewState& v, PrintWindow& w, const QString& 
             line += labelCell;
         for (int jc : h.periods) {
             const QString time = HSj24g12qj(x, jc);
-            line += time + blanks(v.mColumnWidthChars - static_cast<int>(time.size()));
+            line += time + platform::FullBlanks(v.mColumnWidthChars - static_cast<int>(time.size()));
             const bool heavy = jc == h.last || jc == gMorningPeriods
                 || (gEveningPeriods > 0 && jc == gMorningPeriods + gAfternoonPeriods);
             line += heavy ? QStringLiteral("┃") : QStringLiteral("│");
         }
         if (table < tables) {
             if (!overview)
-                line += blanks(v.mTableGapChars) + QStringLiteral("┃");
+                line += platform::FullBlanks(v.mTableGapChars) + QStringLiteral("┃");
         }
     }
     if (s.Kbzl == 4 && v.mAppendTeacherList == 1)
-        line += blanks(gPrintClassNameWidth) + QStringLiteral("┃");
+        line += platform::FullBlanks(gPrintClassNameWidth) + QStringLiteral("┃");
     line += v.mLineEnd;
     v.mOutputText += line;
 }

@@ -14,7 +14,6 @@ namespace output {
 
 namespace {
 
-QString blanks(int n) { return platform::Repeat(kFullBlank, n); }
 
 // The number characters start..start+len-1 read as (leading digits; 0 when none).
 int valueAt(const QString& text, int start, int len) { return static_cast<int>(platform::Val(Mid(text, start, len))); }
@@ -81,7 +80,7 @@ QString HRkjsmc(const PrintWindowState& s, const PrintViewState& v, int grade, i
         if (teachers == QStringLiteral("班主任"))
             text = HJsm(v, gHeadTeacher(grade, cls));
         else if (onlyZeros(teachers))
-            text = blanks(v.mTeacherNameStyle);
+            text = platform::FullBlanks(v.mTeacherNameStyle);
         else if (teachers.size() / 3 == gTeacherCount)
             text = v.mTeacherNameStyle == 1 ? QStringLiteral("全")
                 : v.mTeacherNameStyle == 2  ? QStringLiteral("全体")
@@ -104,9 +103,9 @@ QString HRkjsmc(const PrintWindowState& s, const PrintViewState& v, int grade, i
     }
     if (s.Kbzl == 3 && v.mCellShowsRoom == 1) {
         if (gOutputToExcel == 0 && text.size() < gPrintTeacherNameWidth)
-            text += blanks(gPrintTeacherNameWidth - static_cast<int>(text.size()));
+            text += platform::FullBlanks(gPrintTeacherNameWidth - static_cast<int>(text.size()));
         const int room = valueAt(cell, 7, 3);
-        text += QStringLiteral("\r\n") + (room > 0 ? gRoomNames[room] : blanks(gPrintRoomNameWidth));
+        text += QStringLiteral("\r\n") + (room > 0 ? gRoomNames[room] : platform::FullBlanks(gPrintRoomNameWidth));
     }
     return text;
 }
@@ -137,7 +136,7 @@ QString HRkbjm(const PrintWindowState& s, const PrintViewState& v, int day, int 
     const bool afterTheDay = period > gPeriodsPerDay && gOperationMode != QStringLiteral("合并正课补课课表")
         && gOperationMode != QStringLiteral("比较课表");
     if (code <= 0 || platform::Val(cell) < 9 || afterTheDay)
-        return blanks(v.mColumnWidthChars);
+        return platform::FullBlanks(v.mColumnWidthChars);
     if (Mid(cell, 4, 1) != QStringLiteral("9"))
         return HBjm(v, valueAt(cell, 4, 2), valueAt(cell, 6, 2));
 
@@ -180,7 +179,7 @@ QString HJsmjh(const PrintWindowState& s, const PrintViewState& v, const QString
         longest = std::max(longest, static_cast<int>(names.back().size()));
     }
     for (QString& name : names)
-        name += blanks(longest - static_cast<int>(name.size()));
+        name += platform::FullBlanks(longest - static_cast<int>(name.size()));
 
     int width = v.mColumnWidthChars;
     if (s.Xiangmu == 0 && v.mCourseTeacherSameLine == 1)
@@ -217,7 +216,7 @@ QString HJsmjh(const PrintWindowState& s, const PrintViewState& v, const QString
 QString HBjm(const PrintViewState& v, int grade, int cls)
 {
     if (grade == 0 || cls == 0)
-        return blanks(gPrintClassNameWidth);
+        return platform::FullBlanks(gPrintClassNameWidth);
     if (v.mClassNameStyle == 0)
         return HBjjc(grade, cls);
     const QString& name = gClassNames(grade, cls);

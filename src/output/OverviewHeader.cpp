@@ -15,7 +15,6 @@ namespace output {
 
 namespace {
 
-QString blanks(int n) { return platform::Repeat(kFullBlank, n); }
 QString repeated(const QString& ch, int n) { return n > 0 ? ch.left(1).repeated(n) : QString(); }
 
 const QString kBar = QStringLiteral("┃");
@@ -32,7 +31,7 @@ QString headTeacherCell(const PrintWindowState& s, const QString& mark)
 {
     const int width = headTeacherColumnWidth(s);
     const int before = (width - 1) / 2;
-    return blanks(before) + mark + blanks(width - before - 1) + kBar;
+    return platform::FullBlanks(before) + mark + platform::FullBlanks(width - before - 1) + kBar;
 }
 
 // A label centred in c characters, the odd blank behind.
@@ -40,7 +39,7 @@ QString centredIn(const QString& label, int c)
 {
     const int size = static_cast<int>(label.size());
     const int before = std::max((c - size) / 2, 0);
-    return blanks(before) + label + blanks(c - before - size);
+    return platform::FullBlanks(before) + label + platform::FullBlanks(c - before - size);
 }
 
 // The label of a strip day in a header row: its name or date, blanks for a day the tables have no label for.
@@ -49,11 +48,11 @@ QString dayLabel(PrintViewState& v, int day, int week)
     const int style = v.mWeekdayNameStyle;
     if (v.mConsecutiveDates == 1) {
         if (day < 0 || day > gLastWeekday)
-            return blanks(v.mDateTextWidth);
+            return platform::FullBlanks(v.mDateTextWidth);
         Xqsrq(v, day, week);
         return v.mDateLabels[{ day, week }];
     }
-    return day < 0 || day > 14 ? blanks(style + 1) : gDayLabels(style, day);
+    return day < 0 || day > 14 ? platform::FullBlanks(style + 1) : gDayLabels(style, day);
 }
 
 // The day blocks of a rule line, without lead-in and end.
@@ -129,15 +128,15 @@ void Btsl(PrintViewState& v, int x, const QString& first, const QString& second,
 {
     const int weeks = weekRows(v);
     const int middle = weeks / 2 + weeks % 2;
-    QString open = blanks(1);
-    QString close = blanks(1);
+    QString open = platform::FullBlanks(1);
+    QString close = platform::FullBlanks(1);
     if (first != QStringLiteral("星") || v.mDateHeaderRow == middle) {
         open = v.mConsecutiveDates == 1 ? second : first;
         close = last;
     }
     QString label = open;
     if (x > 2)
-        label += blanks(x - 2);
+        label += platform::FullBlanks(x - 2);
     if (x > 1)
         label += close;
     v.mOutputText += label;
@@ -163,7 +162,7 @@ void Jsxxzbhp27h(PrintWindowState& s, PrintViewState& v, PrintWindow& w, const Q
             v.mOutputText += kBar;
             for (int i = 0; i < strip; ++i) {
                 const int day = i < days.size() ? days[i].toInt() : -1;
-                v.mOutputText += blanks(before) + dayLabel(v, day, v.mDateHeaderRow) + blanks(after);
+                v.mOutputText += platform::FullBlanks(before) + dayLabel(v, day, v.mDateHeaderRow) + platform::FullBlanks(after);
                 if (i + 1 < strip)
                     v.mOutputText += kBar;
             }
@@ -174,7 +173,7 @@ void Jsxxzbhp27h(PrintWindowState& s, PrintViewState& v, PrintWindow& w, const Q
             v.mOutputText += v.mLineEnd;
         }
         v.mOutputText += HZkbH1(s, v, w, QStringLiteral("┠") + repeated(QStringLiteral("─"), width) + QStringLiteral("╂"),
-            QStringLiteral("─"), QStringLiteral("─"), QStringLiteral("┰"), QStringLiteral("┨"), kBar, blanks(1), strip);
+            QStringLiteral("─"), QStringLiteral("─"), QStringLiteral("┰"), QStringLiteral("┨"), kBar, platform::FullBlanks(1), strip);
     }
     v.mOutputText += HZbjkg(s, v, w) + kBar;
     v.mDateHeaderRow = 1;
@@ -182,7 +181,7 @@ void Jsxxzbhp27h(PrintWindowState& s, PrintViewState& v, PrintWindow& w, const Q
     if (s.ChkGtykjstj) {
         // The lessons-per-day table: the day names and the whole week.
         const int lead = width > 2 ? (width - 2) / 2 : 0;
-        v.mOutputText += blanks(lead) + QStringLiteral("星期") + blanks(width - lead - 2) + kBar;
+        v.mOutputText += platform::FullBlanks(lead) + QStringLiteral("星期") + platform::FullBlanks(width - lead - 2) + kBar;
         const QStringList week = PackedItems(v.mSelectedWeekdays, 2);
         for (int i = 0; i < gDaysPerWeek && i < week.size(); ++i) {
             if (v.mColumnWidthChars < style + 1)
@@ -201,7 +200,7 @@ void Jsxxzbhp27h(PrintWindowState& s, PrintViewState& v, PrintWindow& w, const Q
     Btsl(v, width, QStringLiteral("午"), QStringLiteral("午"), QStringLiteral("别"));
     v.mOutputText += kBar + HBx2(s, v, w, QString(), v.mColumnWidthChars) + v.mLineEnd;
     v.mOutputText += HZkbH1(s, v, w, QStringLiteral("┠") + repeated(QStringLiteral("─"), width) + QStringLiteral("╂"),
-        QStringLiteral("─"), QStringLiteral("┬"), QStringLiteral("╂"), QStringLiteral("┨"), kBar, blanks(1), strip);
+        QStringLiteral("─"), QStringLiteral("┬"), QStringLiteral("╂"), QStringLiteral("┨"), kBar, platform::FullBlanks(1), strip);
     v.mOutputText += HZbjkg(s, v, w) + kBar;
     Btsl(v, width, QStringLiteral("节"), QStringLiteral("节"), QStringLiteral("次"));
     v.mOutputText += kBar + HBx4(s, v, w, QString(), v.mColumnWidthChars);
@@ -248,12 +247,12 @@ void Zbspq7l(PrintWindowState& s, PrintViewState& v, PrintWindow& w, int line, i
             Xqsrq(v, day, line);
             v.mOutputText += v.mDateLabels[{ day, line }];
         } else {
-            v.mOutputText += blanks(v.mDateTextWidth);
+            v.mOutputText += platform::FullBlanks(v.mDateTextWidth);
         }
     } else {
         const bool ruleInTheMiddle = v.mMorningCount == v.mAfternoonCount && v.mEveningCount == 0;
         v.mOutputText += line == v.mDayBlockLines / 2 && !ruleInTheMiddle ? gDayLabels(v.mWeekdayNameStyle, day)
-                                                                          : blanks(v.mWeekdayNameStyle + 1);
+                                                                          : platform::FullBlanks(v.mWeekdayNameStyle + 1);
     }
     Xsq5l(s, v, jc, lineInCell);
 }

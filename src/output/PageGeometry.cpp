@@ -18,13 +18,13 @@ namespace output {
 
 namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
+using platform::kCrLf;
 
 QString blanks(long long n) { return platform::Repeat(kFullBlank, static_cast<int>(std::max(n, 0LL))); }
 
 bool excel() { return gOutputToExcel == 1; }
 
-bool timetableWithRows(const PrintWindowState& s)
+bool hasTimetableRows(const PrintWindowState& s)
 {
     return s.Xiangmu == 0 && ((s.Kbzl >= 0 && s.Kbzl <= 2) || s.Kbzl == 7);
 }
@@ -46,7 +46,7 @@ const QString kScaleAfterExport
     = QStringLiteral("导出后在电子表格软件的页面设置里把表格缩放为一页宽一页高，使表格正好被纸容纳");
 
 // The number a combo list shows (its text read as a number).
-int chosenNumber(const ComboSnapshot& list) { return platform::ValInt(list.text); }
+int chosenValue(const ComboSnapshot& list) { return platform::ValInt(list.text); }
 
 QString marginText(std::optional<long long> m) { return m ? NumberText(*m) : QString(); }
 
@@ -57,7 +57,7 @@ void writeMargin(const PrintWindowState& s, std::optional<long long> m, const Co
     void (PrintWindow::*setGap)(const QString&), PrintWindow& w)
 {
     (w.*setMargin)(marginText(m));
-    if (timetableWithRows(s))
+    if (hasTimetableRows(s))
         (w.*setGap)(numberList.text != QStringLiteral("1") ? NumberText(2 * platform::Val(margin)) : QString());
     if (excel()) {
         if (platform::Val(margin) < 0)
@@ -127,13 +127,13 @@ int HSbj(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
         if (!s.ChkZdjz[1])
             return platform::ValInt(s.TxtSbj);
         std::optional<long long> m;
-        if (timetableWithRows(s)) {
+        if (hasTimetableRows(s)) {
             const double c = v.mExtraFontSize < v.mBodyFontSize && v.mCellLines == 2 && excel() ? 0.70 : 1.05;
             const double perRow = static_cast<double>(v.mPaperHeightLines) / std::max(v.mRowsPerPage, 1);
             m = halfUp(perRow - c * v.mTableHeightLines);
             if (v.mTableHeightLines > 0) {
                 const long long k = platform::Int(static_cast<double>(v.mPaperHeightLines) / v.mTableHeightLines);
-                const int chosen = chosenNumber(s.CmbMyps);
+                const int chosen = chosenValue(s.CmbMyps);
                 const bool tooMany = k > 0 && chosen > k && chosen > 1 && (s.Pl == 1 || s.Kbzl < 3);
                 if (tooMany && excel()) {
                     AskYesNo(rowsTooTallExportQuestion());
@@ -216,7 +216,7 @@ int Hzbj(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
                 a = 2 * b + f;
                 const double perTable = v.mSelectedPeriodCount * (v.mColumnWidthChars + b);
                 n = perTable > 0 ? (paper - a) / perTable : 1;
-                n = std::min(std::max(n, 1.0), static_cast<double>(chosenNumber(s.CmbMpzs)));
+                n = std::min(std::max(n, 1.0), static_cast<double>(chosenValue(s.CmbMpzs)));
                 const int columns = s.ChkGtykjstj ? v.mSelectedWeekdayCount : v.mSelectedPeriodCount;
                 v.mTableWidthChars
                     = platform::CInt((b + v.mColumnWidthChars) * columns * static_cast<double>(platform::Int(n)) + a);
@@ -232,7 +232,7 @@ int Hzbj(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
             }
         }
         const long long k = platform::Int(n);
-        const int chosen = chosenNumber(s.CmbMpzs);
+        const int chosen = chosenValue(s.CmbMpzs);
         const bool tooMany = k > 0 && chosen > k && chosen > 1 && (s.Pl == 1 || s.Kbzl <= 2);
         if (!tooMany) {
             if ((!m || *m >= 0) && k >= 1)

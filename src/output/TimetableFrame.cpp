@@ -13,7 +13,6 @@ namespace output {
 
 namespace {
 
-QString blanks(int n) { return platform::Repeat(kFullBlank, n); }
 QString repeated(const QString& ch, int n) { return n > 0 ? ch.repeated(n) : QString(); }
 
 int tableCount(const PrintViewState& v) { return std::max(v.mTablesPerRow, 1); }
@@ -28,7 +27,7 @@ QStringList selectedWeekdays(const PrintViewState& v) { return PackedItems(v.mSe
 // What follows table `table` (from 1) of the row: the gap, or the line end after the last.
 QString tableEnd(const PrintViewState& v, int table)
 {
-    return table < tableCount(v) ? blanks(v.mTableGapChars) : v.mLineEnd;
+    return table < tableCount(v) ? platform::FullBlanks(v.mTableGapChars) : v.mLineEnd;
 }
 
 // The width of the bell-time column: 11 for one-line cells and the subject overview, else 5.
@@ -116,10 +115,10 @@ QString HBtbt(int cd, int z, const QString& a1, const QString& a2)
     const int span = z * cd + z - 1;
     const int d = span - 2;
     const int p = d / 3;
-    QString cell = blanks(p) + a1;
+    QString cell = platform::FullBlanks(p) + a1;
     if (z > 1 || cd > 1)
-        cell += blanks(d - 2 * p) + a2;
-    return cell + blanks(p) + QStringLiteral("┃");
+        cell += platform::FullBlanks(d - 2 * p) + a2;
+    return cell + platform::FullBlanks(p) + QStringLiteral("┃");
 }
 
 QString HBx2(PrintWindowState& s, PrintViewState& v, PrintWindow& w, const QString& a, int cd)
@@ -143,7 +142,7 @@ QString HBx2(PrintWindowState& s, PrintViewState& v, PrintWindow& w, const QStri
         if (s.Kbzl == 4 && v.mAppendTeacherList == 1 && table == tableCount(v)) {
             const int width = headTeacherColumnWidth(s);
             const int before = (width - 1) / 2;
-            line += blanks(before) + QStringLiteral("主") + blanks(width - before - 1) + QStringLiteral("┃");
+            line += platform::FullBlanks(before) + QStringLiteral("主") + platform::FullBlanks(width - before - 1) + QStringLiteral("┃");
         }
         if (!overview)
             line += tableEnd(v, table);
@@ -162,7 +161,7 @@ QString HBx4(PrintWindowState& s, PrintViewState& v, PrintWindow& w, const QStri
             for (int n : h.periods) {
                 const auto [label, width] = periodLabel(n, cd);
                 const int before = cd > width ? (cd - width) / 2 : 0;
-                line += blanks(before) + label + blanks(cd - width - before);
+                line += platform::FullBlanks(before) + label + platform::FullBlanks(cd - width - before);
                 line += n == h.last || n == h.lastMorning || n == h.lastAfternoon ? QStringLiteral("┃")
                                                                                  : QStringLiteral("│");
             }
@@ -170,7 +169,7 @@ QString HBx4(PrintWindowState& s, PrintViewState& v, PrintWindow& w, const QStri
             for (const QString& code : selectedWeekdays(v)) {
                 const QString name = gDayLabels(v.mWeekdayNameStyle, code.toInt());
                 if (cd == 3 && v.mWeekdayNameStyle == 1)
-                    line += name.left(1) + blanks(1) + name.right(1);
+                    line += name.left(1) + platform::FullBlanks(1) + name.right(1);
                 else
                     line += centredLabel(name, cd);
                 line += QStringLiteral("┃");
@@ -236,12 +235,12 @@ void Btx(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
                 : lastRow         ? QStringLiteral("┃别│次")
                                   : QStringLiteral("┃　│　");
             if (wide)
-                lead += blanks(1);
+                lead += platform::FullBlanks(1);
             lead += QStringLiteral("┃");
             if (gAppendBellSchedule == 1) {
-                const QString mark = k == 1 ? QStringLiteral("时") : lastRow ? QStringLiteral("间") : blanks(1);
+                const QString mark = k == 1 ? QStringLiteral("时") : lastRow ? QStringLiteral("间") : platform::FullBlanks(1);
                 const int before = (time - 1) / 2;
-                lead += blanks(before) + mark + blanks(time - 1 - before) + QStringLiteral("┃");
+                lead += platform::FullBlanks(before) + mark + platform::FullBlanks(time - 1 - before) + QStringLiteral("┃");
             }
             appendLine(v, HBx4a(s, v, w, lead, cd, k));
         }
@@ -269,7 +268,7 @@ void Jjxxql(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
 {
     appendLine(v,
         HBx1(s, v, w,
-            verticalLeadIn(s, v, QStringLiteral("┃"), blanks(1), QStringLiteral("├"), QStringLiteral("─"),
+            verticalLeadIn(s, v, QStringLiteral("┃"), platform::FullBlanks(1), QStringLiteral("├"), QStringLiteral("─"),
                 QStringLiteral("╂")),
             QStringLiteral("─"), QStringLiteral("╂"), QStringLiteral("┨"), QStringLiteral("─"), v.mColumnWidthChars));
 }

@@ -87,6 +87,8 @@ QString Trim(const QString& s) { return TrimLeft(TrimRight(s)); }
 
 QString Repeat(QChar c, int n) { return n > 0 ? QString(n, c) : QString(); }
 
+QString FullBlanks(int n) { return Repeat(kFullBlank, n); }
+
 QString Code(int n, int width) { return QStringLiteral("%1").arg(n, width, 10, QLatin1Char('0')); }
 
 } // namespace platform

@@ -30,6 +30,8 @@ QString TrimLeft(const QString& s);
 QString TrimRight(const QString& s);
 // Repeats a character n times (none when n <= 0).
 QString Repeat(QChar c, int n);
+// n full-width blanks (none when n <= 0): the padding of names and table cells.
+QString FullBlanks(int n);
 // Zero-padded decimal code of a fixed width ("007"); a longer number is not cut.
 QString Code(int n, int width);
 

@@ -1,6 +1,7 @@
 // Page ③ of the invigilation window edited by hand: the sequence selector, the table commands of the menu
 // and of Toolbar5, the clicks on the invigilation table and the teacher table, and the final confirmation.
 #include "exams/gui/FrmJkb.h"
+#include "exams/Index.h"
 
 #include "core/Formatting.h"
 #include "core/Messages.h"
@@ -38,7 +39,7 @@ constexpr int kYellow = 65535;
 constexpr int kBlack = 0x000000;
 constexpr int kWindowText = 0x010101;
 
-std::size_t at(int i) { return static_cast<std::size_t>(i); }
+using exams::at;
 
 } // namespace
 

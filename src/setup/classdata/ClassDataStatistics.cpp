@@ -11,7 +11,7 @@ using namespace Module1;
 
 namespace {
 
-const QString kLineBreak = QStringLiteral("\r\n");
+using platform::kCrLf;
 
 QString teacherName(int t)
 {
@@ -67,7 +67,7 @@ QString TeacherLoadTip()
         const QString code = NumberZeroPadded(3, t);
         if (count > w)
             tip += QStringLiteral("　　") + code + teacherName(t) + QStringLiteral("老师的任课节数") + NumberText(count)
-                + QStringLiteral("大于全周总节数") + NumberText(w) + QStringLiteral("，无法排课！") + kLineBreak;
+                + QStringLiteral("大于全周总节数") + NumberText(w) + QStringLiteral("，无法排课！") + kCrLf;
         if (count > 0.9 * w)
             tip += QStringLiteral("　　") + code + teacherName(t) + QStringLiteral("老师的任课节数太多（")
                 + NumberText(count)

@@ -11,7 +11,7 @@ using namespace Module1;
 
 namespace {
 
-const QString kLineBreak = QStringLiteral("\r\n");
+using platform::kCrLf;
 const QString kIndent = QStringLiteral("　　　");
 constexpr int kTeachersPerLine = 6;
 
@@ -40,7 +40,7 @@ QString teachersText(const QString& codes)
         if (t >= 0 && t <= gTeacherNames.ubound(2))
             text += platform::Trim(gTeacherNames(0, t));
         if (count > kTeachersPerLine && (i + 1) % kTeachersPerLine == 0 && i + 1 < count)
-            text += kLineBreak + platform::Repeat(platform::kFullBlank, gCourseNameWidth + 10);
+            text += kCrLf + platform::Repeat(platform::kFullBlank, gCourseNameWidth + 10);
     }
     return text;
 }
@@ -69,14 +69,14 @@ QString UnifiedLessonLine(int n)
     const int digits = int(QString::number(gUnifiedLessonCount).size());
     return courseName + QStringLiteral("，") + DayPeriodListText(gUnifiedLessons(3, n)) + QStringLiteral("，")
         + teachersText(gUnifiedLessons(5, n)) + roomsText(gUnifiedLessons(6, n)) + QStringLiteral("，统一课代码：")
-        + FullWidthNumberZeroPadded(digits, n) + kLineBreak;
+        + FullWidthNumberZeroPadded(digits, n) + kCrLf;
 }
 
 ClassUnifiedLessons UnifiedLessonsOfClass(int grade, int cls)
 {
     if (gUnifiedLessonCount < 1)
         return { QStringLiteral("统一课"), QStringLiteral("无") };
-    QString t = QStringLiteral("（一）全校统一课：") + kLineBreak;
+    QString t = QStringLiteral("（一）全校统一课：") + kCrLf;
     int a = 0;
     for (int n = 1; n <= gUnifiedLessonCount; ++n) {
         const QString kind = gUnifiedLessons(1, n);
@@ -89,7 +89,7 @@ ClassUnifiedLessons UnifiedLessonsOfClass(int grade, int cls)
 
     // The grade's lessons, matched by grade code.
     const QString gradeName = platform::Trim(gGradeNames[grade]);
-    t += kLineBreak + QStringLiteral("（二）") + gradeName + QStringLiteral("年级统一课：") + kLineBreak;
+    t += kCrLf + QStringLiteral("（二）") + gradeName + QStringLiteral("年级统一课：") + kCrLf;
     int b = 0;
     for (int n = 1; n <= gUnifiedLessonCount; ++n) {
         if (gUnifiedLessons(1, n) != QStringLiteral("7"))
@@ -108,7 +108,7 @@ ClassUnifiedLessons UnifiedLessonsOfClass(int grade, int cls)
     // The lessons the class shares with other classes.
     const QString className = platform::Trim(gClassNames(grade, cls));
     const QString code = NumberZeroPadded(2, grade) + NumberZeroPadded(2, cls);
-    t += kLineBreak + QStringLiteral("（三）") + withClassWord(className) + QStringLiteral("和其他班的统一课：") + kLineBreak;
+    t += kCrLf + QStringLiteral("（三）") + withClassWord(className) + QStringLiteral("和其他班的统一课：") + kCrLf;
     int c = 0;
     for (int n = 1; n <= gUnifiedLessonCount; ++n) {
         if (gUnifiedLessons(1, n) != QStringLiteral("8"))
@@ -125,7 +125,7 @@ ClassUnifiedLessons UnifiedLessonsOfClass(int grade, int cls)
         }
     }
     t += c == 0 ? kIndent + QStringLiteral("无") : kIndent + QStringLiteral("班级统一课共") + NumberText(c) + QStringLiteral("节");
-    t += kLineBreak;
+    t += kCrLf;
 
     const int s = a + b + c;
     if (s > 0)
