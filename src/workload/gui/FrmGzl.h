@@ -189,6 +189,9 @@ public:
     bool hasUnsavedChanges() const override;
     bool saveUnsavedChanges() override;
     void discardUnsavedChanges() override;
+    // "从其他文件复制“其他分”" and the paste into its box.
+    void CmdFzqtf_Click();
+    void TxtQtf_Change();
     // A click on a row of the workload table shows that teacher's formulas.
     void MSFGGzl_Click(int row);
     // Csyrfjss and Csyrjtjss for the teacher of a table row, into mPointsFormula and mAllowanceFormula.

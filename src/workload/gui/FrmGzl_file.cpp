@@ -10,6 +10,7 @@
 #include "platform/TextFile.h"
 #include "platform/VbString.h"
 #include "platform/gui/TimetableGrid.h"
+#include "workload/OtherPoints.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -191,4 +193,51 @@ void FrmGzl::showResults(const workload::WorkloadResults& r)
                 a->setVisible(true);
                 a->setEnabled(true);
             }
+}
+
+// ---- Other points pasted from another program -----------------------------------------------------------
+
+void FrmGzl::CmdFzqtf_Click()
+{
+    TxtQtf->setVisible(true);
+    TxtQtf->setFocus();
+    AskYesNo(QStringLiteral("　　请把其他软件（例如电子表格、文字处理软件或文本文件）中的各教师的“其他分”（必须每行一名教师的“其他分”，"
+                            "可以是正数、负数、小数或0，不含教师名，顺序和工作量表中教师顺序必需完全相同。）复制到剪贴板上，"
+                            "然后在右下方的淡绿色框按鼠标右键，选择“粘贴”。“其他分”进表格的“其他分”列。使用本方式输入“其他分”吗？"));
+    if (gLastAnswer != QLatin1String("y"))
+        TxtQtf->setVisible(false);
+}
+
+void FrmGzl::TxtQtf_Change()
+{
+    // The box emptied by the program itself is no paste.
+    if (!gUserEventsEnabled) {
+        gUserEventsEnabled = true;
+        return;
+    }
+    AskYesNo(QStringLiteral("　　您确认绿色框中放的是各教师的“其他分”而且每行一名教师的“其他分”（不含教师名）吗？"));
+    if (gLastAnswer != QLatin1String("y")) {
+        ShowInfo(QStringLiteral("　　绿色框的内容将被清除。"));
+        gUserEventsEnabled = false;
+        TxtQtf->clear();
+        gUserEventsEnabled = true;
+        return;
+    }
+    const QStringList lines = workload::OtherPointsFileLines(TxtQtf->toPlainText());
+    if (gUsagePasswordState == 2 && !gOtherPointsPath.isEmpty())
+        writeLines(gOtherPointsPath, lines);
+    const std::vector<float> values = workload::ReadOtherPoints(lines);
+    if (st.mPastedOtherPoints.size() < size_t(gTeacherCount + 1))
+        st.mPastedOtherPoints.resize(size_t(gTeacherCount + 1), 0.0f);
+    for (size_t k = 0; k < values.size() && k + 1 < st.mPastedOtherPoints.size(); ++k)
+        st.mPastedOtherPoints[k + 1] = values[k];
+    // Values go into the other-points column of the table's rows only, never past its last row.
+    const int column = st.mMaxCourseHeads + 3;
+    for (int r = 1; r <= st.mTeacherRowCount && r < int(st.mPastedOtherPoints.size()) && r < MSFGGzl->rows(); ++r)
+        if (st.mPastedOtherPoints[size_t(r)] != 0)
+            MSFGGzl->setTextMatrix(r, column, NumberText(st.mPastedOtherPoints[size_t(r)]));
+    MSFGGzl->setRow(1);
+    MSFGGzl->setCol(1);
+    ShowInfo(QStringLiteral("　　已完成各教师的“其他分”的复制，您可以在表格中修改。"));
+    TxtQtf->setVisible(false);
 }

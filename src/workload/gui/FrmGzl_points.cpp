@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -47,6 +48,8 @@ void FrmGzl::connectPointsHandlers()
     platform::onChange(TxtFjt, run([this] { TxtFjt_Change(); }));
     connect(MSFGGzl, &platform::TimetableGrid::clicked, this,
         [this](int row, int) { shell::runHandler(kWindowName, [this, row] { MSFGGzl_Click(row); }); });
+    connect(CmdFzqtf, &QPushButton::clicked, this, run([this] { CmdFzqtf_Click(); }));
+    platform::onChange(TxtQtf, run([this] { TxtQtf_Change(); }));
     platform::onChange(HScroll1, run([this] {
         st.mAllowanceDecimals = HScroll1->value();
         LblWs->setText(NumberText(HScroll1->value()));

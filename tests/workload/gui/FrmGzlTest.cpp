@@ -28,6 +28,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QScrollBar>
 #include <QPixmap>
@@ -585,6 +586,91 @@ TEST_F(FrmGzlTableTest, SavedResultsOpenAgainAfterTheWindowWasClosed)
     EXPECT_TRUE(again.MnuTjjt->isEnabled());
     EXPECT_EQ(again.LblRq->text(), QStringLiteral("2026/09/01"));
     EXPECT_TRUE(dialogs->prompts.empty());
+}
+
+TEST_F(FrmGzlTableTest, PastedOtherPointsFillTheColumnOfTheTableRowsOnly)
+{
+    gOtherPointsPath = path(QStringLiteral("校_Qtf.txt"));
+    FrmGzl& w = openWithLessons();
+    w.ChkHwgzljs->setChecked(true);
+    w.CmdXsjsrk->click();
+    const int column = w.st.mMaxCourseHeads + 3;
+    w.MSFGGzl->setTextMatrix(2, column, QStringLiteral("7"));
+    dialogs->answerNo();
+    w.CmdFzqtf->click();
+    EXPECT_FALSE(w.TxtQtf->isVisibleTo(&w));
+    dialogs->answerYes();
+    w.CmdFzqtf->click();
+    EXPECT_TRUE(w.TxtQtf->isVisibleTo(&w));
+
+    dialogs->answerYes();
+    w.TxtQtf->setPlainText(QStringLiteral("3\t\r\n0\t\r\n-1.5\t\r\n9\r\n"));
+    EXPECT_EQ(w.MSFGGzl->textMatrix(1, column), QStringLiteral("3"));
+    EXPECT_EQ(w.MSFGGzl->textMatrix(2, column), QStringLiteral("7"));
+    EXPECT_EQ(w.MSFGGzl->textMatrix(3, column), QStringLiteral("-1.5"));
+    EXPECT_EQ(w.MSFGGzl->rows(), 4); // the fourth value has no row and is dropped
+    EXPECT_FALSE(w.TxtQtf->isVisibleTo(&w));
+    EXPECT_TRUE(dialogs->saw(QStringLiteral("　　已完成各教师的“其他分”的复制，您可以在表格中修改。")));
+    EXPECT_TRUE(QFile::exists(gOtherPointsPath));
+
+    // A shorter second paste keeps the earlier values below its last line.
+    w.MSFGGzl->setTextMatrix(3, column, QString());
+    dialogs->answerYes();
+    w.TxtQtf->setPlainText(QStringLiteral("5"));
+    EXPECT_EQ(w.MSFGGzl->textMatrix(1, column), QStringLiteral("5"));
+    EXPECT_EQ(w.MSFGGzl->textMatrix(3, column), QStringLiteral("-1.5"));
+
+    // No at the confirmation empties the box and writes nothing.
+    QFile::remove(gOtherPointsPath);
+    dialogs->answerNo();
+    w.TxtQtf->setPlainText(QStringLiteral("8"));
+    EXPECT_EQ(w.TxtQtf->toPlainText(), QString());
+    EXPECT_FALSE(QFile::exists(gOtherPointsPath));
+    EXPECT_EQ(w.MSFGGzl->textMatrix(1, column), QStringLiteral("5"));
+    EXPECT_TRUE(gUserEventsEnabled);
+    EXPECT_TRUE(dialogs->allAnswersUsed());
+}
+
+TEST_F(FrmGzlTableTest, TheCurrentMonthHasItsOwnLength)
+{
+    struct Case {
+        QDate today;
+        const char* days;
+        const char* end;
+    };
+    for (const Case& c : { Case { QDate(2026, 12, 15), "31", "2026/12/31" }, Case { QDate(2028, 2, 10), "29", "2028/02/29" },
+             Case { QDate(2027, 2, 1), "28", "2027/02/28" } }) {
+        fixedNow = QDateTime(c.today, QTime(9, 0));
+        FrmGzl& w = platform::Forms::show<FrmGzl>();
+        w.OptZytj[1]->setChecked(true);
+        EXPECT_EQ(w.LblBxts->text(), QString::fromLatin1(c.days));
+        EXPECT_EQ(gRangeEndDate, QString::fromLatin1(c.end));
+        EXPECT_EQ(w.DTPicker1->date(), QDate(c.today.year(), c.today.month(), 1));
+        w.discardUnsavedChanges();
+        platform::Forms::unload<FrmGzl>();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(FrmGzlTableTest, SixteenCourseHeadsWidenTheTableAndShrinkItsFont)
+{
+    QStringList names { "空课" }, shorts { "空" };
+    for (int k = 1; k <= 8; ++k) {
+        names << QStringLiteral("课程%1").arg(k);
+        shorts << QString(QChar(0x4E00 + k));
+    }
+    setCourses(names, shorts);
+    for (int k = 1; k <= 8; ++k) {
+        lesson(2, 1 + (k - 1) % 5, k, k, 7, 1);
+        lesson(2, 1 + k % 5, k, k, 8, 1);
+    }
+    FrmGzl& w = platform::Forms::show<FrmGzl>();
+    EXPECT_EQ(w.st.mMaxCourseHeads, 16);
+    EXPECT_EQ(w.MSFGGzl->cols(), 23);
+    EXPECT_EQ(w.MSFGGzl->font().pointSizeF(), 8.0);
+    w.CmdXsjsrk->click();
+    EXPECT_EQ(w.MSFGGzl->textMatrix(1, 17), workload::CourseHeadText({ 8, 8, 1 }));
+    EXPECT_EQ(w.MSFGGzl->textMatrix(0, 11), QStringLiteral("课头10节数 "));
 }
 
 } // namespace
