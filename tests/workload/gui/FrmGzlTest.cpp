@@ -10,6 +10,7 @@
 #include "platform/gui/FontNames.h"
 #include "platform/gui/Forms.h"
 #include "platform/gui/TimetableGrid.h"
+#include "shell/gui/FrmPkb.h"
 #include "shell/gui/FrmPkbWindows.h"
 #include "shell/gui/WindowSupport.h"
 #include "workload/WorkloadOpening.h"
@@ -671,6 +672,52 @@ TEST_F(FrmGzlTableTest, SixteenCourseHeadsWidenTheTableAndShrinkItsFont)
     w.CmdXsjsrk->click();
     EXPECT_EQ(w.MSFGGzl->textMatrix(1, 17), workload::CourseHeadText({ 8, 8, 1 }));
     EXPECT_EQ(w.MSFGGzl->textMatrix(0, 11), QStringLiteral("课头10节数 "));
+}
+
+TEST_F(FrmGzlTableTest, EndingTheProgramAsksAboutChangedWorkloadData)
+{
+    gCourseScoresPath = path(QStringLiteral("校_Kcfz.txt"));
+    gAllowanceResultsPath = path(QStringLiteral("校_Gzljt.txt"));
+    FrmGzl& w = openWithLessons();
+    w.CmdXsjsrk->click();
+    const QString title = w.windowTitle();
+    FrmPkb& main = platform::Forms::show<FrmPkb>();
+    dialogs->prompts.clear();
+    dialogs->answerYes();
+    main.MnuTc_Click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(shell::programEndRequested());
+    EXPECT_FALSE(platform::Forms::isLoaded<FrmGzl>());
+    ASSERT_EQ(dialogs->texts().size(), 1);
+    EXPECT_EQ(dialogs->texts()[0], QStringLiteral("　　“") + title + QStringLiteral("”中有尚未保存的修改。退出前保存这些修改吗？"));
+    QStringList saved;
+    ASSERT_TRUE(platform::readGbkLines(gAllowanceResultsPath, saved));
+    EXPECT_EQ(saved.value(3), QStringLiteral(" 2 "));
+    EXPECT_TRUE(QFile::exists(gCourseScoresPath));
+}
+
+TEST_F(FrmGzlTableTest, AFailedWriteIsReportedAndTheOldFileStaysWhole)
+{
+    gCourseScoresPath = path(QStringLiteral("校_Kcfz.txt"));
+    gAllowanceResultsPath = path(QStringLiteral("校_Gzljt.txt"));
+    FrmGzl& w = openWithLessons();
+    ASSERT_TRUE(w.MnuBc_Click());
+    QFile old(gAllowanceResultsPath);
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    const QByteArray before = old.readAll();
+    old.close();
+    w.CmdXsjsrk->click();
+    int saves = 0;
+    platform::setWriteFaultForTests([&saves] { return ++saves == 2; });
+    EXPECT_FALSE(w.MnuBc_Click());
+    platform::setWriteFaultForTests({});
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), before);
+    ASSERT_FALSE(dialogs->prompts.empty());
+    EXPECT_EQ(dialogs->prompts.back().kind, testkit::Prompt::Warning);
+    EXPECT_TRUE(dialogs->prompts.back().text.contains(QStringLiteral("校_Gzljt.txt")));
+    // The copies were made before the files were replaced.
+    EXPECT_TRUE(QFile::exists(path(QStringLiteral("校_Gzljt_备份.txt"))));
 }
 
 } // namespace
