@@ -189,6 +189,10 @@ public:
     bool hasUnsavedChanges() const override;
     bool saveUnsavedChanges() override;
     void discardUnsavedChanges() override;
+    // HXm: the name to add, or "" after the refusal; "添加" and "删除" of the workload table's rows.
+    QString HXm(const QString& typed) const;
+    void MnuTj_Click();
+    void MnuSc_Click();
     // "从其他文件复制“其他分”" and the paste into its box.
     void CmdFzqtf_Click();
     void TxtQtf_Change();

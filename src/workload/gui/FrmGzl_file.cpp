@@ -6,6 +6,7 @@
 #include "core/Formatting.h"
 #include "core/Messages.h"
 #include "core/Model.h"
+#include "core/PersonNames.h"
 #include "platform/Clock.h"
 #include "platform/TextFile.h"
 #include "platform/VbString.h"
@@ -240,4 +241,69 @@ void FrmGzl::TxtQtf_Change()
     MSFGGzl->setCol(1);
     ShowInfo(QStringLiteral("　　已完成各教师的“其他分”的复制，您可以在表格中修改。"));
     TxtQtf->setVisible(false);
+}
+
+// ---- People added to and rows deleted from the workload table ---------------------------------------
+
+QString FrmGzl::HXm(const QString& typed) const
+{
+    QString bare = typed;
+    bare.remove(QLatin1Char(' '));
+    const PersonName person = NormalisePersonName(typed);
+    const int length = int(platform::Trim(bare).size());
+    if (person.problem != PersonName::Problem::None || length < 2 || length > 4) {
+        ShowError(QStringLiteral("人名必须是2或3个汉字！重输！"));
+        return {};
+    }
+    return person.name;
+}
+
+void FrmGzl::MnuTj_Click()
+{
+    if (TxtRm->text().isEmpty()) {
+        ShowInfo(QStringLiteral("请输入需添加的教师姓名！"));
+        TxtRm->setFocus();
+        return;
+    }
+    const QString name = HXm(TxtRm->text());
+    if (!name.isEmpty()) {
+        // The person's code lies above every teacher's; he has no course heads.
+        const int code = ++st.mCourseHeadTeacherBound;
+        const size_t needed = size_t(code) + 1;
+        if (st.mCourseHeads.size() < needed)
+            st.mCourseHeads.resize(needed);
+        for (auto* v : { &st.mHeadTeacherClassCount, &st.mTeacherRow })
+            if (v->size() < needed)
+                v->resize(needed, 0);
+        if (st.mTeacherAllowance.size() < needed)
+            st.mTeacherAllowance.resize(needed, 0.0f);
+        const int row = ++st.mTeacherRowCount;
+        if (MSFGGzl->rows() <= row)
+            MSFGGzl->setRows(row + 1);
+        for (int c = 0; c < MSFGGzl->cols(); ++c)
+            MSFGGzl->setTextMatrix(row, c, QString());
+        MSFGGzl->setTextMatrix(row, 0, platform::Code(code, 3));
+        MSFGGzl->setTextMatrix(row, 1, name);
+        TxtRm->clear();
+    }
+    TxtRm->setFocus();
+}
+
+void FrmGzl::MnuSc_Click()
+{
+    const int row = MSFGGzl->row();
+    if (row < 1 || row > st.mTeacherRowCount)
+        return;
+    MSFGGzl->setVisible(false);
+    // The grid keeps one row below its headings.
+    if (MSFGGzl->rows() > 2) {
+        MSFGGzl->removeItem(row);
+    } else {
+        for (int c = 0; c < MSFGGzl->cols(); ++c)
+            MSFGGzl->setTextMatrix(row, c, QString());
+    }
+    --st.mTeacherRowCount;
+    if (row > 1)
+        MSFGGzl->setRow(row - 1);
+    MSFGGzl->setVisible(true);
 }

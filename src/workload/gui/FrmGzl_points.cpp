@@ -48,6 +48,19 @@ void FrmGzl::connectPointsHandlers()
     platform::onChange(TxtFjt, run([this] { TxtFjt_Change(); }));
     connect(MSFGGzl, &platform::TimetableGrid::clicked, this,
         [this](int row, int) { shell::runHandler(kWindowName, [this, row] { MSFGGzl_Click(row); }); });
+    connect(MnuTj, &QAction::triggered, this, run([this] { MnuTj_Click(); }));
+    connect(MnuSc, &QAction::triggered, this, run([this] { MnuSc_Click(); }));
+    connect(TxtRm, &QLineEdit::returnPressed, this, run([this] { MnuTj_Click(); }));
+    for (QAction* a : Toolbar2->actions()) {
+        const QString key = a->data().toString();
+        connect(a, &QAction::triggered, this, run([this, key] {
+            if (key == u"添加")
+                MnuTj_Click();
+            else if (key == u"删除")
+                MnuSc_Click();
+        }));
+    }
+    platform::onClick(ChkHwgzljs, run([this] { Toolbar2->setVisible(false); }));
     connect(CmdFzqtf, &QPushButton::clicked, this, run([this] { CmdFzqtf_Click(); }));
     platform::onChange(TxtQtf, run([this] { TxtQtf_Change(); }));
     platform::onChange(HScroll1, run([this] {
@@ -85,7 +98,8 @@ const std::vector<workload::CourseHead>& FrmGzl::headsOf(int teacher) const
 
 bool FrmGzl::rowCounts(int teacher) const
 {
-    return teacher > 0 && (!headsOf(teacher).empty() || ChkHwgzljs->isChecked());
+    // A person added in the window has no course heads and counts all the same.
+    return teacher > 0 && (!headsOf(teacher).empty() || ChkHwgzljs->isChecked() || teacher > gTeacherCount);
 }
 
 void FrmGzl::MnuTjgzlf_Click()

@@ -35,6 +35,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QToolBar>
 
 using namespace Module1;
@@ -718,6 +719,70 @@ TEST_F(FrmGzlTableTest, AFailedWriteIsReportedAndTheOldFileStaysWhole)
     EXPECT_TRUE(dialogs->prompts.back().text.contains(QStringLiteral("校_Gzljt.txt")));
     // The copies were made before the files were replaced.
     EXPECT_TRUE(QFile::exists(path(QStringLiteral("校_Gzljt_备份.txt"))));
+}
+
+TEST_F(FrmGzlTableTest, PeopleAddedBelowTheTeachersAreCountedAndSaved)
+{
+    gCourseScoresPath = path(QStringLiteral("校_Kcfz.txt"));
+    gAllowanceResultsPath = path(QStringLiteral("校_Gzljt.txt"));
+    FrmGzl& w = openWithLessons();
+    struct Case {
+        const char16_t* typed;
+        const char16_t* added; // "" refused
+    };
+    const Case names[] = { { u"张 三", u"张　三" }, { u"张小三", u"张小三" }, { u"欧阳明华", u"欧阳明华" }, { u"张", u"" },
+        { u"欧阳明华华", u"" } };
+    for (const Case& c : names) {
+        dialogs->prompts.clear();
+        EXPECT_EQ(w.HXm(QString::fromUtf16(c.typed)), QString::fromUtf16(c.added));
+        EXPECT_EQ(dialogs->prompts.empty(), !QString::fromUtf16(c.added).isEmpty());
+    }
+    w.TxtRm->clear();
+    w.MnuTj_Click();
+    EXPECT_EQ(dialogs->texts().last(), QStringLiteral("请输入需添加的教师姓名！"));
+
+    w.CmdXsjsrk->click();
+    ASSERT_EQ(w.st.mTeacherRowCount, 2);
+    const int h = w.st.mMaxCourseHeads;
+    w.TxtRm->setText(QStringLiteral("赵 六"));
+    QTest::keyClick(w.TxtRm, Qt::Key_Return);
+    w.TxtRm->setText(QStringLiteral("钱七"));
+    w.MnuTj->trigger();
+    EXPECT_EQ(w.st.mTeacherRowCount, 4);
+    EXPECT_EQ(w.MSFGGzl->textMatrix(3, 0), QStringLiteral("004"));
+    EXPECT_EQ(w.MSFGGzl->textMatrix(3, 1), QStringLiteral("赵　六"));
+    EXPECT_EQ(w.MSFGGzl->textMatrix(4, 0), QStringLiteral("005"));
+    EXPECT_EQ(gTeacherNames.ubound(2), 3);
+
+    // Deleting 王五's row: the people move up, the count follows.
+    w.MSFGGzl->setRow(2);
+    w.MnuSc->trigger();
+    EXPECT_EQ(w.st.mTeacherRowCount, 3);
+    EXPECT_EQ(w.MSFGGzl->textMatrix(2, 1), QStringLiteral("赵　六"));
+    EXPECT_EQ(w.MSFGGzl->row(), 1);
+    w.MSFGGzl->setTextMatrix(3, h + 3, QStringLiteral("4"));
+    w.CmdTjgzlf->click();
+    EXPECT_EQ(w.MSFGGzl->textMatrix(3, h + 4), QStringLiteral("4.00"));
+    EXPECT_EQ(w.MSFGGzl->textMatrix(2, h + 4), QStringLiteral("0.00"));
+    ASSERT_TRUE(w.MnuBc_Click());
+    QStringList saved;
+    ASSERT_TRUE(platform::readGbkLines(gAllowanceResultsPath, saved));
+    EXPECT_EQ(saved.value(3), QStringLiteral(" 3 "));
+    EXPECT_TRUE(saved.value(9).startsWith(QStringLiteral("005,钱　七,"))) << saved.join(u'|').toStdString();
+    EXPECT_TRUE(saved.value(9).contains(QStringLiteral(",4,4.00班主任,")));
+
+    // Nothing to delete below the data rows.
+    w.MSFGGzl->setRow(3);
+    w.MnuSc->trigger();
+    EXPECT_EQ(w.MSFGGzl->row(), 2);
+    w.MnuSc->trigger();
+    EXPECT_EQ(w.MSFGGzl->row(), 1) << w.st.mTeacherRowCount;
+    w.MnuSc->trigger();
+    EXPECT_EQ(w.st.mTeacherRowCount, 0);
+    EXPECT_EQ(w.MSFGGzl->textMatrix(1, 0), QString());
+    w.MnuSc->trigger();
+    EXPECT_EQ(w.st.mTeacherRowCount, 0);
+    EXPECT_TRUE(dialogs->allAnswersUsed());
 }
 
 } // namespace
