@@ -171,6 +171,9 @@ public:
     void OptJspx_Click(int index);
     void CmdHfmrfz_Click();
     void MnuGb_Click();
+    // The desktop's calculator ("计算器(&J)") and help ("帮助(&H)").
+    void MnuJsq_Click();
+    void MnuBz_Click();
     // Points ("统计工作量分"), allowances ("统计分津贴和人津贴") and their boxes.
     void MnuTjgzlf_Click();
     void MnuTjjt_Click();

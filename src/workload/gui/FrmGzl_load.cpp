@@ -9,6 +9,7 @@
 #include "platform/gui/Controls.h"
 #include "platform/gui/Forms.h"
 #include "platform/gui/TimetableGrid.h"
+#include "shell/DesktopPrograms.h"
 #include "shell/gui/FrmPkbWindows.h"
 #include "shell/gui/WindowSupport.h"
 #include "workload/WorkloadOpening.h"
@@ -65,6 +66,8 @@ void FrmGzl::connectHandlers()
     auto run = [](auto f) { return [f] { shell::runHandler(kWindowName, f); }; };
     auto on = [&](QAction* a, auto f) { connect(a, &QAction::triggered, this, run(f)); };
     on(MnuGb, [this] { MnuGb_Click(); });
+    on(MnuJsq, [this] { MnuJsq_Click(); });
+    on(MnuBz, [this] { MnuBz_Click(); });
     on(MnuBc, [this] { MnuBc_Click(); });
     on(MnuDk, [this] { MnuDk_Click(); });
     for (QAction* a : Toolbar1->actions()) {
@@ -96,12 +99,31 @@ void FrmGzl::Toolbar1_ButtonClick(const QString& key)
         MnuBc_Click();
     else if (key == u"打开")
         MnuDk_Click();
+    else if (key == u"计算器")
+        MnuJsq_Click();
+    else if (key == u"帮助")
+        MnuBz_Click();
 }
 
 void FrmGzl::MnuGb_Click()
 {
     gOperationMode = QStringLiteral("查班");
     platform::Forms::unload<FrmGzl>();
+}
+
+void FrmGzl::MnuJsq_Click()
+{
+    // The desktop's calculator, when one is installed.
+    const auto calculator = shell::calculatorProgram();
+    if (!calculator || !shell::startDesktopProgram(*calculator))
+        ShowInfo(QStringLiteral("计算器无法启动。"));
+}
+
+void FrmGzl::MnuBz_Click()
+{
+    ShowInfo(QStringLiteral("　　在左边确定课程（或教师）的分值，在上方选择教师、星期和节次，按“显示教师任课”列出各教师的课头和节数；"
+                            "按“统计工作量分”算出工作量分，输入全校预定总津贴数或每一分津贴数后按“统计分津贴和人津贴”算出津贴；"
+                            "单击表中某教师显示他的计算式。最后保存、打印或导出。"));
 }
 
 // ---- Load ---------------------------------------------------------------------------------------------

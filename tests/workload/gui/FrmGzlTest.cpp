@@ -10,6 +10,7 @@
 #include "platform/gui/FontNames.h"
 #include "platform/gui/Forms.h"
 #include "platform/gui/TimetableGrid.h"
+#include "shell/DesktopPrograms.h"
 #include "shell/gui/FrmPkb.h"
 #include "shell/gui/FrmPkbWindows.h"
 #include "shell/gui/WindowSupport.h"
@@ -783,6 +784,29 @@ TEST_F(FrmGzlTableTest, PeopleAddedBelowTheTeachersAreCountedAndSaved)
     w.MnuSc->trigger();
     EXPECT_EQ(w.st.mTeacherRowCount, 0);
     EXPECT_TRUE(dialogs->allAnswersUsed());
+}
+
+TEST_F(FrmGzlTest, CalculatorHelpAndTheDropDownFaces)
+{
+    QStringList started;
+    shell::programLauncher().find = [](const QString& name) { return QStringLiteral("/usr/bin/") + name; };
+    shell::programLauncher().start = [&started](const QString& program, const QStringList&) {
+        started << program;
+        return true;
+    };
+    FrmGzl& w = platform::Forms::show<FrmGzl>();
+    w.MnuJsq->trigger();
+    EXPECT_EQ(started.size(), 1);
+    shell::programLauncher().start = [](const QString&, const QStringList&) { return false; };
+    w.Toolbar1_ButtonClick(QStringLiteral("计算器"));
+    EXPECT_EQ(dialogs->texts().last(), QStringLiteral("计算器无法启动。"));
+    w.Toolbar1_ButtonClick(QStringLiteral("帮助"));
+    EXPECT_TRUE(dialogs->texts().last().contains(QStringLiteral("显示教师任课")));
+    for (const char16_t* key : { u"导出Excel", u"打印" }) {
+        w.Toolbar1_ButtonClick(QString::fromUtf16(key));
+        EXPECT_EQ(dialogs->texts().last(), QStringLiteral("请单击右边的下拉箭头。"));
+    }
+    shell::resetProgramLauncher();
 }
 
 } // namespace
