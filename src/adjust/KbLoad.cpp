@@ -1,5 +1,8 @@
 #include "adjust/KbLoad.h"
 
+#include "adjust/KbHints.h"
+#include "adjust/KbLoadRules.h"
+
 #include "core/Backups.h"
 #include "core/ClassIndexes.h"
 #include "core/Formatting.h"
@@ -85,23 +88,7 @@ void PrepareLoadState()
         gOperationMode = gSavedOperationMode = QStringLiteral("查班");
 }
 
-void PlaceScopedTeacherBlocks(schedule::SchedulingSession&)
-{
-    // The do-not-schedule entries scoped by grade and course: not written yet, the teachers' own blocks
-    // from the conditions stand.
-}
-
-void KeepResearchBlocksByMainCourse(schedule::SchedulingSession&)
-{
-    // The research and preparation blocks stay as the conditions give them until kept by main course.
-}
-
-void PlaceHeadTeacherEdgeLessons(schedule::TimetableStore&)
-{
-    // The head teachers' lessons at the first and last period of the week are not placed yet.
-}
-
-QStringList EnterTimetables(schedule::TimetableStore& store)
+QStringList EnterTimetables(schedule::TimetableStore& store, const std::function<void()>& afterEntering)
 {
     gClassTeacherCheckText.clear();
     gTeacherBlockCheckText.clear();
@@ -112,8 +99,14 @@ QStringList EnterTimetables(schedule::TimetableStore& store)
     for (const QString* text : { &gClassTeacherCheckText, &gTeacherBlockCheckText })
         for (const QString& line : text->split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
             reports << platform::Trim(line);
+    gLoadWarnings += CheckTextHints();
+    if (!gLoadWarnings.isEmpty())
+        gLoadWarnings += QStringLiteral("\r\n");
+    if (afterEntering)
+        afterEntering();
     PlaceScopedTeacherBlocks(store.session());
     PlaceUnifiedLessons();
+    gLoadWarnings += LoadHints();
     RebuildClassIndexes();
     return reports;
 }
@@ -155,9 +148,11 @@ QStringList LoadWithoutWindow(schedule::TimetableStore& store)
     s.mGridCount = 1;
     CountFirstPartAsMorning();
     PrepareLoadState();
+    Jszdkch(s);
     const QStringList reports = EnterTimetables(store);
     CountScheduledClasses();
     KeepResearchBlocksByMainCourse(s);
+    gLoadWarnings += ManyPeriodsHint();
     PlaceHeadTeacherEdgeLessons(store);
     SetCourseWatchMarks();
     return reports;

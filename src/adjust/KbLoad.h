@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace adjust {
 
@@ -26,9 +27,11 @@ void CountFirstPartAsMorning();
 void PrepareLoadState();
 
 // Enters every class's lessons into the teacher and room timetables, the scoped do-not-schedule entries,
-// the unified lessons and the class indexes (the load's steps 25, 27, 28 and 30). Returns the lines of the
-// reports of lessons on a teacher's unified lesson or blocked period.
-QStringList EnterTimetables(schedule::TimetableStore& store);
+// the unified lessons and the class indexes (the load's steps 25, 27, 28 and 30), and adds the hints of
+// the check texts and hints 1 to 4 to gLoadWarnings. `afterEntering` runs once the lessons are entered,
+// before the scoped entries. Returns the lines of the reports of lessons on a teacher's unified lesson or
+// blocked period.
+QStringList EnterTimetables(schedule::TimetableStore& store, const std::function<void()>& afterEntering = {});
 // Marks every class whose data are finished and whose long-term week is full as scheduled and counts
 // them (the flags of other classes stay as the file gave them but are not counted). True when every
 // class of the school is scheduled.
@@ -41,8 +44,9 @@ void PlaceScopedTeacherBlocks(schedule::SchedulingSession& s);
 // Every course ordinary (1), then the watched courses of the settings 2.
 void SetCourseWatchMarks();
 
-// The whole load without a window, in the window's order: what the headless scheduling and the window
-// share. The model holds the read school (names, conditions, class data and timetable).
+// The whole load without a window, in the window's order (main courses, timetables, scheduled classes,
+// research blocks, hint 5, head teachers' lessons, watched courses): what the headless scheduling and the
+// window share. The model holds the read school (names, conditions, class data and timetable).
 QStringList LoadWithoutWindow(schedule::TimetableStore& store);
 
 // ---- The class-number exchange asked for in the conditions window -----------------------------------------

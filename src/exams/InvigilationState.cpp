@@ -33,6 +33,20 @@ QString InvigilationState::sequenceInvigilatorAt(int sequence, int roomExam, int
     return it->second[static_cast<std::size_t>(roomExam)].at(static_cast<std::size_t>(slot));
 }
 
+int& InvigilationState::invigilatorCellColour(int row, int slot)
+{
+    if (row >= static_cast<int>(mInvigilatorCellColours.size()))
+        mInvigilatorCellColours.resize(static_cast<std::size_t>(row) + 1, std::array<int, 3> {});
+    return mInvigilatorCellColours[static_cast<std::size_t>(row)].at(static_cast<std::size_t>(slot));
+}
+
+int InvigilationState::invigilatorCellColourAt(int row, int slot) const
+{
+    if (row < 0 || row >= static_cast<int>(mInvigilatorCellColours.size()))
+        return 0;
+    return mInvigilatorCellColours[static_cast<std::size_t>(row)].at(static_cast<std::size_t>(slot));
+}
+
 void InvigilationState::growTeachers(int bound)
 {
     if (bound < gInvigilationTeacherBound)

@@ -89,12 +89,21 @@ struct InvigilationState {
     std::vector<std::array<QString, kStaffColumns>> MSFG1;
     std::vector<std::array<QString, kStaffColumns>> mStaffCells; // confirmed copy
     int gStaffRowCount = 0;
+    int mStaffRow = 1, mStaffColumn = 0; // the current cell of the staff table
+    QString CmbQskch = QStringLiteral("1"), CmbZzkch = QStringLiteral("1"); // the room range of the off-site staff
     std::array<QString, kStaffColumns> mStaffColumnTitles {};
 
     // ---- Teacher table (grid MSFGJs); rows stay in code order, the view order is apart ----------------------------
     std::vector<TeacherRow> MSFGJs; // index 0 the heading row
     std::vector<int> mTeacherViewOrder; // the table rows in the order shown (sorting changes only this)
     std::vector<int> mTeacherNameColours; // background of the name cells by table row; 0 the window's own
+    // The table row (index of MSFGJs) shown at a row of the teacher grid.
+    int teacherIndexAt(int gridRow) const
+    {
+        if (mTeacherViewOrder.size() == MSFGJs.size() && gridRow >= 0 && gridRow < static_cast<int>(MSFGJs.size()))
+            return mTeacherViewOrder[static_cast<std::size_t>(gridRow)];
+        return gridRow;
+    }
     int mTeacherCurrentRow = 1;
     int mTeacherCurrentColumn = 1;
     int ChkSx = 0, ChkJx = 0; // the teacher table sorted ascending or descending
@@ -134,6 +143,7 @@ struct InvigilationState {
     // How exam numbers are given out: 0 in order (OptSxfp), 1 odd and even rooms (OptDsfp), 2 at random (OptSjcq).
     int examNumberAllocation = 0;
     int ChkHm = 1, ChkBj = 1, ChkKc = 1, ChkJs = 1; // the next numbers, class, room, teacher row follow
+    int ChkKch = 1; // room numbers follow the natural numbers
     int ChkKcbj = 0; // the rooms are the classes
     // Where the candidates come from: 0 one class, 1 one grade, 2 two grades.
     int candidateSource = 0;
@@ -167,6 +177,17 @@ struct InvigilationState {
     int mPickedInvigilator1 = 0, mPickedInvigilator2 = 0;
     QString mPickedInvigilator1Name, mPickedInvigilator2Name;
 
+    // ---- Conditions of the choice of invigilators as the controls hold them ---------------------------------------
+    int ChkBnjjshb = 0; // the teachers of the exam's own grade avoid
+    std::vector<bool> LstHbnjSelected { true }; // which items of LstHbnj (grades whose teachers avoid) are selected
+    std::vector<bool> LstHbxkSelected { true }; // which items of LstHbxk (subjects whose teachers avoid) are selected
+    int ChkYxcc = 1; // every teacher invigilates a limited number of room exams
+    QString LstLs; // packed 3-digit codes of the candidates of the row being filled rated above 0
+    QString LblZsjcc = QStringLiteral("0"); // the sum of the actual counts
+    QStringList CmbZkh; // every exam number of the exam (page ④ "全校考号")
+    // While a swap is pending: the text colour of each invigilator cell by its rating for the swap (-1 none).
+    std::vector<std::array<int, 3>> mSwapTextColours;
+
     // ---- Work state of the automatic assignment -------------------------------------------------------------
     int mCurrentClassIndex = 0, mClassRoomPart = 0, mRoomsFilledForClass = 0, mRoomExamsPlacedInSequence = 0;
     int mRandomPickCount = 0, mTeachersAtQuota = 0;
@@ -182,6 +203,14 @@ struct InvigilationState {
     QString sequenceInvigilatorAt(int sequence, int roomExam, int slot) const;
     // Grows the per-teacher arrays to hold codes up to bound.
     void growTeachers(int bound);
+    // Forgets every stored invigilator name (before they are derived again from the table).
+    void clearSequenceInvigilators() { m_sequenceInvigilators.clear(); }
+
+    // The background colour of invigilator cell slot (1 or 2) of a table row (0x00BBGGRR; 0 the grid's own);
+    // grows as needed.
+    int& invigilatorCellColour(int row, int slot);
+    int invigilatorCellColourAt(int row, int slot) const;
+    std::vector<std::array<int, 3>> mInvigilatorCellColours; // by table row
 
 private:
     std::map<int, std::vector<std::array<QString, 3>>> m_sequenceInvigilators;

@@ -162,6 +162,7 @@ void FrmKb::buildControls()
     }
     LblPqts = new QLabel(mGridArea);
     LblPqts->setWordWrap(true);
+    LblPqts->setTextFormat(Qt::PlainText);
     LblPqts->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setBack(LblPqts, 0xE0E0E0);
     LblPqts->hide();
@@ -418,8 +419,6 @@ void FrmKb::enableScheduling(bool on)
         Jprpjz();
 }
 
-void FrmKb::Xsrbhjdyz(int, int, int, int, int, int, int) { }
-void FrmKb::Xshjrk(int, int, int, int, int, int) { }
 void FrmKb::showWizardTip(const QString& text, const QString& caption)
 {
     mLastWizardTip = text;

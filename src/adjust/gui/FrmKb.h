@@ -4,6 +4,7 @@
 // lives in the run's scheduling session (adjust::kbSession), so that it survives the window's unload; the
 // timetable store keeps the teacher and room timetables in step through this window as its view.
 #include "adjust/KbLayout.h"
+#include "adjust/KbTeacherCells.h"
 #include "schedule/SchedulingSession.h"
 #include "schedule/TimetableStore.h"
 #include "schedule/TimetableView.h"
@@ -114,6 +115,10 @@ public:
     void MnuLxpk_Click(); // 快排
     void MnuZbpk_Click(); // 机排
     void MnuCb_Click(); // one class timetable
+    void Ckbb(); // shows the selected class with its teachers' grids
+    void Cbqh(); // the class view after a click in the class box, with the class commands enabled
+    // A new class selection: teachers numbered afresh, the next-batch question offered again.
+    void startClassSelection();
     void MnuJm_Click(); // switch the interface level
     void CmdTC_Click(); // the load again on the live window
     void OptWp_Click();
@@ -157,7 +162,16 @@ public:
     void Xgypwp(); // refills the class box from the scheduled flags
     void Xsbj(); // refreshes the class and course boxes
     void Xzsb(); // selects the first class with complete data
+    static QString courseFrameCaption(); // the course frame's caption by the make-up lessons
     void Anzj(); // shows the selected class's teachers
+    void showClassTeachers(int grade, int cls); // the class's teachers selected and drawn into the grids
+    // The block marks "■" of the two teacher-period rules on the teacher grids on screen (a re-run of the
+    // load acts on the grids still showing teachers).
+    void markTeacherRuleBlocks();
+    // The hint page composed at the end of the load, "" when it has nothing to say.
+    QString hintPage() const { return mHintPage; }
+    // The overload tip (tip 24) beside the window, when the option and the tip are on.
+    void Jsjshikdxsts();
     // Closes class Nj/Bj off after its lessons are placed.
     void Pkwc(int Nj, int Bj);
     // The loading step of a class selected in the class box: grade and class of the first selected item.
@@ -180,6 +194,34 @@ public:
     void Jcljklsk(int nj, int bj, int biaoh);
     // Draws a teacher's timetable of the current layer into grid biaoh with the teacher as its title.
     void drawTeacherGrid(int biaoh, int teacher);
+    // ---- Teacher and room grids ---------------------------------------------------------------------------
+    // Draws teacher jsh's whole timetable, title and corner into grid biaoh; nj/bj/kch are the class and
+    // course in question (0 when the teacher is shown on his own).
+    void Xsrbyzk(int jsh, int biaoh, int nj, int bj, int kch);
+    // Writes the look of one teacher (in "人室" room) cell into the grid.
+    void Xsrbyjk(int biaoh, int xq, int jc, int kch, int jsjshih);
+    // The title of a teacher grid and its corner cell.
+    void Xshmrkqk(int jsh, int biaoh, int kch);
+    // Draws a room's whole timetable and title into grid biaoh.
+    void Xssbyzk(int jshih, int biaoh);
+    // ---- The teachers of a class -----------------------------------------------------------------------------
+    // Numbers the class's teachers into the session's mTeacherGrid (the position of each one's first group).
+    void Qdjsbh(int nj, int bj);
+    // Draws the class's teachers into the small grids batch by batch, asking once per class selection
+    // whether to show the next batch.
+    void Xsqbrb(int nj, int bj);
+    void Qdyrbxs(); // blanks every teacher grid without a title
+    void Qsyrbbtxs(); // empties the teacher grids' titles
+    void Qbrbbtdsbb(); // white teacher-grid titles
+    // Teacher timetables in one batch beside the class grid.
+    int teacherGridCapacity() const;
+    int mClassCourseRows = 0; // course entries of the class whose teachers are shown
+    int mSkipTeacherPaging = 0; // 1 once the next-batch question was asked for this class selection
+    // "012张三 语文初一初二": code, name, blank, teaching summary.
+    QString teacherGridTitle(int teacher) const;
+    // The courses holding the six text colours of each grid, and the course short name in each corner.
+    std::array<adjust::CourseSlots, kGrids> mCourseColourSlots {};
+    std::array<QString, kGrids> mGridCourseShortName;
     QString mCellText;
     QString mLastWizardTip; // the text of the last operation-wizard tip shown
 
@@ -297,6 +339,7 @@ private:
     int mGridWidth = 0; // a small grid's width and height, its title's height, twips
     int mGridHeight = 0;
     int mTitleHeight = 0;
+    QString mHintPage;
     bool mHintShown = false;
     bool mHintPink = false;
     bool mUnloading = false;

@@ -322,6 +322,8 @@ void FrmKb::runScheduler(bool quick)
     schedule::setConsistencyChecks(&RunConsistencyChecks);
     schedule::GeneratorDraws draws(platform::randomGenerator());
     schedule::Scheduler scheduler(m_store, draws);
+    int runGrade = 0, runClass = 0;
+    const bool oneClass = !quick && selectedClass(runGrade, runClass);
     if (quick)
         scheduler.MnuLxpk_Click();
     else
@@ -332,6 +334,10 @@ void FrmKb::runScheduler(bool quick)
         Xsbb(g, c, 0);
         Pdbbz();
         Anzj();
+    } else if (oneClass && gClassScheduled(runGrade, runClass) == 1) {
+        // The finished class leaves the box's selection: its teachers' grids show the lessons placed.
+        mSkipTeacherPaging = 0;
+        showClassTeachers(runGrade, runClass);
     }
 }
 

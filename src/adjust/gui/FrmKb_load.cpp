@@ -2,6 +2,8 @@
 #include "adjust/gui/FrmKb.h"
 
 #include "adjust/KbCells.h"
+#include "adjust/KbHints.h"
+#include "adjust/KbLoadRules.h"
 #include "adjust/KbLoad.h"
 #include "core/ClassDataReader.h"
 #include "core/Formatting.h"
@@ -26,6 +28,7 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -196,6 +199,7 @@ void FrmKb::Form_Load()
     const int periods = gPeriodsPerDay;
     gPeriodsPerDay = s.mWholeWeekPeriods;
     LoadClassData();
+    adjust::Jszdkch(s);
     if (QFileInfo::exists(gTimetablePath))
         LoadTimetableFile(gTimetablePath);
     const adjust::ExchangeOutcome exchange = adjust::ExchangeClassNumbers(s);
@@ -207,8 +211,9 @@ void FrmKb::Form_Load()
         setEntryOn(menu(QStringLiteral("MnuQc"))->menuAction(), true);
         setButtonOn(22, true);
     }
-    // 25, 27, 28, 30: the teacher and room timetables, the scoped blocks, the unified lessons, the indexes.
-    adjust::EnterTimetables(m_store);
+    // 25-30: the teacher and room timetables, the rule marks on the grids on screen, the scoped blocks, the
+    // unified lessons, hints 1-4, the indexes.
+    adjust::EnterTimetables(m_store, [this] { markTeacherRuleBlocks(); });
     // 31: scheduled classes.
     if (adjust::CountScheduledClasses()) {
         OptYp->setChecked(true);
@@ -219,7 +224,7 @@ void FrmKb::Form_Load()
     // 33: boxes and hint.
     if (gOperationMode != u"人室" && gOperationMode != u"人师") {
         Xsbj();
-        Xsts(QStringLiteral("　　在班级框选择班级，在课程框显示该课程。"));
+        Xsts(QStringLiteral("　　在班级框选择班级，在课程框显示该班课程。"));
         Xsywpbjs();
         LstJs->clearSelection();
     }
@@ -232,18 +237,24 @@ void FrmKb::Form_Load()
     if (gDeletedTeacherCode > 0)
         for (int i = 1; i <= kButtons; ++i)
             setButtonOn(i, false);
+    // 37: many periods with make-up lessons.
+    gLoadWarnings += adjust::ManyPeriodsHint();
     // 38-39: head teachers' lessons, watched courses.
     adjust::PlaceHeadTeacherEdgeLessons(m_store);
     adjust::SetCourseWatchMarks();
-    // 40: the hint page (none yet).
-    LblPqts->setText(QString());
+    // 40: the hint page.
+    mHintPage = adjust::HintPage();
+    LblPqts->setText(QString(mHintPage).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     // 41: narrow screen.
     if (place.width < 16155 && !gNarrowScreenHint.isEmpty())
         ShowInfo(gNarrowScreenHint);
     // 42: final view.
     if (!LblPqts->text().isEmpty()) {
         LstBj->clearSelection();
-        LblPqts->setGeometry(mGridArea->rect());
+        // The page covers the grid area below the band.
+        if (QLayout* l = layout())
+            l->activate();
+        LblPqts->setGeometry(mGridArea->rect().adjusted(px(72), 0, -px(72), 0));
         LblPqts->show();
         LblPqts->raise();
     } else {
@@ -264,6 +275,7 @@ void FrmKb::Form_Load()
             OptYp->setChecked(true);
             Xzsb();
         }
+        startClassSelection();
         MnuCb_Click();
         Anzj();
         enableScheduling(shown && layerBoxIndex() == 0);
@@ -275,42 +287,76 @@ void FrmKb::Form_Load()
 
 void FrmKb::Xgypwp()
 {
-    const int position = std::max(0, LstBj->currentRow());
-    const bool scheduled = OptYp->isChecked();
-    const QSignalBlocker quiet(LstBj);
-    LstBj->clear();
-    for (const int g : schedule::checks::gradesWithClasses())
-        for (int c = 1; c <= schedule::checks::classesOf(g); ++c) {
-            const bool done = gClassScheduled.inBounds({ g, c }) && gClassScheduled(g, c) == 1;
-            if (done != scheduled)
-                continue;
-            const bool incomplete = gClassDataFinished.inBounds({ g, c }) && gClassDataFinished(g, c) == 0;
-            LstBj->addItem(platform::Code(g, 2) + platform::Code(c, 2) + platform::TrimRight(gClassNames(g, c))
-                + (incomplete ? QStringLiteral("未") : QString()));
+    int position = 0;
+    for (int i = 0; i < LstBj->count(); ++i)
+        if (LstBj->item(i)->isSelected()) {
+            position = i;
+            break;
         }
-    if (position < LstBj->count() && !LstBj->item(position)->text().endsWith(u"未"))
+    const bool scheduled = OptYp->isChecked();
+    {
+        const QSignalBlocker quiet(LstBj);
+        LstBj->clear();
+        for (const int g : schedule::checks::gradesWithClasses())
+            for (int c = 1; c <= schedule::checks::classesOf(g); ++c) {
+                const int flag = gClassScheduled.inBounds({ g, c }) ? gClassScheduled(g, c) : -1;
+                if (!((flag == 1 && scheduled) || (flag == 0 && !scheduled)))
+                    continue;
+                const bool incomplete = gClassDataFinished.inBounds({ g, c }) && gClassDataFinished(g, c) == 0;
+                LstBj->addItem(platform::Code(g, 2) + platform::Code(c, 2) + gClassNames(g, c)
+                    + (incomplete ? QStringLiteral("未") : QString()));
+            }
+    }
+    if (gOperationMode == u"人班")
+        return;
+    // The position counts, not the class: after a class left the list the item now there is selected.
+    if (position < LstBj->count())
         selectOnly(schedule::ListBox::LstBj, position);
 }
 
 void FrmKb::Xsywpbjs()
 {
-    OptYp->setText(QStringLiteral("已排") + QString::number(gScheduledClassCount));
-    OptWp->setText(QStringLiteral("未排") + QString::number(std::max(0, gTotalClassCount - gScheduledClassCount)));
+    OptYp->setText(QStringLiteral("已排") + NumberBlankPadded(2, gScheduledClassCount));
+    OptWp->setText(QStringLiteral("未排") + NumberBlankPadded(2, gTotalClassCount - gScheduledClassCount));
+    // An empty box turns to the other kind of classes (its click handler runs and fills the box).
+    if (LstBj->count() == 0) {
+        if (OptWp->isChecked())
+            OptYp->setChecked(true);
+        else
+            OptWp->setChecked(true);
+    }
 }
 
 void FrmKb::Xsbj()
 {
     Xgypwp();
-    int g = 0, c = 0;
-    if (!selectedClass(g, c)) {
-        const QSignalBlocker quiet(LstKc);
-        LstKc->clear();
+    if (LstBj->count() == 0)
+        return;
+    if (!lbl[0]->text().isEmpty()) {
+        const QString name = HBjm();
+        for (int i = 0; i < LstBj->count(); ++i)
+            if (platform::TrimRight(LstBj->item(i)->text().mid(4)) == name) {
+                const QSignalBlocker quiet(LstBj);
+                LstBj->item(i)->setSelected(true);
+                break;
+            }
+    }
+    if (m_session.mSchedulingPhase == 1)
+        return;
+    const int g = HNj(), c = HBj();
+    if (g > 0 && c > 0) {
+        if (gOperationMode == u"调课" || gOperationMode == u"查班" || OptYp->isChecked())
+            schedule::showCourseBox(*this, schedule::Cbxskc(g, c));
+        else
+            schedule::showCourseBox(*this, schedule::Xskc(m_session, g, c, true).items);
         return;
     }
-    if (gClassScheduled(g, c) == 1)
-        schedule::showCourseBox(*this, schedule::Cbxskc(g, c));
-    else
-        schedule::showCourseBox(*this, schedule::Xskc(m_session, g, c, true).items);
+    QListWidget* courses = gOperationMode == u"人班" ? LstRbkc : LstKc;
+    const QSignalBlocker quiet(courses);
+    courses->clear();
+    courses->addItem(QStringLiteral("000空课"));
+    for (int k = 1; k <= gCourseCount - 1; ++k)
+        courses->addItem(platform::Code(k, 3) + gCourseNames[k]);
 }
 
 void FrmKb::Xzsb()
@@ -327,25 +373,26 @@ void FrmKb::Anzj()
 {
     // The class's teachers: selected in the teacher box and drawn into the small grids in class-data order.
     int g = 0, c = 0;
-    if (!selectedClass(g, c))
-        return;
-    const QSignalBlocker quiet(LstJs);
-    LstJs->clearSelection();
-    for (int i = 1; i < m_session.mGridCount; ++i)
-        lbl[size_t(i)]->clear();
-    QList<int> teachers;
-    for (int r = 1; r <= gClassCourseCount(g, c); ++r) {
-        const int t = gClassCourseData(r, 2, g, c);
-        if (t >= 1 && t <= gTeacherCount && !teachers.contains(t))
-            teachers << t;
+    if (selectedClass(g, c))
+        showClassTeachers(g, c);
+}
+
+void FrmKb::showClassTeachers(int g, int c)
+{
+    // The class's teachers selected in the teacher box, numbered and drawn into the small grids.
+    {
+        const QSignalBlocker quiet(LstJs);
+        LstJs->clearSelection();
+        for (int r = 1; r <= gClassCourseCount(g, c); ++r) {
+            const int t = gClassCourseData(r, 2, g, c);
+            if (t >= 1 && t <= LstJs->count())
+                LstJs->item(t - 1)->setSelected(true);
+        }
     }
-    for (int i = 0; i < teachers.size(); ++i) {
-        if (teachers[i] <= LstJs->count())
-            LstJs->item(teachers[i] - 1)->setSelected(true);
-        drawTeacherGrid(i + 1, teachers[i]);
-    }
-    Pdbbz();
-    Qbkbxs();
+    for (int t = m_session.mTeacherGrid.lbound(); t <= m_session.mTeacherGrid.ubound(); ++t)
+        m_session.mTeacherGrid[t] = 0;
+    Qdjsbh(g, c);
+    Xsqbrb(g, c);
 }
 
 bool FrmKb::selectedClass(int& grade, int& cls) const
@@ -359,42 +406,72 @@ bool FrmKb::selectedClass(int& grade, int& cls) const
     return grade > 0 && cls > 0 && !item.endsWith(u"未");
 }
 
-void FrmKb::MnuCb_Click()
-{
-    if (gOperationMode == u"人师" || gOperationMode == u"人室")
-        return;
-    const int i = listIndex(schedule::ListBox::LstBj);
-    if (i < 0) {
-        ShowInfo(QStringLiteral("请在班级框中选择一个班级！"));
-        return;
-    }
-    if (LstBj->item(i)->text().endsWith(u"未")) {
-        ShowInfo(QStringLiteral("该班级的排课数据没有完成，不能查看课表！"));
-        return;
-    }
-    int g = 0, c = 0;
-    selectedClass(g, c);
-    m_session.mCurrentGrade = g;
-    m_session.mCurrentClass = c;
-    gOperationMode = gSavedOperationMode = QStringLiteral("查班");
-    setStateLabels(QStringLiteral("查班"), QStringLiteral("查看班级课表"));
-    Xsbb(g, c, 0);
-    Pdbbz();
-    MSFG[0]->show();
-    lbl[0]->show();
-    setEntryOn(menuEntry(QStringLiteral("MnuCb")), true);
-}
-
 // ---- Box events ------------------------------------------------------------------------------------------------
+
+QString FrmKb::courseFrameCaption()
+{
+    return gMakeUpSeparate <= 0 ? QStringLiteral("课程及每周节数") : QStringLiteral("课程全周(补课)节数");
+}
 
 void FrmKb::OptWp_Click()
 {
-    Xsbj();
+    LblPqts->hide();
+    FraKc->setTitle(courseFrameCaption());
+    clearList(schedule::ListBox::LstKc);
+    if (gScheduledClassCount < gTotalClassCount) {
+        Xsbj();
+    } else {
+        const QSignalBlocker quiet(LstBj);
+        LstBj->clear();
+    }
+    {
+        const QSignalBlocker quiet(LstCqls);
+        LstCqls->setCurrentRow(0);
+    }
+    LstCqls_Click();
+    if (HNj() == 0) {
+        clearList(schedule::ListBox::LstKc);
+        Xsts(LstBj->count() == 0 ? QStringLiteral("　　没有未排班级。") : QStringLiteral("　　请在班级框选择班级。"));
+    } else {
+        Xsts(QStringLiteral("　　本班课表未排。可逐班自动排课（机排，推荐）或人排班级课表（人班），也可从该班开始“快排”，"
+                            "高级界面还可人排教师课表（人师）")
+            + (gRoomCount > 0 ? QStringLiteral("或人排教室课表（人室）") : QString()) + QStringLiteral("。"));
+    }
+    if (LstBj->count() > 0) {
+        const QSignalBlocker quiet(LstBj);
+        LstBj->clearSelection();
+    }
+    setEntryOn(menuEntry(QStringLiteral("MnuQxgk")), false);
 }
 
 void FrmKb::OptYp_Click()
 {
+    LblPqts->hide();
+    if (gOperationMode != u"人班") {
+        FraKc->setTitle(courseFrameCaption());
+    } else {
+        gOperationMode = QStringLiteral("查班");
+        setStateLabels(QStringLiteral("查班"), QStringLiteral("查看班级课表"));
+        FraKc->setTitle(QStringLiteral("课程及每周节数"));
+        LstRbkc->hide();
+        LstKc->show();
+    }
     Xsbj();
+    if (HNj() == 0) {
+        clearList(schedule::ListBox::LstKc);
+        Xsts(LstBj->count() == 0 ? QStringLiteral("　　没有已排班级。") : QStringLiteral("　　请在班级框选择班级。"));
+    } else {
+        gUserEventsEnabled = false;
+        if (LstKc->count() > 0)
+            LstKc->setCurrentRow(0);
+        gUserEventsEnabled = true;
+        Xsts(QStringLiteral("　　班级课表中绿字为统一课，深红字为锁定课。教师课表左上角的课程简称若为红底色则表示同级同科的各班进度"
+                            "不一致，建议调整。"));
+    }
+    if (LstBj->count() > 0 && !(gOperationMode == u"机排" && gScheduledClassCount == gTotalClassCount)) {
+        const QSignalBlocker quiet(LstBj);
+        LstBj->clearSelection();
+    }
 }
 
 void FrmKb::LstBj_Click()
@@ -402,17 +479,26 @@ void FrmKb::LstBj_Click()
     if (m_session.mQuickScheduling == 1)
         return;
     LblPqts->hide();
+    startClassSelection();
     if (gOperationMode == u"调课") {
         Tctk();
         m_session.mSwapUndoCount = 0;
     }
     Xsbj();
     if (listIndex(schedule::ListBox::LstBj) >= 0) {
-        MnuCb_Click();
-        Anzj();
+        if (gOperationMode != u"人班" && gOperationMode != u"人师" && gOperationMode != u"人室")
+            Cbqh();
         const bool unscheduled = OptWp->isChecked() && gOperationMode == u"查班" && layerBoxIndex() == 0;
         enableScheduling(unscheduled);
     }
+    // The overload tip when the class now current (or the school's first class) is not scheduled yet.
+    int g = 0, c = 0;
+    if (!selectedClass(g, c)) {
+        g = gFirstGrade;
+        c = 1;
+    }
+    if (gClassScheduled.inBounds({ g, c }) && gClassScheduled(g, c) == 0)
+        Jsjshikdxsts();
 }
 
 void FrmKb::LstCqls_Click()

@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -63,6 +64,9 @@ FrmJkb::FrmJkb()
     connectListHandlers();
     connectCountHandlers();
     connectConditionHandlers();
+    connectTableHandlers();
+    connectNumberHandlers();
+    connectStaffHandlers();
     shell::runHandler(kWindowName, [this] { Form_Load(); });
 }
 
@@ -330,7 +334,29 @@ void FrmJkb::tbsOptions_Click(int tab)
     Frame1[1]->setVisible(tab == 3);
     Frame1[2]->setVisible(tab == 3 || tab == 4);
     Frajs->setVisible(tab != 4);
+    growToContents();
+}
+
+void FrmJkb::growToContents()
+{
+    // The least size is measured again now that frames were shown or hidden, so that no frame is squeezed
+    // below what its boxes need.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    if (QLayout* l = layout()) {
+        l->invalidate();
+        l->activate();
+    }
     resize(size().expandedTo(minimumSizeHint()));
+    // The pages keep at least their own least size: the window grows by what the current page lacks
+    // (the frames below share the growth, so a few rounds).
+    for (int round = 0; round < 6; ++round) {
+        if (QLayout* l = layout())
+            l->activate();
+        const QSize lack = (tbsOptions->minimumSizeHint() - tbsOptions->size()).expandedTo(QSize(0, 0));
+        if (lack.isNull())
+            break;
+        resize(size() + lack);
+    }
 }
 
 void FrmJkb::HbNjkxsyc()

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <functional>
+#include <vector>
 
 class QAction;
 class QCheckBox;
@@ -29,6 +31,7 @@ class QToolBar;
 class QToolButton;
 
 namespace platform {
+class Printer;
 class TimetableGrid;
 }
 
@@ -37,7 +40,10 @@ class GridCellEditor;
 }
 
 namespace exams {
+struct PrintLine;
 struct ChoiceBoxes;
+struct SequenceConditions;
+struct AddOutcome;
 }
 
 class FrmJkb : public QWidget {
@@ -214,6 +220,44 @@ public:
     void Xsjsbt();
     void Bcdcdyyx();
 
+    // Page ③ by hand: the sequence, the confirmation, the table commands and the grid clicks.
+    void HScrollCxh_Change();
+    // Page ②.
+    void MnuRybxg_Click();
+    void MnuRybsc_Click();
+    void MnuQcryb_Click();
+    void TxtRybxmm_Change();
+    void Rybancdyx();
+    // Page ④.
+    void CmdCkkh_Click();
+    void CmdCkkc_Click();
+    void CmdDckh_Click();
+    void CmdDckc_Click();
+    void CmdDlkh_Click(int index);
+    // Tests: called with the printer the user chose, and with the printed job before it is delivered.
+    static std::function<void(platform::Printer&)> onPrinterChosen;
+    static std::function<void(const platform::Printer&)> onPrinted;
+    void CmdZdbp_Click();
+    void CmdQd_Click();
+    void Toolbar5_ButtonClick(const QString& key);
+    void MnuJkbtj_Click();
+    void MnuJkbcr_Click();
+    void MnuJkbxg_Click();
+    void MnuJkbdd_Click();
+    void MnuJkbcz_Click();
+    void MnuJkbsc_Click();
+    void MnuQcjkb_Click();
+    void MSFG_Click(int row, int column);
+    void MSFGJs_Click();
+    // FrmJkb's window procedures: the commands that need a table enabled; the teacher buttons disabled.
+    void Jkbqcdyx();
+    void Jzhan();
+    // The controls' conditions and inputs into the state before a command.
+    void takeConditions();
+    // The invigilation table, its labels and inputs, and the teacher table shown from the state.
+    void showTable();
+    void showSequenceConditions(const exams::SequenceConditions& conditions);
+
     // Shows the state's lists, counts and teacher table in the controls.
     void showLists();
     void showTeacherGrid();
@@ -234,6 +278,16 @@ private:
     void connectListHandlers();
     void connectCountHandlers();
     void connectConditionHandlers();
+    void connectTableHandlers();
+    void growToContents();
+    void connectNumberHandlers();
+    void connectStaffHandlers();
+    void takeStaffCell();
+    void showStaff();
+    void printListing(const std::vector<exams::PrintLine>& lines, const QString& where);
+    void enableAddAndInsert(bool on);
+    void afterAdding(const exams::AddOutcome& out);
+    bool mTableClicked = false; // a cell of the invigilation table was clicked since the window opened
     // The settings of the pages into the state before a save, and back into the controls after a read.
     void takeSettings();
     void showSettings();

@@ -107,7 +107,7 @@ void FrmJkb::Zccqd()
     showTeacherGrid();
     MSFGJs->setRedraw(true);
     // The frames now shown need their room.
-    resize(size().expandedTo(minimumSizeHint()));
+    growToContents();
 }
 
 // ---- Needed counts ---------------------------------------------------------------------------------------

@@ -136,12 +136,16 @@ void FrmJkb::showTeacherGrid()
 {
     MSFGJs->setRedraw(false);
     MSFGJs->setRows(static_cast<int>(st.MSFGJs.size()));
+    // Rows in the order shown (a sort changes only that order), names in their rating colours.
     for (int r = 1; r < static_cast<int>(st.MSFGJs.size()); ++r) {
-        const exams::TeacherRow& t = st.MSFGJs[static_cast<std::size_t>(r)];
+        const int index = st.teacherIndexAt(r);
+        const exams::TeacherRow& t = st.MSFGJs[static_cast<std::size_t>(index)];
         MSFGJs->setTextMatrix(r, 0, NumberZeroPadded(3, t.code));
         MSFGJs->setTextMatrix(r, 1, t.name);
         MSFGJs->setTextMatrix(r, 2, t.needed);
         MSFGJs->setTextMatrix(r, 3, t.actual);
+        MSFGJs->setCellBackColor(r, 1,
+            index < static_cast<int>(st.mTeacherNameColours.size()) ? st.mTeacherNameColours[static_cast<std::size_t>(index)] : 0);
     }
     MSFGJs->setCellBackColor(0, 2, 65535);
     // The code, the longest name and the counts fit their columns.

@@ -250,8 +250,9 @@ void FrmJkb::buildPageTable()
     step1->addWidget(label(u"考　试总场次", Frame3), 2, 0);
     step1->addWidget(TxtZcc, 2, 1);
     step1->addWidget(CmdQdkszcc, 3, 0, 1, 2);
-    // The step frames keep room for their boxes however the page is sized.
-    Frame3->setMinimumHeight(Frame3->sizeHint().height());
+    // The step frames keep room for their boxes however the page is sized: their least height is the
+    // height their contents ask for once the window's font is in force.
+    Frame3->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
     auto* totals = new QGridLayout;
     totals->addWidget(label(u"平均每人需监场次", page), 4, 0);
     totals->addWidget(LblMrxjcc, 4, 1);
@@ -284,7 +285,7 @@ void FrmJkb::buildPageTable()
     batch->addWidget(LstKm, 0, 1, 5, 1);
     batch->addWidget(LstNj, 0, 1, 5, 1);
     batch->addWidget(CmdQdplxgxjcc, 0, 2, 2, 1);
-    FraZjcc->setMinimumHeight(FraZjcc->sizeHint().height());
+    FraZjcc->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
     FraZjcc->hide();
 
     Label10 = label(u"第3步选择第", page);

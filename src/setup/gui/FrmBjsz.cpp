@@ -96,7 +96,7 @@ void FrmBjsz::buildControls()
         modes->addWidget(OptSrfs[size_t(i)]);
     }
     modes->addStretch(1);
-    CmdTyk = new QPushButton(QStringLiteral("本班统一课"), FraSrfs);
+    CmdTyk = new QPushButton(QStringLiteral("查看本班的统一课"), FraSrfs);
     modes->addWidget(CmdTyk);
     outer->addWidget(FraSrfs);
 
@@ -215,8 +215,7 @@ void FrmBjsz::buildControls()
     dr->addWidget(OptYbsy[0]);
     dr->addWidget(OptYbsy[1]);
     CmdScyb = new QPushButton(QStringLiteral("输出Excel样表"), FraDr);
-    CmdDr = new QPushButton(QStringLiteral("从Excel表格导入"), FraDr);
-    CmdDr->setEnabled(false);
+    CmdDr = new QPushButton(QStringLiteral("在右边班级框中选择后再按本按钮\n从Excel导入各班课程、任课教师、节数"), FraDr);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(CmdScyb);
     buttons->addWidget(CmdDr);
@@ -289,6 +288,9 @@ void FrmBjsz::buildControls()
     jsFind->addWidget(new QLabel(QStringLiteral("快找："), FraJs));
     TxtJskz = new QLineEdit(FraJs);
     jsFind->addWidget(TxtJskz, 1);
+    CmdDcjsjs = new QPushButton(QStringLiteral("导出下表"), FraJs);
+    CmdDcjsjs->setToolTip(QStringLiteral("导出下表到Excel"));
+    jsFind->addWidget(CmdDcjsjs);
     js->addLayout(jsFind);
     LblXmkz = new QLabel(QStringLiteral("输入教师序号或姓名中的若干字则快找，清除快找框则显示全部教师。"), FraJs);
     LblXmkz->setWordWrap(true);
@@ -314,6 +316,9 @@ void FrmBjsz::buildControls()
     MSFGJshi->setFixedCols(0);
     MSFGJshi->setAllowBigSelection(false);
     jshi->addWidget(MSFGJshi, 1);
+    CmdDcjshijs = new QPushButton(QStringLiteral("导出上表"), FraJshi);
+    CmdDcjshijs->setToolTip(QStringLiteral("导出上表到Excel"));
+    jshi->addWidget(CmdDcjshijs, 0, Qt::AlignRight);
     right->addWidget(FraJshi, 2);
     main->addLayout(right, 2);
     mMainLayout = main;
@@ -392,9 +397,8 @@ void FrmBjsz::buildMenus()
         connect(a, &QAction::triggered, this, [this, request] { handler([this, request] { printMenu_Click(request); }); });
         ++request;
     }
-    // Their commands come with the windows that build them (the merge, the damaged timetable): off until then.
-    for (QAction* a : { MnuHbnj, MnuQckbwj })
-        a->setEnabled(false);
+    on(MnuHbnj, &FrmBjsz::MnuHbnj_Click);
+    on(MnuQckbwj, &FrmBjsz::MnuQckbwj_Click);
 
     connect(MSFGBj, &TimetableGrid::clicked, this, [this] { handler([this] { MSFGBj_Click(); }); });
     connect(MSFGBjsz, &TimetableGrid::clicked, this, [this] { handler([this] { MSFGBjsz_Click(); }); });
@@ -419,6 +423,10 @@ void FrmBjsz::buildMenus()
     platform::onClick(OptBj, [this] { handler([this] { OptBj_Click(); }); });
     connect(CmdDbbj, &QPushButton::clicked, this, [this] { handler([this] { CmdDbbj_Click(); }); });
     connect(CmdScyb, &QPushButton::clicked, this, [this] { handler([this] { CmdScyb_Click(); }); });
+    connect(CmdDr, &QPushButton::clicked, this, [this] { handler([this] { CmdDr_Click(); }); });
+    connect(CmdTyk, &QPushButton::clicked, this, [this] { handler([this] { CmdTyk_Click(); }); });
+    connect(CmdDcjsjs, &QPushButton::clicked, this, [this] { handler([this] { CmdDcjsjs_Click(); }); });
+    connect(CmdDcjshijs, &QPushButton::clicked, this, [this] { handler([this] { CmdDcjshijs_Click(); }); });
 }
 
 // ---- The load ---------------------------------------------------------------------------------------------

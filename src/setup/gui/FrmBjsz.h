@@ -4,6 +4,7 @@
 // the course-row commands that commit a class's rows, the save, the steps to the neighbouring windows,
 // the class-number exchange and the worksheet template. Shown modeless, one instance in platform::Forms.
 #include "setup/classdata/ClassDataCommit.h"
+#include "setup/classdata/ClassDataImport.h"
 #include "shell/gui/UnsavedChanges.h"
 
 #include <QList>
@@ -110,6 +111,8 @@ public:
     QLabel* Label3 = nullptr; // "人数："
     QLabel* LblBjrs = nullptr; // number of students
     QPushButton* CmdTyk = nullptr; // unified lessons of the class
+    QPushButton* CmdDcjsjs = nullptr; // "导出下表": the teacher table to a worksheet
+    QPushButton* CmdDcjshijs = nullptr; // "导出上表": the room table to a worksheet
     QGroupBox* FraJs = nullptr; // "教师及其已定节数"
     platform::TimetableGrid* MSFGJs = nullptr;
     std::array<QRadioButton*, 3> OptJspx {}; // 选择教师, 升序, 降序
@@ -252,6 +255,16 @@ public:
     // ---- Worksheet template ------------------------------------------------------------------------------
     void CmdScyb_Click();
     void Xssm();
+    // The import of the chosen classes' courses, teachers and periods from a filled worksheet.
+    void CmdDr_Click();
+    QString mImportClassCodes; // the chosen classes of the last import, packed 4-digit codes
+
+    // ---- Unified lessons of the class, the load tables' export, merging grades, a damaged timetable ------
+    void CmdTyk_Click();
+    void CmdDcjsjs_Click();
+    void CmdDcjshijs_Click();
+    void MnuHbnj_Click();
+    void MnuQckbwj_Click();
 
     // ---- The class-number exchange -----------------------------------------------------------------------
     void startClassExchange();
@@ -295,6 +308,8 @@ private:
     // Moves the chosen course row one place up (-1) or down (+1) and commits.
     void moveRow(int step, const QString& noRowMessage);
     bool saveClassData(bool quiet);
+    // The commit step of the import: each staged class, in class-grid order, through the row commit.
+    void commitImportedClasses(const setup::ClassImport& staged);
     bool unloadBackupAndSave();
     QList<QAction*> mToolbar1Buttons;
     QList<QAction*> mToolbar4Buttons;

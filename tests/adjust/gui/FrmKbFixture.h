@@ -93,6 +93,13 @@ protected:
                 n += w.MSFG[0]->textMatrix(r, c).trimmed().isEmpty() ? 0 : 1;
         return n;
     }
+    // The demonstration school's timetable leaves a check text on the hint page, which the load puts in front
+    // of the grids: the user reads it and clicks the first class.
+    static void clickFirstClass(FrmKb& w)
+    {
+        w.selectOnly(schedule::ListBox::LstBj, 0);
+        w.LstBj_Click();
+    }
     int classDataShown = 0;
     std::deque<QString> openFileAnswers;
 };

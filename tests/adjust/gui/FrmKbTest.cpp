@@ -45,6 +45,11 @@ TEST_F(FrmKbTest, DemonstrationSchoolOpensWithItsTimetableAndTeachers)
     EXPECT_EQ(w->LstJs->count(), 45);
     EXPECT_EQ(w->LstJs->item(0)->text().left(3), QStringLiteral("001"));
     EXPECT_EQ(schedule::DifferenceFromRebuild(w->store()), QString());
+    // A lesson on a teacher's blocked period is reported on the hint page, in front of the grids.
+    EXPECT_TRUE(w->LblPqts->isVisible());
+    EXPECT_TRUE(w->hintPage().contains(QStringLiteral("“教师课表指定位置不排”或者维持不变。")));
+    clickFirstClass(*w);
+    EXPECT_FALSE(w->LblPqts->isVisible());
     // Every class is full: "已排" is chosen and the first class with its lessons is on the class grid.
     EXPECT_TRUE(w->OptYp->isChecked());
     EXPECT_TRUE(w->OptYp->text().startsWith(QStringLiteral("已排")));
@@ -218,6 +223,7 @@ TEST_F(FrmKbTest, BoxReadersReadTheSelectedItems)
     adjusttest::copyDemoSchool(tempDir.path());
     ASSERT_TRUE(EnterSchedulingWindow());
     FrmKb* w = platform::Forms::find<FrmKb>();
+    clickFirstClass(*w);
     w->LstBj->clearSelection();
     EXPECT_EQ(w->HNj(), 0);
     EXPECT_EQ(w->HBxbjdmjh(), QString());
@@ -373,6 +379,7 @@ TEST_F(FrmKbTest, GridsLayOutInBothLayoutsAndOrientationsWithoutOverlapping)
         gClassToTeacherWidthRatio = 1;
         ASSERT_TRUE(EnterSchedulingWindow()) << c.name;
         FrmKb* w = platform::Forms::find<FrmKb>();
+        clickFirstClass(*w);
         EXPECT_TRUE(adjust::kbSession().mClassGridStyle.startsWith(QString::fromLatin1(c.key))) << c.name;
         if (QString::fromLatin1(c.key) == u"Dz") {
             EXPECT_EQ(gClassToTeacherWidthRatio, 2) << c.name; // raised for the large layout

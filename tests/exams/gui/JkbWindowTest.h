@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QKeyEvent>
@@ -58,6 +59,23 @@ protected:
         QDir().mkpath(path(QStringLiteral("school")));
         QString error;
         ASSERT_TRUE(schoolgen::GenerateSchool(p, base, &error)) << error.toStdString();
+        loadBase();
+    }
+    // Opens a copy of the demonstration school as the file dialog does.
+    void openDemo()
+    {
+        const QString from = QStringLiteral(KELVORA_DEMO_DIR);
+        ASSERT_TRUE(QFile::exists(from + QStringLiteral("/demo_Rm.txt"))) << from.toStdString();
+        const QString to = path(QStringLiteral("demo"));
+        QDir().mkpath(to);
+        for (const QString& name : QDir(from).entryList(QDir::Files))
+            ASSERT_TRUE(QFile::copy(from + '/' + name, to + '/' + name)) << name.toStdString();
+        base = to + QStringLiteral("/demo");
+        loadBase();
+    }
+    // Loads the school files at base as the file dialog does, on a large screen with every right.
+    void loadBase()
+    {
         const schoolgen::LoadOutcome loaded = schoolgen::LoadSchoolFiles(base, false);
         ASSERT_TRUE(loaded.ok) << loaded.error.toStdString();
         using namespace Module1;

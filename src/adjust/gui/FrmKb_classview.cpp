@@ -1,0 +1,192 @@
+// The scheduling window's class view ("查班"): one class with its teachers' grids and its courses, and the
+// commands that act on one class enabled.
+#include "adjust/gui/FrmKb.h"
+
+#include "adjust/KbCells.h"
+#include "adjust/KbTeacherCells.h"
+#include "core/Lookups.h"
+#include "core/Messages.h"
+#include "core/Model.h"
+#include "platform/VbString.h"
+#include "platform/gui/Controls.h"
+#include "platform/gui/TimetableGrid.h"
+#include "schedule/ClassCodeLegend.h"
+#include "schedule/CourseOrder.h"
+#include "schedule/RecordReplay.h"
+#include "shell/gui/FrmXd.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QRadioButton>
+
+using namespace Module1;
+
+namespace {
+
+const QString kUnscheduledHint = QStringLiteral(
+    "　　本班课表未排。可逐班自动排课（机排，推荐）或人排班级课表（人班），也可从该班开始“快排”，高级界面还可人排教师课表（人师）");
+
+} // namespace
+
+void FrmKb::startClassSelection()
+{
+    for (int t = m_session.mTeacherGrid.lbound(); t <= m_session.mTeacherGrid.ubound(); ++t)
+        m_session.mTeacherGrid[t] = 0;
+    mSkipTeacherPaging = 0;
+}
+
+void FrmKb::MnuCb_Click()
+{
+    if (gOperationMode == u"人室" || gOperationMode == u"人师")
+        return;
+    OptWp->show();
+    OptYp->show();
+    FraQx->show();
+    if (LstBj->count() == 0) {
+        if (OptYp->isChecked())
+            OptWp->setChecked(true);
+        else
+            OptYp->setChecked(true);
+    }
+    Qbkbyc();
+    if (const QListWidgetItem* current = LstBj->currentItem(); current && current->text().endsWith(u"未")) {
+        ShowInfo(QStringLiteral("　　") + current->text().chopped(1)
+            + QStringLiteral("没有完全输入排课数据，不能排课！请按“上步”按钮，进入“班级排课数据”模块，编辑完成该班级的排课数据。"));
+        return;
+    }
+    if (listSelectedCount(schedule::ListBox::LstBj) == 0) {
+        Qbkbxs();
+        ShowInfo(QStringLiteral("请在班级框中选择一个班级！"));
+        return;
+    }
+    gOperationMode = gSavedOperationMode = QStringLiteral("查班");
+    setStateLabels(QStringLiteral("查班"), QStringLiteral("查看班级课表"));
+    LstJs->setToolTip(QStringLiteral("左击某教师再右击显示详细的教师课表"));
+    // The temporary layer follows the records of temporary changes and substitutions.
+    schedule::ApplyTemporaryChangeRecords(m_store);
+    schedule::ApplySubstitutionRecords(m_store);
+    Ckbb();
+    if (LstCqls->currentRow() <= 0)
+        Xsk00(0, adjust::colour::White, 0, QStringLiteral("长"));
+    else
+        Xsk00(0, adjust::colour::White, 0, QStringLiteral("临"));
+    Xsts(OptYp->isChecked() ? schedule::ClassCodeLegend()
+                            : kUnscheduledHint + (gRoomCount >= 1 ? QStringLiteral("或人排教室课表（人室）") : QString())
+                + QStringLiteral("。"));
+    const int g = HNj(), c = HBj();
+    if (g > 0 && c > 0) {
+        schedule::showCourseBox(*this, schedule::Cbxskc(g, c));
+        if (LstKc->count() > 0)
+            LstKc->setCurrentRow(0);
+    }
+    FraKc->setTitle(courseFrameCaption());
+    Qbrbbtdsbb();
+    setEntryOn(menuEntry(QStringLiteral("MnuQxtk")), true);
+    Dkyx();
+    Qbkbxs();
+    setEntryOn(menuEntry(QStringLiteral("MnuCb")), true);
+    if (LstKc->currentRow() >= 0)
+        for (const QListWidgetItem* teacher : LstJs->selectedItems())
+            for (int h = 1; h <= m_session.mGridCount - 1 && h < kGrids; ++h)
+                if (lbl[size_t(h)]->text().left(3) == teacher->text().left(3))
+                    lbl[size_t(h)]->setStyleSheet(QStringLiteral("background:#ff80ff;"));
+}
+
+void FrmKb::Ckbb()
+{
+    const int g = HNj(), c = HBj();
+    if (g <= 0 || c <= 0)
+        return;
+    m_session.mCurrentGrade = g;
+    m_session.mCurrentClass = c;
+    Xsbb(g, c, 0);
+    Qdjsbh(g, c);
+    Xsqbrb(g, c);
+    // Layout tip 09: how to enlarge the class grid or turn it upright.
+    const bool small = m_session.mClassGridStyle.startsWith(u"Xz");
+    if (gOperationMode != u"查班" || platform::pixelsToTwips(MSFG[0]->width()) > gScreenWidth
+        || !(small || gTimetableOrientation == 1))
+        return;
+    QString tip;
+    if (small)
+        tip = QStringLiteral("　　如果希望班级课表用大字显示，或者星期节次没有全部显示，就按“关闭”按钮，回到主菜单（有教学楼照片的），"
+                             "按“设置”按钮，选择第③页“排课调课”，按“恢复默认值”按钮，再按“确定”按钮。\r\n");
+    if (gTimetableOrientation == 1)
+        tip += QStringLiteral("　　如果希望班级课表竖排，就按“关闭”按钮，回到主菜单（有教学楼照片的），按“设置”按钮，在“课表横竖”框选择"
+                              "“课表竖排”，再按“确定”按钮。");
+    shell::showTip(9, tip, gScreenWidth - 5310, int(platform::pixelsToTwips(y())), 4530, 2890);
+}
+
+void FrmKb::Cbqh()
+{
+    MSFG[0]->setEnabled(true);
+    MnuCb_Click();
+    const auto entry = [this](const char* name) {
+        const QString n = QString::fromLatin1(name);
+        if (QAction* a = menuEntry(n))
+            return a;
+        QMenu* m = menu(n);
+        return m ? m->menuAction() : nullptr;
+    };
+    setButtonOn(11, true);
+    setEntryOn(entry("MnuRpbb"), true);
+    setEntryOn(entry("MnuQxgk"), true);
+    setButtonOn(21, true);
+    setEntryOn(entry("MnuSc"), true);
+    if (LstKc->currentRow() >= 0)
+        setEntryOn(entry("MnuScbjkbkc"), true);
+    if (!LstJs->selectedItems().isEmpty())
+        setEntryOn(entry("MnuScbjkbjs"), true);
+    if (!LstJshi->selectedItems().isEmpty())
+        setEntryOn(entry("MnuScbjkbjshi"), true);
+    for (const char* name : { "MnuSd", "MnuSdbjkb", "MnuJs", "MnuJsbjkb" })
+        setEntryOn(entry(name), true);
+    setButtonOn(23, true);
+    setButtonOn(24, true);
+    // "需排" before the closing "节数" while the unscheduled classes are listed.
+    const QString caption = FraKc->title();
+    FraKc->setTitle(caption.left(gMakeUpSeparate != 0 ? 8 : 5) + (OptWp->isChecked() ? QStringLiteral("需排") : QString())
+        + caption.right(2));
+    if (const QListWidgetItem* current = LstBj->currentItem(); current && current->text().endsWith(u"未"))
+        return;
+    if (HNj() == 0 || HBj() == 0)
+        return;
+    int g = 0, c = 0;
+    FindClassByName(platform::TrimRight(lbl[0]->text().left(gClassNameWidth)), g, c);
+    if (m_session.mSchedulingPhase != 1 && g > 0 && c > 0) {
+        if (gOperationMode != u"调课" && gOperationMode != u"查班" && !OptYp->isChecked())
+            schedule::showCourseBox(*this, schedule::Xskc(m_session, g, c, true).items);
+        else
+            schedule::showCourseBox(*this, schedule::Cbxskc(g, c));
+    }
+    gUserEventsEnabled = false;
+    if (LstKc->count() > 0)
+        LstKc->setCurrentRow(0);
+    gUserEventsEnabled = true;
+    for (int b : { 9, 10, 11 })
+        setButtonOn(b, true);
+    const bool teachers = !LstJs->selectedItems().isEmpty();
+    setButtonOn(12, teachers);
+    setButtonOn(18, teachers);
+    const QList<QAction*> several = Toolbar1ButtonMenu(26) ? Toolbar1ButtonMenu(26)->actions() : QList<QAction*>();
+    for (int i = 2; i <= 4 && i <= several.size(); ++i)
+        setEntryOn(several[i - 1], teachers);
+    for (const char* name : { "MnuRprb", "MnuDs", "MnuDrtsyk", "MnuDrtswk", "MnuCs", "MnuDaike" })
+        setEntryOn(entry(name), teachers);
+    const bool rooms = !LstJshi->selectedItems().isEmpty();
+    setButtonOn(13, rooms);
+    for (int i = 5; i <= 7 && i <= several.size(); ++i)
+        setEntryOn(several[i - 1], rooms);
+    for (const char* name : { "MnuCshi", "MnuRpsb", "MnuDshi", "MnuDstsyk", "MnuDstswk" })
+        setEntryOn(entry(name), rooms);
+    setButtonOn(26, true);
+    if (!several.isEmpty())
+        setEntryOn(several[0], true);
+    for (const char* name : { "MnuLxpk", "MnuZbpk", "MnuRpbb", "MnuBj", "MnuCk", "MnuCb", "MnuDb" })
+        setEntryOn(entry(name), true);
+    if (gRegularLastWeekday != gDaysPerWeek || gRegularLastPeriod != gPeriodsPerDay)
+        LstQzzk->setEnabled(true);
+    LstCqls->setEnabled(true);
+}

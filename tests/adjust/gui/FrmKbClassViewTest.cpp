@@ -1,0 +1,169 @@
+// The scheduling window's class box and class view, driven offscreen on the demonstration school: the
+// "未排"/"已排" lists, the class view with its refusals, the layer mark and the class commands.
+#include "FrmKbFixture.h"
+
+#include "HeadlessScheduling.h"
+
+#include "adjust/gui/FrmKb.h"
+#include "core/Model.h"
+#include "platform/VbString.h"
+#include "platform/gui/Controls.h"
+#include "platform/gui/Forms.h"
+#include "platform/gui/TimetableGrid.h"
+#include "shell/gui/FrmXd.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+
+using namespace Module1;
+
+namespace {
+
+class FrmKbClassViewTest : public FrmKbTest {
+protected:
+    FrmKb* open(bool withTimetable)
+    {
+        adjusttest::copyDemoSchool(tempDir.path(), withTimetable);
+        EXPECT_TRUE(EnterSchedulingWindow());
+        return platform::Forms::find<FrmKb>();
+    }
+    static QStringList items(const QListWidget* box)
+    {
+        QStringList list;
+        for (int i = 0; i < box->count(); ++i)
+            list << box->item(i)->text();
+        return list;
+    }
+};
+
+TEST_F(FrmKbClassViewTest, ClassBoxListsTheClassesOfTheChosenKind)
+{
+    FrmKb* w = open(false);
+    ASSERT_NE(w, nullptr);
+    // No class scheduled: "未排" lists every class, as the headless class box does.
+    w->OptWp->setChecked(true);
+    schoolgen::ClassBoxView headless;
+    headless.refill();
+    QStringList expected;
+    for (int i = 0; i < headless.listCount(schedule::ListBox::LstBj); ++i)
+        expected << headless.listItem(schedule::ListBox::LstBj, i);
+    EXPECT_EQ(items(w->LstBj), expected);
+    EXPECT_EQ(w->LstBj->count(), 18);
+    EXPECT_EQ(w->OptWp->text(), QStringLiteral("未排18"));
+    EXPECT_EQ(w->OptYp->text(), QStringLiteral("已排 0"));
+
+    // A rebuild keeps the position, not the class.
+    w->selectOnly(schedule::ListBox::LstBj, 2);
+    const QString third = w->LstBj->item(3)->text();
+    gClassScheduled(7, 1) = 1;
+    w->Xgypwp();
+    EXPECT_EQ(w->LstBj->count(), 17);
+    ASSERT_EQ(w->LstBj->selectedItems().size(), 1);
+    EXPECT_EQ(w->LstBj->selectedItems()[0]->text(), third);
+    // The list grew shorter than the position: nothing selected.
+    w->selectOnly(schedule::ListBox::LstBj, 16);
+    gClassScheduled(7, 2) = 1;
+    w->Xgypwp();
+    EXPECT_EQ(w->LstBj->selectedItems().size(), 0);
+    // In "人班" nothing is selected.
+    w->selectOnly(schedule::ListBox::LstBj, 0);
+    gOperationMode = QStringLiteral("人班");
+    w->Xgypwp();
+    EXPECT_EQ(w->LstBj->selectedItems().size(), 0);
+    gOperationMode = QStringLiteral("查班");
+
+    // A class with incomplete data ends in "未"; with no class selected the course box lists every course.
+    gClassDataFinished(8, 1) = 0;
+    w->Xgypwp();
+    EXPECT_TRUE(items(w->LstBj).contains(QStringLiteral("0801") + gClassNames(8, 1) + QStringLiteral("未")));
+    // In "人班" the refresh selects no class: the course box of that state lists "000空课" and every course.
+    gOperationMode = QStringLiteral("人班");
+    w->Xsbj();
+    ASSERT_EQ(w->LstRbkc->count(), gCourseCount);
+    EXPECT_EQ(w->LstRbkc->item(0)->text(), QStringLiteral("000空课"));
+    EXPECT_EQ(w->LstRbkc->item(gCourseCount - 1)->text(),
+        platform::Code(gCourseCount - 1, 3) + gCourseNames[gCourseCount - 1]);
+    gOperationMode = QStringLiteral("查班");
+}
+
+TEST_F(FrmKbClassViewTest, EmptyBoxTurnsToTheOtherKindOnce)
+{
+    FrmKb* w = open(true); // every class scheduled
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->OptYp->isChecked());
+    w->OptWp->setChecked(true);
+    EXPECT_EQ(w->LstBj->count(), 0);
+    EXPECT_EQ(w->TxtTs->toPlainText(), QStringLiteral("　　没有未排班级。"));
+    EXPECT_EQ(w->OptWp->text(), QStringLiteral("未排 0"));
+    w->Xsywpbjs();
+    EXPECT_TRUE(w->OptYp->isChecked());
+    EXPECT_EQ(w->LstBj->count(), 18);
+    EXPECT_EQ(w->LstBj->selectedItems().size(), 0); // "已排" clears the selection
+    // Both kinds empty: one switch, then the box stays empty.
+    for (int g = gFirstGrade; g <= gLastGrade; ++g)
+        for (int c = 1; c <= gClassesPerGrade[g]; ++c)
+            gClassScheduled(g, c) = 2;
+    w->Xgypwp();
+    w->Xsywpbjs();
+    EXPECT_TRUE(w->OptWp->isChecked());
+    EXPECT_EQ(w->LstBj->count(), 0);
+}
+
+TEST_F(FrmKbClassViewTest, ClassViewRefusalsLayerMarkAndCommands)
+{
+    FrmKb* w = open(true);
+    ASSERT_NE(w, nullptr);
+    // Nothing selected: the message, the state unchanged.
+    w->LstBj->clearSelection();
+    gOperationMode = QStringLiteral("等待");
+    w->MnuCb_Click();
+    EXPECT_TRUE(dialogs->saw(QStringLiteral("请在班级框中选择一个班级！")));
+    EXPECT_EQ(gOperationMode, QStringLiteral("等待"));
+    // "人师": nothing at all.
+    const size_t prompts = dialogs->prompts.size();
+    gOperationMode = QStringLiteral("人师");
+    w->MnuCb_Click();
+    EXPECT_EQ(dialogs->prompts.size(), prompts);
+    EXPECT_EQ(gOperationMode, QStringLiteral("人师"));
+
+    // A class with incomplete data as the current item: its message, the grids stay hidden.
+    gOperationMode = QStringLiteral("等待");
+    gClassDataFinished(7, 2) = 0;
+    w->Xgypwp();
+    ASSERT_TRUE(w->LstBj->item(1)->text().endsWith(u"未"));
+    w->selectOnly(schedule::ListBox::LstBj, 1);
+    w->MnuCb_Click();
+    EXPECT_TRUE(dialogs->saw(QStringLiteral("　　0702") + gClassNames(7, 2)
+        + QStringLiteral("没有完全输入排课数据，不能排课！")));
+    EXPECT_FALSE(w->MSFG[0]->isVisible());
+    EXPECT_EQ(gOperationMode, QStringLiteral("等待"));
+
+    // A class shown on the temporary layer: "临" in the corner, "查班" and the class's courses.
+    w->selectOnly(schedule::ListBox::LstBj, 0);
+    w->LstCqls->setCurrentRow(1);
+    w->MnuCb_Click();
+    EXPECT_EQ(gOperationMode, QStringLiteral("查班"));
+    EXPECT_EQ(w->MSFG[0]->textMatrix(0, 0), QStringLiteral("临"));
+    EXPECT_TRUE(w->MSFG[0]->isVisible());
+    EXPECT_GT(w->LstKc->count(), 3);
+    w->LstCqls->setCurrentRow(0);
+    w->MnuCb_Click();
+    EXPECT_EQ(w->MSFG[0]->textMatrix(0, 0), QStringLiteral("长"));
+
+    // The class-box click: "需排" in the caption only while the unscheduled classes are listed.
+    w->Cbqh();
+    EXPECT_EQ(w->FraKc->title(), QStringLiteral("课程及每周节数"));
+    EXPECT_TRUE(w->Toolbar1Button(21)->isEnabled());
+    gClassScheduled(7, 1) = 0;
+    gScheduledClassCount = 17;
+    w->OptWp->setChecked(true);
+    w->selectOnly(schedule::ListBox::LstBj, 0);
+    w->Cbqh();
+    EXPECT_EQ(w->FraKc->title(), QStringLiteral("课程及每周需排节数"));
+    saveScreenshot(*w, QStringLiteral("FrmKb_class_view.png"));
+}
+
+} // namespace

@@ -1,0 +1,267 @@
+// The scheduling window's hint page, load-time blocks and teacher grids, driven offscreen on the
+// demonstration school.
+#include "FrmKbFixture.h"
+
+#include "adjust/KbCells.h"
+#include "adjust/KbHints.h"
+#include "adjust/KbLoad.h"
+#include "adjust/KbTeacherCells.h"
+#include "adjust/gui/FrmKb.h"
+#include "core/ConditionsWriter.h"
+#include "core/Model.h"
+#include "platform/VbString.h"
+#include "platform/gui/Controls.h"
+#include "platform/gui/Forms.h"
+#include "platform/gui/TimetableGrid.h"
+#include "schedule/TimetableRebuild.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QRadioButton>
+
+using namespace Module1;
+
+namespace {
+
+class FrmKbGridsTest : public FrmKbTest {
+protected:
+    // Every teacher grid with a teacher in its title against that teacher's timetable: the first cell whose
+    // text differs, "" when all agree. Returns the number of grids compared through `grids`.
+    static QString gridDifference(const FrmKb& w, int* grids = nullptr)
+    {
+        int compared = 0;
+        for (int i = 1; i < w.session().mGridCount; ++i) {
+            const int t = platform::ValInt(w.lbl[size_t(i)]->text().left(3));
+            if (t < 1 || t > gTeacherCount || !w.MSFG[size_t(i)]->isVisible())
+                continue;
+            ++compared;
+            for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
+                for (int p = 1; p <= gPeriodsPerDay; ++p) {
+                    adjust::CourseSlots scratch {};
+                    const QString& cell = gTeacherTimetable(gTimetableLayer, d, p, t);
+                    const QString expected = adjust::TeacherCellLook(cell, cell, t, 0, 0, 0, scratch).text;
+                    const QString shown = w.gridCellText(i, d, p);
+                    if (shown != expected)
+                        return QStringLiteral("grid %1 teacher %2 day %3 period %4: %5 shown, %6 held")
+                            .arg(i)
+                            .arg(t)
+                            .arg(d)
+                            .arg(p)
+                            .arg(shown, cell);
+                }
+        }
+        if (grids)
+            *grids = compared;
+        return {};
+    }
+    static QStringList timetables()
+    {
+        QStringList cells;
+        for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
+            for (int p = 1; p <= gPeriodsPerDay; ++p) {
+                for (int t = 1; t <= gTeacherCount; ++t)
+                    cells << gTeacherTimetable(1, d, p, t);
+                for (int g = gFirstGrade; g <= gLastGrade; ++g)
+                    for (int c = 1; c <= gClassesPerGrade[g]; ++c)
+                        cells << gClassTimetable(1, d, p, g, c);
+            }
+        return cells;
+    }
+    static int firstClassItem(const FrmKb& w)
+    {
+        for (int i = 0; i < w.LstBj->count(); ++i)
+            if (!w.LstBj->item(i)->text().endsWith(u"未"))
+                return i;
+        return -1;
+    }
+};
+
+TEST_F(FrmKbGridsTest, HintPageStandsBeforeTheGridsUntilAClassIsClicked)
+{
+    adjusttest::copyDemoSchool(tempDir.path(), false);
+    ASSERT_TRUE(EnterSchedulingWindow());
+    FrmKb* w = platform::Forms::find<FrmKb>();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(gScheduledClassCount, 0);
+    EXPECT_EQ(w->hintPage(), adjust::HintPage());
+    EXPECT_TRUE(w->hintPage().contains(QStringLiteral("　　现在您可以排课了。")));
+    EXPECT_TRUE(w->LblPqts->isVisible());
+    EXPECT_EQ(w->LblPqts->text(), QString(w->hintPage()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    EXPECT_EQ(w->LstBj->selectedItems().size(), 0);
+    saveScreenshot(*w, QStringLiteral("FrmKb_hints.png"));
+
+    // The first class clicked: the page goes, the class and its teachers come.
+    const int item = firstClassItem(*w);
+    ASSERT_GE(item, 0);
+    w->selectOnly(schedule::ListBox::LstBj, item);
+    w->LstBj_Click();
+    EXPECT_FALSE(w->LblPqts->isVisible());
+    int grids = 0;
+    EXPECT_EQ(gridDifference(*w, &grids), QString());
+    EXPECT_GT(grids, 3);
+    saveScreenshot(*w, QStringLiteral("FrmKb_class_teachers.png"));
+}
+
+TEST_F(FrmKbGridsTest, TeacherGridsHoldTheLessonsAfterAMachineRunOfOneClass)
+{
+    adjusttest::copyDemoSchool(tempDir.path(), false);
+    ASSERT_TRUE(EnterSchedulingWindow());
+    FrmKb* w = platform::Forms::find<FrmKb>();
+    const int item = firstClassItem(*w);
+    ASSERT_GE(item, 0);
+    w->selectOnly(schedule::ListBox::LstBj, item);
+    w->LstBj_Click();
+    w->MnuZbpk_Click();
+    EXPECT_EQ(gScheduledClassCount, 1);
+    EXPECT_EQ(schedule::DifferenceFromRebuild(w->store()), QString());
+    int grids = 0;
+    EXPECT_EQ(gridDifference(*w, &grids), QString());
+    EXPECT_GT(grids, 3);
+    // Lessons show as class codes in the course colours; the title names what the teacher teaches.
+    const int t = platform::ValInt(w->lbl[1]->text().left(3));
+    EXPECT_EQ(w->lbl[1]->text(), w->teacherGridTitle(t));
+    saveScreenshot(*w, QStringLiteral("FrmKb_after_run.png"));
+}
+
+TEST_F(FrmKbGridsTest, ScopedBlocksAndHeadTeacherLessonsLoadAsTheHeadlessLoadDoes)
+{
+    const QString base = adjusttest::copyDemoSchool(tempDir.path(), false);
+    adjusttest::readSchool();
+    // Research for grades 7 and 8 in courses 1 and 2 on Monday's periods 5 and 6, one-subject research,
+    // both head-teacher rules.
+    ++gTeacherBlockCount;
+    gTeacherBlocks.redimPreserve({ { 1, 4 }, { 1, gTeacherBlockCount } });
+    gTeacherBlocks(1, gTeacherBlockCount) = QStringLiteral("01050106");
+    gTeacherBlocks(2, gTeacherBlockCount) = QStringLiteral("教研活动");
+    gTeacherBlocks(3, gTeacherBlockCount) = QStringLiteral("非全体");
+    gTeacherBlocks(4, gTeacherBlockCount) = QStringLiteral("年级0708课程001002");
+    gOneSubjectResearch = 1;
+    gHeadTeacherEdgeLessons[0] = gHeadTeacherEdgeLessons[1] = 1;
+    ASSERT_TRUE(SaveConditionsFile());
+
+    // Headless.
+    ResetModel();
+    adjusttest::setFilePaths(base);
+    adjusttest::readSchool();
+    QStringList headless;
+    {
+        schedule::SchedulingSession session;
+        schedule::NullTimetableView view;
+        schedule::TimetableStore store { session, view };
+        adjust::LoadWithoutWindow(store);
+        headless = timetables();
+        EXPECT_EQ(schedule::DifferenceFromRebuild(store), QString());
+    }
+    EXPECT_GT(headless.count(QStringLiteral("7")), 0);
+
+    // The window on the same files.
+    ResetModel();
+    adjusttest::setFilePaths(base);
+    gUsagePasswordState = 2;
+    adjusttest::setScreen();
+    ASSERT_TRUE(EnterSchedulingWindow());
+    FrmKb* w = platform::Forms::find<FrmKb>();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(timetables(), headless);
+    EXPECT_EQ(schedule::DifferenceFromRebuild(w->store()), QString());
+    // The head teachers' lessons stand in the first period of the week.
+    int firstLessons = 0;
+    for (int g = gFirstGrade; g <= gLastGrade; ++g)
+        for (int c = 1; c <= gClassesPerGrade[g]; ++c)
+            firstLessons += !gClassTimetable(1, gFirstWeekday, 1, g, c).isEmpty();
+    EXPECT_GT(firstLessons, 10);
+    EXPECT_TRUE(w->LblPqts->isVisible());
+}
+
+TEST_F(FrmKbGridsTest, RuleMarksOnTheTeacherGridsOnScreen)
+{
+    adjusttest::copyDemoSchool(tempDir.path());
+    ASSERT_TRUE(EnterSchedulingWindow());
+    FrmKb* w = platform::Forms::find<FrmKb>();
+    clickFirstClass(*w);
+    const int t = platform::ValInt(w->lbl[1]->text().left(3));
+    ASSERT_GT(t, 0);
+    gTeacherRuleCounts[1] = 1;
+    gTeacherRuleMembers(1, 1) = t;
+    const int last = gMorningPeriods; // the last morning period; the next is the first afternoon period
+    // Monday: a lesson shown at the last morning period, the first afternoon period free.
+    w->Xsk(1, 1, last, adjust::colour::White, 0, QStringLiteral("13"));
+    w->Xsk(1, 1, last + 1, adjust::colour::White, 0, QStringLiteral("　"));
+    gTeacherTimetable(1, 1, last + 1, t).clear();
+    gTeacherTimetable(2, 1, last + 1, t).clear();
+    // Tuesday: a stale mark beside a free period.
+    w->Xsk(1, 2, last, adjust::colour::White, 0, QStringLiteral("　"));
+    w->Xsk(1, 2, last + 1, adjust::colour::White, 0, QStringLiteral("■"));
+    gTeacherTimetable(1, 2, last, t).clear();
+    gTeacherTimetable(1, 2, last + 1, t).clear();
+    gTeacherTimetable(2, 2, last + 1, t) = QStringLiteral("3");
+    w->markTeacherRuleBlocks();
+    EXPECT_EQ(w->gridCellText(1, 1, last + 1), QStringLiteral("■"));
+    EXPECT_EQ(gTeacherTimetable(1, 1, last + 1, t), QStringLiteral("3"));
+    EXPECT_EQ(gTeacherTimetable(2, 1, last + 1, t), QStringLiteral("3"));
+    EXPECT_EQ(w->gridCellText(1, 2, last + 1), QString());
+    EXPECT_EQ(gTeacherTimetable(2, 2, last + 1, t), QString());
+}
+
+TEST_F(FrmKbGridsTest, TeachersOfAClassComeInBatchesWithOneQuestion)
+{
+    adjusttest::copyDemoSchool(tempDir.path());
+    ASSERT_TRUE(EnterSchedulingWindow());
+    FrmKb* w = platform::Forms::find<FrmKb>();
+    ASSERT_NE(w, nullptr);
+    // Room for 8 teachers beside the class grid; 初一1班 has ten teachers, one per entry.
+    const int cover = w->session().mGridCount - 1 - w->teacherGridCapacity();
+    w->session().mGridCount = 9 + cover;
+    ASSERT_EQ(w->teacherGridCapacity(), 8);
+    const auto courseOf = [](int t) { return (t - 1) % (gCourseCount - 1) + 1; };
+    QString groups;
+    for (int t = 1; t <= 10; ++t)
+        groups += platform::Code(t, 3) + platform::Code(courseOf(t), 3);
+    gClassTeacherCourseIndex(7, 1) = groups;
+    gClassCourseCount(7, 1) = std::max(gClassCourseCount(7, 1), 10);
+    ASSERT_TRUE(w->LstBj->item(0)->text().startsWith(QStringLiteral("0701")));
+    w->selectOnly(schedule::ListBox::LstBj, 0);
+    const auto title = [&](int g) { return w->lbl[size_t(g)]->text(); };
+
+    w->mSkipTeacherPaging = 0;
+    dialogs->answerYes();
+    w->showClassTeachers(7, 1);
+    ASSERT_EQ(dialogs->prompts.size(), 1u);
+    const QString left = platform::Trim(gCourseNames[courseOf(9)]) + QStringLiteral("老师009") + platform::TrimRight(gTeacherNames(0, 9))
+        + QStringLiteral("、") + platform::Trim(gCourseNames[courseOf(10)]) + QStringLiteral("老师010")
+        + platform::TrimRight(gTeacherNames(0, 10));
+    EXPECT_TRUE(dialogs->prompts[0].text.startsWith(
+        QStringLiteral("　　因为屏幕面积的限制，以下2位教师的课表没有显示：") + left + QStringLiteral("。")))
+        << dialogs->prompts[0].text.toStdString();
+    EXPECT_TRUE(dialogs->prompts[0].text.endsWith(QStringLiteral("　　查看本班下一批任课教师课表吗？")));
+    // "Yes": positions 9 and 10 in grids 1 and 2, the rest blank, no further question.
+    EXPECT_TRUE(title(1).startsWith(QStringLiteral("009")));
+    EXPECT_TRUE(title(2).startsWith(QStringLiteral("010")));
+    for (int g = 3; g <= 8; ++g)
+        EXPECT_EQ(title(g), QString()) << g;
+    EXPECT_FALSE(w->MSFG[3]->isVisible());
+
+    // Shown again for the same selection: the first batch, no question.
+    w->showClassTeachers(7, 1);
+    EXPECT_EQ(dialogs->prompts.size(), 1u);
+    for (int g = 1; g <= 8; ++g)
+        EXPECT_TRUE(title(g).startsWith(platform::Code(g, 3))) << g;
+    saveScreenshot(*w, QStringLiteral("FrmKb_batch.png"));
+
+    // Two classes selected: no question.
+    w->mSkipTeacherPaging = 0;
+    w->LstBj->item(1)->setSelected(true);
+    w->showClassTeachers(7, 1);
+    EXPECT_EQ(dialogs->prompts.size(), 1u);
+
+    // One teacher at positions 2 and 5: one grid for him, grid 5 blank.
+    gClassTeacherCourseIndex(7, 1) = QStringLiteral("001001002002003003004004002005");
+    w->selectOnly(schedule::ListBox::LstBj, 0);
+    w->showClassTeachers(7, 1);
+    EXPECT_TRUE(title(2).startsWith(QStringLiteral("002")));
+    EXPECT_EQ(title(5), QString());
+    EXPECT_FALSE(w->MSFG[5]->isVisible());
+    EXPECT_EQ(w->session().mTeacherGrid[2], 2);
+}
+
+} // namespace

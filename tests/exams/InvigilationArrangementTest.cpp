@@ -1,0 +1,227 @@
+// The automatic arrangement of exam sequences without the window: the checks before a run in their
+// order, the rows one run fills, and what holds for whole arranged exams over several seeds.
+#include "exams/InvigilationArrangement.h"
+#include "exams/InvigilationCounts.h"
+#include "exams/InvigilationLists.h"
+#include "exams/InvigilationTable.h"
+#include "exams/InvigilatorChoice.h"
+#include "exams/InvigilatorRatings.h"
+
+#include "SmallSchool.h"
+#include "core/Formatting.h"
+#include "core/Labels.h"
+#include "core/Model.h"
+#include "support/TestEnv.h"
+
+#include <set>
+
+using namespace exams;
+using namespace Module1;
+
+namespace {
+
+class InvigilationArrangementTest : public testkit::ModelTest {
+protected:
+    // A school of grades 07 and 08 with two classes each (4 rooms) and the teachers, with the sequences
+    // confirmed, two invigilators a room.
+    void build(int teachers, int sequences, int classesPerGrade = 2)
+    {
+        examstest::buildSmallSchool(s, classesPerGrade, teachers);
+        examstest::confirmSequences(s, sequences);
+        s.LstMbkcsIndex = 1;
+    }
+    // Arranges every sequence in turn; the unmet places of each run are collected.
+    void arrangeAll(platform::RandomGenerator& g)
+    {
+        for (int sequence = 1; sequence <= s.mSequenceCount; ++sequence) {
+            if (sequence > 1) {
+                ASSERT_TRUE(chooseSequence(s, sequence));
+                s.Cmb[0].choose(sequence - 1);
+            }
+            const ArrangeOutcome out = arrangeSequence(s, g);
+            ASSERT_TRUE(out.ran) << sequence;
+            unmet += s.mUnmetConditionList;
+        }
+    }
+    QString cell(int row, int column) const { return s.MSFG[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)]; }
+
+    InvigilationState s;
+    QString unmet;
+};
+
+} // namespace
+
+TEST_F(InvigilationArrangementTest, ChecksComeInOrderAndTheFirstOnesChangeNothing)
+{
+    build(12, 3);
+    struct Case {
+        const char* what;
+        std::function<void(InvigilationState&)> set;
+        const char16_t* message;
+    } cases[] = {
+        { "needed counts edited", [](InvigilationState& x) { x.mNeedEditPending = 1; x.Cmb[0].items.clear(); },
+            u"修改了教师的需监场次，但未按“需监确定”按钮，不能按本按钮。" },
+        { "no subjects", [](InvigilationState& x) { x.Cmb[0].items.clear(); x.Cmb[1].items.clear(); },
+            u"“本次考试科目”框里必须有考试科目！" },
+        { "no classes", [](InvigilationState& x) { x.Cmb[1].items.clear(); }, u"“本次考试班级”框里必须有考试班级！" },
+        { "no grades", [](InvigilationState& x) { x.candidateSource = 1; x.LstKsnj = { QStringLiteral("无") }; },
+            u"“本次考试年级”框里必须有考试年级！" },
+        { "spread over more rooms", [](InvigilationState& x) { x.LstMbkcs << QStringLiteral("9"); x.LstMbkcsIndex = x.LstMbkcs.size() - 1; },
+            u"“本次考场”框里至少要有9个考场！" },
+        { "more rooms than the school's", [](InvigilationState& x) { x.TxtQxzkcs = QStringLiteral("3"); },
+            u"必需把考场框里的本次考试不用的考场全部删除！" },
+        { "no subject chosen", [](InvigilationState& x) { x.Cmb[0].choose(-1); }, u"请在“考试科目”框选择考试科目！" },
+        { "no teacher picked", [](InvigilationState& x) { x.ChkJs = 0; }, u"请在“教师”框选择两位监考教师！" },
+        { "subject preferred and avoided",
+            [](InvigilationState& x) {
+                x.choiceDigits = QStringLiteral("01001000");
+                x.LstHbxkSelected.assign(static_cast<std::size_t>(x.LstHbxk.size()), false);
+                x.LstHbxkSelected[1] = true;
+            },
+            u"就不能再选择" },
+        { "avoided subjects not chosen",
+            [](InvigilationState& x) {
+                x.choiceDigits = QStringLiteral("00001000");
+                x.LstHbxkSelected = { true };
+            },
+            u"请在“下框学科教师回避”框选择需要回避的学科。" },
+        { "rooms do not follow", [](InvigilationState& x) { x.ChkKc = 0; }, u"没有选择“确定第1考场后自动确定后面各考场”" },
+        { "classes do not follow", [](InvigilationState& x) { x.ChkBj = 0; }, u"没有选择“确定第1班级后自动确定后面各班级”" },
+    };
+    platform::RandomGenerator g(3);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        InvigilationState x = s;
+        c.set(x);
+        const int rows = x.mTableRowCount;
+        const ArrangeOutcome out = arrangeSequence(x, g);
+        EXPECT_FALSE(out.ran);
+        EXPECT_TRUE(dialogs->saw(QString::fromUtf16(c.message)));
+        EXPECT_EQ(x.mTableRowCount, rows);
+    }
+}
+
+TEST_F(InvigilationArrangementTest, TheSameSubjectIsQuestionedFromTheSecondSequenceOn)
+{
+    build(12, 3);
+    platform::RandomGenerator g(5);
+    ASSERT_TRUE(arrangeSequence(s, g).ran);
+    ASSERT_TRUE(chooseSequence(s, 2));
+    dialogs->answerNo();
+    const ArrangeOutcome out = arrangeSequence(s, g);
+    EXPECT_FALSE(out.ran);
+    EXPECT_TRUE(out.stoppedAfterStart);
+    EXPECT_TRUE(dialogs->saw(QStringLiteral("上次的考试科目是") + s.Cmb[0].text.trimmed() + QStringLiteral("，这次还是")));
+    EXPECT_EQ(s.mTableRowCount, 4);
+    dialogs->answerYes();
+    EXPECT_TRUE(arrangeSequence(s, g).ran);
+    EXPECT_EQ(s.mTableRowCount, 8);
+    EXPECT_EQ(cell(5, 0), QStringLiteral("2"));
+}
+
+TEST_F(InvigilationArrangementTest, OneRunFillsARowPerRoomAndStopsAtTheTotal)
+{
+    build(12, 2);
+    struct {
+        int rooms, allocation, rows;
+    } cases[] = { { 5, 1, 4 }, { 6, 1, 6 }, { 1, 1, 1 }, { 5, 0, 5 }, { 1, 0, 1 } };
+    for (const auto& c : cases) {
+        InvigilationState x = s;
+        x.examNumberAllocation = c.allocation;
+        x.Cmb[2].items.clear();
+        for (int i = 1; i <= c.rooms; ++i)
+            x.Cmb[2].items << QString::number(100 + i).right(3) + QStringLiteral("教室");
+        EXPECT_EQ(rowsPerRun(x), c.rows) << c.rooms << " " << c.allocation;
+    }
+
+    // The total reached inside a run ends it quietly.
+    s.mTotalRoomExams = 3;
+    platform::RandomGenerator g(1);
+    const ArrangeOutcome out = arrangeSequence(s, g);
+    EXPECT_TRUE(out.ran);
+    EXPECT_EQ(out.rowsFilled, 3);
+    EXPECT_EQ(s.mTableRowCount, 3);
+}
+
+TEST_F(InvigilationArrangementTest, WholeExamsKeepTheirRulesOverSeveralSeeds)
+{
+    for (std::uint32_t seed : { 1U, 2U, 3U, 4U, 5U }) {
+        SCOPED_TRACE(seed);
+        build(8, 3);
+        s.mNoConsecutiveDuty = 1;
+        unmet.clear();
+        platform::RandomGenerator g(seed);
+        arrangeAll(g);
+        if (HasFailure())
+            return;
+        EXPECT_TRUE(dialogs->saw(QStringLiteral("监考表编排完毕！")));
+        ASSERT_EQ(s.mTableRowCount, 12);
+        std::map<int, std::set<QString>> bySequence;
+        for (int row = 1; row <= 12; ++row) {
+            const int sequence = cell(row, 0).toInt();
+            for (int k = 1; k <= 2; ++k) {
+                const QString name = cell(row, 10 + k);
+                if (name.isEmpty())
+                    continue;
+                EXPECT_TRUE(bySequence[sequence].insert(name).second) << "twice in sequence " << sequence;
+                const int code = teacherCodeByName(s, name);
+                const int colour = s.invigilatorCellColourAt(row, k);
+                const QString item = NumberZeroPadded(3, sequence) + QString::number(k) + NumberZeroPadded(3, code);
+                // Cells placed against the conditions are exactly those reported, and only they may sit
+                // next to the same teacher's sequence.
+                const bool reported = PackedListContains(unmet, item, 7);
+                EXPECT_EQ(reported, colour == kOrange || colour == kRed) << item.toStdString();
+                const bool neighbour = (sequence > 1 && sequenceMark(s, code, sequence - 1) == QLatin1Char('1'))
+                    || (sequence < 3 && sequenceMark(s, code, sequence + 1) == QLatin1Char('1'));
+                if (neighbour && !reported) {
+                    // The neighbouring placement must be the reported one.
+                    bool other = false;
+                    for (int d : { -1, 1 })
+                        for (int kk = 1; kk <= 2; ++kk)
+                            other = other
+                                || PackedListContains(unmet, NumberZeroPadded(3, sequence + d) + QString::number(kk) + NumberZeroPadded(3, code), 7);
+                    EXPECT_TRUE(other) << item.toStdString();
+                }
+            }
+        }
+        for (std::size_t r = 1; r < s.MSFGJs.size(); ++r) {
+            int n = 0;
+            for (int row = 1; row <= 12; ++row)
+                for (int k = 1; k <= 2; ++k)
+                    n += cell(row, 10 + k) == s.MSFGJs[r].name ? 1 : 0;
+            EXPECT_EQ(s.mActualCounts[static_cast<std::size_t>(s.MSFGJs[r].code)], n);
+        }
+    }
+}
+
+TEST_F(InvigilationArrangementTest, TheLastSequenceFillsEmptyPlacesWithASuitableTeacher)
+{
+    for (bool anyoneLeft : { true, false }) {
+        SCOPED_TRACE(anyoneLeft);
+        build(20, 2);
+        platform::RandomGenerator g(9);
+        ASSERT_TRUE(arrangeSequence(s, g).ran);
+        // Invigilator 2 of the first room taken away by hand.
+        s.mTeacherCurrentRow = 0;
+        s.mCurrentRow = 1;
+        s.mCurrentColumn = 12;
+        dialogs->answerYes();
+        ASSERT_TRUE(modifyCell(s));
+        ASSERT_TRUE(cell(1, 12).isEmpty());
+        if (!anyoneLeft)
+            for (std::size_t r = 1; r < s.MSFGJs.size(); ++r)
+                s.MSFGJs[r].needed = QStringLiteral("0");
+        ASSERT_TRUE(chooseSequence(s, 2));
+        s.Cmb[0].choose(1);
+        const ArrangeOutcome out = arrangeSequence(s, g);
+        EXPECT_TRUE(out.completed);
+        EXPECT_EQ(cell(1, 12).isEmpty(), !anyoneLeft);
+        EXPECT_EQ(dialogs->saw(QStringLiteral("第1次考试第1场的监考教师2")), !anyoneLeft);
+        if (anyoneLeft) {
+            const int t = teacherCodeByName(s, cell(1, 12));
+            EXPECT_EQ(sequenceMark(s, t, 1), QLatin1Char('1'));
+            EXPECT_EQ(s.sequenceInvigilatorAt(1, 1, 2), cell(1, 12));
+        }
+        EXPECT_TRUE(dialogs->saw(QStringLiteral("监考表编排完毕！")));
+    }
+}

@@ -1,0 +1,155 @@
+// The invigilation window arranging a whole exam on the demonstration school: three sequences with one
+// click each, the confirmation, and the exam-number tools of page ④ (look-ups, the two listings printed to
+// PDF, shuffled numbers in a worksheet).
+#include "JkbWindowTest.h"
+
+#include "platform/FileOpener.h"
+#include "platform/Random.h"
+#include "platform/Workbook.h"
+#include "platform/XlsxReader.h"
+#include "platform/gui/CommonDialogs.h"
+#include "platform/gui/Printer.h"
+#include "platform/gui/TimetableGrid.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTabWidget>
+
+using namespace Module1;
+
+namespace {
+
+// The printer dialog answers as the test says; no other common dialog is expected.
+class PrinterOnlyDialogs final : public platform::CommonDialogs {
+public:
+    explicit PrinterOnlyDialogs(bool* printer)
+        : m_printer(printer)
+    {
+    }
+    QString openFile(const QString&, const QString&, const QString&, int) override { return {}; }
+    QString saveFile(const QString&, const QString&, const QString&) override { return {}; }
+    bool choosePrinter(QPrinter&) override { return *m_printer; }
+    std::optional<platform::FontChoice> chooseFont(const platform::FontChoice&) override { return {}; }
+    std::optional<int> chooseColor(int) override { return {}; }
+
+private:
+    bool* m_printer;
+};
+
+class FrmJkbArrangeTest : public examstest::JkbWindowTest {
+protected:
+    void SetUp() override
+    {
+        JkbWindowTest::SetUp();
+        platform::installCommonDialogs(std::make_unique<PrinterOnlyDialogs>(&printerChosen));
+        platform::setFileOpener([this](const QString& path) {
+            opened << path;
+            return true;
+        });
+    }
+    void TearDown() override
+    {
+        FrmJkb::onPrinterChosen = nullptr;
+        platform::setFileOpener({});
+        platform::installCommonDialogs(nullptr);
+        JkbWindowTest::TearDown();
+    }
+    QStringList opened;
+    bool printerChosen = true;
+};
+
+} // namespace
+
+TEST_F(FrmJkbArrangeTest, ThreeSequencesOneClickEachOnTheDemonstrationSchool)
+{
+    openDemo();
+    FrmJkb& w = openWindow();
+    platform::seedRandom(2026);
+    w.tbsOptions->setCurrentIndex(2);
+    w.TxtZcs->setText(QStringLiteral("3"));
+    ASSERT_EQ(w.TxtZcc->text(), QStringLiteral("54"));
+    w.CmdQdkszcc->click();
+    w.TxtQshm->setText(QStringLiteral("240001"));
+    ASSERT_EQ(w.TxtZzhm->text(), QStringLiteral("240030"));
+
+    for (int sequence = 1; sequence <= 3; ++sequence) {
+        if (sequence > 1)
+            w.HScrollCxh->setValue(sequence);
+        EXPECT_EQ(w.CmdZdbp->text(), QStringLiteral("自动      编排  第 %1 次考试").arg(sequence));
+        choose(w.Cmb[0], sequence - 1);
+        ASSERT_TRUE(w.CmdZdbp->isEnabled()) << sequence;
+        w.CmdZdbp->click();
+        EXPECT_EQ(w.LblYpcc->text(), QString::number(18 * sequence));
+        EXPECT_FALSE(w.CmdZdbp->isEnabled());
+    }
+    EXPECT_TRUE(dialogs->saw(QStringLiteral("监考表编排完毕！")));
+    EXPECT_EQ(w.MSFG->textMatrix(54, 0), QStringLiteral("3"));
+    EXPECT_EQ(w.MSFG->textMatrix(19, 8), QStringLiteral("240001")) << "later sequences reuse the rooms' numbers";
+    // No teacher twice in one sequence; the actual counts are the table's.
+    std::map<QString, int> counts;
+    for (int sequence = 1; sequence <= 3; ++sequence) {
+        QStringList names;
+        for (int row = 18 * (sequence - 1) + 1; row <= 18 * sequence; ++row)
+            for (int c : { 11, 12 })
+                if (!w.MSFG->textMatrix(row, c).isEmpty()) {
+                    names << w.MSFG->textMatrix(row, c);
+                    ++counts[w.MSFG->textMatrix(row, c)];
+                }
+        EXPECT_EQ(names.removeDuplicates(), 0) << sequence;
+    }
+    for (int r = 1; r < w.MSFGJs->rows(); ++r)
+        EXPECT_EQ(w.MSFGJs->textMatrix(r, 3), QString::number(counts[w.MSFGJs->textMatrix(r, 1)])) << r;
+
+    w.CmdQd->click();
+    EXPECT_EQ(w.st.mUnconfirmed, 0);
+    EXPECT_TRUE(w.MnuBc->isEnabled());
+    screenshot(w, QStringLiteral("jkb_arranged_demo.png"));
+
+    // Page ④: a room's numbers and a number's room.
+    w.tbsOptions->setCurrentIndex(3);
+    choose(w.Cmb[2], 1);
+    w.CmdCkkh->click();
+    ASSERT_EQ(w.CmbKh->count(), 30);
+    EXPECT_EQ(w.CmbKh->itemText(0), QStringLiteral("240031"));
+    w.CmbZkh->setCurrentIndex(w.CmbZkh->findText(QStringLiteral("240075")));
+    w.CmdCkkc->click();
+    EXPECT_TRUE(w.Cmb[2]->currentText().startsWith(QStringLiteral("003")));
+    screenshot(w, QStringLiteral("jkb_page4_demo.png"));
+
+    // The two listings on the printer.
+    std::vector<QString> pdfs;
+    FrmJkb::onPrinterChosen = [&](platform::Printer& p) {
+        pdfs.push_back(path(QStringLiteral("listing%1.pdf").arg(pdfs.size())));
+        p.setPdfFile(pdfs.back());
+    };
+    dialogs->answerYes();
+    w.CmdDckh->click();
+    dialogs->answerYes();
+    w.CmdDckc->click();
+    ASSERT_EQ(pdfs.size(), 2U);
+    for (const QString& pdf : pdfs)
+        EXPECT_TRUE(QFileInfo(pdf).size() > 0) << pdf.toStdString();
+    // A cancelled printer dialog prints nothing.
+    printerChosen = false;
+    dialogs->answerYes();
+    w.CmdDckh->click();
+    EXPECT_EQ(pdfs.size(), 2U);
+
+    // Shuffled numbers in a worksheet.
+    w.TxtKh->setPlainText(QStringLiteral("0001\n0002\n0003\n0004"));
+    dialogs->answerInput(QStringLiteral("4"));
+    dialogs->answerYes();
+    w.CmdDlkh[0]->click();
+    EXPECT_TRUE(dialogs->saw(QStringLiteral("已经将考号框内考号打乱并放入Excel表格！")));
+    ASSERT_EQ(opened.size(), 1);
+    const auto book = platform::readXlsx(opened.back());
+    ASSERT_TRUE(book);
+    QStringList cells;
+    for (int row = 1; row <= 4; ++row)
+        cells << book->sheet(1).text(row, 1);
+    cells.sort();
+    EXPECT_EQ(cells, (QStringList { QStringLiteral("0001"), QStringLiteral("0002"), QStringLiteral("0003"), QStringLiteral("0004") }));
+}
