@@ -27,6 +27,7 @@
 #include "shell/gui/StartHooks.h"
 #include "shell/gui/WindowSupport.h"
 #include "students/gui/StudentWindows.h"
+#include "workload/gui/FrmGzl.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -67,6 +68,7 @@ int main(int argc, char* argv[])
     shell::mainMenuWindows().enterSchedulingWindow = [] { Module1::EnterSchedulingWindow(); };
     students::registerStudentWindows();
     exams::registerInvigilationWindow();
+    workload::registerWorkloadWindow();
     // The scheduling-file dialog behind the main window's file commands; on first use it opens on a copy
     // of the demonstration school.
     shell::registerFileDialog();

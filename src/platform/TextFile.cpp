@@ -57,6 +57,13 @@ QString GbkTextWriter::numberField(long long n)
            QLatin1Char(' ');
 }
 
+QString GbkTextWriter::textField(const QString& value)
+{
+    QString v = value;
+    v.replace(QLatin1Char('"'), QChar(0xFF02));
+    return v.contains(QLatin1Char(',')) ? QLatin1Char('"') + v + QLatin1Char('"') : v;
+}
+
 SaveResult GbkTextWriter::commit(const QString& path) const
 {
     bool lossy = false;

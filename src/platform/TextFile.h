@@ -28,6 +28,9 @@ public:
     // The number form of line printing: a blank or "-" for the sign, the digits, a trailing blank.
     static QString numberField(long long n);
     void writeNumberLine(long long n) { writeLine(numberField(n)); }
+    // A typed text as one field of a comma-separated line: a half-width double quote becomes "＂" and a
+    // text holding a comma is put in double quotes, so that FieldReader reads it back whole.
+    static QString textField(const QString& value);
 
     const QString& text() const { return m_text; }
     // Encodes and writes the whole text to path through QSaveFile.

@@ -364,6 +364,7 @@ void FrmKb::connectEntries()
     mHandlers.insert(QStringLiteral("MnuHbkb"), [this] { MnuHbkb_Click(); });
     mHandlers.insert(QStringLiteral("MnuBij"), [this] { MnuBij_Click(); });
     mHandlers.insert(QStringLiteral("MnuDrkb"), [this] { MnuDrkb_Click(); });
+    mHandlers.insert(QStringLiteral("MnuGzl"), [] { shell::mainMenuWindows().showWorkloadWindow(); });
 
     for (auto it = mEntries.cbegin(); it != mEntries.cend(); ++it) {
         QAction* a = it.value();
@@ -462,6 +463,8 @@ bool FrmKb::entryAvailable(const QAction* entry) const
     // Comparing goes through the scheduling-file dialog.
     if (name == u"MnuBij")
         return bool(shell::mainMenuWindows().showFileDialog);
+    if (name == u"MnuGzl")
+        return bool(shell::mainMenuWindows().showWorkloadWindow);
     return mHandlers.contains(name);
 }
 

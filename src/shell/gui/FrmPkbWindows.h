@@ -26,6 +26,8 @@ struct MainMenuWindows {
     std::function<void(const QString& caption, int item)> showCalendarTable;
     // The invigilation window FrmJkb; returns it (the tip beside it goes at its top).
     std::function<QWidget*()> showInvigilationWindow;
+    // The workload window FrmGzl of the scheduling window's "工作量(&L)": its checks, then the window.
+    std::function<void()> showWorkloadWindow;
     // Score statistics FrmJf and student placement FrmFb.
     std::function<void()> showScoreWindow;
     std::function<void()> showPlacementWindow;

@@ -1,0 +1,244 @@
+#pragma once
+// The workload window: the score tables (by course and grade, or by teacher), the choice of teachers,
+// days and periods, the workload table of the chosen teachers' course heads, and the later points,
+// allowances, files, prints and exports. Its values live in a workload::WorkloadState; the window shows
+// them and passes the user's actions on.
+#include "workload/Choices.h"
+#include "shell/gui/UnsavedChanges.h"
+#include "workload/Points.h"
+#include "workload/ResultsFile.h"
+#include "workload/WorkloadState.h"
+
+#include <QString>
+#include <QWidget>
+#include <array>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QMenuBar;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+class QToolBar;
+
+namespace platform {
+class TimetableGrid;
+}
+
+class FrmGzl : public QWidget, public shell::UnsavedChanges {
+    Q_OBJECT
+public:
+    // Builds the controls in their designed state and runs the load event.
+    FrmGzl();
+
+    workload::WorkloadState st;
+
+    // ---- Menus
+    QMenuBar* MenuBar = nullptr;
+    QMenu* MnuWj = nullptr; // "文件(&F)"
+    QAction *MnuDk = nullptr, *MnuBc = nullptr;
+    QMenu* MnuDc = nullptr; // "导出到EXCEL(&D)"
+    QAction *MnuDckcfz = nullptr, *MnuDcgzl = nullptr, *MnuDcgzlfhjtjss = nullptr;
+    QMenu* MnuDy = nullptr; // "打印(&P)"
+    QAction *MnuDyfz = nullptr, *MnuDygzlfjss = nullptr, *MnuDygzlfhjtjss = nullptr;
+    QAction* MnuGb = nullptr;
+    QMenu* MnuBj = nullptr; // "编辑工作量表(&E)"
+    QAction *MnuXsjsrk = nullptr, *MnuTj = nullptr, *MnuSc = nullptr;
+    QMenu* MnuTji = nullptr; // "统计(&T)"
+    QAction *MnuTjgzlf = nullptr, *MnuTjjt = nullptr;
+    QAction* MnuJsq = nullptr; // "计算器(&J)"
+    QAction* MnuBz = nullptr;  // "帮助(&H)"
+    QToolBar* Toolbar1 = nullptr;
+
+    // ---- Score tables
+    QGroupBox* Frame1 = nullptr; // "确定分值"
+    std::array<QRadioButton*, 2> OptDfz {};
+    QGroupBox* FraKcfz = nullptr;
+    platform::TimetableGrid* MSFGKcfz = nullptr;
+    QRadioButton *OptSfjs = nullptr, *OptYjfs = nullptr;
+    QCheckBox* ChkNjxt = nullptr;
+    std::array<QCheckBox*, 2> ChkXyh {};
+    QGroupBox* FraJsfz = nullptr;
+    platform::TimetableGrid* MSFGJsfz = nullptr;
+    std::array<QRadioButton*, 3> OptJspx {};
+    QPushButton* CmdHfmrfz = nullptr;
+    QLabel *Label1 = nullptr, *Label3 = nullptr, *Label11 = nullptr;
+    QComboBox *CmbZjfxk = nullptr, *CmbZjfbzr = nullptr, *CmbZh = nullptr;
+    QCheckBox* ChkBhcjtj = nullptr;
+
+    // ---- Choice of teachers
+    QGroupBox* FraGzljt = nullptr;
+    QGroupBox* FraXzjsfs = nullptr; // "选择教师"
+    std::array<QRadioButton*, 2> OptXzjsfs {};
+    QGroupBox* FraJs = nullptr; // "教师"
+    QCheckBox* ChkQbjs = nullptr;
+    QRadioButton *OptDmjs = nullptr, *OptXmjs = nullptr;
+    QListWidget* LstJs = nullptr;
+    QLineEdit* TxtJskz = nullptr;
+    QCheckBox* ChkHwgzljs = nullptr;
+    QGroupBox* FraNjbj = nullptr; // "年级和班级"
+    QRadioButton *OptQx = nullptr, *OptNj = nullptr, *OptBj = nullptr;
+    QListWidget *LstNj = nullptr, *LstBj = nullptr;
+    QGroupBox* FraKc = nullptr; // "课程"
+    QCheckBox* ChkQbkc = nullptr;
+    QListWidget* LstKc = nullptr;
+
+    // ---- Choice of days and periods
+    QGroupBox* FraXqjc = nullptr; // "选择星期节次"
+    std::array<QRadioButton*, 2> OptXzrqfs {};
+    QGroupBox* FraXzxqrq = nullptr; // "选择星期或日期"
+    std::array<QRadioButton*, 2> OptZytj {};
+    QCheckBox* ChkQz = nullptr;
+    QListWidget* LstXq = nullptr;
+    QLabel *LblKsrq = nullptr, *LblJsrq = nullptr, *LblBxtsTitle = nullptr, *LblBxts = nullptr;
+    QDateEdit *DTPicker1 = nullptr, *DTPicker2 = nullptr;
+    QGroupBox* FraXzjc = nullptr; // "选择节次"
+    QCheckBox* ChkQt = nullptr;
+    std::array<QCheckBox*, 3> ChkWb {};
+    QListWidget* LstJc = nullptr;
+    QGroupBox *FraKsxq = nullptr, *FraKsjc = nullptr, *FraJsxq = nullptr, *FraJsjc = nullptr;
+    QListWidget *LstKsxq = nullptr, *LstKsjc = nullptr, *LstJsxq = nullptr, *LstJsjc = nullptr;
+
+    // ---- Workload table and what follows it
+    platform::TimetableGrid* MSFGGzl = nullptr;
+    QPushButton *CmdXsjsrk = nullptr, *CmdTjgzlf = nullptr, *CmdTjjt = nullptr;
+    QLabel *Label16 = nullptr, *LblCytjrs = nullptr, *Label6 = nullptr, *LblGzlhj = nullptr;
+    QLabel *Label9 = nullptr, *LblRq = nullptr, *Label13 = nullptr, *LblYrf = nullptr, *Label8 = nullptr;
+    QPushButton* CmdFzqtf = nullptr;
+    QPlainTextEdit* TxtQtf = nullptr;
+    QGroupBox* FraJt = nullptr;
+    std::array<QRadioButton*, 2> OptJtjsfs {};
+    QLineEdit *TxtYdzjt = nullptr, *TxtFjt = nullptr;
+    QCheckBox* ChkZsbr = nullptr;
+    QLabel *Label14 = nullptr, *LblQxsjzjt = nullptr;
+    QLabel *Label5 = nullptr, *LblWs = nullptr;
+    QScrollBar* HScroll1 = nullptr;
+    QGroupBox* Frame4 = nullptr;
+    std::array<QRadioButton*, 3> OptDyjg {};
+    QCheckBox* ChkGzlfjtth = nullptr;
+    QLineEdit* TxtRm = nullptr;
+    QLabel* Label7 = nullptr;
+    QToolBar* Toolbar2 = nullptr;
+    QProgressBar* ProgressBar1 = nullptr;
+
+    // A toolbar button by its key.
+    static QAction* button(QToolBar* bar, const QString& key);
+
+    // ---- Window procedures
+    // Xsmrfz / Xsmrfz1: the course defaults, the teacher defaults (with the workload table's rows).
+    void Xsmrfz();
+    void Xsmrfz1();
+    // Shows the score tables of the state in the two grids and the boxes beside them.
+    void showScores();
+    // Takes the boxes beside the grids into the state.
+    void takeScoreBoxes();
+    // Lays the workload table out empty for the current number of course-head columns.
+    void Gzlbgscsh();
+    // Counts one teacher under the current choices.
+    void Jsjsjs(int teacher);
+    // The choices of the window as the counting reads them.
+    workload::CountChoices countChoices() const;
+    // What the choice controls hold, for the procedures that build the chosen sets.
+    workload::ChoiceControls choiceControls() const;
+    // Chosen weekdays and periods of "方式一", chosen grades (setting mSelectedGradeCount) and chosen
+    // teachers (packed codes).
+    QString HBxxqjh() const;
+    QString HBxjcjh() const;
+    QString HBxnjjh();
+    QString HBxykjsjh();
+    // "显示教师任课": counts the chosen teachers and fills the workload table.
+    void Xsjsrk();
+    // After any change of a choice: the table empty again, the row toolbar hidden.
+    void Gbsxtj();
+    // The range of the current month ("日期"), the day count, and a changed end date.
+    void currentMonthRange();
+    void showDayCount();
+    void DTPicker2_Change();
+
+    // ---- Handlers
+    void OptDfz_Click(int index);
+    void OptSfjs_Click();
+    void OptYjfs_Click();
+    void OptJspx_Click(int index);
+    void CmdHfmrfz_Click();
+    void MnuGb_Click();
+    // The desktop's calculator ("计算器(&J)") and help ("帮助(&H)").
+    void MnuJsq_Click();
+    void MnuBz_Click();
+    // Points ("统计工作量分"), allowances ("统计分津贴和人津贴") and their boxes.
+    void MnuTjgzlf_Click();
+    void MnuTjjt_Click();
+    void OptJtjsfs_Click();
+    void TxtYdzjt_Change();
+    void TxtFjt_Change();
+    // "保存": the score file and the results file (false when refused or failed); "打开": the results file.
+    bool MnuBc_Click();
+    void MnuDk_Click();
+    // What the save would write: the score tables in code order, the results of the table and boxes.
+    workload::ScoreTables scoresToSave() const;
+    workload::WorkloadResults resultsOfWindow() const;
+    // The results read from the file shown, the window in its results state.
+    void showResults(const workload::WorkloadResults& r);
+    // Changed workload data: what the save would write differs from the files.
+    bool hasUnsavedChanges() const override;
+    bool saveUnsavedChanges() override;
+    void discardUnsavedChanges() override;
+    // HXm: the name to add, or "" after the refusal; "添加" and "删除" of the workload table's rows.
+    QString HXm(const QString& typed) const;
+    void MnuTj_Click();
+    void MnuSc_Click();
+    // "从其他文件复制“其他分”" and the paste into its box.
+    void CmdFzqtf_Click();
+    void TxtQtf_Change();
+    // A click on a row of the workload table shows that teacher's formulas.
+    void MSFGGzl_Click(int row);
+    // Csyrfjss and Csyrjtjss for the teacher of a table row, into mPointsFormula and mAllowanceFormula.
+    void teacherFormulas(int row);
+    void Toolbar1_ButtonClick(const QString& key);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildMenus();
+    void buildToolbar();
+    void buildScores();
+    void buildChoices();
+    void buildDays();
+    void buildTable();
+    void layoutWindow();
+    void connectHandlers();
+    void connectChoiceHandlers();
+    void connectPointsHandlers();
+    // The teacher code of a table row (0 for none), what his points read of the row, his course heads, and
+    // whether his row takes part in points and allowances.
+    int rowTeacher(int row) const;
+    workload::PointsInputs pointsInputs(int row) const;
+    const std::vector<workload::CourseHead>& headsOf(int teacher) const;
+    bool rowCounts(int teacher) const;
+    void Form_Load();
+    void fillLists();
+    void Form_Unload();
+    // Whether a handler that reacts to the user runs now (not while code fills the controls).
+    bool mLoading = true;
+    bool mChangesDropped = false;
+};
+
+namespace workload {
+
+// Opens the workload window after its checks (the scheduling window's "工作量(&L)" and "工作"); a window
+// already loaded is only shown.
+void OpenWorkloadWindow();
+// Registers the workload window as the one the scheduling window opens.
+void registerWorkloadWindow();
+
+} // namespace workload

@@ -1,0 +1,387 @@
+// The workload window's opening, load event, score tables on screen, counting at load and closing.
+#include "workload/gui/FrmGzl.h"
+
+#include "core/Formatting.h"
+#include "core/Messages.h"
+#include "core/Model.h"
+#include "platform/Clock.h"
+#include "platform/VbString.h"
+#include "platform/gui/Controls.h"
+#include "platform/gui/Forms.h"
+#include "platform/gui/TimetableGrid.h"
+#include "shell/DesktopPrograms.h"
+#include "shell/gui/FrmPkbWindows.h"
+#include "shell/gui/WindowSupport.h"
+#include "workload/WorkloadOpening.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QToolBar>
+
+using namespace Module1;
+
+namespace {
+
+const QString kWindowName = QStringLiteral("工作量及津贴模块");
+constexpr int kYellow = 65535;
+constexpr int kLightBlue = 16761024;
+
+QDate termStart()
+{
+    try {
+        const QDate d = DateFromText(gTermStartDate);
+        return d.isValid() ? d : platform::today();
+    } catch (const platform::RuntimeError&) {
+        return platform::today();
+    }
+}
+
+// A list whose items run down in columns, as many as its width holds.
+void columnList(QListWidget* l)
+{
+    l->setFlow(QListView::TopToBottom);
+    l->setWrapping(true);
+    l->setResizeMode(QListView::Adjust);
+}
+
+} // namespace
+
+// ---- Handlers -------------------------------------------------------------------------------------------
+
+void FrmGzl::connectHandlers()
+{
+    auto run = [](auto f) { return [f] { shell::runHandler(kWindowName, f); }; };
+    auto on = [&](QAction* a, auto f) { connect(a, &QAction::triggered, this, run(f)); };
+    on(MnuGb, [this] { MnuGb_Click(); });
+    on(MnuJsq, [this] { MnuJsq_Click(); });
+    on(MnuBz, [this] { MnuBz_Click(); });
+    on(MnuBc, [this] { MnuBc_Click(); });
+    on(MnuDk, [this] { MnuDk_Click(); });
+    for (QAction* a : Toolbar1->actions()) {
+        const QString key = a->data().toString();
+        if (!key.isEmpty())
+            on(a, [this, key] { Toolbar1_ButtonClick(key); });
+    }
+    for (int i = 0; i < 2; ++i)
+        platform::onClick(OptDfz[size_t(i)], run([this, i] { OptDfz_Click(i); }));
+    platform::onClick(OptSfjs, run([this] { OptSfjs_Click(); }));
+    platform::onClick(OptYjfs, run([this] { OptYjfs_Click(); }));
+    for (int i = 0; i < 3; ++i)
+        platform::onClick(OptJspx[size_t(i)], run([this, i] { OptJspx_Click(i); }));
+    connect(CmdHfmrfz, &QPushButton::clicked, this, run([this] { CmdHfmrfz_Click(); }));
+    platform::onChange(CmbZjfxk, run([this] { takeScoreBoxes(); }));
+    platform::onChange(CmbZjfbzr, run([this] { takeScoreBoxes(); }));
+    platform::onClick(CmbZh, run([this] { st.mOutputFontSize = float(platform::Val(CmbZh->currentText())); }));
+    connectChoiceHandlers();
+    connectPointsHandlers();
+}
+
+void FrmGzl::Toolbar1_ButtonClick(const QString& key)
+{
+    if (key == u"导出Excel" || key == u"打印")
+        ShowInfo(QStringLiteral("请单击右边的下拉箭头。"));
+    else if (key == u"关闭")
+        MnuGb_Click();
+    else if (key == u"保存")
+        MnuBc_Click();
+    else if (key == u"打开")
+        MnuDk_Click();
+    else if (key == u"计算器")
+        MnuJsq_Click();
+    else if (key == u"帮助")
+        MnuBz_Click();
+}
+
+void FrmGzl::MnuGb_Click()
+{
+    gOperationMode = QStringLiteral("查班");
+    platform::Forms::unload<FrmGzl>();
+}
+
+void FrmGzl::MnuJsq_Click()
+{
+    // The desktop's calculator, when one is installed.
+    const auto calculator = shell::calculatorProgram();
+    if (!calculator || !shell::startDesktopProgram(*calculator))
+        ShowInfo(QStringLiteral("计算器无法启动。"));
+}
+
+void FrmGzl::MnuBz_Click()
+{
+    ShowInfo(QStringLiteral("　　在左边确定课程（或教师）的分值，在上方选择教师、星期和节次，按“显示教师任课”列出各教师的课头和节数；"
+                            "按“统计工作量分”算出工作量分，输入全校预定总津贴数或每一分津贴数后按“统计分津贴和人津贴”算出津贴；"
+                            "单击表中某教师显示他的计算式。最后保存、打印或导出。"));
+}
+
+// ---- Load ---------------------------------------------------------------------------------------------
+
+void FrmGzl::Form_Load()
+{
+    const QString today = DateTextSlashed(platform::today());
+    workload::InitialiseWorkloadState(st, today);
+    gOperationMode = QStringLiteral("工作量");
+    setWindowTitle(QStringLiteral("Kelvora") + gVersionText + QStringLiteral("版 工作量及津贴模块 ")
+        + platform::TrimRight(gSchoolShortName) + QStringLiteral(" 文件名：") + gWorkloadPath);
+    fillLists();
+
+    // The counted range starts on the term's first day and lasts one cycle.
+    const QDate start = termStart();
+    const QDate end = start.addDays(gDaysPerWeek > 7 ? 13 : 6);
+    {
+        const QSignalBlocker b1(DTPicker1), b2(DTPicker2);
+        DTPicker1->setDate(start);
+        DTPicker2->setDate(end);
+    }
+    gRangeStartDate = DateTextSlashed(start);
+    gRangeEndDate = DateTextSlashed(end);
+    LblBxts->setText(NumberText(start.daysTo(end) + 1));
+    if (gEveningPeriods == 0)
+        ChkWb[2]->setVisible(false);
+
+    {
+        const QSignalBlocker b(CmbZh);
+        CmbZh->setCurrentIndex(0);
+    }
+    st.mOutputFontSize = 9;
+    st.mAllowanceDecimals = 2;
+
+    const workload::ScoreFileRead read = workload::ReadScoreFile(gCourseScoresPath, st.scores);
+    showScores();
+    Gzlbgscsh();
+
+    // The window opens centred at its designed size, or as large as the screen allows.
+    const QRect screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
+                                                          : QRect(0, 0, 1920, 1080);
+    const QSize wanted(shell::twipsToPixels(18135), shell::twipsToPixels(10740));
+    const QSize least = minimumSizeHint();
+    resize(std::max(least.width(), std::min(wanted.width(), screen.width())),
+        std::max(least.height(), std::min(wanted.height(), screen.height())));
+    move(screen.x() + std::max(0, (screen.width() - width()) / 2),
+        screen.y() + std::max(0, (screen.height() - height()) / 2));
+    if (read == workload::ScoreFileRead::Read && least.width() > screen.width() && !gNarrowScreenHint.isEmpty())
+        ShowInfo(gNarrowScreenHint);
+
+    // Every teacher counted over the whole cycle, the table laid out for the most course heads.
+    const workload::CountChoices choices = countChoices();
+    for (int teacher = 1; teacher <= gTeacherCount; ++teacher) {
+        workload::CountTeacherInto(st, teacher, choices);
+        ProgressBar1->setValue(teacher * 100 / std::max(1, gTeacherCount));
+    }
+    Gzlbgscsh();
+    ProgressBar1->setValue(0);
+}
+
+void FrmGzl::fillLists()
+{
+    const QSignalBlocker bx(LstXq), bks(LstKsxq), bjs(LstJsxq), bj(LstJc), bkj(LstKsjc), bjj(LstJsjc);
+    for (QListWidget* l : { LstXq, LstKsxq, LstJsxq }) {
+        l->clear();
+        for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
+            l->addItem(gDayLabels(0, d));
+    }
+    for (QListWidget* l : { LstJc, LstKsjc, LstJsjc }) {
+        l->clear();
+        if (gEarlyStudyFirstPeriod == 1)
+            l->addItem(QStringLiteral("早"));
+        for (int p = 1; p <= gPeriodsPerDay - gEarlyStudyFirstPeriod; ++p)
+            l->addItem(QString::number(p));
+    }
+
+    const QSignalBlocker bn(LstNj), bb(LstBj), bk(LstKc), bt(LstJs);
+    LstNj->clear();
+    QStringList classes;
+    for (int g = gFirstGrade; g <= gLastGrade && g >= 1; ++g) {
+        if (gClassesPerGrade[g] <= 0)
+            continue;
+        LstNj->addItem(platform::Code(g, 2) + gGradeNames[g]);
+        for (int c = 1; c <= gClassesPerGrade[g]; ++c)
+            if (!gClassNames(g, c).isEmpty())
+                classes << platform::Code(g, 2) + platform::Code(c, 2) + gClassNames(g, c);
+    }
+    classes.sort();
+    LstBj->clear();
+    LstBj->addItems(classes);
+
+    LstKc->clear();
+    for (int k = 0; k < gCourseCount; ++k) {
+        QString name = gCourseNames[k];
+        if (name.size() < gCourseNameWidth)
+            name += QString(gCourseNameWidth - name.size(), platform::kFullBlank);
+        LstKc->addItem(platform::Code(k, 3) + name);
+    }
+    LstJs->clear();
+    for (int teacher = 1; teacher <= gTeacherCount; ++teacher)
+        LstJs->addItem(platform::Code(teacher, 3) + gTeacherNames(0, teacher));
+    columnList(LstKc);
+    columnList(LstJs);
+}
+
+// ---- Score tables ------------------------------------------------------------------------------------------
+
+void FrmGzl::showScores()
+{
+    const workload::ScoreTables& s = st.scores;
+    MSFGKcfz->setRedraw(false);
+    MSFGKcfz->setFormatString(s.course[0].join(QLatin1Char('|')));
+    MSFGKcfz->setRows(std::max(2, int(s.course.size())));
+    MSFGKcfz->setFixedRows(1);
+    MSFGKcfz->setFixedCols(3);
+    for (int c = 3; c < MSFGKcfz->cols(); ++c)
+        MSFGKcfz->setCellBackColor(0, c, kYellow);
+    for (int k = 1; k < int(s.course.size()); ++k)
+        for (int c = 0; c < MSFGKcfz->cols(); ++c)
+            MSFGKcfz->setTextMatrix(k, c, s.course[size_t(k)].value(c));
+    MSFGKcfz->setRedraw(true);
+
+    MSFGJsfz->setRedraw(false);
+    MSFGJsfz->setFormatString(s.teacher[0].join(QLatin1Char('|')));
+    MSFGJsfz->setRows(std::max(2, int(s.teacher.size())));
+    MSFGJsfz->setFixedRows(1);
+    MSFGJsfz->setCellBackColor(0, 2, OptJspx[0]->isChecked() ? kYellow : kLightBlue);
+    for (int r = 1; r < int(s.teacher.size()); ++r)
+        for (int c = 0; c < 3; ++c)
+            MSFGJsfz->setTextMatrix(r, c, s.teacher[size_t(r)].value(c));
+    MSFGJsfz->setRedraw(true);
+
+    {
+        const QSignalBlocker b0(OptDfz[0]), b1(OptDfz[1]), b2(OptSfjs), b3(OptYjfs), b4(CmbZjfxk), b5(CmbZjfbzr);
+        OptDfz[s.teacherMode ? 1 : 0]->setChecked(true);
+        (s.pointsPerPeriod ? OptYjfs : OptSfjs)->setChecked(true);
+        CmbZjfxk->setCurrentText(s.extraPerHead);
+        CmbZjfbzr->setCurrentText(s.headTeacherExtra);
+    }
+    FraKcfz->setVisible(!s.teacherMode);
+    FraJsfz->setVisible(s.teacherMode);
+    LblRq->setText(s.date);
+}
+
+void FrmGzl::takeScoreBoxes()
+{
+    st.scores.extraPerHead = CmbZjfxk->currentText();
+    st.scores.headTeacherExtra = CmbZjfbzr->currentText();
+}
+
+void FrmGzl::Xsmrfz()
+{
+    workload::FillCourseDefaults(st.scores);
+    st.scores.pointsPerPeriod = false;
+    showScores();
+}
+
+void FrmGzl::Xsmrfz1()
+{
+    workload::FillTeacherDefaults(st.scores);
+    showScores();
+    MSFGGzl->setRows(gTeacherCount + 1);
+}
+
+void FrmGzl::OptDfz_Click(int index)
+{
+    st.scores.teacherMode = index == 1;
+    FraKcfz->setVisible(index == 0);
+    FraJsfz->setVisible(index == 1);
+}
+
+void FrmGzl::OptSfjs_Click()
+{
+    workload::ConvertCourseUnit(st.scores, false);
+    showScores();
+}
+
+void FrmGzl::OptYjfs_Click()
+{
+    workload::ConvertCourseUnit(st.scores, true);
+    showScores();
+}
+
+void FrmGzl::OptJspx_Click(int index)
+{
+    MSFGJsfz->setCellBackColor(0, 2, index == 0 ? kYellow : kLightBlue);
+}
+
+void FrmGzl::CmdHfmrfz_Click()
+{
+    workload::RestoreDefaults(st.scores);
+    showScores();
+    if (st.scores.teacherMode)
+        MSFGGzl->setRows(gTeacherCount + 1);
+}
+
+// ---- Counting and the workload table -------------------------------------------------------------------
+
+void FrmGzl::Jsjsjs(int teacher)
+{
+    workload::CountTeacherInto(st, teacher, countChoices());
+}
+
+void FrmGzl::Gzlbgscsh()
+{
+    const int h = st.mMaxCourseHeads;
+    MSFGGzl->setRedraw(false);
+    MSFGGzl->clear();
+    const QStringList headings = workload::WorkloadHeadings(h);
+    MSFGGzl->setFormatString(headings.join(QLatin1Char('|')));
+    MSFGGzl->setRows(std::max(MSFGGzl->rows(), std::max(2, gTeacherCount + 1)));
+    MSFGGzl->setFixedRows(1);
+    for (int c = 0; c < MSFGGzl->cols(); ++c)
+        MSFGGzl->setCellBackColor(0, c, c == h + 3 ? kYellow : kLightBlue);
+    QFont f = MSFGGzl->font();
+    f.setPointSizeF(h >= 10 ? 8 : 9);
+    MSFGGzl->setFont(f);
+    MSFGGzl->setRedraw(true);
+}
+
+// ---- Closing -------------------------------------------------------------------------------------------
+
+void FrmGzl::closeEvent(QCloseEvent* event)
+{
+    shell::runHandler(kWindowName, [this] { Form_Unload(); });
+    event->accept();
+}
+
+void FrmGzl::Form_Unload()
+{
+    if (mChangesDropped)
+        return;
+    if (gUsagePasswordState != 2) {
+        ShowInfo(QStringLiteral("因为您没有正确输入使用密码，所以不能保存数据。"));
+        return;
+    }
+    // Data the files already hold are not written again; changed data are saved when the user says so.
+    if (!hasUnsavedChanges())
+        return;
+    AskYesNo(QStringLiteral("　　工作量及津贴数据已改变，保存吗？"));
+    if (gLastAnswer == QLatin1String("y"))
+        MnuBc_Click();
+}
+
+// ---- Opening -------------------------------------------------------------------------------------------
+
+namespace workload {
+
+void OpenWorkloadWindow()
+{
+    if (!WorkloadWindowMayOpen())
+        return;
+    platform::Forms::show<FrmGzl>();
+}
+
+void registerWorkloadWindow()
+{
+    shell::mainMenuWindows().showWorkloadWindow = [] { OpenWorkloadWindow(); };
+}
+
+} // namespace workload
