@@ -194,6 +194,10 @@ void FrmJkb::connectHandlers()
     on(MnuDk, [this] { MnuDk_Click(); });
     on(MnuBz, [this] { MnuBz_Click(); });
     on(MnuCjwtjd, [this] { MnuCjwtjd_Click(); });
+    on(MnuDcryb, [this] { Dcryb(); });
+    on(MnuDcjkb, [this] { Dcjkb(); });
+    on(MnuDcjktz, [this] { Dcjktz(); });
+    on(MnuDcjkcsb, [this] { MnuDcjkcsb_Click(); });
     for (QAction* a : Toolbar1->actions()) {
         const QString key = a->data().toString();
         if (key.isEmpty())
@@ -381,9 +385,16 @@ void FrmJkb::Toolbar1_ButtonClick(const QString& key)
         MnuBz_Click();
 }
 
-void FrmJkb::Toolbar1_ButtonMenuClick(const QString&)
+void FrmJkb::Toolbar1_ButtonMenuClick(const QString& key)
 {
-    // The four exports write the confirmed tables to worksheets.
+    if (key == QStringLiteral("导出人员表到Excel"))
+        Dcryb();
+    else if (key == QStringLiteral("导出监考表到Excel"))
+        Dcjkb();
+    else if (key == QStringLiteral("导出监考通知到Excel"))
+        Dcjktz();
+    else if (key == QStringLiteral("导出监考场次表到Excel"))
+        MnuDcjkcsb_Click();
 }
 
 void FrmJkb::MnuGb_Click() { platform::Forms::unload<FrmJkb>(); }

@@ -222,6 +222,11 @@ public:
 
     // Page ③ by hand: the sequence, the confirmation, the table commands and the grid clicks.
     void HScrollCxh_Change();
+    // The four worksheets of the exam.
+    void Dcryb();
+    void Dcjkb();
+    void Dcjktz();
+    void MnuDcjkcsb_Click();
     // Page ②.
     void MnuRybxg_Click();
     void MnuRybsc_Click();
@@ -282,6 +287,7 @@ private:
     void growToContents();
     void connectNumberHandlers();
     void connectStaffHandlers();
+    void exportSheet(int kind);
     void takeStaffCell();
     void showStaff();
     void printListing(const std::vector<exams::PrintLine>& lines, const QString& where);
