@@ -2,6 +2,7 @@
 #include "output/FootnoteRows.h"
 
 #include "output/TimetableSheetFixture.h"
+#include "platform/VbString.h"
 #include "platform/Workbook.h"
 
 using namespace Module1;
@@ -10,8 +11,6 @@ using namespace output;
 namespace {
 
 class FootnoteRowsTest : public testkit::TimetableSheetTest { };
-
-QString blanks(int n) { return QString(n, QChar(0x3000)); }
 
 TEST_F(FootnoteRowsTest, FootnoteLines)
 {
@@ -28,12 +27,12 @@ TEST_F(FootnoteRowsTest, FootnoteLines)
         QStringList lines;
     };
     const Case cases[] = {
-        { QStringLiteral("甲&乙"), 10, QStringLiteral("0"), { QStringLiteral("甲") + blanks(8), QStringLiteral("乙") + blanks(8) } },
+        { QStringLiteral("甲&乙"), 10, QStringLiteral("0"), { QStringLiteral("甲") + platform::FullBlanks(8), QStringLiteral("乙") + platform::FullBlanks(8) } },
         { QStringLiteral("甲&&乙"), 10, QStringLiteral("0"),
-            { QStringLiteral("甲") + blanks(8), blanks(9), QStringLiteral("乙") + blanks(8) } },
-        { twenty, 8, QStringLiteral("0"), { twenty.left(7), twenty.mid(7, 7), twenty.mid(14) + blanks(1) } },
-        { twenty, 8, QStringLiteral("2"), { twenty.left(9), twenty.mid(9, 9), twenty.mid(18) + blanks(7) } },
-        { QStringLiteral("甲乙"), 8, QStringLiteral("0"), { QStringLiteral("甲乙") + blanks(5), QString() } },
+            { QStringLiteral("甲") + platform::FullBlanks(8), platform::FullBlanks(9), QStringLiteral("乙") + platform::FullBlanks(8) } },
+        { twenty, 8, QStringLiteral("0"), { twenty.left(7), twenty.mid(7, 7), twenty.mid(14) + platform::FullBlanks(1) } },
+        { twenty, 8, QStringLiteral("2"), { twenty.left(9), twenty.mid(9, 9), twenty.mid(18) + platform::FullBlanks(7) } },
+        { QStringLiteral("甲乙"), 8, QStringLiteral("0"), { QStringLiteral("甲乙") + platform::FullBlanks(5), QString() } },
         { QStringLiteral("甲乙"), 1, QStringLiteral("0"), { QStringLiteral("甲乙") } }, // too narrow to split
         { twelve.join(u'&'), 2, QStringLiteral("0"), twelve }, // more than nine lines
     };
@@ -103,15 +102,15 @@ TEST_F(FootnoteRowsTest, EmptyBodyRows)
     selectWeekdays({ 1, 2 });
     gAppendBellSchedule = 1;
     Bjjszbjkh(s, v, window);
-    const QString table = QStringLiteral("┃　│　　┃") + blanks(11) + QStringLiteral("┃　┃　┃");
-    EXPECT_EQ(v.mOutputText, table + blanks(1) + table + QStringLiteral("\r\n"));
+    const QString table = QStringLiteral("┃　│　　┃") + platform::FullBlanks(11) + QStringLiteral("┃　┃　┃");
+    EXPECT_EQ(v.mOutputText, table + platform::FullBlanks(1) + table + QStringLiteral("\r\n"));
     EXPECT_EQ(v.mTableInRow, 3);
 
     QString line;
     Mzbbjw(v, line, 1);
     Mzbbjw(v, line, 2);
     Mzbbjw(v, line, 3);
-    EXPECT_EQ(line, blanks(1) + QStringLiteral("\r\n\r\n"));
+    EXPECT_EQ(line, platform::FullBlanks(1) + QStringLiteral("\r\n\r\n"));
 }
 
 } // namespace

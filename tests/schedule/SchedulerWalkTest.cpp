@@ -21,7 +21,7 @@ namespace {
 // The fixture's courses and teachers, for the helpers and tables outside it.
 constexpr int kChineseCode = 1, kMathsCode = 2, kComputingCode = 3;
 
-QString lesson(int course, int teacher, int room = 0)
+QString ordinaryLesson(int course, int teacher, int room = 0)
 {
     return ClassCellText(course, teacher, room, u'0');
 }
@@ -29,7 +29,7 @@ QString lesson(int course, int teacher, int room = 0)
 // A lesson of class grade/cls in its class cell and its teacher's cell (no room).
 void put(int day, int period, int course, int teacher, int grade = 7, int cls = 1)
 {
-    gClassTimetable(1, day, period, grade, cls) = lesson(course, teacher);
+    gClassTimetable(1, day, period, grade, cls) = ordinaryLesson(course, teacher);
     gTeacherTimetable(1, day, period, teacher) = QStringLiteral("%1%2%3000")
                                                      .arg(course, 3, 10, QChar(u'0'))
                                                      .arg(grade, 2, 10, QChar(u'0'))
@@ -46,7 +46,7 @@ void listThree(int teacher)
 void fillDay(int day, int periods)
 {
     for (int p = 1; p <= periods; ++p)
-        gClassTimetable(1, day, p, 7, 1) = lesson(kComputingCode, 6);
+        gClassTimetable(1, day, p, 7, 1) = ordinaryLesson(kComputingCode, 6);
 }
 
 // ---- The candidates of the period search ---------------------------------------------------------------
