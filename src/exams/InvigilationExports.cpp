@@ -1,4 +1,5 @@
 #include "exams/InvigilationExports.h"
+#include "exams/Index.h"
 
 #include "core/ExcelHelpers.h"
 #include "core/Formatting.h"
@@ -20,7 +21,6 @@ namespace exams {
 
 namespace {
 
-std::size_t at(int i) { return static_cast<std::size_t>(i); }
 
 const QString kTextFormat = QStringLiteral("@");
 const QString kTitleFont = QStringLiteral("黑体");
