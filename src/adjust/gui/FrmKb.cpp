@@ -124,7 +124,7 @@ void FrmKb::buildControls()
 
     FraKc = frame(QStringLiteral("课程及每周节数"));
     LstKc = new QListWidget(FraKc);
-    LstKc->setSortingEnabled(true);
+    // The fills hand the items over in their order (scheduling order or course-code order).
     LstRbkc = new QListWidget(FraKc);
     LstRbkc->hide();
 

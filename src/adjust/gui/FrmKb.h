@@ -163,6 +163,15 @@ public:
     void Xsbj(); // refreshes the class and course boxes
     void Xzsb(); // selects the first class with complete data
     static QString courseFrameCaption(); // the course frame's caption by the make-up lessons
+    // The course box in scheduling order with the lessons still to place (the caption first; no class: a
+    // warning and the box kept). In "人班" the twin box LstRbkc gets a copy and is shown instead.
+    void Xskc(int nj, int bj);
+    // The course box in course-code order with the weekly counts; grade 0 and class 0 become the first grade
+    // and class 1, in the caller's variables as well.
+    void Cbxskc(int& nj, int& bj);
+    int HKch() const; // the course code of the course box's current item; 0 when none is current
+    QString HKcm() const; // the course name of the current item, as wide as the longest course name
+    static int HKcxh(int nj, int bj, int kch); // the first class-data row of the class with course kch
     void Anzj(); // shows the selected class's teachers
     void showClassTeachers(int grade, int cls); // the class's teachers selected and drawn into the grids
     // The block marks "■" of the two teacher-period rules on the teacher grids on screen (a re-run of the

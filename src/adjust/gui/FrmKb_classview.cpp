@@ -75,9 +75,9 @@ void FrmKb::MnuCb_Click()
     Xsts(OptYp->isChecked() ? schedule::ClassCodeLegend()
                             : kUnscheduledHint + (gRoomCount >= 1 ? QStringLiteral("或人排教室课表（人室）") : QString())
                 + QStringLiteral("。"));
-    const int g = HNj(), c = HBj();
+    int g = HNj(), c = HBj();
     if (g > 0 && c > 0) {
-        schedule::showCourseBox(*this, schedule::Cbxskc(g, c));
+        Cbxskc(g, c);
         if (LstKc->count() > 0)
             LstKc->setCurrentRow(0);
     }
@@ -157,9 +157,9 @@ void FrmKb::Cbqh()
     FindClassByName(platform::TrimRight(lbl[0]->text().left(gClassNameWidth)), g, c);
     if (m_session.mSchedulingPhase != 1 && g > 0 && c > 0) {
         if (gOperationMode != u"调课" && gOperationMode != u"查班" && !OptYp->isChecked())
-            schedule::showCourseBox(*this, schedule::Xskc(m_session, g, c, true).items);
+            Xskc(g, c);
         else
-            schedule::showCourseBox(*this, schedule::Cbxskc(g, c));
+            Cbxskc(g, c);
     }
     gUserEventsEnabled = false;
     if (LstKc->count() > 0)

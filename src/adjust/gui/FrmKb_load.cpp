@@ -343,12 +343,12 @@ void FrmKb::Xsbj()
     }
     if (m_session.mSchedulingPhase == 1)
         return;
-    const int g = HNj(), c = HBj();
+    int g = HNj(), c = HBj();
     if (g > 0 && c > 0) {
         if (gOperationMode == u"调课" || gOperationMode == u"查班" || OptYp->isChecked())
-            schedule::showCourseBox(*this, schedule::Cbxskc(g, c));
+            Cbxskc(g, c);
         else
-            schedule::showCourseBox(*this, schedule::Xskc(m_session, g, c, true).items);
+            Xskc(g, c);
         return;
     }
     QListWidget* courses = gOperationMode == u"人班" ? LstRbkc : LstKc;

@@ -1,0 +1,75 @@
+// The scheduling window's course box: the class's courses in scheduling order with the lessons still to
+// place, or in course-code order with the weekly counts, and what the current item names.
+#include "adjust/gui/FrmKb.h"
+
+#include "adjust/KbCourseBox.h"
+#include "core/Messages.h"
+#include "core/Model.h"
+#include "schedule/CourseOrder.h"
+
+#include <QGroupBox>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QSignalBlocker>
+
+using namespace Module1;
+
+void FrmKb::Xskc(int nj, int bj)
+{
+    const bool unplaced = OptWp->isChecked();
+    FraKc->setTitle(
+        adjust::courseOrderCaption(gOperationMode, m_session.mSchedulingPhase, unplaced, gMakeUpSeparate));
+    if (nj <= 0 || bj <= 0) {
+        ShowError(QStringLiteral("未选班级，不能显示班表！"));
+        return;
+    }
+    const bool subtract = adjust::subtractsPlacedLessons(
+        gOperationMode, unplaced, m_session.mCourseBoxRefreshCount, gMakeUpSeparate);
+    const schedule::CourseOrder order = schedule::Xskc(m_session, nj, bj, subtract);
+    schedule::showCourseBox(*this, order.items);
+    if (subtract) {
+        // More lessons of a course in the timetable than its row asks for: the fill only reports it; the
+        // lessons stay until the user deletes the class's timetable.
+        if (order.overPlaced)
+            ShowError(QStringLiteral("　　已排的某些课程节数大于该课程应该排的节数，系统将把该班级课表删除，然后重新编排。"));
+        else
+            ++m_session.mCourseBoxRefreshCount;
+    }
+    if (gOperationMode == u"人班") {
+        {
+            const QSignalBlocker quiet(LstRbkc);
+            LstRbkc->clear();
+            for (int i = 0; i < LstKc->count(); ++i)
+                LstRbkc->addItem(LstKc->item(i)->text());
+        }
+        FraKc->setTitle(QStringLiteral("人班课程及每周未排节数"));
+        LstRbkc->show();
+        LstKc->hide();
+    }
+}
+
+void FrmKb::Cbxskc(int& nj, int& bj)
+{
+    if (nj == 0)
+        nj = gFirstGrade;
+    if (bj == 0)
+        bj = 1;
+    schedule::showCourseBox(*this, schedule::Cbxskc(nj, bj));
+}
+
+int FrmKb::HKch() const
+{
+    const QListWidgetItem* item = LstKc->currentItem();
+    return item ? adjust::itemCourse(item->text()) : 0;
+}
+
+QString FrmKb::HKcm() const
+{
+    const QListWidgetItem* item = LstKc->currentItem();
+    return item ? adjust::itemCourseName(item->text(), gCourseNameWidth) : QString();
+}
+
+int FrmKb::HKcxh(int nj, int bj, int kch)
+{
+    return adjust::firstRowOfCourse(nj, bj, kch);
+}

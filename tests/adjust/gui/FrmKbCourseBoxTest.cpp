@@ -1,0 +1,120 @@
+// The scheduling window's course box on the demonstration school: the scheduling order, the counts still to
+// place, the twin box of "人班", the refusals.
+#include "FrmKbFixture.h"
+
+#include "adjust/gui/FrmKb.h"
+#include "core/Model.h"
+#include "schedule/BoxItemCounts.h"
+#include "schedule/CellFields.h"
+#include "schedule/CourseOrder.h"
+#include "platform/VbString.h"
+#include "platform/gui/Forms.h"
+#include "platform/gui/TimetableGrid.h"
+
+#include <QGroupBox>
+#include <QListWidget>
+#include <QRadioButton>
+
+using namespace Module1;
+
+namespace {
+
+class FrmKbCourseBoxTest : public FrmKbTest {
+protected:
+    FrmKb* open(bool withTimetable)
+    {
+        adjusttest::copyDemoSchool(tempDir.path(), withTimetable);
+        EXPECT_TRUE(EnterSchedulingWindow());
+        return platform::Forms::find<FrmKb>();
+    }
+    static QStringList items(const QListWidget* box)
+    {
+        QStringList list;
+        for (int i = 0; i < box->count(); ++i)
+            list << box->item(i)->text();
+        return list;
+    }
+    static QStringList gridTexts(const FrmKb& w)
+    {
+        QStringList texts;
+        for (int r = 1; r < w.MSFG[0]->rows(); ++r)
+            for (int c = 1; c < w.MSFG[0]->cols(); ++c)
+                texts << w.MSFG[0]->textMatrix(r, c);
+        return texts;
+    }
+};
+
+TEST_F(FrmKbCourseBoxTest, FillsInSchedulingOrderWithTheCountsStillToPlace)
+{
+    FrmKb* w = open(false);
+    ASSERT_NE(w, nullptr);
+    w->OptWp->setChecked(true);
+    gOperationMode = QStringLiteral("机排");
+    w->session().mCourseBoxRefreshCount = 0;
+    gClassScheduleOrder(7, 1) = 1; // ordered by difficulty
+    w->Xskc(7, 1);
+    // The box shows the order the scheduler takes, not the course-code order.
+    QStringList expected;
+    for (const schedule::CourseItem& item : schedule::Xskc(w->session(), 7, 1, false).items)
+        expected << item.text();
+    EXPECT_EQ(items(w->LstKc), expected);
+    QStringList byCode = expected;
+    byCode.sort();
+    EXPECT_NE(byCode, expected); // the class shows the difference
+    EXPECT_EQ(w->LstKc->count(), gClassCourseCount(7, 1));
+    EXPECT_EQ(w->session().mCourseBoxRefreshCount, 1);
+    EXPECT_EQ(w->FraKc->title(), gMakeUpSeparate > 0 ? QStringLiteral("课程全周(补课)节数") : QStringLiteral("课程及每周节数"));
+
+    // A lesson of the first course in the timetable: its count goes down by one.
+    const int first = platform::ValInt(expected[0].left(3));
+    const int row = w->HKcxh(7, 1, first);
+    ASSERT_GT(row, 0);
+    EXPECT_EQ(gClassCourseData(row, 1, 7, 1), first);
+    const int before = schedule::boxitems::itemCount(w->LstKc->item(0)->text(), schedule::boxitems::kCountAt);
+    gClassTimetable(1, gFirstWeekday, 1, 7, 1) = platform::Code(first, 3) + platform::Code(gClassCourseData(row, 2, 7, 1), 3)
+        + QStringLiteral("0000");
+    w->session().mCourseBoxRefreshCount = 0;
+    w->Xskc(7, 1);
+    int index = -1;
+    for (int i = 0; i < w->LstKc->count(); ++i)
+        if (platform::ValInt(w->LstKc->item(i)->text().left(3)) == first)
+            index = i;
+    ASSERT_GE(index, 0);
+    EXPECT_EQ(schedule::boxitems::itemCount(w->LstKc->item(index)->text(), schedule::boxitems::kCountAt), before - 1);
+
+    // The current item's course code and name.
+    w->LstKc->setCurrentRow(index);
+    EXPECT_EQ(w->HKch(), first);
+    EXPECT_EQ(w->HKcm(), gCourseNames[first].leftJustified(gCourseNameWidth, u'　', true));
+    w->LstKc->setCurrentRow(-1);
+    EXPECT_EQ(w->HKch(), 0);
+    EXPECT_EQ(FrmKb::HKcxh(7, 1, 999), 0);
+
+    // "人班": the twin box in front with the same items.
+    gOperationMode = QStringLiteral("人班");
+    w->Xskc(7, 1);
+    EXPECT_EQ(items(w->LstRbkc), items(w->LstKc));
+    EXPECT_EQ(w->FraKc->title(), QStringLiteral("人班课程及每周未排节数"));
+    EXPECT_FALSE(w->LstRbkc->isHidden());
+    EXPECT_TRUE(w->LstKc->isHidden());
+    saveScreenshot(*w, QStringLiteral("FrmKb_course_box.png"));
+
+    // No class: the warning, the box kept.
+    const QStringList kept = items(w->LstKc);
+    w->Xskc(0, 1);
+    EXPECT_TRUE(dialogs->saw(QStringLiteral("未选班级，不能显示班表！")));
+    EXPECT_EQ(items(w->LstKc), kept);
+
+    // The plain fill: grade 0 and class 0 become the first class, in course-code order.
+    gOperationMode = QStringLiteral("查班");
+    int g = 0, c = 0;
+    w->Cbxskc(g, c);
+    EXPECT_EQ(g, gFirstGrade);
+    EXPECT_EQ(c, 1);
+    QStringList plain;
+    for (const schedule::CourseItem& item : schedule::Cbxskc(g, c))
+        plain << item.text();
+    EXPECT_EQ(items(w->LstKc), plain);
+}
+
+} // namespace
