@@ -23,7 +23,7 @@ using platform::LineStyle;
 
 namespace {
 
-const QString kLineBreak = QStringLiteral("\r\n");
+const QString kExcelLineBreak = QStringLiteral("\r\n");
 
 std::function<void()>& beepPause()
 {
@@ -48,13 +48,13 @@ void setBorderStyle(int row, int column, int borderIndex, int style)
 // What to try when a workbook cannot be written, after the cause.
 QString writeAdvice()
 {
-    return QStringLiteral("请按以下步骤解决：") + kLineBreak
+    return QStringLiteral("请按以下步骤解决：") + kExcelLineBreak
         + QStringLiteral("1、确认这个文件夹还在（U盘或移动硬盘是否已拔出），并且您有权在其中写入文件。")
-        + kLineBreak + QStringLiteral("2、磁盘满了也写不进去，请清理磁盘后再试。") + kLineBreak
+        + kExcelLineBreak + QStringLiteral("2、磁盘满了也写不进去，请清理磁盘后再试。") + kExcelLineBreak
         + QStringLiteral("3、把排课文件另存到您的主文件夹或其他可以写入的文件夹，打开它后再导出。")
-        + kLineBreak
+        + kExcelLineBreak
         + QStringLiteral("4、用本软件自带的打印功能打印，可保存成rtf格式，在其他电脑上用文字处理软件打开。")
-        + kLineBreak;
+        + kExcelLineBreak;
 }
 
 // The title as a part of a file name: characters that file names cannot hold become "_".
@@ -183,14 +183,14 @@ QString ShowExcelWorkbook(const QString& title, const QString& saveFolder)
 
     const platform::SaveResult saved = platform::saveXlsx(*gExcelWorkbook, path, false);
     if (!saved) {
-        ShowInfo(gVersionEditionText + QStringLiteral("无法保存Excel表格！") + kLineBreak + saved.errorText
-            + kLineBreak + writeAdvice());
+        ShowInfo(gVersionEditionText + QStringLiteral("无法保存Excel表格！") + kExcelLineBreak + saved.errorText
+            + kExcelLineBreak + writeAdvice());
         return {};
     }
     const bool opened = platform::openFileWithDesktop(path);
-    QString text = QStringLiteral("　　Excel表格已保存为：") + kLineBreak + QDir::toNativeSeparators(path);
+    QString text = QStringLiteral("　　Excel表格已保存为：") + kExcelLineBreak + QDir::toNativeSeparators(path);
     if (!opened)
-        text += kLineBreak + QStringLiteral("　　没能自动打开它，请用电子表格程序打开这个文件。");
+        text += kExcelLineBreak + QStringLiteral("　　没能自动打开它，请用电子表格程序打开这个文件。");
     ShowInfo(text);
     return path;
 }

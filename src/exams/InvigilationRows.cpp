@@ -20,7 +20,7 @@ QString& cell(InvigilationState& state, int row, int column)
     return state.MSFG[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
 }
 
-int roomCode(const InvigilationState& state) { return static_cast<int>(examNumberValue(state.Cmb[2].text.left(3))); }
+int chosenRoomCode(const InvigilationState& state) { return static_cast<int>(examNumberValue(state.Cmb[2].text.left(3))); }
 
 QString candidatesText(const InvigilationState& state)
 {
@@ -89,7 +89,7 @@ bool Xsq11(InvigilationState& state, platform::RandomGenerator& generator)
     if (!state.TxtQshm.isEmpty()) {
         cell(state, row, 8) = state.TxtQshm;
         cell(state, row, 9) = state.TxtZzhm;
-        const int room = roomCode(state);
+        const int room = chosenRoomCode(state);
         const int n = static_cast<int>(examNumberValue(state.TxtRs));
         const long long first = examNumberValue(state.mRoomFirstNumber);
         const bool firstSequence = state.mCurrentSequence == 1;
@@ -144,7 +144,7 @@ void Qxyg(InvigilationState& state)
             nextFirst = last + 1;
             nextLast = nextFirst + n - 1;
         } else if (state.examNumberAllocation == 1) {
-            if (roomCode(state) % 2 == 1) {
+            if (chosenRoomCode(state) % 2 == 1) {
                 nextFirst = first + 1;
                 nextLast = last + 1;
             } else {

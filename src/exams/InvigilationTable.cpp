@@ -27,7 +27,7 @@ QString& rowCell(InvigilationState& s, int row, int column)
         s.MSFG.resize(at(row) + 1);
     return s.MSFG[at(row)][at(column)];
 }
-QString cellAt(const InvigilationState& s, int row, int column)
+QString tableText(const InvigilationState& s, int row, int column)
 {
     return row >= 0 && row < static_cast<int>(s.MSFG.size()) ? s.MSFG[at(row)][at(column)] : QString();
 }
@@ -62,7 +62,7 @@ int countSelectedGrades(const InvigilationState& s)
 }
 
 // The needed count of a teacher-table row as a whole number (lock mark off, halves to even).
-int neededWhole(const TeacherRow& row)
+int neededOfRow(const TeacherRow& row)
 {
     QString text = row.needed;
     if (text.startsWith(QLatin1Char('*')))
@@ -104,7 +104,7 @@ bool complete(InvigilationState& s)
 void rateEveryTeacherFor(InvigilationState& s, int row, int column)
 {
     const int k = column - 10;
-    const QString occupant = cellAt(s, row, column);
+    const QString occupant = tableText(s, row, column);
     s.mTeacherNameColours.assign(s.MSFGJs.size(), 0);
     for (std::size_t r = 1; r < s.MSFGJs.size(); ++r) {
         const int t = s.MSFGJs[r].code;
@@ -200,7 +200,7 @@ bool confirmTables(InvigilationState& s)
     }
     QStringList over;
     for (std::size_t r = 1; r < s.MSFGJs.size(); ++r)
-        if (platform::ValInt(s.MSFGJs[r].actual) > neededWhole(s.MSFGJs[r]) + 1)
+        if (platform::ValInt(s.MSFGJs[r].actual) > neededOfRow(s.MSFGJs[r]) + 1)
             over << NumberZeroPadded(3, s.MSFGJs[r].code) + s.MSFGJs[r].name;
     if (!over.isEmpty())
         ShowInfo(QStringLiteral("以下教师的实监场次大于需监场次，可以用“修改”功能换人：") + over.join(QStringLiteral("、")));
@@ -214,11 +214,11 @@ bool confirmTables(InvigilationState& s)
     if (s.mTotalRoomExams == s.mTableRowCount) {
         int row = 1;
         for (int k = 1; k <= s.mSequenceCount && row <= s.mTableRowCount; ++k) {
-            const QString sequence = cellAt(s, row, 0);
+            const QString sequence = tableText(s, row, 0);
             s.mConfirmedInvigilators.clear();
-            for (; row <= s.mTableRowCount && cellAt(s, row, 0) == sequence; ++row)
+            for (; row <= s.mTableRowCount && tableText(s, row, 0) == sequence; ++row)
                 for (int slot = 1; slot <= s.mInvigilatorsPerRoom; ++slot)
-                    s.mConfirmedInvigilators.push_back(cellAt(s, row, s.mInvigilatorColumns.at(at(slot))));
+                    s.mConfirmedInvigilators.push_back(tableText(s, row, s.mInvigilatorColumns.at(at(slot))));
             for (std::size_t i = 0; i < s.mConfirmedInvigilators.size(); ++i) {
                 const QString& name = s.mConfirmedInvigilators[i];
                 if (!name.isEmpty()
@@ -334,10 +334,10 @@ bool Xgjkjs(InvigilationState& s, int slot)
     const int row = s.mCurrentRow;
     const int column = s.mInvigilatorColumns.at(at(slot));
     s.mTeacherCurrentColumn = 1;
-    s.mFirstCellName = cellAt(s, row, column);
+    s.mFirstCellName = tableText(s, row, column);
     s.mFirstCellTeacher = teacherCodeByName(s, s.mFirstCellName);
-    s.mFirstCellSequence = platform::ValInt(cellAt(s, row, 0));
-    s.mFirstCellRoomExam = platform::ValInt(cellAt(s, row, 1));
+    s.mFirstCellSequence = platform::ValInt(tableText(s, row, 0));
+    s.mFirstCellRoomExam = platform::ValInt(tableText(s, row, 1));
     s.mSecondCellName = teacherGridText(s, s.mTeacherCurrentRow, 1);
     const int sequence = s.mFirstCellSequence;
     if (s.mSecondCellName.isEmpty()) {
@@ -453,22 +453,22 @@ void startSwap(InvigilationState& s)
     s.mSwapPending = 1;
     s.mFirstCellRow = s.mCurrentRow;
     s.mFirstCellColumn = s.mCurrentColumn;
-    const QString a = cellAt(s, s.mFirstCellRow, s.mFirstCellColumn);
+    const QString a = tableText(s, s.mFirstCellRow, s.mFirstCellColumn);
     const int aCode = teacherCodeByName(s, a);
-    const int s1 = platform::ValInt(cellAt(s, s.mFirstCellRow, 0));
+    const int s1 = platform::ValInt(tableText(s, s.mFirstCellRow, 0));
     s.mFirstCellName = a;
     s.mFirstCellTeacher = aCode;
     s.mFirstCellSequence = s1;
-    s.mFirstCellRoomExam = platform::ValInt(cellAt(s, s.mFirstCellRow, 1));
+    s.mFirstCellRoomExam = platform::ValInt(tableText(s, s.mFirstCellRow, 1));
     sizeCellRecords(s);
     for (int r = 1; r <= s.mTableRowCount; ++r)
         for (int k = 1; k <= s.mInvigilatorsPerRoom; ++k) {
             const int column = s.mInvigilatorColumns.at(at(k));
             if (r == s.mFirstCellRow && column == s.mFirstCellColumn)
                 continue;
-            const QString b = cellAt(s, r, column);
+            const QString b = tableText(s, r, column);
             const int bCode = teacherCodeByName(s, b);
-            const int sequence = platform::ValInt(cellAt(s, r, 0));
+            const int sequence = platform::ValInt(tableText(s, r, 0));
             int rating = 4;
             if (sequence == s1 || (!Jcywjs(s, sequence, a) && !Jcywjs(s, s1, b))) {
                 rating = Jktj(s, k, aCode, r);
@@ -488,10 +488,10 @@ bool completeSwap(InvigilationState& s, int row, int column)
 {
     s.mSecondCellRow = row;
     s.mCurrentRow = row;
-    s.mSecondCellName = cellAt(s, row, column);
+    s.mSecondCellName = tableText(s, row, column);
     s.mSecondCellTeacher = teacherCodeByName(s, s.mSecondCellName);
-    s.mSecondCellSequence = platform::ValInt(cellAt(s, row, 0));
-    const int roomExam2 = platform::ValInt(cellAt(s, row, 1));
+    s.mSecondCellSequence = platform::ValInt(tableText(s, row, 0));
+    const int roomExam2 = platform::ValInt(tableText(s, row, 1));
     const QString& first = s.mFirstCellName;
     const QString& second = s.mSecondCellName;
     const bool differ = second != first;
@@ -540,7 +540,7 @@ bool completeSwap(InvigilationState& s, int row, int column)
             const bool firstCell = r == s.mFirstCellRow && c == s.mFirstCellColumn;
             const bool secondCell = r == row && c == column;
             if (firstCell || secondCell)
-                s.invigilatorCellColour(r, k) = HYs(Jktj(s, k, teacherCodeByName(s, cellAt(s, r, c)), r));
+                s.invigilatorCellColour(r, k) = HYs(Jktj(s, k, teacherCodeByName(s, tableText(s, r, c)), r));
             else
                 s.invigilatorCellColour(r, k) = static_cast<int>(s.mRoomExamSwapMarks[at(r)][at(k)]);
             s.mSwapTextColours[at(r)][at(k)] = -1;
@@ -563,7 +563,7 @@ int findTeacher(InvigilationState& s)
     int found = 0;
     for (int r = 1; r <= s.mTableRowCount; ++r)
         for (int k = 1; k <= 2; ++k) {
-            if (cellAt(s, r, s.mInvigilatorColumns.at(at(k))) == value) {
+            if (tableText(s, r, s.mInvigilatorColumns.at(at(k))) == value) {
                 s.invigilatorCellColour(r, k) = kMagenta;
                 ++found;
             } else {
@@ -609,7 +609,7 @@ void Jkbbpwc(InvigilationState& s)
         int n = 0;
         for (int row = 1; row <= s.mTableRowCount; ++row)
             for (int k = 1; k <= 2; ++k)
-                n += !t.name.isEmpty() && cellAt(s, row, s.mInvigilatorColumns.at(at(k))) == t.name ? 1 : 0;
+                n += !t.name.isEmpty() && tableText(s, row, s.mInvigilatorColumns.at(at(k))) == t.name ? 1 : 0;
         if (t.code > 0 && t.code < static_cast<int>(s.mActualCounts.size()))
             s.mActualCounts[at(t.code)] = n;
         s.MSFGJs[r].actual = QString::number(n);
@@ -628,12 +628,12 @@ int tableCellClicked(InvigilationState& s, int row, int column)
     s.mFirstCellRow = s.mCurrentRow = row;
     s.mFirstCellColumn = s.mCurrentColumn = column;
     if (column >= 11) {
-        s.mFirstCellName = cellAt(s, row, column);
+        s.mFirstCellName = tableText(s, row, column);
         s.mFirstCellTeacher = teacherCodeByName(s, s.mFirstCellName);
-        s.mFirstCellSequence = platform::ValInt(cellAt(s, row, 0));
-        s.mFirstCellRoomExam = platform::ValInt(cellAt(s, row, 1));
+        s.mFirstCellSequence = platform::ValInt(tableText(s, row, 0));
+        s.mFirstCellRoomExam = platform::ValInt(tableText(s, row, 1));
     }
-    const int sequence = platform::ValInt(cellAt(s, row, 0));
+    const int sequence = platform::ValInt(tableText(s, row, 0));
     s.mSecondCellSequence = sequence;
     if (sequence > 0)
         Xsyxhb(s, sequence);

@@ -13,7 +13,7 @@ namespace output {
 
 namespace {
 
-QString repeated(const QString& ch, int n) { return n > 0 ? ch.repeated(n) : QString(); }
+QString repeatedChar(const QString& ch, int n) { return n > 0 ? ch.repeated(n) : QString(); }
 
 int tableCount(const PrintViewState& v) { return std::max(v.mTablesPerRow, 1); }
 
@@ -47,9 +47,9 @@ int firstColumnWidth(const PrintViewState& v)
 QString verticalLeadIn(const PrintWindowState& s, const PrintViewState& v, const QString& start,
     const QString& halfDayFill, const QString& between, const QString& fill, const QString& junction)
 {
-    QString lead = start + halfDayFill + between + repeated(fill, periodColumnWidth(v)) + junction;
+    QString lead = start + halfDayFill + between + repeatedChar(fill, periodColumnWidth(v)) + junction;
     if (gAppendBellSchedule == 1)
-        lead += repeated(fill, timeColumnWidth(s, v)) + junction;
+        lead += repeatedChar(fill, timeColumnWidth(s, v)) + junction;
     return lead;
 }
 
@@ -98,12 +98,12 @@ QString HBx1(PrintWindowState& s, PrintViewState& v, PrintWindow& w, const QStri
         line += a;
         if (periodColumns(s)) {
             for (int n : h.periods) {
-                line += repeated(e, cd);
+                line += repeatedChar(e, cd);
                 line += n == h.last ? d : (n == h.lastMorning || n == h.lastAfternoon) ? c : b;
             }
         } else {
             for (int i = 1; i <= weekdays; ++i)
-                line += repeated(e, cd) + (i < weekdays ? c : d);
+                line += repeatedChar(e, cd) + (i < weekdays ? c : d);
         }
         line += tableEnd(v, table);
     }
@@ -203,11 +203,11 @@ void Btx(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
         const int width = firstColumnWidth(v);
         const auto [halfDayLabel, periodLabelText] = firstColumnLabels(v);
         appendLine(v,
-            HBx1(s, v, w, QStringLiteral("┏") + repeated(QStringLiteral("━"), width) + QStringLiteral("┳"),
+            HBx1(s, v, w, QStringLiteral("┏") + repeatedChar(QStringLiteral("━"), width) + QStringLiteral("┳"),
                 QStringLiteral("━"), QStringLiteral("┳"), QStringLiteral("┓"), QStringLiteral("━"), cd));
         appendLine(v, HBx2(s, v, w, labelLeadIn(v, halfDayLabel), cd));
         appendLine(v,
-            HBx1(s, v, w, QStringLiteral("┠") + repeated(QStringLiteral("─"), width) + QStringLiteral("╂"),
+            HBx1(s, v, w, QStringLiteral("┠") + repeatedChar(QStringLiteral("─"), width) + QStringLiteral("╂"),
                 QStringLiteral("┬"), QStringLiteral("╂"), QStringLiteral("┨"), QStringLiteral("─"), cd));
         appendLine(v, HBx4(s, v, w, labelLeadIn(v, periodLabelText), cd));
         Bzxxqh(s, v, w);
@@ -252,7 +252,7 @@ void Bzxxqh(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
 {
     appendLine(v,
         HBx1(s, v, w,
-            QStringLiteral("┣") + repeated(QStringLiteral("━"), firstColumnWidth(v)) + QStringLiteral("╋"),
+            QStringLiteral("┣") + repeatedChar(QStringLiteral("━"), firstColumnWidth(v)) + QStringLiteral("╋"),
             QStringLiteral("┿"), QStringLiteral("╋"), QStringLiteral("┫"), QStringLiteral("━"), v.mColumnWidthChars));
 }
 
@@ -260,7 +260,7 @@ void Bdx(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
 {
     appendLine(v,
         HBx1(s, v, w,
-            QStringLiteral("┗") + repeated(QStringLiteral("━"), firstColumnWidth(v)) + QStringLiteral("┻"),
+            QStringLiteral("┗") + repeatedChar(QStringLiteral("━"), firstColumnWidth(v)) + QStringLiteral("┻"),
             QStringLiteral("┷"), QStringLiteral("┻"), QStringLiteral("┛"), QStringLiteral("━"), v.mColumnWidthChars));
 }
 

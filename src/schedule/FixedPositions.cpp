@@ -18,12 +18,12 @@ namespace {
 
 const QString kLineEnd = QStringLiteral("\r\n");
 
-QString className(int grade, int cls)
+QString fixedClassName(int grade, int cls)
 {
     return gClassNames.inBounds({ grade, cls }) ? platform::TrimRight(gClassNames(grade, cls)) : QString();
 }
 
-QString teacherName(int teacher)
+QString fixedTeacherName(int teacher)
 {
     return gTeacherNames.inBounds({ 0, teacher }) ? gTeacherNames(0, teacher) : QString();
 }
@@ -35,18 +35,18 @@ void reportFixedPosition(int weekday, int period, int grade, int cls, int course
     const QString& held = gTeacherTimetable(1, weekday, period, teacher);
     if (held.isEmpty() || gDeletedTeacherCode != 0)
         return;
-    const QString who = NumberZeroPadded(3, teacher) + teacherName(teacher);
+    const QString who = NumberZeroPadded(3, teacher) + fixedTeacherName(teacher);
     if (platform::Mid(held, 4, 1) == u"9") {
         gClassTeacherCheckText += QStringLiteral("　　") + who + QStringLiteral("老师")
             + DayPeriodText(weekday, period) + QStringLiteral("已排序号为") + platform::Mid(held, 5, 3)
             + QStringLiteral("的统一课“") + courseName(platform::ValInt(platform::Mid(held, 1, 3)))
-            + QStringLiteral("”，现排了") + className(grade, cls) + QStringLiteral("的“") + courseName(course)
+            + QStringLiteral("”，现排了") + fixedClassName(grade, cls) + QStringLiteral("的“") + courseName(course)
             + QStringLiteral("”。") + kLineEnd;
     } else if (platform::Val(held) < 10) {
         // Early self-study is not counted as a period in this line.
         gTeacherBlockCheckText += QStringLiteral("　　设定") + who
             + DayPeriodText(weekday, period - gEarlyStudyFirstPeriod) + QStringLiteral("不排（")
-            + TeacherBlockReason(held) + QStringLiteral("），现排了") + className(grade, cls)
+            + TeacherBlockReason(held) + QStringLiteral("），现排了") + fixedClassName(grade, cls)
             + QStringLiteral("的") + courseName(course) + QStringLiteral("。") + kLineEnd;
     }
 }

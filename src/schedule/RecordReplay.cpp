@@ -23,7 +23,7 @@ namespace {
 
 constexpr int kTemporaryLayer = 2;
 
-int classesOf(int grade)
+int gradeClasses(int grade)
 {
     if (!gClassesPerGrade.inBounds({ grade }))
         return 0;
@@ -68,7 +68,7 @@ bool replayRecord(
     }
     int grade = 0, cls = 0;
     FindClassByName(gRecordClassName, grade, cls);
-    if (grade < gFirstGrade || grade > gLastGrade || cls < 1 || cls > classesOf(grade)) {
+    if (grade < gFirstGrade || grade > gLastGrade || cls < 1 || cls > gradeClasses(grade)) {
         skip(out, kind, record,
             QStringLiteral("没有名为“") + platform::Trim(gRecordClassName)
                 + QStringLiteral("”的班级（该班可能已改名或删除）"));
@@ -193,7 +193,7 @@ void CopyLongTermToTemporaryLayer()
     for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
         for (int p = 1; p <= gPeriodsPerDay; ++p) {
             for (int g = gFirstGrade; g <= gLastGrade; ++g)
-                for (int c = 1; c <= classesOf(g); ++c)
+                for (int c = 1; c <= gradeClasses(g); ++c)
                     if (gClassTimetable.inBounds({ 1, d, p, g, c }))
                         gClassTimetable(kTemporaryLayer, d, p, g, c) = gClassTimetable(1, d, p, g, c);
             for (int t = 1; t <= gTeacherCount; ++t)

@@ -12,7 +12,7 @@ using namespace Module1;
 
 namespace {
 
-const QString& classCell(int Nj, int Bj, int Xq, int Jc)
+const QString& classCellText(int Nj, int Bj, int Xq, int Jc)
 {
     return gClassTimetable(1, Xq, Jc, Nj, Bj);
 }
@@ -189,7 +189,7 @@ int HDtbbkkjs(int Nj, int Bj, int Xq)
 {
     int n = 0;
     for (int p = 1; p <= gPeriodsPerDay; ++p)
-        n += classCell(Nj, Bj, Xq, p).isEmpty() ? 1 : 0;
+        n += classCellText(Nj, Bj, Xq, p).isEmpty() ? 1 : 0;
     return n;
 }
 
@@ -197,7 +197,7 @@ int HDtbbmkjs(int Nj, int Bj, int Xq, int Kch)
 {
     int n = 0;
     for (int p = 1; p <= gPeriodsPerDay; ++p)
-        n += courseOf(classCell(Nj, Bj, Xq, p)) == Kch ? 1 : 0;
+        n += courseOf(classCellText(Nj, Bj, Xq, p)) == Kch ? 1 : 0;
     return n;
 }
 
@@ -209,7 +209,7 @@ int HDtbbmkjszsxq(int Nj, int Bj, int Kch)
         int j = 0;
         int k = 0;
         for (int p = 1; p <= gPeriodsPerDay; ++p) {
-            const QString& cell = classCell(Nj, Bj, d, p);
+            const QString& cell = classCellText(Nj, Bj, d, p);
             j += courseOf(cell) == Kch ? 1 : 0;
             k += cell.isEmpty() ? 0 : 1;
         }
@@ -236,7 +236,7 @@ QString HKpxqjh(int teacher, int Nj, int Bj)
     QString marks;
     for (int d = gFirstWeekday; d <= gLastWeekday; ++d) {
         for (int p = 1; p <= gPeriodsPerDay; ++p) {
-            if (gTeacherTimetable(1, d, p, teacher).isEmpty() && classCell(Nj, Bj, d, p).isEmpty()) {
+            if (gTeacherTimetable(1, d, p, teacher).isEmpty() && classCellText(Nj, Bj, d, p).isEmpty()) {
                 marks += gDayLabels(0, d);
                 break;
             }
@@ -259,7 +259,7 @@ QString HXqxyykjs(int Nj, int Bj, int Xq, int Kch)
 {
     QString periods;
     for (int p = 1; p <= gPeriodsPerDay; ++p) {
-        const QString& cell = classCell(Nj, Bj, Xq, p);
+        const QString& cell = classCellText(Nj, Bj, Xq, p);
         if (!cell.isEmpty() && courseOf(cell) == Kch)
             periods += QStringLiteral("%1").arg(p, 2, 10, QChar(u'0'));
     }
@@ -275,7 +275,7 @@ int HXylp(int Nj, int Bj, int Xq, int Kch, int Jsh)
     const int P = gPeriodsPerDay;
     if (gCourseKind.inBounds({ Kch }) && gCourseKind[Kch] == 1 && Nj != finalGrade()) {
         for (int i = 1; i <= P - 1; ++i)
-            if (courseOf(classCell(Nj, Bj, Xq, i)) == Kch || courseOf(classCell(Nj, Bj, Xq, i + 1)) == Kch)
+            if (courseOf(classCellText(Nj, Bj, Xq, i)) == Kch || courseOf(classCellText(Nj, Bj, Xq, i + 1)) == Kch)
                 return 1;
         return 0;
     }
@@ -290,7 +290,7 @@ int HXylp(int Nj, int Bj, int Xq, int Kch, int Jsh)
         for (int j = 1; j <= P; ++j) {
             if (gTeacherTimetable(1, d, j, Jsh).isEmpty())
                 teacherFree = true;
-            const QString& cell = classCell(Nj, Bj, d, j);
+            const QString& cell = classCellText(Nj, Bj, d, j);
             if (cell.isEmpty() || courseOf(cell) != Kch)
                 continue;
             ++count;
@@ -325,7 +325,7 @@ template <typename CellAt> int doublePeriodAt(int Jc, CellAt cellAt)
 
 int HDqlp(int Nj, int Bj, int Xq, int Jc)
 {
-    return doublePeriodAt(Jc, [&](int p) -> const QString& { return classCell(Nj, Bj, Xq, p); });
+    return doublePeriodAt(Jc, [&](int p) -> const QString& { return classCellText(Nj, Bj, Xq, p); });
 }
 
 int HDhlp(const SchedulingSession& s, int Xq, int Jc)

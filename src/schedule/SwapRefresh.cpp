@@ -45,7 +45,7 @@ QString titleName(const QString& title)
     return platform::TrimRight(platform::Mid(title, 4, width));
 }
 
-QString teacherName(int teacher)
+QString swapTeacherName(int teacher)
 {
     return teacher > 0 && gTeacherNames.inBounds({ 0, teacher })
         ? platform::TrimRight(gTeacherNames(0, teacher))
@@ -128,8 +128,8 @@ void SwapEngine::refreshAfterSwap(int bnj, int bbj, int i1, int j1, int i2, int 
     }
 
     // The grids of the class's teachers that show one of the two lessons' teachers.
-    const QString name1 = teacherName(s.mSwapTeacher1);
-    const QString name2 = teacherName(s.mSwapTeacher2);
+    const QString name1 = swapTeacherName(s.mSwapTeacher1);
+    const QString name2 = swapTeacherName(s.mSwapTeacher2);
     const int rows = gClassCourseCount(bnj, bbj);
     for (int e = 1; e <= rows; ++e) {
         const int k = gClassCourseData(e, 1, bnj, bbj);

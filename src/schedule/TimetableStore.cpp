@@ -17,7 +17,7 @@ const QString kEdgeBlockMark = QStringLiteral("3");
 const QString kPairBlock = QStringLiteral("4");
 
 // Classes of a grade that the class timetable holds.
-int classesOf(int grade)
+int classCountOf(int grade)
 {
     if (!gClassesPerGrade.inBounds({ grade }))
         return 0;
@@ -330,12 +330,12 @@ bool TimetableStore::teachesOwnLesson(
     if (cells::isClassLessonForm(held)) {
         const int grade = cells::lessonGrade(held);
         const int cls = cells::lessonClass(held);
-        if (grade >= gFirstGrade && grade <= gLastGrade && cls >= 1 && cls <= classesOf(grade)
+        if (grade >= gFirstGrade && grade <= gLastGrade && cls >= 1 && cls <= classCountOf(grade)
             && ownLesson(grade, cls))
             return true;
     }
     for (int grade = gFirstGrade; grade <= gLastGrade; ++grade)
-        for (int cls = 1; cls <= classesOf(grade); ++cls)
+        for (int cls = 1; cls <= classCountOf(grade); ++cls)
             if (ownLesson(grade, cls))
                 return true;
     return false;
@@ -346,7 +346,7 @@ QString TimetableStore::lessonOfTeacher(
 {
     const bool joint = gJointTeachingCount > 0 && teachesJointly(teacher);
     for (int grade = gLastGrade; grade >= gFirstGrade; --grade) {
-        for (int cls = classesOf(grade); cls >= 1; --cls) {
+        for (int cls = classCountOf(grade); cls >= 1; --cls) {
             const QString& cell = gClassTimetable(layer, weekday, period, grade, cls);
             if (!cells::isClassLesson(cell) || !isTeacher(cells::classTeacher(cell)))
                 continue;
@@ -364,7 +364,7 @@ QString TimetableStore::lessonOfTeacher(
 QString TimetableStore::lessonInRoom(int layer, int weekday, int period, int room, const Erased* erased) const
 {
     for (int grade = gLastGrade; grade >= gFirstGrade; --grade) {
-        for (int cls = classesOf(grade); cls >= 1; --cls) {
+        for (int cls = classCountOf(grade); cls >= 1; --cls) {
             const QString& cell = gClassTimetable(layer, weekday, period, grade, cls);
             if (!cells::isClassLesson(cell) || cells::classRoom(cell) != room)
                 continue;

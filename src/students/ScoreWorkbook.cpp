@@ -72,7 +72,7 @@ std::optional<double> arithmetic(const CellValue& v, CellValue& error)
     return std::nullopt;
 }
 
-CellValue sumOf(const Values& values)
+CellValue totalOf(const Values& values)
 {
     double s = 0;
     for (const CellValue& v : values) {
@@ -139,7 +139,7 @@ CellValue rankOf(const CellValue& value, const std::vector<double>& numbers)
         1 + double(std::count_if(numbers.begin(), numbers.end(), [&x](double d) { return d > *x; })));
 }
 
-CellValue quotient(const CellValue& a, const CellValue& b, double factor = 1)
+CellValue quotientOf(const CellValue& a, const CellValue& b, double factor = 1)
 {
     CellValue error;
     const auto x = arithmetic(a, error);
@@ -282,7 +282,7 @@ void writeBlock(Worksheet& s, const ScoreLayout& layout, int j, const Block& b,
         } else if (!v.isEmpty()) {
             s.setValue(r, S, v);
         }
-        percent[size_t(r - first)] = quotient(v, b.fullMarks, 100);
+        percent[size_t(r - first)] = quotientOf(v, b.fullMarks, 100);
         s.setFormula(r, P, QStringLiteral("=%1*100/%2$5").arg(cell(S, r), sc), percent[size_t(r - first)]);
         s.setFormula(r, R1, QStringLiteral("=RANK(%1,%2$24:%2$2033)").arg(cell(S, r), sc), rankOf(v, own));
         s.setFormula(r, R2,
@@ -290,13 +290,13 @@ void writeBlock(Worksheet& s, const ScoreLayout& layout, int j, const Block& b,
             rankOf(v, grade));
     }
     const CellValue count = CellValue::ofNumber(countA(b.scores, b.formulas));
-    const CellValue sum = sumOf(b.scores);
-    const CellValue average = quotient(sum, count);
+    const CellValue sum = totalOf(b.scores);
+    const CellValue average = quotientOf(sum, count);
     s.setFormula(6, S, QStringLiteral("=COUNTA(%1)").arg(scores), count);
     s.setFormula(7, S, QStringLiteral("=SUM(%1)").arg(scores), sum);
     s.setFormula(8, S, QStringLiteral("=%1/%2").arg(cell(S, 7), cell(S, 6)), average);
     s.setFormula(
-        9, S, QStringLiteral("=%1/%2*100").arg(cell(S, 8), cell(S, 5)), quotient(average, b.fullMarks, 100));
+        9, S, QStringLiteral("=%1/%2*100").arg(cell(S, 8), cell(S, 5)), quotientOf(average, b.fullMarks, 100));
     s.setFormula(10, S, QStringLiteral("=MAXA(%1)").arg(scores), extremeOf(b.scores, true));
     s.setFormula(11, S, QStringLiteral("=MINA(%1)").arg(scores), extremeOf(b.scores, false));
     // The bands of the percentage scale: each row counts from its lower bound, less the rows above.
@@ -322,7 +322,7 @@ void writeBlock(Worksheet& s, const ScoreLayout& layout, int j, const Block& b,
             QStringLiteral("=COUNTIF(%1,\"%2\" & VALUE(MID($A%3,10,2)))").arg(percents, op, numberText(row)),
             CellValue::ofNumber(n));
         s.setFormula(row, S, QStringLiteral("=%1/%2").arg(cell(R1, row), cell(S, 6)),
-            quotient(CellValue::ofNumber(n), count));
+            quotientOf(CellValue::ofNumber(n), count));
     }
 }
 

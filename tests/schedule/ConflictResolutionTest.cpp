@@ -17,7 +17,7 @@ using namespace schedule;
 namespace testkit {
 namespace {
 
-QString lesson(int course, int teacher, int room = 0)
+QString plainLesson(int course, int teacher, int room = 0)
 {
     return ClassCellText(course, teacher, room, kKindOrdinary);
 }
@@ -37,8 +37,8 @@ protected:
         session.mCurrentClass = 1;
     }
 
-    // Forces a lesson into class 7/1 as the scheduler's last resort does: where the teacher (or room)
-    // already has a lesson, the teacher and room cells keep it and a conflict record names the forced one.
+    // Forces a plainLesson into class 7/1 as the scheduler's last resort does: where the teacher (or room)
+    // already has a plainLesson, the teacher and room cells keep it and a conflict record names the forced one.
     void force(int day, int period, int course, int teacher, int room = 0)
     {
         ConflictRecord record { 7, 1, day, period, course, teacher, 0, room,
@@ -52,7 +52,7 @@ protected:
         session.mConflictCells += code(day, period);
     }
 
-    // Forces the lesson over a lesson of the same teacher in class 7/2 (a double booking).
+    // Forces the plainLesson over a plainLesson of the same teacher in class 7/2 (a double booking).
     void forceOverClassTwo(int day, int period, int course, int teacher)
     {
         place(7, 2, day, period, course, teacher, 0);
@@ -73,14 +73,14 @@ protected:
     }
 
     // Class 7/1 is full of teacherless Chinese up to period lastPeriod but for day 3 period 2, where its
-    // maths teacher teaches class 7/2; it has one maths lesson and 29 Chinese lessons (makeUp of them
+    // maths teacher teaches class 7/2; it has one maths plainLesson and 29 Chinese lessons (makeUp of them
     // make-up lessons) to place, and is the class chosen in the class box.
     void oneFreeCellOverClassTwo(int lastPeriod, int makeUp = 0)
     {
         for (int d = 1; d <= 5; ++d)
             for (int p = 1; p <= lastPeriod; ++p)
                 if (!(d == 3 && p == 2))
-                    classCell(1, d, p, 7, 1) = classCell(2, d, p, 7, 1) = lesson(kChinese, 0);
+                    classCell(1, d, p, 7, 1) = classCell(2, d, p, 7, 1) = plainLesson(kChinese, 0);
         place(7, 2, 3, 2, kMaths, 2, 0);
         setRow(7, 1, 1, kMaths, 2, 1);
         setRow(7, 1, 2, kChinese, 0, 29, makeUp);
@@ -106,7 +106,7 @@ protected:
         return resolved;
     }
 
-    // Where the class's lesson of the course and teacher is now, as a 4-digit code ("" none, "*" several).
+    // Where the class's plainLesson of the course and teacher is now, as a 4-digit code ("" none, "*" several).
     static QString whereIs(int course, int teacher)
     {
         QString at;
@@ -136,7 +136,7 @@ TEST(CandidateWalkTest, DaysFromTheLessonsOwnWrappingAndPeriodsByTheMakeUpSettin
     };
     const Row rows[] = {
         { "own period skipped on every day", 0, 5, 5, 6, 6, 3, 4, "3:65321 4:65321 5:65321 1:65321 2:65321" },
-        { "a lesson in period 1 never goes to period 1", 0, 5, 5, 6, 6, 5, 1,
+        { "a plainLesson in period 1 never goes to period 1", 0, 5, 5, 6, 6, 5, 1,
             "5:65432 1:65432 2:65432 3:65432 4:65432" },
         { "regular lessons among regular periods, make-up days whole", 1, 6, 5, 5, 6, 2, 3,
             "2:5421 3:5421 4:5421 5:5421 6:65421 1:5421" },
@@ -226,13 +226,13 @@ TEST_F(ConflictResolutionTest, LessonsThatCannotMoveAreRotatedAndHandedOverAfter
 {
     struct Row {
         const char* what;
-        std::vector<bool> movable; // per forced lesson, in list order
+        std::vector<bool> movable; // per forced plainLesson, in list order
         QString left;
         int failures;
         int swaps;
     };
     const Row rows[] = {
-        { "one lesson is searched twice", { false }, QStringLiteral("0102"), 2, 0 },
+        { "one plainLesson is searched twice", { false }, QStringLiteral("0102"), 2, 0 },
         { "A fails, B moves, A fails again", { false, true }, QStringLiteral("0102"), 2, 1 },
         { "B moves first", { true, false }, QStringLiteral("0202"), 2, 1 },
         { "three lessons twice each, back in their order", { false, false, false },
@@ -251,7 +251,7 @@ TEST_F(ConflictResolutionTest, LessonsThatCannotMoveAreRotatedAndHandedOverAfter
         EXPECT_EQ(session.mConflictCells, row.left);
         EXPECT_EQ(failures, row.failures);
         EXPECT_EQ(session.mConflictSwapCount, row.swaps);
-        // The first lesson left is selected in the class grid (rows are periods, columns weekdays).
+        // The first plainLesson left is selected in the class grid (rows are periods, columns weekdays).
         EXPECT_EQ(view.callsOf(QStringLiteral("setClassGridCurrentCell")),
             QStringList { QStringLiteral("setClassGridCurrentCell 2 %1").arg(row.left.left(2).toInt()) });
         EXPECT_EQ(DifferenceFromRebuild(store), QString());
@@ -476,7 +476,7 @@ TEST_F(ConflictResolutionTest, ARunWhoseConflictsCannotMoveWaitsForTheUser)
     EXPECT_EQ(view.callsOf(QStringLiteral("enableClassBox")).last(), QStringLiteral("enableClassBox 0"));
     EXPECT_EQ(DifferenceFromRebuild(store), QString());
 
-    // A new run waits until the user has moved the lesson.
+    // A new run waits until the user has moved the plainLesson.
     dialogs->prompts.clear();
     EXPECT_EQ(scheduler.Jp(7, 1), RunStatus::Refused);
     EXPECT_TRUE(dialogs->saw(QStringLiteral("课表的编排还没有完成")));
@@ -484,7 +484,7 @@ TEST_F(ConflictResolutionTest, ARunWhoseConflictsCannotMoveWaitsForTheUser)
 
 TEST_F(ConflictResolutionTest, ConflictsOfTheRegularPhaseWaitForTheMakeUpPhase)
 {
-    // Make-up lessons in period 6; nothing can move the maths lesson forced in the regular phase.
+    // Make-up lessons in period 6; nothing can move the maths plainLesson forced in the regular phase.
     gMakeUpSeparate = 1;
     gRegularLastPeriod = 5;
     oneFreeCellOverClassTwo(5, 5);

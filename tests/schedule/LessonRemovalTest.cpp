@@ -15,7 +15,7 @@ namespace {
 const QChar kPad { 0x3000 };
 
 // A course-box item: code, the name padded to 9 characters, the count and, when given, the make-up count.
-QString courseItem(int course, const QString& name, int count, int makeUp = -1)
+QString removalCourseItem(int course, const QString& name, int count, int makeUp = -1)
 {
     QString item = QStringLiteral("%1").arg(course, 3, 10, QLatin1Char('0')) + name.leftJustified(9, kPad)
         + QStringLiteral("%1").arg(count, 2);
@@ -180,7 +180,7 @@ TEST_F(LessonRemovalTest, RemovingARunOfPeriodsEmptiesEachAndCountsTheLessonOnce
 {
     place(7, 1, 1, 2, kMaths, 2, 0);
     place(7, 1, 1, 3, kMaths, 2, 0);
-    view.lists[ListBox::LstRbkc] = { courseItem(kMaths, QStringLiteral("数学"), 0) };
+    view.lists[ListBox::LstRbkc] = { removalCourseItem(kMaths, QStringLiteral("数学"), 0) };
     view.calls.clear();
 
     removeByClass(1, 2, 2);
@@ -188,7 +188,7 @@ TEST_F(LessonRemovalTest, RemovingARunOfPeriodsEmptiesEachAndCountsTheLessonOnce
     EXPECT_TRUE(classCell(1, 1, 2, 7, 1).isEmpty());
     EXPECT_TRUE(classCell(1, 1, 3, 7, 1).isEmpty());
     EXPECT_TRUE(teacherCell(1, 1, 3, 2).isEmpty());
-    EXPECT_EQ(view.lists[ListBox::LstRbkc][0], courseItem(kMaths, QStringLiteral("数学"), 1));
+    EXPECT_EQ(view.lists[ListBox::LstRbkc][0], removalCourseItem(kMaths, QStringLiteral("数学"), 1));
     EXPECT_EQ(view.callsOf(QStringLiteral("Xskmrs")),
         QStringList({ QStringLiteral("Xskmrs 0 1 2   "), QStringLiteral("Xskmrs 0 1 3   ") }));
 }
@@ -294,27 +294,27 @@ TEST_F(LessonRemovalTest, ByClassGivesTheLessonBackToTheCourseItemsOfItsName)
         SCOPED_TRACE(c.what);
         gMakeUpSeparate = c.makeUpSeparate;
         const int makeUpBefore = c.makeUp >= 0 ? 1 : -1;
-        view.lists[ListBox::LstRbkc] = { courseItem(kChinese, QStringLiteral("语文"), 2, makeUpBefore),
-            courseItem(kMaths, QStringLiteral("数学"), 3, makeUpBefore) };
+        view.lists[ListBox::LstRbkc] = { removalCourseItem(kChinese, QStringLiteral("语文"), 2, makeUpBefore),
+            removalCourseItem(kMaths, QStringLiteral("数学"), 3, makeUpBefore) };
         place(7, 1, 2, c.period, kMaths, 2, 0);
 
         removeByClass(2, c.period);
 
         EXPECT_EQ(view.lists[ListBox::LstRbkc],
-            QStringList({ courseItem(kChinese, QStringLiteral("语文"), 2, makeUpBefore),
-                courseItem(kMaths, QStringLiteral("数学"), c.count, c.makeUp) }));
+            QStringList({ removalCourseItem(kChinese, QStringLiteral("语文"), 2, makeUpBefore),
+                removalCourseItem(kMaths, QStringLiteral("数学"), c.count, c.makeUp) }));
     }
 }
 
 TEST_F(LessonRemovalTest, ACourseNameOfNineCharactersIsFoundInTheCourseBox)
 {
     gCourseNames[kComputing] = QStringLiteral("信息技术与通用技术");
-    view.lists[ListBox::LstRbkc] = { courseItem(kComputing, gCourseNames[kComputing], 9) };
+    view.lists[ListBox::LstRbkc] = { removalCourseItem(kComputing, gCourseNames[kComputing], 9) };
     place(7, 1, 4, 6, kComputing, 3, 2);
 
     removeByClass(4, 6);
 
-    EXPECT_EQ(view.lists[ListBox::LstRbkc][0], courseItem(kComputing, gCourseNames[kComputing], 10));
+    EXPECT_EQ(view.lists[ListBox::LstRbkc][0], removalCourseItem(kComputing, gCourseNames[kComputing], 10));
 }
 
 TEST_F(LessonRemovalTest, ByClassKeepsTheScheduledFlag)
@@ -344,8 +344,8 @@ protected:
         // Teacher 2's (or room 1's) grid, then the grids of classes 7/2 and 7/1 in the order of the class
         // box.
         view.titles = { QStringLiteral("002李　四"), gClassNames(7, 2), gClassNames(7, 1) };
-        view.lists[ListBox::LstKc] = { courseItem(kChinese, QStringLiteral("语文"), 0),
-            courseItem(kMaths, QStringLiteral("数学"), 0) };
+        view.lists[ListBox::LstKc] = { removalCourseItem(kChinese, QStringLiteral("语文"), 0),
+            removalCourseItem(kMaths, QStringLiteral("数学"), 0) };
         session.mGridCount = 3;
     }
     void showClasses(int makeUp)

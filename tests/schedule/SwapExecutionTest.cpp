@@ -18,7 +18,7 @@ using schedule::TimetableStore;
 
 namespace {
 
-bool isDerivedBlock(const QString& cell)
+bool isImpliedBlock(const QString& cell)
 {
     return cell == u"3" || cell == u"4";
 }
@@ -161,7 +161,7 @@ protected:
                         = room ? gRoomTimetable(layer, d, p, who) : gTeacherTimetable(layer, d, p, who);
                     const auto agrees = [&](const Rebuilt& r) {
                         const QString& rebuilt = room ? r.rooms(1, d, p, who) : r.teachers(1, d, p, who);
-                        return kept == rebuilt || (isDerivedBlock(kept) && isDerivedBlock(rebuilt))
+                        return kept == rebuilt || (isImpliedBlock(kept) && isImpliedBlock(rebuilt))
                             || (rebuilt.size() == 10
                                 && lessonsAt(layer, d, p, room ? 0 : who, room ? who : 0).contains(kept));
                     };

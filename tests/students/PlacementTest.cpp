@@ -1,4 +1,4 @@
-// The placement engine over student records: targets, the five modes, the serpentine dealing, the random
+// The placement engine over placedStudent records: targets, the five modes, the serpentine dealing, the random
 // renumbering, the key classes and the refusals.
 #include "StudentsTest.h"
 
@@ -16,8 +16,8 @@ using platform::CellValue;
 
 namespace {
 
-// One student: serial number, name, gender and score (no score when negative).
-StudentRecord student(int serial, const QString& gender, double score)
+// One placedStudent: serial number, name, gender and score (no score when negative).
+StudentRecord placedStudent(int serial, const QString& gender, double score)
 {
     StudentRecord r;
     r.cell(kSerialColumn) = CellValue::ofNumber(serial);
@@ -54,7 +54,7 @@ protected:
     {
         std::vector<StudentRecord> s;
         for (int i = 1; i <= n; ++i)
-            s.push_back(student(
+            s.push_back(placedStudent(
                 i, i <= boys ? QStringLiteral("男") : QStringLiteral("女"), scoreOf ? scoreOf(i) : 1000 - i));
         return s;
     }
@@ -191,7 +191,7 @@ TEST_F(PlacementTest, PlacementIsRefusedWhatItCannotDo)
         dialogs->prompts.clear();
         std::vector<StudentRecord> s;
         for (int i = 1; i <= 100; ++i)
-            s.push_back(student(i, c.genders ? QStringLiteral("女") : QString(), c.scores ? 500 - i : -1));
+            s.push_back(placedStudent(i, c.genders ? QStringLiteral("女") : QString(), c.scores ? 500 - i : -1));
         Placement p = make(s, 3, c.mode);
         values.mKeyMinimumScore = c.key.sizeOption ? 0 : c.key.boxNumber;
         EXPECT_FALSE(p.computeTargets(c.key)) << c.message;

@@ -18,7 +18,7 @@ namespace {
 
 using L = ClassTemplateLayout;
 
-QString className(int g, int c)
+QString importedClassName(int g, int c)
 {
     return platform::TrimRight(gClassNames(g, c));
 }
@@ -139,14 +139,14 @@ std::optional<ImportedRow> WorkbookReading::readPosition(
         row.makeUp = std::max(0, whole(cells.codeSheet->text(r, cells.periodColumn + 1)));
     row.course = whole(cells.codeSheet->text(L::kCodeRow, cells.periodColumn - (oneSheet ? 1 : 0)));
     if (row.course < 0 || row.course > gCourseCount - 1) {
-        ShowError((oneSheet ? QStringLiteral("　　") : QString()) + className(g, c) + QStringLiteral("班的课程号")
+        ShowError((oneSheet ? QStringLiteral("　　") : QString()) + importedClassName(g, c) + QStringLiteral("班的课程号")
             + NumberText(row.course) + QStringLiteral("不在0和") + NumberText(gCourseCount - 1) + QStringLiteral("之间，需修改！"));
         ok = false;
         return {};
     }
     const int weekCells = gPeriodsPerDay * gDaysPerWeek;
     if (row.periods > weekCells)
-        ShowError(className(g, c) + QStringLiteral("班") + courseName(row.course) + QStringLiteral("的每周节数")
+        ShowError(importedClassName(g, c) + QStringLiteral("班") + courseName(row.course) + QStringLiteral("的每周节数")
             + NumberText(row.periods) + QStringLiteral("不能大于") + NumberText(weekCells) + QStringLiteral("，需修改！"));
     int unified = 0;
     UnifiedLessonOfCourse(g, c, row.course, unified);
@@ -164,13 +164,13 @@ std::optional<ImportedRow> WorkbookReading::readPosition(
         row.teacher = whole(t);
     if (!platform::TrimRight(t).isEmpty() && row.teacher == 0) {
         if (!m_unknownTeacherShown)
-            ShowError(QStringLiteral("　　") + className(g, c) + QStringLiteral("班") + courseName(row.course)
+            ShowError(QStringLiteral("　　") + importedClassName(g, c) + QStringLiteral("班") + courseName(row.course)
                 + QStringLiteral("的教师") + t
                 + QStringLiteral("在“教师姓名”模块中没有，需修改！暂不改（再有类似情况同法处理），导入完成后再改。"));
         m_unknownTeacherShown = true;
     }
     if (row.teacher > gTeacherCount || row.teacher < 0) {
-        ShowError(QStringLiteral("　　") + className(g, c) + QStringLiteral("班") + courseName(row.course)
+        ShowError(QStringLiteral("　　") + importedClassName(g, c) + QStringLiteral("班") + courseName(row.course)
             + QStringLiteral("的教师号") + NumberText(row.teacher) + QStringLiteral("不能大于教师人数")
             + NumberText(gTeacherCount) + QStringLiteral("，需修改！"));
         ok = false;
