@@ -15,7 +15,7 @@ using namespace Module1;
 
 namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
+using platform::kCrLf;
 
 QString number(int n)
 {

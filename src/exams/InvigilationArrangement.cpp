@@ -18,7 +18,6 @@ namespace exams {
 
 namespace {
 
-
 bool selected(const std::vector<bool>& v, int i) { return i >= 0 && i < static_cast<int>(v.size()) && v[at(i)]; }
 
 bool box(const InvigilationState& s, int i) { return i < s.choiceDigits.size() && s.choiceDigits[i] == QLatin1Char('1'); }

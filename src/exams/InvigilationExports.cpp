@@ -21,7 +21,6 @@ namespace exams {
 
 namespace {
 
-
 const QString kTextFormat = QStringLiteral("@");
 const QString kTitleFont = QStringLiteral("黑体");
 constexpr double kTitleHeight = 30.75;

@@ -20,7 +20,6 @@ namespace exams {
 
 namespace {
 
-
 QString& rowCell(InvigilationState& s, int row, int column)
 {
     if (row >= static_cast<int>(s.MSFG.size()))

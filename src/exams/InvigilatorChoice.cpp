@@ -17,7 +17,6 @@ namespace exams {
 
 namespace {
 
-
 // The codes of the teacher table in the order it shows them.
 std::vector<int> teachersInRowOrder(const InvigilationState& s)
 {

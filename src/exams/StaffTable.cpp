@@ -11,7 +11,6 @@ namespace exams {
 
 namespace {
 
-
 QString& staffCell(InvigilationState& s, int row, int column)
 {
     if (row >= static_cast<int>(s.MSFG1.size()))
