@@ -31,13 +31,15 @@ void setNeeded(InvigilationState& s, int tableRow, const QString& text)
 
 } // namespace
 
+// The rows in use run to the last row with an entry: the confirmation and the save keep rows 1 to this
+// count, so an emptied row between entries must not cut off the rows below it.
 int countStaffRows(const InvigilationState& s)
 {
     int rows = 0;
     for (int r = 1; r <= kStaffRows && r < static_cast<int>(s.MSFG1.size()); ++r)
         for (const QString& text : s.MSFG1[at(r)])
             if (!text.isEmpty()) {
-                ++rows;
+                rows = r;
                 break;
             }
     return rows;

@@ -48,10 +48,14 @@ TEST_F(StaffTableTest, NamesFillTheColumnDownwards)
     s.mStaffRow = 20;
     ASSERT_TRUE(place(6));
     EXPECT_EQ(s.mStaffRow, 20);
-    EXPECT_EQ(s.gStaffRowCount, 6);
+    EXPECT_EQ(s.gStaffRowCount, 20); // the rows in use reach the last entry, gaps included
     s.mStaffRow = 20;
     deleteStaffEntry(s);
     EXPECT_TRUE(staff(20, 0).isEmpty());
+    EXPECT_EQ(s.gStaffRowCount, 5);
+    // Emptying a row between entries keeps the rows below it in use.
+    s.mStaffRow = 2;
+    deleteStaffEntry(s);
     EXPECT_EQ(s.gStaffRowCount, 5);
 
     s.mTeacherCurrentRow = 0;
