@@ -34,15 +34,6 @@ QString hint(int course, int teacher, int day, int period)
         + NumberZeroPadded(2, period);
 }
 
-// The rule character read as a decimal digit, as the score reads it (letters count as 0).
-int ruleDigit(int course, int type)
-{
-    if (!gCourseRuleCodes.inBounds({ course }) || type > gCourseRuleCodes[course].size())
-        return 0;
-    const QChar c = gCourseRuleCodes[course].at(type - 1);
-    return c >= u'0' && c <= u'9' ? c.unicode() - u'0' : 0;
-}
-
 bool samePeriodFull(const SchedulingSession& s, int type, int Nj, int d, int p, int c)
 {
     const auto& byCourse = type == 5 ? s.gradeRuleItemsOfCourse : s.schoolRuleItemsOfCourse;
@@ -211,14 +202,14 @@ CourseOrder Xskc(SchedulingSession& s, int Nj, int Bj, bool subtractPlaced)
                     }
                 }
                 if (hasRule(c, 1))
-                    sc += (P - ruleDigit(c, 1)) * D / 1.5;
+                    sc += (P - HLxkcNz(c, 1)) * D / 1.5;
                 sc += w - m;
                 if (hasRule(c, 2))
                     sc += 2;
                 if (hasRule(c, 3) && Nj == gHighestClassGrade)
                     sc *= 2;
                 if (hasRule(c, 4)) {
-                    sc *= ruleDigit(c, 4) > 2 ? 2.5 : 2;
+                    sc *= HLxkcNz(c, 4) > 2 ? 2.5 : 2;
                 } else {
                     for (int type = 7; type <= 8; ++type)
                         for (int p = 1; p <= ruleItemCount(type); ++p)
@@ -242,7 +233,8 @@ CourseOrder Xskc(SchedulingSession& s, int Nj, int Bj, bool subtractPlaced)
             sc += m;
     }
 
-    // The box sorts by the key 900 - round(score), then by the item text (the course code first).
+    // The box sorts by the key 900 - round(score), then by the item text (the course code first). The key
+    // stays within 000..900: a score above 899 sorts first, one below 0 last.
     struct Keyed {
         int key;
         QString text;
@@ -251,7 +243,8 @@ CourseOrder Xskc(SchedulingSession& s, int Nj, int Bj, bool subtractPlaced)
     std::vector<Keyed> keyed;
     for (int i = 1; i <= rows; ++i) {
         CourseItem item = rowItem(Nj, Bj, i);
-        keyed.push_back({ 900 - int(std::floor(score[std::size_t(i)] + 0.5)), item.text(), item });
+        item.key = std::clamp(900 - int(std::floor(score[std::size_t(i)] + 0.5)), 0, 900);
+        keyed.push_back({ item.key, item.text(), item });
     }
     std::stable_sort(keyed.begin(), keyed.end(),
         [](const Keyed& a, const Keyed& b) { return a.key != b.key ? a.key < b.key : a.text < b.text; });
@@ -296,6 +289,10 @@ CourseOrder Xskc(SchedulingSession& s, int Nj, int Bj, bool subtractPlaced)
                 target->makeUp = std::max(0, target->makeUp - 1);
         }
     }
+    // The make-up lessons still to place are part of all lessons still to place: when regular lessons
+    // beyond the regular count took the place of make-up ones, no more are placed in the make-up periods.
+    for (CourseItem& item : order.items)
+        item.makeUp = std::min(item.makeUp, std::max(0, item.lessons));
     return order;
 }
 

@@ -18,6 +18,7 @@ struct CourseItem {
     int room = 0;
     int lessons = 0; // weekly lessons, or still to place (make-up lessons included)
     int makeUp = 0; // weekly make-up lessons, or still to place
+    int key = 0; // the order key 0..900 of Xskc (900 - the rounded score; lower sorts first)
     // The item's text: code (3), name filled with "　" to 9, lessons (2) and, with make-up lessons
     // scheduled apart, "(" make-up (2) ")".
     QString text() const;

@@ -41,7 +41,9 @@ int selectedItem(const TimetableView& view, ListBox box)
     return -1;
 }
 
-// The grade's number within its school stage, by the school type.
+// The grade's number within its school stage, by the school type. Types 12 and 13 (a preparatory class
+// before a junior or a complete secondary school) begin their grades after the primary years, as types 4
+// and 2 do, and count them the same way.
 int gradeNumber(int grade)
 {
     const int primary = gSchoolSystemYears[0];
@@ -53,6 +55,8 @@ int gradeNumber(int grade)
     case 2:
     case 4:
     case 5:
+    case 12:
+    case 13:
         return grade - primary;
     case 3:
     case 6:

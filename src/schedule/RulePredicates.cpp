@@ -3,6 +3,7 @@
 #include "core/Model.h"
 #include "platform/VbString.h"
 #include "schedule/CellFields.h"
+#include "schedule/CourseRuleCodes.h"
 
 #include <algorithm>
 
@@ -250,6 +251,8 @@ int HLxkcNz(int Kch, int Lx)
     if (!gCourseRuleCodes.inBounds({ Kch }) || Lx < 1 || Lx > gCourseRuleCodes[Kch].size())
         return 0;
     const QChar c = gCourseRuleCodes[Kch].at(Lx - 1);
+    if (c == u'z')
+        return CourseRuleValue(Kch, Lx); // above 20: the number kept beside the codes
     if (c > u'9')
         return c >= u'a' && c <= u'k' ? c.unicode() - u'a' + 10 : 0;
     return c >= u'0' ? c.unicode() - u'0' : 0;

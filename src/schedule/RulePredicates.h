@@ -31,7 +31,8 @@ int HDtbbmkjszsxq(int Nj, int Bj, int Kch);
 int HDtrbykjs(int Xq, int Jsh);
 // Day marks of the days on which the teacher and the class share a free period.
 QString HKpxqjh(int teacher, int Nj, int Bj);
-// The n value of rule type Lx of course Kch ("1".."9", "a".."k" = 10..20, anything else 0).
+// The n value of rule type Lx of course Kch ("1".."9", "a".."k" = 10..20, "z" the number kept for values
+// above 20, anything else 0). Every reader of a rule value goes through here.
 int HLxkcNz(int Kch, int Lx);
 // The periods (2 digits each) of the weekday that hold course Kch in the class; "" when none.
 QString HXqxyykjs(int Nj, int Bj, int Xq, int Kch);

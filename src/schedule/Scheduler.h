@@ -39,6 +39,9 @@ enum class RunStatus {
     Finished, // every lesson placed without conflicts; the class was finished and saved
     Conflicts, // lessons were forced into cells their rules refuse; mConflictCells lists them
     Failed, // the class had no free cell left for a lesson: this run's lessons were taken out again
+    // the class's timetable holds more lessons of a course than its data ask for (warning shown); nothing
+    // changed: the caller may offer to delete the class's timetable
+    OverPlaced,
 };
 
 // Placement mode of one pass of a course's lesson loop.
@@ -136,9 +139,6 @@ private:
     bool nextDay(Entry& entry, int& day);
     bool lastResort();
     void forcePlacement(int day, int period);
-    // Takes the class's lessons out of the week (unified lessons stay, and locked ones unless the window's
-    // deletion choice takes them too), so that the run schedules the class anew.
-    void deleteClassLessons(int Nj, int Bj);
     void writeBlock(int day, int s, int length);
     void place(int day, int period);
     void endOfPass();

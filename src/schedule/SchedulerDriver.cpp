@@ -346,18 +346,11 @@ RunStatus Scheduler::runClass(int Nj, int Bj, bool& goOn)
     // The same lessons must fit: refuse a class with more lessons to place than free cells.
     CourseOrder order = Xskc(m_s, Nj, Bj, true);
     if (order.overPlaced) {
+        // Nothing is deleted here: the caller offers the deletion of the class's timetable once the
+        // command has returned.
         ShowError(QStringLiteral(
             "　　已排的某些课程节数大于该课程应该排的节数，系统将把该班级课表删除，然后重新编排。"));
-        // As the message says: the class's timetable goes, and the run schedules the class anew.
-        deleteClassLessons(Nj, Bj);
-        order = Xskc(m_s, Nj, Bj, true);
-        if (order.overPlaced) {
-            // Only locked lessons are left, and they are too many for the class data.
-            ShowInfo(QStringLiteral("　　") + platform::Trim(gClassNames(Nj, Bj))
-                + QStringLiteral("班级课表中锁定的某些课程节数大于该课程应该排的节数，不能排课！请修改该班的排课"
-                                 "数据或先删除该班课表中的部分锁定课程。"));
-            return RunStatus::Refused;
-        }
+        return RunStatus::OverPlaced;
     }
     const int regularPeriods = RegularPeriodsPerDay();
     int freeWeek = 0, freeRegular = 0;
@@ -391,10 +384,16 @@ RunStatus Scheduler::runClass(int Nj, int Bj, bool& goOn)
     m_s.mClassRowCount = gClassCourseCount(Nj, Bj);
     m_s.mConflictCells.clear();
     m_s.mConflictSwapCount = 0;
+    view.Qsyrbbtxs();
     view.Xsbb(Nj, Bj, 0);
     showCourseBox(view, order.items);
     if (!order.items.empty())
         view.setListIndex(ListBox::LstKc, 0);
+    // Every grid is hidden while the run writes; outside "快排" the class's teachers are shown in the
+    // small grids, so that the user sees their weeks fill.
+    view.Qbkbyc();
+    if (m_s.mQuickScheduling != 1)
+        view.Xsqbrb(Nj, Bj);
 
     // Phase. Make-up lessons of a day that has gained evening periods since the file was written go
     // straight to the make-up phase, over the whole week.
@@ -543,26 +542,6 @@ void Scheduler::flipPairTurn()
             return;
         }
     }
-}
-
-void Scheduler::deleteClassLessons(int Nj, int Bj)
-{
-    for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
-        for (int p = 1; p <= gPeriodsPerDay; ++p) {
-            const ClassCell cell = ParseClassCell(gClassTimetable(1, d, p, Nj, Bj));
-            if (cell.isFree() || cell.isUnified() || (cell.isLocked() && m_s.mDeleteLockedToo == 0))
-                continue;
-            releaseTemporaryLesson(m_store, Nj, Bj, d, p);
-            gClassTimetable(1, d, p, Nj, Bj).clear();
-            gClassTimetable(2, d, p, Nj, Bj).clear();
-            m_store.Qrbjshibyjk(cell.teacher, d, p, cell.course, cell.room, Nj, Bj, 1);
-            DropConflictRecord(m_s, Nj, Bj, d, p);
-        }
-    if (gClassScheduled.inBounds({ Nj, Bj }) && gClassScheduled(Nj, Bj) == 1) {
-        --gScheduledClassCount;
-        gClassScheduled(Nj, Bj) = 0;
-    }
-    m_s.mUnsavedChange = QStringLiteral("1");
 }
 
 void Scheduler::rollBack()

@@ -70,6 +70,11 @@ public:
     // Draws the class's timetable into the class grid (run start) and shows the grids again (run end).
     virtual void Xsbb(int, int, int) { }
     virtual void Xsyc() { }
+    // Empties the titles of the teacher and room grids (run start).
+    virtual void Qsyrbbtxs() { }
+    // Shows the timetables of the class's teachers in the small grids, batch by batch (run start, outside
+    // "快排").
+    virtual void Xsqbrb(int, int) { }
     // Called after a class is finished, the timetable saved and, in continuous scheduling, before the next
     // class is taken from the class box; the window refreshes its class box there.
     virtual void classFinished(int, int) { }

@@ -1,5 +1,6 @@
 // The course-rule code string of every course, built from the rule items of the conditions.
 #include "schedule/CourseRuleCodes.h"
+#include "schedule/RulePredicates.h"
 #include "core/Model.h"
 #include "support/TestEnv.h"
 
@@ -49,7 +50,7 @@ TEST_F(CourseRuleCodesTest, OneCharacterPerRuleTypeForTheCourseItNames)
     EXPECT_EQ(gCourseRuleCodes[0], QStringLiteral("00000000"));
     EXPECT_EQ(gCourseRuleCodes[1], QStringLiteral("40000000"));
     EXPECT_EQ(gCourseRuleCodes[2], QStringLiteral("0f000000"));
-    EXPECT_EQ(gCourseRuleCodes[3], QStringLiteral("00002a00"));
+    EXPECT_EQ(gCourseRuleCodes[3], QStringLiteral("0000za00"));
     EXPECT_EQ(gCourseRuleCodes[gCourseCount], QString()); // the spare slot after the last code
 }
 
@@ -59,9 +60,28 @@ TEST_F(CourseRuleCodesTest, CharacterOfN)
         int n;
         char16_t c;
     } cases[] = { { 0, u'0' }, { 1, u'1' }, { 9, u'9' }, { 10, u'a' }, { 15, u'f' }, { 20, u'k' },
-        { 21, u'2' }, { 25, u'2' }, { 100, u'1' } };
+        { 21, u'z' }, { 25, u'z' }, { 100, u'z' } };
     for (const auto& c : cases)
         EXPECT_EQ(schedule::CourseRuleCodeChar(c.n), QChar(c.c)) << c.n;
+}
+
+TEST_F(CourseRuleCodesTest, EveryValueIsReadBackWhole)
+{
+    addItem(1, QStringLiteral("体育"), 9);
+    addItem(5, QStringLiteral("体育"), 15);
+    addItem(6, QStringLiteral("体育"), 25);
+    addItem(6, QStringLiteral("数学"), 21);
+    schedule::BuildCourseRuleCodes();
+    EXPECT_EQ(gCourseRuleCodes[3], QStringLiteral("9000fz00"));
+    EXPECT_EQ(gCourseRuleCodes[2], QStringLiteral("00000z00"));
+    const struct {
+        int course, type, n;
+    } cases[] = { { 3, 1, 9 }, { 3, 5, 15 }, { 3, 6, 25 }, { 2, 6, 21 }, { 3, 2, 0 }, { 1, 6, 0 } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.n);
+        EXPECT_EQ(schedule::HLxkcNz(c.course, c.type), c.n);
+        EXPECT_EQ(schedule::hasRule(c.course, c.type), c.n > 0);
+    }
 }
 
 TEST_F(CourseRuleCodesTest, BuildingAgainStartsFromNothing)

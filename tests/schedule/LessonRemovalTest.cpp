@@ -256,7 +256,8 @@ TEST_F(LessonRemovalTest, ClassCodesAsTeacherGridsShowThem)
         { "class 67", 7, 2, 70, 4, 67, "4A" },
         { "class 92", 7, 2, 92, 4, 92, "4Z" },
         { "class 93 has no code", 7, 2, 93, 4, 93, "4" },
-        { "school type without stage numbers", 12, 2, 9, 3, 5, "05" },
+        { "preparatory class with a junior school, grade 7", 12, 2, 9, 7, 5, "15" },
+        { "preparatory class with a complete secondary school, grade 12", 13, 2, 9, 12, 2, "62" },
     };
     gSchoolSystemYears[0] = 6;
     gSchoolSystemYears[1] = 3;

@@ -73,6 +73,8 @@ public:
     int listIndex(ListBox box) const override { return selectedIndex.at(box); }
 
     void Qbkbyc() override { calls << QStringLiteral("Qbkbyc"); }
+    void Qsyrbbtxs() override { calls << QStringLiteral("Qsyrbbtxs"); }
+    void Xsqbrb(int grade, int cls) override { calls << QStringLiteral("Xsqbrb %1 %2").arg(grade).arg(cls); }
     void Qbkbxs() override { calls << QStringLiteral("Qbkbxs"); }
     void Xsbbk(int grade, int cls, int weekday, int period, int back, const QString& text, int fore) override
     {

@@ -479,6 +479,46 @@ TEST_F(SchedulerTest, LastResortForcesIntoTheEarliestFreeCellWithoutOverwriting)
     EXPECT_TRUE(consistent());
 }
 
+TEST_F(SchedulerTest, LessonForcedBesideAPartnerIsListedAndReportedWhenEnteredAgain)
+{
+    // Teachers 1 and 2 may not teach at the same time. Class 7/1 has one free cell, day 3 period 2, where
+    // teacher 2 teaches class 7/2; teacher 1 has requirements in every other cell, so that no exchange
+    // can move the lesson forced there.
+    setSamePeriodPairs({ { 1, 2 } });
+    for (int d = 1; d <= 5; ++d)
+        for (int p = 1; p <= 6; ++p)
+            if (!(d == 3 && p == 2)) {
+                classCell(1, d, p, 7, 1) = lesson(kChinese, 0);
+                teacherCell(1, d, p, 1) = teacherCell(2, d, p, 1) = QStringLiteral("2");
+            }
+    place(7, 2, 3, 2, kMaths, 2, 0);
+    ASSERT_EQ(teacherCell(1, 3, 2, 1), QStringLiteral("4"));
+    setRow(7, 1, 1, kComputing, 1, 1);
+    setRow(7, 1, 2, kChinese, 0, 29);
+    showClassBox(0);
+    Scheduler scheduler(store, seeded);
+    EXPECT_EQ(scheduler.Jp(7, 1), RunStatus::Conflicts);
+    // The pair's block is derived from the partner's lesson: the lesson takes the cell (nobody is double
+    // booked, so no conflict record), marked as forced and listed among the cells its rules refuse.
+    EXPECT_EQ(session.mConflictCells, QStringLiteral("0302"));
+    EXPECT_TRUE(session.mConflictRecords.empty());
+    EXPECT_EQ(classCell(1, 3, 2, 7, 1).at(9), u'2');
+    EXPECT_TRUE(schedule::cells::holdsLesson(teacherCell(1, 3, 2, 1), kComputing, 7, 1));
+    EXPECT_TRUE(consistent());
+
+    // Saved and read again, the conflict list is gone; entering the classes anew reports the lesson.
+    for (int d = 1; d <= 5; ++d)
+        for (int p = 1; p <= 6; ++p)
+            for (int t = 1; t <= 2; ++t)
+                if (teacherCell(1, d, p, t) != u"2")
+                    teacherCell(1, d, p, t).clear();
+    gTeacherBlockCheckText.clear();
+    store.Bjkbsjjjskb(7, 2);
+    store.Bjkbsjjjskb(7, 1);
+    EXPECT_TRUE(gTeacherBlockCheckText.contains(QStringLiteral("星期三第2节不排"))) << gTeacherBlockCheckText.toStdString();
+    EXPECT_TRUE(gTeacherBlockCheckText.contains(QStringLiteral("现排了初一１班的信息技术")));
+}
+
 TEST_F(SchedulerTest, ArtInPeriodOneIsForcedAndListed)
 {
     gCourseNames[kComputing] = QStringLiteral("美术　　");
@@ -569,6 +609,71 @@ TEST_F(SeededRun, MakeUpLessonsGoToTheirOwnPhase)
     }
     EXPECT_LE(inPeriod6, 2);
     EXPECT_EQ(session.mSchedulingPhase, 0);
+}
+
+TEST_F(SeededRun, RegularLessonsBeyondTheRegularCountLeaveNoMakeUpLesson)
+{
+    gMakeUpSeparate = 1;
+    gRegularLastPeriod = 5; // period 6 holds make-up lessons
+    setRow(7, 1, 2, kMaths, 3, 5, 1);
+    // All five lessons of Maths are in regular periods already, one more than its 4 regular lessons.
+    for (int d = 1; d <= 5; ++d)
+        place(7, 1, d, 1, kMaths, 3, 0);
+    Scheduler scheduler(store, seeded);
+    EXPECT_EQ(scheduler.Jp(7, 1), RunStatus::Finished);
+    EXPECT_EQ(lessonsOf(7, 1, kMaths), 5);
+    EXPECT_EQ(lessonsOf(7, 1, kChinese), 6);
+}
+
+TEST_F(SeededRun, OverPlacedCourseIsReportedAndNothingIsDeleted)
+{
+    for (int d = 1; d <= 5; ++d)
+        place(7, 1, d, 1, kMaths, 3, 0);
+    place(7, 1, 1, 2, kMaths, 3, 0); // six lessons of a course of five
+    const QString before = gOperationMode = QStringLiteral("查班");
+    Scheduler scheduler(store, seeded);
+    EXPECT_EQ(scheduler.Jp(7, 1), RunStatus::OverPlaced);
+    ASSERT_EQ(dialogs->prompts.size(), 1u);
+    EXPECT_EQ(dialogs->prompts[0].text,
+        QStringLiteral("　　已排的某些课程节数大于该课程应该排的节数，系统将把该班级课表删除，然后重新编排。"));
+    EXPECT_EQ(lessonsOf(7, 1, kMaths), 6);
+    EXPECT_EQ(lessonsOf(7, 1, kChinese), 0);
+    EXPECT_EQ(gOperationMode, before);
+    EXPECT_TRUE(consistent());
+    // "快排" stops at the class, so that the window can offer the deletion.
+    session.mQuickScheduling = 1;
+    Scheduler quick(store, seeded);
+    EXPECT_EQ(quick.MnuLxpk_Click(), RunStatus::OverPlaced);
+    EXPECT_EQ(lessonsOf(7, 2, kChinese), 0);
+}
+
+TEST_F(SeededRun, RunStartEmptiesTheTitlesHidesTheGridsAndShowsTheTeachers)
+{
+    for (const int quick : { 0, 1 }) {
+        SCOPED_TRACE(quick);
+        session.mQuickScheduling = quick;
+        view.calls.clear();
+        Scheduler scheduler(store, seeded);
+        scheduler.Jp(7, 1);
+        const qsizetype titles = view.calls.indexOf(QStringLiteral("Qsyrbbtxs"));
+        const qsizetype hidden = view.calls.indexOf(QStringLiteral("Qbkbyc"));
+        const qsizetype teachers = view.calls.indexOf(QStringLiteral("Xsqbrb 7 1"));
+        ASSERT_GE(titles, 0);
+        EXPECT_GT(hidden, titles);
+        if (quick == 1) {
+            EXPECT_EQ(teachers, -1);
+        } else {
+            EXPECT_GT(teachers, hidden);
+            // Before the first lesson is drawn.
+            const qsizetype firstLesson = view.calls.indexOf(QRegularExpression(QStringLiteral("^Xsrbhjdyz ")));
+            EXPECT_TRUE(firstLesson < 0 || firstLesson > teachers);
+        }
+        for (int d = 1; d <= 5; ++d)
+            for (int p = 1; p <= 6; ++p)
+                if (!classCell(1, d, p, 7, 1).isEmpty())
+                    remove(7, 1, d, p);
+        gClassScheduled(7, 1) = 0;
+    }
 }
 
 TEST_F(SchedulerTest, QuickSchedulingOfSixtyClassesIsALoop)

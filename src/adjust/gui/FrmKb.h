@@ -218,9 +218,9 @@ public:
     void Qdjsbh(int nj, int bj);
     // Draws the class's teachers into the small grids batch by batch, asking once per class selection
     // whether to show the next batch.
-    void Xsqbrb(int nj, int bj);
+    void Xsqbrb(int nj, int bj) override;
     void Qdyrbxs(); // blanks every teacher grid without a title
-    void Qsyrbbtxs(); // empties the teacher grids' titles
+    void Qsyrbbtxs() override; // empties the teacher grids' titles
     void Qbrbbtdsbb(); // white teacher-grid titles
     // Teacher timetables in one batch beside the class grid.
     int teacherGridCapacity() const;
