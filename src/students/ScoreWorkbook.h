@@ -64,9 +64,12 @@ struct ClassScores {
     std::vector<platform::CellValue> numbers;
     std::vector<platform::CellValue> names;
     std::vector<std::vector<platform::CellValue>> scores; // [student][subject]
+    // Rows that take no part in the percentage statistics: [student][block 0 .. k] true when that block's
+    // percentage and class-rank cells stay empty (missing entries: the row takes part).
+    std::vector<std::vector<bool>> cleared;
 };
 
-// Writes the class sheets of the workbook (its sheets 1 .. n, already named) and the template copy on
+// Writes the class sheets of the workbook (its sheets 1 .. n, already named) and the grade summary on
 // sheet n + 1, every formula with the value computed from the scores.
 void writeScoreSheets(
     platform::Workbook& book, const ScoreBuildRequest& request, const std::vector<ClassScores>& classes);
