@@ -221,13 +221,14 @@ void markRowsLeftOut(FilledScoreWorkbook& filled, int zeroScoreMode)
     }
 }
 
-void writeComputedScoreWorkbook(platform::Workbook& book, const FilledScoreWorkbook& filled, int zeroScoreMode)
+void writeComputedScoreWorkbook(platform::Workbook& book, const FilledScoreWorkbook& filled, int zeroScoreMode,
+    const std::function<void(int)>& progress)
 {
     const ScoreBuildRequest& r = filled.request;
     for (int i = 1; i <= r.classCount; ++i)
         book.addSheet(i, QString::number(i));
     book.renameSheet(r.classCount + 1, QStringLiteral("年级"));
-    writeScoreSheets(book, r, filled.classes);
+    writeScoreSheets(book, r, filled.classes, progress);
     for (int i = 1; i <= book.sheetCount() && i <= filled.titles.size(); ++i)
         if (!filled.titles.at(i - 1).isEmpty())
             book.sheet(i).setText(1, 1, filled.titles.at(i - 1));

@@ -35,6 +35,7 @@ void markRowsLeftOut(FilledScoreWorkbook& filled, int zeroScoreMode);
 // The workbook written anew into book (empty): the class sheets and the grade summary with every value,
 // the titles as read, and on the grade sheet the class rows of a total average 0 (and by the mode, of a
 // subject average 0) without their percentage and rank cells.
-void writeComputedScoreWorkbook(platform::Workbook& book, const FilledScoreWorkbook& filled, int zeroScoreMode);
+void writeComputedScoreWorkbook(platform::Workbook& book, const FilledScoreWorkbook& filled, int zeroScoreMode,
+    const std::function<void(int)>& progress = {});
 
 } // namespace students

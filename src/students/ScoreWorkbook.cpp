@@ -555,9 +555,11 @@ double columnWidthForCharacters(int characters, double s)
     return characters * w / (characters == 1 ? 5 : 6);
 }
 
-void writeScoreSheets(
-    platform::Workbook& book, const ScoreBuildRequest& request, const std::vector<ClassScores>& classes)
+void writeScoreSheets(platform::Workbook& book, const ScoreBuildRequest& request,
+    const std::vector<ClassScores>& classes, const std::function<void(int)>& progress)
 {
+    if (progress)
+        progress(0);
     ScoreLayout layout;
     layout.classCount = request.classCount;
     layout.subjectCount = int(request.subjects.size());
@@ -590,16 +592,21 @@ void writeScoreSheets(
         if (i <= layout.classCount)
             hideItems(s, layout, request);
         s.select(CellRange::cell(L::kFirstStudentRow, 1));
+        if (progress)
+            progress(90 * i / (layout.classCount + 1));
     }
     writeGradeSheet(book, layout, request);
+    if (progress)
+        progress(95);
 }
 
-void buildScoreWorkbook(platform::Workbook& book, const ScoreBuildRequest& request)
+void buildScoreWorkbook(
+    platform::Workbook& book, const ScoreBuildRequest& request, const std::function<void(int)>& progress)
 {
     for (int i = 1; i <= request.classCount; ++i)
         book.addSheet(i, numberText(i));
     book.renameSheet(request.classCount + 1, QStringLiteral("年级"));
-    writeScoreSheets(book, request, {});
+    writeScoreSheets(book, request, {}, progress);
     book.setActiveSheet(1);
 }
 

@@ -59,7 +59,7 @@ void FrmJf::CmdCscjb_Click()
     lblJd->setText(QStringLiteral("正在产生成绩表，请稍侯……"));
     ProgressBar1->setValue(0);
     try {
-        students::buildScoreWorkbook(*gExcelWorkbook, r);
+        students::buildScoreWorkbook(*gExcelWorkbook, r, [this](int v) { ProgressBar1->setValue(v); });
     } catch (...) {
         EndFailedExcelExport();
         throw;
@@ -119,8 +119,8 @@ void FrmJf::CmdCxjs_Click()
         return;
     try {
         students::markRowsLeftOut(*filled, mZeroScoreMode);
-        ProgressBar1->setValue(50);
-        students::writeComputedScoreWorkbook(*gExcelWorkbook, *filled, mZeroScoreMode);
+        students::writeComputedScoreWorkbook(
+            *gExcelWorkbook, *filled, mZeroScoreMode, [this](int v) { ProgressBar1->setValue(v); });
     } catch (...) {
         EndFailedExcelExport();
         throw;

@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -338,6 +339,7 @@ TEST_F(FrmJfTest, StepThreeComputesAChosenWorkbookAndLeavesItAsItWas)
     EXPECT_EQ(hashOf(filled), before);
     EXPECT_EQ(w.mClassCount, 2);
     EXPECT_EQ(w.mSubjectCount, 1);
+    EXPECT_EQ(w.ProgressBar1->value(), 100);
     EXPECT_EQ(gExcelBusy, 0);
     const auto result = readBack(openedFiles.first());
     ASSERT_TRUE(result);
