@@ -441,7 +441,7 @@ void gradeSumOverClasses(Worksheet& g, const platform::Workbook& book, int class
 
 // The grade summary on the last sheet, over the class sheets 1 .. n already written: the grade's counts,
 // totals, averages, extremes, bands and rates, and one row per class with its averages and their ranks.
-void writeGradeSheet(platform::Workbook& book, const ScoreLayout& layout, const ScoreBuildRequest& request)
+void writeScoreGradeSummary(platform::Workbook& book, const ScoreLayout& layout, const ScoreBuildRequest& request)
 {
     using platform::HAlign;
     const int n = layout.classCount, last = layout.lastStudentRow;
@@ -595,7 +595,7 @@ void writeScoreSheets(platform::Workbook& book, const ScoreBuildRequest& request
         if (progress)
             progress(90 * i / (layout.classCount + 1));
     }
-    writeGradeSheet(book, layout, request);
+    writeScoreGradeSummary(book, layout, request);
     if (progress)
         progress(95);
 }
