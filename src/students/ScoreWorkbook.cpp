@@ -165,6 +165,7 @@ std::vector<double> numbersOf(const Values& values)
 // The score column of one block on one sheet, rows 24 to last, and its full marks.
 struct Block {
     Values scores;
+    std::vector<bool> cleared; // per row: no percentage and class rank
     bool formulas = false; // the total block: every row holds a formula
     CellValue fullMarks;
 };
@@ -190,6 +191,12 @@ std::vector<Block> blocksOf(const ScoreLayout& layout, const ClassScores& scores
         for (int r = 0; r < rows && size_t(r) < scores.scores.size(); ++r)
             if (size_t(j) < scores.scores[size_t(r)].size())
                 b.scores[size_t(r)] = scores.scores[size_t(r)][size_t(j)];
+    }
+    for (int j = 0; j <= k; ++j) {
+        Block& b = blocks[size_t(j)];
+        b.cleared.assign(size_t(rows), false);
+        for (int r = 0; r < rows && size_t(r) < scores.cleared.size(); ++r)
+            b.cleared[size_t(r)] = size_t(j) < scores.cleared[size_t(r)].size() && scores.cleared[size_t(r)][size_t(j)];
     }
     Block& total = blocks[size_t(k)];
     total.formulas = true;
@@ -282,9 +289,14 @@ void writeBlock(Worksheet& s, const ScoreLayout& layout, int j, const Block& b,
         } else if (!v.isEmpty()) {
             s.setValue(r, S, v);
         }
-        percent[size_t(r - first)] = quotientOf(v, b.fullMarks, 100);
-        s.setFormula(r, P, QStringLiteral("=%1*100/%2$5").arg(cell(S, r), sc), percent[size_t(r - first)]);
-        s.setFormula(r, R1, QStringLiteral("=RANK(%1,%2$24:%2$2033)").arg(cell(S, r), sc), rankOf(v, own));
+        // A row left out of the percentage statistics keeps its percentage and class-rank cells empty.
+        if (!b.cleared.empty() && b.cleared[size_t(r - first)]) {
+            s.clearContents(CellRange(r, P, r, R1));
+        } else {
+            percent[size_t(r - first)] = quotientOf(v, b.fullMarks, 100);
+            s.setFormula(r, P, QStringLiteral("=%1*100/%2$5").arg(cell(S, r), sc), percent[size_t(r - first)]);
+            s.setFormula(r, R1, QStringLiteral("=RANK(%1,%2$24:%2$2033)").arg(cell(S, r), sc), rankOf(v, own));
+        }
         s.setFormula(r, R2,
             QStringLiteral("=RANK(%1,'1:%3'!%2$24:%2$2033)").arg(cell(S, r), sc, numberText(layout.classCount)),
             rankOf(v, grade));
@@ -409,6 +421,100 @@ void hideItems(Worksheet& s, const ScoreLayout& layout, const ScoreBuildRequest&
         s.setRowHeight(20, 22, 0);
 }
 
+// The sum over the class sheets of one cell: "='1'!C6+'2'!C6+…", with its value.
+void gradeSumOverClasses(Worksheet& g, const platform::Workbook& book, int classCount, int row, int column)
+{
+    QStringList terms;
+    CellValue error;
+    double sum = 0;
+    bool failed = false;
+    for (int c = 1; c <= classCount; ++c) {
+        terms << QStringLiteral("'%1'!%2").arg(numberText(c), cell(column, row));
+        const auto x = arithmetic(book.sheet(c).value(row, column), error);
+        if (!x)
+            failed = true;
+        else
+            sum += *x;
+    }
+    g.setFormula(row, column, QLatin1Char('=') + terms.join(QLatin1Char('+')), failed ? error : CellValue::ofNumber(sum));
+}
+
+// The grade summary on the last sheet, over the class sheets 1 .. n already written: the grade's counts,
+// totals, averages, extremes, bands and rates, and one row per class with its averages and their ranks.
+void writeScoreGradeSummary(platform::Workbook& book, const ScoreLayout& layout, const ScoreBuildRequest& request)
+{
+    using platform::HAlign;
+    const int n = layout.classCount, last = layout.lastStudentRow;
+    const int lastColumn = layout.lastColumn();
+    const int lastClassRow = L::kFirstStudentRow + n - 1;
+    Worksheet& g = book.sheet(n + 1);
+    g.setText(1, 1, request.gradeName + QStringLiteral("年级") + request.examName + QStringLiteral("成绩统计表　　　"));
+    gradeSumOverClasses(g, book, n, 3, 2);
+    g.setText(3, 3, QStringLiteral("班级数："));
+    g.setNumber(3, 4, n);
+    const QStringList labels = { QStringLiteral("年级参加考试人数"), QStringLiteral("年级总分"), QStringLiteral("年级均分"),
+        QStringLiteral("年级百分制均分"), QStringLiteral("年级最高分"), QStringLiteral("年级最低分") };
+    for (int i = 0; i < labels.size(); ++i)
+        g.setText(6 + i, 1, labels.at(i));
+
+    // The rows below the headings: the template's student rows give way to one row per class.
+    g.clearContents(CellRange(L::kFirstStudentRow, 1, std::max(last, lastClassRow), lastColumn));
+    const QStringList headings = { QStringLiteral("年级"), QStringLiteral("班级") };
+    g.setText(23, 1, headings.at(0));
+    g.setText(23, 2, headings.at(1));
+    for (int c = 1; c <= n; ++c) {
+        g.setText(23 + c, 1, request.gradeName);
+        g.setNumber(23 + c, 2, c);
+    }
+    for (int j = 1; j <= layout.blockCount(); ++j) {
+        const int S = L::scoreColumn(j), P = L::percentColumn(j), R1 = L::classRankColumn(j), R2 = L::gradeRankColumn(j);
+        const QString sc = col(S);
+        g.setFormula(5, S, QStringLiteral("='1'!%1").arg(cell(S, 5)), book.sheet(1).value(5, S));
+        gradeSumOverClasses(g, book, n, 6, S);
+        gradeSumOverClasses(g, book, n, 7, S);
+        g.setFormula(8, S, QStringLiteral("=%1/%2").arg(cell(S, 7), cell(S, 6)), quotientOf(g.value(7, S), g.value(6, S)));
+        g.setFormula(9, S, QStringLiteral("=%1/%2*100").arg(cell(S, 8), cell(S, 5)),
+            quotientOf(g.value(8, S), g.value(5, S), 100));
+        for (const int row : { 10, 11 }) {
+            Values extremes;
+            for (int c = 1; c <= n; ++c)
+                extremes.push_back(book.sheet(c).value(row, S));
+            g.setFormula(row, S,
+                QStringLiteral("=%1('1:%2'!%3)").arg(row == 10 ? QStringLiteral("MAXA") : QStringLiteral("MINA"),
+                    numberText(n), cell(S, row)),
+                extremeOf(extremes, row == 10));
+        }
+        for (int row = 12; row <= 19; ++row)
+            gradeSumOverClasses(g, book, n, row, S);
+        for (int row = 20; row <= 22; ++row) {
+            gradeSumOverClasses(g, book, n, row, R1);
+            g.setFormula(row, S, QStringLiteral("=%1/%2").arg(cell(R1, row), cell(S, 6)),
+                quotientOf(g.value(row, R1), g.value(6, S)));
+        }
+        g.setText(23, S, j == layout.blockCount() ? QStringLiteral("总均分") : QStringLiteral("均分"));
+        g.setText(23, P, QStringLiteral("百分制均分"));
+        g.setText(23, R1, QStringLiteral("名次"));
+        g.setText(23, R2, QString());
+        Values averages;
+        for (int c = 1; c <= n; ++c)
+            averages.push_back(book.sheet(c).value(8, S));
+        const std::vector<double> ranked = numbersOf(averages);
+        for (int c = 1; c <= n; ++c) {
+            const int r = 23 + c;
+            const CellValue& average = averages[size_t(c - 1)];
+            g.setFormula(r, S, QStringLiteral("='%1'!%2").arg(numberText(c), cell(S, 8)), average);
+            g.setFormula(r, P, QStringLiteral("=%1*100/%2$5").arg(cell(S, r), sc), quotientOf(average, g.value(5, S), 100));
+            g.setFormula(r, R1, QStringLiteral("=RANK(%1,%2$24:%2$2033)").arg(cell(S, r), sc), rankOf(average, ranked));
+        }
+        g.setNumberFormat(CellRange(L::kFirstStudentRow, S, std::max(last, lastClassRow), S), QStringLiteral("0.0_ "));
+        g.setColumnWidth(R2, R2, 0);
+    }
+    // No input cells on this sheet.
+    g.setFillColor(CellRange(1, 1, std::max(last, lastClassRow), lastColumn), platform::excelPaletteColor(2));
+    g.setHorizontalAlignment(CellRange::cell(3, 3), HAlign::Left);
+    g.select(CellRange::cell(3, 3));
+}
+
 } // namespace
 
 std::optional<std::array<int, 3>> checkThresholds(const QStringList& typed)
@@ -449,9 +555,11 @@ double columnWidthForCharacters(int characters, double s)
     return characters * w / (characters == 1 ? 5 : 6);
 }
 
-void writeScoreSheets(
-    platform::Workbook& book, const ScoreBuildRequest& request, const std::vector<ClassScores>& classes)
+void writeScoreSheets(platform::Workbook& book, const ScoreBuildRequest& request,
+    const std::vector<ClassScores>& classes, const std::function<void(int)>& progress)
 {
+    if (progress)
+        progress(0);
     ScoreLayout layout;
     layout.classCount = request.classCount;
     layout.subjectCount = int(request.subjects.size());
@@ -484,15 +592,21 @@ void writeScoreSheets(
         if (i <= layout.classCount)
             hideItems(s, layout, request);
         s.select(CellRange::cell(L::kFirstStudentRow, 1));
+        if (progress)
+            progress(90 * i / (layout.classCount + 1));
     }
+    writeScoreGradeSummary(book, layout, request);
+    if (progress)
+        progress(95);
 }
 
-void buildScoreWorkbook(platform::Workbook& book, const ScoreBuildRequest& request)
+void buildScoreWorkbook(
+    platform::Workbook& book, const ScoreBuildRequest& request, const std::function<void(int)>& progress)
 {
     for (int i = 1; i <= request.classCount; ++i)
         book.addSheet(i, numberText(i));
     book.renameSheet(request.classCount + 1, QStringLiteral("年级"));
-    writeScoreSheets(book, request, {});
+    writeScoreSheets(book, request, {}, progress);
     book.setActiveSheet(1);
 }
 

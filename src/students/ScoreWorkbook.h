@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -64,14 +65,19 @@ struct ClassScores {
     std::vector<platform::CellValue> numbers;
     std::vector<platform::CellValue> names;
     std::vector<std::vector<platform::CellValue>> scores; // [student][subject]
+    // Rows that take no part in the percentage statistics: [student][block 0 .. k] true when that block's
+    // percentage and class-rank cells stay empty (missing entries: the row takes part).
+    std::vector<std::vector<bool>> cleared;
 };
 
-// Writes the class sheets of the workbook (its sheets 1 .. n, already named) and the template copy on
-// sheet n + 1, every formula with the value computed from the scores.
-void writeScoreSheets(
-    platform::Workbook& book, const ScoreBuildRequest& request, const std::vector<ClassScores>& classes);
+// Writes the class sheets of the workbook (its sheets 1 .. n, already named) and the grade summary on
+// sheet n + 1, every formula with the value computed from the scores. progress (when given) receives 0 to
+// 95 as the sheets are written.
+void writeScoreSheets(platform::Workbook& book, const ScoreBuildRequest& request,
+    const std::vector<ClassScores>& classes, const std::function<void(int)>& progress = {});
 
 // The build of step 1: a new workbook with the sheets "1" ... n and "年级".
-void buildScoreWorkbook(platform::Workbook& book, const ScoreBuildRequest& request);
+void buildScoreWorkbook(
+    platform::Workbook& book, const ScoreBuildRequest& request, const std::function<void(int)>& progress = {});
 
 } // namespace students

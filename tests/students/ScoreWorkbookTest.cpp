@@ -48,7 +48,7 @@ TEST_F(ScoreWorkbookTest, SheetsBlocksAndFormulasOfTheTemplate)
     for (int i = 1; i <= 6; ++i)
         EXPECT_EQ(book->sheet(i).name(), QString::number(i));
     EXPECT_EQ(book->sheet(7).name(), QStringLiteral("年级"));
-    EXPECT_EQ(book->sheet(7).text(1, 1), QStringLiteral("初二（1)班期中考试成绩统计表　　　"));
+    EXPECT_EQ(book->sheet(7).text(1, 1), QStringLiteral("初二年级期中考试成绩统计表　　　"));
     const platform::Worksheet& s = book->sheet(2);
     EXPECT_EQ(s.text(1, 1), QStringLiteral("初二（2)班期中考试成绩统计表　　　"));
     EXPECT_EQ(s.formula(24, 6), QStringLiteral("=RANK(C24,'1:6'!C$24:C$2033)"));

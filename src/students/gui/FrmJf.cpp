@@ -129,7 +129,6 @@ void FrmJf::buildControls()
     CmdCscjb->setEnabled(false);
     Label1 = new QLabel(QStringLiteral("第２步—填写班级年级成绩表"), this);
     CmdCxjs = new QPushButton(QStringLiteral("     第３步－按本按钮     计算班级年级成绩表"), this);
-    CmdCxjs->setEnabled(false); // the computation of a filled workbook is not available yet
     Label3 = new QLabel(
         QStringLiteral("可以在生成的Excel表格中修改科目名称，但不能修改科目数和人数。可以在表格黄色区域编辑，"
                        "不要在白色区域编辑。生成的表格请及时保存，以便打开填写和计算。"),
@@ -167,6 +166,10 @@ void FrmJf::connectHandlers()
     connect(CmdCscjb, &QPushButton::clicked, this, [this] {
         shell::runHandler(
             QStringLiteral("计分模块的CmdCscjb_Click'单击生成成绩表按钮"), [this] { CmdCscjb_Click(); });
+    });
+    connect(CmdCxjs, &QPushButton::clicked, this, [this] {
+        shell::runHandler(
+            QStringLiteral("计分模块的CmdCxjs_Click'单击计算成绩表按钮"), [this] { CmdCxjs_Click(); });
     });
     connect(CmdKmtj, &QPushButton::clicked, this, handle(&FrmJf::CmdKmtj_Click));
     connect(CmbKmText, &QLineEdit::returnPressed, this, handle(&FrmJf::CmdKmtj_Click));

@@ -62,6 +62,8 @@ public:
     void Dkdydcgs();
     void Bcdysz();
     void CmdCscjb_Click();
+    // Step 3: a filled score workbook chosen, computed and written anew beside it.
+    void CmdCxjs_Click();
     void CmdZt_Click(int index);
     void CmdKmtj_Click();
     void CmdKmsc_Click();

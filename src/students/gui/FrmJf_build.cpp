@@ -2,11 +2,15 @@
 #include "core/ExcelHelpers.h"
 #include "core/Messages.h"
 #include "core/Model.h"
+#include "platform/XlsxReader.h"
+#include "platform/gui/CommonDialogs.h"
+#include "students/ScoreComputation.h"
 #include "students/ScoreWorkbook.h"
 #include "students/gui/FrmJf.h"
 #include "students/gui/StudentWindows.h"
 
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -55,7 +59,7 @@ void FrmJf::CmdCscjb_Click()
     lblJd->setText(QStringLiteral("正在产生成绩表，请稍侯……"));
     ProgressBar1->setValue(0);
     try {
-        students::buildScoreWorkbook(*gExcelWorkbook, r);
+        students::buildScoreWorkbook(*gExcelWorkbook, r, [this](int v) { ProgressBar1->setValue(v); });
     } catch (...) {
         EndFailedExcelExport();
         throw;
@@ -72,4 +76,62 @@ void FrmJf::CmdCscjb_Click()
         return;
     ShowInfo(
         QStringLiteral("　　已生成包括各班成绩表和年级的成绩表的工作簿，请填写黄色区域的数据并保存进磁盘。"));
+}
+
+void FrmJf::CmdCxjs_Click()
+{
+    AskYesNo(QStringLiteral("　　计算前必需做到：1、用本软件生成的成绩表上黄底色的所有成绩都已填写好而且表格的格式没有变动而且已存在硬盘中；"
+                            "2、已选择“0分处理方式”。现在计算吗？"));
+    if (gLastAnswer != QLatin1String("y"))
+        return;
+    lblJd->setText(QStringLiteral("正在打开成绩表，请稍候……"));
+    const QString path = platform::commonDialogs().openFile(
+        QStringLiteral("打开成绩表"), ExcelExportFolder(), QStringLiteral("Excel文件(*.xlsx)|*.xlsx"), 1);
+    if (path.isEmpty()) {
+        lblJd->clear();
+        return;
+    }
+    QString error;
+    const std::shared_ptr<platform::Workbook> opened = platform::readXlsx(path, &error);
+    if (!opened) {
+        lblJd->clear();
+        ShowInfo(QStringLiteral("　　") + error);
+        return;
+    }
+    std::optional<students::FilledScoreWorkbook> filled = students::readFilledScoreWorkbook(*opened, &error);
+    if (!filled) {
+        lblJd->clear();
+        ShowInfo(error);
+        return;
+    }
+    if (filled->namesEntered == 0) {
+        lblJd->clear();
+        ShowInfo(QStringLiteral("还没有输入成绩，无法计算！"));
+        return;
+    }
+    ProgressBar1->setValue(0);
+    lblJd->setText(QStringLiteral("正在计算成绩表，请稍候……"));
+    mClassCount = filled->request.classCount;
+    mSubjectCount = int(filled->request.subjects.size());
+    // The result goes beside the chosen workbook, which stays as it was.
+    const QString folder = QFileInfo(path).absolutePath() + QLatin1Char('/');
+    if (!StartExcel(folder))
+        return;
+    try {
+        students::markRowsLeftOut(*filled, mZeroScoreMode);
+        students::writeComputedScoreWorkbook(
+            *gExcelWorkbook, *filled, mZeroScoreMode, [this](int v) { ProgressBar1->setValue(v); });
+    } catch (...) {
+        EndFailedExcelExport();
+        throw;
+    }
+    gExcelSheet = gExcelWorkbook->sheetRef(1);
+    ProgressBar1->setValue(100);
+    QString title = filled->titles.last();
+    title.remove(QChar(0x3000));
+    if (ShowExcelWorkbook(title, folder).isEmpty()) {
+        EndFailedExcelExport();
+        return;
+    }
+    CompletionBeep();
 }

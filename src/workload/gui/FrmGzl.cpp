@@ -70,6 +70,7 @@ FrmGzl::FrmGzl()
     buildChoices();
     buildDays();
     buildTable();
+    buildEditors();
     layoutWindow();
     connectHandlers();
     shell::runHandler(QStringLiteral("工作量及津贴模块"), [this] { Form_Load(); });

@@ -7,11 +7,14 @@
 #include "shell/gui/UnsavedChanges.h"
 #include "workload/Points.h"
 #include "workload/ResultsFile.h"
+#include "workload/WorkloadExports.h"
 #include "workload/WorkloadState.h"
 
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <functional>
+#include <vector>
 
 class QAction;
 class QCheckBox;
@@ -31,6 +34,8 @@ class QScrollBar;
 class QToolBar;
 
 namespace platform {
+class GridCellEditor;
+class Printer;
 class TimetableGrid;
 }
 
@@ -130,6 +135,9 @@ public:
     QToolBar* Toolbar2 = nullptr;
     QProgressBar* ProgressBar1 = nullptr;
 
+    // The in-place editors of the course-score grid, the teacher-score grid and the workload table.
+    platform::GridCellEditor *TxtEditKcfz = nullptr, *TxtEditJsfz = nullptr, *TxtEditGzl = nullptr;
+
     // A toolbar button by its key.
     static QAction* button(QToolBar* bar, const QString& key);
 
@@ -204,6 +212,36 @@ public:
     // Csyrfjss and Csyrjtjss for the teacher of a table row, into mPointsFormula and mAllowanceFormula.
     void teacherFormulas(int row);
     void Toolbar1_ButtonClick(const QString& key);
+    // "代码排序" and "姓名排序" of the teacher list, and its quick find.
+    void OptDmjs_Click();
+    void OptXmjs_Click();
+    void TxtJskz_Change();
+    // A click on the teacher-score grid: under "升序" or "降序" the rows sorted by the clicked column.
+    void MSFGJsfz_Click(int col);
+    // A chosen item of a drop-down toolbar button runs the command of its text.
+    void Toolbar1_ButtonMenuClick(const QString& itemText);
+
+    // ---- Exports ("导出到EXCEL(&D)") and prints ("打印(&P)")
+    void MnuDckcfz_Click();
+    void MnuDcgzl_Click();
+    void MnuDcgzlfhjtjss_Click();
+    void MnuDyfz_Click();
+    void MnuDygzlfjss_Click();
+    void MnuDygzlfhjtjss_Click();
+    // The title of the workload table from the chosen weekdays, half-days and periods.
+    QString HGzlbbt() const;
+    // The teachers of the workload table's rows 1 to mTeacherRowCount whose code is a positive number, in
+    // table order, each with his formula texts; each row is made current as its formulas are built.
+    std::vector<workload::TeacherFormulaTexts> formulaWalk();
+    // The summary line of the workload and formula sheets.
+    QString summaryLine() const;
+    // The lines of the three prints.
+    QStringList scorePrintLines() const;
+    QStringList formulaPrintLines(bool allowances);
+    // Tests: called with the printer once the user has chosen it, and with the printer after the last
+    // line, before the job ends.
+    static std::function<void(platform::Printer&)> onPrinterChosen;
+    static std::function<void(const platform::Printer&)> onPrinted;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -219,6 +257,24 @@ private:
     void connectHandlers();
     void connectChoiceHandlers();
     void connectPointsHandlers();
+    void buildEditors();
+    void connectListHandlers();
+    void connectOutputHandlers();
+    // Enables a menu entry of the exports or prints together with the drop-down item of the same command.
+    void enableOutput(QAction* entry, const QString& itemText);
+    // Once points are there: the two formula prints (the allowance print checks its own input).
+    void enableFormulaPrints();
+    // The question, the printer dialog, the lines in "宋体" at the output size, the end of the job.
+    void printLines(const std::function<QStringList()>& lines, const QString& where);
+    // Enter in a score grid: the move (which commits), then the copies right and down that the boxes ask.
+    void scoreEditEntered(platform::TimetableGrid* grid, platform::GridCellEditor* editor, int row, int col,
+        bool copyRight, bool copyDown);
+    // The texts of the score grids taken back into the state after an edit or a sort.
+    void takeScoreGrids();
+    // Commits an edit still open in a score grid before code changes the score tables.
+    void commitScoreEdits();
+    // Whether a cell of the workload table opens the editor: the other-points cell of a data row.
+    bool otherPointsCell(int row, int col) const;
     // The teacher code of a table row (0 for none), what his points read of the row, his course heads, and
     // whether his row takes part in points and allowances.
     int rowTeacher(int row) const;

@@ -129,6 +129,7 @@ bool FrmGzl::MnuBc_Click()
 {
     if (gUsagePasswordState != 2)
         return false;
+    commitScoreEdits();
     // The teacher-score table goes to its file in code order, "升序" chosen.
     st.scores = scoresToSave();
     OptJspx[1]->setChecked(true);
@@ -187,6 +188,7 @@ void FrmGzl::showResults(const workload::WorkloadResults& r)
     for (QAction* a : { MnuTjjt, MnuDcgzl, MnuDcgzlfhjtjss })
         a->setEnabled(true);
     MnuTji->menuAction()->setVisible(true);
+    enableFormulaPrints();
     CmdTjjt->setEnabled(true);
     if (QAction* exportButton = button(Toolbar1, QStringLiteral("导出Excel")))
         for (QAction* a : exportButton->menu()->actions())

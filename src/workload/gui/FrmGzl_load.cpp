@@ -87,6 +87,8 @@ void FrmGzl::connectHandlers()
     platform::onClick(CmbZh, run([this] { st.mOutputFontSize = float(platform::Val(CmbZh->currentText())); }));
     connectChoiceHandlers();
     connectPointsHandlers();
+    connectListHandlers();
+    connectOutputHandlers();
 }
 
 void FrmGzl::Toolbar1_ButtonClick(const QString& key)
@@ -290,6 +292,7 @@ void FrmGzl::Xsmrfz1()
 
 void FrmGzl::OptDfz_Click(int index)
 {
+    commitScoreEdits();
     st.scores.teacherMode = index == 1;
     FraKcfz->setVisible(index == 0);
     FraJsfz->setVisible(index == 1);
@@ -297,23 +300,27 @@ void FrmGzl::OptDfz_Click(int index)
 
 void FrmGzl::OptSfjs_Click()
 {
+    commitScoreEdits();
     workload::ConvertCourseUnit(st.scores, false);
     showScores();
 }
 
 void FrmGzl::OptYjfs_Click()
 {
+    commitScoreEdits();
     workload::ConvertCourseUnit(st.scores, true);
     showScores();
 }
 
 void FrmGzl::OptJspx_Click(int index)
 {
+    commitScoreEdits();
     MSFGJsfz->setCellBackColor(0, 2, index == 0 ? kYellow : kLightBlue);
 }
 
 void FrmGzl::CmdHfmrfz_Click()
 {
+    commitScoreEdits();
     workload::RestoreDefaults(st.scores);
     showScores();
     if (st.scores.teacherMode)

@@ -146,6 +146,7 @@ void FrmGzl::MnuTjgzlf_Click()
         TxtYdzjt->setFocus();
     for (QWidget* w : std::initializer_list<QWidget*> { Label6, LblGzlhj, Label13, LblYrf })
         w->setVisible(true);
+    enableFormulaPrints();
 }
 
 void FrmGzl::OptJtjsfs_Click()

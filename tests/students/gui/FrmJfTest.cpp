@@ -5,6 +5,8 @@
 #include "core/Model.h"
 #include "output/PrintFormatSettings.h"
 #include "platform/TextFile.h"
+#include "platform/Workbook.h"
+#include "platform/XlsxWriter.h"
 #include "platform/gui/Forms.h"
 #include "shell/gui/FrmPkb.h"
 #include "shell/gui/FrmPkbWindows.h"
@@ -13,11 +15,14 @@
 #include "students/gui/StudentWindows.h"
 
 #include <QAction>
+#include <QCryptographicHash>
+#include <QDir>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -259,6 +264,93 @@ TEST_F(FrmJfTest, StepOneSavesTheScoreWorkbookAndOpensIt)
     EXPECT_EQ(book->sheet(3).formula(24, 15), QStringLiteral("=C24+G24+K24"));
     EXPECT_EQ(book->sheet(3).text(20, 1), QStringLiteral("优分率（>=百分制85）"));
     EXPECT_EQ(book->sheet(1).text(4, 11), QStringLiteral("外语"));
+}
+
+TEST_F(FrmJfTest, StepThreeComputesAChosenWorkbookAndLeavesItAsItWas)
+{
+    FrmJf& w = openFromMainMenu();
+    w.TxtNjm->setText(QStringLiteral("初二"));
+    w.TxtBjs->setText(QStringLiteral("2"));
+    w.TxtCjbrs->setText(QStringLiteral("3"));
+    while (w.CmbKm->count() > 1) {
+        w.CmbKm->setCurrentRow(1);
+        w.CmdKmsc->click();
+    }
+    w.CmdCscjb->click();
+    ASSERT_EQ(openedFiles.size(), 1);
+    const QString empty = openedFiles.takeFirst();
+    const auto book = readBack(empty);
+    ASSERT_TRUE(book);
+
+    auto hashOf = [](const QString& file) {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256) : QByteArray();
+    };
+    QDir(tempDir.path()).mkdir(QStringLiteral("filled"));
+    const QString filled = tempDir.path() + QStringLiteral("/filled/成绩.xlsx");
+    const QString foreign = tempDir.path() + QStringLiteral("/filled/别的.xlsx");
+    platform::Workbook other;
+    ASSERT_TRUE(platform::saveXlsx(other, foreign).ok);
+
+    struct Case {
+        const char* what;
+        QString chosen; // "" cancels the dialog
+        const char16_t* message; // nullptr: none
+    };
+    const Case refused[] = {
+        { "cancelled", QString(), nullptr },
+        { "old format", tempDir.path() + QStringLiteral("/filled/旧.xls"), u".xls" },
+        { "foreign", foreign, u"不是本软件生成的成绩表" },
+        { "no names", empty, u"还没有输入成绩，无法计算！" },
+    };
+    for (const Case& c : refused) {
+        SCOPED_TRACE(c.what);
+        dialogs->prompts.clear();
+        dialogs->answerYes();
+        openFileAnswers.push_back(c.chosen);
+        w.CmdCxjs->click();
+        EXPECT_TRUE(openedFiles.isEmpty());
+        EXPECT_EQ(dialogs->prompts.size(), c.message ? 2U : 1U);
+        if (c.message) {
+            EXPECT_TRUE(dialogs->saw(QString::fromUtf16(c.message))) << dialogs->texts().join(u'|').toStdString();
+        }
+        EXPECT_TRUE(w.CmdCxjs->isEnabled());
+    }
+    EXPECT_EQ(openFileFilters.last(), QStringLiteral("Excel文件(*.xlsx)|*.xlsx"));
+    // Answering no opens no dialog.
+    dialogs->answerNo();
+    w.CmdCxjs->click();
+
+    // Class 1: 甲 90, 乙 0; class 2: 丙 70.
+    book->sheet(1).setText(24, 2, QStringLiteral("甲"));
+    book->sheet(1).setNumber(24, 3, 90);
+    book->sheet(1).setText(25, 2, QStringLiteral("乙"));
+    book->sheet(1).setNumber(25, 3, 0);
+    book->sheet(2).setText(24, 2, QStringLiteral("丙"));
+    book->sheet(2).setNumber(24, 3, 70);
+    ASSERT_TRUE(platform::saveXlsx(*book, filled).ok);
+    const QByteArray before = hashOf(filled);
+    dialogs->answerYes();
+    openFileAnswers.push_back(filled);
+    w.CmdCxjs->click();
+    ASSERT_EQ(openedFiles.size(), 1);
+    EXPECT_TRUE(openedFiles.first().startsWith(tempDir.path() + QStringLiteral("/filled/初二年级期中考试成绩统计表_")))
+        << openedFiles.first().toStdString();
+    EXPECT_EQ(hashOf(filled), before);
+    EXPECT_EQ(w.mClassCount, 2);
+    EXPECT_EQ(w.mSubjectCount, 1);
+    EXPECT_EQ(w.ProgressBar1->value(), 100);
+    EXPECT_EQ(gExcelBusy, 0);
+    const auto result = readBack(openedFiles.first());
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->sheet(1).value(6, 3), platform::CellValue::ofNumber(2));
+    EXPECT_EQ(result->sheet(1).value(7, 3), platform::CellValue::ofNumber(90));
+    EXPECT_TRUE(result->sheet(1).isEmpty(25, 4)); // 乙's total is 0
+    EXPECT_EQ(result->sheet(3).value(3, 2), platform::CellValue::ofNumber(3));
+    EXPECT_EQ(result->sheet(3).value(10, 3), platform::CellValue::ofNumber(90));
+    EXPECT_EQ(result->sheet(3).value(24, 5), platform::CellValue::ofNumber(2)); // 45 below 70
+    EXPECT_TRUE(dialogs->allAnswersUsed());
+    EXPECT_TRUE(openFileAnswers.empty());
 }
 
 } // namespace

@@ -7,7 +7,15 @@
 #include "adjust/gui/FrmKb.h"
 #include "core/Model.h"
 #include "platform/TextFile.h"
+#include "platform/VbString.h"
 #include "platform/gui/FontNames.h"
+#include "platform/gui/GridCellEditor.h"
+#include "platform/FileOpener.h"
+#include "platform/XlsxReader.h"
+#include "platform/Workbook.h"
+#include "platform/gui/CommonDialogs.h"
+#include "platform/gui/Printer.h"
+#include <map>
 #include "platform/gui/Forms.h"
 #include "platform/gui/TimetableGrid.h"
 #include "shell/DesktopPrograms.h"
@@ -30,6 +38,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QScrollBar>
@@ -295,6 +304,24 @@ TEST_F(FrmGzlTest, DemonstrationSchoolOpensFromTheSchedulingWindow)
         }
     EXPECT_GT(chinese, 0);
     screenshot(*w, QStringLiteral("workload_window.png"));
+
+    // The quick find narrows the list to the teacher typed; the table's other-points cell takes a key.
+    w->ChkQbjs->click();
+    w->TxtJskz->setText(QStringLiteral("2"));
+    ASSERT_EQ(w->LstJs->count(), 1);
+    EXPECT_TRUE(w->LstJs->item(0)->text().startsWith(QStringLiteral("002")));
+    w->CmdXsjsrk->click();
+    if (w->st.mTeacherRowCount == 1) {
+        w->MSFGGzl->setRow(1);
+        w->MSFGGzl->setCol(w->st.mMaxCourseHeads + 3);
+        QTest::keyClicks(w->MSFGGzl, QStringLiteral("3"));
+        EXPECT_TRUE(w->TxtEditGzl->isOpen());
+        screenshot(*w, QStringLiteral("workload_editing.png"));
+        QTest::keyClick(w->TxtEditGzl->lineEdit(), Qt::Key_Escape);
+    }
+    w->TxtJskz->clear();
+    EXPECT_EQ(w->LstJs->count(), gTeacherCount);
+    w->ChkQbjs->click();
 
     // The score controls act on the grids.
     w->OptYjfs->click();
@@ -807,6 +834,488 @@ TEST_F(FrmGzlTest, CalculatorHelpAndTheDropDownFaces)
         EXPECT_EQ(dialogs->texts().last(), QStringLiteral("请单击右边的下拉箭头。"));
     }
     shell::resetProgramLauncher();
+}
+
+} // namespace
+
+namespace {
+
+class FrmGzlEditTest : public FrmGzlTableTest {
+protected:
+    static QStringList listed(const FrmGzl& w)
+    {
+        QStringList out;
+        for (int i = 0; i < w.LstJs->count(); ++i)
+            out << w.LstJs->item(i)->text();
+        return out;
+    }
+    static QStringList selected(const FrmGzl& w)
+    {
+        QStringList out;
+        for (int i = 0; i < w.LstJs->count(); ++i)
+            if (w.LstJs->item(i)->isSelected())
+                out << w.LstJs->item(i)->text();
+        return out;
+    }
+    static QPoint centre(platform::TimetableGrid* g, int r, int c)
+    {
+        g->showCell(r, c);
+        return g->viewport()->mapFrom(g, g->cellRect(r, c).center());
+    }
+    static void clickCell(platform::TimetableGrid* g, int r, int c)
+    {
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, centre(g, r, c));
+    }
+    static void doubleClickCell(platform::TimetableGrid* g, int r, int c)
+    {
+        QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, centre(g, r, c));
+    }
+    static void typeInto(platform::TimetableGrid* g, int r, int c, const QString& text)
+    {
+        g->setRow(r);
+        g->setCol(c);
+        g->setFocus();
+        // The first key opens the editor, which takes the rest.
+        QTest::keyClicks(g, text.left(1));
+        if (text.size() > 1)
+            for (QLineEdit* e : g->findChildren<QLineEdit*>())
+                if (e->isVisible())
+                    QTest::keyClicks(e, text.mid(1));
+    }
+    static QStringList column(platform::TimetableGrid* g, int c)
+    {
+        QStringList out;
+        for (int r = 1; r < g->rows(); ++r)
+            out << g->textMatrix(r, c);
+        return out;
+    }
+};
+
+TEST_F(FrmGzlEditTest, QuickFindNarrowsTheTeacherListAndRefusesHalfWidthLetters)
+{
+    QStringList names;
+    for (int t = 1; t <= 13; ++t)
+        names << QStringLiteral("教师%1").arg(QChar(0x4E00 + t)); // three characters each
+    names[2] = QStringLiteral("张　三");
+    names[6] = QStringLiteral("张小明");
+    setTeachers(names);
+    FrmGzl& w = platform::Forms::show<FrmGzl>();
+    w.ChkQbjs->setChecked(false);
+    ASSERT_TRUE(w.TxtJskz->isEnabled());
+    w.Toolbar2->setVisible(true);
+
+    struct Case {
+        const char* typed;
+        int prompt; // gPromptOnQuickFindError
+        QStringList listed; // empty: every teacher
+        bool message;
+        bool boxEmptied;
+    };
+    const Case cases[] = {
+        { "12", 1, { "012" + names[11] }, false, false },
+        { "张", 1, { "003张　三", "007张小明" }, false, false },
+        { "张 ", 1, { "003张　三" }, false, false },
+        { "a", 1, {}, true, true },
+        { "a", 0, {}, false, true },
+        { "Zx", 1, {}, false, true }, // passes the letter rule, finds nothing
+        { "无此人", 1, {}, false, true },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        gPromptOnQuickFindError = c.prompt;
+        dialogs->prompts.clear();
+        w.TxtJskz->setText(QString::fromUtf8(c.typed));
+        EXPECT_EQ(w.TxtJskz->text().isEmpty(), c.boxEmptied);
+        EXPECT_EQ(listed(w), c.listed.isEmpty() ? [] {
+            QStringList all;
+            for (int t = 1; t <= gTeacherCount; ++t)
+                all << platform::Code(t, 3) + gTeacherNames(0, t);
+            return all;
+        }()
+                                                : c.listed);
+        EXPECT_EQ(selected(w), c.listed.size() == 1 ? c.listed : QStringList());
+        EXPECT_EQ(dialogs->texts(), c.message ? QStringList { QStringLiteral("不能输入半角英文字符！请输入教师序号或姓名中的若干个汉字或全角字符！") }
+                                              : QStringList());
+        EXPECT_FALSE(w.Toolbar2->isVisibleTo(&w));
+        EXPECT_TRUE(w.OptDmjs->isChecked());
+    }
+
+    // The one teacher found is the chosen one.
+    w.TxtJskz->setText(QStringLiteral("7"));
+    w.CmdXsjsrk->click();
+    EXPECT_EQ(w.st.mSelectedTeachers, QStringLiteral("007"));
+}
+
+TEST_F(FrmGzlEditTest, NameOrderThenCodeOrderKeepsTheNamesPadded)
+{
+    setTeachers({ QStringLiteral("王五"), QStringLiteral("张小三"), QStringLiteral("李四") });
+    FrmGzl& w = platform::Forms::show<FrmGzl>();
+    w.ChkQbjs->setChecked(false);
+    w.LstJs->item(0)->setSelected(true);
+    w.OptXmjs->setChecked(true);
+    EXPECT_EQ(listed(w), (QStringList { QStringLiteral("003李四　"), QStringLiteral("001王五　"), QStringLiteral("002张小三") }));
+    EXPECT_TRUE(selected(w).isEmpty());
+    w.OptDmjs->setChecked(true);
+    EXPECT_EQ(listed(w), (QStringList { QStringLiteral("001王五　"), QStringLiteral("002张小三"), QStringLiteral("003李四　") }));
+    // The list still chooses by code.
+    w.LstJs->item(2)->setSelected(true);
+    w.CmdXsjsrk->click();
+    EXPECT_EQ(w.st.mSelectedTeachers, QStringLiteral("003"));
+}
+
+TEST_F(FrmGzlEditTest, CourseScoreCellsAreEditedInPlaceAndCopiedRightAndDown)
+{
+    FrmGzl& w = openWithLessons();
+    platform::TimetableGrid* g = w.MSFGKcfz;
+    const int last = g->rows() - 1; // 体育
+    ASSERT_EQ(last, 5);
+    ASSERT_EQ(g->cols(), 6);
+    QLineEdit* editor = w.TxtEditKcfz->lineEdit();
+    const QString old = g->textMatrix(2, 4);
+
+    // A digit replaces the cell; Enter commits and moves down.
+    typeInto(g, 1, 3, QStringLiteral("7"));
+    ASSERT_TRUE(w.TxtEditKcfz->isOpen());
+    EXPECT_EQ(editor->text(), QStringLiteral("7"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_FALSE(w.TxtEditKcfz->isOpen());
+    EXPECT_EQ(g->textMatrix(1, 3), QStringLiteral("7"));
+    EXPECT_EQ(w.st.scores.course[1][3], QStringLiteral("7"));
+    EXPECT_EQ(g->row(), 2);
+
+    // A double click keeps the text with the caret at its end; Esc leaves the cell as it was.
+    doubleClickCell(g, 2, 4);
+    ASSERT_TRUE(w.TxtEditKcfz->isOpen());
+    EXPECT_EQ(editor->text(), old);
+    EXPECT_EQ(editor->cursorPosition(), old.size());
+    QTest::keyClicks(editor, QStringLiteral("ab"));
+    QTest::keyClick(editor, Qt::Key_Escape);
+    EXPECT_FALSE(w.TxtEditKcfz->isOpen());
+    EXPECT_EQ(g->textMatrix(2, 4), old);
+
+    // Letters are taken as typed.
+    typeInto(g, 2, 4, QStringLiteral("x"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(g->textMatrix(2, 4), QStringLiteral("x"));
+
+    // Both boxes: the rest of the row and the column below; the edited cell stays current.
+    w.ChkNjxt->setChecked(true);
+    w.ChkXyh[0]->setChecked(true);
+    typeInto(g, 2, 3, QStringLiteral("8"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(g->row(), 2);
+    EXPECT_EQ(g->col(), 3);
+    EXPECT_EQ(w.st.scores.course[2].mid(3), (QStringList { "8", "8", "8" }));
+    EXPECT_EQ(column(g, 3), (QStringList { "7", "8", "8", "8", "8" }));
+
+    // Enter on the last row moves up and commits; nothing lies below to fill.
+    w.ChkNjxt->setChecked(false);
+    typeInto(g, last, 5, QStringLiteral("6"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(g->row(), last - 1);
+    EXPECT_EQ(column(g, 5).mid(1), (QStringList { g->textMatrix(2, 5), g->textMatrix(3, 5), g->textMatrix(4, 5), "6" }));
+    EXPECT_NE(g->textMatrix(last - 1, 5), QStringLiteral("6"));
+
+    // A fixed column opens nothing; an edit still open when the unit changes is kept.
+    typeInto(g, 1, 3, QStringLiteral("12"));
+    w.OptYjfs->setChecked(true);
+    EXPECT_FALSE(w.TxtEditKcfz->isOpen());
+    EXPECT_EQ(g->textMatrix(1, 3), QStringLiteral("0.833"));
+}
+
+TEST_F(FrmGzlEditTest, TeacherScoresEditOnlyUnderModifyAndSortUnderTheOrders)
+{
+    FrmGzl& w = openWithLessons();
+    w.OptDfz[1]->setChecked(true);
+    platform::TimetableGrid* g = w.MSFGJsfz;
+    QLineEdit* editor = w.TxtEditJsfz->lineEdit();
+    const char* scores[] = { "9", "10", "8" };
+    for (int r = 1; r <= 3; ++r) {
+        typeInto(g, r, 2, QString::fromLatin1(scores[r - 1]));
+        QTest::keyClick(editor, Qt::Key_Return);
+    }
+    EXPECT_EQ(column(g, 2), (QStringList { "9", "10", "8" }));
+
+    struct Case {
+        int order; // OptJspx
+        QStringList codes;
+    };
+    const Case cases[] = { { 1, { "003", "001", "002" } }, { 2, { "002", "001", "003" } } };
+    for (const Case& c : cases) {
+        w.OptJspx[size_t(c.order)]->setChecked(true);
+        doubleClickCell(g, 1, 2);
+        EXPECT_FALSE(w.TxtEditJsfz->isOpen());
+        clickCell(g, 2, 2);
+        EXPECT_EQ(column(g, 0), c.codes);
+        EXPECT_EQ(w.st.scores.teacher[1][0], c.codes[0]);
+        typeInto(g, 1, 2, QStringLiteral("5"));
+        EXPECT_FALSE(w.TxtEditJsfz->isOpen());
+    }
+
+    // Under "修改" a click sorts nothing; a copy goes down the score column.
+    w.OptJspx[0]->setChecked(true);
+    clickCell(g, 3, 0);
+    EXPECT_EQ(column(g, 0), cases[1].codes);
+    w.ChkXyh[1]->setChecked(true);
+    typeInto(g, 2, 2, QStringLiteral("6"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(column(g, 2), (QStringList { "10", "6", "6" }));
+    EXPECT_EQ(w.scoresToSave().teacher[3], (QStringList { "003", QStringLiteral("王五"), "6" }));
+}
+
+TEST_F(FrmGzlEditTest, WorkloadTableEditsOnlyTheOtherPointsCell)
+{
+    FrmGzl& w = openWithLessons();
+    w.CmdXsjsrk->click();
+    ASSERT_EQ(w.st.mTeacherRowCount, 2);
+    platform::TimetableGrid* g = w.MSFGGzl;
+    const int other = w.st.mMaxCourseHeads + 3;
+
+    w.CmdTjgzlf->click();
+    const double before = g->textMatrix(1, other + 1).toDouble();
+    const QString head = g->textMatrix(1, 2);
+    ASSERT_FALSE(head.isEmpty());
+
+    // A key on a course-head cell only moves to the other-points cell; the next key opens the editor.
+    typeInto(g, 1, 2, QStringLiteral("5"));
+    EXPECT_FALSE(w.TxtEditGzl->isOpen());
+    EXPECT_EQ(g->col(), other);
+    EXPECT_EQ(g->textMatrix(1, 2), head);
+    QTest::keyClicks(g, QStringLiteral("5"));
+    ASSERT_TRUE(w.TxtEditGzl->isOpen());
+    QTest::keyClick(w.TxtEditGzl->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(g->textMatrix(1, other), QStringLiteral("5"));
+    EXPECT_EQ(g->row(), 2);
+
+    // A double click elsewhere moves as well; a row below the data opens nothing.
+    doubleClickCell(g, 2, 1);
+    EXPECT_FALSE(w.TxtEditGzl->isOpen());
+    EXPECT_EQ(g->col(), other);
+    typeInto(g, 3, other, QStringLiteral("1"));
+    EXPECT_FALSE(w.TxtEditGzl->isOpen());
+
+    // The edited other points count at the next computation.
+    w.CmdTjgzlf->click();
+    EXPECT_DOUBLE_EQ(g->textMatrix(1, other + 1).toDouble(), before + 5);
+}
+
+} // namespace
+
+namespace {
+
+// The printer dialog answers as the test says; no other common dialog is expected.
+class WorkloadPrinterDialogs final : public platform::CommonDialogs {
+public:
+    explicit WorkloadPrinterDialogs(bool* chosen)
+        : m_chosen(chosen)
+    {
+    }
+    QString openFile(const QString&, const QString&, const QString&, int) override { return {}; }
+    QString saveFile(const QString&, const QString&, const QString&) override { return {}; }
+    bool choosePrinter(QPrinter&) override { return *m_chosen; }
+    std::optional<platform::FontChoice> chooseFont(const platform::FontChoice&) override { return {}; }
+    std::optional<int> chooseColor(int) override { return {}; }
+
+private:
+    bool* m_chosen;
+};
+
+class FrmGzlOutputTest : public FrmGzlEditTest {
+protected:
+    void SetUp() override
+    {
+        FrmGzlEditTest::SetUp();
+        platform::installCommonDialogs(std::make_unique<WorkloadPrinterDialogs>(&printerChosen));
+        platform::setFileOpener([this](const QString& file) {
+            opened << file;
+            return true;
+        });
+        FrmGzl::onPrinterChosen = [this](platform::Printer& p) {
+            p.setPdfFile(path(QStringLiteral("print%1.pdf").arg(printed.size())));
+            p.setKeepLayout(true);
+        };
+        FrmGzl::onPrinted = [this](const platform::Printer& p) { printed.push_back(printedLines(p)); };
+        gFileFolder = tempDir.path() + QLatin1Char('/');
+        gSchoolShortName = QStringLiteral("实验中学");
+        gSchoolFullName = QStringLiteral("市实验中学");
+    }
+    void TearDown() override
+    {
+        FrmGzl::onPrinterChosen = nullptr;
+        FrmGzl::onPrinted = nullptr;
+        platform::setFileOpener({});
+        platform::installCommonDialogs(nullptr);
+        FrmGzlEditTest::TearDown();
+    }
+    // The printed lines with text, top to bottom, each line's characters joined left to right.
+    static QStringList printedLines(const platform::Printer& p)
+    {
+        std::map<std::pair<int, long long>, std::map<double, QString>> lines;
+        for (const platform::Printer::Placed& c : p.layout())
+            lines[{ c.page, qRound64(c.pos.y() * 10) }][c.pos.x()] += c.text;
+        QStringList out;
+        for (const auto& [where, chars] : lines) {
+            QString line;
+            for (const auto& [x, text] : chars)
+                line += text;
+            out << line;
+        }
+        return out;
+    }
+    // The first sheet of the one file the last export saved and opened.
+    const platform::Worksheet& exportedSheet()
+    {
+        EXPECT_EQ(opened.size(), 1);
+        QString error;
+        book = platform::readXlsx(opened.value(0), &error);
+        EXPECT_TRUE(book) << error.toStdString();
+        opened.clear();
+        static const platform::Worksheet empty;
+        return book ? book->sheet(1) : empty;
+    }
+    static QAction* dropDownItem(FrmGzl& w, const char16_t* face, const char16_t* text)
+    {
+        for (QAction* a : FrmGzl::button(w.Toolbar1, QString::fromUtf16(face))->menu()->actions())
+            if (a->data().toString() == QString::fromUtf16(text))
+                return a;
+        return nullptr;
+    }
+
+    bool printerChosen = true;
+    QStringList opened;
+    std::vector<QStringList> printed;
+    std::shared_ptr<platform::Workbook> book;
+};
+
+TEST_F(FrmGzlOutputTest, ExportsRunFromTheMenuAndTheDropDownAndSaveBesideTheSchedulingFile)
+{
+    FrmGzl& w = openWithLessons();
+    // Nothing in the table yet: its notice, no file.
+    w.MnuDcgzl_Click();
+    EXPECT_TRUE(dialogs->texts().last().startsWith(QStringLiteral("　　如果希望工作量表格里有内容")));
+    EXPECT_TRUE(opened.isEmpty());
+
+    // The score table, also in teacher mode.
+    w.MnuDckcfz->trigger();
+    EXPECT_EQ(exportedSheet().text(1, 1), QStringLiteral("实验中学课程分值表（每10分的节数）"));
+    w.OptDfz[1]->setChecked(true);
+    w.OptYjfs->setChecked(true);
+    dropDownItem(w, u"导出Excel", u"导出课程（或教师）及分值表到Excel")->trigger();
+    {
+        const platform::Worksheet& s = exportedSheet();
+        EXPECT_EQ(s.text(1, 1), QStringLiteral("实验中学课程分值表（每１节的分值）"));
+        EXPECT_EQ(s.text(4, 2), QStringLiteral("语文"));
+        EXPECT_EQ(s.text(3, 2), QStringLiteral("课程"));
+    }
+    w.OptDfz[0]->setChecked(true);
+
+    w.ChkQz->setChecked(false);
+    w.LstXq->item(0)->setSelected(true);
+    w.LstXq->item(2)->setSelected(true);
+    w.CmdXsjsrk->click();
+    w.CmdTjgzlf->click();
+    // The drop-down item runs its command while the menu entry is disabled.
+    w.MnuDcgzl->setEnabled(false);
+    dropDownItem(w, u"导出Excel", u"导出工作量表到Excel")->trigger();
+    {
+        const platform::Worksheet& s = exportedSheet();
+        EXPECT_EQ(s.text(1, 1), QStringLiteral("实验中学星期一三教师工作量表"));
+        EXPECT_TRUE(s.text(2, 1).startsWith(QStringLiteral("参与统计人数:2人　　总工作量分：")));
+        EXPECT_EQ(s.text(4, 1), QStringLiteral("001"));
+        EXPECT_EQ(s.text(4, 2), QStringLiteral("张三"));
+        EXPECT_TRUE(s.text(4, 3).endsWith(QStringLiteral("节")));
+    }
+    EXPECT_EQ(w.ProgressBar1->value(), 100);
+
+    // Formulas without allowances: the notice, then three columns.
+    w.MnuDcgzlfhjtjss_Click();
+    EXPECT_EQ(dialogs->texts().filter(QStringLiteral("所以只能导出工作量分")).size(), 1);
+    {
+        const platform::Worksheet& s = exportedSheet();
+        EXPECT_EQ(s.text(1, 1), QStringLiteral("实验中学各教师的工作量分计算式"));
+        EXPECT_EQ(s.text(4, 2), QStringLiteral("张三"));
+        EXPECT_FALSE(s.text(4, 3).startsWith(QStringLiteral("001")));
+        EXPECT_TRUE(s.text(3, 4).isEmpty());
+    }
+    // With allowances, one line each.
+    w.OptJtjsfs[1]->setChecked(true);
+    w.TxtFjt->setText(QStringLiteral("1.5"));
+    w.CmdTjjt->click();
+    w.ChkGzlfjtth->setChecked(true);
+    w.MnuDcgzlfhjtjss->trigger();
+    {
+        const platform::Worksheet& s = exportedSheet();
+        EXPECT_EQ(s.text(1, 1), QStringLiteral("实验中学各教师的工作量分和津贴计算式"));
+        EXPECT_TRUE(s.text(4, 4).startsWith(QStringLiteral("1.5×"))) << s.text(4, 4).toStdString();
+        EXPECT_EQ(s.text(5, 1), QStringLiteral("003"));
+    }
+    const QStringList files = QDir(tempDir.path()).entryList({ QStringLiteral("*.xlsx") }, QDir::Files);
+    EXPECT_EQ(files.size(), 5);
+    EXPECT_TRUE(dialogs->allAnswersUsed());
+}
+
+TEST_F(FrmGzlOutputTest, PrintsAskFirstFollowTheGapsAndStopWhenTheDialogIsCancelled)
+{
+    FrmGzl& w = openWithLessons();
+    // The allowance print without a value per point: its message and no question.
+    w.MnuDygzlfhjtjss->setEnabled(true);
+    w.MnuDygzlfhjtjss->trigger();
+    EXPECT_EQ(dialogs->texts().size(), 1);
+    EXPECT_TRUE(dialogs->texts().last().contains(QStringLiteral("如果需要打印各教师的工作量分和津贴的计算式")));
+
+    // The score print by teacher: no heading lines, the grid's rows in their present order.
+    w.OptDfz[1]->setChecked(true);
+    w.OptJspx[2]->setChecked(true);
+    w.MSFGJsfz_Click(0);
+    dialogs->answerYes();
+    w.MnuDyfz->trigger();
+    ASSERT_EQ(printed.size(), 1U);
+    EXPECT_EQ(printed[0], (QStringList { QStringLiteral("003王五10"), QStringLiteral("002李四10"), QStringLiteral("001张三10") }));
+    EXPECT_EQ(w.scorePrintLines().value(0), QStringLiteral("003    王五    10  "));
+    // By course: the heading lines, then the grid.
+    w.OptDfz[0]->setChecked(true);
+    dialogs->answerYes();
+    dropDownItem(w, u"打印", u"打印课程（或教师）及其分值表")->trigger();
+    ASSERT_EQ(printed.size(), 2U);
+    EXPECT_EQ(printed[1].mid(0, 2), (QStringList { QStringLiteral("市实验中学课程："), QStringLiteral("每10分的节数：") }));
+    EXPECT_TRUE(printed[1].value(3).startsWith(QStringLiteral("001语文语")));
+    // The heading row with two blanks after each cell, the course rows with four between cells.
+    const QStringList byCourse = w.scorePrintLines();
+    EXPECT_EQ(byCourse.value(4), QStringLiteral("代码  课　　　　　　　程  简称  初一  初二  初三  "));
+    EXPECT_TRUE(byCourse.value(5).startsWith(QStringLiteral("001    语文    语    "))) << byCourse.value(5).toStdString();
+
+    // The formula prints: the title, the date, each teacher's lines and the gap chosen.
+    w.CmdXsjsrk->click();
+    w.CmdTjgzlf->click();
+    w.OptDyjg[1]->setChecked(true);
+    dialogs->answerYes();
+    w.MnuDygzlfjss->trigger();
+    ASSERT_EQ(printed.size(), 3U);
+    EXPECT_EQ(printed[2].value(0), QStringLiteral("实验中学教师工作量表"));
+    EXPECT_TRUE(printed[2].value(1).startsWith(QStringLiteral("日期：")));
+    EXPECT_TRUE(printed[2].value(2).startsWith(QStringLiteral("001张三：")));
+    EXPECT_EQ(printed[2].value(3), QStringLiteral("-").repeated(30));
+    EXPECT_EQ(w.MSFGGzl->row(), 2);
+    struct Gap {
+        int option;
+        QStringList after; // the lines after the first formula line
+    };
+    const Gap gaps[] = { { 0, { "" } }, { 1, { "", QStringLiteral("- ").repeated(30) } }, { 2, { "", "" } } };
+    for (const Gap& g : gaps) {
+        w.OptDyjg[size_t(g.option)]->setChecked(true);
+        const QStringList lines = w.formulaPrintLines(false);
+        EXPECT_EQ(lines.mid(5, g.after.size()), g.after) << g.option;
+        EXPECT_TRUE(lines.value(5 + int(g.after.size())).startsWith(QStringLiteral("003王五："))) << g.option;
+    }
+
+    // Cancelling the printer dialog prints nothing; answering no asks no printer at all.
+    printerChosen = false;
+    dialogs->answerYes();
+    w.MnuDygzlfjss->trigger();
+    dialogs->answerNo();
+    w.MnuDyfz->trigger();
+    EXPECT_EQ(printed.size(), 3U);
+    EXPECT_TRUE(dialogs->allAnswersUsed());
 }
 
 } // namespace

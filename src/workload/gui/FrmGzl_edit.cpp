@@ -1,0 +1,233 @@
+// The workload window's teacher list orders and quick find, and the in-place editing of its three grids:
+// the course-score grid, the teacher-score grid (which also sorts under "升序" and "降序") and the
+// other-points column of the workload table.
+#include "workload/gui/FrmGzl.h"
+
+#include "core/Messages.h"
+#include "core/Model.h"
+#include "core/QuickFind.h"
+#include "platform/VbString.h"
+#include "platform/gui/Controls.h"
+#include "platform/gui/GridCellEditor.h"
+#include "platform/gui/TimetableGrid.h"
+#include "shell/gui/WindowSupport.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QToolBar>
+
+using namespace Module1;
+
+namespace {
+
+const QString kWorkloadEditWindowName = QStringLiteral("工作量及津贴模块");
+
+// The teacher list's quick find: a text in the half-width letter range is refused, trailing blanks and a
+// blank in second place search as "　", the teacher whose code is typed ends the search, and names are
+// compared over as many characters as were typed.
+constexpr QuickFindRules kWorkloadTeacherFindRules { QuickFindRefusal::LetterRange, QuickFindBlanks::TrailingAndSecond,
+    true, true };
+
+QStringList workloadListItems(const QListWidget* l)
+{
+    QStringList items;
+    for (int i = 0; i < l->count(); ++i)
+        items << l->item(i)->text();
+    return items;
+}
+
+void refillWorkloadList(QListWidget* l, const QStringList& items)
+{
+    l->clear();
+    l->addItems(items);
+}
+
+// A key that opens a grid's editor: a blank, Enter or a typed character.
+bool workloadKeyOpensEditor(int key, Qt::KeyboardModifiers modifiers, const QString& text)
+{
+    if (modifiers & (Qt::ControlModifier | Qt::AltModifier))
+        return false;
+    if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)
+        return true;
+    return !text.isEmpty() && (key == 0 || text.at(0).isPrint());
+}
+
+} // namespace
+
+// ---- The editors ---------------------------------------------------------------------------------------
+
+void FrmGzl::buildEditors()
+{
+    auto run = [](auto f) { shell::runHandler(kWorkloadEditWindowName, f); };
+
+    // Course scores: the grade columns (the three fixed columns are not selectable).
+    TxtEditKcfz = new platform::GridCellEditor(MSFGKcfz);
+    TxtEditKcfz->onCommit = [this](int row, int col, const QString& text) {
+        MSFGKcfz->setTextMatrix(row, col, text);
+        takeScoreGrids();
+    };
+    TxtEditKcfz->enterMove = [this, run](int row, int col) {
+        run([this, row, col] {
+            scoreEditEntered(MSFGKcfz, TxtEditKcfz, row, col, ChkNjxt->isChecked(), ChkXyh[0]->isChecked());
+        });
+    };
+
+    // Teacher scores: every column, only while "修改" is chosen.
+    TxtEditJsfz = new platform::GridCellEditor(MSFGJsfz);
+    TxtEditJsfz->canEdit = [this](int row, int col) {
+        return OptJspx[0]->isChecked() && row >= 1 && row < MSFGJsfz->rows() && col >= 0 && col < MSFGJsfz->cols();
+    };
+    TxtEditJsfz->onCommit = [this](int row, int col, const QString& text) {
+        MSFGJsfz->setTextMatrix(row, col, text);
+        takeScoreGrids();
+    };
+    TxtEditJsfz->enterMove = [this, run](int row, int col) {
+        run([this, row, col] {
+            scoreEditEntered(MSFGJsfz, TxtEditJsfz, row, col, ChkNjxt->isChecked(), ChkXyh[1]->isChecked());
+        });
+    };
+    connect(MSFGJsfz, &platform::TimetableGrid::clicked, this,
+        [this, run](int, int col) { run([this, col] { MSFGJsfz_Click(col); }); });
+
+    // The workload table: only the other-points cell of a data row. A key or a double click elsewhere in
+    // a data row makes that row's other-points cell current and opens nothing.
+    TxtEditGzl = new platform::GridCellEditor(MSFGGzl);
+    TxtEditGzl->canEdit = [this](int row, int col) { return otherPointsCell(row, col); };
+    TxtEditGzl->onCommit = [this](int row, int col, const QString& text) { MSFGGzl->setTextMatrix(row, col, text); };
+    auto toOtherPoints = [this] {
+        const int row = MSFGGzl->row(), other = st.mMaxCourseHeads + 3;
+        if (TxtEditGzl->isOpen() || row < 1 || row > st.mTeacherRowCount || other >= MSFGGzl->cols())
+            return;
+        if (MSFGGzl->col() != other)
+            MSFGGzl->setCol(other);
+    };
+    connect(MSFGGzl, &platform::TimetableGrid::keyPressed, this,
+        [toOtherPoints](int key, Qt::KeyboardModifiers modifiers, const QString& text) {
+            if (workloadKeyOpensEditor(key, modifiers, text))
+                toOtherPoints();
+        });
+    connect(MSFGGzl, &platform::TimetableGrid::doubleClicked, this, [toOtherPoints](int, int) { toOtherPoints(); });
+}
+
+bool FrmGzl::otherPointsCell(int row, int col) const
+{
+    return row >= 1 && row <= st.mTeacherRowCount && row < MSFGGzl->rows() && col == st.mMaxCourseHeads + 3;
+}
+
+void FrmGzl::scoreEditEntered(platform::TimetableGrid* grid, platform::GridCellEditor* editor, int row, int col,
+    bool copyRight, bool copyDown)
+{
+    // Enter moves to the next row, or up from the last one; the move commits the edit.
+    const int lastRow = grid->rows() - 1;
+    if (lastRow > 1)
+        editor->moveTo(row < lastRow ? row + 1 : row - 1, col);
+    else
+        editor->commit();
+    const QString text = grid->textMatrix(row, col);
+    if (copyRight) {
+        for (int c = col + 1; c < grid->cols(); ++c)
+            grid->setTextMatrix(row, c, text);
+        grid->setRow(row);
+        grid->setCol(col);
+    }
+    if (copyDown)
+        for (int r = row + 1; r <= lastRow; ++r)
+            grid->setTextMatrix(r, col, text);
+    takeScoreGrids();
+}
+
+void FrmGzl::takeScoreGrids()
+{
+    auto take = [](const platform::TimetableGrid* grid, std::vector<QStringList>& rows) {
+        for (int r = 1; r < grid->rows() && r < int(rows.size()); ++r) {
+            QStringList& cells = rows[size_t(r)];
+            while (cells.size() < grid->cols())
+                cells << QString();
+            for (int c = 0; c < grid->cols(); ++c)
+                cells[c] = grid->textMatrix(r, c);
+        }
+    };
+    take(MSFGKcfz, st.scores.course);
+    take(MSFGJsfz, st.scores.teacher);
+}
+
+void FrmGzl::commitScoreEdits()
+{
+    for (platform::GridCellEditor* e : { TxtEditKcfz, TxtEditJsfz })
+        if (e)
+            e->commit();
+}
+
+void FrmGzl::MSFGJsfz_Click(int col)
+{
+    if (OptJspx[0]->isChecked() || col < 0 || col >= MSFGJsfz->cols())
+        return;
+    MSFGJsfz->sortRows(col, OptJspx[1]->isChecked());
+    takeScoreGrids();
+}
+
+// ---- The teacher list -------------------------------------------------------------------------------------
+
+void FrmGzl::connectListHandlers()
+{
+    auto run = [](auto f) { return [f] { shell::runHandler(kWorkloadEditWindowName, f); }; };
+    platform::onClick(OptDmjs, run([this] { OptDmjs_Click(); }));
+    platform::onClick(OptXmjs, run([this] { OptXmjs_Click(); }));
+    platform::onChange(TxtJskz, run([this] { TxtJskz_Change(); }));
+}
+
+void FrmGzl::OptDmjs_Click()
+{
+    const QSignalBlocker block(LstJs);
+    refillWorkloadList(LstJs, SortItemsByCode(workloadListItems(LstJs)));
+}
+
+void FrmGzl::OptXmjs_Click()
+{
+    const QSignalBlocker block(LstJs);
+    refillWorkloadList(LstJs, SortItemsByName(workloadListItems(LstJs), gTeacherNameWidth));
+}
+
+void FrmGzl::TxtJskz_Change()
+{
+    const QString typed = TxtJskz->text();
+    if (QuickFindRefused(typed, kWorkloadTeacherFindRules.refusal)) {
+        if (gPromptOnQuickFindError == 1)
+            ShowInfo(QStringLiteral("不能输入半角英文字符！请输入教师序号或姓名中的若干个汉字或全角字符！"));
+        TxtJskz->clear(); // lists every teacher again
+        TxtJskz->setFocus();
+        return;
+    }
+    if (typed.isEmpty()) {
+        {
+            const QSignalBlocker block(OptDmjs);
+            OptDmjs->setChecked(true);
+        }
+        QStringList all;
+        for (int t = 1; t <= gTeacherCount; ++t)
+            all << platform::Code(t, 3) + gTeacherNames(0, t);
+        const QSignalBlocker block(LstJs);
+        refillWorkloadList(LstJs, all);
+    } else {
+        QStringList found;
+        for (const int t : QuickFindTeachers(typed, kWorkloadTeacherFindRules))
+            found << platform::Code(t, 3) + gTeacherNames(0, t);
+        {
+            const QSignalBlocker block(LstJs);
+            refillWorkloadList(LstJs, found);
+        }
+        if (typed.size() < gTeacherNameWidth)
+            TxtJskz->setFocus();
+        if (found.isEmpty()) {
+            TxtJskz->clear(); // nothing found: the whole list again, without a message
+            return;
+        }
+        if (found.size() == 1) {
+            LstJs->setCurrentRow(0);
+            LstJs->item(0)->setSelected(true);
+        }
+    }
+    Gbsxtj();
+}

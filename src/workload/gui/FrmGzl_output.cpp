@@ -1,0 +1,280 @@
+// The workload window's exports to worksheets and its prints: the score table, the workload table and
+// each teacher's formulas, run from the menus and the drop-down toolbar buttons.
+#include "workload/gui/FrmGzl.h"
+
+#include "core/Formatting.h"
+#include "core/Messages.h"
+#include "core/Model.h"
+#include "platform/Clock.h"
+#include "platform/VbString.h"
+#include "platform/gui/Printer.h"
+#include "platform/gui/TimetableGrid.h"
+#include "shell/gui/WindowSupport.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QProgressBar>
+#include <QRadioButton>
+#include <QToolBar>
+
+using namespace Module1;
+
+std::function<void(platform::Printer&)> FrmGzl::onPrinterChosen;
+std::function<void(const platform::Printer&)> FrmGzl::onPrinted;
+
+namespace {
+
+const QString kOutputWindowName = QStringLiteral("工作量及津贴模块");
+
+QStringList workloadGridRow(const platform::TimetableGrid* g, int row, int columns)
+{
+    QStringList cells;
+    for (int c = 0; c < columns; ++c)
+        cells << (row < g->rows() && c < g->cols() ? g->textMatrix(row, c) : QString());
+    return cells;
+}
+
+} // namespace
+
+void FrmGzl::connectOutputHandlers()
+{
+    auto run = [](auto f) { return [f] { shell::runHandler(kOutputWindowName, f); }; };
+    auto on = [&](QAction* a, auto f) { connect(a, &QAction::triggered, this, run(f)); };
+    on(MnuDckcfz, [this] { MnuDckcfz_Click(); });
+    on(MnuDcgzl, [this] { MnuDcgzl_Click(); });
+    on(MnuDcgzlfhjtjss, [this] { MnuDcgzlfhjtjss_Click(); });
+    on(MnuDyfz, [this] { MnuDyfz_Click(); });
+    on(MnuDygzlfjss, [this] { MnuDygzlfjss_Click(); });
+    on(MnuDygzlfhjtjss, [this] { MnuDygzlfhjtjss_Click(); });
+    for (const char16_t* key : { u"导出Excel", u"打印" })
+        if (QAction* face = button(Toolbar1, QString::fromUtf16(key)); face && face->menu())
+            for (QAction* item : face->menu()->actions()) {
+                const QString text = item->data().toString();
+                on(item, [this, text] { Toolbar1_ButtonMenuClick(text); });
+            }
+}
+
+void FrmGzl::enableOutput(QAction* entry, const QString& itemText)
+{
+    entry->setEnabled(true);
+    for (const char16_t* key : { u"导出Excel", u"打印" })
+        if (QAction* face = button(Toolbar1, QString::fromUtf16(key)); face && face->menu())
+            for (QAction* item : face->menu()->actions())
+                if (item->data().toString() == itemText) {
+                    item->setVisible(true);
+                    item->setEnabled(true);
+                }
+}
+
+void FrmGzl::enableFormulaPrints()
+{
+    enableOutput(MnuDygzlfjss, QStringLiteral("打印各教师的工作量分的计算式"));
+    enableOutput(MnuDygzlfhjtjss, QStringLiteral("打印各教师的工作量分和津贴的计算式"));
+}
+
+void FrmGzl::Toolbar1_ButtonMenuClick(const QString& itemText)
+{
+    if (itemText == u"导出课程（或教师）及分值表到Excel")
+        MnuDckcfz_Click();
+    else if (itemText == u"导出工作量表到Excel")
+        MnuDcgzl_Click();
+    else if (itemText == u"导出各教师的工作量分和津贴的计算式到Excel")
+        MnuDcgzlfhjtjss_Click();
+    else if (itemText == u"打印课程（或教师）及其分值表")
+        MnuDyfz_Click();
+    else if (itemText == u"打印各教师的工作量分的计算式")
+        MnuDygzlfjss_Click();
+    else if (itemText == u"打印各教师的工作量分和津贴的计算式")
+        MnuDygzlfhjtjss_Click();
+}
+
+// ---- What the exports and prints share ----------------------------------------------------------------
+
+QString FrmGzl::HGzlbbt() const
+{
+    QStringList days;
+    for (int i = 0; i < LstXq->count(); ++i)
+        if (LstXq->item(i)->isSelected())
+            days << LstXq->item(i)->text();
+    const std::array<bool, 3> halfDays { ChkWb[0]->isChecked(), ChkWb[1]->isChecked(), ChkWb[2]->isChecked() };
+    QList<int> periods;
+    for (int i = 0; i < LstJc->count(); ++i)
+        if (LstJc->item(i)->isSelected())
+            periods << i + 1;
+    return workload::WorkloadTableTitle(gSchoolShortName, days, halfDays, periods);
+}
+
+std::vector<workload::TeacherFormulaTexts> FrmGzl::formulaWalk()
+{
+    std::vector<workload::TeacherFormulaTexts> out;
+    for (int r = 1; r <= st.mTeacherRowCount && r < MSFGGzl->rows(); ++r) {
+        const int code = rowTeacher(r);
+        if (code <= 0)
+            continue;
+        MSFGGzl->setRow(r);
+        teacherFormulas(r);
+        out.push_back({ platform::Code(code, 3), MSFGGzl->textMatrix(r, 1), st.mPointsFormula, st.mAllowanceFormula });
+    }
+    return out;
+}
+
+QString FrmGzl::summaryLine() const
+{
+    return workload::SummaryLine(
+        st.mTeacherRowCount, LblGzlhj->text(), TxtFjt->text(), LblQxsjzjt->text(), DateText(platform::today()));
+}
+
+// ---- Exports --------------------------------------------------------------------------------------------
+
+void FrmGzl::MnuDckcfz_Click()
+{
+    workload::ScoreSheetData d;
+    d.schoolName = gSchoolShortName;
+    d.unitCaption = OptSfjs->isChecked() ? OptSfjs->text() : OptYjfs->text();
+    for (int r = 0; r < MSFGKcfz->rows(); ++r)
+        d.grid.push_back(workloadGridRow(MSFGKcfz, r, MSFGKcfz->cols()));
+    d.gradeCount = gGradeCount;
+    d.bodySize = st.mOutputFontSize;
+    d.date = DateText(platform::today());
+    const QString title = platform::TrimRight(gSchoolShortName) + QStringLiteral("课程分值表");
+    workload::ExportWorkloadSheet(
+        title, [&d](const workload::SheetProgress& p) { workload::WriteScoreSheet(d, p); },
+        [this](int v) { ProgressBar1->setValue(v); });
+}
+
+void FrmGzl::MnuDcgzl_Click()
+{
+    if (MSFGGzl->rows() < 2 || MSFGGzl->textMatrix(1, 0).isEmpty()) {
+        ShowInfo(QStringLiteral("　　如果希望工作量表格里有内容，请按“显示教师任课”按钮,再按它右边的下拉箭头，选中“工作量分”，"
+                                "等待工作量表里内容全部显示出来后，再单击本菜单。"));
+        return;
+    }
+    workload::WorkloadSheetData d;
+    d.title = HGzlbbt();
+    d.summary = summaryLine();
+    d.maxCourseHeads = st.mMaxCourseHeads;
+    for (int r = 0; r <= st.mTeacherRowCount && r < MSFGGzl->rows(); ++r)
+        d.table.push_back(workloadGridRow(MSFGGzl, r, st.mMaxCourseHeads + 7));
+    d.listedTeacherCount = st.mListedTeacherCount;
+    d.bodySize = st.mOutputFontSize;
+    ProgressBar1->setValue(0);
+    workload::ExportWorkloadSheet(
+        d.title, [&d](const workload::SheetProgress& p) { workload::WriteWorkloadSheet(d, p); },
+        [this](int v) { ProgressBar1->setValue(v); });
+}
+
+void FrmGzl::MnuDcgzlfhjtjss_Click()
+{
+    workload::FormulaSheetData d;
+    d.allowances = st.mAllowanceEntered == 1;
+    if (!d.allowances)
+        ShowInfo(QStringLiteral("　　因为“全校预定总津贴”和“每一分津贴数”都无内容，所以只能导出工作量分，不能导出津贴数。"));
+    ProgressBar1->setValue(0);
+    d.schoolName = gSchoolShortName;
+    d.summary = summaryLine();
+    d.sameLine = ChkGzlfjtth->isChecked();
+    d.teachers = formulaWalk();
+    d.teacherRows = st.mTeacherRowCount;
+    d.bodySize = st.mOutputFontSize;
+    const QString title = platform::TrimRight(gSchoolShortName) + QStringLiteral("各教师的工作量分")
+        + (d.allowances ? QStringLiteral("和津贴") : QString()) + QStringLiteral("计算式");
+    workload::ExportWorkloadSheet(
+        title, [&d](const workload::SheetProgress& p) { workload::WriteFormulaSheet(d, p); },
+        [this](int v) { ProgressBar1->setValue(v); });
+}
+
+// ---- Prints ---------------------------------------------------------------------------------------------
+
+void FrmGzl::printLines(const std::function<QStringList()>& lines, const QString& where)
+{
+    AskYesNo(QStringLiteral("　　请准备好打印机。打印吗？"));
+    if (gLastAnswer != QLatin1String("y"))
+        return;
+    platform::Printer printer;
+    // Closing the dialog without a choice prints nothing.
+    if (!printer.choosePrinter())
+        return;
+    if (onPrinterChosen)
+        onPrinterChosen(printer);
+    printer.setFont(QStringLiteral("宋体"), st.mOutputFontSize > 0 ? st.mOutputFontSize : 9);
+    for (const QString& line : lines())
+        printer.print(line);
+    printer.endDoc();
+    if (onPrinted)
+        onPrinted(printer);
+    if (!printer.finish())
+        ShowError(gVersionEditionText + where + gErrorReportSuffix + QStringLiteral("\r\n") + printer.errorText());
+}
+
+QStringList FrmGzl::scorePrintLines() const
+{
+    QStringList lines { QString() };
+    const QString two = QStringLiteral("  ");
+    if (OptDfz[0]->isChecked()) {
+        lines << gSchoolFullName + QStringLiteral("课程：") << QString();
+        lines << (OptSfjs->isChecked() ? QStringLiteral("每10分的节数：") : QStringLiteral("每一节的分数："));
+        for (int i = 0; i < MSFGKcfz->rows(); ++i) {
+            QString line;
+            for (int j = 0; j < MSFGKcfz->cols(); ++j) {
+                line += MSFGKcfz->textMatrix(i, j) + two;
+                if (i > 0 && j < MSFGKcfz->cols() - 1)
+                    line += two;
+            }
+            lines << line;
+        }
+        return lines;
+    }
+    // By teacher: no heading lines, the grid's rows in their present order.
+    lines.clear();
+    for (int i = 1; i <= gTeacherCount && i < MSFGJsfz->rows(); ++i) {
+        QString line;
+        for (int j = 0; j < 3 && j < MSFGJsfz->cols(); ++j) {
+            line += MSFGJsfz->textMatrix(i, j) + two;
+            if (j < 2)
+                line += two;
+        }
+        lines << line;
+    }
+    return lines;
+}
+
+QStringList FrmGzl::formulaPrintLines(bool allowances)
+{
+    QStringList lines { QString(), HGzlbbt(), QStringLiteral("日期：") + DateText(platform::today()), QString() };
+    for (const workload::TeacherFormulaTexts& t : formulaWalk()) {
+        lines << t.pointsLine << QString();
+        if (allowances)
+            lines << t.allowanceLine;
+        if (OptDyjg[1]->isChecked())
+            lines << QStringLiteral("- ").repeated(30);
+        else if (OptDyjg[2]->isChecked())
+            lines << QString();
+    }
+    return lines;
+}
+
+void FrmGzl::MnuDyfz_Click()
+{
+    printLines([this] { return scorePrintLines(); }, QStringLiteral("工作量及津贴模块的MnuDyfz_Click'打印课程（或教师）及其分值表"));
+}
+
+void FrmGzl::MnuDygzlfjss_Click()
+{
+    printLines([this] { return formulaPrintLines(false); },
+        QStringLiteral("工作量及津贴模块的MnuDygzlfjss_Click'打印各教师的工作量分的计算式"));
+}
+
+void FrmGzl::MnuDygzlfhjtjss_Click()
+{
+    if (TxtFjt->text().isEmpty()) {
+        ShowInfo(QStringLiteral("　　如果需要打印各教师的工作量分和津贴的计算式，请先按“显示教师任课”按钮，再输入“全校总津贴”，"
+                                "按“统计（分津贴和人津贴）”按钮。"));
+        return;
+    }
+    printLines([this] { return formulaPrintLines(true); },
+        QStringLiteral("工作量及津贴模块的MnuDygzlfhjtjss_Click'打印各教师的工作量分和津贴的计算式"));
+}

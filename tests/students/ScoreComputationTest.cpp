@@ -1,0 +1,246 @@
+// The grade summary sheet of the score workbook, and step 3: a filled workbook read back by its layout,
+// the rows left out of the statistics by the zero-score mode, and the workbook written anew with values
+// worked out by hand. Workbooks are saved and read back.
+#include "StudentsTest.h"
+
+#include "platform/Workbook.h"
+#include "platform/XlsxWriter.h"
+#include "students/ScoreComputation.h"
+#include "students/ScoreWorkbook.h"
+
+using namespace students;
+using platform::CellValue;
+using platform::Workbook;
+
+namespace {
+
+class ScoreComputationTest : public studentstest::StudentsTest {
+protected:
+    static ScoreBuildRequest request(int classes, QStringList subjects, int largest)
+    {
+        ScoreBuildRequest r;
+        r.gradeName = QStringLiteral("初二");
+        r.examName = QStringLiteral("期中考试");
+        r.subjects = std::move(subjects);
+        r.classCount = classes;
+        r.largestClassSize = largest;
+        return r;
+    }
+    std::shared_ptr<Workbook> saved(const Workbook& book)
+    {
+        const QString file = path(QStringLiteral("book%1.xlsx").arg(++count));
+        EXPECT_TRUE(platform::saveXlsx(book, file).ok);
+        return readBack(file);
+    }
+    static void addClassSheets(Workbook& book, int classes)
+    {
+        for (int i = 1; i <= classes; ++i)
+            book.addSheet(i, QString::number(i));
+        book.renameSheet(classes + 1, QStringLiteral("年级"));
+    }
+    static ClassScores typed(const QStringList& names, const std::vector<std::vector<double>>& scores)
+    {
+        ClassScores c;
+        for (const QString& n : names)
+            c.names.push_back(CellValue::ofText(n));
+        for (const auto& row : scores) {
+            std::vector<CellValue> values;
+            for (double d : row)
+                values.push_back(CellValue::ofNumber(d));
+            c.scores.push_back(values);
+        }
+        return c;
+    }
+    // Step 1's workbook filled with the students, then saved and read back as the user's file.
+    std::shared_ptr<Workbook> filledFile(
+        const ScoreBuildRequest& r, const std::vector<std::pair<QStringList, std::vector<std::vector<double>>>>& classes)
+    {
+        Workbook book;
+        buildScoreWorkbook(book, r);
+        for (size_t i = 0; i < classes.size(); ++i) {
+            platform::Worksheet& s = book.sheet(int(i) + 1);
+            const auto& [names, scores] = classes[i];
+            for (int row = 0; row < names.size(); ++row) {
+                s.setText(24 + row, 2, names.at(row));
+                for (size_t j = 0; j < scores[size_t(row)].size(); ++j)
+                    s.setNumber(24 + row, ScoreLayout::scoreColumn(int(j) + 1), scores[size_t(row)][j]);
+            }
+        }
+        return saved(book);
+    }
+    std::shared_ptr<Workbook> computed(const Workbook& file, int mode)
+    {
+        QString why;
+        std::optional<FilledScoreWorkbook> f = readFilledScoreWorkbook(file, &why);
+        EXPECT_TRUE(f) << why.toStdString();
+        if (!f)
+            return {};
+        markRowsLeftOut(*f, mode);
+        Workbook out;
+        writeComputedScoreWorkbook(out, *f, mode);
+        return saved(out);
+    }
+    int count = 0;
+};
+
+TEST_F(ScoreComputationTest, GradeSheetSumsTheClassSheetsAndRanksTheClasses)
+{
+    Workbook book;
+    addClassSheets(book, 2);
+    writeScoreSheets(book, request(2, { QStringLiteral("语文") }, 5),
+        { typed({ "甲", "乙", "丙" }, { { 90 }, { 90 }, { 70 } }), typed({ "丁" }, { { 95 } }) });
+    const auto file = saved(book);
+    ASSERT_TRUE(file);
+    const platform::Worksheet& g = file->sheet(3);
+    EXPECT_EQ(g.text(1, 1), QStringLiteral("初二年级期中考试成绩统计表　　　"));
+    EXPECT_EQ(g.formula(3, 2), QStringLiteral("='1'!B3+'2'!B3"));
+    EXPECT_EQ(g.value(3, 2), CellValue::ofNumber(4));
+    EXPECT_EQ(g.value(3, 4), CellValue::ofNumber(2));
+    EXPECT_EQ(g.text(3, 3), QStringLiteral("班级数："));
+    EXPECT_EQ(g.formula(5, 3), QStringLiteral("='1'!C5"));
+    EXPECT_EQ(g.formula(6, 3), QStringLiteral("='1'!C6+'2'!C6"));
+    EXPECT_EQ(g.value(6, 3), CellValue::ofNumber(4));
+    EXPECT_EQ(g.value(7, 3), CellValue::ofNumber(345));
+    EXPECT_DOUBLE_EQ(g.value(8, 3).number, 86.25);
+    EXPECT_EQ(g.formula(10, 3), QStringLiteral("=MAXA('1:2'!C10)"));
+    EXPECT_EQ(g.value(10, 3), CellValue::ofNumber(95));
+    EXPECT_EQ(g.formula(11, 3), QStringLiteral("=MINA('1:2'!C11)"));
+    EXPECT_EQ(g.value(11, 3), CellValue::ofNumber(70));
+    EXPECT_EQ(g.formula(13, 3), QStringLiteral("='1'!C13+'2'!C13"));
+    EXPECT_EQ(g.value(13, 3), CellValue::ofNumber(3)); // 90 to 99
+    // Rates: the counts of the class sheets added up; the class sheets' empty rows count as 0.
+    EXPECT_EQ(g.formula(21, 5), QStringLiteral("='1'!E21+'2'!E21"));
+    EXPECT_EQ(g.value(21, 5), CellValue::ofNumber(file->sheet(1).value(21, 5).number + file->sheet(2).value(21, 5).number));
+    EXPECT_EQ(g.value(20, 5), CellValue::ofNumber(3));
+    EXPECT_DOUBLE_EQ(g.value(20, 3).number, 3.0 / 4);
+    EXPECT_EQ(g.text(6, 1), QStringLiteral("年级参加考试人数"));
+    EXPECT_EQ(g.text(23, 3), QStringLiteral("均分"));
+    EXPECT_EQ(g.text(23, 7), QStringLiteral("总均分"));
+    // One row per class: its average, on the percentage scale, and its rank.
+    EXPECT_EQ(g.text(24, 1), QStringLiteral("初二"));
+    EXPECT_EQ(g.value(25, 2), CellValue::ofNumber(2));
+    EXPECT_EQ(g.formula(24, 3), QStringLiteral("='1'!C8"));
+    EXPECT_DOUBLE_EQ(g.value(24, 3).number, 250.0 / 3);
+    EXPECT_EQ(g.formula(25, 4), QStringLiteral("=C25*100/C$5"));
+    EXPECT_EQ(g.value(25, 4), CellValue::ofNumber(95));
+    EXPECT_EQ(g.value(24, 5), CellValue::ofNumber(2));
+    EXPECT_EQ(g.value(25, 5), CellValue::ofNumber(1));
+    EXPECT_EQ(g.formula(24, 7), QStringLiteral("='1'!G8"));
+    for (int row = 26; row <= 28; ++row)
+        for (int c = 1; c <= 10; ++c)
+            EXPECT_TRUE(g.isEmpty(row, c)) << row << "," << c;
+    EXPECT_EQ(g.columnWidth(6), 0);
+    EXPECT_EQ(g.columnWidth(10), 0);
+    EXPECT_GT(g.columnWidth(5), 0);
+    EXPECT_EQ(g.format(24, 3).numberFormat, QStringLiteral("0.0_ "));
+
+    // One class: single terms, rank 1. More classes than the largest class size: nothing emptied below.
+    Workbook one;
+    addClassSheets(one, 1);
+    writeScoreSheets(one, request(1, { QStringLiteral("语文") }, 5), { typed({ "甲" }, { { 50 } }) });
+    EXPECT_EQ(one.sheet(2).formula(6, 3), QStringLiteral("='1'!C6"));
+    EXPECT_EQ(one.sheet(2).value(24, 5), CellValue::ofNumber(1));
+    Workbook many;
+    addClassSheets(many, 3);
+    writeScoreSheets(many, request(3, { QStringLiteral("语文") }, 1),
+        { typed({ "甲" }, { { 50 } }), typed({ "乙" }, { { 70 } }), typed({ "丙" }, { { 60 } }) });
+    const platform::Worksheet& m = many.sheet(4);
+    EXPECT_EQ(m.value(26, 2), CellValue::ofNumber(3));
+    EXPECT_EQ(m.value(26, 3), CellValue::ofNumber(60));
+    EXPECT_EQ(m.value(26, 5), CellValue::ofNumber(2));
+    EXPECT_EQ(m.value(21, 5), CellValue::ofNumber(2));
+}
+
+TEST_F(ScoreComputationTest, FilledWorkbookIsComputedWithTheRowsLeftOutByTheZeroScoreMode)
+{
+    // Class 1: 甲 80/90, 乙 0/0, 丙 0/70; class 2: 丁 60/50. Columns: 语文 C-F, 数学 G-J, 总分 K-N.
+    const auto file = filledFile(request(2, { QStringLiteral("语文"), QStringLiteral("数学") }, 3),
+        { { { "甲", "乙", "丙" }, { { 80, 90 }, { 0, 0 }, { 0, 70 } } }, { { "丁" }, { { 60, 50 } } } });
+    ASSERT_TRUE(file);
+    file->sheet(1).setText(1, 1, QStringLiteral("初二（1)班第一次月考"));
+
+    struct Case {
+        int mode;
+        bool chineseOf丙Kept, totalOf丙Kept;
+        double poorChinese; // E22 of class 1: percentages <= 39 still counted
+    };
+    const Case cases[] = { { 0, true, true, 1 }, { 1, false, true, 0 }, { 3, false, false, 0 } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        const auto out = computed(*file, c.mode);
+        ASSERT_TRUE(out);
+        const platform::Worksheet& s = out->sheet(1);
+        EXPECT_EQ(s.text(1, 1), QStringLiteral("初二（1)班第一次月考"));
+        // 乙, all 0: no percentage or class rank in any subject; scores, grade ranks and total stay.
+        for (int col : { 4, 5, 8, 9 })
+            EXPECT_TRUE(s.isEmpty(25, col)) << col;
+        EXPECT_EQ(s.value(25, 3), CellValue::ofNumber(0));
+        EXPECT_EQ(s.value(25, 6), CellValue::ofNumber(3)); // grade rank of 0 among 80, 0, 0, 60
+        EXPECT_EQ(s.value(25, 11), CellValue::ofNumber(0));
+        EXPECT_EQ(s.isEmpty(25, 12), c.mode == 3);
+        // 丙, a single 0.
+        EXPECT_EQ(!s.isEmpty(26, 4), c.chineseOf丙Kept);
+        EXPECT_EQ(!s.isEmpty(26, 5), c.chineseOf丙Kept);
+        EXPECT_EQ(s.value(26, 8), CellValue::ofNumber(70));
+        EXPECT_EQ(!s.isEmpty(26, 12), c.totalOf丙Kept);
+        EXPECT_EQ(s.value(26, 11), CellValue::ofNumber(70));
+        // The counts of the score column do not change; those of the percentage column do.
+        EXPECT_EQ(s.value(6, 3), CellValue::ofNumber(3));
+        EXPECT_DOUBLE_EQ(s.value(8, 3).number, 80.0 / 3);
+        EXPECT_EQ(s.value(14, 3), CellValue::ofNumber(1)); // 80 to 89
+        EXPECT_EQ(s.value(20, 5), CellValue::ofNumber(1));
+        EXPECT_EQ(s.value(22, 5), CellValue::ofNumber(c.poorChinese));
+        EXPECT_EQ(s.value(24, 5), CellValue::ofNumber(1));
+        // The grade sheet: sums of the class sheets and the class rows.
+        const platform::Worksheet& g = out->sheet(3);
+        EXPECT_EQ(g.value(3, 2), CellValue::ofNumber(4));
+        EXPECT_EQ(g.value(7, 3), CellValue::ofNumber(140));
+        EXPECT_EQ(g.value(22, 5), CellValue::ofNumber(c.poorChinese + 0));
+        // The total block counts every student row of a class sheet: class 2 has three.
+        EXPECT_EQ(g.value(24, 11), CellValue::ofNumber(80));
+        EXPECT_DOUBLE_EQ(g.value(25, 11).number, 110.0 / 3);
+        EXPECT_EQ(g.value(24, 13), CellValue::ofNumber(1));
+        EXPECT_EQ(g.value(25, 13), CellValue::ofNumber(2));
+    }
+
+    // A second run over the result gives the same values.
+    const auto once = computed(*file, 1);
+    const auto twice = computed(*once, 1);
+    ASSERT_TRUE(twice);
+    for (int sheet = 1; sheet <= 3; ++sheet)
+        for (int row = 1; row <= 27; ++row)
+            for (int col = 1; col <= 14; ++col)
+                EXPECT_EQ(twice->sheet(sheet).value(row, col), once->sheet(sheet).value(row, col))
+                    << sheet << ":" << row << "," << col;
+}
+
+TEST_F(ScoreComputationTest, WorkbooksOfAnotherLayoutAreRefused)
+{
+    const auto file = filledFile(request(1, { QStringLiteral("语文") }, 2), { { { "甲" }, { { 80 } } } });
+    ASSERT_TRUE(file);
+    QString why;
+    ASSERT_TRUE(readFilledScoreWorkbook(*file, &why));
+    EXPECT_EQ(readFilledScoreWorkbook(*file, &why)->namesEntered, 1);
+
+    struct Case {
+        const char* what;
+        std::function<void(Workbook&)> spoil;
+    };
+    const Case cases[] = {
+        { "no grade sheet", [](Workbook& b) { b.renameSheet(2, QStringLiteral("汇总")); } },
+        { "D3 a text", [](Workbook& b) { b.sheet(1).setText(3, 4, QStringLiteral("二")); } },
+        { "D3 zero", [](Workbook& b) { b.sheet(1).setNumber(3, 4, 0); } },
+        { "a subject missing", [](Workbook& b) { b.sheet(1).setNumber(3, 4, 2); } },
+        { "one sheet", [](Workbook& b) { b.deleteSheet(1); } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto copy = saved(*file);
+        c.spoil(*copy);
+        why.clear();
+        EXPECT_FALSE(readFilledScoreWorkbook(*copy, &why));
+        EXPECT_TRUE(why.contains(QStringLiteral("不是本软件生成的成绩表")));
+    }
+}
+
+} // namespace
