@@ -2,6 +2,7 @@
 // hooks by which the welcome window reaches the main window, opens the welcome window and runs the event
 // loop; a requested end of the program or an unhandled run-time failure is caught at the top.
 #include "adjust/gui/FrmKb.h"
+#include "check/gui/FrmJdkb.h"
 #include "core/Messages.h"
 #include "exams/gui/FrmJkb.h"
 #include "core/Model.h"
@@ -69,6 +70,8 @@ int main(int argc, char* argv[])
     students::registerStudentWindows();
     exams::registerInvigilationWindow();
     workload::registerWorkloadWindow();
+    // The floating timetable window beside the scheduling window.
+    check::registerFloatingWindow();
     // The scheduling-file dialog behind the main window's file commands; on first use it opens on a copy
     // of the demonstration school.
     shell::registerFileDialog();
