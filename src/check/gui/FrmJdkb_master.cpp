@@ -11,9 +11,11 @@
 #include "platform/gui/TimetableGrid.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 
 using namespace Module1;
 
@@ -31,7 +33,7 @@ void FrmJdkb::Ckzb()
     if (t.withRoomsUnchecked)
         ChkFJshi->setChecked(false);
     FraJdkb->setTitle(t.frameCaption);
-    FraJdkb->setMinimumSize(0, 0);
+    MSFG->setMinimumSize(0, 0);
 
     // The grid is rebuilt from nothing while it is not painted.
     const bool wasDrawing = MSFG->redraw();
@@ -44,14 +46,35 @@ void FrmJdkb::Ckzb()
     MSFG->setFixedRows(t.fixedRows);
     MSFG->setFixedCols(t.fixedCols);
     for (int r = 0; r < t.rows; ++r) {
-        if (t.rowHeightTwips[size_t(r)] >= 0)
-            MSFG->setRowHeight(r, platform::twipsToPixels(t.rowHeightTwips[size_t(r)]));
         MSFG->setMergeRow(r, t.mergeRow[size_t(r)]);
         for (int c = 0; c < t.cols; ++c) {
             MSFG->setTextMatrix(r, c, t.textAt(r, c));
             MSFG->setCellBackColor(r, c, t.backAt(r, c));
             MSFG->setCellForeColor(r, c, t.foreAt(r, c));
         }
+    }
+    // Row heights: the table's own, raised where the grid's font needs more for the lines of a cell (the
+    // three parts of a full text stand one under another; a name wraps in a narrow column).
+    const QFontMetrics fm(MSFG->font());
+    const int dataRow = t.kind.byRows ? 3 : 2;
+    const int partLines = gRoomCount > 0 ? 3 : 2;
+    for (int r = 0; r < t.rows; ++r) {
+        const int twips = t.rowHeightTwips[size_t(r)];
+        if (twips < 0)
+            continue;
+        int px = platform::twipsToPixels(twips);
+        if (t.kind.fullTexts && r >= dataRow) {
+            px = std::max(px, partLines * fm.lineSpacing() + 4);
+        } else {
+            for (int c = 0; c < t.cols; ++c) {
+                const QString& text = t.textAt(r, c);
+                if (!text.isEmpty())
+                    px = std::max(px,
+                        fm.boundingRect(QRect(0, 0, MSFG->columnWidth(c) - 5, 100000), Qt::TextWordWrap, text).height()
+                            + 4);
+            }
+        }
+        MSFG->setRowHeight(r, px);
     }
     for (int c = 0; c < t.cols; ++c)
         MSFG->setMergeCol(c, t.mergeCol[size_t(c)]);

@@ -10,9 +10,11 @@
 #include "platform/gui/TimetableGrid.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QListWidget>
 #include <QRadioButton>
+#include <algorithm>
 
 using namespace Module1;
 
@@ -24,15 +26,18 @@ void FrmJdkb::setUpSingleWeek()
     cellWidth = check::HGkd(currentView());
     MSFG->setForeColor(platform::kSysButtonText);
     LstCqls->setEnabled(gOperationMode != u"不排");
-    MSFG->setRowHeightMin(platform::twipsToPixels(gRoomCount != 0 ? 630 : 420));
+    // Rows hold the three parts of a cell (two without rooms) one under another.
+    const int partLines = gRoomCount != 0 ? 3 : 2;
+    MSFG->setRowHeightMin(std::max(platform::twipsToPixels(gRoomCount != 0 ? 630 : 420),
+        partLines * QFontMetrics(MSFG->font()).lineSpacing() + 4));
     Bt(cellWidth);
     setWindowTitle(QStringLiteral("文件名：") + gTimetablePath);
     const QString& mode = gOperationMode;
     const bool order = mode == u"查师" || mode == u"多师" || (mode == u"查班" && gCurrentGridIndex >= 1);
     OptDm->setVisible(order);
     OptXm->setVisible(order);
-    // The grid shows every cell: the frame keeps the grid's size while the grid is hidden.
-    FraJdkb->setMinimumSize(MSFG->contentSize() + QSize(12, 28));
+    // The grid shows every cell.
+    MSFG->setMinimumSize(MSFG->contentSize());
     adjustSize();
 }
 
