@@ -215,8 +215,11 @@ void FrmJdkb::Form_Unload()
     gPrintHintFlag = 1;
     // The layer list of this window is its own view: the scheduling window goes on with the layer its
     // own list shows.
-    if (host.layerShown)
-        gTimetableLayer = host.layerShown();
+    if (host.layerShown) {
+        const int layer = host.layerShown();
+        if (layer == 1 || layer == 2)
+            gTimetableLayer = layer;
+    }
 }
 
 void FrmJdkb::closeEvent(QCloseEvent* event)
@@ -244,8 +247,11 @@ void registerFloatingWindow()
         platform::Forms::unload<FrmJdkb>();
         gSavedOperationMode = gOperationMode;
         gOperationMode = word;
-        if (floatingWindowHost().layerShown)
-            gTimetableLayer = floatingWindowHost().layerShown();
+        if (floatingWindowHost().layerShown) {
+            const int layer = floatingWindowHost().layerShown();
+            if (layer == 1 || layer == 2)
+                gTimetableLayer = layer;
+        }
         FrmJdkb& w = platform::Forms::show<FrmJdkb>();
         // A master table has no item list, colour choice or layer choice of its own; the close box closes it.
         w.Frame1->hide();
