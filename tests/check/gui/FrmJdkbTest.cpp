@@ -273,12 +273,14 @@ TEST_F(FrmJdkbTest, TheTwelveMasterTables)
             EXPECT_TRUE(w->OptYsbs[2]->isEnabled());
             expectGridIsModel(*w->MSFG, check::buildMasterTable(word, 1, 0), word + QStringLiteral(" option 0"));
         }
+        if (word == u"查班级总表2H" || word == u"查教师总表1S" || word == u"查教室总表2S")
+            saveScreenshot(*w, QStringLiteral("jdkb-master-%1%2.png")
+                                   .arg(classes ? u"class" : word.startsWith(u"查教师") ? u"teacher" : u"room")
+                                   .arg(word.right(2)));
         w->OptYsbs[3]->setChecked(true);
         EXPECT_TRUE(w->FraJdkb->title().endsWith(QStringLiteral("总课表　在某列单击，就按该列的各课程升序排列。蓝字表示有临时调课。")));
         w->OptYsbs[2]->setChecked(true);
         EXPECT_TRUE(w->FraJdkb->title().contains(QStringLiteral("该列或行变黑底色")));
-        if (word == u"查班级总表2H" || word == u"查教师总表1S" || word == u"查教室总表2S")
-            saveScreenshot(*w, QStringLiteral("jdkb-master-%1%2.png").arg(word.startsWith(u"查班级") ? u"class" : word.startsWith(u"查教师") ? u"teacher" : u"room").arg(word.right(2)));
         check::floatingWindow().close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(gOperationMode, QStringLiteral("查班")) << word.toStdString();
