@@ -2,6 +2,8 @@
 // hooks by which the welcome window reaches the main window, opens the welcome window and runs the event
 // loop; a requested end of the program or an unhandled run-time failure is caught at the top.
 #include "adjust/gui/FrmKb.h"
+#include "check/FloatingWindowLink.h"
+#include "check/gui/FrmJdkb.h"
 #include "core/Messages.h"
 #include "exams/gui/FrmJkb.h"
 #include "core/Model.h"
@@ -9,6 +11,7 @@
 #include "platform/Errors.h"
 #include "platform/Gbk.h"
 #include "platform/Random.h"
+#include "platform/gui/Controls.h"
 #include "platform/gui/DesktopOpener.h"
 #include "platform/gui/FontNames.h"
 #include "platform/gui/Forms.h"
@@ -69,6 +72,17 @@ int main(int argc, char* argv[])
     students::registerStudentWindows();
     exams::registerInvigilationWindow();
     workload::registerWorkloadWindow();
+    // The floating timetable window beside the scheduling window, and what it asks of the scheduling window.
+    check::registerFloatingWindow();
+    check::floatingWindowHost().layerShown = [] {
+        const FrmKb* kb = platform::Forms::find<FrmKb>();
+        return kb ? kb->HCqls() : Module1::gTimetableLayer;
+    };
+    check::floatingWindowHost().enableGridTitles = [] {
+        if (FrmKb* kb = platform::Forms::find<FrmKb>())
+            for (int i = 0; i <= 30; ++i)
+                kb->lbl[size_t(i)]->setEnabled(true);
+    };
     // The scheduling-file dialog behind the main window's file commands; on first use it opens on a copy
     // of the demonstration school.
     shell::registerFileDialog();

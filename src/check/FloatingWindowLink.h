@@ -1,0 +1,38 @@
+#pragma once
+// How the scheduling window and the floating timetable window reach each other without including each
+// other: the floating window fills in `floatingWindow()` when it registers, the scheduling window fills in
+// `floatingWindowHost()` while it exists. An empty member means the other side is not there.
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace check {
+
+// What the scheduling window asks of the floating timetable window FrmJdkb.
+struct FloatingWindowCalls {
+    // Opens the master table of a mode word ("查班级总表1H" … "查教室总表2S"): a loaded floating window is
+    // closed first (its unload gives the mode word back); then gSavedOperationMode := gOperationMode,
+    // gOperationMode := the word, gTimetableLayer := the scheduling window's layer, and the window is loaded
+    // and shown modeless with its item frame, colour check box, close button and layer list hidden.
+    std::function<void(const QString& word)> openMasterTable;
+    // Whether the window is loaded.
+    std::function<bool()> isLoaded;
+    // Unloads the window when it is loaded (its unload runs).
+    std::function<void()> close;
+};
+FloatingWindowCalls& floatingWindow();
+
+// What the floating timetable window asks of the scheduling window FrmKb.
+struct FloatingWindowHost {
+    // The layer that the scheduling window's layer list shows (1 long-term, 2 temporary).
+    std::function<int()> layerShown;
+    // Enables the title labels Lbl(0) to Lbl(30) of the scheduling window's grids.
+    std::function<void()> enableGridTitles;
+};
+FloatingWindowHost& floatingWindowHost();
+
+// The twelve master-table mode words in menu order (classes, teachers, rooms; short by rows, full by rows,
+// short by columns, full by columns).
+const QStringList& masterTableWords();
+
+} // namespace check

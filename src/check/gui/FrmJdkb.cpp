@@ -1,0 +1,264 @@
+#include "check/gui/FrmJdkb.h"
+
+#include "check/FloatingWindowLink.h"
+#include "core/Model.h"
+#include "platform/VbString.h"
+#include "platform/gui/Colors.h"
+#include "platform/gui/Controls.h"
+#include "platform/gui/Fonts.h"
+#include "platform/gui/Forms.h"
+#include "platform/gui/TimetableGrid.h"
+#include "shell/gui/WindowSupport.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+using namespace Module1;
+
+namespace {
+
+const QString kJdkbWindowName = QStringLiteral("浮动课表窗体");
+
+} // namespace
+
+FrmJdkb::FrmJdkb()
+{
+    setFont(shell::windowFont(QStringLiteral("宋体"), 9));
+    buildControls();
+    shell::runHandler(kJdkbWindowName, [this] { Form_Load(); });
+}
+
+FrmJdkb::~FrmJdkb() = default;
+
+void FrmJdkb::buildControls()
+{
+    mMain = new QVBoxLayout(this);
+    mMain->setContentsMargins(6, 6, 6, 6);
+    mMain->setSpacing(4);
+
+    // The master tables' bar: colour options, export boxes, swap button, export.
+    mTopBar = new QHBoxLayout;
+    const char16_t* options[] = { u"异色表示午别", u"异色表示不同课程", u"黄色表示被选课程", u"被选列升序" };
+    for (int i = 0; i < 4; ++i) {
+        OptYsbs[size_t(i)] = new QRadioButton(QString::fromUtf16(options[i]), this);
+        mTopBar->addWidget(OptYsbs[size_t(i)]);
+        platform::onClick(OptYsbs[size_t(i)], [this, i] {
+            shell::runHandler(kJdkbWindowName, [this, i] { OptYsbs_Click(i); });
+        });
+    }
+    ChkFbj = new QCheckBox(QStringLiteral("导出时附班级"), this);
+    ChkFjs = new QCheckBox(QStringLiteral("导出时附教师"), this);
+    ChkFJshi = new QCheckBox(QStringLiteral("导出时附教室"), this);
+    for (QCheckBox* b : { ChkFbj, ChkFjs, ChkFJshi }) {
+        b->setChecked(true);
+        b->hide();
+        mTopBar->addWidget(b);
+    }
+    mTopBar->addStretch(1);
+    CmdDk = new QPushButton(QStringLiteral("调课"), this);
+    CmdDk->hide();
+    // The swaps on the master table come with their own handler; until then the button stays off.
+    CmdDk->setEnabled(false);
+    mTopBar->addWidget(CmdDk);
+    mMain->addLayout(mTopBar);
+
+    FraJdkb = new QGroupBox(this);
+    auto* frameLayout = new QVBoxLayout(FraJdkb);
+    frameLayout->setContentsMargins(4, 4, 4, 4);
+    MSFG = new platform::TimetableGrid(FraJdkb);
+    MSFG->setFont(platform::tableFont(9));
+    MSFG->setWordWrap(true);
+    MSFG->setMergeCells(platform::TimetableGrid::Merge::RestrictAll);
+    frameLayout->addWidget(MSFG);
+    mMain->addWidget(FraJdkb, 1);
+
+    // The single week's controls: the item list with its order, the layer, full colour and closing.
+    mSingleControls = new QWidget(this);
+    auto* single = new QHBoxLayout(mSingleControls);
+    single->setContentsMargins(0, 0, 0, 0);
+    Frame1 = new QGroupBox(mSingleControls);
+    auto* listLayout = new QHBoxLayout(Frame1);
+    listLayout->setContentsMargins(4, 4, 4, 4);
+    auto* order = new QVBoxLayout;
+    OptDm = new QRadioButton(QStringLiteral("代码排序"), Frame1);
+    OptXm = new QRadioButton(QStringLiteral("姓名排序"), Frame1);
+    OptDm->setChecked(true);
+    order->addWidget(OptDm);
+    order->addWidget(OptXm);
+    order->addStretch(1);
+    listLayout->addLayout(order);
+    List1 = new QListWidget(Frame1);
+    List1->setFlow(QListView::TopToBottom);
+    List1->setWrapping(true);
+    List1->setResizeMode(QListView::Adjust);
+    List1->setMinimumHeight(shell::twipsToPixels(1000));
+    listLayout->addWidget(List1, 1);
+    single->addWidget(Frame1, 1);
+    auto* right = new QVBoxLayout;
+    LstCqls = new QListWidget(mSingleControls);
+    LstCqls->addItems({ QStringLiteral("长期"), QStringLiteral("临时") });
+    LstCqls->setToolTip(QStringLiteral("长期课表还是临时课表"));
+    LstCqls->setFixedSize(QFontMetrics(font()).horizontalAdvance(QStringLiteral("长期长期")),
+        2 * QFontMetrics(font()).height() + 8);
+    ChkCsxs = new QCheckBox(QStringLiteral("全彩显示"), mSingleControls);
+    ChkCsxs->setChecked(true);
+    CmdGb = new QPushButton(QStringLiteral("关 闭"), mSingleControls);
+    right->addWidget(LstCqls);
+    right->addWidget(ChkCsxs);
+    right->addWidget(CmdGb);
+    right->addStretch(1);
+    single->addLayout(right);
+    mMain->addWidget(mSingleControls);
+
+    LblSm = new QLabel(this);
+    LblSm->setWordWrap(true);
+    LblSm->hide();
+    mMain->addWidget(LblSm);
+
+    mBottomBar = new QHBoxLayout;
+    Label1 = new QLabel(QStringLiteral("在“查看打印导出表格”窗体导出的效果更好"), this);
+    CmdDc = new QPushButton(QStringLiteral("导出到Excel（按下稍候至表格稳定喇叭发声）"), this);
+    // The worksheet export comes with its own handler; until then the button stays off.
+    CmdDc->setEnabled(false);
+    mBottomBar->addWidget(CmdDc);
+    mBottomBar->addWidget(Label1);
+    mBottomBar->addStretch(1);
+    mMain->addLayout(mBottomBar);
+
+    platform::onClick(LstCqls, [this] { shell::runHandler(kJdkbWindowName, [this] { LstCqls_Click(); }); });
+    platform::onClick(ChkCsxs, [this] { shell::runHandler(kJdkbWindowName, [this] { ChkCsxs_Click(); }); });
+    platform::onClick(OptDm, [this] { shell::runHandler(kJdkbWindowName, [this] { OptDm_Click(); }); });
+    platform::onClick(OptXm, [this] { shell::runHandler(kJdkbWindowName, [this] { OptXm_Click(); }); });
+    connect(CmdGb, &QPushButton::clicked, this, [this] { shell::runHandler(kJdkbWindowName, [this] { CmdGb_Click(); }); });
+}
+
+void FrmJdkb::setMasterLayout(bool master)
+{
+    // The master tables carry the export at the top; the single week below the list.
+    if (master) {
+        mTopBar->addWidget(Label1);
+        mTopBar->addWidget(CmdDc);
+    } else {
+        mBottomBar->insertWidget(0, Label1);
+        mBottomBar->insertWidget(0, CmdDc);
+    }
+    mSingleControls->setVisible(!master);
+}
+
+check::FloatingView FrmJdkb::currentView() const
+{
+    check::FloatingView v;
+    v.mode = gOperationMode;
+    v.currentGridIndex = gCurrentGridIndex;
+    v.checkItemIndex = gCheckItemIndex;
+    v.listFrameCaption = Frame1->title();
+    v.layer = gTimetableLayer;
+    v.swapModeText = swapState;
+    v.rowsArePeriods = masterTableVertical;
+    v.fullColour = ChkCsxs->isChecked();
+    return v;
+}
+
+int FrmJdkb::colourOption() const
+{
+    for (int i = 0; i < 4; ++i)
+        if (OptYsbs[size_t(i)]->isChecked())
+            return i;
+    return -1;
+}
+
+// ---- Load, unload, close -------------------------------------------------------------------------------------
+
+void FrmJdkb::Form_Load()
+{
+    for (int i = 1; i <= 9; ++i)
+        cellTextColours[size_t(i)] = check::kCellTextColours[size_t(i)];
+    {
+        // The layer list shows the layer in force.
+        const QSignalBlocker quiet(LstCqls);
+        LstCqls->setCurrentRow(gTimetableLayer == 2 ? 1 : 0);
+    }
+    const bool master = platform::Mid(gOperationMode, 4, 2) == u"总表";
+    gPrintHintFlag = master ? 1 : 0;
+    setMasterLayout(master);
+    if (master) {
+        const bool classes = platform::Mid(gOperationMode, 2, 2) == u"班级";
+        OptYsbs[0]->setVisible(classes);
+        OptYsbs[1]->setVisible(classes);
+        OptYsbs[2]->setVisible(true);
+        OptYsbs[3]->setVisible(true);
+        // Selecting an option runs its click handler.
+        OptYsbs[classes ? 0 : 2]->setChecked(true);
+        Ckzb();
+        return;
+    }
+    setUpSingleWeek();
+}
+
+void FrmJdkb::Form_Unload()
+{
+    const QString& mode = gOperationMode;
+    if (mode == u"查室" || mode == u"查师" || mode == u"查班" || mode == u"不排" || check::isMasterTableMode(mode))
+        gOperationMode = gSavedOperationMode;
+    const check::FloatingWindowHost& host = check::floatingWindowHost();
+    if (host.enableGridTitles)
+        host.enableGridTitles();
+    swapState.clear();
+    gPrintHintFlag = 1;
+    // The layer list of this window is its own view: the scheduling window goes on with the layer its
+    // own list shows.
+    if (host.layerShown) {
+        const int layer = host.layerShown();
+        if (layer == 1 || layer == 2)
+            gTimetableLayer = layer;
+    }
+}
+
+void FrmJdkb::closeEvent(QCloseEvent* event)
+{
+    // Every way of closing comes here: the close button, the close box and an unload by another window.
+    if (!mUnloaded) {
+        mUnloaded = true;
+        shell::runHandler(kJdkbWindowName, [this] { Form_Unload(); });
+    }
+    event->accept();
+}
+
+void FrmJdkb::CmdGb_Click() { platform::Forms::unload<FrmJdkb>(); }
+
+// ---- Registration -----------------------------------------------------------------------------------------------
+
+namespace check {
+
+void registerFloatingWindow()
+{
+    FloatingWindowCalls& calls = floatingWindow();
+    calls.isLoaded = [] { return platform::Forms::isLoaded<FrmJdkb>(); };
+    calls.close = [] { platform::Forms::unload<FrmJdkb>(); };
+    calls.openMasterTable = [](const QString& word) {
+        platform::Forms::unload<FrmJdkb>();
+        gSavedOperationMode = gOperationMode;
+        gOperationMode = word;
+        if (floatingWindowHost().layerShown) {
+            const int layer = floatingWindowHost().layerShown();
+            if (layer == 1 || layer == 2)
+                gTimetableLayer = layer;
+        }
+        FrmJdkb& w = platform::Forms::show<FrmJdkb>();
+        // A master table has no item list, colour choice or layer choice of its own; the close box closes it.
+        w.Frame1->hide();
+        w.ChkCsxs->hide();
+        w.CmdGb->hide();
+        w.LstCqls->hide();
+    };
+}
+
+} // namespace check

@@ -1,0 +1,119 @@
+#pragma once
+// The floating timetable window "FrmJdkb" beside the scheduling window: the week of one class, teacher or
+// room in a small grid, or a master table of all classes, teachers or rooms; its display controls (layer,
+// full colour, list order, master-table colour options) and closing. The texts and colours come from
+// check/FloatingCells, check/FloatingGrid and check/MasterTable.
+#include "check/FloatingGrid.h"
+
+#include <QString>
+#include <QWidget>
+#include <array>
+
+class QCheckBox;
+class QGroupBox;
+class QHBoxLayout;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QVBoxLayout;
+
+namespace platform {
+class TimetableGrid;
+} // namespace platform
+
+class FrmJdkb : public QWidget {
+    Q_OBJECT
+public:
+    // Builds the controls and runs the load event with the current gOperationMode.
+    FrmJdkb();
+    ~FrmJdkb() override;
+
+    // ---- Controls ------------------------------------------------------------------------------------------
+    QGroupBox* FraJdkb = nullptr; // holds the grid; its caption names what is shown
+    platform::TimetableGrid* MSFG = nullptr;
+    QGroupBox* Frame1 = nullptr; // holds List1, OptDm and OptXm
+    QListWidget* List1 = nullptr; // classes, teachers or rooms, in several columns
+    QRadioButton* OptDm = nullptr; // "代码排序"
+    QRadioButton* OptXm = nullptr; // "姓名排序"
+    QListWidget* LstCqls = nullptr; // "长期", "临时"
+    std::array<QRadioButton*, 4> OptYsbs {}; // colour and sort options of the master tables
+    QCheckBox* ChkCsxs = nullptr; // "全彩显示"
+    QPushButton* CmdGb = nullptr; // "关 闭"
+    QPushButton* CmdDc = nullptr; // export to a worksheet
+    QLabel* Label1 = nullptr;
+    QLabel* LblSm = nullptr; // notes on unified lessons (hidden)
+    QPushButton* CmdDk = nullptr; // "调课" (hidden)
+    QCheckBox* ChkFbj = nullptr; // "导出时附班级" (hidden, ticked)
+    QCheckBox* ChkFJshi = nullptr; // "导出时附教室"
+    QCheckBox* ChkFjs = nullptr; // "导出时附教师"
+
+    // ---- Window members ------------------------------------------------------------------------------------
+    int cellWidth = 0; // characters of one grid cell (FloatingCells' HGkd)
+    std::array<int, 10> cellTextColours {}; // slots 1..9 set at load; slot 0 the current cell
+    int cellBackColour = 0;
+    int shownGrade = 0;
+    int shownClass = 0;
+    QString swapState; // "调课" while lessons are swapped on the class master table
+    int masterTableVertical = 0; // 1 when the last class master table has one column per class
+    check::CellColourTable cellColorTable; // the distinct texts of a full-colour week and their backgrounds
+
+    // ---- Events --------------------------------------------------------------------------------------------
+    void Form_Load();
+    void Form_Unload();
+    void CmdGb_Click();
+    void LstCqls_Click();
+    void ChkCsxs_Click();
+    void OptDm_Click();
+    void OptXm_Click();
+    void OptYsbs_Click(int index);
+
+    // ---- Public procedures: the single week ----------------------------------------------------------------
+    // The set-up of a single week: options hidden, cellWidth, the grid's shape by gTimetableOrientation, the
+    // heading rows and the window caption.
+    void setUpSingleWeek();
+    // The heading rows and columns and the grid's shape for a cell width.
+    void Bt(int width);
+    // The period headings of the single week in the half-day colours.
+    void Jdkbyhds();
+    // Fills the grid with one week of the teacher, room or class shown; nothing in the master tables.
+    void Xsjdkbyzk();
+    // Fills the grid with the week of a class.
+    void Xsbbyzk(int grade, int cls);
+    // Writes one cell with cellBackColour, the text colour of palette slot `slot` and the text.
+    void Xsk(int Xq, int Jc, const QString& Ming, int slot);
+    // The background of the current cell by weekday.
+    void Bthxqys(int Xq);
+    // Empties the frame caption and every weekday and period cell.
+    void Qjdkb();
+
+    // ---- Public procedures: the master tables --------------------------------------------------------------
+    // Builds the master table of the mode word (window, grid, captions, export boxes).
+    void Ckzb();
+    // Paints the current row (table by rows) or column (by columns) in the half-day colours.
+    void Zkbyhds();
+    // Restores the display of a class's line of the class master table at the current row or column.
+    void Hfbbxs(int grade, int cls);
+    // The colour option chosen (0..3), or -1.
+    int colourOption() const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildControls();
+    check::FloatingView currentView() const;
+    void writeWeekCell(const check::WeekCell& c, bool classWeek);
+    void setMasterLayout(bool master);
+
+    QVBoxLayout* mMain = nullptr;
+    QHBoxLayout* mTopBar = nullptr;
+    QHBoxLayout* mBottomBar = nullptr;
+    QWidget* mSingleControls = nullptr;
+    bool mUnloaded = false;
+};
+
+namespace check {
+// Fills in check::floatingWindow() with this window's calls (the program's start and tests).
+void registerFloatingWindow();
+} // namespace check

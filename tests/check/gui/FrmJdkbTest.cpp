@@ -1,0 +1,311 @@
+// The floating timetable window driven offscreen on the demonstration school: a teacher's week with its
+// display controls and closing, the unload's mode word, and the twelve master tables opened as the
+// scheduling window opens them, with their colour options.
+#include "check/FloatingWindowLink.h"
+#include "check/MasterTable.h"
+#include "check/gui/FrmJdkb.h"
+
+#include "SchoolFiles.h"
+#include "core/Formatting.h"
+#include "core/Model.h"
+#include "platform/VbString.h"
+#include "platform/gui/FontNames.h"
+#include "platform/gui/Forms.h"
+#include "platform/gui/TimetableGrid.h"
+#include "schedule/ChecksSupport.h"
+#include "schedule/SchedulingSession.h"
+#include "schedule/TimetableStore.h"
+#include "schedule/TimetableView.h"
+#include "support/TestEnv.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QImage>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace Module1;
+
+namespace {
+
+class FrmJdkbTest : public testkit::ModelTest {
+protected:
+    void SetUp() override
+    {
+        ModelTest::SetUp();
+        platform::installFontSubstitutions();
+        platform::Forms::setModalBlocking(false);
+        const schoolgen::LoadOutcome loaded = schoolgen::LoadSchoolFiles(QStringLiteral(KELVORA_DEMO_DIR "/demo"));
+        ASSERT_TRUE(loaded.ok) << loaded.error.toStdString();
+        ASSERT_TRUE(loaded.timetableRead);
+        schedule::SchedulingSession session;
+        schedule::NullTimetableView view;
+        schedule::TimetableStore store(session, view);
+        schedule::checks::RebuildTeacherAndRoomTimetables(store);
+        check::registerFloatingWindow();
+        check::floatingWindowHost().layerShown = [this] { return schedulingLayer; };
+        check::floatingWindowHost().enableGridTitles = [this] { ++titlesEnabled; };
+        gTimetableLayer = 1;
+    }
+    void TearDown() override
+    {
+        platform::Forms::unloadAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        check::floatingWindow() = {};
+        check::floatingWindowHost() = {};
+        ModelTest::TearDown();
+    }
+    static void saveScreenshot(QWidget& w, const QString& name)
+    {
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(w.grab().toImage().save(QCoreApplication::applicationDirPath() + '/' + name));
+    }
+    static int teacherWithLessons()
+    {
+        for (int t = 1; t <= gTeacherCount; ++t)
+            for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
+                for (int p = 1; p <= gPeriodsPerDay; ++p)
+                    if (platform::Val(gTeacherTimetable(1, d, p, t)) > 9)
+                        return t;
+        return 0;
+    }
+    // The grid holds exactly what the master-table model says.
+    static void expectGridIsModel(const platform::TimetableGrid& g, const check::MasterTable& t, const QString& what)
+    {
+        ASSERT_EQ(g.rows(), t.rows) << what.toStdString();
+        ASSERT_EQ(g.cols(), t.cols) << what.toStdString();
+        EXPECT_EQ(g.fixedRows(), t.fixedRows) << what.toStdString();
+        EXPECT_EQ(g.fixedCols(), t.fixedCols) << what.toStdString();
+        int wrong = 0;
+        for (int r = 0; r < t.rows; ++r) {
+            wrong += g.mergeRow(r) != t.mergeRow[size_t(r)] ? 1 : 0;
+            for (int c = 0; c < t.cols; ++c)
+                wrong += g.textMatrix(r, c) != t.textAt(r, c) || g.cellBackColor(r, c) != t.backAt(r, c)
+                        || g.cellForeColor(r, c) != t.foreAt(r, c)
+                    ? 1
+                    : 0;
+        }
+        for (int c = 0; c < t.cols; ++c)
+            wrong += g.mergeCol(c) != t.mergeCol[size_t(c)] ? 1 : 0;
+        EXPECT_EQ(wrong, 0) << what.toStdString();
+    }
+
+    int schedulingLayer = 1;
+    int titlesEnabled = 0;
+};
+
+} // namespace
+
+TEST_F(FrmJdkbTest, TeacherWeekWithItsControls)
+{
+    const int teacher = teacherWithLessons();
+    ASSERT_GT(teacher, 0);
+    gSavedOperationMode = QStringLiteral("查班");
+    gOperationMode = QStringLiteral("查师");
+    gCurrentGridIndex = 1;
+    gSelectedTeacherOrRoomCode = teacher;
+    // A temporary change of one of the teacher's lessons.
+    int changedDay = 0, changedPeriod = 0;
+    for (int d = gFirstWeekday; d <= gLastWeekday && !changedDay; ++d)
+        for (int p = 1; p <= gPeriodsPerDay && !changedDay; ++p)
+            if (platform::Val(gTeacherTimetable(1, d, p, teacher)) > 9) {
+                gTeacherTimetable(2, d, p, teacher) = QString();
+                changedDay = d;
+                changedPeriod = p;
+            }
+
+    FrmJdkb& w = platform::Forms::show<FrmJdkb>();
+    EXPECT_EQ(gPrintHintFlag, 0);
+    EXPECT_FALSE(w.OptYsbs[0]->isVisible());
+    EXPECT_EQ(w.cellTextColours[2], 255);
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("文件名：") + gTimetablePath);
+    const bool periodsDown = gTimetableOrientation != 1;
+    EXPECT_EQ(w.MSFG->rows(), periodsDown ? gPeriodsPerDay + 1 : gDaysPerWeek + 1);
+    EXPECT_EQ(w.MSFG->cols(), periodsDown ? gDaysPerWeek + 1 : gPeriodsPerDay + 1);
+    EXPECT_EQ(w.MSFG->cellBackColor(periodsDown ? 1 : 0, periodsDown ? 0 : 1), check::periodHalfDayColour(1));
+    EXPECT_TRUE(w.OptXm->isVisible());
+
+    // The teacher's week in full colour, as the model writes it.
+    w.Frame1->setTitle(QStringLiteral("教师"));
+    w.Xsjdkbyzk();
+    EXPECT_TRUE(w.MSFG->isVisible());
+    check::FloatingView v;
+    v.mode = gOperationMode;
+    v.currentGridIndex = gCurrentGridIndex;
+    v.listFrameCaption = QStringLiteral("教师");
+    check::CellColourTable table;
+    for (const check::WeekCell& c : check::teacherOrRoomWeek(v, w.cellWidth, teacher, table)) {
+        const check::GridPlace at = check::singleWeekPlace(c.day, c.period);
+        EXPECT_EQ(w.MSFG->textMatrix(at.row, at.col), c.text);
+        EXPECT_EQ(w.MSFG->cellBackColor(at.row, at.col), c.back);
+        EXPECT_EQ(w.MSFG->cellForeColor(at.row, at.col), c.fore);
+    }
+    saveScreenshot(w, QStringLiteral("jdkb-teacher-full.png"));
+
+    // Plain colour through the check box: the changed cell light cyan on the long-term layer.
+    const check::GridPlace changed = check::singleWeekPlace(changedDay, changedPeriod);
+    w.ChkCsxs->setChecked(false);
+    EXPECT_EQ(w.MSFG->cellBackColor(changed.row, changed.col), 16777152);
+    const QString longTermText = w.MSFG->textMatrix(changed.row, changed.col);
+    saveScreenshot(w, QStringLiteral("jdkb-teacher-plain.png"));
+    // "临时": the layer changes and the cell shows the temporary text, coloured as before.
+    w.LstCqls->setCurrentRow(1);
+    EXPECT_EQ(gTimetableLayer, 2);
+    EXPECT_NE(w.MSFG->textMatrix(changed.row, changed.col), longTermText);
+    EXPECT_EQ(w.MSFG->cellBackColor(changed.row, changed.col), 16777152);
+    saveScreenshot(w, QStringLiteral("jdkb-teacher-temporary.png"));
+
+    // The list by name, then by code: code order, the names keep their padding.
+    QStringList items;
+    for (int t = 1; t <= gTeacherCount; ++t)
+        items << NumberZeroPadded(3, t) + platform::TrimRight(gTeacherNames(0, t));
+    w.List1->addItems(items);
+    w.OptXm->setChecked(true);
+    ASSERT_EQ(w.List1->count(), items.size());
+    EXPECT_EQ(w.List1->item(0)->text().size(), 3 + gTeacherNameWidth);
+    w.OptDm->setChecked(true);
+    for (int i = 0; i < w.List1->count(); ++i)
+        EXPECT_EQ(w.List1->item(i)->text().left(3), NumberZeroPadded(3, i + 1));
+
+    // 关 闭: the mode word back, the titles enabled, the scheduling window's layer in force again.
+    w.swapState = QStringLiteral("调课");
+    gPrintHintFlag = 0;
+    w.CmdGb->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(platform::Forms::isLoaded<FrmJdkb>());
+    EXPECT_EQ(gOperationMode, QStringLiteral("查班"));
+    EXPECT_EQ(titlesEnabled, 1);
+    EXPECT_EQ(gTimetableLayer, 1);
+    EXPECT_EQ(gPrintHintFlag, 1);
+}
+
+TEST_F(FrmJdkbTest, ClassWeekInBothSchemes)
+{
+    gSavedOperationMode = QStringLiteral("人班");
+    gOperationMode = QStringLiteral("查班");
+    FrmJdkb& w = platform::Forms::show<FrmJdkb>();
+    w.Frame1->setTitle(QStringLiteral("班级"));
+    w.List1->addItem(NumberZeroPadded(2, gFirstGrade) + QStringLiteral("01") + gClassNames(gFirstGrade, 1));
+    w.List1->setCurrentRow(0);
+    w.FraJdkb->setTitle(gClassNames(gFirstGrade, 1));
+    w.Xsjdkbyzk();
+    int filled = 0;
+    for (int r = 1; r < w.MSFG->rows(); ++r)
+        for (int c = 1; c < w.MSFG->cols(); ++c)
+            filled += platform::Trim(w.MSFG->textMatrix(r, c)).isEmpty() ? 0 : 1;
+    EXPECT_GT(filled, gPeriodsPerDay);
+    saveScreenshot(w, QStringLiteral("jdkb-class-full.png"));
+    w.ChkCsxs->setChecked(false);
+    saveScreenshot(w, QStringLiteral("jdkb-class-plain.png"));
+    w.close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(gOperationMode, QStringLiteral("人班"));
+}
+
+TEST_F(FrmJdkbTest, UnloadGivesTheModeWordBackForViewingModes)
+{
+    struct {
+        const char16_t* mode;
+        bool restored;
+    } cases[] = { { u"查室", true }, { u"查师", true }, { u"查班", true }, { u"不排", true },
+        { u"查教师总表1H", true }, { u"多师", false }, { u"多班", false } };
+    for (const auto& c : cases) {
+        gSavedOperationMode = QStringLiteral("人班");
+        gOperationMode = QString::fromUtf16(c.mode);
+        schedulingLayer = 2;
+        platform::Forms::show<FrmJdkb>();
+        check::floatingWindow().close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(gOperationMode, c.restored ? QStringLiteral("人班") : QString::fromUtf16(c.mode))
+            << QString::fromUtf16(c.mode).toStdString();
+        EXPECT_EQ(gTimetableLayer, 2);
+        gTimetableLayer = 1;
+    }
+}
+
+TEST_F(FrmJdkbTest, MasterModesOnlySetTheLayer)
+{
+    gOperationMode = QStringLiteral("人班");
+    check::floatingWindow().openMasterTable(QStringLiteral("查教师总表1H"));
+    FrmJdkb* w = platform::Forms::find<FrmJdkb>();
+    ASSERT_NE(w, nullptr);
+    const QString before = w->MSFG->textMatrix(3, 2);
+    w->LstCqls->setCurrentRow(1);
+    EXPECT_EQ(gTimetableLayer, 2);
+    EXPECT_EQ(w->MSFG->textMatrix(3, 2), before);
+    EXPECT_TRUE(w->MSFG->redraw());
+    EXPECT_FALSE(w->MSFG->isHidden());
+    // The list order does nothing either.
+    w->List1->addItems({ QStringLiteral("002乙"), QStringLiteral("001甲") });
+    w->OptXm->setChecked(true);
+    EXPECT_EQ(w->List1->item(0)->text(), QStringLiteral("002乙"));
+}
+
+TEST_F(FrmJdkbTest, TheTwelveMasterTables)
+{
+    for (const QString& word : check::masterTableWords()) {
+        gOperationMode = QStringLiteral("查班");
+        gPrintHintFlag = 0;
+        schedulingLayer = 1;
+        check::floatingWindow().openMasterTable(word);
+        FrmJdkb* w = platform::Forms::find<FrmJdkb>();
+        ASSERT_NE(w, nullptr) << word.toStdString();
+        const bool classes = word.startsWith(u"查班级");
+        EXPECT_EQ(gPrintHintFlag, 1);
+        EXPECT_EQ(gSavedOperationMode, QStringLiteral("查班"));
+        EXPECT_FALSE(w->CmdGb->isVisible());
+        EXPECT_FALSE(w->LstCqls->isVisible());
+        EXPECT_EQ(w->OptYsbs[0]->isVisible(), classes);
+        EXPECT_EQ(w->OptYsbs[1]->isVisible(), classes);
+        EXPECT_TRUE(w->OptYsbs[3]->isVisible());
+        EXPECT_EQ(w->colourOption(), classes ? 0 : 2);
+        EXPECT_EQ(w->CmdDk->isVisible(), classes);
+        expectGridIsModel(*w->MSFG, check::buildMasterTable(word, 1, w->colourOption()), word);
+        if (classes) {
+            EXPECT_EQ(w->masterTableVertical, word.endsWith(u'S') ? 1 : 0);
+            w->OptYsbs[1]->setChecked(true);
+            expectGridIsModel(*w->MSFG, check::buildMasterTable(word, 1, 1), word + QStringLiteral(" option 1"));
+            EXPECT_FALSE(w->OptYsbs[2]->isEnabled());
+            EXPECT_EQ(w->MSFG->mergeCells(), platform::TimetableGrid::Merge::RestrictAll);
+            w->OptYsbs[0]->setChecked(true);
+            EXPECT_TRUE(w->OptYsbs[2]->isEnabled());
+            expectGridIsModel(*w->MSFG, check::buildMasterTable(word, 1, 0), word + QStringLiteral(" option 0"));
+        }
+        if (word == u"查班级总表2H" || word == u"查教师总表1S" || word == u"查教室总表2S")
+            saveScreenshot(*w, QStringLiteral("jdkb-master-%1%2.png")
+                                   .arg(classes ? u"class" : word.startsWith(u"查教师") ? u"teacher" : u"room")
+                                   .arg(word.right(2)));
+        w->OptYsbs[3]->setChecked(true);
+        EXPECT_TRUE(w->FraJdkb->title().endsWith(QStringLiteral("总课表　在某列单击，就按该列的各课程升序排列。蓝字表示有临时调课。")));
+        w->OptYsbs[2]->setChecked(true);
+        EXPECT_TRUE(w->FraJdkb->title().contains(QStringLiteral("该列或行变黑底色")));
+        check::floatingWindow().close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(gOperationMode, QStringLiteral("查班")) << word.toStdString();
+    }
+}
+
+TEST_F(FrmJdkbTest, RestoringAClassLine)
+{
+    check::floatingWindow().openMasterTable(QStringLiteral("查班级总表1H"));
+    FrmJdkb& w = *platform::Forms::find<FrmJdkb>();
+    const check::MasterKind kind = check::masterKind(gOperationMode);
+    // A swap's marks on the first class's line, then its display restored.
+    for (int c = 3; c < w.MSFG->cols(); ++c) {
+        w.MSFG->setCellBackColor(3, c, 65535);
+        w.MSFG->setCellForeColor(3, c, 255);
+    }
+    w.MSFG->setRow(3);
+    w.Hfbbxs(gFirstGrade, 1);
+    for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
+        for (int k = 1; k <= gPeriodsPerDay; ++k) {
+            const int c = check::masterPeriodIndex(kind, d, k);
+            EXPECT_EQ(w.MSFG->cellBackColor(3, c), check::periodHalfDayColour(k));
+            const bool unified = platform::Mid(gClassTimetable(1, d, k, gFirstGrade, 1), 10, 1) > u"4";
+            EXPECT_EQ(w.MSFG->cellForeColor(3, c), unified ? 32768 : int(0x80000008u));
+        }
+    // The next class's line is left as it was.
+    EXPECT_EQ(w.MSFG->cellBackColor(4, 3), check::periodHalfDayColour(1));
+}
