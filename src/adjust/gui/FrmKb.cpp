@@ -1,6 +1,7 @@
 // The scheduling window: its controls, its list boxes as the timetable store and the scheduler see them,
 // the parking places, the state labels and the hint box.
 #include "adjust/gui/FrmKb.h"
+#include "check/FloatingWindowLink.h"
 
 #include "adjust/KbBoxes.h"
 #include "adjust/KbLoad.h"
@@ -436,7 +437,11 @@ void FrmKb::showWizardTip(const QString& text, const QString& caption)
     const int top = int(platform::pixelsToTwips(lbl[0]->mapTo(this, QPoint(0, 0)).y())) + 750;
     ShowWizard(left, top, 4740, int(platform::pixelsToTwips(MSFG[0]->height())));
 }
-void FrmKb::closeFloatingWindow() { }
+void FrmKb::closeFloatingWindow()
+{
+    if (check::floatingWindow().close)
+        check::floatingWindow().close();
+}
 bool FrmKb::chooseChangeDates()
 {
     return true;

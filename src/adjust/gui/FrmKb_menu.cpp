@@ -1,6 +1,7 @@
 // The scheduling window's menu bar and toolbar: building them, routing a press or a choice to its command,
 // and which entries are enabled.
 #include "adjust/gui/FrmKb.h"
+#include "check/FloatingWindowLink.h"
 
 #include "core/Labels.h"
 #include "core/Messages.h"
@@ -365,6 +366,17 @@ void FrmKb::connectEntries()
     mHandlers.insert(QStringLiteral("MnuBij"), [this] { MnuBij_Click(); });
     mHandlers.insert(QStringLiteral("MnuDrkb"), [this] { MnuDrkb_Click(); });
     mHandlers.insert(QStringLiteral("MnuGzl"), [] { shell::mainMenuWindows().showWorkloadWindow(); });
+    // The twelve master tables open in the floating timetable window, in the order of its mode words.
+    static const char* const kMasterEntries[] = { "MnuBjzbkcjcH", "MnuBjzbkcqcH", "MnuBjzbkcjcS", "MnuBjzbkcqcS",
+        "MnuJszbkcjcH", "MnuJszbkcqcH", "MnuJszbkcjcS", "MnuJszbkcqcS", "MnuJshizbkcjcH", "MnuJshizbkcqcH",
+        "MnuJshizbkcjcS", "MnuJshizbkcqcS" };
+    for (int i = 0; i < 12; ++i) {
+        const QString word = check::masterTableWords()[i];
+        mHandlers.insert(QString::fromLatin1(kMasterEntries[i]), [this, word] {
+            Cxdkjz();
+            check::floatingWindow().openMasterTable(word);
+        });
+    }
 
     for (auto it = mEntries.cbegin(); it != mEntries.cend(); ++it) {
         QAction* a = it.value();
@@ -465,6 +477,9 @@ bool FrmKb::entryAvailable(const QAction* entry) const
         return bool(shell::mainMenuWindows().showFileDialog);
     if (name == u"MnuGzl")
         return bool(shell::mainMenuWindows().showWorkloadWindow);
+    // The master tables need the floating timetable window.
+    if (name.contains(u"zbkc"))
+        return bool(check::floatingWindow().openMasterTable);
     return mHandlers.contains(name);
 }
 

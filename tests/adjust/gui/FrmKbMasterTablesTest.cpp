@@ -1,0 +1,41 @@
+// The scheduling window's master-table entries on the demonstration school: each opens the floating
+// timetable window on its table, and closing it gives the scheduling window its mode word back.
+#include "FrmKbFixture.h"
+
+#include "check/FloatingWindowLink.h"
+#include "check/gui/FrmJdkb.h"
+#include "platform/gui/TimetableGrid.h"
+
+#include <QAction>
+#include <QCoreApplication>
+
+using namespace Module1;
+
+TEST_F(FrmKbTest, MasterTableEntriesOpenTheFloatingWindow)
+{
+    adjusttest::copyDemoSchool(tempDir.path());
+    gInterfaceLevel = 1;
+    check::registerFloatingWindow();
+    ASSERT_TRUE(EnterSchedulingWindow());
+    FrmKb* w = platform::Forms::find<FrmKb>();
+    ASSERT_NE(w, nullptr);
+    check::floatingWindowHost().layerShown = [w] { return w->HCqls(); };
+    const char* entries[] = { "MnuBjzbkcjcH", "MnuBjzbkcqcH", "MnuBjzbkcjcS", "MnuBjzbkcqcS", "MnuJszbkcjcH",
+        "MnuJszbkcqcH", "MnuJszbkcjcS", "MnuJszbkcqcS", "MnuJshizbkcjcH", "MnuJshizbkcqcH", "MnuJshizbkcjcS",
+        "MnuJshizbkcqcS" };
+    for (int i = 0; i < 12; ++i) {
+        const QString before = gOperationMode;
+        QAction* entry = w->menuEntry(QString::fromLatin1(entries[i]));
+        ASSERT_TRUE(entry->isEnabled()) << entries[i];
+        entry->trigger();
+        FrmJdkb* f = platform::Forms::find<FrmJdkb>();
+        ASSERT_NE(f, nullptr) << entries[i];
+        EXPECT_EQ(gOperationMode, check::masterTableWords()[i]);
+        EXPECT_GT(f->MSFG->rows(), 3);
+        f->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(gOperationMode, before) << entries[i];
+    }
+    check::floatingWindow() = {};
+    check::floatingWindowHost() = {};
+}
