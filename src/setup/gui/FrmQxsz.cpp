@@ -134,6 +134,7 @@ FrmQxsz::FrmQxsz()
     connectDayHandlers();
     connectGradeHandlers();
     connectClassHandlers();
+    connectCourseHandlers();
 }
 
 void FrmQxsz::buildMenus()
@@ -404,6 +405,8 @@ void FrmQxsz::buildPage1()
     zk->addWidget(new QLabel(QStringLiteral("节"), FraZkfw));
     zk->addStretch();
     ChkYbk = new QCheckBox(QStringLiteral("有补课（晚上或双休日）"), page);
+    ChkXgtsjs = new QCheckBox(QStringLiteral("改天数或节数"), page);
+    ChkXgtsjs->hide();
 
     auto* left = new QGridLayout;
     int r = 0;
@@ -423,6 +426,7 @@ void FrmQxsz::buildPage1()
     days->addWidget(CmbXq[1]);
     days->addWidget(new QLabel(QStringLiteral("每周天数"), page));
     days->addWidget(LblMzts);
+    days->addWidget(ChkXgtsjs);
     days->addStretch();
     left->addLayout(days, r++, 0, 1, 2);
     auto* periods = new QHBoxLayout;
@@ -504,15 +508,8 @@ void FrmQxsz::buildPage2()
     MSFGQxkc->setFixedRows(1);
     MSFGQxkc->setFixedCols(1);
     LblQxkcs = new QLabel(page);
-    auto* l = new QVBoxLayout(page);
-    l->addWidget(MSFGQxkc, 1);
-    auto* row = new QHBoxLayout;
-    row->addWidget(new QLabel(QStringLiteral("全校课程数"), page));
-    row->addWidget(LblQxkcs);
-    Label57 = new QLabel(QStringLiteral("△：该节尽量不排这门课"), page);
-    row->addWidget(Label57);
-    row->addStretch();
-    l->addLayout(row);
+    Label57 = new QLabel(page);
+    buildCourseControls(page);
 }
 
 void FrmQxsz::buildPage3()
