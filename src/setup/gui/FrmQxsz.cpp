@@ -135,6 +135,7 @@ FrmQxsz::FrmQxsz()
     connectGradeHandlers();
     connectClassHandlers();
     connectCourseHandlers();
+    connectRuleHandlers();
 }
 
 void FrmQxsz::buildMenus()
@@ -523,9 +524,13 @@ void FrmQxsz::buildPage3()
     auto* grid = new QGridLayout;
     for (int i = 1; i <= 8; ++i) {
         FraLxkc[size_t(i)] = listFrame(titles[i - 1], LstKcyq[size_t(i)], page);
+        CmdKclxtj[size_t(i)] = new QPushButton(QStringLiteral("添加"), FraLxkc[size_t(i)]);
         CmdKclxsc[size_t(i)] = new QPushButton(QStringLiteral("删除"), FraLxkc[size_t(i)]);
         CmdKclxsc[size_t(i)]->setEnabled(false);
-        FraLxkc[size_t(i)]->layout()->addWidget(CmdKclxsc[size_t(i)]);
+        auto* buttons = new QHBoxLayout;
+        buttons->addWidget(CmdKclxtj[size_t(i)]);
+        buttons->addWidget(CmdKclxsc[size_t(i)]);
+        static_cast<QVBoxLayout*>(FraLxkc[size_t(i)]->layout())->addLayout(buttons);
         QListWidget* list = LstKcyq[size_t(i)];
         QPushButton* del = CmdKclxsc[size_t(i)];
         platform::onClick(list, [list, del] { del->setEnabled(list->currentRow() >= 0); });
@@ -542,6 +547,7 @@ void FrmQxsz::buildPage3()
     mk->addWidget(OptBksflp[1]);
     FraBksflp->hide();
     ChkYw1clp = new QCheckBox(QStringLiteral("语文至少1次2节连排"), page);
+    CmdCymrz[1] = new QPushButton(QStringLiteral("本页（③课程特殊要求）采用默认置"), page);
     auto* l = new QVBoxLayout;
     l->addLayout(grid, 1);
     auto* row = new QHBoxLayout;
@@ -552,6 +558,7 @@ void FrmQxsz::buildPage3()
     row->addWidget(FraBksflp);
     row->addWidget(ChkYw1clp);
     row->addStretch();
+    row->addWidget(CmdCymrz[1]);
     l->addLayout(row);
     auto* body = new QHBoxLayout(page);
     body->addWidget(pickerColumn(2, false));

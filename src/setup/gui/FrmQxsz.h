@@ -125,7 +125,10 @@ public:
     std::array<QListWidget*, 7> LstKc {};
     std::array<QGroupBox*, 9> FraLxkc {};
     std::array<QListWidget*, 9> LstKcyq {};
+    std::array<QPushButton*, 9> CmdKclxtj {}; // "添加" of each rule frame
     std::array<QPushButton*, 9> CmdKclxsc {};
+    // The 1-based position of the rule item clicked last (0 before a click); every delete acts on it.
+    int mSelectedRuleItem = 0;
     QComboBox* CmbNz = nullptr; // the n of a rule item
     QComboBox* CmbBlpnj = nullptr;
     QLabel* Label46 = nullptr;
@@ -240,6 +243,13 @@ public:
     void Jcxtkcm();
     // The longest name of the course grid without its filling blanks.
     int HKcmzs() const;
+    // Page ③: adding to and deleting from rule list t, a click on one of its items, the no-consecutive
+    // grade and the page's defaults.
+    void CmdKclxtj_Click(int t);
+    void CmdKclxsc_Click(int t);
+    void LstKcyq_Click(int t);
+    void CmbBlpnj_Click();
+    void CmdCymrz1_Click();
     // The grade range, default names and grade grid from the school type and system; false (nothing
     // changed) when the grades would pass the highest grade code.
     bool Qdxsnjhnjm();
@@ -377,6 +387,10 @@ private:
     // Page ②'s commands and checks.
     void buildCourseControls(QWidget* page);
     void connectCourseHandlers();
+    void connectRuleHandlers();
+    // The question and the backup before a page's defaults; true when they are to be applied.
+    bool confirmPageDefaults();
+    static QStringList itemTexts(const QListWidget* list);
     void insertCourse();
     void deleteCourse();
     bool exportCourses();

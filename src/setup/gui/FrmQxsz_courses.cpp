@@ -212,6 +212,8 @@ void FrmQxsz::MSFGQxkc_Click(int col)
     if (row < 1 || row > gCourseCount)
         return;
     if (col == 1) {
+        for (int t = 1; t <= 8; ++t)
+            CmdKclxtj[size_t(t)]->setEnabled(true);
         TxtKcm->setText(bareCourseName(MSFGQxkc->textMatrix(row, 1)));
     } else if (col == 2) {
         TxtKcjc->setText(bareCourseName(MSFGQxkc->textMatrix(row, 2)));
@@ -494,9 +496,19 @@ void FrmQxsz::commitCourseCell(int row, int col, const QString& text)
 
 // ---- Defaults ----------------------------------------------------------------------------------------------
 
+bool FrmQxsz::confirmPageDefaults()
+{
+    AskYesNo(QStringLiteral("　　采用默认值替换现在的数值。本页采用默认值前先自动保存现在的全校条件文件（_Qxsz.txt）为备份文件（文件名中有：按“本页采用默认值”按钮前自动备份），必要时可以用它还原。采用默认值替换现在的数值吗？"));
+    if (gLastAnswer != QLatin1String("y"))
+        return false;
+    if (!ConfirmAfterBackup(BackupDataFile(gConditionsPath, QStringLiteral("按“本页采用默认值”按钮前自动"))))
+        return false;
+    setup::conditionsWindowState().mRuleDefaultsRequested = 1;
+    return true;
+}
+
 void FrmQxsz::CmdCymrz0_Click()
 {
-    setup::ConditionsWindowState& st = setup::conditionsWindowState();
     if (!QFile::exists(gConditionsPath))
         return;
     // The defaults renumber every course: nothing later may refer to the codes yet.
@@ -504,12 +516,8 @@ void FrmQxsz::CmdCymrz0_Click()
         ShowInfo(QStringLiteral("　　您已经进行了后面的工作，为了避免课程代码混乱，现在不能在全校课程表格中采用默认值，可以添加课程或修改课程名。"));
         return;
     }
-    AskYesNo(QStringLiteral("　　采用默认值替换现在的数值。本页采用默认值前先自动保存现在的全校条件文件（_Qxsz.txt）为备份文件（文件名中有：按“本页采用默认值”按钮前自动备份），必要时可以用它还原。采用默认值替换现在的数值吗？"));
-    if (gLastAnswer != QLatin1String("y"))
+    if (!confirmPageDefaults())
         return;
-    if (!ConfirmAfterBackup(BackupDataFile(gConditionsPath, QStringLiteral("按“本页采用默认值”按钮前自动"))))
-        return;
-    st.mRuleDefaultsRequested = 1;
     // The course rows are emptied first: kinds and marks come from the defaults alone.
     for (int k = 0; k <= gCoursePeriodMask.ubound(); ++k)
         gCoursePeriodMask[k] = setup::openPeriodMask(gPeriodsPerDay);

@@ -45,7 +45,11 @@ const QString kWindowName = QStringLiteral("全校条件模块");
 
 bool answeredYes() { return gLastAnswer == QLatin1String("y") || gLastAnswer == QLatin1String("Y"); }
 
-QStringList itemsOf(const QListWidget* list)
+} // namespace
+
+// ---- Lists into the model ---------------------------------------------------------------------------------
+
+QStringList FrmQxsz::itemTexts(const QListWidget* list)
 {
     QStringList out;
     for (int i = 0; i < list->count(); ++i)
@@ -53,17 +57,13 @@ QStringList itemsOf(const QListWidget* list)
     return out;
 }
 
-} // namespace
-
-// ---- Lists into the model ---------------------------------------------------------------------------------
-
 void FrmQxsz::mirrorRuleLists()
 {
     for (int t = 1; t <= 8; ++t)
-        setup::mirrorRuleList(t, itemsOf(LstKcyq[size_t(t)]));
+        setup::mirrorRuleList(t, itemTexts(LstKcyq[size_t(t)]));
 }
 
-void FrmQxsz::mirrorTeacherList(int m) { setup::mirrorTeacherList(m, itemsOf(LstBpRhrm[size_t(m)])); }
+void FrmQxsz::mirrorTeacherList(int m) { setup::mirrorTeacherList(m, itemTexts(LstBpRhrm[size_t(m)])); }
 
 void FrmQxsz::clearRuleList(int t)
 {
@@ -324,6 +324,7 @@ void FrmQxsz::applyLayout(bool advanced)
     MSFGBjmbzr->setColumnWidth(4, advanced ? 50 : 0);
     ToolbarBjmbzr->actions().constLast()->setVisible(advanced);
     CmdCymrz[0]->setVisible(advanced);
+    CmdCymrz[1]->setVisible(advanced);
     ToolbarZkc->actions().constLast()->setVisible(advanced);
     FraLxkc[7]->setVisible(advanced);
     FraLxkc[8]->setVisible(advanced);
