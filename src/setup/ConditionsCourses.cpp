@@ -32,7 +32,7 @@ void setMaskPeriod(QString& mask, int period)
         mask[period - 1] = QLatin1Char('0');
 }
 
-bool isSelfStudy(const QString& name) { return name == QStringLiteral("自修") || name == QStringLiteral("自习"); }
+bool isSelfStudyCourseName(const QString& name) { return name == QStringLiteral("自修") || name == QStringLiteral("自习"); }
 
 } // namespace
 
@@ -54,7 +54,7 @@ void applyDefaultAvoidPeriods()
         } else if (name != QStringLiteral("选修")) {
             setMaskPeriod(mask, 1);
             setMaskPeriod(mask, 2);
-            if (!isSelfStudy(name))
+            if (!isSelfStudyCourseName(name))
                 for (int p = gMorningPeriods + gAfternoonPeriods + 1; p <= gPeriodsPerDay; ++p)
                     setMaskPeriod(mask, p);
         }
@@ -62,7 +62,7 @@ void applyDefaultAvoidPeriods()
     }
     // The first self-study course keeps the first afternoon period free for lessons.
     for (int k = 1; k < gCourseCount; ++k) {
-        if (!isSelfStudy(withoutFillBlanks(gCourseNames[k])))
+        if (!isSelfStudyCourseName(withoutFillBlanks(gCourseNames[k])))
             continue;
         if (gMorningPeriods + 1 <= gPeriodsPerDay) {
             QString mask = QString(gCoursePeriodMask[k]).leftJustified(20, QLatin1Char('0'), true);
