@@ -193,4 +193,23 @@ DecoratedNames twoDigitClassNames(const QStringList& names, bool on)
     return out;
 }
 
+QString exchangedClassList(const QString& list, int grade, int classA, int classB)
+{
+    const QString a = Module1::NumberZeroPadded(2, grade) + Module1::NumberZeroPadded(2, classA);
+    const QString b = Module1::NumberZeroPadded(2, grade) + Module1::NumberZeroPadded(2, classB);
+    QString out;
+    for (int i = 0; i < list.size(); i += 4) {
+        const QString group = list.mid(i, 4);
+        out += group == a ? b : group == b ? a : group;
+    }
+    return out;
+}
+
+void exchangeUnifiedLessonClasses(int grade, int classA, int classB)
+{
+    for (int k = 1; k <= gUnifiedLessonCount && k <= gUnifiedLessons.ubound(2); ++k)
+        if (gUnifiedLessons(1, k) == QLatin1String("8"))
+            gUnifiedLessons(2, k) = exchangedClassList(gUnifiedLessons(2, k), grade, classA, classB);
+}
+
 } // namespace setup

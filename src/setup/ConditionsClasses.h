@@ -60,4 +60,11 @@ DecoratedNames banClassNames(const QStringList& names, bool on);
 // One-digit class numbers "１".."９" as "０１".."０９" (also inside brackets); off: back to one digit.
 DecoratedNames twoDigitClassNames(const QStringList& names, bool on);
 
+// The class-number exchange of two classes of one grade. A packed class list (4 characters per class:
+// grade, class) with every group naming one class turned into the other's code.
+QString exchangedClassList(const QString& list, int grade, int classA, int classB);
+// The class lists of every unified lesson of listed classes (kind "8") exchanged that way; the other
+// kinds name grades or the whole school and keep their lists.
+void exchangeUnifiedLessonClasses(int grade, int classA, int classB);
+
 } // namespace setup

@@ -18,6 +18,10 @@ struct ConditionsWindowState {
     int mRuleDefaultsRequested = 0;// 1 once the page-③ defaults were asked for
     int mRuleDefaultsApplied = 0;  // 1 once the page-③ defaults were applied
     int mLaterPagesVisited = 0;    // 1 once a page after ① was entered
+    // The class-number exchange: grid rows of the first and second picked class (0 = not picked), and 1
+    // once the unified lessons' class lists were exchanged (once per exchange).
+    int mSwapRows[2] = { 0, 0 };
+    int mSwapListsExchanged = 0;
 };
 
 ConditionsWindowState& conditionsWindowState();

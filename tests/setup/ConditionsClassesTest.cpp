@@ -110,4 +110,26 @@ TEST_F(ConditionsClassesTest, DecorationsOnAndOff)
     EXPECT_TRUE(setup::twoDigitClassNames({ u"１２３"_s }, true).noted);
 }
 
+TEST_F(ConditionsClassesTest, ExchangedClassesInTheUnifiedLessonLists)
+{
+    const struct {
+        const char16_t *kind, *before, *after;
+    } lessons[] = {
+        { u"8", u"07010703", u"07020703" },
+        { u"8", u"07010702", u"07020701" },
+        { u"8", u"08010802", u"08010802" }, // another grade's classes of the same numbers
+        { u"7", u"0701", u"0701" }, // grades, not classes
+    };
+    gUnifiedLessonCount = int(std::size(lessons));
+    gUnifiedLessons.redim({ { 1, 7 }, { 1, gUnifiedLessonCount } });
+    for (int k = 1; k <= gUnifiedLessonCount; ++k) {
+        gUnifiedLessons(1, k) = QString::fromUtf16(lessons[k - 1].kind);
+        gUnifiedLessons(2, k) = QString::fromUtf16(lessons[k - 1].before);
+    }
+    setup::exchangeUnifiedLessonClasses(7, 1, 2);
+    for (int k = 1; k <= gUnifiedLessonCount; ++k)
+        EXPECT_EQ(gUnifiedLessons(2, k), QString::fromUtf16(lessons[k - 1].after)) << "lesson " << k;
+    EXPECT_EQ(setup::exchangedClassList(u"12101201"_s, 12, 1, 10), u"12011210"_s) << "two-digit class numbers";
+}
+
 } // namespace

@@ -134,6 +134,8 @@ FrmQxsz::FrmQxsz()
     connectDayHandlers();
     connectGradeHandlers();
     connectClassHandlers();
+    connectCourseHandlers();
+    connectRuleHandlers();
 }
 
 void FrmQxsz::buildMenus()
@@ -404,6 +406,8 @@ void FrmQxsz::buildPage1()
     zk->addWidget(new QLabel(QStringLiteral("节"), FraZkfw));
     zk->addStretch();
     ChkYbk = new QCheckBox(QStringLiteral("有补课（晚上或双休日）"), page);
+    ChkXgtsjs = new QCheckBox(QStringLiteral("改天数或节数"), page);
+    ChkXgtsjs->hide();
 
     auto* left = new QGridLayout;
     int r = 0;
@@ -423,6 +427,7 @@ void FrmQxsz::buildPage1()
     days->addWidget(CmbXq[1]);
     days->addWidget(new QLabel(QStringLiteral("每周天数"), page));
     days->addWidget(LblMzts);
+    days->addWidget(ChkXgtsjs);
     days->addStretch();
     left->addLayout(days, r++, 0, 1, 2);
     auto* periods = new QHBoxLayout;
@@ -504,15 +509,8 @@ void FrmQxsz::buildPage2()
     MSFGQxkc->setFixedRows(1);
     MSFGQxkc->setFixedCols(1);
     LblQxkcs = new QLabel(page);
-    auto* l = new QVBoxLayout(page);
-    l->addWidget(MSFGQxkc, 1);
-    auto* row = new QHBoxLayout;
-    row->addWidget(new QLabel(QStringLiteral("全校课程数"), page));
-    row->addWidget(LblQxkcs);
-    Label57 = new QLabel(QStringLiteral("△：该节尽量不排这门课"), page);
-    row->addWidget(Label57);
-    row->addStretch();
-    l->addLayout(row);
+    Label57 = new QLabel(page);
+    buildCourseControls(page);
 }
 
 void FrmQxsz::buildPage3()
@@ -526,9 +524,13 @@ void FrmQxsz::buildPage3()
     auto* grid = new QGridLayout;
     for (int i = 1; i <= 8; ++i) {
         FraLxkc[size_t(i)] = listFrame(titles[i - 1], LstKcyq[size_t(i)], page);
+        CmdKclxtj[size_t(i)] = new QPushButton(QStringLiteral("添加"), FraLxkc[size_t(i)]);
         CmdKclxsc[size_t(i)] = new QPushButton(QStringLiteral("删除"), FraLxkc[size_t(i)]);
         CmdKclxsc[size_t(i)]->setEnabled(false);
-        FraLxkc[size_t(i)]->layout()->addWidget(CmdKclxsc[size_t(i)]);
+        auto* buttons = new QHBoxLayout;
+        buttons->addWidget(CmdKclxtj[size_t(i)]);
+        buttons->addWidget(CmdKclxsc[size_t(i)]);
+        static_cast<QVBoxLayout*>(FraLxkc[size_t(i)]->layout())->addLayout(buttons);
         QListWidget* list = LstKcyq[size_t(i)];
         QPushButton* del = CmdKclxsc[size_t(i)];
         platform::onClick(list, [list, del] { del->setEnabled(list->currentRow() >= 0); });
@@ -545,6 +547,7 @@ void FrmQxsz::buildPage3()
     mk->addWidget(OptBksflp[1]);
     FraBksflp->hide();
     ChkYw1clp = new QCheckBox(QStringLiteral("语文至少1次2节连排"), page);
+    CmdCymrz[1] = new QPushButton(QStringLiteral("本页（③课程特殊要求）采用默认置"), page);
     auto* l = new QVBoxLayout;
     l->addLayout(grid, 1);
     auto* row = new QHBoxLayout;
@@ -555,6 +558,7 @@ void FrmQxsz::buildPage3()
     row->addWidget(FraBksflp);
     row->addWidget(ChkYw1clp);
     row->addStretch();
+    row->addWidget(CmdCymrz[1]);
     l->addLayout(row);
     auto* body = new QHBoxLayout(page);
     body->addWidget(pickerColumn(2, false));

@@ -99,18 +99,36 @@ public:
     QLabel* LblZkzxjc = nullptr;
     QComboBox* CmbZkzdjc = nullptr;
     QCheckBox* ChkYbk = nullptr;
+    // "改天数或节数": unlocks the last weekday, the periods per day and the grades' "确定" of a file that
+    // has a timetable, once the user says a backup copy exists.
+    QCheckBox* ChkXgtsjs = nullptr;
 
     // ---- Page ②
     platform::TimetableGrid* MSFGQxkc = nullptr;
     QLabel* LblQxkcs = nullptr;
     QLabel* Label57 = nullptr; // colour legend
+    // The course to add or insert: name, short name and kind ("主科", "普通", "副科").
+    QLineEdit* TxtKcm = nullptr;
+    QLineEdit* TxtKcjc = nullptr;
+    std::array<QRadioButton*, 3> OptZkczf {};
+    // "添 加", "插 入", "删 除", "导 出" (keys "添加", "插入", "删除", "导出Excel").
+    QToolBar* ToolbarZkc = nullptr;
+    // The defaults buttons of pages ② (0) and ③ (1).
+    std::array<QPushButton*, 2> CmdCymrz {};
+    QPushButton* CmdKcjc1z = nullptr; // "所有课程简称都是1个字"
+    QPushButton* CmdKcjc2z = nullptr; // "所有课程简称都是2个字"
+    // Courses added or inserted since the window opened.
+    int mCoursesAddedCount = 0;
 
     // ---- Page ③ (index 1..8; element 0 unused)
     // Course lists LstKc(2) (page ③), LstKc(5) (page ⑥), LstKc(6) (page ⑦); other elements unused.
     std::array<QListWidget*, 7> LstKc {};
     std::array<QGroupBox*, 9> FraLxkc {};
     std::array<QListWidget*, 9> LstKcyq {};
+    std::array<QPushButton*, 9> CmdKclxtj {}; // "添加" of each rule frame
     std::array<QPushButton*, 9> CmdKclxsc {};
+    // The 1-based position of the rule item clicked last (0 before a click); every delete acts on it.
+    int mSelectedRuleItem = 0;
     QComboBox* CmbNz = nullptr; // the n of a rule item
     QComboBox* CmbBlpnj = nullptr;
     QLabel* Label46 = nullptr;
@@ -200,10 +218,38 @@ public:
     void ToolbarBjmbzr_ButtonClick(const QString& key);
     void Bjsjqd();
     void Bjbgbbs();
+    // The class-number exchange: enter or leave its state; leave it and forget the picks.
+    void CmdJhbh_Click();
+    void Cxjhbh();
     // Page ①'s school type, naming mode and grade confirmation.
     void CmbXxlx_Click();
     void CmbJmms_Click();
     void CmdNjqd_Click();
+    // Page ②: the grid's clicks, its toolbar by key, the defaults, the boxes of the course to add and the
+    // two buttons for all short names.
+    void MSFGQxkc_Click(int col);
+    void ToolbarZkc_ButtonClick(const QString& key);
+    void CmdCymrz0_Click();
+    void Jrqxsz2mrz();
+    void Tj();
+    void Cdkcdm();
+    void TxtKcm_Change();
+    void TxtKcjc_Change();
+    void CmdKcjc1z_Click();
+    void CmdKcjc2z_Click();
+    // The automatic short name of a name for length n, against the grid's short names.
+    QString HKcjc(QString& name, int& n) const;
+    // The duplicate report over the course grid while it holds unconfirmed edits.
+    void Jcxtkcm();
+    // The longest name of the course grid without its filling blanks.
+    int HKcmzs() const;
+    // Page ③: adding to and deleting from rule list t, a click on one of its items, the no-consecutive
+    // grade and the page's defaults.
+    void CmdKclxtj_Click(int t);
+    void CmdKclxsc_Click(int t);
+    void LstKcyq_Click(int t);
+    void CmbBlpnj_Click();
+    void CmdCymrz1_Click();
     // The grade range, default names and grade grid from the school type and system; false (nothing
     // changed) when the grades would pass the highest grade code.
     bool Qdxsnjhnjm();
@@ -220,6 +266,7 @@ public:
     void ChkYbk_Click();
     void CmbZkzdxq_Click();
     void CmbZkzdjc_Click();
+    void ChkXgtsjs_Click();
 
     // Toolbar buttons by key ("保存", "上步", "下步", "主菜单", "打印", "帮助").
     QAction* Toolbar1Button(const QString& key) const;
@@ -335,6 +382,36 @@ private:
     // The class grid's rows 1..last as the confirmation reads them.
     std::vector<setup::ClassRow> classRows(int last) const;
     void deleteClass();
+    // A click on the class grid in the exchange state: the first or the second pick.
+    void pickClassToExchange();
+    // Page ②'s commands and checks.
+    void buildCourseControls(QWidget* page);
+    void connectCourseHandlers();
+    void connectRuleHandlers();
+    // The question and the backup before a page's defaults; true when they are to be applied.
+    bool confirmPageDefaults();
+    static QStringList itemTexts(const QListWidget* list);
+    void insertCourse();
+    void deleteCourse();
+    bool exportCourses();
+    bool courseLaterWorkExists() const;
+    // The name and short-name checks of adding and inserting; true when both may be used.
+    bool checkNewCourse(const QString& name, const QString& shortName);
+    QString chosenCourseKindText() const;
+    void showTip28(const QString& text);
+    // The name or short-name cells of the course rows in code order.
+    QStringList courseCells(int col) const;
+    // Every rule-list item that names a renamed course follows it; true when one changed.
+    bool renameInRuleLists(const QString& oldName, const QString& newName);
+    // The pair items of lists 7 and 8 after a course was inserted at, or deleted from, a code position.
+    void remapRulePairs(int position, bool inserted);
+    // The course grid's rows from the model, marks from the period masks.
+    void showCourseRows();
+    void exchangePickedClasses();
+    // The exchange step of the class confirmation: the unified lessons' class lists, once.
+    void exchangeStepOfConfirmation();
+    // Head teacher and students of the two picked rows, kept from the picks.
+    std::array<std::array<QString, 5>, 2> mSwapRowTexts {};
     // The class grid exported to a worksheet; false when no export started.
     bool exportClasses();
     // The class-name decoration boxes: 0 brackets, 1 a final "班", 2 two-digit class numbers.
@@ -355,6 +432,9 @@ private:
     void afternoonChosen();
     void earlyStudyChosen();
     void regularRangeChosen();
+    // After a change of days or periods of a file with a timetable while the guard box is ticked: the
+    // advice, then the scheduling-file dialog for a backup copy.
+    void offerBackupCopy(const QString& advice);
     void buildEntryModes();
     void applyNewConditionsDefaults();
     void fillPage1();

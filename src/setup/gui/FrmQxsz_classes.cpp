@@ -2,6 +2,7 @@
 // classes) and the class confirmation, which checks every row before it stores anything.
 #include "setup/gui/FrmQxsz.h"
 
+#include "core/Backups.h"
 #include "core/ExcelHelpers.h"
 #include "core/Formatting.h"
 #include "core/Messages.h"
@@ -32,6 +33,7 @@ namespace {
 
 const QString kWindowName = QStringLiteral("全校条件模块");
 constexpr int kGreen = 0x00FF00;
+constexpr int kExchangeRed = 0x0000FF;
 
 } // namespace
 
@@ -46,6 +48,7 @@ void FrmQxsz::connectClassHandlers()
         [this] { shell::runHandler(kWindowName, [this] { ToolbarBjmbzr_ButtonClick(QStringLiteral("确定")); }); });
     connect(buttons[4], &QAction::triggered, this,
         [this] { shell::runHandler(kWindowName, [this] { ToolbarBjmbzr_ButtonClick(QStringLiteral("导出Excel")); }); });
+    connect(CmdJhbh, &QPushButton::clicked, this, [this] { shell::runHandler(kWindowName, [this] { CmdJhbh_Click(); }); });
     connect(ChkBmjkh, &QCheckBox::clicked, this, [this] { shell::runHandler(kWindowName, [this] { decorateClassNames(0); }); });
     connect(ChkBmjbz, &QCheckBox::clicked, this, [this] { shell::runHandler(kWindowName, [this] { decorateClassNames(1); }); });
     connect(ChkBm1wg2w, &QCheckBox::clicked, this, [this] { shell::runHandler(kWindowName, [this] { decorateClassNames(2); }); });
@@ -104,8 +107,148 @@ void FrmQxsz::Bjbgbbs()
 void FrmQxsz::MSFGBjmbzr_Click()
 {
     ToolbarBjmbzr->actions()[0]->setEnabled(true);
+    if (gClassSwapMode == 1) {
+        pickClassToExchange();
+        return;
+    }
     Bjbgbbs();
     MSFGBjmbzr->setCellBackColor(kGreen);
+}
+
+// ---- The class-number exchange ------------------------------------------------------------------------
+
+void FrmQxsz::CmdJhbh_Click()
+{
+    if (gClassSwapMode == 1) {
+        Cxjhbh();
+        return;
+    }
+    const QString crlf = QStringLiteral("\r\n");
+    AskYesNo(QStringLiteral("　　本功能是交换同年级的2个班级的班号，这两个班级的班主任、统一课、排课数据、课表都不变。注意：一次只能交换一对（两个）班级的班号！如果需要交换多对，必须在完成交换，退出Kelvora后，重新运行，再交换另一对。")
+        + crlf + QStringLiteral("　　按本按钮后在班级表格里选择第1个班级，再选择第2个班级，然后按提示操作。进入交换班号状态后再按本按钮则取消交换班号状态。")
+        + crlf + QStringLiteral("　　谨慎使用本功能！使用前保存全部排课数据文件的备份文件。") + crlf + QStringLiteral("　　使用本功能吗？"));
+    if (gLastAnswer != QLatin1String("y"))
+        return;
+    gClassSwapMode = 1;
+    CmdJhbh->setText(QStringLiteral("退出交换"));
+}
+
+void FrmQxsz::Cxjhbh()
+{
+    setup::ConditionsWindowState& st = setup::conditionsWindowState();
+    for (const int r : st.mSwapRows)
+        if (r > 0 && r < MSFGBjmbzr->rows())
+            for (int c = 0; c <= 4; ++c)
+                MSFGBjmbzr->setCellBackColor(r, c, 0);
+    MSFGBjmbzr->setCol(2);
+    for (int i = 0; i < 2; ++i) {
+        gClassSwapGrades[i] = 0;
+        gClassSwapClasses[i] = 0;
+        st.mSwapRows[i] = 0;
+    }
+    gClassSwapMode = 0;
+    CmdJhbh->setText(QStringLiteral("交换班号"));
+    ShowInfo(QStringLiteral("已退出交换班号状态。如果希望交换班号，请重新按“交换班号”按钮。"));
+}
+
+void FrmQxsz::pickClassToExchange()
+{
+    setup::ConditionsWindowState& st = setup::conditionsWindowState();
+    const int r = MSFGBjmbzr->row();
+    const QString code = MSFGBjmbzr->textMatrix(r, 0);
+    // Only a row holding a class can be picked.
+    if (r < 1 || code.size() != 4)
+        return;
+    const int pick = st.mSwapRows[0] == 0 ? 0 : 1;
+    if (pick == 0)
+        Bjbgbbs();
+    st.mSwapRows[pick] = r;
+    MSFGBjmbzr->setCol(0);
+    gClassSwapGrades[pick] = platform::ValInt(code.left(2));
+    gClassSwapClasses[pick] = platform::ValInt(code.mid(2, 2));
+    for (int c = 0; c <= 4; ++c) {
+        mSwapRowTexts[size_t(pick)][size_t(c)] = MSFGBjmbzr->textMatrix(r, c);
+        MSFGBjmbzr->setCellBackColor(r, c, kExchangeRed);
+    }
+    if (pick == 1)
+        exchangePickedClasses();
+}
+
+void FrmQxsz::exchangePickedClasses()
+{
+    setup::ConditionsWindowState& st = setup::conditionsWindowState();
+    AskYesNo(QStringLiteral("　　是否要交换") + gClassNames(gClassSwapGrades[0], gClassSwapClasses[0]) + QStringLiteral("和")
+        + gClassNames(gClassSwapGrades[1], gClassSwapClasses[1])
+        + QStringLiteral("这两个班级的班号（两个班级的统一课数据、排课数据都将不变）？"));
+    if (gLastAnswer != QLatin1String("y")) {
+        Cxjhbh();
+        return;
+    }
+    if (gClassSwapGrades[0] != gClassSwapGrades[1]) {
+        ShowError(QStringLiteral("不同年级的班级不能交换！"));
+        Cxjhbh();
+        return;
+    }
+    if (gClassSwapClasses[0] == gClassSwapClasses[1]) {
+        // The first pick stays; the next click is a new second pick.
+        ShowError(QStringLiteral("同一班级不能交换！"));
+        st.mSwapRows[1] = 0;
+        gClassSwapGrades[1] = 0;
+        gClassSwapClasses[1] = 0;
+        return;
+    }
+    if (!ConfirmAfterBackup(BackupDataFile(gConditionsPath, QStringLiteral("交换班号前自动")))) {
+        Cxjhbh();
+        return;
+    }
+    // Head teacher and students follow their class to its new number; codes and names stay in their rows.
+    for (const int c : { 3, 4 }) {
+        SwapValues(mSwapRowTexts[0][size_t(c)], mSwapRowTexts[1][size_t(c)]);
+        MSFGBjmbzr->setTextMatrix(st.mSwapRows[0], c, mSwapRowTexts[0][size_t(c)]);
+        MSFGBjmbzr->setTextMatrix(st.mSwapRows[1], c, mSwapRowTexts[1][size_t(c)]);
+    }
+    Bjsjqd();
+    for (QAction* a : ToolbarBjmbzr->actions())
+        a->setEnabled(false);
+    for (QAction* a : mToolbar1Buttons)
+        a->setEnabled(false);
+    Toolbar1Button(QStringLiteral("下步"))->setEnabled(true);
+    MnuSb->setEnabled(false);
+    MnuZcd->setEnabled(false);
+    MnuXb->setEnabled(true);
+    const QString crlf = QStringLiteral("\r\n");
+    ShowInfo(QStringLiteral("　　系统将自动保存交换班号前的排课文件的的备份文件。") + crlf
+        + QStringLiteral("　　已将该表格里的两个班级交换，下面一定要这样操作：按本表下方的“确定”按钮，再按页面顶端的“下步”按钮，进入“班级排课数据”，再按“下步”按钮，完成交换班号。"));
+    ToolbarBjmbzr->actions()[2]->setEnabled(true);
+    MSFGBjmbzr->setEnabled(false);
+}
+
+void FrmQxsz::exchangeStepOfConfirmation()
+{
+    setup::ConditionsWindowState& st = setup::conditionsWindowState();
+    if (gClassSwapClasses[0] != 0 && gClassSwapClasses[1] != 0) {
+        if (st.mSwapListsExchanged == 0) {
+            setup::exchangeUnifiedLessonClasses(gClassSwapGrades[0], gClassSwapClasses[0], gClassSwapClasses[1]);
+            st.mSwapListsExchanged = 1;
+        }
+        for (QAction* a : ToolbarBjmbzr->actions())
+            a->setEnabled(false);
+        CmdJhbh->setEnabled(false);
+        for (QAction* a : mToolbar1Buttons)
+            a->setEnabled(false);
+        Toolbar1Button(QStringLiteral("下步"))->setEnabled(true);
+        return;
+    }
+    ShowError(QStringLiteral("没有选择两个交换的班级！交换失败！"));
+    for (const int r : st.mSwapRows)
+        if (r > 0 && r < MSFGBjmbzr->rows())
+            for (int c = 0; c <= 4; ++c)
+                MSFGBjmbzr->setCellBackColor(r, c, 0);
+    for (int i = 0; i < 2; ++i) {
+        gClassSwapGrades[i] = 0;
+        gClassSwapClasses[i] = 0;
+        st.mSwapRows[i] = 0;
+    }
 }
 
 void FrmQxsz::ToolbarBjmbzr_ButtonClick(const QString& key)
@@ -227,7 +370,9 @@ void FrmQxsz::Bjsjqd()
     MSFGXz->setEnabled(false);
     st.mClassesUnconfirmed = 0;
     st.mClassRowCount = HBnbjs();
-    CmdJhbh->setEnabled(false); // the exchange waits for the other windows' share
+    CmdJhbh->setEnabled(gTotalClassCount > 1);
+    if (gClassSwapMode == 1)
+        exchangeStepOfConfirmation();
     Bmxs();
     LblBmzdzs->setText(NumberText(gClassNameWidth - 2));
     markEdited();

@@ -12,6 +12,7 @@
 #include "platform/gui/Controls.h"
 #include "setup/ConditionsDefaults.h"
 #include "setup/ConditionsWindow.h"
+#include "shell/gui/FrmPkbWindows.h"
 #include "shell/gui/FrmXd.h"
 #include "shell/gui/WindowSupport.h"
 
@@ -29,6 +30,8 @@ namespace {
 
 const QString kWindowName = QStringLiteral("全校条件模块");
 const QString kCrLf = QStringLiteral("\r\n");
+const QString kDaysBackupAdvice = QStringLiteral(
+    "　　修改“每周天数”前需要把现有的排课文件另存一个备份文件，如果您以后希望恢复原来的每周天数，就可以使用此备份文件。按“确定”后再按出现的“保存”按钮。");
 
 // Refills a combo quietly with the numbers from..to.
 void refillNumbers(QComboBox* c, int from, int to)
@@ -65,6 +68,7 @@ void FrmQxsz::connectDayHandlers()
     // The two boxes react to the user's clicks; code sets them quietly.
     connect(ChkZzx, &QCheckBox::clicked, this, run(&FrmQxsz::ChkZzx_Click));
     connect(ChkYbk, &QCheckBox::clicked, this, run(&FrmQxsz::ChkYbk_Click));
+    connect(ChkXgtsjs, &QCheckBox::clicked, this, run(&FrmQxsz::ChkXgtsjs_Click));
 }
 
 void FrmQxsz::DTPicker1_Change()
@@ -107,6 +111,7 @@ void FrmQxsz::CmbXq0_Click()
     LblZkxq->setText(first < 1 || first > 5 ? QStringLiteral("一") : gDayLabels(0, first));
     Ywbp();
     markEdited();
+    offerBackupCopy(kDaysBackupAdvice);
 }
 
 void FrmQxsz::CmbXq1_Click()
@@ -128,6 +133,7 @@ void FrmQxsz::CmbXq1_Click()
     }
     lastWeekdayChosen(last);
     markEdited();
+    offerBackupCopy(kDaysBackupAdvice);
 }
 
 void FrmQxsz::lastWeekdayChosen(int last)
@@ -190,6 +196,9 @@ void FrmQxsz::CmbMtjs_Click()
     showPosition(CmbZkzdjc, gRegularLastPeriod - 1);
     Qdwjjs();
     markEdited();
+    const QString classes = LblQxbjs->text();
+    if (periods != old && classes != QLatin1String("0") && !classes.isEmpty())
+        offerBackupCopy(QStringLiteral("　　修改“每天节数”前需要把现有的排课文件另存一个备份文件，如果您以后希望恢复原来的每天节数，就可以使用此备份文件。"));
 }
 
 void FrmQxsz::CmbSwjs_Click()
@@ -333,4 +342,33 @@ void FrmQxsz::regularRangeChosen()
         ChkYbk->setChecked(gMakeUpSeparate == 1);
     }
     markEdited();
+}
+
+void FrmQxsz::ChkXgtsjs_Click()
+{
+    if (ChkXgtsjs->isChecked()) {
+        AskYesNo(QStringLiteral("　　已经做了后面的事，再回过头来修改每周天数、每天节数或年级的班级数，风险很大。务必先把排课文件保存备份（在主菜单按“另存”按钮）！保存了备份吗？"));
+        if (gLastAnswer == QLatin1String("y")) {
+            CmbXq[1]->setEnabled(true);
+            CmbMtjs->setEnabled(true);
+            CmdNjqd->setEnabled(true);
+        } else {
+            const QSignalBlocker quiet(ChkXgtsjs);
+            ChkXgtsjs->setChecked(false);
+        }
+    } else {
+        CmbXq[0]->setEnabled(false);
+        CmbXq[1]->setEnabled(false);
+        CmbMtjs->setEnabled(false);
+    }
+}
+
+void FrmQxsz::offerBackupCopy(const QString& advice)
+{
+    const auto& showFileDialog = shell::mainMenuWindows().showFileDialog;
+    if (setup::conditionsWindowState().mTimetableFileExists != 1 || !ChkXgtsjs->isChecked() || !showFileDialog)
+        return;
+    ShowInfo(advice);
+    gOperationMode = QStringLiteral("另存");
+    showFileDialog({});
 }

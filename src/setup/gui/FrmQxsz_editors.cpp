@@ -22,7 +22,8 @@ void FrmQxsz::buildEditors()
     TxtEditBj->setMaxLength(4, 3);
     TxtEditBj->onCommit = [this](int row, int col, const QString& text) { commitClassCell(row, col, text); };
 
-    // Courses: name (at most 9) and short name (at most 2) of the courses after "空课", which stays as it is.
+    // Courses: name (at most 9) and short name (at most 2) of the courses after "空课", which stays as it is;
+    // the code column and the spare rows below the table never open, so a name stays under its own code.
     TxtEditkc = new platform::GridCellEditor(MSFGQxkc);
     TxtEditkc->canEdit = [](int row, int col) { return row >= 2 && row <= gCourseCount && (col == 1 || col == 2); };
     TxtEditkc->setMaxLength(1, 9);
@@ -49,13 +50,6 @@ void FrmQxsz::commitClassCell(int row, int col, const QString& text)
     else
         MSFGBjmbzr->setTextMatrix(row, col, ToFullWidth(platform::Trim(text)));
     setup::conditionsWindowState().mClassesUnconfirmed = 1;
-}
-
-void FrmQxsz::commitCourseCell(int row, int col, const QString& text)
-{
-    MSFGQxkc->setTextMatrix(row, col, ToFullWidth(platform::Trim(text)));
-    setup::conditionsWindowState().mCourseGridEdited = 1;
-    markEdited();
 }
 
 void FrmQxsz::commitBellCell(int row, int col, const QString& text)

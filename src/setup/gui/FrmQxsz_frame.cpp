@@ -45,7 +45,11 @@ const QString kWindowName = QStringLiteral("全校条件模块");
 
 bool answeredYes() { return gLastAnswer == QLatin1String("y") || gLastAnswer == QLatin1String("Y"); }
 
-QStringList itemsOf(const QListWidget* list)
+} // namespace
+
+// ---- Lists into the model ---------------------------------------------------------------------------------
+
+QStringList FrmQxsz::itemTexts(const QListWidget* list)
 {
     QStringList out;
     for (int i = 0; i < list->count(); ++i)
@@ -53,17 +57,13 @@ QStringList itemsOf(const QListWidget* list)
     return out;
 }
 
-} // namespace
-
-// ---- Lists into the model ---------------------------------------------------------------------------------
-
 void FrmQxsz::mirrorRuleLists()
 {
     for (int t = 1; t <= 8; ++t)
-        setup::mirrorRuleList(t, itemsOf(LstKcyq[size_t(t)]));
+        setup::mirrorRuleList(t, itemTexts(LstKcyq[size_t(t)]));
 }
 
-void FrmQxsz::mirrorTeacherList(int m) { setup::mirrorTeacherList(m, itemsOf(LstBpRhrm[size_t(m)])); }
+void FrmQxsz::mirrorTeacherList(int m) { setup::mirrorTeacherList(m, itemTexts(LstBpRhrm[size_t(m)])); }
 
 void FrmQxsz::clearRuleList(int t)
 {
@@ -83,6 +83,7 @@ void FrmQxsz::Qxkcqd()
     setup::ConditionsWindowState& st = conditionsWindowState();
     const int count = gCourseCount;
     setup::resizeCourseArrays(count);
+    Jcxtkcm();
     int width = 0;
     for (int i = 0; i < count; ++i) {
         const int row = i + 1;
@@ -137,6 +138,15 @@ void FrmQxsz::closeEvent(QCloseEvent* event)
 void FrmQxsz::Form_Unload()
 {
     setup::ConditionsWindowState& st = conditionsWindowState();
+    // An exchange state without an accepted pair ends with the window: no later window takes it up.
+    if (gClassSwapMode == 1 && st.mSwapListsExchanged == 0) {
+        gClassSwapMode = 0;
+        for (int i = 0; i < 2; ++i) {
+            gClassSwapGrades[i] = 0;
+            gClassSwapClasses[i] = 0;
+            st.mSwapRows[i] = 0;
+        }
+    }
     if (gOperationMode != QStringLiteral("升级")) {
         const QString warning = setup::avoidPeriodWarning();
         if (!warning.isEmpty())
@@ -184,6 +194,10 @@ void FrmQxsz::discardUnsavedChanges()
 void FrmQxsz::MnuXb_Click()
 {
     setup::ConditionsWindowState& st = conditionsWindowState();
+    // The other windows finish an exchange only for an accepted pair; a state left without one is left
+    // here, so that they never exchange a class with a class not picked.
+    if (gClassSwapMode == 1 && st.mSwapListsExchanged == 0)
+        Cxjhbh();
     if (gClassSwapMode != 1) {
         if (!QFile::exists(gClassDataPath)) {
             AskYesNo(QStringLiteral("　　本模块共有7页（①学校和班级；②课程及指定位置尽量不排；③课程特殊要求；④专用教室和作息时间；"
@@ -301,11 +315,17 @@ void FrmQxsz::applyLayout(bool advanced)
     ChkBmjkh->setVisible(advanced);
     ChkBmjbz->setVisible(advanced);
     CmdJhbh->setVisible(advanced);
+    // The guard box offers a backup copy through the scheduling-file dialog; without that dialog the
+    // days and periods of a file with a timetable stay locked.
+    ChkXgtsjs->setVisible(advanced && QFile::exists(gConditionsPath) && bool(shell::mainMenuWindows().showFileDialog));
     // The two-digit box follows the first class name in both layouts.
     decorationBoxes(advanced);
     // The student counts are kept in the grid; the basic layout only narrows their column away.
     MSFGBjmbzr->setColumnWidth(4, advanced ? 50 : 0);
     ToolbarBjmbzr->actions().constLast()->setVisible(advanced);
+    CmdCymrz[0]->setVisible(advanced);
+    CmdCymrz[1]->setVisible(advanced);
+    ToolbarZkc->actions().constLast()->setVisible(advanced);
     FraLxkc[7]->setVisible(advanced);
     FraLxkc[8]->setVisible(advanced);
     FraBpRhrm[3]->setVisible(advanced);

@@ -228,11 +228,7 @@ void FrmQxsz::fillCourseGrid(int rows)
     MSFGQxkc->clear();
     MSFGQxkc->setRows(rows);
     MSFGQxkc->setCols(25);
-    QStringList head { QStringLiteral("代码"), QStringLiteral("课程名称"), QStringLiteral("简称"), QStringLiteral("类别") };
-    for (int p = 1; p <= gPeriodsPerDay; ++p)
-        head << NumberText(p);
-    for (int c = 0; c < head.size() && c < 25; ++c)
-        MSFGQxkc->setTextMatrix(0, c, head[c]);
+    Qxkcbg();
     for (int k = 0; k < gCourseCount; ++k) {
         MSFGQxkc->setTextMatrix(k + 1, 0, NumberZeroPadded(3, k));
         MSFGQxkc->setTextMatrix(k + 1, 1, gCourseNames[k]);
@@ -473,9 +469,7 @@ void FrmQxsz::fillPage1()
         CmbXq[1]->setEnabled(false);
         CmbMtjs->setEnabled(false);
     }
-    // The exchange of class numbers is finished by the class-data and scheduling windows; until both
-    // carry out their share it is not offered, so that no exchange is left half done.
-    CmdJhbh->setEnabled(false);
+    CmdJhbh->setEnabled(gTotalClassCount > 1 && gClassSwapMode == 0);
     Bmxs();
 }
 

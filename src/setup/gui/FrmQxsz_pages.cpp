@@ -68,6 +68,10 @@ void FrmQxsz::tbsOptions_Click()
     CmbXq[0]->setEnabled(false);
     CmbXq[1]->setEnabled(false);
     CmbMtjs->setEnabled(false);
+    {
+        const QSignalBlocker quiet(ChkXgtsjs);
+        ChkXgtsjs->setChecked(false);
+    }
     if (chosen == 1)
         FraBj->show();
     if (st.mCourseGridEdited == 1)
@@ -141,6 +145,8 @@ void FrmQxsz::Qxkcbg()
         MSFGQxkc->setCols(25);
     for (int c = 0; c < 25; ++c)
         MSFGQxkc->setTextMatrix(0, c, c < head.size() ? head[c] : QString());
+    // The name column shows its whole heading.
+    MSFGQxkc->setColumnWidth(1, std::max(MSFGQxkc->columnWidth(1), MSFGQxkc->fontMetrics().horizontalAdvance(head[1]) + 12));
     Kcbgbjs();
 }
 

@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QToolBar>
 
@@ -161,6 +162,94 @@ TEST_F(FrmQxszClassesTest, ExportKeepsCodesAsTextAndSplitsTheHeadTeacher)
     EXPECT_EQ(sheet.text(3, 4), QStringLiteral("012"));
     EXPECT_EQ(sheet.text(3, 5), gTeacherNames(0, 12));
     EXPECT_EQ(w.LblQxbjs->text(), QString::number(gTotalClassCount));
+}
+
+TEST_F(FrmQxszClassesTest, ClassNumberExchangePicksTwoClassesOfOneGrade)
+{
+    readDemo();
+    const auto [grade, first] = gradeWithThreeClasses();
+    ASSERT_GT(grade, 0);
+    const QString gg = NumberZeroPadded(2, grade);
+    // The unified lesson becomes one of listed classes: the first and the third of the grade.
+    ASSERT_GE(gUnifiedLessonCount, 1);
+    gUnifiedLessons(1, 1) = QStringLiteral("8");
+    gUnifiedLessons(2, 1) = gg + QStringLiteral("01") + gg + QStringLiteral("03");
+    gUnifiedLessons(5, 1) = QStringLiteral("000");
+    gInterfaceLevel = 1;
+    FrmQxsz& w = showConditions();
+    platform::TimetableGrid* g = w.MSFGBjmbzr;
+    ASSERT_TRUE(w.CmdJhbh->isEnabled());
+    const auto pick = [&](int row) {
+        g->setRow(row);
+        g->setCol(2);
+        w.MSFGBjmbzr_Click();
+    };
+    const auto lastSaid = [this] { return dialogs->prompts.empty() ? QString() : dialogs->prompts.back().text; };
+    const int otherGradeRow = first == 1 ? first + gClassesPerGrade[grade] : 1;
+
+    // "否" to entering changes nothing; "是" enters the state.
+    dialogs->answerNo();
+    w.CmdJhbh->click();
+    EXPECT_EQ(gClassSwapMode, 0);
+    dialogs->answerYes();
+    w.CmdJhbh->click();
+    EXPECT_EQ(gClassSwapMode, 1);
+    EXPECT_EQ(w.CmdJhbh->text(), QStringLiteral("退出交换"));
+
+    // Another grade: refused, the state is left and the picked rows lose their red.
+    pick(first);
+    EXPECT_EQ(g->cellBackColor(first, 3), 0x0000FF);
+    dialogs->prompts.clear();
+    dialogs->answerYes();
+    pick(otherGradeRow);
+    const QStringList said = dialogs->texts();
+    ASSERT_GE(said.size(), 3);
+    EXPECT_TRUE(said[0].startsWith(QStringLiteral("　　是否要交换") + gClassNames(grade, 1)));
+    EXPECT_EQ(said[1], QStringLiteral("不同年级的班级不能交换！"));
+    EXPECT_TRUE(said[2].startsWith(QStringLiteral("已退出交换班号状态。")));
+    EXPECT_EQ(gClassSwapMode, 0);
+    EXPECT_EQ(g->cellBackColor(first, 3), 0);
+    EXPECT_EQ(gClassSwapGrades[0], 0);
+
+    // The same class twice keeps the first pick; a confirmation with one pick fails but confirms.
+    dialogs->answerYes();
+    w.CmdJhbh->click();
+    pick(first);
+    dialogs->answerYes();
+    pick(first);
+    EXPECT_EQ(lastSaid(), QStringLiteral("同一班级不能交换！"));
+    EXPECT_EQ(gClassSwapClasses[0], 1);
+    EXPECT_EQ(gClassSwapClasses[1], 0);
+    dialogs->prompts.clear();
+    button(w, 2)->trigger();
+    EXPECT_TRUE(dialogs->texts().contains(QStringLiteral("没有选择两个交换的班级！交换失败！")));
+    EXPECT_EQ(gClassSwapMode, 1);
+    EXPECT_EQ(gClassSwapClasses[0], 0);
+    EXPECT_EQ(setup::conditionsWindowState().mClassesUnconfirmed, 0);
+
+    // Classes 1 and 2 exchanged: head teachers and students follow, the class list is exchanged once.
+    const QString head1 = g->textMatrix(first, 3), head2 = g->textMatrix(first + 1, 3);
+    const int teacher1 = gHeadTeacher(grade, 1), teacher2 = gHeadTeacher(grade, 2);
+    pick(first);
+    dialogs->answerYes();
+    pick(first + 1);
+    EXPECT_TRUE(lastSaid().contains(QStringLiteral("已将该表格里的两个班级交换")));
+    EXPECT_EQ(g->textMatrix(first, 3), head2);
+    EXPECT_EQ(g->textMatrix(first + 1, 3), head1);
+    EXPECT_EQ(g->textMatrix(first, 0), gg + QStringLiteral("01")) << "codes stay in their rows";
+    EXPECT_EQ(gHeadTeacher(grade, 1), teacher2);
+    EXPECT_EQ(gHeadTeacher(grade, 2), teacher1);
+    EXPECT_EQ(gUnifiedLessons(2, 1), gg + QStringLiteral("02") + gg + QStringLiteral("03"));
+    EXPECT_FALSE(g->isEnabled());
+    EXPECT_FALSE(w.CmdJhbh->isEnabled());
+    EXPECT_TRUE(w.Toolbar1Button(QStringLiteral("下步"))->isEnabled());
+    EXPECT_FALSE(w.Toolbar1Button(QStringLiteral("保存"))->isEnabled());
+    EXPECT_FALSE(w.MnuSb->isEnabled());
+    EXPECT_TRUE(button(w, 2)->isEnabled());
+    button(w, 2)->trigger();
+    EXPECT_EQ(gUnifiedLessons(2, 1), gg + QStringLiteral("02") + gg + QStringLiteral("03")) << "once only";
+    saveScreenshot(w, QStringLiteral("FrmQxsz_exchange.png"));
+    gClassSwapMode = 0;
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "platform/gui/Forms.h"
 #include "platform/gui/GridCellEditor.h"
 #include "platform/gui/TimetableGrid.h"
+#include "shell/gui/FrmPkbWindows.h"
 #include "shell/gui/FrmXd.h"
 
 #include <QCheckBox>
@@ -25,23 +26,6 @@ namespace {
 
 class FrmQxszDaysTest : public QxszWindowTest {
 protected:
-    // New conditions: no classes yet.
-    FrmQxsz& openNew()
-    {
-        makeFile(QStringLiteral("n"), { QStringLiteral("甲乙,甲,甲乙") });
-        gTeacherCount = 1;
-        gTeacherNames.redim({ { 0, 3 }, { 0, 1 } });
-        gTeacherNames(0, 1) = QStringLiteral("甲乙");
-        gSchoolSystemYears[0] = 6;
-        gSchoolSystemYears[1] = 3;
-        gSchoolSystemYears[2] = 3;
-        gSchoolSystemYears[3] = 5;
-        gDaysPerWeek = 0;
-        gPeriodsPerDay = 0;
-        FrmQxsz& w = showConditions();
-        dialogs->prompts.clear(); // what the opening said is not these tests' concern
-        return w;
-    }
     // What must hold after every handler.
     static void expectInvariants(const FrmQxsz& w, int line)
     {
@@ -55,7 +39,7 @@ protected:
 
 TEST_F(FrmQxszDaysTest, WeekdaysSetTheCycleAndItsDayNames)
 {
-    FrmQxsz& w = openNew();
+    FrmQxsz& w = openNewConditions();
     gShowAllWizardTips = 1;
     const struct {
         int first, lastPosition; // lastPosition -1: the first weekday alone is chosen
@@ -151,7 +135,7 @@ TEST_F(FrmQxszDaysTest, FewerDaysOrPeriodsAreAskedBeforeAnythingChanges)
 
 TEST_F(FrmQxszDaysTest, DaySplitMakeUpLessonsAndTheTermStart)
 {
-    FrmQxsz& w = openNew();
+    FrmQxsz& w = openNewConditions();
     // Eight periods, 4 in the morning: the afternoon offers 0..4; a fresh combo offering more is refused.
     EXPECT_EQ(w.CmbXwjs->count(), 9) << "as the opening filled it";
     w.CmbXwjs->setCurrentIndex(6);
@@ -202,7 +186,7 @@ TEST_F(FrmQxszDaysTest, DaySplitMakeUpLessonsAndTheTermStart)
 
 TEST_F(FrmQxszDaysTest, SchoolSystemAndSchoolTypeRefusalsChangeNothing)
 {
-    FrmQxsz& w = openNew();
+    FrmQxsz& w = openNewConditions();
     const auto enterStage = [&w](int col, const QString& digit) {
         w.MSFGXz->setRow(1);
         w.MSFGXz->setCol(col);
@@ -256,7 +240,7 @@ TEST_F(FrmQxszDaysTest, SchoolSystemAndSchoolTypeRefusalsChangeNothing)
 
 TEST_F(FrmQxszDaysTest, GradeConfirmationChecksEveryRowThenLaysOutTheClasses)
 {
-    FrmQxsz& w = openNew();
+    FrmQxsz& w = openNewConditions();
     platform::TimetableGrid* g = w.MSFGNj;
     // Opens the editor on a cell as a typed first character does, with the whole text, and presses Enter.
     const auto type = [&](int row, int col, const QString& text) {
@@ -324,6 +308,58 @@ TEST_F(FrmQxszDaysTest, GradeConfirmationChecksEveryRowThenLaysOutTheClasses)
     EXPECT_EQ(w.MSFGBjmbzr->textMatrix(4, 0), QStringLiteral("0704"));
     EXPECT_TRUE(dialogs->allAnswersUsed());
     saveScreenshot(w, QStringLiteral("FrmQxsz_grades.png"));
+}
+
+TEST_F(FrmQxszDaysTest, GuardBoxUnlocksDaysAndPeriodsAndOffersABackupCopy)
+{
+    readDemo();
+    QStringList dialogModes;
+    shell::mainMenuWindows().showFileDialog = [&dialogModes](const QString&) { dialogModes << gOperationMode; };
+    gInterfaceLevel = 1;
+    FrmQxsz& w = showConditions();
+    ASSERT_EQ(setup::conditionsWindowState().mTimetableFileExists, 1);
+    EXPECT_FALSE(w.ChkXgtsjs->isHidden()) << "advanced layout, conditions file present";
+    EXPECT_FALSE(w.CmbXq[1]->isEnabled());
+    EXPECT_FALSE(w.CmbMtjs->isEnabled());
+    // "否": no backup yet, the box unticks and everything stays locked.
+    dialogs->answerNo();
+    w.ChkXgtsjs->click();
+    ASSERT_EQ(dialogs->prompts.size(), 1u);
+    EXPECT_TRUE(dialogs->prompts[0].text.contains(QStringLiteral("保存了备份吗？")));
+    EXPECT_FALSE(w.ChkXgtsjs->isChecked());
+    EXPECT_FALSE(w.CmbMtjs->isEnabled());
+    // "是": last weekday, periods and the grades' confirmation open; a change offers the backup copy.
+    dialogs->prompts.clear();
+    dialogs->answerYes();
+    w.ChkXgtsjs->click();
+    EXPECT_TRUE(w.ChkXgtsjs->isChecked());
+    EXPECT_TRUE(w.CmbXq[1]->isEnabled());
+    EXPECT_TRUE(w.CmbMtjs->isEnabled());
+    EXPECT_TRUE(w.CmdNjqd->isEnabled());
+    EXPECT_FALSE(w.CmbXq[0]->isEnabled()) << "the first weekday has no unlocking of its own";
+    dialogs->prompts.clear();
+    w.CmbMtjs->setCurrentIndex(8);
+    ASSERT_EQ(dialogs->prompts.size(), 2u) << "the advice on more periods, then the backup advice";
+    EXPECT_TRUE(dialogs->prompts[1].text.contains(QStringLiteral("修改“每天节数”前需要把现有的排课文件另存一个备份文件")));
+    dialogs->prompts.clear();
+    w.CmbXq[1]->setCurrentIndex(5);
+    ASSERT_EQ(dialogs->prompts.size(), 1u);
+    EXPECT_TRUE(dialogs->prompts[0].text.contains(QStringLiteral("修改“每周天数”前")));
+    EXPECT_EQ(dialogModes, QStringList({ QStringLiteral("另存"), QStringLiteral("另存") }));
+    saveScreenshot(w, QStringLiteral("FrmQxsz_guard.png"));
+    // Unticking locks again; so does a change of page, which unticks the box.
+    w.ChkXgtsjs->click();
+    EXPECT_FALSE(w.CmbXq[1]->isEnabled());
+    EXPECT_FALSE(w.CmbMtjs->isEnabled());
+    dialogs->answerYes();
+    w.ChkXgtsjs->click();
+    w.tbsOptions->setCurrentIndex(1);
+    w.tbsOptions->setCurrentIndex(0);
+    EXPECT_FALSE(w.ChkXgtsjs->isChecked());
+    EXPECT_FALSE(w.CmbMtjs->isEnabled());
+    // The basic layout hides the box.
+    w.MnuJm_Click();
+    EXPECT_TRUE(w.ChkXgtsjs->isHidden());
 }
 
 } // namespace

@@ -85,7 +85,8 @@ TEST_F(FrmQxszEditorsTest, CourseNamesOpenOnCourseRowsButNeverOnTheEmptyLesson)
     typeAndLeave(g, w.TxtEditkc, QStringLiteral("ab1"), Qt::Key_Down);
     EXPECT_EQ(g->textMatrix(2, 1), QStringLiteral("ａｂ１"));
     EXPECT_EQ(g->row(), 3);
-    EXPECT_EQ(setup::conditionsWindowState().mCourseGridEdited, 1);
+    EXPECT_EQ(gCourseNames[1], QStringLiteral("ａｂ１")) << "a name edited in place reaches the model at once";
+    EXPECT_EQ(setup::conditionsWindowState().mConditionsEdited, 1);
     // ↑ commits and moves up, also onto the empty lesson's row.
     g->setRow(1);
     g->setCol(2);

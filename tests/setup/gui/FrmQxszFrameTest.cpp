@@ -304,8 +304,9 @@ TEST_F(FrmQxszFrameTest, NextStepAsksOnAFileWithoutClassDataAndRefusesUnconfirme
         QStringLiteral("　　全校条件未完成编辑，可能是未按“班级”框的“确定”按钮，不可编辑班级数据！"));
     EXPECT_FALSE(nextShown);
 
-    // During a class exchange every question and check is skipped.
+    // During an accepted class exchange every question and check is skipped.
     gClassSwapMode = 1;
+    setup::conditionsWindowState().mSwapListsExchanged = 1;
     w.MnuXb_Click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(nextShown);

@@ -77,7 +77,7 @@ TEST_F(FrmQxszTest, DemonstrationSchoolOpensFromTheMainMenuWithEveryPageFilled)
     EXPECT_FALSE(w->CmbXq[0]->isEnabled());
     EXPECT_FALSE(w->CmbXq[1]->isEnabled());
     EXPECT_FALSE(w->CmbMtjs->isEnabled());
-    EXPECT_FALSE(w->CmdJhbh->isEnabled()) << "not offered until every window does its share of an exchange";
+    EXPECT_TRUE(w->CmdJhbh->isEnabled()) << "two classes or more can exchange their numbers";
     EXPECT_TRUE(w->MnuBc->isEnabled());
     EXPECT_TRUE(w->Toolbar1Button(QStringLiteral("保存"))->isEnabled());
     saveScreenshot(*w, QStringLiteral("FrmQxsz_page1.png"));

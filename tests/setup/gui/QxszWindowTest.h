@@ -28,6 +28,7 @@ protected:
     }
     void TearDown() override
     {
+        shell::mainMenuWindows().showFileDialog = nullptr;
         setup::conditionsWindowState() = {};
         XmWindowTest::TearDown();
     }
@@ -51,6 +52,24 @@ protected:
         closeConditions();
         ASSERT_EQ(Module1::gTotalClassCount, 18);
         dialogs->prompts.clear(); // what the first closing said is not the test's concern
+    }
+    // New conditions of a school of one teacher without classes: the opening applies the defaults (the
+    // default course list, 8 periods of 4 + 4, stages of 6, 3, 3 and 5 years).
+    FrmQxsz& openNewConditions()
+    {
+        makeFile(QStringLiteral("n"), { QStringLiteral("甲乙,甲,甲乙") });
+        Module1::gTeacherCount = 1;
+        Module1::gTeacherNames.redim({ { 0, 3 }, { 0, 1 } });
+        Module1::gTeacherNames(0, 1) = QStringLiteral("甲乙");
+        Module1::gSchoolSystemYears[0] = 6;
+        Module1::gSchoolSystemYears[1] = 3;
+        Module1::gSchoolSystemYears[2] = 3;
+        Module1::gSchoolSystemYears[3] = 5;
+        Module1::gDaysPerWeek = 0;
+        Module1::gPeriodsPerDay = 0;
+        FrmQxsz& w = showConditions();
+        dialogs->prompts.clear(); // what the opening said is not the tests' concern
+        return w;
     }
     static QStringList items(const QListWidget* l)
     {
