@@ -365,6 +365,8 @@ void FrmKb::connectEntries()
     mHandlers.insert(QStringLiteral("MnuBij"), [this] { MnuBij_Click(); });
     mHandlers.insert(QStringLiteral("MnuDrkb"), [this] { MnuDrkb_Click(); });
     mHandlers.insert(QStringLiteral("MnuGzl"), [] { shell::mainMenuWindows().showWorkloadWindow(); });
+    mHandlers.insert(QStringLiteral("MnuTk"), [this] { MnuTk_Click(); });
+    mHandlers.insert(QStringLiteral("MnuCx"), [this] { MnuCx_Click(); });
 
     for (auto it = mEntries.cbegin(); it != mEntries.cend(); ++it) {
         QAction* a = it.value();
@@ -596,19 +598,6 @@ void FrmKb::runEntry(const QString& name)
         m_session.mDeleteScope = QStringLiteral("教室");
     if (const auto handler = mHandlers.value(name))
         handler();
-}
-
-void FrmKb::Tctk()
-{
-    // Leaving the swap state: the class view again, the swap undo entries gone.
-    gOperationMode = QStringLiteral("查班");
-    setStateLabels(QStringLiteral("查班"), QStringLiteral("查看班级课表"));
-    hideSwapUndoEntries();
-    m_session.mSwapUndoCount = 0;
-    if (mButtons[17]->text() == u"撤调")
-        mButtons[17]->setText(QStringLiteral("撤消"));
-    resetUndo();
-    setButton14Face(false);
 }
 
 void FrmKb::resetUndo()
