@@ -13,6 +13,7 @@
 #include "platform/gui/Controls.h"
 #include "platform/gui/TimetableGrid.h"
 #include "schedule/SwapEngine.h"
+#include "schedule/TimetableStore.h"
 #include "schedule/TimetableRebuild.h"
 
 #include <QAction>
@@ -20,6 +21,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -154,6 +156,7 @@ TEST_F(FrmKbBoxesTest, ChosenTeacherAndRoomMarkTheirLessonsInTheClassView)
         meeting = meeting || m.colour == adjust::highlight::Unified;
     }
     EXPECT_TRUE(meeting);
+    saveScreenshot(*w, QStringLiteral("FrmKb_teacher.png"));
     int lessons = 0;
     for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
         for (int p = 1; p <= gPeriodsPerDay; ++p)
@@ -475,6 +478,90 @@ TEST_F(FrmKbBoxesTest, SwapStateAndTheUndoOfASwapAndOfADeletion)
     s.mChangedWhileOpen = 0;
     w->MnuCx_Click();
     EXPECT_EQ(s.mChangedWhileOpen, 1);
+}
+
+TEST_F(FrmKbBoxesTest, PlacingOptionsColourGridZeroAndKeepTheReasons)
+{
+    FrmKb* w = open();
+    ASSERT_NE(w, nullptr);
+    schedule::SchedulingSession& s = w->session();
+    const int g = w->HNj(), c = w->HBj();
+    int row = 1; // a course with a room, when the class has one
+    for (int r = 1; r <= gClassCourseCount(g, c); ++r)
+        if (gClassCourseData(r, 5, g, c) > 0 && gClassCourseData(r, 2, g, c) > 0)
+            row = r;
+    const int k = gClassCourseData(row, 1, g, c), t = gClassCourseData(row, 2, g, c);
+    const int room = gClassCourseData(row, 5, g, c);
+    const auto setBoxes = [&] {
+        {
+            const QSignalBlocker quiet(w->LstKc);
+            w->LstKc->clear();
+            w->LstKc->addItem(platform::Code(k, 3) + gCourseNames[k]);
+            w->LstKc->setCurrentRow(0);
+        }
+        {
+            const QSignalBlocker quiet(w->LstBj);
+            w->LstBj->clear();
+            w->LstBj->addItem(platform::Code(g, 2) + platform::Code(c, 2)
+                + gClassNames(g, c).leftJustified(gClassNameWidth, QChar(0x3000)) + QStringLiteral(" 2"));
+        }
+        w->selectOnly(schedule::ListBox::LstBj, 0);
+    };
+    adjust::PlacingSubject x;
+    x.grade = g;
+    x.cls = c;
+    x.course = k;
+    x.joint = gJointTeachingCount > 0 ? schedule::TimetableStore::jointTeacher(g, c, k) : 0;
+
+    // "人师": grid 0 shows the teacher being placed.
+    gOperationMode = QStringLiteral("人师");
+    w->Xsrbyzk(t, 0, 0, 0, 0);
+    ASSERT_EQ(platform::ValInt(w->lbl[0]->text().left(3)), t);
+    setBoxes();
+    w->Anzj();
+    x.teacher = t;
+    x.room = gRoomCount > 0 ? room : 0;
+    int coloured = 0;
+    for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
+        for (int p = 1; p <= gPeriodsPerDay; ++p) {
+            const adjust::PlacingOption o = adjust::TeacherPlacingOption(s, x, d, p);
+            EXPECT_EQ(back(*w, d, p), o.colour) << d << " " << p;
+            if (!o.reason.isEmpty()) {
+                EXPECT_EQ(s.mSwapReasons(d, p, 0), o.reason) << d << " " << p;
+                ++coloured;
+            }
+        }
+    EXPECT_GT(coloured, 0);
+    EXPECT_TRUE(w->TxtTs->toPlainText().contains(QStringLiteral("在白色教师课表中选择节次")));
+    if (room > 0) {
+        EXPECT_EQ(codes(w->LstJshi, true), QList<int> { room });
+    }
+
+    // "人室": the class's teachers of the course listed in the teacher box and in the scratch list.
+    if (room > 0) {
+        gOperationMode = QStringLiteral("人室");
+        choose(w->LstJshi, room);
+        setBoxes();
+        w->Anzj();
+        EXPECT_TRUE(codes(w->LstJs, true).contains(t));
+        EXPECT_TRUE(gCodeListScratch.contains(platform::Code(t, 3)));
+        EXPECT_EQ(s.mManualPlacingTeachers[0], t);
+        x.teacher = 0;
+        x.room = room;
+        for (const int code : codes(w->LstJs, true))
+            x.listedTeachers.push_back(code);
+        for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
+            for (int p = 1; p <= gPeriodsPerDay; ++p) {
+                const adjust::PlacingOption o = adjust::RoomPlacingOption(s, x, d, p);
+                EXPECT_EQ(back(*w, d, p), o.colour) << d << " " << p;
+            }
+    }
+    // Nothing selected in the class box: no colour changes, no hint.
+    gOperationMode = QStringLiteral("人师");
+    w->TxtTs->clear();
+    w->LstBj->clearSelection();
+    EXPECT_FALSE(w->showPlacingOptions());
+    gOperationMode = QStringLiteral("查班");
 }
 
 } // namespace
