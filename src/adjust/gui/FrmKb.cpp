@@ -322,6 +322,12 @@ void FrmKb::enableClassBox(bool on)
     LstBj->setEnabled(on);
 }
 
+void FrmKb::enableClassFrame(bool on)
+{
+    // The box inside keeps what enableClassBox set: a child disabled on its own stays disabled.
+    FraBj->setEnabled(on);
+}
+
 // ---- State labels, hints, parking places -------------------------------------------------------------------
 
 void FrmKb::setStateLabels(const QString& state, const QString& description)

@@ -284,6 +284,7 @@ public:
     void Xsts(const QString& text) override;
     void enableScheduling(bool on) override;
     void enableClassBox(bool on) override;
+    void enableClassFrame(bool on) override;
     void Dkyx() override;
     void Cxdkjz() override;
     void Xsbb(int nj, int bj, int biaoh) override;
