@@ -135,6 +135,19 @@ struct SchedulingSession {
     platform::VbArray<QString, 4> mUndoClassTimetable;
     platform::VbArray<int, 2> mUndoClassScheduled;
 
+    // ---- The boxes of the window and guided placing by hand --------------------------------------------------
+    int mCurrentCourse = 0; // the course last clicked in the course box for the class shown
+    int mGridsFilled = 0; // grids the several-timetables views filled; every teacher or room choice resets it
+    // "人班"/"人室": the class data's teacher and joint teacher of the class and course being placed, and its
+    // room ("人班"); 0 none.
+    std::array<int, 2> mManualPlacingTeachers {};
+    int mManualPlacingRoom = 0;
+    // "人师"/"人室": per course slot i (1..), field [i][0][1] the course code (3 digits), [i][0][2] the packed
+    // 4-digit codes of its classes; per class slot j (1..) [i][j][1] the class code, [i][j][2] its weekly
+    // lessons (2 digits), [i][j][3] its weekly make-up lessons (2 digits).
+    platform::VbArray<QString, 3> mManualPlacingTable;
+    std::array<int, 31> mSubstituteCandidates {}; // "代课": [k] the teacher shown in grid k + 1
+
     // ---- The forced change of one lesson ------------------------------------------------------------------
     // The change last made, which the temporary-change record and the notices name: slot 1 and 2 are the
     // changed cell, lesson 1 the lesson that was there, lesson 2 the lesson forced in.

@@ -177,9 +177,9 @@ void FrmKb::buildControls()
 
     platform::onClick(OptWp, [this] { shell::runHandler(kWindowName, [this] { OptWp_Click(); }); });
     platform::onClick(OptYp, [this] { shell::runHandler(kWindowName, [this] { OptYp_Click(); }); });
-    platform::onClick(LstBj, [this] { shell::runHandler(kWindowName, [this] { LstBj_Click(); }); });
     platform::onClick(LstCqls, [this] { shell::runHandler(kWindowName, [this] { LstCqls_Click(); }); });
     platform::onClick(LstQzzk, [this] { shell::runHandler(kWindowName, [this] { LstQzzk_Click(); }); });
+    connectBoxes();
     placeBand();
 }
 
@@ -323,6 +323,12 @@ void FrmKb::enableClassBox(bool on)
     LstBj->setEnabled(on);
 }
 
+void FrmKb::enableClassFrame(bool on)
+{
+    // The box inside keeps what enableClassBox set: a child disabled on its own stays disabled.
+    FraBj->setEnabled(on);
+}
+
 // ---- State labels, hints, parking places -------------------------------------------------------------------
 
 void FrmKb::setStateLabels(const QString& state, const QString& description)
@@ -361,6 +367,7 @@ void FrmKb::setParkingCaption(int place, const QString& caption)
 {
     if (place >= 1 && place <= 8)
         LblZswz[size_t(place)]->setText(caption);
+    updateLessonParked();
 }
 
 void FrmKb::setParkingBackColour(int place, int c)
@@ -465,14 +472,23 @@ QStringList selectedInBoxOrder(const QListWidget* box)
 
 } // namespace
 
+// The class box's class: the item pressed last (the current item) while it is selected, so that a Ctrl or
+// Shift press shows the class pressed; otherwise the first selected item.
+static QStringList classOfClassBox(const QListWidget* box)
+{
+    if (const QListWidgetItem* current = box->currentItem(); current && current->isSelected())
+        return { current->text() };
+    return selectedInBoxOrder(box);
+}
+
 int FrmKb::HNj() const
 {
-    return adjust::FirstItemNumber(selectedInBoxOrder(LstBj), 1, 2);
+    return adjust::FirstItemNumber(classOfClassBox(LstBj), 1, 2);
 }
 
 int FrmKb::HBj() const
 {
-    return adjust::FirstItemNumber(selectedInBoxOrder(LstBj), 3, 2);
+    return adjust::FirstItemNumber(classOfClassBox(LstBj), 3, 2);
 }
 
 void FrmKb::Bjksnjbj(int j, int& nj, int& bj) const

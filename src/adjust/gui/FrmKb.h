@@ -186,6 +186,31 @@ public:
     // The loading step of a class selected in the class box: grade and class of the first selected item.
     bool selectedClass(int& grade, int& cls) const;
 
+    // ---- The boxes: teacher, room, course and class choices; guided placing; swap state and undo -------------
+    void OptDm_Click(); // teachers in code order
+    void OptXm_Click(); // teachers in name (pinyin) order
+    void TxtJskz_Change(); // the teacher quick find
+    // A press on the teacher, room or class box, once the list has applied it to its selection.
+    void LstJs_MouseDown(Qt::MouseButton button);
+    void LstJshi_MouseDown(Qt::MouseButton button);
+    void LstBj_MouseDown(Qt::MouseButton button);
+    void Jskazj(); // a teacher chosen
+    void Jshikazj(); // a room chosen
+    void LstKc_Click(); // a course clicked
+    // The placing options of the selected class for the chosen course in "人师"/"人室" (grid 0 coloured,
+    // reasons stored); false when no class is selected.
+    bool showPlacingOptions();
+    void MnuTk_Click(); // enter the swap state
+    void MnuCx_Click(); // undo the last change
+    // The single teacher and room timetables and the guided placing preparations belong to windows and
+    // modes that come later; until then these do nothing (their commands stay disabled).
+    void MnuCs_Click();
+    void MnuCshi_Click();
+    int Rprbsbyb(); // guided placing by teacher or room prepared: the groups found
+    void Rpbbyb(); // guided placing by class prepared
+    // The lessons parked in the parking places, counted again into the session.
+    void updateLessonParked();
+
     // ---- Box readers: 0 (or "") when nothing is selected -------------------------------------------------------
     int HNj() const; // grade of the first selected class
     int HBj() const; // its class number
@@ -259,6 +284,7 @@ public:
     void Xsts(const QString& text) override;
     void enableScheduling(bool on) override;
     void enableClassBox(bool on) override;
+    void enableClassFrame(bool on) override;
     void Dkyx() override;
     void Cxdkjz() override;
     void Xsbb(int nj, int bj, int biaoh) override;
@@ -302,6 +328,7 @@ protected:
 
 private:
     void buildControls();
+    void connectBoxes();
     void buildMenus();
     void buildToolbar();
     void connectEntries();

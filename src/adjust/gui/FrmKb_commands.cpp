@@ -333,7 +333,7 @@ void FrmKb::runScheduler(bool quick)
     if (selectedClass(g, c)) {
         Xsbb(g, c, 0);
         Pdbbz();
-        Anzj();
+        showClassTeachers(g, c);
     } else if (oneClass && gClassScheduled(runGrade, runClass) == 1) {
         // The finished class leaves the box's selection: its teachers' grids show the lessons placed.
         mSkipTeacherPaging = 0;

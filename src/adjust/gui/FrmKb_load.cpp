@@ -359,34 +359,18 @@ void FrmKb::Xsbj()
         courses->addItem(platform::Code(k, 3) + gCourseNames[k]);
 }
 
-void FrmKb::Xzsb()
-{
-    Xgypwp();
-    for (int i = 0; i < LstBj->count(); ++i)
-        if (!LstBj->item(i)->text().endsWith(u"未")) {
-            selectOnly(schedule::ListBox::LstBj, i);
-            return;
-        }
-}
-
-void FrmKb::Anzj()
-{
-    // The class's teachers: selected in the teacher box and drawn into the small grids in class-data order.
-    int g = 0, c = 0;
-    if (selectedClass(g, c))
-        showClassTeachers(g, c);
-}
-
 void FrmKb::showClassTeachers(int g, int c)
 {
     // The class's teachers selected in the teacher box, numbered and drawn into the small grids.
     {
         const QSignalBlocker quiet(LstJs);
         LstJs->clearSelection();
+        // By code: the box may list the teachers by name or only those a quick find found.
         for (int r = 1; r <= gClassCourseCount(g, c); ++r) {
             const int t = gClassCourseData(r, 2, g, c);
-            if (t >= 1 && t <= LstJs->count())
-                LstJs->item(t - 1)->setSelected(true);
+            for (int i = 0; i < LstJs->count() && t >= 1; ++i)
+                if (platform::ValInt(LstJs->item(i)->text().left(3)) == t)
+                    LstJs->item(i)->setSelected(true);
         }
     }
     for (int t = m_session.mTeacherGrid.lbound(); t <= m_session.mTeacherGrid.ubound(); ++t)
@@ -472,33 +456,6 @@ void FrmKb::OptYp_Click()
         const QSignalBlocker quiet(LstBj);
         LstBj->clearSelection();
     }
-}
-
-void FrmKb::LstBj_Click()
-{
-    if (m_session.mQuickScheduling == 1)
-        return;
-    LblPqts->hide();
-    startClassSelection();
-    if (gOperationMode == u"调课") {
-        Tctk();
-        m_session.mSwapUndoCount = 0;
-    }
-    Xsbj();
-    if (listIndex(schedule::ListBox::LstBj) >= 0) {
-        if (gOperationMode != u"人班" && gOperationMode != u"人师" && gOperationMode != u"人室")
-            Cbqh();
-        const bool unscheduled = OptWp->isChecked() && gOperationMode == u"查班" && layerBoxIndex() == 0;
-        enableScheduling(unscheduled);
-    }
-    // The overload tip when the class now current (or the school's first class) is not scheduled yet.
-    int g = 0, c = 0;
-    if (!selectedClass(g, c)) {
-        g = gFirstGrade;
-        c = 1;
-    }
-    if (gClassScheduled.inBounds({ g, c }) && gClassScheduled(g, c) == 0)
-        Jsjshikdxsts();
 }
 
 void FrmKb::LstCqls_Click()
@@ -608,6 +565,14 @@ void FrmKb::classFinished(int Nj, int Bj)
             MnuCb_Click();
             Xsyc();
         }
+    }
+    // Placing by class goes on with the next unscheduled class that has its class data.
+    if (gOperationMode == u"人班" && LstBj->count() >= 1 && OptWp->isChecked()
+        && !LstBj->item(0)->text().endsWith(u"未")) {
+        selectOnly(schedule::ListBox::LstBj, 0);
+        for (int g = 0; g <= m_session.mGridCount - 1 && g < kGrids; ++g)
+            Qyzbxs(g);
+        Rpbbyb();
     }
 }
 

@@ -377,6 +377,8 @@ void FrmKb::connectEntries()
             check::floatingWindow().openMasterTable(word);
         });
     }
+    mHandlers.insert(QStringLiteral("MnuTk"), [this] { MnuTk_Click(); });
+    mHandlers.insert(QStringLiteral("MnuCx"), [this] { MnuCx_Click(); });
 
     for (auto it = mEntries.cbegin(); it != mEntries.cend(); ++it) {
         QAction* a = it.value();
@@ -611,19 +613,6 @@ void FrmKb::runEntry(const QString& name)
         m_session.mDeleteScope = QStringLiteral("教室");
     if (const auto handler = mHandlers.value(name))
         handler();
-}
-
-void FrmKb::Tctk()
-{
-    // Leaving the swap state: the class view again, the swap undo entries gone.
-    gOperationMode = QStringLiteral("查班");
-    setStateLabels(QStringLiteral("查班"), QStringLiteral("查看班级课表"));
-    hideSwapUndoEntries();
-    m_session.mSwapUndoCount = 0;
-    if (mButtons[17]->text() == u"撤调")
-        mButtons[17]->setText(QStringLiteral("撤消"));
-    resetUndo();
-    setButton14Face(false);
 }
 
 void FrmKb::resetUndo()

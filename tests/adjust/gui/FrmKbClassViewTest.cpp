@@ -166,4 +166,67 @@ TEST_F(FrmKbClassViewTest, ClassViewRefusalsLayerMarkAndCommands)
     saveScreenshot(*w, QStringLiteral("FrmKb_class_view.png"));
 }
 
+TEST_F(FrmKbClassViewTest, ClassCommandsFollowTheBoxesAndTheLayoutTipItsConditions)
+{
+    FrmKb* w = open(true);
+    ASSERT_NE(w, nullptr);
+    clickFirstClass(*w);
+    // Teacher- and room-dependent commands follow the boxes' selections when the class view is entered.
+    struct Case {
+        bool teacher;
+        bool room;
+    };
+    for (const Case c : { Case { true, false }, Case { false, true }, Case { false, false } }) {
+        w->LstJs->clearSelection();
+        w->LstJshi->clearSelection();
+        if (c.teacher)
+            w->LstJs->item(3)->setSelected(true);
+        if (c.room)
+            w->LstJshi->item(0)->setSelected(true);
+        // Cbqh's own class view selects the first course's teachers and room: read the boxes as it saw them.
+        w->Cbqh();
+        const bool teachers = !w->LstJs->selectedItems().isEmpty();
+        EXPECT_EQ(w->entryOn(w->Toolbar1Button(12)), teachers);
+        EXPECT_EQ(w->entryOn(w->menuEntry(QStringLiteral("MnuCs"))), teachers);
+        const bool rooms = !w->LstJshi->selectedItems().isEmpty();
+        EXPECT_EQ(w->entryOn(w->Toolbar1Button(13)), rooms);
+        EXPECT_EQ(w->entryOn(w->menuEntry(QStringLiteral("MnuCshi"))), rooms);
+    }
+    // "全周"/"正课" only when the regular lessons are a part of the week.
+    const int regularLast = gRegularLastPeriod;
+    w->LstQzzk->setEnabled(false);
+    gRegularLastPeriod = gPeriodsPerDay;
+    gRegularLastWeekday = gDaysPerWeek;
+    w->Cbqh();
+    EXPECT_FALSE(w->LstQzzk->isEnabled());
+    gRegularLastPeriod = gPeriodsPerDay - 2;
+    w->Cbqh();
+    EXPECT_TRUE(w->LstQzzk->isEnabled());
+    gRegularLastPeriod = regularLast;
+
+    // Layout tip 09: in "查班" only, with rows per weekday or the small layout (the layout chooses it from
+    // the screen); each text for its own reason.
+    gShowAllWizardTips = 1;
+    struct TipCase {
+        const char* mode;
+        int orientation;
+    };
+    for (const TipCase c : { TipCase { "查班", 1 }, TipCase { "人班", 1 }, TipCase { "查班", 0 } }) {
+        platform::Forms::unload<FrmXd>();
+        gOperationMode = QString::fromUtf8(c.mode);
+        gTimetableOrientation = c.orientation;
+        w->Ckbb();
+        const bool small = w->session().mClassGridStyle.startsWith(u"Xz");
+        const bool shown = gOperationMode == u"查班" && (small || c.orientation == 1);
+        FrmXd* tip = platform::Forms::find<FrmXd>();
+        EXPECT_EQ(tip != nullptr && tip->windowTitle() == QStringLiteral("操作向导09"), shown) << c.mode << c.orientation;
+        if (shown && tip) {
+            EXPECT_EQ(tip->LblTs->text().contains(QStringLiteral("课表竖排")), c.orientation == 1);
+            EXPECT_EQ(tip->LblTs->text().contains(QStringLiteral("大字显示")), small);
+        }
+    }
+    platform::Forms::unload<FrmXd>();
+    gOperationMode = QStringLiteral("查班");
+}
+
 } // namespace

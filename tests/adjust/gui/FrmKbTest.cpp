@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <QCoreApplication>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -402,3 +403,24 @@ TEST_F(FrmKbTest, GridsLayOutInBothLayoutsAndOrientationsWithoutOverlapping)
 }
 
 } // namespace
+
+TEST_F(FrmKbTest, LoadAgainOnTheLiveWindowGivesTheSameAndTheClassFrameKeepsTheBoxState)
+{
+    adjusttest::copyDemoSchool(tempDir.path());
+    ASSERT_TRUE(EnterSchedulingWindow());
+    FrmKb* w = platform::Forms::find<FrmKb>();
+    ASSERT_NE(w, nullptr);
+    w->CmdTC_Click();
+    EXPECT_EQ(w->LstJs->count(), 45);
+    EXPECT_EQ(schedule::DifferenceFromRebuild(w->store()), QString());
+    EXPECT_EQ(gSchedulingWindowHidden, 0);
+    // The parking places switch the class frame; the class box inside keeps its own state.
+    w->enableClassBox(false);
+    w->enableClassFrame(false);
+    EXPECT_FALSE(w->FraBj->isEnabled());
+    w->enableClassFrame(true);
+    EXPECT_TRUE(w->FraBj->isEnabled());
+    EXPECT_FALSE(w->LstBj->isEnabled());
+    w->enableClassBox(true);
+    EXPECT_TRUE(w->LstBj->isEnabled());
+}

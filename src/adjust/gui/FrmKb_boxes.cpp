@@ -1,0 +1,609 @@
+// The scheduling window's teacher box, room box and course box: the teacher orders and quick find, a teacher
+// or room chosen (its grids and lessons marked, its commands enabled, its part in guided placing and
+// substitution), and a course clicked (its lessons marked, its teachers and room chosen, or in the guided
+// placing by teacher or room the classes still to place).
+#include "adjust/gui/FrmKb.h"
+
+#include "adjust/KbCells.h"
+#include "adjust/KbHighlights.h"
+#include "core/Formatting.h"
+#include "core/Messages.h"
+#include "core/Model.h"
+#include "core/QuickFind.h"
+#include "platform/VbString.h"
+#include "platform/gui/Controls.h"
+#include "platform/gui/TimetableGrid.h"
+#include "schedule/TimetableStore.h"
+#include "shell/gui/WindowSupport.h"
+
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+
+using namespace Module1;
+
+namespace {
+
+const QString kBoxesWindowName = QStringLiteral("排课调课窗体");
+const QString kTeacherBoxTip = QStringLiteral("左击某教师再右击显示详细的教师课表");
+const QString kRoomBoxTip = QStringLiteral("左击某教室再右击显示详细的教室课表");
+
+// Runs a box's press handler once the list has applied the press to its selection and current item.
+class KbBoxPressFilter final : public QObject {
+public:
+    KbBoxPressFilter(QObject* parent, std::function<void(Qt::MouseButton)> handler)
+        : QObject(parent)
+        , m_handler(std::move(handler))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::MouseButtonPress || m_inside)
+            return false;
+        m_inside = true;
+        QCoreApplication::sendEvent(watched, event);
+        m_inside = false;
+        m_handler(static_cast<QMouseEvent*>(event)->button());
+        return true;
+    }
+
+private:
+    std::function<void(Qt::MouseButton)> m_handler;
+    bool m_inside = false;
+};
+
+int boxItemCode(const QListWidgetItem* item)
+{
+    return item ? platform::ValInt(item->text().left(3)) : 0;
+}
+
+// A title colour as the window writes it (0x00BBGGRR); -1 the window's own background.
+void setBoxTitleColour(QLabel* title, int colour)
+{
+    if (colour < 0) {
+        title->setStyleSheet(QString());
+        return;
+    }
+    title->setStyleSheet(QStringLiteral("background:#%1%2%3;")
+                             .arg(colour & 0xFF, 2, 16, QLatin1Char('0'))
+                             .arg((colour >> 8) & 0xFF, 2, 16, QLatin1Char('0'))
+                             .arg((colour >> 16) & 0xFF, 2, 16, QLatin1Char('0')));
+}
+
+QStringList boxItemTexts(const QListWidget* box)
+{
+    QStringList items;
+    for (int i = 0; i < box->count(); ++i)
+        items << box->item(i)->text();
+    return items;
+}
+
+// Whether the class data give the teacher (item 2) or the room (item 5) to one of the class's courses.
+bool classHasTeacherOrRoom(int g, int c, int item, int code)
+{
+    if (g <= 0 || c <= 0 || !gClassCourseCount.inBounds({ g, c }))
+        return false;
+    for (int r = 1; r <= gClassCourseCount(g, c); ++r)
+        if (gClassCourseData(r, item, g, c) == code)
+            return true;
+    return false;
+}
+
+} // namespace
+
+void FrmKb::connectBoxes()
+{
+    LstJs->setToolTip(kTeacherBoxTip);
+    LstJshi->setToolTip(kRoomBoxTip);
+    OptDm->setToolTip(QStringLiteral("教师按序号排列"));
+    OptXm->setToolTip(QStringLiteral("教师按拼音排列"));
+    TxtJskz->setStyleSheet(QStringLiteral("background:#c0ffc0;"));
+    const auto press = [this](QListWidget* box, void (FrmKb::*handler)(Qt::MouseButton)) {
+        box->viewport()->installEventFilter(new KbBoxPressFilter(box, [this, handler](Qt::MouseButton b) {
+            shell::runHandler(kBoxesWindowName, [this, handler, b] { (this->*handler)(b); });
+        }));
+    };
+    press(LstBj, &FrmKb::LstBj_MouseDown);
+    press(LstJs, &FrmKb::LstJs_MouseDown);
+    press(LstJshi, &FrmKb::LstJshi_MouseDown);
+    platform::onClick(LstKc, [this] { shell::runHandler(kBoxesWindowName, [this] { LstKc_Click(); }); });
+    platform::onClick(OptDm, [this] { shell::runHandler(kBoxesWindowName, [this] { OptDm_Click(); }); });
+    platform::onClick(OptXm, [this] { shell::runHandler(kBoxesWindowName, [this] { OptXm_Click(); }); });
+    platform::onChange(TxtJskz, [this] { shell::runHandler(kBoxesWindowName, [this] { TxtJskz_Change(); }); });
+}
+
+// ---- Teacher box: orders and quick find ---------------------------------------------------------------------
+
+void FrmKb::OptDm_Click()
+{
+    const QStringList sorted = SortItemsByCode(boxItemTexts(LstJs));
+    {
+        const QSignalBlocker quiet(LstJs);
+        LstJs->clear();
+        LstJs->addItems(sorted);
+    }
+    setButtonOn(14, false);
+    setEntryOn(menuEntry(QStringLiteral("MnuBp")), false);
+}
+
+void FrmKb::OptXm_Click()
+{
+    // SortItemsByName keeps "000无" first, which only the forced change puts into the box.
+    const QStringList sorted = SortItemsByName(boxItemTexts(LstJs), gTeacherNameWidth);
+    {
+        const QSignalBlocker quiet(LstJs);
+        LstJs->clear();
+        LstJs->addItems(sorted);
+    }
+    setButtonOn(14, false);
+    setEntryOn(menuEntry(QStringLiteral("MnuBp")), false);
+}
+
+void FrmKb::TxtJskz_Change()
+{
+    const QString typed = TxtJskz->text();
+    // Digits, Chinese characters and full-width forms are searched; a half-width letter, blank or sign is not.
+    const bool accepted = typed.isEmpty() || (typed.at(0) >= u'0' && typed.at(0) <= u'9')
+        || typed > QStringLiteral("z");
+    if (!accepted) {
+        if (gPromptOnQuickFindError == 1)
+            ShowInfo(QStringLiteral("　　不能输入半角英文字符！请输入教师序号或姓名中的若干个汉字或全角字符！"));
+        TxtJskz->clear();
+        TxtJskz->setFocus();
+        return;
+    }
+    if (gOperationMode != u"人师") {
+        if (typed.isEmpty()) {
+            {
+                const QSignalBlocker quiet(OptDm);
+                OptDm->setChecked(true);
+            }
+            const QSignalBlocker quiet(LstJs);
+            LstJs->clear();
+            for (int t = 1; t <= gTeacherCount; ++t)
+                LstJs->addItem(platform::Code(t, 3) + platform::TrimRight(gTeacherNames(0, t)));
+            setButtonOn(12, false);
+            setEntryOn(menuEntry(QStringLiteral("MnuRprb")), false);
+            return;
+        }
+        const std::vector<int> found = QuickFindTeachers(
+            typed, QuickFindRules { QuickFindRefusal::None, QuickFindBlanks::TrailingAndSecond, true, true });
+        const QSignalBlocker quiet(LstJs);
+        LstJs->clear();
+        for (const int t : found)
+            LstJs->addItem(platform::Code(t, 3) + platform::TrimRight(gTeacherNames(0, t)));
+    }
+    if (typed.size() < gTeacherNameWidth)
+        TxtJskz->setFocus();
+    if (LstJs->count() == 0) {
+        TxtJskz->clear(); // the full list again
+    } else if (LstJs->count() == 1) {
+        {
+            const QSignalBlocker quiet(LstJs);
+            LstJs->setCurrentRow(0);
+            LstJs->item(0)->setSelected(true);
+        }
+        setButtonOn(12, true);
+        setEntryOn(menuEntry(QStringLiteral("MnuRprb")), true);
+    }
+}
+
+// ---- Teacher box: a choice ------------------------------------------------------------------------------------
+
+void FrmKb::LstJs_MouseDown(Qt::MouseButton button)
+{
+    LblPqts->hide();
+    const QString r = gRoomCount > 0 ? QStringLiteral("（教室）") : QString();
+    Xsts(QStringLiteral("　　在教师") + r + QStringLiteral("课表表头上左键单击或在教师") + r + QStringLiteral("框左键选择某教师") + r
+        + QStringLiteral("再右键单击则显示教师") + r + QStringLiteral("详细课表。") + platform::kCrLf
+        + QStringLiteral("　　在班级课表表头上左键单击则显示班级详细课表。"));
+    if (!LstBj->selectedItems().isEmpty())
+        setEntryOn(menuEntry(QStringLiteral("MnuScbjkbjs")), true);
+    setEntryOn(menuEntry(QStringLiteral("MnuQcqxkbjs")), true);
+    const bool placingByTeacherOrRoom = gOperationMode == u"人师" || gOperationMode == u"人室";
+    if (button == Qt::RightButton) {
+        if (!placingByTeacherOrRoom) {
+            MnuCs_Click();
+            LstJs->setToolTip(kTeacherBoxTip);
+        } else {
+            LstJs->setToolTip(QString());
+            ShowInfo(QStringLiteral("　　“人师”或“人室”状态下不能在此查看教师或教室详细课表，必须在“查班”状态下才能查看。"));
+        }
+        return;
+    }
+    if (gOperationMode == u"人班" || gOperationMode == u"人室") {
+        const int b = boxItemCode(LstJs->currentItem());
+        const int t0 = m_session.mManualPlacingTeachers[0], t1 = m_session.mManualPlacingTeachers[1];
+        const bool accepted = t0 != 0 ? b == t0 || b == t1 : b <= 0;
+        if (!accepted) {
+            const bool byClass = gOperationMode == u"人班";
+            ShowInfo(byClass ? QStringLiteral("　　“人班”状态下不能选择其他教师，只能自动选择“班级排课数据”中设定的该班该课程的教师！")
+                             : QStringLiteral("　　“人室”状态下不能选择其他教师，只能自动选择“班级排课数据”中设定的该班该课程的教师！"));
+            const QSignalBlocker quiet(LstJs);
+            if (LstJs->currentItem())
+                LstJs->currentItem()->setSelected(false);
+            for (int i = 0; i < LstJs->count(); ++i) {
+                const int code = boxItemCode(LstJs->item(i));
+                if (code == t0 || (byClass && code == t1))
+                    LstJs->item(i)->setSelected(true);
+            }
+        }
+    }
+    LstJs->setToolTip(kTeacherBoxTip);
+    Jskazj();
+}
+
+void FrmKb::Jskazj()
+{
+    const QListWidgetItem* current = LstJs->currentItem();
+    const auto several = Toolbar1ButtonMenu(26) ? Toolbar1ButtonMenu(26)->actions() : QList<QAction*>();
+    const auto entry = [this](const char* name) {
+        const QString n = QString::fromLatin1(name);
+        if (QAction* a = menuEntry(n))
+            return a;
+        QMenu* m = menu(n);
+        return m ? m->menuAction() : nullptr;
+    };
+    if (current && current->text().startsWith(u"000")) {
+        for (int b : { 14, 18 })
+            setButtonOn(b, false);
+        for (int i = 2; i <= 4 && i <= several.size(); ++i)
+            setEntryOn(several[i - 1], false);
+        for (const char* name : { "MnuBp", "MnuCs", "MnuDs", "MnuDrtswk", "MnuDaike" })
+            setEntryOn(entry(name), false);
+        return;
+    }
+    const int chosen = boxItemCode(current);
+    gSelectedTeacherOrRoomCode = chosen;
+    const int g = m_session.mCurrentGrade, c = m_session.mCurrentClass;
+    const bool teachesClass = g > 0 && c > 0 && !gOperationMode.startsWith(u"多") && classHasTeacherOrRoom(g, c, 2, chosen);
+    for (int h = 1; h <= m_session.mGridCount - 1 && h < kGrids; ++h)
+        setBoxTitleColour(lbl[size_t(h)],
+            teachesClass && current && lbl[size_t(h)]->text().left(3) == current->text().left(3) ? adjust::highlight::Lesson
+                                                                                                    : adjust::colour::White);
+    static const QStringList keepCourse { QStringLiteral("人师"), QStringLiteral("人班"), QStringLiteral("人室"),
+        QStringLiteral("查班"), QStringLiteral("强行改课") };
+    if (!teachesClass && !keepCourse.contains(gOperationMode)) {
+        const QSignalBlocker quiet(LstKc);
+        LstKc->setCurrentRow(-1);
+    }
+    m_session.mGridsFilled = 0;
+    gSelectedTeacherOrRoomCode = HJsh();
+    for (int b : { 12, 14, 18, 23, 24, 26 })
+        setButtonOn(b, true);
+    for (int i = 2; i <= 4 && i <= several.size(); ++i)
+        setEntryOn(several[i - 1], true);
+    if (QMenu* lock = Toolbar1ButtonMenu(23); lock && lock->actions().size() >= 4)
+        setEntryOn(lock->actions()[3], true); // the teacher's lessons of the class
+    if (QMenu* unlock = Toolbar1ButtonMenu(24); unlock && unlock->actions().size() >= 4)
+        setEntryOn(unlock->actions()[3], true);
+    for (const char* name : { "MnuRprb", "MnuBp", "MnuCs", "MnuDs", "MnuDrtsyk", "MnuDrtswk", "MnuDaike", "MnuSd",
+             "MnuSdjskb", "MnuJs", "MnuJsjskb" })
+        setEntryOn(entry(name), true);
+
+    if (gOperationMode == u"人师") {
+        MnuBc_Click();
+        if (Rprbsbyb() == 0)
+            ShowInfo(QStringLiteral("　　该教师没有安排课程！请在教师框选择其他教师，或退出人排教师课表状态。"));
+    } else if (gOperationMode == u"代课") {
+        const int h = HJsh();
+        const int absent = gAbsentTeacherCount;
+        const int cursor = gSubstituteCursor.inBounds({ absent }) ? gSubstituteCursor[absent] : 0;
+        const int next = cursor + 1;
+        bool shown = false;
+        for (int i = 1; i <= m_session.mGridCount - 1 && i < kGrids && !shown; ++i)
+            shown = lbl[size_t(i)]->text().left(3) == platform::Code(h, 3);
+        if (shown)
+            return;
+        if (next + 1 <= m_session.mGridCount - 1 && next + 1 < kGrids && next <= 30) {
+            if (gSubstituteCursor.inBounds({ absent }))
+                gSubstituteCursor[absent] = next;
+            m_session.mSubstituteCandidates[size_t(next)] = h;
+            Xsrbyzk(h, next + 1, 0, 0, 0);
+            MSFG[size_t(next + 1)]->show();
+            MSFG[size_t(next + 1)]->setEnabled(true);
+            lbl[size_t(next + 1)]->show();
+            lbl[size_t(next + 1)]->setToolTip(QStringLiteral("在此单击显示详细的教师课表"));
+            Xsts(QStringLiteral("　　请按“代课”按钮。"));
+        }
+        CmdTC->setGeometry(platform::twipsToPixels(6540), CmdTC->y(), platform::twipsToPixels(705),
+            platform::twipsToPixels(1485));
+        CmdTC->show();
+    } else if (gOperationMode == u"查班" && gSelectedTeacherOrRoomCode >= 1) {
+        const QListWidgetItem* cls = LstBj->currentItem();
+        const int grade = cls ? platform::ValInt(cls->text().left(2)) : 0;
+        const int classNo = cls ? platform::ValInt(cls->text().mid(2, 2)) : 0;
+        if (grade < 1 || classNo < 1) {
+            MnuCs_Click();
+            return;
+        }
+        for (int h = 1; h <= mClassCourseRows && h < kGrids; ++h)
+            setBoxTitleColour(lbl[size_t(h)],
+                platform::ValInt(lbl[size_t(h)]->text().left(3)) == gSelectedTeacherOrRoomCode ? adjust::highlight::Lesson : -1);
+        if (LstBj->selectedItems().isEmpty())
+            return;
+        Hfbbxs(grade, classNo);
+        for (const adjust::MarkedCell& m :
+            adjust::TeacherLessonCells(grade, classNo, std::max(1, gTimetableLayer), gSelectedTeacherOrRoomCode)) {
+            const adjust::CellAddress a = adjust::CellOf(m.day, m.period);
+            if (a.row < MSFG[0]->rows() && a.col < MSFG[0]->cols() && MSFG[0]->cellBackColor(a.row, a.col) != m.colour)
+                MSFG[0]->setCellBackColor(a.row, a.col, m.colour);
+        }
+    }
+}
+
+// ---- Room box -------------------------------------------------------------------------------------------------
+
+void FrmKb::LstJshi_MouseDown(Qt::MouseButton button)
+{
+    LblPqts->hide();
+    Xsts(QStringLiteral("　　在教师（教室）课表表头上左键单击或在教师（教室）框左键选择某教师（教室）再右键单击则显示教师（教室）详细课表。")
+        + platform::kCrLf + QStringLiteral("　　在班级课表表头上左键单击则显示班级详细课表。"));
+    if (!LstBj->selectedItems().isEmpty()) {
+        if (QMenu* m = Toolbar1ButtonMenu(21); m && m->actions().size() >= 5)
+            setEntryOn(m->actions()[4], true);
+        setEntryOn(menuEntry(QStringLiteral("MnuScbjkbjshi")), true);
+    }
+    if (QMenu* m = Toolbar1ButtonMenu(22); m && m->actions().size() >= 4)
+        setEntryOn(m->actions()[3], true); // the rooms' lessons of the school
+    setEntryOn(menuEntry(QStringLiteral("MnuQcqxkbjshi")), true);
+    if (button == Qt::RightButton) {
+        MnuCshi_Click();
+        return;
+    }
+    Jshikazj();
+    LstJshi->setToolTip(kRoomBoxTip);
+    if (gOperationMode != u"人班")
+        return;
+    const int b = boxItemCode(LstJshi->currentItem());
+    const int r = m_session.mManualPlacingRoom;
+    if (b == r)
+        return;
+    ShowInfo(QStringLiteral("“人班”状态下不能选择其他教室！"));
+    const QSignalBlocker quiet(LstJshi);
+    if (LstJshi->currentItem())
+        LstJshi->currentItem()->setSelected(false);
+    for (int i = 0; i < LstJshi->count(); ++i)
+        if (r != 0)
+            LstJshi->item(i)->setSelected(boxItemCode(LstJshi->item(i)) == r);
+        else if (b > 0)
+            LstJshi->item(i)->setSelected(false);
+}
+
+void FrmKb::Jshikazj()
+{
+    const QListWidgetItem* current = LstJshi->currentItem();
+    gSelectedTeacherOrRoomCode = boxItemCode(current);
+    const int g = m_session.mCurrentGrade, c = m_session.mCurrentClass;
+    const bool usedByClass
+        = g > 0 && c > 0 && !gOperationMode.startsWith(u"多") && classHasTeacherOrRoom(g, c, 5, gSelectedTeacherOrRoomCode);
+    for (int h = 1; h <= m_session.mGridCount - 1 && h < kGrids; ++h)
+        setBoxTitleColour(lbl[size_t(h)],
+            usedByClass && current && lbl[size_t(h)]->text().left(3) == current->text().left(3) ? adjust::highlight::Lesson
+                                                                                                 : adjust::colour::White);
+    static const QStringList keepCourse { QStringLiteral("人师"), QStringLiteral("人班"), QStringLiteral("人室"),
+        QStringLiteral("查班"), QStringLiteral("强行改课") };
+    if (!usedByClass && !keepCourse.contains(gOperationMode)) {
+        const QSignalBlocker quiet(LstKc);
+        LstKc->setCurrentRow(-1);
+    }
+    m_session.mGridsFilled = 0;
+    gSelectedTeacherOrRoomCode = HJshih();
+    for (int b : { 13, 14, 18, 23, 24, 26 })
+        setButtonOn(b, true);
+    if (QMenu* several = Toolbar1ButtonMenu(26))
+        for (int i = 5; i <= 7 && i <= several->actions().size(); ++i)
+            setEntryOn(several->actions()[i - 1], true);
+    if (QMenu* lock = Toolbar1ButtonMenu(23); lock && lock->actions().size() >= 5)
+        setEntryOn(lock->actions()[4], true); // the room's lessons of the class
+    if (QMenu* unlock = Toolbar1ButtonMenu(24); unlock && unlock->actions().size() >= 5)
+        setEntryOn(unlock->actions()[4], true);
+    for (const char* name : { "MnuRpsb", "MnuBp", "MnuCshi", "MnuDshi", "MnuDstsyk", "MnuDstswk", "MnuDaike",
+             "MnuSdjshikb", "MnuJsjshikb" })
+        setEntryOn(menuEntry(QString::fromLatin1(name)), true);
+    for (const char* name : { "MnuSd", "MnuJs" })
+        if (QMenu* m = menu(QString::fromLatin1(name)))
+            setEntryOn(m->menuAction(), true);
+
+    if (gOperationMode == u"人室") {
+        MnuBc_Click();
+        Rprbsbyb();
+    } else if (gOperationMode == u"查班" && gSelectedTeacherOrRoomCode >= 1) {
+        const QListWidgetItem* cls = LstBj->currentItem();
+        const int grade = cls ? platform::ValInt(cls->text().left(2)) : 0;
+        const int classNo = cls ? platform::ValInt(cls->text().mid(2, 2)) : 0;
+        if (grade < 1 || classNo < 1)
+            return;
+        Hfbbxs(grade, classNo);
+        const adjust::RoomLessons found
+            = adjust::RoomLessonCells(grade, classNo, std::max(1, gTimetableLayer), gSelectedTeacherOrRoomCode);
+        for (const adjust::MarkedCell& m : found.cells) {
+            const adjust::CellAddress a = adjust::CellOf(m.day, m.period);
+            if (a.row < MSFG[0]->rows() && a.col < MSFG[0]->cols() && MSFG[0]->cellBackColor(a.row, a.col) != m.colour)
+                MSFG[0]->setCellBackColor(a.row, a.col, m.colour);
+        }
+        for (int h = 1; h <= mClassCourseRows && h < kGrids; ++h)
+            for (const int t : found.teachers)
+                if (platform::ValInt(lbl[size_t(h)]->text().left(3)) == t)
+                    setBoxTitleColour(lbl[size_t(h)], adjust::highlight::Lesson);
+    }
+}
+
+// ---- Course box click ------------------------------------------------------------------------------------------
+
+void FrmKb::LstKc_Click()
+{
+    {
+        const QSignalBlocker quiet(TxtJskz);
+        if (!TxtJskz->text().isEmpty()) {
+            TxtJskz->clear();
+            TxtJskz_Change();
+        }
+    }
+    if (gOperationMode == u"代课" || !gUserEventsEnabled)
+        return;
+    const QListWidgetItem* course = LstKc->currentItem();
+    const int kch = course ? platform::ValInt(course->text().left(3)) : 0;
+    if (gOperationMode != u"人师" && gOperationMode != u"人室") {
+        m_session.mCurrentGrade = HNj();
+        m_session.mCurrentClass = HBj();
+        if (!LstBj->selectedItems().isEmpty()) {
+            setEntryOn(menuEntry(QStringLiteral("MnuScbjkbkc")), true);
+            if (QMenu* m = Toolbar1ButtonMenu(21); m && m->actions().size() >= 3)
+                setEntryOn(m->actions()[2], true);
+        }
+        for (const char* name : { "MnuQcqxkbkc", "MnuQcqxkbjs" })
+            setEntryOn(menuEntry(QString::fromLatin1(name)), true);
+        if (QMenu* m = Toolbar1ButtonMenu(22))
+            for (int i = 2; i <= 3 && i <= m->actions().size(); ++i)
+                setEntryOn(m->actions()[i - 1], true);
+        const int g = m_session.mCurrentGrade, c = m_session.mCurrentClass;
+        if (gOperationMode == u"强行改课" || g <= 0 || c <= 0)
+            return;
+        m_session.mCurrentCourse = kch;
+        Hfbbxs(g, c);
+        MSFG[0]->hide();
+        const QString code = platform::Code(kch, 3);
+        const int layer = std::max(1, gTimetableLayer);
+        for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
+            for (int p = 1; p <= gPeriodsPerDay; ++p)
+                if (gClassTimetable(layer, d, p, g, c).startsWith(code)) {
+                    const adjust::CellAddress a = adjust::CellOf(d, p);
+                    if (a.row < MSFG[0]->rows() && a.col < MSFG[0]->cols()
+                        && MSFG[0]->cellBackColor(a.row, a.col) != adjust::highlight::Lesson)
+                        MSFG[0]->setCellBackColor(a.row, a.col, adjust::highlight::Lesson);
+                }
+        MSFG[0]->show();
+        {
+            const QSignalBlocker quiet(LstJs);
+            LstJs->clearSelection();
+        }
+        int teacher = 0;
+        bool found = false;
+        for (int r = 1; r <= gClassCourseCount(g, c); ++r) {
+            if (gClassCourseData(r, 1, g, c) != m_session.mCurrentCourse)
+                continue;
+            found = true;
+            teacher = gClassCourseData(r, 2, g, c);
+            const int joint = gJointTeachingCount > 0 ? schedule::TimetableStore::jointTeacher(g, c, m_session.mCurrentCourse) : 0;
+            {
+                const QSignalBlocker quiet(LstJs);
+                for (int i = 0; i < LstJs->count(); ++i) {
+                    const int code = boxItemCode(LstJs->item(i));
+                    LstJs->item(i)->setSelected(code == teacher || (joint > 0 && code == joint));
+                }
+            }
+            const bool any = !LstJs->selectedItems().isEmpty();
+            setButtonOn(14, any);
+            setEntryOn(menuEntry(QStringLiteral("MnuBp")), any);
+            if (!gOperationMode.startsWith(u"多") && !lbl[0]->text().isEmpty() && LstKc->currentItem()) {
+                Qbrbbtdsbb();
+                for (const QListWidgetItem* t : LstJs->selectedItems())
+                    for (int h = 1; h <= m_session.mGridCount - 1 && h < kGrids; ++h)
+                        if (lbl[size_t(h)]->text().left(3) == t->text().left(3))
+                            setBoxTitleColour(lbl[size_t(h)], adjust::highlight::Lesson);
+            }
+            if (gRoomCount >= 1) {
+                int room = 0;
+                for (int q = 1; q <= gClassCourseCount(g, c); ++q) {
+                    if (gClassCourseData(q, 1, g, c) != m_session.mCurrentCourse || gClassCourseData(q, 2, g, c) != teacher)
+                        continue;
+                    room = gClassCourseData(q, 5, g, c);
+                    if (room > 0) {
+                        const QSignalBlocker quiet(LstJshi);
+                        for (int i = 0; i < LstJshi->count(); ++i)
+                            LstJshi->item(i)->setSelected(boxItemCode(LstJshi->item(i)) == room);
+                    }
+                }
+                if (room == 0) {
+                    const QSignalBlocker quiet(LstJshi);
+                    LstJshi->clearSelection();
+                }
+            }
+        }
+        if (!found || teacher == 0) {
+            const QSignalBlocker quiet(LstJs);
+            LstJs->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+        }
+        return;
+    }
+
+    // "人师"/"人室": the classes of the course with their lessons still to place, and their timetables.
+    {
+        const QSignalBlocker quiet(LstBj);
+        LstBj->clear();
+    }
+    const bool byTeacher = gOperationMode == u"人师";
+    const int x = boxItemCode((byTeacher ? LstJs : LstJshi)->currentItem());
+    const auto& table = m_session.mManualPlacingTable;
+    int slot = 0;
+    for (int i = 1; i <= LstKc->count() && slot == 0; ++i)
+        if (table.inBounds({ i, 0, 1 }) && course && table(i, 0, 1) == course->text().left(3))
+            slot = i;
+    const int classes = slot > 0 ? int(table(slot, 0, 2).size()) / 4 : 0;
+    for (int j = 1; j <= classes; ++j) {
+        const QString code = table(slot, 0, 2).mid((j - 1) * 4, 4);
+        const int g = platform::ValInt(code.left(2)), c = platform::ValInt(code.mid(2, 2));
+        QString name = gClassNames.inBounds({ g, c }) ? gClassNames(g, c) : QString();
+        name = name.left(gClassNameWidth) + platform::FullBlanks(std::max(0, gClassNameWidth - int(name.size())));
+        int lessons = table.inBounds({ slot, j, 2 }) ? platform::ValInt(table(slot, j, 2)) : 0;
+        int makeUp = table.inBounds({ slot, j, 3 }) ? platform::ValInt(table(slot, j, 3)) : 0;
+        for (int d = gFirstWeekday; d <= std::max(gLastWeekday, m_session.mWholeWeekLastWeekday); ++d)
+            for (int p = 1; p <= std::max(gPeriodsPerDay, m_session.mWholeWeekPeriods); ++p) {
+                const auto& cells = byTeacher ? gTeacherTimetable : gRoomTimetable;
+                if (!cells.inBounds({ 1, d, p, x }))
+                    continue;
+                const QString& cell = cells(1, d, p, x);
+                if (!cell.startsWith(course->text().left(3)) || cell.mid(3, 4) != code || lessons <= 0)
+                    continue;
+                --lessons;
+                if (gMakeUpSeparate == 1 && (d > gRegularLastWeekday || p > gRegularLastPeriod))
+                    makeUp = std::max(0, makeUp - 1);
+            }
+        QString item = code + name + NumberBlankPadded(2, lessons);
+        if (gMakeUpSeparate == 1)
+            item += QStringLiteral("(") + NumberBlankPadded(2, makeUp) + QStringLiteral(")");
+        const QSignalBlocker quiet(LstBj);
+        LstBj->addItem(item);
+        m_session.mUnsavedChange = QStringLiteral("1");
+    }
+    for (int j = 1; j <= classes && j < kGrids && j <= m_session.mGridCount - 1; ++j) {
+        setBoxTitleColour(lbl[size_t(j)], adjust::colour::LightGrey);
+        MSFG[size_t(j)]->setEnabled(false);
+        int g = 0, c = 0;
+        Bjksnjbj(j - 1, g, c);
+        Xsbb(g, c, j);
+        Xsk00(j, 0xFF8080, 0, QString());
+        lbl[size_t(j)]->setToolTip(QStringLiteral("在此单击显示详细的班级课表"));
+        lbl[size_t(j)]->show();
+        MSFG[size_t(j)]->show();
+    }
+    // Every grid in use beyond the classes is hidden and blanked, however many grids the layout has.
+    for (int j = classes + 1; j <= m_session.mGridCount - 1 && j < kGrids; ++j) {
+        Qyzbxs(j);
+        lbl[size_t(j)]->hide();
+        MSFG[size_t(j)]->hide();
+    }
+    MSFG[0]->setEnabled(true);
+    setStateLabels(gOperationMode, byTeacher ? QStringLiteral("人排教师课表") : QStringLiteral("人排教室课表"));
+    Xsts(QStringLiteral("　　在课程框选择某课程，在班级框选择某班级"));
+}
+
+// ---- Windows and modes of later work -----------------------------------------------------------------------------
+
+void FrmKb::MnuCs_Click() { }
+void FrmKb::MnuCshi_Click() { }
+int FrmKb::Rprbsbyb()
+{
+    return 0;
+}
+void FrmKb::Rpbbyb() { }

@@ -1,0 +1,244 @@
+// The scheduling window's class selection: a press on the class box, the class chosen by state (the class
+// view with the lessons still needed and the blocked-period warning, or the guided placing of the class),
+// the placing options of a class in the guided placing by teacher or room, and the closing steps.
+#include "adjust/gui/FrmKb.h"
+
+#include "adjust/KbCells.h"
+#include "adjust/KbClassSelection.h"
+#include "adjust/KbPlacingOptions.h"
+#include "core/Formatting.h"
+#include "core/Messages.h"
+#include "core/Model.h"
+#include "platform/VbString.h"
+#include "platform/gui/Controls.h"
+#include "platform/gui/Forms.h"
+#include "platform/gui/TimetableGrid.h"
+#include "schedule/ParkingPlaces.h"
+#include "schedule/SwapEngine.h"
+#include "schedule/TimetableStore.h"
+#include "shell/gui/FrmXd.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QSignalBlocker>
+
+using namespace Module1;
+
+void FrmKb::LstBj_Click()
+{
+    LstBj_MouseDown(Qt::LeftButton);
+}
+
+void FrmKb::LstBj_MouseDown(Qt::MouseButton button)
+{
+    if (m_session.mQuickScheduling == 1)
+        return;
+    LblPqts->hide();
+    Qbkbxs();
+    TxtJskz->clear();
+    FraKc->show();
+    FraJs->show();
+    if (gRoomCount > 0)
+        FraJshi->show();
+    mSkipTeacherPaging = 0;
+    const bool placing = gOperationMode == u"人师" || gOperationMode == u"人班" || gOperationMode == u"人室";
+    if (button == Qt::LeftButton) {
+        Anzj();
+        if (LstCqls->currentRow() == 1)
+            Lsjz();
+    } else if (button == Qt::RightButton && !placing) {
+        MnuCb_Click();
+        MnuTk_Click();
+        if (gOperationMode == u"调课")
+            setButton14Face(true);
+    }
+    // The overload tip for the class in question (the school's first class when none is).
+    int g = m_session.mCurrentGrade, c = m_session.mCurrentClass;
+    if (g < 1 || c < 1) {
+        const int sg = HNj(), sc = HBj();
+        g = sg > 0 && sc > 0 ? sg : 0;
+        c = sg > 0 && sc > 0 ? sc : 0;
+    }
+    if (g == 0)
+        g = gFirstGrade;
+    if (c == 0)
+        c = 1;
+    if (gClassScheduled.inBounds({ g, c }) && gClassScheduled(g, c) == 0)
+        Jsjshikdxsts();
+}
+
+void FrmKb::Anzj()
+{
+    startClassSelection();
+    if (gOperationMode == u"多班") {
+        Xsbj();
+        if (LstKc->count() > 0) {
+            const QSignalBlocker quiet(LstKc);
+            LstKc->setCurrentRow(0);
+        }
+    }
+    const QString state = gOperationMode;
+    if (state == u"人班") {
+        MnuBc_Click();
+        Xsts(QStringLiteral("　　在课程框选择需排的某课程,教师框显示该课程的任课教师。"));
+        Rpbbyb();
+    } else if (state == u"人师" || state == u"人室") {
+        if (!showPlacingOptions())
+            return;
+    } else {
+        if (state == u"调课") {
+            Tctk();
+            setButton14Face(false);
+            m_session.mSwapUndoCount = 0;
+        }
+        Cbqh();
+        const int g = HNj(), c = HBj();
+        const QListWidgetItem* current = LstBj->currentItem();
+        if (g == 0 || c == 0 || (current && current->text().endsWith(u"未")))
+            return;
+        enableScheduling(OptWp->isChecked() && gOperationMode == u"查班" && layerBoxIndex() == 0);
+        if (OptWp->isChecked()) {
+            // The lessons each course still needs, as the timetable stands.
+            QStringList items;
+            for (int i = 0; i < LstKc->count(); ++i)
+                items << LstKc->item(i)->text();
+            const bool whole = adjust::RecountCourseItems(items, g, c);
+            {
+                const QSignalBlocker quiet(LstKc);
+                for (int i = 0; i < LstKc->count() && i < items.size(); ++i)
+                    LstKc->item(i)->setText(items[i]);
+            }
+            if (!whole)
+                ShowError(QStringLiteral("　　因为在开始排课以后又回过头来反复修改班级数据，该班的某些课程的未排节数出现负值，"
+                                         "表示课表有误，必须删除该班课表重新编排！"));
+            const QString blocked = adjust::BlockedPeriodsText(g, c);
+            if (!blocked.isEmpty()
+                && (gShowAllWizardTips == 1 || (gWizardTipFlags.size() >= 13 && gWizardTipFlags.at(12) == u'1'))) {
+                FrmXd& tip = platform::Forms::get<FrmXd>();
+                tip.LblTs->setText(blocked
+                    + QStringLiteral("本班的任课教师中超过一半不能排课，为了保证排课质量，建议先用“人班”方式把这节课排好，再“机排”其他课。"));
+                tip.setWindowTitle(QStringLiteral("操作向导13"));
+                mLastWizardTip = tip.LblTs->text();
+                ShowWizard(gScreenWidth - int(platform::pixelsToTwips(tip.width())),
+                    int(platform::pixelsToTwips(MSFG[0]->mapTo(this, QPoint(0, 0)).y())), 4600, 3200);
+            }
+        }
+    }
+    // Closing steps.
+    Jcbjkbtttkjs(HNj(), HBj(), 0);
+    resetUndo();
+    schedule::SwapEngine engine(m_store);
+    schedule::ParkingPlaces places(engine);
+    places.Lscfwzyc();
+    updateLessonParked();
+    if (places.anyLessonParked() && gTimetableLayer == 1) {
+        const int g = HNj(), c = HBj();
+        for (int n = 1; n <= 8; ++n) {
+            const QString caption = LblZswz[size_t(n)]->text();
+            LblZswz[size_t(n)]->show();
+            LblZswz[size_t(n)]->setFrameShape(QFrame::NoFrame);
+            LblZswz[size_t(n)]->setEnabled(
+                platform::ValInt(caption.left(2)) == g && platform::ValInt(caption.mid(2, 2)) == c && g > 0);
+        }
+    }
+}
+
+void FrmKb::Xzsb()
+{
+    {
+        const QSignalBlocker quiet(LstBj);
+        LstBj->clearSelection();
+    }
+    for (int i = 0; i < LstBj->count(); ++i)
+        if (!LstBj->item(i)->text().endsWith(u"未")) {
+            selectOnly(schedule::ListBox::LstBj, i);
+            Anzj();
+            return;
+        }
+}
+
+bool FrmKb::showPlacingOptions()
+{
+    const int g = HNj(), c = HBj();
+    if (g == 0 || c == 0)
+        return false;
+    const bool byTeacher = gOperationMode == u"人师";
+    adjust::PlacingSubject x;
+    x.grade = g;
+    x.cls = c;
+    x.course = LstKc->currentItem() ? platform::ValInt(LstKc->currentItem()->text().left(3)) : 0;
+    if (gJointTeachingCount > 0)
+        x.joint = schedule::TimetableStore::jointTeacher(g, c, x.course);
+    if (byTeacher) {
+        x.teacher = platform::ValInt(lbl[0]->text().left(3));
+        if (gRoomCount > 0) {
+            for (int r = 1; r <= gClassCourseCount(g, c); ++r)
+                if (gClassCourseData(r, 1, g, c) == x.course && gClassCourseData(r, 2, g, c) == x.teacher) {
+                    x.room = gClassCourseData(r, 5, g, c);
+                    const QSignalBlocker quiet(LstJshi);
+                    for (int i = 0; i < LstJshi->count(); ++i)
+                        LstJshi->item(i)->setSelected(platform::ValInt(LstJshi->item(i)->text().left(3)) == x.room);
+                    break;
+                }
+        }
+    } else {
+        x.room = LstJshi->currentItem() ? platform::ValInt(LstJshi->currentItem()->text().left(3)) : 0;
+        int t = 0;
+        for (int r = 1; r <= gClassCourseCount(g, c) && t == 0; ++r)
+            if (gClassCourseData(r, 1, g, c) == x.course) {
+                t = gClassCourseData(r, 2, g, c);
+                break;
+            }
+        gCodeListScratch.clear();
+        bool listed = false;
+        const QSignalBlocker quiet(LstJs);
+        for (int i = 0; i < LstJs->count(); ++i) {
+            const int code = platform::ValInt(LstJs->item(i)->text().left(3));
+            bool ofCourse = code == t;
+            for (int r = 1; r <= gJointTeachingCount && !ofCourse; ++r)
+                ofCourse = gJointTeaching(1, r) == g && gJointTeaching(2, r) == c && gJointTeaching(3, r) == x.course
+                    && gJointTeaching(4, r) == code;
+            LstJs->item(i)->setSelected(ofCourse);
+            if (ofCourse) {
+                gCodeListScratch += platform::Code(code, 3);
+                x.listedTeachers.push_back(code);
+                listed = listed || code == t;
+            }
+        }
+        if (listed)
+            m_session.mManualPlacingTeachers[0] = t;
+    }
+    const int slot = std::max(0, m_session.mParkingSlot);
+    for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
+        for (int p = 1; p <= gPeriodsPerDay; ++p) {
+            const adjust::CellAddress a = adjust::CellOf(d, p);
+            setClassGridCurrentCell(a.row, a.col);
+            const adjust::PlacingOption o
+                = byTeacher ? adjust::TeacherPlacingOption(m_session, x, d, p) : adjust::RoomPlacingOption(m_session, x, d, p);
+            if (o.colour == 0)
+                continue; // no listed teacher: the cells keep their colours
+            if (a.row < MSFG[0]->rows() && a.col < MSFG[0]->cols())
+                MSFG[0]->setCellBackColor(a.row, a.col, o.colour);
+            if (!o.reason.isEmpty() && m_session.mSwapReasons.inBounds({ d, p, slot }))
+                m_session.mSwapReasons(d, p, slot) = o.reason;
+        }
+    Pdbbz();
+    lbl[0]->show();
+    MSFG[0]->show();
+    const QListWidgetItem* item = LstBj->currentItem();
+    const int left = item ? platform::ValInt(item->text().mid(gClassNameWidth + 4, 2)) : 0;
+    Xsts(adjust::PlacingOptionsHint(byTeacher, left));
+    return true;
+}
+
+void FrmKb::updateLessonParked()
+{
+    int parked = 0;
+    for (int n = 1; n <= 8; ++n)
+        if (!LblZswz[size_t(n)]->text().startsWith(u"暂时存放"))
+            ++parked;
+    m_session.mLessonParked = parked;
+}

@@ -1,0 +1,235 @@
+// The scheduling window's swap state and undo: entering the swap state ("调课"), leaving it, and taking back
+// the last change by the state it was made in (a recorded swap, a forced change, a deletion of class
+// timetables, a lesson placed by hand).
+#include "adjust/gui/FrmKb.h"
+
+#include "adjust/KbCells.h"
+#include "core/CellCoding.h"
+#include "core/Labels.h"
+#include "core/Lookups.h"
+#include "core/Messages.h"
+#include "core/Model.h"
+#include "platform/VbString.h"
+#include "platform/gui/Controls.h"
+#include "platform/gui/TimetableGrid.h"
+#include "schedule/ChecksSupport.h"
+#include "schedule/ForcedChange.h"
+#include "schedule/LessonRemoval.h"
+#include "schedule/ParkingPlaces.h"
+#include "schedule/SwapEngine.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QRadioButton>
+#include <QSignalBlocker>
+
+using namespace Module1;
+
+namespace {
+
+// The undo record of a single-lesson change: grade, class, weekday, period (2 digits each), course, teacher,
+// room (3 digits each), one character, and the class-grid cell's text colour.
+struct KbUndoRecord {
+    int grade = 0, cls = 0, day = 0, period = 0, course = 0, teacher = 0, room = 0, colour = 0;
+    bool valid = false;
+};
+
+KbUndoRecord readKbUndoRecord(const QString& r)
+{
+    KbUndoRecord u;
+    if (r.size() < 17)
+        return u;
+    u.grade = platform::ValInt(r.mid(0, 2));
+    u.cls = platform::ValInt(r.mid(2, 2));
+    u.day = platform::ValInt(r.mid(4, 2));
+    u.period = platform::ValInt(r.mid(6, 2));
+    u.course = platform::ValInt(r.mid(8, 3));
+    u.teacher = platform::ValInt(r.mid(11, 3));
+    u.room = platform::ValInt(r.mid(14, 3));
+    u.colour = platform::ValInt(r.mid(18));
+    u.valid = u.grade > 0 && u.cls > 0 && u.day > 0 && u.period > 0;
+    return u;
+}
+
+} // namespace
+
+void FrmKb::MnuTk_Click()
+{
+    if (lbl[0]->text().isEmpty()) {
+        ShowInfo(QStringLiteral("请在“班级”框的某班级上单击，调出班表，然后再按本按钮调课。"));
+        return;
+    }
+    for (int b = 9; b <= 27; ++b)
+        if (b != 16)
+            setButtonOn(b, false);
+    for (const char* name : { "MnuPk", "MnuBj", "MnuCz" })
+        if (QMenu* m = menu(QString::fromLatin1(name)))
+            setEntryOn(m->menuAction(), false);
+    gOperationMode = QStringLiteral("调课");
+    setStateLabels(gOperationMode, QStringLiteral("调整班级课表"));
+    m_session.mManualSwapMode = 1;
+    Cxdkjz();
+    MSFG[0]->setEnabled(true);
+    m_session.mSwapDay1 = m_session.mSwapPeriod1 = 0;
+    // On the temporary layer the grids wait for the date range of the calendar window; until that window
+    // exists they stay on screen, so that the swap state never leaves the user without a timetable.
+    Xsts(m_session.mSwapStateHint);
+}
+
+void FrmKb::Tctk()
+{
+    QAction* swap = Toolbar1Button(16);
+    swap->setText(QStringLiteral("调课"));
+    swap->setToolTip(QStringLiteral("按本按钮再在班级课表选需调的课"));
+    for (int b = 9; b <= 27; ++b)
+        if (b != 17)
+            setButtonOn(b, b != 13 || gRoomCount > 0);
+    hideSwapUndoEntries();
+    m_session.mSwapUndoCount = 0;
+    resetUndo();
+    schedule::SwapEngine engine(m_store);
+    schedule::ParkingPlaces(engine).Lscfwzyc();
+    gOperationMode = QStringLiteral("查班");
+    setStateLabels(gOperationMode, QStringLiteral("等待用户操作"));
+    Xsts(QStringLiteral("已经退出“调课”状态，回到“查班”状态。"));
+    for (const char* name : { "MnuPk", "MnuBj", "MnuCz" })
+        if (QMenu* m = menu(QString::fromLatin1(name)))
+            setEntryOn(m->menuAction(), true);
+    setButton14Face(false);
+}
+
+void FrmKb::MnuCx_Click()
+{
+    const QString state = gOperationMode;
+    schedule::SchedulingSession& s = m_session;
+    const KbUndoRecord u = readKbUndoRecord(s.mUnsavedChange);
+    const auto backToClassView = [this] {
+        gOperationMode = QStringLiteral("查班");
+        setStateLabels(gOperationMode, QStringLiteral("查看班级课表"));
+        Cxdkjz();
+        QAction* undo = Toolbar1Button(17);
+        undo->setText(QStringLiteral("撤消"));
+        undo->setToolTip(QStringLiteral("撤消调课、强行改课、强行调课或删除操作"));
+    };
+
+    if (state == u"调课") {
+        const int i = s.mSwapUndoCount;
+        if (i < 1 || i > 10 || s.mSwapRecords[size_t(i)].day1 <= 0)
+            return;
+        int g = 0, c = 0;
+        FindClassByName(platform::TrimRight(lbl[0]->text().left(gClassNameWidth)), g, c);
+        if (g <= 0 || c <= 0)
+            return;
+        const schedule::SchedulingSession::SwapRecord& r = s.mSwapRecords[size_t(i)];
+        if (!gClassTimetable.inBounds({ gTimetableLayer, r.day1, r.period1, g, c })
+            || !gClassTimetable.inBounds({ gTimetableLayer, r.day2, r.period2, g, c }))
+            return;
+        s.mSwapDay1 = r.day1;
+        s.mSwapPeriod1 = r.period1;
+        s.mSwapDay2 = r.day2;
+        s.mSwapPeriod2 = r.period2;
+        int k1 = 0, k2 = 0;
+        QString kind;
+        DecodeClassCell(g, c, r.day1, r.period1, k1, s.mSwapTeacher1, s.mSwapRoom1, kind);
+        DecodeClassCell(g, c, r.day2, r.period2, k2, s.mSwapTeacher2, s.mSwapRoom2, kind);
+        s.mCellKind = kind;
+        schedule::SwapEngine engine(m_store);
+        if (engine.Jcnftk(k1, k2, g, c)) {
+            engine.Dk(g, c, r.day1, r.period1, r.day2, r.period2, s.mJointTeacher1, s.mJointTeacher2);
+            Jcljklsk(g, c, 0);
+            Jcbjkbtttkjs(g, c, 0);
+            MnuBc_Click();
+            s.mUnsavedChange = QStringLiteral("1");
+            Xsts(QStringLiteral("　　已撤消刚才的调课，可以按“撤调”按钮恢复刚才的调课，如果还有调课可以撤消，也可以继续撤消调课。"));
+        } else {
+            const QString reason = s.mSwapReasons.inBounds({ r.day2, r.period2, std::max(0, s.mParkingSlot) })
+                ? s.mSwapReasons(r.day2, r.period2, std::max(0, s.mParkingSlot))
+                : QString();
+            ShowInfo(QStringLiteral("　　") + reason.mid(1) + QStringLiteral("，由于多次调课，现在的") + DayPeriodText(r.day1, r.period1)
+                + QStringLiteral("与") + DayPeriodText(r.day2, r.period2) + QStringLiteral("已经不能调！") + platform::kCrLf
+                + QStringLiteral("　　建议在单击“撤调”按钮右边的下拉箭头得到的列表中，由上向下逐一撤消，即先撤消后调的课，再撤消先调的课。"));
+        }
+        s.mSwapDay1 = s.mSwapPeriod1 = s.mSwapDay2 = s.mSwapPeriod2 = 0;
+        return;
+    }
+
+    if (state == u"强行改课" || state == u"强行全校被选2节对调") {
+        // A stale or missing record takes nothing back; the state returns to the class view all the same.
+        if (u.valid && schedule::Xg(m_store, u.grade, u.cls, u.day, u.period, u.course, u.teacher, u.room))
+            Gsxs(0, u.day, u.period, adjust::colour::LightGrey, u.colour);
+        backToClassView();
+        if (u.valid)
+            Xskc(u.grade, u.cls);
+    } else if (state == u"删除") {
+        int g = 0, c = 0;
+        FindClassByName(platform::TrimRight(lbl[0]->text().left(gClassNameWidth)), g, c);
+        MSFG[0]->show();
+        bool restored = false;
+        if (!s.mUndoClassTimetable.empty()) {
+            for (int grade = s.mUndoClassScheduled.lbound(1); grade <= s.mUndoClassScheduled.ubound(1); ++grade)
+                for (int cls = std::max(1, s.mUndoClassScheduled.lbound(2)); cls <= s.mUndoClassScheduled.ubound(2); ++cls) {
+                    if (!gClassScheduled.inBounds({ grade, cls }))
+                        continue;
+                    gClassScheduled(grade, cls) = s.mUndoClassScheduled(grade, cls);
+                    for (int d = s.mUndoClassTimetable.lbound(1); d <= s.mUndoClassTimetable.ubound(1); ++d)
+                        for (int p = s.mUndoClassTimetable.lbound(2); p <= s.mUndoClassTimetable.ubound(2); ++p) {
+                            if (!gClassTimetable.inBounds({ 2, d, p, grade, cls }))
+                                continue;
+                            gClassTimetable(1, d, p, grade, cls) = s.mUndoClassTimetable(d, p, grade, cls);
+                            gClassTimetable(2, d, p, grade, cls) = s.mUndoClassTimetable(d, p, grade, cls);
+                        }
+                }
+            restored = true;
+        }
+        gScheduledClassCount = 0;
+        for (int grade = gClassScheduled.lbound(1); grade <= gClassScheduled.ubound(1); ++grade)
+            for (int cls = gClassScheduled.lbound(2); cls <= gClassScheduled.ubound(2); ++cls)
+                gScheduledClassCount += gClassScheduled(grade, cls) == 1 ? 1 : 0;
+        gClassTeacherCheckText.clear();
+        gTeacherBlockCheckText.clear();
+        // Every restored class goes back into the teacher and room timetables, not only the one shown.
+        if (restored)
+            schedule::checks::RebuildTeacherAndRoomTimetables(m_store);
+        if (!gClassTeacherCheckText.isEmpty())
+            ShowInfo(gClassTeacherCheckText
+                + QStringLiteral("您可以在本窗体的“班级”框选中该班，按“删除”按钮，删除该班的课表再重新编排或者修改“全校排课条件”中的“统一课”或者维持不变。"));
+        if (!gTeacherBlockCheckText.isEmpty())
+            ShowInfo(gTeacherBlockCheckText
+                + QStringLiteral("您可以在本窗体的“班级”框选中该班，按“删除”按钮，删除该班的课表再重新编排或者修改“全校排课条件”中的“教师课表指定位置不排”或者维持不变。"));
+        if (g > 0 && c > 0 && gClassScheduled.inBounds({ g, c }) && gClassScheduled(g, c) == 1)
+            Pkwc(g, c);
+        backToClassView();
+        if (g > 0 && c > 0) {
+            if (gClassScheduled(g, c) != 0)
+                OptYp->setChecked(true);
+            else
+                OptWp->setChecked(true);
+            {
+                const QSignalBlocker quiet(LstBj);
+                for (int i = 0; i < LstBj->count(); ++i) {
+                    const QString item = LstBj->item(i)->text();
+                    if (platform::ValInt(item.left(2)) == g && platform::ValInt(item.mid(2, 2)) == c) {
+                        LstBj->setCurrentRow(i);
+                        LstBj->item(i)->setSelected(true);
+                    }
+                }
+            }
+            MnuCb_Click();
+        }
+    } else if (state == u"人班") {
+        if (u.valid)
+            schedule::Scrbnjk(m_store, u.grade, u.cls, u.day, u.period, u.course, u.teacher, u.room, 1);
+    } else if (state == u"人师" || state == u"人室") {
+        if (u.valid)
+            schedule::Scrs1jk(m_store, u.grade, u.cls, u.day, u.period, u.course, u.teacher, u.room);
+    } else {
+        s.mChangedWhileOpen = 1;
+        return;
+    }
+    // The record is taken back once: a second undo finds nothing to undo, while the timetable still counts
+    // as changed and unsaved.
+    s.mUnsavedChange = QStringLiteral("1");
+    s.mChangedWhileOpen = 1;
+}
