@@ -134,6 +134,8 @@ struct SchedulingSession {
     // [weekday 0..15][period 1..20][grade][class 1..] and [grade][class 1..].
     platform::VbArray<QString, 4> mUndoClassTimetable;
     platform::VbArray<int, 2> mUndoClassScheduled;
+    // ---- The deletion commands' undo across the window's reload -------------------------------------------
+    int mDeletionUndoOffered = 0; // 1 from a deletion's reload until another command runs
 
     // ---- The forced change of one lesson ------------------------------------------------------------------
     // The change last made, which the temporary-change record and the notices name: slot 1 and 2 are the
