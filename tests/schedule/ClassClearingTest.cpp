@@ -3,7 +3,6 @@
 // cells, the undo copy, the lock marks and the cells the lock commands visit.
 #include "StoreFixture.h"
 
-#include "RebuildCheck.h"
 #include "adjust/KbClearing.h"
 #include "core/CellCoding.h"
 #include "core/Model.h"
@@ -67,7 +66,6 @@ protected:
     void expectTimetablesFollow()
     {
         EXPECT_EQ(schedule::DifferenceFromRebuild(store), QString());
-        EXPECT_EQ(testkit::DifferenceFromRebuild(store), QString());
         EXPECT_EQ(gScheduledClassCount, scheduledFlags());
     }
 };

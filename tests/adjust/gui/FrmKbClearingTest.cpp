@@ -55,12 +55,15 @@ protected:
             codes << box->item(i)->text().left(4);
         return codes;
     }
+    // A lesson of the class's own (unified lessons, kept by the answers below, left out).
+    static bool ownLesson(const QString& cell) { return cell.size() >= 10 && cell.at(9) < u'5'; }
+    // The class's own lessons on the long-term layer.
     static int lessonsOf(int grade, int cls)
     {
         int n = 0;
         for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
             for (int p = 1; p <= gPeriodsPerDay; ++p)
-                n += gClassTimetable(1, d, p, grade, cls).isEmpty() ? 0 : 1;
+                n += ownLesson(gClassTimetable(1, d, p, grade, cls)) ? 1 : 0;
         return n;
     }
     void expectTimetablesFollow(FrmKb& w)
@@ -97,6 +100,8 @@ TEST_F(FrmKbClearingTest, DeletingTwoClassesReloadsAndTheUndoTakesItBack)
     dialogs->answerYes(); // the two classes
     dialogs->answerYes(); // delete their timetables
     dialogs->answerYes(); // for sure
+    if (gUnifiedLessonCount > 0)
+        dialogs->answerYes(); // keep the unified lessons
     w->menuEntry(QStringLiteral("MnuScbjkb"))->trigger();
     EXPECT_TRUE(dialogs->saw(QStringLiteral("　　需要选择以下2个班级的课表吗？")));
     w = afterReload();
@@ -171,7 +176,8 @@ TEST_F(FrmKbClearingTest, MakeUpPartDeletesOnlyMakeUpCellsAlsoUnderRegularView)
         QStringList cells;
         for (int d = gFirstWeekday; d <= 5; ++d)
             for (int p = firstPeriod; p <= lastPeriod; ++p)
-                cells << gClassTimetable(1, d, p, 7, 2);
+                if (ownLesson(gClassTimetable(1, d, p, 7, 2)) || firstPeriod == 1)
+                    cells << gClassTimetable(1, d, p, 7, 2);
         return cells;
     };
     const QStringList regular = cellsOf0702(1, 6);
@@ -180,6 +186,8 @@ TEST_F(FrmKbClearingTest, MakeUpPartDeletesOnlyMakeUpCellsAlsoUnderRegularView)
     selectClasses(*w, { QStringLiteral("0702") });
     dialogs->answerInput(QStringLiteral("3"));
     dialogs->answerYes();
+    if (gUnifiedLessonCount > 0)
+        dialogs->answerYes(); // keep the unified lessons
     w->Toolbar1_ButtonMenuClick(QStringLiteral("删除被选班级课表、正课课表、补课课表"));
     w = afterReload();
     ASSERT_NE(w, nullptr);
@@ -344,12 +352,15 @@ TEST_F(FrmKbClearingTest, LocksFollowTheClassGridAndTheChosenLessonMovesOn)
     const adjust::CellAddress last = adjust::CellOf(gLastWeekday, gPeriodsPerDay);
     w->MSFG[0]->setRow(last.row);
     w->MSFG[0]->setCol(last.col);
+    const QString lastBefore = gClassTimetable(1, gLastWeekday, gPeriodsPerDay, g, c);
     w->Toolbar1_ButtonClick(QStringLiteral("锁定"));
     EXPECT_EQ(w->MSFG[0]->row(), first.row);
     EXPECT_EQ(w->MSFG[0]->col(), first.col);
     const QString lockedLast = gClassTimetable(1, gLastWeekday, gPeriodsPerDay, g, c);
-    if (!lockedLast.isEmpty()) {
+    if (!lastBefore.isEmpty() && lastBefore.at(9) == u'0') {
         EXPECT_EQ(lockedLast.at(9), u'1');
+    } else {
+        EXPECT_EQ(lockedLast, lastBefore) << "unified, locked or free: unchanged";
     }
     // Without a selected teacher the teacher lock refuses.
     w->LstJs->clearSelection();

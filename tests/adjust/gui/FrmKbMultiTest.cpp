@@ -58,6 +58,9 @@ TEST_F(FrmKbMultiTest, SeveralTeachersPageScreenfulByScreenful)
 {
     FrmKb* w = open();
     ASSERT_NE(w, nullptr);
+    // A wide class grid leaves about ten small grids to a screenful.
+    const int k = w->session().mClassGridStyle.startsWith(u'D') ? 2 : 1;
+    gClassToTeacherWidthRatio = (w->gridRows() * w->gridColumns() - 10) / k;
     const int c = capacity(*w);
     ASSERT_GT(c, 0);
     ASSERT_GT(w->LstJs->count(), c + 1);
