@@ -134,6 +134,8 @@ struct SchedulingSession {
     // [weekday 0..15][period 1..20][grade][class 1..] and [grade][class 1..].
     platform::VbArray<QString, 4> mUndoClassTimetable;
     platform::VbArray<int, 2> mUndoClassScheduled;
+    // ---- The deletion commands' undo across the window's reload -------------------------------------------
+    int mDeletionUndoOffered = 0; // 1 from a deletion's reload until another command runs
 
     // ---- The boxes of the window and guided placing by hand --------------------------------------------------
     int mCurrentCourse = 0; // the course last clicked in the course box for the class shown

@@ -323,6 +323,60 @@ public:
     // returned (commands that rebuild every view from the saved timetable file).
     void reloadLater();
 
+    // ---- Deleting, clearing, locking and unlocking lessons (FrmKb_clearing.cpp) --------------------------
+    void connectClearingEntries(); // their menu entries and drop-down entries
+    void Csbxbjjh(); // the selected classes into mSelectedClass*
+    void Bfbjkb(); // the undo copy of every class's timetable
+    void MnuScbjkb_Click(); // the selected classes' whole timetable, regular or make-up part
+    void DeleteDayOfSelectedClasses();
+    void MnuScbjkbkc_Click(); // one course of the selected classes
+    void DeleteTeacherOrRoomLessons(); // the lessons of teachers or rooms (mDeleteScope) of the selected classes
+    void MnuScbjkbyjk_Click(); // one lesson of the selected classes
+    void MnuScbjkbsywsdk_Click(); // every lesson not locked of the selected classes
+    void MnuQcqxkb_Click(); // the whole school: whole week, regular or make-up part
+    void MnuQcqxkbkc_Click(); // one course in every class
+    void MnuQcqxkbjs_Click(); // teachers' or rooms' (mDeleteScope) lessons in every class
+    void MnuQcqxkbsywsdk_Click(); // every lesson not locked in every class
+    // Erase with redraw, and redraw after an erasure (the class grid and the teacher grids).
+    void Scbjkb(int nj, int bj, int xq2, int jc1, int jc2, int x, int scktyk, int scsdk);
+    void Scbjmtkb(int nj, int bj, int xq, int jc1, int jc2, int x, int scktyk, int scsdk);
+    void Scbjkbkcxs(int nj, int bj, int kch);
+    void Scbjkbjsxs(int nj, int bj, int jsh, const QString& jsjshi);
+    void Scbjkbyjkxs(int nj, int bj, int xq, int jc);
+    void Scbjkbmtxs(int nj, int bj, int xq);
+    void Scbjkbxs(int nj, int bj);
+    void Sdxgbbmw(int xq, int jc, int nj, int bj); // lock one cell
+    void Jsxgbbmw(int xq, int jc, int nj, int bj); // unlock one cell
+    void runLockCommand(const QString& entryName); // the lock and unlock entries by name
+    // The undo of the last deletion while it is offered ("撤消删除"); false when none is.
+    bool undoDeletion();
+    // Unloads the window and enters it again, then runs `then` on the window entered.
+    void reloadThen(std::function<void(FrmKb&)> then);
+    QString mSelectedClassCodes;
+    QString mSelectedClassNames;
+    int mSelectedClassCount = 0;
+    QString mSelectedTargetCodes;
+    QString mSelectedTargetLabels;
+    int mSelectedTargetCount = 0;
+
+    // ---- Several timetables at once and common busy or free periods (FrmKb_multi.cpp) --------------------
+    void connectMultiEntries(); // their menu entries and drop-down entries
+    void MnuDb_Click(); // several classes
+    void MnuDs_Click(); // several teachers
+    void MnuDshi_Click(); // several rooms
+    void MnuDrtsyk_Click(); // periods at which all selected teachers have lessons
+    void MnuDrtswk_Click(); // ... are all free
+    void MnuDstsyk_Click(); // periods at which all selected rooms are in use
+    void MnuDstswk_Click(); // ... are all free
+    void Xsdbbbzy(int h); // class-box item h into grid gCurrentGridIndex
+    // Every grid title in use enabled again; the floating timetable window calls it when it closes.
+    void enableGridTitles();
+    int mClassGridsFilled = 0;
+    int mGridsFilled = 0;
+    int mRoomGridsFilled = 0;
+    QString mPeriodsNotCommonList; // the common-period views' two lists of 4-digit period codes
+    QString mPeriodsBlockedList;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 

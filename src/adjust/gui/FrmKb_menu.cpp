@@ -350,6 +350,8 @@ void FrmKb::buildToolbar()
 
 void FrmKb::connectEntries()
 {
+    connectClearingEntries();
+    connectMultiEntries();
     mHandlers.insert(QStringLiteral("MnuBc"), [this] { MnuBc_Click(); });
     mHandlers.insert(QStringLiteral("MnuGb"), [this] { MnuGb_Click(); });
     mHandlers.insert(QStringLiteral("MnuBcbfkb"), [this] { MnuBcbfkb_Click(); });

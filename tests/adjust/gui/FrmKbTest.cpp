@@ -327,6 +327,7 @@ TEST_F(FrmKbTest, UndoButtonSwapRecordsAndButton14FollowTheCommands)
     // The teacher and room deletions learn which box to read.
     w->Toolbar1_ButtonMenuClick(QStringLiteral("删除被选班级课表中某些教师的课"));
     EXPECT_EQ(s.mDeleteScope, QStringLiteral("教师"));
+    dialogs->answerNo(); // the room clearing asks first; the user declines
     w->Toolbar1_ButtonMenuClick(QStringLiteral("清除全校课表中某些教室的课"));
     EXPECT_EQ(s.mDeleteScope, QStringLiteral("教室"));
 }
