@@ -126,9 +126,6 @@ void FrmKb::connectClearingEntries()
         const QString entry = QString::fromLatin1(name);
         mHandlers.insert(entry, [this, entry] { runLockCommand(entry); });
     }
-    // The undo command takes a deletion back while one is offered (an undo of swaps registered later
-    // replaces this and calls undoDeletion itself).
-    mHandlers.insert(QStringLiteral("MnuCx"), [this] { undoDeletion(); });
 }
 
 // ---- Reload and undo ----------------------------------------------------------------------------------------------

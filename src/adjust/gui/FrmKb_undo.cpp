@@ -102,6 +102,9 @@ void FrmKb::Tctk()
 
 void FrmKb::MnuCx_Click()
 {
+    // A deletion offered for undo on the reloaded window is taken back first.
+    if (undoDeletion())
+        return;
     const QString state = gOperationMode;
     schedule::SchedulingSession& s = m_session;
     const KbUndoRecord u = readKbUndoRecord(s.mUnsavedChange);
