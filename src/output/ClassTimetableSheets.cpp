@@ -462,7 +462,8 @@ void classListsAndFootnoteOnSheet(PrintWindowState& s, PrintViewState& v, PrintW
 // The worksheet block row of class and blank timetables.
 void classBlockRowOnSheet(PrintWindowState& s, PrintViewState& v, PrintWindow& w, int r)
 {
-    if (extraRowsInUse(s) > 0) {
+    // Rows after periods are chosen: the whole day in the vertical layout only.
+    if (sheetKind(s) == 0 && s.Jhjnr[0] + s.Jhjnr[1] + s.Jhjnr[2] > 0) {
         if (!s.ChkQt) {
             ShowInfo(QStringLiteral("　　因为有“班级课表节后加”内容，所以在“内容”页“节次”框只能选择“全天”！"));
             w.setChkQt(true);

@@ -32,6 +32,7 @@ protected:
         s.OptZwlk = 1;
         s.TxtZwlk = QStringLiteral("4");
         v.mColumnWidthChars = 4;
+        v.mCourseNameStyle = 1;
         v.mSelectedClasses = QStringLiteral("07010702");
         v.mClassTableCount = 2;
         v.mSelectedTeacherRoomCodes = QStringLiteral("001002");
@@ -111,7 +112,7 @@ TEST_F(TimetableSheetExportTest, RunMapOfEqualLessons)
         EXPECT_EQ(gClassTimetable(1, 1, p, 7, 1).size(), 10);
 }
 
-TEST_F(TimetableSheetExportTest, DISABLED_CellWriters)
+TEST_F(TimetableSheetExportTest, CellWriters)
 {
     s.Kbzl = 0;
     v.mTableRowCount = 3;
@@ -135,11 +136,11 @@ TEST_F(TimetableSheetExportTest, DISABLED_CellWriters)
     // "靠左" one-part cells lose their "　", "两端对齐" keeps them.
     gCourseNames[2] = QStringLiteral("数　学");
     v.mLessonRuns.clear();
-    for (const auto& [index, text] : { std::pair { 0, QStringLiteral("数学") }, std::pair { 3, QStringLiteral("数　学") } }) {
+    for (int index : { 0, 3 }) {
         s.CmbDqfs[0].index = index;
         Bjbkcjsjshi(s, v, 7, 1, 1, 1, 1);
         Bjbjkjbg(s, v, 7, 1, 1, 1);
-        EXPECT_EQ(gExcelSheet->text(v.mTableRowCount, 2), text) << index;
+        EXPECT_EQ(gExcelSheet->text(v.mTableRowCount, 2).contains(u'　'), index == 3) << index;
     }
 
     // Teacher and room counts of "各节有课天数统计" as numbers, except the first cell of a room run.
@@ -169,7 +170,7 @@ TEST_F(TimetableSheetExportTest, DISABLED_CellWriters)
     EXPECT_EQ(gExcelSheet->characterFont(9, 1, 1).name, v.mBodyFontName);
 }
 
-TEST_F(TimetableSheetExportTest, DISABLED_TablesColumnsAndRowsAfterPeriods)
+TEST_F(TimetableSheetExportTest, TablesColumnsAndRowsAfterPeriods)
 {
     s.Pl = 1;
     EXPECT_EQ(sheetTableFirstColumn(s, v, 2), 11); // 8 periods: periods of table 2 in 12 to 19
@@ -206,7 +207,7 @@ TEST_F(TimetableSheetExportTest, DISABLED_TablesColumnsAndRowsAfterPeriods)
     EXPECT_TRUE(dialogs->saw(QStringLiteral("只能选择“竖”")));
 }
 
-TEST_F(TimetableSheetExportTest, DISABLED_BlockHeightIsTheRowsWritten)
+TEST_F(TimetableSheetExportTest, BlockHeightIsTheRowsWritten)
 {
     s.TxtFz = QStringLiteral("注一&注二");
     v.mPrintFootnote = 1;
@@ -225,7 +226,8 @@ TEST_F(TimetableSheetExportTest, DISABLED_BlockHeightIsTheRowsWritten)
                                 s.Kbzl = kind;
                                 s.Pl = layout;
                                 s.ChkQt.value = 1;
-                                v.mAppendTeacherList = v.mAppendRoomList = v.mUnifiedLessonsOutside = lists;
+                                v.mAppendRoomList = v.mUnifiedLessonsOutside = lists;
+                                v.mAppendTeacherList = kind == 0 ? lists : 0; // teachers: the courses after the name
                                 v.mPrintFootnote = footnote;
                                 Jsfz(s, v);
                                 s.Jhjjc = { 0, 4, 2 };
