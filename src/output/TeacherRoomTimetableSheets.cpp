@@ -397,7 +397,8 @@ QString HXsytyjjsjshib(const PrintWindowState& s, PrintViewState& v, int code, i
         }
     } else if (p == 1) {
         if (F.size() < 3)
-            line = F.right(W);
+            line = F.left(W); // a one-character column shows the course or the blocked period's word
+
         else if (!s.ChkBhjm && classIn && !courseIn)
             line = C.mid(2 - t); // the class without its grade prefix
         else if ((teachers && gRoomCount > 0 && v.mCellShowsRoom == 1) || courseIn || v.mCellShowsTeacher == 1)

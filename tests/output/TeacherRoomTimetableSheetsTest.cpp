@@ -53,12 +53,13 @@ protected:
     static QString blanks(int n) { return platform::FullBlanks(n); }
 };
 
-TEST_F(TeacherRoomTimetableSheetsTest, DISABLED_CellLinesOfTeacherTimetablesAndOverviews)
+TEST_F(TeacherRoomTimetableSheetsTest, CellLinesOfTeacherTimetablesAndOverviews)
 {
     // Teacher 4 teaches 物理 to 初一１班 in the laboratory at day 1 period 4 (the rotation).
     gTeacherTimetable(1, 1, 4, 4) = QStringLiteral("0040701001");
     const QString cls = HRkbjm(s, v, 1, 4, 4);
-    EXPECT_EQ(cellLines(4, 1, 4), (QStringList { QStringLiteral("物理　　"), cls.left(4), QStringLiteral("实验室　") }));
+    EXPECT_EQ(cellLines(4, 1, 4).join(u'|').toStdString(),
+        (QStringList { QStringLiteral("物理　　"), cls.left(4), QStringLiteral("实验室　") }).join(u'|').toStdString());
 
     struct Case {
         int kind, width;
@@ -79,7 +80,7 @@ TEST_F(TeacherRoomTimetableSheetsTest, DISABLED_CellLinesOfTeacherTimetablesAndO
         s.Kbzl = c.kind;
         columnWidth(c.width);
         gTeacherTimetable(1, 2, 1, 4) = c.code;
-        EXPECT_EQ(cellLines(4, 2, 1), (QStringList { c.line1, blanks(c.width), blanks(c.width) }))
+        EXPECT_EQ(cellLines(4, 2, 1).join(u'|').toStdString(), (QStringList { c.line1, blanks(c.width), blanks(c.width) }).join(u'|').toStdString())
             << c.kind << " " << c.width << " " << c.code.toStdString();
     }
 }
