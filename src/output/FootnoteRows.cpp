@@ -2,7 +2,9 @@
 
 #include "core/Labels.h"
 #include "core/Model.h"
+#include "output/FirstColumns.h"
 #include "output/PageGeometry.h"
+#include "output/TimetableFrame.h"
 #include "platform/VbString.h"
 
 using namespace Module1;
@@ -31,6 +33,21 @@ void Bjjszbjkh(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
     const int last = periods.isEmpty() ? 0 : periods.back();
     const int m = v.mMorningCount;
     const int ma = v.mMorningCount + v.mAfternoonCount;
+    if (s.Xiangmu == 0 && s.Kbzl == 4 && s.ChkGjyktstj && !s.ChkGtykjstj) {
+        // The days-per-period statistics: one table with the teacher names first and a column per chosen
+        // period, each closed by the bar a teacher row has there; the head-teacher column when it is shown.
+        const SelectedHalfDays half = selectedHalfDays(v);
+        line += QStringLiteral("┃") + platform::FullBlanks(v.mFirstColumnWidth) + QStringLiteral("┃");
+        for (int a : half.periods) {
+            const bool heavy = a == half.lastMorning || a == half.lastAfternoon || a == half.lastEvening;
+            line += platform::FullBlanks(cd) + gTableColumnBars[heavy ? 1 : 0];
+        }
+        if (v.mAppendTeacherList == 1)
+            line += platform::FullBlanks(headTeacherColumnWidth(s)) + QStringLiteral("┃");
+        v.mTableInRow = tables + 1;
+        v.mOutputText += line + v.mLineEnd;
+        return;
+    }
     for (v.mTableInRow = 1; v.mTableInRow <= tables; ++v.mTableInRow) {
         if (s.Pl == 1) {
             line += QStringLiteral("┃")

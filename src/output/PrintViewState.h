@@ -73,6 +73,7 @@ struct PrintViewState {
     int mTableIndex = 0;
     int mTableFirstColumn = 0;
     int mTableLastColumn = 0;
+    int mHeadingTextColumn = 1; // worksheets: the column, within its table, of a teacher or room heading's text
     // Own printing: lines written; worksheets: the current worksheet row. mExcelColumn: the current column.
     int mTableRowCount = 0;
     int mExcelColumn = 0;
@@ -146,6 +147,10 @@ struct PrintViewState {
     int mPrintFootnote = 0; // the answer to the toolbar's footnote question
 
     // ---- Worksheet export -----------------------------------------------------------------------------------
+    // Runs of equal consecutive lessons to merge on the worksheet, by (0 class, 1 teacher or 2 room,
+    // class code grade × 100 + class or teacher or room code, weekday, period): the further cells of the run
+    // that starts there, or -1 for a cell that follows within a run. The timetables are never marked.
+    std::map<std::array<int, 4>, int> mLessonRuns;
     std::vector<MergeCell> mMergeCells; // grows as cells are recorded; mMergeCount of them are in use
     int mMergeCount = 0;
     float mExcelBodyRowHeight = 0; // points of one body row of an exported timetable
@@ -163,12 +168,34 @@ struct PrintViewState {
     int mDragonBoatMarked = 0, mMidAutumnMarked = 0, mCalendarYearTurned = 0;
 
     // ---- Work lists of the timetable builders -----------------------------------------------------------------
-    platform::VbArray<QString, 2> mRowWorkListA { { 0, 0 }, { 1, 20 } };
-    platform::VbArray<QString, 2> mRowWorkListB { { 0, 0 }, { 1, 20 } };
-    platform::VbArray<QString, 2> mRowWorkListC { { 0, 20 }, { 1, 20 } };
-    platform::VbArray<QString, 2> mCellWorkA { { 0, 30 }, { 0, 92 } };
-    platform::VbArray<QString, 2> mCellWorkB { { 0, 30 }, { 0, 92 } };
-    QString mCellCourseText;
+    // The parts of the body cell being written (Bjbkcjsjshi, and the teacher and room cell texts).
+    QString mCellCourseText, mCellTeacherText, mCellRoomText;
+    int mLineIndex = 0; // the text line within the table row being written, from 1
+    // The room text of each cell of a class timetable for its room line, by (weekday 0..30, period 0..92,
+    // table position 1..20).
+    platform::VbArray<QString, 3> mRoomTexts { { 0, 30 }, { 0, 92 }, { 1, 20 } };
+    // The teacher text of each body column (period or weekday 1..20) of the table row, by table position.
+    platform::VbArray<QString, 2> mColumnTeacherTexts { { 1, 20 }, { 1, 20 } };
+    // The teacher and room entries collected for the lists under the tables: (table position 1..20, slot
+    // from 0), the 3-digit course code followed by the teacher or room text; the counts per position.
+    platform::VbArray<QString, 2> mTeacherEntries { { 1, 20 }, { 0, 9 } };
+    platform::VbArray<QString, 2> mRoomEntries { { 1, 20 }, { 0, 9 } };
+    std::array<int, 21> mTeacherEntryCount {}, mRoomEntryCount {};
+    // The lines of the lists under the tables: (line 1..30, table position 1..30), and the line being
+    // filled per table position.
+    platform::VbArray<QString, 2> mListLines { { 1, 30 }, { 1, 30 } };
+    std::array<int, 21> mTeacherListLine {}, mRoomListLine {};
+    // Teacher and room cells: the first text and the second (room or teacher) text of each (weekday 0..30,
+    // period 0..92), shared by all tables of a row; the length of the leading course text trimmed and as
+    // it was before it was filled up.
+    platform::VbArray<QString, 2> mCellFirstTexts { { 0, 30 }, { 0, 92 } };
+    platform::VbArray<QString, 2> mCellSecondTexts { { 0, 30 }, { 0, 92 } };
+    int mCellLeadLength = 0, mCellLeadRawLength = 0;
+    // Lessons of each teacher (code 0..998) per weekday, 16 the week's total, for the lessons-per-day
+    // statistics; the days-per-period statistics by (teacher, period).
+    platform::VbArray<int, 2> mDayLessonCounts { { 0, 998 }, { 0, 16 } };
+    platform::VbArray<int, 2> mPeriodDayCounts { { 0, 998 }, { 0, 20 } };
+    QString mBlockWeekdays; // overviews: the 2-digit weekdays of the current block
 
     // The per-view reset at the start of every view: the output text and automatic title emptied; the
     // grade count, class-table count, the three find counters, tables done, table width, the two festival

@@ -113,4 +113,27 @@ TEST_F(FootnoteRowsTest, EmptyBodyRows)
     EXPECT_EQ(line, platform::FullBlanks(1) + QStringLiteral("\r\n\r\n"));
 }
 
+TEST_F(FootnoteRowsTest, EmptyRowOfTheDaysPerPeriodStatistics)
+{
+    // Teacher names first, a column per chosen period; the bars those of a teacher row, whatever the
+    // weekday-name style, the table alone on its line; the head-teacher column when it is shown.
+    s.Kbzl = 4;
+    s.ChkGjyktstj.value = 1;
+    s.Pl = 1;
+    v.mTablesPerRow = 3;
+    v.mWeekdayNameStyle = 2;
+    v.mFirstColumnWidth = 3;
+    v.mColumnWidthChars = 2;
+    selectPeriods({ 3, 4 }, { 5 }, { 8, 9 });
+    Bjjszbjkh(s, v, window);
+    EXPECT_EQ(v.mOutputText, QStringLiteral("┃　　　┃　　│　　┃　　┃　　│　　┃\r\n"));
+    EXPECT_EQ(v.mTableInRow, 4);
+
+    v.mOutputText.clear();
+    v.mAppendTeacherList = 1;
+    selectPeriods({}, { 5, 6 }, {});
+    Bjjszbjkh(s, v, window);
+    EXPECT_EQ(v.mOutputText, QStringLiteral("┃　　　┃　　│　　┃　　　┃\r\n"));
+}
+
 } // namespace

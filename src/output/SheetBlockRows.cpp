@@ -1,0 +1,139 @@
+#include "output/SheetBlockRows.h"
+
+#include "core/ExcelHelpers.h"
+#include "core/Formatting.h"
+#include "core/Labels.h"
+#include "core/Messages.h"
+#include "core/Model.h"
+#include "output/ClassTimetableSheets.h"
+#include "output/SheetColumns.h"
+#include "platform/Errors.h"
+#include "platform/VbString.h"
+#include "platform/Workbook.h"
+
+using namespace Module1;
+
+namespace output {
+
+int sheetTableFirstColumn(const PrintWindowState& s, const PrintViewState& v, int p)
+{
+    const int step = s.Pl == 1 ? v.mSelectedPeriodCount + 2 : v.mSelectedWeekdayCount + gAppendBellSchedule + 3;
+    return step * (p - 1) + 1;
+}
+
+int extraRowsInUse(const PrintWindowState& s)
+{
+    if (sheetKind(s) != 0 || s.Pl != 0)
+        return 0;
+    return s.Jhjnr[0] + s.Jhjnr[1] + s.Jhjnr[2];
+}
+
+int extraRowsWritten(const PrintWindowState& s, const PrintViewState& v)
+{
+    if (extraRowsInUse(s) == 0)
+        return 0;
+    const QStringList periods = PackedItems(v.mSelectedPeriods, 2);
+    bool beforeFirst = false;
+    int rows = 0;
+    for (std::size_t k = 0; k < 3; ++k) {
+        if (s.Jhjnr[k] != 1)
+            continue;
+        if (s.Jhjjc[k] == 0)
+            beforeFirst = true;
+        else if (periods.contains(NumberZeroPadded(2, s.Jhjjc[k])))
+            ++rows;
+    }
+    return rows + (beforeFirst ? 1 : 0);
+}
+
+int sheetListRows(const PrintWindowState& s, const PrintViewState& v)
+{
+    const int kind = sheetKind(s);
+    int rows = v.mFootnoteLineCount;
+    if (kind == 0) {
+        if (v.mAppendTeacherList == 1)
+            rows += v.mOutsideTeacherRows;
+        if (gRoomCount > 0 && v.mAppendRoomList == 1)
+            rows += v.mOutsideRoomRows;
+    } else if ((kind == 1 || kind == 2) && gUnifiedLessonCount > 0 && v.mUnifiedLessonsOutside == 1) {
+        rows += v.mUnifiedLessonRows;
+    }
+    return rows;
+}
+
+int sheetBlockHeight(const PrintWindowState& s, const PrintViewState& v)
+{
+    const int title = s.ChkJbt ? 1 : 0;
+    if (s.Pl == 1)
+        return v.mSelectedWeekdayCount + title + 4 + gAppendBellSchedule + sheetListRows(s, v);
+    return v.mSelectedPeriodCount + title + 3 + extraRowsWritten(s, v) + sheetListRows(s, v);
+}
+
+void Jsjshibhplk(const PrintWindowState& s, const PrintViewState& v, int p)
+{
+    (void)s;
+    platform::Worksheet& sheet = *gExcelSheet;
+    const int c = v.mTableFirstColumn;
+    const double first = v.mConsecutiveDates != 0 ? HXzlk(v, 4) : v.mUnifiedLessonsOutside != 0 ? HXzlk(v, 3) : Hxqrqjclk(s, v);
+    sheet.setColumnWidth(c, c, first);
+    if (p > 1 && p <= v.mTablesPerRow && c > 1)
+        sheet.setColumnWidth(c - 1, c - 1, HXzlk(v, v.mTableGapChars));
+    if (v.mTableLastColumn > c)
+        sheet.setColumnWidth(c + 1, v.mTableLastColumn, HXzlk(v, v.mColumnWidthChars));
+}
+
+void Jsjshibsplk(const PrintWindowState& s, const PrintViewState& v, int p)
+{
+    platform::Worksheet& sheet = *gExcelSheet;
+    const int c = v.mTableFirstColumn;
+    const int bells = gAppendBellSchedule;
+    const double k = sheetKind(s) > 0 ? 0.02 : 0;
+    if (bells == 1) {
+        sheet.setColumnWidth(c, c + 1, HXzlk(v, 1.1 + k));
+        sheet.setColumnWidth(c + 2, c + 2, HXzlk(v, v.mCourseTeacherSameLine == 1 ? 6 : 3));
+    } else {
+        sheet.setColumnWidth(c, c, HXzlk(v, 1.8 + k));
+        sheet.setColumnWidth(c + 1, c + 1, HXzlk(v, 1.7 + k));
+    }
+    if (p > 1 && p <= v.mTablesPerRow && c > 1)
+        sheet.setColumnWidth(c - 1, c - 1, HXzlk(v, v.mTableGapChars));
+    if (v.mTableLastColumn >= c + bells + 2)
+        sheet.setColumnWidth(c + bells + 2, v.mTableLastColumn, HXzlk(v, v.mColumnWidthChars * 1.1));
+}
+
+bool DyExcelYzyb(const PrintWindowState& s, const PrintViewState& v, int zs)
+{
+    if (!StartExcel())
+        return false;
+    const int kind = sheetKind(s);
+    QStringList names;
+    for (int i = 1; i <= zs; ++i) {
+        if (kind == 1 || kind == 2) {
+            const int code = static_cast<int>(platform::Val(platform::Mid(v.mSelectedTeacherRoomCodes, 3 * i - 2, 3)));
+            const bool known = kind == 1 ? code >= 0 && code <= gTeacherNames.ubound(2) : code >= 0 && code <= gRoomNames.ubound();
+            names << NumberZeroPadded(3, code) + (known ? (kind == 1 ? gTeacherNames(0, code) : gRoomNames[code]) : QString());
+        } else {
+            const int g = static_cast<int>(platform::Val(platform::Mid(v.mSelectedClasses, 4 * i - 3, 2)));
+            const int c = static_cast<int>(platform::Val(platform::Mid(v.mSelectedClasses, 4 * i - 1, 2)));
+            const bool known = g >= gClassNames.lbound(1) && g <= gClassNames.ubound(1) && c >= gClassNames.lbound(2)
+                && c <= gClassNames.ubound(2);
+            names << (known ? platform::Trim(gClassNames(g, c)) : QString());
+        }
+    }
+    try {
+        platform::Workbook& book = *gExcelWorkbook;
+        while (book.sheetCount() < zs)
+            book.addSheet(book.sheetCount() + 1);
+        for (int i = 1; i <= zs; ++i)
+            book.renameSheet(i, names[i - 1]); // made valid and distinct by the workbook
+        book.setActiveSheet(1);
+        gExcelSheet = book.sheetRef(1);
+    } catch (const platform::RuntimeError&) {
+        EndFailedExcelExport();
+        ShowError(QStringLiteral("　　") + gVersionEditionText + QStringLiteral("无法创建工作簿的工作表，导出没有完成。"));
+        return false;
+    }
+    return true;
+}
+
+} // namespace output

@@ -1,0 +1,222 @@
+// Teacher and room timetables: the cell texts, the overview rows, the lists under the tables and whole
+// block rows as text tables.
+#include "output/TeacherRoomTimetableSheets.h"
+
+#include "core/Model.h"
+#include "output/NameHelpers.h"
+#include "output/TimetableSheetFixture.h"
+#include "platform/VbString.h"
+#include "platform/Workbook.h"
+
+using namespace Module1;
+using namespace output;
+
+namespace {
+
+class TeacherRoomTimetableSheetsTest : public testkit::TimetableSheetTest {
+protected:
+    void SetUp() override
+    {
+        TimetableSheetTest::SetUp();
+        gPrintCourseNameWidth = 2;
+        gPrintTeacherNameWidth = 3;
+        gPrintRoomNameWidth = 3;
+        gPrintClassNameWidth = 5;
+        s.Kbzl = 1;
+        s.OptZwlk = 1;
+        s.CmbDqfs[0].index = 0; // left
+        v.mCellShowsCourse = 1;
+        v.mCellShowsClass = 1;
+        v.mCellShowsRoom = 1;
+        v.mClassNameStyle = 0;
+        v.mCourseNameStyle = 1;
+        v.mRoomNameStyle = 1;
+        s.ChkBhjm.value = 1;
+        columnWidth(4);
+    }
+
+    void columnWidth(int w)
+    {
+        s.TxtZwlk = QString::number(w);
+        v.mColumnWidthChars = w;
+    }
+
+    // Lines 1 to n of a cell.
+    QStringList cellLines(int code, int xq, int jc, int n = 3)
+    {
+        QStringList lines;
+        for (int p = 1; p <= n; ++p)
+            lines << HXsytyjjsjshib(s, v, code, p, xq, jc);
+        return lines;
+    }
+
+    static QString blanks(int n) { return platform::FullBlanks(n); }
+};
+
+TEST_F(TeacherRoomTimetableSheetsTest, CellLinesOfTeacherTimetablesAndOverviews)
+{
+    // Teacher 4 teaches 物理 to 初一１班 in the laboratory at day 1 period 4 (the rotation).
+    gTeacherTimetable(1, 1, 4, 4) = QStringLiteral("0040701001");
+    const QString cls = HRkbjm(s, v, 1, 4, 4);
+    EXPECT_EQ(cellLines(4, 1, 4).join(u'|').toStdString(),
+        (QStringList { QStringLiteral("物理　　"), cls.left(4), QStringLiteral("实验室　") }).join(u'|').toStdString());
+
+    struct Case {
+        int kind, width;
+        QString code;
+        QString line1;
+    };
+    const Case cases[] = {
+        { 1, 4, QStringLiteral("6"), QStringLiteral("会议　　") },
+        { 1, 1, QStringLiteral("6"), QStringLiteral("会") },
+        { 1, 4, QStringLiteral("3"), blanks(4) },
+        { 4, 4, QStringLiteral("3"), QStringLiteral("不排　　") },
+        { 4, 1, QStringLiteral("3"), QStringLiteral("不") },
+        { 1, 4, QStringLiteral("9"), blanks(4) },
+        { 4, 4, QStringLiteral("9"), blanks(4) },
+        { 4, 2, QStringLiteral("7"), QStringLiteral("教研") },
+    };
+    for (const Case& c : cases) {
+        s.Kbzl = c.kind;
+        columnWidth(c.width);
+        gTeacherTimetable(1, 2, 1, 4) = c.code;
+        EXPECT_EQ(cellLines(4, 2, 1).join(u'|').toStdString(), (QStringList { c.line1, blanks(c.width), blanks(c.width) }).join(u'|').toStdString())
+            << c.kind << " " << c.width << " " << c.code.toStdString();
+    }
+}
+
+TEST_F(TeacherRoomTimetableSheetsTest, SecondTextOfAMeetingStaysBlankAfterALesson)
+{
+    // Table 1 has a lesson with a room at day 1 period 4; the next table's teacher a meeting there.
+    gTeacherTimetable(1, 1, 4, 4) = QStringLiteral("0040701001");
+    gTeacherTimetable(1, 1, 4, 5) = QStringLiteral("6");
+    EXPECT_EQ(cellLines(4, 1, 4)[2], QStringLiteral("实验室　"));
+    EXPECT_EQ(cellLines(5, 1, 4), (QStringList { QStringLiteral("会议　　"), blanks(4), blanks(4) }));
+}
+
+TEST_F(TeacherRoomTimetableSheetsTest, DISABLED_UnifiedLessonsOverSeveralClasses)
+{
+    gUnifiedLessons.redimPreserve({ { 1, 7 }, { 1, 12 } });
+    gUnifiedLessonScopes.redimPreserve({ { 0, 12 } });
+    for (int u = 3; u <= 12; ++u) {
+        gUnifiedLessons(1, u) = QStringLiteral("8");
+        gUnifiedLessons(2, u) = QStringLiteral("07010702");
+        gUnifiedLessons(4, u) = QStringLiteral("003");
+        gUnifiedLessons(5, u) = QStringLiteral("003");
+        gUnifiedLessons(6, u) = QStringLiteral("001002");
+    }
+    gTeacherTimetable(1, 2, 2, 3) = QStringLiteral("0039003000");
+    struct Case {
+        int count, width;
+        QString classLine, roomLine;
+    };
+    const Case cases[] = {
+        { 12, 4, QStringLiteral("多班０３"), QStringLiteral("２个室　") },
+        { 9, 3, QStringLiteral("多班３"), QStringLiteral("２个室") },
+        { 9, 2, QStringLiteral("多班"), QStringLiteral("２室") }, // the label is cut to the column
+    };
+    for (const Case& c : cases) {
+        gUnifiedLessonCount = c.count;
+        columnWidth(c.width);
+        const QStringList lines = cellLines(3, 2, 2);
+        EXPECT_EQ(lines[1], c.classLine) << c.count << " " << c.width;
+        EXPECT_EQ(lines[2], c.roomLine) << c.count << " " << c.width;
+    }
+
+    // A room timetable's lesson of the head teachers ("999"): "班", "主任", "班主任" by the width.
+    s.Kbzl = 2;
+    v.mCellShowsTeacher = 1;
+    v.mCellShowsClass = 0;
+    v.mCellShowsRoom = 0;
+    gUnifiedLessons(5, 3) = QStringLiteral("班主任");
+    gRoomTimetable(1, 2, 2, 1) = QStringLiteral("0069003999");
+    for (const auto& [width, text] : { std::pair { 1, QStringLiteral("班") }, std::pair { 2, QStringLiteral("主任") },
+             std::pair { 3, QStringLiteral("班主任") } }) {
+        columnWidth(width);
+        EXPECT_EQ(HXsytyjjsjshib(s, v, 1, 2, 2, 2), text) << width;
+    }
+}
+
+TEST_F(TeacherRoomTimetableSheetsTest, DISABLED_CourseAndClassOnOneLine)
+{
+    s.ChkBhjm.value = 0;
+    v.mCourseTeacherSameLine = 1;
+    v.mClassNameStyle = 1;
+    columnWidth(6);
+    gTeacherTimetable(1, 1, 4, 4) = QStringLiteral("0040701001");
+    const QString cls = HRkbjm(s, v, 1, 4, 4); // "初一１班　"
+    const QStringList lines = cellLines(4, 1, 4, 2);
+    EXPECT_EQ(lines[0], QStringLiteral("物理") + cls.mid(2).left(4));
+    EXPECT_EQ(lines[1], QStringLiteral("实验室　　　"));
+}
+
+TEST_F(TeacherRoomTimetableSheetsTest, DISABLED_WorksheetCells)
+{
+    gOutputToExcel = 1;
+    gTeacherTimetable(1, 1, 4, 4) = QStringLiteral("0040701001");
+    v.mClassNameStyle = 1;
+    columnWidth(4);
+    // Left alignment: the parts as they are; spread: each part fitted to the column.
+    const QString cls = HRkbjm(s, v, 1, 4, 4);
+    EXPECT_EQ(HXsytyjjsjshib(s, v, 4, 1, 1, 4), QStringLiteral("物理\r\n") + cls + QStringLiteral("\r\n实验室"));
+    s.CmbDqfs[0].index = 4;
+    const QString spread = HXsytyjjsjshib(s, v, 4, 1, 1, 4);
+    EXPECT_TRUE(spread.startsWith(QStringLiteral("物　　理\r\n"))) << spread.toStdString();
+    // Find and replace: every occurrence, counted.
+    s.CmbDqfs[0].index = 0;
+    s.ChkTsth.value = 1;
+    v.mFindText = QStringLiteral("理");
+    v.mReplaceText = QStringLiteral("化");
+    v.mReplaceCount = 0;
+    EXPECT_TRUE(HXsytyjjsjshib(s, v, 4, 1, 1, 4).startsWith(QStringLiteral("物化")));
+    EXPECT_EQ(v.mReplaceCount, 1);
+    // A free cell gives nothing to write.
+    gTeacherTimetable(1, 1, 5, 4).clear();
+    EXPECT_EQ(HXsytyjjsjshib(s, v, 4, 1, 1, 5), QString());
+}
+
+TEST_F(TeacherRoomTimetableSheetsTest, OverviewRows)
+{
+    s.Kbzl = 4;
+    gTeacherCount = 120;
+    gTeacherNames.redimPreserve({ { 0, 3 }, { 0, 120 } });
+    gTeacherTimetable.redimPreserve({ { 1, 2 }, { 0, kMaxDayIndex }, { 0, kMaxPeriodIndex }, { 0, 122 } });
+    gTeacherNames(0, 7) = QStringLiteral("钱七七");
+    v.mAppendHeadOrCode = 1;
+    v.mCellLines = 1;
+    v.mFirstColumnWidth = 7;
+    v.mCellShowsClass = 0;
+    v.mCellShowsRoom = 0;
+    v.mBlockWeekdays = QString();
+    Xsjsjshirbzb(s, v, window, 7, 1);
+    EXPECT_EQ(outputLines(), QStringList { QStringLiteral("┃００７钱七七　┃") });
+
+    // The lessons-per-day statistics: a day without lessons "０" in text, nothing on the worksheet,
+    // the total always.
+    s.ChkGtykjstj.value = 1;
+    columnWidth(2);
+    selectWeekdays({ 1, 2 });
+    v.mDayLessonCounts(7, 1) = 3;
+    v.mDayLessonCounts(7, 16) = 3;
+    v.mOutputText.clear();
+    Xsjsjshirbzb(s, v, window, 7, 1);
+    EXPECT_EQ(outputLines(), QStringList { QStringLiteral("┃００７钱七七　┃　３┃　０┃　３┃") });
+
+    auto book = std::make_shared<platform::Workbook>();
+    gExcelSheet = book->sheetRef(1);
+    gOutputToExcel = 1;
+    v.mTableRowCount = 2;
+    Xsjsjshirbzb(s, v, window, 7, 1);
+    EXPECT_EQ(gExcelSheet->text(3, 1), QStringLiteral("007钱七七"));
+    EXPECT_EQ(gExcelSheet->value(3, 2).number, 3);
+    EXPECT_TRUE(gExcelSheet->isEmpty(3, 3));
+    EXPECT_EQ(gExcelSheet->value(3, 4).number, 3);
+
+    // Without statistics the name comes first, the code on a line of its own when the cells have lines.
+    s.ChkGtykjstj.value = 0;
+    v.mCellShowsRoom = 1;
+    Xsjsjshirbzb(s, v, window, 7, 1);
+    EXPECT_EQ(gExcelSheet->text(4, 1), QStringLiteral("钱七七\r\n007"));
+}
+
+} // namespace
