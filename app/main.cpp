@@ -27,6 +27,7 @@
 #include "shell/gui/FrmPkb.h"
 #include "shell/gui/FrmPkbWindows.h"
 #include "shell/gui/FrmXjdkwj.h"
+#include "shell/gui/FrmXtsz.h"
 #include "shell/gui/StartHooks.h"
 #include "shell/gui/WindowSupport.h"
 #include "students/gui/StudentWindows.h"
@@ -69,6 +70,11 @@ int main(int argc, char* argv[])
     shell::mainMenuWindows().showTeacherNamesWindow = [] { platform::Forms::show<FrmXm>(); };
     shell::mainMenuWindows().showConditionsWindow = [] { platform::Forms::show<FrmQxsz>(); };
     shell::mainMenuWindows().enterSchedulingWindow = [] { Module1::EnterSchedulingWindow(); };
+    shell::mainMenuWindows().showSettingsWindow = [] { platform::Forms::show<FrmXtsz>(); };
+    shell::settingsWindowHooks().schedulingWindow = [] {
+        FrmKb* kb = platform::Forms::find<FrmKb>();
+        return kb ? shell::SchedulingWindowLink { kb, &kb->store() } : shell::SchedulingWindowLink {};
+    };
     students::registerStudentWindows();
     exams::registerInvigilationWindow();
     workload::registerWorkloadWindow();

@@ -122,6 +122,12 @@ RecordWriteResult refuseWithoutPermission(RecordFileKind kind)
     return { RecordWriteStatus::NoPermission, {} };
 }
 
+RecordWriteResult refuseMergedTimetable()
+{
+    ShowInfo(kMergedTimetableReadOnlyText);
+    return { RecordWriteStatus::NoPermission, {} };
+}
+
 RecordWriteResult writeFailed(RecordFileKind kind, const QString& errorText)
 {
     ShowError(QStringLiteral("　　") + RecordWord(kind) + QStringLiteral("没有保存！") + errorText
@@ -380,6 +386,8 @@ QStringList SubstitutionRecordLines(const CurrentChange& c, int grade, int cls)
 
 RecordWriteResult AppendTempChangeRecord(const CurrentChange& change, int grade, int cls, TempChangeKind kind)
 {
+    if (gMergedTimetable)
+        return refuseMergedTimetable();
     if (gUsagePasswordState != 2)
         return refuseWithoutPermission(RecordFileKind::TemporaryChanges);
     return appendRecord(RecordFileKind::TemporaryChanges, gTempChangeRecordsPath,
@@ -388,6 +396,8 @@ RecordWriteResult AppendTempChangeRecord(const CurrentChange& change, int grade,
 
 RecordWriteResult AppendSubstitutionRecord(const CurrentChange& change, int grade, int cls)
 {
+    if (gMergedTimetable)
+        return refuseMergedTimetable();
     if (gUsagePasswordState != 2)
         return refuseWithoutPermission(RecordFileKind::Substitutions);
     return appendRecord(
@@ -397,6 +407,8 @@ RecordWriteResult AppendSubstitutionRecord(const CurrentChange& change, int grad
 RecordWriteResult SaveRecordFile(
     const QString& path, RecordFileKind kind, const std::vector<ChangeRecord>& records)
 {
+    if (gMergedTimetable)
+        return refuseMergedTimetable();
     if (gUsagePasswordState != 2)
         return refuseWithoutPermission(kind);
     platform::GbkTextWriter text;

@@ -92,6 +92,10 @@ bool WriteClassData(GbkTextWriter& out)
 
 bool SaveClassDataFile(const QString& path)
 {
+    if (gMergedTimetable) {
+        ShowInfo(kMergedTimetableReadOnlyText);
+        return false;
+    }
     if (gUsagePasswordState != 2) {
         ShowInfo(
             QStringLiteral("　　因用户自定的使用密码输入错误，没有保存文件的权限，不能保存班级数据文件！"));

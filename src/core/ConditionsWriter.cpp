@@ -357,6 +357,10 @@ QString ConditionsFileText()
 
 bool SaveConditionsFile(const QString& path)
 {
+    if (gMergedTimetable) {
+        ShowInfo(kMergedTimetableReadOnlyText);
+        return false;
+    }
     if (gUsagePasswordState != 2) {
         ShowInfo(QStringLiteral("因为您没有正确输入使用密码，所以不能保存数据。"));
         return false;

@@ -266,6 +266,7 @@ inline auto& gRecordClassName = gModel.gRecordClassName;
 inline auto& gLeaveReason = gModel.gLeaveReason;
 inline auto& gShownRecordHints = gModel.gShownRecordHints;
 inline auto& gOpenedFileBasePath = gModel.gOpenedFileBasePath;
+inline auto& gMergedTimetable = gModel.gMergedTimetable;
 inline auto& gAutoNewFolder = gModel.gAutoNewFolder;
 inline auto& gOpenDialogFileName = gModel.gOpenDialogFileName;
 

@@ -31,6 +31,10 @@ inline constexpr int kPrintSettingKinds = 31; // table kinds of the print-format
 inline constexpr int kPrintSettingCount = 90; // settings per table kind
 inline constexpr int kMinClassCourseRows = 40;
 
+// What a writer says when it refuses because the model holds a merged timetable.
+inline const QString kMergedTimetableReadOnlyText
+    = QStringLiteral("　　合并后的课表只能查看、打印和导出，不能保存！");
+
 struct ModelValues {
     // ---- Paths and files ----------------------------------------------------------------------------
     QString gFileFolder;       // folder of the open scheduling file, ending in "/"
@@ -336,6 +340,10 @@ struct ModelValues {
     // The base path of the scheduling file created, opened or imported in this run; while it is set the
     // main window refuses to open or create another one. "" until then.
     QString gOpenedFileBasePath;
+    // The model holds another file's timetable merged into the open one: it is for viewing, printing and
+    // export only, so every writer of the scheduling file's data refuses (kMergedTimetableReadOnlyText).
+    // Stays set for the rest of the run.
+    bool gMergedTimetable = false;
 
     // ---- Scheduling-file dialog ---------------------------------------------------------------------
     QString gAutoNewFolder;      // the folder the automatic new-file commands made, ending in "/"

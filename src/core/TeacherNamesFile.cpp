@@ -420,6 +420,10 @@ QStringList TeacherNamesFileLines()
 
 TeacherNamesSaveResult SaveTeacherNamesFile(bool orderChanged, const QString& backupLabel)
 {
+    if (gMergedTimetable) {
+        ShowInfo(kMergedTimetableReadOnlyText);
+        return { TeacherNamesSaveStatus::NoPermission, {} };
+    }
     if (gUsagePasswordState != 2) {
         ShowInfo(QStringLiteral("因用户自定的使用密码输入错误，没有保存文件的权限，不能保存教师姓名文件！"));
         return { TeacherNamesSaveStatus::NoPermission, {} };
@@ -467,6 +471,10 @@ TeacherNamesSaveResult SaveTeacherNamesFile(bool orderChanged, const QString& ba
 
 bool SavePlainTeacherList(const QStringList& namesInGridOrder)
 {
+    if (gMergedTimetable) {
+        ShowInfo(kMergedTimetableReadOnlyText);
+        return false;
+    }
     const QString path = gFileBasePath + QStringLiteral("_教师姓名清单（不用于排课）.txt");
     AskYesNo(QStringLiteral("　　将保存文件“") + path
         + QStringLiteral(

@@ -693,6 +693,11 @@ TimetableLoadResult LoadTimetableFile(const QString& path)
 TimetableSaveResult SaveTimetableFile(TimetableSaveForce force)
 {
     TimetableSaveResult result;
+    if (gMergedTimetable) {
+        ShowInfo(kMergedTimetableReadOnlyText);
+        result.status = TimetableSaveStatus::NoPermission;
+        return result;
+    }
     if (gUsagePasswordState != 2) {
         ShowInfo(QStringLiteral("　　因用户自定的使用密码输入错误，没有保存文件的权限，不能保存课表文件！"));
         result.status = TimetableSaveStatus::NoPermission;

@@ -4,6 +4,9 @@
 #include "core/Labels.h"
 #include "core/Model.h"
 #include "platform/VbString.h"
+#include "schedule/ParkingPlaces.h"
+#include "schedule/SwapEngine.h"
+#include "schedule/TimetableStore.h"
 
 #include <algorithm>
 #include <cmath>
@@ -79,6 +82,20 @@ QString watchedCoursesFrom(const QStringList& lines, const QList<int>& chosenRow
         if (row >= 0 && row < lines.size() && gCourseCount >= 1)
             codes += lines[row].left(3);
     return codes;
+}
+
+bool schedulingWorkWouldBeLost(schedule::TimetableStore& store)
+{
+    if (!store.session().mConflictCells.isEmpty())
+        return true;
+    schedule::SwapEngine engine(store);
+    return schedule::ParkingPlaces(engine).anyLessonParked();
+}
+
+QString schedulingWindowKeptText()
+{
+    return QStringLiteral("　　“排课调课”窗体中还有“暂时存放”的课程或尚未解决的冲突，所以没有关闭它。"
+                          "新的显示设置在下次打开“排课调课”窗体时生效。");
 }
 
 } // namespace shell

@@ -5,6 +5,10 @@
 #include <QString>
 #include <QStringList>
 
+namespace schedule {
+class TimetableStore;
+} // namespace schedule
+
 namespace shell {
 
 // A timetable font size from its list index: 8 for 0, 9 for 1, else 2 x index + 6.
@@ -27,5 +31,11 @@ QStringList watchedCourseLines();
 QList<int> watchedCourseRows(const QStringList& lines);
 // The codes of the chosen lines in list order, one after another (what OK stores under "k").
 QString watchedCoursesFrom(const QStringList& lines, const QList<int>& chosenRows);
+
+// True while the scheduling window of that store holds work that closing and reopening it would lose: a
+// lesson in a parking place, or conflicts of the scheduler not yet resolved.
+bool schedulingWorkWouldBeLost(schedule::TimetableStore& store);
+// The message when the settings window leaves the scheduling window open for that reason.
+QString schedulingWindowKeptText();
 
 } // namespace shell

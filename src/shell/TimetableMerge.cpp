@@ -208,7 +208,9 @@ MergeResult mergeTimetable(const QString& conditionsPath, const QString& timetab
         result.resultText = QStringLiteral("每天") + NumberText(newPeriods) + QStringLiteral("节。");
     }
 
-    // Everything is read and fits: the model changes from here on.
+    // Everything is read and fits: the model changes from here on, and from now on holds data that no
+    // file of the open scheduling file may be overwritten with.
+    gMergedTimetable = true;
     if (!unified.lessons.isEmpty()) {
         const int n = int(unified.lessons.size());
         gUnifiedLessons.redim({ { 1, 7 }, { 1, n } });

@@ -133,6 +133,11 @@ QString damagedPasswordText()
 void storeUsagePassword(const QString& password)
 {
     Module1::gUsagePasswordHash = password.isEmpty() ? QString() : makePasswordHash(password);
+    saveUsagePasswordHash();
+}
+
+void saveUsagePasswordHash()
+{
     platform::saveSetting(QStringLiteral("e"), Module1::gUsagePasswordHash);
 }
 

@@ -25,6 +25,8 @@ PasswordCheck checkPassword(const QString& typed, const QString& stored);
 // Stores the password in its hashed form as setting "e" and in gUsagePasswordHash; an empty password
 // removes it (no password).
 void storeUsagePassword(const QString& password);
+// Stores gUsagePasswordHash (already hashed, or empty for none) as setting "e".
+void saveUsagePasswordHash();
 
 // The message for a stored password that cannot be read: the program cannot check it, so it does not
 // start; the user removes the one entry "e" from the settings file (named by its full path) by hand,

@@ -254,6 +254,7 @@ TEST_F(TimetableMergeTest, AMissingOrBadFileLeavesTheModelAsItWas)
         EXPECT_TRUE(gTeacherTimetable == teachers);
         EXPECT_EQ(gLastWeekday, 5);
         EXPECT_EQ(gPeriodsPerDay, 8);
+        EXPECT_FALSE(gMergedTimetable); // the open file may still be saved
     }
 }
 

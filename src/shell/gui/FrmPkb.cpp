@@ -186,6 +186,25 @@ void FrmPkb::applyLabelSettings()
     }
 }
 
+void FrmPkb::setPicture(const QPixmap& picture)
+{
+    static_cast<Canvas*>(mCanvas)->picture = picture;
+    mCanvas->update();
+}
+
+int FrmPkb::labelColour(int index) const
+{
+    const std::array<QLabel*, 5> labels { LblKvra, LblBb, LblPkxt, LblVqm, LblTd1 };
+    const QColor c = labels.at(size_t(index))->palette().color(QPalette::WindowText);
+    return c.red() | (c.green() << 8) | (c.blue() << 16);
+}
+
+void FrmPkb::setLabelColour(int index, int bgr)
+{
+    const std::array<QLabel*, 5> labels { LblKvra, LblBb, LblPkxt, LblVqm, LblTd1 };
+    setTextColour(labels.at(size_t(index)), colourOf(bgr));
+}
+
 void FrmPkb::placeLabels()
 {
     const shell::MainLabelTops tops = shell::readMainLabelTops();

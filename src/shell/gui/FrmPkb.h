@@ -11,6 +11,7 @@ class QAction;
 class QLabel;
 class QMenu;
 class QMenuBar;
+class QPixmap;
 class QToolBar;
 
 class FrmPkb : public QWidget {
@@ -137,6 +138,14 @@ public:
     // Applies the rules and the available windows to every entry again (after windows were registered).
     void refreshEntries();
 
+    // The labels' places from the offsets stored in settings "q6" and "q7".
+    void placeLabels();
+    // The picture at the top left corner of the client area (a null picture: none).
+    void setPicture(const QPixmap& picture);
+    // Fore colours (0x00BBGGRR) of the labels LblKvra, LblBb, LblPkxt, LblVqm and LblTd1 (index 0 to 4).
+    int labelColour(int index) const;
+    void setLabelColour(int index, int bgr);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -146,7 +155,6 @@ private:
     void buildLabels();
     void connectEntries();
     void applyLayout(bool advanced);
-    void placeLabels();
     void applyLabelSettings();
     void prepareAutoNewFolders();
     void enableAdvancedEntries();

@@ -1,11 +1,17 @@
 // Comparing the open timetable with another scheduling file's timetable through the scheduling-file
-// dialog: the result goes to the print-and-export window, the open file's model and files stay as they were.
+// dialog: the result goes to the print-and-export window, the open file's model and files stay as they were,
+// and once another timetable is merged in, nothing writes the open file's data again.
 #include "FrmXjdkwjTestBase.h"
 
 #include "../SchedulingFileFixture.h"
 #include "SchoolFiles.h"
+#include "changes/RecordFiles.h"
+#include "core/ClassDataWriter.h"
+#include "core/ConditionsWriter.h"
 #include "core/Labels.h"
 #include "core/Model.h"
+#include "core/TeacherNamesFile.h"
+#include "core/TimetableFile.h"
 #include "platform/TextFile.h"
 #include "platform/gui/Forms.h"
 #include "shell/TimetableCompare.h"
@@ -13,8 +19,10 @@
 #include "shell/gui/FrmXjdkwj.h"
 
 #include <QAction>
+#include <QDir>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <functional>
 
 using namespace Module1;
 using namespace shelltest;
@@ -37,6 +45,35 @@ protected:
             results.push_back(r);
             dialogOpenAtResult = Forms::isLoaded<FrmXjdkwj>();
         };
+    }
+
+    // The weekend file beside the open file: two days of the school's Monday and Tuesday lessons.
+    void writeWeekendFile()
+    {
+        QStringList lines;
+        ASSERT_TRUE(platform::readGbkLines(openBase + QStringLiteral("_Kb.txt"), lines));
+        QStringList weekend = lines.mid(0, 6);
+        weekend[2] = QStringLiteral(" 2 ");
+        const int perDay = gPeriodsPerDay + 1;
+        const int perClass = 2 + gDaysPerWeek * perDay;
+        for (qsizetype at = 6; at + perClass <= lines.size(); at += perClass)
+            weekend << lines.mid(at, 2 + 2 * perDay);
+        writeGbkFile(QStringLiteral("school/双休日_Kb.txt"), weekend);
+        writeGbkFile(
+            QStringLiteral("school/双休日_Qxsz.txt"), { QStringLiteral("'统一课次数："), QStringLiteral(" 0 ") });
+        writeGbkFile(QStringLiteral("school/双休日.dat"), { QStringLiteral("自动产生的说明文件") });
+    }
+    // Merges the weekend file through the dialog's "下步".
+    void mergeWeekendFile()
+    {
+        dialogs->answerYes(); // "本功能是用来合并正课课表和补课课表。使用本功能吗？"
+        FrmXjdkwj& d = loadDialog(QStringLiteral("合并正课补课课表"));
+        d.DirMl->setPath(path(QStringLiteral("school")));
+        d.File1->setListIndex(d.File1->rowOf(QStringLiteral("双休日.dat")));
+        d.OptHbxm[0]->click();
+        ASSERT_TRUE(d.Toolbar1Button(1)->isEnabled());
+        d.Toolbar1Button(1)->trigger();
+        finishDeletions();
     }
 
     QString openBase;
@@ -119,18 +156,7 @@ namespace {
 
 TEST_F(FrmXjdkwjCompareTest, AWeekendFileMergedIntoTheWeekdayFileGivesTheWholeWeek)
 {
-    // The weekend file beside the open file: two days of the school's Monday and Tuesday lessons.
-    QStringList lines;
-    ASSERT_TRUE(platform::readGbkLines(openBase + QStringLiteral("_Kb.txt"), lines));
-    QStringList weekend = lines.mid(0, 6);
-    weekend[2] = QStringLiteral(" 2 ");
-    const int perDay = gPeriodsPerDay + 1;
-    const int perClass = 2 + gDaysPerWeek * perDay;
-    for (qsizetype at = 6; at + perClass <= lines.size(); at += perClass)
-        weekend << lines.mid(at, 2 + 2 * perDay);
-    writeGbkFile(QStringLiteral("school/双休日_Kb.txt"), weekend);
-    writeGbkFile(QStringLiteral("school/双休日_Qxsz.txt"), { QStringLiteral("'统一课次数："), QStringLiteral(" 0 ") });
-    writeGbkFile(QStringLiteral("school/双休日.dat"), { QStringLiteral("自动产生的说明文件") });
+    writeWeekendFile();
     QMap<QString, QByteArray> before;
     for (const QString& s : kDemoSuffixes)
         before.insert(s, fileBytes(openBase + s));
@@ -159,6 +185,63 @@ TEST_F(FrmXjdkwjCompareTest, AWeekendFileMergedIntoTheWeekdayFileGivesTheWholeWe
     EXPECT_EQ(gClassTimetable(1, 6, 1, g, 1), monday);
     for (const QString& s : kDemoSuffixes)
         EXPECT_EQ(fileBytes(openBase + s), before.value(s)) << s.toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// Once the model holds the merged week, nothing may write it over the open file's data: every writer
+// refuses with the same message, and the folder holds exactly the files it held, byte for byte.
+TEST_F(FrmXjdkwjCompareTest, AfterAMergeEveryWriterRefusesAndTheFilesStayAsTheyWere)
+{
+    writeWeekendFile();
+    const QDir folder(path(QStringLiteral("school")));
+    const QStringList filesBefore = folder.entryList(QDir::Files, QDir::Name);
+    QMap<QString, QByteArray> before;
+    for (const QString& f : filesBefore)
+        before.insert(f, fileBytes(folder.filePath(f)));
+    EXPECT_FALSE(gMergedTimetable);
+
+    mergeWeekendFile();
+    ASSERT_EQ(results.size(), 1u);
+    ASSERT_TRUE(results[0].merged);
+    EXPECT_TRUE(gMergedTimetable);
+    ASSERT_EQ(gUsagePasswordState, 2); // saving would be allowed but for the merge
+
+    const changes::CurrentChange change { 1, 1, 1, 2, 1, 1, 0, 2, 2, 0, 0, 0 };
+    const std::vector<std::pair<const char*, std::function<bool()>>> writers = {
+        { "timetable", [] { return SaveTimetableFile().status == TimetableSaveStatus::NoPermission; } },
+        { "conditions", [] { return !SaveConditionsFile(); } },
+        { "class data", [] { return !SaveClassDataFile(); } },
+        { "teacher names",
+            [] { return SaveTeacherNamesFile(true).status == TeacherNamesSaveStatus::NoPermission; } },
+        { "plain teacher list", [] { return !SavePlainTeacherList({ QStringLiteral("张三") }); } },
+        { "temporary change",
+            [&change] {
+                return changes::AppendTempChangeRecord(change, gFirstGrade, 1, changes::TempChangeKind::Swap).status
+                    == changes::RecordWriteStatus::NoPermission;
+            } },
+        { "substitution",
+            [&change] {
+                return changes::AppendSubstitutionRecord(change, gFirstGrade, 1).status
+                    == changes::RecordWriteStatus::NoPermission;
+            } },
+        { "record file",
+            [] {
+                return changes::SaveRecordFile(gTempChangeRecordsPath, changes::RecordFileKind::TemporaryChanges, {})
+                           .status
+                    == changes::RecordWriteStatus::NoPermission;
+            } },
+    };
+    for (const auto& [name, refuses] : writers) {
+        dialogs->prompts.clear();
+        EXPECT_TRUE(refuses()) << name;
+        EXPECT_EQ(dialogs->texts(), QStringList { kMergedTimetableReadOnlyText }) << name;
+    }
+    EXPECT_EQ(folder.entryList(QDir::Files, QDir::Name), filesBefore);
+    for (const QString& f : filesBefore)
+        EXPECT_EQ(fileBytes(folder.filePath(f)), before.value(f)) << f.toStdString();
 }
 
 } // namespace
