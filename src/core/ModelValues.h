@@ -193,7 +193,7 @@ struct ModelValues {
     // ---- Per-class scheduling data ------------------------------------------------------------------
     IntArray4 gClassCourseData;   // [row 1..n][item 1..5][grade][class 1..max]
     IntArray2 gClassCourseCount;  // [grade][class 1..max]
-    IntArray2 gClassScheduleOrder; // [grade][class 1..max]: 1 listed, 2 automatic
+    IntArray2 gClassScheduleOrder; // [grade][class 1..max]: 1 by difficulty, 2 in listed order
     IntArray2 gClassDataFinished; // [grade][class 1..max]
     int gNoClassDataComplete = 0;
     IntArray2 gJointTeaching; // [field 1..4][row 1..gJointTeachingCount]
