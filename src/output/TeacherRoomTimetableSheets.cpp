@@ -279,7 +279,8 @@ QString HXsytyjjsjshib(const PrintWindowState& s, PrintViewState& v, int code, i
         if (excel)
             K = platform::TrimHalfWidthRight(K);
         C = HRkbjm(s, v, xq, jc, code);
-        if (C.size() > W)
+        // Only a unified lesson stands for several classes; a single class keeps its name.
+        if (unified && C.size() > W)
             C = severalClassesLabel(lessonNumber);
     } else {
         K = blockedPeriodWord(static_cast<int>(platform::Val(raw)), overview, W);
@@ -343,7 +344,9 @@ QString HXsytyjjsjshib(const PrintWindowState& s, PrintViewState& v, int code, i
             if (cached)
                 v.mCellSecondTexts(xq, jc) = R;
         } else if (!excel) {
-            F += R;
+            // The first line keeps exactly one column, so that a long course name does not run on
+            // into the room or teacher line.
+            F = filledTeacherRoomText(F.left(W), W) + R;
         }
     }
     if (cached)
@@ -351,7 +354,8 @@ QString HXsytyjjsjshib(const PrintWindowState& s, PrintViewState& v, int code, i
 
     if (excel) {
         // 8. The whole cell for the worksheet.
-        if (F.isEmpty() || xq < 0 || jc <= 0)
+        // A free period has nothing to write.
+        if (raw.isEmpty() || F.isEmpty() || xq < 0 || jc <= 0)
             return {};
         QString Q;
         if (classIn) {
@@ -360,7 +364,7 @@ QString HXsytyjjsjshib(const PrintWindowState& s, PrintViewState& v, int code, i
             else
                 Q = s.OptBjm == 0 ? C.mid(1) : C.mid(2 - t);
         }
-        if (Q.size() > W)
+        if (unified && Q.size() > W)
             Q = severalClassesLabel(lessonNumber);
         if (lesson && !courseIn)
             K.clear();
@@ -413,7 +417,11 @@ QString HXsytyjjsjshib(const PrintWindowState& s, PrintViewState& v, int code, i
     } else {
         line = p == 3 ? S : platform::FullBlanks(W);
     }
-    return HDqsp(s, v, line);
+    QString fitted = HDqsp(s, v, line);
+    // The second line stays within its column: a "多班" label in a narrow column loses its number.
+    if (p == 2 && !oneLine && fitted.size() > v.mColumnWidthChars)
+        fitted.truncate(v.mColumnWidthChars);
+    return fitted;
 }
 
 void Xsytjsjshib(PrintWindowState& s, PrintViewState& v, int xq, int code, int p)

@@ -412,6 +412,16 @@ TEST_F(ClassBlockRowTest, HeadingsThatFitOrWrap)
         EXPECT_EQ(lines[0].size(), lines[1].size());
     }
 
+    // A teacher's table with "姓名后附任课": the teacher's courses and grades follow the name.
+    s.Kbzl = 1;
+    v.mSelectedTeacherRoomCodes = QStringLiteral("002");
+    v.mAppendTeacherList = 1;
+    v.mTeacherNoteWidth = 8;
+    v.mOutputText.clear();
+    Xsbsfnr(s, v, window, 1, 1);
+    EXPECT_TRUE(v.mOutputText.contains(QStringLiteral("数初一数初二"))) << v.mOutputText.toStdString();
+    v.mAppendTeacherList = 0;
+
     // Blank timetables: "　　月　　日" with "启用" on the second line.
     s.Kbzl = 7;
     s.ChkFqyrq.value = 1;

@@ -94,7 +94,7 @@ TEST_F(TeacherRoomTimetableSheetsTest, SecondTextOfAMeetingStaysBlankAfterALesso
     EXPECT_EQ(cellLines(5, 1, 4), (QStringList { QStringLiteral("会议　　"), blanks(4), blanks(4) }));
 }
 
-TEST_F(TeacherRoomTimetableSheetsTest, DISABLED_UnifiedLessonsOverSeveralClasses)
+TEST_F(TeacherRoomTimetableSheetsTest, UnifiedLessonsOverSeveralClasses)
 {
     gUnifiedLessons.redimPreserve({ { 1, 7 }, { 1, 12 } });
     gUnifiedLessonScopes.redimPreserve({ { 0, 12 } });
@@ -137,7 +137,7 @@ TEST_F(TeacherRoomTimetableSheetsTest, DISABLED_UnifiedLessonsOverSeveralClasses
     }
 }
 
-TEST_F(TeacherRoomTimetableSheetsTest, DISABLED_CourseAndClassOnOneLine)
+TEST_F(TeacherRoomTimetableSheetsTest, CourseAndClassOnOneLine)
 {
     s.ChkBhjm.value = 0;
     v.mCourseTeacherSameLine = 1;
@@ -146,11 +146,12 @@ TEST_F(TeacherRoomTimetableSheetsTest, DISABLED_CourseAndClassOnOneLine)
     gTeacherTimetable(1, 1, 4, 4) = QStringLiteral("0040701001");
     const QString cls = HRkbjm(s, v, 1, 4, 4); // "初一１班　"
     const QStringList lines = cellLines(4, 1, 4, 2);
-    EXPECT_EQ(lines[0], QStringLiteral("物理") + cls.mid(2).left(4));
+    // The course, then the class without its grade prefix, filled up to the column.
+    EXPECT_EQ(lines[0], QStringLiteral("物理") + cls.mid(2) + blanks(1));
     EXPECT_EQ(lines[1], QStringLiteral("实验室　　　"));
 }
 
-TEST_F(TeacherRoomTimetableSheetsTest, DISABLED_WorksheetCells)
+TEST_F(TeacherRoomTimetableSheetsTest, WorksheetCells)
 {
     gOutputToExcel = 1;
     gTeacherTimetable(1, 1, 4, 4) = QStringLiteral("0040701001");
@@ -159,9 +160,15 @@ TEST_F(TeacherRoomTimetableSheetsTest, DISABLED_WorksheetCells)
     // Left alignment: the parts as they are; spread: each part fitted to the column.
     const QString cls = HRkbjm(s, v, 1, 4, 4);
     EXPECT_EQ(HXsytyjjsjshib(s, v, 4, 1, 1, 4), QStringLiteral("物理\r\n") + cls + QStringLiteral("\r\n实验室"));
+    // A single class keeps its name in the cell although it is wider than the column.
+    EXPECT_EQ(cls.size(), 5);
+    // "分散对齐" needs three spare characters: in a column of 5 the course is spread, in 4 it stays.
     s.CmbDqfs[0].index = 4;
+    EXPECT_TRUE(HXsytyjjsjshib(s, v, 4, 1, 1, 4).startsWith(QStringLiteral("物理\r\n")));
+    columnWidth(5);
     const QString spread = HXsytyjjsjshib(s, v, 4, 1, 1, 4);
-    EXPECT_TRUE(spread.startsWith(QStringLiteral("物　　理\r\n"))) << spread.toStdString();
+    EXPECT_TRUE(spread.startsWith(QStringLiteral("　物　理　\r\n"))) << spread.toStdString();
+    columnWidth(4);
     // Find and replace: every occurrence, counted.
     s.CmbDqfs[0].index = 0;
     s.ChkTsth.value = 1;

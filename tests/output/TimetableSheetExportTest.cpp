@@ -227,7 +227,7 @@ TEST_F(TimetableSheetExportTest, BlockHeightIsTheRowsWritten)
                                 s.Pl = layout;
                                 s.ChkQt.value = 1;
                                 v.mAppendRoomList = v.mUnifiedLessonsOutside = lists;
-                                v.mAppendTeacherList = kind == 0 ? lists : 0; // teachers: the courses after the name
+                                v.mAppendTeacherList = lists; // teachers: the courses after the name
                                 v.mPrintFootnote = footnote;
                                 Jsfz(s, v);
                                 s.Jhjjc = { 0, 4, 2 };

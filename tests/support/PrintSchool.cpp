@@ -1,6 +1,7 @@
 #include "support/PrintSchool.h"
 
 #include "core/CellCoding.h"
+#include "core/Formatting.h"
 #include "core/Labels.h"
 #include "core/Model.h"
 #include "core/UnifiedLessonPlacement.h"
@@ -147,6 +148,10 @@ void PrintSchoolTest::SetUp()
                     gClassTimetable(1, day, period, g, c) = cell;
                     gClassTimetable(2, day, period, g, c) = cell;
                 }
+    // What each teacher teaches, as the class data reader records it: course t in both grades.
+    gTeacherCourseGrades.redim({ { 0, kTeachers } });
+    for (int t = 1; t <= kTeachers; ++t)
+        gTeacherCourseGrades[t] = NumberZeroPadded(3, t) + QStringLiteral("07") + NumberZeroPadded(3, t) + QStringLiteral("08");
 
     schedule::DimensionSessionTables(session);
     view = std::make_unique<schedule::NullTimetableView>();
