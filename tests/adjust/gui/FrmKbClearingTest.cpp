@@ -120,10 +120,9 @@ TEST_F(FrmKbClearingTest, DeletingTwoClassesReloadsAndTheUndoTakesItBack)
     EXPECT_EQ(w->menuEntry(QStringLiteral("MnuCx"))->text(), QStringLiteral("撤消删除"));
     QDir backups(BackupFolderForToday());
     EXPECT_FALSE(backups.entryList({ QStringLiteral("*删除被选班级课表前自动备份.txt") }).isEmpty());
-    selectClasses(*w, { first });
-    w->LstBj_Click();
     saveScreenshot(*w, QStringLiteral("FrmKb_after_deletion.png"));
 
+    // Undo straight away: choosing a class in the box resets the undo command.
     w->Toolbar1_ButtonClick(QStringLiteral("撤消"));
     w = afterReload();
     ASSERT_NE(w, nullptr);
