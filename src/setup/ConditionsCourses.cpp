@@ -2,6 +2,7 @@
 
 #include "core/Formatting.h"
 #include "core/Model.h"
+#include "core/QuickFind.h"
 #include "platform/VbString.h"
 #include "setup/ConditionsWindow.h"
 
@@ -201,6 +202,42 @@ bool remapPairItem(QString& item, int position, bool inserted)
     }
     item = parts[0] + QLatin1Char('&') + parts[1];
     return true;
+}
+
+std::vector<int> sameNameCourseCodes()
+{
+    std::vector<int> codes;
+    const int count = std::min(gCourseCount, int(gCourseNames.ubound()) + 1);
+    auto add = [&codes](int c) {
+        if (std::find(codes.begin(), codes.end(), c) == codes.end())
+            codes.push_back(c);
+    };
+    for (int i = 0; i + 1 < count; ++i)
+        for (int j = i + 1; j < count; ++j)
+            if (gCourseShortNames[i] == gCourseShortNames[j] || gCourseNames[i] == gCourseNames[j]) {
+                add(i);
+                add(j);
+            }
+    return codes;
+}
+
+bool courseGridFindRefused(const QString& typed)
+{
+    return Module1::QuickFindRefused(typed, Module1::QuickFindRefusal::LeadingLetter);
+}
+
+std::vector<int> courseGridFind(const QString& typed)
+{
+    std::vector<int> found;
+    if (typed.isEmpty() || courseGridFindRefused(typed))
+        return found;
+    const QString searched = Module1::QuickFindSearchText(typed, Module1::QuickFindBlanks::EachToFullWidth);
+    const int number = platform::ValInt(searched);
+    const int last = std::min(gCourseCount, int(gCourseNames.ubound()));
+    for (int c = 1; c <= last; ++c)
+        if (number == c || Module1::QuickFindNameMatches(gCourseNames[c], searched, int(searched.size()), std::max(gCourseNameWidth, 1)))
+            found.push_back(c);
+    return found;
 }
 
 } // namespace setup

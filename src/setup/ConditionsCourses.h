@@ -4,6 +4,7 @@
 // and the rule-list items that follow a course when it is renamed, inserted or deleted.
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 namespace setup {
 
@@ -44,5 +45,17 @@ QString renamedRuleItem(const QString& item, int type, const QString& oldName, c
 // or the course of code position was deleted: later codes move with their courses. False when the pair
 // named the deleted course and is to be dropped.
 bool remapPairItem(QString& item, int position, bool inserted);
+
+// The codes of the courses that share a full or a short name with another course, each once, in the
+// order the pairs are found (for i < j: i, then j). Empty when every name and short name is unique.
+std::vector<int> sameNameCourseCodes();
+
+// True when the course grid's quick find refuses the typed text: it begins with a half-width letter.
+bool courseGridFindRefused(const QString& typed);
+// The codes the course grid's quick find shows for a typed text, each once, in code order: codes
+// 1..gCourseCount (the spare code after the last course included, "空课" never), a code shown when the
+// text's number equals it or the text (half-width blanks searched as "　") stands in its name.
+// A refused or empty text finds nothing.
+std::vector<int> courseGridFind(const QString& typed);
 
 } // namespace setup

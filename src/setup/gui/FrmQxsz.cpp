@@ -519,6 +519,11 @@ void FrmQxsz::buildPage3()
     const QStringList titles { QStringLiteral("多数排在前n节"), QStringLiteral("最多只有一次n节连排"),
         QStringLiteral("实际最高年级n节连排"), QStringLiteral("全校都是n节连排"), QStringLiteral("全年级最多n班同时上"),
         QStringLiteral("全校最多n班同时上"), QStringLiteral("两科尽量排在同一天"), QStringLiteral("两科尽量不排同一天") };
+    // What each frame's rule means, shown above its list.
+    const QStringList frameHints { QStringLiteral("例：“语文3”表示语文多数排在前3节"), QStringLiteral("某科每周节数大于每周天数时只连排1次"),
+        QStringLiteral("例：毕业班上复习课需要2节连排"), QStringLiteral("例：大中专职校通常各年级都2节连排"),
+        QStringLiteral("例：为器材够用同年级最多n班同上物理"), QStringLiteral("让实验室电脑室音乐室体育场地等够用"),
+        QStringLiteral("例：理论和实践课在同天，有利于教学。"), QStringLiteral("例：体育课和体育活动不排在同一天") };
     LstKc[2] = new QListWidget(page);
     LstKc[2]->setFixedWidth(140);
     auto* grid = new QGridLayout;
@@ -530,12 +535,17 @@ void FrmQxsz::buildPage3()
         auto* buttons = new QHBoxLayout;
         buttons->addWidget(CmdKclxtj[size_t(i)]);
         buttons->addWidget(CmdKclxsc[size_t(i)]);
-        static_cast<QVBoxLayout*>(FraLxkc[size_t(i)]->layout())->addLayout(buttons);
+        auto* frameBox = static_cast<QVBoxLayout*>(FraLxkc[size_t(i)]->layout());
+        frameBox->insertWidget(0, wrapped(frameHints[i - 1], FraLxkc[size_t(i)]));
+        frameBox->addLayout(buttons);
         QListWidget* list = LstKcyq[size_t(i)];
         QPushButton* del = CmdKclxsc[size_t(i)];
         platform::onClick(list, [list, del] { del->setEnabled(list->currentRow() >= 0); });
-        grid->addWidget(FraLxkc[size_t(i)], (i - 1) / 4, (i - 1) % 4);
+        grid->addWidget(FraLxkc[size_t(i)], i <= 4 ? 0 : 2, (i - 1) % 4);
     }
+    // Above frames 5 and 6, and above the pair frames 7 and 8.
+    grid->addWidget(wrapped(QStringLiteral("　　下面两框，如果器材场地数量足够，n值应尽量大，这样课表容易排。如果n值太小有可能排不下需排的这课程，要算一下。"), page), 1, 0, 1, 2);
+    grid->addWidget(wrapped(QStringLiteral("　　请在课程框中按<Ctrl>键选择２个课程后按“添加”。"), page), 1, 2, 1, 2);
     CmbNz = combo(page);
     CmbBlpnj = combo(page);
     Label46 = new QLabel(QStringLiteral("该年级的课程不连排"), page);
@@ -549,7 +559,9 @@ void FrmQxsz::buildPage3()
     ChkYw1clp = new QCheckBox(QStringLiteral("语文至少1次2节连排"), page);
     CmdCymrz[1] = new QPushButton(QStringLiteral("本页（③课程特殊要求）采用默认置"), page);
     auto* l = new QVBoxLayout;
+    l->addWidget(wrapped(QStringLiteral("    右边各框添加方法：在左边课程框选课程，在n值框选n值，按“添加”。修改方法：删除旧的，添加新的。"), page));
     l->addLayout(grid, 1);
+    l->addWidget(wrapped(QStringLiteral("    如果每周节数大于每周天数，系统自动安排连排。例如，每周上课5天，某科每周8节，系统自动安排3天该科2节连排。"), page));
     auto* row = new QHBoxLayout;
     row->addWidget(new QLabel(QStringLiteral("n值"), page));
     row->addWidget(CmbNz);

@@ -8,6 +8,7 @@
 
 #include <QWidget>
 #include <array>
+#include <vector>
 
 class QAction;
 class QCheckBox;
@@ -117,6 +118,18 @@ public:
     std::array<QPushButton*, 2> CmdCymrz {};
     QPushButton* CmdKcjc1z = nullptr; // "所有课程简称都是1个字"
     QPushButton* CmdKcjc2z = nullptr; // "所有课程简称都是2个字"
+    // "只显示名称或简称相同的课程": the grid shows only courses sharing a name or short name.
+    QCheckBox* ChkZxsxtkc = nullptr;
+    QLabel* LblXgjcbz = nullptr; // how to rename such courses
+    // The quick find of the course grid and its hint.
+    QLineEdit* Txtkcmckz = nullptr;
+    QLabel* LblKckz0 = nullptr;
+    // The codes shown by the filter, in row order.
+    std::vector<int> mSameNameCourseCodes;
+    // True while the grid shows the filter's rows.
+    bool mFilterShown = false;
+    // The quick-find text whose rows the grid shows.
+    QString mShownQuickFindText;
     // Courses added or inserted since the window opened.
     int mCoursesAddedCount = 0;
 
@@ -329,6 +342,16 @@ public:
     platform::GridCellEditor* TxtEditzxsj = nullptr;
     void commitClassCell(int row, int col, const QString& text);
     void commitCourseCell(int row, int col, const QString& text);
+    // Writes course `code` into grid row `row` (code, name, short name, kind, periods to avoid).
+    void Xsqxkc(int row, int code);
+    void ChkZxsxtkc_Click();
+    void Txtkcmckz_Change();
+    // True while the filter or the quick find shows only some courses: rows no longer follow codes.
+    bool courseGridNarrowed() const;
+    // The course code in column 0 of a grid row, -1 when the row holds no course.
+    int courseCodeOfRow(int row) const;
+    // Ends the filter and the quick find, keeping the chosen course chosen in the full grid.
+    void showAllCourseRows();
     void commitBellCell(int row, int col, const QString& text);
     // The default course list into the course model and the course grid.
     void Qxsz2mrsz();

@@ -19,6 +19,7 @@
 #include "shell/gui/WindowSupport.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QBoxLayout>
 #include <QFile>
 #include <QGroupBox>
@@ -87,6 +88,23 @@ void FrmQxsz::buildCourseControls(QWidget* page)
     countRow->addStretch();
     gridBox->addLayout(countRow);
     gridBox->addWidget(Label57);
+    ChkZxsxtkc = new QCheckBox(QStringLiteral("只显示名称或简称相同的课程"), frame);
+    LblXgjcbz = new QLabel(QStringLiteral("　　修改相同课程名的步骤：1、选中左框，2、在下表中直接修改名称或简称（输入新值后回车），3、不选中左框。"), frame);
+    LblXgjcbz->setWordWrap(true);
+    Txtkcmckz = new QLineEdit(frame);
+    Txtkcmckz->setStyleSheet(QStringLiteral("QLineEdit { background: #80FF80; }"));
+    Txtkcmckz->setMaximumWidth(120);
+    LblKckz0 = new QLabel(QStringLiteral("　　输入课程序号或课程若干字则快找，清绿框则显示全部课程。"), frame);
+    LblKckz0->setWordWrap(true);
+    auto* filterRow = new QHBoxLayout;
+    filterRow->addWidget(ChkZxsxtkc);
+    filterRow->addWidget(LblXgjcbz, 1);
+    gridBox->addLayout(filterRow);
+    auto* findRow = new QHBoxLayout;
+    findRow->addWidget(new QLabel(QStringLiteral("快找："), frame));
+    findRow->addWidget(Txtkcmckz);
+    findRow->addWidget(LblKckz0, 1);
+    gridBox->addLayout(findRow);
 
     auto* side = new QVBoxLayout;
     side->addWidget(new QLabel(QStringLiteral("输入课程名称(2~9个字)"), page));
@@ -128,7 +146,7 @@ void FrmQxsz::connectCourseHandlers()
         [this](int, int col) { shell::runHandler(kWindowName, [this, col] { MSFGQxkc_Click(col); }); });
     // "空课" keeps its name and short name; the editor does not open there.
     connect(MSFGQxkc, &platform::TimetableGrid::doubleClicked, this, [this](int row, int col) {
-        if (row != 1)
+        if (courseCodeOfRow(row) != 0)
             return;
         if (col == 1 && MSFGQxkc->textMatrix(row, 1) == QStringLiteral("空课"))
             ShowInfo(QStringLiteral("“空课”不能改名称！"));
@@ -144,8 +162,16 @@ void FrmQxsz::connectCourseHandlers()
     connect(CmdKcjc2z, &QPushButton::clicked, this, run([this] { CmdKcjc2z_Click(); }));
     connect(TxtKcm, &QLineEdit::textChanged, this, run([this] { TxtKcm_Change(); }));
     connect(TxtKcjc, &QLineEdit::textChanged, this, run([this] { TxtKcjc_Change(); }));
-    connect(TxtKcm, &QLineEdit::returnPressed, this, run([this] { Tj(); }));
-    connect(TxtKcjc, &QLineEdit::returnPressed, this, run([this] { Tj(); }));
+    connect(TxtKcm, &QLineEdit::returnPressed, this, run([this] {
+        showAllCourseRows();
+        Tj();
+    }));
+    connect(TxtKcjc, &QLineEdit::returnPressed, this, run([this] {
+        showAllCourseRows();
+        Tj();
+    }));
+    connect(ChkZxsxtkc, &QCheckBox::toggled, this, run([this] { ChkZxsxtkc_Click(); }));
+    connect(Txtkcmckz, &QLineEdit::textChanged, this, run([this] { Txtkcmckz_Change(); }));
 }
 
 // ---- Grid helpers ---------------------------------------------------------------------------------------------
@@ -153,6 +179,15 @@ void FrmQxsz::connectCourseHandlers()
 QStringList FrmQxsz::courseCells(int col) const
 {
     QStringList cells;
+    // A narrowed grid shows some courses: the others come from the course tables.
+    if (courseGridNarrowed()) {
+        for (int k = 0; k < gCourseCount; ++k)
+            cells << (col == 1 ? gCourseNames[k] : gCourseShortNames[k]);
+        for (int r = 1; r < MSFGQxkc->rows(); ++r)
+            if (const int code = courseCodeOfRow(r); code >= 0)
+                cells[code] = MSFGQxkc->textMatrix(r, col);
+        return cells;
+    }
     for (int r = 1; r <= gCourseCount && r < MSFGQxkc->rows(); ++r)
         cells << MSFGQxkc->textMatrix(r, col);
     return cells;
@@ -209,7 +244,7 @@ void FrmQxsz::MSFGQxkc_Click(int col)
     const int row = MSFGQxkc->row();
     st.mGridRow = row;
     // Spare rows below the table hold no course.
-    if (row < 1 || row > gCourseCount)
+    if (courseCodeOfRow(row) < 0)
         return;
     if (col == 1) {
         for (int t = 1; t <= 8; ++t)
@@ -231,6 +266,8 @@ void FrmQxsz::MSFGQxkc_Click(int col)
 void FrmQxsz::ToolbarZkc_ButtonClick(const QString& key)
 {
     TxtEditkc->commit();
+    // Adding, inserting and deleting work on the full grid, whose rows follow the codes.
+    showAllCourseRows();
     if (key == QStringLiteral("添加")) {
         markEdited();
         Tj();
@@ -443,9 +480,10 @@ bool FrmQxsz::renameInRuleLists(const QString& oldName, const QString& newName)
 
 void FrmQxsz::commitCourseCell(int row, int col, const QString& text)
 {
-    if (!gUserEventsEnabled || row < 2 || row > gCourseCount)
+    // The course is the code in column 0: the filter and the quick find show some courses only.
+    const int code = courseCodeOfRow(row);
+    if (!gUserEventsEnabled || code < 1)
         return;
-    const int code = row - 1;
     const QString typed = ToFullWidth(platform::Trim(text));
     if (col == 1) {
         const QString oldName = MSFGQxkc->textMatrix(row, 1);
@@ -509,6 +547,7 @@ bool FrmQxsz::confirmPageDefaults()
 
 void FrmQxsz::CmdCymrz0_Click()
 {
+    showAllCourseRows();
     if (!QFile::exists(gConditionsPath))
         return;
     // The defaults renumber every course: nothing later may refer to the codes yet.
@@ -587,6 +626,7 @@ void FrmQxsz::TxtKcjc_Change()
 
 void FrmQxsz::CmdKcjc1z_Click()
 {
+    showAllCourseRows();
     if (gSchoolType == 1) {
         AskYesNo(QStringLiteral("　　大中专职校的课程数多，课程名长，课程简称不宜用1个字。还是要用1个字吗？"));
         if (gLastAnswer != QLatin1String("y"))
@@ -622,6 +662,7 @@ void FrmQxsz::CmdKcjc1z_Click()
 
 void FrmQxsz::CmdKcjc2z_Click()
 {
+    showAllCourseRows();
     const auto shortOf = [](int k) { return platform::Trim(QString(gCourseShortNames[k]).remove(kCourseBlank)); };
     bool oneCharacter = false;
     for (int k = 1; k < gCourseCount; ++k)

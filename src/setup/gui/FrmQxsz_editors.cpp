@@ -25,7 +25,8 @@ void FrmQxsz::buildEditors()
     // Courses: name (at most 9) and short name (at most 2) of the courses after "空课", which stays as it is;
     // the code column and the spare rows below the table never open, so a name stays under its own code.
     TxtEditkc = new platform::GridCellEditor(MSFGQxkc);
-    TxtEditkc->canEdit = [](int row, int col) { return row >= 2 && row <= gCourseCount && (col == 1 || col == 2); };
+    // The course of a row is its code in column 0 (the filter and the quick find show some courses only).
+    TxtEditkc->canEdit = [this](int row, int col) { return courseCodeOfRow(row) >= 1 && (col == 1 || col == 2); };
     TxtEditkc->setMaxLength(1, 9);
     TxtEditkc->setMaxLength(2, 2);
     TxtEditkc->onCommit = [this](int row, int col, const QString& text) { commitCourseCell(row, col, text); };

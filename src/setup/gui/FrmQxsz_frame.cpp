@@ -83,10 +83,25 @@ void FrmQxsz::Qxkcqd()
     setup::ConditionsWindowState& st = conditionsWindowState();
     const int count = gCourseCount;
     setup::resizeCourseArrays(count);
+    // The filter shows names and short names only: names went into the tables when typed, short names
+    // are taken from its rows.
+    if (mFilterShown) {
+        for (size_t k = 0; k < mSameNameCourseCodes.size() && int(k) + 1 < MSFGQxkc->rows(); ++k) {
+            const int code = courseCodeOfRow(int(k) + 1);
+            if (code >= 0)
+                gCourseShortNames[code] = MSFGQxkc->textMatrix(int(k) + 1, 2);
+        }
+        return;
+    }
     Jcxtkcm();
     int width = 0;
-    for (int i = 0; i < count; ++i) {
-        const int row = i + 1;
+    // While the quick find shows some courses, each row confirms the course of its column 0.
+    const bool narrowed = courseGridNarrowed();
+    const int rowCount = narrowed ? MSFGQxkc->rows() - 1 : count;
+    for (int row = 1; row <= rowCount; ++row) {
+        const int i = narrowed ? courseCodeOfRow(row) : row - 1;
+        if (i < 0)
+            continue;
         gCourseNames[i] = MSFGQxkc->textMatrix(row, 1);
         gCourseShortNames[i] = MSFGQxkc->textMatrix(row, 2);
         const QString kind = MSFGQxkc->textMatrix(row, 3);
@@ -95,8 +110,9 @@ void FrmQxsz::Qxkcqd()
         for (int p = 1; p <= gPeriodsPerDay; ++p)
             mask += MSFGQxkc->textMatrix(row, p + 3).isEmpty() ? QLatin1Char('1') : QLatin1Char('0');
         gCoursePeriodMask[i] = mask.leftJustified(20, QLatin1Char('0'), true);
-        width = std::max(width, int(QString(gCourseNames[i]).remove(QChar(0x3000)).size()));
     }
+    for (int i = 0; i < count; ++i)
+        width = std::max(width, int(QString(gCourseNames[i]).remove(QChar(0x3000)).size()));
     gCourseNameWidth = width;
     st.mCourseGridEdited = 0;
 }
@@ -326,6 +342,11 @@ void FrmQxsz::applyLayout(bool advanced)
     CmdCymrz[0]->setVisible(advanced);
     CmdCymrz[1]->setVisible(advanced);
     ToolbarZkc->actions().constLast()->setVisible(advanced);
+    // The course filter and its hint belong to the advanced layout; a hidden filter shows all courses.
+    if (!advanced && ChkZxsxtkc->isChecked())
+        ChkZxsxtkc->setChecked(false);
+    ChkZxsxtkc->setVisible(advanced);
+    LblXgjcbz->setVisible(advanced);
     FraLxkc[7]->setVisible(advanced);
     FraLxkc[8]->setVisible(advanced);
     FraBpRhrm[3]->setVisible(advanced);

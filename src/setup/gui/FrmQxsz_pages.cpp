@@ -74,6 +74,9 @@ void FrmQxsz::tbsOptions_Click()
     }
     if (chosen == 1)
         FraBj->show();
+    // The filter is ended first, so the full grid is back before it is confirmed.
+    if (ChkZxsxtkc->isChecked())
+        ChkZxsxtkc->setChecked(false);
     if (st.mCourseGridEdited == 1)
         Qxkcqd();
     if (gTotalClassCount == 0 && chosen >= 2) {
