@@ -250,7 +250,6 @@ public:
     // Teacher timetables in one batch beside the class grid.
     int teacherGridCapacity() const;
     int mClassCourseRows = 0; // course entries of the class whose teachers are shown
-    int mSkipTeacherPaging = 0; // 1 once the next-batch question was asked for this class selection
     // "012张三 语文初一初二": code, name, blank, teaching summary.
     QString teacherGridTitle(int teacher) const;
     // The courses holding the six text colours of each grid, and the course short name in each corner.

@@ -336,7 +336,7 @@ void FrmKb::runScheduler(bool quick)
         showClassTeachers(g, c);
     } else if (oneClass && gClassScheduled(runGrade, runClass) == 1) {
         // The finished class leaves the box's selection: its teachers' grids show the lessons placed.
-        mSkipTeacherPaging = 0;
+        m_session.mTeacherGridsPaged = 0;
         showClassTeachers(runGrade, runClass);
     }
 }

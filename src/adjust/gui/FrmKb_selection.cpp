@@ -43,7 +43,7 @@ void FrmKb::LstBj_MouseDown(Qt::MouseButton button)
     FraJs->show();
     if (gRoomCount > 0)
         FraJshi->show();
-    mSkipTeacherPaging = 0;
+    m_session.mTeacherGridsPaged = 0;
     const bool placing = gOperationMode == u"人师" || gOperationMode == u"人班" || gOperationMode == u"人室";
     if (button == Qt::LeftButton) {
         Anzj();

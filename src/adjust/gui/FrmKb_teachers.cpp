@@ -287,8 +287,8 @@ void FrmKb::Xsqbrb(int nj, int bj)
         a += C;
         Qbkbxs();
         // A capacity of 0 keeps a: the same picture once more, without a further question.
-        if (a <= N && listSelectedCount(schedule::ListBox::LstBj) == 1 && mSkipTeacherPaging == 0) {
-            mSkipTeacherPaging = 1;
+        if (a <= N && listSelectedCount(schedule::ListBox::LstBj) == 1 && m_session.mTeacherGridsPaged == 0) {
+            m_session.mTeacherGridsPaged = 1;
             AskYesNo(pagingQuestion(leftCount, left));
             if (gLastAnswer == u"y")
                 continue;

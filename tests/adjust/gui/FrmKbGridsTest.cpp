@@ -223,7 +223,7 @@ TEST_F(FrmKbGridsTest, TeachersOfAClassComeInBatchesWithOneQuestion)
     w->selectOnly(schedule::ListBox::LstBj, 0);
     const auto title = [&](int g) { return w->lbl[size_t(g)]->text(); };
 
-    w->mSkipTeacherPaging = 0;
+    w->session().mTeacherGridsPaged = 0;
     dialogs->answerYes();
     w->showClassTeachers(7, 1);
     ASSERT_EQ(dialogs->prompts.size(), 1u);
@@ -249,7 +249,7 @@ TEST_F(FrmKbGridsTest, TeachersOfAClassComeInBatchesWithOneQuestion)
     saveScreenshot(*w, QStringLiteral("FrmKb_batch.png"));
 
     // Two classes selected: no question.
-    w->mSkipTeacherPaging = 0;
+    w->session().mTeacherGridsPaged = 0;
     w->LstBj->item(1)->setSelected(true);
     w->showClassTeachers(7, 1);
     EXPECT_EQ(dialogs->prompts.size(), 1u);
