@@ -713,8 +713,8 @@ bool backupChecked(const BackupResult& backup, const QString& source)
 {
     if (!backup.ok || backup.backupPath.isEmpty())
         return false;
-    const QFileInfo copy(backup.backupPath), original(source);
-    return copy.exists() && copy.size() == original.size();
+    const QFileInfo copy(backup.backupPath), timetableFile(source);
+    return copy.exists() && copy.size() == timetableFile.size();
 }
 
 } // namespace
