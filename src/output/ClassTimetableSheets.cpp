@@ -492,13 +492,7 @@ void classBlockRowOnSheet(PrintWindowState& s, PrintViewState& v, PrintWindow& w
             v.mExcelColumn = first;
             attachedFontOnBody(v, v.mTableRowCount + bells + 2, first + 1,
                 v.mTableRowCount + bells + v.mSelectedWeekdayCount + 1, first + v.mSelectedPeriodCount);
-            Btxx(s, v);
-            if (bells == 1)
-                sheet.setText(v.mTableRowCount + 2, first, QStringLiteral("时间"));
-            for (const QString& period : periods) {
-                ++v.mExcelColumn;
-                Hpwbjcsj(s, v, period.toInt());
-            }
+            writeSheetTableHeader(s, v, p, bells, periods);
         }
         v.mTableRowCount += 2 + bells;
         for (const QString& day : weekdays) {

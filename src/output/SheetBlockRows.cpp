@@ -6,6 +6,7 @@
 #include "core/Messages.h"
 #include "core/Model.h"
 #include "output/ClassTimetableSheets.h"
+#include "output/HeaderCells.h"
 #include "output/SheetColumns.h"
 #include "platform/Errors.h"
 #include "platform/VbString.h"
@@ -19,6 +20,19 @@ int sheetTableFirstColumn(const PrintWindowState& s, const PrintViewState& v, in
 {
     const int step = s.Pl == 1 ? v.mSelectedPeriodCount + 2 : v.mSelectedWeekdayCount + gAppendBellSchedule + 3;
     return step * (p - 1) + 1;
+}
+
+void writeSheetTableHeader(const PrintWindowState& s, PrintViewState& v, int p, int bells, const QStringList& periods)
+{
+    const int first = sheetTableFirstColumn(s, v, p);
+    v.mExcelColumn = first;
+    Btxx(s, v);
+    if (bells == 1)
+        gExcelSheet->setText(v.mTableRowCount + 2, first, QStringLiteral("时间"));
+    for (const QString& period : periods) {
+        ++v.mExcelColumn;
+        Hpwbjcsj(s, v, period.toInt());
+    }
 }
 
 int extraRowsInUse(const PrintWindowState& s)

@@ -170,17 +170,8 @@ void teacherRoomBlockRowOnSheet(PrintWindowState& s, PrintViewState& v, PrintWin
     const platform::FontChange body { .name = v.mBodyFontName, .size = static_cast<double>(v.mBodyFontSize) };
     if (s.Pl == 1) {
         sheet.setFont(platform::CellRange::rows(v.mTableRowCount, v.mTableRowCount + gDaysPerWeek + bells + 1), body);
-        for (int p = 1; p <= tables; ++p) {
-            const int first = sheetTableFirstColumn(s, v, p);
-            v.mExcelColumn = first;
-            Btxx(s, v);
-            if (bells == 1)
-                sheet.setText(v.mTableRowCount + 2, first, QStringLiteral("时间"));
-            for (const QString& period : periods) {
-                ++v.mExcelColumn;
-                Hpwbjcsj(s, v, period.toInt());
-            }
-        }
+        for (int p = 1; p <= tables; ++p)
+            writeSheetTableHeader(s, v, p, bells, periods);
         v.mTableRowCount += 2 + bells;
         for (const QString& day : weekdays) {
             const int xq = day.toInt();
