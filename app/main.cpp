@@ -3,6 +3,7 @@
 // loop; a requested end of the program or an unhandled run-time failure is caught at the top.
 #include "adjust/gui/FrmKb.h"
 #include "check/FloatingWindowLink.h"
+#include "check/gui/FrmJc.h"
 #include "check/gui/FrmJdkb.h"
 #include "core/Messages.h"
 #include "exams/gui/FrmJkb.h"
@@ -89,6 +90,8 @@ int main(int argc, char* argv[])
             for (int i = 0; i <= 30; ++i)
                 kb->lbl[size_t(i)]->setEnabled(true);
     };
+    // The checking window, opened by the scheduling window's "检查课表...".
+    check::registerCheckingWindow();
     // The scheduling-file dialog behind the main window's file commands; on first use it opens on a copy
     // of the demonstration school.
     shell::registerFileDialog();

@@ -1,4 +1,4 @@
-#include "ShellWindowTest.h"
+#include "support/ShellWindowTest.h"
 
 #include "core/Model.h"
 #include "platform/Errors.h"

@@ -2,7 +2,7 @@
 // The fixture of the main-window tests: a known screen, school and data root, no desktop programs
 // unless a test installs some, and stand-ins for the windows of other modules that record how the
 // main menu opened them.
-#include "ShellWindowTest.h"
+#include "support/ShellWindowTest.h"
 
 #include "shell/gui/FrmPkbWindows.h"
 

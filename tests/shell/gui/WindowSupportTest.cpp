@@ -1,6 +1,6 @@
 // Event handlers: no exception reaches the event loop; each becomes the error message with the window's
 // name.
-#include "ShellWindowTest.h"
+#include "support/ShellWindowTest.h"
 
 #include "shell/gui/WindowSupport.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-// The fixture of the shell's window tests: the model fixture plus the font names, modal shows that do
+// The fixture of window tests: the model fixture plus the font names, modal shows that do
 // not wait, a printer, no start hooks, and every window unloaded at the end.
 #include "support/TestEnv.h"
 

@@ -1,4 +1,4 @@
-#include "ShellWindowTest.h"
+#include "support/ShellWindowTest.h"
 
 #include "platform/gui/FontNames.h"
 #include "platform/gui/Forms.h"

@@ -1,0 +1,536 @@
+// The checking window's selections: what choosing a check sets up, the handlers that keep the choices
+// consistent, the quick find and the orders of the teacher list, the period picker, and the sets.
+#include "check/gui/FrmJc.h"
+
+#include "core/Formatting.h"
+#include "core/Messages.h"
+#include "core/Model.h"
+#include "core/QuickFind.h"
+#include "platform/VbString.h"
+#include "platform/gui/TimetableGrid.h"
+#include "shell/gui/WindowSupport.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QTextEdit>
+#include <algorithm>
+
+using namespace Module1;
+
+namespace {
+
+// Selects exactly one line of a list (none for -1), making it the current one.
+void selectOnlyLineForChecking(QListWidget* l, int row)
+{
+    l->clearSelection();
+    if (row >= 0 && row < l->count()) {
+        l->setCurrentRow(row);
+        l->item(row)->setSelected(true);
+    }
+}
+
+QStringList listLinesForChecking(const QListWidget* l)
+{
+    QStringList lines;
+    for (int i = 0; i < l->count(); ++i)
+        lines << l->item(i)->text();
+    return lines;
+}
+
+} // namespace
+
+int FrmJc::checkItem() const { return LstJcxm->currentRow(); }
+
+// ---- Choosing a check -------------------------------------------------------------------------------------------
+
+void FrmJc::LstJcxm_Click()
+{
+    const int item = checkItem();
+    if (item < 0)
+        return;
+    applyItemSetup(check::checkItemSetup(item));
+}
+
+void FrmJc::applyItemSetup(const check::CheckItemSetup& s)
+{
+    Label4->hide();
+    Label7->setText(s.heading);
+    LblTs->clear();
+
+    if (s.textFindings) {
+        LstJcjg->hide();
+        RichTextBox1->show();
+    } else {
+        RichTextBox1->hide();
+        LstJcjg->clear();
+        LstJcjg->show();
+    }
+    toolbarButton(3)->setText(s.exportCaption);
+    toolbarButton(3)->setToolTip(s.exportTip);
+
+    // The objects of the check.
+    gOperationMode = s.modeWord;
+    switch (s.objects) {
+    case check::CheckObjects::Teachers:
+        FraXzjshi->hide();
+        FraXzjsfs->setTitle(s.objectFrameCaption);
+        FraXzjsfs->show();
+        FraNjbj->hide();
+        OptXzjsfs[0]->show();
+        OptXzjsfs[1]->show();
+        ChkHwrkjs->setVisible(OptXzjsfs[0]->isChecked());
+        if (OptXzjsfs[0]->isChecked()) {
+            FraJs->show();
+        } else {
+            FraJs->hide();
+            FraNjbj->show();
+        }
+        break;
+    case check::CheckObjects::Rooms:
+        FraXzjsfs->hide();
+        FraJs->hide();
+        if (gRoomCount > 0) {
+            LstJshi->clear();
+            LstJshi->addItems(check::roomLines());
+            selectedRoomCount = gRoomCount;
+        }
+        FraXzjshi->show();
+        break;
+    case check::CheckObjects::Classes:
+    case check::CheckObjects::WholeSchool:
+        FraXzjshi->hide();
+        FraXzjsfs->setTitle(s.objectFrameCaption);
+        FraXzjsfs->show();
+        FraNjbj->show();
+        OptXzjsfs[0]->hide();
+        OptXzjsfs[1]->hide();
+        // The teachers' own option has no meaning for classes.
+        ChkHwrkjs->hide();
+        FraJs->hide();
+        break;
+    }
+    if (s.wholeSchoolForced) {
+        OptQx->setChecked(true);
+        OptNj->setEnabled(false);
+        OptBj->setEnabled(false);
+        ChkQbkc->setChecked(true);
+        ChkQbkc->setEnabled(false);
+    } else {
+        OptNj->setEnabled(true);
+        OptBj->setEnabled(true);
+        ChkQbkc->setEnabled(true);
+    }
+
+    if (s.refillN) {
+        LstNz->clear();
+        LstNz->addItems(s.nLines);
+        if (s.nChosen >= 0)
+            LstNz->setCurrentRow(s.nChosen);
+        else
+            LstNz->setCurrentRow(-1);
+    }
+    LblN->setVisible(s.nShown);
+    LstNz->setVisible(s.nShown);
+    OptDydy[0]->setVisible(s.relationShown);
+    OptDydy[1]->setVisible(s.relationShown);
+    if (s.relationGreaterEqual)
+        OptDydy[1]->setChecked(true);
+
+    FraXq->setVisible(s.weekdaysShown);
+    FraJc->setVisible(s.periodsShown);
+    FraYksjfw->setVisible(s.lessonRangeShown);
+    ChkHhyhd->setVisible(s.meetingsShown);
+    ChkHhyhd->setChecked(s.meetingsTicked);
+    for (QWidget* w : std::initializer_list<QWidget*> { Frame1, Frame2, CmdZuo, CmdYou, Label8, LblSm })
+        w->setVisible(s.courseGroupsShown);
+
+    // The period picker.
+    MSFG->setRedraw(false);
+    for (int r = MSFG->fixedRows(); r < MSFG->rows(); ++r)
+        for (int c = MSFG->fixedCols(); c < MSFG->cols(); ++c) {
+            if (s.pickerWhitened)
+                MSFG->setCellBackColor(r, c, 0xFFFFFF);
+            if (s.pickerEmptied)
+                MSFG->setTextMatrix(r, c, QString());
+        }
+    MSFG->setRedraw(true);
+    if (!s.pickerLabel.isEmpty())
+        Label9->setText(s.pickerLabel);
+    MSFG->setVisible(s.pickerShown);
+    Label9->setVisible(s.pickerShown);
+    if (s.pickerShown)
+        fitPicker();
+    OptQbbf[0]->setVisible(s.markOptionsShown);
+    OptQbbf[1]->setVisible(s.markOptionsShown);
+    if (s.markOptionsShown) {
+        OptQbbf[0]->setText(s.markCaption0);
+        OptQbbf[1]->setText(s.markCaption1);
+    }
+
+    if (s.setThresholds) {
+        // The ranges first: narrowing a range moves a bar's value, which writes its label.
+        HScroll1->setMaximum(s.barMaximum);
+        HScroll2->setMaximum(s.barMaximum);
+        LblGdbz1->setText(QString::number(s.threshold1));
+        LblGdbz2->setText(QString::number(s.threshold2));
+        LblTianjie1->setText(s.unit);
+        LblTianjie2->setText(s.unit);
+    }
+    ChkTkcbj->setVisible(s.sameCourseShown);
+    HScroll1->setValue(int(platform::Val(LblGdbz1->text())));
+    HScroll2->setValue(int(platform::Val(LblGdbz2->text())));
+
+    LstJcjg->clear();
+    toolbarButton(2)->setEnabled(false);
+    toolbarButton(3)->setEnabled(false);
+}
+
+// ---- Parameters -----------------------------------------------------------------------------------------------
+
+void FrmJc::ChkHhyhd_Click()
+{
+    if (ChkHhyhd->isChecked() && checkItem() == 13)
+        ChkTkcbj->setChecked(false);
+}
+
+void FrmJc::HScroll1_Change() { LblGdbz1->setText(NumberText(HScroll1->value())); }
+
+void FrmJc::HScroll2_Change() { LblGdbz2->setText(NumberText(HScroll2->value())); }
+
+void FrmJc::LstKc1_Click() { CmdYou->setEnabled(true); }
+
+void FrmJc::LstKc2_Click() { CmdZuo->setEnabled(true); }
+
+void FrmJc::CmdYou_Click() { moveSelectedCourses(LstKc1, LstKc2, CmdYou); }
+
+void FrmJc::CmdZuo_Click() { moveSelectedCourses(LstKc2, LstKc1, CmdZuo); }
+
+void FrmJc::moveSelectedCourses(QListWidget* from, QListWidget* to, QPushButton* button)
+{
+    for (int i = from->count() - 1; i >= 0; --i)
+        if (from->item(i)->isSelected())
+            to->addItem(from->takeItem(i)); // the sorted list puts it in code order
+    button->setEnabled(false);
+}
+
+void FrmJc::ChkQz_Click()
+{
+    if (ChkQz->isChecked()) {
+        LstXq->clearSelection();
+        LstXq->setEnabled(false);
+    } else {
+        LstXq->setEnabled(true);
+        selectOnlyLineForChecking(LstXq, 0);
+    }
+}
+
+void FrmJc::ChkQt_Click()
+{
+    if (ChkQt->isChecked())
+        for (QCheckBox* b : ChkWb)
+            b->setChecked(false);
+    Qtwb();
+}
+
+void FrmJc::ChkWb_Click(int index)
+{
+    if (ChkWb[size_t(index)]->isChecked())
+        ChkQt->setChecked(false);
+    Qtwb();
+}
+
+void FrmJc::Qtwb()
+{
+    bool any = ChkQt->isChecked();
+    for (const QCheckBox* b : ChkWb)
+        any = any || b->isChecked();
+    if (any) {
+        LstJc->clearSelection();
+        LstJc->setEnabled(false);
+    } else {
+        LstJc->setEnabled(true);
+    }
+}
+
+void FrmJc::LstJc_Click()
+{
+    if (LstJc->count() > 0 && int(LstJc->selectedItems().size()) == gPeriodsPerDay) {
+        // Every period chosen one by one is the whole day.
+        LstJc->clearSelection();
+        ChkQt->setChecked(true);
+    }
+}
+
+void FrmJc::MSFG_Click()
+{
+    const int r = MSFG->row(), c = MSFG->col();
+    if (r < MSFG->fixedRows() || c < MSFG->fixedCols())
+        return;
+    if (!MSFG->textMatrix(r, c).isEmpty()) {
+        MSFG->setTextMatrix(r, c, QString());
+        return;
+    }
+    const QString mark = check::pickerMarkOf(checkItem());
+    if (!mark.isEmpty())
+        MSFG->setTextMatrix(r, c, mark);
+}
+
+void FrmJc::Xkbgs()
+{
+    const check::PeriodPickerShape shape = check::periodPickerShape();
+    MSFG->setRedraw(false);
+    MSFG->setFixedRows(0);
+    MSFG->setFixedCols(0);
+    MSFG->setRows(shape.rows + 1);
+    MSFG->setCols(shape.cols + 1);
+    MSFG->setFixedRows(1);
+    MSFG->setFixedCols(1);
+    MSFG->setFormatString(shape.formatString);
+    // Each cell at least as wide as a mark and a heading; the grid as large as its cells.
+    const int least = std::max(shell::twipsToPixels(282) - 1, QFontMetrics(MSFG->font()).horizontalAdvance(QStringLiteral("早早")) + 6);
+    for (int c = 0; c < MSFG->cols(); ++c) {
+        MSFG->setColumnWidth(c, std::max(MSFG->columnWidth(c), least));
+        MSFG->setColumnAlignment(c, Qt::AlignCenter);
+    }
+    MSFG->setRowHeightMin(std::max(shell::twipsToPixels(234) - 1, QFontMetrics(MSFG->font()).height() + 4));
+    MSFG->setRedraw(true);
+    fitPicker();
+}
+
+void FrmJc::fitPicker()
+{
+    // The picker shows every cell: no scrolling.
+    MSFG->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    MSFG->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    MSFG->setFixedSize(MSFG->contentSize());
+}
+
+// ---- Objects ----------------------------------------------------------------------------------------------------
+
+void FrmJc::OptXzjsfs_Click(int index)
+{
+    // The frames follow the choice while teachers are checked; for rooms and classes the check's own
+    // object frame stays as choosing the check set it.
+    const bool teachers = check::checkObjectsOf(checkItem()) == check::CheckObjects::Teachers;
+    if (index == 1) {
+        ChkHwrkjs->hide();
+        if (teachers) {
+            FraNjbj->show();
+            FraKc->show();
+            FraJs->hide();
+        }
+        // "全校" with every course, set quietly: through their own handlers they would give the choice back
+        // to the teacher list.
+        {
+            const QSignalBlocker quiet(OptQx);
+            OptQx->setChecked(true);
+        }
+        wholeSchoolLists();
+        {
+            const QSignalBlocker quiet(ChkQbkc);
+            ChkQbkc->setChecked(true);
+        }
+        allCoursesList();
+        return;
+    }
+    if (teachers) {
+        ChkHwrkjs->show();
+        FraNjbj->hide();
+        FraKc->hide();
+        FraJs->show();
+    }
+    ChkQbjs->setChecked(true);
+}
+
+void FrmJc::ChkQbjs_Click()
+{
+    if (!gUserEventsEnabled)
+        return;
+    if (ChkQbjs->isChecked()) {
+        LstJs->clearSelection();
+        LstJs->setEnabled(false);
+        TxtJskz->setEnabled(false);
+    } else {
+        LstJs->setEnabled(true);
+        TxtJskz->setEnabled(true);
+        TxtJskz->setFocus();
+    }
+}
+
+void FrmJc::ChkQbjshi_Click()
+{
+    if (!gUserEventsEnabled)
+        return;
+    if (ChkQbjshi->isChecked()) {
+        LstJshi->clearSelection();
+        LstJshi->setEnabled(false);
+    } else {
+        LstJshi->setEnabled(true);
+    }
+}
+
+void FrmJc::allCoursesList()
+{
+    LstKc->clearSelection();
+    LstKc->setEnabled(false);
+}
+
+void FrmJc::ChkQbkc_Click()
+{
+    if (!ChkQbkc->isChecked()) {
+        LstKc->setEnabled(true);
+        selectOnlyLineForChecking(LstKc, 1);
+        return;
+    }
+    allCoursesList();
+    if (OptQx->isChecked()) {
+        ChkQbjs->setChecked(true);
+        OptXzjsfs[0]->setChecked(true);
+    }
+}
+
+void FrmJc::wholeSchoolLists()
+{
+    selectedGradeCodes.clear();
+    LstNj->clearSelection();
+    LstBj->clearSelection();
+    LstNj->setEnabled(false);
+    LstBj->setEnabled(false);
+}
+
+void FrmJc::OptQx_Click()
+{
+    wholeSchoolLists();
+    if (ChkQbkc->isChecked()) {
+        ChkQbjs->setChecked(true);
+        OptXzjsfs[0]->setChecked(true);
+    }
+}
+
+void FrmJc::OptNj_Click()
+{
+    LstBj->clearSelection();
+    LstBj->setEnabled(false);
+    LstNj->setEnabled(true);
+    selectOnlyLineForChecking(LstNj, 0);
+}
+
+void FrmJc::OptBj_Click()
+{
+    LstNj->clearSelection();
+    LstNj->setEnabled(false);
+    LstBj->setEnabled(true);
+    selectOnlyLineForChecking(LstBj, 0);
+}
+
+// ---- The teacher list: orders and the quick find ------------------------------------------------------------
+
+void FrmJc::fillTeacherList(const QStringList& lines)
+{
+    const QSignalBlocker quiet(LstJs);
+    LstJs->clear();
+    LstJs->addItems(lines);
+}
+
+void FrmJc::OptDmjs_Click() { fillTeacherList(SortItemsByCode(listLinesForChecking(LstJs))); }
+
+void FrmJc::OptXmjs_Click() { fillTeacherList(SortItemsByName(listLinesForChecking(LstJs), gTeacherNameWidth)); }
+
+void FrmJc::TxtJskz_Change()
+{
+    const QString typed = TxtJskz->text();
+    if (QuickFindRefused(typed, kCheckingFindRules.refusal)) {
+        if (gPromptOnQuickFindError == 1)
+            ShowInfo(QStringLiteral("不能输入半角英文字符！请输入教师序号或姓名中的若干个汉字或全角字符！"));
+        TxtJskz->clear(); // the whole list again
+        TxtJskz->setFocus();
+        return;
+    }
+    if (typed.isEmpty()) {
+        {
+            const QSignalBlocker quiet(OptDmjs);
+            OptDmjs->setChecked(true);
+        }
+        fillTeacherList(check::teacherLines());
+        return;
+    }
+    QStringList found;
+    for (const int t : QuickFindTeachers(typed, kCheckingFindRules))
+        found << NumberZeroPadded(3, t) + gTeacherNames(0, t);
+    fillTeacherList(found);
+    if (typed.size() < gTeacherNameWidth)
+        TxtJskz->setFocus();
+    if (found.isEmpty())
+        TxtJskz->clear();
+    else if (found.size() == 1)
+        selectOnlyLineForChecking(LstJs, 0);
+}
+
+// ---- The sets ---------------------------------------------------------------------------------------------------
+
+check::CheckingChoices FrmJc::choices() const
+{
+    check::CheckingChoices c;
+    c.wholeDay = ChkQt->isChecked();
+    for (int i = 0; i < 3; ++i)
+        c.halfDays[size_t(i)] = ChkWb[size_t(i)]->isChecked();
+    for (int i = 0; i < LstJc->count(); ++i)
+        if (LstJc->item(i)->isSelected())
+            c.selectedPeriods.push_back(i + 1);
+    c.wholeWeek = ChkQz->isChecked();
+    c.scope = OptBj->isChecked()   ? check::CheckingChoices::Scope::Classes
+        : OptNj->isChecked() ? check::CheckingChoices::Scope::Grades
+                             : check::CheckingChoices::Scope::WholeSchool;
+    for (int i = 0; i < LstNj->count(); ++i)
+        if (LstNj->item(i)->isSelected())
+            c.selectedGradeLines << LstNj->item(i)->text();
+    c.byClassAndCourse = OptXzjsfs[1]->isChecked();
+    c.allTeachers = ChkQbjs->isChecked();
+    for (int i = 0; i < LstJs->count(); ++i) {
+        c.teacherListLines << LstJs->item(i)->text();
+        c.teacherSelected.push_back(LstJs->item(i)->isSelected());
+    }
+    c.allCourses = ChkQbkc->isChecked();
+    for (int i = 0; i < LstKc->count(); ++i) {
+        c.courseListLines << LstKc->item(i)->text();
+        c.courseSelected.push_back(LstKc->item(i)->isSelected());
+    }
+    return c;
+}
+
+QString FrmJc::HBxjcjh() const { return check::chosenPeriodCodes(choices()); }
+
+QString FrmJc::HBxnjjh()
+{
+    const QString codes = check::chosenGradeCodes(choices());
+    selectedGradeCount = int(codes.size()) / 2;
+    return codes;
+}
+
+QString FrmJc::HBxykjsjh()
+{
+    const check::CheckingChoices c = choices();
+    if (check::teachersFromList(c))
+        return check::listedTeacherCodes(c);
+    Csbjxkjsjh();
+    return classCourseTeacherCodes;
+}
+
+void FrmJc::Csbxkcjh() { selectedCourseCodes = check::chosenCourseCodes(choices()); }
+
+void FrmJc::Csbjxkjsjh()
+{
+    Csbxkcjh();
+    classCourseTeacherCodes = check::classCourseTeacherCodes(selectedCourseCodes, selectedClassCodes);
+    if (!ChkQt->isChecked() || !ChkQz->isChecked())
+        selectedPeriodCodes = HBxjcjh();
+}

@@ -1,0 +1,422 @@
+// The checking window driven offscreen on the demonstration school: opened as the scheduling window
+// opens it, every check item clicked, the period, teacher, class and course choices worked through their
+// controls, the picker clicked, and the mode word given back at closing.
+#include "check/CheckingSetup.h"
+#include "check/CheckingWindowLink.h"
+#include "check/gui/FrmJc.h"
+
+#include "SchoolFiles.h"
+#include "core/ClassIndexes.h"
+#include "core/Formatting.h"
+#include "core/Model.h"
+#include "platform/VbString.h"
+#include "platform/gui/Forms.h"
+#include "platform/gui/TimetableGrid.h"
+#include "support/ShellWindowTest.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextEdit>
+#include <QToolBar>
+#include <QToolButton>
+
+using namespace Module1;
+
+namespace {
+
+class FrmJcTest : public shelltest::ShellWindowTest {
+protected:
+    void SetUp() override
+    {
+        ShellWindowTest::SetUp();
+        const schoolgen::LoadOutcome loaded = schoolgen::LoadSchoolFiles(QStringLiteral(KELVORA_DEMO_DIR "/demo"));
+        ASSERT_TRUE(loaded.ok) << loaded.error.toStdString();
+        // The class indexes as the scheduling window builds them when it opens.
+        gClassCourseTeacherIndex.redim({ { gFirstGrade, gLastGrade }, { 0, 92 }, { 0, gCourseCount } });
+        gClassTeacherCourseIndex.redim({ { gFirstGrade, gLastGrade }, { 0, 92 } });
+        gGradeCourseTeachers.redim({ { gFirstGrade, gLastGrade }, { 0, gCourseCount } });
+        RebuildClassIndexes();
+        check::registerCheckingWindow();
+    }
+    void TearDown() override
+    {
+        ShellWindowTest::TearDown();
+        check::checkingWindow() = {};
+    }
+    // Opens the window as the scheduling window's "检查课表..." does.
+    FrmJc& openFromSchedulingWindow()
+    {
+        gOperationMode = QStringLiteral("查班");
+        check::checkingWindow().open();
+        FrmJc* w = platform::Forms::find<FrmJc>();
+        EXPECT_NE(w, nullptr);
+        QCoreApplication::processEvents();
+        return *w;
+    }
+    static QStringList lines(const QListWidget* l)
+    {
+        QStringList out;
+        for (int i = 0; i < l->count(); ++i)
+            out << l->item(i)->text();
+        return out;
+    }
+    static int selectedCount(const QListWidget* l) { return int(l->selectedItems().size()); }
+    // A click on a line as the user makes it, with the keyboard modifiers given.
+    static void clickLine(QListWidget* l, int row, Qt::KeyboardModifiers mods = Qt::ControlModifier)
+    {
+        QCoreApplication::processEvents(); // pending layout after frames were shown or hidden
+        l->scrollToItem(l->item(row));
+        const QRect r = l->visualItemRect(l->item(row));
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, mods, r.center());
+    }
+    static void clickCell(platform::TimetableGrid* g, int row, int col)
+    {
+        QCoreApplication::processEvents();
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->cellRect(row, col).center());
+    }
+    static bool shown(const QWidget* w, const FrmJc& f) { return w->isVisibleTo(&f); }
+};
+
+} // namespace
+
+TEST_F(FrmJcTest, OpensFromTheSchedulingWindowAndGivesTheModeBack)
+{
+    FrmJc& w = openFromSchedulingWindow();
+    EXPECT_TRUE(check::checkingWindow().isLoaded());
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(gSavedOperationMode, QStringLiteral("查班"));
+    EXPECT_EQ(gOperationMode, QStringLiteral("检查教师")); // the first check is chosen at load
+    EXPECT_TRUE(w.windowTitle().contains(QStringLiteral("版 检查课表窗体 ")));
+    EXPECT_TRUE(w.windowTitle().endsWith(QStringLiteral(" 课表文件名：") + gTimetablePath));
+    EXPECT_EQ(w.LstJcxm->count(), 26);
+    EXPECT_EQ(w.LstJcxm->currentRow(), 0);
+
+    // The toolbar: five keyed buttons; printing and export wait for a run with findings.
+    const struct {
+        const char16_t* key;
+        const char16_t* caption;
+        const char16_t* tip;
+    } buttons[] = {
+        { u"检查", u" 检  查 ", u"检查课表" },
+        { u"打印", u" 打　印 ", u"打印检查结果" },
+        { u"导出", u"导出", u"把检查结果导出到Excel" },
+        { u"帮助", u" 帮  助 ", u"使用说明" },
+        { u"关闭", u" 关  闭 ", u"关闭" },
+    };
+    for (int i = 1; i <= 5; ++i) {
+        QAction* a = w.toolbarButton(i);
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->data().toString(), QString::fromUtf16(buttons[i - 1].key));
+        EXPECT_EQ(a->text(), QString::fromUtf16(buttons[i - 1].caption));
+        EXPECT_EQ(a->toolTip(), QString::fromUtf16(buttons[i - 1].tip));
+        EXPECT_EQ(a->isEnabled(), i != 2 && i != 3);
+    }
+
+    // Load-time sets and lists: every teacher, every room, every grade with classes.
+    EXPECT_EQ(w.selectedTeacherCount, gTeacherCount);
+    EXPECT_EQ(w.selectedTeacherCodes.size(), 3 * gTeacherCount);
+    EXPECT_EQ(w.selectedRoomCount, gRoomCount);
+    EXPECT_EQ(w.selectedGradeCount, gGradeCount);
+    EXPECT_EQ(w.LstJs->count(), gTeacherCount);
+    EXPECT_EQ(w.LstKc->count(), gCourseCount);
+    EXPECT_EQ(w.LstKc->item(0)->text().left(3), QStringLiteral("000"));
+    EXPECT_EQ(w.LstJc->count(), gPeriodsPerDay);
+    EXPECT_EQ(w.LstXq->count(), gLastWeekday - gFirstWeekday + 1);
+    EXPECT_EQ(w.LstKc1->count() + w.LstKc2->count(), gCourseCount - 1);
+    EXPECT_EQ(w.LstJs->toolTip(), QStringLiteral("淡黄色框可多选"));
+
+    // A second "检查课表..." while the window is open keeps the mode to go back to.
+    check::checkingWindow().open();
+    EXPECT_EQ(gSavedOperationMode, QStringLiteral("查班"));
+
+    // Closing by the close box gives the scheduling window's mode back.
+    w.close();
+    finishDeletions();
+    EXPECT_FALSE(check::checkingWindow().isLoaded());
+    EXPECT_EQ(gOperationMode, QStringLiteral("查班"));
+}
+
+TEST_F(FrmJcTest, EveryCheckItemSetsUpTheWindow)
+{
+    FrmJc& w = openFromSchedulingWindow();
+    for (int item = 0; item < 26; ++item) {
+        SCOPED_TRACE(item);
+        clickLine(w.LstJcxm, item, {});
+        ASSERT_EQ(w.checkItem(), item);
+        const check::CheckItemSetup s = check::checkItemSetup(item);
+        EXPECT_EQ(gOperationMode, s.modeWord);
+        EXPECT_EQ(w.Label7->text(), s.heading);
+        EXPECT_EQ(shown(w.FraXzjshi, w), s.objects == check::CheckObjects::Rooms);
+        EXPECT_EQ(shown(w.FraXzjsfs, w), s.objects != check::CheckObjects::Rooms);
+        EXPECT_EQ(shown(w.FraJs, w), s.objects == check::CheckObjects::Teachers);
+        EXPECT_EQ(shown(w.FraNjbj, w), s.objects == check::CheckObjects::Classes || s.objects == check::CheckObjects::WholeSchool);
+        EXPECT_EQ(shown(w.LstNz, w), s.nShown);
+        if (s.nShown) {
+            EXPECT_EQ(w.LstNz->currentRow(), s.nChosen);
+        }
+        EXPECT_EQ(shown(w.FraXq, w), s.weekdaysShown);
+        EXPECT_EQ(shown(w.FraJc, w), s.periodsShown);
+        EXPECT_EQ(shown(w.FraYksjfw, w), s.lessonRangeShown);
+        EXPECT_EQ(shown(w.ChkHhyhd, w), s.meetingsShown);
+        EXPECT_EQ(w.ChkHhyhd->isChecked(), s.meetingsTicked);
+        EXPECT_EQ(shown(w.ChkTkcbj, w), s.sameCourseShown);
+        EXPECT_EQ(shown(w.Frame1, w), s.courseGroupsShown);
+        EXPECT_EQ(shown(w.MSFG, w), s.pickerShown);
+        EXPECT_EQ(shown(w.OptQbbf[0], w), s.markOptionsShown);
+        EXPECT_EQ(shown(w.RichTextBox1, w), item == 18);
+        EXPECT_EQ(shown(w.LstJcjg, w), item != 18);
+        EXPECT_EQ(w.toolbarButton(3)->text(), item == 18 ? QStringLiteral("复制") : QStringLiteral("导出"));
+        EXPECT_FALSE(w.toolbarButton(2)->isEnabled());
+        if (item == 0 || item == 2 || item == 6 || item == 16 || item == 19)
+            saveScreenshot(w, QStringLiteral("jc-check-%1.png").arg(item + 1));
+    }
+    // Checks 1 and 2 write their thresholds into the labels and the bars.
+    clickLine(w.LstJcxm, 0, {});
+    EXPECT_EQ(w.LblGdbz1->text(), QString::number(check::checkItemSetup(0).threshold1));
+    EXPECT_EQ(w.HScroll2->value(), check::checkItemSetup(0).threshold2);
+    EXPECT_EQ(w.HScroll1->maximum(), gDaysPerWeek);
+    EXPECT_EQ(w.LblTianjie1->text(), QStringLiteral("天"));
+    w.HScroll1->setValue(1);
+    EXPECT_EQ(w.LblGdbz1->text(), QStringLiteral("1"));
+
+    // A grade choice, then check 23 forces "全校" and all courses; check 20 keeps "全校" but frees the others.
+    clickLine(w.LstJcxm, 19, {});
+    w.OptNj->setChecked(true);
+    EXPECT_TRUE(w.LstNj->isEnabled());
+    EXPECT_EQ(selectedCount(w.LstNj), 1);
+    clickLine(w.LstJcxm, 22, {});
+    EXPECT_TRUE(w.OptQx->isChecked());
+    EXPECT_FALSE(w.OptNj->isEnabled());
+    EXPECT_TRUE(w.ChkQbkc->isChecked());
+    EXPECT_FALSE(w.ChkQbkc->isEnabled());
+    EXPECT_EQ(selectedCount(w.LstNj), 0);
+    EXPECT_TRUE(shown(w.FraNjbj, w)); // the class frame stays for the class check
+    clickLine(w.LstJcxm, 19, {});
+    EXPECT_TRUE(w.OptQx->isChecked());
+    EXPECT_TRUE(w.OptNj->isEnabled());
+    EXPECT_TRUE(w.OptBj->isEnabled());
+
+    // Check 14: ticking "含会议和活动" clears "同课程同班级".
+    clickLine(w.LstJcxm, 13, {});
+    w.ChkTkcbj->setChecked(true);
+    w.ChkHhyhd->setChecked(true);
+    EXPECT_FALSE(w.ChkTkcbj->isChecked());
+}
+
+TEST_F(FrmJcTest, WholeDayHalfDaysAndPeriodsOneByOne)
+{
+    FrmJc& w = openFromSchedulingWindow();
+    clickLine(w.LstJcxm, 2, {}); // check 3 shows the day and period frames
+    QString all;
+    for (int p = 1; p <= gPeriodsPerDay; ++p)
+        all += NumberZeroPadded(2, p);
+    EXPECT_TRUE(w.ChkQt->isChecked());
+    EXPECT_FALSE(w.LstJc->isEnabled());
+    EXPECT_EQ(w.HBxjcjh(), all);
+
+    // A half-day clears "全天"; "全天" clears the half-days.
+    w.ChkWb[0]->click();
+    EXPECT_FALSE(w.ChkQt->isChecked());
+    EXPECT_FALSE(w.LstJc->isEnabled());
+    QString morning;
+    for (int p = 1; p <= gMorningPeriods; ++p)
+        morning += NumberZeroPadded(2, p);
+    EXPECT_EQ(w.HBxjcjh(), morning);
+    w.ChkWb[1]->click();
+    w.ChkQt->click();
+    EXPECT_FALSE(w.ChkWb[0]->isChecked());
+    EXPECT_FALSE(w.ChkWb[1]->isChecked());
+    EXPECT_EQ(w.HBxjcjh(), all);
+
+    // Nothing ticked: the periods are chosen in the list, one by one; the last one makes the whole day.
+    w.ChkQt->click();
+    EXPECT_TRUE(w.LstJc->isEnabled());
+    EXPECT_EQ(w.HBxjcjh(), QString());
+    clickLine(w.LstJc, 2, {});
+    EXPECT_EQ(w.HBxjcjh(), QStringLiteral("03"));
+    clickLine(w.LstJc, 0);
+    EXPECT_EQ(w.HBxjcjh(), QStringLiteral("0103"));
+    for (int i = 1; i < gPeriodsPerDay; ++i)
+        if (i != 2)
+            clickLine(w.LstJc, i);
+    EXPECT_TRUE(w.ChkQt->isChecked());
+    EXPECT_EQ(selectedCount(w.LstJc), 0);
+    EXPECT_FALSE(w.LstJc->isEnabled());
+    EXPECT_EQ(w.HBxjcjh(), all);
+
+    // "全周" cleared: the weekday list opens on its first line.
+    w.ChkQz->click();
+    EXPECT_TRUE(w.LstXq->isEnabled());
+    EXPECT_EQ(selectedCount(w.LstXq), 1);
+    EXPECT_TRUE(w.LstXq->item(0)->isSelected());
+    w.ChkQz->click();
+    EXPECT_EQ(selectedCount(w.LstXq), 0);
+    EXPECT_FALSE(w.LstXq->isEnabled());
+}
+
+TEST_F(FrmJcTest, QuickFindAndNameOrder)
+{
+    ASSERT_GE(gTeacherCount, 12);
+    gTeacherNames(0, 4) = QStringLiteral("张　三");
+    gTeacherNames(0, 5) = QStringLiteral("张三丰");
+    gPromptOnQuickFindError = 1;
+    FrmJc& w = openFromSchedulingWindow();
+    const QStringList everyone = check::teacherLines();
+    EXPECT_FALSE(w.TxtJskz->isEnabled());
+    w.ChkQbjs->click();
+    EXPECT_TRUE(w.LstJs->isEnabled());
+    EXPECT_TRUE(w.TxtJskz->isEnabled());
+
+    // A teacher's number lists him alone, selected.
+    QTest::keyClicks(w.TxtJskz, QStringLiteral("12"));
+    ASSERT_EQ(w.LstJs->count(), 1);
+    EXPECT_EQ(w.LstJs->item(0)->text(), NumberZeroPadded(3, 12) + gTeacherNames(0, 12));
+    EXPECT_TRUE(w.LstJs->item(0)->isSelected());
+    EXPECT_EQ(w.HBxykjsjh(), QStringLiteral("012"));
+
+    // "张" and a half-width blank searches "张　".
+    // Typed character by character (an input method hands over the Chinese character whole).
+    w.TxtJskz->clear();
+    w.TxtJskz->setText(QStringLiteral("张"));
+    w.TxtJskz->setText(QStringLiteral("张 "));
+    EXPECT_TRUE(lines(w.LstJs).contains(QStringLiteral("004张　三")));
+    EXPECT_FALSE(lines(w.LstJs).contains(QStringLiteral("005张三丰")));
+
+    // A leading half-width letter is refused with the message, and the whole list comes back.
+    w.TxtJskz->setText(QStringLiteral("a"));
+    EXPECT_TRUE(dialogs->saw(QStringLiteral("不能输入半角英文字符！")));
+    EXPECT_EQ(w.TxtJskz->text(), QString());
+    EXPECT_EQ(lines(w.LstJs), everyone);
+    // Nothing found: the box is emptied and the whole list restored.
+    w.TxtJskz->setText(QStringLiteral("龘"));
+    EXPECT_EQ(w.TxtJskz->text(), QString());
+    EXPECT_EQ(lines(w.LstJs), everyone);
+
+    // By name the names are filled to the name width; back by code, in code order with the filled names.
+    w.OptXmjs->click();
+    ASSERT_EQ(w.LstJs->count(), gTeacherCount);
+    for (const QString& l : lines(w.LstJs))
+        EXPECT_EQ(l.size(), 3 + gTeacherNameWidth) << l.toStdString();
+    w.OptDmjs->click();
+    for (int i = 0; i < w.LstJs->count(); ++i) {
+        EXPECT_EQ(w.LstJs->item(i)->text().left(3), NumberZeroPadded(3, i + 1));
+        EXPECT_EQ(w.LstJs->item(i)->text().size(), 3 + gTeacherNameWidth);
+    }
+    // The selected lines in list order.
+    clickLine(w.LstJs, 2, {});
+    clickLine(w.LstJs, 0);
+    EXPECT_EQ(w.HBxykjsjh(), QStringLiteral("001003"));
+}
+
+TEST_F(FrmJcTest, PickerMarksAndCourseGroups)
+{
+    FrmJc& w = openFromSchedulingWindow();
+    const bool daysDown = gTimetableOrientation == 1;
+    EXPECT_EQ(w.MSFG->rows(), (daysDown ? gDaysPerWeek : gPeriodsPerDay) + 1);
+    EXPECT_EQ(w.MSFG->cols(), (daysDown ? gPeriodsPerDay : gDaysPerWeek) + 1);
+    struct Row {
+        int item;
+        const char16_t* mark;
+    };
+    for (const Row r : { Row { 6, u"●" }, Row { 7, u"×" } }) {
+        clickLine(w.LstJcxm, r.item, {});
+        ASSERT_TRUE(w.MSFG->isVisible());
+        clickCell(w.MSFG, 2, 3);
+        EXPECT_EQ(w.MSFG->textMatrix(2, 3), QString::fromUtf16(r.mark));
+        clickCell(w.MSFG, 1, 1);
+        clickCell(w.MSFG, 1, 1);
+        EXPECT_EQ(w.MSFG->textMatrix(1, 1), QString());
+    }
+    // The marks are gone when another check is chosen; a click there marks nothing.
+    clickLine(w.LstJcxm, 14, {});
+    EXPECT_EQ(w.MSFG->textMatrix(2, 3), QString());
+    w.MSFG->setRow(2);
+    w.MSFG->setCol(3);
+    w.MSFG_Click();
+    EXPECT_EQ(w.MSFG->textMatrix(2, 3), QString());
+
+    // Course groups: a line clicked in group 1 enables the move, which sends it to group 2 in code order.
+    clickLine(w.LstJcxm, 0, {});
+    ASSERT_GT(w.LstKc1->count(), 0);
+    EXPECT_FALSE(w.CmdYou->isEnabled());
+    const QString moved = w.LstKc1->item(0)->text();
+    clickLine(w.LstKc1, 0, {});
+    EXPECT_TRUE(w.CmdYou->isEnabled());
+    w.CmdYou->click();
+    EXPECT_FALSE(w.CmdYou->isEnabled());
+    EXPECT_FALSE(lines(w.LstKc1).contains(moved));
+    EXPECT_EQ(w.LstKc2->item(0)->text(), moved);
+    // A double click moves a line back.
+    clickLine(w.LstKc2, 0, {});
+    const QRect r = w.LstKc2->visualItemRect(w.LstKc2->item(0));
+    QTest::mouseDClick(w.LstKc2->viewport(), Qt::LeftButton, {}, r.center());
+    EXPECT_TRUE(lines(w.LstKc1).contains(moved));
+}
+
+TEST_F(FrmJcTest, TeachersByClassesAndCourses)
+{
+    FrmJc& w = openFromSchedulingWindow();
+    w.OptXzjsfs[1]->click();
+    EXPECT_TRUE(w.OptXzjsfs[1]->isChecked());
+    EXPECT_TRUE(shown(w.FraNjbj, w));
+    EXPECT_TRUE(shown(w.FraKc, w));
+    EXPECT_FALSE(shown(w.FraJs, w));
+    EXPECT_FALSE(shown(w.ChkHwrkjs, w));
+    EXPECT_TRUE(w.OptQx->isChecked());
+    EXPECT_TRUE(w.ChkQbkc->isChecked());
+    // The whole school with every course: the teacher list gives every teacher.
+    EXPECT_EQ(w.HBxykjsjh().size(), 3 * gTeacherCount);
+
+    // One course in the classes of one grade.
+    w.ChkQbkc->click();
+    EXPECT_TRUE(w.LstKc->isEnabled());
+    EXPECT_EQ(selectedCount(w.LstKc), 1);
+    EXPECT_TRUE(w.LstKc->item(1)->isSelected());
+    w.OptNj->click();
+    EXPECT_TRUE(w.LstNj->isEnabled());
+    const QString grade = w.LstNj->item(0)->text().left(2);
+    EXPECT_EQ(w.HBxnjjh(), grade);
+    EXPECT_EQ(w.selectedGradeCount, 1);
+    w.selectedClassCodes.clear();
+    for (int k = 1; k <= gClassesPerGrade[grade.toInt()]; ++k)
+        w.selectedClassCodes += grade + NumberZeroPadded(2, k);
+    const QString teachers = w.HBxykjsjh();
+    EXPECT_EQ(w.selectedCourseCodes, QStringLiteral("001"));
+    EXPECT_EQ(teachers, check::classCourseTeacherCodes(QStringLiteral("001"), w.selectedClassCodes));
+    EXPECT_FALSE(teachers.isEmpty());
+    EXPECT_LT(teachers.size(), 3 * gTeacherCount);
+    // With "全天" cleared the chosen periods come along.
+    clickLine(w.LstJcxm, 2, {});
+    w.ChkWb[0]->click();
+    w.HBxykjsjh();
+    QString morning;
+    for (int p = 1; p <= gMorningPeriods; ++p)
+        morning += NumberZeroPadded(2, p);
+    EXPECT_EQ(w.selectedPeriodCodes, morning);
+
+    // "全校" with every course again gives the choice back to the teacher list.
+    w.ChkQbkc->click();
+    w.OptQx->click();
+    EXPECT_TRUE(w.OptXzjsfs[0]->isChecked());
+    EXPECT_TRUE(shown(w.FraJs, w));
+    EXPECT_FALSE(shown(w.FraNjbj, w));
+    EXPECT_TRUE(w.ChkQbjs->isChecked());
+
+    // Rooms: all of them, or the selected ones.
+    clickLine(w.LstJcxm, 16, {});
+    EXPECT_TRUE(shown(w.FraXzjshi, w));
+    EXPECT_EQ(w.LstJshi->count(), gRoomCount);
+    w.ChkQbjshi->click();
+    EXPECT_TRUE(w.LstJshi->isEnabled());
+    w.ChkQbjshi->click();
+    EXPECT_FALSE(w.LstJshi->isEnabled());
+}
