@@ -88,6 +88,7 @@ void FrmJc::applyItemSetup(const check::CheckItemSetup& s)
         OptXzjsfs[0]->show();
         OptXzjsfs[1]->show();
         ChkHwrkjs->setVisible(OptXzjsfs[0]->isChecked());
+        FraKc->setVisible(OptXzjsfs[1]->isChecked());
         if (OptXzjsfs[0]->isChecked()) {
             FraJs->show();
         } else {

@@ -28,6 +28,7 @@
 #include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
+#include <array>
 
 using namespace Module1;
 
@@ -296,6 +297,12 @@ TEST_F(FrmJcTest, QuickFindAndNameOrder)
     EXPECT_TRUE(dialogs->saw(QStringLiteral("不能输入半角英文字符！")));
     EXPECT_EQ(w.TxtJskz->text(), QString());
     EXPECT_EQ(lines(w.LstJs), everyone);
+    // Refused silently when the prompt is switched off.
+    gPromptOnQuickFindError = 0;
+    const size_t prompts = dialogs->prompts.size();
+    w.TxtJskz->setText(QStringLiteral("Zhang"));
+    EXPECT_EQ(dialogs->prompts.size(), prompts);
+    EXPECT_EQ(w.TxtJskz->text(), QString());
     // Nothing found: the box is emptied and the whole list restored.
     w.TxtJskz->setText(QStringLiteral("龘"));
     EXPECT_EQ(w.TxtJskz->text(), QString());
@@ -373,6 +380,7 @@ TEST_F(FrmJcTest, TeachersByClassesAndCourses)
     EXPECT_FALSE(shown(w.ChkHwrkjs, w));
     EXPECT_TRUE(w.OptQx->isChecked());
     EXPECT_TRUE(w.ChkQbkc->isChecked());
+    saveScreenshot(w, QStringLiteral("jc-teachers-by-class.png"));
     // The whole school with every course: the teacher list gives every teacher.
     EXPECT_EQ(w.HBxykjsjh().size(), 3 * gTeacherCount);
 
@@ -419,4 +427,56 @@ TEST_F(FrmJcTest, TeachersByClassesAndCourses)
     EXPECT_TRUE(w.LstJshi->isEnabled());
     w.ChkQbjshi->click();
     EXPECT_FALSE(w.LstJshi->isEnabled());
+}
+
+TEST_F(FrmJcTest, HalfDaysTheSchoolDayLacksCannotBeChosen)
+{
+    struct Row {
+        const char* what;
+        int morning, afternoon, evening, afternoonAsMorning, eveningAsMorning;
+        // Enabled: ChkWb(0..2), OptQt, OptWb(0..3).
+        std::array<bool, 8> enabled;
+        bool allDaySelected; // OptQt stays selected, else OptWb(0)
+    };
+    const Row rows[] = {
+        { "whole day", 4, 3, 1, 0, 0, { true, true, true, true, true, true, true, true }, true },
+        { "no evening", 4, 4, 0, 0, 0, { true, true, false, false, true, true, true, false }, false },
+        { "afternoon as morning", 4, 0, 1, 1, 0, { false, true, true, false, false, false, true, true }, true },
+        { "evening only", 3, 0, 0, 0, 1, { false, false, true, false, false, false, false, true }, true },
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        gMorningPeriods = r.morning;
+        gAfternoonPeriods = r.afternoon;
+        gEveningPeriods = r.evening;
+        gAfternoonAsMorning = r.afternoonAsMorning;
+        gEveningAsMorning = r.eveningAsMorning;
+        FrmJc& w = openFromSchedulingWindow();
+        const QWidget* boxes[] = { w.ChkWb[0], w.ChkWb[1], w.ChkWb[2], w.OptQt, w.OptWb[0], w.OptWb[1], w.OptWb[2],
+            w.OptWb[3] };
+        for (size_t i = 0; i < 8; ++i)
+            EXPECT_EQ(boxes[i]->isEnabled(), r.enabled[i]) << i;
+        EXPECT_EQ(w.OptQt->isChecked(), r.allDaySelected);
+        EXPECT_EQ(w.OptWb[0]->isChecked(), !r.allDaySelected);
+        unloadAllWindows();
+    }
+}
+
+TEST_F(FrmJcTest, AllBoxesActOnlyOnTheUsersChanges)
+{
+    FrmJc& w = openFromSchedulingWindow();
+    // While code fills the controls the "全部" boxes leave the lists as they are.
+    gUserEventsEnabled = false;
+    w.ChkQbjs->click();
+    EXPECT_FALSE(w.LstJs->isEnabled());
+    EXPECT_FALSE(w.TxtJskz->isEnabled());
+    gUserEventsEnabled = true;
+    w.ChkQbjs->click();
+    w.ChkQbjs->click();
+    EXPECT_TRUE(w.LstJs->isEnabled());
+    EXPECT_TRUE(w.TxtJskz->isEnabled());
+    clickLine(w.LstJs, 1, {});
+    w.ChkQbjs->click();
+    EXPECT_EQ(selectedCount(w.LstJs), 0);
+    EXPECT_FALSE(w.LstJs->isEnabled());
 }
