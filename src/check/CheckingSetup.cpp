@@ -35,7 +35,10 @@ int nLineForChecking(const QStringList& lines, int wanted)
     return int(lines.size()) - 1;
 }
 
-bool inRangeForChecking(int value, int first, int last) { return value >= first && value <= last; }
+bool inRangeForChecking(int value, int first, int last)
+{
+    return value >= first && value <= last;
+}
 
 } // namespace
 
@@ -94,7 +97,8 @@ CheckItemSetup checkItemSetup(int item)
 
     s.textFindings = check == 19;
     s.exportCaption = s.textFindings ? QStringLiteral("复制") : QStringLiteral("导出");
-    s.exportTip = s.textFindings ? QStringLiteral("把检查结果复制到剪贴板") : QStringLiteral("把检查结果导出到Excel");
+    s.exportTip
+        = s.textFindings ? QStringLiteral("把检查结果复制到剪贴板") : QStringLiteral("把检查结果导出到Excel");
 
     s.objects = checkObjectsOf(item);
     switch (s.objects) {
@@ -172,8 +176,8 @@ CheckItemSetup checkItemSetup(int item)
         s.markCaption0 = QStringLiteral("被选节次全部无课");
         s.markCaption1 = QStringLiteral("被选节次全部或者部分无课");
     }
-    static const char16_t* const commonHeadings[] = { u"同时有课的教师", u"同时无课的教师", u"同时有课的教室",
-        u"同时无课的教室" };
+    static const char16_t* const commonHeadings[]
+        = { u"同时有课的教师", u"同时无课的教师", u"同时有课的教室", u"同时无课的教室" };
     if (common)
         s.heading = QString::fromUtf16(commonHeadings[check - 15]);
 
@@ -202,7 +206,8 @@ QString pickerMarkOf(int item)
     return {};
 }
 
-// ---- Lines ----------------------------------------------------------------------------------------------------
+// ---- Lines
+// ----------------------------------------------------------------------------------------------------
 
 QStringList teacherLines()
 {
@@ -270,7 +275,8 @@ GradeAndClassLines gradeAndClassLines()
     return out;
 }
 
-// ---- The period picker -------------------------------------------------------------------------------------
+// ---- The period picker
+// -------------------------------------------------------------------------------------
 
 PeriodPickerShape periodPickerShape()
 {
@@ -302,7 +308,8 @@ DayAndPeriod pickerCellDayAndPeriod(int row, int col)
     return { gFirstWeekday + col - 1, row };
 }
 
-// ---- The sets -----------------------------------------------------------------------------------------------
+// ---- The sets
+// -----------------------------------------------------------------------------------------------
 
 QString chosenPeriodCodes(const CheckingChoices& c)
 {

@@ -20,14 +20,14 @@ CheckObjects checkObjectsOf(int item);
 // What choosing check item `item` (0..25) sets up, from the model's day shape (gPeriodsPerDay,
 // gDaysPerWeek, gMorningPeriods).
 struct CheckItemSetup {
-    QString heading;           // Label7
+    QString heading; // Label7
     bool textFindings = false; // check 19: the rich text box instead of the finding list
-    QString exportCaption;     // toolbar button 3
+    QString exportCaption; // toolbar button 3
     QString exportTip;
-    QString modeWord;          // "检查教师", "检查教室" or "检查班级"
+    QString modeWord; // "检查教师", "检查教室" or "检查班级"
     CheckObjects objects = CheckObjects::Teachers;
     QString objectFrameCaption; // "选择教师", "选择班级" (empty for rooms: the frame is hidden)
-    bool refillRooms = false;   // checks 17 and 18 refill the room list
+    bool refillRooms = false; // checks 17 and 18 refill the room list
     bool wholeSchoolForced = false; // checks 23-26: "全校" and all courses, "年级"/"班级" disabled
 
     // The n list: refilled when refillN; nChosen is the chosen line (-1 none).
@@ -35,22 +35,22 @@ struct CheckItemSetup {
     bool refillN = false;
     QStringList nLines;
     int nChosen = -1;
-    bool relationShown = false;        // OptDydy
+    bool relationShown = false; // OptDydy
     bool relationGreaterEqual = false; // select ">="
 
-    bool weekdaysShown = false;    // FraXq
-    bool periodsShown = false;     // FraJc
+    bool weekdaysShown = false; // FraXq
+    bool periodsShown = false; // FraJc
     bool lessonRangeShown = false; // FraYksjfw
-    bool meetingsShown = false;    // ChkHhyhd
+    bool meetingsShown = false; // ChkHhyhd
     bool meetingsTicked = false;
-    bool sameCourseShown = false;  // ChkTkcbj
+    bool sameCourseShown = false; // ChkTkcbj
     bool courseGroupsShown = false; // Frame1, Frame2, the move buttons, Label8, LblSm
 
     // The period picker.
     bool pickerWhitened = false; // every cell's back colour white
-    bool pickerEmptied = false;  // every cell's text emptied
-    bool pickerShown = false;    // MSFG and Label9
-    QString pickerLabel;         // Label9, when not empty
+    bool pickerEmptied = false; // every cell's text emptied
+    bool pickerShown = false; // MSFG and Label9
+    QString pickerLabel; // Label9, when not empty
     bool markOptionsShown = false;
     QString markCaption0, markCaption1;
 
@@ -67,16 +67,16 @@ QString pickerMarkOf(int item);
 
 // ---- Lines of the lists ---------------------------------------------------------------------------------
 // Each line begins with its fixed-width code.
-QStringList teacherLines();           // 3-digit code & name, teachers 1..gTeacherCount
-QStringList roomLines();              // 3-digit code & name, rooms 1..gRoomCount
-QStringList courseLines();            // 3-digit code & name filled to gCourseNameWidth, 0..gCourseCount - 1
+QStringList teacherLines(); // 3-digit code & name, teachers 1..gTeacherCount
+QStringList roomLines(); // 3-digit code & name, rooms 1..gRoomCount
+QStringList courseLines(); // 3-digit code & name filled to gCourseNameWidth, 0..gCourseCount - 1
 QStringList courseGroupLines(int first, int last); // 3-digit code & name, codes first..last
-QStringList weekdayLines();           // the day marks of gFirstWeekday..gLastWeekday
-QStringList periodLines();            // "早" with early self-study, then "1", "2", ...
+QStringList weekdayLines(); // the day marks of gFirstWeekday..gLastWeekday
+QStringList periodLines(); // "早" with early self-study, then "1", "2", ...
 struct GradeAndClassLines {
-    QStringList grades;  // 2-digit grade code & grade name, grades that have classes
+    QStringList grades; // 2-digit grade code & grade name, grades that have classes
     QStringList classes; // grade & class (2 digits each) & class name, named classes
-    QString gradeCodes;  // the packed codes of those grades
+    QString gradeCodes; // the packed codes of those grades
 };
 GradeAndClassLines gradeAndClassLines();
 
@@ -85,8 +85,8 @@ struct PeriodPickerShape {
     int rows = 0; // without the heading row
     int cols = 0; // without the heading column
     QString periodHeadings; // "  |早| 1| 2…"
-    QString dayHeadings;    // "  |一|二…"
-    QString formatString;   // the column headings, ";", the row headings
+    QString dayHeadings; // "  |一|二…"
+    QString formatString; // the column headings, ";", the row headings
     int widthTwips = 0;
     int heightTwips = 0;
 };
@@ -112,8 +112,8 @@ struct CheckingChoices {
     QStringList selectedGradeLines; // selected lines of the grade list, in list order
     // Teachers: "按代码或姓名选择教师" or "按班级和课程选择教师".
     bool byClassAndCourse = false;
-    bool allTeachers = true;         // "全部"
-    QStringList teacherListLines;    // every line of the teacher list, in list order
+    bool allTeachers = true; // "全部"
+    QStringList teacherListLines; // every line of the teacher list, in list order
     std::vector<bool> teacherSelected; // by list position
     // Courses: "全部" and the course list (line 0 is "空课").
     bool allCourses = true;

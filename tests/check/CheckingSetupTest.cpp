@@ -51,26 +51,45 @@ TEST_F(CheckingSetupTest, EveryItemSetsUpItsObjectsAndParameters)
         bool n, weekdays, periods, lessonRange, meetingsShown, meetingsTicked, sameCourse, groups, picker;
     };
     const Row rows[] = {
-        { 0, CheckObjects::Teachers, u"检查教师", true, false, false, false, false, false, false, true, false },
-        { 1, CheckObjects::Teachers, u"检查教师", false, false, false, false, false, false, false, true, false },
+        { 0, CheckObjects::Teachers, u"检查教师", true, false, false, false, false, false, false, true,
+            false },
+        { 1, CheckObjects::Teachers, u"检查教师", false, false, false, false, false, false, false, true,
+            false },
         { 2, CheckObjects::Teachers, u"检查教师", true, true, true, false, true, true, false, false, false },
-        { 3, CheckObjects::Teachers, u"检查教师", false, false, false, false, true, true, false, false, false },
-        { 4, CheckObjects::Teachers, u"检查教师", false, false, false, false, true, true, true, false, false },
-        { 5, CheckObjects::Teachers, u"检查教师", false, false, false, true, true, true, false, false, false },
-        { 6, CheckObjects::Teachers, u"检查教师", false, false, false, false, true, true, false, false, true },
-        { 7, CheckObjects::Teachers, u"检查教师", false, false, false, false, true, true, false, false, true },
-        { 8, CheckObjects::Teachers, u"检查教师", false, false, false, false, false, false, false, false, false },
-        { 10, CheckObjects::Teachers, u"检查教师", false, false, false, false, false, false, false, false, false },
-        { 11, CheckObjects::Teachers, u"检查教师", false, false, false, false, true, true, false, false, false },
-        { 12, CheckObjects::Teachers, u"检查教师", true, false, false, false, true, true, false, false, false },
-        { 13, CheckObjects::Teachers, u"检查教师", true, false, true, false, true, false, true, false, false },
-        { 14, CheckObjects::Teachers, u"检查教师", false, false, false, false, false, false, false, false, false },
-        { 16, CheckObjects::Rooms, u"检查教室", false, false, false, false, false, false, false, false, false },
-        { 17, CheckObjects::Rooms, u"检查教室", false, false, false, false, false, false, false, false, false },
-        { 18, CheckObjects::Classes, u"检查班级", false, false, false, false, false, false, false, false, false },
-        { 21, CheckObjects::Classes, u"检查班级", false, false, false, false, false, false, false, false, false },
-        { 22, CheckObjects::WholeSchool, u"检查班级", false, false, false, false, false, false, false, false, false },
-        { 25, CheckObjects::WholeSchool, u"检查班级", false, false, false, false, false, false, false, false, false },
+        { 3, CheckObjects::Teachers, u"检查教师", false, false, false, false, true, true, false, false,
+            false },
+        { 4, CheckObjects::Teachers, u"检查教师", false, false, false, false, true, true, true, false,
+            false },
+        { 5, CheckObjects::Teachers, u"检查教师", false, false, false, true, true, true, false, false,
+            false },
+        { 6, CheckObjects::Teachers, u"检查教师", false, false, false, false, true, true, false, false,
+            true },
+        { 7, CheckObjects::Teachers, u"检查教师", false, false, false, false, true, true, false, false,
+            true },
+        { 8, CheckObjects::Teachers, u"检查教师", false, false, false, false, false, false, false, false,
+            false },
+        { 10, CheckObjects::Teachers, u"检查教师", false, false, false, false, false, false, false, false,
+            false },
+        { 11, CheckObjects::Teachers, u"检查教师", false, false, false, false, true, true, false, false,
+            false },
+        { 12, CheckObjects::Teachers, u"检查教师", true, false, false, false, true, true, false, false,
+            false },
+        { 13, CheckObjects::Teachers, u"检查教师", true, false, true, false, true, false, true, false,
+            false },
+        { 14, CheckObjects::Teachers, u"检查教师", false, false, false, false, false, false, false, false,
+            false },
+        { 16, CheckObjects::Rooms, u"检查教室", false, false, false, false, false, false, false, false,
+            false },
+        { 17, CheckObjects::Rooms, u"检查教室", false, false, false, false, false, false, false, false,
+            false },
+        { 18, CheckObjects::Classes, u"检查班级", false, false, false, false, false, false, false, false,
+            false },
+        { 21, CheckObjects::Classes, u"检查班级", false, false, false, false, false, false, false, false,
+            false },
+        { 22, CheckObjects::WholeSchool, u"检查班级", false, false, false, false, false, false, false, false,
+            false },
+        { 25, CheckObjects::WholeSchool, u"检查班级", false, false, false, false, false, false, false, false,
+            false },
     };
     for (const Row& r : rows) {
         const check::CheckItemSetup s = check::checkItemSetup(r.item);
@@ -95,7 +114,8 @@ TEST_F(CheckingSetupTest, EveryItemSetsUpItsObjectsAndParameters)
     // Every item has its own text, and the headings of checks 15 to 18 name what the grid shows.
     EXPECT_EQ(check::checkItemTexts().size(), check::kCheckItemCount);
     EXPECT_EQ(check::checkItemSetup(0).heading, QStringLiteral("( 1)一周内第n节过多的教师"));
-    EXPECT_EQ(check::checkItemSetup(25).heading, QStringLiteral("(26)课表中各科节数和班级数据的设置不一致的班级"));
+    EXPECT_EQ(
+        check::checkItemSetup(25).heading, QStringLiteral("(26)课表中各科节数和班级数据的设置不一致的班级"));
     EXPECT_EQ(check::checkItemSetup(14).heading, QStringLiteral("同时有课的教师"));
     EXPECT_EQ(check::checkItemSetup(17).heading, QStringLiteral("同时无课的教室"));
     EXPECT_EQ(check::checkItemSetup(15).pickerLabel, QStringLiteral("同时无课的节次"));
@@ -111,12 +131,12 @@ TEST_F(CheckingSetupTest, NListsAndTheirChosenValues)
         int chosen; // -1 none
     };
     const Row rows[] = {
-        { 8, 4, 0, range(1, 8), 3 },          // check 1: value 4
-        { 8, 4, 2, range(0, 40), 3 },         // check 3 with M = 4: value 3, 0 … P × D
-        { 8, 4, 10, range(1, 8), -1 },        // check 11: nothing chosen
-        { 8, 4, 12, range(1, 8), 2 },         // check 13: value 3
-        { 8, 4, 13, range(2, 8), 1 },         // check 14: 2 … P, value 3
-        { 3, 1, 0, range(1, 3), 2 },          // a shorter list takes its last line
+        { 8, 4, 0, range(1, 8), 3 }, // check 1: value 4
+        { 8, 4, 2, range(0, 40), 3 }, // check 3 with M = 4: value 3, 0 … P × D
+        { 8, 4, 10, range(1, 8), -1 }, // check 11: nothing chosen
+        { 8, 4, 12, range(1, 8), 2 }, // check 13: value 3
+        { 8, 4, 13, range(2, 8), 1 }, // check 14: 2 … P, value 3
+        { 3, 1, 0, range(1, 3), 2 }, // a shorter list takes its last line
         { 2, 1, 13, range(2, 2), 0 },
     };
     for (const Row& r : rows) {
@@ -244,7 +264,8 @@ TEST_F(CheckingSetupTest, TeachersOfChosenClassesAndCourses)
     // Course by course, classes in order within a course, each teacher once at his first place.
     EXPECT_EQ(check::classCourseTeacherCodes(QStringLiteral("001002"), QStringLiteral("070107020801")),
         QStringLiteral("003001002005"));
-    EXPECT_EQ(check::classCourseTeacherCodes(QStringLiteral("002001"), QStringLiteral("0702")), QStringLiteral("001"));
+    EXPECT_EQ(check::classCourseTeacherCodes(QStringLiteral("002001"), QStringLiteral("0702")),
+        QStringLiteral("001"));
     EXPECT_EQ(check::classCourseTeacherCodes(QStringLiteral("003"), QStringLiteral("0701")), QString());
 
     // The course list: "空课" never; every course under "全部", else the selected ones.

@@ -37,7 +37,10 @@ namespace {
 
 const QString kJcWindowName = QStringLiteral("检查课表窗体");
 
-QString jcText(const char16_t* s) { return QString::fromUtf16(s); }
+QString jcText(const char16_t* s)
+{
+    return QString::fromUtf16(s);
+}
 
 void setListBackForChecking(QListWidget* l, const QColor& colour)
 {
@@ -132,7 +135,8 @@ void FrmJc::buildControls()
     body->addWidget(Label6, 0, 0, 2, 1);
     body->addWidget(LstJcxm, 0, 1, 2, 1);
 
-    // ---- Parameters ----------------------------------------------------------------------------------------
+    // ---- Parameters
+    // ----------------------------------------------------------------------------------------
     auto* params = new QWidget(this);
     auto* pv = new QVBoxLayout(params);
     pv->setContentsMargins(0, 0, 0, 0);
@@ -240,27 +244,28 @@ void FrmJc::buildControls()
     pv->addWidget(FraYksjfw);
 
     // The two course groups with their thresholds.
-    auto courseGroup = [this, params](const char16_t* title, QListWidget*& list, QLabel*& heading, QLabel*& relation,
-                           QLabel*& value, QLabel*& unit, QScrollBar*& bar, int maximum, int start) {
-        auto* frame = new QGroupBox(jcText(title), params);
-        auto* v = new QVBoxLayout(frame);
-        v->setContentsMargins(4, 4, 4, 4);
-        list = multiListForChecking(frame);
-        list->setSortingEnabled(true);
-        list->setFixedHeight(6 * QFontMetrics(font()).height() + 8);
-        heading = new QLabel(jcText(u"过多的标准"), frame);
-        relation = new QLabel(QStringLiteral(">="), frame);
-        value = new QLabel(QString::number(start), frame);
-        unit = new QLabel(jcText(u"天"), frame);
-        bar = new QScrollBar(Qt::Horizontal, frame);
-        bar->setRange(1, maximum);
-        bar->setValue(start);
-        v->addWidget(list);
-        v->addWidget(rowForChecking({ heading, relation, value, unit }));
-        v->addWidget(bar);
-        frame->setMinimumHeight(frame->sizeHint().height());
-        return frame;
-    };
+    auto courseGroup
+        = [this, params](const char16_t* title, QListWidget*& list, QLabel*& heading, QLabel*& relation,
+              QLabel*& value, QLabel*& unit, QScrollBar*& bar, int maximum, int start) {
+              auto* frame = new QGroupBox(jcText(title), params);
+              auto* v = new QVBoxLayout(frame);
+              v->setContentsMargins(4, 4, 4, 4);
+              list = multiListForChecking(frame);
+              list->setSortingEnabled(true);
+              list->setFixedHeight(6 * QFontMetrics(font()).height() + 8);
+              heading = new QLabel(jcText(u"过多的标准"), frame);
+              relation = new QLabel(QStringLiteral(">="), frame);
+              value = new QLabel(QString::number(start), frame);
+              unit = new QLabel(jcText(u"天"), frame);
+              bar = new QScrollBar(Qt::Horizontal, frame);
+              bar->setRange(1, maximum);
+              bar->setValue(start);
+              v->addWidget(list);
+              v->addWidget(rowForChecking({ heading, relation, value, unit }));
+              v->addWidget(bar);
+              frame->setMinimumHeight(frame->sizeHint().height());
+              return frame;
+          };
     Frame1 = courseGroup(u"第1组课程", LstKc1, Label3, Label1_0, LblGdbz1, LblTianjie1, HScroll1, 6, 3);
     Frame2 = courseGroup(u"第2组课程", LstKc2, Label2, Label5, LblGdbz2, LblTianjie2, HScroll2, 8, 4);
     CmdYou = new QPushButton(jcText(u"课程右移     "), params);
@@ -281,11 +286,14 @@ void FrmJc::buildControls()
         groups->addWidget(Frame2, 1);
         pv->addLayout(groups);
     }
-    Label8 = new QLabel(jcText(u"标准节数的计算方法：如果有1节第1组课程框中的课程则有课的标准节数=1；如果有1节第2组课程框中的"
-                               u"课程则有课的标准节数=过多标准1÷过多标准2。"),
+    Label8 = new QLabel(
+        jcText(u"标准节数的计算方法：如果有1节第1组课程框中的课程则有课的标准节数=1；如果有1节第2组课程框中的"
+               u"课程则有课的标准节数=过多标准1÷过多标准2。"),
         params);
     Label8->setWordWrap(true);
-    LblSm = new QLabel(jcText(u"    本软件所有淡黄色框都可多选，方法：单击某项，再按SHIFT键（连续多选）或CTRL键（不连续多选）并单击另一"
+    LblSm = new QLabel(jcText(u"    "
+                              u"本软件所有淡黄色框都可多选，方法：单击某项，再按SHIFT键（连续多选）或CTRL键（"
+                              u"不连续多选）并单击另一"
                               u"项。取消选中项的方法：按下CTRL键并单击需取消的选项。"),
         params);
     LblSm->setWordWrap(true);
@@ -302,7 +310,8 @@ void FrmJc::buildControls()
     params->setFixedWidth(QFontMetrics(font()).horizontalAdvance(QString(36, QChar(0x4E00))));
     body->addWidget(params, 0, 2);
 
-    // ---- Objects ----------------------------------------------------------------------------------------------
+    // ---- Objects
+    // ----------------------------------------------------------------------------------------------
     auto* objects = new QWidget(this);
     auto* ov = new QVBoxLayout(objects);
     ov->setContentsMargins(0, 0, 0, 0);
@@ -407,7 +416,8 @@ void FrmJc::buildControls()
     objects->setMinimumWidth(QFontMetrics(font()).horizontalAdvance(QString(34, QChar(0x4E00))));
     body->addWidget(objects, 0, 3);
 
-    // ---- Results ------------------------------------------------------------------------------------------------
+    // ---- Results
+    // ------------------------------------------------------------------------------------------------
     auto* results = new QWidget(this);
     auto* rv = new QGridLayout(results);
     rv->setContentsMargins(0, 0, 0, 0);
@@ -443,7 +453,9 @@ void FrmJc::buildControls()
 
 void FrmJc::connectHandlers()
 {
-    auto run = [this](auto handler) { return [this, handler] { shell::runHandler(kJcWindowName, [this, handler] { (this->*handler)(); }); }; };
+    auto run = [this](auto handler) {
+        return [this, handler] { shell::runHandler(kJcWindowName, [this, handler] { (this->*handler)(); }); };
+    };
     connect(Toolbar1, &QToolBar::actionTriggered, this, [this](QAction* a) {
         const QString key = a->data().toString();
         shell::runHandler(kJcWindowName, [this, key] { Toolbar1_ButtonClick(key); });
@@ -459,7 +471,8 @@ void FrmJc::connectHandlers()
     platform::onClick(ChkQz, run(&FrmJc::ChkQz_Click));
     platform::onClick(ChkQt, run(&FrmJc::ChkQt_Click));
     for (int i = 0; i < 3; ++i)
-        platform::onClick(ChkWb[size_t(i)], [this, i] { shell::runHandler(kJcWindowName, [this, i] { ChkWb_Click(i); }); });
+        platform::onClick(
+            ChkWb[size_t(i)], [this, i] { shell::runHandler(kJcWindowName, [this, i] { ChkWb_Click(i); }); });
     // The period list acts on every change of its selection, by the mouse, the keys or code.
     connect(LstJc, &QListWidget::itemSelectionChanged, this, run(&FrmJc::LstJc_Click));
     connect(MSFG, &platform::TimetableGrid::clicked, this, run(&FrmJc::MSFG_Click));
@@ -479,7 +492,8 @@ void FrmJc::connectHandlers()
     platform::onChange(TxtJskz, run(&FrmJc::TxtJskz_Change));
 }
 
-// ---- Load, unload, close ---------------------------------------------------------------------------------------
+// ---- Load, unload, close
+// ---------------------------------------------------------------------------------------
 
 void FrmJc::Form_Load()
 {
@@ -552,7 +566,10 @@ void FrmJc::Form_Load()
     move(std::max(0, (screenWidth - width()) / 2), std::max(0, (screenHeight - height()) / 2));
 }
 
-void FrmJc::Form_Unload() { gOperationMode = gSavedOperationMode; }
+void FrmJc::Form_Unload()
+{
+    gOperationMode = gSavedOperationMode;
+}
 
 void FrmJc::closeEvent(QCloseEvent* event)
 {
@@ -571,7 +588,8 @@ void FrmJc::Toolbar1_ButtonClick(const QString& key)
     Q_UNUSED(key);
 }
 
-// ---- Registration ------------------------------------------------------------------------------------------------
+// ---- Registration
+// ------------------------------------------------------------------------------------------------
 
 namespace check {
 

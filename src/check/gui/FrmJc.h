@@ -32,9 +32,10 @@ public:
     FrmJc();
     ~FrmJc() override;
 
-    // ---- Controls ------------------------------------------------------------------------------------------
+    // ---- Controls
+    // ------------------------------------------------------------------------------------------
     QToolBar* Toolbar1 = nullptr; // keys "检查", "打印", "导出", "帮助", "关闭"
-    QLabel* Label6 = nullptr;     // the vertical heading of the check list
+    QLabel* Label6 = nullptr; // the vertical heading of the check list
     QListWidget* LstJcxm = nullptr;
     // Result area.
     QLabel* Label7 = nullptr;
@@ -47,8 +48,8 @@ public:
     QLabel* LblN = nullptr;
     QListWidget* LstNz = nullptr;
     std::array<QRadioButton*, 2> OptDydy {}; // "=", ">="
-    QCheckBox* ChkHhyhd = nullptr;           // "含会议和活动"
-    QCheckBox* ChkTkcbj = nullptr;           // "同课程同班级"
+    QCheckBox* ChkHhyhd = nullptr; // "含会议和活动"
+    QCheckBox* ChkTkcbj = nullptr; // "同课程同班级"
     std::array<QRadioButton*, 2> OptQbbf {};
     QGroupBox* FraXq = nullptr;
     QCheckBox* ChkQz = nullptr; // "全周"
@@ -109,7 +110,8 @@ public:
     // The toolbar button of a position 1..5.
     QAction* toolbarButton(int index) const;
 
-    // ---- Selection sets ------------------------------------------------------------------------------------
+    // ---- Selection sets
+    // ------------------------------------------------------------------------------------
     QString selectedTeacherCodes;
     int selectedTeacherCount = 0;
     QString selectedRoomCodes;
@@ -122,20 +124,22 @@ public:
     QString selectedPeriodCodes;
     QString classCourseTeacherCodes;
 
-    // ---- Public procedures ----------------------------------------------------------------------------------
-    QString HBxjcjh() const;  // the chosen periods (2-digit numbers)
-    QString HBxnjjh();        // the chosen grades (2-digit codes); sets selectedGradeCount
-    QString HBxykjsjh();      // the chosen teachers (3-digit codes)
-    void Csbjxkjsjh();        // classCourseTeacherCodes (and selectedCourseCodes, selectedPeriodCodes)
-    void Csbxkcjh();          // selectedCourseCodes
-    void Qtwb();              // the period list against "全天" and the half-days
-    void Xkbgs();             // shapes the period picker and writes its headings
+    // ---- Public procedures
+    // ----------------------------------------------------------------------------------
+    QString HBxjcjh() const; // the chosen periods (2-digit numbers)
+    QString HBxnjjh(); // the chosen grades (2-digit codes); sets selectedGradeCount
+    QString HBxykjsjh(); // the chosen teachers (3-digit codes)
+    void Csbjxkjsjh(); // classCourseTeacherCodes (and selectedCourseCodes, selectedPeriodCodes)
+    void Csbxkcjh(); // selectedCourseCodes
+    void Qtwb(); // the period list against "全天" and the half-days
+    void Xkbgs(); // shapes the period picker and writes its headings
     // What the controls hold, for the set builders.
     check::CheckingChoices choices() const;
     // The chosen check item (0..25), or -1.
     int checkItem() const;
 
-    // ---- Events --------------------------------------------------------------------------------------------
+    // ---- Events
+    // --------------------------------------------------------------------------------------------
     void Form_Load();
     void Form_Unload();
     void Toolbar1_ButtonClick(const QString& key);

@@ -48,9 +48,13 @@ QStringList listLinesForChecking(const QListWidget* l)
 
 } // namespace
 
-int FrmJc::checkItem() const { return LstJcxm->currentRow(); }
+int FrmJc::checkItem() const
+{
+    return LstJcxm->currentRow();
+}
 
-// ---- Choosing a check -------------------------------------------------------------------------------------------
+// ---- Choosing a check
+// -------------------------------------------------------------------------------------------
 
 void FrmJc::LstJcxm_Click()
 {
@@ -195,7 +199,8 @@ void FrmJc::applyItemSetup(const check::CheckItemSetup& s)
     toolbarButton(3)->setEnabled(false);
 }
 
-// ---- Parameters -----------------------------------------------------------------------------------------------
+// ---- Parameters
+// -----------------------------------------------------------------------------------------------
 
 void FrmJc::ChkHhyhd_Click()
 {
@@ -203,17 +208,35 @@ void FrmJc::ChkHhyhd_Click()
         ChkTkcbj->setChecked(false);
 }
 
-void FrmJc::HScroll1_Change() { LblGdbz1->setText(NumberText(HScroll1->value())); }
+void FrmJc::HScroll1_Change()
+{
+    LblGdbz1->setText(NumberText(HScroll1->value()));
+}
 
-void FrmJc::HScroll2_Change() { LblGdbz2->setText(NumberText(HScroll2->value())); }
+void FrmJc::HScroll2_Change()
+{
+    LblGdbz2->setText(NumberText(HScroll2->value()));
+}
 
-void FrmJc::LstKc1_Click() { CmdYou->setEnabled(true); }
+void FrmJc::LstKc1_Click()
+{
+    CmdYou->setEnabled(true);
+}
 
-void FrmJc::LstKc2_Click() { CmdZuo->setEnabled(true); }
+void FrmJc::LstKc2_Click()
+{
+    CmdZuo->setEnabled(true);
+}
 
-void FrmJc::CmdYou_Click() { moveSelectedCourses(LstKc1, LstKc2, CmdYou); }
+void FrmJc::CmdYou_Click()
+{
+    moveSelectedCourses(LstKc1, LstKc2, CmdYou);
+}
 
-void FrmJc::CmdZuo_Click() { moveSelectedCourses(LstKc2, LstKc1, CmdZuo); }
+void FrmJc::CmdZuo_Click()
+{
+    moveSelectedCourses(LstKc2, LstKc1, CmdZuo);
+}
 
 void FrmJc::moveSelectedCourses(QListWidget* from, QListWidget* to, QPushButton* button)
 {
@@ -297,7 +320,8 @@ void FrmJc::Xkbgs()
     MSFG->setFixedCols(1);
     MSFG->setFormatString(shape.formatString);
     // Each cell at least as wide as a mark and a heading; the grid as large as its cells.
-    const int least = std::max(shell::twipsToPixels(282) - 1, QFontMetrics(MSFG->font()).horizontalAdvance(QStringLiteral("早早")) + 6);
+    const int least = std::max(shell::twipsToPixels(282) - 1,
+        QFontMetrics(MSFG->font()).horizontalAdvance(QStringLiteral("早早")) + 6);
     for (int c = 0; c < MSFG->cols(); ++c) {
         MSFG->setColumnWidth(c, std::max(MSFG->columnWidth(c), least));
         MSFG->setColumnAlignment(c, Qt::AlignCenter);
@@ -315,7 +339,8 @@ void FrmJc::fitPicker()
     MSFG->setFixedSize(MSFG->contentSize());
 }
 
-// ---- Objects ----------------------------------------------------------------------------------------------------
+// ---- Objects
+// ----------------------------------------------------------------------------------------------------
 
 void FrmJc::OptXzjsfs_Click(int index)
 {
@@ -433,7 +458,8 @@ void FrmJc::OptBj_Click()
     selectOnlyLineForChecking(LstBj, 0);
 }
 
-// ---- The teacher list: orders and the quick find ------------------------------------------------------------
+// ---- The teacher list: orders and the quick find
+// ------------------------------------------------------------
 
 void FrmJc::fillTeacherList(const QStringList& lines)
 {
@@ -442,9 +468,15 @@ void FrmJc::fillTeacherList(const QStringList& lines)
     LstJs->addItems(lines);
 }
 
-void FrmJc::OptDmjs_Click() { fillTeacherList(SortItemsByCode(listLinesForChecking(LstJs))); }
+void FrmJc::OptDmjs_Click()
+{
+    fillTeacherList(SortItemsByCode(listLinesForChecking(LstJs)));
+}
 
-void FrmJc::OptXmjs_Click() { fillTeacherList(SortItemsByName(listLinesForChecking(LstJs), gTeacherNameWidth)); }
+void FrmJc::OptXmjs_Click()
+{
+    fillTeacherList(SortItemsByName(listLinesForChecking(LstJs), gTeacherNameWidth));
+}
 
 void FrmJc::TxtJskz_Change()
 {
@@ -476,7 +508,8 @@ void FrmJc::TxtJskz_Change()
         selectOnlyLineForChecking(LstJs, 0);
 }
 
-// ---- The sets ---------------------------------------------------------------------------------------------------
+// ---- The sets
+// ---------------------------------------------------------------------------------------------------
 
 check::CheckingChoices FrmJc::choices() const
 {
@@ -488,9 +521,9 @@ check::CheckingChoices FrmJc::choices() const
         if (LstJc->item(i)->isSelected())
             c.selectedPeriods.push_back(i + 1);
     c.wholeWeek = ChkQz->isChecked();
-    c.scope = OptBj->isChecked()   ? check::CheckingChoices::Scope::Classes
-        : OptNj->isChecked() ? check::CheckingChoices::Scope::Grades
-                             : check::CheckingChoices::Scope::WholeSchool;
+    c.scope = OptBj->isChecked() ? check::CheckingChoices::Scope::Classes
+        : OptNj->isChecked()     ? check::CheckingChoices::Scope::Grades
+                                 : check::CheckingChoices::Scope::WholeSchool;
     for (int i = 0; i < LstNj->count(); ++i)
         if (LstNj->item(i)->isSelected())
             c.selectedGradeLines << LstNj->item(i)->text();
@@ -508,7 +541,10 @@ check::CheckingChoices FrmJc::choices() const
     return c;
 }
 
-QString FrmJc::HBxjcjh() const { return check::chosenPeriodCodes(choices()); }
+QString FrmJc::HBxjcjh() const
+{
+    return check::chosenPeriodCodes(choices());
+}
 
 QString FrmJc::HBxnjjh()
 {
@@ -526,7 +562,10 @@ QString FrmJc::HBxykjsjh()
     return classCourseTeacherCodes;
 }
 
-void FrmJc::Csbxkcjh() { selectedCourseCodes = check::chosenCourseCodes(choices()); }
+void FrmJc::Csbxkcjh()
+{
+    selectedCourseCodes = check::chosenCourseCodes(choices());
+}
 
 void FrmJc::Csbjxkjsjh()
 {

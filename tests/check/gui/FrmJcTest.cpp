@@ -1,9 +1,9 @@
 // The checking window driven offscreen on the demonstration school: opened as the scheduling window
 // opens it, every check item clicked, the period, teacher, class and course choices worked through their
 // controls, the picker clicked, and the mode word given back at closing.
+#include "check/gui/FrmJc.h"
 #include "check/CheckingSetup.h"
 #include "check/CheckingWindowLink.h"
-#include "check/gui/FrmJc.h"
 
 #include "SchoolFiles.h"
 #include "core/ClassIndexes.h"
@@ -39,7 +39,8 @@ protected:
     void SetUp() override
     {
         ShellWindowTest::SetUp();
-        const schoolgen::LoadOutcome loaded = schoolgen::LoadSchoolFiles(QStringLiteral(KELVORA_DEMO_DIR "/demo"));
+        const schoolgen::LoadOutcome loaded
+            = schoolgen::LoadSchoolFiles(QStringLiteral(KELVORA_DEMO_DIR "/demo"));
         ASSERT_TRUE(loaded.ok) << loaded.error.toStdString();
         // The class indexes as the scheduling window builds them when it opens.
         gClassCourseTeacherIndex.redim({ { gFirstGrade, gLastGrade }, { 0, 92 }, { 0, gCourseCount } });
@@ -159,7 +160,8 @@ TEST_F(FrmJcTest, EveryCheckItemSetsUpTheWindow)
         EXPECT_EQ(shown(w.FraXzjshi, w), s.objects == check::CheckObjects::Rooms);
         EXPECT_EQ(shown(w.FraXzjsfs, w), s.objects != check::CheckObjects::Rooms);
         EXPECT_EQ(shown(w.FraJs, w), s.objects == check::CheckObjects::Teachers);
-        EXPECT_EQ(shown(w.FraNjbj, w), s.objects == check::CheckObjects::Classes || s.objects == check::CheckObjects::WholeSchool);
+        EXPECT_EQ(shown(w.FraNjbj, w),
+            s.objects == check::CheckObjects::Classes || s.objects == check::CheckObjects::WholeSchool);
         EXPECT_EQ(shown(w.LstNz, w), s.nShown);
         if (s.nShown) {
             EXPECT_EQ(w.LstNz->currentRow(), s.nChosen);
@@ -189,7 +191,8 @@ TEST_F(FrmJcTest, EveryCheckItemSetsUpTheWindow)
     w.HScroll1->setValue(1);
     EXPECT_EQ(w.LblGdbz1->text(), QStringLiteral("1"));
 
-    // A grade choice, then check 23 forces "全校" and all courses; check 20 keeps "全校" but frees the others.
+    // A grade choice, then check 23 forces "全校" and all courses; check 20 keeps "全校" but frees the
+    // others.
     clickLine(w.LstJcxm, 19, {});
     w.OptNj->setChecked(true);
     EXPECT_TRUE(w.LstNj->isEnabled());
@@ -441,7 +444,8 @@ TEST_F(FrmJcTest, HalfDaysTheSchoolDayLacksCannotBeChosen)
     const Row rows[] = {
         { "whole day", 4, 3, 1, 0, 0, { true, true, true, true, true, true, true, true }, true },
         { "no evening", 4, 4, 0, 0, 0, { true, true, false, false, true, true, true, false }, false },
-        { "afternoon as morning", 4, 0, 1, 1, 0, { false, true, true, false, false, false, true, true }, true },
+        { "afternoon as morning", 4, 0, 1, 1, 0, { false, true, true, false, false, false, true, true },
+            true },
         { "evening only", 3, 0, 0, 0, 1, { false, false, true, false, false, false, false, true }, true },
     };
     for (const Row& r : rows) {
@@ -452,8 +456,8 @@ TEST_F(FrmJcTest, HalfDaysTheSchoolDayLacksCannotBeChosen)
         gAfternoonAsMorning = r.afternoonAsMorning;
         gEveningAsMorning = r.eveningAsMorning;
         FrmJc& w = openFromSchedulingWindow();
-        const QWidget* boxes[] = { w.ChkWb[0], w.ChkWb[1], w.ChkWb[2], w.OptQt, w.OptWb[0], w.OptWb[1], w.OptWb[2],
-            w.OptWb[3] };
+        const QWidget* boxes[]
+            = { w.ChkWb[0], w.ChkWb[1], w.ChkWb[2], w.OptQt, w.OptWb[0], w.OptWb[1], w.OptWb[2], w.OptWb[3] };
         for (size_t i = 0; i < 8; ++i)
             EXPECT_EQ(boxes[i]->isEnabled(), r.enabled[i]) << i;
         EXPECT_EQ(w.OptQt->isChecked(), r.allDaySelected);
