@@ -508,4 +508,31 @@ TEST_F(ClassBlockRowTest, BlankTimetableHeadingInANarrowTable)
     }
 }
 
+
+TEST_F(ClassBlockRowTest, FillerLinesOfTwoTablesAcross)
+{
+    // Two tables a row across, cells of one line in rows of three: every line of a weekday row, filler
+    // lines included, begins each table with "┃" and keeps its bars under the header's junctions.
+    s.Pl = 1;
+    v.mAppendTeacherList = v.mAppendRoomList = 0;
+    v.mPrintFootnote = 0;
+    v.mCellShowsTeacher = v.mCellShowsRoom = 0;
+    v.mCellLines = 3;
+    horizontalWidth();
+    const QStringList frame = frameLinesOf(blockRow(1));
+    ASSERT_EQ(frame.size(), 5 + 3 * 4);
+    const QString header = frame[4];
+    for (int i = 5; i < frame.size(); ++i) {
+        if (frame[i].contains(u'━'))
+            continue;
+        for (int at = 0; at < header.size(); ++at) {
+            const QChar above = header[at];
+            const bool heavy = above == u'┣' || above == u'╋' || above == u'┫';
+            if (heavy || above == u'┿') {
+                EXPECT_EQ(frame[i][at], heavy ? u'┃' : u'│') << i << " " << frame[i].toStdString();
+            }
+        }
+    }
+}
+
 } // namespace

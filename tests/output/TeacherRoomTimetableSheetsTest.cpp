@@ -326,27 +326,32 @@ TEST_F(TeacherRoomTimetableSheetsTest, ClassOnlyCellsKeepTheirColumn)
     gTeacherTimetable(1, 1, 4, 4) = QStringLiteral("0040701001");
     gRoomTimetable(1, 1, 4, 1) = QStringLiteral("0040701004");
     struct Case {
-        int kind, width, roomCount, roomsShown, teachersShown;
+        int kind, width, roomCount, roomsShown, teachersShown, withGrade;
         QString line1, line2;
     };
     const QString cls = QStringLiteral("初一１班　");
     const Case cases[] = {
-        { 1, 5, 2, 0, 0, cls, blanks(5) },
-        { 1, 5, 0, 1, 0, cls, blanks(5) }, // rooms chosen in a school without rooms
-        { 1, 4, 2, 0, 0, QStringLiteral("初一１班"), blanks(4) }, // a name wider than the column is cut
-        { 2, 5, 2, 0, 0, cls, blanks(5) },
-        { 1, 5, 2, 1, 0, cls, QStringLiteral("实验室　　") }, // the room on the second line
-        { 2, 5, 2, 0, 1, cls, QStringLiteral("赵晓燕　　") },
+        { 1, 5, 2, 0, 0, 1, cls, blanks(5) },
+        { 1, 5, 0, 1, 0, 1, cls, blanks(5) }, // rooms chosen in a school without rooms
+        { 1, 4, 2, 0, 0, 1, QStringLiteral("初一１班"), blanks(4) }, // a name wider than the column is cut
+        { 2, 5, 2, 0, 0, 1, cls, blanks(5) },
+        { 1, 5, 2, 1, 0, 1, cls, QStringLiteral("实验室　　") }, // the room on the second line
+        { 2, 5, 2, 0, 1, 1, cls, QStringLiteral("赵晓燕　　") },
+        // Without "包含级名": the class without its grade, the room or teacher whole on the second line.
+        { 1, 5, 2, 1, 0, 0, QStringLiteral("１班　　　"), QStringLiteral("实验室　　") },
+        { 2, 5, 2, 0, 1, 0, QStringLiteral("１班　　　"), QStringLiteral("赵晓燕　　") },
+        { 1, 5, 2, 0, 0, 0, QStringLiteral("１班　　　"), blanks(5) },
     };
     for (const Case& c : cases) {
         s.Kbzl = c.kind;
+        s.ChkBhjm.value = c.withGrade;
         columnWidth(c.width);
         gRoomCount = c.roomCount;
         v.mCellShowsRoom = c.roomsShown;
         v.mCellShowsTeacher = c.teachersShown;
         const int code = c.kind == 1 ? 4 : 1;
         EXPECT_EQ(cellLines(code, 1, 4, 2), (QStringList { c.line1, c.line2 }))
-            << c.kind << " " << c.width << " " << c.roomCount << c.roomsShown << c.teachersShown;
+            << c.kind << " " << c.width << " " << c.roomCount << c.roomsShown << c.teachersShown << c.withGrade;
     }
 }
 
@@ -392,6 +397,25 @@ TEST_F(TeacherRoomTimetableSheetsTest, UnifiedLessonClassTextsStayWhole)
         s.OptBjm = shortNames == 1 ? 0 : 1;
         EXPECT_EQ(HXsytyjjsjshib(s, v, 3, 1, 2, 2), QStringLiteral("英语\r\n多班０３")) << shortNames;
         EXPECT_EQ(HXsytyjjsjshib(s, v, 3, 1, 3, 8), QStringLiteral("英语\r\n初一")) << shortNames;
+    }
+}
+
+
+// The statistics boxes serve the teacher overview only: a room overview shows its lessons.
+TEST_F(TeacherRoomTimetableSheetsTest, RoomOverviewIgnoresTheStatisticsBoxes)
+{
+    gRoomTimetable(1, 1, 4, 1) = QStringLiteral("0040701004");
+    v.mCellShowsClass = 0;
+    v.mCellShowsRoom = 0;
+    for (int box : { 0, 1 }) {
+        s.Kbzl = 5;
+        s.ChkGtykjstj.value = box;
+        s.ChkGjyktstj.value = 1 - box;
+        EXPECT_TRUE(HXsytyjjsjshib(s, v, 1, 1, 1, 4).startsWith(QStringLiteral("物理"))) << box;
+        // The teacher overview shows teacher 1's count there (none counted).
+        s.Kbzl = 4;
+        const QString count = HXsytyjjsjshib(s, v, 1, 1, 1, 4);
+        EXPECT_TRUE(count.endsWith(QStringLiteral("０")) && !count.contains(QStringLiteral("物理"))) << box;
     }
 }
 
