@@ -355,4 +355,32 @@ TEST_F(TimetableSheetTextTest, TeacherBlockRowLayouts)
     EXPECT_EQ(after, (QStringList { rules[0], rules[0], rules[0], rules[1], rules[0], rules[0], rules[2] }));
 }
 
+
+TEST_F(TimetableSheetTextTest, BlankTimetablesOneARow)
+{
+    // Three blank timetables one a row: three block rows as long as a class timetable's, their cells and
+    // the reserved list lines blank, the footnote under each.
+    classOptions();
+    v.mTablesPerRow = 1;
+    // The lines from the top rule on (a class's heading can take two lines, a blank timetable's one).
+    auto fromTheTopRule = [](const QString& text) {
+        const QStringList lines = text.split(QStringLiteral("\r\n"));
+        return lines.mid(lines.indexOf(tableLinesOfText(lines).front()));
+    };
+    const qsizetype classLines = fromTheTopRule(blockRows(0, 1, 1)).size();
+    s.Kbzl = 7;
+    v.mClassTableCount = 3;
+    for (int r = 1; r <= 3; ++r) {
+        const QStringList lines = fromTheTopRule(blockRows(0, r, r));
+        EXPECT_EQ(lines.size(), classLines) << r;
+        const qsizetype bottom = lines.indexOf(tableLinesOfText(lines).back());
+        for (const QString& line : lines.mid(3, bottom - 3))
+            EXPECT_TRUE(QString(line).remove(QRegularExpression(QStringLiteral("[\\x{2500}-\\x{257F}　０-９上下午晚]"))).isEmpty())
+                << line.toStdString();
+        for (int n = 1; n <= 4; ++n)
+            EXPECT_TRUE(QString(lines[bottom + n]).remove(QChar(0x3000)).isEmpty()) << lines[bottom + n].toStdString();
+        EXPECT_TRUE(lines[bottom + 5].contains(QStringLiteral("注：单周")));
+    }
+}
+
 } // namespace
