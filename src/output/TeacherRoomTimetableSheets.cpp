@@ -281,6 +281,13 @@ QString HXsytyjjsjshib(const PrintWindowState& s, PrintViewState& v, int code, i
             C = platform::FullBlanks(blanks);
     }
     v.mCellLeadRawLength = static_cast<int>(K.size());
+    // Without "包含级名" a class name loses its grade prefix. A unified lesson's scope ("初一", "全校统一课")
+    // or its "多班" label is no class name and stays whole; the head teachers' lesson shows the teacher's
+    // own class.
+    const bool classNameText = !unified
+        || (lessonNumber >= 1 && lessonNumber <= gUnifiedLessons.ubound(2)
+            && gUnifiedLessons(5, lessonNumber) == QStringLiteral("班主任"));
+    const int gradeCut = classNameText ? 2 - t : 0;
 
     // 4. Text output fills the parts up.
     if (!excel) {
@@ -331,10 +338,13 @@ QString HXsytyjjsjshib(const PrintWindowState& s, PrintViewState& v, int code, i
         }
         if (!excel)
             R = filledTeacherRoomText(R, W);
+        // The room (teacher) text has a line of its own only when the cells show rooms (teachers); a
+        // text of blanks after a cell that shows only the class would make its first line twice as wide.
+        const bool lineOfItsOwn = teachers ? gRoomCount > 0 && v.mCellShowsRoom == 1 : v.mCellShowsTeacher == 1;
         if ((classIn && courseIn) || oneLine) {
             if (cached)
                 v.mCellSecondTexts(xq, jc) = R;
-        } else if (!excel) {
+        } else if (!excel && lineOfItsOwn) {
             // The first line keeps exactly one column, so that a long course name does not run on
             // into the room or teacher line.
             F = filledTeacherRoomText(F.left(W), W) + R;
@@ -353,7 +363,7 @@ QString HXsytyjjsjshib(const PrintWindowState& s, PrintViewState& v, int code, i
             if (s.ChkBhjm)
                 Q = courseIn ? HRkbjm(s, v, xq, jc, code) : F;
             else
-                Q = s.OptBjm == 0 ? C.mid(1) : C.mid(2 - t);
+                Q = !classNameText ? C : s.OptBjm == 0 ? C.mid(1) : C.mid(2 - t);
         }
         if (unified && Q.size() > W)
             Q = severalClassesLabel(lessonNumber);
@@ -384,9 +394,9 @@ QString HXsytyjjsjshib(const PrintWindowState& s, PrintViewState& v, int code, i
             if (s.ChkBhjm)
                 line = F;
             else if (courseIn)
-                line = F.size() < 3 ? F.left(W) : F.left(cw) + F.mid(cw + 2 - t);
+                line = F.size() < 3 ? F.left(W) : F.left(cw) + F.mid(cw + gradeCut);
             else
-                line = F.size() < 3 ? F.left(W) : F.mid(2 - t);
+                line = F.size() < 3 ? F.left(W) : F.mid(gradeCut);
         } else {
             line = p == 2 ? S : platform::FullBlanks(W);
         }
@@ -395,7 +405,7 @@ QString HXsytyjjsjshib(const PrintWindowState& s, PrintViewState& v, int code, i
             line = F.left(W); // a one-character column shows the course or the blocked period's word
 
         else if (!s.ChkBhjm && classIn && !courseIn)
-            line = C.mid(2 - t); // the class without its grade prefix
+            line = C.mid(gradeCut); // the class without its grade prefix
         else if ((teachers && gRoomCount > 0 && v.mCellShowsRoom == 1) || courseIn || v.mCellShowsTeacher == 1)
             line = F.left(W);
         else
@@ -403,14 +413,15 @@ QString HXsytyjjsjshib(const PrintWindowState& s, PrintViewState& v, int code, i
     } else if (p == 2) {
         line = F.mid(W).remove(kFullBlank);
         // Only a class text loses its grade prefix; a room or teacher text on this line stays whole.
-        if (!s.ChkBhjm && classIn && courseIn)
+        if (!s.ChkBhjm && classIn && courseIn && classNameText)
             line = line.mid(2 - t - (v.mClassNameStyle == 0 ? 1 : 0));
     } else {
         line = p == 3 ? S : platform::FullBlanks(W);
     }
     QString fitted = HDqsp(s, v, line);
-    // The second line stays within its column: a "多班" label in a narrow column loses its number.
-    if (p == 2 && !oneLine && fitted.size() > v.mColumnWidthChars)
+    // Every line stays within its column so that the frame stays whole: a class name wider than the
+    // column loses its last characters, a "多班" label in a narrow column its number.
+    if (fitted.size() > v.mColumnWidthChars)
         fitted.truncate(v.mColumnWidthChars);
     return fitted;
 }

@@ -432,4 +432,107 @@ TEST_F(ClassBlockRowTest, HeadingsThatFitOrWrap)
     EXPECT_TRUE(lines[1].contains(QStringLiteral("　　月　　日启用")));
 }
 
+
+// The number of text lines of every table row of the body: the lines between two rules below the header
+// (which ends with the first rule that starts with "┣").
+QList<int> linesPerTableRow(const QStringList& frame)
+{
+    QList<int> counts;
+    int n = -1;
+    for (const QString& line : frame) {
+        const bool rule = line.contains(u'━') || line.contains(u'─');
+        if (rule) {
+            if (n > 0)
+                counts << n;
+            if (n >= 0 || line.contains(u'┣'))
+                n = 0;
+        } else if (n >= 0) {
+            ++n;
+        }
+    }
+    return counts;
+}
+
+TEST_F(ClassBlockRowTest, CellLinesByTheCellOptions)
+{
+    v.mAppendTeacherList = v.mAppendRoomList = 0;
+    v.mPrintFootnote = 0;
+    v.mTablesPerRow = 1;
+    // "格内课程教师同行": course and teacher on one line, no teacher line.
+    v.mCourseTeacherSameLine = 1;
+    v.mCellShowsRoom = 0;
+    v.mCellLines = 1;
+    v.mColumnWidthChars = 6;
+    s.TxtZwlk = QStringLiteral("6");
+    for (int layout : { 0, 1 }) {
+        s.Pl = layout;
+        layout == 0 ? verticalWidth() : horizontalWidth();
+        const QStringList frame = frameLinesOf(blockRow(1));
+        EXPECT_EQ(linesPerTableRow(frame), QList<int>(layout == 0 ? 4 : 3, 1)) << layout;
+        // Day 1 period 1 of 初一１班 is 语文 by 张三.
+        EXPECT_TRUE(frame.join(u'\n').contains(QStringLiteral("语文张　三"))) << layout;
+    }
+
+    // "课表内附教室" in a school without rooms: no room line; across, a line of blank cells takes its place.
+    v.mCourseTeacherSameLine = 0;
+    v.mCellShowsRoom = 1;
+    v.mCellLines = 3;
+    gRoomCount = 0;
+    s.Pl = 0;
+    verticalWidth();
+    EXPECT_EQ(linesPerTableRow(frameLinesOf(blockRow(1))), QList<int>(4, 2));
+    s.Pl = 1;
+    horizontalWidth();
+    const QStringList frame = frameLinesOf(blockRow(1));
+    EXPECT_EQ(linesPerTableRow(frame), QList<int>(3, 3));
+    // The third line of a weekday row is blank between its bars.
+    const QString filler = frame[7];
+    EXPECT_TRUE(QString(filler).remove(u'┃').remove(u'│').remove(QChar(0x3000)).isEmpty()) << filler.toStdString();
+}
+
+
+TEST_F(ClassBlockRowTest, BlankTimetableHeadingInANarrowTable)
+{
+    // A second heading line of a blank timetable: "　　月　　日", with "启用" only in tables wider than 6.
+    s.Kbzl = 7;
+    v.mTablesPerRow = 1;
+    gSchoolShortName = QStringLiteral("明德市第一初级中学");
+    for (const auto& [width, started] : { std::pair { 7, true }, std::pair { 6, false } }) {
+        v.mTableWidthChars = width;
+        v.mOutputText.clear();
+        Xsbsfnr(s, v, window, 1, 1);
+        const QStringList lines = outputLines();
+        ASSERT_EQ(lines.size(), 2) << width;
+        EXPECT_TRUE(lines[1].contains(QStringLiteral("　　月　　日"))) << width;
+        EXPECT_EQ(lines[1].endsWith(QStringLiteral("启用")), started) << lines[1].toStdString();
+    }
+}
+
+
+TEST_F(ClassBlockRowTest, FillerLinesOfTwoTablesAcross)
+{
+    // Two tables a row across, cells of one line in rows of three: every line of a weekday row, filler
+    // lines included, begins each table with "┃" and keeps its bars under the header's junctions.
+    s.Pl = 1;
+    v.mAppendTeacherList = v.mAppendRoomList = 0;
+    v.mPrintFootnote = 0;
+    v.mCellShowsTeacher = v.mCellShowsRoom = 0;
+    v.mCellLines = 3;
+    horizontalWidth();
+    const QStringList frame = frameLinesOf(blockRow(1));
+    ASSERT_EQ(frame.size(), 5 + 3 * 4);
+    const QString header = frame[4];
+    for (int i = 5; i < frame.size(); ++i) {
+        if (frame[i].contains(u'━'))
+            continue;
+        for (int at = 0; at < header.size(); ++at) {
+            const QChar above = header[at];
+            const bool heavy = above == u'┣' || above == u'╋' || above == u'┫';
+            if (heavy || above == u'┿') {
+                EXPECT_EQ(frame[i][at], heavy ? u'┃' : u'│') << i << " " << frame[i].toStdString();
+            }
+        }
+    }
+}
+
 } // namespace

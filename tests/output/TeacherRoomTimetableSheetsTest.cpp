@@ -2,6 +2,7 @@
 // block rows as text tables.
 #include "output/TeacherRoomTimetableSheets.h"
 
+#include "core/Labels.h"
 #include "core/Model.h"
 #include "output/NameHelpers.h"
 #include "output/TimetableSheetFixture.h"
@@ -224,6 +225,198 @@ TEST_F(TeacherRoomTimetableSheetsTest, OverviewRows)
     v.mCellShowsRoom = 1;
     Xsjsjshirbzb(s, v, window, 7, 1);
     EXPECT_EQ(gExcelSheet->text(4, 1), QStringLiteral("钱七七\r\n007"));
+}
+
+
+// The course–room list of a teacher: every period of every day of the cycle, each course and room once in
+// the order met, as many entries on a line as the table's width takes.
+TEST_F(TeacherRoomTimetableSheetsTest, CourseRoomList)
+{
+    for (int d = 1; d <= 5; ++d)
+        for (int q = 1; q <= 8; ++q)
+            gTeacherTimetable(1, d, q, 1).clear();
+    // 语文 in the laboratory, then the gym, then the laboratory again; a lesson without a room.
+    gTeacherTimetable(1, 1, 1, 1) = QStringLiteral("0010701001");
+    gTeacherTimetable(1, 1, 8, 1) = QStringLiteral("0010702002");
+    gTeacherTimetable(1, 2, 2, 1) = QStringLiteral("0010801001");
+    gTeacherTimetable(1, 3, 3, 1) = QStringLiteral("0010801000");
+    // Periods 3 to 6 chosen: the rooms of periods 1, 2 and 8 are listed all the same.
+    selectPeriods({ 3, 4 }, { 5, 6 }, {});
+    struct Case {
+        int tableWidth, courseWidth, roomWidth;
+        QStringList lines;
+    };
+    const QString lab = QStringLiteral("语文—实验室"), gym = QStringLiteral("语文—体育馆");
+    const Case cases[] = {
+        // (20 − 1) \ (6 + 4 + 1): one entry a line, each followed by 6 + 4 − 4 blanks.
+        { 20, 4, 6, { lab + blanks(6), gym + blanks(6) } },
+        // (30 − 1) \ (3 + 2 + 1): four a line; 3 + 2 − 4 = 1 blank after each.
+        { 30, 2, 3, { lab + blanks(1) + gym + blanks(1) } },
+    };
+    for (const Case& c : cases) {
+        v.mTableWidthChars = c.tableWidth;
+        gPrintCourseNameWidth = c.courseWidth;
+        gPrintRoomNameWidth = c.roomWidth;
+        v.mListLines.redim({ { 1, 30 }, { 1, 30 } });
+        const int lines = collectCourseRoomList(v, 2, 1);
+        QStringList got;
+        for (int n = 1; n <= lines; ++n)
+            got << v.mListLines(n, 2);
+        EXPECT_EQ(got, c.lines) << c.tableWidth;
+    }
+    // A teacher without lessons in rooms, and a table without a teacher: no entries.
+    EXPECT_EQ(collectCourseRoomList(v, 1, 2), 0);
+    EXPECT_EQ(collectCourseRoomList(v, 1, 0), 0);
+}
+
+// The list of unified lessons over several classes under teacher and room timetables.
+TEST_F(TeacherRoomTimetableSheetsTest, UnifiedLessonList)
+{
+    gUnifiedLessonCount = 5;
+    gUnifiedLessons.redimPreserve({ { 1, 7 }, { 1, 5 } });
+    gUnifiedLessonScopes.redimPreserve({ { 0, 5 } });
+    // 1: a grade lesson over grades 初一 and 初二; 3: a lesson of two classes in the laboratory by teacher
+    // 2; 4: the whole school; 5: the head teachers of two classes.
+    gUnifiedLessons(2, 1) = QStringLiteral("0701070208010802");
+    gUnifiedLessonScopes[1] = QStringLiteral("07000800");
+    const QStringList lessons[] = {
+        { QStringLiteral("8"), QStringLiteral("07010702"), QString(), QStringLiteral("002"), QStringLiteral("002"),
+            QStringLiteral("001") },
+        { QStringLiteral("7"), QStringLiteral("0000"), QString(), QStringLiteral("002"), QStringLiteral("002"),
+            QStringLiteral("000") },
+        { QStringLiteral("8"), QStringLiteral("07010702"), QString(), QStringLiteral("006"), QStringLiteral("班主任"),
+            QStringLiteral("000") },
+    };
+    for (int u = 3; u <= 5; ++u)
+        for (int col = 1; col <= 6; ++col)
+            gUnifiedLessons(col, u) = lessons[u - 3][col - 1];
+    gUnifiedLessonScopes[3] = QStringLiteral("07010702");
+    // Teacher 2 meets lesson 3 twice, then lessons 4, 5 and 1 (its teacher column names teacher 3, no
+    // matter: the list reads the teacher's own cells).
+    gTeacherTimetable(1, 1, 1, 2) = QStringLiteral("0029003001");
+    gTeacherTimetable(1, 1, 2, 2) = QStringLiteral("0029003001");
+    gTeacherTimetable(1, 2, 1, 2) = QStringLiteral("0029004000");
+    gTeacherTimetable(1, 2, 2, 2) = QStringLiteral("0069005000");
+    gTeacherTimetable(1, 3, 1, 2) = QStringLiteral("0039001000");
+    v.mListLines.redim({ { 1, 30 }, { 1, 30 } });
+    ASSERT_EQ(collectUnifiedLessonList(s, v, 1, 2), 2);
+    EXPECT_EQ(v.mListLines(1, 1),
+        QStringLiteral("多班３：数学　") + UnifiedLessonClassListText(3) + QStringLiteral("　实验室"));
+    EXPECT_EQ(v.mListLines(2, 1), QStringLiteral("多班１：英语　初一初二"));
+    EXPECT_EQ(v.mListLines(3, 1), QString());
+
+    // In a room timetable the lesson names its teachers; twelve lessons give two-digit numbers.
+    s.Kbzl = 2;
+    gUnifiedLessonCount = 12;
+    gRoomTimetable(1, 1, 1, 1) = QStringLiteral("0029003002");
+    v.mListLines.redim({ { 1, 30 }, { 1, 30 } });
+    ASSERT_EQ(collectUnifiedLessonList(s, v, 3, 1), 1);
+    EXPECT_EQ(v.mListLines(1, 3),
+        QStringLiteral("多班０３：数学　") + UnifiedLessonClassListText(3) + QStringLiteral("　李小明"));
+    // A position without a table lists nothing.
+    EXPECT_EQ(collectUnifiedLessonList(s, v, 2, 0), 0);
+}
+
+
+// A cell that shows only the class: one line of exactly one column, whatever the room or teacher options.
+TEST_F(TeacherRoomTimetableSheetsTest, ClassOnlyCellsKeepTheirColumn)
+{
+    v.mCellShowsCourse = 0;
+    v.mClassNameStyle = 1;
+    gTeacherTimetable(1, 1, 4, 4) = QStringLiteral("0040701001");
+    gRoomTimetable(1, 1, 4, 1) = QStringLiteral("0040701004");
+    struct Case {
+        int kind, width, roomCount, roomsShown, teachersShown, withGrade;
+        QString line1, line2;
+    };
+    const QString cls = QStringLiteral("初一１班　");
+    const Case cases[] = {
+        { 1, 5, 2, 0, 0, 1, cls, blanks(5) },
+        { 1, 5, 0, 1, 0, 1, cls, blanks(5) }, // rooms chosen in a school without rooms
+        { 1, 4, 2, 0, 0, 1, QStringLiteral("初一１班"), blanks(4) }, // a name wider than the column is cut
+        { 2, 5, 2, 0, 0, 1, cls, blanks(5) },
+        { 1, 5, 2, 1, 0, 1, cls, QStringLiteral("实验室　　") }, // the room on the second line
+        { 2, 5, 2, 0, 1, 1, cls, QStringLiteral("赵晓燕　　") },
+        // Without "包含级名": the class without its grade, the room or teacher whole on the second line.
+        { 1, 5, 2, 1, 0, 0, QStringLiteral("１班　　　"), QStringLiteral("实验室　　") },
+        { 2, 5, 2, 0, 1, 0, QStringLiteral("１班　　　"), QStringLiteral("赵晓燕　　") },
+        { 1, 5, 2, 0, 0, 0, QStringLiteral("１班　　　"), blanks(5) },
+    };
+    for (const Case& c : cases) {
+        s.Kbzl = c.kind;
+        s.ChkBhjm.value = c.withGrade;
+        columnWidth(c.width);
+        gRoomCount = c.roomCount;
+        v.mCellShowsRoom = c.roomsShown;
+        v.mCellShowsTeacher = c.teachersShown;
+        const int code = c.kind == 1 ? 4 : 1;
+        EXPECT_EQ(cellLines(code, 1, 4, 2), (QStringList { c.line1, c.line2 }))
+            << c.kind << " " << c.width << " " << c.roomCount << c.roomsShown << c.teachersShown << c.withGrade;
+    }
+}
+
+
+// Without "包含级名" a class name loses its grade prefix; the class text of a unified lesson (a grade name
+// or the "多班" label) is no class name and stays whole, in text and on worksheets.
+TEST_F(TeacherRoomTimetableSheetsTest, UnifiedLessonClassTextsStayWhole)
+{
+    gUnifiedLessonCount = 12;
+    gUnifiedLessons.redimPreserve({ { 1, 7 }, { 1, 12 } });
+    gUnifiedLessonScopes.redimPreserve({ { 0, 12 } });
+    for (int col = 1; col <= 6; ++col)
+        gUnifiedLessons(col, 3) = QStringList { QStringLiteral("8"), QStringLiteral("07010702"), QString(),
+            QStringLiteral("003"), QStringLiteral("003"), QStringLiteral("000") }[col - 1];
+    gUnifiedLessonScopes[3] = QStringLiteral("07010702");
+    gTeacherTimetable(1, 2, 2, 3) = QStringLiteral("0039003000"); // lesson 3 over 初一１班 and 初一２班
+    // Day 3 period 8 holds the grade lesson of 初一 (the fixture's lesson 1).
+    s.ChkBhjm.value = 0;
+    v.mClassNameStyle = 0;
+    v.mCellShowsRoom = 0;
+    struct Case {
+        int courseShown, oneLine, width;
+        QString several, grade; // the line with the class of lesson 3 and of the grade lesson
+    };
+    const Case cases[] = {
+        { 1, 0, 4, QStringLiteral("多班０３"), QStringLiteral("初一　　") }, // the second line
+        { 0, 0, 4, QStringLiteral("多班０３"), QStringLiteral("初一　　") }, // the class alone: the first
+        { 1, 1, 6, QStringLiteral("英语多班０３"), QStringLiteral("英语　　初一") },
+    };
+    for (const Case& c : cases) {
+        v.mCellShowsCourse = c.courseShown;
+        v.mCourseTeacherSameLine = c.oneLine;
+        columnWidth(c.width);
+        const int line = c.courseShown == 1 && c.oneLine == 0 ? 1 : 0;
+        EXPECT_EQ(cellLines(3, 2, 2, 2)[line], c.several) << c.courseShown << c.oneLine;
+        EXPECT_EQ(cellLines(3, 3, 8, 2)[line], c.grade) << c.courseShown << c.oneLine;
+    }
+    gOutputToExcel = 1;
+    v.mCellShowsCourse = 1;
+    v.mCourseTeacherSameLine = 0;
+    columnWidth(4);
+    for (int shortNames : { 0, 1 }) {
+        s.OptBjm = shortNames == 1 ? 0 : 1;
+        EXPECT_EQ(HXsytyjjsjshib(s, v, 3, 1, 2, 2), QStringLiteral("英语\r\n多班０３")) << shortNames;
+        EXPECT_EQ(HXsytyjjsjshib(s, v, 3, 1, 3, 8), QStringLiteral("英语\r\n初一")) << shortNames;
+    }
+}
+
+
+// The statistics boxes serve the teacher overview only: a room overview shows its lessons.
+TEST_F(TeacherRoomTimetableSheetsTest, RoomOverviewIgnoresTheStatisticsBoxes)
+{
+    gRoomTimetable(1, 1, 4, 1) = QStringLiteral("0040701004");
+    v.mCellShowsClass = 0;
+    v.mCellShowsRoom = 0;
+    for (int box : { 0, 1 }) {
+        s.Kbzl = 5;
+        s.ChkGtykjstj.value = box;
+        s.ChkGjyktstj.value = 1 - box;
+        EXPECT_TRUE(HXsytyjjsjshib(s, v, 1, 1, 1, 4).startsWith(QStringLiteral("物理"))) << box;
+        // The teacher overview shows teacher 1's count there (none counted).
+        s.Kbzl = 4;
+        const QString count = HXsytyjjsjshib(s, v, 1, 1, 1, 4);
+        EXPECT_TRUE(count.endsWith(QStringLiteral("０")) && !count.contains(QStringLiteral("物理"))) << box;
+    }
 }
 
 } // namespace
