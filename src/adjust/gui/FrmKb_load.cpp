@@ -79,6 +79,7 @@ void FrmKb::setCaption()
 void FrmKb::Form_Load()
 {
     schedule::SchedulingSession& s = m_session;
+    installConsistencyChecks();
     // 1-2: whole week and tables.
     adjust::TakeWholeWeek(s);
     adjust::DimensionLoadTables(s);
