@@ -8,6 +8,7 @@
 
 #include "core/Backups.h"
 #include "core/Model.h"
+#include "core/WizardTips.h"
 #include "platform/Random.h"
 #include "platform/gui/TimetableGrid.h"
 #include "schedule/ClassFinished.h"
@@ -65,6 +66,8 @@ protected:
         EXPECT_TRUE(w.MSFG[0]->isVisible());
         EXPECT_FALSE(w.entryOn(w.Toolbar1Button(QStringLiteral("快排"))));
         EXPECT_FALSE(w.entryOn(w.menuEntry(QStringLiteral("MnuZbpk"))));
+        // With the tip on the whole timetable the selected class may be deleted again.
+        EXPECT_EQ(w.entryOn(w.Toolbar1Button(21)), WizardTipOn(12));
     }
 };
 
