@@ -150,7 +150,7 @@ TEST_F(FrmKbQuickRunTest, OnePressSchedulesClassAfterClass)
     } else {
         // The class the run could not finish is the user's now, in the swap state with its tip.
         EXPECT_EQ(gOperationMode, QStringLiteral("调课"));
-        EXPECT_FALSE(w->TxtTs->toPlainText().isEmpty());
+        EXPECT_TRUE(w->mLastWizardTip.startsWith(QStringLiteral("　　该班课表暂时有"))) << w->mLastWizardTip.toStdString();
     }
 }
 
