@@ -40,8 +40,12 @@ public:
         tips << caption + QStringLiteral("|") + text;
     }
     void Xsts(const QString& text) override { hint = text; }
+    int layerBoxIndex() const override { return layer; }
+    void setClassGridCurrentCell(int row, int col) override { currentCell = row * 100 + col; }
     QStringList tips;
     QString hint;
+    int layer = 0;
+    int currentCell = -1;
 };
 
 int g_checksRun = 0;
@@ -210,6 +214,98 @@ TEST_F(KbClassFinishedTest, ClassCodeLegendStandsInTheHintWhereCodesNeedExplaini
     EXPECT_TRUE(schedule::ClassCodeLegend().endsWith(QStringLiteral("例如：3$表示第3个年级第14个班。")));
     EXPECT_TRUE(schedule::ClassCodeLegend().contains(QStringLiteral("，...，(19，)20")));
     gMaxClassesPerGrade = maxClasses;
+}
+
+TEST_F(KbClassFinishedTest, QuickSchedulingGoesOnOnlyAfterTheMakeUpPhase)
+{
+    struct Case {
+        int makeUpSeparate, phase, quick;
+        bool goesOn;
+    };
+    const Case cases[] = {
+        { 0, 0, 1, true },
+        { 1, 1, 1, false }, // the regular phase: the make-up lessons of the class come next
+        { 1, 2, 1, true },
+        { 0, 0, 0, false }, // "机排": the user chooses the next class
+    };
+    for (const Case& c : cases) {
+        flagOthers(1);
+        gMakeUpSeparate = c.makeUpSeparate;
+        session.mSchedulingPhase = c.phase;
+        session.mQuickScheduling = c.quick;
+        view.tips.clear();
+        const schedule::ClassFinishedResult r = schedule::Pkwc(session, view, 7, 1);
+        EXPECT_EQ(r.continueQuick, c.goesOn) << c.makeUpSeparate << c.phase << c.quick;
+        EXPECT_FALSE(r.allClassesDone);
+        EXPECT_EQ(session.mQuickScheduling, c.quick);
+        EXPECT_TRUE(view.tips.isEmpty());
+        EXPECT_EQ(g_checksRun, 0);
+    }
+}
+
+TEST_F(KbClassFinishedTest, ModeDecidesTheHintAndTheSwapOnTheTemporaryLayerMarksNothing)
+{
+    struct Case {
+        const char* mode;
+        const char* modeAfter;
+        int layer;
+        const char* hintStart;
+        int changedWhileOpen;
+    };
+    const Case cases[] = {
+        { "机排", "查班", 0, "　　班级课表中绿字为统一课", 1 },
+        { "人班", "人班", 0, "班已完成排课。请在班级框选择另一班级继续排课。", 1 },
+        { "调课", "调课", 0, "　　调课成功。", 1 },
+        { "调课", "调课", 1, "　　调课成功。", 0 }, // the swap lives in the record files
+    };
+    for (const Case& c : cases) {
+        flagOthers(0); // the first class: tip 11 comes outside "调课" only
+        gOperationMode = QString::fromUtf8(c.mode);
+        view.layer = c.layer;
+        view.tips.clear();
+        view.currentCell = -1;
+        session.mChangedWhileOpen = 0;
+        schedule::Pkwc(session, view, 7, 1);
+        EXPECT_EQ(gOperationMode, QString::fromUtf8(c.modeAfter)) << c.mode;
+        EXPECT_TRUE(view.hint.contains(QString::fromUtf8(c.hintStart))) << c.mode << view.hint.toStdString();
+        EXPECT_EQ(view.tips.size(), gOperationMode == u"调课" ? 0 : 1) << c.mode;
+        EXPECT_EQ(session.mChangedWhileOpen, c.changedWhileOpen) << c.mode << c.layer;
+        EXPECT_EQ(view.currentCell, 0) << c.mode;
+    }
+    // An even class outside the modes gets the hint on choosing a lesson, with the room clause with rooms.
+    flagOthers(0);
+    gOperationMode = QStringLiteral("机排");
+    schedule::Pkwc(session, view, 7, 2);
+    EXPECT_TRUE(view.hint.startsWith(QStringLiteral("　　在班级课表上选择某节课")));
+    EXPECT_EQ(view.hint.contains(QStringLiteral("在教室框显示该课程的教室")), gRoomCount >= 1);
+    // More than nine classes in a grade: the legend of the class codes, whatever the mode.
+    gMaxClassesPerGrade = 10;
+    gOperationMode = QStringLiteral("调课");
+    schedule::Pkwc(session, view, 7, 1);
+    EXPECT_TRUE(view.hint.startsWith(QStringLiteral("　　教师课表")));
+}
+
+TEST_F(KbClassFinishedTest, FreeMakeUpCellWithTheWeekNarrowedIsSavedButNotScheduled)
+{
+    flagOthers(0);
+    // The calendar narrowed to fewer periods; the whole week of the session still counts.
+    session.mWholeWeekLastWeekday = gLastWeekday;
+    session.mWholeWeekDays = gDaysPerWeek;
+    session.mWholeWeekPeriods = gPeriodsPerDay;
+    const int wholePeriods = gPeriodsPerDay;
+    gPeriodsPerDay = wholePeriods - 2;
+    gClassTimetable(1, gLastWeekday, wholePeriods, 7, 1).clear();
+    QFile::remove(gTimetablePath);
+    const schedule::ClassFinishedResult r = schedule::Pkwc(session, view, 7, 1);
+    EXPECT_FALSE(r.complete);
+    EXPECT_TRUE(r.saved);
+    EXPECT_EQ(gClassScheduled(7, 1), 0);
+    EXPECT_EQ(gScheduledClassCount, 0);
+    EXPECT_EQ(gPeriodsPerDay, wholePeriods - 2); // the narrowing stays for the commands that follow
+    gPeriodsPerDay = wholePeriods;
+    ASSERT_TRUE(LoadTimetableFile(gTimetablePath).ok());
+    EXPECT_EQ(gTimetableFilePeriods, wholePeriods);
+    EXPECT_TRUE(gClassTimetable(1, gLastWeekday, wholePeriods, 7, 1).isEmpty());
 }
 
 } // namespace

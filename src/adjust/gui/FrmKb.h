@@ -376,6 +376,15 @@ public:
     QString mPeriodsNotCommonList; // the common-period views' two lists of 4-digit period codes
     QString mPeriodsBlockedList;
 
+    // ---- The guided manual modes' enabling set; commands connected to their entries -----------------------
+    void Rpsancdjzh(); // guided placing by teacher or room begins: buttons 3..26 and most menus off
+    // Connects a command to a menu entry by its control name (the toolbar button and drop-down entries that
+    // run the entry follow); a command connected again replaces the one before.
+    void setCommand(const QString& entryName, std::function<void()> command);
+    // The seven checks of the whole timetable that the last finished class runs, installed for this window
+    // whatever finishes the class (a run of the scheduler, a swap, an undo).
+    void installConsistencyChecks();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 

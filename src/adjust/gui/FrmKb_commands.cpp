@@ -317,9 +317,14 @@ void FrmKb::discardUnsavedChanges()
 
 // ---- Scheduling ----------------------------------------------------------------------------------------------
 
-void FrmKb::runScheduler(bool quick)
+void FrmKb::installConsistencyChecks()
 {
     schedule::setConsistencyChecks(&RunConsistencyChecks);
+}
+
+void FrmKb::runScheduler(bool quick)
+{
+    installConsistencyChecks();
     schedule::GeneratorDraws draws(platform::randomGenerator());
     schedule::Scheduler scheduler(m_store, draws);
     int runGrade = 0, runClass = 0;
@@ -353,7 +358,7 @@ void FrmKb::MnuZbpk_Click()
 
 void FrmKb::Pkwc(int Nj, int Bj)
 {
-    schedule::setConsistencyChecks(&RunConsistencyChecks);
+    installConsistencyChecks();
     schedule::Pkwc(m_session, *this, Nj, Bj);
 }
 
@@ -371,7 +376,6 @@ void FrmKb::runClassCheck()
 
 void FrmKb::runLoadChecks()
 {
-    schedule::setConsistencyChecks(&RunConsistencyChecks);
     KbCheckReport report(this);
     RunTimetableChecks(m_store, report, false, false);
 }

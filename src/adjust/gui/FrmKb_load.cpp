@@ -11,6 +11,7 @@
 #include "core/Messages.h"
 #include "core/Model.h"
 #include "core/TimetableFile.h"
+#include "core/WizardTips.h"
 #include "platform/Errors.h"
 #include "platform/VbString.h"
 #include "platform/gui/Controls.h"
@@ -79,6 +80,7 @@ void FrmKb::setCaption()
 void FrmKb::Form_Load()
 {
     schedule::SchedulingSession& s = m_session;
+    installConsistencyChecks();
     // 1-2: whole week and tables.
     adjust::TakeWholeWeek(s);
     adjust::DimensionLoadTables(s);
@@ -565,6 +567,9 @@ void FrmKb::classFinished(int Nj, int Bj)
             MnuCb_Click();
             Xsyc();
         }
+        // With the tip on the whole school's timetable, the selected class may be deleted again.
+        if (WizardTipOn(12) && !LstBj->selectedItems().isEmpty())
+            setButtonOn(21, true);
     }
     // Placing by class goes on with the next unscheduled class that has its class data.
     if (gOperationMode == u"人班" && LstBj->count() >= 1 && OptWp->isChecked()

@@ -588,6 +588,17 @@ void FrmKb::Cqyx()
         setEntryOn(menuEntry(QStringLiteral("MnuRpsb")), false);
 }
 
+void FrmKb::Rpsancdjzh()
+{
+    for (int i = 3; i <= 26; ++i)
+        setButtonOn(i, false);
+    for (const char* name : { "MnuHybfkb", "MnuDrkb", "MnuXb", "MnuDaike" })
+        setEntryOn(menuEntry(QString::fromLatin1(name)), false);
+    for (const char* name : { "MnuPk", "MnuBj", "MnuCk" })
+        setEntryOn(menu(QString::fromLatin1(name))->menuAction(), false);
+    Rpjz();
+}
+
 void FrmKb::Jprpyx()
 {
     for (int i = 9; i <= 13; ++i)
@@ -615,6 +626,12 @@ void FrmKb::runEntry(const QString& name)
         m_session.mDeleteScope = QStringLiteral("教室");
     if (const auto handler = mHandlers.value(name))
         handler();
+}
+
+void FrmKb::setCommand(const QString& entryName, std::function<void()> command)
+{
+    mHandlers.insert(entryName, std::move(command));
+    refreshEntries();
 }
 
 void FrmKb::resetUndo()

@@ -8,6 +8,7 @@
 #include "platform/gui/TimetableGrid.h"
 #include "schedule/CellFields.h"
 
+#include <QCoreApplication>
 #include <QListWidget>
 
 using namespace Module1;
@@ -16,6 +17,34 @@ namespace {
 
 class FrmKbLayersTest : public FrmKbTest {
 protected:
+    // Records a forced change in class 0701 on the first lesson of the week, to another course of the class,
+    // for the week of the test clock's day.
+    changes::CurrentChange recordForcedChange() const
+    {
+        const QString cell = gClassTimetable(1, gFirstWeekday, 1, 7, 1);
+        EXPECT_FALSE(cell.isEmpty());
+        const int oldCourse = schedule::cells::classCourse(cell);
+        int row = 1;
+        while (row <= gClassCourseCount(7, 1) && gClassCourseData(row, 1, 7, 1) == oldCourse)
+            ++row;
+        EXPECT_LE(row, gClassCourseCount(7, 1));
+        changes::CurrentChange change;
+        change.changeDay1 = gFirstWeekday;
+        change.changePeriod1 = 1;
+        change.changeTeacher1 = schedule::cells::classTeacher(cell);
+        change.changeCourse1 = oldCourse;
+        change.changeTeacher2 = gClassCourseData(row, 2, 7, 1);
+        change.changeCourse2 = gClassCourseData(row, 1, 7, 1);
+        change.changeRoom2 = gClassCourseData(row, 5, 7, 1);
+        gUsagePasswordState = 2; // saving allowed
+        gTempChangeRecordsPath = tempDir.path() + QStringLiteral("/school_Dk.txt");
+        gRangeStartDate = QStringLiteral("2026/08/31");
+        gRangeEndDate = QStringLiteral("2026/09/06");
+        const changes::RecordWriteResult written
+            = changes::AppendTempChangeRecord(change, 7, 1, changes::TempChangeKind::ForcedChange);
+        EXPECT_TRUE(written.ok()) << written.errorText.toStdString() << " " << gTempChangeRecordsPath.toStdString();
+        return change;
+    }
     static QStringList gridTexts(const FrmKb& w)
     {
         QStringList texts;
@@ -32,31 +61,8 @@ TEST_F(FrmKbLayersTest, RecordedTemporaryChangeShowsOnTheTemporaryLayer)
     ASSERT_TRUE(EnterSchedulingWindow());
     FrmKb* w = platform::Forms::find<FrmKb>();
     ASSERT_NE(w, nullptr);
-    // A forced change in class 0701 on the first lesson of the week, to another course of the class.
-    const QString cell = gClassTimetable(1, gFirstWeekday, 1, 7, 1);
-    ASSERT_FALSE(cell.isEmpty());
-    const int oldCourse = schedule::cells::classCourse(cell);
-    int row = 1;
-    while (row <= gClassCourseCount(7, 1) && gClassCourseData(row, 1, 7, 1) == oldCourse)
-        ++row;
-    ASSERT_LE(row, gClassCourseCount(7, 1));
-    changes::CurrentChange change;
-    change.changeDay1 = gFirstWeekday;
-    change.changePeriod1 = 1;
-    change.changeTeacher1 = schedule::cells::classTeacher(cell);
-    change.changeCourse1 = oldCourse;
-    change.changeTeacher2 = gClassCourseData(row, 2, 7, 1);
-    change.changeCourse2 = gClassCourseData(row, 1, 7, 1);
-    change.changeRoom2 = gClassCourseData(row, 5, 7, 1);
-    gUsagePasswordState = 2; // saving allowed
-    gTempChangeRecordsPath = tempDir.path() + QStringLiteral("/school_Dk.txt");
-    // The week of the test clock's day as the chosen range: the record is written for it and replayed in it.
-    gRangeStartDate = QStringLiteral("2026/08/31");
-    gRangeEndDate = QStringLiteral("2026/09/06");
-    const changes::RecordWriteResult written
-        = changes::AppendTempChangeRecord(change, 7, 1, changes::TempChangeKind::ForcedChange);
-    ASSERT_TRUE(written.ok()) << written.errorText.toStdString() << " " << gTempChangeRecordsPath.toStdString();
-
+    const changes::CurrentChange change = recordForcedChange();
+    const int oldCourse = change.changeCourse1;
     clickFirstClass(*w); // the hint page of the load goes; the class shows
     w->LstCqls->setCurrentRow(0);
     w->MnuCb_Click();
@@ -68,6 +74,32 @@ TEST_F(FrmKbLayersTest, RecordedTemporaryChangeShowsOnTheTemporaryLayer)
     EXPECT_EQ(schedule::cells::classCourse(gClassTimetable(1, gFirstWeekday, 1, 7, 1)), oldCourse);
     EXPECT_NE(gridTexts(*w), longTerm);
     saveScreenshot(*w, QStringLiteral("FrmKb_temporary_layer.png"));
+}
+
+TEST_F(FrmKbLayersTest, EntryReplaysTheRecordsAfterLoadingOnBothPaths)
+{
+    adjusttest::copyDemoSchool(tempDir.path(), true);
+    ASSERT_TRUE(EnterSchedulingWindow());
+    const changes::CurrentChange change = recordForcedChange();
+    platform::Forms::unload<FrmKb>();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const auto temporaryCourse = [] { return schedule::cells::classCourse(gClassTimetable(2, gFirstWeekday, 1, 7, 1)); };
+
+    // The window's load builds the temporary layer from the long-term one; the records come after it.
+    ASSERT_TRUE(EnterSchedulingWindow());
+    EXPECT_EQ(temporaryCourse(), change.changeCourse2);
+    EXPECT_EQ(schedule::cells::classCourse(gClassTimetable(1, gFirstWeekday, 1, 7, 1)), change.changeCourse1);
+    platform::Forms::unload<FrmKb>();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // Refused for the class data: the records are replayed all the same, over a store of their own.
+    adjusttest::readSchool();
+    gClassTimetable(2, gFirstWeekday, 1, 7, 1) = gClassTimetable(1, gFirstWeekday, 1, 7, 1);
+    gNoClassDataComplete = 1;
+    gClassesWithDataCount = gTotalClassCount;
+    EXPECT_FALSE(EnterSchedulingWindow());
+    EXPECT_EQ(classDataShown, 1);
+    EXPECT_EQ(temporaryCourse(), change.changeCourse2);
 }
 
 } // namespace

@@ -6,9 +6,15 @@
 
 #include "SchoolGenerator.h"
 
+#include "core/Backups.h"
 #include "core/Model.h"
+#include "core/WizardTips.h"
 #include "platform/Random.h"
+#include "platform/gui/TimetableGrid.h"
+#include "schedule/ClassFinished.h"
+#include "schedule/Scheduler.h"
 #include "schedule/TimetableRebuild.h"
+#include "shell/gui/FrmPkbWindows.h"
 
 #include <QAction>
 #include <QDirIterator>
@@ -19,7 +25,98 @@ using namespace Module1;
 
 namespace {
 
-class FrmKbQuickRunTest : public FrmKbTest { };
+class FrmKbQuickRunTest : public FrmKbTest {
+protected:
+    void TearDown() override
+    {
+        schedule::setConsistencyChecks(nullptr);
+        FrmKbTest::TearDown();
+    }
+    // A junior school of two grades with three classes each, which "快排" finishes without a conflict.
+    void generateSmallSchool()
+    {
+        schoolgen::SchoolParams params;
+        params.schoolType = 4;
+        params.grades = 2;
+        params.classesPerGrade = 3;
+        params.seed = 1;
+        const QString base = path(QStringLiteral("小校"));
+        ASSERT_TRUE(schoolgen::GenerateSchool(params, base));
+        adjusttest::setFilePaths(base);
+        gInterfaceLevel = 1;
+    }
+    int backupsAfterLastClass() const
+    {
+        return int(QDir(BackupFolderForToday()).entryList({ QStringLiteral("*排完课表后自动备份.txt") }).size());
+    }
+    void expectEveryClassFinished(FrmKb& w)
+    {
+        for (int g = gFirstGrade; g <= gLastGrade; ++g)
+            for (int c = 1; c <= gClassesPerGrade[g]; ++c)
+                EXPECT_EQ(gClassScheduled(g, c), 1) << g << c;
+        EXPECT_EQ(gScheduledClassCount, gTotalClassCount);
+        EXPECT_EQ(adjust::kbSession().mQuickScheduling, 0);
+        EXPECT_EQ(gOperationMode, QStringLiteral("查班"));
+        EXPECT_TRUE(dialogs->saw(QStringLiteral("按“确定”按钮后请稍候...")));
+        EXPECT_EQ(backupsAfterLastClass(), 1);
+        EXPECT_EQ(schedule::DifferenceFromRebuild(w.store()), QString());
+        // The last class is chosen among the scheduled ones and shown; scheduling is off.
+        EXPECT_TRUE(w.OptYp->isChecked());
+        EXPECT_EQ(w.OptYp->text(), QStringLiteral("已排%1").arg(gTotalClassCount, 2));
+        EXPECT_TRUE(w.MSFG[0]->isVisible());
+        EXPECT_FALSE(w.entryOn(w.Toolbar1Button(QStringLiteral("快排"))));
+        EXPECT_FALSE(w.entryOn(w.menuEntry(QStringLiteral("MnuZbpk"))));
+        // With the tip on the whole timetable the selected class may be deleted again.
+        EXPECT_EQ(w.entryOn(w.Toolbar1Button(21)), WizardTipOn(12));
+    }
+};
+
+// The checks installed by the window, counted on their way.
+int g_windowChecksRun = 0;
+schedule::ConsistencyChecks g_windowChecks = nullptr;
+void countWindowChecks(schedule::SchedulingSession& session, schedule::TimetableView& view)
+{
+    ++g_windowChecksRun;
+    g_windowChecks(session, view);
+}
+
+TEST_F(FrmKbQuickRunTest, SchedulerOverTheWindowFinishesEveryClassThenChecksOnceAndBacksUp)
+{
+    generateSmallSchool();
+    // Entered as the main window enters it.
+    shell::mainMenuWindows().enterSchedulingWindow = [] { EnterSchedulingWindow(); };
+    shell::mainMenuWindows().enterSchedulingWindow();
+    FrmKb* w = platform::Forms::find<FrmKb>();
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(gTotalClassCount, 6);
+    ASSERT_EQ(gScheduledClassCount, 0);
+    g_windowChecks = schedule::consistencyChecks();
+    ASSERT_NE(g_windowChecks, nullptr);
+    g_windowChecksRun = 0;
+    schedule::setConsistencyChecks(&countWindowChecks);
+
+    dialogs->answerYes(); // "您用本方式排课吗？"
+    platform::seedRandom(1);
+    schedule::GeneratorDraws draws(platform::randomGenerator());
+    schedule::Scheduler scheduler(w->store(), draws);
+    EXPECT_EQ(scheduler.MnuLxpk_Click(), schedule::RunStatus::Finished);
+    expectEveryClassFinished(*w);
+    EXPECT_EQ(g_windowChecksRun, 1);
+}
+
+TEST_F(FrmKbQuickRunTest, QuickButtonFinishesTheSchoolAndTheFileHoldsEveryClass)
+{
+    generateSmallSchool();
+    ASSERT_TRUE(EnterSchedulingWindow());
+    FrmKb* w = platform::Forms::find<FrmKb>();
+    ASSERT_NE(w, nullptr);
+    dialogs->answerYes(); // "您用本方式排课吗？"
+    platform::seedRandom(1);
+    w->Toolbar1Button(QStringLiteral("快排"))->trigger();
+    expectEveryClassFinished(*w);
+    EXPECT_EQ(int(fileBytes(gTimetablePath).split('\n').count(QByteArray(" 1 \r"))), gTotalClassCount);
+    saveScreenshot(*w, QStringLiteral("FrmKb_quick_finished.png"));
+}
 
 TEST_F(FrmKbQuickRunTest, OnePressSchedulesClassAfterClass)
 {
@@ -53,7 +150,7 @@ TEST_F(FrmKbQuickRunTest, OnePressSchedulesClassAfterClass)
     } else {
         // The class the run could not finish is the user's now, in the swap state with its tip.
         EXPECT_EQ(gOperationMode, QStringLiteral("调课"));
-        EXPECT_FALSE(w->TxtTs->toPlainText().isEmpty());
+        EXPECT_TRUE(w->mLastWizardTip.startsWith(QStringLiteral("　　该班课表暂时有"))) << w->mLastWizardTip.toStdString();
     }
 }
 

@@ -261,6 +261,7 @@ TEST_F(FrmKbTest, QuickSchedulingFromTheToolbarFinishesTheClassesAndSavesEach)
     // Either every class is finished, or the class that could not be finished is handed to the user.
     if (gScheduledClassCount < gTotalClassCount) {
         EXPECT_EQ(gOperationMode, QStringLiteral("调课"));
+        EXPECT_TRUE(w->mLastWizardTip.startsWith(QStringLiteral("　　该班课表暂时有"))) << w->mLastWizardTip.toStdString();
     }
     EXPECT_TRUE(w->OptYp->text().endsWith(QString::number(gScheduledClassCount)));
     saveScreenshot(*w, QStringLiteral("FrmKb_quick.png"));
