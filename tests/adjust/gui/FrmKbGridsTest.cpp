@@ -5,6 +5,7 @@
 #include "adjust/KbCells.h"
 #include "adjust/KbHints.h"
 #include "adjust/KbLoad.h"
+#include "adjust/KbMulti.h"
 #include "adjust/KbTeacherCells.h"
 #include "adjust/gui/FrmKb.h"
 #include "core/ConditionsWriter.h"
@@ -262,6 +263,72 @@ TEST_F(FrmKbGridsTest, TeachersOfAClassComeInBatchesWithOneQuestion)
     EXPECT_EQ(title(5), QString());
     EXPECT_FALSE(w->MSFG[5]->isVisible());
     EXPECT_EQ(w->session().mTeacherGrid[2], 2);
+}
+
+TEST_F(FrmKbGridsTest, CommonPeriodStatesColourTheDrawnCellsFromTheTwoLists)
+{
+    adjusttest::copyDemoSchool(tempDir.path());
+    ASSERT_TRUE(EnterSchedulingWindow());
+    FrmKb* w = platform::Forms::find<FrmKb>();
+    ASSERT_NE(w, nullptr);
+    clickFirstClass(*w);
+    const int teacher = platform::ValInt(w->lbl[1]->text().left(3));
+    ASSERT_GT(teacher, 0);
+    ASSERT_GE(gRoomCount, 1);
+    const int d = gFirstWeekday;
+    // Period 1 in neither list, period 2 blocked only, period 3 blocked but not common.
+    w->mPeriodsBlockedList = adjust::PeriodCode(d, 2) + adjust::PeriodCode(d, 3);
+    w->mPeriodsNotCommonList = adjust::PeriodCode(d, 3);
+    const int g = 2;
+    platform::TimetableGrid* grid = w->MSFG[g];
+    const auto back = [&](int period) {
+        const adjust::CellAddress a = adjust::CellOf(d, period);
+        return grid->cellBackColor(a.row, a.col);
+    };
+    const auto fores = [&] {
+        QList<int> list;
+        for (int r = 1; r < grid->rows(); ++r)
+            for (int c = 1; c < grid->cols(); ++c)
+                list << grid->cellForeColor(r, c);
+        return list;
+    };
+    const adjust::CellAddress header = adjust::CellOf(d, 0);
+    constexpr int unmarked = 0x123456;
+    struct Case {
+        const char* state;
+        bool room;
+        bool coloured;
+        bool dayMarks;
+    };
+    // The plain state of each kind first: its text colours are what the coloured states must keep.
+    const Case cases[] = { { "多师", false, false, true }, { "多人同时有课", false, true, true },
+        { "多人同时无课", false, true, false }, { "多室", true, false, false }, { "多室同时有课", true, true, false },
+        { "多室同时无课", true, true, false } };
+    QList<int> plainFores;
+    for (const Case& c : cases) {
+        gOperationMode = QString::fromUtf8(c.state);
+        grid->setCellBackColor(header.row, header.col, unmarked);
+        if (c.room) {
+            w->mCourseColourSlots[g] = {};
+            w->Xssbyzk(1, g);
+        } else {
+            w->Xsrbyzk(teacher, g, 0, 0, 0);
+        }
+        if (!c.coloured)
+            plainFores = fores();
+        else
+            EXPECT_EQ(fores(), plainFores) << c.state;
+        if (c.coloured) {
+            EXPECT_EQ(back(1), adjust::kCommonRed) << c.state;
+            EXPECT_EQ(back(2), adjust::kCommonOrange) << c.state;
+            EXPECT_EQ(back(3), adjust::kCommonWhite) << c.state;
+        } else {
+            for (int p = 1; p <= 3; ++p)
+                EXPECT_NE(back(p), adjust::kCommonRed) << c.state << p;
+        }
+        EXPECT_EQ(grid->cellBackColor(header.row, header.col) != unmarked, c.dayMarks) << c.state;
+    }
+    gOperationMode = QStringLiteral("查班");
 }
 
 } // namespace
