@@ -185,6 +185,15 @@ void FrmKb::Xssbyzk(int jshih, int biaoh)
             if (commonPeriods && ownGrid)
                 paintCommonPeriodBack(MSFG[size_t(biaoh)], xq, jc, lists);
         }
+    // A room has no repeated-lesson marks: weekday headers marked for a teacher drawn here before go back to
+    // the headers' standard colour.
+    if (ownGrid)
+        for (int xq = gFirstWeekday; xq <= gLastWeekday; ++xq) {
+            const adjust::CellAddress a = adjust::CellOf(xq, 0);
+            platform::TimetableGrid* g = MSFG[size_t(biaoh)];
+            if (a.row < g->rows() && a.col < g->cols())
+                g->setCellBackColor(a.row, a.col, 0);
+        }
     spreadCells(biaoh);
 }
 

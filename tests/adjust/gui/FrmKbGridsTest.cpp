@@ -326,7 +326,13 @@ TEST_F(FrmKbGridsTest, CommonPeriodStatesColourTheDrawnCellsFromTheTwoLists)
             for (int p = 1; p <= 3; ++p)
                 EXPECT_NE(back(p), adjust::kCommonRed) << c.state << p;
         }
-        EXPECT_EQ(grid->cellBackColor(header.row, header.col) != unmarked, c.dayMarks) << c.state;
+        // Teachers' weekday headers are marked for repeated lessons (not in "无课"); a room's go back to
+        // the standard colour.
+        const int headerBack = grid->cellBackColor(header.row, header.col);
+        if (c.room)
+            EXPECT_EQ(headerBack, 0) << c.state;
+        else
+            EXPECT_EQ(headerBack != unmarked, c.dayMarks) << c.state;
     }
     gOperationMode = QStringLiteral("查班");
 }

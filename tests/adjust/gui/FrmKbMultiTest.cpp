@@ -116,6 +116,7 @@ TEST_F(FrmKbMultiTest, SeveralClassesAndRoomsLeaveTheBoxesAsTheWindowKeepsThem)
     w->LstJshi->item(gRoomCount - 1)->setSelected(true);
     w->Toolbar1_ButtonMenuClick(QStringLiteral("查看多张教室课表"));
     EXPECT_EQ(gOperationMode, QStringLiteral("多室"));
+    saveScreenshot(*w, QStringLiteral("FrmKb_several_rooms.png"));
     ASSERT_EQ(w->LstJshi->count(), gRoomCount);
     for (int r = 1; r <= gRoomCount; ++r)
         EXPECT_TRUE(w->LstJshi->item(r - 1)->text().startsWith(QStringLiteral("%1").arg(r, 3, 10, QLatin1Char('0'))));
