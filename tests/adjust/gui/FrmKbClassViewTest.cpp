@@ -318,6 +318,11 @@ TEST_F(FrmKbSingleViewTest, OneTeacherTimetableInTheFloatingWindow)
     // Closing gives the state word back.
     closeFloatingWindow();
     EXPECT_EQ(gOperationMode, QStringLiteral("查班"));
+    // A right click in the teacher box opens the teacher as well.
+    chooseQuietly(w->LstJs, 5);
+    w->LstJs_MouseDown(Qt::RightButton);
+    EXPECT_EQ(gOperationMode, QStringLiteral("查师"));
+    EXPECT_EQ(floatingCurrentCode(), platform::ValInt(w->LstJs->item(5)->text().left(3)));
 }
 
 TEST_F(FrmKbSingleViewTest, OneRoomTimetableTakesTheRoomLastChosen)
