@@ -79,17 +79,9 @@ int main(int argc, char* argv[])
     students::registerStudentWindows();
     exams::registerInvigilationWindow();
     workload::registerWorkloadWindow();
-    // The floating timetable window beside the scheduling window, and what it asks of the scheduling window.
+    // The floating timetable window beside the scheduling window; the scheduling window fills in what the
+    // floating window asks of it when it is built.
     check::registerFloatingWindow();
-    check::floatingWindowHost().layerShown = [] {
-        const FrmKb* kb = platform::Forms::find<FrmKb>();
-        return kb ? kb->HCqls() : Module1::gTimetableLayer;
-    };
-    check::floatingWindowHost().enableGridTitles = [] {
-        if (FrmKb* kb = platform::Forms::find<FrmKb>())
-            for (int i = 0; i <= 30; ++i)
-                kb->lbl[size_t(i)]->setEnabled(true);
-    };
     // The checking window, opened by the scheduling window's "检查课表...".
     check::registerCheckingWindow();
     // The scheduling-file dialog behind the main window's file commands; on first use it opens on a copy

@@ -98,4 +98,25 @@ RoomLessons RoomLessonCells(int grade, int cls, int layer, int room)
     return found;
 }
 
+std::vector<MarkedCell> TitleClickCells(int grade, int cls, int teacher)
+{
+    std::vector<MarkedCell> cells;
+    for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
+        for (int p = 1; p <= gPeriodsPerDay; ++p) {
+            const QString cell = highlightClassCell(1, d, p, grade, cls);
+            const int code = platform::ValInt(cell.mid(3, 3));
+            if (cell.size() >= 10 && platform::ValInt(cell.mid(9, 1)) >= 5) {
+                const QString field = gUnifiedLessons.inBounds({ 5, code }) ? gUnifiedLessons(5, code) : QString();
+                for (const QString& t : PackedItems(field, 3))
+                    if (platform::ValInt(t) == teacher) {
+                        cells.push_back({ d, p, highlight::Unified });
+                        break;
+                    }
+            } else if (!cell.isEmpty() && code == teacher) {
+                cells.push_back({ d, p, highlight::Lesson });
+            }
+        }
+    return cells;
+}
+
 } // namespace adjust

@@ -21,6 +21,11 @@ struct MarkedCell {
 // chosen teacher's highlight colours.
 std::vector<MarkedCell> TeacherLessonCells(int grade, int cls, int layer, int teacher);
 
+// The class's long-term cells (weekdays gFirstWeekday..gLastWeekday, periods 1..gPeriodsPerDay) that a click
+// on a teacher's grid title marks: his ordinary lessons (teacher code in the cell) in the lesson colour, the
+// unified lessons whose teacher field lists his 3-digit code in the unified colour.
+std::vector<MarkedCell> TitleClickCells(int grade, int cls, int teacher);
+
 // The class's cells held in the room, and the teachers whose grid titles are marked with them (repeats
 // removed, in the order found).
 struct RoomLessons {

@@ -19,6 +19,22 @@ struct FloatingWindowCalls {
     std::function<bool()> isLoaded;
     // Unloads the window when it is loaded (its unload runs).
     std::function<void()> close;
+
+    // ---- One class, teacher or room: the title click and the single-timetable commands -----------------
+    // Shows the window modeless; a window not loaded is loaded first (its load reads gOperationMode,
+    // gSavedOperationMode and gCurrentGridIndex). The calls below act on a loaded window only.
+    std::function<void()> show;
+    // The caption of the frame around the item list.
+    std::function<void(const QString& caption)> setListCaption;
+    // The items of the item list; the list emptied and filled with `items` (no item current).
+    std::function<QStringList()> listItems;
+    std::function<void(const QStringList& items)> setListItems;
+    // Makes item `index` (from 0) current, which shows its timetable by the mode word.
+    std::function<void(int index)> chooseListItem;
+    // Chooses row `row` of the layer list (0 long-term, 1 temporary): the layer is set and redrawn.
+    std::function<void(int row)> chooseLayer;
+    // Makes the window `growTwips` taller and stands its bottom edge at `bottomTwips` from the screen's top.
+    std::function<void(int growTwips, int bottomTwips)> growAndPlace;
 };
 FloatingWindowCalls& floatingWindow();
 
@@ -26,7 +42,7 @@ FloatingWindowCalls& floatingWindow();
 struct FloatingWindowHost {
     // The layer that the scheduling window's layer list shows (1 long-term, 2 temporary).
     std::function<int()> layerShown;
-    // Enables the title labels Lbl(0) to Lbl(30) of the scheduling window's grids.
+    // Enables every title label of the scheduling window's grids in use.
     std::function<void()> enableGridTitles;
 };
 FloatingWindowHost& floatingWindowHost();

@@ -202,10 +202,10 @@ public:
     bool showPlacingOptions();
     void MnuTk_Click(); // enter the swap state
     void MnuCx_Click(); // undo the last change
-    // The single teacher and room timetables and the guided placing preparations belong to windows and
-    // modes that come later; until then these do nothing (their commands stay disabled).
+    // One teacher's or room's timetable in the floating timetable window.
     void MnuCs_Click();
     void MnuCshi_Click();
+    // The guided placing preparations belong to modes that come later; until then they do nothing.
     int Rprbsbyb(); // guided placing by teacher or room prepared: the groups found
     void Rpbbyb(); // guided placing by class prepared
     // The lessons parked in the parking places, counted again into the session.
@@ -384,6 +384,27 @@ public:
     // The seven checks of the whole timetable that the last finished class runs, installed for this window
     // whatever finishes the class (a run of the scheduler, a swap, an undo).
     void installConsistencyChecks();
+    // ---- Grid titles and single timetables in other windows (FrmKb_multi.cpp, FrmKb_classview.cpp) -------
+    // A click on grid title `index`: the state switched to a viewing state where it may be, and the class,
+    // teacher or room of the grid opened in the floating timetable window.
+    void lbl_Click(int index);
+    // The titles' clicks connected, and this window's side of the floating window filled in.
+    void connectGridTitles();
+    // The single-timetable entries whose windows exist.
+    void connectSingleViewEntries();
+    void MnuJc_Click(); // check the timetable: long-term layer, the state word, the checking window
+    // Shows the checking window (modeless); it gives the state word back when it closes.
+    void openCheckingWindow();
+    // The floating window's item list made to hold every teacher (rooms: every room) in code order, unless
+    // it holds exactly those items already and `always` is false.
+    static void fillFloatingList(bool rooms, bool always);
+    // The floating window's item of teacher or room `code` made current, which shows its timetable.
+    static void chooseFloatingItem(int code);
+    // Weekday and period of the class grid's current cell, recorded by a teacher title click.
+    int mSelectedWeekday = 0;
+    int mSelectedPeriod = 0;
+    // The room last chosen in the room box (0 none): the single room timetable shows it.
+    int mLastRoomChosen = 0;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -398,6 +398,7 @@ void FrmKb::Jshikazj()
     }
     m_session.mGridsFilled = 0;
     gSelectedTeacherOrRoomCode = HJshih();
+    mLastRoomChosen = gSelectedTeacherOrRoomCode;
     for (int b : { 13, 14, 18, 23, 24, 26 })
         setButtonOn(b, true);
     if (QMenu* several = Toolbar1ButtonMenu(26))
@@ -598,10 +599,8 @@ void FrmKb::LstKc_Click()
     Xsts(QStringLiteral("　　在课程框选择某课程，在班级框选择某班级"));
 }
 
-// ---- Windows and modes of later work -----------------------------------------------------------------------------
+// ---- Modes of later work -----------------------------------------------------------------------------
 
-void FrmKb::MnuCs_Click() { }
-void FrmKb::MnuCshi_Click() { }
 int FrmKb::Rprbsbyb()
 {
     return 0;

@@ -4,6 +4,8 @@
 
 #include "adjust/KbCells.h"
 #include "adjust/KbTeacherCells.h"
+#include "check/CheckingWindowLink.h"
+#include "check/FloatingWindowLink.h"
 #include "core/Lookups.h"
 #include "core/Messages.h"
 #include "core/Model.h"
@@ -20,6 +22,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QRadioButton>
+#include <algorithm>
 
 using namespace Module1;
 
@@ -189,4 +192,79 @@ void FrmKb::Cbqh()
     if (gRegularLastWeekday != gDaysPerWeek || gRegularLastPeriod != gPeriodsPerDay)
         LstQzzk->setEnabled(true);
     LstCqls->setEnabled(true);
+}
+
+// ---- One teacher, one room, checking: views in other windows ----------------------------------------------
+
+void FrmKb::connectSingleViewEntries()
+{
+    // The floating timetable window shows one teacher or room; without it the entries stay disabled.
+    if (check::floatingWindow().show) {
+        mHandlers.insert(QStringLiteral("MnuCs"), [this] { MnuCs_Click(); });
+        mHandlers.insert(QStringLiteral("MnuCshi"), [this] { MnuCshi_Click(); });
+    }
+    // "检查课表..." opens the checking window when it is part of the program; the unified-lesson table waits
+    // for the print window in the same way.
+    if (check::checkingWindow().open)
+        mHandlers.insert(QStringLiteral("MnuJc"), [this] { MnuJc_Click(); });
+}
+
+void FrmKb::MnuCs_Click()
+{
+    const check::FloatingWindowCalls& f = check::floatingWindow();
+    if (!f.show)
+        return;
+    if (LstJs->selectedItems().isEmpty()) {
+        ShowInfo(QStringLiteral("请在教师框内选择教师！"));
+        return;
+    }
+    gSavedOperationMode = gOperationMode;
+    gOperationMode = QStringLiteral("查师");
+    Cxdkjz();
+    f.show();
+    f.setListCaption(platform::TrimRight(gSchoolShortName) + QStringLiteral("  教师"));
+    fillFloatingList(false, false);
+    f.chooseLayer(std::max(0, LstCqls->currentRow()));
+    chooseFloatingItem(HJsh());
+}
+
+void FrmKb::MnuCshi_Click()
+{
+    const check::FloatingWindowCalls& f = check::floatingWindow();
+    if (!f.show)
+        return;
+    if (LstJshi->selectedItems().isEmpty()) {
+        ShowInfo(QStringLiteral("请在教室框内选择教室！"));
+        return;
+    }
+    gSavedOperationMode = gOperationMode;
+    gOperationMode = QStringLiteral("查室");
+    Cxdkjz();
+    f.show();
+    f.setListCaption(platform::TrimRight(gSchoolShortName) + QStringLiteral("  教室"));
+    fillFloatingList(true, false);
+    f.chooseLayer(std::max(0, LstCqls->currentRow()));
+    // The room last chosen in the room box, whichever rooms are selected now.
+    if (mLastRoomChosen > 0) {
+        gSelectedTeacherOrRoomCode = mLastRoomChosen;
+        chooseFloatingItem(mLastRoomChosen);
+    } else {
+        ShowInfo(QStringLiteral("请在教室框内选择一个教室。"));
+    }
+}
+
+void FrmKb::MnuJc_Click()
+{
+    Cxdkjz();
+    // The views go back to the long-term layer (the layer list's click does that) before checking.
+    LstCqls->setCurrentRow(0);
+    openCheckingWindow();
+}
+
+void FrmKb::openCheckingWindow()
+{
+    // The checking window saves the state word and sets "检查" as it opens, and gives the word back when
+    // it closes; one already open is brought to the front with its words as they are.
+    if (const auto& open = check::checkingWindow().open)
+        open();
 }

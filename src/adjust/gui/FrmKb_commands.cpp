@@ -329,11 +329,15 @@ void FrmKb::runScheduler(bool quick)
     schedule::Scheduler scheduler(m_store, draws);
     int runGrade = 0, runClass = 0;
     const bool oneClass = !quick && selectedClass(runGrade, runClass);
-    if (quick)
-        scheduler.MnuLxpk_Click();
-    else
-        scheduler.MnuZbpk_Click();
+    const schedule::RunStatus status = quick ? scheduler.MnuLxpk_Click() : scheduler.MnuZbpk_Click();
     Xsywpbjs();
+    if (status == schedule::RunStatus::OverPlaced) {
+        // The run stopped at a class holding more lessons of a course than its row asks for, and touched
+        // nothing. Its timetable is offered for deletion now the run is over; the deletion asks its own
+        // questions on the class box's selection, so the user can still decline.
+        MnuScbjkb_Click();
+        return;
+    }
     int g = 0, c = 0;
     if (selectedClass(g, c)) {
         Xsbb(g, c, 0);

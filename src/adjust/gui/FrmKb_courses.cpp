@@ -28,11 +28,18 @@ void FrmKb::Xskc(int nj, int bj)
     const schedule::CourseOrder order = schedule::Xskc(m_session, nj, bj, subtract);
     schedule::showCourseBox(*this, order.items);
     if (subtract) {
-        // More lessons of a course in the timetable than its row asks for: the fill only reports it; the
-        // lessons stay until the user deletes the class's timetable.
-        if (order.overPlaced)
+        // More lessons of a course in the timetable than its row asks for: the warning is followed by the
+        // deletion of the selected class's timetable, which asks its own questions (the user may decline).
+        if (order.overPlaced) {
             ShowError(QStringLiteral("　　已排的某些课程节数大于该课程应该排的节数，系统将把该班级课表删除，然后重新编排。"));
-        else
+            // The deletion redraws the class, which fills this box again: offer it once.
+            static bool offering = false;
+            if (!offering) {
+                offering = true;
+                MnuScbjkb_Click();
+                offering = false;
+            }
+        } else
             ++m_session.mCourseBoxRefreshCount;
     }
     if (gOperationMode == u"人班") {

@@ -352,6 +352,8 @@ void FrmKb::connectEntries()
 {
     connectClearingEntries();
     connectMultiEntries();
+    connectSingleViewEntries();
+    connectGridTitles();
     mHandlers.insert(QStringLiteral("MnuBc"), [this] { MnuBc_Click(); });
     mHandlers.insert(QStringLiteral("MnuGb"), [this] { MnuGb_Click(); });
     mHandlers.insert(QStringLiteral("MnuBcbfkb"), [this] { MnuBcbfkb_Click(); });

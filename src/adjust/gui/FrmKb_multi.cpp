@@ -3,18 +3,24 @@
 // all have lessons or are all free; and the grid titles enabled again when the floating window closes.
 #include "adjust/gui/FrmKb.h"
 
+#include "adjust/KbCells.h"
+#include "adjust/KbHighlights.h"
 #include "adjust/KbMulti.h"
+#include "check/FloatingWindowLink.h"
 #include "core/Formatting.h"
 #include "core/Messages.h"
 #include "core/Model.h"
 #include "platform/VbString.h"
 #include "platform/gui/Colors.h"
 #include "platform/gui/Controls.h"
+#include "platform/gui/Forms.h"
 #include "platform/gui/TimetableGrid.h"
+#include "shell/gui/WindowSupport.h"
 
 #include <QGroupBox>
 #include <QListWidget>
 #include <QSignalBlocker>
+#include <algorithm>
 
 using namespace Module1;
 
@@ -134,14 +140,9 @@ void showTeacherOrRoomScreenfuls(FrmKb& w, const MultiView& v, const std::vector
                     w.Xsrbyzk(code, g, 0, 0, s.mCourse);
                 w.Xsk00(g, kMultiCornerBack, platform::kSysButtonFace, QStringLiteral("  "));
                 w.MSFG[i + 1]->setToolTip(QString());
-                if (v.commonPeriods) {
-                    const adjust::CommonPeriodLists lists { w.mPeriodsNotCommonList, w.mPeriodsBlockedList };
-                    for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
-                        for (int p = 1; p <= gPeriodsPerDay; ++p)
-                            w.Gsxs(g, d, p, adjust::CommonPeriodBackColour(lists, d, p), 0);
-                } else if (!v.rooms) {
+                // The grids colour the common periods themselves (the state word tells them to).
+                if (!v.commonPeriods && !v.rooms)
                     w.Jcjskbtttkjs(code, g);
-                }
                 w.lbl[i + 1]->show();
                 w.MSFG[i + 1]->show();
             } else {
@@ -355,4 +356,201 @@ void FrmKb::MnuDb_Click()
             break;
     }
     Qbrbbtdsbb();
+}
+
+// ---- Grid titles: the timetable of a grid in the floating timetable window ---------------------------------
+
+namespace {
+
+QStringList floatingTeacherItems()
+{
+    QStringList items;
+    for (int t = 1; t <= gTeacherCount; ++t)
+        items << NumberZeroPadded(3, t) + gTeacherNames(0, t);
+    return items;
+}
+
+QStringList floatingRoomItems()
+{
+    QStringList items;
+    for (int r = 1; r <= gRoomCount; ++r)
+        items << NumberZeroPadded(3, r) + (gRoomNames.inBounds({ r }) ? gRoomNames[r] : QString());
+    return items;
+}
+
+QStringList floatingClassItems()
+{
+    QStringList items;
+    for (int g = gFirstGrade; g >= 1 && g <= gLastGrade; ++g)
+        for (int c = 1; gClassesPerGrade.inBounds({ g }) && c <= gClassesPerGrade[g]; ++c)
+            items << NumberZeroPadded(2, g) + NumberZeroPadded(2, c) + gClassNames(g, c);
+    return items;
+}
+
+// The position of the class named `name` in the floating window's list (the name from an item's fifth
+// character on), -1 when none.
+int floatingClassPosition(const QStringList& items, const QString& name)
+{
+    for (int i = 0; i < items.size() && i <= gTotalClassCount; ++i)
+        if (platform::TrimRight(items[i].mid(4)) == name)
+            return i;
+    return -1;
+}
+
+QString gridTitleBackStyle(int bgr)
+{
+    return QStringLiteral("background:#%1%2%3;")
+        .arg(bgr & 0xFF, 2, 16, QLatin1Char('0'))
+        .arg((bgr >> 8) & 0xFF, 2, 16, QLatin1Char('0'))
+        .arg((bgr >> 16) & 0xFF, 2, 16, QLatin1Char('0'));
+}
+
+const QString kTitleClickWindowName = QStringLiteral("排课调课窗体");
+
+QString schoolCaption(const char16_t* what)
+{
+    return platform::TrimRight(gSchoolShortName) + QStringLiteral("  ") + QString::fromUtf16(what);
+}
+
+} // namespace
+
+void FrmKb::fillFloatingList(bool rooms, bool always)
+{
+    const check::FloatingWindowCalls& f = check::floatingWindow();
+    const QStringList wanted = rooms ? floatingRoomItems() : floatingTeacherItems();
+    QStringList held = f.listItems();
+    std::sort(held.begin(), held.end());
+    // A list in name order holds the same items; a list of classes or of the other kind is refilled.
+    if (always || held != wanted)
+        f.setListItems(wanted);
+}
+
+void FrmKb::chooseFloatingItem(int code)
+{
+    const check::FloatingWindowCalls& f = check::floatingWindow();
+    const QStringList items = f.listItems();
+    for (int i = 0; i < items.size(); ++i)
+        if (platform::ValInt(items[i].left(3)) == code) {
+            f.chooseListItem(i);
+            return;
+        }
+}
+
+void FrmKb::connectGridTitles()
+{
+    for (int i = 0; i < kGrids; ++i)
+        platform::onClick(lbl[size_t(i)],
+            [this, i] { shell::runHandler(kTitleClickWindowName, [this, i] { lbl_Click(i); }); });
+    // While this window exists the floating window reaches it through these.
+    check::FloatingWindowHost& host = check::floatingWindowHost();
+    host.layerShown = [] {
+        const FrmKb* kb = platform::Forms::find<FrmKb>();
+        return kb ? kb->HCqls() : gTimetableLayer;
+    };
+    host.enableGridTitles = [] {
+        if (FrmKb* kb = platform::Forms::find<FrmKb>())
+            kb->enableGridTitles();
+    };
+}
+
+void FrmKb::lbl_Click(int index)
+{
+    const check::FloatingWindowCalls& f = check::floatingWindow();
+    if (index < 0 || index >= kGrids || !f.show)
+        return;
+    // The state switch comes first: the floating window's load reads the state word.
+    const QString state = gOperationMode;
+    const bool placing = state == u"人师" || state == u"人室";
+    if (state == u"调课" || state == u"机排") {
+        if (index == 0) {
+            gOperationMode = QStringLiteral("查班");
+            setStateLabels(QStringLiteral("查班"), QStringLiteral("查看班级课表"));
+        } else {
+            gOperationMode = QStringLiteral("查师");
+        }
+    } else if (index == 0 && !placing && state != u"人班") {
+        gSavedOperationMode = state;
+        gOperationMode = QStringLiteral("查班");
+    } else if (index > 0 && !placing && state != u"多师" && state != u"多班" && !state.startsWith(u"多室")) {
+        gSavedOperationMode = state;
+        gOperationMode = QStringLiteral("查师");
+    }
+    const QString title = lbl[size_t(index)]->text();
+    if (title.isEmpty()) {
+        ShowInfo(QStringLiteral("框内有内容，单击才有效！"));
+        return;
+    }
+    gCurrentGridIndex = index;
+    const QString& mode = gOperationMode;
+    enum class Opens { Class, Teacher, Room } opens = Opens::Teacher;
+    if (index == 0)
+        opens = mode == u"人室" ? Opens::Room : mode == u"人师" ? Opens::Teacher : Opens::Class;
+    else if (mode == u"人师" || mode == u"人室" || mode == u"多班" || (mode == u"查师" && gSavedOperationMode == u"人师"))
+        opens = Opens::Class;
+    else if (mode.startsWith(u"多室"))
+        opens = Opens::Room;
+    const int layerRow = std::max(0, LstCqls->currentRow());
+
+    if (opens == Opens::Class) {
+        f.show();
+        f.setListCaption(schoolCaption(u"班级"));
+        const QString name = platform::TrimRight(title.left(gClassNameWidth));
+        int at = floatingClassPosition(f.listItems(), name);
+        if (at < 0 && floatingClassPosition(floatingClassItems(), name) >= 0) {
+            // A list left with teachers or rooms by an earlier view gets the classes back.
+            f.setListItems(floatingClassItems());
+            at = floatingClassPosition(f.listItems(), name);
+        }
+        if (at >= 0)
+            f.chooseListItem(at);
+        f.chooseLayer(layerRow);
+        return;
+    }
+    if (opens == Opens::Room) {
+        gSelectedTeacherOrRoomCode = platform::ValInt(title.left(3));
+        f.show();
+        f.setListCaption(schoolCaption(u"教室"));
+        fillFloatingList(true, mode == u"人室");
+        chooseFloatingItem(gSelectedTeacherOrRoomCode);
+        return;
+    }
+    const int teacher = platform::ValInt(title.left(3));
+    if (mode == u"查师" && index > 0) {
+        for (int i = 1; i <= mClassCourseRows && i < kGrids; ++i)
+            lbl[size_t(i)]->setStyleSheet(i == index ? gridTitleBackStyle(adjust::highlight::Lesson) : QString());
+        const int nj = HNj(), bj = HBj();
+        if (nj > 0 && bj > 0) {
+            Hfbbxs(nj, bj);
+            platform::TimetableGrid* g = MSFG[0];
+            if (gTimetableOrientation == 1) {
+                mSelectedWeekday = g->row() + gFirstWeekday - 1;
+                mSelectedPeriod = g->col();
+            } else {
+                mSelectedPeriod = g->row();
+                mSelectedWeekday = g->col() + gFirstWeekday - 1;
+            }
+            for (const adjust::MarkedCell& m : adjust::TitleClickCells(nj, bj, teacher)) {
+                const adjust::CellAddress a = adjust::CellOf(m.day, m.period);
+                if (a.row < g->rows() && a.col < g->cols())
+                    g->setCellBackColor(a.row, a.col, m.colour);
+            }
+            // The current cell is left on the last cell looked at.
+            const adjust::CellAddress last = adjust::CellOf(gLastWeekday, gPeriodsPerDay);
+            if (last.row < g->rows() && last.col < g->cols()) {
+                g->setRow(last.row);
+                g->setCol(last.col);
+            }
+        }
+    }
+    Cxdkjz();
+    if (teacher == 0) {
+        ShowInfo(QStringLiteral("请在教师框内选择教师！"));
+        return;
+    }
+    f.show();
+    f.setListCaption(schoolCaption(u"教师"));
+    fillFloatingList(false, false);
+    f.chooseLayer(layerRow);
+    chooseFloatingItem(teacher);
+    f.growAndPlace(90, int(platform::pixelsToTwips(height())) - 300);
 }

@@ -4,6 +4,7 @@
 #include "adjust/gui/FrmKb.h"
 
 #include "adjust/KbCells.h"
+#include "adjust/KbMulti.h"
 #include "adjust/KbTeacherCells.h"
 #include "core/Lookups.h"
 #include "core/Labels.h"
@@ -34,6 +35,15 @@ QString shortName(int course)
     return gCourseShortNames.inBounds({ course }) ? gCourseShortNames[course] : QString();
 }
 
+// In the common-period views a drawn cell's background says whether its period is common to every selected
+// teacher (or room): red, orange where one of them has a blocked period, white where it is not common.
+void paintCommonPeriodBack(platform::TimetableGrid* g, int xq, int jc, const adjust::CommonPeriodLists& lists)
+{
+    const adjust::CellAddress a = adjust::CellOf(xq, jc);
+    if (a.row >= 1 && a.col >= 1 && a.row < g->rows() && a.col < g->cols())
+        g->setCellBackColor(a.row, a.col, adjust::CommonPeriodBackColour(lists, xq, jc));
+}
+
 } // namespace
 
 QString FrmKb::teacherGridTitle(int teacher) const
@@ -61,14 +71,19 @@ void FrmKb::Xsrbyzk(int jsh, int biaoh, int nj, int bj, int kch)
         Xsk00(biaoh, adjust::colour::White, 0, QString());
     const int lastDay = m_session.mWholeWeekLastWeekday > 0 ? m_session.mWholeWeekLastWeekday : gLastWeekday;
     const int periods = m_session.mWholeWeekPeriods > 0 ? m_session.mWholeWeekPeriods : gPeriodsPerDay;
+    const bool commonPeriods = gOperationMode == u"多人同时有课" || gOperationMode == u"多人同时无课";
+    const adjust::CommonPeriodLists lists { mPeriodsNotCommonList, mPeriodsBlockedList };
     for (int xq = gFirstWeekday; xq <= lastDay; ++xq)
         for (int jc = 1; jc <= periods; ++jc) {
             if (substituting)
                 Xsrbyjk(biaoh, xq, jc, kch, jsh);
-            else if (gTeacherTimetable(1, xq, jc, jsh).size() != 4) // scoped blocks exist only while loading
-                Xsrbhjdyz(biaoh, xq, jc, nj, bj, kch, jsh);
+            else if (!gTeacherTimetable.inBounds({ 1, xq, jc, jsh }) || gTeacherTimetable(1, xq, jc, jsh).size() != 4)
+                Xsrbhjdyz(biaoh, xq, jc, nj, bj, kch, jsh); // scoped blocks (4 characters) exist only while loading
+            if (commonPeriods)
+                paintCommonPeriodBack(g, xq, jc, lists);
         }
-    Jcjskbtttkjs(jsh, biaoh);
+    if (gOperationMode != u"多人同时无课")
+        Jcjskbtttkjs(jsh, biaoh);
     g->setRedraw(true);
     spreadCells(biaoh);
     g->show();
@@ -154,6 +169,9 @@ void FrmKb::Xssbyzk(int jshih, int biaoh)
         return;
     lbl[size_t(biaoh)]->setText(platform::Code(jshih, 3) + (gRoomNames.inBounds({ jshih }) ? gRoomNames[jshih] : QString()));
     const int layer = std::max(1, gTimetableLayer);
+    const bool commonPeriods = gOperationMode == u"多室同时有课" || gOperationMode == u"多室同时无课";
+    const adjust::CommonPeriodLists lists { mPeriodsNotCommonList, mPeriodsBlockedList };
+    const bool ownGrid = biaoh <= m_session.mGridCount - 1;
     int fore = adjust::colour::Blue;
     for (int xq = gFirstWeekday; xq <= gLastWeekday; ++xq)
         for (int jc = 1; jc <= gPeriodsPerDay; ++jc) {
@@ -164,6 +182,17 @@ void FrmKb::Xssbyzk(int jshih, int biaoh)
             fore = look.fore;
             mCellText = look.text;
             Xsk(biaoh, xq, jc, 0, look.fore, look.text);
+            if (commonPeriods && ownGrid)
+                paintCommonPeriodBack(MSFG[size_t(biaoh)], xq, jc, lists);
+        }
+    // A room has no repeated-lesson marks: weekday headers marked for a teacher drawn here before go back to
+    // the headers' standard colour.
+    if (ownGrid)
+        for (int xq = gFirstWeekday; xq <= gLastWeekday; ++xq) {
+            const adjust::CellAddress a = adjust::CellOf(xq, 0);
+            platform::TimetableGrid* g = MSFG[size_t(biaoh)];
+            if (a.row < g->rows() && a.col < g->cols())
+                g->setCellBackColor(a.row, a.col, 0);
         }
     spreadCells(biaoh);
 }

@@ -19,7 +19,9 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <algorithm>
 
 using namespace Module1;
 
@@ -133,6 +135,7 @@ void FrmJdkb::buildControls()
     mBottomBar->addStretch(1);
     mMain->addLayout(mBottomBar);
 
+    platform::onClick(List1, [this] { shell::runHandler(kJdkbWindowName, [this] { List1_Click(); }); });
     platform::onClick(LstCqls, [this] { shell::runHandler(kJdkbWindowName, [this] { LstCqls_Click(); }); });
     platform::onClick(ChkCsxs, [this] { shell::runHandler(kJdkbWindowName, [this] { ChkCsxs_Click(); }); });
     platform::onClick(OptDm, [this] { shell::runHandler(kJdkbWindowName, [this] { OptDm_Click(); }); });
@@ -200,6 +203,7 @@ void FrmJdkb::Form_Load()
         Ckzb();
         return;
     }
+    fillClassItems();
     setUpSingleWeek();
 }
 
@@ -258,6 +262,46 @@ void registerFloatingWindow()
         w.ChkCsxs->hide();
         w.CmdGb->hide();
         w.LstCqls->hide();
+    };
+    calls.show = [] { platform::Forms::show<FrmJdkb>(); };
+    calls.setListCaption = [](const QString& caption) {
+        if (FrmJdkb* w = platform::Forms::find<FrmJdkb>())
+            w->Frame1->setTitle(caption);
+    };
+    calls.listItems = [] {
+        QStringList items;
+        if (const FrmJdkb* w = platform::Forms::find<FrmJdkb>())
+            for (int i = 0; i < w->List1->count(); ++i)
+                items << w->List1->item(i)->text();
+        return items;
+    };
+    calls.setListItems = [](const QStringList& items) {
+        if (FrmJdkb* w = platform::Forms::find<FrmJdkb>()) {
+            const QSignalBlocker quiet(w->List1);
+            w->List1->clear();
+            w->List1->addItems(items);
+        }
+    };
+    calls.chooseListItem = [](int index) {
+        FrmJdkb* w = platform::Forms::find<FrmJdkb>();
+        if (!w || index < 0 || index >= w->List1->count())
+            return;
+        // Choosing the item already current shows it again, as a click on it does.
+        if (w->List1->currentRow() == index)
+            shell::runHandler(kJdkbWindowName, [w] { w->List1_Click(); });
+        else
+            w->List1->setCurrentRow(index);
+    };
+    calls.chooseLayer = [](int row) {
+        if (FrmJdkb* w = platform::Forms::find<FrmJdkb>(); w && row >= 0 && row < w->LstCqls->count())
+            w->LstCqls->setCurrentRow(row);
+    };
+    calls.growAndPlace = [](int growTwips, int bottomTwips) {
+        if (FrmJdkb* w = platform::Forms::find<FrmJdkb>()) {
+            const int height = w->height() + platform::twipsToPixels(growTwips);
+            w->resize(w->width(), height);
+            w->move(w->x(), std::max(0, platform::twipsToPixels(bottomTwips) - height));
+        }
     };
 }
 

@@ -67,6 +67,8 @@ public:
     void OptDm_Click();
     void OptXm_Click();
     void OptYsbs_Click(int index);
+    // The item list: an item made current shows its class, teacher or room by the mode word.
+    void List1_Click();
 
     // ---- Public procedures: the single week ----------------------------------------------------------------
     // The set-up of a single week: options hidden, cellWidth, the grid's shape by gTimetableOrientation, the
@@ -86,6 +88,12 @@ public:
     void Bthxqys(int Xq);
     // Empties the frame caption and every weekday and period cell.
     void Qjdkb();
+    // The teacher or room chosen in List1, with its caption; the class chosen in List1.
+    void Xsjsjshikb();
+    void Xsbjkb();
+    // Every class into List1 as the load puts them there (grade and class as 2 digits each, the name),
+    // unless the mode and gCurrentGridIndex say the list is for teachers or rooms.
+    void fillClassItems();
 
     // ---- Public procedures: the master tables --------------------------------------------------------------
     // Builds the master table of the mode word (window, grid, captions, export boxes).

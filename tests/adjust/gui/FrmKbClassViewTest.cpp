@@ -5,6 +5,11 @@
 #include "HeadlessScheduling.h"
 
 #include "adjust/gui/FrmKb.h"
+#include "check/CheckingWindowLink.h"
+#include "check/FloatingWindowLink.h"
+#include "check/gui/FrmJc.h"
+#include "check/gui/FrmJdkb.h"
+#include "core/Formatting.h"
 #include "core/Model.h"
 #include "platform/VbString.h"
 #include "platform/gui/Controls.h"
@@ -12,11 +17,14 @@
 #include "platform/gui/TimetableGrid.h"
 #include "shell/gui/FrmXd.h"
 
+#include <QAction>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QSignalBlocker>
 
 using namespace Module1;
 
@@ -227,6 +235,192 @@ TEST_F(FrmKbClassViewTest, ClassCommandsFollowTheBoxesAndTheLayoutTipItsConditio
     }
     platform::Forms::unload<FrmXd>();
     gOperationMode = QStringLiteral("查班");
+}
+
+// The single-timetable commands with the floating timetable window registered, as the program runs.
+class FrmKbSingleViewTest : public FrmKbClassViewTest {
+protected:
+    void SetUp() override
+    {
+        FrmKbClassViewTest::SetUp();
+        check::registerFloatingWindow();
+    }
+    void TearDown() override
+    {
+        FrmKbClassViewTest::TearDown();
+        check::floatingWindow() = {};
+    }
+    static QStringList floatingItems()
+    {
+        const FrmJdkb* f = platform::Forms::find<FrmJdkb>();
+        return f ? items(f->List1) : QStringList();
+    }
+    static int floatingCurrentCode()
+    {
+        const FrmJdkb* f = platform::Forms::find<FrmJdkb>();
+        return f && f->List1->currentItem() ? platform::ValInt(f->List1->currentItem()->text().left(3)) : -1;
+    }
+    static void closeFloatingWindow()
+    {
+        platform::Forms::unload<FrmJdkb>();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    static void chooseQuietly(QListWidget* box, int row)
+    {
+        const QSignalBlocker quiet(box);
+        box->clearSelection();
+        box->setCurrentRow(row);
+        box->item(row)->setSelected(true);
+    }
+};
+
+TEST_F(FrmKbSingleViewTest, OneTeacherTimetableInTheFloatingWindow)
+{
+    FrmKb* w = open(true);
+    ASSERT_NE(w, nullptr);
+    clickFirstClass(*w);
+    ASSERT_EQ(gOperationMode, QStringLiteral("查班"));
+    gSavedOperationMode = QStringLiteral("旧");
+    // No teacher selected: the message, the state kept, no window.
+    w->LstJs->clearSelection();
+    w->MnuCs_Click();
+    EXPECT_TRUE(dialogs->saw(QStringLiteral("请在教师框内选择教师！")));
+    EXPECT_EQ(gOperationMode, QStringLiteral("查班"));
+    EXPECT_EQ(gSavedOperationMode, QStringLiteral("旧"));
+    EXPECT_FALSE(platform::Forms::isLoaded<FrmJdkb>());
+
+    // Two teachers selected, from the menu on the temporary layer: the first one (lowest position) shown.
+    w->LstJs->item(4)->setSelected(true);
+    w->LstJs->item(2)->setSelected(true);
+    const int teacher = platform::ValInt(w->LstJs->item(2)->text().left(3));
+    w->LstCqls->setCurrentRow(1);
+    QAction* entry = w->menuEntry(QStringLiteral("MnuCs"));
+    ASSERT_TRUE(entry->isEnabled());
+    entry->trigger();
+    EXPECT_EQ(gOperationMode, QStringLiteral("查师"));
+    EXPECT_EQ(gSavedOperationMode, QStringLiteral("查班"));
+    FrmJdkb* f = platform::Forms::find<FrmJdkb>();
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->isVisible());
+    ASSERT_EQ(floatingItems().size(), gTeacherCount);
+    for (int t = 1; t <= gTeacherCount; ++t)
+        EXPECT_EQ(floatingItems()[t - 1], NumberZeroPadded(3, t) + gTeacherNames(0, t));
+    EXPECT_EQ(floatingCurrentCode(), teacher);
+    EXPECT_EQ(gSelectedTeacherOrRoomCode, teacher);
+    EXPECT_EQ(f->LstCqls->currentRow(), 1);
+    EXPECT_EQ(gTimetableLayer, 2);
+    EXPECT_TRUE(f->FraJdkb->title().startsWith(NumberZeroPadded(3, teacher) + platform::TrimRight(gTeacherNames(0, teacher))))
+        << f->FraJdkb->title().toStdString();
+    int filled = 0;
+    for (int r = 1; r < f->MSFG->rows(); ++r)
+        for (int c = 1; c < f->MSFG->cols(); ++c)
+            filled += platform::Trim(f->MSFG->textMatrix(r, c)).isEmpty() ? 0 : 1;
+    EXPECT_GT(filled, 0);
+    saveScreenshot(*f, QStringLiteral("FrmJdkb_one_teacher.png"));
+    // Closing gives the state word back.
+    closeFloatingWindow();
+    EXPECT_EQ(gOperationMode, QStringLiteral("查班"));
+    // A right click in the teacher box opens the teacher as well.
+    chooseQuietly(w->LstJs, 5);
+    w->LstJs_MouseDown(Qt::RightButton);
+    EXPECT_EQ(gOperationMode, QStringLiteral("查师"));
+    EXPECT_EQ(floatingCurrentCode(), platform::ValInt(w->LstJs->item(5)->text().left(3)));
+}
+
+TEST_F(FrmKbSingleViewTest, OneRoomTimetableTakesTheRoomLastChosen)
+{
+    FrmKb* w = open(true);
+    ASSERT_NE(w, nullptr);
+    clickFirstClass(*w);
+    ASSERT_GE(gRoomCount, 3);
+    // No room selected: the message only.
+    w->LstJshi->clearSelection();
+    w->MnuCshi_Click();
+    EXPECT_TRUE(dialogs->saw(QStringLiteral("请在教室框内选择教室！")));
+    EXPECT_FALSE(platform::Forms::isLoaded<FrmJdkb>());
+    // A room selected but none chosen with a click yet: the window opens with the rooms, and the message.
+    chooseQuietly(w->LstJshi, 1);
+    w->MnuCshi_Click();
+    EXPECT_TRUE(dialogs->saw(QStringLiteral("请在教室框内选择一个教室。")));
+    EXPECT_EQ(gOperationMode, QStringLiteral("查室"));
+    EXPECT_EQ(gSavedOperationMode, QStringLiteral("查班"));
+    EXPECT_EQ(floatingItems().size(), gRoomCount);
+    EXPECT_EQ(floatingCurrentCode(), -1);
+    closeFloatingWindow();
+
+    // Room 3 chosen with a click, room 2 selected since: room 3 is shown.
+    chooseQuietly(w->LstJshi, 2);
+    w->LstJshi_MouseDown(Qt::LeftButton);
+    chooseQuietly(w->LstJshi, 1);
+    // A teacher chosen since does not take the room's place.
+    chooseQuietly(w->LstJs, 0);
+    w->LstJs_MouseDown(Qt::LeftButton);
+    w->menuEntry(QStringLiteral("MnuCshi"))->trigger();
+    EXPECT_EQ(floatingCurrentCode(), 3);
+    EXPECT_EQ(gSelectedTeacherOrRoomCode, 3);
+    for (int r = 1; r <= gRoomCount; ++r)
+        EXPECT_EQ(floatingItems()[r - 1], NumberZeroPadded(3, r) + gRoomNames[r]);
+    saveScreenshot(*platform::Forms::find<FrmJdkb>(), QStringLiteral("FrmJdkb_one_room.png"));
+
+    // One teacher after the room in the same window: the list holds the teachers again.
+    chooseQuietly(w->LstJs, 1);
+    w->MnuCs_Click();
+    EXPECT_EQ(floatingItems().size(), gTeacherCount);
+    EXPECT_EQ(floatingCurrentCode(), platform::ValInt(w->LstJs->item(1)->text().left(3)));
+    // Teachers in name order stay as they are; the teacher is found by his code.
+    FrmJdkb* f = platform::Forms::find<FrmJdkb>();
+    f->OptXm->setChecked(true);
+    const QStringList byName = floatingItems();
+    chooseQuietly(w->LstJs, 3);
+    w->MnuCs_Click();
+    EXPECT_EQ(floatingItems(), byName);
+    EXPECT_EQ(floatingCurrentCode(), platform::ValInt(w->LstJs->item(3)->text().left(3)));
+}
+
+TEST_F(FrmKbSingleViewTest, CheckingGoesToTheLongTermLayerFirstAndWindowlessCommandsStayOff)
+{
+    FrmKb* w = open(true);
+    ASSERT_NE(w, nullptr);
+    clickFirstClass(*w);
+    w->LstCqls->setCurrentRow(1);
+    ASSERT_EQ(gTimetableLayer, 2);
+    // A checking window registered after the window was built: the command runs, its entry stays off.
+    int layerAtOpen = 0;
+    check::checkingWindow().open = [&layerAtOpen] { layerAtOpen = gTimetableLayer; };
+    w->MnuJc_Click();
+    check::checkingWindow() = {};
+    EXPECT_EQ(layerAtOpen, 1);
+    EXPECT_EQ(w->LstCqls->currentRow(), 0);
+    EXPECT_EQ(gTimetableLayer, 1);
+    // No checking window and no print window: their entries and buttons stay disabled.
+    for (const char* name : { "MnuJc", "MnuCt" })
+        EXPECT_FALSE(w->menuEntry(QString::fromLatin1(name))->isEnabled()) << name;
+    for (const char* key : { "检查", "查统" })
+        EXPECT_FALSE(w->Toolbar1Button(QString::fromUtf8(key))->isEnabled()) << key;
+}
+
+TEST_F(FrmKbSingleViewTest, CheckingOpensTheCheckingWindowWhichGivesTheStateWordBack)
+{
+    check::registerCheckingWindow();
+    FrmKb* w = open(true);
+    ASSERT_NE(w, nullptr);
+    w->Gjjm(); // the toolbar button shows in the advanced layout
+    clickFirstClass(*w);
+    ASSERT_TRUE(w->menuEntry(QStringLiteral("MnuJc"))->isEnabled());
+    ASSERT_TRUE(w->Toolbar1Button(QStringLiteral("检查"))->isEnabled());
+    w->LstCqls->setCurrentRow(1); // the temporary layer: checking goes back to the long-term one
+    ASSERT_TRUE(w->menuEntry(QStringLiteral("MnuJc"))->isEnabled());
+    w->menuEntry(QStringLiteral("MnuJc"))->trigger();
+    EXPECT_TRUE(platform::Forms::isLoaded<FrmJc>());
+    EXPECT_EQ(gTimetableLayer, 1);
+    EXPECT_EQ(gSavedOperationMode, QStringLiteral("查班"));
+    EXPECT_TRUE(gOperationMode.startsWith(u"检查")) << qPrintable(gOperationMode); // the chosen check's word
+    // A second press brings the open window forward and keeps the word to go back to.
+    w->menuEntry(QStringLiteral("MnuJc"))->trigger();
+    EXPECT_EQ(gSavedOperationMode, QStringLiteral("查班"));
+    platform::Forms::unload<FrmJc>();
+    EXPECT_EQ(gOperationMode, QStringLiteral("查班"));
+    check::checkingWindow() = {};
 }
 
 } // namespace

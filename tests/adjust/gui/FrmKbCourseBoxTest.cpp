@@ -14,6 +14,7 @@
 #include <QGroupBox>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QSignalBlocker>
 
 using namespace Module1;
 
@@ -115,6 +116,49 @@ TEST_F(FrmKbCourseBoxTest, FillsInSchedulingOrderWithTheCountsStillToPlace)
     for (const schedule::CourseItem& item : schedule::Cbxskc(g, c))
         plain << item.text();
     EXPECT_EQ(items(w->LstKc), plain);
+}
+
+TEST_F(FrmKbCourseBoxTest, AnOverPlacedCourseOffersTheDeletionOfTheClassTimetable)
+{
+    FrmKb* w = open(true);
+    ASSERT_NE(w, nullptr);
+    w->OptYp->setChecked(true);
+    w->OptYp_Click();
+    ASSERT_GT(w->LstBj->count(), 0);
+    const QString code = w->LstBj->item(0)->text().left(4);
+    const int g = code.left(2).toInt(), c = code.mid(2).toInt();
+    w->LstBj->clearSelection();
+    w->LstBj->item(0)->setSelected(true);
+    // Every cell of the week holds the same lesson: far more of that course than its row asks for.
+    QString lesson;
+    for (int d = gFirstWeekday; d <= gLastWeekday && lesson.isEmpty(); ++d)
+        for (int p = 1; p <= gPeriodsPerDay && lesson.isEmpty(); ++p)
+            if (gClassTimetable(1, d, p, g, c).size() >= 10 && gClassTimetable(1, d, p, g, c)[9] < u'5')
+                lesson = gClassTimetable(1, d, p, g, c);
+    ASSERT_FALSE(lesson.isEmpty());
+    for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
+        for (int p = 1; p <= gPeriodsPerDay; ++p)
+            if (gClassTimetable(1, d, p, g, c).isEmpty() || gClassTimetable(1, d, p, g, c)[9] < u'5')
+                gClassTimetable(1, d, p, g, c) = lesson;
+    ASSERT_TRUE(schedule::Xskc(w->session(), g, c, true).overPlaced);
+    {
+        const QSignalBlocker quiet(w->OptWp);
+        w->OptWp->setChecked(true);
+    }
+    gOperationMode = QStringLiteral("机排");
+    w->session().mCourseBoxRefreshCount = 0;
+    // The deletion's first question, declined: which part of the week, or whether to delete at all.
+    if (gMakeUpSeparate != 0)
+        dialogs->answerInput(QStringLiteral("0"));
+    else
+        dialogs->answerNo();
+    w->Xskc(g, c);
+    EXPECT_TRUE(dialogs->saw(QStringLiteral("已排的某些课程节数大于该课程应该排的节数")));
+    EXPECT_TRUE(dialogs->saw(QStringLiteral("要删除被选班级的")));
+    EXPECT_TRUE(dialogs->allAnswersUsed());
+    // Declined: nothing deleted, the grid usable again.
+    EXPECT_EQ(gClassTimetable(1, gFirstWeekday, 1, g, c), lesson);
+    EXPECT_TRUE(w->MSFG[0]->isEnabled());
 }
 
 } // namespace

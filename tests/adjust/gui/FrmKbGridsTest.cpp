@@ -5,14 +5,17 @@
 #include "adjust/KbCells.h"
 #include "adjust/KbHints.h"
 #include "adjust/KbLoad.h"
+#include "adjust/KbMulti.h"
 #include "adjust/KbTeacherCells.h"
 #include "adjust/gui/FrmKb.h"
+#include "core/CellCoding.h"
 #include "core/ConditionsWriter.h"
 #include "core/Model.h"
 #include "platform/VbString.h"
 #include "platform/gui/Controls.h"
 #include "platform/gui/Forms.h"
 #include "platform/gui/TimetableGrid.h"
+#include "schedule/LessonRemoval.h"
 #include "schedule/TimetableRebuild.h"
 
 #include <QLabel>
@@ -262,6 +265,170 @@ TEST_F(FrmKbGridsTest, TeachersOfAClassComeInBatchesWithOneQuestion)
     EXPECT_EQ(title(5), QString());
     EXPECT_FALSE(w->MSFG[5]->isVisible());
     EXPECT_EQ(w->session().mTeacherGrid[2], 2);
+}
+
+TEST_F(FrmKbGridsTest, CommonPeriodStatesColourTheDrawnCellsFromTheTwoLists)
+{
+    adjusttest::copyDemoSchool(tempDir.path());
+    ASSERT_TRUE(EnterSchedulingWindow());
+    FrmKb* w = platform::Forms::find<FrmKb>();
+    ASSERT_NE(w, nullptr);
+    clickFirstClass(*w);
+    const int teacher = platform::ValInt(w->lbl[1]->text().left(3));
+    ASSERT_GT(teacher, 0);
+    ASSERT_GE(gRoomCount, 1);
+    const int d = gFirstWeekday;
+    // Period 1 in neither list, period 2 blocked only, period 3 blocked but not common.
+    w->mPeriodsBlockedList = adjust::PeriodCode(d, 2) + adjust::PeriodCode(d, 3);
+    w->mPeriodsNotCommonList = adjust::PeriodCode(d, 3);
+    const int g = 2;
+    platform::TimetableGrid* grid = w->MSFG[g];
+    const auto back = [&](int period) {
+        const adjust::CellAddress a = adjust::CellOf(d, period);
+        return grid->cellBackColor(a.row, a.col);
+    };
+    const auto fores = [&] {
+        QList<int> list;
+        for (int r = 1; r < grid->rows(); ++r)
+            for (int c = 1; c < grid->cols(); ++c)
+                list << grid->cellForeColor(r, c);
+        return list;
+    };
+    const adjust::CellAddress header = adjust::CellOf(d, 0);
+    constexpr int unmarked = 0x123456;
+    struct Case {
+        const char* state;
+        bool room;
+        bool coloured;
+        bool dayMarks;
+    };
+    // The plain state of each kind first: its text colours are what the coloured states must keep.
+    const Case cases[] = { { "多师", false, false, true }, { "多人同时有课", false, true, true },
+        { "多人同时无课", false, true, false }, { "多室", true, false, false }, { "多室同时有课", true, true, false },
+        { "多室同时无课", true, true, false } };
+    QList<int> plainFores;
+    for (const Case& c : cases) {
+        gOperationMode = QString::fromUtf8(c.state);
+        grid->setCellBackColor(header.row, header.col, unmarked);
+        if (c.room) {
+            w->mCourseColourSlots[g] = {};
+            w->Xssbyzk(1, g);
+        } else {
+            w->Xsrbyzk(teacher, g, 0, 0, 0);
+        }
+        if (!c.coloured)
+            plainFores = fores();
+        else
+            EXPECT_EQ(fores(), plainFores) << c.state;
+        if (c.coloured) {
+            EXPECT_EQ(back(1), adjust::kCommonRed) << c.state;
+            EXPECT_EQ(back(2), adjust::kCommonOrange) << c.state;
+            EXPECT_EQ(back(3), adjust::kCommonWhite) << c.state;
+        } else {
+            for (int p = 1; p <= 3; ++p)
+                EXPECT_NE(back(p), adjust::kCommonRed) << c.state << p;
+        }
+        // Teachers' weekday headers are marked for repeated lessons (not in "无课"); a room's go back to
+        // the standard colour.
+        const int headerBack = grid->cellBackColor(header.row, header.col);
+        if (c.room)
+            EXPECT_EQ(headerBack, 0) << c.state;
+        else
+            EXPECT_EQ(headerBack != unmarked, c.dayMarks) << c.state;
+    }
+    gOperationMode = QStringLiteral("查班");
+}
+
+TEST_F(FrmKbGridsTest, CornerHintJointTeacherAndRemovalFollowTheDrawnGrids)
+{
+    adjusttest::copyDemoSchool(tempDir.path());
+    ASSERT_TRUE(EnterSchedulingWindow());
+    FrmKb* w = platform::Forms::find<FrmKb>();
+    ASSERT_NE(w, nullptr);
+    clickFirstClass(*w);
+    ASSERT_EQ(w->HNj(), 7);
+    ASSERT_EQ(w->HBj(), 1);
+
+    // Corner: a teacher whose 数学 lessons in grade 7 run 1,2,1,3,2,3 is uneven; 1,2,3,1,2,3 is even.
+    const int t = gTeacherCount, course = 2, g = 2;
+    const QString entry = platform::Code(course, 3) + QStringLiteral("07");
+    gTeacherCourseGrades[t] = entry;
+    const auto writeWeek = [&](std::initializer_list<int> classes) {
+        for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
+            for (int p = 1; p <= gPeriodsPerDay; ++p)
+                gTeacherTimetable(1, d, p, t) = gTeacherTimetable(2, d, p, t) = QString();
+        int i = 0;
+        for (const int c : classes) {
+            const int d = gFirstWeekday + i / 2, p = 1 + i % 2;
+            gTeacherTimetable(1, d, p, t) = gTeacherTimetable(2, d, p, t) = entry + platform::Code(c, 2) + QStringLiteral("000");
+            ++i;
+        }
+    };
+    writeWeek({ 1, 2, 1, 3, 2, 3 });
+    w->Xsrbyzk(t, g, 7, 1, course);
+    EXPECT_EQ(w->MSFG[g]->textMatrix(0, 0), gCourseShortNames[course]);
+    EXPECT_EQ(w->MSFG[g]->cellBackColor(0, 0), adjust::colour::Red);
+    EXPECT_EQ(w->MSFG[g]->toolTip(), platform::Trim(gTeacherNames(0, t)) + QStringLiteral("的") + platform::Trim(gCourseNames[course])
+            + platform::Trim(gGradeNames[7]) + QStringLiteral("年级各班进度不一致，建议调整。"));
+    writeWeek({ 1, 2, 3, 1, 2, 3 });
+    w->Xsrbyzk(t, g, 7, 1, course);
+    EXPECT_EQ(w->MSFG[g]->cellBackColor(0, 0), adjust::colour::Grey);
+    EXPECT_EQ(w->MSFG[g]->toolTip(), QString());
+    // While substituting the grid reads the temporary layer and the corner stays empty.
+    gTeacherTimetable(2, gFirstWeekday, 1, t) = QStringLiteral("6");
+    gOperationMode = QStringLiteral("代课");
+    w->Xsrbyzk(t, g, 7, 1, course);
+    EXPECT_EQ(w->MSFG[g]->textMatrix(0, 0), QString());
+    EXPECT_EQ(w->gridCellText(g, gFirstWeekday, 1), QStringLiteral("会"));
+    gOperationMode = QStringLiteral("查班");
+
+    // Joint teaching: the joint teacher's grid numbered above 30 gets the lesson, "(合教)" once.
+    const int joint = gTeacherCount - 1, far = 35;
+    ++gJointTeachingCount;
+    if (gJointTeaching.ubound(2) < gJointTeachingCount)
+        gJointTeaching.redimPreserve({ { 1, 4 }, { 1, gJointTeachingCount } });
+    gJointTeaching(1, gJointTeachingCount) = 7;
+    gJointTeaching(2, gJointTeachingCount) = 1;
+    gJointTeaching(3, gJointTeachingCount) = course;
+    gJointTeaching(4, gJointTeachingCount) = joint;
+    w->session().mGridCount = far + 1;
+    w->MSFG[far]->setRows(w->MSFG[1]->rows());
+    w->MSFG[far]->setCols(w->MSFG[1]->cols());
+    for (int i = 1; i < FrmKb::kGrids; ++i)
+        w->mGridCourseShortName[size_t(i)].clear();
+    w->mGridCourseShortName[far] = gCourseShortNames[course];
+    const int d = gFirstWeekday + 1, p = 3;
+    gTeacherTimetable(1, d, p, joint) = gTeacherTimetable(2, d, p, joint) = platform::Code(course, 3) + QStringLiteral("0701000");
+    for (int times = 0; times < 2; ++times)
+        w->Xshjrk(1, d, p, 7, 1, course);
+    EXPECT_EQ(w->lbl[far]->text(), w->teacherGridTitle(joint) + QStringLiteral("(合教)"));
+    adjust::CourseSlots scratch {};
+    const QString jointCell = gTeacherTimetable(1, d, p, joint);
+    EXPECT_EQ(w->gridCellText(far, d, p), adjust::TeacherCellLook(jointCell, jointCell, joint, 0, 0, 0, scratch).text);
+    EXPECT_EQ(w->gridCellText(far, d, p), schedule::ClassShortCode(7, 1));
+
+    // A removal while placing by class: the teacher grid that showed the lesson shows the period free.
+    clickFirstClass(*w);
+    int shownGrid = 0, day = 0, period = 0;
+    for (int i = 1; i < w->session().mGridCount && !shownGrid; ++i) {
+        const int teacher = platform::ValInt(w->lbl[size_t(i)]->text().left(3));
+        for (int dd = gFirstWeekday; dd <= gLastWeekday && !shownGrid && teacher > 0; ++dd)
+            for (int pp = 1; pp <= gPeriodsPerDay && !shownGrid; ++pp) {
+                const ClassCell cell = ParseClassCell(gClassTimetable(1, dd, pp, 7, 1));
+                if (cell.teacher == teacher && cell.kind == u'0' && w->gridCellText(i, dd, pp) == schedule::ClassShortCode(7, 1)) {
+                    shownGrid = i;
+                    day = dd;
+                    period = pp;
+                }
+            }
+    }
+    ASSERT_GT(shownGrid, 0);
+    const ClassCell lesson = ParseClassCell(gClassTimetable(1, day, period, 7, 1));
+    gOperationMode = QStringLiteral("人班");
+    schedule::Scrbnjk(w->store(), 7, 1, day, period, lesson.course, lesson.teacher, lesson.room, 1);
+    EXPECT_EQ(gTeacherTimetable(1, day, period, lesson.teacher), QString());
+    EXPECT_EQ(w->gridCellText(shownGrid, day, period), QStringLiteral("　"));
+    gOperationMode = QStringLiteral("查班");
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QListWidget>
 
 using namespace Module1;
 
@@ -38,4 +39,33 @@ TEST_F(FrmKbTest, MasterTableEntriesOpenTheFloatingWindow)
     }
     check::floatingWindow() = {};
     check::floatingWindowHost() = {};
+}
+
+TEST_F(FrmKbTest, MasterTableEntrySavesTheStateAndUsesTheWindowsLayer)
+{
+    adjusttest::copyDemoSchool(tempDir.path());
+    gInterfaceLevel = 1;
+    check::registerFloatingWindow();
+    ASSERT_TRUE(EnterSchedulingWindow());
+    FrmKb* w = platform::Forms::find<FrmKb>();
+    ASSERT_NE(w, nullptr);
+    clickFirstClass(*w);
+    ASSERT_EQ(gOperationMode, QStringLiteral("查班"));
+    w->LstCqls->setCurrentRow(1);
+    ASSERT_EQ(w->HCqls(), 2);
+    w->menuEntry(QStringLiteral("MnuJszbkcjcH"))->trigger();
+    EXPECT_EQ(gOperationMode, QStringLiteral("查教师总表1H"));
+    EXPECT_EQ(gSavedOperationMode, QStringLiteral("查班"));
+    EXPECT_EQ(gTimetableLayer, 2);
+    // A second entry while the window is open: the table of the new word, the first state still saved.
+    w->menuEntry(QStringLiteral("MnuBjzbkcqcS"))->trigger();
+    EXPECT_EQ(gOperationMode, QStringLiteral("查班级总表2S"));
+    EXPECT_EQ(gSavedOperationMode, QStringLiteral("查班"));
+    FrmJdkb* f = platform::Forms::find<FrmJdkb>();
+    ASSERT_NE(f, nullptr);
+    EXPECT_GT(f->MSFG->rows(), 3);
+    f->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(gOperationMode, QStringLiteral("查班"));
+    check::floatingWindow() = {};
 }

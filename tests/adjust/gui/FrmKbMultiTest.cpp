@@ -5,11 +5,19 @@
 
 #include "adjust/KbCells.h"
 #include "adjust/KbMulti.h"
+#include "check/FloatingWindowLink.h"
+#include "check/gui/FrmJdkb.h"
+#include "core/Formatting.h"
 #include "core/Model.h"
+#include "platform/VbString.h"
 #include "platform/gui/Controls.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
 
 using namespace Module1;
 
@@ -108,6 +116,7 @@ TEST_F(FrmKbMultiTest, SeveralClassesAndRoomsLeaveTheBoxesAsTheWindowKeepsThem)
     w->LstJshi->item(gRoomCount - 1)->setSelected(true);
     w->Toolbar1_ButtonMenuClick(QStringLiteral("查看多张教室课表"));
     EXPECT_EQ(gOperationMode, QStringLiteral("多室"));
+    saveScreenshot(*w, QStringLiteral("FrmKb_several_rooms.png"));
     ASSERT_EQ(w->LstJshi->count(), gRoomCount);
     for (int r = 1; r <= gRoomCount; ++r)
         EXPECT_TRUE(w->LstJshi->item(r - 1)->text().startsWith(QStringLiteral("%1").arg(r, 3, 10, QLatin1Char('0'))));
@@ -149,6 +158,214 @@ TEST_F(FrmKbMultiTest, ClosingTheFloatingWindowEnablesEveryTitleInUse)
     for (int g = 0; g < 40; ++g)
         w->lbl[size_t(g)]->setEnabled(false);
     w->enableGridTitles();
+    for (int g = 0; g < 40; ++g)
+        EXPECT_TRUE(w->lbl[size_t(g)]->isEnabled()) << g;
+}
+
+// Grid title clicks with the floating timetable window registered, as the program runs.
+class FrmKbTitleClickTest : public FrmKbMultiTest {
+protected:
+    void SetUp() override
+    {
+        FrmKbMultiTest::SetUp();
+        check::registerFloatingWindow();
+    }
+    void TearDown() override
+    {
+        FrmKbMultiTest::TearDown();
+        check::floatingWindow() = {};
+    }
+    static void closeFloatingWindow()
+    {
+        platform::Forms::unload<FrmJdkb>();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    static QString floatingCurrent()
+    {
+        const FrmJdkb* f = platform::Forms::find<FrmJdkb>();
+        return f && f->List1->currentItem() ? f->List1->currentItem()->text() : QString();
+    }
+    static int classBack(const FrmKb& w, int day, int period)
+    {
+        const adjust::CellAddress a = adjust::CellOf(day, period);
+        return w.MSFG[0]->cellBackColor(a.row, a.col);
+    }
+};
+
+TEST_F(FrmKbTitleClickTest, StateSwitchAndWhatEachTitleOpens)
+{
+    FrmKb* w = open();
+    ASSERT_NE(w, nullptr);
+    ASSERT_GE(gRoomCount, 2);
+    const QString classTitle = w->lbl[0]->text();
+    const QString className = platform::TrimRight(classTitle.left(gClassNameWidth));
+    const QString teacherTitle = w->lbl[1]->text();
+    const int teacher = platform::ValInt(teacherTitle.left(3));
+    ASSERT_GT(teacher, 0);
+    const QString roomTitle = NumberZeroPadded(3, 2) + gRoomNames[2];
+    enum What { Class, Teacher, Room };
+    struct Case {
+        const char* state;
+        int index;
+        What opens;
+        const char* after;
+        const char* saved;
+    };
+    const Case cases[] = {
+        { "调课", 0, Class, "查班", "先前" },
+        { "机排", 1, Teacher, "查师", "先前" },
+        { "查班", 0, Class, "查班", "查班" },
+        { "人班", 1, Teacher, "查师", "人班" },
+        { "多人同时有课", 1, Teacher, "查师", "多人同时有课" },
+        { "多师", 1, Teacher, "多师", "先前" },
+        { "多班", 1, Class, "多班", "先前" },
+        { "多室同时有课", 1, Room, "多室同时有课", "先前" },
+        { "人室", 0, Room, "人室", "先前" },
+        { "人师", 0, Teacher, "人师", "先前" },
+        { "人师", 1, Class, "人师", "先前" },
+    };
+    for (const Case& c : cases) {
+        closeFloatingWindow();
+        gOperationMode = QString::fromUtf8(c.state);
+        gSavedOperationMode = QStringLiteral("先前");
+        w->lbl[size_t(c.index)]->setText(c.opens == Class ? classTitle : c.opens == Teacher ? teacherTitle : roomTitle);
+        w->lbl_Click(c.index);
+        EXPECT_EQ(gOperationMode, QString::fromUtf8(c.after)) << c.state;
+        EXPECT_EQ(gSavedOperationMode, QString::fromUtf8(c.saved)) << c.state;
+        EXPECT_EQ(gCurrentGridIndex, c.index) << c.state;
+        const FrmJdkb* f = platform::Forms::find<FrmJdkb>();
+        ASSERT_NE(f, nullptr) << c.state;
+        EXPECT_TRUE(f->isVisible()) << c.state;
+        // While a teacher is placed by hand the floating window's list does not draw the item chosen.
+        const bool drawn = QString::fromUtf8(c.after) != u"人师";
+        switch (c.opens) {
+        case Class:
+            EXPECT_EQ(platform::TrimRight(floatingCurrent().mid(4)), className) << c.state;
+            if (drawn) {
+                EXPECT_TRUE(f->FraJdkb->title().startsWith(className)) << c.state;
+            }
+            break;
+        case Teacher:
+            EXPECT_EQ(f->List1->count(), gTeacherCount) << c.state;
+            EXPECT_EQ(platform::ValInt(floatingCurrent().left(3)), teacher) << c.state;
+            if (drawn) {
+                EXPECT_TRUE(f->FraJdkb->title().startsWith(teacherTitle.left(3))) << c.state;
+            }
+            break;
+        case Room:
+            EXPECT_EQ(f->List1->count(), gRoomCount) << c.state;
+            EXPECT_EQ(floatingCurrent(), roomTitle) << c.state;
+            EXPECT_EQ(gSelectedTeacherOrRoomCode, 2) << c.state;
+            break;
+        }
+        if (QString::fromUtf8(c.state) == u"调课") {
+            EXPECT_EQ(w->LblZt->text(), QStringLiteral("查班"));
+            EXPECT_EQ(w->LblZt1->text(), QStringLiteral("查看班级课表"));
+        }
+    }
+    // In "人室" the class grid's title refills the list with every room each time.
+    gOperationMode = QStringLiteral("人室");
+    w->lbl[0]->setText(roomTitle);
+    w->lbl_Click(0);
+    const FrmJdkb* f = platform::Forms::find<FrmJdkb>();
+    ASSERT_NE(f, nullptr);
+    const_cast<FrmJdkb*>(f)->List1->item(0)->setText(QStringLiteral("改过"));
+    w->lbl_Click(0);
+    EXPECT_EQ(f->List1->item(0)->text(), NumberZeroPadded(3, 1) + gRoomNames[1]);
+    saveScreenshot(*const_cast<FrmJdkb*>(f), QStringLiteral("FrmJdkb_room_from_title.png"));
+}
+
+TEST_F(FrmKbTitleClickTest, EmptyTitlesAndTheTeacherMarksInTheClassGrid)
+{
+    FrmKb* w = open();
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(gOperationMode, QStringLiteral("查班"));
+    const QString classTitle = w->lbl[0]->text();
+    // An empty title: the message; the switched state stays.
+    w->lbl[0]->clear();
+    gSavedOperationMode = QStringLiteral("先前");
+    w->lbl_Click(0);
+    EXPECT_TRUE(dialogs->saw(QStringLiteral("框内有内容，单击才有效！")));
+    EXPECT_EQ(gOperationMode, QStringLiteral("查班"));
+    EXPECT_EQ(gSavedOperationMode, QStringLiteral("查班"));
+    EXPECT_FALSE(platform::Forms::isLoaded<FrmJdkb>());
+    w->lbl[0]->setText(classTitle);
+
+    // A unified lesson of the class that teacher 1's title will name among its teachers.
+    const int nj = w->HNj(), bj = w->HBj();
+    ASSERT_GT(nj, 0);
+    ASSERT_GE(w->mClassCourseRows, 2);
+    const int first = platform::ValInt(w->lbl[1]->text().left(3));
+    int unifiedDay = 0, unifiedPeriod = 0;
+    for (int d = gFirstWeekday; d <= gLastWeekday && !unifiedDay; ++d)
+        for (int p = 1; p <= gPeriodsPerDay && !unifiedDay; ++p) {
+            const QString cell = gClassTimetable(1, d, p, nj, bj);
+            if (cell.size() >= 10 && cell.at(9) >= u'5') {
+                const int n = platform::ValInt(cell.mid(3, 3));
+                gUnifiedLessons(5, n) = QStringLiteral("998") + NumberZeroPadded(3, first);
+                unifiedDay = d;
+                unifiedPeriod = p;
+            }
+        }
+    ASSERT_GT(unifiedDay, 0) << "the class has no unified lesson";
+
+    // Each teacher title in turn: its title and its lessons light magenta, the unified lesson light pink.
+    for (int i : { 1, 2 }) {
+        const int t = platform::ValInt(w->lbl[size_t(i)]->text().left(3));
+        ASSERT_GT(t, 0);
+        gOperationMode = QStringLiteral("查班");
+        w->lbl_Click(i);
+        EXPECT_EQ(gOperationMode, QStringLiteral("查师"));
+        for (int j = 1; j <= w->mClassCourseRows; ++j)
+            EXPECT_EQ(w->lbl[size_t(j)]->styleSheet().contains(QStringLiteral("ff80ff")), j == i) << i << j;
+        int marked = 0;
+        for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
+            for (int p = 1; p <= gPeriodsPerDay; ++p) {
+                const QString cell = gClassTimetable(1, d, p, nj, bj);
+                const bool unified = cell.size() >= 10 && cell.at(9) >= u'5';
+                const bool his = !unified && !cell.isEmpty() && platform::ValInt(cell.mid(3, 3)) == t;
+                if (his)
+                    ++marked;
+                if (d == unifiedDay && p == unifiedPeriod)
+                    EXPECT_EQ(classBack(*w, d, p) == 0xFFC0FF, t == first) << i;
+                else
+                    EXPECT_EQ(classBack(*w, d, p) == 0xFF80FF, his) << i << " " << d << " " << p;
+            }
+        EXPECT_GT(marked, 0) << i;
+        EXPECT_EQ(platform::ValInt(floatingCurrent().left(3)), t);
+        closeFloatingWindow();
+        EXPECT_EQ(gOperationMode, QStringLiteral("查班"));
+    }
+
+    // A teacher title without a code: its message, and no window.
+    w->lbl[3]->setText(QStringLiteral("000无"));
+    w->lbl_Click(3);
+    EXPECT_TRUE(dialogs->saw(QStringLiteral("请在教师框内选择教师！")));
+    EXPECT_FALSE(platform::Forms::isLoaded<FrmJdkb>());
+}
+
+TEST_F(FrmKbTitleClickTest, ClosingTheFloatingWindowEnablesTitlesBeyondThirty)
+{
+    FrmKb* w = open();
+    ASSERT_NE(w, nullptr);
+    // Without a floating window a title click does nothing at all.
+    {
+        const check::FloatingWindowCalls calls = check::floatingWindow();
+        check::floatingWindow() = {};
+        gOperationMode = QStringLiteral("调课");
+        w->lbl_Click(0);
+        EXPECT_EQ(gOperationMode, QStringLiteral("调课"));
+        check::floatingWindow() = calls;
+    }
+    gOperationMode = QStringLiteral("查班");
+    w->session().mGridCount = 40;
+    for (int g = 0; g < 40; ++g)
+        w->lbl[size_t(g)]->setEnabled(false);
+    w->lbl_Click(1);
+    ASSERT_TRUE(platform::Forms::isLoaded<FrmJdkb>());
+    platform::Forms::find<FrmJdkb>()->CmdGb->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(platform::Forms::isLoaded<FrmJdkb>());
     for (int g = 0; g < 40; ++g)
         EXPECT_TRUE(w->lbl[size_t(g)]->isEnabled()) << g;
 }

@@ -309,3 +309,60 @@ TEST_F(FrmJdkbTest, RestoringAClassLine)
     // The next class's line is left as it was.
     EXPECT_EQ(w.MSFG->cellBackColor(4, 3), check::periodHalfDayColour(1));
 }
+
+TEST_F(FrmJdkbTest, LoadListsTheClassesForClassViewsAndTheListShowsTheItemChosen)
+{
+    struct {
+        const char16_t* mode;
+        const char16_t* saved;
+        int grid;
+        bool classes;
+    } cases[] = { { u"查班", u"", 0, true }, { u"查师", u"", 0, false }, { u"查室", u"", 0, false },
+        { u"查师", u"查班", 1, false }, { u"查师", u"人师", 1, true }, { u"多班", u"", 1, true },
+        { u"不排", u"", 0, false } };
+    for (const auto& c : cases) {
+        gOperationMode = QString::fromUtf16(c.mode);
+        gSavedOperationMode = QString::fromUtf16(c.saved);
+        gCurrentGridIndex = c.grid;
+        FrmJdkb& w = platform::Forms::show<FrmJdkb>();
+        EXPECT_EQ(w.List1->count(), c.classes ? gTotalClassCount : 0) << QString::fromUtf16(c.mode).toStdString() << c.grid;
+        if (c.classes && w.List1->count() > 0) {
+            EXPECT_EQ(w.List1->item(0)->text(), NumberZeroPadded(2, gFirstGrade) + QStringLiteral("01") + gClassNames(gFirstGrade, 1));
+        }
+        check::floatingWindow().close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // "查师": an item made current shows that teacher with his counts in the caption.
+    const int teacher = teacherWithLessons();
+    gOperationMode = QStringLiteral("查师");
+    gSavedOperationMode = QStringLiteral("查班");
+    gCurrentGridIndex = 0;
+    FrmJdkb& w = platform::Forms::show<FrmJdkb>();
+    w.Xsjsjshikb();
+    EXPECT_TRUE(dialogs->saw(QStringLiteral("请在教师框中选择需查的教师")));
+    QStringList items;
+    for (int t = 1; t <= gTeacherCount; ++t)
+        items << NumberZeroPadded(3, t) + gTeacherNames(0, t);
+    w.List1->addItems(items);
+    w.List1->setCurrentRow(teacher - 1);
+    EXPECT_EQ(gSelectedTeacherOrRoomCode, teacher);
+    EXPECT_EQ(w.Frame1->title(), QStringLiteral("教师"));
+    const QString caption = w.FraJdkb->title();
+    EXPECT_TRUE(caption.startsWith(
+        NumberZeroPadded(3, teacher) + platform::TrimRight(gTeacherNames(0, teacher)) + QStringLiteral(" ")))
+        << caption.toStdString();
+    EXPECT_TRUE(caption.contains(QStringLiteral(" 共")) && caption.contains(QStringLiteral("节,已排")))
+        << caption.toStdString();
+    EXPECT_TRUE(caption.endsWith(QStringLiteral("节"))) << caption.toStdString();
+    EXPECT_TRUE(w.MSFG->isVisible());
+    // "查班" from the class grid: a class item shows the class.
+    w.List1->clear();
+    gOperationMode = QStringLiteral("查班");
+    w.List1->addItem(NumberZeroPadded(2, gFirstGrade) + QStringLiteral("01") + gClassNames(gFirstGrade, 1));
+    w.List1->setCurrentRow(0);
+    EXPECT_TRUE(w.FraJdkb->title().startsWith(gClassNames(gFirstGrade, 1)));
+    EXPECT_EQ(w.Frame1->title(), QStringLiteral("班级"));
+    EXPECT_EQ(w.shownGrade, gFirstGrade);
+    EXPECT_EQ(w.shownClass, 1);
+}
