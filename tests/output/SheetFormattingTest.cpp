@@ -593,6 +593,7 @@ TEST_F(TimetableWorkbookExportTest, ClassTeacherAndRoomTimetablesSavedAndReadBac
             s.Kbzl = kind;
             s.Pl = layout;
             v.mSelectedTeacherRoomCodes = kind == 2 ? QStringLiteral("001002") : QStringLiteral("001002003004");
+            v.mUnifiedLessonRows = 1; // the class export counts none
             Jsfz(s, v);
             exportTimetables();
             const QString path = folder.filePath(QStringLiteral("课表%1%2.xlsx").arg(kind).arg(layout));
