@@ -530,6 +530,58 @@ TEST_F(SheetFormattingTest, LaterBlockRowsAndTheFormatCopy)
         }
 }
 
+// Over kind × layout × lists × footnote × rows after periods × title × bell times: the format copy counts
+// the rows the builders wrote, the table's last row is where the formatting draws its bottom line, and
+// block row 2 ends where its height says.
+TEST_F(SheetFormattingTest, BlockGeometryOverTheCombinations)
+{
+    v.mTableWidthChars = 20;
+    s.TxtBtnr = QStringLiteral("课程表");
+    for (int kind : { 0, 1, 2, 7 })
+        for (int layout : { 0, 1 })
+            for (int lists : { 0, 1 })
+                for (int footnote : { 0, 1 })
+                    for (int extra : { 0, 1 })
+                        for (int title : { 0, 1 })
+                            for (int bells : { 0, 1 }) {
+                                newSheet();
+                                s.Kbzl = kind;
+                                s.Pl = layout;
+                                s.TxtFz = footnote ? QStringLiteral("注一&注二") : QString();
+                                v.mPrintFootnote = footnote;
+                                Jsfz(s, v);
+                                v.mAppendTeacherList = v.mAppendRoomList = v.mUnifiedLessonsOutside = lists;
+                                v.mOutsideTeacherRows = 2;
+                                v.mOutsideRoomRows = 1;
+                                v.mUnifiedLessonRows = 2;
+                                s.Jhjnr = { 0, 0, 0 };
+                                if (extra) {
+                                    addRowAfter(0, 0, QStringLiteral("加早操"));
+                                    addRowAfter(1, 4, QStringLiteral("加午休"));
+                                    addRowAfter(2, 2, QStringLiteral("加眼保健操"));
+                                }
+                                s.ChkJbt.value = title;
+                                gAppendBellSchedule = bells;
+                                if (bells)
+                                    fillBellSchedule(8);
+                                const std::string at = QStringLiteral("kind %1 layout %2 lists %3 footnote %4 extra %5 title %6 bells %7")
+                                                           .arg(kind).arg(layout).arg(lists).arg(footnote).arg(extra).arg(title).arg(bells)
+                                                           .toStdString();
+                                writeBlockRow(1);
+                                const int height = v.mTableRowCount;
+                                Zbdcjgs(s, v, window, 1);
+                                EXPECT_EQ(sheetBlockHeight(s, v), height) << at;
+                                EXPECT_EQ(blockHeightRows(s, v), height) << at;
+                                const SheetBlockGeometry g = sheetBlockGeometry(s, v, 1);
+                                EXPECT_EQ(edge(g.tableBottom, 2, BorderIndex::Bottom).style, LineStyle::Double) << at;
+                                EXPECT_EQ(edge(g.tableTop, 2, BorderIndex::Top).style, LineStyle::Double) << at;
+                                EXPECT_EQ(g.tableBottom + g.listRows + 1, height) << at;
+                                writeBlockRow(2);
+                                EXPECT_EQ(v.mTableRowCount, 2 * height) << at;
+                                s.Pl = layout; // the guard of the rows after periods may have changed it
+                            }
+}
+
 // What a worksheet export of the dispatcher does around the builders: the run map, the block rows
 // written and formatted, the format copy, the gap rows, the runs merged.
 class TimetableWorkbookExportTest : public SheetFormattingTest {
