@@ -154,6 +154,10 @@ struct PrintViewState {
     std::vector<MergeCell> mMergeCells; // grows as cells are recorded; mMergeCount of them are in use
     int mMergeCount = 0;
     float mExcelBodyRowHeight = 0; // points of one body row of an exported timetable
+    // Points of one text line of an exported timetable's body cell (the gap rows between block rows take
+    // it times the gap), and the height of the list rows measured on block row 1 for the later ones.
+    double mLineHeight = 0;
+    double mListRowHeight = 0;
 
     // ---- Messages ------------------------------------------------------------------------------------------
     QString mWidthMsgHead, mWidthMsgAdvice, mWidthMsgAdviceFull;

@@ -6,11 +6,14 @@
 #include "core/Messages.h"
 #include "core/Model.h"
 #include "output/ClassTimetableSheets.h"
+#include "output/FirstColumns.h"
 #include "output/HeaderCells.h"
 #include "output/SheetColumns.h"
 #include "platform/Errors.h"
 #include "platform/VbString.h"
 #include "platform/Workbook.h"
+
+#include <algorithm>
 
 using namespace Module1;
 
@@ -42,22 +45,31 @@ int extraRowsInUse(const PrintWindowState& s)
     return s.Jhjnr[0] + s.Jhjnr[1] + s.Jhjnr[2];
 }
 
-int extraRowsWritten(const PrintWindowState& s, const PrintViewState& v)
+QList<int> extraRowPositions(const PrintWindowState& s, const PrintViewState& v)
 {
+    QList<int> positions;
     if (extraRowsInUse(s) == 0)
-        return 0;
+        return positions;
     const QStringList periods = PackedItems(v.mSelectedPeriods, 2);
     bool beforeFirst = false;
-    int rows = 0;
     for (std::size_t k = 0; k < 3; ++k) {
         if (s.Jhjnr[k] != 1)
             continue;
-        if (s.Jhjjc[k] == 0)
+        if (s.Jhjjc[k] == 0) {
+            // Only the first row before the first period is written.
+            if (!beforeFirst)
+                positions << 0;
             beforeFirst = true;
-        else if (periods.contains(NumberZeroPadded(2, s.Jhjjc[k])))
-            ++rows;
+        } else if (const qsizetype i = periods.indexOf(NumberZeroPadded(2, s.Jhjjc[k])); i >= 0) {
+            positions << static_cast<int>(i) + 1;
+        }
     }
-    return rows + (beforeFirst ? 1 : 0);
+    return positions;
+}
+
+int extraRowsWritten(const PrintWindowState& s, const PrintViewState& v)
+{
+    return static_cast<int>(extraRowPositions(s, v).size());
 }
 
 int sheetListRows(const PrintWindowState& s, const PrintViewState& v)
@@ -81,6 +93,62 @@ int sheetBlockHeight(const PrintWindowState& s, const PrintViewState& v)
     if (s.Pl == 1)
         return v.mSelectedWeekdayCount + title + 4 + gAppendBellSchedule + sheetListRows(s, v);
     return v.mSelectedPeriodCount + title + 3 + extraRowsWritten(s, v) + sheetListRows(s, v);
+}
+
+int SheetBlockGeometry::firstColumn(int table) const
+{
+    const int step = across ? periods + 2 : weekdays + bells + 3;
+    return step * (table - 1) + 1;
+}
+
+int SheetBlockGeometry::lastColumn(int table) const
+{
+    return firstColumn(table) + (across ? periods : weekdays + bells + 1);
+}
+
+int SheetBlockGeometry::extraRowsUpTo(int p) const
+{
+    return static_cast<int>(std::count_if(extraRows.begin(), extraRows.end(), [p](int x) { return x <= p; }));
+}
+
+int SheetBlockGeometry::extraRowsBefore(int p) const
+{
+    return static_cast<int>(std::count_if(extraRows.begin(), extraRows.end(), [p](int x) { return x < p; }));
+}
+
+int SheetBlockGeometry::extraRowsAfter(int p) const
+{
+    return static_cast<int>(std::count_if(extraRows.begin(), extraRows.end(), [p](int x) { return x > p; }));
+}
+
+bool SheetBlockGeometry::extraRowAt(int p) const { return extraRows.contains(p); }
+
+SheetBlockGeometry sheetBlockGeometry(const PrintWindowState& s, const PrintViewState& v, int ph)
+{
+    SheetBlockGeometry g;
+    g.blockRow = ph;
+    g.kind = sheetKind(s);
+    g.across = s.Pl == 1;
+    g.tables = v.mTablesPerRow;
+    g.title = s.ChkJbt ? 1 : 0;
+    g.bells = gAppendBellSchedule == 1 ? 1 : 0;
+    g.weekdays = v.mSelectedWeekdayCount;
+    g.periods = v.mSelectedPeriodCount;
+    g.morning = v.mMorningCount;
+    g.afternoon = v.mAfternoonCount;
+    g.evening = v.mEveningCount;
+    const SelectedHalfDays h = selectedHalfDays(v);
+    g.firstMorning = std::max(h.firstMorning, 0);
+    g.firstAfternoon = std::max(h.firstAfternoon, 0);
+    g.firstEvening = std::max(h.firstEvening, 0);
+    g.extraRows = extraRowPositions(s, v);
+    g.listRows = sheetListRows(s, v);
+    g.height = sheetBlockHeight(s, v);
+    g.firstRow = (ph - 1) * g.height + 1;
+    g.tableTop = g.firstRow + g.title + 1;
+    g.tableBottom = g.across ? g.tableTop + g.weekdays + g.bells + 1
+                             : g.tableTop + g.periods + static_cast<int>(g.extraRows.size());
+    return g;
 }
 
 void Jsjshibhplk(const PrintWindowState& s, const PrintViewState& v, int p)
