@@ -13,6 +13,7 @@
 #include "output/PageGeometry.h"
 #include "output/SheetBlockRows.h"
 #include "output/SheetCellWriters.h"
+#include "output/SheetFormatting.h"
 #include "output/TimetableFrame.h"
 #include "platform/VbNumbers.h"
 #include "platform/VbString.h"
@@ -750,6 +751,7 @@ void Xsbjzb(PrintWindowState& s, PrintViewState& v, PrintWindow& w, int r)
     if (gOutputToExcel == 1) {
         classBlockRowOnSheet(s, v, w, r);
         classListsAndFootnoteOnSheet(s, v, w, tables, kind);
+        Zbdcjgs(s, v, w, r); // the block row's formats, once everything in it is written
         return;
     }
     Xsbsfnr(s, v, w, r, v.mClassTableCount);

@@ -11,6 +11,7 @@
 #include "output/NameHelpers.h"
 #include "output/PageGeometry.h"
 #include "output/SheetBlockRows.h"
+#include "output/SheetFormatting.h"
 #include "output/SheetCellWriters.h"
 #include "output/SheetColumns.h"
 #include "output/TimetableFrame.h"
@@ -221,6 +222,7 @@ void teacherRoomBlockRowOnSheet(PrintWindowState& s, PrintViewState& v, PrintWin
         }
     }
     Xsfz(s, v, w);
+    Zbdcjgs(s, v, w, r); // the block row's formats, once everything in it is written
 }
 
 } // namespace

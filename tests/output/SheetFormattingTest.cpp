@@ -67,18 +67,14 @@ protected:
         gExcelSheet = book->sheetRef(1);
     }
 
-    // Block rows 1 to `rows` written and formatted as the view dispatcher calls them, each from its
-    // first row.
+    // Block rows 1 to `rows` written as the view dispatcher calls them, each from its first row; the
+    // builders format each block row once it is written.
     void buildBlockRows(int rows)
     {
         for (int r = 1; r <= rows; ++r)
             buildBlockRow(r);
     }
-    void buildBlockRow(int r)
-    {
-        writeBlockRow(r);
-        Zbdcjgs(s, v, window, r);
-    }
+    void buildBlockRow(int r) { writeBlockRow(r); }
     void writeBlockRow(int r)
     {
         v.mTableRowCount = (r - 1) * sheetBlockHeight(s, v) + 1;
@@ -502,6 +498,14 @@ TEST_F(SheetFormattingTest, LaterBlockRowsAndTheFormatCopy)
             for (int row = g.firstRow; row < g.firstRow + g.height; ++row)
                 for (int column = 1; column <= width; ++column)
                     before.push_back(gExcelSheet->format(row, column));
+            // The builder formatted block row 2 as it wrote it: no wrap or fill there (those come with the
+            // format copy), and formatting it again changes nothing.
+            for (int row = g.firstRow; row < g.firstRow + g.height; ++row)
+                for (int column = 1; column <= width; ++column) {
+                    const platform::CellFormat& f = gExcelSheet->format(row, column);
+                    EXPECT_FALSE(f.wrap) << kind << layout << " at " << row << "," << column;
+                    EXPECT_EQ(f.fill, platform::kAutomaticColor) << kind << layout << " at " << row << "," << column;
+                }
             const QList<CellRange> merges = gExcelSheet->merges();
             Zbdcjgs(s, v, window, 2);
             std::size_t i = 0;
