@@ -22,7 +22,6 @@
 #include <array>
 #include <cmath>
 #include <limits>
-#include <map>
 #include <utility>
 #include <vector>
 
@@ -529,37 +528,74 @@ QString timetableFileHead()
     return head;
 }
 
-// One class's part of the file: its name line, its scheduled flag and its week, each line ended by CR LF.
-void appendClassBlock(QString& text, int g, int c)
+// Appends the GBK bytes of the text: characters below 0x80 are their own bytes, and only text with other
+// characters goes through the encoder (GBK encodes character by character, so pieces encoded apart make
+// the bytes of the whole).
+void appendGbkOfTimetableText(QByteArray& out, QStringView text)
 {
-    using platform::GbkTextWriter;
-    text += Code(g, 2) + QStringLiteral("年级") + Code(c, 2) + QStringLiteral("班,") + gClassNames(g, c) + kCrLf;
-    text += GbkTextWriter::numberField(gClassScheduled(g, c)) + kCrLf;
-    for (int d = gFirstWeekday; d <= gLastWeekday; ++d) {
-        text += QStringLiteral("星期") + GbkTextWriter::numberField(d) + kCrLf;
-        for (int p = 1; p <= gPeriodsPerDay; ++p) {
-            text += gClassTimetable(1, d, p, g, c);
-            text += kCrLf;
+    const qsizetype at = out.size();
+    out.resize(at + text.size());
+    char* to = out.data() + at;
+    for (const QChar ch : text) {
+        if (ch.unicode() >= 0x80) {
+            out.truncate(at);
+            out += platform::gbk::encode(text.toString());
+            return;
         }
+        *to++ = char(ch.unicode());
     }
 }
 
-// The encoded parts of the file last written, by grade and class: a class whose name, scheduled flag and
-// cells are the same again is not encoded again (its cells are compared, not its text built anew). GBK
-// encodes character by character, so the parts put together are the whole file.
+// The first line of a class's part of the file: grade, class and name.
+QByteArray encodedClassNameLine(int g, int c)
+{
+    QByteArray out;
+    appendGbkOfTimetableText(out,
+        Code(g, 2) + QStringLiteral("年级") + Code(c, 2) + QStringLiteral("班,") + gClassNames(g, c) + kCrLf);
+    return out;
+}
+
+// The rest of a class's part: its scheduled flag and its week, each line ended by CR LF.
+QByteArray encodedClassWeek(int g, int c)
+{
+    using platform::GbkTextWriter;
+    static const QByteArray weekdayWord = platform::gbk::encode(QStringLiteral("星期"));
+    QByteArray out;
+    out.reserve(qsizetype(gLastWeekday - gFirstWeekday + 1) * (16 + std::max(0, gPeriodsPerDay) * 14) + 8);
+    appendGbkOfTimetableText(out, GbkTextWriter::numberField(gClassScheduled(g, c)) + kCrLf);
+    for (int d = gFirstWeekday; d <= gLastWeekday; ++d) {
+        out += weekdayWord;
+        appendGbkOfTimetableText(out, GbkTextWriter::numberField(d) + kCrLf);
+        for (int p = 1; p <= gPeriodsPerDay; ++p) {
+            appendGbkOfTimetableText(out, gClassTimetable(1, d, p, g, c));
+            out += "\r\n";
+        }
+    }
+    return out;
+}
+
+// The encoded parts of the file last written, one per grade and class of the timetable's bounds: a class
+// whose name, scheduled flag and cells are the same again is not encoded again. GBK encodes character by
+// character, so the parts put together are the whole file.
 struct EncodedPart {
-    int firstDay = 0, lastDay = -1, periods = 0;
     int scheduled = 0;
     QString name;
-    std::vector<QString> cells; // days first..last, periods 1..periods
-    QByteArray bytes;
+    QByteArray nameLine; // the encoded first line, made from `name`
+    QByteArray bytes; // the whole part; empty while it is to be encoded anew
 };
 
 struct EncodedFile {
     QString head;
     QByteArray headBytes;
-    std::map<std::pair<int, int>, EncodedPart> parts;
-    qsizetype lastSize = 0;
+    // The saved week, the timetable's bounds and the saved classes (grade by grade, from the first grade)
+    // that the copies and the parts were taken with.
+    int firstDay = 0, lastDay = -1, periods = 0;
+    std::array<platform::Bounds, 5> bounds {};
+    std::vector<int> classCounts;
+    // Copies of the saved classes' cells of layer 1 over the saved week, in the timetable's own order (day,
+    // period, grade, class), which share their text with the model's cells.
+    std::vector<QString> cells;
+    std::vector<EncodedPart> parts; // by grade and class, in the timetable's order
 };
 
 EncodedFile& encodedFile()
@@ -568,37 +604,92 @@ EncodedFile& encodedFile()
     return file;
 }
 
-// True when the part holds the class as the model has it now.
-bool partIsCurrent(const EncodedPart& part, int g, int c)
+// True when the copy still holds the cell's text without reading it: copies that share their text are the
+// same (a change of the model's cell, in place or by assignment, leaves it text of its own).
+bool sameCellWithoutReading(const QString& copy, const QString& cell)
 {
-    if (part.bytes.isEmpty() || part.firstDay != gFirstWeekday || part.lastDay != gLastWeekday
-        || part.periods != gPeriodsPerDay || part.scheduled != gClassScheduled(g, c) || part.name != gClassNames(g, c))
-        return false;
-    std::size_t i = 0;
-    for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
-        for (int p = 1; p <= gPeriodsPerDay; ++p, ++i)
-            if (part.cells[i] != gClassTimetable(1, d, p, g, c))
-                return false;
-    return true;
+    return copy.size() == cell.size()
+        && (copy.isEmpty() || (copy.isSharedWith(cell) && copy.constData() == cell.constData()));
 }
 
-void encodePart(EncodedPart& part, int g, int c)
+// Compares the saved classes' cells of layer 1 over the saved week with the copies of the last save, in
+// the order the cells lie in the storage, and marks the parts of the classes whose cells changed; the
+// copies take the model's cells. A save after one class of a run thus looks at each cell of the school
+// once, most of them without reading their text. When the week, the timetable's bounds or the classes
+// changed, every part is encoded anew; when a saved class lies outside the timetable, nothing is kept
+// (every class is encoded through the checked access).
+void markChangedClasses(EncodedFile& file)
 {
-    QString text;
-    appendClassBlock(text, g, c);
-    part.bytes = platform::gbk::encode(text);
-    part.firstDay = gFirstWeekday;
-    part.lastDay = gLastWeekday;
-    part.periods = gPeriodsPerDay;
-    part.scheduled = gClassScheduled(g, c);
-    part.name = gClassNames(g, c);
-    part.cells.clear();
-    for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
-        for (int p = 1; p <= gPeriodsPerDay; ++p)
-            part.cells.push_back(gClassTimetable(1, d, p, g, c));
+    const auto& b = gClassTimetable.bounds();
+    const int days = gLastWeekday - gFirstWeekday + 1;
+    const int firstGrade = std::max(1, gFirstGrade);
+    bool inside = !gClassTimetable.empty() && days >= 1 && gPeriodsPerDay >= 1 && firstGrade <= gLastGrade
+        && gClassTimetable.inBounds({ 1, gFirstWeekday, 1, b[3].lo, b[4].lo })
+        && gClassTimetable.inBounds({ 1, gLastWeekday, gPeriodsPerDay, b[3].lo, b[4].lo })
+        && b[3].contains(firstGrade) && b[3].contains(gLastGrade);
+    std::vector<int> counts;
+    std::size_t perPeriod = 0;
+    for (int g = firstGrade; inside && g <= gLastGrade; ++g) {
+        const int n = std::max(0, gClassesPerGrade[g]);
+        inside = n == 0 || (b[4].contains(1) && b[4].contains(n));
+        counts.push_back(n);
+        perPeriod += std::size_t(n);
+    }
+    if (!inside) {
+        file.cells.clear();
+        file.parts.clear();
+        file.classCounts.clear();
+        file.bounds = {};
+        return;
+    }
+    const std::size_t row = std::size_t(b[3].size()) * std::size_t(b[4].size());
+    const std::size_t cells = std::size_t(days) * std::size_t(gPeriodsPerDay) * perPeriod;
+    if (file.bounds != b || file.firstDay != gFirstWeekday || file.lastDay != gLastWeekday
+        || file.periods != gPeriodsPerDay || file.classCounts != counts || file.cells.size() != cells
+        || file.parts.size() != row) {
+        file.bounds = b;
+        file.firstDay = gFirstWeekday;
+        file.lastDay = gLastWeekday;
+        file.periods = gPeriodsPerDay;
+        file.classCounts = counts;
+        file.cells.assign(cells, QString());
+        file.parts.assign(row, EncodedPart());
+    }
+    const std::ptrdiff_t classStride = b[4].size();
+    const std::ptrdiff_t periodStride = std::ptrdiff_t(row);
+    const std::ptrdiff_t dayStride = std::ptrdiff_t(b[2].size()) * periodStride;
+    // The cell of the first saved grade's class 1, on the first day's period 1.
+    const std::ptrdiff_t firstClass = (firstGrade - b[3].lo) * classStride + (1 - b[4].lo);
+    const QString* const first = &gClassTimetable(1, gFirstWeekday, 1, b[3].lo, b[4].lo) + firstClass;
+    QString* copy = file.cells.data();
+    for (int d = 0; d < days; ++d)
+        for (int p = 0; p < gPeriodsPerDay; ++p) {
+            const QString* period = first + d * dayStride + p * periodStride;
+            for (std::size_t gi = 0; gi < counts.size(); ++gi) {
+                const QString* cell = period + std::ptrdiff_t(gi) * classStride;
+                EncodedPart* part = file.parts.data() + firstClass + std::ptrdiff_t(gi) * classStride;
+                for (int k = 0; k < counts[gi]; ++k, ++copy) {
+                    if (sameCellWithoutReading(*copy, cell[k]))
+                        continue;
+                    if (*copy != cell[k])
+                        part[k].bytes.clear();
+                    *copy = cell[k];
+                }
+            }
+        }
 }
 
-QByteArray encodedTimetableFile()
+// The part of the class, null when the class lies outside the parts kept.
+EncodedPart* partOf(EncodedFile& file, int g, int c)
+{
+    const auto& b = file.bounds;
+    if (file.parts.empty() || !b[3].contains(g) || !b[4].contains(c))
+        return nullptr;
+    return &file.parts[std::size_t(g - b[3].lo) * std::size_t(b[4].size()) + std::size_t(c - b[4].lo)];
+}
+
+// The file in pieces: the head, then each class's part, shared with the parts kept (not copied).
+QList<QByteArray> encodedTimetableFile()
 {
     EncodedFile& file = encodedFile();
     const QString head = timetableFileHead();
@@ -606,21 +697,33 @@ QByteArray encodedTimetableFile()
         file.headBytes = platform::gbk::encode(head);
         file.head = head;
     }
-    QByteArray bytes;
-    bytes.reserve(std::max(file.lastSize, file.headBytes.size()));
-    bytes += file.headBytes;
+    QList<QByteArray> pieces;
+    pieces.reserve(qsizetype(file.parts.size()) + 1);
+    pieces += file.headBytes;
     const std::array<platform::Bounds, 2> flags { { { gFirstGrade, gLastGrade }, { 1, gMaxClassesPerGrade } } };
     if (gClassScheduled.empty() || gClassScheduled.bounds() != flags)
         gClassScheduled.redimPreserve(flags);
+    markChangedClasses(file);
     for (int g = std::max(1, gFirstGrade); g <= gLastGrade; ++g)
         for (int c = 1; c <= gClassesPerGrade[g]; ++c) {
-            EncodedPart& part = file.parts[{ g, c }];
-            if (!partIsCurrent(part, g, c))
-                encodePart(part, g, c);
-            bytes += part.bytes;
+            EncodedPart* part = partOf(file, g, c);
+            if (!part) {
+                pieces += encodedClassNameLine(g, c) + encodedClassWeek(g, c);
+                continue;
+            }
+            const QString& name = gClassNames(g, c);
+            if (part->nameLine.isEmpty() || !(sameCellWithoutReading(part->name, name) || part->name == name)) {
+                part->nameLine = encodedClassNameLine(g, c);
+                part->name = name;
+                part->bytes.clear();
+            }
+            if (part->bytes.isEmpty() || part->scheduled != gClassScheduled(g, c)) {
+                part->bytes = part->nameLine + encodedClassWeek(g, c);
+                part->scheduled = gClassScheduled(g, c);
+            }
+            pieces += part->bytes;
         }
-    file.lastSize = bytes.size();
-    return bytes;
+    return pieces;
 }
 
 } // namespace
@@ -732,10 +835,10 @@ TimetableSaveResult SaveTimetableFile(TimetableSaveForce force)
         result.backupPath = b.backupPath;
     }
 
-    const QByteArray bytes = encodedTimetableFile();
+    const QList<QByteArray> pieces = encodedTimetableFile();
     if (force == TimetableSaveForce::Unforced) {
-        platform::saveInBackground(target, bytes);
-    } else if (const platform::SaveResult r = platform::saveBytesAtomically(target, bytes); !r) {
+        platform::saveInBackground(target, pieces);
+    } else if (const platform::SaveResult r = platform::saveBytesAtomically(target, pieces.join()); !r) {
         ShowError(
             QStringLiteral("　　课表文件没有保存！") + r.errorText + QStringLiteral("原来的文件没有改变。"));
         result.errorText = r.errorText;

@@ -7,6 +7,7 @@
 #include <QSaveFile>
 #include <QTemporaryFile>
 
+#include <algorithm>
 #include <condition_variable>
 #include <cstdio>
 #include <deque>
@@ -117,7 +118,23 @@ SaveResult saveBytesAtomically(const QString& path, const QByteArray& bytes)
     return r;
 }
 
-SaveResult saveBytesAtomicallyUnforced(const QString& path, const QByteArray& bytes)
+namespace {
+
+// Writes the bytes of the pieces from `from` to `to` (offsets in the content the pieces make together).
+bool writePieceRange(QFileDevice& f, const QList<QByteArray>& pieces, qsizetype from, qsizetype to)
+{
+    qsizetype start = 0;
+    for (const QByteArray& piece : pieces) {
+        const qsizetype end = start + piece.size();
+        const qsizetype a = std::max(from, start), b = std::min(to, end);
+        if (a < b && f.write(piece.constData() + (a - start), b - a) != b - a)
+            return false;
+        start = end;
+    }
+    return true;
+}
+
+SaveResult savePiecesAtomicallyUnforced(const QString& path, const QList<QByteArray>& pieces)
 {
     SaveResult r;
     QTemporaryFile f(path + QStringLiteral(".XXXXXX"));
@@ -125,12 +142,15 @@ SaveResult saveBytesAtomicallyUnforced(const QString& path, const QByteArray& by
         r.errorText = QStringLiteral("文件“%1”无法写入：%2").arg(path, f.errorString());
         return r;
     }
-    const qsizetype half = bytes.size() / 2;
-    bool failed = f.write(bytes.constData(), half) != half;
+    qsizetype total = 0;
+    for (const QByteArray& piece : pieces)
+        total += piece.size();
+    const qsizetype half = total / 2;
+    bool failed = !writePieceRange(f, pieces, 0, half);
     if (!failed && writeFault() && writeFault()())
         failed = true;
     if (!failed)
-        failed = f.write(bytes.constData() + half, bytes.size() - half) != bytes.size() - half;
+        failed = !writePieceRange(f, pieces, half, total);
     if (!failed)
         failed = !f.flush();
     if (failed) {
@@ -149,6 +169,13 @@ SaveResult saveBytesAtomicallyUnforced(const QString& path, const QByteArray& by
     f.setAutoRemove(false);
     r.ok = true;
     return r;
+}
+
+} // namespace
+
+SaveResult saveBytesAtomicallyUnforced(const QString& path, const QByteArray& bytes)
+{
+    return savePiecesAtomicallyUnforced(path, QList<QByteArray> { bytes });
 }
 
 namespace {
@@ -178,14 +205,14 @@ public:
         m_thread.join();
     }
 
-    void submitWrite(const QString& path, const QByteArray& bytes)
+    void submitWrite(const QString& path, const QList<QByteArray>& pieces)
     {
         std::unique_lock lock(m_mutex);
         // A write still waiting at the end of the queue is replaced by the newer content of its file.
         if (!m_queue.empty() && !m_queue.back().sync && m_queue.back().path == path)
-            m_queue.back().bytes = bytes;
+            m_queue.back().pieces = pieces;
         else
-            m_queue.push_back({ false, path, bytes, {} });
+            m_queue.push_back({ false, path, pieces, {} });
         ++m_writesPending;
         start();
     }
@@ -214,7 +241,7 @@ private:
     struct Job {
         bool sync;
         QString path;
-        QByteArray bytes; // what a write writes
+        QList<QByteArray> pieces; // what a write writes, one piece after the other
         QByteArray encodedPath; // the file a sync puts on the disk
     };
 
@@ -238,7 +265,7 @@ private:
             std::optional<SaveResult> failed;
             if (job.sync) {
                 syncFile(job.encodedPath);
-            } else if (SaveResult r = saveBytesAtomicallyUnforced(job.path, job.bytes); !r.ok) {
+            } else if (SaveResult r = savePiecesAtomicallyUnforced(job.path, job.pieces); !r.ok) {
                 failed = std::move(r);
             }
             lock.lock();
@@ -273,7 +300,12 @@ BackgroundWriter& backgroundWriter()
 
 void saveInBackground(const QString& path, const QByteArray& bytes)
 {
-    backgroundWriter().submitWrite(path, bytes);
+    backgroundWriter().submitWrite(path, QList<QByteArray> { bytes });
+}
+
+void saveInBackground(const QString& path, const QList<QByteArray>& pieces)
+{
+    backgroundWriter().submitWrite(path, pieces);
 }
 
 SaveResult finishBackgroundSaves()

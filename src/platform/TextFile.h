@@ -2,6 +2,8 @@
 // Data files: GBK text with CRLF line ends (LF accepted when reading). Reading takes the whole file at
 // once; writing collects the text and commits it through QSaveFile, so a failed save leaves the old file
 // whole.
+#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -57,6 +59,8 @@ bool forceToDisk(const QString& path);
 // replaced by a newer one to the same path, so the file under that name is always whole, an older or the
 // newest content. finishBackgroundSaves must be called before the path is read or written otherwise.
 void saveInBackground(const QString& path, const QByteArray& bytes);
+// The same with the content in pieces, written one after the other; the pieces are shared, not copied.
+void saveInBackground(const QString& path, const QList<QByteArray>& pieces);
 
 // Waits until every save handed to the writer is written. Returns the first failure since the last call
 // (its errorText says why; the file it was to replace stayed as it was), else ok.

@@ -23,7 +23,7 @@ void Scheduler::place(int day, int period)
 bool Scheduler::lessonPass()
 {
     locateCells();
-    const int Nj = m_st.grade, Bj = m_st.cls;
+    const int Nj = m_st.grade;
     const int c = m_s.mCourse, t = m_s.mCourseTeacher;
     const int P = gPeriodsPerDay;
     const Mode mode = decideMode();
@@ -53,13 +53,10 @@ bool Scheduler::lessonPass()
             }
         }
     }
-    const int rows = gClassCourseCount(Nj, Bj);
     auto otherTeacherFree = [&](int d, int p, bool exceptOwn) {
-        for (int r = 1; r <= rows; ++r) {
-            const int rt = gClassCourseData(r, 2, Nj, Bj);
+        for (const int rt : m_rowTeachers)
             if (rt >= 1 && !(exceptOwn && rt == t) && teacherCell(rt, d, p).isEmpty())
                 return true;
-        }
         return false;
     };
     // A course without a teacher first takes the cells none of the class's teachers can use.

@@ -2,6 +2,7 @@
 // The automatic scheduler of the scheduling window ("机排" one class, "快排" every unscheduled class): places
 // a class's lessons course by course through the timetable store, and forces what fits nowhere as conflicts.
 #include "platform/Random.h"
+#include "schedule/CellFields.h"
 #include "schedule/CourseOrder.h"
 #include "schedule/SchedulingSession.h"
 #include "schedule/TimetableStore.h"
@@ -158,15 +159,45 @@ private:
     // timetables' dimensions while a pass runs), so that the readers skip the checked access of every
     // index; a read outside the located range, or after the storage moved, takes the checked access.
     struct Located {
-        const QString* storage = nullptr; // the storage located in
+        const std::vector<QString>* array = nullptr; // the timetable's storage
+        const QString* storage = nullptr; // its elements when located
         const QString* origin = nullptr; // the cell at the lowest day and period (and teacher)
         int dayLo = 0, dayHi = -1, periodLo = 0, periodHi = -1, teacherLo = 0, teacherHi = -1;
         std::ptrdiff_t dayStride = 0, periodStride = 0;
+
+        static bool within(int i, int lo, int hi) { return i >= lo && i <= hi; }
+        // The cell, or null when the storage moved or the cell lies outside the located range.
+        const QString* find(int day, int period) const
+        {
+            if (!storage || storage != array->data() || !within(day, dayLo, dayHi)
+                || !within(period, periodLo, periodHi))
+                return nullptr;
+            return origin + ((day - dayLo) * dayStride + (period - periodLo) * periodStride);
+        }
+        const QString* find(int day, int period, int teacher) const
+        {
+            if (!within(teacher, teacherLo, teacherHi))
+                return nullptr;
+            const QString* at = find(day, period);
+            return at ? at + (teacher - teacherLo) : nullptr;
+        }
     };
     void locateCells();
-    const QString& classCell(int day, int period) const;
-    int courseAt(int day, int period) const;
-    const QString& teacherCell(int teacher, int day, int period) const;
+    // The readers are inline: the lesson loop calls them several hundred thousand times in a run of a
+    // large school.
+    const QString& classCell(int day, int period) const
+    {
+        const QString* at = m_classWeek.find(day, period);
+        return at ? *at : classCellChecked(day, period);
+    }
+    const QString& classCellChecked(int day, int period) const;
+    int courseAt(int day, int period) const { return cells::classCourse(classCell(day, period)); }
+    const QString& teacherCell(int teacher, int day, int period) const
+    {
+        const QString* at = m_teacherWeeks.find(day, period, teacher < 0 ? 0 : teacher);
+        return at ? *at : teacherCellChecked(teacher, day, period);
+    }
+    const QString& teacherCellChecked(int teacher, int day, int period) const;
     bool teacherTeaches(int teacher, int day, int period) const;
     int wrapDay(int day) const;
     bool isMain(int course) const;
@@ -177,6 +208,9 @@ private:
     RandomSource& m_draws;
     State m_st;
     std::vector<std::pair<int, int>> m_journal;
+    // The teacher of each row of the class's course data (row 1 first), read when the class begins: the
+    // scheduler does not change the class data.
+    std::vector<int> m_rowTeachers;
     std::vector<std::pair<int, int>>* m_candidates = nullptr;
     Located m_classWeek, m_teacherWeeks;
 };

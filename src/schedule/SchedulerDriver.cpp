@@ -70,7 +70,8 @@ void Scheduler::locateCells()
     const auto& cb = gClassTimetable.bounds();
     if (!gClassTimetable.empty() && gClassTimetable.inBounds({ 1, cb[1].lo, cb[2].lo, m_st.grade, m_st.cls })) {
         Located& w = m_classWeek;
-        w.storage = gClassTimetable.raw().data();
+        w.array = &gClassTimetable.raw();
+        w.storage = w.array->data();
         w.origin = &gClassTimetable(1, cb[1].lo, cb[2].lo, m_st.grade, m_st.cls);
         w.dayLo = cb[1].lo;
         w.dayHi = cb[1].hi;
@@ -83,7 +84,8 @@ void Scheduler::locateCells()
     const auto& tb = gTeacherTimetable.bounds();
     if (!gTeacherTimetable.empty() && gTeacherTimetable.inBounds({ 1, tb[1].lo, tb[2].lo, tb[3].lo })) {
         Located& w = m_teacherWeeks;
-        w.storage = gTeacherTimetable.raw().data();
+        w.array = &gTeacherTimetable.raw();
+        w.storage = w.array->data();
         w.origin = &gTeacherTimetable(1, tb[1].lo, tb[2].lo, tb[3].lo);
         w.dayLo = tb[1].lo;
         w.dayHi = tb[1].hi;
@@ -96,28 +98,14 @@ void Scheduler::locateCells()
     }
 }
 
-const QString& Scheduler::classCell(int day, int period) const
+const QString& Scheduler::classCellChecked(int day, int period) const
 {
-    const Located& w = m_classWeek;
-    if (w.storage && w.storage == gClassTimetable.raw().data() && day >= w.dayLo && day <= w.dayHi
-        && period >= w.periodLo && period <= w.periodHi)
-        return w.origin[(day - w.dayLo) * w.dayStride + (period - w.periodLo) * w.periodStride];
     return gClassTimetable(1, day, period, m_st.grade, m_st.cls);
 }
 
-int Scheduler::courseAt(int day, int period) const
+const QString& Scheduler::teacherCellChecked(int teacher, int day, int period) const
 {
-    return cells::classCourse(classCell(day, period));
-}
-
-const QString& Scheduler::teacherCell(int teacher, int day, int period) const
-{
-    const int t = std::max(0, teacher);
-    const Located& w = m_teacherWeeks;
-    if (w.storage && w.storage == gTeacherTimetable.raw().data() && day >= w.dayLo && day <= w.dayHi
-        && period >= w.periodLo && period <= w.periodHi && t >= w.teacherLo && t <= w.teacherHi)
-        return w.origin[(day - w.dayLo) * w.dayStride + (period - w.periodLo) * w.periodStride + (t - w.teacherLo)];
-    return gTeacherTimetable(1, day, period, t);
+    return gTeacherTimetable(1, day, period, std::max(0, teacher));
 }
 
 bool Scheduler::teacherTeaches(int teacher, int day, int period) const
@@ -320,6 +308,9 @@ void Scheduler::beginClass(int Nj, int Bj)
     m_st.cls = Bj;
     locateCells();
     m_journal.clear();
+    m_rowTeachers.clear();
+    for (int r = 1; r <= gClassCourseCount(Nj, Bj); ++r)
+        m_rowTeachers.push_back(gClassCourseData(r, 2, Nj, Bj));
     // The remembered cells of one to three free teachers are the course box's for this class only; the
     // cell for a teacherless course (entry 0) stays until the course box names another.
     for (std::size_t k = 1; k <= 3; ++k)

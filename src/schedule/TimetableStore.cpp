@@ -195,21 +195,26 @@ void TimetableStore::Qrbjshibyjk(int Jsh, int Xq, int Jc, int Kch, int Jshih, in
             refreshBlockCell(Cqls, Xq, Jc, joint, &erased);
         }
     }
-    if (Nj > 0 && Bj > 0 && isRoom(Jshih)
-        && cells::holdsLesson(gRoomTimetable(Cqls, Xq, Jc, Jshih), Kch, Nj, Bj))
-        setRoomCell(Cqls, Xq, Jc, Jshih, lessonInRoom(Cqls, Xq, Jc, Jshih, &erased));
+    // Each layer's room cell is released where it holds this lesson, from that layer's class timetable.
+    if (Nj > 0 && Bj > 0 && isRoom(Jshih))
+        for (int layer = Cqls; layer <= (Cqls == 1 ? 2 : Cqls); ++layer)
+            if (cells::holdsLesson(gRoomTimetable(layer, Xq, Jc, Jshih), Kch, Nj, Bj))
+                gRoomTimetable(layer, Xq, Jc, Jshih) = lessonInRoom(layer, Xq, Jc, Jshih, &erased);
     if (Cqls == 1 && Jc <= gRegularLastPeriod)
         countSamePeriod(Kch, Nj, Xq, Jc, -1);
 }
 
 void TimetableStore::releaseTeacherCell(int layer, int teacher, const Erased& erased)
 {
-    // A unified lesson, a block or another class's lesson booked over this one stays where it is.
-    if (!cells::holdsLesson(gTeacherTimetable(layer, erased.weekday, erased.period, teacher), erased.course,
-            erased.grade, erased.cls))
-        return;
-    setTeacherCell(layer, erased.weekday, erased.period, teacher,
-        lessonOfTeacher(layer, erased.weekday, erased.period, teacher, &erased));
+    // A unified lesson, a block or another class's lesson booked over this one stays where it is. An
+    // erasure on the long-term layer reaches the temporary layer's cell only where that cell holds the
+    // same lesson, and derives it from the temporary layer's class timetable: a lesson of this week
+    // alone stays.
+    for (int at = layer; at <= (layer == 1 ? 2 : layer); ++at) {
+        QString& cell = gTeacherTimetable(at, erased.weekday, erased.period, teacher);
+        if (cells::holdsLesson(cell, erased.course, erased.grade, erased.cls))
+            cell = lessonOfTeacher(at, erased.weekday, erased.period, teacher, &erased);
+    }
 }
 
 void TimetableStore::refreshTeacherBlocks(int layer, int weekday, int period, int teacher)

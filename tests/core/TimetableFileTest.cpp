@@ -8,6 +8,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 using namespace Module1;
 
@@ -173,6 +177,58 @@ TEST_F(TimetableFileTest, WriteReadWriteGivesIdenticalBytes)
                 }
     save();
     EXPECT_EQ(fileBytes(), first);
+}
+
+// Saves one after the other, each after another kind of change: every save holds the timetable as the model
+// has it then, the classes that did not change as much as those that did.
+TEST_F(TimetableFileTest, EachSaveHoldsEveryChangeSinceTheLastSave)
+{
+    fillSchool(); // every cell shares one text
+    const auto expectFileHoldsModel = [&](const std::string& step) {
+        const QStringList lines = fileLines();
+        int block = 0;
+        for (int g = 7; g <= 8; ++g)
+            for (int c = 1; c <= gClassesPerGrade[g]; ++c, ++block) {
+                const int name = cellLine(block, 1, 1) - 4; // the block's first line, 0-based
+                ASSERT_GE(lines.size(), cellLine(block, 5, 8)) << step;
+                EXPECT_EQ(lines[name],
+                    QStringLiteral("%1年级%2班,").arg(g, 2, 10, QLatin1Char('0')).arg(c, 2, 10, QLatin1Char('0'))
+                        + gClassNames(g, c))
+                    << step;
+                EXPECT_EQ(lines[name + 1].trimmed().toInt(), gClassScheduled(g, c)) << step;
+                for (int d = 1; d <= 5; ++d)
+                    for (int p = 1; p <= 8; ++p)
+                        EXPECT_EQ(lines[cellLine(block, d, p) - 1], cell(g, c, d, p))
+                            << step << " " << g << "/" << c << " " << d << "-" << p;
+            }
+    };
+    save();
+    expectFileHoldsModel("first save");
+    const std::vector<std::pair<std::string, std::function<void()>>> steps {
+        { "a cell changed in place", [&] { cell(7, 1, 2, 3).replace(0, 3, QStringLiteral("003")); } },
+        { "a kind digit changed in place", [&] { cell(8, 1, 5, 8)[9] = u'1'; } },
+        { "equal text assigned anew", [&] { cell(7, 2, 1, 1) = QString(kLesson); } },
+        { "another text assigned", [&] { cell(7, 2, 4, 4) = QStringLiteral("0040050000*"); } },
+        { "a cell emptied", [&] { cell(8, 1, 1, 1).clear(); } },
+        { "a cell that GBK writes with two bytes a character", [&] { cell(7, 1, 3, 3) = QStringLiteral("语文"); } },
+        { "a class renamed", [&] { gClassNames(7, 2) = QStringLiteral("实验班"); } },
+        { "a class marked unscheduled", [&] { gClassScheduled(8, 1) = 0; } },
+        { "nothing changed", [] {} },
+        { "two classes changed, one of them back", [&] {
+             cell(7, 1, 2, 3) = kLesson;
+             cell(8, 1, 4, 2) = QStringLiteral("0020020000");
+         } },
+        { "the school reshaped", [&] {
+             school(3, 1);
+             fillSchool();
+             cell(7, 3, 5, 8) = QStringLiteral("0030040000");
+         } },
+    };
+    for (const auto& [step, change] : steps) {
+        change();
+        save();
+        expectFileHoldsModel(step);
+    }
 }
 
 TEST_F(TimetableFileTest, SavingNeedsTheRightToSave)

@@ -22,6 +22,20 @@ bool isDerivedBlock(const QString& cell)
     return cell == u"3" || cell == u"4";
 }
 
+// Teacher and room cells of a unified lesson carry "9" where a class lesson's grade begins.
+bool isUnifiedLessonCell(const QString& cell)
+{
+    return cell.size() >= 7 && cell.at(3) == u'9';
+}
+
+// Empties every cell but those of unified lessons, which the load places apart from the classes.
+void keepOnlyUnifiedLessons(VbArray<QString, 4>& cells)
+{
+    for (QString& cell : cells.raw())
+        if (!isUnifiedLessonCell(cell))
+            cell.clear();
+}
+
 Snapshot snapshot(const schedule::SchedulingSession& session)
 {
     return { gTeacherTimetable, gRoomTimetable, session.mGradeSamePeriodClasses,
@@ -43,8 +57,8 @@ QString DifferenceFromRebuild(TimetableStore& store, int fromLayer, int firstLay
 {
     schedule::SchedulingSession& session = store.session();
     const Snapshot kept = snapshot(session);
-    gTeacherTimetable.fill(QString());
-    gRoomTimetable.fill(QString());
+    keepOnlyUnifiedLessons(gTeacherTimetable);
+    keepOnlyUnifiedLessons(gRoomTimetable);
     session.mGradeSamePeriodClasses.fill(0);
     session.mSchoolSamePeriodClasses.fill(0);
     const int layerShown = gTimetableLayer;

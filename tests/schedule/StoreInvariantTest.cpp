@@ -5,6 +5,7 @@
 #include "RebuildCheck.h"
 #include "StoreFixture.h"
 
+#include "core/CellCoding.h"
 #include "core/Model.h"
 #include "schedule/TimetableRebuild.h"
 #include "platform/Random.h"
@@ -92,4 +93,25 @@ TEST_F(StoreInvariantTest, TeacherAndRoomTimetablesFollowTheClassTimetable)
                                            << steps.join(QLatin1Char('\n')).toStdString();
         }
     }
+}
+
+// The check itself: a unified lesson in the teacher and room cells, placed apart from the classes as the
+// load places it, is no difference; a class lesson missing from its teacher's cell still is one.
+TEST_F(StoreInvariantTest, RebuildCheckKeepsUnifiedLessonsAndStillFindsDifferences)
+{
+    const QString unifiedTeacher = TeacherUnifiedCellText(kChinese, 1, 2);
+    const QString unifiedRoom = RoomUnifiedCellText(kChinese, 1, 5);
+    for (int layer = 1; layer <= 2; ++layer) {
+        for (int cls = 1; cls <= 3; ++cls)
+            classCell(layer, 1, 2, 7, cls) = ClassCellText(kChinese, 1, 2, u'5');
+        teacherCell(layer, 1, 2, 5) = unifiedTeacher;
+        roomCell(layer, 1, 2, 2) = unifiedRoom;
+    }
+    place(7, 1, 1, 3, kMaths, 1, 1);
+    place(8, 2, 2, 4, kComputing, 4, 2);
+    EXPECT_EQ(testkit::DifferenceFromRebuild(store), QString());
+    EXPECT_EQ(teacherCell(1, 1, 2, 5), unifiedTeacher) << "the check puts back what it found";
+
+    teacherCell(1, 1, 3, 1).clear();
+    EXPECT_TRUE(testkit::DifferenceFromRebuild(store).contains(u"teacher 1"));
 }

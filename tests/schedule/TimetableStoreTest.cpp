@@ -59,6 +59,24 @@ TEST_F(StoreTest, TemporaryWriteAndEraseLeaveTheLongTermLayer)
     EXPECT_EQ(roomCell(1, 3, 6, 2), u"0010702001");
 }
 
+TEST_F(StoreTest, ErasingALongTermLessonKeepsATemporaryLessonOfTheTeacher)
+{
+    // Teacher 1 teaches 7/1 at Tuesday period 3 for the long term; for this week 7/2 has teacher 1 then
+    // (the temporary layer only), and 7/1 is free on the temporary layer.
+    place(7, 1, 2, 3, kMaths, 1, 0);
+    classCell(2, 2, 3, 7, 1).clear();
+    store.Qrbjshibyjk(1, 2, 3, kMaths, 0, 7, 1, 2);
+    classCell(2, 2, 3, 7, 2) = QStringLiteral("0020010000");
+    store.Sjjrbjshib(1, 2, 3, kMaths, 0, 7, 2, 2);
+    ASSERT_EQ(teacherCell(2, 2, 3, 1), u"0020702000");
+
+    // The long-term lesson goes: the temporary layer's lesson of 7/2 stays.
+    classCell(1, 2, 3, 7, 1).clear();
+    store.Qrbjshibyjk(1, 2, 3, kMaths, 0, 7, 1, 1);
+    EXPECT_EQ(teacherCell(1, 2, 3, 1), QString());
+    EXPECT_EQ(teacherCell(2, 2, 3, 1), u"0020702000");
+}
+
 // ---- Blocks of the teacher rules --------------------------------------------------------------------------
 
 TEST_F(StoreTest, RuleListsBlockTheOtherOfTheirTwoPeriodsWhenItIsFree)
