@@ -342,6 +342,7 @@ void FrmQxsz::applyLayout(bool advanced)
     CmdCymrz[0]->setVisible(advanced);
     CmdCymrz[1]->setVisible(advanced);
     ToolbarZkc->actions().constLast()->setVisible(advanced);
+    ToolbarJshi->actions().constLast()->setVisible(advanced);
     // The course filter and its hint belong to the advanced layout; a hidden filter shows all courses.
     if (!advanced && ChkZxsxtkc->isChecked())
         ChkZxsxtkc->setChecked(false);

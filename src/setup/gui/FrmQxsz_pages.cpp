@@ -279,7 +279,8 @@ void FrmQxsz::setUpPage4()
     TxtMjksj->setText(setup::defaultLessonLength(gSchoolType));
     MSFGZxsjb->clear();
     MSFGZxsjb->setFormatString(QStringLiteral("节次|开始时间|结束时间"));
-    MSFGZxsjb->setRows(gPeriodsPerDay + 1);
+    // The periods, and empty rows below them for notes the export carries.
+    MSFGZxsjb->setRows(39);
     MSFGZxsjb->setFixedRows(1);
     MSFGZxsjb->setFixedCols(1);
     MSFGZxsjb->setCellBackColor(0, 1, kYellow);
