@@ -76,6 +76,8 @@ inline const QString kRoomInsertRefusal =
     QStringLiteral("您已经进行了后面的工作，为了避免教室代码混乱，现在不能在全校教室表格中插入教室，可以添加。");
 inline const QString kRoomDeleteRefusal = QStringLiteral(
     "　　您已经进行了后面的工作，为了避免教室代码混乱，现在不能在全校教室表格中删除教室，无用的教室放在这里不碍事。");
+inline const QString kRoomPasteRefusal = QStringLiteral(
+    "　　您已经进行了后面的工作，为了避免教室代码混乱，现在不能用粘贴的教室替换全校专用教室，可以用“添加”逐个添加教室。");
 inline const QString kRoomClearRefusal =
     QStringLiteral("　　您已经进行了后面的工作，为了避免教室代码混乱，现在不能清除全校专用教室，可以修改或添加。");
 

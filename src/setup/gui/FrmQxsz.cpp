@@ -25,6 +25,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -126,7 +127,11 @@ FrmQxsz::FrmQxsz()
     outer->setMenuBar(MenuBar);
     outer->addWidget(Toolbar1);
     outer->addWidget(tbsOptions);
-    outer->addWidget(Pages, 1);
+    // The green paste box of the paste import stands at the window's right edge.
+    auto* pagesRow = new QHBoxLayout;
+    pagesRow->addWidget(Pages, 1);
+    pagesRow->addWidget(TxtZt);
+    outer->addLayout(pagesRow, 1);
     connectPickers();
     platform::onClick(tbsOptions, [this] { shell::runHandler(kWindowName, [this] { tbsOptions_Click(); }); });
     shell::runHandler(kWindowName, [this] { Form_Load(); });
@@ -138,6 +143,7 @@ FrmQxsz::FrmQxsz()
     connectRuleHandlers();
     connectRoomHandlers();
     connectBellHandlers();
+    connectPasteHandlers();
 }
 
 void FrmQxsz::buildMenus()
@@ -586,6 +592,8 @@ void FrmQxsz::buildPage4()
     new QHBoxLayout(page);
     buildRoomControls(page);
     buildBellControls(page);
+    // The input-mode options of pages ①, ② and ④ and the paste box.
+    buildPasteControls();
 }
 
 void FrmQxsz::buildPage5()

@@ -21,6 +21,7 @@ class QLineEdit;
 class QListWidget;
 class QMenu;
 class QMenuBar;
+class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QStackedWidget;
@@ -212,6 +213,26 @@ public:
     void CmdQdzxsjb_Click();
     void CmdDczxsjb_Click();
     void Dcjw();
+    // ---- Paste import of names on pages ①, ② and ④: the input-mode options, the green paste box at the
+    // window's right edge, and the readers of the pasted text (nothing is written to disk).
+    QPlainTextEdit* TxtZt = nullptr;
+    QGroupBox* FraXgfs = nullptr;
+    std::array<QRadioButton*, 4> OptXgfs {};
+    QLabel* LblBzrff = nullptr; // how head teachers are chosen, shown while class names are edited in place
+    QGroupBox* FraKcsrfs = nullptr;
+    std::array<QRadioButton*, 2> OptKcsrfs {};
+    QGroupBox* FraSrjshifs = nullptr;
+    std::array<QRadioButton*, 2> OptSrjshifs {};
+    // 1 when the last class-name or head-teacher paste stopped on damage (the paste mode is kept).
+    int mPasteImportFailed = 0;
+    void OptXgfs_Click(int index);
+    void OptKcsrfs_Click(int index);
+    void OptSrjshifs_Click(int index);
+    void TxtZt_Change();
+    void Dkbm(const QStringList& items, int mode);
+    void Dkrm(const QStringList& items);
+    void Dkkcm(const QStringList& items);
+    void Dkjshim(const QStringList& items);
 
     // ---- Pages ⑤-⑦ (teacher pickers LstJs(0), (4), (5), (6))
     std::array<QListWidget*, 7> LstJs {};
@@ -480,6 +501,15 @@ private:
     void saveRoomsAtOnce(int tip);
     // Enter in the bell editor: the completed time moves on, a refused one empties the editor.
     void bellEntered(int row);
+    // The paste import's controls and handlers; the paste box shown at a width in twips (the window
+    // widens by it) or hidden (the window narrows again); emptied without a change event; page ②'s
+    // input controls shown or hidden.
+    void buildPasteControls();
+    void connectPasteHandlers();
+    void showPasteBox(int widthTwips);
+    void hidePasteBox();
+    void emptyPasteBox();
+    void showCourseInput(bool shown);
     // The question and the backup before a page's defaults; true when they are to be applied.
     bool confirmPageDefaults();
     static QStringList itemTexts(const QListWidget* list);

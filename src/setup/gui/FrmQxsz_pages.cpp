@@ -102,6 +102,8 @@ void FrmQxsz::tbsOptions_Click()
         st.mLaterPagesVisited = 1;
     st.mGridRow = 1;
     MnuBc_Click(false);
+    // A page switch puts the paste box out of view; the paste mode stays chosen.
+    hidePasteBox();
     Pages->setCurrentIndex(chosen - 1);
     switch (chosen) {
     case 2: setUpPage2(); break;
