@@ -419,10 +419,15 @@ void FrmQxsz::Dkkcm(const QStringList& items)
         // The grid row is written before the next short name is made, which must differ from it.
         MSFGQxkc->setTextMatrix(code + 1, 1, name);
         int length = n;
-        const QString shortName = HKcjc(name, length);
-        gCourseShortNames[code] = shortName;
-        if (shortName.isEmpty())
+        QString shortName = HKcjc(name, length);
+        // "Ｘ" stands for a short name none of the name's characters could give: the row is left for the
+        // user to name.
+        const QChar none(0xFF38);
+        if (shortName.isEmpty() || (shortName == QString(shortName.size(), none) && !name.contains(none))) {
+            shortName.clear();
             noted << code + 1;
+        }
+        gCourseShortNames[code] = shortName;
         SetDefaultCourseKind(code);
         Xsqxkc(code + 1, code);
     }

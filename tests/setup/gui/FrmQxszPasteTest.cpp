@@ -177,6 +177,16 @@ TEST_F(FrmQxszPasteTest, CoursesAreKeptOrReplacedOnlyWithoutLaterWork)
         EXPECT_TRUE(dialogs->saw(QStringLiteral("全校课程数不能超过999！")) || dialogs->saw(QStringLiteral("导入失败！请把课程名“1”")));
         dialogs->prompts.clear();
     }
+
+    // A name none of whose characters can be a short name is reported, and the row commands act on it.
+    w.OptKcsrfs[1]->setChecked(true);
+    dialogs->answerYes();
+    dialogs->answerYes();
+    w.TxtZt->setPlainText(gCourseShortNames[1] + gCourseShortNames[2]);
+    ASSERT_EQ(gCourseCount, courses + 4);
+    EXPECT_TRUE(dialogs->saw(QStringLiteral("　　有1个课程名称每个字都不能作为简称"))) << dialogs->texts().join('\n').toStdString();
+    EXPECT_EQ(setup::conditionsWindowState().mGridRow, courses + 4);
+    EXPECT_EQ(w.MSFGQxkc->row(), 1);
     EXPECT_TRUE(dialogs->allAnswersUsed());
 }
 
