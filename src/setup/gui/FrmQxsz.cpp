@@ -25,6 +25,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -126,7 +127,11 @@ FrmQxsz::FrmQxsz()
     outer->setMenuBar(MenuBar);
     outer->addWidget(Toolbar1);
     outer->addWidget(tbsOptions);
-    outer->addWidget(Pages, 1);
+    // The green paste box of the paste import stands at the window's right edge.
+    auto* pagesRow = new QHBoxLayout;
+    pagesRow->addWidget(Pages, 1);
+    pagesRow->addWidget(TxtZt);
+    outer->addLayout(pagesRow, 1);
     connectPickers();
     platform::onClick(tbsOptions, [this] { shell::runHandler(kWindowName, [this] { tbsOptions_Click(); }); });
     shell::runHandler(kWindowName, [this] { Form_Load(); });
@@ -136,6 +141,9 @@ FrmQxsz::FrmQxsz()
     connectClassHandlers();
     connectCourseHandlers();
     connectRuleHandlers();
+    connectRoomHandlers();
+    connectBellHandlers();
+    connectPasteHandlers();
 }
 
 void FrmQxsz::buildMenus()
@@ -579,69 +587,13 @@ void FrmQxsz::buildPage3()
 
 void FrmQxsz::buildPage4()
 {
+    // Special rooms on the left, the bell schedule on the right.
     QWidget* page = PicOptions[3];
-    MSFGJshi = new platform::TimetableGrid(page);
-    MSFGJshi->setFormatString(QStringLiteral("代码|专用教室名称|简称|容纳班数"));
-    MSFGJshi->setRows(2);
-    MSFGJshi->setFixedRows(1);
-    MSFGJshi->setFixedCols(1);
-    MSFGJshi->setColumnWidth(1, MSFGJshi->columnWidth(1) + 40);
-    LblQxjshis = new QLabel(page);
-    CmbJshijczs = combo(page, numbers(1, 5));
-    Label31 = wrapped(QStringLiteral("　　普通中小学一般不必设置专用教室。"), page);
-    CmbCs1 = combo(page, { QStringLiteral("1") });
-    CmbCs2 = combo(page, { QStringLiteral("1") });
-    CmbMcjs1 = combo(page, { QStringLiteral("1") });
-    CmbMcjs2 = combo(page, { QStringLiteral("1") });
-    LblMczs = new QLabel(page);
-    LblJczs = new QLabel(page);
-    MSFGZxsjb = new platform::TimetableGrid(page);
-    MSFGZxsjb->setFormatString(QStringLiteral("节次|开始时间|结束时间"));
-    MSFGZxsjb->setRows(2);
-    MSFGZxsjb->setFixedRows(1);
-    MSFGZxsjb->setFixedCols(1);
-    TxtMjksj = new QLineEdit(page);
-    TxtMjksj->setMaximumWidth(60);
-    OptXsz[0] = new QRadioButton(QStringLiteral("12小时制"), page);
-    OptXsz[1] = new QRadioButton(QStringLiteral("24小时制"), page);
-    auto* rooms = new QVBoxLayout;
-    rooms->addWidget(MSFGJshi, 1);
-    auto* row = new QHBoxLayout;
-    row->addWidget(new QLabel(QStringLiteral("专用教室数"), page));
-    row->addWidget(LblQxjshis);
-    row->addWidget(new QLabel(QStringLiteral("简称字数"), page));
-    row->addWidget(CmbJshijczs);
-    row->addStretch();
-    rooms->addLayout(row);
-    auto* building = new QHBoxLayout;
-    building->addWidget(new QLabel(QStringLiteral("楼层"), page));
-    building->addWidget(CmbCs1);
-    building->addWidget(new QLabel(QStringLiteral("至"), page));
-    building->addWidget(CmbCs2);
-    building->addWidget(new QLabel(QStringLiteral("每层房间"), page));
-    building->addWidget(CmbMcjs1);
-    building->addWidget(new QLabel(QStringLiteral("至"), page));
-    building->addWidget(CmbMcjs2);
-    building->addWidget(new QLabel(QStringLiteral("名称"), page));
-    building->addWidget(LblMczs);
-    building->addWidget(new QLabel(QStringLiteral("简称"), page));
-    building->addWidget(LblJczs);
-    building->addStretch();
-    rooms->addLayout(building);
-    rooms->addWidget(Label31);
-    auto* bells = new QVBoxLayout;
-    bells->addWidget(new QLabel(QStringLiteral("作息时间"), page));
-    bells->addWidget(MSFGZxsjb, 1);
-    auto* clock = new QHBoxLayout;
-    clock->addWidget(new QLabel(QStringLiteral("每节课分钟数"), page));
-    clock->addWidget(TxtMjksj);
-    clock->addWidget(OptXsz[0]);
-    clock->addWidget(OptXsz[1]);
-    clock->addStretch();
-    bells->addLayout(clock);
-    auto* l = new QHBoxLayout(page);
-    l->addLayout(rooms, 3);
-    l->addLayout(bells, 2);
+    new QHBoxLayout(page);
+    buildRoomControls(page);
+    buildBellControls(page);
+    // The input-mode options of pages ①, ② and ④ and the paste box.
+    buildPasteControls();
 }
 
 void FrmQxsz::buildPage5()

@@ -4,6 +4,7 @@
 // model when it loads. Its run-long values live in setup::conditionsWindowState(), since the window is
 // destroyed when it unloads.
 #include "setup/ConditionsClasses.h"
+#include "setup/ConditionsRooms.h"
 #include "shell/gui/UnsavedChanges.h"
 
 #include <QWidget>
@@ -20,6 +21,7 @@ class QLineEdit;
 class QListWidget;
 class QMenu;
 class QMenuBar;
+class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QStackedWidget;
@@ -164,6 +166,73 @@ public:
     QLabel* LblMczs = nullptr;
     QLabel* LblJczs = nullptr;
     platform::TimetableGrid* MSFGZxsjb = nullptr; // bell schedule
+    // Page ④'s room input ("待选专用教学楼或教室"): a whole building or one room, name, short name,
+    // capacity, the building's floors and rooms, the toolbar and "清除所有专用教室"; the room grid's frame.
+    QGroupBox* FraSrjshi = nullptr;
+    QGroupBox* FraQxjshi = nullptr;
+    QGroupBox* FraJxlcs = nullptr;
+    QRadioButton* OptJxl = nullptr;
+    QRadioButton* OptJshi = nullptr;
+    QLineEdit* TxtJxlm = nullptr;
+    QLineEdit* TxtJxljc = nullptr;
+    QLineEdit* TxtJshirl = nullptr;
+    QLabel* LblMc = nullptr;
+    QLabel* LblJc = nullptr;
+    QLabel* LblJshijczs = nullptr;
+    QLabel* Label39 = nullptr;
+    QLabel* Label2 = nullptr;
+    // "添 加", "插 入", "修 改", "删 除", "导 出" (keys "添加", "插入", "修改", "删除", "导出Excel").
+    QToolBar* ToolbarJshi = nullptr;
+    QPushButton* CmdQc = nullptr;
+    // The bell schedule's frame, its instructions and buttons.
+    QGroupBox* FraZxsjb = nullptr;
+    QLabel* Label26 = nullptr;
+    QPushButton* CmdQdjssj = nullptr;  // "确定结束时间"
+    QPushButton* CmdQdzxsjb = nullptr; // "确定作息时间"
+    QPushButton* CmdDczxsjb = nullptr; // "导出作息时间"
+    // Page ④'s rooms: the input modes, the checks while typing, the toolbar by key, the grid click,
+    // clearing all rooms; the room grid into the room tables; the name and short-name checks (true when
+    // refused; the message is shown).
+    void OptJshi_Click();
+    void OptJxl_Click();
+    void CmbJshijczs_Click();
+    void CmbCs1_Click();
+    void CmbMcjs1_Click();
+    void TxtJxlm_Change();
+    void TxtJxljc_Change();
+    void ToolbarJshi_ButtonClick(const QString& key);
+    void MSFGJshi_Click(int row, int col);
+    void CmdQc_Click();
+    void Qxjshibg();
+    void Jsmjcjsz();
+    bool Jxlmchg(const QString& name);
+    bool Jxljchg(const QString& shortName);
+    // Page ④'s bell schedule: end times, the 12/24-hour clock, the confirmation, the export.
+    void CmdQdjssj_Click();
+    void OptXsz_Click(int index);
+    void CmdQdzxsjb_Click();
+    void CmdDczxsjb_Click();
+    void Dcjw();
+    // ---- Paste import of names on pages ①, ② and ④: the input-mode options, the green paste box at the
+    // window's right edge, and the readers of the pasted text (nothing is written to disk).
+    QPlainTextEdit* TxtZt = nullptr;
+    QGroupBox* FraXgfs = nullptr;
+    std::array<QRadioButton*, 4> OptXgfs {};
+    QLabel* LblBzrff = nullptr; // how head teachers are chosen, shown while class names are edited in place
+    QGroupBox* FraKcsrfs = nullptr;
+    std::array<QRadioButton*, 2> OptKcsrfs {};
+    QGroupBox* FraSrjshifs = nullptr;
+    std::array<QRadioButton*, 2> OptSrjshifs {};
+    // 1 when the last class-name or head-teacher paste stopped on damage (the paste mode is kept).
+    int mPasteImportFailed = 0;
+    void OptXgfs_Click(int index);
+    void OptKcsrfs_Click(int index);
+    void OptSrjshifs_Click(int index);
+    void TxtZt_Change();
+    void Dkbm(const QStringList& items, int mode);
+    void Dkrm(const QStringList& items);
+    void Dkkcm(const QStringList& items);
+    void Dkjshim(const QStringList& items);
 
     // ---- Pages ⑤-⑦ (teacher pickers LstJs(0), (4), (5), (6))
     std::array<QListWidget*, 7> LstJs {};
@@ -411,6 +480,36 @@ private:
     void buildCourseControls(QWidget* page);
     void connectCourseHandlers();
     void connectRuleHandlers();
+    // Page ④: rooms and the bell schedule.
+    void connectRoomHandlers();
+    void connectBellHandlers();
+    void buildRoomControls(QWidget* page);
+    void buildBellControls(QWidget* page);
+    setup::RoomInput roomInput() const;
+    QStringList roomCells(int col) const;
+    void addRooms();
+    void insertRooms();
+    void modifyRoom();
+    void deleteRoom();
+    bool exportRooms();
+    void enableRoomButtons(bool insertAndDelete, bool modify);
+    // Refused while later work names room codes, else the question's answer; true to go on.
+    bool roomCodesMayChange(const QString& refusal, const QString& question);
+    // The rooms the input controls describe, after the name checks and the limit of 999 (empty: refused).
+    std::vector<setup::NewRoom> checkedNewRooms();
+    // Saving at once after an add or insert when a class-data file exists and tip `tip` is on.
+    void saveRoomsAtOnce(int tip);
+    // Enter in the bell editor: the completed time moves on, a refused one empties the editor.
+    void bellEntered(int row);
+    // The paste import's controls and handlers; the paste box shown at a width in twips (the window
+    // widens by it) or hidden (the window narrows again); emptied without a change event; page ②'s
+    // input controls shown or hidden.
+    void buildPasteControls();
+    void connectPasteHandlers();
+    void showPasteBox(int widthTwips);
+    void hidePasteBox();
+    void emptyPasteBox();
+    void showCourseInput(bool shown);
     // The question and the backup before a page's defaults; true when they are to be applied.
     bool confirmPageDefaults();
     static QStringList itemTexts(const QListWidget* list);

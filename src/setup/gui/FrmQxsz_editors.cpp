@@ -52,9 +52,3 @@ void FrmQxsz::commitClassCell(int row, int col, const QString& text)
         MSFGBjmbzr->setTextMatrix(row, col, ToFullWidth(platform::Trim(text)));
     setup::conditionsWindowState().mClassesUnconfirmed = 1;
 }
-
-void FrmQxsz::commitBellCell(int row, int col, const QString& text)
-{
-    MSFGZxsjb->setTextMatrix(row, col, platform::Trim(text));
-    markEdited();
-}

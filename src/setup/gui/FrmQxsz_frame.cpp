@@ -342,6 +342,9 @@ void FrmQxsz::applyLayout(bool advanced)
     CmdCymrz[0]->setVisible(advanced);
     CmdCymrz[1]->setVisible(advanced);
     ToolbarZkc->actions().constLast()->setVisible(advanced);
+    ToolbarJshi->actions().constLast()->setVisible(advanced);
+    for (int i = 1; i <= 3; ++i)
+        OptXgfs[size_t(i)]->setVisible(advanced);
     // The course filter and its hint belong to the advanced layout; a hidden filter shows all courses.
     if (!advanced && ChkZxsxtkc->isChecked())
         ChkZxsxtkc->setChecked(false);

@@ -102,6 +102,8 @@ void FrmQxsz::tbsOptions_Click()
         st.mLaterPagesVisited = 1;
     st.mGridRow = 1;
     MnuBc_Click(false);
+    // A page switch puts the paste box out of view; the paste mode stays chosen.
+    hidePasteBox();
     Pages->setCurrentIndex(chosen - 1);
     switch (chosen) {
     case 2: setUpPage2(); break;
@@ -279,7 +281,8 @@ void FrmQxsz::setUpPage4()
     TxtMjksj->setText(setup::defaultLessonLength(gSchoolType));
     MSFGZxsjb->clear();
     MSFGZxsjb->setFormatString(QStringLiteral("节次|开始时间|结束时间"));
-    MSFGZxsjb->setRows(gPeriodsPerDay + 1);
+    // The periods, and empty rows below them for notes the export carries.
+    MSFGZxsjb->setRows(39);
     MSFGZxsjb->setFixedRows(1);
     MSFGZxsjb->setFixedCols(1);
     MSFGZxsjb->setCellBackColor(0, 1, kYellow);

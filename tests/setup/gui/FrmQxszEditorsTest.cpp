@@ -103,15 +103,16 @@ TEST_F(FrmQxszEditorsTest, BellTimesBeginOnTheStartColumnAndEnterGoesToTheNextSt
     FrmQxsz& w = showConditions();
     w.tbsOptions->setCurrentIndex(3);
     platform::TimetableGrid* g = w.MSFGZxsjb;
+    // The grid has rows below the periods, 38 in all.
     const int last = g->rows() - 1;
-    ASSERT_EQ(last, gPeriodsPerDay);
+    ASSERT_EQ(last, 38);
     g->setRow(1);
     g->setCol(0);
     typeAndLeave(g, w.TxtEditzxsj, QStringLiteral("08:00"), Qt::Key_Return);
     EXPECT_EQ(g->textMatrix(1, 1), QStringLiteral("08:00"));
     EXPECT_EQ(g->row(), 2);
     EXPECT_EQ(g->col(), 1);
-    // The end time of the last period: Enter goes one row up, back to the start column.
+    // The end time on the grid's last row: Enter goes one row up, back to the start column.
     g->setRow(last);
     g->setCol(2);
     typeAndLeave(g, w.TxtEditzxsj, QStringLiteral("17:30"), Qt::Key_Return);
