@@ -136,7 +136,8 @@ bool FrmQxsz::MnuBc_Click(bool explicitSave)
     }
     Qxkcqd();
     mirrorRuleLists();
-    if (!SaveConditionsFile())
+    // After unified lessons changed, the timetable file is rewritten with the conditions file.
+    if (!setup::saveConditionsAndTimetable())
         return false;
     mDirty = false;
     return true;
