@@ -100,6 +100,9 @@ void FrmQxsz::Kbgsbjs(int index)
         grid->setColumnWidth(c, width);
         grid->setColumnAlignment(c, Qt::AlignCenter);
     }
+    // The whole week in view without scrolling, as far as the page allows.
+    const QSize content = grid->contentSize();
+    grid->setMinimumSize(std::min(content.width() + 6, 520), std::min(content.height() + 6, 470));
     grid->setRow(std::clamp(keepRow, 1, std::max(grid->rows() - 1, 1)));
     grid->setCol(std::clamp(keepCol, 1, std::max(grid->cols() - 1, 1)));
 }

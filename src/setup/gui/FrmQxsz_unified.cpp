@@ -198,6 +198,7 @@ void FrmQxsz::showUnifiedLesson(int i)
         const QSignalBlocker q1(OptTykqx), q2(OptTykbf), q3(LstTyknj), q4(LstTykbj), q5(ChkTykbzr), q6(LstJs[6]),
             q7(LstKc[6]);
         (c.wholeSchool ? OptTykqx : OptTykbf)->setChecked(true);
+        ChkTykbzr->setText(c.wholeSchool ? QStringLiteral("全校各班的班主任") : QStringLiteral("各班的班主任"));
         LstTyknj->setEnabled(!c.wholeSchool);
         LstTykbj->setEnabled(!c.wholeSchool);
         for (int k = 0; k < LstTyknj->count(); ++k)
