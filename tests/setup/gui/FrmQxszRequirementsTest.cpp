@@ -10,8 +10,10 @@
 #include "core/Model.h"
 #include "core/TimetableFile.h"
 #include "platform/gui/TimetableGrid.h"
+#include "setup/ConditionsBlocks.h"
 #include "setup/ConditionsUnified.h"
 #include "setup/gui/Picker.h"
+#include "shell/gui/FrmXd.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -184,6 +186,60 @@ TEST_F(FrmQxszRequirementsTest, DeletingAnEntryAndALessonClosesUpTheirLists)
     EXPECT_EQ(w.LstTykxh->count(), 0);
     EXPECT_TRUE(w.OptTykzt[1]->isChecked());
     EXPECT_FALSE(w.OptTykzt[0]->isEnabled());
+}
+
+TEST_F(FrmQxszRequirementsTest, PeriodGridsFollowTheOrientationAndCrowdedResearchGivesTipFour)
+{
+    readDemo();
+    FrmQxsz& w = showConditions();
+    gEarlyStudyFirstPeriod = 1;
+    for (int orientation : { 0, 1 }) {
+        gTimetableOrientation = orientation;
+        w.Kbgsbjs(5);
+        platform::TimetableGrid* grid = w.MSFG[5];
+        const bool dayRows = orientation == 1;
+        EXPECT_EQ(grid->rows(), (dayRows ? gDaysPerWeek : gPeriodsPerDay) + 1) << orientation;
+        EXPECT_EQ(grid->cols(), (dayRows ? gPeriodsPerDay : gDaysPerWeek) + 1) << orientation;
+        EXPECT_EQ(dayRows ? grid->textMatrix(1, 0) : grid->textMatrix(0, 1), gDayLabels(1, gFirstWeekday));
+        // Period headers: the early self-study first, then the lessons counted from 1, coloured by part of day.
+        const auto header = [&](int p) { return dayRows ? std::pair { 0, p } : std::pair { p, 0 }; };
+        EXPECT_EQ(grid->textMatrix(header(1).first, header(1).second), QStringLiteral("早"));
+        EXPECT_EQ(grid->textMatrix(header(2).first, header(2).second), QStringLiteral("1"));
+        EXPECT_EQ(grid->cellBackColor(header(1).first, header(1).second), 0xFFFF80);
+        EXPECT_EQ(grid->cellBackColor(header(gPeriodsPerDay).first, header(gPeriodsPerDay).second), 0xC0E0FF);
+        for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
+            for (int p = 1; p <= gPeriodsPerDay; ++p) {
+                const auto [row, col] = w.cellOfDayPeriod({ d, p });
+                EXPECT_EQ(w.dayPeriodOfCell(row, col), (setup::DayPeriod { d, p }));
+            }
+    }
+    gTimetableOrientation = 0;
+    gEarlyStudyFirstPeriod = 0;
+
+    // Research by grade and course: a tip only when more than a fifth of the courses are blocked at once.
+    platform::Forms::unload<FrmXd>();
+    gShowAllWizardTips = 1;
+    const int fifth = gCourseCount / 5;
+    setup::BlockEntryChoice research;
+    research.periods = { { 3, 1 } };
+    research.reason = QStringLiteral("教研活动");
+    research.byGradeAndCourse = true;
+    research.grades = QStringLiteral("全校");
+    for (int c = 1; c <= fifth; ++c)
+        research.courses << c;
+    ASSERT_LE(double(fifth) / gCourseCount, 0.2);
+    setup::addBlockEntry(setup::blockEntryOf(research));
+    w.Scjybkhd();
+    EXPECT_EQ(platform::Forms::find<FrmXd>(), nullptr);
+    research.courses << fifth + 1;
+    setup::replaceBlockEntry(gTeacherBlockCount, setup::blockEntryOf(research));
+    w.Scjybkhd();
+    FrmXd* tip = platform::Forms::find<FrmXd>();
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->windowTitle(), QStringLiteral("操作向导04"));
+    EXPECT_TRUE(tip->LblTs->text().contains(QStringLiteral("全校有") + QString::number(fifth + 1) + QStringLiteral("科教研活动")));
+    gShowAllWizardTips = 0;
+    platform::Forms::unload<FrmXd>();
 }
 
 } // namespace
