@@ -4,6 +4,7 @@
 #include "core/Formatting.h"
 #include "core/Labels.h"
 #include "core/Model.h"
+#include "core/CellCoding.h"
 #include "core/ConditionsReader.h"
 #include "platform/VbString.h"
 
@@ -141,6 +142,70 @@ void setBlockEntry(int e, const BlockEntry& entry)
     gTeacherBlocks(4, e) = entry.teachers;
 }
 
+// The block digit an entry's reason leaves in the teacher timetable, by the words the conditions reader
+// looks for.
+QString blockDigitOfEntryReason(const QString& reason)
+{
+    if (reason.contains(QStringLiteral("会")))
+        return QString::number(kBlockMeeting);
+    if (reason.contains(QStringLiteral("研")))
+        return QString::number(kBlockResearch);
+    if (reason.contains(QStringLiteral("备")))
+        return QString::number(kBlockPreparation);
+    if (reason.contains(QStringLiteral("教师要求")))
+        return QString::number(kBlockTeacherRequest);
+    return QString::number(kBlockOther);
+}
+
+// The teachers an entry names itself (not those of a grade-and-course entry, whom the scheduling window
+// finds by their lessons).
+QList<int> teachersOfBlockEntry(int e)
+{
+    QList<int> out;
+    if (gTeacherBlocks(3, e) == QString::fromUtf16(conditionsfile::kAllTeachers)) {
+        for (int t = 1; t <= gTeacherCount; ++t)
+            out << t;
+        return out;
+    }
+    if (gTeacherBlocks(3, e) == QString::fromUtf16(conditionsfile::kAllHeadTeachers))
+        for (int g = gFirstGrade; g <= gLastGrade && g >= 1; ++g)
+            for (int c = 1; c <= gClassesPerGrade[g]; ++c)
+                if (gHeadTeacher.inBounds({ g, c }) && gHeadTeacher(g, c) > 0)
+                    out << gHeadTeacher(g, c);
+    const QString& listed = gTeacherBlocks(4, e);
+    if (listed != QStringLiteral("0") && !listed.startsWith(QString::fromUtf16(kGradeScopeStart)))
+        for (const QString& code : PackedItems(listed, 3))
+            out << platform::ValInt(code);
+    return out;
+}
+
+// Sets (or, with clear, empties where it stands) the entry's block digit in its teachers' cells of both
+// layers. Setting fills free cells only: a lesson already there stays.
+void markBlockEntry(int e, bool clear)
+{
+    const QString digit = blockDigitOfEntryReason(gTeacherBlocks(2, e));
+    const QList<int> teachers = teachersOfBlockEntry(e);
+    for (const DayPeriod& dp : unpackDayPeriods(gTeacherBlocks(1, e)))
+        for (int t : teachers)
+            for (int layer = 1; layer <= 2; ++layer) {
+                if (!gTeacherTimetable.inBounds({ layer, dp.day, dp.period, t }))
+                    continue;
+                QString& cell = gTeacherTimetable(layer, dp.day, dp.period, t);
+                if (clear && cell == digit)
+                    cell.clear();
+                else if (!clear && cell.isEmpty())
+                    cell = digit;
+            }
+}
+
+// The teacher timetable in memory follows the entries at once, so that scheduling in this run already
+// keeps to them: the marks of an entry that changed or went are taken out, every entry's marks set again.
+void markAllBlockEntries()
+{
+    for (int e = 1; e <= gTeacherBlockCount; ++e)
+        markBlockEntry(e, false);
+}
+
 } // namespace
 
 void addBlockEntry(const BlockEntry& entry)
@@ -149,24 +214,30 @@ void addBlockEntry(const BlockEntry& entry)
     if (!gTeacherBlocks.inBounds({ 4, gTeacherBlockCount }))
         gTeacherBlocks.redimPreserve({ { 1, 4 }, { 1, gTeacherBlockCount } });
     setBlockEntry(gTeacherBlockCount, entry);
+    markBlockEntry(gTeacherBlockCount, false);
 }
 
 void replaceBlockEntry(int e, const BlockEntry& entry)
 {
-    if (e >= 1 && e <= gTeacherBlockCount)
-        setBlockEntry(e, entry);
+    if (e < 1 || e > gTeacherBlockCount)
+        return;
+    markBlockEntry(e, true);
+    setBlockEntry(e, entry);
+    markAllBlockEntries();
 }
 
 void removeBlockEntry(int e)
 {
     if (e < 1 || e > gTeacherBlockCount)
         return;
+    markBlockEntry(e, true);
     for (int i = e; i < gTeacherBlockCount; ++i)
         for (int col = 1; col <= 4; ++col)
             gTeacherBlocks(col, i) = gTeacherBlocks(col, i + 1);
     for (int col = 1; col <= 4; ++col)
         gTeacherBlocks(col, gTeacherBlockCount).clear();
     --gTeacherBlockCount;
+    markAllBlockEntries();
 }
 
 QString blockEntryListItem(int e) { return NumberBlankPadded(3, e) + gTeacherBlocks(2, e).left(4); }

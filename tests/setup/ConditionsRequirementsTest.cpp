@@ -102,6 +102,7 @@ TEST_F(ConditionsRequirementsTest, DoNotScheduleEntriesSurviveTheFileAndCloseUpW
     EXPECT_EQ(gTeacherBlocks(1, before + 1), QStringLiteral("01070108"));
     EXPECT_EQ(gTeacherBlocks(4, before + 1), QStringLiteral("001002003"));
     EXPECT_EQ(gTeacherBlocks(4, before + 3), QStringLiteral("年级初中课程002"));
+    EXPECT_EQ(gTeacherTimetable(1, 1, 7, 3), QStringLiteral("6")); // marked before any reading
 
     saveAndReadBack();
     ASSERT_EQ(gTeacherBlockCount, before + 3);
@@ -122,7 +123,12 @@ TEST_F(ConditionsRequirementsTest, DoNotScheduleEntriesSurviveTheFileAndCloseUpW
     EXPECT_EQ(shown.grades, QStringLiteral("初中"));
     EXPECT_EQ(shown.courses, QList<int> { 2 });
 
+    // In memory the teacher timetable follows at once: the head teachers' meeting goes with its entry.
+    const int head = gHeadTeacher(k.grade, k.cls);
     setup::removeBlockEntry(before + 2);
+    EXPECT_TRUE(gTeacherTimetable(1, 5, 7, head).isEmpty());
+    EXPECT_TRUE(gTeacherTimetable(2, 5, 7, head).isEmpty());
+    EXPECT_EQ(gTeacherTimetable(1, 1, 8, 2), QStringLiteral("6")); // the other meeting stays
     ASSERT_EQ(gTeacherBlockCount, before + 2);
     EXPECT_EQ(gTeacherBlocks(2, before + 2), QStringLiteral("教研活动"));
     EXPECT_EQ(setup::blockEntryListItem(before + 2), NumberBlankPadded(3, before + 2) + QStringLiteral("教研活动"));
