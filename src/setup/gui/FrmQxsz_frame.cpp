@@ -354,6 +354,9 @@ void FrmQxsz::applyLayout(bool advanced)
     FraBpRhrm[4]->setVisible(advanced && gDaysPerWeek > 1);
     ChkPbzrk[0]->setVisible(advanced);
     ChkPbzrk[1]->setVisible(advanced && (gMorningPeriods > 0 || gAfternoonPeriods > 0));
+    // Page ⑥'s export buttons (not offered yet, so disabled) belong to the advanced layout.
+    for (QPushButton* b : CmdBpdc)
+        b->setVisible(advanced);
 }
 
 void FrmQxsz::Cjjm() { applyLayout(false); }
