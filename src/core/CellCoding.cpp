@@ -178,24 +178,32 @@ QString TeacherUnifiedCellText(int course, int unifiedLesson, int room)
     return unifiedCellText(course, unifiedLesson, room);
 }
 
+const std::vector<TeacherBlockReasonRow>& TeacherBlockReasons()
+{
+    static const std::vector<TeacherBlockReasonRow> rows { { kBlockTeacherRequest, u"教师要求", u"教师要求不排" },
+        { kBlockEdgePeriods, u"下午首节和上午末节不都排", u"" }, { kBlockTeacherPair, u"两人不同时排某节", u"" },
+        { kBlockMeeting, u"会议", u"会议" }, { kBlockResearch, u"教研活动", u"教研活动" },
+        { kBlockPreparation, u"备课活动", u"备课活动" }, { kBlockOther, u"其他原因", u"其他原因" } };
+    return rows;
+}
+
+QStringList TeacherBlockEntryReasons()
+{
+    QStringList words;
+    for (const TeacherBlockReasonRow& row : TeacherBlockReasons())
+        if (*row.entry)
+            words << QString::fromUtf16(row.entry);
+    return words;
+}
+
 QString TeacherBlockReason(const QString& cell)
 {
     if (!IsTeacherBlock(cell))
         return {};
-    if (cell == QLatin1String("2"))
-        return QStringLiteral("教师要求");
-    if (cell == QLatin1String("3"))
-        return QStringLiteral("下午首节和上午末节不都排");
-    if (cell == QLatin1String("4"))
-        return QStringLiteral("两人不同时排某节");
-    if (cell == QLatin1String("6"))
-        return QStringLiteral("会议");
-    if (cell == QLatin1String("7"))
-        return QStringLiteral("教研活动");
-    if (cell == QLatin1String("8"))
-        return QStringLiteral("备课活动");
-    if (cell == QLatin1String("9"))
-        return QStringLiteral("其他原因");
+    const int digit = cell.toInt();
+    for (const TeacherBlockReasonRow& row : TeacherBlockReasons())
+        if (row.block == digit)
+            return QString::fromUtf16(row.report);
     return QStringLiteral("学校要求");
 }
 

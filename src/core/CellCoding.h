@@ -2,6 +2,8 @@
 // The texts held in the cells of the class, teacher and room timetables: typed views that decode and
 // build them, and DecodeClassCell. The texts themselves stay the stored form (timetable file, grids).
 #include <QString>
+#include <QStringList>
+#include <vector>
 
 namespace Module1 {
 
@@ -88,6 +90,18 @@ QString TeacherUnifiedCellText(int course, int unifiedLesson, int room);
 // The reason a block stands for, as reports name it: "教师要求", "下午首节和上午末节不都排",
 // "两人不同时排某节", "会议", "教研活动", "备课活动", "其他原因", and "学校要求" for any other block digit.
 QString TeacherBlockReason(const QString& cell);
+// The one table of block reasons, a row per block digit: the word reports show for the digit, and the
+// reason a do-not-schedule entry is given for it ("" for the digits that only rules derive). The
+// conditions reader turns an entry's reason back into its digit by the words it contains ("会", "研",
+// "备", "教师要求").
+struct TeacherBlockReasonRow {
+    int block;
+    const char16_t* report;
+    const char16_t* entry;
+};
+const std::vector<TeacherBlockReasonRow>& TeacherBlockReasons();
+// The reasons a do-not-schedule entry is offered, in table order.
+QStringList TeacherBlockEntryReasons();
 // How the teacher grids show the derived blocks: "■" for block 3, "◆" for block 4, else the cell itself.
 QString TeacherBlockGlyph(const QString& cell);
 

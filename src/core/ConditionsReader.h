@@ -18,6 +18,16 @@ namespace Module1 {
 // and ends the program (throws ProgramEndRequested). Callers set gConditionsLoaded themselves.
 void LoadSchoolConditions();
 
+// The per-teacher and per-room periods of the unified lessons (gTeacherUnifiedLessonCount,
+// gRoomUnifiedLessonCount) counted anew from gUnifiedLessons, and each teacher's course-and-grade item of
+// every unified lesson appended to gTeacherCourseGrades. The reader runs it once per read; whoever runs it
+// again first takes the items of the earlier count out of gTeacherCourseGrades.
+void TallyUnifiedLessons();
+// The course-and-grade item that unified lesson i adds to the gTeacherCourseGrades of each of its
+// teachers: the course code and a grade part ("18" whole school, "19" several grades, "20" classes of
+// several grades); "" when the head teachers or nobody teach it.
+QString UnifiedLessonCourseGradeItem(int i);
+
 // The message of a conditions file that cannot be read to its end.
 QString ConditionsFileDamagedText();
 // The message of a read that ended because the user cancelled a repair that has no cancel value.

@@ -372,7 +372,17 @@ void ConditionsReader::repairUnifiedRooms(int i)
     }
 }
 
-void ConditionsReader::tallyUnifiedLessons()
+void ConditionsReader::tallyUnifiedLessons() { TallyUnifiedLessons(); }
+
+QString UnifiedLessonCourseGradeItem(int i)
+{
+    const QString& teachers = gUnifiedLessons(5, i);
+    if (teachers == kHeadTeachers || teachers == QStringLiteral("000"))
+        return {};
+    return gUnifiedLessons(4, i) + gradePartOf(gUnifiedLessons(1, i), gUnifiedLessonScopes[i]);
+}
+
+void TallyUnifiedLessons()
 {
     gTeacherUnifiedLessonCount.redimPreserve({ { 0, gTeacherArrayBound } });
     gRoomUnifiedLessonCount.redimPreserve({ { 0, gRoomCount } });
@@ -385,11 +395,9 @@ void ConditionsReader::tallyUnifiedLessons()
 
     for (int i = 1; i <= gUnifiedLessonCount; ++i) {
         const int periods = int(gUnifiedLessons(3, i).size()) / 4;
-        const QString& teachers = gUnifiedLessons(5, i);
-        if (teachers != kHeadTeachers && teachers != QStringLiteral("000")) {
-            const QString item
-                = gUnifiedLessons(4, i) + gradePartOf(gUnifiedLessons(1, i), gUnifiedLessonScopes[i]);
-            for (const QString& code : PackedItems(teachers, 3)) {
+        const QString item = UnifiedLessonCourseGradeItem(i);
+        if (!item.isEmpty()) {
+            for (const QString& code : PackedItems(gUnifiedLessons(5, i), 3)) {
                 const int t = ValInt(code);
                 gTeacherCourseGrades[t] += item;
                 if (t > 0)

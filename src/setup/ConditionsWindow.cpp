@@ -3,6 +3,7 @@
 #include "core/Formatting.h"
 #include "core/Model.h"
 #include "platform/VbString.h"
+#include "setup/ConditionsUnified.h"
 
 #include <QStringList>
 
@@ -25,6 +26,7 @@ void resetConditionsForNewFile()
     s.mRuleDefaultsApplied = 0;
     s.mRuleDefaultsRequested = 0;
     s.mLaterPagesVisited = 0;
+    forgetUnifiedLessonsChanged();
 }
 
 QString ruleListItem(const QString& courseName, int n)

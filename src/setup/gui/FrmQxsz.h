@@ -5,6 +5,7 @@
 // destroyed when it unloads.
 #include "setup/ConditionsClasses.h"
 #include "setup/ConditionsRooms.h"
+#include "setup/ConditionsUnified.h"
 #include "shell/gui/UnsavedChanges.h"
 
 #include <QWidget>
@@ -273,6 +274,79 @@ public:
     QRadioButton* OptTykqx = nullptr;
     QRadioButton* OptTykbf = nullptr;
     QCheckBox* ChkTykbzr = nullptr; // "全校各班的班主任"
+
+    // ---- Pages ⑤-⑦: teacher requirements, do-not-schedule entries and unified lessons at work
+    // Page ⑤: button 1 of ToolbarBplxp(k) adds the chosen teachers to list k, button 2 removes the chosen
+    // items; the pair toolbars add the two chosen teachers as a pair and remove the chosen pairs.
+    void ToolbarBplxp_ButtonClick(int list, int button);
+    void ToolbarBts_ButtonClick(int kind, int button);
+    void ChkQtjs_Click();
+    void ChkPbzrk_Click(int i);
+    void CmbMtjszdz_Click();
+    // Page ⑥: the small weekday × period grids of pages ⑥ (5) and ⑦ (6), the reason, whom the entry
+    // concerns (all teachers, all head teachers, or by grade and course), the entry-number label.
+    std::array<platform::TimetableGrid*, 7> MSFG {};
+    QComboBox* CmbBpyy = nullptr;
+    std::array<QCheckBox*, 2> ChkBpqt {}; // "全校教师", "全校班主任"
+    QGroupBox* FraBpnj = nullptr; // "按年级和课程", checkable
+    QRadioButton* OptBpqx = nullptr; // "全校"
+    QRadioButton* OptBpfw1 = nullptr; // "小学"
+    QRadioButton* OptBpfw2 = nullptr; // "初中"
+    QRadioButton* OptBpfw3 = nullptr; // "高中"
+    QRadioButton* OptBpnj = nullptr; // "年级"
+    QListWidget* LstBpnj = nullptr;
+    QLabel* Label14 = nullptr;
+    std::array<QPushButton*, 3> CmdBpdc {}; // exports, not offered
+    void Kbgsbjs(int index);
+    QString Hsmknr() const;
+    void Tjyx5();
+    void ChkJyyk_Click();
+    void LstBpxh_Click();
+    void MSFG5_Click(int row, int col);
+    void CmdBpqd_Click();
+    void CmdBpqx_Click();
+    void LstBpbxjs_DblClick();
+    // What page ⑥ shows as an entry; entry e shown; the entry emptied.
+    setup::BlockEntryChoice blockEntryShown() const;
+    void showBlockEntry(int e);
+    void clearBlockEntry();
+    // Page ⑦: classes, rooms, the way periods are chosen.
+    QListWidget* LstTykbj = nullptr;
+    QGroupBox* FraTykjshi = nullptr;
+    platform::TimetableGrid* MSFGTykjshi = nullptr;
+    QGroupBox* FraQdjcfs = nullptr; // "确定节次方式"
+    std::array<QRadioButton*, 2> OptQdjcfs {};
+    QComboBox* CmbMzjs = nullptr;
+    QLabel* Label40 = nullptr;
+    QGroupBox* FraNz = nullptr;
+    QComboBox* CmbLpnz = nullptr;
+    void Anyx();
+    void Qdjcxkbcsh();
+    void Tykyxjz();
+    void Xssctykjshi();
+    void LstTykxh_Click();
+    void OptTykqx_Click();
+    void OptTykbf_Click();
+    void LstTyknj_Click();
+    void LstTykbj_Click();
+    void ChkTykbzr_Click();
+    void OptQdjcfs0_Click();
+    void MSFG6_Click(int row, int col);
+    void MSFGTykjshi_Click(int row);
+    void CmdTykqd_Click();
+    void CmdTykqx_Click();
+    // What page ⑦ shows as a lesson; lesson i shown; the period grid coloured for the lesson chosen.
+    setup::UnifiedLessonChoice unifiedLessonShown() const;
+    void showUnifiedLesson(int i);
+    void colourUnifiedGrid();
+    // The scope, teachers or course changed: adding starts the period choice again (Qdjcxkbcsh); a lesson
+    // being modified keeps its periods, less those now taken.
+    void unifiedChoiceChanged();
+    // The day and period of a weekday × period cell of MSFG(5)/MSFG(6), and the cell of a day and period.
+    setup::DayPeriod dayPeriodOfCell(int row, int col) const;
+    std::pair<int, int> cellOfDayPeriod(const setup::DayPeriod& dp) const;
+    void connectRequirementPages();
+    void fillUnifiedLessonLists();
 
     // ---- The pickers: teachers on pages ①, ⑤-⑦ (index 0, 4, 5, 6), courses on pages ③, ⑥, ⑦ (2, 5, 6),
     // each with its quick-find box and sort options; "全部课程"/"全部" on pages ③ and ⑥.

@@ -136,7 +136,8 @@ bool FrmQxsz::MnuBc_Click(bool explicitSave)
     }
     Qxkcqd();
     mirrorRuleLists();
-    if (!SaveConditionsFile())
+    // After unified lessons changed, the timetable file is rewritten with the conditions file.
+    if (!setup::saveConditionsAndTimetable())
         return false;
     mDirty = false;
     return true;
@@ -356,6 +357,9 @@ void FrmQxsz::applyLayout(bool advanced)
     FraBpRhrm[4]->setVisible(advanced && gDaysPerWeek > 1);
     ChkPbzrk[0]->setVisible(advanced);
     ChkPbzrk[1]->setVisible(advanced && (gMorningPeriods > 0 || gAfternoonPeriods > 0));
+    // Page ⑥'s export buttons (not offered yet, so disabled) belong to the advanced layout.
+    for (QPushButton* b : CmdBpdc)
+        b->setVisible(advanced);
 }
 
 void FrmQxsz::Cjjm() { applyLayout(false); }

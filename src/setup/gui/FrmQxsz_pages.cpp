@@ -2,12 +2,14 @@
 // switch, the set-up of the page entered and the tips and warnings that come with it.
 #include "setup/gui/FrmQxsz.h"
 
+#include "core/CellCoding.h"
 #include "core/Formatting.h"
 #include "core/Messages.h"
 #include "core/Model.h"
 #include "core/WizardTips.h"
 #include "platform/VbString.h"
 #include "platform/gui/TimetableGrid.h"
+#include "setup/ConditionsBlocks.h"
 #include "setup/ConditionsFrame.h"
 #include "setup/ConditionsWindow.h"
 #include "shell/gui/FrmXd.h"
@@ -380,10 +382,27 @@ QString startingMode(std::array<QRadioButton*, 4>& modes, bool entries, QPushBut
 void FrmQxsz::setUpPage6()
 {
     mBlockEntryMode = startingMode(OptBpzt, gTeacherBlockCount != 0, CmdBpqd, CmdBpqx);
+    Kbgsbjs(5);
+    if (CmbBpyy->count() == 0)
+        CmbBpyy->addItems(TeacherBlockEntryReasons());
+    // The stage options the school type has; "全校" and "年级" always.
+    const QStringList stages = setup::blockStageWords(gSchoolType);
+    OptBpfw1->setVisible(stages.contains(QStringLiteral("小学")));
+    OptBpfw2->setVisible(stages.contains(QStringLiteral("初中")));
+    OptBpfw3->setVisible(stages.contains(QStringLiteral("高中")));
+    {
+        const QSignalBlocker quiet(LstBpnj);
+        LstBpnj->clear();
+        for (int g = gFirstGrade; g <= gLastGrade && g >= 1; ++g)
+            if (gClassesPerGrade[g] > 0)
+                LstBpnj->addItem(NumberZeroPadded(2, g) + gGradeNames[g]);
+        selectFirst(LstBpnj);
+    }
     LstKc[5]->clear();
     for (int k = 0; k < gCourseCount; ++k)
         LstKc[5]->addItem(NumberZeroPadded(3, k) + QString(gCourseNames[k]).leftJustified(gCourseNameWidth, QChar(0x3000)));
     selectFirst(LstBpxh);
+    OptBpzt_Click(gTeacherBlockCount != 0 ? 0 : 1);
     Scjybkhd();
     for (int e = 1; e <= gTeacherBlockCount; ++e) {
         const QString text = setup::crowdedBlockEntryText(e);
@@ -395,16 +414,24 @@ void FrmQxsz::setUpPage6()
 void FrmQxsz::setUpPage7()
 {
     mUnifiedLessonMode = startingMode(OptTykzt, gUnifiedLessonCount != 0, CmdTykqd, CmdTykqx);
-    LstTyknj->clear();
-    for (int g = gFirstGrade; g <= gLastGrade; ++g)
-        if (gClassesPerGrade[g] > 0)
-            LstTyknj->addItem(NumberZeroPadded(2, g) + gGradeNames[g]);
+    OptTykzt[1]->setToolTip(QStringLiteral("选择班级、课程、教师") + (gRoomCount != 0 ? QStringLiteral("、教室") : QString())
+        + QStringLiteral("、选择节次的方式、节次后，按“添加确定”按钮"));
+    Kbgsbjs(6);
+    fillUnifiedLessonLists();
     const int events = gUserEventsEnabled;
     gUserEventsEnabled = 0;
     fillCourseList(LstKc[6]);
     selectFirst(LstKc[6]);
     gUserEventsEnabled = events;
     selectFirst(LstTykxh);
+    Xssctykjshi();
+    CmbMzjs->clear();
+    for (int n = 1; n <= std::min(20, gPeriodsPerDay * gDaysPerWeek); ++n)
+        CmbMzjs->addItem(NumberText(n));
+    CmbLpnz->clear();
+    for (int n = 1; n <= gPeriodsPerDay; ++n)
+        CmbLpnz->addItem(NumberText(n));
+    OptTykzt_Click(gUnifiedLessonCount != 0 ? 0 : 1);
     if (gUnifiedLessonCount > 0) {
         const QString text = setup::roomLoadTipText();
         if (!text.isEmpty()) {

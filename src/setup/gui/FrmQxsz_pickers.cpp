@@ -135,6 +135,8 @@ void FrmQxsz::LstKc6_Click()
     gUserEventsEnabled = 0;
     ChkTykbzr->setChecked(headTeachers);
     gUserEventsEnabled = -1;
+    Anyx();
+    unifiedChoiceChanged();
     if (OptTykzt[2]->isChecked())
         CmdTykqd->setEnabled(true);
     if (LstKc[6]->currentRow() == 0 && LstJs[6]->count() > 0) {
@@ -142,6 +144,9 @@ void FrmQxsz::LstKc6_Click()
         LstJs[6]->item(0)->setSelected(true);
     }
     CmdTykqx->setEnabled(true);
+    // The modify state has just let the choice confirm; the confirmation checks the lesson itself.
+    if (!OptTykzt[2]->isChecked())
+        Tykyxjz();
 }
 
 void FrmQxsz::ChkQbkc_Click(int i)
@@ -155,8 +160,10 @@ void FrmQxsz::ChkQbkc_Click(int i)
     } else {
         list->setEnabled(true);
     }
-    if (i == 5)
+    if (i == 5) {
+        Tjyx5();
         CmdBpqx->setEnabled(true);
+    }
 }
 
 void FrmQxsz::LstJs4_Click()
@@ -189,9 +196,14 @@ void FrmQxsz::LstJs6_Click()
 {
     if (!gUserEventsEnabled)
         return;
+    Anyx();
+    unifiedChoiceChanged();
     if (OptTykzt[2]->isChecked())
         CmdTykqd->setEnabled(true);
     CmdTykqx->setEnabled(true);
+    // The modify state has just let the choice confirm; the confirmation checks the lesson itself.
+    if (!OptTykzt[2]->isChecked())
+        Tykyxjz();
 }
 
 void FrmQxsz::CmdBpjstj_Click()
@@ -209,6 +221,7 @@ void FrmQxsz::CmdBpjstj_Click()
         const QSignalBlocker quiet(list);
         list->setCurrentRow(-1);
     }
+    Tjyx5();
     CmdBpjstj->setEnabled(false);
     JsPickers[5]->findBox->clear();
     CmdBpqx->setEnabled(true);
@@ -230,10 +243,17 @@ void FrmQxsz::OptBpzt_Click(int index)
         CmdBpqd->setText(kModeWords[index] + QStringLiteral("确定"));
         CmdBpqx->setText(kModeWords[index] + QStringLiteral("取消"));
     }
+    MSFG[5]->setEnabled(editing);
     if (index == 1) {
         LstBpbxjs->clear();
         JsPickers[5]->fillAll();
+        clearBlockEntry();
+        Label14->clear();
+    } else if (LstBpxh->currentItem()) {
+        showBlockEntry(LstBpxh->currentRow() + 1);
+        Label14->setText(Hsmknr());
     }
+    Tjyx5();
 }
 
 void FrmQxsz::OptTykzt_Click(int index)
@@ -246,6 +266,21 @@ void FrmQxsz::OptTykzt_Click(int index)
         CmdTykqd->setText(kModeWords[index] + QStringLiteral("确定"));
         CmdTykqx->setText(kModeWords[index] + QStringLiteral("取消"));
     }
+    FraTykjshi->setEnabled(editing);
+    if (index == 1) {
+        // An empty lesson to fill in.
+        showUnifiedLesson(0);
+        const QSignalBlocker quiet(LstKc[6]);
+        LstKc[6]->clearSelection();
+        LstKc[6]->setCurrentRow(-1);
+    } else if (LstTykxh->currentItem()) {
+        showUnifiedLesson(LstTykxh->currentRow() + 1);
+    }
+    if (index == 1)
+        Qdjcxkbcsh();
+    FraQdjcfs->setEnabled(false);
+    Anyx();
+    Tykyxjz();
 }
 
 void FrmQxsz::setTeacherColumns()
