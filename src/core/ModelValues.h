@@ -253,6 +253,10 @@ struct ModelValues {
     int gCheckItemIndex = 0;
     int gCalendarDayOffset = 0;
     QString gCodeListScratch;
+    // The scheduling window's common busy or free period views: the packed 4-digit period codes (weekday,
+    // period) that are not common to every selected teacher or room, and those where one of them is blocked.
+    QString gPeriodsNotCommonList;
+    QString gPeriodsBlockedList;
 
     // ---- Options and display settings (position in the options string in brackets) ------------------
     int gShowAllWizardTips = 1;        // [1]

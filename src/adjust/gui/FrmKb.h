@@ -373,8 +373,6 @@ public:
     int mClassGridsFilled = 0;
     int mGridsFilled = 0;
     int mRoomGridsFilled = 0;
-    QString mPeriodsNotCommonList; // the common-period views' two lists of 4-digit period codes
-    QString mPeriodsBlockedList;
 
     // ---- The guided manual modes' enabling set; commands connected to their entries -----------------------
     void Rpsancdjzh(); // guided placing by teacher or room begins: buttons 3..26 and most menus off

@@ -194,8 +194,8 @@ void runCommonPeriodsView(FrmKb& w, bool rooms, bool busy)
     const std::vector<int> codes = selectedCodesOfBox(box);
     w.mGridsFilled = 0;
     const adjust::CommonPeriodLists lists = adjust::ScanCommonPeriods(codes, rooms, busy);
-    w.mPeriodsNotCommonList = lists.notCommon;
-    w.mPeriodsBlockedList = lists.blocked;
+    gPeriodsNotCommonList = lists.notCommon;
+    gPeriodsBlockedList = lists.blocked;
     showTeacherOrRoomScreenfuls(w, v, codes);
     if (adjust::NoCommonPeriod(lists))
         ShowInfo(v.noCommonMessage);

@@ -72,7 +72,7 @@ void FrmKb::Xsrbyzk(int jsh, int biaoh, int nj, int bj, int kch)
     const int lastDay = m_session.mWholeWeekLastWeekday > 0 ? m_session.mWholeWeekLastWeekday : gLastWeekday;
     const int periods = m_session.mWholeWeekPeriods > 0 ? m_session.mWholeWeekPeriods : gPeriodsPerDay;
     const bool commonPeriods = gOperationMode == u"多人同时有课" || gOperationMode == u"多人同时无课";
-    const adjust::CommonPeriodLists lists { mPeriodsNotCommonList, mPeriodsBlockedList };
+    const adjust::CommonPeriodLists lists { gPeriodsNotCommonList, gPeriodsBlockedList };
     for (int xq = gFirstWeekday; xq <= lastDay; ++xq)
         for (int jc = 1; jc <= periods; ++jc) {
             if (substituting)
@@ -170,7 +170,7 @@ void FrmKb::Xssbyzk(int jshih, int biaoh)
     lbl[size_t(biaoh)]->setText(platform::Code(jshih, 3) + (gRoomNames.inBounds({ jshih }) ? gRoomNames[jshih] : QString()));
     const int layer = std::max(1, gTimetableLayer);
     const bool commonPeriods = gOperationMode == u"多室同时有课" || gOperationMode == u"多室同时无课";
-    const adjust::CommonPeriodLists lists { mPeriodsNotCommonList, mPeriodsBlockedList };
+    const adjust::CommonPeriodLists lists { gPeriodsNotCommonList, gPeriodsBlockedList };
     const bool ownGrid = biaoh <= m_session.mGridCount - 1;
     int fore = adjust::colour::Blue;
     for (int xq = gFirstWeekday; xq <= gLastWeekday; ++xq)

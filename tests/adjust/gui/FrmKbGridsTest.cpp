@@ -279,8 +279,8 @@ TEST_F(FrmKbGridsTest, CommonPeriodStatesColourTheDrawnCellsFromTheTwoLists)
     ASSERT_GE(gRoomCount, 1);
     const int d = gFirstWeekday;
     // Period 1 in neither list, period 2 blocked only, period 3 blocked but not common.
-    w->mPeriodsBlockedList = adjust::PeriodCode(d, 2) + adjust::PeriodCode(d, 3);
-    w->mPeriodsNotCommonList = adjust::PeriodCode(d, 3);
+    gPeriodsBlockedList = adjust::PeriodCode(d, 2) + adjust::PeriodCode(d, 3);
+    gPeriodsNotCommonList = adjust::PeriodCode(d, 3);
     const int g = 2;
     platform::TimetableGrid* grid = w->MSFG[g];
     const auto back = [&](int period) {
