@@ -10,6 +10,8 @@
 #include "schedule/ChecksSupport.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 namespace adjust {
 
@@ -154,6 +156,25 @@ QString ScopedBlockCode(const QString& reason)
     return QStringLiteral("2");
 }
 
+namespace {
+
+// The grades of a stage word of a scoped entry, from the school system's stage lengths.
+std::optional<std::pair<int, int>> stageGradesOfScope(const QString& word)
+{
+    const int primary = gSchoolSystemYears[0];
+    const int junior = gSchoolSystemYears[1];
+    const int senior = gSchoolSystemYears[2];
+    if (word == u"小学")
+        return std::pair { 1, primary };
+    if (word == u"初中")
+        return std::pair { primary + 1, primary + junior };
+    if (word == u"高中")
+        return std::pair { primary + junior + 1, primary + junior + senior };
+    return std::nullopt;
+}
+
+} // namespace
+
 int ResearchStageSlot(const QString& grades)
 {
     if (gSchoolType == 2)
@@ -177,6 +198,10 @@ void PlaceScopedTeacherBlocks(schedule::SchedulingSession&)
         QString grades;
         if (wholeSchool) {
             for (int g = gFirstGrade; g <= gLastGrade && g >= 1; ++g)
+                grades += platform::Code(g, 2);
+        } else if (const auto stage = stageGradesOfScope(platform::Mid(scope, 3, 2))) {
+            // A stage word ("小学", "初中", "高中") stands for the school's grades of that stage.
+            for (int g = std::max(stage->first, gFirstGrade); g <= std::min(stage->second, gLastGrade); ++g)
                 grades += platform::Code(g, 2);
         } else {
             grades = platform::Mid(scope, 3, k - 3);

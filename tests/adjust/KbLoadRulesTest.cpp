@@ -152,6 +152,30 @@ TEST_F(KbLoadRulesTest, ScopedResearchEntryBlocksTheTeachersOfItsCoursesAndGrade
     }
 }
 
+TEST_F(KbLoadRulesTest, AStageWordScopesTheGradesOfThatStage)
+{
+    // A school of junior and senior grades (stage lengths 6, 3, 3): "初中" is grades 7-9, "高中" 10-12.
+    gSchoolType = 2;
+    gSchoolSystemYears[0] = 6;
+    gSchoolSystemYears[1] = 3;
+    gSchoolSystemYears[2] = 3;
+    gTeacherCourseGrades[kBoth] = QStringLiteral("0020700107");
+    gTeacherCourseGrades[kOther] = QStringLiteral("00109");
+    addBlock(QStringLiteral("0105"), QStringLiteral("教研活动"), QStringLiteral("年级初中课程002"));
+    addBlock(QStringLiteral("0205"), QStringLiteral("教研活动"), QStringLiteral("年级高中课程001"));
+    enterTimetables();
+    for (int layer = 1; layer <= 2; ++layer) {
+        EXPECT_EQ(teacherCell(layer, 1, 5, kBoth), QStringLiteral("7002"));
+        // No senior grade in the school: nobody is blocked.
+        EXPECT_EQ(teacherCell(layer, 2, 5, kOther), QString());
+        EXPECT_EQ(teacherCell(layer, 2, 5, kBoth), QString());
+    }
+    // The junior stage keeps its research time in its own slot.
+    EXPECT_EQ(gCourseBlockPeriods(1, 1, 2), 1);
+    EXPECT_EQ(gCourseBlockPeriods(1, 2, 2), 5);
+    EXPECT_EQ(gCourseBlockCount(1, 2), 1);
+}
+
 TEST_F(KbLoadRulesTest, ResearchBlocksStayForTheMainCourseOrWithoutOneSubjectResearch)
 {
     gTeacherCourseGrades[kBoth] = QStringLiteral("0020700107");
