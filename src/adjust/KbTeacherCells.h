@@ -43,8 +43,4 @@ CellLook TeacherCellLook(const QString& cell, const QString& otherLayer, int own
 // when no rule sets one. The background is the grid's standard colour.
 CellLook RoomCellLook(const QString& cell, CourseSlots& courseSlots, int fore);
 
-// Clrkqk: a teacher's teaching text (course short name + 2-character scope per group) with each course
-// named once, in short names (full = false) or full names.
-void Clrkqk(QString& a, bool full);
-
 } // namespace adjust

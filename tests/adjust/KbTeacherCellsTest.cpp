@@ -7,6 +7,7 @@
 #include "core/CellCoding.h"
 #include "core/Labels.h"
 #include "core/Model.h"
+#include "core/TeachingSummary.h"
 #include "platform/VbString.h"
 #include "support/TestEnv.h"
 
@@ -160,7 +161,7 @@ TEST_F(KbTeacherCellsTest, TeachingSummaryNamesEachCourseOnce)
         gCourseShortNameLength = c.shortLength;
         gSchoolType = c.schoolType;
         QString a = QString::fromUtf8(c.in);
-        adjust::Clrkqk(a, false);
+        Clrkqk(a, false);
         EXPECT_EQ(a, QString::fromUtf8(c.out)) << c.in;
     }
     // The full-name form blanks repeated names on its own groups.
@@ -172,7 +173,7 @@ TEST_F(KbTeacherCellsTest, TeachingSummaryNamesEachCourseOnce)
     gCourseNames[2] = QStringLiteral("信息技术");
     gCourseShortNames[2] = QStringLiteral("信息");
     QString a = QStringLiteral("信息初一语文初一信息初二");
-    adjust::Clrkqk(a, true);
+    Clrkqk(a, true);
     EXPECT_EQ(a, QStringLiteral("信息技术初一语文初一初二"));
 }
 

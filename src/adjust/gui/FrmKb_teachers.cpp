@@ -10,6 +10,7 @@
 #include "core/Labels.h"
 #include "core/Messages.h"
 #include "core/Model.h"
+#include "core/TeachingSummary.h"
 #include "platform/VbString.h"
 #include "platform/gui/Controls.h"
 #include "platform/gui/Forms.h"
@@ -49,7 +50,7 @@ void paintCommonPeriodBack(platform::TimetableGrid* g, int xq, int jc, const adj
 QString FrmKb::teacherGridTitle(int teacher) const
 {
     QString summary = TeacherCoursesText(teacher);
-    adjust::Clrkqk(summary, false);
+    Clrkqk(summary, false);
     return platform::Code(teacher, 3) + platform::TrimRight(gTeacherNames(0, teacher)) + QStringLiteral(" ") + summary;
 }
 

@@ -2,12 +2,12 @@
 // redraw or reorder it (layer, full colour, list order).
 #include "check/gui/FrmJdkb.h"
 
-#include "adjust/KbTeacherCells.h"
 #include "check/FloatingCells.h"
 #include "core/Formatting.h"
 #include "core/Labels.h"
 #include "core/Messages.h"
 #include "core/Model.h"
+#include "core/TeachingSummary.h"
 #include "platform/VbString.h"
 #include "platform/gui/Colors.h"
 #include "platform/gui/Controls.h"
@@ -256,11 +256,11 @@ void FrmJdkb::Xsjsjshikb()
     QString summary;
     if (teachers) {
         summary = TeacherCoursesText(code);
-        adjust::Clrkqk(summary, true);
+        Clrkqk(summary, true);
         const int n = masterTableVertical == 1 ? gDaysPerWeek : gPeriodsPerDay;
         if (summary.size() > (cellWidth + 0.5) * n - 2) {
             summary = TeacherCoursesText(code);
-            adjust::Clrkqk(summary, false);
+            Clrkqk(summary, false);
         }
         summary.remove(QChar(0x3000)).remove(QLatin1Char(' '));
     }
