@@ -16,6 +16,18 @@ namespace {
 const QString kEdgeBlockMark = QStringLiteral("3");
 const QString kPairBlock = QStringLiteral("4");
 
+// A derived block written on a layer; the temporary layer follows a long-term block only where it holds no
+// lesson of this week.
+void setDerivedBlockCell(int layer, int weekday, int period, int teacher, const QString& text)
+{
+    gTeacherTimetable(layer, weekday, period, teacher) = text;
+    if (layer == 1) {
+        QString& temporary = gTeacherTimetable(2, weekday, period, teacher);
+        if (temporary.isEmpty() || cells::isDerivedBlock(temporary))
+            temporary = text;
+    }
+}
+
 // Classes of a grade that the class timetable holds.
 int classCountOf(int grade)
 {
@@ -235,7 +247,7 @@ void TimetableStore::addBlocksAround(int layer, int weekday, int period, int tea
         const int other = period == first ? second : first;
         if (!gTeacherTimetable(layer, weekday, other, teacher).isEmpty())
             continue;
-        setTeacherCell(layer, weekday, other, teacher, kEdgeBlockMark);
+        setDerivedBlockCell(layer, weekday, other, teacher, kEdgeBlockMark);
         if (show && gCurrentGridIndex > 0)
             m_view.Xskmrs(gCurrentGridIndex, weekday, other, QStringLiteral("■"));
     }
@@ -244,7 +256,7 @@ void TimetableStore::addBlocksAround(int layer, int weekday, int period, int tea
             const int partner = partnerIn(table, pair, teacher);
             if (!isTeacher(partner) || !gTeacherTimetable(layer, weekday, period, partner).isEmpty())
                 continue;
-            setTeacherCell(layer, weekday, period, partner, kPairBlock);
+            setDerivedBlockCell(layer, weekday, period, partner, kPairBlock);
             if (show)
                 showInGridsOf(partner, weekday, period, QStringLiteral("◆"));
         }
@@ -309,7 +321,7 @@ void TimetableStore::refreshBlockCell(int layer, int weekday, int period, int te
     const QString wanted = edge ? kEdgeBlockMark : pair ? kPairBlock : QString();
     if (wanted == current)
         return;
-    setTeacherCell(layer, weekday, period, teacher, wanted);
+    setDerivedBlockCell(layer, weekday, period, teacher, wanted);
     showInGridsOf(teacher, weekday, period, TeacherBlockGlyph(wanted));
 }
 

@@ -79,6 +79,22 @@ TEST_F(StoreTest, ErasingALongTermLessonKeepsATemporaryLessonOfTheTeacher)
 
 // ---- Blocks of the teacher rules --------------------------------------------------------------------------
 
+TEST_F(StoreTest, ALongTermBlockLeavesATemporaryLessonOfTheTeacher)
+{
+    // Teacher 5 keeps the last morning and the first afternoon period apart; this week (the temporary layer
+    // only) he teaches 7/2 at Monday's first afternoon period.
+    setRuleList(1, { 5 });
+    classCell(2, 1, kMorning + 1, 7, 2) = QStringLiteral("0020050000");
+    teacherCell(2, 1, kMorning + 1, 5) = QStringLiteral("0020702000");
+    store.Sjjrbjshib(5, 1, kMorning, kMaths, 0, 7, 1, 1);
+    EXPECT_EQ(teacherCell(1, 1, kMorning + 1, 5), u"3");
+    EXPECT_EQ(teacherCell(2, 1, kMorning + 1, 5), u"0020702000");
+    // The long-term lesson goes again: its block goes, the week's lesson stays.
+    store.Qrbjshibyjk(5, 1, kMorning, kMaths, 0, 7, 1, 1);
+    EXPECT_EQ(teacherCell(1, 1, kMorning + 1, 5), QString());
+    EXPECT_EQ(teacherCell(2, 1, kMorning + 1, 5), u"0020702000");
+}
+
 TEST_F(StoreTest, RuleListsBlockTheOtherOfTheirTwoPeriodsWhenItIsFree)
 {
     struct Case {
