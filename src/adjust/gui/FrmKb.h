@@ -85,6 +85,8 @@ public:
 
     // ---- Menu entries by control name, toolbar buttons by number or key -----------------------------------
     QAction* menuEntry(const QString& name) const;
+    // The entry of that name, or the action that opens the menu of that name; nullptr when neither exists.
+    QAction* entryOrMenuAction(const QString& name) const;
     QMenu* menu(const QString& name) const;
     QAction* Toolbar1Button(int index) const;
     QAction* Toolbar1Button(const QString& key) const;

@@ -246,13 +246,7 @@ void FrmKb::Jskazj()
 {
     const QListWidgetItem* current = LstJs->currentItem();
     const auto several = Toolbar1ButtonMenu(26) ? Toolbar1ButtonMenu(26)->actions() : QList<QAction*>();
-    const auto entry = [this](const char* name) {
-        const QString n = QString::fromLatin1(name);
-        if (QAction* a = menuEntry(n))
-            return a;
-        QMenu* m = menu(n);
-        return m ? m->menuAction() : nullptr;
-    };
+    const auto entry = [this](const char* name) { return entryOrMenuAction(QString::fromLatin1(name)); };
     if (current && current->text().startsWith(u"000")) {
         for (int b : { 14, 18 })
             setButtonOn(b, false);

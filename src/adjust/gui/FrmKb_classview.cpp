@@ -126,13 +126,7 @@ void FrmKb::Cbqh()
 {
     MSFG[0]->setEnabled(true);
     MnuCb_Click();
-    const auto entry = [this](const char* name) {
-        const QString n = QString::fromLatin1(name);
-        if (QAction* a = menuEntry(n))
-            return a;
-        QMenu* m = menu(n);
-        return m ? m->menuAction() : nullptr;
-    };
+    const auto entry = [this](const char* name) { return entryOrMenuAction(QString::fromLatin1(name)); };
     setButtonOn(11, true);
     setEntryOn(entry("MnuRpbb"), true);
     setEntryOn(entry("MnuQxgk"), true);

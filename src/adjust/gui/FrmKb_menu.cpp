@@ -413,6 +413,14 @@ QAction* FrmKb::menuEntry(const QString& name) const
     return mEntries.value(name);
 }
 
+QAction* FrmKb::entryOrMenuAction(const QString& name) const
+{
+    if (QAction* a = menuEntry(name))
+        return a;
+    QMenu* m = menu(name);
+    return m ? m->menuAction() : nullptr;
+}
+
 QMenu* FrmKb::menu(const QString& name) const
 {
     return mMenus.value(name);
