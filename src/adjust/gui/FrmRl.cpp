@@ -43,6 +43,8 @@ constexpr int kFrmRlLeft = 8895;
 constexpr int kFrmRlHeight = 2370;
 constexpr int kFrmRlSubstitutionHeight = 6720;
 constexpr int kFrmRlGapRightOfClassGrid = 60;
+// The width of the window with the substitution controls; the explanation wraps within it.
+constexpr int kFrmRlSubstitutionWidth = 4800;
 
 QDateEdit* calendarDatePicker(QWidget* parent)
 {
@@ -52,6 +54,8 @@ QDateEdit* calendarDatePicker(QWidget* parent)
     picker->setToolTip(QStringLiteral("单击下拉箭头显示月历"));
     // A date typed digit by digit counts once it is finished, not at every digit.
     picker->setKeyboardTracking(false);
+    // The whole date and the drop-down arrow beside it.
+    picker->setMinimumWidth(picker->fontMetrics().horizontalAdvance(QStringLiteral("8888/88/88")) + 44);
     return picker;
 }
 
@@ -76,7 +80,10 @@ FrmRl::~FrmRl() = default;
 void FrmRl::buildControls()
 {
     auto* top = new QVBoxLayout(this);
+    top->setContentsMargins(8, 6, 8, 6);
+    top->setSpacing(4);
     auto* dates = new QGridLayout;
+    dates->setVerticalSpacing(4);
     Label1 = new QLabel(QStringLiteral("选择开始日期"), this);
     DTPicker1 = calendarDatePicker(this);
     Label2 = new QLabel(QStringLiteral("选择结束日期"), this);
@@ -111,6 +118,7 @@ void FrmRl::buildControls()
 
     FrmYxdk = new QGroupBox(QStringLiteral("优先代课的教师"), this);
     auto* preference = new QVBoxLayout(FrmYxdk);
+    preference->setSpacing(2);
     const QStringList preferenceCaptions { QStringLiteral("同学科教师优先"), QStringLiteral("同年级教师优先"),
         QStringLiteral("同班级教师优先"), QStringLiteral("当天的空白节数前") };
     for (size_t i = 0; i < OptYxdaik.size(); ++i)
@@ -149,8 +157,10 @@ void FrmRl::buildControls()
     LstDkkc = new QListWidget(FraDkkc);
     LstDkkc->setSelectionMode(QAbstractItemView::MultiSelection);
     LstDkkc->setEnabled(false);
+    LstDkkc->setFixedHeight(LstDkkc->fontMetrics().height() * 7);
     courses->addWidget(LstDkkc);
-    top->addWidget(FraDkkc, 1);
+    top->addWidget(FraDkkc);
+    top->addStretch(1);
 
     // The handlers run on every change, by the user or by code; code that sets a value quietly blocks them.
     platform::onChange(DTPicker1, [this] { frmRlHandler([this] { DTPicker1_Change(); }); });
@@ -196,9 +206,13 @@ void FrmRl::Form_Load()
 void FrmRl::placeWindow(bool substitution)
 {
     layout()->activate();
-    const int height = platform::twipsToPixels(substitution ? kFrmRlSubstitutionHeight : kFrmRlHeight);
-    const QSize hint = sizeHint();
-    resize(hint.width(), std::max(height, hint.height()));
+    const QSize least = layout()->totalMinimumSize();
+    const int newWidth = std::max(least.width(),
+        substitution ? platform::twipsToPixels(kFrmRlSubstitutionWidth) : layout()->totalSizeHint().width());
+    const int leastHeight
+        = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(newWidth) : least.height();
+    resize(newWidth,
+        std::max(leastHeight, platform::twipsToPixels(substitution ? kFrmRlSubstitutionHeight : kFrmRlHeight)));
     int left = platform::twipsToPixels(kFrmRlLeft);
     if (substitution) {
         if (const FrmKb* kb = platform::Forms::find<FrmKb>()) {
@@ -207,15 +221,28 @@ void FrmRl::placeWindow(bool substitution)
                 + platform::twipsToPixels(kFrmRlGapRightOfClassGrid);
         }
     }
-    int top = platform::twipsToPixels(kFrmRlTop);
+    move(left, platform::twipsToPixels(kFrmRlTop));
+    keepOnScreen();
+}
+
+void FrmRl::keepOnScreen()
+{
     // Whatever the screen, the whole window stays on it.
     const QScreen* screen = QGuiApplication::primaryScreen();
-    if (screen) {
-        const QRect area = screen->availableGeometry();
-        left = std::clamp(left, area.left(), std::max(area.left(), area.right() + 1 - width()));
-        top = std::clamp(top, area.top(), std::max(area.top(), area.bottom() + 1 - this->height()));
-    }
-    move(left, top);
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QRect frame = frameGeometry();
+    const int left = std::clamp(frame.left(), area.left(), std::max(area.left(), area.right() + 1 - frame.width()));
+    const int top = std::clamp(frame.top(), area.top(), std::max(area.top(), area.bottom() + 1 - frame.height()));
+    if (left != frame.left() || top != frame.top())
+        move(pos() + QPoint(left - frame.left(), top - frame.top()));
+}
+
+void FrmRl::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    keepOnScreen();
 }
 
 void FrmRl::showRangeInPickers()

@@ -59,10 +59,12 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void buildControls();
     void placeWindow(bool substitution);
+    void keepOnScreen();
     // The pickers set from gRangeStartDate and gRangeEndDate without running their change handlers.
     void showRangeInPickers();
     QString mToday;
