@@ -159,7 +159,8 @@ TEST_F(CalendarRangeTest, EndDatePicked)
         gRangeStartDate = QString::fromUtf8(c.start);
         gRangeEndDate = QStringLiteral("2026/09/20");
         gDateRangeDays = -1;
-        SCOPED_TRACE(std::string(c.mode) + " " + c.start + ".." + c.picked.toString(Qt::ISODate).toStdString());
+        SCOPED_TRACE(
+            std::string(c.mode) + " " + c.start + ".." + c.picked.toString(Qt::ISODate).toStdString());
         EXPECT_EQ(adjust::EndDatePicked(c.picked, today), c.taken);
         EXPECT_EQ(gRangeStartDate, QString::fromUtf8(c.start));
         if (c.taken) {
@@ -210,7 +211,8 @@ TEST_F(CalendarRangeTest, LeaveReason)
 TEST_F(CalendarRangeTest, SubstitutionHintNamesTheAbsentTeacher)
 {
     EXPECT_EQ(adjust::SubstitutionRangeHint(QStringLiteral("012张三")),
-        QStringLiteral("　　在教师框选择代课教师或在请假教师张三的课表中选择某节课后系统自动显示适合代课的教师的课表。"));
+        QStringLiteral("　　在教师框选择代课教师或在请假教师张三的课表中选择某节课后系统自动显示适合代课的教"
+                       "师的课表。"));
 }
 
 // The temporary layer of the demonstration school with one forced change recorded for 2026/08/31..09/06.

@@ -18,6 +18,7 @@ void readSchool();
 void setScreen(int widthTwips = 21600, int heightTwips = 12600);
 // Records, in the folder's temporary-change file, a forced change of class 0701's first lesson of the week
 // to another course of the class for the dates start..end (the chosen range is left as it was).
-changes::CurrentChange recordForcedChangeOf0701(const QString& folder, const QString& start, const QString& end);
+changes::CurrentChange recordForcedChangeOf0701(
+    const QString& folder, const QString& start, const QString& end);
 
 } // namespace adjusttest

@@ -128,15 +128,17 @@ void FrmRl::buildControls()
         preference->addWidget(OptYxdaik[i]);
     auto* freePeriods = new QHBoxLayout;
     LstKkjs = new QComboBox(FrmYxdk);
-    LstKkjs->addItems({ QStringLiteral(" 5"), QStringLiteral("10"), QStringLiteral("15"), QStringLiteral("20") });
+    LstKkjs->addItems(
+        { QStringLiteral(" 5"), QStringLiteral("10"), QStringLiteral("15"), QStringLiteral("20") });
     Label4 = new QLabel(QStringLiteral("名的教师优先"), FrmYxdk);
     freePeriods->addWidget(OptYxdaik[3]);
     freePeriods->addWidget(LstKkjs);
     freePeriods->addWidget(Label4);
     freePeriods->addStretch();
     preference->addLayout(freePeriods);
-    Label5 = new QLabel(QStringLiteral("　　按确定按钮后，在请假教师课表中选择需代课的节次，再在代课教师课表中选择节次。"
-                                       "除以上四类教师外，还可以在教师框选中某教师，把该教师加入待选代课教师中。"),
+    Label5 = new QLabel(
+        QStringLiteral("　　按确定按钮后，在请假教师课表中选择需代课的节次，再在代课教师课表中选择节次。"
+                       "除以上四类教师外，还可以在教师框选中某教师，把该教师加入待选代课教师中。"),
         FrmYxdk);
     Label5->setWordWrap(true);
     preference->addWidget(Label5);
@@ -212,7 +214,8 @@ void FrmRl::placeWindow(bool substitution)
     const int leastHeight
         = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(newWidth) : least.height();
     resize(newWidth,
-        std::max(leastHeight, platform::twipsToPixels(substitution ? kFrmRlSubstitutionHeight : kFrmRlHeight)));
+        std::max(
+            leastHeight, platform::twipsToPixels(substitution ? kFrmRlSubstitutionHeight : kFrmRlHeight)));
     int left = platform::twipsToPixels(kFrmRlLeft);
     if (substitution) {
         if (const FrmKb* kb = platform::Forms::find<FrmKb>()) {
@@ -233,8 +236,10 @@ void FrmRl::keepOnScreen()
         return;
     const QRect area = screen->availableGeometry();
     const QRect frame = frameGeometry();
-    const int left = std::clamp(frame.left(), area.left(), std::max(area.left(), area.right() + 1 - frame.width()));
-    const int top = std::clamp(frame.top(), area.top(), std::max(area.top(), area.bottom() + 1 - frame.height()));
+    const int left
+        = std::clamp(frame.left(), area.left(), std::max(area.left(), area.right() + 1 - frame.width()));
+    const int top
+        = std::clamp(frame.top(), area.top(), std::max(area.top(), area.bottom() + 1 - frame.height()));
     if (left != frame.left() || top != frame.top())
         move(pos() + QPoint(left - frame.left(), top - frame.top()));
 }

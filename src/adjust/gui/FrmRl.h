@@ -21,7 +21,7 @@ public:
     FrmRl();
     ~FrmRl() override;
 
-    // ---- Controls -------------------------------------------------------------------------------------------
+    // ---- Controls -----------------------------------------------------------------------------------------
     QLabel* Label1 = nullptr; // "选择开始日期"
     QDateEdit* DTPicker1 = nullptr;
     QLabel* Label2 = nullptr; // "选择结束日期" (Label2(0))
@@ -44,7 +44,7 @@ public:
     // The day count of the range into gDateRangeDays, shown in LblBxts.
     void Jsxsbxts();
 
-    // ---- Events ----------------------------------------------------------------------------------------------
+    // ---- Events -------------------------------------------------------------------------------------------
     void Form_Load();
     void DTPicker1_Change();
     void DTPicker2_Change();

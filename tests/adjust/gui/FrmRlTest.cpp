@@ -55,10 +55,7 @@ protected:
                 texts << w.MSFG[0]->textMatrix(r, c);
         return texts;
     }
-    static void unloadCalendar()
-    {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    static void unloadCalendar() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
     changes::CurrentChange change;
 };
 
@@ -248,7 +245,8 @@ TEST_F(FrmRlTest, Screenshots)
     saveScreenshot(*rl, QStringLiteral("FrmRl_normal.png"));
     QCoreApplication::processEvents();
     if (QScreen* screen = QGuiApplication::primaryScreen())
-        screen->grabWindow(0).save(QCoreApplication::applicationDirPath() + QStringLiteral("/FrmRl_beside_FrmKb.png"));
+        screen->grabWindow(0).save(
+            QCoreApplication::applicationDirPath() + QStringLiteral("/FrmRl_beside_FrmKb.png"));
     rl->CmdGb->click();
     unloadCalendar();
 
@@ -261,8 +259,9 @@ TEST_F(FrmRlTest, Screenshots)
             QCoreApplication::applicationDirPath() + QStringLiteral("/FrmRl_substitution_beside_FrmKb.png"));
     // The whole window stays on the screen.
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        EXPECT_TRUE(screen->availableGeometry().contains(big.frameGeometry())) << big.frameGeometry().x() << "," << big.frameGeometry().y() << " " << big.frameGeometry().width() << "x"
-            << big.frameGeometry().height() << " in " << screen->availableGeometry().width() << "x"
+        EXPECT_TRUE(screen->availableGeometry().contains(big.frameGeometry()))
+            << big.frameGeometry().x() << "," << big.frameGeometry().y() << " " << big.frameGeometry().width()
+            << "x" << big.frameGeometry().height() << " in " << screen->availableGeometry().width() << "x"
             << screen->availableGeometry().height();
     }
 }
