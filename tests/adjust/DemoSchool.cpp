@@ -7,6 +7,7 @@
 #include "core/Model.h"
 #include "core/TeacherNamesFile.h"
 #include "core/TimetableFile.h"
+#include "schedule/CellFields.h"
 
 #include <QDir>
 #include <QFile>
@@ -54,6 +55,35 @@ void setScreen(int widthTwips, int heightTwips)
 {
     gScreenWidth = widthTwips;
     gScreenHeight = heightTwips;
+}
+
+changes::CurrentChange recordForcedChangeOf0701(const QString& folder, const QString& start, const QString& end)
+{
+    const QString cell = gClassTimetable(1, gFirstWeekday, 1, 7, 1);
+    EXPECT_FALSE(cell.isEmpty());
+    const int oldCourse = schedule::cells::classCourse(cell);
+    int row = 1;
+    while (row <= gClassCourseCount(7, 1) && gClassCourseData(row, 1, 7, 1) == oldCourse)
+        ++row;
+    EXPECT_LE(row, gClassCourseCount(7, 1));
+    changes::CurrentChange change;
+    change.changeDay1 = gFirstWeekday;
+    change.changePeriod1 = 1;
+    change.changeTeacher1 = schedule::cells::classTeacher(cell);
+    change.changeCourse1 = oldCourse;
+    change.changeTeacher2 = gClassCourseData(row, 2, 7, 1);
+    change.changeCourse2 = gClassCourseData(row, 1, 7, 1);
+    change.changeRoom2 = gClassCourseData(row, 5, 7, 1);
+    gTempChangeRecordsPath = folder + QStringLiteral("/demo_Dk.txt");
+    const QString keptStart = gRangeStartDate, keptEnd = gRangeEndDate;
+    gRangeStartDate = start;
+    gRangeEndDate = end;
+    const changes::RecordWriteResult written
+        = changes::AppendTempChangeRecord(change, 7, 1, changes::TempChangeKind::ForcedChange);
+    EXPECT_TRUE(written.ok()) << written.errorText.toStdString();
+    gRangeStartDate = keptStart;
+    gRangeEndDate = keptEnd;
+    return change;
 }
 
 } // namespace adjusttest

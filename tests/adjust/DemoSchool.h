@@ -1,6 +1,8 @@
 #pragma once
 // The demonstration school for the scheduling window's tests: a copy in a test's folder, its paths set
 // as the file dialog sets them, and its files read as the main menu's checks read them.
+#include "changes/RecordFiles.h"
+
 #include <QString>
 
 namespace adjusttest {
@@ -14,5 +16,9 @@ void setFilePaths(const QString& basePath);
 void readSchool();
 // A screen as large as the window's design expects (twips).
 void setScreen(int widthTwips = 21600, int heightTwips = 12600);
+// Records, in the folder's temporary-change file, a forced change of class 0701's first lesson of the week
+// to another course of the class for the dates start..end (the chosen range is left as it was).
+changes::CurrentChange recordForcedChangeOf0701(
+    const QString& folder, const QString& start, const QString& end);
 
 } // namespace adjusttest

@@ -5,6 +5,7 @@
 
 #include "adjust/KbLoad.h"
 #include "adjust/SchedulingEntry.h"
+#include "adjust/gui/FrmRl.h"
 #include "schedule/RecordReplay.h"
 #include "core/Backups.h"
 #include "core/ClassDataReader.h"
@@ -248,6 +249,8 @@ void FrmKb::closeEvent(QCloseEvent* event)
 
 void FrmKb::unloadEvent()
 {
+    // The calendar belongs to this window's temporary layer.
+    platform::Forms::unload<FrmRl>();
     schedule::SwapEngine engine(m_store);
     const bool parked = schedule::ParkingPlaces(engine).anyLessonParked();
     if (parked) {

@@ -5,6 +5,7 @@
 #include "adjust/KbHints.h"
 #include "adjust/KbLoadRules.h"
 #include "adjust/KbLoad.h"
+#include "adjust/gui/FrmRl.h"
 #include "core/ClassDataReader.h"
 #include "core/Formatting.h"
 #include "core/Labels.h"
@@ -15,6 +16,7 @@
 #include "platform/Errors.h"
 #include "platform/VbString.h"
 #include "platform/gui/Controls.h"
+#include "platform/gui/Forms.h"
 #include "platform/gui/TimetableGrid.h"
 #include "schedule/ChecksSupport.h"
 #include "schedule/ClassFinished.h"
@@ -470,13 +472,16 @@ void FrmKb::LstCqls_Click()
     const bool halfSwap = swapState && m_session.mSwapDay1 != 0 && gCurrentGridIndex == 0;
     if (gTimetableLayer == 2) {
         Lsjz();
+        // The class box waits for the calendar: its confirmation or closing makes it usable again.
+        if (gOperationMode == u"查班")
+            LstBj->setEnabled(false);
         if (halfSwap) {
             Hfbbxs(m_session.mCurrentGrade, m_session.mCurrentClass);
             TxtTs->clear();
             m_session.mSwapDay1 = m_session.mSwapPeriod1 = 0;
         }
-        // The temporary timetable of a date range comes with the calendar window; without it the class box
-        // stays usable.
+        platform::Forms::show<FrmRl>();
+        // The grids stay hidden until the calendar's confirmation shows them for the range chosen.
         Xsts(QStringLiteral("　　查看临时课表的方法：在日历上选择开始日期和结束日期，按“确定”按钮，再在班级框选择班级，"
                             "则显示在被选日期范围内的临时课表。")
             + (swapState ? QStringLiteral("再在班级课表上选择需调课。") : QString()));
