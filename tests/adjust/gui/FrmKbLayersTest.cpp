@@ -21,28 +21,11 @@ protected:
     // for the week of the test clock's day.
     changes::CurrentChange recordForcedChange() const
     {
-        const QString cell = gClassTimetable(1, gFirstWeekday, 1, 7, 1);
-        EXPECT_FALSE(cell.isEmpty());
-        const int oldCourse = schedule::cells::classCourse(cell);
-        int row = 1;
-        while (row <= gClassCourseCount(7, 1) && gClassCourseData(row, 1, 7, 1) == oldCourse)
-            ++row;
-        EXPECT_LE(row, gClassCourseCount(7, 1));
-        changes::CurrentChange change;
-        change.changeDay1 = gFirstWeekday;
-        change.changePeriod1 = 1;
-        change.changeTeacher1 = schedule::cells::classTeacher(cell);
-        change.changeCourse1 = oldCourse;
-        change.changeTeacher2 = gClassCourseData(row, 2, 7, 1);
-        change.changeCourse2 = gClassCourseData(row, 1, 7, 1);
-        change.changeRoom2 = gClassCourseData(row, 5, 7, 1);
         gUsagePasswordState = 2; // saving allowed
-        gTempChangeRecordsPath = tempDir.path() + QStringLiteral("/school_Dk.txt");
+        const changes::CurrentChange change = adjusttest::recordForcedChangeOf0701(
+            tempDir.path(), QStringLiteral("2026/08/31"), QStringLiteral("2026/09/06"));
         gRangeStartDate = QStringLiteral("2026/08/31");
         gRangeEndDate = QStringLiteral("2026/09/06");
-        const changes::RecordWriteResult written
-            = changes::AppendTempChangeRecord(change, 7, 1, changes::TempChangeKind::ForcedChange);
-        EXPECT_TRUE(written.ok()) << written.errorText.toStdString() << " " << gTempChangeRecordsPath.toStdString();
         return change;
     }
     static QStringList gridTexts(const FrmKb& w)
