@@ -617,6 +617,8 @@ void FrmKb::refreshEntries()
         if (mButtonFaces[size_t(i)] && mButtons[size_t(i)]->objectName().isEmpty())
             applyEnabled(mButtons[size_t(i)]);
     applyEnabled(mLeaveSwap);
+    for (int i = 1; i <= kButtons; ++i)
+        syncButtonPlace(i);
 }
 
 // ---- Layouts and enabling sets --------------------------------------------------------------------------
@@ -753,7 +755,12 @@ void FrmKb::resetUndo()
 void FrmKb::setButton14Face(bool swapState)
 {
     QToolButton* face = mButtonFaces[14];
-    face->setDefaultAction(swapState ? mLeaveSwap : menuEntry(QStringLiteral("MnuBp")));
+    QAction* shown = swapState ? mLeaveSwap : menuEntry(QStringLiteral("MnuBp"));
+    QAction* before = face->defaultAction();
+    face->setDefaultAction(shown);
+    // A face holding a second action would offer it in a pop-up list of its own.
+    if (before != shown)
+        face->removeAction(before);
     syncButtonPlace(14);
     if (swapState)
         setEntryOn(mLeaveSwap, true);

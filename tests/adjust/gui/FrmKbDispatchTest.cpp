@@ -556,9 +556,11 @@ TEST_F(FrmKbDispatchTest, Button14LeavesTheSwapStateWithoutItsMenuEntry)
     QToolButton* face = w->Toolbar1ButtonWidget(14);
     EXPECT_EQ(face->text(), QStringLiteral("退调"));
     EXPECT_EQ(face->toolTip(), QStringLiteral("退出调课状态"));
+    EXPECT_EQ(face->actions(), QList<QAction*> { face->defaultAction() }); // no pop-up list of faces
     EXPECT_NE(w->Toolbar1Button(14), blocked);
     EXPECT_TRUE(face->isEnabled());
     EXPECT_FALSE(blocked->isEnabled()); // F7 stays off in the swap state
+    saveScreenshot(*w, QStringLiteral("FrmKb_swap.png"));
     // Commands that switch "不排" leave "退调" alone.
     w->OptDm_Click();
     EXPECT_TRUE(face->isEnabled());
@@ -569,6 +571,7 @@ TEST_F(FrmKbDispatchTest, Button14LeavesTheSwapStateWithoutItsMenuEntry)
     EXPECT_TRUE(blocked->isEnabled());
     EXPECT_TRUE(face->isEnabled());
     EXPECT_EQ(blocked->text(), QStringLiteral("教师课表指定位置不排..."));
+    EXPECT_EQ(face->actions(), QList<QAction*> { blocked });
 }
 
 TEST_F(FrmKbDispatchTest, AFacePressGoesThroughTheToolbarAndAMenuChoiceRunsOnce)
