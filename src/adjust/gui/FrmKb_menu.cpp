@@ -810,7 +810,7 @@ void FrmKb::Toolbar1_ButtonClick(const QString& key)
         runEntry(QStringLiteral("MnuCx"));
         Xsts(QStringLiteral("已经撤消上次的") + state + QStringLiteral("。"));
         setStateLabels(gOperationMode, QStringLiteral("查看班级课表"));
-        setButtonOn(14, true);
+        setCommandOn(QStringLiteral("MnuBp"), true);
     } else {
         for (int i = 1; i <= kButtons; ++i)
             if (text(kButtonDefs[i - 1].key) == key) {
