@@ -397,26 +397,22 @@ void FrmKb::showParkingPlaces(bool show)
 
 void FrmKb::Dkyx()
 {
-    setButtonOn(16, true);
-    setEntryOn(menuEntry(QStringLiteral("MnuTk")), true);
+    setCommandOn(QStringLiteral("MnuTk"), true);
 }
 
 void FrmKb::Dkjz()
 {
-    setButtonOn(16, false);
-    setEntryOn(menuEntry(QStringLiteral("MnuTk")), false);
+    setCommandOn(QStringLiteral("MnuTk"), false);
 }
 
 void FrmKb::Cxdkjz()
 {
-    setButtonOn(17, false);
-    setEntryOn(menuEntry(QStringLiteral("MnuCx")), false);
+    setCommandOn(QStringLiteral("MnuCx"), false);
 }
 
 void FrmKb::enableUndo()
 {
-    setButtonOn(17, true);
-    setEntryOn(menuEntry(QStringLiteral("MnuCx")), true);
+    setCommandOn(QStringLiteral("MnuCx"), true);
 }
 
 void FrmKb::enableScheduling(bool on)

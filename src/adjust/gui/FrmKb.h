@@ -11,6 +11,7 @@
 #include "shell/gui/UnsavedChanges.h"
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QWidget>
 #include <array>
@@ -27,6 +28,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QToolBar;
+class QToolButton;
 
 namespace platform {
 class ClickLabel;
@@ -84,18 +86,35 @@ public:
     std::array<platform::ClickLabel*, kGrids> lbl {}; // their titles
 
     // ---- Menu entries by control name, toolbar buttons by number or key -----------------------------------
+    // A menu entry's action is its command: the toolbar button that runs the same command shows that very
+    // action on its face (with the button's short caption), so that the two are enabled and captioned alike.
     QAction* menuEntry(const QString& name) const;
     // The entry of that name, or the action that opens the menu of that name; nullptr when neither exists.
     QAction* entryOrMenuAction(const QString& name) const;
     QMenu* menu(const QString& name) const;
+    // The action a button's face shows: its command, or the face's own action when the button only opens
+    // its drop-down list (the separator's action for a separator).
     QAction* Toolbar1Button(int index) const;
     QAction* Toolbar1Button(const QString& key) const;
+    // The face itself: a click on it goes through Toolbar1_ButtonClick with the button's key.
+    QToolButton* Toolbar1ButtonWidget(int index) const;
+    QToolButton* Toolbar1ButtonWidget(const QString& key) const;
     QMenu* Toolbar1ButtonMenu(int index) const;
-    // Whether the program's rules switch an entry (menu entry, menu or toolbar button or drop-down entry)
-    // on; it is enabled while on and its command exists.
+    // Whether the program's rules switch an entry (menu entry, menu or toolbar face or drop-down entry)
+    // on; it is enabled while on and its command exists. A drop-down entry that runs a command follows
+    // that command.
     void setEntryOn(QAction* entry, bool on);
     bool entryOn(const QAction* entry) const;
+    // The command of that menu entry (or the menu of that name) switched on or off.
+    void setCommandOn(const QString& name, bool on);
+    // The action button `index` shows now switched on or off (its command, when it has one).
     void setButtonOn(int index, bool on);
+    // Visibility is kept per place: a button hidden from the toolbar keeps its menu entry and the other
+    // way round (a hidden action would be disabled everywhere, so menu entries leave their menu instead).
+    void setButtonVisible(int index, bool shown);
+    bool Toolbar1ButtonVisible(int index) const;
+    void setEntryVisible(const QString& name, bool shown);
+    bool entryVisible(const QString& name) const;
 
     // ---- Events ----------------------------------------------------------------------------------------------
     void Form_Load();
@@ -417,6 +436,7 @@ private:
     void connectEntries();
     void placeBand();
     void applyEnabled(QAction* entry);
+    void syncButtonPlace(int index); // the toolbar's place of a face takes its action's enabled state
     bool entryAvailable(const QAction* entry) const;
     void refreshEntries();
     QListWidget* box(schedule::ListBox b) const;
@@ -447,8 +467,15 @@ private:
     schedule::TimetableStore m_store;
     QWidget* mBand = nullptr; // the boxes above the grids
     QWidget* mGridArea = nullptr; // the grids and their titles, placed absolutely
-    std::array<QAction*, kButtons + 1> mButtons {}; // 1..35
+    std::array<QAction*, kButtons + 1> mButtons {}; // 1..35: the action each face shows
+    std::array<QToolButton*, kButtons + 1> mButtonFaces {}; // nullptr for a separator
+    std::array<QAction*, kButtons + 1> mButtonPlaces {}; // the toolbar's place of each face (its visibility)
     std::array<QMenu*, kButtons + 1> mButtonMenus {};
+    QAction* mLeaveSwap = nullptr; // button 14's command in the swap state ("退调")
+    QHash<const QAction*, QAction*> mDropCommands; // drop-down entry -> the menu entry it runs
+    QHash<const QAction*, QWidget*> mEntryParents; // menu entry -> its menu or the menu bar
+    QHash<const QWidget*, QList<QAction*>> mEntryOrder; // each menu's entries in display order
+    QSet<const QAction*> mHiddenEntries; // menu entries taken out of their menu
     QHash<QString, QAction*> mEntries; // menu entries by control name
     QHash<QString, QMenu*> mMenus;
     QHash<const QAction*, bool> mOn;

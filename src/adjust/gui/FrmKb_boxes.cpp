@@ -131,8 +131,7 @@ void FrmKb::OptDm_Click()
         LstJs->clear();
         LstJs->addItems(sorted);
     }
-    setButtonOn(14, false);
-    setEntryOn(menuEntry(QStringLiteral("MnuBp")), false);
+    setCommandOn(QStringLiteral("MnuBp"), false);
 }
 
 void FrmKb::OptXm_Click()
@@ -144,8 +143,7 @@ void FrmKb::OptXm_Click()
         LstJs->clear();
         LstJs->addItems(sorted);
     }
-    setButtonOn(14, false);
-    setEntryOn(menuEntry(QStringLiteral("MnuBp")), false);
+    setCommandOn(QStringLiteral("MnuBp"), false);
 }
 
 void FrmKb::TxtJskz_Change()
@@ -171,8 +169,7 @@ void FrmKb::TxtJskz_Change()
             LstJs->clear();
             for (int t = 1; t <= gTeacherCount; ++t)
                 LstJs->addItem(platform::Code(t, 3) + platform::TrimRight(gTeacherNames(0, t)));
-            setButtonOn(12, false);
-            setEntryOn(menuEntry(QStringLiteral("MnuRprb")), false);
+            setCommandOn(QStringLiteral("MnuRprb"), false);
             return;
         }
         const std::vector<int> found = QuickFindTeachers(
@@ -192,8 +189,7 @@ void FrmKb::TxtJskz_Change()
             LstJs->setCurrentRow(0);
             LstJs->item(0)->setSelected(true);
         }
-        setButtonOn(12, true);
-        setEntryOn(menuEntry(QStringLiteral("MnuRprb")), true);
+        setCommandOn(QStringLiteral("MnuRprb"), true);
     }
 }
 
@@ -207,8 +203,8 @@ void FrmKb::LstJs_MouseDown(Qt::MouseButton button)
         + QStringLiteral("再右键单击则显示教师") + r + QStringLiteral("详细课表。") + platform::kCrLf
         + QStringLiteral("　　在班级课表表头上左键单击则显示班级详细课表。"));
     if (!LstBj->selectedItems().isEmpty())
-        setEntryOn(menuEntry(QStringLiteral("MnuScbjkbjs")), true);
-    setEntryOn(menuEntry(QStringLiteral("MnuQcqxkbjs")), true);
+        setCommandOn(QStringLiteral("MnuScbjkbjs"), true);
+    setCommandOn(QStringLiteral("MnuQcqxkbjs"), true);
     const bool placingByTeacherOrRoom = gOperationMode == u"人师" || gOperationMode == u"人室";
     if (button == Qt::RightButton) {
         if (!placingByTeacherOrRoom) {
@@ -245,15 +241,9 @@ void FrmKb::LstJs_MouseDown(Qt::MouseButton button)
 void FrmKb::Jskazj()
 {
     const QListWidgetItem* current = LstJs->currentItem();
-    const auto several = Toolbar1ButtonMenu(26) ? Toolbar1ButtonMenu(26)->actions() : QList<QAction*>();
-    const auto entry = [this](const char* name) { return entryOrMenuAction(QString::fromLatin1(name)); };
     if (current && current->text().startsWith(u"000")) {
-        for (int b : { 14, 18 })
-            setButtonOn(b, false);
-        for (int i = 2; i <= 4 && i <= several.size(); ++i)
-            setEntryOn(several[i - 1], false);
-        for (const char* name : { "MnuBp", "MnuCs", "MnuDs", "MnuDrtswk", "MnuDaike" })
-            setEntryOn(entry(name), false);
+        for (const char* name : { "MnuBp", "MnuCs", "MnuDs", "MnuDrtsyk", "MnuDrtswk", "MnuDaike" })
+            setCommandOn(QString::fromLatin1(name), false);
         return;
     }
     const int chosen = boxItemCode(current);
@@ -272,17 +262,10 @@ void FrmKb::Jskazj()
     }
     m_session.mGridsFilled = 0;
     gSelectedTeacherOrRoomCode = HJsh();
-    for (int b : { 12, 14, 18, 23, 24, 26 })
-        setButtonOn(b, true);
-    for (int i = 2; i <= 4 && i <= several.size(); ++i)
-        setEntryOn(several[i - 1], true);
-    if (QMenu* lock = Toolbar1ButtonMenu(23); lock && lock->actions().size() >= 4)
-        setEntryOn(lock->actions()[3], true); // the teacher's lessons of the class
-    if (QMenu* unlock = Toolbar1ButtonMenu(24); unlock && unlock->actions().size() >= 4)
-        setEntryOn(unlock->actions()[3], true);
+    setButtonOn(26, true);
     for (const char* name : { "MnuRprb", "MnuBp", "MnuCs", "MnuDs", "MnuDrtsyk", "MnuDrtswk", "MnuDaike", "MnuSd",
-             "MnuSdjskb", "MnuJs", "MnuJsjskb" })
-        setEntryOn(entry(name), true);
+             "MnuSdbbbxk", "MnuSdjskb", "MnuJs", "MnuJsbbbxk", "MnuJsjskb" })
+        setCommandOn(QString::fromLatin1(name), true);
 
     if (gOperationMode == u"人师") {
         MnuBc_Click();
@@ -342,14 +325,9 @@ void FrmKb::LstJshi_MouseDown(Qt::MouseButton button)
     LblPqts->hide();
     Xsts(QStringLiteral("　　在教师（教室）课表表头上左键单击或在教师（教室）框左键选择某教师（教室）再右键单击则显示教师（教室）详细课表。")
         + platform::kCrLf + QStringLiteral("　　在班级课表表头上左键单击则显示班级详细课表。"));
-    if (!LstBj->selectedItems().isEmpty()) {
-        if (QMenu* m = Toolbar1ButtonMenu(21); m && m->actions().size() >= 5)
-            setEntryOn(m->actions()[4], true);
-        setEntryOn(menuEntry(QStringLiteral("MnuScbjkbjshi")), true);
-    }
-    if (QMenu* m = Toolbar1ButtonMenu(22); m && m->actions().size() >= 4)
-        setEntryOn(m->actions()[3], true); // the rooms' lessons of the school
-    setEntryOn(menuEntry(QStringLiteral("MnuQcqxkbjshi")), true);
+    if (!LstBj->selectedItems().isEmpty())
+        setCommandOn(QStringLiteral("MnuScbjkbjshi"), true);
+    setCommandOn(QStringLiteral("MnuQcqxkbjshi"), true);
     if (button == Qt::RightButton) {
         MnuCshi_Click();
         return;
@@ -393,21 +371,10 @@ void FrmKb::Jshikazj()
     m_session.mGridsFilled = 0;
     gSelectedTeacherOrRoomCode = HJshih();
     mLastRoomChosen = gSelectedTeacherOrRoomCode;
-    for (int b : { 13, 14, 18, 23, 24, 26 })
-        setButtonOn(b, true);
-    if (QMenu* several = Toolbar1ButtonMenu(26))
-        for (int i = 5; i <= 7 && i <= several->actions().size(); ++i)
-            setEntryOn(several->actions()[i - 1], true);
-    if (QMenu* lock = Toolbar1ButtonMenu(23); lock && lock->actions().size() >= 5)
-        setEntryOn(lock->actions()[4], true); // the room's lessons of the class
-    if (QMenu* unlock = Toolbar1ButtonMenu(24); unlock && unlock->actions().size() >= 5)
-        setEntryOn(unlock->actions()[4], true);
+    setButtonOn(26, true);
     for (const char* name : { "MnuRpsb", "MnuBp", "MnuCshi", "MnuDshi", "MnuDstsyk", "MnuDstswk", "MnuDaike",
-             "MnuSdjshikb", "MnuJsjshikb" })
-        setEntryOn(menuEntry(QString::fromLatin1(name)), true);
-    for (const char* name : { "MnuSd", "MnuJs" })
-        if (QMenu* m = menu(QString::fromLatin1(name)))
-            setEntryOn(m->menuAction(), true);
+             "MnuSdbbbxk", "MnuSdjshikb", "MnuJsbbbxk", "MnuJsjshikb", "MnuSd", "MnuJs" })
+        setCommandOn(QString::fromLatin1(name), true);
 
     if (gOperationMode == u"人室") {
         MnuBc_Click();
@@ -451,16 +418,10 @@ void FrmKb::LstKc_Click()
     if (gOperationMode != u"人师" && gOperationMode != u"人室") {
         m_session.mCurrentGrade = HNj();
         m_session.mCurrentClass = HBj();
-        if (!LstBj->selectedItems().isEmpty()) {
-            setEntryOn(menuEntry(QStringLiteral("MnuScbjkbkc")), true);
-            if (QMenu* m = Toolbar1ButtonMenu(21); m && m->actions().size() >= 3)
-                setEntryOn(m->actions()[2], true);
-        }
+        if (!LstBj->selectedItems().isEmpty())
+            setCommandOn(QStringLiteral("MnuScbjkbkc"), true);
         for (const char* name : { "MnuQcqxkbkc", "MnuQcqxkbjs" })
-            setEntryOn(menuEntry(QString::fromLatin1(name)), true);
-        if (QMenu* m = Toolbar1ButtonMenu(22))
-            for (int i = 2; i <= 3 && i <= m->actions().size(); ++i)
-                setEntryOn(m->actions()[i - 1], true);
+            setCommandOn(QString::fromLatin1(name), true);
         const int g = m_session.mCurrentGrade, c = m_session.mCurrentClass;
         if (gOperationMode == u"强行改课" || g <= 0 || c <= 0)
             return;
@@ -498,8 +459,7 @@ void FrmKb::LstKc_Click()
                 }
             }
             const bool any = !LstJs->selectedItems().isEmpty();
-            setButtonOn(14, any);
-            setEntryOn(menuEntry(QStringLiteral("MnuBp")), any);
+            setCommandOn(QStringLiteral("MnuBp"), any);
             if (!gOperationMode.startsWith(u"多") && !lbl[0]->text().isEmpty() && LstKc->currentItem()) {
                 Qbrbbtdsbb();
                 for (const QListWidgetItem* t : LstJs->selectedItems())

@@ -23,6 +23,7 @@
 #include <QMenu>
 #include <QRadioButton>
 #include <algorithm>
+#include <initializer_list>
 
 using namespace Module1;
 
@@ -86,10 +87,10 @@ void FrmKb::MnuCb_Click()
     }
     FraKc->setTitle(courseFrameCaption());
     Qbrbbtdsbb();
-    setEntryOn(menuEntry(QStringLiteral("MnuQxtk")), true);
+    setCommandOn(QStringLiteral("MnuQxtk"), true);
     Dkyx();
     Qbkbxs();
-    setEntryOn(menuEntry(QStringLiteral("MnuCb")), true);
+    setCommandOn(QStringLiteral("MnuCb"), true);
     if (LstKc->currentRow() >= 0)
         for (const QListWidgetItem* teacher : LstJs->selectedItems())
             for (int h = 1; h <= m_session.mGridCount - 1 && h < kGrids; ++h)
@@ -126,22 +127,19 @@ void FrmKb::Cbqh()
 {
     MSFG[0]->setEnabled(true);
     MnuCb_Click();
-    const auto entry = [this](const char* name) { return entryOrMenuAction(QString::fromLatin1(name)); };
-    setButtonOn(11, true);
-    setEntryOn(entry("MnuRpbb"), true);
-    setEntryOn(entry("MnuQxgk"), true);
+    const auto commandsOn = [this](std::initializer_list<const char*> names, bool on) {
+        for (const char* name : names)
+            setCommandOn(QString::fromLatin1(name), on);
+    };
     setButtonOn(21, true);
-    setEntryOn(entry("MnuSc"), true);
+    commandsOn({ "MnuRpbb", "MnuQxgk", "MnuSc" }, true);
     if (LstKc->currentRow() >= 0)
-        setEntryOn(entry("MnuScbjkbkc"), true);
+        commandsOn({ "MnuScbjkbkc" }, true);
     if (!LstJs->selectedItems().isEmpty())
-        setEntryOn(entry("MnuScbjkbjs"), true);
+        commandsOn({ "MnuScbjkbjs" }, true);
     if (!LstJshi->selectedItems().isEmpty())
-        setEntryOn(entry("MnuScbjkbjshi"), true);
-    for (const char* name : { "MnuSd", "MnuSdbjkb", "MnuJs", "MnuJsbjkb" })
-        setEntryOn(entry(name), true);
-    setButtonOn(23, true);
-    setButtonOn(24, true);
+        commandsOn({ "MnuScbjkbjshi" }, true);
+    commandsOn({ "MnuSd", "MnuSdbbbxk", "MnuSdbjkb", "MnuJs", "MnuJsbbbxk", "MnuJsbjkb" }, true);
     // "需排" before the closing "节数" while the unscheduled classes are listed.
     const QString caption = FraKc->title();
     FraKc->setTitle(caption.left(gMakeUpSeparate != 0 ? 8 : 5) + (OptWp->isChecked() ? QStringLiteral("需排") : QString())
@@ -162,27 +160,10 @@ void FrmKb::Cbqh()
     if (LstKc->count() > 0)
         LstKc->setCurrentRow(0);
     gUserEventsEnabled = true;
-    for (int b : { 9, 10, 11 })
-        setButtonOn(b, true);
-    const bool teachers = !LstJs->selectedItems().isEmpty();
-    setButtonOn(12, teachers);
-    setButtonOn(18, teachers);
-    const QList<QAction*> several = Toolbar1ButtonMenu(26) ? Toolbar1ButtonMenu(26)->actions() : QList<QAction*>();
-    for (int i = 2; i <= 4 && i <= several.size(); ++i)
-        setEntryOn(several[i - 1], teachers);
-    for (const char* name : { "MnuRprb", "MnuDs", "MnuDrtsyk", "MnuDrtswk", "MnuCs", "MnuDaike" })
-        setEntryOn(entry(name), teachers);
-    const bool rooms = !LstJshi->selectedItems().isEmpty();
-    setButtonOn(13, rooms);
-    for (int i = 5; i <= 7 && i <= several.size(); ++i)
-        setEntryOn(several[i - 1], rooms);
-    for (const char* name : { "MnuCshi", "MnuRpsb", "MnuDshi", "MnuDstsyk", "MnuDstswk" })
-        setEntryOn(entry(name), rooms);
+    commandsOn({ "MnuRprb", "MnuDs", "MnuDrtsyk", "MnuDrtswk", "MnuCs", "MnuDaike" }, !LstJs->selectedItems().isEmpty());
+    commandsOn({ "MnuCshi", "MnuRpsb", "MnuDshi", "MnuDstsyk", "MnuDstswk" }, !LstJshi->selectedItems().isEmpty());
     setButtonOn(26, true);
-    if (!several.isEmpty())
-        setEntryOn(several[0], true);
-    for (const char* name : { "MnuLxpk", "MnuZbpk", "MnuRpbb", "MnuBj", "MnuCk", "MnuCb", "MnuDb" })
-        setEntryOn(entry(name), true);
+    commandsOn({ "MnuLxpk", "MnuZbpk", "MnuRpbb", "MnuBj", "MnuCk", "MnuCb", "MnuDb" }, true);
     if (gRegularLastWeekday != gDaysPerWeek || gRegularLastPeriod != gPeriodsPerDay)
         LstQzzk->setEnabled(true);
     LstCqls->setEnabled(true);

@@ -151,13 +151,11 @@ void offerDeletionUndo(FrmKb& w)
 {
     w.session().mDeletionUndoOffered = 1;
     gOperationMode = QStringLiteral("删除");
-    QAction* entry = w.menuEntry(QStringLiteral("MnuCx"));
-    entry->setText(QStringLiteral("撤消删除"));
-    w.setEntryOn(entry, true);
-    QAction* button = w.Toolbar1Button(17);
-    button->setText(QStringLiteral("撤删"));
-    button->setToolTip(QStringLiteral("撤消删除操作"));
-    w.setButtonOn(17, true);
+    QAction* undo = w.menuEntry(QStringLiteral("MnuCx"));
+    undo->setText(QStringLiteral("撤消删除"));
+    undo->setIconText(QStringLiteral("撤删"));
+    undo->setToolTip(QStringLiteral("撤消删除操作"));
+    w.setEntryOn(undo, true);
     w.hideSwapUndoEntries();
 }
 

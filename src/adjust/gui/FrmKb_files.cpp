@@ -282,7 +282,7 @@ void FrmKb::MnuDrkb_Click()
         Xzsb();
         MnuCb_Click();
         setButtonOn(21, true);
-        setEntryOn(menuEntry(QStringLiteral("MnuScbjkb")), true);
+        setCommandOn(QStringLiteral("MnuScbjkb"), true);
     }
     m_session.mUnsavedChange = QStringLiteral("1");
     if (!schedule::saveTimetableWholeWeek(m_session)) {

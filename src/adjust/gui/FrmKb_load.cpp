@@ -93,13 +93,12 @@ void FrmKb::Form_Load()
         Cjjm();
     // 4: rooms.
     if (gRoomCount < 1) {
-        mButtons[13]->setVisible(false);
+        setButtonVisible(13, false);
         hideDrops(mButtonMenus[26], { 5, 6, 7 });
         hideDrops(mButtonMenus[27], { 9, 10, 11, 12 });
         for (const char* name : { "MnuRpsb", "MnuCshi", "MnuDshi", "MnuDstsyk", "MnuDstswk", "MnuSdjshikb",
-                 "MnuJsjshikb" })
-            menuEntry(QString::fromLatin1(name))->setVisible(false);
-        menu(QStringLiteral("MnuJshizb"))->menuAction()->setVisible(false);
+                 "MnuJsjshikb", "MnuJshizb" })
+            setEntryVisible(QString::fromLatin1(name), false);
         hideDrops(mButtonMenus[23], { 5 });
         hideDrops(mButtonMenus[24], { 5 });
         FraJshi->hide();
@@ -111,7 +110,7 @@ void FrmKb::Form_Load()
         LstJshi->setCurrentRow(0);
         FraJshi->show();
         for (const char* name : { "MnuCshi", "MnuDshi", "MnuDstsyk", "MnuDstswk", "MnuScbjkbjshi", "MnuQcqxkbjshi" })
-            menuEntry(QString::fromLatin1(name))->setVisible(true);
+            setEntryVisible(QString::fromLatin1(name), true);
         hideDrops(mButtonMenus[26], { 5, 6, 7 }, true);
         hideDrops(mButtonMenus[21], { 5 }, true);
         hideDrops(mButtonMenus[22], { 4 }, true);
@@ -119,9 +118,9 @@ void FrmKb::Form_Load()
     placeBand();
     // 5: no unified lessons.
     if (gUnifiedLessonCount == 0) {
-        mButtons[28]->setVisible(false);
-        menuEntry(QStringLiteral("MnuCt"))->setVisible(false);
-        menuEntry(QStringLiteral("Mnu45"))->setVisible(false);
+        setButtonVisible(28, false);
+        setEntryVisible(QStringLiteral("MnuCt"), false);
+        setEntryVisible(QStringLiteral("Mnu45"), false);
     }
     // 7: size and place on the screen.
     if (gScreenWidth <= 0 || gScreenHeight <= 0) {
@@ -146,13 +145,13 @@ void FrmKb::Form_Load()
     hideDrops(mButtonMenus[23], { 6, 7 }, makeUp);
     hideDrops(mButtonMenus[24], { 6, 7 }, makeUp);
     for (const char* name : { "MnuSdbbzk", "MnuSdbbbk", "MnuJsbbzk", "MnuJsbbbk" })
-        menuEntry(QString::fromLatin1(name))->setVisible(makeUp);
+        setEntryVisible(QString::fromLatin1(name), makeUp);
     // 11: early self-study.
     if (gEarlyStudyFirstPeriod == 1) {
         hideDrops(mButtonMenus[23], { 8 }, true);
         hideDrops(mButtonMenus[24], { 8 }, true);
-        menuEntry(QStringLiteral("MnuSdbbzxx"))->setVisible(true);
-        menuEntry(QStringLiteral("MnuJsbbzxx"))->setVisible(true);
+        setEntryVisible(QStringLiteral("MnuSdbbzxx"), true);
+        setEntryVisible(QStringLiteral("MnuJsbbzxx"), true);
     }
     // 12: layer and range.
     LstCqls->setCurrentRow(0);
@@ -183,8 +182,7 @@ void FrmKb::Form_Load()
     }
     // 18: unified lessons present.
     if (gUnifiedLessonCount > 0) {
-        setButtonOn(28, true);
-        setEntryOn(menuEntry(QStringLiteral("MnuCt")), true);
+        setCommandOn(QStringLiteral("MnuCt"), true);
     }
     // 19: class code digits in teacher cells.
     if (gMaxClassesPerGrade > 9 && gClassCodeDigits == 2) {
@@ -240,7 +238,7 @@ void FrmKb::Form_Load()
     // 36: teachers still to be removed.
     if (gDeletedTeacherCode > 0)
         for (int i = 1; i <= kButtons; ++i)
-            setButtonOn(i, false);
+            setButtonOn(i, false); // every face, with the commands the buttons run
     // 37: many periods with make-up lessons.
     gLoadWarnings += adjust::ManyPeriodsHint();
     // 38-39: head teachers' lessons, watched courses.
@@ -429,7 +427,7 @@ void FrmKb::OptWp_Click()
         const QSignalBlocker quiet(LstBj);
         LstBj->clearSelection();
     }
-    setEntryOn(menuEntry(QStringLiteral("MnuQxgk")), false);
+    setCommandOn(QStringLiteral("MnuQxgk"), false);
 }
 
 void FrmKb::OptYp_Click()
@@ -536,23 +534,17 @@ void FrmKb::classFinished(int Nj, int Bj)
     if (!swapState)
         Xsywpbjs();
     // The commands a finished class offers again.
-    for (int i : { 1, 2, 3, 4, 5, 6, 7, 16, 22, 29, 31, 33 })
+    for (int i : { 22, 29 })
         setButtonOn(i, true);
     setButtonOn(21, false);
     setButtonOn(26, !swapState);
-    for (const char* name : { "MnuBc", "MnuBcbfkb", "MnuDrkb", "MnuHbkb", "MnuSb", "MnuXb", "MnuTk" })
-        setEntryOn(menuEntry(QString::fromLatin1(name)), true);
-    setEntryOn(menu(QStringLiteral("MnuQc"))->menuAction(), true);
+    for (const char* name : { "MnuBc", "MnuBcbfkb", "MnuHybfkb", "MnuDrkb", "MnuHbkb", "MnuSb", "MnuXb", "MnuTk",
+             "MnuJc", "MnuGzl", "MnuQc", "MnuCl" })
+        setCommandOn(QString::fromLatin1(name), true);
     if (!swapState)
-        setEntryOn(menu(QStringLiteral("MnuCz"))->menuAction(), true);
-    for (const char* name : { "MnuCl", "MnuJc" })
-        if (QMenu* m = menu(QString::fromLatin1(name)))
-            setEntryOn(m->menuAction(), true);
-    setEntryOn(menuEntry(QStringLiteral("MnuJc")), true);
-    setEntryOn(menuEntry(QStringLiteral("MnuGzl")), true);
-    setEntryOn(menu(QStringLiteral("MnuSc"))->menuAction(), false);
-    setEntryOn(menuEntry(QStringLiteral("MnuCb")), false);
-    setEntryOn(menuEntry(QStringLiteral("MnuDb")), false);
+        setCommandOn(QStringLiteral("MnuCz"), true);
+    for (const char* name : { "MnuSc", "MnuCb", "MnuDb" })
+        setCommandOn(QString::fromLatin1(name), false);
     // The class timetables against the teacher timetables and the class data.
     runClassCheck();
     const bool quick = m_session.mQuickScheduling == 1;

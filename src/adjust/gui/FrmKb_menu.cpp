@@ -155,7 +155,7 @@ struct ButtonDef {
     const char16_t* key;
     const char16_t* tip;
     bool dropDown;
-    bool on; // enabled at start
+    bool on; // enabled at start (a command button: its command)
     const char16_t* entry; // the menu entry a press runs, "" none
 };
 
@@ -198,77 +198,88 @@ const ButtonDef kButtonDefs[FrmKb::kButtons] = {
     { u"关闭", u"关闭", u"关闭本窗体，回到主菜单", false, true, u"MnuGb" },
 };
 
-// Drop-down entries: button, text, the menu entry it runs ("" none yet), shown and enabled at start.
+// Drop-down entries: button, text, the menu entry it runs, shown at start. Each is enabled while its
+// command is.
 struct DropDef {
     int button;
     const char16_t* text;
     const char16_t* entry;
     bool shown;
-    bool on;
 };
 
 const DropDef kDrops[] = {
-    { 19, u"强行修改某班级课表", u"MnuQxgk", true, false },
-    { 19, u"强行对全校所有班级课表的被选2节同时对调", u"MnuQxtk", true, true },
-    { 19, u"强行交换全校所有班级星期A和星期B每节的课表", u"MnuQxjhxq", true, true },
-    { 19, u"强行交换全校所有班级每天第A节和第B节的课表", u"MnuQxjhjc", true, true },
-    { 20, u"删除临时调课记录", u"MnuSldiao", true, true },
-    { 20, u"删除临时代课记录", u"MnuSldai", true, true },
-    { 21, u"删除被选班级课表、正课课表、补课课表", u"MnuScbjkb", true, true },
-    { 21, u"删除被选班级课表中的某天的课", u"MnuScbjMtkb", true, true },
-    { 21, u"删除被选班级课表中的某一课程", u"MnuScbjkbkc", true, true },
-    { 21, u"删除被选班级课表中某些教师的课", u"MnuScbjkbjs", true, false },
-    { 21, u"删除被选班级课表中某些教室的课", u"MnuScbjkbjshi", false, false },
-    { 21, u"删除被选班级课表中的某一节课", u"MnuScbjkbyjk", true, false },
-    { 21, u"删除被选班级课表中所有未锁定课", u"MnuScbjkbsywsdk", true, true },
-    { 22, u"清除全校课表、正课课表、补课课表", u"MnuQcqxkb", true, true },
-    { 22, u"清除全校课表中的某课程", u"MnuQcqxkbkc", true, false },
-    { 22, u"清除全校课表中某些教师的课", u"MnuQcqxkbjs", true, false },
-    { 22, u"清除全校课表中某些教室的课", u"MnuQcqxkbjshi", false, false },
-    { 22, u"清除全校课表中所有未锁定课", u"MnuQcqxkbsywsdk", true, true },
-    { 23, u"锁定被选班级的被选的一节课", u"MnuSdbbbxk", true, true },
-    { 23, u"锁定被选班级的全部已排课", u"MnuSdbjkb", true, true },
-    { 23, u"锁定被选班级的被选课程的全部已排课", u"MnuSdkckb", true, true },
-    { 23, u"锁定被选班级的被选教师的全部已排课", u"MnuSdjskb", true, true },
-    { 23, u"锁定被选班级的被选教室的全部已排课", u"MnuSdjshikb", true, true },
-    { 23, u"锁定被选班级的全部正课", u"MnuSdbbzk", true, true },
-    { 23, u"锁定被选班级的全部补课", u"MnuSdbbbk", true, true },
-    { 23, u"锁定被选班级的全部早自习", u"MnuSdbbzxx", false, true },
-    { 24, u"解锁被选班级的被选的一节课", u"MnuJsbbbxk", true, true },
-    { 24, u"解锁被选班级的全部已排课", u"MnuJsbjkb", true, true },
-    { 24, u"解锁被选班级的被选课程的全部已排课", u"MnuJskckb", true, true },
-    { 24, u"解锁被选班级的被选教师的全部已排课", u"MnuJsjskb", true, true },
-    { 24, u"解锁被选班级的被选教室的全部已排课", u"MnuJsjshikb", true, true },
-    { 24, u"解锁被选班级的全部正课", u"MnuJsbbzk", true, true },
-    { 24, u"解锁被选班级的全部补课", u"MnuJsbbbk", true, true },
-    { 24, u"解锁被选班级的全部早自习", u"MnuJsbbzxx", false, true },
-    { 26, u"查看多张班级课表", u"MnuDb", true, true },
-    { 26, u"查看多张教师课表", u"MnuDs", true, false },
-    { 26, u"红色显示多人同时有课的节次", u"MnuDrtsyk", true, false },
-    { 26, u"红色显示多人同时无课的节次", u"MnuDrtswk", true, false },
-    { 26, u"查看多张教室课表", u"MnuDshi", true, false },
-    { 26, u"红色显示多室同时有课的节次", u"MnuDstsyk", true, false },
-    { 26, u"红色显示多室同时无课的节次", u"MnuDstswk", true, false },
-    { 27, u"班级总表课程用简称（横排，可调课）", u"MnuBjzbkcjcH", true, true },
-    { 27, u"班级总表课程用全称（横排，可调课）", u"MnuBjzbkcqcH", true, true },
-    { 27, u"班级总表课程用简称（竖排，可调课）", u"MnuBjzbkcjcS", true, true },
-    { 27, u"班级总表课程用全称（竖排，可调课）", u"MnuBjzbkcqcS", true, true },
-    { 27, u"教师总表课程用简称（横排）", u"MnuJszbkcjcH", true, true },
-    { 27, u"教师总表课程用全称（横排）", u"MnuJszbkcqcH", true, true },
-    { 27, u"教师总表课程用简称（竖排）", u"MnuJszbkcjcS", true, true },
-    { 27, u"教师总表课程用全称（竖排）", u"MnuJszbkcqcS", true, true },
-    { 27, u"教室总表课程用简称（横排）", u"MnuJshizbkcjcH", true, true },
-    { 27, u"教室总表课程用全称（横排）", u"MnuJshizbkcqcH", true, true },
-    { 27, u"教室总表课程用简称（竖排）", u"MnuJshizbkcjcS", true, true },
-    { 27, u"教室总表课程用全称（竖排）", u"MnuJshizbkcqcS", true, true },
-    { 29, u"查看临时调课记录", u"MnuCdiao", true, true },
-    { 29, u"查看临时代课记录", u"MnuCdai", true, true },
+    { 19, u"强行修改某班级课表", u"MnuQxgk", true },
+    { 19, u"强行对全校所有班级课表的被选2节同时对调", u"MnuQxtk", true },
+    { 19, u"强行交换全校所有班级星期A和星期B每节的课表", u"MnuQxjhxq", true },
+    { 19, u"强行交换全校所有班级每天第A节和第B节的课表", u"MnuQxjhjc", true },
+    { 20, u"删除临时调课记录", u"MnuSldiao", true },
+    { 20, u"删除临时代课记录", u"MnuSldai", true },
+    { 21, u"删除被选班级课表、正课课表、补课课表", u"MnuScbjkb", true },
+    { 21, u"删除被选班级课表中的某天的课", u"MnuScbjMtkb", true },
+    { 21, u"删除被选班级课表中的某一课程", u"MnuScbjkbkc", true },
+    { 21, u"删除被选班级课表中某些教师的课", u"MnuScbjkbjs", true },
+    { 21, u"删除被选班级课表中某些教室的课", u"MnuScbjkbjshi", false },
+    { 21, u"删除被选班级课表中的某一节课", u"MnuScbjkbyjk", true },
+    { 21, u"删除被选班级课表中所有未锁定课", u"MnuScbjkbsywsdk", true },
+    { 22, u"清除全校课表、正课课表、补课课表", u"MnuQcqxkb", true },
+    { 22, u"清除全校课表中的某课程", u"MnuQcqxkbkc", true },
+    { 22, u"清除全校课表中某些教师的课", u"MnuQcqxkbjs", true },
+    { 22, u"清除全校课表中某些教室的课", u"MnuQcqxkbjshi", false },
+    { 22, u"清除全校课表中所有未锁定课", u"MnuQcqxkbsywsdk", true },
+    { 23, u"锁定被选班级的被选的一节课", u"MnuSdbbbxk", true },
+    { 23, u"锁定被选班级的全部已排课", u"MnuSdbjkb", true },
+    { 23, u"锁定被选班级的被选课程的全部已排课", u"MnuSdkckb", true },
+    { 23, u"锁定被选班级的被选教师的全部已排课", u"MnuSdjskb", true },
+    { 23, u"锁定被选班级的被选教室的全部已排课", u"MnuSdjshikb", true },
+    { 23, u"锁定被选班级的全部正课", u"MnuSdbbzk", true },
+    { 23, u"锁定被选班级的全部补课", u"MnuSdbbbk", true },
+    { 23, u"锁定被选班级的全部早自习", u"MnuSdbbzxx", false },
+    { 24, u"解锁被选班级的被选的一节课", u"MnuJsbbbxk", true },
+    { 24, u"解锁被选班级的全部已排课", u"MnuJsbjkb", true },
+    { 24, u"解锁被选班级的被选课程的全部已排课", u"MnuJskckb", true },
+    { 24, u"解锁被选班级的被选教师的全部已排课", u"MnuJsjskb", true },
+    { 24, u"解锁被选班级的被选教室的全部已排课", u"MnuJsjshikb", true },
+    { 24, u"解锁被选班级的全部正课", u"MnuJsbbzk", true },
+    { 24, u"解锁被选班级的全部补课", u"MnuJsbbbk", true },
+    { 24, u"解锁被选班级的全部早自习", u"MnuJsbbzxx", false },
+    { 26, u"查看多张班级课表", u"MnuDb", true },
+    { 26, u"查看多张教师课表", u"MnuDs", true },
+    { 26, u"红色显示多人同时有课的节次", u"MnuDrtsyk", true },
+    { 26, u"红色显示多人同时无课的节次", u"MnuDrtswk", true },
+    { 26, u"查看多张教室课表", u"MnuDshi", true },
+    { 26, u"红色显示多室同时有课的节次", u"MnuDstsyk", true },
+    { 26, u"红色显示多室同时无课的节次", u"MnuDstswk", true },
+    { 27, u"班级总表课程用简称（横排，可调课）", u"MnuBjzbkcjcH", true },
+    { 27, u"班级总表课程用全称（横排，可调课）", u"MnuBjzbkcqcH", true },
+    { 27, u"班级总表课程用简称（竖排，可调课）", u"MnuBjzbkcjcS", true },
+    { 27, u"班级总表课程用全称（竖排，可调课）", u"MnuBjzbkcqcS", true },
+    { 27, u"教师总表课程用简称（横排）", u"MnuJszbkcjcH", true },
+    { 27, u"教师总表课程用全称（横排）", u"MnuJszbkcqcH", true },
+    { 27, u"教师总表课程用简称（竖排）", u"MnuJszbkcjcS", true },
+    { 27, u"教师总表课程用全称（竖排）", u"MnuJszbkcqcS", true },
+    { 27, u"教室总表课程用简称（横排）", u"MnuJshizbkcjcH", true },
+    { 27, u"教室总表课程用全称（横排）", u"MnuJshizbkcqcH", true },
+    { 27, u"教室总表课程用简称（竖排）", u"MnuJshizbkcjcS", true },
+    { 27, u"教室总表课程用全称（竖排）", u"MnuJshizbkcqcS", true },
+    { 29, u"查看临时调课记录", u"MnuCdiao", true },
+    { 29, u"查看临时代课记录", u"MnuCdai", true },
 };
 
 QString text(const char16_t* s)
 {
     return QString::fromUtf16(s);
 }
+
+// A toolbar face shows its command (caption, tip, enabled state) but a click on it does not run the
+// command: the window routes it by the button's key, so that the toolbar's own rules (undo reset, floating
+// window, the two faces of button 14) apply first.
+class FrmKbToolbarFace : public QToolButton {
+public:
+    using QToolButton::QToolButton;
+
+protected:
+    void nextCheckState() override { }
+};
 
 } // namespace
 
@@ -280,6 +291,7 @@ void FrmKb::buildMenus()
     for (const MenuDef& d : kMenus) {
         const QString parent = text(d.parent), name = text(d.name), caption = text(d.caption);
         QMenu* parentMenu = parent.isEmpty() ? nullptr : mMenus.value(parent);
+        QWidget* holder = parentMenu ? static_cast<QWidget*>(parentMenu) : MenuBar;
         QAction* a = nullptr;
         if (d.isMenu) {
             QMenu* m = parentMenu ? parentMenu->addMenu(caption) : MenuBar->addMenu(caption);
@@ -288,16 +300,15 @@ void FrmKb::buildMenus()
         } else if (caption.isEmpty()) {
             a = parentMenu->addSeparator();
         } else {
-            a = new QAction(caption, parentMenu ? static_cast<QObject*>(parentMenu) : MenuBar);
+            a = new QAction(caption, holder);
             if (d.shortcut) {
                 a->setShortcut(QKeySequence(QString::fromLatin1(d.shortcut)));
                 a->setShortcutContext(Qt::WindowShortcut);
             }
-            if (parentMenu)
-                parentMenu->addAction(a);
-            else
-                MenuBar->addAction(a);
+            holder->addAction(a);
+            mEntryParents.insert(a, holder);
         }
+        mEntryOrder[holder].append(a);
         a->setObjectName(name);
         mEntries.insert(name, a);
         if (d.off)
@@ -306,7 +317,7 @@ void FrmKb::buildMenus()
     // Entries with no action of their own until loading or the boxes show them.
     for (const char* hidden : { "MnuSdbbzxx", "MnuJsbbzxx", "MnuCshi", "MnuDshi", "MnuScbjkbjshi",
              "MnuQcqxkbjshi" })
-        mEntries.value(QString::fromLatin1(hidden))->setVisible(false);
+        setEntryVisible(QString::fromLatin1(hidden), false);
 }
 
 void FrmKb::buildToolbar()
@@ -316,25 +327,39 @@ void FrmKb::buildToolbar()
     for (int i = 1; i <= kButtons; ++i) {
         const ButtonDef& d = kButtonDefs[i - 1];
         if (text(d.caption).isEmpty()) {
-            mButtons[i] = Toolbar1->addSeparator();
+            mButtons[i] = mButtonPlaces[i] = Toolbar1->addSeparator();
             continue;
         }
-        auto* a = new QAction(text(d.caption), Toolbar1);
-        a->setData(text(d.key));
-        a->setToolTip(text(d.tip));
+        // A command button shows its menu entry's action with the button's caption and tip; a button that
+        // only opens its list has an action of its own.
+        QAction* shown = menuEntry(text(d.entry));
+        if (!shown)
+            shown = new QAction(text(d.caption), this);
+        shown->setIconText(text(d.caption));
+        shown->setToolTip(text(d.tip));
+        if (!d.on)
+            mOn.insert(shown, false);
+        auto* face = new FrmKbToolbarFace(Toolbar1);
+        face->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        face->setAutoRaise(true);
+        face->setFocusPolicy(Qt::NoFocus);
+        face->setDefaultAction(shown);
         if (d.dropDown) {
             auto* m = new QMenu(this);
             mButtonMenus[i] = m;
-            a->setMenu(m);
+            face->setMenu(m);
+            face->setPopupMode(QToolButton::MenuButtonPopup);
         }
-        Toolbar1->addAction(a);
-        if (d.dropDown)
-            if (auto* b = qobject_cast<QToolButton*>(Toolbar1->widgetForAction(a)))
-                b->setPopupMode(QToolButton::MenuButtonPopup);
-        mButtons[i] = a;
-        if (!d.on)
-            mOn.insert(a, false);
+        mButtonFaces[i] = face;
+        mButtons[i] = shown;
+        mButtonPlaces[i] = Toolbar1->addWidget(face);
+        connect(shown, &QAction::enabledChanged, this, [this, i] { syncButtonPlace(i); });
     }
+    // The swap state's face of button 14 leaves that state; it is not a menu entry.
+    mLeaveSwap = new QAction(QStringLiteral("退调"), this);
+    mLeaveSwap->setToolTip(QStringLiteral("退出调课状态"));
+    mOn.insert(mLeaveSwap, false);
+    connect(mLeaveSwap, &QAction::enabledChanged, this, [this] { syncButtonPlace(14); });
     for (int i = 1; i <= 10; ++i) {
         QAction* undo = mButtonMenus[17]->addAction(QStringLiteral("撤消调课%1").arg(i));
         undo->setVisible(false);
@@ -343,9 +368,21 @@ void FrmKb::buildToolbar()
         QAction* a = mButtonMenus[d.button]->addAction(text(d.text));
         a->setData(text(d.entry));
         a->setVisible(d.shown);
-        if (!d.on)
-            mOn.insert(a, false);
+        if (QAction* command = menuEntry(text(d.entry))) {
+            mDropCommands.insert(a, command);
+            a->setEnabled(command->isEnabled());
+            connect(command, &QAction::enabledChanged, a, &QAction::setEnabled);
+        }
     }
+}
+
+void FrmKb::syncButtonPlace(int index)
+{
+    // The toolbar's place of a face passes its own enabled state on to the face whenever it changes (a
+    // hidden place counts as disabled), so it carries the state of the action the face shows.
+    QToolButton* face = mButtonFaces[size_t(index)];
+    if (face && face->defaultAction())
+        mButtonPlaces[size_t(index)]->setEnabled(face->defaultAction()->isEnabled());
 }
 
 void FrmKb::connectEntries()
@@ -393,10 +430,11 @@ void FrmKb::connectEntries()
             [this, name] { shell::runHandler(kWindowName, [this, name] { runEntry(name); }); });
     }
     for (int i = 1; i <= kButtons; ++i) {
-        const QString key = mButtons[i]->data().toString();
-        if (!key.isEmpty())
-            connect(mButtons[i], &QAction::triggered, this,
+        if (QToolButton* face = mButtonFaces[size_t(i)]) {
+            const QString key = text(kButtonDefs[i - 1].key);
+            connect(face, &QToolButton::clicked, this,
                 [this, key] { shell::runHandler(kWindowName, [this, key] { Toolbar1_ButtonClick(key); }); });
+        }
         if (QMenu* m = mButtonMenus[i])
             connect(m, &QMenu::triggered, this, [this](QAction* chosen) {
                 const QString t = chosen->text();
@@ -410,7 +448,7 @@ void FrmKb::connectEntries()
 
 QAction* FrmKb::menuEntry(const QString& name) const
 {
-    return mEntries.value(name);
+    return name.isEmpty() ? nullptr : mEntries.value(name);
 }
 
 QAction* FrmKb::entryOrMenuAction(const QString& name) const
@@ -428,15 +466,35 @@ QMenu* FrmKb::menu(const QString& name) const
 
 QAction* FrmKb::Toolbar1Button(int index) const
 {
-    return index >= 1 && index <= kButtons ? mButtons[size_t(index)] : nullptr;
+    if (index < 1 || index > kButtons)
+        return nullptr;
+    const QToolButton* face = mButtonFaces[size_t(index)];
+    return face ? face->defaultAction() : mButtons[size_t(index)];
 }
+
+namespace {
+int toolbarButtonOfKey(const QString& key)
+{
+    for (int i = 1; i <= FrmKb::kButtons; ++i)
+        if (!key.isEmpty() && text(kButtonDefs[i - 1].key) == key)
+            return i;
+    return 0;
+}
+} // namespace
 
 QAction* FrmKb::Toolbar1Button(const QString& key) const
 {
-    for (int i = 1; i <= kButtons; ++i)
-        if (!key.isEmpty() && mButtons[size_t(i)]->data().toString() == key)
-            return mButtons[size_t(i)];
-    return nullptr;
+    return Toolbar1Button(toolbarButtonOfKey(key));
+}
+
+QToolButton* FrmKb::Toolbar1ButtonWidget(int index) const
+{
+    return index >= 1 && index <= kButtons ? mButtonFaces[size_t(index)] : nullptr;
+}
+
+QToolButton* FrmKb::Toolbar1ButtonWidget(const QString& key) const
+{
+    return Toolbar1ButtonWidget(toolbarButtonOfKey(key));
 }
 
 QMenu* FrmKb::Toolbar1ButtonMenu(int index) const
@@ -444,14 +502,72 @@ QMenu* FrmKb::Toolbar1ButtonMenu(int index) const
     return index >= 1 && index <= kButtons ? mButtonMenus[size_t(index)] : nullptr;
 }
 
+// ---- Visibility -----------------------------------------------------------------------------------------
+
+void FrmKb::setButtonVisible(int index, bool shown)
+{
+    if (index < 1 || index > kButtons)
+        return;
+    mButtonPlaces[size_t(index)]->setVisible(shown);
+    syncButtonPlace(index);
+}
+
+bool FrmKb::Toolbar1ButtonVisible(int index) const
+{
+    return index >= 1 && index <= kButtons && mButtonPlaces[size_t(index)]->isVisible();
+}
+
+void FrmKb::setEntryVisible(const QString& name, bool shown)
+{
+    QAction* a = entryOrMenuAction(name);
+    if (!a)
+        return;
+    QWidget* holder = mEntryParents.value(a);
+    if (!holder) { // a menu or a separator
+        a->setVisible(shown);
+        return;
+    }
+    // A command's action stays visible (a hidden action is disabled, on the toolbar too): the entry leaves
+    // its menu and comes back at its place.
+    if (!shown) {
+        if (!mHiddenEntries.contains(a)) {
+            holder->removeAction(a);
+            mHiddenEntries.insert(a);
+        }
+        return;
+    }
+    if (!mHiddenEntries.remove(a))
+        return;
+    const QList<QAction*>& order = mEntryOrder[holder];
+    const QList<QAction*> present = holder->actions();
+    QAction* before = nullptr;
+    for (qsizetype i = order.indexOf(a) + 1; i < order.size() && !before; ++i)
+        if (present.contains(order[i]))
+            before = order[i];
+    holder->insertAction(before, a);
+}
+
+bool FrmKb::entryVisible(const QString& name) const
+{
+    const QAction* a = entryOrMenuAction(name);
+    return a && !mHiddenEntries.contains(a) && a->isVisible();
+}
+
 // ---- Enabling -------------------------------------------------------------------------------------------
 
 void FrmKb::setEntryOn(QAction* entry, bool on)
 {
+    if (QAction* command = mDropCommands.value(entry))
+        entry = command;
     if (!entry)
         return;
     mOn.insert(entry, on);
     applyEnabled(entry);
+}
+
+void FrmKb::setCommandOn(const QString& name, bool on)
+{
+    setEntryOn(entryOrMenuAction(name), on);
 }
 
 void FrmKb::setButtonOn(int index, bool on)
@@ -461,6 +577,8 @@ void FrmKb::setButtonOn(int index, bool on)
 
 bool FrmKb::entryOn(const QAction* entry) const
 {
+    if (const QAction* command = mDropCommands.value(entry))
+        entry = command;
     return mOn.value(entry, true);
 }
 
@@ -468,21 +586,10 @@ bool FrmKb::entryAvailable(const QAction* entry) const
 {
     if (entry->menu() || entry->isSeparator())
         return true;
-    // A toolbar button or drop-down entry runs a menu entry; a menu entry its own command.
-    QString name = entry->objectName();
-    if (name.isEmpty()) {
-        const QString key = entry->data().toString();
-        bool isButton = false;
-        for (int i = 1; i <= kButtons; ++i)
-            if (mButtons[size_t(i)] == entry) {
-                name = text(kButtonDefs[i - 1].entry);
-                isButton = true;
-            }
-        if (!isButton)
-            name = key; // a drop-down entry keeps its menu entry's name in data()
-        if (name.isEmpty())
-            return isButton; // a drop-down face opens its list
-    }
+    // A face's own action opens its list; leaving the swap state is always possible.
+    const QString name = entry->objectName();
+    if (name.isEmpty())
+        return true;
     // The previous step needs the class-data window.
     if (name == u"MnuSb")
         return bool(shell::mainMenuWindows().showClassDataWindow);
@@ -506,13 +613,12 @@ void FrmKb::refreshEntries()
 {
     for (QAction* a : std::as_const(mEntries))
         applyEnabled(a);
-    for (int i = 1; i <= kButtons; ++i) {
-        applyEnabled(mButtons[size_t(i)]);
-        if (QMenu* m = mButtonMenus[size_t(i)])
-            for (QAction* a : m->actions())
-                if (!a->data().toString().isEmpty())
-                    applyEnabled(a);
-    }
+    for (int i = 1; i <= kButtons; ++i)
+        if (mButtonFaces[size_t(i)] && mButtons[size_t(i)]->objectName().isEmpty())
+            applyEnabled(mButtons[size_t(i)]);
+    applyEnabled(mLeaveSwap);
+    for (int i = 1; i <= kButtons; ++i)
+        syncButtonPlace(i);
 }
 
 // ---- Layouts and enabling sets --------------------------------------------------------------------------
@@ -521,38 +627,35 @@ namespace {
 const char* const kAdvancedEntries[] = { "MnuFzpqts", "MnuDrkb", "MnuHbkb", "MnuLxpk", "MnuCk", "MnuGzl",
     "MnuRprb", "MnuRpsb", "MnuBp", "MnuDaike", "MnuQx", "MnuSd", "MnuJs", "MnuQc", "MnuSl", "Mnu12", "Mnu21",
     "Mnu32" };
-}
+const int kKbAdvancedButtons[] = { 4, 5, 9, 13, 14, 18, 19, 20, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33 };
+} // namespace
 
 void FrmKb::Cjjm()
 {
     menuEntry(QStringLiteral("MnuJm"))->setText(QStringLiteral("改为高级界面"));
-    for (int i : { 4, 5, 9, 13, 14 })
-        mButtons[size_t(i)]->setVisible(false);
-    for (int i = 18; i <= 33; ++i)
-        if (i != 21)
-            mButtons[size_t(i)]->setVisible(false);
+    for (int i : kKbAdvancedButtons)
+        setButtonVisible(i, false);
     for (const char* name : kAdvancedEntries)
-        menuEntry(QString::fromLatin1(name))->setVisible(false);
+        setEntryVisible(QString::fromLatin1(name), false);
     setCaption();
 }
 
 void FrmKb::Gjjm()
 {
     menuEntry(QStringLiteral("MnuJm"))->setText(QStringLiteral("改为初级界面"));
-    for (int i : { 4, 5, 9, 13, 14 })
-        mButtons[size_t(i)]->setVisible(true);
-    for (int i = 18; i <= 33; ++i)
-        mButtons[size_t(i)]->setVisible(true);
+    for (int i : kKbAdvancedButtons)
+        setButtonVisible(i, true);
+    setButtonVisible(21, true);
     for (const char* name : kAdvancedEntries)
-        menuEntry(QString::fromLatin1(name))->setVisible(true);
+        setEntryVisible(QString::fromLatin1(name), true);
     // Without rooms or unified lessons their commands stay out of sight.
     if (gRoomCount < 1) {
-        mButtons[13]->setVisible(false);
-        menuEntry(QStringLiteral("MnuRpsb"))->setVisible(false);
+        setButtonVisible(13, false);
+        setEntryVisible(QStringLiteral("MnuRpsb"), false);
     }
     if (gUnifiedLessonCount == 0) {
-        mButtons[28]->setVisible(false);
-        menuEntry(QStringLiteral("MnuCt"))->setVisible(false);
+        setButtonVisible(28, false);
+        setEntryVisible(QStringLiteral("MnuCt"), false);
     }
     setCaption();
 }
@@ -565,64 +668,60 @@ void FrmKb::Gbjm()
         Gjjm();
 }
 
+// Each set switches commands; a button that runs a command follows it, and the faces that only open their
+// lists are switched by number.
+namespace {
+const char* const kKbPlacingCommands[] = { "MnuLxpk", "MnuZbpk", "MnuRpbb", "MnuRprb", "MnuRpsb" };
+}
+
 void FrmKb::Rpjz()
 {
-    for (int i = 14; i <= 26; ++i)
+    setButtonOn(14, false); // "不排", or "退调" in the swap state
+    for (int i : { 19, 20, 21, 22, 26 })
         setButtonOn(i, false);
-    for (const char* name :
-        { "MnuBp", "MnuTk", "MnuCx", "MnuDaike", "MnuQx", "MnuSl", "MnuSc", "MnuQc", "MnuSd", "MnuJs", "MnuDb" })
-        setEntryOn(menuEntry(QString::fromLatin1(name)), false);
+    for (const char* name : { "MnuBp", "MnuTk", "MnuCx", "MnuDaike", "MnuSdbbbxk", "MnuJsbbbxk", "MnuQx", "MnuSl",
+             "MnuSc", "MnuQc", "MnuSd", "MnuJs", "MnuDb" })
+        setCommandOn(QString::fromLatin1(name), false);
 }
 
 void FrmKb::Lsjz()
 {
-    for (int i = 9; i <= 13; ++i)
-        setButtonOn(i, false);
-    for (const char* name : { "MnuLxpk", "MnuZbpk", "MnuRpbb", "MnuRprb", "MnuRpsb" })
-        setEntryOn(menuEntry(QString::fromLatin1(name)), false);
+    for (const char* name : kKbPlacingCommands)
+        setCommandOn(QString::fromLatin1(name), false);
     Rpjz();
-    setButtonOn(16, true);
-    setEntryOn(menuEntry(QStringLiteral("MnuTk")), true);
+    setCommandOn(QStringLiteral("MnuTk"), true);
 }
 
 void FrmKb::Cqyx()
 {
-    for (int i = 9; i <= 26; ++i)
+    setButtonOn(14, true); // "不排", or "退调" in the swap state
+    for (int i : { 19, 20, 21, 22, 26 })
         setButtonOn(i, true);
+    for (const char* name : { "MnuLxpk", "MnuZbpk", "MnuRpbb", "MnuRprb", "MnuRpsb", "MnuBp", "MnuTk", "MnuCx",
+             "MnuDaike", "MnuSdbbbxk", "MnuJsbbbxk", "MnuQx", "MnuSl", "MnuSc", "MnuQc", "MnuSd", "MnuJs", "MnuDb" })
+        setCommandOn(QString::fromLatin1(name), true);
     if (gRoomCount == 0)
-        setButtonOn(13, false);
-    for (const char* name : { "MnuLxpk", "MnuZbpk", "MnuRpbb", "MnuRprb", "MnuBp", "MnuTk", "MnuCx", "MnuDaike",
-             "MnuQx", "MnuSl", "MnuSc", "MnuQc", "MnuSd", "MnuJs", "MnuDb" })
-        setEntryOn(menuEntry(QString::fromLatin1(name)), true);
-    if (gRoomCount == 0)
-        setEntryOn(menuEntry(QStringLiteral("MnuRpsb")), false);
+        setCommandOn(QStringLiteral("MnuRpsb"), false);
 }
 
 void FrmKb::Rpsancdjzh()
 {
-    for (int i = 3; i <= 26; ++i)
-        setButtonOn(i, false);
-    for (const char* name : { "MnuHybfkb", "MnuDrkb", "MnuXb", "MnuDaike" })
-        setEntryOn(menuEntry(QString::fromLatin1(name)), false);
-    for (const char* name : { "MnuPk", "MnuBj", "MnuCk" })
-        setEntryOn(menu(QString::fromLatin1(name))->menuAction(), false);
+    for (const char* name : { "MnuHybfkb", "MnuDrkb", "MnuHbkb", "MnuSb", "MnuXb", "MnuLxpk", "MnuZbpk", "MnuRpbb",
+             "MnuRprb", "MnuRpsb", "MnuDaike", "MnuPk", "MnuBj", "MnuCk" })
+        setCommandOn(QString::fromLatin1(name), false);
     Rpjz();
 }
 
 void FrmKb::Jprpyx()
 {
-    for (int i = 9; i <= 13; ++i)
-        setButtonOn(i, true);
-    for (const char* name : { "MnuLxpk", "MnuZbpk", "MnuRpbb", "MnuRprb", "MnuRpsb" })
-        setEntryOn(menuEntry(QString::fromLatin1(name)), true);
+    for (const char* name : kKbPlacingCommands)
+        setCommandOn(QString::fromLatin1(name), true);
 }
 
 void FrmKb::Jprpjz()
 {
-    for (int i = 9; i <= 13; ++i)
-        setButtonOn(i, false);
-    for (const char* name : { "MnuLxpk", "MnuZbpk", "MnuRpbb", "MnuRprb", "MnuRpsb" })
-        setEntryOn(menuEntry(QString::fromLatin1(name)), false);
+    for (const char* name : kKbPlacingCommands)
+        setCommandOn(QString::fromLatin1(name), false);
 }
 
 // ---- Dispatch -------------------------------------------------------------------------------------------
@@ -646,22 +745,25 @@ void FrmKb::setCommand(const QString& entryName, std::function<void()> command)
 
 void FrmKb::resetUndo()
 {
-    QAction* undoEntry = menuEntry(QStringLiteral("MnuCx"));
-    undoEntry->setText(QStringLiteral("撤消"));
-    setEntryOn(undoEntry, false);
-    QAction* undo = mButtons[17];
+    QAction* undo = menuEntry(QStringLiteral("MnuCx"));
     undo->setText(QStringLiteral("撤消"));
+    undo->setIconText(QStringLiteral("撤消"));
     undo->setToolTip(QStringLiteral("撤消调课、强行改课或删除操作"));
-    setButtonOn(17, false);
+    setEntryOn(undo, false);
 }
 
 void FrmKb::setButton14Face(bool swapState)
 {
-    QAction* b = mButtons[14];
-    b->setText(swapState ? QStringLiteral("退调") : QStringLiteral("不排"));
-    b->setToolTip(swapState ? QStringLiteral("退出调课状态") : QStringLiteral("选教师按本按钮教师课表指定位置不排"));
+    QToolButton* face = mButtonFaces[14];
+    QAction* shown = swapState ? mLeaveSwap : menuEntry(QStringLiteral("MnuBp"));
+    QAction* before = face->defaultAction();
+    face->setDefaultAction(shown);
+    // A face holding a second action would offer it in a pop-up list of its own.
+    if (before != shown)
+        face->removeAction(before);
+    syncButtonPlace(14);
     if (swapState)
-        setButtonOn(14, true);
+        setEntryOn(mLeaveSwap, true);
 }
 
 void FrmKb::hideSwapUndoEntries()
@@ -679,7 +781,7 @@ QString FrmKb::swapRecordText(int i) const
 
 void FrmKb::Toolbar1_ButtonClick(const QString& key)
 {
-    const bool swapUndo = mButtons[17]->text() == u"撤调";
+    const bool swapUndo = menuEntry(QStringLiteral("MnuCx"))->iconText() == u"撤调";
     // The undo of the last change lasts until another command; the recorded swaps until another view.
     static const QStringList keepsUndo { QStringLiteral("撤消"), QStringLiteral("删除"), QStringLiteral("强行"),
         QStringLiteral("调课") };
@@ -708,7 +810,7 @@ void FrmKb::Toolbar1_ButtonClick(const QString& key)
         runEntry(QStringLiteral("MnuCx"));
         Xsts(QStringLiteral("已经撤消上次的") + state + QStringLiteral("。"));
         setStateLabels(gOperationMode, QStringLiteral("查看班级课表"));
-        setButtonOn(14, true);
+        setCommandOn(QStringLiteral("MnuBp"), true);
     } else {
         for (int i = 1; i <= kButtons; ++i)
             if (text(kButtonDefs[i - 1].key) == key) {

@@ -61,12 +61,11 @@ void FrmKb::MnuTk_Click()
         ShowInfo(QStringLiteral("请在“班级”框的某班级上单击，调出班表，然后再按本按钮调课。"));
         return;
     }
-    for (int b = 9; b <= 27; ++b)
-        if (b != 16)
-            setButtonOn(b, false);
-    for (const char* name : { "MnuPk", "MnuBj", "MnuCz" })
-        if (QMenu* m = menu(QString::fromLatin1(name)))
-            setEntryOn(m->menuAction(), false);
+    for (int b : { 19, 20, 21, 22, 26, 27 })
+        setButtonOn(b, false);
+    for (const char* name : { "MnuLxpk", "MnuZbpk", "MnuRpbb", "MnuRprb", "MnuRpsb", "MnuBp", "MnuCx", "MnuDaike",
+             "MnuSdbbbxk", "MnuJsbbbxk", "MnuPk", "MnuBj", "MnuCz" })
+        setCommandOn(QString::fromLatin1(name), false);
     gOperationMode = QStringLiteral("调课");
     setStateLabels(gOperationMode, QStringLiteral("调整班级课表"));
     m_session.mManualSwapMode = 1;
@@ -80,12 +79,16 @@ void FrmKb::MnuTk_Click()
 
 void FrmKb::Tctk()
 {
-    QAction* swap = Toolbar1Button(16);
-    swap->setText(QStringLiteral("调课"));
+    QAction* swap = menuEntry(QStringLiteral("MnuTk"));
+    swap->setIconText(QStringLiteral("调课"));
     swap->setToolTip(QStringLiteral("按本按钮再在班级课表选需调的课"));
-    for (int b = 9; b <= 27; ++b)
-        if (b != 17)
-            setButtonOn(b, b != 13 || gRoomCount > 0);
+    for (int b : { 19, 20, 21, 22, 26, 27 })
+        setButtonOn(b, true);
+    for (const char* name : { "MnuLxpk", "MnuZbpk", "MnuRpbb", "MnuRprb", "MnuBp", "MnuTk", "MnuDaike", "MnuSdbbbxk",
+             "MnuJsbbbxk" })
+        setCommandOn(QString::fromLatin1(name), true);
+    setCommandOn(QStringLiteral("MnuRpsb"), gRoomCount > 0);
+    setEntryOn(mLeaveSwap, false);
     hideSwapUndoEntries();
     m_session.mSwapUndoCount = 0;
     resetUndo();
@@ -95,8 +98,7 @@ void FrmKb::Tctk()
     setStateLabels(gOperationMode, QStringLiteral("等待用户操作"));
     Xsts(QStringLiteral("已经退出“调课”状态，回到“查班”状态。"));
     for (const char* name : { "MnuPk", "MnuBj", "MnuCz" })
-        if (QMenu* m = menu(QString::fromLatin1(name)))
-            setEntryOn(m->menuAction(), true);
+        setCommandOn(QString::fromLatin1(name), true);
     setButton14Face(false);
 }
 
@@ -112,8 +114,9 @@ void FrmKb::MnuCx_Click()
         gOperationMode = QStringLiteral("查班");
         setStateLabels(gOperationMode, QStringLiteral("查看班级课表"));
         Cxdkjz();
-        QAction* undo = Toolbar1Button(17);
+        QAction* undo = menuEntry(QStringLiteral("MnuCx"));
         undo->setText(QStringLiteral("撤消"));
+        undo->setIconText(QStringLiteral("撤消"));
         undo->setToolTip(QStringLiteral("撤消调课、强行改课、强行调课或删除操作"));
     };
 

@@ -163,7 +163,7 @@ TEST_F(FrmKbBoxesTest, ChosenTeacherAndRoomMarkTheirLessonsInTheClassView)
             lessons += platform::ValInt(gClassTimetable(1, d, p, g, c).mid(3, 3)) == head
                 && gClassTimetable(1, d, p, g, c).at(9) < u'5';
     EXPECT_EQ(int(marked.size()) - (meeting ? 1 : 0) >= lessons, true);
-    EXPECT_TRUE(w->menuEntry(QStringLiteral("MnuRprb"))->isEnabled() || !w->menuEntry(QStringLiteral("MnuRprb"))->isVisible());
+    EXPECT_TRUE(w->menuEntry(QStringLiteral("MnuRprb"))->isEnabled() || !w->entryVisible(QStringLiteral("MnuRprb")));
 
     // A room of the class's lessons: its lessons and their teachers' titles.
     ASSERT_GT(gRoomCount, 0);
@@ -363,18 +363,18 @@ TEST_F(FrmKbBoxesTest, ClassBoxShowsTheClassPressedWithModifierKeysAndRightClick
     press(w->LstBj, 1, Qt::LeftButton, Qt::ShiftModifier);
     EXPECT_EQ(shownClass(), nameOf(1));
     // The closing steps leave undo off.
-    EXPECT_FALSE(w->Toolbar1Button(17)->isEnabled());
-    EXPECT_EQ(w->Toolbar1Button(17)->text(), QStringLiteral("撤消"));
+    EXPECT_FALSE(w->Toolbar1ButtonWidget(17)->isEnabled());
+    EXPECT_EQ(w->Toolbar1ButtonWidget(17)->text(), QStringLiteral("撤消"));
 
     // A right click shows the class and enters the swap state, except in the placing modes.
     press(w->LstBj, 2, Qt::RightButton);
     EXPECT_EQ(gOperationMode, QStringLiteral("调课"));
-    EXPECT_EQ(w->Toolbar1Button(14)->text(), QStringLiteral("退调"));
-    EXPECT_FALSE(w->Toolbar1Button(9)->isEnabled());
-    EXPECT_TRUE(w->Toolbar1Button(16)->isEnabled());
+    EXPECT_EQ(w->Toolbar1ButtonWidget(14)->text(), QStringLiteral("退调"));
+    EXPECT_FALSE(w->Toolbar1ButtonWidget(9)->isEnabled());
+    EXPECT_TRUE(w->Toolbar1ButtonWidget(16)->isEnabled());
     press(w->LstBj, 0, Qt::LeftButton); // a left press leaves the swap state
     EXPECT_EQ(gOperationMode, QStringLiteral("查班"));
-    EXPECT_EQ(w->Toolbar1Button(14)->text(), QStringLiteral("不排"));
+    EXPECT_EQ(w->Toolbar1ButtonWidget(14)->text(), QStringLiteral("不排"));
     EXPECT_TRUE(w->menu(QStringLiteral("MnuPk"))->menuAction()->isEnabled());
     EXPECT_TRUE(w->entryOn(w->Toolbar1Button(23)));
     gOperationMode = QStringLiteral("人班");
@@ -406,7 +406,7 @@ TEST_F(FrmKbBoxesTest, SwapStateAndTheUndoOfASwapAndOfADeletion)
     w->Toolbar1_ButtonClick(QStringLiteral("调课"));
     EXPECT_TRUE(dialogs->saw(QStringLiteral("调出班表，然后再按本按钮调课。")));
     EXPECT_NE(gOperationMode, QStringLiteral("调课"));
-    EXPECT_EQ(w->Toolbar1Button(14)->text(), QStringLiteral("不排"));
+    EXPECT_EQ(w->Toolbar1ButtonWidget(14)->text(), QStringLiteral("不排"));
     w->lbl[0]->setText(title);
     w->Toolbar1_ButtonClick(QStringLiteral("调课"));
     ASSERT_EQ(gOperationMode, QStringLiteral("调课"));
@@ -453,7 +453,7 @@ TEST_F(FrmKbBoxesTest, SwapStateAndTheUndoOfASwapAndOfADeletion)
     EXPECT_EQ(gOperationMode, QStringLiteral("查班"));
     EXPECT_EQ(w->LblZt1->text(), QStringLiteral("等待用户操作"));
     EXPECT_TRUE(w->menu(QStringLiteral("MnuPk"))->menuAction()->isEnabled());
-    EXPECT_FALSE(w->Toolbar1Button(17)->isEnabled());
+    EXPECT_FALSE(w->Toolbar1ButtonWidget(17)->isEnabled());
 
     // The undo of a deletion puts every class's week back, and the teacher and room timetables with it.
     s.mUndoClassTimetable.redim({ { 0, kMaxDayIndex }, { 1, 20 }, { gFirstGrade, gLastGrade }, { 1, gMaxClassesPerGrade } });

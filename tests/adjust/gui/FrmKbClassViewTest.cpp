@@ -164,7 +164,7 @@ TEST_F(FrmKbClassViewTest, ClassViewRefusalsLayerMarkAndCommands)
     // The class-box click: "需排" in the caption only while the unscheduled classes are listed.
     w->Cbqh();
     EXPECT_EQ(w->FraKc->title(), QStringLiteral("课程及每周节数"));
-    EXPECT_TRUE(w->Toolbar1Button(21)->isEnabled());
+    EXPECT_TRUE(w->Toolbar1ButtonWidget(21)->isEnabled());
     gClassScheduled(7, 1) = 0;
     gScheduledClassCount = 17;
     w->OptWp->setChecked(true);
@@ -396,7 +396,7 @@ TEST_F(FrmKbSingleViewTest, CheckingGoesToTheLongTermLayerFirstAndWindowlessComm
     for (const char* name : { "MnuJc", "MnuCt" })
         EXPECT_FALSE(w->menuEntry(QString::fromLatin1(name))->isEnabled()) << name;
     for (const char* key : { "检查", "查统" })
-        EXPECT_FALSE(w->Toolbar1Button(QString::fromUtf8(key))->isEnabled()) << key;
+        EXPECT_FALSE(w->Toolbar1ButtonWidget(QString::fromUtf8(key))->isEnabled()) << key;
 }
 
 TEST_F(FrmKbSingleViewTest, CheckingOpensTheCheckingWindowWhichGivesTheStateWordBack)
@@ -407,7 +407,7 @@ TEST_F(FrmKbSingleViewTest, CheckingOpensTheCheckingWindowWhichGivesTheStateWord
     w->Gjjm(); // the toolbar button shows in the advanced layout
     clickFirstClass(*w);
     ASSERT_TRUE(w->menuEntry(QStringLiteral("MnuJc"))->isEnabled());
-    ASSERT_TRUE(w->Toolbar1Button(QStringLiteral("检查"))->isEnabled());
+    ASSERT_TRUE(w->Toolbar1ButtonWidget(QStringLiteral("检查"))->isEnabled());
     w->LstCqls->setCurrentRow(1); // the temporary layer: checking goes back to the long-term one
     ASSERT_TRUE(w->menuEntry(QStringLiteral("MnuJc"))->isEnabled());
     w->menuEntry(QStringLiteral("MnuJc"))->trigger();

@@ -115,8 +115,8 @@ TEST_F(FrmKbClearingTest, DeletingTwoClassesReloadsAndTheUndoTakesItBack)
     EXPECT_TRUE(boxCodes(w->LstBj).contains(first));
     EXPECT_TRUE(boxCodes(w->LstBj).contains(second));
     expectTimetablesFollow(*w);
-    EXPECT_EQ(w->Toolbar1Button(17)->text(), QStringLiteral("撤删"));
-    EXPECT_TRUE(w->Toolbar1Button(17)->isEnabled());
+    EXPECT_EQ(w->Toolbar1ButtonWidget(17)->text(), QStringLiteral("撤删"));
+    EXPECT_TRUE(w->Toolbar1ButtonWidget(17)->isEnabled());
     EXPECT_EQ(w->menuEntry(QStringLiteral("MnuCx"))->text(), QStringLiteral("撤消删除"));
     QDir backups(BackupFolderForToday());
     EXPECT_FALSE(backups.entryList({ QStringLiteral("*删除被选班级课表前自动备份.txt") }).isEmpty());

@@ -21,7 +21,9 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <functional>
 #include <set>
+#include <string_view>
 
 using namespace Module1;
 
@@ -158,7 +160,7 @@ TEST_F(FrmKbDispatchTest, EveryKeyAndEntryTextReachesItsCommand)
 
     // The menu entries without an action of their own run their toolbar twins' commands, scope first.
     ran.clear();
-    w->menuEntry(QStringLiteral("MnuQcqxkbjshi"))->setVisible(true);
+    w->setEntryVisible(QStringLiteral("MnuQcqxkbjshi"), true);
     w->setEntryOn(w->menuEntry(QStringLiteral("MnuQcqxkbjshi")), true);
     w->menuEntry(QStringLiteral("MnuQcqxkbjshi"))->trigger();
     EXPECT_EQ(ran, QStringList { QStringLiteral("MnuQcqxkbjshi") });
@@ -209,7 +211,7 @@ TEST_F(FrmKbDispatchTest, LayoutsShowTheirCommandsAndTheSwitchTakesTheMainWindow
     w->Cjjm();
     static const std::set<int> basicButtons { 1, 2, 3, 6, 7, 8, 10, 11, 12, 15, 16, 17, 21, 34, 35 };
     for (int i = 1; i <= FrmKb::kButtons; ++i)
-        EXPECT_EQ(w->Toolbar1Button(i)->isVisible(), basicButtons.count(i) == 1) << i;
+        EXPECT_EQ(w->Toolbar1ButtonVisible(i), basicButtons.count(i) == 1) << i;
     static const char* const kAdvancedOnly[] = { "MnuFzpqts", "MnuDrkb", "MnuHbkb", "MnuLxpk", "MnuCk", "MnuGzl",
         "MnuRprb", "MnuRpsb", "MnuBp", "MnuDaike", "MnuQx", "MnuSd", "MnuJs", "MnuQc", "MnuSl", "Mnu12", "Mnu21",
         "Mnu32" };
@@ -217,9 +219,17 @@ TEST_F(FrmKbDispatchTest, LayoutsShowTheirCommandsAndTheSwitchTakesTheMainWindow
         "MnuGb", "MnuZbpk", "MnuRpbb", "MnuTk", "MnuCx", "Mnu31", "MnuSc", "MnuJm", "MnuBz", "MnuCjwtjd",
         "MnuTc" };
     for (const char* name : kAdvancedOnly)
-        EXPECT_FALSE(w->menuEntry(QString::fromLatin1(name))->isVisible()) << name;
+        EXPECT_FALSE(w->entryVisible(QString::fromLatin1(name))) << name;
     for (const char* name : kBoth)
-        EXPECT_TRUE(w->menuEntry(QString::fromLatin1(name))->isVisible()) << name;
+        EXPECT_TRUE(w->entryVisible(QString::fromLatin1(name))) << name;
+    // Button 12 stays on the toolbar while its menu entry is hidden; both show the one command, enabled alike.
+    ASSERT_EQ(w->Toolbar1Button(12), w->menuEntry(QStringLiteral("MnuRprb")));
+    w->setCommand(QStringLiteral("MnuRprb"), [] { });
+    for (const bool on : { true, false }) {
+        w->setCommandOn(QStringLiteral("MnuRprb"), on);
+        EXPECT_EQ(w->Toolbar1ButtonWidget(12)->isEnabled(), on);
+        EXPECT_FALSE(w->menu(QStringLiteral("MnuPk"))->actions().contains(w->menuEntry(QStringLiteral("MnuRprb"))));
+    }
     EXPECT_EQ(w->menuEntry(QStringLiteral("MnuJm"))->text(), QStringLiteral("改为高级界面"));
     EXPECT_TRUE(w->windowTitle().contains(QStringLiteral("版 排课调课模块 初级界面 ")));
 
@@ -228,9 +238,15 @@ TEST_F(FrmKbDispatchTest, LayoutsShowTheirCommandsAndTheSwitchTakesTheMainWindow
     EXPECT_EQ(gInterfaceLevel, 1);
     EXPECT_EQ(platform::getSetting(QStringLiteral("r")), QStringLiteral("1"));
     for (int i = 1; i <= FrmKb::kButtons; ++i)
-        EXPECT_TRUE(w->Toolbar1Button(i)->isVisible()) << i;
+        EXPECT_TRUE(w->Toolbar1ButtonVisible(i)) << i;
     for (const char* name : kAdvancedOnly)
-        EXPECT_TRUE(w->menuEntry(QString::fromLatin1(name))->isVisible()) << name;
+        EXPECT_TRUE(w->entryVisible(QString::fromLatin1(name))) << name;
+    // Entries shown again come back at their places.
+    const QList<QAction*> planning = w->menu(QStringLiteral("MnuPk"))->actions();
+    ASSERT_EQ(planning.size(), 7);
+    EXPECT_EQ(planning[0], w->menuEntry(QStringLiteral("MnuLxpk")));
+    EXPECT_EQ(planning[3], w->menuEntry(QStringLiteral("MnuRprb")));
+    EXPECT_EQ(planning[6], w->menuEntry(QStringLiteral("MnuBp")));
     EXPECT_TRUE(main.windowTitle().contains(QStringLiteral("高级界面")));
     w->menuEntry(QStringLiteral("MnuJm"))->trigger();
     EXPECT_EQ(gInterfaceLevel, 0);
@@ -241,11 +257,11 @@ TEST_F(FrmKbDispatchTest, LayoutsShowTheirCommandsAndTheSwitchTakesTheMainWindow
     gRoomCount = 0;
     gUnifiedLessonCount = 0;
     w->Gjjm();
-    EXPECT_FALSE(w->Toolbar1Button(13)->isVisible());
-    EXPECT_FALSE(w->menuEntry(QStringLiteral("MnuRpsb"))->isVisible());
-    EXPECT_FALSE(w->Toolbar1Button(28)->isVisible());
-    EXPECT_FALSE(w->menuEntry(QStringLiteral("MnuCt"))->isVisible());
-    EXPECT_TRUE(w->Toolbar1Button(27)->isVisible());
+    EXPECT_FALSE(w->Toolbar1ButtonVisible(13));
+    EXPECT_FALSE(w->entryVisible(QStringLiteral("MnuRpsb")));
+    EXPECT_FALSE(w->Toolbar1ButtonVisible(28));
+    EXPECT_FALSE(w->entryVisible(QStringLiteral("MnuCt")));
+    EXPECT_TRUE(w->Toolbar1ButtonVisible(27));
 }
 
 TEST_F(FrmKbDispatchTest, EnablingSetsSwitchTheirGroupsOnly)
@@ -259,7 +275,7 @@ TEST_F(FrmKbDispatchTest, EnablingSetsSwitchTheirGroupsOnly)
             w->setButtonOn(i, true);
     };
 
-    // The long-term layer: 9..26 on, "人室" only with rooms; MnuRpsb is left as it was when there are rooms.
+    // The long-term layer: 9..26 on, "人室" only with rooms; with rooms MnuRpsb follows button 13 on.
     for (const bool rooms : { false, true }) {
         for (const bool rpsbBefore : { false, true }) {
             gRoomCount = rooms ? 3 : 0;
@@ -268,8 +284,10 @@ TEST_F(FrmKbDispatchTest, EnablingSetsSwitchTheirGroupsOnly)
             w->setEntryOn(w->menuEntry(QStringLiteral("MnuRpsb")), rpsbBefore);
             w->Cqyx();
             for (int i = 9; i <= 26; ++i)
-                EXPECT_EQ(on(i), i != 13 || rooms) << i << rooms;
-            EXPECT_EQ(entryOn("MnuRpsb"), rooms && rpsbBefore) << rooms << rpsbBefore;
+                if (w->Toolbar1ButtonWidget(i)) {
+                    EXPECT_EQ(on(i), i != 13 || rooms) << i << rooms;
+                }
+            EXPECT_EQ(entryOn("MnuRpsb"), rooms) << rooms << rpsbBefore;
             EXPECT_TRUE(entryOn("MnuCx"));
             EXPECT_TRUE(on(17));
         }
@@ -279,7 +297,9 @@ TEST_F(FrmKbDispatchTest, EnablingSetsSwitchTheirGroupsOnly)
     allOn();
     w->Lsjz();
     for (int i = 9; i <= 26; ++i)
-        EXPECT_EQ(on(i), i == 16) << i;
+        if (w->Toolbar1ButtonWidget(i)) {
+            EXPECT_EQ(on(i), i == 16) << i;
+        }
     for (int i : { 1, 2, 3, 7, 27, 31, 35 })
         EXPECT_TRUE(on(i)) << i;
     EXPECT_TRUE(entryOn("MnuTk"));
@@ -290,10 +310,14 @@ TEST_F(FrmKbDispatchTest, EnablingSetsSwitchTheirGroupsOnly)
     allOn();
     w->Rpsancdjzh();
     for (int i = 1; i <= FrmKb::kButtons; ++i)
-        EXPECT_EQ(on(i), i < 3 || i > 26) << i;
-    for (const char* name : { "MnuHybfkb", "MnuDrkb", "MnuXb", "MnuPk", "MnuBj", "MnuCk", "MnuDaike", "MnuTk" })
+        if (w->Toolbar1ButtonWidget(i)) {
+            EXPECT_EQ(on(i), i < 3 || i > 26) << i;
+        }
+    // The commands of buttons 5 and 6 go off with their buttons.
+    for (const char* name :
+        { "MnuHybfkb", "MnuDrkb", "MnuHbkb", "MnuSb", "MnuXb", "MnuPk", "MnuBj", "MnuCk", "MnuDaike", "MnuTk" })
         EXPECT_FALSE(entryOn(name)) << name;
-    for (const char* name : { "MnuBc", "MnuBcbfkb", "MnuSb", "MnuGb", "MnuJm" })
+    for (const char* name : { "MnuBc", "MnuBcbfkb", "MnuGb", "MnuJm" })
         EXPECT_TRUE(entryOn(name)) << name;
 }
 
@@ -413,6 +437,226 @@ TEST_F(FrmKbDispatchTest, EditingKeysStayWithAFocusedTextBox)
     ran.clear();
     QTest::keyClick(w->TxtJskz, Qt::Key_A, Qt::ControlModifier);
     EXPECT_TRUE(ran.isEmpty());
+}
+
+// The buttons that run a command, with the menu entry whose action their faces show.
+struct KbFaceCommand {
+    int button;
+    const char* entry;
+};
+const KbFaceCommand kKbFaceCommands[] = { { 1, "MnuBc" }, { 2, "MnuBcbfkb" }, { 3, "MnuHybfkb" }, { 4, "MnuDrkb" },
+    { 5, "MnuHbkb" }, { 6, "MnuSb" }, { 7, "MnuXb" }, { 9, "MnuLxpk" }, { 10, "MnuZbpk" }, { 11, "MnuRpbb" },
+    { 12, "MnuRprb" }, { 13, "MnuRpsb" }, { 14, "MnuBp" }, { 16, "MnuTk" }, { 17, "MnuCx" }, { 18, "MnuDaike" },
+    { 23, "MnuSdbbbxk" }, { 24, "MnuJsbbbxk" }, { 28, "MnuCt" }, { 30, "MnuBij" }, { 31, "MnuJc" },
+    { 33, "MnuGzl" }, { 35, "MnuGb" } };
+
+TEST_F(FrmKbDispatchTest, ButtonsAndMenuEntriesOfOneCommandAreSwitchedTogether)
+{
+    FrmKb* w = open();
+    ASSERT_NE(w, nullptr);
+    shell::mainMenuWindows().showFileDialog = [](const QString&) { };
+    shell::mainMenuWindows().showWorkloadWindow = [] { };
+    recordCommands(*w);
+    gRoomCount = 3;
+    for (const KbFaceCommand& b : kKbFaceCommands) {
+        ASSERT_EQ(w->Toolbar1Button(b.button), w->menuEntry(QString::fromLatin1(b.entry))) << b.button;
+        // The face keeps its short caption.
+        EXPECT_EQ(w->Toolbar1ButtonWidget(b.button)->text(), w->Toolbar1Button(b.button)->iconText()) << b.button;
+        EXPECT_LE(w->Toolbar1ButtonWidget(b.button)->text().size(), 2) << b.button;
+    }
+    // Every face agrees with its menu entry, and every drop-down entry with the command it runs.
+    const auto expectInStep = [w](const char* set) {
+        for (const KbFaceCommand& b : kKbFaceCommands) {
+            // Only button 14 in the swap state shows another command than its menu entry.
+            const QAction* shown = w->Toolbar1Button(b.button);
+            if (shown != w->menuEntry(QString::fromLatin1(b.entry))) {
+                EXPECT_EQ(b.button, 14) << set;
+                EXPECT_EQ(gOperationMode, QStringLiteral("调课")) << set;
+            }
+            EXPECT_EQ(w->Toolbar1ButtonWidget(b.button)->isEnabled(), shown->isEnabled()) << set << " " << b.button;
+        }
+        for (int i = 1; i <= FrmKb::kButtons; ++i)
+            if (QMenu* list = w->Toolbar1ButtonMenu(i))
+                for (QAction* a : list->actions())
+                    if (a->isVisible() && !a->data().toString().isEmpty()) {
+                        EXPECT_EQ(a->isEnabled(), w->menuEntry(a->data().toString())->isEnabled())
+                            << set << " " << a->text().toStdString();
+                    }
+    };
+    const auto allCommands = [w](bool on) {
+        for (const KbFaceCommand& b : kKbFaceCommands)
+            w->setCommandOn(QString::fromLatin1(b.entry), on);
+        for (int i = 1; i <= FrmKb::kButtons; ++i)
+            if (QMenu* list = w->Toolbar1ButtonMenu(i))
+                for (QAction* a : list->actions())
+                    w->setEntryOn(a, on);
+    };
+    struct Set {
+        const char* name;
+        std::function<void()> run;
+        bool startOn; // every command on (or off) before the set runs
+        std::set<int> changed; // the command buttons the set switches to the other state
+    };
+    const Set sets[] = {
+        { "Cqyx", [w] { w->Cqyx(); }, false, { 9, 10, 11, 12, 13, 14, 16, 17, 18, 23, 24 } },
+        { "Lsjz", [w] { w->Lsjz(); }, true, { 9, 10, 11, 12, 13, 14, 17, 18, 23, 24 } },
+        { "Rpjz", [w] { w->Rpjz(); }, true, { 14, 16, 17, 18, 23, 24 } },
+        { "Rpsancdjzh", [w] { w->Rpsancdjzh(); }, true,
+            { 3, 4, 5, 6, 7, 9, 10, 11, 12, 13, 14, 16, 17, 18, 23, 24 } },
+        { "Jprpyx", [w] { w->Jprpyx(); }, false, { 9, 10, 11, 12, 13 } },
+        { "Jprpjz", [w] { w->Jprpjz(); }, true, { 9, 10, 11, 12, 13 } },
+        { "Dkyx", [w] { w->Dkyx(); }, false, { 16 } },
+        { "Dkjz", [w] { w->Dkjz(); }, true, { 16 } },
+        { "enableUndo", [w] { w->enableUndo(); }, false, { 17 } },
+        { "Cxdkjz", [w] { w->Cxdkjz(); }, true, { 17 } },
+    };
+    for (const Set& set : sets) {
+        allCommands(set.startOn);
+        set.run();
+        expectInStep(set.name);
+        for (const KbFaceCommand& b : kKbFaceCommands)
+            EXPECT_EQ(w->Toolbar1ButtonWidget(b.button)->isEnabled(), set.startOn != (set.changed.count(b.button) == 1))
+                << set.name << " " << b.button;
+    }
+    // Hiding and showing a face keeps it in step with its command.
+    w->setCommandOn(QStringLiteral("MnuLxpk"), false);
+    w->Cjjm();
+    w->Gjjm();
+    EXPECT_FALSE(w->Toolbar1ButtonWidget(9)->isEnabled());
+    expectInStep("layouts");
+
+    // Entering and leaving the swap state.
+    gInterfaceLevel = 1;
+    w->setCommand(QStringLiteral("MnuTk"), [w] { w->MnuTk_Click(); });
+    clickFirstClass(*w);
+    allCommands(true);
+    w->Toolbar1ButtonWidget(QStringLiteral("调课"))->click();
+    ASSERT_EQ(gOperationMode, QStringLiteral("调课"));
+    expectInStep("MnuTk");
+    for (const int b : { 9, 10, 11, 12, 13, 17, 18, 23, 24 })
+        EXPECT_FALSE(w->Toolbar1ButtonWidget(b)->isEnabled()) << b;
+    EXPECT_TRUE(w->Toolbar1ButtonWidget(16)->isEnabled());
+    w->Toolbar1ButtonWidget(14)->click(); // "退调"
+    EXPECT_EQ(gOperationMode, QStringLiteral("查班"));
+    expectInStep("Tctk");
+    for (const int b : { 9, 10, 11, 12, 13, 14, 16, 18, 23, 24 })
+        EXPECT_TRUE(w->Toolbar1ButtonWidget(b)->isEnabled()) << b;
+    EXPECT_FALSE(w->Toolbar1ButtonWidget(17)->isEnabled());
+}
+
+TEST_F(FrmKbDispatchTest, Button14LeavesTheSwapStateWithoutItsMenuEntry)
+{
+    FrmKb* w = open();
+    ASSERT_NE(w, nullptr);
+    clickFirstClass(*w);
+    QAction* blocked = w->menuEntry(QStringLiteral("MnuBp"));
+    w->setCommand(QStringLiteral("MnuBp"), [] { });
+    w->Toolbar1_ButtonClick(QStringLiteral("调课"));
+    ASSERT_EQ(gOperationMode, QStringLiteral("调课"));
+    QToolButton* face = w->Toolbar1ButtonWidget(14);
+    EXPECT_EQ(face->text(), QStringLiteral("退调"));
+    EXPECT_EQ(face->toolTip(), QStringLiteral("退出调课状态"));
+    EXPECT_EQ(face->actions(), QList<QAction*> { face->defaultAction() }); // no pop-up list of faces
+    EXPECT_NE(w->Toolbar1Button(14), blocked);
+    EXPECT_TRUE(face->isEnabled());
+    EXPECT_FALSE(blocked->isEnabled()); // F7 stays off in the swap state
+    saveScreenshot(*w, QStringLiteral("FrmKb_swap.png"));
+    // Commands that switch "不排" leave "退调" alone.
+    w->OptDm_Click();
+    EXPECT_TRUE(face->isEnabled());
+    face->click();
+    EXPECT_EQ(gOperationMode, QStringLiteral("查班"));
+    EXPECT_EQ(face->text(), QStringLiteral("不排"));
+    EXPECT_EQ(w->Toolbar1Button(14), blocked);
+    EXPECT_TRUE(blocked->isEnabled());
+    EXPECT_TRUE(face->isEnabled());
+    EXPECT_EQ(blocked->text(), QStringLiteral("教师课表指定位置不排..."));
+    EXPECT_EQ(face->actions(), QList<QAction*> { blocked });
+}
+
+TEST_F(FrmKbDispatchTest, AFacePressGoesThroughTheToolbarAndAMenuChoiceRunsOnce)
+{
+    FrmKb* w = open();
+    ASSERT_NE(w, nullptr);
+    recordCommands(*w);
+    QAction* undo = w->menuEntry(QStringLiteral("MnuCx"));
+    const auto offerDeletionUndo = [w, undo] {
+        undo->setIconText(QStringLiteral("撤删"));
+        w->setEntryOn(undo, true);
+    };
+    // A press: the toolbar's undo reset and floating window, then the command once.
+    offerDeletionUndo();
+    ran.clear();
+    floatingClosed = 0;
+    w->Toolbar1ButtonWidget(QStringLiteral("保存"))->click();
+    EXPECT_EQ(ran, QStringList { QStringLiteral("MnuBc") });
+    EXPECT_EQ(undo->iconText(), QStringLiteral("撤消"));
+    EXPECT_FALSE(undo->isEnabled());
+    EXPECT_EQ(floatingClosed, 1);
+    // The menu entry (or its shortcut): the command once, nothing of the toolbar's.
+    offerDeletionUndo();
+    ran.clear();
+    floatingClosed = 0;
+    w->menuEntry(QStringLiteral("MnuBc"))->trigger();
+    EXPECT_EQ(ran, QStringList { QStringLiteral("MnuBc") });
+    EXPECT_EQ(undo->iconText(), QStringLiteral("撤删"));
+    EXPECT_TRUE(undo->isEnabled());
+    EXPECT_EQ(floatingClosed, 0);
+    // The undo face shows its caption, the menu its own text.
+    EXPECT_EQ(w->Toolbar1ButtonWidget(17)->text(), QStringLiteral("撤删"));
+    EXPECT_EQ(undo->text(), QStringLiteral("撤消"));
+    // A face that only opens its list runs nothing.
+    ran.clear();
+    w->Toolbar1ButtonWidget(QStringLiteral("强行"))->click();
+    EXPECT_TRUE(ran.isEmpty());
+}
+
+TEST_F(FrmKbDispatchTest, DropDownEntriesFollowTheirOwnCommands)
+{
+    FrmKb* w = open();
+    ASSERT_NE(w, nullptr);
+    recordCommands(*w);
+    ASSERT_GT(gRoomCount, 0);
+    struct Twin {
+        int button;
+        int entry; // 1-based position in the list
+        const char* command;
+    };
+    const Twin twins[] = { { 19, 1, "MnuQxgk" }, { 19, 2, "MnuQxtk" }, { 21, 3, "MnuScbjkbkc" },
+        { 21, 4, "MnuScbjkbjs" }, { 21, 5, "MnuScbjkbjshi" }, { 22, 2, "MnuQcqxkbkc" }, { 23, 2, "MnuSdbjkb" },
+        { 23, 3, "MnuSdkckb" }, { 24, 2, "MnuJsbjkb" }, { 24, 3, "MnuJskckb" }, { 26, 1, "MnuDb" },
+        { 26, 3, "MnuDrtsyk" } };
+    for (const Twin& t : twins) {
+        QAction* entry = w->Toolbar1ButtonMenu(t.button)->actions().value(t.entry - 1);
+        ASSERT_NE(entry, nullptr) << t.command;
+        ASSERT_EQ(entry->data().toString(), QString::fromLatin1(t.command));
+        ASSERT_TRUE(entry->isVisible()) << t.command;
+        const QString command = QString::fromLatin1(t.command);
+        for (const bool on : { false, true, false }) {
+            w->setCommandOn(command, on);
+            EXPECT_EQ(entry->isEnabled(), on) << t.command;
+        }
+        // Switching the list entry switches its command.
+        w->setEntryOn(entry, true);
+        EXPECT_TRUE(w->menuEntry(command)->isEnabled()) << t.command;
+    }
+    // The class view: the class commands and their list entries together; the forced change of one class
+    // with its own entry.
+    for (const Twin& t : twins)
+        w->setCommandOn(QString::fromLatin1(t.command), false);
+    clickFirstClass(*w);
+    for (const char* name : { "MnuQxgk", "MnuQxtk", "MnuScbjkbkc", "MnuSdbjkb", "MnuJsbjkb", "MnuDb" }) {
+        EXPECT_TRUE(w->menuEntry(QString::fromLatin1(name))->isEnabled()) << name;
+        for (const Twin& t : twins)
+            if (t.command == std::string_view(name)) {
+                EXPECT_TRUE(w->Toolbar1ButtonMenu(t.button)->actions()[t.entry - 1]->isEnabled()) << name;
+            }
+    }
+    // Showing the unscheduled classes takes the forced change of one class away, from both places.
+    w->OptWp_Click();
+    EXPECT_FALSE(w->menuEntry(QStringLiteral("MnuQxgk"))->isEnabled());
+    EXPECT_FALSE(w->Toolbar1ButtonMenu(19)->actions()[0]->isEnabled());
+    EXPECT_TRUE(w->Toolbar1ButtonMenu(19)->actions()[1]->isEnabled());
 }
 
 } // namespace

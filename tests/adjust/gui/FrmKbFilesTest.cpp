@@ -51,7 +51,7 @@ TEST_F(FrmKbFilesTest, RestoreTakesABackupOnlyWhenTheUserConfirmsAndEndsTheProgr
     dialogs->answerYes();
     openFileAnswers = { backup };
     dialogs->answerNo();
-    w->Toolbar1Button(QStringLiteral("还原"))->trigger();
+    w->Toolbar1ButtonWidget(QStringLiteral("还原"))->click();
     EXPECT_EQ(fileBytes(gTimetablePath), current);
     EXPECT_EQ(gOperationMode, QStringLiteral("查班"));
     EXPECT_FALSE(shell::programEndRequested());
@@ -88,7 +88,7 @@ TEST_F(FrmKbFilesTest, MergeCancelledKeepsTheWindowAndAMergedFileIsSavedBeforeTh
     const QByteArray current = fileBytes(gTimetablePath);
     dialogs->answerYes();
     openFileAnswers = { QString() };
-    w->Toolbar1Button(QStringLiteral("合并其他年级课表"))->trigger();
+    w->Toolbar1ButtonWidget(QStringLiteral("合并其他年级课表"))->click();
     EXPECT_EQ(gOperationMode, QStringLiteral("查班"));
     EXPECT_TRUE(platform::Forms::isLoaded<FrmKb>());
     EXPECT_EQ(classDataShown, 0);
@@ -115,9 +115,9 @@ TEST_F(FrmKbFilesTest, CompareOpensTheSchedulingFileDialogForTheComparison)
     QString shownMode;
     shell::mainMenuWindows().showFileDialog = [&](const QString&) { shownMode = gOperationMode; };
     FrmKb* w = open();
-    ASSERT_TRUE(w->Toolbar1Button(QStringLiteral("比较"))->isEnabled());
+    ASSERT_TRUE(w->Toolbar1ButtonWidget(QStringLiteral("比较"))->isEnabled());
     dialogs->answerNo();
-    w->Toolbar1Button(QStringLiteral("比较"))->trigger();
+    w->Toolbar1ButtonWidget(QStringLiteral("比较"))->click();
     EXPECT_TRUE(shownMode.isEmpty());
     dialogs->answerYes();
     w->menuEntry(QStringLiteral("MnuBij"))->trigger();
@@ -159,7 +159,7 @@ TEST_F(FrmKbFilesTest, ImportOfTheWholeSchoolWorksheetGivesTheTimetableBack)
     dialogs->answerNo(); // no backup first
     dialogs->answerInput(QStringLiteral("2"));
     openFileAnswers = { path };
-    w->Toolbar1Button(QStringLiteral("导入"))->trigger();
+    w->Toolbar1ButtonWidget(QStringLiteral("导入"))->click();
     EXPECT_TRUE(dialogs->saw(QStringLiteral("导入成功！")));
     QStringList after;
     for (int g = gFirstGrade; g <= gLastGrade; ++g)

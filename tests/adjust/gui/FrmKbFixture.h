@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QImage>
 #include <QPixmap>
+#include <QToolButton>
 #include <deque>
 
 namespace adjusttest {

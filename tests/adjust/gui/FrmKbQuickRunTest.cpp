@@ -112,7 +112,7 @@ TEST_F(FrmKbQuickRunTest, QuickButtonFinishesTheSchoolAndTheFileHoldsEveryClass)
     ASSERT_NE(w, nullptr);
     dialogs->answerYes(); // "您用本方式排课吗？"
     platform::seedRandom(1);
-    w->Toolbar1Button(QStringLiteral("快排"))->trigger();
+    w->Toolbar1ButtonWidget(QStringLiteral("快排"))->click();
     expectEveryClassFinished(*w);
     EXPECT_EQ(int(fileBytes(gTimetablePath).split('\n').count(QByteArray(" 1 \r"))), gTotalClassCount);
     saveScreenshot(*w, QStringLiteral("FrmKb_quick_finished.png"));
@@ -132,7 +132,7 @@ TEST_F(FrmKbQuickRunTest, OnePressSchedulesClassAfterClass)
     ASSERT_EQ(gScheduledClassCount, 0);
     dialogs->answerYes(); // "您用本方式排课吗？"
     platform::seedRandom(2026);
-    w->Toolbar1Button(QStringLiteral("快排"))->trigger();
+    w->Toolbar1ButtonWidget(QStringLiteral("快排"))->click();
 
     int finished = 0;
     for (int g = gFirstGrade; g <= gLastGrade; ++g)

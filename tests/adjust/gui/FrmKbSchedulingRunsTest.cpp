@@ -52,17 +52,22 @@ TEST_F(FrmKbSchedulingRunsTest, MachineRunsOfOneClassThenQuickRunFromTheMenu)
     const int cells = (gLastWeekday - gFirstWeekday + 1) * gPeriodsPerDay;
 
     // "机排" of the selected class, once from the toolbar and once from the menu.
-    QAction* const runs[] = { w->Toolbar1Button(QStringLiteral("机排")), w->menuEntry(QStringLiteral("MnuZbpk")) };
+    QToolButton* const face = w->Toolbar1ButtonWidget(QStringLiteral("机排"));
+    QAction* const entry = w->menuEntry(QStringLiteral("MnuZbpk"));
     int expected = 0;
-    for (QAction* run : runs) {
+    for (const bool fromToolbar : { true, false }) {
         const int item = firstClassWithData(*w);
         ASSERT_GE(item, 0);
         const int g = w->LstBj->item(item)->text().left(2).toInt(), c = w->LstBj->item(item)->text().mid(2, 2).toInt();
         w->selectOnly(schedule::ListBox::LstBj, item);
         w->LstBj_Click();
-        ASSERT_TRUE(run->isEnabled()) << run->text().toStdString();
+        ASSERT_TRUE(entry->isEnabled());
+        ASSERT_TRUE(face->isEnabled());
         QFile::remove(gTimetablePath);
-        run->trigger();
+        if (fromToolbar)
+            face->click();
+        else
+            entry->trigger();
         ++expected;
         EXPECT_EQ(gClassScheduled(g, c), 1) << g << c;
         EXPECT_EQ(gScheduledClassCount, expected);

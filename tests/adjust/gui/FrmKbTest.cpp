@@ -67,8 +67,10 @@ TEST_F(FrmKbTest, DemonstrationSchoolOpensWithItsTimetableAndTeachers)
     EXPECT_TRUE(w->windowTitle().contains(gTimetablePath));
     // No button face shows English.
     for (int i = 1; i <= FrmKb::kButtons; ++i)
-        for (const QChar ch : w->Toolbar1Button(i)->text())
-            EXPECT_FALSE(ch.isLetter() && ch.unicode() < 128) << i;
+        if (const QToolButton* face = w->Toolbar1ButtonWidget(i)) {
+            for (const QChar ch : face->text())
+                EXPECT_FALSE(ch.isLetter() && ch.unicode() < 128) << i;
+        }
     saveScreenshot(*w, QStringLiteral("FrmKb_demo.png"));
 
     // The load run again on the live window gives the same.
@@ -144,11 +146,11 @@ TEST_F(FrmKbTest, SaveRewritesTheTimetableFileUnchangedAndCloseReturns)
         }
     EXPECT_EQ(changed, gTotalClassCount - std::count(before.begin(), before.end(), QByteArray(" 1 \r")));
     QFile::remove(gTimetablePath);
-    w->Toolbar1Button(QStringLiteral("保存"))->trigger();
+    w->Toolbar1ButtonWidget(QStringLiteral("保存"))->click();
     EXPECT_EQ(fileBytes(gTimetablePath), saved);
 
     // Closing saves again and empties the teacher timetables, which the next load builds anew.
-    w->Toolbar1Button(QStringLiteral("关闭"))->trigger();
+    w->Toolbar1ButtonWidget(QStringLiteral("关闭"))->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(platform::Forms::isLoaded<FrmKb>());
     EXPECT_EQ(fileBytes(gTimetablePath), saved);
@@ -182,8 +184,8 @@ TEST_F(FrmKbTest, HintBoxTogglesItsColourAndEnablingSetsKeepToTheirCommands)
     EXPECT_TRUE(w->entryOn(w->menuEntry(QStringLiteral("MnuLxpk"))));
     EXPECT_EQ(w->entryOn(w->Toolbar1Button(14)), button14);
     // 快排 and 机排 exist, so they are enabled; a command not built yet stays disabled whatever the set says.
-    EXPECT_TRUE(w->Toolbar1Button(10)->isEnabled());
-    EXPECT_FALSE(w->Toolbar1Button(11)->isEnabled());
+    EXPECT_TRUE(w->Toolbar1ButtonWidget(10)->isEnabled());
+    EXPECT_FALSE(w->Toolbar1ButtonWidget(11)->isEnabled());
     EXPECT_EQ(w->HCqls(), 1);
 
     // A face that only offers entries says so; the undo entries keep their state when undo is disabled.
@@ -193,7 +195,7 @@ TEST_F(FrmKbTest, HintBoxTogglesItsColourAndEnablingSetsKeepToTheirCommands)
     firstUndo->setVisible(true);
     w->Cxdkjz();
     EXPECT_TRUE(firstUndo->isVisible());
-    EXPECT_FALSE(w->Toolbar1Button(17)->isEnabled());
+    EXPECT_FALSE(w->Toolbar1ButtonWidget(17)->isEnabled());
 }
 
 TEST_F(FrmKbTest, InterfaceLevelSwitchesLayoutAndIsStored)
@@ -204,14 +206,14 @@ TEST_F(FrmKbTest, InterfaceLevelSwitchesLayoutAndIsStored)
     FrmKb* w = platform::Forms::find<FrmKb>();
     QAction* level = w->menuEntry(QStringLiteral("MnuJm"));
     EXPECT_EQ(level->text(), QStringLiteral("改为高级界面"));
-    EXPECT_FALSE(w->Toolbar1Button(9)->isVisible());
-    EXPECT_TRUE(w->Toolbar1Button(10)->isVisible());
+    EXPECT_FALSE(w->Toolbar1ButtonVisible(9));
+    EXPECT_TRUE(w->Toolbar1ButtonVisible(10));
     EXPECT_FALSE(w->menu(QStringLiteral("MnuCk"))->menuAction()->isVisible());
     level->trigger();
     EXPECT_EQ(gInterfaceLevel, 1);
     EXPECT_EQ(platform::getSetting(QStringLiteral("r")), QStringLiteral("1"));
     EXPECT_EQ(level->text(), QStringLiteral("改为初级界面"));
-    EXPECT_TRUE(w->Toolbar1Button(9)->isVisible());
+    EXPECT_TRUE(w->Toolbar1ButtonVisible(9));
     EXPECT_TRUE(w->menu(QStringLiteral("MnuCk"))->menuAction()->isVisible());
     EXPECT_TRUE(w->windowTitle().contains(QStringLiteral("高级界面")));
     level->trigger();
@@ -251,10 +253,10 @@ TEST_F(FrmKbTest, QuickSchedulingFromTheToolbarFinishesTheClassesAndSavesEach)
     FrmKb* w = platform::Forms::find<FrmKb>();
     EXPECT_TRUE(w->OptWp->isChecked());
     EXPECT_EQ(gScheduledClassCount, 0);
-    QAction* quick = w->Toolbar1Button(QStringLiteral("快排"));
+    QToolButton* quick = w->Toolbar1ButtonWidget(QStringLiteral("快排"));
     ASSERT_TRUE(quick->isEnabled());
     dialogs->answerYes(); // "您用本方式排课吗？"
-    quick->trigger();
+    quick->click();
     EXPECT_GT(gScheduledClassCount, 0);
     EXPECT_TRUE(QFile::exists(gTimetablePath));
     EXPECT_EQ(schedule::DifferenceFromRebuild(w->store()), QString());
@@ -289,11 +291,12 @@ TEST_F(FrmKbTest, UndoButtonSwapRecordsAndButton14FollowTheCommands)
         { "撤改", "查统", false, 3 },
     };
     for (const Case& c : cases) {
-        undo->setText(QString::fromUtf8(c.face));
+        undo->setIconText(QString::fromUtf8(c.face));
         w->setEntryOn(undo, true);
         s.mSwapUndoCount = 3;
         w->Toolbar1_ButtonClick(QString::fromUtf8(c.key));
-        EXPECT_EQ(undo->text(), c.keeps ? QString::fromUtf8(c.face) : QStringLiteral("撤消")) << c.face << c.key;
+        EXPECT_EQ(undo->iconText(), c.keeps ? QString::fromUtf8(c.face) : QStringLiteral("撤消")) << c.face << c.key;
+        EXPECT_EQ(w->Toolbar1ButtonWidget(17)->text(), undo->iconText()) << c.face << c.key;
         EXPECT_EQ(w->entryOn(undo), c.keeps) << c.face << c.key;
         EXPECT_EQ(s.mSwapUndoCount, c.swapsAfter) << c.face << c.key;
     }
@@ -314,13 +317,13 @@ TEST_F(FrmKbTest, UndoButtonSwapRecordsAndButton14FollowTheCommands)
 
     // Button 14 leaves the swap state and shows its other face again.
     w->setButton14Face(true);
-    EXPECT_EQ(w->Toolbar1Button(14)->text(), QStringLiteral("退调"));
+    EXPECT_EQ(w->Toolbar1ButtonWidget(14)->text(), QStringLiteral("退调"));
     EXPECT_EQ(w->Toolbar1Button(14)->toolTip(), QStringLiteral("退出调课状态"));
     s.mCurrentGrade = 7;
     s.mCurrentClass = 1;
     w->Toolbar1_ButtonClick(QStringLiteral("不排"));
     EXPECT_EQ(gOperationMode, QStringLiteral("查班"));
-    EXPECT_EQ(w->Toolbar1Button(14)->text(), QStringLiteral("不排"));
+    EXPECT_EQ(w->Toolbar1ButtonWidget(14)->text(), QStringLiteral("不排"));
     EXPECT_EQ(s.mSwapUndoCount, 0);
     for (QAction* entry : w->Toolbar1ButtonMenu(17)->actions())
         EXPECT_FALSE(entry->isVisible());
