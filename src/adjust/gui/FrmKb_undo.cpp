@@ -2,6 +2,7 @@
 // the last change by the state it was made in (a recorded swap, a forced change, a deletion of class
 // timetables, a lesson placed by hand).
 #include "adjust/gui/FrmKb.h"
+#include "adjust/gui/FrmRl.h"
 
 #include "adjust/KbCells.h"
 #include "core/CellCoding.h"
@@ -11,6 +12,7 @@
 #include "core/Model.h"
 #include "platform/VbString.h"
 #include "platform/gui/Controls.h"
+#include "platform/gui/Forms.h"
 #include "platform/gui/TimetableGrid.h"
 #include "schedule/ChecksSupport.h"
 #include "schedule/ForcedChange.h"
@@ -72,8 +74,11 @@ void FrmKb::MnuTk_Click()
     Cxdkjz();
     MSFG[0]->setEnabled(true);
     m_session.mSwapDay1 = m_session.mSwapPeriod1 = 0;
-    // On the temporary layer the grids wait for the date range of the calendar window; until that window
-    // exists they stay on screen, so that the swap state never leaves the user without a timetable.
+    // On the temporary layer the grids wait for the date range chosen in the calendar window.
+    if (LstCqls->currentRow() == 1) {
+        Qbkbyc();
+        platform::Forms::show<FrmRl>();
+    }
     Xsts(m_session.mSwapStateHint);
 }
 

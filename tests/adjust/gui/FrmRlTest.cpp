@@ -186,6 +186,37 @@ TEST_F(FrmRlTest, SwapStateKeepsItsRangeAndTheClassBox)
     EXPECT_EQ(schedule::cells::classCourse(gClassTimetable(2, gFirstWeekday, 1, 7, 1)), change.changeCourse2);
 }
 
+// Entering the swap state on the temporary layer hides the grids until a range is confirmed; on the
+// long-term layer the calendar stays away and the class stays on screen.
+TEST_F(FrmRlTest, SwapStateOnTheTemporaryLayerWaitsForTheCalendar)
+{
+    FrmKb* w = openWithRecordedChange();
+    ASSERT_NE(w, nullptr);
+    w->MnuTk_Click();
+    EXPECT_EQ(gOperationMode, QStringLiteral("调课"));
+    EXPECT_EQ(platform::Forms::find<FrmRl>(), nullptr);
+    EXPECT_FALSE(w->MSFG[0]->isHidden());
+    w->Tctk();
+
+    w->LstCqls->setCurrentRow(1);
+    FrmRl* rl = platform::Forms::find<FrmRl>();
+    ASSERT_NE(rl, nullptr);
+    rl->CmdGb->click();
+    unloadCalendar();
+    ASSERT_EQ(platform::Forms::find<FrmRl>(), nullptr);
+    w->MnuTk_Click();
+    EXPECT_EQ(gOperationMode, QStringLiteral("调课"));
+    EXPECT_TRUE(w->MSFG[0]->isHidden());
+    rl = platform::Forms::find<FrmRl>();
+    ASSERT_NE(rl, nullptr);
+    EXPECT_TRUE(rl->isVisible());
+    EXPECT_TRUE(w->TxtTs->toPlainText().contains(QStringLiteral("然后在班级课表上选择需调的课。")));
+    rl->DTPicker1->setDate(QDate(2026, 9, 1));
+    rl->CmdQd->click();
+    EXPECT_FALSE(w->MSFG[0]->isHidden());
+    EXPECT_EQ(schedule::cells::classCourse(gClassTimetable(2, gFirstWeekday, 1, 7, 1)), change.changeCourse2);
+}
+
 TEST_F(FrmRlTest, SubstitutionStateShowsItsControls)
 {
     FrmKb* w = openWithRecordedChange();
