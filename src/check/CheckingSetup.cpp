@@ -1,5 +1,6 @@
 #include "check/CheckingSetup.h"
 
+#include "core/ClassIndexes.h"
 #include "core/Formatting.h"
 #include "core/Labels.h"
 #include "core/Model.h"
@@ -370,16 +371,7 @@ QString chosenCourseCodes(const CheckingChoices& c)
 
 QString classCourseTeacherCodes(const QString& courses, const QString& classes)
 {
-    QString teachers;
-    const QStringList classItems = PackedItems(classes, 4);
-    for (const QString& course : PackedItems(courses, 3))
-        for (const QString& cls : classItems) {
-            const int g = cls.left(2).toInt(), k = cls.mid(2, 2).toInt(), code = course.toInt();
-            if (gClassCourseTeacherIndex.inBounds({ g, k, code }))
-                teachers += gClassCourseTeacherIndex(g, k, code);
-        }
-    RemoveDuplicatePackedCodes(teachers, 3);
-    return teachers;
+    return ClassCourseTeacherCodes(courses, classes);
 }
 
 bool teachersFromList(const CheckingChoices& c)

@@ -1,5 +1,6 @@
 #include "output/ReportSelectionSets.h"
 
+#include "core/ClassIndexes.h"
 #include "core/Labels.h"
 #include "core/Model.h"
 #include "output/SelectionSets.h"
@@ -22,12 +23,7 @@ void Csbjxkjsjh(const PrintWindowState& s, PrintViewState& v)
 {
     v.mSelectedClassCodes = HBxbjjh(s, v);
     Csbxkcjh(s, v);
-    QString teachers;
-    const QStringList classes = PackedItems(v.mSelectedClassCodes, 4);
-    for (const QString& course : PackedItems(v.mSelectedCourseCodes, 3))
-        for (const QString& cls : classes)
-            teachers += gClassCourseTeacherIndex(cls.left(2).toInt(), cls.mid(2).toInt(), course.toInt());
-    RemoveDuplicatePackedCodes(teachers, 3);
+    const QString teachers = ClassCourseTeacherCodes(v.mSelectedCourseCodes, v.mSelectedClassCodes);
     v.mClassCourseTeacherCodes = teachers;
     v.mSelectedTeacherCount = s.OptQx && s.ChkQbkc ? gTeacherCount : static_cast<int>(teachers.size()) / 3;
 }

@@ -1,5 +1,6 @@
 #include "workload/Choices.h"
 
+#include "core/ClassIndexes.h"
 #include "core/Labels.h"
 #include "core/Model.h"
 #include "platform/VbString.h"
@@ -105,15 +106,7 @@ QString ChosenClasses(const ChoiceControls& c)
 
 QString ClassCourseTeachers(const QString& courses, const QString& classes)
 {
-    QString teachers;
-    for (const QString& course : PackedItems(courses, 3))
-        for (const QString& cls : PackedItems(classes, 4)) {
-            const int g = cls.left(2).toInt(), k = cls.mid(2).toInt(), code = course.toInt();
-            if (gClassCourseTeacherIndex.inBounds({ g, k, code }))
-                teachers += gClassCourseTeacherIndex(g, k, code);
-        }
-    RemoveDuplicatePackedCodes(teachers, 3);
-    return teachers;
+    return ClassCourseTeacherCodes(courses, classes);
 }
 
 QString ChosenTeachers(const ChoiceControls& c)

@@ -84,3 +84,33 @@ TEST_F(ClassIndexesTest, ClassRowsJointTeachingAndUnifiedLessons)
     EXPECT_TRUE(byClass == gClassCourseTeacherIndex);
     EXPECT_TRUE(order == gClassTeacherCourseIndex);
 }
+
+// The teachers of chosen courses in chosen classes: course by course, class by class within it, each teacher
+// at his first place; classes and courses outside the index give nothing instead of an error.
+TEST_F(ClassIndexesTest, TeachersOfChosenCoursesAndClasses)
+{
+    addRow(7, 1, 2, 12);
+    addRow(7, 2, 2, 5);
+    addRow(7, 2, 3, 12);
+    addRow(8, 1, 3, 7);
+    addRow(8, 1, 2, 5);
+    RebuildClassIndexes();
+
+    struct Case {
+        const char* courses;
+        const char* classes;
+        const char* teachers;
+    };
+    const Case cases[] = {
+        { "002", "07010702", "012005" },
+        { "003002", "070207010801", "012007005" }, // course 3 first: 12, 7; then course 2: 12 kept, 5
+        { "002", "0702070107020801", "005012" },
+        { "", "0701", "" },
+        { "002", "", "" },
+        { "002099", "07010903", "012" }, // course 99 and grade 9 lie outside the index
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ClassCourseTeacherCodes(QString::fromLatin1(c.courses), QString::fromLatin1(c.classes)),
+            QString::fromLatin1(c.teachers))
+            << c.courses << " in " << c.classes;
+}
