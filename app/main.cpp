@@ -12,6 +12,7 @@
 #include "platform/Errors.h"
 #include "platform/Gbk.h"
 #include "platform/Random.h"
+#include "platform/gui/Colors.h"
 #include "platform/gui/Controls.h"
 #include "platform/gui/DesktopOpener.h"
 #include "platform/gui/FontNames.h"
@@ -47,6 +48,7 @@ int main(int argc, char* argv[])
     // The windows, tables and stored settings name Chinese fonts by their usual names (宋体, 楷体, ...); map them
     // to the CJK fonts installed here.
     platform::installFontSubstitutions();
+    platform::installReadableDisabledText();
 
     // Qt's standard dialogs speak Chinese where Qt ships the translation; the program's own boxes always do.
     platform::installQtChineseTranslation();

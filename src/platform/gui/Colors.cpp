@@ -50,4 +50,13 @@ int bgrFromColor(const QColor& c)
     return c.red() | (c.green() << 8) | (c.blue() << 16);
 }
 
+void installReadableDisabledText()
+{
+    QPalette pal = QApplication::palette();
+    const QColor grey(128, 128, 128);
+    for (const QPalette::ColorRole role : { QPalette::WindowText, QPalette::ButtonText, QPalette::Text })
+        pal.setColor(QPalette::Disabled, role, grey);
+    QApplication::setPalette(pal);
+}
+
 } // namespace platform

@@ -24,4 +24,9 @@ QColor colorFromBgr(int number);
 // The number of a colour (a colour dialog's answer), 0x00BBGGRR.
 int bgrFromColor(const QColor& c);
 
+// Makes the text of disabled controls (toolbar buttons, menu entries, labels) a middle grey that stays
+// readable on the grey window backgrounds the program's windows use; the style's own pale grey all but
+// disappears there. Called once after the application object exists.
+void installReadableDisabledText();
+
 } // namespace platform
