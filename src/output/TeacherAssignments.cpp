@@ -26,7 +26,7 @@ bool courseChosenForAssignments(const PrintWindowState& s, int course)
     return false;
 }
 
-bool isClassMeetingCourse(int course)
+bool isUncountedMeetingCourse(int course)
 {
     if (!gCourseNames.inBounds({ course }))
         return false;
@@ -83,7 +83,7 @@ void addUnifiedLessonEntries(int teacher, TeacherAssignment& a)
 {
     for (int n = 1; n <= gUnifiedLessonCount; ++n) {
         const int course = gUnifiedLessons(4, n).toInt();
-        if (isClassMeetingCourse(course))
+        if (isUncountedMeetingCourse(course))
             continue;
         const QString classes = gUnifiedLessons(2, n);
         const QString item = NumberZeroPadded(3, course) + QStringLiteral("9") + NumberZeroPadded(3, n)
