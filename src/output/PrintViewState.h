@@ -92,6 +92,8 @@ struct PrintViewState {
     int mSelectedTeacherCount = 0; // teachers a report chosen by class and course covers (Csbjxkjsjh)
     QString mSelectedCourseCodes; // 3-digit codes of the chosen courses, 空课 never among them (Csbxkcjh)
     QString mSelectedClassCodes; // 4-digit codes of the classes of the last Csbjxkjsjh
+    int mGroupCount = 0; // the group (grade or course) of a teachers-by-group table being built, from 1
+    int mGroupTeacherCount = 0; // teachers of the group just built (Csbjjshjh)
     QString mMovedTeacherCodes; // teachers chosen for the view (Bxjsjh)
     int mSelectedRoomCount = 0; // rooms chosen for the view (Bxjshis)
     int mAllCoursesCount = 0; // 1 when every course is chosen (Qbkcs)
@@ -140,6 +142,14 @@ struct PrintViewState {
     int mMaxUnifiedLessonsPerClass = 0;
     int mTeacherListColumns = 0, mRoomListColumns = 0, mTeacherListGap = 0, mRoomListGap = 0;
     int mTeacherNoteWidth = 0; // width of what a teacher teaches in a teacher table's heading
+
+    // ---- Teacher and room reports -------------------------------------------------------------------------
+    // The course rows of the teacher or room being written: (row p 1..30, 0, 1) the 3-digit course code,
+    // (p, 0, 2) the packed 4-digit codes of its classes ("9" and a 3-digit unified-lesson number in place
+    // of a class), (p, j, 1) the j-th of those codes and (p, j, 2) its weekly periods as 2 digits. A
+    // builder with more rows or classes redims it larger; row 0 is unused.
+    platform::VbArray<QString, 3> mRoomCourseTable { { 0, 30 }, { 0, 40 }, { 0, 3 } };
+    float mCellWidth = 0; // a teacher cell of the teachers-by-subject and teachers-by-grade tables
 
     // ---- Footnote ------------------------------------------------------------------------------------------
     QStringList mFootnoteLines; // the footnote's lines in order, as many as it needs (Jsfz)

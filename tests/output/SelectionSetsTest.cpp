@@ -180,6 +180,62 @@ TEST_F(SelectionSetsTest, CoursesTeachersAndRooms)
     EXPECT_EQ(HBxjshijh(s), QStringLiteral("001002"));
 }
 
+TEST_F(SelectionSetsTest, CourseSetFollowsTheListAndGradeTeachersFollowTheCourses)
+{
+    struct Case {
+        QStringList items; // the course list as shown: code order, name order or a quick find
+        std::vector<int> selected;
+        int all; // "全部"
+        QString expected;
+    };
+    const QStringList byName = { QStringLiteral("005体育"), QStringLiteral("004物理"), QStringLiteral("000空课"),
+        QStringLiteral("002数学"), QStringLiteral("003英语"), QStringLiteral("001语文") };
+    const QStringList found = { QStringLiteral("002数学"), QStringLiteral("005体育") };
+    const Case cases[] = {
+        { s.LstKc.items, {}, 0, QString() },
+        { s.LstKc.items, { 0, 4, 2 }, 0, QStringLiteral("002004") }, // 空课 never, list order
+        { byName, {}, 1, QStringLiteral("005004002003001") },
+        { byName, { 2, 3 }, 0, QStringLiteral("002") },
+        { found, { 1 }, 0, QStringLiteral("005") },
+        { found, {}, 1, QStringLiteral("002005") },
+    };
+    for (const Case& c : cases) {
+        s.LstKc.items = c.items;
+        s.LstKc.selected.assign(static_cast<std::size_t>(c.items.size()), false);
+        for (int i : c.selected)
+            s.LstKc.setSelected(i, true);
+        s.ChkQbkc.value = c.all;
+        Csbxkcjh(s, v);
+        EXPECT_EQ(v.mSelectedCourseCodes, c.expected) << c.items.join(QLatin1Char(',')).toStdString();
+    }
+
+    // No course chosen: no teachers, whatever the scope.
+    s.ChkQbkc.value = 0;
+    s.LstKc.clearSelection();
+    s.OptXzjsfs = 1;
+    Csbjxkjsjh(s, v);
+    EXPECT_EQ(v.mClassCourseTeacherCodes, QString());
+    EXPECT_EQ(v.mSelectedTeacherCount, 0);
+
+    // The teachers of a grade, course by course in the set's order, each once; the count is kept per group.
+    gGradeCourseTeachers.redim({ { 7, 8 }, { 0, kCourses } });
+    gGradeCourseTeachers(7, 1) = QStringLiteral("001");
+    gGradeCourseTeachers(7, 3) = QStringLiteral("003002");
+    gGradeCourseTeachers(7, 5) = QStringLiteral("002005");
+    v.mSelectedCourseCodes = QStringLiteral("005003001");
+    v.mGroupCount = 2;
+    std::vector<int> counts;
+    EXPECT_EQ(Csbjjshjh(v, 7, counts), QStringLiteral("002005003001"));
+    EXPECT_EQ(v.mGroupTeacherCount, 4);
+    ASSERT_EQ(counts.size(), 3u);
+    EXPECT_EQ(counts[2], 4);
+    v.mGroupCount = 1;
+    EXPECT_EQ(Csbjjshjh(v, 8, counts), QString()) << "a grade whose classes have none of the courses";
+    EXPECT_EQ(counts[1], 0);
+    v.mSelectedCourseCodes = QStringLiteral("099");
+    EXPECT_EQ(Csbjjshjh(v, 7, counts), QString()) << "a course outside the index";
+}
+
 TEST_F(SelectionSetsTest, NumberOfTablesByItemAndKind)
 {
     s.ChkQbjs.value = 1;
