@@ -5,6 +5,7 @@
 #include "output/PageGeometry.h"
 #include "output/FootnoteRows.h"
 #include "output/Titles.h"
+#include "platform/Clock.h"
 #include "platform/Errors.h"
 #include "platform/Settings.h"
 #include "platform/VbString.h"
@@ -93,8 +94,9 @@ void Bgkt(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
     ++v.mTableRowCount;
 }
 
-void Bgjw(PrintWindowState& s, PrintViewState& v, PrintWindow& w, const QDate& today)
+void Bgjw(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
 {
+    const QDate today = platform::today();
     const bool notices = headingForNotices(s);
     if (gOutputToExcel != 0) {
         Jsfz(s, v);

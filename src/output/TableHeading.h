@@ -36,7 +36,8 @@ void Bgkt(PrintWindowState& s, PrintViewState& v, PrintWindow& w);
 // on one line for tables 63 or more characters wide), then the preview shows the text at the paper's
 // width with the title in the title font when "附标题" is ticked. mTableRowCount counts the lines written.
 // The notices of temporary changes get no stamp and no link line.
-void Bgjw(PrintWindowState& s, PrintViewState& v, PrintWindow& w, const QDate& today = QDate::currentDate());
+// The stamp carries the program clock's date.
+void Bgjw(PrintWindowState& s, PrintViewState& v, PrintWindow& w);
 
 // Ends a timetable view in the text: the preview shows mOutputText at the paper's width; with "附标题"
 // ticked and title and body fonts that differ, the title line of every row of tables gets the title font.
