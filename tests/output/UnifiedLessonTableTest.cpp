@@ -255,4 +255,14 @@ TEST_F(UnifiedLessonTableTest, WorksheetHasOneRowPerLessonInStoredOrder)
     EXPECT_EQ(gExcelSheet->text(4, 7), QStringLiteral("体育馆"));
 }
 
+TEST_F(UnifiedLessonTableTest, WorksheetThatFailsIsReportedAndNotLeftHalfMade)
+{
+    gOutputToExcel = 1;
+    setLessons({ { u"6", u"0000", u"0101", u"099", u"001", u"000" } }); // a course the school does not have
+    Cktyk(s, v, window);
+    EXPECT_TRUE(dialogs->saw(QStringLiteral("导出没有完成")));
+    EXPECT_FALSE(gExcelApp);
+    EXPECT_EQ(gExcelBusy, 0);
+}
+
 } // namespace
