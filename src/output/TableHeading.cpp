@@ -2,8 +2,8 @@
 
 #include "core/Formatting.h"
 #include "core/Model.h"
-#include "output/PageGeometry.h"
 #include "output/FootnoteRows.h"
+#include "output/PageGeometry.h"
 #include "output/Titles.h"
 #include "platform/Clock.h"
 #include "platform/Errors.h"
@@ -51,8 +51,8 @@ QString calendarTableTitle(const PrintWindowState& s)
     const int to = (term.firstYear + 1) % 100;
     QString year;
     if (gOutputToExcel == 1 && s.OptSzbqj == 0)
-        year = NumberZeroPadded(2, from) + QStringLiteral("～") + NumberZeroPadded(2, to) + QStringLiteral("学年度第")
-            + NumberText(term.term);
+        year = NumberZeroPadded(2, from) + QStringLiteral("～") + NumberZeroPadded(2, to)
+            + QStringLiteral("学年度第") + NumberText(term.term);
     else
         year = FullWidthNumberZeroPadded(2, from) + QStringLiteral("～") + FullWidthNumberZeroPadded(2, to)
             + QStringLiteral("学年度第") + FullWidthNumberZeroPadded(1, term.term);
@@ -62,8 +62,8 @@ QString calendarTableTitle(const PrintWindowState& s)
 
 QString footerStampLine(const QDate& today)
 {
-    return QStringLiteral("本表使用《Kelvora》软件") + gVersionText + QStringLiteral("版编排打印，") + DateText(today)
-        + QStringLiteral("星期") + gDayNumerals[today.dayOfWeek() % 7];
+    return QStringLiteral("本表使用《Kelvora》软件") + gVersionText + QStringLiteral("版编排打印，")
+        + DateText(today) + QStringLiteral("星期") + gDayNumerals[today.dayOfWeek() % 7];
 }
 
 QString footerLinkLine()
@@ -101,20 +101,23 @@ void Bgjw(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
     if (gOutputToExcel != 0) {
         Jsfz(s, v);
         const int tables = std::max(v.mTablesPerRow, 1);
-        const int step = s.Pl == 1 ? v.mSelectedPeriodCount + 2 : v.mSelectedWeekdayCount + gAppendBellSchedule + 3;
+        const int step
+            = s.Pl == 1 ? v.mSelectedPeriodCount + 2 : v.mSelectedWeekdayCount + gAppendBellSchedule + 3;
         for (int i = 1; i <= v.mFootnoteLineCount; ++i) {
             if (i > 1)
                 ++v.mTableRowCount;
             for (int t = 1; t <= tables; ++t) {
                 gExcelSheet->setText(v.mTableRowCount, step * (t - 1) + 1, v.mFootnoteLines[i - 1]);
-                gExcelSheet->setHorizontalAlignment(platform::CellRange::cell(v.mTableRowCount, 1), platform::HAlign::General);
+                gExcelSheet->setHorizontalAlignment(
+                    platform::CellRange::cell(v.mTableRowCount, 1), platform::HAlign::General);
             }
         }
         if (!notices) {
             if (v.mFootnoteLineCount > 0)
                 ++v.mTableRowCount;
             gExcelSheet->setText(v.mTableRowCount, 1, footerStampLine(today));
-            gExcelSheet->setHorizontalAlignment(platform::CellRange::cell(v.mTableRowCount, 1), platform::HAlign::General);
+            gExcelSheet->setHorizontalAlignment(
+                platform::CellRange::cell(v.mTableRowCount, 1), platform::HAlign::General);
         }
         w.setProgress(100);
         return;
@@ -151,8 +154,8 @@ void Bgjw1(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
     if (s.ChkJbt && fontsDiffer) {
         const int rows = v.mRowsOfTables;
         for (int i = 1; i <= rows; ++i) {
-            w.setPreviewFont((i - 1) * v.mFirstRowTextLength, static_cast<int>(v.mTitleRowText.size()), v.mTitleFontName,
-                v.mTitleFontSize, s.CMDialog1[0].bold);
+            w.setPreviewFont((i - 1) * v.mFirstRowTextLength, static_cast<int>(v.mTitleRowText.size()),
+                v.mTitleFontName, v.mTitleFontSize, s.CMDialog1[0].bold);
             w.setProgress(80 + 20 * i / rows);
         }
     }

@@ -30,7 +30,10 @@ constexpr int kUnifiedMessageBoxLimit = 516;
 // The line style of the top edge of a report's header row: the tables' top line.
 constexpr int kUnifiedHeaderTopLine = 9;
 
-int unifiedLessonDigits() { return static_cast<int>(QString::number(gUnifiedLessonCount).size()); }
+int unifiedLessonDigits()
+{
+    return static_cast<int>(QString::number(gUnifiedLessonCount).size());
+}
 
 // The running number of an entry within its section: one full-width digit below 10, then two.
 QString unifiedEntryNumber(int k)
@@ -44,7 +47,10 @@ bool unifiedTeacherWord(const QString& field)
 }
 
 // Whole-school lessons "5" and "6", grade lessons "7", class lessons: every kind after "7".
-bool unifiedSchoolKind(const QString& kind) { return kind == QStringLiteral("5") || kind == QStringLiteral("6"); }
+bool unifiedSchoolKind(const QString& kind)
+{
+    return kind == QStringLiteral("5") || kind == QStringLiteral("6");
+}
 
 QString unifiedSheetClassCell(int n)
 {
@@ -68,7 +74,8 @@ void writeUnifiedLessonSheet(PrintViewState& v, PrintWindow& w)
     sheet.setText(1, 1, gSchoolFullName + v.mAutoTitle);
     const bool rooms = gRoomCount > 0;
     const int last = rooms ? 7 : 6;
-    static const char16_t* const headers[] = { u"代码", u"类型", u"班级", u"星期节次", u"课程", u"教师", u"教室" };
+    static const char16_t* const headers[]
+        = { u"代码", u"类型", u"班级", u"星期节次", u"课程", u"教师", u"教室" };
     for (int c = 1; c <= last; ++c)
         sheet.setText(2, c, QString::fromUtf16(headers[c - 1]));
 
@@ -116,7 +123,8 @@ void writeUnifiedLessonSheet(PrintViewState& v, PrintWindow& w)
     ExcelColumnRightBorders(2, rowsEnd, 1, 3);
     A1ztzhyhzd(v);
     w.setProgress(95);
-    sheet.setFont(CellRange(2, 1, rowsEnd, last), { .name = v.mBodyFontName, .size = static_cast<double>(v.mBodyFontSize) });
+    sheet.setFont(CellRange(2, 1, rowsEnd, last),
+        { .name = v.mBodyFontName, .size = static_cast<double>(v.mBodyFontSize) });
     sheet.setColumnWidth(1, 1, HXzlk(v, 2));
     sheet.setColumnWidth(2, 2, HXzlk(v, 6));
     sheet.setColumnWidth(3, 3, HXzlk(v, gClassNameWidth));
@@ -135,9 +143,15 @@ void writeUnifiedLessonSheet(PrintViewState& v, PrintWindow& w)
 
 } // namespace
 
-QString unifiedLessonCode(int n) { return FullWidthNumberZeroPadded(unifiedLessonDigits(), n); }
+QString unifiedLessonCode(int n)
+{
+    return FullWidthNumberZeroPadded(unifiedLessonDigits(), n);
+}
 
-QString unifiedLessonSheetCode(int n) { return NumberZeroPadded(unifiedLessonDigits(), n); }
+QString unifiedLessonSheetCode(int n)
+{
+    return NumberZeroPadded(unifiedLessonDigits(), n);
+}
 
 void Tyksx(const PrintViewState& v, int n, QString& text)
 {
@@ -176,8 +190,10 @@ void Tyksx(const PrintViewState& v, int n, QString& text)
 QString unifiedLessonText(const PrintViewState& v)
 {
     const QString& F = kUnifiedFiller;
-    QString t = QStringLiteral("　统一课班级示例：“高三１") + (gOutputToExcel == 1 ? QStringLiteral("/") : QStringLiteral("／"))
-        + QStringLiteral("３”表示高三１和高三３两个班，“高三１～３”表示高三１、２、３共３个班") + kUnifiedCrLf;
+    QString t = QStringLiteral("　统一课班级示例：“高三１")
+        + (gOutputToExcel == 1 ? QStringLiteral("/") : QStringLiteral("／"))
+        + QStringLiteral("３”表示高三１和高三３两个班，“高三１～３”表示高三１、２、３共３个班")
+        + kUnifiedCrLf;
 
     const auto section = [&](const QString& heading, auto takes, auto writeHead) {
         t += F + QStringLiteral("　　") + heading + kUnifiedCrLf;
@@ -217,10 +233,11 @@ void Cktyk(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
     }
 
     const int y = platform::ValInt(platform::Mid(gSchoolYearStartDate, 3, 2));
-    v.mAutoTitle = FullWidthNumberZeroPadded(2, y) + QStringLiteral("～") + FullWidthNumberZeroPadded(2, (y + 1) % 100)
-        + QStringLiteral("学年度统一课");
+    v.mAutoTitle = FullWidthNumberZeroPadded(2, y) + QStringLiteral("～")
+        + FullWidthNumberZeroPadded(2, (y + 1) % 100) + QStringLiteral("学年度统一课");
     if (s.OptQdbtnrfs == 0)
-        w.setTxtBtnr((s.OptXxm == 0 ? platform::TrimRight(gSchoolShortName) : gSchoolFullName) + v.mAutoTitle);
+        w.setTxtBtnr(
+            (s.OptXxm == 0 ? platform::TrimRight(gSchoolShortName) : gSchoolFullName) + v.mAutoTitle);
     const double indent = (v.mBodyToTitleRatio * 30 - static_cast<double>(s.TxtBtnr.size())) / 2 + 0.5;
     v.mTitleIndent = std::max(static_cast<int>(platform::Int(indent)), 0);
 

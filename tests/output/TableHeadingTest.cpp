@@ -1,8 +1,8 @@
 // The heading that opens a table view and the footers that close it: calendar titles from the date range,
 // the blank line under the title, footnote, stamp and link lines in the text and on the worksheet, the
 // notices without stamp, and the title font of the row titles of a timetable view.
-#include "core/Model.h"
 #include "output/TableHeading.h"
+#include "core/Model.h"
 #include "output/TimetableSheetFixture.h"
 #include "platform/Workbook.h"
 
@@ -22,7 +22,10 @@ protected:
     }
 
     // The stamp of the fixed clock's day (2026/9/1, a Tuesday).
-    static QString stamp() { return QStringLiteral("本表使用《Kelvora》软件29.95版编排打印，2026年9月1日星期二"); }
+    static QString stamp()
+    {
+        return QStringLiteral("本表使用《Kelvora》软件29.95版编排打印，2026年9月1日星期二");
+    }
 };
 
 struct CalendarTitleCase {
@@ -108,7 +111,11 @@ TEST_F(TableHeadingTest, TextFooterPlacesTheLinkLineByTableWidth)
 {
     s.Xiangmu = 6;
     const QString link = footerLinkLine();
-    struct { int width; QString footer; int lines; } cases[] = {
+    struct {
+        int width;
+        QString footer;
+        int lines;
+    } cases[] = {
         { 62, QStringLiteral("　") + stamp() + QStringLiteral("\r\n　") + link, 2 },
         { 63, QStringLiteral("　") + stamp() + QStringLiteral("。") + link, 1 },
     };
@@ -175,7 +182,8 @@ TEST_F(TableHeadingTest, WorksheetFooterPutsEachFootnoteLineUnderEveryTableThenT
     v.mTableRowCount = 20;
     Bgjw(s, v, window);
     const int second = v.mSelectedWeekdayCount + 3 + 1; // five weekdays, the first columns and the gap
-    const QStringList texts = { QStringLiteral("甲　　"), QStringLiteral("乙　　"), QStringLiteral("丙　　") };
+    const QStringList texts
+        = { QStringLiteral("甲　　"), QStringLiteral("乙　　"), QStringLiteral("丙　　") };
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(gExcelSheet->text(20 + i, 1), texts[i]);
         EXPECT_EQ(gExcelSheet->text(20 + i, second), texts[i]);
@@ -217,7 +225,8 @@ TEST_F(TableHeadingTest, TimetableViewEndRestylesRowTitlesOnlyWhenFontsDiffer)
 
     window.calls.clear();
     Bgjw2(s, v, window);
-    EXPECT_EQ(window.calls, QStringList({ QStringLiteral("preview width 11907"), QStringLiteral("preview on") }));
+    EXPECT_EQ(
+        window.calls, QStringList({ QStringLiteral("preview width 11907"), QStringLiteral("preview on") }));
 }
 
 } // namespace

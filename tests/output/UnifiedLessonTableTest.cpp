@@ -1,10 +1,10 @@
 // The list of unified lessons: the text sections with their numbering, teachers, rooms and codes, the
 // names by the options, the worksheet rows, the message without unified lessons and the message box of
 // the scheduling window's "查统" for short lists.
+#include "output/UnifiedLessonTable.h"
 #include "core/Formatting.h"
 #include "core/Model.h"
 #include "output/TimetableSheetFixture.h"
-#include "output/UnifiedLessonTable.h"
 #include "platform/Workbook.h"
 
 using namespace output;
@@ -80,14 +80,16 @@ TEST_F(UnifiedLessonTableTest, TextListsTheThreeSectionsWithNumbersTeachersRooms
 {
     const QStringList lines = textLines();
     const QStringList expected = {
-        QStringLiteral("　统一课班级示例：“高三１／３”表示高三１和高三３两个班，“高三１～３”表示高三１、２、３共３个班"),
+        QStringLiteral(
+            "　统一课班级示例：“高三１／３”表示高三１和高三３两个班，“高三１～３”表示高三１、２、３共３个班"),
         QStringLiteral("　　　　（一）全校统一课："),
         QStringLiteral("　　（１）班会　周一第１节　班主任　统一课代码：０１"),
         QStringLiteral("　　（２）体育　周二第１节　全体教师 体育馆　统一课代码：０２"),
         QStringLiteral("　　（３）语文　周二第２节　无教师　统一课代码：０３"),
         QStringLiteral("　　（４）数学　周二第３节　全部教师　统一课代码：０４"),
         // Three teachers stay on the line; four or more begin a line of their own.
-        QStringLiteral("　　（５）英语　周二第４节　001张　三 002李小明 003王大力  实验室 体育馆　统一课代码：０５"),
+        QStringLiteral(
+            "　　（５）英语　周二第４节　001张　三 002李小明 003王大力  实验室 体育馆　统一课代码：０５"),
         QStringLiteral("　　（６）物理　周二第５节　"),
         QStringLiteral("　　　　001张　三 002李小明 003王大力 004赵晓燕 　统一课代码：０６"),
         QStringLiteral("　　（７）语文　周三第１节　001张　三 　统一课代码：０７"),
@@ -130,7 +132,10 @@ TEST_F(UnifiedLessonTableTest, EmptySectionsSayNoneAndTenTeachersFillALine)
 TEST_F(UnifiedLessonTableTest, NameOptionsChooseShortOrFullCourseTeacherAndSchoolNames)
 {
     setLessons({ { u"7", u"0700", u"0101", u"006", u"001", u"000" } });
-    struct { int course, teacher, school; QString entry, title; } cases[] = {
+    struct {
+        int course, teacher, school;
+        QString entry, title;
+    } cases[] = {
         { 1, 0, 1, QStringLiteral("　　　　　班会　周一第１节　001张　三 　统一课代码：１"),
             QStringLiteral("明德市第一中学２３～２４学年度统一课") },
         { 0, 2, 0, QStringLiteral("　　　　　班　周一第１节　001张三 　统一课代码：１"),
@@ -224,12 +229,19 @@ TEST_F(UnifiedLessonTableTest, WorksheetHasOneRowPerLessonInStoredOrder)
     for (int c = 1; c <= 7; ++c)
         EXPECT_EQ(sheet.text(2, c), headers[c - 1]);
 
-    struct { int row; QStringList cells; } rows[] = {
+    struct {
+        int row;
+        QStringList cells;
+    } rows[] = {
         { 3, { "01", "全校统一课", "全校　　　", "星期一第1节", "班会", "班主任", "" } },
         { 4, { "02", "全校统一课", "全校　　　", "星期二第1节", "体育", "全体教师", "体育馆" } },
         { 5, { "03", "全校统一课", "全校　　　", "星期二第2节", "语文", "", "" } },
-        { 6, { "04", "全校统一课", "全校　　　", "星期二第3节", "数学", "1张　三2李小明3王大力4赵晓燕5欧阳明", "" } },
-        { 7, { "05", "全校统一课", "全校　　　", "星期二第4节", "英语", "1张　三2李小明3王大力", "实验室\r\n体育馆" } },
+        { 6,
+            { "04", "全校统一课", "全校　　　", "星期二第3节", "数学", "1张　三2李小明3王大力4赵晓燕5欧阳明",
+                "" } },
+        { 7,
+            { "05", "全校统一课", "全校　　　", "星期二第4节", "英语", "1张　三2李小明3王大力",
+                "实验室\r\n体育馆" } },
         { 13, { "11", "年级统一课", "初一　　　", "星期三第8节星期五第1节", "英语", "3王大力", "" } },
         { 14, { "12", "班级统一课１２", "初一１班/２班", "星期四第1节", "物理", "4赵晓燕", "实验室" } },
     };
