@@ -51,6 +51,12 @@ public:
     // The tip window FrmXd: its caption names tip number, its label holds the text; placed in twips.
     virtual void showTip(int number, const QString& text, int left, int top, int width, int height) = 0;
 
+    // ---- The window itself ---------------------------------------------------------------------------------
+    // Shows the window (a view started from another window runs while it is still hidden).
+    virtual void showWindow() = 0;
+    // Unloads the window: it closes, and what its views built goes with it.
+    virtual void unload() = 0;
+
     // ---- What other windows hold ------------------------------------------------------------------------
     // The exam chosen in the invigilation window (its CmbKsmc), "" when that window is not open.
     virtual QString examName() const = 0;

@@ -45,6 +45,11 @@ void Erbzbbt(const PrintWindowState& s, const PrintViewState& v)
     sheet.setFillColor(titleRows, platform::excelPaletteColor(2));
 }
 
+void A1ztzhyhzd(const PrintViewState& v)
+{
+    gExcelSheet->setFont(CellRange::cell(1, 1), { .name = v.mTitleFontName, .size = static_cast<double>(v.mTitleFontSize) });
+}
+
 void Fzzbge(const PrintWindowState& s, const PrintViewState& v)
 {
     const int height = blockHeightRows(s, v);

@@ -1,6 +1,7 @@
 #pragma once
-// Finishing pieces of exported worksheets: the two title rows of the overview sheets, and the formats of
-// the first row of timetables copied to every further row of timetables on one sheet.
+// Finishing pieces of exported worksheets: the two title rows of the overview sheets, the title cell of
+// the reports, and the formats of the first row of timetables copied to every further row of timetables
+// on one sheet.
 #include "output/PrintViewState.h"
 #include "output/PrintWindowState.h"
 
@@ -15,6 +16,8 @@ int blockWidthColumns(const PrintWindowState& s, const PrintViewState& v);
 // in the school overview with teachers or rooms in the cells and an attached font other than the body
 // font, the course name that leads each lesson cell set in the body font.
 void Erbzbbt(const PrintWindowState& s, const PrintViewState& v);
+// Cell A1 of gExcelSheet, where the reports write their title, in the title font's name and size.
+void A1ztzhyhzd(const PrintViewState& v);
 // Copies the formats of the first row of timetables to the first row of every further one
 // (mRowsOfTables of them).
 void Fzzbge(const PrintWindowState& s, const PrintViewState& v);

@@ -45,6 +45,16 @@ public:
     void enableToolbarButton(int index, bool enabled) override;
     void showTip(int number, const QString& text, int left, int top, int width, int height) override;
     QString examName() const override { return exam; }
+    void showWindow() override
+    {
+        calls << QStringLiteral("show window");
+        windowShown = true;
+    }
+    void unload() override
+    {
+        calls << QStringLiteral("unload");
+        unloaded = true;
+    }
 
     output::PrintWindowState& state;
     output::PrintViewState& view;
@@ -57,6 +67,8 @@ public:
     std::map<int, bool> toolbar; // button index -> enabled
     std::map<QString, int> checks; // the check boxes set through setCheck
     QString exam; // what the invigilation window would hold
+    bool windowShown = false;
+    bool unloaded = false;
 };
 
 } // namespace testkit
