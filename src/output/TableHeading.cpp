@@ -68,7 +68,8 @@ QString footerStampLine(const QDate& today)
 
 QString footerLinkLine()
 {
-    return platform::getSetting(QStringLiteral("w"), QStringLiteral("欢迎使用Kelvora排课软件"));
+    const QString address = platform::getSetting(QStringLiteral("u")).trimmed();
+    return address.isEmpty() ? QStringLiteral("欢迎使用Kelvora排课软件") : QStringLiteral("Kelvora网址：") + address;
 }
 
 void Bgkt(PrintWindowState& s, PrintViewState& v, PrintWindow& w)

@@ -21,7 +21,8 @@ QString calendarTableTitle(const PrintWindowState& s);
 // The stamp line under a report: "本表使用《Kelvora》软件", the version, "版编排打印，", the date and its
 // weekday ("星期日" on a Sunday).
 QString footerStampLine(const QDate& today);
-// The installation's link line (a label and a web address; setting "w"), written after the stamp line.
+// The installation's link line, written after the stamp line: a label and the support web page address that
+// the installation keeps (setting "u", the address the about window opens), or a greeting when none is set.
 QString footerLinkLine();
 
 // Starts mOutputText afresh with the top margin, mTitleIndent blanks, the title box's text (set first to

@@ -4,6 +4,7 @@
 #include "output/TableHeading.h"
 #include "core/Model.h"
 #include "output/TimetableSheetFixture.h"
+#include "platform/Settings.h"
 #include "platform/Workbook.h"
 
 using namespace output;
@@ -105,6 +106,14 @@ TEST_F(TableHeadingTest, HeadingHasTheTitleLineABlankLineUnlessOwnLayoutAndAMarg
     gOperationMode = QStringLiteral("查班");
     Bgkt(s, v, window);
     EXPECT_EQ(v.mTableRowCount, 3);
+}
+
+// The link line names the support page the installation keeps, and greets when there is none.
+TEST_F(TableHeadingTest, LinkLineNamesTheSupportPageAddress)
+{
+    EXPECT_EQ(footerLinkLine(), QStringLiteral("欢迎使用Kelvora排课软件"));
+    platform::saveSetting(QStringLiteral("u"), QStringLiteral(" https://support.example.org/kelvora "));
+    EXPECT_EQ(footerLinkLine(), QStringLiteral("Kelvora网址：https://support.example.org/kelvora"));
 }
 
 TEST_F(TableHeadingTest, TextFooterPlacesTheLinkLineByTableWidth)
