@@ -91,7 +91,7 @@ void Jsrkfgbx(PrintWindowState& s, PrintViewState& v, PrintWindow& w, const QStr
         line += repeatedRuleText(a2, g.headTeacher) + a4;
     line += repeatedRuleText(a2, 2) + a3;
     line += repeatedRuleText(a2, g.course) + a4;
-    line += repeatedRuleText(a2, lastWidth) + a5 + QStringLiteral("\r\n");
+    line += repeatedRuleText(a2, lastWidth) + a5 + platform::kCrLf;
     v.mOutputText += line;
 }
 
@@ -99,7 +99,7 @@ void Khj(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
 {
     const ReportGridWidths g = reportGridWidths(s, v);
     v.mOutputText += HZbjkg(s, v, w) + reportGridLeadCells(g) + platform::FullBlanks(v.mLastColumnWidth)
-        + gTableColumnBars[1] + QStringLiteral("\r\n");
+        + gTableColumnBars[1] + platform::kCrLf;
 }
 
 void Qwlk(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
@@ -189,7 +189,7 @@ void Jsbx(PrintWindowState& s, PrintViewState& v, PrintWindow& w, const QString&
     QString line = HZbjkg(s, v, w) + a1;
     for (int i = 1; i <= cells; ++i) {
         line += repeatedRuleText(a2, width);
-        line += i < cells ? a3 : a4 + QStringLiteral("\r\n");
+        line += i < cells ? a3 : a4 + platform::kCrLf;
     }
     v.mOutputText += line;
 }
@@ -218,7 +218,7 @@ void Xsljsbbx(PrintWindowState& s, PrintViewState& v, PrintWindow& w, QString& o
             line += t < v.mTablesPerRow ? a3 : a4;
         }
     }
-    out += line + QStringLiteral("\r\n");
+    out += line + platform::kCrLf;
 }
 
 } // namespace output

@@ -23,7 +23,6 @@ namespace output {
 
 namespace {
 
-const QString kUnifiedCrLf = QStringLiteral("\r\n");
 const QString kUnifiedFiller = QStringLiteral("　　");
 // The longest list the scheduling window shows in a message box instead of the print-and-export window.
 constexpr int kUnifiedMessageBoxLimit = 516;
@@ -109,7 +108,7 @@ void writeUnifiedLessonSheet(PrintViewState& v, PrintWindow& w)
             QStringList names;
             for (const QString& code : PackedItems(roomCodes, 3))
                 names << gRoomNames[platform::ValInt(code)];
-            sheet.setText(row, 7, names.join(kUnifiedCrLf));
+            sheet.setText(row, 7, names.join(platform::kCrLf));
         }
         w.setProgress(n * 90 / gUnifiedLessonCount);
     }
@@ -167,7 +166,7 @@ void Tyksx(const PrintViewState& v, int n, QString& text)
     } else if (codes.size() == gTeacherCount) {
         text += QStringLiteral("全部教师");
     } else {
-        const QString newLine = kUnifiedCrLf + platform::FullBlanks(4);
+        const QString newLine = platform::kCrLf + platform::FullBlanks(4);
         if (codes.size() > 3)
             text += newLine;
         for (int i = 0; i < codes.size(); ++i) {
@@ -184,7 +183,7 @@ void Tyksx(const PrintViewState& v, int n, QString& text)
             text += QLatin1Char(' ') + gRoomNames[platform::ValInt(code)];
     if (platform::ValInt(gUnifiedLessons(1, n)) < 8)
         text += QStringLiteral("　统一课代码：") + unifiedLessonCode(n);
-    text += kUnifiedCrLf;
+    text += platform::kCrLf;
 }
 
 QString unifiedLessonText(const PrintViewState& v)
@@ -193,10 +192,10 @@ QString unifiedLessonText(const PrintViewState& v)
     QString t = QStringLiteral("　统一课班级示例：“高三１")
         + (gOutputToExcel == 1 ? QStringLiteral("/") : QStringLiteral("／"))
         + QStringLiteral("３”表示高三１和高三３两个班，“高三１～３”表示高三１、２、３共３个班")
-        + kUnifiedCrLf;
+        + platform::kCrLf;
 
     const auto section = [&](const QString& heading, auto takes, auto writeHead) {
-        t += F + QStringLiteral("　　") + heading + kUnifiedCrLf;
+        t += F + QStringLiteral("　　") + heading + platform::kCrLf;
         int k = 0;
         for (int n = 1; n <= gUnifiedLessonCount; ++n) {
             if (!takes(gUnifiedLessons(1, n)))
@@ -207,21 +206,21 @@ QString unifiedLessonText(const PrintViewState& v)
             Tyksx(v, n, t);
         }
         if (k == 0)
-            t += F + QStringLiteral("无") + kUnifiedCrLf;
+            t += F + QStringLiteral("无") + platform::kCrLf;
     };
     section(QStringLiteral("（一）全校统一课："), unifiedSchoolKind, [](int) {});
     section(
         QStringLiteral("（二）年级统一课："), [](const QString& kind) { return kind == QStringLiteral("7"); },
-        [&](int n) { t += UnifiedLessonScopeText(n) + kUnifiedCrLf + QStringLiteral("　　　　　"); });
+        [&](int n) { t += UnifiedLessonScopeText(n) + platform::kCrLf + QStringLiteral("　　　　　"); });
     section(
         QStringLiteral("（三）班级统一课："), [](const QString& kind) { return kind > QStringLiteral("7"); },
         [&](int n) {
             t += UnifiedLessonClassListText(n);
             if (platform::ValInt(gUnifiedLessons(1, n)) == 8)
-                t += kUnifiedCrLf + QStringLiteral("　　　　　在教师课表的代码：多班") + unifiedLessonCode(n);
+                t += platform::kCrLf + QStringLiteral("　　　　　在教师课表的代码：多班") + unifiedLessonCode(n);
             t += kFullBlank;
         });
-    t += kUnifiedCrLf;
+    t += platform::kCrLf;
     return t;
 }
 
@@ -270,7 +269,7 @@ void Cktyk(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
     }
 
     v.mOutputText += text;
-    v.mTableRowCount += static_cast<int>(text.count(kUnifiedCrLf));
+    v.mTableRowCount += static_cast<int>(text.count(platform::kCrLf));
     w.showWindow();
     w.setPreviewFont(0, 0, v.mBodyFontName, v.mBodyFontSize, v.mBodyFontBold);
     w.setProgress(100);
