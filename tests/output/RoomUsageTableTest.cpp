@@ -171,6 +171,30 @@ TEST_F(RoomUsageTableTest, TextTable)
     EXPECT_EQ(v.mTableRowCount, 4 + static_cast<int>(expected.size()) + 2);
 }
 
+TEST_F(RoomUsageTableTest, BlankRowsAroundRoomsAndEntriesWithoutPeriods)
+{
+    s.ChkJkhfs[1].value = 1; // "上空行"
+    s.ChkJkhfs[2].value = 1; // "下空行"
+    s.ChkBhjm.value = 0;
+    s.CmbMlzs.text = QStringLiteral("8");
+    Ckjshisk(s, v, window);
+    const QString blank = QStringLiteral("┃　　　┃　　┃　　│　　　　　　　　┃");
+    const QStringList expected = {
+        blank,
+        QStringLiteral("┃实验室┃　９┃物理│一１班；一２班　┃"),
+        QStringLiteral("┃　　　┃　　┃　　│二１班　　　　　┃"),
+        QStringLiteral("┃　　　┃　　┃体育│统一课代码３　　┃"),
+        blank,
+        QStringLiteral("┠───╂──╂──┼────────┨"),
+        blank,
+        QStringLiteral("┃体育馆┃　８┃体育│一１班；一２班　┃"),
+        QStringLiteral("┃　　　┃　　┃　　│统一课代码３　　┃"),
+        blank,
+        QStringLiteral("┗━━━┻━━┻━━┷━━━━━━━━┛"),
+    };
+    EXPECT_EQ(tableLines().mid(4), expected);
+}
+
 TEST_F(RoomUsageTableTest, ClassListHeaderByWidth)
 {
     const struct {
@@ -220,6 +244,7 @@ TEST_F(RoomUsageTableTest, RoomsWithoutLessons)
     EXPECT_TRUE(lines[0].contains(QStringLiteral("共有３间教室")));
     EXPECT_FALSE(v.mOutputText.contains(QStringLiteral("机房")));
     EXPECT_TRUE(lines[lines.size() - 2].contains(QStringLiteral("统一课代码３")));
+    EXPECT_TRUE(lines.last().startsWith(QStringLiteral("┗")));
 
     // With rooms without lessons included it gets an empty row.
     s.ChkHwkkb.value = 1;
