@@ -27,7 +27,10 @@ namespace {
 
 constexpr int kRoomUsageMaxLastColumnItem = 30; // the largest entry of the last-column width list
 
-int roomUsageDigits(int n) { return static_cast<int>(QString::number(std::max(n, 0)).size()); }
+int roomUsageDigits(int n)
+{
+    return static_cast<int>(QString::number(std::max(n, 0)).size());
+}
 
 int roomUsageClassCount(int grade)
 {
@@ -117,9 +120,8 @@ RoomUsageEnd writeRoomUsageCourseRows(PrintWindowState& s, PrintViewState& v, Pr
     const QString thick = gTableColumnBars[1];
     const QString thin = gTableColumnBars[0];
     QString& out = v.mOutputText;
-    const auto endLine = [&](int filled) {
-        out += platform::FullBlanks(std::max(W - filled, 0)) + thick + kCrLf;
-    };
+    const auto endLine
+        = [&](int filled) { out += platform::FullBlanks(std::max(W - filled, 0)) + thick + kCrLf; };
     for (int h = 1; h <= courses; ++h) {
         out += roomUsagePadded(HKcm(v, v.mRoomCourseTable(h, 0, 1).toInt()), gPrintCourseNameWidth) + thin;
         const int n = static_cast<int>(v.mRoomCourseTable(h, 0, 2).size() / 4);
@@ -128,7 +130,8 @@ RoomUsageEnd writeRoomUsageCourseRows(PrintWindowState& s, PrintViewState& v, Pr
             QString entry = roomEntryText(s, v, h, i);
             if (filled.size() + entry.size() > W) {
                 if (s.OptBjm == 1) {
-                    ShowInfo(QStringLiteral("　　打印纸的宽度不够，请把“班级名”改用“简称”试一试，还可以改用宽度更大的打印纸。"));
+                    ShowInfo(QStringLiteral(
+                        "　　打印纸的宽度不够，请把“班级名”改用“简称”试一试，还可以改用宽度更大的打印纸。"));
                     w.setProgress(0);
                     v.mViewCancelled = 1;
                     return RoomUsageEnd::Cancelled;
@@ -168,8 +171,8 @@ void writeRoomUsageText(PrintWindowState& s, PrintViewState& v, PrintWindow& w, 
 {
     const bool code = v.mAppendHeadOrCode == 1;
     const int digits = roomUsageDigits(gRoomCount);
-    v.mTableWidthChars = (code ? digits + 1 : 0) + 1 + gPrintRoomNameWidth + gPrintCourseNameWidth
-        + v.mLastColumnWidth + 6;
+    v.mTableWidthChars
+        = (code ? digits + 1 : 0) + 1 + gPrintRoomNameWidth + gPrintCourseNameWidth + v.mLastColumnWidth + 6;
     if (v.mPaperWidthChars < v.mTableWidthChars) {
         ShowInfo(v.mWidthMsgHead + NumberText(v.mTableWidthChars - v.mPaperWidthChars) + v.mWidthMsgAdvice
             + QStringLiteral("也可以减少“末列字数”，“末列字数”最好选择“自动”。"));
@@ -183,7 +186,9 @@ void writeRoomUsageText(PrintWindowState& s, PrintViewState& v, PrintWindow& w, 
     Hgdt(w, 2);
 
     v.mTitleIndent = std::max(
-        platform::CInt((v.mBodyToTitleRatio * v.mPaperWidthChars - static_cast<double>(s.TxtBtnr.size())) / 2), 0);
+        platform::CInt(
+            (v.mBodyToTitleRatio * v.mPaperWidthChars - static_cast<double>(s.TxtBtnr.size())) / 2),
+        0);
     Bgkt(s, v, w);
     if (v.mViewCancelled == 1)
         return;
@@ -201,7 +206,9 @@ void writeRoomUsageText(PrintWindowState& s, PrintViewState& v, PrintWindow& w, 
         QStringLiteral("┓"), v.mLastColumnWidth);
     out += HZbjkg(s, v, w) + thick;
     if (code) {
-        out += digits == 1 ? QStringLiteral("号") : digits == 2 ? QStringLiteral("序号") : QStringLiteral("序　号");
+        out += digits == 1 ? QStringLiteral("号")
+            : digits == 2  ? QStringLiteral("序号")
+                           : QStringLiteral("序　号");
         out += thin;
     }
     out += roomUsageSpreadHeader(QStringLiteral("教"), QStringLiteral("室"), gPrintRoomNameWidth) + thick
@@ -227,11 +234,11 @@ void writeRoomUsageText(PrintWindowState& s, PrintViewState& v, PrintWindow& w, 
             out += HZbjkg(s, v, w) + thick;
             if (code)
                 out += FullWidthNumberZeroPadded(digits, room.room) + thin;
-            out += roomUsagePadded(HJshim(v, room.room), gPrintRoomNameWidth) + thick + roomUsageTotalText(total)
-                + thick;
+            out += roomUsagePadded(HJshim(v, room.room), gPrintRoomNameWidth) + thick
+                + roomUsageTotalText(total) + thick;
             if (total == 0 || courses == 0) {
-                out += platform::FullBlanks(gPrintCourseNameWidth) + thin + platform::FullBlanks(v.mLastColumnWidth)
-                    + thick + kCrLf;
+                out += platform::FullBlanks(gPrintCourseNameWidth) + thin
+                    + platform::FullBlanks(v.mLastColumnWidth) + thick + kCrLf;
             } else if (writeRoomUsageCourseRows(s, v, w, courses) == RoomUsageEnd::Cancelled) {
                 return;
             }
@@ -404,7 +411,8 @@ int roomCourseRows(PrintViewState& v, const RoomUsage& room)
             static_cast<int>(std::count_if(distinct.begin(), distinct.end(),
                 [&](const QString& item) { return item.left(3) == course; })));
     auto& table = v.mRoomCourseTable;
-    table.redim({ { 0, std::max(30, static_cast<int>(courses.size())) }, { 0, std::max(40, widest) }, { 0, 3 } });
+    table.redim(
+        { { 0, std::max(30, static_cast<int>(courses.size())) }, { 0, std::max(40, widest) }, { 0, 3 } });
 
     for (int h = 1; h <= courses.size(); ++h) {
         const QString& course = courses[h - 1];

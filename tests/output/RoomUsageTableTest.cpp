@@ -15,7 +15,6 @@ using platform::BorderIndex;
 using platform::BorderWeight;
 using platform::CellRange;
 
-
 namespace {
 
 class RoomUsageTableTest : public testkit::TimetableSheetTest {
@@ -139,7 +138,8 @@ TEST_F(RoomUsageTableTest, CourseRowsGrowPastThirtyCoursesAndFortyEntries)
         room.items += NumberZeroPadded(3, c) + QStringLiteral("070101");
     }
     for (int n = 1; n <= 45; ++n)
-        room.items += QStringLiteral("001") + QStringLiteral("9") + NumberZeroPadded(3, n) + QStringLiteral("01");
+        room.items
+            += QStringLiteral("001") + QStringLiteral("9") + NumberZeroPadded(3, n) + QStringLiteral("01");
     SortPackedCodes(room.items, 9);
     room.distinctItems = room.items;
     EXPECT_EQ(roomCourseRows(v, room), 35 + 45);
@@ -209,8 +209,8 @@ TEST_F(RoomUsageTableTest, ClassListHeaderByWidth)
     for (const auto& c : cases) {
         s.CmbMlzs.text = QString::fromUtf16(c.width);
         Ckjshisk(s, v, window);
-        EXPECT_EQ(tableLines().value(2), QStringLiteral("┃教　室┃节数┃课程│") + QString::fromUtf16(c.header)
-                + QStringLiteral("┃"))
+        EXPECT_EQ(tableLines().value(2),
+            QStringLiteral("┃教　室┃节数┃课程│") + QString::fromUtf16(c.header) + QStringLiteral("┃"))
             << QString::fromUtf16(c.width).toStdString();
     }
 }
@@ -250,7 +250,8 @@ TEST_F(RoomUsageTableTest, RoomsWithoutLessons)
     s.ChkHwkkb.value = 1;
     Ckjshisk(s, v, window);
     lines = tableLines();
-    EXPECT_EQ(lines[lines.size() - 2], QStringLiteral("┃机房　┃　０┃　　│") + QString(16, QChar(0x3000)) + QStringLiteral("┃"));
+    EXPECT_EQ(lines[lines.size() - 2],
+        QStringLiteral("┃机房　┃　０┃　　│") + QString(16, QChar(0x3000)) + QStringLiteral("┃"));
 
     // A selected room without lessons stays out of the text even so.
     s.ChkQbjshi.value = 0;
@@ -283,8 +284,8 @@ TEST_F(RoomUsageTableTest, MessagesThatStopTheReport)
     // Wider than the paper: 1 + 3 + 2 + 16 + 6 = 28 characters on 25.
     v.mPaperWidthChars = 25;
     run();
-    EXPECT_TRUE(dialogs->saw(QStringLiteral(
-        "　　表格宽度比纸的宽度多3个字，无法正常地显示和打印。也可以减少“末列字数”，“末列字数”最好选择“自动”。")));
+    EXPECT_TRUE(dialogs->saw(QStringLiteral("　　表格宽度比纸的宽度多3个字，无法正常地显示和打印。也可以减少“"
+                                            "末列字数”，“末列字数”最好选择“自动”。")));
     v.mPaperWidthChars = 200;
 
     // A full class name that does not fit the column.
@@ -340,8 +341,9 @@ TEST_F(RoomUsageTableTest, Worksheet)
     EXPECT_EQ(sheet.text(5, 4), QStringLiteral("物理"));
     const QStringList row5 = { sheet.text(5, 5), sheet.text(5, 6), sheet.text(5, 7), sheet.text(5, 8),
         sheet.text(5, 9), sheet.text(5, 10) };
-    EXPECT_EQ(row5, QStringList({ QStringLiteral("实验１班"), QStringLiteral("2"), QStringLiteral("初一２班"),
-                        QStringLiteral("2"), QStringLiteral("初二１班"), QStringLiteral("3") }));
+    EXPECT_EQ(row5,
+        QStringList({ QStringLiteral("实验１班"), QStringLiteral("2"), QStringLiteral("初一２班"),
+            QStringLiteral("2"), QStringLiteral("初二１班"), QStringLiteral("3") }));
     EXPECT_EQ(sheet.text(6, 4), QStringLiteral("体育"));
     EXPECT_EQ(sheet.text(6, 5), QStringLiteral("统一课代码３"));
     EXPECT_EQ(sheet.text(6, 6), QStringLiteral("2"));
