@@ -365,6 +365,14 @@ TEST_F(RoomUsageTableTest, Worksheet)
     for (int c : { 6, 8, 10 })
         EXPECT_EQ(gExcelSheet->columnWidth(c), 0) << c;
     EXPECT_GT(gExcelSheet->columnWidth(5), 0);
+
+    // A selected room without lessons is written with its 0 too.
+    s.ChkQbjshi.value = 0;
+    s.LstJshi.setSelected(2, true);
+    Ckjshisk(s, v, window);
+    EXPECT_EQ(gExcelSheet->text(5, 2), QStringLiteral("机房"));
+    EXPECT_EQ(gExcelSheet->text(5, 3), QStringLiteral("0"));
+    EXPECT_TRUE(gExcelSheet->isEmpty(6, 2));
 }
 
 } // namespace
