@@ -150,6 +150,7 @@ struct PrintViewState {
     // builder with more rows or classes redims it larger; row 0 is unused.
     platform::VbArray<QString, 3> mRoomCourseTable { { 0, 30 }, { 0, 40 }, { 0, 3 } };
     float mCellWidth = 0; // a teacher cell of the teachers-by-subject and teachers-by-grade tables
+    int mSelectedRoomsSeen = 0; // room usage table: selected rooms met so far (Jshisksj)
 
     // ---- Footnote ------------------------------------------------------------------------------------------
     QStringList mFootnoteLines; // the footnote's lines in order, as many as it needs (Jsfz)
