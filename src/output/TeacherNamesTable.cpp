@@ -7,16 +7,13 @@
 #include "core/Model.h"
 #include "output/PageGeometry.h"
 #include "output/ReportRuleLines.h"
+#include "output/ReportSteps.h"
 #include "output/SelectionSets.h"
 #include "output/TableHeading.h"
-#include "output/Titles.h"
 #include "output/WorksheetTitleRows.h"
-#include "platform/Errors.h"
 #include "platform/VbNumbers.h"
 #include "platform/VbString.h"
 #include "platform/Workbook.h"
-
-#include <cmath>
 
 using namespace Module1;
 using platform::CellRange;
@@ -127,37 +124,18 @@ void Ckjsjjc(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
     v.mAutoTitle += word;
 
     if (gOutputToExcel == 1) {
-        if (!StartExcel() || gExcelBusy == 0)
-            return;
-        try {
-            writeTeacherNamesSheet(codes, v, w);
-        } catch (const platform::RuntimeError&) {
-            EndFailedExcelExport();
-            ShowError(QStringLiteral("　　写教师及其简称表的工作表时出错，导出没有完成。"));
-        }
+        writeReportSheet(QStringLiteral("教师及其简称表"), [&] { writeTeacherNamesSheet(codes, v, w); });
         return;
     }
 
     const int k = std::max(v.mTablesPerRow, 1);
     const int d = (n + k - 1) / k;
-    v.mTableWidthChars = teacherNamesTableWidth(v);
-    v.mLeftMargin = Hzbj(s, v, w);
-    if (v.mLeftMargin < 0 || v.mViewCancelled == 1)
+    if (!fitReportTable(s, v, w, teacherNamesTableWidth(v)))
         return;
-    const int scroll = v.mTableWidthChars * 100;
-    w.setHScroll(scroll, static_cast<int>(std::lround(scroll / 3.0)));
-
     Jsnjfw(s, v);
-    Xsbt(s, v);
-    v.mAutoTitle += word;
-    if (s.OptQdbtnrfs == 0)
-        w.setTxtBtnr((s.OptXxm == 0 ? platform::TrimRight(gSchoolShortName) : gSchoolFullName) + v.mAutoTitle);
     // The title stands one character further left over the widest names, so that it looks centred.
-    const double free = (v.mBodyToTitleRatio * v.mPaperWidthChars - static_cast<double>(s.TxtBtnr.size())) / 2 + 0.5;
-    int indent = static_cast<int>(platform::Int(free));
-    if (gTeacherNameWidth == 6)
-        --indent;
-    v.mTitleIndent = std::max(indent, 0);
+    const int indent = reportTitleIndent(s, v, w, word);
+    v.mTitleIndent = std::max(gTeacherNameWidth == 6 ? indent - 1 : indent, 0);
 
     Bgkt(s, v, w);
     if (v.mViewCancelled == 1)

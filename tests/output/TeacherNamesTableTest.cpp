@@ -28,19 +28,6 @@ protected:
             QStringLiteral("003王大力"), QStringLiteral("004赵晓燕"), QStringLiteral("005欧阳明") };
     }
 
-    // The lines of the table itself: from the top rule to the bottom rule.
-    QStringList tableLines() const
-    {
-        const QStringList lines = outputLines();
-        int first = -1, last = -1;
-        for (int i = 0; i < lines.size(); ++i) {
-            if (first < 0 && lines[i].contains(u'┏'))
-                first = i;
-            if (lines[i].contains(u'┗'))
-                last = i;
-        }
-        return first < 0 || last < first ? QStringList() : lines.mid(first, last - first + 1);
-    }
 
     // Teachers 1 to n with names of `width` characters (teacher t: "名" t − 1 times after "甲").
     static void nameTeachers(int n, int width)
@@ -70,7 +57,7 @@ TEST_F(TeacherNamesTableTest, TwoTeachersToALineWithCodesAndABlankGroupAtTheEnd)
         QStringLiteral("┃０５│欧阳明│欧　│欧阳┃　　│　　　│　　│　　┃"),
         QStringLiteral("┗━━┷━━━┷━━┷━━┻━━┷━━━┷━━┷━━┛"),
     };
-    EXPECT_EQ(tableLines(), expected);
+    EXPECT_EQ(boxTableLines(), expected);
     EXPECT_EQ(v.mTableWidthChars, 27);
     EXPECT_EQ(v.mTableWidthChars, expected[0].size());
     EXPECT_EQ(window.preview, v.mOutputText);
@@ -113,7 +100,7 @@ TEST_F(TeacherNamesTableTest, CodesNameWidthsAndTeachersPerLineShapeEveryLine)
         v.mAppendHeadOrCode = c.showCode;
         v.mTablesPerRow = c.perLine;
         Ckjsjjc(s, v, window);
-        const QStringList lines = tableLines();
+        const QStringList lines = boxTableLines();
         ASSERT_EQ(lines.size(), c.lines);
         EXPECT_EQ(lines[1], c.header);
         EXPECT_EQ(lines[3], c.firstTeacher);
@@ -169,7 +156,7 @@ TEST_F(TeacherNamesTableTest, CentredOverThePaperAsOneTableWhateverTheTeachersPe
     EXPECT_TRUE(dialogs->texts().isEmpty()); // 27 characters fit 40: no advice, no question
     // (40 − 27) / 2 + 0.5 rounded down
     EXPECT_EQ(v.mLeftMargin, 7);
-    for (const QString& line : tableLines())
+    for (const QString& line : boxTableLines())
         EXPECT_TRUE(line.startsWith(QString(7, u'　') + QStringLiteral("┏"))
             || line.startsWith(QString(7, u'　') + QStringLiteral("┃"))
             || line.startsWith(QString(7, u'　') + QStringLiteral("┣"))
@@ -189,7 +176,7 @@ TEST_F(TeacherNamesTableTest, TableWiderThanThePaperWithAFixedMarginIsShownAndNo
 {
     v.mPaperWidthChars = 20;
     Ckjsjjc(s, v, window);
-    EXPECT_EQ(tableLines().size(), 9);
+    EXPECT_EQ(boxTableLines().size(), 9);
     EXPECT_EQ(dialogs->texts(),
         QStringList({ QStringLiteral("　　表格宽度比纸的宽度多7个字，无法正常地显示和打印。请在“格式”页减小表格宽度（例如减小字号，"
                                      "用“简称”），或减小左边距，或选择宽度较大的纸型。") }));
