@@ -22,4 +22,14 @@ QString HSj24g12qj(int x, int period)
     return platform::Repeat(platform::kFullBlank, 5 - static_cast<int>(time.size())) + time;
 }
 
+QString HSj24g12bj(int x, int period)
+{
+    if (!gBellSchedule.inBounds({ x, period }))
+        return {};
+    QString time = gBellSchedule(x, period).left(5);
+    if (time.startsWith(u'0'))
+        time[0] = QLatin1Char(' ');
+    return time;
+}
+
 } // namespace output

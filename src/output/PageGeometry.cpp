@@ -30,6 +30,9 @@ bool hasTimetableRows(const PrintWindowState& s)
 }
 
 // Int(x / 2 + 0.5): half of a free width, a half going up.
+// The teacher names table: mTablesPerRow counts the teachers on a line of its single table.
+constexpr int kTeacherNamesItem = 15;
+
 long long halfUp(double free) { return platform::Int(free / 2 + 0.5); }
 
 bool answeredYes() { return gLastAnswer == QStringLiteral("y"); }
@@ -104,6 +107,13 @@ QString tooWideExportQuestion(const QString& advice)
 int atLeast(int value, int minimum) { return std::max(value, minimum); }
 
 } // namespace
+
+QString tableWiderThanPaperMessage(int excess)
+{
+    return QStringLiteral("　　表格宽度比纸的宽度多") + NumberText(excess)
+        + QStringLiteral("个字，无法正常地显示和打印。请在“格式”页减小表格宽度（例如减小字号，用“简称”），或减小左边距，"
+                         "或选择宽度较大的纸型。");
+}
 
 QString rowsTooTallAdvice()
 {
@@ -228,12 +238,15 @@ int Hzbj(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
                 if (k0 != 1 && k0 != 2 && s.ChkZhlsdktz)
                     v.mTableWidthChars = 38;
                 n = paper / v.mTableWidthChars;
-                m = halfUp(paper / std::max(v.mTablesPerRow, 1) - v.mTableWidthChars);
+                // The teacher names table is one table however many teachers stand on a line.
+                const int perRow = k0 == kTeacherNamesItem ? 1 : std::max(v.mTablesPerRow, 1);
+                m = halfUp(paper / perRow - v.mTableWidthChars);
             }
         }
         const long long k = platform::Int(n);
         const int chosen = chosenValue(s.CmbMpzs);
-        const bool tooMany = k > 0 && chosen > k && chosen > 1 && (s.Pl == 1 || s.Kbzl <= 2);
+        const bool tooMany
+            = k0 != kTeacherNamesItem && k > 0 && chosen > k && chosen > 1 && (s.Pl == 1 || s.Kbzl <= 2);
         if (!tooMany) {
             if ((!m || *m >= 0) && k >= 1)
                 break;
@@ -291,7 +304,7 @@ QString HZbjkg(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
         return blanks(Hzbj(s, v, w));
     if (v.mTableWidthChars == 0)
         v.mTableWidthChars = v.mPaperWidthChars / 2;
-    if (v.mTablesPerRow == 1)
+    if (v.mTablesPerRow == 1 || s.Xiangmu == kTeacherNamesItem)
         return blanks(halfUp(static_cast<double>(v.mPaperWidthChars) - v.mTableWidthChars));
     return blanks(Hzbj(s, v, w));
 }

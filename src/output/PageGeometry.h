@@ -38,6 +38,10 @@ int HLk(const PrintWindowState& s, const PrintViewState& v);
 // The default body column width of the current timetable kind from what the cells show; 0 for kind 8.
 int HLkmrz(const PrintWindowState& s, const PrintViewState& v);
 
+// The notice after a text table that is still wider than the paper: by how many characters, and what to
+// change on the "格式" page.
+QString tableWiderThanPaperMessage(int excess);
+
 // The advice shown when rows of tables do not fit the page, and the question asked instead on worksheets.
 QString rowsTooTallAdvice();
 QString rowsTooTallExportQuestion();

@@ -5,9 +5,11 @@
 #include "core/Formatting.h"
 #include "core/Model.h"
 #include "output/CellFitting.h"
+#include "output/DailyTimeTable.h"
 #include "output/FirstColumns.h"
 #include "output/NameHelpers.h"
 #include "output/SelectionSets.h"
+#include "output/TeacherNamesTable.h"
 #include "output/TimetableFrame.h"
 #include "schedule/ChecksSupport.h"
 #include "schedule/SchedulingSession.h"
@@ -120,6 +122,48 @@ TEST_F(DemoSchoolPrintTest, ABodyOfCourseNamesFitsTheFrame)
     for (const QString& line : lines)
         EXPECT_EQ(line.size(), lines.front().size()) << line.toStdString();
     EXPECT_TRUE(gHasBellSchedule == 0 || lines[3].contains(QStringLiteral("～"))) << lines[3].toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// The teacher names table and the daily time table of the demonstration school: every line of each box
+// table is as wide as the table, whatever names and times the school holds.
+TEST_F(DemoSchoolPrintTest, TeacherNamesAndDailyTimeTablesLineUp)
+{
+    s.ChkZdjz[0].value = 0;
+    s.TxtZbj = QStringLiteral("0");
+    s.ChkHwkkb.value = 1;
+    v.mPaperWidthChars = 120;
+    const auto boxLines = [&] {
+        QStringList lines;
+        for (const QString& line : v.mOutputText.split(QStringLiteral("\r\n")))
+            if (!line.isEmpty() && QStringLiteral("┏┃┣┠┗").contains(line.front()))
+                lines << line;
+        return lines;
+    };
+    for (int perLine : { 1, 3 }) {
+        SCOPED_TRACE(perLine);
+        s.Xiangmu = 15;
+        v.mAppendHeadOrCode = 1;
+        v.mTablesPerRow = perLine;
+        Ckjsjjc(s, v, window);
+        const QStringList lines = boxLines();
+        EXPECT_EQ(lines.size(), 3 + 2 * ((gTeacherCount + perLine - 1) / perLine));
+        for (const QString& line : lines)
+            EXPECT_EQ(line.size(), v.mTableWidthChars) << line.toStdString();
+    }
+
+    if (gHasBellSchedule == 1) {
+        s.Xiangmu = 16;
+        v.mTablesPerRow = 1;
+        CkZxsjb(s, v, window);
+        const QStringList lines = boxLines();
+        EXPECT_EQ(lines.size(), 3 + 2 * gPeriodsPerDay);
+        for (const QString& line : lines)
+            EXPECT_EQ(line.size(), 20) << line.toStdString();
+    }
 }
 
 } // namespace

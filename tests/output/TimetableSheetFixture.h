@@ -71,6 +71,20 @@ protected:
         return lines;
     }
 
+    // The lines of a report's box table: from its top rule to its bottom rule; empty when there is none.
+    QStringList boxTableLines() const
+    {
+        const QStringList lines = outputLines();
+        int first = -1, last = -1;
+        for (int i = 0; i < lines.size(); ++i) {
+            if (first < 0 && lines[i].contains(u'┏'))
+                first = i;
+            if (lines[i].contains(u'┗'))
+                last = i;
+        }
+        return first < 0 || last < first ? QStringList() : lines.mid(first, last - first + 1);
+    }
+
     output::PrintWindowState s;
     output::PrintViewState v;
     RecordingPrintWindow window { s, v };
