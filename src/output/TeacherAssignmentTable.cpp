@@ -1,5 +1,6 @@
 #include "output/TeacherAssignmentTable.h"
 
+#include "core/ExcelHelpers.h"
 #include "core/Formatting.h"
 #include "core/Labels.h"
 #include "core/Messages.h"
@@ -12,13 +13,17 @@
 #include "output/TableHeading.h"
 #include "output/TeacherAssignments.h"
 #include "output/Titles.h"
+#include "platform/Errors.h"
 #include "platform/VbNumbers.h"
 #include "platform/VbString.h"
+#include "platform/Workbook.h"
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 using namespace Module1;
+using platform::CellRange;
 using platform::kFullBlank;
 
 namespace output {
@@ -259,6 +264,196 @@ QString assignmentTableNote()
         + QStringLiteral("４”表示高三１和高三４两个班，“高三１～３”表示高三１、２、３共３个班");
 }
 
+// ---- The worksheet
+// ------------------------------------------------------------------------------------------
+
+// The line style of the bottom edge of a teacher's block when every teacher has his own header.
+constexpr int kAssignmentSheetBlockLine = 9;
+
+// The rows a teacher's block takes on the sheet, and the first row of each of its courses.
+struct AssignmentSheetBlock {
+    int first = 0;
+    int last = 0;
+    std::vector<int> courseRows;
+};
+
+// The header row at mTableRowCount, after column mExcelColumn.
+void assignmentSheetHeader(const PrintWindowState& s, PrintViewState& v)
+{
+    platform::Worksheet& sheet = *gExcelSheet;
+    const int row = v.mTableRowCount;
+    int col = v.mExcelColumn;
+    if (v.mAppendHeadOrCode == 1)
+        sheet.setText(row, ++col, QStringLiteral("序号"));
+    sheet.setText(row, ++col, QStringLiteral("姓名"));
+    sheet.setText(row, ++col, QStringLiteral("班主任"));
+    sheet.setText(row, ++col, QStringLiteral("节数"));
+    if (s.ChkTh) {
+        sheet.setText(row, ++col, QStringLiteral("课程、班级及节数"));
+    } else {
+        sheet.setText(row, ++col, QStringLiteral("课程"));
+        sheet.setText(row, ++col, QStringLiteral("班级及节数"));
+    }
+    ++v.mTableRowCount;
+}
+
+// The last column of the normal layout: class pairs of a name and a periods cell as many as the class
+// column's width holds, at least one.
+int assignmentSheetLastColumn(const PrintViewState& v)
+{
+    const int c = v.mAppendHeadOrCode == 1 ? 1 : 0;
+    int n = static_cast<int>(platform::IntDiv(2LL * v.mLastColumnWidth, gClassNameWidth + 4)) + 4;
+    if (n % 2 == 1)
+        ++n;
+    return std::max(n, 6) + c;
+}
+
+void writeAssignmentWorksheet(
+    PrintWindowState& s, PrintViewState& v, PrintWindow& w, const QString& totals, const QString& note)
+{
+    platform::Worksheet& sheet = *gExcelSheet;
+    const int c = v.mAppendHeadOrCode == 1 ? 1 : 0;
+    const bool oneRow = static_cast<bool>(s.ChkTh);
+    sheet.setWrapText(CellRange::cell(1, 1), false);
+    sheet.setText(1, 1, s.TxtBtnr);
+    sheet.setText(2, 1, totals);
+    sheet.setText(3, 1, note);
+    v.mTableRowCount = 4;
+    sheet.setNumberFormat(CellRange::columns(c + 2, c + 2), QStringLiteral("@"));
+    sheet.setNumberFormat(CellRange::columns(c + 4, 15), QStringLiteral("@"));
+    if (!s.ChkBwfjshi) {
+        v.mExcelColumn = 0;
+        assignmentSheetHeader(s, v);
+    }
+
+    int n = oneRow ? 0 : assignmentSheetLastColumn(v);
+    std::vector<AssignmentSheetBlock> blocks;
+    const int positions = teacherAssignmentPositionCount(s);
+    for (int q = 1; q <= positions; ++q) {
+        const TeacherAssignment a = Jsrksj(s, v, q);
+        if (a.skipped)
+            continue;
+        const int courseCount = static_cast<int>(a.courses.size() / 3);
+        if (courseCount > kAssignmentTableMaxCourses) {
+            ShowInfo(NumberZeroPadded(3, a.teacher) + QStringLiteral("号教师") + gTeacherNames(0, a.teacher)
+                + QStringLiteral("任课的课程数大于20，怎么可能这么多？请检查！"));
+            return;
+        }
+        if (courseCount == 0 && !s.ChkHwkkb)
+            continue;
+        int headerRow = 0;
+        if (s.ChkBwfjshi) {
+            headerRow = v.mTableRowCount;
+            v.mExcelColumn = 0;
+            assignmentSheetHeader(s, v);
+        }
+        AssignmentSheetBlock block;
+        int row = v.mTableRowCount;
+        block.first = row;
+        if (c == 1)
+            sheet.setText(row, 1, NumberText(a.teacher));
+        sheet.setText(row, c + 1, HJsm(v, a.teacher));
+        QString head = assignmentHeadTeacherCell(v, a.teacher);
+        head.remove(kFullBlank);
+        sheet.setText(row, c + 2, head);
+        const int total = fillAssignmentCourseRows(v, a);
+        const bool meeting
+            = gHeadTeacherPresence[0] == 1 && s.ChkBwfjs && !HeadTeacherClassCode(a.teacher).isEmpty();
+        sheet.setNumber(row, c + 3, total + (meeting ? 1 : 0));
+        if (total < 1) {
+            sheet.setText(row, c + 3, QStringLiteral("0"));
+            ++row;
+            if (!oneRow)
+                ExcelRowBorders(row, 1, n, 3, 1);
+        } else {
+            int col = c + 4;
+            for (int k = 1; k <= courseCount; ++k) {
+                const QString course = HKcm(v, v.mRoomCourseTable(k, 0, 1).toInt());
+                block.courseRows.push_back(row);
+                if (oneRow) {
+                    sheet.setText(row, col++, course);
+                } else {
+                    sheet.setText(row, c + 4, course);
+                    col = c + 5;
+                }
+                const int m = static_cast<int>(v.mRoomCourseTable(k, 0, 2).size() / 4);
+                for (int j = 1; j <= m; ++j) {
+                    QString t;
+                    Bjmjh(s, v, k, j, t);
+                    if (gSchoolType == 7)
+                        t.remove(QStringLiteral("小"));
+                    const qsizetype gap = t.indexOf(QLatin1Char(' '));
+                    sheet.setText(row, col, gap < 0 ? t : t.left(gap));
+                    sheet.setNumber(row, col + 1, gap < 0 ? 0 : platform::Val(t.mid(gap + 1)));
+                    if (oneRow) {
+                        n = std::max(n, col);
+                        col += 2;
+                        if (j == m && k == courseCount)
+                            ++row;
+                    } else if (j < m && col > n - 2) {
+                        ++row;
+                        col = c + 5;
+                    } else if (j == m && k == courseCount) {
+                        ExcelRowBorders(row, 1, n, 4, 1);
+                        ++row;
+                    } else if (j == m) {
+                        ++row;
+                    } else {
+                        col += 2;
+                    }
+                }
+            }
+        }
+        v.mTableRowCount = row;
+        block.last = row - 1;
+        if (s.ChkBwfjshi) {
+            const int lastColumn = std::max(n, c + 4);
+            ExcelRowBorders(headerRow, 1, lastColumn, 4, 1);
+            ExcelRowBorders(row - 1, 1, lastColumn, 4, kAssignmentSheetBlockLine);
+            const int from = oneRow ? c + 4 : c + 5;
+            if (n > from)
+                sheet.merge(CellRange(row, from, row, n));
+        }
+        blocks.push_back(block);
+        if (gTeacherCount > 0)
+            w.setProgress(std::min(q * 50 / gTeacherCount, 50));
+    }
+
+    // A teacher's fixed cells span his block; a course cell spans the rows of its classes.
+    if (!oneRow) {
+        for (const AssignmentSheetBlock& b : blocks) {
+            if (b.last <= b.first)
+                continue;
+            for (int col = 1; col <= c + 3; ++col)
+                sheet.merge(CellRange(b.first, col, b.last, col));
+            for (std::size_t i = 0; i < b.courseRows.size(); ++i) {
+                const int end = i + 1 < b.courseRows.size() ? b.courseRows[i + 1] - 1 : b.last;
+                if (end > b.courseRows[i])
+                    sheet.merge(CellRange(b.courseRows[i], c + 4, end, c + 4));
+            }
+        }
+        w.setProgress(60);
+    }
+
+    const int lastColumn = std::max(n, c + 4);
+    Jsjshiqkbdcgs(s, v, w, lastColumn);
+    const int lastRow = v.mTableRowCount - 1;
+    ExcelColumnRightBorders(4, lastRow, c + 2, 1);
+    ExcelColumnRightBorders(4, lastRow, c + 3, 1);
+    const int t = oneRow ? 1 : 0;
+    for (int col = 6 - 2 * t; col <= n - 2; col += 2 - t)
+        ExcelColumnRightBorders(4, lastRow, col + c, 1);
+    w.setProgress(85);
+    w.setProgress(95);
+    // Without "附各班每周节数" the periods cells are hidden; in the one-row layout the columns mix class
+    // names and periods from teacher to teacher, so there nothing is hidden.
+    if (!s.ChkBhjm && !oneRow)
+        for (int col = c + 6; col <= n; col += 2)
+            sheet.setColumnWidth(col, col, 0);
+    sheet.select(CellRange::cell(4, 1));
+    w.setProgress(100);
+}
+
 } // namespace
 
 int teacherAssignmentWidthOfIndex(int index)
@@ -370,8 +565,17 @@ void Ckjsrk(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
         ? teacherAssignmentWidthOfIndex(teacherAssignmentAutoIndex(v, v.mPaperWidthChars, excel))
         : platform::ValInt(s.CmbMlzs.text);
 
-    if (excel == 1)
-        return; // the worksheet is not written by this builder yet
+    if (excel == 1) {
+        if (!StartExcel() || gExcelBusy == 0)
+            return;
+        try {
+            writeAssignmentWorksheet(s, v, w, totals, note);
+        } catch (const platform::RuntimeError&) {
+            EndFailedExcelExport();
+            ShowError(QStringLiteral("　　写教师任课情况表的工作表时出错，导出没有完成。"));
+        }
+        return;
+    }
 
     // The frame of the text table.
     const ReportGridWidths g = reportGridWidths(s, v);

@@ -29,6 +29,12 @@ QString teacherAssignmentTotalsLine(const PrintWindowState& s, int teachers, boo
 // The header row of the text table, appended to mOutputText; mTableRowCount advances by one.
 void Jsrkqkbxmh(PrintWindowState& s, PrintViewState& v, PrintWindow& w);
 
+// The worksheet has a row (or several) per teacher: code (with "附教师代码"), name, the class he is head
+// teacher of, his weekly total, then a course and its class pairs (class name, weekly periods) as many to
+// a row as the class column's width holds; with "每位教师占用一行" all his courses and pairs on one row.
+// A teacher's fixed cells and each course cell are merged over their rows; without "附各班每周节数" the
+// periods columns are hidden. A failure while writing it discards the workbook and says so.
+//
 // Builds the report: with teachers chosen by class and course their set first; the title, the totals
 // and note lines and the class-list width; then the text table (shown through Bgjw) or, on worksheets,
 // the worksheet. No teacher, a table wider than the paper, a teacher with more than 20 courses or a full

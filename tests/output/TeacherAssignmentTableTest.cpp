@@ -4,6 +4,7 @@
 
 #include "core/Model.h"
 #include "output/TableHeading.h"
+#include "platform/Workbook.h"
 #include "support/PrintSchool.h"
 #include "support/RecordingPrintWindow.h"
 
@@ -11,6 +12,7 @@
 
 using namespace Module1;
 using namespace output;
+using platform::CellRange;
 
 namespace {
 
@@ -387,4 +389,126 @@ TEST_F(TeacherAssignmentTableTest, TeachersChosenByClassAndCourse)
     EXPECT_EQ(lines[0], QStringLiteral("　共有１人，全周共４０节"));
     EXPECT_EQ(lines[5], QStringLiteral("┃李小明┃一２班　│１３┃数学│一１班节；二１班节　　　　　┃"));
     EXPECT_EQ(lines[6], QStringLiteral("┃　　　┃　　　　│　　┃英语│一１班节　　　　　　　　　　┃"));
+}
+
+// ---- The worksheet
+// -------------------------------------------------------------------------------------------
+
+struct AssignmentSheetCell {
+    int row;
+    int column;
+    const char16_t* text;
+};
+
+static void expectAssignmentSheetCells(std::initializer_list<AssignmentSheetCell> cells)
+{
+    for (const AssignmentSheetCell& c : cells)
+        EXPECT_EQ(gExcelSheet->text(c.row, c.column).toStdString(), QString::fromUtf16(c.text).toStdString())
+            << "row " << c.row << " column " << c.column;
+}
+
+TEST_F(TeacherAssignmentTableTest, WorksheetOfEveryTeacher)
+{
+    // A class column of 14 with class names 5 wide: 28 \ 9 + 4 = 7, made even: class pairs in columns 5 to 8.
+    gOutputToExcel = 1;
+    tableLines();
+    ASSERT_TRUE(gExcelSheet);
+    expectAssignmentSheetCells({
+        { 1, 1, u"任课" },
+        { 2, 1, u"　共有5人，班主任加1节班会，全周共40节" },
+        { 3, 1, u"　统一课：“高三１/４”表示高三１和高三４两个班，“高三１～３”表示高三１、２、３共３个班" },
+        { 4, 1, u"姓名" },
+        { 4, 2, u"班主任" },
+        { 4, 3, u"节数" },
+        { 4, 4, u"课程" },
+        { 4, 5, u"班级及节数" },
+        // Teacher 1: four classes of 语文 take two rows.
+        { 5, 1, u"张　三" },
+        { 5, 2, u"一１班" },
+        { 5, 3, u"23" },
+        { 5, 4, u"语文" },
+        { 5, 5, u"一１班" },
+        { 5, 6, u"5" },
+        { 5, 7, u"一２班" },
+        { 5, 8, u"5" },
+        { 6, 4, u"" },
+        { 6, 5, u"二１班" },
+        { 6, 6, u"6" },
+        { 6, 7, u"二２班" },
+        { 6, 8, u"6" },
+        // Teacher 2: each course on its own row.
+        { 7, 1, u"李小明" },
+        { 7, 3, u"13" },
+        { 7, 4, u"数学" },
+        { 7, 5, u"一１班" },
+        { 7, 7, u"二１班" },
+        { 7, 8, u"3" },
+        { 8, 4, u"英语" },
+        { 8, 5, u"一１班" },
+        { 8, 6, u"4" },
+        // Teacher 3: the grade lesson's classes in one cell with its one period.
+        { 9, 1, u"王大力" },
+        { 9, 3, u"10" },
+        { 10, 5, u"初一１班" },
+        { 10, 6, u"1" },
+        { 11, 1, u"" },
+    });
+    EXPECT_EQ(v.mTableRowCount, 11);
+    const platform::Worksheet& sheet = *gExcelSheet;
+    for (int col = 1; col <= 4; ++col)
+        EXPECT_EQ(sheet.mergeArea(5, col), CellRange(5, col, 6, col)) << "teacher 1, column " << col;
+    EXPECT_EQ(sheet.mergeArea(7, 3), CellRange(7, 3, 8, 3));
+    EXPECT_FALSE(sheet.isMerged(7, 4)) << "a course of one row";
+    EXPECT_EQ(
+        sheet.format(10, 8).border(platform::BorderIndex::Bottom).style, platform::LineStyle::Continuous);
+    // Without "附各班每周节数" the periods columns are hidden, yet filled.
+    EXPECT_EQ(sheet.columnWidth(6), 0);
+    EXPECT_EQ(sheet.columnWidth(8), 0);
+    EXPECT_GT(sheet.columnWidth(7), 0);
+    gOutputToExcel = 0;
+}
+
+TEST_F(TeacherAssignmentTableTest, WorksheetInOneRowWithHeadersAndCodes)
+{
+    gOutputToExcel = 1;
+    v.mAppendHeadOrCode = 1;
+    s.ChkTh.value = 1;
+    s.ChkBwfjshi.value = 1;
+    s.ChkBhjm.value = 1;
+    s.ChkHwkkb.value = 1;
+    s.ChkQbjs.value = 0;
+    s.LstJs.setSelected(1, true);
+    s.LstJs.setSelected(4, true);
+    tableLines();
+    ASSERT_TRUE(gExcelSheet);
+    expectAssignmentSheetCells({
+        { 2, 1, u"　共有2人，全周共40节" },
+        { 4, 1, u"序号" },
+        { 4, 2, u"姓名" },
+        { 4, 5, u"课程、班级及节数" },
+        { 5, 1, u"2" },
+        { 5, 2, u"李小明" },
+        { 5, 3, u"一２班" },
+        { 5, 4, u"13" },
+        { 5, 5, u"数学" },
+        { 5, 6, u"一１班" },
+        { 5, 7, u"5" },
+        { 5, 8, u"二１班" },
+        { 5, 9, u"3" },
+        { 5, 10, u"英语" },
+        { 5, 11, u"一１班" },
+        { 5, 12, u"4" },
+        // Teacher 5 without courses under his own header: the periods read "0".
+        { 6, 2, u"姓名" },
+        { 7, 1, u"5" },
+        { 7, 2, u"欧阳明" },
+        { 7, 4, u"0" },
+        { 7, 5, u"" },
+    });
+    const platform::Worksheet& sheet = *gExcelSheet;
+    EXPECT_EQ(
+        sheet.format(4, 1).border(platform::BorderIndex::Bottom).style, platform::LineStyle::Continuous);
+    EXPECT_EQ(sheet.format(5, 1).border(platform::BorderIndex::Bottom).style, platform::LineStyle::Double);
+    EXPECT_GT(sheet.columnWidth(7), 0) << "the periods stay visible with \"附各班每周节数\"";
+    gOutputToExcel = 0;
 }
