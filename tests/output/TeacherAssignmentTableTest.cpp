@@ -312,6 +312,16 @@ TEST_F(TeacherAssignmentTableTest, MessagesThatStopTheReport)
             "“末列字数”为14），如果使用现在选择的字号和打印纸，“末列字数”最好选择“自动”。1·") });
     EXPECT_TRUE(v.mOutputText.isEmpty());
 
+    // "自动" on a line too narrow for even one class entry: the width it took is named.
+    prepare();
+    chooseWidth(QStringLiteral("自动"));
+    v.mPaperWidthChars = 20;
+    tableLines();
+    ASSERT_EQ(dialogs->texts().size(), 1);
+    EXPECT_TRUE(dialogs->texts()[0].startsWith(QStringLiteral("　　表格宽度比纸的宽度多4个字")));
+    EXPECT_TRUE(dialogs->texts()[0].endsWith(QStringLiteral(
+        "（现在的“末列字数”为7），如果使用现在选择的字号和打印纸，“末列字数”最好选择“自动”。1·")));
+
     // A full class name that cannot fit the class column: the message, progress 0, nothing shown.
     prepare();
     s.OptBjm = 1;
