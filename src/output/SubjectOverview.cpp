@@ -120,7 +120,8 @@ void gatherSubjectOverview(const PrintWindowState& s, PrintViewState& v, PrintWi
         for (int jc = 1; jc <= gPeriodsPerDay; ++jc) {
             int counter = 0;
             for (const QString& code : classes)
-                Ytsjjsz(s, v, xq, jc, platform::ValInt(code.left(2)), platform::ValInt(code.mid(2, 2)), counter);
+                Ytsjjsz(
+                    s, v, xq, jc, platform::ValInt(code.left(2)), platform::ValInt(code.mid(2, 2)), counter);
             const int row = s.Pl == 1 ? xq : jc;
             if (row < 0 || row >= static_cast<int>(v.mRowLineCounts.size()))
                 continue;
@@ -172,8 +173,8 @@ void subjectOverviewWeekdayRows(PrintWindowState& s, PrintViewState& v, PrintWin
             }
             v.mOutputText += v.mLineEnd;
             if (v.mCellShowsRoom == 1) {
-                QString line = HZbjkg(s, v, w) + kSubjectOverviewBar + platform::FullBlanks(v.mFirstColumnWidth)
-                    + kSubjectOverviewBar;
+                QString line = HZbjkg(s, v, w) + kSubjectOverviewBar
+                    + platform::FullBlanks(v.mFirstColumnWidth) + kSubjectOverviewBar;
                 for (const QString& period : periods) {
                     const int p = period.toInt();
                     line += subjectOverviewPadded(subjectOverviewRoomLine(d, p, k), c);
@@ -215,7 +216,8 @@ void subjectOverviewPeriodRows(PrintWindowState& s, PrintViewState& v, PrintWind
             if (v.mCellShowsRoom == 1) {
                 QString line = HZbjkg(s, v, w) + roomLead;
                 for (const QString& day : weekdays)
-                    line += subjectOverviewPadded(subjectOverviewRoomLine(day.toInt(), p, k), c) + kSubjectOverviewBar;
+                    line += subjectOverviewPadded(subjectOverviewRoomLine(day.toInt(), p, k), c)
+                        + kSubjectOverviewBar;
                 v.mOutputText += line + v.mLineEnd;
             }
         }
@@ -253,10 +255,12 @@ void Ytsjjsz(const PrintWindowState& s, const PrintViewState& v, int xq, int jc,
             entry += subjectOverviewFixedPart(className, gPrintClassNameWidth);
             const QString teacherText = HRkjsmc(s, v, nj, bj, xq, jc);
             const qsizetype lineBreak = teacherText.indexOf(kCrLf);
-            entry += subjectOverviewFixedPart(lineBreak < 0 ? teacherText : teacherText.left(lineBreak), gPrintTeacherNameWidth);
+            entry += subjectOverviewFixedPart(
+                lineBreak < 0 ? teacherText : teacherText.left(lineBreak), gPrintTeacherNameWidth);
             if (v.mCellShowsRoom == 1)
                 entry += kCrLf
-                    + subjectOverviewFixedPart(lineBreak < 0 ? QString() : teacherText.mid(lineBreak + 2), gPrintRoomNameWidth);
+                    + subjectOverviewFixedPart(
+                        lineBreak < 0 ? QString() : teacherText.mid(lineBreak + 2), gPrintRoomNameWidth);
             gPrintGridTable(xq, jc, ykb) = entry;
         }
     }
@@ -373,7 +377,8 @@ void Xsxkzb(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
     w.setPreviewWidth(static_cast<int>(HZkd(s)));
     const int scroll = v.mTableWidthChars * 100;
     w.setHScroll(scroll, scroll / 3);
-    const double indent = (v.mPaperWidthChars * static_cast<double>(v.mBodyToTitleRatio) - s.TxtBtnr.size()) / 2 + 0.5;
+    const double indent
+        = (v.mPaperWidthChars * static_cast<double>(v.mBodyToTitleRatio) - s.TxtBtnr.size()) / 2 + 0.5;
     v.mTitleIndent = std::max(static_cast<int>(platform::Int(indent)) + v.mTitleIndentCorrection, 0);
 
     Bgkt(s, v, w);

@@ -9,7 +9,6 @@
 #include "platform/Workbook.h"
 #include "support/GoldenText.h"
 
-
 using namespace output;
 using namespace Module1;
 
@@ -28,8 +27,9 @@ protected:
         v.mCellShowsClass = 1;
         v.mCellShowsTeacher = 1;
         v.mColumnWidthChars = 8;
-        s.LstKc.items = QStringList { QStringLiteral("000空课"), QStringLiteral("001语文"), QStringLiteral("002数学"),
-            QStringLiteral("003英语"), QStringLiteral("004物理"), QStringLiteral("005体育"), QStringLiteral("006班会") };
+        s.LstKc.items = QStringList { QStringLiteral("000空课"), QStringLiteral("001语文"),
+            QStringLiteral("002数学"), QStringLiteral("003英语"), QStringLiteral("004物理"),
+            QStringLiteral("005体育"), QStringLiteral("006班会") };
         s.ChkQbkc.value = 0;
         chooseCourses({ 1, 2 });
         gPrintGridTable.redim({ { 0, 15 }, { 0, 20 }, { 1, 5 } });
@@ -85,9 +85,12 @@ TEST_F(SubjectOverviewTest, EntryPartsFollowTheCellOptions)
         QStringList expected;
     };
     const Case cases[] = {
-        { "course, class and teacher", 2, 1, 1, 1, { QStringLiteral("语初一１班张　三"), QStringLiteral("数初一２班李小明") } },
-        { "one course chosen: no course part", 1, 1, 1, 1, { QStringLiteral("初一１班张　三"), QStringLiteral("初一２班李小明") } },
-        { "course box unticked", 2, 0, 1, 1, { QStringLiteral("初一１班张　三"), QStringLiteral("初一２班李小明") } },
+        { "course, class and teacher", 2, 1, 1, 1,
+            { QStringLiteral("语初一１班张　三"), QStringLiteral("数初一２班李小明") } },
+        { "one course chosen: no course part", 1, 1, 1, 1,
+            { QStringLiteral("初一１班张　三"), QStringLiteral("初一２班李小明") } },
+        { "course box unticked", 2, 0, 1, 1,
+            { QStringLiteral("初一１班张　三"), QStringLiteral("初一２班李小明") } },
         { "no class", 2, 1, 0, 1, { QStringLiteral("语张　三"), QStringLiteral("数李小明") } },
         { "class only", 2, 1, 1, 0, { QStringLiteral("语初一１班"), QStringLiteral("数初一２班") } },
     };
@@ -110,7 +113,8 @@ TEST_F(SubjectOverviewTest, WhichLessonsMakeAnEntry)
     gClassTimetable(1, 1, 1, 7, 2) = QStringLiteral("0000020000");
     chooseCourses({ 0, 4 });
     EXPECT_EQ(gather(1, 1), 2);
-    EXPECT_EQ(lines(1, 1), (QStringList { QStringLiteral("╳初一１班　　　"), QStringLiteral("物初二２班赵晓燕") }));
+    EXPECT_EQ(
+        lines(1, 1), (QStringList { QStringLiteral("╳初一１班　　　"), QStringLiteral("物初二２班赵晓燕") }));
 
     // "全部" takes every course, whatever the selection.
     gPrintGridTable.redim({ { 0, 15 }, { 0, 20 }, { 1, 5 } });
@@ -220,11 +224,14 @@ TEST_F(SubjectOverviewTest, WorksheetCellTextAndRoomLineFonts)
     chooseCourses({ 1, 2, 4 });
     v.mCellShowsRoom = 1;
     gather(1, 1);
-    const QString expected = QStringLiteral("语初一１班张　三\r\n　　　\r\n数初一２班李小明\r\n　　　\r\n物初二２班赵晓燕\r\n实验室");
+    const QString expected = QStringLiteral(
+        "语初一１班张　三\r\n　　　\r\n数初一２班李小明\r\n　　　\r\n物初二２班赵晓燕\r\n实验室");
     EXPECT_EQ(HXkbgnnr(s, v, 1, 1, 3), expected);
-    EXPECT_EQ(HXkbgnnr(s, v, 1, 1, 2), QStringLiteral("语初一１班张　三\r\n　　　\r\n数初一２班李小明\r\n　　　"));
+    EXPECT_EQ(
+        HXkbgnnr(s, v, 1, 1, 2), QStringLiteral("语初一１班张　三\r\n　　　\r\n数初一２班李小明\r\n　　　"));
     v.mCellShowsRoom = 0;
-    EXPECT_EQ(HXkbgnnr(s, v, 1, 1, 3), QStringLiteral("语初一１班张　三\r\n数初一２班李小明\r\n物初二２班赵晓燕"));
+    EXPECT_EQ(
+        HXkbgnnr(s, v, 1, 1, 3), QStringLiteral("语初一１班张　三\r\n数初一２班李小明\r\n物初二２班赵晓燕"));
     EXPECT_EQ(HXkbgnnr(s, v, 1, 5, 3), QString());
 
     // Only the room lines take the attached font: the characters after the first, third and fifth line break.
@@ -237,7 +244,8 @@ TEST_F(SubjectOverviewTest, WorksheetCellTextAndRoomLineFonts)
     gExcelSheet->setText(2, 3, expected);
     Xkzbsyfjztzh(v, expected);
     EXPECT_EQ(gExcelSheet->fontRuns(2, 3).size(), 3);
-    const auto fontAt = [&](qsizetype index) { return gExcelSheet->characterFont(2, 3, static_cast<int>(index) + 1).name; };
+    const auto fontAt
+        = [&](qsizetype index) { return gExcelSheet->characterFont(2, 3, static_cast<int>(index) + 1).name; };
     const qsizetype firstRoom = expected.indexOf(u'\n') + 1;
     EXPECT_EQ(fontAt(0), v.mBodyFontName);
     EXPECT_EQ(fontAt(firstRoom), QStringLiteral("楷体"));
@@ -247,10 +255,6 @@ TEST_F(SubjectOverviewTest, WorksheetCellTextAndRoomLineFonts)
     EXPECT_EQ(fontAt(expected.lastIndexOf(u'\n') + 1), QStringLiteral("楷体"));
     gExcelSheet = {};
 }
-
-} // namespace
-
-namespace {
 
 class SubjectOverviewTextTest : public SubjectOverviewTest {
 protected:
@@ -342,7 +346,8 @@ TEST_F(SubjectOverviewTextTest, TablesAcrossAndDown)
     s.Pl = 0;
     v.mCellShowsRoom = 1;
     Xsxkzb(s, v, window);
-    EXPECT_EQ(testkit::goldenTextDifference(QString::fromUtf8(kCoursesDownWithRooms).mid(1), table()), QString());
+    EXPECT_EQ(
+        testkit::goldenTextDifference(QString::fromUtf8(kCoursesDownWithRooms).mid(1), table()), QString());
     expectFrameWidth();
 }
 
@@ -380,10 +385,12 @@ TEST_F(SubjectOverviewTextTest, EveryLineIsAsWideAsTheTable)
         Xsxkzb(s, v, window);
         expectFrameWidth();
         if (c.dates == 1) {
-            EXPECT_TRUE(table().startsWith(QStringLiteral("　　　　　　　　　　　　　２０２４年　７月１５日起使用")));
+            EXPECT_TRUE(
+                table().startsWith(QStringLiteral("　　　　　　　　　　　　　２０２４年　７月１５日起使用")));
         }
         if (c.dates == 1 && c.layout == 1) {
-            // Day 1 has two entry lines at most but three weeks of five days: 15, 20 and 25 (after the range: blank).
+            // Day 1 has two entry lines at most but three weeks of five days: 15, 20 and 25 (after the range:
+            // blank).
             const QString text = table();
             EXPECT_TRUE(text.contains(QStringLiteral("┃　７月１５日┃")));
             EXPECT_TRUE(text.contains(QStringLiteral("┃　７月２０日┃")));
@@ -432,8 +439,8 @@ TEST_F(SubjectOverviewTextTest, TooWideMessageAndMarginThatDoesNotFit)
         } else {
             ASSERT_EQ(dialogs->prompts.size(), 1U);
             EXPECT_EQ(dialogs->prompts[0].text, subjectOverviewTooWideMessage(c.excess));
-            EXPECT_TRUE(dialogs->prompts[0].text.startsWith(
-                QStringLiteral("　　表格宽度比纸的宽度多") + QString::number(c.excess) + QStringLiteral("个字")));
+            EXPECT_TRUE(dialogs->prompts[0].text.startsWith(QStringLiteral("　　表格宽度比纸的宽度多")
+                + QString::number(c.excess) + QStringLiteral("个字")));
         }
     }
 
@@ -457,6 +464,19 @@ TEST_F(SubjectOverviewTextTest, NothingChosenGivesOneLineRows)
     // Start line, header (3 lines), periods 1, 2 and 5 with a rule under each.
     ASSERT_EQ(rows.size(), 10);
     EXPECT_EQ(rows[4], QStringLiteral("┃上│１┃　　　　　　　　┃　　　　　　　　┃"));
+}
+
+// Down with only a later period chosen: its room lines still show the rooms.
+TEST_F(SubjectOverviewTextTest, RoomLinesOfALaterPeriodChosenAlone)
+{
+    s.Pl = 0;
+    v.mCellShowsRoom = 1;
+    selectPeriods({}, { 5 }, {});
+    Xsxkzb(s, v, window);
+    const QStringList rows = table().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_GE(rows.size(), 6);
+    EXPECT_EQ(rows[4], QStringLiteral("┃下│５┃体初一１班欧阳明┃物初一２班赵晓燕┃"));
+    EXPECT_EQ(rows[5], QStringLiteral("┃　│　┃体育馆　　　　　┃实验室　　　　　┃"));
 }
 
 } // namespace
