@@ -1,11 +1,13 @@
-// Every class, teacher and room timetable of the demonstration school as text: the frame of every block
-// row stays whole, whatever the names and lessons of a real school put into the cells.
+// Every class, teacher and room timetable and the subject overview of the demonstration school as text:
+// the frame of every block row stays whole, whatever the names and lessons of a real school put into the
+// cells.
 #include "SchoolFiles.h"
 
 #include "core/Formatting.h"
 #include "core/Model.h"
 #include "output/ClassTimetableSheets.h"
 #include "output/FirstColumns.h"
+#include "output/SubjectOverview.h"
 #include "output/TeacherRoomTimetableSheets.h"
 #include "platform/TextGrid.h"
 #include "platform/VbNumbers.h"
@@ -164,6 +166,51 @@ TEST_F(DemoSchoolTimetableSheetsTest, TeacherAndRoomTimetables)
         v.mCellShowsRoom = v.mCellShowsTeacher = 0;
         v.mCellLines = 1;
         everyBlockRowKeepsItsFrame(count, [&](int r) { XsYpjsjshizb(s, v, window, r); });
+    }
+}
+
+TEST_F(DemoSchoolTimetableSheetsTest, SubjectOverviewOfEveryCourse)
+{
+    s.Kbzl = 3;
+    s.ChkQbkc.value = 1;
+    for (int c = 0; c <= std::min(gCourseCount, gCourseNames.ubound()); ++c)
+        s.LstKc.items << NumberZeroPadded(3, c) + gCourseNames[c];
+    s.LstKc.current = 1;
+    s.OptBj = 1;
+    for (int g = gFirstGrade; g <= gLastGrade; ++g)
+        for (int c = 1; c <= gClassesPerGrade[g]; ++c) {
+            s.LstBj.items << NumberZeroPadded(2, g) + NumberZeroPadded(2, c);
+            s.LstBj.setSelected(static_cast<int>(s.LstBj.items.size()) - 1, true);
+        }
+    v.mSelectedCourseCount = gCourseCount;
+    v.mCellShowsClass = 1;
+    v.mCellShowsTeacher = 1;
+    v.mPaperWidthChars = 400;
+    v.mColumnWidthChars = gCourseShortNameLength + gPrintClassNameWidth + gPrintTeacherNameWidth;
+    for (int rooms : { 0, 1 }) {
+        v.mCellShowsRoom = rooms;
+        for (int layout : { 0, 1 }) {
+            s.Pl = layout;
+            Xsxkzb(s, v, window);
+            int width = -1;
+            bool inside = false;
+            int lines = 0;
+            for (const QString& line : v.mOutputText.split(QStringLiteral("\r\n"))) {
+                inside = inside || line.contains(u'┏');
+                if (!inside)
+                    continue;
+                ++lines;
+                const int columns = platform::textgrid::columns(line);
+                if (width < 0)
+                    width = columns;
+                EXPECT_EQ(columns, width) << "layout " << layout << ": " << line.toStdString();
+                if (line.contains(u'┗'))
+                    break;
+            }
+            EXPECT_EQ(width, 2 * (v.mTableWidthChars + 1)) << "layout " << layout; // a margin of one
+            // Several classes share most periods: the rows are as high as their fullest cells.
+            EXPECT_GT(lines, 3 * (layout == 1 ? v.mSelectedWeekdayCount : v.mSelectedPeriodCount));
+        }
     }
 }
 
