@@ -32,6 +32,17 @@ namespace {
 
 // More courses than a teacher can sensibly teach: the class data must be wrong.
 constexpr int kAssignmentTableMaxCourses = 20;
+
+// A teacher with more courses than the table has room for stops the report with a message.
+bool refuseTooManyCourses(const TeacherAssignment& a, int courseCount)
+{
+    if (courseCount <= kAssignmentTableMaxCourses)
+        return false;
+    ShowInfo(NumberZeroPadded(3, a.teacher) + QStringLiteral("号教师") + gTeacherNames(0, a.teacher)
+        + QStringLiteral("任课的课程数大于20，怎么可能这么多？请检查！"));
+    return true;
+}
+
 constexpr int kAssignmentTableMaxIndex = 30; // entries of "末列字数" after "自动"
 
 int assignmentTableDigits(int n)
@@ -334,11 +345,8 @@ void writeAssignmentWorksheet(
         if (a.skipped)
             continue;
         const int courseCount = static_cast<int>(a.courses.size() / 3);
-        if (courseCount > kAssignmentTableMaxCourses) {
-            ShowInfo(NumberZeroPadded(3, a.teacher) + QStringLiteral("号教师") + gTeacherNames(0, a.teacher)
-                + QStringLiteral("任课的课程数大于20，怎么可能这么多？请检查！"));
+        if (refuseTooManyCourses(a, courseCount))
             return;
-        }
         if (courseCount == 0 && !s.ChkHwkkb)
             continue;
         int headerRow = 0;
@@ -622,11 +630,8 @@ void Ckjsrk(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
         if (a.skipped)
             continue;
         const int courseCount = static_cast<int>(a.courses.size() / 3);
-        if (courseCount > kAssignmentTableMaxCourses) {
-            ShowInfo(NumberZeroPadded(3, a.teacher) + QStringLiteral("号教师") + gTeacherNames(0, a.teacher)
-                + QStringLiteral("任课的课程数大于20，怎么可能这么多？请检查！"));
+        if (refuseTooManyCourses(a, courseCount))
             return;
-        }
         if (courseCount > 0 || s.ChkHwkkb) {
             if (blockWritten)
                 assignmentTableRule(s, v, w, s.ChkBwfjshi ? kAssignmentHeaderRule : kAssignmentRecordRule);
