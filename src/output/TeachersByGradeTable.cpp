@@ -1,5 +1,6 @@
 #include "output/TeachersByGradeTable.h"
 
+#include "core/ExcelHelpers.h"
 #include "core/Formatting.h"
 #include "core/Labels.h"
 #include "core/Messages.h"
@@ -9,15 +10,20 @@
 #include "output/ReportRuleLines.h"
 #include "output/ReportSelectionSets.h"
 #include "output/SelectionSets.h"
+#include "output/SheetColumns.h"
 #include "output/TableHeading.h"
+#include "output/WorksheetTitleRows.h"
 #include "output/Titles.h"
 #include "platform/VbNumbers.h"
 #include "platform/VbString.h"
+#include "platform/Workbook.h"
+#include "platform/Errors.h"
 
 #include <algorithm>
 #include <cmath>
 
 using namespace Module1;
+using platform::CellRange;
 using platform::kCrLf;
 
 namespace output {
@@ -195,6 +201,84 @@ void writeTeachersByGradeDown(PrintWindowState& s, PrintViewState& v, PrintWindo
     }
 }
 
+// The worksheet: one row per grade (横) or one column per grade (竖), the legend under the table when
+// marks are shown, borders, merged title, fonts and widths.
+void writeTeachersByGradeSheet(const PrintWindowState& s, PrintViewState& v, PrintWindow& w,
+    const std::vector<TeachersByGradeGroup>& groups, int m)
+{
+    platform::Worksheet& sheet = *gExcelSheet;
+    const int g = static_cast<int>(groups.size());
+    const int digits = gradeTeacherCodeDigits();
+    sheet.setWrapText(CellRange::cell(1, 1), false);
+    sheet.setText(1, 1, s.TxtBtnr);
+    int lastColumn = 0;
+    if (s.Pl == 1) {
+        lastColumn = m + 2;
+        sheet.setNumberFormat(CellRange::columns(1, 1), QStringLiteral("@"));
+        for (int i = 0; i < g; ++i) {
+            const TeachersByGradeGroup& group = groups[static_cast<std::size_t>(i)];
+            sheet.setText(i + 2, 1, group.name);
+            sheet.setText(i + 2, 2, FullWidthNumberBlankPadded(digits, static_cast<int>(group.cells.size())));
+            for (int r = 0; r < group.cells.size(); ++r)
+                sheet.setText(i + 2, r + 3, gradeShownCell(s, v, group.cells[r]));
+            w.setProgress((i + 1) * 90 / g);
+        }
+        if (s.ChkBhjm)
+            sheet.setText(g + 2, 1, kGradeTeacherLegend);
+        ExcelRowBorders(2, 1, lastColumn, 3, 9);
+        ExcelRowBorders(g + 1, 1, lastColumn, 4, 2);
+        ExcelRowsBottomBorders(2, g + 1, lastColumn, 1);
+        ExcelColumnRightBorders(2, g + 1, 1, 2);
+        ExcelColumnRightBorders(2, g + 1, 2, 2);
+        v.mTableRowCount = g + 2;
+    } else {
+        lastColumn = g;
+        sheet.setNumberFormat(CellRange(2, 1, 2, std::max(g, 1)), QStringLiteral("@"));
+        for (int i = 0; i < g; ++i) {
+            const TeachersByGradeGroup& group = groups[static_cast<std::size_t>(i)];
+            sheet.setText(2, i + 1, group.name);
+            sheet.setText(3, i + 1, NumberText(static_cast<int>(group.cells.size())));
+        }
+        for (int r = 0; r < m; ++r) {
+            for (int i = 0; i < g; ++i) {
+                const QStringList& cells = groups[static_cast<std::size_t>(i)].cells;
+                if (r < cells.size())
+                    sheet.setText(r + 4, i + 1, gradeShownCell(s, v, cells[r]));
+            }
+            w.setProgress((r + 1) * 90 / m);
+        }
+        ExcelRowBorders(2, 1, g, 3, 9);
+        ExcelRowBorders(3, 1, g, 3, 2);
+        ExcelRowBorders(3, 1, g, 4, 2);
+        ExcelRowBorders(m + 3, 1, g, 4, 2);
+        for (int i = 1; i <= g; ++i)
+            ExcelColumnRightBorders(2, m + 3, i, 1);
+        if (s.ChkBhjm)
+            sheet.setText(m + 4, 1, kGradeTeacherLegend);
+        v.mTableRowCount = m + 4;
+    }
+    w.setProgress(95);
+    sheet.merge(CellRange(1, 1, 1, lastColumn));
+    if (s.ChkBhjm)
+        sheet.merge(CellRange(v.mTableRowCount, 1, v.mTableRowCount, lastColumn));
+    if (s.Pl != 1)
+        sheet.setHorizontalAlignment(CellRange(2, 1, 2, lastColumn), platform::hAlignFromExcel(3));
+    sheet.setFont(CellRange(2, 1, v.mTableRowCount, lastColumn),
+        { .name = v.mBodyFontName, .size = static_cast<double>(v.mBodyFontSize) });
+    if (s.Pl == 1) {
+        sheet.setColumnWidth(1, 2, HXzlk(v, 2));
+        sheet.autoFitColumns(CellRange::columns(3, lastColumn));
+    } else {
+        sheet.autoFitColumns(CellRange::columns(g == 1 ? 1 : 2, std::max(g, 2)));
+        sheet.setColumnWidth(1, 1, sheet.columnWidth(2));
+    }
+    A1ztzhyhzd(v);
+    sheet.setRowHeight(1, 1, 30.75);
+    sheet.setHorizontalAlignment(CellRange(1, 1, 1, lastColumn), platform::hAlignFromExcel(3));
+    sheet.select(CellRange::cell(2, 1));
+    w.setProgress(100);
+}
+
 } // namespace
 
 std::vector<TeachersByGradeGroup> teachersByGradeGroups(const PrintWindowState& s, PrintViewState& v,
@@ -273,7 +357,10 @@ void Cknjjs(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
     const int markPlace = s.ChkBhjm ? 1 : 0;
     const bool code = v.mAppendHeadOrCode == 1;
     const bool across = s.Pl == 1;
-    v.mCellWidth = static_cast<float>(gPrintTeacherNameWidth + (code ? digits : 0) + markPlace);
+    const bool sheet = gOutputToExcel == 1;
+    // A worksheet's code digits are half-width: half a character each.
+    v.mCellWidth = static_cast<float>(gPrintTeacherNameWidth + markPlace)
+        + (code ? (sheet ? static_cast<float>(digits) / 2.0f : static_cast<float>(digits)) : 0.0f);
     if (!across && v.mCellWidth < static_cast<float>(nameWidth))
         v.mCellWidth = static_cast<float>(nameWidth);
 
@@ -282,7 +369,7 @@ void Cknjjs(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
     if (s.OptQdbtnrfs == 0)
         w.setTxtBtnr(HXxm(s) + v.mAutoTitle);
 
-    const std::vector<TeachersByGradeGroup> groups = teachersByGradeGroups(s, v, false);
+    const std::vector<TeachersByGradeGroup> groups = teachersByGradeGroups(s, v, sheet);
     const int m = largestGradeTeacherCount(groups);
     if (m == 0) {
         ShowInfo(QStringLiteral("没有符合要求的教师！"));
@@ -290,8 +377,18 @@ void Cknjjs(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
         return;
     }
     if (!across)
-        v.mCellWidth = static_cast<float>(
-            MaxOfThree(2, static_cast<int>(std::nearbyint(v.mCellWidth)), static_cast<int>(QString::number(m).size())));
+        v.mCellWidth = std::max({ 2.0f, v.mCellWidth, static_cast<float>(QString::number(m).size()) });
+    if (sheet) {
+        if (!StartExcel())
+            return;
+        try {
+            writeTeachersByGradeSheet(s, v, w, groups, m);
+        } catch (const platform::RuntimeError&) {
+            EndFailedExcelExport();
+            ShowError(QStringLiteral("　　写年级教师表的工作表时出错，导出没有完成。"));
+        }
+        return;
+    }
     if (!across && gSchoolType == 7 && v.mCellWidth < 4)
         v.mCellWidth = 4;
 

@@ -6,9 +6,13 @@
 #include "core/Model.h"
 #include "output/NameHelpers.h"
 #include "output/TimetableSheetFixture.h"
+#include "platform/Workbook.h"
 
 using namespace output;
 using namespace Module1;
+using platform::BorderIndex;
+using platform::BorderWeight;
+using platform::CellRange;
 
 namespace {
 
@@ -202,6 +206,48 @@ TEST_F(TeachersByGradeTableTest, CellWidthsDown)
         EXPECT_EQ(v.mCellWidth, c.width) << c.schoolType << " " << c.nameWidth << " " << c.marks;
     }
     EXPECT_EQ(teachersByGradeGroups(s, v, false)[0].name, HNjm1(7) + QStringLiteral("年级"));
+}
+
+TEST_F(TeachersByGradeTableTest, WorksheetAcross)
+{
+    gOutputToExcel = 1;
+    s.Pl = 1;
+    v.mAppendHeadOrCode = 1;
+    Cknjjs(s, v, window);
+    ASSERT_TRUE(gExcelSheet);
+    const platform::Worksheet& sheet = *gExcelSheet;
+    EXPECT_EQ(v.mCellWidth, 3 + 0.5f + 1); // half-width code digits
+    EXPECT_EQ(sheet.text(1, 1), s.TxtBtnr);
+    EXPECT_EQ(sheet.text(2, 1), QStringLiteral("初一"));
+    EXPECT_EQ(sheet.text(2, 2), QStringLiteral("３"));
+    EXPECT_EQ(sheet.text(3, 3), QStringLiteral("2李小明○"));
+    EXPECT_EQ(sheet.text(4, 4), QStringLiteral("2李小明●"));
+    EXPECT_TRUE(sheet.text(3, 5).isEmpty());
+    EXPECT_EQ(sheet.text(5, 1), QStringLiteral("●更低年级还有，○已在更高年级"));
+    EXPECT_EQ(v.mTableRowCount, 5);
+    EXPECT_TRUE(sheet.merges().contains(CellRange(1, 1, 1, 5)));
+    EXPECT_TRUE(sheet.merges().contains(CellRange(5, 1, 5, 5)));
+    EXPECT_EQ(sheet.format(4, 5).border(BorderIndex::Bottom).weight, BorderWeight::Medium);
+    EXPECT_EQ(sheet.format(3, 2).border(BorderIndex::Right).weight, BorderWeight::Medium);
+    EXPECT_EQ(window.progress, 100);
+}
+
+TEST_F(TeachersByGradeTableTest, WorksheetDown)
+{
+    gOutputToExcel = 1;
+    Cknjjs(s, v, window);
+    ASSERT_TRUE(gExcelSheet);
+    const platform::Worksheet& sheet = *gExcelSheet;
+    EXPECT_EQ(sheet.text(2, 3), QStringLiteral("初三"));
+    EXPECT_EQ(sheet.text(3, 1), QStringLiteral("3"));
+    EXPECT_EQ(sheet.text(4, 2), QStringLiteral("赵晓燕　")); // filled to the cell width like the text table
+    EXPECT_EQ(sheet.text(6, 1), QStringLiteral("王大力　"));
+    EXPECT_TRUE(sheet.text(6, 2).isEmpty());
+    EXPECT_EQ(sheet.text(7, 1), QStringLiteral("●更低年级还有，○已在更高年级"));
+    EXPECT_EQ(v.mTableRowCount, 7);
+    EXPECT_TRUE(sheet.merges().contains(CellRange(1, 1, 1, 3)));
+    EXPECT_EQ(sheet.format(6, 2).border(BorderIndex::Bottom).weight, BorderWeight::Medium);
+    EXPECT_EQ(sheet.columnWidth(1), sheet.columnWidth(2));
 }
 
 } // namespace
