@@ -77,7 +77,7 @@ bool gradeHasChosenCourse(const PrintViewState& v, int grade)
     return false;
 }
 
-QString withoutLowerMarks(QString text)
+QString gradeCellWithoutLowerMarks(QString text)
 {
     return text.remove(kGradeLowerMark);
 }
@@ -332,7 +332,7 @@ std::vector<TeachersByGradeGroup> teachersByGradeGroups(const PrintWindowState& 
                 if (endsWithGradeMark(cell))
                     continue;
                 for (const QString& lower : groups[p].cells)
-                    if (withoutLowerMarks(lower) == cell) {
+                    if (gradeCellWithoutLowerMarks(lower) == cell) {
                         cell += kGradeHighestMark;
                         break;
                     }
