@@ -105,7 +105,8 @@ QString subjectCellShown(const PrintWindowState& s, const PrintViewState& v, con
 
 QString subjectGroupCell(const SubjectTeacherGroup& g, int r)
 {
-    return r >= 1 && r <= static_cast<int>(g.cells.size()) ? g.cells[static_cast<std::size_t>(r - 1)] : QString();
+    return r >= 1 && r <= static_cast<int>(g.cells.size()) ? g.cells[static_cast<std::size_t>(r - 1)]
+                                                           : QString();
 }
 
 int subjectLargestCount(const std::vector<SubjectTeacherGroup>& groups)
@@ -138,9 +139,9 @@ void writeSubjectTeacherText(
     if (v.mLeftMargin < 0 || v.mViewCancelled == 1)
         return;
     Hgdt(w, 2);
-    v.mTitleIndent = std::max(static_cast<int>(std::floor(
-                                  (v.mBodyToTitleRatio * v.mPaperWidthChars - static_cast<double>(s.TxtBtnr.size())) / 2
-                                  + 0.5)),
+    v.mTitleIndent = std::max(
+        static_cast<int>(std::floor(
+            (v.mBodyToTitleRatio * v.mPaperWidthChars - static_cast<double>(s.TxtBtnr.size())) / 2 + 0.5)),
         0);
     Bgkt(s, v, w);
     if (v.mViewCancelled == 1)
@@ -183,33 +184,47 @@ void writeSubjectTeacherText(
         Jsbx(s, v, w, QStringLiteral("┣"), QStringLiteral("━"), QStringLiteral("┿"), QStringLiteral("┫"), G);
         out += HZbjkg(s, v, w) + thick;
         for (int g = 1; g <= G; ++g)
-            out += subjectCentred(DigitsToFullWidth(NumberText(static_cast<int>(groups[static_cast<std::size_t>(g - 1)].cells.size()))), cw)
+            out += subjectCentred(DigitsToFullWidth(NumberText(static_cast<int>(
+                                      groups[static_cast<std::size_t>(g - 1)].cells.size()))),
+                       cw)
                 + (g < G ? thin : thick);
         out += kCrLf;
         Jsbx(s, v, w, QStringLiteral("┣"), QStringLiteral("━"), QStringLiteral("┿"), QStringLiteral("┫"), G);
         for (int r = 1; r <= m; ++r) {
             out += HZbjkg(s, v, w) + thick;
             for (int g = 1; g <= G; ++g)
-                out += subjectCellShown(s, v, subjectGroupCell(groups[static_cast<std::size_t>(g - 1)], r), true)
+                out += subjectCellShown(
+                           s, v, subjectGroupCell(groups[static_cast<std::size_t>(g - 1)], r), true)
                     + (g < G ? thin : thick);
             out += kCrLf;
             if (r < m)
-                Jsbx(s, v, w, QStringLiteral("┠"), QStringLiteral("─"), QStringLiteral("┼"), QStringLiteral("┨"), G);
+                Jsbx(s, v, w, QStringLiteral("┠"), QStringLiteral("─"), QStringLiteral("┼"),
+                    QStringLiteral("┨"), G);
             else
-                Jsbx(s, v, w, QStringLiteral("┗"), QStringLiteral("━"), QStringLiteral("┷"), QStringLiteral("┛"), G);
+                Jsbx(s, v, w, QStringLiteral("┗"), QStringLiteral("━"), QStringLiteral("┷"),
+                    QStringLiteral("┛"), G);
             w.setProgress(r * 100 / std::max(m, 1));
         }
     }
     if (s.ChkBhjm.value == 1)
         out += HZbjkg(s, v, w) + QStringLiteral("　") + kSubjectTeacherLegend + kCrLf;
     // The legend line counts as one line whether or not it is written.
-    v.mTableRowCount += static_cast<int>(v.mOutputText.mid(bodyStart).count(kCrLf)) + (s.ChkBhjm.value == 1 ? 0 : 1);
+    v.mTableRowCount
+        += static_cast<int>(v.mOutputText.mid(bodyStart).count(kCrLf)) + (s.ChkBhjm.value == 1 ? 0 : 1);
     Bgjw(s, v, w);
     if (v.mPaperWidthChars < v.mTableWidthChars) {
         ShowInfo(v.mWidthMsgHead + NumberText(v.mTableWidthChars - v.mPaperWidthChars) + v.mWidthMsgAdvice);
         return;
     }
     w.setPreviewWidth(static_cast<int>(HZkd(s)));
+}
+
+// The body font from A2 to the last row and column of the table.
+void subjectSheetBodyFont(const PrintViewState& v, int lastColumn)
+{
+    if (v.mTableRowCount >= 2 && lastColumn >= 1)
+        gExcelSheet->setFont(CellRange(2, 1, v.mTableRowCount, lastColumn),
+            { .name = v.mBodyFontName, .size = static_cast<double>(v.mBodyFontSize) });
 }
 
 void writeSubjectTeacherSheet(
@@ -247,6 +262,7 @@ void writeSubjectTeacherSheet(
         sheet.merge(CellRange(1, 1, 1, lastColumn));
         if (repeats)
             sheet.merge(CellRange(v.mTableRowCount, 1, v.mTableRowCount, lastColumn));
+        subjectSheetBodyFont(v, lastColumn);
         sheet.setColumnWidth(1, 1, HXzlk(v, gPrintCourseNameWidth));
         sheet.setColumnWidth(2, 2, HXzlk(v, 1));
         sheet.autoFitColumns(CellRange::columns(3, lastColumn));
@@ -259,8 +275,8 @@ void writeSubjectTeacherSheet(
         }
         for (int r = 1; r <= m; ++r) {
             for (int g = 1; g <= G; ++g) {
-                const QString cell
-                    = subjectCellShown(s, v, subjectGroupCell(groups[static_cast<std::size_t>(g - 1)], r), false);
+                const QString cell = subjectCellShown(
+                    s, v, subjectGroupCell(groups[static_cast<std::size_t>(g - 1)], r), false);
                 if (!cell.isEmpty())
                     sheet.setText(r + 3, g, cell);
             }
@@ -279,6 +295,7 @@ void writeSubjectTeacherSheet(
         if (repeats && lastColumn > 1)
             sheet.merge(CellRange(v.mTableRowCount, 1, v.mTableRowCount, lastColumn));
         sheet.setHorizontalAlignment(CellRange::rows(2, 2), platform::hAlignFromExcel(3));
+        subjectSheetBodyFont(v, lastColumn);
         if (lastColumn >= 2) {
             sheet.autoFitColumns(CellRange::columns(2, lastColumn));
             sheet.setColumnWidth(1, 1, sheet.columnWidth(2));
@@ -295,7 +312,8 @@ void writeSubjectTeacherSheet(
 
 } // namespace
 
-std::vector<SubjectTeacherGroup> subjectTeacherGroups(const PrintWindowState& s, PrintViewState& v, bool forSheet)
+std::vector<SubjectTeacherGroup> subjectTeacherGroups(
+    const PrintWindowState& s, PrintViewState& v, bool forSheet)
 {
     const int d = subjectTableDigits(gTeacherCount);
     const bool code = v.mAppendHeadOrCode == 1;
@@ -367,11 +385,13 @@ std::vector<SubjectTeacherGroup> subjectTeacherGroups(const PrintWindowState& s,
 
     if (s.ChkBwzfbfjs.value != 1)
         for (auto& group : groups)
-            std::erase_if(group.cells, [](const QString& cell) { return cell.endsWith(kSubjectTeacherMarkEarlier); });
+            std::erase_if(
+                group.cells, [](const QString& cell) { return cell.endsWith(kSubjectTeacherMarkEarlier); });
 
     for (auto& group : groups) {
-        std::stable_sort(group.cells.begin(), group.cells.end(),
-            [d](const QString& a, const QString& b) { return subjectCellCode(a, d) < subjectCellCode(b, d); });
+        std::stable_sort(group.cells.begin(), group.cells.end(), [d](const QString& a, const QString& b) {
+            return subjectCellCode(a, d) < subjectCellCode(b, d);
+        });
         for (QString& cell : group.cells)
             if (cell.size() < cellWidth)
                 cell += platform::FullBlanks(static_cast<int>(cellWidth - cell.size()));

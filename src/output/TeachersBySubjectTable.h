@@ -26,7 +26,8 @@ struct SubjectTeacherGroup {
 // codes are shown, and every cell filled to mCellWidth, which is set here. forSheet selects half-width
 // code digits. A subject without teachers gets no group; one whose teachers all stand in earlier
 // groups (and are taken out) keeps an empty group.
-std::vector<SubjectTeacherGroup> subjectTeacherGroups(const PrintWindowState& s, PrintViewState& v, bool forSheet);
+std::vector<SubjectTeacherGroup> subjectTeacherGroups(
+    const PrintWindowState& s, PrintViewState& v, bool forSheet);
 
 // Builds the whole report. No teacher for any chosen subject gives "没有符合要求的教师！" and shows nothing
 // (mViewCancelled 1); a text table wider than the paper is shown, then the width message.

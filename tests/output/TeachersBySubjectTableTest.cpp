@@ -32,9 +32,9 @@ protected:
         v.mCourseNameStyle = 1;
         v.mWidthMsgHead = QStringLiteral("　　表格宽度比纸的宽度多");
         v.mWidthMsgAdvice = QStringLiteral("个字，无法正常地显示和打印。");
-        s.LstKc.items = QStringList { QStringLiteral("001语文"), QStringLiteral("002数学"),
-            QStringLiteral("003英语"), QStringLiteral("004物理"), QStringLiteral("005体育"),
-            QStringLiteral("006班会") };
+        s.LstKc.items
+            = QStringList { QStringLiteral("001语文"), QStringLiteral("002数学"), QStringLiteral("003英语"),
+                  QStringLiteral("004物理"), QStringLiteral("005体育"), QStringLiteral("006班会") };
         // Teacher 1 teaches 语文, 英语 and 体育; teacher 2 语文 and 数学; nobody 物理 or 班会.
         gGradeCourseTeachers.redim({ { 7, 8 }, { 0, kCourses } });
         gGradeCourseTeachers(7, 1) = QStringLiteral("001002");
@@ -192,6 +192,7 @@ TEST_F(TeachersBySubjectTableTest, TableWiderThanThePaperIsShownThenReported)
 TEST_F(TeachersBySubjectTableTest, WorksheetInRowsAndInColumns)
 {
     gOutputToExcel = 1;
+    v.mBodyFontName = QStringLiteral("仿宋");
     build();
     ASSERT_TRUE(gExcelSheet);
     {
@@ -204,9 +205,10 @@ TEST_F(TeachersBySubjectTableTest, WorksheetInRowsAndInColumns)
         EXPECT_EQ(sheet.text(6, 1), QStringLiteral("●后面学科还有，○已在前面学科"));
         EXPECT_EQ(sheet.mergeArea(1, 1), CellRange(1, 1, 1, 5));
         EXPECT_EQ(sheet.mergeArea(6, 1), CellRange(6, 1, 6, 5));
-        EXPECT_EQ(sheet.format(5, 5).border(platform::BorderIndex::Bottom).style,
-            platform::LineStyle::Continuous);
+        EXPECT_EQ(
+            sheet.format(5, 5).border(platform::BorderIndex::Bottom).style, platform::LineStyle::Continuous);
         EXPECT_EQ(v.mTableRowCount, 6);
+        EXPECT_EQ(sheet.format(6, 5).font.name, QStringLiteral("仿宋"));
     }
 
     // Columns, codes in half-width digits, repeats left out.
