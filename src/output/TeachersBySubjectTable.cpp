@@ -134,7 +134,10 @@ void writeSubjectTeacherText(
     const int W = gPrintCourseNameWidth;
     const int D = subjectTableDigits(gTeacherCount);
     const bool across = s.OptPl == 1;
-    v.mTableWidthChars = across ? (cw + 1) * m + W + 5 : (cw + 1) * G + 1;
+    // The width of a drawn line: in rows the name and count columns with their three bars, then each
+    // teacher cell and its bar; in columns each subject cell and its bar, and the left bar. The count
+    // column is as wide as the teacher count has digits, so the width follows it.
+    v.mTableWidthChars = across ? (cw + 1) * m + W + D + 3 : (cw + 1) * G + 1;
     v.mLeftMargin = Hzbj(s, v, w);
     if (v.mLeftMargin < 0 || v.mViewCancelled == 1)
         return;
@@ -213,7 +216,9 @@ void writeSubjectTeacherText(
         += static_cast<int>(v.mOutputText.mid(bodyStart).count(kCrLf)) + (s.ChkBhjm.value == 1 ? 0 : 1);
     Bgjw(s, v, w);
     if (v.mPaperWidthChars < v.mTableWidthChars) {
-        ShowInfo(v.mWidthMsgHead + NumberText(v.mTableWidthChars - v.mPaperWidthChars) + v.mWidthMsgAdvice);
+        ShowInfo(v.mWidthMsgHead + NumberText(v.mTableWidthChars - v.mPaperWidthChars) + v.mWidthMsgAdvice
+            + QStringLiteral(
+                "还可以改变表格排列方式试一试，或者选择“打印方式”为“导出Excel”，按“导出”按钮。"));
         return;
     }
     w.setPreviewWidth(static_cast<int>(HZkd(s)));

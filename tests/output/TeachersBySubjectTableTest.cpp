@@ -68,7 +68,7 @@ TEST_F(TeachersBySubjectTableTest, RowPerSubjectWithMarksAndLegend)
         QStringLiteral("┗━━┻━┻━━━━┷━━━━┷━━━━┛"),
     };
     EXPECT_EQ(build(), expected);
-    EXPECT_EQ(v.mTableWidthChars, 22);
+    EXPECT_EQ(v.mTableWidthChars, expected[1].size()) << "the width of a drawn line";
     EXPECT_TRUE(outputLines().contains(QStringLiteral("　●后面学科还有，○已在前面学科")));
     // The heading's count, the nine table lines, the legend and the footer.
     EXPECT_EQ(v.mTableRowCount, 16);
@@ -97,7 +97,7 @@ TEST_F(TeachersBySubjectTableTest, ColumnPerSubjectWithoutRepeats)
         QStringLiteral("┗━━━━┷━━━━┷━━━━┷━━━━┛"),
     };
     EXPECT_EQ(build(), expected);
-    EXPECT_EQ(v.mTableWidthChars, 21);
+    EXPECT_EQ(v.mTableWidthChars, expected[1].size());
 }
 
 TEST_F(TeachersBySubjectTableTest, MarkRepeatAndCodeOptions)
@@ -129,6 +129,17 @@ TEST_F(TeachersBySubjectTableTest, MarkRepeatAndCodeOptions)
         EXPECT_EQ(outputLines().join(QString()).contains(QStringLiteral("●后面学科还有")), c.marks == 1);
         EXPECT_EQ(v.mTableRowCount, 16) << "the legend line counts whether or not it is written";
     }
+}
+
+TEST_F(TeachersBySubjectTableTest, ThreeDigitCodesInALargeSchool)
+{
+    // 120 teachers: codes of three digits, the count column three wide, and the table width follows it.
+    gTeacherCount = 120;
+    v.mAppendHeadOrCode = 1;
+    const QStringList lines = build();
+    ASSERT_EQ(lines.size(), 9);
+    EXPECT_EQ(lines[7], QStringLiteral("┃体育┃　　２┃００１张　三○│００５欧阳明　│　　　　　　　┃"));
+    EXPECT_EQ(v.mTableWidthChars, lines[7].size());
 }
 
 TEST_F(TeachersBySubjectTableTest, NarrowCellsGrowToTheSubjectNameAndTheCount)
@@ -183,10 +194,13 @@ TEST_F(TeachersBySubjectTableTest, ScopeOfGradesLeavesOutSubjectsTheyDoNotTake)
 
 TEST_F(TeachersBySubjectTableTest, TableWiderThanThePaperIsShownThenReported)
 {
-    v.mPaperWidthChars = 20;
+    // A line of the table is 21 characters.
+    v.mPaperWidthChars = 19;
     EXPECT_EQ(build().size(), 9);
     EXPECT_EQ(dialogs->texts(),
-        QStringList { QStringLiteral("　　表格宽度比纸的宽度多2个字，无法正常地显示和打印。") });
+        QStringList { QStringLiteral(
+            "　　表格宽度比纸的宽度多2个字，无法正常地显示和打印。"
+            "还可以改变表格排列方式试一试，或者选择“打印方式”为“导出Excel”，按“导出”按钮。") });
 }
 
 TEST_F(TeachersBySubjectTableTest, WorksheetInRowsAndInColumns)
