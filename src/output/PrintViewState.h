@@ -99,6 +99,7 @@ struct PrintViewState {
     int mSelectedRoomCount = 0; // rooms chosen for the view (Bxjshis)
     int mAllCoursesCount = 0; // 1 when every course is chosen (Qbkcs)
     int mSelectedGradeCount = 0;
+    QString mSelectedGradeCodes; // 2-digit codes of the chosen grades with classes (HBxnjjh), teachers-by-subject table
     int mSelectedCourseCount = 0; // courses of a subject overview
     int mScopeFirstGrade = 0;
     int mScopeLastGrade = 0;
