@@ -90,7 +90,7 @@ struct PrintViewState {
     QString mOverviewGrades;
     QString mClassCourseTeacherCodes; // teachers of the chosen classes and courses (Csbjxkjsjh)
     int mSelectedTeacherCount = 0; // teachers a report chosen by class and course covers (Csbjxkjsjh)
-    QString mSelectedGradeCodes; // 2-digit codes of the grades of the teachers-by-grade table, ascending
+    QString mSelectedGradeCodes; // 2-digit codes of the chosen grades with classes (HBxnjjh), ascending
     QString mSelectedCourseCodes; // 3-digit codes of the chosen courses, 空课 never among them (Csbxkcjh)
     QString mSelectedClassCodes; // 4-digit codes of the classes of the last Csbjxkjsjh
     int mGroupCount = 0; // the group (grade or course) of a teachers-by-group table being built, from 1
@@ -99,7 +99,6 @@ struct PrintViewState {
     int mSelectedRoomCount = 0; // rooms chosen for the view (Bxjshis)
     int mAllCoursesCount = 0; // 1 when every course is chosen (Qbkcs)
     int mSelectedGradeCount = 0;
-    QString mSelectedGradeCodes; // 2-digit codes of the chosen grades with classes (HBxnjjh), teachers-by-subject table
     int mSelectedCourseCount = 0; // courses of a subject overview
     int mScopeFirstGrade = 0;
     int mScopeLastGrade = 0;

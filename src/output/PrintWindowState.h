@@ -110,7 +110,6 @@ struct PrintWindowState {
     ListSnapshot LstJshi; // 3-digit room code + name
     int OptQx = 1, OptFw2 = 0, OptFw3 = 0, OptNj = 0, OptBj = 0; // scope: whole school, 初中, 高中, grades, classes
     int OptXzjsfs = 0; // 0 teachers by code or name, 1 by class and course
-    int OptPl = 0; // table arrangement of the teachers-by-group tables: 0 竖 (a column per group), 1 横 (a row)
     int OptXzjlfs = 0; // how change records are queried, 0 to 8
     // "全部" teachers, rooms, courses
     CheckSnapshot ChkQbjs = CheckSnapshot(1), ChkQbjshi = CheckSnapshot(1), ChkQbkc = CheckSnapshot(1);

@@ -133,7 +133,7 @@ void writeSubjectTeacherText(
     const int cw = subjectTableCellWidth(v);
     const int W = gPrintCourseNameWidth;
     const int D = subjectTableDigits(gTeacherCount);
-    const bool across = s.OptPl == 1;
+    const bool across = s.Pl == 1;
     // The width of a drawn line: in rows the name and count columns with their three bars, then each
     // teacher cell and its bar; in columns each subject cell and its bar, and the left bar. The count
     // column is as wide as the teacher count has digits, so the width follows it.
@@ -243,7 +243,7 @@ void writeSubjectTeacherSheet(
     sheet.setText(1, 1, s.TxtBtnr);
     const bool repeats = s.ChkBwzfbfjs.value == 1;
     int lastColumn = 0;
-    if (s.OptPl == 1) {
+    if (s.Pl == 1) {
         lastColumn = m + 2;
         for (int g = 1; g <= G; ++g) {
             const SubjectTeacherGroup& group = groups[static_cast<std::size_t>(g - 1)];
@@ -324,7 +324,7 @@ std::vector<SubjectTeacherGroup> subjectTeacherGroups(
     const bool code = v.mAppendHeadOrCode == 1;
     const int mark = s.ChkBhjm.value == 1 ? 1 : 0;
     int cellWidth = gPrintTeacherNameWidth + (code ? d : 0) + mark;
-    if (s.OptPl == 0)
+    if (s.Pl == 0)
         cellWidth = std::max(cellWidth, gPrintCourseNameWidth);
     v.mCellWidth = static_cast<float>(cellWidth);
 
@@ -418,7 +418,7 @@ void Ckxkjs(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
     v.mAutoTitle += QStringLiteral("教师表");
     if (s.OptQdbtnrfs == 0)
         w.setTxtBtnr(HXxm(s) + v.mAutoTitle);
-    if (s.OptPl == 0)
+    if (s.Pl == 0)
         v.mCellWidth = static_cast<float>(
             std::max({ gPrintCourseNameWidth, subjectTableCellWidth(v), subjectTableDigits(m) }));
 

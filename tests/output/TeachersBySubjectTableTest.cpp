@@ -25,7 +25,7 @@ protected:
         s.Xiangmu = 8;
         s.OptQdbtnrfs = 2; // a typed title
         s.TxtBtnr = QStringLiteral("学科");
-        s.OptPl = 1;
+        s.Pl = 1;
         s.ChkBhjm.value = 1;
         s.ChkBwzfbfjs.value = 1;
         s.ChkQbkc.value = 1;
@@ -81,7 +81,7 @@ TEST_F(TeachersBySubjectTableTest, ColumnPerSubjectWithoutRepeats)
 {
     // Teacher 2 stands only under 语文: 数学 keeps its column with the count 0; teacher 1 only under 语文,
     // still marked.
-    s.OptPl = 0;
+    s.Pl = 0;
     s.ChkBwzfbfjs.value = 0;
     const QStringList expected = {
         QStringLiteral("┏━━━━┯━━━━┯━━━━┯━━━━┓"),
@@ -145,7 +145,7 @@ TEST_F(TeachersBySubjectTableTest, ThreeDigitCodesInALargeSchool)
 TEST_F(TeachersBySubjectTableTest, NarrowCellsGrowToTheSubjectNameAndTheCount)
 {
     // Column arrangement with one-character names and no marks: a subject of 12 teachers gives width 2.
-    s.OptPl = 0;
+    s.Pl = 0;
     s.ChkBhjm.value = 0;
     gPrintTeacherNameWidth = 1;
     gPrintCourseNameWidth = 1;
@@ -226,7 +226,7 @@ TEST_F(TeachersBySubjectTableTest, WorksheetInRowsAndInColumns)
     }
 
     // Columns, codes in half-width digits, repeats left out.
-    s.OptPl = 0;
+    s.Pl = 0;
     s.ChkBwzfbfjs.value = 0;
     v.mAppendHeadOrCode = 1;
     build();
