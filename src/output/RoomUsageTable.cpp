@@ -8,6 +8,7 @@
 #include "output/NameHelpers.h"
 #include "output/PageGeometry.h"
 #include "output/ReportRuleLines.h"
+#include "output/ReportSteps.h"
 #include "output/TableHeading.h"
 #include "output/Titles.h"
 #include "platform/Errors.h"
@@ -475,14 +476,7 @@ void Ckjshisk(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
         writeRoomUsageText(s, v, w, countLine);
         return;
     }
-    if (!StartExcel())
-        return;
-    try {
-        writeRoomUsageSheet(s, v, w, countLine);
-    } catch (const platform::RuntimeError&) {
-        EndFailedExcelExport();
-        ShowError(QStringLiteral("　　写教室上课情况表的工作表时出错，导出没有完成。"));
-    }
+    writeReportSheet(QStringLiteral("教室上课情况表"), [&] { writeRoomUsageSheet(s, v, w, countLine); });
 }
 
 } // namespace output

@@ -9,6 +9,7 @@
 #include "output/PageGeometry.h"
 #include "output/ReportRuleLines.h"
 #include "output/ReportSelectionSets.h"
+#include "output/ReportSteps.h"
 #include "output/SelectionSets.h"
 #include "output/TableHeading.h"
 #include "output/TeacherAssignments.h"
@@ -574,14 +575,8 @@ void Ckjsrk(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
         : platform::ValInt(s.CmbMlzs.text);
 
     if (excel == 1) {
-        if (!StartExcel() || gExcelBusy == 0)
-            return;
-        try {
-            writeAssignmentWorksheet(s, v, w, totals, note);
-        } catch (const platform::RuntimeError&) {
-            EndFailedExcelExport();
-            ShowError(QStringLiteral("　　写教师任课情况表的工作表时出错，导出没有完成。"));
-        }
+        writeReportSheet(
+            QStringLiteral("教师任课情况表"), [&] { writeAssignmentWorksheet(s, v, w, totals, note); });
         return;
     }
 

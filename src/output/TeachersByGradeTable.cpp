@@ -9,15 +9,16 @@
 #include "output/PageGeometry.h"
 #include "output/ReportRuleLines.h"
 #include "output/ReportSelectionSets.h"
+#include "output/ReportSteps.h"
 #include "output/SelectionSets.h"
 #include "output/SheetColumns.h"
 #include "output/TableHeading.h"
-#include "output/WorksheetTitleRows.h"
 #include "output/Titles.h"
+#include "output/WorksheetTitleRows.h"
+#include "platform/Errors.h"
 #include "platform/VbNumbers.h"
 #include "platform/VbString.h"
 #include "platform/Workbook.h"
-#include "platform/Errors.h"
 
 #include <algorithm>
 #include <cmath>
@@ -379,14 +380,7 @@ void Cknjjs(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
     if (!across)
         v.mCellWidth = std::max({ 2.0f, v.mCellWidth, static_cast<float>(QString::number(m).size()) });
     if (sheet) {
-        if (!StartExcel())
-            return;
-        try {
-            writeTeachersByGradeSheet(s, v, w, groups, m);
-        } catch (const platform::RuntimeError&) {
-            EndFailedExcelExport();
-            ShowError(QStringLiteral("　　写年级教师表的工作表时出错，导出没有完成。"));
-        }
+        writeReportSheet(QStringLiteral("年级教师表"), [&] { writeTeachersByGradeSheet(s, v, w, groups, m); });
         return;
     }
     if (!across && gSchoolType == 7 && v.mCellWidth < 4)

@@ -9,6 +9,7 @@
 #include "output/PageGeometry.h"
 #include "output/ReportRuleLines.h"
 #include "output/ReportSelectionSets.h"
+#include "output/ReportSteps.h"
 #include "output/SelectionSets.h"
 #include "output/SheetColumns.h"
 #include "output/TableHeading.h"
@@ -426,16 +427,7 @@ void Ckxkjs(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
         writeSubjectTeacherText(s, v, w, groups);
         return;
     }
-    if (!StartExcel())
-        return;
-    if (gExcelBusy == 0)
-        return;
-    try {
-        writeSubjectTeacherSheet(s, v, w, groups);
-    } catch (const platform::RuntimeError&) {
-        EndFailedExcelExport();
-        ShowError(QStringLiteral("　　写学科教师表的工作表时出错，导出没有完成。"));
-    }
+    writeReportSheet(QStringLiteral("学科教师表"), [&] { writeSubjectTeacherSheet(s, v, w, groups); });
 }
 
 } // namespace output

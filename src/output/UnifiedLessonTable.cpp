@@ -6,6 +6,7 @@
 #include "core/Messages.h"
 #include "core/Model.h"
 #include "output/NameHelpers.h"
+#include "output/ReportSteps.h"
 #include "output/SheetColumns.h"
 #include "output/TableHeading.h"
 #include "output/Titles.h"
@@ -245,14 +246,7 @@ void Cktyk(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
         return;
 
     if (gOutputToExcel == 1) {
-        if (!StartExcel())
-            return;
-        try {
-            writeUnifiedLessonSheet(v, w);
-        } catch (const platform::RuntimeError&) {
-            EndFailedExcelExport();
-            ShowError(QStringLiteral("　　写统一课表的工作表时出错，导出没有完成。"));
-        }
+        writeReportSheet(QStringLiteral("统一课表"), [&] { writeUnifiedLessonSheet(v, w); });
         return;
     }
 
