@@ -26,8 +26,6 @@ constexpr int kTeachingProgressItem = 13; // 教学进度表
 // The line style of the top edge of a report worksheet's header row (drawn double).
 constexpr int kReportHeaderTopLineStyle = 9;
 
-int reportDigitCount(int n) { return static_cast<int>(QString::number(std::max(n, 0)).size()); }
-
 QString repeatedRuleText(const QString& piece, int times)
 {
     return times > 0 ? piece.repeated(times) : QString();
@@ -62,6 +60,8 @@ QString reportGridLeadCells(const ReportGridWidths& g)
 }
 
 } // namespace
+
+int reportDigitCount(int n) { return static_cast<int>(QString::number(std::max(n, 0)).size()); }
 
 ReportGridWidths reportGridWidths(const PrintWindowState& s, const PrintViewState& v)
 {

@@ -16,6 +16,10 @@
 
 namespace output {
 
+// The digits of a count written in half-width digits (0 for a negative count counts as "0"): the width of a
+// code or count column.
+int reportDigitCount(int n);
+
 // The column widths of the teacher-and-room grid for the chosen item, name and code options. The rule
 // lines, blank rows and continuation cells all use these widths, so that every line of a table is equally
 // long: the name column is the teacher's print name width (1 or 2 for the abbreviations) or the room's,

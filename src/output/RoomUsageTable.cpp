@@ -28,11 +28,6 @@ namespace {
 
 constexpr int kRoomUsageMaxLastColumnItem = 30; // the largest entry of the last-column width list
 
-int roomUsageDigits(int n)
-{
-    return static_cast<int>(QString::number(std::max(n, 0)).size());
-}
-
 int roomUsageClassCount(int grade)
 {
     return grade >= 1 && grade <= kMaxGradeCode ? gClassesPerGrade[grade] : 0;
@@ -64,7 +59,7 @@ int roomUsageLastColumnWidth(const PrintWindowState& s, const PrintViewState& v)
     const int typed = platform::ValInt(s.CmbMlzs.text);
     if (typed > 0)
         return typed;
-    const int code = v.mAppendHeadOrCode == 1 ? roomUsageDigits(gRoomCount) + 1 : 0;
+    const int code = v.mAppendHeadOrCode == 1 ? reportDigitCount(gRoomCount) + 1 : 0;
     const int rest = v.mPaperWidthChars - 1 - code - gPrintRoomNameWidth - gPrintCourseNameWidth - 7;
     const int entry = std::max(gPrintClassNameWidth + 3, 1);
     const int items = std::clamp(rest / entry, 1, kRoomUsageMaxLastColumnItem);
@@ -106,7 +101,7 @@ QString roomUsageBlankLead(const PrintViewState& v)
 {
     QString out = gTableColumnBars[1];
     if (v.mAppendHeadOrCode == 1)
-        out += platform::FullBlanks(roomUsageDigits(gRoomCount)) + gTableColumnBars[0];
+        out += platform::FullBlanks(reportDigitCount(gRoomCount)) + gTableColumnBars[0];
     out += platform::FullBlanks(gPrintRoomNameWidth) + gTableColumnBars[1] + platform::FullBlanks(2)
         + gTableColumnBars[1];
     return out;
@@ -171,7 +166,7 @@ RoomUsageEnd writeRoomUsageCourseRows(PrintWindowState& s, PrintViewState& v, Pr
 void writeRoomUsageText(PrintWindowState& s, PrintViewState& v, PrintWindow& w, const QString& countLine)
 {
     const bool code = v.mAppendHeadOrCode == 1;
-    const int digits = roomUsageDigits(gRoomCount);
+    const int digits = reportDigitCount(gRoomCount);
     v.mTableWidthChars
         = (code ? digits + 1 : 0) + 1 + gPrintRoomNameWidth + gPrintCourseNameWidth + v.mLastColumnWidth + 6;
     if (v.mPaperWidthChars < v.mTableWidthChars) {

@@ -46,11 +46,6 @@ bool refuseTooManyCourses(const TeacherAssignment& a, int courseCount)
 
 constexpr int kAssignmentTableMaxIndex = 30; // entries of "末列字数" after "自动"
 
-int assignmentTableDigits(int n)
-{
-    return static_cast<int>(QString::number(std::max(n, 0)).size());
-}
-
 QString assignmentTablePadded(const QString& text, int width)
 {
     return text.size() < width ? text + platform::FullBlanks(width - static_cast<int>(text.size())) : text;
@@ -81,7 +76,7 @@ void assignmentTableLine(PrintViewState& v, const QString& text)
 // The code and head-teacher parts of the fixed columns that the width formulas count.
 int assignmentTableCodeWidth(const PrintViewState& v)
 {
-    return v.mAppendHeadOrCode == 1 ? assignmentTableDigits(gTeacherCount) + 1 : 0;
+    return v.mAppendHeadOrCode == 1 ? reportDigitCount(gTeacherCount) + 1 : 0;
 }
 int assignmentTableHeadWidth()
 {
@@ -498,7 +493,7 @@ void Jsrkqkbxmh(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
     const QString thick = gTableColumnBars[1];
     QString line = HZbjkg(s, v, w) + thick;
     if (v.mAppendHeadOrCode == 1) {
-        const int digits = assignmentTableDigits(gTeacherCount);
+        const int digits = reportDigitCount(gTeacherCount);
         if (digits > 1)
             line += QStringLiteral("序");
         if (digits > 2)

@@ -35,11 +35,6 @@ const QString kGradeTeacherLegend = QStringLiteral("●更低年级还有，○�
 const QString kGradeLowerMark = QStringLiteral("○");
 const QString kGradeHighestMark = QStringLiteral("●");
 
-int gradeTeacherCodeDigits()
-{
-    return static_cast<int>(QString::number(std::max(gTeacherCount, 0)).size());
-}
-
 int gradeNameWidthForTeachers()
 {
     return gSchoolType == 7 ? 3 : 2;
@@ -133,7 +128,7 @@ void writeTeachersByGradeAcross(PrintWindowState& s, PrintViewState& v, PrintWin
     const std::vector<TeachersByGradeGroup>& groups, int m)
 {
     const int nameWidth = gradeNameWidthForTeachers();
-    const int digits = gradeTeacherCodeDigits();
+    const int digits = reportDigitCount(gTeacherCount);
     const QString thick = gTableColumnBars[1];
     const QString thin = gTableColumnBars[0];
     const QString bar = QStringLiteral("━");
@@ -209,7 +204,7 @@ void writeTeachersByGradeSheet(const PrintWindowState& s, PrintViewState& v, Pri
 {
     platform::Worksheet& sheet = *gExcelSheet;
     const int g = static_cast<int>(groups.size());
-    const int digits = gradeTeacherCodeDigits();
+    const int digits = reportDigitCount(gTeacherCount);
     sheet.setWrapText(CellRange::cell(1, 1), false);
     sheet.setText(1, 1, s.TxtBtnr);
     int lastColumn = 0;
@@ -285,7 +280,7 @@ void writeTeachersByGradeSheet(const PrintWindowState& s, PrintViewState& v, Pri
 std::vector<TeachersByGradeGroup> teachersByGradeGroups(const PrintWindowState& s, PrintViewState& v,
     bool forSheet)
 {
-    const int digits = gradeTeacherCodeDigits();
+    const int digits = reportDigitCount(gTeacherCount);
     const bool code = v.mAppendHeadOrCode == 1;
     Csbxkcjh(s, v);
     QString grades = HBxnjjh(s, v);
@@ -353,7 +348,7 @@ std::vector<TeachersByGradeGroup> teachersByGradeGroups(const PrintWindowState& 
 
 void Cknjjs(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
 {
-    const int digits = gradeTeacherCodeDigits();
+    const int digits = reportDigitCount(gTeacherCount);
     const int nameWidth = gradeNameWidthForTeachers();
     const int markPlace = s.ChkBhjm ? 1 : 0;
     const bool code = v.mAppendHeadOrCode == 1;

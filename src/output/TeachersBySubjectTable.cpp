@@ -35,11 +35,6 @@ const QString kSubjectTeacherMarkLater = QStringLiteral("●");
 const QString kSubjectTeacherMarkEarlier = QStringLiteral("○");
 const QString kSubjectTeacherLegend = QStringLiteral("●后面学科还有，○已在前面学科");
 
-int subjectTableDigits(int n)
-{
-    return static_cast<int>(QString::number(std::max(n, 0)).size());
-}
-
 int subjectTableCellWidth(const PrintViewState& v)
 {
     return static_cast<int>(std::nearbyint(v.mCellWidth));
@@ -133,7 +128,7 @@ void writeSubjectTeacherText(
     const int m = subjectLargestCount(groups);
     const int cw = subjectTableCellWidth(v);
     const int W = gPrintCourseNameWidth;
-    const int D = subjectTableDigits(gTeacherCount);
+    const int D = reportDigitCount(gTeacherCount);
     const bool across = s.Pl == 1;
     // The width of a drawn line: in rows the name and count columns with their three bars, then each
     // teacher cell and its bar; in columns each subject cell and its bar, and the left bar. The count
@@ -321,7 +316,7 @@ void writeSubjectTeacherSheet(
 std::vector<SubjectTeacherGroup> subjectTeacherGroups(
     const PrintWindowState& s, PrintViewState& v, bool forSheet)
 {
-    const int d = subjectTableDigits(gTeacherCount);
+    const int d = reportDigitCount(gTeacherCount);
     const bool code = v.mAppendHeadOrCode == 1;
     const int mark = s.ChkBhjm.value == 1 ? 1 : 0;
     int cellWidth = gPrintTeacherNameWidth + (code ? d : 0) + mark;
@@ -421,7 +416,7 @@ void Ckxkjs(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
         w.setTxtBtnr(HXxm(s) + v.mAutoTitle);
     if (s.Pl == 0)
         v.mCellWidth = static_cast<float>(
-            std::max({ gPrintCourseNameWidth, subjectTableCellWidth(v), subjectTableDigits(m) }));
+            std::max({ gPrintCourseNameWidth, subjectTableCellWidth(v), reportDigitCount(m) }));
 
     if (gOutputToExcel != 1) {
         writeSubjectTeacherText(s, v, w, groups);
