@@ -149,8 +149,7 @@ bool CheckTimetableConsistency(TimetableStore& store, CheckReport& report)
         return false;
 
     report.showScheduledClasses();
-    AskYesNo(deletionQuestion(found, checkMode));
-    if (gLastAnswer != u"y")
+    if (!AskYesNo(deletionQuestion(found, checkMode)))
         return false;
     SchedulingSession& session = store.session();
     session.mDeleteUnifiedToo = 1;

@@ -1,12 +1,13 @@
 #include "core/Model.h"
 #include "platform/Settings.h"
-#include "shell/OptionsString.h"
 #include "shell/StartUp.h"
-#include "shell/Tips.h"
 #include "support/TestEnv.h"
+#include "windows/OptionsString.h"
+#include "windows/Tips.h"
 
 using namespace Module1;
 using namespace shell;
+using namespace windows;
 
 namespace {
 class StartSettingsTest : public testkit::ModelTest { };

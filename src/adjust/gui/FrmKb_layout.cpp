@@ -300,10 +300,3 @@ void FrmKb::Xsyc()
     }
 }
 
-void FrmKb::Xsycbfjsb(int k)
-{
-    for (int g = 1; g < m_session.mGridCount && g < kGrids; ++g) {
-        MSFG[size_t(g)]->setVisible(g <= k);
-        lbl[size_t(g)]->setVisible(g <= k);
-    }
-}

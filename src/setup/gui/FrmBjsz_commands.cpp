@@ -12,9 +12,9 @@
 #include "platform/VbString.h"
 #include "platform/gui/Forms.h"
 #include "platform/gui/TimetableGrid.h"
-#include "shell/gui/FrmPkbWindows.h"
-#include "shell/gui/FrmXd.h"
-#include "shell/gui/WindowSupport.h"
+#include "windows/MainMenuWindows.h"
+#include "windows/gui/FrmXd.h"
+#include "windows/gui/WindowKit.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -58,8 +58,8 @@ setup::CommitHooks FrmBjsz::hooksWithTip()
     if (!hooks.showScheduledClassTip)
         hooks.showScheduledClassTip = [this](const QString& text) {
             const QRect g = frameGeometry();
-            shell::showTip(19, text, shell::pixelsToTwips(g.left() + g.width() / 2),
-                shell::pixelsToTwips(g.top() + g.height() / 2), 0, 0);
+            windows::showTip(19, text, windows::pixelsToTwips(g.left() + g.width() / 2),
+                windows::pixelsToTwips(g.top() + g.height() / 2), 0, 0);
         };
     return hooks;
 }
@@ -240,8 +240,8 @@ void FrmBjsz::MnuQc_Click()
     int grade = 0, cls = 0;
     if (!currentClass(grade, cls))
         return;
-    AskYesNo(QStringLiteral("要清除") + platform::Trim(gClassNames(grade, cls)) + QStringLiteral("班的排课数据吗？"));
-    if (gLastAnswer != QLatin1String("y"))
+    if (!AskYesNo(QStringLiteral("要清除") + platform::Trim(gClassNames(grade, cls))
+            + QStringLiteral("班的排课数据吗？")))
         return;
     runRowCommand([&] {
         mEditOperation = QStringLiteral("清除");
@@ -301,7 +301,7 @@ void FrmBjsz::closeEvent(QCloseEvent* e)
 {
     if (!mUnloading) {
         mUnloading = true;
-        shell::runHandler(QStringLiteral("班级数据窗体"), [this] { unloadBackupAndSave(); });
+        windows::runHandler(QStringLiteral("班级数据窗体"), [this] { unloadBackupAndSave(); });
     }
     e->accept();
 }
@@ -328,7 +328,7 @@ void FrmBjsz::discardUnsavedChanges()
 void FrmBjsz::MnuSb_Click()
 {
     MnuBc_Click();
-    const auto show = shell::mainMenuWindows().showConditionsWindow;
+    const auto show = windows::mainMenuWindows().showConditionsWindow;
     platform::Forms::unload<FrmBjsz>();
     if (show)
         show();
@@ -349,7 +349,7 @@ void FrmBjsz::MnuXb_Click()
                 return;
         }
     }
-    const auto enter = shell::mainMenuWindows().enterSchedulingWindow;
+    const auto enter = windows::mainMenuWindows().enterSchedulingWindow;
     platform::Forms::unload<FrmBjsz>();
     if (enter)
         enter();

@@ -8,7 +8,7 @@
 #include "core/QuickFind.h"
 #include "platform/VbString.h"
 #include "platform/gui/TimetableGrid.h"
-#include "shell/gui/WindowSupport.h"
+#include "windows/gui/WindowKit.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -44,8 +44,7 @@ QAction* addButton(QToolBar* bar, const ButtonSpec& b)
 // The button follows its menu entry's enabled state.
 void enableWith(QAction* button, QAction* entry)
 {
-    button->setEnabled(entry->isEnabled());
-    QObject::connect(entry, &QAction::changed, button, [button, entry] { button->setEnabled(entry->isEnabled()); });
+    windows::mirrorEnabled(button, entry);
 }
 
 QAction* byKey(const QList<QAction*>& buttons, const QString& key)
@@ -62,6 +61,7 @@ QAction* byKey(const QList<QAction*>& buttons, const QString& key)
 
 void FrmBjsz::buildToolbars()
 {
+    const windows::Guard guard(this, QStringLiteral("班级数据窗体"));
     for (QToolBar* bar : { Toolbar1, Toolbar4 }) {
         bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         bar->setIconSize(QSize(16, 16));
@@ -85,9 +85,9 @@ void FrmBjsz::buildToolbars()
         }
         QAction* a = addButton(Toolbar1, b);
         mToolbar1Buttons << a;
-        connect(a, &QAction::triggered, this, [this, a] {
+        guard.connect(a, &QAction::triggered, [this, a] {
             const QString key = a->data().toString();
-            shell::runHandler(QStringLiteral("班级数据窗体"), [this, key] { Toolbar1_ButtonClick(key); });
+            windows::runHandler(QStringLiteral("班级数据窗体"), [this, key] { Toolbar1_ButtonClick(key); });
         });
     }
     // The drop-down of "打印导出": each item runs its report's menu entry.
@@ -98,9 +98,9 @@ void FrmBjsz::buildToolbars()
     for (const auto& [text, entry] : items) {
         QAction* item = Toolbar1Menu->addAction(QString::fromUtf16(text));
         QAction* menuEntry = entry;
-        connect(item, &QAction::triggered, this, [this, item] {
+        guard.connect(item, &QAction::triggered, [this, item] {
             const QString t = item->text();
-            shell::runHandler(QStringLiteral("班级数据窗体"), [this, t] { Toolbar1_ButtonMenuClick(t); });
+            windows::runHandler(QStringLiteral("班级数据窗体"), [this, t] { Toolbar1_ButtonMenuClick(t); });
         });
         // "教室上课情况" only while rooms are scheduled.
         const bool roomsOnly = menuEntry == MnuDysk;
@@ -108,7 +108,7 @@ void FrmBjsz::buildToolbars()
             item->setEnabled(menuEntry->isEnabled() && (!roomsOnly || gRoomCount > 0));
         };
         follow();
-        connect(menuEntry, &QAction::changed, item, follow);
+        guard.connect(menuEntry, &QAction::changed, item, follow);
     }
     QAction* print = Toolbar1Button(QStringLiteral("打印"));
     print->setMenu(Toolbar1Menu);
@@ -137,9 +137,9 @@ void FrmBjsz::buildToolbars()
         }
         QAction* a = addButton(Toolbar4, b);
         mToolbar4Buttons << a;
-        connect(a, &QAction::triggered, this, [this, a] {
+        guard.connect(a, &QAction::triggered, [this, a] {
             const QString key = a->data().toString();
-            shell::runHandler(QStringLiteral("班级数据窗体"), [this, key] { Toolbar4_ButtonClick(key); });
+            windows::runHandler(QStringLiteral("班级数据窗体"), [this, key] { Toolbar4_ButtonClick(key); });
         });
     }
     const std::pair<const char16_t*, QAction*> rowEntries[] = { { u"添加", MnuTj }, { u"修改", MnuXg },

@@ -10,7 +10,7 @@
 #include "platform/gui/Controls.h"
 #include "platform/gui/GridCellEditor.h"
 #include "platform/gui/TimetableGrid.h"
-#include "shell/gui/WindowSupport.h"
+#include "windows/gui/WindowKit.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -60,7 +60,8 @@ bool workloadKeyOpensEditor(int key, Qt::KeyboardModifiers modifiers, const QStr
 
 void FrmGzl::buildEditors()
 {
-    auto run = [](auto f) { shell::runHandler(kWorkloadEditWindowName, f); };
+    const windows::Guard guard(this, kWorkloadEditWindowName);
+    auto run = [](auto f) { windows::runHandler(kWorkloadEditWindowName, f); };
 
     // Course scores: the grade columns (the three fixed columns are not selectable).
     TxtEditKcfz = new platform::GridCellEditor(MSFGKcfz);
@@ -88,7 +89,7 @@ void FrmGzl::buildEditors()
             scoreEditEntered(MSFGJsfz, TxtEditJsfz, row, col, ChkNjxt->isChecked(), ChkXyh[1]->isChecked());
         });
     };
-    connect(MSFGJsfz, &platform::TimetableGrid::clicked, this,
+    guard.connect(MSFGJsfz, &platform::TimetableGrid::clicked,
         [this, run](int, int col) { run([this, col] { MSFGJsfz_Click(col); }); });
 
     // The workload table: only the other-points cell of a data row. A key or a double click elsewhere in
@@ -103,12 +104,13 @@ void FrmGzl::buildEditors()
         if (MSFGGzl->col() != other)
             MSFGGzl->setCol(other);
     };
-    connect(MSFGGzl, &platform::TimetableGrid::keyPressed, this,
+    guard.connect(MSFGGzl, &platform::TimetableGrid::keyPressed,
         [toOtherPoints](int key, Qt::KeyboardModifiers modifiers, const QString& text) {
             if (workloadKeyOpensEditor(key, modifiers, text))
                 toOtherPoints();
         });
-    connect(MSFGGzl, &platform::TimetableGrid::doubleClicked, this, [toOtherPoints](int, int) { toOtherPoints(); });
+    guard.connect(
+        MSFGGzl, &platform::TimetableGrid::doubleClicked, [toOtherPoints](int, int) { toOtherPoints(); });
 }
 
 bool FrmGzl::otherPointsCell(int row, int col) const
@@ -172,10 +174,10 @@ void FrmGzl::MSFGJsfz_Click(int col)
 
 void FrmGzl::connectListHandlers()
 {
-    auto run = [](auto f) { return [f] { shell::runHandler(kWorkloadEditWindowName, f); }; };
-    platform::onClick(OptDmjs, run([this] { OptDmjs_Click(); }));
-    platform::onClick(OptXmjs, run([this] { OptXmjs_Click(); }));
-    platform::onChange(TxtJskz, run([this] { TxtJskz_Change(); }));
+    const windows::Guard guard(this, kWorkloadEditWindowName);
+    guard.onClick(OptDmjs, [this] { OptDmjs_Click(); });
+    guard.onClick(OptXmjs, [this] { OptXmjs_Click(); });
+    guard.onChange(TxtJskz, [this] { TxtJskz_Change(); });
 }
 
 void FrmGzl::OptDmjs_Click()

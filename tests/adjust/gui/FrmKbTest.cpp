@@ -14,9 +14,9 @@
 #include "platform/gui/Forms.h"
 #include "platform/gui/TimetableGrid.h"
 #include "schedule/TimetableRebuild.h"
-#include "shell/gui/FrmPkbWindows.h"
-#include "shell/gui/WindowSupport.h"
 #include "support/TestEnv.h"
+#include "windows/MainMenuWindows.h"
+#include "windows/gui/WindowKit.h"
 
 #include <QAction>
 #include <algorithm>

@@ -11,7 +11,7 @@
 #include "setup/gui/FrmXm.h"
 #include "platform/gui/GridCellEditor.h"
 #include "shell/gui/FrmPkb.h"
-#include "shell/gui/FrmXd.h"
+#include "windows/gui/FrmXd.h"
 
 #include <QCheckBox>
 #include <QPushButton>

@@ -27,7 +27,7 @@ void ShowWizard(int left, int top, int width, int height);
 
 } // namespace Module1
 
-namespace shell {
+namespace windows {
 
 // The size that shows a window's whole wrapped text: at least the wanted size, taller when the text needs
 // it, and wider when it would not fit the screen's height otherwise.
@@ -36,4 +36,4 @@ QSize sizeToShowWholeText(const QWidget& window, const QSize& wanted);
 // Shows tip n (caption "操作向导" + two digits) with its text, when the tip is on; true when shown.
 bool showTip(int n, const QString& text, int left, int top, int width, int height);
 
-} // namespace shell
+} // namespace windows
