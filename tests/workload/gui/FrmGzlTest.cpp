@@ -737,7 +737,7 @@ TEST_F(FrmGzlTableTest, AFailedWriteIsReportedAndTheOldFileStaysWhole)
     old.close();
     w.CmdXsjsrk->click();
     int saves = 0;
-    // The saves: the copy of the scores file, the scores file, the copy of the results file, the results file.
+    // Saves: the copy of the scores file, the scores file, the copy of the results file, the results file.
     platform::setWriteFaultForTests([&saves] { return ++saves == 4; });
     EXPECT_FALSE(w.MnuBc_Click());
     platform::setWriteFaultForTests({});
