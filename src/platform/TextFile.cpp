@@ -138,11 +138,14 @@ int writePieceRange(int fd, const QList<QByteArray>& pieces, qsizetype from, qsi
     return 0;
 }
 
-// The file that a save to path replaces: the target of a symbolic link, else path itself.
+// The file that a save to path replaces: the file a symbolic link leads to (through every link on the
+// way), else path itself.
 QString saveTarget(const QString& path)
 {
     const QFileInfo info(path);
-    return info.isSymLink() ? info.symLinkTarget() : path;
+    if (!info.isSymLink())
+        return path;
+    return info.exists() ? info.canonicalFilePath() : info.symLinkTarget();
 }
 
 // Opens a new file beside target, named target + "." + six random letters; -1 with errno set when none

@@ -230,9 +230,12 @@ TEST_F(FullDiskSaveTest, ALinkKeepsPointingAtItsFile)
     const QString real = dir.filePath(QStringLiteral("real.txt"));
     const QString link = dir.filePath(QStringLiteral("link.txt"));
     ASSERT_TRUE(saveBytesAtomically(real, "old"));
+    const QString linkToLink = dir.filePath(QStringLiteral("link2.txt"));
     ASSERT_TRUE(QFile::link(real, link));
-    ASSERT_TRUE(saveBytesAtomically(link, "new"));
+    ASSERT_TRUE(QFile::link(link, linkToLink));
+    ASSERT_TRUE(saveBytesAtomically(linkToLink, "new"));
     EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_TRUE(QFileInfo(linkToLink).isSymLink());
     EXPECT_EQ(bytesOf(real), QByteArray("new"));
 }
 
