@@ -5,6 +5,7 @@
 #include "core/Model.h"
 
 #include "platform/Clock.h"
+#include "platform/TextFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -38,10 +39,8 @@ BackupResult BackupDataFile(const QString& sourcePath, const QString& label)
     // The name comes from the file's own name, whatever its folder or the length of its extension.
     const QString target = folder + QLatin1Char('/') + source.completeBaseName() + QLatin1Char('_')
         + NowTextShortYear() + label + QStringLiteral("备份.txt");
-    if (QFile::exists(target))
-        QFile::remove(target);
-    if (!QFile::copy(sourcePath, target)) {
-        r.errorText = QStringLiteral("　　无法把文件“%1”复制到“%2”。").arg(source.fileName(), folder);
+    if (const platform::SaveResult copied = platform::copyFileAtomically(sourcePath, target); !copied) {
+        r.errorText = QStringLiteral("　　无法把文件“%1”复制到“%2”。").arg(source.fileName(), folder) + copied.errorText;
         return r;
     }
     r.ok = true;

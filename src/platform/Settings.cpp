@@ -1,8 +1,14 @@
 #include "platform/Settings.h"
 
 #include "platform/Dialogs.h"
+#include "platform/TextFile.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
+#include <QTemporaryDir>
+#include <functional>
 #include <memory>
 
 namespace platform {
@@ -21,33 +27,88 @@ bool& failureReported()
     return reported;
 }
 
-std::unique_ptr<QSettings> open()
+// The file the settings live in.
+QString settingsFile()
 {
-    std::unique_ptr<QSettings> s;
     if (!overridePath().isEmpty())
-        s = std::make_unique<QSettings>(overridePath(), QSettings::IniFormat);
-    else
-        s = std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Kelvora"),
-                                        QStringLiteral("t"));
-    s->beginGroup(QStringLiteral("ini"));
-    return s;
+        return overridePath();
+    return QSettings(
+        QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Kelvora"), QStringLiteral("t"))
+        .fileName();
 }
 
-// Writes the change through at once and reports a file that could not be written: the user learns that
-// the names, options or password just set will not be there at the next start.
-bool finishWrite(QSettings& s)
+// The settings file, read through a copy in a folder of its own. QSettings writes its file itself and does
+// not see a write that fails as its buffer is emptied (on a full disk the file is then replaced by an
+// empty one); and it keeps what it has read of a file, read again only when the file's size or time has
+// changed. So a change is made on the copy, the copy is read back to see that it is whole, and only then
+// does saveBytesAtomically put it in place; and every read sees the file as it is now.
+class SettingsCopy {
+public:
+    SettingsCopy()
+        : m_file(settingsFile())
+        , m_copy(m_scratch.filePath(QStringLiteral("settings.ini")))
+    {
+        if (!m_scratch.isValid())
+            m_result.errorText = QStringLiteral("临时文件夹无法建立：%1。").arg(m_scratch.errorString());
+        else if (QFile old(m_file); old.open(QIODevice::ReadOnly))
+            m_result
+                = saveBytesAtomicallyUnforced(m_copy, old.readAll()); // a scratch file need not be synced
+        else if (old.exists())
+            m_result.errorText = QStringLiteral("设置文件“%1”无法读取。").arg(m_file);
+        else
+            m_result.ok = true;
+        m_settings = std::make_unique<QSettings>(m_copy, QSettings::IniFormat);
+        m_settings->beginGroup(QStringLiteral("ini"));
+    }
+
+    QSettings& settings() { return *m_settings; }
+    const QString& file() const { return m_file; }
+
+    // Writes the change made on settings() to the settings file; ok, or why not. Called once, at the end.
+    SaveResult save()
+    {
+        if (!m_result.ok)
+            return m_result;
+        QSettings& edited = *m_settings;
+        edited.endGroup();
+        edited.sync();
+        const QSettings reread(m_copy, QSettings::IniFormat);
+        bool whole = edited.status() == QSettings::NoError && reread.status() == QSettings::NoError
+            && reread.allKeys() == edited.allKeys();
+        for (const QString& key : reread.allKeys())
+            whole = whole && reread.value(key) == edited.value(key);
+        QFile written(m_copy);
+        if (!whole || !written.open(QIODevice::ReadOnly))
+            return { false, QStringLiteral("临时文件“%1”写入失败。").arg(m_copy), {} };
+        QDir().mkpath(QFileInfo(m_file).absolutePath());
+        return saveBytesAtomically(m_file, written.readAll());
+    }
+
+private:
+    QString m_file;
+    QTemporaryDir m_scratch;
+    QString m_copy;
+    SaveResult m_result;
+    std::unique_ptr<QSettings> m_settings;
+};
+
+// Makes the change and writes it through at once, and reports a file that could not be written: the user
+// learns that the names, options or password just set will not be there at the next start.
+bool writeChange(const std::function<void(QSettings&)>& change)
 {
-    s.sync();
-    if (s.status() == QSettings::NoError) {
+    SettingsCopy copy;
+    change(copy.settings());
+    const SaveResult saved = copy.save();
+    if (saved.ok) {
         failureReported() = false;
         return true;
     }
     if (!failureReported()) {
         failureReported() = true;
         dialogs().message(Dialogs::Icon::Warning, QStringLiteral("错误"),
-            QStringLiteral("　　设置没有能够保存：设置文件“%1”不能写入。请检查这个文件和它所在的"
+            QStringLiteral("　　设置没有能够保存：设置文件“%1”不能写入。%2请检查这个文件和它所在的"
                            "文件夹是否存在、是否允许写入，以及磁盘是否已满。")
-                .arg(s.fileName()));
+                .arg(copy.file(), saved.errorText));
     }
     return false;
 }
@@ -56,21 +117,18 @@ bool finishWrite(QSettings& s)
 
 QString getSetting(const QString& key, const QString& defaultValue)
 {
-    return open()->value(key, defaultValue).toString();
+    SettingsCopy copy;
+    return copy.settings().value(key, defaultValue).toString();
 }
 
 bool saveSetting(const QString& key, const QString& value)
 {
-    const auto s = open();
-    s->setValue(key, value);
-    return finishWrite(*s);
+    return writeChange([&](QSettings& s) { s.setValue(key, value); });
 }
 
 bool deleteSetting(const QString& key)
 {
-    const auto s = open();
-    s->remove(key);
-    return finishWrite(*s);
+    return writeChange([&](QSettings& s) { s.remove(key); });
 }
 
 void useSettingsFile(const QString& path)
@@ -81,7 +139,7 @@ void useSettingsFile(const QString& path)
 
 QString settingsFilePath()
 {
-    return open()->fileName();
+    return settingsFile();
 }
 
 IntSetting intSetting(const QString& key, int lo, int hi)

@@ -4,16 +4,18 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
-#include <QTemporaryFile>
+#include <QRandomGenerator>
 
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
 #include <condition_variable>
 #include <cstdio>
 #include <deque>
 #include <fcntl.h>
 #include <mutex>
 #include <optional>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
@@ -50,12 +52,15 @@ void GbkTextWriter::writeLine(const QString& line)
     m_text += QStringLiteral("\r\n");
 }
 
-void GbkTextWriter::write(const QString& text) { m_text += text; }
+void GbkTextWriter::write(const QString& text)
+{
+    m_text += text;
+}
 
 QString GbkTextWriter::numberField(long long n)
 {
-    return (n < 0 ? QStringLiteral("-") : QStringLiteral(" ")) + QString::number(n < 0 ? -n : n) +
-           QLatin1Char(' ');
+    return (n < 0 ? QStringLiteral("-") : QStringLiteral(" ")) + QString::number(n < 0 ? -n : n)
+        + QLatin1Char(' ');
 }
 
 QString GbkTextWriter::textField(const QString& value)
@@ -81,101 +86,239 @@ SaveResult GbkTextWriter::commit(const QString& path) const
 }
 
 namespace {
+
 std::function<bool()>& writeFault()
 {
     static std::function<bool()> f;
     return f;
 }
-} // namespace
 
-void setWriteFaultForTests(std::function<bool()> fault) { writeFault() = std::move(fault); }
+// The write that a test makes fail, counted down with every write (0: none), and the error it fails with.
+std::atomic<int> failingWrite { 0 };
+std::atomic<int> failingWriteError { ENOSPC };
 
-SaveResult saveBytesAtomically(const QString& path, const QByteArray& bytes)
+// One write(2) of a save's bytes, or the failure a test has asked for.
+ssize_t writeOnce(int fd, const char* data, size_t size)
 {
-    SaveResult r;
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly)) {
-        r.errorText = QStringLiteral("文件“%1”无法写入：%2").arg(path, f.errorString());
-        return r;
+    int n = failingWrite.load();
+    while (n > 0 && !failingWrite.compare_exchange_weak(n, n - 1)) { }
+    if (n == 1) {
+        errno = failingWriteError.load();
+        return -1;
     }
-    // Half of the content goes out first, so that a fault injected by a test strikes in the middle.
-    const qsizetype half = bytes.size() / 2;
-    bool failed = f.write(bytes.constData(), half) != half;
-    if (!failed && writeFault() && writeFault()())
-        failed = true;
-    if (!failed)
-        failed = f.write(bytes.constData() + half, bytes.size() - half) != bytes.size() - half;
-    if (failed) {
-        r.errorText = QStringLiteral("文件“%1”写入失败：%2").arg(path, f.errorString());
-        f.cancelWriting();
-        return r;
-    }
-    if (!f.commit()) {
-        r.errorText = QStringLiteral("文件“%1”保存失败：%2").arg(path, f.errorString());
-        return r;
-    }
-    r.ok = true;
-    return r;
+    return ::write(fd, data, size);
 }
 
-namespace {
+// At most this much goes out in one write.
+constexpr qsizetype kWriteChunk = 16 * 1024;
 
-// Writes the bytes of the pieces from `from` to `to` (offsets in the content the pieces make together).
-bool writePieceRange(QFileDevice& f, const QList<QByteArray>& pieces, qsizetype from, qsizetype to)
+// Writes the bytes of the pieces from `from` to `to` (offsets in the content the pieces make together);
+// 0, or the error number of the write that failed.
+int writePieceRange(int fd, const QList<QByteArray>& pieces, qsizetype from, qsizetype to)
 {
     qsizetype start = 0;
     for (const QByteArray& piece : pieces) {
         const qsizetype end = start + piece.size();
-        const qsizetype a = std::max(from, start), b = std::min(to, end);
-        if (a < b && f.write(piece.constData() + (a - start), b - a) != b - a)
-            return false;
+        qsizetype a = std::max(from, start);
+        const qsizetype b = std::min(to, end);
+        while (a < b) {
+            const ssize_t written
+                = writeOnce(fd, piece.constData() + (a - start), size_t(std::min(b - a, kWriteChunk)));
+            if (written < 0) {
+                if (errno == EINTR)
+                    continue;
+                return errno;
+            }
+            if (written == 0)
+                return EIO;
+            a += written; // a short write goes on where it stopped; a full disk then fails with ENOSPC
+        }
         start = end;
     }
-    return true;
+    return 0;
 }
 
-SaveResult savePiecesAtomicallyUnforced(const QString& path, const QList<QByteArray>& pieces)
+// The file that a save to path replaces: the file a symbolic link leads to (through every link on the
+// way), else path itself.
+QString saveTarget(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.isSymLink())
+        return path;
+    return info.exists() ? info.canonicalFilePath() : info.symLinkTarget();
+}
+
+// Opens a new file beside target, named target + "." + six random letters; -1 with errno set when none
+// can be made.
+int createTemporary(const QByteArray& target, QByteArray& temporary)
+{
+    static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        temporary = target + '.';
+        for (int i = 0; i < 6; ++i)
+            temporary += letters[QRandomGenerator::global()->bounded(int(sizeof letters) - 1)];
+        const int fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+// Puts the folder's list of names on the disk, so that a rename in it survives a power cut. A file
+// system that cannot do this has nothing to put there; the save has succeeded either way.
+void syncFolderOf(const QByteArray& path)
+{
+    const qsizetype slash = path.lastIndexOf('/');
+    const QByteArray folder = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : path.left(slash);
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+// Every save of a file's bytes comes here. The content goes into a new file beside the target, every
+// write checked; with force it is put on the disk; only then does it replace the target in one rename.
+// On any failure the new file is removed and the target stays exactly as it was.
+SaveResult saveAtomically(const QString& path, const QList<QByteArray>& pieces, bool force)
 {
     SaveResult r;
-    QTemporaryFile f(path + QStringLiteral(".XXXXXX"));
-    if (!f.open()) {
-        r.errorText = QStringLiteral("文件“%1”无法写入：%2").arg(path, f.errorString());
+    auto fail = [&](const char16_t* form, int error) {
+        r.errorText = QString::fromUtf16(form).arg(path, fileErrorReason(error));
         return r;
-    }
+    };
+    const QByteArray target = QFile::encodeName(saveTarget(path));
+    struct stat old { };
+    const bool exists = ::stat(target.constData(), &old) == 0;
+    if (exists && S_ISDIR(old.st_mode))
+        return fail(u"文件“%1”无法写入：%2。", EISDIR);
+    QByteArray temporary;
+    const int fd = createTemporary(target, temporary);
+    if (fd < 0)
+        return fail(u"文件“%1”无法写入：%2。", errno);
+    // The new file keeps the permissions of the one it replaces (a file system without them refuses).
+    if (exists)
+        (void)::fchmod(fd, old.st_mode & 07777);
+
     qsizetype total = 0;
     for (const QByteArray& piece : pieces)
         total += piece.size();
+    // Half of the content goes out first, so that a fault injected by a test strikes in the middle.
     const qsizetype half = total / 2;
-    bool failed = !writePieceRange(f, pieces, 0, half);
-    if (!failed && writeFault() && writeFault()())
-        failed = true;
-    if (!failed)
-        failed = !writePieceRange(f, pieces, half, total);
-    if (!failed)
-        failed = !f.flush();
-    if (failed) {
-        r.errorText = QStringLiteral("文件“%1”写入失败：%2").arg(path, f.errorString());
-        return r; // the temporary file is removed with f
+    int error = writePieceRange(fd, pieces, 0, half);
+    if (!error && writeFault() && writeFault()())
+        error = ENOSPC;
+    if (!error)
+        error = writePieceRange(fd, pieces, half, total);
+    if (!error && force && ::fsync(fd) != 0)
+        error = errno;
+    // Some file systems (network ones) report a failed write only when the file is closed.
+    if (::close(fd) != 0 && !error && errno != EINTR)
+        error = errno;
+    if (error) {
+        ::unlink(temporary.constData());
+        return fail(u"文件“%1”写入失败：%2。", error);
     }
-    // The permissions of the file it replaces, or those a new data file gets.
-    const QFileInfo old(path);
-    f.setPermissions(old.exists() ? old.permissions()
-                                  : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
-                                      | QFileDevice::ReadOther);
-    if (std::rename(QFile::encodeName(f.fileName()).constData(), QFile::encodeName(path).constData()) != 0) {
-        r.errorText = QStringLiteral("文件“%1”保存失败：无法替换原来的文件。").arg(path);
-        return r;
+    if (::rename(temporary.constData(), target.constData()) != 0) {
+        error = errno;
+        ::unlink(temporary.constData());
+        return fail(u"文件“%1”保存失败：%2。", error);
     }
-    f.setAutoRemove(false);
+    if (force)
+        syncFolderOf(target);
     r.ok = true;
     return r;
 }
 
 } // namespace
 
+void setWriteFaultForTests(std::function<bool()> fault)
+{
+    writeFault() = std::move(fault);
+}
+
+void failNthWriteForTests(int n, int errorNumber)
+{
+    failingWriteError = errorNumber;
+    failingWrite = std::max(n, 0);
+}
+
+QString fileErrorReason(int errorNumber)
+{
+    switch (errorNumber) {
+    case ENOSPC:
+        return QStringLiteral("磁盘已满，请清理磁盘或换一个磁盘后再保存");
+    case EDQUOT:
+        return QStringLiteral("已用完允许使用的磁盘空间");
+    case EFBIG:
+        return QStringLiteral("文件太大，这个磁盘存不下");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("没有在这里写入文件的权限");
+    case EROFS:
+        return QStringLiteral("这个磁盘只能读、不能写入");
+    case EISDIR:
+        return QStringLiteral("这个名字已经是一个文件夹");
+    case ENOENT:
+        return QStringLiteral("文件夹不存在（U盘或移动硬盘是否已拔出？）");
+    case ENOTDIR:
+        return QStringLiteral("路径中有一部分不是文件夹");
+    case ENAMETOOLONG:
+        return QStringLiteral("文件名或路径太长");
+    case EIO:
+        return QStringLiteral("读写磁盘时出错（U盘或移动硬盘是否已拔出？）");
+    case ENODEV:
+    case ENXIO:
+        return QStringLiteral("磁盘已不能使用（U盘或移动硬盘是否已拔出？）");
+    case EBUSY:
+    case ETXTBSY:
+        return QStringLiteral("文件正被其他程序使用");
+    case EMFILE:
+    case ENFILE:
+        return QStringLiteral("同时打开的文件太多");
+    case EEXIST:
+        return QStringLiteral("无法在文件夹里建立新文件");
+    default:
+        return QStringLiteral("系统错误（代码%1）").arg(errorNumber);
+    }
+}
+
+SaveResult saveBytesAtomically(const QString& path, const QByteArray& bytes)
+{
+    return saveAtomically(path, QList<QByteArray> { bytes }, true);
+}
+
+SaveResult copyFileAtomically(const QString& source, const QString& target)
+{
+    SaveResult r;
+    QByteArray bytes;
+    const int fd = ::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC);
+    int error = fd < 0 ? errno : 0;
+    char block[kWriteChunk];
+    while (!error) {
+        const ssize_t n = ::read(fd, block, sizeof block);
+        if (n > 0)
+            bytes.append(block, n);
+        else if (n == 0)
+            break;
+        else if (errno != EINTR)
+            error = errno;
+    }
+    if (fd >= 0)
+        ::close(fd);
+    if (error) {
+        r.errorText
+            = QStringLiteral("文件“%1”无法读取：%2。")
+                  .arg(source, error == ENOENT ? QStringLiteral("文件不存在") : fileErrorReason(error));
+        return r;
+    }
+    return saveBytesAtomically(target, bytes);
+}
+
 SaveResult saveBytesAtomicallyUnforced(const QString& path, const QByteArray& bytes)
 {
-    return savePiecesAtomicallyUnforced(path, QList<QByteArray> { bytes });
+    return saveAtomically(path, QList<QByteArray> { bytes }, false);
 }
 
 namespace {
@@ -265,7 +408,7 @@ private:
             std::optional<SaveResult> failed;
             if (job.sync) {
                 syncFile(job.encodedPath);
-            } else if (SaveResult r = savePiecesAtomicallyUnforced(job.path, job.pieces); !r.ok) {
+            } else if (SaveResult r = saveAtomically(job.path, job.pieces, false); !r.ok) {
                 failed = std::move(r);
             }
             lock.lock();

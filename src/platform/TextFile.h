@@ -1,11 +1,12 @@
 #pragma once
 // Data files: GBK text with CRLF line ends (LF accepted when reading). Reading takes the whole file at
-// once; writing collects the text and commits it through QSaveFile, so a failed save leaves the old file
-// whole.
+// once; writing collects the text and saves it through saveBytesAtomically, so a failed save leaves the
+// old file whole.
 #include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <cerrno>
 #include <functional>
 
 namespace platform {
@@ -16,7 +17,7 @@ bool readGbkLines(const QString& path, QStringList& lines, QString* errorText = 
 
 struct SaveResult {
     bool ok = false;
-    QString errorText;      // why the save failed, for the message box
+    QString errorText; // why the save failed, for the message box
     QString lostCharacters; // characters that GBK cannot hold, written as "?"
     explicit operator bool() const { return ok; }
 };
@@ -35,15 +36,24 @@ public:
     static QString textField(const QString& value);
 
     const QString& text() const { return m_text; }
-    // Encodes and writes the whole text to path through QSaveFile.
+    // Encodes and writes the whole text to path through saveBytesAtomically.
     SaveResult commit(const QString& path) const;
 
 private:
     QString m_text;
 };
 
-// Writes bytes to path through QSaveFile: either the new content is complete or the old file stays.
+// The one way the program writes a file: the bytes go to a new file beside path, every write checked, are
+// put on the disk, and only then replace path in one rename. Either the new content is complete or the
+// old file stays exactly as it was; a failure (a full disk, a folder that cannot be written, a target that
+// is a folder) says in errorText which file and why. A symbolic link keeps pointing at its file.
 SaveResult saveBytesAtomically(const QString& path, const QByteArray& bytes);
+
+// Copies the file at source to target through saveBytesAtomically (backups, restores).
+SaveResult copyFileAtomically(const QString& source, const QString& target);
+
+// Why a file operation failed, for the message box: the system's error number in the program's words.
+QString fileErrorReason(int errorNumber);
 
 // The same without waiting for the disk: the bytes go to a new file beside path, which then replaces path
 // in one rename, so that the file under that name is always whole, the old or the new one; only after a
@@ -70,7 +80,13 @@ SaveResult finishBackgroundSaves();
 // does not wait. The program waits for it when it ends.
 void forceToDiskInBackground(const QString& path);
 
-// Tests only: when the function returns true, the next save fails after half of its bytes are written.
+// Tests only: when the function returns true, the next save fails after half of its bytes are written, as
+// on a full disk.
 void setWriteFaultForTests(std::function<bool()> fault);
+
+// Tests only: the n-th write of a file's bytes from now on (n = 1: the next) fails with errorNumber, as the
+// system makes it fail on a full disk (ENOSPC) or a failing device; each save writes its content in two
+// halves, and a half of over 16 KB in several writes. Every write of every save counts; n = 0 turns it off.
+void failNthWriteForTests(int n, int errorNumber = ENOSPC);
 
 } // namespace platform

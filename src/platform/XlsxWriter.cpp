@@ -532,7 +532,12 @@ SaveResult saveXlsx(const Workbook& book, const QString& path, bool replaceExist
         result.errorText = QStringLiteral("Excel表格“%1”无法生成：%2").arg(path, f.errorString());
         return result;
     }
-    return saveBytesAtomically(path, f.readAll());
+    const QByteArray bytes = f.readAll();
+    if (bytes.size() != f.size()) {
+        result.errorText = QStringLiteral("Excel表格“%1”无法生成：临时文件读不出来。").arg(path);
+        return result;
+    }
+    return saveBytesAtomically(path, bytes);
 }
 
 } // namespace platform

@@ -38,7 +38,7 @@ void setDataFilePaths(const QString& basePath, const QString& folder);
 // message that refuses it.
 QString fileNameProblem(const QString& name);
 
-// Writes the marker file (one line, GBK, CR LF) through QSaveFile; "" on success, else why it failed.
+// Writes the marker file (one line, GBK, CR LF) through saveBytesAtomically; "" on success, else why it failed.
 QString writeMarkerFile(const QString& path);
 
 // Copies files of a scheduling file set: sourceBase + suffix to targetBase + suffix for every suffix.

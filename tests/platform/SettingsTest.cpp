@@ -1,6 +1,7 @@
 // The settings store: whole numbers checked before they are converted, the file's path for messages, and
 // a write that does not reach the file reported to the user.
 #include "platform/Settings.h"
+#include "platform/TextFile.h"
 #include "support/TestEnv.h"
 
 using namespace platform;
@@ -60,4 +61,43 @@ TEST_F(SettingsTest, AFailedWriteIsReportedOnceWithTheFilesPath)
     EXPECT_TRUE(saveSetting(QStringLiteral("r"), QStringLiteral("1")));
     EXPECT_EQ(getSetting(QStringLiteral("r")), QStringLiteral("1"));
     EXPECT_EQ(dialogs->prompts.size(), 1u);
+}
+
+// On a full disk, whichever write fails, the settings file keeps what it held and the user is told why;
+// quick changes of the same size are all read back.
+TEST_F(SettingsTest, AFullDiskKeepsTheSettingsFile)
+{
+    const QString file = path(QStringLiteral("settings.ini"));
+    ASSERT_TRUE(saveSetting(QStringLiteral("r"), QStringLiteral("1")));
+    ASSERT_TRUE(saveSetting(QStringLiteral("名"), QStringLiteral("甲校，\"乙\"")));
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray before = f.readAll();
+    f.close();
+    int failed = 0;
+    for (int n = 1; n < 20; ++n) {
+        failNthWriteForTests(n);
+        const bool saved = saveSetting(QStringLiteral("r"), QStringLiteral("2"));
+        failNthWriteForTests(0);
+        if (saved)
+            break;
+        ++failed;
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), before) << "write " << n;
+        f.close();
+        EXPECT_EQ(getSetting(QStringLiteral("r")), QStringLiteral("1"));
+        EXPECT_EQ(QDir(tempDir.path()).entryList({ QStringLiteral("settings.ini*") }, QDir::Files | QDir::Hidden),
+            QStringList { QStringLiteral("settings.ini") });
+    }
+    EXPECT_GE(failed, 3); // the copy it edits, and both halves of the file
+    ASSERT_EQ(dialogs->prompts.size(), 1u); // told once until a write succeeds
+    EXPECT_TRUE(dialogs->prompts[0].text.contains(QStringLiteral("磁盘已满"))) << dialogs->prompts[0].text.toStdString();
+    EXPECT_EQ(getSetting(QStringLiteral("r")), QStringLiteral("2"));
+    EXPECT_EQ(getSetting(QStringLiteral("名")), QStringLiteral("甲校，\"乙\""));
+    for (int i = 3; i <= 9; ++i) {
+        ASSERT_TRUE(saveSetting(QStringLiteral("r"), QString::number(i)));
+        EXPECT_EQ(getSetting(QStringLiteral("r")), QString::number(i));
+    }
+    EXPECT_TRUE(deleteSetting(QStringLiteral("r")));
+    EXPECT_EQ(getSetting(QStringLiteral("r"), QStringLiteral("无")), QStringLiteral("无"));
 }

@@ -439,7 +439,8 @@ TEST_F(UnifiedTimetableTest, AFailedWriteOfEitherFileLeavesBothOldFiles)
     const QByteArray oldTimetable = bytesOf(gTimetablePath);
     const QByteArray oldConditions = bytesOf(gConditionsPath);
     const QString cellBefore = gClassTimetable(1, places[0].day, places[0].period, k.grade, k.cls);
-    for (int failing : { 1, 2 }) {
+    // Save 1 is the dated copy of the timetable made first; 2 the timetable, 3 the conditions file.
+    for (int failing : { 2, 3 }) {
         int saves = 0;
         platform::setWriteFaultForTests([&saves, failing] { return ++saves == failing; });
         EXPECT_FALSE(setup::saveConditionsAndTimetable()) << failing;

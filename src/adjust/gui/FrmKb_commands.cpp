@@ -14,6 +14,7 @@
 #include "core/Messages.h"
 #include "core/Model.h"
 #include "platform/Random.h"
+#include "platform/TextFile.h"
 #include "platform/gui/Forms.h"
 #include "schedule/CheckReport.h"
 #include "schedule/Checks.h"
@@ -123,10 +124,9 @@ void FrmKb::MnuBcbfkb_Click()
 {
     const QString copy = gTimetablePath.left(gTimetablePath.size() - 4) + QStringLiteral("_") + NowText()
         + QStringLiteral("按“排课调课”模块的“备份”按钮后备份.txt");
-    QFile::remove(copy);
-    if (!QFile::copy(gTimetablePath, copy)) {
+    if (const platform::SaveResult r = platform::copyFileAtomically(gTimetablePath, copy); !r) {
         ShowError(QStringLiteral("　　没有能保存课表文件“") + gTimetablePath + QStringLiteral("”的备份文件“") + copy
-            + QStringLiteral("”！"));
+            + QStringLiteral("”！") + r.errorText);
         return;
     }
     ShowInfo(QStringLiteral("　　已保存课表文件“") + gTimetablePath + QStringLiteral("”的备份文件“") + copy

@@ -9,6 +9,7 @@
 #include "core/Messages.h"
 #include "core/Model.h"
 #include "core/TimetableFile.h"
+#include "platform/TextFile.h"
 #include "platform/VbString.h"
 #include "platform/XlsxReader.h"
 #include "platform/Workbook.h"
@@ -23,7 +24,6 @@
 #include <QFileInfo>
 #include <QListWidget>
 #include <QRadioButton>
-#include <QSaveFile>
 
 using namespace Module1;
 
@@ -52,9 +52,8 @@ bool replaceFile(const QString& source, const QString& target, QString& error)
         return false;
     }
     const QByteArray bytes = in.readAll();
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) {
-        error = QStringLiteral("　　不能写入课表文件“") + target + QStringLiteral("”，课表文件没有改变！");
+    if (const platform::SaveResult r = platform::saveBytesAtomically(target, bytes); !r) {
+        error = QStringLiteral("　　不能写入课表文件“") + target + QStringLiteral("”，课表文件没有改变！") + r.errorText;
         return false;
     }
     return true;

@@ -95,11 +95,11 @@ void FrmJkb::MnuBc_Click()
     // The old file is copied first; when that fails the user decides whether to replace it uncopied.
     if (QFile::exists(*path)) {
         const QString copy = path->chopped(4) + QStringLiteral("备份.txt");
-        QFile::remove(copy);
+        const platform::SaveResult copied = platform::copyFileAtomically(*path, copy);
         BackupResult r;
-        r.ok = QFile::copy(*path, copy);
+        r.ok = copied.ok;
         r.backupPath = copy;
-        r.errorText = QStringLiteral("　　不能复制文件“") + *path + QStringLiteral("”。");
+        r.errorText = QStringLiteral("　　不能复制文件“") + *path + QStringLiteral("”。") + copied.errorText;
         if (!r.ok && !ConfirmAfterBackup(r))
             return;
     }

@@ -9,6 +9,7 @@
 #include "core/Formatting.h"
 #include "core/Messages.h"
 #include "core/Model.h"
+#include "platform/TextFile.h"
 #include "platform/VbString.h"
 #include "platform/Workbook.h"
 #include "platform/gui/CommonDialogs.h"
@@ -33,7 +34,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QToolBar>
 
 using namespace Module1;
@@ -293,10 +293,8 @@ void FrmQxsz::MnuHybf_Click()
         if (backup)
             ShowInfo(QStringLiteral("　　为安全起见，把现有班级数据文件自动保存一个备份，文件名为“") + backup.backupPath + QStringLiteral("”"));
     }
-    QFile in(source);
-    QSaveFile out(gClassDataPath);
-    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly) || out.write(in.readAll()) < 0 || !out.commit()) {
-        ShowError(QStringLiteral("　　班级数据文件没有还原！“") + gClassDataPath + QStringLiteral("”不能写入，原来的文件没有改变。") + failure);
+    if (const platform::SaveResult r = platform::copyFileAtomically(source, gClassDataPath); !r) {
+        ShowError(QStringLiteral("　　班级数据文件没有还原！") + r.errorText + failure);
         return;
     }
     ShowInfo(QStringLiteral("还原班级数据备份文件成功！可以按“下步”进入“班级排课数据”模块。"));

@@ -9,6 +9,7 @@
 #include "core/Messages.h"
 #include "core/Model.h"
 #include "core/TeacherNamesFile.h"
+#include "platform/TextFile.h"
 #include "platform/VbString.h"
 #include "platform/gui/CommonDialogs.h"
 #include "platform/gui/Printer.h"
@@ -22,7 +23,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
-#include <QSaveFile>
 #include <QSignalBlocker>
 #include <cmath>
 
@@ -439,12 +439,8 @@ void FrmXm::MnuHybf_Click()
             ShowInfo(QStringLiteral("　　为安全起见，把现有全校条件文件自动保存一个备份，文件名为“") + backup.backupPath
                 + QStringLiteral("”"));
     }
-    QFile in(source);
-    QSaveFile out(gConditionsPath);
-    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly) || out.write(in.readAll()) < 0
-        || !out.commit()) {
-        ShowError(QStringLiteral("　　全校条件文件没有还原！“") + gConditionsPath
-            + QStringLiteral("”不能写入，原来的文件没有改变。") + failure);
+    if (const platform::SaveResult r = platform::copyFileAtomically(source, gConditionsPath); !r) {
+        ShowError(QStringLiteral("　　全校条件文件没有还原！") + r.errorText + failure);
         return;
     }
     ShowInfo(QStringLiteral("还原全校条件备份文件成功！可以按“下步”进入“全校排课条件”模块。"));

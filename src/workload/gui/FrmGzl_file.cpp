@@ -51,10 +51,10 @@ Module1::BackupResult fixedCopy(const QString& path)
         r.ok = true;
         return r;
     }
-    QFile::remove(r.backupPath);
-    r.ok = QFile::copy(path, r.backupPath);
+    const platform::SaveResult copied = platform::copyFileAtomically(path, r.backupPath);
+    r.ok = copied.ok;
     if (!r.ok)
-        r.errorText = QStringLiteral("无法把“%1”复制为“%2”。").arg(path, r.backupPath);
+        r.errorText = QStringLiteral("无法把“%1”复制为“%2”。").arg(path, r.backupPath) + copied.errorText;
     return r;
 }
 

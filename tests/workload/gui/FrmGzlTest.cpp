@@ -737,7 +737,8 @@ TEST_F(FrmGzlTableTest, AFailedWriteIsReportedAndTheOldFileStaysWhole)
     old.close();
     w.CmdXsjsrk->click();
     int saves = 0;
-    platform::setWriteFaultForTests([&saves] { return ++saves == 2; });
+    // Saves: the copy of the scores file, the scores file, the copy of the results file, the results file.
+    platform::setWriteFaultForTests([&saves] { return ++saves == 4; });
     EXPECT_FALSE(w.MnuBc_Click());
     platform::setWriteFaultForTests({});
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
