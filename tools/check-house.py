@@ -132,8 +132,7 @@ def check_guards(rel, text, problems):
         problems.append(f"{rel}:{line}: a handler connected without the guard (use guard.connect)")
 
 
-def main():
-    root = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), ".."))
+def problems_in(root):
     problems, edges = [], {}
     for base, _, files in os.walk(os.path.join(root, "src")):
         for name in sorted(files):
@@ -148,6 +147,57 @@ def main():
     for (a, b), where in sorted(edges.items()):
         if (b, a) in edges and a < b:
             problems.append(f"{where}: {a} and {b} include each other (also {edges[(b, a)]})")
+    return problems
+
+
+def self_test():
+    """The checker on a small tree with one fault of each kind: each is found, and nothing else."""
+    import tempfile
+
+    files = {
+        "src/core/Model.h": '#include "platform/Checked.h"\n',
+        "src/core/Bad.h": '#include "schedule/Store.h"\n',  # up a layer
+        "src/core/Widgets.cpp": '#include "platform/gui/Grid.h"\n',  # a widget header outside gui/
+        "src/shell/Files.h": '#include "setup/Conditions.h"\n',
+        "src/setup/Conditions.h": '#include "shell/Files.h"\n',  # two families both ways
+        "src/setup/gui/W.cpp": '#include "shell/gui/FrmPkb.h"\n#include "adjust/gui/FrmKb.h"\n'
+        "void W::f()\n{\n    const windows::Guard guard(this, kName);\n"
+        "    guard.connect(a, &QAction::triggered, [this] { g(); });\n"
+        "    connect(a, &QAction::changed, b, &QAction::setEnabled);\n"
+        "    // connect(a, &QAction::triggered, this, [this] { g(); }); a comment\n"
+        "    connect(a, &QAction::triggered, this, [this] { g(); });\n"
+        "    platform::onClick(box, [this] { h(); });\n}\n",
+    }
+    expected = [
+        "src/core/Bad.h:1: core includes schedule/Store.h",
+        "src/core/Widgets.cpp:1: a file outside gui/",
+        "src/setup/gui/W.cpp:2: setup includes adjust/gui/FrmKb.h",
+        "src/setup/gui/W.cpp:9: a handler connected without the guard",
+        "src/setup/gui/W.cpp:10: a handler connected without the guard",
+        "include each other",
+    ]
+    with tempfile.TemporaryDirectory() as root:
+        for name, text in files.items():
+            path = os.path.join(root, name)
+            os.makedirs(os.path.dirname(path), exist_ok=True)
+            with open(path, "w", encoding="utf-8") as f:
+                f.write(text)
+        found = problems_in(root)
+    missing = [e for e in expected if not any(e in p for p in found)]
+    extra = [p for p in found if not any(e in p for e in expected)]
+    for m in missing:
+        print(f"self-test: not found: {m}")
+    for x in extra:
+        print(f"self-test: found wrongly: {x}")
+    return not missing and not extra
+
+
+def main():
+    if not self_test():
+        print("check-house: the checker itself is broken")
+        return 1
+    root = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), ".."))
+    problems = problems_in(root)
     for p in problems:
         print(p)
     if problems:

@@ -412,10 +412,8 @@ void FrmKb::connectEntries()
             guard.connect(face, &QToolButton::clicked, [this, key] { Toolbar1_ButtonClick(key); });
         }
         if (QMenu* m = mButtonMenus[i])
-            guard.connect(m, &QMenu::triggered, [this](QAction* chosen) {
-                const QString t = chosen->text();
-                windows::runHandler(kWindowName, [this, t] { Toolbar1_ButtonMenuClick(t); });
-            });
+            guard.connect(
+                m, &QMenu::triggered, [this](QAction* chosen) { Toolbar1_ButtonMenuClick(chosen->text()); });
     }
     refreshEntries();
 }

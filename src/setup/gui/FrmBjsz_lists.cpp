@@ -85,10 +85,7 @@ void FrmBjsz::buildToolbars()
         }
         QAction* a = addButton(Toolbar1, b);
         mToolbar1Buttons << a;
-        guard.connect(a, &QAction::triggered, [this, a] {
-            const QString key = a->data().toString();
-            windows::runHandler(QStringLiteral("班级数据窗体"), [this, key] { Toolbar1_ButtonClick(key); });
-        });
+        guard.connect(a, &QAction::triggered, [this, a] { Toolbar1_ButtonClick(a->data().toString()); });
     }
     // The drop-down of "打印导出": each item runs its report's menu entry.
     Toolbar1Menu = new QMenu(this);
@@ -98,10 +95,7 @@ void FrmBjsz::buildToolbars()
     for (const auto& [text, entry] : items) {
         QAction* item = Toolbar1Menu->addAction(QString::fromUtf16(text));
         QAction* menuEntry = entry;
-        guard.connect(item, &QAction::triggered, [this, item] {
-            const QString t = item->text();
-            windows::runHandler(QStringLiteral("班级数据窗体"), [this, t] { Toolbar1_ButtonMenuClick(t); });
-        });
+        guard.connect(item, &QAction::triggered, [this, item] { Toolbar1_ButtonMenuClick(item->text()); });
         // "教室上课情况" only while rooms are scheduled.
         const bool roomsOnly = menuEntry == MnuDysk;
         const auto follow = [item, menuEntry, roomsOnly] {
@@ -137,10 +131,7 @@ void FrmBjsz::buildToolbars()
         }
         QAction* a = addButton(Toolbar4, b);
         mToolbar4Buttons << a;
-        guard.connect(a, &QAction::triggered, [this, a] {
-            const QString key = a->data().toString();
-            windows::runHandler(QStringLiteral("班级数据窗体"), [this, key] { Toolbar4_ButtonClick(key); });
-        });
+        guard.connect(a, &QAction::triggered, [this, a] { Toolbar4_ButtonClick(a->data().toString()); });
     }
     const std::pair<const char16_t*, QAction*> rowEntries[] = { { u"添加", MnuTj }, { u"修改", MnuXg },
         { u"删除", Mnusc }, { u"上移", MnuSy }, { u"下移", MnuXy }, { u"复制", MnuFz }, { u"粘贴", MnuZt },

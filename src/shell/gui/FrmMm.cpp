@@ -226,7 +226,7 @@ void FrmMm::buildControls()
     for (int i = 0; i < 2; ++i)
         guard.connect(OptJm[i], &QRadioButton::toggled, [this, i](bool checked) {
             if (checked)
-                windows::runHandler(kWindowName, [this, i] { OptJm_Click(i); });
+                OptJm_Click(i);
         });
     guard.connect(CmdKhzc, &QPushButton::clicked, [this] { CmdKhzc_Click(); });
     guard.connect(Timer1, &QTimer::timeout, [this] { Timer1_Timer(); });

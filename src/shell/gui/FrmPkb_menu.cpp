@@ -298,10 +298,8 @@ void FrmPkb::connectEntries()
             guard.connect(mButtons[i], &QAction::triggered, [this, key] { Toolbar1_ButtonClick(key); });
     }
     for (QMenu* menu : { mNewMenu, mHelpMenu })
-        guard.connect(menu, &QMenu::triggered, [this](QAction* chosen) {
-            const QString text = chosen->text();
-            windows::runHandler(kWindowName, [this, text] { Toolbar1_ButtonMenuClick(text); });
-        });
+        guard.connect(
+            menu, &QMenu::triggered, [this](QAction* chosen) { Toolbar1_ButtonMenuClick(chosen->text()); });
 }
 
 QAction* FrmPkb::Toolbar1Button(int index) const
