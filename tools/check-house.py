@@ -7,8 +7,9 @@
    gui/ header (kelvora_core links no widget); a family includes another family's gui/ headers only to open
    the main window (shell/gui/FrmPkb.h).
 2. Every connection of a control to a handler in a window goes through the window kit's guard
-   (windows::Guard: guard.connect, guard.onClick, guard.onChange), so that no failure reaches the event
-   loop. A plain connect is allowed only to a Qt slot (&QAction::setEnabled, ...).
+   (windows::Guard: guard.connect, guard.onClick, guard.onChange; windows::guardedCallback for the cell
+   editor's callbacks), so that no failure reaches the event loop. A plain connect is allowed only to a Qt
+   slot (&QAction::setEnabled, ...).
 
 Usage: tools/check-house.py [repository root]
 """
@@ -27,6 +28,8 @@ GUARD_EXEMPT = {"src/windows/gui/WindowKit.h", "src/windows/gui/WindowKit.cpp"}
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 CALL = re.compile(r"(?<![\w.>:])(QObject::)?connect\(|\bplatform::on(Click|Change)\(")
 QT_SLOT = re.compile(r"^&(Q\w+|std::\w+)::\w+$")
+# The cell editor's callbacks that run a window's handler.
+CALLBACK = re.compile(r"->(onCommit|enterMove|onKey|onTooLong)\s*=(?!\s*windows::guardedCallback\()")
 
 
 def rank(folder):
@@ -130,6 +133,9 @@ def check_guards(rel, text, problems):
         if len(args) >= 3 and QT_SLOT.match(args[-1].strip() if len(args) < 5 else args[3].strip()):
             continue
         problems.append(f"{rel}:{line}: a handler connected without the guard (use guard.connect)")
+    for m in CALLBACK.finditer(text):
+        line = text.count("\n", 0, m.start()) + 1
+        problems.append(f"{rel}:{line}: a callback without the guard (use windows::guardedCallback)")
 
 
 def problems_in(root):
@@ -166,7 +172,9 @@ def self_test():
         "    connect(a, &QAction::changed, b, &QAction::setEnabled);\n"
         "    // connect(a, &QAction::triggered, this, [this] { g(); }); a comment\n"
         "    connect(a, &QAction::triggered, this, [this] { g(); });\n"
-        "    platform::onClick(box, [this] { h(); });\n}\n",
+        "    platform::onClick(box, [this] { h(); });\n"
+        "    editor->onCommit = windows::guardedCallback(guard, [this](int r, int c, const QString& t) { k(); });\n"
+        "    editor->enterMove = [this](int r, int c) { k(); };\n}\n",
     }
     expected = [
         "src/core/Bad.h:1: core includes schedule/Store.h",
@@ -174,6 +182,7 @@ def self_test():
         "src/setup/gui/W.cpp:2: setup includes adjust/gui/FrmKb.h",
         "src/setup/gui/W.cpp:9: a handler connected without the guard",
         "src/setup/gui/W.cpp:10: a handler connected without the guard",
+        "src/setup/gui/W.cpp:12: a callback without the guard",
         "include each other",
     ]
     with tempfile.TemporaryDirectory() as root:

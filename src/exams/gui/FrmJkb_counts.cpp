@@ -12,6 +12,7 @@
 #include "platform/gui/Controls.h"
 #include "platform/gui/GridCellEditor.h"
 #include "platform/gui/TimetableGrid.h"
+#include "windows/gui/GuardedCallback.h"
 #include "windows/gui/WindowKit.h"
 
 #include <QAction>
@@ -203,22 +204,21 @@ void FrmJkb::TxtQshm_Change()
 
 void FrmJkb::buildCellEditors()
 {
+    const windows::Guard guard(this, kWindowName);
     EditorJsxjcc = new platform::GridCellEditor(MSFGJs);
     EditorJsxjcc->canEdit = [this](int row, int col) { return mayEditNeeded(row, col); };
-    EditorJsxjcc->onCommit = [this](int row, int col, const QString& text) {
-        windows::runHandler(kWindowName, [&] { commitNeeded(row, col, text); });
-    };
-    EditorJsxjcc->onKey = [this](int key) {
+    EditorJsxjcc->onCommit = windows::guardedCallback(
+        guard, [this](int row, int col, const QString& text) { commitNeeded(row, col, text); });
+    EditorJsxjcc->onKey = windows::guardedCallback(guard, [this](int key) {
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             st.mUnconfirmed = 1;
             MSFGJs->setCol(2);
         }
-    };
+    });
     EditorJkb = new platform::GridCellEditor(MSFG);
     EditorJkb->canEdit = [this](int row, int col) { return mayEditTable(row, col); };
-    EditorJkb->onCommit = [this](int row, int col, const QString& text) {
-        windows::runHandler(kWindowName, [&] { commitTable(row, col, text); });
-    };
+    EditorJkb->onCommit = windows::guardedCallback(
+        guard, [this](int row, int col, const QString& text) { commitTable(row, col, text); });
 }
 
 bool FrmJkb::mayEditNeeded(int row, int col)

@@ -2,14 +2,15 @@
 // tab bar, the toolbar and the menus.
 #include "setup/gui/FrmQxsz.h"
 
-#include "platform/Clock.h"
-#include "platform/gui/Controls.h"
-#include "platform/gui/TimetableGrid.h"
 #include "core/Formatting.h"
+#include "platform/Clock.h"
 #include "platform/VbString.h"
-#include "setup/ConditionsWindow.h"
+#include "platform/gui/Controls.h"
 #include "platform/gui/GridCellEditor.h"
+#include "platform/gui/TimetableGrid.h"
+#include "setup/ConditionsWindow.h"
 #include "setup/gui/Picker.h"
+#include "windows/gui/GuardedCallback.h"
 #include "windows/gui/Menus.h"
 #include "windows/gui/WindowKit.h"
 
@@ -297,6 +298,7 @@ QWidget* FrmQxsz::pickerColumn(int i, bool teachers)
 
 void FrmQxsz::buildPage1()
 {
+    const windows::Guard guard(this, kWindowName);
     QWidget* page = PicOptions[0];
     CmbXxlx = combo(page, setup::schoolTypeItems());
     MSFGXz = new platform::TimetableGrid(page);
@@ -328,7 +330,8 @@ void FrmQxsz::buildPage1()
     TxtEditXz->setMaxLength(3, 1);
     TxtEditXz->setMaxLength(4, 1);
     TxtEditXz->arrowKeysMove = false;
-    TxtEditXz->onCommit = [this](int row, int col, const QString& text) { commitSchoolSystemCell(row, col, text); };
+    TxtEditXz->onCommit = windows::guardedCallback(
+        guard, [this](int row, int col, const QString& text) { commitSchoolSystemCell(row, col, text); });
     // The grade names and class counts; an edit begun on the code edits the name.
     TxtEditNj = new platform::GridCellEditor(MSFGNj);
     TxtEditNj->canEdit = [this](int row, int col) { return row >= 1 && row < MSFGNj->rows() && (col == 1 || col == 2); };
@@ -339,7 +342,8 @@ void FrmQxsz::buildPage1()
     TxtEditNj->doubleClickText = [](int, int col, const QString& text) {
         return col == 1 && text.startsWith(QChar(0x3000)) ? text.mid(1) : text;
     };
-    TxtEditNj->onCommit = [this](int row, int col, const QString& text) { commitGradeCell(row, col, text); };
+    TxtEditNj->onCommit = windows::guardedCallback(
+        guard, [this](int row, int col, const QString& text) { commitGradeCell(row, col, text); });
 
     FraBj = new QGroupBox(QStringLiteral("班级和班主任"), page);
     MSFGBjmbzr = new platform::TimetableGrid(FraBj);

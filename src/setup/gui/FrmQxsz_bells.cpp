@@ -15,6 +15,7 @@
 #include "platform/gui/GridCellEditor.h"
 #include "platform/gui/TimetableGrid.h"
 #include "setup/ConditionsBells.h"
+#include "windows/gui/GuardedCallback.h"
 #include "windows/gui/WindowKit.h"
 
 #include <QBoxLayout>
@@ -88,7 +89,7 @@ void FrmQxsz::connectBellHandlers()
 {
     const windows::Guard guard(this, kBellsWindowName);
     // Enter checks the time first: a refused one stays in the editor, emptied; an accepted one moves on.
-    TxtEditzxsj->enterMove = [this](int row, int) { bellEntered(row); };
+    TxtEditzxsj->enterMove = windows::guardedCallback(guard, [this](int row, int) { bellEntered(row); });
     guard.connect(CmdQdjssj, &QPushButton::clicked, [this] { CmdQdjssj_Click(); });
     guard.connect(CmdQdzxsjb, &QPushButton::clicked, [this] { CmdQdzxsjb_Click(); });
     guard.connect(CmdDczxsjb, &QPushButton::clicked, [this] { CmdDczxsjb_Click(); });

@@ -6,14 +6,15 @@
 #include "core/Formatting.h"
 #include "core/Labels.h"
 #include "core/Messages.h"
-#include "core/Pickers.h"
 #include "core/Model.h"
+#include "core/Pickers.h"
 #include "platform/VbString.h"
 #include "platform/gui/Controls.h"
 #include "platform/gui/GridCellEditor.h"
 #include "platform/gui/TimetableGrid.h"
 #include "setup/ConditionsGrades.h"
 #include "setup/ConditionsWindow.h"
+#include "windows/gui/GuardedCallback.h"
 #include "windows/gui/WindowKit.h"
 
 #include <QAction>
@@ -56,12 +57,10 @@ void FrmQxsz::connectGradeHandlers()
     guard.onClick(CmbXxlx, &FrmQxsz::CmbXxlx_Click);
     guard.onClick(CmbJmms, &FrmQxsz::CmbJmms_Click);
     guard.connect(CmdNjqd, &QPushButton::clicked, &FrmQxsz::CmdNjqd_Click);
-    TxtEditXz->enterMove = [this](int, int col) {
-        windows::runHandler(kWindowName, [this, col] { schoolSystemEntered(col); });
-    };
-    TxtEditNj->enterMove = [this](int row, int col) {
-        windows::runHandler(kWindowName, [this, row, col] { gradeEntered(row, col); });
-    };
+    TxtEditXz->enterMove
+        = windows::guardedCallback(guard, [this](int, int col) { schoolSystemEntered(col); });
+    TxtEditNj->enterMove
+        = windows::guardedCallback(guard, [this](int row, int col) { gradeEntered(row, col); });
 }
 
 void FrmQxsz::CmbXxlx_Click()

@@ -12,12 +12,13 @@
 #include "platform/gui/Colors.h"
 #include "platform/gui/Controls.h"
 #include "platform/gui/Forms.h"
-#include "platform/gui/TimetableGrid.h"
 #include "platform/gui/GridCellEditor.h"
+#include "platform/gui/TimetableGrid.h"
 #include "shell/StartUp.h"
 #include "shell/gui/FrmPkb.h"
 #include "windows/MainMenuWindows.h"
 #include "windows/gui/FrmXd.h"
+#include "windows/gui/GuardedCallback.h"
 #include "windows/gui/Menus.h"
 #include "windows/gui/WindowKit.h"
 
@@ -312,10 +313,10 @@ void FrmXm::connectHandlers()
     EditorJs->canEdit = [](int row, int col) {
         return col >= 1 && row >= 1 && gTeacherCount > 0 && teacherListState().mSwapPending == 0;
     };
-    EditorJs->onCommit = [this](int row, int col, const QString& text) {
-        windows::runHandler(kWindowName, [this, row, col, &text] { commitCell(row, col, text); });
-    };
-    EditorJs->onTooLong = [](int) { ShowInfo(QStringLiteral("教师姓名不能多于6字！")); };
+    EditorJs->onCommit = windows::guardedCallback(
+        guard, [this](int row, int col, const QString& text) { commitCell(row, col, text); });
+    EditorJs->onTooLong
+        = windows::guardedCallback(guard, [](int) { ShowInfo(QStringLiteral("教师姓名不能多于6字！")); });
 }
 
 QAction* FrmXm::Toolbar1Button(const QString& key) const

@@ -24,7 +24,7 @@ Picker::Picker(QListWidget* l, Kind kind, bool withNone, const QString& hint)
     , m_kind(kind)
     , m_withNone(withNone)
 {
-    const windows::Guard guard(this, QStringLiteral("?Picker"));
+    const windows::Guard guard(this, QStringLiteral("全校条件模块"));
     QWidget* parent = l->parentWidget();
     findBox = new QLineEdit(parent);
     findBox->setStyleSheet(QStringLiteral("QLineEdit { background: rgb(192, 255, 192); }"));

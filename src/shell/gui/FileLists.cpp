@@ -100,7 +100,7 @@ Volume volumeOf(const QList<Volume>& volumes, const QString& path)
 DriveList::DriveList(QWidget* parent)
     : QComboBox(parent)
 {
-    const windows::Guard guard(this, QStringLiteral("?FileLists"));
+    const windows::Guard guard(this, QStringLiteral("新建打开排课文件窗体"));
     refresh();
     guard.connect(this, &QComboBox::currentIndexChanged, [this] {
         if (Change)
@@ -145,7 +145,7 @@ void DriveList::setDrive(const QString& path)
 FolderList::FolderList(QWidget* parent)
     : QListWidget(parent)
 {
-    const windows::Guard guard(this, QStringLiteral("?FileLists"));
+    const windows::Guard guard(this, QStringLiteral("新建打开排课文件窗体"));
     guard.connect(this, &QListWidget::itemDoubleClicked,
         [this](QListWidgetItem* item) { setPath(item->data(Qt::UserRole).toString()); });
 }
@@ -211,7 +211,7 @@ int FolderList::rowOf(const QString& path) const
 SchedulingFileList::SchedulingFileList(QWidget* parent)
     : QListWidget(parent)
 {
-    const windows::Guard guard(this, QStringLiteral("?FileLists"));
+    const windows::Guard guard(this, QStringLiteral("新建打开排课文件窗体"));
     guard.onClick(this, [this] {
         if (currentRow() >= 0 && Click)
             Click();
