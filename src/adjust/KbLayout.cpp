@@ -136,8 +136,7 @@ int parkingWidth(double classTitleWidth)
 
 } // namespace
 
-ParkingRow LargeLayoutParking(
-    double classTitleWidth, double classGridWidth, int classNameWidth, int teacherNameWidth)
+ParkingRow LargeLayoutParking(double classTitleWidth, double classGridWidth, int classNameWidth, int teacherNameWidth)
 {
     ParkingRow row;
     row.width = parkingWidth(classTitleWidth);
@@ -272,8 +271,7 @@ QString ClassGridHeaders(int courseChars, int wholeWeekPeriods, int wholeWeekLas
 {
     if (gTimetableOrientation == 1)
         return format(ClassGridPeriodLabels(courseChars, wholeWeekPeriods), dayMarks(QString()));
-    return format(
-        ClassGridDayLabels(courseChars, wholeWeekLastWeekday), smallPeriodLabels(wholeWeekPeriods, false));
+    return format(ClassGridDayLabels(courseChars, wholeWeekLastWeekday), smallPeriodLabels(wholeWeekPeriods, false));
 }
 
 QString SmallGridHeaders(int wholeWeekPeriods)

@@ -80,8 +80,7 @@ struct ParkingRow {
     int top = 0;
 };
 // classTitleWidth: the class grid's title's width; classGridWidth: the class grid's width.
-ParkingRow LargeLayoutParking(
-    double classTitleWidth, double classGridWidth, int classNameWidth, int teacherNameWidth);
+ParkingRow LargeLayoutParking(double classTitleWidth, double classGridWidth, int classNameWidth, int teacherNameWidth);
 ParkingRow SmallLayoutParking(double classTitleWidth, double classGridWidth, int classTitleTop);
 
 // The header texts of a grid as one format text: " |" + column headings joined by "|", ";", " |" + row

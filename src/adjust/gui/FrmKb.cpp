@@ -7,8 +7,8 @@
 #include "adjust/KbLoad.h"
 #include "core/Model.h"
 #include "platform/gui/Controls.h"
-#include "platform/gui/Forms.h"
 #include "platform/gui/TimetableGrid.h"
+#include "platform/gui/Forms.h"
 #include "shell/gui/FrmXd.h"
 #include "shell/gui/WindowSupport.h"
 
@@ -367,8 +367,7 @@ void FrmKb::enableClassFrame(bool on)
     FraBj->setEnabled(on);
 }
 
-// ---- State labels, hints, parking places
-// -------------------------------------------------------------------
+// ---- State labels, hints, parking places -------------------------------------------------------------------
 
 void FrmKb::setStateLabels(const QString& state, const QString& description)
 {
@@ -387,8 +386,7 @@ void FrmKb::Xsts(const QString& text)
     if (TxtTs->toPlainText() != text || !mHintShown) {
         mHintPink = !(mHintShown && mHintPink);
         mHintShown = true;
-        TxtTs->setStyleSheet(
-            mHintPink ? QStringLiteral("background:#ffc0ff;") : QStringLiteral("background:#c0ffc0;"));
+        TxtTs->setStyleSheet(mHintPink ? QStringLiteral("background:#ffc0ff;") : QStringLiteral("background:#c0ffc0;"));
     }
     TxtTs->setPlainText(text);
 }
@@ -433,8 +431,7 @@ void FrmKb::showParkingPlaces(bool show)
         LblZswz[size_t(n)]->setVisible(show && n <= gParkingCellCount);
 }
 
-// ---- Commands of later issues: nothing to do here yet
-// -------------------------------------------------------
+// ---- Commands of later issues: nothing to do here yet -------------------------------------------------------
 
 void FrmKb::Dkyx()
 {
@@ -490,18 +487,11 @@ bool FrmKb::chooseChangeDates()
 {
     return true;
 }
-void FrmKb::Lsxgtzjsz()
-{
-}
-void FrmKb::showPrintExportWindow(const QString&)
-{
-}
-void FrmKb::MSFG_Click(int)
-{
-}
+void FrmKb::Lsxgtzjsz() { }
+void FrmKb::showPrintExportWindow(const QString&) { }
+void FrmKb::MSFG_Click(int) { }
 
-// ---- Box readers
-// ------------------------------------------------------------------------------------------------
+// ---- Box readers ------------------------------------------------------------------------------------------------
 
 namespace {
 

@@ -48,8 +48,7 @@ public:
     schedule::SchedulingSession& session() const { return m_session; }
     schedule::TimetableStore& store() { return m_store; }
 
-    // ---- Controls
-    // -------------------------------------------------------------------------------------------
+    // ---- Controls -------------------------------------------------------------------------------------------
     QMenuBar* MenuBar = nullptr;
     QToolBar* Toolbar1 = nullptr;
     QGroupBox* FraZt = nullptr;
@@ -117,8 +116,7 @@ public:
     void setEntryVisible(const QString& name, bool shown);
     bool entryVisible(const QString& name) const;
 
-    // ---- Events
-    // ----------------------------------------------------------------------------------------------
+    // ---- Events ----------------------------------------------------------------------------------------------
     void Form_Load();
     void Toolbar1_ButtonClick(const QString& key);
     void Toolbar1_ButtonMenuClick(const QString& text);
@@ -150,8 +148,7 @@ public:
     void LstCqls_Click();
     void LstQzzk_Click();
 
-    // ---- Layouts and enabling
-    // --------------------------------------------------------------------------------
+    // ---- Layouts and enabling --------------------------------------------------------------------------------
     void Cjjm(); // basic interface
     void Gjjm(); // advanced interface
     void Gbjm();
@@ -210,8 +207,7 @@ public:
     // The loading step of a class selected in the class box: grade and class of the first selected item.
     bool selectedClass(int& grade, int& cls) const;
 
-    // ---- The boxes: teacher, room, course and class choices; guided placing; swap state and undo
-    // -------------
+    // ---- The boxes: teacher, room, course and class choices; guided placing; swap state and undo -------------
     void OptDm_Click(); // teachers in code order
     void OptXm_Click(); // teachers in name (pinyin) order
     void TxtJskz_Change(); // the teacher quick find
@@ -236,8 +232,7 @@ public:
     // The lessons parked in the parking places, counted again into the session.
     void updateLessonParked();
 
-    // ---- Box readers: 0 (or "") when nothing is selected
-    // -------------------------------------------------------
+    // ---- Box readers: 0 (or "") when nothing is selected -------------------------------------------------------
     int HNj() const; // grade of the first selected class
     int HBj() const; // its class number
     void Bjksnjbj(int j, int& nj, int& bj) const; // grade and class of class-box item j
@@ -246,8 +241,7 @@ public:
     int HJsh() const; // the first selected teacher
     int HJshih() const; // the first selected room
 
-    // ---- Cells
-    // ------------------------------------------------------------------------------------------------
+    // ---- Cells ------------------------------------------------------------------------------------------------
     void Xsk(int biaoh, int xq, int jc, int bjse, int qjse, const QString& ming);
     void Xsk00(int biaoh, int bjse, int qjse, const QString& ming);
     void Bthbjs(int index);
@@ -265,9 +259,8 @@ public:
     void Xshmrkqk(int jsh, int biaoh, int kch);
     // Draws a room's whole timetable and title into grid biaoh.
     void Xssbyzk(int jshih, int biaoh);
-    // ---- The teachers of a class
-    // ----------------------------------------------------------------------------- Numbers the class's
-    // teachers into the session's mTeacherGrid (the position of each one's first group).
+    // ---- The teachers of a class -----------------------------------------------------------------------------
+    // Numbers the class's teachers into the session's mTeacherGrid (the position of each one's first group).
     void Qdjsbh(int nj, int bj);
     // Draws the class's teachers into the small grids batch by batch, asking once per class selection
     // whether to show the next batch.
@@ -286,12 +279,10 @@ public:
     QString mCellText;
     QString mLastWizardTip; // the text of the last operation-wizard tip shown
 
-    // ---- schedule::TimetableView
-    // -----------------------------------------------------------------------------
+    // ---- schedule::TimetableView -----------------------------------------------------------------------------
     void Xskmrs(int grid, int weekday, int period, const QString& text) override;
     void Gsxs(int grid, int weekday, int period, int backColour, int foreColour) override;
-    void Xsrbhjdyz(
-        int grid, int weekday, int period, int grade, int cls, int course, int teacherOrRoom) override;
+    void Xsrbhjdyz(int grid, int weekday, int period, int grade, int cls, int course, int teacherOrRoom) override;
     void Xshjrk(int grid, int weekday, int period, int grade, int cls, int course) override;
     void Bjkbnfjs(QString& text, int weekday, int period, int grade, int cls) override;
     QString gridTitle(int grid) const override;
@@ -343,8 +334,7 @@ public:
     void setClassGridCurrentCell(int row, int col) override;
     void MSFG_Click(int index) override;
 
-    // ---- shell::UnsavedChanges
-    // -------------------------------------------------------------------------------
+    // ---- shell::UnsavedChanges -------------------------------------------------------------------------------
     bool hasUnsavedChanges() const override;
     bool saveUnsavedChanges() override;
     void discardUnsavedChanges() override;
@@ -360,8 +350,7 @@ public:
     void MnuScbjkb_Click(); // the selected classes' whole timetable, regular or make-up part
     void DeleteDayOfSelectedClasses();
     void MnuScbjkbkc_Click(); // one course of the selected classes
-    void
-    DeleteTeacherOrRoomLessons(); // the lessons of teachers or rooms (mDeleteScope) of the selected classes
+    void DeleteTeacherOrRoomLessons(); // the lessons of teachers or rooms (mDeleteScope) of the selected classes
     void MnuScbjkbyjk_Click(); // one lesson of the selected classes
     void MnuScbjkbsywsdk_Click(); // every lesson not locked of the selected classes
     void MnuQcqxkb_Click(); // the whole school: whole week, regular or make-up part

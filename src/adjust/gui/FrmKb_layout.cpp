@@ -174,6 +174,8 @@ void FrmKb::sizeGrids()
     mGridColumns = fit.across;
     mGridWidth = fit.width;
     mGridHeight = fit.height;
+    if (mTeacherGridCapacity <= 0 || mTeacherGridCapacity >= m_session.mGridCount)
+        mTeacherGridCapacity = m_session.mGridCount - 1;
     for (int i = 0; i < kGrids; ++i) {
         platform::TimetableGrid* grid = MSFG[size_t(i)];
         grid->setRows(g.rows);
@@ -248,9 +250,7 @@ QStringList FrmKb::keptCorners() const
 {
     QStringList corners;
     for (int g = 0; g < m_session.mGridCount; ++g)
-        corners << (MSFG[size_t(g)]->rows() > 0 && MSFG[size_t(g)]->cols() > 0
-                ? MSFG[size_t(g)]->textMatrix(0, 0)
-                : QString());
+        corners << (MSFG[size_t(g)]->rows() > 0 && MSFG[size_t(g)]->cols() > 0 ? MSFG[size_t(g)]->textMatrix(0, 0) : QString());
     return corners;
 }
 
@@ -278,8 +278,8 @@ void FrmKb::Mgngdz(int n)
     // The class grid and its title take the first place of the first row (also when only one row of small
     // grids is in use, which leaves the class grid where the first row puts it).
     placeAt(lbl[0], 0, adjust::kGridAreaTop, classWidth, mTitleHeight);
-    placeAt(MSFG[0], 0, adjust::kGridAreaTop + adjust::RoundHalfEven(24 * gTeacherTimetableFontSize),
-        classWidth, 2.0 * mGridHeight + mTitleHeight);
+    placeAt(MSFG[0], 0, adjust::kGridAreaTop + adjust::RoundHalfEven(24 * gTeacherTimetableFontSize), classWidth,
+        2.0 * mGridHeight + mTitleHeight);
     std::vector<adjust::GridPlace> places = adjust::LargeLayoutPlaces(f);
     std::erase_if(places, [](const adjust::GridPlace& p) { return p.grid == 0; });
     placeGrids(places);

@@ -3,8 +3,8 @@
 
 #include "adjust/KbCells.h"
 #include "adjust/KbHints.h"
-#include "adjust/KbLoad.h"
 #include "adjust/KbLoadRules.h"
+#include "adjust/KbLoad.h"
 #include "adjust/gui/FrmRl.h"
 #include "core/ClassDataReader.h"
 #include "core/Formatting.h"
@@ -61,17 +61,13 @@ void hideDrops(QMenu* menu, std::initializer_list<int> entries, bool visible = f
 }
 
 // The class-code question of a grade with more than nine classes.
-const QString kThreeDigitQuestion
-    = QStringLiteral("　　现在“排课调课”模块的教师课表每格内显示２位（前１位表示第几个年级，后１位表示年级内"
-                     "第几个班，例：32表示第3"
-                     "个年级的第2个班），因为有的年级的班级数大于９，所以，建议改为显示３位（前１位表示年级，"
-                     "后２位表示班级，例：312"
-                     "表示3年级12班），这样能更直观地表示教师任课的班级，但由于教师课表占用了较大的屏幕面积，"
-                     "所以班级课表可能需要用"
-                     "较小的或较少的字。如果改后在“排课调课”模块不能全部显示某班级的全部教师课表，就在“系统设"
-                     "置”模块第3页把“排课调课"
-                     "模块的教师课表每格内显示”改回“２位”。\r\n"
-                     "　　把“排课调课”模块的教师课表每格内显示２位改为显示３位吗？");
+const QString kThreeDigitQuestion = QStringLiteral(
+    "　　现在“排课调课”模块的教师课表每格内显示２位（前１位表示第几个年级，后１位表示年级内第几个班，例：32表示第3"
+    "个年级的第2个班），因为有的年级的班级数大于９，所以，建议改为显示３位（前１位表示年级，后２位表示班级，例：312"
+    "表示3年级12班），这样能更直观地表示教师任课的班级，但由于教师课表占用了较大的屏幕面积，所以班级课表可能需要用"
+    "较小的或较少的字。如果改后在“排课调课”模块不能全部显示某班级的全部教师课表，就在“系统设置”模块第3页把“排课调课"
+    "模块的教师课表每格内显示”改回“２位”。\r\n"
+    "　　把“排课调课”模块的教师课表每格内显示２位改为显示３位吗？");
 
 } // namespace
 
@@ -113,8 +109,7 @@ void FrmKb::Form_Load()
             LstJshi->addItem(platform::Code(r, 3) + platform::TrimRight(gRoomNames[r]));
         LstJshi->setCurrentRow(0);
         FraJshi->show();
-        for (const char* name :
-            { "MnuCshi", "MnuDshi", "MnuDstsyk", "MnuDstswk", "MnuScbjkbjshi", "MnuQcqxkbjshi" })
+        for (const char* name : { "MnuCshi", "MnuDshi", "MnuDstsyk", "MnuDstswk", "MnuScbjkbjshi", "MnuQcqxkbjshi" })
             setEntryVisible(QString::fromLatin1(name), true);
         hideDrops(mButtonMenus[26], { 5, 6, 7 }, true);
         hideDrops(mButtonMenus[21], { 5 }, true);
@@ -142,10 +137,8 @@ void FrmKb::Form_Load()
     // 10: make-up lessons.
     const bool makeUp = gMakeUpSeparate >= 1;
     FraKc->setTitle(makeUp ? QStringLiteral("课程全周(补课)节数") : QStringLiteral("课程及每周节数"));
-    const QString deleteText = makeUp ? QStringLiteral("删除被选班级课表、正课课表、补课课表")
-                                      : QStringLiteral("删除被选班级课表");
-    const QString clearText
-        = makeUp ? QStringLiteral("清除全校课表、正课课表、补课课表") : QStringLiteral("清除全校课表");
+    const QString deleteText = makeUp ? QStringLiteral("删除被选班级课表、正课课表、补课课表") : QStringLiteral("删除被选班级课表");
+    const QString clearText = makeUp ? QStringLiteral("清除全校课表、正课课表、补课课表") : QStringLiteral("清除全校课表");
     mButtonMenus[21]->actions()[0]->setText(deleteText);
     menuEntry(QStringLiteral("MnuScbjkb"))->setText(deleteText);
     mButtonMenus[22]->actions()[0]->setText(clearText);
@@ -293,8 +286,7 @@ void FrmKb::Form_Load()
     gSchedulingWindowHidden = 0;
 }
 
-// ---- The class box
-// ---------------------------------------------------------------------------------------------
+// ---- The class box ---------------------------------------------------------------------------------------------
 
 void FrmKb::Xgypwp()
 {
@@ -313,8 +305,7 @@ void FrmKb::Xgypwp()
                 const int flag = gClassScheduled.inBounds({ g, c }) ? gClassScheduled(g, c) : -1;
                 if (!((flag == 1 && scheduled) || (flag == 0 && !scheduled)))
                     continue;
-                const bool incomplete
-                    = gClassDataFinished.inBounds({ g, c }) && gClassDataFinished(g, c) == 0;
+                const bool incomplete = gClassDataFinished.inBounds({ g, c }) && gClassDataFinished(g, c) == 0;
                 LstBj->addItem(platform::Code(g, 2) + platform::Code(c, 2) + gClassNames(g, c)
                     + (incomplete ? QStringLiteral("未") : QString()));
             }
@@ -402,8 +393,7 @@ bool FrmKb::selectedClass(int& grade, int& cls) const
     return grade > 0 && cls > 0 && !item.endsWith(u"未");
 }
 
-// ---- Box events
-// ------------------------------------------------------------------------------------------------
+// ---- Box events ------------------------------------------------------------------------------------------------
 
 QString FrmKb::courseFrameCaption()
 {
@@ -428,13 +418,10 @@ void FrmKb::OptWp_Click()
     LstCqls_Click();
     if (HNj() == 0) {
         clearList(schedule::ListBox::LstKc);
-        Xsts(LstBj->count() == 0 ? QStringLiteral("　　没有未排班级。")
-                                 : QStringLiteral("　　请在班级框选择班级。"));
+        Xsts(LstBj->count() == 0 ? QStringLiteral("　　没有未排班级。") : QStringLiteral("　　请在班级框选择班级。"));
     } else {
-        Xsts(
-            QStringLiteral(
-                "　　本班课表未排。可逐班自动排课（机排，推荐）或人排班级课表（人班），也可从该班开始“快排”，"
-                "高级界面还可人排教师课表（人师）")
+        Xsts(QStringLiteral("　　本班课表未排。可逐班自动排课（机排，推荐）或人排班级课表（人班），也可从该班开始“快排”，"
+                            "高级界面还可人排教师课表（人师）")
             + (gRoomCount > 0 ? QStringLiteral("或人排教室课表（人室）") : QString()) + QStringLiteral("。"));
     }
     if (LstBj->count() > 0) {
@@ -459,15 +446,13 @@ void FrmKb::OptYp_Click()
     Xsbj();
     if (HNj() == 0) {
         clearList(schedule::ListBox::LstKc);
-        Xsts(LstBj->count() == 0 ? QStringLiteral("　　没有已排班级。")
-                                 : QStringLiteral("　　请在班级框选择班级。"));
+        Xsts(LstBj->count() == 0 ? QStringLiteral("　　没有已排班级。") : QStringLiteral("　　请在班级框选择班级。"));
     } else {
         gUserEventsEnabled = false;
         if (LstKc->count() > 0)
             LstKc->setCurrentRow(0);
         gUserEventsEnabled = true;
-        Xsts(QStringLiteral("　　班级课表中绿字为统一课，深红字为锁定课。教师课表左上角的课程简称若为红底色则"
-                            "表示同级同科的各班进度"
+        Xsts(QStringLiteral("　　班级课表中绿字为统一课，深红字为锁定课。教师课表左上角的课程简称若为红底色则表示同级同科的各班进度"
                             "不一致，建议调整。"));
     }
     if (LstBj->count() > 0 && !(gOperationMode == u"机排" && gScheduledClassCount == gTotalClassCount)) {
@@ -496,9 +481,8 @@ void FrmKb::LstCqls_Click()
         }
         platform::Forms::show<FrmRl>();
         // The grids stay hidden until the calendar's confirmation shows them for the range chosen.
-        Xsts(QStringLiteral(
-                 "　　查看临时课表的方法：在日历上选择开始日期和结束日期，按“确定”按钮，再在班级框选择班级，"
-                 "则显示在被选日期范围内的临时课表。")
+        Xsts(QStringLiteral("　　查看临时课表的方法：在日历上选择开始日期和结束日期，按“确定”按钮，再在班级框选择班级，"
+                            "则显示在被选日期范围内的临时课表。")
             + (swapState ? QStringLiteral("再在班级课表上选择需调课。") : QString()));
         Qbkbyc();
         return;
@@ -508,15 +492,12 @@ void FrmKb::LstCqls_Click()
         LstBj->setEnabled(true);
         int g = 0, c = 0;
         if (OptYp->isChecked()) {
-            Xsts(QStringLiteral("　　班级课表中绿字为统一课，深红字为锁定课。教师课表左上角的课程简称若为红底"
-                                "色则表示同级同科的"
+            Xsts(QStringLiteral("　　班级课表中绿字为统一课，深红字为锁定课。教师课表左上角的课程简称若为红底色则表示同级同科的"
                                 "各班进度不一致，建议调整。"));
         } else if (selectedClass(g, c)) {
-            Xsts(QStringLiteral("　　本班课表未排。可逐班自动排课（机排，推荐）或人排班级课表（人班），也可从"
-                                "该班开始“快排”，"
+            Xsts(QStringLiteral("　　本班课表未排。可逐班自动排课（机排，推荐）或人排班级课表（人班），也可从该班开始“快排”，"
                                 "高级界面还可人排教师课表（人师）")
-                + (gRoomCount > 0 ? QStringLiteral("或人排教室课表（人室）") : QString())
-                + QStringLiteral("。"));
+                + (gRoomCount > 0 ? QStringLiteral("或人排教室课表（人室）") : QString()) + QStringLiteral("。"));
         } else {
             Xsts(QStringLiteral("　　请在班级框选择某班级。"));
         }
@@ -558,8 +539,8 @@ void FrmKb::classFinished(int Nj, int Bj)
         setButtonOn(i, true);
     setButtonOn(21, false);
     setButtonOn(26, !swapState);
-    for (const char* name : { "MnuBc", "MnuBcbfkb", "MnuHybfkb", "MnuDrkb", "MnuHbkb", "MnuSb", "MnuXb",
-             "MnuTk", "MnuJc", "MnuGzl", "MnuQc", "MnuCl" })
+    for (const char* name : { "MnuBc", "MnuBcbfkb", "MnuHybfkb", "MnuDrkb", "MnuHbkb", "MnuSb", "MnuXb", "MnuTk",
+             "MnuJc", "MnuGzl", "MnuQc", "MnuCl" })
         setCommandOn(QString::fromLatin1(name), true);
     if (!swapState)
         setCommandOn(QStringLiteral("MnuCz"), true);

@@ -88,8 +88,7 @@ void FrmBjsz::buildControls()
     const QStringList captions { QStringLiteral("逐班输入逐班查看"), QStringLiteral("逐人输入逐班查看"),
         QStringLiteral("从Excel表格导入"), QStringLiteral("同时编辑多班的某课程数据") };
     const QStringList tips { QStringLiteral("逐班输入班级排课数据或查看数据"),
-        QStringLiteral("逐班输入班级排课数据或查看数据"),
-        QStringLiteral("从本窗体产生的Excel表格导入班级排课数据"),
+        QStringLiteral("逐班输入班级排课数据或查看数据"), QStringLiteral("从本窗体产生的Excel表格导入班级排课数据"),
         QStringLiteral("同时自动修改多班某科排课设置数据") };
     for (int i = 0; i < 4; ++i) {
         OptSrfs[size_t(i)] = new QRadioButton(captions[i], FraSrfs);
@@ -188,11 +187,9 @@ void FrmBjsz::buildControls()
         QStringLiteral("|总节数|其中补课;节数统计表|每周总节数|已有统一课|需安排节数|已安排节数|未安排节数"));
     {
         const QFontMetrics fm(MSFGTjjs->font());
-        MSFGTjjs->setColumnWidth(
-            0, fm.horizontalAdvance(QStringLiteral("每周总节数")) + fm.averageCharWidth() * 2);
+        MSFGTjjs->setColumnWidth(0, fm.horizontalAdvance(QStringLiteral("每周总节数")) + fm.averageCharWidth() * 2);
         for (int c = 1; c <= 2; ++c)
-            MSFGTjjs->setColumnWidth(
-                c, fm.horizontalAdvance(QStringLiteral("其中补课")) + fm.averageCharWidth() * 2);
+            MSFGTjjs->setColumnWidth(c, fm.horizontalAdvance(QStringLiteral("其中补课")) + fm.averageCharWidth() * 2);
         MSFGTjjs->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         MSFGTjjs->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         MSFGTjjs->setFixedSize(MSFGTjjs->contentSize() + QSize(2, 2));
@@ -213,15 +210,12 @@ void FrmBjsz::buildControls()
     auto* sheetColumn = new QVBoxLayout;
     FraDr = new QGroupBox(QStringLiteral("从Excel表格导入"), this);
     auto* dr = new QVBoxLayout(FraDr);
-    OptYbsy[0]
-        = new QRadioButton(QStringLiteral("各班各科任课教师和节数在同一Excel表格（课程最多126种）"), FraDr);
-    OptYbsy[1]
-        = new QRadioButton(QStringLiteral("各班各科任课教师和节数在两张Excel表格（课程最多253种）"), FraDr);
+    OptYbsy[0] = new QRadioButton(QStringLiteral("各班各科任课教师和节数在同一Excel表格（课程最多126种）"), FraDr);
+    OptYbsy[1] = new QRadioButton(QStringLiteral("各班各科任课教师和节数在两张Excel表格（课程最多253种）"), FraDr);
     dr->addWidget(OptYbsy[0]);
     dr->addWidget(OptYbsy[1]);
     CmdScyb = new QPushButton(QStringLiteral("输出Excel样表"), FraDr);
-    CmdDr = new QPushButton(
-        QStringLiteral("在右边班级框中选择后再按本按钮\n从Excel导入各班课程、任课教师、节数"), FraDr);
+    CmdDr = new QPushButton(QStringLiteral("在右边班级框中选择后再按本按钮\n从Excel导入各班课程、任课教师、节数"), FraDr);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(CmdScyb);
     buttons->addWidget(CmdDr);
@@ -267,8 +261,7 @@ void FrmBjsz::buildControls()
     ChkXgjshu = new QCheckBox(QStringLiteral("每周节数"), FraXgxm);
     OptXgjs[0] = new QRadioButton(QStringLiteral("全周总节数"), FraXgxm);
     OptXgjs[1] = new QRadioButton(QStringLiteral("其中补课节数"), FraXgxm);
-    for (QWidget* wgt :
-        std::initializer_list<QWidget*> { ChkXgjs, ChkXgjshi, ChkXgjshu, OptXgjs[0], OptXgjs[1] })
+    for (QWidget* wgt : std::initializer_list<QWidget*> { ChkXgjs, ChkXgjshi, ChkXgjshu, OptXgjs[0], OptXgjs[1] })
         items->addWidget(wgt);
     sheetColumn->addWidget(FraXgxm);
     ChkXgqr = new QCheckBox(QStringLiteral("按“编辑确定”按钮后询问是否确认修改内容"), this);
@@ -299,8 +292,7 @@ void FrmBjsz::buildControls()
     CmdDcjsjs->setToolTip(QStringLiteral("导出下表到Excel"));
     jsFind->addWidget(CmdDcjsjs);
     js->addLayout(jsFind);
-    LblXmkz
-        = new QLabel(QStringLiteral("输入教师序号或姓名中的若干字则快找，清除快找框则显示全部教师。"), FraJs);
+    LblXmkz = new QLabel(QStringLiteral("输入教师序号或姓名中的若干字则快找，清除快找框则显示全部教师。"), FraJs);
     LblXmkz->setWordWrap(true);
     js->addWidget(LblXmkz);
     MSFGJs = new TimetableGrid(FraJs);
@@ -308,8 +300,7 @@ void FrmBjsz::buildControls()
     MSFGJs->setFixedCols(0);
     MSFGJs->setAllowBigSelection(false);
     js->addWidget(MSFGJs, 1);
-    Label2[0]
-        = new QLabel(QStringLiteral("　　“节”列是教师在各班已定的每周节数，节数多的教师要先排。"), FraJs);
+    Label2[0] = new QLabel(QStringLiteral("　　“节”列是教师在各班已定的每周节数，节数多的教师要先排。"), FraJs);
     Label2[1] = new QLabel(
         QStringLiteral("　　“快找”框不能输入半角英文字符！请输入教师姓名中的前几个汉字或全角字符！"), FraJs);
     for (QLabel* l : Label2) {
@@ -403,8 +394,7 @@ void FrmBjsz::buildMenus()
     on(MnuQc, &FrmBjsz::MnuQc_Click);
     int request = 3;
     for (QAction* a : { MnuDyqxsz, MnuDybzr, MnuDyjs, MnuDyrk, MnuDysk, MnuDyxkjs, MnuDynjjs, MnuDytyk }) {
-        connect(a, &QAction::triggered, this,
-            [this, request] { handler([this, request] { printMenu_Click(request); }); });
+        connect(a, &QAction::triggered, this, [this, request] { handler([this, request] { printMenu_Click(request); }); });
         ++request;
     }
     on(MnuHbnj, &FrmBjsz::MnuHbnj_Click);
@@ -465,30 +455,24 @@ void FrmBjsz::Form_Load()
             continue;
         LstNj->addItem(NumberZeroPadded(2, g) + platform::Trim(gGradeNames[g]));
         for (int l = 1; l <= gClassesPerGrade[g]; ++l)
-            LstBj->addItem(
-                NumberZeroPadded(2, g) + NumberZeroPadded(2, l) + platform::Trim(gClassNames(g, l)));
+            LstBj->addItem(NumberZeroPadded(2, g) + NumberZeroPadded(2, l) + platform::Trim(gClassNames(g, l)));
     }
 
     // The stage options by school type.
     switch (gSchoolType) {
-    case 2:
-    case 5:
-    case 13:
+    case 2: case 5: case 13:
         OptFw2->setEnabled(true);
         OptFw3->setEnabled(true);
         break;
-    case 3:
-    case 6:
+    case 3: case 6:
         OptFw2->setEnabled(false);
         OptFw3->setEnabled(true);
         break;
-    case 4:
-    case 12:
+    case 4: case 12:
         OptFw2->setEnabled(true);
         OptFw3->setEnabled(false);
         break;
-    case 8:
-    case 9:
+    case 8: case 9:
         OptFw2->setEnabled(true);
         OptFw3->setEnabled(true);
         OptFw2->setText(QStringLiteral("小学"));
@@ -567,8 +551,8 @@ void FrmBjsz::fillClassGrid()
         MSFGBj->setTextMatrix(row, 0, NumberZeroPadded(2, g) + NumberZeroPadded(2, l));
         MSFGBj->setTextMatrix(row, 1, platform::Trim(gClassNames(g, l)));
         const int head = gHeadTeacher.inBounds({ g, l }) ? gHeadTeacher(g, l) : 0;
-        MSFGBj->setTextMatrix(
-            row, 2, head >= 1 && head <= gTeacherCount ? platform::Trim(gTeacherNames(0, head)) : QString());
+        MSFGBj->setTextMatrix(row, 2,
+            head >= 1 && head <= gTeacherCount ? platform::Trim(gTeacherNames(0, head)) : QString());
     }
     // Each column as wide as its longest text.
     const QFontMetrics fm(MSFGBj->font());
@@ -588,10 +572,8 @@ void FrmBjsz::fillTeacherGrid()
     MSFGJs->setRedraw(false);
     MSFGJs->clear();
     MSFGJs->setFormatString(QStringLiteral("代码|姓　名|节"));
-    MSFGJs->setColumnWidth(1,
-        std::max(MSFGJs->columnWidth(1),
-            MSFGJs->fontMetrics().horizontalAdvance(
-                QString(std::max(gTeacherNameWidth, 3) + 1, QChar(0x3000)))));
+    MSFGJs->setColumnWidth(1, std::max(MSFGJs->columnWidth(1),
+        MSFGJs->fontMetrics().horizontalAdvance(QString(std::max(gTeacherNameWidth, 3) + 1, QChar(0x3000)))));
     MSFGJs->setColumnWidth(2, MSFGJs->fontMetrics().horizontalAdvance(QStringLiteral("0000")));
     MSFGJs->setRows(gTeacherCount + 2);
     MSFGJs->setTextMatrix(1, 0, QStringLiteral("000"));

@@ -71,7 +71,9 @@ TEST(QtTranslation, StandardFileDialogAndTextBoxMenuHaveNoEnglish)
                         "tools/install-deps.sh installs it)";
     ASSERT_TRUE(platform::installQtChineseTranslation());
 
+    // A home folder as a first run leaves it: the data folder in the documents folder.
     QTemporaryDir dir;
+    QDir(dir.path()).mkpath(QStringLiteral("Documents/Kelvora数据/示范学校"));
     QDir(dir.path()).mkdir(QStringLiteral("学生"));
     QFileDialog dialog(nullptr, QStringLiteral("打开"), dir.path(), QStringLiteral("Excel文件(*.xlsx)"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -94,13 +96,15 @@ TEST(QtTranslation, StandardFileDialogAndTextBoxMenuHaveNoEnglish)
         for (int c = 0; model && c < model->columnCount(); ++c)
             texts << model->headerData(c, Qt::Horizontal).toString();
     }
-    for (const QAbstractItemView* view : dialog.findChildren<QAbstractItemView*>()) {
-        const QAbstractItemModel* model = view->model();
-        if (model && !qobject_cast<const QTreeView*>(view))
-            for (int r = 0; r < model->rowCount(view->rootIndex()); ++r)
-                texts << model->index(r, 0, view->rootIndex()).data().toString();
+    // The places list ("Computer" without the translation); it names the home folder by its own name.
+    if (const auto* places = dialog.findChild<QAbstractItemView*>(QStringLiteral("sidebar"))) {
+        for (int r = 0; r < places->model()->rowCount(); ++r)
+            texts << places->model()->index(r, 0).data().toString();
+        EXPECT_GT(places->model()->rowCount(), 0);
+    } else {
+        ADD_FAILURE() << "no places list";
     }
-    texts.removeAll(QDir::home().dirName()); // the places list names the home folder by its own name
+    texts.removeAll(QDir::home().dirName());
     // The right-click menu of the file list.
     for (QMenu* m : dialog.findChildren<QMenu*>())
         texts << menuTexts(*m);
@@ -108,6 +112,9 @@ TEST(QtTranslation, StandardFileDialogAndTextBoxMenuHaveNoEnglish)
         texts << a->text();
     EXPECT_TRUE(texts.contains(QStringLiteral("打开(&O)"))) << texts.join('|').toStdString();
     EXPECT_TRUE(englishTexts(texts).isEmpty()) << englishTexts(texts).join('|').toStdString();
+    dialog.setViewMode(QFileDialog::Detail);
+    QApplication::processEvents();
+    dialog.grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/QtFileDialog_zh_CN.png"));
 
     // A text box's right-click menu: 撤销, 重做, 剪切, 复制, 粘贴, 删除, 全选.
     QLineEdit box;
