@@ -17,7 +17,10 @@
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTranslator>
 #include <QTreeView>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -69,7 +72,14 @@ TEST(QtTranslation, StandardFileDialogAndTextBoxMenuHaveNoEnglish)
     if (!translationInstalled())
         GTEST_SKIP() << "qtbase_zh_CN.qm is not installed (Debian package qt6-translations-l10n; "
                         "tools/install-deps.sh installs it)";
+    const QLocale locale;
     ASSERT_TRUE(platform::installQtChineseTranslation());
+    // The other tests of this program see Qt as they found it.
+    const auto restore = qScopeGuard([&locale] {
+        for (QTranslator* t : qApp->findChildren<QTranslator*>())
+            QCoreApplication::removeTranslator(t);
+        QLocale::setDefault(locale);
+    });
 
     // A home folder as a first run leaves it: the data folder in the documents folder.
     QTemporaryDir dir;
@@ -112,7 +122,20 @@ TEST(QtTranslation, StandardFileDialogAndTextBoxMenuHaveNoEnglish)
         texts << a->text();
     EXPECT_TRUE(texts.contains(QStringLiteral("打开(&O)"))) << texts.join('|').toStdString();
     EXPECT_TRUE(englishTexts(texts).isEmpty()) << englishTexts(texts).join('|').toStdString();
+    // The file list's type and date columns: no "Folder", no English month.
     dialog.setViewMode(QFileDialog::Detail);
+    if (const auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        // The folder is read in the background.
+        EXPECT_TRUE(QTest::qWaitFor([list] { return list->model()->rowCount(list->rootIndex()) >= 2; }, 5000));
+        QStringList cells;
+        for (int r = 0; r < list->model()->rowCount(list->rootIndex()); ++r)
+            for (int c = 2; c <= 3; ++c)
+                cells << list->model()->index(r, c, list->rootIndex()).data().toString();
+        EXPECT_TRUE(cells.contains(QStringLiteral("文件夹"))) << cells.join('|').toStdString();
+        EXPECT_TRUE(englishTexts(cells).isEmpty()) << englishTexts(cells).join('|').toStdString();
+    } else {
+        ADD_FAILURE() << "no detail view";
+    }
     QApplication::processEvents();
     dialog.grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/QtFileDialog_zh_CN.png"));
 
