@@ -44,8 +44,8 @@ TEST(KbLayoutTest, BandKeepsItsDesignOnTheSmallestScreenAndGrowsBeyond)
         EXPECT_EQ(large.state.left, small.state.left);
         EXPECT_EQ(large.state.width, small.state.width);
         EXPECT_EQ(large.term.width, small.term.width);
-        for (auto box : { &adjust::BandLayout::hints, &adjust::BandLayout::classes, &adjust::BandLayout::courses,
-                 &adjust::BandLayout::teachers })
+        for (auto box : { &adjust::BandLayout::hints, &adjust::BandLayout::classes,
+                 &adjust::BandLayout::courses, &adjust::BandLayout::teachers })
             EXPECT_GT((large.*box).width, (small.*box).width);
         const adjust::BandBox order[] = { large.state, large.hints, large.classes, large.term, large.courses,
             large.teachers, large.rooms };

@@ -8,9 +8,9 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QFontDialog>
 #include <QIdentityProxyModel>
 #include <QLocale>
-#include <QFontDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -30,10 +30,12 @@ public:
             return QIdentityProxyModel::data(index, role);
         const QFileInfo info = files->fileInfo(mapToSource(index));
         if (index.column() == 3)
-            return QLocale(QLocale::Chinese, QLocale::China).toString(info.lastModified(), QStringLiteral("yyyy/M/d H:mm"));
+            return QLocale(QLocale::Chinese, QLocale::China)
+                .toString(info.lastModified(), QStringLiteral("yyyy/M/d H:mm"));
         if (info.isDir())
             return info.isRoot() ? QStringLiteral("驱动器") : QStringLiteral("文件夹");
-        return info.suffix().isEmpty() ? QStringLiteral("文件") : info.suffix().toUpper() + QStringLiteral(" 文件");
+        return info.suffix().isEmpty() ? QStringLiteral("文件")
+                                       : info.suffix().toUpper() + QStringLiteral(" 文件");
     }
 };
 

@@ -126,7 +126,8 @@ TEST(QtTranslation, StandardFileDialogAndTextBoxMenuHaveNoEnglish)
     dialog.setViewMode(QFileDialog::Detail);
     if (const auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
         // The folder is read in the background.
-        EXPECT_TRUE(QTest::qWaitFor([list] { return list->model()->rowCount(list->rootIndex()) >= 2; }, 5000));
+        EXPECT_TRUE(
+            QTest::qWaitFor([list] { return list->model()->rowCount(list->rootIndex()) >= 2; }, 5000));
         QStringList cells;
         for (int r = 0; r < list->model()->rowCount(list->rootIndex()); ++r)
             for (int c = 2; c <= 3; ++c)
