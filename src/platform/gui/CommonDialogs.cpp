@@ -9,10 +9,12 @@
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QFontDialog>
+#include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QLocale>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QTreeView>
 
 namespace platform {
 namespace {
@@ -52,6 +54,10 @@ void chineseFileDialog(QFileDialog& dialog, int acceptMode)
     dialog.setLabelText(QFileDialog::Reject, QStringLiteral("取消"));
     if (!dialog.proxyModel())
         dialog.setProxyModel(new ChineseFileColumns(&dialog));
+    // The date column as wide as a whole date and time.
+    if (auto* details = dialog.findChild<QTreeView*>(QStringLiteral("treeView")))
+        details->header()->resizeSection(
+            3, details->fontMetrics().horizontalAdvance(QStringLiteral("2026/12/31 23:59")) + 24);
 }
 
 namespace {
