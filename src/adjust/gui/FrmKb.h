@@ -434,7 +434,11 @@ private:
     void buildMenus();
     void buildToolbar();
     void connectEntries();
+    // The band's boxes placed for the window's size (adjust::PlaceBand); again whenever the window is
+    // resized.
     void placeBand();
+    // Tooltips with the whole text of a grid title or list item that its box cuts; the band follows resizes.
+    void installFitting();
     void applyEnabled(QAction* entry);
     void syncButtonPlace(int index); // the toolbar's place of a face takes its action's enabled state
     bool entryAvailable(const QAction* entry) const;

@@ -130,6 +130,7 @@ void FrmKb::Form_Load()
     }
     const adjust::WindowPlace place = adjust::PlaceWindow(gScreenWidth, gScreenHeight, 9600);
     setGeometry(px(place.left), px(place.top), px(place.width), px(place.height));
+    placeBand();
     // 8: caption; 9: a day without morning periods.
     setCaption();
     adjust::CountFirstPartAsMorning();

@@ -439,6 +439,10 @@ void FrmBjsz::Form_Load()
     if (QFileInfo::exists(gClassDataPath))
         LoadClassData();
     ResizeClassDataTables();
+    // The caption names the program's version, the school and the file the window edits, as the other
+    // modules' captions do.
+    setWindowTitle(QStringLiteral("Kelvora") + gVersionText + QStringLiteral("版 班级排课数据模块 ")
+        + platform::TrimRight(gSchoolShortName) + QStringLiteral(" 文件名：") + gClassDataPath);
 
     mWeekPeriods = setup::WeekPeriods();
     mCopyBuffer.assign(size_t(std::max(gCourseCount, 0)), {});

@@ -230,6 +230,10 @@ void FrmXm::buildControls()
     ProgressBar1 = new QProgressBar(this);
     ProgressBar1->setRange(0, 100);
     ProgressBar1->hide();
+    // The bar's place is kept while it is hidden, so that showing it does not make the window grow.
+    QSizePolicy barPolicy = ProgressBar1->sizePolicy();
+    barPolicy.setRetainSizeWhenHidden(true);
+    ProgressBar1->setSizePolicy(barPolicy);
 
     Label9 = wrappedLabel(QStringLiteral("    本软件的所有淡绿色框都可以输入字符。"), this);
     Label6 = wrappedLabel(
