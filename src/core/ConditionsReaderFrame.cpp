@@ -153,6 +153,10 @@ void ConditionsReader::readFirstPass(FieldReader& in)
             continue;
         }
         const int classes = in.readInt();
+        // The second pass stops at a grade of more than 92 classes with its own message; so does this
+        // count, rather than take the file's further lines for that grade's classes.
+        if (classes > kMaxClassesPerGrade)
+            break;
         if (classes > 0) {
             for (int i = 0; i < 3; ++i)
                 in.readText(); // grade-name label, grade name, class label

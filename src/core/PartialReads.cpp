@@ -112,7 +112,7 @@ QString PartialReadText(SchoolFile file)
     return IsReadInPart(file) ? readLine(file, file) : QString();
 }
 
-bool MaySaveSchoolFile(SchoolFile file, SaveRequest request, const QStringList& targets)
+bool MaySaveSchoolFile(SchoolFile file, SaveRequest request, const QStringList& targets, QStringList* backupsMade)
 {
     const std::vector<SchoolFile> reads = readsBehind(file);
     if (reads.empty())
@@ -147,8 +147,11 @@ bool MaySaveSchoolFile(SchoolFile file, SaveRequest request, const QStringList& 
     for (const QString& t : targets) {
         if (t.isEmpty() || !QFileInfo::exists(t))
             continue;
-        if (!ConfirmAfterBackup(BackupDataFile(t, QStringLiteral("读入不完整后保存前自动"))))
+        const BackupResult b = BackupDataFile(t, QStringLiteral("读入不完整后保存前自动"));
+        if (!ConfirmAfterBackup(b))
             return false;
+        if (b.ok && backupsMade)
+            *backupsMade << b.backupPath;
     }
     for (SchoolFile f : reads)
         gPartialReads[slot(f)].confirmedFor |= bit(file);

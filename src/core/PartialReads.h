@@ -38,8 +38,10 @@ QString PartialReadText(SchoolFile file);
 // true. Otherwise an unasked save is refused (false; the user is told once per partial read why nothing
 // is written), and an asked one asks, default No, naming each partial read and what it lacks; on Yes
 // every existing file of targets is copied to today's backups first (a failed copy asks again) and the
-// answer holds for the later saves of the same kind until one of them is written.
-bool MaySaveSchoolFile(SchoolFile file, SaveRequest request, const QStringList& targets = {});
+// answer holds for the later saves of the same kind until one of them is written. The copies made are
+// added to backupsMade when given.
+bool MaySaveSchoolFile(SchoolFile file, SaveRequest request, const QStringList& targets = {},
+    QStringList* backupsMade = nullptr);
 
 // A save of file was written: from now on it holds what memory holds, and is saved without asking.
 void NoteSchoolFileSaved(SchoolFile file);

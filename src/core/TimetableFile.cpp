@@ -823,10 +823,13 @@ TimetableSaveResult SaveTimetableFile(TimetableSaveForce force)
         FinishTimetableSaves();
     // Saves of the timetable come from the user's commands and from the steps of scheduling; each of them
     // asks after a partial read (a closing window does not come here then).
-    if (!MaySaveSchoolFile(SchoolFile::Timetable, SaveRequest::Asked, { target })) {
+    QStringList copies;
+    if (!MaySaveSchoolFile(SchoolFile::Timetable, SaveRequest::Asked, { target }, &copies)) {
         result.status = TimetableSaveStatus::Declined;
         return result;
     }
+    if (!copies.isEmpty())
+        result.backupPath = copies.front();
     if (afterDrop && !afterPartialRead && QFile::exists(target)) {
         const BackupResult b = BackupDataFile(target, QStringLiteral("未读入未完成班级的课表后保存前自动"));
         if (!ConfirmAfterBackup(b)) {

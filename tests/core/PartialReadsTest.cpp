@@ -49,7 +49,12 @@ protected:
     void readNamesAndConditions()
     {
         LoadTeacherNames();
-        LoadSchoolConditions();
+        try {
+            LoadSchoolConditions();
+        } catch (...) {
+            ADD_FAILURE() << dialogs->texts().join('\n').toStdString();
+            throw;
+        }
     }
     QByteArray bytes(const QString& p) const
     {

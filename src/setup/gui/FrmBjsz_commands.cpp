@@ -261,7 +261,7 @@ bool FrmBjsz::saveClassData(bool quiet, SaveRequest request)
 {
     if (gUsagePasswordState != 2)
         return false;
-    if (!MaySaveSchoolFile(SchoolFile::ClassData, request)) {
+    if (!MaySaveSchoolFile(SchoolFile::ClassData, request, { gClassDataPath })) {
         mSaveFailed = true; // leaving the program still offers the save
         return false;
     }

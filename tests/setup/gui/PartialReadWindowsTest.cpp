@@ -15,6 +15,7 @@
 #include "exams/gui/FrmJkb.h"
 #include "platform/TextFile.h"
 #include "platform/Dialogs.h"
+#include "platform/Errors.h"
 #include "platform/gui/Forms.h"
 #include "setup/gui/FrmBjsz.h"
 #include "setup/gui/FrmQxsz.h"
@@ -158,9 +159,11 @@ TEST_P(PartialReadWindowsTest, ClosingAfterAPartialReadWritesNoFile)
         ASSERT_NE(it, after.end()) << p.toStdString();
         EXPECT_TRUE(it->second == bytes) << "changed: " << p.toStdString();
     }
-    // Windows whose files are made from the conditions say once why they are not written.
-    if (GetParam() != Window::TeacherNames)
+    // Windows that would write a file made from the conditions say once why they do not; the teacher
+    // names lack nothing, and the workload window writes only what was changed.
+    if (GetParam() != Window::TeacherNames && GetParam() != Window::Workload) {
         EXPECT_TRUE(dialogs->saw(QStringLiteral("程序不自动保存"))) << dialogs->texts().join('\n').toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWindowThatSavesOnClosing, PartialReadWindowsTest,
@@ -214,7 +217,11 @@ TEST_F(PartialReadSaveTest, ConditionsClassDataAndTimetableSavesAskAndBackUp)
         // Yes: a dated copy of the file as it was, then the save.
         dialogs->prompts.clear();
         dialogs->answerYes();
-        c.save(w);
+        try {
+            c.save(w);
+        } catch (const platform::RuntimeError& e) {
+            FAIL() << e.code << " " << e.detail.toStdString() << dialogs->texts().join('\n').toStdString();
+        }
         QStringList copies;
         for (const QString& b : backups())
             if (b.startsWith(c.file + QLatin1Char('_')) && b.contains(QStringLiteral("读入不完整后保存前自动")))
@@ -236,7 +243,7 @@ TEST_F(PartialReadSaveTest, TeacherNamesReadInPartAreSavedOnlyWhenTheUserConfirm
     lines.removeLast();
     writeGbkFile(QStringLiteral("demo/demo_Rm.txt"), lines);
     const std::map<QString, QByteArray> before = files();
-    FrmXm& w = showWindow();
+    showWindow();
     ASSERT_TRUE(IsReadInPart(SchoolFile::TeacherNames));
     closeWindow();
     EXPECT_TRUE(files() == before);
