@@ -22,8 +22,9 @@ EntryChoice CheckSchedulingEntry()
     // stopped: the class data would be read and scheduled against them, and nothing follows from them.
     if (IsReadInPart(SchoolFile::Conditions)) {
         ShowError(PartialReadText(SchoolFile::Conditions)
-            + QStringLiteral("\r\n　　全校条件文件未输入完成，不能进行这一步操作！请在主菜单按“还原”按钮，用备份的"
-                             "全校条件文件替换它，或在“全校条件”模块补全后保存。"));
+            + QStringLiteral(
+                "\r\n　　全校条件文件未输入完成，不能进行这一步操作！请在主菜单按“还原”按钮，用备份的"
+                "全校条件文件替换它，或在“全校条件”模块补全后保存。"));
         return EntryChoice::Refused;
     }
     if (gClassesWithDataCount < gTotalClassCount) {

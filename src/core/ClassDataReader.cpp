@@ -873,7 +873,8 @@ void LoadClassData()
         return;
     if (!read.opened()) {
         if (QFileInfo::exists(gClassDataPath))
-            NotePartialRead(SchoolFile::ClassData, gClassDataPath, QStringLiteral("文件无法读取，内存中的班级数据不是它的内容"));
+            NotePartialRead(SchoolFile::ClassData, gClassDataPath,
+                QStringLiteral("文件无法读取，内存中的班级数据不是它的内容"));
         else
             ForgetPartialRead(SchoolFile::ClassData);
         return;

@@ -5,8 +5,8 @@
 #include "platform/Workbook.h"
 
 #include <QString>
-#include <array>
 #include <QStringList>
+#include <array>
 
 namespace Module1 {
 

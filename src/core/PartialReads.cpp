@@ -77,9 +77,10 @@ void tellOnce(const std::vector<SchoolFile>& reads, SchoolFile file)
     if (lines.isEmpty())
         return;
     ShowInfo(lines.join(kCrLf) + kCrLf
-        + QStringLiteral("　　为了不丢失文件中没有读入的内容，关闭窗口、改动数据或转到其他模块时，程序不自动保存"
-                         "这个文件和按它读入的数据产生的文件。如果确实要保存，请按“保存”按钮，程序会先问您，"
-                         "备份后再保存。"));
+        + QStringLiteral(
+            "　　为了不丢失文件中没有读入的内容，关闭窗口、改动数据或转到其他模块时，程序不自动保存"
+            "这个文件和按它读入的数据产生的文件。如果确实要保存，请按“保存”按钮，程序会先问您，"
+            "备份后再保存。"));
 }
 
 } // namespace
@@ -112,7 +113,8 @@ QString PartialReadText(SchoolFile file)
     return IsReadInPart(file) ? readLine(file, file) : QString();
 }
 
-bool MaySaveSchoolFile(SchoolFile file, SaveRequest request, const QStringList& targets, QStringList* backupsMade)
+bool MaySaveSchoolFile(
+    SchoolFile file, SaveRequest request, const QStringList& targets, QStringList* backupsMade)
 {
     const std::vector<SchoolFile> reads = readsBehind(file);
     if (reads.empty())
@@ -135,7 +137,8 @@ bool MaySaveSchoolFile(SchoolFile file, SaveRequest request, const QStringList& 
         question += QStringLiteral("　　现在保存，将用内存中的数据写入") + kindName(file)
             + QStringLiteral("，文件中没有读入内存的内容将丢失。");
     } else {
-        question += QStringLiteral("　　现在保存，将用内存中的数据覆盖下列文件，文件中没有读入内存的内容将丢失：");
+        question
+            += QStringLiteral("　　现在保存，将用内存中的数据覆盖下列文件，文件中没有读入内存的内容将丢失：");
         for (const QString& t : targets)
             question += kCrLf + QStringLiteral("　　“") + t + QStringLiteral("”");
     }

@@ -344,7 +344,8 @@ TeacherNamesLoadResult LoadTeacherNames(bool surnameAbbreviations)
             result.problem = QStringLiteral("　　") + unreadable;
             ShowError(result.problem);
             if (gNamesSourceMode != 2)
-                NotePartialRead(SchoolFile::TeacherNames, path, QStringLiteral("文件无法读取，内存中的教师表不是它的内容"));
+                NotePartialRead(SchoolFile::TeacherNames, path,
+                    QStringLiteral("文件无法读取，内存中的教师表不是它的内容"));
             return result;
         }
         storeTeacherTable({});
@@ -396,7 +397,8 @@ TeacherNamesLoadResult LoadTeacherNamesFromLines(
     if (gNamesSourceMode != 2) {
         if (result.status == TeacherNamesLoadStatus::Incomplete)
             NotePartialRead(SchoolFile::TeacherNames, sourcePath,
-                QStringLiteral("只读入了前") + NumberText(gTeacherCount) + QStringLiteral("个教师，其后的记录没有读入"));
+                QStringLiteral("只读入了前") + NumberText(gTeacherCount)
+                    + QStringLiteral("个教师，其后的记录没有读入"));
         else
             ForgetPartialRead(SchoolFile::TeacherNames);
     }

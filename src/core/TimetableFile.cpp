@@ -1,13 +1,13 @@
 #include "core/TimetableFile.h"
 
 #include "core/Backups.h"
-#include "core/PartialReads.h"
 #include "core/FileLimits.h"
 #include "core/Formatting.h"
 #include "core/Labels.h"
 #include "core/Lookups.h"
 #include "core/Messages.h"
 #include "core/Model.h"
+#include "core/PartialReads.h"
 
 #include "platform/Checked.h"
 #include "platform/Errors.h"

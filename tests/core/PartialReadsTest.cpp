@@ -61,10 +61,7 @@ protected:
         QFile f(p);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
-    QStringList backups() const
-    {
-        return QDir(BackupFolderForToday()).entryList(QDir::Files);
-    }
+    QStringList backups() const { return QDir(BackupFolderForToday()).entryList(QDir::Files); }
 };
 
 TEST_F(PartialReadsTest, ConditionsThatStopEarlyAreNotedWithWhatTheyLack)
@@ -79,7 +76,8 @@ TEST_F(PartialReadsTest, ConditionsThatStopEarlyAreNotedWithWhatTheyLack)
     EXPECT_FALSE(IsReadInPart(SchoolFile::TeacherNames));
     // The files made from the conditions carry the partial read; the teacher names do not.
     EXPECT_FALSE(HasPartialReadBehind(SchoolFile::TeacherNames));
-    for (SchoolFile f : { SchoolFile::Conditions, SchoolFile::ClassData, SchoolFile::Timetable, SchoolFile::Derived })
+    for (SchoolFile f :
+        { SchoolFile::Conditions, SchoolFile::ClassData, SchoolFile::Timetable, SchoolFile::Derived })
         EXPECT_TRUE(HasPartialReadBehind(f)) << int(f);
 
     // The file read again to its end: nothing is lacking any more.
@@ -177,7 +175,8 @@ TEST_F(PartialReadsTest, DamagedClassDataAndTeacherNamesAreNoted)
     LoadClassData();
     EXPECT_TRUE(dialogs->saw(QStringLiteral("班级数据文件没有内容或内容有错")));
     ASSERT_TRUE(IsReadInPart(SchoolFile::ClassData));
-    EXPECT_TRUE(PartialReadText(SchoolFile::ClassData).contains(QStringLiteral("其后的合教记录和各班排课数据没有读入")));
+    EXPECT_TRUE(PartialReadText(SchoolFile::ClassData)
+                    .contains(QStringLiteral("其后的合教记录和各班排课数据没有读入")));
     EXPECT_FALSE(HasPartialReadBehind(SchoolFile::Conditions));
     EXPECT_TRUE(HasPartialReadBehind(SchoolFile::Timetable));
 
@@ -209,7 +208,8 @@ TEST_F(PartialReadsTest, ClassOrderMarkAndItsLegendAgree)
     for (const QString& line : lines)
         if (line.startsWith(QStringLiteral("'各班排课数据")))
             legend = line;
-    EXPECT_TRUE(legend.contains(QStringLiteral("末行为－1（根据各课程排课难易自动确定排课顺序）或－2（按所列各课程先后顺序排课）")))
+    EXPECT_TRUE(legend.contains(
+        QStringLiteral("末行为－1（根据各课程排课难易自动确定排课顺序）或－2（按所列各课程先后顺序排课）")))
         << legend.toStdString();
     const auto markOf = [&](const QString& head) {
         qsizetype i = lines.indexOf(head);

@@ -3,9 +3,9 @@
 // teacher, joint teacher, room) with the period statistics and the teachers' and rooms' weekly loads;
 // the course-row commands that commit a class's rows, the save, the steps to the neighbouring windows,
 // the class-number exchange and the worksheet template. Shown modeless, one instance in platform::Forms.
+#include "core/PartialReads.h"
 #include "setup/classdata/ClassDataCommit.h"
 #include "setup/classdata/ClassDataImport.h"
-#include "core/PartialReads.h"
 #include "shell/gui/UnsavedChanges.h"
 
 #include <QList>

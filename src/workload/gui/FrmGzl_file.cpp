@@ -132,7 +132,8 @@ bool FrmGzl::MnuBc_Click()
         return false;
     // The workload is made from the teachers, classes and timetable read; after a partial read of one of
     // them the save asks, naming what is missing, and backs the files up first.
-    if (!MaySaveSchoolFile(SchoolFile::Derived, SaveRequest::Asked, { gCourseScoresPath, gAllowanceResultsPath }))
+    if (!MaySaveSchoolFile(
+            SchoolFile::Derived, SaveRequest::Asked, { gCourseScoresPath, gAllowanceResultsPath }))
         return false;
     commitScoreEdits();
     // The teacher-score table goes to its file in code order, "升序" chosen.

@@ -13,9 +13,9 @@
 #include "core/TeacherNamesFile.h"
 #include "core/TimetableFile.h"
 #include "exams/gui/FrmJkb.h"
-#include "platform/TextFile.h"
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
+#include "platform/TextFile.h"
 #include "platform/gui/Forms.h"
 #include "setup/gui/FrmBjsz.h"
 #include "setup/gui/FrmQxsz.h"
@@ -150,7 +150,8 @@ TEST_P(PartialReadWindowsTest, ClosingAfterAPartialReadWritesNoFile)
     const std::map<QString, QByteArray> before = files();
     answerDefaults(8);
     ASSERT_NE(open(GetParam()), nullptr);
-    EXPECT_TRUE(dialogs->saw(QStringLiteral("请减少8年级的班级数"))) << dialogs->texts().join('\n').toStdString();
+    EXPECT_TRUE(dialogs->saw(QStringLiteral("请减少8年级的班级数")))
+        << dialogs->texts().join('\n').toStdString();
     close(GetParam());
     const std::map<QString, QByteArray> after = files();
     EXPECT_EQ(after.size(), before.size());
@@ -162,7 +163,8 @@ TEST_P(PartialReadWindowsTest, ClosingAfterAPartialReadWritesNoFile)
     // Windows that would write a file made from the conditions say once why they do not; the teacher
     // names lack nothing, and the workload window writes only what was changed.
     if (GetParam() != Window::TeacherNames && GetParam() != Window::Workload) {
-        EXPECT_TRUE(dialogs->saw(QStringLiteral("程序不自动保存"))) << dialogs->texts().join('\n').toStdString();
+        EXPECT_TRUE(dialogs->saw(QStringLiteral("程序不自动保存")))
+            << dialogs->texts().join('\n').toStdString();
     }
 }
 
@@ -183,8 +185,10 @@ TEST_F(PartialReadSaveTest, ConditionsClassDataAndTimetableSavesAskAndBackUp)
     } cases[] = {
         { Window::Conditions, QStringLiteral("demo_Qxsz"),
             [](QWidget* w) { static_cast<FrmQxsz*>(w)->MnuBc_Click(true); } },
-        { Window::ClassData, QStringLiteral("demo_Bjsz"), [](QWidget* w) { static_cast<FrmBjsz*>(w)->MnuBc_Click(); } },
-        { Window::Scheduling, QStringLiteral("demo_Kb"), [](QWidget* w) { static_cast<FrmKb*>(w)->MnuBc_Click(); } },
+        { Window::ClassData, QStringLiteral("demo_Bjsz"),
+            [](QWidget* w) { static_cast<FrmBjsz*>(w)->MnuBc_Click(); } },
+        { Window::Scheduling, QStringLiteral("demo_Kb"),
+            [](QWidget* w) { static_cast<FrmKb*>(w)->MnuBc_Click(); } },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file.toStdString());
@@ -224,12 +228,90 @@ TEST_F(PartialReadSaveTest, ConditionsClassDataAndTimetableSavesAskAndBackUp)
         }
         QStringList copies;
         for (const QString& b : backups())
-            if (b.startsWith(c.file + QLatin1Char('_')) && b.contains(QStringLiteral("读入不完整后保存前自动")))
+            if (b.startsWith(c.file + QLatin1Char('_'))
+                && b.contains(QStringLiteral("读入不完整后保存前自动")))
                 copies << b;
         ASSERT_EQ(copies.size(), 1) << backups().join(' ').toStdString();
         QFile copy(BackupFolderForToday() + '/' + copies[0]);
         ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
         EXPECT_TRUE(copy.readAll() == bytes);
+    }
+}
+
+// The workload and invigilation windows: their files are made from the conditions; the save asks and
+// backs up the files written before.
+TEST_F(PartialReadSaveTest, WorkloadAndInvigilationSavesAskAndBackUp)
+{
+    const struct {
+        Window window;
+        QStringList files; // the files the save replaces (written on the sound school first)
+        std::function<void(QWidget*)> save;
+    } cases[] = {
+        { Window::Workload, { QStringLiteral("demo_Kcfz"), QStringLiteral("demo_Gzljt") },
+            [](QWidget* w) { static_cast<FrmGzl*>(w)->MnuBc_Click(); } },
+        { Window::Invigilation, { QStringLiteral("demo_Jkb_期中考试") },
+            [](QWidget* w) {
+                auto* j = static_cast<FrmJkb*>(w);
+                j->CmbKsmc->setCurrentText(QStringLiteral("期中考试"));
+                j->MnuBc_Click();
+            } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.files.join(' ').toStdString());
+        unloadAll();
+        ResetModel();
+        gUsagePasswordState = 2;
+        QDir(path(QStringLiteral("demo"))).removeRecursively();
+        openDemo();
+        gCourseScoresPath = folder + QStringLiteral("demo_Kcfz.txt");
+        gAllowanceResultsPath = folder + QStringLiteral("demo_Gzljt.txt");
+        // Saved once on the sound school, so that there is a file to replace.
+        freshDialogs();
+        answerDefaults(8);
+        c.save(open(c.window));
+        close(c.window);
+        for (const QString& f : c.files)
+            ASSERT_TRUE(QFile::exists(folder + f + QStringLiteral(".txt"))) << f.toStdString();
+        unloadAll();
+        QDir(BackupFolderForToday()).removeRecursively();
+        const QString dated = QDir(folder).entryList({ QStringLiteral("*备份*") }, QDir::Dirs).value(0);
+        if (!dated.isEmpty())
+            QDir(folder + dated).removeRecursively();
+        for (const QString& f : QDir(folder).entryList({ QStringLiteral("*备份.txt") }, QDir::Files))
+            QFile::remove(folder + f);
+
+        ResetModel();
+        gUsagePasswordState = 2;
+        openFile(folder, QStringLiteral("demo"));
+        gCourseScoresPath = folder + QStringLiteral("demo_Kcfz.txt");
+        gAllowanceResultsPath = folder + QStringLiteral("demo_Gzljt.txt");
+        QStringList lines;
+        ASSERT_TRUE(platform::readGbkLines(gConditionsPath, lines));
+        const qsizetype at = lines.indexOf(QStringLiteral("'08年级的班级数"));
+        ASSERT_GT(at, 0);
+        lines[at + 1] = QStringLiteral(" 93 ");
+        writeGbkFile(QStringLiteral("demo/demo_Qxsz.txt"), lines);
+        freshDialogs();
+        answerDefaults(8);
+        QWidget* w = open(c.window);
+        ASSERT_NE(w, nullptr);
+        freshDialogs();
+        dialogs->answerYes();
+        c.save(w);
+        ASSERT_FALSE(dialogs->prompts.empty());
+        const testkit::Prompt q = dialogs->prompts.front();
+        EXPECT_EQ(q.kind, testkit::Prompt::Question);
+        EXPECT_FALSE(q.defaultYes);
+        EXPECT_TRUE(q.text.contains(kConditionsLoss)) << q.text.toStdString();
+        for (const QString& f : c.files) {
+            EXPECT_TRUE(q.text.contains(folder + f + QStringLiteral(".txt"))) << q.text.toStdString();
+            EXPECT_EQ(backups()
+                          .filter(f + QLatin1Char('_'))
+                          .filter(QStringLiteral("读入不完整后保存前自动"))
+                          .size(),
+                1)
+                << backups().join(' ').toStdString();
+        }
     }
 }
 
@@ -254,7 +336,8 @@ TEST_F(PartialReadSaveTest, TeacherNamesReadInPartAreSavedOnlyWhenTheUserConfirm
     dialogs->answerYes();
     EXPECT_TRUE(again.MnuBc_Click());
     ASSERT_FALSE(dialogs->prompts.empty());
-    EXPECT_TRUE(dialogs->prompts.front().text.contains(QStringLiteral("只读入了前44个教师，其后的记录没有读入")))
+    EXPECT_TRUE(
+        dialogs->prompts.front().text.contains(QStringLiteral("只读入了前44个教师，其后的记录没有读入")))
         << dialogs->prompts.front().text.toStdString();
     EXPECT_EQ(backups().filter(QStringLiteral("demo_Rm_")).size(), 1) << backups().join(' ').toStdString();
 }
