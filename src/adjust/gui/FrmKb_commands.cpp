@@ -13,6 +13,7 @@
 #include "core/Formatting.h"
 #include "core/Messages.h"
 #include "core/Model.h"
+#include "core/PartialReads.h"
 #include "platform/Random.h"
 #include "platform/TextFile.h"
 #include "platform/gui/Forms.h"
@@ -259,11 +260,15 @@ void FrmKb::unloadEvent()
     } else {
         if (gOperationMode != u"还原") {
             if (gUsagePasswordState == 2) {
-                MnuBc_Click();
-                if (m_session.mChangedWhileOpen == 1) {
-                    const BackupResult backup = BackupDataFile(gTimetablePath, QStringLiteral("关闭课表文件时自动"));
-                    if (!backup.ok && !backup.errorText.isEmpty())
-                        ShowError(backup.errorText);
+                // After a partial read behind the timetable only the user's own save writes it.
+                if (MaySaveSchoolFile(SchoolFile::Timetable, SaveRequest::Unasked)) {
+                    MnuBc_Click();
+                    if (m_session.mChangedWhileOpen == 1) {
+                        const BackupResult backup
+                            = BackupDataFile(gTimetablePath, QStringLiteral("关闭课表文件时自动"));
+                        if (!backup.ok && !backup.errorText.isEmpty())
+                            ShowError(backup.errorText);
+                    }
                 }
             } else {
                 ShowInfo(QStringLiteral("因为您没有正确输入使用密码，所以不能保存数据。"));
@@ -435,9 +440,11 @@ bool EnterSchedulingWindow()
         }
     } catch (...) {
         gSchedulingWindowHidden = 0;
+        TakeClassDataReadForWindow();
         throw;
     }
     gSchedulingWindowHidden = 0;
+    TakeClassDataReadForWindow(); // a read no window took is not taken later
     return opened;
 }
 

@@ -201,7 +201,8 @@ void FrmKb::Form_Load()
     // 21-23: reading, with the whole day's periods.
     const int periods = gPeriodsPerDay;
     gPeriodsPerDay = s.mWholeWeekPeriods;
-    LoadClassData();
+    if (!TakeClassDataReadForWindow()) // read already on the way in
+        LoadClassData();
     adjust::Jszdkch(s);
     if (QFileInfo::exists(gTimetablePath))
         LoadTimetableFile(gTimetablePath);

@@ -5,6 +5,7 @@
 #include "core/Backups.h"
 #include "core/Messages.h"
 #include "core/Model.h"
+#include "core/PartialReads.h"
 #include "exams/InvigilationConditions.h"
 #include "exams/InvigilationFile.h"
 #include "exams/InvigilationLists.h"
@@ -91,6 +92,9 @@ void FrmJkb::MnuBc_Click()
     st.ChkSx = st.ChkJx = 0;
     const std::optional<QString> path = exams::invigilationFilePath(st.examName);
     if (!path)
+        return;
+    // The tables are made from the teachers and classes read; after a partial read of them the save asks.
+    if (!MaySaveSchoolFile(SchoolFile::Derived, SaveRequest::Asked, { *path }))
         return;
     // The old file is copied first; when that fails the user decides whether to replace it uncopied.
     if (QFile::exists(*path)) {
