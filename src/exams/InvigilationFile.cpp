@@ -186,6 +186,14 @@ int checkedCount(int value, int bound, const QString& what)
     return value;
 }
 
+// The subjects, teachers and rooms of the lists carry three-digit codes.
+void listWithinCodes(qsizetype count, const QString& what)
+{
+    if (count > kMaxListCodes)
+        beyond(QStringLiteral("“") + what + QStringLiteral("”超过了") + QString::number(kMaxListCodes)
+            + QStringLiteral("个。"));
+}
+
 void readInto(InvigilationState& s, const QStringList& lines)
 {
     platform::FieldReader in(lines);
@@ -204,6 +212,7 @@ void readInto(InvigilationState& s, const QStringList& lines)
         s.Cmb[0].items.clear();
         for (QString item = in.readText(); item != QLatin1String("0"); item = in.readText())
             s.Cmb[0].items << item;
+        listWithinCodes(s.Cmb[0].items.size(), QStringLiteral("本次考试科目"));
         s.LstKm = s.Cmb[0].items;
         s.Cmb[0].choose(s.Cmb[0].items.isEmpty() ? -1 : 0);
 
@@ -236,6 +245,7 @@ void readInto(InvigilationState& s, const QStringList& lines)
             s.mMaxActualCount = std::max(s.mMaxActualCount, actual);
             s.mActualTotal += actual;
             teachers.push_back(t);
+            listWithinCodes(k, QStringLiteral("监考教师"));
         }
         // The window's teachers are the file's, and only the window's.
         s.MSFGJs = teachers;
@@ -254,6 +264,7 @@ void readInto(InvigilationState& s, const QStringList& lines)
             if (item.isEmpty() || item[0] < QLatin1Char('0') || item[0] > QLatin1Char('9'))
                 item = NumberZeroPadded(3, s.Cmb[2].items.size() + 1) + item;
             s.Cmb[2].items << item;
+            listWithinCodes(s.Cmb[2].items.size(), QStringLiteral("本次考场"));
         }
         s.Cmb[2].choose(s.Cmb[2].items.isEmpty() ? -1 : 0);
         if (version < 1600) {

@@ -21,6 +21,8 @@ inline constexpr int kMaxRoomExamsPerSequence = 1002;
 inline constexpr int kMaxRoomExams = kMaxSequences * kMaxRoomExamsPerSequence;
 inline constexpr int kMaxSeatsPerRoom = 200;
 inline constexpr int kMaxRoomsPerClass = 999;
+// Subjects, teachers and rooms of the window's lists carry three-digit codes.
+inline constexpr int kMaxListCodes = 999;
 
 // A drop-down list of the window: its items (code + name), the chosen index and the text of its box.
 struct ListBox {

@@ -297,6 +297,16 @@ TEST_F(InvigilationFileTest, CountsBeyondTheWindowsTablesAreDamageThatChangesNot
         EXPECT_EQ(invigilationFileLines(t), before);
         EXPECT_EQ(t.mTotalRoomExams, 12);
     }
+    // Room codes have three digits: a thousandth room is damage.
+    QStringList rooms = good;
+    const qsizetype roomList = rooms.indexOf(QStringLiteral("'本次考场(不用的删除)："));
+    for (int r = 1; r <= 1000; ++r)
+        rooms.insert(roomList + 1, QStringLiteral("考场"));
+    dialogs->prompts.clear();
+    EXPECT_FALSE(readInvigilationFile(t, rooms));
+    EXPECT_TRUE(dialogs->saw(QStringLiteral("“本次考场”超过了999个。")));
+    EXPECT_EQ(invigilationFileLines(t), before);
+
     // A file that ends early changes nothing either.
     InvigilationState u = fresh();
     const QStringList untouched = invigilationFileLines(u);
