@@ -1,4 +1,5 @@
-// The grade student table of the placement window on any bytes (the .xlsx file itself), opened, checked
+// The grade student table of the placement window on any bytes (the .xlsx file itself, or its XML parts as
+// fuzzkit::workbookInput takes them), opened, checked
 // and placed as the window's step 3 does it, in the mode the input's size chooses; a placement result (B3
 // empty) is recomputed instead. The result workbook is saved and removed again.
 #include "FuzzSupport.h"
@@ -12,7 +13,9 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     fuzzkit::resetTo(fuzzkit::Stage::Nothing);
-    const QString path = fuzzkit::writeInput(QStringLiteral("年级学生表.xlsx"), data, size);
+    const QString path = fuzzkit::workbookInput(QStringLiteral("年级学生表.xlsx"), data, size);
+    if (path.isEmpty())
+        return 0;
     std::optional<students::OpenedGradeTable> table = students::openGradeTable(path);
     if (!table)
         return 0;

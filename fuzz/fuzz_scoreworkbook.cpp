@@ -1,4 +1,5 @@
-// A filled score workbook of the score statistics window on any bytes (the .xlsx file itself), read by
+// A filled score workbook of the score statistics window on any bytes (the .xlsx file itself, or its XML
+// parts as fuzzkit::workbookInput takes them), read by
 // the layout of step 3, its rows left out by the zero-score mode the input's size chooses, computed and the
 // result written as a file.
 #include "FuzzSupport.h"
@@ -11,7 +12,9 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     fuzzkit::resetTo(fuzzkit::Stage::Nothing);
-    const QString path = fuzzkit::writeInput(QStringLiteral("成绩表.xlsx"), data, size);
+    const QString path = fuzzkit::workbookInput(QStringLiteral("成绩表.xlsx"), data, size);
+    if (path.isEmpty())
+        return 0;
     QString error;
     const std::shared_ptr<platform::Workbook> opened = platform::readXlsx(path, &error);
     if (!opened)

@@ -134,16 +134,13 @@ void printFormats()
     put(QStringLiteral("printformat"), QStringLiteral("changed"), fileBytes(output::printSettingsFilePath()));
 }
 
-// The parts of a saved workbook in the form fuzz_xlsx reads: its parts joined by "--part--" lines.
+// The parts of a saved workbook in the form the workbook targets read: its parts joined by "--part--" lines.
 QByteArray workbookParts(const QString& path)
 {
-    static const char* const parts[]
-        = { "[Content_Types].xml", "xl/workbook.xml", "xl/_rels/workbook.xml.rels", "xl/sharedStrings.xml",
-              "xl/styles.xml", "xl/worksheets/sheet1.xml", "xl/worksheets/sheet2.xml" };
     int error = 0;
     zip_t* z = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &error);
     QList<QByteArray> out;
-    for (const char* name : parts) {
+    for (const char* name : fuzzkit::kWorkbookParts) {
         QByteArray data;
         zip_stat_t st;
         if (z && zip_stat(z, name, 0, &st) == 0) {
@@ -268,6 +265,7 @@ void gradeTables()
             std::exit(1);
         }
         put(QStringLiteral("gradetable"), name, fileBytes(path));
+        put(QStringLiteral("gradetable"), name + QStringLiteral("-parts"), workbookParts(path));
         return path;
     };
     platform::Workbook blank;
@@ -310,6 +308,7 @@ void scoreWorkbooks()
     r.largestClassSize = 4;
     platform::Workbook book;
     students::buildScoreWorkbook(book, r);
+    // The file itself; a workbook of one class (two sheets) also as its XML parts.
     const auto save = [](const platform::Workbook& b, const QString& name) {
         const QString path = fuzzkit::tempPath(name + QStringLiteral(".xlsx"));
         QFile::remove(path);
@@ -318,6 +317,8 @@ void scoreWorkbooks()
             std::exit(1);
         }
         put(QStringLiteral("scoreworkbook"), name, fileBytes(path));
+        if (b.sheetCount() == 2)
+            put(QStringLiteral("scoreworkbook"), name + QStringLiteral("-parts"), workbookParts(path));
     };
     save(book, QStringLiteral("built"));
     const char16_t* names[] = { u"甲", u"乙", u"丙", u"丁" };
@@ -335,6 +336,16 @@ void scoreWorkbooks()
     platform::Workbook computed;
     students::writeComputedScoreWorkbook(computed, *filled, 1);
     save(computed, QStringLiteral("computed"));
+
+    r.classCount = 1;
+    platform::Workbook one;
+    students::buildScoreWorkbook(one, r);
+    for (int i = 0; i < 4; ++i) {
+        one.sheet(1).setText(24 + i, 2, QString::fromUtf16(names[i]));
+        for (int j = 0; j < 2; ++j)
+            one.sheet(1).setNumber(24 + i, students::ScoreLayout::scoreColumn(j + 1), scores[i][j]);
+    }
+    save(one, QStringLiteral("one-class"));
 }
 
 // The workload window's files: a results file and the score files of both modes.

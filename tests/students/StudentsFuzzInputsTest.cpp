@@ -17,14 +17,15 @@
 
 class StudentsFuzzInputsTest : public testkit::ModelTest {
 protected:
-    // The input in the temporary folder, so that a result is saved there.
+    // The input as the targets take it, in the temporary folder, so that a result is saved there.
     QString copied(const QString& input, const QString& name)
     {
         const QString file = path(name);
         QFile::remove(file);
-        EXPECT_TRUE(QFile::copy(input, file));
+        EXPECT_TRUE(QFile::copy(testkit::workbookFile(input, dir), file));
         return file;
     }
+    QTemporaryDir dir;
     // Counts the messages, so that a refusal can be told from a silent one.
     const testkit::FuzzScriptDialogs* scriptDialogs()
     {
@@ -95,7 +96,8 @@ TEST_F(StudentsFuzzInputsTest, ScoreWorkbooksAreComputedOrRefused)
     for (const QString& input : testkit::fuzzInputs(QStringLiteral("scoreworkbook"))) {
         SCOPED_TRACE(input.toStdString());
         QString error;
-        const std::shared_ptr<platform::Workbook> opened = platform::readXlsx(input, &error);
+        const std::shared_ptr<platform::Workbook> opened
+            = platform::readXlsx(testkit::workbookFile(input, dir), &error);
         if (!opened) {
             EXPECT_FALSE(error.isEmpty());
             continue;
