@@ -302,9 +302,9 @@ void readInto(InvigilationState& s, const QStringList& lines)
         }
         in.readText();
         s.TxtRs = in.readText();
-        if (const double seats = platform::Val(s.TxtRs); seats < 0 || seats > kMaxSeatsPerRoom)
-            beyond(QStringLiteral("“每考场考生数”为") + s.TxtRs + QStringLiteral("，不在0到")
-                + QString::number(kMaxSeatsPerRoom) + QStringLiteral("之间。"));
+        if (const double seats = platform::Val(s.TxtRs); seats > kMaxSeatsPerRoom)
+            beyond(QStringLiteral("“每考场考生数”为") + s.TxtRs + QStringLiteral("，一个考场最多")
+                + QString::number(kMaxSeatsPerRoom) + QStringLiteral("人。"));
         if (platform::Val(s.TxtRs) == 0)
             s.TxtRs.clear();
         in.readText();
