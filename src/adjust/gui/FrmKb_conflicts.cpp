@@ -109,6 +109,7 @@ void FrmKb::showConflictsToMove()
     Qbkbxs();
     setStateLabels(QStringLiteral("调课"), QStringLiteral("调整班级课表"));
     setButton14Face(true);
+    Xsts(s.mSwapStateHint);
     markConflictCells();
 }
 
