@@ -169,10 +169,11 @@ void DropConflictRecords(SchedulingSession& session, int grade, int cls);
 // Forgets the conflicts a run left to the user: the list with its class, the swaps counted for them and
 // the resolving flag (a new load of the window, the deletion of that class's timetable).
 void ForgetConflicts(SchedulingSession& session);
-// True when class grade/cls holds a lesson forced onto a cell its teacher had taken: a lesson of kind "2"
-// (or "3", such a lesson locked) on the long-term layer, or a cell of the conflict list while it is the
-// list's class. Such a class is not finished, whatever its cells hold.
+// True when the lesson of class grade/cls at that weekday and period was forced onto a cell that its
+// teacher or its rules refused: a lesson of kind "2" (or "3", such a lesson locked) on the long-term
+// layer, or a cell of the conflict list while the list is that class's. The class grid marks them.
 bool IsForcedLesson(const SchedulingSession& session, int grade, int cls, int day, int period);
+// True when some lesson of the class is forced (IsForcedLesson).
 bool HoldsForcedLesson(const SchedulingSession& session, int grade, int cls);
 // Gives the lessons of the conflict list that the run leaves to the user the kind of a forced lesson
 // ("0" becomes "2", "1" becomes "3") on both layers, so that the saved timetable keeps them as forced.
