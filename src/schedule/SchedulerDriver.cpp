@@ -249,7 +249,10 @@ bool Scheduler::checksBeforeRun(int Nj, int Bj)
         return false;
     }
     if (!m_s.mConflictCells.isEmpty()) {
-        ShowError(QStringLiteral("　　") + platform::Trim(gClassNames(Nj, Bj))
+        // The class named is the one whose conflicts wait, not the one asked for.
+        const int g = m_s.mConflictGrade > 0 ? m_s.mConflictGrade : Nj;
+        const int c = m_s.mConflictClass > 0 ? m_s.mConflictClass : Bj;
+        ShowError(QStringLiteral("　　") + platform::Trim(gClassNames(g, c))
             + QStringLiteral(
                 "课表的编排还没有完成，不能排下一班课！现在处于自动调课状态，应该选可调的课（绿色或黄色）进行"
                 "调课。请在绿色或黄色的节次单击，如果没有，就在橙色节次上单击。不要按“机排”按钮！"));
@@ -425,6 +428,9 @@ RunStatus Scheduler::runClass(int Nj, int Bj, bool& goOn)
         }
         if (!m_s.mConflictCells.isEmpty()) {
             // What the resolver could not move waits in the swap state: new runs wait until it is moved.
+            m_s.mConflictGrade = Nj;
+            m_s.mConflictClass = Bj;
+            MarkForcedLessons(m_s);
             status = RunStatus::Conflicts;
         } else {
             view.enableScheduling(true);

@@ -61,10 +61,10 @@ TEST_P(QuickSchedulingFileTest, SameSchoolAndSeedGiveTheSameTimetableFile)
 }
 
 INSTANTIATE_TEST_SUITE_P(Schools, QuickSchedulingFileTest,
-    ::testing::Values(FileCase { 0, 129, "e03204f60201187255193745583e69af26d3f43c" },
-        FileCase { 0, 7, "08d7cb2770af817fec735d0d6fad29181b107219" },
-        FileCase { 6, 2026, "880490bbda68decee1dd642abcfadd4db899ba46" },
-        FileCase { 6, 1, "a195a9fca75492df35c7cfb8d65264f5d8d03d13" },
-        FileCase { 24, 2026, "ac70d0f9efdcba2078783f4f5c7a6d42d303f3e2" }));
+    ::testing::Values(FileCase { 0, 129, "1dc83b99559e4b16a25a55936a8dbda9ec365799" },
+        FileCase { 0, 7, "4917fdefbc1cb5c6e6a793fd9d33de8e36c8e8d9" },
+        FileCase { 6, 2026, "65a028d769547eed44c5bdabdda1a4ba3fc9e9d8" },
+        FileCase { 6, 1, "600579ad81d5580a668f5de5de102487a36c5b5a" },
+        FileCase { 24, 2026, "05962462e2301b5a0ed427152367597797e334a2" }));
 
 } // namespace

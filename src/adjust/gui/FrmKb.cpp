@@ -7,8 +7,8 @@
 #include "adjust/KbLoad.h"
 #include "core/Model.h"
 #include "platform/gui/Controls.h"
-#include "platform/gui/TimetableGrid.h"
 #include "platform/gui/Forms.h"
+#include "platform/gui/TimetableGrid.h"
 #include "shell/gui/FrmXd.h"
 #include "shell/gui/WindowSupport.h"
 
@@ -469,14 +469,22 @@ void FrmKb::showWizardTip(const QString& text, const QString& caption)
     tip.LblTs->setText(text);
     if (caption.endsWith(u"11")) {
         tip.LblTs->setFixedWidth(px(5030));
-        ShowWizard(gScreenWidth / 2, 2940, 0, 0);
+        ShowWizard(gScreenWidth / 2, 2940, 0, 0, this);
+        return;
+    }
+    if (caption.endsWith(u"14")) {
+        // The lessons left to move: at the screen's right edge, level with the class grid, so that the
+        // grid stays in view.
+        const int width = int(platform::pixelsToTwips(tip.width()));
+        const int top = int(platform::pixelsToTwips(MSFG[0]->mapToGlobal(QPoint(0, 0)).y()));
+        ShowWizard(gScreenWidth - width, top, 4600, 3200, this);
         return;
     }
     // Beside the class grid, or at the screen's right edge when there is no room.
     const int classWidth = int(platform::pixelsToTwips(MSFG[0]->width()));
     const int left = classWidth + 360 + 4740 > gScreenWidth ? gScreenWidth - 4740 : classWidth + 360;
-    const int top = int(platform::pixelsToTwips(lbl[0]->mapTo(this, QPoint(0, 0)).y())) + 750;
-    ShowWizard(left, top, 4740, int(platform::pixelsToTwips(MSFG[0]->height())));
+    const int top = int(platform::pixelsToTwips(lbl[0]->mapToGlobal(QPoint(0, 0)).y())) + 750;
+    ShowWizard(left, top, 4740, int(platform::pixelsToTwips(MSFG[0]->height())), this);
 }
 void FrmKb::closeFloatingWindow()
 {

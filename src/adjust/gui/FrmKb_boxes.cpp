@@ -113,6 +113,7 @@ void FrmKb::connectBoxes()
         }));
     };
     press(LstBj, &FrmKb::LstBj_MouseDown);
+    connectClassBoxKeys();
     press(LstJs, &FrmKb::LstJs_MouseDown);
     press(LstJshi, &FrmKb::LstJshi_MouseDown);
     platform::onClick(LstKc, [this] { shell::runHandler(kBoxesWindowName, [this] { LstKc_Click(); }); });

@@ -60,7 +60,7 @@ setup::CommitHooks FrmBjsz::hooksWithTip()
         hooks.showScheduledClassTip = [this](const QString& text) {
             const QRect g = frameGeometry();
             shell::showTip(19, text, shell::pixelsToTwips(g.left() + g.width() / 2),
-                shell::pixelsToTwips(g.top() + g.height() / 2), 0, 0);
+                shell::pixelsToTwips(g.top() + g.height() / 2), 0, 0, this);
         };
     return hooks;
 }
