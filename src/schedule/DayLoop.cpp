@@ -164,7 +164,7 @@ bool Scheduler::relaxedCheck(int d, int p) const
         && (m_st.jointTeacher == 0 || teacherCell(m_st.jointTeacher, d, p).isEmpty())
         // The teacher's daily maximum holds here as in the day checks: a lesson over it would leave the
         // class finished with a rule broken that nobody is told of.
-        && (t == 0 || HDtrbykjs(d, t) < gTeacherDailyLessonLimit);
+        && (t == 0 || gTeacherDailyLessonLimit < 1 || HDtrbykjs(d, t) < gTeacherDailyLessonLimit);
 }
 
 bool Scheduler::lastResort()
@@ -187,13 +187,14 @@ bool Scheduler::lastResort()
     }
     // Every free cell of the week, day by day and period by period, is tried under the relaxed check
     // before a lesson is forced. The first walk keeps to the periods the course does not avoid on days
-    // that hold less than the course's even share of the week, the second to the periods it does not
-    // avoid, the third takes any cell the check passes.
+    // that hold less than the course's even share of the week (its weekly lessons over the days, rounded
+    // up), the second to the periods it does not avoid, the third takes any cell the check passes.
     const int days = std::max(1, gDaysPerWeek);
     const int share = (std::max(1, m_st.weekly) + days - 1) / days;
     for (int walk = 0; walk < 3; ++walk)
         for (int d = gFirstWeekday; d <= gLastWeekday; ++d) {
-            if (walk == 0 && HDtbbmkjs(Nj, Bj, d, c) >= share)
+            // (A free cell reads as the empty lesson: its share says nothing.)
+            if (walk == 0 && c != 0 && HDtbbmkjs(Nj, Bj, d, c) >= share)
                 continue;
             for (int p = 1; p <= P; ++p) {
                 if (!classCell(d, p).isEmpty() || (walk < 2 && AvoidsPeriod(c, p)) || !relaxedCheck(d, p))
