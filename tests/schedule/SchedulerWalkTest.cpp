@@ -314,13 +314,14 @@ TEST_F(SchedulerTest, ACourseSpendsItsDayRefusalsOverAllItsLessons)
     EXPECT_EQ(cells::classCourse(classCell(1, 5, 1, 7, 1)), kMaths);
     EXPECT_EQ(lessonsOnDay(1, kMaths), 0);
 
-    // 信息技术 starts on day 2 (a freest day), is refused on days 2 and 3 and lands on day 4.
+    // 信息技术 starts on day 1 (a freest day) and is refused on days 1 to 4: four refusals of its own, where
+    // 数学's five would have sent it straight to the last resort. Day 5 takes it.
     scheduler.state().itemIndex = 3;
     scheduler.beginCourse({ 3, kComputing, 3, 0, 1, 0 }, 1);
     ASSERT_TRUE(scheduler.lessonPass());
     EXPECT_EQ(session.mConflictCells, QString());
-    EXPECT_EQ(lessonsOnDay(4, kComputing), 1);
-    EXPECT_EQ(scheduler.state().refusedDays, 2);
+    EXPECT_EQ(lessonsOnDay(5, kComputing), 1);
+    EXPECT_EQ(scheduler.state().refusedDays, 4);
 }
 
 // The last resort of a lesson whose course may not share a day with another ("两科尽量不排同天") and whose
