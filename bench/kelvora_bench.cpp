@@ -130,7 +130,7 @@ int usage()
         "      在临时文件夹里生成 generate --type 4 --seed 1 到 8 的八所初级中学，各用随机种子 1 到 3 "
         "从空课表\n"
         "      “快排”，每次输出一行（学校、种子和 schedule "
-        "的各项），最后一行是合计（未排完班级所占的百分比、\n"
+        "的各项），最后一行是合计（未排完班级所占的百分比 unfinished_share、\n"
         "      有 R 的次数和各项之和；consistent 为全部各次都一致）。"));
     return kExitUsage;
 }
@@ -375,7 +375,7 @@ int juniorSchools(const QStringList& args)
     }
     total.consistent = inconsistent == 0;
     printTo(stdout,
-        QStringLiteral("total runs=%1 unfinished=%2% runs_with_rulebreaks=%3 ")
+        QStringLiteral("total runs=%1 unfinished_share=%2% runs_with_rulebreaks=%3 ")
                 .arg(runs)
                 .arg(
                     QString::number(total.classes > 0 ? 100.0 * total.unfinished / total.classes : 0, 'f', 1))
