@@ -3,6 +3,7 @@
 #include "schedule/ClassFinished.h"
 #include "schedule/ConflictResolution.h"
 #include "schedule/LessonRemoval.h"
+#include "schedule/RuleBreaks.h"
 #include "schedule/RulePredicates.h"
 #include "schedule/Scheduler.h"
 #include "schedule/WeekRange.h"
@@ -68,7 +69,8 @@ void Scheduler::locateCells()
 {
     m_classWeek = {};
     const auto& cb = gClassTimetable.bounds();
-    if (!gClassTimetable.empty() && gClassTimetable.inBounds({ 1, cb[1].lo, cb[2].lo, m_st.grade, m_st.cls })) {
+    if (!gClassTimetable.empty()
+        && gClassTimetable.inBounds({ 1, cb[1].lo, cb[2].lo, m_st.grade, m_st.cls })) {
         Located& w = m_classWeek;
         w.array = &gClassTimetable.raw();
         w.storage = w.array->data();
@@ -426,6 +428,17 @@ RunStatus Scheduler::runClass(int Nj, int Bj, bool& goOn)
             SwapEngine engine(m_store);
             handOverConflicts(engine, Nj, Bj, &m_journal);
         }
+        // A lesson of this run that stands where the strict check refuses it (a relaxed exchange of the
+        // conflict resolution can leave one) does not end in a finished class: it goes to the conflict
+        // list, which the resolution tries again and hands to the user. Every round that ends with an
+        // empty list has made an exchange, so the resolution's exchange limit ends the rounds.
+        while (m_s.mConflictCells.isEmpty()) {
+            m_s.mConflictCells = brokenCells();
+            if (m_s.mConflictCells.isEmpty())
+                break;
+            SwapEngine engine(m_store);
+            handOverConflicts(engine, Nj, Bj, &m_journal);
+        }
         if (!m_s.mConflictCells.isEmpty()) {
             // What the resolver could not move waits in the swap state: new runs wait until it is moved.
             m_s.mConflictGrade = Nj;
@@ -539,6 +552,19 @@ void Scheduler::flipPairTurn()
             return;
         }
     }
+}
+
+QString Scheduler::brokenCells() const
+{
+    QString list;
+    std::set<std::pair<int, int>> seen;
+    for (const auto& [d, p] : m_journal) {
+        if (!seen.insert({ d, p }).second)
+            continue;
+        if (LessonRuleBreak(m_store, m_st.grade, m_st.cls, d, p, true) != RuleBreak::None)
+            list += NumberZeroPadded(2, d) + NumberZeroPadded(2, p);
+    }
+    return list;
 }
 
 void Scheduler::rollBack()

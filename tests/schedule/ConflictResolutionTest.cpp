@@ -39,7 +39,8 @@ protected:
     }
 
     // Forces a plainLesson into class 7/1 as the scheduler's last resort does: where the teacher (or room)
-    // already has a plainLesson, the teacher and room cells keep it and a conflict record names the forced one.
+    // already has a plainLesson, the teacher and room cells keep it and a conflict record names the forced
+    // one.
     void force(int day, int period, int course, int teacher, int room = 0)
     {
         ConflictRecord record { 7, 1, day, period, course, teacher, 0, room,
@@ -107,7 +108,8 @@ protected:
         return resolved;
     }
 
-    // Where the class's plainLesson of the course and teacher is now, as a 4-digit code ("" none, "*" several).
+    // Where the class's plainLesson of the course and teacher is now, as a 4-digit code ("" none, "*"
+    // several).
     static QString whereIs(int course, int teacher)
     {
         QString at;
@@ -459,7 +461,8 @@ TEST_F(ConflictResolutionTest, ARunWhoseConflictsAreAllMovedFinishesTheClass)
     EXPECT_EQ(session.mSwapContext, 0);
     EXPECT_EQ(view.callsOf(QStringLiteral("enableClassBox")).last(), QStringLiteral("enableClassBox 1"));
     // No conflict tip; the first finished class brings its own tip.
-    EXPECT_EQ(view.callsOf(QStringLiteral("showWizardTip")).filter(QStringLiteral("操作向导14")), QStringList());
+    EXPECT_EQ(
+        view.callsOf(QStringLiteral("showWizardTip")).filter(QStringLiteral("操作向导14")), QStringList());
     EXPECT_EQ(DifferenceFromRebuild(store), QString());
 }
 
@@ -529,9 +532,9 @@ TEST_F(ConflictResolutionTest, SeededQuickRunsKeepTheTeacherAndRoomTimetablesInS
 {
     // Both classes share their teachers; the maths teacher cannot teach the first periods and the
     // computing teacher not the second, so lessons are forced. With two such periods the resolver moves them
-    // all, with three some are left.
+    // all, with four some are left.
     gCourseKind[kChinese] = 1;
-    for (const int blockedPeriods : { 2, 3 }) {
+    for (const int blockedPeriods : { 2, 4 }) {
         int swaps = 0; // of the last class of each run
         for (std::uint32_t seed = 1; seed <= 6; ++seed) {
             SCOPED_TRACE(testing::Message() << blockedPeriods << " blocked periods, seed " << seed);

@@ -61,10 +61,10 @@ TEST_P(QuickSchedulingFileTest, SameSchoolAndSeedGiveTheSameTimetableFile)
 }
 
 INSTANTIATE_TEST_SUITE_P(Schools, QuickSchedulingFileTest,
-    ::testing::Values(FileCase { 0, 129, "1dc83b99559e4b16a25a55936a8dbda9ec365799" },
-        FileCase { 0, 7, "4917fdefbc1cb5c6e6a793fd9d33de8e36c8e8d9" },
-        FileCase { 6, 2026, "65a028d769547eed44c5bdabdda1a4ba3fc9e9d8" },
-        FileCase { 6, 1, "600579ad81d5580a668f5de5de102487a36c5b5a" },
-        FileCase { 24, 2026, "05962462e2301b5a0ed427152367597797e334a2" }));
+    ::testing::Values(FileCase { 0, 129, "ac524acdeb6277ba37ff54e259a164aa7ccd1262" },
+        FileCase { 0, 7, "fcb8f90a04550bd9d261dc324069ea64e4692c26" },
+        FileCase { 6, 2026, "d94178321ebfa5b1655c2512b9f0f6c99b1243a3" },
+        FileCase { 6, 1, "9424585e05ef2205d270f215783a72ee3a147c8c" },
+        FileCase { 24, 2026, "c7b6743437911af0138e87bff07882e96c358f6c" }));
 
 } // namespace
