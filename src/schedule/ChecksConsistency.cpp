@@ -149,7 +149,8 @@ bool CheckTimetableConsistency(TimetableStore& store, CheckReport& report)
         return false;
 
     report.showScheduledClasses();
-    if (!AskYesNo(deletionQuestion(found, checkMode)))
+    // Yes deletes timetables, locked lessons and unified lessons included: No is the default.
+    if (!AskYesNoDefaultNo(deletionQuestion(found, checkMode)))
         return false;
     SchedulingSession& session = store.session();
     session.mDeleteUnifiedToo = 1;

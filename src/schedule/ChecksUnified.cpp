@@ -104,7 +104,7 @@ bool CheckUnifiedLessons(TimetableStore& store, CheckReport& report)
         return false;
 
     const QString names = storedNames(found);
-    if (AskYesNo(
+    if (AskYesNoDefaultNo(
             QStringLiteral("删除以下这些班级课表吗？") + checks::kLineEnd + QStringLiteral("　　") + names)
         && checks::DeleteClassTimetables(store, report, found)) {
         ShowInfo(QStringLiteral(

@@ -4,6 +4,7 @@
 
 #include "adjust/KbCells.h"
 #include "adjust/KbClearing.h"
+#include "adjust/KbLoad.h"
 #include "core/Backups.h"
 #include "core/CellCoding.h"
 #include "core/Formatting.h"
@@ -38,9 +39,10 @@ const QString kRestoreParagraph = QStringLiteral(
     "　　如果需要恢复原课表文件，请按“恢复”按钮再按提示操作，或者退出《Kelvora》，在文件管理器中用“重命名”方法把备份"
     "文件名中的“_”以及后面的日期和时间删掉。");
 
+// A question whose Yes deletes lessons: No is the default, so that Enter deletes nothing.
 bool askedYes(const QString& question)
 {
-    return AskYesNo(question);
+    return AskYesNoDefaultNo(question);
 }
 
 // The part of the week a digit box chose: 0 ends silently, 1..3 a part, anything else -1 after the message.
@@ -127,10 +129,14 @@ void FrmKb::connectClearingEntries()
 void FrmKb::reloadThen(std::function<void(FrmKb&)> then)
 {
     mClosedByProgram = true;
+    m_session.mReloadAfterDeletion = 1;
     platform::Forms::unload<FrmKb>();
     QTimer::singleShot(0, [then = std::move(then)] {
         windows::runHandler(QStringLiteral("排课调课窗体"), [&] {
-            if (!EnterSchedulingWindow())
+            const bool opened = EnterSchedulingWindow();
+            // Only that one load skips the question, whether it opened the window or not.
+            adjust::kbSession().mReloadAfterDeletion = 0;
+            if (!opened)
                 return;
             if (FrmKb* w = platform::Forms::find<FrmKb>())
                 then(*w);

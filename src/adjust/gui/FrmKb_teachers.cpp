@@ -6,8 +6,8 @@
 #include "adjust/KbCells.h"
 #include "adjust/KbMulti.h"
 #include "adjust/KbTeacherCells.h"
-#include "core/Lookups.h"
 #include "core/Labels.h"
+#include "core/Lookups.h"
 #include "core/Messages.h"
 #include "core/Model.h"
 #include "core/TeachingSummary.h"
@@ -313,7 +313,7 @@ void FrmKb::Xsqbrb(int nj, int bj)
                                "调课”页的“教师课表格内显示”框里把教师课表字号减小或在“班级课表格内显示”框里选"
                                "择较少的字数或选择小字或"
                                "不选“班级课表附教师”。"),
-                gScreenWidth - tipWidth, int(platform::pixelsToTwips(y())), 0, 0);
+                gScreenWidth - tipWidth, int(platform::pixelsToTwips(y())), 0, 0, this);
             return;
         }
         a += C;

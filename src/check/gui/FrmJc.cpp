@@ -454,8 +454,8 @@ void FrmJc::buildControls()
 void FrmJc::connectHandlers()
 {
     const windows::Guard guard(this, kJcWindowName);
-    guard.connect(
-        Toolbar1, &QToolBar::actionTriggered, [this](QAction* a) { Toolbar1_ButtonClick(a->data().toString()); });
+    guard.connect(Toolbar1, &QToolBar::actionTriggered,
+        [this](QAction* a) { Toolbar1_ButtonClick(a->data().toString()); });
     guard.onClick(LstJcxm, &FrmJc::LstJcxm_Click);
     guard.onClick(ChkHhyhd, &FrmJc::ChkHhyhd_Click);
     guard.connect(CmdYou, &QPushButton::clicked, &FrmJc::CmdYou_Click);

@@ -337,7 +337,8 @@ void FrmBjsz::buildMenus()
     MnuWj = menuBar->addMenu(QStringLiteral("文件(&F)"));
     MnuBc = windows::addMenuEntry(MnuWj, QStringLiteral("保存"), "Ctrl+S");
     MnuHbnj = windows::addMenuEntry(MnuWj, QStringLiteral("合并其他年级的班级数据文件..."), "Ctrl+C");
-    MnuQckbwj = windows::addMenuEntry(MnuWj, QStringLiteral("清除已损坏而且无法还原的课表文件重新排课"), "Ctrl+D");
+    MnuQckbwj
+        = windows::addMenuEntry(MnuWj, QStringLiteral("清除已损坏而且无法还原的课表文件重新排课"), "Ctrl+D");
     MnuWj->addSeparator();
     MnuSb = windows::addMenuEntry(MnuWj, QStringLiteral("上步（全校条件）..."), "Ctrl+T");
     MnuXb = windows::addMenuEntry(MnuWj, QStringLiteral("下步（排课调课）..."), "Ctrl+J");
@@ -405,6 +406,8 @@ void FrmBjsz::buildMenus()
         guard.onClick(OptSrfs[size_t(i)], [this, i] { OptSrfs_Click(i); });
     for (int i = 0; i < 2; ++i)
         guard.onClick(OptYbsy[size_t(i)], [this, i] { OptYbsy_Click(i); });
+    for (int i = 0; i < 2; ++i)
+        guard.onClick(OptPksx[size_t(i)], [this, i] { OptPksx_Click(i); });
     guard.onClick(ChkXgjs, [this] { ChkXgjs_Click(); });
     guard.onClick(ChkXgjshi, [this] { ChkXgjshi_Click(); });
     guard.onClick(ChkXgjshu, [this] { ChkXgjshu_Click(); });
@@ -427,9 +430,13 @@ void FrmBjsz::Form_Load()
     if (gUpgradeInProgress == 0)
         gOperationMode = QStringLiteral("班级设置");
     gTimetableLayer = 1;
-    if (QFileInfo::exists(gClassDataPath))
+    if (QFileInfo::exists(gClassDataPath) && !TakeClassDataReadForWindow()) // not read on the way in
         LoadClassData();
     ResizeClassDataTables();
+    // The caption names the program's version, the school and the file the window edits, as the other
+    // modules' captions do.
+    setWindowTitle(QStringLiteral("Kelvora") + gVersionText + QStringLiteral("版 班级排课数据模块 ")
+        + platform::TrimRight(gSchoolShortName) + QStringLiteral(" 文件名：") + gClassDataPath);
 
     mWeekPeriods = setup::WeekPeriods();
     mCopyBuffer.assign(size_t(std::max(gCourseCount, 0)), {});
@@ -480,7 +487,8 @@ void FrmBjsz::Form_Load()
     CmdTyk->setVisible(gUnifiedLessonCount > 0);
 
     {
-        const QSignalBlocker b0(OptSrfs[0]), b1(OptDmkc), b2(OptJspx[0]), b3(OptQx), b4(OptYbsy[0]);
+        const QSignalBlocker b0(OptSrfs[0]), b1(OptDmkc), b2(OptJspx[0]), b3(OptQx), b4(OptYbsy[0]),
+            b5(OptPksx[0]), b6(OptPksx[1]);
         OptSrfs[0]->setChecked(true);
         OptDmkc->setChecked(true);
         OptJspx[0]->setChecked(true);

@@ -174,4 +174,3 @@ void FrmBjsz::Jlpksz()
         for (int c = 0; c <= columns && c < MSFGBjsz->cols(); ++c)
             mCopyBuffer[size_t(r - 1)].cell(c) = r <= n ? MSFGBjsz->textMatrix(r, c) : QString();
 }
-

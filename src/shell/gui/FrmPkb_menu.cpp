@@ -131,10 +131,12 @@ void FrmPkb::buildMenus()
     MnuWj = MenuBar->addMenu(QStringLiteral("文件(&F)"));
     MnuXj = MnuWj->addMenu(QStringLiteral("新建排课文件..."));
     MnuCgxj = windows::addMenuEntry(MnuXj, kRegularNewCaption, "Ctrl+K");
-    MnuZdxjxn
-        = windows::addMenuEntry(MnuXj, QStringLiteral("自动新建学年排课文件（新建Kelvora数据/学年排课文件）"), "Ctrl+I");
-    MnuZdxjxq1 = windows::addMenuEntry(MnuXj, QStringLiteral("自动新建第1学期排课文件（新建Kelvora数据/第1学期排课文件）"));
-    MnuZdxjxq2 = windows::addMenuEntry(MnuXj, QStringLiteral("自动新建第2学期排课文件（新建Kelvora数据/第2学期排课文件）"));
+    MnuZdxjxn = windows::addMenuEntry(
+        MnuXj, QStringLiteral("自动新建学年排课文件（新建Kelvora数据/学年排课文件）"), "Ctrl+I");
+    MnuZdxjxq1 = windows::addMenuEntry(
+        MnuXj, QStringLiteral("自动新建第1学期排课文件（新建Kelvora数据/第1学期排课文件）"));
+    MnuZdxjxq2 = windows::addMenuEntry(
+        MnuXj, QStringLiteral("自动新建第2学期排课文件（新建Kelvora数据/第2学期排课文件）"));
     MnuDk = windows::addMenuEntry(MnuWj, QStringLiteral("打开排课文件..."), "Ctrl+O");
     MnuLc = windows::addMenuEntry(MnuWj, QStringLiteral("另存排课文件..."), "Ctrl+S");
     MnuHy = windows::addMenuEntry(MnuWj, QStringLiteral("还原排课文件..."), "Ctrl+H");

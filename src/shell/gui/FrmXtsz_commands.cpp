@@ -78,6 +78,12 @@ void FrmXtsz::connectControls()
     guard.onChange(TxtDxYmm, [this] { TxtDxYmm_Change(); });
     guard.onChange(TxtDxXmm, [this] { TxtDxXmm_Change(); });
     guard.onChange(TxtDxQrmm, [this] { TxtDxQrmm_Change(); });
+    // Enter in a password box goes on to the next one, so that what the user types next lands there.
+    guard.connect(TxtDxYmm, &QLineEdit::returnPressed, [this] { TxtDxXmm->setFocus(); });
+    guard.connect(TxtDxXmm, &QLineEdit::returnPressed, [this] {
+        if (TxtDxQrmm->isEnabled())
+            TxtDxQrmm->setFocus();
+    });
     for (int i = 0; i < 2; ++i) {
         guard.onClick(OptKbhs[size_t(i)], userChange([this, i] { OptKbhs_Click(i); }));
         guard.onClick(OptJsbws[size_t(i)], userChange([this, i] { OptJsbws_Click(i); }));

@@ -7,9 +7,9 @@
 #include "platform/Gbk.h"
 #include "platform/Settings.h"
 #include "platform/gui/Forms.h"
+#include "platform/gui/GridCellEditor.h"
 #include "platform/gui/TimetableGrid.h"
 #include "setup/gui/FrmXm.h"
-#include "platform/gui/GridCellEditor.h"
 #include "shell/gui/FrmPkb.h"
 #include "windows/gui/FrmXd.h"
 

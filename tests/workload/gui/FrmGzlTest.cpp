@@ -6,17 +6,16 @@
 #include "SchoolFiles.h"
 #include "adjust/gui/FrmKb.h"
 #include "core/Model.h"
+#include "platform/FileOpener.h"
 #include "platform/TextFile.h"
 #include "platform/VbString.h"
-#include "platform/gui/FontNames.h"
-#include "platform/gui/GridCellEditor.h"
-#include "platform/FileOpener.h"
-#include "platform/XlsxReader.h"
 #include "platform/Workbook.h"
+#include "platform/XlsxReader.h"
 #include "platform/gui/CommonDialogs.h"
-#include "platform/gui/Printer.h"
-#include <map>
+#include "platform/gui/FontNames.h"
 #include "platform/gui/Forms.h"
+#include "platform/gui/GridCellEditor.h"
+#include "platform/gui/Printer.h"
 #include "platform/gui/TimetableGrid.h"
 #include "shell/DesktopPrograms.h"
 #include "shell/gui/FrmPkb.h"
@@ -24,6 +23,7 @@
 #include "windows/gui/WindowKit.h"
 #include "workload/WorkloadOpening.h"
 #include "workload/gui/FrmGzl.h"
+#include <map>
 
 #include <QAction>
 #include <QCheckBox>
