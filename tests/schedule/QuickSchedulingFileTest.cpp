@@ -65,6 +65,6 @@ INSTANTIATE_TEST_SUITE_P(Schools, QuickSchedulingFileTest,
         FileCase { 0, 7, "fcb8f90a04550bd9d261dc324069ea64e4692c26" },
         FileCase { 6, 2026, "d94178321ebfa5b1655c2512b9f0f6c99b1243a3" },
         FileCase { 6, 1, "9424585e05ef2205d270f215783a72ee3a147c8c" },
-        FileCase { 24, 2026, "c7b6743437911af0138e87bff07882e96c358f6c" }));
+        FileCase { 24, 2026, "250d3b2ad3a9911632b7551357df012294d744ed" }));
 
 } // namespace

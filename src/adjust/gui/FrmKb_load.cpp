@@ -222,7 +222,7 @@ void FrmKb::Form_Load()
     // unified lessons, hints 1-4, the indexes.
     adjust::EnterTimetables(m_store, [this] { markTeacherRuleBlocks(); });
     // 31: scheduled classes.
-    if (adjust::CountScheduledClasses()) {
+    if (adjust::CountScheduledClasses(s)) {
         OptYp->setChecked(true);
         Jprpjz();
     }
