@@ -2,6 +2,10 @@
 
 #include "check/CheckingSetup.h"
 #include "check/TimePatternChecks.h"
+#include "core/Formatting.h"
+#include "core/Model.h"
+
+using namespace Module1;
 
 namespace check {
 
@@ -70,6 +74,43 @@ FindingObject findingObjectOf(int item)
     if (item >= 18 && item <= 25)
         return FindingObject::Class;
     return FindingObject::None;
+}
+
+QStringList floatingListLines(FindingObject object)
+{
+    auto filled = [](QString name, int width) {
+        if (name.size() < width)
+            name += QString(width - name.size(), QChar(0x3000));
+        return name;
+    };
+    QStringList lines;
+    if (object == FindingObject::Teacher) {
+        for (int t = 1; t <= gTeacherCount; ++t)
+            lines << NumberZeroPadded(3, t) + filled(gTeacherNames(0, t), gPrintTeacherNameWidth);
+    } else if (object == FindingObject::Room) {
+        for (int r = 1; r <= gRoomCount; ++r)
+            lines << NumberZeroPadded(3, r) + filled(gRoomNames(r), gPrintRoomNameWidth);
+    } else if (object == FindingObject::Class) {
+        for (int g = gFirstGrade; g <= gLastGrade; ++g)
+            for (int c = 1; c <= gClassesPerGrade(g); ++c)
+                lines << NumberZeroPadded(2, g) + NumberZeroPadded(2, c) + gClassNames(g, c);
+    }
+    return lines;
+}
+
+int floatingListRow(FindingObject object, const QStringList& lines, const QString& finding)
+{
+    if (object == FindingObject::Class) {
+        for (int i = 0; i < lines.size(); ++i)
+            if (lines[i].left(4) == finding.left(4))
+                return i;
+        return -1;
+    }
+    const QString head = finding.left(3);
+    bool digits = head.size() == 3;
+    for (QChar ch : head)
+        digits = digits && ch.isDigit();
+    return digits ? head.toInt() - 1 : -1;
 }
 
 CheckRun runCheck(int item, const CheckSets& sets, int busyThreshold, const Module1::ModelValues& model,

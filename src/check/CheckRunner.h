@@ -95,6 +95,15 @@ QString findingsHint(int item);
 enum class FindingObject { None, Teacher, Room, Class };
 FindingObject findingObjectOf(int item);
 
+// The lines the floating window's list gets for a click on a finding: every teacher or room (3-digit code
+// and the name filled with "　" to its print width), or every class (grade and class as 2 digits each
+// and the name).
+QStringList floatingListLines(FindingObject object);
+// The row of those lines that a finding names: for teachers and rooms the number of its first three
+// characters less one (-1 when they are not digits); for classes the first line whose first four
+// characters match, or -1.
+int floatingListRow(FindingObject object, const QStringList& lines, const QString& finding);
+
 // Runs check item 0..25 on layer 1 of the model. Items 8 to 25 are not built yet and run nothing.
 CheckRun runCheck(int item, const CheckSets& sets, int busyThreshold, const Module1::ModelValues& model,
     const CheckParameters& p);
