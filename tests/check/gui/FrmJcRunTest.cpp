@@ -203,4 +203,42 @@ TEST_F(FrmJcRunTest, ChecksOneToEightRunAndAFindingOpensTheTeacher)
     EXPECT_EQ(gOperationMode, QStringLiteral("查班"));
 }
 
+TEST_F(FrmJcRunTest, FindingClicksOnRoomsClassesAndLinesWithoutCodes)
+{
+    FrmJc& w = open();
+    ASSERT_GT(gRoomCount, 1);
+    // A room line of check 17 opens that room on the long-term layer, also after "临时" was chosen.
+    clickLine(w.LstJcxm, 16);
+    press(w, 1); // check 17 is not built yet: the run finds nothing, the item is recorded
+    EXPECT_EQ(gCheckItemIndex, 16);
+    w.LstJcjg->addItem(NumberZeroPadded(3, 2) + gRoomNames(2));
+    check::floatingWindow().show();
+    FrmJdkb* f = platform::Forms::find<FrmJdkb>();
+    ASSERT_NE(f, nullptr);
+    f->LstCqls->setCurrentRow(1);
+    clickLine(w.LstJcjg, 0);
+    EXPECT_EQ(f->LstCqls->currentRow(), 0);
+    EXPECT_EQ(f->List1->count(), gRoomCount);
+    EXPECT_EQ(f->List1->currentRow(), 1);
+
+    // A line without leading digits shows the window with nothing chosen.
+    clickLine(w.LstJcxm, 0);
+    gCheckItemIndex = 0;
+    w.LstJcjg->clear();
+    w.LstJcjg->show();
+    w.LstJcjg->addItem(QStringLiteral("无代码"));
+    clickLine(w.LstJcjg, 0);
+    EXPECT_EQ(f->List1->count(), gTeacherCount);
+    EXPECT_EQ(f->List1->currentRow(), -1);
+    EXPECT_TRUE(f->isVisible());
+
+    // A class line that matches no class does nothing more than fill the list.
+    gCheckItemIndex = 20;
+    w.LstJcjg->clear();
+    w.LstJcjg->addItem(QStringLiteral("9999没有的班级"));
+    clickLine(w.LstJcjg, 0);
+    EXPECT_EQ(f->List1->currentRow(), -1);
+    EXPECT_EQ(gOperationMode, QStringLiteral("检查班级"));
+}
+
 } // namespace
