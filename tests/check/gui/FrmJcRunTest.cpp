@@ -1,6 +1,7 @@
 // The check runner driven offscreen on the demonstration school: the refusals of every toolbar key, a run
 // of each of checks 1 to 8 with its heading, findings, summary and hint, the print and export buttons
 // after later runs, and a click on a finding that opens the floating window on that teacher.
+#include "check/CheckRunner.h"
 #include "check/FloatingWindowLink.h"
 #include "check/gui/FrmJc.h"
 #include "check/gui/FrmJdkb.h"
@@ -121,12 +122,13 @@ TEST_F(FrmJcRunTest, ChecksOneToEightRunAndAFindingOpensTheTeacher)
     ASSERT_EQ(w.LstNz->currentItem()->text(), QStringLiteral("0"));
     press(w, 1);
     EXPECT_EQ(w.Label7->text(), QStringLiteral("某几天的某几节内共有0节课的教师"));
+    const int threshold = check::busyThresholdFor(w.ChkHhyhd->isChecked());
     QStringList idle;
     for (int t = 1; t <= gTeacherCount; ++t) {
         bool busy = false;
         for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
             for (int p = 1; p <= gPeriodsPerDay; ++p)
-                busy = busy || gTeacherTimetable(1, d, p, t).size() > 1;
+                busy = busy || check::isBusyCell(gTeacherTimetable(1, d, p, t), threshold);
         if (!busy)
             idle << NumberZeroPadded(3, t);
     }
@@ -141,13 +143,27 @@ TEST_F(FrmJcRunTest, ChecksOneToEightRunAndAFindingOpensTheTeacher)
         EXPECT_TRUE(w.toolbarButton(3)->isEnabled());
     }
 
-    // Check 3 with n = 1 in one period: busy teachers in that slot only; then a run with n at the top
-    // finds nothing and leaves printing enabled.
+    // Check 3 with n = teacher 1's lessons finds him; a later run with n at the top finds nothing and
+    // leaves printing and export enabled.
+    int lessons = 0; // lessons and, with 含会议和活动, meetings
+    for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
+        for (int p = 1; p <= gPeriodsPerDay; ++p)
+            lessons += check::isBusyCell(gTeacherTimetable(1, d, p, 1), threshold) ? 1 : 0;
+    w.LstNz->setCurrentRow(lessons);
+    press(w, 1);
+    ASSERT_GT(w.LstJcjg->count(), 0);
+    EXPECT_EQ(w.LstJcjg->item(0)->text().left(3), QStringLiteral("001"));
+    EXPECT_TRUE(w.toolbarButton(2)->isEnabled());
     w.LstNz->setCurrentRow(w.LstNz->count() - 1);
     press(w, 1);
-    EXPECT_EQ(w.LstJcjg->count(), 0);
+    ASSERT_EQ(w.LstJcjg->count(), 0);
     EXPECT_FALSE(shown(w.LstJcjg, w));
-    EXPECT_TRUE(w.LblTs->text().startsWith(QStringLiteral("在被选的教师中没有在这几天这几节内有")));
+    EXPECT_FALSE(shown(w.Label7, w));
+    EXPECT_EQ(w.LblTs->text(),
+        QStringLiteral("在被选的教师中没有在这几天这几节内有") + w.LstNz->currentItem()->text()
+            + QStringLiteral("节课的教师。"));
+    EXPECT_TRUE(w.toolbarButton(2)->isEnabled());
+    EXPECT_TRUE(w.toolbarButton(3)->isEnabled());
 
     // Check 1 at period 1 with the standards the window offers: the heading names the period.
     clickLine(w.LstJcxm, 0);
