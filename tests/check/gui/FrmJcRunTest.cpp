@@ -103,13 +103,28 @@ TEST_F(FrmJcRunTest, NoTeacherChosenRefusesEveryKey)
     EXPECT_EQ(w.selectedTeacherCount, 0);
     EXPECT_EQ(gCheckItemIndex, 2);
 
+    // A room check with no room chosen is refused; with teachers again, 帮助 shows its note.
+    clickLine(w.LstJcxm, 16);
+    if (w.ChkQbjshi->isChecked())
+        w.ChkQbjshi->click();
+    w.LstJshi->clearSelection();
+    press(w, 1);
+    EXPECT_TRUE(dialogs->saw(QStringLiteral("请在教室框选择一个或若干个教室！")));
+    EXPECT_EQ(w.selectedRoomCount, 0);
+    clickLine(w.LstJcxm, 0);
+    w.ChkQbjs->click();
+    size_t prompts = dialogs->prompts.size();
+    press(w, 4);
+    ASSERT_EQ(dialogs->prompts.size(), prompts + 1);
+    EXPECT_TRUE(dialogs->saw(QStringLiteral("再按“检查”")));
+
     // A class check with no class chosen passes.
     clickLine(w.LstJcxm, 19);
     w.OptBj->click();
     w.LstBj->clearSelection();
-    const size_t before = dialogs->prompts.size();
+    prompts = dialogs->prompts.size();
     press(w, 1);
-    EXPECT_EQ(dialogs->prompts.size(), before);
+    EXPECT_EQ(dialogs->prompts.size(), prompts);
     EXPECT_EQ(w.selectedClassCount, 0);
 }
 
