@@ -200,6 +200,7 @@ TEST_F(FrmJcRunTest, ChecksOneToEightRunAndAFindingOpensTheTeacher)
     EXPECT_EQ(f->List1->count(), gTeacherCount);
     EXPECT_EQ(f->List1->currentRow(), first.left(3).toInt() - 1);
     EXPECT_TRUE(f->isVisible());
+    saveScreenshot(*f, QStringLiteral("jc-finding-floating.png"));
 
     // Checks 2, 4, 5, 6 run and show either findings with the hint or the summary of nothing found.
     for (int item : { 1, 3, 4, 5 }) {
