@@ -457,6 +457,7 @@ void FrmJc::connectHandlers()
     guard.connect(Toolbar1, &QToolBar::actionTriggered,
         [this](QAction* a) { Toolbar1_ButtonClick(a->data().toString()); });
     guard.onClick(LstJcxm, &FrmJc::LstJcxm_Click);
+    guard.connect(LstJcjg, &QListWidget::itemClicked, &FrmJc::LstJcjg_Click);
     guard.onClick(ChkHhyhd, &FrmJc::ChkHhyhd_Click);
     guard.connect(CmdYou, &QPushButton::clicked, &FrmJc::CmdYou_Click);
     guard.connect(CmdZuo, &QPushButton::clicked, &FrmJc::CmdZuo_Click);
@@ -573,13 +574,6 @@ void FrmJc::closeEvent(QCloseEvent* event)
         windows::runHandler(kJcWindowName, [this] { Form_Unload(); });
     }
     event->accept();
-}
-
-void FrmJc::Toolbar1_ButtonClick(const QString& key)
-{
-    // Running a check, printing, exporting, the help and closing by the toolbar belong to the check
-    // runner; until it is in place the keys do nothing, and the close box closes the window.
-    Q_UNUSED(key);
 }
 
 // ---- Registration
