@@ -19,6 +19,15 @@ QString tempPath(const QString& name);
 // Writes the input's bytes to a file of the temporary folder and returns its path.
 QString writeInput(const QString& name, const std::uint8_t* data, std::size_t size);
 
+// The .xlsx file an input stands for. An input that begins like a zip file ("PK") is the file itself;
+// any other holds the XML parts of a workbook, separated by the line "--part--", in the order of
+// kWorkbookParts, and is stored uncompressed in a zip so that the fuzzer works on the XML itself. Empty
+// when the zip cannot be written.
+QString workbookInput(const std::uint8_t* data, std::size_t size);
+inline const char* const kWorkbookParts[]
+    = { "[Content_Types].xml", "xl/workbook.xml", "xl/_rels/workbook.xml.rels", "xl/sharedStrings.xml",
+          "xl/styles.xml", "xl/worksheets/sheet1.xml", "xl/worksheets/sheet2.xml" };
+
 // Reads the demonstration school's files into the model, up to and including the given stage, and
 // returns the model as it is then: the start every input of a dependent reader gets.
 enum class Stage { Nothing, Names, Conditions, ClassData, Timetable };

@@ -1,0 +1,39 @@
+// The scheduling window's import of a whole-school timetable worksheet on any workbook (see
+// fuzzkit::workbookInput), with the demonstration school's data and timetable loaded. The first sheet is
+// read with full course names, then, on the school as it was, with short names.
+#include "FuzzSupport.h"
+
+#include "adjust/KbImport.h"
+#include "adjust/KbLoad.h"
+#include "platform/Errors.h"
+#include "platform/Workbook.h"
+#include "platform/XlsxReader.h"
+#include "schedule/SchedulingSession.h"
+#include "schedule/TimetableStore.h"
+#include "schedule/TimetableView.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    fuzzkit::init();
+    const QString path = fuzzkit::workbookInput(data, size);
+    if (path.isEmpty())
+        return 0;
+    QString error;
+    const auto book = platform::readXlsx(path, &error);
+    if (!book)
+        return 0;
+    for (const int kind : { 2, 1 }) {
+        fuzzkit::resetTo(fuzzkit::Stage::Timetable);
+        schedule::SchedulingSession session;
+        schedule::NullTimetableView view;
+        schedule::TimetableStore store { session, view };
+        try {
+            adjust::LoadWithoutWindow(store);
+            (void)adjust::ImportWholeSchoolSheet(book->sheet(1), kind, store);
+        } catch (const platform::RuntimeError&) {
+            // The window reports it as the import's failure.
+        } catch (const platform::ProgramEndRequested&) {
+        }
+    }
+    return 0;
+}
