@@ -116,8 +116,7 @@ void printFormats()
     fuzzkit::resetTo(fuzzkit::Stage::Nothing);
     output::fillPrintSettingDefaults(10);
     output::writePrintSettingsFile(output::PrintSettingsWriter::PrintWindow);
-    put(QStringLiteral("printformat"), QStringLiteral("defaults"),
-        fileBytes(output::printSettingsFilePath()));
+    put(QStringLiteral("printformat"), QStringLiteral("defaults"), fileBytes(output::printSettingsFilePath()));
     output::printSetting(3, 14) = QStringLiteral("初一(1)班课表, \"总\"");
     output::printSetting(5, 60) = QStringLiteral("12.5");
     output::writePrintSettingsFile(output::PrintSettingsWriter::ScoreWindows);
@@ -127,9 +126,8 @@ void printFormats()
 // The parts of a saved workbook in the form fuzz_xlsx reads: its parts joined by "--part--" lines.
 QByteArray workbookParts(const QString& path)
 {
-    static const char* const parts[]
-        = { "[Content_Types].xml", "xl/workbook.xml", "xl/_rels/workbook.xml.rels", "xl/sharedStrings.xml",
-              "xl/styles.xml", "xl/worksheets/sheet1.xml", "xl/worksheets/sheet2.xml" };
+    static const char* const parts[] = { "[Content_Types].xml", "xl/workbook.xml", "xl/_rels/workbook.xml.rels",
+        "xl/sharedStrings.xml", "xl/styles.xml", "xl/worksheets/sheet1.xml", "xl/worksheets/sheet2.xml" };
     int error = 0;
     zip_t* z = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &error);
     QList<QByteArray> out;
