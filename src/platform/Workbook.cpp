@@ -652,14 +652,23 @@ void Worksheet::setFont(const CellRange& range, const FontChange& change)
 
 void Worksheet::setCharactersFont(const CellRange& range, int start, int length, const FontChange& change)
 {
-    if (start < 1)
-        invalid(QStringLiteral("character start %1").arg(start));
+    setCharactersFonts(range, { CharactersFontChange { start, length, change } });
+}
+
+void Worksheet::setCharactersFonts(const CellRange& range, const QList<CharactersFontChange>& changes)
+{
+    for (const CharactersFontChange& c : changes)
+        if (c.start < 1)
+            invalid(QStringLiteral("character start %1").arg(c.start));
     editCells(range, [&](Cell& c) {
         std::vector<Font> fonts = characterFonts(c);
-        const int end
-            = length < 0 ? int(fonts.size()) : std::min<qint64>(fonts.size(), qint64(start) - 1 + length);
-        for (int i = start - 1; i < end; ++i)
-            change.applyTo(fonts[i]);
+        for (const CharactersFontChange& run : changes) {
+            const int end = run.length < 0
+                ? int(fonts.size())
+                : std::min<qint64>(fonts.size(), qint64(run.start) - 1 + run.length);
+            for (int i = run.start - 1; i < end; ++i)
+                run.change.applyTo(fonts[i]);
+        }
         setCharacterFonts(c, fonts);
     });
 }

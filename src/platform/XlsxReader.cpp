@@ -41,6 +41,7 @@ struct Budget {
     qint64 rows = 0;
     qint64 cells = 0;
     qint64 formatSteps = 0;
+    qint64 characterFonts = 0;
 
     void addRow()
     {
@@ -57,9 +58,13 @@ struct Budget {
     {
         formatSteps += n;
         if (formatSteps > limits.formatSteps)
-            throw TooLarge {
-                QStringLiteral("格式、合并区域和文字格式太多，超过%1步").arg(limits.formatSteps)
-            };
+            throw TooLarge { QStringLiteral("格式和合并区域太多，超过%1步").arg(limits.formatSteps) };
+    }
+    void addCharacterFonts(qint64 n)
+    {
+        characterFonts += n;
+        if (characterFonts > limits.characterFonts)
+            throw TooLarge { QStringLiteral("带格式的文字超过%1个字").arg(limits.characterFonts) };
     }
 };
 
@@ -785,10 +790,13 @@ private:
         else if (!value.isEmpty() || value.type == CellValue::Type::Text)
             m_sheet.setValue(row, column, value);
         if (rich && !rich->runs.isEmpty()) {
-            // Each run lays its font over every character of the text.
-            m_budget.addFormatSteps(qint64(rich->runs.size()) * (rich->text.size() + 1));
+            // The runs are laid over the cell's characters in one pass.
+            m_budget.addCharacterFonts(rich->text.size() + rich->runs.size());
+            QList<Worksheet::CharactersFontChange> changes;
+            changes.reserve(rich->runs.size());
             for (const RichText::Run& run : rich->runs)
-                m_sheet.setCharactersFont(here, run.start + 1, run.length, run.font);
+                changes.append({ run.start + 1, run.length, run.font });
+            m_sheet.setCharactersFonts(here, changes);
         }
     }
 

@@ -22,9 +22,10 @@ struct XlsxLimits {
     qint64 rows = 1'048'576; // row elements of all sheets (a sheet's rows, however often repeated)
     qint64 cells = 1'000'000; // cells of all sheets, those that row and column formats fill included
     qint64 strings = 1'000'000; // shared texts
-    // Steps of laying formats, character fonts and merged areas over the cells read: each counts the
-    // cells it has to visit.
+    // Steps of laying formats and merged areas over the cells read: each counts the cells it visits.
     qint64 formatSteps = 50'000'000;
+    // Characters of texts read with fonts of their own (rich texts), over all the cells that show them.
+    qint64 characterFonts = 1'000'000;
 };
 // The limits in force; tests lower them to see each refusal without building a huge file.
 XlsxLimits& xlsxLimits();

@@ -445,11 +445,11 @@ TEST_F(XlsxTest, FilesBeyondTheLimitsAreRefusedSayingWhichLimit)
         { "a text of many runs",
             book(QStringLiteral("字体.xlsx"), sheetXml(R"(<row r="1"><c r="A1" t="s"><v>0</v></c></row>)"),
                 sheetXml(""), runs),
-            [](XlsxLimits& l) { l.formatSteps = 10000; }, "格式、合并区域和文字格式太多" },
+            [](XlsxLimits& l) { l.characterFonts = 300; }, "带格式的文字超过300个字" },
         { "many merged areas over many cells",
             book(QStringLiteral("合并.xlsx"),
                 sheetXml("<row r=\"1\">" + repeat("<c><v>1</v></c>", 100) + "</row>", merges)),
-            [](XlsxLimits& l) { l.formatSteps = 10000; }, "格式、合并区域和文字格式太多" },
+            [](XlsxLimits& l) { l.formatSteps = 10000; }, "格式和合并区域太多，超过10000步" },
     };
     for (const Case& c : cases) {
         QString error;
