@@ -430,9 +430,18 @@ struct Worksheet::Data {
         return sheetFormat;
     }
 
-    // Visits the stored cells inside the range, in reading order.
+    // Visits the stored cells inside the range, in reading order. A range of a few rows seeks its columns
+    // in each row, so that one cell of a long row costs no walk along the row.
     template <typename F> void forCellsIn(const CellRange& range, F&& f)
     {
+        if (range.rowCount() <= 1024) {
+            for (int r = range.firstRow; r <= range.lastRow; ++r) {
+                const auto end = cells.upper_bound(keyOf(r, range.lastColumn));
+                for (auto it = cells.lower_bound(keyOf(r, range.firstColumn)); it != end; ++it)
+                    f(r, columnOf(it->first), it->second);
+            }
+            return;
+        }
         auto it = cells.lower_bound(keyOf(range.firstRow, 0));
         const auto end = cells.upper_bound(keyOf(range.lastRow, 0xFFFF));
         for (; it != end; ++it)

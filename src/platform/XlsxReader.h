@@ -17,8 +17,8 @@ std::shared_ptr<Workbook> readXlsx(const QString& path, QString* errorText = nul
 // time its limits allow, not read for minutes. A school's largest workbook is far below every one.
 struct XlsxLimits {
     qint64 fileBytes = 100LL << 20; // the file itself
-    qint64 partBytes = 64LL << 20; // one part, unpacked
-    qint64 totalBytes = 160LL << 20; // every part read, unpacked
+    qint64 partBytes = 32LL << 20; // one part, unpacked
+    qint64 totalBytes = 96LL << 20; // every part read, unpacked
     qint64 rows = 1'048'576; // row elements of all sheets (a sheet's rows, however often repeated)
     qint64 cells = 1'000'000; // cells of all sheets, those that row and column formats fill included
     qint64 strings = 1'000'000; // shared texts
