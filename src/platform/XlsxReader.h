@@ -20,7 +20,7 @@ struct XlsxLimits {
     qint64 partBytes = 32LL << 20; // one part, unpacked
     qint64 totalBytes = 96LL << 20; // every part read, unpacked
     qint64 rows = 1'048'576; // row elements of all sheets (a sheet's rows, however often repeated)
-    qint64 cells = 1'000'000; // cells of all sheets, those that row and column formats fill included
+    qint64 cells = 500'000; // cells of all sheets, those that row and column formats fill included
     qint64 strings = 1'000'000; // shared texts
     // Steps of laying formats and merged areas over the cells read: each counts the cells it visits.
     qint64 formatSteps = 50'000'000;
