@@ -232,6 +232,7 @@ TEST_F(FrmJcOutputTest, ExportsTheFindingsBesideTheSchedulingFile)
     EXPECT_TRUE(s.isEmpty(int(findings.size()) + 4, 1));
     EXPECT_EQ(gExcelBusy, 0);
     EXPECT_TRUE(w.LstJcjg->isVisibleTo(&w)) << "the list is shown again";
+    saveScreenshot(w, QStringLiteral("jc-output-exported.png"));
 }
 
 TEST_F(FrmJcOutputTest, TheRequirementCheckCopiesItsText)
@@ -244,6 +245,8 @@ TEST_F(FrmJcOutputTest, TheRequirementCheckCopiesItsText)
     QGuiApplication::clipboard()->setText(QStringLiteral("旧的"));
     press(w, 3);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), text);
+    EXPECT_EQ(w.toolbarButton(3)->text().trimmed(), QStringLiteral("复制"));
+    saveScreenshot(w, QStringLiteral("jc-output-copied.png"));
     EXPECT_TRUE(dialogs->saw(QStringLiteral("已将检查结果复制到剪贴板，可以在文字处理软件等粘贴。")));
     EXPECT_TRUE(opened.isEmpty()) << "no workbook is made";
     EXPECT_EQ(gExcelBusy, 0);
