@@ -207,6 +207,15 @@ TEST_F(FrmJcOutputTest, PrintsTheHeadingAndEveryFindingOnce)
     EXPECT_EQ(sizes, std::set<double> { 12 });
     EXPECT_TRUE(QFileInfo::exists(tempDir.path() + QStringLiteral("/print0.pdf")));
     EXPECT_EQ(listLines(w.LstJcjg), findings) << "printing leaves the findings as they were";
+
+    // After a later run that found nothing the buttons stay enabled and the heading prints alone.
+    w.LstNz->setCurrentRow(w.LstNz->count() - 1);
+    press(w, 1);
+    ASSERT_EQ(w.LstJcjg->count(), 0);
+    dialogs->answerYes();
+    press(w, 2);
+    ASSERT_EQ(printed.size(), 2u);
+    EXPECT_EQ(printed[1], QStringList { withoutBlanks(w.Label7->text()) });
     EXPECT_TRUE(dialogs->allAnswersUsed());
 }
 
@@ -233,6 +242,16 @@ TEST_F(FrmJcOutputTest, ExportsTheFindingsBesideTheSchedulingFile)
     EXPECT_EQ(gExcelBusy, 0);
     EXPECT_TRUE(w.LstJcjg->isVisibleTo(&w)) << "the list is shown again";
     saveScreenshot(w, QStringLiteral("jc-output-exported.png"));
+
+    // A scheduling folder that is gone: the export says so, saves nothing and keeps the list shown.
+    gFileFolder = tempDir.path() + QStringLiteral("/gone/");
+    opened.clear();
+    press(w, 3);
+    EXPECT_TRUE(dialogs->saw(QStringLiteral("这个文件夹不存在或不能写入")));
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_EQ(gExcelBusy, 0);
+    EXPECT_TRUE(w.LstJcjg->isVisibleTo(&w));
+    EXPECT_EQ(listLines(w.LstJcjg), findings);
 }
 
 TEST_F(FrmJcOutputTest, TheRequirementCheckCopiesItsText)
