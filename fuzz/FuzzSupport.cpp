@@ -108,6 +108,11 @@ QString writeInput(const QString& name, const std::uint8_t* data, std::size_t si
     return p;
 }
 
+QString workbookInput(const std::uint8_t* data, std::size_t size)
+{
+    return workbookInput(QStringLiteral("input.xlsx"), data, size);
+}
+
 const Module1::ModelValues& goodSchool(Stage stage)
 {
     using namespace Module1;

@@ -37,5 +37,7 @@ inline const char* const kWorkbookParts[]
     = { "[Content_Types].xml", "xl/workbook.xml", "xl/_rels/workbook.xml.rels", "xl/sharedStrings.xml",
           "xl/styles.xml", "xl/worksheets/sheet1.xml", "xl/worksheets/sheet2.xml" };
 QString workbookInput(const QString& name, const std::uint8_t* data, std::size_t size);
+// The same, named "input.xlsx".
+QString workbookInput(const std::uint8_t* data, std::size_t size);
 
 } // namespace fuzzkit

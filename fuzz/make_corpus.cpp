@@ -15,7 +15,9 @@
 #include "platform/Gbk.h"
 #include "platform/Rtf.h"
 #include "platform/Workbook.h"
+#include "platform/VbString.h"
 #include "platform/XlsxWriter.h"
+#include "setup/classdata/ClassTemplate.h"
 #include "students/GradeTable.h"
 #include "students/Placement.h"
 #include "students/PlacementResult.h"
@@ -184,6 +186,124 @@ void workbooks()
     }
     put(QStringLiteral("xlsx"), QStringLiteral("parts"), workbookParts(path));
     put(QStringLiteral("xlsx"), QStringLiteral("file"), fileBytes(path));
+}
+
+// A workbook saved to the temporary folder, as the parts the workbook targets read and as the file.
+void putWorkbook(const QString& target, const QString& name, const platform::Workbook& book, bool file)
+{
+    const QString path = fuzzkit::tempPath(QStringLiteral("seed.xlsx"));
+    QFile::remove(path);
+    if (!saveXlsx(book, path)) {
+        std::fprintf(stderr, "cannot save the seed workbook\n");
+        std::exit(1);
+    }
+    put(target, name + QStringLiteral("-parts"), workbookParts(path));
+    if (file)
+        put(target, name + QStringLiteral("-file"), fileBytes(path));
+}
+
+// The class-data templates of both forms, filled in with the demonstration school's class data: teacher
+// codes, weekly periods and make-up periods in the cells the import reads.
+void classWorkbooks()
+{
+    using namespace Module1;
+    using L = setup::ClassTemplateLayout;
+    fuzzkit::resetTo(fuzzkit::Stage::ClassData);
+    for (const auto variant : { setup::TemplateVariant::OneSheet, setup::TemplateVariant::TwoSheets }) {
+        const bool one = variant == setup::TemplateVariant::OneSheet;
+        platform::Workbook book;
+        setup::WriteClassTemplate(book, variant, gCourseCount - 1, QDate(2026, 9, 1));
+        const int m = gMakeUpSeparate == 1 ? 1 : 0;
+        int row = L::kFirstClassRow;
+        for (int g = gFirstGrade; g <= gLastGrade; ++g)
+            for (int c = 1; c <= gClassesPerGrade[g]; ++c, ++row)
+                for (int n = 1; n <= gClassCourseCount(g, c); ++n) {
+                    const int k = gClassCourseData(n, 1, g, c);
+                    const int teacherColumn = one ? L::oneSheetFirstColumn(k, m) : L::teacherSheetColumn(k);
+                    const int periodColumn = one ? teacherColumn + 1 : L::periodSheetFirstColumn(k, m);
+                    if (gClassCourseData(n, 2, g, c) > 0)
+                        book.sheet(1).setNumber(row, teacherColumn, gClassCourseData(n, 2, g, c));
+                    book.sheet(one ? 1 : 2).setNumber(row, periodColumn, gClassCourseData(n, 3, g, c));
+                }
+        putWorkbook(QStringLiteral("classworkbook"), one ? QStringLiteral("one-sheet") : QStringLiteral("two-sheets"),
+            book, one);
+    }
+}
+
+// The demonstration school's timetable as a whole-school sheet of one column per class, and of one row
+// per class in bands of three days.
+void wholeSchoolSheets()
+{
+    using namespace Module1;
+    fuzzkit::resetTo(fuzzkit::Stage::Timetable);
+    auto lesson = [](int d, int p, int g, int c) {
+        const int course = platform::ValInt(gClassTimetable(1, d, p, g, c).left(3));
+        return course > 0 && course < gCourseCount ? platform::Trim(gCourseNames[course]) + QStringLiteral("\r\n老师")
+                                                   : QString();
+    };
+    platform::Workbook vertical;
+    platform::Worksheet& v = vertical.sheet(1);
+    v.setText(1, 1, QStringLiteral("示范学校总课表"));
+    int column = 4;
+    for (int g = gFirstGrade; g <= gLastGrade; ++g)
+        for (int c = 1; c <= gClassesPerGrade[g]; ++c, ++column) {
+            v.setText(3, column, platform::Trim(gClassNames(g, c)));
+            int row = 4;
+            for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
+                for (int p = 1; p <= gPeriodsPerDay; ++p, ++row) {
+                    v.setText(row, 3, QString::number(p));
+                    v.setText(row, column, lesson(d, p, g, c));
+                }
+        }
+    putWorkbook(QStringLiteral("wholeschoolsheet"), QStringLiteral("columns"), vertical, true);
+
+    platform::Workbook horizontal;
+    platform::Worksheet& h = horizontal.sheet(1);
+    h.setText(1, 1, QStringLiteral("示范学校总课表"));
+    int row = 3;
+    for (int first = gFirstWeekday; first <= gLastWeekday; first += 3) {
+        h.setText(row, 1, QStringLiteral("星期"));
+        h.setText(row + 1, 1, QStringLiteral("节次"));
+        h.setText(row + 2, 1, QStringLiteral("班级"));
+        for (int j = 0; j < 3; ++j)
+            for (int p = 1; p <= gPeriodsPerDay; ++p)
+                h.setText(row + 2, 2 + j * gPeriodsPerDay + p - 1, QString::number(p));
+        row += 3;
+        for (int g = gFirstGrade; g <= gLastGrade; ++g)
+            for (int c = 1; c <= gClassesPerGrade[g]; ++c, ++row) {
+                h.setText(row, 1, platform::Trim(gClassNames(g, c)));
+                int at = 2;
+                for (int d = first; d < first + 3 && d <= gLastWeekday; ++d)
+                    for (int p = 1; p <= gPeriodsPerDay; ++p, ++at)
+                        h.setText(row, at, lesson(d, p, g, c));
+            }
+    }
+    putWorkbook(QStringLiteral("wholeschoolsheet"), QStringLiteral("rows"), horizontal, false);
+}
+
+// What a school pastes into the conditions window: its class names with the grade name, the head
+// teachers, the course names and the room names.
+void pastes()
+{
+    using namespace Module1;
+    fuzzkit::resetTo(fuzzkit::Stage::Conditions);
+    QStringList classes, heads, courses, rooms;
+    for (int g = gFirstGrade; g <= gLastGrade; ++g)
+        for (int c = 1; c <= gClassesPerGrade[g]; ++c) {
+            classes << platform::Trim(gGradeNames[g]) + QString::number(c) + QStringLiteral("班");
+            heads << platform::Trim(gTeacherNames(0, 1 + (g * 7 + c) % std::max(1, gTeacherCount)));
+        }
+    for (int k = 1; k < gCourseCount; ++k)
+        courses << platform::Trim(gCourseNames[k]);
+    courses << QStringLiteral("12") << QStringLiteral("\"综合, 实践\"") << QStringLiteral("#");
+    for (int r = 1; r <= gRoomCount; ++r)
+        rooms << platform::Trim(gRoomNames[r]);
+    rooms << QStringLiteral("微机室") << QStringLiteral("#");
+    const auto text = [](const QStringList& lines) { return lines.join(QStringLiteral("\r\n")).toUtf8(); };
+    put(QStringLiteral("paste"), QStringLiteral("classes"), text(classes));
+    put(QStringLiteral("paste"), QStringLiteral("head-teachers"), text(heads));
+    put(QStringLiteral("paste"), QStringLiteral("courses"), text(courses));
+    put(QStringLiteral("paste"), QStringLiteral("rooms"), text(rooms));
 }
 
 void rtfDocuments()
@@ -383,6 +503,9 @@ int main(int argc, char** argv)
     recordFiles();
     printFormats();
     workbooks();
+    classWorkbooks();
+    wholeSchoolSheets();
+    pastes();
     rtfDocuments();
     invigilationFiles();
     gradeTables();

@@ -68,6 +68,7 @@ public:
         return a4.startsWith(u"节") || cellText(m_sheet, 4, 1) == u"午别" ? readHorizontal() : readVertical();
     }
     std::vector<StagedCell> staged;
+    LessonCellProblems problems;
 
 private:
     bool findClass(const QString& name, int& g, int& k) const
@@ -86,7 +87,7 @@ private:
         c.k = k;
         c.d = d;
         c.p = p;
-        c.cell = HBbyjksz(text, g, k, d, p, c.course, c.teacher, c.room, m_kind, c.known);
+        c.cell = HBbyjksz(text, g, k, d, p, c.course, c.teacher, c.room, m_kind, c.known, &problems);
         staged.push_back(c);
     }
 
@@ -198,7 +199,7 @@ private:
 } // namespace
 
 QString HBbyjksz(QString& text, int g, int k, int d, int p, int& course, int& teacher, int& room,
-    int courseNameKind, bool& known)
+    int courseNameKind, bool& known, LessonCellProblems* problems)
 {
     course = 0;
     teacher = 0;
@@ -252,7 +253,8 @@ QString HBbyjksz(QString& text, int g, int k, int d, int p, int& course, int& te
             if (wholeSchool
                 || ((kind == u"7" || kind == u"8")
                     && PackedListContains(classes, platform::Code(g, 2) + platform::Code(k, 2), 4))) {
-                cell = NumberZeroPadded(3, course) + NumberZeroPadded(3, u) + gUnifiedLessons(6, u).left(3) + kind;
+                cell = NumberZeroPadded(3, course) + NumberZeroPadded(3, u) + gUnifiedLessons(6, u).left(3)
+                    + kind;
                 inClassData = true;
                 break;
             }
@@ -260,9 +262,17 @@ QString HBbyjksz(QString& text, int g, int k, int d, int p, int& course, int& te
     }
     if (!known || !inClassData) {
         // A course the school's conditions or the class's data do not have: the period stays empty.
-        ShowInfo(QStringLiteral("　　在Excel总课表里，") + DayPeriodText(d, p)
-            + QStringLiteral("出现了“全校排课条件”模块的“课程”页的“全校总课程”表格里没有的课程“") + text
-            + QStringLiteral("”，该节无法导入！"));
+        if (problems) {
+            const QString className
+                = gClassNames.inBounds({ g, k }) ? platform::TrimRight(gClassNames(g, k)) : QString();
+            const QString place
+                = className + DayPeriodText(d, p) + QStringLiteral("“") + text + QStringLiteral("”");
+            (known ? problems->notInClassData : problems->unknownCourses) << place;
+        } else {
+            ShowInfo(QStringLiteral("　　在Excel总课表里，") + DayPeriodText(d, p)
+                + QStringLiteral("出现了“全校排课条件”模块的“课程”页的“全校总课程”表格里没有的课程“") + text
+                + QStringLiteral("”，该节无法导入！"));
+        }
         known = false;
         course = teacher = room = 0;
         return {};
@@ -270,8 +280,30 @@ QString HBbyjksz(QString& text, int g, int k, int d, int p, int& course, int& te
     return cell;
 }
 
-ImportOutcome ImportWholeSchoolSheet(const platform::Worksheet& sheet, int courseNameKind,
-    schedule::TimetableStore& store)
+QStringList LessonCellProblemMessages(const LessonCellProblems& problems)
+{
+    constexpr int kPlacesShown = 5;
+    const auto places = [](const QStringList& all) {
+        return all.mid(0, kPlacesShown).join(QStringLiteral("、"))
+            + (all.size() > kPlacesShown ? QStringLiteral("等") : QString());
+    };
+    QStringList messages;
+    if (!problems.unknownCourses.isEmpty())
+        messages << QStringLiteral("　　在Excel总课表里，有")
+                + NumberText(int(problems.unknownCourses.size()))
+                + QStringLiteral("节出现了“全校排课条件”模块的“课程”页的“全校总课程”表格里没有的课程，这些节"
+                                 "无法导入，已空着：")
+                + places(problems.unknownCourses) + QStringLiteral("。");
+    if (!problems.notInClassData.isEmpty())
+        messages << QStringLiteral("　　在Excel总课表里，有")
+                + NumberText(int(problems.notInClassData.size()))
+                + QStringLiteral("节的课程在该班的“班级排课数据”里没有，这些节无法导入，已空着：")
+                + places(problems.notInClassData) + QStringLiteral("。");
+    return messages;
+}
+
+ImportOutcome ImportWholeSchoolSheet(
+    const platform::Worksheet& sheet, int courseNameKind, schedule::TimetableStore& store)
 {
     if (courseNameKind != 1 && courseNameKind != 2)
         return ImportOutcome::Failed;
@@ -285,6 +317,8 @@ ImportOutcome ImportWholeSchoolSheet(const platform::Worksheet& sheet, int cours
         if (c.known)
             store.Sjjrbjshib(c.teacher, c.d, c.p, c.course, c.room, c.g, c.k, 1);
     }
+    for (const QString& message : LessonCellProblemMessages(reader.problems))
+        ShowInfo(message);
     return ImportOutcome::Imported;
 }
 

@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <cmath>
+#include <limits>
 
 namespace platform {
 
@@ -16,8 +17,14 @@ QString Mid(const QString& s, int start, int len)
     return len < 0 ? s.mid(start - 1) : s.mid(start - 1, len);
 }
 
-QString Left(const QString& s, int len) { return len <= 0 ? QString() : s.left(len); }
-QString Right(const QString& s, int len) { return len <= 0 ? QString() : s.right(len); }
+QString Left(const QString& s, int len)
+{
+    return len <= 0 ? QString() : s.left(len);
+}
+QString Right(const QString& s, int len)
+{
+    return len <= 0 ? QString() : s.right(len);
+}
 
 int InStr(const QString& s, const QString& what, int start)
 {
@@ -32,27 +39,57 @@ int InStr(const QString& s, const QString& what, int start)
 double Val(const QString& s)
 {
     // Blanks anywhere are skipped, so a number padded or split by blanks still reads ("1 2" is 12).
-    QString digits;
+    const auto blank = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
+    const auto digit = [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); };
+    QString number;
     bool seenDigit = false, seenPoint = false, seenSign = false;
-    for (QChar c : s) {
-        if (c == QLatin1Char(' ') || c == QLatin1Char('\t'))
+    qsizetype i = 0;
+    for (; i < s.size(); ++i) {
+        const QChar c = s.at(i);
+        if (blank(c))
             continue;
         if ((c == QLatin1Char('-') || c == QLatin1Char('+')) && !seenSign && !seenDigit && !seenPoint) {
             seenSign = true;
-            digits += c;
-        } else if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
+            number += c;
+        } else if (digit(c)) {
             seenDigit = true;
-            digits += c;
+            number += c;
         } else if (c == QLatin1Char('.') && !seenPoint) {
             seenPoint = true;
-            digits += c;
+            number += c;
         } else {
             break;
         }
     }
     if (!seenDigit)
         return 0.0;
-    return digits.toDouble();
+    // An exponent: "E" or "D" (either case), a sign, digits ("1E+300", "2.5d-3"); without digits it is
+    // not part of the number.
+    if (i < s.size() && QStringLiteral("EeDd").contains(s.at(i))) {
+        QString exponent = QStringLiteral("e");
+        bool sign = false, digits = false;
+        for (++i; i < s.size(); ++i) {
+            const QChar c = s.at(i);
+            if (blank(c))
+                continue;
+            if ((c == QLatin1Char('-') || c == QLatin1Char('+')) && !sign && !digits) {
+                sign = true;
+                exponent += c;
+            } else if (digit(c)) {
+                digits = true;
+                exponent += c;
+            } else {
+                break;
+            }
+        }
+        if (digits)
+            number += exponent;
+    }
+    const double v = number.toDouble();
+    // A number beyond the range of a double reads as the largest one of its sign; the callers bound it.
+    if (std::isinf(v))
+        return v > 0 ? std::numeric_limits<double>::max() : std::numeric_limits<double>::lowest();
+    return std::isnan(v) ? 0.0 : v;
 }
 
 int CInt(double v)
@@ -63,9 +100,15 @@ int CInt(double v)
     return static_cast<int>(r);
 }
 
-int ValInt(const QString& s) { return CInt(Val(s)); }
+int ValInt(const QString& s)
+{
+    return CInt(Val(s));
+}
 
-static bool isTrimBlank(QChar c) { return c == QLatin1Char(' ') || c == kFullBlank || c == QLatin1Char('\t'); }
+static bool isTrimBlank(QChar c)
+{
+    return c == QLatin1Char(' ') || c == kFullBlank || c == QLatin1Char('\t');
+}
 
 QString TrimLeft(const QString& s)
 {
@@ -83,12 +126,24 @@ QString TrimRight(const QString& s)
     return s.left(n);
 }
 
-QString Trim(const QString& s) { return TrimLeft(TrimRight(s)); }
+QString Trim(const QString& s)
+{
+    return TrimLeft(TrimRight(s));
+}
 
-QString Repeat(QChar c, int n) { return n > 0 ? QString(n, c) : QString(); }
+QString Repeat(QChar c, int n)
+{
+    return n > 0 ? QString(n, c) : QString();
+}
 
-QString FullBlanks(int n) { return Repeat(kFullBlank, n); }
+QString FullBlanks(int n)
+{
+    return Repeat(kFullBlank, n);
+}
 
-QString Code(int n, int width) { return QStringLiteral("%1").arg(n, width, 10, QLatin1Char('0')); }
+QString Code(int n, int width)
+{
+    return QStringLiteral("%1").arg(n, width, 10, QLatin1Char('0'));
+}
 
 } // namespace platform

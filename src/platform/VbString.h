@@ -7,7 +7,7 @@
 namespace platform {
 
 // The full-width blank "　" used to pad names.
-inline constexpr QChar kFullBlank{0x3000};
+inline constexpr QChar kFullBlank { 0x3000 };
 // The line break of messages and of the text files the program writes.
 inline const QString kCrLf = QStringLiteral("\r\n");
 
@@ -18,7 +18,8 @@ QString Left(const QString& s, int len);
 QString Right(const QString& s, int len);
 // 1-based position of what in s, searching from start; 0 when absent.
 int InStr(const QString& s, const QString& what, int start = 1);
-// The leading number of a text (blanks skipped), 0 when there is none.
+// The leading number of a text (blanks skipped), 0 when there is none. An exponent ("1E+300", "2.5d-3")
+// belongs to the number; beyond the range of a double the number is the largest of its sign.
 double Val(const QString& s);
 // Rounds to the nearest whole number, halves to even; outside the 32-bit range raises error 6.
 int CInt(double v);

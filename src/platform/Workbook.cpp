@@ -3,6 +3,7 @@
 #include "platform/Errors.h"
 #include "platform/Gbk.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
@@ -429,9 +430,18 @@ struct Worksheet::Data {
         return sheetFormat;
     }
 
-    // Visits the stored cells inside the range, in reading order.
+    // Visits the stored cells inside the range, in reading order. A range of a few rows seeks its columns
+    // in each row, so that one cell of a long row costs no walk along the row.
     template <typename F> void forCellsIn(const CellRange& range, F&& f)
     {
+        if (range.rowCount() <= 1024) {
+            for (int r = range.firstRow; r <= range.lastRow; ++r) {
+                const auto end = cells.upper_bound(keyOf(r, range.lastColumn));
+                for (auto it = cells.lower_bound(keyOf(r, range.firstColumn)); it != end; ++it)
+                    f(r, columnOf(it->first), it->second);
+            }
+            return;
+        }
         auto it = cells.lower_bound(keyOf(range.firstRow, 0));
         const auto end = cells.upper_bound(keyOf(range.lastRow, 0xFFFF));
         for (; it != end; ++it)
@@ -651,14 +661,23 @@ void Worksheet::setFont(const CellRange& range, const FontChange& change)
 
 void Worksheet::setCharactersFont(const CellRange& range, int start, int length, const FontChange& change)
 {
-    if (start < 1)
-        invalid(QStringLiteral("character start %1").arg(start));
+    setCharactersFonts(range, { CharactersFontChange { start, length, change } });
+}
+
+void Worksheet::setCharactersFonts(const CellRange& range, const QList<CharactersFontChange>& changes)
+{
+    for (const CharactersFontChange& c : changes)
+        if (c.start < 1)
+            invalid(QStringLiteral("character start %1").arg(c.start));
     editCells(range, [&](Cell& c) {
         std::vector<Font> fonts = characterFonts(c);
-        const int end
-            = length < 0 ? int(fonts.size()) : std::min<qint64>(fonts.size(), qint64(start) - 1 + length);
-        for (int i = start - 1; i < end; ++i)
-            change.applyTo(fonts[i]);
+        for (const CharactersFontChange& run : changes) {
+            const int end = run.length < 0
+                ? int(fonts.size())
+                : std::min<qint64>(fonts.size(), qint64(run.start) - 1 + run.length);
+            for (int i = run.start - 1; i < end; ++i)
+                run.change.applyTo(fonts[i]);
+        }
         setCharacterFonts(c, fonts);
     });
 }
@@ -1234,12 +1253,30 @@ Worksheet* SheetRef::operator->() const
 struct Workbook::Data {
     std::vector<std::shared_ptr<Worksheet>> sheets;
     int active = 1;
+    // The sheets holding each name (case folded): a name is found taken in constant time, so that a
+    // workbook of thousands of sheets is named in linear time.
+    QHash<QString, int> nameCount;
+    // The number last given for a base name (" (n)" or "SheetN"): every number below it is taken, as long
+    // as no name has been given up since (then the hints are dropped).
+    QHash<QString, int> nextNumber;
+
+    static QString folded(const QString& name) { return name.toCaseFolded(); }
+    void addName(const QString& name) { ++nameCount[folded(name)]; }
+    void removeName(const QString& name)
+    {
+        const auto it = nameCount.find(folded(name));
+        if (it != nameCount.end() && --it.value() <= 0) {
+            nameCount.erase(it);
+            nextNumber.clear();
+        }
+    }
 };
 
 Workbook::Workbook()
     : d(std::make_unique<Data>())
 {
     d->sheets.push_back(std::make_shared<Worksheet>());
+    d->addName(d->sheets.front()->name());
 }
 
 Workbook::~Workbook() = default;
@@ -1281,23 +1318,30 @@ QString Workbook::uniqueName(const QString& wanted, int ignoreIndex) const
     while (base.endsWith(QLatin1Char('\'')))
         base.chop(1);
     base = base.left(31);
+    const QString ignored = ignoreIndex >= 1 && ignoreIndex <= sheetCount()
+        ? Data::folded(d->sheets[size_t(ignoreIndex - 1)]->name())
+        : QString();
     auto taken = [&](const QString& n) {
-        const int i = sheetIndex(n);
-        return i != 0 && i != ignoreIndex;
+        const QString f = Data::folded(n);
+        return d->nameCount.value(f) - (f == ignored ? 1 : 0) > 0;
     };
-    if (base.isEmpty()) {
-        for (int n = 1;; ++n)
-            if (const QString s = QStringLiteral("Sheet%1").arg(n); !taken(s))
+    // Numbers are tried upwards from the last one tried for the base.
+    auto numbered = [&](const QString& key, const std::function<QString(int)>& nameOf) {
+        int& next = d->nextNumber[key];
+        for (int n = std::max(next, key.isEmpty() ? 1 : 2);; ++n)
+            if (const QString s = nameOf(n); !taken(s)) {
+                next = n;
                 return s;
-    }
+            }
+    };
+    if (base.isEmpty())
+        return numbered(QString(), [](int n) { return QStringLiteral("Sheet%1").arg(n); });
     if (!taken(base))
         return base;
-    for (int n = 2;; ++n) {
+    return numbered(Data::folded(base), [&](int n) {
         const QString suffix = QStringLiteral(" (%1)").arg(n);
-        const QString s = base.left(31 - suffix.size()) + suffix;
-        if (!taken(s))
-            return s;
-    }
+        return base.left(31 - suffix.size()) + suffix;
+    });
 }
 
 int Workbook::addSheet(int position, const QString& name)
@@ -1306,6 +1350,7 @@ int Workbook::addSheet(int position, const QString& name)
         throw RuntimeError(kSubscriptRange, QStringLiteral("sheet position %1").arg(position));
     auto s = std::make_shared<Worksheet>();
     s->d->name = uniqueName(name, 0);
+    d->addName(s->d->name);
     d->sheets.insert(d->sheets.begin() + (position - 1), std::move(s));
     if (d->active >= position)
         ++d->active;
@@ -1319,6 +1364,7 @@ int Workbook::copySheet(int index, int position)
         throw RuntimeError(kSubscriptRange, QStringLiteral("sheet position %1").arg(position));
     std::shared_ptr<Worksheet> copy = source.clone();
     copy->d->name = uniqueName(source.name(), 0);
+    d->addName(copy->d->name);
     d->sheets.insert(d->sheets.begin() + (position - 1), std::move(copy));
     if (d->active >= position)
         ++d->active;
@@ -1330,6 +1376,7 @@ void Workbook::deleteSheet(int index)
     sheet(index);
     if (sheetCount() == 1)
         invalid(QStringLiteral("the only sheet cannot be deleted"));
+    d->removeName(d->sheets[size_t(index - 1)]->name());
     d->sheets.erase(d->sheets.begin() + (index - 1));
     if (d->active > index || d->active > sheetCount())
         --d->active;
@@ -1354,8 +1401,11 @@ void Workbook::moveSheet(int index, int position)
 QString Workbook::renameSheet(int index, const QString& name)
 {
     Worksheet& s = sheet(index);
-    s.d->name = uniqueName(name, index);
-    return s.d->name;
+    const QString given = uniqueName(name, index);
+    d->removeName(s.d->name);
+    s.d->name = given;
+    d->addName(given);
+    return given;
 }
 
 int Workbook::activeSheet() const

@@ -213,6 +213,14 @@ public:
     // Characters start (1-based) to start + length - 1 of every cell of the range; length < 0 runs to
     // the end of each text.
     void setCharactersFont(const CellRange& range, int start, int length, const FontChange& change);
+    // Several such changes at once, in order, each as setCharactersFont makes it: a cell's characters are
+    // laid out once for all of them (a text read with many runs).
+    struct CharactersFontChange {
+        int start = 1;
+        int length = -1;
+        FontChange change;
+    };
+    void setCharactersFonts(const CellRange& range, const QList<CharactersFontChange>& changes);
     QList<FontRun> fontRuns(int row, int column) const;
     // The font of the character at the 1-based position.
     Font characterFont(int row, int column, int position) const;

@@ -18,20 +18,61 @@ namespace platform {
 
 namespace {
 
-// Limits against damaged or hostile files: a school's workbook is far below them.
-constexpr qint64 kMaxFileBytes = 100LL << 20;
-constexpr qint64 kMaxPartBytes = 200LL << 20;
-constexpr qint64 kMaxCells = 5'000'000;
-
 // A failure while reading one part of the file; the text names the part.
 struct Damaged {
     QString where;
 };
 
+// A file beyond one of the limits; the text says which, with the limit.
+struct TooLarge {
+    QString what;
+};
+
+QString sizeText(qint64 bytes)
+{
+    return bytes % (1 << 20) == 0 ? QString::number(bytes >> 20) + QStringLiteral(" MB")
+                                  : QString::number(bytes >> 10) + QStringLiteral(" KB");
+}
+
+// What the parts read so far have used of the limits.
+struct Budget {
+    const XlsxLimits limits = xlsxLimits();
+    qint64 bytes = 0;
+    qint64 rows = 0;
+    qint64 cells = 0;
+    qint64 formatSteps = 0;
+    qint64 characterFonts = 0;
+
+    void addRow()
+    {
+        if (++rows > limits.rows)
+            throw TooLarge { QStringLiteral("行数超过%1").arg(limits.rows) };
+    }
+    void addCells(qint64 n)
+    {
+        cells += n;
+        if (cells > limits.cells)
+            throw TooLarge { QStringLiteral("单元格超过%1个").arg(limits.cells) };
+    }
+    void addFormatSteps(qint64 n)
+    {
+        formatSteps += n;
+        if (formatSteps > limits.formatSteps)
+            throw TooLarge { QStringLiteral("格式和合并区域太多，超过%1步").arg(limits.formatSteps) };
+    }
+    void addCharacterFonts(qint64 n)
+    {
+        characterFonts += n;
+        if (characterFonts > limits.characterFonts)
+            throw TooLarge { QStringLiteral("带格式的文字超过%1个字").arg(limits.characterFonts) };
+    }
+};
+
 class ZipArchive {
 public:
-    explicit ZipArchive(const QByteArray& bytes)
+    ZipArchive(const QByteArray& bytes, Budget& budget)
         : m_bytes(bytes)
+        , m_budget(budget)
     {
         zip_error_t error;
         zip_error_init(&error);
@@ -63,9 +104,16 @@ public:
         const QByteArray n = name.toUtf8();
         zip_stat_t st;
         zip_stat_init(&st);
-        if (zip_stat(m_zip, n.constData(), ZIP_FL_NOCASE, &st) != 0 || !(st.valid & ZIP_STAT_SIZE)
-            || st.size > zip_uint64_t(kMaxPartBytes))
+        if (zip_stat(m_zip, n.constData(), ZIP_FL_NOCASE, &st) != 0 || !(st.valid & ZIP_STAT_SIZE))
             throw Damaged { name };
+        // The size is checked before anything is unpacked.
+        if (st.size > zip_uint64_t(m_budget.limits.partBytes))
+            throw TooLarge {
+                QStringLiteral("“%1”解压后超过%2").arg(name, sizeText(m_budget.limits.partBytes))
+            };
+        m_budget.bytes += qint64(st.size);
+        if (m_budget.bytes > m_budget.limits.totalBytes)
+            throw TooLarge { QStringLiteral("解压后共超过%1").arg(sizeText(m_budget.limits.totalBytes)) };
         zip_file_t* f = zip_fopen(m_zip, n.constData(), ZIP_FL_NOCASE);
         if (!f)
             throw Damaged { name };
@@ -79,6 +127,7 @@ public:
 
 private:
     QByteArray m_bytes; // the archive reads from this buffer
+    Budget& m_budget;
     zip_t* m_zip = nullptr;
 };
 
@@ -260,16 +309,19 @@ RichText readRichText(Xml& x)
     return rt;
 }
 
-QList<RichText> readSharedStrings(const QByteArray& data, const QString& part)
+QList<RichText> readSharedStrings(const QByteArray& data, const QString& part, const Budget& budget)
 {
     QList<RichText> strings;
     Xml x(data, part);
     x.begin();
     while (x.nextChild()) {
-        if (x.name() == u"si")
+        if (x.name() == u"si") {
+            if (strings.size() >= budget.limits.strings)
+                throw TooLarge { QStringLiteral("共享文字超过%1条").arg(budget.limits.strings) };
             strings.append(readRichText(x));
-        else
+        } else {
             x.skip();
+        }
     }
     return strings;
 }
@@ -459,11 +511,11 @@ bool mergeKeepingCoveredValues(Worksheet& sheet, const QList<CellRange>& ranges)
 class SheetReader {
 public:
     SheetReader(
-        Worksheet& sheet, const QList<RichText>& strings, const std::vector<CellFormat>& xfs, qint64& cells)
+        Worksheet& sheet, const QList<RichText>& strings, const std::vector<CellFormat>& xfs, Budget& budget)
         : m_sheet(sheet)
         , m_strings(strings)
         , m_xfs(xfs)
-        , m_cells(cells)
+        , m_budget(budget)
     {
     }
 
@@ -499,6 +551,8 @@ public:
                     }
                     x.skip();
                 }
+                // Each area is checked against the areas before it and against the cells read.
+                m_budget.addFormatSteps(qint64(ranges.size()) * (ranges.size() + m_sheetCells));
                 if (!mergeKeepingCoveredValues(m_sheet, ranges))
                     x.fail();
             } else if (n == u"printOptions") {
@@ -605,13 +659,23 @@ private:
         }
         int sheetStyle = 0;
         for (const Col& c : cols)
-            if (c.max == kMaxSheetColumns && c.style > 0) {
+            if (c.max == kMaxSheetColumns && c.style > 0)
                 sheetStyle = c.style;
-                m_sheet.setFormat(CellRange::all(), xf(sheetStyle, x));
-            }
+        if (sheetStyle > 0) {
+            m_budget.addFormatSteps(m_sheetCells + m_formattedRows + m_formattedColumns + 1);
+            m_sheet.setFormat(CellRange::all(), xf(sheetStyle, x));
+        }
         for (const Col& c : cols) {
-            if (c.style != sheetStyle)
+            const qint64 width = qint64(c.max) - c.min + 1;
+            // A column's format visits the cells read so far and fills one in every formatted row.
+            m_budget.addFormatSteps(
+                width + (c.style != sheetStyle ? m_sheetCells + m_formattedRows * width : 0));
+            if (c.style != sheetStyle) {
+                m_budget.addCells(m_formattedRows * width);
+                m_sheetCells += m_formattedRows * width;
+                m_formattedColumns += width;
                 m_sheet.setFormat(CellRange::columns(c.min, c.max), xf(c.style, x));
+            }
             if (c.hidden)
                 m_sheet.setColumnWidth(c.min, c.max, 0);
             else if (c.custom && c.width >= 0)
@@ -639,8 +703,15 @@ private:
             row = a.hasAttribute(QStringLiteral("r")) ? intAttribute(a, QStringLiteral("r")) : row + 1;
             if (row < 1 || row > kMaxSheetRows)
                 x.fail();
-            if (flagAttribute(a, QStringLiteral("customFormat")))
+            m_budget.addRow();
+            if (flagAttribute(a, QStringLiteral("customFormat"))) {
+                // The row's format fills a cell in every column that has a format of its own.
+                m_budget.addCells(m_formattedColumns);
+                m_sheetCells += m_formattedColumns;
+                m_budget.addFormatSteps(m_formattedColumns + 1);
+                ++m_formattedRows;
                 m_sheet.setFormat(CellRange::rows(row, row), xf(intAttribute(a, QStringLiteral("s")), x));
+            }
             if (flagAttribute(a, QStringLiteral("hidden")))
                 m_sheet.setRowHeight(row, row, 0);
             else if (flagAttribute(a, QStringLiteral("customHeight")))
@@ -667,8 +738,8 @@ private:
         } else if (++column > kMaxSheetColumns) {
             x.fail();
         }
-        if (++m_cells > kMaxCells)
-            throw Damaged { QStringLiteral("单元格太多") };
+        m_budget.addCells(1);
+        ++m_sheetCells;
         const QString type = a.value(QStringLiteral("t")).toString();
         const CellFormat& format = xf(intAttribute(a, QStringLiteral("s")), x);
 
@@ -718,15 +789,24 @@ private:
             m_sheet.setFormula(row, column, formula, value);
         else if (!value.isEmpty() || value.type == CellValue::Type::Text)
             m_sheet.setValue(row, column, value);
-        if (rich)
+        if (rich && !rich->runs.isEmpty()) {
+            // The runs are laid over the cell's characters in one pass.
+            m_budget.addCharacterFonts(rich->text.size() + rich->runs.size());
+            QList<Worksheet::CharactersFontChange> changes;
+            changes.reserve(rich->runs.size());
             for (const RichText::Run& run : rich->runs)
-                m_sheet.setCharactersFont(here, run.start + 1, run.length, run.font);
+                changes.append({ run.start + 1, run.length, run.font });
+            m_sheet.setCharactersFonts(here, changes);
+        }
     }
 
     Worksheet& m_sheet;
     const QList<RichText>& m_strings;
     const std::vector<CellFormat>& m_xfs;
-    qint64& m_cells;
+    Budget& m_budget;
+    qint64 m_sheetCells = 0; // cells stored in the sheet, as far as the reading made them
+    qint64 m_formattedRows = 0; // rows with a format of their own
+    qint64 m_formattedColumns = 0; // columns with a format of their own
 };
 
 // ---- The package ----
@@ -750,7 +830,7 @@ struct SheetEntry {
     QString part;
 };
 
-std::shared_ptr<Workbook> readPackage(const ZipArchive& zip)
+std::shared_ptr<Workbook> readPackage(const ZipArchive& zip, Budget& budget)
 {
     const QString workbookPart = QStringLiteral("xl/workbook.xml");
     const QString relsPart = QStringLiteral("xl/_rels/workbook.xml.rels");
@@ -830,22 +910,22 @@ std::shared_ptr<Workbook> readPackage(const ZipArchive& zip)
         = partOfType(QStringLiteral("/sharedStrings"), QStringLiteral("xl/sharedStrings.xml"));
     const QString stylesPart = partOfType(QStringLiteral("/styles"), QStringLiteral("xl/styles.xml"));
     const QList<RichText> strings = zip.contains(stringsPart)
-        ? readSharedStrings(zip.read(stringsPart), stringsPart)
+        ? readSharedStrings(zip.read(stringsPart), stringsPart, budget)
         : QList<RichText> {};
     const std::vector<CellFormat> xfs = zip.contains(stylesPart)
         ? readStyles(zip.read(stylesPart), stylesPart)
         : std::vector<CellFormat>(1);
 
     auto book = std::make_shared<Workbook>();
-    qint64 cells = 0;
     for (size_t i = 0; i < sheets.size(); ++i) {
         const int index = int(i) + 1;
         if (index > 1)
-            book->addSheet(index);
-        book->renameSheet(index, sheets[i].name);
+            book->addSheet(index, sheets[i].name);
+        else
+            book->renameSheet(index, sheets[i].name);
         if (!zip.contains(sheets[i].part))
             throw Damaged { sheets[i].part };
-        SheetReader(book->sheet(index), strings, xfs, cells).read(zip.read(sheets[i].part), sheets[i].part);
+        SheetReader(book->sheet(index), strings, xfs, budget).read(zip.read(sheets[i].part), sheets[i].part);
     }
     auto worksheet = [&](int position) {
         return position >= 0 && position < int(worksheetAt.size()) ? worksheetAt[size_t(position)] : 0;
@@ -871,6 +951,12 @@ std::shared_ptr<Workbook> readPackage(const ZipArchive& zip)
 
 } // namespace
 
+XlsxLimits& xlsxLimits()
+{
+    static XlsxLimits limits;
+    return limits;
+}
+
 std::shared_ptr<Workbook> readXlsx(const QString& path, QString* errorText)
 {
     auto fail = [&](const QString& text) -> std::shared_ptr<Workbook> {
@@ -884,7 +970,8 @@ std::shared_ptr<Workbook> readXlsx(const QString& path, QString* errorText)
         return fail(QStringLiteral("文件“%1”不存在。").arg(path));
     if (!f.open(QIODevice::ReadOnly))
         return fail(QStringLiteral("文件“%1”无法读取：%2").arg(path, f.errorString()));
-    if (f.size() > kMaxFileBytes)
+    Budget budget;
+    if (f.size() > budget.limits.fileBytes)
         return fail(QStringLiteral("文件“%1”太大，不像是本软件能读的Excel表格。").arg(fileName));
     const QByteArray bytes = f.readAll();
     f.close();
@@ -900,14 +987,19 @@ std::shared_ptr<Workbook> readXlsx(const QString& path, QString* errorText)
                 .arg(fileName));
     if (!zipped)
         return fail(QStringLiteral("文件“%1”不是Excel表格（.xlsx），或者已经损坏，无法读取。").arg(fileName));
-    ZipArchive zip(bytes);
+    ZipArchive zip(bytes, budget);
     if (!zip.isOpen())
         return fail(QStringLiteral("文件“%1”已经损坏，无法读取。").arg(fileName));
     try {
-        std::shared_ptr<Workbook> book = guardAllocation([&] { return readPackage(zip); });
+        std::shared_ptr<Workbook> book = guardAllocation([&] { return readPackage(zip, budget); });
         if (!book)
             return fail(QStringLiteral("文件“%1”中没有工作表。").arg(fileName));
         return book;
+    } catch (const TooLarge& t) {
+        return fail(
+            QStringLiteral("文件“%1”中的表格太大（%2），本软件读不了。请删去其中不用的工作表、行和列，"
+                           "或者把数据分到几个文件中，再选择文件。")
+                .arg(fileName, t.what));
     } catch (const Damaged& d) {
         return fail(QStringLiteral("文件“%1”已经损坏，无法读取（%2）。").arg(fileName, d.where));
     } catch (const RuntimeError&) {

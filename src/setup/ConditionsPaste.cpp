@@ -8,6 +8,7 @@
 
 #include <QRegularExpression>
 #include <algorithm>
+#include <cmath>
 
 using namespace Module1;
 
@@ -33,7 +34,10 @@ bool pastedClassNumber(const QString& text, int& number)
     return true;
 }
 
-bool pasteStartsWithDigit(const QString& s) { return !s.isEmpty() && s[0] >= QLatin1Char('0') && s[0] <= QLatin1Char('9'); }
+bool pasteStartsWithDigit(const QString& s)
+{
+    return !s.isEmpty() && s[0] >= QLatin1Char('0') && s[0] <= QLatin1Char('9');
+}
 
 ClassPasteResult damagedClassPaste(ClassPasteResult r, const QString& message)
 {
@@ -64,7 +68,9 @@ QStringList pastedItems(const QString& text)
 
 ClassPasteResult readPastedClassNames(const QStringList& items, int classCount, int mode)
 {
-    const QString general = mode == 1 ? QStringLiteral("级名有错或导入的某年级班级数和在“年级”框中设定的班级数不同！") : QStringLiteral("班名有错！");
+    const QString general = mode == 1
+        ? QStringLiteral("级名有错或导入的某年级班级数和在“年级”框中设定的班级数不同！")
+        : QStringLiteral("班名有错！");
     ClassPasteResult r;
     for (int b = 1; b <= classCount; ++b) {
         if (b > items.size())
@@ -77,7 +83,9 @@ ClassPasteResult readPastedClassNames(const QStringList& items, int classCount, 
         if (mode == 1) {
             item = item.left(6);
             if (item.size() < 3)
-                return stoppedClassPaste(r, QStringLiteral("导入失败！请把班级名“") + item + QStringLiteral("”的字数修改为3~6个字。"));
+                return stoppedClassPaste(r,
+                    QStringLiteral("导入失败！请把班级名“") + item
+                        + QStringLiteral("”的字数修改为3~6个字。"));
             row.grade = item.left(2);
             if (pasteStartsWithDigit(row.grade)) {
                 int n = 0;
@@ -89,13 +97,17 @@ ClassPasteResult readPastedClassNames(const QStringList& items, int classCount, 
         } else {
             row.text = item.left(4);
         }
-        // A class part that begins with a digit is a class number (mode 2: "9" alone too, not "9班").
-        const bool number = mode == 1 ? pasteStartsWithDigit(row.text) : (row.text >= QLatin1String("0") && row.text <= QLatin1String("9"));
+        // A class part that begins with a digit is a class number (mode 2: "9" alone too, not "9班"). In
+        // mode 1 a class part that goes on after its digits ("1班" of "初一1班") is a class name as typed:
+        // the grade name before it was read already, so it is no fault of the grade name.
+        const bool number = mode == 1 ? pasteStartsWithDigit(row.text)
+                                      : (row.text >= QLatin1String("0") && row.text <= QLatin1String("9"));
         if (number) {
             int n = 0;
-            if (!pastedClassNumber(row.text, n))
+            if (pastedClassNumber(row.text, n))
+                row.text = FullWidthNumberBlankPadded(4, n);
+            else if (mode != 1)
                 return damagedClassPaste(r, general);
-            row.text = FullWidthNumberBlankPadded(4, n);
         }
         r.rows.push_back(row);
     }
@@ -113,7 +125,9 @@ ClassPasteResult readPastedHeadTeachers(const QStringList& items, int classCount
         if (item.isEmpty())
             continue;
         if (item.size() == 1)
-            return stoppedClassPaste(r, QStringLiteral("导入失败！请把班主任姓名“") + item + QStringLiteral("”的字数修改为2~6个字。"));
+            return stoppedClassPaste(r,
+                QStringLiteral("导入失败！请把班主任姓名“") + item
+                    + QStringLiteral("”的字数修改为2~6个字。"));
         if (item.size() == 2)
             item.insert(1, QChar(0x3000));
         item = ToFullWidth(item);
@@ -122,7 +136,8 @@ ClassPasteResult readPastedHeadTeachers(const QStringList& items, int classCount
             if (gTeacherNames.inBounds({ 0, i }) && gTeacherNames(0, i) == item)
                 code = i;
         if (code == 0)
-            return stoppedClassPaste(r, QStringLiteral("全校教师姓名中没有") + item + QStringLiteral("！导入失败！"));
+            return stoppedClassPaste(
+                r, QStringLiteral("全校教师姓名中没有") + item + QStringLiteral("！导入失败！"));
         r.rows.push_back({ b, QString(), NumberZeroPadded(3, code) + item });
     }
     r.message = QStringLiteral("已成功导入班主任姓名！");
@@ -131,6 +146,7 @@ ClassPasteResult readPastedHeadTeachers(const QStringList& items, int classCount
 
 NamePasteResult readPastedCourseNames(const QStringList& items, int existingCount)
 {
+    const NamePasteResult tooMany { {}, QStringLiteral("全校课程数不能超过999！请减少全校课程数！") };
     NamePasteResult r;
     for (const QString& field : items) {
         if (field == QLatin1String("#"))
@@ -138,18 +154,30 @@ NamePasteResult readPastedCourseNames(const QStringList& items, int existingCoun
         // A half-width number is read as the number it stands for.
         QString item = field;
         double v = 0;
-        const bool halfWidth = std::all_of(item.cbegin(), item.cend(), [](QChar c) { return c.unicode() < 0x80; });
-        if (halfWidth && !item.trimmed().isEmpty() && platform::FieldReader::parseNumber(item, v))
+        const bool halfWidth
+            = std::all_of(item.cbegin(), item.cend(), [](QChar c) { return c.unicode() < 0x80; });
+        if (halfWidth && !item.trimmed().isEmpty() && platform::FieldReader::parseNumber(item, v)) {
+            // A number beyond any the program writes ("1e400") would become "inf".
+            if (!std::isfinite(v))
+                return { {},
+                    QStringLiteral("导入失败！课程名“") + platform::Trim(item)
+                        + QStringLiteral(
+                            "”是一个超出范围的数，不能作为课程名。如果课程名的首字是数字请改用全角字符。") };
             item = NumberText(v);
+        }
         item = withoutPasteBlanks(item, true).left(9);
         if (item.isEmpty() || item == QStringLiteral("空课"))
             continue;
         if (item.size() == 1)
-            return { {}, QStringLiteral("导入失败！请把课程名“") + item + QStringLiteral("”的字数修改为2~9个字。") };
+            return { {},
+                QStringLiteral("导入失败！请把课程名“") + item + QStringLiteral("”的字数修改为2~9个字。") };
+        // The limit is known as soon as it is passed: a paste of a million lines stops here.
+        if (existingCount + r.names.size() >= 999)
+            return tooMany;
         r.names << ToFullWidth(item);
     }
     if (existingCount + r.names.size() > 999)
-        return { {}, QStringLiteral("全校课程数不能超过999！请减少全校课程数！") };
+        return tooMany;
     return r;
 }
 
@@ -163,7 +191,10 @@ NamePasteResult readPastedRoomNames(const QStringList& items)
         if (item.isEmpty())
             continue;
         if (item.size() == 1)
-            return { {}, QStringLiteral("导入失败！请把教室名称“") + item + QStringLiteral("”的字数修改为2~6个字。") };
+            return { {},
+                QStringLiteral("导入失败！请把教室名称“") + item + QStringLiteral("”的字数修改为2~6个字。") };
+        if (r.names.size() >= 999)
+            return { {}, kRoomCountLimitMessage };
         r.names << ToFullWidth(item);
     }
     if (r.names.isEmpty() || r.names.size() > 999)

@@ -4,6 +4,8 @@
 
 #include "adjust/KbImport.h"
 #include "adjust/KbLoad.h"
+#include "core/Formatting.h"
+#include "core/Labels.h"
 #include "core/Model.h"
 #include "platform/VbString.h"
 #include "platform/Workbook.h"
@@ -226,12 +228,49 @@ TEST_F(KbImportTest, UnknownCourseLeavesItsPeriodEmptyAndAFooterRowIsSkipped)
     sheet.setText(footer, 1, QStringLiteral("本表使用Kelvora编排"));
     emptyTimetable();
     ASSERT_EQ(adjust::ImportWholeSchoolSheet(sheet, 2, store), adjust::ImportOutcome::Imported);
-    EXPECT_TRUE(dialogs->saw(QStringLiteral("没有的课程“天文”")));
+    EXPECT_TRUE(dialogs->saw(DayPeriodText(gFirstWeekday, 1) + QStringLiteral("“天文”")));
     const ClassRef first = classes.front();
     EXPECT_EQ(gClassTimetable(1, gFirstWeekday, 1, first.g, first.k), QString());
     QStringList expected = loaded;
     expected[0].clear();
     EXPECT_EQ(snapshot(), expected);
+}
+
+TEST_F(KbImportTest, CellsThatCannotBeTakenGiveOneMessagePerKind)
+{
+    // Every lesson of the first class is a course the school lacks, every lesson of the second a course of
+    // the school that the class's data lack: two messages in all, each with the count and the first places.
+    ASSERT_GE(classes.size(), 2u);
+    const ClassRef second = classes[1];
+    std::vector<int> taught(size_t(gCourseCount), 0);
+    for (int r = 1; r <= gClassCourseCount(second.g, second.k); ++r)
+        taught[size_t(gClassCourseData(r, 1, second.g, second.k))] = 1;
+    for (int u = 1; u <= gUnifiedLessonCount; ++u)
+        taught[size_t(platform::ValInt(gUnifiedLessons(4, u)))] = 1; // a unified lesson may take it in
+    int untaught = 0;
+    for (int c = 1; c < gCourseCount && untaught == 0; ++c)
+        if (!taught[size_t(c)] && !platform::Trim(gCourseNames[c]).isEmpty())
+            untaught = c;
+    ASSERT_GT(untaught, 0);
+    platform::Workbook book;
+    platform::Worksheet& sheet = book.sheet(1);
+    writeVertical(sheet, false);
+    const int cells = gPeriodsPerDay * gDaysPerWeek;
+    for (int r = 4; r < 4 + cells; ++r) {
+        sheet.setText(r, 4, QStringLiteral("天文"));
+        sheet.setText(r, 5, platform::Trim(gCourseNames[untaught]));
+    }
+    emptyTimetable();
+    ASSERT_EQ(adjust::ImportWholeSchoolSheet(sheet, 2, store), adjust::ImportOutcome::Imported);
+    const QStringList shown = dialogs->texts();
+    ASSERT_EQ(shown.size(), 2) << shown.join(u'\n').toStdString();
+    const QString first = platform::TrimRight(gClassNames(classes[0].g, classes[0].k));
+    EXPECT_TRUE(shown[0].startsWith(QStringLiteral("　　在Excel总课表里，有") + NumberText(cells) + QStringLiteral("节出现了")));
+    EXPECT_TRUE(shown[0].contains(first + DayPeriodText(gFirstWeekday, 1) + QStringLiteral("“天文”、")));
+    EXPECT_TRUE(shown[0].endsWith(DayPeriodText(gFirstWeekday, 5) + QStringLiteral("“天文”等。")));
+    EXPECT_TRUE(shown[1].contains(NumberText(cells) + QStringLiteral("节的课程在该班的“班级排课数据”里没有")));
+    EXPECT_TRUE(shown[1].contains(platform::TrimRight(gClassNames(second.g, second.k)) + DayPeriodText(gFirstWeekday, 1)));
+    EXPECT_EQ(gClassTimetable(1, gFirstWeekday, 1, second.g, second.k), QString());
 }
 
 TEST_F(KbImportTest, CellConversionResetsTeacherAndRoomForEveryCell)

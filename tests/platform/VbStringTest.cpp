@@ -2,6 +2,7 @@
 #include "platform/VbString.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace platform;
 
@@ -22,7 +23,11 @@ TEST(VbString, ValAndCInt)
     struct {
         const char* text;
         double val;
-    } cases[] = {{"12abc", 12}, {"  -3", -3}, {"1 2", 12}, {"abc", 0}, {"", 0}, {"2.5x", 2.5}, {"+4", 4}};
+    } cases[] = {{"12abc", 12}, {"  -3", -3}, {"1 2", 12}, {"abc", 0}, {"", 0}, {"2.5x", 2.5}, {"+4", 4},
+        // Exponents, as a number cell of a worksheet shows a large number.
+        {"1E+300", 1e300}, {"1e+300", 1e300}, {"1e5x", 1e5}, {"2.5D-1", 0.25}, {" 1 E 2", 100}, {"-.5e1", -5},
+        {"1E", 1}, {"1E+", 1}, {"3e班", 3}, {"E5", 0}, {"1e400", std::numeric_limits<double>::max()},
+        {"-1e400", std::numeric_limits<double>::lowest()}};
     for (auto& c : cases)
         EXPECT_DOUBLE_EQ(Val(QString::fromUtf8(c.text)), c.val) << c.text;
     EXPECT_EQ(CInt(2.5), 2);

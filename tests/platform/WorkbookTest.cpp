@@ -401,6 +401,32 @@ TEST(WorkbookSheets, AddNameMoveCopyAndDelete)
     EXPECT_EQ(errorCode([&] { book.sheet(2); }), kSubscriptRange);
 }
 
+TEST(WorkbookSheets, NumberedNamesTakeTheLowestFreeNumberInLinearTime)
+{
+    // Two thousand sheets of one name (a file can hold them) are numbered at once: each name is found
+    // taken without a scan of the sheets, and the numbering goes on from the last number given.
+    Workbook book;
+    book.renameSheet(1, QStringLiteral("课表"));
+    for (int i = 2; i <= 2000; ++i)
+        book.addSheet(i, QStringLiteral("课表"));
+    EXPECT_EQ(book.sheet(2).name(), QStringLiteral("课表 (2)"));
+    EXPECT_EQ(book.sheet(2000).name(), QStringLiteral("课表 (2000)"));
+    EXPECT_EQ(book.sheetIndex(QStringLiteral("课表 (1234)")), 1234);
+
+    // A name given up (deleted, renamed away, in any case) is free again, and the lowest free one is given.
+    book.deleteSheet(5); // "课表 (5)"
+    EXPECT_EQ(book.renameSheet(9, QStringLiteral("别的")), QStringLiteral("别的")); // was "课表 (10)"
+    EXPECT_EQ(book.sheet(book.addSheet(1, QStringLiteral("课表"))).name(), QStringLiteral("课表 (5)"));
+    EXPECT_EQ(book.sheet(book.addSheet(1, QStringLiteral("课表"))).name(), QStringLiteral("课表 (10)"));
+    EXPECT_EQ(book.sheet(book.addSheet(1, QStringLiteral("课表"))).name(), QStringLiteral("课表 (2001)"));
+    EXPECT_EQ(book.renameSheet(1, QStringLiteral("别的")), QStringLiteral("别的 (2)"));
+    // Renaming a sheet to its own name in other letters keeps it.
+    EXPECT_EQ(book.renameSheet(2, QStringLiteral("课表 (10)")), QStringLiteral("课表 (10)"));
+    const int s = book.addSheet(1, QStringLiteral("sheet1"));
+    EXPECT_EQ(book.renameSheet(s, QStringLiteral("SHEET1")), QStringLiteral("SHEET1"));
+    EXPECT_EQ(book.sheet(book.addSheet(1)).name(), QStringLiteral("Sheet2"));
+}
+
 TEST(WorkbookSheets, AnEmptyHandleIsAnErrorNotACrash)
 {
     SheetRef none;

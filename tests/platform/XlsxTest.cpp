@@ -7,8 +7,9 @@
 
 #include <QDir>
 #include <QFile>
-#include <algorithm>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 #include <zip.h>
 
@@ -18,7 +19,11 @@ namespace {
 
 class XlsxTest : public ::testing::Test {
 protected:
-    void TearDown() override { setWriteFaultForTests({}); }
+    void TearDown() override
+    {
+        setWriteFaultForTests({});
+        xlsxLimits() = XlsxLimits {};
+    }
 
     QString path(const QString& name) const { return dir.filePath(name); }
 
@@ -382,6 +387,78 @@ TEST_F(XlsxTest, BadFilesAreRefusedInTheProgramsWords)
         QString error;
         EXPECT_EQ(readXlsx(c.file, &error), nullptr) << c.what;
         EXPECT_TRUE(error.contains(QString::fromUtf8(c.says))) << c.what << ": " << error.toStdString();
+    }
+}
+
+TEST_F(XlsxTest, FilesBeyondTheLimitsAreRefusedSayingWhichLimit)
+{
+    // Each file is read at the default limits, then refused with one limit lowered below it: the refusal
+    // names the limit (the defaults bound a small file that unpacks into a huge one the same way).
+    const QByteArray rels
+        = R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">
+<Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet" Target="worksheets/sheet1.xml"/>
+<Relationship Id="rId2" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet" Target="worksheets/sheet2.xml"/>
+</Relationships>)";
+    const QByteArray workbook
+        = R"(<workbook xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships"><sheets><sheet name="甲" sheetId="1" r:id="rId1"/><sheet name="乙" sheetId="2" r:id="rId2"/></sheets></workbook>)";
+    const QByteArray sst = "<sst xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">";
+    auto repeat = [](const QByteArray& piece, int n) { return piece.repeated(n); };
+    auto book = [&](const QString& name, const QByteArray& sheet1, const QByteArray& sheet2 = sheetXml(""),
+                    const QByteArray& strings = {}) {
+        std::vector<std::pair<const char*, QByteArray>> parts
+            = { { "xl/workbook.xml", workbook }, { "xl/_rels/workbook.xml.rels", rels },
+                  { "xl/worksheets/sheet1.xml", sheet1 }, { "xl/worksheets/sheet2.xml", sheet2 } };
+        if (!strings.isEmpty())
+            parts.push_back({ "xl/sharedStrings.xml", strings });
+        return writeZip(name, parts);
+    };
+    // One text of 200 characters in 200 runs of their own font.
+    const QByteArray runs = sst + "<si>" + repeat("<r><rPr><b/></rPr><t>字</t></r>", 200) + "</si></sst>";
+    QByteArray merges = "<mergeCells>";
+    for (int r = 1; r <= 200; ++r)
+        merges += "<mergeCell ref=\"A" + QByteArray::number(r) + ":B" + QByteArray::number(r) + "\"/>";
+    merges += "</mergeCells>";
+    struct Case {
+        const char* what;
+        QString file;
+        std::function<void(XlsxLimits&)> lower;
+        const char* says;
+    } cases[] = {
+        { "a part of 72 KB of empty rows",
+            book(QStringLiteral("空行.xlsx"), sheetXml(repeat("<row r=\"1\"/>", 6000))),
+            [](XlsxLimits& l) { l.partBytes = 64 << 10; }, "“xl/worksheets/sheet1.xml”解压后超过64 KB" },
+        { "two parts of 36 KB",
+            book(QStringLiteral("两页.xlsx"), sheetXml(repeat("<row r=\"1\"/>", 3000)),
+                sheetXml(repeat("<row r=\"1\"/>", 3000))),
+            [](XlsxLimits& l) { l.totalBytes = 64 << 10; }, "解压后共超过64 KB" },
+        { "one row repeated", book(QStringLiteral("重复行.xlsx"), sheetXml(repeat("<row r=\"5\"/>", 1001))),
+            [](XlsxLimits& l) { l.rows = 1000; }, "行数超过1000" },
+        { "cells over both sheets",
+            book(QStringLiteral("格多.xlsx"),
+                sheetXml("<row r=\"1\">" + repeat("<c><v>1</v></c>", 600) + "</row>"),
+                sheetXml("<row r=\"1\">" + repeat("<c><v>2</v></c>", 600) + "</row>")),
+            [](XlsxLimits& l) { l.cells = 1000; }, "单元格超过1000个" },
+        { "shared texts",
+            book(QStringLiteral("字多.xlsx"), sheetXml(""), sheetXml(""),
+                sst + repeat("<si><t>甲</t></si>", 101) + "</sst>"),
+            [](XlsxLimits& l) { l.strings = 100; }, "共享文字超过100条" },
+        { "a text of many runs",
+            book(QStringLiteral("字体.xlsx"), sheetXml(R"(<row r="1"><c r="A1" t="s"><v>0</v></c></row>)"),
+                sheetXml(""), runs),
+            [](XlsxLimits& l) { l.characterFonts = 300; }, "带格式的文字超过300个字" },
+        { "many merged areas over many cells",
+            book(QStringLiteral("合并.xlsx"),
+                sheetXml("<row r=\"1\">" + repeat("<c><v>1</v></c>", 100) + "</row>", merges)),
+            [](XlsxLimits& l) { l.formatSteps = 10000; }, "格式和合并区域太多，超过10000步" },
+    };
+    for (const Case& c : cases) {
+        QString error;
+        EXPECT_NE(readXlsx(c.file, &error), nullptr) << c.what << ": " << error.toStdString();
+        c.lower(xlsxLimits());
+        EXPECT_EQ(readXlsx(c.file, &error), nullptr) << c.what;
+        EXPECT_TRUE(error.contains(QString::fromUtf8(c.says)) && error.contains(QStringLiteral("太大")))
+            << c.what << ": " << error.toStdString();
+        xlsxLimits() = XlsxLimits {};
     }
 }
 

@@ -216,8 +216,9 @@ TEST_F(ClassDataImportTest, ChecksStopTheReadingWithTheirMessage)
             true },
         { "E10 fraction", one, two, periodsOf(0, course1, QStringLiteral("2.5")), QStringLiteral("　　节数不能有小数！"), true },
         { "E12 too many", one, two, periodsOf(0, course1, QString::number(week + 5)),
-            class0 + QStringLiteral("班") + courseName1 + QStringLiteral("的每周节数") + QString::number(week + 5)
-                + QStringLiteral("不能大于") + QString::number(week) + QStringLiteral("，需修改！"),
+            QStringLiteral("　　有1个课程的每周节数大于") + QString::number(week) + QStringLiteral("，需修改！暂不改，导入完成后再改：")
+                + class0 + QStringLiteral("班") + courseName1 + QStringLiteral("的每周节数") + QString::number(week + 5)
+                + QStringLiteral("。"),
             false },
         { "E13 unified", one, two, periodsOf(0, unified, QStringLiteral("1")),
             NumberZeroPadded(3, unified) + platform::Trim(gCourseNames[unified]) + QStringLiteral("是统一课"), true },
@@ -286,6 +287,118 @@ TEST_F(ClassDataImportTest, EqualCodesNameTheirColumnsAndCodesOutsideTheCourses)
                 + platform::TrimRight(gClassNames(classes[0][0], classes[0][1])) + QStringLiteral("班的课程号999不在0和")
                 + QString::number(gCourseCount - 1) + QStringLiteral("之间，需修改！"));
     }
+}
+
+// The periods cells of every class that hold a count, with the cells that show them.
+struct PeriodCell {
+    int sheet, row, column;
+};
+std::vector<PeriodCell> filledPeriodCells(const platform::Workbook& book, TemplateVariant v)
+{
+    std::vector<PeriodCell> cells;
+    const auto classes = ClassesInOrder();
+    for (int i = 0; i < int(classes.size()); ++i)
+        for (int k = 1; k < gCourseCount; ++k) {
+            const auto p = CellsOf(v, i, k);
+            if (!book.sheet(p.periodSheet).text(p.row, p.periodColumn).isEmpty())
+                cells.push_back({ p.periodSheet, p.row, p.periodColumn });
+        }
+    return cells;
+}
+
+TEST_F(ClassDataImportTest, PeriodsCellsThatHoldNoCountAreReportedWithTheirPlaceAndChangeNothing)
+{
+    const auto classes = ClassesInOrder();
+    const int course1 = gClassCourseData(1, 1, classes[0][0], classes[0][1]);
+    const struct {
+        const char* name;
+        platform::CellValue value;
+        const char* says;
+    } cases[] = {
+        { "an error value", platform::CellValue::ofError(QStringLiteral("#REF!")), "不是数（是错误值或文字）" },
+        { "a text", platform::CellValue::ofText(QStringLiteral("三节")), "不是数（是错误值或文字）" },
+        { "a negative number", platform::CellValue::ofNumber(-2), "是负数" },
+        { "a huge number", platform::CellValue::ofNumber(1e300), "大于999" },
+    };
+    for (const auto& k : cases) {
+        for (TemplateVariant v : { TemplateVariant::OneSheet, TemplateVariant::TwoSheets }) {
+            SCOPED_TRACE(std::string(k.name) + (v == TemplateVariant::OneSheet ? " one sheet" : " two sheets"));
+            auto book = FilledClassWorkbook(v);
+            const auto p = CellsOf(v, 0, course1);
+            platform::Worksheet& sheet = book->sheet(p.periodSheet);
+            sheet.setValue(p.row, p.periodColumn, k.value);
+            dialogs->prompts.clear();
+            EXPECT_FALSE(ReadClassWorkbook(*book, allClasses()).complete);
+            ASSERT_EQ(int(dialogs->prompts.size()), 1) << dialogs->texts().join('\n').toStdString();
+            const QString place = QStringLiteral("“") + sheet.name() + QStringLiteral("”") + ExcelColumnLetters(p.periodColumn)
+                + QString::number(p.row) + QStringLiteral("（") + sheet.text(p.row, p.periodColumn) + QStringLiteral("）");
+            EXPECT_EQ(dialogs->prompts[0].text,
+                QStringLiteral("　　Excel表格中有1个节数单元格") + QString::fromUtf8(k.says)
+                    + QStringLiteral("，没有导入任何数据。请修改这些单元格（不上的课程节数填0或空着）后重新导入：") + place
+                    + QStringLiteral("。"));
+        }
+    }
+}
+
+TEST_F(ClassDataImportTest, ManyFaultyCellsGiveOneMessagePerKindAndRemovingEveryCourseIsAskedFirst)
+{
+    const int week = gPeriodsPerDay * gDaysPerWeek;
+    for (TemplateVariant v : { TemplateVariant::OneSheet, TemplateVariant::TwoSheets }) {
+        SCOPED_TRACE(int(v));
+        // Every periods cell broken: one message with their count and the first places, nothing staged.
+        auto book = FilledClassWorkbook(v);
+        const auto cells = filledPeriodCells(*book, v);
+        ASSERT_GT(cells.size(), 10u);
+        for (const PeriodCell& c : cells)
+            book->sheet(c.sheet).setValue(c.row, c.column, platform::CellValue::ofError(QStringLiteral("#REF!")));
+        dialogs->prompts.clear();
+        EXPECT_FALSE(ReadClassWorkbook(*book, allClasses()).complete);
+        ASSERT_EQ(int(dialogs->prompts.size()), 1);
+        EXPECT_TRUE(dialogs->prompts[0].text.startsWith(
+            QStringLiteral("　　Excel表格中有") + QString::number(cells.size()) + QStringLiteral("个节数单元格不是数")));
+        EXPECT_EQ(dialogs->prompts[0].text.count(QStringLiteral("#REF!")), 5);
+        EXPECT_TRUE(dialogs->prompts[0].text.endsWith(QStringLiteral("等。")));
+
+        // Every count above the week: one warning, and the rows are taken.
+        book = FilledClassWorkbook(v);
+        for (const PeriodCell& c : cells)
+            book->sheet(c.sheet).setNumber(c.row, c.column, week + 1);
+        dialogs->prompts.clear();
+        EXPECT_TRUE(ReadClassWorkbook(*book, allClasses()).complete);
+        ASSERT_EQ(int(dialogs->prompts.size()), 1);
+        EXPECT_TRUE(dialogs->prompts[0].text.startsWith(
+            QStringLiteral("　　有") + QString::number(cells.size()) + QStringLiteral("个课程的每周节数大于")));
+
+        // Every count 0: every course of every class would go. The question defaults to no.
+        book = FilledClassWorkbook(v);
+        for (const PeriodCell& c : cells)
+            book->sheet(c.sheet).setNumber(c.row, c.column, 0);
+        for (const bool yes : { false, true }) {
+            dialogs->prompts.clear();
+            yes ? dialogs->answerYes() : dialogs->answerDefault();
+            const ClassImport r = ReadClassWorkbook(*book, allClasses());
+            ASSERT_EQ(int(dialogs->prompts.size()), 1);
+            EXPECT_EQ(dialogs->prompts[0].kind, testkit::Prompt::Question);
+            EXPECT_FALSE(dialogs->prompts[0].defaultYes);
+            EXPECT_TRUE(dialogs->prompts[0].text.contains(QStringLiteral("导入后这些班级的课程将全部被删除")));
+            EXPECT_EQ(r.complete, yes);
+        }
+    }
+}
+
+TEST_F(ClassDataImportTest, TheTwoSheetFormIsReadBySheetNamesInEitherOrder)
+{
+    auto book = FilledClassWorkbook(TemplateVariant::TwoSheets);
+    book->moveSheet(2, 1);
+    ASSERT_EQ(book->sheet(1).name(), ClassTemplateLayout::periodSheetName());
+    book->addSheet(1, QStringLiteral("说明"));
+    expectEveryClassAsStored(ReadClassWorkbook(*book, allClasses()));
+    EXPECT_TRUE(dialogs->prompts.empty()) << dialogs->texts().join('\n').toStdString();
+
+    // Without its teacher sheet the period sheet is not read as the one-sheet form.
+    book->deleteSheet(book->sheetIndex(ClassTemplateLayout::teacherSheetName()));
+    EXPECT_FALSE(ReadClassWorkbook(*book, allClasses()).complete);
+    EXPECT_TRUE(dialogs->saw(QStringLiteral("有“各班各科节数表”，没有“各班各科任课教师表”")));
 }
 
 TEST_F(ClassDataImportTest, OnlyTheFirstUnknownTeacherIsReportedAndATwoSheetBookNeedsItsSecondSheet)

@@ -31,10 +31,13 @@ TEST_F(ConditionsPasteTest, ItemsEndAtLineEndsAndCommasWithoutEnclosingQuotes)
 
 TEST_F(ConditionsPasteTest, ClassNamesWithTheGradeName)
 {
-    const auto r = setup::readPastedClassNames({ u"初一1"_s, u"初一（1）班"_s, QString(), u"初一年级01班级"_s, u"12 3"_s }, 5, 1);
+    const auto r = setup::readPastedClassNames(
+        { u"初一1"_s, u"初一（1）班"_s, QString(), u"初一年级01班级"_s, u"12 3"_s, u"初一1班"_s, u"高一10 班"_s }, 7, 1);
     EXPECT_EQ(pastedClassColumn(r),
-        (QStringList { u"1:初一|　　　１"_s, u"2:初一|（1）班"_s, u"4:初一|年级01"_s, u"5:１２|　　　３"_s }))
-        << "an empty line keeps its row; eight characters are cut to six before the split";
+        (QStringList { u"1:初一|　　　１"_s, u"2:初一|（1）班"_s, u"4:初一|年级01"_s, u"5:１２|　　　３"_s,
+            u"6:初一|1班"_s, u"7:高一|10班"_s }))
+        << "an empty line keeps its row; eight characters are cut to six before the split; a class part "
+           "that goes on after its digits is a name as typed";
     EXPECT_EQ(r.message, u"已成功导入班级名！"_s);
     EXPECT_FALSE(r.failed);
 
@@ -46,7 +49,7 @@ TEST_F(ConditionsPasteTest, ClassNamesWithTheGradeName)
         QString message;
         bool failed;
     } cases[] = {
-        { { u"初一1"_s, u"初一1班"_s, u"初一3"_s }, 3, 1, general, true },
+        { { u"初一1"_s, u"1a3"_s, u"初一3"_s }, 3, 1, general, true },
         { { u"初一1"_s, u"初一2"_s }, 3, 2, general, true },
         { { u"初一1"_s, u"初一2"_s, u"初一3"_s, u"初二1"_s }, 3, 3, u"已成功导入班级名！"_s, false },
         { { u"初一1"_s, u"初二"_s }, 3, 1, u"导入失败！请把班级名“初二”的字数修改为3~6个字。"_s, false },
@@ -108,6 +111,28 @@ TEST_F(ConditionsPasteTest, CourseNamesReadAsTypedValues)
     const auto over = setup::readPastedCourseNames(many, 990);
     EXPECT_EQ(over.refusal, u"全校课程数不能超过999！请减少全校课程数！"_s);
     EXPECT_TRUE(over.names.isEmpty());
+}
+
+TEST_F(ConditionsPasteTest, PastesBeyondWhatTheTablesHoldAreRefusedAtOnce)
+{
+    // A number beyond any the program writes is refused, not turned into "ｉｎｆ".
+    for (const QString& huge : { u"1e400"_s, u" -1E999 "_s }) {
+        const auto r = setup::readPastedCourseNames({ u"语文"_s, huge }, 10);
+        EXPECT_TRUE(r.names.isEmpty()) << huge.toStdString();
+        EXPECT_EQ(r.refusal,
+            u"导入失败！课程名“"_s + huge.trimmed()
+                + u"”是一个超出范围的数，不能作为课程名。如果课程名的首字是数字请改用全角字符。"_s);
+    }
+    EXPECT_EQ(setup::readPastedCourseNames({ u"1e300"_s }, 10).names, QStringList { u"１ｅ＋３００"_s });
+
+    // The count is known to be too large at the 1000th name, whatever comes after it: the reading stops
+    // there instead of going through every line of a huge paste first.
+    QStringList lines;
+    for (int i = 0; i < 1200; ++i)
+        lines << u"课程"_s + QString::number(i);
+    lines << u"字"_s;
+    EXPECT_EQ(setup::readPastedCourseNames(lines, 1).refusal, u"全校课程数不能超过999！请减少全校课程数！"_s);
+    EXPECT_EQ(setup::readPastedRoomNames(lines).refusal, setup::kRoomCountLimitMessage);
 }
 
 TEST_F(ConditionsPasteTest, RoomNamesReplaceWithLimits)

@@ -259,6 +259,9 @@ void FrmKb::MnuDrkb_Click()
     QString readError;
     const std::shared_ptr<platform::Workbook> book = platform::readXlsx(path, &readError);
     if (!book || book->sheetCount() < 1) {
+        // The reader's own words first (a damaged file, one beyond the limits), then the failure.
+        if (!readError.isEmpty())
+            ShowInfo(QStringLiteral("　　") + readError);
         fail();
         return;
     }

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <functional>
+#include <vector>
 
 class QAction;
 class QButtonGroup;
@@ -23,6 +25,7 @@ class QTextEdit;
 class QToolBar;
 
 namespace platform {
+class Printer;
 class TimetableGrid;
 } // namespace platform
 
@@ -171,6 +174,15 @@ public:
     void TxtJskz_Change();
     void LstJcjg_Click();
 
+    // ---- Output of the findings (keys "打印" and "导出")
+    // ------------------------------------------------------
+    void printResults();
+    // Exports the findings to a worksheet, or for the requirement check copies its text.
+    void exportResults();
+    // Tests: called once the printer is chosen (to print into a PDF) and after the document ended.
+    static std::function<void(platform::Printer&)> onPrinterChosen;
+    static std::function<void(const platform::Printer&)> onPrinted;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -196,6 +208,8 @@ private:
     QButtonGroup* mOrderGroup = nullptr;
     QButtonGroup* mScopeGroup = nullptr;
     bool mUnloaded = false;
+    // The findings of the last run with their parts, as LstJcjg lists them.
+    std::vector<check::Finding> mLastFindings;
 };
 
 namespace check {

@@ -120,13 +120,17 @@ void FrmJc::Toolbar1_ButtonClick(const QString& key)
     } else if (key == u"关闭") {
         gOperationMode = gSavedOperationMode;
         close();
+    } else if (key == u"打印") {
+        printResults();
+    } else if (key == u"导出") {
+        exportResults();
     }
-    // "打印" and "导出" print and export the findings.
 }
 
 void FrmJc::runChosenCheck(int item)
 {
     LstJcjg->clear();
+    mLastFindings.clear();
     LblTs->setText(QStringLiteral("请稍候……"));
     const int threshold = check::busyThresholdFor(ChkHhyhd->isChecked());
     LblTs->clear();
@@ -147,6 +151,7 @@ void FrmJc::runChosenCheck(int item)
         Label7->setText(run.heading);
     for (const check::Finding& f : run.findings)
         LstJcjg->addItem(f.line());
+    mLastFindings = run.findings;
     if (!run.info.isEmpty()) {
         ShowInfo(run.info);
     } else if (!run.findings.empty()) {

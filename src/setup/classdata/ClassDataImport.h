@@ -38,7 +38,11 @@ struct ClassImport {
 // Reads the workbook for the chosen classes (packed 4-digit class codes). Every check runs before the
 // caller changes anything: a check that stops the reading shows its message and returns an incomplete
 // result; warnings (too many periods, a teacher cell naming nobody) are shown and the reading goes on.
-// progress receives 0..100. A workbook of two-sheet form without its second sheet is reported (false).
+// Periods cells that hold no count (an error value, a text, a negative or huge number) stop it after
+// the rows are read, one message per kind with the count and the first places; periods above the week
+// give one warning. The two-sheet form is found by its sheets' names in any order; a workbook with one
+// of them only is reported. An import that would leave every chosen class without a course, where some
+// have courses now, is asked first (default no). progress receives 0..100.
 ClassImport ReadClassWorkbook(const platform::Workbook& book, const QString& chosenClassCodes,
     const std::function<void(int)>& progress = {});
 

@@ -1,0 +1,73 @@
+// The checking window's output of the last run's findings: printing them, exporting them to a
+// worksheet saved beside the scheduling file, and copying the requirement check's text to the clipboard.
+#include "check/CheckResultsOutput.h"
+#include "check/gui/FrmJc.h"
+
+#include "core/ExcelHelpers.h"
+#include "core/Messages.h"
+#include "core/Model.h"
+#include "platform/gui/Printer.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QTextEdit>
+
+using namespace Module1;
+
+std::function<void(platform::Printer&)> FrmJc::onPrinterChosen;
+std::function<void(const platform::Printer&)> FrmJc::onPrinted;
+
+void FrmJc::printResults()
+{
+    AskYesNo(QStringLiteral("请准备好打印机。打印吗？"));
+    if (gLastAnswer != QLatin1String("y") && gLastAnswer != QLatin1String("Y"))
+        return;
+    platform::Printer printer;
+    // Cancelling the printer dialog prints nothing; page range and copies are not applied.
+    if (!printer.choosePrinter())
+        return;
+    if (onPrinterChosen)
+        onPrinterChosen(printer);
+    QStringList lines;
+    if (gCheckItemIndex == check::kTextResultItem) {
+        lines = check::resultPrintLines(Label7->text(), RichTextBox1->toPlainText());
+    } else {
+        QStringList findings;
+        for (int i = 0; i < LstJcjg->count(); ++i)
+            findings << LstJcjg->item(i)->text();
+        lines = check::resultPrintLines(Label7->text(), findings);
+    }
+    printer.setFont(QStringLiteral("宋体"), 12);
+    for (const QString& line : lines)
+        printer.print(line);
+    printer.endDoc();
+    if (onPrinted)
+        onPrinted(printer);
+    if (!printer.finish())
+        ShowError(check::resultOutputErrorText() + QStringLiteral("\r\n") + printer.errorText());
+}
+
+void FrmJc::exportResults()
+{
+    if (gCheckItemIndex == check::kTextResultItem) {
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        clipboard->clear();
+        clipboard->setText(RichTextBox1->toPlainText());
+        CompletionBeep();
+        ShowInfo(check::copiedResultsText());
+        return;
+    }
+    // The findings with their parts; lines that did not come from the last run go whole into column C.
+    std::vector<check::Finding> findings = mLastFindings;
+    if (int(findings.size()) != LstJcjg->count()) {
+        findings.clear();
+        for (int i = 0; i < LstJcjg->count(); ++i)
+            findings.push_back({ QString(), QString(), LstJcjg->item(i)->text() });
+    }
+    const bool listShown = LstJcjg->isVisibleTo(this);
+    LstJcjg->hide();
+    check::exportResults(gCheckItemIndex, Label7->text(), findings);
+    LstJcjg->setVisible(listShown);
+}
