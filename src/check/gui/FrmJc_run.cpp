@@ -155,6 +155,13 @@ void FrmJc::runChosenCheck(int item)
     } else if (run.nothingFound) {
         Ycjgk(run.nothingFoundText);
     }
+    if (run.richTextSet) {
+        // Check 19 shows its report in the text box, the list stays empty.
+        RichTextBox1->setPlainText(run.richText);
+        RichTextBox1->setVisible(!run.richText.isEmpty());
+        if (!run.richText.isEmpty())
+            LblTs->setText(run.summary);
+    }
 
     // Finish: the hint under the findings, and printing and export once there is something to give.
     if (LstJcjg->count() > 0 && item != 14 && item != 15 && item != 22) {
