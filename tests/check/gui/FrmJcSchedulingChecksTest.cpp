@@ -190,6 +190,11 @@ TEST_F(FrmJcSchedulingChecksTest, Checks24And26ListWhatTheRoutinesFind)
 TEST_F(FrmJcSchedulingChecksTest, Check25ListsOnNoAndEndsAtOnceAfterADeletion)
 {
     FrmJc& w = open();
+    const int rooms = gRoomCount;
+    gRoomCount = 0; // a school without rooms: only the teacher timetables are named
+    run(w, 24);
+    EXPECT_EQ(w.LblTs->text(), QStringLiteral("在被选的班级中没有班级课表和教师课表不一致的课。"));
+    gRoomCount = rooms;
     run(w, 24);
     EXPECT_EQ(w.LstJcjg->count(), 0) << "the demonstration school agrees with itself";
     EXPECT_EQ(w.LblTs->text(),
