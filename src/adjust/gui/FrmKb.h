@@ -507,6 +507,10 @@ private:
     bool mClosedByProgram = false;
 };
 
+// Fills in check::schedulingCheckHost(), through which the checking window runs this window's rule checks
+// (its store and its moves after a deletion) while this window is loaded.
+void registerSchedulingCheckHost();
+
 namespace Module1 {
 
 // The entry to the scheduling window: the open file, the teacher names, the conditions and the class data
