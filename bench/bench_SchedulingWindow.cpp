@@ -81,7 +81,10 @@ public:
     DemoSession(const DemoSession&) = delete;
     DemoSession& operator=(const DemoSession&) = delete;
 
-    bool ok() const { return m_dir.isValid() && QFileInfo::exists(demoFolder() + QStringLiteral("/demo.dat")); }
+    bool ok() const
+    {
+        return m_dir.isValid() && QFileInfo::exists(demoFolder() + QStringLiteral("/demo.dat"));
+    }
 
     // A fresh model on a fresh copy of the school (without its timetable file when asked), entered from the
     // main window's hook as the main menu enters it; the window is not open yet.
@@ -91,8 +94,8 @@ public:
         ResetModel();
         const QDir demo(demoFolder());
         const QString base = m_dir.filePath(QStringLiteral("demo"));
-        for (const QString& suffix : { QStringLiteral(".dat"), QStringLiteral("_Rm.txt"), QStringLiteral("_Qxsz.txt"),
-                 QStringLiteral("_Bjsz.txt"), QStringLiteral("_Kb.txt") }) {
+        for (const QString& suffix : { QStringLiteral(".dat"), QStringLiteral("_Rm.txt"),
+                 QStringLiteral("_Qxsz.txt"), QStringLiteral("_Bjsz.txt"), QStringLiteral("_Kb.txt") }) {
             QFile::remove(base + suffix);
             if (suffix == u"_Kb.txt" && !withTimetable)
                 continue;
@@ -150,7 +153,8 @@ public:
     {
         const auto start = std::chrono::steady_clock::now();
         step();
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double seconds
+            = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         m_state.SetIterationTime(seconds);
         m_times.push_back(seconds);
     }

@@ -819,9 +819,9 @@ TimetableSaveResult SaveTimetableFile(TimetableSaveForce force)
         }
     }
     // A save written in the background must not land after this one (which holds newer content), nor be
-    // missed by the backup.
+    // missed by the backup: those not begun are dropped, one being written is waited for.
     if (force == TimetableSaveForce::Forced)
-        platform::finishBackgroundSaves();
+        platform::supersedeBackgroundSaves(target);
     else if (afterDamage || afterDrop)
         FinishTimetableSaves();
     if ((afterDamage || afterDrop) && QFile::exists(target)) {

@@ -22,10 +22,12 @@ TEST(VbString, ValAndCInt)
     struct {
         const char* text;
         double val;
-    } cases[] = {{"12abc", 12}, {"  -3", -3}, {"1 2", 12}, {"abc", 0}, {"", 0}, {"2.5x", 2.5}, {"+4", 4},
-        // Whole numbers are read without the general text conversion up to 15 digits: both sides of the limit.
-        {"007", 7}, {"- 5", -5}, {"3-4", 3}, {"--5", 0}, {"123456789012345", 123456789012345.0},
-        {"1234567890123456", 1234567890123456.0}, {"12.", 12}, {"-0.5", -0.5}};
+    } cases[] = { { "12abc", 12 }, { "  -3", -3 }, { "1 2", 12 }, { "abc", 0 }, { "", 0 }, { "2.5x", 2.5 },
+        { "+4", 4 },
+        // Whole numbers are read without the general text conversion up to 15 digits: both sides of the
+        // limit.
+        { "007", 7 }, { "- 5", -5 }, { "3-4", 3 }, { "--5", 0 }, { "123456789012345", 123456789012345.0 },
+        { "1234567890123456", 1234567890123456.0 }, { "12.", 12 }, { "-0.5", -0.5 } };
     for (auto& c : cases)
         EXPECT_DOUBLE_EQ(Val(QString::fromUtf8(c.text)), c.val) << c.text;
     EXPECT_EQ(CInt(2.5), 2);

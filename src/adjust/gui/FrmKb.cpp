@@ -348,7 +348,8 @@ void FrmKb::Xsts(const QString& text)
     if (TxtTs->toPlainText() != text || !mHintShown) {
         mHintPink = !(mHintShown && mHintPink);
         mHintShown = true;
-        platform::setStyleSheetIfChanged(TxtTs, mHintPink ? QStringLiteral("background:#ffc0ff;") : QStringLiteral("background:#c0ffc0;"));
+        platform::setStyleSheetIfChanged(
+            TxtTs, mHintPink ? QStringLiteral("background:#ffc0ff;") : QStringLiteral("background:#c0ffc0;"));
     }
     TxtTs->setPlainText(text);
 }

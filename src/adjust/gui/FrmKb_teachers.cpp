@@ -74,14 +74,15 @@ void FrmKb::Xsrbyzk(int jsh, int biaoh, int nj, int, int kch)
     const int periods = m_session.mWholeWeekPeriods > 0 ? m_session.mWholeWeekPeriods : gPeriodsPerDay;
     const bool commonPeriods = gOperationMode == u"多人同时有课" || gOperationMode == u"多人同时无课";
     const adjust::CommonPeriodLists lists { gPeriodsNotCommonList, gPeriodsBlockedList };
-    // The progress mark in the corner is the same for every cell of the week: it is set once, after the cells.
+    // The progress mark in the corner is the same for every cell of the week: set once, after the cells.
     bool progressMark = false;
     for (int xq = gFirstWeekday; xq <= lastDay; ++xq)
         for (int jc = 1; jc <= periods; ++jc) {
             if (substituting)
                 Xsrbyjk(biaoh, xq, jc, kch, jsh);
+            // Scoped blocks (4 characters) exist only while loading.
             else if (!gTeacherTimetable.inBounds({ 1, xq, jc, jsh }) || gTeacherTimetable(1, xq, jc, jsh).size() != 4)
-                progressMark = drawTeacherCell(biaoh, xq, jc, kch, jsh) || progressMark; // scoped blocks (4 characters) exist only while loading
+                progressMark = drawTeacherCell(biaoh, xq, jc, kch, jsh) || progressMark;
             if (commonPeriods)
                 paintCommonPeriodBack(g, xq, jc, lists);
         }

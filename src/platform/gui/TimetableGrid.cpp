@@ -210,7 +210,8 @@ const FormatParts& formatParts(const QString& format)
     parts.hasRows = semicolon >= 0;
     parts.rowsFromFirst = semicolon == 0;
     if (parts.hasColumns)
-        for (const QString& head : (semicolon < 0 ? format : format.left(semicolon)).split(QLatin1Char('|'))) {
+        for (const QString& head :
+            (semicolon < 0 ? format : format.left(semicolon)).split(QLatin1Char('|'))) {
             int align = 0;
             parts.columnTexts << stripAlignment(head, &align);
             parts.columnAligns.push_back(align);
