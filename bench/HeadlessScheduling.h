@@ -6,20 +6,25 @@
 
 #include "adjust/KbLoad.h"
 
+#include "core/Labels.h"
 #include "core/Model.h"
 #include "platform/VbString.h"
 #include "schedule/CellFields.h"
 #include "schedule/ChecksSupport.h"
+#include "schedule/RuleBreaks.h"
 #include "schedule/Scheduler.h"
 #include "schedule/SchedulingSession.h"
 #include "schedule/TimetableRebuild.h"
 #include "schedule/TimetableStore.h"
 #include "schedule/TimetableView.h"
+#include "schedule/WeekRange.h"
 
 #include <QString>
 #include <QStringList>
 #include <algorithm>
+#include <array>
 #include <chrono>
+#include <map>
 #include <set>
 #include <utility>
 #include <vector>
@@ -52,7 +57,8 @@ public:
                 }
         for (const Item& item : m_allItems) {
             const int g = item.grade, c = item.cls;
-            if (!gClassScheduled.inBounds({ g, c }) || gClassScheduled(g, c) != 0 || m_setAside.count({ g, c }))
+            if (!gClassScheduled.inBounds({ g, c }) || gClassScheduled(g, c) != 0
+                || m_setAside.count({ g, c }))
                 continue;
             m_items << item.text;
         }
@@ -162,20 +168,31 @@ struct RunSummary {
     int forced = 0; // lessons left in cells their rules refuse, counted when their class stopped
     int conflicts = 0; // forced lessons whose teacher or room has another lesson then, at the end
     int doubled = 0; // lessons beyond a teacher's or room's first at one time, counted from the classes
+    int unfinished = 0; // classes with complete data that the run did not finish
+    // Lessons of finished classes on a cell the strict check refuses (teacher or room taken, a teacher's
+    // rule around noon or a teacher pair, lessons beyond a teacher's daily maximum in finished classes)
+    int rulebreaks = 0;
+    int avoided = 0; // lessons of finished classes in a period their course avoids
+    int repeats = 0; // lessons of a course on a day beyond its even share of the week, ⌈weekly / days⌉
     double seconds = 0;
     bool consistent = false;
     QStringList stops {}; // one line per class that stopped with conflicts, was refused or failed
+    QStringList breaks {}; // one line per rule break counted in rulebreaks
     QString inconsistency {}; // the first difference found when not consistent
 
     QString line() const
     {
-        return QStringLiteral(
-            "classes=%1 lessons=%2 placed=%3 forced=%4 conflicts=%5 doubled=%6 seconds=%7 consistent=%8")
+        return QStringLiteral("classes=%1 lessons=%2 placed=%3 forced=%4 conflicts=%5 unfinished=%6 "
+                              "rulebreaks=%7 avoided=%8 repeats=%9 doubled=%10 seconds=%11 consistent=%12")
             .arg(classes)
             .arg(lessons)
             .arg(placed)
             .arg(forced)
             .arg(conflicts)
+            .arg(unfinished)
+            .arg(rulebreaks)
+            .arg(avoided)
+            .arg(repeats)
             .arg(doubled)
             .arg(QString::number(seconds, 'f', 4))
             .arg(consistent ? QStringLiteral("yes") : QStringLiteral("no"));
@@ -245,6 +262,86 @@ inline RunSummary RunQuickScheduling(HeadlessWindow& w, schedule::RandomSource& 
     return out;
 }
 
+// Fills in unfinished, rulebreaks, avoided and repeats over the regular days and periods.
+inline void CountRuleBreaks(HeadlessWindow& w, RunSummary& out)
+{
+    using namespace Module1;
+    const int lastDay = gRegularLastWeekday >= gFirstWeekday ? gRegularLastWeekday : gLastWeekday;
+    const int periods = schedule::RegularPeriodsPerDay();
+    const int days = lastDay - gFirstWeekday + 1;
+    const auto finished = [](int g, int c) {
+        return gClassScheduled.inBounds({ g, c }) && gClassScheduled(g, c) == 1;
+    };
+    std::vector<std::pair<int, int>> finishedClasses;
+    // A lesson that an unfinished class holds against a finished class's lesson (a teacher pair, a
+    // teacher's periods around noon) is that class's conflict: the finished classes are judged among
+    // themselves, with the unfinished classes' cells out of the class timetable while they are judged.
+    std::vector<std::pair<std::array<int, 4>, QString>> unfinishedCells;
+    for (const int g : schedule::checks::gradesWithClasses())
+        for (int c = 1; c <= schedule::checks::classesOf(g); ++c) {
+            const bool hasData = !gClassDataFinished.inBounds({ g, c }) || gClassDataFinished(g, c) != 0;
+            if (finished(g, c))
+                finishedClasses.emplace_back(g, c);
+            else if (hasData)
+                ++out.unfinished;
+            std::map<int, int> weekly;
+            std::map<std::pair<int, int>, int> onDay;
+            for (int d = gFirstWeekday; d <= lastDay; ++d)
+                for (int p = 1; p <= periods; ++p) {
+                    const QString& cell = gClassTimetable(1, d, p, g, c);
+                    if (schedule::cells::isClassLesson(cell)) {
+                        const int course = schedule::cells::classCourse(cell);
+                        ++weekly[course];
+                        ++onDay[{ course, d }];
+                    }
+                }
+            for (const auto& [key, n] : onDay)
+                out.repeats += std::max(0, n - (weekly[key.first] + days - 1) / days);
+            if (!finished(g, c))
+                for (int d = gFirstWeekday; d <= lastDay; ++d)
+                    for (int p = 1; p <= periods; ++p)
+                        if (!gClassTimetable(1, d, p, g, c).isEmpty())
+                            unfinishedCells.emplace_back(std::array<int, 4> { d, p, g, c },
+                                std::exchange(gClassTimetable(1, d, p, g, c), {}));
+        }
+    // daily[teacher][day]: lessons of finished classes, for the daily maximum
+    std::vector<std::vector<int>> daily(
+        std::size_t(gTeacherCount) + 1, std::vector<int>(std::size_t(lastDay) + 1));
+    static const char* const kWhat[] = { "", "教师该节不空", "教室该节不空", "教师要求或两人不同时排的限制" };
+    for (const auto& [g, c] : finishedClasses)
+        for (int d = gFirstWeekday; d <= lastDay; ++d)
+            for (int p = 1; p <= periods; ++p) {
+                const QString& cell = gClassTimetable(1, d, p, g, c);
+                if (!schedule::cells::isClassLesson(cell))
+                    continue;
+                const schedule::RuleBreak broken = schedule::LessonRuleBreak(w.store, g, c, d, p, false);
+                if (broken != schedule::RuleBreak::None) {
+                    ++out.rulebreaks;
+                    out.breaks << QStringLiteral("%1%2：%3")
+                                      .arg(platform::TrimRight(gClassNames(g, c)), DayPeriodText(d, p),
+                                          QString::fromUtf8(kWhat[int(broken)]));
+                }
+                if (schedule::AvoidsPeriod(schedule::cells::classCourse(cell), p))
+                    ++out.avoided;
+                const int t = schedule::cells::classTeacher(cell);
+                if (t >= 1 && t <= gTeacherCount)
+                    ++daily[std::size_t(t)][std::size_t(d)];
+            }
+    for (auto& [at, cell] : unfinishedCells)
+        gClassTimetable(1, at[0], at[1], at[2], at[3]) = std::move(cell);
+    if (gTeacherDailyLessonLimit >= 1)
+        for (std::size_t t = 1; t < daily.size(); ++t)
+            for (std::size_t d = 1; d < daily[t].size(); ++d)
+                if (daily[t][d] > gTeacherDailyLessonLimit) {
+                    out.rulebreaks += daily[t][d] - gTeacherDailyLessonLimit;
+                    out.breaks << QStringLiteral("%1%2在已排完的班级有%3节课，超过每天最多%4节")
+                                      .arg(platform::TrimRight(gTeacherNames(0, int(t))),
+                                          gDayLabels(2, int(d)))
+                                      .arg(daily[t][d])
+                                      .arg(gTeacherDailyLessonLimit);
+                }
+}
+
 // Fills in the counts of the timetables as the run left them and whether the teacher and room timetables
 // follow the class timetable.
 inline void CountAndCheck(HeadlessWindow& w, RunSummary& out)
@@ -260,6 +357,7 @@ inline void CountAndCheck(HeadlessWindow& w, RunSummary& out)
     if (out.inconsistency.isEmpty())
         out.inconsistency = doubled.firstMismatch;
     out.consistent = out.inconsistency.isEmpty();
+    CountRuleBreaks(w, out);
 }
 
 } // namespace schoolgen

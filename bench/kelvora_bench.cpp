@@ -3,6 +3,7 @@
 //                          [--seed S] OUTBASE
 //   kelvora_bench roundtrip BASE OUTDIR
 //   kelvora_bench schedule BASE [--seed S] [--save] [--fresh]
+//   kelvora_bench junior
 // Every message, question and input box shows on standard error with the answer it got.
 #include "HeadlessScheduling.h"
 #include "SchoolFiles.h"
@@ -107,10 +108,16 @@ int usage()
         "      读入 BASE（有课表就读，--fresh "
         "不读课表，从空课表开始），像“排课调课”窗体那样建立教师和教室课表，\n"
         "      对“班级”框里全部未排班级“快排”（“快排”的提问回答“是”，其余提问按默认按钮），然后输出一行：\n"
-        "        classes=N lessons=L placed=P forced=F conflicts=C doubled=B seconds=S consistent=yes|no\n"
+        "        classes=N lessons=L placed=P forced=F conflicts=C unfinished=U rulebreaks=R avoided=A "
+        "repeats=Q\n"
+        "        doubled=B seconds=S consistent=yes|no\n"
         "      N 全校班级数；L 班级数据要求的每周节数之和；P 班级课表中本班的课（不含统一课，含强排的课）；\n"
         "      F 某班“快排”停在冲突上时，留在排课规则不允许节次上的课数；C 结束时仍有冲突记录的课数（该节\n"
-        "      教师或教室已有别的课）；B 由各班课表直接数出的教师或教室同一节多上的课数（含强排的课）；\n"
+        "      教师或教室已有别的课）；U 班级数据完整而没有排完的班级数；R 已排完班级中落在严格检查不允许的\n"
+        "      节次上的课数（该节教师或教室不空、教师“上午最后一节和下午第一节”要求或两人不同时排的限制，\n"
+        "      以及已排完班级的课超出教师每天最多节数的部分）；A 已排完班级中排在本课程尽量不排节次的课数；\n"
+        "      Q 某班某课程在一天里超过平均每天应排节数（每周节数除以天数，进位取整）的课数；\n"
+        "      B 由各班课表直接数出的教师或教室同一节多上的课数（含强排的课）；\n"
         "      S “快排”用的秒数（含每排完一班保存课表）；consistent 教师和教室课表与由班级课表重建的相同\n"
         "      （冲突记录保留的格除外），且 B 与冲突记录保留的别的课数逐节相等。\n"
         "      某班停在冲突上（自动调课也调不开）时：强排的课留在原处，计入 F 和 "
@@ -118,7 +125,13 @@ int usage()
         "      框，其余班级继续“快排”；被拒绝或排课失败的班级同样移出。每班的情况写到标准错误。\n"
         "      每排完一班的保存和排完全部班级的备份写在临时文件夹里；--save 最后把课表写到 BASE_Kb.txt。\n"
         "      S 是“快排”所用的随机种子（默认1）。未做的装入步骤：按年级和课程指定的教师不排节次、按主课\n"
-        "      保留的教研活动、首日首节和末日末节排班主任的课。"));
+        "      保留的教研活动、首日首节和末日末节排班主任的课。\n"
+        "  kelvora_bench junior\n"
+        "      在临时文件夹里生成 generate --type 4 --seed 1 到 8 的八所初级中学，各用随机种子 1 到 3 "
+        "从空课表\n"
+        "      “快排”，每次输出一行（学校、种子和 schedule "
+        "的各项），最后一行是合计（未排完班级所占的百分比 unfinished_share、\n"
+        "      有 R 的次数和各项之和；consistent 为全部各次都一致）。"));
     return kExitUsage;
 }
 
@@ -231,6 +244,54 @@ int roundtrip(const QStringList& args)
     return 0;
 }
 
+// Reads the school at base (its timetable too, unless fresh), runs "快排" over every unscheduled class with
+// the seed and fills in the summary; with save the timetable is written to base's _Kb.txt. Returns 0, or
+// the exit code of a failure.
+int scheduleSchool(
+    const QString& base, std::uint32_t seed, bool fresh, bool save, schoolgen::RunSummary& summary)
+{
+    const schoolgen::LoadOutcome loaded = schoolgen::LoadSchoolFiles(base, !fresh);
+    for (const QString& w : loaded.warnings)
+        err(QStringLiteral("【读入提示】") + w);
+    if (!loaded.ok) {
+        err(loaded.error);
+        return kExitFailed;
+    }
+    schoolgen::HeadlessWindow window;
+    for (const QString& line : schoolgen::EnterSchool(window))
+        err(QStringLiteral("【读入提示】") + line);
+
+    // The run saves the timetable after each class and backs it up when every class is done, as the
+    // program does; that goes to a folder of its own, so that BASE's folder changes only with --save.
+    QTemporaryDir scratch;
+    if (!scratch.isValid()) {
+        err(QStringLiteral("不能建立临时文件夹。"));
+        return kExitFailed;
+    }
+    schoolgen::SetFilePaths(scratch.filePath(QFileInfo(base).fileName()));
+    g_dialogs->answerYesTo(QStringLiteral("您用本方式排课吗"));
+    platform::seedRandom(seed);
+    platform::RandomGenerator generator(seed);
+    schedule::GeneratorDraws draws(generator);
+    summary = schoolgen::RunQuickScheduling(window, draws);
+    schoolgen::CountAndCheck(window, summary);
+    for (const QString& stop : summary.stops)
+        err(QStringLiteral("【快排】") + stop);
+    for (const QString& broken : summary.breaks)
+        err(QStringLiteral("【规则】") + broken);
+    if (!summary.consistent)
+        err(QStringLiteral("【不一致】") + summary.inconsistency);
+
+    if (save) {
+        schoolgen::SetFilePaths(base);
+        if (!schedule::saveTimetableWholeWeek(window.session)) {
+            err(QStringLiteral("“%1”没有保存。").arg(Module1::gTimetablePath));
+            return kExitFailed;
+        }
+    }
+    return 0;
+}
+
 int quickSchedule(const QStringList& args)
 {
     QString baseArg;
@@ -259,46 +320,67 @@ int quickSchedule(const QStringList& args)
     }
     if (baseArg.isEmpty())
         return usage();
-    const QString base = basePathOf(baseArg);
+    schoolgen::RunSummary summary;
+    const int failed = scheduleSchool(basePathOf(baseArg), seed, fresh, save, summary);
+    if (failed != 0)
+        return failed;
+    printTo(stdout, summary.line());
+    return 0;
+}
 
-    const schoolgen::LoadOutcome loaded = schoolgen::LoadSchoolFiles(base, !fresh);
-    for (const QString& w : loaded.warnings)
-        err(QStringLiteral("【读入提示】") + w);
-    if (!loaded.ok) {
-        err(loaded.error);
-        return kExitFailed;
-    }
-    schoolgen::HeadlessWindow window;
-    for (const QString& line : schoolgen::EnterSchool(window))
-        err(QStringLiteral("【读入提示】") + line);
-
-    // The run saves the timetable after each class and backs it up when every class is done, as the
-    // program does; that goes to a folder of its own, so that BASE's folder changes only with --save.
-    QTemporaryDir scratch;
-    if (!scratch.isValid()) {
+// The junior schools that `generate --type 4 --seed 1..8` makes, each scheduled from an empty timetable
+// with the run seeds 1..3: one line per run, then the totals.
+int juniorSchools(const QStringList& args)
+{
+    if (!args.isEmpty())
+        return usage();
+    QTemporaryDir dir;
+    if (!dir.isValid()) {
         err(QStringLiteral("不能建立临时文件夹。"));
         return kExitFailed;
     }
-    schoolgen::SetFilePaths(scratch.filePath(QFileInfo(base).fileName()));
-    g_dialogs->answerYesTo(QStringLiteral("您用本方式排课吗"));
-    platform::seedRandom(seed);
-    platform::RandomGenerator generator(seed);
-    schedule::GeneratorDraws draws(generator);
-    schoolgen::RunSummary summary = schoolgen::RunQuickScheduling(window, draws);
-    schoolgen::CountAndCheck(window, summary);
-    for (const QString& stop : summary.stops)
-        err(QStringLiteral("【快排】") + stop);
-    if (!summary.consistent)
-        err(QStringLiteral("【不一致】") + summary.inconsistency);
-
-    if (save) {
-        schoolgen::SetFilePaths(base);
-        if (!schedule::saveTimetableWholeWeek(window.session)) {
-            err(QStringLiteral("“%1”没有保存。").arg(Module1::gTimetablePath));
+    schoolgen::RunSummary total;
+    int runs = 0, inconsistent = 0, finishedWithBreaks = 0;
+    for (std::uint32_t school = 1; school <= 8; ++school) {
+        schoolgen::SchoolParams params;
+        params.schoolType = 4;
+        params.seed = school;
+        const QString base = dir.filePath(QStringLiteral("junior%1").arg(school));
+        QString error;
+        if (!schoolgen::GenerateSchool(params, base, &error)) {
+            err(error);
             return kExitFailed;
         }
+        for (std::uint32_t seed = 1; seed <= 3; ++seed) {
+            schoolgen::RunSummary run;
+            const int failed = scheduleSchool(base, seed, true, false, run);
+            if (failed != 0)
+                return failed;
+            printTo(stdout, QStringLiteral("school=%1 seed=%2 ").arg(school).arg(seed) + run.line());
+            ++runs;
+            total.classes += run.classes;
+            total.lessons += run.lessons;
+            total.placed += run.placed;
+            total.forced += run.forced;
+            total.conflicts += run.conflicts;
+            total.unfinished += run.unfinished;
+            total.rulebreaks += run.rulebreaks;
+            total.avoided += run.avoided;
+            total.repeats += run.repeats;
+            total.doubled += run.doubled;
+            total.seconds += run.seconds;
+            inconsistent += run.consistent ? 0 : 1;
+            finishedWithBreaks += run.rulebreaks > 0 ? 1 : 0;
+        }
     }
-    printTo(stdout, summary.line());
+    total.consistent = inconsistent == 0;
+    printTo(stdout,
+        QStringLiteral("total runs=%1 unfinished_share=%2% runs_with_rulebreaks=%3 ")
+                .arg(runs)
+                .arg(
+                    QString::number(total.classes > 0 ? 100.0 * total.unfinished / total.classes : 0, 'f', 1))
+                .arg(finishedWithBreaks)
+            + total.line());
     return 0;
 }
 
@@ -322,6 +404,8 @@ int main(int argc, char** argv)
             return roundtrip(args);
         if (command == QStringLiteral("schedule"))
             return quickSchedule(args);
+        if (command == QStringLiteral("junior"))
+            return juniorSchools(args);
         return usage();
     } catch (const InputBoxRepeated&) {
         return kExitInputRepeated;

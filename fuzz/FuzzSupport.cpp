@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <zip.h>
 
 namespace fuzzkit {
 namespace {
@@ -52,7 +53,8 @@ private:
     void count()
     {
         if (++m_prompts > kMaxPrompts) {
-            std::fprintf(stderr, "fuzz: more than %d dialogs for one input: the read does not end\n", kMaxPrompts);
+            std::fprintf(
+                stderr, "fuzz: more than %d dialogs for one input: the read does not end\n", kMaxPrompts);
             std::abort();
         }
     }
@@ -70,7 +72,10 @@ QString sourceRoot()
 
 } // namespace
 
-QString demoPath(const QString& suffix) { return sourceRoot() + QStringLiteral("/data/demo/demo") + suffix; }
+QString demoPath(const QString& suffix)
+{
+    return sourceRoot() + QStringLiteral("/data/demo/demo") + suffix;
+}
 
 void init()
 {
@@ -88,7 +93,10 @@ void init()
     platform::seedRandom(12345);
 }
 
-QString tempPath(const QString& name) { return gDir->filePath(name); }
+QString tempPath(const QString& name)
+{
+    return gDir->filePath(name);
+}
 
 QString writeInput(const QString& name, const std::uint8_t* data, std::size_t size)
 {
@@ -139,6 +147,36 @@ void resetTo(Stage stage)
     const Module1::ModelValues& start = goodSchool(stage);
     Module1::gModel = start;
     gDialogs->reset();
+}
+
+QString workbookInput(const QString& name, const std::uint8_t* data, std::size_t size)
+{
+    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    if (bytes.startsWith("PK"))
+        return writeInput(name, data, size);
+    QList<QByteArray> parts;
+    for (qsizetype from = 0;;) {
+        const qsizetype at = bytes.indexOf("\n--part--\n", from);
+        parts << bytes.mid(from, at < 0 ? -1 : at - from);
+        if (at < 0)
+            break;
+        from = at + 10;
+    }
+    const QString path = tempPath(name);
+    QFile::remove(path);
+    int error = 0;
+    zip_t* z = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    if (!z)
+        return {};
+    for (int i = 0; i < parts.size() && i < int(std::size(kWorkbookParts)); ++i) {
+        zip_source_t* src = zip_source_buffer(z, parts[i].constData(), zip_uint64_t(parts[i].size()), 0);
+        const zip_int64_t idx = zip_file_add(z, kWorkbookParts[i], src, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
+        if (idx < 0)
+            zip_source_free(src);
+        else
+            zip_set_file_compression(z, zip_uint64_t(idx), ZIP_CM_STORE, 0);
+    }
+    return zip_close(z) == 0 ? path : QString();
 }
 
 } // namespace fuzzkit

@@ -29,4 +29,13 @@ void resetTo(Stage stage);
 // The data files of the demonstration school, found beside the source tree.
 QString demoPath(const QString& suffix);
 
+// A workbook input as a file of the temporary folder: an input that begins like a zip file ("PK") is the
+// .xlsx file itself; any other holds the XML parts of kWorkbookParts, in that order, separated by the line
+// "--part--", and they are stored uncompressed in a zip so that the fuzzer works on the XML itself. The
+// file's path; empty when the zip cannot be written.
+inline const char* const kWorkbookParts[]
+    = { "[Content_Types].xml", "xl/workbook.xml", "xl/_rels/workbook.xml.rels", "xl/sharedStrings.xml",
+          "xl/styles.xml", "xl/worksheets/sheet1.xml", "xl/worksheets/sheet2.xml" };
+QString workbookInput(const QString& name, const std::uint8_t* data, std::size_t size);
+
 } // namespace fuzzkit

@@ -8,11 +8,21 @@
 
 #include "changes/RecordFiles.h"
 #include "core/Model.h"
+#include "exams/InvigilationCounts.h"
+#include "exams/InvigilationFile.h"
+#include "exams/InvigilationLists.h"
 #include "output/PrintFormatSettings.h"
 #include "platform/Gbk.h"
 #include "platform/Rtf.h"
 #include "platform/Workbook.h"
 #include "platform/XlsxWriter.h"
+#include "students/GradeTable.h"
+#include "students/Placement.h"
+#include "students/PlacementResult.h"
+#include "students/ScoreComputation.h"
+#include "students/ScoreWorkbook.h"
+#include "workload/ResultsFile.h"
+#include "workload/ScoreTables.h"
 
 #include <QDir>
 #include <QFile>
@@ -116,22 +126,21 @@ void printFormats()
     fuzzkit::resetTo(fuzzkit::Stage::Nothing);
     output::fillPrintSettingDefaults(10);
     output::writePrintSettingsFile(output::PrintSettingsWriter::PrintWindow);
-    put(QStringLiteral("printformat"), QStringLiteral("defaults"), fileBytes(output::printSettingsFilePath()));
+    put(QStringLiteral("printformat"), QStringLiteral("defaults"),
+        fileBytes(output::printSettingsFilePath()));
     output::printSetting(3, 14) = QStringLiteral("初一(1)班课表, \"总\"");
     output::printSetting(5, 60) = QStringLiteral("12.5");
     output::writePrintSettingsFile(output::PrintSettingsWriter::ScoreWindows);
     put(QStringLiteral("printformat"), QStringLiteral("changed"), fileBytes(output::printSettingsFilePath()));
 }
 
-// The parts of a saved workbook in the form fuzz_xlsx reads: its parts joined by "--part--" lines.
+// The parts of a saved workbook in the form the workbook targets read: its parts joined by "--part--" lines.
 QByteArray workbookParts(const QString& path)
 {
-    static const char* const parts[] = { "[Content_Types].xml", "xl/workbook.xml", "xl/_rels/workbook.xml.rels",
-        "xl/sharedStrings.xml", "xl/styles.xml", "xl/worksheets/sheet1.xml", "xl/worksheets/sheet2.xml" };
     int error = 0;
     zip_t* z = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &error);
     QList<QByteArray> out;
-    for (const char* name : parts) {
+    for (const char* name : fuzzkit::kWorkbookParts) {
         QByteArray data;
         zip_stat_t st;
         if (z && zip_stat(z, name, 0, &st) == 0) {
@@ -196,6 +205,170 @@ void rtfDocuments()
         "\\fs20 \\u25968?\\u23398?\\cf2 \\ldblquote x\\rdblquote\\cf0\\tab end\\par}");
 }
 
+QByteArray gbkLines(const QStringList& lines)
+{
+    return platform::gbk::encode(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+}
+
+// Invigilation files written from the demonstration school's state: arranged in order, with random exam
+// numbers, and the same file in UTF-8.
+void invigilationFiles()
+{
+    fuzzkit::resetTo(fuzzkit::Stage::Timetable);
+    exams::InvigilationState s;
+    exams::loadInvigilationState(s);
+    s.TxtZcs = QStringLiteral("2");
+    s.TxtZcc = QStringLiteral("4");
+    exams::Zccqd(s, true);
+    s.postscript = QStringLiteral("请带笔,勿迟到");
+    s.gStaffRowCount = 1;
+    s.mStaffCells.assign(2, {});
+    s.mStaffCells[0] = s.mStaffColumnTitles;
+    s.mStaffCells[1][0] = s.MSFGJs[1].name;
+    s.mStaffCells[1][10] = QStringLiteral("1~3");
+    s.mTableRowCount = 3;
+    s.mInvigilationCells.assign(4, {});
+    s.mInvigilationCells[0] = s.MSFG[0];
+    const QString a = s.MSFGJs[1].name, b = s.MSFGJs[2].name;
+    const auto row = [](std::initializer_list<QString> cells) {
+        std::array<QString, exams::kInvigilationColumns> r {};
+        std::copy(cells.begin(), cells.end(), r.begin());
+        return r;
+    };
+    s.mInvigilationCells[1] = row({ "1", "1", "26/12/21", "8:00", "9:40", QStringLiteral("初一１班"), "3",
+        QStringLiteral("001一楼"), "101", "103", QStringLiteral("001语文"), a, b });
+    s.mInvigilationCells[2] = row({ "1", "2", "26/12/21", "8:00", "9:40", QStringLiteral("初一２班"), "3",
+        QStringLiteral("002一楼"), "104", "106", QStringLiteral("001语文"), b, QStringLiteral("外聘张") });
+    s.mInvigilationCells[3] = row({ "2", "1", "26/12/22", "8:00", "9:40", QStringLiteral("初一１班"), "3",
+        QStringLiteral("001一楼"), "101", "103", QStringLiteral("002数学"), a, QString() });
+    put(QStringLiteral("invigilation"), QStringLiteral("arranged"),
+        gbkLines(exams::invigilationFileLines(s)));
+    put(QStringLiteral("invigilation"), QStringLiteral("utf8"),
+        exams::invigilationFileLines(s).join(QStringLiteral("\r\n")).toUtf8());
+    s.examNumberAllocation = 2;
+    s.TxtRs = QStringLiteral("3");
+    s.mRoomExamNumbers[1] = { 101, 105, 103 };
+    s.mUnconfirmed = 1;
+    put(QStringLiteral("invigilation"), QStringLiteral("random-numbers"),
+        gbkLines(exams::invigilationFileLines(s)));
+}
+
+// Grade student tables: blank, simulated, and a placement result (recomputed when opened again).
+void gradeTables()
+{
+    fuzzkit::resetTo(fuzzkit::Stage::Nothing);
+    const auto save = [](const platform::Workbook& book, const QString& name) {
+        const QString path = fuzzkit::tempPath(name + QStringLiteral(".xlsx"));
+        QFile::remove(path);
+        if (!platform::saveXlsx(book, path)) {
+            std::fprintf(stderr, "cannot save %s\n", qPrintable(name));
+            std::exit(1);
+        }
+        put(QStringLiteral("gradetable"), name, fileBytes(path));
+        put(QStringLiteral("gradetable"), name + QStringLiteral("-parts"), workbookParts(path));
+        return path;
+    };
+    platform::Workbook blank;
+    students::writeBlankTable(blank.sheet(1), QStringLiteral("初一"), 3, 12);
+    save(blank, QStringLiteral("blank"));
+    platform::Workbook simulated;
+    platform::RandomGenerator random(5);
+    students::SimulatedTableAnswers answers;
+    answers.classCount = 4;
+    answers.studentCount = 40;
+    students::writeSimulatedTable(simulated.sheet(1), answers, random);
+    const QString path = save(simulated, QStringLiteral("simulated"));
+
+    std::optional<students::OpenedGradeTable> table = students::openGradeTable(path);
+    students::PlacementValues values;
+    values.mPlacementMode = students::ScoreGenderMode;
+    values.mClassCount = table->classCount;
+    values.mGradeCounts[0] = table->studentCount;
+    students::Placement placement(values, random);
+    placement.takeRows(table->book->sheet(1), table->studentCount);
+    placement.countGenders();
+    if (!placement.computeTargets({}) || !placement.placeStudents()) {
+        std::fprintf(stderr, "cannot place the simulated table\n");
+        std::exit(1);
+    }
+    const QString result = students::finishPlacement(placement, *table);
+    put(QStringLiteral("gradetable"), QStringLiteral("placed"), fileBytes(result));
+    QFile::remove(result);
+}
+
+// Score workbooks: as built, filled by hand, and computed.
+void scoreWorkbooks()
+{
+    fuzzkit::resetTo(fuzzkit::Stage::Nothing);
+    students::ScoreBuildRequest r;
+    r.gradeName = QStringLiteral("初二");
+    r.examName = QStringLiteral("期中考试");
+    r.subjects = QStringList { QStringLiteral("语文"), QStringLiteral("数学") };
+    r.classCount = 2;
+    r.largestClassSize = 4;
+    platform::Workbook book;
+    students::buildScoreWorkbook(book, r);
+    // The file itself; a workbook of one class (two sheets) also as its XML parts.
+    const auto save = [](const platform::Workbook& b, const QString& name) {
+        const QString path = fuzzkit::tempPath(name + QStringLiteral(".xlsx"));
+        QFile::remove(path);
+        if (!platform::saveXlsx(b, path)) {
+            std::fprintf(stderr, "cannot save %s\n", qPrintable(name));
+            std::exit(1);
+        }
+        put(QStringLiteral("scoreworkbook"), name, fileBytes(path));
+        if (b.sheetCount() == 2)
+            put(QStringLiteral("scoreworkbook"), name + QStringLiteral("-parts"), workbookParts(path));
+    };
+    save(book, QStringLiteral("built"));
+    const char16_t* names[] = { u"甲", u"乙", u"丙", u"丁" };
+    const double scores[][2] = { { 90, 80 }, { 90, 0 }, { 70, 65.5 }, { 0, 0 } };
+    for (int c = 1; c <= 2; ++c)
+        for (int i = 0; i < 4 - c + 1; ++i) {
+            book.sheet(c).setText(24 + i, 2, QString::fromUtf16(names[i]));
+            for (int j = 0; j < 2; ++j)
+                book.sheet(c).setNumber(24 + i, students::ScoreLayout::scoreColumn(j + 1), scores[i][j] - c);
+        }
+    save(book, QStringLiteral("filled"));
+    QString why;
+    std::optional<students::FilledScoreWorkbook> filled = students::readFilledScoreWorkbook(book, &why);
+    students::markRowsLeftOut(*filled, 1);
+    platform::Workbook computed;
+    students::writeComputedScoreWorkbook(computed, *filled, 1);
+    save(computed, QStringLiteral("computed"));
+
+    r.classCount = 1;
+    platform::Workbook one;
+    students::buildScoreWorkbook(one, r);
+    for (int i = 0; i < 4; ++i) {
+        one.sheet(1).setText(24 + i, 2, QString::fromUtf16(names[i]));
+        for (int j = 0; j < 2; ++j)
+            one.sheet(1).setNumber(24 + i, students::ScoreLayout::scoreColumn(j + 1), scores[i][j]);
+    }
+    save(one, QStringLiteral("one-class"));
+}
+
+// The workload window's files: a results file and the score files of both modes.
+void workloadFiles()
+{
+    fuzzkit::resetTo(fuzzkit::Stage::Timetable);
+    workload::WorkloadResults r;
+    r.date = QStringLiteral("2026/09/01");
+    r.maxCourseHeads = 2;
+    r.rows.push_back({ "001", QStringLiteral("张三"), QStringLiteral("语文初一 10"), QString(),
+        QStringLiteral("初一(1)"), QStringLiteral("1,5"), "27.00", "1.667", "45.01" });
+    r.schoolPoints = QStringLiteral("54");
+    r.plannedTotal = false;
+    r.valuePerPoint = QStringLiteral("1.667");
+    r.actualTotal = QStringLiteral("90.02");
+    put(QStringLiteral("workload"), QStringLiteral("results"), gbkLines(workload::ResultsFileLines(r)));
+    workload::ScoreTables t;
+    workload::LayOutScoreTables(t);
+    put(QStringLiteral("workload"), QStringLiteral("course-scores"), gbkLines(workload::ScoreFileLines(t)));
+    t.teacherMode = true;
+    put(QStringLiteral("workload"), QStringLiteral("teacher-scores"), gbkLines(workload::ScoreFileLines(t)));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -211,6 +384,10 @@ int main(int argc, char** argv)
     printFormats();
     workbooks();
     rtfDocuments();
+    invigilationFiles();
+    gradeTables();
+    scoreWorkbooks();
+    workloadFiles();
     generatedSchools();
     return 0;
 }

@@ -19,6 +19,8 @@ constexpr int Morning = 0xC0E0FF;
 constexpr int Afternoon = 0xFFFFC0;
 constexpr int Evening = 0xFFC0FF;
 constexpr int Grey = 0x808080;
+// A lesson forced where its teacher had another, or one the scheduler left to be moved: light red.
+constexpr int Forced = 0xA0A0FF;
 } // namespace colour
 
 struct CellAddress {

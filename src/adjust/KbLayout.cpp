@@ -5,10 +5,63 @@
 #include "core/Model.h"
 
 #include <QStringList>
+#include <algorithm>
 
 namespace adjust {
 
 using namespace Module1;
+
+BandLayout PlaceBand(int windowWidth, int windowHeight, bool rooms)
+{
+    BandLayout b;
+    b.state = { 30, 870 };
+    b.hints = { 936, 2565 };
+    b.classes = { 3564, 2950 };
+    b.term = { 6552, 900 };
+    b.courses = { 7490, 2860 };
+    b.teachers = { 10380, rooms ? 3705 : 6195 };
+    b.rooms = { b.teachers.left + b.teachers.width + 3, rooms ? 2100 : 0 };
+    const int right = rooms ? b.rooms.left + b.rooms.width : b.teachers.left + b.teachers.width;
+    // A margin at the window's right edge, so that the last frame's border shows.
+    const int spare = windowWidth - 120 - right;
+    if (windowWidth > kSmallestScreenWidth && spare > 0) {
+        // Shares of the spare width, in hundredths: hints, classes, courses, teachers, rooms.
+        // The teacher box holds the most items and gets the most.
+        const int share[5] = { 4, 14, 23, rooms ? 54 : 59, rooms ? 5 : 0 };
+        BandBox* grown[5] = { &b.hints, &b.classes, &b.courses, &b.teachers, &b.rooms };
+        int shift = 0;
+        for (BandBox* box : { &b.state, &b.hints, &b.classes, &b.term, &b.courses, &b.teachers, &b.rooms }) {
+            box->left += shift;
+            for (int k = 0; k < 5; ++k)
+                if (grown[k] == box) {
+                    const int add = spare * share[k] / 100;
+                    box->width += add;
+                    shift += add;
+                }
+        }
+    }
+    // A taller window gives half its extra height to the band, at most 2000 twips.
+    if (windowHeight > kSmallestScreenHeight)
+        b.height += std::min(2000, (windowHeight - kSmallestScreenHeight) / 2);
+    return b;
+}
+
+GridFit FitGrids(const GridSizing& sized, int titleHeight, double areaWidth, double areaHeight,
+    int screenWidth, int screenHeight)
+{
+    GridFit f { sized.width, sized.height, sized.gridsPerRow, sized.gridRows, sized.gridCount };
+    if (screenWidth <= kSmallestScreenWidth || screenHeight <= kSmallestScreenHeight || sized.width <= 0
+        || sized.height <= 0)
+        return f;
+    const double scale
+        = std::min(double(screenWidth) / kSmallestScreenWidth, double(screenHeight) / kSmallestScreenHeight);
+    f.across = std::max(1, int(areaWidth / (sized.width * scale)));
+    f.down = std::max(1, int(areaHeight / (sized.height * scale + titleHeight)));
+    f.width = std::max(sized.width, int(areaWidth / f.across));
+    f.height = std::max(sized.height, int(areaHeight / f.down) - titleHeight);
+    f.count = std::clamp(f.across * f.down, 1, 51);
+    return f;
+}
 
 int LargeLayoutGridNumber(int i, int j, int R, int C)
 {

@@ -7,8 +7,41 @@
 
 namespace adjust {
 
+struct GridSizing; // adjust/KbLoad.h
+
 // The top of the grid area in the window, twips: the first row of titles lies there.
 constexpr int kGridAreaTop = 2190;
+
+// The band of boxes above the grids (twips; lefts and widths in the window, tops from the band's top).
+// Up to the window of the smallest screen (1024 x 768) the frames keep their design places: state 30,
+// hints 936 (2565 wide), classes 3564 (2950), term 6552 (900), courses 7490 (2860), teachers 10380 (3705,
+// or 6195 without rooms) and rooms beside the teachers (2100); all 1485 high. A wider window gives its
+// spare width to the hint, class, course, teacher and room boxes, a taller one makes the band higher.
+struct BandBox {
+    int left = 0;
+    int width = 0;
+};
+struct BandLayout {
+    int height = 1485; // every frame's height
+    BandBox state, hints, classes, term, courses, teachers, rooms;
+};
+constexpr int kSmallestScreenWidth = 15360; // 1024 pixels
+constexpr int kSmallestScreenHeight = 11520; // 768 pixels
+BandLayout PlaceBand(int windowWidth, int windowHeight, bool rooms);
+
+// The teacher and room grids on a screen larger than the smallest: the sizes the font gives (sized) are
+// scaled by how much larger the screen is, as many places as fit into the area (twips) are taken, and the
+// grids then grow to fill it, titles of titleHeight above each. On the smallest screen and below the
+// sizes and counts stay as sized.
+struct GridFit {
+    int width = 0;
+    int height = 0;
+    int across = 0; // grids per row
+    int down = 0; // rows of grids
+    int count = 0; // places, the class grid's included, at most 51
+};
+GridFit FitGrids(const GridSizing& sized, int titleHeight, double areaWidth, double areaHeight,
+    int screenWidth, int screenHeight);
 
 // The grid shown at row i, column j (both from 1) of R rows and C columns of places; 0 is the class grid.
 // The large layout gives the places under the two-row class grid the highest numbers, the small one the

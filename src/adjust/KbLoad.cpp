@@ -111,7 +111,7 @@ QStringList EnterTimetables(schedule::TimetableStore& store, const std::function
     return reports;
 }
 
-bool CountScheduledClasses()
+bool CountScheduledClasses(const schedule::SchedulingSession& session)
 {
     gScheduledClassCount = 0;
     for (const int g : schedule::checks::gradesWithClasses())
@@ -120,6 +120,10 @@ bool CountScheduledClasses()
             for (int d = gFirstWeekday; d <= gLastWeekday && full; ++d)
                 for (int p = 1; p <= gPeriodsPerDay && full; ++p)
                     full = !gClassTimetable(1, d, p, g, c).isEmpty();
+            if (full && schedule::HoldsForcedLesson(session, g, c)) {
+                gClassScheduled(g, c) = 0;
+                full = false;
+            }
             if (full) {
                 gClassScheduled(g, c) = 1;
                 ++gScheduledClassCount;
@@ -150,7 +154,7 @@ QStringList LoadWithoutWindow(schedule::TimetableStore& store)
     PrepareLoadState();
     Jszdkch(s);
     const QStringList reports = EnterTimetables(store);
-    CountScheduledClasses();
+    CountScheduledClasses(s);
     KeepResearchBlocksByMainCourse(s);
     gLoadWarnings += ManyPeriodsHint();
     PlaceHeadTeacherEdgeLessons(store);

@@ -33,9 +33,11 @@ void PrepareLoadState();
 // blocked period.
 QStringList EnterTimetables(schedule::TimetableStore& store, const std::function<void()>& afterEntering = {});
 // Marks every class whose data are finished and whose long-term week is full as scheduled and counts
-// them (the flags of other classes stay as the file gave them but are not counted). True when every
-// class of the school is scheduled.
-bool CountScheduledClasses();
+// them (the flags of other classes stay as the file gave them but are not counted). A full week that
+// still holds a forced lesson (one placed on a busy teacher, or a conflict the run left) is not finished:
+// its flag is cleared, so the next save does not mark it scheduled. True when every class of the school
+// is scheduled.
+bool CountScheduledClasses(const schedule::SchedulingSession& session);
 // The research and preparation blocks kept by each teacher's main course (step 32), the head teachers'
 // lessons at the edges of the week (step 38) and the scoped do-not-schedule entries (step 27).
 void KeepResearchBlocksByMainCourse(schedule::SchedulingSession& s);

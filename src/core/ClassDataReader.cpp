@@ -1,4 +1,6 @@
 #include "core/ClassDataReader.h"
+
+#include "core/PartialReads.h"
 #include "core/TimetableFile.h"
 #include "core/UnifiedLessonPlacement.h"
 
@@ -93,6 +95,11 @@ struct ClassBlocksEnded { };
 class ClassDataRead {
 public:
     void run();
+    // What of the file did not come into memory: "" after a whole read.
+    QString loss() const;
+    // Whether the file could be opened (a read that never started changes nothing).
+    bool opened() const { return m_opened; }
+    void noteDamage() { m_damageLine = std::max(m_in.lineNumber(), 1); }
 
 private:
     bool readJointTeaching();
@@ -128,6 +135,8 @@ private:
     int m_schoolMakeUp = 0;
     bool m_noMakeUp = false;
     bool m_repairsCancelled = false; // a repair question was cancelled: later ones take 0 without asking
+    bool m_opened = false;
+    int m_damageLine = 0; // the line at which the read stopped at damage; 0 when it did not
     QString m_weeklyList; // classes whose lessons do not fill the week
     QString m_makeUpList; // classes whose make-up lessons do not fill the cells outside the regular range
 };
@@ -150,6 +159,7 @@ void ClassDataRead::run()
     QStringList lines;
     if (!platform::readGbkLines(merging ? gMergeGradesSourcePath : gClassDataPath, lines))
         return;
+    m_opened = true;
     while (!lines.isEmpty() && lines.last().trimmed().isEmpty())
         lines.removeLast();
     m_in = FieldReader(std::move(lines));
@@ -192,6 +202,7 @@ bool ClassDataRead::readJointTeaching()
         gJointTeaching.redimPreserve({ Bounds { 1, 4 }, Bounds { 1, gJointTeachingCount } });
         readJointRecords(announced, base);
     } catch (const RuntimeError&) {
+        noteDamage();
         showDamagedFile();
         return false;
     }
@@ -319,6 +330,7 @@ void ClassDataRead::readClassBlocks()
     } catch (const ClassBlocksEnded&) {
     } catch (const RuntimeError&) {
         // The blocks read so far stay; the user is told, so that damaged data are not taken for whole.
+        noteDamage();
         showDamagedFile();
     }
     closing();
@@ -340,6 +352,7 @@ void ClassDataRead::readClassBlock(int ordinal, int& taken)
         ShowError(QStringLiteral("在班级数据模块中，第") + N(ordinal) + QStringLiteral("个班级的级代码“")
             + gradeText + QStringLiteral("”不在“") + N(gFirstGrade) + QStringLiteral("”和“") + N(gLastGrade)
             + QStringLiteral("”间，需修改！"));
+        noteDamage();
         throw ClassBlocksEnded {};
     }
     const int gradeRead = platform::CInt(gradeValue);
@@ -825,15 +838,61 @@ bool NameFieldMarksUnfinished(const QString& field, const QString& className)
     return field.endsWith(kUnfinishedMark) || field.startsWith(kUnfinishedMark);
 }
 
+QString ClassDataRead::loss() const
+{
+    QString text;
+    if (m_damageLine > 0)
+        text = QStringLiteral("读到第") + N(m_damageLine)
+            + QStringLiteral("行时发现有错，其后的合教记录和各班排课数据没有读入");
+    if (m_repairsCancelled) {
+        if (!text.isEmpty())
+            text += QStringLiteral("；");
+        text += QStringLiteral("要修改的数值的输入框被取消，这些数值在内存中记为0");
+    }
+    return text;
+}
+
+namespace {
+bool s_readForWindow = false;
+} // namespace
+
 void LoadClassData()
 {
+    s_readForWindow = false;
+    const bool ownFile = gOperationMode != QStringView(u"合并其他年级课表");
     ClassDataRead read;
     try {
         platform::guardAllocation([&] { read.run(); });
     } catch (const RuntimeError&) {
         // Only an allocation failure gets here: the read reports every other damage itself.
+        read.noteDamage();
         showDamagedFile();
     }
+    // A merge reads another file into what memory holds; the own file loses nothing by it.
+    if (!ownFile)
+        return;
+    if (!read.opened()) {
+        if (QFileInfo::exists(gClassDataPath))
+            NotePartialRead(SchoolFile::ClassData, gClassDataPath,
+                QStringLiteral("文件无法读取，内存中的班级数据不是它的内容"));
+        else
+            ForgetPartialRead(SchoolFile::ClassData);
+        return;
+    }
+    if (const QString loss = read.loss(); !loss.isEmpty())
+        NotePartialRead(SchoolFile::ClassData, gClassDataPath, loss);
+    else
+        ForgetPartialRead(SchoolFile::ClassData);
+}
+
+void MarkClassDataReadForWindow()
+{
+    s_readForWindow = true;
+}
+
+bool TakeClassDataReadForWindow()
+{
+    return std::exchange(s_readForWindow, false);
 }
 
 } // namespace Module1

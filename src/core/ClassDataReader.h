@@ -15,6 +15,12 @@ inline constexpr QChar kUnfinishedMark { u'未' };
 // Answers that end the program throw ProgramEndRequested.
 void LoadClassData();
 
+// A read made on the way into a window that reads the file again as it loads (the scheduling window, the
+// class-data window): the window takes the mark and does not read a second time, so that the user is not
+// asked the same repairs twice. Any other read of the file drops the mark.
+void MarkClassDataReadForWindow();
+bool TakeClassDataReadForWindow();
+
 // Sizes gClassCourseData (rows 1..max(gCourseCount, 40)), gClassCourseCount, gClassScheduleOrder and
 // gClassDataFinished to the current grades and classes, keeping their contents.
 void ResizeClassDataTables();

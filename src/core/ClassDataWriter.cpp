@@ -4,6 +4,7 @@
 #include "core/Formatting.h"
 #include "core/Messages.h"
 #include "core/Model.h"
+#include "core/PartialReads.h"
 #include "platform/TextFile.h"
 #include "platform/VbString.h"
 
@@ -69,8 +70,8 @@ bool WriteClassData(GbkTextWriter& out)
     text.writeLine(QString::fromUtf16(kClassSectionMark)
         + QStringLiteral(
             "：每班首行为年级代码、班级代码和班级名称（名称后有“未”表示该班排课数据未输完）；以下每行一科："
-            "课程代码、任课教师代码、每周节数（含补课）、专用教室代码、其中补课节数；末行为－1（按所列顺序排"
-            "课）或－2（自动确定排课顺序）。"));
+            "课程代码、任课教师代码、每周节数（含补课）、专用教室代码、其中补课节数；末行为－1（根据各课程排"
+            "课难易自动确定排课顺序）或－2（按所列各课程先后顺序排课）。"));
     for (int g = gFirstGrade; g <= gLastGrade; ++g) {
         for (int l = 1; l <= gClassesPerGrade[g]; ++l) {
             QString head = num(g) + QLatin1Char(',') + num(l) + QLatin1Char(',') + nameField(g, l);
@@ -82,8 +83,9 @@ bool WriteClassData(GbkTextWriter& out)
                     + num(gClassCourseData(n, 2, g, l)) + QLatin1Char(',') + num(gClassCourseData(n, 3, g, l))
                     + QLatin1Char(',') + num(gClassCourseData(n, 5, g, l)) + QLatin1Char(',')
                     + num(gClassCourseData(n, 4, g, l)));
-            // A class whose order was never chosen is scheduled in the listed order.
-            text.writeNumberLine(gClassScheduleOrder(g, l) == 2 ? -2 : -1);
+            // The mark is the order negated: -1 by difficulty (1), -2 in the listed order (2). A class whose
+            // order was never chosen is scheduled, shown and so written in the listed order.
+            text.writeNumberLine(gClassScheduleOrder(g, l) == 1 ? -1 : -2);
         }
     }
     out.write(text.text());
@@ -101,14 +103,18 @@ bool SaveClassDataFile(const QString& path)
             QStringLiteral("　　因用户自定的使用密码输入错误，没有保存文件的权限，不能保存班级数据文件！"));
         return false;
     }
+    const QString target = path.isEmpty() ? gClassDataPath : path;
+    if (!MaySaveSchoolFile(SchoolFile::ClassData, SaveRequest::Asked, { target }))
+        return false;
     GbkTextWriter out;
     if (!WriteClassData(out))
         return false;
-    const platform::SaveResult r = out.commit(path.isEmpty() ? gClassDataPath : path);
+    const platform::SaveResult r = out.commit(target);
     if (!r.ok) {
         ShowError(QStringLiteral("　　班级数据文件没有保存成功！") + r.errorText);
         return false;
     }
+    NoteSchoolFileSaved(SchoolFile::ClassData);
     return true;
 }
 

@@ -87,6 +87,9 @@ public:
     // the removal of a teacher whose deletion is pending.
     Next readTeacherRequirements();
 
+    // True once the user cancelled a repair: the later repairs of the read took 0 without asking.
+    bool repairsCancelled() const { return m_repairsCancelled; }
+
 private:
     using PromptFor = std::function<QString(const QString& shownValue)>;
     // Asks in an input box until the value of the answer lies in lo..hi. The prompt shows the value in

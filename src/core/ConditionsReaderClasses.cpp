@@ -83,20 +83,26 @@ ConditionsReader::Next ConditionsReader::readRoomsAndClasses()
     setGradeRange();
 
     bool blocksEndedEarly = false;
-    if (readGradeBlocks(blocksEndedEarly) == Next::Stop)
+    // Reading the same school again (the scheduling window does when it closes) keeps the timetable's
+    // shape; copying its cells over would only cost time. A read that stops in the grade blocks still
+    // gives the grades read a timetable of their size, so that what is in memory can be shown and saved.
+    const auto shapeTimetable = [] {
+        const TextArray5::BoundList timetable { { { 1, 2 }, { 0, kMaxDayIndex }, { 0, kMaxPeriodIndex },
+            { gFirstGrade, gLastGrade }, { 0, gMaxClassesPerGrade } } };
+        if (gClassTimetable.bounds() != timetable)
+            gClassTimetable.redimPreserve(timetable);
+    };
+    if (readGradeBlocks(blocksEndedEarly) == Next::Stop) {
+        shapeTimetable();
         return Next::Stop;
+    }
     if (!blocksEndedEarly) {
         if (gClassNameWidth > 6)
             ShowError(QStringLiteral("班级名的字数不能大于6，需要修改过长的班级名！"));
         checkClassNames();
         m_in.readText(); // "'不排次数："
     }
-    // Reading the same school again (the scheduling window does when it closes) keeps the timetable's
-    // shape; copying its cells over would only cost time.
-    const TextArray5::BoundList timetable { { { 1, 2 }, { 0, kMaxDayIndex }, { 0, kMaxPeriodIndex },
-        { gFirstGrade, gLastGrade }, { 0, gMaxClassesPerGrade } } };
-    if (gClassTimetable.bounds() != timetable)
-        gClassTimetable.redimPreserve(timetable);
+    shapeTimetable();
     padClassNames();
     return Next::Continue;
 }

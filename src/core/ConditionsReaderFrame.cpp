@@ -2,6 +2,8 @@
 // dates, stage years, school name, weekdays and the day structure.
 #include "core/ConditionsReader.h"
 
+#include "core/PartialReads.h"
+
 #include "core/FileLimits.h"
 #include "core/Formatting.h"
 #include "core/Labels.h"
@@ -53,6 +55,10 @@ void LoadSchoolConditions()
     QStringList lines;
     if (!platform::readGbkLines(gConditionsPath, lines))
         return; // a file that cannot be opened is simply not read
+    // What the stretches from each one on hold, for the message about a read that stopped in it.
+    static const char16_t* const kStretchContents[] = { u"学校、作息和正课范围", u"课程和课程特殊要求",
+        u"年级和班级", u"教师指定位置不排", u"统一课", u"教师特殊要求和作息时间表" };
+    QString loss;
     try {
         platform::guardAllocation([&] {
             FieldReader firstPass(lines);
@@ -62,11 +68,24 @@ void LoadSchoolConditions()
             ConditionsReader reader(in);
             using Next = ConditionsReader::Next;
             using Stretch = Next (ConditionsReader::*)();
+            int k = 0;
             for (Stretch stretch : { &ConditionsReader::readFrame, &ConditionsReader::readCourses,
                      &ConditionsReader::readRoomsAndClasses, &ConditionsReader::readTeacherBlocks,
-                     &ConditionsReader::readUnifiedLessons, &ConditionsReader::readTeacherRequirements })
-                if ((reader.*stretch)() == Next::Stop)
-                    return; // ended early: what was read stays
+                     &ConditionsReader::readUnifiedLessons, &ConditionsReader::readTeacherRequirements }) {
+                if ((reader.*stretch)() == Next::Stop) {
+                    // Ended early: what was read stays, and the rest of the file is not in memory.
+                    QStringList rest;
+                    for (int j = k; j < 6; ++j)
+                        rest << QString::fromUtf16(kStretchContents[j]);
+                    loss = QStringLiteral("读到第") + NumberText(std::max(in.lineNumber(), 1))
+                        + QStringLiteral("行就停止了，其后的") + rest.join(QStringLiteral("、"))
+                        + QStringLiteral("没有读入");
+                    return;
+                }
+                ++k;
+            }
+            if (reader.repairsCancelled())
+                loss = QStringLiteral("要修改的数值的输入框被取消，这些数值在内存中记为0");
         });
     } catch (const RuntimeError& e) {
         ShowError(ConditionsFileDamagedText());
@@ -75,6 +94,10 @@ void LoadSchoolConditions()
         ShowInfo(ConditionsReadCancelledText());
         throw platform::ProgramEndRequested(QStringLiteral("conditions read cancelled"));
     }
+    if (loss.isEmpty())
+        ForgetPartialRead(SchoolFile::Conditions);
+    else
+        NotePartialRead(SchoolFile::Conditions, gConditionsPath, loss);
 }
 
 int ConditionsReader::askNumber(int lo, int hi, const QString& readValue, const PromptFor& prompt)
@@ -130,6 +153,10 @@ void ConditionsReader::readFirstPass(FieldReader& in)
             continue;
         }
         const int classes = in.readInt();
+        // The second pass stops at a grade of more than 92 classes with its own message; so does this
+        // count, rather than take the file's further lines for that grade's classes.
+        if (classes > kMaxClassesPerGrade)
+            break;
         if (classes > 0) {
             for (int i = 0; i < 3; ++i)
                 in.readText(); // grade-name label, grade name, class label

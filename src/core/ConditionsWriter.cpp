@@ -5,6 +5,7 @@
 #include "core/Formatting.h"
 #include "core/Messages.h"
 #include "core/Model.h"
+#include "core/PartialReads.h"
 #include "platform/Errors.h"
 #include "platform/Gbk.h"
 #include "platform/TextFile.h"
@@ -391,11 +392,14 @@ bool SaveConditionsFile(const QString& path)
             + problems.join(QStringLiteral("\r\n　　")));
         return false;
     }
+    if (!MaySaveSchoolFile(SchoolFile::Conditions, SaveRequest::Asked, { target }))
+        return false;
     const platform::SaveResult result = platform::saveBytesAtomically(target, bytes);
     if (!result) {
         ShowError(notSaved + result.errorText);
         return false;
     }
+    NoteSchoolFileSaved(SchoolFile::Conditions);
     return true;
 }
 

@@ -262,6 +262,7 @@ inline auto& gSupportContact = gModel.gSupportContact;
 inline auto& gTimetableDamagedPath = gModel.gTimetableDamagedPath;
 inline auto& gTimetableDamageText = gModel.gTimetableDamageText;
 inline auto& gTimetableDroppedLessonsPath = gModel.gTimetableDroppedLessonsPath;
+inline auto& gPartialReads = gModel.gPartialReads;
 inline auto& gDailyLimitWarningOff = gModel.gDailyLimitWarningOff;
 inline auto& gClassDataDeletionApplied = gModel.gClassDataDeletionApplied;
 inline auto& gRecordClassName = gModel.gRecordClassName;

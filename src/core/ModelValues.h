@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <array>
 
 namespace Module1 {
 
@@ -330,6 +331,16 @@ struct ModelValues {
     // Lessons of classes with unfinished class data were not read from this timetable file; the next save
     // backs up the file it replaces first. "" when none were dropped.
     QString gTimetableDroppedLessonsPath;
+    // Data files read only in part (PartialReads.h), one slot per kind of school file in the order the
+    // files are read: teacher names, conditions, class data, timetable, the files made from them.
+    struct PartialRead {
+        QString path; // the file read in part; "" when the last read was whole
+        QString loss; // what of the file did not come into memory, in the user's words
+        bool told = false; // the user was told that the file is not written unasked
+        unsigned confirmedFor = 0; // kinds of file (bits) whose save the user confirmed, backups made
+        unsigned savedFor = 0; // kinds of file (bits) saved since then: they hold what memory holds
+    };
+    std::array<PartialRead, 5> gPartialReads {};
 
     // ---- Class-data reader --------------------------------------------------------------------------
     int gDailyLimitWarningOff = 0;     // 1 once the user asked not to see the lessons-per-day question again

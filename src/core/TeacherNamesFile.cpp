@@ -1,5 +1,7 @@
 #include "core/TeacherNamesFile.h"
 
+#include "core/PartialReads.h"
+
 #include "core/Backups.h"
 #include "core/Formatting.h"
 #include "core/Lookups.h"
@@ -341,6 +343,9 @@ TeacherNamesLoadResult LoadTeacherNames(bool surnameAbbreviations)
             result.status = TeacherNamesLoadStatus::Incomplete;
             result.problem = QStringLiteral("　　") + unreadable;
             ShowError(result.problem);
+            if (gNamesSourceMode != 2)
+                NotePartialRead(SchoolFile::TeacherNames, path,
+                    QStringLiteral("文件无法读取，内存中的教师表不是它的内容"));
             return result;
         }
         storeTeacherTable({});
@@ -387,6 +392,16 @@ TeacherNamesLoadResult LoadTeacherNamesFromLines(
     resizeTeacherTables();
     result.teachers = gTeacherCount;
     result.status = reader.reachedEnd() ? TeacherNamesLoadStatus::Loaded : TeacherNamesLoadStatus::Incomplete;
+    // Names brought in from another school's file replace the list; only a read of the own file can leave
+    // part of it out of memory.
+    if (gNamesSourceMode != 2) {
+        if (result.status == TeacherNamesLoadStatus::Incomplete)
+            NotePartialRead(SchoolFile::TeacherNames, sourcePath,
+                QStringLiteral("只读入了前") + NumberText(gTeacherCount)
+                    + QStringLiteral("个教师，其后的记录没有读入"));
+        else
+            ForgetPartialRead(SchoolFile::TeacherNames);
+    }
 
     if (namesOnly && result.status == TeacherNamesLoadStatus::Loaded) {
         MakeTeacherAbbreviations(surnameAbbreviations);
@@ -443,6 +458,8 @@ TeacherNamesSaveResult SaveTeacherNamesFile(bool orderChanged, const QString& ba
     }
     if (declined)
         return { TeacherNamesSaveStatus::Declined, {} };
+    if (!MaySaveSchoolFile(SchoolFile::TeacherNames, SaveRequest::Asked, { gTeacherNamesPath }))
+        return { TeacherNamesSaveStatus::Declined, {} };
 
     if (!backupLabel.isEmpty() && QFile::exists(gTeacherNamesPath)
         && !ConfirmAfterBackup(BackupDataFile(gTeacherNamesPath, backupLabel)))
@@ -465,6 +482,7 @@ TeacherNamesSaveResult SaveTeacherNamesFile(bool orderChanged, const QString& ba
         if (!copy.ok && !copy.errorText.isEmpty())
             ShowError(copy.errorText + QStringLiteral("\r\n　　教师姓名文件已经保存，但是没有做备份。"));
     }
+    NoteSchoolFileSaved(SchoolFile::TeacherNames);
     resizeTeacherTimetables();
     return { TeacherNamesSaveStatus::Saved, {} };
 }

@@ -7,6 +7,7 @@
 #include "core/Lookups.h"
 #include "core/Messages.h"
 #include "core/Model.h"
+#include "core/PartialReads.h"
 
 #include "platform/Checked.h"
 #include "platform/Errors.h"
@@ -744,6 +745,7 @@ TimetableLoadResult LoadTimetableFile(const QString& path)
         gTimetableDamagedPath.clear();
         gTimetableDamageText.clear();
         gTimetableDroppedLessonsPath.clear();
+        ForgetPartialRead(SchoolFile::Timetable);
     }
     gScheduledClassCount = 0;
 
@@ -779,6 +781,9 @@ TimetableLoadResult LoadTimetableFile(const QString& path)
         gTimetableFilePeriods = gPeriodsPerDay;
         gTimetableDamagedPath = path;
         gTimetableDamageText = result.problem;
+        NotePartialRead(SchoolFile::Timetable, path,
+            QStringLiteral("读到第") + NumberText(std::max(result.line, 1))
+                + QStringLiteral("行时发现已损坏，其后的课表没有读入"));
         result.status = TimetableLoadStatus::Damaged;
         ShowError(result.problem);
         return result;
@@ -809,25 +814,24 @@ TimetableSaveResult SaveTimetableFile(TimetableSaveForce force)
     const QString target = gTimetableWritePath;
     const bool afterDamage = !gTimetableDamagedPath.isEmpty();
     const bool afterDrop = sameFile(gTimetableDroppedLessonsPath, target);
-    if (afterDamage) {
-        AskYesNoDefaultNo(QStringLiteral("　　课表文件“") + gTimetableDamagedPath
-            + QStringLiteral("”读入时发现已损坏，内存中只有读入的部分课表。现在保存将覆盖课表文件“") + target
-            + QStringLiteral("”。要先自动备份该文件，然后保存吗？"));
-        if (gLastAnswer != QLatin1String("y")) {
-            result.status = TimetableSaveStatus::Declined;
-            return result;
-        }
-    }
+    const bool afterPartialRead = HasPartialReadBehind(SchoolFile::Timetable) || afterDamage;
     // A save written in the background must not land after this one (which holds newer content), nor be
     // missed by the backup: those not begun are dropped, one being written is waited for.
     if (force == TimetableSaveForce::Forced)
         platform::supersedeBackgroundSaves(target);
-    else if (afterDamage || afterDrop)
+    else if (afterPartialRead || afterDrop)
         FinishTimetableSaves();
-    if ((afterDamage || afterDrop) && QFile::exists(target)) {
-        const BackupResult b = BackupDataFile(target,
-            afterDamage ? QStringLiteral("读入损坏的课表后保存前自动")
-                        : QStringLiteral("未读入未完成班级的课表后保存前自动"));
+    // Saves of the timetable come from the user's commands and from the steps of scheduling; each of them
+    // asks after a partial read (a closing window does not come here then).
+    QStringList copies;
+    if (!MaySaveSchoolFile(SchoolFile::Timetable, SaveRequest::Asked, { target }, &copies)) {
+        result.status = TimetableSaveStatus::Declined;
+        return result;
+    }
+    if (!copies.isEmpty())
+        result.backupPath = copies.front();
+    if (afterDrop && !afterPartialRead && QFile::exists(target)) {
+        const BackupResult b = BackupDataFile(target, QStringLiteral("未读入未完成班级的课表后保存前自动"));
         if (!ConfirmAfterBackup(b)) {
             result.status = TimetableSaveStatus::Declined;
             return result;
@@ -848,6 +852,7 @@ TimetableSaveResult SaveTimetableFile(TimetableSaveForce force)
     gTimetableDamageText.clear();
     if (afterDrop)
         gTimetableDroppedLessonsPath.clear();
+    NoteSchoolFileSaved(SchoolFile::Timetable);
     result.status = TimetableSaveStatus::Saved;
     return result;
 }

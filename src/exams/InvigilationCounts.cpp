@@ -16,7 +16,10 @@ namespace exams {
 namespace {
 
 // A single-precision count as the teacher table shows it: "1.5", "0.5", "3".
-QString countText(float v) { return QString::number(static_cast<double>(v), 'g', 7); }
+QString countText(float v)
+{
+    return QString::number(static_cast<double>(v), 'g', 7);
+}
 
 // Raised to one decimal when it has more: 1.3333 gives 1.4, 2 stays 2.
 float raisedToTenths(float v)
@@ -27,7 +30,10 @@ float raisedToTenths(float v)
     return (std::floor(tenths) + 1.0F) / 10.0F;
 }
 
-bool locked(const TeacherRow& row) { return row.needed.startsWith(QLatin1Char('*')); }
+bool locked(const TeacherRow& row)
+{
+    return row.needed.startsWith(QLatin1Char('*'));
+}
 
 float neededValue(const TeacherRow& row)
 {
@@ -36,7 +42,10 @@ float neededValue(const TeacherRow& row)
 
 } // namespace
 
-int tableRowsFor(int roomExams) { return platform::CInt(roomExams * 1.5 + 1); }
+int tableRowsFor(int roomExams)
+{
+    return platform::CInt(roomExams * 1.5 + 1);
+}
 
 bool TxtZcs_Change(InvigilationState& s)
 {
@@ -60,15 +69,33 @@ void TxtQxzkcs_Change(InvigilationState& s)
         s.TxtZcc = NumberText(product);
 }
 
-void Zccqd(InvigilationState& s, bool userEvents)
+QString countsBeyondTable(int sequences, int roomExams)
 {
+    if (sequences < 0 || sequences > kMaxSequences)
+        return QStringLiteral("考试总次数") + QString::number(sequences) + QStringLiteral("不在0到")
+            + QString::number(kMaxSequences) + QStringLiteral("之间！");
+    if (roomExams < 0 || roomExams > kMaxRoomExams)
+        return QStringLiteral("考试总场次") + QString::number(roomExams) + QStringLiteral("不在0到")
+            + QString::number(kMaxRoomExams) + QStringLiteral("之间（最多") + QString::number(kMaxSequences)
+            + QStringLiteral("次考试，每次最多") + QString::number(kMaxRoomExamsPerSequence)
+            + QStringLiteral("场）！");
+    return {};
+}
+
+bool Zccqd(InvigilationState& s, bool userEvents)
+{
+    const int sequences = platform::ValInt(s.TxtZcs);
+    const int roomExams = platform::ValInt(s.TxtZcc);
+    if (const QString refusal = countsBeyondTable(sequences, roomExams); !refusal.isEmpty()) {
+        ShowError(refusal);
+        return false;
+    }
     s.mClassRoomPart = 0;
     s.mCurrentClassIndex = 0;
     s.mRoomExamsPlacedInSequence = 0;
     if (s.mSequenceCount == 0)
         s.mCurrentSequence = 1;
 
-    const int sequences = platform::ValInt(s.TxtZcs);
     if (sequences > s.mSequenceCount) {
         // New sequences are free for every teacher; what is arranged stays.
         for (QString& marks : s.mTeacherSequenceMarks)
@@ -81,7 +108,6 @@ void Zccqd(InvigilationState& s, bool userEvents)
     s.mSequenceCount = sequences;
     s.mSchoolRoomCount = platform::ValInt(s.TxtQxzkcs);
 
-    const int roomExams = platform::ValInt(s.TxtZcc);
     if (roomExams > s.mTotalRoomExams) {
         const auto rows = static_cast<std::size_t>(tableRowsFor(roomExams));
         if (s.MSFG.size() < rows)
@@ -94,15 +120,17 @@ void Zccqd(InvigilationState& s, bool userEvents)
     if (s.examNumberAllocation == 2)
         refillNumberPool(s);
     if (!userEvents)
-        return;
+        return true;
 
     s.LblMrxjcc = HMrcc(s);
     s.LblJszxjcc = NumberText(s.mInvigilatorsPerRoom * s.mTotalRoomExams);
     Ysdzccwsdrs(s);
     Jsxsxyjkcc(s);
     if (static_cast<long long>(roomCount(s)) * sequences > roomExams)
-        ShowInfo(QStringLiteral("　　注意：由于若干次考试有一部分班级不考，系统自动确定的不考的班级可能和实际要求不符，"
-                                "所以编排完成后可能需要对自动确定的班级、考场号和考场进行修改。"));
+        ShowInfo(QStringLiteral(
+            "　　注意：由于若干次考试有一部分班级不考，系统自动确定的不考的班级可能和实际要求不符，"
+            "所以编排完成后可能需要对自动确定的班级、考场号和考场进行修改。"));
+    return true;
 }
 
 QString HMrcc(const InvigilationState& s)
@@ -149,14 +177,16 @@ void Jsxsxyjkcc(InvigilationState& s)
             row.needed = countText(share);
         const auto c = static_cast<std::size_t>(row.code);
         s.mNeededCounts[c] = value;
-        s.mNeededQuota[c] = value == std::floor(value) ? static_cast<int>(value) : static_cast<int>(std::floor(value)) + 1;
+        s.mNeededQuota[c]
+            = value == std::floor(value) ? static_cast<int>(value) : static_cast<int>(std::floor(value)) + 1;
         total += value;
     }
     s.mTeacherCurrentRow = 1;
     s.LblZxjcc = countText(total);
     if (platform::Val(s.LblJszxjcc) > static_cast<double>(total))
-        ShowInfo(QStringLiteral("　　“教师及其监考场次”表格里的总需监场次小于上面淡紫色框显示的“教师总需监考场次”！"
-                                "需要增加“教师及其监考场次”表格里的部分教师的“需监场次”。"));
+        ShowInfo(QStringLiteral(
+            "　　“教师及其监考场次”表格里的总需监场次小于上面淡紫色框显示的“教师总需监考场次”！"
+            "需要增加“教师及其监考场次”表格里的部分教师的“需监场次”。"));
 }
 
 void batchChangeNeeded(InvigilationState& s, bool byGrade, const QStringList& codes, const QString& value)
@@ -200,7 +230,10 @@ void confirmNeededEdits(InvigilationState& s)
 void refillNumberPool(InvigilationState& s)
 {
     const long long first = examNumberValue(s.TxtQshm);
-    const auto n = static_cast<long long>(std::llround(platform::Val(s.TxtRs) * roomCount(s)));
+    const double seats = platform::Val(s.TxtRs);
+    const auto n = seats >= 0 && seats <= kMaxSeatsPerRoom
+        ? static_cast<long long>(std::llround(seats * roomCount(s)))
+        : 0;
     s.mExamineeCount = static_cast<int>(n);
     s.mExamNumberPool.clear();
     for (long long i = 1; i <= n; ++i)

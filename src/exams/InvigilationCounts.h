@@ -19,8 +19,11 @@ void TxtQxzkcs_Change(InvigilationState& state);
 
 // FrmJkb::Zccqd: applies TxtZcs, TxtQxzkcs and TxtZcc. With userEvents false (a file being read) it stops
 // after sizing the tables; otherwise it also sets the total and average, shares out the needed counts and
-// warns when the rooms × sequences exceed the room exams.
-void Zccqd(InvigilationState& state, bool userEvents);
+// warns when the rooms × sequences exceed the room exams. Sequences outside 0..200 or room exams outside
+// 0..200400 (what the table holds) are refused with a message that says the bound; nothing changes then.
+bool Zccqd(InvigilationState& state, bool userEvents);
+// The message refusing a sequence or room-exam count beyond the table; empty when both fit.
+QString countsBeyondTable(int sequences, int roomExams);
 
 // FrmJkb::HMrcc: the average number of invigilations per teacher, raised to one decimal; "" without teachers.
 QString HMrcc(const InvigilationState& state);
@@ -33,7 +36,8 @@ void Jsxsxyjkcc(InvigilationState& state);
 // The batch change of needed counts: every teacher with an item of a chosen grade (byGrade; a whole-school
 // item "18" matches any) or of a chosen subject gets "*" + value unless his count is locked already. codes
 // are the leading codes of the selected items. The counts are shared out again afterwards.
-void batchChangeNeeded(InvigilationState& state, bool byGrade, const QStringList& codes, const QString& value);
+void batchChangeNeeded(
+    InvigilationState& state, bool byGrade, const QStringList& codes, const QString& value);
 // CmdXjqd: the typed needed counts confirmed: the table in code order, the counts shared out again.
 void confirmNeededEdits(InvigilationState& state);
 
@@ -44,7 +48,8 @@ bool TxtRs_Change(InvigilationState& state);
 // emptied (false); else the room's last number follows the allocation option, the school's first number is
 // kept while nothing is arranged, and the print titles of the number columns follow its length.
 bool TxtQshm_Change(InvigilationState& state);
-// Refills the pool with the first number + i − 1 for i = 1 to candidates × rooms.
+// Refills the pool with the first number + i − 1 for i = 1 to candidates × rooms; candidates outside
+// 0..200 (what the box accepts) give an empty pool.
 void refillNumberPool(InvigilationState& state);
 
 } // namespace exams

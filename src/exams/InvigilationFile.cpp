@@ -9,6 +9,7 @@
 #include "exams/InvigilationRows.h"
 #include "platform/Errors.h"
 #include "platform/FieldReader.h"
+#include "platform/Gbk.h"
 #include "platform/SideFiles.h"
 #include "platform/TextFile.h"
 #include "platform/VbString.h"
@@ -23,7 +24,10 @@ namespace exams {
 
 namespace {
 
-QString number(long long n) { return GbkTextWriter::numberField(n); }
+QString number(long long n)
+{
+    return GbkTextWriter::numberField(n);
+}
 
 QString joined(const auto& cells, int count)
 {
@@ -37,12 +41,14 @@ QString joined(const auto& cells, int count)
 
 bool examNameUsable(const QString& name)
 {
-    const bool ok = platform::isSafeFileNameComponent(name) && name.size() <= 40 && !name.startsWith(QLatin1Char('.'))
-        && !name.endsWith(QLatin1Char('.')) && !name.startsWith(QLatin1Char(' ')) && !name.endsWith(QLatin1Char(' '))
+    const bool ok = platform::isSafeFileNameComponent(name) && name.size() <= 40
+        && !name.startsWith(QLatin1Char('.')) && !name.endsWith(QLatin1Char('.'))
+        && !name.startsWith(QLatin1Char(' ')) && !name.endsWith(QLatin1Char(' '))
         && !name.startsWith(platform::kFullBlank) && !name.endsWith(platform::kFullBlank);
     if (!ok)
         ShowError(QStringLiteral("　　考试名称“") + name
-            + QStringLiteral("”不能作为文件名的一部分！请输入不超过40个字、不含 / \\ : * ? \" < > | 等字符、首尾不是点或空格的考试名称。"));
+            + QStringLiteral("”不能作为文件名的一部分！请输入不超过40个字、不含 / \\ : * ? \" < > | "
+                             "等字符、首尾不是点或空格的考试名称。"));
     return ok;
 }
 
@@ -50,7 +56,8 @@ std::optional<QString> invigilationFilePath(const QString& examName)
 {
     if (!examNameUsable(examName))
         return std::nullopt;
-    const QFileInfo scheduling(gInvigilationPath.isEmpty() ? gFileBasePath + QStringLiteral("_Jkb.txt") : gInvigilationPath);
+    const QFileInfo scheduling(
+        gInvigilationPath.isEmpty() ? gFileBasePath + QStringLiteral("_Jkb.txt") : gInvigilationPath);
     QString base = scheduling.fileName();
     if (base.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive))
         base.chop(4);
@@ -64,7 +71,8 @@ std::optional<QString> invigilationFilePath(const QString& examName)
 
 QString fileValue(const QString& value)
 {
-    if (!value.contains(QLatin1Char(',')) && !value.startsWith(QLatin1Char('"')) && !value.startsWith(QLatin1Char(' ')))
+    if (!value.contains(QLatin1Char(',')) && !value.startsWith(QLatin1Char('"'))
+        && !value.startsWith(QLatin1Char(' ')))
         return value;
     QString inner = value;
     inner.replace(QLatin1Char('"'), QChar(0xFF02));
@@ -74,9 +82,7 @@ QString fileValue(const QString& value)
 QStringList invigilationFileLines(const InvigilationState& s)
 {
     QStringList out;
-    auto labelled = [&out](const QString& label, const QString& value) {
-        out << label << value;
-    };
+    auto labelled = [&out](const QString& label, const QString& value) { out << label << value; };
     out << QStringLiteral("'Kelvora") + gVersionText
             + QStringLiteral("版监考表文件（用户不能修改、删除、隐藏、改名、改路径！否则可能运行出错！）");
     labelled(QStringLiteral("'考试名称："), fileValue(s.examName));
@@ -88,8 +94,8 @@ QStringList invigilationFileLines(const InvigilationState& s)
     out << QStringLiteral("'人员或教师及需要监考、实际监考场次：");
     for (std::size_t r = 1; r < s.MSFGJs.size(); ++r) {
         const TeacherRow& t = s.MSFGJs[r];
-        out << fileValue(NumberZeroPadded(3, t.code) + t.name) + QLatin1Char(',') + fileValue(t.needed) + QLatin1Char(',')
-                + fileValue(t.actual);
+        out << fileValue(NumberZeroPadded(3, t.code) + t.name) + QLatin1Char(',') + fileValue(t.needed)
+                + QLatin1Char(',') + fileValue(t.actual);
     }
     out << QStringLiteral("0");
     out << QStringLiteral("'本次考场(不用的删除)：");
@@ -106,7 +112,8 @@ QStringList invigilationFileLines(const InvigilationState& s)
     labelled(QStringLiteral("'自动计算考场人数（0－否，1－是）："), number(s.mAutoRoomSize));
     labelled(QStringLiteral("'每考场考生数："), fileValue(s.TxtRs));
     const char* allocation[] = { "1", "2", "3" };
-    labelled(QStringLiteral("'考号分配方式："), QString::fromLatin1(allocation[std::clamp(s.examNumberAllocation, 0, 2)]));
+    labelled(QStringLiteral("'考号分配方式："),
+        QString::fromLatin1(allocation[std::clamp(s.examNumberAllocation, 0, 2)]));
     if (s.examNumberAllocation == 2) {
         const int rooms = roomCount(s);
         const int seats = platform::ValInt(s.TxtRs);
@@ -117,10 +124,12 @@ QStringList invigilationFileLines(const InvigilationState& s)
             out << NumberZeroPadded(3, r) + QStringLiteral("考场：");
             const auto it = s.mRoomExamNumbers.find(r);
             for (int seat = 1; seat <= seats; ++seat) {
-                const bool known = it != s.mRoomExamNumbers.end() && seat <= static_cast<int>(it->second.size())
+                const bool known = it != s.mRoomExamNumbers.end()
+                    && seat <= static_cast<int>(it->second.size())
                     && it->second[static_cast<std::size_t>(seat - 1)] != 0;
                 out << QLatin1Char('(') + NumberZeroPadded(2, seat) + QLatin1Char(')')
-                        + (known ? QString::number(it->second[static_cast<std::size_t>(seat - 1)]) : QString());
+                        + (known ? QString::number(it->second[static_cast<std::size_t>(seat - 1)])
+                                 : QString());
             }
         }
     }
@@ -130,7 +139,8 @@ QStringList invigilationFileLines(const InvigilationState& s)
     for (int i = 1; i <= s.mSequenceCount; ++i) {
         const auto at = static_cast<std::size_t>(i);
         const QString grades = at < s.mSequenceAvoidGrades.size() ? s.mSequenceAvoidGrades[at] : QString();
-        const QString subjects = at < s.mSequenceAvoidSubjects.size() ? s.mSequenceAvoidSubjects[at] : QString();
+        const QString subjects
+            = at < s.mSequenceAvoidSubjects.size() ? s.mSequenceAvoidSubjects[at] : QString();
         out << fileValue(grades) + QLatin1Char(',') + fileValue(subjects);
     }
     labelled(QStringLiteral("优先不提示："), number(s.mNoPriorityPrompt));
@@ -139,7 +149,8 @@ QStringList invigilationFileLines(const InvigilationState& s)
     for (int r = 0; r <= staffRows; ++r) {
         const auto at = static_cast<std::size_t>(r);
         out << (at < s.mStaffCells.size() ? joined(s.mStaffCells[at], kStaffColumns)
-                                          : (r == 0 ? joined(s.mStaffColumnTitles, kStaffColumns) : QString(kStaffColumns - 1, QLatin1Char(','))));
+                                          : (r == 0 ? joined(s.mStaffColumnTitles, kStaffColumns)
+                                                    : QString(kStaffColumns - 1, QLatin1Char(','))));
     }
     if (s.mUnconfirmed == 1) {
         labelled(QStringLiteral("'监考表行数："), QStringLiteral("0"));
@@ -155,10 +166,38 @@ QStringList invigilationFileLines(const InvigilationState& s)
     return out;
 }
 
-bool readInvigilationFile(InvigilationState& s, const QStringList& lines)
+namespace {
+
+// A count of the file beyond what the window's tables hold: the reader's message names it and its bound.
+struct BeyondTable {
+    QString what;
+};
+
+[[noreturn]] void beyond(const QString& what)
+{
+    throw BeyondTable { what };
+}
+
+int checkedCount(int value, int bound, const QString& what)
+{
+    if (value < 0 || value > bound)
+        beyond(QStringLiteral("“") + what + QStringLiteral("”为") + QString::number(value)
+            + QStringLiteral("，不在0到") + QString::number(bound) + QStringLiteral("之间。"));
+    return value;
+}
+
+// The subjects, teachers and rooms of the lists carry three-digit codes.
+void listWithinCodes(qsizetype count, const QString& what)
+{
+    if (count > kMaxListCodes)
+        beyond(QStringLiteral("“") + what + QStringLiteral("”超过了") + QString::number(kMaxListCodes)
+            + QStringLiteral("个。"));
+}
+
+void readInto(InvigilationState& s, const QStringList& lines)
 {
     platform::FieldReader in(lines);
-    try {
+    {
         const int version = VersionFromHeader(in.readLine());
         in.readText();
         const QString name = in.readText();
@@ -173,6 +212,7 @@ bool readInvigilationFile(InvigilationState& s, const QStringList& lines)
         s.Cmb[0].items.clear();
         for (QString item = in.readText(); item != QLatin1String("0"); item = in.readText())
             s.Cmb[0].items << item;
+        listWithinCodes(s.Cmb[0].items.size(), QStringLiteral("本次考试科目"));
         s.LstKm = s.Cmb[0].items;
         s.Cmb[0].choose(s.Cmb[0].items.isEmpty() ? -1 : 0);
 
@@ -205,6 +245,7 @@ bool readInvigilationFile(InvigilationState& s, const QStringList& lines)
             s.mMaxActualCount = std::max(s.mMaxActualCount, actual);
             s.mActualTotal += actual;
             teachers.push_back(t);
+            listWithinCodes(k, QStringLiteral("监考教师"));
         }
         // The window's teachers are the file's, and only the window's.
         s.MSFGJs = teachers;
@@ -223,6 +264,7 @@ bool readInvigilationFile(InvigilationState& s, const QStringList& lines)
             if (item.isEmpty() || item[0] < QLatin1Char('0') || item[0] > QLatin1Char('9'))
                 item = NumberZeroPadded(3, s.Cmb[2].items.size() + 1) + item;
             s.Cmb[2].items << item;
+            listWithinCodes(s.Cmb[2].items.size(), QStringLiteral("本次考场"));
         }
         s.Cmb[2].choose(s.Cmb[2].items.isEmpty() ? -1 : 0);
         if (version < 1600) {
@@ -234,18 +276,15 @@ bool readInvigilationFile(InvigilationState& s, const QStringList& lines)
         s.mInvigilatorsPerRoom = std::clamp(in.readInt(), 1, 2);
         in.readText();
         s.TxtZcs = in.readText();
-        const int sequences = platform::ValInt(s.TxtZcs);
-        if (sequences < 0 || sequences > 200)
-            throw platform::RuntimeError(6);
+        const int sequences
+            = checkedCount(platform::ValInt(s.TxtZcs), kMaxSequences, QStringLiteral("全校次数"));
         if (version >= 1750) {
             in.readText();
             s.TxtQxzkcs = in.readText();
         }
         in.readText();
         s.TxtZcc = in.readText();
-        const int roomExams = platform::ValInt(s.TxtZcc);
-        if (roomExams < 0)
-            throw platform::RuntimeError(6);
+        checkedCount(platform::ValInt(s.TxtZcc), kMaxRoomExams, QStringLiteral("全校总场次"));
         in.readText();
         s.ChkGzrybjk = in.readText() == QStringLiteral("是") ? 0 : 1;
         in.readText();
@@ -253,7 +292,8 @@ bool readInvigilationFile(InvigilationState& s, const QStringList& lines)
         s.postscript = note.isEmpty() ? QStringLiteral("请在开考前15分钟到教务处领试卷。") : note;
         if (version >= 1450) {
             in.readText();
-            s.mRoomsPerClass = std::max(1, in.readInt());
+            s.mRoomsPerClass
+                = std::max(1, checkedCount(in.readInt(), kMaxRoomsPerClass, QStringLiteral("每班考场数")));
             while (s.LstMbkcs.size() < s.mRoomsPerClass)
                 s.LstMbkcs << QString::number(s.LstMbkcs.size() + 1);
             s.LstMbkcsIndex = s.mRoomsPerClass - 1;
@@ -262,17 +302,22 @@ bool readInvigilationFile(InvigilationState& s, const QStringList& lines)
         }
         in.readText();
         s.TxtRs = in.readText();
+        if (const double seats = platform::Val(s.TxtRs); seats > kMaxSeatsPerRoom)
+            beyond(QStringLiteral("“每考场考生数”为") + s.TxtRs + QStringLiteral("，一个考场最多")
+                + QString::number(kMaxSeatsPerRoom) + QStringLiteral("人。"));
         if (platform::Val(s.TxtRs) == 0)
             s.TxtRs.clear();
         in.readText();
         const QString allocation = in.readText();
-        s.examNumberAllocation = allocation == QLatin1String("1") ? 0 : allocation == QLatin1String("2") ? 1 : 2;
+        s.examNumberAllocation = allocation == QLatin1String("1") ? 0
+            : allocation == QLatin1String("2")                    ? 1
+                                                                  : 2;
         s.mRoomExamNumbers.clear();
         if (allocation == QLatin1String("3")) {
             in.readText();
             const int rooms = in.readCount(10000, "rooms");
             in.readText();
-            const int seats = in.readCount(200, "seats");
+            const int seats = in.readCount(kMaxSeatsPerRoom, "seats");
             in.readText();
             for (int r = 1; r <= rooms; ++r) {
                 const int room = platform::ValInt(in.readText().left(3));
@@ -326,7 +371,7 @@ bool readInvigilationFile(InvigilationState& s, const QStringList& lines)
             s.MSFG1[0] = s.mStaffColumnTitles;
 
         in.readText();
-        const int rows = in.readCount(200 * 1002, "table rows", kInvigilationColumns);
+        const int rows = in.readCount(kMaxRoomExams, "table rows", kInvigilationColumns);
         s.mTableRowCount = rows;
         s.mInvigilationCells.assign(static_cast<std::size_t>(rows) + 1, {});
         s.mRoomExamSwapMarks.assign(static_cast<std::size_t>(rows) + 1, {});
@@ -344,7 +389,11 @@ bool readInvigilationFile(InvigilationState& s, const QStringList& lines)
                 throw platform::RuntimeError(6);
             s.mCurrentSequence = sequence;
             ++s.mRoomExamsPerSequence[static_cast<std::size_t>(sequence)];
-            const int roomExam = std::max(1, platform::ValInt(row[1]));
+            const int roomExam = platform::ValInt(row[1]);
+            if (roomExam > kMaxRoomExamsPerSequence)
+                beyond(QStringLiteral("监考表第") + QString::number(i) + QStringLiteral("行的场次号为")
+                    + row[1] + QStringLiteral("，一次考试最多") + QString::number(kMaxRoomExamsPerSequence)
+                    + QStringLiteral("场。"));
             for (int slot = 1; slot <= 2; ++slot) {
                 const QString invigilator = row[static_cast<std::size_t>(10 + slot)];
                 if (invigilator.isEmpty())
@@ -357,7 +406,7 @@ bool readInvigilationFile(InvigilationState& s, const QStringList& lines)
                 if (marks.size() < sequences)
                     marks += QString(sequences - marks.size(), QLatin1Char('0'));
                 marks[sequence - 1] = QLatin1Char('1');
-                s.sequenceInvigilator(sequence, roomExam, slot) = invigilator;
+                s.sequenceInvigilator(sequence, std::max(1, roomExam), slot) = invigilator;
                 s.mTeacherDutyRows[static_cast<std::size_t>(code)] += NumberZeroPadded(4, i);
             }
         }
@@ -369,12 +418,40 @@ bool readInvigilationFile(InvigilationState& s, const QStringList& lines)
         for (int i = 1; i <= rows; ++i)
             s.MSFG[static_cast<std::size_t>(i)] = s.mInvigilationCells[static_cast<std::size_t>(i)];
         s.mInvigilationCells[0] = headings;
-    } catch (const std::exception&) {
-        ShowError(QStringLiteral("监考表文件没有内容或内容有错！"));
-        return false;
     }
     s.mUnconfirmed = 0;
+}
+
+} // namespace
+
+bool readInvigilationFile(InvigilationState& s, const QStringList& lines)
+{
+    const QString damaged = QStringLiteral("监考表文件没有内容或内容有错！");
+    // The file is read into a copy: a damaged file leaves the window as it was.
+    InvigilationState read = s;
+    try {
+        readInto(read, lines);
+    } catch (const BeyondTable& e) {
+        ShowError(damaged + QStringLiteral("\n　　") + e.what);
+        return false;
+    } catch (const std::exception&) {
+        ShowError(damaged);
+        return false;
+    }
+    s = std::move(read);
     return true;
+}
+
+InvigilationFileRead openInvigilationFile(InvigilationState& s, const QString& path)
+{
+    QStringList lines;
+    if (!platform::readGbkLines(path, lines))
+        return InvigilationFileRead::Missing;
+    if (platform::gbk::isUtf8File(path)) {
+        ShowError(platform::gbk::utf8FileMessage(QStringLiteral("监考表文件"), path));
+        return InvigilationFileRead::Damaged;
+    }
+    return readInvigilationFile(s, lines) ? InvigilationFileRead::Read : InvigilationFileRead::Damaged;
 }
 
 } // namespace exams

@@ -25,7 +25,16 @@ QStringList invigilationFileLines(const InvigilationState& state);
 
 // Reads the lines of a file into the state, by the version of its header. The window's teachers become
 // exactly the file's (the shared teacher table is never written); an unknown invigilator counts for
-// teacher 0. False, with "监考表文件没有内容或内容有错！", when the file is damaged; what was read stays.
+// teacher 0. False, with "监考表文件没有内容或内容有错！", when the file is damaged; a count beyond what the
+// window's tables hold (exam sequences, room exams, a row's room exam, candidates per room, rooms per class,
+// more than 999 subjects, teachers or rooms) is damage too, and the message names it with its bound. A
+// damaged file changes nothing.
 bool readInvigilationFile(InvigilationState& state, const QStringList& lines);
+
+// The open command's reading of the file at path: Missing when there is no file (nothing said, nothing
+// changed); Damaged, after its message and with nothing changed, for a UTF-8 file (it would read as garbled
+// GBK) or a damaged one; Read when the state holds the file.
+enum class InvigilationFileRead { Missing, Read, Damaged };
+InvigilationFileRead openInvigilationFile(InvigilationState& state, const QString& path);
 
 } // namespace exams

@@ -14,6 +14,15 @@ namespace exams {
 inline constexpr int kInvigilationColumns = 13; // 次号 … 监考２
 inline constexpr int kStaffColumns = 11;
 inline constexpr int kStaffRows = 20;
+// What the window's tables hold: exam sequences 1 to 200 with at most 1002 room exams each, at most 200
+// candidates in a room, and rooms numbered in three digits (so one class spreads over 999 rooms at most).
+inline constexpr int kMaxSequences = 200;
+inline constexpr int kMaxRoomExamsPerSequence = 1002;
+inline constexpr int kMaxRoomExams = kMaxSequences * kMaxRoomExamsPerSequence;
+inline constexpr int kMaxSeatsPerRoom = 200;
+inline constexpr int kMaxRoomsPerClass = 999;
+// Subjects, teachers and rooms of the window's lists carry three-digit codes.
+inline constexpr int kMaxListCodes = 999;
 
 // A drop-down list of the window: its items (code + name), the chosen index and the text of its box.
 struct ListBox {
@@ -41,7 +50,8 @@ struct TeacherRow {
 struct InvigilationState {
     InvigilationState();
 
-    // ---- Exam totals and options ----------------------------------------------------------------------------
+    // ---- Exam totals and options
+    // ----------------------------------------------------------------------------
     int mSequenceCount = 0; // exam sequences (TxtZcs)
     int mSchoolRoomCount = 0; // rooms used at the same time (TxtQxzkcs)
     int mTotalRoomExams = 0; // room exams of the exam (TxtZcc)
@@ -53,7 +63,8 @@ struct InvigilationState {
     int mCurrentSequence = 1; // LblCxh
     int mExamSubjectCode = 0;
 
-    // ---- Teachers (by teacher code; index 0 unused) --------------------------------------------------------------
+    // ---- Teachers (by teacher code; index 0 unused)
+    // --------------------------------------------------------------
     int mGridTeacherCount = 0; // rows of the teacher table
     int mTeacherNameCount = 0;
     std::vector<QString> mTeacherNames; // by code
@@ -72,7 +83,8 @@ struct InvigilationState {
     // The highest teacher code the per-teacher arrays hold (a teacher added here raises it).
     int gInvigilationTeacherBound = 0;
 
-    // ---- The invigilation table (grid MSFG: row 0 the headings, then one room exam a row) -------------------
+    // ---- The invigilation table (grid MSFG: row 0 the headings, then one room exam a row)
+    // -------------------
     std::vector<std::array<QString, kInvigilationColumns>> MSFG;
     int mTableRowCount = 0; // room-exam rows filled
     std::vector<std::array<QString, kInvigilationColumns>> mInvigilationCells; // confirmed copy
@@ -85,22 +97,26 @@ struct InvigilationState {
     std::array<int, 3> mInvigilatorColumns { 0, 11, 12 };
     int mInsertRow = 0;
 
-    // ---- Staff table (grid MSFG1: row 0 the titles, rows 1 to 20 people) ---------------------------------------
+    // ---- Staff table (grid MSFG1: row 0 the titles, rows 1 to 20 people)
+    // ---------------------------------------
     std::vector<std::array<QString, kStaffColumns>> MSFG1;
     std::vector<std::array<QString, kStaffColumns>> mStaffCells; // confirmed copy
     int gStaffRowCount = 0;
     int mStaffRow = 1, mStaffColumn = 0; // the current cell of the staff table
-    QString CmbQskch = QStringLiteral("1"), CmbZzkch = QStringLiteral("1"); // the room range of the off-site staff
+    QString CmbQskch = QStringLiteral("1"),
+            CmbZzkch = QStringLiteral("1"); // the room range of the off-site staff
     std::array<QString, kStaffColumns> mStaffColumnTitles {};
 
-    // ---- Teacher table (grid MSFGJs); rows stay in code order, the view order is apart ----------------------------
+    // ---- Teacher table (grid MSFGJs); rows stay in code order, the view order is apart
+    // ----------------------------
     std::vector<TeacherRow> MSFGJs; // index 0 the heading row
     std::vector<int> mTeacherViewOrder; // the table rows in the order shown (sorting changes only this)
     std::vector<int> mTeacherNameColours; // background of the name cells by table row; 0 the window's own
     // The table row (index of MSFGJs) shown at a row of the teacher grid.
     int teacherIndexAt(int gridRow) const
     {
-        if (mTeacherViewOrder.size() == MSFGJs.size() && gridRow >= 0 && gridRow < static_cast<int>(MSFGJs.size()))
+        if (mTeacherViewOrder.size() == MSFGJs.size() && gridRow >= 0
+            && gridRow < static_cast<int>(MSFGJs.size()))
             return mTeacherViewOrder[static_cast<std::size_t>(gridRow)];
         return gridRow;
     }
@@ -110,7 +126,8 @@ struct InvigilationState {
     QString TxtJs; // the name box of the teacher frame
 
     // ---- Lists -----------------------------------------------------------------------------------------
-    std::array<ListBox, 3> Cmb {}; // 0 subjects (3-digit code), 1 classes (4-digit code), 2 rooms (3-digit code)
+    std::array<ListBox, 3>
+        Cmb {}; // 0 subjects (3-digit code), 1 classes (4-digit code), 2 rooms (3-digit code)
     QStringList LstKsnj { QStringLiteral("无") }; // grades taking the exam
     int mGradeListIndex = 0;
     QStringList LstHbnj { QStringLiteral("无") };
@@ -134,13 +151,15 @@ struct InvigilationState {
     QString choiceDigits = QStringLiteral("10000000");
     QString LblMrxjcc, LblJszxjcc, LblZxjcc; // average, school total and table total of the needed counts
 
-    // ---- Page ①: the room being arranged ---------------------------------------------------------------------
+    // ---- Page ①: the room being arranged
+    // ---------------------------------------------------------------------
     QString DTPicker1; // the exam date, "yyyy/MM/dd"
     QString TxtKssj = QStringLiteral("8:00"), TxtJssj = QStringLiteral("9:40");
     QString TxtRs = QStringLiteral("30"); // candidates per room
     QString TxtQshm, TxtZzhm; // first and last exam number of the room
     int LblCcch = 0; // room exam number within the sequence of the row being written
-    // How exam numbers are given out: 0 in order (OptSxfp), 1 odd and even rooms (OptDsfp), 2 at random (OptSjcq).
+    // How exam numbers are given out: 0 in order (OptSxfp), 1 odd and even rooms (OptDsfp), 2 at random
+    // (OptSjcq).
     int examNumberAllocation = 0;
     int ChkHm = 1, ChkBj = 1, ChkKc = 1, ChkJs = 1; // the next numbers, class, room, teacher row follow
     int ChkKch = 1; // room numbers follow the natural numbers
@@ -151,7 +170,8 @@ struct InvigilationState {
     int mRoomOfClass = 0; // rooms of the current class filled so far
     int mCurrentRow = 1, mCurrentColumn = 0; // the cell of the invigilation table written or clicked
 
-    // ---- Exam numbers (64-bit: up to 12 digits) ---------------------------------------------------------------
+    // ---- Exam numbers (64-bit: up to 12 digits)
+    // ---------------------------------------------------------------
     QString mRoomFirstNumber; // as last typed into TxtQshm
     QString mRoomLastNumber;
     QString mSchoolFirstNumber;
@@ -160,14 +180,17 @@ struct InvigilationState {
     std::map<int, std::vector<long long>> mRowDrawnNumbers; // table row -> the numbers its room drew
     int mExamineeCount = 0;
 
-    // ---- Avoidance and priority per exam sequence ------------------------------------------------------------
+    // ---- Avoidance and priority per exam sequence
+    // ------------------------------------------------------------
     std::vector<QString> mSequenceAvoidGrades, mSequenceAvoidSubjects;
     QString mAvoidGradeCodes;
 
-    // ---- Editing state -------------------------------------------------------------------------------------
+    // ---- Editing state
+    // -------------------------------------------------------------------------------------
     int mUnconfirmed = 0; // tables changed since the last confirmation
     int mNeedEditPending = 0;
-    int mFirstCellRow = 0, mFirstCellColumn = 0, mFirstCellSequence = 0, mFirstCellRoomExam = 0, mFirstCellTeacher = 0;
+    int mFirstCellRow = 0, mFirstCellColumn = 0, mFirstCellSequence = 0, mFirstCellRoomExam = 0,
+        mFirstCellTeacher = 0;
     QString mFirstCellName;
     int mSecondCellRow = 0, mSecondCellSequence = 0, mSecondCellTeacher = 0;
     QString mSecondCellName;
@@ -177,10 +200,15 @@ struct InvigilationState {
     int mPickedInvigilator1 = 0, mPickedInvigilator2 = 0;
     QString mPickedInvigilator1Name, mPickedInvigilator2Name;
 
-    // ---- Conditions of the choice of invigilators as the controls hold them ---------------------------------------
+    // ---- Conditions of the choice of invigilators as the controls hold them
+    // ---------------------------------------
     int ChkBnjjshb = 0; // the teachers of the exam's own grade avoid
-    std::vector<bool> LstHbnjSelected { true }; // which items of LstHbnj (grades whose teachers avoid) are selected
-    std::vector<bool> LstHbxkSelected { true }; // which items of LstHbxk (subjects whose teachers avoid) are selected
+    std::vector<bool> LstHbnjSelected {
+        true
+    }; // which items of LstHbnj (grades whose teachers avoid) are selected
+    std::vector<bool> LstHbxkSelected {
+        true
+    }; // which items of LstHbxk (subjects whose teachers avoid) are selected
     int ChkYxcc = 1; // every teacher invigilates a limited number of room exams
     QString LstLs; // packed 3-digit codes of the candidates of the row being filled rated above 0
     QString LblZsjcc = QStringLiteral("0"); // the sum of the actual counts
@@ -188,7 +216,8 @@ struct InvigilationState {
     // While a swap is pending: the text colour of each invigilator cell by its rating for the swap (-1 none).
     std::vector<std::array<int, 3>> mSwapTextColours;
 
-    // ---- Work state of the automatic assignment -------------------------------------------------------------
+    // ---- Work state of the automatic assignment
+    // -------------------------------------------------------------
     int mCurrentClassIndex = 0, mClassRoomPart = 0, mRoomsFilledForClass = 0, mRoomExamsPlacedInSequence = 0;
     int mRandomPickCount = 0, mTeachersAtQuota = 0;
     std::array<int, 3> mSlotTeacherCodes {}, mSlotTeacherRows {};

@@ -359,6 +359,12 @@ PrintSettingsReadResult readPrintSettingsFile()
 {
     PrintSettingsReadResult r;
     QStringList lines;
+    // A file saved again as UTF-8 would read as garbled formats: the table stays as it is.
+    if (platform::gbk::isUtf8File(printSettingsFilePath())) {
+        Module1::ShowInfo(
+            platform::gbk::utf8FileMessage(QStringLiteral("打印格式文件"), printSettingsFilePath()));
+        return r;
+    }
     if (!platform::readGbkLines(printSettingsFilePath(), lines))
         return r;
     r.fileRead = true;

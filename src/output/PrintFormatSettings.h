@@ -37,7 +37,8 @@ struct PrintSettingsReadResult {
 
 // Reads the file into gPrintSettings with the repairs of stored values. A record that cannot be read is
 // skipped and the rest read; when records were skipped or missing the user is told once (ShowInfo) that
-// the other formats were read. A missing file leaves the table as it is, silently.
+// the other formats were read. A missing file leaves the table as it is, silently; a UTF-8 file leaves it
+// as it is with a message.
 PrintSettingsReadResult readPrintSettingsFile();
 // The score statistics and student placement windows: reads the file only the first time in a run, so that
 // a window opened later keeps the values other windows changed in the table meanwhile. True when it read.

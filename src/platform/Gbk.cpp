@@ -1,5 +1,7 @@
 #include "platform/Gbk.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -77,6 +79,63 @@ int charCode(QChar c)
     if (lossy || b.size() != 2)
         return 0;
     return (static_cast<unsigned char>(b[0]) << 8) | static_cast<unsigned char>(b[1]);
+}
+
+bool isUtf8Text(const QByteArray& bytes)
+{
+    const auto* b = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const qsizetype n = bytes.size();
+    bool beyondAscii = false;
+    for (qsizetype i = 0; i < n;) {
+        const unsigned char c = b[i];
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        // The length of the sequence and the range its second byte must lie in (no overlong forms, no
+        // surrogates, nothing above U+10FFFF).
+        int length = 0;
+        unsigned char low = 0x80, high = 0xBF;
+        if (c >= 0xC2 && c <= 0xDF) {
+            length = 2;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            length = 3;
+            if (c == 0xE0)
+                low = 0xA0;
+            else if (c == 0xED)
+                high = 0x9F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            length = 4;
+            if (c == 0xF0)
+                low = 0x90;
+            else if (c == 0xF4)
+                high = 0x8F;
+        } else {
+            return false;
+        }
+        if (i + length > n || b[i + 1] < low || b[i + 1] > high)
+            return false;
+        for (int k = 2; k < length; ++k)
+            if (b[i + k] < 0x80 || b[i + k] > 0xBF)
+                return false;
+        beyondAscii = true;
+        i += length;
+    }
+    return beyondAscii;
+}
+
+bool isUtf8File(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) && isUtf8Text(f.readAll());
+}
+
+QString utf8FileMessage(const QString& what, const QString& path)
+{
+    return QStringLiteral("　　") + what + QStringLiteral("“") + QFileInfo(path).fileName()
+        + QStringLiteral(
+            "”是UTF-8编码的文本，本软件的文件是GBK（ANSI）编码的，按GBK读出来会是乱码，所以没有读入。")
+        + QStringLiteral("请用记事本等编辑器把它另存为ANSI（GBK）编码后再打开。");
 }
 
 } // namespace platform::gbk

@@ -18,4 +18,13 @@ int byteLength(const QString& text);
 // the character has no GBK form.
 int charCode(QChar c);
 
+// True when the bytes are UTF-8 text with at least one character beyond ASCII (a byte-order mark counts):
+// a file written in UTF-8 where GBK is expected, which read as GBK would come out garbled. GBK text with
+// Chinese characters is almost never valid UTF-8, and pure ASCII reads alike either way.
+bool isUtf8Text(const QByteArray& bytes);
+// The same for a file's contents; false when the file cannot be read.
+bool isUtf8File(const QString& path);
+// The message telling the user that the file (what: its kind, as "监考表文件") is UTF-8 and was not read.
+QString utf8FileMessage(const QString& what, const QString& path);
+
 } // namespace platform::gbk

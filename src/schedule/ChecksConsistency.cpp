@@ -149,7 +149,8 @@ bool CheckTimetableConsistency(TimetableStore& store, CheckReport& report)
         return false;
 
     report.showScheduledClasses();
-    AskYesNo(deletionQuestion(found, checkMode));
+    // Yes deletes timetables, locked lessons and unified lessons included: No is the default.
+    AskYesNoDefaultNo(deletionQuestion(found, checkMode));
     if (gLastAnswer != u"y")
         return false;
     SchedulingSession& session = store.session();

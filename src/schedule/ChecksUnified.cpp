@@ -104,7 +104,8 @@ bool CheckUnifiedLessons(TimetableStore& store, CheckReport& report)
         return false;
 
     const QString names = storedNames(found);
-    AskYesNo(QStringLiteral("删除以下这些班级课表吗？") + checks::kLineEnd + QStringLiteral("　　") + names);
+    AskYesNoDefaultNo(
+        QStringLiteral("删除以下这些班级课表吗？") + checks::kLineEnd + QStringLiteral("　　") + names);
     if (gLastAnswer == u"y" && checks::DeleteClassTimetables(store, report, found)) {
         ShowInfo(QStringLiteral(
             "　　按“确定”按钮后，将退出“排课调课”模块，进入“班级排课数据”模块，再按“下步”按钮，"

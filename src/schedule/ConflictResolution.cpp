@@ -5,6 +5,7 @@
 #include "core/Model.h"
 #include "core/WizardTips.h"
 #include "schedule/CellFields.h"
+#include "schedule/RuleBreaks.h"
 #include "schedule/RulePredicates.h"
 
 namespace schedule {
@@ -54,15 +55,6 @@ bool isMain(int course)
 bool hasBlockRule(int course, int nj)
 {
     return hasRule(course, 2) || hasRule(course, 4) || (hasRule(course, 3) && nj == gHighestClassGrade);
-}
-
-// The mask character of the course at the period is "0" (a character beyond the mask is not).
-bool avoids(int course, int period)
-{
-    if (!gCoursePeriodMask.inBounds({ course }) || period < 1)
-        return false;
-    const QString& mask = gCoursePeriodMask[course];
-    return period <= mask.size() && mask.at(period - 1) == u'0';
 }
 
 // The two neighbours of a period that a block may share; they stay within the morning or within the
@@ -199,7 +191,7 @@ bool ConflictResolver::refusedByQualityChecks(
     if (c2 == c1 && t2 == m_s.mSwapTeacher1)
         return true;
     // Neither course may land on a period it avoids.
-    if (avoids(c2, p1) || avoids(c1, p))
+    if (AvoidsPeriod(c2, p1) || AvoidsPeriod(c1, p))
         return true;
     if (!strict)
         return false;

@@ -1,12 +1,15 @@
 // One pass of a course's lesson loop: the cells tried before any day choice, the day loop over the week,
 // the relaxations when every day refused, and the last resort that forces a lesson and lists the conflict.
+#include "schedule/RuleBreaks.h"
 #include "schedule/RulePredicates.h"
 #include "schedule/Scheduler.h"
 
 #include "core/Formatting.h"
 #include "core/Model.h"
-#include "schedule/CellFields.h"
 #include "platform/VbString.h"
+#include "schedule/CellFields.h"
+
+#include <algorithm>
 
 namespace schedule {
 
@@ -145,42 +148,78 @@ bool Scheduler::dayLoop(Entry entry, int day, int period)
     }
 }
 
-bool Scheduler::lastResort()
+bool Scheduler::relaxedCheck(int d, int p) const
 {
     const int Nj = m_st.grade, Bj = m_st.cls;
     const int c = m_s.mCourse, t = m_s.mCourseTeacher, r = m_s.mCourseRoom;
+    if (H7l8lnfp(m_s, d, Nj, Bj, c) != 0)
+        return false;
+    if (c == 0)
+        return true;
+    const QString name = courseName(c);
+    return HJshik(d, p, r) == 0 && (t == 0 || teacherCell(t, d, p).isEmpty())
+        && H5l6lnfp(m_s, d, p, Nj, c) == 0
+        && !((name == u"美术" || name == u"音乐" || name == u"体育") && p == 1)
+        && !((name == u"空课" || name == u"自修" || name == u"自习") && p < 3)
+        && (m_st.jointTeacher == 0 || teacherCell(m_st.jointTeacher, d, p).isEmpty())
+        // The teacher's daily maximum holds here as in the day checks: a lesson over it would leave the
+        // class finished with a rule broken that nobody is told of.
+        && (t == 0 || gTeacherDailyLessonLimit < 1 || HDtrbykjs(d, t) < gTeacherDailyLessonLimit);
+}
+
+bool Scheduler::lastResort()
+{
+    const int Nj = m_st.grade, Bj = m_st.cls;
+    const int c = m_s.mCourse;
     const int P = gPeriodsPerDay;
+    bool anyFree = false;
     for (int d = gFirstWeekday; d <= gLastWeekday; ++d) {
         int filled = 0;
         for (int p = 1; p <= P; ++p)
             filled += classCell(d, p).isEmpty() ? 0 : 1;
         m_s.mDayFilledCount[std::size_t(d)] = filled;
-        if (filled >= P)
-            continue;
-        int p = 1;
-        while (!classCell(d, p).isEmpty())
-            ++p;
-        const QString name = courseName(c);
-        bool relaxedOk = H7l8lnfp(m_s, d, Nj, Bj, c) == 0;
-        if (relaxedOk && c != 0) {
-            relaxedOk = HJshik(d, p, r) == 0 && (t == 0 || teacherCell(t, d, p).isEmpty())
-                && H5l6lnfp(m_s, d, p, Nj, c) == 0
-                && !((name == u"美术" || name == u"音乐" || name == u"体育") && p == 1)
-                && !((name == u"空课" || name == u"自修" || name == u"自习") && p < 3)
-                && (m_st.jointTeacher == 0 || teacherCell(m_st.jointTeacher, d, p).isEmpty());
-        }
-        if (relaxedOk) {
-            m_st.currentDay = d;
-            place(d, p);
-        } else {
-            forcePlacement(d, p);
-        }
-        endOfPass();
-        return true;
+        anyFree = anyFree || filled < P;
     }
-    // No free cell left in the class's week: the driver takes back what this run placed.
-    m_st.failed = true;
-    return false;
+    if (!anyFree) {
+        // No free cell left in the class's week: the driver takes back what this run placed.
+        m_st.failed = true;
+        return false;
+    }
+    // Every free cell of the week, day by day and period by period, is tried under the relaxed check
+    // before a lesson is forced. The first walk keeps to the periods the course does not avoid on days
+    // that hold less than the course's even share of the week (its weekly lessons over the days, rounded
+    // up), the second to the periods it does not avoid, the third takes any cell the check passes.
+    const int days = std::max(1, gDaysPerWeek);
+    const int share = (std::max(1, m_st.weekly) + days - 1) / days;
+    for (int walk = 0; walk < 3; ++walk)
+        for (int d = gFirstWeekday; d <= gLastWeekday; ++d) {
+            // (A free cell reads as the empty lesson: its share says nothing.)
+            if (walk == 0 && c != 0 && HDtbbmkjs(Nj, Bj, d, c) >= share)
+                continue;
+            for (int p = 1; p <= P; ++p) {
+                if (!classCell(d, p).isEmpty() || (walk < 2 && AvoidsPeriod(c, p)) || !relaxedCheck(d, p))
+                    continue;
+                m_st.currentDay = d;
+                place(d, p);
+                endOfPass();
+                return true;
+            }
+        }
+    // Forced into the earliest free cell on a day the course-pair rules allow: the conflict resolution
+    // leaves a lesson on a day those rules refuse where it is. Only when every such day is full, into
+    // the earliest free cell of the week.
+    for (int pass = 0; pass < 2; ++pass)
+        for (int d = gFirstWeekday; d <= gLastWeekday; ++d) {
+            if (pass == 0 && H7l8lnfp(m_s, d, Nj, Bj, c) != 0)
+                continue;
+            for (int p = 1; p <= P; ++p)
+                if (classCell(d, p).isEmpty()) {
+                    forcePlacement(d, p);
+                    endOfPass();
+                    return true;
+                }
+        }
+    return false; // not reached: a free cell was found above
 }
 
 void Scheduler::forcePlacement(int d, int p)

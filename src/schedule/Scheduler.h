@@ -86,6 +86,9 @@ public:
     // Takes out again every lesson this run wrote (forced ones included, with their conflict records);
     // what the class held before the run stays.
     void rollBack();
+    // The cells (4-digit day and period codes) of this run's lessons that break a rule of the strict
+    // check where they stand now.
+    QString brokenCells() const;
     // From now on the period search appends each (day, period) it tests to `out` (nullptr: no more).
     void recordCandidates(std::vector<std::pair<int, int>>* out) { m_candidates = out; }
 
@@ -139,6 +142,9 @@ private:
     // last resort was reached (it has then placed the lesson or failed).
     bool nextDay(Entry& entry, int& day);
     bool lastResort();
+    // The relaxed check of the last resort at a free cell of the class: true when the lesson may be
+    // written there normally.
+    bool relaxedCheck(int day, int period) const;
     void forcePlacement(int day, int period);
     void writeBlock(int day, int s, int length);
     void place(int day, int period);

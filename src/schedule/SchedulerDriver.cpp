@@ -3,6 +3,7 @@
 #include "schedule/ClassFinished.h"
 #include "schedule/ConflictResolution.h"
 #include "schedule/LessonRemoval.h"
+#include "schedule/RuleBreaks.h"
 #include "schedule/RulePredicates.h"
 #include "schedule/Scheduler.h"
 #include "schedule/WeekRange.h"
@@ -68,7 +69,8 @@ void Scheduler::locateCells()
 {
     m_classWeek = {};
     const auto& cb = gClassTimetable.bounds();
-    if (!gClassTimetable.empty() && gClassTimetable.inBounds({ 1, cb[1].lo, cb[2].lo, m_st.grade, m_st.cls })) {
+    if (!gClassTimetable.empty()
+        && gClassTimetable.inBounds({ 1, cb[1].lo, cb[2].lo, m_st.grade, m_st.cls })) {
         Located& w = m_classWeek;
         w.array = &gClassTimetable.raw();
         w.storage = w.array->data();
@@ -249,7 +251,10 @@ bool Scheduler::checksBeforeRun(int Nj, int Bj)
         return false;
     }
     if (!m_s.mConflictCells.isEmpty()) {
-        ShowError(QStringLiteral("　　") + platform::Trim(gClassNames(Nj, Bj))
+        // The class named is the one whose conflicts wait, not the one asked for.
+        const int g = m_s.mConflictGrade > 0 ? m_s.mConflictGrade : Nj;
+        const int c = m_s.mConflictClass > 0 ? m_s.mConflictClass : Bj;
+        ShowError(QStringLiteral("　　") + platform::Trim(gClassNames(g, c))
             + QStringLiteral(
                 "课表的编排还没有完成，不能排下一班课！现在处于自动调课状态，应该选可调的课（绿色或黄色）进行"
                 "调课。请在绿色或黄色的节次单击，如果没有，就在橙色节次上单击。不要按“机排”按钮！"));
@@ -423,8 +428,22 @@ RunStatus Scheduler::runClass(int Nj, int Bj, bool& goOn)
             SwapEngine engine(m_store);
             handOverConflicts(engine, Nj, Bj, &m_journal);
         }
+        // A lesson of this run that stands where the strict check refuses it (a relaxed exchange of the
+        // conflict resolution can leave one) does not end in a finished class: it goes to the conflict
+        // list, which the resolution tries again and hands to the user. Every round that ends with an
+        // empty list has made an exchange, so the resolution's exchange limit ends the rounds.
+        while (m_s.mConflictCells.isEmpty()) {
+            m_s.mConflictCells = brokenCells();
+            if (m_s.mConflictCells.isEmpty())
+                break;
+            SwapEngine engine(m_store);
+            handOverConflicts(engine, Nj, Bj, &m_journal);
+        }
         if (!m_s.mConflictCells.isEmpty()) {
             // What the resolver could not move waits in the swap state: new runs wait until it is moved.
+            m_s.mConflictGrade = Nj;
+            m_s.mConflictClass = Bj;
+            MarkForcedLessons(m_s);
             status = RunStatus::Conflicts;
         } else {
             view.enableScheduling(true);
@@ -533,6 +552,19 @@ void Scheduler::flipPairTurn()
             return;
         }
     }
+}
+
+QString Scheduler::brokenCells() const
+{
+    QString list;
+    std::set<std::pair<int, int>> seen;
+    for (const auto& [d, p] : m_journal) {
+        if (!seen.insert({ d, p }).second)
+            continue;
+        if (LessonRuleBreak(m_store, m_st.grade, m_st.cls, d, p, true) != RuleBreak::None)
+            list += NumberZeroPadded(2, d) + NumberZeroPadded(2, p);
+    }
+    return list;
 }
 
 void Scheduler::rollBack()

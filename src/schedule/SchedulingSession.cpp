@@ -55,7 +55,65 @@ void DimensionSessionTables(SchedulingSession& session)
     session.mLessonsLeft.redim({ { 0, std::max(0, gCourseCount) } });
     session.mTeacherGrid.redim({ { 0, std::max({ 0, gTeacherArrayBound, gTeacherCount }) } });
     // Slot 0 is the grid's own swaps; one more per parking place in use (at most 8).
-    session.mSwapReasons.redim({ { 0, kMaxDayIndex }, { 1, 20 }, { 0, std::clamp(gParkingCellCount, 0, 8) } });
+    session.mSwapReasons.redim(
+        { { 0, kMaxDayIndex }, { 1, 20 }, { 0, std::clamp(gParkingCellCount, 0, 8) } });
+}
+
+void ForgetConflicts(SchedulingSession& session)
+{
+    session.mConflictCells.clear();
+    session.mConflictGrade = 0;
+    session.mConflictClass = 0;
+    session.mConflictSwapCount = 0;
+    session.mResolvingConflicts = 0;
+    session.mConflictTotal = 0;
+}
+
+bool IsForcedLesson(const SchedulingSession& session, int grade, int cls, int day, int period)
+{
+    if (!gClassTimetable.inBounds({ 1, day, period, grade, cls }))
+        return false;
+    const QString& cell = gClassTimetable(1, day, period, grade, cls);
+    const QChar kind = cell.size() >= 10 ? cell.at(9) : QChar();
+    if (kind == u'2' || kind == u'3')
+        return true;
+    if (grade != session.mConflictGrade || cls != session.mConflictClass || cell.isEmpty())
+        return false;
+    const QString code = platform::Code(day, 2) + platform::Code(period, 2);
+    for (qsizetype i = 0; i + 4 <= session.mConflictCells.size(); i += 4)
+        if (QStringView(session.mConflictCells).mid(i, 4) == code)
+            return true;
+    return false;
+}
+
+void MarkForcedLessons(const SchedulingSession& session)
+{
+    const int g = session.mConflictGrade, c = session.mConflictClass;
+    for (qsizetype i = 0; i + 4 <= session.mConflictCells.size(); i += 4) {
+        const int d = platform::ValInt(session.mConflictCells.mid(i, 2));
+        const int p = platform::ValInt(session.mConflictCells.mid(i + 2, 2));
+        for (int layer = 1; layer <= 2; ++layer) {
+            if (!gClassTimetable.inBounds({ layer, d, p, g, c }))
+                continue;
+            QString& cell = gClassTimetable(layer, d, p, g, c);
+            if (cell.size() >= 10 && cell.at(9) == u'0')
+                cell[9] = u'2';
+            else if (cell.size() >= 10 && cell.at(9) == u'1')
+                cell[9] = u'3';
+        }
+    }
+}
+
+bool HoldsForcedLesson(const SchedulingSession& session, int grade, int cls)
+{
+    if (gClassTimetable.empty())
+        return false;
+    const auto& b = gClassTimetable.bounds();
+    for (int d = b[1].lo; d <= b[1].hi; ++d)
+        for (int p = b[2].lo; p <= b[2].hi; ++p)
+            if (IsForcedLesson(session, grade, cls, d, p))
+                return true;
+    return false;
 }
 
 void DropConflictRecord(SchedulingSession& session, int grade, int cls, int day, int period)

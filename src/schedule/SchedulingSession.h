@@ -80,6 +80,8 @@ struct SchedulingSession {
     int mSecondRound = 0; // 1 after the second round of a main course was allowed
     int mBlockMarkerDay = 0; // the day a double period was last moved to by the block start, 0 none
     QString mConflictCells; // 4-digit day-and-period codes of the lessons forced into the class
+    int mConflictGrade = 0; // the class whose lessons mConflictCells lists, 0 none
+    int mConflictClass = 0;
     std::vector<ConflictRecord> mConflictRecords; // every forced lesson not yet moved away
     int mConflictSwapCount = 0;
     int mResolvingConflicts = 0;
@@ -136,6 +138,9 @@ struct SchedulingSession {
     platform::VbArray<int, 2> mUndoClassScheduled;
     // ---- The deletion commands' undo across the window's reload -------------------------------------------
     int mDeletionUndoOffered = 0; // 1 from a deletion's reload until another command runs
+    // 1 while the window loads again after a deletion the user made (or took back): the load does not ask
+    // again whether to delete the classes whose timetables differ from their teachers'.
+    int mReloadAfterDeletion = 0;
 
     // ---- The boxes of the window and guided placing by hand --------------------------------------------------
     int mCurrentCourse = 0; // the course last clicked in the course box for the class shown
@@ -160,6 +165,19 @@ struct SchedulingSession {
 // was entered anew), or every record of the class.
 void DropConflictRecord(SchedulingSession& session, int grade, int cls, int day, int period);
 void DropConflictRecords(SchedulingSession& session, int grade, int cls);
+
+// Forgets the conflicts a run left to the user: the list with its class, the swaps counted for them and
+// the resolving flag (a new load of the window, the deletion of that class's timetable).
+void ForgetConflicts(SchedulingSession& session);
+// True when the lesson of class grade/cls at that weekday and period was forced onto a cell that its
+// teacher or its rules refused: a lesson of kind "2" (or "3", such a lesson locked) on the long-term
+// layer, or a cell of the conflict list while the list is that class's. The class grid marks them.
+bool IsForcedLesson(const SchedulingSession& session, int grade, int cls, int day, int period);
+// True when some lesson of the class is forced (IsForcedLesson).
+bool HoldsForcedLesson(const SchedulingSession& session, int grade, int cls);
+// Gives the lessons of the conflict list that the run leaves to the user the kind of a forced lesson
+// ("0" becomes "2", "1" becomes "3") on both layers, so that the saved timetable keeps them as forced.
+void MarkForcedLessons(const SchedulingSession& session);
 
 // Dimensions the session's tables from the model when the window loads: the same-period counts (all 0)
 // with the rule items of each course, the lessons left per course and the teacher grids. Needs the course

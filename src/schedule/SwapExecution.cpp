@@ -2,11 +2,11 @@
 // through the timetable store, the conflict records of forced lessons, and the temporary layer.
 #include "schedule/SwapEngine.h"
 
-#include "schedule/RecordReplay.h"
 #include "core/CellCoding.h"
 #include "core/Formatting.h"
 #include "core/Model.h"
 #include "schedule/CellFields.h"
+#include "schedule/RecordReplay.h"
 
 #include <algorithm>
 
@@ -96,6 +96,21 @@ void SwapEngine::Dk(int bnj, int bbj, int i1, int j1, int i2, int j2, int hjrh1,
     SwapValues(gClassTimetable(L, i1, j1, bnj, bbj), gClassTimetable(L, i2, j2, bnj, bbj));
     if (L != kLongTerm)
         gTempChangedClassList += NumberZeroPadded(2, bnj) + NumberZeroPadded(2, bbj);
+
+    // A lesson forced onto its teacher's taken cell (kind "2", locked "3") that now lands where its
+    // teacher is free stands there like any other lesson: it loses the mark.
+    if (L == kLongTerm) {
+        const auto settle = [&](const MovingLesson& m, int day, int period) {
+            QString& cell = gClassTimetable(L, day, period, bnj, bbj);
+            if (!m.ownLesson || cell.size() < 10 || (cell.at(9) != u'2' && cell.at(9) != u'3'))
+                return;
+            if (m.teacher >= 1 && cells::isTaken(gTeacherTimetable(L, day, period, m.teacher)))
+                return;
+            cell[9] = cell.at(9) == u'2' ? u'0' : u'1';
+        };
+        settle(first, i2, j2);
+        settle(second, i1, j1);
+    }
 
     // Into the teacher and room timetables at the new times, with the blocks and counts that follow.
     if (first.ownLesson)

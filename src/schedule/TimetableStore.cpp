@@ -287,12 +287,14 @@ void TimetableStore::refreshAround(int layer, int weekday, int period, int teach
     refreshPartners(gTeacherPairsSamePeriodTable, gTeacherPairsNotSamePeriod);
 }
 
-void TimetableStore::refreshBlockCell(int layer, int weekday, int period, int teacher, const Erased* erased)
+QString TimetableStore::derivedBlock(int layer, int weekday, int period, int teacher) const
 {
-    const QString current = gTeacherTimetable(layer, weekday, period, teacher);
-    if (!current.isEmpty() && !cells::isDerivedBlock(current))
-        return; // a lesson, a unified lesson or a block of the teacher's requirements
+    return derivedBlockOf(layer, weekday, period, teacher, nullptr);
+}
 
+QString TimetableStore::derivedBlockOf(
+    int layer, int weekday, int period, int teacher, const Erased* erased, const QString& current) const
+{
     bool edge = false;
     for (int list = 1; list <= 2 && !edge; ++list) {
         int first = 0, second = 0;
@@ -301,7 +303,7 @@ void TimetableStore::refreshBlockCell(int layer, int weekday, int period, int te
             && teachesOwnLesson(layer, weekday, period == first ? second : first, teacher, erased);
     }
     if (edge && current == kEdgeBlockMark)
-        return;
+        return current;
     const auto partnerTeaches = [&](const IntArray2& table, int pairs) {
         for (int pair = 1; pair <= pairRows(table, pairs); ++pair) {
             const int partner = partnerIn(table, pair, teacher);
@@ -314,11 +316,18 @@ void TimetableStore::refreshBlockCell(int layer, int weekday, int period, int te
                           && partnerTeaches(gTeacherPairsMorningLastTable, gTeacherPairsNotMorningLast))
         || partnerTeaches(gTeacherPairsSamePeriodTable, gTeacherPairsNotSamePeriod);
     if (pair && current == kPairBlock)
-        return;
+        return current;
+    // When both rules hold, the teacher's own rule comes first, as when the blocks are written.
+    return edge ? kEdgeBlockMark : pair ? kPairBlock : QString();
+}
 
-    // A block that still holds keeps its digit; when both rules hold, the teacher's own rule comes first,
-    // as when the blocks are written.
-    const QString wanted = edge ? kEdgeBlockMark : pair ? kPairBlock : QString();
+void TimetableStore::refreshBlockCell(int layer, int weekday, int period, int teacher, const Erased* erased)
+{
+    const QString current = gTeacherTimetable(layer, weekday, period, teacher);
+    if (!current.isEmpty() && !cells::isDerivedBlock(current))
+        return; // a lesson, a unified lesson or a block of the teacher's requirements
+    // A block that still holds keeps its digit.
+    const QString wanted = derivedBlockOf(layer, weekday, period, teacher, erased, current);
     if (wanted == current)
         return;
     setDerivedBlockCell(layer, weekday, period, teacher, wanted);

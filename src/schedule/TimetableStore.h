@@ -47,6 +47,10 @@ public:
     // Derives again, from the class timetable of that layer, the teacher's cell at the weekday and period
     // when it holds no lesson, and every block "3"/"4" that a lesson of the teacher there would imply.
     void refreshTeacherBlocks(int layer, int weekday, int period, int teacher);
+    // The block "3" or "4" that the class timetable of that layer gives the teacher at the weekday and
+    // period (a rule on the last morning and first afternoon periods, a teacher pair), whatever the
+    // teacher's cell holds there; "" when none.
+    QString derivedBlock(int layer, int weekday, int period, int teacher) const;
 
     // The joint-teaching ("合教") teacher of the class's course: the first row of gJointTeaching with that
     // grade, class and course sets Hjrh, which becomes 0 when no row matches; Hjrh is left as it was while
@@ -105,6 +109,10 @@ private:
     void addBlocksAround(int layer, int weekday, int period, int teacher, bool show);
     // Derives the teacher's cell again where it is free or a derived block.
     void refreshBlockCell(int layer, int weekday, int period, int teacher, const Erased* erased);
+    // The derived block the teacher's cell should hold; `current` (a derived block or "") is kept when
+    // its rule still holds.
+    QString derivedBlockOf(int layer, int weekday, int period, int teacher, const Erased* erased,
+        const QString& current = {}) const;
     void refreshAround(int layer, int weekday, int period, int teacher, const Erased* erased);
     // Empties the teacher's cell when it holds the erased lesson and derives it again.
     void releaseTeacherCell(int layer, int teacher, const Erased& erased);

@@ -23,7 +23,7 @@ const QString kDefaultWatchedCourses = QStringLiteral("001002003");
 void chooseSideFileFolders()
 {
     gSideFileRoot = platform::sideFileFolder();
-    gDataDriveRoot = gSideFileRoot;
+    gDataDriveRoot = platform::moveEarlierDataFolders(gSideFileRoot, platform::dataFolderRoot());
 }
 
 void removeObsoleteSideFiles()

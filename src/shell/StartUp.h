@@ -10,7 +10,8 @@ inline const QString kApplicationTitle = QStringLiteral("Kelvora排课系统");
 // This build's version label: the version number and its label word.
 inline const QString kVersionLabel = QStringLiteral("29.95版");
 
-// gSideFileRoot and gDataDriveRoot: both the per-user side-file folder.
+// gSideFileRoot: the per-user side-file folder; gDataDriveRoot: the folder that holds the data folder (the
+// user's documents folder), after moving a data folder an earlier run left in the side-file folder.
 void chooseSideFileFolders();
 // Deletes the side files in which versions before the settings store kept the school's names.
 void removeObsoleteSideFiles();

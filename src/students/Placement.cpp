@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numeric>
 
 namespace students {
@@ -21,15 +22,22 @@ QString num(double n)
     return CellValue::ofNumber(n).displayText();
 }
 
+// A whole number, halves to even; beyond the range of int it stays at the nearest end (the checks of the
+// table keep the scores well inside, so that only a value no table reaches is held so).
+int wholeNumber(double v)
+{
+    const double r = std::nearbyint(v);
+    if (!(r > double(std::numeric_limits<int>::min())))
+        return std::numeric_limits<int>::min();
+    if (!(r < double(std::numeric_limits<int>::max())))
+        return std::numeric_limits<int>::max();
+    return int(r);
+}
+
 // A score total is held as a whole number: after each score the sum is rounded, halves to even.
 int addScore(int total, double score)
 {
-    return int(std::nearbyint(double(total) + score));
-}
-
-int wholeNumber(double v)
-{
-    return int(std::nearbyint(v));
+    return wholeNumber(double(total) + score);
 }
 
 } // namespace
@@ -72,17 +80,58 @@ std::optional<OpenedGradeTable> openGradeTable(const QString& path)
     t.book = book;
     t.path = QFileInfo(path).absoluteFilePath();
     const platform::Worksheet& s = book->sheet(1);
-    t.classCount = platform::ValInt(s.text(3, 2));
-    t.studentCount = platform::ValInt(s.text(3, 6));
+    t.classCount = countInCell(s.text(3, 2));
+    t.studentCount = countInCell(s.text(3, 6));
     t.title = s.text(1, 4);
     const int year = t.title.indexOf(QStringLiteral("年"));
     t.gradeName = year < 0 ? QString() : t.title.left(year);
     return t;
 }
 
+int countInCell(const QString& text)
+{
+    return wholeNumber(platform::Val(text));
+}
+
+bool studentRowsUsable(const platform::Worksheet& sheet, int studentCount, const QString& notDone)
+{
+    const QString typed = sheet.text(3, 6);
+    if (studentCount == 0) {
+        Module1::ShowInfo(QStringLiteral("　　年级学生表的人数（F3格）为0，表中没有学生，") + notDone);
+        return false;
+    }
+    if (studentCount < 0 || studentCount > kMaxGradeStudents) {
+        Module1::ShowInfo(QStringLiteral("　　年级学生表的人数（F3格）为") + typed
+            + QStringLiteral("，一个年级的学生数只能是1到") + num(kMaxGradeStudents) + QStringLiteral("，")
+            + notDone);
+        return false;
+    }
+    // The totals of the placement are whole numbers: the scores together must fit in one.
+    double total = 0;
+    for (int r = kFirstStudentRow; r < kFirstStudentRow + studentCount; ++r) {
+        StudentRecord rec;
+        rec.cell(kScoreColumn) = sheet.value(r, kScoreColumn);
+        const double score = rec.score();
+        total += std::abs(score);
+        if (!std::isfinite(score) || total >= double(std::numeric_limits<int>::max())) {
+            Module1::ShowInfo(QStringLiteral("　　年级学生表G") + QString::number(r)
+                + QStringLiteral("格的成绩") + sheet.text(r, kScoreColumn)
+                + QStringLiteral("太大，全年级的成绩总和不能超过") + num(std::numeric_limits<int>::max())
+                + QStringLiteral("（是否把学号填进了成绩列？），") + notDone);
+            return false;
+        }
+    }
+    return true;
+}
+
 bool checkGradeTable(const OpenedGradeTable& t)
 {
     const QString notPlaced = QStringLiteral("没有分班。");
+    if (t.classCount < 0) {
+        Module1::ShowInfo(QStringLiteral("　　年级学生表的班数（B3格）为") + t.book->sheet(1).text(3, 2)
+            + QStringLiteral("，班数不能是负数，") + notPlaced);
+        return false;
+    }
     if (t.classCount > kMaxClasses) {
         Module1::ShowInfo(QStringLiteral("　　年级学生表的班数为") + num(t.classCount)
             + QStringLiteral("，一个年级最多只能分") + num(kMaxClasses) + QStringLiteral("个班，")
@@ -94,10 +143,8 @@ bool checkGradeTable(const OpenedGradeTable& t)
             + QStringLiteral("可能不是本软件产生的年级学生表，") + notPlaced);
         return false;
     }
-    if (t.studentCount <= 0) {
-        Module1::ShowInfo(QStringLiteral("　　年级学生表的人数（F3格）为0，表中没有学生，") + notPlaced);
+    if (!studentRowsUsable(t.book->sheet(1), t.studentCount, notPlaced))
         return false;
-    }
     if (t.studentCount < t.classCount) {
         Module1::ShowInfo(QStringLiteral("　　年级学生数") + num(t.studentCount) + QStringLiteral("少于班数")
             + num(t.classCount) + QStringLiteral("，无法分班！"));
@@ -122,7 +169,8 @@ void Placement::report(int value, const QString& text) const
 
 void Placement::takeRows(const platform::Worksheet& sheet, int studentCount)
 {
-    rows = readStudentRows(sheet, kFirstStudentRow, studentCount + kHeaderRow);
+    rows = readStudentRows(
+        sheet, kFirstStudentRow, std::clamp(studentCount, 0, kMaxGradeStudents) + kHeaderRow);
     sortByClassThenScore(rows);
 }
 

@@ -20,6 +20,9 @@ class Workbook;
 
 namespace students {
 
+// A grade holds at most this many students: the random mode's working lists hold no more.
+inline constexpr int kMaxGradeStudents = 99999;
+
 // The grade student table as opened: its workbook, counts and title, and the student rows.
 struct OpenedGradeTable {
     std::shared_ptr<platform::Workbook> book;
@@ -33,8 +36,14 @@ struct OpenedGradeTable {
 // Opens the .xlsx file; an unreadable file is reported (ShowInfo) and gives nothing.
 std::optional<OpenedGradeTable> openGradeTable(const QString& path);
 // The checks of a fresh table before anything is placed; each refusal is reported (ShowInfo) and gives
-// false: more than 98 classes, a title without "年", no student rows, fewer students than classes.
+// false: a class count below 0 or above 98, a title without "年", a student count of 0, below 0 or above
+// 99999, fewer students than classes, scores whose total no whole number holds.
 bool checkGradeTable(const OpenedGradeTable& table);
+// The student count F3 and the scores of rows 5 to that count + 4 of a sheet, checked as the placement and
+// the recomputation need them; a refusal is reported (ShowInfo, ending with notDone) and gives false.
+bool studentRowsUsable(const platform::Worksheet& sheet, int studentCount, const QString& notDone);
+// A count in a cell (the number at the start of its text), whole, held within the range of int.
+int countInCell(const QString& text);
 
 // What the key-class boxes hold when the placement starts (mode 4).
 struct KeyClassRequest {

@@ -331,7 +331,7 @@ QString recomputeResult(Placement& p, OpenedGradeTable& table)
 {
     platform::Workbook& book = *table.book;
     const int gradeSheet = book.sheetIndex(QStringLiteral("年级"));
-    const int c = gradeSheet == 0 ? 0 : platform::ValInt(book.sheet(gradeSheet).text(3, 2));
+    const int c = gradeSheet == 0 ? 0 : countInCell(book.sheet(gradeSheet).text(3, 2));
     if (c <= 0 || c > kMaxClasses) {
         Module1::ShowInfo(
             QStringLiteral("　　打开的表格第一个工作表的B3格里没有班数，也没有写着班数的“年级”工作表，")
@@ -339,8 +339,11 @@ QString recomputeResult(Placement& p, OpenedGradeTable& table)
         return {};
     }
     const Worksheet& grade = book.sheet(gradeSheet);
+    const int students = countInCell(grade.text(3, 6));
+    if (!studentRowsUsable(grade, students, QStringLiteral("无法统计。")))
+        return {};
     p.v.mClassCount = c;
-    p.v.mGradeCounts[0] = platform::ValInt(grade.text(3, 6));
+    p.v.mGradeCounts[0] = students;
     table.classCount = c;
     table.studentCount = p.v.mGradeCounts[0];
     table.title = grade.text(1, 4);

@@ -1,6 +1,7 @@
 #include "students/ScoreComputation.h"
 
 #include "platform/VbString.h"
+#include "students/PlacementValues.h"
 
 #include <QRegularExpression>
 #include <algorithm>
@@ -14,7 +15,8 @@ using platform::Worksheet;
 
 namespace {
 
-const QString kForeignScoreWorkbook = QStringLiteral("　　所选的文件不是本软件生成的成绩表（或其格式已被改动），无法计算！");
+const QString kForeignScoreWorkbook
+    = QStringLiteral("　　所选的文件不是本软件生成的成绩表（或其格式已被改动），无法计算！");
 
 // "The number in a cell": its value as text and the number at the start of that text; an empty cell, a
 // text without a number and an error are 0.
@@ -47,6 +49,7 @@ std::optional<double> scoreInSum(const CellValue& v)
     return std::nullopt;
 }
 
+// D3 as a whole number of at least 1; the bound is checked apart so that its message can name it.
 std::optional<int> wholeNumberOfCell(const CellValue& v)
 {
     double d = 0;
@@ -60,19 +63,33 @@ std::optional<int> wholeNumberOfCell(const CellValue& v)
     } else {
         return std::nullopt;
     }
-    if (d < 1 || d != std::floor(d) || d > 1000)
+    if (d < 1 || d != std::floor(d))
         return std::nullopt;
-    return int(d);
+    return int(std::min(d, double(kMaxScoreSubjects) + 1));
 }
 
-// The threshold in a rate label "优分率（>=百分制80）".
-std::optional<int> thresholdOfLabel(const QString& label)
+// The threshold in a rate label "优分率（>=百分制80）": -1 without one; a number the window would not take
+// (outside 10 to 99) is 0.
+int thresholdOfLabel(const QString& label)
 {
     static const QRegularExpression number(QStringLiteral("百分制(\\d+)"));
     const QRegularExpressionMatch m = number.match(label);
     if (!m.hasMatch())
-        return std::nullopt;
-    return m.captured(1).toInt();
+        return -1;
+    bool ok = false;
+    const int t = m.captured(1).toInt(&ok);
+    return ok && t >= 10 && t <= 99 ? t : 0;
+}
+
+// The grade-rank formulas of a class sheet run from row 24 down, one a student row; the rows end at the
+// first row without one (a formula further down is no student row of the sheet).
+int lastFormulaRow(const Worksheet& s, int column)
+{
+    const int used = std::min(s.usedRange().lastRow, ScoreLayout::kLastFormulaRow);
+    int row = ScoreLayout::kFirstStudentRow - 1;
+    while (row < used && !s.formula(row + 1, column).isEmpty())
+        ++row;
+    return row;
 }
 
 // The percentage and class-rank cells of the row's blocks that the marks say to leave empty, on a sheet
@@ -86,26 +103,32 @@ void clearGradeRow(Worksheet& g, int row, int subjects, int zeroScoreMode)
         const bool zero = leadingNumberOfCell(g.value(row, ScoreLayout::percentColumn(j))) == 0;
         anyZero = anyZero || zero;
         if (noTotal || (zeroScoreMode != 0 && zero))
-            g.clearContents(CellRange(row, ScoreLayout::percentColumn(j), row, ScoreLayout::classRankColumn(j)));
+            g.clearContents(
+                CellRange(row, ScoreLayout::percentColumn(j), row, ScoreLayout::classRankColumn(j)));
     }
     if (zeroScoreMode == 3 && anyZero)
-        g.clearContents(
-            CellRange(row, ScoreLayout::percentColumn(subjects + 1), row, ScoreLayout::classRankColumn(subjects + 1)));
+        g.clearContents(CellRange(
+            row, ScoreLayout::percentColumn(subjects + 1), row, ScoreLayout::classRankColumn(subjects + 1)));
 }
 
 } // namespace
 
 std::optional<FilledScoreWorkbook> readFilledScoreWorkbook(const platform::Workbook& book, QString* why)
 {
-    auto refuse = [why] {
+    auto refuseWith = [why](const QString& text) {
         if (why)
-            *why = kForeignScoreWorkbook;
+            *why = text;
         return std::nullopt;
     };
+    auto refuse = [&refuseWith] { return refuseWith(kForeignScoreWorkbook); };
     const int sheets = book.sheetCount();
     if (sheets < 2 || book.sheet(sheets).name() != u"年级")
         return refuse();
     const int n = sheets - 1;
+    if (n > kMaxClasses)
+        return refuseWith(QStringLiteral("　　所选的成绩表有") + QString::number(n)
+            + QStringLiteral("个班级工作表，一个年级最多") + QString::number(kMaxClasses)
+            + QStringLiteral("个班，无法计算！"));
     for (int i = 1; i <= n; ++i)
         if (book.sheet(i).name() != QString::number(i))
             return refuse();
@@ -113,6 +136,10 @@ std::optional<FilledScoreWorkbook> readFilledScoreWorkbook(const platform::Workb
     const std::optional<int> k = wholeNumberOfCell(first.value(3, 4));
     if (!k)
         return refuse();
+    if (*k > kMaxScoreSubjects)
+        return refuseWith(QStringLiteral("　　所选的成绩表的科目数（第1个工作表的D3格）为") + first.text(3, 4)
+            + QStringLiteral("，科目数最多") + QString::number(kMaxScoreSubjects)
+            + QStringLiteral("个，无法计算！"));
 
     FilledScoreWorkbook f;
     ScoreBuildRequest& r = f.request;
@@ -126,23 +153,20 @@ std::optional<FilledScoreWorkbook> readFilledScoreWorkbook(const platform::Workb
     if (first.text(4, ScoreLayout::scoreColumn(*k + 1)) != u"总分")
         return refuse();
     for (int row = 20; row <= 22; ++row) {
-        const std::optional<int> t = thresholdOfLabel(first.text(row, 1));
-        if (!t)
+        const int t = thresholdOfLabel(first.text(row, 1));
+        if (t < 0)
             return refuse();
-        r.thresholds[size_t(row - 20)] = *t;
+        if (t == 0)
+            return refuseWith(QStringLiteral("　　所选的成绩表第1个工作表A") + QString::number(row)
+                + QStringLiteral("格“") + first.text(row, 1)
+                + QStringLiteral("”里的百分制标准不是10到99之间的整数，无法计算！"));
+        r.thresholds[size_t(row - 20)] = t;
     }
     // The student rows run as far as the grade-rank formulas of the first block.
     const int gradeRank = ScoreLayout::gradeRankColumn(1);
     int last = 0;
-    for (int i = 1; i <= n; ++i) {
-        const Worksheet& s = book.sheet(i);
-        const int used = s.usedRange().lastRow;
-        for (int row = std::min(used, ScoreLayout::kLastFormulaRow); row >= ScoreLayout::kFirstStudentRow; --row)
-            if (!s.formula(row, gradeRank).isEmpty()) {
-                last = std::max(last, row);
-                break;
-            }
-    }
+    for (int i = 1; i <= n; ++i)
+        last = std::max(last, lastFormulaRow(book.sheet(i), gradeRank));
     if (last < ScoreLayout::kFirstStudentRow)
         return refuse();
     r.largestClassSize = last - 23;
@@ -166,7 +190,8 @@ std::optional<FilledScoreWorkbook> readFilledScoreWorkbook(const platform::Workb
     const Worksheet& grade = book.sheet(sheets);
     r.gradeName = grade.text(24, 1);
     if (r.gradeName.isEmpty())
-        r.gradeName = f.titles.last().left(std::max<qsizetype>(0, f.titles.last().indexOf(QStringLiteral("年级"))));
+        r.gradeName
+            = f.titles.last().left(std::max<qsizetype>(0, f.titles.last().indexOf(QStringLiteral("年级"))));
 
     for (int i = 1; i <= n; ++i) {
         const Worksheet& s = book.sheet(i);
@@ -221,8 +246,8 @@ void markRowsLeftOut(FilledScoreWorkbook& filled, int zeroScoreMode)
     }
 }
 
-void writeComputedScoreWorkbook(platform::Workbook& book, const FilledScoreWorkbook& filled, int zeroScoreMode,
-    const std::function<void(int)>& progress)
+void writeComputedScoreWorkbook(platform::Workbook& book, const FilledScoreWorkbook& filled,
+    int zeroScoreMode, const std::function<void(int)>& progress)
 {
     const ScoreBuildRequest& r = filled.request;
     for (int i = 1; i <= r.classCount; ++i)

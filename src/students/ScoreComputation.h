@@ -23,7 +23,9 @@ struct FilledScoreWorkbook {
 
 // Reads a workbook by the layout of the score workbook. A workbook of another layout (no last sheet
 // "年级", a D3 that is not a whole number of at least 1, a row 4 without the subjects) gives nothing and
-// why in the program's words.
+// why in the program's words; so do more class sheets than a grade has classes (98), more subjects than
+// the window takes (kMaxScoreSubjects) and a rate standard outside 10 to 99, each with its bound. The
+// student rows end at the first row of every class sheet without its grade-rank formula.
 std::optional<FilledScoreWorkbook> readFilledScoreWorkbook(const platform::Workbook& book, QString* why);
 
 // The zero-score modes of the window: 1 "0分都作为缺考，不参加统计" (a subject score of 0 loses its
@@ -35,7 +37,7 @@ void markRowsLeftOut(FilledScoreWorkbook& filled, int zeroScoreMode);
 // The workbook written anew into book (empty): the class sheets and the grade summary with every value,
 // the titles as read, and on the grade sheet the class rows of a total average 0 (and by the mode, of a
 // subject average 0) without their percentage and rank cells.
-void writeComputedScoreWorkbook(platform::Workbook& book, const FilledScoreWorkbook& filled, int zeroScoreMode,
-    const std::function<void(int)>& progress = {});
+void writeComputedScoreWorkbook(platform::Workbook& book, const FilledScoreWorkbook& filled,
+    int zeroScoreMode, const std::function<void(int)>& progress = {});
 
 } // namespace students

@@ -123,21 +123,37 @@ int countIf(const Values& values, const QString& op, double limit)
     return n;
 }
 
-// RANK in its default order: 1 + the numbers above; #N/A when the value is not among the numbers.
-CellValue rankOf(const CellValue& value, const std::vector<double>& numbers)
-{
-    if (isError(value))
-        return value;
-    CellValue error;
-    const std::optional<double> x
-        = value.type == CellValue::Type::Text ? std::nullopt : arithmetic(value, error);
-    if (!x)
-        return kValueError;
-    if (std::find(numbers.begin(), numbers.end(), *x) == numbers.end())
-        return kNotAvailable;
-    return CellValue::ofNumber(
-        1 + double(std::count_if(numbers.begin(), numbers.end(), [&x](double d) { return d > *x; })));
-}
+// RANK over one range of numbers in its default order: 1 + the numbers above; #N/A when the value is not
+// among the numbers. The numbers are sorted once, so that each rank is a binary search.
+class Ranking {
+public:
+    explicit Ranking(std::vector<double> numbers)
+        : m_sorted(std::move(numbers))
+    {
+        // No number equals NaN nor lies above or below it: it takes no part.
+        std::erase_if(m_sorted, [](double d) { return std::isnan(d); });
+        std::sort(m_sorted.begin(), m_sorted.end(), std::greater<>());
+    }
+
+    CellValue rankOf(const CellValue& value) const
+    {
+        if (isError(value))
+            return value;
+        CellValue error;
+        const std::optional<double> x
+            = value.type == CellValue::Type::Text ? std::nullopt : arithmetic(value, error);
+        if (!x)
+            return kValueError;
+        // The first number not above the value: the numbers before it are those above.
+        const auto notAbove = std::lower_bound(m_sorted.begin(), m_sorted.end(), *x, std::greater<>());
+        if (notAbove == m_sorted.end() || *notAbove != *x)
+            return kNotAvailable;
+        return CellValue::ofNumber(1 + double(notAbove - m_sorted.begin()));
+    }
+
+private:
+    std::vector<double> m_sorted; // descending
+};
 
 CellValue quotientOf(const CellValue& a, const CellValue& b, double factor = 1)
 {
@@ -196,7 +212,8 @@ std::vector<Block> blocksOf(const ScoreLayout& layout, const ClassScores& scores
         Block& b = blocks[size_t(j)];
         b.cleared.assign(size_t(rows), false);
         for (int r = 0; r < rows && size_t(r) < scores.cleared.size(); ++r)
-            b.cleared[size_t(r)] = size_t(j) < scores.cleared[size_t(r)].size() && scores.cleared[size_t(r)][size_t(j)];
+            b.cleared[size_t(r)]
+                = size_t(j) < scores.cleared[size_t(r)].size() && scores.cleared[size_t(r)][size_t(j)];
     }
     Block& total = blocks[size_t(k)];
     total.formulas = true;
@@ -252,8 +269,8 @@ void writeLabels(
 }
 
 // One block's cells with their formulas and values.
-void writeBlock(Worksheet& s, const ScoreLayout& layout, int j, const Block& b,
-    const std::vector<double>& grade, const ScoreBuildRequest& request)
+void writeBlock(Worksheet& s, const ScoreLayout& layout, int j, const Block& b, const Ranking& grade,
+    const ScoreBuildRequest& request)
 {
     const int S = L::scoreColumn(j), P = L::percentColumn(j), R1 = L::classRankColumn(j),
               R2 = L::gradeRankColumn(j);
@@ -278,7 +295,7 @@ void writeBlock(Worksheet& s, const ScoreLayout& layout, int j, const Block& b,
         s.setValue(5, S, b.fullMarks);
     }
     Values percent(b.scores.size());
-    const std::vector<double> own = numbersOf(b.scores);
+    const Ranking own(numbersOf(b.scores));
     for (int r = first; r <= last; ++r) {
         const CellValue& v = b.scores[size_t(r - first)];
         if (total) {
@@ -294,12 +311,14 @@ void writeBlock(Worksheet& s, const ScoreLayout& layout, int j, const Block& b,
             s.clearContents(CellRange(r, P, r, R1));
         } else {
             percent[size_t(r - first)] = quotientOf(v, b.fullMarks, 100);
-            s.setFormula(r, P, QStringLiteral("=%1*100/%2$5").arg(cell(S, r), sc), percent[size_t(r - first)]);
-            s.setFormula(r, R1, QStringLiteral("=RANK(%1,%2$24:%2$2033)").arg(cell(S, r), sc), rankOf(v, own));
+            s.setFormula(
+                r, P, QStringLiteral("=%1*100/%2$5").arg(cell(S, r), sc), percent[size_t(r - first)]);
+            s.setFormula(r, R1, QStringLiteral("=RANK(%1,%2$24:%2$2033)").arg(cell(S, r), sc), own.rankOf(v));
         }
         s.setFormula(r, R2,
-            QStringLiteral("=RANK(%1,'1:%3'!%2$24:%2$2033)").arg(cell(S, r), sc, numberText(layout.classCount)),
-            rankOf(v, grade));
+            QStringLiteral("=RANK(%1,'1:%3'!%2$24:%2$2033)")
+                .arg(cell(S, r), sc, numberText(layout.classCount)),
+            grade.rankOf(v));
     }
     const CellValue count = CellValue::ofNumber(countA(b.scores, b.formulas));
     const CellValue sum = totalOf(b.scores);
@@ -307,8 +326,8 @@ void writeBlock(Worksheet& s, const ScoreLayout& layout, int j, const Block& b,
     s.setFormula(6, S, QStringLiteral("=COUNTA(%1)").arg(scores), count);
     s.setFormula(7, S, QStringLiteral("=SUM(%1)").arg(scores), sum);
     s.setFormula(8, S, QStringLiteral("=%1/%2").arg(cell(S, 7), cell(S, 6)), average);
-    s.setFormula(
-        9, S, QStringLiteral("=%1/%2*100").arg(cell(S, 8), cell(S, 5)), quotientOf(average, b.fullMarks, 100));
+    s.setFormula(9, S, QStringLiteral("=%1/%2*100").arg(cell(S, 8), cell(S, 5)),
+        quotientOf(average, b.fullMarks, 100));
     s.setFormula(10, S, QStringLiteral("=MAXA(%1)").arg(scores), extremeOf(b.scores, true));
     s.setFormula(11, S, QStringLiteral("=MINA(%1)").arg(scores), extremeOf(b.scores, false));
     // The bands of the percentage scale: each row counts from its lower bound, less the rows above.
@@ -436,24 +455,28 @@ void gradeSumOverClasses(Worksheet& g, const platform::Workbook& book, int class
         else
             sum += *x;
     }
-    g.setFormula(row, column, QLatin1Char('=') + terms.join(QLatin1Char('+')), failed ? error : CellValue::ofNumber(sum));
+    g.setFormula(row, column, QLatin1Char('=') + terms.join(QLatin1Char('+')),
+        failed ? error : CellValue::ofNumber(sum));
 }
 
 // The grade summary on the last sheet, over the class sheets 1 .. n already written: the grade's counts,
 // totals, averages, extremes, bands and rates, and one row per class with its averages and their ranks.
-void writeScoreGradeSummary(platform::Workbook& book, const ScoreLayout& layout, const ScoreBuildRequest& request)
+void writeScoreGradeSummary(
+    platform::Workbook& book, const ScoreLayout& layout, const ScoreBuildRequest& request)
 {
     using platform::HAlign;
     const int n = layout.classCount, last = layout.lastStudentRow;
     const int lastColumn = layout.lastColumn();
     const int lastClassRow = L::kFirstStudentRow + n - 1;
     Worksheet& g = book.sheet(n + 1);
-    g.setText(1, 1, request.gradeName + QStringLiteral("年级") + request.examName + QStringLiteral("成绩统计表　　　"));
+    g.setText(1, 1,
+        request.gradeName + QStringLiteral("年级") + request.examName + QStringLiteral("成绩统计表　　　"));
     gradeSumOverClasses(g, book, n, 3, 2);
     g.setText(3, 3, QStringLiteral("班级数："));
     g.setNumber(3, 4, n);
-    const QStringList labels = { QStringLiteral("年级参加考试人数"), QStringLiteral("年级总分"), QStringLiteral("年级均分"),
-        QStringLiteral("年级百分制均分"), QStringLiteral("年级最高分"), QStringLiteral("年级最低分") };
+    const QStringList labels
+        = { QStringLiteral("年级参加考试人数"), QStringLiteral("年级总分"), QStringLiteral("年级均分"),
+              QStringLiteral("年级百分制均分"), QStringLiteral("年级最高分"), QStringLiteral("年级最低分") };
     for (int i = 0; i < labels.size(); ++i)
         g.setText(6 + i, 1, labels.at(i));
 
@@ -467,12 +490,14 @@ void writeScoreGradeSummary(platform::Workbook& book, const ScoreLayout& layout,
         g.setNumber(23 + c, 2, c);
     }
     for (int j = 1; j <= layout.blockCount(); ++j) {
-        const int S = L::scoreColumn(j), P = L::percentColumn(j), R1 = L::classRankColumn(j), R2 = L::gradeRankColumn(j);
+        const int S = L::scoreColumn(j), P = L::percentColumn(j), R1 = L::classRankColumn(j),
+                  R2 = L::gradeRankColumn(j);
         const QString sc = col(S);
         g.setFormula(5, S, QStringLiteral("='1'!%1").arg(cell(S, 5)), book.sheet(1).value(5, S));
         gradeSumOverClasses(g, book, n, 6, S);
         gradeSumOverClasses(g, book, n, 7, S);
-        g.setFormula(8, S, QStringLiteral("=%1/%2").arg(cell(S, 7), cell(S, 6)), quotientOf(g.value(7, S), g.value(6, S)));
+        g.setFormula(8, S, QStringLiteral("=%1/%2").arg(cell(S, 7), cell(S, 6)),
+            quotientOf(g.value(7, S), g.value(6, S)));
         g.setFormula(9, S, QStringLiteral("=%1/%2*100").arg(cell(S, 8), cell(S, 5)),
             quotientOf(g.value(8, S), g.value(5, S), 100));
         for (const int row : { 10, 11 }) {
@@ -480,8 +505,9 @@ void writeScoreGradeSummary(platform::Workbook& book, const ScoreLayout& layout,
             for (int c = 1; c <= n; ++c)
                 extremes.push_back(book.sheet(c).value(row, S));
             g.setFormula(row, S,
-                QStringLiteral("=%1('1:%2'!%3)").arg(row == 10 ? QStringLiteral("MAXA") : QStringLiteral("MINA"),
-                    numberText(n), cell(S, row)),
+                QStringLiteral("=%1('1:%2'!%3)")
+                    .arg(row == 10 ? QStringLiteral("MAXA") : QStringLiteral("MINA"), numberText(n),
+                        cell(S, row)),
                 extremeOf(extremes, row == 10));
         }
         for (int row = 12; row <= 19; ++row)
@@ -498,15 +524,18 @@ void writeScoreGradeSummary(platform::Workbook& book, const ScoreLayout& layout,
         Values averages;
         for (int c = 1; c <= n; ++c)
             averages.push_back(book.sheet(c).value(8, S));
-        const std::vector<double> ranked = numbersOf(averages);
+        const Ranking ranked(numbersOf(averages));
         for (int c = 1; c <= n; ++c) {
             const int r = 23 + c;
             const CellValue& average = averages[size_t(c - 1)];
             g.setFormula(r, S, QStringLiteral("='%1'!%2").arg(numberText(c), cell(S, 8)), average);
-            g.setFormula(r, P, QStringLiteral("=%1*100/%2$5").arg(cell(S, r), sc), quotientOf(average, g.value(5, S), 100));
-            g.setFormula(r, R1, QStringLiteral("=RANK(%1,%2$24:%2$2033)").arg(cell(S, r), sc), rankOf(average, ranked));
+            g.setFormula(r, P, QStringLiteral("=%1*100/%2$5").arg(cell(S, r), sc),
+                quotientOf(average, g.value(5, S), 100));
+            g.setFormula(
+                r, R1, QStringLiteral("=RANK(%1,%2$24:%2$2033)").arg(cell(S, r), sc), ranked.rankOf(average));
         }
-        g.setNumberFormat(CellRange(L::kFirstStudentRow, S, std::max(last, lastClassRow), S), QStringLiteral("0.0_ "));
+        g.setNumberFormat(
+            CellRange(L::kFirstStudentRow, S, std::max(last, lastClassRow), S), QStringLiteral("0.0_ "));
         g.setColumnWidth(R2, R2, 0);
     }
     // No input cells on this sheet.
@@ -568,6 +597,16 @@ void writeScoreSheets(platform::Workbook& book, const ScoreBuildRequest& request
     for (int i = 0; i <= layout.classCount; ++i)
         blocks.push_back(blocksOf(
             layout, i < int(classes.size()) && i < layout.classCount ? classes[size_t(i)] : ClassScores {}));
+    // The grade rank of every block ranks among the scores of all classes.
+    std::vector<Ranking> gradeRankings;
+    for (int j = 1; j <= layout.blockCount(); ++j) {
+        std::vector<double> grade;
+        for (int c = 0; c < layout.classCount; ++c) {
+            const std::vector<double> n = numbersOf(blocks[size_t(c)][size_t(j - 1)].scores);
+            grade.insert(grade.end(), n.begin(), n.end());
+        }
+        gradeRankings.emplace_back(std::move(grade));
+    }
     const QString date = Module1::DateText(platform::now().date());
     for (int i = 1; i <= layout.classCount + 1; ++i) {
         Worksheet& s = book.sheet(i);
@@ -579,14 +618,9 @@ void writeScoreSheets(platform::Workbook& book, const ScoreBuildRequest& request
             request.gradeName + QStringLiteral("（") + numberText(i <= layout.classCount ? i : 1)
                 + QStringLiteral(")班") + request.examName + QStringLiteral("成绩统计表　　　"));
         writeLabels(s, layout, request, typed);
-        for (int j = 1; j <= layout.blockCount(); ++j) {
-            std::vector<double> grade;
-            for (int c = 0; c < layout.classCount; ++c) {
-                const std::vector<double> n = numbersOf(blocks[size_t(c)][size_t(j - 1)].scores);
-                grade.insert(grade.end(), n.begin(), n.end());
-            }
-            writeBlock(s, layout, j, blocks[size_t(i - 1)][size_t(j - 1)], grade, request);
-        }
+        for (int j = 1; j <= layout.blockCount(); ++j)
+            writeBlock(
+                s, layout, j, blocks[size_t(i - 1)][size_t(j - 1)], gradeRankings[size_t(j - 1)], request);
         s.setText(3, layout.lastColumn(), date);
         formatSheet(s, layout, request);
         if (i <= layout.classCount)

@@ -31,6 +31,9 @@ struct ScoreLayout {
     static int gradeRankColumn(int block) { return 4 * block + 2; }
 };
 
+// The subjects one score workbook holds at most (the window's subject list takes no more).
+inline constexpr int kMaxScoreSubjects = 30;
+
 // What the window gives the build.
 struct ScoreBuildRequest {
     QString gradeName;
@@ -77,7 +80,7 @@ void writeScoreSheets(platform::Workbook& book, const ScoreBuildRequest& request
     const std::vector<ClassScores>& classes, const std::function<void(int)>& progress = {});
 
 // The build of step 1: a new workbook with the sheets "1" ... n and "年级".
-void buildScoreWorkbook(
-    platform::Workbook& book, const ScoreBuildRequest& request, const std::function<void(int)>& progress = {});
+void buildScoreWorkbook(platform::Workbook& book, const ScoreBuildRequest& request,
+    const std::function<void(int)>& progress = {});
 
 } // namespace students

@@ -5,6 +5,7 @@
 #include "core/Model.h"
 #include "platform/Errors.h"
 #include "platform/FieldReader.h"
+#include "platform/Gbk.h"
 #include "platform/TextFile.h"
 
 using namespace Module1;
@@ -12,21 +13,27 @@ using namespace Module1;
 namespace workload {
 namespace {
 
-const QString kHeaderTail = QStringLiteral("版工作量及津贴文件（用户不能修改、删除、隐藏、改名！否则可能运行出错！）");
+const QString kHeaderTail
+    = QStringLiteral("版工作量及津贴文件（用户不能修改、删除、隐藏、改名！否则可能运行出错！）");
 const QString kDamaged = QStringLiteral("工作量及津贴文件没有内容或内容有错！");
 constexpr int kHeadTeacherField = 6; // the seventh cell carries "班主任" in the file
 constexpr int kMaxHeads = 500;
 
-QString field(const QString& text) { return platform::GbkTextWriter::textField(text); }
+QString field(const QString& text)
+{
+    return platform::GbkTextWriter::textField(text);
+}
 
 } // namespace
 
 QStringList ResultsFileLines(const WorkloadResults& r)
 {
     QStringList lines;
-    lines << QStringLiteral("'Kelvora") + gVersionText + kHeaderTail << r.date << QStringLiteral("'参与统计的人数：")
+    lines << QStringLiteral("'Kelvora") + gVersionText + kHeaderTail << r.date
+          << QStringLiteral("'参与统计的人数：")
           << platform::GbkTextWriter::numberField(qsizetype(r.rows.size())) << QStringLiteral("'课头最大值：")
-          << platform::GbkTextWriter::numberField(r.maxCourseHeads) << QStringLiteral("'各教师的工作量分和津贴：");
+          << platform::GbkTextWriter::numberField(r.maxCourseHeads)
+          << QStringLiteral("'各教师的工作量分和津贴：");
     for (const QStringList& row : r.rows) {
         QStringList cells;
         for (int c = 0; c < r.maxCourseHeads + 7; ++c) {
@@ -37,8 +44,8 @@ QStringList ResultsFileLines(const WorkloadResults& r)
         }
         lines << cells.join(QLatin1Char(','));
     }
-    lines << QStringLiteral("'全校分：") << field(r.schoolPoints) << QStringLiteral("'津贴保留小数位数：") << r.decimals
-          << (r.plannedTotal ? QStringLiteral("全校预定总津贴") : QStringLiteral("每一分津贴"))
+    lines << QStringLiteral("'全校分：") << field(r.schoolPoints) << QStringLiteral("'津贴保留小数位数：")
+          << r.decimals << (r.plannedTotal ? QStringLiteral("全校预定总津贴") : QStringLiteral("每一分津贴"))
           << field(r.plannedTotal ? r.plannedTotalText : r.valuePerPoint) << QStringLiteral("全校实际总津贴")
           << field(r.actualTotal) << QStringLiteral("'每分津贴：") << field(r.valuePerPoint);
     return lines;
@@ -57,6 +64,12 @@ ResultsRead ReadResultsLines(const QStringList& lines, WorkloadResults& r)
         const int heads = in.readInt();
         if (rows < 0 || heads < 0 || heads > kMaxHeads)
             throw platform::RuntimeError(platform::kInputPastEnd);
+        // One row per teacher: no more than the school can have.
+        if (rows > kMaxTeachers) {
+            ShowError(kDamaged + QStringLiteral("\n　　参与统计的人数为") + QString::number(rows)
+                + QStringLiteral("，最多") + QString::number(kMaxTeachers) + QStringLiteral("人。"));
+            return ResultsRead::Damaged;
+        }
         r.maxCourseHeads = heads;
         r.rows.clear();
         in.readText();
@@ -102,6 +115,10 @@ ResultsRead ReadResultsFile(const QString& path, WorkloadResults& r)
     QStringList lines;
     if (path.isEmpty() || !platform::readGbkLines(path, lines))
         return ResultsRead::Missing;
+    if (platform::gbk::isUtf8File(path)) {
+        ShowError(platform::gbk::utf8FileMessage(QStringLiteral("工作量及津贴文件"), path));
+        return ResultsRead::Damaged;
+    }
     return ReadResultsLines(lines, r);
 }
 

@@ -5,6 +5,7 @@
 #include "core/Model.h"
 #include "platform/Errors.h"
 #include "platform/FieldReader.h"
+#include "platform/Gbk.h"
 #include "platform/TextFile.h"
 #include "platform/VbString.h"
 
@@ -15,8 +16,10 @@ using namespace Module1;
 namespace workload {
 namespace {
 
-const QString kCourseHeaderTail = QStringLiteral("版课程及其分值文件（用户不能修改、删除、隐藏、改名！否则可能运行出错！）");
-const QString kTeacherHeaderTail = QStringLiteral("版教师及其分值文件（用户不能修改、删除、隐藏、改名！否则可能运行出错！）");
+const QString kCourseHeaderTail
+    = QStringLiteral("版课程及其分值文件（用户不能修改、删除、隐藏、改名！否则可能运行出错！）");
+const QString kTeacherHeaderTail
+    = QStringLiteral("版教师及其分值文件（用户不能修改、删除、隐藏、改名！否则可能运行出错！）");
 const QString kPeriodsUnitLine = QStringLiteral("每10分的节数：");
 const QString kPointsUnitLine = QStringLiteral("每一节的分数：");
 const QString kExtraPerHeadLabel = QStringLiteral("'每多一课头增加分：");
@@ -43,7 +46,10 @@ const DefaultRow kDefaults[] = {
     { u"自修", u"14", u"30" },
 };
 
-int gradeColumns() { return gGradeCount + 3; }
+int gradeColumns()
+{
+    return gGradeCount + 3;
+}
 
 // The date of a score or results file as the window shows it: "-" read as "/", written YYYY/MM/DD.
 QString fileDate(QString text)
@@ -119,9 +125,11 @@ void FillCourseDefaults(ScoreTables& t)
 void FillTeacherDefaults(ScoreTables& t)
 {
     t.teacher.assign(size_t(gTeacherCount + 1), QStringList());
-    t.teacher[0] = QStringList { QStringLiteral("代码"), QStringLiteral("教　　　　师"), QStringLiteral("分　值") };
+    t.teacher[0]
+        = QStringList { QStringLiteral("代码"), QStringLiteral("教　　　　师"), QStringLiteral("分　值") };
     for (int i = 1; i <= gTeacherCount; ++i)
-        t.teacher[size_t(i)] = QStringList { platform::Code(i, 3), gTeacherNames(0, i), QStringLiteral("10") };
+        t.teacher[size_t(i)]
+            = QStringList { platform::Code(i, 3), gTeacherNames(0, i), QStringLiteral("10") };
 }
 
 void RestoreDefaults(ScoreTables& t)
@@ -242,6 +250,10 @@ ScoreFileRead ReadScoreFile(const QString& path, ScoreTables& t)
     QStringList lines;
     if (path.isEmpty() || !platform::readGbkLines(path, lines))
         return ScoreFileRead::Missing;
+    if (platform::gbk::isUtf8File(path)) {
+        ShowError(platform::gbk::utf8FileMessage(QStringLiteral("课程（或教师）及其分值文件"), path));
+        return ScoreFileRead::Damaged;
+    }
     return ReadScoreLines(lines, t);
 }
 

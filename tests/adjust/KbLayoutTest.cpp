@@ -2,6 +2,7 @@
 // places lie, the parking labels' row and the header texts of both orientations.
 #include "adjust/KbLayout.h"
 
+#include "adjust/KbLoad.h"
 #include "core/Model.h"
 #include "support/TestEnv.h"
 
@@ -22,6 +23,63 @@ std::vector<std::vector<int>> numbering(int (*number)(int, int, int, int), int R
             rows.back().push_back(number(i, j, R, C));
     }
     return rows;
+}
+
+// The band keeps its design places up to the window of the smallest screen; a larger window widens the
+// hint, class, course, teacher and room boxes without overlapping and makes the band higher.
+TEST(KbLayoutTest, BandKeepsItsDesignOnTheSmallestScreenAndGrowsBeyond)
+{
+    for (bool rooms : { false, true }) {
+        const adjust::BandLayout small = adjust::PlaceBand(15053, 11520, rooms);
+        EXPECT_EQ(small.height, 1485);
+        EXPECT_EQ(small.hints.left, 936);
+        EXPECT_EQ(small.courses.left, 7490);
+        EXPECT_EQ(small.teachers.left, 10380);
+        EXPECT_EQ(small.teachers.width, rooms ? 3705 : 6195);
+        EXPECT_EQ(small.rooms.left, 10380 + small.teachers.width + 3);
+
+        const adjust::BandLayout large = adjust::PlaceBand(23520, 15000, rooms);
+        EXPECT_GT(large.height, small.height);
+        EXPECT_LE(large.height, 1485 + 2000);
+        EXPECT_EQ(large.state.left, small.state.left);
+        EXPECT_EQ(large.state.width, small.state.width);
+        EXPECT_EQ(large.term.width, small.term.width);
+        for (auto box : { &adjust::BandLayout::hints, &adjust::BandLayout::classes,
+                 &adjust::BandLayout::courses, &adjust::BandLayout::teachers })
+            EXPECT_GT((large.*box).width, (small.*box).width);
+        const adjust::BandBox order[] = { large.state, large.hints, large.classes, large.term, large.courses,
+            large.teachers, large.rooms };
+        for (size_t k = 1; k < std::size(order); ++k)
+            EXPECT_GT(order[k].left, order[k - 1].left + order[k - 1].width - 1) << k;
+        const adjust::BandBox& last = rooms ? large.rooms : large.teachers;
+        EXPECT_LE(last.left + last.width, 23520);
+    }
+}
+
+// On the smallest screen the grids keep the sizes and counts their font gives; on a larger one they grow
+// and fill the area, never more than 51 places.
+TEST(KbLayoutTest, GridsKeepTheirSizesOnTheSmallestScreenAndFillALargerOne)
+{
+    adjust::GridSizing sized;
+    sized.width = 1575;
+    sized.height = 2187;
+    sized.gridsPerRow = 9;
+    sized.gridRows = 3;
+    sized.gridCount = 27;
+    const adjust::GridFit same = adjust::FitGrids(sized, 216, 15000, 9000, 15360, 11520);
+    EXPECT_EQ(same.width, 1575);
+    EXPECT_EQ(same.height, 2187);
+    EXPECT_EQ(same.across, 9);
+    EXPECT_EQ(same.down, 3);
+    EXPECT_EQ(same.count, 27);
+
+    const adjust::GridFit grown = adjust::FitGrids(sized, 216, 23400, 11000, 24000, 15000);
+    EXPECT_GE(grown.width, 1575);
+    EXPECT_GE(grown.height, 2187);
+    EXPECT_LE(grown.across * grown.width, 23400);
+    EXPECT_LE(grown.down * (grown.height + 216), 11000);
+    EXPECT_GT((grown.across + 1) * grown.width, 23400 - grown.across);
+    EXPECT_EQ(grown.count, std::min(51, grown.across * grown.down));
 }
 
 TEST(KbLayoutTest, GridNumbersOfThreeRowsOfSixPlaces)

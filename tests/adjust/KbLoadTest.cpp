@@ -68,12 +68,39 @@ TEST_F(KbLoadTest, AllClassesFullCountsEveryClassScheduled)
                 for (int p = 1; p <= gPeriodsPerDay; ++p)
                     if (gClassTimetable(1, d, p, g, c).isEmpty())
                         gClassTimetable(1, d, p, g, c) = QStringLiteral("0000000000");
-    EXPECT_TRUE(adjust::CountScheduledClasses());
+    EXPECT_TRUE(adjust::CountScheduledClasses(session));
     EXPECT_EQ(gScheduledClassCount, 18);
     // A class whose data are unfinished is not counted, though full.
     gClassDataFinished(7, 1) = 0;
-    EXPECT_FALSE(adjust::CountScheduledClasses());
+    EXPECT_FALSE(adjust::CountScheduledClasses(session));
     EXPECT_EQ(gScheduledClassCount, 17);
+}
+
+TEST_F(KbLoadTest, AFullWeekHoldingAForcedLessonIsNotFinished)
+{
+    enterDemo();
+    ASSERT_EQ(gScheduledClassCount, 18);
+    // A lesson placed on a busy teacher (kind 2, or 3 when locked) keeps its class unfinished, and its flag
+    // is cleared so that a save does not write the class as scheduled.
+    for (const QChar kind : { u'2', u'3' }) {
+        QString& cell = gClassTimetable(1, gFirstWeekday, 1, 8, 2);
+        const QString kept = cell;
+        ASSERT_GE(cell.size(), 10);
+        cell[9] = kind;
+        EXPECT_FALSE(adjust::CountScheduledClasses(session));
+        EXPECT_EQ(gScheduledClassCount, 17);
+        EXPECT_EQ(gClassScheduled(8, 2), 0);
+        cell = kept;
+    }
+    // So does a cell of the conflict list the run left in that class.
+    session.mConflictGrade = 8;
+    session.mConflictClass = 2;
+    session.mConflictCells = platform::Code(gFirstWeekday, 2) + platform::Code(2, 2);
+    EXPECT_FALSE(adjust::CountScheduledClasses(session));
+    EXPECT_EQ(gClassScheduled(8, 2), 0);
+    session.mConflictCells.clear();
+    EXPECT_TRUE(adjust::CountScheduledClasses(session));
+    EXPECT_EQ(gClassScheduled(8, 2), 1);
 }
 
 TEST_F(KbLoadTest, MorninglessDaysCountTheirFirstPartAsMorning)

@@ -84,8 +84,8 @@ TEST_F(ClassDataWriterTest, WritesWhatTheReaderReadsAndAgainTheSameBytes)
         (QStringList { QStringLiteral(" 7 , 2 ,初一２班未"), QStringLiteral(" 1 , 1 , 10 , 0 , 0 "),
             QStringLiteral(" 2 , 6 , 10 , 0 , 0 "), QStringLiteral("-2 ") }));
     EXPECT_EQ(lines.mid(22, 3),
-        (QStringList { QStringLiteral(" 8 , 2 ,初二２班未"), QStringLiteral("-1 "), QString() }))
-        << "the class without data, then the end of the file";
+        (QStringList { QStringLiteral(" 8 , 2 ,初二２班未"), QStringLiteral("-2 "), QString() }))
+        << "the class without data (its order never chosen: the listed order), then the end of the file";
 
     // Into an empty model, and written again.
     const ModelValues before = gModel;

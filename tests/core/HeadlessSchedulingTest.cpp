@@ -95,6 +95,9 @@ TEST_F(HeadlessSchedulingTest, QuickSchedulingPlacesEveryLessonAndAccountsForEve
     EXPECT_EQ(summary.stops.isEmpty(), summary.forced == 0);
     EXPECT_LE(summary.conflicts, summary.forced);
     EXPECT_EQ(summary.conflicts, int(window.session.mConflictRecords.size()));
+    EXPECT_EQ(summary.unfinished, int(summary.stops.size()));
+    // A finished class breaks no rule the strict check enforces.
+    EXPECT_EQ(summary.rulebreaks, 0) << summary.breaks.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(window.view.listCount(schedule::ListBox::LstBj), 0);
     EXPECT_TRUE(dialogs->saw(QStringLiteral("您用本方式排课吗")));
     // Each class finished was saved.
@@ -113,6 +116,8 @@ TEST_F(HeadlessSchedulingTest, AClassWithoutCompleteDataIsListedButNotScheduled)
     EXPECT_TRUE(summary.consistent) << summary.inconsistency.toStdString();
     EXPECT_EQ(summary.placed, summary.lessons - lessonsOfClass(8, 2));
     EXPECT_EQ(classesScheduled() + summary.stops.size(), 5);
+    // A class without complete data is not counted as unfinished: "快排" cannot take it.
+    EXPECT_EQ(summary.unfinished, int(summary.stops.size()));
     EXPECT_EQ(gClassScheduled(8, 2), 0);
     // The class stays listed, and "快排" does not take it.
     EXPECT_EQ(window.view.listCount(schedule::ListBox::LstBj), 1);
@@ -147,6 +152,9 @@ TEST_F(HeadlessSchedulingTest, ClassesThatStopWithConflictsAreSetAsideAndCounted
     EXPECT_TRUE(summary.consistent) << summary.inconsistency.toStdString();
     EXPECT_EQ(summary.placed, summary.lessons);
     EXPECT_EQ(classesScheduled() + summary.stops.size(), 6);
+    EXPECT_EQ(summary.unfinished, int(taught.size()));
+    // The forced lessons are the unfinished classes' own: the finished classes break no rule beside them.
+    EXPECT_EQ(summary.rulebreaks, 0) << summary.breaks.join(QLatin1Char('\n')).toStdString();
     for (const auto& [g, c] : taught) {
         EXPECT_EQ(gClassScheduled(g, c), 0);
         EXPECT_TRUE(summary.stops.join(QLatin1Char('\n')).contains(platform::TrimRight(gClassNames(g, c))));
@@ -168,12 +176,22 @@ TEST_F(HeadlessSchedulingTest, SummaryLine)
         QString line;
     } cases[] = {
         { { .classes = 60, .lessons = 2400, .placed = 2400, .seconds = 0.01234, .consistent = true },
-            QStringLiteral("classes=60 lessons=2400 placed=2400 forced=0 "
-                           "conflicts=0 doubled=0 seconds=0.0123 consistent=yes") },
-        { { .classes = 6, .lessons = 228, .placed = 220, .forced = 5, .conflicts = 3, .doubled = 2,
+            QStringLiteral(
+                "classes=60 lessons=2400 placed=2400 forced=0 conflicts=0 unfinished=0 rulebreaks=0 "
+                "avoided=0 repeats=0 doubled=0 seconds=0.0123 consistent=yes") },
+        { { .classes = 6,
+              .lessons = 228,
+              .placed = 220,
+              .forced = 5,
+              .conflicts = 3,
+              .doubled = 2,
+              .unfinished = 2,
+              .rulebreaks = 1,
+              .avoided = 4,
+              .repeats = 7,
               .seconds = 1.5 },
-            QStringLiteral("classes=6 lessons=228 placed=220 forced=5 conflicts=3 doubled=2 "
-                           "seconds=1.5000 consistent=no") },
+            QStringLiteral("classes=6 lessons=228 placed=220 forced=5 conflicts=3 unfinished=2 rulebreaks=1 "
+                           "avoided=4 repeats=7 doubled=2 seconds=1.5000 consistent=no") },
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.summary.line(), c.line);

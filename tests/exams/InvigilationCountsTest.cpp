@@ -56,7 +56,8 @@ TEST_F(InvigilationCountsTest, SequenceCountIsCheckedAndProposesTheRoomExams)
     struct {
         const char* typed;
         const char16_t* message;
-    } refused[] = { { "0", u"总次数不能为0！" }, { "", u"总次数不能为0！" }, { "201", u"总次数不能大于200！" } };
+    } refused[]
+        = { { "0", u"总次数不能为0！" }, { "", u"总次数不能为0！" }, { "201", u"总次数不能大于200！" } };
     for (const auto& r : refused) {
         SCOPED_TRACE(r.typed);
         s.TxtZcs = QString::fromLatin1(r.typed);
@@ -223,4 +224,37 @@ TEST_F(InvigilationCountsTest, RoomInputsGiveTheLastExamNumber)
     EXPECT_FALSE(TxtRs_Change(s));
     EXPECT_TRUE(dialogs->saw(QStringLiteral("每考场考生数不能大于200！")));
     EXPECT_EQ(s.TxtZzhm, QStringLiteral("2040"));
+}
+
+TEST_F(InvigilationCountsTest, CountsBeyondTheTableAreRefusedWithTheirBound)
+{
+    build(20);
+    confirm(2, 0, 2);
+    const int rows = static_cast<int>(s.MSFG.size());
+    struct {
+        const char* sequences;
+        const char* roomExams;
+        const char16_t* bound;
+    } refused[] = { { "2", "100000000", u"200400" }, { "2", "-3", u"200400" },
+        { "1000000", "12", u"不在0到200之间" } };
+    for (const auto& r : refused) {
+        SCOPED_TRACE(r.roomExams);
+        dialogs->prompts.clear();
+        s.TxtZcs = QString::fromLatin1(r.sequences);
+        s.TxtZcc = QString::fromLatin1(r.roomExams);
+        EXPECT_FALSE(Zccqd(s, true));
+        EXPECT_TRUE(dialogs->saw(QString::fromUtf16(r.bound)));
+        EXPECT_EQ(s.mSequenceCount, 2);
+        EXPECT_EQ(s.mTotalRoomExams, 12);
+        EXPECT_EQ(static_cast<int>(s.MSFG.size()), rows);
+    }
+    // Random numbers are drawn only for the candidates a room can hold.
+    s.examNumberAllocation = 2;
+    s.TxtQshm = QStringLiteral("1001");
+    s.TxtRs = QStringLiteral("1000000");
+    refillNumberPool(s);
+    EXPECT_TRUE(s.mExamNumberPool.empty());
+    s.TxtRs = QStringLiteral("200");
+    refillNumberPool(s);
+    EXPECT_EQ(s.mExamNumberPool.size(), 200U * static_cast<std::size_t>(roomCount(s)));
 }

@@ -1,8 +1,9 @@
 // The invigilation file without the window: exam names that may choose a file, a round trip of everything
 // the file holds, the empty table of an unconfirmed save, commas in values, and files of older versions.
-#include "exams/InvigilationCounts.h"
 #include "exams/InvigilationFile.h"
+#include "exams/InvigilationCounts.h"
 #include "exams/InvigilationLists.h"
+#include "platform/Gbk.h"
 
 #include "SchoolFiles.h"
 #include "SchoolGenerator.h"
@@ -17,7 +18,10 @@ using namespace Module1;
 
 namespace {
 
-QString operator""_s(const char16_t* text, std::size_t size) { return QString::fromUtf16(text, qsizetype(size)); }
+QString operator""_s(const char16_t* text, std::size_t size)
+{
+    return QString::fromUtf16(text, qsizetype(size));
+}
 
 class InvigilationFileTest : public testkit::ModelTest {
 protected:
@@ -63,12 +67,12 @@ protected:
         s.mInvigilationCells.assign(4, {});
         s.mInvigilationCells[0] = s.MSFG[0];
         const QString a = s.MSFGJs[1].name, b = s.MSFGJs[2].name;
-        s.mInvigilationCells[1] = { u"1"_s, u"1"_s, u"26/12/21"_s, u"8:00"_s, u"9:40"_s, u"初一１班"_s, u"3"_s,
-            u"001一楼"_s, u"101"_s, u"103"_s, u"001语文"_s, a, b };
-        s.mInvigilationCells[2] = { u"1"_s, u"2"_s, u"26/12/21"_s, u"8:00"_s, u"9:40"_s, u"初一２班"_s, u"3"_s,
-            u"002一楼"_s, u"104"_s, u"106"_s, u"001语文"_s, b, u"外聘张"_s };
-        s.mInvigilationCells[3] = { u"2"_s, u"1"_s, u"26/12/22"_s, u"8:00"_s, u"9:40"_s, u"初一１班"_s, u"3"_s,
-            u"001一楼"_s, u"101"_s, u"103"_s, u"002数学"_s, a, QString() };
+        s.mInvigilationCells[1] = { u"1"_s, u"1"_s, u"26/12/21"_s, u"8:00"_s, u"9:40"_s, u"初一１班"_s,
+            u"3"_s, u"001一楼"_s, u"101"_s, u"103"_s, u"001语文"_s, a, b };
+        s.mInvigilationCells[2] = { u"1"_s, u"2"_s, u"26/12/21"_s, u"8:00"_s, u"9:40"_s, u"初一２班"_s,
+            u"3"_s, u"002一楼"_s, u"104"_s, u"106"_s, u"001语文"_s, b, u"外聘张"_s };
+        s.mInvigilationCells[3] = { u"2"_s, u"1"_s, u"26/12/22"_s, u"8:00"_s, u"9:40"_s, u"初一１班"_s,
+            u"3"_s, u"001一楼"_s, u"101"_s, u"103"_s, u"002数学"_s, a, QString() };
     }
     InvigilationState fresh() const
     {
@@ -184,7 +188,8 @@ TEST_F(InvigilationFileTest, OlderVersionsReadByTheirRules)
     // The file of an older version: the current lines with every change up to that version.
     auto older = [&](int version) {
         QStringList l = current;
-        l[0] = QStringLiteral("'Kelvora%1.%2版监考表文件（用户不能修改、删除、隐藏、改名、改路径！否则可能运行出错！）")
+        l[0] = QStringLiteral(
+            "'Kelvora%1.%2版监考表文件（用户不能修改、删除、隐藏、改名、改路径！否则可能运行出错！）")
                    .arg(version / 100)
                    .arg(version % 100, 2, 10, QLatin1Char('0'));
         auto drop = [&l](const char16_t* label) {
@@ -200,9 +205,11 @@ TEST_F(InvigilationFileTest, OlderVersionsReadByTheirRules)
                 l[r] = l[r].section(QLatin1Char(','), 0, 8);
         }
         if (version < 1690)
-            for (int r = l.indexOf(QStringLiteral("'人员或教师及需要监考、实际监考场次：")) + 1; l[r] != QLatin1String("0"); ++r) {
+            for (int r = l.indexOf(QStringLiteral("'人员或教师及需要监考、实际监考场次：")) + 1;
+                 l[r] != QLatin1String("0"); ++r) {
                 const QStringList v = l[r].split(QLatin1Char(','));
-                l[r] = v[0].left(3) + v[0].mid(3).leftJustified(gTeacherNameWidth, QChar(0x3000)) + QStringLiteral("2");
+                l[r] = v[0].left(3) + v[0].mid(3).leftJustified(gTeacherNameWidth, QChar(0x3000))
+                    + QStringLiteral("2");
             }
         if (version < 1600) {
             const int from = l.indexOf(QStringLiteral("本班班主任回避："));
@@ -246,4 +253,85 @@ TEST_F(InvigilationFileTest, OlderVersionsReadByTheirRules)
     InvigilationState damaged = fresh();
     EXPECT_FALSE(readInvigilationFile(damaged, current.mid(0, 20)));
     EXPECT_TRUE(dialogs->saw(QStringLiteral("监考表文件没有内容或内容有错！")));
+}
+
+TEST_F(InvigilationFileTest, CountsBeyondTheWindowsTablesAreDamageThatChangesNothing)
+{
+    fill();
+    const QStringList good = invigilationFileLines(s);
+    // The value after a label, or field 1 (the room exam) of the first table row.
+    const auto changed = [&good](const QString& label, const QString& value) {
+        QStringList lines = good;
+        const qsizetype at = lines.indexOf(label);
+        if (label == QStringLiteral("'监考表行数：")) {
+            QStringList cells = lines[at + 3].split(QLatin1Char(','));
+            cells[1] = value;
+            lines[at + 3] = cells.join(QLatin1Char(','));
+        } else {
+            lines[at + 1] = value;
+        }
+        return lines;
+    };
+    struct {
+        const char16_t* label;
+        const char* value;
+        const char16_t* message;
+    } cases[] = {
+        { u"'全校总场次：", "100000000", u"“全校总场次”为100000000，不在0到200400之间。" },
+        { u"'每考场考生数：", "1000000", u"“每考场考生数”为1000000，一个考场最多200人。" },
+        { u"'每班考场数：", " 10000000 ", u"“每班考场数”为10000000，不在0到999之间。" },
+        { u"'全校次数：", "201", u"“全校次数”为201，不在0到200之间。" },
+        { u"'监考表行数：", "100000000", u"监考表第1行的场次号为100000000，一次考试最多1002场。" },
+    };
+    InvigilationState t = fresh();
+    ASSERT_TRUE(readInvigilationFile(t, good));
+    const QStringList before = invigilationFileLines(t);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.message).toStdString());
+        dialogs->prompts.clear();
+        EXPECT_FALSE(
+            readInvigilationFile(t, changed(QString::fromUtf16(c.label), QString::fromLatin1(c.value))));
+        EXPECT_TRUE(dialogs->saw(QStringLiteral("监考表文件没有内容或内容有错！")));
+        EXPECT_TRUE(dialogs->saw(QString::fromUtf16(c.message)));
+        EXPECT_EQ(invigilationFileLines(t), before);
+        EXPECT_EQ(t.mTotalRoomExams, 12);
+    }
+    // Room codes have three digits: a thousandth room is damage.
+    QStringList rooms = good;
+    const qsizetype roomList = rooms.indexOf(QStringLiteral("'本次考场(不用的删除)："));
+    for (int r = 1; r <= 1000; ++r)
+        rooms.insert(roomList + 1, QStringLiteral("考场"));
+    dialogs->prompts.clear();
+    EXPECT_FALSE(readInvigilationFile(t, rooms));
+    EXPECT_TRUE(dialogs->saw(QStringLiteral("“本次考场”超过了999个。")));
+    EXPECT_EQ(invigilationFileLines(t), before);
+
+    // A file that ends early changes nothing either.
+    InvigilationState u = fresh();
+    const QStringList untouched = invigilationFileLines(u);
+    EXPECT_FALSE(readInvigilationFile(u, good.mid(0, good.indexOf(QStringLiteral("'工作人员表行数：")))));
+    EXPECT_EQ(invigilationFileLines(u), untouched);
+    EXPECT_EQ(u.examName, fresh().examName);
+}
+
+TEST_F(InvigilationFileTest, AUtf8FileIsToldAndNotReadAsGarbledText)
+{
+    fill();
+    const QStringList lines = invigilationFileLines(s);
+    const QString file = path(QStringLiteral("school/考试学校_Jkb_期中考试.txt"));
+    const auto write = [&file](const QByteArray& bytes) {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    };
+    InvigilationState t = fresh();
+    const QStringList before = invigilationFileLines(t);
+    EXPECT_EQ(openInvigilationFile(t, file), InvigilationFileRead::Missing);
+    write(lines.join(QStringLiteral("\r\n")).toUtf8());
+    EXPECT_EQ(openInvigilationFile(t, file), InvigilationFileRead::Damaged);
+    EXPECT_TRUE(dialogs->saw(QStringLiteral("监考表文件“考试学校_Jkb_期中考试.txt”是UTF-8编码的文本")));
+    EXPECT_EQ(invigilationFileLines(t), before);
+    write(platform::gbk::encode(lines.join(QStringLiteral("\r\n"))));
+    EXPECT_EQ(openInvigilationFile(t, file), InvigilationFileRead::Read);
+    EXPECT_EQ(t.examName, s.examName);
 }

@@ -1,5 +1,5 @@
-#include "platform/Gbk.h"
 #include "platform/TextFile.h"
+#include "platform/Gbk.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,7 +23,8 @@ TEST(Gbk, RoundTripOfTheSpecialCharacters)
 
 TEST(Gbk, CharacterOutsideGbkIsReplacedAndReported)
 {
-    const QString s = QStringLiteral("A") + QChar(0xD55C /* a Hangul syllable has no GBK form */) + QStringLiteral("中");
+    const QString s
+        = QStringLiteral("A") + QChar(0xD55C /* a Hangul syllable has no GBK form */) + QStringLiteral("中");
     bool lossy = false;
     const QByteArray b = gbk::encode(s, &lossy);
     EXPECT_TRUE(lossy);
@@ -48,7 +49,9 @@ TEST(TextFile, WritesCrlfGbkAndReadsBothLineEnds)
     EXPECT_TRUE(bytes.endsWith("\r\n 5 \r\n-5 \r\n"));
     QStringList lines;
     ASSERT_TRUE(readGbkLines(p, lines));
-    EXPECT_EQ(lines, (QStringList{QStringLiteral("'Kelvora29.95版课表文件"), QStringLiteral(" 5 "), QStringLiteral("-5 ")}));
+    EXPECT_EQ(lines,
+        (QStringList {
+            QStringLiteral("'Kelvora29.95版课表文件"), QStringLiteral(" 5 "), QStringLiteral("-5 ") }));
 
     const QString lf = dir.filePath(QStringLiteral("lf.txt"));
     QFile g(lf);
@@ -56,12 +59,12 @@ TEST(TextFile, WritesCrlfGbkAndReadsBothLineEnds)
     g.write(gbk::encode(QStringLiteral("甲\n乙\n")));
     g.close();
     ASSERT_TRUE(readGbkLines(lf, lines));
-    EXPECT_EQ(lines, (QStringList{QStringLiteral("甲"), QStringLiteral("乙")}));
+    EXPECT_EQ(lines, (QStringList { QStringLiteral("甲"), QStringLiteral("乙") }));
 }
 
 TEST(TextFile, MissingFileIsReportedNotThrown)
 {
-    QStringList lines{QStringLiteral("old")};
+    QStringList lines { QStringLiteral("old") };
     QString why;
     EXPECT_FALSE(readGbkLines(QStringLiteral("/nonexistent/x.txt"), lines, &why));
     EXPECT_TRUE(lines.isEmpty());
@@ -85,8 +88,8 @@ TEST(TextFile, FailedSaveLeavesTheOldFileWhole)
     EXPECT_TRUE(r.errorText.contains(QStringLiteral("data.txt")));
     QStringList lines;
     ASSERT_TRUE(readGbkLines(p, lines));
-    EXPECT_EQ(lines, QStringList{QStringLiteral("旧内容")});
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("data.txt")})
+    EXPECT_EQ(lines, QStringList { QStringLiteral("旧内容") });
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList { QStringLiteral("data.txt") })
         << "no temporary file is left behind";
 }
 
@@ -97,6 +100,32 @@ TEST(TextFile, SaveIntoAMissingFolderFails)
     const SaveResult r = w.commit(QStringLiteral("/nonexistent-folder/x.txt"));
     EXPECT_FALSE(r.ok);
     EXPECT_FALSE(r.errorText.isEmpty());
+}
+
+TEST(Gbk, Utf8TextIsToldFromGbk)
+{
+    using platform::gbk::isUtf8Text;
+    const QString chinese = QStringLiteral("'Kelvora29.95版监考表文件，初一(1)班 张三");
+    struct {
+        const char* what;
+        QByteArray bytes;
+        bool utf8;
+    } cases[] = {
+        { "Chinese in UTF-8", chinese.toUtf8(), true },
+        { "with a byte-order mark", QByteArray("\xEF\xBB\xBF") + "abc", true },
+        { "four-byte character", QStringLiteral("表\U0001F600").toUtf8(), true },
+        { "Chinese in GBK", platform::gbk::encode(chinese), false },
+        { "a GBK pair that looks like UTF-8 then is not", QByteArray("\xC4\xE3\xBA\xC3"), false },
+        { "ASCII only", QByteArray("001,abc,12\r\n"), false },
+        { "empty", QByteArray(), false },
+        { "cut short", chinese.toUtf8().chopped(1), false },
+        { "overlong slash", QByteArray("\xC0\xAF"), false },
+        { "surrogate", QByteArray("\xED\xA0\x80"), false },
+        { "beyond U+10FFFF", QByteArray("\xF4\x90\x80\x80"), false },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(isUtf8Text(c.bytes), c.utf8) << c.what;
+    EXPECT_FALSE(platform::gbk::isUtf8File(QStringLiteral("/nonexistent/file.txt")));
 }
 
 // A save of newer content made by the caller after handing older content of the same file to the writer: the

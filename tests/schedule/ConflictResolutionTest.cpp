@@ -5,6 +5,7 @@
 
 #include "core/CellCoding.h"
 #include "core/Model.h"
+#include "platform/VbString.h"
 #include "schedule/CellFields.h"
 #include "schedule/ConflictResolution.h"
 #include "schedule/TimetableRebuild.h"
@@ -38,7 +39,8 @@ protected:
     }
 
     // Forces a plainLesson into class 7/1 as the scheduler's last resort does: where the teacher (or room)
-    // already has a plainLesson, the teacher and room cells keep it and a conflict record names the forced one.
+    // already has a plainLesson, the teacher and room cells keep it and a conflict record names the forced
+    // one.
     void force(int day, int period, int course, int teacher, int room = 0)
     {
         ConflictRecord record { 7, 1, day, period, course, teacher, 0, room,
@@ -106,7 +108,8 @@ protected:
         return resolved;
     }
 
-    // Where the class's plainLesson of the course and teacher is now, as a 4-digit code ("" none, "*" several).
+    // Where the class's plainLesson of the course and teacher is now, as a 4-digit code ("" none, "*"
+    // several).
     static QString whereIs(int course, int teacher)
     {
         QString at;
@@ -450,11 +453,16 @@ TEST_F(ConflictResolutionTest, ARunWhoseConflictsAreAllMovedFinishesTheClass)
     EXPECT_EQ(lessonsOf(7, 1, kMaths), 1);
     EXPECT_NE(whereIs(kMaths, 2), code(3, 2));
     EXPECT_EQ(gClassScheduled(7, 1), 1);
+    // The lesson forced onto its teacher's busy time, moved to a free one, is an ordinary lesson again.
+    for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
+        for (int p = 1; p <= gPeriodsPerDay; ++p)
+            EXPECT_FALSE(IsForcedLesson(session, 7, 1, d, p)) << d << p;
     EXPECT_TRUE(QFile::exists(gTimetablePath));
     EXPECT_EQ(session.mSwapContext, 0);
     EXPECT_EQ(view.callsOf(QStringLiteral("enableClassBox")).last(), QStringLiteral("enableClassBox 1"));
     // No conflict tip; the first finished class brings its own tip.
-    EXPECT_EQ(view.callsOf(QStringLiteral("showWizardTip")).filter(QStringLiteral("操作向导14")), QStringList());
+    EXPECT_EQ(
+        view.callsOf(QStringLiteral("showWizardTip")).filter(QStringLiteral("操作向导14")), QStringList());
     EXPECT_EQ(DifferenceFromRebuild(store), QString());
 }
 
@@ -467,6 +475,13 @@ TEST_F(ConflictResolutionTest, ARunWhoseConflictsCannotMoveWaitsForTheUser)
 
     EXPECT_EQ(scheduler.Jp(7, 1), RunStatus::Conflicts);
     EXPECT_EQ(session.mConflictCells, QStringLiteral("0302"));
+    // The list belongs to the class; its lesson is kept as forced in the timetable that is saved.
+    EXPECT_EQ(session.mConflictGrade, 7);
+    EXPECT_EQ(session.mConflictClass, 1);
+    EXPECT_EQ(gClassTimetable(1, 3, 2, 7, 1).at(9), u'2');
+    EXPECT_TRUE(IsForcedLesson(session, 7, 1, 3, 2));
+    EXPECT_TRUE(HoldsForcedLesson(session, 7, 1));
+    EXPECT_FALSE(HoldsForcedLesson(session, 7, 2));
     EXPECT_EQ(gOperationMode, QStringLiteral("调课"));
     EXPECT_EQ(session.mSwapContext, 2);
     EXPECT_EQ(session.mConflictTotal, 1);
@@ -476,10 +491,22 @@ TEST_F(ConflictResolutionTest, ARunWhoseConflictsCannotMoveWaitsForTheUser)
     EXPECT_EQ(view.callsOf(QStringLiteral("enableClassBox")).last(), QStringLiteral("enableClassBox 0"));
     EXPECT_EQ(DifferenceFromRebuild(store), QString());
 
-    // A new run waits until the user has moved the plainLesson.
+    // A new run waits until the user has moved the plainLesson; the refusal names the class that holds it,
+    // whichever class is asked for.
     dialogs->prompts.clear();
-    EXPECT_EQ(scheduler.Jp(7, 1), RunStatus::Refused);
-    EXPECT_TRUE(dialogs->saw(QStringLiteral("课表的编排还没有完成")));
+    EXPECT_EQ(scheduler.Jp(7, 2), RunStatus::Refused);
+    EXPECT_TRUE(dialogs->saw(platform::Trim(gClassNames(7, 1)) + QStringLiteral("课表的编排还没有完成")));
+
+    // Forgotten (the window loads again), the list and its class go; a lesson only listed, its kind
+    // ordinary, is no longer forced.
+    gClassTimetable(1, 3, 2, 7, 1)[9] = u'0';
+    EXPECT_TRUE(IsForcedLesson(session, 7, 1, 3, 2));
+    ForgetConflicts(session);
+    EXPECT_TRUE(session.mConflictCells.isEmpty());
+    EXPECT_EQ(session.mConflictGrade, 0);
+    EXPECT_EQ(session.mResolvingConflicts, 0);
+    EXPECT_EQ(session.mConflictSwapCount, 0);
+    EXPECT_FALSE(IsForcedLesson(session, 7, 1, 3, 2));
 }
 
 TEST_F(ConflictResolutionTest, ConflictsOfTheRegularPhaseWaitForTheMakeUpPhase)
@@ -505,9 +532,9 @@ TEST_F(ConflictResolutionTest, SeededQuickRunsKeepTheTeacherAndRoomTimetablesInS
 {
     // Both classes share their teachers; the maths teacher cannot teach the first periods and the
     // computing teacher not the second, so lessons are forced. With two such periods the resolver moves them
-    // all, with three some are left.
+    // all, with four some are left.
     gCourseKind[kChinese] = 1;
-    for (const int blockedPeriods : { 2, 3 }) {
+    for (const int blockedPeriods : { 2, 4 }) {
         int swaps = 0; // of the last class of each run
         for (std::uint32_t seed = 1; seed <= 6; ++seed) {
             SCOPED_TRACE(testing::Message() << blockedPeriods << " blocked periods, seed " << seed);

@@ -61,10 +61,10 @@ TEST_P(QuickSchedulingFileTest, SameSchoolAndSeedGiveTheSameTimetableFile)
 }
 
 INSTANTIATE_TEST_SUITE_P(Schools, QuickSchedulingFileTest,
-    ::testing::Values(FileCase { 0, 129, "e03204f60201187255193745583e69af26d3f43c" },
-        FileCase { 0, 7, "08d7cb2770af817fec735d0d6fad29181b107219" },
-        FileCase { 6, 2026, "880490bbda68decee1dd642abcfadd4db899ba46" },
-        FileCase { 6, 1, "a195a9fca75492df35c7cfb8d65264f5d8d03d13" },
-        FileCase { 24, 2026, "ac70d0f9efdcba2078783f4f5c7a6d42d303f3e2" }));
+    ::testing::Values(FileCase { 0, 129, "ac524acdeb6277ba37ff54e259a164aa7ccd1262" },
+        FileCase { 0, 7, "fcb8f90a04550bd9d261dc324069ea64e4692c26" },
+        FileCase { 6, 2026, "d94178321ebfa5b1655c2512b9f0f6c99b1243a3" },
+        FileCase { 6, 1, "9424585e05ef2205d270f215783a72ee3a147c8c" },
+        FileCase { 24, 2026, "250d3b2ad3a9911632b7551357df012294d744ed" }));
 
 } // namespace

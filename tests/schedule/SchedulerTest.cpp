@@ -5,6 +5,7 @@
 #include "core/Model.h"
 #include "schedule/CellFields.h"
 #include "schedule/ClassFinished.h"
+#include "schedule/RuleBreaks.h"
 #include "schedule/RulePredicates.h"
 
 using namespace Module1;
@@ -515,8 +516,87 @@ TEST_F(SchedulerTest, LessonForcedBesideAPartnerIsListedAndReportedWhenEnteredAg
     gTeacherBlockCheckText.clear();
     store.Bjkbsjjjskb(7, 2);
     store.Bjkbsjjjskb(7, 1);
-    EXPECT_TRUE(gTeacherBlockCheckText.contains(QStringLiteral("星期三第2节不排"))) << gTeacherBlockCheckText.toStdString();
+    EXPECT_TRUE(gTeacherBlockCheckText.contains(QStringLiteral("星期三第2节不排")))
+        << gTeacherBlockCheckText.toStdString();
     EXPECT_TRUE(gTeacherBlockCheckText.contains(QStringLiteral("现排了初一１班的信息技术")));
+}
+
+// A lesson that the conflict resolution moves to a cell the strict check refuses (here a day on which its
+// teacher then teaches more than the day's maximum) does not end in a finished class: it goes back to the
+// conflict list and, when no exchange mends it, is handed to the user.
+TEST_F(SchedulerTest, ALessonTheResolutionLeavesOverTheDailyMaximumIsHandedToTheUser)
+{
+    gTeacherDailyLessonLimit = 2;
+    // Class 7/1's only free cell is day 3 period 2, where teacher 2 teaches 7/2. Teacher 2 also teaches 7/2
+    // in periods 1 and 2 of day 1 and asked for every other cell off, except periods 3 to 6 of day 1.
+    for (int d = 1; d <= 5; ++d)
+        for (int p = 1; p <= 6; ++p)
+            if (!(d == 3 && p == 2))
+                classCell(1, d, p, 7, 1) = lesson(kChinese, 0);
+    place(7, 2, 3, 2, kMaths, 2, 0);
+    place(7, 2, 1, 1, kMaths, 2, 0);
+    place(7, 2, 1, 2, kMaths, 2, 0);
+    for (int d = 1; d <= 5; ++d)
+        for (int p = 1; p <= 6; ++p)
+            if (teacherCell(1, d, p, 2).isEmpty() && !(d == 1 && p >= 3))
+                teacherCell(1, d, p, 2) = teacherCell(2, d, p, 2) = QStringLiteral("2");
+    setRow(7, 1, 1, kMaths, 2, 1);
+    setRow(7, 1, 2, kChinese, 0, 29);
+    showClassBox(0);
+    Scheduler scheduler(store, seeded);
+    // The lesson is forced into day 3 period 2; the only exchanges the resolution finds take it to day 1,
+    // its teacher's third lesson there.
+    EXPECT_EQ(scheduler.Jp(7, 1), RunStatus::Conflicts);
+    ASSERT_EQ(session.mConflictCells.size(), 4);
+    EXPECT_EQ(session.mConflictCells.left(2), QStringLiteral("01"));
+    const int p = session.mConflictCells.mid(2).toInt();
+    EXPECT_EQ(cells::classCourse(classCell(1, 1, p, 7, 1)), kMaths);
+    EXPECT_EQ(HDtrbykjs(1, 2), 3);
+    EXPECT_EQ(gOperationMode, QStringLiteral("调课"));
+    EXPECT_EQ(gClassScheduled(7, 1), 0);
+    EXPECT_TRUE(consistent());
+}
+
+// The strict check's rules asked of lessons in place.
+TEST_F(SchedulerTest, LessonRuleBreaksOfLessonsInPlace)
+{
+    gTeacherDailyLessonLimit = 2;
+    setRuleList(1, { 3 });
+    setSamePeriodPairs({ { 4, 5 } });
+    // Ordinary lessons: teacher 1 on day 1, room 1 on day 2.
+    place(7, 1, 1, 1, kChinese, 1, 0);
+    place(7, 1, 2, 1, kChinese, 1, 1);
+    // Forced over teacher 2's request and over 7/2's lesson in room 2.
+    teacherCell(1, 1, 2, 2) = teacherCell(2, 1, 2, 2) = QStringLiteral("2");
+    force(7, 1, 1, 2, kMaths, 2, 0);
+    place(7, 2, 2, 2, kComputing, 3, 2);
+    force(7, 1, 2, 2, kMaths, 2, 2);
+    // Teacher 3 (rule list 1) teaches the last morning period and the first afternoon period.
+    place(7, 1, 3, 4, kComputing, 3, 0);
+    force(7, 1, 3, 5, kComputing, 3, 0);
+    // Teachers 4 and 5 may not teach at the same time.
+    place(7, 2, 4, 1, kChinese, 4, 0);
+    force(7, 1, 4, 1, kChinese, 5, 0);
+    // Teacher 6 teaches three lessons on day 5.
+    for (const int p : { 1, 2, 3 })
+        place(7, 1, 5, p, kComputing, 6, 0);
+
+    struct Case {
+        int day, period;
+        RuleBreak expected;
+    };
+    for (const Case& c :
+        { Case { 1, 1, RuleBreak::None }, Case { 2, 1, RuleBreak::None }, Case { 1, 3, RuleBreak::None },
+            Case { 1, 2, RuleBreak::TeacherTaken }, Case { 2, 2, RuleBreak::RoomTaken },
+            Case { 3, 4, RuleBreak::TeacherRule }, Case { 3, 5, RuleBreak::TeacherRule },
+            Case { 4, 1, RuleBreak::TeacherRule }, Case { 5, 3, RuleBreak::DailyMaximum } }) {
+        SCOPED_TRACE(testing::Message() << "day " << c.day << " period " << c.period);
+        EXPECT_EQ(LessonRuleBreak(store, 7, 1, c.day, c.period, true), c.expected);
+    }
+    // The daily maximum only when asked; a lesson of the other class is judged on its own.
+    EXPECT_EQ(LessonRuleBreak(store, 7, 1, 5, 3, false), RuleBreak::None);
+    EXPECT_EQ(LessonRuleBreak(store, 7, 2, 4, 1, true), RuleBreak::TeacherRule);
+    EXPECT_EQ(LessonRuleBreak(store, 7, 2, 2, 2, true), RuleBreak::None);
 }
 
 TEST_F(SchedulerTest, ArtInPeriodOneIsForcedAndListed)
@@ -635,7 +715,8 @@ TEST_F(SeededRun, OverPlacedCourseIsReportedAndNothingIsDeleted)
     EXPECT_EQ(scheduler.Jp(7, 1), RunStatus::OverPlaced);
     ASSERT_EQ(dialogs->prompts.size(), 1u);
     EXPECT_EQ(dialogs->prompts[0].text,
-        QStringLiteral("　　已排的某些课程节数大于该课程应该排的节数，系统将把该班级课表删除，然后重新编排。"));
+        QStringLiteral(
+            "　　已排的某些课程节数大于该课程应该排的节数，系统将把该班级课表删除，然后重新编排。"));
     EXPECT_EQ(lessonsOf(7, 1, kMaths), 6);
     EXPECT_EQ(lessonsOf(7, 1, kChinese), 0);
     EXPECT_EQ(gOperationMode, before);
@@ -665,7 +746,8 @@ TEST_F(SeededRun, RunStartEmptiesTheTitlesHidesTheGridsAndShowsTheTeachers)
         } else {
             EXPECT_GT(teachers, hidden);
             // Before the first lesson is drawn.
-            const qsizetype firstLesson = view.calls.indexOf(QRegularExpression(QStringLiteral("^Xsrbhjdyz ")));
+            const qsizetype firstLesson
+                = view.calls.indexOf(QRegularExpression(QStringLiteral("^Xsrbhjdyz ")));
             EXPECT_TRUE(firstLesson < 0 || firstLesson > teachers);
         }
         for (int d = 1; d <= 5; ++d)

@@ -3,12 +3,12 @@
 // that keeps what the class held before it, and weeks that do not begin on day 1.
 #include "SchedulerFixture.h"
 
+#include "RebuildCheck.h"
 #include "core/CellCoding.h"
 #include "core/Labels.h"
 #include "core/Model.h"
 #include "schedule/CellFields.h"
 #include "schedule/TimetableRebuild.h"
-#include "RebuildCheck.h"
 
 #include <map>
 
@@ -162,9 +162,8 @@ void setRule1(Arranged& a)
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, FirstCandidate,
-    ::testing::Values(
-        First { "a main course of a grade outside the final grade starts at period 1",
-            [](Arranged&) { gCourseKind[kMathsCode] = 1; }, {}, 1, {} },
+    ::testing::Values(First { "a main course of a grade outside the final grade starts at period 1",
+                          [](Arranged&) { gCourseKind[kMathsCode] = 1; }, {}, 1, {} },
         First { "a main course holding period 1 on two days starts the afternoon",
             [](Arranged&) {
                 gCourseKind[kMathsCode] = 1;
@@ -283,7 +282,8 @@ int lessonsOnDay(int day, int course)
 }
 
 // A course may refuse days D - 1 times over all its lessons; the next refusal goes to the last resort, even
-// when a later day would take the lesson. The next course starts with all its refusals.
+// when a later day would take the lesson. The last resort then tries every free cell of the week before it
+// forces the lesson. The next course starts with all its refusals.
 TEST_F(SchedulerTest, ACourseSpendsItsDayRefusalsOverAllItsLessons)
 {
     // 数学's teacher 2 and 信息技术's teacher 3 cannot teach on days 1 to 3; 语文's teacher is free all
@@ -306,20 +306,99 @@ TEST_F(SchedulerTest, ACourseSpendsItsDayRefusalsOverAllItsLessons)
     ASSERT_TRUE(scheduler.lessonPass());
     EXPECT_EQ(lessonsOnDay(4, kMaths), 1);
     EXPECT_EQ(scheduler.state().refusedDays, 3);
-    // The second starts on day 1 (4 + 2, wrapped); the refusals of days 1 and 2 use up the five, so it is
-    // forced into the first free cell of the week, although day 5 would have taken it.
+    // The second starts on day 1 (4 + 2, wrapped); the refusals of days 1 and 2 use up the five, so the day
+    // loop never reaches day 5. The last resort does: its first free cell breaks no rule.
     ASSERT_TRUE(scheduler.lessonPass());
-    EXPECT_EQ(session.mConflictCells, QStringLiteral("0101"));
-    EXPECT_EQ(cells::classCourse(classCell(1, 1, 1, 7, 1)), kMaths);
-    EXPECT_EQ(lessonsOnDay(5, kMaths), 0);
+    EXPECT_EQ(scheduler.state().refusedDays, 5);
+    EXPECT_EQ(session.mConflictCells, QString());
+    EXPECT_EQ(cells::classCourse(classCell(1, 5, 1, 7, 1)), kMaths);
+    EXPECT_EQ(lessonsOnDay(1, kMaths), 0);
 
-    // 信息技术 starts on day 2 (a freest day), is refused on days 2 and 3 and lands on day 4.
+    // 信息技术 starts on day 1 (a freest day) and is refused on days 1 to 4: four refusals of its own, where
+    // 数学's five would have sent it straight to the last resort. Day 5 takes it.
     scheduler.state().itemIndex = 3;
     scheduler.beginCourse({ 3, kComputing, 3, 0, 1, 0 }, 1);
     ASSERT_TRUE(scheduler.lessonPass());
-    EXPECT_EQ(session.mConflictCells, QStringLiteral("0101"));
-    EXPECT_EQ(lessonsOnDay(4, kComputing), 1);
-    EXPECT_EQ(scheduler.state().refusedDays, 2);
+    EXPECT_EQ(session.mConflictCells, QString());
+    EXPECT_EQ(lessonsOnDay(5, kComputing), 1);
+    EXPECT_EQ(scheduler.state().refusedDays, 4);
+}
+
+// The last resort of a lesson whose course may not share a day with another ("两科尽量不排同天") and whose
+// teacher asked for days off ("要求不排"): the earliest free cell of the week breaks both, a later day
+// breaks neither. The lesson is written there as any other, and nothing is listed as a conflict.
+TEST_F(SchedulerTest, TheLastResortTakesAFreeCellThatBreaksNoRuleBeforeForcing)
+{
+    // 语文 and 数学 are kept apart; the class has 语文 in period 1 of days 1 and 2 (teacher 0, so that the
+    // teacher's week stays as it is) and 信息技术 in period 6 of days 3 to 5, so that the freest day of
+    // the first lesson is day 1. 数学's teacher 2 asked for days 1 to 3 off.
+    gCourseRuleTable(8, 0) = QStringLiteral("1");
+    gCourseRulePairs.redim({ { 7, 8 }, { 1, 2 }, { 1, 4 } });
+    gCourseRulePairs(8, 1, 1) = kChinese;
+    gCourseRulePairs(8, 2, 1) = kMaths;
+    setRow(7, 1, 1, kChinese, 1, 5);
+    setRow(7, 1, 2, kMaths, 2, 2);
+    for (const int d : { 1, 2 })
+        gClassTimetable(1, d, 1, 7, 1) = ordinaryLesson(kChinese, 0);
+    for (const int d : { 3, 4, 5 })
+        gClassTimetable(1, d, 6, 7, 1) = ordinaryLesson(kComputing, 0);
+    for (int d = 1; d <= 3; ++d)
+        for (int p = 1; p <= 6; ++p)
+            teacherCell(1, d, p, 2) = QStringLiteral("2");
+    Scheduler scheduler(store, scripted);
+    scheduler.beginClass(7, 1);
+    scheduler.state().itemCount = 2;
+    scheduler.state().itemIndex = 2;
+    scheduler.beginCourse({ 2, kMaths, 2, 0, 2, 0 }, 2);
+    session.mSpacing = 2;
+
+    ASSERT_TRUE(scheduler.lessonPass());
+    ASSERT_EQ(lessonsOnDay(4, kMaths), 1);
+    ASSERT_TRUE(scheduler.lessonPass());
+    // Not forced into day 1 period 2 (语文's day, the teacher's day off): day 5 takes it under every rule.
+    EXPECT_EQ(session.mConflictCells, QString());
+    EXPECT_TRUE(gClassTimetable(1, 1, 2, 7, 1).isEmpty());
+    EXPECT_EQ(lessonsOnDay(5, kMaths), 1);
+    EXPECT_EQ(cells::classKind(classCell(1, 5, 1, 7, 1)), u'0');
+    EXPECT_TRUE(cells::holdsLesson(teacherCell(1, 5, 1, 2), kMaths, 7, 1));
+}
+
+// When no free cell passes the relaxed check, the lesson is forced, on a day the course-pair rules allow
+// (the conflict resolution leaves a lesson on a day they refuse where it is), and listed.
+TEST_F(SchedulerTest, ALessonThatFitsNowhereIsForcedOnADayTheCoursePairRulesAllow)
+{
+    gCourseRuleTable(8, 0) = QStringLiteral("1");
+    gCourseRulePairs.redim({ { 7, 8 }, { 1, 2 }, { 1, 4 } });
+    gCourseRulePairs(8, 1, 1) = kChinese;
+    gCourseRulePairs(8, 2, 1) = kMaths;
+    setRow(7, 1, 1, kChinese, 1, 5);
+    setRow(7, 1, 2, kMaths, 2, 1);
+    // The class's free cells: day 1 period 2 (a 语文 day) and day 4 period 3, where teacher 2 teaches 7/2.
+    for (int d = 1; d <= 5; ++d)
+        for (int p = 1; p <= 6; ++p)
+            if (!(d == 1 && p == 2) && !(d == 4 && p == 3))
+                gClassTimetable(1, d, p, 7, 1) = ordinaryLesson(d == 1 ? kChinese : kComputing, 0);
+    place(7, 2, 4, 3, kMaths, 2, 0);
+    Scheduler scheduler(store, scripted);
+    scheduler.beginClass(7, 1);
+    scheduler.state().itemCount = 2;
+    scheduler.state().itemIndex = 2;
+    scheduler.beginCourse({ 2, kMaths, 2, 0, 1, 0 }, 1);
+    session.mSpacing = 1;
+
+    ASSERT_TRUE(scheduler.lessonPass());
+    EXPECT_EQ(session.mConflictCells, QStringLiteral("0403"));
+    EXPECT_EQ(cells::classKind(classCell(1, 4, 3, 7, 1)), u'2');
+    EXPECT_TRUE(gClassTimetable(1, 1, 2, 7, 1).isEmpty());
+
+    // With day 4 full as well, the earliest free cell of the week takes it.
+    scheduler.rollBack();
+    ASSERT_TRUE(gClassTimetable(1, 4, 3, 7, 1).isEmpty());
+    gClassTimetable(1, 4, 3, 7, 1) = ordinaryLesson(kComputing, 0);
+    scheduler.beginClass(7, 1);
+    scheduler.beginCourse({ 2, kMaths, 2, 0, 1, 0 }, 1);
+    ASSERT_TRUE(scheduler.lessonPass());
+    EXPECT_EQ(session.mConflictCells, QStringLiteral("0102"));
 }
 
 // ---- A run taken back ----------------------------------------------------------------------------------
@@ -359,7 +438,8 @@ TEST_F(SchedulerTest, ARunTakenBackKeepsWhatTheClassHeldBefore)
             const QString expected = d == 2 && p == 3 ? locked : d == 3 && p == 1 ? unified : QString();
             for (int layer = 1; layer <= 2; ++layer)
                 EXPECT_EQ(classCell(layer, d, p, 7, 1), expected) << d << "/" << p << " layer " << layer;
-            EXPECT_EQ(teacherCell(1, d, p, 1), d == 4 && p == 5 ? otherTeacherCell : QString()) << d << "/" << p;
+            EXPECT_EQ(teacherCell(1, d, p, 1), d == 4 && p == 5 ? otherTeacherCell : QString())
+                << d << "/" << p;
             EXPECT_EQ(roomCell(1, d, p, 1), d == 4 && p == 5 ? otherRoomCell : QString()) << d << "/" << p;
         }
     EXPECT_EQ(teacherCell(1, 2, 3, 2), lockedTeacherCell);
@@ -427,8 +507,8 @@ TEST_P(ShiftedWeek, LessonsStayInsideTheWeekAndSpacingWrapsToItsFirstDay)
     EXPECT_EQ(gLastWeekday, w.last);
 }
 
-INSTANTIATE_TEST_SUITE_P(Calendars, ShiftedWeek,
-    ::testing::Values(Week { 1, 5 }, Week { 2, 6 }, Week { 3, 7 }, Week { 1, 10 }));
+INSTANTIATE_TEST_SUITE_P(
+    Calendars, ShiftedWeek, ::testing::Values(Week { 1, 5 }, Week { 2, 6 }, Week { 3, 7 }, Week { 1, 10 }));
 
 } // namespace
 } // namespace testkit

@@ -1,9 +1,14 @@
 #include "core/Model.h"
 #include "platform/Settings.h"
+#include "platform/SideFiles.h"
 #include "shell/OptionsString.h"
 #include "shell/StartUp.h"
 #include "shell/Tips.h"
 #include "support/TestEnv.h"
+
+#include <QDir>
+#include <QFile>
+#include <QScopeGuard>
 
 using namespace Module1;
 using namespace shell;
@@ -167,6 +172,45 @@ TEST_F(StartSettingsTest, ObsoleteSideFilesAreRemoved)
     removeObsoleteSideFiles();
     for (const QString& n : names)
         EXPECT_FALSE(QFile::exists(gSideFileRoot + n));
+}
+
+// Without the test override the data folder lives in the documents folder of the home, where the file
+// dialogs show it; the data folder an earlier run left in the hidden side-file folder moves there.
+TEST_F(StartSettingsTest, TheDataFolderIsInTheDocumentsFolderAndAnEarlierOneMovesThere)
+{
+    const QByteArray keptHome = qgetenv("HOME");
+    const char* xdg[] = { "XDG_DATA_HOME", "XDG_CONFIG_HOME" };
+    QByteArray keptXdg[2];
+    for (int i = 0; i < 2; ++i)
+        keptXdg[i] = qgetenv(xdg[i]);
+    const QString home = path(QStringLiteral("home"));
+    QDir().mkpath(home);
+    qputenv("HOME", home.toUtf8());
+    for (const char* name : xdg)
+        qunsetenv(name);
+    qunsetenv("KELVORA_SIDE_DIR");
+    const auto restore = qScopeGuard([&] {
+        qputenv("HOME", keptHome);
+        for (int i = 0; i < 2; ++i)
+            keptXdg[i].isNull() ? qunsetenv(xdg[i]) : qputenv(xdg[i], keptXdg[i]);
+    });
+
+    const QString side = platform::sideFileFolder();
+    ASSERT_TRUE(side.startsWith(home + QStringLiteral("/.local/share/"))) << side.toStdString();
+    QDir().mkpath(side + QStringLiteral("Kelvora数据/示范学校"));
+    QFile old(side + QStringLiteral("Kelvora数据/示范学校/示范学校.dat"));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("demo");
+    old.close();
+
+    chooseSideFileFolders();
+    EXPECT_EQ(gSideFileRoot, side);
+    EXPECT_EQ(gDataDriveRoot, home + QStringLiteral("/Documents/"));
+    QFile moved(gDataDriveRoot + QStringLiteral("Kelvora数据/示范学校/示范学校.dat"));
+    ASSERT_TRUE(moved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(moved.readAll(), "demo");
+    // The remembered path of the file still opens.
+    EXPECT_TRUE(QFile::exists(old.fileName()));
 }
 
 TEST_F(StartSettingsTest, TipTextsGiveNoAdviceForAnotherPlatform)

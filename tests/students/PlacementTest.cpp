@@ -1,5 +1,5 @@
-// The placement engine over placedStudent records: targets, the five modes, the serpentine dealing, the random
-// renumbering, the key classes and the refusals.
+// The placement engine over placedStudent records: targets, the five modes, the serpentine dealing, the
+// random renumbering, the key classes and the refusals.
 #include "StudentsTest.h"
 
 #include "core/Model.h"
@@ -191,7 +191,8 @@ TEST_F(PlacementTest, PlacementIsRefusedWhatItCannotDo)
         dialogs->prompts.clear();
         std::vector<StudentRecord> s;
         for (int i = 1; i <= 100; ++i)
-            s.push_back(placedStudent(i, c.genders ? QStringLiteral("女") : QString(), c.scores ? 500 - i : -1));
+            s.push_back(
+                placedStudent(i, c.genders ? QStringLiteral("女") : QString(), c.scores ? 500 - i : -1));
         Placement p = make(s, 3, c.mode);
         values.mKeyMinimumScore = c.key.sizeOption ? 0 : c.key.boxNumber;
         EXPECT_FALSE(p.computeTargets(c.key)) << c.message;
@@ -287,6 +288,39 @@ TEST_F(PlacementTest, GradeTablesOpenWithTheirCountsAndGradeName)
     dialogs->prompts.clear();
     EXPECT_FALSE(openGradeTable(path(QStringLiteral("missing.xlsx"))));
     EXPECT_EQ(dialogs->prompts.size(), 1u);
+}
+
+TEST_F(PlacementTest, CountsAndScoresBeyondWhatAPlacementHoldsAreRefusedWithAMessage)
+{
+    struct Case {
+        int row, column;
+        double value;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        { 3, 2, -5, "班数（B3格）为-5，班数不能是负数" },
+        { 3, 6, -1, "人数（F3格）为-1，一个年级的学生数只能是1到99999" },
+        { 3, 6, 100000000, "人数（F3格）为100000000，一个年级的学生数只能是1到99999" },
+        { 3, 6, 2147483647, "人数（F3格）为2147483647" },
+        { 3, 6, 1e10, "人数（F3格）为10000000000" },
+        { 7, kScoreColumn, 3e9, "G7格的成绩3000000000太大" },
+        { 8, kScoreColumn, -2.5e9, "G8格的成绩-2500000000太大" },
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.refusal);
+        dialogs->prompts.clear();
+        platform::Workbook book;
+        writeBlankTable(book.sheet(1), QStringLiteral("高一"), 3, 30);
+        book.sheet(1).setNumber(c.row, c.column, c.value);
+        const QString file = path(QStringLiteral("counts%1.xlsx").arg(++n));
+        ASSERT_TRUE(platform::saveXlsx(book, file).ok);
+        const auto table = openGradeTable(file);
+        ASSERT_TRUE(table);
+        EXPECT_FALSE(checkGradeTable(*table));
+        EXPECT_TRUE(dialogs->saw(QString::fromUtf8(c.refusal))) << dialogs->texts().join('\n').toStdString();
+        EXPECT_FALSE(dialogs->saw(QStringLiteral("为0，表中没有学生")));
+    }
 }
 
 } // namespace

@@ -52,8 +52,8 @@ protected:
         return c;
     }
     // Step 1's workbook filled with the students, then saved and read back as the user's file.
-    std::shared_ptr<Workbook> filledFile(
-        const ScoreBuildRequest& r, const std::vector<std::pair<QStringList, std::vector<std::vector<double>>>>& classes)
+    std::shared_ptr<Workbook> filledFile(const ScoreBuildRequest& r,
+        const std::vector<std::pair<QStringList, std::vector<std::vector<double>>>>& classes)
     {
         Workbook book;
         buildScoreWorkbook(book, r);
@@ -110,7 +110,8 @@ TEST_F(ScoreComputationTest, GradeSheetSumsTheClassSheetsAndRanksTheClasses)
     EXPECT_EQ(g.value(13, 3), CellValue::ofNumber(3)); // 90 to 99
     // Rates: the counts of the class sheets added up; the class sheets' empty rows count as 0.
     EXPECT_EQ(g.formula(21, 5), QStringLiteral("='1'!E21+'2'!E21"));
-    EXPECT_EQ(g.value(21, 5), CellValue::ofNumber(file->sheet(1).value(21, 5).number + file->sheet(2).value(21, 5).number));
+    EXPECT_EQ(g.value(21, 5),
+        CellValue::ofNumber(file->sheet(1).value(21, 5).number + file->sheet(2).value(21, 5).number));
     EXPECT_EQ(g.value(20, 5), CellValue::ofNumber(3));
     EXPECT_DOUBLE_EQ(g.value(20, 3).number, 3.0 / 4);
     EXPECT_EQ(g.text(6, 1), QStringLiteral("年级参加考试人数"));
@@ -241,6 +242,78 @@ TEST_F(ScoreComputationTest, WorkbooksOfAnotherLayoutAreRefused)
         EXPECT_FALSE(readFilledScoreWorkbook(*copy, &why));
         EXPECT_TRUE(why.contains(QStringLiteral("不是本软件生成的成绩表")));
     }
+}
+
+TEST_F(ScoreComputationTest, RanksCountTheScoresAboveAndTiesShareTheirRank)
+{
+    Workbook book;
+    addClassSheets(book, 2);
+    writeScoreSheets(book, request(2, { QStringLiteral("语文") }, 6),
+        { typed({ "甲", "乙", "丙", "丁", "戊" }, { { 90 }, { 90 }, { 70 }, { 0 }, { -5 } }),
+            typed({ "己", "庚" }, { { 95 }, { 70 } }) });
+    const CellValue na = CellValue::ofError(QStringLiteral("#N/A"));
+    struct {
+        int sheet, row;
+        CellValue classRank, gradeRank;
+    } cases[] = {
+        { 1, 24, CellValue::ofNumber(1), CellValue::ofNumber(2) },
+        { 1, 25, CellValue::ofNumber(1), CellValue::ofNumber(2) },
+        { 1, 26, CellValue::ofNumber(3), CellValue::ofNumber(4) },
+        { 1, 27, CellValue::ofNumber(4), CellValue::ofNumber(6) },
+        { 1, 28, CellValue::ofNumber(5), CellValue::ofNumber(7) },
+        { 1, 29, CellValue::ofNumber(4), CellValue::ofNumber(6) }, // an empty row ranks as 0
+        { 2, 24, CellValue::ofNumber(1), CellValue::ofNumber(1) },
+        { 2, 25, CellValue::ofNumber(2), CellValue::ofNumber(4) },
+        { 2, 26, na, CellValue::ofNumber(6) }, // 0 is no score of class 2
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sheet * 100 + c.row);
+        EXPECT_EQ(book.sheet(c.sheet).value(c.row, ScoreLayout::classRankColumn(1)), c.classRank);
+        EXPECT_EQ(book.sheet(c.sheet).value(c.row, ScoreLayout::gradeRankColumn(1)), c.gradeRank);
+    }
+}
+
+TEST_F(ScoreComputationTest, CountsBeyondTheWindowsAreRefusedWithTheirBound)
+{
+    const auto file = filledFile(request(1, { QStringLiteral("语文") }, 2), { { { "甲" }, { { 80 } } } });
+    ASSERT_TRUE(file);
+    struct Case {
+        const char* why;
+        std::function<void(Workbook&)> spoil;
+    };
+    const Case cases[] = {
+        { "所选的成绩表有99个班级工作表，一个年级最多98个班，无法计算！",
+            [](Workbook& b) {
+                for (int i = 2; i <= 99; ++i)
+                    b.addSheet(i, QString::number(i));
+            } },
+        { "科目数（第1个工作表的D3格）为31，科目数最多30个",
+            [](Workbook& b) { b.sheet(1).setNumber(3, 4, 31); } },
+        { "科目数（第1个工作表的D3格）为1000，科目数最多30个",
+            [](Workbook& b) { b.sheet(1).setNumber(3, 4, 1000); } },
+        { "A20格“优分率（>=百分制99999999999）”里的百分制标准不是10到99之间的整数",
+            [](Workbook& b) { b.sheet(1).setText(20, 1, QStringLiteral("优分率（>=百分制99999999999）")); } },
+        { "A22格“差分率（<=百分制5）”里的百分制标准不是10到99之间的整数",
+            [](Workbook& b) { b.sheet(1).setText(22, 1, QStringLiteral("差分率（<=百分制5）")); } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        const auto copy = saved(*file);
+        c.spoil(*copy);
+        QString why;
+        EXPECT_FALSE(readFilledScoreWorkbook(*copy, &why));
+        EXPECT_TRUE(why.contains(QString::fromUtf8(c.why))) << why.toStdString();
+    }
+
+    // One grade-rank formula far below the student rows makes no class longer.
+    const auto far = saved(*file);
+    far->sheet(1).setFormula(
+        2033, ScoreLayout::gradeRankColumn(1), QStringLiteral("=1"), CellValue::ofNumber(1));
+    QString why;
+    const std::optional<FilledScoreWorkbook> f = readFilledScoreWorkbook(*far, &why);
+    ASSERT_TRUE(f) << why.toStdString();
+    EXPECT_EQ(f->request.largestClassSize, 2);
+    EXPECT_EQ(f->classes[0].scores.size(), 2U);
 }
 
 } // namespace

@@ -7,8 +7,8 @@
 #include "adjust/KbLoad.h"
 #include "core/Model.h"
 #include "platform/gui/Controls.h"
-#include "platform/gui/TimetableGrid.h"
 #include "platform/gui/Forms.h"
+#include "platform/gui/TimetableGrid.h"
 #include "shell/gui/FrmXd.h"
 #include "shell/gui/WindowSupport.h"
 
@@ -111,11 +111,19 @@ void FrmKb::buildControls()
     OptWp->setChecked(true);
     LstBj = new QListWidget(FraBj);
     LstBj->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    // Classes run down and then into the next column, so that a high box shows more of them.
+    LstBj->setFlow(QListView::TopToBottom);
+    LstBj->setWrapping(true);
+    LstBj->setResizeMode(QListView::Adjust);
 
     FraQx = frame(QStringLiteral("期限"));
     LstCqls = new QListWidget(FraQx);
     LstCqls->addItems({ QStringLiteral("长期"), QStringLiteral("临时") });
     LstQzzk = new QListWidget(FraQx);
+    for (QListWidget* l : { LstCqls, LstQzzk }) {
+        l->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
     LstQzzk->addItems({ QStringLiteral("全周"), QStringLiteral("正课") });
     CmdTC = new QPushButton(QStringLiteral("退出代课"), mBand);
     CmdDkqd = new QPushButton(QStringLiteral("代课确定"), mBand);
@@ -128,6 +136,12 @@ void FrmKb::buildControls()
     // The fills hand the items over in their order (scheduling order or course-code order).
     LstRbkc = new QListWidget(FraKc);
     LstRbkc->hide();
+    // Courses run down and then into the next column, as the classes do.
+    for (QListWidget* l : { LstKc, LstRbkc }) {
+        l->setFlow(QListView::TopToBottom);
+        l->setWrapping(true);
+        l->setResizeMode(QListView::Adjust);
+    }
 
     FraJs = frame(QStringLiteral("教师"));
     LstJs = new QListWidget(FraJs);
@@ -181,42 +195,66 @@ void FrmKb::buildControls()
     platform::onClick(LstQzzk, [this] { shell::runHandler(kWindowName, [this] { LstQzzk_Click(); }); });
     connectBoxes();
     placeBand();
+    installFitting();
 }
 
-// The boxes of the band above the grids, placed as the window's design places them (twips from the band's
-// top at 630).
+// The boxes of the band above the grids: their design places on the smallest screen, grown with a larger
+// window (adjust::PlaceBand). Lists fill their frames below the frame's caption.
 void FrmKb::placeBand()
 {
-    const int top = 0, h = 1485;
-    auto place = [&](QWidget* w, int left, int width) { w->setGeometry(px(left), px(top), px(width), px(h)); };
-    place(FraZt, 30, 870);
+    const adjust::BandLayout b = adjust::PlaceBand(
+        int(platform::pixelsToTwips(width())), int(platform::pixelsToTwips(height())), gRoomCount >= 1);
+    const int h = b.height;
+    mBand->setFixedHeight(px(h + 60));
+    auto place = [&](QWidget* w, const adjust::BandBox& box) {
+        w->setGeometry(px(box.left), 0, px(box.width), px(h));
+    };
+    // A list inside a frame: from (left, top) to 80 twips inside the frame's right edge and 65 above its
+    // bottom.
+    auto fill = [&](QWidget* w, const adjust::BandBox& box, int left, int top, int rightGap = 80) {
+        w->setGeometry(px(left), px(top), px(box.width - left - rightGap), px(h - top - 65));
+    };
+    place(FraZt, b.state);
     LblZt->setGeometry(px(90), px(300), px(750), px(330));
-    LblZt1->setGeometry(px(60), px(700), px(810), px(720));
-    place(FraTs, 936, 2565);
-    TxtTs->setGeometry(px(80), px(260), px(2405), px(1160));
-    LstLsddk->setGeometry(px(80), px(260), px(2415), px(900));
-    place(FraBj, 3564, 2950);
+    LblZt1->setGeometry(px(60), px(700), px(810), px(h - 765));
+    place(FraTs, b.hints);
+    fill(TxtTs, b.hints, 80, 260);
+    LstLsddk->setGeometry(px(80), px(260), px(b.hints.width - 150), px(h - 585));
+    place(FraBj, b.classes);
     OptWp->setGeometry(px(100), px(250), px(1300), px(300));
     OptYp->setGeometry(px(1500), px(250), px(1300), px(300));
-    LstBj->setGeometry(px(80), px(580), px(2790), px(840));
-    place(FraQx, 6552, 900);
-    LstCqls->setGeometry(px(80), px(280), px(740), px(540));
-    LstQzzk->setGeometry(px(80), px(880), px(740), px(540));
-    CmdTC->setGeometry(px(6552), px(top + 100), px(900), px(400));
-    CmdDkqd->setGeometry(px(6552), px(top + 540), px(900), px(400));
-    CmdDkdy->setGeometry(px(6552), px(top + 980), px(900), px(400));
-    place(FraKc, 7490, 2860);
-    LstKc->setGeometry(px(80), px(260), px(2700), px(1160));
-    LstRbkc->setGeometry(px(80), px(260), px(2700), px(1160));
-    const int jsWidth = gRoomCount < 1 ? 6195 : 3705;
-    place(FraJs, 10380, jsWidth);
-    LstJs->setGeometry(px(80), px(260), px(jsWidth - 1345), px(1160));
+    fill(LstBj, b.classes, 80, 580);
+    place(FraQx, b.term);
+    // Each list shows both its items: rows of half its inner height, no scrolling.
+    const int listHeight = std::max(540, (h - 280 - 65 - 60) / 2);
+    LstCqls->setGeometry(px(80), px(280), px(740), px(listHeight));
+    LstQzzk->setGeometry(px(80), px(280 + listHeight + 60), px(740), px(listHeight));
+    for (QListWidget* l : { LstCqls, LstQzzk }) {
+        const int row = std::max(1, (l->height() - 4) / 2); // inside a frame of at most 2 pixels
+
+        for (int i = 0; i < l->count(); ++i)
+            l->item(i)->setSizeHint(QSize(std::max(1, l->width() - 4), row));
+        l->scrollToTop();
+    }
+    CmdTC->setGeometry(px(b.term.left), px(100), px(900), px(400));
+    CmdDkqd->setGeometry(px(b.term.left), px(540), px(900), px(400));
+    CmdDkdy->setGeometry(px(b.term.left), px(980), px(900), px(400));
+    place(FraKc, b.courses);
+    fill(LstKc, b.courses, 80, 260);
+    fill(LstRbkc, b.courses, 80, 260);
+    const int jsWidth = b.teachers.width;
+    place(FraJs, b.teachers);
+    fill(LstJs, b.teachers, 80, 260, 1265);
     OptDm->setGeometry(px(jsWidth - 1240), px(260), px(1200), px(300));
     OptXm->setGeometry(px(jsWidth - 1240), px(580), px(1200), px(300));
     LblJskz->setGeometry(px(jsWidth - 1240), px(920), px(600), px(260));
     TxtJskz->setGeometry(px(jsWidth - 1240), px(1160), px(1100), px(280));
-    place(FraJshi, 10380 + jsWidth + 3, 2100);
-    LstJshi->setGeometry(px(80), px(260), px(1940), px(1160));
+    if (b.rooms.width > 0) {
+        place(FraJshi, b.rooms);
+        fill(LstJshi, b.rooms, 80, 260);
+    } else {
+        FraJshi->setGeometry(px(b.rooms.left), 0, px(2100), px(h));
+    }
 }
 
 // ---- The list boxes as the store and the scheduler see them ----------------------------------------------
@@ -432,14 +470,22 @@ void FrmKb::showWizardTip(const QString& text, const QString& caption)
     tip.LblTs->setText(text);
     if (caption.endsWith(u"11")) {
         tip.LblTs->setFixedWidth(px(5030));
-        ShowWizard(gScreenWidth / 2, 2940, 0, 0);
+        ShowWizard(gScreenWidth / 2, 2940, 0, 0, this);
+        return;
+    }
+    if (caption.endsWith(u"14")) {
+        // The lessons left to move: at the screen's right edge, level with the class grid, so that the
+        // grid stays in view.
+        const int width = int(platform::pixelsToTwips(tip.width()));
+        const int top = int(platform::pixelsToTwips(MSFG[0]->mapToGlobal(QPoint(0, 0)).y()));
+        ShowWizard(gScreenWidth - width, top, 4600, 3200, this);
         return;
     }
     // Beside the class grid, or at the screen's right edge when there is no room.
     const int classWidth = int(platform::pixelsToTwips(MSFG[0]->width()));
     const int left = classWidth + 360 + 4740 > gScreenWidth ? gScreenWidth - 4740 : classWidth + 360;
-    const int top = int(platform::pixelsToTwips(lbl[0]->mapTo(this, QPoint(0, 0)).y())) + 750;
-    ShowWizard(left, top, 4740, int(platform::pixelsToTwips(MSFG[0]->height())));
+    const int top = int(platform::pixelsToTwips(lbl[0]->mapToGlobal(QPoint(0, 0)).y())) + 750;
+    ShowWizard(left, top, 4740, int(platform::pixelsToTwips(MSFG[0]->height())), this);
 }
 void FrmKb::closeFloatingWindow()
 {

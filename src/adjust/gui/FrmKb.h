@@ -348,6 +348,17 @@ public:
     // returned (commands that rebuild every view from the saved timetable file).
     void reloadLater();
 
+    // ---- The lessons a run left for the user to move (FrmKb_conflicts.cpp) -------------------------------
+    // After a run handed its conflicts over: the class holding them chosen in the class box and shown with
+    // its teachers, the grids in front, the state "调课" with the exit face of button 14, the lessons to
+    // move marked and the first of them the class grid's current cell.
+    void showConflictsToMove();
+    // The class grid's cells of the conflict list (the class must be the one shown): black text on the
+    // forced-lesson colour; the first entry becomes the current cell.
+    void markConflictCells();
+    // The class box follows the keyboard: a move of its selection shows the class chosen.
+    void connectClassBoxKeys();
+
     // ---- Deleting, clearing, locking and unlocking lessons (FrmKb_clearing.cpp) --------------------------
     void connectClearingEntries(); // their menu entries and drop-down entries
     void Csbxbjjh(); // the selected classes into mSelectedClass*
@@ -439,7 +450,11 @@ private:
     void buildMenus();
     void buildToolbar();
     void connectEntries();
+    // The band's boxes placed for the window's size (adjust::PlaceBand); again whenever the window is
+    // resized.
     void placeBand();
+    // Tooltips with the whole text of a grid title or list item that its box cuts; the band follows resizes.
+    void installFitting();
     void applyEnabled(QAction* entry);
     void syncButtonPlace(int index); // the toolbar's place of a face takes its action's enabled state
     bool entryAvailable(const QAction* entry) const;

@@ -114,6 +114,7 @@ void FrmKb::connectBoxes()
         }));
     };
     press(LstBj, &FrmKb::LstBj_MouseDown);
+    connectClassBoxKeys();
     press(LstJs, &FrmKb::LstJs_MouseDown);
     press(LstJshi, &FrmKb::LstJshi_MouseDown);
     platform::onClick(LstKc, [this] { shell::runHandler(kBoxesWindowName, [this] { LstKc_Click(); }); });
@@ -293,8 +294,9 @@ void FrmKb::Jskazj()
             lbl[size_t(next + 1)]->setToolTip(QStringLiteral("在此单击显示详细的教师课表"));
             Xsts(QStringLiteral("　　请按“代课”按钮。"));
         }
-        CmdTC->setGeometry(platform::twipsToPixels(6540), CmdTC->y(), platform::twipsToPixels(705),
-            platform::twipsToPixels(1485));
+        // Over the 期限 box, wherever the band has placed it.
+        CmdTC->setGeometry(FraQx->x() - platform::twipsToPixels(12), CmdTC->y(), platform::twipsToPixels(705),
+            FraQx->height());
         CmdTC->show();
     } else if (gOperationMode == u"查班" && gSelectedTeacherOrRoomCode >= 1) {
         const QListWidgetItem* cls = LstBj->currentItem();

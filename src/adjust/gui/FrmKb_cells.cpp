@@ -252,6 +252,13 @@ void FrmKb::Jcljklsk(int nj, int bj, int biaoh)
             ++p;
         }
     }
+    // A forced lesson stands out wherever it is, in or out of the swap state.
+    for (int d = gFirstWeekday; d <= wholeWeekLastDay(m_session); ++d)
+        for (int p = 1; p <= periods; ++p) {
+            const adjust::CellAddress a = adjust::CellOf(d, p);
+            if (fits(grid, a) && schedule::IsForcedLesson(m_session, nj, bj, d, p))
+                grid->setCellBackColor(a.row, a.col, adjust::colour::Forced);
+        }
     grid->setRedraw(true);
 }
 

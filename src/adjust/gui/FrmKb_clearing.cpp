@@ -4,6 +4,7 @@
 
 #include "adjust/KbCells.h"
 #include "adjust/KbClearing.h"
+#include "adjust/KbLoad.h"
 #include "core/Backups.h"
 #include "core/CellCoding.h"
 #include "core/Formatting.h"
@@ -43,9 +44,10 @@ bool answeredYes()
     return gLastAnswer == u"y" || gLastAnswer == u"Y";
 }
 
+// A question whose Yes deletes lessons: No is the default, so that Enter deletes nothing.
 bool askedYes(const QString& question)
 {
-    AskYesNo(question);
+    AskYesNoDefaultNo(question);
     return answeredYes();
 }
 
@@ -133,10 +135,14 @@ void FrmKb::connectClearingEntries()
 void FrmKb::reloadThen(std::function<void(FrmKb&)> then)
 {
     mClosedByProgram = true;
+    m_session.mReloadAfterDeletion = 1;
     platform::Forms::unload<FrmKb>();
     QTimer::singleShot(0, [then = std::move(then)] {
         shell::runHandler(QStringLiteral("排课调课窗体"), [&] {
-            if (!EnterSchedulingWindow())
+            const bool opened = EnterSchedulingWindow();
+            // Only that one load skips the question, whether it opened the window or not.
+            adjust::kbSession().mReloadAfterDeletion = 0;
+            if (!opened)
                 return;
             if (FrmKb* w = platform::Forms::find<FrmKb>())
                 then(*w);

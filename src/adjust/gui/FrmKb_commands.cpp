@@ -6,13 +6,13 @@
 #include "adjust/KbLoad.h"
 #include "adjust/SchedulingEntry.h"
 #include "adjust/gui/FrmRl.h"
-#include "schedule/RecordReplay.h"
 #include "core/Backups.h"
 #include "core/ClassDataReader.h"
 #include "core/ConditionsReader.h"
 #include "core/Formatting.h"
 #include "core/Messages.h"
 #include "core/Model.h"
+#include "core/PartialReads.h"
 #include "platform/Random.h"
 #include "platform/TextFile.h"
 #include "platform/gui/Forms.h"
@@ -20,6 +20,7 @@
 #include "schedule/Checks.h"
 #include "schedule/ClassFinished.h"
 #include "schedule/ParkingPlaces.h"
+#include "schedule/RecordReplay.h"
 #include "schedule/Scheduler.h"
 #include "schedule/SwapEngine.h"
 #include "shell/StartUp.h"
@@ -86,12 +87,14 @@ private:
 
 // The checks of the whole timetable in their order; a check that deletes classes ends the run. The
 // same-period rules and the day pairs are left out where the caller's step does not run them.
+// With askConsistency false the class and teacher timetables are not compared (the user has just been
+// asked).
 void RunTimetableChecks(schedule::TimetableStore& store, schedule::CheckReport& report, bool samePeriodRules,
-    bool dayPairs)
+    bool dayPairs, bool askConsistency = true)
 {
     if (schedule::CheckUnifiedLessons(store, report))
         return;
-    if (schedule::CheckTimetableConsistency(store, report))
+    if (askConsistency && schedule::CheckTimetableConsistency(store, report))
         return;
     schedule::CheckMakeUpLessonCounts(store.session());
     if (samePeriodRules)
@@ -259,11 +262,15 @@ void FrmKb::unloadEvent()
     } else {
         if (gOperationMode != u"还原") {
             if (gUsagePasswordState == 2) {
-                MnuBc_Click();
-                if (m_session.mChangedWhileOpen == 1) {
-                    const BackupResult backup = BackupDataFile(gTimetablePath, QStringLiteral("关闭课表文件时自动"));
-                    if (!backup.ok && !backup.errorText.isEmpty())
-                        ShowError(backup.errorText);
+                // After a partial read behind the timetable only the user's own save writes it.
+                if (MaySaveSchoolFile(SchoolFile::Timetable, SaveRequest::Unasked)) {
+                    MnuBc_Click();
+                    if (m_session.mChangedWhileOpen == 1) {
+                        const BackupResult backup
+                            = BackupDataFile(gTimetablePath, QStringLiteral("关闭课表文件时自动"));
+                        if (!backup.ok && !backup.errorText.isEmpty())
+                            ShowError(backup.errorText);
+                    }
                 }
             } else {
                 ShowInfo(QStringLiteral("因为您没有正确输入使用密码，所以不能保存数据。"));
@@ -334,6 +341,11 @@ void FrmKb::runScheduler(bool quick)
     const bool oneClass = !quick && selectedClass(runGrade, runClass);
     const schedule::RunStatus status = quick ? scheduler.MnuLxpk_Click() : scheduler.MnuZbpk_Click();
     Xsywpbjs();
+    if (!m_session.mConflictCells.isEmpty() && gOperationMode == u"调课") {
+        // The run stopped at lessons it could not place by the rules: they are the user's now.
+        showConflictsToMove();
+        return;
+    }
     if (status == schedule::RunStatus::OverPlaced) {
         // The run stopped at a class holding more lessons of a course than its row asks for, and touched
         // nothing. Its timetable is offered for deletion now the run is over; the deletion asks its own
@@ -384,7 +396,7 @@ void FrmKb::runClassCheck()
 void FrmKb::runLoadChecks()
 {
     KbCheckReport report(this);
-    RunTimetableChecks(m_store, report, false, false);
+    RunTimetableChecks(m_store, report, false, false, m_session.mReloadAfterDeletion == 0);
 }
 
 // ---- Interface level -----------------------------------------------------------------------------------------
@@ -435,9 +447,11 @@ bool EnterSchedulingWindow()
         }
     } catch (...) {
         gSchedulingWindowHidden = 0;
+        TakeClassDataReadForWindow();
         throw;
     }
     gSchedulingWindowHidden = 0;
+    TakeClassDataReadForWindow(); // a read no window took is not taken later
     return opened;
 }
 

@@ -70,5 +70,5 @@ void FrmKb::Jsjshikdxsts()
     if (text.isEmpty())
         return;
     const int top = int(platform::pixelsToTwips(y()));
-    shell::showTip(24, text, gScreenWidth - 5310, top, 4530, 2890);
+    shell::showTip(24, text, gScreenWidth - 5310, top, 4530, 2890, this);
 }

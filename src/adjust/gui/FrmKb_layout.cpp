@@ -12,7 +12,14 @@
 #include "platform/gui/TimetableGrid.h"
 #include "shell/ClassCellWidth.h"
 
+#include <QEvent>
+#include <QFontMetrics>
+#include <QHelpEvent>
 #include <QLabel>
+#include <QLayout>
+#include <QListWidget>
+#include <QToolTip>
+#include <functional>
 
 using namespace Module1;
 
@@ -47,7 +54,72 @@ void placeAt(QWidget* w, double left, double top, double width, double height)
     w->setGeometry(x, y, std::max(1, right - x), std::max(1, bottom - y));
 }
 
+// Shows the whole text of a label or of a list item where its box cuts it, as a tooltip; a label's own tip
+// (what a click on it does) follows the text.
+class CutTextTips final : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::ToolTip)
+            return false;
+        const auto* help = static_cast<QHelpEvent*>(event);
+        if (auto* label = qobject_cast<QLabel*>(watched)) {
+            const QString text = label->text();
+            if (text.isEmpty()
+                || label->fontMetrics().horizontalAdvance(text) <= label->contentsRect().width())
+                return false;
+            const QString own = label->toolTip();
+            QToolTip::showText(
+                help->globalPos(), own.isEmpty() ? text : text + QLatin1Char('\n') + own, label);
+            return true;
+        }
+        if (auto* list = qobject_cast<QListWidget*>(watched->parent())) {
+            const QListWidgetItem* item = list->itemAt(help->pos());
+            if (!item)
+                return false;
+            const QRect shown = list->visualItemRect(item).intersected(list->viewport()->rect());
+            const int need = list->fontMetrics().horizontalAdvance(item->text()) + 2 * list->spacing() + 6;
+            if (need <= shown.width())
+                return false;
+            QToolTip::showText(help->globalPos(), item->text(), list);
+            return true;
+        }
+        return false;
+    }
+};
+
+// Runs a step after every resize of the watched widget.
+class OnResize final : public QObject {
+public:
+    OnResize(QObject* parent, std::function<void()> step)
+        : QObject(parent)
+        , m_step(std::move(step))
+    {
+    }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize)
+            m_step();
+        return false;
+    }
+
+private:
+    std::function<void()> m_step;
+};
+
 } // namespace
+
+void FrmKb::installFitting()
+{
+    auto* tips = new CutTextTips(this);
+    for (QLabel* l : lbl)
+        l->installEventFilter(tips);
+    for (QListWidget* l : { LstBj, LstKc, LstRbkc, LstJs, LstJshi, LstLsddk })
+        l->viewport()->installEventFilter(tips);
+    installEventFilter(new OnResize(this, [this] { placeBand(); }));
+}
 
 // Shares a grid's inner width among its columns by what their texts need, and its height among its rows,
 // so that the grid shows every cell inside the size the layout gave it.
@@ -88,13 +160,23 @@ void FrmKb::spreadCells(int index)
 
 void FrmKb::sizeGrids()
 {
-    const adjust::GridSizing g = adjust::SizeGrids(platform::pixelsToTwips(width()), platform::pixelsToTwips(height()));
-    m_session.mGridCount = std::max(1, g.gridCount);
-    mGridRows = g.gridRows;
-    mGridColumns = g.gridsPerRow;
-    mGridWidth = g.width;
-    mGridHeight = g.height;
+    // The band grows with a taller window; the grids count only the height left below it.
+    placeBand();
+    const double bandGrowth
+        = platform::pixelsToTwips(mBand->height()) - platform::pixelsToTwips(px(1485 + 60));
+    const adjust::GridSizing g = adjust::SizeGrids(
+        platform::pixelsToTwips(width()), platform::pixelsToTwips(height()) - std::max(0.0, bandGrowth));
     mTitleHeight = adjust::RoundHalfEven(24 * gTeacherTimetableFontSize);
+    // On a screen larger than the smallest the grids grow with it and fill the area the window leaves them.
+    if (QLayout* l = layout())
+        l->activate();
+    const adjust::GridFit fit = adjust::FitGrids(g, mTitleHeight, platform::pixelsToTwips(width()) - 90,
+        platform::pixelsToTwips(height() - mGridArea->y()) - 90, gScreenWidth, gScreenHeight);
+    m_session.mGridCount = std::max(1, fit.count);
+    mGridRows = fit.down;
+    mGridColumns = fit.across;
+    mGridWidth = fit.width;
+    mGridHeight = fit.height;
     if (mTeacherGridCapacity <= 0 || mTeacherGridCapacity >= m_session.mGridCount)
         mTeacherGridCapacity = m_session.mGridCount - 1;
     for (int i = 0; i < kGrids; ++i) {
@@ -105,8 +187,8 @@ void FrmKb::sizeGrids()
         grid->setFixedCols(1);
         if (i > 0) {
             grid->setFont(platform::fontByName(QStringLiteral("宋体"), gTeacherTimetableFontSize));
-            grid->resize(px(g.width), px(g.height));
-            lbl[size_t(i)]->resize(px(g.width), px(mTitleHeight));
+            grid->resize(px(mGridWidth), px(mGridHeight));
+            lbl[size_t(i)]->resize(px(mGridWidth), px(mTitleHeight));
         }
     }
     lbl[0]->resize(lbl[0]->width(), px(mTitleHeight));

@@ -3,8 +3,8 @@
 
 #include "adjust/KbCells.h"
 #include "adjust/KbHints.h"
-#include "adjust/KbLoadRules.h"
 #include "adjust/KbLoad.h"
+#include "adjust/KbLoadRules.h"
 #include "adjust/gui/FrmRl.h"
 #include "core/ClassDataReader.h"
 #include "core/Formatting.h"
@@ -83,6 +83,10 @@ void FrmKb::Form_Load()
 {
     schedule::SchedulingSession& s = m_session;
     installConsistencyChecks();
+    // The conflicts of an earlier run belong to that run: the timetables are read and entered anew.
+    schedule::ForgetConflicts(s);
+    s.mConflictRecords.clear();
+    s.mSwapContext = 0;
     // 1-2: whole week and tables.
     adjust::TakeWholeWeek(s);
     adjust::DimensionLoadTables(s);
@@ -130,6 +134,7 @@ void FrmKb::Form_Load()
     }
     const adjust::WindowPlace place = adjust::PlaceWindow(gScreenWidth, gScreenHeight, 9600);
     setGeometry(px(place.left), px(place.top), px(place.width), px(place.height));
+    placeBand();
     // 8: caption; 9: a day without morning periods.
     setCaption();
     adjust::CountFirstPartAsMorning();
@@ -200,7 +205,8 @@ void FrmKb::Form_Load()
     // 21-23: reading, with the whole day's periods.
     const int periods = gPeriodsPerDay;
     gPeriodsPerDay = s.mWholeWeekPeriods;
-    LoadClassData();
+    if (!TakeClassDataReadForWindow()) // read already on the way in
+        LoadClassData();
     adjust::Jszdkch(s);
     if (QFileInfo::exists(gTimetablePath))
         LoadTimetableFile(gTimetablePath);
@@ -217,7 +223,7 @@ void FrmKb::Form_Load()
     // unified lessons, hints 1-4, the indexes.
     adjust::EnterTimetables(m_store, [this] { markTeacherRuleBlocks(); });
     // 31: scheduled classes.
-    if (adjust::CountScheduledClasses()) {
+    if (adjust::CountScheduledClasses(s)) {
         OptYp->setChecked(true);
         Jprpjz();
     }
@@ -235,6 +241,7 @@ void FrmKb::Form_Load()
     // 35: checks of the timetables read.
     if (gScheduledClassCount > 0 && gClassSwapMode == 0)
         runLoadChecks();
+    s.mReloadAfterDeletion = 0;
     // 36: teachers still to be removed.
     if (gDeletedTeacherCode > 0)
         for (int i = 1; i <= kButtons; ++i)

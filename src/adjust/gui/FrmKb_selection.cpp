@@ -34,8 +34,6 @@ void FrmKb::LstBj_Click()
 
 void FrmKb::LstBj_MouseDown(Qt::MouseButton button)
 {
-    if (m_session.mQuickScheduling == 1)
-        return;
     LblPqts->hide();
     Qbkbxs();
     TxtJskz->clear();
@@ -123,7 +121,7 @@ void FrmKb::Anzj()
                 tip.setWindowTitle(QStringLiteral("操作向导13"));
                 mLastWizardTip = tip.LblTs->text();
                 ShowWizard(gScreenWidth - int(platform::pixelsToTwips(tip.width())),
-                    int(platform::pixelsToTwips(MSFG[0]->mapTo(this, QPoint(0, 0)).y())), 4600, 3200);
+                    int(platform::pixelsToTwips(MSFG[0]->mapToGlobal(QPoint(0, 0)).y())), 4600, 3200, this);
             }
         }
     }

@@ -6,8 +6,8 @@
 #include "adjust/KbCells.h"
 #include "adjust/KbMulti.h"
 #include "adjust/KbTeacherCells.h"
-#include "core/Lookups.h"
 #include "core/Labels.h"
+#include "core/Lookups.h"
 #include "core/Messages.h"
 #include "core/Model.h"
 #include "core/TeachingSummary.h"
@@ -325,7 +325,7 @@ void FrmKb::Xsqbrb(int nj, int bj)
                 QStringLiteral("　　因为班级课表太大，班级课表和教师课表的内容可能没有全部显示，如果是这样，请在“系统设置”模块的“排课"
                                "调课”页的“教师课表格内显示”框里把教师课表字号减小或在“班级课表格内显示”框里选择较少的字数或选择小字或"
                                "不选“班级课表附教师”。"),
-                gScreenWidth - tipWidth, int(platform::pixelsToTwips(y())), 0, 0);
+                gScreenWidth - tipWidth, int(platform::pixelsToTwips(y())), 0, 0, this);
             return;
         }
         a += C;

@@ -461,6 +461,7 @@ void FrmJc::connectHandlers()
         shell::runHandler(kJcWindowName, [this, key] { Toolbar1_ButtonClick(key); });
     });
     platform::onClick(LstJcxm, run(&FrmJc::LstJcxm_Click));
+    connect(LstJcjg, &QListWidget::itemClicked, this, run(&FrmJc::LstJcjg_Click));
     platform::onClick(ChkHhyhd, run(&FrmJc::ChkHhyhd_Click));
     connect(CmdYou, &QPushButton::clicked, this, run(&FrmJc::CmdYou_Click));
     connect(CmdZuo, &QPushButton::clicked, this, run(&FrmJc::CmdZuo_Click));
@@ -579,13 +580,6 @@ void FrmJc::closeEvent(QCloseEvent* event)
         shell::runHandler(kJcWindowName, [this] { Form_Unload(); });
     }
     event->accept();
-}
-
-void FrmJc::Toolbar1_ButtonClick(const QString& key)
-{
-    // Running a check, printing, exporting, the help and closing by the toolbar belong to the check
-    // runner; until it is in place the keys do nothing, and the close box closes the window.
-    Q_UNUSED(key);
 }
 
 // ---- Registration

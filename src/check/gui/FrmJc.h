@@ -2,6 +2,7 @@
 // The checking window "FrmJc": the 26 checks of the scheduled timetable, the choice of teachers, rooms or
 // grades and classes, the parameters of each check, the period picker, and the packed code sets the
 // choices turn into. What choosing a check sets up and the sets themselves come from check/CheckingSetup.
+#include "check/CheckRunner.h"
 #include "check/CheckingSetup.h"
 
 #include <QString>
@@ -133,6 +134,8 @@ public:
     void Csbxkcjh(); // selectedCourseCodes
     void Qtwb(); // the period list against "全天" and the half-days
     void Xkbgs(); // shapes the period picker and writes its headings
+    void Ycjgk(const QString& text); // shows that nothing was found
+    void Xsjgk(); // shows the findings
     // What the controls hold, for the set builders.
     check::CheckingChoices choices() const;
     // The chosen check item (0..25), or -1.
@@ -166,6 +169,7 @@ public:
     void HScroll1_Change();
     void HScroll2_Change();
     void TxtJskz_Change();
+    void LstJcjg_Click();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -179,6 +183,11 @@ private:
     void moveSelectedCourses(QListWidget* from, QListWidget* to, QPushButton* button);
     void wholeSchoolLists();
     void allCoursesList();
+    // The check runner: the parameters the checks read from the controls, the sets rebuilt before every
+    // toolbar action, and a run of the chosen check.
+    check::CheckParameters checkParameters() const;
+    void rebuildSelectionSets(int item);
+    void runChosenCheck(int item);
 
     QButtonGroup* mRelationGroup = nullptr;
     QButtonGroup* mMarkGroup = nullptr;

@@ -2,6 +2,7 @@
 
 #include "core/Messages.h"
 #include "core/Model.h"
+#include "core/PartialReads.h"
 #include "exams/InvigilationLists.h"
 #include "platform/gui/Controls.h"
 #include "platform/gui/Forms.h"
@@ -443,8 +444,8 @@ void FrmJkb::Form_Unload()
         ShowInfo(QStringLiteral("因为您没有正确输入使用密码，所以不能保存数据。"));
         return;
     }
-    // With confirmed tables the invigilation file is saved.
-    if (st.mUnconfirmed == 0)
+    // With confirmed tables the invigilation file is saved; after a partial read only by the user's 保存.
+    if (st.mUnconfirmed == 0 && MaySaveSchoolFile(SchoolFile::Derived, SaveRequest::Unasked))
         MnuBc_Click();
 }
 

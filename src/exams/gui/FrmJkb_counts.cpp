@@ -10,8 +10,8 @@
 #include "exams/InvigilationLists.h"
 #include "platform/VbString.h"
 #include "platform/gui/Controls.h"
-#include "platform/gui/TimetableGrid.h"
 #include "platform/gui/GridCellEditor.h"
+#include "platform/gui/TimetableGrid.h"
 #include "shell/gui/WindowSupport.h"
 
 #include <QAction>
@@ -79,7 +79,10 @@ void FrmJkb::TxtQxzkcs_Change()
     setQuietly(TxtZcc, st.TxtZcc);
 }
 
-void FrmJkb::CmdQdkszcc_Click() { Zccqd(); }
+void FrmJkb::CmdQdkszcc_Click()
+{
+    Zccqd();
+}
 
 void FrmJkb::Zccqd()
 {
@@ -88,12 +91,14 @@ void FrmJkb::Zccqd()
     st.TxtZcc = TxtZcc->text();
     st.TxtQshm = TxtQshm->text();
     st.TxtRs = TxtRs->text();
+    if (!exams::Zccqd(st, gUserEventsEnabled))
+        return;
     MSFGJs->setRedraw(false);
-    exams::Zccqd(st, gUserEventsEnabled);
     FraZjcc->setVisible(gClassesWithDataCount == gTotalClassCount && ChkYxcc->isChecked());
     HScrollCxh->setEnabled(st.mSequenceCount > 1);
     button(Toolbar5, QStringLiteral("添加"))->setEnabled(true);
-    for (QWidget* w : std::initializer_list<QWidget*> { CmdZdbp, TxtRs, TxtQshm, TxtKssj, TxtJssj, DTPicker1 })
+    for (QWidget* w :
+        std::initializer_list<QWidget*> { CmdZdbp, TxtRs, TxtQshm, TxtKssj, TxtJssj, DTPicker1 })
         w->setEnabled(true);
     mEditorsEnabled = true;
     Xsjsbt();
@@ -199,7 +204,8 @@ void FrmJkb::TxtQshm_Change()
     CmbKh->clear();
 }
 
-// ---- In-place editors --------------------------------------------------------------------------------------
+// ---- In-place editors
+// --------------------------------------------------------------------------------------
 
 void FrmJkb::buildCellEditors()
 {
@@ -244,7 +250,8 @@ bool FrmJkb::mayEditNeeded(int row, int col)
 
 void FrmJkb::commitNeeded(int row, int col, const QString& text)
 {
-    if (row < 1 || row >= static_cast<int>(st.MSFGJs.size()) || st.MSFGJs[static_cast<std::size_t>(row)].needed.startsWith(QLatin1Char('*')))
+    if (row < 1 || row >= static_cast<int>(st.MSFGJs.size())
+        || st.MSFGJs[static_cast<std::size_t>(row)].needed.startsWith(QLatin1Char('*')))
         return;
     // A count typed by hand is locked.
     const QString value = text.startsWith(QLatin1Char('*')) ? text : QLatin1Char('*') + text;
@@ -261,7 +268,8 @@ bool FrmJkb::mayEditTable(int, int col)
         return false;
     if (col > 10) {
         if (col == 11 || st.mInvigilatorsPerRoom == 2)
-            ShowInfo(QStringLiteral("　　监考教师不能在表格中直接修改！请在教师框中选择新的监考教师，再按“修改”按钮。"));
+            ShowInfo(QStringLiteral(
+                "　　监考教师不能在表格中直接修改！请在教师框中选择新的监考教师，再按“修改”按钮。"));
         else
             MSFG->setCol(10);
         return false;

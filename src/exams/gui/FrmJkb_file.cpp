@@ -5,6 +5,7 @@
 #include "core/Backups.h"
 #include "core/Messages.h"
 #include "core/Model.h"
+#include "core/PartialReads.h"
 #include "exams/InvigilationConditions.h"
 #include "exams/InvigilationFile.h"
 #include "exams/InvigilationLists.h"
@@ -51,7 +52,8 @@ void FrmJkb::showSettings()
     TxtZcc->setText(st.TxtZcc);
     TxtRs->setText(st.TxtRs);
     mAcceptedRoomSize = st.TxtRs;
-    for (auto* o : { OptTkcksly[0], OptTkcksly[1], OptTkcksly[2], OptKcjss[1], OptKcjss[2], OptSxfp, OptDsfp, OptSjcq }) {
+    for (auto* o : { OptTkcksly[0], OptTkcksly[1], OptTkcksly[2], OptKcjss[1], OptKcjss[2], OptSxfp, OptDsfp,
+             OptSjcq }) {
         const QSignalBlocker block(o);
         o->setChecked(false);
     }
@@ -70,7 +72,8 @@ void FrmJkb::showSettings()
     exams::ChoiceBoxes boxes = choiceBoxes();
     boxes.source = st.candidateSource;
     for (std::size_t i = 0; i < 8; ++i)
-        boxes.checked[i] = i < static_cast<std::size_t>(st.choiceDigits.size()) && st.choiceDigits[int(i)] == QLatin1Char('1');
+        boxes.checked[i] = i < static_cast<std::size_t>(st.choiceDigits.size())
+            && st.choiceDigits[int(i)] == QLatin1Char('1');
     exams::choiceBoxClicked(boxes, -1);
     showChoiceBoxes(boxes);
     Cmb[1]->setVisible(st.candidateSource == 0);
@@ -92,6 +95,9 @@ void FrmJkb::MnuBc_Click()
     const std::optional<QString> path = exams::invigilationFilePath(st.examName);
     if (!path)
         return;
+    // The tables are made from the teachers and classes read; after a partial read of them the save asks.
+    if (!MaySaveSchoolFile(SchoolFile::Derived, SaveRequest::Asked, { *path }))
+        return;
     // The old file is copied first; when that fails the user decides whether to replace it uncopied.
     if (QFile::exists(*path)) {
         const QString copy = path->chopped(4) + QStringLiteral("备份.txt");
@@ -108,7 +114,8 @@ void FrmJkb::MnuBc_Click()
         writer.writeLine(line);
     const platform::SaveResult saved = writer.commit(*path);
     if (!saved)
-        ShowError(QStringLiteral("　　不能保存监考表文件“") + *path + QStringLiteral("”！") + saved.errorText);
+        ShowError(
+            QStringLiteral("　　不能保存监考表文件“") + *path + QStringLiteral("”！") + saved.errorText);
 }
 
 void FrmJkb::MnuDk_Click()
@@ -119,16 +126,20 @@ void FrmJkb::MnuDk_Click()
         gOperationMode.clear();
         return;
     }
-    QStringList lines;
-    if (!platform::readGbkLines(*path, lines)) {
+    const bool was = gUserEventsEnabled;
+    gUserEventsEnabled = false;
+    const exams::InvigilationFileRead result = exams::openInvigilationFile(st, *path);
+    gUserEventsEnabled = was;
+    if (result == exams::InvigilationFileRead::Missing) {
         ShowInfo(QStringLiteral("本文件夹没有") + st.examName + QStringLiteral("的监考表文件！"));
         gOperationMode.clear();
         return;
     }
-    const bool was = gUserEventsEnabled;
-    gUserEventsEnabled = false;
-    const bool read = exams::readInvigilationFile(st, lines);
-    gUserEventsEnabled = was;
+    // A damaged file has said so and changed nothing.
+    if (result == exams::InvigilationFileRead::Damaged) {
+        gOperationMode.clear();
+        return;
+    }
     if (st.candidateSource != 0 && st.LstKsnj.size() <= 1)
         exams::Hfyyqbnj(st);
     st.mTableFormatString = exams::invigilationHeadingFor(st.candidateSource);
@@ -141,10 +152,8 @@ void FrmJkb::MnuDk_Click()
     showLists();
     LblYpcc->setText(QString::number(st.mTableRowCount));
     LblCxh->setText(QString::number(st.mCurrentSequence));
-    if (read) {
-        Bcdcdyyx();
-        CmdQdkszcc->setEnabled(true);
-        Zccqd();
-    }
+    Bcdcdyyx();
+    CmdQdkszcc->setEnabled(true);
+    Zccqd();
     gOperationMode.clear();
 }

@@ -6,12 +6,40 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QFileSystemModel>
 #include <QFontDialog>
+#include <QHeaderView>
+#include <QIdentityProxyModel>
+#include <QLocale>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QTreeView>
 
 namespace platform {
 namespace {
+
+// The file list's type and date columns in Chinese: Qt names a folder "Folder" and writes dates in the
+// system's language, which its translation does not change.
+class ChineseFileColumns final : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (role != Qt::DisplayRole || !files || (index.column() != 2 && index.column() != 3))
+            return QIdentityProxyModel::data(index, role);
+        const QFileInfo info = files->fileInfo(mapToSource(index));
+        if (index.column() == 3)
+            return QLocale(QLocale::Chinese, QLocale::China)
+                .toString(info.lastModified(), QStringLiteral("yyyy/M/d H:mm"));
+        if (info.isDir())
+            return info.isRoot() ? QStringLiteral("驱动器") : QStringLiteral("文件夹");
+        return info.suffix().isEmpty() ? QStringLiteral("文件")
+                                       : info.suffix().toUpper() + QStringLiteral(" 文件");
+    }
+};
 
 } // namespace
 
@@ -24,6 +52,12 @@ void chineseFileDialog(QFileDialog& dialog, int acceptMode)
     dialog.setLabelText(QFileDialog::FileType, QStringLiteral("文件类型："));
     dialog.setLabelText(QFileDialog::Accept, save ? QStringLiteral("保存(&S)") : QStringLiteral("打开(&O)"));
     dialog.setLabelText(QFileDialog::Reject, QStringLiteral("取消"));
+    if (!dialog.proxyModel())
+        dialog.setProxyModel(new ChineseFileColumns(&dialog));
+    // The date column as wide as a whole date and time.
+    if (auto* details = dialog.findChild<QTreeView*>(QStringLiteral("treeView")))
+        details->header()->resizeSection(
+            3, details->fontMetrics().horizontalAdvance(QStringLiteral("2026/12/31 23:59")) + 24);
 }
 
 namespace {

@@ -52,13 +52,15 @@ void QtDialogs::pauseBetweenBeeps()
 bool installQtChineseTranslation(const QString& folder)
 {
     const QString from = folder.isEmpty() ? QLibraryInfo::path(QLibraryInfo::TranslationsPath) : folder;
+    // The file name, not the user's locale: the interface is Chinese whatever the desktop's language.
     auto* translator = new QTranslator(qApp);
-    if (!translator->load(
-            QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"), QStringLiteral("_"), from)
+    if (!translator->load(QStringLiteral("qtbase_zh_CN"), from)
         || !QCoreApplication::installTranslator(translator)) {
         delete translator;
         return false;
     }
+    // Dates and sizes in Qt's dialogs (the file dialog's columns) follow the same language.
+    QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
     return true;
 }
 

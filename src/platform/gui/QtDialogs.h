@@ -15,7 +15,8 @@ public:
 };
 
 // Installs Qt's Chinese translation (qtbase_zh_CN) from the given folder, or from Qt's translations
-// folder when it is empty; false when there is none to load. Where it is missing, the boxes above and the
+// folder when it is empty, whatever the user's locale, and makes Chinese the default locale; false when
+// there is none to load (Debian package qt6-translations-l10n). Where it is missing, the boxes above and the
 // file dialogs still carry Chinese texts of their own.
 bool installQtChineseTranslation(const QString& folder = {});
 

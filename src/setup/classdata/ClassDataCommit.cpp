@@ -4,6 +4,7 @@
 #include "core/Formatting.h"
 #include "core/Messages.h"
 #include "core/Model.h"
+#include "core/PartialReads.h"
 #include "core/TimetableFile.h"
 #include "platform/VbString.h"
 #include "schedule/SchedulingSession.h"
@@ -209,8 +210,11 @@ CommitResult CommitClassRows(const CommitRequest& request, const CommitHooks& ho
             result.lessonsRemoved = removeChangedLessons(g, l, request.changedCourseCodes);
             gClassScheduled(g, l) = 0;
             gTimetableWritePath = gTimetablePath;
-            SaveTimetableFile();
-            result.timetableRewritten = true;
+            // A commit is no save the user chose: after a partial read the timetable file is not written.
+            if (MaySaveSchoolFile(SchoolFile::Timetable, SaveRequest::Unasked)) {
+                SaveTimetableFile();
+                result.timetableRewritten = true;
+            }
             if (hooks.closeSchedulingWindow)
                 hooks.closeSchedulingWindow();
         }

@@ -414,6 +414,8 @@ void FrmBjsz::buildMenus()
         platform::onClick(OptSrfs[size_t(i)], [this, i] { handler([this, i] { OptSrfs_Click(i); }); });
     for (int i = 0; i < 2; ++i)
         platform::onClick(OptYbsy[size_t(i)], [this, i] { handler([this, i] { OptYbsy_Click(i); }); });
+    for (int i = 0; i < 2; ++i)
+        platform::onClick(OptPksx[size_t(i)], [this, i] { handler([this, i] { OptPksx_Click(i); }); });
     platform::onClick(ChkXgjs, [this] { handler([this] { ChkXgjs_Click(); }); });
     platform::onClick(ChkXgjshi, [this] { handler([this] { ChkXgjshi_Click(); }); });
     platform::onClick(ChkXgjshu, [this] { handler([this] { ChkXgjshu_Click(); }); });
@@ -436,9 +438,13 @@ void FrmBjsz::Form_Load()
     if (gUpgradeInProgress == 0)
         gOperationMode = QStringLiteral("班级设置");
     gTimetableLayer = 1;
-    if (QFileInfo::exists(gClassDataPath))
+    if (QFileInfo::exists(gClassDataPath) && !TakeClassDataReadForWindow()) // not read on the way in
         LoadClassData();
     ResizeClassDataTables();
+    // The caption names the program's version, the school and the file the window edits, as the other
+    // modules' captions do.
+    setWindowTitle(QStringLiteral("Kelvora") + gVersionText + QStringLiteral("版 班级排课数据模块 ")
+        + platform::TrimRight(gSchoolShortName) + QStringLiteral(" 文件名：") + gClassDataPath);
 
     mWeekPeriods = setup::WeekPeriods();
     mCopyBuffer.assign(size_t(std::max(gCourseCount, 0)), {});
@@ -489,7 +495,8 @@ void FrmBjsz::Form_Load()
     CmdTyk->setVisible(gUnifiedLessonCount > 0);
 
     {
-        const QSignalBlocker b0(OptSrfs[0]), b1(OptDmkc), b2(OptJspx[0]), b3(OptQx), b4(OptYbsy[0]);
+        const QSignalBlocker b0(OptSrfs[0]), b1(OptDmkc), b2(OptJspx[0]), b3(OptQx), b4(OptYbsy[0]),
+            b5(OptPksx[0]), b6(OptPksx[1]);
         OptSrfs[0]->setChecked(true);
         OptDmkc->setChecked(true);
         OptJspx[0]->setChecked(true);

@@ -3,6 +3,7 @@
 // teacher, joint teacher, room) with the period statistics and the teachers' and rooms' weekly loads;
 // the course-row commands that commit a class's rows, the save, the steps to the neighbouring windows,
 // the class-number exchange and the worksheet template. Shown modeless, one instance in platform::Forms.
+#include "core/PartialReads.h"
 #include "setup/classdata/ClassDataCommit.h"
 #include "setup/classdata/ClassDataImport.h"
 #include "shell/gui/UnsavedChanges.h"
@@ -238,6 +239,8 @@ public:
 
     // ---- Commands ----------------------------------------------------------------------------------------
     void MnuBc_Click();
+    // A class's scheduling order chosen with OptPksx(0) (by difficulty) or OptPksx(1) (listed order).
+    void OptPksx_Click(int index);
     void MnuSb_Click();
     void MnuXb_Click();
     void MnuZcd_Click();
@@ -307,7 +310,11 @@ private:
     void runRowCommand(const std::function<void()>& command);
     // Moves the chosen course row one place up (-1) or down (+1) and commits.
     void moveRow(int step, const QString& noRowMessage);
-    bool saveClassData(bool quiet);
+    // Saves the class-data file; a save the user did not choose writes nothing after a partial read.
+    bool saveClassData(bool quiet, Module1::SaveRequest request = Module1::SaveRequest::Unasked);
+    // The save command's steps (without the saving permission nothing is said), for the user's 保存 and
+    // for the saves that follow a commit or a step to another window.
+    void saveFromCommand(Module1::SaveRequest request);
     // The commit step of the import: each staged class, in class-grid order, through the row commit.
     void commitImportedClasses(const setup::ClassImport& staged);
     bool unloadBackupAndSave();

@@ -9,6 +9,7 @@
 #include "core/Formatting.h"
 #include "core/Messages.h"
 #include "core/Model.h"
+#include "core/PartialReads.h"
 #include "platform/VbString.h"
 #include "platform/gui/Forms.h"
 #include "platform/gui/TimetableGrid.h"
@@ -59,7 +60,7 @@ setup::CommitHooks FrmBjsz::hooksWithTip()
         hooks.showScheduledClassTip = [this](const QString& text) {
             const QRect g = frameGeometry();
             shell::showTip(19, text, shell::pixelsToTwips(g.left() + g.width() / 2),
-                shell::pixelsToTwips(g.top() + g.height() / 2), 0, 0);
+                shell::pixelsToTwips(g.top() + g.height() / 2), 0, 0, this);
         };
     return hooks;
 }
@@ -90,7 +91,7 @@ void FrmBjsz::Aqdan()
         Jsxsjs();
         MnuFz->setEnabled(true);
         MnuQc->setEnabled(true);
-        MnuBc_Click();
+        saveFromCommand(SaveRequest::Unasked);
         const int n = int(request.rows.size());
         if (mEditOperation == QStringLiteral("修改")) {
             MSFGBjsz->setRow(MSFGBjsz->row() < MSFGBjsz->rows() - 1 ? mSelectedCourseRow + 1 : 1);
@@ -256,10 +257,14 @@ void FrmBjsz::MnuQc_Click()
 
 // ---- Saving ---------------------------------------------------------------------------------------------
 
-bool FrmBjsz::saveClassData(bool quiet)
+bool FrmBjsz::saveClassData(bool quiet, SaveRequest request)
 {
     if (gUsagePasswordState != 2)
         return false;
+    if (!MaySaveSchoolFile(SchoolFile::ClassData, request, { gClassDataPath })) {
+        mSaveFailed = true; // leaving the program still offers the save
+        return false;
+    }
     const bool ok = SaveClassDataFile();
     mSaveFailed = !ok;
     if (!ok)
@@ -273,18 +278,39 @@ bool FrmBjsz::saveClassData(bool quiet)
 
 void FrmBjsz::MnuBc_Click()
 {
+    saveFromCommand(SaveRequest::Asked);
+}
+
+void FrmBjsz::saveFromCommand(SaveRequest request)
+{
     // Without the saving permission the save says nothing: the writer's refusal is for other callers.
     if (gUsagePasswordState != 2) {
         mSaveFailed = mDataChanged == 1;
         return;
     }
-    saveClassData(false);
+    saveClassData(false, request);
+}
+
+void FrmBjsz::OptPksx_Click(int index)
+{
+    int grade = 0, cls = 0;
+    if (!currentClass(grade, cls))
+        return;
+    const int order = index == 1 ? 2 : 1;
+    if (gClassScheduleOrder(grade, cls) == order)
+        return;
+    // The order is the class's data like its course rows: taken now, written by the next save.
+    gClassScheduleOrder(grade, cls) = order;
+    mDataChanged = 1;
 }
 
 bool FrmBjsz::unloadBackupAndSave()
 {
     if (mExchangeAborted || gUsagePasswordState != 2)
         return true;
+    // Closing is no save the user chose: after a partial read it writes nothing.
+    if (!MaySaveSchoolFile(SchoolFile::ClassData, SaveRequest::Unasked))
+        return false;
     QString hint;
     if (mDataChanged == 1 && gClassSwapMode == 0 && QFileInfo::exists(gClassDataPath)) {
         const BackupResult b = BackupDataFile(gClassDataPath, QStringLiteral("关闭“班级排课数据”模块前自动"));
@@ -313,7 +339,7 @@ bool FrmBjsz::hasUnsavedChanges() const
 
 bool FrmBjsz::saveUnsavedChanges()
 {
-    return saveClassData(true);
+    return saveClassData(true, SaveRequest::Asked);
 }
 
 void FrmBjsz::discardUnsavedChanges()
@@ -327,7 +353,7 @@ void FrmBjsz::discardUnsavedChanges()
 
 void FrmBjsz::MnuSb_Click()
 {
-    MnuBc_Click();
+    saveFromCommand(SaveRequest::Unasked);
     const auto show = shell::mainMenuWindows().showConditionsWindow;
     platform::Forms::unload<FrmBjsz>();
     if (show)
@@ -336,7 +362,7 @@ void FrmBjsz::MnuSb_Click()
 
 void FrmBjsz::MnuXb_Click()
 {
-    MnuBc_Click();
+    saveFromCommand(SaveRequest::Unasked);
     if (gClassSwapMode == 0) {
         if (gClassesWithDataCount <= 0) {
             ShowInfo(QStringLiteral("班级排课数据文件未打开或未输入完成，不能进行这一步操作！"));

@@ -118,7 +118,7 @@ void FrmBjsz::MnuHbnj_Click()
     }
     gOperationMode = QStringLiteral("班级设置");
     mDataChanged = 1;
-    MnuBc_Click();
+    saveFromCommand(SaveRequest::Unasked);
     // The loads and counts of the whole school come from the saved file.
     if (!mSaveFailed)
         LoadClassData();

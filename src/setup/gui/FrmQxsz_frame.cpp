@@ -9,6 +9,7 @@
 #include "core/Formatting.h"
 #include "core/Messages.h"
 #include "core/Model.h"
+#include "core/PartialReads.h"
 #include "platform/TextFile.h"
 #include "platform/VbString.h"
 #include "platform/Workbook.h"
@@ -126,6 +127,9 @@ bool FrmQxsz::MnuBc_Click(bool explicitSave)
     // explicit save says why nothing was written.
     if (gUsagePasswordState != 2 && !explicitSave)
         return false;
+    // After a partial read the quiet saves write nothing; the explicit one asks before it writes.
+    if (!explicitSave && !MaySaveSchoolFile(SchoolFile::Conditions, SaveRequest::Unasked))
+        return false;
     if (gTotalClassCount == 0) {
         ShowError(QStringLiteral("　　未输入各年级的班级数或未输入班级名和班主任或未按确定按钮，不能保存全校排课条件！"));
         return false;
@@ -173,9 +177,12 @@ void FrmQxsz::Form_Unload()
         Qxkcqd();
     if (!mDiscarded) {
         if (gUsagePasswordState == 2) {
-            if (st.mConditionsEdited == 1)
-                BackupDataFile(gConditionsPath, QStringLiteral("关闭“全校条件”模块前自动"));
-            MnuBc_Click(true);
+            // Closing is no save the user chose: after a partial read it writes nothing.
+            if (MaySaveSchoolFile(SchoolFile::Conditions, SaveRequest::Unasked)) {
+                if (st.mConditionsEdited == 1)
+                    BackupDataFile(gConditionsPath, QStringLiteral("关闭“全校条件”模块前自动"));
+                MnuBc_Click(true);
+            }
         } else {
             ShowInfo(QStringLiteral("因为您没有正确输入使用密码，所以不能保存数据。"));
         }

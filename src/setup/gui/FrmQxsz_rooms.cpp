@@ -115,9 +115,13 @@ void FrmQxsz::buildRoomControls(QWidget* page)
     roomsPerFloor->addWidget(CmbMcjs2);
     roomsPerFloor->addWidget(roomPageLabel(QStringLiteral("室"), FraJxlcs));
     roomsPerFloor->addStretch();
+    // Floors and rooms side by side, so that the frame needs only two lines of the page's height.
     auto* floorBox = new QVBoxLayout(FraJxlcs);
-    floorBox->addLayout(floors);
-    floorBox->addLayout(roomsPerFloor);
+    auto* pickers = new QHBoxLayout;
+    pickers->addLayout(floors);
+    pickers->addSpacing(12);
+    pickers->addLayout(roomsPerFloor);
+    floorBox->addLayout(pickers);
     floorBox->addWidget(roomPageLabel(QStringLiteral("不用的教室可以添加后在右表中删除"), FraJxlcs));
 
     ToolbarJshi = new QToolBar(FraSrjshi);
@@ -169,7 +173,8 @@ void FrmQxsz::buildRoomControls(QWidget* page)
     commands->addStretch();
     commands->addWidget(CmdQc);
     input->addLayout(commands);
-    FraSrjshi->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    // The input frame always gets the height its controls need; the texts below it share what is left.
+    FraSrjshi->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 
     Label31 = roomPageLabel(QStringLiteral("　　专用教室是专门用来给指定班级上指定课程的场地，例如实验室、电脑室、音乐室、舞蹈房、美术室、体育馆、操场等。"
                                            "一般中小学不用设置，因为中小学不需要指定哪个班级一定要在哪个专用教室上某课。"
@@ -183,7 +188,6 @@ void FrmQxsz::buildRoomControls(QWidget* page)
     left->addWidget(FraSrjshi);
     left->addWidget(Label31);
     left->addWidget(Label39);
-    left->addWidget(Label2);
     left->addStretch();
 
     FraQxjshi = new QGroupBox(QStringLiteral("全校专用教室及其简称"), page);
@@ -207,8 +211,13 @@ void FrmQxsz::buildRoomControls(QWidget* page)
     gridBox->addLayout(count);
 
     auto* l = static_cast<QBoxLayout*>(page->layout());
+    // The advice on room clashes stands under the room grid, which has height to spare, so that the input
+    // frame keeps the height its floor and room pickers need.
+    auto* middle = new QVBoxLayout;
+    middle->addWidget(FraQxjshi, 1);
+    middle->addWidget(Label2);
     l->addLayout(left, 5);
-    l->addWidget(FraQxjshi, 4);
+    l->addLayout(middle, 4);
 }
 
 void FrmQxsz::connectRoomHandlers()

@@ -7,13 +7,14 @@
 #include "core/Lookups.h"
 #include "core/Messages.h"
 #include "core/Model.h"
+#include "core/PartialReads.h"
 #include "core/TeacherNamesFile.h"
 #include "platform/VbString.h"
 #include "platform/gui/Colors.h"
 #include "platform/gui/Controls.h"
 #include "platform/gui/Forms.h"
-#include "platform/gui/TimetableGrid.h"
 #include "platform/gui/GridCellEditor.h"
+#include "platform/gui/TimetableGrid.h"
 #include "shell/StartUp.h"
 #include "shell/gui/FrmPkb.h"
 #include "shell/gui/FrmPkbWindows.h"
@@ -230,6 +231,10 @@ void FrmXm::buildControls()
     ProgressBar1 = new QProgressBar(this);
     ProgressBar1->setRange(0, 100);
     ProgressBar1->hide();
+    // The bar's place is kept while it is hidden, so that showing it does not make the window grow.
+    QSizePolicy barPolicy = ProgressBar1->sizePolicy();
+    barPolicy.setRetainSizeWhenHidden(true);
+    ProgressBar1->setSizePolicy(barPolicy);
 
     Label9 = wrappedLabel(QStringLiteral("    本软件的所有淡绿色框都可以输入字符。"), this);
     Label6 = wrappedLabel(
@@ -643,7 +648,8 @@ void FrmXm::Form_Unload()
     FrmPkb* main = platform::Forms::find<FrmPkb>();
     if (gTeacherCount <= 0) {
         ShowInfo(QStringLiteral("因为没有输入教师姓名，所以没有产生教师姓名文件。"));
-    } else if (!mDiscarded) {
+    } else if (!mDiscarded && MaySaveSchoolFile(SchoolFile::TeacherNames, SaveRequest::Unasked)) {
+        // Closing is no save the user chose: after a partial read it writes nothing.
         if (OptSrfs[4]->isChecked()) {
             MnuBc_Click();
         } else {

@@ -405,6 +405,7 @@ void FrmXm::CmdJcxgxtxmjc_Click()
     ProgressBar1->show();
     setup::TeacherRows rows = gridRows();
     const int last = setup::Jcjsmsfxt1(rows, [this](int p) { ProgressBar1->setValue(p); });
+    ProgressBar1->hide(); // the check is over
     if (last > 0) {
         const int r = setup::RowOfCode(rows, last);
         if (r >= 0)
@@ -449,6 +450,7 @@ void FrmXm::CmdSccfxm_Click()
         ProgressBar1->show();
         BackupDataFile(gTeacherNamesPath, gDeletedTeacherName + QStringLiteral("删除教师") + QStringLiteral("前自动"));
         removed = setup::RemoveRepeatedNames(rows, [this](int p) { ProgressBar1->setValue(p); });
+        ProgressBar1->hide();
         if (removed == 0) {
             ShowInfo(QStringLiteral("教师姓名检查完毕，没有相同的教师姓名！"));
         } else {

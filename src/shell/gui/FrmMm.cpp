@@ -538,6 +538,9 @@ bool FrmMm::ScxxjcBcqcjcyhh(QString& shortName)
     Zcbbczcxx();
     shell::saveShortName(shortName);
     mShortNameAccepted = 1;
+    // Both names are accepted: the "输完回车" prompts have done their work.
+    for (QLabel* l : Label30)
+        l->setVisible(false);
     setTagline();
     return true;
 }

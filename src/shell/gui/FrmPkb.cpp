@@ -262,9 +262,11 @@ void FrmPkb::Gjjm()
 
 void FrmPkb::applyLayout(bool advanced)
 {
+    // With a file open the caption keeps naming it, also when another window switches the level.
     setWindowTitle(QStringLiteral("Kelvora") + gVersionText
         + (advanced ? QStringLiteral("版 主菜单 高级界面 ") : QStringLiteral("版 主菜单 初级界面 "))
-        + platform::TrimRight(gSchoolShortName));
+        + platform::TrimRight(gSchoolShortName)
+        + (gFileBasePath.isEmpty() ? QString() : QStringLiteral(" 排课文件名：") + gFileBasePath));
     MnuJm->setText(advanced ? QStringLiteral("改为初级界面") : QStringLiteral("改为高级界面"));
     for (int i : { 7, 8, 9, 18, 19, 20, 21, 22, 23, 24, 25 })
         mButtons[i]->setVisible(advanced);

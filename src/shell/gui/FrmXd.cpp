@@ -55,6 +55,32 @@ FrmXd::FrmXd()
         [this] { shell::runHandler(kWindowName, [this] { ChkTsbxs_Click(); }); });
 }
 
+void FrmXd::setOwner(QWidget* owner)
+{
+    if (mOwner == owner)
+        return;
+    if (mOwner) {
+        mOwner->removeEventFilter(this);
+        disconnect(mOwner, &QObject::destroyed, this, nullptr);
+    }
+    mOwner = owner;
+    if (!owner)
+        return;
+    owner->installEventFilter(this);
+    // A window destroyed without being hidden first (unloaded while never shown) takes its tip along too.
+    connect(owner, &QObject::destroyed, this, [] { platform::Forms::unload<FrmXd>(); });
+}
+
+bool FrmXd::eventFilter(QObject* watched, QEvent* event)
+{
+    // Closed or hidden by the program (not minimised by the user): the tip that belongs to it goes.
+    if (watched == mOwner && event->type() == QEvent::Hide && !event->spontaneous()) {
+        mOwner->removeEventFilter(this);
+        platform::Forms::unload<FrmXd>();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void FrmXd::ChkTsbxs_Click()
 {
     if (ChkTsbxs->isChecked())
@@ -89,9 +115,10 @@ QSize sizeToShowWholeText(const QWidget& window, const QSize& wanted)
 
 namespace Module1 {
 
-void ShowWizard(int left, int top, int width, int height)
+void ShowWizard(int left, int top, int width, int height, QWidget* owner)
 {
     FrmXd& w = platform::Forms::get<FrmXd>();
+    w.setOwner(owner);
     if (width == 0)
         width = 4800;
     w.LblTs->setText(platform::normalizeLineBreaks(w.LblTs->text()));
@@ -114,14 +141,14 @@ void ShowWizard(int left, int top, int width, int height)
 
 namespace shell {
 
-bool showTip(int n, const QString& text, int left, int top, int width, int height)
+bool showTip(int n, const QString& text, int left, int top, int width, int height, QWidget* owner)
 {
     if (!tipIsOn(n))
         return false;
     FrmXd& w = platform::Forms::get<FrmXd>();
     w.LblTs->setText(text);
     w.setWindowTitle(QStringLiteral("操作向导") + QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')));
-    Module1::ShowWizard(left, top, width, height);
+    Module1::ShowWizard(left, top, width, height, owner);
     return true;
 }
 

@@ -80,6 +80,12 @@ void FrmXtsz::connectControls()
     platform::onChange(TxtDxYmm, run([this] { TxtDxYmm_Change(); }));
     platform::onChange(TxtDxXmm, run([this] { TxtDxXmm_Change(); }));
     platform::onChange(TxtDxQrmm, run([this] { TxtDxQrmm_Change(); }));
+    // Enter in a password box goes on to the next one, so that what the user types next lands there.
+    connect(TxtDxYmm, &QLineEdit::returnPressed, this, [this] { TxtDxXmm->setFocus(); });
+    connect(TxtDxXmm, &QLineEdit::returnPressed, this, [this] {
+        if (TxtDxQrmm->isEnabled())
+            TxtDxQrmm->setFocus();
+    });
     for (int i = 0; i < 2; ++i) {
         platform::onClick(OptKbhs[size_t(i)], userChange([this, i] { OptKbhs_Click(i); }));
         platform::onClick(OptJsbws[size_t(i)], userChange([this, i] { OptJsbws_Click(i); }));

@@ -10,6 +10,7 @@
 #include "platform/gui/Controls.h"
 #include "platform/gui/Forms.h"
 #include "shell/gui/WindowSupport.h"
+#include "students/ScoreWorkbook.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -237,6 +238,11 @@ void FrmJf::CmdKmtj_Click()
             CmbKmText->clear();
             return;
         }
+    }
+    if (CmbKm->count() >= students::kMaxScoreSubjects) {
+        ShowInfo(QStringLiteral("考试科目最多") + QString::number(students::kMaxScoreSubjects)
+            + QStringLiteral("个！"));
+        return;
     }
     CmbKm->addItem(text);
     CmbKmText->clear();

@@ -4,14 +4,15 @@
 #include "core/Model.h"
 #include "platform/XlsxReader.h"
 #include "platform/gui/CommonDialogs.h"
+#include "students/PlacementValues.h"
 #include "students/ScoreComputation.h"
 #include "students/ScoreWorkbook.h"
 #include "students/gui/FrmJf.h"
 #include "students/gui/StudentWindows.h"
 
 #include <QCheckBox>
-#include <QFileInfo>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -36,6 +37,11 @@ void FrmJf::CmdCscjb_Click()
     r.largestClassSize = students::wholeNumberInBox(TxtCjbrs);
     if (r.largestClassSize > students::ScoreLayout::kMaxClassSize) {
         ShowError(QStringLiteral("　　本年级的班级学生数的最大值不能超过2010，请修改！"));
+        return;
+    }
+    if (mClassCount > students::kMaxClasses) {
+        ShowError(QStringLiteral("　　本年级的班级数不能超过") + QString::number(students::kMaxClasses)
+            + QStringLiteral("，请修改！"));
         return;
     }
     mSubjectCount = int(r.subjects.size());
@@ -80,7 +86,8 @@ void FrmJf::CmdCscjb_Click()
 
 void FrmJf::CmdCxjs_Click()
 {
-    AskYesNo(QStringLiteral("　　计算前必需做到：1、用本软件生成的成绩表上黄底色的所有成绩都已填写好而且表格的格式没有变动而且已存在硬盘中；"
+    AskYesNo(QStringLiteral("　　计算前必需做到：1、用本软件生成的成绩表上黄底色的所有成绩都已填写好而且表格"
+                            "的格式没有变动而且已存在硬盘中；"
                             "2、已选择“0分处理方式”。现在计算吗？"));
     if (gLastAnswer != QLatin1String("y"))
         return;

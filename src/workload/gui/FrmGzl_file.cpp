@@ -6,6 +6,7 @@
 #include "core/Formatting.h"
 #include "core/Messages.h"
 #include "core/Model.h"
+#include "core/PartialReads.h"
 #include "core/PersonNames.h"
 #include "platform/Clock.h"
 #include "platform/TextFile.h"
@@ -128,6 +129,11 @@ void FrmGzl::discardUnsavedChanges()
 bool FrmGzl::MnuBc_Click()
 {
     if (gUsagePasswordState != 2)
+        return false;
+    // The workload is made from the teachers, classes and timetable read; after a partial read of one of
+    // them the save asks, naming what is missing, and backs the files up first.
+    if (!MaySaveSchoolFile(
+            SchoolFile::Derived, SaveRequest::Asked, { gCourseScoresPath, gAllowanceResultsPath }))
         return false;
     commitScoreEdits();
     // The teacher-score table goes to its file in code order, "升序" chosen.

@@ -4,6 +4,7 @@
 #include "core/Formatting.h"
 #include "core/Messages.h"
 #include "core/Model.h"
+#include "core/PartialReads.h"
 #include "platform/Clock.h"
 #include "platform/VbString.h"
 #include "platform/gui/Controls.h"
@@ -370,6 +371,11 @@ void FrmGzl::Form_Unload()
     // Data the files already hold are not written again; changed data are saved when the user says so.
     if (!hasUnsavedChanges())
         return;
+    // After a partial read the save's own question (default No) names what would be lost.
+    if (HasPartialReadBehind(SchoolFile::Derived)) {
+        MnuBc_Click();
+        return;
+    }
     AskYesNo(QStringLiteral("　　工作量及津贴数据已改变，保存吗？"));
     if (gLastAnswer == QLatin1String("y"))
         MnuBc_Click();

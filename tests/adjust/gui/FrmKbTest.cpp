@@ -46,9 +46,8 @@ TEST_F(FrmKbTest, DemonstrationSchoolOpensWithItsTimetableAndTeachers)
     EXPECT_EQ(w->LstJs->count(), 45);
     EXPECT_EQ(w->LstJs->item(0)->text().left(3), QStringLiteral("001"));
     EXPECT_EQ(schedule::DifferenceFromRebuild(w->store()), QString());
-    // A lesson on a teacher's blocked period is reported on the hint page, in front of the grids.
-    EXPECT_TRUE(w->LblPqts->isVisible());
-    EXPECT_TRUE(w->hintPage().contains(QStringLiteral("“教师课表指定位置不排”或者维持不变。")));
+    // No lesson stands on a teacher's blocked period: no hint page covers the grids.
+    EXPECT_FALSE(w->LblPqts->isVisible());
     clickFirstClass(*w);
     EXPECT_FALSE(w->LblPqts->isVisible());
     // Every class is full: "已排" is chosen and the first class with its lessons is on the class grid.
@@ -290,6 +289,8 @@ TEST_F(FrmKbTest, UndoButtonSwapRecordsAndButton14FollowTheCommands)
         { "撤删", "调课", true, 3 },
         { "撤改", "查统", false, 3 },
     };
+    // No class on the class grid, so that "调课" only asks for one and leaves the commands as they are.
+    w->lbl[0]->clear();
     for (const Case& c : cases) {
         undo->setIconText(QString::fromUtf8(c.face));
         w->setEntryOn(undo, true);
@@ -328,7 +329,9 @@ TEST_F(FrmKbTest, UndoButtonSwapRecordsAndButton14FollowTheCommands)
     for (QAction* entry : w->Toolbar1ButtonMenu(17)->actions())
         EXPECT_FALSE(entry->isVisible());
 
-    // The teacher and room deletions learn which box to read.
+    // The teacher and room deletions learn which box to read (the user declines the teacher deletion's
+    // question).
+    dialogs->answerNo();
     w->Toolbar1_ButtonMenuClick(QStringLiteral("删除被选班级课表中某些教师的课"));
     EXPECT_EQ(s.mDeleteScope, QStringLiteral("教师"));
     dialogs->answerNo(); // the room clearing asks first; the user declines

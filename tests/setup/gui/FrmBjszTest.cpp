@@ -43,7 +43,11 @@ TEST_F(FrmBjszTest, OpensFromTheMainMenuWithEveryClassAndTheLoads)
 {
     loadDemo(true);
     FrmBjsz& w = openFromMainMenu();
-    EXPECT_EQ(w.windowTitle(), QStringLiteral("班级排课数据"));
+    // The caption names the version, the school and the file.
+    EXPECT_EQ(w.windowTitle(),
+        QStringLiteral("Kelvora") + gVersionText + QStringLiteral("版 班级排课数据模块 ")
+            + platform::TrimRight(gSchoolShortName) + QStringLiteral(" 文件名：") + gClassDataPath);
+    EXPECT_TRUE(w.windowTitle().endsWith(QStringLiteral("_Bjsz.txt")));
     EXPECT_EQ(gOperationMode, QStringLiteral("班级设置"));
     ASSERT_EQ(w.MSFGBj->rows(), gTotalClassCount + 1);
     EXPECT_EQ(gTotalClassCount, 18);

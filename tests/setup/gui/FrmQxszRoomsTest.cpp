@@ -567,4 +567,23 @@ TEST_F(FrmQxszRoomsTest, PageFourScreenshot)
 }
 
 } // namespace
+// At the window's default size page ④ gives the frame "教学楼的层和室" the room its pickers need: every
+// picker is as high as it asks to be and lies whole inside the frame.
+TEST_F(FrmQxszRoomsTest, FloorAndRoomPickersAreUsableAtTheDefaultSize)
+{
+    FrmQxsz& w = demoWithoutLaterWork();
+    w.tbsOptions->setCurrentIndex(3);
+    QCoreApplication::processEvents();
+    EXPECT_GE(w.FraJxlcs->height(), w.FraJxlcs->minimumSizeHint().height());
+    // The texts under the input frame show whole.
+    for (const QLabel* l : { w.Label31, w.Label39, w.Label2 })
+        EXPECT_TRUE(!l->isVisible() || l->height() >= l->heightForWidth(l->width()))
+            << l->text().left(8).toStdString();
+    for (QComboBox* c : { w.CmbCs1, w.CmbCs2, w.CmbMcjs1, w.CmbMcjs2 }) {
+        EXPECT_GE(c->height(), c->sizeHint().height());
+        EXPECT_TRUE(w.FraJxlcs->rect().contains(QRect(c->mapTo(w.FraJxlcs, QPoint(0, 0)), c->size())));
+    }
+    saveScreenshot(w, QStringLiteral("FrmQxsz_page4_default_size.png"));
+}
+
 } // namespace setuptest

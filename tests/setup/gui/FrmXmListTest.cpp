@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -107,8 +108,14 @@ TEST_F(FrmXmListTest, DemonstrationSchoolEditInPlaceAndCheckButton)
     w.EditorJs->open(QStringLiteral("新来者"));
     w.EditorJs->commit();
     dialogs->prompts.clear();
+    QCoreApplication::processEvents();
+    const QSize before = w.size();
     w.CmdJcxgxtxmjc->click();
     EXPECT_TRUE(dialogs->saw(QStringLiteral("2字教师简称检查修改完毕")));
+    // The progress bar goes once the check is over, and showing it did not make the window grow.
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(w.ProgressBar1->isVisible());
+    EXPECT_EQ(w.size(), before);
     std::set<QString> ones;
     for (int r = 1; r <= 45; ++r)
         ones.insert(g->textMatrix(r, 2));
@@ -158,6 +165,7 @@ TEST_F(FrmXmListTest, RepeatedNamesAreRemovedAfterABackupUnlessConditionsExist)
     EXPECT_EQ(gTeacherCount, 3);
     EXPECT_EQ(backups().size(), 1);
     EXPECT_TRUE(dialogs->saw(QStringLiteral("已经删除所有重复的教师姓名！")));
+    EXPECT_FALSE(w.ProgressBar1->isVisible());
 }
 
 TEST_F(FrmXmListTest, AddRefusalsAndTheSurnameRule)

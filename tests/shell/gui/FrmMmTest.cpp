@@ -19,6 +19,7 @@
 #include <QPointer>
 #include <QRadioButton>
 #include <QTimer>
+#include <algorithm>
 
 using namespace Module1;
 using platform::Forms;
@@ -90,12 +91,18 @@ TEST_F(FrmMmTest, FirstStartAsksForTheNamesAndShowsTheFirstTip)
 TEST_F(FrmMmTest, NamesEnteredOnceAreReadOnlyAtTheNextStart)
 {
     FrmMm& w = start();
+    const auto promptShown = [&w] {
+        return std::any_of(
+            w.Label30.cbegin(), w.Label30.cend(), [&w](const QLabel* l) { return l->isVisibleTo(&w); });
+    };
+    EXPECT_TRUE(promptShown());
     enter(w.TxtXxqc, kFull, [&](int k) { w.TxtXxqc_KeyPress(k); });
     EXPECT_EQ(platform::getSetting(QStringLiteral("o")), shell::encodeNameGroups(kFull, 6));
     dialogs->answerYes();
     enter(w.TxtXxjc, kShort, [&](int k) { w.TxtXxjc_KeyPress(k); });
     ASSERT_TRUE(dialogs->saw(QStringLiteral("学校简称是“城东实验学校”吗？")));
     EXPECT_EQ(w.mShortNameAccepted, 1);
+    EXPECT_FALSE(promptShown()); // "输完回车" goes once both names are accepted
     EXPECT_TRUE(nextStepEnabled(w));
     EXPECT_TRUE(w.OptJm[1]->isEnabled());
     EXPECT_EQ(gSchoolShortName, kShort);

@@ -4,6 +4,7 @@
 #include "platform/Settings.h"
 #include "platform/gui/Forms.h"
 #include "shell/DesktopPrograms.h"
+#include "shell/FileCommit.h"
 #include "shell/MainWindowStart.h"
 #include "shell/SchoolNames.h"
 #include "shell/gui/FrmGykvra.h"
@@ -283,6 +284,20 @@ TEST_F(FrmPkbTest, SwitchingToAdvancedWithAFileOpenEnablesWhatNowShows)
     EXPECT_TRUE(w.MnuJkb->isEnabled());
     EXPECT_TRUE(w.MnuXl->isEnabled());
     EXPECT_TRUE(w.Toolbar1Button(22)->isEnabled());
+}
+
+// With a file open the caption keeps its name through every layout switch, also the one the scheduling
+// window makes when it closes.
+TEST_F(FrmPkbTest, TheCaptionKeepsTheOpenFileThroughLayoutSwitches)
+{
+    FrmPkb& w = load(1);
+    gFileBasePath = path(QStringLiteral("高一排课"));
+    w.setWindowTitle(shell::mainWindowCaptionForOpenFile());
+    SwitchMainMenuLayout();
+    EXPECT_EQ(w.windowTitle(),
+        QStringLiteral("Kelvora29.95版 主菜单 初级界面 城东实验学校 排课文件名：") + gFileBasePath);
+    MainMenuAdvancedLayout();
+    EXPECT_EQ(w.windowTitle(), shell::mainWindowCaptionForOpenFile());
 }
 
 // ---- The commands ---------------------------------------------------------------------------------------

@@ -7,7 +7,10 @@
 #include "shell/gui/WindowSupport.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLabel>
+#include <QPointer>
+#include <functional>
 
 using namespace Module1;
 using platform::Forms;
@@ -117,4 +120,41 @@ TEST_F(FrmXdTest, AHelpAnswerWithoutTipNumberChangesNoFlag)
     w.ChkTsbxs->setChecked(true);
     EXPECT_EQ(gWizardTipFlags, QString(30, '1'));
     EXPECT_EQ(gShowAllWizardTips, 1);
+}
+
+// A tip belongs to the window that showed it: it closes when that window is closed or hidden by the
+// program, or destroyed; a tip shown for another window (or for none) is left alone.
+TEST_F(FrmXdTest, ATipClosesWithTheWindowThatShowedIt)
+{
+    struct Case {
+        const char* name;
+        std::function<void(QWidget*)> end;
+        bool tipStays;
+    };
+    const Case cases[] = {
+        { "closed", [](QWidget* owner) { owner->close(); }, false },
+        { "hidden", [](QWidget* owner) { owner->hide(); }, false },
+        { "destroyed", [](QWidget* owner) { delete owner; }, false },
+        { "tip shown for nobody later",
+            [](QWidget* owner) {
+                shell::showTip(9, QStringLiteral("另一条"), 0, 0, 5000, 3000);
+                owner->close();
+            },
+            true },
+    };
+    for (const Case& c : cases) {
+        auto* owner = new QWidget;
+        owner->setAttribute(Qt::WA_DeleteOnClose, false);
+        owner->show();
+        ASSERT_TRUE(shell::showTip(19, QStringLiteral("班级数据"), 0, 0, 5000, 3000, owner)) << c.name;
+        ASSERT_NE(Forms::find<FrmXd>(), nullptr) << c.name;
+        EXPECT_EQ(Forms::find<FrmXd>()->owner(), owner) << c.name;
+        QPointer<QWidget> alive(owner);
+        c.end(owner);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(Forms::find<FrmXd>() != nullptr, c.tipStays) << c.name;
+        delete alive.data();
+        Forms::unload<FrmXd>();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }

@@ -125,6 +125,21 @@ protected:
 
 // ---- Usage password ---------------------------------------------------------------------------------
 
+// Enter after the new password moves on to the confirmation box: what the user types next is the
+// confirmation, not more of the new password.
+TEST_F(FrmXtszTest, EnterMovesOnToTheNextPasswordBox)
+{
+    FrmXtsz& w = open();
+    w.TxtDxXmm->setFocus();
+    typeInto(w.TxtDxXmm, QStringLiteral("k7q2"));
+    QTest::keyClick(w.TxtDxXmm, Qt::Key_Return);
+    QWidget* next = w.focusWidget();
+    ASSERT_EQ(next, w.TxtDxQrmm);
+    QTest::keyClicks(next, QStringLiteral("k7q2"));
+    EXPECT_EQ(w.TxtDxXmm->text(), QStringLiteral("k7q2"));
+    EXPECT_FALSE(gUsagePasswordHash.isEmpty());
+}
+
 TEST_F(FrmXtszTest, NoPasswordSetANewOneIsTakenWhenTheConfirmationIsCompleteAndOkStoresItsHash)
 {
     FrmXtsz& w = open();

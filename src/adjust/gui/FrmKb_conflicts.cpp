@@ -1,0 +1,130 @@
+// The scheduling window after a run handed lessons over to the user: the class holding them in front in
+// the swap state, its lessons to move marked; and the class box driven from the keyboard.
+#include "adjust/gui/FrmKb.h"
+
+#include "adjust/KbCells.h"
+#include "core/Model.h"
+#include "platform/VbString.h"
+#include "platform/gui/TimetableGrid.h"
+#include "shell/gui/WindowSupport.h"
+
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <algorithm>
+#include <functional>
+#include <iterator>
+#include <utility>
+
+using namespace Module1;
+
+namespace {
+
+// Runs `moved` after a key that moves the class box's selection has been handled by the box.
+class ClassBoxKeys final : public QObject {
+public:
+    ClassBoxKeys(QObject* parent, std::function<void()> moved)
+        : QObject(parent)
+        , m_moved(std::move(moved))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyRelease) {
+            const auto* key = static_cast<const QKeyEvent*>(event);
+            static const int moving[] = { Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown,
+                Qt::Key_Home, Qt::Key_End, Qt::Key_Space };
+            if (!key->isAutoRepeat()
+                && std::find(std::begin(moving), std::end(moving), key->key()) != std::end(moving))
+                m_moved();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_moved;
+};
+
+// Restores the continuous-scheduling flag however the drawing ends.
+class QuickFlagKept {
+public:
+    QuickFlagKept(int& flag, int during)
+        : m_flag(flag)
+        , m_saved(std::exchange(flag, during))
+    {
+    }
+    ~QuickFlagKept() { m_flag = m_saved; }
+    QuickFlagKept(const QuickFlagKept&) = delete;
+    QuickFlagKept& operator=(const QuickFlagKept&) = delete;
+
+private:
+    int& m_flag;
+    int m_saved;
+};
+
+} // namespace
+
+void FrmKb::connectClassBoxKeys()
+{
+    LstBj->installEventFilter(new ClassBoxKeys(LstBj, [this] {
+        shell::runHandler(QStringLiteral("排课调课窗体"), [this] {
+            if (LstBj->isEnabled() && !LstBj->selectedItems().isEmpty())
+                LstBj_MouseDown(Qt::LeftButton);
+        });
+    }));
+}
+
+void FrmKb::showConflictsToMove()
+{
+    schedule::SchedulingSession& s = m_session;
+    const int g = s.mConflictGrade, c = s.mConflictClass;
+    if (s.mConflictCells.size() < 4 || g < 1 || c < 1 || gOperationMode != u"调课")
+        return;
+    // The hint page of the load gives way to the grids.
+    LblPqts->hide();
+    FraKc->show();
+    FraJs->show();
+    if (gRoomCount > 0)
+        FraJshi->show();
+    const QString code = platform::Code(g, 2) + platform::Code(c, 2);
+    for (int i = 0; i < LstBj->count(); ++i)
+        if (LstBj->item(i)->text().startsWith(code)) {
+            selectOnly(schedule::ListBox::LstBj, i);
+            break;
+        }
+    s.mCurrentGrade = g;
+    s.mCurrentClass = c;
+    {
+        // The class's teachers are drawn although continuous scheduling waits for these lessons.
+        const QuickFlagKept drawing(s.mQuickScheduling, 0);
+        Xsbb(g, c, 0);
+        Pdbbz();
+        s.mTeacherGridsPaged = 0;
+        showClassTeachers(g, c);
+    }
+    Qbkbxs();
+    setStateLabels(QStringLiteral("调课"), QStringLiteral("调整班级课表"));
+    setButton14Face(true);
+    Xsts(s.mSwapStateHint);
+    markConflictCells();
+}
+
+void FrmKb::markConflictCells()
+{
+    const QString& list = m_session.mConflictCells;
+    platform::TimetableGrid* grid = MSFG[0];
+    for (qsizetype i = 0; i + 4 <= list.size(); i += 4) {
+        const adjust::CellAddress a
+            = adjust::CellOf(platform::ValInt(list.mid(i, 2)), platform::ValInt(list.mid(i + 2, 2)));
+        if (a.row < 1 || a.col < 1 || a.row >= grid->rows() || a.col >= grid->cols())
+            continue;
+        grid->setCellBackColor(a.row, a.col, adjust::colour::Forced);
+        grid->setCellForeColor(a.row, a.col, 0);
+        if (i == 0)
+            setClassGridCurrentCell(a.row, a.col);
+    }
+}

@@ -1,0 +1,111 @@
+#pragma once
+// The runner's side of the 26 checks without widgets: what a check reads (the selection sets, the
+// occupancy threshold, the model and the parameters of the window's controls) and what it gives back
+// (findings split into their parts, the heading, the summary, the nothing-found text and the hint).
+// FrmJc fills CheckParameters from its controls and shows a CheckRun.
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace Module1 {
+struct ModelValues;
+} // namespace Module1
+
+namespace check {
+
+// The parameters a check reads from the controls of the checking window.
+struct CheckParameters {
+    int nIndex = 0; // LstNz: the chosen line's index
+    QString nText; // LstNz: the chosen line's text
+    bool greaterEqual = false; // OptDydy(1) ">=" rather than "="
+    bool sameCourseClass = false; // ChkTkcbj "同课程同班级"
+    // OptQbbf: the first selected option (0 all marked cells, 1 all or some) and the captions.
+    int markOption = 0;
+    QString markCaptions[2];
+    // FraYksjfw: -1 for OptQt, else the first selected of OptWb(0..3); the caption of that option.
+    int rangeOption = -1;
+    QString rangeCaption;
+    // The days: "全周", or the selected lines of LstXq (line i is day gFirstWeekday + i).
+    bool wholeWeek = true;
+    std::vector<bool> weekdaySelected;
+    // The period choice as 2-digit period numbers.
+    QString periodCodes;
+    // The course groups: the lines of LstKc1 and LstKc2, the thresholds shown in LblGdbz1 and LblGdbz2.
+    QStringList group1Lines;
+    QStringList group2Lines;
+    int standard1 = 0;
+    int standard2 = 1;
+    // The texts of the period picker's cells: pickerCells[row - 1][col - 1], headings left out.
+    std::vector<QStringList> pickerCells;
+    // ChkHhyhd: ticked, and its caption.
+    bool meetingsTicked = false;
+    QString meetingsCaption = QStringLiteral("含会议和活动");
+};
+
+// The packed code sets of the window (3-digit teachers and rooms, 2-digit grades, 4-digit classes).
+struct CheckSets {
+    QString teacherCodes;
+    QString roomCodes;
+    QString gradeCodes;
+    QString classCodes;
+    QString courseCodes;
+    QString classCourseTeacherCodes;
+};
+
+// One finding: its code (3 digits for a teacher or room, 4 for a class), the name field as the check
+// fills it, and the rest of the line. The list shows line(); the export uses the parts.
+struct Finding {
+    QString code;
+    QString name;
+    QString result;
+    QString line() const { return code + name + result; }
+};
+
+// What a check gives back.
+struct CheckRun {
+    bool built = false; // false: the check does not exist yet and ran nothing
+    std::vector<Finding> findings;
+    bool headingSet = false; // Label7 becomes heading
+    QString heading;
+    QString summary; // LblTs when there are findings
+    bool nothingFound = false; // the summary is nothingFoundSummary(item, nothingFoundText)
+    QString nothingFoundText;
+    QString info; // a message for the user ("提示"), when the check could not run
+    bool periodCodesSet = false; // the check overwrote the window's selectedPeriodCodes
+    QString periodCodes;
+};
+
+// The occupancy threshold of a run: 5 (lessons, meetings, research, preparation, other) when
+// "含会议和活动" is ticked, else 9 (lessons only).
+int busyThresholdFor(bool meetingsTicked);
+// True when a timetable cell counts as occupied under the threshold.
+bool isBusyCell(const QString& cell, int busyThreshold);
+
+// The heading the preamble sets for item 0..25: check 6 names the chosen half-day option, the other
+// checks show the item text; checks 15 to 18 keep theirs (an empty text is returned).
+QString preambleHeading(int item, const CheckParameters& p);
+// The message that refuses every toolbar key when a teacher check has no teacher or a room check no room;
+// empty when the item may go on.
+QString preambleRefusal(int item, int teacherCount, int roomCount);
+// LblTs when nothing was found: "在被选的"/"在全校的" & "教师"/"教室"/"班级" & "中没有" & text.
+QString nothingFoundSummary(int item, const QString& text);
+// The hint under the findings (Label4), or empty for the checks that show none or set their own.
+QString findingsHint(int item);
+// True when a finding of the item names a teacher, a room or a class.
+enum class FindingObject { None, Teacher, Room, Class };
+FindingObject findingObjectOf(int item);
+
+// The lines the floating window's list gets for a click on a finding: every teacher or room (3-digit code
+// and the name filled with "　" to its print width), or every class (grade and class as 2 digits each
+// and the name).
+QStringList floatingListLines(FindingObject object);
+// The row of those lines that a finding names: for teachers and rooms the number of its first three
+// characters less one (-1 when they are not digits); for classes the first line whose first four
+// characters match, or -1.
+int floatingListRow(FindingObject object, const QStringList& lines, const QString& finding);
+
+// Runs check item 0..25 on layer 1 of the model. Items 8 to 25 are not built yet and run nothing.
+CheckRun runCheck(int item, const CheckSets& sets, int busyThreshold, const Module1::ModelValues& model,
+    const CheckParameters& p);
+
+} // namespace check

@@ -1,0 +1,210 @@
+// The check runner of the checking window: the preamble of every toolbar key (heading, selection sets,
+// the chosen item, the refusals), a run of the chosen check and its finish, help and close, and the
+// click on a finding that opens the floating timetable window.
+#include "check/gui/FrmJc.h"
+
+#include "check/FloatingWindowLink.h"
+#include "core/Formatting.h"
+#include "core/Messages.h"
+#include "core/Model.h"
+#include "platform/VbString.h"
+#include "platform/gui/TimetableGrid.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QTextEdit>
+
+using namespace Module1;
+
+check::CheckParameters FrmJc::checkParameters() const
+{
+    check::CheckParameters p;
+    p.nIndex = LstNz->currentRow();
+    p.nText = LstNz->currentItem() ? LstNz->currentItem()->text() : QString();
+    p.greaterEqual = OptDydy[1]->isChecked();
+    p.sameCourseClass = ChkTkcbj->isChecked();
+    p.markOption = OptQbbf[0]->isChecked() ? 0 : 1;
+    p.markCaptions[0] = OptQbbf[0]->text();
+    p.markCaptions[1] = OptQbbf[1]->text();
+    if (OptQt->isChecked()) {
+        p.rangeOption = -1;
+        p.rangeCaption = OptQt->text();
+    } else {
+        p.rangeOption = 3;
+        for (int i = 0; i < 3; ++i)
+            if (OptWb[size_t(i)]->isChecked()) {
+                p.rangeOption = i;
+                break;
+            }
+        p.rangeCaption = OptWb[size_t(p.rangeOption)]->text();
+    }
+    p.wholeWeek = ChkQz->isChecked();
+    for (int i = 0; i < LstXq->count(); ++i)
+        p.weekdaySelected.push_back(LstXq->item(i)->isSelected());
+    p.periodCodes = HBxjcjh();
+    for (int i = 0; i < LstKc1->count(); ++i)
+        p.group1Lines << LstKc1->item(i)->text();
+    for (int i = 0; i < LstKc2->count(); ++i)
+        p.group2Lines << LstKc2->item(i)->text();
+    p.standard1 = int(platform::Val(LblGdbz1->text()));
+    p.standard2 = int(platform::Val(LblGdbz2->text()));
+    for (int r = MSFG->fixedRows(); r < MSFG->rows(); ++r) {
+        QStringList row;
+        for (int c = MSFG->fixedCols(); c < MSFG->cols(); ++c)
+            row << MSFG->textMatrix(r, c);
+        p.pickerCells.push_back(row);
+    }
+    p.meetingsTicked = ChkHhyhd->isChecked();
+    p.meetingsCaption = ChkHhyhd->text();
+    return p;
+}
+
+void FrmJc::rebuildSelectionSets(int item)
+{
+    if (item == 16 || item == 17) {
+        selectedRoomCodes.clear();
+        for (int i = 0; i < LstJshi->count(); ++i)
+            if (ChkQbjshi->isChecked() || LstJshi->item(i)->isSelected())
+                selectedRoomCodes
+                    += NumberZeroPadded(3, int(platform::Val(LstJshi->item(i)->text().left(3))));
+        selectedRoomCount = int(selectedRoomCodes.size()) / 3;
+        return;
+    }
+    selectedGradeCodes.clear();
+    selectedClassCodes.clear();
+    if (!OptBj->isChecked()) {
+        const QString grades = HBxnjjh();
+        for (int i = 0; i + 2 <= grades.size(); i += 2) {
+            const int g = grades.mid(i, 2).toInt();
+            if (g < gFirstGrade || g > gLastGrade || gClassesPerGrade(g) < 1)
+                continue;
+            selectedGradeCodes += grades.mid(i, 2);
+            for (int c = 1; c <= gClassesPerGrade(g); ++c)
+                selectedClassCodes += grades.mid(i, 2) + NumberZeroPadded(2, c);
+        }
+    } else {
+        for (int i = 0; i < LstBj->count(); ++i)
+            if (LstBj->item(i)->isSelected())
+                selectedClassCodes += LstBj->item(i)->text().left(4);
+    }
+    selectedClassCount = int(selectedClassCodes.size()) / 4;
+    selectedTeacherCodes = HBxykjsjh();
+    selectedTeacherCount = int(selectedTeacherCodes.size()) / 3;
+}
+
+void FrmJc::Toolbar1_ButtonClick(const QString& key)
+{
+    const int item = checkItem();
+    if (item < 0)
+        return;
+    const QString heading = check::preambleHeading(item, checkParameters());
+    if (!heading.isEmpty())
+        Label7->setText(heading);
+    rebuildSelectionSets(item);
+    gCheckItemIndex = item;
+    const QString refusal = check::preambleRefusal(item, selectedTeacherCount, selectedRoomCount);
+    if (!refusal.isEmpty()) {
+        ShowInfo(refusal);
+        return;
+    }
+
+    if (key == u"检查") {
+        runChosenCheck(item);
+    } else if (key == u"帮助") {
+        ShowInfo(
+            QStringLiteral("　　在左边选择一项检查，在右边选择要检查的教师、教室或班级和这项检查的条件，"
+                           "再按“检查”。检查结果列在下框中，选择其中一行则显示该教师、教室或班级的课表。"));
+    } else if (key == u"关闭") {
+        gOperationMode = gSavedOperationMode;
+        close();
+    }
+    // "打印" and "导出" print and export the findings.
+}
+
+void FrmJc::runChosenCheck(int item)
+{
+    LstJcjg->clear();
+    LblTs->setText(QStringLiteral("请稍候……"));
+    const int threshold = check::busyThresholdFor(ChkHhyhd->isChecked());
+    LblTs->clear();
+
+    check::CheckSets sets;
+    sets.teacherCodes = selectedTeacherCodes;
+    sets.roomCodes = selectedRoomCodes;
+    sets.gradeCodes = selectedGradeCodes;
+    sets.classCodes = selectedClassCodes;
+    sets.courseCodes = selectedCourseCodes;
+    sets.classCourseTeacherCodes = classCourseTeacherCodes;
+    const check::CheckRun run = check::runCheck(item, sets, threshold, gModel, checkParameters());
+    if (!run.built)
+        return;
+    if (run.periodCodesSet)
+        selectedPeriodCodes = run.periodCodes;
+    if (run.headingSet)
+        Label7->setText(run.heading);
+    for (const check::Finding& f : run.findings)
+        LstJcjg->addItem(f.line());
+    if (!run.info.isEmpty()) {
+        ShowInfo(run.info);
+    } else if (!run.findings.empty()) {
+        Xsjgk();
+        LblTs->setText(run.summary);
+    } else if (run.nothingFound) {
+        Ycjgk(run.nothingFoundText);
+    }
+
+    // Finish: the hint under the findings, and printing and export once there is something to give.
+    if (LstJcjg->count() > 0 && item != 14 && item != 15 && item != 22) {
+        Label4->setText(check::findingsHint(item));
+        Label4->show();
+    }
+    if (RichTextBox1->toPlainText().isEmpty() && LstJcjg->count() == 0)
+        return;
+    toolbarButton(2)->setEnabled(true);
+    toolbarButton(3)->setEnabled(true);
+}
+
+void FrmJc::Ycjgk(const QString& text)
+{
+    LblTs->setText(check::nothingFoundSummary(gCheckItemIndex, text));
+    Label7->hide();
+    LstJcjg->hide();
+    Label4->hide();
+}
+
+void FrmJc::Xsjgk()
+{
+    Label7->show();
+    LstJcjg->show();
+    Label4->show();
+}
+
+void FrmJc::LstJcjg_Click()
+{
+    const QListWidgetItem* chosen = LstJcjg->currentItem();
+    if (!chosen)
+        return;
+    const check::FindingObject object = check::findingObjectOf(gCheckItemIndex);
+    if (object == check::FindingObject::None)
+        return;
+    check::FloatingWindowCalls& floating = check::floatingWindow();
+    if (!floating.show || !floating.setListItems || !floating.chooseLayer || !floating.chooseListItem)
+        return;
+    // The floating window loads on first use; its list is emptied and the long-term layer chosen.
+    if (!floating.isLoaded || !floating.isLoaded())
+        floating.show();
+    floating.setListItems({});
+    floating.chooseLayer(0);
+    const QStringList lines = check::floatingListLines(object);
+    if (object == check::FindingObject::Class)
+        gOperationMode = QStringLiteral("检查班级");
+    floating.setListItems(lines);
+    const int row = check::floatingListRow(object, lines, chosen->text());
+    if (object == check::FindingObject::Class && row < 0)
+        return;
+    floating.chooseListItem(row);
+    floating.show();
+}

@@ -1,0 +1,62 @@
+#include "schedule/RuleBreaks.h"
+
+#include "core/Model.h"
+#include "schedule/CellFields.h"
+#include "schedule/RulePredicates.h"
+#include "schedule/TimetableStore.h"
+
+namespace schedule {
+
+using namespace Module1;
+
+namespace {
+
+bool isTeacher(int code)
+{
+    return code >= 1 && code <= gTeacherCount;
+}
+
+bool holds(const QString& cell, int course, int nj, int bj)
+{
+    return cells::holdsLesson(cell, course, nj, bj);
+}
+
+} // namespace
+
+RuleBreak LessonRuleBreak(const TimetableStore& store, int nj, int bj, int day, int period, bool dailyMaximum)
+{
+    const QString& cell = gClassTimetable(1, day, period, nj, bj);
+    if (!cells::isClassLesson(cell))
+        return RuleBreak::None;
+    const int c = cells::classCourse(cell);
+    int t = cells::classTeacher(cell);
+    // A meeting course's lesson may stand in its head teacher's cell instead.
+    if (isTeacher(t) && isMeetingCourse(c) && !holds(gTeacherTimetable(1, day, period, t), c, nj, bj)
+        && gHeadTeacher.inBounds({ nj, bj }))
+        t = gHeadTeacher(nj, bj);
+    if (isTeacher(t) && !holds(gTeacherTimetable(1, day, period, t), c, nj, bj))
+        return RuleBreak::TeacherTaken;
+    const int joint = TimetableStore::jointTeacher(nj, bj, c);
+    if (isTeacher(t) && isTeacher(joint) && joint != t
+        && !holds(gTeacherTimetable(1, day, period, joint), c, nj, bj))
+        return RuleBreak::TeacherTaken;
+    const int r = cells::classRoom(cell);
+    if (gRoomCount >= 1 && r >= 1 && r <= gRoomCount && !holds(gRoomTimetable(1, day, period, r), c, nj, bj))
+        return RuleBreak::RoomTaken;
+    if (isTeacher(t) && !store.derivedBlock(1, day, period, t).isEmpty())
+        return RuleBreak::TeacherRule;
+    if (dailyMaximum && isTeacher(t) && gTeacherDailyLessonLimit >= 1
+        && HDtrbykjs(day, t) > gTeacherDailyLessonLimit)
+        return RuleBreak::DailyMaximum;
+    return RuleBreak::None;
+}
+
+bool AvoidsPeriod(int course, int period)
+{
+    if (!gCoursePeriodMask.inBounds({ course }) || period < 1)
+        return false;
+    const QString& mask = gCoursePeriodMask[course];
+    return period <= mask.size() && mask.at(period - 1) == u'0';
+}
+
+} // namespace schedule

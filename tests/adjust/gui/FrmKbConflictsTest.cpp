@@ -1,0 +1,369 @@
+// The scheduling window when a run cannot place every lesson by the rules: the class with its conflicts
+// handed over in front in the swap state, the conflict state living as long as the window's run (closing
+// and reopening, deleting that class), the class box after a stop and from the keyboard, and the tips that
+// close with their window. The school is a small generated one whose first class cannot have one of its
+// teachers at any period, so that every run stops at that class.
+#include "FrmKbFixture.h"
+
+#include "SchoolGenerator.h"
+
+#include "adjust/KbCells.h"
+#include "core/Model.h"
+#include "core/WizardTips.h"
+#include "platform/Random.h"
+#include "platform/VbString.h"
+#include "platform/gui/Controls.h"
+#include "platform/gui/TimetableGrid.h"
+#include "schedule/ClassFinished.h"
+#include "schedule/TimetableRebuild.h"
+#include "shell/gui/FrmXd.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <QTest>
+#include <QToolButton>
+
+using namespace Module1;
+
+namespace {
+
+class FrmKbConflictsTest : public FrmKbTest {
+protected:
+    void TearDown() override
+    {
+        schedule::setConsistencyChecks(nullptr);
+        FrmKbTest::TearDown();
+    }
+    // A junior school of two grades with three classes each, opened in the advanced interface.
+    FrmKb* openSmallSchool()
+    {
+        if (!QFile::exists(path(QStringLiteral("小校.dat")))) {
+            schoolgen::SchoolParams params;
+            params.schoolType = 4;
+            params.grades = 2;
+            params.classesPerGrade = 3;
+            params.seed = 1;
+            const QString base = path(QStringLiteral("小校"));
+            EXPECT_TRUE(schoolgen::GenerateSchool(params, base));
+            adjusttest::setFilePaths(base);
+        }
+        gInterfaceLevel = 1;
+        gShowAllWizardTips = 1;
+        if (!EnterSchedulingWindow())
+            return nullptr;
+        return platform::Forms::find<FrmKb>();
+    }
+    // The first class of the class box can never have the teacher of its first course: every period of
+    // that teacher's week holds a request not to teach.
+    void blockFirstClassTeacher(FrmKb& w)
+    {
+        ASSERT_GT(w.LstBj->count(), 0);
+        const QString item = w.LstBj->item(0)->text();
+        grade = platform::ValInt(item.left(2));
+        cls = platform::ValInt(item.mid(2, 2));
+        teacher = gClassCourseData(1, 2, grade, cls);
+        ASSERT_GT(teacher, 0);
+        for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
+            for (int p = 1; p <= gPeriodsPerDay; ++p)
+                for (int layer = 1; layer <= 2; ++layer)
+                    if (gTeacherTimetable(layer, d, p, teacher).isEmpty())
+                        gTeacherTimetable(layer, d, p, teacher) = QStringLiteral("2");
+    }
+    // "快排" from the toolbar, asked once.
+    void quickRun(FrmKb& w, bool asked = true)
+    {
+        if (asked)
+            dialogs->answerYes(); // "您用本方式排课吗？"
+        platform::seedRandom(1);
+        w.Toolbar1ButtonWidget(QStringLiteral("快排"))->click();
+    }
+    static adjust::CellAddress cellOfEntry(const QString& list, int i)
+    {
+        return adjust::CellOf(platform::ValInt(list.mid(4 * i, 2)), platform::ValInt(list.mid(4 * i + 2, 2)));
+    }
+    // Closes the window as its close command does, answering the question about unfinished classes.
+    void closeWindow(FrmKb& w)
+    {
+        dialogs->answerYes(); // "还有 …个班的课表未排，现在退回主菜单吗？"
+        w.MnuGb_Click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+    int grade = 0, cls = 0, teacher = 0;
+};
+
+TEST_F(FrmKbConflictsTest, QuickRunStopsWithTheClassAndItsConflictsInFrontInTheSwapState)
+{
+    FrmKb* w = openSmallSchool();
+    ASSERT_NE(w, nullptr);
+    blockFirstClassTeacher(*w);
+    quickRun(*w);
+
+    schedule::SchedulingSession& s = w->session();
+    ASSERT_FALSE(s.mConflictCells.isEmpty());
+    EXPECT_EQ(s.mConflictGrade, grade);
+    EXPECT_EQ(s.mConflictClass, cls);
+    EXPECT_EQ(gClassScheduled(grade, cls), 0);
+    // The class is in front with its teachers, the hint page gone, in the state "调课".
+    EXPECT_FALSE(w->LblPqts->isVisible());
+    EXPECT_TRUE(w->MSFG[0]->isVisible());
+    EXPECT_TRUE(w->lbl[0]->text().startsWith(platform::TrimRight(gClassNames(grade, cls))));
+    EXPECT_TRUE(w->MSFG[1]->isVisible());
+    EXPECT_FALSE(w->lbl[1]->text().isEmpty());
+    EXPECT_EQ(gOperationMode, QStringLiteral("调课"));
+    EXPECT_EQ(w->LblZt->text(), QStringLiteral("调课"));
+    EXPECT_EQ(w->LblZt1->text(), QStringLiteral("调整班级课表"));
+    EXPECT_EQ(w->Toolbar1ButtonWidget(14)->text(), QStringLiteral("退调"));
+    EXPECT_EQ(s.mCurrentGrade, grade);
+    EXPECT_EQ(s.mCurrentClass, cls);
+    // Every lesson to move is marked, black on the forced colour; the first is the current cell.
+    for (int i = 0; i < s.mConflictCells.size() / 4; ++i) {
+        const adjust::CellAddress a = cellOfEntry(s.mConflictCells, i);
+        EXPECT_EQ(w->MSFG[0]->cellBackColor(a.row, a.col), adjust::colour::Forced) << i;
+        EXPECT_EQ(w->MSFG[0]->cellForeColor(a.row, a.col), 0) << i;
+        EXPECT_FALSE(w->MSFG[0]->textMatrix(a.row, a.col).trimmed().isEmpty()) << i;
+    }
+    const adjust::CellAddress first = cellOfEntry(s.mConflictCells, 0);
+    EXPECT_EQ(w->MSFG[0]->row(), first.row);
+    EXPECT_EQ(w->MSFG[0]->col(), first.col);
+    // Tip 14 stands at the screen's right edge, level with the class grid.
+    EXPECT_TRUE(w->mLastWizardTip.startsWith(QStringLiteral("　　该班课表暂时有")));
+    FrmXd* tip = platform::Forms::find<FrmXd>();
+    ASSERT_NE(tip, nullptr);
+    EXPECT_TRUE(tip->isVisible());
+    EXPECT_EQ(tip->windowTitle(), QStringLiteral("操作向导14"));
+    // (Its left edge is the screen's width less the width the tip window had before.)
+    EXPECT_LE(tip->x() + tip->width(), platform::twipsToPixels(gScreenWidth) + 1);
+    EXPECT_GE(tip->x(), platform::twipsToPixels(gScreenWidth - 5460) - 1);
+    EXPECT_GT(tip->x(), w->MSFG[0]->mapToGlobal(QPoint(w->MSFG[0]->width(), 0)).x());
+    EXPECT_NEAR(tip->y(), w->MSFG[0]->mapToGlobal(QPoint(0, 0)).y(), 2);
+    EXPECT_EQ(tip->owner(), w);
+    EXPECT_EQ(schedule::DifferenceFromRebuild(w->store()), QString());
+    saveScreenshot(*w, QStringLiteral("FrmKb_conflicts.png"));
+    // On a real screen the tip beside the window is in the picture too.
+    if (QGuiApplication::platformName() != u"offscreen") {
+        EXPECT_TRUE(QGuiApplication::primaryScreen()->grabWindow(0).save(
+            QCoreApplication::applicationDirPath() + QStringLiteral("/FrmKb_conflicts_screen.png")));
+    }
+
+    // A new run is refused, naming the class whose conflicts wait.
+    dialogs->prompts.clear();
+    w->MnuZbpk_Click();
+    EXPECT_TRUE(dialogs->saw(QStringLiteral("　　") + platform::Trim(gClassNames(grade, cls))
+        + QStringLiteral("课表的编排还没有完成")));
+
+    // "退调" leaves the swap state for the class view; the forced lessons stay marked.
+    w->Toolbar1_ButtonClick(QStringLiteral("不排"));
+    EXPECT_EQ(gOperationMode, QStringLiteral("查班"));
+    EXPECT_EQ(w->LblZt->text(), QStringLiteral("查班"));
+    EXPECT_EQ(w->Toolbar1ButtonWidget(14)->text(), QStringLiteral("不排"));
+    EXPECT_TRUE(w->MSFG[0]->isVisible());
+    EXPECT_EQ(w->MSFG[0]->cellBackColor(first.row, first.col), adjust::colour::Forced);
+
+    // The tip goes with its window.
+    closeWindow(*w);
+    EXPECT_EQ(platform::Forms::find<FrmKb>(), nullptr);
+    EXPECT_EQ(platform::Forms::find<FrmXd>(), nullptr);
+}
+
+TEST_F(FrmKbConflictsTest, ReopenedWindowForgetsTheConflictsAndItsClassBoxAnswersClicksAndKeys)
+{
+    FrmKb* w = openSmallSchool();
+    ASSERT_NE(w, nullptr);
+    blockFirstClassTeacher(*w);
+    quickRun(*w);
+    ASSERT_FALSE(w->session().mConflictCells.isEmpty());
+    closeWindow(*w);
+
+    // Reopened, the window starts without the conflicts of the last run; continuous scheduling is still
+    // on, and the class box answers a click all the same.
+    w = openSmallSchool();
+    ASSERT_NE(w, nullptr);
+    schedule::SchedulingSession& s = w->session();
+    EXPECT_TRUE(s.mConflictCells.isEmpty());
+    EXPECT_EQ(s.mConflictGrade, 0);
+    EXPECT_EQ(s.mResolvingConflicts, 0);
+    EXPECT_EQ(s.mConflictSwapCount, 0);
+    EXPECT_EQ(s.mQuickScheduling, 1);
+    EXPECT_EQ(gOperationMode, QStringLiteral("查班"));
+    ASSERT_TRUE(w->OptWp->isChecked());
+    ASSERT_GE(w->LstBj->count(), 3);
+    int other = -1;
+    for (int i = 0; i < w->LstBj->count() && other < 0; ++i)
+        if (!w->LstBj->item(i)->text().startsWith(platform::Code(grade, 2) + platform::Code(cls, 2)))
+            other = i;
+    ASSERT_GE(other, 0);
+    const QString otherItem = w->LstBj->item(other)->text();
+    const int og = platform::ValInt(otherItem.left(2)), oc = platform::ValInt(otherItem.mid(2, 2));
+    w->show();
+    QCoreApplication::processEvents();
+    const QRect itemRect = w->LstBj->visualItemRect(w->LstBj->item(other));
+    QTest::mouseClick(w->LstBj->viewport(), Qt::LeftButton, {}, itemRect.center());
+    EXPECT_TRUE(w->lbl[0]->text().startsWith(platform::TrimRight(gClassNames(og, oc))));
+    EXPECT_TRUE(w->MSFG[0]->isVisible());
+
+    // The keyboard moves the selection and the class follows.
+    const int next = other + 1 < w->LstBj->count() ? other + 1 : other - 1;
+    w->LstBj->setFocus();
+    QTest::keyClick(w->LstBj, next > other ? Qt::Key_Down : Qt::Key_Up);
+    ASSERT_TRUE(w->LstBj->item(next)->isSelected());
+    const QString nextItem = w->LstBj->item(next)->text();
+    EXPECT_TRUE(w->lbl[0]->text().startsWith(platform::TrimRight(
+        gClassNames(platform::ValInt(nextItem.left(2)), platform::ValInt(nextItem.mid(2, 2))))));
+
+    // "机排" runs on the other class: nothing refuses it.
+    QTest::mouseClick(w->LstBj->viewport(), Qt::LeftButton, {}, itemRect.center());
+    dialogs->prompts.clear();
+    platform::seedRandom(1);
+    w->MnuZbpk_Click();
+    EXPECT_FALSE(dialogs->saw(QStringLiteral("课表的编排还没有完成")));
+    int placed = 0;
+    for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
+        for (int p = 1; p <= gPeriodsPerDay; ++p)
+            placed += gClassTimetable(1, d, p, og, oc).isEmpty() ? 0 : 1;
+    EXPECT_GT(placed, 0);
+    EXPECT_EQ(schedule::DifferenceFromRebuild(w->store()), QString());
+}
+
+TEST_F(FrmKbConflictsTest, DeletingTheClassWithTheConflictsLetsQuickSchedulingGoOn)
+{
+    FrmKb* w = openSmallSchool();
+    ASSERT_NE(w, nullptr);
+    blockFirstClassTeacher(*w);
+    quickRun(*w);
+    ASSERT_FALSE(w->session().mConflictCells.isEmpty());
+    ASSERT_TRUE(w->LstBj->item(0)->isSelected()); // the class with the conflicts
+
+    // Its timetable deleted: both questions default to No, so Enter would have kept it.
+    dialogs->prompts.clear();
+    dialogs->answerYes(); // "要删除被选班级的课表吗？"
+    dialogs->answerYes(); // "…一定要删除被选班级的课表吗?"
+    dialogs->answerYes(); // "保留被选班级课表的统一课吗?"
+    dialogs->answerYes(); // no timetable file was saved yet: the backup fails, go on
+    w->MnuScbjkb_Click();
+    int deletionQuestions = 0;
+    for (const testkit::Prompt& p : dialogs->prompts)
+        if (p.kind == testkit::Prompt::Question && p.text.contains(QStringLiteral("删除"))) {
+            ++deletionQuestions;
+            EXPECT_FALSE(p.defaultYes) << p.text.toStdString();
+        }
+    EXPECT_EQ(deletionQuestions, 2);
+    QCoreApplication::processEvents(); // the window is entered again
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    w = platform::Forms::find<FrmKb>();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->session().mConflictCells.isEmpty());
+    for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
+        for (int p = 1; p <= gPeriodsPerDay; ++p)
+            EXPECT_FALSE(gClassTimetable(1, d, p, grade, cls).size() >= 10
+                && gClassTimetable(1, d, p, grade, cls)[9] < u'5');
+
+    // "快排" goes on from the first class (continuous scheduling is still on: no question).
+    const int before = gScheduledClassCount;
+    dialogs->prompts.clear();
+    w->OptWp->setChecked(true);
+    quickRun(*w, false);
+    EXPECT_FALSE(dialogs->saw(QStringLiteral("课表的编排还没有完成")));
+    EXPECT_GT(gScheduledClassCount, before);
+    EXPECT_EQ(schedule::DifferenceFromRebuild(w->store()), QString());
+}
+
+// The demonstration school with two lessons of 初一２班 exchanged so that a teacher of both classes has both
+// at once: the load finds the two timetables differ and asks once, with No as the default; a deletion of
+// another class that the user confirms reloads the window without asking again; a new opening asks again.
+TEST_F(FrmKbConflictsTest, TheConsistencyQuestionDefaultsToNoAndIsNotRepeatedAfterADeletion)
+{
+    adjusttest::copyDemoSchool(tempDir.path());
+    {
+        QFile file(gTimetablePath);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        QString text = QStringDecoder("GBK").decode(file.readAll());
+        file.close();
+        QStringList lines = text.split(QStringLiteral("\r\n"));
+        const qsizetype a = lines.indexOf(QRegularExpression(QStringLiteral("^07年级01班,.*")));
+        const qsizetype b = lines.indexOf(QRegularExpression(QStringLiteral("^07年级02班,.*")));
+        ASSERT_GT(a, 0);
+        ASSERT_GT(b, 0);
+        // The cell of a class at weekday d, period p: the class line, its flag, then per day "星期 d" and its
+        // eight cells.
+        const auto at
+            = [&](qsizetype start, int d, int p) -> QString& { return lines[start + 2 + (d - 1) * 9 + p]; };
+        const auto own = [](const QString& cell) { return cell.size() == 10 && cell.at(9) < u'5'; };
+        // A teacher of both classes: 初一２班's lesson of that teacher moves to a time he teaches 初一１班.
+        bool moved = false;
+        for (int d = 1; d <= 5 && !moved; ++d)
+            for (int p = 1; p <= 8 && !moved; ++p)
+                for (int d2 = 1; d2 <= 5 && !moved; ++d2)
+                    for (int p2 = 1; p2 <= 8 && !moved; ++p2) {
+                        QString& one = at(a, d, p);
+                        QString& two = at(b, d2, p2);
+                        QString& other = at(b, d, p);
+                        if (!own(one) || !own(two) || !own(other) || (d == d2 && p == p2)
+                            || one.mid(3, 3) != two.mid(3, 3) || other.mid(3, 3) == one.mid(3, 3))
+                            continue;
+                        std::swap(two, other);
+                        moved = true;
+                    }
+        ASSERT_TRUE(moved);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QStringEncoder("GBK").encode(lines.join(QStringLiteral("\r\n"))));
+    }
+    gInterfaceLevel = 1;
+    gUsagePasswordState = 2;
+    const auto consistencyQuestions = [this] {
+        std::vector<testkit::Prompt> found;
+        for (const testkit::Prompt& p : dialogs->prompts)
+            if (p.kind == testkit::Prompt::Question
+                && p.text.contains(QStringLiteral("班级课表和教师课表不一致")))
+                found.push_back(p);
+        return found;
+    };
+    dialogs->answerDefault(); // Enter: the timetables are kept
+    ASSERT_TRUE(EnterSchedulingWindow());
+    ASSERT_EQ(consistencyQuestions().size(), 1u);
+    EXPECT_FALSE(consistencyQuestions()[0].defaultYes);
+    EXPECT_TRUE(consistencyQuestions()[0].text.contains(QStringLiteral("初一")));
+    FrmKb* w = platform::Forms::find<FrmKb>();
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(gClassTimetable(1, 1, 1, 7, 1).isEmpty());
+
+    // Another class deleted: the reload does not ask about 初一１班 again.
+    clickFirstClass(*w);
+    w->OptYp->setChecked(true);
+    w->OptYp_Click();
+    for (int i = 0; i < w->LstBj->count(); ++i)
+        if (w->LstBj->item(i)->text().startsWith(u"0803"))
+            w->selectOnly(schedule::ListBox::LstBj, i);
+    dialogs->prompts.clear();
+    dialogs->answerYes(); // delete the timetable
+    dialogs->answerYes(); // for sure
+    if (gUnifiedLessonCount > 0)
+        dialogs->answerYes(); // keep the unified lessons
+    w->MnuScbjkb_Click();
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    w = platform::Forms::find<FrmKb>();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(dialogs->saw(QStringLiteral("删除课表操作已完成。")));
+    EXPECT_TRUE(consistencyQuestions().empty());
+    EXPECT_EQ(w->session().mReloadAfterDeletion, 0);
+
+    // A new opening of the window asks again.
+    dialogs->prompts.clear();
+    dialogs->answerYes(); // "还有 …个班的课表未排，现在退回主菜单吗？"
+    w->MnuGb_Click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    dialogs->answerDefault();
+    ASSERT_TRUE(EnterSchedulingWindow());
+    EXPECT_EQ(consistencyQuestions().size(), 1u);
+}
+
+} // namespace

@@ -1,0 +1,140 @@
+// The scheduling window on the smallest screen and on a large one, driven offscreen on the demonstration
+// school: the band keeps its design places at 1024 x 768 and grows at 1600 x 1000, where the boxes show
+// their contents without scrolling, the 期限 box shows both its items whatever is chosen, and the grids
+// take the room below the band; a cut grid title or list item shows its whole text in a tooltip.
+#include "FrmKbFixture.h"
+
+#include "adjust/KbLayout.h"
+#include "core/Model.h"
+#include "platform/gui/Controls.h"
+#include "platform/gui/TimetableGrid.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QToolTip>
+#include <iostream>
+
+using namespace Module1;
+
+namespace {
+
+class FrmKbFitTest : public FrmKbTest {
+protected:
+    FrmKb* openOn(int widthPixels, int heightPixels)
+    {
+        adjusttest::setScreen(widthPixels * 15, heightPixels * 15);
+        adjusttest::copyDemoSchool(tempDir.path(), true);
+        EXPECT_TRUE(EnterSchedulingWindow());
+        FrmKb* w = platform::Forms::find<FrmKb>();
+        if (w) {
+            clickFirstClass(*w);
+            QApplication::processEvents();
+        }
+        return w;
+    }
+    // Every item of the list lies whole inside its visible area (a hidden list has nothing to show).
+    static bool showsAll(const QListWidget* l)
+    {
+        if (l->isHidden())
+            return true;
+        for (int i = 0; i < l->count(); ++i)
+            if (!l->viewport()->rect().contains(l->visualItemRect(l->item(i)))) {
+                const QRect r = l->visualItemRect(l->item(i)), v = l->viewport()->rect();
+                std::cerr << "item " << i << " at " << r.x() << "," << r.y() << " " << r.width() << "x"
+                          << r.height() << " outside " << v.width() << "x" << v.height() << "\n";
+                return false;
+            }
+        return true;
+    }
+    static int twips(int pixels) { return int(platform::pixelsToTwips(pixels)); }
+};
+
+TEST_F(FrmKbFitTest, SmallestScreenKeepsTheDesignPlacesOfTheBand)
+{
+    FrmKb* w = openOn(1024, 768);
+    ASSERT_NE(w, nullptr);
+    const struct {
+        const QWidget* frame;
+        int left, width;
+    } design[] = {
+        { w->FraZt, 30, 870 },
+        { w->FraTs, 936, 2565 },
+        { w->FraBj, 3564, 2950 },
+        { w->FraQx, 6552, 900 },
+        { w->FraKc, 7490, 2860 },
+        { w->FraJs, 10380, gRoomCount >= 1 ? 3705 : 6195 },
+    };
+    for (const auto& d : design) {
+        EXPECT_EQ(d.frame->x(), platform::twipsToPixels(d.left)) << d.frame->objectName().toStdString();
+        EXPECT_EQ(d.frame->width(), platform::twipsToPixels(d.width)) << d.frame->objectName().toStdString();
+        EXPECT_EQ(d.frame->height(), platform::twipsToPixels(1485));
+    }
+    // The grids keep the sizes their font gives them.
+    EXPECT_EQ(w->MSFG[1]->width(),
+        platform::twipsToPixels(adjust::SizeGrids(twips(w->width()), twips(w->height())).width));
+    EXPECT_TRUE(showsAll(w->LstCqls));
+    EXPECT_TRUE(showsAll(w->LstQzzk));
+    saveScreenshot(*w, QStringLiteral("FrmKb_1024x768.png"));
+}
+
+TEST_F(FrmKbFitTest, LargeScreenGrowsTheBoxesAndTheGrids)
+{
+    FrmKb* w = openOn(1600, 1000);
+    ASSERT_NE(w, nullptr);
+    EXPECT_GT(w->FraJs->width(), platform::twipsToPixels(3705));
+    EXPECT_GT(w->FraTs->height(), platform::twipsToPixels(1485));
+    // The class, course and teacher boxes show every item; the hint box needs no scroll bar.
+    for (const QListWidget* l : { w->LstBj, w->LstKc, w->LstJs }) {
+        ASSERT_GT(l->count(), 0);
+        EXPECT_TRUE(showsAll(l)) << l->parentWidget()->objectName().toStdString() << " " << l->count();
+        EXPECT_FALSE(l->horizontalScrollBar()->isVisible());
+        EXPECT_FALSE(l->verticalScrollBar()->isVisible());
+    }
+    EXPECT_EQ(w->TxtTs->verticalScrollBar()->maximum(), 0) << w->TxtTs->toPlainText().toStdString();
+    // Choosing the temporary layer leaves both items of the 期限 box in sight.
+    w->LstCqls->setCurrentRow(1);
+    w->LstCqls->scrollToItem(w->LstCqls->item(1));
+    EXPECT_TRUE(showsAll(w->LstCqls));
+    EXPECT_TRUE(showsAll(w->LstQzzk));
+    w->LstCqls->setCurrentRow(0);
+
+    // The visible grids reach near the window's right and bottom edges.
+    int right = 0, bottom = 0;
+    for (int g = 0; g < w->session().mGridCount; ++g) {
+        const platform::TimetableGrid* grid = w->MSFG[size_t(g)];
+        if (!grid->isVisible())
+            continue;
+        const QRect r(grid->mapTo(w, QPoint(0, 0)), grid->size());
+        right = std::max(right, r.right());
+        bottom = std::max(bottom, r.bottom());
+        EXPECT_LE(r.right(), w->width()) << g;
+        EXPECT_LE(r.bottom(), w->height()) << g;
+    }
+    EXPECT_GT(right, w->width() * 9 / 10);
+    EXPECT_GT(bottom, w->height() * 85 / 100);
+    saveScreenshot(*w, QStringLiteral("FrmKb_1600x1000.png"));
+}
+
+// A grid title too long for its label shows its whole text and then what a click does.
+TEST_F(FrmKbFitTest, CutGridTitleShowsItsWholeTextInATooltip)
+{
+    FrmKb* w = openOn(1024, 768);
+    ASSERT_NE(w, nullptr);
+    platform::ClickLabel* title = w->lbl[1];
+    title->resize(platform::twipsToPixels(600), title->height());
+    title->setText(QStringLiteral("001廖凯洁 语初一(1)初一(2) 周12节"));
+    title->setToolTip(QStringLiteral("在此单击显示详细的教师课表"));
+    title->show();
+    QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), title->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(title, &help);
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), title->text() + QStringLiteral("\n在此单击显示详细的教师课表"));
+    QToolTip::hideText();
+}
+
+} // namespace

@@ -1,0 +1,276 @@
+// The check runner driven offscreen on the demonstration school: the refusals of every toolbar key, a run
+// of each of checks 1 to 8 with its heading, findings, summary and hint, the print and export buttons
+// after later runs, and a click on a finding that opens the floating window on that teacher.
+#include "check/CheckRunner.h"
+#include "check/FloatingWindowLink.h"
+#include "check/gui/FrmJc.h"
+#include "check/gui/FrmJdkb.h"
+
+#include "SchoolFiles.h"
+#include "check/CheckingWindowLink.h"
+#include "core/ClassIndexes.h"
+#include "core/Formatting.h"
+#include "core/Model.h"
+#include "platform/gui/Forms.h"
+#include "platform/gui/TimetableGrid.h"
+#include "schedule/ChecksSupport.h"
+#include "schedule/SchedulingSession.h"
+#include "schedule/TimetableStore.h"
+#include "schedule/TimetableView.h"
+#include "support/ShellWindowTest.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QTest>
+
+using namespace Module1;
+
+namespace {
+
+class FrmJcRunTest : public shelltest::ShellWindowTest {
+protected:
+    void SetUp() override
+    {
+        ShellWindowTest::SetUp();
+        const schoolgen::LoadOutcome loaded
+            = schoolgen::LoadSchoolFiles(QStringLiteral(KELVORA_DEMO_DIR "/demo"));
+        ASSERT_TRUE(loaded.ok) << loaded.error.toStdString();
+        ASSERT_TRUE(loaded.timetableRead);
+        gClassCourseTeacherIndex.redim({ { gFirstGrade, gLastGrade }, { 0, 92 }, { 0, gCourseCount } });
+        gClassTeacherCourseIndex.redim({ { gFirstGrade, gLastGrade }, { 0, 92 } });
+        gGradeCourseTeachers.redim({ { gFirstGrade, gLastGrade }, { 0, gCourseCount } });
+        RebuildClassIndexes();
+        schedule::SchedulingSession session;
+        schedule::NullTimetableView view;
+        schedule::TimetableStore store(session, view);
+        schedule::checks::RebuildTeacherAndRoomTimetables(store);
+        check::registerCheckingWindow();
+        check::registerFloatingWindow();
+        check::floatingWindowHost().layerShown = [] { return 1; };
+        check::floatingWindowHost().enableGridTitles = [] {};
+        gTimetableLayer = 1;
+    }
+    void TearDown() override
+    {
+        ShellWindowTest::TearDown();
+        check::checkingWindow() = {};
+        check::floatingWindow() = {};
+        check::floatingWindowHost() = {};
+    }
+    FrmJc& open()
+    {
+        gOperationMode = QStringLiteral("查班");
+        check::checkingWindow().open();
+        FrmJc* w = platform::Forms::find<FrmJc>();
+        EXPECT_NE(w, nullptr);
+        QCoreApplication::processEvents();
+        return *w;
+    }
+    static void clickLine(QListWidget* l, int row, Qt::KeyboardModifiers mods = {})
+    {
+        QCoreApplication::processEvents();
+        l->scrollToItem(l->item(row));
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, mods, l->visualItemRect(l->item(row)).center());
+    }
+    static void clickCell(platform::TimetableGrid* g, int row, int col)
+    {
+        QCoreApplication::processEvents();
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->cellRect(row, col).center());
+    }
+    static void press(FrmJc& w, int button) { w.toolbarButton(button)->trigger(); }
+    static bool shown(const QWidget* c, const FrmJc& w) { return c->isVisibleTo(&w); }
+};
+
+TEST_F(FrmJcRunTest, NoTeacherChosenRefusesEveryKey)
+{
+    FrmJc& w = open();
+    clickLine(w.LstJcxm, 2);
+    w.ChkQbjs->click(); // "全部" cleared, nothing selected
+    w.LstJs->clearSelection();
+    // Print and export stay disabled until a run finds something; 检查, 帮助 and 关闭 are refused.
+    EXPECT_FALSE(w.toolbarButton(2)->isEnabled());
+    for (int button : { 1, 4, 5 }) {
+        const size_t before = dialogs->prompts.size();
+        press(w, button);
+        EXPECT_EQ(dialogs->prompts.size(), before + 1) << button;
+        EXPECT_TRUE(dialogs->saw(QStringLiteral("请在教师框选择一个或若干个教师！")));
+    }
+    EXPECT_TRUE(platform::Forms::isLoaded<FrmJc>()) << "the window stays after 关闭";
+    EXPECT_EQ(w.selectedTeacherCount, 0);
+    EXPECT_EQ(gCheckItemIndex, 2);
+
+    // A room check with no room chosen is refused; with teachers again, 帮助 shows its note.
+    clickLine(w.LstJcxm, 16);
+    if (w.ChkQbjshi->isChecked())
+        w.ChkQbjshi->click();
+    w.LstJshi->clearSelection();
+    press(w, 1);
+    EXPECT_TRUE(dialogs->saw(QStringLiteral("请在教室框选择一个或若干个教室！")));
+    EXPECT_EQ(w.selectedRoomCount, 0);
+    clickLine(w.LstJcxm, 0);
+    w.ChkQbjs->click();
+    size_t prompts = dialogs->prompts.size();
+    press(w, 4);
+    ASSERT_EQ(dialogs->prompts.size(), prompts + 1);
+    EXPECT_TRUE(dialogs->saw(QStringLiteral("再按“检查”")));
+
+    // A class check with no class chosen passes.
+    clickLine(w.LstJcxm, 19);
+    w.OptBj->click();
+    w.LstBj->clearSelection();
+    prompts = dialogs->prompts.size();
+    press(w, 1);
+    EXPECT_EQ(dialogs->prompts.size(), prompts);
+    EXPECT_EQ(w.selectedClassCount, 0);
+}
+
+TEST_F(FrmJcRunTest, ChecksOneToEightRunAndAFindingOpensTheTeacher)
+{
+    FrmJc& w = open();
+    // Check 3 with n = 0 over the whole week and day: teachers without a lesson.
+    clickLine(w.LstJcxm, 2);
+    w.LstNz->setCurrentRow(0);
+    ASSERT_EQ(w.LstNz->currentItem()->text(), QStringLiteral("0"));
+    press(w, 1);
+    EXPECT_EQ(w.Label7->text(), QStringLiteral("某几天的某几节内共有0节课的教师"));
+    const int threshold = check::busyThresholdFor(w.ChkHhyhd->isChecked());
+    QStringList idle;
+    for (int t = 1; t <= gTeacherCount; ++t) {
+        bool busy = false;
+        for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
+            for (int p = 1; p <= gPeriodsPerDay; ++p)
+                busy = busy || check::isBusyCell(gTeacherTimetable(1, d, p, t), threshold);
+        if (!busy)
+            idle << NumberZeroPadded(3, t);
+    }
+    QStringList listed;
+    for (int i = 0; i < w.LstJcjg->count(); ++i)
+        listed << w.LstJcjg->item(i)->text().left(3);
+    EXPECT_EQ(listed, idle);
+    if (!idle.isEmpty()) {
+        EXPECT_TRUE(shown(w.LstJcjg, w));
+        EXPECT_EQ(w.Label4->text(), QStringLiteral("选择上框中某教师则显示该教师课表"));
+        EXPECT_TRUE(w.toolbarButton(2)->isEnabled());
+        EXPECT_TRUE(w.toolbarButton(3)->isEnabled());
+    }
+
+    // Check 3 with n = teacher 1's lessons finds him; a later run with n at the top finds nothing and
+    // leaves printing and export enabled.
+    int lessons = 0; // lessons and, with 含会议和活动, meetings
+    for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
+        for (int p = 1; p <= gPeriodsPerDay; ++p)
+            lessons += check::isBusyCell(gTeacherTimetable(1, d, p, 1), threshold) ? 1 : 0;
+    w.LstNz->setCurrentRow(lessons);
+    press(w, 1);
+    ASSERT_GT(w.LstJcjg->count(), 0);
+    EXPECT_EQ(w.LstJcjg->item(0)->text().left(3), QStringLiteral("001"));
+    EXPECT_TRUE(w.toolbarButton(2)->isEnabled());
+    w.LstNz->setCurrentRow(w.LstNz->count() - 1);
+    press(w, 1);
+    ASSERT_EQ(w.LstJcjg->count(), 0);
+    EXPECT_FALSE(shown(w.LstJcjg, w));
+    EXPECT_FALSE(shown(w.Label7, w));
+    EXPECT_EQ(w.LblTs->text(),
+        QStringLiteral("在被选的教师中没有在这几天这几节内有") + w.LstNz->currentItem()->text()
+            + QStringLiteral("节课的教师。"));
+    EXPECT_TRUE(w.toolbarButton(2)->isEnabled());
+    EXPECT_TRUE(w.toolbarButton(3)->isEnabled());
+
+    // Check 1 at period 1 with the standards the window offers: the heading names the period.
+    clickLine(w.LstJcxm, 0);
+    EXPECT_FALSE(w.toolbarButton(2)->isEnabled()) << "an item click disables printing";
+    w.LstNz->setCurrentRow(0);
+    press(w, 1);
+    EXPECT_EQ(w.Label7->text(), QStringLiteral("( 1)一周内第1节过多的教师"));
+    ASSERT_GT(w.LstJcjg->count(), 0);
+    EXPECT_TRUE(w.LstJcjg->item(0)->text().endsWith(QStringLiteral("标准节")));
+    const QString first = w.LstJcjg->item(0)->text();
+
+    // A click on a finding opens that teacher on the long-term layer, even after "临时" was shown.
+    clickLine(w.LstJcjg, 0);
+    FrmJdkb* f = platform::Forms::find<FrmJdkb>();
+    ASSERT_NE(f, nullptr);
+    f->LstCqls->setCurrentRow(1);
+    clickLine(w.LstJcjg, 0);
+    EXPECT_EQ(f->LstCqls->currentRow(), 0);
+    EXPECT_EQ(f->List1->count(), gTeacherCount);
+    EXPECT_EQ(f->List1->currentRow(), first.left(3).toInt() - 1);
+    EXPECT_TRUE(f->isVisible());
+    saveScreenshot(*f, QStringLiteral("jc-finding-floating.png"));
+
+    // Checks 2, 4, 5, 6 run and show either findings with the hint or the summary of nothing found.
+    for (int item : { 1, 3, 4, 5 }) {
+        clickLine(w.LstJcxm, item);
+        w.ChkHhyhd->setChecked(true);
+        press(w, 1);
+        if (w.LstJcjg->count() > 0)
+            EXPECT_EQ(w.Label4->text(), QStringLiteral("选择上框中某教师则显示该教师课表")) << item;
+        else
+            EXPECT_TRUE(w.LblTs->text().startsWith(QStringLiteral("在被选的教师中没有"))) << item;
+        EXPECT_EQ(gCheckItemIndex, item);
+    }
+
+    // Checks 7 and 8: no mark gives the message, a mark runs.
+    clickLine(w.LstJcxm, 7);
+    size_t before = dialogs->prompts.size();
+    press(w, 1);
+    EXPECT_EQ(dialogs->prompts.size(), before + 1);
+    EXPECT_TRUE(dialogs->saw(QStringLiteral("请在小课表内选择无课的节次！")));
+    clickCell(w.MSFG, 1, 1);
+    w.OptQbbf[0]->setChecked(true);
+    press(w, 1);
+    EXPECT_GT(w.LstJcjg->count(), 0);
+    EXPECT_TRUE(w.Label7->text().startsWith(w.OptQbbf[0]->text() + QStringLiteral("的教师（")));
+    EXPECT_EQ(w.selectedPeriodCodes, QStringLiteral("0101"));
+    saveScreenshot(w, QStringLiteral("jc-check8.png"));
+
+    // 关闭 gives the mode back.
+    press(w, 5);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(platform::Forms::isLoaded<FrmJc>());
+    EXPECT_EQ(gOperationMode, QStringLiteral("查班"));
+}
+
+TEST_F(FrmJcRunTest, FindingClicksOnRoomsClassesAndLinesWithoutCodes)
+{
+    FrmJc& w = open();
+    ASSERT_GT(gRoomCount, 1);
+    // A room line of check 17 opens that room on the long-term layer, also after "临时" was chosen.
+    clickLine(w.LstJcxm, 16);
+    press(w, 1); // check 17 is not built yet: the run finds nothing, the item is recorded
+    EXPECT_EQ(gCheckItemIndex, 16);
+    w.LstJcjg->addItem(NumberZeroPadded(3, 2) + gRoomNames(2));
+    check::floatingWindow().show();
+    FrmJdkb* f = platform::Forms::find<FrmJdkb>();
+    ASSERT_NE(f, nullptr);
+    f->LstCqls->setCurrentRow(1);
+    clickLine(w.LstJcjg, 0);
+    EXPECT_EQ(f->LstCqls->currentRow(), 0);
+    EXPECT_EQ(f->List1->count(), gRoomCount);
+    EXPECT_EQ(f->List1->currentRow(), 1);
+
+    // A line without leading digits shows the window with nothing chosen.
+    clickLine(w.LstJcxm, 0);
+    gCheckItemIndex = 0;
+    w.LstJcjg->clear();
+    w.LstJcjg->show();
+    w.LstJcjg->addItem(QStringLiteral("无代码"));
+    clickLine(w.LstJcjg, 0);
+    EXPECT_EQ(f->List1->count(), gTeacherCount);
+    EXPECT_EQ(f->List1->currentRow(), -1);
+    EXPECT_TRUE(f->isVisible());
+
+    // A class line that matches no class does nothing more than fill the list.
+    gCheckItemIndex = 20;
+    w.LstJcjg->clear();
+    w.LstJcjg->addItem(QStringLiteral("9999没有的班级"));
+    clickLine(w.LstJcjg, 0);
+    EXPECT_EQ(f->List1->currentRow(), -1);
+    EXPECT_EQ(gOperationMode, QStringLiteral("检查班级"));
+}
+
+} // namespace
