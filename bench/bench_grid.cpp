@@ -1,4 +1,6 @@
 // Redrawing the scheduling window's 51 timetable grids (8 × 20 cells each), offscreen.
+#include "OffscreenApplication.h"
+
 #include "platform/gui/TimetableGrid.h"
 
 #include <QApplication>
@@ -10,14 +12,7 @@ namespace {
 
 QApplication& app()
 {
-    static int argc = 1;
-    static char name[] = "kelvora_benchmarks";
-    static char* argv[] = { name, nullptr };
-    static std::unique_ptr<QApplication> a = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        return std::make_unique<QApplication>(argc, argv);
-    }();
-    return *a;
+    return benchsupport::offscreenApplication();
 }
 
 constexpr int kGrids = 51, kRows = 8, kCols = 20;

@@ -1,6 +1,8 @@
 #include "check/CheckRunner.h"
 
 #include "check/CheckingSetup.h"
+#include "check/CountChecks.h"
+#include "check/RequirementChecks.h"
 #include "check/TimePatternChecks.h"
 #include "core/Formatting.h"
 #include "core/Model.h"
@@ -118,6 +120,10 @@ CheckRun runCheck(int item, const CheckSets& sets, int busyThreshold, const Modu
 {
     if (item >= 0 && item <= 7)
         return runTimePatternCheck(item, sets.teacherCodes, busyThreshold, model, p);
+    if (item >= 18 && item <= 21)
+        return runRequirementCheck(item, sets.classCodes, model);
+    if (item == 22)
+        return runMakeUpCountCheck(sets.classCodes, model);
     return {};
 }
 

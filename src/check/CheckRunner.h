@@ -73,6 +73,8 @@ struct CheckRun {
     QString info; // a message for the user ("提示"), when the check could not run
     bool periodCodesSet = false; // the check overwrote the window's selectedPeriodCodes
     QString periodCodes;
+    bool richTextSet = false; // the check fills RichTextBox1 instead of the list (check 19)
+    QString richText;
 };
 
 // The occupancy threshold of a run: 5 (lessons, meetings, research, preparation, other) when
@@ -104,7 +106,7 @@ QStringList floatingListLines(FindingObject object);
 // characters match, or -1.
 int floatingListRow(FindingObject object, const QStringList& lines, const QString& finding);
 
-// Runs check item 0..25 on layer 1 of the model. Items 8 to 25 are not built yet and run nothing.
+// Runs check item 0..25 on layer 1 of the model. Items not built yet run nothing (built stays false).
 CheckRun runCheck(int item, const CheckSets& sets, int busyThreshold, const Module1::ModelValues& model,
     const CheckParameters& p);
 

@@ -814,9 +814,9 @@ TimetableSaveResult SaveTimetableFile(TimetableSaveForce force)
     const bool afterDrop = sameFile(gTimetableDroppedLessonsPath, target);
     const bool afterPartialRead = HasPartialReadBehind(SchoolFile::Timetable) || afterDamage;
     // A save written in the background must not land after this one (which holds newer content), nor be
-    // missed by the backup.
+    // missed by the backup: those not begun are dropped, one being written is waited for.
     if (force == TimetableSaveForce::Forced)
-        platform::finishBackgroundSaves();
+        platform::supersedeBackgroundSaves(target);
     else if (afterPartialRead || afterDrop)
         FinishTimetableSaves();
     // Saves of the timetable come from the user's commands and from the steps of scheduling; each of them

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <deque>
 #include <fcntl.h>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <sys/stat.h>
@@ -181,7 +182,17 @@ void syncFolderOf(const QByteArray& path)
 // Every save of a file's bytes comes here. The content goes into a new file beside the target, every
 // write checked; with force it is put on the disk; only then does it replace the target in one rename.
 // On any failure the new file is removed and the target stays exactly as it was.
-SaveResult saveAtomically(const QString& path, const QList<QByteArray>& pieces, bool force)
+// Held around the rename of a save handed to the writer thread, and by a caller that supersedes that save.
+std::mutex& replaceMutex()
+{
+    static std::mutex m;
+    return m;
+}
+
+// superseded (a save handed to the writer): when it is set by the time the new file would replace the
+// target, the caller has saved newer content itself; the new file is removed and the save counts as done.
+SaveResult saveAtomically(const QString& path, const QList<QByteArray>& pieces, bool force,
+    const std::atomic<bool>* superseded = nullptr)
 {
     SaveResult r;
     auto fail = [&](const char16_t* form, int error) {
@@ -219,6 +230,15 @@ SaveResult saveAtomically(const QString& path, const QList<QByteArray>& pieces, 
     if (error) {
         ::unlink(temporary.constData());
         return fail(u"文件“%1”写入失败：%2。", error);
+    }
+    std::unique_lock<std::mutex> replacing;
+    if (superseded) {
+        replacing = std::unique_lock(replaceMutex());
+        if (superseded->load()) {
+            ::unlink(temporary.constData());
+            r.ok = true;
+            return r;
+        }
     }
     if (::rename(temporary.constData(), target.constData()) != 0) {
         error = errno;
@@ -370,6 +390,30 @@ public:
     SaveResult finishWrites()
     {
         std::unique_lock lock(m_mutex);
+        return finish(lock);
+    }
+
+    SaveResult supersedeWrites(const QString& path)
+    {
+        std::unique_lock lock(m_mutex);
+        // The caller writes newer content of the path itself: what waits for the writer is dropped, and a
+        // write of the path already begun is marked, so that it does not replace the file any more (once the
+        // mark is set under the rename's lock, its rename has either been made or will not be). Nothing of
+        // the path is waited for; writes of other paths are.
+        std::erase_if(m_queue, [&path](const Job& job) { return !job.sync && job.path == path; });
+        if (m_writing && m_writingPath == path) {
+            const std::lock_guard replacing(replaceMutex());
+            m_writingSuperseded->store(true);
+        }
+        m_writesPending = m_writing && m_writingPath != path ? 1 : 0;
+        for (const Job& waiting : m_queue)
+            m_writesPending += waiting.sync ? 0 : 1;
+        return finish(lock);
+    }
+
+private:
+    SaveResult finish(std::unique_lock<std::mutex>& lock)
+    {
         m_done.wait(lock, [this] { return m_writesPending == 0; });
         SaveResult r;
         r.ok = true;
@@ -380,7 +424,6 @@ public:
         return r;
     }
 
-private:
     struct Job {
         bool sync;
         QString path;
@@ -404,14 +447,20 @@ private:
                 return; // stopped with nothing left to do
             Job job = std::move(m_queue.front());
             m_queue.pop_front();
+            m_writing = !job.sync;
+            m_writingPath = job.path;
+            auto superseded = std::make_shared<std::atomic<bool>>(false);
+            m_writingSuperseded = superseded;
             lock.unlock();
             std::optional<SaveResult> failed;
             if (job.sync) {
                 syncFile(job.encodedPath);
-            } else if (SaveResult r = saveAtomically(job.path, job.pieces, false); !r.ok) {
+            } else if (SaveResult r = saveAtomically(job.path, job.pieces, false, superseded.get());
+                       !r.ok && !superseded->load()) {
                 failed = std::move(r);
             }
             lock.lock();
+            m_writing = false;
             if (failed && !m_failure)
                 m_failure = std::move(failed);
             if (!job.sync) {
@@ -428,6 +477,9 @@ private:
     std::condition_variable m_wake, m_done;
     std::deque<Job> m_queue;
     int m_writesPending = 0;
+    bool m_writing = false; // a write job is being written
+    QString m_writingPath; // its file
+    std::shared_ptr<std::atomic<bool>> m_writingSuperseded; // set when the caller saved newer content of it
     std::thread m_thread;
     bool m_stop = false;
     std::optional<SaveResult> m_failure;
@@ -454,6 +506,11 @@ void saveInBackground(const QString& path, const QList<QByteArray>& pieces)
 SaveResult finishBackgroundSaves()
 {
     return backgroundWriter().finishWrites();
+}
+
+SaveResult supersedeBackgroundSaves(const QString& path)
+{
+    return backgroundWriter().supersedeWrites(path);
 }
 
 void forceToDiskInBackground(const QString& path)

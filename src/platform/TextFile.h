@@ -76,6 +76,12 @@ void saveInBackground(const QString& path, const QList<QByteArray>& pieces);
 // (its errorText says why; the file it was to replace stayed as it was), else ok.
 SaveResult finishBackgroundSaves();
 
+// Before the caller saves path itself with newer content: the writes of path handed to the writer are
+// dropped (one already begun no longer replaces the file), so that no older content lands after the
+// caller's; the call does not wait for them, only for writes of other paths. Returns and clears the first
+// failure as finishBackgroundSaves does.
+SaveResult supersedeBackgroundSaves(const QString& path);
+
 // Has the writer put the file on the disk (as forceToDisk does) after what it was handed before; the caller
 // does not wait. The program waits for it when it ends.
 void forceToDiskInBackground(const QString& path);

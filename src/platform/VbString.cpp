@@ -36,7 +36,9 @@ int InStr(const QString& s, const QString& what, int start)
     return i < 0 ? 0 : static_cast<int>(i) + 1;
 }
 
-double Val(const QString& s)
+namespace {
+
+double valOfText(const QString& s)
 {
     // Blanks anywhere are skipped, so a number padded or split by blanks still reads ("1 2" is 12).
     const auto blank = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
@@ -90,6 +92,39 @@ double Val(const QString& s)
     if (std::isinf(v))
         return v > 0 ? std::numeric_limits<double>::max() : std::numeric_limits<double>::lowest();
     return std::isnan(v) ? 0.0 : v;
+}
+
+} // namespace
+
+double Val(const QString& s)
+{
+    // Blanks anywhere are skipped, so a number padded or split by blanks still reads ("1 2" is 12).
+    // Whole numbers of up to 15 digits, the codes in the program's tables, are read here without building a
+    // text; a decimal point, an exponent or a longer number goes the general way.
+    bool seenDigit = false, seenSign = false, negative = false;
+    qint64 whole = 0;
+    int digitCount = 0;
+    for (QChar c : s) {
+        if (c == QLatin1Char(' ') || c == QLatin1Char('\t'))
+            continue;
+        if ((c == QLatin1Char('-') || c == QLatin1Char('+')) && !seenSign && !seenDigit) {
+            seenSign = true;
+            negative = c == QLatin1Char('-');
+        } else if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
+            seenDigit = true;
+            whole = whole * 10 + (c.unicode() - u'0');
+            if (++digitCount > 15)
+                return valOfText(s);
+        } else if (c == QLatin1Char('.') || QStringLiteral("EeDd").contains(c)) {
+            // A decimal point or an exponent goes the general way.
+            return valOfText(s);
+        } else {
+            break;
+        }
+    }
+    if (!seenDigit)
+        return 0.0;
+    return negative ? -double(whole) : double(whole);
 }
 
 int CInt(double v)

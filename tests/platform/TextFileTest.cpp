@@ -127,3 +127,29 @@ TEST(Gbk, Utf8TextIsToldFromGbk)
         EXPECT_EQ(isUtf8Text(c.bytes), c.utf8) << c.what;
     EXPECT_FALSE(platform::gbk::isUtf8File(QStringLiteral("/nonexistent/file.txt")));
 }
+
+// A save of newer content made by the caller after handing older content of the same file to the writer: the
+// file ends with the caller's content, however far the writer got with the older saves, and the writes of
+// another file are not dropped.
+TEST(TextFile, SaveAfterBackgroundSavesOfTheSameFileKeepsTheNewestContent)
+{
+    QTemporaryDir dir;
+    const QString p = dir.filePath(QStringLiteral("kb.txt"));
+    const QString other = dir.filePath(QStringLiteral("other.txt"));
+    auto read = [](const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    for (int round = 0; round < 20; ++round) {
+        const QByteArray big(200000 + round, char('a' + round % 26)); // long enough to be caught mid-write
+        saveInBackground(other, QByteArray("other ") + QByteArray::number(round));
+        for (int i = 0; i < 5; ++i)
+            saveInBackground(p, big + QByteArray::number(i));
+        EXPECT_TRUE(supersedeBackgroundSaves(p).ok);
+        const QByteArray newest = "newest " + QByteArray::number(round);
+        ASSERT_TRUE(saveBytesAtomically(p, newest).ok);
+        EXPECT_TRUE(finishBackgroundSaves().ok);
+        EXPECT_EQ(read(p), newest) << round;
+        EXPECT_EQ(read(other), QByteArray("other ") + QByteArray::number(round)) << round;
+    }
+}

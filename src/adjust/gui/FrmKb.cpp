@@ -387,7 +387,8 @@ void FrmKb::Xsts(const QString& text)
     if (TxtTs->toPlainText() != text || !mHintShown) {
         mHintPink = !(mHintShown && mHintPink);
         mHintShown = true;
-        TxtTs->setStyleSheet(mHintPink ? QStringLiteral("background:#ffc0ff;") : QStringLiteral("background:#c0ffc0;"));
+        platform::setStyleSheetIfChanged(
+            TxtTs, mHintPink ? QStringLiteral("background:#ffc0ff;") : QStringLiteral("background:#c0ffc0;"));
     }
     TxtTs->setPlainText(text);
 }

@@ -252,6 +252,11 @@ public:
     // Draws teacher jsh's whole timetable, title and corner into grid biaoh; nj/bj/kch are the class and
     // course in question (0 when the teacher is shown on his own).
     void Xsrbyzk(int jsh, int biaoh, int nj, int bj, int kch);
+    // One cell of a teacher's grid written as Xsrbhjdyz writes it, without the corner: true when the corner
+    // then shows the teaching progress (markTeachingProgress).
+    bool drawTeacherCell(int biaoh, int xq, int jc, int kch, int jsjshih);
+    // The corner of a teacher grid: the course's short name, red when the grade's classes are uneven.
+    void markTeachingProgress(int biaoh, int nj, int kch, int jsjshih);
     // Writes the look of one teacher (in "人室" room) cell into the grid.
     void Xsrbyjk(int biaoh, int xq, int jc, int kch, int jsjshih);
     // The title of a teacher grid and its corner cell.
@@ -506,6 +511,10 @@ private:
     bool mUnloading = false;
     bool mClosedByProgram = false;
 };
+
+// Fills in check::schedulingCheckHost(), through which the checking window runs this window's rule checks
+// (its store and its moves after a deletion) while this window is loaded.
+void registerSchedulingCheckHost();
 
 namespace Module1 {
 

@@ -70,13 +70,14 @@ int boxItemCode(const QListWidgetItem* item)
 void setBoxTitleColour(QLabel* title, int colour)
 {
     if (colour < 0) {
-        title->setStyleSheet(QString());
+        platform::setStyleSheetIfChanged(title, QString());
         return;
     }
-    title->setStyleSheet(QStringLiteral("background:#%1%2%3;")
-                             .arg(colour & 0xFF, 2, 16, QLatin1Char('0'))
-                             .arg((colour >> 8) & 0xFF, 2, 16, QLatin1Char('0'))
-                             .arg((colour >> 16) & 0xFF, 2, 16, QLatin1Char('0')));
+    platform::setStyleSheetIfChanged(title,
+        QStringLiteral("background:#%1%2%3;")
+            .arg(colour & 0xFF, 2, 16, QLatin1Char('0'))
+            .arg((colour >> 8) & 0xFF, 2, 16, QLatin1Char('0'))
+            .arg((colour >> 16) & 0xFF, 2, 16, QLatin1Char('0')));
 }
 
 QStringList boxItemTexts(const QListWidget* box)

@@ -210,10 +210,10 @@ void FrmKb::Xsbb(int nj, int bj, int biaoh)
     QLabel* title0 = lbl[0];
     if (!manual.contains(gOperationMode)) {
         Jcljklsk(nj, bj, biaoh);
-        title0->setStyleSheet(QStringLiteral("background:#e0e0e0;"));
+        platform::setStyleSheetIfChanged(title0, QStringLiteral("background:#e0e0e0;"));
         title0->setToolTip(QStringLiteral("在此单击显示详细的班级课表"));
     } else {
-        title0->setStyleSheet(QStringLiteral("background:#ffffff;"));
+        platform::setStyleSheetIfChanged(title0, QStringLiteral("background:#ffffff;"));
         title0->setToolTip(QStringLiteral("在此单击显示详细的教") + gOperationMode.right(1) + QStringLiteral("课表"));
     }
     spreadCells(biaoh);

@@ -95,7 +95,7 @@ void FrmKb::MnuCb_Click()
         for (const QListWidgetItem* teacher : LstJs->selectedItems())
             for (int h = 1; h <= m_session.mGridCount - 1 && h < kGrids; ++h)
                 if (lbl[size_t(h)]->text().left(3) == teacher->text().left(3))
-                    lbl[size_t(h)]->setStyleSheet(QStringLiteral("background:#ff80ff;"));
+                    platform::setStyleSheetIfChanged(lbl[size_t(h)], QStringLiteral("background:#ff80ff;"));
 }
 
 void FrmKb::Ckbb()

@@ -6,6 +6,7 @@
 #include "adjust/KbLoad.h"
 #include "adjust/SchedulingEntry.h"
 #include "adjust/gui/FrmRl.h"
+#include "check/SchedulingCheckLink.h"
 #include "core/Backups.h"
 #include "core/ClassDataReader.h"
 #include "core/ConditionsReader.h"
@@ -115,6 +116,21 @@ void RunConsistencyChecks(schedule::SchedulingSession& session, schedule::Timeta
 }
 
 } // namespace
+
+void registerSchedulingCheckHost()
+{
+    // Each call finds the window anew, so that a closed window is never reached.
+    auto report = [] { return KbCheckReport(platform::Forms::find<FrmKb>()); };
+    check::SchedulingCheckHost& host = check::schedulingCheckHost();
+    host.store = [] {
+        FrmKb* kb = platform::Forms::find<FrmKb>();
+        return kb ? &kb->store() : nullptr;
+    };
+    host.showScheduledClasses = [report] { report().showScheduledClasses(); };
+    host.classTimetableDeleted = [report](int grade, int cls) { report().classTimetableDeleted(grade, cls); };
+    host.leaveForClassData = [report] { report().leaveForClassData(); };
+    host.closeSchedulingWindow = [report] { report().closeSchedulingWindow(); };
+}
 
 // ---- Saving, closing, leaving ----------------------------------------------------------------------------
 

@@ -130,29 +130,32 @@ void FrmKb::spreadCells(int index)
         return;
     const int inner = std::max(1, g->width() - 2 * g->frameWidth());
     const int innerHeight = std::max(1, g->height() - 2 * g->frameWidth());
-    const QFontMetrics fm(g->font());
-    const int pad = fm.horizontalAdvance(QLatin1Char(' '));
+    const int pad = g->textWidth(QStringLiteral(" "));
     std::vector<int> need(size_t(g->cols()), 1);
     int total = 0;
     for (int c = 0; c < g->cols(); ++c) {
         int w = 1;
         for (int r = 0; r < g->rows(); ++r)
-            w = std::max(w, fm.horizontalAdvance(g->textMatrix(r, c)) + pad);
+            w = std::max(w, g->textWidth(g->textMatrix(r, c)) + pad);
         need[size_t(c)] = w;
         total += w;
     }
     int used = 0;
+    std::vector<int> widths(size_t(g->cols()));
     for (int c = 0; c < g->cols(); ++c) {
         const int w = c + 1 == g->cols() ? inner - used : int(double(inner) * need[size_t(c)] / total);
-        g->setColumnWidth(c, std::max(1, w));
+        widths[size_t(c)] = std::max(1, w);
         used += w;
     }
+    g->setColumnWidths(widths);
     int usedHeight = 0;
+    std::vector<int> heights(size_t(g->rows()));
     for (int r = 0; r < g->rows(); ++r) {
         const int h = r + 1 == g->rows() ? innerHeight - usedHeight : innerHeight / g->rows();
-        g->setRowHeight(r, std::max(1, h));
+        heights[size_t(r)] = std::max(1, h);
         usedHeight += h;
     }
+    g->setRowHeights(heights);
 }
 
 void FrmKb::sizeGrids()

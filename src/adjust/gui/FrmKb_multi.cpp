@@ -449,6 +449,7 @@ void FrmKb::connectGridTitles()
         if (FrmKb* kb = platform::Forms::find<FrmKb>())
             kb->enableGridTitles();
     };
+    registerSchedulingCheckHost();
 }
 
 void FrmKb::lbl_Click(int index)

@@ -54,7 +54,7 @@ QString FrmKb::teacherGridTitle(int teacher) const
     return platform::Code(teacher, 3) + platform::TrimRight(gTeacherNames(0, teacher)) + QStringLiteral(" ") + summary;
 }
 
-void FrmKb::Xsrbyzk(int jsh, int biaoh, int nj, int bj, int kch)
+void FrmKb::Xsrbyzk(int jsh, int biaoh, int nj, int, int kch)
 {
     const bool ownGrids = biaoh >= 1 && biaoh <= m_session.mGridCount - 1;
     if (!ownGrids && !(gOperationMode == u"人师" && biaoh == 0))
@@ -74,15 +74,20 @@ void FrmKb::Xsrbyzk(int jsh, int biaoh, int nj, int bj, int kch)
     const int periods = m_session.mWholeWeekPeriods > 0 ? m_session.mWholeWeekPeriods : gPeriodsPerDay;
     const bool commonPeriods = gOperationMode == u"多人同时有课" || gOperationMode == u"多人同时无课";
     const adjust::CommonPeriodLists lists { gPeriodsNotCommonList, gPeriodsBlockedList };
+    // The progress mark in the corner is the same for every cell of the week: set once, after the cells.
+    bool progressMark = false;
     for (int xq = gFirstWeekday; xq <= lastDay; ++xq)
         for (int jc = 1; jc <= periods; ++jc) {
             if (substituting)
                 Xsrbyjk(biaoh, xq, jc, kch, jsh);
+            // Scoped blocks (4 characters) exist only while loading.
             else if (!gTeacherTimetable.inBounds({ 1, xq, jc, jsh }) || gTeacherTimetable(1, xq, jc, jsh).size() != 4)
-                Xsrbhjdyz(biaoh, xq, jc, nj, bj, kch, jsh); // scoped blocks (4 characters) exist only while loading
+                progressMark = drawTeacherCell(biaoh, xq, jc, kch, jsh) || progressMark;
             if (commonPeriods)
                 paintCommonPeriodBack(g, xq, jc, lists);
         }
+    if (progressMark)
+        markTeachingProgress(biaoh, nj, kch, jsh);
     if (gOperationMode != u"多人同时无课")
         Jcjskbtttkjs(jsh, biaoh);
     g->setRedraw(true);
@@ -92,15 +97,24 @@ void FrmKb::Xsrbyzk(int jsh, int biaoh, int nj, int bj, int kch)
 
 void FrmKb::Xsrbhjdyz(int biaoh, int xq, int jc, int nj, int, int kch, int jsjshih)
 {
+    if (drawTeacherCell(biaoh, xq, jc, kch, jsjshih))
+        markTeachingProgress(biaoh, nj, kch, jsjshih);
+}
+
+bool FrmKb::drawTeacherCell(int biaoh, int xq, int jc, int kch, int jsjshih)
+{
     if (m_session.mQuickScheduling == 1 && gScheduledClassCount != gTotalClassCount)
-        return;
+        return false;
     if (biaoh < 0 || biaoh > m_session.mGridCount - 1 || jsjshih == 0)
-        return;
+        return false;
     if (jsjshih != platform::ValInt(gridTitle(biaoh).left(3)) && gOperationMode != u"人室")
-        return;
+        return false;
     Xsrbyjk(biaoh, xq, jc, kch, jsjshih);
-    if (gOperationMode == u"人师" || gOperationMode == u"多师" || gOperationMode == u"人室")
-        return;
+    return gOperationMode != u"人师" && gOperationMode != u"多师" && gOperationMode != u"人室";
+}
+
+void FrmKb::markTeachingProgress(int biaoh, int nj, int kch, int jsjshih)
+{
     const bool uneven = !schedule::CheckTeachingProgress(jsjshih, kch, nj).isEmpty();
     Xsk00(biaoh, uneven ? adjust::colour::Red : adjust::colour::Grey, adjust::colour::White, shortName(kch));
     MSFG[size_t(biaoh)]->setToolTip(uneven ? platform::Trim(gTeacherNames(0, jsjshih)) + QStringLiteral("的")
@@ -348,5 +362,5 @@ void FrmKb::Qsyrbbtxs()
 void FrmKb::Qbrbbtdsbb()
 {
     for (int g = 1; g <= m_session.mGridCount - 1 && g < kGrids; ++g)
-        lbl[size_t(g)]->setStyleSheet(QStringLiteral("background:#ffffff;"));
+        platform::setStyleSheetIfChanged(lbl[size_t(g)], QStringLiteral("background:#ffffff;"));
 }

@@ -436,7 +436,7 @@ void FrmJc::buildControls()
     LblTs->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     rv->addWidget(Label7, 0, 0);
     rv->addWidget(LstJcjg, 1, 0);
-    rv->addWidget(RichTextBox1, 2, 0);
+    rv->addWidget(RichTextBox1, 1, 0); // in the list's place: only one of them is shown
     rv->addWidget(Label4, 3, 0);
     rv->addWidget(Label11, 0, 1);
     rv->addWidget(LblTs, 1, 1, 3, 1);

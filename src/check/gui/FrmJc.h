@@ -200,6 +200,10 @@ private:
     check::CheckParameters checkParameters() const;
     void rebuildSelectionSets(int item);
     void runChosenCheck(int item);
+    // Checks 24 to 26 on the scheduling window's timetable; false when the check ended without its finish
+    // (the scheduling window is missing, or a deletion is closing the windows).
+    bool runSchedulingCheck(int item);
+    void finishRun(int item);
 
     QButtonGroup* mRelationGroup = nullptr;
     QButtonGroup* mMarkGroup = nullptr;

@@ -134,6 +134,11 @@ void FrmJc::runChosenCheck(int item)
     LblTs->setText(QStringLiteral("请稍候……"));
     const int threshold = check::busyThresholdFor(ChkHhyhd->isChecked());
     LblTs->clear();
+    if (item >= 23 && item <= 25) {
+        if (runSchedulingCheck(item))
+            finishRun(item);
+        return;
+    }
 
     check::CheckSets sets;
     sets.teacherCodes = selectedTeacherCodes;
@@ -160,8 +165,19 @@ void FrmJc::runChosenCheck(int item)
     } else if (run.nothingFound) {
         Ycjgk(run.nothingFoundText);
     }
+    if (run.richTextSet) {
+        // Check 19 shows its report in the text box, the list stays empty.
+        RichTextBox1->setPlainText(run.richText);
+        RichTextBox1->setVisible(!run.richText.isEmpty());
+        if (!run.richText.isEmpty())
+            LblTs->setText(run.summary);
+    }
+    finishRun(item);
+}
 
-    // Finish: the hint under the findings, and printing and export once there is something to give.
+// Finish: the hint under the findings, and printing and export once there is something to give.
+void FrmJc::finishRun(int item)
+{
     if (LstJcjg->count() > 0 && item != 14 && item != 15 && item != 22) {
         Label4->setText(check::findingsHint(item));
         Label4->show();

@@ -126,6 +126,12 @@ void onClick(ClickLabel* l, Handler h)
     QObject::connect(l, &ClickLabel::clicked, l, [h = std::move(h)] { h(); });
 }
 
+void setStyleSheetIfChanged(QWidget* w, const QString& sheet)
+{
+    if (w->styleSheet() != sheet)
+        w->setStyleSheet(sheet);
+}
+
 int twipsToPixels(double twips)
 {
     return qRound(twips * screenDpi() / 1440.0);

@@ -55,6 +55,10 @@ protected:
 };
 void onClick(ClickLabel* l, Handler h);
 
+// Sets a widget's style sheet unless it has that sheet already: setting one restyles the widget (and its
+// children) even when the text is the same, which a window that repaints its titles often cannot afford.
+void setStyleSheetIfChanged(QWidget* w, const QString& sheet);
+
 // Twips (1440 to the inch) and pixels of the screen.
 int twipsToPixels(double twips);
 double pixelsToTwips(double pixels);

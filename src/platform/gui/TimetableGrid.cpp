@@ -4,6 +4,7 @@
 #include "platform/gui/Colors.h"
 
 #include <QFocusEvent>
+#include <QHash>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -13,6 +14,8 @@
 #include <QStaticText>
 #include <QtMath>
 #include <algorithm>
+#include <map>
+#include <memory>
 #include <numeric>
 
 namespace platform {
@@ -139,54 +142,136 @@ void TimetableGrid::setFixedCols(int n)
     shapeChanged();
 }
 
+int TimetableGrid::textWidth(const QString& text) const
+{
+    // Laying out a text is slow next to a look-up, and the window measures the same few headings and course
+    // names in every grid at every layout. Each font has its table, shared by the grids that use the font.
+    if (!m_widths) {
+        static std::map<QString, std::shared_ptr<QHash<QString, int>>> tablesByFont;
+        auto& table = tablesByFont[font().key()];
+        if (!table)
+            table = std::make_shared<QHash<QString, int>>();
+        m_widths = table;
+    }
+    if (const auto it = m_widths->constFind(text); it != m_widths->constEnd())
+        return *it;
+    if (m_widths->size() > 8192)
+        m_widths->clear();
+    const int w = fontMetrics().horizontalAdvance(text);
+    m_widths->insert(text, w);
+    return w;
+}
+
 int TimetableGrid::headingWidth(const QString& text) const
 {
-    return fontMetrics().horizontalAdvance(text) + 2 * kPad + 1;
+    return textWidth(text) + 2 * kPad + 1;
 }
+
+namespace {
+
+// A format string taken apart: the column headings with their alignments, and the headings of column 0.
+struct FormatParts {
+    bool hasColumns = false; // something before the ";"
+    QStringList columnTexts;
+    std::vector<int> columnAligns; // Qt::Alignment, 0: none given
+    bool hasRows = false; // a ";" present
+    bool rowsFromFirst = false; // the ";" opens the string: row 0 takes a heading too
+    QStringList rowTexts;
+};
+
+QString stripAlignment(QString entry, int* align)
+{
+    if (!entry.isEmpty()) {
+        const QChar a = entry.at(0);
+        const int found = a == QLatin1Char('<') ? int(Qt::AlignLeft)
+            : a == QLatin1Char('^')             ? int(Qt::AlignHCenter)
+            : a == QLatin1Char('>')             ? int(Qt::AlignRight)
+                                                : 0;
+        if (found) {
+            entry.remove(0, 1);
+            if (align)
+                *align = found;
+        }
+    }
+    return entry;
+}
+
+// Windows set the same few format strings on many grids again and again: each is taken apart once.
+const FormatParts& formatParts(const QString& format)
+{
+    static QHash<QString, FormatParts> cache;
+    if (const auto it = cache.constFind(format); it != cache.constEnd())
+        return *it;
+    if (cache.size() > 256)
+        cache.clear();
+    FormatParts parts;
+    const qsizetype semicolon = format.indexOf(QLatin1Char(';'));
+    parts.hasColumns = semicolon != 0;
+    parts.hasRows = semicolon >= 0;
+    parts.rowsFromFirst = semicolon == 0;
+    if (parts.hasColumns)
+        for (const QString& head :
+            (semicolon < 0 ? format : format.left(semicolon)).split(QLatin1Char('|'))) {
+            int align = 0;
+            parts.columnTexts << stripAlignment(head, &align);
+            parts.columnAligns.push_back(align);
+        }
+    if (parts.hasRows)
+        for (const QString& head : format.mid(semicolon + 1).split(QLatin1Char('|')))
+            parts.rowTexts << stripAlignment(head, nullptr);
+    return *cache.insert(format, parts);
+}
+
+} // namespace
 
 void TimetableGrid::setFormatString(const QString& format)
 {
-    const qsizetype semicolon = format.indexOf(QLatin1Char(';'));
-    const QString colPart = semicolon < 0 ? format : format.left(semicolon);
-    auto strip = [](QString entry, int* align) {
-        if (!entry.isEmpty()) {
-            const QChar a = entry.at(0);
-            const int found = a == QLatin1Char('<') ? int(Qt::AlignLeft)
-                : a == QLatin1Char('^')             ? int(Qt::AlignHCenter)
-                : a == QLatin1Char('>')             ? int(Qt::AlignRight)
-                                                    : 0;
-            if (found) {
-                entry.remove(0, 1);
-                if (align)
-                    *align = found;
-            }
-        }
-        return entry;
-    };
-    if (semicolon != 0) {
-        const QStringList heads = colPart.split(QLatin1Char('|'));
-        reshape(std::max(m_rows, 1), int(heads.size()));
+    const FormatParts& parts = formatParts(format);
+    if (parts.hasColumns) {
+        reshape(std::max(m_rows, 1), int(parts.columnTexts.size()));
         for (int c = 0; c < m_cols; ++c) {
-            int align = 0;
-            const QString t = strip(heads[c], &align);
+            const QString& t = parts.columnTexts[c];
             cell(0, c).text = t;
-            m_colAlign[size_t(c)] = align;
+            m_colAlign[size_t(c)] = parts.columnAligns[size_t(c)];
             m_colWidth[size_t(c)] = headingWidth(t);
         }
     }
-    if (semicolon >= 0 && m_cols > 0) {
-        const QStringList heads = format.mid(semicolon + 1).split(QLatin1Char('|'));
-        reshape(int(heads.size()), m_cols);
+    if (parts.hasRows && m_cols > 0) {
+        reshape(int(parts.rowTexts.size()), m_cols);
         int width = m_colWidth[0] < 0 ? 0 : m_colWidth[0];
         for (int r = 0; r < m_rows; ++r) {
-            const QString t = strip(heads[r], nullptr);
-            if (r > 0 || semicolon == 0)
+            const QString& t = parts.rowTexts[r];
+            if (r > 0 || parts.rowsFromFirst)
                 cell(r, 0).text = t;
             width = std::max(width, headingWidth(t));
         }
         m_colWidth[0] = width;
     }
     shapeChanged();
+}
+
+void TimetableGrid::setColumnWidths(const std::vector<int>& widths)
+{
+    bool changed = false;
+    for (int c = 0; c < m_cols && c < int(widths.size()); ++c) {
+        const int w = std::max(widths[size_t(c)], 0);
+        changed = changed || m_colWidth[size_t(c)] != w;
+        m_colWidth[size_t(c)] = w;
+    }
+    if (changed)
+        shapeChanged();
+}
+
+void TimetableGrid::setRowHeights(const std::vector<int>& heights)
+{
+    bool changed = false;
+    for (int r = 0; r < m_rows && r < int(heights.size()); ++r) {
+        const int h = std::max(heights[size_t(r)], 0);
+        changed = changed || m_rowHeight[size_t(r)] != h;
+        m_rowHeight[size_t(r)] = h;
+    }
+    if (changed)
+        shapeChanged();
 }
 
 void TimetableGrid::clear()
@@ -289,7 +374,10 @@ int TimetableGrid::cellBackColor(int row, int col) const
 void TimetableGrid::setCellBackColor(int row, int col, int color)
 {
     checkCell(row, col);
-    cell(row, col).back = color;
+    int& back = cell(row, col).back;
+    if (back == color)
+        return;
+    back = color;
     viewport()->update();
 }
 
@@ -302,7 +390,10 @@ int TimetableGrid::cellForeColor(int row, int col) const
 void TimetableGrid::setCellForeColor(int row, int col, int color)
 {
     checkCell(row, col);
-    cell(row, col).fore = color;
+    int& fore = cell(row, col).fore;
+    if (fore == color)
+        return;
+    fore = color;
     viewport()->update();
 }
 
@@ -441,7 +532,10 @@ int TimetableGrid::columnWidth(int col) const
 void TimetableGrid::setColumnWidth(int col, int width)
 {
     checkCol(col);
-    m_colWidth[size_t(col)] = std::max(width, 0);
+    width = std::max(width, 0);
+    if (m_colWidth[size_t(col)] == width)
+        return;
+    m_colWidth[size_t(col)] = width;
     shapeChanged();
 }
 
@@ -455,7 +549,10 @@ int TimetableGrid::rowHeight(int row) const
 void TimetableGrid::setRowHeight(int row, int height)
 {
     checkRow(row);
-    m_rowHeight[size_t(row)] = std::max(height, 0);
+    height = std::max(height, 0);
+    if (m_rowHeight[size_t(row)] == height)
+        return;
+    m_rowHeight[size_t(row)] = height;
     shapeChanged();
 }
 
@@ -609,6 +706,7 @@ void TimetableGrid::scrollContentsBy(int, int)
 void TimetableGrid::changeEvent(QEvent* e)
 {
     if (e->type() == QEvent::FontChange) {
+        m_widths.reset();
         m_geometryDirty = true;
         updateScrollBars();
         updateGeometry();

@@ -3,6 +3,8 @@
 // colours, sorting, redraw off and on, clicks. It paints its cells itself so that 51 grids stay fast.
 #include <QAbstractScrollArea>
 #include <QFont>
+#include <QHash>
+#include <memory>
 #include <vector>
 
 namespace platform {
@@ -86,9 +88,14 @@ public:
     int rowHeight(int row) const;
     void setRowHeight(int row, int height);
     void setRowHeightMin(int height);
+    // Every column's width and every row's height at once (from column or row 0; missing ones stay).
+    void setColumnWidths(const std::vector<int>& widths);
+    void setRowHeights(const std::vector<int>& heights);
     Qt::Alignment columnAlignment(int col) const;
     void setColumnAlignment(int col, Qt::Alignment a);
     void setWordWrap(bool on);
+    // The width of a text in the grid's font, in pixels (measured once per font and text).
+    int textWidth(const QString& text) const;
     // The size that shows every cell, frame included.
     QSize contentSize() const;
     // Where a cell (its merged area) lies in widget coordinates, for an editor laid over it.
@@ -212,6 +219,7 @@ private:
     mutable bool m_mergesDirty = true;
     mutable std::vector<Span> m_hSpan, m_vSpan; // per cell: its run in the row / in the column
     QString m_fontKey; // of the grid's font, during a paint
+    mutable std::shared_ptr<QHash<QString, int>> m_widths; // textWidth's table of the grid's font
 };
 
 } // namespace platform

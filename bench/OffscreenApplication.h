@@ -1,0 +1,20 @@
+#pragma once
+// The one application object of the benchmark program, on the offscreen platform: every benchmark that
+// builds widgets calls it first, whichever runs first creates it.
+#include <QApplication>
+
+namespace benchsupport {
+
+inline QApplication& offscreenApplication()
+{
+    if (auto* existing = qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return *existing;
+    static int argc = 1;
+    static char name[] = "kelvora_benchmarks";
+    static char* argv[] = { name, nullptr };
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QApplication app(argc, argv);
+    return app;
+}
+
+} // namespace benchsupport

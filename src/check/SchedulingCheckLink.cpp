@@ -1,0 +1,11 @@
+#include "check/SchedulingCheckLink.h"
+
+namespace check {
+
+SchedulingCheckHost& schedulingCheckHost()
+{
+    static SchedulingCheckHost host;
+    return host;
+}
+
+} // namespace check

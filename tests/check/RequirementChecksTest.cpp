@@ -1,0 +1,231 @@
+// Checks 19 to 23 on a small school of one grade with classes 3 and 12: the blocked-teacher report,
+// avoided periods grouped by course, the same-day and separate-day pair rules, and the make-up counts
+// with their class labels.
+#include "check/RequirementChecks.h"
+#include "check/CheckRunner.h"
+#include "check/CountChecks.h"
+
+#include "core/Model.h"
+#include "support/TestEnv.h"
+
+using namespace Module1;
+using check::CheckRun;
+
+namespace {
+
+constexpr int kGrade = 7;
+constexpr int kClasses = 12;
+constexpr int kYuwen = 1;
+constexpr int kShuxue = 2;
+constexpr int kTiyu = 3;
+
+class RequirementChecksTest : public testkit::ModelTest {
+protected:
+    void SetUp() override
+    {
+        ModelTest::SetUp();
+        gFirstWeekday = 1;
+        gLastWeekday = 5;
+        gPeriodsPerDay = 8;
+        gFirstGrade = kGrade;
+        gLastGrade = kGrade;
+        gClassNames.redim({ { kGrade, kGrade }, { 0, kClasses } });
+        for (int c = 1; c <= kClasses; ++c)
+            gClassNames(kGrade, c) = QStringLiteral("初一(%1)").arg(c);
+        gClassNameWidth = 6;
+        gClassTimetable.redim({ { 1, 2 }, { 0, 15 }, { 0, 20 }, { kGrade, kGrade }, { 0, kClasses } });
+        gCourseCount = 4;
+        gCourseNames.redim({ { 0, 5 } });
+        const char16_t* names[] = { u"空课", u"语文", u"数学", u"体育", u"美术", u"" };
+        for (int c = 0; c <= 5; ++c)
+            gCourseNames(c) = QString::fromUtf16(names[c]);
+        gCoursePeriodMask.redim({ { 0, 5 } });
+        for (int c = 0; c <= 5; ++c)
+            gCoursePeriodMask(c) = QString(20, u'1');
+        gDayLabels.redim({ { 0, 2 }, { 0, 14 } });
+        const char16_t* days[] = { u"星期日", u"星期一", u"星期二", u"星期三", u"星期四", u"星期五" };
+        for (int d = 0; d <= 5; ++d)
+            gDayLabels(2, d) = QString::fromUtf16(days[d]);
+        gCourseRuleTable.redim({ { 1, 9 }, { 0, 5 } });
+        gCourseRulePairs.redim({ { 7, 8 }, { 1, 2 }, { 1, 5 } });
+        gClassScheduled.redim({ { kGrade, kGrade }, { 0, kClasses } });
+        gClassCourseCount.redim({ { kGrade, kGrade }, { 0, kClasses } });
+        gClassCourseData.redim({ { 1, 5 }, { 1, 5 }, { kGrade, kGrade }, { 0, kClasses } });
+    }
+    static void lesson(int cls, int day, int period, int course, int kind = 0, int layer = 1)
+    {
+        gClassTimetable(layer, day, period, kGrade, cls) = QString::number(course).rightJustified(3, u'0')
+            + QStringLiteral("001001") + QString::number(kind);
+    }
+    static void pairRule(int type, int first, int second)
+    {
+        gCourseRuleTable(type, 0) = QStringLiteral("1");
+        gCourseRulePairs(type, 1, 1) = first;
+        gCourseRulePairs(type, 2, 1) = second;
+    }
+    static CheckRun run(int item, const QString& classes = QStringLiteral("07030712"))
+    {
+        check::CheckSets sets;
+        sets.classCodes = classes;
+        return check::runCheck(item, sets, 9, gModel, {});
+    }
+    static QStringList lines(const CheckRun& r)
+    {
+        QStringList out;
+        for (const check::Finding& f : r.findings)
+            out << f.line();
+        return out;
+    }
+};
+
+TEST_F(RequirementChecksTest, Check19ShowsTheReportUnchangedOrNothingForTheWholeSchool)
+{
+    const QString report
+        = QStringLiteral("　　设定001张三星期一第1节不排（会议），现排了初一(3)的语文。\r\n");
+    gTeacherBlockCheckText = report;
+    CheckRun r = run(18);
+    EXPECT_TRUE(r.built);
+    EXPECT_TRUE(r.richTextSet);
+    EXPECT_EQ(r.richText, report);
+    EXPECT_TRUE(r.findings.empty());
+    EXPECT_FALSE(r.nothingFound);
+    EXPECT_TRUE(r.summary.startsWith(QStringLiteral("　　有教师在指定位置要求不排的节次排了课的教师。")));
+
+    gTeacherBlockCheckText.clear();
+    r = run(18);
+    EXPECT_TRUE(r.richTextSet);
+    EXPECT_TRUE(r.richText.isEmpty());
+    ASSERT_TRUE(r.nothingFound);
+    EXPECT_EQ(check::nothingFoundSummary(18, r.nothingFoundText),
+        QStringLiteral("在全校的教师中没有教师在指定位置要求不排的节次排了课的教师。"));
+}
+
+TEST_F(RequirementChecksTest, Check20GroupsByCourseAndReadsTheLongTermLayerOnly)
+{
+    gCoursePeriodMask(kTiyu) = QStringLiteral("11111100111111111111");
+    gCoursePeriodMask(kYuwen) = QStringLiteral("01111111111111111111");
+    lesson(12, 1, 7, kTiyu);
+    lesson(3, 1, 7, kTiyu);
+    lesson(3, 2, 1, kYuwen);
+    lesson(3, 3, 8, kTiyu, 0, 2); // the temporary layer is not read
+    lesson(12, 4, 1, kShuxue); // a course that avoids nothing
+    CheckRun r = run(19);
+    EXPECT_EQ(lines(r),
+        (QStringList { QStringLiteral("0703初一(3) 星期二第1节 语文(该课程要求该节尽量不排)"),
+            QStringLiteral("0703初一(3) 星期一第7节 体育(该课程要求该节尽量不排)"),
+            QStringLiteral("0712初一(12) 星期一第7节 体育(该课程要求该节尽量不排)") }));
+    EXPECT_FALSE(r.summary.isEmpty());
+    EXPECT_EQ(r.findings[0].code, QStringLiteral("0703"));
+
+    gPeriodsPerDay = 10;
+    EXPECT_EQ(
+        lines(run(19)).value(1), QStringLiteral("0703初一(3) 星期一第 7节 体育(该课程要求该节尽量不排)"));
+
+    gClassTimetable(1, 1, 7, kGrade, 3).clear();
+    gClassTimetable(1, 1, 7, kGrade, 12).clear();
+    gClassTimetable(1, 2, 1, kGrade, 3).clear();
+    r = run(19);
+    EXPECT_TRUE(r.findings.empty());
+    EXPECT_TRUE(r.nothingFound);
+    EXPECT_EQ(r.nothingFoundText, QStringLiteral("课程在指定位置尽量不排的节次排了课的班级。"));
+}
+
+TEST_F(RequirementChecksTest, Check20LeavesOutTheSpareCourseSlot)
+{
+    gCoursePeriodMask(gCourseCount) = QStringLiteral("0");
+    lesson(3, 1, 1, gCourseCount);
+    EXPECT_TRUE(run(19).findings.empty());
+}
+
+TEST_F(RequirementChecksTest, Check21ListsDaysWithOnlyOneCourseOfAPairPresentInTheWeek)
+{
+    EXPECT_EQ(run(20).nothingFoundText, QStringLiteral("在“全校条件”模块设置“两科尽量排在同天”的要求。"));
+    pairRule(7, kYuwen, kShuxue);
+    lesson(3, 1, 1, kYuwen);
+    lesson(3, 1, 2, kShuxue);
+    lesson(3, 2, 3, kShuxue);
+    lesson(12, 1, 1, kYuwen); // no 数学 in the week: skipped
+    lesson(12, 3, 1, kYuwen);
+    CheckRun r = run(20);
+    EXPECT_EQ(lines(r), QStringList { QStringLiteral("0703初一(3)星期二有数学无语文") });
+    EXPECT_TRUE(r.summary.contains(QStringLiteral("两科尽量排在同天")));
+
+    gClassTimetable(1, 2, 3, kGrade, 3).clear();
+    r = run(20);
+    EXPECT_TRUE(r.nothingFound);
+    EXPECT_EQ(r.nothingFoundText, QStringLiteral("不符合“两科尽量排在同天”要求的班级。"));
+}
+
+TEST_F(RequirementChecksTest, Check22ListsDaysWithBothCoursesOnce)
+{
+    EXPECT_EQ(run(21).nothingFoundText, QStringLiteral("在“全校条件”模块设置“两科尽量不排同天”的要求。"));
+    pairRule(8, kYuwen, kShuxue);
+    lesson(3, 3, 1, kShuxue);
+    lesson(3, 3, 2, kYuwen);
+    lesson(3, 3, 4, kYuwen);
+    lesson(3, 4, 1, kYuwen);
+    CheckRun r = run(21);
+    EXPECT_EQ(lines(r), QStringList { QStringLiteral("0703初一(3)星期三有语文和数学") });
+    EXPECT_TRUE(r.summary.contains(QStringLiteral("两科尽量不排同天")));
+    EXPECT_TRUE(run(21, {}).nothingFound); // no class selected
+}
+
+class MakeUpCountTest : public RequirementChecksTest {
+protected:
+    void SetUp() override
+    {
+        RequirementChecksTest::SetUp();
+        gMakeUpSeparate = 1;
+        gRegularLastWeekday = 5;
+        gRegularFirstPeriod = 1;
+        gRegularLastPeriod = 6;
+        for (int c : { 3, 12 }) {
+            gClassScheduled(kGrade, c) = 1;
+            gClassCourseCount(kGrade, c) = 2;
+            gClassCourseData(1, 1, kGrade, c) = kYuwen;
+            gClassCourseData(2, 1, kGrade, c) = kShuxue;
+        }
+    }
+};
+
+TEST_F(MakeUpCountTest, Check23ComparesMakeUpLessonsWithTheClassData)
+{
+    // 语文: 2 wanted, 2 at make-up positions and 3 regular; a unified 语文 lesson does not count.
+    gClassCourseData(1, 4, kGrade, 3) = 2;
+    lesson(3, 1, 7, kYuwen);
+    lesson(3, 2, 8, kYuwen);
+    lesson(3, 3, 8, kYuwen, 5);
+    for (int p = 1; p <= 3; ++p)
+        lesson(3, 1, p, kYuwen);
+    EXPECT_TRUE(run(22).nothingFound);
+    EXPECT_EQ(run(22).nothingFoundText, QStringLiteral("某课程补课节数不合要求的班级。"));
+
+    // Two findings in class 3 (数学: none wanted, one placed; 语文: one more) and one in class 12.
+    lesson(3, 4, 7, kShuxue);
+    lesson(3, 5, 8, kYuwen);
+    lesson(12, 1, 8, kShuxue);
+    lesson(12, 2, 7, kShuxue, 0, 2); // the temporary layer is not read
+    gClassCourseData(2, 4, kGrade, 12) = 2;
+    const CheckRun r = run(22);
+    EXPECT_TRUE(r.summary.isEmpty());
+    const QString indent(gClassNameWidth + 3, QChar(0x3000));
+    EXPECT_EQ(lines(r),
+        (QStringList { QStringLiteral("0703初一(3)　语文  需要2节，排了3节"),
+            indent + QStringLiteral("数学  需要0节，排了1节"),
+            QStringLiteral("0712初一(12)数学  需要2节，排了1节") }));
+    EXPECT_TRUE(r.findings[1].code.isEmpty());
+
+    gClassScheduled(kGrade, 12) = 0; // unfinished classes are skipped
+    EXPECT_EQ(run(22).findings.size(), 2U);
+}
+
+TEST_F(MakeUpCountTest, Check23WithoutSeparateMakeUpLessonsEndsAtOnce)
+{
+    gMakeUpSeparate = 0;
+    lesson(3, 1, 8, kShuxue);
+    const CheckRun r = run(22);
+    EXPECT_TRUE(r.findings.empty());
+    EXPECT_EQ(check::nothingFoundSummary(22, r.nothingFoundText), QStringLiteral("在被选的班级中没有补课。"));
+}
+
+} // namespace
