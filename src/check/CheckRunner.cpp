@@ -1,6 +1,7 @@
 #include "check/CheckRunner.h"
 
 #include "check/CheckingSetup.h"
+#include "check/SubjectGradeChecks.h"
 #include "check/TimePatternChecks.h"
 #include "core/Formatting.h"
 #include "core/Model.h"
@@ -118,6 +119,8 @@ CheckRun runCheck(int item, const CheckSets& sets, int busyThreshold, const Modu
 {
     if (item >= 0 && item <= 7)
         return runTimePatternCheck(item, sets.teacherCodes, busyThreshold, model, p);
+    if (item >= 8 && item <= 13)
+        return runSubjectGradeCheck(item, sets.teacherCodes, busyThreshold, model, p);
     return {};
 }
 

@@ -19,6 +19,7 @@ struct CheckParameters {
     QString nText; // LstNz: the chosen line's text
     bool greaterEqual = false; // OptDydy(1) ">=" rather than "="
     bool sameCourseClass = false; // ChkTkcbj "同课程同班级"
+    bool halfDays[4] = {}; // ChkQt "全天", ChkWb(0..2) "上午", "下午", "晚上"
     // OptQbbf: the first selected option (0 all marked cells, 1 all or some) and the captions.
     int markOption = 0;
     QString markCaptions[2];
@@ -104,7 +105,7 @@ QStringList floatingListLines(FindingObject object);
 // characters match, or -1.
 int floatingListRow(FindingObject object, const QStringList& lines, const QString& finding);
 
-// Runs check item 0..25 on layer 1 of the model. Items 8 to 25 are not built yet and run nothing.
+// Runs check item 0..25. Items 18 to 25 are not built yet and run nothing.
 CheckRun runCheck(int item, const CheckSets& sets, int busyThreshold, const Module1::ModelValues& model,
     const CheckParameters& p);
 

@@ -26,6 +26,9 @@ check::CheckParameters FrmJc::checkParameters() const
     p.nText = LstNz->currentItem() ? LstNz->currentItem()->text() : QString();
     p.greaterEqual = OptDydy[1]->isChecked();
     p.sameCourseClass = ChkTkcbj->isChecked();
+    p.halfDays[0] = ChkQt->isChecked();
+    for (int i = 0; i < 3; ++i)
+        p.halfDays[i + 1] = ChkWb[size_t(i)]->isChecked();
     p.markOption = OptQbbf[0]->isChecked() ? 0 : 1;
     p.markCaptions[0] = OptQbbf[0]->text();
     p.markCaptions[1] = OptQbbf[1]->text();
