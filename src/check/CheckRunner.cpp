@@ -1,6 +1,7 @@
 #include "check/CheckRunner.h"
 
 #include "check/CheckingSetup.h"
+#include "check/SimultaneousChecks.h"
 #include "check/SubjectGradeChecks.h"
 #include "check/TimePatternChecks.h"
 #include "core/Formatting.h"
@@ -121,6 +122,8 @@ CheckRun runCheck(int item, const CheckSets& sets, int busyThreshold, const Modu
         return runTimePatternCheck(item, sets.teacherCodes, busyThreshold, model, p);
     if (item >= 8 && item <= 13)
         return runSubjectGradeCheck(item, sets.teacherCodes, busyThreshold, model, p);
+    if (item >= 14 && item <= 17)
+        return runSimultaneousCheck(item, item < 16 ? sets.teacherCodes : sets.roomCodes, model);
     return {};
 }
 

@@ -5,6 +5,7 @@
 // FrmJc fills CheckParameters from its controls and shows a CheckRun.
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 namespace Module1 {
@@ -74,6 +75,17 @@ struct CheckRun {
     QString info; // a message for the user ("提示"), when the check could not run
     bool periodCodesSet = false; // the check overwrote the window's selectedPeriodCodes
     QString periodCodes;
+    QString hint; // Label4, made visible, when not empty
+    // Checks 15 to 18: the back colour of every picker cell ([row - 1][col - 1] after the headings), the
+    // number of common periods, and the scan's two period lists for gPeriodsNotCommonList and
+    // gPeriodsBlockedList.
+    struct CommonPeriods {
+        std::vector<std::vector<int>> cellColours;
+        int count = 0;
+        QString notCommon;
+        QString blocked;
+    };
+    std::optional<CommonPeriods> common;
 };
 
 // The occupancy threshold of a run: 5 (lessons, meetings, research, preparation, other) when
@@ -105,7 +117,8 @@ QStringList floatingListLines(FindingObject object);
 // characters match, or -1.
 int floatingListRow(FindingObject object, const QStringList& lines, const QString& finding);
 
-// Runs check item 0..25. Items 18 to 25 are not built yet and run nothing.
+// Runs check item 0..25; checks 15 to 18 read layer gTimetableLayer, the others layer 1. Items 18 to 25 are
+// not built yet and run nothing.
 CheckRun runCheck(int item, const CheckSets& sets, int busyThreshold, const Module1::ModelValues& model,
     const CheckParameters& p);
 

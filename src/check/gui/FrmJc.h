@@ -188,6 +188,7 @@ private:
     check::CheckParameters checkParameters() const;
     void rebuildSelectionSets(int item);
     void runChosenCheck(int item);
+    void showCommonPeriods(const check::CheckRun& run); // checks 15 to 18: the picker, the lists, texts
 
     QButtonGroup* mRelationGroup = nullptr;
     QButtonGroup* mMarkGroup = nullptr;

@@ -158,6 +158,8 @@ void FrmJc::runChosenCheck(int item)
     } else if (run.nothingFound) {
         Ycjgk(run.nothingFoundText);
     }
+    if (run.common)
+        showCommonPeriods(run);
 
     // Finish: the hint under the findings, and printing and export once there is something to give.
     if (LstJcjg->count() > 0 && item != 14 && item != 15 && item != 22) {
@@ -168,6 +170,28 @@ void FrmJc::runChosenCheck(int item)
         return;
     toolbarButton(2)->setEnabled(true);
     toolbarButton(3)->setEnabled(true);
+}
+
+void FrmJc::showCommonPeriods(const check::CheckRun& run)
+{
+    gPeriodsNotCommonList = run.common->notCommon;
+    gPeriodsBlockedList = run.common->blocked;
+    MSFG->setRedraw(false);
+    for (size_t r = 0; r < run.common->cellColours.size(); ++r)
+        for (size_t c = 0; c < run.common->cellColours[r].size(); ++c) {
+            const int row = int(r) + MSFG->fixedRows(), col = int(c) + MSFG->fixedCols();
+            if (row < MSFG->rows() && col < MSFG->cols())
+                MSFG->setCellBackColor(row, col, run.common->cellColours[r][c]);
+        }
+    MSFG->setRedraw(true);
+    if (run.findings.empty()) {
+        // Without a common period the summary replaces the nothing-found text and there is no hint.
+        LblTs->setText(run.summary);
+        Label4->hide();
+    } else if (!run.hint.isEmpty()) {
+        Label4->setText(run.hint);
+        Label4->show();
+    }
 }
 
 void FrmJc::Ycjgk(const QString& text)

@@ -241,8 +241,9 @@ TEST_F(FrmJcRunTest, FindingClicksOnRoomsClassesAndLinesWithoutCodes)
     ASSERT_GT(gRoomCount, 1);
     // A room line of check 17 opens that room on the long-term layer, also after "临时" was chosen.
     clickLine(w.LstJcxm, 16);
-    press(w, 1); // check 17 is not built yet: the run finds nothing, the item is recorded
+    press(w, 1);
     EXPECT_EQ(gCheckItemIndex, 16);
+    w.LstJcjg->clear();
     w.LstJcjg->addItem(NumberZeroPadded(3, 2) + gRoomNames(2));
     check::floatingWindow().show();
     FrmJdkb* f = platform::Forms::find<FrmJdkb>();
