@@ -176,6 +176,9 @@ void FrmJc::showCommonPeriods(const check::CheckRun& run)
 {
     gPeriodsNotCommonList = run.common->notCommon;
     gPeriodsBlockedList = run.common->blocked;
+    Label9->show();
+    MSFG->show();
+    fitPicker();
     MSFG->setRedraw(false);
     for (size_t r = 0; r < run.common->cellColours.size(); ++r)
         for (size_t c = 0; c < run.common->cellColours[r].size(); ++c) {
