@@ -361,6 +361,24 @@ TEST_F(FrmJcRunTest, CommonPeriodsPaintThePickerAndHalfDayChecksRun)
     press(w, 1);
     EXPECT_EQ(w.Label7->text(),
         QStringLiteral("(13)半天内节数") + w.LstNz->currentItem()->text() + QStringLiteral("的教师"));
+
+    // Checks 9, 10, 11 and 14 on every teacher, 16 and 17 on the teachers and rooms still chosen: each
+    // either lists findings or says what it did not find.
+    for (int item : { 8, 9, 10, 13, 15, 16 }) {
+        SCOPED_TRACE(item);
+        clickLine(w.LstJcxm, item);
+        if (item == 16) {
+            w.LstJshi->item(0)->setSelected(true);
+            w.LstJshi->item(1)->setSelected(true);
+        }
+        press(w, 1);
+        EXPECT_TRUE(w.LstJcjg->count() > 0 || !w.LblTs->text().isEmpty());
+        EXPECT_TRUE(item < 14 || !w.LblTs->text().isEmpty()) << "checks 15 to 18 always explain the picker";
+        if (w.LstJcjg->count() > 0 && item < 14) {
+            EXPECT_EQ(w.Label7->text(), check::checkItemTexts().at(item));
+            EXPECT_GE(w.LstJcjg->item(0)->text().left(3).toInt(), 1);
+        }
+    }
 }
 
 } // namespace
