@@ -228,8 +228,6 @@ struct ModelValues {
     QString gTempChangedClassList;
     QString gChangedTeachersThisEdit;
     QString gChangedRoomsThisEdit;
-    QString gPeriodsAllFreeList;
-    QString gPeriodsAllBusyList;
 
     // ---- Editing state ------------------------------------------------------------------------------
     QString gOperationMode;
