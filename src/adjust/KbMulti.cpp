@@ -39,60 +39,14 @@ Screenful NextScreenful(const std::vector<int>& codes, int from, int capacity)
     return s;
 }
 
-QString PeriodCode(int day, int period)
-{
-    return NumberZeroPadded(2, day) + NumberZeroPadded(2, period);
-}
-
 CommonPeriodLists ScanCommonPeriods(const std::vector<int>& codes, bool rooms, bool busyView)
 {
-    CommonPeriodLists lists;
-    const auto& table = rooms ? gRoomTimetable : gTeacherTimetable;
-    const int layer = gTimetableLayer == 2 ? 2 : 1;
-    for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
-        for (int p = 1; p <= gPeriodsPerDay; ++p)
-            for (const int code : codes) {
-                const double value = table.inBounds({ layer, d, p, code }) ? platform::Val(table(layer, d, p, code)) : 0;
-                if (busyView ? value == 0 : value > 9) {
-                    lists.notCommon += PeriodCode(d, p);
-                    break;
-                }
-                if (value >= 1 && value <= 9)
-                    lists.blocked += PeriodCode(d, p);
-            }
-    RemoveDuplicatePackedCodes(lists.blocked, 4);
-    return lists;
+    return schedule::ScanCommonPeriods(codes, rooms, busyView, gFirstWeekday, gLastWeekday);
 }
-
-namespace {
-
-bool holdsPeriodCode(const QString& list, const QString& code)
-{
-    for (int i = 0; i + 4 <= list.size(); i += 4)
-        if (QStringView(list).mid(i, 4) == code)
-            return true;
-    return false;
-}
-
-} // namespace
 
 bool NoCommonPeriod(const CommonPeriodLists& lists)
 {
-    for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
-        for (int p = 1; p <= gPeriodsPerDay; ++p)
-            if (!holdsPeriodCode(lists.notCommon, PeriodCode(d, p)))
-                return false;
-    return true;
-}
-
-int CommonPeriodBackColour(const CommonPeriodLists& lists, int day, int period)
-{
-    const QString code = PeriodCode(day, period);
-    if (holdsPeriodCode(lists.notCommon, code))
-        return kCommonWhite;
-    if (holdsPeriodCode(lists.blocked, code))
-        return kCommonOrange;
-    return kCommonRed;
+    return schedule::NoCommonPeriod(lists, gFirstWeekday, gLastWeekday);
 }
 
 } // namespace adjust

@@ -2,6 +2,8 @@
 // Several timetables at once, widget-free: how many small grids a screenful fills, which selected teachers
 // or rooms the next screenful shows, and the periods at which all selected teachers or rooms have lessons
 // (or all are free).
+#include "schedule/CommonPeriods.h"
+
 #include <QString>
 #include <vector>
 
@@ -21,25 +23,14 @@ struct Screenful {
 };
 Screenful NextScreenful(const std::vector<int>& codes, int from, int capacity);
 
-// "0305": weekday and period with two digits each.
-QString PeriodCode(int day, int period);
-
-// The two period lists of the common-period views: `notCommon` the periods at which some selected
-// teacher or room fails the view's condition (free in the busy views, a lesson in the free views),
-// `blocked` those at which one looked at holds a block code (1..9), each once, in scan order. The scan
-// reads layer gTimetableLayer over gFirstWeekday..gLastWeekday and periods 1..gPeriodsPerDay.
-struct CommonPeriodLists {
-    QString notCommon;
-    QString blocked;
-};
+using schedule::CommonPeriodBackColour;
+using schedule::CommonPeriodLists;
+using schedule::kCommonOrange;
+using schedule::kCommonRed;
+using schedule::kCommonWhite;
+using schedule::PeriodCode;
+// The common-period scan over the week the scheduling window shows (gFirstWeekday..gLastWeekday).
 CommonPeriodLists ScanCommonPeriods(const std::vector<int>& codes, bool rooms, bool busyView);
-// True when no period of that range is common.
 bool NoCommonPeriod(const CommonPeriodLists& lists);
-// A cell's background in the common-period views: red, orange where blocked, white where not common.
-int CommonPeriodBackColour(const CommonPeriodLists& lists, int day, int period);
-
-inline constexpr int kCommonRed = 0x0000FF;
-inline constexpr int kCommonOrange = 0x80C0FF;
-inline constexpr int kCommonWhite = 0xFFFFFF;
 
 } // namespace adjust

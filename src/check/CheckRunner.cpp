@@ -3,6 +3,8 @@
 #include "check/CheckingSetup.h"
 #include "check/CountChecks.h"
 #include "check/RequirementChecks.h"
+#include "check/SimultaneousChecks.h"
+#include "check/SubjectGradeChecks.h"
 #include "check/TimePatternChecks.h"
 #include "core/Formatting.h"
 #include "core/Model.h"
@@ -120,6 +122,10 @@ CheckRun runCheck(int item, const CheckSets& sets, int busyThreshold, const Modu
 {
     if (item >= 0 && item <= 7)
         return runTimePatternCheck(item, sets.teacherCodes, busyThreshold, model, p);
+    if (item >= 8 && item <= 13)
+        return runSubjectGradeCheck(item, sets.teacherCodes, busyThreshold, model, p);
+    if (item >= 14 && item <= 17)
+        return runSimultaneousCheck(item, item < 16 ? sets.teacherCodes : sets.roomCodes, model);
     if (item >= 18 && item <= 21)
         return runRequirementCheck(item, sets.classCodes, model);
     if (item == 22)

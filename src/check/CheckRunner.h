@@ -5,6 +5,7 @@
 // FrmJc fills CheckParameters from its controls and shows a CheckRun.
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 namespace Module1 {
@@ -19,6 +20,7 @@ struct CheckParameters {
     QString nText; // LstNz: the chosen line's text
     bool greaterEqual = false; // OptDydy(1) ">=" rather than "="
     bool sameCourseClass = false; // ChkTkcbj "同课程同班级"
+    bool halfDays[4] = {}; // ChkQt "全天", ChkWb(0..2) "上午", "下午", "晚上"
     // OptQbbf: the first selected option (0 all marked cells, 1 all or some) and the captions.
     int markOption = 0;
     QString markCaptions[2];
@@ -75,6 +77,17 @@ struct CheckRun {
     QString periodCodes;
     bool richTextSet = false; // the check fills RichTextBox1 instead of the list (check 19)
     QString richText;
+    QString hint; // Label4, made visible, when not empty
+    // Checks 15 to 18: the back colour of every picker cell ([row - 1][col - 1] after the headings), the
+    // number of common periods, and the scan's two period lists for gPeriodsNotCommonList and
+    // gPeriodsBlockedList.
+    struct CommonPeriods {
+        std::vector<std::vector<int>> cellColours;
+        int count = 0;
+        QString notCommon;
+        QString blocked;
+    };
+    std::optional<CommonPeriods> common;
 };
 
 // The occupancy threshold of a run: 5 (lessons, meetings, research, preparation, other) when
@@ -106,7 +119,9 @@ QStringList floatingListLines(FindingObject object);
 // characters match, or -1.
 int floatingListRow(FindingObject object, const QStringList& lines, const QString& finding);
 
-// Runs check item 0..25 on layer 1 of the model. Items not built yet run nothing (built stays false).
+// Runs check item 0..22; checks 15 to 18 read layer gTimetableLayer, the others layer 1. Items 23 to 25
+// (checks 24 to 26) run on the scheduling window's timetable, through the checking window: here they run
+// nothing (built stays false).
 CheckRun runCheck(int item, const CheckSets& sets, int busyThreshold, const Module1::ModelValues& model,
     const CheckParameters& p);
 

@@ -234,8 +234,6 @@ struct ModelValues {
     QString gTempChangedClassList;
     QString gChangedTeachersThisEdit;
     QString gChangedRoomsThisEdit;
-    QString gPeriodsAllFreeList;
-    QString gPeriodsAllBusyList;
 
     // ---- Editing state ------------------------------------------------------------------------------
     QString gOperationMode;

@@ -381,7 +381,7 @@ TEST_F(TimePatternChecksTest, RunnerTexts)
     };
     for (const Hint& h : hints)
         EXPECT_EQ(check::findingsHint(h.item), QString::fromUtf16(h.text)) << h.item;
-    EXPECT_FALSE(run(8).built) << "checks not built yet run nothing";
+    EXPECT_FALSE(run(26).built) << "an item beyond the list runs nothing";
 }
 
 } // namespace

@@ -204,6 +204,7 @@ private:
     // (the scheduling window is missing, or a deletion is closing the windows).
     bool runSchedulingCheck(int item);
     void finishRun(int item);
+    void showCommonPeriods(const check::CheckRun& run); // checks 15 to 18: the picker, the lists, texts
 
     QButtonGroup* mRelationGroup = nullptr;
     QButtonGroup* mMarkGroup = nullptr;

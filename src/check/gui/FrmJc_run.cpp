@@ -26,6 +26,9 @@ check::CheckParameters FrmJc::checkParameters() const
     p.nText = LstNz->currentItem() ? LstNz->currentItem()->text() : QString();
     p.greaterEqual = OptDydy[1]->isChecked();
     p.sameCourseClass = ChkTkcbj->isChecked();
+    p.halfDays[0] = ChkQt->isChecked();
+    for (int i = 0; i < 3; ++i)
+        p.halfDays[i + 1] = ChkWb[size_t(i)]->isChecked();
     p.markOption = OptQbbf[0]->isChecked() ? 0 : 1;
     p.markCaptions[0] = OptQbbf[0]->text();
     p.markCaptions[1] = OptQbbf[1]->text();
@@ -172,6 +175,8 @@ void FrmJc::runChosenCheck(int item)
         if (!run.richText.isEmpty())
             LblTs->setText(run.summary);
     }
+    if (run.common)
+        showCommonPeriods(run);
     finishRun(item);
 }
 
@@ -186,6 +191,31 @@ void FrmJc::finishRun(int item)
         return;
     toolbarButton(2)->setEnabled(true);
     toolbarButton(3)->setEnabled(true);
+}
+
+void FrmJc::showCommonPeriods(const check::CheckRun& run)
+{
+    gPeriodsNotCommonList = run.common->notCommon;
+    gPeriodsBlockedList = run.common->blocked;
+    Label9->show();
+    MSFG->show();
+    fitPicker();
+    MSFG->setRedraw(false);
+    for (size_t r = 0; r < run.common->cellColours.size(); ++r)
+        for (size_t c = 0; c < run.common->cellColours[r].size(); ++c) {
+            const int row = int(r) + MSFG->fixedRows(), col = int(c) + MSFG->fixedCols();
+            if (row < MSFG->rows() && col < MSFG->cols())
+                MSFG->setCellBackColor(row, col, run.common->cellColours[r][c]);
+        }
+    MSFG->setRedraw(true);
+    if (run.findings.empty()) {
+        // Without a common period the summary replaces the nothing-found text and there is no hint.
+        LblTs->setText(run.summary);
+        Label4->hide();
+    } else if (!run.hint.isEmpty()) {
+        Label4->setText(run.hint);
+        Label4->show();
+    }
 }
 
 void FrmJc::Ycjgk(const QString& text)

@@ -2,6 +2,7 @@
 // of each of checks 1 to 8 with its heading, findings, summary and hint, the print and export buttons
 // after later runs, and a click on a finding that opens the floating window on that teacher.
 #include "check/CheckRunner.h"
+#include "check/CheckingSetup.h"
 #include "check/FloatingWindowLink.h"
 #include "check/gui/FrmJc.h"
 #include "check/gui/FrmJdkb.h"
@@ -11,9 +12,11 @@
 #include "core/ClassIndexes.h"
 #include "core/Formatting.h"
 #include "core/Model.h"
+#include "platform/VbString.h"
 #include "platform/gui/Forms.h"
 #include "platform/gui/TimetableGrid.h"
 #include "schedule/ChecksSupport.h"
+#include "schedule/CommonPeriods.h"
 #include "schedule/SchedulingSession.h"
 #include "schedule/TimetableStore.h"
 #include "schedule/TimetableView.h"
@@ -241,8 +244,9 @@ TEST_F(FrmJcRunTest, FindingClicksOnRoomsClassesAndLinesWithoutCodes)
     ASSERT_GT(gRoomCount, 1);
     // A room line of check 17 opens that room on the long-term layer, also after "临时" was chosen.
     clickLine(w.LstJcxm, 16);
-    press(w, 1); // check 17 is not built yet: the run finds nothing, the item is recorded
+    press(w, 1);
     EXPECT_EQ(gCheckItemIndex, 16);
+    w.LstJcjg->clear();
     w.LstJcjg->addItem(NumberZeroPadded(3, 2) + gRoomNames(2));
     check::floatingWindow().show();
     FrmJdkb* f = platform::Forms::find<FrmJdkb>();
@@ -271,6 +275,110 @@ TEST_F(FrmJcRunTest, FindingClicksOnRoomsClassesAndLinesWithoutCodes)
     clickLine(w.LstJcjg, 0);
     EXPECT_EQ(f->List1->currentRow(), -1);
     EXPECT_EQ(gOperationMode, QStringLiteral("检查班级"));
+}
+
+TEST_F(FrmJcRunTest, CommonPeriodsPaintThePickerAndHalfDayChecksRun)
+{
+    FrmJc& w = open();
+    // Check 15 with three teachers: every picker cell by the members' long-term cells (white where one
+    // is free, orange where none is and one has an activity, red otherwise), the members listed.
+    clickLine(w.LstJcxm, 14);
+    if (w.ChkQbjs->isChecked())
+        w.ChkQbjs->click();
+    w.LstJs->clearSelection();
+    for (int row = 0; row < 3; ++row)
+        w.LstJs->item(row)->setSelected(true);
+    press(w, 1);
+    ASSERT_EQ(w.selectedTeacherCount, 3);
+    EXPECT_TRUE(shown(w.MSFG, w));
+    EXPECT_EQ(w.Label9->text(), QStringLiteral("同时有课的节次"));
+    int red = 0;
+    for (int r = 1; r < w.MSFG->rows(); ++r)
+        for (int c = 1; c < w.MSFG->cols(); ++c) {
+            const check::DayAndPeriod at = check::pickerCellDayAndPeriod(r, c);
+            bool anyFree = false, anyActivity = false;
+            for (int i = 0; i < 9; i += 3) {
+                const double v = platform::Val(
+                    gTeacherTimetable(1, at.day, at.period, w.selectedTeacherCodes.mid(i, 3).toInt()));
+                anyFree = anyFree || v == 0;
+                anyActivity = anyActivity || (v >= 1 && v <= 9);
+            }
+            const int expected = anyFree ? schedule::kCommonWhite
+                : anyActivity            ? schedule::kCommonOrange
+                                         : schedule::kCommonRed;
+            EXPECT_EQ(w.MSFG->cellBackColor(r, c), expected) << r << " " << c;
+            red += expected != schedule::kCommonWhite ? 1 : 0;
+        }
+    if (red > 0) {
+        EXPECT_EQ(w.LstJcjg->count(), 3);
+        EXPECT_TRUE(
+            w.LblTs->text().startsWith(QStringLiteral("　　被选中的教师在左下方课表中红色的节次都有课")));
+        EXPECT_EQ(w.Label4->text(), QStringLiteral("选择上框中某教师则显示该教师课表"));
+        EXPECT_TRUE(shown(w.Label4, w));
+    } else {
+        EXPECT_EQ(w.LstJcjg->count(), 0);
+        EXPECT_EQ(w.LblTs->text(), QStringLiteral("　　被选中教师没有同时有课的节次。"));
+        EXPECT_FALSE(shown(w.Label4, w));
+    }
+    saveScreenshot(w, QStringLiteral("jc-check15.png"));
+
+    // Check 18 with one room: its free periods are red, the room is listed with the room hint.
+    clickLine(w.LstJcxm, 17);
+    if (w.ChkQbjshi->isChecked())
+        w.ChkQbjshi->click();
+    w.LstJshi->clearSelection();
+    w.LstJshi->item(0)->setSelected(true);
+    press(w, 1);
+    ASSERT_EQ(w.selectedRoomCount, 1);
+    const int room = w.selectedRoomCodes.toInt();
+    bool anyFree = false;
+    for (int r = 1; r < w.MSFG->rows(); ++r)
+        for (int c = 1; c < w.MSFG->cols(); ++c) {
+            const check::DayAndPeriod at = check::pickerCellDayAndPeriod(r, c);
+            const double v = platform::Val(gRoomTimetable(1, at.day, at.period, room));
+            anyFree = anyFree || v == 0;
+            if (v == 0 || v > 9) {
+                EXPECT_EQ(
+                    w.MSFG->cellBackColor(r, c), v == 0 ? schedule::kCommonRed : schedule::kCommonWhite);
+            }
+        }
+    ASSERT_TRUE(anyFree);
+    ASSERT_EQ(w.LstJcjg->count(), 1);
+    EXPECT_EQ(w.LstJcjg->item(0)->text(), NumberZeroPadded(3, room) + gRoomNames(room));
+    EXPECT_EQ(w.LblTs->text(), QStringLiteral("　　被选中教室在课表中红色的节次都无课,橙色的节次都无活动。"));
+    EXPECT_EQ(w.Label4->text(), QStringLiteral("选择上框中某教室则显示该教室课表"));
+
+    // Check 12 on every teacher, then check 13 with "=": the heading names n without "等于或大于".
+    clickLine(w.LstJcxm, 11);
+    if (!w.ChkQbjs->isChecked())
+        w.ChkQbjs->click();
+    press(w, 1);
+    EXPECT_TRUE(
+        w.LstJcjg->count() > 0 || w.LblTs->text().endsWith(QStringLiteral("半天内的不连续课的教师。")));
+    clickLine(w.LstJcxm, 12);
+    w.LstNz->setCurrentRow(1);
+    w.OptDydy[0]->click();
+    press(w, 1);
+    EXPECT_EQ(w.Label7->text(),
+        QStringLiteral("(13)半天内节数") + w.LstNz->currentItem()->text() + QStringLiteral("的教师"));
+
+    // Checks 9, 10, 11 and 14 on every teacher, 16 and 17 on the teachers and rooms still chosen: each
+    // either lists findings or says what it did not find.
+    for (int item : { 8, 9, 10, 13, 15, 16 }) {
+        SCOPED_TRACE(item);
+        clickLine(w.LstJcxm, item);
+        if (item == 16) {
+            w.LstJshi->item(0)->setSelected(true);
+            w.LstJshi->item(1)->setSelected(true);
+        }
+        press(w, 1);
+        EXPECT_TRUE(w.LstJcjg->count() > 0 || !w.LblTs->text().isEmpty());
+        EXPECT_TRUE(item < 14 || !w.LblTs->text().isEmpty()) << "checks 15 to 18 always explain the picker";
+        if (w.LstJcjg->count() > 0 && item < 14) {
+            EXPECT_EQ(w.Label7->text(), check::checkItemTexts().at(item));
+            EXPECT_GE(w.LstJcjg->item(0)->text().left(3).toInt(), 1);
+        }
+    }
 }
 
 } // namespace
