@@ -27,12 +27,12 @@
 #include "shell/SupportPage.h"
 #include "shell/gui/FrmMm.h"
 #include "shell/gui/FrmPkb.h"
-#include "shell/gui/FrmPkbWindows.h"
 #include "shell/gui/FrmXjdkwj.h"
 #include "shell/gui/FrmXtsz.h"
 #include "shell/gui/StartHooks.h"
-#include "shell/gui/WindowSupport.h"
 #include "students/gui/StudentWindows.h"
+#include "windows/MainMenuWindows.h"
+#include "windows/gui/WindowKit.h"
 #include "workload/gui/FrmGzl.h"
 
 #include <QApplication>
@@ -69,11 +69,11 @@ int main(int argc, char* argv[])
     hooks.supportPageAddress = [] { return shell::supportPageAddress(); };
     hooks.openSupportWebPage = [] { Module1::OpenSupportWebPage(); };
     // The windows the main menu opens.
-    shell::mainMenuWindows().showClassDataWindow = [] { platform::Forms::show<FrmBjsz>(); };
-    shell::mainMenuWindows().showTeacherNamesWindow = [] { platform::Forms::show<FrmXm>(); };
-    shell::mainMenuWindows().showConditionsWindow = [] { platform::Forms::show<FrmQxsz>(); };
-    shell::mainMenuWindows().enterSchedulingWindow = [] { Module1::EnterSchedulingWindow(); };
-    shell::mainMenuWindows().showSettingsWindow = [] { platform::Forms::show<FrmXtsz>(); };
+    windows::mainMenuWindows().showClassDataWindow = [] { platform::Forms::show<FrmBjsz>(); };
+    windows::mainMenuWindows().showTeacherNamesWindow = [] { platform::Forms::show<FrmXm>(); };
+    windows::mainMenuWindows().showConditionsWindow = [] { platform::Forms::show<FrmQxsz>(); };
+    windows::mainMenuWindows().enterSchedulingWindow = [] { Module1::EnterSchedulingWindow(); };
+    windows::mainMenuWindows().showSettingsWindow = [] { platform::Forms::show<FrmXtsz>(); };
     shell::settingsWindowHooks().schedulingWindow = [] {
         FrmKb* kb = platform::Forms::find<FrmKb>();
         return kb ? shell::SchedulingWindowLink { kb, &kb->store() } : shell::SchedulingWindowLink {};
@@ -110,7 +110,7 @@ int main(int argc, char* argv[])
         Module1::ShowRuntimeError(Module1::gVersionEditionText, e.code);
         result = 1;
     } catch (const std::exception& e) {
-        Module1::ShowRuntimeError(Module1::gVersionEditionText, shell::errorCodeOf(e));
+        Module1::ShowRuntimeError(Module1::gVersionEditionText, windows::errorCodeOf(e));
         result = 1;
     }
     // Ending the program runs no window's unload event.

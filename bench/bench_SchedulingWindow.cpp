@@ -15,8 +15,8 @@
 #include "platform/Settings.h"
 #include "platform/gui/FontNames.h"
 #include "platform/gui/Forms.h"
-#include "shell/gui/FrmPkbWindows.h"
-#include "shell/gui/WindowSupport.h"
+#include "windows/MainMenuWindows.h"
+#include "windows/gui/WindowKit.h"
 
 #include <QAction>
 #include <QDir>
@@ -107,16 +107,16 @@ public:
         gInterfaceLevel = 1;
         gScreenWidth = 21600;
         gScreenHeight = 12600;
-        shell::resetProgramEndRequest();
+        windows::resetProgramEndRequest();
         adjust::kbSession() = {};
-        shell::mainMenuWindows() = {};
-        shell::mainMenuWindows().enterSchedulingWindow = [] { EnterSchedulingWindow(); };
+        windows::mainMenuWindows() = {};
+        windows::mainMenuWindows().enterSchedulingWindow = [] { EnterSchedulingWindow(); };
         platform::seedRandom(2026);
     }
     // The main window's command: the window entered, shown and drawn.
     FrmKb* open()
     {
-        shell::mainMenuWindows().enterSchedulingWindow();
+        windows::mainMenuWindows().enterSchedulingWindow();
         drawn();
         return platform::Forms::find<FrmKb>();
     }
@@ -126,9 +126,9 @@ public:
     {
         platform::Forms::unloadAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        shell::mainMenuWindows() = {};
+        windows::mainMenuWindows() = {};
         adjust::kbSession() = {};
-        shell::resetProgramEndRequest();
+        windows::resetProgramEndRequest();
     }
 
 private:

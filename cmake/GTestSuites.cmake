@@ -14,6 +14,7 @@ if(NOT EXISTS \"\${exe}\")
   return()
 endif()
 set(ENV{QT_QPA_PLATFORM} offscreen)
+# Listing the suites is no test: leaks at its exit are not looked for.
 set(ENV{ASAN_OPTIONS} detect_leaks=0)
 execute_process(COMMAND \"\${exe}\" --gtest_list_tests OUTPUT_VARIABLE listing ERROR_QUIET RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)

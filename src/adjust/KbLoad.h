@@ -38,11 +38,6 @@ QStringList EnterTimetables(schedule::TimetableStore& store, const std::function
 // its flag is cleared, so the next save does not mark it scheduled. True when every class of the school
 // is scheduled.
 bool CountScheduledClasses(const schedule::SchedulingSession& session);
-// The research and preparation blocks kept by each teacher's main course (step 32), the head teachers'
-// lessons at the edges of the week (step 38) and the scoped do-not-schedule entries (step 27).
-void KeepResearchBlocksByMainCourse(schedule::SchedulingSession& s);
-void PlaceHeadTeacherEdgeLessons(schedule::TimetableStore& store);
-void PlaceScopedTeacherBlocks(schedule::SchedulingSession& s);
 // Every course ordinary (1), then the watched courses of the settings 2.
 void SetCourseWatchMarks();
 

@@ -2,7 +2,6 @@
 // by main course and the head teachers' lessons at the edges of the week.
 #include "adjust/KbLoadRules.h"
 
-#include "adjust/KbLoad.h"
 #include "core/Labels.h"
 #include "core/Messages.h"
 #include "core/Model.h"

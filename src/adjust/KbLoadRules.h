@@ -25,4 +25,10 @@ QString ScopedBlockCode(const QString& reason);
 // The stage slot (0..2) whose research time a scoped entry over these grades (2 digits each) records.
 int ResearchStageSlot(const QString& grades);
 
+// The research and preparation blocks kept by each teacher's main course (step 32), the head teachers'
+// lessons at the edges of the week (step 38) and the scoped do-not-schedule entries (step 27).
+void KeepResearchBlocksByMainCourse(schedule::SchedulingSession& s);
+void PlaceHeadTeacherEdgeLessons(schedule::TimetableStore& store);
+void PlaceScopedTeacherBlocks(schedule::SchedulingSession& s);
+
 } // namespace adjust

@@ -52,8 +52,7 @@ bool ConfirmAfterBackup(const BackupResult& r)
 {
     if (r.ok)
         return true;
-    AskYesNoDefaultNo(r.errorText + QStringLiteral("\r\n　　备份失败，仍要继续吗？"));
-    return gLastAnswer == QStringLiteral("y");
+    return AskYesNoDefaultNo(r.errorText + QStringLiteral("\r\n　　备份失败，仍要继续吗？"));
 }
 
 } // namespace Module1

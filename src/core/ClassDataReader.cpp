@@ -434,17 +434,17 @@ int ClassDataRead::readRows(int gradeRead, int g, int l, int course)
             const QString shortName = overDailyLimit ? platform::Trim(courseName) : QString();
             if (overDailyLimit && shortName != QStringView(u"自习") && shortName != QStringView(u"自修")
                 && shortName != QStringView(u"空课")) {
-                AskYesNo(QStringLiteral("　　每周上课") + N(gDaysPerWeek) + QStringLiteral("天，")
-                    + gClassNames(gradeRead, l) + shortName + QStringLiteral("每周节数为") + N(weekly)
-                    + QStringLiteral("，而“全校条件”的“教师特殊要求”里设置了“教师每天排课节数”不超过")
-                    + N(gTeacherDailyLessonLimit)
-                    + QStringLiteral("，这个条件无法满足，需要加大教师每天排课节数的允许最大值。现在是否停止"
-                                     "运行本软件以便在"
-                                     "“全校条件”模块修改该设置？"));
-                if (gLastAnswer == QLatin1String("y"))
+                if (AskYesNo(QStringLiteral("　　每周上课") + N(gDaysPerWeek) + QStringLiteral("天，")
+                        + gClassNames(gradeRead, l) + shortName + QStringLiteral("每周节数为") + N(weekly)
+                        + QStringLiteral("，而“全校条件”的“教师特殊要求”里设置了“教师每天排课节数”不超过")
+                        + N(gTeacherDailyLessonLimit)
+                        + QStringLiteral(
+                            "，这个条件无法满足，需要加大教师每天排课节数的允许最大值。现在是否停止"
+                            "运行本软件以便在"
+                            "“全校条件”模块修改该设置？")))
                     EndProgram({});
-                AskYesNo(QStringLiteral("下面再出现这情况是否不让本提示出现？"));
-                gDailyLimitWarningOff = gLastAnswer == QLatin1String("y") ? 1 : 0;
+                gDailyLimitWarningOff
+                    = AskYesNo(QStringLiteral("下面再出现这情况是否不让本提示出现？")) ? 1 : 0;
             }
 
             k = row;
@@ -601,13 +601,13 @@ int ClassDataRead::replaceTeacher(int g, int l, int course, int old)
 
     bool record = !gTeacherReplacementList.isEmpty();
     if (gTeacherReplacementList.isEmpty() && fresh > 0) {
-        AskYesNo(QStringLiteral("　　是否需要系统自动把已排好的课表里原") + N(old)
+        const bool replace = AskYesNo(QStringLiteral("　　是否需要系统自动把已排好的课表里原") + N(old)
             + QStringLiteral("号老师任的课全部换成") + N(fresh) + QStringLiteral("号")
             + gTeacherNames(0, fresh)
             + QStringLiteral("老师？如果需要，就不要退出《Kelvora》，不要关机，一定要进入“排课调课”模块，然后"
                              "按“关闭”按钮正常"
                              "退出，系统将自动修改排课数据文件中的有关数据。"));
-        record = gLastAnswer == QLatin1String("y") && copyTimetableBeforeReplacement();
+        record = replace && copyTimetableBeforeReplacement();
     }
     // Timetable cells hold 3-digit teacher codes; a longer code cannot stand in one.
     if (record && old >= 0 && old <= 999)

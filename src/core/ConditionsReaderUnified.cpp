@@ -191,10 +191,9 @@ void ConditionsReader::readUnifiedLesson(int i)
 // lessons are deleted.
 void ConditionsReader::moveUnifiedLessonsToNextYear()
 {
-    AskYesNo(QStringLiteral(
-        "　　是否把年级统一课和班级统一课也升级（例如，把初一的统一课改为初二的统一课，把初二的统一课改为初三"
-        "的统一课，把初三的统一课改为初一的统一课）？"));
-    if (gLastAnswer == QStringLiteral("y")) {
+    if (AskYesNo(QStringLiteral("　　是否把年级统一课和班级统一课也升级（例如，把初一的统一课改为初二的统一课"
+                                "，把初二的统一课改为初三"
+                                "的统一课，把初三的统一课改为初一的统一课）？"))) {
         for (int i = 1; i <= gUnifiedLessonCount; ++i) {
             if (gUnifiedLessons(1, i) != QStringLiteral("7") && gUnifiedLessons(1, i) != QStringLiteral("8"))
                 continue;
@@ -206,8 +205,7 @@ void ConditionsReader::moveUnifiedLessonsToNextYear()
         }
         return;
     }
-    AskYesNo(QStringLiteral("是否删除所有班级统一课？"));
-    if (gLastAnswer != QStringLiteral("y"))
+    if (!AskYesNo(QStringLiteral("是否删除所有班级统一课？")))
         return;
     for (int i = gUnifiedLessonCount; i >= 1; --i) {
         if (gUnifiedLessons(1, i) != QStringLiteral("8"))
@@ -281,9 +279,8 @@ ConditionsReader::Next ConditionsReader::checkUnifiedLesson(int i)
 void ConditionsReader::checkUnifiedTeachers(int i)
 {
     if (gUnifiedLessons(4, i) == QStringLiteral("000") && gUnifiedLessons(5, i) != QStringLiteral("000")) {
-        AskYesNo(QStringLiteral("　　") + lessonWord(i)
-            + QStringLiteral("和自习不同，空课必须没有教师！把空课的教师改为“无”吗？"));
-        if (gLastAnswer == QStringLiteral("y"))
+        if (AskYesNo(QStringLiteral("　　") + lessonWord(i)
+                + QStringLiteral("和自习不同，空课必须没有教师！把空课的教师改为“无”吗？")))
             gUnifiedLessons(5, i) = QStringLiteral("000");
     } else {
         repairUnifiedTeachers(i);
@@ -316,12 +313,12 @@ void ConditionsReader::repairUnifiedTeachers(int i)
             pos += 3, ++k;
             continue;
         }
-        AskYesNo(QStringLiteral("　　") + lesson + QStringLiteral("的第") + NumberText(k)
-            + QStringLiteral("位教师代码") + NumberText(t) + QStringLiteral("不在") + NumberText(1)
-            + QStringLiteral("和教师人数") + NumberText(count)
-            + QStringLiteral("间，需修改或删除！如果希望修改该教师代码，请按“是”；如果希望在此统一课教师中删"
-                             "除该教师，请按“否”："));
-        if (gLastAnswer == QStringLiteral("y")) {
+        if (AskYesNo(QStringLiteral("　　") + lesson + QStringLiteral("的第") + NumberText(k)
+                + QStringLiteral("位教师代码") + NumberText(t) + QStringLiteral("不在") + NumberText(1)
+                + QStringLiteral("和教师人数") + NumberText(count)
+                + QStringLiteral(
+                    "间，需修改或删除！如果希望修改该教师代码，请按“是”；如果希望在此统一课教师中删"
+                    "除该教师，请按“否”："))) {
             const int fixed = askNumber(1, count, NumberText(t), [&](const QString&) {
                 return QStringLiteral("　　请用半角数字输入") + lesson + QStringLiteral("的第")
                     + NumberText(k) + QStringLiteral("位教师代码（1～") + NumberText(count)
@@ -351,9 +348,8 @@ void ConditionsReader::repairUnifiedRooms(int i)
     }
     const QString lesson = lessonWord(i);
     if (gUnifiedLessons(4, i) == QStringLiteral("000") && rooms != QStringLiteral("000")) {
-        AskYesNo(QStringLiteral("　　") + lesson
-            + QStringLiteral("和自习不同，空课必须没有教室！把空课的教室改为“无”吗？"));
-        if (gLastAnswer == QStringLiteral("y"))
+        if (AskYesNo(QStringLiteral("　　") + lesson
+                + QStringLiteral("和自习不同，空课必须没有教室！把空课的教室改为“无”吗？")))
             rooms = QStringLiteral("000");
         return;
     }

@@ -19,15 +19,22 @@ void ShowMessageTitled(const QString& prompt, const QString& title)
     dialogs().message(Dialogs::Icon::Information, title, prompt);
 }
 
-static void ask(const QString& prompt, bool defaultYes)
+static bool ask(const QString& prompt, bool defaultYes)
 {
     const bool yes = dialogs().question(QStringLiteral("请回答"), prompt, defaultYes);
     gLastMsgBoxResult = yes ? kAnswerYes : kAnswerNo;
     gLastAnswer = yes ? QStringLiteral("y") : QStringLiteral("n");
+    return yes;
 }
 
-void AskYesNo(const QString& prompt) { ask(prompt, true); }
-void AskYesNoDefaultNo(const QString& prompt) { ask(prompt, false); }
+bool AskYesNo(const QString& prompt)
+{
+    return ask(prompt, true);
+}
+bool AskYesNoDefaultNo(const QString& prompt)
+{
+    return ask(prompt, false);
+}
 
 QString InputBox(const QString& prompt, const QString& title, const QString& defaultText)
 {

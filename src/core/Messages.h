@@ -12,9 +12,9 @@ void ShowInfo(const QString& prompt);
 void ShowError(const QString& prompt);
 void ShowMessageTitled(const QString& prompt, const QString& title);
 // Yes is the default button.
-void AskYesNo(const QString& prompt);
+bool AskYesNo(const QString& prompt);
 // No is the default button.
-void AskYesNoDefaultNo(const QString& prompt);
+bool AskYesNoDefaultNo(const QString& prompt);
 // A modal input box with the prompt only; the typed text, or "" when cancelled.
 QString InputBox(const QString& prompt, const QString& title = {}, const QString& defaultText = {});
 // The worded message for a run-time failure, followed by the place text (code 13 shows no place text).

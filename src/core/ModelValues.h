@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <vector>
 
 namespace Module1 {
 
@@ -169,6 +170,11 @@ struct ModelValues {
     IntArray2 gCourseRuleN;      // [type 1..9][item 1..gCourseCount]
     IntArray3 gCourseRulePairs;  // [type 7..8][member 1..2][item 1..gCourseCount]
     TextArray1 gCourseRuleCodes; // [course 0..gCourseCount]: 8 characters
+    // The rule values beside the codes, whole (a code "z" stands for any value above 20):
+    // [course * gCourseRuleValueTypes + type - 1] for courses 0..gCourseRuleValueCourses - 1.
+    int gCourseRuleValueCourses = 0;
+    int gCourseRuleValueTypes = 0;
+    std::vector<int> gCourseRuleValues;
     IntArray2 gTeacherRuleMembers; // [list 0..4][position 1..gTeacherArrayBound]
     IntArray1 gTeacherRuleCounts{{1, 4}};
     IntArray2 gTeacherPairsMorningLastTable; // [member 1..2][pair 1..n]

@@ -144,8 +144,7 @@ bool MaySaveSchoolFile(
     }
     question += kCrLf + QStringLiteral("　　保存前先把要覆盖的文件备份到“") + BackupFolderForToday()
         + QStringLiteral("”。仍要保存吗？");
-    AskYesNoDefaultNo(question);
-    if (gLastAnswer != QLatin1String("y"))
+    if (!AskYesNoDefaultNo(question))
         return false;
     for (const QString& t : targets) {
         if (t.isEmpty() || !QFileInfo::exists(t))

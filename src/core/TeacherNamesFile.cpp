@@ -262,12 +262,11 @@ private:
             if (abbr1 == kHash)
                 return false;
             const QString abbr2 = m_in.readText();
-            AskYesNo(QStringLiteral("　　代码为") + NumberText(static_cast<int>(records.size()) + 1)
-                + QStringLiteral("的教师没有姓名，但有1字简称“") + abbr1 + QStringLiteral("”和2字简称“")
-                + abbr2
-                + QStringLiteral(
-                    "”，将把姓名定为和2字简称相同。如果按“是”，就确认此操作，如果按“否”，就删除该教师。"));
-            if (gLastAnswer == QLatin1String("y")) {
+            if (AskYesNo(QStringLiteral("　　代码为") + NumberText(static_cast<int>(records.size()) + 1)
+                    + QStringLiteral("的教师没有姓名，但有1字简称“") + abbr1 + QStringLiteral("”和2字简称“")
+                    + abbr2
+                    + QStringLiteral("”，将把姓名定为和2字简称相同。如果按“是”，就确认此操作，如果按“否”，就"
+                                     "删除该教师。"))) {
                 raw = abbr2;
                 m_width = std::max(m_width, static_cast<int>(raw.size()));
                 m_pendingAccepted = !m_namesOnly;
@@ -494,11 +493,10 @@ bool SavePlainTeacherList(const QStringList& namesInGridOrder)
         return false;
     }
     const QString path = gFileBasePath + QStringLiteral("_教师姓名清单（不用于排课）.txt");
-    AskYesNo(QStringLiteral("　　将保存文件“") + path
-        + QStringLiteral(
-            "”，里面不含教师的代码和简称，不能用于本软件的排课！如果需要保存用于本软件排课的教师姓名文件“")
-        + gTeacherNamesPath + QStringLiteral("”，就不用按本按钮。确认要保存吗？"));
-    if (gLastAnswer != QLatin1String("y"))
+    if (!AskYesNo(QStringLiteral("　　将保存文件“") + path
+            + QStringLiteral("”，里面不含教师的代码和简称，不能用于本软件的排课！如果需要保存用于本软件排课的"
+                             "教师姓名文件“")
+            + gTeacherNamesPath + QStringLiteral("”，就不用按本按钮。确认要保存吗？")))
         return false;
     platform::GbkTextWriter w;
     w.writeLine(QStringLiteral("'") + QString::fromUtf16(kProductName) + gVersionText

@@ -218,8 +218,7 @@ private:
             + QStringLiteral(
                 "节）继续排课，请按“是”，然后请修改各班的排课数据，使“未确定的节数”为0，再继续排课；"
                 "如果希望程序中止运行，请按“否”。");
-        AskYesNo(q);
-        if (gLastAnswer == QLatin1String("n"))
+        if (!AskYesNo(q))
             throw platform::ProgramEndRequested(q);
     }
 
@@ -234,10 +233,9 @@ private:
                 if (ValInt(item.left(2)) != j)
                     continue;
                 const int former = ValInt(item.right(2));
-                AskYesNo(QStringLiteral("您是否把") + gGradeNames[j] + QStringLiteral("年级的班级数由")
-                    + NumberText(former) + QStringLiteral("改成了") + NumberText(gClassesPerGrade[j])
-                    + QStringLiteral("？"));
-                if (gLastAnswer == QLatin1String("y"))
+                if (AskYesNo(QStringLiteral("您是否把") + gGradeNames[j] + QStringLiteral("年级的班级数由")
+                        + NumberText(former) + QStringLiteral("改成了") + NumberText(gClassesPerGrade[j])
+                        + QStringLiteral("？")))
                     n = former; // the file holds the former classes of the grade only
                 break;
             }

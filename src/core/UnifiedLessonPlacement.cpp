@@ -22,11 +22,11 @@ bool UnifiedLessonConcernsClass(int n, int grade, int cls)
 
 namespace {
 
-// Another unified lesson stands where lesson n belongs: asks whether lesson n is to replace it.
-void askToReplaceOtherUnifiedLesson(int n, int grade, int cls, int day, int period, const QString& cell)
+// Another unified lesson stands where lesson n belongs: asks whether lesson n is to replace it; true for yes.
+bool askToReplaceOtherUnifiedLesson(int n, int grade, int cls, int day, int period, const QString& cell)
 {
     const QString number = NumberZeroPadded(3, n);
-    AskYesNo(QStringLiteral("　　") + NumberZeroPadded(2, grade) + NumberZeroPadded(2, cls)
+    return AskYesNo(QStringLiteral("　　") + NumberZeroPadded(2, grade) + NumberZeroPadded(2, cls)
         + platform::TrimRight(gClassNames(grade, cls)) + QStringLiteral("班课表中，")
         + DayPeriodText(day, period) + QStringLiteral("是序号为") + platform::Mid(cell, 4, 3)
         + QStringLiteral("的统一课") + QStringLiteral("，但是，“全校条件”文件中，要求该节排序号为") + number
@@ -90,8 +90,7 @@ void PlaceUnifiedLessonInClass(
     } else if (gUpgradeInProgress == 0 && StripJoinMarks(cell).left(kCellCodeLength) != cellText
         && gClassSwapMode == 0 && cell.size() >= kCellCodeLength
         && cell.at(kCellCodeLength - 1) >= kKindFirstUnified) {
-        askToReplaceOtherUnifiedLesson(n, grade, cls, day, period, cell);
-        if (gLastAnswer != QStringLiteral("y"))
+        if (!askToReplaceOtherUnifiedLesson(n, grade, cls, day, period, cell))
             EndProgram(QString());
         cell = cellText;
         return; // the window is left and entered again, which places the rest afresh

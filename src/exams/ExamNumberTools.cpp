@@ -145,9 +145,8 @@ std::optional<QStringList> drawExamNumbers(const QString& pasted, std::optional<
         ShowInfo(QStringLiteral("考号位数必须是正整数！"));
         return std::nullopt;
     }
-    AskYesNo(QStringLiteral("　　您确认绿色框中放的是考生的考号而且每行一个考号而且每个考号都是") + QString::number(width)
-        + QStringLiteral("位而且没有相同的考号吗？"));
-    if (gLastAnswer != QLatin1String("y"))
+    if (!AskYesNo(QStringLiteral("　　您确认绿色框中放的是考生的考号而且每行一个考号而且每个考号都是")
+            + QString::number(width) + QStringLiteral("位而且没有相同的考号吗？")))
         return std::nullopt;
     QStringList pieces = examNumberPieces(pasted, width);
     if (pieces.size() > kMostNumbers) {

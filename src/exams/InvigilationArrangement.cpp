@@ -71,9 +71,10 @@ bool conditionsReady(InvigilationState& s)
 {
     const QString subject = s.Cmb[0].text;
     const QString shown = subject.trimmed();
-    if (!subject.isEmpty() && s.mCurrentSequence > 1 && platform::ValInt(subject.left(3)) == s.mExamSubjectCode) {
-        AskYesNo(QStringLiteral("上次的考试科目是") + shown + QStringLiteral("，这次还是") + shown + QStringLiteral("吗？"));
-        if (gLastAnswer != QLatin1String("y"))
+    if (!subject.isEmpty() && s.mCurrentSequence > 1
+        && platform::ValInt(subject.left(3)) == s.mExamSubjectCode) {
+        if (!AskYesNo(QStringLiteral("上次的考试科目是") + shown + QStringLiteral("，这次还是") + shown
+                + QStringLiteral("吗？")))
             return false;
     }
     if (subject.isEmpty()) {

@@ -189,12 +189,12 @@ bool confirmTables(InvigilationState& s)
         return false;
     }
     if (s.mTotalRoomExams > s.mTableRowCount) {
-        AskYesNo(QStringLiteral("　　要求编排") + QString::number(s.mTotalRoomExams) + QStringLiteral("场次，现在才编排")
-            + QString::number(s.mTableRowCount)
-            + QStringLiteral("场次，如果还要继续编排剩下的场次，就继续编排，全部编排好后再按“确定”、“保存”按钮；如果不再编排剩下的场次，"
-                             "回答本问题后按“保存”按钮。")
-            + QStringLiteral("\r\n　　需要继续编排剩下的场次吗？"));
-        if (gLastAnswer == QLatin1String("y"))
+        if (AskYesNo(QStringLiteral("　　要求编排") + QString::number(s.mTotalRoomExams)
+                + QStringLiteral("场次，现在才编排") + QString::number(s.mTableRowCount)
+                + QStringLiteral("场次，如果还要继续编排剩下的场次，就继续编排，全部编排好后再按“确定”、“保存"
+                                 "”按钮；如果不再编排剩下的场次，"
+                                 "回答本问题后按“保存”按钮。")
+                + QStringLiteral("\r\n　　需要继续编排剩下的场次吗？")))
             return false;
     }
     QStringList over;
@@ -344,8 +344,7 @@ bool Xgjkjs(InvigilationState& s, int slot)
             ShowInfo(QStringLiteral("请在教师框中选择教师！"));
             return false;
         }
-        AskYesNo(QStringLiteral("因为未在监考２教师框内选择教师，所以监考２的教师将被删除，删除吗？"));
-        if (gLastAnswer != QLatin1String("y"))
+        if (!AskYesNo(QStringLiteral("因为未在监考２教师框内选择教师，所以监考２的教师将被删除，删除吗？")))
             return false;
         rowCell(s, row, column).clear();
         if (s.mFirstCellTeacher > 0) {
@@ -371,8 +370,8 @@ bool Xgjkjs(InvigilationState& s, int slot)
     const QString note = mismatchReasonAt(s, chosen, row);
     const QString ratingNote = rating > 0 && !note.isEmpty() ? note : QString();
     if (!quotaNote.isEmpty() || !ratingNote.isEmpty()) {
-        AskYesNo(quotaNote + ratingNote + QStringLiteral("，修改成") + s.mSecondCellName + QStringLiteral("吗？"));
-        if (gLastAnswer != QLatin1String("y"))
+        if (!AskYesNo(quotaNote + ratingNote + QStringLiteral("，修改成") + s.mSecondCellName
+                + QStringLiteral("吗？")))
             return false;
     }
     const bool wasEmpty = s.mFirstCellName.isEmpty();
@@ -514,8 +513,8 @@ bool completeSwap(InvigilationState& s, int row, int column)
         const QString t1 = !n1.isEmpty() && r1 > 0 ? second + QStringLiteral("老师在") + first + QStringLiteral("老师的位置") + n1 : QString();
         const QString t2 = !n2.isEmpty() && r2 > 0 ? first + QStringLiteral("老师在") + second + QStringLiteral("老师的位置") + n2 : QString();
         if ((!n1.isEmpty() || !n2.isEmpty()) && (r1 > 0 || r2 > 0)) {
-            AskYesNo(QStringLiteral("　　") + t1 + t2 + first + QStringLiteral("和") + second + QStringLiteral("对调吗？"));
-            if (gLastAnswer != QLatin1String("y"))
+            if (!AskYesNo(QStringLiteral("　　") + t1 + t2 + first + QStringLiteral("和") + second
+                    + QStringLiteral("对调吗？")))
                 return false;
         }
         const int k1 = s.mFirstCellColumn - 10;
@@ -576,8 +575,7 @@ int findTeacher(InvigilationState& s)
 
 bool clearTable(InvigilationState& s)
 {
-    AskYesNo(QStringLiteral("需要清除整个监考表吗？"));
-    if (gLastAnswer != QLatin1String("y"))
+    if (!AskYesNo(QStringLiteral("需要清除整个监考表吗？")))
         return false;
     for (std::size_t r = 1; r < s.MSFG.size(); ++r)
         s.MSFG[r] = {};

@@ -310,8 +310,7 @@ bool chooseByHand(InvigilationState& s, int row, platform::RandomGenerator& g)
             const float owed = owedOf(s, t);
             const float limit = owed - 1.0F + (owedHasFraction(s, t) ? static_cast<float>(a) : 0.0F);
             if (static_cast<float>(actualOf(s, t)) > limit) {
-                AskYesNo(name + QStringLiteral("老师的监考次数已满，选择该教师吗？"));
-                if (gLastAnswer != QLatin1String("y")) {
+                if (!AskYesNo(name + QStringLiteral("老师的监考次数已满，选择该教师吗？"))) {
                     giveUpRow(s, row, !inserting);
                     return false;
                 }

@@ -97,8 +97,7 @@ void deleteStaffEntry(InvigilationState& s)
 
 bool clearStaffTable(InvigilationState& s)
 {
-    AskYesNo(QStringLiteral("需要清除整个工作人员表吗？"));
-    if (gLastAnswer != QLatin1String("y"))
+    if (!AskYesNo(QStringLiteral("需要清除整个工作人员表吗？")))
         return false;
     s.MSFG1.assign(1 + kStaffRows, {});
     s.MSFG1[0] = s.mStaffColumnTitles;

@@ -35,8 +35,6 @@ constexpr int kTeacherNamesItem = 15;
 
 long long halfUp(double free) { return platform::Int(free / 2 + 0.5); }
 
-bool answeredYes() { return gLastAnswer == QStringLiteral("y"); }
-
 // "　　为了使表格完整地放入纸中，系统将自动把" + what + "减少为" + k + "。确认这样操作吗？"
 QString lowerQuestion(const QString& what, long long k)
 {
@@ -146,15 +144,13 @@ int HSbj(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
                 const int chosen = chosenValue(s.CmbMyps);
                 const bool tooMany = k > 0 && chosen > k && chosen > 1 && (s.Pl == 1 || s.Kbzl < 3);
                 if (tooMany && excel()) {
-                    AskYesNo(rowsTooTallExportQuestion());
-                    if (!answeredYes()) {
+                    if (!AskYesNo(rowsTooTallExportQuestion())) {
                         v.mViewCancelled = 1;
                         return static_cast<int>(*m);
                     }
                 } else if (tooMany) {
                     ShowInfo(rowsTooTallAdvice());
-                    AskYesNo(lowerQuestion(QStringLiteral("“④页面”里的每页课表排数"), k));
-                    if (!answeredYes()) {
+                    if (!AskYesNo(lowerQuestion(QStringLiteral("“④页面”里的每页课表排数"), k))) {
                         v.mViewCancelled = 1;
                         return static_cast<int>(*m);
                     }
@@ -251,8 +247,7 @@ int Hzbj(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
             if ((!m || *m >= 0) && k >= 1)
                 break;
             if (excel()) {
-                AskYesNo(tooWideExportQuestion(advice));
-                if (answeredYes())
+                if (AskYesNo(tooWideExportQuestion(advice)))
                     break;
                 return cancel(m);
             }
@@ -260,8 +255,7 @@ int Hzbj(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
             return cancel(m);
         }
         if (excel()) {
-            AskYesNo(tooWideExportQuestion(advice));
-            if (!answeredYes())
+            if (!AskYesNo(tooWideExportQuestion(advice)))
                 return cancel(m);
             if (k0 == 15) {
                 v.mTableWidthChars = platform::CInt(static_cast<double>(std::max(k, 1LL)) * v.mTableWidthChars / chosen);
@@ -285,9 +279,9 @@ int Hzbj(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
         }
         // Own printing: offer to lower the number of tables (months of the year calendar) per row.
         ShowInfo(tooWideMessage(advice));
-        AskYesNo(lowerQuestion(
-            yearCalendar ? QStringLiteral("“④页面”里的每排张数") : QStringLiteral("“④页面”里的每排课表张数"), k));
-        if (!answeredYes())
+        if (!AskYesNo(lowerQuestion(yearCalendar ? QStringLiteral("“④页面”里的每排张数")
+                                                 : QStringLiteral("“④页面”里的每排课表张数"),
+                k)))
             return cancel(m);
         w.setCmbMpzs(static_cast<int>(k) - 1);
         const int tables = s.Kbzl == 0 ? v.mClassTableCount : v.mSelectedTeacherRoomCount;

@@ -2,6 +2,8 @@
 // The option values of the print-and-export window that code without widgets reads and writes: the window
 // owns one, keeps it in step with its controls and passes it to the settings and table-building functions.
 // Each value is named after its control; tests fill it directly.
+#include "platform/FontChoice.h"
+
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -55,12 +57,8 @@ struct ComboSnapshot {
     }
 };
 
-// A choice of a font dialog: name, size in points (single precision; 0 or less: none) and bold.
-struct FontChoice {
-    QString name = QStringLiteral("宋体");
-    float size = 10.5f;
-    bool bold = false;
-};
+// A choice of a font dialog (platform::FontChoice): name, size in points (0 or less: none), bold.
+using FontChoice = platform::FontChoice;
 
 // A check box: its tick (0/1), whether it is shown and enabled, and its caption where the window changes it.
 struct CheckSnapshot {
@@ -165,7 +163,7 @@ struct PrintWindowState {
     // ---- Fonts ------------------------------------------------------------------------------------------
     std::array<FontChoice, 3> CMDialog1 {
         FontChoice { QStringLiteral("宋体"), 16, false },
-        FontChoice { QStringLiteral("宋体"), 10.5f, false },
+        FontChoice { QStringLiteral("宋体"), 10.5, false },
         FontChoice { QStringLiteral("宋体"), 9, false },
     }; // title, body, attached contents
 

@@ -178,7 +178,7 @@ void Ztzh(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
     const int start = static_cast<int>(HSbjkh(s, v, w).size());
     const int length = static_cast<int>(s.TxtBtnr.size()) + v.mTitleIndent + 1;
     const FontChoice& title = s.CMDialog1[0];
-    w.setPreviewFont(start, length, title.name, title.size, title.bold);
+    w.setPreviewFont(start, length, title.name, static_cast<float>(title.pointSize), title.bold);
 }
 
 } // namespace output

@@ -32,7 +32,7 @@ void Erbzbbt(const PrintWindowState& s, const PrintViewState& v)
     sheet.setWrapText(titleRows, false);
     sheet.setHorizontalAlignment(titleRows, platform::HAlign::Center);
     sheet.setFont(CellRange::rows(1, 1),
-        platform::FontChange { .name = s.CMDialog1[0].name, .size = static_cast<double>(s.CMDialog1[0].size) });
+        platform::FontChange { .name = s.CMDialog1[0].name, .size = s.CMDialog1[0].pointSize });
     sheet.setRowHeight(1, 1, 30.75);
     const bool fontsDiffer = v.mExtraFontName != v.mBodyFontName || v.mExtraFontSize != v.mBodyFontSize;
     if (s.Kbzl == 6 && (s.ChkBnfjs || s.ChkBnfjshi) && fontsDiffer && v.mTableRowCount >= 2) {

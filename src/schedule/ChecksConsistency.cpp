@@ -150,8 +150,7 @@ bool CheckTimetableConsistency(TimetableStore& store, CheckReport& report)
 
     report.showScheduledClasses();
     // Yes deletes timetables, locked lessons and unified lessons included: No is the default.
-    AskYesNoDefaultNo(deletionQuestion(found, checkMode));
-    if (gLastAnswer != u"y")
+    if (!AskYesNoDefaultNo(deletionQuestion(found, checkMode)))
         return false;
     SchedulingSession& session = store.session();
     session.mDeleteUnifiedToo = 1;

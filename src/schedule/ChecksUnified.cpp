@@ -104,9 +104,9 @@ bool CheckUnifiedLessons(TimetableStore& store, CheckReport& report)
         return false;
 
     const QString names = storedNames(found);
-    AskYesNoDefaultNo(
-        QStringLiteral("删除以下这些班级课表吗？") + checks::kLineEnd + QStringLiteral("　　") + names);
-    if (gLastAnswer == u"y" && checks::DeleteClassTimetables(store, report, found)) {
+    if (AskYesNoDefaultNo(
+            QStringLiteral("删除以下这些班级课表吗？") + checks::kLineEnd + QStringLiteral("　　") + names)
+        && checks::DeleteClassTimetables(store, report, found)) {
         ShowInfo(QStringLiteral(
             "　　按“确定”按钮后，将退出“排课调课”模块，进入“班级排课数据”模块，再按“下步”按钮，"
             "回到“排课调课”模块，编排这些班级的课表。"));
@@ -118,10 +118,9 @@ bool CheckUnifiedLessons(TimetableStore& store, CheckReport& report)
 
     // The classes stay: their teachers' and rooms' timetables can at least be made to show what the class
     // timetables hold.
-    AskYesNo(QStringLiteral(
-                 "　　是否需要把所有教师课表中和班级课表不一致的部分，按照班级课表修改成和班级课表一致？")
-        + checks::kLineEnd + QStringLiteral("　　") + names);
-    if (gLastAnswer == u"y")
+    if (AskYesNo(QStringLiteral(
+                     "　　是否需要把所有教师课表中和班级课表不一致的部分，按照班级课表修改成和班级课表一致？")
+            + checks::kLineEnd + QStringLiteral("　　") + names))
         checks::RebuildTeacherAndRoomTimetables(store);
     return false;
 }

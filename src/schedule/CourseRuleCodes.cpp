@@ -10,23 +10,6 @@ namespace schedule {
 
 using namespace Module1;
 
-namespace {
-
-// The rule values of every course and rule type, dimensioned with gCourseRuleCodes when it is built.
-struct CourseRuleValueTable {
-    int courses = 0;
-    int types = 0;
-    std::vector<int> n; // [course * types + type - 1]
-};
-
-CourseRuleValueTable& courseRuleValueTable()
-{
-    static CourseRuleValueTable table;
-    return table;
-}
-
-} // namespace
-
 QChar CourseRuleCodeChar(int n)
 {
     if (n >= 10 && n <= 20)
@@ -38,10 +21,10 @@ QChar CourseRuleCodeChar(int n)
 
 int CourseRuleValue(int course, int type)
 {
-    const CourseRuleValueTable& table = courseRuleValueTable();
-    if (course < 0 || course >= table.courses || type < 1 || type > table.types)
+    const int types = gModel.gCourseRuleValueTypes;
+    if (course < 0 || course >= gModel.gCourseRuleValueCourses || type < 1 || type > types)
         return 0;
-    return table.n[std::size_t(course) * std::size_t(table.types) + std::size_t(type - 1)];
+    return gModel.gCourseRuleValues[std::size_t(course) * std::size_t(types) + std::size_t(type - 1)];
 }
 
 void BuildCourseRuleCodes()
@@ -51,10 +34,10 @@ void BuildCourseRuleCodes()
     const int types = std::max(0, gCourseRuleTypeCount);
     for (int c = 0; c < courses; ++c)
         gCourseRuleCodes[c] = QString(types, u'0');
-    CourseRuleValueTable& values = courseRuleValueTable();
-    values.courses = courses;
-    values.types = types;
-    values.n.assign(std::size_t(courses) * std::size_t(types), 0);
+    gModel.gCourseRuleValueCourses = courses;
+    gModel.gCourseRuleValueTypes = types;
+    std::vector<int>& values = gModel.gCourseRuleValues;
+    values.assign(std::size_t(courses) * std::size_t(types), 0);
     for (int t = 1; t <= types; ++t) {
         if (!gCourseRuleTable.inBounds({ t, 0 }))
             continue;
@@ -65,7 +48,7 @@ void BuildCourseRuleCodes()
             for (int c = 0; c < courses && gCourseNames.inBounds({ c }); ++c)
                 if (platform::TrimRight(gCourseNames[c]) == item) {
                     gCourseRuleCodes[c][t - 1] = CourseRuleCodeChar(n);
-                    values.n[std::size_t(c) * std::size_t(types) + std::size_t(t - 1)] = n;
+                    values[std::size_t(c) * std::size_t(types) + std::size_t(t - 1)] = n;
                 }
         }
     }

@@ -22,11 +22,6 @@ constexpr int kChangedLongTerm = 0xE0E0E0; // light grey
 constexpr int kChangedTemporary = 0xFFFFC0; // differs from the long-term timetable
 constexpr int kRedText = 255;
 
-bool answeredNo()
-{
-    return gLastAnswer == u"N" || gLastAnswer == u"n";
-}
-
 QString nameOfCourse(int course)
 {
     return gCourseNames.inBounds({ course }) ? gCourseNames[course] : QString();
@@ -115,8 +110,7 @@ bool Xg(TimetableStore& store, int Nj, int Bj, int Xq, int Jc, int Kch, int Jsh,
     DecodeClassCell(Nj, Bj, Xq, Jc, c0, t0, r0, s.mLessonKind);
     if (const QString question = collisionQuestion(s, layer, Nj, Bj, Xq, Jc, Kch, Jsh, Jshih);
         !question.isEmpty()) {
-        AskYesNoDefaultNo(question);
-        if (answeredNo())
+        if (!AskYesNoDefaultNo(question))
             return false;
     }
 
@@ -185,10 +179,9 @@ bool Xg(TimetableStore& store, int Nj, int Bj, int Xq, int Jc, int Kch, int Jsh,
         view.Xsbb(Nj, Bj, 0);
         return false;
     }
-    AskYesNo(QStringLiteral(
-        "　　打印临时改课通知吗？如果打印，请准备好打印机和打印纸。如果以后还需要打印，请在“打印"
-        "导出”模块选择项目“临时调课表”。"));
-    if (gLastAnswer == u"Y" || gLastAnswer == u"y") {
+    if (AskYesNo(QStringLiteral(
+            "　　打印临时改课通知吗？如果打印，请准备好打印机和打印纸。如果以后还需要打印，请在“打印"
+            "导出”模块选择项目“临时调课表”。"))) {
         view.Lsxgtzjsz();
         view.showPrintExportWindow(
             platform::TrimRight(gSchoolShortName) + QStringLiteral("  打印临时改课通知"));

@@ -28,20 +28,14 @@ namespace {
 using platform::kCrLf;
 const QString kSameNameText = QStringLiteral("新文件名不能和原文件名相同！");
 
-bool answeredYes()
-{
-    return gLastAnswer == QLatin1String("y");
-}
-
 // Asks before files of the target set are replaced; true when none exist or the user agreed.
 bool mayReplace(const QString& targetBase, const QStringList& suffixes)
 {
     const QStringList existing = existingTargets(targetBase, suffixes);
     if (existing.isEmpty())
         return true;
-    AskYesNoDefaultNo(QStringLiteral("　　已经有排课文件“") + targetBase + QStringLiteral("”的文件：") + kCrLf
-        + existing.join(kCrLf) + kCrLf + QStringLiteral("　　要用新的文件替换它们吗？"));
-    return answeredYes();
+    return AskYesNoDefaultNo(QStringLiteral("　　已经有排课文件“") + targetBase + QStringLiteral("”的文件：")
+        + kCrLf + existing.join(kCrLf) + kCrLf + QStringLiteral("　　要用新的文件替换它们吗？"));
 }
 
 // The files an import or upgrade has written so far; removed again when it fails part-way.
@@ -157,16 +151,14 @@ CommitResult commitImport(const FileChoice& choice)
             result, source, target, written))
         return result;
 
-    AskYesNo(QStringLiteral("已导入教师姓名，还需要导入全校条件吗？"));
-    if (answeredYes()) {
+    if (AskYesNo(QStringLiteral("已导入教师姓名，还需要导入全校条件吗？"))) {
         if (!copyInto(source, target, { kConditionsSuffix }, written)) {
             setDataFilePaths(source, gFileFolder);
             result.refused = true;
             return result;
         }
         LoadSchoolConditions();
-        AskYesNo(QStringLiteral("已导入全校条件，还需要导入班级数据吗？"));
-        if (answeredYes()) {
+        if (AskYesNo(QStringLiteral("已导入全校条件，还需要导入班级数据吗？"))) {
             if (!copyInto(source, target, { kClassDataSuffix }, written)) {
                 setDataFilePaths(source, gFileFolder);
                 result.refused = true;
@@ -241,22 +233,23 @@ CommitResult commitUpgrade(const FileChoice& choice)
     }
     written.add({ gClassDataPath });
 
-    AskYesNo(QStringLiteral("　　已保存升级后的排课数据文件“") + gTeacherNamesPath + QStringLiteral("”、“")
-        + gConditionsPath + QStringLiteral("”、“") + gClassDataPath + QStringLiteral("”。") + kCrLf
-        + QStringLiteral("　　如果各年级的课程及其每周节数相同，而且没有年级统一课和班级统一课，可以继续把所有或部分"
-                         "年级课表升级，否则，升级后的课表可能有错，改正错误比较麻烦，就不要继续把课表升级，可以把"
-                         "升级前的课表打印出来，参考它，用“人班”方式排新课表。")
+    const bool upgrade = AskYesNo(QStringLiteral("　　已保存升级后的排课数据文件“") + gTeacherNamesPath
+        + QStringLiteral("”、“") + gConditionsPath + QStringLiteral("”、“") + gClassDataPath
+        + QStringLiteral("”。") + kCrLf
+        + QStringLiteral(
+            "　　如果各年级的课程及其每周节数相同，而且没有年级统一课和班级统一课，可以继续把所有或部分"
+            "年级课表升级，否则，升级后的课表可能有错，改正错误比较麻烦，就不要继续把课表升级，可以把"
+            "升级前的课表打印出来，参考它，用“人班”方式排新课表。")
         + kCrLf + QStringLiteral("　　继续把课表升级吗？"));
     QString named;
-    if (answeredYes()) {
+    if (upgrade) {
         gSkippedGradeCodes.clear();
         for (int g = gFirstGrade; g <= gLastGrade; ++g) {
             if (gClassesPerGrade[g] <= 0)
                 continue;
             const int n = NextSchoolYearGrade(g);
-            AskYesNo(QStringLiteral("在新学年课表中，是否把上学年") + gGradeNames[g]
-                + QStringLiteral("年级课表作为新学年") + gGradeNames[n] + QStringLiteral("年级课表？"));
-            if (!answeredYes())
+            if (!AskYesNo(QStringLiteral("在新学年课表中，是否把上学年") + gGradeNames[g]
+                    + QStringLiteral("年级课表作为新学年") + gGradeNames[n] + QStringLiteral("年级课表？")))
                 gSkippedGradeCodes += NumberZeroPadded(2, n);
         }
         LoadTimetableFile(sourceTimetable);

@@ -6,7 +6,7 @@
 #include "platform/Settings.h"
 #include "platform/SideFiles.h"
 #include "platform/TextFile.h"
-#include "shell/OptionsString.h"
+#include "windows/OptionsString.h"
 
 #include <QFile>
 

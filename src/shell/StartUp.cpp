@@ -5,7 +5,7 @@
 #include "platform/Settings.h"
 #include "platform/SideFiles.h"
 #include "platform/VbString.h"
-#include "shell/OptionsString.h"
+#include "windows/OptionsString.h"
 
 #include <QFile>
 #include <algorithm>
@@ -79,7 +79,7 @@ void saveInterfaceLevel(int level)
 
 void applyFirstStartDefaults()
 {
-    ApplyFirstStartOptions();
+    windows::ApplyFirstStartOptions();
     gWatchedCourses = kDefaultWatchedCourses;
     gSchedulingDepartment = kDefaultDepartment;
     gToolbarStyle = 0;

@@ -1,7 +1,7 @@
 #pragma once
 // The score statistics window's values kept in the print-format settings (kind 27, fields 35 to 42):
 // the title and body fonts of its workbooks, their repairs and presets, and the captions that show them.
-#include "platform/gui/CommonDialogs.h"
+#include "platform/FontChoice.h"
 
 #include <QString>
 

@@ -24,8 +24,8 @@ bool WorkloadWindowMayOpen()
         return false;
     }
     if (gClassesWithDataCount < gTotalClassCount) {
-        AskYesNo(QStringLiteral("　　班级数据文件未输完成，统计的工作量和津贴可能不完整。现在统计工作量和津贴吗？"));
-        if (gLastAnswer != QLatin1String("y"))
+        if (!AskYesNo(QStringLiteral(
+                "　　班级数据文件未输完成，统计的工作量和津贴可能不完整。现在统计工作量和津贴吗？")))
             return false;
     }
     return true;

@@ -16,7 +16,7 @@ namespace testkit {
 
 inline QString fuzzFolder()
 {
-    return QDir::cleanPath(QStringLiteral(KELVORA_FIXTURES "/../../fuzz"));
+    return QDir::cleanPath(QStringLiteral(KELVORA_FUZZ_DIR));
 }
 
 // Every file of the target's corpus and regression folders; the test fails when there is none.

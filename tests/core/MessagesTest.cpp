@@ -40,10 +40,9 @@ TEST_F(MessagesTest, YesNoAnswersLandInTheSharedValues)
             dialogs->answerNo();
         else
             dialogs->answerDefault();
-        if (c.defaultYes)
-            AskYesNo(QStringLiteral("继续吗？"));
-        else
-            AskYesNoDefaultNo(QStringLiteral("继续吗？"));
+        const bool yes = c.defaultYes ? AskYesNo(QStringLiteral("继续吗？"))
+                                      : AskYesNoDefaultNo(QStringLiteral("继续吗？"));
+        EXPECT_EQ(yes, c.code == 6); // the answer is returned as well as kept
         EXPECT_EQ(gLastAnswer, QString::fromLatin1(c.expected));
         EXPECT_EQ(gLastMsgBoxResult, c.code);
         EXPECT_EQ(dialogs->prompts.back().title, "请回答");

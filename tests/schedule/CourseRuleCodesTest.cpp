@@ -94,4 +94,13 @@ TEST_F(CourseRuleCodesTest, BuildingAgainStartsFromNothing)
     EXPECT_EQ(gCourseRuleCodes[2], QStringLiteral("00000000"));
 }
 
+TEST_F(CourseRuleCodesTest, TheModelResetForgetsTheRuleValues)
+{
+    addItem(5, QStringLiteral("体育"), 25);
+    schedule::BuildCourseRuleCodes();
+    ASSERT_EQ(schedule::CourseRuleValue(3, 5), 25);
+    ResetModel();
+    EXPECT_EQ(schedule::CourseRuleValue(3, 5), 0);
+}
+
 } // namespace

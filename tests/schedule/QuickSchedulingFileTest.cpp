@@ -1,9 +1,9 @@
 // The timetable file that "快排" leaves, byte for byte: the same school and the same seed give the same
 // file, whatever is done to make the run faster. The hashes were taken from the scheduler as it places
 // lessons now; a change that moves a single lesson (or a byte of the file) fails here.
-#include "../../bench/HeadlessScheduling.h"
-#include "../../bench/SchoolFiles.h"
-#include "../../bench/SchoolGenerator.h"
+#include "HeadlessScheduling.h"
+#include "SchoolFiles.h"
+#include "SchoolGenerator.h"
 
 #include "core/Model.h"
 #include "platform/Random.h"

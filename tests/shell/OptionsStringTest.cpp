@@ -1,4 +1,4 @@
-#include "shell/OptionsString.h"
+#include "windows/OptionsString.h"
 #include "core/Model.h"
 #include "platform/Settings.h"
 #include "support/TestEnv.h"
@@ -6,7 +6,7 @@
 #include <functional>
 
 using namespace Module1;
-using namespace shell;
+using namespace windows;
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "core/Model.h"
 #include "platform/Settings.h"
 #include "platform/SideFiles.h"
-#include "shell/OptionsString.h"
 #include "shell/StartUp.h"
-#include "shell/Tips.h"
 #include "support/TestEnv.h"
+#include "windows/OptionsString.h"
+#include "windows/Tips.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,6 +12,7 @@
 
 using namespace Module1;
 using namespace shell;
+using namespace windows;
 
 namespace {
 class StartSettingsTest : public testkit::ModelTest { };

@@ -6,7 +6,7 @@
 #include "platform/XlsxReader.h"
 #include "platform/gui/FontNames.h"
 #include "platform/gui/Forms.h"
-#include "shell/gui/FrmPkbWindows.h"
+#include "windows/MainMenuWindows.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -82,7 +82,7 @@ void StudentsTest::TearDown()
     unloadAllWindows();
     platform::setFileOpener({});
     platform::installCommonDialogs(nullptr);
-    shell::mainMenuWindows() = {};
+    windows::mainMenuWindows() = {};
     ModelTest::TearDown();
 }
 

@@ -4,7 +4,7 @@
 #include "platform/gui/Forms.h"
 #include "shell/gui/FrmMm.h"
 #include "shell/gui/StartHooks.h"
-#include "shell/gui/WindowSupport.h"
+#include "windows/gui/WindowKit.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -20,7 +20,7 @@ void ShellWindowTest::SetUp()
     platform::Forms::setModalBlocking(false);
     FrmMm::printerInstalled = [] { return true; };
     shell::startHooks() = {};
-    shell::resetProgramEndRequest();
+    windows::resetProgramEndRequest();
 }
 
 void ShellWindowTest::TearDown()
@@ -28,7 +28,7 @@ void ShellWindowTest::TearDown()
     unloadAllWindows();
     shell::startHooks() = {};
     FrmMm::printerInstalled = nullptr;
-    shell::resetProgramEndRequest();
+    windows::resetProgramEndRequest();
     ModelTest::TearDown();
 }
 

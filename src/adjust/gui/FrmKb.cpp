@@ -9,8 +9,8 @@
 #include "platform/gui/Controls.h"
 #include "platform/gui/Forms.h"
 #include "platform/gui/TimetableGrid.h"
-#include "shell/gui/FrmXd.h"
-#include "shell/gui/WindowSupport.h"
+#include "windows/gui/FrmXd.h"
+#include "windows/gui/WindowKit.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -56,18 +56,19 @@ FrmKb::FrmKb()
     , m_store(m_session, *this)
 {
     setWindowTitle(QStringLiteral("排课调课"));
-    setFont(shell::windowFont(QStringLiteral("宋体"), 9));
+    setFont(windows::windowFont(QStringLiteral("宋体"), 9));
     buildControls();
     buildMenus();
     buildToolbar();
     connectEntries();
-    shell::runHandler(kWindowName, [this] { Form_Load(); });
+    windows::runHandler(kWindowName, [this] { Form_Load(); });
 }
 
 FrmKb::~FrmKb() = default;
 
 void FrmKb::buildControls()
 {
+    const windows::Guard guard(this, kWindowName);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -172,8 +173,8 @@ void FrmKb::buildControls()
         lbl[size_t(i)]->setFrameShape(QFrame::Box);
         lbl[size_t(i)]->hide();
         const int index = i;
-        connect(MSFG[size_t(i)], &platform::TimetableGrid::clicked, this,
-            [this, index] { shell::runHandler(kWindowName, [this, index] { MSFG_Click(index); }); });
+        guard.connect(
+            MSFG[size_t(i)], &platform::TimetableGrid::clicked, [this, index] { MSFG_Click(index); });
     }
     LblPqts = new QLabel(mGridArea);
     LblPqts->setWordWrap(true);
@@ -189,10 +190,10 @@ void FrmKb::buildControls()
         LblZswz[size_t(n)] = l;
     }
 
-    platform::onClick(OptWp, [this] { shell::runHandler(kWindowName, [this] { OptWp_Click(); }); });
-    platform::onClick(OptYp, [this] { shell::runHandler(kWindowName, [this] { OptYp_Click(); }); });
-    platform::onClick(LstCqls, [this] { shell::runHandler(kWindowName, [this] { LstCqls_Click(); }); });
-    platform::onClick(LstQzzk, [this] { shell::runHandler(kWindowName, [this] { LstQzzk_Click(); }); });
+    guard.onClick(OptWp, [this] { OptWp_Click(); });
+    guard.onClick(OptYp, [this] { OptYp_Click(); });
+    guard.onClick(LstCqls, [this] { LstCqls_Click(); });
+    guard.onClick(LstQzzk, [this] { LstQzzk_Click(); });
     connectBoxes();
     placeBand();
     installFitting();

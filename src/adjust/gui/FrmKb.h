@@ -8,7 +8,7 @@
 #include "schedule/SchedulingSession.h"
 #include "schedule/TimetableStore.h"
 #include "schedule/TimetableView.h"
-#include "shell/gui/UnsavedChanges.h"
+#include "windows/gui/UnsavedChanges.h"
 
 #include <QHash>
 #include <QSet>
@@ -35,7 +35,7 @@ class ClickLabel;
 class TimetableGrid;
 } // namespace platform
 
-class FrmKb : public QWidget, public schedule::TimetableView, public shell::UnsavedChanges {
+class FrmKb : public QWidget, public schedule::TimetableView, public windows::UnsavedChanges {
     Q_OBJECT
 public:
     static constexpr int kGrids = 51;
@@ -151,12 +151,12 @@ public:
     // ---- Layouts and enabling --------------------------------------------------------------------------------
     void Cjjm(); // basic interface
     void Gjjm(); // advanced interface
-    void Gbjm();
+    void Gbjm(); // shows the other interface level (basic or advanced)
     void Jprpyx(); // automatic and guided scheduling on
     void Jprpjz(); // ... off
-    void Lsjz();
-    void Cqyx();
-    void Rpjz();
+    void Lsjz(); // the temporary layer: placing commands off, swapping on
+    void Cqyx(); // the editing commands and buttons on
+    void Rpjz(); // ... off
     void Dkjz(); // swapping off
     void Tctk(); // leaves the swap state
     // The undo command back to a disabled "撤消" (menu entry and button 17).
@@ -174,7 +174,6 @@ public:
     void Pdbbz();
     void Mgngdz(int n); // the large layout: the class grid two rows of small grids high
     void Mgngxz(int n); // the small layout: one row high
-    void Xsycbfjsb(int k); // small grids 1..k shown, the others hidden
     // Small grids that teacher timetables may use beside the class grid.
     int mTeacherGridCapacity = 0;
     int gridRows() const { return mGridRows; }
@@ -244,9 +243,9 @@ public:
     // ---- Cells ------------------------------------------------------------------------------------------------
     void Xsk(int biaoh, int xq, int jc, int bjse, int qjse, const QString& ming);
     void Xsk00(int biaoh, int bjse, int qjse, const QString& ming);
-    void Bthbjs(int index);
-    void Qyzbxs(int biaoh);
-    void Jcljklsk(int nj, int bj, int biaoh);
+    void Bthbjs(int index); // colours grid index's period headers by the period colours
+    void Qyzbxs(int biaoh); // grid biaoh hidden, its title and cells emptied
+    void Jcljklsk(int nj, int bj, int biaoh); // colours the class's joined and changed lessons in grid biaoh
     // Draws a teacher's timetable of the current layer into grid biaoh with the teacher as its title.
     void drawTeacherGrid(int biaoh, int teacher);
     // ---- Teacher and room grids ---------------------------------------------------------------------------
@@ -339,7 +338,8 @@ public:
     void setClassGridCurrentCell(int row, int col) override;
     void MSFG_Click(int index) override;
 
-    // ---- shell::UnsavedChanges -------------------------------------------------------------------------------
+    // ---- windows::UnsavedChanges
+    // -------------------------------------------------------------------------------
     bool hasUnsavedChanges() const override;
     bool saveUnsavedChanges() override;
     void discardUnsavedChanges() override;

@@ -14,7 +14,7 @@
 #include "platform/gui/Controls.h"
 #include "platform/gui/TimetableGrid.h"
 #include "schedule/TimetableStore.h"
-#include "shell/gui/WindowSupport.h"
+#include "windows/gui/WindowKit.h"
 
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -103,6 +103,7 @@ bool classHasTeacherOrRoom(int g, int c, int item, int code)
 
 void FrmKb::connectBoxes()
 {
+    const windows::Guard guard(this, kBoxesWindowName);
     LstJs->setToolTip(kTeacherBoxTip);
     LstJshi->setToolTip(kRoomBoxTip);
     OptDm->setToolTip(QStringLiteral("教师按序号排列"));
@@ -110,17 +111,17 @@ void FrmKb::connectBoxes()
     TxtJskz->setStyleSheet(QStringLiteral("background:#c0ffc0;"));
     const auto press = [this](QListWidget* box, void (FrmKb::*handler)(Qt::MouseButton)) {
         box->viewport()->installEventFilter(new KbBoxPressFilter(box, [this, handler](Qt::MouseButton b) {
-            shell::runHandler(kBoxesWindowName, [this, handler, b] { (this->*handler)(b); });
+            windows::runHandler(kBoxesWindowName, [this, handler, b] { (this->*handler)(b); });
         }));
     };
     press(LstBj, &FrmKb::LstBj_MouseDown);
     connectClassBoxKeys();
     press(LstJs, &FrmKb::LstJs_MouseDown);
     press(LstJshi, &FrmKb::LstJshi_MouseDown);
-    platform::onClick(LstKc, [this] { shell::runHandler(kBoxesWindowName, [this] { LstKc_Click(); }); });
-    platform::onClick(OptDm, [this] { shell::runHandler(kBoxesWindowName, [this] { OptDm_Click(); }); });
-    platform::onClick(OptXm, [this] { shell::runHandler(kBoxesWindowName, [this] { OptXm_Click(); }); });
-    platform::onChange(TxtJskz, [this] { shell::runHandler(kBoxesWindowName, [this] { TxtJskz_Change(); }); });
+    guard.onClick(LstKc, [this] { LstKc_Click(); });
+    guard.onClick(OptDm, [this] { OptDm_Click(); });
+    guard.onClick(OptXm, [this] { OptXm_Click(); });
+    guard.onChange(TxtJskz, [this] { TxtJskz_Change(); });
 }
 
 // ---- Teacher box: orders and quick find ---------------------------------------------------------------------

@@ -15,7 +15,7 @@
 #include "schedule/ClassCodeLegend.h"
 #include "schedule/CourseOrder.h"
 #include "schedule/RecordReplay.h"
-#include "shell/gui/FrmXd.h"
+#include "windows/gui/FrmXd.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -120,7 +120,7 @@ void FrmKb::Ckbb()
     if (gTimetableOrientation == 1)
         tip += QStringLiteral("　　如果希望班级课表竖排，就按“关闭”按钮，回到主菜单（有教学楼照片的），按“设置”按钮，在“课表横竖”框选择"
                               "“课表竖排”，再按“确定”按钮。");
-    shell::showTip(9, tip, gScreenWidth - 5310, int(platform::pixelsToTwips(y())), 4530, 2890, this);
+    windows::showTip(9, tip, gScreenWidth - 5310, int(platform::pixelsToTwips(y())), 4530, 2890, this);
 }
 
 void FrmKb::Cbqh()

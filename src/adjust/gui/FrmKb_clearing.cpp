@@ -17,7 +17,7 @@
 #include "platform/gui/TimetableGrid.h"
 #include "schedule/ChecksSupport.h"
 #include "schedule/ClassFinished.h"
-#include "shell/gui/WindowSupport.h"
+#include "windows/gui/WindowKit.h"
 
 #include <QAction>
 #include <QFile>
@@ -39,16 +39,10 @@ const QString kRestoreParagraph = QStringLiteral(
     "　　如果需要恢复原课表文件，请按“恢复”按钮再按提示操作，或者退出《Kelvora》，在文件管理器中用“重命名”方法把备份"
     "文件名中的“_”以及后面的日期和时间删掉。");
 
-bool answeredYes()
-{
-    return gLastAnswer == u"y" || gLastAnswer == u"Y";
-}
-
 // A question whose Yes deletes lessons: No is the default, so that Enter deletes nothing.
 bool askedYes(const QString& question)
 {
-    AskYesNoDefaultNo(question);
-    return answeredYes();
+    return AskYesNoDefaultNo(question);
 }
 
 // The part of the week a digit box chose: 0 ends silently, 1..3 a part, anything else -1 after the message.
@@ -138,7 +132,7 @@ void FrmKb::reloadThen(std::function<void(FrmKb&)> then)
     m_session.mReloadAfterDeletion = 1;
     platform::Forms::unload<FrmKb>();
     QTimer::singleShot(0, [then = std::move(then)] {
-        shell::runHandler(QStringLiteral("排课调课窗体"), [&] {
+        windows::runHandler(QStringLiteral("排课调课窗体"), [&] {
             const bool opened = EnterSchedulingWindow();
             // Only that one load skips the question, whether it opened the window or not.
             adjust::kbSession().mReloadAfterDeletion = 0;
@@ -377,13 +371,11 @@ bool lockedLessonAmongSelected(const FrmKb& w, int firstDay, int lastDay, int la
 void askUnifiedAndLocked(FrmKb& w, const QString& unifiedQuestion, bool askLocked)
 {
     if (!unifiedQuestion.isEmpty()) {
-        AskYesNo(unifiedQuestion);
-        if (gLastAnswer == u"n")
+        if (!AskYesNo(unifiedQuestion))
             w.session().mDeleteUnifiedToo = 1;
     }
     if (askLocked) {
-        AskYesNo(QStringLiteral("保留被选班的锁定课吗?"));
-        if (gLastAnswer == u"n")
+        if (!AskYesNo(QStringLiteral("保留被选班的锁定课吗?")))
             w.session().mDeleteLockedToo = 1;
     }
 }
@@ -775,7 +767,7 @@ void FrmKb::MnuQcqxkb_Click()
         }
         // The program ends without writing the timetable back: the unload must not save it again.
         gOperationMode = QStringLiteral("还原");
-        shell::endProgramNow();
+        windows::endProgramNow();
         return;
     }
     const int lastPeriod = mode == adjust::kPartRegular ? gRegularLastPeriod : schedule::checks::wholeDayPeriods(m_session);

@@ -26,8 +26,8 @@
 #include "schedule/SwapEngine.h"
 #include "shell/StartUp.h"
 #include "shell/gui/FrmPkb.h"
-#include "shell/gui/FrmPkbWindows.h"
-#include "shell/gui/WindowSupport.h"
+#include "windows/MainMenuWindows.h"
+#include "windows/gui/WindowKit.h"
 
 #include <QClipboard>
 #include <QCloseEvent>
@@ -72,7 +72,7 @@ public:
     void leaveForClassData() override
     {
         platform::Forms::unload<FrmKb>();
-        if (const auto& show = shell::mainMenuWindows().showClassDataWindow)
+        if (const auto& show = windows::mainMenuWindows().showClassDataWindow)
             show();
     }
     void closeSchedulingWindow() override
@@ -158,7 +158,7 @@ void FrmKb::MnuSb_Click()
     mClosedByProgram = true;
     if (!platform::Forms::unload<FrmKb>())
         return;
-    if (const auto& show = shell::mainMenuWindows().showClassDataWindow)
+    if (const auto& show = windows::mainMenuWindows().showClassDataWindow)
         show();
 }
 
@@ -224,10 +224,10 @@ void FrmKb::MnuTc_Click()
         return;
     }
     const bool asked = m_session.mChangedWhileOpen == 1;
-    if (asked)
-        AskYesNo(QStringLiteral("　　强烈建议用U盘保存排课文件备份！方法：在主菜单按“复制”，把框里的文件复制到U盘里。"
-                                "用U盘保存了备份吗？"));
-    if (asked && gLastAnswer != u"y")
+    if (asked
+        && !AskYesNo(QStringLiteral(
+            "　　强烈建议用U盘保存排课文件备份！方法：在主菜单按“复制”，把框里的文件复制到U盘里。"
+            "用U盘保存了备份吗？")))
         return;
     // Set only once the user has confirmed; the main window's close takes this window through its own
     // close and ends the program.
@@ -238,13 +238,13 @@ void FrmKb::MnuTc_Click()
     }
     mClosedByProgram = true;
     platform::Forms::unload<FrmKb>();
-    shell::endProgramNow();
+    windows::endProgramNow();
 }
 
 void FrmKb::closeEvent(QCloseEvent* event)
 {
     bool accept = true;
-    shell::runHandler(QStringLiteral("排课调课窗体"), [&] {
+    windows::runHandler(QStringLiteral("排课调课窗体"), [&] {
         if (!mClosedByProgram && gOperationMode != u"退出") {
             // The close box: the close command's refusals hold, a parked lesson included.
             accept = closeRequested();
@@ -324,7 +324,8 @@ void FrmKb::reloadLater()
     QTimer::singleShot(0, [] { EnterSchedulingWindow(); });
 }
 
-// ---- shell::UnsavedChanges ---------------------------------------------------------------------------------
+// ---- windows::UnsavedChanges
+// ---------------------------------------------------------------------------------
 
 bool FrmKb::hasUnsavedChanges() const
 {
@@ -439,7 +440,7 @@ bool EnterSchedulingWindow()
         case adjust::EntryChoice::Refused:
             break;
         case adjust::EntryChoice::ClassDataWindow: {
-            if (const auto& show = shell::mainMenuWindows().showClassDataWindow)
+            if (const auto& show = windows::mainMenuWindows().showClassDataWindow)
                 show();
             schedule::NullTimetableView nothing;
             schedule::TimetableStore store(adjust::kbSession(), nothing);

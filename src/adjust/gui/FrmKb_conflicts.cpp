@@ -6,7 +6,7 @@
 #include "core/Model.h"
 #include "platform/VbString.h"
 #include "platform/gui/TimetableGrid.h"
-#include "shell/gui/WindowSupport.h"
+#include "windows/gui/WindowKit.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -71,7 +71,7 @@ private:
 void FrmKb::connectClassBoxKeys()
 {
     LstBj->installEventFilter(new ClassBoxKeys(LstBj, [this] {
-        shell::runHandler(QStringLiteral("排课调课窗体"), [this] {
+        windows::runHandler(QStringLiteral("排课调课窗体"), [this] {
             if (LstBj->isEnabled() && !LstBj->selectedItems().isEmpty())
                 LstBj_MouseDown(Qt::LeftButton);
         });

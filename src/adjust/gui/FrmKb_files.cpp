@@ -11,13 +11,13 @@
 #include "core/TimetableFile.h"
 #include "platform/TextFile.h"
 #include "platform/VbString.h"
-#include "platform/XlsxReader.h"
 #include "platform/Workbook.h"
+#include "platform/XlsxReader.h"
 #include "platform/gui/CommonDialogs.h"
 #include "platform/gui/Forms.h"
 #include "schedule/ClassFinished.h"
-#include "shell/gui/FrmPkbWindows.h"
-#include "shell/gui/WindowSupport.h"
+#include "windows/MainMenuWindows.h"
+#include "windows/gui/WindowKit.h"
 
 #include <QDate>
 #include <QFile>
@@ -81,11 +81,11 @@ QString FrmKb::restoreRefusal(const QString& path)
 
 void FrmKb::MnuHybfkb_Click()
 {
-    AskYesNo(QStringLiteral("　　系统将用保存在硬盘里的备份课表文件内容替换现有的课表文件内容。\r\n"
-                            "　　注意：只能还原课表文件（_Kb.txt），不能还原其他排课数据文件！如果需要还原其他数据文件，"
-                            "请在主菜单按“还原”按钮。\r\n"
-                            "　　确认要还原备份课表文件吗？"));
-    if (gLastAnswer != u"y") {
+    if (!AskYesNo(QStringLiteral(
+            "　　系统将用保存在硬盘里的备份课表文件内容替换现有的课表文件内容。\r\n"
+            "　　注意：只能还原课表文件（_Kb.txt），不能还原其他排课数据文件！如果需要还原其他数据文件，"
+            "请在主菜单按“还原”按钮。\r\n"
+            "　　确认要还原备份课表文件吗？"))) {
         gOperationMode = QStringLiteral("查班");
         return;
     }
@@ -116,9 +116,9 @@ void FrmKb::MnuHybfkb_Click()
             break;
         ShowError(refusal);
     }
-    AskYesNo(QStringLiteral("　　现有课表文件的内容将被硬盘里的备份课表文件“") + path
-        + QStringLiteral("”的内容取代，确认要用被选的备份课表文件“") + path + QStringLiteral("”的内容取代现有课表文件内容吗？"));
-    if (gLastAnswer != u"y") {
+    if (!AskYesNo(QStringLiteral("　　现有课表文件的内容将被硬盘里的备份课表文件“") + path
+            + QStringLiteral("”的内容取代，确认要用被选的备份课表文件“") + path
+            + QStringLiteral("”的内容取代现有课表文件内容吗？"))) {
         gOperationMode = QStringLiteral("查班");
         return;
     }
@@ -134,17 +134,17 @@ void FrmKb::MnuHybfkb_Click()
     m_session.mUnsavedChange.clear();
     mClosedByProgram = true;
     platform::Forms::unload<FrmKb>();
-    shell::endProgramNow();
+    windows::endProgramNow();
 }
 
 // ---- Merge ---------------------------------------------------------------------------------------------------
 
 void FrmKb::MnuHbkb_Click()
 {
-    AskYesNo(QStringLiteral("　　系统将把保存在硬盘里的另一个年级的课表文件内容和现有的课表文件内容合并。\r\n"
-                            "　　注意：只能合并课表文件（_Kb.txt），不能合并其他排课数据文件！每次只能合并一个年级！\r\n"
-                            "　　确认要合并其他年级的课表文件吗？"));
-    if (gLastAnswer != u"y")
+    if (!AskYesNo(QStringLiteral(
+            "　　系统将把保存在硬盘里的另一个年级的课表文件内容和现有的课表文件内容合并。\r\n"
+            "　　注意：只能合并课表文件（_Kb.txt），不能合并其他排课数据文件！每次只能合并一个年级！\r\n"
+            "　　确认要合并其他年级的课表文件吗？")))
         return;
     gOperationMode = QStringLiteral("合并其他年级课表");
     if (!backUpBefore(QStringLiteral("合并前"), false)) {
@@ -182,7 +182,7 @@ void FrmKb::MnuHbkb_Click()
     mClosedByProgram = true;
     if (!platform::Forms::unload<FrmKb>())
         return;
-    if (const auto& show = shell::mainMenuWindows().showClassDataWindow)
+    if (const auto& show = windows::mainMenuWindows().showClassDataWindow)
         show();
 }
 
@@ -190,15 +190,16 @@ void FrmKb::MnuHbkb_Click()
 
 void FrmKb::MnuBij_Click()
 {
-    AskYesNo(QStringLiteral("　　本功能用来比较已打开的课表文件和另一课表文件（可以是备份课表文件）有哪些不同。如果使用本功能，"
-                            "请按“是”，然后选择供比较的另一课表文件，再按“比较课表”按钮；如果不使用，请按“否”。注意，只能"
-                            "比较两个课表文件（_Kb.txt），不能比较教师姓名文件、全校条件文件、班级数据文件。"));
-    if (gLastAnswer != u"y")
+    if (!AskYesNo(QStringLiteral(
+            "　　本功能用来比较已打开的课表文件和另一课表文件（可以是备份课表文件）有哪些不同。如果使用本功能"
+            "，"
+            "请按“是”，然后选择供比较的另一课表文件，再按“比较课表”按钮；如果不使用，请按“否”。注意，只能"
+            "比较两个课表文件（_Kb.txt），不能比较教师姓名文件、全校条件文件、班级数据文件。")))
         return;
     gOperationMode = QStringLiteral("比较课表");
     gOpenExistingFile = true;
     // The scheduling-file dialog sets itself up for the comparison from the mode.
-    if (const auto& show = shell::mainMenuWindows().showFileDialog)
+    if (const auto& show = windows::mainMenuWindows().showFileDialog)
         show(QString());
 }
 
@@ -206,17 +207,23 @@ void FrmKb::MnuBij_Click()
 
 void FrmKb::MnuDrkb_Click()
 {
-    AskYesNo(QStringLiteral(
-        "　　被导入的Excel全校总课表必须是全校所有班级课表都排好的，格式一定要和在“打印导出”模块导出的“全校总课表”的格式"
-        "完全相同，不能出现新班级、新课程、新教师、新教室，否则会出错！本功能不修改“教师姓名”、“全校排课条件”和“班级排课"
-        "数据”模块的各项设置，不自动检查各班课表的班级名、课程名、每周节数、任课教师是否和前面设置的是否相同，如果不相同会"
-        "出错！不能用简称！如果把上学期导出的总课表在Excel中修改再用本功能导入作为本学期课表，就会因为和前面的设置数据不配套"
-        "而出错（正确方法请看用户手册第十章第11、17节）！被导入的Excel总课表是全校总课表还是某年级总课表、横排还是竖排、如果"
-        "横排每排几天、课程名是简称还是全称、每格内是否附教师和教室对导入都没有影响。\r\n"
-        "　　如果现在有排好的课表文件存在硬盘中，从Excel全校总课表导入课表后，现有的全校课表将自动被导入的课表代替。为防止意外，"
-        "导入前将保存现有课表文件的备份文件，然后再导入。如果需要恢复原课表文件，请按“恢复”按钮再按提示操作。\r\n"
-        "　　现在要从Excel全校总课表导入课表吗？"));
-    if (gLastAnswer != u"y")
+    if (!AskYesNo(
+            QStringLiteral("　　被导入的Excel全校总课表必须是全校所有班级课表都排好的，格式一定要和在“打印导"
+                           "出”模块导出的“全校总课表”的格式"
+                           "完全相同，不能出现新班级、新课程、新教师、新教室，否则会出错！本功能不修改“教师姓"
+                           "名”、“全校排课条件”和“班级排课"
+                           "数据”模块的各项设置，不自动检查各班课表的班级名、课程名、每周节数、任课教师是否和"
+                           "前面设置的是否相同，如果不相同会"
+                           "出错！不能用简称！如果把上学期导出的总课表在Excel中修改再用本功能导入作为本学期课"
+                           "表，就会因为和前面的设置数据不配套"
+                           "而出错（正确方法请看用户手册第十章第11、17节）！被导入的Excel总课表是全校总课表还"
+                           "是某年级总课表、横排还是竖排、如果"
+                           "横排每排几天、课程名是简称还是全称、每格内是否附教师和教室对导入都没有影响。\r\n"
+                           "　　如果现在有排好的课表文件存在硬盘中，从Excel全校总课表导入课表后，现有的全校课"
+                           "表将自动被导入的课表代替。为防止意外，"
+                           "导入前将保存现有课表文件的备份文件，然后再导入。如果需要恢复原课表文件，请按“恢复"
+                           "”按钮再按提示操作。\r\n"
+                           "　　现在要从Excel全校总课表导入课表吗？")))
         return;
     auto fail = [] {
         gOperationMode = QStringLiteral("查班");
@@ -224,11 +231,13 @@ void FrmKb::MnuDrkb_Click()
             + QStringLiteral("导入失败！可能是被导入的Excel总课表的格式错误或者按了“取消”按钮。"));
     };
     if (QFileInfo::exists(gTimetablePath)) {
-        AskYesNo(QStringLiteral("　　再次提醒您：有排好的课表文件存在硬盘中，从Excel全校总课表导入课表后，现有的课表文件将自动被导入"
-                                "的课表代替。\r\n"
-                                "　　是否把现有课表文件保存为备份文件？\r\n"
-                                "　　请选择："));
-        if (gLastAnswer == u"y" && !ConfirmAfterBackup(BackupDataFile(gTimetablePath, QStringLiteral("导入全校总课表文件前自动"))))
+        if (AskYesNo(QStringLiteral("　　再次提醒您：有排好的课表文件存在硬盘中，从Excel全校总课表导入课表后"
+                                    "，现有的课表文件将自动被导入"
+                                    "的课表代替。\r\n"
+                                    "　　是否把现有课表文件保存为备份文件？\r\n"
+                                    "　　请选择："))
+            && !ConfirmAfterBackup(
+                BackupDataFile(gTimetablePath, QStringLiteral("导入全校总课表文件前自动"))))
             return;
     }
     const QString kindText = InputBox(QStringLiteral("　　如果导入的Excel总课表中的课程名是简称，请按“1”；如果课程名是全称，请按“2”。"

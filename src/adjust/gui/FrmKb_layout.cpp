@@ -383,11 +383,3 @@ void FrmKb::Xsyc()
         lbl[size_t(g)]->setVisible(titled);
     }
 }
-
-void FrmKb::Xsycbfjsb(int k)
-{
-    for (int g = 1; g < m_session.mGridCount && g < kGrids; ++g) {
-        MSFG[size_t(g)]->setVisible(g <= k);
-        lbl[size_t(g)]->setVisible(g <= k);
-    }
-}

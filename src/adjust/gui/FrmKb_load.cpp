@@ -22,8 +22,8 @@
 #include "schedule/ClassFinished.h"
 #include "schedule/CourseOrder.h"
 #include "schedule/WeekRange.h"
-#include "shell/OptionsString.h"
-#include "shell/gui/WindowSupport.h"
+#include "windows/OptionsString.h"
+#include "windows/gui/WindowKit.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -191,8 +191,7 @@ void FrmKb::Form_Load()
     }
     // 19: class code digits in teacher cells.
     if (gMaxClassesPerGrade > 9 && gClassCodeDigits == 2) {
-        AskYesNo(kThreeDigitQuestion);
-        if (gLastAnswer == u"y") {
+        if (AskYesNo(kThreeDigitQuestion)) {
             gClassCodeDigits = 3;
             SaveOptionsString();
         }

@@ -6,8 +6,9 @@
 #include "core/Labels.h"
 #include "core/Messages.h"
 #include "core/Model.h"
-#include "shell/gui/FrmPkbWindows.h"
-#include "shell/gui/WindowSupport.h"
+#include "windows/MainMenuWindows.h"
+#include "windows/gui/Menus.h"
+#include "windows/gui/WindowKit.h"
 
 #include <QAction>
 #include <QKeySequence>
@@ -25,17 +26,8 @@ namespace {
 const QString kWindowName = QStringLiteral("排课调课窗体");
 const QString kUseDropDownText = QStringLiteral("请单击右边的下拉箭头。");
 
-struct MenuDef {
-    const char16_t* parent; // "" the menu bar
-    const char16_t* name; // "" a separator
-    const char16_t* caption;
-    const char* shortcut;
-    bool isMenu;
-    bool off; // disabled at start
-};
-
 // The menu tree in display order.
-const MenuDef kMenus[] = {
+const windows::MenuDef kMenus[] = {
     { u"", u"MnuWj", u"文件(&F)", nullptr, true, false },
     { u"MnuWj", u"MnuBc", u"保存课表", "Ctrl+S", false, false },
     { u"MnuWj", u"MnuBcbfkb", u"保存备份课表", "Ctrl+B", false, false },
@@ -287,33 +279,17 @@ protected:
 
 void FrmKb::buildMenus()
 {
-    MenuBar->setFont(shell::windowFont(QStringLiteral("宋体"), 9));
-    for (const MenuDef& d : kMenus) {
-        const QString parent = text(d.parent), name = text(d.name), caption = text(d.caption);
-        QMenu* parentMenu = parent.isEmpty() ? nullptr : mMenus.value(parent);
-        QWidget* holder = parentMenu ? static_cast<QWidget*>(parentMenu) : MenuBar;
-        QAction* a = nullptr;
-        if (d.isMenu) {
-            QMenu* m = parentMenu ? parentMenu->addMenu(caption) : MenuBar->addMenu(caption);
-            mMenus.insert(name, m);
-            a = m->menuAction();
-        } else if (caption.isEmpty()) {
-            a = parentMenu->addSeparator();
-        } else {
-            a = new QAction(caption, holder);
-            if (d.shortcut) {
-                a->setShortcut(QKeySequence(QString::fromLatin1(d.shortcut)));
-                a->setShortcutContext(Qt::WindowShortcut);
-            }
-            holder->addAction(a);
-            mEntryParents.insert(a, holder);
-        }
-        mEntryOrder[holder].append(a);
-        a->setObjectName(name);
-        mEntries.insert(name, a);
-        if (d.off)
-            mOn.insert(a, false);
-    }
+    MenuBar->setFont(windows::windowFont(QStringLiteral("宋体"), 9));
+    const windows::BuiltMenus built = windows::buildMenus(
+        MenuBar, kMenus, [this](const windows::MenuDef& d, QAction* a, QWidget* holder) {
+            if (!d.isMenu && d.caption[0] != u'\0')
+                mEntryParents.insert(a, holder);
+            mEntryOrder[holder].append(a);
+            if (d.off)
+                mOn.insert(a, false);
+        });
+    mEntries = built.entries;
+    mMenus = built.menus;
     // Entries with no action of their own until loading or the boxes show them.
     for (const char* hidden : { "MnuSdbbzxx", "MnuJsbbzxx", "MnuCshi", "MnuDshi", "MnuScbjkbjshi",
              "MnuQcqxkbjshi" })
@@ -322,7 +298,8 @@ void FrmKb::buildMenus()
 
 void FrmKb::buildToolbar()
 {
-    Toolbar1->setFont(shell::windowFont(QStringLiteral("宋体"), 9));
+    const windows::Guard guard(this, kWindowName);
+    Toolbar1->setFont(windows::windowFont(QStringLiteral("宋体"), 9));
     Toolbar1->setToolButtonStyle(Qt::ToolButtonTextOnly);
     for (int i = 1; i <= kButtons; ++i) {
         const ButtonDef& d = kButtonDefs[i - 1];
@@ -353,13 +330,13 @@ void FrmKb::buildToolbar()
         mButtonFaces[i] = face;
         mButtons[i] = shown;
         mButtonPlaces[i] = Toolbar1->addWidget(face);
-        connect(shown, &QAction::enabledChanged, this, [this, i] { syncButtonPlace(i); });
+        guard.connect(shown, &QAction::enabledChanged, [this, i] { syncButtonPlace(i); });
     }
     // The swap state's face of button 14 leaves that state; it is not a menu entry.
     mLeaveSwap = new QAction(QStringLiteral("退调"), this);
     mLeaveSwap->setToolTip(QStringLiteral("退出调课状态"));
     mOn.insert(mLeaveSwap, false);
-    connect(mLeaveSwap, &QAction::enabledChanged, this, [this] { syncButtonPlace(14); });
+    guard.connect(mLeaveSwap, &QAction::enabledChanged, [this] { syncButtonPlace(14); });
     for (int i = 1; i <= 10; ++i) {
         QAction* undo = mButtonMenus[17]->addAction(QStringLiteral("撤消调课%1").arg(i));
         undo->setVisible(false);
@@ -387,6 +364,7 @@ void FrmKb::syncButtonPlace(int index)
 
 void FrmKb::connectEntries()
 {
+    const windows::Guard guard(this, kWindowName);
     connectClearingEntries();
     connectMultiEntries();
     connectSingleViewEntries();
@@ -406,7 +384,7 @@ void FrmKb::connectEntries()
     mHandlers.insert(QStringLiteral("MnuHbkb"), [this] { MnuHbkb_Click(); });
     mHandlers.insert(QStringLiteral("MnuBij"), [this] { MnuBij_Click(); });
     mHandlers.insert(QStringLiteral("MnuDrkb"), [this] { MnuDrkb_Click(); });
-    mHandlers.insert(QStringLiteral("MnuGzl"), [] { shell::mainMenuWindows().showWorkloadWindow(); });
+    mHandlers.insert(QStringLiteral("MnuGzl"), [] { windows::mainMenuWindows().showWorkloadWindow(); });
     // The twelve master tables open in the floating timetable window, in the order of its mode words.
     static const char* const kMasterEntries[] = { "MnuBjzbkcjcH", "MnuBjzbkcqcH", "MnuBjzbkcjcS", "MnuBjzbkcqcS",
         "MnuJszbkcjcH", "MnuJszbkcqcH", "MnuJszbkcjcS", "MnuJszbkcqcS", "MnuJshizbkcjcH", "MnuJshizbkcqcH",
@@ -426,20 +404,16 @@ void FrmKb::connectEntries()
         if (a->menu() || a->isSeparator())
             continue;
         const QString name = it.key();
-        connect(a, &QAction::triggered, this,
-            [this, name] { shell::runHandler(kWindowName, [this, name] { runEntry(name); }); });
+        guard.connect(a, &QAction::triggered, [this, name] { runEntry(name); });
     }
     for (int i = 1; i <= kButtons; ++i) {
         if (QToolButton* face = mButtonFaces[size_t(i)]) {
             const QString key = text(kButtonDefs[i - 1].key);
-            connect(face, &QToolButton::clicked, this,
-                [this, key] { shell::runHandler(kWindowName, [this, key] { Toolbar1_ButtonClick(key); }); });
+            guard.connect(face, &QToolButton::clicked, [this, key] { Toolbar1_ButtonClick(key); });
         }
         if (QMenu* m = mButtonMenus[i])
-            connect(m, &QMenu::triggered, this, [this](QAction* chosen) {
-                const QString t = chosen->text();
-                shell::runHandler(kWindowName, [this, t] { Toolbar1_ButtonMenuClick(t); });
-            });
+            guard.connect(
+                m, &QMenu::triggered, [this](QAction* chosen) { Toolbar1_ButtonMenuClick(chosen->text()); });
     }
     refreshEntries();
 }
@@ -592,12 +566,12 @@ bool FrmKb::entryAvailable(const QAction* entry) const
         return true;
     // The previous step needs the class-data window.
     if (name == u"MnuSb")
-        return bool(shell::mainMenuWindows().showClassDataWindow);
+        return bool(windows::mainMenuWindows().showClassDataWindow);
     // Comparing goes through the scheduling-file dialog.
     if (name == u"MnuBij")
-        return bool(shell::mainMenuWindows().showFileDialog);
+        return bool(windows::mainMenuWindows().showFileDialog);
     if (name == u"MnuGzl")
-        return bool(shell::mainMenuWindows().showWorkloadWindow);
+        return bool(windows::mainMenuWindows().showWorkloadWindow);
     // The master tables need the floating timetable window.
     if (name.contains(u"zbkc"))
         return bool(check::floatingWindow().openMasterTable);

@@ -15,7 +15,7 @@
 #include "platform/gui/Controls.h"
 #include "platform/gui/Forms.h"
 #include "platform/gui/TimetableGrid.h"
-#include "shell/gui/WindowSupport.h"
+#include "windows/gui/WindowKit.h"
 
 #include <QGroupBox>
 #include <QListWidget>
@@ -161,8 +161,7 @@ void showTeacherOrRoomScreenfuls(FrmKb& w, const MultiView& v, const std::vector
         w.mGridsFilled = from;
         if (from >= int(codes.size()))
             break;
-        AskYesNo(v.question);
-        if (gLastAnswer != u"y")
+        if (!AskYesNo(v.question))
             break;
     }
 }
@@ -351,8 +350,7 @@ void FrmKb::MnuDb_Click()
             if (capacity > 0)
                 break;
         }
-        AskYesNo(QStringLiteral("继续显示其余班级课表吗？"));
-        if (gLastAnswer != u"y")
+        if (!AskYesNo(QStringLiteral("继续显示其余班级课表吗？")))
             break;
     }
     Qbrbbtdsbb();
@@ -438,9 +436,9 @@ void FrmKb::chooseFloatingItem(int code)
 
 void FrmKb::connectGridTitles()
 {
+    const windows::Guard guard(this, kTitleClickWindowName);
     for (int i = 0; i < kGrids; ++i)
-        platform::onClick(lbl[size_t(i)],
-            [this, i] { shell::runHandler(kTitleClickWindowName, [this, i] { lbl_Click(i); }); });
+        guard.onClick(lbl[size_t(i)], [this, i] { lbl_Click(i); });
     // While this window exists the floating window reaches it through these.
     check::FloatingWindowHost& host = check::floatingWindowHost();
     host.layerShown = [] {

@@ -16,7 +16,7 @@
 #include "schedule/ParkingPlaces.h"
 #include "schedule/SwapEngine.h"
 #include "schedule/TimetableStore.h"
-#include "shell/gui/FrmXd.h"
+#include "windows/gui/FrmXd.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -17,7 +17,7 @@
 #include "platform/gui/TimetableGrid.h"
 #include "schedule/Checks.h"
 #include "schedule/TimetableStore.h"
-#include "shell/gui/FrmXd.h"
+#include "windows/gui/FrmXd.h"
 
 #include <QLabel>
 #include <cmath>
@@ -321,9 +321,11 @@ void FrmKb::Xsqbrb(int nj, int bj)
         Pdbbz();
         if (MSFG[0]->width() > width()) {
             const int tipWidth = int(platform::pixelsToTwips(platform::Forms::get<FrmXd>().width()));
-            shell::showTip(14,
-                QStringLiteral("　　因为班级课表太大，班级课表和教师课表的内容可能没有全部显示，如果是这样，请在“系统设置”模块的“排课"
-                               "调课”页的“教师课表格内显示”框里把教师课表字号减小或在“班级课表格内显示”框里选择较少的字数或选择小字或"
+            windows::showTip(14,
+                QStringLiteral("　　因为班级课表太大，班级课表和教师课表的内容可能没有全部显示，如果是这样，"
+                               "请在“系统设置”模块的“排课"
+                               "调课”页的“教师课表格内显示”框里把教师课表字号减小或在“班级课表格内显示”框里选"
+                               "择较少的字数或选择小字或"
                                "不选“班级课表附教师”。"),
                 gScreenWidth - tipWidth, int(platform::pixelsToTwips(y())), 0, 0, this);
             return;
@@ -333,8 +335,7 @@ void FrmKb::Xsqbrb(int nj, int bj)
         // A capacity of 0 keeps a: the same picture once more, without a further question.
         if (a <= N && listSelectedCount(schedule::ListBox::LstBj) == 1 && m_session.mTeacherGridsPaged == 0) {
             m_session.mTeacherGridsPaged = 1;
-            AskYesNo(pagingQuestion(leftCount, left));
-            if (gLastAnswer == u"y")
+            if (AskYesNo(pagingQuestion(leftCount, left)))
                 continue;
         }
         return;

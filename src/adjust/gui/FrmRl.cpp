@@ -12,8 +12,8 @@
 #include "platform/gui/TimetableGrid.h"
 #include "schedule/TimetableStore.h"
 #include "schedule/TimetableView.h"
-#include "shell/OptionsString.h"
-#include "shell/gui/WindowSupport.h"
+#include "windows/OptionsString.h"
+#include "windows/gui/WindowKit.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -61,7 +61,7 @@ QDateEdit* calendarDatePicker(QWidget* parent)
 
 template <class F> void frmRlHandler(F&& handler)
 {
-    shell::runHandler(kFrmRlName, std::forward<F>(handler));
+    windows::runHandler(kFrmRlName, std::forward<F>(handler));
 }
 
 } // namespace
@@ -70,7 +70,7 @@ FrmRl::FrmRl()
 {
     setWindowTitle(QStringLiteral("日历"));
     setWindowFlag(Qt::Tool);
-    setFont(shell::windowFont(QStringLiteral("宋体"), 9));
+    setFont(windows::windowFont(QStringLiteral("宋体"), 9));
     buildControls();
     frmRlHandler([this] { Form_Load(); });
 }
@@ -79,6 +79,7 @@ FrmRl::~FrmRl() = default;
 
 void FrmRl::buildControls()
 {
+    const windows::Guard guard(this, kFrmRlName);
     auto* top = new QVBoxLayout(this);
     top->setContentsMargins(8, 6, 8, 6);
     top->setSpacing(4);
@@ -165,15 +166,15 @@ void FrmRl::buildControls()
     top->addStretch(1);
 
     // The handlers run on every change, by the user or by code; code that sets a value quietly blocks them.
-    platform::onChange(DTPicker1, [this] { frmRlHandler([this] { DTPicker1_Change(); }); });
-    platform::onChange(DTPicker2, [this] { frmRlHandler([this] { DTPicker2_Change(); }); });
-    platform::onChange(CmbQjyy, [this] { frmRlHandler([this] { CmbQjyy_Change(); }); });
-    connect(CmdQd, &QPushButton::clicked, this, [this] { frmRlHandler([this] { CmdQd_Click(); }); });
-    connect(CmdGb, &QPushButton::clicked, this, [this] { frmRlHandler([this] { CmdGb_Click(); }); });
+    guard.onChange(DTPicker1, [this] { frmRlHandler([this] { DTPicker1_Change(); }); });
+    guard.onChange(DTPicker2, [this] { frmRlHandler([this] { DTPicker2_Change(); }); });
+    guard.onChange(CmbQjyy, [this] { frmRlHandler([this] { CmbQjyy_Change(); }); });
+    guard.connect(CmdQd, &QPushButton::clicked, [this] { frmRlHandler([this] { CmdQd_Click(); }); });
+    guard.connect(CmdGb, &QPushButton::clicked, [this] { frmRlHandler([this] { CmdGb_Click(); }); });
     for (QRadioButton* option : OptDkkc)
-        platform::onClick(option, [this] { frmRlHandler([this] { OptDkkc_Click(); }); });
+        guard.onClick(option, [this] { frmRlHandler([this] { OptDkkc_Click(); }); });
     for (size_t i = 0; i < OptYxdaik.size(); ++i)
-        platform::onClick(OptYxdaik[i], [this, i] { frmRlHandler([this, i] { OptYxdaik_Click(int(i)); }); });
+        guard.onClick(OptYxdaik[i], [this, i] { frmRlHandler([this, i] { OptYxdaik_Click(int(i)); }); });
 }
 
 void FrmRl::Form_Load()

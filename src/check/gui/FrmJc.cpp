@@ -9,7 +9,7 @@
 #include "platform/gui/Controls.h"
 #include "platform/gui/Forms.h"
 #include "platform/gui/TimetableGrid.h"
-#include "shell/gui/WindowSupport.h"
+#include "windows/gui/WindowKit.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -82,10 +82,10 @@ QWidget* rowForChecking(std::initializer_list<QWidget*> widgets, bool stretch = 
 
 FrmJc::FrmJc()
 {
-    setFont(shell::windowFont(QStringLiteral("宋体"), 9));
+    setFont(windows::windowFont(QStringLiteral("宋体"), 9));
     buildControls();
     connectHandlers();
-    shell::runHandler(kJcWindowName, [this] { Form_Load(); });
+    windows::runHandler(kJcWindowName, [this] { Form_Load(); });
 }
 
 FrmJc::~FrmJc() = default;
@@ -453,44 +453,38 @@ void FrmJc::buildControls()
 
 void FrmJc::connectHandlers()
 {
-    auto run = [this](auto handler) {
-        return [this, handler] { shell::runHandler(kJcWindowName, [this, handler] { (this->*handler)(); }); };
-    };
-    connect(Toolbar1, &QToolBar::actionTriggered, this, [this](QAction* a) {
-        const QString key = a->data().toString();
-        shell::runHandler(kJcWindowName, [this, key] { Toolbar1_ButtonClick(key); });
-    });
-    platform::onClick(LstJcxm, run(&FrmJc::LstJcxm_Click));
-    connect(LstJcjg, &QListWidget::itemClicked, this, run(&FrmJc::LstJcjg_Click));
-    platform::onClick(ChkHhyhd, run(&FrmJc::ChkHhyhd_Click));
-    connect(CmdYou, &QPushButton::clicked, this, run(&FrmJc::CmdYou_Click));
-    connect(CmdZuo, &QPushButton::clicked, this, run(&FrmJc::CmdZuo_Click));
-    connect(LstKc1, &QListWidget::itemPressed, this, run(&FrmJc::LstKc1_Click));
-    connect(LstKc2, &QListWidget::itemPressed, this, run(&FrmJc::LstKc2_Click));
-    connect(LstKc1, &QListWidget::itemDoubleClicked, this, run(&FrmJc::CmdYou_Click));
-    connect(LstKc2, &QListWidget::itemDoubleClicked, this, run(&FrmJc::CmdZuo_Click));
-    platform::onClick(ChkQz, run(&FrmJc::ChkQz_Click));
-    platform::onClick(ChkQt, run(&FrmJc::ChkQt_Click));
+    const windows::Guard guard(this, kJcWindowName);
+    guard.connect(Toolbar1, &QToolBar::actionTriggered,
+        [this](QAction* a) { Toolbar1_ButtonClick(a->data().toString()); });
+    guard.onClick(LstJcxm, &FrmJc::LstJcxm_Click);
+    guard.connect(LstJcjg, &QListWidget::itemClicked, &FrmJc::LstJcjg_Click);
+    guard.onClick(ChkHhyhd, &FrmJc::ChkHhyhd_Click);
+    guard.connect(CmdYou, &QPushButton::clicked, &FrmJc::CmdYou_Click);
+    guard.connect(CmdZuo, &QPushButton::clicked, &FrmJc::CmdZuo_Click);
+    guard.connect(LstKc1, &QListWidget::itemPressed, &FrmJc::LstKc1_Click);
+    guard.connect(LstKc2, &QListWidget::itemPressed, &FrmJc::LstKc2_Click);
+    guard.connect(LstKc1, &QListWidget::itemDoubleClicked, &FrmJc::CmdYou_Click);
+    guard.connect(LstKc2, &QListWidget::itemDoubleClicked, &FrmJc::CmdZuo_Click);
+    guard.onClick(ChkQz, &FrmJc::ChkQz_Click);
+    guard.onClick(ChkQt, &FrmJc::ChkQt_Click);
     for (int i = 0; i < 3; ++i)
-        platform::onClick(
-            ChkWb[size_t(i)], [this, i] { shell::runHandler(kJcWindowName, [this, i] { ChkWb_Click(i); }); });
+        guard.onClick(ChkWb[size_t(i)], [this, i] { ChkWb_Click(i); });
     // The period list acts on every change of its selection, by the mouse, the keys or code.
-    connect(LstJc, &QListWidget::itemSelectionChanged, this, run(&FrmJc::LstJc_Click));
-    connect(MSFG, &platform::TimetableGrid::clicked, this, run(&FrmJc::MSFG_Click));
+    guard.connect(LstJc, &QListWidget::itemSelectionChanged, &FrmJc::LstJc_Click);
+    guard.connect(MSFG, &platform::TimetableGrid::clicked, &FrmJc::MSFG_Click);
     for (int i = 0; i < 2; ++i)
-        platform::onClick(OptXzjsfs[size_t(i)],
-            [this, i] { shell::runHandler(kJcWindowName, [this, i] { OptXzjsfs_Click(i); }); });
-    platform::onClick(ChkQbjs, run(&FrmJc::ChkQbjs_Click));
-    platform::onClick(ChkQbjshi, run(&FrmJc::ChkQbjshi_Click));
-    platform::onClick(ChkQbkc, run(&FrmJc::ChkQbkc_Click));
-    platform::onClick(OptQx, run(&FrmJc::OptQx_Click));
-    platform::onClick(OptNj, run(&FrmJc::OptNj_Click));
-    platform::onClick(OptBj, run(&FrmJc::OptBj_Click));
-    platform::onClick(OptDmjs, run(&FrmJc::OptDmjs_Click));
-    platform::onClick(OptXmjs, run(&FrmJc::OptXmjs_Click));
-    platform::onChange(HScroll1, run(&FrmJc::HScroll1_Change));
-    platform::onChange(HScroll2, run(&FrmJc::HScroll2_Change));
-    platform::onChange(TxtJskz, run(&FrmJc::TxtJskz_Change));
+        guard.onClick(OptXzjsfs[size_t(i)], [this, i] { OptXzjsfs_Click(i); });
+    guard.onClick(ChkQbjs, &FrmJc::ChkQbjs_Click);
+    guard.onClick(ChkQbjshi, &FrmJc::ChkQbjshi_Click);
+    guard.onClick(ChkQbkc, &FrmJc::ChkQbkc_Click);
+    guard.onClick(OptQx, &FrmJc::OptQx_Click);
+    guard.onClick(OptNj, &FrmJc::OptNj_Click);
+    guard.onClick(OptBj, &FrmJc::OptBj_Click);
+    guard.onClick(OptDmjs, &FrmJc::OptDmjs_Click);
+    guard.onClick(OptXmjs, &FrmJc::OptXmjs_Click);
+    guard.onChange(HScroll1, &FrmJc::HScroll1_Change);
+    guard.onChange(HScroll2, &FrmJc::HScroll2_Change);
+    guard.onChange(TxtJskz, &FrmJc::TxtJskz_Change);
 }
 
 // ---- Load, unload, close
@@ -560,10 +554,10 @@ void FrmJc::Form_Load()
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1920, 1080);
     const QSize least = minimumSizeHint();
-    resize(std::max(least.width(), std::min(shell::twipsToPixels(19200), area.width())),
-        std::max(least.height(), std::min(shell::twipsToPixels(11700), area.height())));
-    const int screenWidth = gScreenWidth > 0 ? shell::twipsToPixels(gScreenWidth) : area.width();
-    const int screenHeight = gScreenHeight > 0 ? shell::twipsToPixels(gScreenHeight) : area.height();
+    resize(std::max(least.width(), std::min(windows::twipsToPixels(19200), area.width())),
+        std::max(least.height(), std::min(windows::twipsToPixels(11700), area.height())));
+    const int screenWidth = gScreenWidth > 0 ? windows::twipsToPixels(gScreenWidth) : area.width();
+    const int screenHeight = gScreenHeight > 0 ? windows::twipsToPixels(gScreenHeight) : area.height();
     move(std::max(0, (screenWidth - width()) / 2), std::max(0, (screenHeight - height()) / 2));
 }
 
@@ -577,7 +571,7 @@ void FrmJc::closeEvent(QCloseEvent* event)
     // Every way of closing comes here: the close box and an unload by another window.
     if (!mUnloaded) {
         mUnloaded = true;
-        shell::runHandler(kJcWindowName, [this] { Form_Unload(); });
+        windows::runHandler(kJcWindowName, [this] { Form_Unload(); });
     }
     event->accept();
 }

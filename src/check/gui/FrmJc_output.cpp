@@ -21,8 +21,7 @@ std::function<void(const platform::Printer&)> FrmJc::onPrinted;
 
 void FrmJc::printResults()
 {
-    AskYesNo(QStringLiteral("请准备好打印机。打印吗？"));
-    if (gLastAnswer != QLatin1String("y") && gLastAnswer != QLatin1String("Y"))
+    if (!AskYesNo(QStringLiteral("请准备好打印机。打印吗？")))
         return;
     platform::Printer printer;
     // Cancelling the printer dialog prints nothing; page range and copies are not applied.

@@ -8,7 +8,7 @@
 #include "core/QuickFind.h"
 #include "platform/VbString.h"
 #include "platform/gui/TimetableGrid.h"
-#include "shell/gui/WindowSupport.h"
+#include "windows/gui/WindowKit.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -320,13 +320,13 @@ void FrmJc::Xkbgs()
     MSFG->setFixedCols(1);
     MSFG->setFormatString(shape.formatString);
     // Each cell at least as wide as a mark and a heading; the grid as large as its cells.
-    const int least = std::max(shell::twipsToPixels(282) - 1,
+    const int least = std::max(windows::twipsToPixels(282) - 1,
         QFontMetrics(MSFG->font()).horizontalAdvance(QStringLiteral("早早")) + 6);
     for (int c = 0; c < MSFG->cols(); ++c) {
         MSFG->setColumnWidth(c, std::max(MSFG->columnWidth(c), least));
         MSFG->setColumnAlignment(c, Qt::AlignCenter);
     }
-    MSFG->setRowHeightMin(std::max(shell::twipsToPixels(234) - 1, QFontMetrics(MSFG->font()).height() + 4));
+    MSFG->setRowHeightMin(std::max(windows::twipsToPixels(234) - 1, QFontMetrics(MSFG->font()).height() + 4));
     MSFG->setRedraw(true);
     fitPicker();
 }

@@ -8,7 +8,7 @@
 #include "platform/gui/Fonts.h"
 #include "platform/gui/Forms.h"
 #include "platform/gui/TimetableGrid.h"
-#include "shell/gui/WindowSupport.h"
+#include "windows/gui/WindowKit.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -33,15 +33,16 @@ const QString kJdkbWindowName = QStringLiteral("浮动课表窗体");
 
 FrmJdkb::FrmJdkb()
 {
-    setFont(shell::windowFont(QStringLiteral("宋体"), 9));
+    setFont(windows::windowFont(QStringLiteral("宋体"), 9));
     buildControls();
-    shell::runHandler(kJdkbWindowName, [this] { Form_Load(); });
+    windows::runHandler(kJdkbWindowName, [this] { Form_Load(); });
 }
 
 FrmJdkb::~FrmJdkb() = default;
 
 void FrmJdkb::buildControls()
 {
+    const windows::Guard guard(this, kJdkbWindowName);
     mMain = new QVBoxLayout(this);
     mMain->setContentsMargins(6, 6, 6, 6);
     mMain->setSpacing(4);
@@ -52,9 +53,7 @@ void FrmJdkb::buildControls()
     for (int i = 0; i < 4; ++i) {
         OptYsbs[size_t(i)] = new QRadioButton(QString::fromUtf16(options[i]), this);
         mTopBar->addWidget(OptYsbs[size_t(i)]);
-        platform::onClick(OptYsbs[size_t(i)], [this, i] {
-            shell::runHandler(kJdkbWindowName, [this, i] { OptYsbs_Click(i); });
-        });
+        guard.onClick(OptYsbs[size_t(i)], [this, i] { OptYsbs_Click(i); });
     }
     ChkFbj = new QCheckBox(QStringLiteral("导出时附班级"), this);
     ChkFjs = new QCheckBox(QStringLiteral("导出时附教师"), this);
@@ -101,7 +100,7 @@ void FrmJdkb::buildControls()
     List1->setFlow(QListView::TopToBottom);
     List1->setWrapping(true);
     List1->setResizeMode(QListView::Adjust);
-    List1->setMinimumHeight(shell::twipsToPixels(1000));
+    List1->setMinimumHeight(windows::twipsToPixels(1000));
     listLayout->addWidget(List1, 1);
     single->addWidget(Frame1, 1);
     auto* right = new QVBoxLayout;
@@ -135,12 +134,12 @@ void FrmJdkb::buildControls()
     mBottomBar->addStretch(1);
     mMain->addLayout(mBottomBar);
 
-    platform::onClick(List1, [this] { shell::runHandler(kJdkbWindowName, [this] { List1_Click(); }); });
-    platform::onClick(LstCqls, [this] { shell::runHandler(kJdkbWindowName, [this] { LstCqls_Click(); }); });
-    platform::onClick(ChkCsxs, [this] { shell::runHandler(kJdkbWindowName, [this] { ChkCsxs_Click(); }); });
-    platform::onClick(OptDm, [this] { shell::runHandler(kJdkbWindowName, [this] { OptDm_Click(); }); });
-    platform::onClick(OptXm, [this] { shell::runHandler(kJdkbWindowName, [this] { OptXm_Click(); }); });
-    connect(CmdGb, &QPushButton::clicked, this, [this] { shell::runHandler(kJdkbWindowName, [this] { CmdGb_Click(); }); });
+    guard.onClick(List1, [this] { List1_Click(); });
+    guard.onClick(LstCqls, [this] { LstCqls_Click(); });
+    guard.onClick(ChkCsxs, [this] { ChkCsxs_Click(); });
+    guard.onClick(OptDm, [this] { OptDm_Click(); });
+    guard.onClick(OptXm, [this] { OptXm_Click(); });
+    guard.connect(CmdGb, &QPushButton::clicked, [this] { CmdGb_Click(); });
 }
 
 void FrmJdkb::setMasterLayout(bool master)
@@ -231,7 +230,7 @@ void FrmJdkb::closeEvent(QCloseEvent* event)
     // Every way of closing comes here: the close button, the close box and an unload by another window.
     if (!mUnloaded) {
         mUnloaded = true;
-        shell::runHandler(kJdkbWindowName, [this] { Form_Unload(); });
+        windows::runHandler(kJdkbWindowName, [this] { Form_Unload(); });
     }
     event->accept();
 }
@@ -288,7 +287,7 @@ void registerFloatingWindow()
             return;
         // Choosing the item already current shows it again, as a click on it does.
         if (w->List1->currentRow() == index)
-            shell::runHandler(kJdkbWindowName, [w] { w->List1_Click(); });
+            windows::runHandler(kJdkbWindowName, [w] { w->List1_Click(); });
         else
             w->List1->setCurrentRow(index);
     };

@@ -7,9 +7,10 @@
 #include "platform/gui/Controls.h"
 #include "platform/gui/Forms.h"
 #include "platform/gui/TimetableGrid.h"
-#include "shell/gui/FrmPkbWindows.h"
-#include "shell/gui/FrmXd.h"
-#include "shell/gui/WindowSupport.h"
+#include "windows/MainMenuWindows.h"
+#include "windows/gui/FrmXd.h"
+#include "windows/gui/Menus.h"
+#include "windows/gui/WindowKit.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -47,7 +48,7 @@ constexpr int kYellow = 65535;
 
 FrmJkb::FrmJkb()
 {
-    setFont(shell::windowFont(QStringLiteral("宋体"), 10.8));
+    setFont(windows::windowFont(QStringLiteral("宋体"), 10.8));
     setAutoFillBackground(true);
     QPalette p = palette();
     p.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
@@ -68,7 +69,7 @@ FrmJkb::FrmJkb()
     connectTableHandlers();
     connectNumberHandlers();
     connectStaffHandlers();
-    shell::runHandler(kWindowName, [this] { Form_Load(); });
+    windows::runHandler(kWindowName, [this] { Form_Load(); });
 }
 
 QAction* FrmJkb::button(QToolBar* bar, const QString& key)
@@ -83,43 +84,36 @@ QAction* FrmJkb::button(QToolBar* bar, const QString& key)
 
 void FrmJkb::buildMenus()
 {
-    auto entry = [](QMenu* menu, const QString& caption, const char* shortcut, bool enabled) {
-        QAction* a = menu->addAction(caption);
-        if (shortcut)
-            a->setShortcut(QKeySequence(QString::fromLatin1(shortcut)));
-        a->setEnabled(enabled);
-        return a;
-    };
     MenuBar = new QMenuBar(this);
     MnuWj = MenuBar->addMenu(QStringLiteral("文件(&F)"));
-    MnuDk = entry(MnuWj, QStringLiteral("打开"), "Ctrl+O", true);
-    MnuBc = entry(MnuWj, QStringLiteral("保存"), "Ctrl+S", false);
+    MnuDk = windows::addMenuEntry(MnuWj, QStringLiteral("打开"), "Ctrl+O", true);
+    MnuBc = windows::addMenuEntry(MnuWj, QStringLiteral("保存"), "Ctrl+S", false);
     MnuDc = MnuWj->addMenu(QStringLiteral("导出到EXCEL"));
     MnuDc->setEnabled(false);
-    MnuDcryb = entry(MnuDc, QStringLiteral("工作人员表"), "Ctrl+B", false);
-    MnuDcjkb = entry(MnuDc, QStringLiteral("监考表"), "Ctrl+I", false);
-    MnuDcjktz = entry(MnuDc, QStringLiteral("监考通知"), "Ctrl+W", false);
-    MnuDcjkcsb = entry(MnuDc, QStringLiteral("监考场次表"), "Ctrl+N", false);
-    MnuGb = entry(MnuWj, QStringLiteral("关闭"), "Ctrl+Q", true);
+    MnuDcryb = windows::addMenuEntry(MnuDc, QStringLiteral("工作人员表"), "Ctrl+B", false);
+    MnuDcjkb = windows::addMenuEntry(MnuDc, QStringLiteral("监考表"), "Ctrl+I", false);
+    MnuDcjktz = windows::addMenuEntry(MnuDc, QStringLiteral("监考通知"), "Ctrl+W", false);
+    MnuDcjkcsb = windows::addMenuEntry(MnuDc, QStringLiteral("监考场次表"), "Ctrl+N", false);
+    MnuGb = windows::addMenuEntry(MnuWj, QStringLiteral("关闭"), "Ctrl+Q", true);
     MnuSz = MenuBar->addMenu(QStringLiteral("设置(&S)"));
     MnuBqc = MnuSz->addMenu(QStringLiteral("表清除"));
-    MnuQcryb = entry(MnuBqc, QStringLiteral("清工作人员表"), "Ctrl+A", false);
-    MnuQcjkb = entry(MnuBqc, QStringLiteral("清监考表"), "Ctrl+L", false);
+    MnuQcryb = windows::addMenuEntry(MnuBqc, QStringLiteral("清工作人员表"), "Ctrl+A", false);
+    MnuQcjkb = windows::addMenuEntry(MnuBqc, QStringLiteral("清监考表"), "Ctrl+L", false);
     MnuBj = MenuBar->addMenu(QStringLiteral("编辑(&E)"));
     MnuRyb = MnuBj->addMenu(QStringLiteral("工作人员表"));
-    MnuRybxg = entry(MnuRyb, QStringLiteral("修改"), "F3", true);
-    MnuRybsc = entry(MnuRyb, QStringLiteral("删除"), "F4", false);
+    MnuRybxg = windows::addMenuEntry(MnuRyb, QStringLiteral("修改"), "F3", true);
+    MnuRybsc = windows::addMenuEntry(MnuRyb, QStringLiteral("删除"), "F4", false);
     MnuJkb = MnuBj->addMenu(QStringLiteral("监考表"));
-    MnuJkbtj = entry(MnuJkb, QStringLiteral("添加"), "F5", false);
-    MnuJkbcr = entry(MnuJkb, QStringLiteral("插入"), "F6", false);
-    MnuJkbxg = entry(MnuJkb, QStringLiteral("修改"), "F7", false);
-    MnuJkbdd = entry(MnuJkb, QStringLiteral("对调"), "F8", false);
-    MnuJkbcz = entry(MnuJkb, QStringLiteral("查找"), "F9", false);
-    MnuJkbsc = entry(MnuJkb, QStringLiteral("删除"), "F12", false);
+    MnuJkbtj = windows::addMenuEntry(MnuJkb, QStringLiteral("添加"), "F5", false);
+    MnuJkbcr = windows::addMenuEntry(MnuJkb, QStringLiteral("插入"), "F6", false);
+    MnuJkbxg = windows::addMenuEntry(MnuJkb, QStringLiteral("修改"), "F7", false);
+    MnuJkbdd = windows::addMenuEntry(MnuJkb, QStringLiteral("对调"), "F8", false);
+    MnuJkbcz = windows::addMenuEntry(MnuJkb, QStringLiteral("查找"), "F9", false);
+    MnuJkbsc = windows::addMenuEntry(MnuJkb, QStringLiteral("删除"), "F12", false);
     MnuCk = MenuBar->addMenu(QStringLiteral("查看(&K)"));
     MnuCk->menuAction()->setEnabled(false);
-    MnuCkkc = entry(MnuCk, QStringLiteral("考场"), "Ctrl+K", true);
-    MnuCkkh = entry(MnuCk, QStringLiteral("考号"), "Ctrl+G", true);
+    MnuCkkc = windows::addMenuEntry(MnuCk, QStringLiteral("考场"), "Ctrl+K", true);
+    MnuCkkh = windows::addMenuEntry(MnuCk, QStringLiteral("考号"), "Ctrl+G", true);
     MnuBz = MenuBar->addAction(QStringLiteral("帮助(&H)"));
     MnuCjwtjd = MenuBar->addAction(QStringLiteral("常见问题解答(&W)"));
 }
@@ -188,8 +182,8 @@ void FrmJkb::layoutWindow()
 
 void FrmJkb::connectHandlers()
 {
-    auto run = [](auto f) { return [f] { shell::runHandler(kWindowName, f); }; };
-    auto on = [&](QAction* a, auto f) { connect(a, &QAction::triggered, this, run(f)); };
+    const windows::Guard guard(this, kWindowName);
+    auto on = [&](QAction* a, auto f) { guard.connect(a, &QAction::triggered, f); };
     on(MnuGb, [this] { MnuGb_Click(); });
     on(MnuBc, [this] { MnuBc_Click(); });
     on(MnuDk, [this] { MnuDk_Click(); });
@@ -210,7 +204,7 @@ void FrmJkb::connectHandlers()
                 on(entry, [this, entryKey] { Toolbar1_ButtonMenuClick(entryKey); });
             }
     }
-    platform::onClick(tbsOptions->tabBar(), run([this] { tbsOptions_Click(tbsOptions->currentIndex() + 1); }));
+    guard.onClick(tbsOptions->tabBar(), [this] { tbsOptions_Click(tbsOptions->currentIndex() + 1); });
 }
 
 // ---- Load ---------------------------------------------------------------------------------------------
@@ -239,9 +233,9 @@ void FrmJkb::Form_Load()
         LstNj->setCurrentRow(0);
 
     if (gTeacherNameWidth > 3 || gCourseNameWidth > 2)
-        MSFG->setRowHeightMin(shell::twipsToPixels(420));
+        MSFG->setRowHeightMin(windows::twipsToPixels(420));
     if (gTeacherNameWidth > 3)
-        MSFGJs->setRowHeightMin(shell::twipsToPixels(420));
+        MSFGJs->setRowHeightMin(windows::twipsToPixels(420));
     Xsrybt();
     // Until the staff table is first rebuilt its header shows the form's own titles.
     MSFG1->setTextMatrix(0, 5, QStringLiteral("安　　全"));
@@ -262,9 +256,10 @@ void FrmJkb::Form_Load()
     tbsOptions_Click(1);
 
     // The window opens centred on the screen at its designed size, or as large as the screen allows.
-    const QRect screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
-                                                          : QRect(0, 0, 1920, 1080);
-    const QSize wanted(shell::twipsToPixels(15228), shell::twipsToPixels(10770));
+    const QRect screen = QGuiApplication::primaryScreen()
+        ? QGuiApplication::primaryScreen()->availableGeometry()
+        : QRect(0, 0, 1920, 1080);
+    const QSize wanted(windows::twipsToPixels(15228), windows::twipsToPixels(10770));
     const QSize least = minimumSizeHint();
     resize(std::max(least.width(), std::min(wanted.width(), screen.width())),
         std::max(least.height(), std::min(wanted.height(), screen.height())));
@@ -411,10 +406,11 @@ void FrmJkb::MnuCjwtjd_Click()
 {
     FrmXd& xd = platform::Forms::get<FrmXd>();
     xd.setWindowTitle(QStringLiteral("常见问题解答"));
-    xd.LblTs->setText(QStringLiteral("　　（1）怎样删除不监考的教师？\r\n"
-                                     "　　答：不监考的教师不能删除。在“③监考表”输入“考试总次数”，按“考试总场次确定”按钮，"
-                                     "然后在右下角的教师表格里把“需监”次数修改为“0”，按“需监确定”按钮。\r\n"));
-    ShowWizard(gScreenWidth - 4800, shell::pixelsToTwips(frameGeometry().top()), 0, 0);
+    xd.LblTs->setText(
+        QStringLiteral("　　（1）怎样删除不监考的教师？\r\n"
+                       "　　答：不监考的教师不能删除。在“③监考表”输入“考试总次数”，按“考试总场次确定”按钮，"
+                       "然后在右下角的教师表格里把“需监”次数修改为“0”，按“需监确定”按钮。\r\n"));
+    ShowWizard(gScreenWidth - 4800, windows::pixelsToTwips(frameGeometry().top()), 0, 0);
 }
 
 // ---- Closing -------------------------------------------------------------------------------------------
@@ -423,10 +419,9 @@ void FrmJkb::closeEvent(QCloseEvent* event)
 {
     // Every way of closing comes here: the menu, the toolbar, the close box and the end of the program.
     bool close = true;
-    shell::runHandler(kWindowName, [this, &close] {
+    windows::runHandler(kWindowName, [this, &close] {
         if (st.mUnconfirmed == 1) {
-            AskYesNo(QStringLiteral("未按“确定”按钮，数据不能保存。关闭吗？"));
-            close = gLastAnswer == QLatin1String("y");
+            close = AskYesNo(QStringLiteral("未按“确定”按钮，数据不能保存。关闭吗？"));
         }
     });
     if (!close) {
@@ -434,7 +429,7 @@ void FrmJkb::closeEvent(QCloseEvent* event)
         return;
     }
     gOperationMode = QStringLiteral("打开");
-    shell::runHandler(kWindowName, [this] { Form_Unload(); });
+    windows::runHandler(kWindowName, [this] { Form_Unload(); });
     event->accept();
 }
 
@@ -455,7 +450,7 @@ namespace exams {
 
 void registerInvigilationWindow()
 {
-    shell::mainMenuWindows().showInvigilationWindow
+    windows::mainMenuWindows().showInvigilationWindow
         = [] { return static_cast<QWidget*>(&platform::Forms::show<FrmJkb>()); };
 }
 

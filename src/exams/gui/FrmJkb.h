@@ -174,7 +174,7 @@ public:
 
     // ---- Handlers
     void tbsOptions_Click(int tab);
-    void HbNjkxsyc();
+    void HbNjkxsyc(); // the merged-grades list shows only with its option ticked on page ③
     void LstKm_Click();
     void LstKsnj_Click();
     void LstMbkcs_Click();

@@ -7,7 +7,7 @@
 #include "exams/InvigilationCounts.h"
 #include "exams/InvigilationLists.h"
 #include "platform/gui/Controls.h"
-#include "shell/gui/WindowSupport.h"
+#include "windows/gui/WindowKit.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -31,53 +31,56 @@ const QString kWindowName = QStringLiteral("监考表模块");
 
 void FrmJkb::connectConditionHandlers()
 {
-    auto run = [](auto f) { return [f] { shell::runHandler(kWindowName, f); }; };
+    const windows::Guard guard(this, kWindowName);
     for (int i = 0; i < 8; ++i)
-        platform::onClick(ChkBxjsqdfs[static_cast<std::size_t>(i)], run([this, i] { ChkBxjsqdfs_Click(i); }));
+        guard.onClick(ChkBxjsqdfs[static_cast<std::size_t>(i)], [this, i] { ChkBxjsqdfs_Click(i); });
     for (int i = 0; i < 3; ++i)
-        platform::onClick(OptTkcksly[static_cast<std::size_t>(i)], run([this, i] { OptTkcksly_Click(i); }));
+        guard.onClick(OptTkcksly[static_cast<std::size_t>(i)], [this, i] { OptTkcksly_Click(i); });
     for (int i = 1; i <= 2; ++i)
-        platform::onClick(OptKcjss[static_cast<std::size_t>(i)], run([this, i] { OptKcjss_Click(i); }));
-    platform::onClick(ChkHm, run([this] { Frame2->setVisible(ChkHm->isChecked()); }));
-    platform::onClick(ChkKcbj, run([this] {
+        guard.onClick(OptKcjss[static_cast<std::size_t>(i)], [this, i] { OptKcjss_Click(i); });
+    guard.onClick(ChkHm, [this] { Frame2->setVisible(ChkHm->isChecked()); });
+    guard.onClick(ChkKcbj, [this] {
         st.ChkKcbj = ChkKcbj->isChecked() ? 1 : 0;
         if (ChkKcbj->isChecked())
             for (QAction* a : Toolbar2[2]->actions())
                 a->setEnabled(false);
-    }));
-    platform::onClick(ChkJs, run([this] {
+    });
+    guard.onClick(ChkJs, [this] {
         FraBxjsqdfs->setVisible(ChkJs->isChecked());
         if (ChkJs->isChecked())
             ChkYxcc->setChecked(true);
-    }));
-    platform::onClick(ChkYxcc, run([this] {
-        FraZjcc->setVisible(ChkYxcc->isChecked() && st.mTotalRoomExams > 0 && gClassesWithDataCount == gTotalClassCount);
-        Label10->setText(ChkYxcc->isChecked() ? QStringLiteral("第3步选择第") : QStringLiteral("第2步选择第"));
-    }));
-    platform::onClick(ChkJsgcjk, run([this] { st.mNoConsecutiveDuty = ChkJsgcjk->isChecked() ? 1 : 0; }));
-    platform::onClick(ChkYxbts, run([this] { st.mNoPriorityPrompt = ChkYxbts->isChecked() ? 1 : 0; }));
-    platform::onClick(ChkZdjskcrs, run([this] {
+    });
+    guard.onClick(ChkYxcc, [this] {
+        FraZjcc->setVisible(
+            ChkYxcc->isChecked() && st.mTotalRoomExams > 0 && gClassesWithDataCount == gTotalClassCount);
+        Label10->setText(
+            ChkYxcc->isChecked() ? QStringLiteral("第3步选择第") : QStringLiteral("第2步选择第"));
+    });
+    guard.onClick(ChkJsgcjk, [this] { st.mNoConsecutiveDuty = ChkJsgcjk->isChecked() ? 1 : 0; });
+    guard.onClick(ChkYxbts, [this] { st.mNoPriorityPrompt = ChkYxbts->isChecked() ? 1 : 0; });
+    guard.onClick(ChkZdjskcrs, [this] {
         st.mAutoRoomSize = ChkZdjskcrs->isChecked() ? 1 : 0;
         if (ChkZdjskcrs->isChecked() && !exams::everyClassHasHeadCount()) {
             const QSignalBlocker block(ChkZdjskcrs);
             ChkZdjskcrs->setChecked(false);
             st.mAutoRoomSize = 0;
         }
-    }));
+    });
     for (QRadioButton* o : { OptSjcq, OptSxfp, OptDsfp })
-        platform::onClick(o, run([this] {
+        guard.onClick(o, [this] {
             st.examNumberAllocation = OptSjcq->isChecked() ? 2 : OptDsfp->isChecked() ? 1 : 0;
             ChkHm->setEnabled(true);
             ChkHm->setChecked(true);
-        }));
-    platform::onClick(ChkBnjjshb, run([this] {
+        });
+    guard.onClick(ChkBnjjshb, [this] {
         if (ChkBnjjshb->isChecked()) {
             const QSignalBlocker block(ChkBxjsqdfs[3]);
             ChkBxjsqdfs[3]->setChecked(false);
         }
-        Label25->setText(ChkBnjjshb->isChecked() ? QStringLiteral("还有年级教师回避") : QStringLiteral("以下年级教师回避"));
-    }));
-    connect(LstHbnj, &QListWidget::itemClicked, this, run([this] {
+        Label25->setText(ChkBnjjshb->isChecked() ? QStringLiteral("还有年级教师回避")
+                                                 : QStringLiteral("以下年级教师回避"));
+    });
+    guard.connect(LstHbnj, &QListWidget::itemClicked, [this] {
         const QSignalBlocker block(LstHbnj);
         if (st.candidateSource == 1 && LstHbnj->count() > 1 && LstHbnj->item(0)->isSelected())
             LstHbnj->item(1)->setSelected(true);
@@ -86,15 +89,15 @@ void FrmJkb::connectConditionHandlers()
             other = other || LstHbnj->item(i)->isSelected();
         if (other)
             LstHbnj->item(0)->setSelected(false);
-    }));
-    connect(LstHbxk, &QListWidget::itemClicked, this, run([this] {
+    });
+    guard.connect(LstHbxk, &QListWidget::itemClicked, [this] {
         const QSignalBlocker block(LstHbxk);
         bool other = false;
         for (int i = 1; i < LstHbxk->count(); ++i)
             other = other || LstHbxk->item(i)->isSelected();
         if (other)
             LstHbxk->item(0)->setSelected(false);
-    }));
+    });
 }
 
 exams::ChoiceBoxes FrmJkb::choiceBoxes() const

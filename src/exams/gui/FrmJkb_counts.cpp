@@ -12,7 +12,8 @@
 #include "platform/gui/Controls.h"
 #include "platform/gui/GridCellEditor.h"
 #include "platform/gui/TimetableGrid.h"
-#include "shell/gui/WindowSupport.h"
+#include "windows/gui/GuardedCallback.h"
+#include "windows/gui/WindowKit.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -44,17 +45,17 @@ void setQuietly(QLineEdit* e, const QString& text)
 
 void FrmJkb::connectCountHandlers()
 {
-    auto run = [](auto f) { return [f] { shell::runHandler(kWindowName, f); }; };
-    platform::onChange(TxtZcs, run([this] { TxtZcs_Change(); }));
-    platform::onChange(TxtQxzkcs, run([this] { TxtQxzkcs_Change(); }));
-    connect(CmdQdkszcc, &QPushButton::clicked, this, run([this] { CmdQdkszcc_Click(); }));
-    platform::onChange(TxtXcc, run([this] { TxtXcc_Change(); }));
-    connect(CmdQdplxgxjcc, &QPushButton::clicked, this, run([this] { CmdQdplxgxjcc_Click(); }));
-    connect(CmdXjqd, &QPushButton::clicked, this, run([this] { CmdXjqd_Click(); }));
-    platform::onClick(OptKm, run([this] { OptKm_Click(); }));
-    platform::onClick(OptNj, run([this] { OptNj_Click(); }));
-    platform::onChange(TxtRs, run([this] { TxtRs_Change(); }));
-    platform::onChange(TxtQshm, run([this] { TxtQshm_Change(); }));
+    const windows::Guard guard(this, kWindowName);
+    guard.onChange(TxtZcs, [this] { TxtZcs_Change(); });
+    guard.onChange(TxtQxzkcs, [this] { TxtQxzkcs_Change(); });
+    guard.connect(CmdQdkszcc, &QPushButton::clicked, [this] { CmdQdkszcc_Click(); });
+    guard.onChange(TxtXcc, [this] { TxtXcc_Change(); });
+    guard.connect(CmdQdplxgxjcc, &QPushButton::clicked, [this] { CmdQdplxgxjcc_Click(); });
+    guard.connect(CmdXjqd, &QPushButton::clicked, [this] { CmdXjqd_Click(); });
+    guard.onClick(OptKm, [this] { OptKm_Click(); });
+    guard.onClick(OptNj, [this] { OptNj_Click(); });
+    guard.onChange(TxtRs, [this] { TxtRs_Change(); });
+    guard.onChange(TxtQshm, [this] { TxtQshm_Change(); });
     buildCellEditors();
 }
 
@@ -209,22 +210,21 @@ void FrmJkb::TxtQshm_Change()
 
 void FrmJkb::buildCellEditors()
 {
+    const windows::Guard guard(this, kWindowName);
     EditorJsxjcc = new platform::GridCellEditor(MSFGJs);
     EditorJsxjcc->canEdit = [this](int row, int col) { return mayEditNeeded(row, col); };
-    EditorJsxjcc->onCommit = [this](int row, int col, const QString& text) {
-        shell::runHandler(kWindowName, [&] { commitNeeded(row, col, text); });
-    };
-    EditorJsxjcc->onKey = [this](int key) {
+    EditorJsxjcc->onCommit = windows::guardedCallback(
+        guard, [this](int row, int col, const QString& text) { commitNeeded(row, col, text); });
+    EditorJsxjcc->onKey = windows::guardedCallback(guard, [this](int key) {
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             st.mUnconfirmed = 1;
             MSFGJs->setCol(2);
         }
-    };
+    });
     EditorJkb = new platform::GridCellEditor(MSFG);
     EditorJkb->canEdit = [this](int row, int col) { return mayEditTable(row, col); };
-    EditorJkb->onCommit = [this](int row, int col, const QString& text) {
-        shell::runHandler(kWindowName, [&] { commitTable(row, col, text); });
-    };
+    EditorJkb->onCommit = windows::guardedCallback(
+        guard, [this](int row, int col, const QString& text) { commitTable(row, col, text); });
 }
 
 bool FrmJkb::mayEditNeeded(int row, int col)

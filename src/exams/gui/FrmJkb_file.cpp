@@ -12,7 +12,7 @@
 #include "exams/InvigilationRows.h"
 #include "platform/TextFile.h"
 #include "platform/gui/TimetableGrid.h"
-#include "shell/gui/WindowSupport.h"
+#include "windows/gui/WindowKit.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -85,8 +85,8 @@ void FrmJkb::MnuBc_Click()
     if (gUsagePasswordState != 2)
         return;
     if (st.mUnconfirmed == 1) {
-        AskYesNoDefaultNo(QStringLiteral("未按“确定”按钮，表格内数据不能保存，只能保存空表格。保存吗？"));
-        if (gLastAnswer != QLatin1String("y"))
+        if (!AskYesNoDefaultNo(
+                QStringLiteral("未按“确定”按钮，表格内数据不能保存，只能保存空表格。保存吗？")))
             return;
     }
     takeSettings();

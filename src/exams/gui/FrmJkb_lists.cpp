@@ -9,7 +9,7 @@
 #include "platform/VbString.h"
 #include "platform/gui/Controls.h"
 #include "platform/gui/TimetableGrid.h"
-#include "shell/gui/WindowSupport.h"
+#include "windows/gui/WindowKit.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -39,32 +39,32 @@ void fillList(QListWidget* list, const QStringList& items)
 
 void FrmJkb::connectListHandlers()
 {
-    auto run = [](auto f) { return [f] { shell::runHandler(kWindowName, f); }; };
+    const windows::Guard guard(this, kWindowName);
     for (int i = 0; i < 3; ++i) {
         QComboBox* c = Cmb[static_cast<std::size_t>(i)];
-        platform::onChange(c, run([this, i] { Cmb_Change(i); }));
-        connect(c, QOverload<int>::of(&QComboBox::activated), this, run([this, i] { Cmb_Click(i); }));
-        connect(c->lineEdit(), &QLineEdit::returnPressed, this, run([this, i] { Cmb_KeyEnter(i); }));
+        guard.onChange(c, [this, i] { Cmb_Change(i); });
+        guard.connect(c, QOverload<int>::of(&QComboBox::activated), [this, i] { Cmb_Click(i); });
+        guard.connect(c->lineEdit(), &QLineEdit::returnPressed, [this, i] { Cmb_KeyEnter(i); });
         for (QAction* a : Toolbar2[static_cast<std::size_t>(i)]->actions()) {
             const QString key = a->data().toString();
-            connect(a, &QAction::triggered, this, run([this, i, key] { Toolbar2_ButtonClick(i, key); }));
+            guard.connect(a, &QAction::triggered, [this, i, key] { Toolbar2_ButtonClick(i, key); });
         }
     }
-    connect(LstKsnj, &QListWidget::itemClicked, this, run([this] { LstKsnj_Click(); }));
-    platform::onClick(LstMbkcs, run([this] { LstMbkcs_Click(); }));
-    connect(LstKm, &QListWidget::itemClicked, this, run([this] { LstKm_Click(); }));
-    connect(LstNj, &QListWidget::itemClicked, this, run([this] { LstKm_Click(); }));
-    connect(CmdHfyyqbkc, &QPushButton::clicked, this, run([this] { CmdHfyyqbkc_Click(); }));
-    connect(CmdHfyyqbbj, &QPushButton::clicked, this, run([this] { CmdHfyyqbbj_Click(); }));
-    platform::onChange(TxtJs, run([this] { TxtJs_Change(); }));
-    connect(TxtJs, &QLineEdit::returnPressed, this, run([this] { TxtJs_KeyEnter(); }));
+    guard.connect(LstKsnj, &QListWidget::itemClicked, [this] { LstKsnj_Click(); });
+    guard.onClick(LstMbkcs, [this] { LstMbkcs_Click(); });
+    guard.connect(LstKm, &QListWidget::itemClicked, [this] { LstKm_Click(); });
+    guard.connect(LstNj, &QListWidget::itemClicked, [this] { LstKm_Click(); });
+    guard.connect(CmdHfyyqbkc, &QPushButton::clicked, [this] { CmdHfyyqbkc_Click(); });
+    guard.connect(CmdHfyyqbbj, &QPushButton::clicked, [this] { CmdHfyyqbbj_Click(); });
+    guard.onChange(TxtJs, [this] { TxtJs_Change(); });
+    guard.connect(TxtJs, &QLineEdit::returnPressed, [this] { TxtJs_KeyEnter(); });
     for (QAction* a : ToolbarJs->actions()) {
         const QString key = a->data().toString();
-        connect(a, &QAction::triggered, this, run([this, key] { ToolbarJs_ButtonClick(key); }));
+        guard.connect(a, &QAction::triggered, [this, key] { ToolbarJs_ButtonClick(key); });
     }
-    platform::onClick(ChkSx, run([this] { ChkSx_Click(); }));
-    platform::onClick(ChkJx, run([this] { ChkJx_Click(); }));
-    connect(MSFGJs, &platform::TimetableGrid::clicked, this, [this](int row, int col) {
+    guard.onClick(ChkSx, [this] { ChkSx_Click(); });
+    guard.onClick(ChkJx, [this] { ChkJx_Click(); });
+    guard.connect(MSFGJs, &platform::TimetableGrid::clicked, [this](int row, int col) {
         st.mTeacherCurrentRow = row;
         st.mTeacherCurrentColumn = col;
     });

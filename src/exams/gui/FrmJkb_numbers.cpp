@@ -7,7 +7,7 @@
 #include "exams/ExamNumberTools.h"
 #include "platform/Random.h"
 #include "platform/gui/Printer.h"
-#include "shell/gui/WindowSupport.h"
+#include "windows/gui/WindowKit.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -28,13 +28,14 @@ std::function<void(const platform::Printer&)> FrmJkb::onPrinted;
 
 void FrmJkb::connectNumberHandlers()
 {
-    auto run = [](auto f) { return [f] { shell::runHandler(kWindowName, f); }; };
-    connect(CmdCkkh, &QPushButton::clicked, this, run([this] { CmdCkkh_Click(); }));
-    connect(CmdCkkc, &QPushButton::clicked, this, run([this] { CmdCkkc_Click(); }));
-    connect(CmdDckh, &QPushButton::clicked, this, run([this] { CmdDckh_Click(); }));
-    connect(CmdDckc, &QPushButton::clicked, this, run([this] { CmdDckc_Click(); }));
+    const windows::Guard guard(this, kWindowName);
+    guard.connect(CmdCkkh, &QPushButton::clicked, [this] { CmdCkkh_Click(); });
+    guard.connect(CmdCkkc, &QPushButton::clicked, [this] { CmdCkkc_Click(); });
+    guard.connect(CmdDckh, &QPushButton::clicked, [this] { CmdDckh_Click(); });
+    guard.connect(CmdDckc, &QPushButton::clicked, [this] { CmdDckc_Click(); });
     for (int i = 0; i < 2; ++i)
-        connect(CmdDlkh[static_cast<std::size_t>(i)], &QPushButton::clicked, this, run([this, i] { CmdDlkh_Click(i); }));
+        guard.connect(
+            CmdDlkh[static_cast<std::size_t>(i)], &QPushButton::clicked, [this, i] { CmdDlkh_Click(i); });
 }
 
 void FrmJkb::CmdCkkh_Click()
@@ -78,8 +79,7 @@ void FrmJkb::printListing(const std::vector<exams::PrintLine>& lines, const QStr
 void FrmJkb::CmdDckh_Click()
 {
     takeConditions();
-    AskYesNo(QStringLiteral("打印各考场的考号，用窄行连续纸或竖A4或竖8开纸。打印吗？"));
-    if (gLastAnswer != QLatin1String("y"))
+    if (!AskYesNo(QStringLiteral("打印各考场的考号，用窄行连续纸或竖A4或竖8开纸。打印吗？")))
         return;
     printListing(exams::roomListing(st), QStringLiteral("监考表模块的CmdDckh_Click'按导出考号按钮"));
 }
@@ -87,8 +87,7 @@ void FrmJkb::CmdDckh_Click()
 void FrmJkb::CmdDckc_Click()
 {
     takeConditions();
-    AskYesNo(QStringLiteral("打印全部考生所在考场，用窄行连续纸或竖A4或竖8开纸。打印吗？"));
-    if (gLastAnswer != QLatin1String("y"))
+    if (!AskYesNo(QStringLiteral("打印全部考生所在考场，用窄行连续纸或竖A4或竖8开纸。打印吗？")))
         return;
     printListing(exams::numberListing(st), QStringLiteral("监考表模块的CmdDckc_Click'单击导出考场按钮"));
 }

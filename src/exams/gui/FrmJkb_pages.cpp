@@ -3,7 +3,7 @@
 
 #include "core/Model.h"
 #include "platform/gui/TimetableGrid.h"
-#include "shell/gui/WindowSupport.h"
+#include "windows/gui/WindowKit.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -454,7 +454,7 @@ void FrmJkb::buildLowerFrames()
     LblBjs = new QLabel(Frame1[1]);
     Label14 = label(u"一个班的考生同时分布的考场数等于", Frame1[1], true);
     LstMbkcs = new QListWidget(Frame1[1]);
-    LstMbkcs->setMaximumHeight(shell::twipsToPixels(900));
+    LstMbkcs->setMaximumHeight(windows::twipsToPixels(900));
     Label25 = label(u"还有年级教师回避", Frame1[1]);
     ChkBnjjshb = check(u"本年级的教师回避", Frame1[1], false);
     LstHbnj = new QListWidget(Frame1[1]);

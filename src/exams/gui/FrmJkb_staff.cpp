@@ -6,7 +6,7 @@
 #include "exams/StaffTable.h"
 #include "platform/gui/Controls.h"
 #include "platform/gui/TimetableGrid.h"
-#include "shell/gui/WindowSupport.h"
+#include "windows/gui/WindowKit.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -24,8 +24,8 @@ const QString kWindowName = QStringLiteral("监考表模块");
 
 void FrmJkb::connectStaffHandlers()
 {
-    auto run = [](auto f) { return [f] { shell::runHandler(kWindowName, f); }; };
-    auto on = [&](QAction* a, auto f) { connect(a, &QAction::triggered, this, run(f)); };
+    const windows::Guard guard(this, kWindowName);
+    auto on = [&](QAction* a, auto f) { guard.connect(a, &QAction::triggered, f); };
     on(MnuRybxg, [this] { MnuRybxg_Click(); });
     on(MnuRybsc, [this] { MnuRybsc_Click(); });
     on(MnuQcryb, [this] { MnuQcryb_Click(); });
@@ -38,7 +38,7 @@ void FrmJkb::connectStaffHandlers()
         else if (key == QStringLiteral("清工作人员表"))
             on(a, [this] { MnuQcryb_Click(); });
     }
-    platform::onChange(TxtRybxmm, run([this] { TxtRybxmm_Change(); }));
+    guard.onChange(TxtRybxmm, [this] { TxtRybxmm_Change(); });
 }
 
 void FrmJkb::takeStaffCell()

@@ -13,7 +13,7 @@
 #include "exams/InvigilatorRatings.h"
 #include "platform/Random.h"
 #include "platform/gui/TimetableGrid.h"
-#include "shell/gui/WindowSupport.h"
+#include "windows/gui/WindowKit.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -45,8 +45,8 @@ using exams::at;
 
 void FrmJkb::connectTableHandlers()
 {
-    auto run = [](auto f) { return [f] { shell::runHandler(kWindowName, f); }; };
-    auto on = [&](QAction* a, auto f) { connect(a, &QAction::triggered, this, run(f)); };
+    const windows::Guard guard(this, kWindowName);
+    auto on = [&](QAction* a, auto f) { guard.connect(a, &QAction::triggered, f); };
     on(MnuJkbtj, [this] { MnuJkbtj_Click(); });
     on(MnuJkbcr, [this] { MnuJkbcr_Click(); });
     on(MnuJkbxg, [this] { MnuJkbxg_Click(); });
@@ -59,12 +59,12 @@ void FrmJkb::connectTableHandlers()
         if (!key.isEmpty())
             on(a, [this, key] { Toolbar5_ButtonClick(key); });
     }
-    connect(HScrollCxh, &QScrollBar::valueChanged, this, run([this] { HScrollCxh_Change(); }));
-    connect(CmdQd, &QPushButton::clicked, this, run([this] { CmdQd_Click(); }));
-    connect(CmdZdbp, &QPushButton::clicked, this, run([this] { CmdZdbp_Click(); }));
-    connect(MSFG, &platform::TimetableGrid::clicked, this,
-        [this](int row, int col) { shell::runHandler(kWindowName, [this, row, col] { MSFG_Click(row, col); }); });
-    connect(MSFGJs, &platform::TimetableGrid::clicked, this, run([this] { MSFGJs_Click(); }));
+    guard.connect(HScrollCxh, &QScrollBar::valueChanged, [this] { HScrollCxh_Change(); });
+    guard.connect(CmdQd, &QPushButton::clicked, [this] { CmdQd_Click(); });
+    guard.connect(CmdZdbp, &QPushButton::clicked, [this] { CmdZdbp_Click(); });
+    guard.connect(
+        MSFG, &platform::TimetableGrid::clicked, [this](int row, int col) { MSFG_Click(row, col); });
+    guard.connect(MSFGJs, &platform::TimetableGrid::clicked, [this] { MSFGJs_Click(); });
 }
 
 // ---- The state into the controls and back ---------------------------------------------------------------

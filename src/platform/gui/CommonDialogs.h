@@ -1,6 +1,8 @@
 #pragma once
 // The common dialogs behind one interface, like the message boxes: choosing a file to open or a name to
 // save under, the printer, a font and a colour. The program uses the Qt ones; tests install their own.
+#include "platform/FontChoice.h"
+
 #include <QString>
 #include <memory>
 #include <optional>
@@ -9,15 +11,6 @@ class QFileDialog;
 class QPrinter;
 
 namespace platform {
-
-// A font as the font dialog hands it over: name, size in points, bold, italic.
-struct FontChoice {
-    QString name;
-    double pointSize = 10;
-    bool bold = false;
-    bool italic = false;
-    bool operator==(const FontChoice&) const = default;
-};
 
 class CommonDialogs {
 public:

@@ -78,10 +78,12 @@ int removeChangedLessons(int g, int l, const QString& changedCodes)
                     continue;
                 if (c.isLocked()) {
                     if (lockedAnswer < 0) {
-                        AskYesNo(QStringLiteral(
-                            "　　系统需要在该班课表里删除这次改动所涉及到的课程，如果这次改动所涉及到的课程是被锁定的，"
-                            "仍然删除吗？"));
-                        lockedAnswer = gLastAnswer == QLatin1String("y") ? 1 : 0;
+                        lockedAnswer
+                            = AskYesNo(QStringLiteral("　　系统需要在该班课表里删除这次改动所涉及到的课程，如"
+                                                      "果这次改动所涉及到的课程是被锁定的，"
+                                                      "仍然删除吗？"))
+                            ? 1
+                            : 0;
                     }
                     if (lockedAnswer == 0)
                         continue;

@@ -347,10 +347,10 @@ bool confirmRemovingEveryCourse(ClassImport& read)
     }
     if (anyRow || !anyCourseNow)
         return true;
-    AskYesNoDefaultNo(QStringLiteral("　　导入的Excel表格里，所选的") + NumberText(int(read.classes.size()))
+    return AskYesNoDefaultNo(QStringLiteral("　　导入的Excel表格里，所选的")
+        + NumberText(int(read.classes.size()))
         + QStringLiteral("个班级都没有每周节数大于0的课程，导入后这些班级的课程将全部被删除。")
         + platform::kCrLf + QStringLiteral("　　确实要导入吗？"));
-    return gLastAnswer == QLatin1String("y");
 }
 
 } // namespace

@@ -11,8 +11,9 @@
 #include "platform/gui/Controls.h"
 #include "platform/gui/Forms.h"
 #include "platform/gui/TimetableGrid.h"
-#include "shell/gui/FrmXd.h"
-#include "shell/gui/WindowSupport.h"
+#include "windows/gui/FrmXd.h"
+#include "windows/gui/Menus.h"
+#include "windows/gui/WindowKit.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -42,7 +43,7 @@ const QString kWindowName = QStringLiteral("班级数据窗体");
 
 template <class F> void handler(F&& f)
 {
-    shell::runHandler(kWindowName, std::forward<F>(f));
+    windows::runHandler(kWindowName, std::forward<F>(f));
 }
 
 } // namespace
@@ -63,7 +64,7 @@ FrmBjsz::FrmBjsz()
 {
     setWindowTitle(QStringLiteral("班级排课数据"));
     setAttribute(Qt::WA_DeleteOnClose, false);
-    setFont(shell::windowFont(QStringLiteral("宋体"), 9));
+    setFont(windows::windowFont(QStringLiteral("宋体"), 9));
     buildControls();
     buildMenus();
     buildToolbars();
@@ -327,58 +328,49 @@ void FrmBjsz::buildControls()
     for (QLineEdit* box : { TxtKckz, TxtJskz })
         box->setStyleSheet(QStringLiteral("QLineEdit { background: rgb(192, 255, 192); }"));
 
-    resize(shell::twipsToPixels(19200), shell::twipsToPixels(11400));
+    resize(windows::twipsToPixels(19200), windows::twipsToPixels(11400));
 }
 
 void FrmBjsz::buildMenus()
 {
-    auto entry = [](QMenu* menu, const QString& caption, const char* shortcut = nullptr) {
-        auto* a = new QAction(caption, menu);
-        if (shortcut) {
-            a->setShortcut(QKeySequence(QString::fromLatin1(shortcut)));
-            a->setShortcutContext(Qt::WindowShortcut);
-        }
-        menu->addAction(a);
-        return a;
-    };
+    const windows::Guard guard(this, kWindowName);
     MnuWj = menuBar->addMenu(QStringLiteral("文件(&F)"));
-    MnuBc = entry(MnuWj, QStringLiteral("保存"), "Ctrl+S");
-    MnuHbnj = entry(MnuWj, QStringLiteral("合并其他年级的班级数据文件..."), "Ctrl+C");
-    MnuQckbwj = entry(MnuWj, QStringLiteral("清除已损坏而且无法还原的课表文件重新排课"), "Ctrl+D");
+    MnuBc = windows::addMenuEntry(MnuWj, QStringLiteral("保存"), "Ctrl+S");
+    MnuHbnj = windows::addMenuEntry(MnuWj, QStringLiteral("合并其他年级的班级数据文件..."), "Ctrl+C");
+    MnuQckbwj
+        = windows::addMenuEntry(MnuWj, QStringLiteral("清除已损坏而且无法还原的课表文件重新排课"), "Ctrl+D");
     MnuWj->addSeparator();
-    MnuSb = entry(MnuWj, QStringLiteral("上步（全校条件）..."), "Ctrl+T");
-    MnuXb = entry(MnuWj, QStringLiteral("下步（排课调课）..."), "Ctrl+J");
+    MnuSb = windows::addMenuEntry(MnuWj, QStringLiteral("上步（全校条件）..."), "Ctrl+T");
+    MnuXb = windows::addMenuEntry(MnuWj, QStringLiteral("下步（排课调课）..."), "Ctrl+J");
     MnuWj->addSeparator();
-    MnuZcd = entry(MnuWj, QStringLiteral("退回主菜单"), "Ctrl+Q");
+    MnuZcd = windows::addMenuEntry(MnuWj, QStringLiteral("退回主菜单"), "Ctrl+Q");
 
     MnuBj = menuBar->addMenu(QStringLiteral("编辑(&E)"));
-    MnuTj = entry(MnuBj, QStringLiteral("添加"), "F5");
-    MnuXg = entry(MnuBj, QStringLiteral("修改"), "F6");
-    Mnusc = entry(MnuBj, QStringLiteral("删除"), "F9");
+    MnuTj = windows::addMenuEntry(MnuBj, QStringLiteral("添加"), "F5");
+    MnuXg = windows::addMenuEntry(MnuBj, QStringLiteral("修改"), "F6");
+    Mnusc = windows::addMenuEntry(MnuBj, QStringLiteral("删除"), "F9");
     MnuBj->addSeparator();
-    MnuSy = entry(MnuBj, QStringLiteral("上移"), "F7");
-    MnuXy = entry(MnuBj, QStringLiteral("下移"), "F8");
+    MnuSy = windows::addMenuEntry(MnuBj, QStringLiteral("上移"), "F7");
+    MnuXy = windows::addMenuEntry(MnuBj, QStringLiteral("下移"), "F8");
     MnuBj->addSeparator();
-    MnuFz = entry(MnuBj, QStringLiteral("复制"), "F2");
-    MnuZt = entry(MnuBj, QStringLiteral("粘贴"), "F3");
-    MnuQc = entry(MnuBj, QStringLiteral("清除"), "F4");
+    MnuFz = windows::addMenuEntry(MnuBj, QStringLiteral("复制"), "F2");
+    MnuZt = windows::addMenuEntry(MnuBj, QStringLiteral("粘贴"), "F3");
+    MnuQc = windows::addMenuEntry(MnuBj, QStringLiteral("清除"), "F4");
 
     MnuDy = menuBar->addMenu(QStringLiteral("打印导出(&P)"));
-    MnuDyqxsz = entry(MnuDy, QStringLiteral("全校排课条件"));
-    MnuDybzr = entry(MnuDy, QStringLiteral("各班班主任"));
-    MnuDyjs = entry(MnuDy, QStringLiteral("班级课程情况"));
-    MnuDyrk = entry(MnuDy, QStringLiteral("教师任课情况"));
-    MnuDysk = entry(MnuDy, QStringLiteral("教室上课情况"));
-    MnuDyxkjs = entry(MnuDy, QStringLiteral("各学科任课教师"));
-    MnuDynjjs = entry(MnuDy, QStringLiteral("各年级任课教师"));
-    MnuDytyk = entry(MnuDy, QStringLiteral("统一课"));
+    MnuDyqxsz = windows::addMenuEntry(MnuDy, QStringLiteral("全校排课条件"));
+    MnuDybzr = windows::addMenuEntry(MnuDy, QStringLiteral("各班班主任"));
+    MnuDyjs = windows::addMenuEntry(MnuDy, QStringLiteral("班级课程情况"));
+    MnuDyrk = windows::addMenuEntry(MnuDy, QStringLiteral("教师任课情况"));
+    MnuDysk = windows::addMenuEntry(MnuDy, QStringLiteral("教室上课情况"));
+    MnuDyxkjs = windows::addMenuEntry(MnuDy, QStringLiteral("各学科任课教师"));
+    MnuDynjjs = windows::addMenuEntry(MnuDy, QStringLiteral("各年级任课教师"));
+    MnuDytyk = windows::addMenuEntry(MnuDy, QStringLiteral("统一课"));
 
     MnuBz = menuBar->addMenu(QStringLiteral("帮助(&H)"));
-    MnuSysm = entry(MnuBz, QStringLiteral("使用说明"), "F1");
+    MnuSysm = windows::addMenuEntry(MnuBz, QStringLiteral("使用说明"), "F1");
 
-    const auto on = [this](QAction* a, void (FrmBjsz::*f)()) {
-        connect(a, &QAction::triggered, this, [this, f] { handler([this, f] { (this->*f)(); }); });
-    };
+    const auto on = [&guard](QAction* a, void (FrmBjsz::*f)()) { guard.connect(a, &QAction::triggered, f); };
     on(MnuBc, &FrmBjsz::MnuBc_Click);
     on(MnuSb, &FrmBjsz::MnuSb_Click);
     on(MnuXb, &FrmBjsz::MnuXb_Click);
@@ -394,41 +386,41 @@ void FrmBjsz::buildMenus()
     on(MnuQc, &FrmBjsz::MnuQc_Click);
     int request = 3;
     for (QAction* a : { MnuDyqxsz, MnuDybzr, MnuDyjs, MnuDyrk, MnuDysk, MnuDyxkjs, MnuDynjjs, MnuDytyk }) {
-        connect(a, &QAction::triggered, this, [this, request] { handler([this, request] { printMenu_Click(request); }); });
+        guard.connect(a, &QAction::triggered, [this, request] { printMenu_Click(request); });
         ++request;
     }
     on(MnuHbnj, &FrmBjsz::MnuHbnj_Click);
     on(MnuQckbwj, &FrmBjsz::MnuQckbwj_Click);
 
-    connect(MSFGBj, &TimetableGrid::clicked, this, [this] { handler([this] { MSFGBj_Click(); }); });
-    connect(MSFGBjsz, &TimetableGrid::clicked, this, [this] { handler([this] { MSFGBjsz_Click(); }); });
-    connect(MSFGJs, &TimetableGrid::clicked, this, [this] { handler([this] { MSFGJs_Click(); }); });
-    platform::onClick(LstKc, [this] { handler([this] { LstKc_Click(); }); });
-    platform::onChange(TxtKckz, [this] { handler([this] { TxtKckz_Change(); }); });
-    platform::onChange(TxtJskz, [this] { handler([this] { TxtJskz_Change(); }); });
-    platform::onClick(OptDmkc, [this] { handler([this] { OptDmkc_Click(); }); });
-    platform::onClick(OptMckc, [this] { handler([this] { OptMckc_Click(); }); });
+    guard.connect(MSFGBj, &TimetableGrid::clicked, [this] { MSFGBj_Click(); });
+    guard.connect(MSFGBjsz, &TimetableGrid::clicked, [this] { MSFGBjsz_Click(); });
+    guard.connect(MSFGJs, &TimetableGrid::clicked, [this] { MSFGJs_Click(); });
+    guard.onClick(LstKc, [this] { LstKc_Click(); });
+    guard.onChange(TxtKckz, [this] { TxtKckz_Change(); });
+    guard.onChange(TxtJskz, [this] { TxtJskz_Change(); });
+    guard.onClick(OptDmkc, [this] { OptDmkc_Click(); });
+    guard.onClick(OptMckc, [this] { OptMckc_Click(); });
     for (int i = 0; i < 3; ++i)
-        platform::onClick(OptJspx[size_t(i)], [this, i] { handler([this, i] { OptJspx_Click(i); }); });
+        guard.onClick(OptJspx[size_t(i)], [this, i] { OptJspx_Click(i); });
     for (int i = 0; i < 4; ++i)
-        platform::onClick(OptSrfs[size_t(i)], [this, i] { handler([this, i] { OptSrfs_Click(i); }); });
+        guard.onClick(OptSrfs[size_t(i)], [this, i] { OptSrfs_Click(i); });
     for (int i = 0; i < 2; ++i)
-        platform::onClick(OptYbsy[size_t(i)], [this, i] { handler([this, i] { OptYbsy_Click(i); }); });
+        guard.onClick(OptYbsy[size_t(i)], [this, i] { OptYbsy_Click(i); });
     for (int i = 0; i < 2; ++i)
-        platform::onClick(OptPksx[size_t(i)], [this, i] { handler([this, i] { OptPksx_Click(i); }); });
-    platform::onClick(ChkXgjs, [this] { handler([this] { ChkXgjs_Click(); }); });
-    platform::onClick(ChkXgjshi, [this] { handler([this] { ChkXgjshi_Click(); }); });
-    platform::onClick(ChkXgjshu, [this] { handler([this] { ChkXgjshu_Click(); }); });
+        guard.onClick(OptPksx[size_t(i)], [this, i] { OptPksx_Click(i); });
+    guard.onClick(ChkXgjs, [this] { ChkXgjs_Click(); });
+    guard.onClick(ChkXgjshi, [this] { ChkXgjshi_Click(); });
+    guard.onClick(ChkXgjshu, [this] { ChkXgjshu_Click(); });
     for (QRadioButton* b : { OptQx, OptFw2, OptFw3 })
-        platform::onClick(b, [this] { handler([this] { Njbjbxjz(); }); });
-    platform::onClick(OptNj, [this] { handler([this] { OptNj_Click(); }); });
-    platform::onClick(OptBj, [this] { handler([this] { OptBj_Click(); }); });
-    connect(CmdDbbj, &QPushButton::clicked, this, [this] { handler([this] { CmdDbbj_Click(); }); });
-    connect(CmdScyb, &QPushButton::clicked, this, [this] { handler([this] { CmdScyb_Click(); }); });
-    connect(CmdDr, &QPushButton::clicked, this, [this] { handler([this] { CmdDr_Click(); }); });
-    connect(CmdTyk, &QPushButton::clicked, this, [this] { handler([this] { CmdTyk_Click(); }); });
-    connect(CmdDcjsjs, &QPushButton::clicked, this, [this] { handler([this] { CmdDcjsjs_Click(); }); });
-    connect(CmdDcjshijs, &QPushButton::clicked, this, [this] { handler([this] { CmdDcjshijs_Click(); }); });
+        guard.onClick(b, [this] { Njbjbxjz(); });
+    guard.onClick(OptNj, [this] { OptNj_Click(); });
+    guard.onClick(OptBj, [this] { OptBj_Click(); });
+    guard.connect(CmdDbbj, &QPushButton::clicked, [this] { CmdDbbj_Click(); });
+    guard.connect(CmdScyb, &QPushButton::clicked, [this] { CmdScyb_Click(); });
+    guard.connect(CmdDr, &QPushButton::clicked, [this] { CmdDr_Click(); });
+    guard.connect(CmdTyk, &QPushButton::clicked, [this] { CmdTyk_Click(); });
+    guard.connect(CmdDcjsjs, &QPushButton::clicked, [this] { CmdDcjsjs_Click(); });
+    guard.connect(CmdDcjshijs, &QPushButton::clicked, [this] { CmdDcjshijs_Click(); });
 }
 
 // ---- The load ---------------------------------------------------------------------------------------------
@@ -686,13 +678,6 @@ int FrmBjsz::Hjshibh(int room)
         if (platform::ValInt(MSFGJshi->textMatrix(r, 0)) == room)
             return r;
     return 0;
-}
-
-int FrmBjsz::HYwhj(int grade, int cls, int row)
-{
-    if (row < 1 || row >= MSFGBjsz->rows())
-        return 0;
-    return setup::JointRecordOf(grade, cls, setup::CellCode(MSFGBjsz->textMatrix(row, 0)));
 }
 
 void FrmBjsz::Xgjsbgjs(int teacher, double minus, double plus)

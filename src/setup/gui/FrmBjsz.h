@@ -6,7 +6,7 @@
 #include "core/PartialReads.h"
 #include "setup/classdata/ClassDataCommit.h"
 #include "setup/classdata/ClassDataImport.h"
-#include "shell/gui/UnsavedChanges.h"
+#include "windows/gui/UnsavedChanges.h"
 
 #include <QList>
 #include <QWidget>
@@ -40,7 +40,7 @@ inline constexpr int kStatisticsRed = 255;
 inline constexpr int kStatisticsGreen = 65280;
 inline constexpr int kNoMakeUpGrey = 14737632;
 
-class FrmBjsz : public QWidget, public shell::UnsavedChanges {
+class FrmBjsz : public QWidget, public windows::UnsavedChanges {
     Q_OBJECT
 public:
     // Builds the controls and runs the load.
@@ -192,12 +192,12 @@ public:
     void OptYbsy_Click(int index);
 
     // ---- The many-class edit and the class range ---------------------------------------------------------
-    void Tsxgjm();
+    void Tsxgjm(); // the many-class edit's layout: grade, class, course and teacher frames shown
     void ChkXgjs_Click();
     void ChkXgjshi_Click();
     void ChkXgjshu_Click();
     void CmdDbbj_Click();
-    void Njbjbxjz();
+    void Njbjbxjz(); // the grade and class lists cleared and disabled
     void OptNj_Click();
     void OptBj_Click();
     // The chosen grades as packed 2-digit codes (sets mRangeGradeCount), the grades of the chosen stage,
@@ -211,15 +211,14 @@ public:
     int HBj(); // class number of the current class
     int Hbzbjks(); // course rows of the course grid
     int Hjshibh(int room); // row of the room grid, 0 when no row shows it
-    int HYwhj(int grade, int cls, int row);
 
     // ---- Course row checks -------------------------------------------------------------------------------
     // 1 when the row that the add or modify command is about to write may be written, 0 when refused.
     int HSctg();
 
     // ---- Counts ------------------------------------------------------------------------------------------
-    void Xgjsbgjs(int teacher, double minus, double plus);
-    void Xgjshibgjs(int room, double minus, double plus);
+    void Xgjsbgjs(int teacher, double minus, double plus); // a teacher's load changed, and its grid row
+    void Xgjshibgjs(int room, double minus, double plus); // a room's load changed, and its grid row
 
     // ---- Course grid and statistics ----------------------------------------------------------------------
     void Qjsjshjtj(); // empty course grid with its header
@@ -227,13 +226,12 @@ public:
     void Tjxsjsjs(); // teacher loads and tip
     void Tjxsjshijs(); // room loads and tip
     void Jlpksz(); // copy the course grid into the copy buffer
-    void Xsbhjs(); // class meetings get the head teacher after a paste
     // The course grid's rows 1..n as texts, and back.
     setup::CourseRows courseRows();
     void showCourseRows(const setup::CourseRows& rows);
 
     // ---- The commit --------------------------------------------------------------------------------------
-    void Aqdan();
+    void Aqdan(); // commits the selected class's course rows (the "确定" button)
     // True when the last commit was refused by a check.
     bool lastCommitRefused() const { return mLastCommitRefused; }
 
@@ -257,7 +255,7 @@ public:
 
     // ---- Worksheet template ------------------------------------------------------------------------------
     void CmdScyb_Click();
-    void Xssm();
+    void Xssm(); // the worksheet template's instructions for the chosen layout
     // The import of the chosen classes' courses, teachers and periods from a filled worksheet.
     void CmdDr_Click();
     QString mImportClassCodes; // the chosen classes of the last import, packed 4-digit codes
@@ -272,7 +270,8 @@ public:
     // ---- The class-number exchange -----------------------------------------------------------------------
     void startClassExchange();
 
-    // ---- shell::UnsavedChanges ---------------------------------------------------------------------------
+    // ---- windows::UnsavedChanges
+    // ---------------------------------------------------------------------------
     bool hasUnsavedChanges() const override;
     bool saveUnsavedChanges() override;
     void discardUnsavedChanges() override;

@@ -13,9 +13,9 @@
 #include "platform/VbString.h"
 #include "platform/gui/Forms.h"
 #include "platform/gui/TimetableGrid.h"
-#include "shell/gui/FrmPkbWindows.h"
-#include "shell/gui/FrmXd.h"
-#include "shell/gui/WindowSupport.h"
+#include "windows/MainMenuWindows.h"
+#include "windows/gui/FrmXd.h"
+#include "windows/gui/WindowKit.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -59,8 +59,8 @@ setup::CommitHooks FrmBjsz::hooksWithTip()
     if (!hooks.showScheduledClassTip)
         hooks.showScheduledClassTip = [this](const QString& text) {
             const QRect g = frameGeometry();
-            shell::showTip(19, text, shell::pixelsToTwips(g.left() + g.width() / 2),
-                shell::pixelsToTwips(g.top() + g.height() / 2), 0, 0, this);
+            windows::showTip(19, text, windows::pixelsToTwips(g.left() + g.width() / 2),
+                windows::pixelsToTwips(g.top() + g.height() / 2), 0, 0, this);
         };
     return hooks;
 }
@@ -241,8 +241,8 @@ void FrmBjsz::MnuQc_Click()
     int grade = 0, cls = 0;
     if (!currentClass(grade, cls))
         return;
-    AskYesNo(QStringLiteral("要清除") + platform::Trim(gClassNames(grade, cls)) + QStringLiteral("班的排课数据吗？"));
-    if (gLastAnswer != QLatin1String("y"))
+    if (!AskYesNo(QStringLiteral("要清除") + platform::Trim(gClassNames(grade, cls))
+            + QStringLiteral("班的排课数据吗？")))
         return;
     runRowCommand([&] {
         mEditOperation = QStringLiteral("清除");
@@ -327,7 +327,7 @@ void FrmBjsz::closeEvent(QCloseEvent* e)
 {
     if (!mUnloading) {
         mUnloading = true;
-        shell::runHandler(QStringLiteral("班级数据窗体"), [this] { unloadBackupAndSave(); });
+        windows::runHandler(QStringLiteral("班级数据窗体"), [this] { unloadBackupAndSave(); });
     }
     e->accept();
 }
@@ -354,7 +354,7 @@ void FrmBjsz::discardUnsavedChanges()
 void FrmBjsz::MnuSb_Click()
 {
     saveFromCommand(SaveRequest::Unasked);
-    const auto show = shell::mainMenuWindows().showConditionsWindow;
+    const auto show = windows::mainMenuWindows().showConditionsWindow;
     platform::Forms::unload<FrmBjsz>();
     if (show)
         show();
@@ -375,7 +375,7 @@ void FrmBjsz::MnuXb_Click()
                 return;
         }
     }
-    const auto enter = shell::mainMenuWindows().enterSchedulingWindow;
+    const auto enter = windows::mainMenuWindows().enterSchedulingWindow;
     platform::Forms::unload<FrmBjsz>();
     if (enter)
         enter();

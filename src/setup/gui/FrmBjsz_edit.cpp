@@ -23,11 +23,6 @@ namespace {
 const QString kAdd = QStringLiteral("添加");
 const QString kModify = QStringLiteral("修改");
 
-bool answeredYes()
-{
-    return gLastAnswer == QLatin1String("y");
-}
-
 QString zeroPeriodsText()
 {
     return QStringLiteral("被选课程的每周节数不能为0！请重新选择每周节数。如果本班不排该课程，可以把本班排课数据中的该课程删除。");
@@ -93,25 +88,25 @@ int FrmBjsz::HSctg()
         return 0;
     }
     if (course == 0 && periods >= 1) {
-        const QString question = QStringLiteral(
-            "“空课”就是没有课，学生离校，和“自习（自修）”不同。一般地说，不应该在这里选择“空课”，而应该在“全校条件”的“统一课”页里把"
-            "“空课”设置为统一课，这样才能保证各班的“空课”时间统一。现在选择“空课”吗？");
-        AskYesNo(QStringLiteral("　　") + question);
-        if (!answeredYes())
+        const QString question
+            = QStringLiteral("“空课”就是没有课，学生离校，和“自习（自修）”不同。一般地说，不应该在这里选择“空"
+                             "课”，而应该在“全校条件”的“统一课”页里把"
+                             "“空课”设置为统一课，这样才能保证各班的“空课”时间统一。现在选择“空课”吗？");
+        if (!AskYesNo(QStringLiteral("　　") + question))
             return 0;
-        AskYesNo(QStringLiteral("　　再次提醒：") + question);
-        if (!answeredYes())
+        if (!AskYesNo(QStringLiteral("　　再次提醒：") + question))
             return 0;
     }
     const QString name = platform::Trim(courseName);
     if ((name == QStringLiteral("自修") || name == QStringLiteral("自习")) && periods >= 2) {
-        AskYesNo(QStringLiteral("　　请注意“") + name + QStringLiteral("”和“空课”的区别。“") + name
-            + QStringLiteral("”需要学生到校进教室，“空课”不需要学生到校。“空课”常常是若干个班级或年级或全校在统一的时间，应该设置成统一课。"
-                             "如果这里不应该添加“")
-            + name
-            + QStringLiteral("”，而应该设置成统一课“空课”，就在“全校条件”把“空课”设置成统一课，然后再编辑“班级排课数据”。确实需要这么多节“")
-            + name + QStringLiteral("吗？"));
-        if (!answeredYes())
+        if (!AskYesNo(QStringLiteral("　　请注意“") + name + QStringLiteral("”和“空课”的区别。“") + name
+                + QStringLiteral("”需要学生到校进教室，“空课”不需要学生到校。“空课”常常是若干个班级或年级或全"
+                                 "校在统一的时间，应该设置成统一课。"
+                                 "如果这里不应该添加“")
+                + name
+                + QStringLiteral("”，而应该设置成统一课“空课”，就在“全校条件”把“空课”设置成统一课，然后再编辑"
+                                 "“班级排课数据”。确实需要这么多节“")
+                + name + QStringLiteral("吗？")))
             return 0;
     }
     if (gRoomCount > 0) {
@@ -119,8 +114,7 @@ int FrmBjsz::HSctg()
         const int capacity = CellWhole(MSFGJshi->textMatrix(MSFGJshi->row(), 2));
         const int students = CellWhole(LblBjrs->text());
         if (capacity > 0 && students > capacity) {
-            AskYesNo(QStringLiteral("该教室的容量小于该班级人数！使用该教室吗？"));
-            if (!answeredYes())
+            if (!AskYesNo(QStringLiteral("该教室的容量小于该班级人数！使用该教室吗？")))
                 return 0;
         }
     }

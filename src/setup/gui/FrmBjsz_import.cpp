@@ -55,19 +55,19 @@ void FrmBjsz::CmdDr_Click()
         return;
     }
     if (dataFileExists) {
-        AskYesNo(QStringLiteral("　　已有班级数据文件“") + gClassDataPath + QStringLiteral("”。") + kCrLf
-            + QStringLiteral("　　如果按“否”，将取消导入，还用已有的班级数据文件；如果按“是”，将用导入的新数据替换原来的数据，导入前"
-                             "将保存原来的班级数据文件的备份文件。")
-            + kCrLf + QStringLiteral("　　如果需要取消本次导入的数据，恢复原有数据，可以按“还原”按钮。") + kCrLf
-            + QStringLiteral("　　导入吗？"));
-        if (gLastAnswer != QLatin1String("y"))
+        if (!AskYesNo(QStringLiteral("　　已有班级数据文件“") + gClassDataPath + QStringLiteral("”。") + kCrLf
+                + QStringLiteral("　　如果按“否”，将取消导入，还用已有的班级数据文件；如果按“是”，将用导入的"
+                                 "新数据替换原来的数据，导入前"
+                                 "将保存原来的班级数据文件的备份文件。")
+                + kCrLf + QStringLiteral("　　如果需要取消本次导入的数据，恢复原有数据，可以按“还原”按钮。")
+                + kCrLf + QStringLiteral("　　导入吗？")))
             return;
         if (!ConfirmAfterBackup(BackupDataFile(gClassDataPath, QStringLiteral("导入前"))))
             return;
     } else {
-        AskYesNo(QStringLiteral("　　将从Excel表格导入各班级的课程教师节数（Excel表格里可以只有部分班级的数据）。如果某班级的某课程的每周"
-                                "节数为0，该课程将在该班级的排课数据中被删除。现在导入吗？"));
-        if (gLastAnswer != QLatin1String("y"))
+        if (!AskYesNo(QStringLiteral("　　将从Excel表格导入各班级的课程教师节数（Excel表格里可以只有部分班级"
+                                     "的数据）。如果某班级的某课程的每周"
+                                     "节数为0，该课程将在该班级的排课数据中被删除。现在导入吗？")))
             return;
     }
 

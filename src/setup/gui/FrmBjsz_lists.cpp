@@ -8,7 +8,7 @@
 #include "core/QuickFind.h"
 #include "platform/VbString.h"
 #include "platform/gui/TimetableGrid.h"
-#include "shell/gui/WindowSupport.h"
+#include "windows/gui/WindowKit.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -44,8 +44,7 @@ QAction* addButton(QToolBar* bar, const ButtonSpec& b)
 // The button follows its menu entry's enabled state.
 void enableWith(QAction* button, QAction* entry)
 {
-    button->setEnabled(entry->isEnabled());
-    QObject::connect(entry, &QAction::changed, button, [button, entry] { button->setEnabled(entry->isEnabled()); });
+    windows::mirrorEnabled(button, entry);
 }
 
 QAction* byKey(const QList<QAction*>& buttons, const QString& key)
@@ -62,6 +61,7 @@ QAction* byKey(const QList<QAction*>& buttons, const QString& key)
 
 void FrmBjsz::buildToolbars()
 {
+    const windows::Guard guard(this, QStringLiteral("班级数据窗体"));
     for (QToolBar* bar : { Toolbar1, Toolbar4 }) {
         bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         bar->setIconSize(QSize(16, 16));
@@ -85,10 +85,7 @@ void FrmBjsz::buildToolbars()
         }
         QAction* a = addButton(Toolbar1, b);
         mToolbar1Buttons << a;
-        connect(a, &QAction::triggered, this, [this, a] {
-            const QString key = a->data().toString();
-            shell::runHandler(QStringLiteral("班级数据窗体"), [this, key] { Toolbar1_ButtonClick(key); });
-        });
+        guard.connect(a, &QAction::triggered, [this, a] { Toolbar1_ButtonClick(a->data().toString()); });
     }
     // The drop-down of "打印导出": each item runs its report's menu entry.
     Toolbar1Menu = new QMenu(this);
@@ -98,17 +95,14 @@ void FrmBjsz::buildToolbars()
     for (const auto& [text, entry] : items) {
         QAction* item = Toolbar1Menu->addAction(QString::fromUtf16(text));
         QAction* menuEntry = entry;
-        connect(item, &QAction::triggered, this, [this, item] {
-            const QString t = item->text();
-            shell::runHandler(QStringLiteral("班级数据窗体"), [this, t] { Toolbar1_ButtonMenuClick(t); });
-        });
+        guard.connect(item, &QAction::triggered, [this, item] { Toolbar1_ButtonMenuClick(item->text()); });
         // "教室上课情况" only while rooms are scheduled.
         const bool roomsOnly = menuEntry == MnuDysk;
         const auto follow = [item, menuEntry, roomsOnly] {
             item->setEnabled(menuEntry->isEnabled() && (!roomsOnly || gRoomCount > 0));
         };
         follow();
-        connect(menuEntry, &QAction::changed, item, follow);
+        guard.connect(menuEntry, &QAction::changed, item, follow);
     }
     QAction* print = Toolbar1Button(QStringLiteral("打印"));
     print->setMenu(Toolbar1Menu);
@@ -137,10 +131,7 @@ void FrmBjsz::buildToolbars()
         }
         QAction* a = addButton(Toolbar4, b);
         mToolbar4Buttons << a;
-        connect(a, &QAction::triggered, this, [this, a] {
-            const QString key = a->data().toString();
-            shell::runHandler(QStringLiteral("班级数据窗体"), [this, key] { Toolbar4_ButtonClick(key); });
-        });
+        guard.connect(a, &QAction::triggered, [this, a] { Toolbar4_ButtonClick(a->data().toString()); });
     }
     const std::pair<const char16_t*, QAction*> rowEntries[] = { { u"添加", MnuTj }, { u"修改", MnuXg },
         { u"删除", Mnusc }, { u"上移", MnuSy }, { u"下移", MnuXy }, { u"复制", MnuFz }, { u"粘贴", MnuZt },

@@ -57,11 +57,13 @@ void FrmBjsz::OptSrfs_Click(int index)
         return;
     }
     if (QFileInfo::exists(gTimetablePath)) {
-        AskYesNo(QStringLiteral(
-            "　　已经编排课表。在此状态修改班级数据，被修改课程的课会从有关班级的课表里删除，这些班级的课表变成“未排”。可以先在"
-            "“排课调课”模块按“清除”按钮，删除全校所有课表，然后用此功能修改班级数据，再重新编排课表。如果希望课表的改动最小，就不要选择本状态，改为选择第1种状态“逐班"
-            "输入逐班查看”，在本模块的右边表格里直接修改班级数据（输入新值后要回车）。现在使用本功能吗？"));
-        if (gLastAnswer != QLatin1String("y"))
+        if (!AskYesNo(
+                QStringLiteral("　　已经编排课表。在此状态修改班级数据，被修改课程的课会从有关班级的课表里删"
+                               "除，这些班级的课表变成“未排”。可以先在"
+                               "“排课调课”模块按“清除”按钮，删除全校所有课表，然后用此功能修改班级数据，再重"
+                               "新编排课表。如果希望课表的改动最小，就不要选择本状态，改为选择第1种状态“逐班"
+                               "输入逐班查看”，在本模块的右边表格里直接修改班级数据（输入新值后要回车）。现在"
+                               "使用本功能吗？")))
             return;
     }
     Tsxgjm();
@@ -188,8 +190,7 @@ void FrmBjsz::CmdDbbj_Click()
             + MSFGJshi->textMatrix(MSFGJshi->row(), 1);
     question += QStringLiteral("？");
     if (ChkXgqr->isChecked()) {
-        AskYesNo(question);
-        if (gLastAnswer != QLatin1String("y"))
+        if (!AskYesNo(question))
             return;
     }
 

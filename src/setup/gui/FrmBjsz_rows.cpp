@@ -8,8 +8,8 @@
 #include "platform/VbString.h"
 #include "platform/gui/Colors.h"
 #include "platform/gui/TimetableGrid.h"
-#include "shell/gui/FrmXd.h"
-#include "shell/gui/WindowSupport.h"
+#include "windows/gui/FrmXd.h"
+#include "windows/gui/WindowKit.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -113,8 +113,8 @@ void FrmBjsz::Tjxsjsjs()
         Xgjsbgjs(t, 0, 0);
     const QString tip = setup::TeacherLoadTip();
     if (!tip.isEmpty() && isVisible())
-        shell::showTip(8, tip, shell::pixelsToTwips(frameGeometry().right()),
-            shell::pixelsToTwips(frameGeometry().top()), 0, 0);
+        windows::showTip(8, tip, windows::pixelsToTwips(frameGeometry().right()),
+            windows::pixelsToTwips(frameGeometry().top()), 0, 0);
     if (keep >= 1 && keep < MSFGJs->rows())
         MSFGJs->setRow(keep);
 }
@@ -128,8 +128,8 @@ void FrmBjsz::Tjxsjshijs()
         Xgjshibgjs(r, 0, 0);
     const QString tip = setup::RoomLoadTip();
     if (!tip.isEmpty() && isVisible())
-        shell::showTip(29, tip, shell::pixelsToTwips(frameGeometry().right()),
-            shell::pixelsToTwips(frameGeometry().top()), 0, 0);
+        windows::showTip(29, tip, windows::pixelsToTwips(frameGeometry().right()),
+            windows::pixelsToTwips(frameGeometry().top()), 0, 0);
     if (keep >= 1 && keep < MSFGJshi->rows())
         MSFGJshi->setRow(keep);
 }
@@ -173,17 +173,4 @@ void FrmBjsz::Jlpksz()
     for (int r = 1; r <= gCourseCount && r < MSFGBjsz->rows(); ++r)
         for (int c = 0; c <= columns && c < MSFGBjsz->cols(); ++c)
             mCopyBuffer[size_t(r - 1)].cell(c) = r <= n ? MSFGBjsz->textMatrix(r, c) : QString();
-}
-
-void FrmBjsz::Xsbhjs()
-{
-    int grade = 0, cls = 0;
-    if (!currentClass(grade, cls))
-        return;
-    CourseRows rows = courseRows();
-    const std::vector<int> changed = setup::GiveMeetingRowsToHeadTeacher(grade, cls, rows);
-    if (changed.empty())
-        return;
-    showCourseRows(rows);
-    Tjxsjsjs();
 }

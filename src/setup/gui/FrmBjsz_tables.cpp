@@ -70,9 +70,9 @@ void FrmBjsz::CmdTyk_Click()
 
 void FrmBjsz::CmdDcjsjs_Click()
 {
-    AskYesNo(QStringLiteral("　　这里导出的是下表内容，不包括统一课。如果希望导出完整的教师任课情况，请在“打印导出”模块的“项目”框选择“教师任课"
-                            "情况”。现在导出下表吗？"));
-    if (gLastAnswer != QLatin1String("y"))
+    if (!AskYesNo(QStringLiteral("　　这里导出的是下表内容，不包括统一课。如果希望导出完整的教师任课情况，请"
+                                 "在“打印导出”模块的“项目”框选择“教师任课"
+                                 "情况”。现在导出下表吗？")))
         return;
     exportLoadTable(setup::LoadTable::Teachers, *MSFGJs, gTeacherCount,
         QStringLiteral("班级数据模块的MCmdDcjsjs_Click'按导出教师节数按钮"));
@@ -86,10 +86,10 @@ void FrmBjsz::CmdDcjshijs_Click()
 
 void FrmBjsz::MnuHbnj_Click()
 {
-    AskYesNo(QStringLiteral("　　将把另一个排课文件里其他年级的班级排课数据合并到本排课文件的班级数据中，同年级的班级数据将被替换。合并前将"
-                            "自动备份本排课文件的班级数据文件。")
-        + kCrLf + QStringLiteral("　　现在选择要合并的班级数据文件（文件名以“_Bjsz.txt”结尾）吗？"));
-    if (gLastAnswer != QLatin1String("y"))
+    if (!AskYesNo(QStringLiteral("　　将把另一个排课文件里其他年级的班级排课数据合并到本排课文件的班级数据中"
+                                 "，同年级的班级数据将被替换。合并前将"
+                                 "自动备份本排课文件的班级数据文件。")
+            + kCrLf + QStringLiteral("　　现在选择要合并的班级数据文件（文件名以“_Bjsz.txt”结尾）吗？")))
         return;
     const QString source = platform::commonDialogs().openFile(QStringLiteral("选择要合并的班级数据文件"), gFileFolder,
         QStringLiteral("班级数据文件(*_Bjsz.txt)|*_Bjsz.txt"), 1);
@@ -131,10 +131,10 @@ void FrmBjsz::MnuQckbwj_Click()
         ShowInfo(QStringLiteral("　　没有课表文件“") + QDir::toNativeSeparators(gTimetablePath) + QStringLiteral("”，不需要清除。"));
         return;
     }
-    AskYesNo(QStringLiteral("　　课表文件“") + QDir::toNativeSeparators(gTimetablePath)
-        + QStringLiteral("”将被改名，留在原来的文件夹里（不删除），然后可以重新排课。只有课表文件已损坏而且无法用“还原”恢复时才这样做。")
-        + kCrLf + QStringLiteral("　　现在把课表文件改名吗？"));
-    if (gLastAnswer != QLatin1String("y"))
+    if (!AskYesNo(QStringLiteral("　　课表文件“") + QDir::toNativeSeparators(gTimetablePath)
+            + QStringLiteral("”将被改名，留在原来的文件夹里（不删除），然后可以重新排课。只有课表文件已损坏而"
+                             "且无法用“还原”恢复时才这样做。")
+            + kCrLf + QStringLiteral("　　现在把课表文件改名吗？")))
         return;
     // The scheduling window is closed through its own close path first; a refused close stops here.
     for (QWidget* w : platform::Forms::loaded()) {

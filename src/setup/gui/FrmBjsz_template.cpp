@@ -48,13 +48,13 @@ void FrmBjsz::CmdScyb_Click()
     const TemplateVariant variant = OptYbsy[1]->isChecked() ? TemplateVariant::TwoSheets : TemplateVariant::OneSheet;
     const int limit = setup::TemplateCourseLimit(variant);
     if (gCourseCount > limit) {
-        AskYesNo(QStringLiteral("　　贵校的课程数为") + NumberText(gCourseCount)
-            + QStringLiteral("。由于Excel最大列数的限制，导入的样表中最多只能有")
-            + (variant == TemplateVariant::OneSheet
-                    ? QStringLiteral("126种课程。可以先导入前126种课程，再在“班级排课数据”模块用“逐班输入逐班查看”方式输入没有导入"
-                                     "的课程及其节数。输出这种样表吗？")
-                    : QStringLiteral("253种课程。输出这种样表吗？")));
-        if (gLastAnswer != QLatin1String("y"))
+        if (!AskYesNo(QStringLiteral("　　贵校的课程数为") + NumberText(gCourseCount)
+                + QStringLiteral("。由于Excel最大列数的限制，导入的样表中最多只能有")
+                + (variant == TemplateVariant::OneSheet
+                        ? QStringLiteral("126种课程。可以先导入前126种课程，再在“班级排课数据”模块用“逐班输入"
+                                         "逐班查看”方式输入没有导入"
+                                         "的课程及其节数。输出这种样表吗？")
+                        : QStringLiteral("253种课程。输出这种样表吗？"))))
             return;
     }
     if (!StartExcel())

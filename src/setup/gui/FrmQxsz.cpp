@@ -2,15 +2,17 @@
 // tab bar, the toolbar and the menus.
 #include "setup/gui/FrmQxsz.h"
 
-#include "platform/Clock.h"
-#include "platform/gui/Controls.h"
-#include "platform/gui/TimetableGrid.h"
 #include "core/Formatting.h"
+#include "platform/Clock.h"
 #include "platform/VbString.h"
-#include "setup/ConditionsWindow.h"
+#include "platform/gui/Controls.h"
 #include "platform/gui/GridCellEditor.h"
+#include "platform/gui/TimetableGrid.h"
+#include "setup/ConditionsWindow.h"
 #include "setup/gui/Picker.h"
-#include "shell/gui/WindowSupport.h"
+#include "windows/gui/GuardedCallback.h"
+#include "windows/gui/Menus.h"
+#include "windows/gui/WindowKit.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -104,7 +106,8 @@ const QStringList kPageTitles { QStringLiteral("①学校和班级"), QStringLit
 
 FrmQxsz::FrmQxsz()
 {
-    setFont(shell::windowFont(QStringLiteral("宋体"), 10.5));
+    const windows::Guard guard(this, kWindowName);
+    setFont(windows::windowFont(QStringLiteral("宋体"), 10.5));
     buildMenus();
     buildToolbar();
     tbsOptions = new QTabBar(this);
@@ -134,8 +137,8 @@ FrmQxsz::FrmQxsz()
     outer->addLayout(pagesRow, 1);
     connectPickers();
     connectRequirementPages();
-    platform::onClick(tbsOptions, [this] { shell::runHandler(kWindowName, [this] { tbsOptions_Click(); }); });
-    shell::runHandler(kWindowName, [this] { Form_Load(); });
+    guard.onClick(tbsOptions, [this] { tbsOptions_Click(); });
+    windows::runHandler(kWindowName, [this] { Form_Load(); });
     // The day handlers react to what the user changes after the opening has filled the page.
     connectDayHandlers();
     connectGradeHandlers();
@@ -149,12 +152,11 @@ FrmQxsz::FrmQxsz()
 
 void FrmQxsz::buildMenus()
 {
-    auto entry = [this](QMenu* menu, const QString& caption, const char* shortcut, bool enabled, void (FrmQxsz::*handler)()) {
-        auto* a = menu->addAction(caption);
-        if (shortcut)
-            a->setShortcut(QKeySequence(QString::fromLatin1(shortcut)));
-        a->setEnabled(enabled);
-        connect(a, &QAction::triggered, this, [this, handler] { shell::runHandler(kWindowName, [this, handler] { (this->*handler)(); }); });
+    const windows::Guard guard(this, kWindowName);
+    auto entry = [&guard](QMenu* menu, const QString& caption, const char* shortcut, bool enabled,
+                     void (FrmQxsz::*handler)()) {
+        QAction* a = windows::addMenuEntry(menu, caption, shortcut, enabled);
+        guard.connect(a, &QAction::triggered, handler);
         return a;
     };
     MenuBar = new QMenuBar(this);
@@ -172,9 +174,9 @@ void FrmQxsz::buildMenus()
     MnuDyqxsz = entry(print, QStringLiteral("全校排课条件"), "Ctrl+X", false, &FrmQxsz::MnuDyqxsz_Click);
     MnuDybzr = entry(print, QStringLiteral("各班班主任"), "Ctrl+Z", false, &FrmQxsz::MnuDybzr_Click);
     MnuDytyk = entry(print, QStringLiteral("统一课"), "Ctrl+K", false, &FrmQxsz::MnuDytyk_Click);
-    auto top = [this](const QString& caption, void (FrmQxsz::*handler)()) {
+    auto top = [this, &guard](const QString& caption, void (FrmQxsz::*handler)()) {
         QAction* a = MenuBar->addAction(caption);
-        connect(a, &QAction::triggered, this, [this, handler] { shell::runHandler(kWindowName, [this, handler] { (this->*handler)(); }); });
+        guard.connect(a, &QAction::triggered, handler);
         return a;
     };
     MnuJm = top(QStringLiteral("改为初级界面(&Y)"), &FrmQxsz::MnuJm_Click);
@@ -188,6 +190,7 @@ void FrmQxsz::saveFromMenu() { MnuBc_Click(true); }
 
 void FrmQxsz::buildToolbar()
 {
+    const windows::Guard guard(this, kWindowName);
     Toolbar1 = new QToolBar(this);
     Toolbar1->setToolButtonStyle(Qt::ToolButtonTextOnly);
     struct ToolButton {
@@ -210,21 +213,21 @@ void FrmQxsz::buildToolbar()
         a->setData(key);
         a->setToolTip(QString::fromUtf16(s.tip));
         a->setEnabled(key != QStringLiteral("保存") && key != QStringLiteral("打印"));
-        connect(a, &QAction::triggered, this, [this, key] { shell::runHandler(kWindowName, [this, key] { Toolbar1_ButtonClick(key); }); });
+        guard.connect(a, &QAction::triggered, [this, key] { Toolbar1_ButtonClick(key); });
         mToolbar1Buttons << a;
     }
     Toolbar1PrintMenu = new QMenu(this);
     for (const QString& t : { QStringLiteral("全校排课条件"), QStringLiteral("各班班主任"), QStringLiteral("统一课") }) {
         QAction* a = Toolbar1PrintMenu->addAction(t);
         a->setEnabled(false);
-        connect(a, &QAction::triggered, this, [this, t] { shell::runHandler(kWindowName, [this, t] { Toolbar1_ButtonMenuClick(t); }); });
+        guard.connect(a, &QAction::triggered, [this, t] { Toolbar1_ButtonMenuClick(t); });
     }
     QAction* printButton = Toolbar1Button(QStringLiteral("打印"));
     printButton->setMenu(Toolbar1PrintMenu);
     if (auto* tb = qobject_cast<QToolButton*>(Toolbar1->widgetForAction(printButton)))
         tb->setPopupMode(QToolButton::MenuButtonPopup);
     Text1 = new QLabel(Toolbar1);
-    Text1->setFont(shell::windowFont(QStringLiteral("宋体"), 14, true));
+    Text1->setFont(windows::windowFont(QStringLiteral("宋体"), 14, true));
     QPalette pal = Text1->palette();
     pal.setColor(QPalette::WindowText, Qt::red);
     Text1->setPalette(pal);
@@ -295,6 +298,7 @@ QWidget* FrmQxsz::pickerColumn(int i, bool teachers)
 
 void FrmQxsz::buildPage1()
 {
+    const windows::Guard guard(this, kWindowName);
     QWidget* page = PicOptions[0];
     CmbXxlx = combo(page, setup::schoolTypeItems());
     MSFGXz = new platform::TimetableGrid(page);
@@ -326,7 +330,8 @@ void FrmQxsz::buildPage1()
     TxtEditXz->setMaxLength(3, 1);
     TxtEditXz->setMaxLength(4, 1);
     TxtEditXz->arrowKeysMove = false;
-    TxtEditXz->onCommit = [this](int row, int col, const QString& text) { commitSchoolSystemCell(row, col, text); };
+    TxtEditXz->onCommit = windows::guardedCallback(
+        guard, [this](int row, int col, const QString& text) { commitSchoolSystemCell(row, col, text); });
     // The grade names and class counts; an edit begun on the code edits the name.
     TxtEditNj = new platform::GridCellEditor(MSFGNj);
     TxtEditNj->canEdit = [this](int row, int col) { return row >= 1 && row < MSFGNj->rows() && (col == 1 || col == 2); };
@@ -337,7 +342,8 @@ void FrmQxsz::buildPage1()
     TxtEditNj->doubleClickText = [](int, int col, const QString& text) {
         return col == 1 && text.startsWith(QChar(0x3000)) ? text.mid(1) : text;
     };
-    TxtEditNj->onCommit = [this](int row, int col, const QString& text) { commitGradeCell(row, col, text); };
+    TxtEditNj->onCommit = windows::guardedCallback(
+        guard, [this](int row, int col, const QString& text) { commitGradeCell(row, col, text); });
 
     FraBj = new QGroupBox(QStringLiteral("班级和班主任"), page);
     MSFGBjmbzr = new platform::TimetableGrid(FraBj);
@@ -524,6 +530,7 @@ void FrmQxsz::buildPage2()
 
 void FrmQxsz::buildPage3()
 {
+    const windows::Guard guard(this, kWindowName);
     QWidget* page = PicOptions[2];
     const QStringList titles { QStringLiteral("多数排在前n节"), QStringLiteral("最多只有一次n节连排"),
         QStringLiteral("实际最高年级n节连排"), QStringLiteral("全校都是n节连排"), QStringLiteral("全年级最多n班同时上"),
@@ -549,7 +556,7 @@ void FrmQxsz::buildPage3()
         frameBox->addLayout(buttons);
         QListWidget* list = LstKcyq[size_t(i)];
         QPushButton* del = CmdKclxsc[size_t(i)];
-        platform::onClick(list, [list, del] { del->setEnabled(list->currentRow() >= 0); });
+        guard.onClick(list, [list, del] { del->setEnabled(list->currentRow() >= 0); });
         grid->addWidget(FraLxkc[size_t(i)], i <= 4 ? 0 : 2, (i - 1) % 4);
     }
     // Above frames 5 and 6, and above the pair frames 7 and 8.

@@ -6,7 +6,7 @@
 #include "setup/ConditionsClasses.h"
 #include "setup/ConditionsRooms.h"
 #include "setup/ConditionsUnified.h"
-#include "shell/gui/UnsavedChanges.h"
+#include "windows/gui/UnsavedChanges.h"
 
 #include <QWidget>
 #include <array>
@@ -39,7 +39,7 @@ namespace setup {
 class Picker;
 }
 
-class FrmQxsz : public QWidget, public shell::UnsavedChanges {
+class FrmQxsz : public QWidget, public windows::UnsavedChanges {
     Q_OBJECT
 public:
     // Builds the controls in their designed state and runs the load event.
@@ -397,8 +397,6 @@ public:
     QString HKcjc(QString& name, int& n) const;
     // The duplicate report over the course grid while it holds unconfirmed edits.
     void Jcxtkcm();
-    // The longest name of the course grid without its filling blanks.
-    int HKcmzs() const;
     // Page ③: adding to and deleting from rule list t, a click on one of its items, the no-consecutive
     // grade and the page's defaults.
     void CmdKclxtj_Click(int t);
@@ -430,9 +428,9 @@ public:
 
     // ---- Procedures
     void Form_Load();
-    void Qddr();
-    void Cjjm();
-    void Gjjm();
+    void Qddr(); // the opening: places the window, fills pages and pickers, applies the defaults
+    void Cjjm(); // the basic interface: hides what only the advanced one shows
+    void Gjjm(); // the advanced interface
     void tbsOptions_Click();
 
     // ---- Frame commands
@@ -509,8 +507,6 @@ public:
     void Bmxs();
     // Tip 4 when research or preparation entries block too many courses at one period.
     void Scjybkhd();
-    // True when the opening failed: the window does not show and unloads.
-    bool loadFailed() const { return mLoadFailed; }
 
     void setVisible(bool visible) override;
 
@@ -631,7 +627,6 @@ private:
     // After a change of days or periods of a file with a timetable while the guard box is ticked: the
     // advice, then the scheduling-file dialog for a backup copy.
     void offerBackupCopy(const QString& advice);
-    void buildEntryModes();
     void applyNewConditionsDefaults();
     void fillPage1();
     void fillRegularRange();

@@ -15,7 +15,8 @@
 #include "platform/gui/GridCellEditor.h"
 #include "platform/gui/TimetableGrid.h"
 #include "setup/ConditionsBells.h"
-#include "shell/gui/WindowSupport.h"
+#include "windows/gui/GuardedCallback.h"
+#include "windows/gui/WindowKit.h"
 
 #include <QBoxLayout>
 #include <QGroupBox>
@@ -86,14 +87,14 @@ void FrmQxsz::buildBellControls(QWidget* page)
 
 void FrmQxsz::connectBellHandlers()
 {
-    auto run = [this](std::function<void()> f) { return [this, f] { shell::runHandler(kBellsWindowName, f); }; };
+    const windows::Guard guard(this, kBellsWindowName);
     // Enter checks the time first: a refused one stays in the editor, emptied; an accepted one moves on.
-    TxtEditzxsj->enterMove = [this](int row, int) { bellEntered(row); };
-    connect(CmdQdjssj, &QPushButton::clicked, this, run([this] { CmdQdjssj_Click(); }));
-    connect(CmdQdzxsjb, &QPushButton::clicked, this, run([this] { CmdQdzxsjb_Click(); }));
-    connect(CmdDczxsjb, &QPushButton::clicked, this, run([this] { CmdDczxsjb_Click(); }));
+    TxtEditzxsj->enterMove = windows::guardedCallback(guard, [this](int row, int) { bellEntered(row); });
+    guard.connect(CmdQdjssj, &QPushButton::clicked, [this] { CmdQdjssj_Click(); });
+    guard.connect(CmdQdzxsjb, &QPushButton::clicked, [this] { CmdQdzxsjb_Click(); });
+    guard.connect(CmdDczxsjb, &QPushButton::clicked, [this] { CmdDczxsjb_Click(); });
     for (int i = 0; i < 2; ++i)
-        platform::onClick(OptXsz[size_t(i)], run([this, i] { OptXsz_Click(i); }));
+        guard.onClick(OptXsz[size_t(i)], [this, i] { OptXsz_Click(i); });
 }
 
 void FrmQxsz::bellEntered(int row)

@@ -13,6 +13,8 @@
 #include "setup/ConditionsWindow.h"
 #include "setup/gui/Picker.h"
 
+#include "windows/gui/WindowKit.h"
+
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -323,64 +325,68 @@ void FrmQxsz::CmdBpqx_Click()
 
 void FrmQxsz::connectRequirementPages()
 {
+    const windows::Guard guard(this, QStringLiteral("全校条件模块"));
     // Page ⑤.
     for (int m = 1; m <= 4; ++m) {
         QListWidget* list = LstBpRhrm[size_t(m)];
         list->setSelectionMode(QAbstractItemView::ExtendedSelection);
         const auto buttons = ToolbarBplxp[size_t(m)]->actions();
-        connect(buttons[0], &QAction::triggered, this, [this, m] { ToolbarBplxp_ButtonClick(m, 1); });
-        connect(buttons[1], &QAction::triggered, this, [this, m] { ToolbarBplxp_ButtonClick(m, 2); });
-        connect(list, &QListWidget::itemSelectionChanged, this,
+        guard.connect(buttons[0], &QAction::triggered, [this, m] { ToolbarBplxp_ButtonClick(m, 1); });
+        guard.connect(buttons[1], &QAction::triggered, [this, m] { ToolbarBplxp_ButtonClick(m, 2); });
+        guard.connect(list, &QListWidget::itemSelectionChanged,
             [list, b = buttons[1]] { b->setEnabled(!list->selectedItems().isEmpty()); });
     }
     for (int kind : { 4, 0 }) {
         QListWidget* list = kind == 4 ? LstBts4rhrm : LstBts0rhrm;
         list->setSelectionMode(QAbstractItemView::ExtendedSelection);
         const auto buttons = (kind == 4 ? ToolbarBts4 : ToolbarBts0)->actions();
-        connect(buttons[0], &QAction::triggered, this, [this, kind] { ToolbarBts_ButtonClick(kind, 1); });
-        connect(buttons[1], &QAction::triggered, this, [this, kind] { ToolbarBts_ButtonClick(kind, 2); });
-        connect(list, &QListWidget::itemSelectionChanged, this,
+        guard.connect(buttons[0], &QAction::triggered, [this, kind] { ToolbarBts_ButtonClick(kind, 1); });
+        guard.connect(buttons[1], &QAction::triggered, [this, kind] { ToolbarBts_ButtonClick(kind, 2); });
+        guard.connect(list, &QListWidget::itemSelectionChanged,
             [list, b = buttons[1]] { b->setEnabled(!list->selectedItems().isEmpty()); });
     }
-    platform::onClick(ChkQtjs, [this] { ChkQtjs_Click(); });
+    guard.onClick(ChkQtjs, [this] { ChkQtjs_Click(); });
     for (int i = 0; i < 2; ++i)
-        platform::onClick(ChkPbzrk[size_t(i)], [this, i] { ChkPbzrk_Click(i); });
+        guard.onClick(ChkPbzrk[size_t(i)], [this, i] { ChkPbzrk_Click(i); });
     // Only the user's choice: the opening refills the combo from the stored limit.
-    connect(CmbMtjszdz, &QComboBox::activated, this, [this] { CmbMtjszdz_Click(); });
+    guard.connect(CmbMtjszdz, &QComboBox::activated, [this] { CmbMtjszdz_Click(); });
 
     // Page ⑥.
-    platform::onClick(ChkJyyk, [this] { ChkJyyk_Click(); });
-    platform::onClick(LstBpxh, [this] { LstBpxh_Click(); });
-    connect(MSFG[5], &platform::TimetableGrid::clicked, this, [this](int row, int col) { MSFG5_Click(row, col); });
-    connect(CmdBpqd, &QPushButton::clicked, this, [this] { CmdBpqd_Click(); });
-    connect(CmdBpqx, &QPushButton::clicked, this, [this] { CmdBpqx_Click(); });
-    connect(LstBpbxjs, &QListWidget::itemDoubleClicked, this, [this] { LstBpbxjs_DblClick(); });
+    guard.onClick(ChkJyyk, [this] { ChkJyyk_Click(); });
+    guard.onClick(LstBpxh, [this] { LstBpxh_Click(); });
+    guard.connect(
+        MSFG[5], &platform::TimetableGrid::clicked, [this](int row, int col) { MSFG5_Click(row, col); });
+    guard.connect(CmdBpqd, &QPushButton::clicked, [this] { CmdBpqd_Click(); });
+    guard.connect(CmdBpqx, &QPushButton::clicked, [this] { CmdBpqx_Click(); });
+    guard.connect(LstBpbxjs, &QListWidget::itemDoubleClicked, [this] { LstBpbxjs_DblClick(); });
     auto entryChanged = [this] {
         Tjyx5();
         CmdBpqx->setEnabled(true);
     };
-    connect(CmbBpyy, &QComboBox::editTextChanged, this, entryChanged);
+    guard.connect(CmbBpyy, &QComboBox::editTextChanged, entryChanged);
     for (QCheckBox* box : ChkBpqt)
-        connect(box, &QCheckBox::toggled, this, entryChanged);
-    connect(FraBpnj, &QGroupBox::toggled, this, entryChanged);
+        guard.connect(box, &QCheckBox::toggled, entryChanged);
+    guard.connect(FraBpnj, &QGroupBox::toggled, entryChanged);
     for (QRadioButton* o : { OptBpqx, OptBpfw1, OptBpfw2, OptBpfw3, OptBpnj })
-        connect(o, &QRadioButton::toggled, this, [this, entryChanged] {
+        guard.connect(o, &QRadioButton::toggled, [this, entryChanged] {
             LstBpnj->setEnabled(OptBpnj->isChecked());
             entryChanged();
         });
-    connect(LstBpnj, &QListWidget::itemSelectionChanged, this, entryChanged);
-    connect(LstKc[5], &QListWidget::itemSelectionChanged, this, [this] { Tjyx5(); });
+    guard.connect(LstBpnj, &QListWidget::itemSelectionChanged, entryChanged);
+    guard.connect(LstKc[5], &QListWidget::itemSelectionChanged, [this] { Tjyx5(); });
 
     // Page ⑦.
-    platform::onClick(LstTykxh, [this] { LstTykxh_Click(); });
-    platform::onClick(OptTykqx, [this] { OptTykqx_Click(); });
-    platform::onClick(OptTykbf, [this] { OptTykbf_Click(); });
-    connect(LstTyknj, &QListWidget::itemSelectionChanged, this, [this] { LstTyknj_Click(); });
-    connect(LstTykbj, &QListWidget::itemSelectionChanged, this, [this] { LstTykbj_Click(); });
-    platform::onClick(ChkTykbzr, [this] { ChkTykbzr_Click(); });
-    platform::onClick(OptQdjcfs[0], [this] { OptQdjcfs0_Click(); });
-    connect(MSFG[6], &platform::TimetableGrid::clicked, this, [this](int row, int col) { MSFG6_Click(row, col); });
-    connect(MSFGTykjshi, &platform::TimetableGrid::clicked, this, [this](int row, int) { MSFGTykjshi_Click(row); });
-    connect(CmdTykqd, &QPushButton::clicked, this, [this] { CmdTykqd_Click(); });
-    connect(CmdTykqx, &QPushButton::clicked, this, [this] { CmdTykqx_Click(); });
+    guard.onClick(LstTykxh, [this] { LstTykxh_Click(); });
+    guard.onClick(OptTykqx, [this] { OptTykqx_Click(); });
+    guard.onClick(OptTykbf, [this] { OptTykbf_Click(); });
+    guard.connect(LstTyknj, &QListWidget::itemSelectionChanged, [this] { LstTyknj_Click(); });
+    guard.connect(LstTykbj, &QListWidget::itemSelectionChanged, [this] { LstTykbj_Click(); });
+    guard.onClick(ChkTykbzr, [this] { ChkTykbzr_Click(); });
+    guard.onClick(OptQdjcfs[0], [this] { OptQdjcfs0_Click(); });
+    guard.connect(
+        MSFG[6], &platform::TimetableGrid::clicked, [this](int row, int col) { MSFG6_Click(row, col); });
+    guard.connect(
+        MSFGTykjshi, &platform::TimetableGrid::clicked, [this](int row, int) { MSFGTykjshi_Click(row); });
+    guard.connect(CmdTykqd, &QPushButton::clicked, [this] { CmdTykqd_Click(); });
+    guard.connect(CmdTykqx, &QPushButton::clicked, [this] { CmdTykqx_Click(); });
 }

@@ -13,7 +13,7 @@
 #include "platform/gui/TimetableGrid.h"
 #include "setup/ConditionsClasses.h"
 #include "setup/ConditionsWindow.h"
-#include "shell/gui/WindowSupport.h"
+#include "windows/gui/WindowKit.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -39,19 +39,19 @@ constexpr int kExchangeRed = 0x0000FF;
 
 void FrmQxsz::connectClassHandlers()
 {
-    connect(MSFGBjmbzr, &platform::TimetableGrid::clicked, this,
-        [this] { shell::runHandler(kWindowName, [this] { MSFGBjmbzr_Click(); }); });
+    const windows::Guard guard(this, kWindowName);
+    guard.connect(MSFGBjmbzr, &platform::TimetableGrid::clicked, [this] { MSFGBjmbzr_Click(); });
     const auto buttons = ToolbarBjmbzr->actions();
-    connect(buttons[0], &QAction::triggered, this,
-        [this] { shell::runHandler(kWindowName, [this] { ToolbarBjmbzr_ButtonClick(QStringLiteral("删除")); }); });
-    connect(buttons[2], &QAction::triggered, this,
-        [this] { shell::runHandler(kWindowName, [this] { ToolbarBjmbzr_ButtonClick(QStringLiteral("确定")); }); });
-    connect(buttons[4], &QAction::triggered, this,
-        [this] { shell::runHandler(kWindowName, [this] { ToolbarBjmbzr_ButtonClick(QStringLiteral("导出Excel")); }); });
-    connect(CmdJhbh, &QPushButton::clicked, this, [this] { shell::runHandler(kWindowName, [this] { CmdJhbh_Click(); }); });
-    connect(ChkBmjkh, &QCheckBox::clicked, this, [this] { shell::runHandler(kWindowName, [this] { decorateClassNames(0); }); });
-    connect(ChkBmjbz, &QCheckBox::clicked, this, [this] { shell::runHandler(kWindowName, [this] { decorateClassNames(1); }); });
-    connect(ChkBm1wg2w, &QCheckBox::clicked, this, [this] { shell::runHandler(kWindowName, [this] { decorateClassNames(2); }); });
+    guard.connect(
+        buttons[0], &QAction::triggered, [this] { ToolbarBjmbzr_ButtonClick(QStringLiteral("删除")); });
+    guard.connect(
+        buttons[2], &QAction::triggered, [this] { ToolbarBjmbzr_ButtonClick(QStringLiteral("确定")); });
+    guard.connect(
+        buttons[4], &QAction::triggered, [this] { ToolbarBjmbzr_ButtonClick(QStringLiteral("导出Excel")); });
+    guard.connect(CmdJhbh, &QPushButton::clicked, [this] { CmdJhbh_Click(); });
+    guard.connect(ChkBmjkh, &QCheckBox::clicked, [this] { decorateClassNames(0); });
+    guard.connect(ChkBmjbz, &QCheckBox::clicked, [this] { decorateClassNames(1); });
+    guard.connect(ChkBm1wg2w, &QCheckBox::clicked, [this] { decorateClassNames(2); });
 }
 
 void FrmQxsz::decorateClassNames(int box)
@@ -124,10 +124,14 @@ void FrmQxsz::CmdJhbh_Click()
         return;
     }
     const QString crlf = QStringLiteral("\r\n");
-    AskYesNo(QStringLiteral("　　本功能是交换同年级的2个班级的班号，这两个班级的班主任、统一课、排课数据、课表都不变。注意：一次只能交换一对（两个）班级的班号！如果需要交换多对，必须在完成交换，退出Kelvora后，重新运行，再交换另一对。")
-        + crlf + QStringLiteral("　　按本按钮后在班级表格里选择第1个班级，再选择第2个班级，然后按提示操作。进入交换班号状态后再按本按钮则取消交换班号状态。")
-        + crlf + QStringLiteral("　　谨慎使用本功能！使用前保存全部排课数据文件的备份文件。") + crlf + QStringLiteral("　　使用本功能吗？"));
-    if (gLastAnswer != QLatin1String("y"))
+    if (!AskYesNo(QStringLiteral("　　本功能是交换同年级的2个班级的班号，这两个班级的班主任、统一课、排课数据"
+                                 "、课表都不变。注意：一次只能交换一对（两个）班级的班号！如果需要交换多对，"
+                                 "必须在完成交换，退出Kelvora后，重新运行，再交换另一对。")
+            + crlf
+            + QStringLiteral("　　按本按钮后在班级表格里选择第1个班级，再选择第2个班级，然后按提示操作。进入"
+                             "交换班号状态后再按本按钮则取消交换班号状态。")
+            + crlf + QStringLiteral("　　谨慎使用本功能！使用前保存全部排课数据文件的备份文件。") + crlf
+            + QStringLiteral("　　使用本功能吗？")))
         return;
     gClassSwapMode = 1;
     CmdJhbh->setText(QStringLiteral("退出交换"));
@@ -177,10 +181,9 @@ void FrmQxsz::pickClassToExchange()
 void FrmQxsz::exchangePickedClasses()
 {
     setup::ConditionsWindowState& st = setup::conditionsWindowState();
-    AskYesNo(QStringLiteral("　　是否要交换") + gClassNames(gClassSwapGrades[0], gClassSwapClasses[0]) + QStringLiteral("和")
-        + gClassNames(gClassSwapGrades[1], gClassSwapClasses[1])
-        + QStringLiteral("这两个班级的班号（两个班级的统一课数据、排课数据都将不变）？"));
-    if (gLastAnswer != QLatin1String("y")) {
+    if (!AskYesNo(QStringLiteral("　　是否要交换") + gClassNames(gClassSwapGrades[0], gClassSwapClasses[0])
+            + QStringLiteral("和") + gClassNames(gClassSwapGrades[1], gClassSwapClasses[1])
+            + QStringLiteral("这两个班级的班号（两个班级的统一课数据、排课数据都将不变）？"))) {
         Cxjhbh();
         return;
     }

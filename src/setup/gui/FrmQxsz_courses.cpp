@@ -15,8 +15,8 @@
 #include "setup/ConditionsCourses.h"
 #include "setup/ConditionsDefaults.h"
 #include "setup/ConditionsWindow.h"
-#include "shell/gui/FrmXd.h"
-#include "shell/gui/WindowSupport.h"
+#include "windows/gui/FrmXd.h"
+#include "windows/gui/WindowKit.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -141,11 +141,10 @@ void FrmQxsz::buildCourseControls(QWidget* page)
 
 void FrmQxsz::connectCourseHandlers()
 {
-    auto run = [this](std::function<void()> f) { return [this, f] { shell::runHandler(kWindowName, f); }; };
-    connect(MSFGQxkc, &platform::TimetableGrid::clicked, this,
-        [this](int, int col) { shell::runHandler(kWindowName, [this, col] { MSFGQxkc_Click(col); }); });
+    const windows::Guard guard(this, kWindowName);
+    guard.connect(MSFGQxkc, &platform::TimetableGrid::clicked, [this](int, int col) { MSFGQxkc_Click(col); });
     // "空课" keeps its name and short name; the editor does not open there.
-    connect(MSFGQxkc, &platform::TimetableGrid::doubleClicked, this, [this](int row, int col) {
+    guard.connect(MSFGQxkc, &platform::TimetableGrid::doubleClicked, [this](int row, int col) {
         if (courseCodeOfRow(row) != 0)
             return;
         if (col == 1 && MSFGQxkc->textMatrix(row, 1) == QStringLiteral("空课"))
@@ -155,23 +154,23 @@ void FrmQxsz::connectCourseHandlers()
     });
     for (QAction* a : ToolbarZkc->actions()) {
         const QString key = a->data().toString();
-        connect(a, &QAction::triggered, this, run([this, key] { ToolbarZkc_ButtonClick(key); }));
+        guard.connect(a, &QAction::triggered, [this, key] { ToolbarZkc_ButtonClick(key); });
     }
-    connect(CmdCymrz[0], &QPushButton::clicked, this, run([this] { CmdCymrz0_Click(); }));
-    connect(CmdKcjc1z, &QPushButton::clicked, this, run([this] { CmdKcjc1z_Click(); }));
-    connect(CmdKcjc2z, &QPushButton::clicked, this, run([this] { CmdKcjc2z_Click(); }));
-    connect(TxtKcm, &QLineEdit::textChanged, this, run([this] { TxtKcm_Change(); }));
-    connect(TxtKcjc, &QLineEdit::textChanged, this, run([this] { TxtKcjc_Change(); }));
-    connect(TxtKcm, &QLineEdit::returnPressed, this, run([this] {
+    guard.connect(CmdCymrz[0], &QPushButton::clicked, [this] { CmdCymrz0_Click(); });
+    guard.connect(CmdKcjc1z, &QPushButton::clicked, [this] { CmdKcjc1z_Click(); });
+    guard.connect(CmdKcjc2z, &QPushButton::clicked, [this] { CmdKcjc2z_Click(); });
+    guard.connect(TxtKcm, &QLineEdit::textChanged, [this] { TxtKcm_Change(); });
+    guard.connect(TxtKcjc, &QLineEdit::textChanged, [this] { TxtKcjc_Change(); });
+    guard.connect(TxtKcm, &QLineEdit::returnPressed, [this] {
         showAllCourseRows();
         Tj();
-    }));
-    connect(TxtKcjc, &QLineEdit::returnPressed, this, run([this] {
+    });
+    guard.connect(TxtKcjc, &QLineEdit::returnPressed, [this] {
         showAllCourseRows();
         Tj();
-    }));
-    connect(ChkZxsxtkc, &QCheckBox::toggled, this, run([this] { ChkZxsxtkc_Click(); }));
-    connect(Txtkcmckz, &QLineEdit::textChanged, this, run([this] { Txtkcmckz_Change(); }));
+    });
+    guard.connect(ChkZxsxtkc, &QCheckBox::toggled, [this] { ChkZxsxtkc_Click(); });
+    guard.connect(Txtkcmckz, &QLineEdit::textChanged, [this] { Txtkcmckz_Change(); });
 }
 
 // ---- Grid helpers ---------------------------------------------------------------------------------------------
@@ -191,14 +190,6 @@ QStringList FrmQxsz::courseCells(int col) const
     for (int r = 1; r <= gCourseCount && r < MSFGQxkc->rows(); ++r)
         cells << MSFGQxkc->textMatrix(r, col);
     return cells;
-}
-
-int FrmQxsz::HKcmzs() const
-{
-    int width = 0;
-    for (const QString& name : courseCells(1))
-        width = std::max(width, int(bareCourseName(name).size()));
-    return width;
 }
 
 void FrmQxsz::Cdkcdm()
@@ -233,7 +224,8 @@ bool FrmQxsz::courseLaterWorkExists() const
 void FrmQxsz::showTip28(const QString& text)
 {
     const QRect g = frameGeometry();
-    shell::showTip(28, text, shell::pixelsToTwips(g.left() + g.width()) - 1200, shell::pixelsToTwips(g.top()) + 2670, 4600, 3600);
+    windows::showTip(28, text, windows::pixelsToTwips(g.left() + g.width()) - 1200,
+        windows::pixelsToTwips(g.top()) + 2670, 4600, 3600);
 }
 
 // ---- Clicks and the toolbar -------------------------------------------------------------------------------
@@ -313,8 +305,10 @@ void FrmQxsz::Tj()
         return;
     }
     if (name == QStringLiteral("作文")) {
-        AskYesNo(QStringLiteral("　　《Kelvora》自动根据一个班级各课程排课的难易来决定各课程排课的先后，如果把“作文”单独作为一门课程，由于它每周节数少，系统就把它放在后面排，这时班级课表不容易有两节连着的空格，两节作文就不能连排了。另外还有可能在一天里同时排语文和作文，教师的负担重。需要添加“作文”吗？"));
-        if (gLastAnswer != QLatin1String("y"))
+        if (!AskYesNo(QStringLiteral(
+                "　　《Kelvora》自动根据一个班级各课程排课的难易来决定各课程排课的先后，如果把“作文”单独作为"
+                "一门课程，由于它每周节数少，系统就把它放在后面排，这时班级课表不容易有两节连着的空格，两节作"
+                "文就不能连排了。另外还有可能在一天里同时排语文和作文，教师的负担重。需要添加“作文”吗？")))
             return;
     }
     ++gCourseCount;
@@ -536,8 +530,10 @@ void FrmQxsz::commitCourseCell(int row, int col, const QString& text)
 
 bool FrmQxsz::confirmPageDefaults()
 {
-    AskYesNo(QStringLiteral("　　采用默认值替换现在的数值。本页采用默认值前先自动保存现在的全校条件文件（_Qxsz.txt）为备份文件（文件名中有：按“本页采用默认值”按钮前自动备份），必要时可以用它还原。采用默认值替换现在的数值吗？"));
-    if (gLastAnswer != QLatin1String("y"))
+    if (!AskYesNo(QStringLiteral(
+            "　　采用默认值替换现在的数值。本页采用默认值前先自动保存现在的全校条件文件（_Qxsz."
+            "txt）为备份文件（文件名中有：按“本页采用默认值”按钮前自动备份），必要时可以用它还原。采用默认值"
+            "替换现在的数值吗？")))
         return false;
     if (!ConfirmAfterBackup(BackupDataFile(gConditionsPath, QStringLiteral("按“本页采用默认值”按钮前自动"))))
         return false;
@@ -628,8 +624,8 @@ void FrmQxsz::CmdKcjc1z_Click()
 {
     showAllCourseRows();
     if (gSchoolType == 1) {
-        AskYesNo(QStringLiteral("　　大中专职校的课程数多，课程名长，课程简称不宜用1个字。还是要用1个字吗？"));
-        if (gLastAnswer != QLatin1String("y"))
+        if (!AskYesNo(
+                QStringLiteral("　　大中专职校的课程数多，课程名长，课程简称不宜用1个字。还是要用1个字吗？")))
             return;
     }
     bool twoCharacters = false;
@@ -647,14 +643,16 @@ void FrmQxsz::CmdKcjc1z_Click()
         MSFGQxkc->setTextMatrix(k + 1, 2, HKcjc(name, n).left(1));
     }
     MSFGQxkc->setRow(1);
-    AskYesNo(QStringLiteral("　　已经使课程简称都是1个字。确定这样修改吗？如果确定，请按“是”，再选中高级界面的“只显示名称或简称相同的课程”框，并请看此框右边的说明。在表格里修改重复的课程简称。"));
+    const bool confirmed = AskYesNo(
+        QStringLiteral("　　已经使课程简称都是1个字。确定这样修改吗？如果确定，请按“是”，再选中高级界面的“只"
+                       "显示名称或简称相同的课程”框，并请看此框右边的说明。在表格里修改重复的课程简称。"));
     for (int k = 1; k < gCourseCount && k + 1 < MSFGQxkc->rows(); ++k) {
-        if (gLastAnswer == QLatin1String("y"))
+        if (confirmed)
             gCourseShortNames[k] = MSFGQxkc->textMatrix(k + 1, 2).left(1);
         else
             MSFGQxkc->setTextMatrix(k + 1, 2, gCourseShortNames[k]);
     }
-    if (gLastAnswer != QLatin1String("y"))
+    if (!confirmed)
         gCourseShortNameLength = 2;
     else
         markEdited();
@@ -681,8 +679,9 @@ void FrmQxsz::CmdKcjc2z_Click()
         MSFGQxkc->setTextMatrix(k + 1, 2, name.size() == 2 ? name : HKcjc(name, n));
     }
     MSFGQxkc->setRow(1);
-    AskYesNo(QStringLiteral("　　已经使课程简称都是2个字。确定这样修改吗？如果确定，请按“是”，再选中高级界面的“只显示名称或简称相同的课程”框，并请看此框右边的说明。在表格里修改重复的课程简称。"));
-    const bool yes = gLastAnswer == QLatin1String("y");
+    const bool yes = AskYesNo(
+        QStringLiteral("　　已经使课程简称都是2个字。确定这样修改吗？如果确定，请按“是”，再选中高级界面的“只"
+                       "显示名称或简称相同的课程”框，并请看此框右边的说明。在表格里修改重复的课程简称。"));
     for (int k = 1; k < gCourseCount && k + 1 < MSFGQxkc->rows(); ++k) {
         if (yes)
             gCourseShortNames[k] = MSFGQxkc->textMatrix(k + 1, 2);

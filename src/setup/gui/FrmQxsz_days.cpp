@@ -12,9 +12,9 @@
 #include "platform/gui/Controls.h"
 #include "setup/ConditionsDefaults.h"
 #include "setup/ConditionsWindow.h"
-#include "shell/gui/FrmPkbWindows.h"
-#include "shell/gui/FrmXd.h"
-#include "shell/gui/WindowSupport.h"
+#include "windows/MainMenuWindows.h"
+#include "windows/gui/FrmXd.h"
+#include "windows/gui/WindowKit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -54,21 +54,19 @@ void showPosition(QComboBox* c, int position)
 
 void FrmQxsz::connectDayHandlers()
 {
-    auto run = [this](void (FrmQxsz::*handler)()) {
-        return [this, handler] { shell::runHandler(kWindowName, [this, handler] { (this->*handler)(); }); };
-    };
-    platform::onChange(DTPicker1, run(&FrmQxsz::DTPicker1_Change));
-    platform::onClick(CmbXq[0], run(&FrmQxsz::CmbXq0_Click));
-    platform::onClick(CmbXq[1], run(&FrmQxsz::CmbXq1_Click));
-    platform::onClick(CmbMtjs, run(&FrmQxsz::CmbMtjs_Click));
-    platform::onClick(CmbSwjs, run(&FrmQxsz::CmbSwjs_Click));
-    platform::onClick(CmbXwjs, run(&FrmQxsz::CmbXwjs_Click));
-    platform::onClick(CmbZkzdxq, run(&FrmQxsz::CmbZkzdxq_Click));
-    platform::onClick(CmbZkzdjc, run(&FrmQxsz::CmbZkzdjc_Click));
+    const windows::Guard guard(this, kWindowName);
+    guard.onChange(DTPicker1, &FrmQxsz::DTPicker1_Change);
+    guard.onClick(CmbXq[0], &FrmQxsz::CmbXq0_Click);
+    guard.onClick(CmbXq[1], &FrmQxsz::CmbXq1_Click);
+    guard.onClick(CmbMtjs, &FrmQxsz::CmbMtjs_Click);
+    guard.onClick(CmbSwjs, &FrmQxsz::CmbSwjs_Click);
+    guard.onClick(CmbXwjs, &FrmQxsz::CmbXwjs_Click);
+    guard.onClick(CmbZkzdxq, &FrmQxsz::CmbZkzdxq_Click);
+    guard.onClick(CmbZkzdjc, &FrmQxsz::CmbZkzdjc_Click);
     // The two boxes react to the user's clicks; code sets them quietly.
-    connect(ChkZzx, &QCheckBox::clicked, this, run(&FrmQxsz::ChkZzx_Click));
-    connect(ChkYbk, &QCheckBox::clicked, this, run(&FrmQxsz::ChkYbk_Click));
-    connect(ChkXgtsjs, &QCheckBox::clicked, this, run(&FrmQxsz::ChkXgtsjs_Click));
+    guard.connect(ChkZzx, &QCheckBox::clicked, &FrmQxsz::ChkZzx_Click);
+    guard.connect(ChkYbk, &QCheckBox::clicked, &FrmQxsz::ChkYbk_Click);
+    guard.connect(ChkXgtsjs, &QCheckBox::clicked, &FrmQxsz::ChkXgtsjs_Click);
 }
 
 void FrmQxsz::DTPicker1_Change()
@@ -85,13 +83,15 @@ void FrmQxsz::CmbXq0_Click()
     const int old = gFirstWeekday;
     const int first = CmbXq[0]->currentIndex();
     if (gTotalClassCount > 0 && first > old) {
-        AskYesNo(QStringLiteral("　　如果您已经输入了后面的排课数据，那么增大“开始星期”之前需要删除本窗体第⑥⑦页的含有")
-            + gDayLabels(2, old) + QStringLiteral("到") + gDayLabels(2, first - 1)
-            + QStringLiteral("的所有项目（例如，“教师指定位置不排”中的") + gDayLabels(2, old) + QStringLiteral("“不排”，")
-            + gDayLabels(2, old) + QStringLiteral("的“统一课”）。") + kCrLf
-            + QStringLiteral("　　如果您已经完成这工作，或者还未进行后面的设置，请按“是”。") + kCrLf
-            + QStringLiteral("　　如果您还未完成这工作，现在就暂不要改动“开始星期”，请按“否”，这次的选择作废，“开始星期”仍然是原来的值。"));
-        if (gLastAnswer != QLatin1String("y")) {
+        if (!AskYesNo(
+                QStringLiteral(
+                    "　　如果您已经输入了后面的排课数据，那么增大“开始星期”之前需要删除本窗体第⑥⑦页的含有")
+                + gDayLabels(2, old) + QStringLiteral("到") + gDayLabels(2, first - 1)
+                + QStringLiteral("的所有项目（例如，“教师指定位置不排”中的") + gDayLabels(2, old)
+                + QStringLiteral("“不排”，") + gDayLabels(2, old) + QStringLiteral("的“统一课”）。") + kCrLf
+                + QStringLiteral("　　如果您已经完成这工作，或者还未进行后面的设置，请按“是”。") + kCrLf
+                + QStringLiteral("　　如果您还未完成这工作，现在就暂不要改动“开始星期”，请按“否”，这次的选择"
+                                 "作废，“开始星期”仍然是原来的值。"))) {
             showPosition(CmbXq[0], old);
             return;
         }
@@ -121,12 +121,14 @@ void FrmQxsz::CmbXq1_Click()
     const int old = gLastWeekday;
     const int last = CmbXq[1]->currentIndex() + gFirstWeekday;
     if (gTotalClassCount > 0 && last < old) {
-        AskYesNo(QStringLiteral("　　减小“每周天数”之前需要删除本窗体第⑥⑦页的跟") + gDayLabels(2, last + 1)
-            + (old - last > 1 ? QStringLiteral("到") + gDayLabels(2, old) : QString())
-            + QStringLiteral("有关的所有项目（例如，“教师指定位置不排”中的") + gDayLabels(2, old) + QStringLiteral("“不排”，")
-            + gDayLabels(2, old)
-            + QStringLiteral("的“统一课”），如果您已经完成这工作或者还没有设置到本窗体第⑥⑦页，请按“是”；如果您还未完成这工作，现在就暂不要改动“结束星期”，请按“否”，这次的选择作废，“结束星期”仍然是原来的值。"));
-        if (gLastAnswer != QLatin1String("y")) {
+        if (!AskYesNo(QStringLiteral("　　减小“每周天数”之前需要删除本窗体第⑥⑦页的跟")
+                + gDayLabels(2, last + 1)
+                + (old - last > 1 ? QStringLiteral("到") + gDayLabels(2, old) : QString())
+                + QStringLiteral("有关的所有项目（例如，“教师指定位置不排”中的") + gDayLabels(2, old)
+                + QStringLiteral("“不排”，") + gDayLabels(2, old)
+                + QStringLiteral("的“统一课”），如果您已经完成这工作或者还没有设置到本窗体第⑥⑦页，请按“是”；"
+                                 "如果您还未完成这工作，现在就暂不要改动“结束星期”，请按“否”，这次的选择作废"
+                                 "，“结束星期”仍然是原来的值。"))) {
             showPosition(CmbXq[1], old - gFirstWeekday);
             return;
         }
@@ -142,10 +144,11 @@ void FrmQxsz::lastWeekdayChosen(int last)
     gDaysPerWeek = gLastWeekday - gFirstWeekday + 1;
     if (gTotalClassCount == 0 && gLastWeekday > 7) {
         const QRect g = frameGeometry();
-        shell::showTip(18,
-            QStringLiteral("　　请注意：“结束星期”中的带括号的数字是下周的星期。现在每周（即每个循环）的天数是")
+        windows::showTip(18,
+            QStringLiteral(
+                "　　请注意：“结束星期”中的带括号的数字是下周的星期。现在每周（即每个循环）的天数是")
                 + NumberText(gDaysPerWeek) + QStringLiteral("，如果错误，请重新选择“结束星期”"),
-            shell::pixelsToTwips(g.left() + g.width()), shell::pixelsToTwips(g.top()), 4500, 4000);
+            windows::pixelsToTwips(g.left() + g.width()), windows::pixelsToTwips(g.top()), 4500, 4000);
     }
     LblMzts->setText(NumberText(gDaysPerWeek));
     BuildWeekdayNames();
@@ -169,10 +172,13 @@ void FrmQxsz::CmbMtjs_Click()
     const int old = gPeriodsPerDay;
     const int periods = CmbMtjs->currentIndex() + 1;
     if (gTotalClassCount > 0 && periods < old) {
-        AskYesNo(QStringLiteral("　　减小“每天节数”之前需要删除本窗体第③⑥⑦页的跟第") + NumberText(periods + 1) + QStringLiteral("节")
-            + (old - periods > 1 ? QStringLiteral("到第") + NumberText(old) + QStringLiteral("节") : QString())
-            + QStringLiteral("有关的所有项目，如果您已经完成这工作，请按“是”；如果您还未完成这工作，现在就暂不要改动“每天节数”，请按“否”，这次的选择作废，“每天节数”仍然是原来的值。"));
-        if (gLastAnswer != QLatin1String("y")) {
+        if (!AskYesNo(QStringLiteral("　　减小“每天节数”之前需要删除本窗体第③⑥⑦页的跟第")
+                + NumberText(periods + 1) + QStringLiteral("节")
+                + (old - periods > 1 ? QStringLiteral("到第") + NumberText(old) + QStringLiteral("节")
+                                     : QString())
+                + QStringLiteral(
+                    "有关的所有项目，如果您已经完成这工作，请按“是”；如果您还未完成这工作，现在就暂不要改动“"
+                    "每天节数”，请按“否”，这次的选择作废，“每天节数”仍然是原来的值。"))) {
             showPosition(CmbMtjs, old - 1);
             return;
         }
@@ -347,8 +353,9 @@ void FrmQxsz::regularRangeChosen()
 void FrmQxsz::ChkXgtsjs_Click()
 {
     if (ChkXgtsjs->isChecked()) {
-        AskYesNo(QStringLiteral("　　已经做了后面的事，再回过头来修改每周天数、每天节数或年级的班级数，风险很大。务必先把排课文件保存备份（在主菜单按“另存”按钮）！保存了备份吗？"));
-        if (gLastAnswer == QLatin1String("y")) {
+        if (AskYesNo(
+                QStringLiteral("　　已经做了后面的事，再回过头来修改每周天数、每天节数或年级的班级数，风险很"
+                               "大。务必先把排课文件保存备份（在主菜单按“另存”按钮）！保存了备份吗？"))) {
             CmbXq[1]->setEnabled(true);
             CmbMtjs->setEnabled(true);
             CmdNjqd->setEnabled(true);
@@ -365,8 +372,9 @@ void FrmQxsz::ChkXgtsjs_Click()
 
 void FrmQxsz::offerBackupCopy(const QString& advice)
 {
-    const auto& showFileDialog = shell::mainMenuWindows().showFileDialog;
-    if (setup::conditionsWindowState().mTimetableFileExists != 1 || !ChkXgtsjs->isChecked() || !showFileDialog)
+    const auto& showFileDialog = windows::mainMenuWindows().showFileDialog;
+    if (setup::conditionsWindowState().mTimetableFileExists != 1 || !ChkXgtsjs->isChecked()
+        || !showFileDialog)
         return;
     ShowInfo(advice);
     gOperationMode = QStringLiteral("另存");

@@ -8,11 +8,13 @@
 #include "platform/gui/GridCellEditor.h"
 #include "platform/gui/TimetableGrid.h"
 #include "setup/ConditionsWindow.h"
+#include "windows/gui/GuardedCallback.h"
 
 using namespace Module1;
 
 void FrmQxsz::buildEditors()
 {
+    const windows::Guard guard(this, QStringLiteral("全校条件模块"));
     // Classes: the class name (at most 4 characters) and the students (at most 3) of the class rows.
     TxtEditBj = new platform::GridCellEditor(MSFGBjmbzr);
     TxtEditBj->canEdit = [](int row, int col) {
@@ -20,7 +22,8 @@ void FrmQxsz::buildEditors()
     };
     TxtEditBj->setMaxLength(2, 4);
     TxtEditBj->setMaxLength(4, 3);
-    TxtEditBj->onCommit = [this](int row, int col, const QString& text) { commitClassCell(row, col, text); };
+    TxtEditBj->onCommit = windows::guardedCallback(
+        guard, [this](int row, int col, const QString& text) { commitClassCell(row, col, text); });
 
     // Courses: name (at most 9) and short name (at most 2) of the courses after "空课", which stays as it is;
     // the code column and the spare rows below the table never open, so a name stays under its own code.
@@ -29,16 +32,17 @@ void FrmQxsz::buildEditors()
     TxtEditkc->canEdit = [this](int row, int col) { return courseCodeOfRow(row) >= 1 && (col == 1 || col == 2); };
     TxtEditkc->setMaxLength(1, 9);
     TxtEditkc->setMaxLength(2, 2);
-    TxtEditkc->onCommit = [this](int row, int col, const QString& text) { commitCourseCell(row, col, text); };
+    TxtEditkc->onCommit = windows::guardedCallback(
+        guard, [this](int row, int col, const QString& text) { commitCourseCell(row, col, text); });
 
     // Bell times: start and end of every period; an edit begun on the period number edits the start.
     TxtEditzxsj = new platform::GridCellEditor(MSFGZxsjb);
     TxtEditzxsj->canEdit = [this](int row, int col) { return row >= 1 && row < MSFGZxsjb->rows() && (col == 1 || col == 2); };
     TxtEditzxsj->editColumn = [](int col) { return col == 0 ? 1 : col; };
-    TxtEditzxsj->enterMove = [this](int row, int) {
-        TxtEditzxsj->moveTo(row < MSFGZxsjb->rows() - 1 ? row + 1 : row - 1, 1);
-    };
-    TxtEditzxsj->onCommit = [this](int row, int col, const QString& text) { commitBellCell(row, col, text); };
+    TxtEditzxsj->enterMove = windows::guardedCallback(guard,
+        [this](int row, int) { TxtEditzxsj->moveTo(row < MSFGZxsjb->rows() - 1 ? row + 1 : row - 1, 1); });
+    TxtEditzxsj->onCommit = windows::guardedCallback(
+        guard, [this](int row, int col, const QString& text) { commitBellCell(row, col, text); });
 }
 
 void FrmQxsz::commitClassCell(int row, int col, const QString& text)

@@ -22,9 +22,9 @@
 #include "setup/ConditionsWindow.h"
 #include "shell/StartUp.h"
 #include "shell/gui/FrmPkb.h"
-#include "shell/gui/FrmPkbWindows.h"
-#include "shell/gui/FrmXd.h"
-#include "shell/gui/WindowSupport.h"
+#include "windows/MainMenuWindows.h"
+#include "windows/gui/FrmXd.h"
+#include "windows/gui/WindowKit.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -43,8 +43,6 @@ using setup::conditionsWindowState;
 namespace {
 
 const QString kWindowName = QStringLiteral("全校条件模块");
-
-bool answeredYes() { return gLastAnswer == QLatin1String("y") || gLastAnswer == QLatin1String("Y"); }
 
 } // namespace
 
@@ -151,7 +149,7 @@ void FrmQxsz::closeEvent(QCloseEvent* event)
 {
     if (!mClosing && !mLoadFailed) {
         mClosing = true;
-        shell::runHandler(kWindowName, [this] { Form_Unload(); });
+        windows::runHandler(kWindowName, [this] { Form_Unload(); });
     }
     event->accept();
 }
@@ -224,10 +222,11 @@ void FrmQxsz::MnuXb_Click()
         Cxjhbh();
     if (gClassSwapMode != 1) {
         if (!QFile::exists(gClassDataPath)) {
-            AskYesNo(QStringLiteral("　　本模块共有7页（①学校和班级；②课程及指定位置尽量不排；③课程特殊要求；④专用教室和作息时间；"
-                                    "⑤教师特殊要求；⑥教师指定位置不排；⑦统一课），如果还有内容需要输入，现在不要进入“下步”，"
-                                    "以免以后再回过头来输入本模块内容时出现困难。现在进入“下步”吗？"));
-            if (!answeredYes())
+            if (!AskYesNo(QStringLiteral(
+                    "　　本模块共有7页（①学校和班级；②课程及指定位置尽量不排；③课程特殊要求；④专用教室和作息"
+                    "时间；"
+                    "⑤教师特殊要求；⑥教师指定位置不排；⑦统一课），如果还有内容需要输入，现在不要进入“下步”，"
+                    "以免以后再回过头来输入本模块内容时出现困难。现在进入“下步”吗？")))
                 return;
         }
         if (gTotalClassCount == 0) {
@@ -244,14 +243,14 @@ void FrmQxsz::MnuXb_Click()
             BackupDataFile(gClassDataPath, QStringLiteral("删除教师") + gDeletedTeacherName + QStringLiteral("前自动"));
         gConditionsLoaded = 1;
     }
-    const auto showNext = shell::mainMenuWindows().showClassDataWindow;
+    const auto showNext = windows::mainMenuWindows().showClassDataWindow;
     if (platform::Forms::unloadWidget(this) && showNext)
         showNext();
 }
 
 void FrmQxsz::MnuSb_Click()
 {
-    const auto showPrevious = shell::mainMenuWindows().showTeacherNamesWindow;
+    const auto showPrevious = windows::mainMenuWindows().showTeacherNamesWindow;
     if (platform::Forms::unloadWidget(this) && showPrevious)
         showPrevious();
 }
@@ -265,7 +264,7 @@ void FrmQxsz::MnuTc_Click()
     if (FrmPkb* main = platform::Forms::find<FrmPkb>())
         main->MnuTc_Click();
     else
-        shell::endProgramNow();
+        windows::endProgramNow();
 }
 
 void FrmQxsz::MnuHybf_Click()
@@ -276,9 +275,9 @@ void FrmQxsz::MnuHybf_Click()
         return;
     }
     ShowInfo(QStringLiteral("如果已知班级数据文件（_Bjsz.txt）已经损坏，现在可以打开它的备份文件。"));
-    AskYesNo(QStringLiteral("系统将用保存在硬盘里的备份班级数据文件内容替换现有的班级数据文件内容。\r\n"
-                            "注意：只能还原班级数据文件（_Bjsz），不能还原其他排课数据文件！\r\n确认要还原备份班级数据文件吗？"));
-    if (!answeredYes())
+    if (!AskYesNo(QStringLiteral("系统将用保存在硬盘里的备份班级数据文件内容替换现有的班级数据文件内容。\r\n"
+                                 "注意：只能还原班级数据文件（_"
+                                 "Bjsz），不能还原其他排课数据文件！\r\n确认要还原备份班级数据文件吗？")))
         return;
     ShowInfo(QStringLiteral("　　请回忆哪一天的班级数据文件是正常的，在该日期文件夹上双击，再根据班级数据文件名中的日期时间选择需要还原"
                             "的备份班级数据文件。注意：只能选择班级数据文件（_Bjsz.txt），不能选择其他排课数据文件！"));
@@ -290,9 +289,9 @@ void FrmQxsz::MnuHybf_Click()
         ShowError(failure);
         return;
     }
-    AskYesNo(QStringLiteral("　　现有班级数据文件的内容将被硬盘里的备份班级数据文件“") + source
-        + QStringLiteral("”的内容取代，确认要用被选的备份班级数据文件“") + source + QStringLiteral("”的内容取代现有班级数据文件内容吗？"));
-    if (!answeredYes())
+    if (!AskYesNo(QStringLiteral("　　现有班级数据文件的内容将被硬盘里的备份班级数据文件“") + source
+            + QStringLiteral("”的内容取代，确认要用被选的备份班级数据文件“") + source
+            + QStringLiteral("”的内容取代现有班级数据文件内容吗？")))
         return;
     if (QFile::exists(gClassDataPath)) {
         const BackupResult backup = BackupDataFile(gClassDataPath, QStringLiteral("还原前"));
@@ -316,7 +315,8 @@ void FrmQxsz::MnuCjwtjd_Click()
     xd.setWindowTitle(QStringLiteral("常见问题解答"));
     xd.LblTs->setText(setup::questionsAndAnswersText());
     const QRect g = frameGeometry();
-    ShowWizard(shell::pixelsToTwips(g.left() + g.width()) - 900, shell::pixelsToTwips(g.top()), 6150, 9990);
+    ShowWizard(
+        windows::pixelsToTwips(g.left() + g.width()) - 900, windows::pixelsToTwips(g.top()), 6150, 9990);
     // Answers, not a tip: nothing to switch off; the text starts at the top.
     xd.ChkTsbxs->hide();
     xd.LblTs->move(xd.LblTs->x(), 0);
@@ -339,7 +339,8 @@ void FrmQxsz::applyLayout(bool advanced)
     CmdJhbh->setVisible(advanced);
     // The guard box offers a backup copy through the scheduling-file dialog; without that dialog the
     // days and periods of a file with a timetable stay locked.
-    ChkXgtsjs->setVisible(advanced && QFile::exists(gConditionsPath) && bool(shell::mainMenuWindows().showFileDialog));
+    ChkXgtsjs->setVisible(
+        advanced && QFile::exists(gConditionsPath) && bool(windows::mainMenuWindows().showFileDialog));
     // The two-digit box follows the first class name in both layouts.
     decorationBoxes(advanced);
     // The student counts are kept in the grid; the basic layout only narrows their column away.

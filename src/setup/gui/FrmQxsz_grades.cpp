@@ -6,15 +6,16 @@
 #include "core/Formatting.h"
 #include "core/Labels.h"
 #include "core/Messages.h"
-#include "core/Pickers.h"
 #include "core/Model.h"
+#include "core/Pickers.h"
 #include "platform/VbString.h"
 #include "platform/gui/Controls.h"
 #include "platform/gui/GridCellEditor.h"
 #include "platform/gui/TimetableGrid.h"
 #include "setup/ConditionsGrades.h"
 #include "setup/ConditionsWindow.h"
-#include "shell/gui/WindowSupport.h"
+#include "windows/gui/GuardedCallback.h"
+#include "windows/gui/WindowKit.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -52,14 +53,14 @@ std::array<QString, 21> currentGradeNames()
 
 void FrmQxsz::connectGradeHandlers()
 {
-    auto run = [this](void (FrmQxsz::*handler)()) {
-        return [this, handler] { shell::runHandler(kWindowName, [this, handler] { (this->*handler)(); }); };
-    };
-    platform::onClick(CmbXxlx, run(&FrmQxsz::CmbXxlx_Click));
-    platform::onClick(CmbJmms, run(&FrmQxsz::CmbJmms_Click));
-    connect(CmdNjqd, &QPushButton::clicked, this, run(&FrmQxsz::CmdNjqd_Click));
-    TxtEditXz->enterMove = [this](int, int col) { shell::runHandler(kWindowName, [this, col] { schoolSystemEntered(col); }); };
-    TxtEditNj->enterMove = [this](int row, int col) { shell::runHandler(kWindowName, [this, row, col] { gradeEntered(row, col); }); };
+    const windows::Guard guard(this, kWindowName);
+    guard.onClick(CmbXxlx, &FrmQxsz::CmbXxlx_Click);
+    guard.onClick(CmbJmms, &FrmQxsz::CmbJmms_Click);
+    guard.connect(CmdNjqd, &QPushButton::clicked, &FrmQxsz::CmdNjqd_Click);
+    TxtEditXz->enterMove
+        = windows::guardedCallback(guard, [this](int, int col) { schoolSystemEntered(col); });
+    TxtEditNj->enterMove
+        = windows::guardedCallback(guard, [this](int row, int col) { gradeEntered(row, col); });
 }
 
 void FrmQxsz::CmbXxlx_Click()
@@ -68,8 +69,11 @@ void FrmQxsz::CmbXxlx_Click()
         return;
     const int position = CmbXxlx->currentIndex();
     if (position == 4 || position == 5) {
-        AskYesNo(QStringLiteral("　　如果职业班年级不止一个，在后一模块中设置课程连排会有困难，最好把中学和职业班分开排课，新建两个不同的排课文件。如果有些教师既教中学又教职业班，就先排好职业班课表，把既教中学又教职业班的教师课表打印出来，再排中学课表，先用“人师”方式排好既教中学又教职业班的教师课表，再“机排”各班课表。确定要选择这个学校类型吗？"));
-        if (gLastAnswer != QLatin1String("y")) {
+        if (!AskYesNo(QStringLiteral(
+                "　　如果职业班年级不止一个，在后一模块中设置课程连排会有困难，最好把中学和职业班分开排课，新"
+                "建两个不同的排课文件。如果有些教师既教中学又教职业班，就先排好职业班课表，把既教中学又教职业"
+                "班的教师课表打印出来，再排中学课表，先用“人师”方式排好既教中学又教职业班的教师课表，再“机排”"
+                "各班课表。确定要选择这个学校类型吗？"))) {
             const QSignalBlocker quiet(CmbXxlx);
             CmbXxlx->setCurrentIndex(gSchoolType - 1);
             return;
@@ -282,8 +286,11 @@ void FrmQxsz::CmdNjqd_Click()
         st.mClassRowCount += gClassesPerGrade[r.grade];
     }
     if (!gGrownGradeList.isEmpty() && gTotalClassCount > 0) {
-        AskYesNo(QStringLiteral("　　您增加了某年级的班级数，如果已经排好全部或部分班级的课表又回过头来增加了班级数，请按“是”，本窗体的操作结束后，不要退出《Kelvora》，不要关机，必须按“下步”按钮，进入“班级排课数据”模块，输入增加的班级的排课数据，操作结束后再按“下步”，进入“排课调课”模块继续排课，最后正常地关闭。如果您还没有排课，请按“否”。"));
-        if (gLastAnswer != QLatin1String("y"))
+        if (!AskYesNo(QStringLiteral(
+                "　　您增加了某年级的班级数，如果已经排好全部或部分班级的课表又回过头来增加了班级数，请按“是”"
+                "，本窗体的操作结束后，不要退出《Kelvora》，不要关机，必须按“下步”按钮，进入“班级排课数据”模"
+                "块，输入增加的班级的排课数据，操作结束后再按“下步”，进入“排课调课”模块继续排课，最后正常地关"
+                "闭。如果您还没有排课，请按“否”。")))
             gGrownGradeList.clear();
     }
     gTotalClassCount = st.mClassRowCount;
@@ -327,9 +334,10 @@ bool FrmQxsz::confirmSchoolSummary()
         if (gDaysPerWeek > 5)
             text += QStringLiteral("注意：如果双休日上课有特殊要求，应该选中“有补课”，否则不作为补课，需要把双休日改成正课时间！");
     }
-    text += kCrLf + QStringLiteral("　　如果确认以上设置（注意：确认后就不能修改了！），请按“是”；如果有误，请按“否”，并修改以上设置。");
-    AskYesNo(text);
-    return gLastAnswer == QLatin1String("y");
+    text += kCrLf
+        + QStringLiteral("　　如果确认以上设置（注意：确认后就不能修改了！），请按“是”；如果有误，请按“否”，"
+                         "并修改以上设置。");
+    return AskYesNo(text);
 }
 
 void FrmQxsz::layOutClassGrid()

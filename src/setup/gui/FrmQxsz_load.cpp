@@ -8,16 +8,16 @@
 #include "core/Labels.h"
 #include "core/Messages.h"
 #include "core/Model.h"
-#include "platform/VbString.h"
-#include "platform/gui/Controls.h"
-#include "platform/gui/TimetableGrid.h"
 #include "core/WizardTips.h"
 #include "platform/Errors.h"
+#include "platform/VbString.h"
+#include "platform/gui/Controls.h"
 #include "platform/gui/Forms.h"
+#include "platform/gui/TimetableGrid.h"
 #include "setup/ConditionsDefaults.h"
 #include "setup/ConditionsWindow.h"
-#include "shell/gui/FrmXd.h"
-#include "shell/gui/WindowSupport.h"
+#include "windows/gui/FrmXd.h"
+#include "windows/gui/WindowKit.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -333,10 +333,11 @@ void FrmQxsz::Scjybkhd()
             if (double(n) / gCourseCount <= 0.2)
                 continue;
             // One tip window serves every tip: the first crowded period is the one shown.
-            shell::showTip(4,
+            windows::showTip(4,
                 QStringLiteral("　　") + DayPeriodText(d, p) + QStringLiteral("全校有") + NumberText(n)
-                    + QStringLiteral("科教研活动或备课活动，太多，有可能使排课难度增大，质量下降，建议修改，使其分散！"),
-                shell::pixelsToTwips(frameGeometry().right()), shell::pixelsToTwips(y()), 0, 0);
+                    + QStringLiteral(
+                        "科教研活动或备课活动，太多，有可能使排课难度增大，质量下降，建议修改，使其分散！"),
+                windows::pixelsToTwips(frameGeometry().right()), windows::pixelsToTwips(y()), 0, 0);
             return;
         }
     }

@@ -12,8 +12,8 @@
 #include "setup/ConditionsBlocks.h"
 #include "setup/ConditionsFrame.h"
 #include "setup/ConditionsWindow.h"
-#include "shell/gui/FrmXd.h"
-#include "shell/gui/WindowSupport.h"
+#include "windows/gui/FrmXd.h"
+#include "windows/gui/WindowKit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -93,9 +93,9 @@ void FrmQxsz::tbsOptions_Click()
     }
     if (st.mCurrentPage == 2 && chosen >= 3 && st.mLaterPagesVisited == 0 && !QFile::exists(gClassDataPath)
         && !QFile::exists(gTimetablePath) && gUnifiedLessonCount == 0 && gTeacherBlockCount == 0) {
-        AskYesNo(QStringLiteral("　　进行后面的操作后就不能再回过头来在本页面左边表格里插入或删除课程（可以添加），多余的无用课程不碍事。"
-                                "您确认不需要在本页表格里插入和删除课程吗？"));
-        if (gLastAnswer == QLatin1String("n")) {
+        if (!AskYesNo(QStringLiteral("　　进行后面的操作后就不能再回过头来在本页面左边表格里插入或删除课程（"
+                                     "可以添加），多余的无用课程不碍事。"
+                                     "您确认不需要在本页表格里插入和删除课程吗？"))) {
             refuse();
             return;
         }
@@ -118,10 +118,11 @@ void FrmQxsz::tbsOptions_Click()
     }
     if (chosen >= 5 && setup::dailyLimitTooSmall(platform::ValInt(CmbMtjszdz->currentText()), gPeriodsPerDay)) {
         const QRect g = frameGeometry();
-        shell::showTip(20,
-            QStringLiteral("　　第⑤页“教师特殊要求”中的“教师每天排课节数尽量不超过”的值为“") + CmbMtjszdz->currentText()
+        windows::showTip(20,
+            QStringLiteral("　　第⑤页“教师特殊要求”中的“教师每天排课节数尽量不超过”的值为“")
+                + CmbMtjszdz->currentText()
                 + QStringLiteral("”，是不是太小了？该值太小，课表难排；该值太大，教师吃不消。请慎重选择。"),
-            shell::pixelsToTwips(g.left() + g.width()), shell::pixelsToTwips(g.top()), 0, 0);
+            windows::pixelsToTwips(g.left() + g.width()), windows::pixelsToTwips(g.top()), 0, 0);
     }
     st.mCurrentPage = chosen;
 }
@@ -436,8 +437,8 @@ void FrmQxsz::setUpPage7()
         const QString text = setup::roomLoadTipText();
         if (!text.isEmpty()) {
             const QRect g = frameGeometry();
-            shell::showTip(29, text, shell::pixelsToTwips(g.left() + g.width()) + 320, shell::pixelsToTwips(g.top()) + 300,
-                4530, 2590);
+            windows::showTip(29, text, windows::pixelsToTwips(g.left() + g.width()) + 320,
+                windows::pixelsToTwips(g.top()) + 300, 4530, 2590);
         }
     }
 }

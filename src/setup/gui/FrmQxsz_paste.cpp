@@ -14,7 +14,7 @@
 #include "setup/ConditionsPaste.h"
 #include "setup/ConditionsRooms.h"
 #include "setup/ConditionsWindow.h"
-#include "shell/gui/WindowSupport.h"
+#include "windows/gui/WindowKit.h"
 
 #include <QAction>
 #include <QBoxLayout>
@@ -112,14 +112,14 @@ void FrmQxsz::buildPasteControls()
 
 void FrmQxsz::connectPasteHandlers()
 {
-    auto run = [this](std::function<void()> f) { return [this, f] { shell::runHandler(kPasteWindowName, f); }; };
+    const windows::Guard guard(this, kPasteWindowName);
     for (int i = 0; i < 4; ++i)
-        platform::onClick(OptXgfs[size_t(i)], run([this, i] { OptXgfs_Click(i); }));
+        guard.onClick(OptXgfs[size_t(i)], [this, i] { OptXgfs_Click(i); });
     for (int i = 0; i < 2; ++i) {
-        platform::onClick(OptKcsrfs[size_t(i)], run([this, i] { OptKcsrfs_Click(i); }));
-        platform::onClick(OptSrjshifs[size_t(i)], run([this, i] { OptSrjshifs_Click(i); }));
+        guard.onClick(OptKcsrfs[size_t(i)], [this, i] { OptKcsrfs_Click(i); });
+        guard.onClick(OptSrjshifs[size_t(i)], [this, i] { OptSrjshifs_Click(i); });
     }
-    platform::onChange(TxtZt, run([this] { TxtZt_Change(); }));
+    guard.onChange(TxtZt, [this] { TxtZt_Change(); });
 }
 
 void FrmQxsz::showPasteBox(int widthTwips)
@@ -174,14 +174,16 @@ void FrmQxsz::OptXgfs_Click(int index)
             if (g != gLastGrade)
                 grades += QStringLiteral("，");
         }
-        AskYesNo(QStringList { QStringLiteral("　　请在其他软件（例如：Excel、文字处理软件、文本文件等）中选中全校所有班级的班级名（每行一个班级名），"
-                                              "单击鼠标右键，选择“复制”，这些班级名就复制到剪贴板中，然后在本界面最右边的绿色框里单击鼠标右键，选择“粘贴”。"),
-            QStringLiteral("　　这些班级名必需符合以下要求："), QStringLiteral("　　1、每行一个班级名；"),
-            QStringLiteral("　　2、每个班级名3～6字，前2字为级名；"),
-            QStringLiteral("　　3、各班级名的顺序和“年级”框里各年级的级名、班数都吻合（") + grades + QStringLiteral(")。"),
-            QStringLiteral("　　能满足以上要求吗？") }
-                     .join(QStringLiteral("\r\n")));
-        if (gLastAnswer != QLatin1String("y")) {
+        if (!AskYesNo(QStringList { QStringLiteral("　　请在其他软件（例如：Excel、文字处理软件、文本文件等）"
+                                                   "中选中全校所有班级的班级名（每行一个班级名），"
+                                                   "单击鼠标右键，选择“复制”，这些班级名就复制到剪贴板中，然"
+                                                   "后在本界面最右边的绿色框里单击鼠标右键，选择“粘贴”。"),
+                QStringLiteral("　　这些班级名必需符合以下要求："), QStringLiteral("　　1、每行一个班级名；"),
+                QStringLiteral("　　2、每个班级名3～6字，前2字为级名；"),
+                QStringLiteral("　　3、各班级名的顺序和“年级”框里各年级的级名、班数都吻合（") + grades
+                    + QStringLiteral(")。"),
+                QStringLiteral("　　能满足以上要求吗？") }
+                          .join(QStringLiteral("\r\n")))) {
             OptXgfs[0]->setChecked(true);
             return;
         }
@@ -251,10 +253,11 @@ void FrmQxsz::OptSrjshifs_Click(int index)
     FraSrjshi->hide();
     showPasteBox(kPasteBoxNames);
     TxtZt->setFocus();
-    AskYesNo(QStringLiteral("　　请把其他软件（例如：Excel，文字处理软件，文本文件等）中的教室名称（必须每行一个教室，不含代码、简称）"
-                            "复制到剪贴板上，然后在本界面最右边的绿色框按鼠标右键，选择“粘贴”。系统自动产生代码，用修改的方法输入简称。"
-                            "使用本方式输入教室吗？"));
-    if (gLastAnswer != QLatin1String("y"))
+    if (!AskYesNo(QStringLiteral("　　请把其他软件（例如：Excel，文字处理软件，文本文件等）中的教室名称（必须"
+                                 "每行一个教室，不含代码、简称）"
+                                 "复制到剪贴板上，然后在本界面最右边的绿色框按鼠标右键，选择“粘贴”。系统自动"
+                                 "产生代码，用修改的方法输入简称。"
+                                 "使用本方式输入教室吗？")))
         OptSrjshifs[0]->setChecked(true);
 }
 
@@ -279,14 +282,18 @@ void FrmQxsz::TxtZt_Change()
         const QString p[] = { QString(), QStringLiteral("班级名而且每行一个班级名（前2字为级名）、每个班级名的字数在3到6"),
             QStringLiteral("班名而且每行一个班名（不含级名）、每个班名的字数在1到4"),
             QStringLiteral("班主任姓名而且每行一个班主任姓名（不含代码）、每个班主任姓名的字数在2到6") };
-        const QString q[] = { QString(), QStringLiteral("班级名"), QStringLiteral("班名"), QStringLiteral("班主任姓名") };
-        const QString s[] = { QString(), QStringLiteral("班级"), QStringLiteral("班"), QStringLiteral("班主任姓名") };
-        const QString r[] = { QString(), QStringLiteral("班级名（前2字为级名"), QStringLiteral("班名（不含级名"), QStringLiteral("班主任姓名（不含序号") };
-        AskYesNo(QStringLiteral("　　您确认绿色框中放的是全校的所有班级的") + p[m] + QStringLiteral("之间吗？如果按“是”，系统将把它们导入班级和班主任表格里，请等待至出现提示“已成功导入")
-            + q[m] + QStringLiteral("！”后，一定要按下面的“确定”按钮输入才有效！"));
-        if (gLastAnswer != QLatin1String("y")) {
-            ShowInfo(QStringLiteral("　　绿色框的内容将被清除。请重新复制其他软件上的全校所有") + s[m] + QStringLiteral("名，每行一个") + r[m]
-                + QStringLiteral("），然后粘贴到绿色框中。"));
+        const QString q[]
+            = { QString(), QStringLiteral("班级名"), QStringLiteral("班名"), QStringLiteral("班主任姓名") };
+        const QString s[]
+            = { QString(), QStringLiteral("班级"), QStringLiteral("班"), QStringLiteral("班主任姓名") };
+        const QString r[] = { QString(), QStringLiteral("班级名（前2字为级名"),
+            QStringLiteral("班名（不含级名"), QStringLiteral("班主任姓名（不含序号") };
+        if (!AskYesNo(QStringLiteral("　　您确认绿色框中放的是全校的所有班级的") + p[m]
+                + QStringLiteral(
+                    "之间吗？如果按“是”，系统将把它们导入班级和班主任表格里，请等待至出现提示“已成功导入")
+                + q[m] + QStringLiteral("！”后，一定要按下面的“确定”按钮输入才有效！"))) {
+            ShowInfo(QStringLiteral("　　绿色框的内容将被清除。请重新复制其他软件上的全校所有") + s[m]
+                + QStringLiteral("名，每行一个") + r[m] + QStringLiteral("），然后粘贴到绿色框中。"));
             emptyPasteBox();
             TxtZt->setFocus();
             return;
@@ -304,10 +311,12 @@ void FrmQxsz::TxtZt_Change()
     } else if (page == 2) {
         if (!OptKcsrfs[1]->isChecked())
             return;
-        AskYesNo(QStringLiteral("　　您确认绿色框中放的是全校课程名而且每行一门课程（不含代码和简称）、每门课程的字数在2到9之间吗？"
-                                "如果按“是”，系统将把它们导入课程表格里，请等待至出现提示“已成功导入课程！”。"));
-        if (gLastAnswer != QLatin1String("y")) {
-            ShowInfo(QStringLiteral("　　绿色框的内容将被清除。请重新复制其他软件上的全校课程名，然后粘贴到绿色框中。"));
+        if (!AskYesNo(QStringLiteral(
+                "　　您确认绿色框中放的是全校课程名而且每行一门课程（不含代码和简称）、每门课程的字数在2到9之"
+                "间吗？"
+                "如果按“是”，系统将把它们导入课程表格里，请等待至出现提示“已成功导入课程！”。"))) {
+            ShowInfo(QStringLiteral(
+                "　　绿色框的内容将被清除。请重新复制其他软件上的全校课程名，然后粘贴到绿色框中。"));
             emptyPasteBox();
             TxtZt->setFocus();
             return;
@@ -317,10 +326,12 @@ void FrmQxsz::TxtZt_Change()
     } else if (page == 4) {
         if (!OptSrjshifs[1]->isChecked())
             return;
-        AskYesNo(QStringLiteral("　　您确认绿色框中放的是全校教室名称而且每行一个教室（不含代码和简称）、每个教室的字数在2到6之间吗？"
-                                "如果按“是”，系统将把它们导入教室表格里，请等待至出现提示“已成功导入教室！”。"));
-        if (gLastAnswer != QLatin1String("y")) {
-            ShowInfo(QStringLiteral("　　绿色框的内容将被清除。请重新复制其他软件上的全校教室名，然后粘贴到绿色框中。"));
+        if (!AskYesNo(QStringLiteral(
+                "　　您确认绿色框中放的是全校教室名称而且每行一个教室（不含代码和简称）、每个教室的字数在2到6"
+                "之间吗？"
+                "如果按“是”，系统将把它们导入教室表格里，请等待至出现提示“已成功导入教室！”。"))) {
+            ShowInfo(QStringLiteral(
+                "　　绿色框的内容将被清除。请重新复制其他软件上的全校教室名，然后粘贴到绿色框中。"));
             emptyPasteBox();
             TxtZt->setFocus();
         } else {
@@ -379,8 +390,8 @@ void FrmQxsz::Dkkcm(const QStringList& items)
         ShowError(QStringLiteral("全校课程数不能超过999！请减少全校课程数！"));
         return;
     }
-    AskYesNo(QStringLiteral("　　是否保留原有课程？按“是”，保留原有课程，导入的课程添加在原有课程的后面；按“否”，不保留原有课程，只要导入的课程。"));
-    const bool keep = gLastAnswer == QLatin1String("y");
+    const bool keep = AskYesNo(QStringLiteral("　　是否保留原有课程？按“是”，保留原有课程，导入的课程添加在原"
+                                              "有课程的后面；按“否”，不保留原有课程，只要导入的课程。"));
     // Replacing the courses would give later work's course codes to other courses.
     if (!keep && courseLaterWorkExists()) {
         ShowInfo(QStringLiteral("　　您已经进行了后面的工作，为了避免课程代码混乱，现在不能不保留原有课程，只能保留原有课程，把导入的课程添加在原有课程的后面。"));

@@ -11,6 +11,8 @@
 #include "setup/ConditionsWindow.h"
 #include "setup/gui/Picker.h"
 
+#include "windows/gui/WindowKit.h"
+
 #include <QAction>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -36,6 +38,7 @@ QString bareItemName(const QString& item) { return platform::Trim(item.mid(3)).r
 
 void FrmQxsz::connectPickers()
 {
+    const windows::Guard guard(this, QStringLiteral("全校条件模块"));
     setup::Picker* head = JsPickers[0];
     head->onRefused = [this, head] {
         head->hintLabel->hide();
@@ -70,19 +73,19 @@ void FrmQxsz::connectPickers()
         if (i != 6)
             p->beforeFind = [this, i] { ChkQbkc[size_t(i)]->setChecked(false); };
     }
-    platform::onClick(LstJs[0], [this] { LstJs0_Click(); });
-    platform::onClick(LstJs[4], [this] { LstJs4_Click(); });
-    connect(LstJs[4], &QListWidget::itemSelectionChanged, this, [this] { LstJs4_Click(); });
-    platform::onClick(LstJs[5], [this] { LstJs5_Click(); });
-    connect(LstJs[5], &QListWidget::itemDoubleClicked, this, [this] { LstJs5_DblClick(); });
-    platform::onClick(LstJs[6], [this] { LstJs6_Click(); });
-    platform::onClick(LstKc[6], [this] { LstKc6_Click(); });
+    guard.onClick(LstJs[0], [this] { LstJs0_Click(); });
+    guard.onClick(LstJs[4], [this] { LstJs4_Click(); });
+    guard.connect(LstJs[4], &QListWidget::itemSelectionChanged, [this] { LstJs4_Click(); });
+    guard.onClick(LstJs[5], [this] { LstJs5_Click(); });
+    guard.connect(LstJs[5], &QListWidget::itemDoubleClicked, [this] { LstJs5_DblClick(); });
+    guard.onClick(LstJs[6], [this] { LstJs6_Click(); });
+    guard.onClick(LstKc[6], [this] { LstKc6_Click(); });
     for (int i : { 2, 5 })
-        platform::onClick(ChkQbkc[size_t(i)], [this, i] { ChkQbkc_Click(i); });
-    connect(CmdBpjstj, &QPushButton::clicked, this, [this] { CmdBpjstj_Click(); });
+        guard.onClick(ChkQbkc[size_t(i)], [this, i] { ChkQbkc_Click(i); });
+    guard.connect(CmdBpjstj, &QPushButton::clicked, [this] { CmdBpjstj_Click(); });
     for (int i = 0; i < 4; ++i) {
-        platform::onClick(OptBpzt[size_t(i)], [this, i] { OptBpzt_Click(i); });
-        platform::onClick(OptTykzt[size_t(i)], [this, i] { OptTykzt_Click(i); });
+        guard.onClick(OptBpzt[size_t(i)], [this, i] { OptBpzt_Click(i); });
+        guard.onClick(OptTykzt[size_t(i)], [this, i] { OptTykzt_Click(i); });
     }
 }
 
@@ -98,10 +101,10 @@ void FrmQxsz::LstJs0_Click()
     const QString cell = MSFGBjmbzr->textMatrix(row, 3);
     QLineEdit* find = JsPickers[0]->findBox;
     if (!cell.isEmpty()) {
-        AskYesNo(none ? QStringLiteral("　　该班已有班主任") + cell + QStringLiteral("，需要修改成没有班主任吗？修改后必须按“确定”按钮。")
-                      : QStringLiteral("　　该班已有班主任") + cell + QStringLiteral("，需要修改成") + item
-                    + QStringLiteral("吗？修改后必须按“确定”按钮。"));
-        if (gLastAnswer != QLatin1String("y")) {
+        if (!AskYesNo(none ? QStringLiteral("　　该班已有班主任") + cell
+                        + QStringLiteral("，需要修改成没有班主任吗？修改后必须按“确定”按钮。")
+                           : QStringLiteral("　　该班已有班主任") + cell + QStringLiteral("，需要修改成")
+                        + item + QStringLiteral("吗？修改后必须按“确定”按钮。"))) {
             QMetaObject::invokeMethod(find, &QLineEdit::clear, Qt::QueuedConnection);
             return;
         }

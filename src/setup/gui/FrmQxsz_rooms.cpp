@@ -16,7 +16,7 @@
 #include "platform/gui/TimetableGrid.h"
 #include "setup/ConditionsRooms.h"
 #include "setup/ConditionsWindow.h"
-#include "shell/gui/WindowSupport.h"
+#include "windows/gui/WindowKit.h"
 
 #include <QAction>
 #include <QBoxLayout>
@@ -222,21 +222,21 @@ void FrmQxsz::buildRoomControls(QWidget* page)
 
 void FrmQxsz::connectRoomHandlers()
 {
-    auto run = [this](std::function<void()> f) { return [this, f] { shell::runHandler(kRoomsWindowName, f); }; };
-    platform::onClick(OptJshi, run([this] { OptJshi_Click(); }));
-    platform::onClick(OptJxl, run([this] { OptJxl_Click(); }));
-    platform::onClick(CmbJshijczs, run([this] { CmbJshijczs_Click(); }));
-    platform::onClick(CmbCs1, run([this] { CmbCs1_Click(); }));
-    platform::onClick(CmbMcjs1, run([this] { CmbMcjs1_Click(); }));
-    platform::onChange(TxtJxlm, run([this] { TxtJxlm_Change(); }));
-    platform::onChange(TxtJxljc, run([this] { TxtJxljc_Change(); }));
+    const windows::Guard guard(this, kRoomsWindowName);
+    guard.onClick(OptJshi, [this] { OptJshi_Click(); });
+    guard.onClick(OptJxl, [this] { OptJxl_Click(); });
+    guard.onClick(CmbJshijczs, [this] { CmbJshijczs_Click(); });
+    guard.onClick(CmbCs1, [this] { CmbCs1_Click(); });
+    guard.onClick(CmbMcjs1, [this] { CmbMcjs1_Click(); });
+    guard.onChange(TxtJxlm, [this] { TxtJxlm_Change(); });
+    guard.onChange(TxtJxljc, [this] { TxtJxljc_Change(); });
     for (QAction* a : ToolbarJshi->actions()) {
         const QString key = a->data().toString();
-        connect(a, &QAction::triggered, this, run([this, key] { ToolbarJshi_ButtonClick(key); }));
+        guard.connect(a, &QAction::triggered, [this, key] { ToolbarJshi_ButtonClick(key); });
     }
-    connect(MSFGJshi, &platform::TimetableGrid::clicked, this,
-        [this](int row, int col) { shell::runHandler(kRoomsWindowName, [this, row, col] { MSFGJshi_Click(row, col); }); });
-    connect(CmdQc, &QPushButton::clicked, this, run([this] { CmdQc_Click(); }));
+    guard.connect(
+        MSFGJshi, &platform::TimetableGrid::clicked, [this](int row, int col) { MSFGJshi_Click(row, col); });
+    guard.connect(CmdQc, &QPushButton::clicked, [this] { CmdQc_Click(); });
 }
 
 void FrmQxsz::enableRoomButtons(bool insertAndDelete, bool modify)
@@ -438,8 +438,7 @@ bool FrmQxsz::roomCodesMayChange(const QString& refusal, const QString& question
         ShowInfo(refusal);
         return false;
     }
-    AskYesNoDefaultNo(question);
-    return gLastAnswer == QLatin1String("y");
+    return AskYesNoDefaultNo(question);
 }
 
 std::vector<setup::NewRoom> FrmQxsz::checkedNewRooms()
@@ -469,9 +468,10 @@ void FrmQxsz::addRooms()
 {
     setup::ConditionsWindowState& st = conditionsWindowState();
     if (gRoomCount == 0 && gSchoolType != 1 && gSchoolType != 11 && WizardTipOn(4)) {
-        AskYesNo(QStringLiteral("　　建议普通中小学不设置专用教室，设置专用教室会增加排课的难度。信息、体育、音乐、美术等的教室不冲突的问题"
-                                "可以用设置“全校条件”的“课程”的“全校同节最多n班”的办法解决。一定要添加专用教室吗？"));
-        if (gLastAnswer != QLatin1String("y"))
+        if (!AskYesNo(QStringLiteral(
+                "　　建议普通中小学不设置专用教室，设置专用教室会增加排课的难度。信息、体育、音乐、美术等的教"
+                "室不冲突的问题"
+                "可以用设置“全校条件”的“课程”的“全校同节最多n班”的办法解决。一定要添加专用教室吗？")))
             return;
     }
     const std::vector<setup::NewRoom> rooms = checkedNewRooms();

@@ -12,8 +12,8 @@
 #include "setup/ConditionsFrame.h"
 #include "setup/ConditionsRules.h"
 #include "setup/ConditionsWindow.h"
-#include "shell/gui/FrmXd.h"
-#include "shell/gui/WindowSupport.h"
+#include "windows/gui/FrmXd.h"
+#include "windows/gui/WindowKit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -36,22 +36,20 @@ const QString kWindowName = QStringLiteral("全校条件模块");
 
 void FrmQxsz::connectRuleHandlers()
 {
+    const windows::Guard guard(this, kWindowName);
     for (int t = 1; t <= 8; ++t) {
-        connect(CmdKclxtj[size_t(t)], &QPushButton::clicked, this,
-            [this, t] { shell::runHandler(kWindowName, [this, t] { CmdKclxtj_Click(t); }); });
-        connect(CmdKclxsc[size_t(t)], &QPushButton::clicked, this,
-            [this, t] { shell::runHandler(kWindowName, [this, t] { CmdKclxsc_Click(t); }); });
-        connect(LstKcyq[size_t(t)], &QListWidget::itemClicked, this,
-            [this, t] { shell::runHandler(kWindowName, [this, t] { LstKcyq_Click(t); }); });
+        guard.connect(CmdKclxtj[size_t(t)], &QPushButton::clicked, [this, t] { CmdKclxtj_Click(t); });
+        guard.connect(CmdKclxsc[size_t(t)], &QPushButton::clicked, [this, t] { CmdKclxsc_Click(t); });
+        guard.connect(LstKcyq[size_t(t)], &QListWidget::itemClicked, [this, t] { LstKcyq_Click(t); });
     }
-    connect(ChkYw1clp, &QCheckBox::toggled, this, [](bool on) { gChineseDoubleLesson = on ? 1 : 0; });
+    guard.connect(ChkYw1clp, &QCheckBox::toggled, [](bool on) { gChineseDoubleLesson = on ? 1 : 0; });
     for (int i = 0; i < 2; ++i)
-        connect(OptBksflp[size_t(i)], &QRadioButton::toggled, this, [i](bool on) {
+        guard.connect(OptBksflp[size_t(i)], &QRadioButton::toggled, [i](bool on) {
             if (on)
                 gMakeUpConsecutive = i;
         });
-    platform::onClick(CmbBlpnj, [this] { shell::runHandler(kWindowName, [this] { CmbBlpnj_Click(); }); });
-    connect(CmdCymrz[1], &QPushButton::clicked, this, [this] { shell::runHandler(kWindowName, [this] { CmdCymrz1_Click(); }); });
+    guard.onClick(CmbBlpnj, [this] { CmbBlpnj_Click(); });
+    guard.connect(CmdCymrz[1], &QPushButton::clicked, [this] { CmdCymrz1_Click(); });
 }
 
 void FrmQxsz::CmdKclxtj_Click(int t)
@@ -94,11 +92,13 @@ void FrmQxsz::CmdKclxtj_Click(int t)
         CmdKclxsc[size_t(t)]->setEnabled(true);
         if (WizardTipOn(3)) {
             const QRect g = frameGeometry();
-            shell::showTip(3,
-                QStringLiteral("　　已把") + (t == 4 || t == 5 ? QStringLiteral("除了“空课”以外的") : QString())
+            windows::showTip(3,
+                QStringLiteral("　　已把")
+                    + (t == 4 || t == 5 ? QStringLiteral("除了“空课”以外的") : QString())
                     + QStringLiteral("所有课程放入“") + caption
-                    + QStringLiteral("”这一类课程框中。在这类课程框中删除不该放入的部分课程的方法：不选“选择全部课程”框，在这类课程框中选中需删除的部分课程，按“删除”按钮。"),
-                shell::pixelsToTwips(g.left() + g.width()), shell::pixelsToTwips(g.top()), 0, 0);
+                    + QStringLiteral("”这一类课程框中。在这类课程框中删除不该放入的部分课程的方法：不选“选择"
+                                     "全部课程”框，在这类课程框中选中需删除的部分课程，按“删除”按钮。"),
+                windows::pixelsToTwips(g.left() + g.width()), windows::pixelsToTwips(g.top()), 0, 0);
         }
         finish();
         return;

@@ -17,9 +17,11 @@
 #include "platform/gui/TimetableGrid.h"
 #include "shell/StartUp.h"
 #include "shell/gui/FrmPkb.h"
-#include "shell/gui/FrmPkbWindows.h"
-#include "shell/gui/FrmXd.h"
-#include "shell/gui/WindowSupport.h"
+#include "windows/MainMenuWindows.h"
+#include "windows/gui/FrmXd.h"
+#include "windows/gui/GuardedCallback.h"
+#include "windows/gui/Menus.h"
+#include "windows/gui/WindowKit.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -64,40 +66,33 @@ QLabel* wrappedLabel(const QString& text, QWidget* parent)
 
 FrmXm::FrmXm()
 {
-    setFont(shell::windowFont(QStringLiteral("宋体"), 10.5));
+    setFont(windows::windowFont(QStringLiteral("宋体"), 10.5));
     buildMenus();
     buildToolbars();
     buildControls();
     connectHandlers();
-    shell::runHandler(kWindowName, [this] { Form_Load(); });
+    windows::runHandler(kWindowName, [this] { Form_Load(); });
 }
 
 void FrmXm::buildMenus()
 {
-    auto entry = [](QMenu* menu, const QString& caption, const char* shortcut, bool enabled) {
-        auto* a = menu->addAction(caption);
-        if (shortcut)
-            a->setShortcut(QKeySequence(QString::fromLatin1(shortcut)));
-        a->setEnabled(enabled);
-        return a;
-    };
     MenuBar = new QMenuBar(this);
     MnuWj = MenuBar->addMenu(QStringLiteral("文件(&F)"));
-    MnuBc = entry(MnuWj, QStringLiteral("保存"), "Ctrl+S", false);
-    MnuDc = entry(MnuWj, QStringLiteral("导出"), "Ctrl+D", false);
-    MnuDy = entry(MnuWj, QStringLiteral("打印..."), "Ctrl+P", false);
+    MnuBc = windows::addMenuEntry(MnuWj, QStringLiteral("保存"), "Ctrl+S", false);
+    MnuDc = windows::addMenuEntry(MnuWj, QStringLiteral("导出"), "Ctrl+D", false);
+    MnuDy = windows::addMenuEntry(MnuWj, QStringLiteral("打印..."), "Ctrl+P", false);
     MnuX3 = MnuWj->addSeparator();
-    MnuXb = entry(MnuWj, QStringLiteral("下步（全校条件窗体）"), "Ctrl+X", false);
-    MnuHybf = entry(MnuWj, QStringLiteral("还原下步“全校条件”的备份文件"), "Ctrl+B", true);
-    MnuZcd = entry(MnuWj, QStringLiteral("退回主菜单"), "Ctrl+Q", true);
+    MnuXb = windows::addMenuEntry(MnuWj, QStringLiteral("下步（全校条件窗体）"), "Ctrl+X", false);
+    MnuHybf = windows::addMenuEntry(MnuWj, QStringLiteral("还原下步“全校条件”的备份文件"), "Ctrl+B", true);
+    MnuZcd = windows::addMenuEntry(MnuWj, QStringLiteral("退回主菜单"), "Ctrl+Q", true);
     MnuBj = MenuBar->addMenu(QStringLiteral("编辑(&E)"));
-    MnuTj = entry(MnuBj, QStringLiteral("添加"), "F8", false);
-    MnuSc = entry(MnuBj, QStringLiteral("删除"), "F12", false);
+    MnuTj = windows::addMenuEntry(MnuBj, QStringLiteral("添加"), "F8", false);
+    MnuSc = windows::addMenuEntry(MnuBj, QStringLiteral("删除"), "F12", false);
     MnuX4 = MnuBj->addSeparator();
-    MnuSy = entry(MnuBj, QStringLiteral("上移"), "Ctrl+A", false);
-    MnuXy = entry(MnuBj, QStringLiteral("下移"), "Ctrl+Z", false);
+    MnuSy = windows::addMenuEntry(MnuBj, QStringLiteral("上移"), "Ctrl+A", false);
+    MnuXy = windows::addMenuEntry(MnuBj, QStringLiteral("下移"), "Ctrl+Z", false);
     MnuX5 = MnuBj->addSeparator();
-    MnuJh = entry(MnuBj, QStringLiteral("交换"), "Ctrl+J", false);
+    MnuJh = windows::addMenuEntry(MnuBj, QStringLiteral("交换"), "Ctrl+J", false);
     MnuJm = MenuBar->addAction(QStringLiteral("改为初级界面(&Y)"));
     MnuBz = MenuBar->addAction(QStringLiteral("帮助(&H)"));
     MnuCjwtjd = MenuBar->addAction(QStringLiteral("常见问题解答(&W)"));
@@ -138,7 +133,7 @@ void FrmXm::buildToolbars()
     for (int i = 0; i < 4; ++i)
         mToolbar1Buttons[i]->setEnabled(false);
     Text1 = new QLabel(Toolbar1);
-    Text1->setFont(shell::windowFont(QStringLiteral("宋体"), 18, true));
+    Text1->setFont(windows::windowFont(QStringLiteral("宋体"), 18, true));
     QPalette pal = Text1->palette();
     pal.setColor(QPalette::WindowText, Qt::red);
     Text1->setPalette(pal);
@@ -283,8 +278,8 @@ void FrmXm::buildControls()
 
 void FrmXm::connectHandlers()
 {
-    auto run = [](auto f) { return [f] { shell::runHandler(kWindowName, f); }; };
-    auto on = [&](QAction* a, auto f) { connect(a, &QAction::triggered, this, run(f)); };
+    const windows::Guard guard(this, kWindowName);
+    auto on = [&](QAction* a, auto f) { guard.connect(a, &QAction::triggered, f); };
     on(MnuBc, [this] { MnuBc_Click(); });
     on(MnuDc, [this] { MnuDc_Click(); });
     on(MnuDy, [this] { MnuDy_Click(); });
@@ -308,26 +303,25 @@ void FrmXm::connectHandlers()
         const QString key = a->data().toString();
         on(a, [this, key] { Toolbar2_ButtonClick(key); });
     }
-    connect(CmdBcjsxmqd, &QPushButton::clicked, this, run([this] { CmdBcjsxmqd_Click(); }));
-    connect(CmdSccfxm, &QPushButton::clicked, this, run([this] { CmdSccfxm_Click(); }));
-    connect(CmdJcxgxtxmjc, &QPushButton::clicked, this, run([this] { CmdJcxgxtxmjc_Click(); }));
+    guard.connect(CmdBcjsxmqd, &QPushButton::clicked, [this] { CmdBcjsxmqd_Click(); });
+    guard.connect(CmdSccfxm, &QPushButton::clicked, [this] { CmdSccfxm_Click(); });
+    guard.connect(CmdJcxgxtxmjc, &QPushButton::clicked, [this] { CmdJcxgxtxmjc_Click(); });
     for (int i = 0; i < 5; ++i)
-        platform::onClick(OptSrfs[size_t(i)], run([this, i] { OptSrfs_Click(i); }));
+        guard.onClick(OptSrfs[size_t(i)], [this, i] { OptSrfs_Click(i); });
     for (int i = 0; i < 3; ++i)
-        platform::onClick(OptJspx[size_t(i)], run([this, i] { OptJspx_Click(i); }));
-    platform::onChange(TxtJs, run([this] { TxtJs_Change(); }));
-    platform::onChange(TxtRm, run([this] { TxtRm_Change(); }));
-    connect(TxtRm, &QLineEdit::returnPressed, this, run([this] { MnuTj_Click(); }));
-    connect(TxtRs, &QLineEdit::returnPressed, this, run([this] { TxtRs_Enter(); }));
-    connect(MSFGJs, &platform::TimetableGrid::clicked, this,
-        [this](int r, int c) { shell::runHandler(kWindowName, [this, r, c] { MSFGJs_Click(r, c); }); });
+        guard.onClick(OptJspx[size_t(i)], [this, i] { OptJspx_Click(i); });
+    guard.onChange(TxtJs, [this] { TxtJs_Change(); });
+    guard.onChange(TxtRm, [this] { TxtRm_Change(); });
+    guard.connect(TxtRm, &QLineEdit::returnPressed, [this] { MnuTj_Click(); });
+    guard.connect(TxtRs, &QLineEdit::returnPressed, [this] { TxtRs_Enter(); });
+    guard.connect(MSFGJs, &platform::TimetableGrid::clicked, [this](int r, int c) { MSFGJs_Click(r, c); });
     EditorJs->canEdit = [](int row, int col) {
         return col >= 1 && row >= 1 && gTeacherCount > 0 && teacherListState().mSwapPending == 0;
     };
-    EditorJs->onCommit = [this](int row, int col, const QString& text) {
-        shell::runHandler(kWindowName, [this, row, col, &text] { commitCell(row, col, text); });
-    };
-    EditorJs->onTooLong = [](int) { ShowInfo(QStringLiteral("教师姓名不能多于6字！")); };
+    EditorJs->onCommit = windows::guardedCallback(
+        guard, [this](int row, int col, const QString& text) { commitCell(row, col, text); });
+    EditorJs->onTooLong
+        = windows::guardedCallback(guard, [](int) { ShowInfo(QStringLiteral("教师姓名不能多于6字！")); });
 }
 
 QAction* FrmXm::Toolbar1Button(const QString& key) const
@@ -357,7 +351,7 @@ void FrmXm::Form_Load()
 {
     setup::TeacherListState& s = teacherListState();
     Text1->setText(gVersionEditionText.left(5) + QStringLiteral("版编辑教师姓名模块"));
-    resize(shell::twipsToPixels(15600), shell::twipsToPixels(10410));
+    resize(windows::twipsToPixels(15600), windows::twipsToPixels(10410));
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect g = screen->availableGeometry();
         move(g.center() - rect().center());
@@ -454,7 +448,7 @@ void FrmXm::enableFileCommands(bool on)
     for (int i = 0; i < 3; ++i)
         mToolbar1Buttons[i]->setEnabled(on);
     // The next step needs the conditions window.
-    const bool next = on && bool(shell::mainMenuWindows().showConditionsWindow);
+    const bool next = on && bool(windows::mainMenuWindows().showConditionsWindow);
     MnuXb->setEnabled(next);
     mToolbar1Buttons[3]->setEnabled(next);
 }
@@ -573,7 +567,7 @@ void FrmXm::MnuCjwtjd_Click()
         QStringLiteral("　　在《用户手册》上可以看到更多的操作方法。") }
             .join(QStringLiteral("\r\n")));
     const QRect g = frameGeometry();
-    ShowWizard(shell::pixelsToTwips(g.left() + g.width()), shell::pixelsToTwips(g.top()), 4800, 3300);
+    ShowWizard(windows::pixelsToTwips(g.left() + g.width()), windows::pixelsToTwips(g.top()), 4800, 3300);
     // Answers, not a tip: nothing to switch off; the text starts at the top.
     xd.ChkTsbxs->hide();
     xd.LblTs->move(xd.LblTs->x(), 0);
@@ -584,9 +578,10 @@ bool FrmXm::leaveQuestion(const QString& whereTo)
 {
     if (TxtRm->text().isEmpty())
         return true;
-    AskYesNoDefaultNo(QStringLiteral("　　您在绿色框输入了添加的教师姓名，但没有按“添加”按钮，也没有回车，该教师姓名没有保存。继续")
+    return AskYesNoDefaultNo(
+        QStringLiteral(
+            "　　您在绿色框输入了添加的教师姓名，但没有按“添加”按钮，也没有回车，该教师姓名没有保存。继续")
         + whereTo + QStringLiteral("吗？"));
-    return gLastAnswer == QLatin1String("y");
 }
 
 void FrmXm::MnuXb_Click()
@@ -598,12 +593,12 @@ void FrmXm::MnuXb_Click()
         return;
     }
     if (!conditionsExist()) {
-        AskYesNo(QStringLiteral("　　进行下面工作后，就不能回过头来插入或删除教师（可以添加或修改）。如果需要插入或删除教师，"
-                                "就不要进入下步，回到“编辑教师姓名”这步进行操作。进入下步吗？"));
-        if (gLastAnswer == QLatin1String("n") || gLastAnswer == QLatin1String("N"))
+        if (!AskYesNo(QStringLiteral(
+                "　　进行下面工作后，就不能回过头来插入或删除教师（可以添加或修改）。如果需要插入或删除教师，"
+                "就不要进入下步，回到“编辑教师姓名”这步进行操作。进入下步吗？")))
             return;
     }
-    const auto showNext = shell::mainMenuWindows().showConditionsWindow;
+    const auto showNext = windows::mainMenuWindows().showConditionsWindow;
     if (platform::Forms::unloadWidget(this) && showNext)
         showNext();
 }
@@ -623,7 +618,7 @@ void FrmXm::MnuTc_Click()
     if (FrmPkb* main = platform::Forms::find<FrmPkb>())
         main->MnuTc_Click();
     else
-        shell::endProgramNow();
+        windows::endProgramNow();
 }
 
 // ---- Closing --------------------------------------------------------------------------------------------
@@ -632,7 +627,7 @@ void FrmXm::closeEvent(QCloseEvent* event)
 {
     if (!mClosing) {
         mClosing = true;
-        shell::runHandler(kWindowName, [this] { Form_Unload(); });
+        windows::runHandler(kWindowName, [this] { Form_Unload(); });
     }
     event->accept();
 }

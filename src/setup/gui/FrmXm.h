@@ -4,7 +4,7 @@
 // file. Its window-level values live in setup::teacherListState(), since the window is destroyed when it
 // unloads.
 #include "setup/TeacherList.h"
-#include "shell/gui/UnsavedChanges.h"
+#include "windows/gui/UnsavedChanges.h"
 
 #include <QString>
 #include <QWidget>
@@ -32,7 +32,7 @@ namespace platform {
 class GridCellEditor;
 }
 
-class FrmXm : public QWidget, public shell::UnsavedChanges {
+class FrmXm : public QWidget, public windows::UnsavedChanges {
     Q_OBJECT
 public:
     // Builds the controls in their designed state and runs the load event.
@@ -96,8 +96,8 @@ public:
 
     // ---- Event handlers and public procedures
     void Form_Load();
-    void Cjjm();
-    void Gjjm();
+    void Cjjm(); // the basic interface: hides what only the advanced one shows
+    void Gjjm(); // the advanced interface
     void Toolbar1_ButtonClick(const QString& key);
     void Toolbar2_ButtonClick(const QString& key);
     // The save command; backupLabel names the dated copy made first. True when the file was written.
@@ -138,7 +138,7 @@ public:
     void showRows(const setup::TeacherRows& rows);
     bool surnameMode() const;
 
-    // shell::UnsavedChanges
+    // windows::UnsavedChanges
     bool hasUnsavedChanges() const override;
     bool saveUnsavedChanges() override;
     void discardUnsavedChanges() override;

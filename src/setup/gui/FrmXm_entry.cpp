@@ -37,8 +37,6 @@ const QString kNoRights = QStringLiteral("因用户自定的使用密码输入�
 const QString kDeleteRefusal = QStringLiteral("　　因为已经编辑全校条件，所以不能删除教师！多余的教师不碍事。");
 const QString kLimit = QStringLiteral("教师人数已有998人，不能再添加教师！");
 
-bool answeredYes() { return gLastAnswer == QLatin1String("y") || gLastAnswer == QLatin1String("Y"); }
-
 // The leading number of a text, as a typed count is read; 0 when it does not start with one.
 double leadingNumber(const QString& text)
 {
@@ -86,11 +84,10 @@ void FrmXm::OptSrfs_Click(int index)
     EditorJs->commit();
     const bool replaces = index == 2 || index == 3;
     if (index > 0 && gTeacherCount > 0) {
-        AskYesNo(replaces ? QStringLiteral("已经有") + NumberText(gTeacherCount)
-                     + QStringLiteral("人，导入的教师姓名将取代现有的全部教师姓名，您还要导入吗？")
-                          : QStringLiteral("已经有") + NumberText(gTeacherCount)
-                     + QStringLiteral("人，您还要再增加教师吗？"));
-        if (!answeredYes())
+        if (!AskYesNo(replaces ? QStringLiteral("已经有") + NumberText(gTeacherCount)
+                        + QStringLiteral("人，导入的教师姓名将取代现有的全部教师姓名，您还要导入吗？")
+                               : QStringLiteral("已经有") + NumberText(gTeacherCount)
+                        + QStringLiteral("人，您还要再增加教师吗？")))
             return;
     }
     switch (index) {
@@ -133,11 +130,12 @@ void FrmXm::OptSrfs_Click(int index)
         gTeacherArrayBound = gTeacherCount;
         gTeacherNames.redimPreserve({ { 0, 3 }, { 0, std::max(gTeacherCount, 1) } });
         TxtRs->setText(NumberText(gTeacherCount));
-        AskYesNo(QStringLiteral("　　请在其他软件（例如：Excel，文字处理软件，文本文件等）中选中全校教师姓名（必须每行一名教师，不含代码、"
-                                "简称），单击右键，选择“复制”，然后在本窗口右边淡绿色框单击鼠标右键，选择“粘贴”。系统自动"
-                                "产生代码、1字简称、2字简称。如果原来表格里已有教师姓名，新的姓名将添加在原有姓名后面。使用本"
-                                "方式输入教师吗？"));
-        if (!answeredYes())
+        if (!AskYesNo(QStringLiteral(
+                "　　请在其他软件（例如：Excel，文字处理软件，文本文件等）中选中全校教师姓名（必须每行一名教"
+                "师，不含代码、"
+                "简称），单击右键，选择“复制”，然后在本窗口右边淡绿色框单击鼠标右键，选择“粘贴”。系统自动"
+                "产生代码、1字简称、2字简称。如果原来表格里已有教师姓名，新的姓名将添加在原有姓名后面。使用本"
+                "方式输入教师吗？")))
             selectWay(0);
         break;
     }
@@ -214,12 +212,13 @@ void FrmXm::TxtJs_Change()
     }
     if (TxtJs->toPlainText().isEmpty())
         return;
-    AskYesNo(QStringLiteral("　　您确认绿色框中放的是全校教师姓名而且每行一名教师（不含代码、简称）而且教师的姓名2~6个字而且没有相"
-                            "同的姓名吗？"));
-    if (!answeredYes()) {
-        AskYesNo(QStringLiteral("　　按“是”，绿色框的内容将被清除。请重新把其他软件上的全校教师姓名复制到剪贴板上，然后粘贴到绿色框"
-                                "中。按“否”，绿色框的内容不被清除，请在框内修改教师姓名，使所有姓名都符合要求。"));
-        if (answeredYes()) {
+    if (!AskYesNo(QStringLiteral("　　您确认绿色框中放的是全校教师姓名而且每行一名教师（不含代码、简称）而且"
+                                 "教师的姓名2~6个字而且没有相"
+                                 "同的姓名吗？"))) {
+        if (AskYesNo(QStringLiteral(
+                "　　按“是”，绿色框的内容将被清除。请重新把其他软件上的全校教师姓名复制到剪贴板上，然后粘贴到"
+                "绿色框"
+                "中。按“否”，绿色框的内容不被清除，请在框内修改教师姓名，使所有姓名都符合要求。"))) {
             gUserEventsEnabled = false;
             TxtJs->clear();
         }
@@ -293,11 +292,13 @@ void FrmXm::TxtJs_Change()
 
 bool FrmXm::importFromFile()
 {
-    AskYesNo(QStringLiteral("　　请检查准备导入的教师姓名文件的格式是否正确。正确的格式是：每行一个教师，每行的内容是：教师姓名,1字简"
-                            "称,2字简称。注意：“,”是半角逗号，不能用全角。导入的教师姓名将取代现有的全部教师姓名。如果该文件"
-                            "的格式是每行只有一个教师姓名，没有1字简称和2字简称，那就不能使用本方式，而应该使用另一方式：“从剪"
-                            "贴板粘贴姓名”<每行一个姓名，不含代码、简称>，使用本方式输入教师吗？"));
-    if (!answeredYes())
+    if (!AskYesNo(QStringLiteral(
+            "　　请检查准备导入的教师姓名文件的格式是否正确。正确的格式是：每行一个教师，每行的内容是：教师姓"
+            "名,1字简"
+            "称,2字简称。注意：“,”是半角逗号，不能用全角。导入的教师姓名将取代现有的全部教师姓名。如果该文件"
+            "的格式是每行只有一个教师姓名，没有1字简称和2字简称，那就不能使用本方式，而应该使用另一方式：“从"
+            "剪"
+            "贴板粘贴姓名”<每行一个姓名，不含代码、简称>，使用本方式输入教师吗？")))
         return true;
     if (conditionsExist()) {
         ShowInfo(kDeleteRefusal);
@@ -342,12 +343,12 @@ bool FrmXm::importFromFile()
 
 bool FrmXm::importFromSheet()
 {
-    AskYesNo(QStringLiteral("　　将要打开的Excel表格必须满足以下要求：") + QStringLiteral("\r\n")
-        + QStringLiteral("1、格式和按左上角的“导出”按钮导出的Excel表格完全相同；") + QStringLiteral("\r\n")
-        + QStringLiteral("2、每个教师名（不含代码）的字数不大于6，1字简称的字数为1，2字简称的字数为2。")
-        + QStringLiteral("\r\n") + QStringLiteral("3、导入的教师姓名将取代现有的全部教师姓名。") + QStringLiteral("\r\n")
-        + QStringLiteral("　　能满足以上要求吗？"));
-    if (!answeredYes())
+    if (!AskYesNo(QStringLiteral("　　将要打开的Excel表格必须满足以下要求：") + QStringLiteral("\r\n")
+            + QStringLiteral("1、格式和按左上角的“导出”按钮导出的Excel表格完全相同；")
+            + QStringLiteral("\r\n")
+            + QStringLiteral("2、每个教师名（不含代码）的字数不大于6，1字简称的字数为1，2字简称的字数为2。")
+            + QStringLiteral("\r\n") + QStringLiteral("3、导入的教师姓名将取代现有的全部教师姓名。")
+            + QStringLiteral("\r\n") + QStringLiteral("　　能满足以上要求吗？")))
         return false;
     if (conditionsExist()) {
         ShowInfo(kDeleteRefusal);
@@ -410,10 +411,10 @@ void FrmXm::MnuHybf_Click()
         return;
     }
     ShowInfo(QStringLiteral("如果已知全校条件文件（_Qxsz.txt）已经损坏，现在可以打开它的备份文件。"));
-    AskYesNo(QStringLiteral("系统将用保存在硬盘里的备份全校条件文件内容替换现有的全校条件文件内容。") + QStringLiteral("\r\n")
-        + QStringLiteral("注意：只能还原全校条件文件（_Qxsz），不能还原其他排课数据文件！") + QStringLiteral("\r\n")
-        + QStringLiteral("确认要还原备份全校条件文件吗？"));
-    if (!answeredYes())
+    if (!AskYesNo(QStringLiteral("系统将用保存在硬盘里的备份全校条件文件内容替换现有的全校条件文件内容。")
+            + QStringLiteral("\r\n")
+            + QStringLiteral("注意：只能还原全校条件文件（_Qxsz），不能还原其他排课数据文件！")
+            + QStringLiteral("\r\n") + QStringLiteral("确认要还原备份全校条件文件吗？")))
         return;
     ShowInfo(QStringLiteral("　　请回忆哪一天的全校条件文件是正常的，在该日期文件夹上双击，再根据全校条件文件名中的日期时间选择需要还"
                             "原的备份全校条件文件。注意：只能选择全校条件文件（_Qxsz.txt），不能选择其他排课数据文件！"));
@@ -426,10 +427,9 @@ void FrmXm::MnuHybf_Click()
         ShowError(failure);
         return;
     }
-    AskYesNo(QStringLiteral("　　现有全校条件文件的内容将被硬盘里的备份全校条件文件“") + source
-        + QStringLiteral("”的内容取代，确认要用被选的备份全校条件文件“") + source
-        + QStringLiteral("”的内容取代现有全校条件文件内容吗？"));
-    if (!answeredYes())
+    if (!AskYesNo(QStringLiteral("　　现有全校条件文件的内容将被硬盘里的备份全校条件文件“") + source
+            + QStringLiteral("”的内容取代，确认要用被选的备份全校条件文件“") + source
+            + QStringLiteral("”的内容取代现有全校条件文件内容吗？")))
         return;
     if (QFile::exists(gConditionsPath)) {
         const BackupResult backup = BackupDataFile(gConditionsPath, QStringLiteral("还原前"));
@@ -449,8 +449,7 @@ void FrmXm::MnuHybf_Click()
 void FrmXm::MnuDy_Click()
 {
     EditorJs->commit();
-    AskYesNo(QStringLiteral("　　请准备好打印机。打印吗？"));
-    if (!answeredYes())
+    if (!AskYesNo(QStringLiteral("　　请准备好打印机。打印吗？")))
         return;
     const double perLine = leadingNumber(InputBox(QStringLiteral("每行打印几个教师姓名（含1字简称、2字简称）？")));
     const int n = int(std::lround(perLine));

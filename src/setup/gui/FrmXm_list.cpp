@@ -28,8 +28,6 @@ namespace {
 
 constexpr int kRed = 255;
 
-bool answeredYes() { return gLastAnswer == QLatin1String("y") || gLastAnswer == QLatin1String("Y"); }
-
 } // namespace
 
 // ---- Toolbar 2 ------------------------------------------------------------------------------------------
@@ -281,9 +279,11 @@ void FrmXm::MnuJh_Click()
         MSFGJs->setCol(1);
     }
     MSFGJs->setRedraw(true);
-    AskYesNo(QStringLiteral("　　本功能是交换两个教师的序号，这两个教师的任课分工、课表都将自动交换。按本按钮后在教师表格里选择第1个"
-                            "教师，再选择第2个教师，然后按提示操作。使用本功能吗？"));
-    s.mSwapPending = gLastAnswer == QLatin1String("y") ? 1 : 0;
+    s.mSwapPending = AskYesNo(QStringLiteral("　　本功能是交换两个教师的序号，这两个教师的任课分工、课表都将"
+                                             "自动交换。按本按钮后在教师表格里选择第1个"
+                                             "教师，再选择第2个教师，然后按提示操作。使用本功能吗？"))
+        ? 1
+        : 0;
     s.mSwapFirstCode = 0;
 }
 
@@ -441,11 +441,12 @@ void FrmXm::CmdSccfxm_Click()
         return;
     MSFGJs->setRows(gTeacherCount + 1);
     MSFGJs->sortRows(0, true);
-    AskYesNo(QStringLiteral("　　是否全部删除重复的教师姓名（如果教师中有同名同姓的就不能删除，改按“自动检查逐人修改相同的教师姓名和简"
-                            "称”按钮）？"));
+    const bool removeAll = AskYesNo(QStringLiteral("　　是否全部删除重复的教师姓名（如果教师中有同名同姓的就"
+                                                   "不能删除，改按“自动检查逐人修改相同的教师姓名和简"
+                                                   "称”按钮）？"));
     setup::TeacherRows rows = gridRows();
     int removed = 0;
-    if (answeredYes()) {
+    if (removeAll) {
         ProgressBar1->setValue(0);
         ProgressBar1->show();
         BackupDataFile(gTeacherNamesPath, gDeletedTeacherName + QStringLiteral("删除教师") + QStringLiteral("前自动"));

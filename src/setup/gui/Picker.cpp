@@ -5,6 +5,8 @@
 #include "core/Pickers.h"
 #include "platform/gui/Controls.h"
 
+#include "windows/gui/WindowKit.h"
+
 #include <QButtonGroup>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,6 +24,7 @@ Picker::Picker(QListWidget* l, Kind kind, bool withNone, const QString& hint)
     , m_kind(kind)
     , m_withNone(withNone)
 {
+    const windows::Guard guard(this, QStringLiteral("全校条件模块"));
     QWidget* parent = l->parentWidget();
     findBox = new QLineEdit(parent);
     findBox->setStyleSheet(QStringLiteral("QLineEdit { background: rgb(192, 255, 192); }"));
@@ -36,9 +39,9 @@ Picker::Picker(QListWidget* l, Kind kind, bool withNone, const QString& hint)
     sortGroup->addButton(byCode);
     sortGroup->addButton(byName);
     byCode->setChecked(true);
-    platform::onChange(findBox, [this] { findBox_Change(); });
-    platform::onClick(byCode, [this] { byCode_Click(); });
-    platform::onClick(byName, [this] { byName_Click(); });
+    guard.onChange(findBox, [this] { findBox_Change(); });
+    guard.onClick(byCode, [this] { byCode_Click(); });
+    guard.onClick(byName, [this] { byName_Click(); });
 }
 
 void Picker::fillAll()

@@ -2,6 +2,8 @@
 
 #include "platform/gui/Controls.h"
 
+#include "windows/gui/WindowKit.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -98,8 +100,9 @@ Volume volumeOf(const QList<Volume>& volumes, const QString& path)
 DriveList::DriveList(QWidget* parent)
     : QComboBox(parent)
 {
+    const windows::Guard guard(this, QStringLiteral("新建打开排课文件窗体"));
     refresh();
-    connect(this, &QComboBox::currentIndexChanged, this, [this] {
+    guard.connect(this, &QComboBox::currentIndexChanged, [this] {
         if (Change)
             Change();
     });
@@ -142,7 +145,8 @@ void DriveList::setDrive(const QString& path)
 FolderList::FolderList(QWidget* parent)
     : QListWidget(parent)
 {
-    connect(this, &QListWidget::itemDoubleClicked, this,
+    const windows::Guard guard(this, QStringLiteral("新建打开排课文件窗体"));
+    guard.connect(this, &QListWidget::itemDoubleClicked,
         [this](QListWidgetItem* item) { setPath(item->data(Qt::UserRole).toString()); });
 }
 
@@ -207,11 +211,12 @@ int FolderList::rowOf(const QString& path) const
 SchedulingFileList::SchedulingFileList(QWidget* parent)
     : QListWidget(parent)
 {
-    platform::onClick(this, [this] {
+    const windows::Guard guard(this, QStringLiteral("新建打开排课文件窗体"));
+    guard.onClick(this, [this] {
         if (currentRow() >= 0 && Click)
             Click();
     });
-    connect(this, &QListWidget::itemDoubleClicked, this, [this] {
+    guard.connect(this, &QListWidget::itemDoubleClicked, [this] {
         if (DblClick)
             DblClick();
     });

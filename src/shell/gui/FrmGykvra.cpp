@@ -3,7 +3,7 @@
 #include "core/Model.h"
 #include "shell/StartUp.h"
 #include "shell/SupportPage.h"
-#include "shell/gui/WindowSupport.h"
+#include "windows/gui/WindowKit.h"
 
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -22,16 +22,17 @@ const QString kWindowName = QStringLiteral("关于窗体");
 
 FrmGykvra::FrmGykvra()
 {
+    const windows::Guard guard(this, kWindowName);
     setWindowFlags(
         Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setWindowTitle(QStringLiteral("关于《Kelvora》"));
-    setFont(shell::windowFont(QStringLiteral("宋体"), 10.8));
+    setFont(windows::windowFont(QStringLiteral("宋体"), 10.8));
 
     Label1 = new QLabel(shell::kApplicationTitle, this);
-    Label1->setFont(shell::windowFont(QStringLiteral("黑体"), 21.6, true));
+    Label1->setFont(windows::windowFont(QStringLiteral("黑体"), 21.6, true));
     Label1->setStyleSheet(QStringLiteral("color: blue;"));
     lblBb = new QLabel(this);
-    lblBb->setFont(shell::windowFont(QStringLiteral("宋体"), 15, true));
+    lblBb->setFont(windows::windowFont(QStringLiteral("宋体"), 15, true));
     lblBb->setStyleSheet(QStringLiteral("color: purple;"));
     Label3[0] = new QLabel(QStringLiteral("官方博客："), this);
     CmdKhzc = new QPushButton(this);
@@ -41,17 +42,17 @@ FrmGykvra::FrmGykvra()
         this);
     Label2->setWordWrap(true);
     Label4 = new QLabel(QStringLiteral("本软件受著作权法保护，未经许可不得复制、传播。"), this);
-    Label4->setFont(shell::windowFont(QStringLiteral("宋体"), 9));
+    Label4->setFont(windows::windowFont(QStringLiteral("宋体"), 9));
     CmdGb = new QPushButton(QStringLiteral(" 关　　闭    "), this);
     CmdGb->setToolTip(QStringLiteral("关闭主菜单"));
     CmdGb->setDefault(true);
 
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(shell::twipsToPixels(360), shell::twipsToPixels(240),
-        shell::twipsToPixels(360), shell::twipsToPixels(240));
+    layout->setContentsMargins(windows::twipsToPixels(360), windows::twipsToPixels(240),
+        windows::twipsToPixels(360), windows::twipsToPixels(240));
     auto* title = new QHBoxLayout;
     title->addWidget(Label1);
-    title->addSpacing(shell::twipsToPixels(240));
+    title->addSpacing(windows::twipsToPixels(240));
     title->addWidget(lblBb, 0, Qt::AlignBottom);
     title->addStretch();
     layout->addLayout(title);
@@ -64,14 +65,12 @@ FrmGykvra::FrmGykvra()
     layout->addWidget(Label4);
     layout->addWidget(CmdGb, 0, Qt::AlignHCenter);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    Label2->setFixedWidth(shell::twipsToPixels(6000));
+    Label2->setFixedWidth(windows::twipsToPixels(6000));
 
-    connect(CmdKhzc, &QPushButton::clicked, this,
-        [this] { shell::runHandler(kWindowName, [this] { CmdKhzc_Click(); }); });
-    connect(CmdGb, &QPushButton::clicked, this,
-        [this] { shell::runHandler(kWindowName, [this] { CmdGb_Click(); }); });
+    guard.connect(CmdKhzc, &QPushButton::clicked, [this] { CmdKhzc_Click(); });
+    guard.connect(CmdGb, &QPushButton::clicked, [this] { CmdGb_Click(); });
 
-    shell::runHandler(kWindowName, [this] { Form_Load(); });
+    windows::runHandler(kWindowName, [this] { Form_Load(); });
 }
 
 void FrmGykvra::Form_Load()

@@ -7,14 +7,14 @@
 #include "platform/VbString.h"
 #include "platform/gui/Forms.h"
 #include "platform/gui/Printer.h"
-#include "shell/OptionsString.h"
 #include "shell/SchoolNames.h"
 #include "shell/StartUp.h"
-#include "shell/Tips.h"
 #include "shell/UsagePassword.h"
-#include "shell/gui/FrmXd.h"
 #include "shell/gui/StartHooks.h"
-#include "shell/gui/WindowSupport.h"
+#include "windows/OptionsString.h"
+#include "windows/Tips.h"
+#include "windows/gui/FrmXd.h"
+#include "windows/gui/WindowKit.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -78,51 +78,53 @@ int keyAsciiOf(const QKeyEvent* e)
 FrmMm::FrmMm()
 {
     buildControls();
-    shell::runHandler(kWindowName, [this] { Form_Load(); });
+    windows::runHandler(kWindowName, [this] { Form_Load(); });
 }
 
 void FrmMm::buildControls()
 {
+    const windows::Guard guard(this, kWindowName);
     setWindowFlags(
         Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setFont(shell::windowFont(QStringLiteral("宋体"), 10.8));
+    setFont(windows::windowFont(QStringLiteral("宋体"), 10.8));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(224, 224, 224));
     setPalette(pal);
     setAutoFillBackground(true);
 
     const QString nameBoxStyle = QStringLiteral("QLineEdit { background-color: rgb(192, 255, 192); }");
-    const QFont small = shell::windowFont(QStringLiteral("宋体"), 9);
+    const QFont small = windows::windowFont(QStringLiteral("宋体"), 9);
 
     lbl[0] = makeLabel(this, shell::kApplicationTitle,
-        shell::windowFont(QStringLiteral("黑体"), 21.6, false, true), QStringLiteral("color: blue;"));
-    lbl[2] = makeLabel(this, {}, shell::windowFont(QStringLiteral("黑体"), 15, false, true),
+        windows::windowFont(QStringLiteral("黑体"), 21.6, false, true), QStringLiteral("color: blue;"));
+    lbl[2] = makeLabel(this, {}, windows::windowFont(QStringLiteral("黑体"), 15, false, true),
         QStringLiteral("color: purple;"));
-    lbl[1] = makeLabel(this, {}, shell::windowFont(QStringLiteral("黑体"), 14.4, false, true),
+    lbl[1] = makeLabel(this, {}, windows::windowFont(QStringLiteral("黑体"), 14.4, false, true),
         QStringLiteral("color: blue;"));
-    Label1 = makeLabel(this, {}, shell::windowFont(QStringLiteral("黑体"), 14.4, false, true),
+    Label1 = makeLabel(this, {}, windows::windowFont(QStringLiteral("黑体"), 14.4, false, true),
         QStringLiteral("background-color: white; color: red; border: 1px solid black;"));
-    Label1->setFixedSize(shell::twipsToPixels(4155), shell::twipsToPixels(360));
+    Label1->setFixedSize(windows::twipsToPixels(4155), windows::twipsToPixels(360));
 
-    Label5 = makeLabel(this, QStringLiteral("输入学校全称"), shell::windowFont(QStringLiteral("宋体"), 10.8));
+    Label5
+        = makeLabel(this, QStringLiteral("输入学校全称"), windows::windowFont(QStringLiteral("宋体"), 10.8));
     TxtXxqc = new QLineEdit(this);
     TxtXxqc->setStyleSheet(nameBoxStyle);
-    TxtXxqc->setFixedWidth(shell::twipsToPixels(2664));
+    TxtXxqc->setFixedWidth(windows::twipsToPixels(2664));
     Label30[2] = makeLabel(this, QStringLiteral("输完回车"), small, QStringLiteral("color: rgb(128, 0, 0);"));
     Label30[0]
         = makeLabel(this, QStringLiteral("输入学校全称，5～12字，汉字、数字均可，必须含城市名。"), small);
     Label60
-        = makeLabel(this, QStringLiteral("输入学校简称"), shell::windowFont(QStringLiteral("宋体"), 10.8));
+        = makeLabel(this, QStringLiteral("输入学校简称"), windows::windowFont(QStringLiteral("宋体"), 10.8));
     TxtXxjc = new QLineEdit(this);
     TxtXxjc->setMaxLength(7);
     TxtXxjc->setStyleSheet(nameBoxStyle);
-    TxtXxjc->setFixedWidth(shell::twipsToPixels(1584));
+    TxtXxjc->setFixedWidth(windows::twipsToPixels(1584));
     TxtXxjc->setVisible(false);
-    LblXxjc = makeLabel(this, {}, shell::windowFont(QStringLiteral("宋体"), 10.8),
+    LblXxjc = makeLabel(this, {}, windows::windowFont(QStringLiteral("宋体"), 10.8),
         QStringLiteral("color: grey; border: 1px solid grey;"));
-    LblXxjc->setFixedWidth(shell::twipsToPixels(1584));
-    Label30[3] = makeLabel(this, QStringLiteral("输完回车"), shell::windowFont(QStringLiteral("黑体"), 22.8),
-        QStringLiteral("color: red;"));
+    LblXxjc->setFixedWidth(windows::twipsToPixels(1584));
+    Label30[3] = makeLabel(this, QStringLiteral("输完回车"),
+        windows::windowFont(QStringLiteral("黑体"), 22.8), QStringLiteral("color: red;"));
     Label30[1] = makeLabel(this,
         QStringLiteral("全称中选5～6字作为简称，尽量用6字。前几字为市或县(区)名。不能只用中心小学、初(高)级"
                        "中学、职业中学、第×中(小)学、实验中(小)学等通用名称。"),
@@ -135,10 +137,10 @@ void FrmMm::buildControls()
     TxtSrmm->setEchoMode(QLineEdit::Password);
     TxtSrmm->setFont(small);
     TxtSrmm->setStyleSheet(nameBoxStyle);
-    TxtSrmm->setFixedWidth(shell::twipsToPixels(2595));
+    TxtSrmm->setFixedWidth(windows::twipsToPixels(2595));
     TxtSrmm->setVisible(false);
-    Label6 = makeLabel(this, QStringLiteral("请稍候……"), shell::windowFont(QStringLiteral("宋体"), 15, true),
-        QStringLiteral("color: rgb(128, 0, 0);"));
+    Label6 = makeLabel(this, QStringLiteral("请稍候……"),
+        windows::windowFont(QStringLiteral("宋体"), 15, true), QStringLiteral("color: rgb(128, 0, 0);"));
     Label6->setVisible(false);
 
     OptJm[0] = new QRadioButton(QStringLiteral("初级界面（界面简洁，功能简单，容易掌握，入门者用）"), this);
@@ -160,8 +162,7 @@ void FrmMm::buildControls()
         a->setToolTip(QString::fromUtf16(b.tip));
         const QString key = QString::fromUtf16(b.key);
         a->setData(key);
-        connect(a, &QAction::triggered, this,
-            [this, key] { shell::runHandler(kWindowName, [this, key] { Toolbar1_ButtonClick(key); }); });
+        guard.connect(a, &QAction::triggered, [this, key] { Toolbar1_ButtonClick(key); });
     }
     Toolbar1Button(QStringLiteral("下步"))->setEnabled(false);
 
@@ -170,7 +171,7 @@ void FrmMm::buildControls()
     Label7 = makeLabel(this, QStringLiteral("客户支持："), small);
     CmdKhzc = new QPushButton(this);
     CmdKhzc->setFont(small);
-    CmdKhzc->setFixedWidth(shell::twipsToPixels(3300));
+    CmdKhzc->setFixedWidth(windows::twipsToPixels(3300));
     Label3[0] = makeLabel(this, {}, small, QStringLiteral("background-color: yellow;"));
     Label3[0]->setWordWrap(true);
 
@@ -179,8 +180,8 @@ void FrmMm::buildControls()
 
     // Layout: the window's rows, top to bottom: title, names, password, interface choice, toolbar, support.
     auto* top = new QVBoxLayout(this);
-    top->setContentsMargins(shell::twipsToPixels(120), shell::twipsToPixels(120), shell::twipsToPixels(120),
-        shell::twipsToPixels(120));
+    top->setContentsMargins(windows::twipsToPixels(120), windows::twipsToPixels(120),
+        windows::twipsToPixels(120), windows::twipsToPixels(120));
     auto* titleRow = new QHBoxLayout;
     titleRow->addWidget(lbl[0]);
     titleRow->addStretch();
@@ -217,21 +218,18 @@ void FrmMm::buildControls()
     top->addWidget(Label3[0]);
     // The window keeps its design width (5904 twips); its height follows the rows that are shown.
     top->addSpacerItem(
-        new QSpacerItem(shell::twipsToPixels(5904 - 240), 0, QSizePolicy::Fixed, QSizePolicy::Fixed));
+        new QSpacerItem(windows::twipsToPixels(5904 - 240), 0, QSizePolicy::Fixed, QSizePolicy::Fixed));
     top->setSizeConstraint(QLayout::SetFixedSize);
 
     // Events.
-    connect(TxtXxqc, &QLineEdit::textChanged, this,
-        [this] { shell::runHandler(kWindowName, [this] { TxtXxqc_Change(); }); });
+    guard.connect(TxtXxqc, &QLineEdit::textChanged, [this] { TxtXxqc_Change(); });
     for (int i = 0; i < 2; ++i)
-        connect(OptJm[i], &QRadioButton::toggled, this, [this, i](bool checked) {
+        guard.connect(OptJm[i], &QRadioButton::toggled, [this, i](bool checked) {
             if (checked)
-                shell::runHandler(kWindowName, [this, i] { OptJm_Click(i); });
+                OptJm_Click(i);
         });
-    connect(CmdKhzc, &QPushButton::clicked, this,
-        [this] { shell::runHandler(kWindowName, [this] { CmdKhzc_Click(); }); });
-    connect(Timer1, &QTimer::timeout, this,
-        [this] { shell::runHandler(kWindowName, [this] { Timer1_Timer(); }); });
+    guard.connect(CmdKhzc, &QPushButton::clicked, [this] { CmdKhzc_Click(); });
+    guard.connect(Timer1, &QTimer::timeout, [this] { Timer1_Timer(); });
     TxtXxqc->installEventFilter(this);
     TxtXxjc->installEventFilter(this);
     TxtSrmm->installEventFilter(this);
@@ -250,13 +248,13 @@ bool FrmMm::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyPress) {
         const int key = keyAsciiOf(static_cast<QKeyEvent*>(event));
         if (watched == TxtXxqc)
-            shell::runHandler(kWindowName, [this, key] { TxtXxqc_KeyPress(key); });
+            windows::runHandler(kWindowName, [this, key] { TxtXxqc_KeyPress(key); });
         else if (watched == TxtXxjc)
-            shell::runHandler(kWindowName, [this, key] { TxtXxjc_KeyPress(key); });
+            windows::runHandler(kWindowName, [this, key] { TxtXxjc_KeyPress(key); });
         else if (watched == TxtSrmm)
-            shell::runHandler(kWindowName, [this, key] { TxtSrmm_KeyPress(key); });
+            windows::runHandler(kWindowName, [this, key] { TxtSrmm_KeyPress(key); });
     } else if (event->type() == QEvent::MouseButtonPress && watched == TxtXxjc) {
-        shell::runHandler(kWindowName, [this] { TxtXxjc_Click(); });
+        windows::runHandler(kWindowName, [this] { TxtXxjc_Click(); });
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -270,8 +268,8 @@ void FrmMm::Form_Load()
     shell::removeObsoleteSideFiles();
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        gScreenWidth = shell::pixelsToTwips(screen->geometry().width());
-        gScreenHeight = shell::pixelsToTwips(screen->geometry().height());
+        gScreenWidth = windows::pixelsToTwips(screen->geometry().width());
+        gScreenHeight = windows::pixelsToTwips(screen->geometry().height());
     }
     shell::setStartDefaults();
 
@@ -310,7 +308,7 @@ void FrmMm::Form_Load()
         shell::applyFirstStartDefaults();
         mFirstStart = true;
     }
-    shell::readTipFlagsAtStart();
+    windows::readTipFlagsAtStart();
 
     gUsagePasswordHash = platform::getSetting(QStringLiteral("e"));
     if (!gUsagePasswordHash.isEmpty()) {
@@ -337,8 +335,8 @@ void FrmMm::Form_Load()
     // The tip beside the welcome window. The options are read only at the next step, so before it only
     // the first-start defaults can have switched all tips on.
     const QRect frame = frameGeometry();
-    shell::showTip(1, shell::tip01Text(), shell::pixelsToTwips(frame.x() + frame.width()),
-        shell::pixelsToTwips(frame.y()), 6200, 2490);
+    windows::showTip(1, shell::tip01Text(), windows::pixelsToTwips(frame.x() + frame.width()),
+        windows::pixelsToTwips(frame.y()), 6200, 2490);
     mLoadComplete = true;
 }
 
@@ -519,10 +517,9 @@ bool FrmMm::ScxxjcBcqcjcyhh(QString& shortName)
     shortName = check.name;
 
     if (TxtXxjc->isEnabled()) {
-        AskYesNo(QStringLiteral("　　学校简称“") + shortName
-            + QStringLiteral("”将打印在班级课表和教师课表上，而且无法修改。") + QStringLiteral("\r\n")
-            + QStringLiteral("　　学校简称是“") + shortName + QStringLiteral("”吗？"));
-        if (gLastAnswer == QStringLiteral("n")) {
+        if (!AskYesNo(QStringLiteral("　　学校简称“") + shortName
+                + QStringLiteral("”将打印在班级课表和教师课表上，而且无法修改。") + QStringLiteral("\r\n")
+                + QStringLiteral("　　学校简称是“") + shortName + QStringLiteral("”吗？"))) {
             refuseShortName();
             return false;
         }
@@ -595,7 +592,7 @@ void FrmMm::Toolbar1_ButtonClick(const QString& key)
     else if (key == QStringLiteral("帮助"))
         ShowInfo(kHelpText);
     else if (key == QStringLiteral("退出"))
-        shell::endProgramNow(); // at once: no window's unload event runs
+        windows::endProgramNow(); // at once: no window's unload event runs
 }
 
 void FrmMm::CmdKhzc_Click()
@@ -675,9 +672,9 @@ void FrmMm::Xb()
 void FrmMm::Yxsy()
 {
     shell::readWatchedCourses(mFirstStart);
-    shell::ReadOptionsSetting();
+    windows::ReadOptionsSetting();
     shell::readDepartment();
-    shell::rereadTipFlags();
+    windows::rereadTipFlags();
 
     const auto& showMainWindow = shell::startHooks().showMainWindow;
     if (!showMainWindow) {
@@ -690,8 +687,8 @@ void FrmMm::Yxsy()
     close();
     if (main) {
         const QRect frame = main->frameGeometry();
-        shell::showTip(2, shell::tip02Text(), shell::pixelsToTwips(frame.x() + frame.width()),
-            shell::pixelsToTwips(frame.y()), 6000, 4300);
+        windows::showTip(2, shell::tip02Text(), windows::pixelsToTwips(frame.x() + frame.width()),
+            windows::pixelsToTwips(frame.y()), 6000, 4300);
     }
 }
 

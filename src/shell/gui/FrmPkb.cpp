@@ -9,9 +9,9 @@
 #include "platform/gui/Forms.h"
 #include "shell/MainWindowStart.h"
 #include "shell/StartUp.h"
-#include "shell/gui/FrmXd.h"
-#include "shell/gui/UnsavedChanges.h"
-#include "shell/gui/WindowSupport.h"
+#include "windows/gui/FrmXd.h"
+#include "windows/gui/UnsavedChanges.h"
+#include "windows/gui/WindowKit.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -82,8 +82,8 @@ FrmPkb::FrmPkb()
 {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
         | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setFont(shell::windowFont(QStringLiteral("宋体"), 10.8));
-    setFixedSize(shell::twipsToPixels(kClientWidth), shell::twipsToPixels(kClientHeight));
+    setFont(windows::windowFont(QStringLiteral("宋体"), 10.8));
+    setFixedSize(windows::twipsToPixels(kClientWidth), windows::twipsToPixels(kClientHeight));
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -97,7 +97,7 @@ FrmPkb::FrmPkb()
     buildToolbar();
     buildLabels();
     connectEntries();
-    shell::runHandler(kWindowName, [this] { Form_Load(); });
+    windows::runHandler(kWindowName, [this] { Form_Load(); });
 }
 
 void FrmPkb::buildLabels()
@@ -109,16 +109,17 @@ void FrmPkb::buildLabels()
         return l;
     };
     // Design colours (blue, green, red numbers): the settings may replace the first five.
-    LblKvra = label(kProductName, shell::windowFont(QStringLiteral("黑体"), 36, true, true), 0x0000FF);
-    LblBb = label({}, shell::windowFont(QStringLiteral("宋体"), 16.8, true, true), 0xFF0000);
-    LblPkxt = label(
-        QStringLiteral("—") + kTagline, shell::windowFont(QStringLiteral("宋体"), 18, true, true), 0x800000);
-    LblVqm = label({}, shell::windowFont(QStringLiteral("黑体"), 22.8, true), 0x800080);
+    LblKvra = label(kProductName, windows::windowFont(QStringLiteral("黑体"), 36, true, true), 0x0000FF);
+    LblBb = label({}, windows::windowFont(QStringLiteral("宋体"), 16.8, true, true), 0xFF0000);
+    LblPkxt = label(QStringLiteral("—") + kTagline,
+        windows::windowFont(QStringLiteral("宋体"), 18, true, true), 0x800000);
+    LblVqm = label({}, windows::windowFont(QStringLiteral("黑体"), 22.8, true), 0x800080);
     LblTd1 = label(QStringLiteral("功能强大   准确可靠   科学合理   方便快捷"),
-        shell::windowFont(QStringLiteral("宋体"), 15, true), 0x008000);
-    Label1 = label(QStringLiteral("上面是主菜单"), shell::windowFont(QStringLiteral("宋体"), 10.8), 0x808080);
+        windows::windowFont(QStringLiteral("宋体"), 15, true), 0x008000);
+    Label1
+        = label(QStringLiteral("上面是主菜单"), windows::windowFont(QStringLiteral("宋体"), 10.8), 0x808080);
     Label2
-        = label(QStringLiteral("2023年4月新版"), shell::windowFont(QStringLiteral("宋体"), 10.8), 0x808080);
+        = label(QStringLiteral("2023年4月新版"), windows::windowFont(QStringLiteral("宋体"), 10.8), 0x808080);
 }
 
 // ---- Load ---------------------------------------------------------------------------------------------
@@ -146,13 +147,13 @@ void FrmPkb::Form_Load()
 
     // Centred in the room that the tip window leaves at the right.
     const FrmXd* tip = platform::Forms::find<FrmXd>();
-    const int tipWidth = tip ? shell::pixelsToTwips(tip->frameGeometry().width()) : kTipDesignWidth;
+    const int tipWidth = tip ? windows::pixelsToTwips(tip->frameGeometry().width()) : kTipDesignWidth;
     const shell::TwipsPoint at
         = shell::mainWindowPosition(gScreenWidth, gScreenHeight, kWindowWidth, kWindowHeight, tipWidth);
     QPoint origin;
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         origin = screen->geometry().topLeft();
-    move(origin + QPoint(shell::twipsToPixels(at.left), shell::twipsToPixels(at.top)));
+    move(origin + QPoint(windows::twipsToPixels(at.left), windows::twipsToPixels(at.top)));
 
     if (shell::screenTooLow(gScreenHeight))
         ShowInfo(shell::screenTooLowText());
@@ -210,20 +211,20 @@ void FrmPkb::placeLabels()
     const shell::MainLabelTops tops = shell::readMainLabelTops();
     auto place = [](QLabel* l, double left, double top) {
         l->adjustSize();
-        l->move(shell::twipsToPixels(int(left)), shell::twipsToPixels(int(top)));
+        l->move(windows::twipsToPixels(int(left)), windows::twipsToPixels(int(top)));
     };
     place(LblKvra, 2900, tops.productName);
-    place(LblBb, shell::pixelsToTwips(LblKvra->x() + LblKvra->width()) + 240, tops.version);
+    place(LblBb, windows::pixelsToTwips(LblKvra->x() + LblKvra->width()) + 240, tops.version);
     place(LblPkxt, shell::schoolNameLabelLeft(platform::TrimRight(gSchoolFullName)), tops.schoolName);
     // The credit line and the slogan are centred under them.
     const int width = kClientWidth;
     LblVqm->adjustSize();
     LblTd1->adjustSize();
-    place(LblVqm, (width - shell::pixelsToTwips(LblVqm->width())) / 2.0, 2900);
-    place(LblTd1, (width - shell::pixelsToTwips(LblTd1->width())) / 2.0, 4100);
+    place(LblVqm, (width - windows::pixelsToTwips(LblVqm->width())) / 2.0, 2900);
+    place(LblTd1, (width - windows::pixelsToTwips(LblTd1->width())) / 2.0, 4100);
     place(Label1, 240, 600); // just under the toolbar, pointing up at the menu
     Label2->adjustSize();
-    place(Label2, width - shell::pixelsToTwips(Label2->width()) - 240, 5600);
+    place(Label2, width - windows::pixelsToTwips(Label2->width()) - 240, 5600);
 }
 
 void FrmPkb::prepareAutoNewFolders()
@@ -321,13 +322,13 @@ void FrmPkb::MnuTc_Click()
 void FrmPkb::closeEvent(QCloseEvent* event)
 {
     bool closed = false;
-    shell::runHandler(kWindowName, [this, &closed] { closed = closeOtherWindows(); });
+    windows::runHandler(kWindowName, [this, &closed] { closed = closeOtherWindows(); });
     if (!closed) {
         event->ignore();
         return;
     }
     event->accept();
-    shell::endProgramNow();
+    windows::endProgramNow();
 }
 
 // Every other window goes through its own closing steps before the program ends, so that nothing the
@@ -346,18 +347,17 @@ bool FrmPkb::closeOtherWindows()
     for (const QPointer<QWidget>& w : others) {
         if (!w)
             continue;
-        if (auto* unsaved = dynamic_cast<shell::UnsavedChanges*>(w.data());
+        if (auto* unsaved = dynamic_cast<windows::UnsavedChanges*>(w.data());
             unsaved && unsaved->hasUnsavedChanges()) {
             const QString name = QStringLiteral("“") + w->windowTitle() + QStringLiteral("”");
-            AskYesNo(
+            const bool save = AskYesNo(
                 QStringLiteral("　　") + name + QStringLiteral("中有尚未保存的修改。退出前保存这些修改吗？"));
             bool goOn = false;
-            if (gLastAnswer == QLatin1String("y")) {
+            if (save) {
                 goOn = unsaved->saveUnsavedChanges();
             } else {
-                AskYesNoDefaultNo(QStringLiteral("　　不保存就退出，") + name
-                    + QStringLiteral("中的修改将全部丢失。确实不保存就退出吗？"));
-                if (gLastAnswer == QLatin1String("y")) {
+                if (AskYesNoDefaultNo(QStringLiteral("　　不保存就退出，") + name
+                        + QStringLiteral("中的修改将全部丢失。确实不保存就退出吗？"))) {
                     unsaved->discardUnsavedChanges();
                     goOn = true;
                 }

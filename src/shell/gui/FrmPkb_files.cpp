@@ -9,17 +9,17 @@
 #include "core/Model.h"
 #include "platform/Clock.h"
 #include "platform/Errors.h"
-#include "platform/gui/CommonDialogs.h"
 #include "platform/VbString.h"
+#include "platform/gui/CommonDialogs.h"
 #include "platform/gui/Forms.h"
 #include "shell/DesktopPrograms.h"
 #include "shell/MainWindowFiles.h"
 #include "shell/MainWindowStart.h"
 #include "shell/SchedulingFiles.h"
 #include "shell/gui/FileLists.h"
-#include "shell/gui/FrmPkbWindows.h"
-#include "shell/gui/FrmXd.h"
 #include "shell/gui/FrmXjdkwj.h"
+#include "windows/MainMenuWindows.h"
+#include "windows/gui/FrmXd.h"
 
 #include <QAction>
 #include <QDir>
@@ -32,15 +32,10 @@ using namespace Module1;
 
 namespace {
 
-bool answeredYes()
-{
-    return gLastAnswer == QLatin1String("y");
-}
-
 // Shows the file dialog for gOperationMode; the dialog, or null while none is registered.
 FrmXjdkwj* showFileDialog()
 {
-    const auto& show = shell::mainMenuWindows().showFileDialog;
+    const auto& show = windows::mainMenuWindows().showFileDialog;
     if (!show)
         return nullptr;
     show({});
@@ -105,10 +100,10 @@ void FrmPkb::MnuZdxjxn_Click()
     const QString data = shell::defaultDataFolder();
     QDir().mkpath(data);
     gAutoNewFolder = shell::autoNewFile(data, platform::today(), 0).folder;
-    AskYesNo(QStringLiteral("　　是否自动创建新排课文件夹“") + gAutoNewFolder
-        + QStringLiteral("”并在里面新建排课文件？如果是，请输入排课文件名；如果不要创建这文件夹或要创建其他名称的文件夹，"
-                         "请按“否”。"));
-    if (!answeredYes())
+    if (!AskYesNo(QStringLiteral("　　是否自动创建新排课文件夹“") + gAutoNewFolder
+            + QStringLiteral("”并在里面新建排课文件？如果是，请输入排课文件名；如果不要创建这文件夹或要创建其"
+                             "他名称的文件夹，"
+                             "请按“否”。")))
         return;
     if (QFileInfo(gAutoNewFolder).isDir()) {
         if (askLeaveExistingFolder())
@@ -122,11 +117,11 @@ void FrmPkb::MnuZdxjxn_Click()
 
 bool FrmPkb::askLeaveExistingFolder()
 {
-    AskYesNo(QStringLiteral("　　已有排课文件夹“") + gAutoNewFolder
-        + QStringLiteral("”。退出新建吗？如果按“是”，将退出本新建操作，可以按“打开”按钮，打开该文件夹里的排课文件，也"
-                         "可以按“常规新建”按钮，在其他位置创建其他文件夹和文件；如果按“否”，将进入该文件夹，新建其他文件"
-                         "名的排课文件。"));
-    return answeredYes();
+    return AskYesNo(QStringLiteral("　　已有排课文件夹“") + gAutoNewFolder
+        + QStringLiteral(
+            "”。退出新建吗？如果按“是”，将退出本新建操作，可以按“打开”按钮，打开该文件夹里的排课文件，也"
+            "可以按“常规新建”按钮，在其他位置创建其他文件夹和文件；如果按“否”，将进入该文件夹，新建其他文件"
+            "名的排课文件。"));
 }
 
 void FrmPkb::Zdxjh()
@@ -166,9 +161,8 @@ void FrmPkb::Csxqkbwjm(int term)
     QDir().mkpath(data);
     const shell::AutoNewFile file = shell::autoNewFile(data, platform::today(), term);
     gAutoNewFolder = file.folder;
-    AskYesNo(QStringLiteral("　　是否自动创建新排课文件“") + gAutoNewFolder + file.fileName
-        + QStringLiteral("”？如果不要创建这文件或要创建其他名称的文件，请按“否”。"));
-    if (!answeredYes())
+    if (!AskYesNo(QStringLiteral("　　是否自动创建新排课文件“") + gAutoNewFolder + file.fileName
+            + QStringLiteral("”？如果不要创建这文件或要创建其他名称的文件，请按“否”。")))
         return;
     if (QFileInfo(gAutoNewFolder).isDir()) {
         if (!askLeaveExistingFolder())
@@ -202,13 +196,16 @@ void FrmPkb::MnuLc_Click()
 
 void FrmPkb::MnuDr_Click()
 {
-    AskYesNo(QStringLiteral(
-        "　　“导入”功能可以导入已有的排课数据文件，自动产生新的排课数据文件，即教师姓名文件_Rm.txt、全校条件文件_Qxsz."
-        "txt和班级数据文件_Bjsz.txt，用户可以在此基础上作必要的修改。注意：1、本功能适合导入本学期的数据，不适用于根据上"
-        "学年的数据文件产生本学年的数据文件，那种情况应该用“升级”功能，请看《用户手册》的第十章第17节；2、本功能只能产生"
-        "每周天数和每天节数和原来相同的排课文件，如果每周天数或每天节数改变了，就不要使用本功能，应该“新建”排课文件；3、"
-        "电脑水平较低、应用软件使用经验不足的人慎用此功能。使用“导入”功能吗？"));
-    if (!answeredYes())
+    if (!AskYesNo(QStringLiteral(
+            "　　“导入”功能可以导入已有的排课数据文件，自动产生新的排课数据文件，即教师姓名文件_Rm."
+            "txt、全校条件文件_Qxsz."
+            "txt和班级数据文件_Bjsz."
+            "txt，用户可以在此基础上作必要的修改。注意：1、本功能适合导入本学期的数据，不适用于根据上"
+            "学年的数据文件产生本学年的数据文件，那种情况应该用“升级”功能，请看《用户手册》的第十章第17节；2"
+            "、本功能只能产生"
+            "每周天数和每天节数和原来相同的排课文件，如果每周天数或每天节数改变了，就不要使用本功能，应该“新"
+            "建”排课文件；3、"
+            "电脑水平较低、应用软件使用经验不足的人慎用此功能。使用“导入”功能吗？")))
         return;
     gNamesSourceMode = 1;
     gOperationMode = QStringLiteral("导入");
@@ -217,12 +214,14 @@ void FrmPkb::MnuDr_Click()
 
 void FrmPkb::MnuSj_Click()
 {
-    AskYesNo(QStringLiteral(
-        "　　本功能不是本软件版本的升级，而是在原有排课数据文件的基础上产生一个教师跟班升级的新学年（不是同一学年的第2学"
-        "期）的排课数据文件，这个数据文件和原有的文件比较，对于中小学，只是年级的名称变化，例如，初一变成了初二，初二变成了"
-        "初三，初三变成了初一；对于大中专职校，年级的名称不变，例如，０５级的年级名仍然叫０５级。对于所有类型学校，年级的班"
-        "级数、班主任、各年级的课程等设置不变，使用时可以根据新学年的情况进行必要的修改。使用本功能吗？"));
-    if (!answeredYes())
+    if (!AskYesNo(QStringLiteral("　　本功能不是本软件版本的升级，而是在原有排课数据文件的基础上产生一个教师"
+                                 "跟班升级的新学年（不是同一学年的第2学"
+                                 "期）的排课数据文件，这个数据文件和原有的文件比较，对于中小学，只是年级的名"
+                                 "称变化，例如，初一变成了初二，初二变成了"
+                                 "初三，初三变成了初一；对于大中专职校，年级的名称不变，例如，０５级的年级名"
+                                 "仍然叫０５级。对于所有类型学校，年级的班"
+                                 "级数、班主任、各年级的课程等设置不变，使用时可以根据新学年的情况进行必要的"
+                                 "修改。使用本功能吗？")))
         return;
     ShowInfo(QStringLiteral("为了防止升级操作失误，升级前将自动把现在的排课文件保存备份。"));
     const shell::SafetyCopy copy = shell::makeSafetyCopy(QStringLiteral("升级前另存"));
@@ -242,10 +241,10 @@ void FrmPkb::MnuHy_Click()
         ShowInfo(QStringLiteral("　　需要先按“打开”按钮，打开一个排课文件，再按“主菜单”，再按“还原”。"));
         return;
     }
-    AskYesNo(QStringLiteral("　　本功能是用已有的文件名带有日期时间的备份文件还原缺损的排课文件（包括教师姓名文件_Rm.txt、全"
-                            "校条件文件_Qxsz.txt、班级数据文件_Bjsz.txt、课表文件_Kb.txt）。")
-        + QStringLiteral("\r\n") + QStringLiteral("　　现在做还原工作吗？"));
-    if (!answeredYes())
+    if (!AskYesNo(QStringLiteral("　　本功能是用已有的文件名带有日期时间的备份文件还原缺损的排课文件（包括教"
+                                 "师姓名文件_Rm.txt、全"
+                                 "校条件文件_Qxsz.txt、班级数据文件_Bjsz.txt、课表文件_Kb.txt）。")
+            + QStringLiteral("\r\n") + QStringLiteral("　　现在做还原工作吗？")))
         return;
     ShowInfo(QStringLiteral("为了防止还原操作失误，还原前将自动把现在的排课文件保存备份。"));
     const shell::SafetyCopy copy = shell::makeSafetyCopy(QStringLiteral("还原前另存"));
@@ -258,8 +257,7 @@ void FrmPkb::MnuHy_Click()
 
     bool restored = false;
     for (const shell::RestoreStep& step : shell::restoreSteps(copy.base)) {
-        AskYesNo(step.question);
-        if (!answeredYes())
+        if (!AskYesNo(step.question))
             continue;
         if (!shell::folderHoldsBackups(gFileFolder)) {
             ShowInfo(QStringLiteral("没有Kelvora备份数据文件！将跳过此步。"));
@@ -270,8 +268,7 @@ void FrmPkb::MnuHy_Click()
         // A cancelled chooser ends the whole restore.
         if (chosen.isEmpty())
             break;
-        AskYesNo(step.confirmation(chosen));
-        if (!answeredYes())
+        if (!AskYesNo(step.confirmation(chosen)))
             continue;
         const shell::FileSetCopy done = shell::copyFiles({ { chosen, step.target } });
         if (!done.ok) {
@@ -301,20 +298,21 @@ void FrmPkb::MnuFz_Click()
     }
     const QString folder = shell::transferFolder();
     const QString crLf = QStringLiteral("\r\n");
-    AskYesNo(QStringLiteral("　　本功能复制现在正在打开的“") + gOpenedFileBasePath + QStringLiteral("”的几个基本数据文件到您将看到的“")
-        + folder
-        + QStringLiteral("”文件夹里。复制出来的文件可以发送给技术支持人员检查错误，也可以保存到U盘作为备份，还可以复制"
-                         "到另一台装有《Kelvora》的电脑上继续工作。最好复制排课文件的全部文件，这里复制的只是不可缺少的"
-                         "几个文件。")
-        + crLf + QStringLiteral("　　用纸记下打开的文件夹名和文件名：“") + gOpenedFileBasePath + QStringLiteral("”！") + crLf
-        + QStringLiteral("　　使用本功能吗？"));
-    if (!answeredYes())
+    if (!AskYesNo(QStringLiteral("　　本功能复制现在正在打开的“") + gOpenedFileBasePath
+            + QStringLiteral("”的几个基本数据文件到您将看到的“") + folder
+            + QStringLiteral(
+                "”文件夹里。复制出来的文件可以发送给技术支持人员检查错误，也可以保存到U盘作为备份，还可以复制"
+                "到另一台装有《Kelvora》的电脑上继续工作。最好复制排课文件的全部文件，这里复制的只是不可缺少"
+                "的"
+                "几个文件。")
+            + crLf + QStringLiteral("　　用纸记下打开的文件夹名和文件名：“") + gOpenedFileBasePath
+            + QStringLiteral("”！") + crLf + QStringLiteral("　　使用本功能吗？")))
         return;
     if (QFileInfo(folder).isDir()) {
         if (shell::folderHasFiles(folder)) {
-            AskYesNo(QStringLiteral("　　是否在复制前先清空您将看到的“") + folder
-                + QStringLiteral("”？清空就不至于在众多的文件中选错文件，但清空后就不可恢复。建议水平低的人清空。"));
-            if (answeredYes())
+            if (AskYesNo(QStringLiteral("　　是否在复制前先清空您将看到的“") + folder
+                    + QStringLiteral(
+                        "”？清空就不至于在众多的文件中选错文件，但清空后就不可恢复。建议水平低的人清空。")))
                 if (const QString kept = shell::deleteFilesIn(folder); !kept.isEmpty()) {
                     ShowError(QStringLiteral("　　不能删除文件“") + kept + QStringLiteral("”，复制没有进行。"));
                     return;
@@ -335,10 +333,10 @@ void FrmPkb::MnuFz_Click()
     if (!copy(shell::transferCopies(folder, false)))
         return;
     if (QFile::exists(gTempChangeRecordsPath) || QFile::exists(gSubstitutionRecordsPath)) {
-        AskYesNo(QStringLiteral("　　已复制“") + gOpenedFileBasePath + QStringLiteral("”的几个基本数据文件到您将看到的“")
-            + folder + QStringLiteral("”。") + crLf
-            + QStringLiteral("　　还要复制临时调课记录文件“_Dk.txt”、临时代课记录文件“_Daik.txt”吗？"));
-        if (answeredYes() && !copy(shell::transferCopies(folder, true)))
+        if (AskYesNo(QStringLiteral("　　已复制“") + gOpenedFileBasePath
+                + QStringLiteral("”的几个基本数据文件到您将看到的“") + folder + QStringLiteral("”。") + crLf
+                + QStringLiteral("　　还要复制临时调课记录文件“_Dk.txt”、临时代课记录文件“_Daik.txt”吗？"))
+            && !copy(shell::transferCopies(folder, true)))
             return;
     }
     const std::optional<shell::DesktopProgram> manager = shell::fileManagerProgram(folder);

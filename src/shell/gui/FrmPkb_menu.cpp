@@ -10,11 +10,12 @@
 #include "platform/gui/Forms.h"
 #include "shell/DesktopPrograms.h"
 #include "shell/MainMenuChecks.h"
-#include "shell/Tips.h"
 #include "shell/gui/FrmGykvra.h"
-#include "shell/gui/FrmPkbWindows.h"
-#include "shell/gui/FrmXd.h"
-#include "shell/gui/WindowSupport.h"
+#include "windows/MainMenuWindows.h"
+#include "windows/Tips.h"
+#include "windows/gui/FrmXd.h"
+#include "windows/gui/Menus.h"
+#include "windows/gui/WindowKit.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -125,52 +126,47 @@ const ButtonDef kButtons[27] = {
 
 void FrmPkb::buildMenus()
 {
-    auto entry = [](QWidget* menu, const QString& caption, const char* shortcut = nullptr) {
-        auto* a = new QAction(caption, menu);
-        if (shortcut)
-            a->setShortcut(QKeySequence(QString::fromLatin1(shortcut)));
-        menu->addAction(a);
-        return a;
-    };
 
-    MenuBar->setFont(shell::windowFont(QStringLiteral("宋体"), 9));
+    MenuBar->setFont(windows::windowFont(QStringLiteral("宋体"), 9));
     MnuWj = MenuBar->addMenu(QStringLiteral("文件(&F)"));
     MnuXj = MnuWj->addMenu(QStringLiteral("新建排课文件..."));
-    MnuCgxj = entry(MnuXj, kRegularNewCaption, "Ctrl+K");
-    MnuZdxjxn
-        = entry(MnuXj, QStringLiteral("自动新建学年排课文件（新建Kelvora数据/学年排课文件）"), "Ctrl+I");
-    MnuZdxjxq1 = entry(MnuXj, QStringLiteral("自动新建第1学期排课文件（新建Kelvora数据/第1学期排课文件）"));
-    MnuZdxjxq2 = entry(MnuXj, QStringLiteral("自动新建第2学期排课文件（新建Kelvora数据/第2学期排课文件）"));
-    MnuDk = entry(MnuWj, QStringLiteral("打开排课文件..."), "Ctrl+O");
-    MnuLc = entry(MnuWj, QStringLiteral("另存排课文件..."), "Ctrl+S");
-    MnuHy = entry(MnuWj, QStringLiteral("还原排课文件..."), "Ctrl+H");
-    MnuFz = entry(MnuWj, QStringLiteral("复制排课文件..."));
+    MnuCgxj = windows::addMenuEntry(MnuXj, kRegularNewCaption, "Ctrl+K");
+    MnuZdxjxn = windows::addMenuEntry(
+        MnuXj, QStringLiteral("自动新建学年排课文件（新建Kelvora数据/学年排课文件）"), "Ctrl+I");
+    MnuZdxjxq1 = windows::addMenuEntry(
+        MnuXj, QStringLiteral("自动新建第1学期排课文件（新建Kelvora数据/第1学期排课文件）"));
+    MnuZdxjxq2 = windows::addMenuEntry(
+        MnuXj, QStringLiteral("自动新建第2学期排课文件（新建Kelvora数据/第2学期排课文件）"));
+    MnuDk = windows::addMenuEntry(MnuWj, QStringLiteral("打开排课文件..."), "Ctrl+O");
+    MnuLc = windows::addMenuEntry(MnuWj, QStringLiteral("另存排课文件..."), "Ctrl+S");
+    MnuHy = windows::addMenuEntry(MnuWj, QStringLiteral("还原排课文件..."), "Ctrl+H");
+    MnuFz = windows::addMenuEntry(MnuWj, QStringLiteral("复制排课文件..."));
     Mnu2 = MnuWj->addSeparator();
-    MnuDr = entry(MnuWj, QStringLiteral("从已有排课文件导入排课数据..."), "Ctrl+D");
-    MnuSj = entry(MnuWj, QStringLiteral("产生教师跟班升级的新学年课表文件..."), "Ctrl+N");
+    MnuDr = windows::addMenuEntry(MnuWj, QStringLiteral("从已有排课文件导入排课数据..."), "Ctrl+D");
+    MnuSj = windows::addMenuEntry(MnuWj, QStringLiteral("产生教师跟班升级的新学年课表文件..."), "Ctrl+N");
     Mnu4 = MnuWj->addSeparator();
-    MnuTc = entry(MnuWj, QStringLiteral("退出Kelvora"), "Ctrl+Q");
+    MnuTc = windows::addMenuEntry(MnuWj, QStringLiteral("退出Kelvora"), "Ctrl+Q");
 
-    MnuXtxx = entry(MenuBar, QStringLiteral("设置(&O)"));
+    MnuXtxx = windows::addMenuEntry(MenuBar, QStringLiteral("设置(&O)"));
     MnuSz = MenuBar->addMenu(QStringLiteral("编辑(&O)"));
-    MnuXmsz = entry(MnuSz, QStringLiteral("全校教师姓名..."), "Ctrl+M");
-    MnuQxsz = entry(MnuSz, QStringLiteral("全校排课条件..."), "Ctrl+Y");
-    MnuBjsz = entry(MnuSz, QStringLiteral("班级排课数据..."), "Ctrl+B");
-    MnuPk = entry(MenuBar, QStringLiteral("排课(&K)"));
-    MnuXsl = entry(MenuBar, QStringLiteral("行事历(&L)"));
-    MnuJdb = entry(MenuBar, QStringLiteral("进度表(&D)"));
-    MnuXl = entry(MenuBar, QStringLiteral("校历(&X)"));
-    MnuNl = entry(MenuBar, QStringLiteral("年历(&N)"));
-    MnuJkb = entry(MenuBar, QStringLiteral("监考表(&J)"));
-    MnuJf = entry(MenuBar, QStringLiteral("计分(&T)"));
-    MnuFb = entry(MenuBar, QStringLiteral("分班(&B)"));
-    MnuJm = entry(MenuBar, QStringLiteral("改为初级界面(&Y)"));
+    MnuXmsz = windows::addMenuEntry(MnuSz, QStringLiteral("全校教师姓名..."), "Ctrl+M");
+    MnuQxsz = windows::addMenuEntry(MnuSz, QStringLiteral("全校排课条件..."), "Ctrl+Y");
+    MnuBjsz = windows::addMenuEntry(MnuSz, QStringLiteral("班级排课数据..."), "Ctrl+B");
+    MnuPk = windows::addMenuEntry(MenuBar, QStringLiteral("排课(&K)"));
+    MnuXsl = windows::addMenuEntry(MenuBar, QStringLiteral("行事历(&L)"));
+    MnuJdb = windows::addMenuEntry(MenuBar, QStringLiteral("进度表(&D)"));
+    MnuXl = windows::addMenuEntry(MenuBar, QStringLiteral("校历(&X)"));
+    MnuNl = windows::addMenuEntry(MenuBar, QStringLiteral("年历(&N)"));
+    MnuJkb = windows::addMenuEntry(MenuBar, QStringLiteral("监考表(&J)"));
+    MnuJf = windows::addMenuEntry(MenuBar, QStringLiteral("计分(&T)"));
+    MnuFb = windows::addMenuEntry(MenuBar, QStringLiteral("分班(&B)"));
+    MnuJm = windows::addMenuEntry(MenuBar, QStringLiteral("改为初级界面(&Y)"));
     Mnusysm = MenuBar->addMenu(QStringLiteral("帮助(&H)"));
-    Mnusysms = entry(Mnusysm, QStringLiteral("使用说明书"));
-    MnuWtjd = entry(Mnusysm, QStringLiteral("常见问题解答"));
-    MnuZyglq = entry(Mnusysm, kFileManagerCaption);
-    MnuBjxtxx = entry(Mnusysm, QStringLiteral("本机系统信息"));
-    MnuGykvra = entry(Mnusysm, QStringLiteral("关于Kelvora"), "Ctrl+G");
+    Mnusysms = windows::addMenuEntry(Mnusysm, QStringLiteral("使用说明书"));
+    MnuWtjd = windows::addMenuEntry(Mnusysm, QStringLiteral("常见问题解答"));
+    MnuZyglq = windows::addMenuEntry(Mnusysm, kFileManagerCaption);
+    MnuBjxtxx = windows::addMenuEntry(Mnusysm, QStringLiteral("本机系统信息"));
+    MnuGykvra = windows::addMenuEntry(Mnusysm, QStringLiteral("关于Kelvora"), "Ctrl+G");
 
     for (QAction* a : { MnuDr, MnuSj, MnuSz->menuAction(), MnuXmsz, MnuQxsz, MnuBjsz, MnuPk, MnuXsl, MnuJdb,
              MnuXl, MnuJkb })
@@ -184,7 +180,7 @@ void FrmPkb::buildToolbar()
     Toolbar1->setMovable(false);
     // Like the menu bar, the toolbar has the desktop's smaller font, not the window's: all 27 buttons of the
     // advanced level fit in one row of the fixed-width window.
-    Toolbar1->setFont(shell::windowFont(QStringLiteral("宋体"), 9));
+    Toolbar1->setFont(windows::windowFont(QStringLiteral("宋体"), 9));
     Toolbar1->setFixedWidth(width());
 
     mNewMenu = new QMenu(this);
@@ -218,6 +214,7 @@ void FrmPkb::buildToolbar()
 
 void FrmPkb::connectEntries()
 {
+    const windows::Guard guard(this, kWindowName);
     const std::pair<QAction*, void (FrmPkb::*)()> handlers[] = {
         { MnuDk, &FrmPkb::MnuDk_Click },
         { MnuCgxj, &FrmPkb::MnuCgxj_Click },
@@ -251,12 +248,11 @@ void FrmPkb::connectEntries()
     };
     for (const auto& [entry, handler] : handlers) {
         mHandlers.insert(entry, handler);
-        connect(entry, &QAction::triggered, this,
-            [this, entry = entry] { shell::runHandler(kWindowName, [this, entry] { runEntry(entry); }); });
+        guard.connect(entry, &QAction::triggered, [this, entry = entry] { runEntry(entry); });
     }
 
     // Which commands exist.
-    const shell::MainMenuWindows& w = shell::mainMenuWindows();
+    const windows::MainMenuWindows& w = windows::mainMenuWindows();
     auto always = [] { return true; };
     mAvailable.insert(MnuWj->menuAction(), always);
     mAvailable.insert(Mnusysm->menuAction(), always);
@@ -301,14 +297,11 @@ void FrmPkb::connectEntries()
     for (int i = 1; i <= 27; ++i) {
         const QString key = mButtons[i]->data().toString();
         if (!key.isEmpty())
-            connect(mButtons[i], &QAction::triggered, this,
-                [this, key] { shell::runHandler(kWindowName, [this, key] { Toolbar1_ButtonClick(key); }); });
+            guard.connect(mButtons[i], &QAction::triggered, [this, key] { Toolbar1_ButtonClick(key); });
     }
     for (QMenu* menu : { mNewMenu, mHelpMenu })
-        connect(menu, &QMenu::triggered, this, [this](QAction* chosen) {
-            const QString text = chosen->text();
-            shell::runHandler(kWindowName, [this, text] { Toolbar1_ButtonMenuClick(text); });
-        });
+        guard.connect(
+            menu, &QMenu::triggered, [this](QAction* chosen) { Toolbar1_ButtonMenuClick(chosen->text()); });
 }
 
 QAction* FrmPkb::Toolbar1Button(int index) const
@@ -440,7 +433,7 @@ void FrmPkb::Toolbar1_ButtonMenuClick(const QString& text)
 
 void FrmPkb::MnuDk_Click()
 {
-    const auto& showFileDialog = shell::mainMenuWindows().showFileDialog;
+    const auto& showFileDialog = windows::mainMenuWindows().showFileDialog;
     if (!showFileDialog)
         return;
     // One scheduling file per run.
@@ -459,13 +452,13 @@ void FrmPkb::MnuDk_Click()
 
 void FrmPkb::MnuXtxx_Click()
 {
-    if (const auto& show = shell::mainMenuWindows().showSettingsWindow)
+    if (const auto& show = windows::mainMenuWindows().showSettingsWindow)
         show();
 }
 
 void FrmPkb::MnuXmsz_Click()
 {
-    const auto& show = shell::mainMenuWindows().showTeacherNamesWindow;
+    const auto& show = windows::mainMenuWindows().showTeacherNamesWindow;
     if (show && shell::fileCheck())
         show();
 }
@@ -473,14 +466,14 @@ void FrmPkb::MnuXmsz_Click()
 void FrmPkb::MnuQxsz_Click()
 {
     // The conditions window reads the conditions itself.
-    const auto& show = shell::mainMenuWindows().showConditionsWindow;
+    const auto& show = windows::mainMenuWindows().showConditionsWindow;
     if (show && shell::fileCheck() && shell::teacherCheck(kTeachersRefusal))
         show();
 }
 
 void FrmPkb::MnuBjsz_Click()
 {
-    const shell::MainMenuWindows& w = shell::mainMenuWindows();
+    const windows::MainMenuWindows& w = windows::mainMenuWindows();
     if (w.showClassDataWindow && shell::fileCheck() && shell::teacherCheck(kTeachersRefusal)
         && shell::conditionsCheck(kConditionsRefusal, LoadSchoolConditions))
         w.showClassDataWindow();
@@ -489,13 +482,13 @@ void FrmPkb::MnuBjsz_Click()
 void FrmPkb::MnuPk_Click()
 {
     // The scheduling entry makes its own checks and loads what is missing.
-    if (const auto& enter = shell::mainMenuWindows().enterSchedulingWindow)
+    if (const auto& enter = windows::mainMenuWindows().enterSchedulingWindow)
         enter();
 }
 
 void FrmPkb::openCalendarTable(const QString& mode, int item, bool needsFile)
 {
-    const auto& show = shell::mainMenuWindows().showCalendarTable;
+    const auto& show = windows::mainMenuWindows().showCalendarTable;
     if (!show || (needsFile && !shell::fileCheck()))
         return;
     gOperationMode = mode;
@@ -525,7 +518,7 @@ void FrmPkb::MnuNl_Click()
 
 void FrmPkb::MnuJkb_Click()
 {
-    const shell::MainMenuWindows& w = shell::mainMenuWindows();
+    const windows::MainMenuWindows& w = windows::mainMenuWindows();
     if (!w.showInvigilationWindow || !shell::fileCheck()
         || !shell::teacherCheck(QStringLiteral("教师姓名文件未打开或未输入！"))
         || !shell::conditionsCheck(QStringLiteral("全校条件文件未打开或未输入完成！"), LoadSchoolConditions))
@@ -537,13 +530,13 @@ void FrmPkb::MnuJkb_Click()
     // Without every class's teachers the invigilation cannot prefer or avoid them; the tip says so,
     // beside the window at the right edge of the screen.
     if (gClassesWithDataCount < gTotalClassCount && window)
-        shell::showTip(15, kClassDataMissingTip, gScreenWidth - 4800,
-            shell::pixelsToTwips(window->frameGeometry().y()), 0, 0);
+        windows::showTip(15, kClassDataMissingTip, gScreenWidth - 4800,
+            windows::pixelsToTwips(window->frameGeometry().y()), 0, 0);
 }
 
 void FrmPkb::MnuJf_Click()
 {
-    if (const auto& show = shell::mainMenuWindows().showScoreWindow) {
+    if (const auto& show = windows::mainMenuWindows().showScoreWindow) {
         gOperationMode = QStringLiteral("计分");
         show();
     }
@@ -551,7 +544,7 @@ void FrmPkb::MnuJf_Click()
 
 void FrmPkb::MnuFb_Click()
 {
-    if (const auto& show = shell::mainMenuWindows().showPlacementWindow) {
+    if (const auto& show = windows::mainMenuWindows().showPlacementWindow) {
         ShowInfo(QStringLiteral("本功能为试用功能。"));
         gOperationMode = QStringLiteral("分班");
         show();
@@ -581,7 +574,8 @@ void FrmPkb::MnuWtjd_Click()
     tip.setWindowTitle(QStringLiteral("常见问题解答"));
     tip.LblTs->setText(questionsAndAnswers());
     const QRect frame = frameGeometry();
-    ShowWizard(shell::pixelsToTwips(frame.x() + frame.width()), shell::pixelsToTwips(frame.y()), 4000, 7000);
+    ShowWizard(
+        windows::pixelsToTwips(frame.x() + frame.width()), windows::pixelsToTwips(frame.y()), 4000, 7000);
     // The answers are no tip that could be switched off.
     tip.ChkTsbxs->setVisible(false);
 }

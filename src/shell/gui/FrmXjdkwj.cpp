@@ -13,8 +13,8 @@
 #include "shell/SchedulingFiles.h"
 #include "shell/gui/FileLists.h"
 #include "shell/gui/FrmPkb.h"
-#include "shell/gui/FrmPkbWindows.h"
-#include "shell/gui/WindowSupport.h"
+#include "windows/MainMenuWindows.h"
+#include "windows/gui/WindowKit.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -45,7 +45,7 @@ FileDialogHooks& fileDialogHooks()
 
 void registerFileDialog()
 {
-    mainMenuWindows().showFileDialog = [](const QString& hint) {
+    windows::mainMenuWindows().showFileDialog = [](const QString& hint) {
         FrmXjdkwj& dialog = platform::Forms::show<FrmXjdkwj>();
         if (!hint.isEmpty())
             dialog.Label3->setText(hint);
@@ -109,9 +109,9 @@ FrmXjdkwj::FrmXjdkwj()
 {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
         | Qt::WindowMinimizeButtonHint);
-    setFont(shell::windowFont(QStringLiteral("宋体"), 10.5));
+    setFont(windows::windowFont(QStringLiteral("宋体"), 10.5));
     buildControls();
-    shell::runHandler(kWindowName, [this] { Form_Load(); });
+    windows::runHandler(kWindowName, [this] { Form_Load(); });
     mLoading = false;
 }
 
@@ -123,6 +123,7 @@ FrmXjdkwj::~FrmXjdkwj()
 
 void FrmXjdkwj::buildControls()
 {
+    const windows::Guard guard(this, kWindowName);
     Toolbar1 = new QToolBar(this);
     Toolbar1->setToolButtonStyle(Qt::ToolButtonTextOnly);
     Toolbar1->setMovable(false);
@@ -139,8 +140,7 @@ void FrmXjdkwj::buildControls()
         mOn[i] = true;
         applyButton(i);
         const QString key = keyOf(caption);
-        connect(b, &QAction::triggered, this,
-            [this, key] { shell::runHandler(kWindowName, [this, key] { Toolbar1_ButtonClick(key); }); });
+        guard.connect(b, &QAction::triggered, [this, key] { Toolbar1_ButtonClick(key); });
     }
 
     auto label = [this](const QString& text, bool wrap = false) {
@@ -150,7 +150,7 @@ void FrmXjdkwj::buildControls()
     };
     LblDrrq = label({});
     Label4 = label({});
-    Label4->setFont(shell::windowFont(QStringLiteral("黑体"), 18, true));
+    Label4->setFont(windows::windowFont(QStringLiteral("黑体"), 18, true));
     Label4->setStyleSheet(QStringLiteral("color: red;"));
     Label4->setAlignment(Qt::AlignCenter);
     Label3 = label({}, true);
@@ -208,8 +208,8 @@ void FrmXjdkwj::buildControls()
     top->addWidget(Label4, 0, 1);
     top->addWidget(Label3, 0, 2);
     top->setColumnStretch(1, 1);
-    Label3->setFixedWidth(shell::twipsToPixels(5200));
-    Label3->setMinimumHeight(shell::twipsToPixels(600));
+    Label3->setFixedWidth(windows::twipsToPixels(5200));
+    Label3->setMinimumHeight(windows::twipsToPixels(600));
 
     auto* left = new QVBoxLayout;
     auto* hint = new QHBoxLayout;
@@ -254,26 +254,26 @@ void FrmXjdkwj::buildControls()
     layout->addWidget(Label6[3]);
     layout->addWidget(LstLsjl, 1);
     layout->addLayout(history);
-    resize(shell::twipsToPixels(14400), shell::twipsToPixels(10200));
+    resize(windows::twipsToPixels(14400), windows::twipsToPixels(10200));
 
     // Events.
     auto handler = [this](void (FrmXjdkwj::*h)()) {
-        return [this, h] { shell::runHandler(kWindowName, [this, h] { (this->*h)(); }); };
+        return [this, h] { windows::runHandler(kWindowName, [this, h] { (this->*h)(); }); };
     };
     Drive1->Change = handler(&FrmXjdkwj::Drive1_Change);
     DirMl->Change = handler(&FrmXjdkwj::DirMl_Change);
     File1->Click = handler(&FrmXjdkwj::File1_Click);
     File1->DblClick = handler(&FrmXjdkwj::File1_DblClick);
-    platform::onChange(TxtWjm, handler(&FrmXjdkwj::TxtWjm_Change));
+    guard.onChange(TxtWjm, handler(&FrmXjdkwj::TxtWjm_Change));
     for (int i = 0; i < 2; ++i)
-        platform::onClick(OptHbxm[i], [this, i] { shell::runHandler(kWindowName, [this, i] { OptHbxm_Click(i); }); });
-    connect(LstLsjl, &QListWidget::itemDoubleClicked, this, handler(&FrmXjdkwj::LstLsjl_DblClick));
-    connect(CmdSclsjl, &QPushButton::clicked, this, handler(&FrmXjdkwj::CmdSclsjl_Click));
-    connect(CmdQklsjl, &QPushButton::clicked, this, handler(&FrmXjdkwj::CmdQklsjl_Click));
-    platform::onClick(ChkBjl, handler(&FrmXjdkwj::ChkBjl_Click));
-    connect(CmdHdscwjj, &QPushButton::clicked, this, handler(&FrmXjdkwj::CmdHdscwjj_Click));
-    connect(CmdHybf, &QPushButton::clicked, this, handler(&FrmXjdkwj::CmdHybf_Click));
-    connect(CmdSckbfwjj, &QPushButton::clicked, this, handler(&FrmXjdkwj::CmdSckbfwjj_Click));
+        guard.onClick(OptHbxm[i], [this, i] { OptHbxm_Click(i); });
+    guard.connect(LstLsjl, &QListWidget::itemDoubleClicked, handler(&FrmXjdkwj::LstLsjl_DblClick));
+    guard.connect(CmdSclsjl, &QPushButton::clicked, handler(&FrmXjdkwj::CmdSclsjl_Click));
+    guard.connect(CmdQklsjl, &QPushButton::clicked, handler(&FrmXjdkwj::CmdQklsjl_Click));
+    guard.onClick(ChkBjl, handler(&FrmXjdkwj::ChkBjl_Click));
+    guard.connect(CmdHdscwjj, &QPushButton::clicked, handler(&FrmXjdkwj::CmdHdscwjj_Click));
+    guard.connect(CmdHybf, &QPushButton::clicked, handler(&FrmXjdkwj::CmdHybf_Click));
+    guard.connect(CmdSckbfwjj, &QPushButton::clicked, handler(&FrmXjdkwj::CmdSckbfwjj_Click));
 }
 
 // ---- Toolbar buttons -----------------------------------------------------------------------------------
@@ -490,7 +490,7 @@ void FrmXjdkwj::setUpSaveAsMode()
     setHintColour(Label6[1], kLightGrey);
     LblCzwjlj->hide();
     Label3->setText(QStringLiteral("　　输入作为备份的另存排课文件名，再按“保存”按钮。"));
-    Label3->setFont(shell::windowFont(QStringLiteral("宋体"), 18));
+    Label3->setFont(windows::windowFont(QStringLiteral("宋体"), 18));
     mSaveAsName = TxtWjm->text();
     CmdHybf->hide();
     setNameBoxColour(kLightGreen);
@@ -507,7 +507,7 @@ void FrmXjdkwj::setUpImportMode()
     setWindowTitle(dialogCaption(gOperationMode + QStringLiteral("排课文件")));
     Label1->setText(upgrade ? QStringLiteral("新学年的新的排课文件名") : QStringLiteral("新的排课文件名"));
     Label3->setText(QStringLiteral("　　请输入") + Label1->text() + QStringLiteral("，然后按“下步”按钮。"));
-    Label3->setFont(shell::windowFont(QStringLiteral("宋体"), 18));
+    Label3->setFont(windows::windowFont(QStringLiteral("宋体"), 18));
     Label6[0]->setText(QStringLiteral("在下框选择") + gOperationMode
         + (upgrade ? QStringLiteral("生成的新排课文件放置的盘和文件夹，用鼠标左键双击。")
                    : QStringLiteral("生成的新排课文件所在的盘和文件夹，用鼠标左键双击。")));
@@ -531,8 +531,7 @@ void FrmXjdkwj::setUpImportMode()
 
 void FrmXjdkwj::setUpMergeMode()
 {
-    AskYesNo(QStringLiteral("本功能是用来合并正课课表和补课课表。使用本功能吗？"));
-    if (gLastAnswer != u"y")
+    if (!AskYesNo(QStringLiteral("本功能是用来合并正课课表和补课课表。使用本功能吗？")))
         return;
     mButtons[1]->setToolTip(QStringLiteral("合并正课补课"));
     mButtons[1]->setText(QStringLiteral(" 下步 "));
@@ -593,7 +592,7 @@ QString FrmXjdkwj::chosenFolder() const
 void FrmXjdkwj::closeEvent(QCloseEvent* event)
 {
     bool closed = true;
-    shell::runHandler(kWindowName, [this, &closed] { closed = Form_Unload(); });
+    windows::runHandler(kWindowName, [this, &closed] { closed = Form_Unload(); });
     if (!closed) {
         event->ignore();
         return;

@@ -47,7 +47,7 @@ struct FileDialogHooks {
 };
 FileDialogHooks& fileDialogHooks();
 
-// Registers the dialog as the main window's file dialog (shell::mainMenuWindows().showFileDialog): it
+// Registers the dialog as the main window's file dialog (windows::mainMenuWindows().showFileDialog): it
 // is shown modeless for gOperationMode, with the hint in Label3.
 void registerFileDialog();
 } // namespace shell
@@ -121,7 +121,6 @@ public:
     // The last used folder and file: look them up, move the lists there and show the file.
     void Hdscdkdwjjwj();
     void Dscdkdwjjwj();
-    void Dkscdkwjljwjm();
     void Xsscpkwj();
     // Enables the main window's commands for the file in the folder list and name box.
     void Ancdyx();

@@ -262,9 +262,9 @@ void FrmXjdkwj::CmdSclsjl_Click()
 
 void FrmXjdkwj::CmdQklsjl_Click()
 {
-    AskYesNo(QStringLiteral("　　本功能不是删除排课文件，只是删除操作记录文件，清空操作记录框。需要删除“")
-        + shell::historyFilePath() + QStringLiteral("”吗？清空后不可恢复！"));
-    if (gLastAnswer != u"y")
+    if (!AskYesNo(
+            QStringLiteral("　　本功能不是删除排课文件，只是删除操作记录文件，清空操作记录框。需要删除“")
+            + shell::historyFilePath() + QStringLiteral("”吗？清空后不可恢复！")))
         return;
     shell::deleteHistoryFile();
     LstLsjl->clear();

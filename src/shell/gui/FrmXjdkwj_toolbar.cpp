@@ -19,9 +19,9 @@
 #include "shell/TimetableMerge.h"
 #include "shell/gui/FileLists.h"
 #include "shell/gui/FrmPkb.h"
-#include "shell/gui/FrmPkbWindows.h"
-#include "shell/gui/FrmXd.h"
-#include "shell/gui/WindowSupport.h"
+#include "windows/MainMenuWindows.h"
+#include "windows/gui/FrmXd.h"
+#include "windows/gui/WindowKit.h"
 
 #include <QAction>
 #include <QDir>
@@ -109,7 +109,7 @@ void FrmXjdkwj::Toolbar1_ButtonClick(const QString& key)
         if (FrmPkb* main = platform::Forms::find<FrmPkb>())
             main->MnuTc_Click();
         else
-            shell::endProgramNow();
+            windows::endProgramNow();
     }
 }
 
@@ -256,7 +256,7 @@ bool FrmXjdkwj::unloadDialog()
 void FrmXjdkwj::showTeacherNamesWindow()
 {
     // Until the teacher-names window exists, the main window stands in for it.
-    if (const auto& show = shell::mainMenuWindows().showTeacherNamesWindow)
+    if (const auto& show = windows::mainMenuWindows().showTeacherNamesWindow)
         show();
     else
         showMainWindow();
@@ -279,10 +279,9 @@ void FrmXjdkwj::CmdHdscwjj_Click()
 
 void FrmXjdkwj::CmdHybf_Click()
 {
-    AskYesNo(QStringLiteral("系统将用保存在硬盘里的备份教师姓名文件内容替换现有的教师姓名文件内容。") + kCrLf
-        + QStringLiteral("注意：只能还原教师姓名文件（_Rm），不能还原其他排课数据文件！") + kCrLf
-        + QStringLiteral("确认要还原备份教师姓名文件吗？"));
-    if (gLastAnswer != u"y")
+    if (!AskYesNo(QStringLiteral("系统将用保存在硬盘里的备份教师姓名文件内容替换现有的教师姓名文件内容。")
+            + kCrLf + QStringLiteral("注意：只能还原教师姓名文件（_Rm），不能还原其他排课数据文件！") + kCrLf
+            + QStringLiteral("确认要还原备份教师姓名文件吗？")))
         return;
     // The file is the one in the lists and the name box; the shared paths are set only when the dialog
     // commits, so that a restore followed by "取消" leaves no file half-chosen.
@@ -300,10 +299,9 @@ void FrmXjdkwj::CmdHybf_Click()
     const QString source = platform::commonDialogs().openFile(QStringLiteral("备份教师姓名文件"), folder, filter, 1);
     if (source.isEmpty())
         return;
-    AskYesNo(QStringLiteral("　　现有教师姓名文件的内容将被硬盘里的备份教师姓名文件") + source
-        + QStringLiteral("的内容取代，确认要用被选的备份教师姓名文件") + source
-        + QStringLiteral("的内容取代现有教师姓名文件内容吗？"));
-    if (gLastAnswer != u"y")
+    if (!AskYesNo(QStringLiteral("　　现有教师姓名文件的内容将被硬盘里的备份教师姓名文件") + source
+            + QStringLiteral("的内容取代，确认要用被选的备份教师姓名文件") + source
+            + QStringLiteral("的内容取代现有教师姓名文件内容吗？")))
         return;
     if (QFile::exists(target)) {
         // The day's backup folder hangs on gFileFolder: the chosen file's folder while the backup is made.
@@ -399,11 +397,6 @@ void FrmXjdkwj::Dscdkdwjjwj()
         ShowInfo(QStringLiteral("　　上次使用《Kelvora》时打开的文件夹“") + mLastFolder
             + QStringLiteral("”已经不存在，请另选文件夹！"));
     }
-}
-
-void FrmXjdkwj::Dkscdkwjljwjm()
-{
-    shell::readLastOpenedRecord(mLastFolder, mLastFileName);
 }
 
 void FrmXjdkwj::Xsscpkwj()

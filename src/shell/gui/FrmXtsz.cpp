@@ -10,7 +10,7 @@
 #include "shell/MainWindowStart.h"
 #include "shell/SettingsRules.h"
 #include "shell/gui/FrmPkb.h"
-#include "shell/gui/WindowSupport.h"
+#include "windows/gui/WindowKit.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -93,7 +93,7 @@ FrmXtsz::FrmXtsz()
 {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
         | Qt::WindowCloseButtonHint);
-    setFont(shell::windowFont(QStringLiteral("宋体"), 10.5));
+    setFont(windows::windowFont(QStringLiteral("宋体"), 10.5));
     mButtonColours.fill(-1);
 
     auto* layout = new QVBoxLayout(this);
@@ -120,11 +120,12 @@ FrmXtsz::FrmXtsz()
     layout->addWidget(TabXtsz, 1);
 
     connectControls();
-    shell::runHandler(kSettingsWindowName, [this] { Form_Load(); });
+    windows::runHandler(kSettingsWindowName, [this] { Form_Load(); });
 }
 
 void FrmXtsz::buildToolbar()
 {
+    const windows::Guard guard(this, kSettingsWindowName);
     Toolbar1 = new QToolBar(this);
     Toolbar1->setToolButtonStyle(Qt::ToolButtonTextOnly);
     const struct {
@@ -141,8 +142,7 @@ void FrmXtsz::buildToolbar()
         a->setToolTip(QString::fromUtf16(b.tip));
         const QString key = QString::fromUtf16(b.key);
         mButtons.insert(key, a);
-        connect(a, &QAction::triggered, this,
-            [this, key] { shell::runHandler(kSettingsWindowName, [this, key] { Toolbar1_ButtonClick(key); }); });
+        guard.connect(a, &QAction::triggered, [this, key] { Toolbar1_ButtonClick(key); });
     }
     mButtons.value(QStringLiteral("确定"))->setEnabled(false);
 }
@@ -181,7 +181,7 @@ void FrmXtsz::buildPage1()
     remember->setStyleSheet(QStringLiteral("color: #c00000;"));
     pw->addWidget(remember);
     pw->addStretch();
-    FraDxmm->setFixedWidth(shell::twipsToPixels(5200));
+    FraDxmm->setFixedWidth(windows::twipsToPixels(5200));
     layout->addWidget(FraDxmm);
 
     FraKbhs = new QGroupBox(QStringLiteral("课表横竖"), page);
@@ -314,7 +314,7 @@ void FrmXtsz::buildPage3()
         page);
     Lsthsxqkc = new QListWidget(page);
     Lsthsxqkc->setSelectionMode(QAbstractItemView::MultiSelection);
-    Lsthsxqkc->setMinimumWidth(shell::twipsToPixels(2400));
+    Lsthsxqkc->setMinimumWidth(windows::twipsToPixels(2400));
     right->addWidget(Label10[0]);
     right->addWidget(Lsthsxqkc, 1);
     FraZswz = new QGroupBox(QStringLiteral("调课时暂时存放位置"), page);
@@ -425,7 +425,7 @@ void FrmXtsz::Form_Load()
     TabXtsz->setCurrentIndex(0);
     TabXtsz_Click();
     // As wide as the page-3 controls need; the long texts wrap.
-    const int width = std::max(minimumSizeHint().width(), shell::twipsToPixels(13200));
+    const int width = std::max(minimumSizeHint().width(), windows::twipsToPixels(13200));
     const int height = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width) : 0;
     resize(width, std::max(sizeHint().height(), height));
 }

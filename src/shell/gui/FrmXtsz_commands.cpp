@@ -10,14 +10,14 @@
 #include "platform/gui/Forms.h"
 #include "shell/ClassCellWidth.h"
 #include "shell/MainWindowStart.h"
-#include "shell/OptionsString.h"
 #include "shell/SettingsRules.h"
 #include "shell/StartUp.h"
-#include "shell/Tips.h"
 #include "shell/UsagePassword.h"
 #include "shell/gui/FrmPkb.h"
-#include "shell/gui/FrmPkbWindows.h"
-#include "shell/gui/WindowSupport.h"
+#include "windows/MainMenuWindows.h"
+#include "windows/OptionsString.h"
+#include "windows/Tips.h"
+#include "windows/gui/WindowKit.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -63,72 +63,73 @@ void selectListRowAsUser(QListWidget* list, int row, const std::function<void()>
 
 void FrmXtsz::connectControls()
 {
-    auto run = [this](std::function<void()> f) {
-        return [this, f = std::move(f)] { shell::runHandler(kSettingsCommandsName, f); };
-    };
+    const windows::Guard guard(this, kSettingsCommandsName);
     // A handler that only writes its global while the user changes the control.
-    auto userChange = [run](std::function<void()> f) {
-        return run([f = std::move(f)] {
+    auto userChange = [](std::function<void()> f) {
+        return [f = std::move(f)] {
             if (gUserEventsEnabled)
                 f();
-        });
+        };
     };
 
-    connect(CmdJm, &QPushButton::clicked, this, run([this] { CmdJm_Click(); }));
-    connect(TabXtsz, &QTabWidget::currentChanged, this, run([this] { TabXtsz_Click(); }));
+    guard.connect(CmdJm, &QPushButton::clicked, [this] { CmdJm_Click(); });
+    guard.connect(TabXtsz, &QTabWidget::currentChanged, [this] { TabXtsz_Click(); });
 
-    platform::onChange(TxtDxYmm, run([this] { TxtDxYmm_Change(); }));
-    platform::onChange(TxtDxXmm, run([this] { TxtDxXmm_Change(); }));
-    platform::onChange(TxtDxQrmm, run([this] { TxtDxQrmm_Change(); }));
+    guard.onChange(TxtDxYmm, [this] { TxtDxYmm_Change(); });
+    guard.onChange(TxtDxXmm, [this] { TxtDxXmm_Change(); });
+    guard.onChange(TxtDxQrmm, [this] { TxtDxQrmm_Change(); });
     // Enter in a password box goes on to the next one, so that what the user types next lands there.
-    connect(TxtDxYmm, &QLineEdit::returnPressed, this, [this] { TxtDxXmm->setFocus(); });
-    connect(TxtDxXmm, &QLineEdit::returnPressed, this, [this] {
+    guard.connect(TxtDxYmm, &QLineEdit::returnPressed, [this] { TxtDxXmm->setFocus(); });
+    guard.connect(TxtDxXmm, &QLineEdit::returnPressed, [this] {
         if (TxtDxQrmm->isEnabled())
             TxtDxQrmm->setFocus();
     });
     for (int i = 0; i < 2; ++i) {
-        platform::onClick(OptKbhs[size_t(i)], userChange([this, i] { OptKbhs_Click(i); }));
-        platform::onClick(OptJsbws[size_t(i)], userChange([this, i] { OptJsbws_Click(i); }));
-        connect(CmdHfmrgd[size_t(i)], &QPushButton::clicked, this, run([this, i] { CmdHfmrgd_Click(i); }));
+        guard.onClick(OptKbhs[size_t(i)], userChange([this, i] { OptKbhs_Click(i); }));
+        guard.onClick(OptJsbws[size_t(i)], userChange([this, i] { OptJsbws_Click(i); }));
+        guard.connect(CmdHfmrgd[size_t(i)], &QPushButton::clicked, [this, i] { CmdHfmrgd_Click(i); });
     }
 
-    connect(CmdGbtp, &QPushButton::clicked, this, run([this] { CmdGbtp_Click(); }));
-    connect(CmdHfmrtp, &QPushButton::clicked, this, run([this] { CmdHfmrtp_Click(); }));
+    guard.connect(CmdGbtp, &QPushButton::clicked, [this] { CmdGbtp_Click(); });
+    guard.connect(CmdHfmrtp, &QPushButton::clicked, [this] { CmdHfmrtp_Click(); });
     for (int i = 0; i < 5; ++i)
-        connect(CmdGbys[size_t(i)], &QPushButton::clicked, this, run([this, i] { CmdGbys_Click(i); }));
-    connect(CmdHfmrys, &QPushButton::clicked, this, run([this] { CmdHfmrys_Click(); }));
+        guard.connect(CmdGbys[size_t(i)], &QPushButton::clicked, [this, i] { CmdGbys_Click(i); });
+    guard.connect(CmdHfmrys, &QPushButton::clicked, [this] { CmdHfmrys_Click(); });
 
-    platform::onClick(LstBjkbzh, userChange([this] { LstBjkbzh_Click(); }));
-    platform::onClick(CmbBjkbkcmzs, userChange([this] { CmbBjkbkcmzs_Click(); }));
-    platform::onClick(LstBjkbfjs, userChange([this] { LstBjkbfjs_Click(); }));
-    platform::onClick(LstBjkbjskbkdbs, userChange([this] { LstBjkbjskbkdbs_Click(); }));
-    platform::onClick(LstJskbzh, userChange([this] { LstJskbzh_Click(); }));
-    platform::onClick(LstJskbkdbs, userChange([this] { LstJskbkdbs_Click(); }));
-    platform::onClick(LstZswzs, userChange([this] { LstZswzs_Click(); }));
-    connect(CmdHfbjkbmrz, &QPushButton::clicked, this, run([this] { CmdHfbjkbmrz_Click(); }));
-    connect(CmdHfjskbmrzh, &QPushButton::clicked, this, run([this] { CmdHfjskbmrzh_Click(); }));
+    guard.onClick(LstBjkbzh, userChange([this] { LstBjkbzh_Click(); }));
+    guard.onClick(CmbBjkbkcmzs, userChange([this] { CmbBjkbkcmzs_Click(); }));
+    guard.onClick(LstBjkbfjs, userChange([this] { LstBjkbfjs_Click(); }));
+    guard.onClick(LstBjkbjskbkdbs, userChange([this] { LstBjkbjskbkdbs_Click(); }));
+    guard.onClick(LstJskbzh, userChange([this] { LstJskbzh_Click(); }));
+    guard.onClick(LstJskbkdbs, userChange([this] { LstJskbkdbs_Click(); }));
+    guard.onClick(LstZswzs, userChange([this] { LstZswzs_Click(); }));
+    guard.connect(CmdHfbjkbmrz, &QPushButton::clicked, [this] { CmdHfbjkbmrz_Click(); });
+    guard.connect(CmdHfjskbmrzh, &QPushButton::clicked, [this] { CmdHfjskbmrzh_Click(); });
 
     // Page 4: each control writes its global.
-    platform::onClick(ChkSyxdxs, userChange([this] {
+    guard.onClick(ChkSyxdxs, userChange([this] {
         gShowAllWizardTips = settingsCheckValue(ChkSyxdxs);
         if (gShowAllWizardTips == 1)
-            gWizardTipFlags = QString(shell::kTipCount, QLatin1Char('1'));
+            gWizardTipFlags = QString(windows::kTipCount, QLatin1Char('1'));
     }));
-    platform::onClick(ChkLbjy, userChange([this] { gWizardBeepMute = settingsCheckValue(ChkLbjy); }));
-    platform::onClick(ChkRspkjskjz, userChange([this] { gLockBoxesInManualMode = settingsCheckValue(ChkRspkjskjz); }));
-    platform::onClick(ChkRpsd, userChange([this] { gLockManualPlacements = settingsCheckValue(ChkRpsd); }));
-    platform::onClick(ChkJsJshikdts, userChange([this] { gPromptOnOverload = settingsCheckValue(ChkJsJshikdts); }));
-    platform::onClick(ChkKzcwts, userChange([this] { gPromptOnQuickFindError = settingsCheckValue(ChkKzcwts); }));
-    platform::onClick(ChkWjszts, userChange([this] { gPromptUnassignedTeacher = settingsCheckValue(ChkWjszts); }));
-    platform::onClick(ChkJlbdts, userChange([this] { gPromptOnAvoidSwap = settingsCheckValue(ChkJlbdts); }));
+    guard.onClick(ChkLbjy, userChange([this] { gWizardBeepMute = settingsCheckValue(ChkLbjy); }));
+    guard.onClick(
+        ChkRspkjskjz, userChange([this] { gLockBoxesInManualMode = settingsCheckValue(ChkRspkjskjz); }));
+    guard.onClick(ChkRpsd, userChange([this] { gLockManualPlacements = settingsCheckValue(ChkRpsd); }));
+    guard.onClick(
+        ChkJsJshikdts, userChange([this] { gPromptOnOverload = settingsCheckValue(ChkJsJshikdts); }));
+    guard.onClick(ChkKzcwts, userChange([this] { gPromptOnQuickFindError = settingsCheckValue(ChkKzcwts); }));
+    guard.onClick(
+        ChkWjszts, userChange([this] { gPromptUnassignedTeacher = settingsCheckValue(ChkWjszts); }));
+    guard.onClick(ChkJlbdts, userChange([this] { gPromptOnAvoidSwap = settingsCheckValue(ChkJlbdts); }));
     for (int i = 0; i < 2; ++i) {
-        platform::onClick(OptDkfw[size_t(i)], userChange([i] { gAdjustRange = i; }));
-        platform::onClick(OptMrdyfs[size_t(i)], userChange([i] { gDefaultPrintMode = i; }));
+        guard.onClick(OptDkfw[size_t(i)], userChange([i] { gAdjustRange = i; }));
+        guard.onClick(OptMrdyfs[size_t(i)], userChange([i] { gDefaultPrintMode = i; }));
     }
-    platform::onClick(CmbLsdktzdmrfs,
+    guard.onClick(CmbLsdktzdmrfs,
         userChange([this] { gNoticeCopies = std::max(CmbLsdktzdmrfs->currentIndex(), 0) + 1; }));
-    platform::onChange(TxtKwbm, userChange([this] { gSchedulingDepartment = TxtKwbm->text(); }));
-    platform::onClick(LstNpz, userChange([this] {
+    guard.onChange(TxtKwbm, userChange([this] { gSchedulingDepartment = TxtKwbm->text(); }));
+    guard.onClick(LstNpz, userChange([this] {
         if (LstNpz->currentRow() >= 0)
             gDifficultyThresholdIndex = LstNpz->currentRow();
     }));
@@ -361,7 +362,7 @@ void FrmXtsz::LstJskbkdbs_Click()
     if (index < 0)
         return;
     gTeacherTimetableWidthIndex = index;
-    gTeacherTimetableWidthFactor = shell::widthFactorFromIndex(index);
+    gTeacherTimetableWidthFactor = windows::widthFactorFromIndex(index);
 }
 
 void FrmXtsz::LstZswzs_Click()
@@ -416,13 +417,13 @@ void FrmXtsz::cmdOk()
     gClassToTeacherWidthRatio = shell::okWidthRatio(std::max(LstBjkbjskbkdbs->currentRow(), 0),
         gTeacherTimetableFontSize, gClassTimetableFontSize, gClassTimetableCourseChars);
     gTeacherTimetableWidthIndex = std::max(LstJskbkdbs->currentRow(), 0);
-    gTeacherTimetableWidthFactor = shell::widthFactorFromIndex(gTeacherTimetableWidthIndex);
+    gTeacherTimetableWidthFactor = windows::widthFactorFromIndex(gTeacherTimetableWidthIndex);
 
     // 3 and 4: the options string, the department, the password and the tip flags.
     SaveOptionsString();
     platform::saveSetting(QStringLiteral("s"), gSchedulingDepartment);
     shell::saveUsagePasswordHash();
-    shell::saveTipFlags();
+    windows::saveTipFlags();
 
     // 5: the watched courses.
     QList<int> chosen;
@@ -449,8 +450,7 @@ void FrmXtsz::cmdOk()
         reenterSchedulingWindow();
 
     // 8.
-    AskYesNo(QStringLiteral("已成功更改系统设置！关闭系统设置窗体吗？"));
-    if (gLastAnswer == u"y")
+    if (AskYesNo(QStringLiteral("已成功更改系统设置！关闭系统设置窗体吗？")))
         close();
 }
 
@@ -469,6 +469,6 @@ void FrmXtsz::reenterSchedulingWindow()
         if (!platform::Forms::unloadWidget(link.window))
             return;
     }
-    if (const auto& enter = shell::mainMenuWindows().enterSchedulingWindow)
+    if (const auto& enter = windows::mainMenuWindows().enterSchedulingWindow)
         enter();
 }

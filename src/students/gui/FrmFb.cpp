@@ -11,8 +11,8 @@
 #include "platform/gui/Controls.h"
 #include "platform/gui/Forms.h"
 #include "platform/gui/TimetableGrid.h"
-#include "shell/gui/WindowSupport.h"
 #include "students/GradeTable.h"
+#include "windows/gui/WindowKit.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -52,10 +52,10 @@ QString label3Text()
 
 FrmFb::FrmFb()
 {
-    setFont(shell::windowFont(QStringLiteral("宋体"), 10.5));
+    setFont(windows::windowFont(QStringLiteral("宋体"), 10.5));
     buildControls();
     connectHandlers();
-    shell::runHandler(kWindowName, [this] { Form_Load(); });
+    windows::runHandler(kWindowName, [this] { Form_Load(); });
 }
 
 void FrmFb::buildControls()
@@ -199,35 +199,29 @@ void FrmFb::buildControls()
 
 void FrmFb::connectHandlers()
 {
-    auto handle = [this](auto f) {
-        return [this, f] { shell::runHandler(kWindowName, [this, f] { (this->*f)(); }); };
-    };
-    connect(CmdCsnjxsb, &QPushButton::clicked, this, [this] {
-        shell::runHandler(QStringLiteral("分班模块的CmdCsnjxsb_Click'单击产生待填年级学生表按钮"),
+    const windows::Guard guard(this, kWindowName);
+    guard.connect(CmdCsnjxsb, &QPushButton::clicked, [this] {
+        windows::runHandler(QStringLiteral("分班模块的CmdCsnjxsb_Click'单击产生待填年级学生表按钮"),
             [this] { CmdCsnjxsb_Click(); });
     });
-    connect(CmdCsmnb, &QPushButton::clicked, this, [this] {
-        shell::runHandler(QStringLiteral("分班模块的CmdCsmnb_Click'单击产生模拟年级学生表按钮"),
+    guard.connect(CmdCsmnb, &QPushButton::clicked, [this] {
+        windows::runHandler(QStringLiteral("分班模块的CmdCsmnb_Click'单击产生模拟年级学生表按钮"),
             [this] { CmdCsmnb_Click(); });
     });
-    connect(CmdDknjxsb, &QPushButton::clicked, this, handle(&FrmFb::CmdDknjxsb_Click));
-    connect(CmdBz, &QPushButton::clicked, this, handle(&FrmFb::CmdBz_Click));
-    connect(CmdGb, &QPushButton::clicked, this, handle(&FrmFb::CmdGb_Click));
+    guard.connect(CmdDknjxsb, &QPushButton::clicked, &FrmFb::CmdDknjxsb_Click);
+    guard.connect(CmdBz, &QPushButton::clicked, &FrmFb::CmdBz_Click);
+    guard.connect(CmdGb, &QPushButton::clicked, &FrmFb::CmdGb_Click);
     for (int i = 0; i < 5; ++i)
-        platform::onClick(
-            OptFbfs[i], [this, i] { shell::runHandler(kWindowName, [this, i] { OptFbfs_Click(i); }); });
+        guard.onClick(OptFbfs[i], [this, i] { OptFbfs_Click(i); });
     for (int i = 0; i < 3; ++i)
-        platform::onClick(OptJfzdzxcz[i],
-            [this, i] { shell::runHandler(kWindowName, [this, i] { OptJfzdzxcz_Click(i); }); });
+        guard.onClick(OptJfzdzxcz[i], [this, i] { OptJfzdzxcz_Click(i); });
     for (int i = 0; i < 2; ++i) {
-        platform::onClick(
-            OptSswr[i], [this, i] { shell::runHandler(kWindowName, [this, i] { OptSswr_Click(i); }); });
-        platform::onClick(
-            OptDrsdfs[i], [this, i] { shell::runHandler(kWindowName, [this, i] { OptDrsdfs_Click(i); }); });
+        guard.onClick(OptSswr[i], [this, i] { OptSswr_Click(i); });
+        guard.onClick(OptDrsdfs[i], [this, i] { OptDrsdfs_Click(i); });
     }
-    platform::onChange(TxtDrsdfs, handle(&FrmFb::TxtDrsdfs_Change));
-    platform::onChange(TxtNjbs, handle(&FrmFb::TxtNjbs_Change));
-    platform::onChange(TxtNjxss, handle(&FrmFb::TxtNjxss_Change));
+    guard.onChange(TxtDrsdfs, &FrmFb::TxtDrsdfs_Change);
+    guard.onChange(TxtNjbs, &FrmFb::TxtNjbs_Change);
+    guard.onChange(TxtNjxss, &FrmFb::TxtNjxss_Change);
 }
 
 // ---- Load, settings, closing ----------------------------------------------------------------------------

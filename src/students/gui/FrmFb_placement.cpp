@@ -32,11 +32,11 @@ template <size_t N> int checkedIndex(const std::array<QRadioButton*, N>& options
 
 void FrmFb::CmdDknjxsb_Click()
 {
-    AskYesNo(QStringLiteral(
-        "　　打开“年级学生表”必需满足以下三个条件：1、关闭已打开的所有Excel表格；2、分班要求已经选择好；"
-        "3、用本软件产生的年级学生表已填写好而且表格的格式没有变动而且已存在硬盘中。现在打开“年级学生表”吗"
-        "？"));
-    if (gLastAnswer != QStringLiteral("y"))
+    if (!AskYesNo(QStringLiteral(
+            "　　打开“年级学生表”必需满足以下三个条件：1、关闭已打开的所有Excel表格；2、分班要求已经选择好；"
+            "3、用本软件产生的年级学生表已填写好而且表格的格式没有变动而且已存在硬盘中。现在打开“年级学生表”"
+            "吗"
+            "？")))
         return;
     ProgressBar1->setValue(0);
     values.mToleranceLevel = checkedIndex(OptJfzdzxcz, values.mToleranceLevel);

@@ -7,10 +7,11 @@
 #include "core/Model.h"
 #include "output/PrintFormatSettings.h"
 #include "platform/VbString.h"
+#include "platform/gui/CommonDialogs.h"
 #include "platform/gui/Controls.h"
 #include "platform/gui/Forms.h"
-#include "shell/gui/WindowSupport.h"
 #include "students/ScoreWorkbook.h"
+#include "windows/gui/WindowKit.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -36,10 +37,10 @@ const QString kWindowName = QStringLiteral("计分模块");
 
 FrmJf::FrmJf()
 {
-    setFont(shell::windowFont(QStringLiteral("宋体"), 10.5));
+    setFont(windows::windowFont(QStringLiteral("宋体"), 10.5));
     buildControls();
     connectHandlers();
-    shell::runHandler(kWindowName, [this] { Form_Load(); });
+    windows::runHandler(kWindowName, [this] { Form_Load(); });
 }
 
 void FrmJf::buildControls()
@@ -156,35 +157,33 @@ void FrmJf::buildControls()
 
 void FrmJf::connectHandlers()
 {
-    auto handle = [this](void (FrmJf::*f)()) {
-        return [this, f] { shell::runHandler(kWindowName, [this, f] { (this->*f)(); }); };
-    };
+    const windows::Guard guard(this, kWindowName);
     for (int i = 0; i < 2; ++i)
-        connect(CmdZt[i], &QPushButton::clicked, this, [this, i] {
-            shell::runHandler(
+        guard.connect(CmdZt[i], &QPushButton::clicked, [this, i] {
+            windows::runHandler(
                 QStringLiteral("计分模块的CmdZt_Click'单击选择字体按钮"), [this, i] { CmdZt_Click(i); });
         });
-    connect(CmdCscjb, &QPushButton::clicked, this, [this] {
-        shell::runHandler(
+    guard.connect(CmdCscjb, &QPushButton::clicked, [this] {
+        windows::runHandler(
             QStringLiteral("计分模块的CmdCscjb_Click'单击生成成绩表按钮"), [this] { CmdCscjb_Click(); });
     });
-    connect(CmdCxjs, &QPushButton::clicked, this, [this] {
-        shell::runHandler(
+    guard.connect(CmdCxjs, &QPushButton::clicked, [this] {
+        windows::runHandler(
             QStringLiteral("计分模块的CmdCxjs_Click'单击计算成绩表按钮"), [this] { CmdCxjs_Click(); });
     });
-    connect(CmdKmtj, &QPushButton::clicked, this, handle(&FrmJf::CmdKmtj_Click));
-    connect(CmbKmText, &QLineEdit::returnPressed, this, handle(&FrmJf::CmdKmtj_Click));
-    connect(CmdKmsc, &QPushButton::clicked, this, handle(&FrmJf::CmdKmsc_Click));
-    connect(
-        CmbKm, &QListWidget::currentTextChanged, this, [this](const QString& t) { CmbKmText->setText(t); });
+    guard.connect(CmdKmtj, &QPushButton::clicked, &FrmJf::CmdKmtj_Click);
+    guard.connect(CmbKmText, &QLineEdit::returnPressed, &FrmJf::CmdKmtj_Click);
+    guard.connect(CmdKmsc, &QPushButton::clicked, &FrmJf::CmdKmsc_Click);
+    guard.connect(
+        CmbKm, &QListWidget::currentTextChanged, [this](const QString& t) { CmbKmText->setText(t); });
     for (QCheckBox* c : ChkMc)
-        platform::onClick(c, handle(&FrmJf::ChkMc_Click));
+        guard.onClick(c, &FrmJf::ChkMc_Click);
     for (int i : { 0, 1, 3 })
-        platform::onClick(OptCl0f[size_t(i)], [this, i] { OptCl0f_Click(i); });
-    platform::onChange(TxtBjs, handle(&FrmJf::TxtBjs_Change));
-    platform::onChange(TxtCjbrs, handle(&FrmJf::TxtCjbrs_Change));
-    connect(CmdBz, &QPushButton::clicked, this, handle(&FrmJf::CmdBz_Click));
-    connect(CmdGb, &QPushButton::clicked, this, handle(&FrmJf::CmdGb_Click));
+        guard.onClick(OptCl0f[size_t(i)], [this, i] { OptCl0f_Click(i); });
+    guard.onChange(TxtBjs, &FrmJf::TxtBjs_Change);
+    guard.onChange(TxtCjbrs, &FrmJf::TxtCjbrs_Change);
+    guard.connect(CmdBz, &QPushButton::clicked, &FrmJf::CmdBz_Click);
+    guard.connect(CmdGb, &QPushButton::clicked, &FrmJf::CmdGb_Click);
 }
 
 void FrmJf::Form_Load()

@@ -59,7 +59,7 @@ public:
 
     // ---- Event handlers and public procedures
     void Form_Load();
-    void Dkdydcgs();
+    void Dkdydcgs(); // reads the print settings file (once a run) and the score fonts
     void Bcdysz();
     void CmdCscjb_Click();
     // Step 3: a filled score workbook chosen, computed and written anew beside it.

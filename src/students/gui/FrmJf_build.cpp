@@ -86,10 +86,10 @@ void FrmJf::CmdCscjb_Click()
 
 void FrmJf::CmdCxjs_Click()
 {
-    AskYesNo(QStringLiteral("　　计算前必需做到：1、用本软件生成的成绩表上黄底色的所有成绩都已填写好而且表格"
-                            "的格式没有变动而且已存在硬盘中；"
-                            "2、已选择“0分处理方式”。现在计算吗？"));
-    if (gLastAnswer != QLatin1String("y"))
+    if (!AskYesNo(
+            QStringLiteral("　　计算前必需做到：1、用本软件生成的成绩表上黄底色的所有成绩都已填写好而且表格"
+                           "的格式没有变动而且已存在硬盘中；"
+                           "2、已选择“0分处理方式”。现在计算吗？")))
         return;
     lblJd->setText(QStringLiteral("正在打开成绩表，请稍候……"));
     const QString path = platform::commonDialogs().openFile(

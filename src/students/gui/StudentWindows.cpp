@@ -3,10 +3,10 @@
 #include "output/PrintFormatSettings.h"
 #include "platform/VbString.h"
 #include "platform/gui/Forms.h"
-#include "shell/gui/FrmPkbWindows.h"
-#include "shell/gui/WindowSupport.h"
 #include "students/gui/FrmFb.h"
 #include "students/gui/FrmJf.h"
+#include "windows/MainMenuWindows.h"
+#include "windows/gui/WindowKit.h"
 
 #include <QLineEdit>
 
@@ -14,8 +14,8 @@ namespace students {
 
 void registerStudentWindows()
 {
-    shell::mainMenuWindows().showPlacementWindow = [] { platform::Forms::show<FrmFb>(); };
-    shell::mainMenuWindows().showScoreWindow = [] { platform::Forms::show<FrmJf>(); };
+    windows::mainMenuWindows().showPlacementWindow = [] { platform::Forms::show<FrmFb>(); };
+    windows::mainMenuWindows().showScoreWindow = [] { platform::Forms::show<FrmJf>(); };
 }
 
 int wholeNumberInBox(const QLineEdit* box)
@@ -29,7 +29,7 @@ void saveSettingsOnClose(bool& saved, const QString& windowName)
     if (saved)
         return;
     saved = true;
-    shell::runHandler(
+    windows::runHandler(
         windowName, [] { output::savePrintSettingsFile(output::PrintSettingsWriter::ScoreWindows); });
 }
 

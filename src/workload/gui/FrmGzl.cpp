@@ -3,7 +3,8 @@
 #include "workload/gui/FrmGzl.h"
 
 #include "platform/gui/TimetableGrid.h"
-#include "shell/gui/WindowSupport.h"
+#include "windows/gui/Menus.h"
+#include "windows/gui/WindowKit.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -62,7 +63,7 @@ QComboBox* numberCombo(QWidget* parent, int from, int to)
 
 FrmGzl::FrmGzl()
 {
-    setFont(shell::windowFont(QStringLiteral("宋体"), 9));
+    setFont(windows::windowFont(QStringLiteral("宋体"), 9));
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     buildMenus();
     buildToolbar();
@@ -73,7 +74,7 @@ FrmGzl::FrmGzl()
     buildEditors();
     layoutWindow();
     connectHandlers();
-    shell::runHandler(QStringLiteral("工作量及津贴模块"), [this] { Form_Load(); });
+    windows::runHandler(QStringLiteral("工作量及津贴模块"), [this] { Form_Load(); });
     mLoading = false;
 }
 
@@ -88,13 +89,7 @@ QAction* FrmGzl::button(QToolBar* bar, const QString& key)
 void FrmGzl::buildMenus()
 {
     auto entry = [](QMenu* menu, const char16_t* caption, const char* shortcut, bool enabled) {
-        QAction* a = menu->addAction(t(caption));
-        if (shortcut) {
-            a->setShortcut(QKeySequence(QString::fromLatin1(shortcut)));
-            a->setShortcutContext(Qt::WindowShortcut);
-        }
-        a->setEnabled(enabled);
-        return a;
+        return windows::addMenuEntry(menu, t(caption), shortcut, enabled);
     };
     MenuBar = new QMenuBar(this);
     MnuWj = MenuBar->addMenu(t(u"文件(&F)"));
@@ -409,7 +404,7 @@ void FrmGzl::buildTable()
     Label8->setWordWrap(true);
     CmdFzqtf = new QPushButton(t(u"从其他文件复制“其他分”"), FraGzljt);
     TxtQtf = new QPlainTextEdit(FraGzljt);
-    TxtQtf->setMaximumHeight(shell::twipsToPixels(600));
+    TxtQtf->setMaximumHeight(windows::twipsToPixels(600));
 
     FraJt = new QGroupBox(t(u"津贴计算方式　　输入津贴数（元）"), FraGzljt);
     OptJtjsfs[0] = new QRadioButton(t(u"全校预定总津贴数"), FraJt);
@@ -437,7 +432,7 @@ void FrmGzl::buildTable()
     HScroll1 = new QScrollBar(Qt::Horizontal, FraGzljt);
     HScroll1->setRange(0, 2);
     HScroll1->setValue(2);
-    HScroll1->setMinimumWidth(shell::twipsToPixels(900));
+    HScroll1->setMinimumWidth(windows::twipsToPixels(900));
 
     Frame4 = new QGroupBox(t(u"打印的工作量分和津贴表格的行间隔"), FraGzljt);
     const char16_t* gaps[] = { u"没有", u"虚线", u"空行" };
@@ -453,7 +448,7 @@ void FrmGzl::buildTable()
     Label7 = new QLabel(t(u"需添加的教师姓名"), FraGzljt);
     TxtRm = new QLineEdit(FraGzljt);
     TxtRm->setToolTip(t(u"输入后按“添加”按钮或回车"));
-    TxtRm->setMaximumWidth(shell::twipsToPixels(1400));
+    TxtRm->setMaximumWidth(windows::twipsToPixels(1400));
     Toolbar2 = new QToolBar(FraGzljt);
     Toolbar2->setToolButtonStyle(Qt::ToolButtonTextOnly);
     for (auto [caption, key, tip] : { std::tuple { u"添 加", u"添加", u"在末尾添加一人" },

@@ -3,8 +3,8 @@
 // days and periods, the workload table of the chosen teachers' course heads, and the later points,
 // allowances, files, prints and exports. Its values live in a workload::WorkloadState; the window shows
 // them and passes the user's actions on.
+#include "windows/gui/UnsavedChanges.h"
 #include "workload/Choices.h"
-#include "shell/gui/UnsavedChanges.h"
 #include "workload/Points.h"
 #include "workload/ResultsFile.h"
 #include "workload/WorkloadExports.h"
@@ -39,7 +39,7 @@ class Printer;
 class TimetableGrid;
 }
 
-class FrmGzl : public QWidget, public shell::UnsavedChanges {
+class FrmGzl : public QWidget, public windows::UnsavedChanges {
     Q_OBJECT
 public:
     // Builds the controls in their designed state and runs the load event.
@@ -151,8 +151,6 @@ public:
     void takeScoreBoxes();
     // Lays the workload table out empty for the current number of course-head columns.
     void Gzlbgscsh();
-    // Counts one teacher under the current choices.
-    void Jsjsjs(int teacher);
     // The choices of the window as the counting reads them.
     workload::CountChoices countChoices() const;
     // What the choice controls hold, for the procedures that build the chosen sets.

@@ -10,7 +10,7 @@
 #include "platform/VbString.h"
 #include "platform/gui/Controls.h"
 #include "platform/gui/TimetableGrid.h"
-#include "shell/gui/WindowSupport.h"
+#include "windows/gui/WindowKit.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -230,20 +230,25 @@ void FrmGzl::Gbsxtj()
 
 void FrmGzl::connectChoiceHandlers()
 {
-    auto run = [](auto f) { return [f] { shell::runHandler(kWindowName, f); }; };
+    const windows::Guard guard(this, kWindowName);
     // Guarded handlers do nothing while code fills the controls.
-    auto guarded = [run](auto f) { return run([f] { if (gUserEventsEnabled) f(); }); };
+    auto guarded = [](auto f) {
+        return [f] {
+            if (gUserEventsEnabled)
+                f();
+        };
+    };
     auto reset = [this] { Gbsxtj(); };
-    connect(CmdXsjsrk, &QPushButton::clicked, this, run([this] { Xsjsrk(); }));
-    connect(MnuXsjsrk, &QAction::triggered, this, run([this] { Xsjsrk(); }));
+    guard.connect(CmdXsjsrk, &QPushButton::clicked, [this] { Xsjsrk(); });
+    guard.connect(MnuXsjsrk, &QAction::triggered, [this] { Xsjsrk(); });
 
-    platform::onClick(ChkQz, guarded([this, reset] {
+    guard.onClick(ChkQz, guarded([this, reset] {
         clearChoices(LstXq);
         LstXq->setEnabled(!ChkQz->isChecked());
         reset();
     }));
-    platform::onClick(LstXq, guarded(reset));
-    platform::onClick(ChkQt, guarded([this, reset] {
+    guard.onClick(LstXq, guarded(reset));
+    guard.onClick(ChkQt, guarded([this, reset] {
         if (ChkQt->isChecked()) {
             for (QCheckBox* b : ChkWb) {
                 const QSignalBlocker block(b);
@@ -255,7 +260,7 @@ void FrmGzl::connectChoiceHandlers()
         reset();
     }));
     for (int i = 0; i < 3; ++i)
-        platform::onClick(ChkWb[size_t(i)], guarded([this, i, reset] {
+        guard.onClick(ChkWb[size_t(i)], guarded([this, i, reset] {
             if (ChkWb[size_t(i)]->isChecked()) {
                 clearChoices(LstJc);
                 LstJc->setEnabled(false);
@@ -267,8 +272,8 @@ void FrmGzl::connectChoiceHandlers()
             }
             reset();
         }));
-    platform::onClick(LstJc, guarded(reset));
-    platform::onClick(ChkQbjs, guarded([this, reset] {
+    guard.onClick(LstJc, guarded(reset));
+    guard.onClick(ChkQbjs, guarded([this, reset] {
         if (ChkQbjs->isChecked()) {
             TxtJskz->clear();
             clearChoices(LstJs);
@@ -279,14 +284,14 @@ void FrmGzl::connectChoiceHandlers()
         TxtJskz->setEnabled(!ChkQbjs->isChecked());
         reset();
     }));
-    platform::onClick(ChkQbkc, run([this, reset] {
+    guard.onClick(ChkQbkc, [this, reset] {
         clearChoices(LstKc);
         LstKc->setEnabled(!ChkQbkc->isChecked());
         if (!ChkQbkc->isChecked())
             chooseOnly(LstKc, 1);
         reset();
-    }));
-    platform::onClick(OptQx, run([this, reset] {
+    });
+    guard.onClick(OptQx, [this, reset] {
         clearChoices(LstNj);
         clearChoices(LstBj);
         LstNj->setEnabled(false);
@@ -294,25 +299,25 @@ void FrmGzl::connectChoiceHandlers()
         if (ChkQbkc->isChecked())
             ChkQbjs->setChecked(true);
         reset();
-    }));
-    platform::onClick(OptNj, run([this, reset] {
+    });
+    guard.onClick(OptNj, [this, reset] {
         clearChoices(LstBj);
         LstBj->setEnabled(false);
         LstNj->setEnabled(true);
         chooseOnly(LstNj, 0);
         reset();
-    }));
-    platform::onClick(OptBj, run([this, reset] {
+    });
+    guard.onClick(OptBj, [this, reset] {
         clearChoices(LstNj);
         LstNj->setEnabled(false);
         LstBj->setEnabled(true);
         chooseOnly(LstBj, 0);
         reset();
-    }));
+    });
     for (QListWidget* l : { LstNj, LstBj, LstKc, LstJs })
-        platform::onClick(l, run(reset));
-    platform::onClick(ChkBhcjtj, run(reset));
-    platform::onClick(OptXzjsfs[1], run([this, reset] {
+        guard.onClick(l, reset);
+    guard.onClick(ChkBhcjtj, reset);
+    guard.onClick(OptXzjsfs[1], [this, reset] {
         ChkHwgzljs->setVisible(false);
         FraNjbj->setVisible(true);
         FraKc->setVisible(true);
@@ -320,16 +325,16 @@ void FrmGzl::connectChoiceHandlers()
         ChkQbkc->setChecked(true);
         FraJs->setVisible(false);
         reset();
-    }));
-    platform::onClick(OptXzjsfs[0], run([this, reset] {
+    });
+    guard.onClick(OptXzjsfs[0], [this, reset] {
         ChkHwgzljs->setVisible(true);
         FraNjbj->setVisible(false);
         FraKc->setVisible(false);
         FraJs->setVisible(true);
         ChkQbjs->setChecked(true);
         reset();
-    }));
-    platform::onClick(OptXzrqfs[1], run([this] {
+    });
+    guard.onClick(OptXzrqfs[1], [this] {
         chooseOnly(LstKsxq, 0);
         chooseOnly(LstKsjc, 0);
         chooseOnly(LstJsxq, gDaysPerWeek - 1);
@@ -338,33 +343,34 @@ void FrmGzl::connectChoiceHandlers()
             g->setVisible(true);
         FraXzxqrq->setVisible(false);
         FraXzjc->setVisible(false);
-    }));
-    platform::onClick(OptXzrqfs[0], run([this] {
+    });
+    guard.onClick(OptXzrqfs[0], [this] {
         for (QGroupBox* g : { FraKsxq, FraKsjc, FraJsxq, FraJsjc })
             g->setVisible(false);
         FraXzxqrq->setVisible(true);
         FraXzjc->setVisible(true);
-    }));
-    platform::onClick(OptZytj[1], run([this, reset] {
+    });
+    guard.onClick(OptZytj[1], [this, reset] {
         currentMonthRange();
         reset();
-    }));
-    platform::onClick(OptZytj[0], run([this, reset] {
-        for (QWidget* w : std::initializer_list<QWidget*> { LblKsrq, LblJsrq, DTPicker1, DTPicker2, LblBxtsTitle, LblBxts })
+    });
+    guard.onClick(OptZytj[0], [this, reset] {
+        for (QWidget* w :
+            std::initializer_list<QWidget*> { LblKsrq, LblJsrq, DTPicker1, DTPicker2, LblBxtsTitle, LblBxts })
             w->setVisible(false);
         ChkQz->setVisible(true);
         LstXq->setVisible(true);
         reset();
-    }));
-    platform::onChange(DTPicker1, run([this, reset] {
+    });
+    guard.onChange(DTPicker1, [this, reset] {
         gRangeStartDate = DateTextSlashed(DTPicker1->date());
         showDayCount();
         reset();
-    }));
-    platform::onChange(DTPicker2, run([this, reset] {
+    });
+    guard.onChange(DTPicker2, [this, reset] {
         DTPicker2_Change();
         reset();
-    }));
+    });
 }
 
 void FrmGzl::currentMonthRange()

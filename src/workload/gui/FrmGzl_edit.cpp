@@ -10,7 +10,8 @@
 #include "platform/gui/Controls.h"
 #include "platform/gui/GridCellEditor.h"
 #include "platform/gui/TimetableGrid.h"
-#include "shell/gui/WindowSupport.h"
+#include "windows/gui/GuardedCallback.h"
+#include "windows/gui/WindowKit.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -60,42 +61,38 @@ bool workloadKeyOpensEditor(int key, Qt::KeyboardModifiers modifiers, const QStr
 
 void FrmGzl::buildEditors()
 {
-    auto run = [](auto f) { shell::runHandler(kWorkloadEditWindowName, f); };
+    const windows::Guard guard(this, kWorkloadEditWindowName);
 
     // Course scores: the grade columns (the three fixed columns are not selectable).
     TxtEditKcfz = new platform::GridCellEditor(MSFGKcfz);
-    TxtEditKcfz->onCommit = [this](int row, int col, const QString& text) {
+    TxtEditKcfz->onCommit = windows::guardedCallback(guard, [this](int row, int col, const QString& text) {
         MSFGKcfz->setTextMatrix(row, col, text);
         takeScoreGrids();
-    };
-    TxtEditKcfz->enterMove = [this, run](int row, int col) {
-        run([this, row, col] {
-            scoreEditEntered(MSFGKcfz, TxtEditKcfz, row, col, ChkNjxt->isChecked(), ChkXyh[0]->isChecked());
-        });
-    };
+    });
+    TxtEditKcfz->enterMove = windows::guardedCallback(guard, [this](int row, int col) {
+        scoreEditEntered(MSFGKcfz, TxtEditKcfz, row, col, ChkNjxt->isChecked(), ChkXyh[0]->isChecked());
+    });
 
     // Teacher scores: every column, only while "修改" is chosen.
     TxtEditJsfz = new platform::GridCellEditor(MSFGJsfz);
     TxtEditJsfz->canEdit = [this](int row, int col) {
         return OptJspx[0]->isChecked() && row >= 1 && row < MSFGJsfz->rows() && col >= 0 && col < MSFGJsfz->cols();
     };
-    TxtEditJsfz->onCommit = [this](int row, int col, const QString& text) {
+    TxtEditJsfz->onCommit = windows::guardedCallback(guard, [this](int row, int col, const QString& text) {
         MSFGJsfz->setTextMatrix(row, col, text);
         takeScoreGrids();
-    };
-    TxtEditJsfz->enterMove = [this, run](int row, int col) {
-        run([this, row, col] {
-            scoreEditEntered(MSFGJsfz, TxtEditJsfz, row, col, ChkNjxt->isChecked(), ChkXyh[1]->isChecked());
-        });
-    };
-    connect(MSFGJsfz, &platform::TimetableGrid::clicked, this,
-        [this, run](int, int col) { run([this, col] { MSFGJsfz_Click(col); }); });
+    });
+    TxtEditJsfz->enterMove = windows::guardedCallback(guard, [this](int row, int col) {
+        scoreEditEntered(MSFGJsfz, TxtEditJsfz, row, col, ChkNjxt->isChecked(), ChkXyh[1]->isChecked());
+    });
+    guard.connect(MSFGJsfz, &platform::TimetableGrid::clicked, [this](int, int col) { MSFGJsfz_Click(col); });
 
     // The workload table: only the other-points cell of a data row. A key or a double click elsewhere in
     // a data row makes that row's other-points cell current and opens nothing.
     TxtEditGzl = new platform::GridCellEditor(MSFGGzl);
     TxtEditGzl->canEdit = [this](int row, int col) { return otherPointsCell(row, col); };
-    TxtEditGzl->onCommit = [this](int row, int col, const QString& text) { MSFGGzl->setTextMatrix(row, col, text); };
+    TxtEditGzl->onCommit = windows::guardedCallback(
+        guard, [this](int row, int col, const QString& text) { MSFGGzl->setTextMatrix(row, col, text); });
     auto toOtherPoints = [this] {
         const int row = MSFGGzl->row(), other = st.mMaxCourseHeads + 3;
         if (TxtEditGzl->isOpen() || row < 1 || row > st.mTeacherRowCount || other >= MSFGGzl->cols())
@@ -103,12 +100,13 @@ void FrmGzl::buildEditors()
         if (MSFGGzl->col() != other)
             MSFGGzl->setCol(other);
     };
-    connect(MSFGGzl, &platform::TimetableGrid::keyPressed, this,
+    guard.connect(MSFGGzl, &platform::TimetableGrid::keyPressed,
         [toOtherPoints](int key, Qt::KeyboardModifiers modifiers, const QString& text) {
             if (workloadKeyOpensEditor(key, modifiers, text))
                 toOtherPoints();
         });
-    connect(MSFGGzl, &platform::TimetableGrid::doubleClicked, this, [toOtherPoints](int, int) { toOtherPoints(); });
+    guard.connect(
+        MSFGGzl, &platform::TimetableGrid::doubleClicked, [toOtherPoints](int, int) { toOtherPoints(); });
 }
 
 bool FrmGzl::otherPointsCell(int row, int col) const
@@ -172,10 +170,10 @@ void FrmGzl::MSFGJsfz_Click(int col)
 
 void FrmGzl::connectListHandlers()
 {
-    auto run = [](auto f) { return [f] { shell::runHandler(kWorkloadEditWindowName, f); }; };
-    platform::onClick(OptDmjs, run([this] { OptDmjs_Click(); }));
-    platform::onClick(OptXmjs, run([this] { OptXmjs_Click(); }));
-    platform::onChange(TxtJskz, run([this] { TxtJskz_Change(); }));
+    const windows::Guard guard(this, kWorkloadEditWindowName);
+    guard.onClick(OptDmjs, [this] { OptDmjs_Click(); });
+    guard.onClick(OptXmjs, [this] { OptXmjs_Click(); });
+    guard.onChange(TxtJskz, [this] { TxtJskz_Change(); });
 }
 
 void FrmGzl::OptDmjs_Click()

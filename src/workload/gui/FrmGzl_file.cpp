@@ -210,10 +210,12 @@ void FrmGzl::CmdFzqtf_Click()
 {
     TxtQtf->setVisible(true);
     TxtQtf->setFocus();
-    AskYesNo(QStringLiteral("　　请把其他软件（例如电子表格、文字处理软件或文本文件）中的各教师的“其他分”（必须每行一名教师的“其他分”，"
-                            "可以是正数、负数、小数或0，不含教师名，顺序和工作量表中教师顺序必需完全相同。）复制到剪贴板上，"
-                            "然后在右下方的淡绿色框按鼠标右键，选择“粘贴”。“其他分”进表格的“其他分”列。使用本方式输入“其他分”吗？"));
-    if (gLastAnswer != QLatin1String("y"))
+    if (!AskYesNo(QStringLiteral(
+            "　　请把其他软件（例如电子表格、文字处理软件或文本文件）中的各教师的“其他分”（必须每行一名教师的"
+            "“其他分”，"
+            "可以是正数、负数、小数或0，不含教师名，顺序和工作量表中教师顺序必需完全相同。）复制到剪贴板上，"
+            "然后在右下方的淡绿色框按鼠标右键，选择“粘贴”。“其他分”进表格的“其他分”列。使用本方式输入“其他分”"
+            "吗？")))
         TxtQtf->setVisible(false);
 }
 
@@ -224,8 +226,8 @@ void FrmGzl::TxtQtf_Change()
         gUserEventsEnabled = true;
         return;
     }
-    AskYesNo(QStringLiteral("　　您确认绿色框中放的是各教师的“其他分”而且每行一名教师的“其他分”（不含教师名）吗？"));
-    if (gLastAnswer != QLatin1String("y")) {
+    if (!AskYesNo(QStringLiteral(
+            "　　您确认绿色框中放的是各教师的“其他分”而且每行一名教师的“其他分”（不含教师名）吗？"))) {
         ShowInfo(QStringLiteral("　　绿色框的内容将被清除。"));
         gUserEventsEnabled = false;
         TxtQtf->clear();

@@ -11,8 +11,8 @@
 #include "platform/gui/Forms.h"
 #include "platform/gui/TimetableGrid.h"
 #include "shell/DesktopPrograms.h"
-#include "shell/gui/FrmPkbWindows.h"
-#include "shell/gui/WindowSupport.h"
+#include "windows/MainMenuWindows.h"
+#include "windows/gui/WindowKit.h"
 #include "workload/WorkloadOpening.h"
 
 #include <QAction>
@@ -64,8 +64,8 @@ void columnList(QListWidget* l)
 
 void FrmGzl::connectHandlers()
 {
-    auto run = [](auto f) { return [f] { shell::runHandler(kWindowName, f); }; };
-    auto on = [&](QAction* a, auto f) { connect(a, &QAction::triggered, this, run(f)); };
+    const windows::Guard guard(this, kWindowName);
+    auto on = [&](QAction* a, auto f) { guard.connect(a, &QAction::triggered, f); };
     on(MnuGb, [this] { MnuGb_Click(); });
     on(MnuJsq, [this] { MnuJsq_Click(); });
     on(MnuBz, [this] { MnuBz_Click(); });
@@ -77,15 +77,15 @@ void FrmGzl::connectHandlers()
             on(a, [this, key] { Toolbar1_ButtonClick(key); });
     }
     for (int i = 0; i < 2; ++i)
-        platform::onClick(OptDfz[size_t(i)], run([this, i] { OptDfz_Click(i); }));
-    platform::onClick(OptSfjs, run([this] { OptSfjs_Click(); }));
-    platform::onClick(OptYjfs, run([this] { OptYjfs_Click(); }));
+        guard.onClick(OptDfz[size_t(i)], [this, i] { OptDfz_Click(i); });
+    guard.onClick(OptSfjs, [this] { OptSfjs_Click(); });
+    guard.onClick(OptYjfs, [this] { OptYjfs_Click(); });
     for (int i = 0; i < 3; ++i)
-        platform::onClick(OptJspx[size_t(i)], run([this, i] { OptJspx_Click(i); }));
-    connect(CmdHfmrfz, &QPushButton::clicked, this, run([this] { CmdHfmrfz_Click(); }));
-    platform::onChange(CmbZjfxk, run([this] { takeScoreBoxes(); }));
-    platform::onChange(CmbZjfbzr, run([this] { takeScoreBoxes(); }));
-    platform::onClick(CmbZh, run([this] { st.mOutputFontSize = float(platform::Val(CmbZh->currentText())); }));
+        guard.onClick(OptJspx[size_t(i)], [this, i] { OptJspx_Click(i); });
+    guard.connect(CmdHfmrfz, &QPushButton::clicked, [this] { CmdHfmrfz_Click(); });
+    guard.onChange(CmbZjfxk, [this] { takeScoreBoxes(); });
+    guard.onChange(CmbZjfbzr, [this] { takeScoreBoxes(); });
+    guard.onClick(CmbZh, [this] { st.mOutputFontSize = float(platform::Val(CmbZh->currentText())); });
     connectChoiceHandlers();
     connectPointsHandlers();
     connectListHandlers();
@@ -166,9 +166,10 @@ void FrmGzl::Form_Load()
     Gzlbgscsh();
 
     // The window opens centred at its designed size, or as large as the screen allows.
-    const QRect screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
-                                                          : QRect(0, 0, 1920, 1080);
-    const QSize wanted(shell::twipsToPixels(18135), shell::twipsToPixels(10740));
+    const QRect screen = QGuiApplication::primaryScreen()
+        ? QGuiApplication::primaryScreen()->availableGeometry()
+        : QRect(0, 0, 1920, 1080);
+    const QSize wanted(windows::twipsToPixels(18135), windows::twipsToPixels(10740));
     const QSize least = minimumSizeHint();
     resize(std::max(least.width(), std::min(wanted.width(), screen.width())),
         std::max(least.height(), std::min(wanted.height(), screen.height())));
@@ -330,11 +331,6 @@ void FrmGzl::CmdHfmrfz_Click()
 
 // ---- Counting and the workload table -------------------------------------------------------------------
 
-void FrmGzl::Jsjsjs(int teacher)
-{
-    workload::CountTeacherInto(st, teacher, countChoices());
-}
-
 void FrmGzl::Gzlbgscsh()
 {
     const int h = st.mMaxCourseHeads;
@@ -356,7 +352,7 @@ void FrmGzl::Gzlbgscsh()
 
 void FrmGzl::closeEvent(QCloseEvent* event)
 {
-    shell::runHandler(kWindowName, [this] { Form_Unload(); });
+    windows::runHandler(kWindowName, [this] { Form_Unload(); });
     event->accept();
 }
 
@@ -376,8 +372,7 @@ void FrmGzl::Form_Unload()
         MnuBc_Click();
         return;
     }
-    AskYesNo(QStringLiteral("　　工作量及津贴数据已改变，保存吗？"));
-    if (gLastAnswer == QLatin1String("y"))
+    if (AskYesNo(QStringLiteral("　　工作量及津贴数据已改变，保存吗？")))
         MnuBc_Click();
 }
 
@@ -394,7 +389,7 @@ void OpenWorkloadWindow()
 
 void registerWorkloadWindow()
 {
-    shell::mainMenuWindows().showWorkloadWindow = [] { OpenWorkloadWindow(); };
+    windows::mainMenuWindows().showWorkloadWindow = [] { OpenWorkloadWindow(); };
 }
 
 } // namespace workload

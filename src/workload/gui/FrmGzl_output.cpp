@@ -9,7 +9,7 @@
 #include "platform/VbString.h"
 #include "platform/gui/Printer.h"
 #include "platform/gui/TimetableGrid.h"
-#include "shell/gui/WindowSupport.h"
+#include "windows/gui/WindowKit.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -42,8 +42,8 @@ QStringList workloadGridRow(const platform::TimetableGrid* g, int row, int colum
 
 void FrmGzl::connectOutputHandlers()
 {
-    auto run = [](auto f) { return [f] { shell::runHandler(kOutputWindowName, f); }; };
-    auto on = [&](QAction* a, auto f) { connect(a, &QAction::triggered, this, run(f)); };
+    const windows::Guard guard(this, kOutputWindowName);
+    auto on = [&](QAction* a, auto f) { guard.connect(a, &QAction::triggered, f); };
     on(MnuDckcfz, [this] { MnuDckcfz_Click(); });
     on(MnuDcgzl, [this] { MnuDcgzl_Click(); });
     on(MnuDcgzlfhjtjss, [this] { MnuDcgzlfhjtjss_Click(); });
@@ -191,8 +191,7 @@ void FrmGzl::MnuDcgzlfhjtjss_Click()
 
 void FrmGzl::printLines(const std::function<QStringList()>& lines, const QString& where)
 {
-    AskYesNo(QStringLiteral("　　请准备好打印机。打印吗？"));
-    if (gLastAnswer != QLatin1String("y"))
+    if (!AskYesNo(QStringLiteral("　　请准备好打印机。打印吗？")))
         return;
     platform::Printer printer;
     // Closing the dialog without a choice prints nothing.

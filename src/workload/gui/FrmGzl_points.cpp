@@ -9,7 +9,7 @@
 #include "platform/VbString.h"
 #include "platform/gui/Controls.h"
 #include "platform/gui/TimetableGrid.h"
-#include "shell/gui/WindowSupport.h"
+#include "windows/gui/WindowKit.h"
 #include "workload/Points.h"
 
 #include <QAction>
@@ -37,36 +37,35 @@ const QString kWindowName = QStringLiteral("工作量及津贴模块");
 
 void FrmGzl::connectPointsHandlers()
 {
-    auto run = [](auto f) { return [f] { shell::runHandler(kWindowName, f); }; };
-    connect(MnuTjgzlf, &QAction::triggered, this, run([this] { MnuTjgzlf_Click(); }));
-    connect(CmdTjgzlf, &QPushButton::clicked, this, run([this] { MnuTjgzlf_Click(); }));
-    connect(MnuTjjt, &QAction::triggered, this, run([this] { MnuTjjt_Click(); }));
-    connect(CmdTjjt, &QPushButton::clicked, this, run([this] { MnuTjjt_Click(); }));
+    const windows::Guard guard(this, kWindowName);
+    guard.connect(MnuTjgzlf, &QAction::triggered, [this] { MnuTjgzlf_Click(); });
+    guard.connect(CmdTjgzlf, &QPushButton::clicked, [this] { MnuTjgzlf_Click(); });
+    guard.connect(MnuTjjt, &QAction::triggered, [this] { MnuTjjt_Click(); });
+    guard.connect(CmdTjjt, &QPushButton::clicked, [this] { MnuTjjt_Click(); });
     for (int i = 0; i < 2; ++i)
-        platform::onClick(OptJtjsfs[size_t(i)], run([this] { OptJtjsfs_Click(); }));
-    platform::onChange(TxtYdzjt, run([this] { TxtYdzjt_Change(); }));
-    platform::onChange(TxtFjt, run([this] { TxtFjt_Change(); }));
-    connect(MSFGGzl, &platform::TimetableGrid::clicked, this,
-        [this](int row, int) { shell::runHandler(kWindowName, [this, row] { MSFGGzl_Click(row); }); });
-    connect(MnuTj, &QAction::triggered, this, run([this] { MnuTj_Click(); }));
-    connect(MnuSc, &QAction::triggered, this, run([this] { MnuSc_Click(); }));
-    connect(TxtRm, &QLineEdit::returnPressed, this, run([this] { MnuTj_Click(); }));
+        guard.onClick(OptJtjsfs[size_t(i)], [this] { OptJtjsfs_Click(); });
+    guard.onChange(TxtYdzjt, [this] { TxtYdzjt_Change(); });
+    guard.onChange(TxtFjt, [this] { TxtFjt_Change(); });
+    guard.connect(MSFGGzl, &platform::TimetableGrid::clicked, [this](int row, int) { MSFGGzl_Click(row); });
+    guard.connect(MnuTj, &QAction::triggered, [this] { MnuTj_Click(); });
+    guard.connect(MnuSc, &QAction::triggered, [this] { MnuSc_Click(); });
+    guard.connect(TxtRm, &QLineEdit::returnPressed, [this] { MnuTj_Click(); });
     for (QAction* a : Toolbar2->actions()) {
         const QString key = a->data().toString();
-        connect(a, &QAction::triggered, this, run([this, key] {
+        guard.connect(a, &QAction::triggered, [this, key] {
             if (key == u"添加")
                 MnuTj_Click();
             else if (key == u"删除")
                 MnuSc_Click();
-        }));
+        });
     }
-    platform::onClick(ChkHwgzljs, run([this] { Toolbar2->setVisible(false); }));
-    connect(CmdFzqtf, &QPushButton::clicked, this, run([this] { CmdFzqtf_Click(); }));
-    platform::onChange(TxtQtf, run([this] { TxtQtf_Change(); }));
-    platform::onChange(HScroll1, run([this] {
+    guard.onClick(ChkHwgzljs, [this] { Toolbar2->setVisible(false); });
+    guard.connect(CmdFzqtf, &QPushButton::clicked, [this] { CmdFzqtf_Click(); });
+    guard.onChange(TxtQtf, [this] { TxtQtf_Change(); });
+    guard.onChange(HScroll1, [this] {
         st.mAllowanceDecimals = HScroll1->value();
         LblWs->setText(NumberText(HScroll1->value()));
-    }));
+    });
 }
 
 workload::PointsInputs FrmGzl::pointsInputs(int row) const

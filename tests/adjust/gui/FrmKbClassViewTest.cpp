@@ -15,7 +15,7 @@
 #include "platform/gui/Controls.h"
 #include "platform/gui/Forms.h"
 #include "platform/gui/TimetableGrid.h"
-#include "shell/gui/FrmXd.h"
+#include "windows/gui/FrmXd.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -237,7 +237,7 @@ TEST_F(FrmKbClearingTest, WholeWeekClearDeletesTheFileOnlyAfterACheckedBackup)
     dialogs->answerYes();
     w->Toolbar1_ButtonMenuClick(QStringLiteral("清除全校课表、正课课表、补课课表"));
     EXPECT_TRUE(QFile::exists(gTimetablePath));
-    EXPECT_FALSE(shell::programEndRequested());
+    EXPECT_FALSE(windows::programEndRequested());
     EXPECT_TRUE(dialogs->saw(QStringLiteral("所以没有清除课表。")));
 
     QFile::remove(QDir::cleanPath(folder));
@@ -247,7 +247,7 @@ TEST_F(FrmKbClearingTest, WholeWeekClearDeletesTheFileOnlyAfterACheckedBackup)
     dialogs->answerYes();
     w->menuEntry(QStringLiteral("MnuQcqxkb"))->trigger();
     EXPECT_FALSE(QFile::exists(gTimetablePath));
-    EXPECT_TRUE(shell::programEndRequested());
+    EXPECT_TRUE(windows::programEndRequested());
     const QStringList copies = QDir(folder).entryList({ QStringLiteral("*清除所有全周课表前自动备份.txt") });
     ASSERT_EQ(copies.size(), 1);
     EXPECT_EQ(QFileInfo(folder + '/' + copies[0]).size(), size);

@@ -16,7 +16,7 @@
 #include "platform/gui/TimetableGrid.h"
 #include "schedule/ClassFinished.h"
 #include "schedule/TimetableRebuild.h"
-#include "shell/gui/FrmXd.h"
+#include "windows/gui/FrmXd.h"
 
 #include <QAction>
 #include <QGroupBox>

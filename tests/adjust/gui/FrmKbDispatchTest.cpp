@@ -454,8 +454,8 @@ TEST_F(FrmKbDispatchTest, ButtonsAndMenuEntriesOfOneCommandAreSwitchedTogether)
 {
     FrmKb* w = open();
     ASSERT_NE(w, nullptr);
-    shell::mainMenuWindows().showFileDialog = [](const QString&) { };
-    shell::mainMenuWindows().showWorkloadWindow = [] { };
+    windows::mainMenuWindows().showFileDialog = [](const QString&) {};
+    windows::mainMenuWindows().showWorkloadWindow = [] {};
     recordCommands(*w);
     gRoomCount = 3;
     for (const KbFaceCommand& b : kKbFaceCommands) {

@@ -54,7 +54,7 @@ TEST_F(FrmKbFilesTest, RestoreTakesABackupOnlyWhenTheUserConfirmsAndEndsTheProgr
     w->Toolbar1ButtonWidget(QStringLiteral("还原"))->click();
     EXPECT_EQ(fileBytes(gTimetablePath), current);
     EXPECT_EQ(gOperationMode, QStringLiteral("查班"));
-    EXPECT_FALSE(shell::programEndRequested());
+    EXPECT_FALSE(windows::programEndRequested());
     EXPECT_TRUE(dialogs->saw(QStringLiteral("还原前备份.txt”")));
 
     // A teacher-name file is refused and the dialog comes again; then the backup replaces the file.
@@ -66,7 +66,7 @@ TEST_F(FrmKbFilesTest, RestoreTakesABackupOnlyWhenTheUserConfirmsAndEndsTheProgr
     EXPECT_TRUE(dialogs->saw(QStringLiteral("还原备份文件成功！")));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(fileBytes(gTimetablePath), current + "x"); // the unload saved nothing over it
-    EXPECT_TRUE(shell::programEndRequested());
+    EXPECT_TRUE(windows::programEndRequested());
     EXPECT_FALSE(platform::Forms::isLoaded<FrmKb>());
     EXPECT_TRUE(dialogs->allAnswersUsed());
 }
@@ -113,7 +113,7 @@ TEST_F(FrmKbFilesTest, MergeCancelledKeepsTheWindowAndAMergedFileIsSavedBeforeTh
 TEST_F(FrmKbFilesTest, CompareOpensTheSchedulingFileDialogForTheComparison)
 {
     QString shownMode;
-    shell::mainMenuWindows().showFileDialog = [&](const QString&) { shownMode = gOperationMode; };
+    windows::mainMenuWindows().showFileDialog = [&](const QString&) { shownMode = gOperationMode; };
     FrmKb* w = open();
     ASSERT_TRUE(w->Toolbar1ButtonWidget(QStringLiteral("比较"))->isEnabled());
     dialogs->answerNo();

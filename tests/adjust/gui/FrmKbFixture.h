@@ -9,9 +9,9 @@
 #include "platform/gui/FontNames.h"
 #include "platform/gui/Forms.h"
 #include "platform/gui/TimetableGrid.h"
-#include "shell/gui/FrmPkbWindows.h"
-#include "shell/gui/WindowSupport.h"
 #include "support/TestEnv.h"
+#include "windows/MainMenuWindows.h"
+#include "windows/gui/WindowKit.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -57,10 +57,10 @@ protected:
         ModelTest::SetUp();
         platform::installFontSubstitutions();
         platform::Forms::setModalBlocking(false);
-        shell::resetProgramEndRequest();
+        windows::resetProgramEndRequest();
         adjust::kbSession() = {};
-        shell::mainMenuWindows() = {};
-        shell::mainMenuWindows().showClassDataWindow = [this] { ++classDataShown; };
+        windows::mainMenuWindows() = {};
+        windows::mainMenuWindows().showClassDataWindow = [this] { ++classDataShown; };
         adjusttest::setScreen();
         platform::installCommonDialogs(std::make_unique<adjusttest::ScriptedFileDialogs>(&openFileAnswers));
     }
@@ -68,9 +68,9 @@ protected:
     {
         platform::Forms::unloadAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        shell::mainMenuWindows() = {};
+        windows::mainMenuWindows() = {};
         adjust::kbSession() = {};
-        shell::resetProgramEndRequest();
+        windows::resetProgramEndRequest();
         platform::installCommonDialogs(nullptr);
         ModelTest::TearDown();
     }

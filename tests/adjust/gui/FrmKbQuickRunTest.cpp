@@ -14,7 +14,7 @@
 #include "schedule/ClassFinished.h"
 #include "schedule/Scheduler.h"
 #include "schedule/TimetableRebuild.h"
-#include "shell/gui/FrmPkbWindows.h"
+#include "windows/MainMenuWindows.h"
 
 #include <QAction>
 #include <QDirIterator>
@@ -84,8 +84,8 @@ TEST_F(FrmKbQuickRunTest, SchedulerOverTheWindowFinishesEveryClassThenChecksOnce
 {
     generateSmallSchool();
     // Entered as the main window enters it.
-    shell::mainMenuWindows().enterSchedulingWindow = [] { EnterSchedulingWindow(); };
-    shell::mainMenuWindows().enterSchedulingWindow();
+    windows::mainMenuWindows().enterSchedulingWindow = [] { EnterSchedulingWindow(); };
+    windows::mainMenuWindows().enterSchedulingWindow();
     FrmKb* w = platform::Forms::find<FrmKb>();
     ASSERT_NE(w, nullptr);
     ASSERT_EQ(gTotalClassCount, 6);

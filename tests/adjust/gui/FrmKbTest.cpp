@@ -8,15 +8,15 @@
 #include "adjust/gui/FrmKb.h"
 #include "core/Labels.h"
 #include "core/Model.h"
-#include "platform/gui/Controls.h"
 #include "platform/Settings.h"
+#include "platform/gui/Controls.h"
 #include "platform/gui/FontNames.h"
 #include "platform/gui/Forms.h"
 #include "platform/gui/TimetableGrid.h"
 #include "schedule/TimetableRebuild.h"
-#include "shell/gui/FrmPkbWindows.h"
-#include "shell/gui/WindowSupport.h"
 #include "support/TestEnv.h"
+#include "windows/MainMenuWindows.h"
+#include "windows/gui/WindowKit.h"
 
 #include <QAction>
 #include <algorithm>

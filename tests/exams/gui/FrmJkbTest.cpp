@@ -10,10 +10,10 @@
 #include "platform/gui/Forms.h"
 #include "platform/gui/TimetableGrid.h"
 #include "shell/gui/FrmPkb.h"
-#include "shell/gui/FrmPkbWindows.h"
-#include "shell/gui/FrmXd.h"
-#include "shell/gui/WindowSupport.h"
 #include "support/TestEnv.h"
+#include "windows/MainMenuWindows.h"
+#include "windows/gui/FrmXd.h"
+#include "windows/gui/WindowKit.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -205,7 +205,7 @@ TEST_F(FrmJkbTest, ClosingWithUnconfirmedTablesAsksOnEveryWay)
     dialogs->answerNo();
     mainWindow().MnuTc_Click();
     ASSERT_NE(platform::Forms::find<FrmJkb>(), nullptr);
-    EXPECT_FALSE(shell::programEndRequested());
+    EXPECT_FALSE(windows::programEndRequested());
 
     // Yes closes; adding a teacher never ends the program.
     typeText(w.TxtJs, QStringLiteral("外聘"));
@@ -214,7 +214,7 @@ TEST_F(FrmJkbTest, ClosingWithUnconfirmedTablesAsksOnEveryWay)
     EXPECT_TRUE(platform::Forms::unload<FrmJkb>());
     EXPECT_EQ(platform::Forms::find<FrmJkb>(), nullptr);
     EXPECT_EQ(gOperationMode, QStringLiteral("打开"));
-    EXPECT_FALSE(shell::programEndRequested());
+    EXPECT_FALSE(windows::programEndRequested());
     EXPECT_TRUE(dialogs->allAnswersUsed());
 }
 

@@ -10,9 +10,9 @@
 #include "platform/gui/FontNames.h"
 #include "platform/gui/Forms.h"
 #include "shell/gui/FrmPkb.h"
-#include "shell/gui/FrmPkbWindows.h"
-#include "shell/gui/WindowSupport.h"
 #include "support/TestEnv.h"
+#include "windows/MainMenuWindows.h"
+#include "windows/gui/WindowKit.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -34,16 +34,16 @@ protected:
         ModelTest::SetUp();
         platform::installFontSubstitutions();
         platform::Forms::setModalBlocking(false);
-        shell::resetProgramEndRequest();
-        shell::mainMenuWindows() = {};
+        windows::resetProgramEndRequest();
+        windows::mainMenuWindows() = {};
         exams::registerInvigilationWindow();
     }
     void TearDown() override
     {
         platform::Forms::unloadAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        shell::mainMenuWindows() = {};
-        shell::resetProgramEndRequest();
+        windows::mainMenuWindows() = {};
+        windows::resetProgramEndRequest();
         ModelTest::TearDown();
     }
 

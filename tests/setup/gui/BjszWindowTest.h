@@ -10,7 +10,7 @@
 #include "platform/gui/TimetableGrid.h"
 #include "setup/gui/FrmBjsz.h"
 #include "shell/gui/FrmPkb.h"
-#include "shell/gui/FrmPkbWindows.h"
+#include "windows/MainMenuWindows.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -30,8 +30,8 @@ protected:
         DemoSchoolTest::SetUp();
         platform::installFontSubstitutions();
         platform::Forms::setModalBlocking(false);
-        shell::mainMenuWindows() = {};
-        shell::mainMenuWindows().showClassDataWindow = [] { platform::Forms::show<FrmBjsz>(); };
+        windows::mainMenuWindows() = {};
+        windows::mainMenuWindows().showClassDataWindow = [] { platform::Forms::show<FrmBjsz>(); };
         FrmBjsz::lastCapacityWarnings().clear();
         gScreenWidth = 19200;
         gScreenHeight = 14400;
@@ -42,7 +42,7 @@ protected:
     {
         platform::Forms::unloadAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        shell::mainMenuWindows() = {};
+        windows::mainMenuWindows() = {};
         FrmBjsz::commitHooks() = {};
         DemoSchoolTest::TearDown();
     }

@@ -9,8 +9,8 @@
 #include "core/Model.h"
 #include "platform/FileOpener.h"
 #include "platform/VbString.h"
-#include "platform/XlsxReader.h"
 #include "platform/Workbook.h"
+#include "platform/XlsxReader.h"
 #include "platform/gui/Colors.h"
 #include "platform/gui/FontNames.h"
 #include "platform/gui/Forms.h"
@@ -18,8 +18,8 @@
 #include "setup/classdata/ClassTemplate.h"
 #include "setup/gui/FrmBjsz.h"
 #include "shell/gui/FrmPkb.h"
-#include "shell/gui/FrmPkbWindows.h"
-#include "shell/gui/WindowSupport.h"
+#include "windows/MainMenuWindows.h"
+#include "windows/gui/WindowKit.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -173,7 +173,7 @@ TEST_F(FrmBjszTest, NextStepRefusesWhileNoClassIsComplete)
     gClassesWithDataCount = 0;
     ASSERT_TRUE(SaveClassDataFile());
     int entered = 0;
-    shell::mainMenuWindows().enterSchedulingWindow = [&entered] { ++entered; };
+    windows::mainMenuWindows().enterSchedulingWindow = [&entered] { ++entered; };
     FrmBjsz& w = openFromMainMenu();
     w.MnuXb_Click();
     EXPECT_TRUE(dialogs->saw(QStringLiteral("班级排课数据文件未打开或未输入完成，不能进行这一步操作！")));
@@ -205,7 +205,7 @@ TEST_F(FrmBjszTest, TheClassNumberExchangeSwapsTwoClassesAndLeavesOnlyTheNextSte
     gClassSwapClasses[0] = a.cls;
     gClassSwapClasses[1] = b.cls;
     int entered = 0;
-    shell::mainMenuWindows().enterSchedulingWindow = [&entered] { ++entered; };
+    windows::mainMenuWindows().enterSchedulingWindow = [&entered] { ++entered; };
     FrmBjsz& w = openFromMainMenu();
     EXPECT_EQ(gJointTeaching(2, 1), b.cls);
     EXPECT_EQ(setup::RowsOfClass(b.grade, b.cls), rowsA);

@@ -7,8 +7,8 @@
 #include "platform/gui/Forms.h"
 #include "platform/gui/GridCellEditor.h"
 #include "platform/gui/TimetableGrid.h"
-#include "shell/gui/FrmPkbWindows.h"
-#include "shell/gui/FrmXd.h"
+#include "windows/MainMenuWindows.h"
+#include "windows/gui/FrmXd.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -314,7 +314,8 @@ TEST_F(FrmQxszDaysTest, GuardBoxUnlocksDaysAndPeriodsAndOffersABackupCopy)
 {
     readDemo();
     QStringList dialogModes;
-    shell::mainMenuWindows().showFileDialog = [&dialogModes](const QString&) { dialogModes << gOperationMode; };
+    windows::mainMenuWindows().showFileDialog
+        = [&dialogModes](const QString&) { dialogModes << gOperationMode; };
     gInterfaceLevel = 1;
     FrmQxsz& w = showConditions();
     ASSERT_EQ(setup::conditionsWindowState().mTimetableFileExists, 1);

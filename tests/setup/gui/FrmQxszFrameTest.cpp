@@ -10,7 +10,7 @@
 #include "platform/Settings.h"
 #include "platform/gui/TimetableGrid.h"
 #include "setup/ConditionsFrame.h"
-#include "shell/gui/FrmXd.h"
+#include "windows/gui/FrmXd.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -287,7 +287,7 @@ TEST_F(FrmQxszFrameTest, NextStepAsksOnAFileWithoutClassDataAndRefusesUnconfirme
 {
     readDemo();
     bool nextShown = false;
-    shell::mainMenuWindows().showClassDataWindow = [&nextShown] { nextShown = true; };
+    windows::mainMenuWindows().showClassDataWindow = [&nextShown] { nextShown = true; };
     QFile::remove(gClassDataPath);
     FrmQxsz& w = showConditions();
     dialogs->answerNo();

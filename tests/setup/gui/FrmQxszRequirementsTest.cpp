@@ -13,7 +13,7 @@
 #include "setup/ConditionsBlocks.h"
 #include "setup/ConditionsUnified.h"
 #include "setup/gui/Picker.h"
-#include "shell/gui/FrmXd.h"
+#include "windows/gui/FrmXd.h"
 
 #include <QAction>
 #include <QCheckBox>

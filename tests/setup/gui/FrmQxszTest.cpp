@@ -6,16 +6,16 @@
 #include "core/ConditionsReader.h"
 #include "core/Formatting.h"
 #include "core/Labels.h"
-#include "platform/Clock.h"
-#include "shell/gui/FrmXd.h"
 #include "core/Model.h"
+#include "platform/Clock.h"
 #include "platform/gui/Forms.h"
+#include "platform/gui/GridCellEditor.h"
 #include "platform/gui/TimetableGrid.h"
 #include "setup/ConditionsWindow.h"
 #include "setup/gui/FrmQxsz.h"
-#include "platform/gui/GridCellEditor.h"
 #include "shell/gui/FrmPkb.h"
-#include "shell/gui/FrmPkbWindows.h"
+#include "windows/MainMenuWindows.h"
+#include "windows/gui/FrmXd.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -7,11 +7,11 @@
 #include "platform/Gbk.h"
 #include "platform/Settings.h"
 #include "platform/gui/Forms.h"
+#include "platform/gui/GridCellEditor.h"
 #include "platform/gui/TimetableGrid.h"
 #include "setup/gui/FrmXm.h"
-#include "platform/gui/GridCellEditor.h"
 #include "shell/gui/FrmPkb.h"
-#include "shell/gui/FrmXd.h"
+#include "windows/gui/FrmXd.h"
 
 #include <QCheckBox>
 #include <QPushButton>

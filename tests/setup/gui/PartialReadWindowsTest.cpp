@@ -20,7 +20,7 @@
 #include "setup/gui/FrmBjsz.h"
 #include "setup/gui/FrmQxsz.h"
 #include "setup/gui/FrmXm.h"
-#include "shell/gui/FrmPkbWindows.h"
+#include "windows/MainMenuWindows.h"
 #include "workload/gui/FrmGzl.h"
 
 #include <QComboBox>
@@ -407,7 +407,7 @@ TEST_F(PartialReadSaveTest, TheEntryRefusesAfterAPartialConditionsRead)
 {
     openDamagedDemo();
     bool classDataShown = false;
-    shell::mainMenuWindows().showClassDataWindow = [&] { classDataShown = true; };
+    windows::mainMenuWindows().showClassDataWindow = [&] { classDataShown = true; };
     LoadTeacherNames();
     gSchoolFullName = QStringLiteral("城东实验学校");
     EXPECT_FALSE(EnterSchedulingWindow());

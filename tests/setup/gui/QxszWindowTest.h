@@ -9,7 +9,7 @@
 #include "setup/ConditionsWindow.h"
 #include "setup/gui/FrmQxsz.h"
 #include "shell/gui/FrmPkb.h"
-#include "shell/gui/FrmPkbWindows.h"
+#include "windows/MainMenuWindows.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -24,11 +24,11 @@ protected:
     {
         XmWindowTest::SetUp();
         setup::conditionsWindowState() = {};
-        shell::mainMenuWindows().showConditionsWindow = [] { platform::Forms::show<FrmQxsz>(); };
+        windows::mainMenuWindows().showConditionsWindow = [] { platform::Forms::show<FrmQxsz>(); };
     }
     void TearDown() override
     {
-        shell::mainMenuWindows().showFileDialog = nullptr;
+        windows::mainMenuWindows().showFileDialog = nullptr;
         setup::conditionsWindowState() = {};
         XmWindowTest::TearDown();
     }

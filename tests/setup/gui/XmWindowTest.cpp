@@ -11,8 +11,8 @@
 #include "platform/gui/Forms.h"
 #include "setup/TeacherList.h"
 #include "setup/gui/FrmXm.h"
-#include "shell/gui/FrmPkbWindows.h"
-#include "shell/gui/WindowSupport.h"
+#include "windows/MainMenuWindows.h"
+#include "windows/gui/WindowKit.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -68,9 +68,9 @@ void XmWindowTest::SetUp()
     platform::Forms::setModalBlocking(false);
     platform::installCommonDialogs(
         std::make_unique<ScriptedCommonDialogs>(this, &openFileAnswers, &openFileFilters, &printerChosen));
-    shell::mainMenuWindows() = {};
-    shell::mainMenuWindows().showTeacherNamesWindow = [] { platform::Forms::show<FrmXm>(); };
-    shell::resetProgramEndRequest();
+    windows::mainMenuWindows() = {};
+    windows::mainMenuWindows().showTeacherNamesWindow = [] { platform::Forms::show<FrmXm>(); };
+    windows::resetProgramEndRequest();
     setup::resetTeacherListState();
     gScreenWidth = 19200;
     gScreenHeight = 14400;
@@ -88,8 +88,8 @@ void XmWindowTest::TearDown()
     FrmXm::onPrinterChosen = nullptr;
     FrmXm::onPrinted = nullptr;
     platform::installCommonDialogs(nullptr);
-    shell::mainMenuWindows() = {};
-    shell::resetProgramEndRequest();
+    windows::mainMenuWindows() = {};
+    windows::resetProgramEndRequest();
     setup::resetTeacherListState();
     ModelTest::TearDown();
 }

@@ -4,13 +4,13 @@
 #include "platform/Errors.h"
 #include "platform/Settings.h"
 #include "platform/gui/Forms.h"
-#include "shell/OptionsString.h"
 #include "shell/SchoolNames.h"
 #include "shell/UsagePassword.h"
 #include "shell/gui/FrmMm.h"
-#include "shell/gui/FrmXd.h"
 #include "shell/gui/StartHooks.h"
-#include "shell/gui/WindowSupport.h"
+#include "windows/OptionsString.h"
+#include "windows/gui/FrmXd.h"
+#include "windows/gui/WindowKit.h"
 
 #include <QAction>
 #include <QFile>
@@ -75,7 +75,7 @@ TEST_F(FrmMmTest, FirstStartAsksForTheNamesAndShowsTheFirstTip)
     EXPECT_EQ(gSideFileRoot, path(QStringLiteral("side")) + '/');
     EXPECT_EQ(gVersionText, QStringLiteral("29.95"));
     EXPECT_GT(gScreenWidth, 0);
-    EXPECT_EQ(platform::getSetting(QStringLiteral("i")), shell::kFirstStartOptionsString);
+    EXPECT_EQ(platform::getSetting(QStringLiteral("i")), windows::kFirstStartOptionsString);
     EXPECT_EQ(platform::getSetting(QStringLiteral("s")), QStringLiteral("教务处"));
     EXPECT_EQ(platform::getSetting(QStringLiteral("m")), QString(30, '1'));
 
@@ -375,7 +375,7 @@ TEST_F(FrmMmTest, NextStepStopsBeforeLeavingWhileThereIsNoMainWindow)
     w.Xb();
     EXPECT_TRUE(dialogs->saw(QStringLiteral("主菜单还不能打开")));
     EXPECT_TRUE(Forms::isLoaded<FrmMm>());
-    EXPECT_EQ(platform::getSetting(QStringLiteral("i")), shell::kDefaultOptionsString);
+    EXPECT_EQ(platform::getSetting(QStringLiteral("i")), windows::kDefaultOptionsString);
 }
 
 TEST_F(FrmMmTest, NextStepChecksWhatIsMissing)
@@ -437,7 +437,7 @@ TEST_F(FrmMmTest, ExitEndsAtOnceWithoutUnloading)
     storeNames();
     FrmMm& w = start();
     w.Toolbar1Button(QStringLiteral("退出"))->trigger();
-    EXPECT_TRUE(shell::programEndRequested());
+    EXPECT_TRUE(windows::programEndRequested());
     EXPECT_TRUE(Forms::isLoaded<FrmMm>());
     EXPECT_TRUE(Forms::isLoaded<FrmXd>()); // the welcome window's unload did not run
 }

@@ -3,9 +3,9 @@
 #include "core/Model.h"
 #include "platform/gui/Forms.h"
 #include "shell/gui/FrmPkb.h"
-#include "shell/gui/FrmXd.h"
-#include "shell/gui/UnsavedChanges.h"
-#include "shell/gui/WindowSupport.h"
+#include "windows/gui/FrmXd.h"
+#include "windows/gui/UnsavedChanges.h"
+#include "windows/gui/WindowKit.h"
 
 #include <QCloseEvent>
 
@@ -15,7 +15,7 @@ using platform::Forms;
 namespace {
 
 // An editor window of another module with work not yet saved.
-class EditorStandIn : public QWidget, public shell::UnsavedChanges {
+class EditorStandIn : public QWidget, public windows::UnsavedChanges {
 public:
     EditorStandIn() { setWindowTitle(QStringLiteral("全校教师姓名")); }
     bool hasUnsavedChanges() const override { return changed; }
@@ -68,14 +68,14 @@ TEST_F(FrmPkbExitTest, ExitClosesEveryWindowAndEndsTheProgram)
 {
     FrmPkb& w = load();
     Forms::show<ViewerStandIn>();
-    shell::showTip(2, QStringLiteral("第二条提示"), 0, 0, 6000, 4300);
+    windows::showTip(2, QStringLiteral("第二条提示"), 0, 0, 6000, 4300);
     ASSERT_NE(Forms::find<FrmXd>(), nullptr);
 
     w.MnuTc_Click();
     EXPECT_FALSE(mainWindowLoaded());
     EXPECT_EQ(Forms::find<ViewerStandIn>(), nullptr);
     EXPECT_EQ(Forms::find<FrmXd>(), nullptr);
-    EXPECT_TRUE(shell::programEndRequested());
+    EXPECT_TRUE(windows::programEndRequested());
     EXPECT_TRUE(dialogs->prompts.empty());
 }
 
@@ -97,7 +97,7 @@ TEST_F(FrmPkbExitTest, ExitAsksAboutUnsavedChanges)
         { "kept open", { false, false }, true, false, 0, 0 },
     };
     for (const Case& c : cases) {
-        shell::resetProgramEndRequest();
+        windows::resetProgramEndRequest();
         FrmPkb& w = load();
         EditorStandIn& editor = Forms::show<EditorStandIn>();
         editor.saveWorks = c.saveWorks;
@@ -108,7 +108,7 @@ TEST_F(FrmPkbExitTest, ExitAsksAboutUnsavedChanges)
         w.MnuTc_Click();
         const bool ended = !mainWindowLoaded();
         EXPECT_EQ(ended, c.ends) << c.name;
-        EXPECT_EQ(shell::programEndRequested(), c.ends) << c.name;
+        EXPECT_EQ(windows::programEndRequested(), c.ends) << c.name;
         ASSERT_EQ(dialogs->prompts.size() - before, c.answers.size()) << c.name;
         EXPECT_EQ(dialogs->prompts[before].text,
             QStringLiteral("　　“全校教师姓名”中有尚未保存的修改。退出前保存这些修改吗？"));
@@ -143,10 +143,10 @@ TEST_F(FrmPkbExitTest, AWindowThatRefusesToCloseKeepsTheProgramRunning)
     EXPECT_FALSE(w.close());
     EXPECT_TRUE(mainWindowLoaded());
     EXPECT_EQ(editor.closeEvents, 1);
-    EXPECT_FALSE(shell::programEndRequested());
+    EXPECT_FALSE(windows::programEndRequested());
 
     editor.refusesToClose = false;
     EXPECT_TRUE(w.close());
     EXPECT_FALSE(mainWindowLoaded());
-    EXPECT_TRUE(shell::programEndRequested());
+    EXPECT_TRUE(windows::programEndRequested());
 }

@@ -83,7 +83,7 @@ TEST_F(FrmPkbFilesTest, TheRegularNewFileOpensTheDialogOnTheDataRoot)
     EXPECT_EQ(gOperationMode, QStringLiteral("常规新建"));
     EXPECT_EQ(d->DirMl->path() + '/', gDataDriveRoot);
     EXPECT_TRUE(d->windowTitle().endsWith(QStringLiteral(" 常规新建排课文件")));
-    EXPECT_TRUE(main.MnuXmsz->isEnabled() || !shell::mainMenuWindows().showTeacherNamesWindow);
+    EXPECT_TRUE(main.MnuXmsz->isEnabled() || !windows::mainMenuWindows().showTeacherNamesWindow);
     EXPECT_TRUE(main.entryOn(main.MnuXmsz));
 }
 

@@ -11,7 +11,7 @@
 #include "shell/gui/FileLists.h"
 #include "shell/gui/FrmPkb.h"
 #include "shell/gui/FrmXjdkwj.h"
-#include "shell/gui/WindowSupport.h"
+#include "windows/gui/WindowKit.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -93,7 +93,7 @@ TEST_F(FrmPkbRestoreTest, RestoreStepsFollowTheAnswersAndAnyRestoredFileEndsTheP
         unloadAllWindows();
         QDir(path(QStringLiteral("school"))).removeRecursively();
         dialogs->prompts.clear();
-        shell::resetProgramEndRequest();
+        windows::resetProgramEndRequest();
         const QString folder = openDemoCopy();
         const QByteArray namesBefore = fileBytes(gTeacherNamesPath);
         const QByteArray timetableBefore = fileBytes(gTimetablePath);
@@ -113,7 +113,7 @@ TEST_F(FrmPkbRestoreTest, RestoreStepsFollowTheAnswersAndAnyRestoredFileEndsTheP
         EXPECT_TRUE(dialogs->allAnswersUsed());
         EXPECT_TRUE(script.paths.empty());
         EXPECT_EQ(questionsAsked(), c.questions);
-        EXPECT_EQ(shell::programEndRequested(), c.ends);
+        EXPECT_EQ(windows::programEndRequested(), c.ends);
         EXPECT_EQ(fileBytes(gTeacherNamesPath) == "names backup", c.namesRestored);
         EXPECT_EQ(fileBytes(gTimetablePath) == "timetable backup", c.timetableRestored);
         if (!c.namesRestored) {
@@ -148,7 +148,7 @@ TEST_F(FrmPkbRestoreTest, TheTimetableFilterFindsTheBackupsAsTheyAreNamed)
     // The pattern matches the backup's own name, letter case as it is written.
     const QRegularExpression pattern(QRegularExpression::wildcardToRegularExpression(QStringLiteral("demo_Kb*备份.txt")));
     EXPECT_TRUE(pattern.match(QFileInfo(backup).fileName()).hasMatch());
-    EXPECT_FALSE(shell::programEndRequested());
+    EXPECT_FALSE(windows::programEndRequested());
 }
 
 TEST_F(FrmPkbRestoreTest, RestoreNeedsAFileAndItsTeacherNames)

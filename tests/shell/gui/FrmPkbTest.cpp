@@ -10,9 +10,9 @@
 #include "shell/gui/FrmGykvra.h"
 #include "shell/gui/FrmMm.h"
 #include "shell/gui/FrmPkb.h"
-#include "shell/gui/FrmXd.h"
 #include "shell/gui/StartHooks.h"
-#include "shell/gui/WindowSupport.h"
+#include "windows/gui/FrmXd.h"
+#include "windows/gui/WindowKit.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -64,8 +64,8 @@ TEST_F(FrmPkbTest, LoadPreparesTheWindowTheTablesAndTheAutomaticFolders)
     EXPECT_EQ(w.MnuJm->text(), QStringLiteral("改为初级界面"));
     EXPECT_EQ(w.LblBb->text(), QStringLiteral("29.95版"));
     EXPECT_EQ(w.LblPkxt->text(), QStringLiteral("—青石市城东实验学校的排课好帮手"));
-    EXPECT_EQ(w.LblPkxt->x(), shell::twipsToPixels(1410));
-    EXPECT_EQ(w.LblKvra->y(), shell::twipsToPixels(720));
+    EXPECT_EQ(w.LblPkxt->x(), windows::twipsToPixels(1410));
+    EXPECT_EQ(w.LblKvra->y(), windows::twipsToPixels(720));
     EXPECT_EQ(gDayNumerals(3), QStringLiteral("三"));
     EXPECT_EQ(gGradeCount, 6);
     EXPECT_EQ(gPrintHintFlag, 1);
@@ -140,7 +140,7 @@ TEST_F(FrmPkbTest, BadLabelSettingsAreSkippedOneByOne)
     FrmPkb& w = load();
     EXPECT_EQ(w.LblKvra->palette().color(QPalette::WindowText), QColor(0, 0, 255));
     EXPECT_EQ(w.LblBb->palette().color(QPalette::WindowText), QColor(0, 0, 255)); // its own blue
-    EXPECT_EQ(w.LblPkxt->y(), shell::twipsToPixels(1843));
+    EXPECT_EQ(w.LblPkxt->y(), windows::twipsToPixels(1843));
     EXPECT_TRUE(QDir(gDataDriveRoot + QStringLiteral("Kelvora数据")).exists());
     EXPECT_TRUE(w.Toolbar1ButtonMenu(1)->actions()[1]->text().contains(QStringLiteral("学年课表")));
     EXPECT_TRUE(dialogs->prompts.empty());
@@ -473,7 +473,7 @@ TEST_F(FrmPkbTest, ToolbarButtonsAndDropDownEntriesRunTheirMenuEntries)
     w.Toolbar1_ButtonClick(QStringLiteral("退出"));
     finishDeletions();
     EXPECT_EQ(Forms::find<FrmPkb>(), nullptr);
-    EXPECT_TRUE(shell::programEndRequested());
+    EXPECT_TRUE(windows::programEndRequested());
 }
 
 // ---- Help ---------------------------------------------------------------------------------------------
@@ -493,8 +493,8 @@ TEST_F(FrmPkbTest, QuestionsAndAnswersBesideTheMainWindow)
     EXPECT_EQ(paragraphs[0], QStringLiteral("　　（1）怎样改变课表的横竖？"));
     EXPECT_TRUE(paragraphs[6].startsWith(QStringLiteral("　　步骤:1、 运行《Kelvora》")));
     // The window is at least 4000 x 7000 twips, and tall enough for the last answer's last line.
-    EXPECT_EQ(tip->width(), shell::twipsToPixels(4000));
-    EXPECT_GE(tip->height(), shell::twipsToPixels(7000));
+    EXPECT_EQ(tip->width(), windows::twipsToPixels(4000));
+    EXPECT_GE(tip->height(), windows::twipsToPixels(7000));
     QCoreApplication::processEvents();
     EXPECT_GE(tip->LblTs->height(), tip->LblTs->heightForWidth(tip->LblTs->width()));
     EXPECT_LE(tip->LblTs->geometry().bottom(), tip->height());

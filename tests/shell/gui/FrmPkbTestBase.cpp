@@ -16,7 +16,7 @@ namespace shelltest {
 void FrmPkbTestBase::SetUp()
 {
     ShellWindowTest::SetUp();
-    shell::mainMenuWindows() = {};
+    windows::mainMenuWindows() = {};
     // No desktop program is installed, and none is ever started by a test.
     shell::programLauncher() = { [](const QString&) { return QString(); },
         [](const QString&, const QStringList&) { return false; }, [] { return false; } };
@@ -35,7 +35,7 @@ void FrmPkbTestBase::TearDown()
 {
     unloadAllWindows();
     delete invigilationWindow;
-    shell::mainMenuWindows() = {};
+    windows::mainMenuWindows() = {};
     shell::resetProgramLauncher();
     shell::setWebPageOpener({});
     ShellWindowTest::TearDown();
@@ -49,7 +49,7 @@ FrmPkb& FrmPkbTestBase::load(int level)
 
 void FrmPkbTestBase::registerAllWindows()
 {
-    shell::MainMenuWindows& w = shell::mainMenuWindows();
+    windows::MainMenuWindows& w = windows::mainMenuWindows();
     auto record = [this](const QString& what) {
         opened << what;
         modes << gOperationMode;

@@ -4,7 +4,7 @@
 // main menu opened them.
 #include "support/ShellWindowTest.h"
 
-#include "shell/gui/FrmPkbWindows.h"
+#include "windows/MainMenuWindows.h"
 
 #include <QStringList>
 #include <QWidget>

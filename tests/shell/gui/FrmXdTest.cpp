@@ -3,8 +3,8 @@
 #include "core/Model.h"
 #include "platform/Settings.h"
 #include "platform/gui/Forms.h"
-#include "shell/gui/FrmXd.h"
-#include "shell/gui/WindowSupport.h"
+#include "windows/gui/FrmXd.h"
+#include "windows/gui/WindowKit.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -29,34 +29,34 @@ protected:
 
 TEST_F(FrmXdTest, ATipIsShownBesideItsCallerAndBeepsUnlessItIsTheFirstTwo)
 {
-    EXPECT_TRUE(shell::showTip(14, QStringLiteral("第一行\r\n第二行"), 9000, 600, 5000, 3000));
+    EXPECT_TRUE(windows::showTip(14, QStringLiteral("第一行\r\n第二行"), 9000, 600, 5000, 3000));
     FrmXd* w = Forms::find<FrmXd>();
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->windowTitle(), QStringLiteral("操作向导14"));
     EXPECT_EQ(w->LblTs->text(), QStringLiteral("第一行\n第二行"));
     EXPECT_FALSE(w->ChkTsbxs->isChecked());
-    EXPECT_EQ(w->pos(), QPoint(shell::twipsToPixels(9000), shell::twipsToPixels(600)));
-    EXPECT_EQ(w->width(), shell::twipsToPixels(5000));
+    EXPECT_EQ(w->pos(), QPoint(windows::twipsToPixels(9000), windows::twipsToPixels(600)));
+    EXPECT_EQ(w->width(), windows::twipsToPixels(5000));
     EXPECT_EQ(dialogs->beeps, 3);
 
-    shell::showTip(2, QStringLiteral("主菜单"), 0, 0, 5000, 3000);
+    windows::showTip(2, QStringLiteral("主菜单"), 0, 0, 5000, 3000);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("操作向导02")); // the open window takes the new tip
-    shell::showTip(1, QStringLiteral("欢迎"), 0, 0, 5000, 3000);
+    windows::showTip(1, QStringLiteral("欢迎"), 0, 0, 5000, 3000);
     EXPECT_EQ(dialogs->beeps, 3);
 
     gWizardBeepMute = 1;
-    shell::showTip(9, QStringLiteral("排课"), 0, 0, 5000, 3000);
+    windows::showTip(9, QStringLiteral("排课"), 0, 0, 5000, 3000);
     EXPECT_EQ(dialogs->beeps, 3);
 }
 
 TEST_F(FrmXdTest, DefaultWidthAndHeightFollowTheText)
 {
-    shell::showTip(11, QStringLiteral("　　一段提示。"), 0, 0, 0, 0);
+    windows::showTip(11, QStringLiteral("　　一段提示。"), 0, 0, 0, 0);
     FrmXd& w = Forms::get<FrmXd>();
-    EXPECT_EQ(w.width(), shell::twipsToPixels(4800));
-    const int labelHeight = w.LblTs->heightForWidth(shell::twipsToPixels(4800 - 165));
-    EXPECT_NEAR(w.height(), shell::twipsToPixels(shell::pixelsToTwips(labelHeight) + 2100), 1);
+    EXPECT_EQ(w.width(), windows::twipsToPixels(4800));
+    const int labelHeight = w.LblTs->heightForWidth(windows::twipsToPixels(4800 - 165));
+    EXPECT_NEAR(w.height(), windows::twipsToPixels(windows::pixelsToTwips(labelHeight) + 2100), 1);
 }
 
 // A text longer than the size its caller gives makes the window taller, so that its last line is never
@@ -68,22 +68,22 @@ TEST_F(FrmXdTest, TheWindowGrowsToShowTheWholeText)
         text += QStringLiteral("　　第%1段：请按相关的按钮进行您要求的操作，以后各步完成后按“下步”按钮。\r\n")
                     .arg(i);
     text += QStringLiteral("　　最后一行。");
-    shell::showTip(2, text, 0, 0, 6000, 1500);
+    windows::showTip(2, text, 0, 0, 6000, 1500);
     FrmXd& w = Forms::get<FrmXd>();
     saveScreenshot(w, QStringLiteral("tip-long-text.png"));
-    EXPECT_GT(w.height(), shell::twipsToPixels(1500));
+    EXPECT_GT(w.height(), windows::twipsToPixels(1500));
     EXPECT_GE(w.LblTs->height(), w.LblTs->heightForWidth(w.LblTs->width()));
     EXPECT_LE(w.LblTs->geometry().bottom(), w.height());
 
     // A short text keeps the size its caller gave.
-    shell::showTip(2, QStringLiteral("一行。"), 0, 0, 6000, 4300);
-    EXPECT_EQ(w.size(), QSize(shell::twipsToPixels(6000), shell::twipsToPixels(4300)));
+    windows::showTip(2, QStringLiteral("一行。"), 0, 0, 6000, 4300);
+    EXPECT_EQ(w.size(), QSize(windows::twipsToPixels(6000), windows::twipsToPixels(4300)));
 }
 
 TEST_F(FrmXdTest, CheckingTheBoxSwitchesTheTipOffForGood)
 {
     gShowAllWizardTips = 1;
-    shell::showTip(14, QStringLiteral("提示"), 0, 0, 5000, 3000);
+    windows::showTip(14, QStringLiteral("提示"), 0, 0, 5000, 3000);
     FrmXd& w = Forms::get<FrmXd>();
     w.ChkTsbxs->setChecked(true);
     EXPECT_EQ(gWizardTipFlags.at(13), QLatin1Char('0'));
@@ -99,15 +99,15 @@ TEST_F(FrmXdTest, CheckingTheBoxSwitchesTheTipOffForGood)
 
     // The tip is not shown again, neither in this run nor after a restart.
     Forms::unload<FrmXd>();
-    EXPECT_FALSE(shell::showTip(14, QStringLiteral("提示"), 0, 0, 5000, 3000));
+    EXPECT_FALSE(windows::showTip(14, QStringLiteral("提示"), 0, 0, 5000, 3000));
     EXPECT_EQ(Forms::find<FrmXd>(), nullptr);
     ResetModel();
     gWizardTipFlags = platform::getSetting(QStringLiteral("m"));
     gShowAllWizardTips = 0;
-    EXPECT_FALSE(shell::showTip(14, QStringLiteral("提示"), 0, 0, 5000, 3000));
+    EXPECT_FALSE(windows::showTip(14, QStringLiteral("提示"), 0, 0, 5000, 3000));
     // With all tips shown it appears all the same.
     gShowAllWizardTips = 1;
-    EXPECT_TRUE(shell::showTip(14, QStringLiteral("提示"), 0, 0, 5000, 3000));
+    EXPECT_TRUE(windows::showTip(14, QStringLiteral("提示"), 0, 0, 5000, 3000));
 }
 
 TEST_F(FrmXdTest, AHelpAnswerWithoutTipNumberChangesNoFlag)
@@ -137,7 +137,7 @@ TEST_F(FrmXdTest, ATipClosesWithTheWindowThatShowedIt)
         { "destroyed", [](QWidget* owner) { delete owner; }, false },
         { "tip shown for nobody later",
             [](QWidget* owner) {
-                shell::showTip(9, QStringLiteral("另一条"), 0, 0, 5000, 3000);
+                windows::showTip(9, QStringLiteral("另一条"), 0, 0, 5000, 3000);
                 owner->close();
             },
             true },
@@ -146,7 +146,7 @@ TEST_F(FrmXdTest, ATipClosesWithTheWindowThatShowedIt)
         auto* owner = new QWidget;
         owner->setAttribute(Qt::WA_DeleteOnClose, false);
         owner->show();
-        ASSERT_TRUE(shell::showTip(19, QStringLiteral("班级数据"), 0, 0, 5000, 3000, owner)) << c.name;
+        ASSERT_TRUE(windows::showTip(19, QStringLiteral("班级数据"), 0, 0, 5000, 3000, owner)) << c.name;
         ASSERT_NE(Forms::find<FrmXd>(), nullptr) << c.name;
         EXPECT_EQ(Forms::find<FrmXd>()->owner(), owner) << c.name;
         QPointer<QWidget> alive(owner);

@@ -12,7 +12,7 @@
 #include "shell/gui/FileLists.h"
 #include "shell/gui/FrmPkb.h"
 #include "shell/gui/FrmXjdkwj.h"
-#include "shell/gui/WindowSupport.h"
+#include "windows/gui/WindowKit.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -536,7 +536,7 @@ TEST_F(FrmXjdkwjTest, TheDriveWarningComesFirstForEveryKey)
         ASSERT_FALSE(dialogs->prompts.empty());
         EXPECT_EQ(dialogs->texts()[0], QStringLiteral("排课数据文件不要放在系统盘，以免重装系统后排课数据丢失！"));
         unloadAllWindows();
-        shell::resetProgramEndRequest();
+        windows::resetProgramEndRequest();
     }
 }
 
@@ -575,7 +575,7 @@ TEST_F(FrmXjdkwjTest, ExitCommitsThenEndsTheProgramThroughTheMainWindow)
     Forms::showWidget(&main, false);
     FrmXjdkwj& d = loadDialog(QStringLiteral("打开"));
     d.Toolbar1_ButtonClick(QStringLiteral("退出"));
-    EXPECT_TRUE(shell::programEndRequested());
+    EXPECT_TRUE(windows::programEndRequested());
     EXPECT_FALSE(gFileBasePath.isEmpty());
 }
 

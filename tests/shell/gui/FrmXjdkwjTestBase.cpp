@@ -61,7 +61,7 @@ void FrmXjdkwjTestBase::recordHandOvers(bool schedulingOpens)
     auto note = [this](const QString& what) {
         handOvers << what + (platform::Forms::isLoaded<FrmXjdkwj>() ? QStringLiteral(":open") : QString());
     };
-    shell::mainMenuWindows().showTeacherNamesWindow = [note] { note(QStringLiteral("FrmXm")); };
+    windows::mainMenuWindows().showTeacherNamesWindow = [note] { note(QStringLiteral("FrmXm")); };
     shell::fileDialogHooks().enterSchedulingWindow = [note, schedulingOpens] {
         note(QStringLiteral("FrmKb"));
         return schedulingOpens;

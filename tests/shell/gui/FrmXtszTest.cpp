@@ -15,7 +15,7 @@
 #include "shell/UsagePassword.h"
 #include "shell/gui/FrmPkb.h"
 #include "shell/gui/FrmXtsz.h"
-#include "shell/gui/WindowSupport.h"
+#include "windows/gui/WindowKit.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -415,9 +415,9 @@ TEST_F(FrmXtszTest, OffsetsMoveTheMainWindowLabelsAndAreStoredRounded)
     ok(w);
     EXPECT_EQ(setting("q6"), QStringLiteral("10"));
     EXPECT_EQ(setting("q7"), QStringLiteral("2"));
-    EXPECT_EQ(main.LblKvra->y(), shell::twipsToPixels(1287));
-    EXPECT_EQ(main.LblBb->y(), shell::twipsToPixels(1557));
-    EXPECT_EQ(main.LblPkxt->y(), shell::twipsToPixels(int(1560 + 2 * 56.7)));
+    EXPECT_EQ(main.LblKvra->y(), windows::twipsToPixels(1287));
+    EXPECT_EQ(main.LblBb->y(), windows::twipsToPixels(1557));
+    EXPECT_EQ(main.LblPkxt->y(), windows::twipsToPixels(int(1560 + 2 * 56.7)));
     unloadAllWindows();
 
     // A stored offset outside the list shows as the box's text when the window opens again.
@@ -527,7 +527,7 @@ TEST_F(FrmXtszTest, OkOnPage3ReopensTheSchedulingWindowOnlyWhenNoWorkIsLost)
             return guard ? shell::SchedulingWindowLink { kb, &kb->store } : shell::SchedulingWindowLink {};
         };
         int entered = 0;
-        shell::mainMenuWindows().enterSchedulingWindow = [&entered] { ++entered; };
+        windows::mainMenuWindows().enterSchedulingWindow = [&entered] { ++entered; };
         dialogs->prompts.clear();
 
         FrmXtsz& w = open();
@@ -549,7 +549,7 @@ TEST_F(FrmXtszTest, OkOnPage3ReopensTheSchedulingWindowOnlyWhenNoWorkIsLost)
 TEST_F(FrmXtszTest, OkOnAnotherPageLeavesTheSchedulingWindowAlone)
 {
     int entered = 0;
-    shell::mainMenuWindows().enterSchedulingWindow = [&entered] { ++entered; };
+    windows::mainMenuWindows().enterSchedulingWindow = [&entered] { ++entered; };
     FrmXtsz& w = open();
     w.TabXtsz->setCurrentIndex(3);
     EXPECT_FALSE(w.PicXtsz[0]->isEnabled());
@@ -563,7 +563,7 @@ TEST_F(FrmXtszTest, OkOnAnotherPageLeavesTheSchedulingWindowAlone)
 
 TEST_F(FrmXtszTest, TheMainWindowOpensItFromTheMenuAndTheToolbar)
 {
-    shell::mainMenuWindows().showSettingsWindow = [] { Forms::show<FrmXtsz>(); };
+    windows::mainMenuWindows().showSettingsWindow = [] { Forms::show<FrmXtsz>(); };
     FrmPkb& main = load(1);
     main.refreshEntries();
     EXPECT_TRUE(main.MnuXtxx->isEnabled());

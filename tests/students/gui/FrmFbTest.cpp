@@ -9,9 +9,9 @@
 #include "platform/gui/Forms.h"
 #include "platform/gui/TimetableGrid.h"
 #include "shell/gui/FrmPkb.h"
-#include "shell/gui/FrmPkbWindows.h"
 #include "students/gui/FrmFb.h"
 #include "students/gui/StudentWindows.h"
+#include "windows/MainMenuWindows.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -69,7 +69,7 @@ protected:
 
 TEST_F(FrmFbTest, MainMenuEntryAndToolbarButtonExistOnceTheWindowIsRegistered)
 {
-    shell::mainMenuWindows().showPlacementWindow = nullptr;
+    windows::mainMenuWindows().showPlacementWindow = nullptr;
     gInterfaceLevel = 1;
     FrmPkb& main = platform::Forms::get<FrmPkb>();
     EXPECT_FALSE(main.MnuFb->isEnabled());

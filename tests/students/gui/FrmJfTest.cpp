@@ -9,10 +9,10 @@
 #include "platform/XlsxWriter.h"
 #include "platform/gui/Forms.h"
 #include "shell/gui/FrmPkb.h"
-#include "shell/gui/FrmPkbWindows.h"
 #include "students/gui/FrmFb.h"
 #include "students/gui/FrmJf.h"
 #include "students/gui/StudentWindows.h"
+#include "windows/MainMenuWindows.h"
 
 #include <QAction>
 #include <QCryptographicHash>

@@ -6,24 +6,24 @@
 #include "SchoolFiles.h"
 #include "adjust/gui/FrmKb.h"
 #include "core/Model.h"
+#include "platform/FileOpener.h"
 #include "platform/TextFile.h"
 #include "platform/VbString.h"
-#include "platform/gui/FontNames.h"
-#include "platform/gui/GridCellEditor.h"
-#include "platform/FileOpener.h"
-#include "platform/XlsxReader.h"
 #include "platform/Workbook.h"
+#include "platform/XlsxReader.h"
 #include "platform/gui/CommonDialogs.h"
-#include "platform/gui/Printer.h"
-#include <map>
+#include "platform/gui/FontNames.h"
 #include "platform/gui/Forms.h"
+#include "platform/gui/GridCellEditor.h"
+#include "platform/gui/Printer.h"
 #include "platform/gui/TimetableGrid.h"
 #include "shell/DesktopPrograms.h"
 #include "shell/gui/FrmPkb.h"
-#include "shell/gui/FrmPkbWindows.h"
-#include "shell/gui/WindowSupport.h"
+#include "windows/MainMenuWindows.h"
+#include "windows/gui/WindowKit.h"
 #include "workload/WorkloadOpening.h"
 #include "workload/gui/FrmGzl.h"
+#include <map>
 
 #include <QAction>
 #include <QCheckBox>
@@ -59,8 +59,8 @@ protected:
         WorkloadModelTest::SetUp();
         platform::installFontSubstitutions();
         platform::Forms::setModalBlocking(false);
-        shell::resetProgramEndRequest();
-        shell::mainMenuWindows() = {};
+        windows::resetProgramEndRequest();
+        windows::mainMenuWindows() = {};
         workload::registerWorkloadWindow();
         gScreenWidth = 21600;
         gScreenHeight = 12600;
@@ -72,8 +72,8 @@ protected:
     {
         platform::Forms::unloadAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        shell::mainMenuWindows() = {};
-        shell::resetProgramEndRequest();
+        windows::mainMenuWindows() = {};
+        windows::resetProgramEndRequest();
         WorkloadModelTest::TearDown();
     }
 
@@ -715,7 +715,7 @@ TEST_F(FrmGzlTableTest, EndingTheProgramAsksAboutChangedWorkloadData)
     dialogs->answerYes();
     main.MnuTc_Click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(shell::programEndRequested());
+    EXPECT_TRUE(windows::programEndRequested());
     EXPECT_FALSE(platform::Forms::isLoaded<FrmGzl>());
     ASSERT_EQ(dialogs->texts().size(), 1);
     EXPECT_EQ(dialogs->texts()[0], QStringLiteral("　　“") + title + QStringLiteral("”中有尚未保存的修改。退出前保存这些修改吗？"));

@@ -40,7 +40,7 @@ void ShowWizard(int left, int top, int width, int height, QWidget* owner = nullp
 
 } // namespace Module1
 
-namespace shell {
+namespace windows {
 
 // The size that shows a window's whole wrapped text: at least the wanted size, taller when the text needs
 // it, and wider when it would not fit the screen's height otherwise.
@@ -50,4 +50,4 @@ QSize sizeToShowWholeText(const QWidget& window, const QSize& wanted);
 // tip closes with `owner` (see ShowWizard).
 bool showTip(int n, const QString& text, int left, int top, int width, int height, QWidget* owner = nullptr);
 
-} // namespace shell
+} // namespace windows

@@ -1,12 +1,12 @@
-#include "shell/Tips.h"
+#include "windows/Tips.h"
 
 #include "core/Model.h"
 #include "core/WizardTips.h"
 #include "platform/Settings.h"
 #include "platform/VbString.h"
-#include "shell/OptionsString.h"
+#include "windows/OptionsString.h"
 
-namespace shell {
+namespace windows {
 
 using namespace Module1;
 
@@ -72,4 +72,4 @@ void saveTipFlags()
     platform::saveSetting(kKeyTipFlags, gWizardTipFlags);
 }
 
-} // namespace shell
+} // namespace windows

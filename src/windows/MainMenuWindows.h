@@ -7,7 +7,7 @@
 
 class QWidget;
 
-namespace shell {
+namespace windows {
 
 struct MainMenuWindows {
     // The scheduling-file dialog FrmXjdkwj, shown modeless for gOperationMode (set by the caller); a
@@ -35,4 +35,4 @@ struct MainMenuWindows {
 
 MainMenuWindows& mainMenuWindows();
 
-} // namespace shell
+} // namespace windows

@@ -1,4 +1,4 @@
-#include "shell/gui/FrmXd.h"
+#include "windows/gui/FrmXd.h"
 
 #include "core/ExcelHelpers.h"
 
@@ -6,8 +6,8 @@
 #include "core/Model.h"
 #include "platform/Dialogs.h"
 #include "platform/gui/Forms.h"
-#include "shell/Tips.h"
-#include "shell/gui/WindowSupport.h"
+#include "windows/Tips.h"
+#include "windows/gui/WindowKit.h"
 
 #include <QCheckBox>
 #include <QGuiApplication>
@@ -24,12 +24,13 @@ const QString kWindowName = QStringLiteral("操作向导窗体");
 
 FrmXd::FrmXd()
 {
+    const windows::Guard guard(this, kWindowName);
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("操作向导"));
     setFont(QFont(QStringLiteral("宋体"), 12));
     setStyleSheet(QStringLiteral("FrmXd { background-color: rgb(255, 192, 255); }"));
     setAttribute(Qt::WA_StyledBackground, true);
-    resize(shell::twipsToPixels(5460), shell::twipsToPixels(5136));
+    resize(windows::twipsToPixels(5460), windows::twipsToPixels(5136));
 
     // A check box does not wrap its caption, so the line break is placed by hand.
     ChkTsbxs = new QCheckBox(QStringLiteral("以后不再显示本向导，若需显示，请在主菜单按“设置”，\n"
@@ -47,16 +48,16 @@ FrmXd::FrmXd()
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(shell::twipsToPixels(60));
+    layout->setSpacing(windows::twipsToPixels(60));
     layout->addWidget(ChkTsbxs);
     layout->addWidget(LblTs, 1);
 
-    connect(ChkTsbxs, &QCheckBox::toggled, this,
-        [this] { shell::runHandler(kWindowName, [this] { ChkTsbxs_Click(); }); });
+    guard.connect(ChkTsbxs, &QCheckBox::toggled, [this] { ChkTsbxs_Click(); });
 }
 
 void FrmXd::setOwner(QWidget* owner)
 {
+    const windows::Guard guard(this, kWindowName);
     if (mOwner == owner)
         return;
     if (mOwner) {
@@ -68,7 +69,7 @@ void FrmXd::setOwner(QWidget* owner)
         return;
     owner->installEventFilter(this);
     // A window destroyed without being hidden first (unloaded while never shown) takes its tip along too.
-    connect(owner, &QObject::destroyed, this, [] { platform::Forms::unload<FrmXd>(); });
+    guard.connect(owner, &QObject::destroyed, [] { platform::Forms::unload<FrmXd>(); });
 }
 
 bool FrmXd::eventFilter(QObject* watched, QEvent* event)
@@ -84,12 +85,12 @@ bool FrmXd::eventFilter(QObject* watched, QEvent* event)
 void FrmXd::ChkTsbxs_Click()
 {
     if (ChkTsbxs->isChecked())
-        shell::switchTipOff(shell::tipNumberOfCaption(windowTitle()));
+        windows::switchTipOff(windows::tipNumberOfCaption(windowTitle()));
     else
-        shell::saveTipFlags();
+        windows::saveTipFlags();
 }
 
-namespace shell {
+namespace windows {
 
 QSize sizeToShowWholeText(const QWidget& window, const QSize& wanted)
 {
@@ -111,7 +112,7 @@ QSize sizeToShowWholeText(const QWidget& window, const QSize& wanted)
     return QSize(width, std::max(wanted.height(), needed));
 }
 
-} // namespace shell
+} // namespace windows
 
 namespace Module1 {
 
@@ -123,13 +124,13 @@ void ShowWizard(int left, int top, int width, int height, QWidget* owner)
         width = 4800;
     w.LblTs->setText(platform::normalizeLineBreaks(w.LblTs->text()));
     if (height == 0) {
-        const int labelWidth = shell::twipsToPixels(width - 165);
-        height = shell::pixelsToTwips(w.LblTs->heightForWidth(labelWidth)) + 2100;
+        const int labelWidth = windows::twipsToPixels(width - 165);
+        height = windows::pixelsToTwips(w.LblTs->heightForWidth(labelWidth)) + 2100;
     }
     w.ChkTsbxs->setVisible(true);
-    w.move(shell::twipsToPixels(left), shell::twipsToPixels(top));
-    const QSize size
-        = shell::sizeToShowWholeText(w, QSize(shell::twipsToPixels(width), shell::twipsToPixels(height)));
+    w.move(windows::twipsToPixels(left), windows::twipsToPixels(top));
+    const QSize size = windows::sizeToShowWholeText(
+        w, QSize(windows::twipsToPixels(width), windows::twipsToPixels(height)));
     w.resize(size);
     const QString caption = w.windowTitle();
     if (!caption.endsWith(QStringLiteral("01")) && !caption.endsWith(QStringLiteral("02")))
@@ -139,7 +140,7 @@ void ShowWizard(int left, int top, int width, int height, QWidget* owner)
 
 } // namespace Module1
 
-namespace shell {
+namespace windows {
 
 bool showTip(int n, const QString& text, int left, int top, int width, int height, QWidget* owner)
 {
@@ -152,4 +153,4 @@ bool showTip(int n, const QString& text, int left, int top, int width, int heigh
     return true;
 }
 
-} // namespace shell
+} // namespace windows

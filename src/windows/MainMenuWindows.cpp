@@ -1,6 +1,6 @@
-#include "shell/gui/FrmPkbWindows.h"
+#include "windows/MainMenuWindows.h"
 
-namespace shell {
+namespace windows {
 
 MainMenuWindows& mainMenuWindows()
 {
@@ -8,4 +8,4 @@ MainMenuWindows& mainMenuWindows()
     return windows;
 }
 
-} // namespace shell
+} // namespace windows

@@ -1,11 +1,11 @@
-#include "shell/OptionsString.h"
+#include "windows/OptionsString.h"
 
 #include "core/Model.h"
 #include "platform/Settings.h"
 
 #include <algorithm>
 
-namespace shell {
+namespace windows {
 
 using namespace Module1;
 
@@ -154,13 +154,13 @@ void ApplyFirstStartOptions()
     Module1::SaveOptionsString();
 }
 
-} // namespace shell
+} // namespace windows
 
 namespace Module1 {
 
 void SaveOptionsString()
 {
-    platform::saveSetting(QStringLiteral("i"), shell::EncodeOptionsString());
+    platform::saveSetting(QStringLiteral("i"), windows::EncodeOptionsString());
 }
 
 } // namespace Module1

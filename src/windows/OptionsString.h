@@ -4,7 +4,7 @@
 #include <QChar>
 #include <QString>
 
-namespace shell {
+namespace windows {
 
 // The string a missing or short setting stands for.
 inline const QString kDefaultOptionsString = QStringLiteral("10103126160801413013100");
@@ -32,7 +32,7 @@ int courseCharsFromIndex(int index); // 0 -> 1, else 2 x index
 int fontSizeFromIndex(int index); // 0 -> 8, 1 -> 9, else 2 x index + 6
 float widthFactorFromIndex(int index); // 0.80 + 0.05 x index
 
-} // namespace shell
+} // namespace windows
 
 namespace Module1 {
 

@@ -3,7 +3,7 @@
 // derives from it beside QWidget), so that ending the program from the main window asks about them
 // instead of dropping them.
 
-namespace shell {
+namespace windows {
 
 class UnsavedChanges {
 public:
@@ -16,4 +16,4 @@ public:
     virtual void discardUnsavedChanges() = 0;
 };
 
-} // namespace shell
+} // namespace windows

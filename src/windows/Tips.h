@@ -3,7 +3,7 @@
 // and "0" once the user has switched it off.
 #include <QString>
 
-namespace shell {
+namespace windows {
 
 inline constexpr int kTipCount = 30;
 
@@ -24,4 +24,4 @@ void switchTipOff(int n);
 // Writes gWizardTipFlags to setting "m".
 void saveTipFlags();
 
-} // namespace shell
+} // namespace windows

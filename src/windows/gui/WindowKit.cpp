@@ -1,8 +1,9 @@
-#include "shell/gui/WindowSupport.h"
+#include "windows/gui/WindowKit.h"
 
 #include "platform/gui/Controls.h"
 #include "platform/gui/Fonts.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
@@ -12,7 +13,7 @@
 #include <new>
 #include <stdexcept>
 
-namespace shell {
+namespace windows {
 int twipsToPixels(int twips)
 {
     return platform::twipsToPixels(twips);
@@ -41,6 +42,13 @@ int errorCodeOf(const std::exception& e)
     return platform::kInvalidCall;
 }
 
+void mirrorEnabled(QAction* follower, QAction* leader)
+{
+    follower->setEnabled(leader->isEnabled());
+    QObject::connect(leader, &QAction::changed, follower,
+        [follower, leader] { follower->setEnabled(leader->isEnabled()); });
+}
+
 namespace {
 bool endRequested = false;
 } // namespace
@@ -66,4 +74,4 @@ void resetProgramEndRequest()
     endRequested = false;
 }
 
-} // namespace shell
+} // namespace windows

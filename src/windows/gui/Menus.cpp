@@ -1,0 +1,50 @@
+#include "windows/gui/Menus.h"
+
+#include <QAction>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace windows {
+
+QAction* addMenuEntry(QWidget* menu, const QString& caption, const char* shortcut, bool enabled)
+{
+    auto* a = new QAction(caption, menu);
+    if (shortcut) {
+        a->setShortcut(QKeySequence(QString::fromLatin1(shortcut)));
+        a->setShortcutContext(Qt::WindowShortcut);
+    }
+    if (!enabled)
+        a->setEnabled(false);
+    menu->addAction(a);
+    return a;
+}
+
+BuiltMenus buildMenus(QMenuBar* bar, std::span<const MenuDef> rows,
+    const std::function<void(const MenuDef& row, QAction* action, QWidget* holder)>& each)
+{
+    BuiltMenus built;
+    for (const MenuDef& d : rows) {
+        const QString parent = QString::fromUtf16(d.parent), name = QString::fromUtf16(d.name),
+                      caption = QString::fromUtf16(d.caption);
+        QMenu* parentMenu = parent.isEmpty() ? nullptr : built.menus.value(parent);
+        QWidget* holder = parentMenu ? static_cast<QWidget*>(parentMenu) : bar;
+        QAction* a = nullptr;
+        if (d.isMenu) {
+            QMenu* m = parentMenu ? parentMenu->addMenu(caption) : bar->addMenu(caption);
+            built.menus.insert(name, m);
+            a = m->menuAction();
+        } else if (caption.isEmpty()) {
+            a = parentMenu->addSeparator();
+        } else {
+            a = addMenuEntry(holder, caption, d.shortcut);
+        }
+        a->setObjectName(name);
+        built.entries.insert(name, a);
+        if (each)
+            each(d, a, holder);
+    }
+    return built;
+}
+
+} // namespace windows

@@ -1,0 +1,102 @@
+// The window kit: no exception of an event handler reaches the event loop, whether the handler runs
+// directly or through a guarded connection; each becomes the error message with the window's name.
+#include "support/ShellWindowTest.h"
+
+#include "windows/gui/WindowKit.h"
+
+#include <QCheckBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <new>
+#include <stdexcept>
+
+namespace {
+class WindowKitTest : public shelltest::ShellWindowTest { };
+
+// A window with handlers of each shape a guarded connection takes.
+class KitWindow : public QWidget {
+public:
+    QPushButton* button = new QPushButton(this);
+    QListWidget* list = new QListWidget(this);
+    QCheckBox* box = new QCheckBox(this);
+    std::vector<int> rows;
+    int presses = 0;
+
+    void failWith9() { throw platform::RuntimeError(platform::kSubscriptRange); }
+    void list_Click(int row) { rows.push_back(row); }
+    void press() { ++presses; }
+};
+} // namespace
+
+TEST_F(WindowKitTest, EveryExceptionOfAHandlerBecomesTheErrorMessage)
+{
+    Module1::gErrorReportSuffix = QStringLiteral(" 出错！");
+    const struct {
+        std::function<void()> fail;
+        const char16_t* message;
+    } cases[] = {
+        { [] { throw platform::RuntimeError(platform::kSubscriptRange); }, u"下标越界！某窗体 出错！" },
+        { [] { throw std::out_of_range("at"); }, u"下标越界！某窗体 出错！" },
+        { [] { throw std::bad_alloc(); }, u"错误代码：7。某窗体 出错！" },
+        { [] { throw std::overflow_error("big"); }, u"错误代码：6。某窗体 出错！" },
+        { [] { throw std::runtime_error("other"); }, u"无效的过程调用或参数！某窗体 出错！" },
+    };
+    for (const auto& c : cases) {
+        dialogs->prompts.clear();
+        EXPECT_NO_THROW(windows::runHandler(QStringLiteral("某窗体"), c.fail));
+        ASSERT_EQ(dialogs->prompts.size(), 1u);
+        EXPECT_TRUE(dialogs->prompts[0].text.endsWith(QString::fromUtf16(c.message)))
+            << dialogs->prompts[0].text.toStdString();
+    }
+    EXPECT_FALSE(windows::programEndRequested());
+    windows::runHandler(QStringLiteral("某窗体"), [] { throw platform::ProgramEndRequested(); });
+    EXPECT_TRUE(windows::programEndRequested());
+}
+
+TEST_F(WindowKitTest, AGuardedConnectionReportsAFailureWithTheWindowsName)
+{
+    Module1::gErrorReportSuffix = QStringLiteral(" 出错！");
+    KitWindow w;
+    const windows::Guard guard(&w, QStringLiteral("某窗体"));
+    guard.connect(w.button, &QPushButton::clicked, &KitWindow::failWith9);
+    guard.onClick(w.box, [] { throw std::runtime_error("other"); });
+
+    EXPECT_NO_THROW(w.button->click());
+    EXPECT_NO_THROW(w.box->setChecked(true));
+    ASSERT_EQ(dialogs->prompts.size(), 2u);
+    EXPECT_TRUE(dialogs->prompts[0].text.endsWith(QStringLiteral("下标越界！某窗体 出错！")));
+    EXPECT_TRUE(dialogs->prompts[1].text.endsWith(QStringLiteral("无效的过程调用或参数！某窗体 出错！")));
+}
+
+TEST_F(WindowKitTest, AHandlerTakesAsManyOfTheSignalsArgumentsAsItNeeds)
+{
+    KitWindow w;
+    const windows::Guard guard(&w, QStringLiteral("某窗体"));
+    guard.connect(w.list, &QListWidget::currentRowChanged, &KitWindow::list_Click);
+    guard.connect(w.list, &QListWidget::currentRowChanged, &KitWindow::press);
+    int seen = -1;
+    guard.connect(w.list, &QListWidget::currentRowChanged, [&seen](int row) { seen = row; });
+    w.list->addItems({ QStringLiteral("甲"), QStringLiteral("乙") });
+    w.list->setCurrentRow(1);
+    w.list->setCurrentRow(0);
+    EXPECT_EQ(w.rows, (std::vector<int> { 1, 0 }));
+    EXPECT_EQ(w.presses, 2);
+    EXPECT_EQ(seen, 0);
+    EXPECT_TRUE(dialogs->prompts.empty());
+}
+
+TEST_F(WindowKitTest, AConnectionEndsWithItsWindow)
+{
+    auto* button = new QPushButton;
+    int presses = 0;
+    {
+        KitWindow w;
+        windows::Guard(&w, QStringLiteral("某窗体")).connect(button, &QPushButton::clicked, [&presses] {
+            ++presses;
+        });
+        button->click();
+    }
+    button->click();
+    EXPECT_EQ(presses, 1);
+    delete button;
+}
