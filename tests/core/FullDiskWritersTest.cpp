@@ -39,7 +39,7 @@ protected:
         base = folder + QStringLiteral("/demo");
         for (const QString& s : kSuffixes) {
             ASSERT_TRUE(QFile::copy(QStringLiteral(KELVORA_DEMO_DIR "/demo") + s, base + s));
-            original << bytesOf(base + s);
+            bytesBefore << bytesOf(base + s);
         }
         const schoolgen::LoadOutcome read = schoolgen::LoadSchoolFiles(base);
         ASSERT_TRUE(read.ok) << read.error.toStdString();
@@ -55,7 +55,7 @@ protected:
     void expectFilesAsTheyWere(const std::string& where)
     {
         for (int i = 0; i < kSuffixes.size(); ++i)
-            EXPECT_EQ(bytesOf(base + kSuffixes[i]), original[i]) << kSuffixes[i].toStdString() << where;
+            EXPECT_EQ(bytesOf(base + kSuffixes[i]), bytesBefore[i]) << kSuffixes[i].toStdString() << where;
         QStringList names;
         for (const QString& s : kSuffixes)
             names << QStringLiteral("demo") + s;
@@ -64,7 +64,7 @@ protected:
     }
 
     QString folder, base;
-    QList<QByteArray> original;
+    QList<QByteArray> bytesBefore;
 };
 
 TEST_F(FullDiskWritersTest, EveryDataFileKeepsItsBytesAndTheUserIsToldWhy)

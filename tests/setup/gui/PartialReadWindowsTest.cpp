@@ -198,10 +198,10 @@ TEST_F(PartialReadSaveTest, ConditionsClassDataAndTimetableSavesAskAndBackUp)
         QDir(path(QStringLiteral("demo"))).removeRecursively();
         openDamagedDemo();
         const QString target = folder + c.file + QStringLiteral(".txt");
-        QFile original(target);
-        ASSERT_TRUE(original.open(QIODevice::ReadOnly));
-        const QByteArray bytes = original.readAll();
-        original.close();
+        QFile before(target);
+        ASSERT_TRUE(before.open(QIODevice::ReadOnly));
+        const QByteArray bytes = before.readAll();
+        before.close();
         answerDefaults(8);
         QWidget* w = open(c.window);
         ASSERT_NE(w, nullptr);
