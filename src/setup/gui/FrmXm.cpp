@@ -15,8 +15,8 @@
 #include "platform/gui/Forms.h"
 #include "platform/gui/GridCellEditor.h"
 #include "platform/gui/TimetableGrid.h"
-#include "shell/StartUp.h"
 #include "shell/gui/FrmPkb.h"
+#include "windows/InterfaceLevel.h"
 #include "windows/MainMenuWindows.h"
 #include "windows/gui/FrmXd.h"
 #include "windows/gui/GuardedCallback.h"
@@ -127,8 +127,9 @@ void FrmXm::buildToolbars()
 {
     Toolbar1 = makeToolbar(this,
         { { u"保存", u" 保 存 ", u"保存教师姓名文件" }, { u"导出Excel", u" 导 出 ", u"教师姓名导出到EXCEL" },
-            { u"打印", u" 打 印 ", u"打印教师姓名、1字简称、2字简称" }, { u"下步", u" 下 步 ", u"下一步（全校条件）" },
-            { u"主菜单", u"主菜单", u"回主菜单" }, { u"帮助", u" 帮 助 ", u"使用说明" } },
+            { u"打印", u" 打 印 ", u"打印教师姓名、1字简称、2字简称" },
+            { u"下步", u" 下 步 ", u"下一步（全校条件）" }, { u"主菜单", u"主菜单", u"回主菜单" },
+            { u"帮助", u" 帮 助 ", u"使用说明" } },
         mToolbar1Buttons);
     for (int i = 0; i < 4; ++i)
         mToolbar1Buttons[i]->setEnabled(false);
@@ -141,9 +142,9 @@ void FrmXm::buildToolbars()
     Toolbar1->addWidget(Text1);
 
     Toolbar2 = makeToolbar(this,
-        { { u"添加", u" 添 加 ", u"在绿色框输入姓名再按本按钮，在末尾添加姓名" }, { u"删除", u" 删 除 ", u"删除姓名" },
-            { u"上移", u" 上 移 ", u"向上移动姓名" }, { u"下移", u" 下 移 ", u"向下移动姓名" },
-            { u"交换", u" 交 换 ", u"按本按钮后选择两个教师" } },
+        { { u"添加", u" 添 加 ", u"在绿色框输入姓名再按本按钮，在末尾添加姓名" },
+            { u"删除", u" 删 除 ", u"删除姓名" }, { u"上移", u" 上 移 ", u"向上移动姓名" },
+            { u"下移", u" 下 移 ", u"向下移动姓名" }, { u"交换", u" 交 换 ", u"按本按钮后选择两个教师" } },
         mToolbar2Buttons);
     for (QAction* a : mToolbar2Buttons)
         a->setEnabled(false);
@@ -169,7 +170,8 @@ void FrmXm::buildControls()
     const QStringList ways { QStringLiteral("逐个输入教师姓名"),
         QStringLiteral("从剪贴板粘贴姓名（每行一个姓名，不含代码、简称）<推荐>"),
         QStringLiteral("从16.20以上版本保存的教师姓名文件（_Rm.txt）导入姓名"),
-        QStringLiteral("从本模块导出的Excel表格导入姓名"), QStringLiteral("测试本软件或暂且不知姓名时使用虚拟姓名") };
+        QStringLiteral("从本模块导出的Excel表格导入姓名"),
+        QStringLiteral("测试本软件或暂且不知姓名时使用虚拟姓名") };
     auto* waysBox = new QVBoxLayout(Frame1);
     for (int i = 0; i < 5; ++i) {
         OptSrfs[size_t(i)] = new QRadioButton(ways[i], Frame1);
@@ -182,7 +184,8 @@ void FrmXm::buildControls()
 
     FraJspx = new QGroupBox(QStringLiteral("排序"), this);
     auto* sortBox = new QVBoxLayout(FraJspx);
-    const QStringList sorts { QStringLiteral("不重新排序"), QStringLiteral("升序排列"), QStringLiteral("降序排列") };
+    const QStringList sorts { QStringLiteral("不重新排序"), QStringLiteral("升序排列"),
+        QStringLiteral("降序排列") };
     auto* sortRow = new QHBoxLayout;
     for (int i = 0; i < 3; ++i) {
         OptJspx[size_t(i)] = new QRadioButton(sorts[i], FraJspx);
@@ -190,12 +193,17 @@ void FrmXm::buildControls()
     }
     OptJspx[0]->setChecked(true);
     sortBox->addLayout(sortRow);
-    LblJssm = wrappedLabel(QStringLiteral("　　对“代码”列升序排列。选中某教师时不重新排序，可删除、上移、下移、交换或直接在表中修改。"),
+    LblJssm = wrappedLabel(
+        QStringLiteral(
+            "　　对“代码”列升序排列。选中某教师时不重新排序，可删除、上移、下移、交换或直接在表中修改。"),
         FraJspx);
     sortBox->addWidget(LblJssm);
     FraJspx->hide();
 
-    Label7 = wrappedLabel(QStringLiteral("  输入教师姓名   （２～６个汉字或字符），输入后回车，自动产生代码、１字简称、２字简称。"), this);
+    Label7 = wrappedLabel(
+        QStringLiteral(
+            "  输入教师姓名   （２～６个汉字或字符），输入后回车，自动产生代码、１字简称、２字简称。"),
+        this);
     TxtRm = new QLineEdit(this);
     TxtRm->setMaxLength(6);
     TxtRm->setToolTip(QStringLiteral("在此输入姓名"));
@@ -233,13 +241,23 @@ void FrmXm::buildControls()
 
     Label9 = wrappedLabel(QStringLiteral("    本软件的所有淡绿色框都可以输入字符。"), this);
     Label6 = wrappedLabel(
-        QStringLiteral("    本软件表格标题为黄底色的列都可在表格中直接修改：在需修改处双击进入修改状态，或用键盘的“↑”、“↓”键把焦"
+        QStringLiteral("    "
+                       "本软件表格标题为黄底色的列都可在表格中直接修改：在需修改处双击进入修改状态，或用键盘"
+                       "的“↑”、“↓”键把焦"
                        "点移至需修改处再按空格键进入修改状态。一定要按回车键才完成修改，按ESC键取消修改。"),
         this);
     setBackColor(Label6, kYellow);
-    Label5[0] = wrappedLabel(QStringLiteral("    在表格中把某教师的姓名改成另一个姓名，新的教师就接替原教师的代码，也就接替了原教师的任课分工和课表。"), this);
-    Label5[1] = wrappedLabel(QStringLiteral("    1、2字简称的作用：如果课表太大，屏幕或打印纸放不下，姓名就可以用简称，节省地方。"), this);
-    Label1 = wrappedLabel(QStringLiteral("　　交换两教师代码会使已定的两人任课分工和课表都交换。           交换两教师的方法：按“交换”按钮，再选两个教师。"), this);
+    Label5[0] = wrappedLabel(QStringLiteral("    "
+                                            "在表格中把某教师的姓名改成另一个姓名，新的教师就接替原教师的代码"
+                                            "，也就接替了原教师的任课分工和课表。"),
+        this);
+    Label5[1] = wrappedLabel(
+        QStringLiteral(
+            "    1、2字简称的作用：如果课表太大，屏幕或打印纸放不下，姓名就可以用简称，节省地方。"),
+        this);
+    Label1 = wrappedLabel(QStringLiteral("　　交换两教师代码会使已定的两人任课分工和课表都交换。           "
+                                         "交换两教师的方法：按“交换”按钮，再选两个教师。"),
+        this);
     Label1->hide();
 
     // Left: the grid and the list commands under it; right: the ways of entering names and the notes.
@@ -401,9 +419,10 @@ QString FrmXm::caption(bool advanced) const
 {
     const QString shortName = platform::TrimRight(gSchoolShortName);
     if (advanced)
-        return QStringLiteral("Kelvora") + gVersionText + QStringLiteral("版 教师姓名窗体 高级界面 ") + shortName
-            + QStringLiteral(" 文件名：") + gTeacherNamesPath;
-    return QStringLiteral("Kelvora") + gVersionText + QStringLiteral("版 教师姓名窗体 初级界面  ") + shortName;
+        return QStringLiteral("Kelvora") + gVersionText + QStringLiteral("版 教师姓名窗体 高级界面 ")
+            + shortName + QStringLiteral(" 文件名：") + gTeacherNamesPath;
+    return QStringLiteral("Kelvora") + gVersionText + QStringLiteral("版 教师姓名窗体 初级界面  ")
+        + shortName;
 }
 
 void FrmXm::applyLayout(bool advanced)
@@ -424,22 +443,25 @@ void FrmXm::applyLayout(bool advanced)
         a->setVisible(advanced);
 }
 
-void FrmXm::Gjjm() { applyLayout(true); }
-void FrmXm::Cjjm() { applyLayout(false); }
+void FrmXm::Gjjm()
+{
+    applyLayout(true);
+}
+void FrmXm::Cjjm()
+{
+    applyLayout(false);
+}
 
 void FrmXm::MnuJm_Click()
 {
-    if (gInterfaceLevel != 0)
-        Cjjm();
-    else
-        Gjjm();
-    SwitchMainMenuLayout();
-    gInterfaceLevel = gInterfaceLevel != 0 ? 0 : 1;
+    windows::switchInterfaceLevel([this](bool advanced) { applyLayout(advanced); });
     setWindowTitle(platform::TrimRight(gSchoolShortName) + QStringLiteral(" 文件名：") + gTeacherNamesPath);
-    shell::saveInterfaceLevel(gInterfaceLevel);
 }
 
-bool FrmXm::surnameMode() const { return OptCsxmjcfs[0]->isChecked(); }
+bool FrmXm::surnameMode() const
+{
+    return OptCsxmjcfs[0]->isChecked();
+}
 
 void FrmXm::enableFileCommands(bool on)
 {
@@ -479,7 +501,10 @@ void FrmXm::showRows(const setup::TeacherRows& rows)
     MSFGJs->setRedraw(redraw);
 }
 
-void FrmXm::fillGridFromTable() { showRows(setup::RowsFromTable()); }
+void FrmXm::fillGridFromTable()
+{
+    showRows(setup::RowsFromTable());
+}
 
 void FrmXm::setBackColor(QWidget* w, int bgr)
 {
@@ -490,7 +515,10 @@ void FrmXm::setBackColor(QWidget* w, int bgr)
     w->setAutoFillBackground(true);
 }
 
-bool FrmXm::conditionsExist() const { return QFile::exists(gConditionsPath); }
+bool FrmXm::conditionsExist() const
+{
+    return QFile::exists(gConditionsPath);
+}
 
 // ---- Save -----------------------------------------------------------------------------------------------
 
@@ -545,26 +573,30 @@ void FrmXm::Toolbar1_ButtonClick(const QString& key)
 
 void FrmXm::MnuBz_Click()
 {
-    ShowInfo(QStringLiteral(
-        "　　本窗口编辑全校教师的姓名。每个教师有一个代码（表格中的顺序号）、姓名（2～6个字）、1字简称和2字简称。"
-        "后面的全校条件、班级数据和课表都用代码表示教师，所以编辑全校条件以后就不能再删除、上移或下移教师。\r\n"
-        "　　输入姓名的方式：在绿色框逐个输入姓名后回车；从剪贴板粘贴整列姓名；从教师姓名文件或本窗口导出的Excel表格"
-        "导入；或者用虚拟姓名。\r\n"
-        "　　表格中黄底色标题的列可以直接修改：双击单元格或按空格键进入修改状态，按回车键完成修改，按ESC键取消。\r\n"
-        "　　编辑完毕按“保存”，再按“下步”进入全校排课条件，或按“主菜单”回到主菜单。"));
+    ShowInfo(QStringLiteral("　　本窗口编辑全校教师的姓名。每个教师有一个代码（表格中的顺序号）、姓名（2～6个"
+                            "字）、1字简称和2字简称。"
+                            "后面的全校条件、班级数据和课表都用代码表示教师，所以编辑全校条件以后就不能再删除"
+                            "、上移或下移教师。\r\n"
+                            "　　输入姓名的方式：在绿色框逐个输入姓名后回车；从剪贴板粘贴整列姓名；从教师姓名"
+                            "文件或本窗口导出的Excel表格"
+                            "导入；或者用虚拟姓名。\r\n"
+                            "　　表格中黄底色标题的列可以直接修改：双击单元格或按空格键进入修改状态，按回车键"
+                            "完成修改，按ESC键取消。\r\n"
+                            "　　编辑完毕按“保存”，再按“下步”进入全校排课条件，或按“主菜单”回到主菜单。"));
 }
 
 void FrmXm::MnuCjwtjd_Click()
 {
     FrmXd& xd = platform::Forms::get<FrmXd>();
     xd.setWindowTitle(QStringLiteral("常见问题解答"));
-    xd.LblTs->setText(QStringList { QStringLiteral("　　（1）学校调出一个教师，同时调进一个教师代替他，怎么办？"),
-        QStringLiteral("　　答：在本模块的表格里直接把调出教师的姓名修改成调进的教师姓名。"),
-        QStringLiteral("　　（2）两个教师姓名完全相同，怎么办？"),
-        QStringLiteral("　　答：把其中一个教师的姓名中的某字改成同音字。"),
-        QStringLiteral("　　（3）教师姓名的1字简称和2字简称有什么用？"),
-        QStringLiteral("　　答：在“打印导出”模块打印课表时，教师姓名用简称可以减小表格宽度。"),
-        QStringLiteral("　　在《用户手册》上可以看到更多的操作方法。") }
+    xd.LblTs->setText(
+        QStringList { QStringLiteral("　　（1）学校调出一个教师，同时调进一个教师代替他，怎么办？"),
+            QStringLiteral("　　答：在本模块的表格里直接把调出教师的姓名修改成调进的教师姓名。"),
+            QStringLiteral("　　（2）两个教师姓名完全相同，怎么办？"),
+            QStringLiteral("　　答：把其中一个教师的姓名中的某字改成同音字。"),
+            QStringLiteral("　　（3）教师姓名的1字简称和2字简称有什么用？"),
+            QStringLiteral("　　答：在“打印导出”模块打印课表时，教师姓名用简称可以减小表格宽度。"),
+            QStringLiteral("　　在《用户手册》上可以看到更多的操作方法。") }
             .join(QStringLiteral("\r\n")));
     const QRect g = frameGeometry();
     ShowWizard(windows::pixelsToTwips(g.left() + g.width()), windows::pixelsToTwips(g.top()), 4800, 3300);
@@ -637,7 +669,8 @@ void FrmXm::Form_Unload()
     EditorJs->commit();
     setup::TeacherListState& s = teacherListState();
     if (!TxtRm->text().isEmpty())
-        ShowInfo(QStringLiteral("　　您在绿色框输入了添加的教师姓名，但没有按“添加”按钮，也没有回车，该教师姓名没有保存！"));
+        ShowInfo(QStringLiteral(
+            "　　您在绿色框输入了添加的教师姓名，但没有按“添加”按钮，也没有回车，该教师姓名没有保存！"));
     if (platform::Mid(gOperationMode, 3, 2) == QStringLiteral("新建"))
         gOperationMode = QStringLiteral("打开");
     FrmPkb* main = platform::Forms::find<FrmPkb>();
@@ -651,7 +684,8 @@ void FrmXm::Form_Unload()
             if (s.mDuplicateCheckDone != 1)
                 setup::Jcjsmsfxt1(gridRows());
             if (!s.mEqualNamePairs.isEmpty())
-                ShowInfo(QStringLiteral("　　有相同的教师姓名，请在“编辑教师姓名”模块的表格里直接修改（输入新值后要回车）。"));
+                ShowInfo(QStringLiteral(
+                    "　　有相同的教师姓名，请在“编辑教师姓名”模块的表格里直接修改（输入新值后要回车）。"));
             if (gUsagePasswordState == 2)
                 MnuBc_Click(s.mNamesChanged == 1 ? QStringLiteral("关闭“教师姓名”模块前自动") : QString());
             else
@@ -670,9 +704,15 @@ void FrmXm::Form_Unload()
 
 // ---- Unsaved changes ------------------------------------------------------------------------------------
 
-bool FrmXm::hasUnsavedChanges() const { return mDirty && !mDiscarded; }
+bool FrmXm::hasUnsavedChanges() const
+{
+    return mDirty && !mDiscarded;
+}
 
-bool FrmXm::saveUnsavedChanges() { return MnuBc_Click(); }
+bool FrmXm::saveUnsavedChanges()
+{
+    return MnuBc_Click();
+}
 
 void FrmXm::discardUnsavedChanges()
 {

@@ -11,6 +11,7 @@
 #include "shell/StartUp.h"
 #include "shell/UsagePassword.h"
 #include "shell/gui/StartHooks.h"
+#include "windows/InterfaceLevel.h"
 #include "windows/OptionsString.h"
 #include "windows/Tips.h"
 #include "windows/gui/FrmXd.h"
@@ -582,7 +583,7 @@ void FrmMm::OptJm_Click(int)
         }
     }
     gInterfaceLevel = OptJm[0]->isChecked() ? 0 : 1;
-    shell::saveInterfaceLevel(gInterfaceLevel);
+    windows::saveInterfaceLevel(gInterfaceLevel);
 }
 
 void FrmMm::Toolbar1_ButtonClick(const QString& key)

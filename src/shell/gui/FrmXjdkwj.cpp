@@ -99,8 +99,8 @@ QString versionHead()
 
 QString dialogCaption(const QString& tail)
 {
-    return QStringLiteral("Kelvora") + gVersionText + QStringLiteral("版 ") + platform::TrimRight(gSchoolShortName)
-        + QLatin1Char(' ') + tail;
+    return QStringLiteral("Kelvora") + gVersionText + QStringLiteral("版 ")
+        + platform::TrimRight(gSchoolShortName) + QLatin1Char(' ') + tail;
 }
 
 } // namespace
@@ -186,16 +186,19 @@ void FrmXjdkwj::buildControls()
     CmdSckbfwjj->hide();
     // The folder list enables the removal of an empty backup folder.
     CmdSckbfwjj->setEnabled(false);
-    LblCzwjlj = label(QStringLiteral(
-        "　　查找排课数据文件的位置的方法：1、按右边的“回到上次操作的文件夹”按钮；2、查看下面的“新建打开排课文件"
-        "历史记录；3、看个人文件夹里的文件“Kelvora上次打开的排课文件路径和文件名”；4、用文件管理器的搜索功能搜索"
-        "“_Rm.txt”；5、《Kelvora》的每个模块界面的最上一行有排课数据文件的路径。"),
-        true);
+    LblCzwjlj
+        = label(QStringLiteral("　　查找排课数据文件的位置的方法：1、按右边的“回到上次操作的文件夹”按钮；2、"
+                               "查看下面的“新建打开排课文件"
+                               "历史记录；3、看个人文件夹里的文件“Kelvora上次打开的排课文件路径和文件名”；4、"
+                               "用文件管理器的搜索功能搜索"
+                               "“_Rm.txt”；5、《Kelvora》的每个模块界面的最上一行有排课数据文件的路径。"),
+            true);
     LblCzwjlj->setStyleSheet(QStringLiteral("color: #404040;"));
 
-    Label6[3] = label(QStringLiteral("以下是新建或打开排课文件的历史记录（最多9999条），双击记录就进文件夹框和"
-                                     "文件名框（本操作不是供还原用）。"),
-        true);
+    Label6[3]
+        = label(QStringLiteral("以下是新建或打开排课文件的历史记录（最多9999条），双击记录就进文件夹框和"
+                               "文件名框（本操作不是供还原用）。"),
+            true);
     LstLsjl = new QListWidget(this);
     LstLsjl->setSelectionMode(QAbstractItemView::ExtendedSelection);
     CmdSclsjl = new QPushButton(QStringLiteral("删除被选历史记录(不是删除排课文件)"), this);
@@ -257,23 +260,21 @@ void FrmXjdkwj::buildControls()
     resize(windows::twipsToPixels(14400), windows::twipsToPixels(10200));
 
     // Events.
-    auto handler = [this](void (FrmXjdkwj::*h)()) {
-        return [this, h] { windows::runHandler(kWindowName, [this, h] { (this->*h)(); }); };
-    };
-    Drive1->Change = handler(&FrmXjdkwj::Drive1_Change);
-    DirMl->Change = handler(&FrmXjdkwj::DirMl_Change);
-    File1->Click = handler(&FrmXjdkwj::File1_Click);
-    File1->DblClick = handler(&FrmXjdkwj::File1_DblClick);
-    guard.onChange(TxtWjm, handler(&FrmXjdkwj::TxtWjm_Change));
+    // The file lists raise their events inside their own guards, which report with this window's name.
+    Drive1->Change = [this] { Drive1_Change(); };
+    DirMl->Change = [this] { DirMl_Change(); };
+    File1->Click = [this] { File1_Click(); };
+    File1->DblClick = [this] { File1_DblClick(); };
+    guard.onChange(TxtWjm, &FrmXjdkwj::TxtWjm_Change);
     for (int i = 0; i < 2; ++i)
         guard.onClick(OptHbxm[i], [this, i] { OptHbxm_Click(i); });
-    guard.connect(LstLsjl, &QListWidget::itemDoubleClicked, handler(&FrmXjdkwj::LstLsjl_DblClick));
-    guard.connect(CmdSclsjl, &QPushButton::clicked, handler(&FrmXjdkwj::CmdSclsjl_Click));
-    guard.connect(CmdQklsjl, &QPushButton::clicked, handler(&FrmXjdkwj::CmdQklsjl_Click));
-    guard.onClick(ChkBjl, handler(&FrmXjdkwj::ChkBjl_Click));
-    guard.connect(CmdHdscwjj, &QPushButton::clicked, handler(&FrmXjdkwj::CmdHdscwjj_Click));
-    guard.connect(CmdHybf, &QPushButton::clicked, handler(&FrmXjdkwj::CmdHybf_Click));
-    guard.connect(CmdSckbfwjj, &QPushButton::clicked, handler(&FrmXjdkwj::CmdSckbfwjj_Click));
+    guard.connect(LstLsjl, &QListWidget::itemDoubleClicked, &FrmXjdkwj::LstLsjl_DblClick);
+    guard.connect(CmdSclsjl, &QPushButton::clicked, &FrmXjdkwj::CmdSclsjl_Click);
+    guard.connect(CmdQklsjl, &QPushButton::clicked, &FrmXjdkwj::CmdQklsjl_Click);
+    guard.onClick(ChkBjl, &FrmXjdkwj::ChkBjl_Click);
+    guard.connect(CmdHdscwjj, &QPushButton::clicked, &FrmXjdkwj::CmdHdscwjj_Click);
+    guard.connect(CmdHybf, &QPushButton::clicked, &FrmXjdkwj::CmdHybf_Click);
+    guard.connect(CmdSckbfwjj, &QPushButton::clicked, &FrmXjdkwj::CmdSckbfwjj_Click);
 }
 
 // ---- Toolbar buttons -----------------------------------------------------------------------------------
@@ -411,7 +412,8 @@ void FrmXjdkwj::setUpNewMode()
     Label6[1]->setText(kFilesShownText);
     setHintColour(Label6[1], kLightGrey);
     if (gOperationMode == u"常规新建")
-        Label6[0]->setText(QStringLiteral("在下框选择用于保存您新建的排课文件的盘和文件夹，用鼠标左键双击。"));
+        Label6[0]->setText(
+            QStringLiteral("在下框选择用于保存您新建的排课文件的盘和文件夹，用鼠标左键双击。"));
     if (gOperationMode.startsWith(QStringLiteral("自动新建"))) {
         Label6[0]->hide();
         Label2->hide();
@@ -449,7 +451,9 @@ void FrmXjdkwj::setUpOpenMode()
             File1->setListIndex(row);
         if (!TxtWjm->text().isEmpty())
             setNameBoxWindowBackground();
-        setButtonOn(4, QFile::exists(shell::withTrailingSlash(mLastFolder) + TxtWjm->text() + QStringLiteral("_Rm.txt")));
+        setButtonOn(4,
+            QFile::exists(
+                shell::withTrailingSlash(mLastFolder) + TxtWjm->text() + QStringLiteral("_Rm.txt")));
     }
     if (File1->ListCount() == 0) {
         setHintColour(Label6[1], kLightRed);
@@ -537,7 +541,8 @@ void FrmXjdkwj::setUpMergeMode()
     mButtons[1]->setText(QStringLiteral(" 下步 "));
     setButtonOn(1, false);
     mButtons[7]->setToolTip(QStringLiteral("取消合并课表状态，回到“打印导出”模块"));
-    Label6[0]->setText(QStringLiteral("在下框选择用于合并的另一个排课文件所在的盘和文件夹，用鼠标左键双击。"));
+    Label6[0]->setText(
+        QStringLiteral("在下框选择用于合并的另一个排课文件所在的盘和文件夹，用鼠标左键双击。"));
     Label6[1]->setText(kChooseOneText);
     setHintColour(Label6[1], kLightGrey);
     Label10->setText(QStringLiteral(".dat"));
@@ -564,9 +569,10 @@ void FrmXjdkwj::setUpCompareMode()
     mButtons[1]->setText(QStringLiteral(" 下步 "));
     setButtonOn(1, false);
     mButtons[7]->setToolTip(QStringLiteral("取消比较课表状态，回到“排课调课”模块"));
-    Label6[0]->setText(QStringLiteral("在下框选择用于比较的另一个排课文件所在的盘和文件夹，用鼠标左键双击。"));
-    Label6[1]->setText(QStringLiteral(
-        "　　下框显示的是左边被选备份文件夹里已有的备份排课文件，选择其中的一个，用鼠标左键单击，使它进入上框。"));
+    Label6[0]->setText(
+        QStringLiteral("在下框选择用于比较的另一个排课文件所在的盘和文件夹，用鼠标左键双击。"));
+    Label6[1]->setText(QStringLiteral("　　下框显示的是左边被选备份文件夹里已有的备份排课文件，选择其中的一个"
+                                      "，用鼠标左键单击，使它进入上框。"));
     setHintColour(Label6[1], kLightGrey);
     Label10->setText(QStringLiteral(".dat"));
     Label1->setText(QStringLiteral("比较课表文件名："));
@@ -608,7 +614,8 @@ bool FrmXjdkwj::Form_Unload()
     choice.mode = gOperationMode;
     choice.folder = DirMl->path();
     choice.typedName = TxtWjm->text();
-    choice.newestHistoryRecord = LstLsjl->count() > 0 ? shell::historyEntryRecord(LstLsjl->item(0)->text()) : QString();
+    choice.newestHistoryRecord
+        = LstLsjl->count() > 0 ? shell::historyEntryRecord(LstLsjl->item(0)->text()) : QString();
     choice.skipRepeat = ChkBjl->isChecked();
     const bool upgrading = gOperationMode == u"升级";
     shell::CommitResult result;

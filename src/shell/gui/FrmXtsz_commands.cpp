@@ -14,6 +14,7 @@
 #include "shell/StartUp.h"
 #include "shell/UsagePassword.h"
 #include "shell/gui/FrmPkb.h"
+#include "windows/InterfaceLevel.h"
 #include "windows/MainMenuWindows.h"
 #include "windows/OptionsString.h"
 #include "windows/Tips.h"
@@ -160,13 +161,7 @@ void FrmXtsz::Toolbar1_ButtonClick(const QString& key)
 
 void FrmXtsz::CmdJm_Click()
 {
-    if (gInterfaceLevel == 1)
-        Xxctcjjm();
-    else
-        Xxctgjjm();
-    SwitchMainMenuLayout();
-    gInterfaceLevel = 1 - gInterfaceLevel;
-    shell::saveInterfaceLevel(gInterfaceLevel);
+    windows::switchInterfaceLevel([this](bool advanced) { advanced ? Xxctgjjm() : Xxctcjjm(); });
 }
 
 // ---- Usage password -----------------------------------------------------------------------------------
@@ -180,7 +175,8 @@ bool FrmXtsz::oldPasswordVerifies()
     // The key derivation is slow on purpose: check the old box once for each of its texts.
     if (mOldVerified < 0) {
         const shell::PasswordCheck check = shell::checkPassword(TxtDxYmm->text(), mHashAtOpening);
-        mOldVerified = check == shell::PasswordCheck::Match || check == shell::PasswordCheck::LegacyMatch ? 1 : 0;
+        mOldVerified
+            = check == shell::PasswordCheck::Match || check == shell::PasswordCheck::LegacyMatch ? 1 : 0;
     }
     return mOldVerified == 1;
 }
@@ -221,7 +217,8 @@ void FrmXtsz::TxtDxQrmm_Change()
         gUsagePasswordHash = shell::makePasswordHash(typed);
         return;
     }
-    ShowError(same ? QStringLiteral("输入的原使用密码错误或第二次输入的新使用密码与第一次输入的新使用密码不一致，请重新输入！")
+    ShowError(same ? QStringLiteral(
+                  "输入的原使用密码错误或第二次输入的新使用密码与第一次输入的新使用密码不一致，请重新输入！")
                    : QStringLiteral("第二次输入的新使用密码与第一次输入的新使用密码不一致，请重新输入！"));
     const QSignalBlocker quiet(TxtDxQrmm);
     TxtDxQrmm->clear();
@@ -288,8 +285,9 @@ void FrmXtsz::CmdHfmrys_Click()
 
 void FrmXtsz::CmdHfmrgd_Click(int index)
 {
-    ShowInfo(index == 0 ? QStringLiteral("　　下次再运行《Kelvora》时，主菜单中“Kelvora”、“版本”将是原来的默认高度。")
-                        : QStringLiteral("　　下次再运行《Kelvora》时，主菜单中“学校名称”将是原来的默认高度。"));
+    ShowInfo(index == 0
+            ? QStringLiteral("　　下次再运行《Kelvora》时，主菜单中“Kelvora”、“版本”将是原来的默认高度。")
+            : QStringLiteral("　　下次再运行《Kelvora》时，主菜单中“学校名称”将是原来的默认高度。"));
     platform::saveSetting(QStringLiteral("q%1").arg(6 + index), QString());
     CmbTg[size_t(index)]->setCurrentIndex(0);
 }
@@ -438,8 +436,8 @@ void FrmXtsz::cmdOk()
 
     // 6: the label offsets, kept where the main window's next start can read them back.
     for (int i = 0; i < 2; ++i) {
-        const int n = std::clamp(
-            shell::offsetMillimetres(CmbTg[size_t(i)]->currentText()), shell::kMinLabelOffset, shell::kMaxLabelOffset);
+        const int n = std::clamp(shell::offsetMillimetres(CmbTg[size_t(i)]->currentText()),
+            shell::kMinLabelOffset, shell::kMaxLabelOffset);
         platform::saveSetting(QStringLiteral("q%1").arg(6 + i), QString::number(n));
     }
     if (FrmPkb* main = platform::Forms::find<FrmPkb>())
