@@ -89,7 +89,8 @@ void FrmBjsz::buildControls()
     const QStringList captions { QStringLiteral("逐班输入逐班查看"), QStringLiteral("逐人输入逐班查看"),
         QStringLiteral("从Excel表格导入"), QStringLiteral("同时编辑多班的某课程数据") };
     const QStringList tips { QStringLiteral("逐班输入班级排课数据或查看数据"),
-        QStringLiteral("逐班输入班级排课数据或查看数据"), QStringLiteral("从本窗体产生的Excel表格导入班级排课数据"),
+        QStringLiteral("逐班输入班级排课数据或查看数据"),
+        QStringLiteral("从本窗体产生的Excel表格导入班级排课数据"),
         QStringLiteral("同时自动修改多班某科排课设置数据") };
     for (int i = 0; i < 4; ++i) {
         OptSrfs[size_t(i)] = new QRadioButton(captions[i], FraSrfs);
@@ -188,9 +189,11 @@ void FrmBjsz::buildControls()
         QStringLiteral("|总节数|其中补课;节数统计表|每周总节数|已有统一课|需安排节数|已安排节数|未安排节数"));
     {
         const QFontMetrics fm(MSFGTjjs->font());
-        MSFGTjjs->setColumnWidth(0, fm.horizontalAdvance(QStringLiteral("每周总节数")) + fm.averageCharWidth() * 2);
+        MSFGTjjs->setColumnWidth(
+            0, fm.horizontalAdvance(QStringLiteral("每周总节数")) + fm.averageCharWidth() * 2);
         for (int c = 1; c <= 2; ++c)
-            MSFGTjjs->setColumnWidth(c, fm.horizontalAdvance(QStringLiteral("其中补课")) + fm.averageCharWidth() * 2);
+            MSFGTjjs->setColumnWidth(
+                c, fm.horizontalAdvance(QStringLiteral("其中补课")) + fm.averageCharWidth() * 2);
         MSFGTjjs->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         MSFGTjjs->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         MSFGTjjs->setFixedSize(MSFGTjjs->contentSize() + QSize(2, 2));
@@ -211,12 +214,15 @@ void FrmBjsz::buildControls()
     auto* sheetColumn = new QVBoxLayout;
     FraDr = new QGroupBox(QStringLiteral("从Excel表格导入"), this);
     auto* dr = new QVBoxLayout(FraDr);
-    OptYbsy[0] = new QRadioButton(QStringLiteral("各班各科任课教师和节数在同一Excel表格（课程最多126种）"), FraDr);
-    OptYbsy[1] = new QRadioButton(QStringLiteral("各班各科任课教师和节数在两张Excel表格（课程最多253种）"), FraDr);
+    OptYbsy[0]
+        = new QRadioButton(QStringLiteral("各班各科任课教师和节数在同一Excel表格（课程最多126种）"), FraDr);
+    OptYbsy[1]
+        = new QRadioButton(QStringLiteral("各班各科任课教师和节数在两张Excel表格（课程最多253种）"), FraDr);
     dr->addWidget(OptYbsy[0]);
     dr->addWidget(OptYbsy[1]);
     CmdScyb = new QPushButton(QStringLiteral("输出Excel样表"), FraDr);
-    CmdDr = new QPushButton(QStringLiteral("在右边班级框中选择后再按本按钮\n从Excel导入各班课程、任课教师、节数"), FraDr);
+    CmdDr = new QPushButton(
+        QStringLiteral("在右边班级框中选择后再按本按钮\n从Excel导入各班课程、任课教师、节数"), FraDr);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(CmdScyb);
     buttons->addWidget(CmdDr);
@@ -262,7 +268,8 @@ void FrmBjsz::buildControls()
     ChkXgjshu = new QCheckBox(QStringLiteral("每周节数"), FraXgxm);
     OptXgjs[0] = new QRadioButton(QStringLiteral("全周总节数"), FraXgxm);
     OptXgjs[1] = new QRadioButton(QStringLiteral("其中补课节数"), FraXgxm);
-    for (QWidget* wgt : std::initializer_list<QWidget*> { ChkXgjs, ChkXgjshi, ChkXgjshu, OptXgjs[0], OptXgjs[1] })
+    for (QWidget* wgt :
+        std::initializer_list<QWidget*> { ChkXgjs, ChkXgjshi, ChkXgjshu, OptXgjs[0], OptXgjs[1] })
         items->addWidget(wgt);
     sheetColumn->addWidget(FraXgxm);
     ChkXgqr = new QCheckBox(QStringLiteral("按“编辑确定”按钮后询问是否确认修改内容"), this);
@@ -293,7 +300,8 @@ void FrmBjsz::buildControls()
     CmdDcjsjs->setToolTip(QStringLiteral("导出下表到Excel"));
     jsFind->addWidget(CmdDcjsjs);
     js->addLayout(jsFind);
-    LblXmkz = new QLabel(QStringLiteral("输入教师序号或姓名中的若干字则快找，清除快找框则显示全部教师。"), FraJs);
+    LblXmkz
+        = new QLabel(QStringLiteral("输入教师序号或姓名中的若干字则快找，清除快找框则显示全部教师。"), FraJs);
     LblXmkz->setWordWrap(true);
     js->addWidget(LblXmkz);
     MSFGJs = new TimetableGrid(FraJs);
@@ -301,7 +309,8 @@ void FrmBjsz::buildControls()
     MSFGJs->setFixedCols(0);
     MSFGJs->setAllowBigSelection(false);
     js->addWidget(MSFGJs, 1);
-    Label2[0] = new QLabel(QStringLiteral("　　“节”列是教师在各班已定的每周节数，节数多的教师要先排。"), FraJs);
+    Label2[0]
+        = new QLabel(QStringLiteral("　　“节”列是教师在各班已定的每周节数，节数多的教师要先排。"), FraJs);
     Label2[1] = new QLabel(
         QStringLiteral("　　“快找”框不能输入半角英文字符！请输入教师姓名中的前几个汉字或全角字符！"), FraJs);
     for (QLabel* l : Label2) {
@@ -334,72 +343,72 @@ void FrmBjsz::buildControls()
 void FrmBjsz::buildMenus()
 {
     const windows::Guard guard(this, kWindowName);
-    MnuWj = menuBar->addMenu(QStringLiteral("文件(&F)"));
-    MnuBc = windows::addMenuEntry(MnuWj, QStringLiteral("保存"), "Ctrl+S");
-    MnuHbnj = windows::addMenuEntry(MnuWj, QStringLiteral("合并其他年级的班级数据文件..."), "Ctrl+C");
-    MnuQckbwj
-        = windows::addMenuEntry(MnuWj, QStringLiteral("清除已损坏而且无法还原的课表文件重新排课"), "Ctrl+D");
-    MnuWj->addSeparator();
-    MnuSb = windows::addMenuEntry(MnuWj, QStringLiteral("上步（全校条件）..."), "Ctrl+T");
-    MnuXb = windows::addMenuEntry(MnuWj, QStringLiteral("下步（排课调课）..."), "Ctrl+J");
-    MnuWj->addSeparator();
-    MnuZcd = windows::addMenuEntry(MnuWj, QStringLiteral("退回主菜单"), "Ctrl+Q");
-
-    MnuBj = menuBar->addMenu(QStringLiteral("编辑(&E)"));
-    MnuTj = windows::addMenuEntry(MnuBj, QStringLiteral("添加"), "F5");
-    MnuXg = windows::addMenuEntry(MnuBj, QStringLiteral("修改"), "F6");
-    Mnusc = windows::addMenuEntry(MnuBj, QStringLiteral("删除"), "F9");
-    MnuBj->addSeparator();
-    MnuSy = windows::addMenuEntry(MnuBj, QStringLiteral("上移"), "F7");
-    MnuXy = windows::addMenuEntry(MnuBj, QStringLiteral("下移"), "F8");
-    MnuBj->addSeparator();
-    MnuFz = windows::addMenuEntry(MnuBj, QStringLiteral("复制"), "F2");
-    MnuZt = windows::addMenuEntry(MnuBj, QStringLiteral("粘贴"), "F3");
-    MnuQc = windows::addMenuEntry(MnuBj, QStringLiteral("清除"), "F4");
-
-    MnuDy = menuBar->addMenu(QStringLiteral("打印导出(&P)"));
-    MnuDyqxsz = windows::addMenuEntry(MnuDy, QStringLiteral("全校排课条件"));
-    MnuDybzr = windows::addMenuEntry(MnuDy, QStringLiteral("各班班主任"));
-    MnuDyjs = windows::addMenuEntry(MnuDy, QStringLiteral("班级课程情况"));
-    MnuDyrk = windows::addMenuEntry(MnuDy, QStringLiteral("教师任课情况"));
-    MnuDysk = windows::addMenuEntry(MnuDy, QStringLiteral("教室上课情况"));
-    MnuDyxkjs = windows::addMenuEntry(MnuDy, QStringLiteral("各学科任课教师"));
-    MnuDynjjs = windows::addMenuEntry(MnuDy, QStringLiteral("各年级任课教师"));
-    MnuDytyk = windows::addMenuEntry(MnuDy, QStringLiteral("统一课"));
-
-    MnuBz = menuBar->addMenu(QStringLiteral("帮助(&H)"));
-    MnuSysm = windows::addMenuEntry(MnuBz, QStringLiteral("使用说明"), "F1");
-
-    const auto on = [&guard](QAction* a, void (FrmBjsz::*f)()) { guard.connect(a, &QAction::triggered, f); };
-    on(MnuBc, &FrmBjsz::MnuBc_Click);
-    on(MnuSb, &FrmBjsz::MnuSb_Click);
-    on(MnuXb, &FrmBjsz::MnuXb_Click);
-    on(MnuZcd, &FrmBjsz::MnuZcd_Click);
-    on(MnuSysm, &FrmBjsz::MnuSysm_Click);
-    on(MnuTj, &FrmBjsz::MnuTj_Click);
-    on(MnuXg, &FrmBjsz::MnuXg_Click);
-    on(Mnusc, &FrmBjsz::Mnusc_Click);
-    on(MnuSy, &FrmBjsz::MnuSy_Click);
-    on(MnuXy, &FrmBjsz::MnuXy_Click);
-    on(MnuFz, &FrmBjsz::MnuFz_Click);
-    on(MnuZt, &FrmBjsz::MnuZt_Click);
-    on(MnuQc, &FrmBjsz::MnuQc_Click);
+    using Row = windows::WindowMenuDef<FrmBjsz>;
+    // The menu tree in display order.
+    static const Row kMenus[] = {
+        { { u"", u"MnuWj", u"文件(&F)", nullptr, true, false }, nullptr, &FrmBjsz::MnuWj },
+        { { u"MnuWj", u"MnuBc", u"保存", "Ctrl+S", false, false }, &FrmBjsz::MnuBc, nullptr,
+            &FrmBjsz::MnuBc_Click },
+        { { u"MnuWj", u"MnuHbnj", u"合并其他年级的班级数据文件...", "Ctrl+C", false, false },
+            &FrmBjsz::MnuHbnj, nullptr, &FrmBjsz::MnuHbnj_Click },
+        { { u"MnuWj", u"MnuQckbwj", u"清除已损坏而且无法还原的课表文件重新排课", "Ctrl+D", false, false },
+            &FrmBjsz::MnuQckbwj, nullptr, &FrmBjsz::MnuQckbwj_Click },
+        { { u"MnuWj", u"MnuWj1", u"", nullptr, false, false } },
+        { { u"MnuWj", u"MnuSb", u"上步（全校条件）...", "Ctrl+T", false, false }, &FrmBjsz::MnuSb, nullptr,
+            &FrmBjsz::MnuSb_Click },
+        { { u"MnuWj", u"MnuXb", u"下步（排课调课）...", "Ctrl+J", false, false }, &FrmBjsz::MnuXb, nullptr,
+            &FrmBjsz::MnuXb_Click },
+        { { u"MnuWj", u"MnuWj2", u"", nullptr, false, false } },
+        { { u"MnuWj", u"MnuZcd", u"退回主菜单", "Ctrl+Q", false, false }, &FrmBjsz::MnuZcd, nullptr,
+            &FrmBjsz::MnuZcd_Click },
+        { { u"", u"MnuBj", u"编辑(&E)", nullptr, true, false }, nullptr, &FrmBjsz::MnuBj },
+        { { u"MnuBj", u"MnuTj", u"添加", "F5", false, false }, &FrmBjsz::MnuTj, nullptr,
+            &FrmBjsz::MnuTj_Click },
+        { { u"MnuBj", u"MnuXg", u"修改", "F6", false, false }, &FrmBjsz::MnuXg, nullptr,
+            &FrmBjsz::MnuXg_Click },
+        { { u"MnuBj", u"Mnusc", u"删除", "F9", false, false }, &FrmBjsz::Mnusc, nullptr,
+            &FrmBjsz::Mnusc_Click },
+        { { u"MnuBj", u"MnuBj1", u"", nullptr, false, false } },
+        { { u"MnuBj", u"MnuSy", u"上移", "F7", false, false }, &FrmBjsz::MnuSy, nullptr,
+            &FrmBjsz::MnuSy_Click },
+        { { u"MnuBj", u"MnuXy", u"下移", "F8", false, false }, &FrmBjsz::MnuXy, nullptr,
+            &FrmBjsz::MnuXy_Click },
+        { { u"MnuBj", u"MnuBj2", u"", nullptr, false, false } },
+        { { u"MnuBj", u"MnuFz", u"复制", "F2", false, false }, &FrmBjsz::MnuFz, nullptr,
+            &FrmBjsz::MnuFz_Click },
+        { { u"MnuBj", u"MnuZt", u"粘贴", "F3", false, false }, &FrmBjsz::MnuZt, nullptr,
+            &FrmBjsz::MnuZt_Click },
+        { { u"MnuBj", u"MnuQc", u"清除", "F4", false, false }, &FrmBjsz::MnuQc, nullptr,
+            &FrmBjsz::MnuQc_Click },
+        // The print entries run printMenu_Click with their request number (3 onwards, in this order).
+        { { u"", u"MnuDy", u"打印导出(&P)", nullptr, true, false }, nullptr, &FrmBjsz::MnuDy },
+        { { u"MnuDy", u"MnuDyqxsz", u"全校排课条件", nullptr, false, false }, &FrmBjsz::MnuDyqxsz },
+        { { u"MnuDy", u"MnuDybzr", u"各班班主任", nullptr, false, false }, &FrmBjsz::MnuDybzr },
+        { { u"MnuDy", u"MnuDyjs", u"班级课程情况", nullptr, false, false }, &FrmBjsz::MnuDyjs },
+        { { u"MnuDy", u"MnuDyrk", u"教师任课情况", nullptr, false, false }, &FrmBjsz::MnuDyrk },
+        { { u"MnuDy", u"MnuDysk", u"教室上课情况", nullptr, false, false }, &FrmBjsz::MnuDysk },
+        { { u"MnuDy", u"MnuDyxkjs", u"各学科任课教师", nullptr, false, false }, &FrmBjsz::MnuDyxkjs },
+        { { u"MnuDy", u"MnuDynjjs", u"各年级任课教师", nullptr, false, false }, &FrmBjsz::MnuDynjjs },
+        { { u"MnuDy", u"MnuDytyk", u"统一课", nullptr, false, false }, &FrmBjsz::MnuDytyk },
+        { { u"", u"MnuBz", u"帮助(&H)", nullptr, true, false }, nullptr, &FrmBjsz::MnuBz },
+        { { u"MnuBz", u"MnuSysm", u"使用说明", "F1", false, false }, &FrmBjsz::MnuSysm, nullptr,
+            &FrmBjsz::MnuSysm_Click },
+    };
+    windows::buildWindowMenus<FrmBjsz>(this, guard, menuBar, kMenus);
     int request = 3;
     for (QAction* a : { MnuDyqxsz, MnuDybzr, MnuDyjs, MnuDyrk, MnuDysk, MnuDyxkjs, MnuDynjjs, MnuDytyk }) {
         guard.connect(a, &QAction::triggered, [this, request] { printMenu_Click(request); });
         ++request;
     }
-    on(MnuHbnj, &FrmBjsz::MnuHbnj_Click);
-    on(MnuQckbwj, &FrmBjsz::MnuQckbwj_Click);
 
-    guard.connect(MSFGBj, &TimetableGrid::clicked, [this] { MSFGBj_Click(); });
-    guard.connect(MSFGBjsz, &TimetableGrid::clicked, [this] { MSFGBjsz_Click(); });
-    guard.connect(MSFGJs, &TimetableGrid::clicked, [this] { MSFGJs_Click(); });
-    guard.onClick(LstKc, [this] { LstKc_Click(); });
-    guard.onChange(TxtKckz, [this] { TxtKckz_Change(); });
-    guard.onChange(TxtJskz, [this] { TxtJskz_Change(); });
-    guard.onClick(OptDmkc, [this] { OptDmkc_Click(); });
-    guard.onClick(OptMckc, [this] { OptMckc_Click(); });
+    guard.connect(MSFGBj, &TimetableGrid::clicked, &FrmBjsz::MSFGBj_Click);
+    guard.connect(MSFGBjsz, &TimetableGrid::clicked, &FrmBjsz::MSFGBjsz_Click);
+    guard.connect(MSFGJs, &TimetableGrid::clicked, &FrmBjsz::MSFGJs_Click);
+    guard.onClick(LstKc, &FrmBjsz::LstKc_Click);
+    guard.onChange(TxtKckz, &FrmBjsz::TxtKckz_Change);
+    guard.onChange(TxtJskz, &FrmBjsz::TxtJskz_Change);
+    guard.onClick(OptDmkc, &FrmBjsz::OptDmkc_Click);
+    guard.onClick(OptMckc, &FrmBjsz::OptMckc_Click);
     for (int i = 0; i < 3; ++i)
         guard.onClick(OptJspx[size_t(i)], [this, i] { OptJspx_Click(i); });
     for (int i = 0; i < 4; ++i)
@@ -408,19 +417,19 @@ void FrmBjsz::buildMenus()
         guard.onClick(OptYbsy[size_t(i)], [this, i] { OptYbsy_Click(i); });
     for (int i = 0; i < 2; ++i)
         guard.onClick(OptPksx[size_t(i)], [this, i] { OptPksx_Click(i); });
-    guard.onClick(ChkXgjs, [this] { ChkXgjs_Click(); });
-    guard.onClick(ChkXgjshi, [this] { ChkXgjshi_Click(); });
-    guard.onClick(ChkXgjshu, [this] { ChkXgjshu_Click(); });
+    guard.onClick(ChkXgjs, &FrmBjsz::ChkXgjs_Click);
+    guard.onClick(ChkXgjshi, &FrmBjsz::ChkXgjshi_Click);
+    guard.onClick(ChkXgjshu, &FrmBjsz::ChkXgjshu_Click);
     for (QRadioButton* b : { OptQx, OptFw2, OptFw3 })
-        guard.onClick(b, [this] { Njbjbxjz(); });
-    guard.onClick(OptNj, [this] { OptNj_Click(); });
-    guard.onClick(OptBj, [this] { OptBj_Click(); });
-    guard.connect(CmdDbbj, &QPushButton::clicked, [this] { CmdDbbj_Click(); });
-    guard.connect(CmdScyb, &QPushButton::clicked, [this] { CmdScyb_Click(); });
-    guard.connect(CmdDr, &QPushButton::clicked, [this] { CmdDr_Click(); });
-    guard.connect(CmdTyk, &QPushButton::clicked, [this] { CmdTyk_Click(); });
-    guard.connect(CmdDcjsjs, &QPushButton::clicked, [this] { CmdDcjsjs_Click(); });
-    guard.connect(CmdDcjshijs, &QPushButton::clicked, [this] { CmdDcjshijs_Click(); });
+        guard.onClick(b, &FrmBjsz::Njbjbxjz);
+    guard.onClick(OptNj, &FrmBjsz::OptNj_Click);
+    guard.onClick(OptBj, &FrmBjsz::OptBj_Click);
+    guard.connect(CmdDbbj, &QPushButton::clicked, &FrmBjsz::CmdDbbj_Click);
+    guard.connect(CmdScyb, &QPushButton::clicked, &FrmBjsz::CmdScyb_Click);
+    guard.connect(CmdDr, &QPushButton::clicked, &FrmBjsz::CmdDr_Click);
+    guard.connect(CmdTyk, &QPushButton::clicked, &FrmBjsz::CmdTyk_Click);
+    guard.connect(CmdDcjsjs, &QPushButton::clicked, &FrmBjsz::CmdDcjsjs_Click);
+    guard.connect(CmdDcjshijs, &QPushButton::clicked, &FrmBjsz::CmdDcjshijs_Click);
 }
 
 // ---- The load ---------------------------------------------------------------------------------------------
@@ -449,24 +458,30 @@ void FrmBjsz::Form_Load()
             continue;
         LstNj->addItem(NumberZeroPadded(2, g) + platform::Trim(gGradeNames[g]));
         for (int l = 1; l <= gClassesPerGrade[g]; ++l)
-            LstBj->addItem(NumberZeroPadded(2, g) + NumberZeroPadded(2, l) + platform::Trim(gClassNames(g, l)));
+            LstBj->addItem(
+                NumberZeroPadded(2, g) + NumberZeroPadded(2, l) + platform::Trim(gClassNames(g, l)));
     }
 
     // The stage options by school type.
     switch (gSchoolType) {
-    case 2: case 5: case 13:
+    case 2:
+    case 5:
+    case 13:
         OptFw2->setEnabled(true);
         OptFw3->setEnabled(true);
         break;
-    case 3: case 6:
+    case 3:
+    case 6:
         OptFw2->setEnabled(false);
         OptFw3->setEnabled(true);
         break;
-    case 4: case 12:
+    case 4:
+    case 12:
         OptFw2->setEnabled(true);
         OptFw3->setEnabled(false);
         break;
-    case 8: case 9:
+    case 8:
+    case 9:
         OptFw2->setEnabled(true);
         OptFw3->setEnabled(true);
         OptFw2->setText(QStringLiteral("小学"));
@@ -546,8 +561,8 @@ void FrmBjsz::fillClassGrid()
         MSFGBj->setTextMatrix(row, 0, NumberZeroPadded(2, g) + NumberZeroPadded(2, l));
         MSFGBj->setTextMatrix(row, 1, platform::Trim(gClassNames(g, l)));
         const int head = gHeadTeacher.inBounds({ g, l }) ? gHeadTeacher(g, l) : 0;
-        MSFGBj->setTextMatrix(row, 2,
-            head >= 1 && head <= gTeacherCount ? platform::Trim(gTeacherNames(0, head)) : QString());
+        MSFGBj->setTextMatrix(
+            row, 2, head >= 1 && head <= gTeacherCount ? platform::Trim(gTeacherNames(0, head)) : QString());
     }
     // Each column as wide as its longest text.
     const QFontMetrics fm(MSFGBj->font());
@@ -567,8 +582,10 @@ void FrmBjsz::fillTeacherGrid()
     MSFGJs->setRedraw(false);
     MSFGJs->clear();
     MSFGJs->setFormatString(QStringLiteral("代码|姓　名|节"));
-    MSFGJs->setColumnWidth(1, std::max(MSFGJs->columnWidth(1),
-        MSFGJs->fontMetrics().horizontalAdvance(QString(std::max(gTeacherNameWidth, 3) + 1, QChar(0x3000)))));
+    MSFGJs->setColumnWidth(1,
+        std::max(MSFGJs->columnWidth(1),
+            MSFGJs->fontMetrics().horizontalAdvance(
+                QString(std::max(gTeacherNameWidth, 3) + 1, QChar(0x3000)))));
     MSFGJs->setColumnWidth(2, MSFGJs->fontMetrics().horizontalAdvance(QStringLiteral("0000")));
     MSFGJs->setRows(gTeacherCount + 2);
     MSFGJs->setTextMatrix(1, 0, QStringLiteral("000"));

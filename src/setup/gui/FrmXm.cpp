@@ -76,27 +76,51 @@ FrmXm::FrmXm()
 
 void FrmXm::buildMenus()
 {
+    using Row = windows::WindowMenuDef<FrmXm>;
+    // The menu tree in display order; entries marked off are disabled until a file is open.
+    static const Row kMenus[] = {
+        { { u"", u"MnuWj", u"文件(&F)", nullptr, true, false }, nullptr, &FrmXm::MnuWj },
+        { { u"MnuWj", u"MnuBc", u"保存", "Ctrl+S", false, true }, &FrmXm::MnuBc },
+        { { u"MnuWj", u"MnuDc", u"导出", "Ctrl+D", false, true }, &FrmXm::MnuDc, nullptr,
+            &FrmXm::MnuDc_Click },
+        { { u"MnuWj", u"MnuDy", u"打印...", "Ctrl+P", false, true }, &FrmXm::MnuDy, nullptr,
+            &FrmXm::MnuDy_Click },
+        { { u"MnuWj", u"MnuX3", u"", nullptr, false, false }, &FrmXm::MnuX3 },
+        { { u"MnuWj", u"MnuXb", u"下步（全校条件窗体）", "Ctrl+X", false, true }, &FrmXm::MnuXb, nullptr,
+            &FrmXm::MnuXb_Click },
+        { { u"MnuWj", u"MnuHybf", u"还原下步“全校条件”的备份文件", "Ctrl+B", false, false }, &FrmXm::MnuHybf,
+            nullptr, &FrmXm::MnuHybf_Click },
+        { { u"MnuWj", u"MnuZcd", u"退回主菜单", "Ctrl+Q", false, false }, &FrmXm::MnuZcd, nullptr,
+            &FrmXm::MnuZcd_Click },
+        { { u"", u"MnuBj", u"编辑(&E)", nullptr, true, false }, nullptr, &FrmXm::MnuBj },
+        { { u"MnuBj", u"MnuTj", u"添加", "F8", false, true }, &FrmXm::MnuTj, nullptr, &FrmXm::MnuTj_Click },
+        { { u"MnuBj", u"MnuSc", u"删除", "F12", false, true }, &FrmXm::MnuSc, nullptr, &FrmXm::MnuSc_Click },
+        { { u"MnuBj", u"MnuX4", u"", nullptr, false, false }, &FrmXm::MnuX4 },
+        { { u"MnuBj", u"MnuSy", u"上移", "Ctrl+A", false, true }, &FrmXm::MnuSy, nullptr,
+            &FrmXm::MnuSy_Click },
+        { { u"MnuBj", u"MnuXy", u"下移", "Ctrl+Z", false, true }, &FrmXm::MnuXy, nullptr,
+            &FrmXm::MnuXy_Click },
+        { { u"MnuBj", u"MnuX5", u"", nullptr, false, false }, &FrmXm::MnuX5 },
+        { { u"MnuBj", u"MnuJh", u"交换", "Ctrl+J", false, true }, &FrmXm::MnuJh, nullptr,
+            &FrmXm::MnuJh_Click },
+        { { u"", u"MnuJm", u"改为初级界面(&Y)", nullptr, false, false }, &FrmXm::MnuJm, nullptr,
+            &FrmXm::MnuJm_Click },
+        { { u"", u"MnuBz", u"帮助(&H)", nullptr, false, false }, &FrmXm::MnuBz, nullptr,
+            &FrmXm::MnuBz_Click },
+        { { u"", u"MnuCjwtjd", u"常见问题解答(&W)", nullptr, false, false }, &FrmXm::MnuCjwtjd, nullptr,
+            &FrmXm::MnuCjwtjd_Click },
+        { { u"", u"MnuTc", u"退出Kelvora(&Q)", nullptr, false, false }, &FrmXm::MnuTc, nullptr,
+            &FrmXm::MnuTc_Click },
+    };
     MenuBar = new QMenuBar(this);
-    MnuWj = MenuBar->addMenu(QStringLiteral("文件(&F)"));
-    MnuBc = windows::addMenuEntry(MnuWj, QStringLiteral("保存"), "Ctrl+S", false);
-    MnuDc = windows::addMenuEntry(MnuWj, QStringLiteral("导出"), "Ctrl+D", false);
-    MnuDy = windows::addMenuEntry(MnuWj, QStringLiteral("打印..."), "Ctrl+P", false);
-    MnuX3 = MnuWj->addSeparator();
-    MnuXb = windows::addMenuEntry(MnuWj, QStringLiteral("下步（全校条件窗体）"), "Ctrl+X", false);
-    MnuHybf = windows::addMenuEntry(MnuWj, QStringLiteral("还原下步“全校条件”的备份文件"), "Ctrl+B", true);
-    MnuZcd = windows::addMenuEntry(MnuWj, QStringLiteral("退回主菜单"), "Ctrl+Q", true);
-    MnuBj = MenuBar->addMenu(QStringLiteral("编辑(&E)"));
-    MnuTj = windows::addMenuEntry(MnuBj, QStringLiteral("添加"), "F8", false);
-    MnuSc = windows::addMenuEntry(MnuBj, QStringLiteral("删除"), "F12", false);
-    MnuX4 = MnuBj->addSeparator();
-    MnuSy = windows::addMenuEntry(MnuBj, QStringLiteral("上移"), "Ctrl+A", false);
-    MnuXy = windows::addMenuEntry(MnuBj, QStringLiteral("下移"), "Ctrl+Z", false);
-    MnuX5 = MnuBj->addSeparator();
-    MnuJh = windows::addMenuEntry(MnuBj, QStringLiteral("交换"), "Ctrl+J", false);
-    MnuJm = MenuBar->addAction(QStringLiteral("改为初级界面(&Y)"));
-    MnuBz = MenuBar->addAction(QStringLiteral("帮助(&H)"));
-    MnuCjwtjd = MenuBar->addAction(QStringLiteral("常见问题解答(&W)"));
-    MnuTc = MenuBar->addAction(QStringLiteral("退出Kelvora(&Q)"));
+    const windows::Guard guard(this, kWindowName);
+    windows::buildWindowMenus<FrmXm>(
+        this, guard, MenuBar, kMenus, [](const windows::MenuDef& row, QAction* a, QWidget*) {
+            if (row.off)
+                a->setEnabled(false);
+        });
+    // Saving takes an optional backup label, so it is connected by hand.
+    guard.connect(MnuBc, &QAction::triggered, [this] { MnuBc_Click(); });
 }
 
 namespace {
@@ -298,21 +322,6 @@ void FrmXm::connectHandlers()
 {
     const windows::Guard guard(this, kWindowName);
     auto on = [&](QAction* a, auto f) { guard.connect(a, &QAction::triggered, f); };
-    on(MnuBc, [this] { MnuBc_Click(); });
-    on(MnuDc, [this] { MnuDc_Click(); });
-    on(MnuDy, [this] { MnuDy_Click(); });
-    on(MnuXb, [this] { MnuXb_Click(); });
-    on(MnuHybf, [this] { MnuHybf_Click(); });
-    on(MnuZcd, [this] { MnuZcd_Click(); });
-    on(MnuTj, [this] { MnuTj_Click(); });
-    on(MnuSc, [this] { MnuSc_Click(); });
-    on(MnuSy, [this] { MnuSy_Click(); });
-    on(MnuXy, [this] { MnuXy_Click(); });
-    on(MnuJh, [this] { MnuJh_Click(); });
-    on(MnuJm, [this] { MnuJm_Click(); });
-    on(MnuBz, [this] { MnuBz_Click(); });
-    on(MnuCjwtjd, [this] { MnuCjwtjd_Click(); });
-    on(MnuTc, [this] { MnuTc_Click(); });
     for (QAction* a : mToolbar1Buttons) {
         const QString key = a->data().toString();
         on(a, [this, key] { Toolbar1_ButtonClick(key); });
@@ -321,17 +330,17 @@ void FrmXm::connectHandlers()
         const QString key = a->data().toString();
         on(a, [this, key] { Toolbar2_ButtonClick(key); });
     }
-    guard.connect(CmdBcjsxmqd, &QPushButton::clicked, [this] { CmdBcjsxmqd_Click(); });
-    guard.connect(CmdSccfxm, &QPushButton::clicked, [this] { CmdSccfxm_Click(); });
-    guard.connect(CmdJcxgxtxmjc, &QPushButton::clicked, [this] { CmdJcxgxtxmjc_Click(); });
+    guard.connect(CmdBcjsxmqd, &QPushButton::clicked, &FrmXm::CmdBcjsxmqd_Click);
+    guard.connect(CmdSccfxm, &QPushButton::clicked, &FrmXm::CmdSccfxm_Click);
+    guard.connect(CmdJcxgxtxmjc, &QPushButton::clicked, &FrmXm::CmdJcxgxtxmjc_Click);
     for (int i = 0; i < 5; ++i)
         guard.onClick(OptSrfs[size_t(i)], [this, i] { OptSrfs_Click(i); });
     for (int i = 0; i < 3; ++i)
         guard.onClick(OptJspx[size_t(i)], [this, i] { OptJspx_Click(i); });
-    guard.onChange(TxtJs, [this] { TxtJs_Change(); });
-    guard.onChange(TxtRm, [this] { TxtRm_Change(); });
-    guard.connect(TxtRm, &QLineEdit::returnPressed, [this] { MnuTj_Click(); });
-    guard.connect(TxtRs, &QLineEdit::returnPressed, [this] { TxtRs_Enter(); });
+    guard.onChange(TxtJs, &FrmXm::TxtJs_Change);
+    guard.onChange(TxtRm, &FrmXm::TxtRm_Change);
+    guard.connect(TxtRm, &QLineEdit::returnPressed, &FrmXm::MnuTj_Click);
+    guard.connect(TxtRs, &QLineEdit::returnPressed, &FrmXm::TxtRs_Enter);
     guard.connect(MSFGJs, &platform::TimetableGrid::clicked, [this](int r, int c) { MSFGJs_Click(r, c); });
     EditorJs->canEdit = [](int row, int col) {
         return col >= 1 && row >= 1 && gTeacherCount > 0 && teacherListState().mSwapPending == 0;

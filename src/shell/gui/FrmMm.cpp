@@ -223,14 +223,14 @@ void FrmMm::buildControls()
     top->setSizeConstraint(QLayout::SetFixedSize);
 
     // Events.
-    guard.connect(TxtXxqc, &QLineEdit::textChanged, [this] { TxtXxqc_Change(); });
+    guard.connect(TxtXxqc, &QLineEdit::textChanged, &FrmMm::TxtXxqc_Change);
     for (int i = 0; i < 2; ++i)
         guard.connect(OptJm[i], &QRadioButton::toggled, [this, i](bool checked) {
             if (checked)
                 OptJm_Click(i);
         });
-    guard.connect(CmdKhzc, &QPushButton::clicked, [this] { CmdKhzc_Click(); });
-    guard.connect(Timer1, &QTimer::timeout, [this] { Timer1_Timer(); });
+    guard.connect(CmdKhzc, &QPushButton::clicked, &FrmMm::CmdKhzc_Click);
+    guard.connect(Timer1, &QTimer::timeout, &FrmMm::Timer1_Timer);
     TxtXxqc->installEventFilter(this);
     TxtXxjc->installEventFilter(this);
     TxtSrmm->installEventFilter(this);

@@ -73,12 +73,12 @@ void FrmXtsz::connectControls()
         };
     };
 
-    guard.connect(CmdJm, &QPushButton::clicked, [this] { CmdJm_Click(); });
-    guard.connect(TabXtsz, &QTabWidget::currentChanged, [this] { TabXtsz_Click(); });
+    guard.connect(CmdJm, &QPushButton::clicked, &FrmXtsz::CmdJm_Click);
+    guard.connect(TabXtsz, &QTabWidget::currentChanged, &FrmXtsz::TabXtsz_Click);
 
-    guard.onChange(TxtDxYmm, [this] { TxtDxYmm_Change(); });
-    guard.onChange(TxtDxXmm, [this] { TxtDxXmm_Change(); });
-    guard.onChange(TxtDxQrmm, [this] { TxtDxQrmm_Change(); });
+    guard.onChange(TxtDxYmm, &FrmXtsz::TxtDxYmm_Change);
+    guard.onChange(TxtDxXmm, &FrmXtsz::TxtDxXmm_Change);
+    guard.onChange(TxtDxQrmm, &FrmXtsz::TxtDxQrmm_Change);
     // Enter in a password box goes on to the next one, so that what the user types next lands there.
     guard.connect(TxtDxYmm, &QLineEdit::returnPressed, [this] { TxtDxXmm->setFocus(); });
     guard.connect(TxtDxXmm, &QLineEdit::returnPressed, [this] {
@@ -91,11 +91,11 @@ void FrmXtsz::connectControls()
         guard.connect(CmdHfmrgd[size_t(i)], &QPushButton::clicked, [this, i] { CmdHfmrgd_Click(i); });
     }
 
-    guard.connect(CmdGbtp, &QPushButton::clicked, [this] { CmdGbtp_Click(); });
-    guard.connect(CmdHfmrtp, &QPushButton::clicked, [this] { CmdHfmrtp_Click(); });
+    guard.connect(CmdGbtp, &QPushButton::clicked, &FrmXtsz::CmdGbtp_Click);
+    guard.connect(CmdHfmrtp, &QPushButton::clicked, &FrmXtsz::CmdHfmrtp_Click);
     for (int i = 0; i < 5; ++i)
         guard.connect(CmdGbys[size_t(i)], &QPushButton::clicked, [this, i] { CmdGbys_Click(i); });
-    guard.connect(CmdHfmrys, &QPushButton::clicked, [this] { CmdHfmrys_Click(); });
+    guard.connect(CmdHfmrys, &QPushButton::clicked, &FrmXtsz::CmdHfmrys_Click);
 
     guard.onClick(LstBjkbzh, userChange([this] { LstBjkbzh_Click(); }));
     guard.onClick(CmbBjkbkcmzs, userChange([this] { CmbBjkbkcmzs_Click(); }));
@@ -104,8 +104,8 @@ void FrmXtsz::connectControls()
     guard.onClick(LstJskbzh, userChange([this] { LstJskbzh_Click(); }));
     guard.onClick(LstJskbkdbs, userChange([this] { LstJskbkdbs_Click(); }));
     guard.onClick(LstZswzs, userChange([this] { LstZswzs_Click(); }));
-    guard.connect(CmdHfbjkbmrz, &QPushButton::clicked, [this] { CmdHfbjkbmrz_Click(); });
-    guard.connect(CmdHfjskbmrzh, &QPushButton::clicked, [this] { CmdHfjskbmrzh_Click(); });
+    guard.connect(CmdHfbjkbmrz, &QPushButton::clicked, &FrmXtsz::CmdHfbjkbmrz_Click);
+    guard.connect(CmdHfjskbmrzh, &QPushButton::clicked, &FrmXtsz::CmdHfjskbmrzh_Click);
 
     // Page 4: each control writes its global.
     guard.onClick(ChkSyxdxs, userChange([this] {

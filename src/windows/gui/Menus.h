@@ -1,12 +1,15 @@
 #pragma once
 // Menus of the windows: one entry with its caption, shortcut and enabled state, and a whole menu bar built
 // from a table in display order, so that a window lists its menus instead of building them by hand.
+#include "windows/gui/WindowKit.h"
+
+#include <QAction>
 #include <QHash>
 #include <QString>
 #include <functional>
 #include <span>
+#include <vector>
 
-class QAction;
 class QMenu;
 class QMenuBar;
 class QWidget;
@@ -39,5 +42,38 @@ struct BuiltMenus {
 // the menu bar) once it is in place.
 BuiltMenus buildMenus(QMenuBar* bar, std::span<const MenuDef> rows,
     const std::function<void(const MenuDef& row, QAction* action, QWidget* holder)>& each = {});
+
+// A row of a window's own table: the menu row, the window's member that keeps what the row builds (the
+// entry's action, or the menu; none where the window names neither) and the handler the entry runs.
+template <class W> struct WindowMenuDef {
+    MenuDef row;
+    QAction* W::*entry = nullptr;
+    QMenu* W::*menu = nullptr;
+    void (W::*click)() = nullptr;
+};
+
+// Builds a window's menu bar from its table (buildMenus), fills the members the rows name and connects each
+// row's handler through the window's guard.
+template <class W>
+BuiltMenus buildWindowMenus(W* window, const Guard& guard, QMenuBar* bar,
+    std::span<const WindowMenuDef<W>> rows,
+    const std::function<void(const MenuDef& row, QAction* action, QWidget* holder)>& each = {})
+{
+    std::vector<MenuDef> defs;
+    defs.reserve(rows.size());
+    for (const WindowMenuDef<W>& r : rows)
+        defs.push_back(r.row);
+    BuiltMenus built = buildMenus(bar, defs, each);
+    for (const WindowMenuDef<W>& r : rows) {
+        const QString name = QString::fromUtf16(r.row.name);
+        if (r.entry)
+            window->*r.entry = built.entries.value(name);
+        if (r.menu)
+            window->*r.menu = built.menus.value(name);
+        if (r.click)
+            guard.connect(built.entries.value(name), &QAction::triggered, r.click);
+    }
+    return built;
+}
 
 } // namespace windows
