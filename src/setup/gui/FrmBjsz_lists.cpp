@@ -8,6 +8,7 @@
 #include "core/QuickFind.h"
 #include "platform/VbString.h"
 #include "platform/gui/TimetableGrid.h"
+#include "windows/gui/Menus.h"
 #include "windows/gui/WindowKit.h"
 
 #include <QAction>
@@ -26,21 +27,6 @@ using namespace Module1;
 
 namespace {
 
-struct ButtonSpec {
-    const char16_t* caption;
-    const char16_t* key;
-    const char16_t* tip;
-    const char* icon; // a name of the desktop's icon theme
-};
-
-QAction* addButton(QToolBar* bar, const ButtonSpec& b)
-{
-    QAction* a = bar->addAction(QIcon::fromTheme(QString::fromLatin1(b.icon)), QString::fromUtf16(b.caption));
-    a->setData(QString::fromUtf16(b.key));
-    a->setToolTip(QString::fromUtf16(b.tip));
-    return a;
-}
-
 // The button follows its menu entry's enabled state.
 void enableWith(QAction* button, QAction* entry)
 {
@@ -57,7 +43,8 @@ QAction* byKey(const QList<QAction*>& buttons, const QString& key)
 
 } // namespace
 
-// ---- Toolbars ----------------------------------------------------------------------------------------------
+// ---- Toolbars
+// ----------------------------------------------------------------------------------------------
 
 void FrmBjsz::buildToolbars()
 {
@@ -67,31 +54,25 @@ void FrmBjsz::buildToolbars()
         bar->setIconSize(QSize(16, 16));
         bar->setMovable(false);
     }
-    const ButtonSpec main[] = {
-        { u"　保 存　", u"保存", u"保存各班排课数据", "document-save" },
-        { u"打印导出", u"打印", u"请单击右边的下拉箭头再选择某项", "document-print" },
+    const windows::ButtonDef main[] = {
+        { u"保存", u"　保 存　", u"保存各班排课数据", "document-save" },
+        { u"打印", u"打印导出", u"请单击右边的下拉箭头再选择某项", "document-print" },
         { u"合并年级", u"合并年级", u"把其他年级的班级数据文件内容和本文件内容合并", "edit-copy" },
         { u"清除课表", u"清除课表", u"清除已损坏而且无法还原的课表文件重新排课", "edit-clear" },
-        { u"　上 步　", u"上步", u"上一步（全校条件）", "go-previous" },
-        { u"　下 步　", u"下步", u"下一步（排课调课）", "go-next" },
+        { u"上步", u"　上 步　", u"上一步（全校条件）", "go-previous" },
+        { u"下步", u"　下 步　", u"下一步（排课调课）", "go-next" },
         { u"主菜单", u"主菜单", u"回主菜单", "window-close" },
-        { nullptr, nullptr, nullptr, nullptr },
-        { u"　帮 助　", u"帮助", u"使用说明", "help-contents" },
+        { nullptr, nullptr, nullptr },
+        { u"帮助", u"　帮 助　", u"使用说明", "help-contents" },
     };
-    for (const ButtonSpec& b : main) {
-        if (!b.key) {
-            Toolbar1->addSeparator();
-            continue;
-        }
-        QAction* a = addButton(Toolbar1, b);
-        mToolbar1Buttons << a;
-        guard.connect(a, &QAction::triggered, [this, a] { Toolbar1_ButtonClick(a->data().toString()); });
-    }
+    mToolbar1Buttons = windows::addToolbarButtons(
+        Toolbar1, main, guard, [this](const QString& key) { Toolbar1_ButtonClick(key); });
     // The drop-down of "打印导出": each item runs its report's menu entry.
     Toolbar1Menu = new QMenu(this);
-    const std::pair<const char16_t*, QAction*> items[] = { { u"全校排课条件", MnuDyqxsz }, { u"各班班主任", MnuDybzr },
-        { u"班级课程情况", MnuDyjs }, { u"教师任课情况", MnuDyrk }, { u"教室上课情况", MnuDysk },
-        { u"各学科教师", MnuDyxkjs }, { u"各年级教师", MnuDynjjs }, { u"统一课", MnuDytyk } };
+    const std::pair<const char16_t*, QAction*> items[]
+        = { { u"全校排课条件", MnuDyqxsz }, { u"各班班主任", MnuDybzr }, { u"班级课程情况", MnuDyjs },
+              { u"教师任课情况", MnuDyrk }, { u"教室上课情况", MnuDysk }, { u"各学科教师", MnuDyxkjs },
+              { u"各年级教师", MnuDynjjs }, { u"统一课", MnuDytyk } };
     for (const auto& [text, entry] : items) {
         QAction* item = Toolbar1Menu->addAction(QString::fromUtf16(text));
         QAction* menuEntry = entry;
@@ -108,34 +89,28 @@ void FrmBjsz::buildToolbars()
     print->setMenu(Toolbar1Menu);
     if (auto* button = qobject_cast<QToolButton*>(Toolbar1->widgetForAction(print)))
         button->setPopupMode(QToolButton::MenuButtonPopup);
-    const std::pair<const char16_t*, QAction*> mainEntries[] = { { u"保存", MnuBc }, { u"合并年级", MnuHbnj },
-        { u"清除课表", MnuQckbwj }, { u"上步", MnuSb }, { u"下步", MnuXb }, { u"主菜单", MnuZcd }, { u"帮助", MnuSysm } };
+    const std::pair<const char16_t*, QAction*> mainEntries[]
+        = { { u"保存", MnuBc }, { u"合并年级", MnuHbnj }, { u"清除课表", MnuQckbwj }, { u"上步", MnuSb },
+              { u"下步", MnuXb }, { u"主菜单", MnuZcd }, { u"帮助", MnuSysm } };
     for (const auto& [key, entry] : mainEntries)
         enableWith(Toolbar1Button(QString::fromUtf16(key)), entry);
 
-    const ButtonSpec rows[] = {
-        { u" 添加", u"添加", u"选择课程、节数、教师按本按钮添加课程", "list-add" },
-        { u" 修改 ", u"修改", u"选择课程、节数或教师和表中某项按本按钮修改课程", "document-edit" },
-        { u" 删除", u"删除", u"选择表中某项按本按钮删除一行", "list-remove" },
-        { u" 上移 ", u"上移", u"向上移动一行", "go-up" },
-        { u" 下移 ", u"下移", u"向下移动一行", "go-down" },
-        { nullptr, nullptr, nullptr, nullptr },
-        { u" 复制", u"复制", u"复制被选班级的排课数据", "edit-copy" },
-        { u" 粘贴 ", u"粘贴", u"把复制的班级排课数据粘贴到被选班级", "edit-paste" },
-        { u" 清除 ", u"清除", u"清除被选班级的全部排课数据", "edit-clear" },
+    const windows::ButtonDef rows[] = {
+        { u"添加", u" 添加", u"选择课程、节数、教师按本按钮添加课程", "list-add" },
+        { u"修改", u" 修改 ", u"选择课程、节数或教师和表中某项按本按钮修改课程", "document-edit" },
+        { u"删除", u" 删除", u"选择表中某项按本按钮删除一行", "list-remove" },
+        { u"上移", u" 上移 ", u"向上移动一行", "go-up" },
+        { u"下移", u" 下移 ", u"向下移动一行", "go-down" },
+        { nullptr, nullptr, nullptr },
+        { u"复制", u" 复制", u"复制被选班级的排课数据", "edit-copy" },
+        { u"粘贴", u" 粘贴 ", u"把复制的班级排课数据粘贴到被选班级", "edit-paste" },
+        { u"清除", u" 清除 ", u"清除被选班级的全部排课数据", "edit-clear" },
     };
-    for (const ButtonSpec& b : rows) {
-        if (!b.key) {
-            Toolbar4->addSeparator();
-            continue;
-        }
-        QAction* a = addButton(Toolbar4, b);
-        mToolbar4Buttons << a;
-        guard.connect(a, &QAction::triggered, [this, a] { Toolbar4_ButtonClick(a->data().toString()); });
-    }
-    const std::pair<const char16_t*, QAction*> rowEntries[] = { { u"添加", MnuTj }, { u"修改", MnuXg },
-        { u"删除", Mnusc }, { u"上移", MnuSy }, { u"下移", MnuXy }, { u"复制", MnuFz }, { u"粘贴", MnuZt },
-        { u"清除", MnuQc } };
+    mToolbar4Buttons = windows::addToolbarButtons(
+        Toolbar4, rows, guard, [this](const QString& key) { Toolbar4_ButtonClick(key); });
+    const std::pair<const char16_t*, QAction*> rowEntries[]
+        = { { u"添加", MnuTj }, { u"修改", MnuXg }, { u"删除", Mnusc }, { u"上移", MnuSy },
+              { u"下移", MnuXy }, { u"复制", MnuFz }, { u"粘贴", MnuZt }, { u"清除", MnuQc } };
     for (const auto& [key, entry] : rowEntries)
         enableWith(Toolbar4Button(QString::fromUtf16(key)), entry);
 }
@@ -180,9 +155,9 @@ void FrmBjsz::Toolbar1_ButtonClick(const QString& key)
 
 void FrmBjsz::Toolbar1_ButtonMenuClick(const QString& text)
 {
-    const QStringList texts { QStringLiteral("全校排课条件"), QStringLiteral("各班班主任"), QStringLiteral("班级课程情况"),
-        QStringLiteral("教师任课情况"), QStringLiteral("教室上课情况"), QStringLiteral("各学科教师"),
-        QStringLiteral("各年级教师"), QStringLiteral("统一课") };
+    const QStringList texts { QStringLiteral("全校排课条件"), QStringLiteral("各班班主任"),
+        QStringLiteral("班级课程情况"), QStringLiteral("教师任课情况"), QStringLiteral("教室上课情况"),
+        QStringLiteral("各学科教师"), QStringLiteral("各年级教师"), QStringLiteral("统一课") };
     const qsizetype i = texts.indexOf(text);
     if (i >= 0)
         printMenu_Click(3 + int(i));
@@ -198,10 +173,11 @@ void FrmBjsz::Toolbar4_ButtonClick(const QString& key)
             MSFGJs->setRow(teacher + 1);
     }
     mOrderChangedByToolbar = 0;
-    const std::pair<const char16_t*, void (FrmBjsz::*)()> commands[] = { { u"添加", &FrmBjsz::MnuTj_Click },
-        { u"修改", &FrmBjsz::MnuXg_Click }, { u"删除", &FrmBjsz::Mnusc_Click }, { u"上移", &FrmBjsz::MnuSy_Click },
-        { u"下移", &FrmBjsz::MnuXy_Click }, { u"复制", &FrmBjsz::MnuFz_Click }, { u"粘贴", &FrmBjsz::MnuZt_Click },
-        { u"清除", &FrmBjsz::MnuQc_Click } };
+    const std::pair<const char16_t*, void (FrmBjsz::*)()> commands[]
+        = { { u"添加", &FrmBjsz::MnuTj_Click }, { u"修改", &FrmBjsz::MnuXg_Click },
+              { u"删除", &FrmBjsz::Mnusc_Click }, { u"上移", &FrmBjsz::MnuSy_Click },
+              { u"下移", &FrmBjsz::MnuXy_Click }, { u"复制", &FrmBjsz::MnuFz_Click },
+              { u"粘贴", &FrmBjsz::MnuZt_Click }, { u"清除", &FrmBjsz::MnuQc_Click } };
     for (const auto& [k, command] : commands)
         if (key == QString::fromUtf16(k))
             (this->*command)();
@@ -215,7 +191,8 @@ void FrmBjsz::Toolbar4_ButtonClick(const QString& key)
     }
 }
 
-// ---- Choosing a class ----------------------------------------------------------------------------------------
+// ---- Choosing a class
+// ----------------------------------------------------------------------------------------
 
 void FrmBjsz::MSFGBj_Click()
 {
@@ -244,7 +221,8 @@ void FrmBjsz::MSFGBj_Click()
     QString name = platform::Trim(gClassNames(grade, cls));
     if (name.size() == 3)
         name += QLatin1Char(' ');
-    QString caption = NumberZeroPadded(2, grade) + NumberZeroPadded(2, cls) + name + QStringLiteral("班的排课数据");
+    QString caption
+        = NumberZeroPadded(2, grade) + NumberZeroPadded(2, cls) + name + QStringLiteral("班的排课数据");
     if (gUnifiedLessonCount > 0)
         caption += QStringLiteral("（已设置成统一课的课程不再输入）");
     FraBjsz->setTitle(caption);
@@ -268,7 +246,8 @@ void FrmBjsz::MSFGBj_Click()
         if (teacher > gTeacherCount) {
             MSFGBjsz->setRedraw(true);
             const int course = gClassCourseData(r, 1, grade, cls);
-            ShowInfo(platform::Trim(course <= gCourseNames.ubound() ? gCourseNames[std::max(course, 0)] : QString())
+            ShowInfo(platform::Trim(
+                         course <= gCourseNames.ubound() ? gCourseNames[std::max(course, 0)] : QString())
                 + QStringLiteral("的教师号") + NumberText(teacher) + QStringLiteral("不能大于教师人数")
                 + NumberText(gTeacherCount)
                 + QStringLiteral("，已删除，按本提示的“确定”按钮后，请用“修改”的方法重新输入！"));
@@ -333,7 +312,8 @@ void FrmBjsz::MSFGBj_Click()
     MSFGBj->setRow(mClassGridRow);
 }
 
-// ---- Course list ---------------------------------------------------------------------------------------------
+// ---- Course list
+// ---------------------------------------------------------------------------------------------
 
 namespace {
 
@@ -395,13 +375,14 @@ void FrmBjsz::TxtKckz_Change()
     OptMckc->setVisible(true);
 }
 
-// ---- Teacher grid ----------------------------------------------------------------------------------------------
+// ---- Teacher grid
+// ----------------------------------------------------------------------------------------------
 
 void FrmBjsz::OptJspx_Click(int index)
 {
     LblJssm->setText(index == 0 ? QStringLiteral("选中某教师时下表不重新排序")
                                 : QStringLiteral("选中某列时下表对该列") + OptJspx[size_t(index)]->text()
-            + QStringLiteral("排列"));
+                + QStringLiteral("排列"));
 }
 
 void FrmBjsz::TxtJskz_Change()
@@ -411,7 +392,8 @@ void FrmBjsz::TxtJskz_Change()
         Label2[0]->setVisible(false);
         Label2[1]->setVisible(true);
         if (gPromptOnQuickFindError == 1)
-            ShowInfo(QStringLiteral("　　不能输入半角英文字符！请输入教师序号或姓名中的若干个汉字或全角字符！"));
+            ShowInfo(
+                QStringLiteral("　　不能输入半角英文字符！请输入教师序号或姓名中的若干个汉字或全角字符！"));
         TxtJskz->clear();
         TxtJskz->setFocus();
         return;
@@ -449,6 +431,8 @@ void FrmBjsz::TxtJskz_Change()
     }
     MSFGJs->setCol(1);
     // One match is chosen at once; with several the empty row after them is current (no teacher chosen).
-    MSFGJs->setRow(MSFGJs->rows() > 2 && !MSFGJs->textMatrix(2, 1).isEmpty() ? std::min(listed + 1, MSFGJs->rows() - 1) : 1);
+    MSFGJs->setRow(MSFGJs->rows() > 2 && !MSFGJs->textMatrix(2, 1).isEmpty()
+            ? std::min(listed + 1, MSFGJs->rows() - 1)
+            : 1);
     MSFGJs->setRedraw(true);
 }

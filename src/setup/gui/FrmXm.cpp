@@ -123,38 +123,18 @@ void FrmXm::buildMenus()
     guard.connect(MnuBc, &QAction::triggered, [this] { MnuBc_Click(); });
 }
 
-namespace {
-
-struct ButtonSpec {
-    const char16_t* key;
-    const char16_t* caption;
-    const char16_t* tip;
-};
-
-// A text-only toolbar with its buttons; each button holds its key in its data.
-QToolBar* makeToolbar(QWidget* parent, std::initializer_list<ButtonSpec> specs, QList<QAction*>& buttons)
-{
-    auto* bar = new QToolBar(parent);
-    bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    for (const ButtonSpec& b : specs) {
-        QAction* a = bar->addAction(QString::fromUtf16(b.caption));
-        a->setData(QString::fromUtf16(b.key));
-        a->setToolTip(QString::fromUtf16(b.tip));
-        buttons << a;
-    }
-    return bar;
-}
-
-} // namespace
-
 void FrmXm::buildToolbars()
 {
-    Toolbar1 = makeToolbar(this,
-        { { u"保存", u" 保 存 ", u"保存教师姓名文件" }, { u"导出Excel", u" 导 出 ", u"教师姓名导出到EXCEL" },
-            { u"打印", u" 打 印 ", u"打印教师姓名、1字简称、2字简称" },
-            { u"下步", u" 下 步 ", u"下一步（全校条件）" }, { u"主菜单", u"主菜单", u"回主菜单" },
-            { u"帮助", u" 帮 助 ", u"使用说明" } },
-        mToolbar1Buttons);
+    const windows::Guard guard(this, kWindowName);
+    const windows::ButtonDef fileButtons[] = { { u"保存", u" 保 存 ", u"保存教师姓名文件" },
+        { u"导出Excel", u" 导 出 ", u"教师姓名导出到EXCEL" },
+        { u"打印", u" 打 印 ", u"打印教师姓名、1字简称、2字简称" },
+        { u"下步", u" 下 步 ", u"下一步（全校条件）" }, { u"主菜单", u"主菜单", u"回主菜单" },
+        { u"帮助", u" 帮 助 ", u"使用说明" } };
+    Toolbar1 = new QToolBar(this);
+    Toolbar1->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    mToolbar1Buttons = windows::addToolbarButtons(
+        Toolbar1, fileButtons, guard, [this](const QString& key) { Toolbar1_ButtonClick(key); });
     for (int i = 0; i < 4; ++i)
         mToolbar1Buttons[i]->setEnabled(false);
     Text1 = new QLabel(Toolbar1);
@@ -165,11 +145,14 @@ void FrmXm::buildToolbars()
     Toolbar1->addSeparator();
     Toolbar1->addWidget(Text1);
 
-    Toolbar2 = makeToolbar(this,
-        { { u"添加", u" 添 加 ", u"在绿色框输入姓名再按本按钮，在末尾添加姓名" },
-            { u"删除", u" 删 除 ", u"删除姓名" }, { u"上移", u" 上 移 ", u"向上移动姓名" },
-            { u"下移", u" 下 移 ", u"向下移动姓名" }, { u"交换", u" 交 换 ", u"按本按钮后选择两个教师" } },
-        mToolbar2Buttons);
+    const windows::ButtonDef listButtons[]
+        = { { u"添加", u" 添 加 ", u"在绿色框输入姓名再按本按钮，在末尾添加姓名" },
+              { u"删除", u" 删 除 ", u"删除姓名" }, { u"上移", u" 上 移 ", u"向上移动姓名" },
+              { u"下移", u" 下 移 ", u"向下移动姓名" }, { u"交换", u" 交 换 ", u"按本按钮后选择两个教师" } };
+    Toolbar2 = new QToolBar(this);
+    Toolbar2->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    mToolbar2Buttons = windows::addToolbarButtons(
+        Toolbar2, listButtons, guard, [this](const QString& key) { Toolbar2_ButtonClick(key); });
     for (QAction* a : mToolbar2Buttons)
         a->setEnabled(false);
 }
@@ -321,15 +304,6 @@ void FrmXm::buildControls()
 void FrmXm::connectHandlers()
 {
     const windows::Guard guard(this, kWindowName);
-    auto on = [&](QAction* a, auto f) { guard.connect(a, &QAction::triggered, f); };
-    for (QAction* a : mToolbar1Buttons) {
-        const QString key = a->data().toString();
-        on(a, [this, key] { Toolbar1_ButtonClick(key); });
-    }
-    for (QAction* a : mToolbar2Buttons) {
-        const QString key = a->data().toString();
-        on(a, [this, key] { Toolbar2_ButtonClick(key); });
-    }
     guard.connect(CmdBcjsxmqd, &QPushButton::clicked, &FrmXm::CmdBcjsxmqd_Click);
     guard.connect(CmdSccfxm, &QPushButton::clicked, &FrmXm::CmdSccfxm_Click);
     guard.connect(CmdJcxgxtxmjc, &QPushButton::clicked, &FrmXm::CmdJcxgxtxmjc_Click);

@@ -12,6 +12,7 @@
 
 class QMenu;
 class QMenuBar;
+class QToolBar;
 class QWidget;
 
 namespace windows {
@@ -42,6 +43,20 @@ struct BuiltMenus {
 // the menu bar) once it is in place.
 BuiltMenus buildMenus(QMenuBar* bar, std::span<const MenuDef> rows,
     const std::function<void(const MenuDef& row, QAction* action, QWidget* holder)>& each = {});
+
+// One toolbar button: the key it is known by (kept in its data; null for a separator), caption, tip and the
+// name of a desktop theme icon (null for text only).
+struct ButtonDef {
+    const char16_t* key;
+    const char16_t* caption;
+    const char16_t* tip;
+    const char* icon = nullptr;
+};
+
+// Adds the buttons to the toolbar in order; a press runs pressed(key) through the guard. Returns the
+// buttons, separators left out.
+QList<QAction*> addToolbarButtons(QToolBar* bar, std::span<const ButtonDef> buttons, const Guard& guard,
+    const std::function<void(const QString& key)>& pressed);
 
 // A row of a window's own table: the menu row, the window's member that keeps what the row builds (the
 // entry's action, or the menu; none where the window names neither) and the handler the entry runs.
