@@ -11,6 +11,7 @@
 #include "platform/gui/Controls.h"
 #include "platform/gui/Forms.h"
 #include "platform/gui/TimetableGrid.h"
+#include "setup/gui/FrmBjszRange.h"
 #include "windows/gui/FrmXd.h"
 #include "windows/gui/Menus.h"
 #include "windows/gui/WindowKit.h"
@@ -41,11 +42,6 @@ namespace {
 
 const QString kWindowName = QStringLiteral("班级数据窗体");
 
-template <class F> void handler(F&& f)
-{
-    windows::runHandler(kWindowName, std::forward<F>(f));
-}
-
 } // namespace
 
 QString& FrmBjsz::lastCapacityWarnings()
@@ -68,7 +64,7 @@ FrmBjsz::FrmBjsz()
     buildControls();
     buildMenus();
     buildToolbars();
-    handler([this] { Form_Load(); });
+    windows::runHandler(kWindowName, [this] { Form_Load(); });
 }
 
 FrmBjsz::~FrmBjsz() = default;
@@ -236,30 +232,8 @@ void FrmBjsz::buildControls()
     LblSm->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     dr->addWidget(LblSm, 1);
     sheetColumn->addWidget(FraDr, 1);
-    FraNjbj = new QGroupBox(QStringLiteral("班级"), this);
-    auto* nb = new QGridLayout(FraNjbj);
-    OptQx = new QRadioButton(QStringLiteral("全校"), FraNjbj);
-    OptFw2 = new QRadioButton(QStringLiteral("初中"), FraNjbj);
-    OptFw3 = new QRadioButton(QStringLiteral("高中"), FraNjbj);
-    OptNj = new QRadioButton(QStringLiteral("年级"), FraNjbj);
-    OptBj = new QRadioButton(QStringLiteral("班级"), FraNjbj);
-    nb->addWidget(OptQx, 0, 0);
-    nb->addWidget(OptFw2, 0, 1);
-    nb->addWidget(OptFw3, 0, 2);
-    nb->addWidget(OptNj, 1, 0);
-    nb->addWidget(OptBj, 1, 1);
-    LstNj = new QListWidget(FraNjbj);
-    LstBj = new QListWidget(FraNjbj);
-    LstBj->setSortingEnabled(true);
-    LstBj->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    LstNj->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    LstNj->setEnabled(false);
-    LstBj->setEnabled(false);
-    nb->addWidget(new QLabel(QStringLiteral("年级"), FraNjbj), 2, 0);
-    nb->addWidget(new QLabel(QStringLiteral("班级"), FraNjbj), 2, 1);
-    nb->addWidget(LstNj, 3, 0);
-    nb->addWidget(LstBj, 3, 1, 1, 2);
-    sheetColumn->addWidget(FraNjbj, 1);
+    range = new setup::ClassRangePart(this);
+    sheetColumn->addWidget(range->FraNjbj, 1);
     // The edit items of the many-class edit.
     FraXgxm = new QGroupBox(QStringLiteral("编辑的项目"), this);
     auto* items = new QVBoxLayout(FraXgxm);
@@ -420,10 +394,6 @@ void FrmBjsz::buildMenus()
     guard.onClick(ChkXgjs, &FrmBjsz::ChkXgjs_Click);
     guard.onClick(ChkXgjshi, &FrmBjsz::ChkXgjshi_Click);
     guard.onClick(ChkXgjshu, &FrmBjsz::ChkXgjshu_Click);
-    for (QRadioButton* b : { OptQx, OptFw2, OptFw3 })
-        guard.onClick(b, &FrmBjsz::Njbjbxjz);
-    guard.onClick(OptNj, &FrmBjsz::OptNj_Click);
-    guard.onClick(OptBj, &FrmBjsz::OptBj_Click);
     guard.connect(CmdDbbj, &QPushButton::clicked, &FrmBjsz::CmdDbbj_Click);
     guard.connect(CmdScyb, &QPushButton::clicked, &FrmBjsz::CmdScyb_Click);
     guard.connect(CmdDr, &QPushButton::clicked, &FrmBjsz::CmdDr_Click);
@@ -450,48 +420,7 @@ void FrmBjsz::Form_Load()
     mWeekPeriods = setup::WeekPeriods();
     mCopyBuffer.assign(size_t(std::max(gCourseCount, 0)), {});
 
-    // Grades with classes, and every class.
-    LstNj->clear();
-    LstBj->clear();
-    for (int g = gFirstGrade; g <= gLastGrade && g >= 1; ++g) {
-        if (gClassesPerGrade[g] < 1)
-            continue;
-        LstNj->addItem(NumberZeroPadded(2, g) + platform::Trim(gGradeNames[g]));
-        for (int l = 1; l <= gClassesPerGrade[g]; ++l)
-            LstBj->addItem(
-                NumberZeroPadded(2, g) + NumberZeroPadded(2, l) + platform::Trim(gClassNames(g, l)));
-    }
-
-    // The stage options by school type.
-    switch (gSchoolType) {
-    case 2:
-    case 5:
-    case 13:
-        OptFw2->setEnabled(true);
-        OptFw3->setEnabled(true);
-        break;
-    case 3:
-    case 6:
-        OptFw2->setEnabled(false);
-        OptFw3->setEnabled(true);
-        break;
-    case 4:
-    case 12:
-        OptFw2->setEnabled(true);
-        OptFw3->setEnabled(false);
-        break;
-    case 8:
-    case 9:
-        OptFw2->setEnabled(true);
-        OptFw3->setEnabled(true);
-        OptFw2->setText(QStringLiteral("小学"));
-        OptFw3->setText(QStringLiteral("中学"));
-        break;
-    default:
-        OptFw2->setVisible(false);
-        OptFw3->setVisible(false);
-        break;
-    }
+    range->fill();
     if (gRoomCount == 0)
         ChkXgjshi->setVisible(false);
     TxtJskz->setMaxLength(std::max(gTeacherNameWidth, 1));
@@ -502,18 +431,18 @@ void FrmBjsz::Form_Load()
     CmdTyk->setVisible(gUnifiedLessonCount > 0);
 
     {
-        const QSignalBlocker b0(OptSrfs[0]), b1(OptDmkc), b2(OptJspx[0]), b3(OptQx), b4(OptYbsy[0]),
+        const QSignalBlocker b0(OptSrfs[0]), b1(OptDmkc), b2(OptJspx[0]), b3(range->OptQx), b4(OptYbsy[0]),
             b5(OptPksx[0]), b6(OptPksx[1]);
         OptSrfs[0]->setChecked(true);
         OptDmkc->setChecked(true);
         OptJspx[0]->setChecked(true);
-        OptQx->setChecked(true);
+        range->OptQx->setChecked(true);
         OptYbsy[0]->setChecked(true);
         OptPksx[0]->setChecked(true);
         ChkXgqr->setChecked(true);
     }
     FraDr->setVisible(false);
-    FraNjbj->setVisible(false);
+    range->FraNjbj->setVisible(false);
     FraXgxm->setVisible(false);
     CmbGzj->setVisible(false);
     CmbGzj->setCurrentIndex(0);

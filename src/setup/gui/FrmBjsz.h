@@ -33,6 +33,9 @@ class QVBoxLayout;
 namespace platform {
 class TimetableGrid;
 }
+namespace setup {
+class ClassRangePart;
+}
 
 // Colours of the class grid: an incomplete class in orange, a complete one in the window background.
 inline constexpr int kIncompleteClassColor = 33023;
@@ -131,14 +134,7 @@ public:
     QComboBox* CmbGzj = nullptr; // 改为, 增加, 减少
     QCheckBox* ChkXgqr = nullptr; // ask before the many-class edit is applied
     QPushButton* CmdDbbj = nullptr; // 编辑确定
-    QGroupBox* FraNjbj = nullptr; // class range
-    QListWidget* LstNj = nullptr;
-    QListWidget* LstBj = nullptr;
-    QRadioButton* OptQx = nullptr;
-    QRadioButton* OptNj = nullptr;
-    QRadioButton* OptBj = nullptr;
-    QRadioButton* OptFw2 = nullptr;
-    QRadioButton* OptFw3 = nullptr;
+    setup::ClassRangePart* range = nullptr; // the class range of the many-class edit and the worksheet
     QGroupBox* FraDr = nullptr; // "从Excel表格导入"
     std::array<QRadioButton*, 2> OptYbsy {};
     QPushButton* CmdScyb = nullptr; // 输出Excel样表
@@ -163,9 +159,6 @@ public:
     setup::PeriodTriple mUnassignedPeriods {};
     std::vector<setup::CourseRowTexts> mCopyBuffer; // rows 1..gCourseCount as index 0..
     bool mCopied = false;
-    int mRangeGradeCount = 0;
-    int mStageFirstGrade = 0;
-    int mStageLastGrade = 0;
     // Capacity warnings shown last in this run: the same list is not shown again.
     static QString& lastCapacityWarnings();
 
@@ -191,20 +184,12 @@ public:
     void OptSrfs_Click(int index);
     void OptYbsy_Click(int index);
 
-    // ---- The many-class edit and the class range ---------------------------------------------------------
+    // ---- The many-class edit ---------------------------------------------------------------------
     void Tsxgjm(); // the many-class edit's layout: grade, class, course and teacher frames shown
     void ChkXgjs_Click();
     void ChkXgjshi_Click();
     void ChkXgjshu_Click();
     void CmdDbbj_Click();
-    void Njbjbxjz(); // the grade and class lists cleared and disabled
-    void OptNj_Click();
-    void OptBj_Click();
-    // The chosen grades as packed 2-digit codes (sets mRangeGradeCount), the grades of the chosen stage,
-    // the chosen classes as packed 4-digit codes.
-    QString HBxnjjh();
-    void Jsnjfw();
-    QString HBxbjjh();
 
     // ---- Look-ups answered from the grids ----------------------------------------------------------------
     int HNj(); // grade of the current class

@@ -99,7 +99,8 @@ void FrmBjsz::Aqdan()
         } else {
             if (MSFGBjsz->row() < n || mEditOperation == QStringLiteral("添加")) {
                 const int next = mSelectedCourseRow + 1;
-                MSFGBjsz->setRow(MSFGBjsz->row() < MSFGBjsz->rows() - 1 && next < MSFGBjsz->rows() ? next : 1);
+                MSFGBjsz->setRow(
+                    MSFGBjsz->row() < MSFGBjsz->rows() - 1 && next < MSFGBjsz->rows() ? next : 1);
             }
             MSFGBjsz->setCol(1);
         }
@@ -429,7 +430,8 @@ void FrmBjsz::startClassExchange()
         else if (gJointTeaching(2, i) == c)
             gJointTeaching(2, i) = a;
     }
-    const int rows = std::min(std::max(gClassCourseCount(g, a), gClassCourseCount(g, c)), gClassCourseData.ubound(1));
+    const int rows
+        = std::min(std::max(gClassCourseCount(g, a), gClassCourseCount(g, c)), gClassCourseData.ubound(1));
     for (int r = 1; r <= rows; ++r)
         for (int item = 1; item <= 5; ++item)
             std::swap(gClassCourseData(r, item, g, a), gClassCourseData(r, item, g, c));

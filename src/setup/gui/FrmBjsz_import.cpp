@@ -2,6 +2,7 @@
 // the whole workbook into a staging table, then the commit of each chosen class through the window's own
 // commit step.
 #include "setup/gui/FrmBjsz.h"
+#include "setup/gui/FrmBjszRange.h"
 
 #include "core/Backups.h"
 #include "core/ExcelHelpers.h"
@@ -16,11 +17,11 @@
 
 #include <QFileInfo>
 
-#include <algorithm>
 #include <QGroupBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 
 using namespace Module1;
 
@@ -41,17 +42,20 @@ void closeImportedWorkbook()
 void FrmBjsz::CmdDr_Click()
 {
     if (gUsagePasswordState != 2) {
-        ShowInfo(QStringLiteral("因用户自定的使用密码输入错误，没有保存文件的权限，不能导入各班级的课程教师节数！"));
+        ShowInfo(QStringLiteral(
+            "因用户自定的使用密码输入错误，没有保存文件的权限，不能导入各班级的课程教师节数！"));
         return;
     }
     const bool dataFileExists = QFileInfo::exists(gClassDataPath);
     if (dataFileExists && QFileInfo::exists(gTimetablePath)) {
-        ShowInfo(QStringLiteral("　　已经排课，如果本表格做了修改再重新导入就会出错！只能在“班级排课数据”里的表格里修改数据。"));
+        ShowInfo(QStringLiteral(
+            "　　已经排课，如果本表格做了修改再重新导入就会出错！只能在“班级排课数据”里的表格里修改数据。"));
         return;
     }
-    const QString chosen = HBxbjjh();
+    const QString chosen = range->HBxbjjh();
     if (chosen.isEmpty()) {
-        ShowInfo(QStringLiteral("　　请先在右边的“班级”框中选择要导入的班级（全校、学段、年级或班级），再按本按钮导入。"));
+        ShowInfo(QStringLiteral(
+            "　　请先在右边的“班级”框中选择要导入的班级（全校、学段、年级或班级），再按本按钮导入。"));
         return;
     }
     if (dataFileExists) {
@@ -81,11 +85,13 @@ void FrmBjsz::CmdDr_Click()
     ProgressBar1->setValue(0);
     setup::ClassImport staged;
     try {
-        staged = setup::ReadClassWorkbook(*gExcelWorkbook, chosen, [this](int v) { ProgressBar1->setValue(v); });
+        staged
+            = setup::ReadClassWorkbook(*gExcelWorkbook, chosen, [this](int v) { ProgressBar1->setValue(v); });
     } catch (const platform::RuntimeError&) {
         closeImportedWorkbook();
         ShowInfo(QStringLiteral("　　") + gVersionEditionText
-            + QStringLiteral("班级数据模块不能读出这个Excel工作簿，没有导入任何数据。请用本模块输出的Excel样表（.xlsx格式）填写后再导入。"));
+            + QStringLiteral("班级数据模块不能读出这个Excel工作簿，没有导入任何数据。请用本模块输出的Excel样"
+                             "表（.xlsx格式）填写后再导入。"));
         return;
     }
     closeImportedWorkbook();
@@ -96,23 +102,25 @@ void FrmBjsz::CmdDr_Click()
 
 void FrmBjsz::commitImportedClasses(const setup::ClassImport& staged)
 {
-    for (QWidget* frame : { static_cast<QWidget*>(FraBj), static_cast<QWidget*>(FraKc), static_cast<QWidget*>(FraJs),
-             static_cast<QWidget*>(FraMzjs) })
+    for (QWidget* frame : { static_cast<QWidget*>(FraBj), static_cast<QWidget*>(FraKc),
+             static_cast<QWidget*>(FraJs), static_cast<QWidget*>(FraMzjs) })
         frame->setVisible(true);
     FraJshi->setVisible(gRoomCount >= 1);
     Xsdkdrsj();
     OptSrfs[0]->setChecked(true);
     MSFGBjsz->setVisible(true);
-    ShowInfo(QStringLiteral("　　系统将检查各班的“未安排节数”是否为0。按“确定”按钮后请稍候，不要做任何操作，直到出现新的提示……"));
+    ShowInfo(QStringLiteral(
+        "　　系统将检查各班的“未安排节数”是否为0。按“确定”按钮后请稍候，不要做任何操作，直到出现新的提示……"));
 
     // The classes are committed in the order of the class grid; the course grid is not redrawn meanwhile.
     MSFGBjsz->setVisible(false);
     mEditOperation = QStringLiteral("导入");
     for (int row = 1; row < MSFGBj->rows(); ++row) {
         const QString code = MSFGBj->textMatrix(row, 0);
-        const auto found = std::find_if(staged.classes.begin(), staged.classes.end(), [&code](const setup::ImportedClass& c) {
-            return NumberZeroPadded(2, c.grade) + NumberZeroPadded(2, c.cls) == code;
-        });
+        const auto found = std::find_if(
+            staged.classes.begin(), staged.classes.end(), [&code](const setup::ImportedClass& c) {
+                return NumberZeroPadded(2, c.grade) + NumberZeroPadded(2, c.cls) == code;
+            });
         if (found == staged.classes.end())
             continue;
         MSFGBj->setRow(row);
@@ -124,9 +132,8 @@ void FrmBjsz::commitImportedClasses(const setup::ClassImport& staged)
             for (const setup::CourseRowTexts& old : before) {
                 setup::ChargeRowLoads(old, -1);
                 const int course = setup::CellCode(old.course);
-                const bool kept = std::any_of(rows.begin(), rows.end(), [course](const setup::CourseRowTexts& r) {
-                    return setup::CellCode(r.course) == course;
-                });
+                const bool kept = std::any_of(rows.begin(), rows.end(),
+                    [course](const setup::CourseRowTexts& r) { return setup::CellCode(r.course) == course; });
                 if (!kept)
                     setup::DeleteJointRecordsOf(found->grade, found->cls, course);
             }
@@ -144,10 +151,13 @@ void FrmBjsz::commitImportedClasses(const setup::ClassImport& staged)
     MSFGBj_Click();
     MSFGBjsz->setVisible(true);
     CompletionBeep();
-    ShowInfo(QStringLiteral("　　已成功地从Excel表格导入班级数据数据。请仔细检查各班的排课数据是否有误，还要检查界面下部的统计表里的“未安排节数”是否为0。"
-                            "如果不为0，就需要修改增减课程或节数，使“未安排节数”（包括“总节数”和“其中补课”）为0。如果需要的话，再用“修改”功能输入各班各科的合教教师")
+    ShowInfo(QStringLiteral("　　已成功地从Excel表格导入班级数据数据。请仔细检查各班的排课数据是否有误，还要"
+                            "检查界面下部的统计表里的“未安排节数”是否为0。"
+                            "如果不为0，就需要修改增减课程或节数，使“未安排节数”（包括“总节数”和“其中补课”）"
+                            "为0。如果需要的话，再用“修改”功能输入各班各科的合教教师")
         + (gRoomCount > 0 ? QStringLiteral("、教室") : QString())
         + (gMakeUpSeparate == 1 ? QStringLiteral("和补课的节数") : QString()) + QStringLiteral("。") + kCrLf
-        + QStringLiteral("　　开始排课后，如果要修改班级排课数据，就不能再导入修改后的本表格，那样会出错，只能在“班级排课数据”模块的表格里修改班级排课数据。"));
+        + QStringLiteral("　　开始排课后，如果要修改班级排课数据，就不能再导入修改后的本表格，那样会出错，只"
+                         "能在“班级排课数据”模块的表格里修改班级排课数据。"));
     CmdDr->setEnabled(false);
 }

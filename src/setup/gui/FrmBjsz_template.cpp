@@ -30,22 +30,28 @@ void FrmBjsz::Xssm()
 {
     const bool one = OptYbsy[0]->isChecked() || !OptYbsy[1]->isChecked();
     const bool makeUp = gMakeUpSeparate == 1;
-    QString text = QStringLiteral("　　按“输出Excel样表”产生样表，样表保存在排课文件所在的文件夹，并用电子表格程序打开。");
+    QString text = QStringLiteral(
+        "　　按“输出Excel样表”产生样表，样表保存在排课文件所在的文件夹，并用电子表格程序打开。");
     if (one) {
         text += QStringLiteral("在样表的白色区域填写：各科第1列填任课教师的姓名或代码，第2列填每周")
-            + (makeUp ? QStringLiteral("总节数，第3列填其中补课节数（没有补课就不填）。") : QStringLiteral("节数。"));
+            + (makeUp ? QStringLiteral("总节数，第3列填其中补课节数（没有补课就不填）。")
+                      : QStringLiteral("节数。"));
     } else {
-        text += QStringLiteral("在“各班各科任课教师表”的白色区域填各科任课教师的姓名或代码，在“各班各科节数表”的白色区域填各科每周")
-            + (makeUp ? QStringLiteral("总节数和其中补课节数（没有补课就不填）。") : QStringLiteral("节数。"));
+        text += QStringLiteral("在“各班各科任课教师表”的白色区域填各科任课教师的姓名或代码，在“各班各科节数表"
+                               "”的白色区域填各科每周")
+            + (makeUp ? QStringLiteral("总节数和其中补课节数（没有补课就不填）。")
+                      : QStringLiteral("节数。"));
     }
-    text += QStringLiteral("\n　　灰色区域不要修改，不要增加或删除行和列。统一课和合教教师不填入样表，节数必须是整数。")
+    text += QStringLiteral(
+                "\n　　灰色区域不要修改，不要增加或删除行和列。统一课和合教教师不填入样表，节数必须是整数。")
         + QStringLiteral("\n　　填好后把文件保存为Excel工作簿（.xlsx）格式，再按“从Excel表格导入”导入。");
     LblSm->setText(text);
 }
 
 void FrmBjsz::CmdScyb_Click()
 {
-    const TemplateVariant variant = OptYbsy[1]->isChecked() ? TemplateVariant::TwoSheets : TemplateVariant::OneSheet;
+    const TemplateVariant variant
+        = OptYbsy[1]->isChecked() ? TemplateVariant::TwoSheets : TemplateVariant::OneSheet;
     const int limit = setup::TemplateCourseLimit(variant);
     if (gCourseCount > limit) {
         if (!AskYesNo(QStringLiteral("　　贵校的课程数为") + NumberText(gCourseCount)
@@ -62,12 +68,12 @@ void FrmBjsz::CmdScyb_Click()
     ProgressBar1->setValue(0);
     const int courses = std::min(gCourseCount - 1, limit);
     try {
-        setup::WriteClassTemplate(*gExcelWorkbook, variant, courses, platform::today(), [this](int value) {
-            ProgressBar1->setValue(value);
-        });
+        setup::WriteClassTemplate(*gExcelWorkbook, variant, courses, platform::today(),
+            [this](int value) { ProgressBar1->setValue(value); });
     } catch (const platform::RuntimeError&) {
         gExcelBusy = 0;
-        ShowInfo(gVersionEditionText + QStringLiteral("班级数据模块的输出Excel样表出错！样表没有写成，没有保存任何文件。"));
+        ShowInfo(gVersionEditionText
+            + QStringLiteral("班级数据模块的输出Excel样表出错！样表没有写成，没有保存任何文件。"));
         return;
     }
     ProgressBar1->setValue(100);

@@ -9,6 +9,7 @@
 #include "platform/gui/Forms.h"
 #include "platform/gui/TimetableGrid.h"
 #include "setup/gui/FrmBjsz.h"
+#include "setup/gui/FrmBjszRange.h"
 #include "shell/gui/FrmPkb.h"
 #include "windows/MainMenuWindows.h"
 

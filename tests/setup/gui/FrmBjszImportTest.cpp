@@ -64,12 +64,12 @@ protected:
         FrmBjsz& w = openFromMainMenu();
         w.OptSrfs[2]->setChecked(true);
         if (classes.empty()) {
-            w.OptQx->setChecked(true);
+            w.range->OptQx->setChecked(true);
         } else {
-            w.OptBj->setChecked(true);
-            w.LstBj->clearSelection();
+            w.range->OptBj->setChecked(true);
+            w.range->LstBj->clearSelection();
             for (int i : classes)
-                w.LstBj->item(i)->setSelected(true);
+                w.range->LstBj->item(i)->setSelected(true);
         }
         return w;
     }
@@ -194,7 +194,7 @@ TEST_F(FrmBjszImportTest, RefusalsAndQuestionsComeBeforeTheWorkbookIsRead)
         const QByteArray savedBefore = bytesOf(gClassDataPath);
         FrmBjsz& w = openInImportMode({ 0 });
         if (k.chooseNone)
-            w.LstBj->clearSelection();
+            w.range->LstBj->clearSelection();
         for (bool answer : k.answers) {
             if (answer)
                 dialogs->answerYes();

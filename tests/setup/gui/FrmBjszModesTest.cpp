@@ -27,16 +27,16 @@ TEST_F(FrmBjszModesTest, OneCourseGetsANewTeacherInEveryClassOfAGrade)
     // Mode 3 without a timetable file asks nothing.
     w.OptSrfs[3]->setChecked(true);
     EXPECT_TRUE(dialogs->prompts.empty());
-    EXPECT_TRUE(w.FraNjbj->isVisible());
+    EXPECT_TRUE(w.range->FraNjbj->isVisible());
     EXPECT_FALSE(w.FraBj->isVisible());
     EXPECT_FALSE(w.CmdDbbj->isVisible());
 
     // The second grade, its first class's first course, a new teacher.
-    w.OptNj->setChecked(true);
-    ASSERT_GE(w.LstNj->count(), 2);
-    w.LstNj->clearSelection();
-    w.LstNj->item(1)->setSelected(true);
-    const int grade = platform::ValInt(w.LstNj->item(1)->text().left(2));
+    w.range->OptNj->setChecked(true);
+    ASSERT_GE(w.range->LstNj->count(), 2);
+    w.range->LstNj->clearSelection();
+    w.range->LstNj->item(1)->setSelected(true);
+    const int grade = platform::ValInt(w.range->LstNj->item(1)->text().left(2));
     const int course = gClassCourseData(1, 1, grade, 1);
     w.LstKc->setCurrentRow(course);
     w.ChkXgjs->setChecked(true);
@@ -84,12 +84,12 @@ TEST_F(FrmBjszModesTest, ModeQuestionsAndLayouts)
     EXPECT_TRUE(dialogs->saw(QStringLiteral("被修改课程的课会从有关班级的课表里删除")));
     EXPECT_EQ(w.mInputMode, 3);
     EXPECT_TRUE(w.FraBj->isVisible());
-    EXPECT_FALSE(w.FraNjbj->isVisible());
+    EXPECT_FALSE(w.range->FraNjbj->isVisible());
 
     // Mode 2 shows the template and the class range only.
     w.OptSrfs[2]->setChecked(true);
     EXPECT_TRUE(w.FraDr->isVisible());
-    EXPECT_TRUE(w.FraNjbj->isVisible());
+    EXPECT_TRUE(w.range->FraNjbj->isVisible());
     EXPECT_FALSE(w.FraBjsz->isVisible());
 
     // Mode 1 returns the course list to code order and shows the class again.
@@ -103,19 +103,19 @@ TEST_F(FrmBjszModesTest, ModeQuestionsAndLayouts)
     saveScreenshot(w, QStringLiteral("FrmBjsz_mode1.png"));
 
     // The class range: a stage or the whole school empties and disables both lists.
-    w.OptBj->setChecked(true);
-    EXPECT_TRUE(w.LstBj->isEnabled());
-    EXPECT_EQ(w.HBxbjjh(), w.LstBj->item(0)->text().left(4));
-    w.OptQx->setChecked(true);
-    EXPECT_FALSE(w.LstBj->isEnabled());
-    EXPECT_TRUE(w.LstBj->selectedItems().isEmpty());
+    w.range->OptBj->setChecked(true);
+    EXPECT_TRUE(w.range->LstBj->isEnabled());
+    EXPECT_EQ(w.range->HBxbjjh(), w.range->LstBj->item(0)->text().left(4));
+    w.range->OptQx->setChecked(true);
+    EXPECT_FALSE(w.range->LstBj->isEnabled());
+    EXPECT_TRUE(w.range->LstBj->selectedItems().isEmpty());
     QString all;
     for (const auto& [g, l] : setup::ClassesInOrder())
         all += NumberZeroPadded(2, g) + NumberZeroPadded(2, l);
-    EXPECT_EQ(w.HBxbjjh(), all);
-    w.OptNj->setChecked(true);
-    w.LstNj->clearSelection();
-    EXPECT_EQ(w.HBxbjjh(), QString());
+    EXPECT_EQ(w.range->HBxbjjh(), all);
+    w.range->OptNj->setChecked(true);
+    w.range->LstNj->clearSelection();
+    EXPECT_EQ(w.range->HBxbjjh(), QString());
 }
 
 } // namespace
