@@ -12,6 +12,7 @@
 #include "platform/gui/Forms.h"
 #include "platform/gui/TimetableGrid.h"
 #include "setup/gui/FrmBjszRange.h"
+#include "setup/gui/FrmBjszWorksheet.h"
 #include "windows/gui/FrmXd.h"
 #include "windows/gui/Menus.h"
 #include "windows/gui/WindowKit.h"
@@ -208,30 +209,8 @@ void FrmBjsz::buildControls()
 
     // Worksheet template and import, and the class range (input mode 2).
     auto* sheetColumn = new QVBoxLayout;
-    FraDr = new QGroupBox(QStringLiteral("从Excel表格导入"), this);
-    auto* dr = new QVBoxLayout(FraDr);
-    OptYbsy[0]
-        = new QRadioButton(QStringLiteral("各班各科任课教师和节数在同一Excel表格（课程最多126种）"), FraDr);
-    OptYbsy[1]
-        = new QRadioButton(QStringLiteral("各班各科任课教师和节数在两张Excel表格（课程最多253种）"), FraDr);
-    dr->addWidget(OptYbsy[0]);
-    dr->addWidget(OptYbsy[1]);
-    CmdScyb = new QPushButton(QStringLiteral("输出Excel样表"), FraDr);
-    CmdDr = new QPushButton(
-        QStringLiteral("在右边班级框中选择后再按本按钮\n从Excel导入各班课程、任课教师、节数"), FraDr);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(CmdScyb);
-    buttons->addWidget(CmdDr);
-    dr->addLayout(buttons);
-    ProgressBar1 = new QProgressBar(FraDr);
-    ProgressBar1->setRange(0, 100);
-    ProgressBar1->setValue(0);
-    dr->addWidget(ProgressBar1);
-    LblSm = new QLabel(FraDr);
-    LblSm->setWordWrap(true);
-    LblSm->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    dr->addWidget(LblSm, 1);
-    sheetColumn->addWidget(FraDr, 1);
+    worksheet = new setup::WorksheetPart(*this);
+    sheetColumn->addWidget(worksheet->FraDr, 1);
     range = new setup::ClassRangePart(this);
     sheetColumn->addWidget(range->FraNjbj, 1);
     // The edit items of the many-class edit.
@@ -388,15 +367,11 @@ void FrmBjsz::buildMenus()
     for (int i = 0; i < 4; ++i)
         guard.onClick(OptSrfs[size_t(i)], [this, i] { OptSrfs_Click(i); });
     for (int i = 0; i < 2; ++i)
-        guard.onClick(OptYbsy[size_t(i)], [this, i] { OptYbsy_Click(i); });
-    for (int i = 0; i < 2; ++i)
         guard.onClick(OptPksx[size_t(i)], [this, i] { OptPksx_Click(i); });
     guard.onClick(ChkXgjs, &FrmBjsz::ChkXgjs_Click);
     guard.onClick(ChkXgjshi, &FrmBjsz::ChkXgjshi_Click);
     guard.onClick(ChkXgjshu, &FrmBjsz::ChkXgjshu_Click);
     guard.connect(CmdDbbj, &QPushButton::clicked, &FrmBjsz::CmdDbbj_Click);
-    guard.connect(CmdScyb, &QPushButton::clicked, &FrmBjsz::CmdScyb_Click);
-    guard.connect(CmdDr, &QPushButton::clicked, &FrmBjsz::CmdDr_Click);
     guard.connect(CmdTyk, &QPushButton::clicked, &FrmBjsz::CmdTyk_Click);
     guard.connect(CmdDcjsjs, &QPushButton::clicked, &FrmBjsz::CmdDcjsjs_Click);
     guard.connect(CmdDcjshijs, &QPushButton::clicked, &FrmBjsz::CmdDcjshijs_Click);
@@ -431,17 +406,17 @@ void FrmBjsz::Form_Load()
     CmdTyk->setVisible(gUnifiedLessonCount > 0);
 
     {
-        const QSignalBlocker b0(OptSrfs[0]), b1(OptDmkc), b2(OptJspx[0]), b3(range->OptQx), b4(OptYbsy[0]),
-            b5(OptPksx[0]), b6(OptPksx[1]);
+        const QSignalBlocker b0(OptSrfs[0]), b1(OptDmkc), b2(OptJspx[0]), b3(range->OptQx),
+            b4(worksheet->OptYbsy[0]), b5(OptPksx[0]), b6(OptPksx[1]);
         OptSrfs[0]->setChecked(true);
         OptDmkc->setChecked(true);
         OptJspx[0]->setChecked(true);
         range->OptQx->setChecked(true);
-        OptYbsy[0]->setChecked(true);
+        worksheet->OptYbsy[0]->setChecked(true);
         OptPksx[0]->setChecked(true);
         ChkXgqr->setChecked(true);
     }
-    FraDr->setVisible(false);
+    worksheet->FraDr->setVisible(false);
     range->FraNjbj->setVisible(false);
     FraXgxm->setVisible(false);
     CmbGzj->setVisible(false);
@@ -451,7 +426,7 @@ void FrmBjsz::Form_Load()
     OptXgjs[0]->setVisible(false);
     OptXgjs[1]->setVisible(false);
     FraJshi->setVisible(gRoomCount > 0);
-    Xssm();
+    worksheet->Xssm();
 
     if (gClassSwapMode == 1)
         startClassExchange();

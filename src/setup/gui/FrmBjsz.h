@@ -35,7 +35,8 @@ class TimetableGrid;
 }
 namespace setup {
 class ClassRangePart;
-}
+class WorksheetPart;
+} // namespace setup
 
 // Colours of the class grid: an incomplete class in orange, a complete one in the window background.
 inline constexpr int kIncompleteClassColor = 33023;
@@ -135,12 +136,7 @@ public:
     QCheckBox* ChkXgqr = nullptr; // ask before the many-class edit is applied
     QPushButton* CmdDbbj = nullptr; // 编辑确定
     setup::ClassRangePart* range = nullptr; // the class range of the many-class edit and the worksheet
-    QGroupBox* FraDr = nullptr; // "从Excel表格导入"
-    std::array<QRadioButton*, 2> OptYbsy {};
-    QPushButton* CmdScyb = nullptr; // 输出Excel样表
-    QPushButton* CmdDr = nullptr; // 导入
-    QLabel* LblSm = nullptr; // instructions
-    QProgressBar* ProgressBar1 = nullptr;
+    setup::WorksheetPart* worksheet = nullptr; // the worksheet template and import (input mode 2)
 
     // ---- Window values ---------------------------------------------------------------------------------
     int mInputMode = 0;
@@ -182,7 +178,6 @@ public:
     void Toolbar1_ButtonMenuClick(const QString& text);
     void Toolbar4_ButtonClick(const QString& key);
     void OptSrfs_Click(int index);
-    void OptYbsy_Click(int index);
 
     // ---- The many-class edit ---------------------------------------------------------------------
     void Tsxgjm(); // the many-class edit's layout: grade, class, course and teacher frames shown
@@ -238,12 +233,8 @@ public:
     void MnuQc_Click();
     void printMenu_Click(int request);
 
-    // ---- Worksheet template ------------------------------------------------------------------------------
-    void CmdScyb_Click();
-    void Xssm(); // the worksheet template's instructions for the chosen layout
-    // The import of the chosen classes' courses, teachers and periods from a filled worksheet.
-    void CmdDr_Click();
-    QString mImportClassCodes; // the chosen classes of the last import, packed 4-digit codes
+    // ---- The worksheet import's commit: each staged class, in class-grid order, through the row commit ----
+    void commitImportedClasses(const setup::ClassImport& staged);
 
     // ---- Unified lessons of the class, the load tables' export, merging grades, a damaged timetable ------
     void CmdTyk_Click();
@@ -299,8 +290,6 @@ private:
     // The save command's steps (without the saving permission nothing is said), for the user's 保存 and
     // for the saves that follow a commit or a step to another window.
     void saveFromCommand(Module1::SaveRequest request);
-    // The commit step of the import: each staged class, in class-grid order, through the row commit.
-    void commitImportedClasses(const setup::ClassImport& staged);
     bool unloadBackupAndSave();
     QList<QAction*> mToolbar1Buttons;
     QList<QAction*> mToolbar4Buttons;

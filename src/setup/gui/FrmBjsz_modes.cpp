@@ -7,6 +7,7 @@
 #include "platform/gui/TimetableGrid.h"
 #include "setup/classdata/ClassCourseEdit.h"
 #include "setup/gui/FrmBjszRange.h"
+#include "setup/gui/FrmBjszWorksheet.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -29,7 +30,7 @@ void FrmBjsz::OptSrfs_Click(int index)
     ChkXgqr->setVisible(false);
     mInputMode = index;
     if (index == 0 || index == 1) {
-        FraDr->setVisible(false);
+        worksheet->FraDr->setVisible(false);
         range->FraNjbj->setVisible(false);
         FraBj->setVisible(true);
         FraKc->setVisible(true);
@@ -50,7 +51,7 @@ void FrmBjsz::OptSrfs_Click(int index)
         return;
     }
     if (index == 2) {
-        FraDr->setVisible(true);
+        worksheet->FraDr->setVisible(true);
         for (QWidget* w : std::initializer_list<QWidget*> {
                  FraBj, FraKc, FraJs, FraJshi, FraMzjs, FraBjsz, FraXgxm, CmbGzj })
             w->setVisible(false);
@@ -75,7 +76,7 @@ void FrmBjsz::OptSrfs_Click(int index)
 
 void FrmBjsz::Tsxgjm()
 {
-    FraDr->setVisible(false);
+    worksheet->FraDr->setVisible(false);
     FraBj->setVisible(false);
     range->FraNjbj->setVisible(true);
     FraKc->setVisible(true);

@@ -10,6 +10,7 @@
 #include "platform/gui/TimetableGrid.h"
 #include "setup/gui/FrmBjsz.h"
 #include "setup/gui/FrmBjszRange.h"
+#include "setup/gui/FrmBjszWorksheet.h"
 #include "shell/gui/FrmPkb.h"
 #include "windows/MainMenuWindows.h"
 

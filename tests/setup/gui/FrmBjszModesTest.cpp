@@ -88,7 +88,7 @@ TEST_F(FrmBjszModesTest, ModeQuestionsAndLayouts)
 
     // Mode 2 shows the template and the class range only.
     w.OptSrfs[2]->setChecked(true);
-    EXPECT_TRUE(w.FraDr->isVisible());
+    EXPECT_TRUE(w.worksheet->FraDr->isVisible());
     EXPECT_TRUE(w.range->FraNjbj->isVisible());
     EXPECT_FALSE(w.FraBjsz->isVisible());
 

@@ -265,14 +265,14 @@ TEST_F(FrmBjszTest, TheTemplateCommandWritesTheWorkbookBesideTheSchedulingFile)
     w.OptSrfs[2]->setChecked(true);
     for (int variant : { 0, 1 }) {
         SCOPED_TRACE(variant);
-        w.OptYbsy[size_t(variant)]->setChecked(true);
-        EXPECT_FALSE(w.LblSm->text().isEmpty());
+        w.worksheet->OptYbsy[size_t(variant)]->setChecked(true);
+        EXPECT_FALSE(w.worksheet->LblSm->text().isEmpty());
         opened.clear();
         dialogs->prompts.clear();
-        w.CmdScyb->click();
+        w.worksheet->CmdScyb->click();
         ASSERT_FALSE(opened.isEmpty());
         EXPECT_TRUE(opened.startsWith(gFileFolder));
-        EXPECT_EQ(w.ProgressBar1->value(), 100);
+        EXPECT_EQ(w.worksheet->ProgressBar1->value(), 100);
         ASSERT_EQ(int(dialogs->prompts.size()), 1);
         EXPECT_TRUE(dialogs->prompts[0].text.contains(QDir::toNativeSeparators(opened)));
         const auto book = platform::readXlsx(opened);
@@ -308,12 +308,12 @@ TEST_F(FrmBjszTest, TheCourseLimitQuestionAndNoWritesNothing)
     for (const auto& k : cases) {
         SCOPED_TRACE(k.courses);
         gCourseCount = k.courses;
-        w.OptYbsy[size_t(k.variant)]->setChecked(true);
+        w.worksheet->OptYbsy[size_t(k.variant)]->setChecked(true);
         dialogs->prompts.clear();
         opened = 0;
         if (k.asked)
             dialogs->answerNo();
-        w.CmdScyb->click();
+        w.worksheet->CmdScyb->click();
         if (k.asked) {
             ASSERT_EQ(int(dialogs->prompts.size()), 1);
             EXPECT_TRUE(dialogs->prompts[0].text.contains(QStringLiteral("贵校的课程数为") + QString::number(k.courses)));
