@@ -11,6 +11,7 @@
 #include "platform/gui/Controls.h"
 #include "platform/gui/Forms.h"
 #include "platform/gui/TimetableGrid.h"
+#include "setup/gui/FrmBjszMenus.h"
 #include "setup/gui/FrmBjszRange.h"
 #include "setup/gui/FrmBjszWorksheet.h"
 #include "windows/gui/FrmXd.h"
@@ -62,9 +63,10 @@ FrmBjsz::FrmBjsz()
     setWindowTitle(QStringLiteral("班级排课数据"));
     setAttribute(Qt::WA_DeleteOnClose, false);
     setFont(windows::windowFont(QStringLiteral("宋体"), 9));
+    commands = new setup::ClassDataMenus(*this);
     buildControls();
-    buildMenus();
-    buildToolbars();
+    connectControls();
+    commands->build();
     windows::runHandler(kWindowName, [this] { Form_Load(); });
 }
 
@@ -75,10 +77,8 @@ void FrmBjsz::buildControls()
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(4, 0, 4, 4);
     outer->setSpacing(4);
-    menuBar = new QMenuBar(this);
-    outer->setMenuBar(menuBar);
-    Toolbar1 = new QToolBar(this);
-    outer->addWidget(Toolbar1);
+    outer->setMenuBar(commands->menuBar);
+    outer->addWidget(commands->Toolbar1);
 
     // Input modes.
     FraSrfs = new QGroupBox(QStringLiteral("先选输入方式"), this);
@@ -176,8 +176,7 @@ void FrmBjsz::buildControls()
     MSFGBjsz->setFixedCols(0);
     MSFGBjsz->setAllowBigSelection(false);
     bjsz->addWidget(MSFGBjsz, 1);
-    Toolbar4 = new QToolBar(FraBjsz);
-    bjsz->addWidget(Toolbar4);
+    bjsz->addWidget(commands->Toolbar4);
     auto* below = new QHBoxLayout;
     MSFGTjjs = new TimetableGrid(FraBjsz);
     MSFGTjjs->setFixedRows(1);
@@ -293,67 +292,9 @@ void FrmBjsz::buildControls()
     resize(windows::twipsToPixels(19200), windows::twipsToPixels(11400));
 }
 
-void FrmBjsz::buildMenus()
+void FrmBjsz::connectControls()
 {
     const windows::Guard guard(this, kWindowName);
-    using Row = windows::WindowMenuDef<FrmBjsz>;
-    // The menu tree in display order.
-    static const Row kMenus[] = {
-        { { u"", u"MnuWj", u"文件(&F)", nullptr, true, false }, nullptr, &FrmBjsz::MnuWj },
-        { { u"MnuWj", u"MnuBc", u"保存", "Ctrl+S", false, false }, &FrmBjsz::MnuBc, nullptr,
-            &FrmBjsz::MnuBc_Click },
-        { { u"MnuWj", u"MnuHbnj", u"合并其他年级的班级数据文件...", "Ctrl+C", false, false },
-            &FrmBjsz::MnuHbnj, nullptr, &FrmBjsz::MnuHbnj_Click },
-        { { u"MnuWj", u"MnuQckbwj", u"清除已损坏而且无法还原的课表文件重新排课", "Ctrl+D", false, false },
-            &FrmBjsz::MnuQckbwj, nullptr, &FrmBjsz::MnuQckbwj_Click },
-        { { u"MnuWj", u"MnuWj1", u"", nullptr, false, false } },
-        { { u"MnuWj", u"MnuSb", u"上步（全校条件）...", "Ctrl+T", false, false }, &FrmBjsz::MnuSb, nullptr,
-            &FrmBjsz::MnuSb_Click },
-        { { u"MnuWj", u"MnuXb", u"下步（排课调课）...", "Ctrl+J", false, false }, &FrmBjsz::MnuXb, nullptr,
-            &FrmBjsz::MnuXb_Click },
-        { { u"MnuWj", u"MnuWj2", u"", nullptr, false, false } },
-        { { u"MnuWj", u"MnuZcd", u"退回主菜单", "Ctrl+Q", false, false }, &FrmBjsz::MnuZcd, nullptr,
-            &FrmBjsz::MnuZcd_Click },
-        { { u"", u"MnuBj", u"编辑(&E)", nullptr, true, false }, nullptr, &FrmBjsz::MnuBj },
-        { { u"MnuBj", u"MnuTj", u"添加", "F5", false, false }, &FrmBjsz::MnuTj, nullptr,
-            &FrmBjsz::MnuTj_Click },
-        { { u"MnuBj", u"MnuXg", u"修改", "F6", false, false }, &FrmBjsz::MnuXg, nullptr,
-            &FrmBjsz::MnuXg_Click },
-        { { u"MnuBj", u"Mnusc", u"删除", "F9", false, false }, &FrmBjsz::Mnusc, nullptr,
-            &FrmBjsz::Mnusc_Click },
-        { { u"MnuBj", u"MnuBj1", u"", nullptr, false, false } },
-        { { u"MnuBj", u"MnuSy", u"上移", "F7", false, false }, &FrmBjsz::MnuSy, nullptr,
-            &FrmBjsz::MnuSy_Click },
-        { { u"MnuBj", u"MnuXy", u"下移", "F8", false, false }, &FrmBjsz::MnuXy, nullptr,
-            &FrmBjsz::MnuXy_Click },
-        { { u"MnuBj", u"MnuBj2", u"", nullptr, false, false } },
-        { { u"MnuBj", u"MnuFz", u"复制", "F2", false, false }, &FrmBjsz::MnuFz, nullptr,
-            &FrmBjsz::MnuFz_Click },
-        { { u"MnuBj", u"MnuZt", u"粘贴", "F3", false, false }, &FrmBjsz::MnuZt, nullptr,
-            &FrmBjsz::MnuZt_Click },
-        { { u"MnuBj", u"MnuQc", u"清除", "F4", false, false }, &FrmBjsz::MnuQc, nullptr,
-            &FrmBjsz::MnuQc_Click },
-        // The print entries run printMenu_Click with their request number (3 onwards, in this order).
-        { { u"", u"MnuDy", u"打印导出(&P)", nullptr, true, false }, nullptr, &FrmBjsz::MnuDy },
-        { { u"MnuDy", u"MnuDyqxsz", u"全校排课条件", nullptr, false, false }, &FrmBjsz::MnuDyqxsz },
-        { { u"MnuDy", u"MnuDybzr", u"各班班主任", nullptr, false, false }, &FrmBjsz::MnuDybzr },
-        { { u"MnuDy", u"MnuDyjs", u"班级课程情况", nullptr, false, false }, &FrmBjsz::MnuDyjs },
-        { { u"MnuDy", u"MnuDyrk", u"教师任课情况", nullptr, false, false }, &FrmBjsz::MnuDyrk },
-        { { u"MnuDy", u"MnuDysk", u"教室上课情况", nullptr, false, false }, &FrmBjsz::MnuDysk },
-        { { u"MnuDy", u"MnuDyxkjs", u"各学科任课教师", nullptr, false, false }, &FrmBjsz::MnuDyxkjs },
-        { { u"MnuDy", u"MnuDynjjs", u"各年级任课教师", nullptr, false, false }, &FrmBjsz::MnuDynjjs },
-        { { u"MnuDy", u"MnuDytyk", u"统一课", nullptr, false, false }, &FrmBjsz::MnuDytyk },
-        { { u"", u"MnuBz", u"帮助(&H)", nullptr, true, false }, nullptr, &FrmBjsz::MnuBz },
-        { { u"MnuBz", u"MnuSysm", u"使用说明", "F1", false, false }, &FrmBjsz::MnuSysm, nullptr,
-            &FrmBjsz::MnuSysm_Click },
-    };
-    windows::buildWindowMenus<FrmBjsz>(this, guard, menuBar, kMenus);
-    int request = 3;
-    for (QAction* a : { MnuDyqxsz, MnuDybzr, MnuDyjs, MnuDyrk, MnuDysk, MnuDyxkjs, MnuDynjjs, MnuDytyk }) {
-        guard.connect(a, &QAction::triggered, [this, request] { printMenu_Click(request); });
-        ++request;
-    }
-
     guard.connect(MSFGBj, &TimetableGrid::clicked, &FrmBjsz::MSFGBj_Click);
     guard.connect(MSFGBjsz, &TimetableGrid::clicked, &FrmBjsz::MSFGBjsz_Click);
     guard.connect(MSFGJs, &TimetableGrid::clicked, &FrmBjsz::MSFGJs_Click);
@@ -547,16 +488,18 @@ void FrmBjsz::enableCommands()
 {
     const bool exchange = gClassSwapMode == 1;
     const bool hasClasses = gTotalClassCount > 0;
-    MnuBc->setEnabled(!exchange && hasClasses);
+    commands->MnuBc->setEnabled(!exchange && hasClasses);
     // The row commands are set by the class chosen and by each commit; an exchange leaves none of them.
     if (exchange || !hasClasses)
-        for (QAction* a : { MnuTj, MnuXg, Mnusc, MnuSy, MnuXy, MnuFz, MnuQc })
+        for (QAction* a : { commands->MnuTj, commands->MnuXg, commands->Mnusc, commands->MnuSy,
+                 commands->MnuXy, commands->MnuFz, commands->MnuQc })
             a->setEnabled(false);
-    MnuZt->setEnabled(!exchange && mCopied);
-    MnuSb->setEnabled(!exchange);
-    MnuXb->setEnabled(exchange || gClassesWithDataCount > 0);
+    commands->MnuZt->setEnabled(!exchange && mCopied);
+    commands->MnuSb->setEnabled(!exchange);
+    commands->MnuXb->setEnabled(exchange || gClassesWithDataCount > 0);
     // The print-and-export window is not among the windows yet.
-    for (QAction* a : { MnuDyqxsz, MnuDybzr, MnuDyjs, MnuDyrk, MnuDysk, MnuDyxkjs, MnuDynjjs, MnuDytyk })
+    for (QAction* a : { commands->MnuDyqxsz, commands->MnuDybzr, commands->MnuDyjs, commands->MnuDyrk,
+             commands->MnuDysk, commands->MnuDyxkjs, commands->MnuDynjjs, commands->MnuDytyk })
         a->setEnabled(false);
 }
 

@@ -36,6 +36,7 @@ class TimetableGrid;
 namespace setup {
 class ClassRangePart;
 class WorksheetPart;
+class ClassDataMenus;
 } // namespace setup
 
 // Colours of the class grid: an incomplete class in orange, a complete one in the window background.
@@ -51,46 +52,8 @@ public:
     FrmBjsz();
     ~FrmBjsz() override;
 
-    // ---- Menus (entries keep their shortcuts; toolbar buttons share their enabled state) --------------
-    QMenuBar* menuBar = nullptr;
-    QMenu* MnuWj = nullptr; // 文件
-    QMenu* MnuBj = nullptr; // 编辑
-    QMenu* MnuDy = nullptr; // 打印导出
-    QMenu* MnuBz = nullptr; // 帮助
-    QAction* MnuBc = nullptr; // 保存 Ctrl+S
-    QAction* MnuHbnj = nullptr; // 合并其他年级的班级数据文件... Ctrl+C
-    QAction* MnuQckbwj = nullptr; // 清除已损坏而且无法还原的课表文件重新排课 Ctrl+D
-    QAction* MnuSb = nullptr; // 上步（全校条件）... Ctrl+T
-    QAction* MnuXb = nullptr; // 下步（排课调课）... Ctrl+J
-    QAction* MnuZcd = nullptr; // 退回主菜单 Ctrl+Q
-    QAction* MnuTj = nullptr; // 添加 F5
-    QAction* MnuXg = nullptr; // 修改 F6
-    QAction* Mnusc = nullptr; // 删除 F9
-    QAction* MnuSy = nullptr; // 上移 F7
-    QAction* MnuXy = nullptr; // 下移 F8
-    QAction* MnuFz = nullptr; // 复制 F2
-    QAction* MnuZt = nullptr; // 粘贴 F3
-    QAction* MnuQc = nullptr; // 清除 F4
-    QAction* MnuSysm = nullptr; // 使用说明 F1
-    // The eight reports of the print-and-export window: 全校排课条件 .. 统一课 (gPrintRequest 3..10).
-    QAction* MnuDyqxsz = nullptr;
-    QAction* MnuDybzr = nullptr;
-    QAction* MnuDyjs = nullptr;
-    QAction* MnuDyrk = nullptr;
-    QAction* MnuDysk = nullptr;
-    QAction* MnuDyxkjs = nullptr;
-    QAction* MnuDynjjs = nullptr;
-    QAction* MnuDytyk = nullptr;
-
-    // ---- Toolbars (a button runs the command of its menu entry and is enabled with it) -------------------
-    QToolBar* Toolbar1 = nullptr; // 保存 打印导出 合并年级 清除课表 上步 下步 主菜单 | 帮助
-    QMenu* Toolbar1Menu = nullptr; // the drop-down of "打印导出"
-    QToolBar* Toolbar4 = nullptr; // 添加 修改 删除 上移 下移 | 复制 粘贴 清除
-    // A button by its key ("保存", "添加", ...), nullptr when none has it.
-    QAction* Toolbar1Button(const QString& key) const;
-    QAction* Toolbar4Button(const QString& key) const;
-    // The drop-down item with that text, nullptr when none has it.
-    QAction* Toolbar1MenuItem(const QString& text) const;
+    // ---- Menus and toolbars ---------------------------------------------------------------------------
+    setup::ClassDataMenus* commands = nullptr;
 
     // ---- Frames and their controls -----------------------------------------------------------------------
     QGroupBox* FraSrfs = nullptr; // "先选输入方式"
@@ -174,8 +137,6 @@ public:
     void OptMckc_Click();
     void OptJspx_Click(int index);
     void TxtJskz_Change();
-    void Toolbar1_ButtonClick(const QString& key);
-    void Toolbar1_ButtonMenuClick(const QString& text);
     void Toolbar4_ButtonClick(const QString& key);
     void OptSrfs_Click(int index);
 
@@ -262,8 +223,7 @@ protected:
 
 private:
     void buildControls();
-    void buildMenus();
-    void buildToolbars();
+    void connectControls();
     // The code in column 0 of the current row of the teacher or room grid (0 for "无" or an empty row).
     int chosenTeacher() const;
     int chosenRoom() const;
@@ -291,8 +251,6 @@ private:
     // for the saves that follow a commit or a step to another window.
     void saveFromCommand(Module1::SaveRequest request);
     bool unloadBackupAndSave();
-    QList<QAction*> mToolbar1Buttons;
-    QList<QAction*> mToolbar4Buttons;
     QHBoxLayout* mMainLayout = nullptr;
     QVBoxLayout* mTeacherColumn = nullptr; // on the right, on the left in mode 1
     bool mSaveFailed = false; // a refused or failed save left data in memory only

@@ -1,6 +1,7 @@
 // The class-data window: choosing a class, the orders and quick finds of the course list and the teacher
 // grid, and the two toolbars.
 #include "setup/gui/FrmBjsz.h"
+#include "setup/gui/FrmBjszMenus.h"
 
 #include "core/Formatting.h"
 #include "core/Messages.h"
@@ -24,144 +25,6 @@
 #include <QToolButton>
 
 using namespace Module1;
-
-namespace {
-
-// The button follows its menu entry's enabled state.
-void enableWith(QAction* button, QAction* entry)
-{
-    windows::mirrorEnabled(button, entry);
-}
-
-QAction* byKey(const QList<QAction*>& buttons, const QString& key)
-{
-    for (QAction* a : buttons)
-        if (a->data().toString() == key)
-            return a;
-    return nullptr;
-}
-
-} // namespace
-
-// ---- Toolbars
-// ----------------------------------------------------------------------------------------------
-
-void FrmBjsz::buildToolbars()
-{
-    const windows::Guard guard(this, QStringLiteral("班级数据窗体"));
-    for (QToolBar* bar : { Toolbar1, Toolbar4 }) {
-        bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-        bar->setIconSize(QSize(16, 16));
-        bar->setMovable(false);
-    }
-    const windows::ButtonDef main[] = {
-        { u"保存", u"　保 存　", u"保存各班排课数据", "document-save" },
-        { u"打印", u"打印导出", u"请单击右边的下拉箭头再选择某项", "document-print" },
-        { u"合并年级", u"合并年级", u"把其他年级的班级数据文件内容和本文件内容合并", "edit-copy" },
-        { u"清除课表", u"清除课表", u"清除已损坏而且无法还原的课表文件重新排课", "edit-clear" },
-        { u"上步", u"　上 步　", u"上一步（全校条件）", "go-previous" },
-        { u"下步", u"　下 步　", u"下一步（排课调课）", "go-next" },
-        { u"主菜单", u"主菜单", u"回主菜单", "window-close" },
-        { nullptr, nullptr, nullptr },
-        { u"帮助", u"　帮 助　", u"使用说明", "help-contents" },
-    };
-    mToolbar1Buttons = windows::addToolbarButtons(
-        Toolbar1, main, guard, [this](const QString& key) { Toolbar1_ButtonClick(key); });
-    // The drop-down of "打印导出": each item runs its report's menu entry.
-    Toolbar1Menu = new QMenu(this);
-    const std::pair<const char16_t*, QAction*> items[]
-        = { { u"全校排课条件", MnuDyqxsz }, { u"各班班主任", MnuDybzr }, { u"班级课程情况", MnuDyjs },
-              { u"教师任课情况", MnuDyrk }, { u"教室上课情况", MnuDysk }, { u"各学科教师", MnuDyxkjs },
-              { u"各年级教师", MnuDynjjs }, { u"统一课", MnuDytyk } };
-    for (const auto& [text, entry] : items) {
-        QAction* item = Toolbar1Menu->addAction(QString::fromUtf16(text));
-        QAction* menuEntry = entry;
-        guard.connect(item, &QAction::triggered, [this, item] { Toolbar1_ButtonMenuClick(item->text()); });
-        // "教室上课情况" only while rooms are scheduled.
-        const bool roomsOnly = menuEntry == MnuDysk;
-        const auto follow = [item, menuEntry, roomsOnly] {
-            item->setEnabled(menuEntry->isEnabled() && (!roomsOnly || gRoomCount > 0));
-        };
-        follow();
-        guard.connect(menuEntry, &QAction::changed, item, follow);
-    }
-    QAction* print = Toolbar1Button(QStringLiteral("打印"));
-    print->setMenu(Toolbar1Menu);
-    if (auto* button = qobject_cast<QToolButton*>(Toolbar1->widgetForAction(print)))
-        button->setPopupMode(QToolButton::MenuButtonPopup);
-    const std::pair<const char16_t*, QAction*> mainEntries[]
-        = { { u"保存", MnuBc }, { u"合并年级", MnuHbnj }, { u"清除课表", MnuQckbwj }, { u"上步", MnuSb },
-              { u"下步", MnuXb }, { u"主菜单", MnuZcd }, { u"帮助", MnuSysm } };
-    for (const auto& [key, entry] : mainEntries)
-        enableWith(Toolbar1Button(QString::fromUtf16(key)), entry);
-
-    const windows::ButtonDef rows[] = {
-        { u"添加", u" 添加", u"选择课程、节数、教师按本按钮添加课程", "list-add" },
-        { u"修改", u" 修改 ", u"选择课程、节数或教师和表中某项按本按钮修改课程", "document-edit" },
-        { u"删除", u" 删除", u"选择表中某项按本按钮删除一行", "list-remove" },
-        { u"上移", u" 上移 ", u"向上移动一行", "go-up" },
-        { u"下移", u" 下移 ", u"向下移动一行", "go-down" },
-        { nullptr, nullptr, nullptr },
-        { u"复制", u" 复制", u"复制被选班级的排课数据", "edit-copy" },
-        { u"粘贴", u" 粘贴 ", u"把复制的班级排课数据粘贴到被选班级", "edit-paste" },
-        { u"清除", u" 清除 ", u"清除被选班级的全部排课数据", "edit-clear" },
-    };
-    mToolbar4Buttons = windows::addToolbarButtons(
-        Toolbar4, rows, guard, [this](const QString& key) { Toolbar4_ButtonClick(key); });
-    const std::pair<const char16_t*, QAction*> rowEntries[]
-        = { { u"添加", MnuTj }, { u"修改", MnuXg }, { u"删除", Mnusc }, { u"上移", MnuSy },
-              { u"下移", MnuXy }, { u"复制", MnuFz }, { u"粘贴", MnuZt }, { u"清除", MnuQc } };
-    for (const auto& [key, entry] : rowEntries)
-        enableWith(Toolbar4Button(QString::fromUtf16(key)), entry);
-}
-
-QAction* FrmBjsz::Toolbar1Button(const QString& key) const
-{
-    return byKey(mToolbar1Buttons, key);
-}
-
-QAction* FrmBjsz::Toolbar4Button(const QString& key) const
-{
-    return byKey(mToolbar4Buttons, key);
-}
-
-QAction* FrmBjsz::Toolbar1MenuItem(const QString& text) const
-{
-    for (QAction* a : Toolbar1Menu->actions())
-        if (a->text() == text)
-            return a;
-    return nullptr;
-}
-
-void FrmBjsz::Toolbar1_ButtonClick(const QString& key)
-{
-    if (key == QStringLiteral("保存"))
-        MnuBc_Click();
-    else if (key == QStringLiteral("打印"))
-        ShowInfo(QStringLiteral("请单击右边的下拉箭头。"));
-    else if (key == QStringLiteral("合并年级"))
-        MnuHbnj->trigger();
-    else if (key == QStringLiteral("清除课表"))
-        MnuQckbwj->trigger();
-    else if (key == QStringLiteral("上步"))
-        MnuSb_Click();
-    else if (key == QStringLiteral("下步"))
-        MnuXb_Click();
-    else if (key == QStringLiteral("主菜单"))
-        MnuZcd_Click();
-    else if (key == QStringLiteral("帮助"))
-        MnuSysm_Click();
-}
-
-void FrmBjsz::Toolbar1_ButtonMenuClick(const QString& text)
-{
-    const QStringList texts { QStringLiteral("全校排课条件"), QStringLiteral("各班班主任"),
-        QStringLiteral("班级课程情况"), QStringLiteral("教师任课情况"), QStringLiteral("教室上课情况"),
-        QStringLiteral("各学科教师"), QStringLiteral("各年级教师"), QStringLiteral("统一课") };
-    const qsizetype i = texts.indexOf(text);
-    if (i >= 0)
-        printMenu_Click(3 + int(i));
-}
 
 void FrmBjsz::Toolbar4_ButtonClick(const QString& key)
 {
@@ -258,7 +121,7 @@ void FrmBjsz::MSFGBj_Click()
         const QSignalBlocker b0(OptPksx[0]), b1(OptPksx[1]);
         OptPksx[gClassScheduleOrder(grade, cls) == 1 ? 0 : 1]->setChecked(true);
     }
-    MnuQc->setEnabled(gClassSwapMode == 0);
+    commands->MnuQc->setEnabled(gClassSwapMode == 0);
     Jsxsjs();
     OptJspx[0]->setChecked(true);
     Tjxsjsjs();
@@ -275,13 +138,13 @@ void FrmBjsz::MSFGBj_Click()
             MSFGBjsz->setCol(setup::ColTeacher);
             mEditColumn = setup::ColTeacher;
             // Moving rows comes with modifying them: nothing else would give those commands back.
-            for (QAction* a : { MnuXg, Mnusc, MnuSy, MnuXy })
+            for (QAction* a : { commands->MnuXg, commands->Mnusc, commands->MnuSy, commands->MnuXy })
                 a->setEnabled(true);
         } else {
             MSFGBjsz->setCol(setup::ColCourse);
             mEditColumn = setup::ColCourse;
-            MnuTj->setEnabled(true);
-            for (QAction* a : { MnuXg, Mnusc, MnuSy, MnuXy })
+            commands->MnuTj->setEnabled(true);
+            for (QAction* a : { commands->MnuXg, commands->Mnusc, commands->MnuSy, commands->MnuXy })
                 a->setEnabled(false);
         }
     }
@@ -304,8 +167,8 @@ void FrmBjsz::MSFGBj_Click()
     MSFGJs->setRedraw(true);
 
     const bool hasRows = Hbzbjks() >= 1;
-    MnuFz->setEnabled(hasRows && gClassSwapMode == 0);
-    MnuQc->setEnabled(hasRows && gClassSwapMode == 0);
+    commands->MnuFz->setEnabled(hasRows && gClassSwapMode == 0);
+    commands->MnuQc->setEnabled(hasRows && gClassSwapMode == 0);
     MSFGBjsz->setRow(1);
     MSFGBjsz->setCol(mEditColumn);
     MSFGBjsz->setRedraw(true);

@@ -8,6 +8,7 @@
 #include <QString>
 #include <functional>
 #include <span>
+#include <type_traits>
 #include <vector>
 
 class QMenu;
@@ -58,33 +59,34 @@ struct ButtonDef {
 QList<QAction*> addToolbarButtons(QToolBar* bar, std::span<const ButtonDef> buttons, const Guard& guard,
     const std::function<void(const QString& key)>& pressed);
 
-// A row of a window's own table: the menu row, the window's member that keeps what the row builds (the
-// entry's action, or the menu; none where the window names neither) and the handler the entry runs.
-template <class W> struct WindowMenuDef {
+// A row of a window's own table: the menu row, the member of W (the window, or the part of it that keeps
+// its menus) that keeps what the row builds (the entry's action, or the menu; none where W names neither)
+// and the handler of H (the window) that the entry runs.
+template <class W, class H = W> struct WindowMenuDef {
     MenuDef row;
     QAction* W::*entry = nullptr;
     QMenu* W::*menu = nullptr;
-    void (W::*click)() = nullptr;
+    void (H::*click)() = nullptr;
 };
 
-// Builds a window's menu bar from its table (buildMenus), fills the members the rows name and connects each
-// row's handler through the window's guard.
-template <class W>
-BuiltMenus buildWindowMenus(W* window, const Guard& guard, QMenuBar* bar,
-    std::span<const WindowMenuDef<W>> rows,
+// Builds a window's menu bar from its table (buildMenus), fills the members of holder that the rows name
+// and connects each row's handler through the guard of the window whose handlers they are.
+template <class W, class H = W>
+BuiltMenus buildWindowMenus(W* holder, const Guard& guard, QMenuBar* bar,
+    std::span<const std::type_identity_t<WindowMenuDef<W, H>>> rows,
     const std::function<void(const MenuDef& row, QAction* action, QWidget* holder)>& each = {})
 {
     std::vector<MenuDef> defs;
     defs.reserve(rows.size());
-    for (const WindowMenuDef<W>& r : rows)
+    for (const WindowMenuDef<W, H>& r : rows)
         defs.push_back(r.row);
     BuiltMenus built = buildMenus(bar, defs, each);
-    for (const WindowMenuDef<W>& r : rows) {
+    for (const WindowMenuDef<W, H>& r : rows) {
         const QString name = QString::fromUtf16(r.row.name);
         if (r.entry)
-            window->*r.entry = built.entries.value(name);
+            holder->*r.entry = built.entries.value(name);
         if (r.menu)
-            window->*r.menu = built.menus.value(name);
+            holder->*r.menu = built.menus.value(name);
         if (r.click)
             guard.connect(built.entries.value(name), &QAction::triggered, r.click);
     }
