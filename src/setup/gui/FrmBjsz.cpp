@@ -11,6 +11,7 @@
 #include "platform/gui/Controls.h"
 #include "platform/gui/Forms.h"
 #include "platform/gui/TimetableGrid.h"
+#include "setup/gui/FrmBjszManyEdit.h"
 #include "setup/gui/FrmBjszMenus.h"
 #include "setup/gui/FrmBjszRange.h"
 #include "setup/gui/FrmBjszWorksheet.h"
@@ -64,6 +65,7 @@ FrmBjsz::FrmBjsz()
     setAttribute(Qt::WA_DeleteOnClose, false);
     setFont(windows::windowFont(QStringLiteral("宋体"), 9));
     commands = new setup::ClassDataMenus(*this);
+    edit = new setup::ManyClassEditPart(*this);
     buildControls();
     connectControls();
     commands->build();
@@ -141,9 +143,7 @@ void FrmBjsz::buildControls()
     middle->addWidget(FraKc, 1);
     FraMzjs = new QGroupBox(QStringLiteral("每周节数"), this);
     auto* mz = new QVBoxLayout(FraMzjs);
-    CmbGzj = new QComboBox(FraMzjs);
-    CmbGzj->addItems({ QStringLiteral("改为"), QStringLiteral("增加"), QStringLiteral("减少") });
-    mz->addWidget(CmbGzj);
+    mz->addWidget(edit->buildOperationBox(FraMzjs));
     CmbMzjs = new QComboBox(FraMzjs);
     CmbMzjs->setEditable(true);
     for (int k = 0; k <= 30; ++k)
@@ -212,22 +212,7 @@ void FrmBjsz::buildControls()
     sheetColumn->addWidget(worksheet->FraDr, 1);
     range = new setup::ClassRangePart(this);
     sheetColumn->addWidget(range->FraNjbj, 1);
-    // The edit items of the many-class edit.
-    FraXgxm = new QGroupBox(QStringLiteral("编辑的项目"), this);
-    auto* items = new QVBoxLayout(FraXgxm);
-    ChkXgjs = new QCheckBox(QStringLiteral("任课教师"), FraXgxm);
-    ChkXgjshi = new QCheckBox(QStringLiteral("专用教室"), FraXgxm);
-    ChkXgjshu = new QCheckBox(QStringLiteral("每周节数"), FraXgxm);
-    OptXgjs[0] = new QRadioButton(QStringLiteral("全周总节数"), FraXgxm);
-    OptXgjs[1] = new QRadioButton(QStringLiteral("其中补课节数"), FraXgxm);
-    for (QWidget* wgt :
-        std::initializer_list<QWidget*> { ChkXgjs, ChkXgjshi, ChkXgjshu, OptXgjs[0], OptXgjs[1] })
-        items->addWidget(wgt);
-    sheetColumn->addWidget(FraXgxm);
-    ChkXgqr = new QCheckBox(QStringLiteral("按“编辑确定”按钮后询问是否确认修改内容"), this);
-    sheetColumn->addWidget(ChkXgqr);
-    CmdDbbj = new QPushButton(QStringLiteral("编辑确定"), this);
-    sheetColumn->addWidget(CmdDbbj);
+    edit->buildItems(sheetColumn);
     sheetColumn->addStretch(0);
     main->addLayout(sheetColumn);
 
@@ -309,10 +294,6 @@ void FrmBjsz::connectControls()
         guard.onClick(OptSrfs[size_t(i)], [this, i] { OptSrfs_Click(i); });
     for (int i = 0; i < 2; ++i)
         guard.onClick(OptPksx[size_t(i)], [this, i] { OptPksx_Click(i); });
-    guard.onClick(ChkXgjs, &FrmBjsz::ChkXgjs_Click);
-    guard.onClick(ChkXgjshi, &FrmBjsz::ChkXgjshi_Click);
-    guard.onClick(ChkXgjshu, &FrmBjsz::ChkXgjshu_Click);
-    guard.connect(CmdDbbj, &QPushButton::clicked, &FrmBjsz::CmdDbbj_Click);
     guard.connect(CmdTyk, &QPushButton::clicked, &FrmBjsz::CmdTyk_Click);
     guard.connect(CmdDcjsjs, &QPushButton::clicked, &FrmBjsz::CmdDcjsjs_Click);
     guard.connect(CmdDcjshijs, &QPushButton::clicked, &FrmBjsz::CmdDcjshijs_Click);
@@ -338,7 +319,7 @@ void FrmBjsz::Form_Load()
 
     range->fill();
     if (gRoomCount == 0)
-        ChkXgjshi->setVisible(false);
+        edit->ChkXgjshi->setVisible(false);
     TxtJskz->setMaxLength(std::max(gTeacherNameWidth, 1));
 
     fillCourseList();
@@ -355,17 +336,17 @@ void FrmBjsz::Form_Load()
         range->OptQx->setChecked(true);
         worksheet->OptYbsy[0]->setChecked(true);
         OptPksx[0]->setChecked(true);
-        ChkXgqr->setChecked(true);
+        edit->ChkXgqr->setChecked(true);
     }
     worksheet->FraDr->setVisible(false);
     range->FraNjbj->setVisible(false);
-    FraXgxm->setVisible(false);
-    CmbGzj->setVisible(false);
-    CmbGzj->setCurrentIndex(0);
-    CmdDbbj->setVisible(false);
-    ChkXgqr->setVisible(false);
-    OptXgjs[0]->setVisible(false);
-    OptXgjs[1]->setVisible(false);
+    edit->FraXgxm->setVisible(false);
+    edit->CmbGzj->setVisible(false);
+    edit->CmbGzj->setCurrentIndex(0);
+    edit->CmdDbbj->setVisible(false);
+    edit->ChkXgqr->setVisible(false);
+    edit->OptXgjs[0]->setVisible(false);
+    edit->OptXgjs[1]->setVisible(false);
     FraJshi->setVisible(gRoomCount > 0);
     worksheet->Xssm();
 

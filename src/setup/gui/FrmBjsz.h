@@ -37,6 +37,7 @@ namespace setup {
 class ClassRangePart;
 class WorksheetPart;
 class ClassDataMenus;
+class ManyClassEditPart;
 } // namespace setup
 
 // Colours of the class grid: an incomplete class in orange, a complete one in the window background.
@@ -90,14 +91,7 @@ public:
     std::array<QLabel*, 2> Label2 {}; // below the teacher grid: the hint, the refusal of half-width letters
     QGroupBox* FraJshi = nullptr; // "专用教室及其已安排节数"
     platform::TimetableGrid* MSFGJshi = nullptr;
-    QGroupBox* FraXgxm = nullptr; // "编辑的项目" of the many-class edit
-    QCheckBox* ChkXgjs = nullptr; // 任课教师
-    QCheckBox* ChkXgjshi = nullptr; // 专用教室
-    QCheckBox* ChkXgjshu = nullptr; // 每周节数
-    std::array<QRadioButton*, 2> OptXgjs {}; // 全周总节数, 其中补课节数
-    QComboBox* CmbGzj = nullptr; // 改为, 增加, 减少
-    QCheckBox* ChkXgqr = nullptr; // ask before the many-class edit is applied
-    QPushButton* CmdDbbj = nullptr; // 编辑确定
+    setup::ManyClassEditPart* edit = nullptr; // one course edited in many classes (input mode 3)
     setup::ClassRangePart* range = nullptr; // the class range of the many-class edit and the worksheet
     setup::WorksheetPart* worksheet = nullptr; // the worksheet template and import (input mode 2)
 
@@ -141,11 +135,6 @@ public:
     void OptSrfs_Click(int index);
 
     // ---- The many-class edit ---------------------------------------------------------------------
-    void Tsxgjm(); // the many-class edit's layout: grade, class, course and teacher frames shown
-    void ChkXgjs_Click();
-    void ChkXgjshi_Click();
-    void ChkXgjshu_Click();
-    void CmdDbbj_Click();
 
     // ---- Look-ups answered from the grids ----------------------------------------------------------------
     int HNj(); // grade of the current class
@@ -222,6 +211,8 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    // The many-class edit reads the chosen course, teacher and room and saves through the window.
+    friend class setup::ManyClassEditPart;
     void buildControls();
     void connectControls();
     // The code in column 0 of the current row of the teacher or room grid (0 for "无" or an empty row).

@@ -29,7 +29,7 @@ TEST_F(FrmBjszModesTest, OneCourseGetsANewTeacherInEveryClassOfAGrade)
     EXPECT_TRUE(dialogs->prompts.empty());
     EXPECT_TRUE(w.range->FraNjbj->isVisible());
     EXPECT_FALSE(w.FraBj->isVisible());
-    EXPECT_FALSE(w.CmdDbbj->isVisible());
+    EXPECT_FALSE(w.edit->CmdDbbj->isVisible());
 
     // The second grade, its first class's first course, a new teacher.
     w.range->OptNj->setChecked(true);
@@ -39,9 +39,9 @@ TEST_F(FrmBjszModesTest, OneCourseGetsANewTeacherInEveryClassOfAGrade)
     const int grade = platform::ValInt(w.range->LstNj->item(1)->text().left(2));
     const int course = gClassCourseData(1, 1, grade, 1);
     w.LstKc->setCurrentRow(course);
-    w.ChkXgjs->setChecked(true);
+    w.edit->ChkXgjs->setChecked(true);
     EXPECT_TRUE(w.FraJs->isVisible());
-    EXPECT_TRUE(w.CmdDbbj->isVisible());
+    EXPECT_TRUE(w.edit->CmdDbbj->isVisible());
     const int teacher = gClassCourseData(1, 2, grade, 1) == 1 ? 2 : 1;
     w.MSFGJs->setRow(teacher + 1);
     int moved = 0;
@@ -52,11 +52,12 @@ TEST_F(FrmBjszModesTest, OneCourseGetsANewTeacherInEveryClassOfAGrade)
     const int before = gTeacherLessonCount[teacher];
     saveScreenshot(w, QStringLiteral("FrmBjsz_manyclasses.png"));
     dialogs->answerYes();
-    w.CmdDbbj->click();
+    w.edit->CmdDbbj->click();
     ASSERT_TRUE(dialogs->allAnswersUsed());
     ASSERT_GE(dialogs->prompts.size(), 2u);
-    EXPECT_TRUE(dialogs->prompts[0].text.startsWith(QStringLiteral("是否把本窗体设置的") + platform::Trim(gGradeNames[grade])
-        + QStringLiteral("年级各班的") + platform::Trim(gCourseNames[course]) + QStringLiteral("任课教师改为")
+    EXPECT_TRUE(dialogs->prompts[0].text.startsWith(QStringLiteral("是否把本窗体设置的")
+        + platform::Trim(gGradeNames[grade]) + QStringLiteral("年级各班的")
+        + platform::Trim(gCourseNames[course]) + QStringLiteral("任课教师改为")
         + NumberZeroPadded(3, teacher)))
         << dialogs->prompts[0].text.toStdString();
     EXPECT_TRUE(dialogs->saw(QStringLiteral("已经完成修改！")));
@@ -70,7 +71,7 @@ TEST_F(FrmBjszModesTest, OneCourseGetsANewTeacherInEveryClassOfAGrade)
     EXPECT_EQ(loadsInMemory(), loadsReadBack());
     LoadClassData();
     EXPECT_EQ(gClassCourseData(1, 2, grade, 1), teacher) << "saved";
-    EXPECT_FALSE(w.ChkXgjs->isChecked()) << "the items start unticked again";
+    EXPECT_FALSE(w.edit->ChkXgjs->isChecked()) << "the items start unticked again";
 }
 
 TEST_F(FrmBjszModesTest, ModeQuestionsAndLayouts)
