@@ -40,9 +40,9 @@ Picker::Picker(QListWidget* l, Kind kind, bool withNone, const QString& hint)
     sortGroup->addButton(byCode);
     sortGroup->addButton(byName);
     byCode->setChecked(true);
-    guard.onChange(findBox, [this] { findBox_Change(); });
-    guard.onClick(byCode, [this] { byCode_Click(); });
-    guard.onClick(byName, [this] { byName_Click(); });
+    guard.onChange(findBox, &Picker::findBox_Change);
+    guard.onClick(byCode, &Picker::byCode_Click);
+    guard.onClick(byName, &Picker::byName_Click);
 }
 
 void Picker::fillAll()
