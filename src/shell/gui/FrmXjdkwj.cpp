@@ -14,6 +14,7 @@
 #include "shell/gui/FileLists.h"
 #include "shell/gui/FrmPkb.h"
 #include "windows/MainMenuWindows.h"
+#include "windows/gui/Menus.h"
 #include "windows/gui/WindowKit.h"
 
 #include <QAction>
@@ -65,31 +66,20 @@ const QString kFilesShownText = QStringLiteral("下框显示的是左边被选�
 const QString kChooseOneText = QStringLiteral(
     "　　下框显示的是左边被选文件夹里已有的排课文件，选择其中的一个，用鼠标左键单击，使它进入上框。");
 
-struct ButtonDef {
-    const char16_t* caption;
-    const char16_t* tip;
-};
-// Each button's key is its caption without blanks.
-const ButtonDef kButtons[7] = {
-    { u"下步 ", u"新建或打开排课文件后进入编辑教师姓名界面" },
-    { u"排课调课 ", u"新建或打开排课文件后直接进入排课调课界面" },
-    { u"打印导出", u"新建或打开排课文件后直接进入打印导出界面" },
-    { u"主菜单  ", u"新建或打开排课文件后直接进入主菜单" },
-    { u" 帮 助 ", u"使用说明" },
-    { u" 取消 ", u"取消文件操作，回主菜单" },
-    { u" 退出 ", u"退出Kelvora" },
+// The buttons: key (the caption without blanks), caption, tip.
+const windows::ButtonDef kButtons[7] = {
+    { u"下步", u"下步 ", u"新建或打开排课文件后进入编辑教师姓名界面" },
+    { u"排课调课", u"排课调课 ", u"新建或打开排课文件后直接进入排课调课界面" },
+    { u"打印导出", u"打印导出", u"新建或打开排课文件后直接进入打印导出界面" },
+    { u"主菜单", u"主菜单  ", u"新建或打开排课文件后直接进入主菜单" },
+    { u"帮助", u" 帮 助 ", u"使用说明" },
+    { u"取消", u" 取消 ", u"取消文件操作，回主菜单" },
+    { u"退出", u" 退出 ", u"退出Kelvora" },
 };
 
 QColor colourOf(int bgr)
 {
     return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
-}
-
-QString keyOf(const QString& caption)
-{
-    QString key = caption;
-    key.remove(QLatin1Char(' '));
-    return key;
 }
 
 QString versionHead()
@@ -131,16 +121,12 @@ void FrmXjdkwj::buildControls()
         "QToolButton { padding: 3px 8px; border: 1px solid #a0a0a0; border-radius: 2px; margin-right: 2px; }"
         "QToolButton:hover { border-color: #5a7fb0; background: #e4ecf7; }"
         "QToolButton:disabled { color: #a0a0a0; }"));
+    const QList<QAction*> toolbarButtons = windows::addToolbarButtons(
+        Toolbar1, kButtons, guard, [this](const QString& key) { Toolbar1_ButtonClick(key); });
     for (int i = 1; i <= 7; ++i) {
-        const QString caption = QString::fromUtf16(kButtons[i - 1].caption);
-        QAction* b = Toolbar1->addAction(caption);
-        b->setToolTip(QString::fromUtf16(kButtons[i - 1].tip));
-        b->setData(keyOf(caption));
-        mButtons[i] = b;
+        mButtons[i] = toolbarButtons[i - 1];
         mOn[i] = true;
         applyButton(i);
-        const QString key = keyOf(caption);
-        guard.connect(b, &QAction::triggered, [this, key] { Toolbar1_ButtonClick(key); });
     }
 
     auto label = [this](const QString& text, bool wrap = false) {
