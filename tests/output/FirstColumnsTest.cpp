@@ -1,7 +1,7 @@
 // The first columns of timetable rows, the date labels and the temporary replacement.
-#include "output/FirstColumns.h"
+#include "output/layout/FirstColumns.h"
 
-#include "output/PrintFormatSettings.h"
+#include "output/state/PrintFormatSettings.h"
 #include "output/TimetableSheetFixture.h"
 #include "platform/Workbook.h"
 
