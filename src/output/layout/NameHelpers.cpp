@@ -14,9 +14,11 @@ namespace output {
 
 namespace {
 
-
 // The number characters start..start+len-1 read as (leading digits; 0 when none).
-int valueAt(const QString& text, int start, int len) { return static_cast<int>(platform::Val(Mid(text, start, len))); }
+int valueAt(const QString& text, int start, int len)
+{
+    return static_cast<int>(platform::Val(Mid(text, start, len)));
+}
 
 // True when the text holds no digit but "0": an empty teacher or room list.
 bool onlyZeros(const QString& codes)
@@ -28,9 +30,15 @@ bool onlyZeros(const QString& codes)
 }
 
 // The count of a list in full-width digits, as wide as its own digits.
-QString fullWidthCount(int n) { return FullWidthNumberBlankPadded(NumberText(n).size(), n); }
+QString fullWidthCount(int n)
+{
+    return FullWidthNumberBlankPadded(NumberText(n).size(), n);
+}
 
-bool roomKinds(const PrintWindowState& s) { return s.Kbzl == 2 || s.Kbzl == 5; }
+bool roomKinds(const PrintWindowState& s)
+{
+    return s.kind() == TimetableKind::Room || s.kind() == TimetableKind::RoomOverview;
+}
 
 // The grade prefix of the class short name taken from the numerals of the days; the grade name's first
 // character when the offset has no numeral.
@@ -96,16 +104,18 @@ QString HRkjsmc(const PrintWindowState& s, const PrintViewState& v, int grade, i
                 continue;
             const int rowCourse = gJointTeaching(3, row);
             if (rowCourse == course || platform::TrimHalfWidthRight(gCourseNames[rowCourse]) == cellCourse) {
-                text = HJsmjh(s, v, NumberZeroPadded(3, teacher) + NumberZeroPadded(3, gJointTeaching(4, row)));
+                text = HJsmjh(
+                    s, v, NumberZeroPadded(3, teacher) + NumberZeroPadded(3, gJointTeaching(4, row)));
                 break;
             }
         }
     }
-    if (s.Kbzl == 3 && v.mCellShowsRoom == 1) {
+    if (s.kind() == TimetableKind::SubjectOverview && v.mCellShowsRoom == 1) {
         if (gOutputToExcel == 0 && text.size() < gPrintTeacherNameWidth)
             text += platform::FullBlanks(gPrintTeacherNameWidth - static_cast<int>(text.size()));
         const int room = valueAt(cell, 7, 3);
-        text += QStringLiteral("\r\n") + (room > 0 ? gRoomNames[room] : platform::FullBlanks(gPrintRoomNameWidth));
+        text += QStringLiteral("\r\n")
+            + (room > 0 ? gRoomNames[room] : platform::FullBlanks(gPrintRoomNameWidth));
     }
     return text;
 }
@@ -182,8 +192,8 @@ QString HJsmjh(const PrintWindowState& s, const PrintViewState& v, const QString
         name += platform::FullBlanks(longest - static_cast<int>(name.size()));
 
     int width = v.mColumnWidthChars;
-    if (s.Xiangmu == 0 && v.mCourseTeacherSameLine == 1)
-        width -= s.Kbzl == 3 ? gPrintClassNameWidth : gPrintCourseNameWidth;
+    if (s.item() == PrintItem::Timetables && v.mCourseTeacherSameLine == 1)
+        width -= s.kind() == TimetableKind::SubjectOverview ? gPrintClassNameWidth : gPrintCourseNameWidth;
 
     const QString amp = QStringLiteral("＆");
     if (width >= longest * n)
@@ -193,12 +203,13 @@ QString HJsmjh(const PrintWindowState& s, const PrintViewState& v, const QString
             return names.front();
         QStringList shortened;
         for (const QString& name : names)
-            shortened << (Mid(name, 2, 1) == QString(kFullBlank) ? Mid(name, 1, 1) + Mid(name, 3, 1) : Mid(name, 2, 2));
+            shortened << (Mid(name, 2, 1) == QString(kFullBlank) ? Mid(name, 1, 1) + Mid(name, 3, 1)
+                                                                 : Mid(name, 2, 2));
         return shortened.join(width >= 3 * n - 1 ? amp : QString());
     }
     if (width >= n) {
         int field = 1;
-        if (s.Kbzl != 3) {
+        if (s.kind() != TimetableKind::SubjectOverview) {
             if (n == 2 && v.mColumnWidthChars == 6 && gTeacherNameWidth == 3)
                 field = 0;
             else if ((n == 3 && v.mColumnWidthChars == 6) || (n == 2 && v.mColumnWidthChars == 4))
@@ -332,7 +343,10 @@ QString Hs1(int width, int number)
     return gOutputToExcel == 1 ? NumberZeroPadded(width, number) : FullWidthNumberBlankPadded(width, number);
 }
 
-int HCqls(const PrintWindowState& s) { return s.OptCq == 0 ? 2 : 1; }
+int HCqls(const PrintWindowState& s)
+{
+    return s.OptCq == 0 ? 2 : 1;
+}
 
 QDate HKbqyrq(const PrintWindowState& s)
 {

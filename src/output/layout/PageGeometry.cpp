@@ -20,20 +20,29 @@ namespace {
 
 using platform::kCrLf;
 
-QString blanks(long long n) { return platform::Repeat(kFullBlank, static_cast<int>(std::max(n, 0LL))); }
+QString blanks(long long n)
+{
+    return platform::Repeat(kFullBlank, static_cast<int>(std::max(n, 0LL)));
+}
 
-bool excel() { return gOutputToExcel == 1; }
+bool excel()
+{
+    return gOutputToExcel == 1;
+}
 
 bool hasTimetableRows(const PrintWindowState& s)
 {
-    return s.Xiangmu == 0 && ((s.Kbzl >= 0 && s.Kbzl <= 2) || s.Kbzl == 7);
+    return s.item() == PrintItem::Timetables
+        && ((s.kind() >= TimetableKind::Class && s.kind() <= TimetableKind::Room)
+            || s.kind() == TimetableKind::Blank);
 }
 
 // Int(x / 2 + 0.5): half of a free width, a half going up.
-// The teacher names table: mTablesPerRow counts the teachers on a line of its single table.
-constexpr int kTeacherNamesItem = 15;
 
-long long halfUp(double free) { return platform::Int(free / 2 + 0.5); }
+long long halfUp(double free)
+{
+    return platform::Int(free / 2 + 0.5);
+}
 
 // "　　为了使表格完整地放入纸中，系统将自动把" + what + "减少为" + k + "。确认这样操作吗？"
 QString lowerQuestion(const QString& what, long long k)
@@ -47,9 +56,15 @@ const QString kScaleAfterExport
     = QStringLiteral("导出后在电子表格软件的页面设置里把表格缩放为一页宽一页高，使表格正好被纸容纳");
 
 // The number a combo list shows (its text read as a number).
-int chosenValue(const ComboSnapshot& list) { return platform::ValInt(list.text); }
+int chosenValue(const ComboSnapshot& list)
+{
+    return platform::ValInt(list.text);
+}
 
-QString marginText(std::optional<long long> m) { return m ? NumberText(*m) : QString(); }
+QString marginText(std::optional<long long> m)
+{
+    return m ? NumberText(*m) : QString();
+}
 
 // Step 8 of the vertical fit and step 10 of the horizontal fit: the margin into its box, the gap between
 // rows or tables twice the margin, both kept positive on worksheets.
@@ -59,7 +74,8 @@ void writeMargin(const PrintWindowState& s, std::optional<long long> m, const Co
 {
     (w.*setMargin)(marginText(m));
     if (hasTimetableRows(s))
-        (w.*setGap)(numberList.text != QStringLiteral("1") ? NumberText(2 * platform::Val(margin)) : QString());
+        (w.*setGap)(
+            numberList.text != QStringLiteral("1") ? NumberText(2 * platform::Val(margin)) : QString());
     if (excel()) {
         if (platform::Val(margin) < 0)
             (w.*setMargin)(QStringLiteral("1"));
@@ -80,9 +96,9 @@ QString tooWideAdvice(const PrintWindowState& s, const PrintViewState& v)
         r += QStringLiteral("不选择“")
             + (s.ChkTh.caption.isEmpty() ? QStringLiteral("格内课程教师同行") : s.ChkTh.caption)
             + QStringLiteral("”,");
-    if (s.Xiangmu == 6)
+    if (s.item() == PrintItem::TeacherAssignments)
         r += QStringLiteral("“末列字数”框选择较小的值，");
-    if (s.Xiangmu >= 11 && s.Xiangmu <= 14)
+    if (s.item() >= PrintItem::SchoolCalendar && s.item() <= PrintItem::YearCalendar)
         r += QStringLiteral("“月日格式”选择较简单的格式，");
     r += QStringLiteral("在“④页面”减小左边距，减小字号。");
     if (v.mTablesPerRow > 1)
@@ -97,37 +113,51 @@ QString tooWideMessage(const QString& advice)
 
 QString tooWideExportQuestion(const QString& advice)
 {
-    return QStringLiteral("　　表格太大纸太小，表格会超出边界！") + kCrLf + QStringLiteral("　　解决方法一：暂停导出。")
-        + kCrLf + advice + kCrLf + QStringLiteral("　　解决方法二：继续导出。") + kCrLf + QStringLiteral("　　")
-        + kScaleAfterExport + QStringLiteral("。") + kCrLf + QStringLiteral("　　继续导出吗？");
+    return QStringLiteral("　　表格太大纸太小，表格会超出边界！") + kCrLf
+        + QStringLiteral("　　解决方法一：暂停导出。") + kCrLf + advice + kCrLf
+        + QStringLiteral("　　解决方法二：继续导出。") + kCrLf + QStringLiteral("　　") + kScaleAfterExport
+        + QStringLiteral("。") + kCrLf + QStringLiteral("　　继续导出吗？");
 }
 
-int atLeast(int value, int minimum) { return std::max(value, minimum); }
+int atLeast(int value, int minimum)
+{
+    return std::max(value, minimum);
+}
 
 } // namespace
 
 QString tableWiderThanPaperMessage(int excess)
 {
     return QStringLiteral("　　表格宽度比纸的宽度多") + NumberText(excess)
-        + QStringLiteral("个字，无法正常地显示和打印。请在“格式”页减小表格宽度（例如减小字号，用“简称”），或减小左边距，"
-                         "或选择宽度较大的纸型。");
+        + QStringLiteral(
+            "个字，无法正常地显示和打印。请在“格式”页减小表格宽度（例如减小字号，用“简称”），或减小左边距，"
+            "或选择宽度较大的纸型。");
 }
 
 QString rowsTooTallAdvice()
 {
-    return QStringLiteral("　　表格太大纸太小，请在“页面”选择较小的字号使表格的宽度缩小或选择较小的“每排张数”或“每页排数”，"
-                          "也可以在“内容”页选择较少的选项或在“页面”选择宽度较大的纸，也可以在“格式”页改变表格的横竖试一试。");
+    return QStringLiteral(
+        "　　表格太大纸太小，请在“页面”选择较小的字号使表格的宽度缩小或选择较小的“每排张数”或“每页排数”，"
+        "也可以在“内容”页选择较少的选项或在“页面”选择宽度较大的纸，也可以在“格式”页改变表格的横竖试一试。");
 }
 
 QString rowsTooTallExportQuestion()
 {
-    return QStringLiteral("　　表格太大纸太小，表格会超出边界。解决方法一：暂停导出，在“内容”页选择较少的选项或在“④页面”页选择较小的字号"
-                          "使表格的宽度缩小或选择宽度较大的纸，或者在“③格式”页改变表格的横竖试一试；方法二：继续导出，")
+    return QStringLiteral(
+               "　　表格太大纸太小，表格会超出边界。解决方法一：暂停导出，在“内容”页选择较少的选项或在“④页面”"
+               "页选择较小的字号"
+               "使表格的宽度缩小或选择宽度较大的纸，或者在“③格式”页改变表格的横竖试一试；方法二：继续导出，")
         + kScaleAfterExport + QStringLiteral("。继续导出吗？");
 }
 
-double HZkd(const PrintWindowState& s) { return platform::Val(s.TxtZk) * 567; }
-double HZgd(const PrintWindowState& s) { return platform::Val(s.TxtZg) * 567; }
+double HZkd(const PrintWindowState& s)
+{
+    return platform::Val(s.TxtZk) * 567;
+}
+double HZgd(const PrintWindowState& s)
+{
+    return platform::Val(s.TxtZg) * 567;
+}
 
 int HSbj(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
 {
@@ -140,9 +170,11 @@ int HSbj(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
             const double perRow = static_cast<double>(v.mPaperHeightLines) / std::max(v.mRowsPerPage, 1);
             m = halfUp(perRow - c * v.mTableHeightLines);
             if (v.mTableHeightLines > 0) {
-                const long long k = platform::Int(static_cast<double>(v.mPaperHeightLines) / v.mTableHeightLines);
+                const long long k
+                    = platform::Int(static_cast<double>(v.mPaperHeightLines) / v.mTableHeightLines);
                 const int chosen = chosenValue(s.CmbMyps);
-                const bool tooMany = k > 0 && chosen > k && chosen > 1 && (s.Pl == 1 || s.Kbzl < 3);
+                const bool tooMany = k > 0 && chosen > k && chosen > 1
+                    && (s.Pl == 1 || s.kind() < TimetableKind::SubjectOverview);
                 if (tooMany && excel()) {
                     if (!AskYesNo(rowsTooTallExportQuestion())) {
                         v.mViewCancelled = 1;
@@ -163,7 +195,8 @@ int HSbj(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
                 }
             }
         }
-        writeMargin(s, m, s.CmbMyps, s.TxtSbj, s.TxtSzjj, &PrintWindow::setTxtSbj, &PrintWindow::setTxtSzjj, w);
+        writeMargin(
+            s, m, s.CmbMyps, s.TxtSbj, s.TxtSzjj, &PrintWindow::setTxtSbj, &PrintWindow::setTxtSzjj, w);
         return m ? static_cast<int>(*m) : 0;
     }
 }
@@ -195,7 +228,7 @@ int Hzbj(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
         return excel() ? 0 : platform::ValInt(s.TxtZbj);
 
     const double paper = v.mPaperWidthChars;
-    const int k0 = s.Xiangmu;
+    const PrintItem k0 = s.item();
     const bool yearCalendar = gOperationMode == QStringLiteral("年历");
     const auto cancel = [&](std::optional<long long> m) {
         v.mViewCancelled = 1;
@@ -204,7 +237,7 @@ int Hzbj(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
     std::optional<long long> m;
     for (;;) {
         m.reset();
-        if (k0 == 11 || k0 == 12) {
+        if (k0 == PrintItem::SchoolCalendar || k0 == PrintItem::ActivityCalendar) {
             m = platform::IntDiv(v.mPaperWidthChars - v.mTableWidthChars - 1, 2);
             if (*m < 0)
                 ShowInfo(tooWideMessage(advice));
@@ -212,37 +245,37 @@ int Hzbj(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
         }
         double n = 0;
         double a = 0, b = 0;
-        const bool overview = k0 == 0 && s.Kbzl >= 4 && s.Kbzl <= 6;
+        const bool overview = k0 == PrintItem::Timetables && isOverview(s.kind());
         if (v.mTableWidthChars > 0) {
             if (overview && s.Pl == 1) {
                 b = excel() ? 0.5 : 1;
-                const int f = s.Kbzl == 4 ? gPrintTeacherNameWidth
-                    : s.Kbzl == 5         ? gPrintRoomNameWidth
-                                          : v.mFirstColumnWidth;
+                const int f = s.kind() == TimetableKind::TeacherOverview ? gPrintTeacherNameWidth
+                    : s.kind() == TimetableKind::RoomOverview            ? gPrintRoomNameWidth
+                                                                         : v.mFirstColumnWidth;
                 a = 2 * b + f;
                 const double perTable = v.mSelectedPeriodCount * (v.mColumnWidthChars + b);
                 n = perTable > 0 ? (paper - a) / perTable : 1;
                 n = std::min(std::max(n, 1.0), static_cast<double>(chosenValue(s.CmbMpzs)));
                 const int columns = s.ChkGtykjstj ? v.mSelectedWeekdayCount : v.mSelectedPeriodCount;
-                v.mTableWidthChars
-                    = platform::CInt((b + v.mColumnWidthChars) * columns * static_cast<double>(platform::Int(n)) + a);
+                v.mTableWidthChars = platform::CInt(
+                    (b + v.mColumnWidthChars) * columns * static_cast<double>(platform::Int(n)) + a);
                 m = halfUp(paper - v.mTableWidthChars);
             } else if (overview) {
                 m = halfUp(paper - v.mTableWidthChars);
                 n = *m < 0 ? 0.1 : 1;
             } else {
-                if (k0 != 1 && k0 != 2 && s.ChkZhlsdktz)
+                if (k0 != PrintItem::LessonChanges && k0 != PrintItem::Substitutions && s.ChkZhlsdktz)
                     v.mTableWidthChars = 38;
                 n = paper / v.mTableWidthChars;
                 // The teacher names table is one table however many teachers stand on a line.
-                const int perRow = k0 == kTeacherNamesItem ? 1 : std::max(v.mTablesPerRow, 1);
+                const int perRow = k0 == PrintItem::TeacherNames ? 1 : std::max(v.mTablesPerRow, 1);
                 m = halfUp(paper / perRow - v.mTableWidthChars);
             }
         }
         const long long k = platform::Int(n);
         const int chosen = chosenValue(s.CmbMpzs);
-        const bool tooMany
-            = k0 != kTeacherNamesItem && k > 0 && chosen > k && chosen > 1 && (s.Pl == 1 || s.Kbzl <= 2);
+        const bool tooMany = k0 != PrintItem::TeacherNames && k > 0 && chosen > k && chosen > 1
+            && (s.Pl == 1 || s.kind() <= TimetableKind::Room);
         if (!tooMany) {
             if ((!m || *m >= 0) && k >= 1)
                 break;
@@ -257,22 +290,24 @@ int Hzbj(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
         if (excel()) {
             if (!AskYesNo(tooWideExportQuestion(advice)))
                 return cancel(m);
-            if (k0 == 15) {
-                v.mTableWidthChars = platform::CInt(static_cast<double>(std::max(k, 1LL)) * v.mTableWidthChars / chosen);
+            if (k0 == PrintItem::TeacherNames) {
+                v.mTableWidthChars
+                    = platform::CInt(static_cast<double>(std::max(k, 1LL)) * v.mTableWidthChars / chosen);
                 m = platform::IntDiv(v.mPaperWidthChars - v.mTableWidthChars - 1, 2);
-            } else if (k0 == 0 && s.Kbzl <= 2) {
+            } else if (k0 == PrintItem::Timetables && s.kind() <= TimetableKind::Room) {
                 Xsbtnr(s, v, w);
                 if (s.ChkJbt) {
                     const double free
                         = paper / std::max(v.mTablesPerRow, 1) * v.mBodyToTitleRatio - s.TxtBtnr.size();
-                    v.mTitleIndent = std::max(0, platform::CInt(static_cast<double>(halfUp(free)) + v.mTitleIndentCorrection));
+                    v.mTitleIndent = std::max(
+                        0, platform::CInt(static_cast<double>(halfUp(free)) + v.mTitleIndentCorrection));
                 }
             } else if (overview) {
                 const long long kk = std::max(k, 1LL);
                 if (s.Pl == 1)
                     v.mTableWidthChars = platform::CInt(
-                        ((b + v.mColumnWidthChars) * static_cast<double>(kk) * gPeriodsPerDay + a) * v.mTableWidthChars
-                        / (a + gPeriodsPerDay * (b + v.mColumnWidthChars) * chosen));
+                        ((b + v.mColumnWidthChars) * static_cast<double>(kk) * gPeriodsPerDay + a)
+                        * v.mTableWidthChars / (a + gPeriodsPerDay * (b + v.mColumnWidthChars) * chosen));
                 m = platform::IntDiv(v.mPaperWidthChars - v.mTableWidthChars - 1, 2);
             }
             break;
@@ -284,7 +319,8 @@ int Hzbj(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
                 k)))
             return cancel(m);
         w.setCmbMpzs(static_cast<int>(k) - 1);
-        const int tables = s.Kbzl == 0 ? v.mClassTableCount : v.mSelectedTeacherRoomCount;
+        const int tables
+            = s.kind() == TimetableKind::Class ? v.mClassTableCount : v.mSelectedTeacherRoomCount;
         const int perRow = std::max(v.mTablesPerRow, 1);
         v.mRowsOfTables = (tables + perRow - 1) / perRow;
     }
@@ -298,19 +334,22 @@ QString HZbjkg(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
         return blanks(Hzbj(s, v, w));
     if (v.mTableWidthChars == 0)
         v.mTableWidthChars = v.mPaperWidthChars / 2;
-    if (v.mTablesPerRow == 1 || s.Xiangmu == kTeacherNamesItem)
+    if (v.mTablesPerRow == 1 || s.item() == PrintItem::TeacherNames)
         return blanks(halfUp(static_cast<double>(v.mPaperWidthChars) - v.mTableWidthChars));
     return blanks(Hzbj(s, v, w));
 }
 
-QString HSpjjkg(const PrintViewState& v) { return blanks(v.mTableGapChars); }
+QString HSpjjkg(const PrintViewState& v)
+{
+    return blanks(v.mTableGapChars);
+}
 
 double HHg(const PrintWindowState& s, const PrintViewState& v)
 {
     if (s.OptZwhg != 0)
         return platform::Val(s.TxtZwhg);
-    const int t = s.Kbzl;
-    const bool classKinds = t == 0 || t == 7;
+    const TimetableKind t = s.kind();
+    const bool classKinds = t == TimetableKind::Class || t == TimetableKind::Blank;
     // The bell times and consecutive dates take a second line in the vertical arrangement only.
     const bool secondLineBesides = s.Pl != 1 && (gAppendBellSchedule == 1 || s.OptXqrq == 1);
     int lines = 1;
@@ -322,7 +361,9 @@ double HHg(const PrintWindowState& s, const PrintViewState& v)
         lines = two || secondLineBesides ? 2 : 1;
         if (classKinds)
             lines += v.mCellShowsRoom == 1 ? 1 : 0;
-        else if (((t == 1 || t == 4) && v.mCellShowsRoom == 1) || ((t == 2 || t == 5) && v.mCellShowsTeacher == 1))
+        else if (((t == TimetableKind::Teacher || t == TimetableKind::TeacherOverview)
+                     && v.mCellShowsRoom == 1)
+            || ((t == TimetableKind::Room || t == TimetableKind::RoomOverview) && v.mCellShowsTeacher == 1))
             lines += 1;
     }
     const double size = v.mBodyFontSize;
@@ -334,47 +375,53 @@ double HHg(const PrintWindowState& s, const PrintViewState& v)
 
 int HLk(const PrintWindowState& s, const PrintViewState& v)
 {
-    const int t = s.Kbzl;
+    const TimetableKind t = s.kind();
     int width = 0;
-    if ((t == 4 || t == 5) && (s.ChkGtykjstj || s.ChkGjyktstj))
+    if ((t == TimetableKind::TeacherOverview || t == TimetableKind::RoomOverview)
+        && (s.ChkGtykjstj || s.ChkGjyktstj))
         width = atLeast(s.OptXqm + 1, 2);
     else
         width = s.OptZwlk == 0 ? HLkmrz(s, v) : platform::ValInt(s.TxtZwlk);
-    if (t == 1 || t == 2 || t == 4 || t == 5)
+    if (t == TimetableKind::Teacher || t == TimetableKind::Room || t == TimetableKind::TeacherOverview
+        || t == TimetableKind::RoomOverview)
         width = atLeast(width, gMaxUnifiedScopeText);
     return width;
 }
 
 int HLkmrz(const PrintWindowState& s, const PrintViewState& v)
 {
-    const int t = s.Kbzl;
-    if (t == 8)
+    const TimetableKind t = s.kind();
+    if (t == TimetableKind::Merged)
         return 0;
     const bool vertical = s.Pl != 1;
     const bool bells = gAppendBellSchedule == 1;
     const bool sameLine = bool(s.ChkTh);
-    const int a = v.mCellShowsClass != 0 ? gPrintClassNameWidth - (s.ChkBhjm ? 0 : gSchoolType == 7 ? 1 : 2) : 0;
+    const int a = v.mCellShowsClass != 0 ? gPrintClassNameWidth
+            - (s.ChkBhjm               ? 0
+                    : gSchoolType == 7 ? 1
+                                       : 2)
+                                         : 0;
     const int c = v.mCellShowsCourse != 0 ? gPrintCourseNameWidth : 0;
     const int tw = v.mCellShowsTeacher != 0 ? gPrintTeacherNameWidth : 0;
     const int r = v.mCellShowsRoom != 0 ? gPrintRoomNameWidth : 0;
     int width = 0;
     switch (t) {
-    case 0:
-    case 7: {
+    case TimetableKind::Class:
+    case TimetableKind::Blank: {
         const int teachers = v.mCellShowsTeacher != 1 ? 0
-            : gJointTeachingCount > 0                  ? 2 * gPrintTeacherNameWidth + 1
-                                                       : gPrintTeacherNameWidth;
+            : gJointTeachingCount > 0                 ? 2 * gPrintTeacherNameWidth + 1
+                                                      : gPrintTeacherNameWidth;
         const int rooms = v.mCellShowsRoom == 1 ? r : 0;
         width = sameLine ? MaxOfThree(gPrintCourseNameWidth + teachers, 0, rooms)
                          : MaxOfThree(gPrintCourseNameWidth, teachers, rooms);
         break;
     }
-    case 1:
-    case 4:
+    case TimetableKind::Teacher:
+    case TimetableKind::TeacherOverview:
         width = sameLine ? MaxOfThree(a + c, 0, r) : MaxOfThree(c, a, r);
         if (sameLine && !vertical && bells)
             width = atLeast(width, 6);
-        if (t == 4 && vertical) {
+        if (t == TimetableKind::TeacherOverview && vertical) {
             if (bells && !sameLine)
                 width = atLeast(width, gPrintClassNameWidth);
             width = atLeast(width, gPrintTeacherNameWidth);
@@ -382,21 +429,21 @@ int HLkmrz(const PrintWindowState& s, const PrintViewState& v)
                 width = atLeast(width, static_cast<int>(NumberText(gTeacherCount).size()));
         }
         break;
-    case 2:
-    case 5:
+    case TimetableKind::Room:
+    case TimetableKind::RoomOverview:
         width = sameLine ? MaxOfThree(a + c, 0, tw) : MaxOfThree(c, a, tw);
-        if (t == 5 && vertical)
+        if (t == TimetableKind::RoomOverview && vertical)
             width = atLeast(width, gPrintRoomNameWidth);
         break;
-    case 3:
-        width = (v.mSelectedCourseCount == 1 ? 0 : gCourseShortNameLength) + v.mCellShowsClass * gPrintClassNameWidth
-            + v.mCellShowsTeacher * gPrintTeacherNameWidth;
+    case TimetableKind::SubjectOverview:
+        width = (v.mSelectedCourseCount == 1 ? 0 : gCourseShortNameLength)
+            + v.mCellShowsClass * gPrintClassNameWidth + v.mCellShowsTeacher * gPrintTeacherNameWidth;
         if (width < gPrintRoomNameWidth && s.ChkBnfjshi)
             width = gPrintRoomNameWidth;
         if (bells)
             width = atLeast(width, 5);
         break;
-    case 6:
+    case TimetableKind::SchoolOverview:
         if (sameLine) {
             width = MaxOfThree(c + tw, 0, r);
             if (!vertical && bells)
@@ -411,9 +458,11 @@ int HLkmrz(const PrintWindowState& s, const PrintViewState& v)
     default:
         break;
     }
-    if (t != 3 && !vertical && bells && excel())
+    if (t != TimetableKind::SubjectOverview && !vertical && bells && excel())
         width = atLeast(width, 3);
-    if ((t == 0 || t == 1 || t == 2 || t == 7) && vertical) {
+    if ((t == TimetableKind::Class || t == TimetableKind::Teacher || t == TimetableKind::Room
+            || t == TimetableKind::Blank)
+        && vertical) {
         if (v.mConsecutiveDates == 1)
             width = atLeast(width, v.mDateTextWidth);
         width = atLeast(width, v.mWeekdayNameStyle + 1);

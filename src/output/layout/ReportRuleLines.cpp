@@ -19,10 +19,6 @@ namespace output {
 
 namespace {
 
-constexpr int kTeacherAssignmentItem = 6; // 教师任课情况表
-constexpr int kRoomUsageItem = 7; // 教室上课情况表
-constexpr int kActivityCalendarItem = 12; // 行事历
-constexpr int kTeachingProgressItem = 13; // 教学进度表
 // The line style of the top edge of a report worksheet's header row (drawn double).
 constexpr int kReportHeaderTopLineStyle = 9;
 
@@ -42,7 +38,10 @@ QString trimHalfWidthBlanks(const QString& text)
     return text.mid(first, last - first + 1);
 }
 
-bool isTeacherReport(const PrintWindowState& s) { return s.Xiangmu == kTeacherAssignmentItem; }
+bool isTeacherReport(const PrintWindowState& s)
+{
+    return s.item() == PrintItem::TeacherAssignments;
+}
 
 // The blank cells of the grid up to the thin bar after the course column.
 QString reportGridLeadCells(const ReportGridWidths& g)
@@ -61,7 +60,10 @@ QString reportGridLeadCells(const ReportGridWidths& g)
 
 } // namespace
 
-int reportDigitCount(int n) { return static_cast<int>(QString::number(std::max(n, 0)).size()); }
+int reportDigitCount(int n)
+{
+    return static_cast<int>(QString::number(std::max(n, 0)).size());
+}
 
 ReportGridWidths reportGridWidths(const PrintWindowState& s, const PrintViewState& v)
 {
@@ -142,8 +144,8 @@ void Jsjshiqkbdcgs(const PrintWindowState& s, const PrintViewState& v, PrintWind
     const int lastRow = v.mTableRowCount;
     const int code = v.mAppendHeadOrCode == 1 ? 1 : 0;
     // 1. Fonts: the title in A1, the body from A2 to the last row.
-    gExcelSheet->setFont(CellRange::cell(1, 1),
-        { .name = v.mTitleFontName, .size = static_cast<double>(v.mTitleFontSize) });
+    gExcelSheet->setFont(
+        CellRange::cell(1, 1), { .name = v.mTitleFontName, .size = static_cast<double>(v.mTitleFontSize) });
     if (lastRow >= 2)
         gExcelSheet->setFont(CellRange(2, 1, lastRow, lastColumn),
             { .name = v.mBodyFontName, .size = static_cast<double>(v.mBodyFontSize) });
@@ -176,7 +178,7 @@ void Jsjshiqkbdcgs(const PrintWindowState& s, const PrintViewState& v, PrintWind
         ExcelRowBorders(4, 1, lastColumn, 4, 2);
     ExcelColumnRightBorders(3, lastRow - 1, code + 1, 2);
     w.setProgress(80);
-    const int periodsColumn = s.Xiangmu == kRoomUsageItem || s.ChkTh ? 3 + code : 4 + code;
+    const int periodsColumn = s.item() == PrintItem::RoomUsage || s.ChkTh ? 3 + code : 4 + code;
     ExcelColumnRightBorders(3, lastRow - 1, periodsColumn, 2);
     if (code == 1)
         ExcelColumnRightBorders(3, lastRow - 1, 1, 1);
@@ -198,8 +200,8 @@ void Xsljsbbx(PrintWindowState& s, PrintViewState& v, PrintWindow& w, QString& o
     const QString& a2, const QString& a3, const QString& a4, const QString& a5, int lastWidth)
 {
     QString line = HZbjkg(s, v, w) + a1;
-    if (s.Xiangmu == kActivityCalendarItem || s.Xiangmu == kTeachingProgressItem) {
-        const bool activities = s.Xiangmu == kActivityCalendarItem;
+    if (s.item() == PrintItem::ActivityCalendar || s.item() == PrintItem::TeachingProgress) {
+        const bool activities = s.item() == PrintItem::ActivityCalendar;
         line += repeatedRuleText(a5, 4) + a2;
         line += repeatedRuleText(a5, s.LstYrgs.current > 0 ? 5 : 6) + a2;
         const double content = platform::Val(s.CmbZjmgkd.text) + (activities ? 26 : 32);

@@ -2,9 +2,9 @@
 
 #include "core/Formatting.h"
 #include "core/Model.h"
-#include "output/sheets/FootnoteRows.h"
 #include "output/layout/PageGeometry.h"
 #include "output/layout/Titles.h"
+#include "output/sheets/FootnoteRows.h"
 #include "platform/Clock.h"
 #include "platform/Errors.h"
 #include "platform/Settings.h"
@@ -21,7 +21,7 @@ namespace {
 // The notices of temporary changes or substitutions close without stamp, link line or title font.
 bool headingForNotices(const PrintWindowState& s)
 {
-    return (s.Xiangmu == 1 || s.Xiangmu == 2) && s.ChkZhlsdktz;
+    return (s.item() == PrintItem::LessonChanges || s.item() == PrintItem::Substitutions) && s.ChkZhlsdktz;
 }
 
 // Lines of a text piece that ends without a line end.
@@ -34,10 +34,11 @@ int headingLineCount(const PrintViewState& v, const QString& text)
 
 QString calendarTableTitle(const PrintWindowState& s)
 {
-    const int k = s.Xiangmu;
-    if (k == 14)
+    const PrintItem k = s.item();
+    if (k == PrintItem::YearCalendar)
         return gSchoolFullName + ToFullWidth(gRangeStartDate.left(4)) + QStringLiteral("年年历");
-    if (!(k == 11 || k == 13 || (k == 12 && s.OptQdbtnrfs == 0)))
+    if (!(k == PrintItem::SchoolCalendar || k == PrintItem::TeachingProgress
+            || (k == PrintItem::ActivityCalendar && s.OptQdbtnrfs == 0)))
         return {};
 
     // The school year and term of the range's first day; a start that is no date is taken as the first
@@ -57,7 +58,7 @@ QString calendarTableTitle(const PrintWindowState& s)
         year = FullWidthNumberZeroPadded(2, from) + QStringLiteral("～") + FullWidthNumberZeroPadded(2, to)
             + QStringLiteral("学年度第") + FullWidthNumberZeroPadded(1, term.term);
     static const char16_t* const calendarWords[] = { u"校历", u"行事历", u"进度表" };
-    return gSchoolFullName + year + QStringLiteral("学期") + QString::fromUtf16(calendarWords[k - 11]);
+    return gSchoolFullName + year + QStringLiteral("学期") + QString::fromUtf16(calendarWords[static_cast<int>(k) - static_cast<int>(PrintItem::SchoolCalendar)]);
 }
 
 QString footerStampLine(const QDate& today)
@@ -69,24 +70,28 @@ QString footerStampLine(const QDate& today)
 QString footerLinkLine()
 {
     const QString address = platform::getSetting(QStringLiteral("u")).trimmed();
-    return address.isEmpty() ? QStringLiteral("欢迎使用Kelvora排课软件") : QStringLiteral("Kelvora网址：") + address;
+    return address.isEmpty() ? QStringLiteral("欢迎使用Kelvora排课软件")
+                             : QStringLiteral("Kelvora网址：") + address;
 }
 
 void Bgkt(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
 {
     v.mOutputText = HSbjkh(s, v, w) + platform::FullBlanks(v.mTitleIndent);
     const QString title = calendarTableTitle(s);
-    const bool teacherOverview = s.Xiangmu == 0 && s.Kbzl == 4;
+    const bool teacherOverview
+        = s.item() == PrintItem::Timetables && s.kind() == TimetableKind::TeacherOverview;
     if (teacherOverview && s.ChkGtykjstj)
         w.setTxtBtnr(title + QStringLiteral("各天有课节数统计表"));
     else if (teacherOverview && s.ChkGjyktstj)
         w.setTxtBtnr(title + QStringLiteral("各节有课天数统计表"));
-    else if (s.Xiangmu >= 11 && s.Xiangmu <= 13 && !title.isEmpty())
+    else if (s.item() >= PrintItem::SchoolCalendar && s.item() <= PrintItem::TeachingProgress
+        && !title.isEmpty())
         w.setTxtBtnr(title);
 
     v.mOutputText += s.TxtBtnr + v.mLineEnd;
     v.mTableRowCount = 2;
-    const bool ownLayout = (s.Xiangmu >= 12 && s.Xiangmu <= 14) || gOperationMode == QStringLiteral("查班");
+    const bool ownLayout = (s.item() >= PrintItem::ActivityCalendar && s.item() <= PrintItem::YearCalendar)
+        || gOperationMode == QStringLiteral("查班");
     if (!ownLayout) {
         v.mOutputText += v.mLineEnd;
         ++v.mTableRowCount;
@@ -124,10 +129,13 @@ void Bgjw(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
         return;
     }
 
-    const QString margin = s.Xiangmu == 3 || s.Xiangmu == 10 ? QString(kFullBlank) : HZbjkg(s, v, w);
+    const QString margin = s.item() == PrintItem::SchoolConditions || s.item() == PrintItem::UnifiedLessons
+        ? QString(kFullBlank)
+        : HZbjkg(s, v, w);
     if (!s.TxtFz.isEmpty()) {
         // The footnote as typed: its own line breaks count, its "&" marks stay in the text.
-        const QString footnote = margin + (s.Xiangmu == 3 ? QString() : QString(kFullBlank)) + s.TxtFz;
+        const QString footnote
+            = margin + (s.item() == PrintItem::SchoolConditions ? QString() : QString(kFullBlank)) + s.TxtFz;
         v.mOutputText += footnote + v.mLineEnd;
         v.mTableRowCount += headingLineCount(v, footnote);
     }

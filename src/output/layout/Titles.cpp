@@ -63,7 +63,10 @@ QString courseWords(const PrintWindowState& s, bool allWord)
     return allWord ? QStringLiteral("各科") : QString();
 }
 
-QString withoutBlanks(QString text) { return text.remove(kFullBlank); }
+QString withoutBlanks(QString text)
+{
+    return text.remove(kFullBlank);
+}
 
 void appendCentring(PrintViewState& v, double free)
 {
@@ -82,15 +85,16 @@ SchoolTerm schoolTermOf(const QDate& date)
 
 void Xsbt(const PrintWindowState& s, PrintViewState& v)
 {
-    const int k = s.Xiangmu;
-    const int t = s.Kbzl;
+    const PrintItem k = s.item();
+    const TimetableKind t = s.kind();
     QString title;
-    if (k == 14) {
+    if (k == PrintItem::YearCalendar) {
         title = gRangeStartDate.left(4) + QStringLiteral("年");
     } else {
         const int year = static_cast<int>(platform::Val(gSchoolYearStartDate.left(4)));
         if (gOutputToExcel == 1 && s.OptSzbqj == 0) {
-            title = NumberZeroPadded(4, year).right(2) + QStringLiteral("-") + NumberZeroPadded(4, year + 1).right(2);
+            title = NumberZeroPadded(4, year).right(2) + QStringLiteral("-")
+                + NumberZeroPadded(4, year + 1).right(2);
             v.mTitleIndentCorrection = 1;
         } else {
             title = FullWidthNumberZeroPadded(4, year).right(2) + QStringLiteral("～")
@@ -100,29 +104,39 @@ void Xsbt(const PrintWindowState& s, PrintViewState& v)
         title += QStringLiteral("学年度");
     }
 
-    if (k > 0 || (k == 0 && t >= 3 && t <= 6)) {
-        if (s.OptXzjsfs == 0 && (k == 6 || k == 7 || k == 15 || (k == 0 && t == 4))) {
-            if (t != 1 && !s.ChkQbjs)
+    if (k > PrintItem::Timetables
+        || (k == PrintItem::Timetables && t >= TimetableKind::SubjectOverview
+            && t <= TimetableKind::SchoolOverview)) {
+        if (s.OptXzjsfs == 0
+            && (k == PrintItem::TeacherAssignments || k == PrintItem::RoomUsage
+                || k == PrintItem::TeacherNames
+                || (k == PrintItem::Timetables && t == TimetableKind::TeacherOverview))) {
+            if (t != TimetableKind::Teacher && !s.ChkQbjs)
                 title += QStringLiteral("部分");
-        } else if (k > 0 && k != 4 && k != 5 && k != 6 && k != 8 && k != 9 && k != 15) {
+        } else if (k > PrintItem::Timetables && k != PrintItem::HeadTeachers && k != PrintItem::ClassCourses
+            && k != PrintItem::TeacherAssignments && k != PrintItem::TeachersBySubject
+            && k != PrintItem::TeachersByGrade && k != PrintItem::TeacherNames) {
             // no scope word
-        } else if (k == 0 && t == 5) {
+        } else if (k == PrintItem::Timetables && t == TimetableKind::RoomOverview) {
             if (!s.ChkQbjshi)
                 title += QStringLiteral("部分");
-        } else if (!(k == 8 && s.OptQx)) {
+        } else if (!(k == PrintItem::TeachersBySubject && s.OptQx)) {
             title += scopeWord(s);
         }
-        if ((k == 0 && (t == 3 || (t == 4 && s.OptXzjsfs == 1))) || ((k == 6 || k == 15) && s.OptXzjsfs == 1) || k == 8
-            || k == 9)
-            title += courseWords(s, k != 9);
+        if ((k == PrintItem::Timetables
+                && (t == TimetableKind::SubjectOverview
+                    || (t == TimetableKind::TeacherOverview && s.OptXzjsfs == 1)))
+            || ((k == PrintItem::TeacherAssignments || k == PrintItem::TeacherNames) && s.OptXzjsfs == 1)
+            || k == PrintItem::TeachersBySubject || k == PrintItem::TeachersByGrade)
+            title += courseWords(s, k != PrintItem::TeachersByGrade);
     }
 
-    if (k == 0) {
-        if (t == 0)
+    if (k == PrintItem::Timetables) {
+        if (t == TimetableKind::Class)
             title += QStringLiteral("班级");
-        else if (t == 1 || t == 4)
+        else if (t == TimetableKind::Teacher || t == TimetableKind::TeacherOverview)
             title += QStringLiteral("教师");
-        else if (t == 2 || t == 5)
+        else if (t == TimetableKind::Room || t == TimetableKind::RoomOverview)
             title += QStringLiteral("教室");
 
         if (!s.ChkQz) {
@@ -157,15 +171,15 @@ void Xsbt(const PrintWindowState& s, PrintViewState& v)
 void Xsbtnr(const PrintWindowState& s, PrintViewState& v, PrintWindow& w)
 {
     Xsbt(s, v);
-    static const char16_t* const itemWords[] = { nullptr, u"临时调课表", u"临时代课表", u"全校排课条件", u"班主任和人数表",
-        u"班级课程情况表", u"教师任课情况表", u"教室上课情况表", u"教师表", u"教师表", u"统一课表", nullptr, nullptr,
-        nullptr, u"年历", u"教师及其简称表", u"作息时间表" };
-    const int k = s.Xiangmu;
-    if (k == 0) {
+    static const char16_t* const itemWords[] = { nullptr, u"临时调课表", u"临时代课表", u"全校排课条件",
+        u"班主任和人数表", u"班级课程情况表", u"教师任课情况表", u"教室上课情况表", u"教师表", u"教师表",
+        u"统一课表", nullptr, nullptr, nullptr, u"年历", u"教师及其简称表", u"作息时间表" };
+    const PrintItem k = s.item();
+    if (k == PrintItem::Timetables) {
         v.mAutoTitle += s.ChkGtykjstj ? QStringLiteral("各天有课节数统计表")
             : s.ChkGjyktstj           ? QStringLiteral("各节有课天数统计表")
                                       : QStringLiteral("课表");
-    } else if (k >= 11 && k <= 13) {
+    } else if (k >= PrintItem::SchoolCalendar && k <= PrintItem::TeachingProgress) {
         int term = 1;
         if (!gRangeStartDate.trimmed().isEmpty()) {
             try {
@@ -176,14 +190,16 @@ void Xsbtnr(const PrintWindowState& s, PrintViewState& v, PrintWindow& w)
         }
         static const char16_t* const calendarWords[] = { u"校历", u"行事历", u"教学进度表" };
         v.mAutoTitle += QStringLiteral("第") + FullWidthNumberBlankPadded(1, term) + QStringLiteral("学期")
-            + QString::fromUtf16(calendarWords[k - 11]);
-    } else if (k >= 1 && k <= 16) {
-        v.mAutoTitle += QString::fromUtf16(itemWords[k]);
-    } else if (k == 17) {
-        v.mAutoTitle = gOperationMode == QStringLiteral("代课") ? QStringLiteral("临时代课通知") : gOperationMode;
+            + QString::fromUtf16(calendarWords[static_cast<int>(k) - static_cast<int>(PrintItem::SchoolCalendar)]);
+    } else if (k >= PrintItem::LessonChanges && k <= PrintItem::DailyTimes) {
+        v.mAutoTitle += QString::fromUtf16(itemWords[static_cast<int>(k)]);
+    } else if (k == PrintItem::Notices) {
+        v.mAutoTitle
+            = gOperationMode == QStringLiteral("代课") ? QStringLiteral("临时代课通知") : gOperationMode;
     }
 
-    if (k == 17 && gOperationMode != QStringLiteral("代课") && gOperationMode != QStringLiteral("调课"))
+    if (k == PrintItem::Notices && gOperationMode != QStringLiteral("代课")
+        && gOperationMode != QStringLiteral("调课"))
         w.setTxtBtnr(HXxm(s) + w.examName() + v.mAutoTitle);
     else if (s.OptQdbtnrfs == 0)
         w.setTxtBtnr(HXxm(s) + v.mAutoTitle);
@@ -193,22 +209,28 @@ void Xsbtnr(const PrintWindowState& s, PrintViewState& v, PrintWindow& w)
 
 QString HWjjm(const PrintWindowState& s)
 {
-    const int t = s.Kbzl;
+    const TimetableKind t = s.kind();
     QString words;
-    if (t == 0 || (t == 1 && s.OptXzjsfs == 1))
+    if (t == TimetableKind::Class || (t == TimetableKind::Teacher && s.OptXzjsfs == 1))
         words += scopeWord(s);
-    if (t == 2)
+    if (t == TimetableKind::Room)
         words += s.ChkQbjshi ? QStringLiteral("全部教室") : QStringLiteral("部分教室");
-    if (t == 1 && s.OptXzjsfs == 0)
+    if (t == TimetableKind::Teacher && s.OptXzjsfs == 0)
         words += s.ChkQbjs ? QStringLiteral("全部教师") : QStringLiteral("部分教师");
-    if (t == 1 && s.OptXzjsfs == 1)
+    if (t == TimetableKind::Teacher && s.OptXzjsfs == 1)
         words += courseWords(s, true);
     return withoutBlanks(words);
 }
 
-void BtqkXkzb(PrintViewState& v, int x, double xs) { appendCentring(v, v.mPaperWidthChars / xs - x); }
+void BtqkXkzb(PrintViewState& v, int x, double xs)
+{
+    appendCentring(v, v.mPaperWidthChars / xs - x);
+}
 
-void Btqkjsrb(PrintViewState& v, int x, double xs) { appendCentring(v, v.mTableWidthChars / xs - x); }
+void Btqkjsrb(PrintViewState& v, int x, double xs)
+{
+    appendCentring(v, v.mTableWidthChars / xs - x);
+}
 
 void BtqkXxzb(PrintViewState& v, int x)
 {

@@ -77,7 +77,7 @@ ExtraRowChoice storedExtraRow(int row)
 ExtraRowFrame loadExtraRowFrame(PrintWindowState& state)
 {
     ExtraRowFrame frame;
-    if (state.Xiangmu != 0 || gInterfaceLevel != 1 || gOutputToExcel != 1)
+    if (state.item() != PrintItem::Timetables || gInterfaceLevel != 1 || gOutputToExcel != 1)
         return frame;
     frame.visible = true;
     for (int i = 0; i < 3; ++i) {
@@ -86,7 +86,7 @@ ExtraRowFrame loadExtraRowFrame(PrintWindowState& state)
         state.afterPeriodText[i] = frame.rows[i].content;
     }
     refreshUsed(state);
-    frame.enabled = state.Kbzl == 0 && state.Pl == 0;
+    frame.enabled = state.kind() == TimetableKind::Class && state.Pl == 0;
     return frame;
 }
 

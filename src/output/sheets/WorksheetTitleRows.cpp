@@ -35,7 +35,8 @@ void Erbzbbt(const PrintWindowState& s, const PrintViewState& v)
         platform::FontChange { .name = s.CMDialog1[0].name, .size = s.CMDialog1[0].pointSize });
     sheet.setRowHeight(1, 1, 30.75);
     const bool fontsDiffer = v.mExtraFontName != v.mBodyFontName || v.mExtraFontSize != v.mBodyFontSize;
-    if (s.Kbzl == 6 && (s.ChkBnfjs || s.ChkBnfjshi) && fontsDiffer && v.mTableRowCount >= 2) {
+    if (s.kind() == TimetableKind::SchoolOverview && (s.ChkBnfjs || s.ChkBnfjshi) && fontsDiffer
+        && v.mTableRowCount >= 2) {
         const CellRange cells = s.ChkTh && s.Pl == 1 && v.mTableRowCount >= 6 && v.mExcelColumn >= 2
             ? CellRange(6, 2, v.mTableRowCount, v.mExcelColumn)
             : CellRange::rows(2, v.mTableRowCount);
@@ -47,7 +48,8 @@ void Erbzbbt(const PrintWindowState& s, const PrintViewState& v)
 
 void A1ztzhyhzd(const PrintViewState& v)
 {
-    gExcelSheet->setFont(CellRange::cell(1, 1), { .name = v.mTitleFontName, .size = static_cast<double>(v.mTitleFontSize) });
+    gExcelSheet->setFont(
+        CellRange::cell(1, 1), { .name = v.mTitleFontName, .size = static_cast<double>(v.mTitleFontSize) });
 }
 
 void Fzzbge(const PrintWindowState& s, const PrintViewState& v)

@@ -17,7 +17,10 @@ namespace output {
 
 namespace {
 
-int leadingCode(const QString& item, int width) { return static_cast<int>(platform::Val(item.left(width))); }
+int leadingCode(const QString& item, int width)
+{
+    return static_cast<int>(platform::Val(item.left(width)));
+}
 
 // True when some cell of the long-term layer, day by day and period by period, satisfies the test; the
 // answer falls at the first such cell.
@@ -32,7 +35,8 @@ bool anyLongTermCell(const std::function<bool(int day, int period)>& test)
 
 bool hasGradeClasses(int grade)
 {
-    return grade >= gClassesPerGrade.lbound() && grade <= gClassesPerGrade.ubound() && gClassesPerGrade[grade] > 0;
+    return grade >= gClassesPerGrade.lbound() && grade <= gClassesPerGrade.ubound()
+        && gClassesPerGrade[grade] > 0;
 }
 
 // The items of a list that count as chosen: every item with the "全部" box, else the selected ones.
@@ -137,7 +141,7 @@ QString HBxkcjh(const PrintWindowState& s)
 QString HBxjsjh(const PrintWindowState& s, PrintViewState& v)
 {
     QString list;
-    if (s.Xiangmu == 1 || s.Xiangmu == 2 || s.OptXzjsfs == 0) {
+    if (s.item() == PrintItem::LessonChanges || s.item() == PrintItem::Substitutions || s.OptXzjsfs == 0) {
         for (const QString& item : chosenItems(s.LstJs, bool(s.ChkQbjs))) {
             const int teacher = leadingCode(item, 3);
             if (gTeacherLessonCount[teacher] >= 1 || s.ChkHwkkb)
@@ -147,12 +151,15 @@ QString HBxjsjh(const PrintWindowState& s, PrintViewState& v)
         Csbjxkjsjh(s, v);
         list = v.mClassCourseTeacherCodes;
     }
-    if (s.Xiangmu == 0 && (s.Kbzl == 1 || s.Kbzl == 4) && !s.ChkHwkkb) {
+    if (s.item() == PrintItem::Timetables
+        && (s.kind() == TimetableKind::Teacher || s.kind() == TimetableKind::TeacherOverview)
+        && !s.ChkHwkkb) {
         QString kept;
         for (const QString& code : PackedItems(list, 3)) {
             const int teacher = code.toInt();
-            if (anyLongTermCell(
-                    [&](int day, int period) { return !gTeacherTimetable(1, day, period, teacher).isEmpty(); }))
+            if (anyLongTermCell([&](int day, int period) {
+                    return !gTeacherTimetable(1, day, period, teacher).isEmpty();
+                }))
                 kept += code;
         }
         list = kept;
@@ -173,15 +180,19 @@ QString HBxjshijh(const PrintWindowState& s)
 
 int HBxkbzs(const PrintWindowState& s, PrintViewState& v)
 {
-    const int k = s.Xiangmu;
-    const int t = s.Kbzl;
-    if ((k == 0 && (t == 0 || t == 6)) || k == 4 || k == 5 || k == 9)
+    const PrintItem k = s.item();
+    const TimetableKind t = s.kind();
+    if ((k == PrintItem::Timetables && (t == TimetableKind::Class || t == TimetableKind::SchoolOverview))
+        || k == PrintItem::HeadTeachers || k == PrintItem::ClassCourses || k == PrintItem::TeachersByGrade)
         return static_cast<int>(HBxbjjh(s, v).size()) / 4;
-    if ((k == 0 && (t == 1 || t == 4)) || k == 6 || k == 15)
+    if ((k == PrintItem::Timetables && (t == TimetableKind::Teacher || t == TimetableKind::TeacherOverview))
+        || k == PrintItem::TeacherAssignments || k == PrintItem::TeacherNames)
         return static_cast<int>(HBxjsjh(s, v).size()) / 3;
-    if ((k == 0 && (t == 2 || t == 5)) || k == 7)
+    if ((k == PrintItem::Timetables && (t == TimetableKind::Room || t == TimetableKind::RoomOverview))
+        || k == PrintItem::RoomUsage)
         return static_cast<int>(HBxjshijh(s).size()) / 3;
-    if ((k == 0 && t == 3) || k == 8)
+    if ((k == PrintItem::Timetables && t == TimetableKind::SubjectOverview)
+        || k == PrintItem::TeachersBySubject)
         return static_cast<int>(HBxkcjh(s).size()) / 3;
     return 1;
 }
