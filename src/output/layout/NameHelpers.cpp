@@ -70,7 +70,8 @@ QString HDyctbt(const QString& prefix)
         { u"统一课 数据文件名：", &gConditionsPath },
     };
     QString caption = prefix + platform::TrimHalfWidthRight(gSchoolShortName) + QStringLiteral("  ");
-    if (gPrintRequest >= 1 && gPrintRequest <= 10) {
+    if (gPrintRequest >= static_cast<int>(PrintItem::LessonChanges)
+        && gPrintRequest <= static_cast<int>(PrintItem::UnifiedLessons)) {
         const Source& src = sources[gPrintRequest - 1];
         caption += QString::fromUtf16(src.label) + *src.path;
     }

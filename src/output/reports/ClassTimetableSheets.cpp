@@ -78,10 +78,10 @@ int packedCodeAt(const QString& list, int width, int index)
 
 // The school's short name and a blank; a teacher timetable writes 一, 二 and 三 as 壹, 贰 and 叁 before
 // 中, 小, 初, 高, 职 or 技 and after 第.
-QString headingSchoolPart(int kind)
+QString headingSchoolPart(TimetableKind kind)
 {
     QString school = platform::TrimHalfWidthRight(gSchoolShortName);
-    if (kind == 1) {
+    if (kind == TimetableKind::Teacher) {
         static const QString numerals = QStringLiteral("一二三");
         static const QString formal = QStringLiteral("壹贰叁");
         static const QString levels = QStringLiteral("中小初高职技");
@@ -125,13 +125,13 @@ QString headTeacherName(const PrintWindowState& s, const PrintViewState& v, int 
     return name + (s.ChkBhjm ? QStringLiteral("老师") : QString());
 }
 
-TableHeading headingOfTable(const PrintWindowState& s, const PrintViewState& v, int kind, int table)
+TableHeading headingOfTable(const PrintWindowState& s, const PrintViewState& v, TimetableKind kind, int table)
 {
     TableHeading h;
     const QString school = headingSchoolPart(kind);
     const bool excel = gOutputToExcel == 1;
     switch (kind) {
-    case 0: {
+    case TimetableKind::Class: {
         h.grade = packedCodeAt(v.mSelectedClasses, 4, table) / 100;
         h.cls = packedCodeAt(v.mSelectedClasses, 4, table) % 100;
         h.main = school + HBjm(v, h.grade, h.cls) + QString(kFullBlank);
@@ -140,7 +140,7 @@ TableHeading headingOfTable(const PrintWindowState& s, const PrintViewState& v, 
                 + headTeacherName(s, v, h.grade, h.cls) + QString(kFullBlank);
         break;
     }
-    case 1: {
+    case TimetableKind::Teacher: {
         h.code = packedCodeAt(v.mSelectedTeacherRoomCodes, 3, table);
         const int digits = static_cast<int>(QString::number(gTeacherCount).size());
         QString subject;
@@ -157,7 +157,7 @@ TableHeading headingOfTable(const PrintWindowState& s, const PrintViewState& v, 
             h.second = filledWithBlanks(TeacherCoursesText(h.code).remove(kFullBlank), v.mTeacherNoteWidth);
         break;
     }
-    case 2: {
+    case TimetableKind::Room: {
         h.code = packedCodeAt(v.mSelectedTeacherRoomCodes, 3, table);
         h.main = school;
         const int digits = static_cast<int>(QString::number(gRoomCount).size());
@@ -175,10 +175,10 @@ TableHeading headingOfTable(const PrintWindowState& s, const PrintViewState& v, 
 // The date of the second heading line: "　　月　　日" for blank timetables, else the start date (the range's
 // start with consecutive dates) in full-width form without its year; "启用" after it in tables wider
 // than 6.
-QString secondLineDate(const PrintWindowState& s, const PrintViewState& v, int kind)
+QString secondLineDate(const PrintWindowState& s, const PrintViewState& v, TimetableKind kind)
 {
     QString date = QStringLiteral("　　月　　日");
-    if (kind != 7) {
+    if (kind != TimetableKind::Blank) {
         if (v.mConsecutiveDates == 1) {
             QString start = v.mRangeStartText;
             if (const QDate d = DateFromText(gRangeStartDate); start.isEmpty() && d.isValid())
@@ -193,7 +193,8 @@ QString secondLineDate(const PrintWindowState& s, const PrintViewState& v, int k
 }
 
 // The heading cells of the tables of block row r in row mTableRowCount, which then moves on.
-void headingCellsOnSheet(const PrintWindowState& s, PrintViewState& v, int kind, int r, const QString& date)
+void headingCellsOnSheet(
+    const PrintWindowState& s, PrintViewState& v, TimetableKind kind, int r, const QString& date)
 {
     const int tables = tablesInBlockRow(v);
     platform::Worksheet& sheet = *gExcelSheet;
@@ -205,8 +206,9 @@ void headingCellsOnSheet(const PrintWindowState& s, PrintViewState& v, int kind,
         const TableHeading h = headingOfTable(s, v, kind, (r - 1) * tables + t);
         v.mExcelColumn = (t - 1) * step + 1;
         v.mTableLastColumn = t * step - 1;
-        if (kind == 1 || kind == 2) {
-            sheet.setText(row, v.mExcelColumn, HTh(s, v, kind == 1 ? h.main : QString()));
+        if (kind == TimetableKind::Teacher || kind == TimetableKind::Room) {
+            sheet.setText(
+                row, v.mExcelColumn, HTh(s, v, kind == TimetableKind::Teacher ? h.main : QString()));
             const int n = 3 * v.mAppendHeadOrCode + gPrintTeacherNameWidth;
             int column = 0;
             if (s.Pl == 1) {
@@ -462,15 +464,15 @@ void writeClassListLinesOnSheet(const PrintWindowState& s, PrintViewState& v, in
 
 // The lists under the tables and the footnote of a worksheet block row.
 void classListsAndFootnoteOnSheet(
-    PrintWindowState& s, PrintViewState& v, PrintWindow& w, int tables, int kind)
+    PrintWindowState& s, PrintViewState& v, PrintWindow& w, int tables, TimetableKind kind)
 {
-    if (kind == 0 && v.mAppendTeacherList == 1) {
+    if (kind == TimetableKind::Class && v.mAppendTeacherList == 1) {
         for (int p = 1; p <= std::min(tables, 20); ++p)
             if (v.mTeacherEntryCount[static_cast<std::size_t>(p)] > 0)
                 layOutClassListEntries(s, v, p, false);
         writeClassListLinesOnSheet(s, v, v.mOutsideTeacherRows);
     }
-    if (kind == 0 && gRoomCount > 0 && v.mAppendRoomList == 1) {
+    if (kind == TimetableKind::Class && gRoomCount > 0 && v.mAppendRoomList == 1) {
         for (int p = 1; p <= std::min(tables, 20); ++p)
             if (v.mRoomEntryCount[static_cast<std::size_t>(p)] > 0)
                 layOutClassListEntries(s, v, p, true);
@@ -483,7 +485,7 @@ void classListsAndFootnoteOnSheet(
 void classBlockRowOnSheet(PrintWindowState& s, PrintViewState& v, PrintWindow& w, int r)
 {
     // Rows after periods are chosen: the whole day in the vertical layout only.
-    if (sheetKind(s) == 0 && s.Jhjnr[0] + s.Jhjnr[1] + s.Jhjnr[2] > 0) {
+    if (sheetKind(s) == TimetableKind::Class && s.Jhjnr[0] + s.Jhjnr[1] + s.Jhjnr[2] > 0) {
         if (!s.ChkQt) {
             ShowInfo(
                 QStringLiteral("　　因为有“班级课表节后加”内容，所以在“内容”页“节次”框只能选择“全天”！"));
@@ -589,9 +591,9 @@ void classBlockRowOnSheet(PrintWindowState& s, PrintViewState& v, PrintWindow& w
 
 } // namespace
 
-int sheetKind(const PrintWindowState& s)
+TimetableKind sheetKind(const PrintWindowState& s)
 {
-    return s.kind() == TimetableKind::Merged ? formatKind(TimetableKind::Class) : s.Kbzl;
+    return s.kind() == TimetableKind::Merged ? TimetableKind::Class : s.kind();
 }
 
 std::pair<int, int> classOfTable(const PrintViewState& v, int r, int p)
@@ -602,10 +604,10 @@ std::pair<int, int> classOfTable(const PrintViewState& v, int r, int p)
 
 void Bjbkcjsjshi(const PrintWindowState& s, PrintViewState& v, int nj, int bj, int xq, int jc, int p)
 {
-    const int kind = sheetKind(s);
+    const TimetableKind kind = sheetKind(s);
     ClassCell cell;
     QString raw;
-    if (xq <= gLastWeekday && kind != 7 && jc != 0 && bj != 0 && nj != 0) {
+    if (xq <= gLastWeekday && kind != TimetableKind::Blank && jc != 0 && bj != 0 && nj != 0) {
         raw = StripJoinMarks(gClassTimetable(gTimetableLayer, xq, jc, nj, bj));
         cell = ParseClassCell(raw);
     }
@@ -636,7 +638,7 @@ void Bjbkcjsjshi(const PrintWindowState& s, PrintViewState& v, int nj, int bj, i
     }
     const QStringList rooms = PackedItems(roomCodes, 3);
 
-    if (kind == 0 && p >= 1 && p <= 20) {
+    if (kind == TimetableKind::Class && p >= 1 && p <= 20) {
         const QString course = NumberZeroPadded(3, cell.course);
         bool known = false;
         if (!platform::TrimHalfWidthRight(v.mCellTeacherText).isEmpty()) {
@@ -658,7 +660,7 @@ void Bjbkcjsjshi(const PrintWindowState& s, PrintViewState& v, int nj, int bj, i
 
     if (gRoomCount > 0 && v.mCellShowsRoom == 1) {
         const int width = v.mColumnWidthChars;
-        if (kind == 0) {
+        if (kind == TimetableKind::Class) {
             if (roomSlot)
                 v.mRoomTexts(xq, jc, p) = rooms.isEmpty() ? platform::FullBlanks(width)
                     : rooms.size() == 1                   ? HJshim(v, rooms[0].toInt())
@@ -675,7 +677,7 @@ void Bjbkcjsjshi(const PrintWindowState& s, PrintViewState& v, int nj, int bj, i
 
 void Xsbsfnr(PrintWindowState& s, PrintViewState& v, PrintWindow& w, int r, int bxs)
 {
-    const int kind = sheetKind(s);
+    const TimetableKind kind = sheetKind(s);
     const int tables = tablesInBlockRow(v);
     const int width = v.mTableWidthChars;
     const int gap = v.mTableGapChars;
@@ -701,7 +703,7 @@ void Xsbsfnr(PrintWindowState& s, PrintViewState& v, PrintWindow& w, int r, int 
         // Too long: the school and the table's name here, the rest on a second line. The heading keeps
         // its table's width so that the following headings stay over their tables.
         secondLine = true;
-        const QString shown = kind == 0 ? h.main : h.main + h.second;
+        const QString shown = kind == TimetableKind::Class ? h.main : h.main + h.second;
         line += shown;
         const int rest = width - static_cast<int>(shown.size());
         if (t < tables)
@@ -719,12 +721,12 @@ void Xsbsfnr(PrintWindowState& s, PrintViewState& v, PrintWindow& w, int r, int 
     for (int t = 1; t <= tables; ++t) {
         const TableHeading h = headingOfTable(s, v, kind, (r - 1) * tables + t);
         QString text;
-        if (kind == 0) {
+        if (kind == TimetableKind::Class) {
             if ((h.grade < 1 || h.cls < 1) && tables == 1)
                 text = h.second;
             else
                 text = QStringLiteral("　班主任：") + headTeacherName(s, v, h.grade, h.cls);
-        } else if (kind == 7) {
+        } else if (kind == TimetableKind::Blank) {
             text = platform::FullBlanks(gPrintTeacherNameWidth + 5);
         }
         line += text + platform::FullBlanks(width - 1 - static_cast<int>(text.size() + dateOnSecond.size()));
@@ -778,7 +780,7 @@ void Xsbjzb(PrintWindowState& s, PrintViewState& v, PrintWindow& w, int r)
 {
     resetClassListState(v);
     const int tables = tablesInBlockRow(v);
-    const int kind = sheetKind(s);
+    const TimetableKind kind = sheetKind(s);
 
     if (gOutputToExcel == 1) {
         classBlockRowOnSheet(s, v, w, r);
@@ -832,14 +834,14 @@ void Xsbjzb(PrintWindowState& s, PrintViewState& v, PrintWindow& w, int r)
 
     // The lists under the tables; blank timetables keep their lines empty.
     if (v.mAppendTeacherList == 1) {
-        if (kind == 0)
+        if (kind == TimetableKind::Class)
             for (int p = 1; p <= std::min(tables, 20); ++p)
                 if (v.mTeacherEntryCount[static_cast<std::size_t>(p)] > 0)
                     layOutClassListEntries(s, v, p, false);
         writeClassListLines(s, v, w, v.mOutsideTeacherRows);
     }
     if (gRoomCount > 0 && v.mAppendRoomList == 1) {
-        if (kind == 0)
+        if (kind == TimetableKind::Class)
             for (int p = 1; p <= std::min(tables, 20); ++p)
                 if (v.mRoomEntryCount[static_cast<std::size_t>(p)] > 0)
                     layOutClassListEntries(s, v, p, true);

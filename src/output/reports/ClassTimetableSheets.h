@@ -11,7 +11,7 @@
 namespace output {
 
 // The kind a timetable sheet is built as: the chosen kind, a merged timetable (8) built as a class one.
-int sheetKind(const PrintWindowState& s);
+TimetableKind sheetKind(const PrintWindowState& s);
 
 // The grade and class of table position p (from 1) of block row r: entry (r − 1) × tables per row + p of
 // mSelectedClasses; grade and class 0 past the end of the list.

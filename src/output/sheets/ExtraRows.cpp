@@ -2,6 +2,7 @@
 
 #include "core/Model.h"
 #include "output/state/PrintFormatSettings.h"
+#include "output/state/TableKinds.h"
 #include "platform/Errors.h"
 #include "platform/VbString.h"
 
@@ -31,7 +32,8 @@ bool storeRow(const PrintWindowState& state, int row)
 {
     if (!gUserEventsEnabled)
         return false;
-    printSetting(0, 63 + row) = platform::Code(state.Jhjjc[row], 2) + state.afterPeriodText[row];
+    printSetting(formatKind(TimetableKind::Class), 63 + row)
+        = platform::Code(state.Jhjjc[row], 2) + state.afterPeriodText[row];
     return true;
 }
 
@@ -59,7 +61,7 @@ QStringList extraRowPeriods()
 ExtraRowChoice storedExtraRow(int row)
 {
     checkRow(row);
-    const QString v = printSetting(0, 63 + row);
+    const QString v = printSetting(formatKind(TimetableKind::Class), 63 + row);
     ExtraRowChoice c;
     // A period outside the list (more than the day has, or a negative one) is taken to its nearest end.
     c.period

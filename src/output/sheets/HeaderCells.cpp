@@ -46,17 +46,17 @@ void Btxx(const PrintWindowState& s, const PrintViewState& v)
     const bool bells = gAppendBellSchedule == 1;
     const int m = bells ? 2 : 1;
     const bool across = s.Pl == 1;
-    const int kind = sheetKind(s);
-    const QString rowLabel = kind == 4 ? QStringLiteral("姓名")
-        : kind == 5                    ? QStringLiteral("教室")
-        : kind == 6                    ? QStringLiteral("班级")
-        : v.mConsecutiveDates == 1     ? QStringLiteral("日期")
-                                       : QStringLiteral("星期");
+    const TimetableKind kind = sheetKind(s);
+    const QString rowLabel = kind == TimetableKind::TeacherOverview ? QStringLiteral("姓名")
+        : kind == TimetableKind::RoomOverview                       ? QStringLiteral("教室")
+        : kind == TimetableKind::SchoolOverview                     ? QStringLiteral("班级")
+        : v.mConsecutiveDates == 1                                  ? QStringLiteral("日期")
+                                                                    : QStringLiteral("星期");
     const CellRange down(r, c, r + m, c);
     CellRange range;
     QString text;
     switch (kind) {
-    case 3:
+    case TimetableKind::SubjectOverview:
         if (across) {
             range = CellRange::parse(bells ? QStringLiteral("A3:A5") : QStringLiteral("A3:A4"));
             text = (bells ? QStringLiteral("　　节次") : QStringLiteral("　节次")) + kCrLf + rowLabel;
@@ -66,11 +66,12 @@ void Btxx(const PrintWindowState& s, const PrintViewState& v)
                          : halfBlanks(1) + rowLabel + kCrLf + QStringLiteral("节次");
         }
         break;
-    case 4:
-    case 5:
+    case TimetableKind::TeacherOverview:
+    case TimetableKind::RoomOverview:
         if (across) {
             range = down;
-            const int n = kind == 4 ? gPrintTeacherNameWidth : gPrintRoomNameWidth;
+            const int n
+                = kind == TimetableKind::TeacherOverview ? gPrintTeacherNameWidth : gPrintRoomNameWidth;
             text = (n > 2 ? platform::FullBlanks(n - 2) : QString()) + QStringLiteral("节次") + kCrLf
                 + rowLabel;
         } else {
@@ -79,7 +80,7 @@ void Btxx(const PrintWindowState& s, const PrintViewState& v)
                          : QStringLiteral("　 ") + rowLabel + kCrLf + QStringLiteral("节次");
         }
         break;
-    case 6:
+    case TimetableKind::SchoolOverview:
         if (across) {
             range = down;
             text = platform::FullBlanks(v.mFirstColumnWidth - 2) + QStringLiteral("节次") + kCrLf

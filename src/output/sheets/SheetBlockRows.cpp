@@ -5,8 +5,8 @@
 #include "core/Labels.h"
 #include "core/Messages.h"
 #include "core/Model.h"
-#include "output/reports/ClassTimetableSheets.h"
 #include "output/layout/FirstColumns.h"
+#include "output/reports/ClassTimetableSheets.h"
 #include "output/sheets/HeaderCells.h"
 #include "output/sheets/SheetColumns.h"
 #include "platform/Errors.h"
@@ -21,11 +21,13 @@ namespace output {
 
 int sheetTableFirstColumn(const PrintWindowState& s, const PrintViewState& v, int p)
 {
-    const int step = s.Pl == 1 ? v.mSelectedPeriodCount + 2 : v.mSelectedWeekdayCount + gAppendBellSchedule + 3;
+    const int step
+        = s.Pl == 1 ? v.mSelectedPeriodCount + 2 : v.mSelectedWeekdayCount + gAppendBellSchedule + 3;
     return step * (p - 1) + 1;
 }
 
-void writeSheetTableHeader(const PrintWindowState& s, PrintViewState& v, int p, int bells, const QStringList& periods)
+void writeSheetTableHeader(
+    const PrintWindowState& s, PrintViewState& v, int p, int bells, const QStringList& periods)
 {
     const int first = sheetTableFirstColumn(s, v, p);
     v.mExcelColumn = first;
@@ -40,7 +42,7 @@ void writeSheetTableHeader(const PrintWindowState& s, PrintViewState& v, int p, 
 
 int extraRowsInUse(const PrintWindowState& s)
 {
-    if (sheetKind(s) != 0 || s.Pl != 0)
+    if (sheetKind(s) != TimetableKind::Class || s.Pl != 0)
         return 0;
     return s.Jhjnr[0] + s.Jhjnr[1] + s.Jhjnr[2];
 }
@@ -74,14 +76,15 @@ int extraRowsWritten(const PrintWindowState& s, const PrintViewState& v)
 
 int sheetListRows(const PrintWindowState& s, const PrintViewState& v)
 {
-    const int kind = sheetKind(s);
+    const TimetableKind kind = sheetKind(s);
     int rows = v.mFootnoteLineCount;
-    if (kind == 0) {
+    if (kind == TimetableKind::Class) {
         if (v.mAppendTeacherList == 1)
             rows += v.mOutsideTeacherRows;
         if (gRoomCount > 0 && v.mAppendRoomList == 1)
             rows += v.mOutsideRoomRows;
-    } else if ((kind == 1 || kind == 2) && gUnifiedLessonCount > 0 && v.mUnifiedLessonsOutside == 1) {
+    } else if ((kind == TimetableKind::Teacher || kind == TimetableKind::Room) && gUnifiedLessonCount > 0
+        && v.mUnifiedLessonsOutside == 1) {
         rows += v.mUnifiedLessonRows;
     }
     return rows;
@@ -121,7 +124,10 @@ int SheetBlockGeometry::extraRowsAfter(int p) const
     return static_cast<int>(std::count_if(extraRows.begin(), extraRows.end(), [p](int x) { return x > p; }));
 }
 
-bool SheetBlockGeometry::extraRowAt(int p) const { return extraRows.contains(p); }
+bool SheetBlockGeometry::extraRowAt(int p) const
+{
+    return extraRows.contains(p);
+}
 
 SheetBlockGeometry sheetBlockGeometry(const PrintWindowState& s, const PrintViewState& v, int ph)
 {
@@ -156,7 +162,9 @@ void Jsjshibhplk(const PrintWindowState& s, const PrintViewState& v, int p)
     (void)s;
     platform::Worksheet& sheet = *gExcelSheet;
     const int c = v.mTableFirstColumn;
-    const double first = v.mConsecutiveDates != 0 ? HXzlk(v, 4) : v.mUnifiedLessonsOutside != 0 ? HXzlk(v, 3) : Hxqrqjclk(s, v);
+    const double first = v.mConsecutiveDates != 0 ? HXzlk(v, 4)
+        : v.mUnifiedLessonsOutside != 0           ? HXzlk(v, 3)
+                                                  : Hxqrqjclk(s, v);
     sheet.setColumnWidth(c, c, first);
     if (p > 1 && p <= v.mTablesPerRow && c > 1)
         sheet.setColumnWidth(c - 1, c - 1, HXzlk(v, v.mTableGapChars));
@@ -169,7 +177,7 @@ void Jsjshibsplk(const PrintWindowState& s, const PrintViewState& v, int p)
     platform::Worksheet& sheet = *gExcelSheet;
     const int c = v.mTableFirstColumn;
     const int bells = gAppendBellSchedule;
-    const double k = sheetKind(s) > 0 ? 0.02 : 0;
+    const double k = sheetKind(s) > TimetableKind::Class ? 0.02 : 0;
     if (bells == 1) {
         sheet.setColumnWidth(c, c + 1, HXzlk(v, 1.1 + k));
         sheet.setColumnWidth(c + 2, c + 2, HXzlk(v, v.mCourseTeacherSameLine == 1 ? 6 : 3));
@@ -187,18 +195,22 @@ bool DyExcelYzyb(const PrintWindowState& s, const PrintViewState& v, int zs)
 {
     if (!StartExcel())
         return false;
-    const int kind = sheetKind(s);
+    const TimetableKind kind = sheetKind(s);
     QStringList names;
     for (int i = 1; i <= zs; ++i) {
-        if (kind == 1 || kind == 2) {
-            const int code = static_cast<int>(platform::Val(platform::Mid(v.mSelectedTeacherRoomCodes, 3 * i - 2, 3)));
-            const bool known = kind == 1 ? code >= 0 && code <= gTeacherNames.ubound(2) : code >= 0 && code <= gRoomNames.ubound();
-            names << NumberZeroPadded(3, code) + (known ? (kind == 1 ? gTeacherNames(0, code) : gRoomNames[code]) : QString());
+        if (kind == TimetableKind::Teacher || kind == TimetableKind::Room) {
+            const int code
+                = static_cast<int>(platform::Val(platform::Mid(v.mSelectedTeacherRoomCodes, 3 * i - 2, 3)));
+            const bool known = kind == TimetableKind::Teacher ? code >= 0 && code <= gTeacherNames.ubound(2)
+                                                              : code >= 0 && code <= gRoomNames.ubound();
+            names << NumberZeroPadded(3, code)
+                    + (known ? (kind == TimetableKind::Teacher ? gTeacherNames(0, code) : gRoomNames[code])
+                             : QString());
         } else {
             const int g = static_cast<int>(platform::Val(platform::Mid(v.mSelectedClasses, 4 * i - 3, 2)));
             const int c = static_cast<int>(platform::Val(platform::Mid(v.mSelectedClasses, 4 * i - 1, 2)));
-            const bool known = g >= gClassNames.lbound(1) && g <= gClassNames.ubound(1) && c >= gClassNames.lbound(2)
-                && c <= gClassNames.ubound(2);
+            const bool known = g >= gClassNames.lbound(1) && g <= gClassNames.ubound(1)
+                && c >= gClassNames.lbound(2) && c <= gClassNames.ubound(2);
             names << (known ? platform::Trim(gClassNames(g, c)) : QString());
         }
     }
@@ -212,7 +224,8 @@ bool DyExcelYzyb(const PrintWindowState& s, const PrintViewState& v, int zs)
         gExcelSheet = book.sheetRef(1);
     } catch (const platform::RuntimeError&) {
         EndFailedExcelExport();
-        ShowError(QStringLiteral("　　") + gVersionEditionText + QStringLiteral("无法创建工作簿的工作表，导出没有完成。"));
+        ShowError(QStringLiteral("　　") + gVersionEditionText
+            + QStringLiteral("无法创建工作簿的工作表，导出没有完成。"));
         return false;
     }
     return true;

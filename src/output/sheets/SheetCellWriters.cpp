@@ -153,12 +153,12 @@ int lessonRunAt(const PrintViewState& v, int table, int code, int xq, int jc)
 void Bjbjkjbg(const PrintWindowState& s, PrintViewState& v, int nj, int bj, int xq, int jc)
 {
     QString t = HXxzbyjk(s, v);
-    const int kind = sheetKind(s);
+    const TimetableKind kind = sheetKind(s);
     const bool parts = v.mCellShowsTeacher == 1 || v.mCellShowsRoom == 1;
     if (Hdqzsp(s) == 6 || parts) {
-        if (kind != 0 && kind != 6)
+        if (kind != TimetableKind::Class && kind != TimetableKind::SchoolOverview)
             t = platform::TrimHalfWidth(t);
-        if (kind == 6 && v.mDropBlankInTwoCharNames == 1)
+        if (kind == TimetableKind::SchoolOverview && v.mDropBlankInTwoCharNames == 1)
             t.remove(kFullBlank);
     } else {
         t.remove(kFullBlank);
@@ -219,7 +219,7 @@ void Syfjztzh(const PrintWindowState& s, PrintViewState& v, const QString& a)
     if (a.isEmpty())
         return;
     const int start = (v.mCellLeadLength == 0 ? v.mCellLeadRawLength : v.mCellLeadLength) + 1;
-    const bool body = sheetKind(s) == 3 && v.mCellShowsRoom == 1;
+    const bool body = sheetKind(s) == TimetableKind::SubjectOverview && v.mCellShowsRoom == 1;
     platform::FontChange change;
     if (v.mExtraFontName != v.mBodyFontName)
         change.name = body ? v.mBodyFontName : v.mExtraFontName;
@@ -233,7 +233,7 @@ void Syfjztzh(const PrintWindowState& s, PrintViewState& v, const QString& a)
 void Xgbjlpkdm(const PrintWindowState& s, PrintViewState& v)
 {
     clearLessonRuns(v, 0);
-    const bool extraRows = sheetKind(s) == 0;
+    const bool extraRows = sheetKind(s) == TimetableKind::Class;
     for (int g = gFirstGrade; g <= gLastGrade; ++g)
         for (int c = 1; c <= gClassesPerGrade[g]; ++c)
             for (int d = gFirstWeekday; d <= gLastWeekday; ++d)

@@ -2,8 +2,8 @@
 
 #include "core/Formatting.h"
 #include "core/Model.h"
-#include "output/reports/ClassTimetableSheets.h"
 #include "output/layout/PageGeometry.h"
+#include "output/reports/ClassTimetableSheets.h"
 #include "platform/VbNumbers.h"
 #include "platform/VbString.h"
 #include "platform/Workbook.h"
@@ -73,13 +73,14 @@ private:
 
 int sheetBodyCellLines(const PrintWindowState& s, const PrintViewState& v)
 {
-    const int kind = sheetKind(s);
+    const TimetableKind kind = sheetKind(s);
     const bool across = s.Pl == 1;
     const bool bells = gAppendBellSchedule == 1;
     const bool sameLine = static_cast<bool>(s.ChkTh);
-    if (kind == 1 || kind == 2) {
+    if (kind == TimetableKind::Teacher || kind == TimetableKind::Room) {
         const bool classLine = !sameLine && v.mCellShowsCourse == 1 && v.mCellShowsClass == 1;
-        const bool lastLine = (kind == 1 && v.mCellShowsRoom == 1) || (kind == 2 && v.mCellShowsTeacher == 1);
+        const bool lastLine = (kind == TimetableKind::Teacher && v.mCellShowsRoom == 1)
+            || (kind == TimetableKind::Room && v.mCellShowsTeacher == 1);
         return 1 + ((across ? classLine : bells || classLine) ? 1 : 0) + (lastLine ? 1 : 0);
     }
     const bool teacherLine = v.mCellShowsTeacher == 1 && !sameLine;
@@ -93,7 +94,7 @@ float sheetHeadingFontSize(const PrintWindowState& s, const PrintViewState& v, c
         return body;
     // The heading's length in characters.
     int n = static_cast<int>(platform::TrimHalfWidthRight(gSchoolShortName).size()) + 1;
-    if (g.kind == 0)
+    if (g.kind == TimetableKind::Class)
         n += gPrintClassNameWidth + gPrintTeacherNameWidth + 1 + (s.ChkBhjm ? 2 : 0);
     if (s.ChkFqyrq)
         n += 6;
@@ -101,7 +102,7 @@ float sheetHeadingFontSize(const PrintWindowState& s, const PrintViewState& v, c
     // their text's column to the table's last column.
     const double column = v.mColumnWidthChars + 0.5;
     double width = 0;
-    if (g.kind == 0)
+    if (g.kind == TimetableKind::Class)
         width = g.across ? column * g.periods + 3 : column * g.weekdays + 4;
     else
         width = (g.lastColumn(g.tables) - g.firstColumn(g.tables) + 2 - v.mHeadingTextColumn) * column;
@@ -126,10 +127,13 @@ void Dcsztzh(const PrintWindowState& s, const PrintViewState& v, const SheetBloc
     }
     if (v.mBodyFontSize > 24 && v.mTableFirstColumn >= 1)
         sheet.setFont(CellRange::cell(tableTop, v.mTableFirstColumn), { .size = 24.0 });
-    setSheetRowsFont(tableTop - 1, tableTop - 1, { .size = static_cast<double>(sheetHeadingFontSize(s, v, g)) });
+    setSheetRowsFont(
+        tableTop - 1, tableTop - 1, { .size = static_cast<double>(sheetHeadingFontSize(s, v, g)) });
     // The lists and footnote under the tables (rows after periods stand above tableBottom).
-    const bool classLists = g.kind == 0 && (v.mAppendTeacherList == 1 || v.mAppendRoomList == 1);
-    const bool teacherRoomLists = (g.kind == 1 || g.kind == 2) && (!s.TxtFz.isEmpty() || v.mAppendRoomList == 1);
+    const bool classLists
+        = g.kind == TimetableKind::Class && (v.mAppendTeacherList == 1 || v.mAppendRoomList == 1);
+    const bool teacherRoomLists = (g.kind == TimetableKind::Teacher || g.kind == TimetableKind::Room)
+        && (!s.TxtFz.isEmpty() || v.mAppendRoomList == 1);
     if (classLists || teacherRoomLists)
         setSheetRowsFont(tableBottom + 1, tableBottom + g.listRows, attachedListFont(v));
 }
@@ -212,7 +216,8 @@ void sheetHalfDayLabels(const SheetBlockGeometry& g)
                 cells.clear(ra + 2);
                 cells.put(ra + 1, night);
             }
-            if ((gEveningPeriods == 1 && gAfternoonPeriods == 0) || (gEveningPeriods == 0 && gEveningAsMorning == 1)) {
+            if ((gEveningPeriods == 1 && gAfternoonPeriods == 0)
+                || (gEveningPeriods == 0 && gEveningAsMorning == 1)) {
                 cells.put(g.tableBottom, night);
             } else {
                 if (g.extraRowAt(g.periods) && !cells.holds(g.tableBottom - 1, night))
@@ -225,7 +230,8 @@ void sheetHalfDayLabels(const SheetBlockGeometry& g)
 
 void sheetLeftMargin(const PrintWindowState& s, const PrintViewState& v)
 {
-    gExcelSheet->pageSetup().leftMargin = platform::Val(s.TxtZbj) * static_cast<double>(v.mBodyFontSize) / 26 / 0.035;
+    gExcelSheet->pageSetup().leftMargin
+        = platform::Val(s.TxtZbj) * static_cast<double>(v.mBodyFontSize) / 26 / 0.035;
 }
 
 } // namespace output

@@ -2,6 +2,7 @@
 
 #include "core/Messages.h"
 #include "core/Model.h"
+#include "output/state/TableKinds.h"
 #include "platform/Checked.h"
 #include "platform/Errors.h"
 #include "platform/FieldReader.h"
@@ -263,10 +264,10 @@ QString& printSetting(int kind, int field)
 
 void fillPrintSettingDefaults(int defaultColumnWidth)
 {
-    printSetting(21, 10) = QStringLiteral("1");
-    printSetting(22, 10) = QStringLiteral("5");
-    printSetting(23, 10) = QStringLiteral("5");
-    for (int k = 21; k <= 24; ++k)
+    printSetting(formatKind(PrintItem::SchoolCalendar), 10) = QStringLiteral("1");
+    printSetting(formatKind(PrintItem::ActivityCalendar), 10) = QStringLiteral("5");
+    printSetting(formatKind(PrintItem::TeachingProgress), 10) = QStringLiteral("5");
+    for (int k = formatKind(PrintItem::SchoolCalendar); k <= formatKind(PrintItem::YearCalendar); ++k)
         printSetting(k, 15) = QStringLiteral("1");
 
     for (int k = 0; k < kKinds; ++k) {
@@ -336,10 +337,11 @@ void fillPrintSettingDefaults(int defaultColumnWidth)
         set(66, one);
     }
 
-    printSetting(0, 63) = QStringLiteral("00") + kNoExtraRow;
-    printSetting(0, 64) = afterPeriodStart(gMorningPeriods);
-    printSetting(0, 65) = afterPeriodStart(gPeriodsPerDay);
-    printSetting(8, 1) = QStringLiteral("1");
+    const int classKind = formatKind(TimetableKind::Class);
+    printSetting(classKind, 63) = QStringLiteral("00") + kNoExtraRow;
+    printSetting(classKind, 64) = afterPeriodStart(gMorningPeriods);
+    printSetting(classKind, 65) = afterPeriodStart(gPeriodsPerDay);
+    printSetting(formatKind(TimetableKind::Merged), 1) = QStringLiteral("1");
     gAppendBellSchedule = gHasBellSchedule;
 }
 
@@ -446,7 +448,7 @@ void Jhjmrz()
 {
     const int starts[3] = { 0, gMorningPeriods, gPeriodsPerDay };
     for (int i = 0; i < 3; ++i) {
-        QString& v = printSetting(0, 63 + i);
+        QString& v = printSetting(formatKind(TimetableKind::Class), 63 + i);
         if (platform::Val(v) == 0)
             v = afterPeriodStart(starts[i]);
     }
