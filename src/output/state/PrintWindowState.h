@@ -22,8 +22,7 @@ struct ListSnapshot {
 
     bool isSelected(int i) const
     {
-        return i >= 0 && static_cast<std::size_t>(i) < selected.size()
-            && selected[static_cast<std::size_t>(i)];
+        return i >= 0 && static_cast<std::size_t>(i) < selected.size() && selected[static_cast<std::size_t>(i)];
     }
     int selectedCount() const
     {
@@ -99,23 +98,20 @@ struct PrintWindowState {
     int LstWjzl = 0; // save-file kind
     int CmbKbfbfs = 0; // 0 all tables on one sheet, above 0 one table per sheet or per workbook
 
-    // ---- Choice of the view: periods and weekdays
-    // -------------------------------------------------------------
+    // ---- Choice of the view: periods and weekdays -------------------------------------------------------------
     CheckSnapshot ChkQt = CheckSnapshot(1); // "全天"
     std::array<CheckSnapshot, 3> ChkWb {}; // "上午", "下午", "晚上"
     ListSnapshot LstJc; // periods
     CheckSnapshot ChkQz = CheckSnapshot(1); // "全周"
     ListSnapshot LstXq; // weekdays: entry p is day gFirstWeekday + p
 
-    // ---- Choice of the view: grades, classes, courses, teachers, rooms
-    // ---------------------------------------------
+    // ---- Choice of the view: grades, classes, courses, teachers, rooms ---------------------------------------------
     ListSnapshot LstNj; // 2-digit grade code + name
     ListSnapshot LstBj; // 4-digit grade and class code + name
     ListSnapshot LstKc; // 3-digit course code + name; its current item is used apart from the selection
     ListSnapshot LstJs; // 3-digit teacher code + name
     ListSnapshot LstJshi; // 3-digit room code + name
-    int OptQx = 1, OptFw2 = 0, OptFw3 = 0, OptNj = 0,
-        OptBj = 0; // scope: whole school, 初中, 高中, grades, classes
+    int OptQx = 1, OptFw2 = 0, OptFw3 = 0, OptNj = 0, OptBj = 0; // scope: whole school, 初中, 高中, grades, classes
     int OptXzjsfs = 0; // 0 teachers by code or name, 1 by class and course
     int OptXzjlfs = 0; // how change records are queried, 0 to 8
     // "全部" teachers, rooms, courses
@@ -126,14 +122,14 @@ struct PrintWindowState {
     int OptCq = 1; // 1 "长期", 0 "临时" (Optls)
     QString TxtJskz, TxtKckz; // quick-find boxes of teachers and courses
 
-    // ---- What the cells and the space around the tables show
-    // ------------------------------------------------ class, course, teacher, room in the cells
+    // ---- What the cells and the space around the tables show ------------------------------------------------
+    // class, course, teacher, room in the cells
     CheckSnapshot ChkBnfbj, ChkBnfkc = CheckSnapshot(1), ChkBnfjs, ChkBnfjshi;
     CheckSnapshot ChkTh; // "格内课程教师同行"
     CheckSnapshot ChkBwfjs, ChkBwfjshi, ChkBwftyk; // teachers, rooms, unified lessons listed under a table
     CheckSnapshot ChkFjsjshidm; // head teacher or codes attached
     CheckSnapshot ChkBwzfbfjs; // several captions by item ("附农历", "包含全校所有课程", …)
-    CheckSnapshot ChkBhjm; // "包含级名"
+    CheckSnapshot ChkBhjm; // "包含级名"; for the class course table "附各科每周节数"
     CheckSnapshot ChkLpkhb; // merge consecutive lessons
     CheckSnapshot ChkSclzxmkg; // "删两字姓名中空格"
     CheckSnapshot ChkGtykjstj, ChkGjyktstj; // the two lesson statistics of the overviews
@@ -183,8 +179,7 @@ struct PrintWindowState {
     int OptQyrq = 0; // timetable start date: 0 term start, 1 today, 2 typed
     QString DTPickerQyrq, DTPicker1, DTPicker2; // dates as "yyyy/MM/dd" texts
 
-    // ---- Find and replace
-    // -----------------------------------------------------------------------------------
+    // ---- Find and replace -----------------------------------------------------------------------------------
     std::array<QString, 2> TxtCz {}; // find and replace texts
     CheckSnapshot ChkTsth; // "同时替换"
     CheckSnapshot ChkGs; // "改色"
