@@ -22,6 +22,16 @@ struct MergeCell {
     int extraCells = 0;
 };
 
+// One slot of a class's row in the class course table: the course text, the teacher text (teacher field
+// and, in the all-courses layouts, the count pieces) and the room text, with the code of the slot's course
+// (0 for an unused row or a unified lesson without a course). Callers find a course's slot by this code.
+struct CourseSlot {
+    QString course;
+    QString teacher;
+    QString room;
+    int courseCode = 0;
+};
+
 struct PrintViewState {
     // ---- Output --------------------------------------------------------------------------------------------
     QString mOutputText; // the text of the tables being built, shown in the preview at the end
@@ -140,7 +150,10 @@ struct PrintViewState {
     int mOutsideTeacherRows = 0, mOutsideRoomRows = 0; // rows the attached lists take
     int mAfterPeriodRows = 0; // rows after periods
     int mUnifiedLessonRows = 0; // rows added for unified lessons
-    int mMaxUnifiedLessonsPerClass = 0;
+    // Unified-lesson sizing: the unified-lesson slots a class row reserves and the largest number of
+    // day-period entries of one unified lesson; the sizing passes only raise them, their callers reset them.
+    int mUnifiedLessonSlots = 0;
+    int mMaxUnifiedPeriods = 0;
     int mTeacherListColumns = 0, mRoomListColumns = 0, mTeacherListGap = 0, mRoomListGap = 0;
     int mTeacherNoteWidth = 0; // width of what a teacher teaches in a teacher table's heading
 
@@ -152,6 +165,10 @@ struct PrintViewState {
     platform::VbArray<QString, 3> mRoomCourseTable { { 0, 30 }, { 0, 40 }, { 0, 3 } };
     float mCellWidth = 0; // a teacher cell of the teachers-by-subject and teachers-by-grade tables
     int mSelectedRoomsSeen = 0; // room usage table: selected rooms met so far (Jshisksj)
+
+    // ---- Class course table --------------------------------------------------------------------------
+    // The slots of each class (grade, class), slot j at index j - 1; emptied by the builder at every build.
+    std::map<std::pair<int, int>, std::vector<CourseSlot>> mRowContent;
 
     // ---- Footnote ------------------------------------------------------------------------------------------
     QStringList mFootnoteLines; // the footnote's lines in order, as many as it needs (Jsfz)
