@@ -2,9 +2,9 @@
 
 #include "core/Formatting.h"
 #include "core/Model.h"
+#include "output/sheets/FootnoteRows.h"
 #include "output/layout/PageGeometry.h"
 #include "output/layout/Titles.h"
-#include "output/sheets/FootnoteRows.h"
 #include "platform/Clock.h"
 #include "platform/Errors.h"
 #include "platform/Settings.h"
@@ -58,7 +58,9 @@ QString calendarTableTitle(const PrintWindowState& s)
         year = FullWidthNumberZeroPadded(2, from) + QStringLiteral("～") + FullWidthNumberZeroPadded(2, to)
             + QStringLiteral("学年度第") + FullWidthNumberZeroPadded(1, term.term);
     static const char16_t* const calendarWords[] = { u"校历", u"行事历", u"进度表" };
-    return gSchoolFullName + year + QStringLiteral("学期") + QString::fromUtf16(calendarWords[static_cast<int>(k) - static_cast<int>(PrintItem::SchoolCalendar)]);
+    return gSchoolFullName + year + QStringLiteral("学期")
+        + QString::fromUtf16(
+            calendarWords[static_cast<int>(k) - static_cast<int>(PrintItem::SchoolCalendar)]);
 }
 
 QString footerStampLine(const QDate& today)
@@ -70,8 +72,7 @@ QString footerStampLine(const QDate& today)
 QString footerLinkLine()
 {
     const QString address = platform::getSetting(QStringLiteral("u")).trimmed();
-    return address.isEmpty() ? QStringLiteral("欢迎使用Kelvora排课软件")
-                             : QStringLiteral("Kelvora网址：") + address;
+    return address.isEmpty() ? QStringLiteral("欢迎使用Kelvora排课软件") : QStringLiteral("Kelvora网址：") + address;
 }
 
 void Bgkt(PrintWindowState& s, PrintViewState& v, PrintWindow& w)

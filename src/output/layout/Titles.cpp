@@ -63,10 +63,7 @@ QString courseWords(const PrintWindowState& s, bool allWord)
     return allWord ? QStringLiteral("各科") : QString();
 }
 
-QString withoutBlanks(QString text)
-{
-    return text.remove(kFullBlank);
-}
+QString withoutBlanks(QString text) { return text.remove(kFullBlank); }
 
 void appendCentring(PrintViewState& v, double free)
 {
@@ -93,8 +90,7 @@ void Xsbt(const PrintWindowState& s, PrintViewState& v)
     } else {
         const int year = static_cast<int>(platform::Val(gSchoolYearStartDate.left(4)));
         if (gOutputToExcel == 1 && s.OptSzbqj == 0) {
-            title = NumberZeroPadded(4, year).right(2) + QStringLiteral("-")
-                + NumberZeroPadded(4, year + 1).right(2);
+            title = NumberZeroPadded(4, year).right(2) + QStringLiteral("-") + NumberZeroPadded(4, year + 1).right(2);
             v.mTitleIndentCorrection = 1;
         } else {
             title = FullWidthNumberZeroPadded(4, year).right(2) + QStringLiteral("～")
@@ -171,9 +167,9 @@ void Xsbt(const PrintWindowState& s, PrintViewState& v)
 void Xsbtnr(const PrintWindowState& s, PrintViewState& v, PrintWindow& w)
 {
     Xsbt(s, v);
-    static const char16_t* const itemWords[] = { nullptr, u"临时调课表", u"临时代课表", u"全校排课条件",
-        u"班主任和人数表", u"班级课程情况表", u"教师任课情况表", u"教室上课情况表", u"教师表", u"教师表",
-        u"统一课表", nullptr, nullptr, nullptr, u"年历", u"教师及其简称表", u"作息时间表" };
+    static const char16_t* const itemWords[] = { nullptr, u"临时调课表", u"临时代课表", u"全校排课条件", u"班主任和人数表",
+        u"班级课程情况表", u"教师任课情况表", u"教室上课情况表", u"教师表", u"教师表", u"统一课表", nullptr, nullptr,
+        nullptr, u"年历", u"教师及其简称表", u"作息时间表" };
     const PrintItem k = s.item();
     if (k == PrintItem::Timetables) {
         v.mAutoTitle += s.ChkGtykjstj ? QStringLiteral("各天有课节数统计表")
@@ -190,12 +186,12 @@ void Xsbtnr(const PrintWindowState& s, PrintViewState& v, PrintWindow& w)
         }
         static const char16_t* const calendarWords[] = { u"校历", u"行事历", u"教学进度表" };
         v.mAutoTitle += QStringLiteral("第") + FullWidthNumberBlankPadded(1, term) + QStringLiteral("学期")
-            + QString::fromUtf16(calendarWords[static_cast<int>(k) - static_cast<int>(PrintItem::SchoolCalendar)]);
+            + QString::fromUtf16(
+                calendarWords[static_cast<int>(k) - static_cast<int>(PrintItem::SchoolCalendar)]);
     } else if (k >= PrintItem::LessonChanges && k <= PrintItem::DailyTimes) {
         v.mAutoTitle += QString::fromUtf16(itemWords[static_cast<int>(k)]);
     } else if (k == PrintItem::Notices) {
-        v.mAutoTitle
-            = gOperationMode == QStringLiteral("代课") ? QStringLiteral("临时代课通知") : gOperationMode;
+        v.mAutoTitle = gOperationMode == QStringLiteral("代课") ? QStringLiteral("临时代课通知") : gOperationMode;
     }
 
     if (k == PrintItem::Notices && gOperationMode != QStringLiteral("代课")
@@ -222,15 +218,9 @@ QString HWjjm(const PrintWindowState& s)
     return withoutBlanks(words);
 }
 
-void BtqkXkzb(PrintViewState& v, int x, double xs)
-{
-    appendCentring(v, v.mPaperWidthChars / xs - x);
-}
+void BtqkXkzb(PrintViewState& v, int x, double xs) { appendCentring(v, v.mPaperWidthChars / xs - x); }
 
-void Btqkjsrb(PrintViewState& v, int x, double xs)
-{
-    appendCentring(v, v.mTableWidthChars / xs - x);
-}
+void Btqkjsrb(PrintViewState& v, int x, double xs) { appendCentring(v, v.mTableWidthChars / xs - x); }
 
 void BtqkXxzb(PrintViewState& v, int x)
 {
