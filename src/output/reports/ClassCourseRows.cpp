@@ -197,7 +197,7 @@ QString noTeacherField(const PrintViewState& v)
 
 QString weeklyPiece(int count)
 {
-    return NumberBlankPadded(2, count);
+    return NumberBlankPadded(kWeeklyPieceWidth, count);
 }
 
 QString makeUpPiece(int count)
@@ -232,9 +232,9 @@ void Jsbjkcqknr(const PrintWindowState& s, PrintViewState& v, int nj, int bj)
             if (makeUpApart && (makeUp > 0 || (allCourses && !joint)))
                 part += makeUpPiece(makeUp);
         }
-        if (!joint) {
+        if (!joint && v.mAppendTeacherList == 1) {
             const int fill = HLk(s, v) + (allCourses ? 5 : 3) - gPrintTeacherNameWidth;
-            if (v.mAppendTeacherList == 1 && fill > 0)
+            if (fill > 0)
                 slot.course += FullBlanks(fill);
         }
     }
@@ -323,7 +323,9 @@ void Xsjsjs(const PrintWindowState& s, PrintViewState& v, int nj, int bj, int j)
         write(TrimHalfWidthRight(t));
         return;
     }
-    const bool shortText = length <= 3 && !(length == 3 && n == 1);
+    // A text of at most the weekly piece and one character has no teacher field, unless it is a
+    // one-character field (the digit 2 of joint teaching) followed by the weekly piece.
+    const bool shortText = length <= kWeeklyPieceWidth + 1 && !(length == kWeeklyPieceWidth + 1 && n == 1);
     if (shortText) {
         // No teacher field: the placeholder, then the counts from the text's start.
         write(noTeacherField(v));
@@ -331,7 +333,7 @@ void Xsjsjs(const PrintWindowState& s, PrintViewState& v, int nj, int bj, int j)
         if (!makeUpApart) {
             write(t);
         } else {
-            write(TrimHalfWidthLeft(Left(t, 2)));
+            write(TrimHalfWidthLeft(Left(t, kWeeklyPieceWidth)));
             if (const auto makeUp = bracketed(t))
                 gExcelSheet->setText(row, column + 1, TrimHalfWidthLeft(*makeUp));
         }
@@ -340,13 +342,13 @@ void Xsjsjs(const PrintWindowState& s, PrintViewState& v, int nj, int bj, int j)
     }
     const int field = codes ? k + n : n;
     if (!makeUpApart) {
-        write(TrimHalfWidthRight(codes ? Left(t, field) : Left(t, length - 2)));
+        write(TrimHalfWidthRight(codes ? Left(t, field) : Left(t, length - kWeeklyPieceWidth)));
         ++column;
-        write(TrimHalfWidthLeft(codes ? Mid(t, field + 1) : Right(t, 2)));
+        write(TrimHalfWidthLeft(codes ? Mid(t, field + 1) : Right(t, kWeeklyPieceWidth)));
     } else {
         write(Left(t, field));
         ++column;
-        write(TrimHalfWidthLeft(Mid(t, field + 1, 2)));
+        write(TrimHalfWidthLeft(Mid(t, field + 1, kWeeklyPieceWidth)));
         ++column;
         if (const auto makeUp = bracketed(t))
             write(TrimHalfWidthLeft(*makeUp));

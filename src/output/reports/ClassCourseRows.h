@@ -24,6 +24,7 @@ QString teacherCodePiece(int teacher);
 // The teacher field of a row without a teacher: k half-width blanks with codes, then N "　".
 QString noTeacherField(const PrintViewState& v);
 // The weekly piece: the count right-aligned in 2 characters (" 5").
+inline constexpr int kWeeklyPieceWidth = 2;
 QString weeklyPiece(int count);
 // The make-up piece: "(", the count right-aligned in 1 character (2 when gMaxCourseMakeUpLessons is above
 // 9), ")".
