@@ -3,9 +3,9 @@
 #include "output/reports/ClassTimetableSheets.h"
 
 #include "core/CellCoding.h"
+#include "output/TimetableSheetFixture.h"
 #include "output/layout/NameHelpers.h"
 #include "output/sheets/FootnoteRows.h"
-#include "output/TimetableSheetFixture.h"
 #include "platform/VbString.h"
 #include "support/GoldenText.h"
 

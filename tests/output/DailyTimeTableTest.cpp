@@ -3,8 +3,8 @@
 // paper narrower than the table, and the worksheet with its merged half-day labels and borders.
 #include "output/reports/DailyTimeTable.h"
 #include "core/Model.h"
-#include "output/reports/BellTimes.h"
 #include "output/TimetableSheetFixture.h"
+#include "output/reports/BellTimes.h"
 #include "platform/Workbook.h"
 
 using namespace output;

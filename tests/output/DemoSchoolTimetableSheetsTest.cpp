@@ -5,8 +5,8 @@
 
 #include "core/Formatting.h"
 #include "core/Model.h"
-#include "output/reports/ClassTimetableSheets.h"
 #include "output/layout/FirstColumns.h"
+#include "output/reports/ClassTimetableSheets.h"
 #include "output/reports/SubjectOverview.h"
 #include "output/reports/TeacherRoomTimetableSheets.h"
 #include "platform/TextGrid.h"

@@ -4,8 +4,8 @@
 
 #include "core/Labels.h"
 #include "core/Model.h"
-#include "output/layout/NameHelpers.h"
 #include "output/TimetableSheetFixture.h"
+#include "output/layout/NameHelpers.h"
 #include "platform/VbString.h"
 #include "platform/Workbook.h"
 

@@ -4,8 +4,8 @@
 #include "output/reports/TeachersByGradeTable.h"
 
 #include "core/Model.h"
-#include "output/layout/NameHelpers.h"
 #include "output/TimetableSheetFixture.h"
+#include "output/layout/NameHelpers.h"
 #include "platform/Workbook.h"
 
 using namespace output;

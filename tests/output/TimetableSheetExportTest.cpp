@@ -4,13 +4,13 @@
 #include "core/CellCoding.h"
 #include "core/ExcelHelpers.h"
 #include "core/Model.h"
+#include "output/TimetableSheetFixture.h"
 #include "output/reports/ClassTimetableSheets.h"
+#include "output/reports/TeacherRoomTimetableSheets.h"
 #include "output/sheets/FootnoteRows.h"
 #include "output/sheets/SheetBlockRows.h"
 #include "output/sheets/SheetCellWriters.h"
 #include "output/sheets/SheetColumns.h"
-#include "output/reports/TeacherRoomTimetableSheets.h"
-#include "output/TimetableSheetFixture.h"
 #include "platform/Workbook.h"
 
 #include <QTemporaryDir>

@@ -3,10 +3,10 @@
 #include "output/reports/ClassTimetableSheets.h"
 #include "output/reports/TeacherRoomTimetableSheets.h"
 
-#include "output/layout/FirstColumns.h"
-#include "output/sheets/FootnoteRows.h"
-#include "output/layout/TimetableFrame.h"
 #include "output/TimetableSheetFixture.h"
+#include "output/layout/FirstColumns.h"
+#include "output/layout/TimetableFrame.h"
+#include "output/sheets/FootnoteRows.h"
 #include "platform/TextGrid.h"
 #include "platform/VbString.h"
 #include "support/GoldenText.h"

@@ -3,9 +3,9 @@
 #include "core/Labels.h"
 #include "core/Model.h"
 #include "output/layout/FirstColumns.h"
-#include "output/sheets/HeaderCells.h"
 #include "output/layout/PageGeometry.h"
 #include "output/layout/TimetableFrame.h"
+#include "output/sheets/HeaderCells.h"
 #include "platform/VbString.h"
 
 using namespace Module1;

@@ -2,9 +2,9 @@
 
 #include "core/Formatting.h"
 #include "core/Model.h"
-#include "output/sheets/FootnoteRows.h"
 #include "output/layout/PageGeometry.h"
 #include "output/layout/Titles.h"
+#include "output/sheets/FootnoteRows.h"
 #include "platform/Clock.h"
 #include "platform/Errors.h"
 #include "platform/Settings.h"

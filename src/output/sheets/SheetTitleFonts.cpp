@@ -2,8 +2,8 @@
 
 #include "core/Formatting.h"
 #include "core/Model.h"
-#include "output/reports/ClassTimetableSheets.h"
 #include "output/layout/PageGeometry.h"
+#include "output/reports/ClassTimetableSheets.h"
 #include "platform/VbNumbers.h"
 #include "platform/VbString.h"
 #include "platform/Workbook.h"

@@ -3,10 +3,10 @@
 // title and heading fonts of the first block row (the heading shrunk to its table when asked), the
 // fonts of the lists under the tables, the row heights of every block row, the half-day labels down the
 // first column of vertical tables where rows after periods move them, and the page's left margin.
+#include "output/sheets/SheetBlockRows.h"
 #include "output/state/PrintViewState.h"
 #include "output/state/PrintWindow.h"
 #include "output/state/PrintWindowState.h"
-#include "output/sheets/SheetBlockRows.h"
 
 namespace output {
 
