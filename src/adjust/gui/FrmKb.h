@@ -1,8 +1,9 @@
 #pragma once
 // The scheduling window "排课调课": the class, teacher and room timetables of the open scheduling file, the
-// boxes of classes, courses, teachers and rooms, and the commands that schedule, adjust and save. Its state
-// lives in the run's scheduling session (adjust::kbSession), so that it survives the window's unload; the
-// timetable store keeps the teacher and room timetables in step through this window as its view.
+// boxes of classes, courses, teachers and rooms, and the commands that schedule, adjust and save. The frame
+// holds the parts (grid area, boxes band, command set, clearing commands) and the handlers that span them.
+// Its state lives in the run's scheduling session (adjust::kbSession), so that it survives the window's
+// unload; the timetable store keeps the teacher and room timetables in step through this window as its view.
 #include "adjust/KbLayout.h"
 #include "adjust/KbTeacherCells.h"
 #include "adjust/gui/FrmKb_band.h"
@@ -63,10 +64,10 @@ public:
     schedule::TimetableStore& store() { return m_store; }
 
     // ---- Its parts
-    // --------------------------------------------------------------------------------------------- Each part
+    // ------------------------------------------------------------------------------------------ Each part
     // owns its controls and keeps its procedures; the timetable store and the scheduler reach them through
     // the interfaces of schedule::TimetableView. A new part is a class beside these (FrmKb_<part>.h and .cpp)
-    // held by the frame and built in the frame's constructor.
+    // held by the frame and built in buildControls.
     KbGridArea& grids() const override { return *m_grids; }
     KbBoxesBand& boxes() const override { return *m_boxes; }
     KbCommandSet& commands() const { return *m_commands; }
@@ -75,8 +76,7 @@ public:
     schedule::HintView& hints() const override { return *m_boxes; }
     schedule::WindowCalls& windowCalls() const override { return const_cast<FrmKb&>(*this); }
 
-    // ---- Events
-    // ----------------------------------------------------------------------------------------------
+    // ---- Events -------------------------------------------------------------------------------------------
     void Form_Load();
     void MnuBc_Click(); // save the timetable
     void MnuBcbfkb_Click(); // a backup copy beside the timetable file
@@ -125,8 +125,7 @@ public:
     // The loading step of a class selected in the class box: grade and class of the first selected item.
     bool selectedClass(int& grade, int& cls) const;
 
-    // ---- The boxes: teacher, room, course and class choices; guided placing; swap state and undo
-    // -------------
+    // ---- The boxes: teacher, room, course and class choices; guided placing; swap state and undo ----------
     void OptDm_Click(); // teachers in code order
     void OptXm_Click(); // teachers in name (pinyin) order
     void TxtJskz_Change(); // the teacher quick find
@@ -156,8 +155,7 @@ public:
     void Lsxgtzjsz() override;
     void showPrintExportWindow(const QString& caption) override;
 
-    // ---- windows::UnsavedChanges
-    // -------------------------------------------------------------------------------
+    // ---- windows::UnsavedChanges --------------------------------------------------------------------------
     bool hasUnsavedChanges() const override;
     bool saveUnsavedChanges() override;
     void discardUnsavedChanges() override;
@@ -166,7 +164,7 @@ public:
     // returned (commands that rebuild every view from the saved timetable file).
     void reloadLater();
 
-    // ---- The lessons a run left for the user to move (FrmKb_conflicts.cpp) -------------------------------
+    // ---- The lessons a run left for the user to move (FrmKb_conflicts.cpp) --------------------------------
     // After a run handed its conflicts over: the class holding them chosen in the class box and shown with
     // its teachers, the grids in front, the state "调课" with the exit face of button 14, the lessons to
     // move marked and the first of them the class grid's current cell.
@@ -179,7 +177,7 @@ public:
     // Unloads the window and enters it again, then runs `then` on the window entered.
     void reloadThen(std::function<void(FrmKb&)> then);
 
-    // ---- Several timetables at once and common busy or free periods (FrmKb_multi.cpp) --------------------
+    // ---- Several timetables at once and common busy or free periods (FrmKb_multi.cpp) ---------------------
     void connectMultiEntries(); // their menu entries and drop-down entries
     void MnuDb_Click(); // several classes
     void MnuDs_Click(); // several teachers
@@ -197,7 +195,7 @@ public:
     // The seven checks of the whole timetable that the last finished class runs, installed for this window
     // whatever finishes the class (a run of the scheduler, a swap, an undo).
     void installConsistencyChecks();
-    // ---- Grid titles and single timetables in other windows (FrmKb_multi.cpp, FrmKb_classview.cpp) -------
+    // ---- Grid titles and single timetables in other windows (FrmKb_multi.cpp, FrmKb_classview.cpp) --------
     // A click on grid title `index`: the state switched to a viewing state where it may be, and the class,
     // teacher or room of the grid opened in the floating timetable window.
     void lbl_Click(int index);

@@ -84,8 +84,7 @@ public:
     QString HKcm() const; // the course name of the current item, as wide as the longest course name
     static int HKcxh(int nj, int bj, int kch); // the first class-data row of the class with course kch
 
-    // ---- Box readers: 0 (or "") when nothing is selected
-    // -------------------------------------------------------
+    // ---- Box readers: 0 (or "") when nothing is selected --------------------------------------------------
     int HNj() const; // grade of the first selected class
     int HBj() const; // its class number
     void Bjksnjbj(int j, int& nj, int& bj) const; // grade and class of class-box item j

@@ -204,7 +204,7 @@ void FrmKb::TxtJskz_Change()
 
 void FrmKb::LstJs_MouseDown(Qt::MouseButton button)
 {
-    grids().hintPage()->hide();
+    grids().lblPqts()->hide();
     const QString r = gRoomCount > 0 ? QStringLiteral("（教室）") : QString();
     boxes().Xsts(QStringLiteral("　　在教师") + r + QStringLiteral("课表表头上左键单击或在教师") + r
         + QStringLiteral("框左键选择某教师") + r + QStringLiteral("再右键单击则显示教师") + r
@@ -342,7 +342,7 @@ void FrmKb::Jskazj()
 
 void FrmKb::LstJshi_MouseDown(Qt::MouseButton button)
 {
-    grids().hintPage()->hide();
+    grids().lblPqts()->hide();
     boxes().Xsts(QStringLiteral("　　在教师（教室）课表表头上左键单击或在教师（教室）框左键选择某教师（教室）"
                                 "再右键单击则显示教师（教室）详细课表。")
         + platform::kCrLf + QStringLiteral("　　在班级课表表头上左键单击则显示班级详细课表。"));

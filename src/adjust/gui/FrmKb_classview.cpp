@@ -185,13 +185,13 @@ void FrmKb::connectSingleViewEntries()
 {
     // The floating timetable window shows one teacher or room; without it the entries stay disabled.
     if (check::floatingWindow().show) {
-        commands().mHandlers.insert(QStringLiteral("MnuCs"), [this] { MnuCs_Click(); });
-        commands().mHandlers.insert(QStringLiteral("MnuCshi"), [this] { MnuCshi_Click(); });
+        commands().setCommand(QStringLiteral("MnuCs"), [this] { MnuCs_Click(); });
+        commands().setCommand(QStringLiteral("MnuCshi"), [this] { MnuCshi_Click(); });
     }
     // "检查课表..." opens the checking window when it is part of the program; the unified-lesson table waits
     // for the print window in the same way.
     if (check::checkingWindow().open)
-        commands().mHandlers.insert(QStringLiteral("MnuJc"), [this] { MnuJc_Click(); });
+        commands().setCommand(QStringLiteral("MnuJc"), [this] { MnuJc_Click(); });
 }
 
 void FrmKb::MnuCs_Click()

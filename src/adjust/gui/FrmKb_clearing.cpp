@@ -105,23 +105,23 @@ int wholeDayPeriodsForDeletion()
 
 void KbClearingCommands::connectClearingEntries()
 {
-    w.commands().mHandlers.insert(QStringLiteral("MnuScbjkb"), [this] { MnuScbjkb_Click(); });
-    w.commands().mHandlers.insert(QStringLiteral("MnuScbjMtkb"), [this] { DeleteDayOfSelectedClasses(); });
-    w.commands().mHandlers.insert(QStringLiteral("MnuScbjkbkc"), [this] { MnuScbjkbkc_Click(); });
-    w.commands().mHandlers.insert(QStringLiteral("MnuScbjkbjs"), [this] { DeleteTeacherOrRoomLessons(); });
-    w.commands().mHandlers.insert(QStringLiteral("MnuScbjkbjshi"), [this] { DeleteTeacherOrRoomLessons(); });
-    w.commands().mHandlers.insert(QStringLiteral("MnuScbjkbyjk"), [this] { MnuScbjkbyjk_Click(); });
-    w.commands().mHandlers.insert(QStringLiteral("MnuScbjkbsywsdk"), [this] { MnuScbjkbsywsdk_Click(); });
-    w.commands().mHandlers.insert(QStringLiteral("MnuQcqxkb"), [this] { MnuQcqxkb_Click(); });
-    w.commands().mHandlers.insert(QStringLiteral("MnuQcqxkbkc"), [this] { MnuQcqxkbkc_Click(); });
-    w.commands().mHandlers.insert(QStringLiteral("MnuQcqxkbjs"), [this] { MnuQcqxkbjs_Click(); });
-    w.commands().mHandlers.insert(QStringLiteral("MnuQcqxkbjshi"), [this] { MnuQcqxkbjs_Click(); });
-    w.commands().mHandlers.insert(QStringLiteral("MnuQcqxkbsywsdk"), [this] { MnuQcqxkbsywsdk_Click(); });
+    w.commands().setCommand(QStringLiteral("MnuScbjkb"), [this] { MnuScbjkb_Click(); });
+    w.commands().setCommand(QStringLiteral("MnuScbjMtkb"), [this] { DeleteDayOfSelectedClasses(); });
+    w.commands().setCommand(QStringLiteral("MnuScbjkbkc"), [this] { MnuScbjkbkc_Click(); });
+    w.commands().setCommand(QStringLiteral("MnuScbjkbjs"), [this] { DeleteTeacherOrRoomLessons(); });
+    w.commands().setCommand(QStringLiteral("MnuScbjkbjshi"), [this] { DeleteTeacherOrRoomLessons(); });
+    w.commands().setCommand(QStringLiteral("MnuScbjkbyjk"), [this] { MnuScbjkbyjk_Click(); });
+    w.commands().setCommand(QStringLiteral("MnuScbjkbsywsdk"), [this] { MnuScbjkbsywsdk_Click(); });
+    w.commands().setCommand(QStringLiteral("MnuQcqxkb"), [this] { MnuQcqxkb_Click(); });
+    w.commands().setCommand(QStringLiteral("MnuQcqxkbkc"), [this] { MnuQcqxkbkc_Click(); });
+    w.commands().setCommand(QStringLiteral("MnuQcqxkbjs"), [this] { MnuQcqxkbjs_Click(); });
+    w.commands().setCommand(QStringLiteral("MnuQcqxkbjshi"), [this] { MnuQcqxkbjs_Click(); });
+    w.commands().setCommand(QStringLiteral("MnuQcqxkbsywsdk"), [this] { MnuQcqxkbsywsdk_Click(); });
     for (const char* name : { "MnuSdbbbxk", "MnuSdbjkb", "MnuSdkckb", "MnuSdjskb", "MnuSdjshikb", "MnuSdbbzk",
              "MnuSdbbbk", "MnuSdbbzxx", "MnuJsbbbxk", "MnuJsbjkb", "MnuJskckb", "MnuJsjskb", "MnuJsjshikb",
              "MnuJsbbzk", "MnuJsbbbk", "MnuJsbbzxx" }) {
         const QString entry = QString::fromLatin1(name);
-        w.commands().mHandlers.insert(entry, [this, entry] { runLockCommand(entry); });
+        w.commands().setCommand(entry, [this, entry] { runLockCommand(entry); });
     }
 }
 

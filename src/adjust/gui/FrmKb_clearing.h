@@ -40,7 +40,7 @@ public:
 
     // ---- Its controls (created, placed and connected here) ------------------------------------------------
 
-    // ---- Deleting, clearing, locking and unlocking lessons (FrmKb_clearing.cpp) --------------------------
+    // ---- Deleting, clearing, locking and unlocking lessons (FrmKb_clearing.cpp) ---------------------------
     void connectClearingEntries(); // their menu entries and drop-down entries
     void Csbxbjjh(); // the selected classes into mSelectedClass*
     void Bfbjkb(); // the undo copy of every class's timetable

@@ -85,7 +85,7 @@ void FrmKb::showConflictsToMove()
     if (s.mConflictCells.size() < 4 || g < 1 || c < 1 || gOperationMode != u"调课")
         return;
     // The hint page of the load gives way to the grids.
-    grids().hintPage()->hide();
+    grids().lblPqts()->hide();
     boxes().fraKc()->show();
     boxes().fraJs()->show();
     if (gRoomCount > 0)

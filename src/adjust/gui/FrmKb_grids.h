@@ -47,13 +47,14 @@ public:
     KbGridArea& operator=(const KbGridArea&) = delete;
 
     // ---- Its controls (created, placed and connected here) ------------------------------------------------
-    QLabel* hintPage() const { return LblPqts; } // the pre-scheduling hint page
-    platform::ClickLabel* parkingLabel(int i) const { return LblZswz[size_t(i)]; } // parking places 1..8
-    platform::TimetableGrid* grid(int i) const
+    QLabel* lblPqts() const { return LblPqts; } // the pre-scheduling hint page
+    platform::ClickLabel* parkingLabel(int i) const
     {
-        return MSFG[size_t(i)];
-    } // 0 the class grid, 1..50 teacher or room grids
-    platform::ClickLabel* title(int i) const { return lbl[size_t(i)]; } // their titles
+        return LblZswz[size_t(i)];
+    } // LblZswz: parking places 1..8
+    // MSFG: 0 the class grid, 1..50 teacher or room grids.
+    platform::TimetableGrid* grid(int i) const { return MSFG[size_t(i)]; }
+    platform::ClickLabel* title(int i) const { return lbl[size_t(i)]; } // lbl: the grids' titles
 
     // Chooses the layout of the grids (large or small) and places the grids and their titles.
     void Pdbbz();
@@ -64,8 +65,7 @@ public:
     int gridRows() const { return mGridRows; }
     int gridColumns() const { return mGridColumns; }
 
-    // ---- Cells
-    // ------------------------------------------------------------------------------------------------
+    // ---- Cells --------------------------------------------------------------------------------------------
     void Xsk(int biaoh, int xq, int jc, int bjse, int qjse, const QString& ming);
     void Xsk00(int biaoh, int bjse, int qjse, const QString& ming);
     void Bthbjs(int index); // colours grid index's period headers by the period colours
@@ -108,8 +108,7 @@ public:
     std::array<QString, kGrids> mGridCourseShortName;
     QString mCellText;
 
-    // ---- schedule::TimetableView
-    // -----------------------------------------------------------------------------
+    // ---- schedule::TimetableView --------------------------------------------------------------------------
     void Xskmrs(int grid, int weekday, int period, const QString& text) override;
     void Gsxs(int grid, int weekday, int period, int backColour, int foreColour) override;
     void Xsrbhjdyz(

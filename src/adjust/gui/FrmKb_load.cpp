@@ -261,21 +261,21 @@ void FrmKb::Form_Load()
     adjust::SetCourseWatchMarks();
     // 40: the hint page.
     mHintPage = adjust::HintPage();
-    grids().hintPage()->setText(QString(mHintPage).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    grids().lblPqts()->setText(QString(mHintPage).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     // 41: narrow screen.
     if (place.width < 16155 && !gNarrowScreenHint.isEmpty())
         ShowInfo(gNarrowScreenHint);
     // 42: final view.
-    if (!grids().hintPage()->text().isEmpty()) {
+    if (!grids().lblPqts()->text().isEmpty()) {
         boxes().lstBj()->clearSelection();
         // The page covers the grid area below the band.
         if (QLayout* l = layout())
             l->activate();
-        grids().hintPage()->setGeometry(mGridArea->rect().adjusted(px(72), 0, -px(72), 0));
-        grids().hintPage()->show();
-        grids().hintPage()->raise();
+        grids().lblPqts()->setGeometry(mGridArea->rect().adjusted(px(72), 0, -px(72), 0));
+        grids().lblPqts()->show();
+        grids().lblPqts()->raise();
     } else {
-        grids().hintPage()->hide();
+        grids().lblPqts()->hide();
         grids().Qbkbxs();
         boxes().txtJskz()->clear();
         bool shown = false;
@@ -419,7 +419,7 @@ QString FrmKb::courseFrameCaption()
 
 void FrmKb::OptWp_Click()
 {
-    grids().hintPage()->hide();
+    grids().lblPqts()->hide();
     boxes().fraKc()->setTitle(courseFrameCaption());
     boxes().clearList(schedule::ListBox::LstKc);
     if (gScheduledClassCount < gTotalClassCount) {
@@ -453,7 +453,7 @@ void FrmKb::OptWp_Click()
 
 void FrmKb::OptYp_Click()
 {
-    grids().hintPage()->hide();
+    grids().lblPqts()->hide();
     if (gOperationMode != u"人班") {
         boxes().fraKc()->setTitle(courseFrameCaption());
     } else {

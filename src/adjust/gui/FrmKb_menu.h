@@ -89,8 +89,7 @@ public:
     void Toolbar1_ButtonClick(const QString& key);
     void Toolbar1_ButtonMenuClick(const QString& text);
 
-    // ---- Layouts and enabling
-    // --------------------------------------------------------------------------------
+    // ---- Layouts and enabling -----------------------------------------------------------------------------
     void Cjjm(); // basic interface
     void Gjjm(); // advanced interface
     void Gbjm(); // shows the other interface level (basic or advanced)
@@ -125,14 +124,13 @@ public:
     bool entryAvailable(const QAction* entry) const;
     void refreshEntries();
     void runEntry(const QString& name);
-    QHash<QString, std::function<void()>> mHandlers; // entries with a command, by control name
 
 private:
+    QHash<QString, std::function<void()>> mHandlers; // entries with a command, by control name
     FrmKb& w;
     schedule::SchedulingSession& m_session;
 
-    // ---- Controls
-    // -------------------------------------------------------------------------------------------
+    // ---- Controls (private: other parts and tests reach them through the accessors above) -----------------
     QMenuBar* MenuBar = nullptr;
     QToolBar* Toolbar1 = nullptr;
     QGroupBox* FraZt = nullptr;

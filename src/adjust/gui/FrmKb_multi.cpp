@@ -103,13 +103,13 @@ MultiView commonPeriodsView(bool rooms, bool busy)
 
 void FrmKb::connectMultiEntries()
 {
-    commands().mHandlers.insert(QStringLiteral("MnuDb"), [this] { MnuDb_Click(); });
-    commands().mHandlers.insert(QStringLiteral("MnuDs"), [this] { MnuDs_Click(); });
-    commands().mHandlers.insert(QStringLiteral("MnuDshi"), [this] { MnuDshi_Click(); });
-    commands().mHandlers.insert(QStringLiteral("MnuDrtsyk"), [this] { MnuDrtsyk_Click(); });
-    commands().mHandlers.insert(QStringLiteral("MnuDrtswk"), [this] { MnuDrtswk_Click(); });
-    commands().mHandlers.insert(QStringLiteral("MnuDstsyk"), [this] { MnuDstsyk_Click(); });
-    commands().mHandlers.insert(QStringLiteral("MnuDstswk"), [this] { MnuDstswk_Click(); });
+    commands().setCommand(QStringLiteral("MnuDb"), [this] { MnuDb_Click(); });
+    commands().setCommand(QStringLiteral("MnuDs"), [this] { MnuDs_Click(); });
+    commands().setCommand(QStringLiteral("MnuDshi"), [this] { MnuDshi_Click(); });
+    commands().setCommand(QStringLiteral("MnuDrtsyk"), [this] { MnuDrtsyk_Click(); });
+    commands().setCommand(QStringLiteral("MnuDrtswk"), [this] { MnuDrtswk_Click(); });
+    commands().setCommand(QStringLiteral("MnuDstsyk"), [this] { MnuDstsyk_Click(); });
+    commands().setCommand(QStringLiteral("MnuDstswk"), [this] { MnuDstswk_Click(); });
 }
 
 void FrmKb::enableGridTitles()

@@ -34,7 +34,7 @@ void FrmKb::LstBj_Click()
 
 void FrmKb::LstBj_MouseDown(Qt::MouseButton button)
 {
-    grids().hintPage()->hide();
+    grids().lblPqts()->hide();
     grids().Qbkbxs();
     boxes().txtJskz()->clear();
     boxes().fraKc()->show();

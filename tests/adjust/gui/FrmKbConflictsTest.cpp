@@ -113,7 +113,7 @@ TEST_F(FrmKbConflictsTest, QuickRunStopsWithTheClassAndItsConflictsInFrontInTheS
     EXPECT_EQ(s.mConflictClass, cls);
     EXPECT_EQ(gClassScheduled(grade, cls), 0);
     // The class is in front with its teachers, the hint page gone, in the state "调课".
-    EXPECT_FALSE(w->grids().hintPage()->isVisible());
+    EXPECT_FALSE(w->grids().lblPqts()->isVisible());
     EXPECT_TRUE(w->grids().grid(0)->isVisible());
     EXPECT_TRUE(w->grids().title(0)->text().startsWith(platform::TrimRight(gClassNames(grade, cls))));
     EXPECT_TRUE(w->grids().grid(1)->isVisible());

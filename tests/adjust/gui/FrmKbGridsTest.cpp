@@ -88,8 +88,8 @@ TEST_F(FrmKbGridsTest, HintPageStandsBeforeTheGridsUntilAClassIsClicked)
     EXPECT_EQ(gScheduledClassCount, 0);
     EXPECT_EQ(w->hintPage(), adjust::HintPage());
     EXPECT_TRUE(w->hintPage().contains(QStringLiteral("　　现在您可以排课了。")));
-    EXPECT_TRUE(w->grids().hintPage()->isVisible());
-    EXPECT_EQ(w->grids().hintPage()->text(),
+    EXPECT_TRUE(w->grids().lblPqts()->isVisible());
+    EXPECT_EQ(w->grids().lblPqts()->text(),
         QString(w->hintPage()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     EXPECT_EQ(w->boxes().lstBj()->selectedItems().size(), 0);
     saveScreenshot(*w, QStringLiteral("FrmKb_hints.png"));
@@ -99,7 +99,7 @@ TEST_F(FrmKbGridsTest, HintPageStandsBeforeTheGridsUntilAClassIsClicked)
     ASSERT_GE(item, 0);
     w->boxes().selectOnly(schedule::ListBox::LstBj, item);
     w->LstBj_Click();
-    EXPECT_FALSE(w->grids().hintPage()->isVisible());
+    EXPECT_FALSE(w->grids().lblPqts()->isVisible());
     int grids = 0;
     EXPECT_EQ(gridDifference(*w, &grids), QString());
     EXPECT_GT(grids, 3);
@@ -174,7 +174,7 @@ TEST_F(FrmKbGridsTest, ScopedBlocksAndHeadTeacherLessonsLoadAsTheHeadlessLoadDoe
         for (int c = 1; c <= gClassesPerGrade[g]; ++c)
             firstLessons += !gClassTimetable(1, gFirstWeekday, 1, g, c).isEmpty();
     EXPECT_GT(firstLessons, 10);
-    EXPECT_TRUE(w->grids().hintPage()->isVisible());
+    EXPECT_TRUE(w->grids().lblPqts()->isVisible());
 }
 
 TEST_F(FrmKbGridsTest, RuleMarksOnTheTeacherGridsOnScreen)

@@ -47,9 +47,9 @@ TEST_F(FrmKbTest, DemonstrationSchoolOpensWithItsTimetableAndTeachers)
     EXPECT_EQ(w->boxes().lstJs()->item(0)->text().left(3), QStringLiteral("001"));
     EXPECT_EQ(schedule::DifferenceFromRebuild(w->store()), QString());
     // No lesson stands on a teacher's blocked period: no hint page covers the grids.
-    EXPECT_FALSE(w->grids().hintPage()->isVisible());
+    EXPECT_FALSE(w->grids().lblPqts()->isVisible());
     clickFirstClass(*w);
-    EXPECT_FALSE(w->grids().hintPage()->isVisible());
+    EXPECT_FALSE(w->grids().lblPqts()->isVisible());
     // Every class is full: "已排" is chosen and the first class with its lessons is on the class grid.
     EXPECT_TRUE(w->boxes().optYp()->isChecked());
     EXPECT_TRUE(w->boxes().optYp()->text().startsWith(QStringLiteral("已排")));
