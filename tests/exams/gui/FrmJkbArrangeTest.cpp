@@ -13,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -74,6 +75,9 @@ TEST_F(FrmJkbArrangeTest, ThreeSequencesOneClickEachOnTheDemonstrationSchool)
     w.CmdQdkszcc->click();
     w.TxtQshm->setText(QStringLiteral("240001"));
     ASSERT_EQ(w.TxtZzhm->text(), QStringLiteral("240030"));
+    // A room a class: the 18 rooms seat the 18 classes (two rooms a class would leave nine without one).
+    w.LstMbkcs->setCurrentRow(0);
+    ASSERT_EQ(w.st.mRoomsPerClass, 1);
 
     for (int sequence = 1; sequence <= 3; ++sequence) {
         if (sequence > 1)
@@ -87,7 +91,8 @@ TEST_F(FrmJkbArrangeTest, ThreeSequencesOneClickEachOnTheDemonstrationSchool)
     }
     EXPECT_TRUE(dialogs->saw(QStringLiteral("监考表编排完毕！")));
     EXPECT_EQ(w.MSFG->textMatrix(54, 0), QStringLiteral("3"));
-    EXPECT_EQ(w.MSFG->textMatrix(19, 8), QStringLiteral("240001")) << "later sequences reuse the rooms' numbers";
+    EXPECT_EQ(w.MSFG->textMatrix(19, 8), QStringLiteral("240001"))
+        << "later sequences reuse the rooms' numbers";
     // No teacher twice in one sequence; the actual counts are the table's.
     std::map<QString, int> counts;
     for (int sequence = 1; sequence <= 3; ++sequence) {
@@ -151,5 +156,7 @@ TEST_F(FrmJkbArrangeTest, ThreeSequencesOneClickEachOnTheDemonstrationSchool)
     for (int row = 1; row <= 4; ++row)
         cells << book->sheet(1).text(row, 1);
     cells.sort();
-    EXPECT_EQ(cells, (QStringList { QStringLiteral("0001"), QStringLiteral("0002"), QStringLiteral("0003"), QStringLiteral("0004") }));
+    EXPECT_EQ(cells,
+        (QStringList { QStringLiteral("0001"), QStringLiteral("0002"), QStringLiteral("0003"),
+            QStringLiteral("0004") }));
 }
