@@ -223,6 +223,11 @@ ArrangeOutcome arrangeSequence(InvigilationState& s, platform::RandomGenerator& 
     ArrangeOutcome out;
     if (!inputsReady(s))
         return out;
+    // A table that holds every room exam already is not touched (nor marked as changed).
+    if (s.mTotalRoomExams > 0 && s.mTableRowCount >= s.mTotalRoomExams) {
+        ShowInfo(QStringLiteral("已编排完监考表。如果把总次数改成更大的值，就可以继续编排。"));
+        return out;
+    }
     gOperationMode = QStringLiteral("监考表");
     Jsdmsxpl(s);
     if (!conditionsReady(s)) {
@@ -263,7 +268,8 @@ ArrangeOutcome arrangeSequence(InvigilationState& s, platform::RandomGenerator& 
         if (s.mCurrentClassIndex < s.LstKsnj.size() - 1)
             Qxyg(s);
     }
-    s.mUnconfirmed = 1;
+    if (out.rowsFilled > 0)
+        s.mUnconfirmed = 1;
     for (int i = 1; i <= 2; ++i)
         if (!s.Cmb[at(i)].items.isEmpty())
             s.Cmb[at(i)].choose(0);
