@@ -153,6 +153,7 @@ void FrmJkb::MnuDk_Click()
     Xsjsbt();
     showLists();
     LblYpcc->setText(QString::number(st.mTableRowCount));
+    LblZsjcc->setText(st.LblZsjcc);
     LblCxh->setText(QString::number(st.mCurrentSequence));
     Bcdcdyyx();
     CmdQdkszcc->setEnabled(true);

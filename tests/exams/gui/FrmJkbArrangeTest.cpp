@@ -190,6 +190,7 @@ TEST_F(FrmJkbArrangeTest, AnArrangedExamOpensAgainOnItsLastSequenceWithNothingTo
     EXPECT_EQ(again.CmdZdbp->text(), QStringLiteral("自动      编排  第 3 次考试"));
     EXPECT_FALSE(again.CmdZdbp->isEnabled());
     EXPECT_EQ(again.st.mUnconfirmed, 0);
+    EXPECT_EQ(again.LblZsjcc->text(), QStringLiteral("108")); // 54 rooms, two invigilators each
     // Even pressed, a full table is left as it is and not marked as changed.
     dialogs->prompts.clear();
     again.CmdZdbp_Click();
@@ -207,6 +208,9 @@ TEST_F(FrmJkbArrangeTest, AnArrangedExamOpensAgainOnItsLastSequenceWithNothingTo
         emit again.MSFG->clicked(20, column);
         EXPECT_EQ(again.Cmb[0]->currentText(), subject) << column;
     }
+
+    again.tbsOptions->setCurrentIndex(2);
+    screenshot(again, QStringLiteral("jkb_reopened_demo.png"));
 
     // Nothing changed: closing asks nothing.
     dialogs->prompts.clear();
