@@ -832,7 +832,7 @@ TEST_F(FrmGzlTableTest, PeopleAddedBelowTheTeachersAreCountedAndSaved)
 TEST_F(FrmGzlTest, TheWorkloadTableKeepsItsRowsWhenTheAllowanceFrameShows)
 {
     FrmKb& kb = enterDemoSchool();
-    kb.menuEntry(QStringLiteral("MnuGzl"))->trigger();
+    kb.commands().menuEntry(QStringLiteral("MnuGzl"))->trigger();
     FrmGzl* w = window();
     ASSERT_NE(w, nullptr);
     auto settle = [] {
