@@ -79,7 +79,6 @@ void FrmJdkb::buildControls()
     MSFG->setWordWrap(true);
     MSFG->setMergeCells(platform::TimetableGrid::Merge::RestrictAll);
     frameLayout->addWidget(MSFG);
-    mMain->addWidget(FraJdkb, 1);
 
     // The single week's controls: the item list with its order, the layer, full colour and closing.
     mSingleControls = new QWidget(this);
@@ -117,7 +116,9 @@ void FrmJdkb::buildControls()
     right->addWidget(CmdGb);
     right->addStretch(1);
     single->addLayout(right);
+    // The item list above the grid, the notes on unified lessons under it, the export at the bottom.
     mMain->addWidget(mSingleControls);
+    mMain->addWidget(FraJdkb, 1);
 
     LblSm = new QLabel(this);
     LblSm->setWordWrap(true);

@@ -104,6 +104,8 @@ public:
     void Hfbbxs(int grade, int cls);
     // The colour option chosen (0..3), or -1.
     int colourOption() const;
+    // The row chosen in the checking window's check list, -1 when that window is not open.
+    static int checkListRow();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -113,6 +115,12 @@ private:
     check::FloatingView currentView() const;
     void writeWeekCell(const check::WeekCell& c, bool classWeek);
     void setMasterLayout(bool master);
+    // The columns of the item list as wide as the items the mode lists.
+    void sizeListColumns();
+    // Stands the window at the lower right of the scheduling window.
+    void placeBesideHost();
+    // The window as tall as its contents, its top left where it is.
+    void fitHeight();
 
     QVBoxLayout* mMain = nullptr;
     QHBoxLayout* mTopBar = nullptr;

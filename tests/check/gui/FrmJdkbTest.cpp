@@ -1,14 +1,19 @@
 // The floating timetable window driven offscreen on the demonstration school: a teacher's week with its
 // display controls and closing, the unload's mode word, and the twelve master tables opened as the
 // scheduling window opens them, with their colour options.
+#include "check/gui/FrmJdkb.h"
+#include "check/FloatingCaption.h"
 #include "check/FloatingWindowLink.h"
 #include "check/MasterTable.h"
-#include "check/gui/FrmJdkb.h"
 
 #include "SchoolFiles.h"
+#include "core/CellCoding.h"
 #include "core/Formatting.h"
+#include "core/Labels.h"
 #include "core/Model.h"
+#include "core/TeachingSummary.h"
 #include "platform/VbString.h"
+#include "platform/gui/Controls.h"
 #include "platform/gui/FontNames.h"
 #include "platform/gui/Forms.h"
 #include "platform/gui/TimetableGrid.h"
@@ -20,8 +25,10 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QImage>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -365,4 +372,127 @@ TEST_F(FrmJdkbTest, LoadListsTheClassesForClassViewsAndTheListShowsTheItemChosen
     EXPECT_EQ(w.Frame1->title(), QStringLiteral("班级"));
     EXPECT_EQ(w.shownGrade, gFirstGrade);
     EXPECT_EQ(w.shownClass, 1);
+}
+
+TEST_F(FrmJdkbTest, BlockingModeNamesTheSchedulingWindowsFirstTeacher)
+{
+    const int teacher = teacherWithLessons();
+    check::floatingWindowHost().firstChosenTeacher = [teacher] { return teacher; };
+    gSavedOperationMode = QStringLiteral("查班");
+    gOperationMode = QStringLiteral("不排");
+    gCurrentGridIndex = 0;
+    FrmJdkb& w = platform::Forms::show<FrmJdkb>();
+    const QString caption = w.FraJdkb->title();
+    EXPECT_EQ(caption,
+        NumberZeroPadded(3, teacher) + platform::TrimRight(gTeacherNames(0, teacher)) + QStringLiteral(" ")
+            + TeacherCoursesText(teacher).remove(QChar(0x3000)));
+    EXPECT_FALSE(caption.contains(QChar(0x3000))) << caption.toStdString();
+    EXPECT_EQ(w.List1->count(), 0);
+    EXPECT_FALSE(w.LstCqls->isEnabled());
+    EXPECT_EQ(w.List1->gridSize().width(),
+        std::max(platform::twipsToPixels((gTeacherNameWidth + 2) * 200.0),
+            QFontMetrics(w.List1->font()).horizontalAdvance(QString(gTeacherNameWidth + 2, QChar(0x3000)))));
+}
+
+TEST_F(FrmJdkbTest, CaptionCarriesJointTeachingFromTheGridTitle)
+{
+    const int teacher = teacherWithLessons();
+    QString title;
+    check::floatingWindowHost().gridTitle = [&title](int index) { return index == 3 ? title : QString(); };
+    gSavedOperationMode = QStringLiteral("查班");
+    gOperationMode = QStringLiteral("查师");
+    gCurrentGridIndex = 3;
+    FrmJdkb& w = platform::Forms::show<FrmJdkb>();
+    w.List1->addItem(NumberZeroPadded(3, teacher) + gTeacherNames(0, teacher));
+    const auto captionNow = [&w] {
+        w.List1->setCurrentRow(-1);
+        w.List1->setCurrentRow(0);
+        return w.FraJdkb->title();
+    };
+    const QString joint = QStringLiteral("(合教) 共");
+    title = gTeacherNames(0, teacher);
+    EXPECT_FALSE(captionNow().contains(joint));
+    title += QStringLiteral("(合教)");
+    EXPECT_TRUE(captionNow().contains(joint)) << w.FraJdkb->title().toStdString();
+    // The short names for a narrow grid keep it.
+    w.cellWidth = 0;
+    QString shortForm = TeacherCoursesText(teacher);
+    Clrkqk(shortForm, false);
+    shortForm.remove(QChar(0x3000)).remove(u' ');
+    EXPECT_TRUE(captionNow().contains(QStringLiteral(" ") + shortForm + joint))
+        << w.FraJdkb->title().toStdString();
+    // Grid 25 and above never add it.
+    gCurrentGridIndex = 25;
+    check::floatingWindowHost().gridTitle = [&title](int) { return title; };
+    EXPECT_FALSE(captionNow().contains(joint));
+}
+
+TEST_F(FrmJdkbTest, UnifiedLessonNotesUnderTheGrid)
+{
+    // The demonstration school's unified lessons are class meetings of the head teachers: no notes.
+    for (int t = 1; t <= gTeacherCount; ++t)
+        ASSERT_TRUE(check::unifiedLessonNotes(true, t).isEmpty()) << t;
+    // A grade lesson of 2 classes for a teacher, at one of the teacher's free periods.
+    const int teacher = teacherWithLessons();
+    int day = 0, period = 0;
+    for (int d = gFirstWeekday; d <= gLastWeekday && !day; ++d)
+        for (int p = 1; p <= gPeriodsPerDay && !day; ++p)
+            if (gTeacherTimetable(1, d, p, teacher).isEmpty()) {
+                day = d;
+                period = p;
+            }
+    ASSERT_GT(day, 0);
+    const int u = gUnifiedLessonCount + 1;
+    gUnifiedLessonCount = u;
+    gUnifiedLessons.redimPreserve({ { 1, 7 }, { 1, u } });
+    gUnifiedLessonScopes.redimPreserve({ { 0, u } });
+    const QString grade = NumberZeroPadded(2, gFirstGrade);
+    const QStringList row { QStringLiteral("8"), grade + QStringLiteral("01") + grade + QStringLiteral("02"),
+        NumberZeroPadded(2, day) + NumberZeroPadded(2, period), QStringLiteral("001"),
+        NumberZeroPadded(3, teacher), QStringLiteral("001") };
+    for (int col = 1; col <= 6; ++col)
+        gUnifiedLessons(col, u) = row[col - 1];
+    gUnifiedLessonScopes[u] = row[1];
+    gTeacherTimetable(1, day, period, teacher) = TeacherUnifiedCellText(1, u, 1);
+    const QString note = DayPeriodListText(row[2]) + QChar(0x3000) + UnifiedLessonScopeText(u) + QChar(0x3000)
+        + platform::TrimRight(gRoomNames(1));
+
+    gSavedOperationMode = QStringLiteral("查班");
+    gOperationMode = QStringLiteral("查师");
+    gCurrentGridIndex = 2;
+    FrmJdkb& w = platform::Forms::show<FrmJdkb>();
+    QStringList items;
+    for (int t = 1; t <= gTeacherCount; ++t)
+        items << NumberZeroPadded(3, t) + gTeacherNames(0, t);
+    w.List1->addItems(items);
+    w.List1->setCurrentRow(teacher - 1);
+    EXPECT_EQ(w.LblSm->text(), note + u'\n');
+    EXPECT_TRUE(w.LblSm->isVisible());
+    EXPECT_GT(w.LblSm->geometry().top(), w.FraJdkb->geometry().bottom());
+    EXPECT_LT(w.LblSm->geometry().bottom(), w.CmdDc->geometry().top());
+    saveScreenshot(w, QStringLiteral("jdkb-teacher-notes.png"));
+    // Another teacher: no notes, the label hidden and the window as tall as before.
+    w.List1->setCurrentRow(teacher == 1 ? 1 : 0);
+    EXPECT_FALSE(w.LblSm->isVisible());
+    // Opened from the class grid the notes stay hidden.
+    w.close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    gOperationMode = QStringLiteral("查师");
+    gCurrentGridIndex = 0;
+    FrmJdkb& v = platform::Forms::show<FrmJdkb>();
+    v.List1->addItems(items);
+    v.List1->setCurrentRow(teacher - 1);
+    EXPECT_EQ(v.LblSm->text(), note + u'\n');
+    EXPECT_FALSE(v.LblSm->isVisible());
+}
+
+TEST_F(FrmJdkbTest, StandsAtTheLowerRightOfTheSchedulingWindow)
+{
+    check::floatingWindowHost().frameGeometry = [] { return QRect(0, 0, 1600, 1000); };
+    gSavedOperationMode = QStringLiteral("查班");
+    gOperationMode = QStringLiteral("查师");
+    gCurrentGridIndex = 1;
+    FrmJdkb& w = platform::Forms::show<FrmJdkb>();
+    EXPECT_EQ(w.x() + w.width(), 1600);
+    EXPECT_EQ(w.y() + w.height(), 1000 - platform::twipsToPixels(300.0));
 }
