@@ -10,6 +10,7 @@
 #include "platform/gui/TimetableGrid.h"
 #include "windows/gui/WindowKit.h"
 
+#include <QAbstractItemModel>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFontMetrics>
@@ -136,11 +137,14 @@ void FrmJdkb::buildControls()
     mMain->addLayout(mBottomBar);
 
     guard.onClick(List1, [this] { List1_Click(); });
+    guard.connect(List1->model(), &QAbstractItemModel::rowsInserted, [this] { sizeListColumns(); });
     guard.onClick(LstCqls, [this] { LstCqls_Click(); });
     guard.onClick(ChkCsxs, [this] { ChkCsxs_Click(); });
     guard.onClick(OptDm, [this] { OptDm_Click(); });
     guard.onClick(OptXm, [this] { OptXm_Click(); });
     guard.connect(CmdGb, &QPushButton::clicked, [this] { CmdGb_Click(); });
+    guard.connect(
+        MSFG, &platform::TimetableGrid::clicked, [this](int row, int col) { MSFG_Click(row, col); });
 }
 
 void FrmJdkb::setMasterLayout(bool master)

@@ -69,6 +69,8 @@ public:
     void OptYsbs_Click(int index);
     // The item list: an item made current shows its class, teacher or room by the mode word.
     void List1_Click();
+    // A click on the grid's cell (row, col): by the swap state and the mode word.
+    void MSFG_Click(int row, int col);
 
     // ---- Public procedures: the single week ----------------------------------------------------------------
     // The set-up of a single week: options hidden, cellWidth, the grid's shape by gTimetableOrientation, the
@@ -86,6 +88,8 @@ public:
     void Xsk(int Xq, int Jc, const QString& Ming, int slot);
     // The background of the current cell by weekday.
     void Bthxqys(int Xq);
+    // Rewrites one cell of a teacher's week from the teacher timetable, black on white.
+    void Xsrsbyjk(int Xq, int Jc, int teacher);
     // Empties the frame caption and every weekday and period cell.
     void Qjdkb();
     // The teacher or room chosen in List1, with its caption; the class chosen in List1.
@@ -117,6 +121,10 @@ private:
     void setMasterLayout(bool master);
     // The columns of the item list as wide as the items the mode lists.
     void sizeListColumns();
+    // The branches of the grid's click: blocking a teacher's periods, a master table, a week.
+    void blockingClick(int row, int col);
+    void masterTableClick(int row, int col);
+    void weekClick(int row, int col);
     // Stands the window at the lower right of the scheduling window.
     void placeBesideHost();
     // The window as tall as its contents, its top left where it is.

@@ -60,10 +60,14 @@ void FrmJdkb::setUpSingleWeek()
 void FrmJdkb::sizeListColumns()
 {
     const int w = check::listItemWidth(currentView());
-    // (w + 2) characters of 200 twips each, and never narrower than that many characters of the list's font.
+    // (w + 2) characters of 200 twips each, and never narrower than that many characters of the list's font;
+    // an item of another kind (the reasons of blocking) widens the columns so that it is read whole.
     const QFontMetrics fm(List1->font());
-    const int width = std::max(
+    int width = std::max(
         platform::twipsToPixels((w + 2) * 200.0), fm.horizontalAdvance(QString(w + 2, QChar(0x3000))));
+    for (int i = 0; i < List1->count(); ++i)
+        width = std::max(
+            width, fm.horizontalAdvance(List1->item(i)->text()) + fm.horizontalAdvance(QChar(0x3000)));
     List1->setGridSize(QSize(width, fm.height() + 2));
 }
 

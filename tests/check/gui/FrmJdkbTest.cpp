@@ -3,6 +3,7 @@
 // scheduling window opens them, with their colour options.
 #include "check/gui/FrmJdkb.h"
 #include "check/FloatingCaption.h"
+#include "check/FloatingClicks.h"
 #include "check/FloatingWindowLink.h"
 #include "check/MasterTable.h"
 
@@ -13,6 +14,7 @@
 #include "core/Model.h"
 #include "core/TeachingSummary.h"
 #include "platform/VbString.h"
+#include "platform/gui/Colors.h"
 #include "platform/gui/Controls.h"
 #include "platform/gui/FontNames.h"
 #include "platform/gui/Forms.h"
@@ -25,6 +27,7 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QFile>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QImage>
@@ -32,6 +35,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 using namespace Module1;
 
@@ -97,6 +101,19 @@ protected:
         for (int c = 0; c < t.cols; ++c)
             wrong += g.mergeCol(c) != t.mergeCol[size_t(c)] ? 1 : 0;
         EXPECT_EQ(wrong, 0) << what.toStdString();
+    }
+
+    // The window opened by a title click on grid `grid` ("查师"), every teacher listed, `teacher` chosen.
+    static FrmJdkb& openTeacherWeek(int teacher, int grid)
+    {
+        gSavedOperationMode = QStringLiteral("查班");
+        gOperationMode = QStringLiteral("查师");
+        gCurrentGridIndex = grid;
+        FrmJdkb& w = platform::Forms::show<FrmJdkb>();
+        for (int t = 1; t <= gTeacherCount; ++t)
+            w.List1->addItem(NumberZeroPadded(3, t) + gTeacherNames(0, t));
+        w.List1->setCurrentRow(teacher - 1);
+        return w;
     }
 
     int schedulingLayer = 1;
@@ -457,15 +474,7 @@ TEST_F(FrmJdkbTest, UnifiedLessonNotesUnderTheGrid)
     const QString note = DayPeriodListText(row[2]) + QChar(0x3000) + UnifiedLessonScopeText(u) + QChar(0x3000)
         + platform::TrimRight(gRoomNames(1));
 
-    gSavedOperationMode = QStringLiteral("查班");
-    gOperationMode = QStringLiteral("查师");
-    gCurrentGridIndex = 2;
-    FrmJdkb& w = platform::Forms::show<FrmJdkb>();
-    QStringList items;
-    for (int t = 1; t <= gTeacherCount; ++t)
-        items << NumberZeroPadded(3, t) + gTeacherNames(0, t);
-    w.List1->addItems(items);
-    w.List1->setCurrentRow(teacher - 1);
+    FrmJdkb& w = openTeacherWeek(teacher, 2);
     EXPECT_EQ(w.LblSm->text(), note + u'\n');
     EXPECT_TRUE(w.LblSm->isVisible());
     EXPECT_GT(w.LblSm->geometry().top(), w.FraJdkb->geometry().bottom());
@@ -477,11 +486,7 @@ TEST_F(FrmJdkbTest, UnifiedLessonNotesUnderTheGrid)
     // Opened from the class grid the notes stay hidden.
     w.close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    gOperationMode = QStringLiteral("查师");
-    gCurrentGridIndex = 0;
-    FrmJdkb& v = platform::Forms::show<FrmJdkb>();
-    v.List1->addItems(items);
-    v.List1->setCurrentRow(teacher - 1);
+    FrmJdkb& v = openTeacherWeek(teacher, 0);
     EXPECT_EQ(v.LblSm->text(), note + u'\n');
     EXPECT_FALSE(v.LblSm->isVisible());
 }
@@ -495,4 +500,236 @@ TEST_F(FrmJdkbTest, StandsAtTheLowerRightOfTheSchedulingWindow)
     FrmJdkb& w = platform::Forms::show<FrmJdkb>();
     EXPECT_EQ(w.x() + w.width(), 1600);
     EXPECT_EQ(w.y() + w.height(), 1000 - platform::twipsToPixels(300.0));
+}
+
+namespace {
+
+void clickCell(platform::TimetableGrid* g, int row, int col)
+{
+    QCoreApplication::processEvents();
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->cellRect(row, col).center());
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    if (path.isEmpty())
+        return {};
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+TEST_F(FrmJdkbTest, BlockingPeriodsWithAReason)
+{
+    const int teacher = teacherWithLessons();
+    const QByteArray timetable = fileBytes(gTimetablePath), changes = fileBytes(gTempChangeRecordsPath),
+                     substitutions = fileBytes(gSubstitutionRecordsPath);
+    // Opened as the blocking command opens it: the mode, the teacher, the reasons, the long-term week.
+    check::floatingWindowHost().firstChosenTeacher = [teacher] { return teacher; };
+    gSavedOperationMode = QStringLiteral("查班");
+    gOperationMode = QStringLiteral("不排");
+    gSelectedTeacherOrRoomCode = teacher;
+    FrmJdkb& w = platform::Forms::show<FrmJdkb>();
+    w.Frame1->setTitle(QStringLiteral("不排的原因（不入排课数据）"));
+    w.List1->addItems(check::blockReasonTexts());
+    w.Xsjdkbyzk();
+
+    // The teacher's free periods, a lesson, and two cells given a rule block 3 and an "other" block 9.
+    std::vector<check::DayPeriod> free;
+    check::DayPeriod lesson;
+    for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
+        for (int p = 1; p <= gPeriodsPerDay; ++p) {
+            const QString& cell = gTeacherTimetable(1, d, p, teacher);
+            if (cell.isEmpty())
+                free.push_back({ d, p });
+            else if (platform::Val(cell) > 9 && lesson.day == 0)
+                lesson = { d, p };
+        }
+    ASSERT_GE(free.size(), 4u);
+    ASSERT_GT(lesson.day, 0);
+    const check::DayPeriod rule = free[2], other = free[3];
+    for (int layer = 1; layer <= 2; ++layer) {
+        gTeacherTimetable(layer, rule.day, rule.period, teacher) = QStringLiteral("3");
+        gTeacherTimetable(layer, other.day, other.period, teacher) = QStringLiteral("9");
+    }
+    w.Xsjdkbyzk();
+    const auto layers = [teacher](check::DayPeriod at) {
+        return QStringList { gTeacherTimetable(1, at.day, at.period, teacher),
+            gTeacherTimetable(2, at.day, at.period, teacher) };
+    };
+    const auto click = [&w](check::DayPeriod at) {
+        const check::GridPlace g = check::singleWeekPlace(at.day, at.period);
+        clickCell(w.MSFG, g.row, g.col);
+        return platform::Trim(w.MSFG->textMatrix(g.row, g.col));
+    };
+    const QString lessonText = w.MSFG->textMatrix(check::singleWeekPlace(lesson.day, lesson.period).row,
+        check::singleWeekPlace(lesson.day, lesson.period).col);
+
+    // No reason chosen: the message, nothing changes.
+    w.List1->setCurrentRow(-1);
+    click(free[0]);
+    EXPECT_EQ(w.List1->currentRow(), -1);
+    EXPECT_TRUE(dialogs->saw(QStringLiteral("请在不排课原因框中选择不排原因")));
+    EXPECT_EQ(layers(free[0]), QStringList({ QString(), QString() }));
+    // "会议": the free period takes 6 in both layers and shows the mark, black on white.
+    w.List1->setCurrentRow(3);
+    EXPECT_TRUE(click(free[0]).startsWith(QStringLiteral("会")));
+    EXPECT_EQ(layers(free[0]), QStringList({ QStringLiteral("6"), QStringLiteral("6") }));
+    const check::GridPlace first = check::singleWeekPlace(free[0].day, free[0].period);
+    EXPECT_EQ(w.MSFG->cellBackColor(first.row, first.col), 16777215);
+    EXPECT_EQ(w.MSFG->cellForeColor(first.row, first.col), 0);
+    saveScreenshot(w, QStringLiteral("jdkb-blocking.png"));
+    // A second click lifts it whatever reason is chosen.
+    w.List1->setCurrentRow(1);
+    EXPECT_EQ(click(free[0]), QString());
+    EXPECT_EQ(layers(free[0]), QStringList({ QString(), QString() }));
+    // "删除不排" on a free period writes nothing.
+    w.List1->setCurrentRow(0);
+    EXPECT_EQ(click(free[1]), QString());
+    EXPECT_EQ(layers(free[1]), QStringList({ QString(), QString() }));
+    // A 9 is lifted; a rule block 3 and a lesson stay.
+    EXPECT_EQ(click(other), QString());
+    EXPECT_EQ(layers(other), QStringList({ QString(), QString() }));
+    EXPECT_FALSE(click(rule).isEmpty());
+    EXPECT_EQ(layers(rule), QStringList({ QStringLiteral("3"), QStringLiteral("3") }));
+    const QString lessonCell = gTeacherTimetable(1, lesson.day, lesson.period, teacher);
+    click(lesson);
+    EXPECT_EQ(w.MSFG->textMatrix(check::singleWeekPlace(lesson.day, lesson.period).row,
+                  check::singleWeekPlace(lesson.day, lesson.period).col),
+        lessonText);
+    EXPECT_EQ(layers(lesson),
+        QStringList({ lessonCell, gTeacherTimetable(2, lesson.day, lesson.period, teacher) }));
+    // A heading is no period: the error, nothing written.
+    w.List1->setCurrentRow(3);
+    clickCell(w.MSFG, 1, 0);
+    EXPECT_TRUE(dialogs->saw(QStringLiteral("所选的星期或节次不在允许范围内！")));
+    for (int layer = 1; layer <= 2; ++layer)
+        for (int d = 0; d <= gLastWeekday; ++d)
+            EXPECT_TRUE(platform::Val(gTeacherTimetable(layer, d, 0, teacher)) == 0) << d;
+    EXPECT_TRUE(w.MSFG->isVisible());
+    // Nothing is written to any file.
+    EXPECT_EQ(fileBytes(gTimetablePath), timetable);
+    EXPECT_EQ(fileBytes(gTempChangeRecordsPath), changes);
+    EXPECT_EQ(fileBytes(gSubstitutionRecordsPath), substitutions);
+}
+
+TEST_F(FrmJdkbTest, MasterTableClicksMarkACourseAndSort)
+{
+    check::floatingWindow().openMasterTable(QStringLiteral("查班级总表1H"));
+    FrmJdkb& w = *platform::Forms::find<FrmJdkb>();
+    w.show();
+    const check::DataArea area = check::masterDataArea(check::masterKind(gOperationMode));
+    const auto snapshot = [&w] {
+        QStringList s;
+        for (int r = 0; r < w.MSFG->rows(); ++r)
+            for (int c = 0; c < w.MSFG->cols(); ++c)
+                s << w.MSFG->textMatrix(r, c) + QString::number(w.MSFG->cellBackColor(r, c));
+        return s;
+    };
+    // The other options change nothing.
+    const QStringList before = snapshot();
+    clickCell(w.MSFG, area.firstRow, area.firstCol);
+    EXPECT_EQ(snapshot(), before);
+
+    // "黄色表示被选课程": exactly the cells of the clicked course are yellow.
+    w.OptYsbs[2]->setChecked(true);
+    const auto expectMarks = [&w, &area](const QString& clicked) {
+        int yellow = 0, wrong = 0;
+        for (int r = 1; r < w.MSFG->rows(); ++r)
+            for (int c = 1; c < w.MSFG->cols(); ++c) {
+                const bool marked = w.MSFG->cellBackColor(r, c) == 65535;
+                const bool data = r >= area.firstRow && c >= area.firstCol;
+                yellow += marked ? 1 : 0;
+                wrong += marked != (data && check::sameCourseText(w.MSFG->textMatrix(r, c), clicked)) ? 1 : 0;
+            }
+        EXPECT_GT(yellow, 0) << clicked.toStdString();
+        EXPECT_EQ(wrong, 0) << clicked.toStdString();
+    };
+    const QString firstText = w.MSFG->textMatrix(area.firstRow, area.firstCol);
+    clickCell(w.MSFG, area.firstRow, area.firstCol);
+    expectMarks(firstText);
+    saveScreenshot(w, QStringLiteral("jdkb-master-yellow.png"));
+    // A second click on another course clears the first marks.
+    int other = area.firstCol + 1;
+    while (check::sameCourseText(w.MSFG->textMatrix(area.firstRow, other), firstText))
+        ++other;
+    const QString secondText = w.MSFG->textMatrix(area.firstRow, other);
+    clickCell(w.MSFG, area.firstRow, other);
+    expectMarks(secondText);
+
+    // "被选列升序": the data rows in ascending order of the clicked column.
+    w.OptYsbs[3]->setChecked(true);
+    clickCell(w.MSFG, area.firstRow, area.firstCol + 1);
+    for (int r = area.firstRow + 1; r < w.MSFG->rows(); ++r)
+        EXPECT_LE(w.MSFG->textMatrix(r - 1, area.firstCol + 1), w.MSFG->textMatrix(r, area.firstCol + 1))
+            << r;
+}
+
+TEST_F(FrmJdkbTest, WeekClicksMarkEqualTextsAndExplainTemporaryChanges)
+{
+    const int teacher = teacherWithLessons();
+    // A lesson of the teacher given to another teacher for the time being: a substitution.
+    check::DayPeriod given;
+    for (int d = gFirstWeekday; d <= gLastWeekday && !given.day; ++d)
+        for (int p = 1; p <= gPeriodsPerDay && !given.day; ++p)
+            if (platform::Val(gTeacherTimetable(1, d, p, teacher)) > 9)
+                given = { d, p };
+    int substitute = 0;
+    for (int t = gTeacherCount; t >= 1 && !substitute; --t)
+        if (t != teacher && gTeacherTimetable(2, given.day, given.period, t).isEmpty())
+            substitute = t;
+    ASSERT_GT(substitute, 0);
+    gTeacherTimetable(2, given.day, given.period, substitute)
+        = gTeacherTimetable(1, given.day, given.period, teacher);
+    gTeacherTimetable(2, given.day, given.period, teacher) = QString();
+
+    FrmJdkb& w = openTeacherWeek(teacher, 1);
+    const check::GridPlace at = check::singleWeekPlace(given.day, given.period);
+
+    // The changed period: the substitute named, full colour cleared, the light cyan kept.
+    clickCell(w.MSFG, at.row, at.col);
+    EXPECT_TRUE(dialogs->saw(QStringLiteral("该节已和") + NumberZeroPadded(3, substitute)
+        + platform::TrimRight(gTeacherNames(0, substitute)) + QStringLiteral("老师临时代课！")));
+    EXPECT_FALSE(w.ChkCsxs->isChecked());
+    EXPECT_EQ(w.MSFG->cellBackColor(at.row, at.col), 16777152);
+    // Another lesson: the cells of equal text yellow, the rest white, every text in the highlight colour.
+    check::GridPlace lesson {};
+    for (int d = gFirstWeekday; d <= gLastWeekday && !lesson.row; ++d)
+        for (int p = 1; p <= gPeriodsPerDay && !lesson.row; ++p)
+            if (platform::Val(gTeacherTimetable(1, d, p, teacher)) > 9
+                && (d != given.day || p != given.period))
+                lesson = check::singleWeekPlace(d, p);
+    const int prompts = int(dialogs->prompts.size());
+    clickCell(w.MSFG, lesson.row, lesson.col);
+    EXPECT_EQ(int(dialogs->prompts.size()), prompts);
+    const QString text = w.MSFG->textMatrix(lesson.row, lesson.col);
+    int yellow = 0;
+    for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
+        for (int p = 1; p <= gPeriodsPerDay; ++p) {
+            const check::GridPlace g = check::singleWeekPlace(d, p);
+            const int back = w.MSFG->cellBackColor(g.row, g.col);
+            if (d == given.day && p == given.period)
+                EXPECT_EQ(back, 16777152);
+            else
+                EXPECT_EQ(back, w.MSFG->textMatrix(g.row, g.col) == text ? 65535 : 16777215) << d << "/" << p;
+            yellow += back == 65535 ? 1 : 0;
+            EXPECT_EQ(w.MSFG->cellForeColor(g.row, g.col), platform::kSysHighlight);
+        }
+    EXPECT_GE(yellow, 1);
+    EXPECT_EQ(w.MSFG->row(), lesson.row);
+    EXPECT_EQ(w.MSFG->col(), lesson.col);
+    saveScreenshot(w, QStringLiteral("jdkb-teacher-marked.png"));
+    // A cell showing "　" marks nothing.
+    w.MSFG->setTextMatrix(lesson.row, lesson.col, QStringLiteral("　"));
+    clickCell(w.MSFG, lesson.row, lesson.col);
+    for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
+        for (int p = 1; p <= gPeriodsPerDay; ++p) {
+            const check::GridPlace g = check::singleWeekPlace(d, p);
+            EXPECT_NE(w.MSFG->cellBackColor(g.row, g.col), 65535);
+        }
+    // "临时" shown: the changed period explains nothing.
+    w.LstCqls->setCurrentRow(1);
+    clickCell(w.MSFG, at.row, at.col);
+    EXPECT_EQ(int(dialogs->prompts.size()), prompts);
 }
