@@ -7,6 +7,10 @@
 #include <QStringList>
 #include <functional>
 
+namespace schedule {
+class TimetableStore;
+} // namespace schedule
+
 namespace check {
 
 // What the scheduling window asks of the floating timetable window FrmJdkb.
@@ -51,6 +55,8 @@ struct FloatingWindowHost {
     std::function<QString(int index)> gridTitle;
     // Where the scheduling window stands on the screen (its frame, in pixels).
     std::function<QRect()> frameGeometry;
+    // The scheduling window's timetables and session, which the swaps on the class master table change.
+    std::function<schedule::TimetableStore*()> timetableStore;
 };
 FloatingWindowHost& floatingWindowHost();
 

@@ -67,7 +67,7 @@ void FrmJdkb::buildControls()
     mTopBar->addStretch(1);
     CmdDk = new QPushButton(QStringLiteral("调课"), this);
     CmdDk->hide();
-    // The swaps on the master table come with their own handler; until then the button stays off.
+    // The swaps need the scheduling window's timetables: without it the button stays off.
     CmdDk->setEnabled(false);
     mTopBar->addWidget(CmdDk);
     mMain->addLayout(mTopBar);
@@ -205,6 +205,7 @@ void FrmJdkb::Form_Load()
         // Selecting an option runs its click handler.
         OptYsbs[classes ? 0 : 2]->setChecked(true);
         Ckzb();
+        CmdDk->setEnabled(bool(check::floatingWindowHost().timetableStore));
         return;
     }
     fillClassItems();

@@ -22,6 +22,10 @@ namespace platform {
 class TimetableGrid;
 } // namespace platform
 
+namespace schedule {
+class TimetableStore;
+} // namespace schedule
+
 class FrmJdkb : public QWidget {
     Q_OBJECT
 public:
@@ -56,6 +60,7 @@ public:
     int shownClass = 0;
     QString swapState; // "调课" while lessons are swapped on the class master table
     int masterTableVertical = 0; // 1 when the last class master table has one column per class
+    int swapClassLine = 0; // the row (by rows) or column (by columns) of the class whose lesson is chosen
     check::CellColourTable cellColorTable; // the distinct texts of a full-colour week and their backgrounds
 
     // ---- Events --------------------------------------------------------------------------------------------
@@ -71,6 +76,8 @@ public:
     void List1_Click();
     // A click on the grid's cell (row, col): by the swap state and the mode word.
     void MSFG_Click(int row, int col);
+    // "调课"/"退调": the swap state of the class master table on or off.
+    void CmdDk_Click();
 
     // ---- Public procedures: the single week ----------------------------------------------------------------
     // The set-up of a single week: options hidden, cellWidth, the grid's shape by gTimetableOrientation, the
@@ -125,6 +132,14 @@ private:
     void blockingClick(int row, int col);
     void masterTableClick(int row, int col);
     void weekClick(int row, int col);
+    // The swaps: the click, its first and second kind, one cell of the class line, the line redrawn, the
+    // save that follows a swap.
+    void swapClick(int row, int col);
+    void firstSwapClick(schedule::TimetableStore& store, int grade, int cls, int day, int period);
+    void secondSwapClick(schedule::TimetableStore& store, int grade, int cls, int day, int period);
+    void paintSwapCell(int day, int period, int back, int fore);
+    void redrawSwapClassLine(int grade, int cls);
+    void saveAfterSwap();
     // Stands the window at the lower right of the scheduling window.
     void placeBesideHost();
     // The window as tall as its contents, its top left where it is.

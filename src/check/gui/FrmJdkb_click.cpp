@@ -29,8 +29,10 @@ constexpr int kLightCyan = 16777152;
 // keyboard focus to the item list, which then makes its first item current.
 void FrmJdkb::MSFG_Click(int row, int col)
 {
-    if (swapState == u"调课")
-        return; // the swaps of the class master table answer clicks of their own
+    if (swapState == u"调课") {
+        swapClick(row, col);
+        return;
+    }
     if (gOperationMode == u"不排")
         blockingClick(row, col);
     else if (check::isMasterTableMode(gOperationMode))
