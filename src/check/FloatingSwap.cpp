@@ -237,25 +237,24 @@ bool masterCellDayPeriod(const MasterKind& kind, int index, int& day, int& perio
 
 bool classOfColumnHeading(const QString& row0, const QString& row1, int& grade, int& cls)
 {
-    const QString gradeName = platform::Trim(row0);
-    // The headings of full texts keep a class name's brackets: they are compared without them on both sides.
-    QString wanted = gradeName + row1;
-    wanted.remove(QChar(0x3000)).remove(u'（').remove(u'）');
+    // The headings pad the grade's name with "　", and full texts keep a class name's brackets: names are
+    // compared without blanks and brackets on both sides.
+    const auto bare
+        = [](QString s) { return platform::Trim(s.remove(QChar(0x3000)).remove(u'（').remove(u'）')); };
+    const QString gradeName = bare(row0);
     bool gradeFound = false;
     for (int g = gFirstGrade; g >= 1 && g <= gLastGrade && !gradeFound; ++g)
-        gradeFound = gGradeNames.inBounds({ g }) && platform::Trim(gGradeNames[g]) == gradeName;
+        gradeFound = gGradeNames.inBounds({ g }) && bare(gGradeNames[g]) == gradeName;
     if (!gradeFound)
         return false;
+    const QString wanted = gradeName + bare(row1);
     for (int g = gFirstGrade; g >= 1 && g <= gLastGrade; ++g)
-        for (int c = 1; gClassesPerGrade.inBounds({ g }) && c <= gClassesPerGrade[g]; ++c) {
-            QString name = gClassNames(g, c);
-            name.remove(QChar(0x3000)).remove(u'（').remove(u'）');
-            if (name == wanted) {
+        for (int c = 1; gClassesPerGrade.inBounds({ g }) && c <= gClassesPerGrade[g]; ++c)
+            if (bare(gClassNames(g, c)) == wanted) {
                 grade = g;
                 cls = c;
                 return true;
             }
-        }
     return false;
 }
 

@@ -143,6 +143,7 @@ void FrmJdkb::buildControls()
     guard.onClick(OptDm, [this] { OptDm_Click(); });
     guard.onClick(OptXm, [this] { OptXm_Click(); });
     guard.connect(CmdGb, &QPushButton::clicked, [this] { CmdGb_Click(); });
+    guard.connect(CmdDk, &QPushButton::clicked, [this] { CmdDk_Click(); });
     guard.connect(
         MSFG, &platform::TimetableGrid::clicked, [this](int row, int col) { MSFG_Click(row, col); });
 }

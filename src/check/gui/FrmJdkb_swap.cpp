@@ -144,8 +144,9 @@ void FrmJdkb::swapClick(int row, int col)
 void FrmJdkb::firstSwapClick(schedule::TimetableStore& store, int grade, int cls, int day, int period)
 {
     if (gClassTimetable(1, day, period, grade, cls) != gClassTimetable(2, day, period, grade, cls)) {
-        ShowInfo(QStringLiteral("　　该节已临时调课，为避免混乱，不能再调该节课！如果需要重新临时调课，可以按“删临”－"
-                                "“删除临时调课记录”按钮，删除该临时调课后再重新进行临时调课。"));
+        ShowInfo(QStringLiteral(
+            "　　该节已临时调课，为避免混乱，不能再调该节课！如果需要重新临时调课，可以按“删临”－"
+            "“删除临时调课记录”按钮，删除该临时调课后再重新进行临时调课。"));
         swapClassLine = 0;
         return;
     }
@@ -164,7 +165,8 @@ void FrmJdkb::firstSwapClick(schedule::TimetableStore& store, int grade, int cls
             if (s.mSwapReasons.inBounds({ d2, k2, 0 }))
                 s.mSwapReasons(d2, k2, 0) = verdict;
             cellBackColour = check::kSwapCandidateBack;
-            paintSwapCell(d2, k2, cellBackColour, check::swapVerdictColour(verdict, check::isUnifiedLesson(grade, cls, d2, k2)));
+            paintSwapCell(d2, k2, cellBackColour,
+                check::swapVerdictColour(verdict, check::isUnifiedLesson(grade, cls, d2, k2)));
         }
     MSFG->setRedraw(true);
 }
@@ -172,7 +174,8 @@ void FrmJdkb::firstSwapClick(schedule::TimetableStore& store, int grade, int cls
 void FrmJdkb::secondSwapClick(schedule::TimetableStore& store, int grade, int cls, int day, int period)
 {
     schedule::SchedulingSession& s = store.session();
-    QString verdict = s.mSwapReasons.inBounds({ day, period, 0 }) ? s.mSwapReasons(day, period, 0) : QString();
+    QString verdict
+        = s.mSwapReasons.inBounds({ day, period, 0 }) ? s.mSwapReasons(day, period, 0) : QString();
     const QChar v = verdict.isEmpty() ? QChar(u'1') : verdict.at(0);
     const QString reason = verdict.mid(1);
     if (v == u'0') {
@@ -199,7 +202,8 @@ void FrmJdkb::secondSwapClick(schedule::TimetableStore& store, int grade, int cl
     schedule::TimetableStore::Sxhjrh(grade, cls, course1, partner1);
     schedule::TimetableStore::Sxhjrh(grade, cls, course2, partner2);
     schedule::SwapEngine engine(store);
-    engine.Dk(grade, cls, day1, period1, day, period, partner1, partner2, schedule::SwapRules::FloatingWindow);
+    engine.Dk(
+        grade, cls, day1, period1, day, period, partner1, partner2, schedule::SwapRules::FloatingWindow);
     // The temporary layer anew from the long-term one and the record files: no recorded change is lost.
     schedule::RebuildTemporaryLayer(store);
     s.mChangedWhileOpen = 1;

@@ -4,10 +4,13 @@
 #include "check/gui/FrmJdkb.h"
 #include "check/FloatingCaption.h"
 #include "check/FloatingClicks.h"
+#include "check/FloatingSwap.h"
 #include "check/FloatingWindowLink.h"
 #include "check/MasterTable.h"
 
 #include "SchoolFiles.h"
+#include "changes/RecordFiles.h"
+#include "core/Backups.h"
 #include "core/CellCoding.h"
 #include "core/Formatting.h"
 #include "core/Labels.h"
@@ -19,14 +22,18 @@
 #include "platform/gui/FontNames.h"
 #include "platform/gui/Forms.h"
 #include "platform/gui/TimetableGrid.h"
+#include "schedule/CellFields.h"
 #include "schedule/ChecksSupport.h"
+#include "schedule/RecordReplay.h"
 #include "schedule/SchedulingSession.h"
+#include "schedule/TimetableRebuild.h"
 #include "schedule/TimetableStore.h"
 #include "schedule/TimetableView.h"
 #include "support/TestEnv.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -51,9 +58,7 @@ protected:
         const schoolgen::LoadOutcome loaded = schoolgen::LoadSchoolFiles(QStringLiteral(KELVORA_DEMO_DIR "/demo"));
         ASSERT_TRUE(loaded.ok) << loaded.error.toStdString();
         ASSERT_TRUE(loaded.timetableRead);
-        schedule::SchedulingSession session;
-        schedule::NullTimetableView view;
-        schedule::TimetableStore store(session, view);
+        schedule::DimensionSessionTables(session);
         schedule::checks::RebuildTeacherAndRoomTimetables(store);
         check::registerFloatingWindow();
         check::floatingWindowHost().layerShown = [this] { return schedulingLayer; };
@@ -118,6 +123,10 @@ protected:
 
     int schedulingLayer = 1;
     int titlesEnabled = 0;
+    // The scheduling window's timetables, as the swaps reach them.
+    schedule::SchedulingSession session;
+    schedule::NullTimetableView view;
+    schedule::TimetableStore store { session, view };
 };
 
 } // namespace
@@ -732,4 +741,194 @@ TEST_F(FrmJdkbTest, WeekClicksMarkEqualTextsAndExplainTemporaryChanges)
     w.LstCqls->setCurrentRow(1);
     clickCell(w.MSFG, at.row, at.col);
     EXPECT_EQ(int(dialogs->prompts.size()), prompts);
+}
+
+namespace {
+
+// The swap test's school: the timetable file copied into the test's folder and the paths set there, with a
+// recorded forced change in the last grade's first class (its first lesson of the week, to another course).
+void copyTimetableAndRecordAChange(const QString& folder)
+{
+    for (const QString& suffix : { QStringLiteral(".dat"), QStringLiteral("_Kb.txt") })
+        ASSERT_TRUE(QFile::copy(
+            QStringLiteral(KELVORA_DEMO_DIR "/demo") + suffix, folder + QStringLiteral("/demo") + suffix));
+    QFile(folder + QStringLiteral("/demo_Kb.txt"))
+        .setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    schoolgen::SetFilePaths(folder + QStringLiteral("/demo"));
+    gTempChangeRecordsPath = folder + QStringLiteral("/demo_Dk.txt");
+    gUsagePasswordState = 2;
+    gRangeStartDate = QStringLiteral("2026/08/31");
+    gRangeEndDate = QStringLiteral("2026/09/06");
+    const int g = gLastGrade;
+    const QString cell = gClassTimetable(1, gFirstWeekday, 1, g, 1);
+    changes::CurrentChange change;
+    change.changeDay1 = gFirstWeekday;
+    change.changePeriod1 = 1;
+    change.changeCourse1 = schedule::cells::classCourse(cell);
+    change.changeTeacher1 = schedule::cells::classTeacher(cell);
+    for (int row = 1; row <= gClassCourseCount(g, 1) && change.changeCourse2 == 0; ++row)
+        if (gClassCourseData(row, 1, g, 1) != change.changeCourse1) {
+            change.changeCourse2 = gClassCourseData(row, 1, g, 1);
+            change.changeTeacher2 = gClassCourseData(row, 2, g, 1);
+            change.changeRoom2 = gClassCourseData(row, 5, g, 1);
+        }
+    const changes::RecordWriteResult written
+        = changes::AppendTempChangeRecord(change, g, 1, changes::TempChangeKind::ForcedChange);
+    ASSERT_TRUE(written.ok()) << written.errorText.toStdString();
+}
+
+} // namespace
+
+TEST_F(FrmJdkbTest, SwapsOnTheClassMasterTable)
+{
+    copyTimetableAndRecordAChange(tempDir.path());
+    schedule::RebuildTemporaryLayer(store);
+    const QString recorded = gClassTimetable(2, gFirstWeekday, 1, gLastGrade, 1);
+    ASSERT_NE(recorded, gClassTimetable(1, gFirstWeekday, 1, gLastGrade, 1));
+    const QByteArray before = fileBytes(gTimetablePath);
+    check::floatingWindowHost().timetableStore = [this] { return &store; };
+    session.mSwapDay1 = 2; // a lesson half chosen in the scheduling window
+    session.mSwapPeriod1 = 3;
+
+    check::floatingWindow().openMasterTable(QStringLiteral("查班级总表1H"));
+    FrmJdkb& w = *platform::Forms::find<FrmJdkb>();
+    w.show();
+    ASSERT_TRUE(w.CmdDk->isEnabled());
+    w.CmdDk->click();
+    EXPECT_EQ(w.swapState, QStringLiteral("调课"));
+    EXPECT_EQ(w.CmdDk->text(), QStringLiteral("退调"));
+    EXPECT_EQ(session.mSwapDay1, 0);
+
+    const check::MasterKind kind = check::masterKind(gOperationMode);
+    const int g = gFirstGrade, line = check::masterClassLine(kind, 0);
+    const auto cellOf = [&kind, line](int d, int k) {
+        return std::pair { line, check::masterPeriodIndex(kind, d, k) };
+    };
+    // The class meeting is a unified lesson: refused.
+    check::DayPeriod meeting, first;
+    for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
+        for (int k = 1; k <= gPeriodsPerDay; ++k) {
+            const QString& c = gClassTimetable(1, d, k, g, 1);
+            if (check::isUnifiedLesson(g, 1, d, k))
+                meeting = { d, k };
+            else if (!c.isEmpty() && !check::isLockedLesson(g, 1, d, k) && first.day == 0)
+                first = { d, k };
+        }
+    ASSERT_GT(meeting.day, 0);
+    clickCell(w.MSFG, cellOf(meeting.day, meeting.period).first, cellOf(meeting.day, meeting.period).second);
+    EXPECT_TRUE(dialogs->saw(QStringLiteral("本节是统一课，不能调本节课！")));
+    EXPECT_EQ(w.swapClassLine, 0);
+
+    // The first click: the chosen cell white, every other cell of the line coloured by its verdict.
+    clickCell(w.MSFG, cellOf(first.day, first.period).first, cellOf(first.day, first.period).second);
+    EXPECT_EQ(session.mSwapDay1, first.day);
+    EXPECT_EQ(w.MSFG->cellBackColor(line, cellOf(first.day, first.period).second), 16777215);
+    check::DayPeriod second;
+    int refused = 0;
+    for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
+        for (int k = 1; k <= gPeriodsPerDay; ++k) {
+            if (d == first.day && k == first.period)
+                continue;
+            const QString& v = session.mSwapReasons(d, k, 0);
+            const int col = cellOf(d, k).second;
+            EXPECT_EQ(w.MSFG->cellBackColor(line, col), check::kSwapCandidateBack);
+            EXPECT_EQ(w.MSFG->cellForeColor(line, col),
+                check::swapVerdictColour(v, check::isUnifiedLesson(g, 1, d, k)));
+            refused += v.startsWith(u'0') ? 1 : 0;
+            if ((v == u"1" || v == u"2") && second.day == 0)
+                second = { d, k };
+        }
+    EXPECT_GT(refused, 0);
+    ASSERT_GT(second.day, 0);
+    saveScreenshot(w, QStringLiteral("jdkb-master-swap.png"));
+    // Another class's line while a lesson is chosen.
+    clickCell(w.MSFG, line + 1, cellOf(first.day, first.period).second);
+    EXPECT_TRUE(dialogs->saw(QStringLiteral("不能选择其他班的课！")));
+    EXPECT_EQ(session.mSwapDay1, first.day);
+
+    // The second click: the two lessons exchanged, the file saved after a backup.
+    const QString cell1 = gClassTimetable(1, first.day, first.period, g, 1);
+    const QString cell2 = gClassTimetable(1, second.day, second.period, g, 1);
+    clickCell(w.MSFG, line, cellOf(second.day, second.period).second);
+    EXPECT_EQ(gClassTimetable(1, first.day, first.period, g, 1), cell2);
+    EXPECT_EQ(gClassTimetable(1, second.day, second.period, g, 1), cell1);
+    EXPECT_EQ(session.mSwapDay1, 0);
+    EXPECT_EQ(w.swapClassLine, 0);
+    EXPECT_EQ(w.MSFG->cellForeColor(line, cellOf(second.day, second.period).second), 65535);
+    EXPECT_NE(fileBytes(gTimetablePath), before);
+    EXPECT_TRUE(QDir(BackupFolderForToday()).exists());
+    // The temporary layer made again: the other class's recorded change is still there.
+    EXPECT_EQ(schedule::DifferenceFromRebuild(store), QString());
+    EXPECT_EQ(gClassTimetable(2, gFirstWeekday, 1, gLastGrade, 1), recorded);
+    // The grid's line shows the swapped texts.
+    const check::MasterTable t = check::buildMasterTable(gOperationMode, 1, w.colourOption());
+    EXPECT_EQ(w.MSFG->textMatrix(line, cellOf(first.day, first.period).second),
+        t.textAt(line, cellOf(first.day, first.period).second));
+
+    // Chosen and cancelled: the line back in its colours.
+    clickCell(w.MSFG, line, cellOf(first.day, first.period).second);
+    EXPECT_EQ(session.mSwapDay1, first.day);
+    clickCell(w.MSFG, line, cellOf(first.day, first.period).second);
+    EXPECT_EQ(session.mSwapDay1, 0);
+    EXPECT_EQ(w.swapClassLine, 0);
+    EXPECT_EQ(w.MSFG->cellBackColor(line, cellOf(first.day, first.period).second),
+        check::periodHalfDayColour(first.period));
+
+    // Without the password state the swap stays in memory and the file is left alone.
+    const QByteArray saved = fileBytes(gTimetablePath);
+    gUsagePasswordState = 0;
+    clickCell(w.MSFG, line, cellOf(first.day, first.period).second);
+    clickCell(w.MSFG, line, cellOf(second.day, second.period).second);
+    EXPECT_TRUE(dialogs->saw(QStringLiteral("因为您没有正确输入使用密码，所以不能保存数据。")));
+    EXPECT_EQ(gClassTimetable(1, first.day, first.period, g, 1), cell1);
+    EXPECT_EQ(fileBytes(gTimetablePath), saved);
+
+    // Off, and on again while the temporary layer is shown: refused.
+    w.CmdDk->click();
+    EXPECT_TRUE(w.swapState.isEmpty());
+    EXPECT_EQ(w.CmdDk->text(), QStringLiteral("调课"));
+    gTimetableLayer = 2;
+    w.CmdDk->click();
+    EXPECT_TRUE(w.swapState.isEmpty());
+    EXPECT_TRUE(dialogs->saw(QStringLiteral("只能对于长期课表使用本功能！")));
+}
+
+TEST_F(FrmJdkbTest, SwapClicksByColumnsAndAdvisedAgainst)
+{
+    copyTimetableAndRecordAChange(tempDir.path());
+    check::floatingWindowHost().timetableStore = [this] { return &store; };
+    check::floatingWindow().openMasterTable(QStringLiteral("查班级总表2S"));
+    FrmJdkb& w = *platform::Forms::find<FrmJdkb>();
+    w.show();
+    ASSERT_EQ(w.masterTableVertical, 1);
+    w.CmdDk->click();
+    check::MasterKind kind = check::masterKind(gOperationMode);
+    const int g = gFirstGrade, col = check::masterClassLine(kind, 1); // the second class, by its heading
+    check::DayPeriod first;
+    for (int d = gFirstWeekday; d <= gLastWeekday && first.day == 0; ++d)
+        for (int k = 1; k <= gPeriodsPerDay && first.day == 0; ++k)
+            if (!gClassTimetable(1, d, k, g, 2).isEmpty() && !check::isUnifiedLesson(g, 2, d, k)
+                && !check::isLockedLesson(g, 2, d, k))
+                first = { d, k };
+    clickCell(w.MSFG, check::masterPeriodIndex(kind, first.day, first.period), col);
+    ASSERT_EQ(session.mSwapDay1, first.day);
+    EXPECT_EQ(session.mSwapPeriod1, first.period);
+    // A candidate advised against asks, No by default: No changes nothing; without the question it swaps.
+    check::DayPeriod advised;
+    for (int d = gFirstWeekday; d <= gLastWeekday && advised.day == 0; ++d)
+        for (int k = 1; k <= gPeriodsPerDay && advised.day == 0; ++k)
+            if (session.mSwapReasons(d, k, 0).startsWith(u'3'))
+                advised = { d, k };
+    ASSERT_GT(advised.day, 0);
+    const QString cell1 = gClassTimetable(1, first.day, first.period, g, 2);
+    gPromptOnAvoidSwap = 1;
+    dialogs->answerDefault();
+    clickCell(w.MSFG, check::masterPeriodIndex(kind, advised.day, advised.period), col);
+    EXPECT_TRUE(dialogs->saw(QStringLiteral("，这两节对调吗？")));
+    EXPECT_EQ(gClassTimetable(1, first.day, first.period, g, 2), cell1);
+    EXPECT_EQ(session.mSwapDay1, first.day);
+    gPromptOnAvoidSwap = 0;
+    clickCell(w.MSFG, check::masterPeriodIndex(kind, advised.day, advised.period), col);
+    EXPECT_EQ(gClassTimetable(1, advised.day, advised.period, g, 2), cell1);
+    EXPECT_TRUE(dialogs->allAnswersUsed());
 }
