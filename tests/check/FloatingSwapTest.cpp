@@ -202,3 +202,39 @@ TEST_F(FloatingSwapTest, ClickedCellsInBothLayouts)
     EXPECT_EQ(g * 10 + c, 82);
     EXPECT_FALSE(check::classOfColumnHeading(QStringLiteral("高一"), QStringLiteral("（２）班"), g, c));
 }
+
+TEST_F(FloatingSwapTest, TeachersPeriodsAndTheSameDay)
+{
+    // The lunch pair: teacher 1's block "3" after the morning moves with his lesson; no verdict from it.
+    ASSERT_EQ(gMorningPeriods, 4);
+    week({ { { 2, 4 }, 1 }, { { 2, 5 }, 3 } });
+    for (int layer = 1; layer <= 2; ++layer)
+        gTeacherTimetable(layer, 2, 5, 1) = QStringLiteral("3");
+    EXPECT_FALSE(judge(2, 4, 2, 5).startsWith(u'3')) << judge(2, 4, 2, 5).toStdString();
+    EXPECT_FALSE(judge(2, 4, 2, 5).startsWith(u'0')) << judge(2, 4, 2, 5).toStdString();
+    // Teacher 1's cell holding an old "0" at the candidate's period: better not.
+    for (int layer = 1; layer <= 2; ++layer)
+        gTeacherTimetable(layer, 2, 5, 1) = QStringLiteral("0");
+    EXPECT_TRUE(judge(2, 4, 2, 5).startsWith(QStringLiteral("3语文教师001") + gTeacherNames(0, 1)))
+        << judge(2, 4, 2, 5).toStdString();
+    // Three 语文 on Monday: a move within Monday keeps too many there.
+    week({ { { 1, 1 }, 1 }, { { 1, 2 }, 1 }, { { 1, 3 }, 1 }, { { 1, 6 }, 3 } });
+    EXPECT_EQ(judge(1, 1, 1, 6),
+        QStringLiteral("3语文在班级课表的") + dayLabel(1) + QStringLiteral("已有2节，不宜再放在")
+            + dayLabel(1));
+}
+
+TEST_F(FloatingSwapTest, TopGradeRunRuleAndSelfStudyNames)
+{
+    // A type-3 run rule counts in the top grade only: in 初一 the one-a-day rule still speaks.
+    gCourseRuleCodes[1] = QStringLiteral("00200000");
+    week({ { { 1, 1 }, 1 }, { { 2, 1 }, 1 }, { { 2, 2 }, 3 } });
+    ASSERT_NE(gLastGrade, 7);
+    EXPECT_EQ(judge(1, 1, 2, 2), QStringLiteral("3班级课表") + dayLabel(2) + QStringLiteral("已有语文"));
+    // "自修" is self-study as "自习" is: a broken pair of it counts for nothing.
+    gCourseRuleCodes[1] = QStringLiteral("00020000");
+    gNoConsecutiveGrade = 0;
+    gCourseNames[1] = QStringLiteral("自修");
+    week({ { { 1, 1 }, 1 }, { { 1, 2 }, 1 }, { { 1, 4 }, 3 }, { { 2, 1 }, 2 } });
+    EXPECT_EQ(judge(1, 2, 1, 4), QStringLiteral("1"));
+}

@@ -845,6 +845,17 @@ TEST_F(FrmJdkbTest, SwapsOnTheClassMasterTable)
     clickCell(w.MSFG, line + 1, cellOf(first.day, first.period).second);
     EXPECT_TRUE(dialogs->saw(QStringLiteral("不能选择其他班的课！")));
     EXPECT_EQ(session.mSwapDay1, first.day);
+    // A refused candidate: its reason, and the choice kept.
+    check::DayPeriod no;
+    for (int d = gFirstWeekday; d <= gLastWeekday && no.day == 0; ++d)
+        for (int k = 1; k <= gPeriodsPerDay && no.day == 0; ++k)
+            if (session.mSwapReasons(d, k, 0).startsWith(u'0') && !check::isUnifiedLesson(g, 1, d, k))
+                no = { d, k };
+    ASSERT_GT(no.day, 0);
+    clickCell(w.MSFG, line, cellOf(no.day, no.period).second);
+    EXPECT_TRUE(
+        dialogs->saw(session.mSwapReasons(no.day, no.period, 0).mid(1) + QStringLiteral("，不能调！")));
+    EXPECT_EQ(session.mSwapDay1, first.day);
 
     // The second click: the two lessons exchanged, the file saved after a backup.
     const QString cell1 = gClassTimetable(1, first.day, first.period, g, 1);
@@ -883,6 +894,21 @@ TEST_F(FrmJdkbTest, SwapsOnTheClassMasterTable)
     EXPECT_EQ(gClassTimetable(1, first.day, first.period, g, 1), cell1);
     EXPECT_EQ(fileBytes(gTimetablePath), saved);
 
+    // A lesson changed for the time being cannot be chosen (the last grade's first class, first lesson).
+    int classesBefore = 0;
+    for (int gr = gFirstGrade; gr < gLastGrade; ++gr)
+        classesBefore += gClassesPerGrade[gr];
+    const int changedLine = check::masterClassLine(kind, classesBefore);
+    clickCell(w.MSFG, changedLine, check::masterPeriodIndex(kind, gFirstWeekday, 1));
+    EXPECT_TRUE(dialogs->saw(QStringLiteral("该节已临时调课，为避免混乱，不能再调该节课！")));
+    EXPECT_EQ(w.swapClassLine, 0);
+    // Off and on again with a lesson chosen drops the choice.
+    clickCell(w.MSFG, line, cellOf(first.day, first.period).second);
+    ASSERT_EQ(session.mSwapDay1, first.day);
+    w.CmdDk->click();
+    w.CmdDk->click();
+    EXPECT_EQ(session.mSwapDay1, 0);
+    EXPECT_EQ(w.swapClassLine, 0);
     // Off, and on again while the temporary layer is shown: refused.
     w.CmdDk->click();
     EXPECT_TRUE(w.swapState.isEmpty());
