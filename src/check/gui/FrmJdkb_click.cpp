@@ -55,6 +55,11 @@ void FrmJdkb::blockingClick(int row, int col)
     MSFG->setMergeCells(platform::TimetableGrid::Merge::RestrictAll);
     const check::DayPeriod at = check::singleWeekCellAt(row, col);
     const int teacher = gSelectedTeacherOrRoomCode;
+    // Without a teacher's week shown there is nobody to block.
+    if (teacher < 1 || teacher > gTeacherCount) {
+        MSFG->setRedraw(true);
+        return;
+    }
     const QString longTerm = gTeacherTimetable.inBounds({ 1, at.day, at.period, teacher })
         ? gTeacherTimetable(1, at.day, at.period, teacher)
         : QString();
