@@ -206,7 +206,8 @@ void FrmJdkb::Form_Load()
         // Selecting an option runs its click handler.
         OptYsbs[classes ? 0 : 2]->setChecked(true);
         Ckzb();
-        CmdDk->setEnabled(bool(check::floatingWindowHost().timetableStore));
+        const check::FloatingWindowHost& host = check::floatingWindowHost();
+        CmdDk->setEnabled(host.timetableStore && host.timetableStore() != nullptr);
         return;
     }
     fillClassItems();
