@@ -2,6 +2,7 @@
 
 #include "check/FloatingWindowLink.h"
 #include "core/Model.h"
+#include "schedule/TimetableStore.h"
 #include "platform/VbString.h"
 #include "platform/gui/Colors.h"
 #include "platform/gui/Controls.h"
@@ -222,6 +223,13 @@ void FrmJdkb::Form_Unload()
     const check::FloatingWindowHost& host = check::floatingWindowHost();
     if (host.enableGridTitles)
         host.enableGridTitles();
+    // A lesson chosen here is not left half chosen for the scheduling window's swaps.
+    if (swapState == u"调课" && swapClassLine != 0) {
+        if (schedule::TimetableStore* store = host.timetableStore ? host.timetableStore() : nullptr) {
+            store->session().mSwapDay1 = 0;
+            store->session().mSwapPeriod1 = 0;
+        }
+    }
     swapState.clear();
     gPrintHintFlag = 1;
     // The layer list of this window is its own view: the scheduling window goes on with the layer its

@@ -957,4 +957,10 @@ TEST_F(FrmJdkbTest, SwapClicksByColumnsAndAdvisedAgainst)
     clickCell(w.MSFG, check::masterPeriodIndex(kind, advised.day, advised.period), col);
     EXPECT_EQ(gClassTimetable(1, advised.day, advised.period, g, 2), cell1);
     EXPECT_TRUE(dialogs->allAnswersUsed());
+    // Closed with a lesson chosen: the choice does not outlive the window.
+    clickCell(w.MSFG, check::masterPeriodIndex(kind, first.day, first.period), col);
+    ASSERT_NE(session.mSwapDay1, 0);
+    check::floatingWindow().close();
+    EXPECT_EQ(session.mSwapDay1, 0);
+    EXPECT_EQ(session.mSwapPeriod1, 0);
 }
