@@ -7,6 +7,8 @@
 #include "check/gui/FrmJdkb.h"
 #include "core/Messages.h"
 #include "exams/gui/FrmJkb.h"
+#include "output/PrintWindowLink.h"
+#include "output/gui/FrmDykb.h"
 #include "core/Model.h"
 #include "platform/Clock.h"
 #include "platform/Errors.h"
@@ -92,6 +94,20 @@ int main(int argc, char* argv[])
     shell::fileDialogHooks().enterSchedulingWindow = [] {
         Module1::EnterSchedulingWindow();
         return platform::Forms::isLoaded<FrmKb>();
+    };
+    // The print-and-export window: opened by the scheduling window and the file dialog; closing it returns
+    // to the window that opened it.
+    output::registerPrintWindow();
+    shell::fileDialogHooks().showPrintWindow = [] { output::openPrintWindowForTimetables(); };
+    shell::fileDialogHooks().showTimetableResult = [](const shell::TimetableResult& r) {
+        output::printWindowLink().showTimetableResult(r.caption, r.previewText, r.merged);
+    };
+    output::printWindowLink().showSchedulingWindow = [] { platform::Forms::show<FrmKb>(); };
+    output::printWindowLink().showConditionsWindow = [] { platform::Forms::show<FrmQxsz>(); };
+    output::printWindowLink().showClassDataWindow = [] { platform::Forms::show<FrmBjsz>(); };
+    output::printWindowLink().layoutSchedulingWindow = [](int level) {
+        if (FrmKb* kb = platform::Forms::find<FrmKb>())
+            level == 1 ? kb->Gjjm() : kb->Cjjm();
     };
     // A new, opened or imported file starts the conditions window afresh.
     shell::setSchoolDataResetHook([] { setup::resetConditionsForNewFile(); });
