@@ -6,10 +6,10 @@
 #include "check/gui/FrmJc.h"
 #include "check/gui/FrmJdkb.h"
 #include "core/Messages.h"
+#include "core/Model.h"
 #include "exams/gui/FrmJkb.h"
 #include "output/PrintWindowLink.h"
 #include "output/gui/FrmDykb.h"
-#include "core/Model.h"
 #include "platform/Clock.h"
 #include "platform/Errors.h"
 #include "platform/Gbk.h"
@@ -47,8 +47,8 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kelvora"));
 
-    // The windows, tables and stored settings name Chinese fonts by their usual names (宋体, 楷体, ...); map them
-    // to the CJK fonts installed here.
+    // The windows, tables and stored settings name Chinese fonts by their usual names (宋体, 楷体, ...); map
+    // them to the CJK fonts installed here.
     platform::installFontSubstitutions();
     platform::installReadableDisabledText();
 

@@ -41,8 +41,9 @@ PrintWindowReturn returnAfterClosing(const QString& lastAction, const QString& m
 PrintWindowGeometry printWindowGeometry(int screenWidth, int screenHeight, int currentHeight)
 {
     PrintWindowGeometry g;
-    g.width = screenWidth == 20490 || screenWidth == 21600 ? screenWidth
-                                                           : static_cast<int>(std::lround(screenWidth * 0.94));
+    g.width = screenWidth == 20490 || screenWidth == 21600
+        ? screenWidth
+        : static_cast<int>(std::lround(screenWidth * 0.94));
     g.height = screenHeight > 0 ? screenHeight : currentHeight;
     // Each difference is rounded to a whole number first, then halved with integer division.
     g.left = (screenWidth - g.width) / 2;

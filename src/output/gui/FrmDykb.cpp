@@ -5,8 +5,8 @@
 
 #include "core/Messages.h"
 #include "core/Model.h"
-#include "output/PrintWindowLink.h"
 #include "output/PrintOptions.h"
+#include "output/PrintWindowLink.h"
 #include "platform/VbString.h"
 #include "platform/gui/Forms.h"
 #include "platform/gui/PreviewBox.h"
@@ -98,6 +98,9 @@ void FrmDykb::buildFrame()
     toolbarButton(3)->setEnabled(false);
 
     Frame1 = new QGroupBox(QStringLiteral("选打印方式"), this);
+    Frame1->setStyleSheet(
+        QStringLiteral("QGroupBox { margin-top: 1.1em; padding-top: 0px; }"
+                       "QGroupBox::title { subcontrol-origin: margin; left: 4px; padding: 0 1px; }"));
     Frame1->setToolTip(QStringLiteral("选择后按“查看”或“导出”按钮"));
     {
         auto* h = new QHBoxLayout(Frame1);
@@ -112,6 +115,8 @@ void FrmDykb::buildFrame()
     Label12 = new QLabel(QStringLiteral("保存文件种类"), this);
     LstWjzl = new QListWidget(this);
     LstWjzl->addItems({ QStringLiteral("txt纯文本"), QStringLiteral("rtf带格式") });
+    LstWjzl->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    LstWjzl->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     LstWjzl->setToolTip(QStringLiteral("查看后保存txt纯文本文件，供文字处理软件打开"));
 
     CmdJm = new QPushButton(QStringLiteral("改为初级界面"), this);
@@ -129,6 +134,8 @@ void FrmDykb::buildFrame()
         PicDykb[i] = new QWidget(this);
         PicDykb[i]->setObjectName(QStringLiteral("PicDykb%1").arg(i));
         PicDykb[i]->setAutoFillBackground(true);
+        // The first page is in front; the others wait off the window.
+        PicDykb[i]->setEnabled(i == 0);
     }
 
     Label6 = new QLabel(QStringLiteral("表下方的附注内容"), this);
@@ -157,11 +164,11 @@ void FrmDykb::buildFrame()
     LblSm[1]->hide();
 
     CmbXxlx = new QComboBox(this);
-    CmbXxlx->addItems({ QStringLiteral("大学中专职校"), QStringLiteral("完全中学"), QStringLiteral("高级中学"),
-        QStringLiteral("初级中学"), QStringLiteral("完中和职业(补习)班"), QStringLiteral("高中和职业(补习)班"),
-        QStringLiteral("小学"), QStringLiteral("九年制学校"), QStringLiteral("十二年制学校"),
-        QStringLiteral("十六年制学校"), QStringLiteral("幼儿园"), QStringLiteral("预备班和初级中学"),
-        QStringLiteral("预备班和完全中学") });
+    CmbXxlx->addItems({ QStringLiteral("大学中专职校"), QStringLiteral("完全中学"),
+        QStringLiteral("高级中学"), QStringLiteral("初级中学"), QStringLiteral("完中和职业(补习)班"),
+        QStringLiteral("高中和职业(补习)班"), QStringLiteral("小学"), QStringLiteral("九年制学校"),
+        QStringLiteral("十二年制学校"), QStringLiteral("十六年制学校"), QStringLiteral("幼儿园"),
+        QStringLiteral("预备班和初级中学"), QStringLiteral("预备班和完全中学") });
     CmbXxlx->hide();
     Lst = new QListWidget(this);
     Lst->setSortingEnabled(true);
@@ -170,17 +177,22 @@ void FrmDykb::buildFrame()
 
 void FrmDykb::placeControls()
 {
-    // Top strip (0 to 540 twips): the heading, the output method, the buttons and the toolbar.
+    // Top strip (0 to 540 twips): the heading, the output method, the save kinds, the buttons, the toolbar.
     const int w = width();
     const int stripH = px(540);
     int x = px(60);
     const int textW = Text1->sizeHint().width();
-    Text1->setGeometry(x, 0, textW, stripH / 2);
-    Frame1->setGeometry(x, stripH / 2 - 4, Frame1->sizeHint().width(), stripH / 2 + 4);
-    x += std::max(textW, Frame1->sizeHint().width()) + px(120);
-    Label12->setGeometry(x, 2, Label12->sizeHint().width(), stripH / 2);
-    LstWjzl->setGeometry(x, stripH / 2, Label12->sizeHint().width(), stripH / 2);
-    x += Label12->sizeHint().width() + px(120);
+    Text1->setGeometry(x, 0, textW, stripH);
+    x += textW + px(120);
+    const int frameW = Frame1->sizeHint().width();
+    Frame1->setGeometry(x, 0, frameW, stripH);
+    x += frameW + px(120);
+    const int labelW = Label12->sizeHint().width();
+    Label12->setGeometry(x, 0, labelW, stripH);
+    x += labelW + px(30);
+    const int kindsW = LstWjzl->fontMetrics().horizontalAdvance(LstWjzl->item(0)->text()) + px(200);
+    LstWjzl->setGeometry(x, 1, kindsW, stripH - 2);
+    x += kindsW + px(120);
     for (QPushButton* b : { CmdJm, CmdCjwtjd, CmdYcxx, CmdTC }) {
         const int bw = b->sizeHint().width();
         b->setGeometry(x, px(60), bw, stripH - px(120));
@@ -193,7 +205,7 @@ void FrmDykb::placeControls()
     const int tabTop = stripH;
     TabDykb->setGeometry(px(30), tabTop, px(13335), TabDykb->sizeHint().height());
     placePages();
-    const int noteLeft = px(30) + px(14655) + px(60);
+    const int noteLeft = px(30) + pageWidth() + px(60);
     const int noteW = std::max(px(1500), w - noteLeft - px(60));
     Label6->setGeometry(noteLeft, tabTop, noteW, Label6->sizeHint().height());
     TxtFz->setGeometry(noteLeft, tabTop + Label6->sizeHint().height() + 2, noteW, TxtFz->sizeHint().height());
@@ -210,12 +222,18 @@ void FrmDykb::placeControls()
     HScroll1->setGeometry(px(30), height() - scrollH - 2, w - px(60), scrollH);
 }
 
+// The pages take the window's width but for the footnote column at the right, at least 14655 twips.
+int FrmDykb::pageWidth() const
+{
+    return std::max(px(14655), width() - px(60) - px(4200));
+}
+
 void FrmDykb::placePages()
 {
     const int top = TabDykb->geometry().bottom() + 1;
     const int h = std::max(px(600), px(3180) - top - 2);
     for (std::size_t i = 0; i < PicDykb.size(); ++i)
-        PicDykb[i]->setGeometry(px(mPageLeft[i]), top, px(14655), h);
+        PicDykb[i]->setGeometry(px(mPageLeft[i]), top, pageWidth(), h);
 }
 
 void FrmDykb::resizeEvent(QResizeEvent* event)
@@ -240,7 +258,8 @@ void FrmDykb::selectQuietly(QComboBox* box, int index)
     gUserEventsEnabled = was;
 }
 
-// ---- Toolbar --------------------------------------------------------------------------------------------------
+// ---- Toolbar
+// --------------------------------------------------------------------------------------------------
 
 void FrmDykb::Toolbar1_ButtonClick(const QString& key)
 {
@@ -262,7 +281,8 @@ void FrmDykb::Dydcjz()
     toolbarButton(3)->setEnabled(gOutputToExcel == 1);
 }
 
-// ---- Closing ----------------------------------------------------------------------------------------------------
+// ---- Closing
+// ----------------------------------------------------------------------------------------------------
 
 void FrmDykb::closeEvent(QCloseEvent* event)
 {
@@ -324,7 +344,8 @@ void FrmDykb::CmdTC_Click()
         windows::endProgramNow();
 }
 
-// ---- The merged or compared timetable ------------------------------------------------------------------------------
+// ---- The merged or compared timetable
+// ------------------------------------------------------------------------------
 
 void FrmDykb::showTimetableResult(const QString& caption, const QString& previewText, bool merged)
 {
@@ -344,7 +365,8 @@ void FrmDykb::showTimetableResult(const QString& caption, const QString& preview
     }
 }
 
-// ---- output::PrintWindow -----------------------------------------------------------------------------------------
+// ---- output::PrintWindow
+// -----------------------------------------------------------------------------------------
 
 output::PrintWindowState& FrmDykb::options()
 {
@@ -640,7 +662,8 @@ QString FrmDykb::examName() const
     return {};
 }
 
-// ---- Registration ----------------------------------------------------------------------------------------------
+// ---- Registration
+// ----------------------------------------------------------------------------------------------
 
 namespace output {
 

@@ -66,7 +66,8 @@ public:
     QComboBox* CmbXxlx = nullptr; // hidden: the 13 school types
     QListWidget* Lst = nullptr; // hidden sorted list for reordering by name
 
-    // ---- Page ①: item, kind and the selection --------------------------------------------------------------
+    // ---- Page ①: item, kind and the selection
+    // --------------------------------------------------------------
     QGroupBox* FraXiangmu = nullptr; // "项目种类"
     QComboBox* CmbXiangmu = nullptr;
     QGroupBox* FraKb = nullptr; // "课表种类"
@@ -130,7 +131,8 @@ public:
     QGroupBox* FraKszc = nullptr; // "考试周次"
     QComboBox* CmbKszc = nullptr;
 
-    // ---- Page ②: attachments, title, start date ---------------------------------------------------------------
+    // ---- Page ②: attachments, title, start date
+    // ---------------------------------------------------------------
     QCheckBox* ChkBnfkc = nullptr; // "课表内附课程"
     QCheckBox* ChkBnfbj = nullptr; // "课表内附班级"
     QCheckBox* ChkBnfjs = nullptr; // "课表内附教师"
@@ -171,7 +173,8 @@ public:
     std::array<QRadioButton*, 3> OptQyrq {}; // "开学日期", "今天", "在上框自选"
     QDateEdit* DTPickerQyrq = nullptr;
 
-    // ---- Page ③: layout, names, alignment, find and replace --------------------------------------------------
+    // ---- Page ③: layout, names, alignment, find and replace
+    // --------------------------------------------------
     QGroupBox* FraPlfs = nullptr; // "课表排列方式"
     std::array<QRadioButton*, 2> OptPl {};
     QGroupBox* FraXqrq = nullptr; // "首列"
@@ -221,7 +224,8 @@ public:
     QComboBox* CmbThjs = nullptr;
     QPushButton* CmdCz = nullptr; // "查看后查找"
 
-    // ---- Page ④: fonts, paper, position ------------------------------------------------------------------------
+    // ---- Page ④: fonts, paper, position
+    // ------------------------------------------------------------------------
     QGroupBox* Frame4 = nullptr; // "字体字号"
     std::array<QPushButton*, 3> CmdZt {}; // title, body, attached contents
     QGroupBox* Frame3 = nullptr; // "纸张"
@@ -252,7 +256,8 @@ public:
     // The toolbar button at position 1..6.
     QAction* toolbarButton(int index) const;
 
-    // ---- Window values (names as the other procedures use them) -----------------------------------------------
+    // ---- Window values (names as the other procedures use them)
+    // -----------------------------------------------
     int Xiangmu = 0;
     int Kbzl = 0;
     int Pl = 0;
@@ -278,7 +283,8 @@ public:
     output::PrintWindowState& options();
     output::PrintViewState& view() { return *mView; }
 
-    // ---- Public procedures ------------------------------------------------------------------------------------
+    // ---- Public procedures
+    // ------------------------------------------------------------------------------------
     int HXmkb() const { return Xiangmu != 0 ? Xiangmu + 10 : Kbzl; }
     QString HDyctbt(const QString& start) const;
     QString HDyzt(int field) const;
@@ -328,7 +334,8 @@ public:
     // Page i lies at left 30 twips and is enabled while its tab is chosen, else at −20000.
     int pageLeftTwips(int i) const { return mPageLeft[static_cast<std::size_t>(i)]; }
 
-    // ---- Events ----------------------------------------------------------------------------------------------
+    // ---- Events
+    // ----------------------------------------------------------------------------------------------
     void Form_Load();
     void Form_Unload();
     void Toolbar1_ButtonClick(const QString& key);
@@ -341,7 +348,8 @@ public:
     void CmbKbzl_Click();
     void OptDyfs_Click(int index);
 
-    // ---- output::PrintWindow ------------------------------------------------------------------------------------
+    // ---- output::PrintWindow
+    // ------------------------------------------------------------------------------------
     void setChkQt(bool ticked) override;
     void setChkQz(bool ticked) override;
     void setChkWb(int index, bool ticked) override;
@@ -385,6 +393,7 @@ private:
     void connectHandlers();
     void placeControls();
     void placePages();
+    int pageWidth() const;
     void setCheckQuietly(QCheckBox* box, bool ticked);
     void selectQuietly(QComboBox* box, int index);
     void fillSelectionLists();

@@ -53,7 +53,8 @@ int leadingNumber(const QString& text)
 
 } // namespace
 
-// ---- Levels ------------------------------------------------------------------------------------------------------
+// ---- Levels
+// ------------------------------------------------------------------------------------------------------
 
 void FrmDykb::Cjjm()
 {
@@ -64,8 +65,8 @@ void FrmDykb::Cjjm()
         setWindowTitle(HDyctbt(levelCaptionStart(false, true)));
     CmdJm->setText(QStringLiteral("改为高级界面"));
     // 3.
-    for (QWidget* w : std::initializer_list<QWidget*> { Chkddkbj, CmdYdjsk, FraXqrq, FraXq, FraJc, LblZjmgkd,
-             CmbZjmgkd, LblZjkk, CmbZjkkjs })
+    for (QWidget* w : std::initializer_list<QWidget*> {
+             Chkddkbj, CmdYdjsk, FraXqrq, FraXq, FraJc, LblZjmgkd, CmbZjmgkd, LblZjkk, CmbZjkkjs })
         w->hide();
     // 4.
     Yktjxsycyxjz();
@@ -152,7 +153,8 @@ void FrmDykb::Gjjm()
     FraDise->setVisible(gOutputToExcel == 1 && Xiangmu == 0);
     // 8. Name frames.
     FraBjm->show();
-    FraKcm->setVisible(Xiangmu == 0 || Xiangmu == 1 || Xiangmu == 2 || (Xiangmu >= 5 && Xiangmu <= 8) || Xiangmu == 10);
+    FraKcm->setVisible(
+        Xiangmu == 0 || Xiangmu == 1 || Xiangmu == 2 || (Xiangmu >= 5 && Xiangmu <= 8) || Xiangmu == 10);
     FraJsm->show();
     FraJshim->setVisible(gRoomCount > 0);
     FraXqm->show();
@@ -200,7 +202,8 @@ void FrmDykb::CmdJm_Click()
     shell::saveInterfaceLevel(gInterfaceLevel);
 }
 
-// ---- Frequently asked questions ------------------------------------------------------------------------------
+// ---- Frequently asked questions
+// ------------------------------------------------------------------------------
 
 QString FrmDykb::faqText()
 {
@@ -208,17 +211,22 @@ QString FrmDykb::faqText()
         QStringLiteral("怎样改变课表的横竖？"),
         QStringLiteral("　　答：在“格式”选择“课表排列方式”或者在“主菜单”按“设置”再选择课表排列方式。"),
         QStringLiteral("表格太小怎么办？"),
-        QStringLiteral("　　答：在“④页面”按“正文字体”按钮，选择更大的字号，字号越大，表格越大；在“②附加”选择“格内增加空行”、"
-                       "“增加每格宽度”。导出到Excel的表格还可以在Excel中选择菜单“文件”-“页面设置”-“缩放比例”。"),
+        QStringLiteral(
+            "　　答：在“④页面”按“正文字体”按钮，选择更大的字号，字号越大，表格越大；在“②附加”选择“格内增加空"
+            "行”、"
+            "“增加每格宽度”。导出到Excel的表格还可以在Excel中选择菜单“文件”-“页面设置”-“缩放比例”。"),
         QStringLiteral("一张纸只要打印一张课表或需要打印多张课表，怎么办？"),
         QStringLiteral("　　答：在“④页面”选择“每页课表排数”和“每排课表张数”。"),
         QStringLiteral("“班级课表”或“学校总表”里的课程需要附任课教师，怎么办？"),
         QStringLiteral("　　答：在“附加”选中“课表内附教师”或者“课表外附教师”。"),
         QStringLiteral("用自带的打印功能打印怎样预览打印效果？"),
-        QStringLiteral("　　答：先按“查看”按钮，再按“打印”按钮，在“打印”对话框的“选择打印机”框里，如果选择打印到文件（PDF）"
-                       "的打印机，再按“打印”-“保存”，就可以预览打印效果；如果选择电脑外接的打印机，再按“打印”，就可以打印。"),
+        QStringLiteral("　　答：先按“查看”按钮，再按“打印”按钮，在“打印”对话框的“选择打印机”框里，如果选择打"
+                       "印到文件（PDF）"
+                       "的打印机，再按“打印”-"
+                       "“保存”，就可以预览打印效果；如果选择电脑外接的打印机，再按“打印”，就可以打印。"),
         QStringLiteral("怎样减少班级课表和学校总表导出到Excel的时间？"),
-        QStringLiteral("　　答：在“页面”页，选择相同的“正文字体字号”和“附加内容字体字号”或者表内、表外附教师、教室都不选，"
+        QStringLiteral("　　答：在“页面”页，选择相同的“正文字体字号”和“附加内容字体字号”或者表内、表外附教师"
+                       "、教室都不选，"
                        "就可以使导出时间大约减少一半。"),
     };
     QStringList lines;
@@ -241,7 +249,8 @@ void FrmDykb::CmdCjwtjd_Click()
     xd.ChkTsbxs->hide();
 }
 
-// ---- Folding the pages away, the tab strip, the preview's places ----------------------------------------------
+// ---- Folding the pages away, the tab strip, the preview's places
+// ----------------------------------------------
 
 void FrmDykb::CmdYcxx_Click()
 {
@@ -329,7 +338,8 @@ void FrmDykb::Dkxy()
     placeControls();
 }
 
-// ---- Show/hide rules ---------------------------------------------------------------------------------------------
+// ---- Show/hide rules
+// ---------------------------------------------------------------------------------------------
 
 void FrmDykb::Yktjxsycyxjz()
 {
@@ -373,7 +383,8 @@ void FrmDykb::Jhjxsycyxjz()
 
 void FrmDykb::Bwftykxsyc()
 {
-    const bool on = gInterfaceLevel == 1 && Xiangmu == 0 && (Kbzl == 1 || Kbzl == 2 || Kbzl == 4 || Kbzl == 5);
+    const bool on
+        = gInterfaceLevel == 1 && Xiangmu == 0 && (Kbzl == 1 || Kbzl == 2 || Kbzl == 4 || Kbzl == 5);
     ChkBwftyk->setVisible(on);
     if (on)
         ChkBwftyk->setChecked(leadingNumber(output::printSetting(HXmkb(), 52)) != 0);
@@ -466,7 +477,8 @@ void FrmDykb::Kbfbfsxsyc()
 
 void FrmDykb::Btydxsyc()
 {
-    const bool on = Xiangmu == 0 && Kbzl <= 2 && gInterfaceLevel == 1 && gOutputToExcel == 0 && ChkJbt->isChecked();
+    const bool on
+        = Xiangmu == 0 && Kbzl <= 2 && gInterfaceLevel == 1 && gOutputToExcel == 0 && ChkJbt->isChecked();
     ChkBty1g[0]->setVisible(on);
     ChkBty1g[1]->setVisible(on);
 }
@@ -521,7 +533,8 @@ void FrmDykb::Szjgjjxsyc()
     }
 }
 
-// ---- Output method -------------------------------------------------------------------------------------------------
+// ---- Output method
+// -------------------------------------------------------------------------------------------------
 
 void FrmDykb::OptDyfs_Click(int index)
 {
@@ -535,7 +548,8 @@ void FrmDykb::OptDyfs_Click(int index)
     view().mOutputText.clear();
 }
 
-// ---- Connections --------------------------------------------------------------------------------------------------
+// ---- Connections
+// --------------------------------------------------------------------------------------------------
 
 void FrmDykb::connectHandlers()
 {

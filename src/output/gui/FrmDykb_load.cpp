@@ -21,6 +21,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,7 +30,6 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTabBar>
-#include <QFileInfo>
 
 using namespace Module1;
 
@@ -142,8 +142,8 @@ void FrmDykb::Form_Load()
     mLeftTwips = g.left;
     mTopTwips = g.top;
     if (g.width > 0 && g.height > 0) {
-        setGeometry(windows::twipsToPixels(g.left), windows::twipsToPixels(g.top), windows::twipsToPixels(g.width),
-            windows::twipsToPixels(g.height));
+        setGeometry(windows::twipsToPixels(g.left), windows::twipsToPixels(g.top),
+            windows::twipsToPixels(g.width), windows::twipsToPixels(g.height));
         if (g.height > 3795)
             mPreviewHeight = g.height - 3795;
     }
@@ -152,10 +152,13 @@ void FrmDykb::Form_Load()
     OptDyfs[static_cast<std::size_t>(gOutputToExcel)]->setChecked(true);
     gPrintHintFlag = 1;
     // 8. The guide for own printing.
-    ownPrintingGuide = u16(u"　　用自带的打印功能打印：选择“①内容”、“②附加”、“③格式”、“④页面”各选项后按“查看”按钮，"
-                           u"再按“打印”或“保存”按钮。按“查看”按钮后在大框里显示的表格有左边距和水平间距，没有上边距和竖直间距，"
-                           u"打印时有左边距、上边距、水平间距、竖直间距。按“查看”按钮后在大框里显示的表格的竖线有可能是虚线，"
-                           u"打印时是实线。")
+    ownPrintingGuide
+        = u16(u"　　用自带的打印功能打印：选择“①内容”、“②附加”、“③格式”、“④页面”各选项后按“查看”按钮，"
+              u"再按“打印”或“保存”按钮。按“查看”按钮后在大框里显示的表格有左边距和水平间距，没有上边距和竖直"
+              u"间距，"
+              u"打印时有左边距、上边距、水平间距、竖直间距。按“查看”按钮后在大框里显示的表格的竖线有可能是虚"
+              u"线，"
+              u"打印时是实线。")
         + QStringLiteral("\r\n")
         + u16(u"　　在“④页面”按“选择正文字体”按钮，改变正文字号的大小，就可以改变表格的大小。")
         + QStringLiteral("\r\n")
@@ -265,8 +268,8 @@ void FrmDykb::Form_Load()
     }
     Bnfjshi = ChkBnfjshi->isChecked() ? 1 : 0;
     Bwfjshi = ChkBwfjshi->isChecked() ? 1 : 0;
-    // 23.
-    if (Xiangmu != 14)
+    // 23. The record lists keep their item, so that the locked item list names what the preview shows.
+    if (Xiangmu != 14 && !records)
         Xiangmu = 0;
     Kbzl = 0;
     periodsPerDay = gPeriodsPerDay;
@@ -291,7 +294,7 @@ void FrmDykb::Form_Load()
         OptDyfs[0]->setChecked(true);
         toolbarButton(1)->setEnabled(true);
         CmbXiangmu->setEnabled(false);
-    } else if (Xiangmu != 14)
+    } else if (Xiangmu != 14 && !records)
         selectQuietly(CmbXiangmu, 0);
     Zjkhlb.clear();
     ChkLpkhb->setChecked(gSchoolType < 2);
@@ -418,8 +421,8 @@ void FrmDykb::loadRecordFile()
         return;
     }
     setWindowTitle(levelCaptionStart(gInterfaceLevel == 1, false) + QStringLiteral("　")
-        + platform::TrimRight(gSchoolShortName) + QStringLiteral("　临时") + word + QStringLiteral("纪录 文件名：")
-        + path);
+        + platform::TrimRight(gSchoolShortName) + QStringLiteral("　临时") + word
+        + QStringLiteral("纪录 文件名：") + path);
     LblSm[0]->hide();
     RichTextBoxZb->show();
     if (mWidthTwips - 180 > 0)
@@ -494,7 +497,8 @@ void FrmDykb::fillSelectionLists()
     }
 }
 
-// ---- Item and kind lists --------------------------------------------------------------------------------------
+// ---- Item and kind lists
+// --------------------------------------------------------------------------------------
 
 void FrmDykb::CmbXiangmu_Click()
 {

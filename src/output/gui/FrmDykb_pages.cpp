@@ -118,6 +118,10 @@ QGridLayout* grid(QWidget* w)
 
 QHBoxLayout* pageColumns(QWidget* page)
 {
+    // Frames with their titles in the top margin, so that a page holds about seven lines.
+    page->setStyleSheet(
+        QStringLiteral("QGroupBox { margin-top: 1.1em; padding-top: 0px; }"
+                       "QGroupBox::title { subcontrol-origin: margin; left: 4px; padding: 0 1px; }"));
     auto* h = new QHBoxLayout(page);
     h->setContentsMargins(2, 2, 2, 2);
     h->setSpacing(4);
@@ -174,8 +178,8 @@ void FrmDykb::buildSelectionPage(QWidget* page)
     CmbXiangmu = combo(FraXiangmu, "CmbXiangmu",
         { u16(u"课表"), u16(u"临时调课表"), u16(u"临时代课表"), u16(u"全校排课条件"), u16(u"班主任和人数"),
             u16(u"班级课程情况表"), u16(u"教师任课情况表"), u16(u"教室上课情况表"), u16(u"学科教师表"),
-            u16(u"年级教师表"), u16(u"统一课表"), u16(u"校历"), u16(u"行事历"), u16(u"教学进度表"), u16(u"年历"),
-            u16(u"教师及其简称表"), u16(u"作息时间表") });
+            u16(u"年级教师表"), u16(u"统一课表"), u16(u"校历"), u16(u"行事历"), u16(u"教学进度表"),
+            u16(u"年历"), u16(u"教师及其简称表"), u16(u"作息时间表") });
     CmbXiangmu->setMaxVisibleItems(18);
     CmbXiangmu->setToolTip(u16(u"选择要打印或导出的项目"));
     vbox(FraXiangmu)->addWidget(CmbXiangmu);
@@ -227,20 +231,22 @@ void FrmDykb::buildSelectionPage(QWidget* page)
     FraKszc = frame(page, "FraKszc", u"考试周次");
     CmbKszc = combo(FraKszc, "CmbKszc", numbers(1, 30));
     vbox(FraKszc)->addWidget(CmbKszc);
-    column(cols,
-        { FraXiangmu, FraKb, FraKkbzs, FraQx, FraXzjsfs, FraYktj, row(page, { LblBxkbzs[0], LblBxkbzs[1] }),
-            ChkHwkkb, FraKszc });
+    column(cols, { FraXiangmu, FraKb, row(page, { LblBxkbzs[0], LblBxkbzs[1] }) });
+    column(cols, { FraQx, FraXzjsfs, ChkHwkkb });
+    column(cols, { FraYktj, FraKkbzs, FraKszc });
 
     // The record filters of the change and substitution lists.
     FraXzjlfs = frame(page, "FraXzjlfs", u"查询方式");
     {
-        const char16_t* captions[] = { u"按班级", u"安排日期在筛选日期范围内", u"开始结束日期都在筛选日期范围内",
-            u"按原课程", u"按原教师", u"按原教室", u"按新课程", u"按新教师", u"按新教室" };
+        const char16_t* captions[]
+            = { u"按班级", u"安排日期在筛选日期范围内", u"开始结束日期都在筛选日期范围内", u"按原课程",
+                  u"按原教师", u"按原教室", u"按新课程", u"按新教师", u"按新教室" };
         QGridLayout* g = grid(FraXzjlfs);
         for (int i = 0; i < 9; ++i) {
             const QByteArray name = QByteArray("OptXzjlfs(") + QByteArray::number(i) + ")";
             OptXzjlfs[static_cast<std::size_t>(i)] = opt(FraXzjlfs, name.constData(), captions[i]);
-            g->addWidget(OptXzjlfs[static_cast<std::size_t>(i)], i < 3 ? i : (i - 3) % 3, i < 3 ? 0 : 1 + (i - 3) / 3);
+            g->addWidget(
+                OptXzjlfs[static_cast<std::size_t>(i)], i < 3 ? i : (i - 3) % 3, i < 3 ? 0 : 1 + (i - 3) / 3);
         }
         OptXzjlfs[0]->setChecked(true);
     }
@@ -248,8 +254,8 @@ void FrmDykb::buildSelectionPage(QWidget* page)
     FraBtqxjl = frame(page, "FraBtqxjl", u"不同期限的临时调课记录");
     {
         QVBoxLayout* v = vbox(FraBtqxjl);
-        const char16_t* captions[] = { u"今天已过期的临时调课记录", u"今天正在期的临时调课记录",
-            u"今天未到期的临时调课记录" };
+        const char16_t* captions[]
+            = { u"今天已过期的临时调课记录", u"今天正在期的临时调课记录", u"今天未到期的临时调课记录" };
         for (int i = 0; i < 3; ++i) {
             const QByteArray name = QByteArray("ChkBtqxjl(") + QByteArray::number(i) + ")";
             ChkBtqxjl[static_cast<std::size_t>(i)] = chk(FraBtqxjl, name.constData(), captions[i]);
@@ -302,18 +308,11 @@ void FrmDykb::buildSelectionPage(QWidget* page)
         g->addWidget(LstJc, 2, 0, 1, 2);
         g->setRowStretch(2, 1);
     }
-    {
-        auto* v = new QVBoxLayout;
-        v->addWidget(FraXzjlfs);
-        v->addWidget(FraBtqxjl);
-        v->addWidget(CmdScgqjl);
-        v->addWidget(FraRqfw);
-        auto* days = new QHBoxLayout;
-        days->addWidget(FraXq);
-        days->addWidget(FraJc);
-        v->addLayout(days, 1);
-        cols->addLayout(v);
-    }
+    column(cols, { FraXzjlfs });
+    column(cols, { FraBtqxjl, CmdScgqjl });
+    column(cols, { FraRqfw });
+    cols->addWidget(FraXq);
+    cols->addWidget(FraJc);
 
     // Grades and classes, courses, teachers, rooms.
     FraNjbj = frame(page, "FraNjbj", u"年级和班级");
@@ -328,7 +327,8 @@ void FrmDykb::buildSelectionPage(QWidget* page)
     Chkddkbj = chk(FraNjbj, "Chkddkbj", u"长期调课的班级");
     {
         QGridLayout* g = grid(FraNjbj);
-        g->addWidget(row(FraNjbj, { OptQx, OptFw2, OptFw3, OptNj, OptBj, Chkddkbj }), 0, 0, 1, 2);
+        g->addWidget(row(FraNjbj, { OptQx, OptFw2, OptFw3, OptNj, OptBj }), 0, 0, 1, 2);
+        g->addWidget(Chkddkbj, 2, 0, 1, 2);
         g->addWidget(LstNj, 1, 0);
         g->addWidget(LstBj, 1, 1);
         g->setColumnStretch(1, 1);
@@ -347,7 +347,8 @@ void FrmDykb::buildSelectionPage(QWidget* page)
     LstKc->setEnabled(false);
     {
         QVBoxLayout* v = vbox(FraKc);
-        v->addWidget(row(FraKc, { ChkQbkc, OptDmkc, OptMckc, label(FraKc, "LblKckz", u"快找："), TxtKckz }));
+        v->addWidget(row(FraKc, { ChkQbkc, OptDmkc, OptMckc }));
+        v->addWidget(row(FraKc, { label(FraKc, "LblKckz", u"快找："), TxtKckz }));
         v->addWidget(LstKc, 1);
     }
     FraKc->hide();
@@ -370,8 +371,8 @@ void FrmDykb::buildSelectionPage(QWidget* page)
     CmdYdjsk->hide();
     {
         QVBoxLayout* v = vbox(FraJs);
-        v->addWidget(row(FraJs, { ChkQbjs, ChkBzr, Chkddkjs, OptDmjs, OptXmjs, label(FraJs, "LblJskz", u"快找"),
-            TxtJskz, CmdYdjsk }));
+        v->addWidget(row(FraJs, { ChkQbjs, ChkBzr, Chkddkjs, CmdYdjsk }));
+        v->addWidget(row(FraJs, { OptDmjs, OptXmjs, label(FraJs, "LblJskz", u"快找"), TxtJskz }));
         v->addWidget(LstJs, 1);
     }
     FraJs->hide();
@@ -387,14 +388,10 @@ void FrmDykb::buildSelectionPage(QWidget* page)
         v->addWidget(LstJshi, 1);
     }
     FraJshi->hide();
-    {
-        auto* v = new QVBoxLayout;
-        v->addWidget(FraNjbj, 1);
-        v->addWidget(FraKc, 1);
-        v->addWidget(FraJs, 1);
-        v->addWidget(FraJshi, 1);
-        cols->addLayout(v, 1);
-    }
+    cols->addWidget(FraNjbj, 3);
+    cols->addWidget(FraKc, 2);
+    cols->addWidget(FraJs, 3);
+    cols->addWidget(FraJshi, 2);
 }
 
 void FrmDykb::buildAttachmentsPage(QWidget* page)
@@ -428,11 +425,12 @@ void FrmDykb::buildAttachmentsPage(QWidget* page)
     ChkZhzj[1]->hide();
     {
         QGridLayout* g = grid(cells);
-        QWidget* boxes[] = { ChkBnfkc, ChkBnfbj, ChkBnfjs, ChkBnfjshi, ChkBwfjs, ChkBwfjshi, ChkBwftyk, ChkFjsjshidm,
-            ChkBwzfbfjs, ChkBhjm, ChkFzxsj, ChkFqyrq, ChkLpkhb, ChkZhlsdktz, ChkZdabksx, ChkZhzj[0], ChkZhzj[1] };
+        QWidget* boxes[] = { ChkBnfkc, ChkBnfbj, ChkBnfjs, ChkBnfjshi, ChkBwfjs, ChkBwfjshi, ChkBwftyk,
+            ChkFjsjshidm, ChkBwzfbfjs, ChkBhjm, ChkFzxsj, ChkFqyrq, ChkLpkhb, ChkZhlsdktz, ChkZdabksx,
+            ChkZhzj[0], ChkZhzj[1] };
         int i = 0;
         for (QWidget* b : boxes) {
-            g->addWidget(b, i % 7, i / 7);
+            g->addWidget(b, i % 5, i / 5);
             ++i;
         }
     }
@@ -451,13 +449,14 @@ void FrmDykb::buildAttachmentsPage(QWidget* page)
     CmbZjkkjs = combo(page, "CmbZjkkjs");
     LblZjmgkd = label(page, "LblZjmgkd", u"增加每格宽度字数");
     CmbZjmgkd = combo(page, "CmbZjmgkd");
-    column(cols, { cells, FraJkh, row(page, { LblZjkk, CmbZjkkjs }), row(page, { LblZjmgkd, CmbZjmgkd }) });
+    column(cols, { cells });
 
     FraJhj = frame(page, "FraJhj", u"班级课表节后加");
     {
         QGridLayout* g = grid(FraJhj);
         const QStringList contents { u16(u"不加"), u16(u"加早锻炼"), u16(u"加早操"), u16(u"加广播操"),
-            u16(u"加课间操"), u16(u"加眼保健操"), u16(u"加午休"), u16(u"加午餐"), u16(u"加晚餐"), u16(u"加活动") };
+            u16(u"加课间操"), u16(u"加眼保健操"), u16(u"加午休"), u16(u"加午餐"), u16(u"加晚餐"),
+            u16(u"加活动") };
         for (int i = 0; i < 3; ++i) {
             const auto k = static_cast<std::size_t>(i);
             const QByteArray n = QByteArray::number(i);
@@ -482,7 +481,7 @@ void FrmDykb::buildAttachmentsPage(QWidget* page)
         g->addWidget(OptQyrq[1], 1, 1);
         g->addWidget(OptQyrq[2], 1, 2);
     }
-    column(cols, { FraJhj, FraQyrq });
+    column(cols, { FraQyrq, FraJhj });
 
     FraBgbt = frame(page, "FraBgbt", u"表格标题");
     ChkJbt = chk(FraBgbt, "ChkJbt", u"附标题");
@@ -511,9 +510,9 @@ void FrmDykb::buildAttachmentsPage(QWidget* page)
         g->addWidget(OptQdbtnrfs[0], 0, 1);
         g->addWidget(OptQdbtnrfs[1], 0, 2);
         g->addWidget(OptQdbtnrfs[2], 0, 3);
-        g->addWidget(FraXm, 1, 0, 1, 2);
-        g->addWidget(LblBtnr, 2, 0);
-        g->addWidget(TxtBtnr, 2, 1, 1, 3);
+        g->addWidget(LblBtnr, 1, 0);
+        g->addWidget(TxtBtnr, 1, 1, 1, 3);
+        g->addWidget(FraXm, 0, 4, 2, 1);
         g->setColumnStretch(3, 1);
     }
     FraBgsfyhzh = frame(page, "FraBgsfyhzh", u"每张表格上方一行");
@@ -528,15 +527,18 @@ void FrmDykb::buildAttachmentsPage(QWidget* page)
     LblFzmhzs = label(page, "LblFzmhzs", u"附注内容每行字数增加");
     Cmbfzmhzszj = combo(page, "Cmbfzmhzszj", numbers(-9, 9));
     Cmbfzmhzszj->setCurrentIndex(9);
-    column(cols, { FraBgbt, FraBgsfyhzh, row(page, { LblFzmhzs, Cmbfzmhzszj }) }, 1);
+    column(cols, { FraBgbt, FraBgsfyhzh }, 1);
+    column(cols,
+        { FraJkh, row(page, { LblZjkk, CmbZjkkjs }), row(page, { LblZjmgkd, CmbZjmgkd }),
+            row(page, { LblFzmhzs, Cmbfzmhzszj }) });
 }
 
 void FrmDykb::buildFormatPage(QWidget* page)
 {
     QHBoxLayout* cols = pageColumns(page);
 
-    auto options = [](QGroupBox* f, auto& array, const char* base, std::initializer_list<const char16_t*> captions,
-                       bool across = true) {
+    auto options = [](QGroupBox* f, auto& array, const char* base,
+                       std::initializer_list<const char16_t*> captions, bool across = true) {
         QBoxLayout* l = across ? static_cast<QBoxLayout*>(new QHBoxLayout(f)) : new QVBoxLayout(f);
         l->setContentsMargins(3, 1, 3, 1);
         l->setSpacing(2);
@@ -551,15 +553,23 @@ void FrmDykb::buildFormatPage(QWidget* page)
     };
     FraPlfs = frame(page, "FraPlfs", u"课表排列方式");
     options(FraPlfs, OptPl, "OptPl", { u"竖（列星期行节次）", u"横（行星期列节次）" }, false);
+
     FraXqrq = frame(page, "FraXqrq", u"首列");
     options(FraXqrq, OptXqrq, "OptXqrq", { u"星期", u"连续日期（排寒暑假课表）" }, false);
+    LstYrgs = new QListWidget(FraXqrq);
+    LstYrgs->setObjectName(QStringLiteral("LstYrgs"));
+    LstYrgs->addItems({ u16(u"×月×日"), u16(u"×月×"), u16(u"最简") });
+    LstYrgs->setFixedHeight(3 * QFontMetrics(font()).height() + 6);
+    LstYrgs->setFixedWidth(QFontMetrics(font()).horizontalAdvance(u16(u"×月×日")) + 12);
+    LstYrgs->hide();
+    static_cast<QBoxLayout*>(FraXqrq->layout())->addWidget(LstYrgs);
     FraXqm = frame(page, "FraXqm", u"星期名");
     options(FraXqm, OptXqm, "OptXqm", { u"Ｘ", u"周Ｘ", u"星期Ｘ" });
     OptXqm[2]->setChecked(true);
     FraSzbqj = frame(page, "FraSzbqj", u"数字用");
     options(FraSzbqj, OptSzbqj, "OptSzbqj", { u"半角", u"全角" });
     OptSzbqj[1]->setChecked(true);
-    column(cols, { FraPlfs, FraXqrq, FraXqm, FraSzbqj });
+    column(cols, { FraPlfs, FraXqrq });
 
     FraBjm = frame(page, "FraBjm", u"班级名");
     options(FraBjm, OptBjm, "OptBjm", { u"简称", u"名称" });
@@ -575,16 +585,18 @@ void FrmDykb::buildFormatPage(QWidget* page)
     ChkTh = chk(page, "ChkTh", u"格内课程教师同行");
     ChkSclzxmkg = chk(page, "ChkSclzxmkg", u"删两字姓名中空格");
     ChkSclzxmkg->hide();
-    column(cols, { FraBjm, FraKcm, FraJsm, FraJshim, ChkTh, ChkSclzxmkg });
+    column(cols, { FraXqm, FraBjm, FraKcm, FraJsm });
 
     LblDqfs[0] = label(page, "LblDqfs(0)", u"格　　内水平对齐");
-    CmbDqfs[0] = combo(page, "CmbDqfs(0)",
-        { u16(u"靠左"), u16(u"居中"), u16(u"靠右"), u16(u"两端对齐"), u16(u"分散对齐") });
+    CmbDqfs[0] = combo(
+        page, "CmbDqfs(0)", { u16(u"靠左"), u16(u"居中"), u16(u"靠右"), u16(u"两端对齐"), u16(u"分散对齐") });
     LblDqfs[1] = label(page, "LblDqfs(1)", u"格　　内竖直对齐");
-    CmbDqfs[1] = combo(page, "CmbDqfs(1)", { u16(u"居中"), u16(u"靠下"), u16(u"两端对齐"), u16(u"分散对齐") });
+    CmbDqfs[1]
+        = combo(page, "CmbDqfs(1)", { u16(u"居中"), u16(u"靠下"), u16(u"两端对齐"), u16(u"分散对齐") });
     FraDise = frame(page, "FraDise", u"底色");
     CmbDswz = combo(FraDise, "CmbDswz",
-        { u16(u"整个课表"), u16(u"隔行"), u16(u"隔列"), u16(u"首行首列"), u16(u"非首行列"), u16(u"正课"), u16(u"补课") });
+        { u16(u"整个课表"), u16(u"隔行"), u16(u"隔列"), u16(u"首行首列"), u16(u"非首行列"), u16(u"正课"),
+            u16(u"补课") });
     CmbDise = combo(FraDise, "CmbDise",
         { u16(u"白"), u16(u"黄"), u16(u"绿"), u16(u"橙"), u16(u"红"), u16(u"蓝"), u16(u"紫"), u16(u"灰") });
     {
@@ -607,18 +619,14 @@ void FrmDykb::buildFormatPage(QWidget* page)
     CmbMlzs = combo(page, "CmbMlzs", numbers(2, 20));
     LblMlkd->hide();
     CmbMlzs->hide();
-    LstYrgs = new QListWidget(page);
-    LstYrgs->setObjectName(QStringLiteral("LstYrgs"));
-    LstYrgs->addItems({ u16(u"×月×日"), u16(u"×月×"), u16(u"最简") });
-    LstYrgs->setFixedHeight(3 * QFontMetrics(font()).height() + 8);
-    LstYrgs->hide();
     LblXslzc = label(page, "LblXslzc", u"周次");
     CmbXslzc = combo(page, "CmbXslzc", numbers(1, 30));
     LblXslzc->hide();
     CmbXslzc->hide();
+    column(cols, { FraJshim, FraSzbqj, ChkTh, ChkSclzxmkg });
     column(cols,
         { row(page, { LblDqfs[0], CmbDqfs[0] }), row(page, { LblDqfs[1], CmbDqfs[1] }), FraDise, FraMzksxq,
-            row(page, { LblMlkd, CmbMlzs, LblXslzc, CmbXslzc }), LstYrgs });
+            row(page, { LblMlkd, CmbMlzs, LblXslzc, CmbXslzc }) });
 
     FraZwhg = frame(page, "FraZwhg", u"正文行高");
     OptZwhg[0] = opt(FraZwhg, "OptZwhg(0)", u"取默认值");
@@ -710,11 +718,11 @@ void FrmDykb::buildPaperPage(QWidget* page)
     }
     LblDcsd = label(page, "LblDcsd", u"");
     LblDcsd->setWordWrap(true);
-    column(cols, { Frame4, LblDcsd });
 
     Frame3 = frame(page, "Frame3", u"纸张");
     CmbZx = combo(Frame3, "CmbZx",
-        { u16(u"A4"), u16(u"A3"), u16(u"B4"), u16(u"B5"), u16(u"8K"), u16(u"16K"), u16(u"32K"), u16(u"自定义") });
+        { u16(u"A4"), u16(u"A3"), u16(u"B4"), u16(u"B5"), u16(u"8K"), u16(u"16K"), u16(u"32K"),
+            u16(u"自定义") });
     TxtZk = txt(Frame3, "TxtZk", 5);
     TxtZk->setText(QStringLiteral("21"));
     TxtZg = txt(Frame3, "TxtZg", 5);
@@ -734,7 +742,8 @@ void FrmDykb::buildPaperPage(QWidget* page)
     TxtDyfs = txt(FraDyfs, "TxtDyfs", 3);
     TxtDyfs->setText(QStringLiteral("1"));
     vbox(FraDyfs)->addWidget(TxtDyfs);
-    column(cols, { Frame3, FraDyfs });
+    column(cols, { Frame4 });
+    column(cols, { Frame3 });
 
     Frame6 = frame(page, "Frame6", u"表格在纸上的位置");
     LblMpzs = label(Frame6, "LblMpzs", u"每横排含课表张数");
@@ -791,5 +800,5 @@ void FrmDykb::buildPaperPage(QWidget* page)
         g->addWidget(LblBghs, 1, 1);
     }
     FraHs->hide();
-    column(cols, { FraHs }, 1);
+    column(cols, { FraDyfs, FraHs, LblDcsd }, 1);
 }
