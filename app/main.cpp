@@ -6,10 +6,10 @@
 #include "check/gui/FrmJc.h"
 #include "check/gui/FrmJdkb.h"
 #include "core/Messages.h"
-#include "core/Model.h"
 #include "exams/gui/FrmJkb.h"
 #include "output/PrintWindowLink.h"
 #include "output/gui/FrmDykb.h"
+#include "core/Model.h"
 #include "platform/Clock.h"
 #include "platform/Errors.h"
 #include "platform/Gbk.h"
@@ -42,13 +42,25 @@
 #include <QUrl>
 #include <memory>
 
+namespace {
+
+void showIfLoaded(QWidget* window)
+{
+    if (window) {
+        window->show();
+        window->raise();
+    }
+}
+
+} // namespace
+
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kelvora"));
 
-    // The windows, tables and stored settings name Chinese fonts by their usual names (宋体, 楷体, ...); map
-    // them to the CJK fonts installed here.
+    // The windows, tables and stored settings name Chinese fonts by their usual names (宋体, 楷体, ...); map them
+    // to the CJK fonts installed here.
     platform::installFontSubstitutions();
     platform::installReadableDisabledText();
 
@@ -102,9 +114,10 @@ int main(int argc, char* argv[])
     shell::fileDialogHooks().showTimetableResult = [](const shell::TimetableResult& r) {
         output::printWindowLink().showTimetableResult(r.caption, r.previewText, r.merged);
     };
-    output::printWindowLink().showSchedulingWindow = [] { platform::Forms::show<FrmKb>(); };
-    output::printWindowLink().showConditionsWindow = [] { platform::Forms::show<FrmQxsz>(); };
-    output::printWindowLink().showClassDataWindow = [] { platform::Forms::show<FrmBjsz>(); };
+    // Only a window that is still loaded is shown again: closing must not load one anew while the program ends.
+    output::printWindowLink().showSchedulingWindow = [] { showIfLoaded(platform::Forms::find<FrmKb>()); };
+    output::printWindowLink().showConditionsWindow = [] { showIfLoaded(platform::Forms::find<FrmQxsz>()); };
+    output::printWindowLink().showClassDataWindow = [] { showIfLoaded(platform::Forms::find<FrmBjsz>()); };
     output::printWindowLink().layoutSchedulingWindow = [](int level) {
         if (FrmKb* kb = platform::Forms::find<FrmKb>())
             level == 1 ? kb->Gjjm() : kb->Cjjm();

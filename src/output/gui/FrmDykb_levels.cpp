@@ -561,6 +561,8 @@ void FrmDykb::connectHandlers()
     g.connect(CmdYcxx, &QPushButton::clicked, &FrmDykb::CmdYcxx_Click);
     g.connect(CmdTC, &QPushButton::clicked, &FrmDykb::CmdTC_Click);
     g.onClick(TabDykb, &FrmDykb::TabDykb_Click);
+    // The scroll bar under the preview moves a wide table sideways.
+    g.onChange(HScroll1, [this] { RichTextBoxZb->horizontalScrollBar()->setValue(HScroll1->value()); });
     g.onClick(CmbXiangmu, &FrmDykb::CmbXiangmu_Click);
     g.onClick(CmbKbzl, &FrmDykb::CmbKbzl_Click);
     for (int i = 0; i < 2; ++i)

@@ -11,6 +11,7 @@
 #include "platform/TextFile.h"
 #include "platform/gui/Forms.h"
 #include "platform/gui/PreviewBox.h"
+#include "shell/gui/FrmPkb.h"
 #include "support/ShellWindowTest.h"
 #include "windows/gui/FrmXd.h"
 #include "windows/gui/WindowKit.h"
@@ -362,6 +363,7 @@ TEST_F(FrmDykbTest, ANarrowScreenGetsTheHint)
 
 TEST_F(FrmDykbTest, SwitchingToBasicSetsFullNamesAndWhiteAndBackRestoresNone)
 {
+    FrmPkb& main = platform::Forms::get<FrmPkb>();
     FrmDykb& w = openIn(QStringLiteral("查班"));
     w.OptBjm[0]->setChecked(true);
     w.OptKcm[0]->setChecked(true);
@@ -377,6 +379,8 @@ TEST_F(FrmDykbTest, SwitchingToBasicSetsFullNamesAndWhiteAndBackRestoresNone)
     EXPECT_EQ(platform::getSetting(QStringLiteral("r")), QStringLiteral("0"));
     EXPECT_EQ(returns.schedulingLayouts, 1);
     EXPECT_EQ(returns.lastLevel, 0);
+    EXPECT_TRUE(main.windowTitle().contains(QStringLiteral("主菜单 初级界面")))
+        << main.windowTitle().toStdString();
     EXPECT_EQ(w.CmdJm->text(), QStringLiteral("改为高级界面"));
     EXPECT_TRUE(w.windowTitle().contains(QStringLiteral("版 初级界面 打印导出表格模块　")));
     EXPECT_TRUE(w.OptBjm[1]->isChecked());
@@ -403,6 +407,8 @@ TEST_F(FrmDykbTest, SwitchingToBasicSetsFullNamesAndWhiteAndBackRestoresNone)
     EXPECT_EQ(gInterfaceLevel, 1);
     EXPECT_EQ(platform::getSetting(QStringLiteral("r")), QStringLiteral("1"));
     EXPECT_EQ(returns.lastLevel, 1);
+    EXPECT_TRUE(main.windowTitle().contains(QStringLiteral("主菜单 高级界面")))
+        << main.windowTitle().toStdString();
     EXPECT_EQ(w.CmdJm->text(), QStringLiteral("改为初级界面"));
     EXPECT_TRUE(w.OptBjm[1]->isChecked());
     EXPECT_TRUE(w.OptJsm[0]->isChecked());
