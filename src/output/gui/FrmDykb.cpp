@@ -170,9 +170,12 @@ void FrmDykb::buildFrame()
         QStringLiteral("十二年制学校"), QStringLiteral("十六年制学校"), QStringLiteral("幼儿园"),
         QStringLiteral("预备班和初级中学"), QStringLiteral("预备班和完全中学") });
     CmbXxlx->hide();
-    Lst = new QListWidget(this);
-    Lst->setSortingEnabled(true);
-    Lst->hide();
+    List = new QListWidget(this);
+    List->setSortingEnabled(true);
+    List->hide();
+    List1 = new QListWidget(this);
+    List1->setSortingEnabled(true);
+    List1->hide();
 }
 
 void FrmDykb::placeControls()

@@ -64,7 +64,8 @@ public:
     QScrollBar* HScroll1 = nullptr;
     std::array<QLabel*, 2> LblSm {}; // guide texts in the preview's place
     QComboBox* CmbXxlx = nullptr; // hidden: the 13 school types
-    QListWidget* Lst = nullptr; // hidden sorted list for reordering by name
+    QListWidget* List = nullptr; // hidden, sorted: reorders LstJs by name
+    QListWidget* List1 = nullptr; // hidden, sorted: reorders LstKc by name
 
     // ---- Page ①: item, kind and the selection
     // --------------------------------------------------------------

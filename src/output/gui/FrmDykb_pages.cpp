@@ -197,8 +197,9 @@ void FrmDykb::buildSelectionPage(QWidget* page)
     FraQx = frame(page, "FraQx", u"期限");
     OptCq = opt(FraQx, "OptCq", u"长期");
     OptCq->setToolTip(u16(u"长期课表"));
+    FraQx->setToolTip(u16(u"长期课表还是临时课表"));
     Optls = opt(FraQx, "Optls", u"临时");
-    Optls->setToolTip(u16(u"包含临时调课和代课的课表"));
+    Optls->setToolTip(u16(u"临时课表"));
     OptCq->setChecked(true);
     {
         auto* h = new QHBoxLayout(FraQx);
@@ -209,12 +210,13 @@ void FrmDykb::buildSelectionPage(QWidget* page)
     FraXzjsfs = frame(page, "FraXzjsfs", u"选教师方式");
     OptXzjsfs[0] = opt(FraXzjsfs, "OptXzjsfs(0)", u"按代码或姓名选教师");
     OptXzjsfs[1] = opt(FraXzjsfs, "OptXzjsfs(1)", u"按班级和课程选教师");
-    OptXzjsfs[0]->setChecked(true);
+    OptXzjsfs[1]->setChecked(true);
     {
         QVBoxLayout* v = vbox(FraXzjsfs);
         v->addWidget(OptXzjsfs[0]);
         v->addWidget(OptXzjsfs[1]);
     }
+    FraXzjsfs->hide();
     FraYktj = frame(page, "FraYktj", u"教师总表有课统计");
     ChkGtykjstj = chk(FraYktj, "ChkGtykjstj", u"各天有课节数统计");
     ChkGjyktstj = chk(FraYktj, "ChkGjyktstj", u"各节有课天数统计");
@@ -224,10 +226,11 @@ void FrmDykb::buildSelectionPage(QWidget* page)
         v->addWidget(ChkGjyktstj);
     }
     FraYktj->hide();
-    LblBxkbzs[0] = label(page, "LblBxkbzs(0)", u"被选课表张数：");
+    FraYktj->setEnabled(false);
+    LblBxkbzs[0] = label(page, "LblBxkbzs(0)", u"被选的课表数");
     LblBxkbzs[1] = label(page, "LblBxkbzs(1)", u"");
     ChkHwkkb = chk(page, "ChkHwkkb", u"含无课的课表");
-    ChkHwkkb->hide();
+    ChkHwkkb->setChecked(true);
     FraKszc = frame(page, "FraKszc", u"考试周次");
     CmbKszc = combo(FraKszc, "CmbKszc", numbers(1, 30));
     vbox(FraKszc)->addWidget(CmbKszc);
@@ -283,9 +286,11 @@ void FrmDykb::buildSelectionPage(QWidget* page)
 
     // Weekdays and periods.
     FraXq = frame(page, "FraXq", u"星期");
+    FraXq->setToolTip(u16(u"全周课表还是某几天课表"));
     ChkQz = chk(FraXq, "ChkQz", u"全周");
     ChkQz->setChecked(true);
     LstXq = multiList(FraXq, "LstXq");
+    LstXq->setEnabled(false);
     LstXq->setFixedWidth(QFontMetrics(font()).horizontalAdvance(u16(u"一一")) + 28);
     {
         QVBoxLayout* v = vbox(FraXq);
@@ -293,12 +298,16 @@ void FrmDykb::buildSelectionPage(QWidget* page)
         v->addWidget(LstXq, 1);
     }
     FraJc = frame(page, "FraJc", u"节次");
+    FraJc->setToolTip(u16(u"全天课表还是部分节次课表"));
     ChkQt = chk(FraJc, "ChkQt", u"全天");
     ChkQt->setChecked(true);
     ChkWb[0] = chk(FraJc, "ChkWb(0)", u"上午");
     ChkWb[1] = chk(FraJc, "ChkWb(1)", u"下午");
     ChkWb[2] = chk(FraJc, "ChkWb(2)", u"晚上");
     LstJc = multiList(FraJc, "LstJc", true);
+    LstJc->setEnabled(false);
+    for (QCheckBox* b : ChkWb)
+        b->hide();
     {
         QGridLayout* g = grid(FraJc);
         g->addWidget(ChkQt, 0, 0);
@@ -325,6 +334,7 @@ void FrmDykb::buildSelectionPage(QWidget* page)
     LstNj = multiList(FraNjbj, "LstNj");
     LstBj = multiList(FraNjbj, "LstBj", true);
     Chkddkbj = chk(FraNjbj, "Chkddkbj", u"长期调课的班级");
+    Chkddkbj->setToolTip(u16(u"自动选择本次长期调课的班级"));
     {
         QGridLayout* g = grid(FraNjbj);
         g->addWidget(row(FraNjbj, { OptQx, OptFw2, OptFw3, OptNj, OptBj }), 0, 0, 1, 2);
@@ -342,6 +352,7 @@ void FrmDykb::buildSelectionPage(QWidget* page)
     OptMckc = opt(FraKc, "OptMckc", u"名称排序");
     OptDmkc->setChecked(true);
     TxtKckz = txt(FraKc, "TxtKckz", 4);
+    TxtKckz->setMaxLength(6);
     TxtKckz->setToolTip(u16(u"输入课程代码或名称，快速找到课程"));
     LstKc = multiList(FraKc, "LstKc", true);
     LstKc->setEnabled(false);
@@ -356,18 +367,21 @@ void FrmDykb::buildSelectionPage(QWidget* page)
     ChkQbjs = chk(FraJs, "ChkQbjs", u"全部");
     ChkQbjs->setChecked(true);
     ChkBzr = chk(FraJs, "ChkBzr", u"全　部班主任");
+    ChkBzr->hide();
     OptDmjs = opt(FraJs, "OptDmjs", u"代码排序");
     OptXmjs = opt(FraJs, "OptXmjs", u"姓名排序");
     OptDmjs->setChecked(true);
     TxtJskz = txt(FraJs, "TxtJskz", 4);
+    TxtJskz->setMaxLength(6);
     TxtJskz->setToolTip(u16(u"输入教师代码或姓名，快速找到教师"));
     TxtJskz->setEnabled(false);
     LstJs = multiList(FraJs, "LstJs", true);
     LstJs->setEnabled(false);
     Chkddkjs = chk(FraJs, "Chkddkjs", u"长期调课教师");
+    Chkddkjs->setToolTip(u16(u"自动选择本次长期调课的教师"));
     CmdYdjsk = new QPushButton(u16(u"移到教师框"), FraJs);
     CmdYdjsk->setObjectName(QStringLiteral("CmdYdjsk"));
-    CmdYdjsk->setToolTip(u16(u"把按班级和课程选出的教师移到教师框"));
+    CmdYdjsk->setToolTip(u16(u"便于增减被选教师"));
     CmdYdjsk->hide();
     {
         QVBoxLayout* v = vbox(FraJs);
@@ -382,6 +396,7 @@ void FrmDykb::buildSelectionPage(QWidget* page)
     LstJshi = multiList(FraJshi, "LstJshi", true);
     LstJshi->setEnabled(false);
     Chkddkjshi = chk(FraJshi, "Chkddkjshi", u"长期调课的教室");
+    Chkddkjshi->setToolTip(u16(u"自动选择本次长期调课的教室"));
     {
         QVBoxLayout* v = vbox(FraJshi);
         v->addWidget(row(FraJshi, { ChkQbjshi, Chkddkjshi }));
@@ -527,6 +542,7 @@ void FrmDykb::buildAttachmentsPage(QWidget* page)
     LblFzmhzs = label(page, "LblFzmhzs", u"附注内容每行字数增加");
     Cmbfzmhzszj = combo(page, "Cmbfzmhzszj", numbers(-9, 9));
     Cmbfzmhzszj->setCurrentIndex(9);
+    Cmbfzmhzszj->setToolTip(u16(u"增大表格宽度"));
     column(cols, { FraBgbt, FraBgsfyhzh }, 1);
     column(cols,
         { FraJkh, row(page, { LblZjkk, CmbZjkkjs }), row(page, { LblZjmgkd, CmbZjmgkd }),
@@ -556,6 +572,8 @@ void FrmDykb::buildFormatPage(QWidget* page)
 
     FraXqrq = frame(page, "FraXqrq", u"首列");
     options(FraXqrq, OptXqrq, "OptXqrq", { u"星期", u"连续日期（排寒暑假课表）" }, false);
+    OptXqrq[0]->setToolTip(u16(u"排平时课表用"));
+    OptXqrq[1]->setToolTip(u16(u"排假期课表用"));
     LstYrgs = new QListWidget(FraXqrq);
     LstYrgs->setObjectName(QStringLiteral("LstYrgs"));
     LstYrgs->addItems({ u16(u"×月×日"), u16(u"×月×"), u16(u"最简") });
@@ -659,6 +677,7 @@ void FrmDykb::buildFormatPage(QWidget* page)
     FraKbfbfs->hide();
     CmdFzgs = new QPushButton(u16(u"复制格式"), page);
     CmdFzgs->setObjectName(QStringLiteral("CmdFzgs"));
+    CmdFzgs->setToolTip(u16(u"把用户指定的一排Excel表格的格式复制给全部表格"));
     CmdFzgs->hide();
     column(cols, { FraZwhg, FraZwlk, FraKbfbfs, CmdFzgs });
 
@@ -672,14 +691,18 @@ void FrmDykb::buildFormatPage(QWidget* page)
     OptCz[0] = opt(FraTh, "OptCz(0)", u"逐个");
     OptCz[0]->setToolTip(u16(u"每按一次查找或替换一个"));
     OptCz[1] = opt(FraTh, "OptCz(1)", u"全部");
+    OptCz[1]->setToolTip(u16(u"按查找按钮后查找或替换全部"));
     OptCz[2] = opt(FraTh, "OptCz(2)", u"部分");
-    OptCz[0]->setChecked(true);
+    OptCz[1]->setChecked(true);
     OptCz[2]->hide();
     ChkTsth = chk(FraTh, "ChkTsth", u"同时替换");
+    ChkTsth->setEnabled(false); // until a sought text is typed
     ChkGs = chk(FraTh, "ChkGs", u"改色");
-    CmbThjs = combo(FraTh, "CmbThjs", numbers(1, 20));
+    ChkGs->setChecked(true);
+    CmbThjs = combo(FraTh, "CmbThjs", numbers(1, 12));
     CmdCz = new QPushButton(u16(u"查看后查找"), FraTh);
     CmdCz->setObjectName(QStringLiteral("CmdCz"));
+    CmdCz->setToolTip(u16(u"按“查看”按钮后再按本按钮查找"));
     {
         QGridLayout* g = grid(FraTh);
         g->addWidget(LblTh[0], 0, 0);
