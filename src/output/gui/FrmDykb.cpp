@@ -29,6 +29,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTabBar>
 #include <QTimer>
 #include <QToolBar>
@@ -516,6 +517,22 @@ output::PrintWindowState& FrmDykb::options()
     s.OptCz = chosen(OptCz);
     combo(s.CmbThjs, CmbThjs);
     return s;
+}
+
+void FrmDykb::pushOptions()
+{
+    const QList<QCheckBox*> boxes = findChildren<QCheckBox*>();
+    for (QCheckBox* b : boxes) {
+        const output::CheckSnapshot* c = output::checkBox(*mState, b->objectName());
+        if (!c)
+            continue;
+        // The snapshot already holds the consequences: the boxes follow without running their handlers.
+        const QSignalBlocker quiet(b);
+        b->setChecked(c->value != 0);
+        b->setEnabled(c->enabled);
+        if (!c->caption.isEmpty())
+            b->setText(c->caption);
+    }
 }
 
 void FrmDykb::setChkQt(bool ticked)

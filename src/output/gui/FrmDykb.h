@@ -280,8 +280,10 @@ public:
     // Where Load stopped: 0 ran to the end, else the step after which it returned.
     int loadStoppedAfter = 0;
 
-    // The option values and the view state the table builders share.
+    // The option values and the view state the table builders share. options() reads the controls into the
+    // snapshot; pushOptions() shows what code without widgets changed in the snapshot's check boxes.
     output::PrintWindowState& options();
+    void pushOptions();
     output::PrintViewState& view() { return *mView; }
 
     // ---- Public procedures
@@ -348,6 +350,8 @@ public:
     void CmbXiangmu_Click();
     void CmbKbzl_Click();
     void OptDyfs_Click(int index);
+    void CmbMpzs_Click();
+    void CmbMyps_Click();
 
     // ---- output::PrintWindow
     // ------------------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include "core/Messages.h"
 #include "core/Model.h"
 #include "output/PrintFormatSettings.h"
+#include "output/PrintOptions.h"
 #include "output/PrintWindowLink.h"
 #include "platform/VbString.h"
 #include "platform/gui/Forms.h"
@@ -548,6 +549,29 @@ void FrmDykb::OptDyfs_Click(int index)
     view().mOutputText.clear();
 }
 
+// ---- Tables per row, rows per page
+// ---------------------------------------------------------------------------
+
+void FrmDykb::CmbMpzs_Click()
+{
+    if (!gUserEventsEnabled)
+        return;
+    output::CmbMpzs_Click(options(), view(), *this);
+    pushOptions();
+    Spjgjjxsyc();
+    Gbbgwzsmxsyc();
+}
+
+void FrmDykb::CmbMyps_Click()
+{
+    if (!gUserEventsEnabled)
+        return;
+    output::CmbMyps_Click(options(), view(), *this);
+    pushOptions();
+    Szjgjjxsyc();
+    Gbbgwzsmxsyc();
+}
+
 // ---- Connections
 // --------------------------------------------------------------------------------------------------
 
@@ -564,6 +588,8 @@ void FrmDykb::connectHandlers()
     // The scroll bar under the preview moves a wide table sideways.
     g.onChange(HScroll1, [this] { RichTextBoxZb->horizontalScrollBar()->setValue(HScroll1->value()); });
     g.onClick(CmbXiangmu, &FrmDykb::CmbXiangmu_Click);
+    g.onClick(CmbMpzs, &FrmDykb::CmbMpzs_Click);
+    g.onClick(CmbMyps, &FrmDykb::CmbMyps_Click);
     g.onClick(CmbKbzl, &FrmDykb::CmbKbzl_Click);
     for (int i = 0; i < 2; ++i)
         g.onClick(OptDyfs[static_cast<std::size_t>(i)], [this, i] { OptDyfs_Click(i); });
@@ -580,7 +606,8 @@ void FrmDykb::connectHandlers()
         for (QRadioButton* b : page->findChildren<QRadioButton*>())
             g.onClick(b, outdated);
         for (QComboBox* c : page->findChildren<QComboBox*>())
-            g.onClick(c, outdated);
+            if (c != CmbXiangmu && c != CmbKbzl && c != CmbMpzs && c != CmbMyps)
+                g.onClick(c, outdated);
         for (QListWidget* l : page->findChildren<QListWidget*>())
             g.onClick(l, outdated);
         for (QLineEdit* e : page->findChildren<QLineEdit*>())

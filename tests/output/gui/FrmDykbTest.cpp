@@ -487,6 +487,26 @@ TEST_F(FrmDykbTest, ScreenshotsOfEachPageInBothLevels)
     }
 }
 
+TEST_F(FrmDykbTest, TablesPerRowOnWorksheetsTickTheSpacingBox)
+{
+    FrmDykb& w = openIn(QStringLiteral("查班"));
+    w.OptDyfs[1]->setChecked(true);
+    ASSERT_EQ(gOutputToExcel, 1);
+    w.ChkZdjz[0]->setChecked(false);
+    w.CmbMpzs->setCurrentIndex(2); // three tables per row
+    EXPECT_TRUE(w.ChkZdjz[0]->isChecked());
+    EXPECT_EQ(w.ChkZdjz[0]->text(), QStringLiteral("水平自动间距"));
+    EXPECT_EQ(w.view().mTablesPerRow, 3);
+    EXPECT_FALSE(w.toolbarButton(2)->isEnabled());
+    // The snapshot follows the controls.
+    EXPECT_EQ(w.options().CmbMpzs.index, 2);
+    EXPECT_EQ(w.options().ChkZdjz[0].value, 1);
+    w.OptDyfs[0]->setChecked(true);
+    w.CmbMpzs->setCurrentIndex(0);
+    EXPECT_EQ(w.ChkZdjz[0]->text(), QStringLiteral("水平自动居中"));
+    EXPECT_EQ(w.view().mTablesPerRow, 1);
+}
+
 // ---- The file dialog's merged and compared timetables
 // ---------------------------------------------------------------
 
