@@ -232,7 +232,11 @@ void FrmDykb::Form_Load()
         CmbZjkkjs->addItem(NumberText(i));
     CmbZjkkjs->setCurrentIndex(0);
     CmbZjkkjs->setEnabled(gPeriodsPerDay < 20);
-    // 17. The name lists run in columns of their own width (the lists wrap).
+    // 17. The name lists run down in columns as wide as their longest name and code.
+    const int lineHeight = LstKc->fontMetrics().height() + 2;
+    LstKc->setGridSize(QSize(windows::twipsToPixels((gCourseNameWidth + 2) * 200), lineHeight));
+    LstJs->setGridSize(QSize(windows::twipsToPixels((gTeacherNameWidth + 2) * 200), lineHeight));
+    LstJshi->setGridSize(QSize(windows::twipsToPixels((gRoomNameWidth + 2) * 200), lineHeight));
     // 18.
     if (gEveningPeriods == 0 && gEveningAsMorning == 0)
         ChkWb[2]->setEnabled(false);

@@ -306,6 +306,7 @@ void FrmDykb::buildSelectionPage(QWidget* page)
     ChkWb[2] = chk(FraJc, "ChkWb(2)", u"晚上");
     LstJc = multiList(FraJc, "LstJc", true);
     LstJc->setEnabled(false);
+    LstJc->setFixedWidth(QFontMetrics(font()).horizontalAdvance(u16(u"上午下午晚上")) + 12);
     for (QCheckBox* b : ChkWb)
         b->hide();
     {

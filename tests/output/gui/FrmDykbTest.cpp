@@ -483,6 +483,14 @@ TEST_F(FrmDykbTest, ScreenshotsOfEachPageInBothLevels)
                 QStringLiteral("FrmDykb_%1_page%2.png").arg(level == 1 ? "advanced" : "basic").arg(tab + 1));
             EXPECT_FALSE(shot.isNull());
         }
+        if (level == 1) {
+            // The course, teacher and room lists as the kinds that choose by them show them.
+            w.TabDykb->setCurrentIndex(0);
+            w.FraNjbj->hide();
+            for (QWidget* f : std::initializer_list<QWidget*> { w.FraKc, w.FraJs, w.FraJshi })
+                f->show();
+            saveScreenshot(w, QStringLiteral("FrmDykb_advanced_lists.png"));
+        }
         close();
     }
 }
