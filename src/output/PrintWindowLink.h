@@ -22,8 +22,7 @@ struct PrintWindowCalls {
     // comparison's text goes into the preview, a merged timetable is offered as class timetables.
     std::function<void(const QString& caption, const QString& previewText, bool merged)> showTimetableResult;
 
-    // ---- Filled by the windows the print-and-export window returns to
-    // -------------------------------------------
+    // ---- Filled by the windows the print-and-export window returns to ------------------------------------
     std::function<void()> showSchedulingWindow; // FrmKb
     std::function<void()> showConditionsWindow; // FrmQxsz
     std::function<void()> showClassDataWindow; // FrmBjsz

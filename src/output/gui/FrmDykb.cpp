@@ -262,8 +262,7 @@ void FrmDykb::selectQuietly(QComboBox* box, int index)
     gUserEventsEnabled = was;
 }
 
-// ---- Toolbar
-// --------------------------------------------------------------------------------------------------
+// ---- Toolbar ----------------------------------------------------------------------------------------------
 
 void FrmDykb::Toolbar1_ButtonClick(const QString& key)
 {
@@ -285,8 +284,7 @@ void FrmDykb::Dydcjz()
     toolbarButton(3)->setEnabled(gOutputToExcel == 1);
 }
 
-// ---- Closing
-// ----------------------------------------------------------------------------------------------------
+// ---- Closing ----------------------------------------------------------------------------------------------
 
 void FrmDykb::closeEvent(QCloseEvent* event)
 {
@@ -348,8 +346,7 @@ void FrmDykb::CmdTC_Click()
         windows::endProgramNow();
 }
 
-// ---- The merged or compared timetable
-// ------------------------------------------------------------------------------
+// ---- The merged or compared timetable ---------------------------------------------------------------------
 
 void FrmDykb::showTimetableResult(const QString& caption, const QString& previewText, bool merged)
 {
@@ -369,8 +366,7 @@ void FrmDykb::showTimetableResult(const QString& caption, const QString& preview
     }
 }
 
-// ---- output::PrintWindow
-// -----------------------------------------------------------------------------------------
+// ---- output::PrintWindow ----------------------------------------------------------------------------------
 
 output::PrintWindowState& FrmDykb::options()
 {
@@ -682,8 +678,7 @@ QString FrmDykb::examName() const
     return {};
 }
 
-// ---- Registration
-// ----------------------------------------------------------------------------------------------
+// ---- Registration -----------------------------------------------------------------------------------------
 
 namespace output {
 

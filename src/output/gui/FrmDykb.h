@@ -67,8 +67,7 @@ public:
     QListWidget* List = nullptr; // hidden, sorted: reorders LstJs by name
     QListWidget* List1 = nullptr; // hidden, sorted: reorders LstKc by name
 
-    // ---- Page ①: item, kind and the selection
-    // --------------------------------------------------------------
+    // ---- Page ①: item, kind and the selection -------------------------------------------------------------
     QGroupBox* FraXiangmu = nullptr; // "项目种类"
     QComboBox* CmbXiangmu = nullptr;
     QGroupBox* FraKb = nullptr; // "课表种类"
@@ -132,8 +131,7 @@ public:
     QGroupBox* FraKszc = nullptr; // "考试周次"
     QComboBox* CmbKszc = nullptr;
 
-    // ---- Page ②: attachments, title, start date
-    // ---------------------------------------------------------------
+    // ---- Page ②: attachments, title, start date -----------------------------------------------------------
     QCheckBox* ChkBnfkc = nullptr; // "课表内附课程"
     QCheckBox* ChkBnfbj = nullptr; // "课表内附班级"
     QCheckBox* ChkBnfjs = nullptr; // "课表内附教师"
@@ -174,8 +172,7 @@ public:
     std::array<QRadioButton*, 3> OptQyrq {}; // "开学日期", "今天", "在上框自选"
     QDateEdit* DTPickerQyrq = nullptr;
 
-    // ---- Page ③: layout, names, alignment, find and replace
-    // --------------------------------------------------
+    // ---- Page ③: layout, names, alignment, find and replace -----------------------------------------------
     QGroupBox* FraPlfs = nullptr; // "课表排列方式"
     std::array<QRadioButton*, 2> OptPl {};
     QGroupBox* FraXqrq = nullptr; // "首列"
@@ -225,8 +222,7 @@ public:
     QComboBox* CmbThjs = nullptr;
     QPushButton* CmdCz = nullptr; // "查看后查找"
 
-    // ---- Page ④: fonts, paper, position
-    // ------------------------------------------------------------------------
+    // ---- Page ④: fonts, paper, position -------------------------------------------------------------------
     QGroupBox* Frame4 = nullptr; // "字体字号"
     std::array<QPushButton*, 3> CmdZt {}; // title, body, attached contents
     QGroupBox* Frame3 = nullptr; // "纸张"
@@ -257,8 +253,7 @@ public:
     // The toolbar button at position 1..6.
     QAction* toolbarButton(int index) const;
 
-    // ---- Window values (names as the other procedures use them)
-    // -----------------------------------------------
+    // ---- Window values (names as the other procedures use them) -------------------------------------------
     int Xiangmu = 0;
     int Kbzl = 0;
     int Pl = 0;
@@ -286,8 +281,7 @@ public:
     void pushOptions();
     output::PrintViewState& view() { return *mView; }
 
-    // ---- Public procedures
-    // ------------------------------------------------------------------------------------
+    // ---- Public procedures --------------------------------------------------------------------------------
     int HXmkb() const { return Xiangmu != 0 ? Xiangmu + 10 : Kbzl; }
     QString HDyctbt(const QString& start) const;
     QString HDyzt(int field) const;
@@ -337,8 +331,7 @@ public:
     // Page i lies at left 30 twips and is enabled while its tab is chosen, else at −20000.
     int pageLeftTwips(int i) const { return mPageLeft[static_cast<std::size_t>(i)]; }
 
-    // ---- Events
-    // ----------------------------------------------------------------------------------------------
+    // ---- Events -------------------------------------------------------------------------------------------
     void Form_Load();
     void Form_Unload();
     void Toolbar1_ButtonClick(const QString& key);
@@ -353,8 +346,7 @@ public:
     void CmbMpzs_Click();
     void CmbMyps_Click();
 
-    // ---- output::PrintWindow
-    // ------------------------------------------------------------------------------------
+    // ---- output::PrintWindow ------------------------------------------------------------------------------
     void setChkQt(bool ticked) override;
     void setChkQz(bool ticked) override;
     void setChkWb(int index, bool ticked) override;

@@ -54,8 +54,7 @@ int leadingNumber(const QString& text)
 
 } // namespace
 
-// ---- Levels
-// ------------------------------------------------------------------------------------------------------
+// ---- Levels -----------------------------------------------------------------------------------------------
 
 void FrmDykb::Cjjm()
 {
@@ -203,8 +202,7 @@ void FrmDykb::CmdJm_Click()
     shell::saveInterfaceLevel(gInterfaceLevel);
 }
 
-// ---- Frequently asked questions
-// ------------------------------------------------------------------------------
+// ---- Frequently asked questions ---------------------------------------------------------------------------
 
 QString FrmDykb::faqText()
 {
@@ -250,8 +248,7 @@ void FrmDykb::CmdCjwtjd_Click()
     xd.ChkTsbxs->hide();
 }
 
-// ---- Folding the pages away, the tab strip, the preview's places
-// ----------------------------------------------
+// ---- Folding the pages away, the tab strip, the preview's places ------------------------------------------
 
 void FrmDykb::CmdYcxx_Click()
 {
@@ -339,8 +336,7 @@ void FrmDykb::Dkxy()
     placeControls();
 }
 
-// ---- Show/hide rules
-// ---------------------------------------------------------------------------------------------
+// ---- Show/hide rules --------------------------------------------------------------------------------------
 
 void FrmDykb::Yktjxsycyxjz()
 {
@@ -534,8 +530,7 @@ void FrmDykb::Szjgjjxsyc()
     }
 }
 
-// ---- Output method
-// -------------------------------------------------------------------------------------------------
+// ---- Output method ----------------------------------------------------------------------------------------
 
 void FrmDykb::OptDyfs_Click(int index)
 {
@@ -549,8 +544,7 @@ void FrmDykb::OptDyfs_Click(int index)
     view().mOutputText.clear();
 }
 
-// ---- Tables per row, rows per page
-// ---------------------------------------------------------------------------
+// ---- Tables per row, rows per page ------------------------------------------------------------------------
 
 void FrmDykb::CmbMpzs_Click()
 {
@@ -572,8 +566,7 @@ void FrmDykb::CmbMyps_Click()
     Gbbgwzsmxsyc();
 }
 
-// ---- Connections
-// --------------------------------------------------------------------------------------------------
+// ---- Connections ------------------------------------------------------------------------------------------
 
 void FrmDykb::connectHandlers()
 {

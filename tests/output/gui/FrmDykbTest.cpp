@@ -112,8 +112,7 @@ protected:
     Returns returns;
 };
 
-// ---- Closing
-// --------------------------------------------------------------------------------------------------
+// ---- Closing ----------------------------------------------------------------------------------------------
 
 TEST(PrintWindowReturnTest, ClosingGoesBackToTheCaller)
 {
@@ -169,6 +168,7 @@ TEST_F(FrmDykbTest, ClosingReturnsToTheCallerAndGivesItsModeBack)
         { u"全校设置", 4, u"FrmQxsz", u"查班" },
         { u"班级设置", 5, u"FrmBjsz", u"查班" },
         { u"校历", 0, u"FrmPkb", u"查班" },
+        { u"", 0, u"", u"查班" },
         { u"查班", 0, u"", u"查班" },
         { u"代课", 0, u"", u"查班" },
         // A temporary change keeps its mode for the scheduling window's notices.
@@ -207,8 +207,23 @@ TEST_F(FrmDykbTest, ExitButtonEndsTheProgramTheOrderlyWay)
     EXPECT_TRUE(platform::Forms::isLoaded<FrmDykb>());
 }
 
-// ---- Opening in each mode
-// --------------------------------------------------------------------------------------
+TEST_F(FrmDykbTest, ExitAfterAComparisonClosesEveryWindowThroughTheMainWindow)
+{
+    // The registered ending: the main window's exit, which closes every other window first.
+    output::registerPrintWindow();
+    platform::Forms::show<FrmPkb>();
+    gOperationMode = QStringLiteral("比较课表");
+    output::printWindowLink().showTimetableResult(QStringLiteral("比较"), QStringLiteral("相同"), false);
+    ASSERT_TRUE(platform::Forms::isLoaded<FrmDykb>());
+    platform::Forms::find<FrmDykb>()->CmdTC->click();
+    finishDeletions();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(windows::programEndRequested());
+    EXPECT_FALSE(platform::Forms::isLoaded<FrmDykb>());
+    EXPECT_FALSE(platform::Forms::isLoaded<FrmPkb>());
+}
+
+// ---- Opening in each mode ---------------------------------------------------------------------------------
 
 TEST_F(FrmDykbTest, OpensOnTimetablesWithTheTimetableCaption)
 {
@@ -309,8 +324,7 @@ TEST_F(FrmDykbTest, AMissingSubstitutionFileIsReportedAndTheCallersModeComesBack
     EXPECT_EQ(w.CmbKbzl->currentIndex(), 0);
 }
 
-// ---- The school's day and data
-// --------------------------------------------------------------------------------
+// ---- The school's day and data ----------------------------------------------------------------------------
 
 TEST_F(FrmDykbTest, ControlsFollowTheSchoolsDay)
 {
@@ -358,8 +372,7 @@ TEST_F(FrmDykbTest, ANarrowScreenGetsTheHint)
     EXPECT_FALSE(dialogs->saw(QStringLiteral("屏幕太窄")));
 }
 
-// ---- Levels, answers, pages
-// ---------------------------------------------------------------------------------------
+// ---- Levels, answers, pages -------------------------------------------------------------------------------
 
 TEST_F(FrmDykbTest, SwitchingToBasicSetsFullNamesAndWhiteAndBackRestoresNone)
 {
@@ -515,8 +528,7 @@ TEST_F(FrmDykbTest, TablesPerRowOnWorksheetsTickTheSpacingBox)
     EXPECT_EQ(w.view().mTablesPerRow, 1);
 }
 
-// ---- The file dialog's merged and compared timetables
-// ---------------------------------------------------------------
+// ---- The file dialog's merged and compared timetables -----------------------------------------------------
 
 TEST_F(FrmDykbTest, ComparisonShowsInThePreviewAndClosingEndsTheProgram)
 {
@@ -568,8 +580,7 @@ TEST_F(FrmDykbTest, AfterAMergeEndingLeavesEveryDataFileUnchanged)
     EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), before.size());
 }
 
-// ---- The scheduling window's next step
-// ------------------------------------------------------------------------------
+// ---- The scheduling window's next step --------------------------------------------------------------------
 
 TEST_F(FrmDykbTest, TheNextStepOfTheSchedulingWindowOpensItForItsModeWord)
 {
