@@ -8,10 +8,10 @@
 namespace output {
 
 struct PrintWindowCalls {
-    // ---- Filled by the print-and-export window
-    // --------------------------------------------------------------- Shows the window for gOperationMode as
-    // the caller set it (gSavedOperationMode and gPrintRequest too); a loaded window is brought to the front
-    // as it is.
+    // ---- Filled by the print-and-export window ----------------------------------------------------------
+
+    // Shows the window for gOperationMode as the caller set it (gSavedOperationMode and gPrintRequest too);
+    // a loaded window is brought to the front as it is.
     std::function<void()> open;
     // The scheduling window's notices: shows the window with this caption, reads the print formats when the
     // load stopped early, and leaves the rest to the caller.
@@ -23,6 +23,7 @@ struct PrintWindowCalls {
     std::function<void(const QString& caption, const QString& previewText, bool merged)> showTimetableResult;
 
     // ---- Filled by the windows the print-and-export window returns to ------------------------------------
+
     std::function<void()> showSchedulingWindow; // FrmKb
     std::function<void()> showConditionsWindow; // FrmQxsz
     std::function<void()> showClassDataWindow; // FrmBjsz
