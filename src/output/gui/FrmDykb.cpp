@@ -52,7 +52,6 @@ FrmDykb::FrmDykb()
     , mState(std::make_unique<output::PrintWindowState>())
     , mView(std::make_unique<output::PrintViewState>())
 {
-    setAttribute(Qt::WA_DeleteOnClose, false);
     setFont(windows::windowFont(QStringLiteral("宋体"), 9));
     setWindowTitle(QStringLiteral("打印导出"));
     buildFrame();

@@ -192,8 +192,11 @@ TEST_F(FrmDykbTest, AfterPrintingClosingShowsTheSchedulingWindow)
 {
     FrmDykb& w = openIn(QStringLiteral("年历"));
     w.lastAction = QStringLiteral("打印");
-    close();
+    // The close box of the title bar.
+    w.close();
+    finishDeletions();
     EXPECT_EQ(returns.calls, QStringList { QStringLiteral("FrmKb") });
+    EXPECT_FALSE(platform::Forms::isLoaded<FrmDykb>());
 }
 
 TEST_F(FrmDykbTest, ExitButtonEndsTheProgramTheOrderlyWay)
