@@ -7,7 +7,7 @@
 #include "check/gui/FrmJdkb.h"
 #include "core/Messages.h"
 #include "exams/gui/FrmJkb.h"
-#include "output/PrintWindowLink.h"
+#include "output/state/PrintWindowLink.h"
 #include "output/gui/FrmDykb.h"
 #include "core/Model.h"
 #include "platform/Clock.h"

@@ -5,8 +5,8 @@
 
 #include "core/Messages.h"
 #include "core/Model.h"
-#include "output/PrintOptions.h"
-#include "output/PrintWindowLink.h"
+#include "output/state/PrintOptions.h"
+#include "output/state/PrintWindowLink.h"
 #include "platform/VbString.h"
 #include "platform/gui/Forms.h"
 #include "platform/gui/PreviewBox.h"

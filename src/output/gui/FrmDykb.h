@@ -3,9 +3,9 @@
 // strip (①内容, ②附加, ③格式, ④页面), the preview with its scroll bar and the six-button toolbar. A caller
 // sets gOperationMode (and gSavedOperationMode, gPrintRequest) and shows the window; the load fills the
 // controls for that mode, closing returns to the caller through output::printWindowLink().
-#include "output/PrintViewState.h"
-#include "output/PrintWindow.h"
-#include "output/PrintWindowState.h"
+#include "output/state/PrintViewState.h"
+#include "output/state/PrintWindow.h"
+#include "output/state/PrintWindowState.h"
 
 #include <QString>
 #include <QStringList>

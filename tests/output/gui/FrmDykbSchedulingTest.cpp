@@ -6,7 +6,7 @@
 #include "SchoolFiles.h"
 #include "adjust/gui/FrmKb.h"
 #include "core/Model.h"
-#include "output/PrintWindowLink.h"
+#include "output/state/PrintWindowLink.h"
 #include "platform/gui/Forms.h"
 #include "support/ShellWindowTest.h"
 #include "windows/MainMenuWindows.h"

@@ -5,7 +5,7 @@
 
 #include "SchoolFiles.h"
 #include "core/Model.h"
-#include "output/PrintWindowLink.h"
+#include "output/state/PrintWindowLink.h"
 #include "platform/Gbk.h"
 #include "platform/Settings.h"
 #include "platform/TextFile.h"

@@ -1,4 +1,4 @@
-#include "output/PrintWindowLink.h"
+#include "output/state/PrintWindowLink.h"
 
 #include "core/Model.h"
 
