@@ -6,11 +6,13 @@
 #include "output/state/PrintViewState.h"
 #include "output/state/PrintWindow.h"
 #include "output/state/PrintWindowState.h"
+#include "output/state/TableKinds.h"
 
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 #include <array>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -282,7 +284,13 @@ public:
     output::PrintViewState& view() { return *mView; }
 
     // ---- Public procedures --------------------------------------------------------------------------------
-    int HXmkb() const { return Xiangmu != 0 ? Xiangmu + 10 : Kbzl; }
+    output::PrintItem item() const { return static_cast<output::PrintItem>(Xiangmu); }
+    output::TimetableKind kind() const { return static_cast<output::TimetableKind>(Kbzl); }
+    int HXmkb() const
+    {
+        return item() != output::PrintItem::Timetables ? output::formatKind(item())
+                                                       : output::formatKind(kind());
+    }
     QString HDyctbt(const QString& start) const;
     QString HDyzt(int field) const;
     void Cjjm();
@@ -396,6 +404,12 @@ private:
     void fillSelectionLists();
     void loadRecordFile();
     QString levelCaptionStart(bool advanced, bool forLayout) const;
+    // The item is one of these.
+    bool itemIn(std::initializer_list<output::PrintItem> items) const;
+    // The item is "课表" and the timetable kind one of these.
+    bool timetablesOf(std::initializer_list<output::TimetableKind> kinds) const;
+    // The item is "课表" with the class, teacher or room timetables.
+    bool weekTimetables() const;
     QCheckBox* checkByName(const QString& control) const;
 
     std::unique_ptr<windows::Guard> mGuard;

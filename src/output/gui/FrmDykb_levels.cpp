@@ -31,8 +31,11 @@
 #include <QScrollBar>
 #include <QTabBar>
 #include <QToolBar>
+#include <algorithm>
 
 using namespace Module1;
+using Item = output::PrintItem;
+using Kind = output::TimetableKind;
 
 namespace {
 
@@ -53,6 +56,21 @@ int leadingNumber(const QString& text)
 }
 
 } // namespace
+
+bool FrmDykb::itemIn(std::initializer_list<output::PrintItem> items) const
+{
+    return std::find(items.begin(), items.end(), item()) != items.end();
+}
+
+bool FrmDykb::timetablesOf(std::initializer_list<output::TimetableKind> kinds) const
+{
+    return item() == Item::Timetables && std::find(kinds.begin(), kinds.end(), kind()) != kinds.end();
+}
+
+bool FrmDykb::weekTimetables() const
+{
+    return timetablesOf({ Kind::Class, Kind::Teacher, Kind::Room });
+}
 
 // ---- Levels -----------------------------------------------------------------------------------------------
 
@@ -122,17 +140,17 @@ void FrmDykb::Gjjm()
         setWindowTitle(HDyctbt(levelCaptionStart(true, true)));
     CmdJm->setText(QStringLiteral("改为初级界面"));
     // 2 to 4.
-    if (Xiangmu == 0)
+    if (item() == Item::Timetables)
         for (QWidget* w :
             std::initializer_list<QWidget*> { Chkddkbj, CmdYdjsk, FraXqrq, FraXq, FraJc, LblZjkk, CmbZjkkjs })
             w->show();
-    if (Xiangmu == 1 || Xiangmu == 2) {
+    if (itemIn({ Item::LessonChanges, Item::Substitutions })) {
         // The item list shows the chosen record list while it is locked.
         FraXiangmu->show();
         selectQuietly(CmbXiangmu, Xiangmu);
         CmbXiangmu->setEnabled(false);
     }
-    if (Xiangmu == 12 || Xiangmu == 13) {
+    if (itemIn({ Item::ActivityCalendar, Item::TeachingProgress })) {
         LblZjmgkd->show();
         CmbZjmgkd->show();
     }
@@ -150,11 +168,12 @@ void FrmDykb::Gjjm()
     Czthycxs();
     Kbfbfsxsyc();
     // 7.
-    FraDise->setVisible(gOutputToExcel == 1 && Xiangmu == 0);
+    FraDise->setVisible(gOutputToExcel == 1 && item() == Item::Timetables);
     // 8. Name frames.
     FraBjm->show();
     FraKcm->setVisible(
-        Xiangmu == 0 || Xiangmu == 1 || Xiangmu == 2 || (Xiangmu >= 5 && Xiangmu <= 8) || Xiangmu == 10);
+        itemIn({ Item::Timetables, Item::LessonChanges, Item::Substitutions, Item::ClassCourses,
+            Item::TeacherAssignments, Item::RoomUsage, Item::TeachersBySubject, Item::UnifiedLessons }));
     FraJsm->show();
     FraJshim->setVisible(gRoomCount > 0);
     FraXqm->show();
@@ -340,17 +359,17 @@ void FrmDykb::Dkxy()
 
 void FrmDykb::Yktjxsycyxjz()
 {
-    if (gInterfaceLevel != 1 || Xiangmu != 0) {
+    if (gInterfaceLevel != 1 || item() != Item::Timetables) {
         FraYktj->hide();
         return;
     }
-    FraYktj->setVisible(Kbzl >= 3 && Kbzl <= 8);
-    FraYktj->setEnabled(Kbzl == 4);
+    FraYktj->setVisible(kind() >= Kind::SubjectOverview);
+    FraYktj->setEnabled(kind() == Kind::TeacherOverview);
 }
 
 void FrmDykb::Jhjxsycyxjz()
 {
-    if (Xiangmu != 0 || gInterfaceLevel != 1 || gOutputToExcel != 1) {
+    if (item() != Item::Timetables || gInterfaceLevel != 1 || gOutputToExcel != 1) {
         FraJhj->hide();
         return;
     }
@@ -375,13 +394,13 @@ void FrmDykb::Jhjxsycyxjz()
         }
     }
     gUserEventsEnabled = was;
-    FraJhj->setEnabled(Kbzl == 0 && Pl == 0);
+    FraJhj->setEnabled(timetablesOf({ Kind::Class }) && Pl == 0);
 }
 
 void FrmDykb::Bwftykxsyc()
 {
-    const bool on
-        = gInterfaceLevel == 1 && Xiangmu == 0 && (Kbzl == 1 || Kbzl == 2 || Kbzl == 4 || Kbzl == 5);
+    const bool on = gInterfaceLevel == 1
+        && timetablesOf({ Kind::Teacher, Kind::Room, Kind::TeacherOverview, Kind::RoomOverview });
     ChkBwftyk->setVisible(on);
     if (on)
         ChkBwftyk->setChecked(leadingNumber(output::printSetting(HXmkb(), 52)) != 0);
@@ -390,17 +409,19 @@ void FrmDykb::Bwftykxsyc()
 void FrmDykb::Gnjkhxsyc()
 {
     FraJkh->setVisible(gOutputToExcel == 0 && gInterfaceLevel == 1
-        && ((Xiangmu == 0 && (Kbzl <= 2 || Kbzl == 7)) || Xiangmu == 5));
+        && (weekTimetables() || timetablesOf({ Kind::Blank }) || item() == Item::ClassCourses));
 }
 
 void FrmDykb::Spdqfsxsyc()
 {
     bool on = false;
     if (gInterfaceLevel == 1) {
-        if (Xiangmu == 0)
-            on = (Kbzl != 3 && Kbzl != 7) || (gOutputToExcel == 1 && Kbzl == 3);
+        if (item() == Item::Timetables)
+            on = (kind() != Kind::SubjectOverview && kind() != Kind::Blank)
+                || (gOutputToExcel == 1 && kind() == Kind::SubjectOverview);
         else
-            on = gOutputToExcel == 1 && (Xiangmu == 5 || Xiangmu == 11 || Xiangmu == 14);
+            on = gOutputToExcel == 1
+                && itemIn({ Item::ClassCourses, Item::SchoolCalendar, Item::YearCalendar });
     }
     LblDqfs[0]->setVisible(on);
     CmbDqfs[0]->setVisible(on);
@@ -409,20 +430,22 @@ void FrmDykb::Spdqfsxsyc()
 void FrmDykb::Szdqfsxsyc()
 {
     const bool on = gInterfaceLevel == 1 && gOutputToExcel == 1
-        && ((Xiangmu == 0 && Kbzl != 7) || Xiangmu == 5 || Xiangmu == 11 || Xiangmu == 14);
+        && ((item() == Item::Timetables && kind() != Kind::Blank)
+            || itemIn({ Item::ClassCourses, Item::SchoolCalendar, Item::YearCalendar }));
     LblDqfs[1]->setVisible(on);
     CmbDqfs[1]->setVisible(on);
 }
 
 void FrmDykb::Fzgsxsyc()
 {
-    CmdFzgs->setVisible(gOutputToExcel == 1 && gInterfaceLevel == 1 && Xiangmu == 0 && Kbzl <= 2);
+    CmdFzgs->setVisible(gOutputToExcel == 1 && gInterfaceLevel == 1 && weekTimetables());
 }
 
 void FrmDykb::Bwjslszj()
 {
-    const bool teacherColumns = Xiangmu == 0 && Kbzl == 0 && Bwfjs == 1;
-    const bool calendars = Xiangmu >= 11 && Xiangmu <= 14;
+    const bool teacherColumns = timetablesOf({ Kind::Class }) && Bwfjs == 1;
+    const bool calendars = itemIn(
+        { Item::SchoolCalendar, Item::ActivityCalendar, Item::TeachingProgress, Item::YearCalendar });
     if ((!teacherColumns && !calendars) || gInterfaceLevel != 1) {
         CmbMzksxq->setEditText(QStringLiteral("0"));
         FraMzksxq->hide();
@@ -449,7 +472,7 @@ void FrmDykb::Bwjslszj()
 
 void FrmDykb::Czthycxs()
 {
-    if (gInterfaceLevel != 1 || (gOutputToExcel == 1 && !(Xiangmu == 0 && Kbzl == 1))) {
+    if (gInterfaceLevel != 1 || (gOutputToExcel == 1 && !timetablesOf({ Kind::Teacher }))) {
         FraTh->hide();
         return;
     }
@@ -466,7 +489,7 @@ void FrmDykb::Czthycxs()
 
 void FrmDykb::Kbfbfsxsyc()
 {
-    const bool on = gInterfaceLevel == 1 && Xiangmu == 0 && Kbzl <= 2 && gOutputToExcel == 1;
+    const bool on = gInterfaceLevel == 1 && weekTimetables() && gOutputToExcel == 1;
     FraKbfbfs->setVisible(on);
     if (on)
         CmbKbfbfs->setCurrentIndex(0);
@@ -474,8 +497,7 @@ void FrmDykb::Kbfbfsxsyc()
 
 void FrmDykb::Btydxsyc()
 {
-    const bool on
-        = Xiangmu == 0 && Kbzl <= 2 && gInterfaceLevel == 1 && gOutputToExcel == 0 && ChkJbt->isChecked();
+    const bool on = weekTimetables() && gInterfaceLevel == 1 && gOutputToExcel == 0 && ChkJbt->isChecked();
     ChkBty1g[0]->setVisible(on);
     ChkBty1g[1]->setVisible(on);
 }
@@ -483,33 +505,33 @@ void FrmDykb::Btydxsyc()
 void FrmDykb::Bhjmxsyc()
 {
     bool on = false;
-    if (Xiangmu >= 5 && Xiangmu <= 9)
+    if (itemIn({ Item::ClassCourses, Item::TeacherAssignments, Item::RoomUsage, Item::TeachersBySubject,
+            Item::TeachersByGrade }))
         on = true;
-    else if (Xiangmu == 0) {
-        if (Kbzl == 0)
-            on = gInterfaceLevel == 1 && ChkFjsjshidm->isChecked();
-        else if (Kbzl == 1 || Kbzl == 2 || Kbzl == 5 || (Kbzl == 4 && !ChkGjyktstj->isChecked()))
-            on = ChkBnfbj->isChecked();
-    }
+    else if (timetablesOf({ Kind::Class }))
+        on = gInterfaceLevel == 1 && ChkFjsjshidm->isChecked();
+    else if (timetablesOf({ Kind::Teacher, Kind::Room, Kind::RoomOverview })
+        || (timetablesOf({ Kind::TeacherOverview }) && !ChkGjyktstj->isChecked()))
+        on = ChkBnfbj->isChecked();
     ChkBhjm->setVisible(on);
 }
 
 void FrmDykb::Sclzxmkgxsyc()
 {
-    ChkSclzxmkg->setVisible(
-        gOutputToExcel == 1 && gInterfaceLevel == 1 && Xiangmu == 0 && (Kbzl == 4 || Kbzl == 6));
+    ChkSclzxmkg->setVisible(gOutputToExcel == 1 && gInterfaceLevel == 1
+        && timetablesOf({ Kind::TeacherOverview, Kind::SchoolOverview }));
 }
 
 void FrmDykb::Gbbgwzsmxsyc()
 {
-    const bool kinds = Xiangmu == 0 && (Kbzl <= 3 || Kbzl == 7);
+    const bool kinds = weekTimetables() || timetablesOf({ Kind::SubjectOverview, Kind::Blank });
     Label16[1]->setVisible(gOutputToExcel == 1 && kinds
         && (leadingNumber(CmbMpzs->currentText()) > 1 || leadingNumber(CmbMyps->currentText()) > 1));
 }
 
 void FrmDykb::Spjgjjxsyc()
 {
-    const bool on = leadingNumber(CmbMpzs->currentText()) > 1 && Xiangmu == 0 && Kbzl <= 2;
+    const bool on = leadingNumber(CmbMpzs->currentText()) > 1 && weekTimetables();
     TxtSpjj->setVisible(on);
     LblSpjj->setVisible(on);
     Label5[4]->setVisible(on);
@@ -519,13 +541,14 @@ void FrmDykb::Spjgjjxsyc()
 
 void FrmDykb::Szjgjjxsyc()
 {
-    const bool on = (leadingNumber(CmbMyps->currentText()) > 1 && Xiangmu == 0 && Kbzl <= 2) || Xiangmu == 17;
+    const bool on
+        = (leadingNumber(CmbMyps->currentText()) > 1 && weekTimetables()) || item() == Item::Notices;
     TxtSzjj->setVisible(on);
     LblSzjj->setVisible(on);
     Label5[5]->setVisible(on);
     if (on) {
         TxtSzjj->setText(NumberText(2 * leadingNumber(TxtSbj->text())));
-        if (Xiangmu == 17)
+        if (item() == Item::Notices)
             TxtSzjj->setText(QStringLiteral("4"));
     }
 }

@@ -109,9 +109,10 @@ void FrmDykb::Form_Load()
     substitutedCounts.assign(static_cast<std::size_t>(std::max(0, gTeacherCount) + 1), 0);
     // 2. The year calendar.
     if (mode == u"年历") {
-        Xiangmu = 14;
-        CmbXiangmu->setCurrentIndex(14);
-        Xiangmu = 14;
+        constexpr int yearCalendar = static_cast<int>(output::PrintItem::YearCalendar);
+        Xiangmu = yearCalendar;
+        CmbXiangmu->setCurrentIndex(yearCalendar);
+        Xiangmu = yearCalendar;
         Ksjsrq();
     }
     // 3. The record files open with the pages folded away.
@@ -119,7 +120,8 @@ void FrmDykb::Form_Load()
     if (records) {
         CmdYcxx_Click();
         Dksy();
-        Xiangmu = mode == u"查调" ? 1 : 2;
+        Xiangmu = static_cast<int>(
+            mode == u"查调" ? output::PrintItem::LessonChanges : output::PrintItem::Substitutions);
     } else {
         PicDykb[0]->show();
         Text1->show();
@@ -273,8 +275,8 @@ void FrmDykb::Form_Load()
     Bnfjshi = ChkBnfjshi->isChecked() ? 1 : 0;
     Bwfjshi = ChkBwfjshi->isChecked() ? 1 : 0;
     // 23. The record lists keep their item, so that the locked item list names what the preview shows.
-    if (Xiangmu != 14 && !records)
-        Xiangmu = 0;
+    if (item() != output::PrintItem::YearCalendar && !records)
+        Xiangmu = static_cast<int>(output::PrintItem::Timetables);
     Kbzl = 0;
     periodsPerDay = gPeriodsPerDay;
     morningPeriods = gMorningPeriods;
@@ -293,12 +295,13 @@ void FrmDykb::Form_Load()
     // 25. Notices of a change or substitution.
     if (isOneOf(mode, { u"代课", u"调课", u"修改" })) {
         CmbXiangmu->addItem(QStringLiteral("临时") + mode + QStringLiteral("通知"));
-        CmbXiangmu->setCurrentIndex(17);
-        Xiangmu = 17;
+        Xiangmu = static_cast<int>(output::PrintItem::Notices);
+        CmbXiangmu->setCurrentIndex(Xiangmu);
+        Xiangmu = static_cast<int>(output::PrintItem::Notices);
         OptDyfs[0]->setChecked(true);
         toolbarButton(1)->setEnabled(true);
         CmbXiangmu->setEnabled(false);
-    } else if (Xiangmu != 14 && !records)
+    } else if (item() != output::PrintItem::YearCalendar && !records)
         selectQuietly(CmbXiangmu, 0);
     Zjkhlb.clear();
     ChkLpkhb->setChecked(gSchoolType < 2);
@@ -535,7 +538,7 @@ void FrmDykb::Xsdysz()
 
 void FrmDykb::Ksjsrq()
 {
-    if (gOperationMode == u"年历" || Xiangmu == 14) {
+    if (gOperationMode == u"年历" || item() == output::PrintItem::YearCalendar) {
         const int year = platform::today().year();
         const QDate first(year, 1, 1);
         const QDate last(year, 12, 31);
