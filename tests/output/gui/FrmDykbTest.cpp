@@ -5,6 +5,7 @@
 
 #include "SchoolFiles.h"
 #include "core/Model.h"
+#include "output/state/PrintFormatSettings.h"
 #include "output/state/PrintWindowLink.h"
 #include "platform/Gbk.h"
 #include "platform/Settings.h"
@@ -288,6 +289,22 @@ TEST_F(FrmDykbTest, NoticesAddTheirItemAndLockTheList)
     EXPECT_EQ(substitution.CmbXiangmu->itemText(17), QStringLiteral("临时代课通知"));
     EXPECT_EQ(substitution.loadStoppedAfter, 0);
     EXPECT_EQ(substitution.LstJs->count(), gTeacherCount);
+}
+
+TEST_F(FrmDykbTest, TheSchedulingWindowsNoticesOpenWithTheirCaption)
+{
+    // A temporary change: the load stops early, so the link reads the print formats itself.
+    output::printSetting(0, 26) = QStringLiteral("7");
+    ASSERT_TRUE(output::savePrintSettingsFile(output::PrintSettingsWriter::PrintWindow));
+    output::printSetting(0, 26) = QString();
+    gOperationMode = QStringLiteral("调课");
+    gSavedOperationMode = QStringLiteral("查班");
+    output::printWindowLink().openWithCaption(QStringLiteral("城东  打印临时改课通知"));
+    FrmDykb* w = platform::Forms::find<FrmDykb>();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("城东  打印临时改课通知"));
+    EXPECT_EQ(w->loadStoppedAfter, 25);
+    EXPECT_EQ(output::printSetting(0, 26), QStringLiteral("7"));
 }
 
 TEST_F(FrmDykbTest, TheYearCalendarChoosesItsItemAndTheWholeYear)
