@@ -180,8 +180,10 @@ void FrmDykb::Gjjm()
     // 9, 10.
     Btydxsyc();
     FraBgsfyhzh->show();
-    Label6->show();
-    TxtFz->show();
+    // Folded pages keep the footnote and the save kinds out of the preview's way; showing the pages again
+    // shows them (Xsxx).
+    Label6->setVisible(!mPagesFolded);
+    TxtFz->setVisible(!mPagesFolded);
     toolbarButton(4)->setVisible(true);
     // 11.
     if (gOutputToExcel == 1) {
@@ -190,8 +192,8 @@ void FrmDykb::Gjjm()
         LstWjzl->hide();
     } else {
         toolbarButton(3)->setText(QStringLiteral("保存"));
-        Label12->show();
-        LstWjzl->show();
+        Label12->setVisible(!mPagesFolded);
+        LstWjzl->setVisible(!mPagesFolded);
         LstWjzl->setCurrentRow(0);
     }
 }

@@ -432,6 +432,10 @@ void FrmDykb::loadRecordFile()
         + QStringLiteral("纪录 文件名：") + path);
     LblSm[0]->hide();
     RichTextBoxZb->show();
+    const int scrollHeight = windows::pixelsToTwips(HScroll1->sizeHint().height());
+    if (mHeightTwips - scrollHeight - 540 > 0)
+        mPreviewHeight = mHeightTwips - scrollHeight - 540;
+    placeControls();
     if (mWidthTwips - 180 > 0)
         RichTextBoxZb->resize(windows::twipsToPixels(mWidthTwips - 180), RichTextBoxZb->height());
     RichTextBoxZb->selectAll();

@@ -331,6 +331,10 @@ TEST_F(FrmDykbTest, RecordFilesShowInThePreviewWithThePagesFolded)
     EXPECT_EQ(w.CmdYcxx->text(), QStringLiteral("显示选项↓"));
     EXPECT_EQ(w.previewTopTwips(), 540);
     EXPECT_TRUE(w.TabDykb->isHidden());
+    EXPECT_TRUE(w.TxtFz->isHidden());
+    EXPECT_TRUE(w.LstWjzl->isHidden());
+    w.show();
+    saveScreenshot(w, QStringLiteral("FrmDykb_records.png"));
     close();
     EXPECT_EQ(returns.calls, QStringList { QStringLiteral("FrmKb") });
 }
