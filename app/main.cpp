@@ -2,6 +2,7 @@
 // hooks by which the welcome window reaches the main window, opens the welcome window and runs the event
 // loop; a requested end of the program or an unhandled run-time failure is caught at the top.
 #include "adjust/gui/FrmKb.h"
+#include "adjust/gui/FrmKb_menu.h"
 #include "check/FloatingWindowLink.h"
 #include "check/gui/FrmJc.h"
 #include "check/gui/FrmJdkb.h"
@@ -120,7 +121,7 @@ int main(int argc, char* argv[])
     output::printWindowLink().showClassDataWindow = [] { showIfLoaded(platform::Forms::find<FrmBjsz>()); };
     output::printWindowLink().layoutSchedulingWindow = [](int level) {
         if (FrmKb* kb = platform::Forms::find<FrmKb>())
-            level == 1 ? kb->Gjjm() : kb->Cjjm();
+            level == 1 ? kb->commands().Gjjm() : kb->commands().Cjjm();
     };
     // A new, opened or imported file starts the conditions window afresh.
     shell::setSchoolDataResetHook([] { setup::resetConditionsForNewFile(); });
