@@ -9,6 +9,7 @@
 #include "platform/gui/GridCellEditor.h"
 #include "platform/gui/TimetableGrid.h"
 #include "setup/ConditionsWindow.h"
+#include "setup/gui/FrmQxszRooms.h"
 #include "setup/gui/Picker.h"
 #include "windows/gui/GuardedCallback.h"
 #include "windows/gui/Menus.h"
@@ -88,7 +89,8 @@ QHBoxLayout* modeRow(std::array<QRadioButton*, 4>& options, QWidget* parent)
     auto* row = new QHBoxLayout;
     // The four exclude each other only: other options share the page.
     auto* group = new QButtonGroup(parent);
-    const QString words[] = { QStringLiteral("查询"), QStringLiteral("添加"), QStringLiteral("修改"), QStringLiteral("删除") };
+    const QString words[]
+        = { QStringLiteral("查询"), QStringLiteral("添加"), QStringLiteral("修改"), QStringLiteral("删除") };
     for (size_t i = 0; i < 4; ++i) {
         options[i] = new QRadioButton(words[i], parent);
         group->addButton(options[i]);
@@ -106,7 +108,7 @@ const QStringList kPageTitles { QStringLiteral("①学校和班级"), QStringLit
 
 FrmQxsz::FrmQxsz()
 {
-    const windows::Guard guard(this, kWindowName);
+    const windows::Guard& guard = mGuard;
     setFont(windows::windowFont(QStringLiteral("宋体"), 10.5));
     buildMenus();
     buildToolbar();
@@ -115,13 +117,18 @@ FrmQxsz::FrmQxsz()
         tbsOptions->addTab(t);
     Pages = new QStackedWidget(this);
     for (int i = 0; i < 7; ++i) {
-        PicOptions[size_t(i)] = new QWidget(Pages);
-        Pages->addWidget(PicOptions[size_t(i)]);
+        QWidget* page = nullptr;
+        if (i == 3)
+            page = mRooms = new setup::QxszRoomsPage(*this, Pages);
+        else
+            page = new QWidget(Pages);
+        PicOptions[size_t(i)] = page;
+        Pages->addWidget(page);
     }
     buildPage1();
     buildPage2();
     buildPage3();
-    buildPage4();
+    buildPasteControls();
     buildPage5();
     buildPage6();
     buildPage7();
@@ -145,10 +152,11 @@ FrmQxsz::FrmQxsz()
     connectClassHandlers();
     connectCourseHandlers();
     connectRuleHandlers();
-    connectRoomHandlers();
-    connectBellHandlers();
+    mRooms->connectHandlers();
     connectPasteHandlers();
 }
+
+FrmQxsz::~FrmQxsz() = default;
 
 void FrmQxsz::buildMenus()
 {
@@ -164,7 +172,8 @@ void FrmQxsz::buildMenus()
     MnuBc = entry(MnuWj, QStringLiteral("保存..."), "Ctrl+S", false, &FrmQxsz::saveFromMenu);
     MnuXb = entry(MnuWj, QStringLiteral("下步（各班排课数据）..."), "Ctrl+J", true, &FrmQxsz::MnuXb_Click);
     MnuSb = entry(MnuWj, QStringLiteral("上步（全校教师姓名）..."), "Ctrl+T", true, &FrmQxsz::MnuSb_Click);
-    MnuHybf = entry(MnuWj, QStringLiteral("还原下步“班级数据”的备份文件"), "Ctrl+B", true, &FrmQxsz::MnuHybf_Click);
+    MnuHybf = entry(
+        MnuWj, QStringLiteral("还原下步“班级数据”的备份文件"), "Ctrl+B", true, &FrmQxsz::MnuHybf_Click);
     MnuWj->addSeparator();
     MnuZcd = entry(MnuWj, QStringLiteral("退回主菜单"), "Ctrl+Q", true, &FrmQxsz::MnuZcd_Click);
     QMenu* print = MenuBar->addMenu(QStringLiteral("打印导出(&C)"));
@@ -186,7 +195,10 @@ void FrmQxsz::buildMenus()
     MnuTc = top(QStringLiteral("退出Kelvora(&Q)"), &FrmQxsz::MnuTc_Click);
 }
 
-void FrmQxsz::saveFromMenu() { MnuBc_Click(true); }
+void FrmQxsz::saveFromMenu()
+{
+    MnuBc_Click(true);
+}
 
 void FrmQxsz::buildToolbar()
 {
@@ -217,7 +229,8 @@ void FrmQxsz::buildToolbar()
         mToolbar1Buttons << a;
     }
     Toolbar1PrintMenu = new QMenu(this);
-    for (const QString& t : { QStringLiteral("全校排课条件"), QStringLiteral("各班班主任"), QStringLiteral("统一课") }) {
+    for (const QString& t :
+        { QStringLiteral("全校排课条件"), QStringLiteral("各班班主任"), QStringLiteral("统一课") }) {
         QAction* a = Toolbar1PrintMenu->addAction(t);
         a->setEnabled(false);
         guard.connect(a, &QAction::triggered, [this, t] { Toolbar1_ButtonMenuClick(t); });
@@ -244,11 +257,14 @@ QAction* FrmQxsz::Toolbar1Button(const QString& key) const
 
 namespace {
 
-const char16_t* const kTeacherHints[7] = { u"　　在下面绿框内输入教师序号或姓名中的若干字，教师框就显示有这几个字的所有教师。清除了绿框内容，教师框就显示全部教师。",
+const char16_t* const kTeacherHints[7] = { u"　　在下面绿框内输入教师序号或姓名中的若干字，教师框就显示有这几"
+                                           u"个字的所有教师。清除了绿框内容，教师框就显示全部教师。",
     nullptr, nullptr, nullptr, u"在快找框输入姓名任意字则快找，删除快找框内容则显示全部教师。",
     u"　　输入姓名序号或任意字则快找，清绿框则显示全部教师。", u"输入姓名任意字快找，清绿框则显示全部教师" };
-const char16_t* const kCourseHints[7] = { nullptr, nullptr, u"输入课程若干字则快找，删除绿框内容则显示全部课程", nullptr, nullptr,
-    u"输入课程序号或若干字则快找课程，清绿框则显示全部课程。", u"输入课程任意字则快找，清绿框则显示全部课程" };
+const char16_t* const kCourseHints[7]
+    = { nullptr, nullptr, u"输入课程若干字则快找，删除绿框内容则显示全部课程", nullptr, nullptr,
+          u"输入课程序号或若干字则快找课程，清绿框则显示全部课程。",
+          u"输入课程任意字则快找，清绿框则显示全部课程" };
 
 } // namespace
 
@@ -274,7 +290,9 @@ QWidget* FrmQxsz::pickerColumn(int i, bool teachers)
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(p->hintLabel);
     if (teachers && i == 0) {
-        LblJsqjz1 = new QLabel(QStringLiteral("　　“快找”框不能输入英文半角字符！请输入教师姓名的序号或若干个汉字或全角字符！"), box);
+        LblJsqjz1 = new QLabel(
+            QStringLiteral("　　“快找”框不能输入英文半角字符！请输入教师姓名的序号或若干个汉字或全角字符！"),
+            box);
         LblJsqjz1->setWordWrap(true);
         LblJsqjz1->hide();
         column->addWidget(LblJsqjz1);
@@ -308,8 +326,9 @@ void FrmQxsz::buildPage1()
     MSFGXz->setFixedCols(1);
     MSFGXz->setTextMatrix(1, 0, QStringLiteral("年数"));
     MSFGXz->setMaximumHeight(70);
-    CmbJmms = combo(page, { QStringLiteral("普通"), QStringLiteral("自然数"), QStringLiteral("入学年份"),
-                                QStringLiteral("毕业年份"), QStringLiteral("自然数普通混合") });
+    CmbJmms = combo(page,
+        { QStringLiteral("普通"), QStringLiteral("自然数"), QStringLiteral("入学年份"),
+            QStringLiteral("毕业年份"), QStringLiteral("自然数普通混合") });
     LblJmms = new QLabel(QStringLiteral("选择级名的模式"), page);
 
     FraNj = new QGroupBox(QStringLiteral("输入各年级的班数"), page);
@@ -334,7 +353,8 @@ void FrmQxsz::buildPage1()
         guard, [this](int row, int col, const QString& text) { commitSchoolSystemCell(row, col, text); });
     // The grade names and class counts; an edit begun on the code edits the name.
     TxtEditNj = new platform::GridCellEditor(MSFGNj);
-    TxtEditNj->canEdit = [this](int row, int col) { return row >= 1 && row < MSFGNj->rows() && (col == 1 || col == 2); };
+    TxtEditNj->canEdit
+        = [this](int row, int col) { return row >= 1 && row < MSFGNj->rows() && (col == 1 || col == 2); };
     TxtEditNj->editColumn = [](int col) { return col == 0 ? 1 : col; };
     TxtEditNj->setMaxLength(1, 2);
     TxtEditNj->setMaxLength(2, 2);
@@ -349,7 +369,8 @@ void FrmQxsz::buildPage1()
     MSFGBjmbzr = new platform::TimetableGrid(FraBj);
     ToolbarBjmbzr = new QToolBar(FraBj);
     ToolbarBjmbzr->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    for (const QString& t : { QStringLiteral("删除"), QString(), QStringLiteral("确定"), QString(), QStringLiteral("导出") }) {
+    for (const QString& t :
+        { QStringLiteral("删除"), QString(), QStringLiteral("确定"), QString(), QStringLiteral("导出") }) {
         if (t.isEmpty())
             ToolbarBjmbzr->addSeparator();
         else
@@ -389,12 +410,14 @@ void FrmQxsz::buildPage1()
     DTPicker1->setDisplayFormat(QStringLiteral("yyyy/M/d"));
     DTPicker1->setCalendarPopup(true);
     DTPicker1->setDate(platform::today());
-    CmbXq[0] = combo(page, { QStringLiteral("０"), QStringLiteral("一"), QStringLiteral("二"), QStringLiteral("三"),
-                               QStringLiteral("四"), QStringLiteral("五"), QStringLiteral("六"), QStringLiteral("日") });
-    CmbXq[1] = combo(page, { QStringLiteral("一"), QStringLiteral("二"), QStringLiteral("三"), QStringLiteral("四"),
-                               QStringLiteral("五"), QStringLiteral("六"), QStringLiteral("日"), QStringLiteral("㈠"),
-                               QStringLiteral("㈡"), QStringLiteral("㈢"), QStringLiteral("㈣"), QStringLiteral("㈤"),
-                               QStringLiteral("㈥"), QStringLiteral("㈦") });
+    CmbXq[0] = combo(page,
+        { QStringLiteral("０"), QStringLiteral("一"), QStringLiteral("二"), QStringLiteral("三"),
+            QStringLiteral("四"), QStringLiteral("五"), QStringLiteral("六"), QStringLiteral("日") });
+    CmbXq[1] = combo(page,
+        { QStringLiteral("一"), QStringLiteral("二"), QStringLiteral("三"), QStringLiteral("四"),
+            QStringLiteral("五"), QStringLiteral("六"), QStringLiteral("日"), QStringLiteral("㈠"),
+            QStringLiteral("㈡"), QStringLiteral("㈢"), QStringLiteral("㈣"), QStringLiteral("㈤"),
+            QStringLiteral("㈥"), QStringLiteral("㈦") });
     LblMzts = new QLabel(page);
     CmbMtjs = combo(page, numbers(1, 9, 2) + numbers(10, 20));
     ChkZzx = new QCheckBox(QStringLiteral("其中上午首节早自习"), page);
@@ -403,10 +426,11 @@ void FrmQxsz::buildPage1()
     LblWjjs = new QLabel(QStringLiteral("0"), page);
     FraZkfw = new QGroupBox(QStringLiteral("正课范围"), page);
     LblZkxq = new QLabel(FraZkfw);
-    CmbZkzdxq = combo(FraZkfw, { QStringLiteral("一"), QStringLiteral("二"), QStringLiteral("三"), QStringLiteral("四"),
-                                   QStringLiteral("五"), QStringLiteral("六"), QStringLiteral("日"), QStringLiteral("㈠"),
-                                   QStringLiteral("㈡"), QStringLiteral("㈢"), QStringLiteral("㈣"), QStringLiteral("㈤"),
-                                   QStringLiteral("㈥") });
+    CmbZkzdxq = combo(FraZkfw,
+        { QStringLiteral("一"), QStringLiteral("二"), QStringLiteral("三"), QStringLiteral("四"),
+            QStringLiteral("五"), QStringLiteral("六"), QStringLiteral("日"), QStringLiteral("㈠"),
+            QStringLiteral("㈡"), QStringLiteral("㈢"), QStringLiteral("㈣"), QStringLiteral("㈤"),
+            QStringLiteral("㈥") });
     LblZkzxjc = new QLabel(FraZkfw);
     CmbZkzdjc = combo(FraZkfw);
     auto* zk = new QHBoxLayout(FraZkfw);
@@ -533,13 +557,17 @@ void FrmQxsz::buildPage3()
     const windows::Guard guard(this, kWindowName);
     QWidget* page = PicOptions[2];
     const QStringList titles { QStringLiteral("多数排在前n节"), QStringLiteral("最多只有一次n节连排"),
-        QStringLiteral("实际最高年级n节连排"), QStringLiteral("全校都是n节连排"), QStringLiteral("全年级最多n班同时上"),
-        QStringLiteral("全校最多n班同时上"), QStringLiteral("两科尽量排在同一天"), QStringLiteral("两科尽量不排同一天") };
+        QStringLiteral("实际最高年级n节连排"), QStringLiteral("全校都是n节连排"),
+        QStringLiteral("全年级最多n班同时上"), QStringLiteral("全校最多n班同时上"),
+        QStringLiteral("两科尽量排在同一天"), QStringLiteral("两科尽量不排同一天") };
     // What each frame's rule means, shown above its list.
-    const QStringList frameHints { QStringLiteral("例：“语文3”表示语文多数排在前3节"), QStringLiteral("某科每周节数大于每周天数时只连排1次"),
+    const QStringList frameHints { QStringLiteral("例：“语文3”表示语文多数排在前3节"),
+        QStringLiteral("某科每周节数大于每周天数时只连排1次"),
         QStringLiteral("例：毕业班上复习课需要2节连排"), QStringLiteral("例：大中专职校通常各年级都2节连排"),
-        QStringLiteral("例：为器材够用同年级最多n班同上物理"), QStringLiteral("让实验室电脑室音乐室体育场地等够用"),
-        QStringLiteral("例：理论和实践课在同天，有利于教学。"), QStringLiteral("例：体育课和体育活动不排在同一天") };
+        QStringLiteral("例：为器材够用同年级最多n班同上物理"),
+        QStringLiteral("让实验室电脑室音乐室体育场地等够用"),
+        QStringLiteral("例：理论和实践课在同天，有利于教学。"),
+        QStringLiteral("例：体育课和体育活动不排在同一天") };
     LstKc[2] = new QListWidget(page);
     LstKc[2]->setFixedWidth(140);
     auto* grid = new QGridLayout;
@@ -560,8 +588,12 @@ void FrmQxsz::buildPage3()
         grid->addWidget(FraLxkc[size_t(i)], i <= 4 ? 0 : 2, (i - 1) % 4);
     }
     // Above frames 5 and 6, and above the pair frames 7 and 8.
-    grid->addWidget(wrapped(QStringLiteral("　　下面两框，如果器材场地数量足够，n值应尽量大，这样课表容易排。如果n值太小有可能排不下需排的这课程，要算一下。"), page), 1, 0, 1, 2);
-    grid->addWidget(wrapped(QStringLiteral("　　请在课程框中按<Ctrl>键选择２个课程后按“添加”。"), page), 1, 2, 1, 2);
+    grid->addWidget(wrapped(QStringLiteral("　　下面两框，如果器材场地数量足够，n值应尽量大，这样课表容易排。"
+                                           "如果n值太小有可能排不下需排的这课程，要算一下。"),
+                        page),
+        1, 0, 1, 2);
+    grid->addWidget(
+        wrapped(QStringLiteral("　　请在课程框中按<Ctrl>键选择２个课程后按“添加”。"), page), 1, 2, 1, 2);
     CmbNz = combo(page);
     CmbBlpnj = combo(page);
     Label46 = new QLabel(QStringLiteral("该年级的课程不连排"), page);
@@ -575,9 +607,16 @@ void FrmQxsz::buildPage3()
     ChkYw1clp = new QCheckBox(QStringLiteral("语文至少1次2节连排"), page);
     CmdCymrz[1] = new QPushButton(QStringLiteral("本页（③课程特殊要求）采用默认置"), page);
     auto* l = new QVBoxLayout;
-    l->addWidget(wrapped(QStringLiteral("    右边各框添加方法：在左边课程框选课程，在n值框选n值，按“添加”。修改方法：删除旧的，添加新的。"), page));
+    l->addWidget(wrapped(
+        QStringLiteral(
+            "    "
+            "右边各框添加方法：在左边课程框选课程，在n值框选n值，按“添加”。修改方法：删除旧的，添加新的。"),
+        page));
     l->addLayout(grid, 1);
-    l->addWidget(wrapped(QStringLiteral("    如果每周节数大于每周天数，系统自动安排连排。例如，每周上课5天，某科每周8节，系统自动安排3天该科2节连排。"), page));
+    l->addWidget(wrapped(QStringLiteral("    "
+                                        "如果每周节数大于每周天数，系统自动安排连排。例如，每周上课5天，某科"
+                                        "每周8节，系统自动安排3天该科2节连排。"),
+        page));
     auto* row = new QHBoxLayout;
     row->addWidget(new QLabel(QStringLiteral("n值"), page));
     row->addWidget(CmbNz);
@@ -593,24 +632,14 @@ void FrmQxsz::buildPage3()
     body->addLayout(l, 1);
 }
 
-void FrmQxsz::buildPage4()
-{
-    // Special rooms on the left, the bell schedule on the right.
-    QWidget* page = PicOptions[3];
-    new QHBoxLayout(page);
-    buildRoomControls(page);
-    buildBellControls(page);
-    // The input-mode options of pages ①, ② and ④ and the paste box.
-    buildPasteControls();
-}
-
 void FrmQxsz::buildPage5()
 {
     QWidget* page = PicOptions[4];
     LstJs[4] = new QListWidget(page);
     LstJs[4]->setFixedWidth(180);
-    const QStringList titles { QStringLiteral("同一天上午末节和下午首节不都排"), QStringLiteral("同一天下午末节和晚上首节不都排"),
-        QStringLiteral("半天内尽量连续排课"), QStringLiteral("连排课尽量排在同一天") };
+    const QStringList titles { QStringLiteral("同一天上午末节和下午首节不都排"),
+        QStringLiteral("同一天下午末节和晚上首节不都排"), QStringLiteral("半天内尽量连续排课"),
+        QStringLiteral("连排课尽量排在同一天") };
     auto* grid = new QGridLayout;
     for (int m = 1; m <= 4; ++m) {
         FraBpRhrm[size_t(m)] = listFrame(titles[m - 1], LstBpRhrm[size_t(m)], page);
@@ -705,7 +734,8 @@ void FrmQxsz::buildPage6()
     CmdBpqx = new QPushButton(QStringLiteral("添加取消"), page);
     CmdBpqd->setEnabled(false);
     CmdBpqx->setEnabled(false);
-    const QString exports[] = { QStringLiteral("导出全部"), QStringLiteral("导出教研活动"), QStringLiteral("导出备课活动") };
+    const QString exports[]
+        = { QStringLiteral("导出全部"), QStringLiteral("导出教研活动"), QStringLiteral("导出备课活动") };
     for (size_t i = 0; i < 3; ++i) {
         CmdBpdc[i] = new QPushButton(exports[i], page);
         CmdBpdc[i]->setEnabled(false);

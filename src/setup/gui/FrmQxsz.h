@@ -6,7 +6,9 @@
 #include "setup/ConditionsClasses.h"
 #include "setup/ConditionsRooms.h"
 #include "setup/ConditionsUnified.h"
+#include "setup/gui/FrmQxszPage.h"
 #include "windows/gui/UnsavedChanges.h"
+#include "windows/gui/WindowKit.h"
 
 #include <QWidget>
 #include <array>
@@ -37,13 +39,26 @@ class GridCellEditor;
 }
 namespace setup {
 class Picker;
-}
+class QxszRoomsPage;
+} // namespace setup
 
-class FrmQxsz : public QWidget, public windows::UnsavedChanges {
+class FrmQxsz : public QWidget, public windows::UnsavedChanges, public setup::QxszHost {
     Q_OBJECT
 public:
     // Builds the controls in their designed state and runs the load event.
     FrmQxsz();
+    ~FrmQxsz() override;
+
+    // The pages.
+    setup::QxszRoomsPage& rooms() const { return *mRooms; }
+
+    // ---- What the pages ask of the window
+    const windows::Guard& guard() const override { return mGuard; }
+    void markEdited() override;
+    void showPasteBox(int widthTwips) override;
+    void hidePasteBox() override;
+    void focusPasteBox() override;
+    void emptyPasteBox() override;
 
     // ---- Menus
     QMenuBar* MenuBar = nullptr;
@@ -152,68 +167,6 @@ public:
     std::array<QRadioButton*, 2> OptBksflp {};
     QCheckBox* ChkYw1clp = nullptr;
 
-    // ---- Page ④
-    platform::TimetableGrid* MSFGJshi = nullptr;
-    QLabel* LblQxjshis = nullptr;
-    QComboBox* CmbJshijczs = nullptr;
-    QLineEdit* TxtMjksj = nullptr; // lesson length in minutes
-    std::array<QRadioButton*, 2> OptXsz {}; // "12小时制", "24小时制"
-    QLabel* Label31 = nullptr;
-    // A building's floors and rooms per floor, and the lengths of its names.
-    QComboBox* CmbCs1 = nullptr;
-    QComboBox* CmbCs2 = nullptr;
-    QComboBox* CmbMcjs1 = nullptr;
-    QComboBox* CmbMcjs2 = nullptr;
-    QLabel* LblMczs = nullptr;
-    QLabel* LblJczs = nullptr;
-    platform::TimetableGrid* MSFGZxsjb = nullptr; // bell schedule
-    // Page ④'s room input ("待选专用教学楼或教室"): a whole building or one room, name, short name,
-    // capacity, the building's floors and rooms, the toolbar and "清除所有专用教室"; the room grid's frame.
-    QGroupBox* FraSrjshi = nullptr;
-    QGroupBox* FraQxjshi = nullptr;
-    QGroupBox* FraJxlcs = nullptr;
-    QRadioButton* OptJxl = nullptr;
-    QRadioButton* OptJshi = nullptr;
-    QLineEdit* TxtJxlm = nullptr;
-    QLineEdit* TxtJxljc = nullptr;
-    QLineEdit* TxtJshirl = nullptr;
-    QLabel* LblMc = nullptr;
-    QLabel* LblJc = nullptr;
-    QLabel* LblJshijczs = nullptr;
-    QLabel* Label39 = nullptr;
-    QLabel* Label2 = nullptr;
-    // "添 加", "插 入", "修 改", "删 除", "导 出" (keys "添加", "插入", "修改", "删除", "导出Excel").
-    QToolBar* ToolbarJshi = nullptr;
-    QPushButton* CmdQc = nullptr;
-    // The bell schedule's frame, its instructions and buttons.
-    QGroupBox* FraZxsjb = nullptr;
-    QLabel* Label26 = nullptr;
-    QPushButton* CmdQdjssj = nullptr;  // "确定结束时间"
-    QPushButton* CmdQdzxsjb = nullptr; // "确定作息时间"
-    QPushButton* CmdDczxsjb = nullptr; // "导出作息时间"
-    // Page ④'s rooms: the input modes, the checks while typing, the toolbar by key, the grid click,
-    // clearing all rooms; the room grid into the room tables; the name and short-name checks (true when
-    // refused; the message is shown).
-    void OptJshi_Click();
-    void OptJxl_Click();
-    void CmbJshijczs_Click();
-    void CmbCs1_Click();
-    void CmbMcjs1_Click();
-    void TxtJxlm_Change();
-    void TxtJxljc_Change();
-    void ToolbarJshi_ButtonClick(const QString& key);
-    void MSFGJshi_Click(int row, int col);
-    void CmdQc_Click();
-    void Qxjshibg();
-    void Jsmjcjsz();
-    bool Jxlmchg(const QString& name);
-    bool Jxljchg(const QString& shortName);
-    // Page ④'s bell schedule: end times, the 12/24-hour clock, the confirmation, the export.
-    void CmdQdjssj_Click();
-    void OptXsz_Click(int index);
-    void CmdQdzxsjb_Click();
-    void CmdDczxsjb_Click();
-    void Dcjw();
     // ---- Paste import of names on pages ①, ② and ④: the input-mode options, the green paste box at the
     // window's right edge, and the readers of the pasted text (nothing is written to disk).
     QPlainTextEdit* TxtZt = nullptr;
@@ -222,18 +175,14 @@ public:
     QLabel* LblBzrff = nullptr; // how head teachers are chosen, shown while class names are edited in place
     QGroupBox* FraKcsrfs = nullptr;
     std::array<QRadioButton*, 2> OptKcsrfs {};
-    QGroupBox* FraSrjshifs = nullptr;
-    std::array<QRadioButton*, 2> OptSrjshifs {};
     // 1 when the last class-name or head-teacher paste stopped on damage (the paste mode is kept).
     int mPasteImportFailed = 0;
     void OptXgfs_Click(int index);
     void OptKcsrfs_Click(int index);
-    void OptSrjshifs_Click(int index);
     void TxtZt_Change();
     void Dkbm(const QStringList& items, int mode);
     void Dkrm(const QStringList& items);
     void Dkkcm(const QStringList& items);
-    void Dkjshim(const QStringList& items);
 
     // ---- Pages ⑤-⑦ (teacher pickers LstJs(0), (4), (5), (6))
     std::array<QListWidget*, 7> LstJs {};
@@ -436,7 +385,7 @@ public:
     // ---- Frame commands
     // Saves the conditions file. An explicit save reports a refusal for want of rights; the saves of a
     // page switch and of the class confirmation stay quiet then. True when the file was written.
-    bool MnuBc_Click(bool explicitSave = true);
+    bool MnuBc_Click(bool explicitSave = true) override;
     void MnuXb_Click();
     void MnuSb_Click();
     void MnuZcd_Click();
@@ -452,8 +401,6 @@ public:
     void Toolbar1_ButtonMenuClick(const QString& text);
     // The closing: warning about periods to avoid, course grid, backup, save, the loaded flag.
     void Form_Unload();
-    // The common end of a worksheet export.
-    void Dcbgjw();
     // The course grid into the course model.
     void Qxkcqd();
     // Page ③'s defaults after the callers emptied the rule lists.
@@ -480,7 +427,6 @@ public:
     // The in-place editors of the class, course and bell grids, with their commits.
     platform::GridCellEditor* TxtEditBj = nullptr;
     platform::GridCellEditor* TxtEditkc = nullptr;
-    platform::GridCellEditor* TxtEditzxsj = nullptr;
     void commitClassCell(int row, int col, const QString& text);
     void commitCourseCell(int row, int col, const QString& text);
     // Writes course `code` into grid row `row` (code, name, short name, kind, periods to avoid).
@@ -493,7 +439,6 @@ public:
     int courseCodeOfRow(int row) const;
     // Ends the filter and the quick find, keeping the chosen course chosen in the full grid.
     void showAllCourseRows();
-    void commitBellCell(int row, int col, const QString& text);
     // The default course list into the course model and the course grid.
     void Qxsz2mrsz();
     // Page ③'s base set-up: rule model sized, course list, 语文 double lesson, make-up pairing, the
@@ -520,7 +465,6 @@ private:
     void saveFromMenu();
     void setUpPage2();
     void setUpPage3();
-    void setUpPage4();
     void setUpPage5();
     void setUpPage6();
     void setUpPage7();
@@ -550,35 +494,9 @@ private:
     void buildCourseControls(QWidget* page);
     void connectCourseHandlers();
     void connectRuleHandlers();
-    // Page ④: rooms and the bell schedule.
-    void connectRoomHandlers();
-    void connectBellHandlers();
-    void buildRoomControls(QWidget* page);
-    void buildBellControls(QWidget* page);
-    setup::RoomInput roomInput() const;
-    QStringList roomCells(int col) const;
-    void addRooms();
-    void insertRooms();
-    void modifyRoom();
-    void deleteRoom();
-    bool exportRooms();
-    void enableRoomButtons(bool insertAndDelete, bool modify);
-    // Refused while later work names room codes, else the question's answer; true to go on.
-    bool roomCodesMayChange(const QString& refusal, const QString& question);
-    // The rooms the input controls describe, after the name checks and the limit of 999 (empty: refused).
-    std::vector<setup::NewRoom> checkedNewRooms();
-    // Saving at once after an add or insert when a class-data file exists and tip `tip` is on.
-    void saveRoomsAtOnce(int tip);
-    // Enter in the bell editor: the completed time moves on, a refused one empties the editor.
-    void bellEntered(int row);
-    // The paste import's controls and handlers; the paste box shown at a width in twips (the window
-    // widens by it) or hidden (the window narrows again); emptied without a change event; page ②'s
-    // input controls shown or hidden.
+    // The paste import's controls and handlers; page ②'s input controls shown or hidden.
     void buildPasteControls();
     void connectPasteHandlers();
-    void showPasteBox(int widthTwips);
-    void hidePasteBox();
-    void emptyPasteBox();
     void showCourseInput(bool shown);
     // The question and the backup before a page's defaults; true when they are to be applied.
     bool confirmPageDefaults();
@@ -635,9 +553,9 @@ private:
     void fillCourseList(QListWidget* list);
     void openingSteps();
     QString caption(bool advanced) const;
-    // A condition was edited: closing makes a dated backup, and the edit is unsaved until the next save.
-    void markEdited();
 
+    const windows::Guard mGuard { this, QStringLiteral("全校条件模块") };
+    setup::QxszRoomsPage* mRooms = nullptr;
     QList<QAction*> mToolbar1Buttons;
     // The picker columns by index, and page ⑥'s entry frame.
     std::array<QWidget*, 7> mTeacherColumns {};

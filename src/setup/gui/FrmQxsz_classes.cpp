@@ -92,8 +92,8 @@ std::vector<setup::ClassRow> FrmQxsz::classRows(int last) const
 {
     std::vector<setup::ClassRow> rows;
     for (int r = 1; r <= last && r < MSFGBjmbzr->rows(); ++r)
-        rows.push_back({ MSFGBjmbzr->textMatrix(r, 0), MSFGBjmbzr->textMatrix(r, 1), MSFGBjmbzr->textMatrix(r, 2),
-            MSFGBjmbzr->textMatrix(r, 3), MSFGBjmbzr->textMatrix(r, 4) });
+        rows.push_back({ MSFGBjmbzr->textMatrix(r, 0), MSFGBjmbzr->textMatrix(r, 1),
+            MSFGBjmbzr->textMatrix(r, 2), MSFGBjmbzr->textMatrix(r, 3), MSFGBjmbzr->textMatrix(r, 4) });
     return rows;
 }
 
@@ -221,7 +221,8 @@ void FrmQxsz::exchangePickedClasses()
     MnuXb->setEnabled(true);
     const QString crlf = QStringLiteral("\r\n");
     ShowInfo(QStringLiteral("　　系统将自动保存交换班号前的排课文件的的备份文件。") + crlf
-        + QStringLiteral("　　已将该表格里的两个班级交换，下面一定要这样操作：按本表下方的“确定”按钮，再按页面顶端的“下步”按钮，进入“班级排课数据”，再按“下步”按钮，完成交换班号。"));
+        + QStringLiteral("　　已将该表格里的两个班级交换，下面一定要这样操作：按本表下方的“确定”按钮，再按页"
+                         "面顶端的“下步”按钮，进入“班级排课数据”，再按“下步”按钮，完成交换班号。"));
     ToolbarBjmbzr->actions()[2]->setEnabled(true);
     MSFGBjmbzr->setEnabled(false);
 }
@@ -231,7 +232,8 @@ void FrmQxsz::exchangeStepOfConfirmation()
     setup::ConditionsWindowState& st = setup::conditionsWindowState();
     if (gClassSwapClasses[0] != 0 && gClassSwapClasses[1] != 0) {
         if (st.mSwapListsExchanged == 0) {
-            setup::exchangeUnifiedLessonClasses(gClassSwapGrades[0], gClassSwapClasses[0], gClassSwapClasses[1]);
+            setup::exchangeUnifiedLessonClasses(
+                gClassSwapGrades[0], gClassSwapClasses[0], gClassSwapClasses[1]);
             st.mSwapListsExchanged = 1;
         }
         for (QAction* a : ToolbarBjmbzr->actions())
@@ -271,7 +273,8 @@ void FrmQxsz::deleteClass()
     setup::ConditionsWindowState& st = setup::conditionsWindowState();
     TxtEditBj->commit();
     MSFGBjmbzr->setCol(0);
-    const QString keep = QStringLiteral("就不能删除班级。如果不需要这些班级，可以不输入这些班级的排课数据，不排课，不打印导出，放在那里不碍事。");
+    const QString keep = QStringLiteral("就不能删除班级。如果不需要这些班级，可以不输入这些班级的排课数据，不"
+                                        "排课，不打印导出，放在那里不碍事。");
     if (gUnifiedLessonCount >= 1) {
         ShowInfo(QStringLiteral("　　因为已输入统一课，") + keep);
         return;
@@ -336,7 +339,9 @@ void FrmQxsz::Bjsjqd()
         ShowError(message);
     const QString shared = setup::sharedHeadTeacherList(rows);
     if (!shared.isEmpty())
-        ShowInfo(QStringLiteral("　　以下代码的班级的班主任相同，如果需要修改，修改后请按界面上的“确定”按纽。班主任相同的班级代码：") + shared);
+        ShowInfo(QStringLiteral("　　以下代码的班级的班主任相同，如果需要修改，修改后请按界面上的“确定”按纽。"
+                                "班主任相同的班级代码：")
+            + shared);
     // A failing row stops it before anything is stored.
     const QString error = setup::classRowsError(rows);
     if (!error.isEmpty()) {
@@ -381,7 +386,8 @@ void FrmQxsz::Bjsjqd()
     markEdited();
     MnuBc_Click(false);
     if (gHeadTeacherPresence[0] == 0)
-        ShowInfo(QStringLiteral("　　没有输入班主任，如果需要班主任，请输入（输入方法看红字），然后再按本按钮“确定”。"));
+        ShowInfo(QStringLiteral(
+            "　　没有输入班主任，如果需要班主任，请输入（输入方法看红字），然后再按本按钮“确定”。"));
 }
 
 void FrmQxsz::refillNoConsecutiveGrades()
@@ -410,9 +416,13 @@ void FrmQxsz::refillNoConsecutiveGrades()
 bool FrmQxsz::exportClasses()
 {
     const QString crlf = QStringLiteral("\r\n");
-    ShowInfo(QStringLiteral("　　系统将把班级及班主任表格导出到Excel。") + crlf + QStringLiteral("　　请注意：") + crlf
-        + QStringLiteral("　　1、如果需要更换班主任，不能只在导出的Excel表格里修改，而要在本窗体的班级表格里修改；") + crlf
-        + QStringLiteral("　　2、如果需要把班主任更换成另一个原来没有的新教师，不能只在导出的Excel表格里更换，一定先要在“教师姓名”模块里进行相应的“添加”或“修改”的操作。"));
+    ShowInfo(QStringLiteral("　　系统将把班级及班主任表格导出到Excel。") + crlf
+        + QStringLiteral("　　请注意：") + crlf
+        + QStringLiteral(
+            "　　1、如果需要更换班主任，不能只在导出的Excel表格里修改，而要在本窗体的班级表格里修改；")
+        + crlf
+        + QStringLiteral("　　2、如果需要把班主任更换成另一个原来没有的新教师，不能只在导出的Excel表格里更换"
+                         "，一定先要在“教师姓名”模块里进行相应的“添加”或“修改”的操作。"));
     if (!StartExcel() || gExcelBusy == 0)
         return false;
     platform::Worksheet& sheet = *gExcelSheet;
@@ -437,6 +447,6 @@ bool FrmQxsz::exportClasses()
     ExcelRowBorders(2, 1, 6, 3, 9);
     ExcelRowBorders(2, 1, 6, 4, 2);
     ExcelColumnRightBorders(2, gTotalClassCount + 2, 3, 2);
-    Dcbgjw();
+    setup::Dcbgjw();
     return true;
 }

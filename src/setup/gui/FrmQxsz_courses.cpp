@@ -19,8 +19,8 @@
 #include "windows/gui/WindowKit.h"
 
 #include <QAction>
-#include <QCheckBox>
 #include <QBoxLayout>
+#include <QCheckBox>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -38,11 +38,15 @@ namespace {
 const QString kWindowName = QStringLiteral("全校条件模块");
 const QChar kCourseBlank(0x3000);
 
-QString bareCourseName(QString s) { return s.remove(kCourseBlank); }
+QString bareCourseName(QString s)
+{
+    return s.remove(kCourseBlank);
+}
 
 } // namespace
 
-// ---- Controls ------------------------------------------------------------------------------------------------
+// ---- Controls
+// ------------------------------------------------------------------------------------------------
 
 void FrmQxsz::buildCourseControls(QWidget* page)
 {
@@ -52,8 +56,8 @@ void FrmQxsz::buildCourseControls(QWidget* page)
     TxtKcjc->setToolTip(QStringLiteral("如果自动确定的简称不合要求可以在此输入简称"));
     TxtKcjc->setMaximumWidth(80);
     const QString kinds[3] = { QStringLiteral("主科"), QStringLiteral("普通"), QStringLiteral("副科") };
-    const QString kindTips[3] = { QStringLiteral("主要的课程，通常指语数外"), QStringLiteral("既不是主科有不是副科的课程"),
-        QStringLiteral("次要的课程，通常指体音美") };
+    const QString kindTips[3] = { QStringLiteral("主要的课程，通常指语数外"),
+        QStringLiteral("既不是主科有不是副科的课程"), QStringLiteral("次要的课程，通常指体音美") };
     for (int i = 0; i < 3; ++i) {
         OptZkczf[size_t(i)] = new QRadioButton(kinds[i], page);
         OptZkczf[size_t(i)]->setToolTip(kindTips[i]);
@@ -78,23 +82,28 @@ void FrmQxsz::buildCourseControls(QWidget* page)
     CmdKcjc1z = new QPushButton(QStringLiteral("所有课程简称都是1个字"), page);
     CmdKcjc2z = new QPushButton(QStringLiteral("所有课程简称都是2个字"), page);
 
-    auto* frame = new QGroupBox(QStringLiteral("全校总课程（课程代码、名称、简称、主副科、尽量不排的节次）"), page);
+    auto* frame
+        = new QGroupBox(QStringLiteral("全校总课程（课程代码、名称、简称、主副科、尽量不排的节次）"), page);
     auto* gridBox = new QVBoxLayout(frame);
     gridBox->addWidget(MSFGQxkc, 1);
     auto* countRow = new QHBoxLayout;
     countRow->addWidget(new QLabel(QStringLiteral("全校课程总数"), frame));
     countRow->addWidget(LblQxkcs);
-    countRow->addWidget(new QLabel(QStringLiteral("“添加”的快捷键：回车。直接在表格中修改课程名称和简称。"), frame));
+    countRow->addWidget(
+        new QLabel(QStringLiteral("“添加”的快捷键：回车。直接在表格中修改课程名称和简称。"), frame));
     countRow->addStretch();
     gridBox->addLayout(countRow);
     gridBox->addWidget(Label57);
     ChkZxsxtkc = new QCheckBox(QStringLiteral("只显示名称或简称相同的课程"), frame);
-    LblXgjcbz = new QLabel(QStringLiteral("　　修改相同课程名的步骤：1、选中左框，2、在下表中直接修改名称或简称（输入新值后回车），3、不选中左框。"), frame);
+    LblXgjcbz = new QLabel(QStringLiteral("　　修改相同课程名的步骤：1、选中左框，2、在下表中直接修改名称或简"
+                                          "称（输入新值后回车），3、不选中左框。"),
+        frame);
     LblXgjcbz->setWordWrap(true);
     Txtkcmckz = new QLineEdit(frame);
     Txtkcmckz->setStyleSheet(QStringLiteral("QLineEdit { background: #80FF80; }"));
     Txtkcmckz->setMaximumWidth(120);
-    LblKckz0 = new QLabel(QStringLiteral("　　输入课程序号或课程若干字则快找，清绿框则显示全部课程。"), frame);
+    LblKckz0
+        = new QLabel(QStringLiteral("　　输入课程序号或课程若干字则快找，清绿框则显示全部课程。"), frame);
     LblKckz0->setWordWrap(true);
     auto* filterRow = new QHBoxLayout;
     filterRow->addWidget(ChkZxsxtkc);
@@ -116,10 +125,16 @@ void FrmQxsz::buildCourseControls(QWidget* page)
         kindRow->addWidget(o);
     side->addLayout(kindRow);
     side->addWidget(ToolbarZkc);
-    auto* note = new QLabel(QStringLiteral("　　课程名2~9字。建议普通中小学课程名称都用2字，字多，排课时为了屏幕放得下，自动用小字，看得吃力，打印时表格大，纸可能放不下。"), page);
+    auto* note = new QLabel(QStringLiteral("　　课程名2~"
+                                           "9字。建议普通中小学课程名称都用2字，字多，排课时为了屏幕放得下，"
+                                           "自动用小字，看得吃力，打印时表格大，纸可能放不下。"),
+        page);
     note->setWordWrap(true);
     side->addWidget(note);
-    auto* shortNote = new QLabel(QStringLiteral("    如果课程简称有的是1个字，有的是2个字，就请按下面的“所有课程简称都是2个字”按钮，这样显示和打印出来整齐美观。"), page);
+    auto* shortNote = new QLabel(QStringLiteral("    "
+                                                "如果课程简称有的是1个字，有的是2个字，就请按下面的“所有课程"
+                                                "简称都是2个字”按钮，这样显示和打印出来整齐美观。"),
+        page);
     shortNote->setWordWrap(true);
     side->addWidget(shortNote);
     side->addWidget(CmdKcjc1z);
@@ -129,7 +144,11 @@ void FrmQxsz::buildCourseControls(QWidget* page)
     auto* sideBox = new QWidget(page);
     sideBox->setLayout(side);
     sideBox->setFixedWidth(std::max(340, CmdCymrz[0]->sizeHint().width() + 20));
-    auto* emptyNote = new QLabel(QStringLiteral("　　“空课”即无课，学生离校，和“自习”不同。设置的排课条件过宽不能满足排课需要，过严排课困难，降低排课质量。注意使条件适当。若教师任课节数多，排课条件就更不宜严。全校课程设置完成后才能进行下步，后面设置完成后对课程可以添加、改名，不可以插入、删除。"), frame);
+    auto* emptyNote = new QLabel(
+        QStringLiteral("　　“空课”即无课，学生离校，和“自习”不同。设置的排课条件过宽不能满足排课需要，过严排"
+                       "课困难，降低排课质量。注意使条件适当。若教师任课节数多，排课条件就更不宜严。全校课程"
+                       "设置完成后才能进行下步，后面设置完成后对课程可以添加、改名，不可以插入、删除。"),
+        frame);
     emptyNote->setWordWrap(true);
     gridBox->addWidget(emptyNote);
     Label57->setWordWrap(true);
@@ -173,7 +192,8 @@ void FrmQxsz::connectCourseHandlers()
     guard.connect(Txtkcmckz, &QLineEdit::textChanged, [this] { Txtkcmckz_Change(); });
 }
 
-// ---- Grid helpers ---------------------------------------------------------------------------------------------
+// ---- Grid helpers
+// ---------------------------------------------------------------------------------------------
 
 QStringList FrmQxsz::courseCells(int col) const
 {
@@ -202,23 +222,30 @@ void FrmQxsz::Cdkcdm()
 
 QString FrmQxsz::chosenCourseKindText() const
 {
-    return OptZkczf[0]->isChecked() ? QStringLiteral("主科") : OptZkczf[2]->isChecked() ? QStringLiteral("副科") : QString();
+    return OptZkczf[0]->isChecked() ? QStringLiteral("主科")
+        : OptZkczf[2]->isChecked()  ? QStringLiteral("副科")
+                                    : QString();
 }
 
-QString FrmQxsz::HKcjc(QString& name, int& n) const { return setup::automaticShortName(name, n, courseCells(2)); }
+QString FrmQxsz::HKcjc(QString& name, int& n) const
+{
+    return setup::automaticShortName(name, n, courseCells(2));
+}
 
 void FrmQxsz::showCourseRows()
 {
     for (int k = 0; k < gCourseCount && k + 1 < MSFGQxkc->rows(); ++k) {
         const QString mask = gCoursePeriodMask.inBounds({ k }) ? gCoursePeriodMask[k] : QString();
         for (int p = 1; p <= gPeriodsPerDay; ++p)
-            MSFGQxkc->setTextMatrix(k + 1, p + 3, mask.mid(p - 1, 1) == QStringLiteral("0") ? QStringLiteral("△") : QString());
+            MSFGQxkc->setTextMatrix(
+                k + 1, p + 3, mask.mid(p - 1, 1) == QStringLiteral("0") ? QStringLiteral("△") : QString());
     }
 }
 
 bool FrmQxsz::courseLaterWorkExists() const
 {
-    return QFile::exists(gTimetablePath) || QFile::exists(gClassDataPath) || gUnifiedLessonCount > 0 || gTeacherBlockCount > 0;
+    return QFile::exists(gTimetablePath) || QFile::exists(gClassDataPath) || gUnifiedLessonCount > 0
+        || gTeacherBlockCount > 0;
 }
 
 void FrmQxsz::showTip28(const QString& text)
@@ -249,7 +276,8 @@ void FrmQxsz::MSFGQxkc_Click(int col)
         st.mCourseGridEdited = 1;
         markEdited();
     } else if (col >= 4 && col <= 3 + gPeriodsPerDay) {
-        MSFGQxkc->setTextMatrix(row, col, MSFGQxkc->textMatrix(row, col).isEmpty() ? QStringLiteral("△") : QString());
+        MSFGQxkc->setTextMatrix(
+            row, col, MSFGQxkc->textMatrix(row, col).isEmpty() ? QStringLiteral("△") : QString());
         st.mCourseGridEdited = 1;
         markEdited();
     }
@@ -272,7 +300,8 @@ void FrmQxsz::ToolbarZkc_ButtonClick(const QString& key)
     }
 }
 
-// ---- Adding, inserting, deleting ----------------------------------------------------------------------------
+// ---- Adding, inserting, deleting
+// ----------------------------------------------------------------------------
 
 bool FrmQxsz::checkNewCourse(const QString& name, const QString& shortName)
 {
@@ -284,7 +313,8 @@ bool FrmQxsz::checkNewCourse(const QString& name, const QString& shortName)
         TxtKcjc->clear();
         TxtKcm->setFocus();
     }
-    const QString shortRefusal = setup::courseShortNameRefusal(shortName, courseCells(2), skip, !TxtKcm->text().isEmpty());
+    const QString shortRefusal
+        = setup::courseShortNameRefusal(shortName, courseCells(2), skip, !TxtKcm->text().isEmpty());
     if (!shortRefusal.isEmpty()) {
         ShowError(shortRefusal);
         TxtKcjc->clear();
@@ -327,8 +357,9 @@ void FrmQxsz::Tj()
         MSFGQxkc->setTextMatrix(row, p + 3, QString());
     LblQxkcs->setText(NumberText(gCourseCount));
     const QString hint = mCoursesAddedCount == 0
-        ? QStringLiteral("　　如果课程已到表格的最下部，添加课程后看不见新增的课程，只要把表格右边的滑块向下拉即可。\r\n"
-                         "　　如果需要给添加或插入的课程设置类型，就把添加或插入的课程加入到右边的课程某类型中。")
+        ? QStringLiteral(
+            "　　如果课程已到表格的最下部，添加课程后看不见新增的课程，只要把表格右边的滑块向下拉即可。\r\n"
+            "　　如果需要给添加或插入的课程设置类型，就把添加或插入的课程加入到右边的课程某类型中。")
         : QString();
     TxtKcm->clear();
     TxtKcm->setFocus();
@@ -336,14 +367,16 @@ void FrmQxsz::Tj()
     MSFGQxkc->setCol(1);
     st.mCourseGridEdited = 1;
     ++mCoursesAddedCount;
-    showTip28(hint + QStringLiteral("　　需要添加的课程全部添加后必须按“主菜单”，再按“退出”，然后重新运行Kelvora。"));
+    showTip28(hint
+        + QStringLiteral("　　需要添加的课程全部添加后必须按“主菜单”，再按“退出”，然后重新运行Kelvora。"));
 }
 
 void FrmQxsz::insertCourse()
 {
     setup::ConditionsWindowState& st = setup::conditionsWindowState();
     if (courseLaterWorkExists()) {
-        ShowInfo(QStringLiteral("您已经进行了后面的工作，为了避免课程代码混乱，现在不能在全校课程表格中插入课程，可以添加。"));
+        ShowInfo(QStringLiteral(
+            "您已经进行了后面的工作，为了避免课程代码混乱，现在不能在全校课程表格中插入课程，可以添加。"));
         return;
     }
     const QString name = ToFullWidth(platform::Trim(TxtKcm->text()));
@@ -388,15 +421,17 @@ void FrmQxsz::insertCourse()
     st.mCourseGridEdited = 1;
     markEdited();
     if (mCoursesAddedCount++ == 0)
-        ShowInfo(QStringLiteral("　　添加或插入的课程如果需要设置不排节次，就请在本表中选择节次。\r\n"
-                                "　　添加或插入的课程如果需要设置类型，就把添加或插入的课程加入到课程的某类型中。"));
+        ShowInfo(QStringLiteral(
+            "　　添加或插入的课程如果需要设置不排节次，就请在本表中选择节次。\r\n"
+            "　　添加或插入的课程如果需要设置类型，就把添加或插入的课程加入到课程的某类型中。"));
 }
 
 void FrmQxsz::deleteCourse()
 {
     setup::ConditionsWindowState& st = setup::conditionsWindowState();
     if (courseLaterWorkExists()) {
-        ShowInfo(QStringLiteral("　　您已经进行了后面的工作，为了避免课程代码混乱，现在不能在全校课程表格中删除课程，无用的课程放在这里不碍事。"));
+        ShowInfo(QStringLiteral("　　您已经进行了后面的工作，为了避免课程代码混乱，现在不能在全校课程表格中删"
+                                "除课程，无用的课程放在这里不碍事。"));
         return;
     }
     const int at = st.mGridRow;
@@ -470,7 +505,8 @@ bool FrmQxsz::renameInRuleLists(const QString& oldName, const QString& newName)
     return changed;
 }
 
-// ---- The in-place editor's commit ----------------------------------------------------------------------------
+// ---- The in-place editor's commit
+// ----------------------------------------------------------------------------
 
 void FrmQxsz::commitCourseCell(int row, int col, const QString& text)
 {
@@ -487,16 +523,19 @@ void FrmQxsz::commitCourseCell(int row, int col, const QString& text)
         }
         for (int k = 0; k < gCourseCount; ++k) {
             if (bareCourseName(gCourseNames[k]) == typed) {
-                ShowInfo(QStringLiteral("代码") + NumberZeroPadded(3, k) + QStringLiteral("的课程已用该课程名，不能修改！"));
+                ShowInfo(QStringLiteral("代码") + NumberZeroPadded(3, k)
+                    + QStringLiteral("的课程已用该课程名，不能修改！"));
                 return;
             }
         }
-        const QString stored = typed.size() < gCourseNameWidth ? typed.leftJustified(gCourseNameWidth, kCourseBlank) : typed;
+        const QString stored
+            = typed.size() < gCourseNameWidth ? typed.leftJustified(gCourseNameWidth, kCourseBlank) : typed;
         gCourseNames[code] = stored;
         const int length = gCourseShortNameLength == 0 ? 2 : gCourseShortNameLength;
         gCourseShortNames[code] = typed.left(length);
         MSFGQxkc->setTextMatrix(row, 2, gCourseShortNames[code]);
-        ShowInfo(QStringLiteral("已经自动把该课程的简称修改为“") + gCourseShortNames[code] + QStringLiteral("”，如果不合适请自行修改。"));
+        ShowInfo(QStringLiteral("已经自动把该课程的简称修改为“") + gCourseShortNames[code]
+            + QStringLiteral("”，如果不合适请自行修改。"));
         MSFGQxkc->setTextMatrix(row, 1, stored);
         if (renameInRuleLists(oldName, stored))
             ShowInfo(QStringLiteral("已经自动修改了下一页“③课程特殊要求”各框内相应的课程名。"));
@@ -513,7 +552,8 @@ void FrmQxsz::commitCourseCell(int row, int col, const QString& text)
             while (other.endsWith(kCourseBlank) || other.endsWith(QLatin1Char(' ')))
                 other.chop(1);
             if (other == shortName) {
-                ShowInfo(QStringLiteral("代码") + NumberZeroPadded(3, k) + QStringLiteral("的课程已用该课程简称，不能修改！"));
+                ShowInfo(QStringLiteral("代码") + NumberZeroPadded(3, k)
+                    + QStringLiteral("的课程已用该课程简称，不能修改！"));
                 return;
             }
         }
@@ -526,7 +566,8 @@ void FrmQxsz::commitCourseCell(int row, int col, const QString& text)
     markEdited();
 }
 
-// ---- Defaults ----------------------------------------------------------------------------------------------
+// ---- Defaults
+// ----------------------------------------------------------------------------------------------
 
 bool FrmQxsz::confirmPageDefaults()
 {
@@ -548,7 +589,8 @@ void FrmQxsz::CmdCymrz0_Click()
         return;
     // The defaults renumber every course: nothing later may refer to the codes yet.
     if (courseLaterWorkExists()) {
-        ShowInfo(QStringLiteral("　　您已经进行了后面的工作，为了避免课程代码混乱，现在不能在全校课程表格中采用默认值，可以添加课程或修改课程名。"));
+        ShowInfo(QStringLiteral("　　您已经进行了后面的工作，为了避免课程代码混乱，现在不能在全校课程表格中采"
+                                "用默认值，可以添加课程或修改课程名。"));
         return;
     }
     if (!confirmPageDefaults())
@@ -579,7 +621,8 @@ void FrmQxsz::Jrqxsz2mrz()
     showCourseRows();
 }
 
-// ---- The boxes of the course to add ------------------------------------------------------------------------
+// ---- The boxes of the course to add
+// ------------------------------------------------------------------------
 
 void FrmQxsz::TxtKcm_Change()
 {
@@ -661,7 +704,8 @@ void FrmQxsz::CmdKcjc1z_Click()
 void FrmQxsz::CmdKcjc2z_Click()
 {
     showAllCourseRows();
-    const auto shortOf = [](int k) { return platform::Trim(QString(gCourseShortNames[k]).remove(kCourseBlank)); };
+    const auto shortOf
+        = [](int k) { return platform::Trim(QString(gCourseShortNames[k]).remove(kCourseBlank)); };
     bool oneCharacter = false;
     for (int k = 1; k < gCourseCount; ++k)
         if (shortOf(k).size() < 2)
@@ -693,7 +737,8 @@ void FrmQxsz::CmdKcjc2z_Click()
         markEdited();
 }
 
-// ---- The duplicate report and the export -------------------------------------------------------------------
+// ---- The duplicate report and the export
+// -------------------------------------------------------------------
 
 void FrmQxsz::Jcxtkcm()
 {
@@ -701,7 +746,8 @@ void FrmQxsz::Jcxtkcm()
         return;
     int last = -1;
     for (const int col : { 1, 2 }) {
-        const QStringList messages = setup::duplicateCourseMessages(courseCells(col), col == 1 ? QStringLiteral("名称") : QStringLiteral("简称"), last);
+        const QStringList messages = setup::duplicateCourseMessages(
+            courseCells(col), col == 1 ? QStringLiteral("名称") : QStringLiteral("简称"), last);
         for (const QString& m : messages)
             ShowError(m);
     }
@@ -724,6 +770,6 @@ bool FrmQxsz::exportCourses()
     ExcelRowBorders(3, 1, gPeriodsPerDay + 4, 3, 2);
     ExcelColumnRightBorders(2, gCourseCount + 2, 2, 2);
     ExcelColumnRightBorders(2, gCourseCount + 2, 4, 2);
-    Dcbgjw();
+    setup::Dcbgjw();
     return true;
 }

@@ -29,20 +29,12 @@ void FrmQxsz::buildEditors()
     // the code column and the spare rows below the table never open, so a name stays under its own code.
     TxtEditkc = new platform::GridCellEditor(MSFGQxkc);
     // The course of a row is its code in column 0 (the filter and the quick find show some courses only).
-    TxtEditkc->canEdit = [this](int row, int col) { return courseCodeOfRow(row) >= 1 && (col == 1 || col == 2); };
+    TxtEditkc->canEdit
+        = [this](int row, int col) { return courseCodeOfRow(row) >= 1 && (col == 1 || col == 2); };
     TxtEditkc->setMaxLength(1, 9);
     TxtEditkc->setMaxLength(2, 2);
     TxtEditkc->onCommit = windows::guardedCallback(
         guard, [this](int row, int col, const QString& text) { commitCourseCell(row, col, text); });
-
-    // Bell times: start and end of every period; an edit begun on the period number edits the start.
-    TxtEditzxsj = new platform::GridCellEditor(MSFGZxsjb);
-    TxtEditzxsj->canEdit = [this](int row, int col) { return row >= 1 && row < MSFGZxsjb->rows() && (col == 1 || col == 2); };
-    TxtEditzxsj->editColumn = [](int col) { return col == 0 ? 1 : col; };
-    TxtEditzxsj->enterMove = windows::guardedCallback(guard,
-        [this](int row, int) { TxtEditzxsj->moveTo(row < MSFGZxsjb->rows() - 1 ? row + 1 : row - 1, 1); });
-    TxtEditzxsj->onCommit = windows::guardedCallback(
-        guard, [this](int row, int col, const QString& text) { commitBellCell(row, col, text); });
 }
 
 void FrmQxsz::commitClassCell(int row, int col, const QString& text)

@@ -20,6 +20,7 @@
 #include "setup/ConditionsDefaults.h"
 #include "setup/ConditionsFrame.h"
 #include "setup/ConditionsWindow.h"
+#include "setup/gui/FrmQxszRooms.h"
 #include "shell/StartUp.h"
 #include "shell/gui/FrmPkb.h"
 #include "windows/MainMenuWindows.h"
@@ -62,7 +63,10 @@ void FrmQxsz::mirrorRuleLists()
         setup::mirrorRuleList(t, itemTexts(LstKcyq[size_t(t)]));
 }
 
-void FrmQxsz::mirrorTeacherList(int m) { setup::mirrorTeacherList(m, itemTexts(LstBpRhrm[size_t(m)])); }
+void FrmQxsz::mirrorTeacherList(int m)
+{
+    setup::mirrorTeacherList(m, itemTexts(LstBpRhrm[size_t(m)]));
+}
 
 void FrmQxsz::clearRuleList(int t)
 {
@@ -129,7 +133,8 @@ bool FrmQxsz::MnuBc_Click(bool explicitSave)
     if (!explicitSave && !MaySaveSchoolFile(SchoolFile::Conditions, SaveRequest::Unasked))
         return false;
     if (gTotalClassCount == 0) {
-        ShowError(QStringLiteral("　　未输入各年级的班级数或未输入班级名和班主任或未按确定按钮，不能保存全校排课条件！"));
+        ShowError(QStringLiteral(
+            "　　未输入各年级的班级数或未输入班级名和班主任或未按确定按钮，不能保存全校排课条件！"));
         return false;
     }
     if (st.mClassesUnconfirmed == 1) {
@@ -203,7 +208,10 @@ bool FrmQxsz::hasUnsavedChanges() const
     return !mDiscarded && (mDirty || conditionsWindowState().mCourseGridEdited == 1);
 }
 
-bool FrmQxsz::saveUnsavedChanges() { return MnuBc_Click(true); }
+bool FrmQxsz::saveUnsavedChanges()
+{
+    return MnuBc_Click(true);
+}
 
 void FrmQxsz::discardUnsavedChanges()
 {
@@ -236,11 +244,13 @@ void FrmQxsz::MnuXb_Click()
         }
         if (st.mClassesUnconfirmed == 1) {
             gConditionsLoaded = 0;
-            ShowError(QStringLiteral("　　全校条件未完成编辑，可能是未按“班级”框的“确定”按钮，不可编辑班级数据！"));
+            ShowError(
+                QStringLiteral("　　全校条件未完成编辑，可能是未按“班级”框的“确定”按钮，不可编辑班级数据！"));
             return;
         }
         if (QFile::exists(gClassDataPath) && gDeletedTeacherCode > 0)
-            BackupDataFile(gClassDataPath, QStringLiteral("删除教师") + gDeletedTeacherName + QStringLiteral("前自动"));
+            BackupDataFile(
+                gClassDataPath, QStringLiteral("删除教师") + gDeletedTeacherName + QStringLiteral("前自动"));
         gConditionsLoaded = 1;
     }
     const auto showNext = windows::mainMenuWindows().showClassDataWindow;
@@ -255,7 +265,10 @@ void FrmQxsz::MnuSb_Click()
         showPrevious();
 }
 
-void FrmQxsz::MnuZcd_Click() { platform::Forms::unloadWidget(this); }
+void FrmQxsz::MnuZcd_Click()
+{
+    platform::Forms::unloadWidget(this);
+}
 
 void FrmQxsz::MnuTc_Click()
 {
@@ -279,12 +292,16 @@ void FrmQxsz::MnuHybf_Click()
                                  "注意：只能还原班级数据文件（_"
                                  "Bjsz），不能还原其他排课数据文件！\r\n确认要还原备份班级数据文件吗？")))
         return;
-    ShowInfo(QStringLiteral("　　请回忆哪一天的班级数据文件是正常的，在该日期文件夹上双击，再根据班级数据文件名中的日期时间选择需要还原"
-                            "的备份班级数据文件。注意：只能选择班级数据文件（_Bjsz.txt），不能选择其他排课数据文件！"));
-    const QString failure = gVersionText + QStringLiteral("全校条件模块的MnuHybf_Click'还原班级数据的备份文件") + gErrorReportSuffix;
+    ShowInfo(QStringLiteral(
+        "　　请回忆哪一天的班级数据文件是正常的，在该日期文件夹上双击，再根据班级数据文件名中的日期时间选择需"
+        "要还原"
+        "的备份班级数据文件。注意：只能选择班级数据文件（_Bjsz.txt），不能选择其他排课数据文件！"));
+    const QString failure = gVersionText
+        + QStringLiteral("全校条件模块的MnuHybf_Click'还原班级数据的备份文件") + gErrorReportSuffix;
     const QString pattern = gFileBaseName + QStringLiteral("_Bjsz_*备份.txt");
     const QString source = platform::commonDialogs().openFile(QString(), gFileFolder,
-        QStringLiteral("备份班级数据文件(") + pattern + QStringLiteral(")|") + pattern + QStringLiteral("|"), 1);
+        QStringLiteral("备份班级数据文件(") + pattern + QStringLiteral(")|") + pattern + QStringLiteral("|"),
+        1);
     if (source.isEmpty()) {
         ShowError(failure);
         return;
@@ -298,7 +315,8 @@ void FrmQxsz::MnuHybf_Click()
         if (!ConfirmAfterBackup(backup))
             return;
         if (backup)
-            ShowInfo(QStringLiteral("　　为安全起见，把现有班级数据文件自动保存一个备份，文件名为“") + backup.backupPath + QStringLiteral("”"));
+            ShowInfo(QStringLiteral("　　为安全起见，把现有班级数据文件自动保存一个备份，文件名为“")
+                + backup.backupPath + QStringLiteral("”"));
     }
     if (const platform::SaveResult r = platform::copyFileAtomically(source, gClassDataPath); !r) {
         ShowError(QStringLiteral("　　班级数据文件没有还原！") + r.errorText + failure);
@@ -324,8 +342,9 @@ void FrmQxsz::MnuCjwtjd_Click()
 
 void FrmQxsz::MnuBz_Click()
 {
-    ShowInfo(QStringLiteral("　　全校排课条件共7页，按页面顶端的页签逐页输入，每次换页时自动保存。详细的操作方法请看《用户手册》"
-                            "第9章第6节，以及随软件提供的《快速入门》《常见问题解答》和《排课条件设置说明》。"));
+    ShowInfo(QStringLiteral(
+        "　　全校排课条件共7页，按页面顶端的页签逐页输入，每次换页时自动保存。详细的操作方法请看《用户手册》"
+        "第9章第6节，以及随软件提供的《快速入门》《常见问题解答》和《排课条件设置说明》。"));
 }
 
 void FrmQxsz::applyLayout(bool advanced)
@@ -349,7 +368,7 @@ void FrmQxsz::applyLayout(bool advanced)
     CmdCymrz[0]->setVisible(advanced);
     CmdCymrz[1]->setVisible(advanced);
     ToolbarZkc->actions().constLast()->setVisible(advanced);
-    ToolbarJshi->actions().constLast()->setVisible(advanced);
+    mRooms->applyLayout(advanced);
     for (int i = 1; i <= 3; ++i)
         OptXgfs[size_t(i)]->setVisible(advanced);
     // The course filter and its hint belong to the advanced layout; a hidden filter shows all courses.
@@ -368,9 +387,15 @@ void FrmQxsz::applyLayout(bool advanced)
         b->setVisible(advanced);
 }
 
-void FrmQxsz::Cjjm() { applyLayout(false); }
+void FrmQxsz::Cjjm()
+{
+    applyLayout(false);
+}
 
-void FrmQxsz::Gjjm() { applyLayout(true); }
+void FrmQxsz::Gjjm()
+{
+    applyLayout(true);
+}
 
 void FrmQxsz::MnuJm_Click()
 {
@@ -393,9 +418,15 @@ void FrmQxsz::showPrintRequest(int request)
     gSavedOperationMode = gOperationMode;
 }
 
-void FrmQxsz::MnuDyqxsz_Click() { showPrintRequest(3); }
+void FrmQxsz::MnuDyqxsz_Click()
+{
+    showPrintRequest(3);
+}
 
-void FrmQxsz::MnuDybzr_Click() { showPrintRequest(4); }
+void FrmQxsz::MnuDybzr_Click()
+{
+    showPrintRequest(4);
+}
 
 void FrmQxsz::MnuDytyk_Click()
 {
@@ -432,7 +463,7 @@ void FrmQxsz::Toolbar1_ButtonMenuClick(const QString& text)
         MnuDytyk_Click();
 }
 
-void FrmQxsz::Dcbgjw()
+void setup::Dcbgjw()
 {
     platform::Worksheet& sheet = *gExcelSheet;
     sheet.setHorizontalAlignment(platform::CellRange::rows(2, 2), platform::HAlign::Center);

@@ -16,6 +16,7 @@
 #include "platform/gui/TimetableGrid.h"
 #include "setup/ConditionsDefaults.h"
 #include "setup/ConditionsWindow.h"
+#include "setup/gui/FrmQxszRooms.h"
 #include "windows/gui/FrmXd.h"
 #include "windows/gui/WindowKit.h"
 
@@ -57,13 +58,16 @@ void fillNumbers(QComboBox* c, int from, int to)
 
 } // namespace
 
-void FrmQxsz::Form_Load() { Qddr(); }
+void FrmQxsz::Form_Load()
+{
+    Qddr();
+}
 
 QString FrmQxsz::caption(bool advanced) const
 {
     return QStringLiteral("Kelvora") + gVersionText + QStringLiteral("版 全校排课条件模块 ")
-        + (advanced ? QStringLiteral("高级界面 ") : QStringLiteral("初级界面 ")) + platform::TrimRight(gSchoolShortName)
-        + QStringLiteral(" 文件名：") + gConditionsPath;
+        + (advanced ? QStringLiteral("高级界面 ") : QStringLiteral("初级界面 "))
+        + platform::TrimRight(gSchoolShortName) + QStringLiteral(" 文件名：") + gConditionsPath;
 }
 
 void FrmQxsz::Qddr()
@@ -98,7 +102,8 @@ void FrmQxsz::Qddr()
 void FrmQxsz::setVisible(bool visible)
 {
     if (visible && mLoadFailed) {
-        QMetaObject::invokeMethod(this, [this] { platform::Forms::unloadWidget(this); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { platform::Forms::unloadWidget(this); }, Qt::QueuedConnection);
         return;
     }
     QWidget::setVisible(visible);
@@ -184,15 +189,7 @@ void FrmQxsz::applyNewConditionsDefaults()
     Qxsz2mrsz();
     Qxsz3mrsz();
     FraBksflp->hide();
-    CmbJshijczs->setCurrentIndex(2);
-    LblMczs->setText(QStringLiteral("2个字"));
-    LblJczs->setText(QStringLiteral("1个字"));
-    fillNumbers(CmbCs1, 1, 50);
-    fillNumbers(CmbCs2, 1, 50);
-    fillNumbers(CmbMcjs1, 1, 99);
-    fillNumbers(CmbMcjs2, 1, 99);
-    MSFGZxsjb->setCellBackColor(0, 1, kYellow);
-    MSFGZxsjb->setCellBackColor(0, 2, kYellow);
+    mRooms->applyNewConditionsDefaults();
     gTeacherRuleMembers.redimPreserve({ { 0, 4 }, { 1, std::max(gTeacherArrayBound, 1) } });
     gTeacherRuleCounts[1] = 0;
     gTeacherRuleCounts[2] = 0;
@@ -234,10 +231,13 @@ void FrmQxsz::fillCourseGrid(int rows)
         MSFGQxkc->setTextMatrix(k + 1, 1, gCourseNames[k]);
         MSFGQxkc->setTextMatrix(k + 1, 2, gCourseShortNames[k]);
         MSFGQxkc->setTextMatrix(k + 1, 3,
-            gCourseKind[k] == 1 ? QStringLiteral("主科") : gCourseKind[k] == 3 ? QStringLiteral("副科") : QString());
+            gCourseKind[k] == 1       ? QStringLiteral("主科")
+                : gCourseKind[k] == 3 ? QStringLiteral("副科")
+                                      : QString());
         const QString mask = gCoursePeriodMask.inBounds({ k }) ? gCoursePeriodMask[k] : QString();
         for (int p = 1; p <= gPeriodsPerDay; ++p)
-            MSFGQxkc->setTextMatrix(k + 1, p + 3, mask.mid(p - 1, 1) == QStringLiteral("0") ? QStringLiteral("△") : QString());
+            MSFGQxkc->setTextMatrix(
+                k + 1, p + 3, mask.mid(p - 1, 1) == QStringLiteral("0") ? QStringLiteral("△") : QString());
     }
     conditionsWindowState().mGridRow = 1;
     MSFGQxkc->setRow(1);
@@ -292,7 +292,10 @@ void FrmQxsz::Ywbp()
     gMakeUpSeparate = makeUp ? 1 : 0;
 }
 
-void FrmQxsz::Bmxs() { decorationBoxes(gInterfaceLevel == 1); }
+void FrmQxsz::Bmxs()
+{
+    decorationBoxes(gInterfaceLevel == 1);
+}
 
 void FrmQxsz::decorationBoxes(bool advanced)
 {
@@ -312,14 +315,16 @@ void FrmQxsz::decorationBoxes(bool advanced)
     const QString name = gClassNames(firstGradeWithClasses, 1);
     const QString x = name.mid(2, 1);
     const QString y = name.mid(3, 1);
-    auto fullWidthDigit = [](const QString& c) { return c.size() == 1 && c[0] >= QChar(0xFF10) && c[0] <= QChar(0xFF19); };
+    auto fullWidthDigit
+        = [](const QString& c) { return c.size() == 1 && c[0] >= QChar(0xFF10) && c[0] <= QChar(0xFF19); };
     const bool show = (fullWidthDigit(x) && gMaxClassesPerGrade > 9 && advanced)
         || (x == QStringLiteral("（") && fullWidthDigit(y));
     ChkBm1wg2w->setVisible(show);
     if (!show)
         return;
     gUserEventsEnabled = 0;
-    ChkBm1wg2w->setChecked(x == QStringLiteral("０") || (x == QStringLiteral("（") && y == QStringLiteral("０")));
+    ChkBm1wg2w->setChecked(
+        x == QStringLiteral("０") || (x == QStringLiteral("（") && y == QStringLiteral("０")));
     gUserEventsEnabled = -1;
 }
 
@@ -488,10 +493,12 @@ void FrmQxsz::fillRegularRange()
         // cycle's last day.
         bool asking = gRegularLastWeekday < gFirstWeekday;
         while (asking) {
-            const QString answer = InputBox(QStringLiteral("　　正课最大星期（") + gDayLabels(2, std::max(gRegularLastWeekday, 0))
-                + QStringLiteral("）不能小于最小的星期（") + gDayLabels(2, gFirstWeekday)
-                + QStringLiteral("）！软件无法继续运行！请输入正确的正课最大星期（") + NumberText(gFirstWeekday)
-                + QStringLiteral("～") + NumberText(gLastWeekday) + QStringLiteral("）。"));
+            const QString answer = InputBox(QStringLiteral("　　正课最大星期（")
+                + gDayLabels(2, std::max(gRegularLastWeekday, 0)) + QStringLiteral("）不能小于最小的星期（")
+                + gDayLabels(2, gFirstWeekday)
+                + QStringLiteral("）！软件无法继续运行！请输入正确的正课最大星期（")
+                + NumberText(gFirstWeekday) + QStringLiteral("～") + NumberText(gLastWeekday)
+                + QStringLiteral("）。"));
             if (answer.isEmpty()) {
                 gRegularLastWeekday = gLastWeekday;
                 break;
@@ -508,7 +515,6 @@ void FrmQxsz::fillRegularRange()
 
 void FrmQxsz::fillLaterPages()
 {
-    setup::ConditionsWindowState& st = conditionsWindowState();
     // Page ②: the course table with the avoided periods.
     gCourseRuleTypeCount = 8;
     fillCourseGrid(gCourseCount + 100);
@@ -519,7 +525,8 @@ void FrmQxsz::fillLaterPages()
         list->clear();
         const int n = gCourseRuleTable.inBounds({ i, 0 }) ? platform::ValInt(gCourseRuleTable(i, 0)) : 0;
         for (int j = 1; j <= n && gCourseRuleTable.inBounds({ i, j }); ++j)
-            list->addItem(i >= 7 ? gCourseRuleTable(i, j) : setup::ruleListItem(gCourseRuleTable(i, j), gCourseRuleN(i, j)));
+            list->addItem(i >= 7 ? gCourseRuleTable(i, j)
+                                 : setup::ruleListItem(gCourseRuleTable(i, j), gCourseRuleN(i, j)));
         if (list->count() == 0)
             CmdKclxsc[size_t(i)]->setEnabled(false);
         else
@@ -545,23 +552,7 @@ void FrmQxsz::fillLaterPages()
     ChkYw1clp->setChecked(gChineseDoubleLesson != 0);
 
     // Page ④: special rooms.
-    if (gRoomCount > 0) {
-        MSFGJshi->setRows(gRoomCount + 1);
-        for (int r = 1; r <= gRoomCount; ++r) {
-            MSFGJshi->setTextMatrix(r, 0, NumberZeroPadded(3, r));
-            MSFGJshi->setTextMatrix(r, 1, gRoomNames[r]);
-            MSFGJshi->setTextMatrix(r, 2, gRoomShortNames[r]);
-            if (gRoomCapacity[r] > 0)
-                MSFGJshi->setTextMatrix(r, 3, NumberText(gRoomCapacity[r]));
-        }
-        MSFGJshi->setRow(1);
-        MSFGJshi->setCol(0);
-        st.mRoomGridRow = 1;
-        selectPosition(CmbJshijczs, int(gRoomShortNames[1].size()) - 1);
-    }
-    LblQxjshis->setText(NumberText(gRoomCount));
-    if (gSchoolType < 2 || gSchoolType == 5 || gSchoolType == 6 || gSchoolType == 11)
-        Label31->hide();
+    mRooms->fillFromModel();
 
     // Page ⑤: teacher requirements; the counts stay as they are.
     for (int m = 1; m <= 4; ++m) {
@@ -592,7 +583,8 @@ void FrmQxsz::fillLaterPages()
     gUserEventsEnabled = -1;
 
     // Page ⑥: do-not-schedule entries.
-    Label25->setText((gTimetableOrientation == 1 ? QStringLiteral("行-星期,列-节次") : QStringLiteral("行-节次,列-星期"))
+    Label25->setText(
+        (gTimetableOrientation == 1 ? QStringLiteral("行-星期,列-节次") : QStringLiteral("行-节次,列-星期"))
         + QStringLiteral("。单击－选中变不选或不选变选中。"));
     for (int i = 1; i <= gTeacherBlockCount; ++i)
         LstBpxh->addItem(NumberBlankPadded(3, i) + gTeacherBlocks(2, i).left(4));
@@ -602,13 +594,15 @@ void FrmQxsz::fillLaterPages()
     Scjybkhd();
 
     // Page ⑦: unified lessons.
-    Label12->setText((gTimetableOrientation == 1 ? QStringLiteral("行—星期，列—节次") : QStringLiteral("行—节次，列—星期"))
+    Label12->setText(
+        (gTimetableOrientation == 1 ? QStringLiteral("行—星期，列—节次") : QStringLiteral("行—节次，列—星期"))
         + QStringLiteral("。单击－选中变不选或不选变选中。\r\n白色为可排，橙色为尽量不排，红色为不可排。"));
     for (int i = 1; i <= gUnifiedLessonCount; ++i) {
         if (gUnifiedLessons(2, i) == QStringLiteral("0000"))
             OptTykqx->setChecked(true);
         const int course = platform::ValInt(gUnifiedLessons(4, i));
-        LstTykxh->addItem(NumberBlankPadded(3, i) + (course >= 0 && course < gCourseCount ? gCourseShortNames[course] : QString()));
+        LstTykxh->addItem(NumberBlankPadded(3, i)
+            + (course >= 0 && course < gCourseCount ? gCourseShortNames[course] : QString()));
     }
     if (LstTykxh->count() > 0)
         LstTykxh->setCurrentRow(0);

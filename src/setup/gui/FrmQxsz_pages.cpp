@@ -12,6 +12,7 @@
 #include "setup/ConditionsBlocks.h"
 #include "setup/ConditionsFrame.h"
 #include "setup/ConditionsWindow.h"
+#include "setup/gui/FrmQxszRooms.h"
 #include "windows/gui/FrmXd.h"
 #include "windows/gui/WindowKit.h"
 
@@ -33,10 +34,10 @@ using setup::conditionsWindowState;
 
 namespace {
 
-constexpr int kYellow = 0x00FFFF;   // RGB 255, 255, 0 as 0x00BBGGRR
-constexpr int kMorning = 0xFFFF80;  // RGB 128, 255, 255
+constexpr int kYellow = 0x00FFFF; // RGB 255, 255, 0 as 0x00BBGGRR
+constexpr int kMorning = 0xFFFF80; // RGB 128, 255, 255
 constexpr int kAfternoon = 0xC0E0FF; // RGB 255, 224, 192
-constexpr int kEvening = 0xFFC0FF;  // RGB 255, 192, 255
+constexpr int kEvening = 0xFFC0FF; // RGB 255, 192, 255
 
 void selectFirst(QListWidget* list)
 {
@@ -108,15 +109,29 @@ void FrmQxsz::tbsOptions_Click()
     hidePasteBox();
     Pages->setCurrentIndex(chosen - 1);
     switch (chosen) {
-    case 2: setUpPage2(); break;
-    case 3: setUpPage3(); break;
-    case 4: setUpPage4(); break;
-    case 5: setUpPage5(); break;
-    case 6: setUpPage6(); break;
-    case 7: setUpPage7(); break;
-    default: break;
+    case 2:
+        setUpPage2();
+        break;
+    case 3:
+        setUpPage3();
+        break;
+    case 4:
+        mRooms->setUpPage4();
+        break;
+    case 5:
+        setUpPage5();
+        break;
+    case 6:
+        setUpPage6();
+        break;
+    case 7:
+        setUpPage7();
+        break;
+    default:
+        break;
     }
-    if (chosen >= 5 && setup::dailyLimitTooSmall(platform::ValInt(CmbMtjszdz->currentText()), gPeriodsPerDay)) {
+    if (chosen >= 5
+        && setup::dailyLimitTooSmall(platform::ValInt(CmbMtjszdz->currentText()), gPeriodsPerDay)) {
         const QRect g = frameGeometry();
         windows::showTip(20,
             QStringLiteral("　　第⑤页“教师特殊要求”中的“教师每天排课节数尽量不超过”的值为“")
@@ -144,7 +159,8 @@ void FrmQxsz::Kcbgbjs()
 
 void FrmQxsz::Qxkcbg()
 {
-    QStringList head { QStringLiteral("代码"), QStringLiteral("　课　程　名　称　"), QStringLiteral("简称"), QStringLiteral("主副") };
+    QStringList head { QStringLiteral("代码"), QStringLiteral("　课　程　名　称　"), QStringLiteral("简称"),
+        QStringLiteral("主副") };
     if (gEarlyStudyFirstPeriod == 1)
         head << QStringLiteral("早");
     for (int p = 1; p <= gPeriodsPerDay - gEarlyStudyFirstPeriod; ++p)
@@ -154,14 +170,16 @@ void FrmQxsz::Qxkcbg()
     for (int c = 0; c < 25; ++c)
         MSFGQxkc->setTextMatrix(0, c, c < head.size() ? head[c] : QString());
     // The name column shows its whole heading.
-    MSFGQxkc->setColumnWidth(1, std::max(MSFGQxkc->columnWidth(1), MSFGQxkc->fontMetrics().horizontalAdvance(head[1]) + 12));
+    MSFGQxkc->setColumnWidth(
+        1, std::max(MSFGQxkc->columnWidth(1), MSFGQxkc->fontMetrics().horizontalAdvance(head[1]) + 12));
     Kcbgbjs();
 }
 
 void FrmQxsz::setUpPage2()
 {
     Kcbgbjs();
-    Label57->setText(QStringLiteral("　　蓝-上午节次 橙-下午节次") + (gEveningPeriods > 0 ? QStringLiteral(" 紫-晚上节次") : QString())
+    Label57->setText(QStringLiteral("　　蓝-上午节次 橙-下午节次")
+        + (gEveningPeriods > 0 ? QStringLiteral(" 紫-晚上节次") : QString())
         + QStringLiteral(" △-尽量不排 单击-选中变不选或不选变选中"));
     Qxkcbg();
     FraLxkc[3]->setEnabled(gClassesPerGrade[gLastGrade] > 0);
@@ -222,7 +240,8 @@ void FrmQxsz::setUpPage3()
         for (int t = 1; t <= 8; ++t)
             LstKcyq[size_t(t)]->clear();
         if (gSchoolType > 1)
-            for (const QString& name : { QStringLiteral("语文"), QStringLiteral("数学"), QStringLiteral("英语") })
+            for (const QString& name :
+                { QStringLiteral("语文"), QStringLiteral("数学"), QStringLiteral("英语") })
                 LstKcyq[1]->addItem(setup::ruleListItem(name, 3));
         Jrqxsz3mrz();
         st.mRuleDefaultsApplied = 1;
@@ -277,42 +296,6 @@ void FrmQxsz::Jrqxsz3mrz()
     mirrorRuleLists();
 }
 
-// ---- Page ④ -----------------------------------------------------------------------------------------------
-
-void FrmQxsz::setUpPage4()
-{
-    TxtMjksj->setText(setup::defaultLessonLength(gSchoolType));
-    MSFGZxsjb->clear();
-    MSFGZxsjb->setFormatString(QStringLiteral("节次|开始时间|结束时间"));
-    // The periods, and empty rows below them for notes the export carries.
-    MSFGZxsjb->setRows(39);
-    MSFGZxsjb->setFixedRows(1);
-    MSFGZxsjb->setFixedCols(1);
-    MSFGZxsjb->setCellBackColor(0, 1, kYellow);
-    MSFGZxsjb->setCellBackColor(0, 2, kYellow);
-    for (int p = 1; p <= gPeriodsPerDay; ++p) {
-        const int colour = p <= gMorningPeriods ? kMorning : p <= gMorningPeriods + gAfternoonPeriods ? kAfternoon : kEvening;
-        MSFGZxsjb->setCellBackColor(p, 0, colour);
-        MSFGZxsjb->setTextMatrix(p, 0, NumberText(p));
-    }
-    if (gHasBellSchedule == 1) {
-        bool dayClock = false;
-        for (int p = 1; p <= gPeriodsPerDay && gBellSchedule.inBounds({ 2, p }); ++p) {
-            const setup::BellTime start = setup::normalisedBellTime(gBellSchedule(1, p));
-            if (start.text.isEmpty())
-                continue;
-            const setup::BellTime end = setup::normalisedBellTime(gBellSchedule(2, p));
-            gBellSchedule(1, p) = start.text;
-            MSFGZxsjb->setTextMatrix(p, 1, start.text);
-            MSFGZxsjb->setTextMatrix(p, 2, end.text);
-            dayClock = dayClock || start.hour > 12 || end.hour > 12;
-        }
-        OptXsz[dayClock ? 1 : 0]->setChecked(true);
-    }
-    MSFGZxsjb->setRow(1);
-    MSFGZxsjb->setCol(1);
-}
-
 // ---- Pages ⑤ to ⑦ ----------------------------------------------------------------------------------------
 
 void FrmQxsz::setUpPage5()
@@ -364,7 +347,8 @@ namespace {
 
 // The mode a page of entries opens in: "查询" with entries; without, only adding makes sense. Returns
 // the mode word; the confirm button waits for an entry.
-QString startingMode(std::array<QRadioButton*, 4>& modes, bool entries, QPushButton* confirm, QPushButton* cancel)
+QString startingMode(
+    std::array<QRadioButton*, 4>& modes, bool entries, QPushButton* confirm, QPushButton* cancel)
 {
     for (int i : { 0, 2, 3 })
         modes[size_t(i)]->setEnabled(entries);
@@ -401,7 +385,8 @@ void FrmQxsz::setUpPage6()
     }
     LstKc[5]->clear();
     for (int k = 0; k < gCourseCount; ++k)
-        LstKc[5]->addItem(NumberZeroPadded(3, k) + QString(gCourseNames[k]).leftJustified(gCourseNameWidth, QChar(0x3000)));
+        LstKc[5]->addItem(
+            NumberZeroPadded(3, k) + QString(gCourseNames[k]).leftJustified(gCourseNameWidth, QChar(0x3000)));
     selectFirst(LstBpxh);
     OptBpzt_Click(gTeacherBlockCount != 0 ? 0 : 1);
     Scjybkhd();
@@ -415,7 +400,8 @@ void FrmQxsz::setUpPage6()
 void FrmQxsz::setUpPage7()
 {
     mUnifiedLessonMode = startingMode(OptTykzt, gUnifiedLessonCount != 0, CmdTykqd, CmdTykqx);
-    OptTykzt[1]->setToolTip(QStringLiteral("选择班级、课程、教师") + (gRoomCount != 0 ? QStringLiteral("、教室") : QString())
+    OptTykzt[1]->setToolTip(QStringLiteral("选择班级、课程、教师")
+        + (gRoomCount != 0 ? QStringLiteral("、教室") : QString())
         + QStringLiteral("、选择节次的方式、节次后，按“添加确定”按钮"));
     Kbgsbjs(6);
     fillUnifiedLessonLists();

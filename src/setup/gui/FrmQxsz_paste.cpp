@@ -14,6 +14,7 @@
 #include "setup/ConditionsPaste.h"
 #include "setup/ConditionsRooms.h"
 #include "setup/ConditionsWindow.h"
+#include "setup/gui/FrmQxszRooms.h"
 #include "windows/gui/WindowKit.h"
 
 #include <QAction>
@@ -34,13 +35,6 @@ using setup::conditionsWindowState;
 
 namespace {
 
-const QString kPasteWindowName = QStringLiteral("全校条件模块");
-// The widths of the paste box by kind, in twips.
-constexpr int kPasteBoxClassNames = 1740;
-constexpr int kPasteBoxClassParts = 1230;
-constexpr int kPasteBoxHeadTeachers = 1965;
-constexpr int kPasteBoxNames = 1935;
-
 // The widget placed just before w in the layout that holds it (its caption label), or nullptr.
 QWidget* pasteWidgetBefore(QLayout* layout, QWidget* w)
 {
@@ -56,7 +50,10 @@ QWidget* pasteWidgetBefore(QLayout* layout, QWidget* w)
     return nullptr;
 }
 
-QGroupBox* pasteModeFrame(const QString& title, QWidget* parent, const QStringList& captions, QRadioButton** options)
+} // namespace
+
+QGroupBox* setup::pasteModeFrame(
+    const QString& title, QWidget* parent, const QStringList& captions, QRadioButton** options)
 {
     auto* box = new QGroupBox(title, parent);
     auto* l = new QVBoxLayout(box);
@@ -68,31 +65,34 @@ QGroupBox* pasteModeFrame(const QString& title, QWidget* parent, const QStringLi
     return box;
 }
 
-} // namespace
-
-// ---- Controls ------------------------------------------------------------------------------------------------
+// ---- Controls
+// ------------------------------------------------------------------------------------------------
 
 void FrmQxsz::buildPasteControls()
 {
     TxtZt = new QPlainTextEdit(this);
     TxtZt->setStyleSheet(QStringLiteral("QPlainTextEdit { background: #C0FFC0; }"));
     TxtZt->setLineWrapMode(QPlainTextEdit::NoWrap);
-    TxtZt->setFixedWidth(platform::twipsToPixels(kPasteBoxNames));
+    TxtZt->setFixedWidth(platform::twipsToPixels(setup::kPasteBoxNames));
     TxtZt->hide();
 
     // Page ①: below the class grid.
-    FraXgfs = pasteModeFrame(QStringLiteral("选择输入方式"), FraBj,
+    FraXgfs = setup::pasteModeFrame(QStringLiteral("选择输入方式"), FraBj,
         { QStringLiteral("在表内修改已有的默认班名"), QStringLiteral("从剪贴板粘贴全校班级名(前2字为级名)"),
-            QStringLiteral("从剪贴板粘贴全校班名(不含级名)"), QStringLiteral("从剪贴板粘贴全校班主任姓名(不含代码)") },
+            QStringLiteral("从剪贴板粘贴全校班名(不含级名)"),
+            QStringLiteral("从剪贴板粘贴全校班主任姓名(不含代码)") },
         OptXgfs.data());
-    LblBzrff = new QLabel(QStringLiteral("　输入和修改班主任的方法：选中右上方表格中某班级的班主任位置，再在教师框选中某教师。"), FraXgfs);
+    LblBzrff = new QLabel(
+        QStringLiteral(
+            "　输入和修改班主任的方法：选中右上方表格中某班级的班主任位置，再在教师框选中某教师。"),
+        FraXgfs);
     LblBzrff->setWordWrap(true);
     FraXgfs->layout()->addWidget(LblBzrff);
     if (auto* grid = qobject_cast<QGridLayout*>(FraBj->layout()))
         grid->addWidget(FraXgfs, grid->rowCount(), 0, 1, 4);
 
     // Page ②: above the boxes of the course to add.
-    FraKcsrfs = pasteModeFrame(QStringLiteral("课程输入方式"), TxtKcm->parentWidget(),
+    FraKcsrfs = setup::pasteModeFrame(QStringLiteral("课程输入方式"), TxtKcm->parentWidget(),
         { QStringLiteral("逐个输入课程名"), QStringLiteral("从剪贴板粘贴课程名") }, OptKcsrfs.data());
     auto* row = new QHBoxLayout;
     FraKcsrfs->layout()->removeWidget(OptKcsrfs[0]);
@@ -102,22 +102,15 @@ void FrmQxsz::buildPasteControls()
     row->addWidget(OptKcsrfs[1]);
     if (auto* side = qobject_cast<QVBoxLayout*>(TxtKcm->parentWidget()->layout()))
         side->insertWidget(0, FraKcsrfs);
-
-    // Page ④: above the room input.
-    FraSrjshifs = pasteModeFrame(QStringLiteral("输入教室方式"), PicOptions[3],
-        { QStringLiteral("输入"), QStringLiteral("从剪贴板批量粘贴教室名称（每行一个教室，不含代码、简称）") }, OptSrjshifs.data());
-    if (auto* left = qobject_cast<QVBoxLayout*>(FraSrjshi->parentWidget()->layout()->itemAt(0)->layout()))
-        left->insertWidget(0, FraSrjshifs);
 }
 
 void FrmQxsz::connectPasteHandlers()
 {
-    const windows::Guard guard(this, kPasteWindowName);
+    const windows::Guard& guard = mGuard;
     for (int i = 0; i < 4; ++i)
         guard.onClick(OptXgfs[size_t(i)], [this, i] { OptXgfs_Click(i); });
     for (int i = 0; i < 2; ++i) {
         guard.onClick(OptKcsrfs[size_t(i)], [this, i] { OptKcsrfs_Click(i); });
-        guard.onClick(OptSrjshifs[size_t(i)], [this, i] { OptSrjshifs_Click(i); });
     }
     guard.onChange(TxtZt, [this] { TxtZt_Change(); });
 }
@@ -143,13 +136,19 @@ void FrmQxsz::hidePasteBox()
     resize(std::max(property("narrowWidthWithoutPasteBox").toInt(), minimumSizeHint().width()), height());
 }
 
+void FrmQxsz::focusPasteBox()
+{
+    TxtZt->setFocus();
+}
+
 void FrmQxsz::emptyPasteBox()
 {
     const QSignalBlocker quiet(TxtZt);
     TxtZt->clear();
 }
 
-// ---- Input modes ---------------------------------------------------------------------------------------------
+// ---- Input modes
+// ---------------------------------------------------------------------------------------------
 
 void FrmQxsz::OptXgfs_Click(int index)
 {
@@ -162,7 +161,9 @@ void FrmQxsz::OptXgfs_Click(int index)
         return;
     }
     emptyPasteBox();
-    showPasteBox(index == 1 ? kPasteBoxClassNames : index == 2 ? kPasteBoxClassParts : kPasteBoxHeadTeachers);
+    showPasteBox(index == 1 ? setup::kPasteBoxClassNames
+            : index == 2    ? setup::kPasteBoxClassParts
+                            : setup::kPasteBoxHeadTeachers);
     MSFGBjmbzr->setEnabled(false);
     LblBzrff->setVisible(index != 3);
     if (index == 1) {
@@ -170,7 +171,8 @@ void FrmQxsz::OptXgfs_Click(int index)
         for (int g = gFirstGrade; g <= gLastGrade; ++g) {
             if (gClassesPerGrade[g] <= 0)
                 continue;
-            grades += gGradeNames[g] + QStringLiteral("年级") + NumberText(gClassesPerGrade[g]) + QStringLiteral("个班");
+            grades += gGradeNames[g] + QStringLiteral("年级") + NumberText(gClassesPerGrade[g])
+                + QStringLiteral("个班");
             if (g != gLastGrade)
                 grades += QStringLiteral("，");
         }
@@ -188,25 +190,32 @@ void FrmQxsz::OptXgfs_Click(int index)
             return;
         }
     } else if (index == 2) {
-        ShowInfo(QStringLiteral("　　请在其他软件（例如：Excel、文字处理软件、文本文件等）中选中全校所有班级的班名（每行一个班名，不含级名），"
-                                "单击鼠标右键，选择“复制”，这些班名就复制到剪贴板中，然后在本界面最右边的绿色框里单击鼠标右键，选择“粘贴”。"));
+        ShowInfo(QStringLiteral("　　请在其他软件（例如：Excel、文字处理软件、文本文件等）中选中全校所有班级"
+                                "的班名（每行一个班名，不含级名），"
+                                "单击鼠标右键，选择“复制”，这些班名就复制到剪贴板中，然后在本界面最右边的绿色"
+                                "框里单击鼠标右键，选择“粘贴”。"));
     } else {
-        ShowInfo(QStringLiteral("　　请在其他软件（例如：Excel、文字处理软件、文本文件等）中选中全校班主任姓名（每行一个姓名，不含代码，"
-                                "人数必须和全校班级数相同。请检查是不是每个姓名在“教师姓名”模块里面都有，不能用同音字代替）。"
-                                "单击鼠标右键，选择“复制”，这些姓名就复制到剪贴板中，然后在本界面最右边的绿色框里单击鼠标右键，选择“粘贴”。"));
+        ShowInfo(QStringLiteral(
+            "　　请在其他软件（例如：Excel、文字处理软件、文本文件等）中选中全校班主任姓名（每行一个姓名，不"
+            "含代码，"
+            "人数必须和全校班级数相同。请检查是不是每个姓名在“教师姓名”模块里面都有，不能用同音字代替）。"
+            "单击鼠标右键，选择“复制”，这些姓名就复制到剪贴板中，然后在本界面最右边的绿色框里单击鼠标右键，选"
+            "择“粘贴”。"));
     }
     TxtZt->setFocus();
 }
 
 void FrmQxsz::showCourseInput(bool shown)
 {
-    for (QWidget* w : { static_cast<QWidget*>(Label57), static_cast<QWidget*>(TxtKcm), static_cast<QWidget*>(TxtKcjc),
-             static_cast<QWidget*>(LblQxkcs), static_cast<QWidget*>(ToolbarZkc) })
+    for (QWidget* w :
+        { static_cast<QWidget*>(Label57), static_cast<QWidget*>(TxtKcm), static_cast<QWidget*>(TxtKcjc),
+            static_cast<QWidget*>(LblQxkcs), static_cast<QWidget*>(ToolbarZkc) })
         w->setVisible(shown);
     for (QRadioButton* o : OptZkczf)
         o->setVisible(shown);
     // The captions of the two boxes and of the course count.
-    for (QWidget* w : { static_cast<QWidget*>(TxtKcm), static_cast<QWidget*>(TxtKcjc), static_cast<QWidget*>(LblQxkcs) })
+    for (QWidget* w :
+        { static_cast<QWidget*>(TxtKcm), static_cast<QWidget*>(TxtKcjc), static_cast<QWidget*>(LblQxkcs) })
         if (auto* caption = qobject_cast<QLabel*>(pasteWidgetBefore(layout(), w)))
             caption->setVisible(shown);
     if (ChkQbkc[2])
@@ -224,44 +233,20 @@ void FrmQxsz::OptKcsrfs_Click(int index)
     }
     showAllCourseRows();
     showCourseInput(false);
-    showPasteBox(kPasteBoxNames);
+    showPasteBox(setup::kPasteBoxNames);
     emptyPasteBox();
-    ShowInfo(QStringLiteral("　　请在其他软件（例如：Excel，文字处理软件，文本文件等）中选中全校课程名（必须每行一门课程，允许的字数为2~9，"
-                            "不含代码和简称。如果课程名的首字是数字请改用全角字符），单击鼠标右键，选择“复制”，这些课程名就复制到剪贴板中，"
-                            "然后在本界面最右边的绿色框中单击鼠标右键，选择“粘贴”。系统自动加代码和简称。"
-                            "高级界面可以选中“只显示简称相同的课程”框，检查修改相同的课程简称（步骤见右边说明）"));
+    ShowInfo(
+        QStringLiteral("　　请在其他软件（例如：Excel，文字处理软件，文本文件等）中选中全校课程名（必须每行一"
+                       "门课程，允许的字数为2~9，"
+                       "不含代码和简称。如果课程名的首字是数字请改用全角字符），单击鼠标右键，选择“复制”，这"
+                       "些课程名就复制到剪贴板中，"
+                       "然后在本界面最右边的绿色框中单击鼠标右键，选择“粘贴”。系统自动加代码和简称。"
+                       "高级界面可以选中“只显示简称相同的课程”框，检查修改相同的课程简称（步骤见右边说明）"));
     TxtZt->setFocus();
 }
 
-void FrmQxsz::OptSrjshifs_Click(int index)
-{
-    if (!OptSrjshifs[size_t(index)]->isChecked())
-        return;
-    if (index == 0) {
-        FraQxjshi->setEnabled(true);
-        hidePasteBox();
-        FraSrjshi->show();
-        return;
-    }
-    // A pasted list replaces every room: not while later work refers to room codes.
-    if (setup::roomLaterWorkExists()) {
-        ShowInfo(setup::kRoomPasteRefusal);
-        OptSrjshifs[0]->setChecked(true);
-        return;
-    }
-    FraQxjshi->setEnabled(false);
-    FraSrjshi->hide();
-    showPasteBox(kPasteBoxNames);
-    TxtZt->setFocus();
-    if (!AskYesNo(QStringLiteral("　　请把其他软件（例如：Excel，文字处理软件，文本文件等）中的教室名称（必须"
-                                 "每行一个教室，不含代码、简称）"
-                                 "复制到剪贴板上，然后在本界面最右边的绿色框按鼠标右键，选择“粘贴”。系统自动"
-                                 "产生代码，用修改的方法输入简称。"
-                                 "使用本方式输入教室吗？")))
-        OptSrjshifs[0]->setChecked(true);
-}
-
-// ---- The paste ---------------------------------------------------------------------------------------------------
+// ---- The paste
+// ---------------------------------------------------------------------------------------------------
 
 void FrmQxsz::TxtZt_Change()
 {
@@ -279,7 +264,8 @@ void FrmQxsz::TxtZt_Change()
                 m = i;
         if (m == 0)
             return;
-        const QString p[] = { QString(), QStringLiteral("班级名而且每行一个班级名（前2字为级名）、每个班级名的字数在3到6"),
+        const QString p[] = { QString(),
+            QStringLiteral("班级名而且每行一个班级名（前2字为级名）、每个班级名的字数在3到6"),
             QStringLiteral("班名而且每行一个班名（不含级名）、每个班名的字数在1到4"),
             QStringLiteral("班主任姓名而且每行一个班主任姓名（不含代码）、每个班主任姓名的字数在2到6") };
         const QString q[]
@@ -324,28 +310,13 @@ void FrmQxsz::TxtZt_Change()
         Dkkcm(setup::pastedItems(text));
         OptKcsrfs[0]->setChecked(true);
     } else if (page == 4) {
-        if (!OptSrjshifs[1]->isChecked())
-            return;
-        if (!AskYesNo(QStringLiteral(
-                "　　您确认绿色框中放的是全校教室名称而且每行一个教室（不含代码和简称）、每个教室的字数在2到6"
-                "之间吗？"
-                "如果按“是”，系统将把它们导入教室表格里，请等待至出现提示“已成功导入教室！”。"))) {
-            ShowInfo(QStringLiteral(
-                "　　绿色框的内容将被清除。请重新复制其他软件上的全校教室名，然后粘贴到绿色框中。"));
-            emptyPasteBox();
-            TxtZt->setFocus();
-        } else {
-            hidePasteBox();
-            FraQxjshi->setEnabled(true);
-            Dkjshim(setup::pastedItems(text));
-            OptSrjshifs[0]->setChecked(true);
-            OptJshi->setChecked(true);
-        }
-        setup::resizeRoomTables(gRoomCount);
+        if (mRooms->pasteChosen())
+            mRooms->pastedText(text);
     }
 }
 
-// ---- Readers -------------------------------------------------------------------------------------------------
+// ---- Readers
+// -------------------------------------------------------------------------------------------------
 
 namespace {
 
@@ -375,12 +346,14 @@ int showPastedClassRows(platform::TimetableGrid* grid, const setup::ClassPasteRe
 
 void FrmQxsz::Dkbm(const QStringList& items, int mode)
 {
-    mPasteImportFailed = showPastedClassRows(MSFGBjmbzr, setup::readPastedClassNames(items, gTotalClassCount, mode), 2);
+    mPasteImportFailed
+        = showPastedClassRows(MSFGBjmbzr, setup::readPastedClassNames(items, gTotalClassCount, mode), 2);
 }
 
 void FrmQxsz::Dkrm(const QStringList& items)
 {
-    mPasteImportFailed = showPastedClassRows(MSFGBjmbzr, setup::readPastedHeadTeachers(items, gTotalClassCount), 3);
+    mPasteImportFailed
+        = showPastedClassRows(MSFGBjmbzr, setup::readPastedHeadTeachers(items, gTotalClassCount), 3);
 }
 
 void FrmQxsz::Dkkcm(const QStringList& items)
@@ -394,7 +367,8 @@ void FrmQxsz::Dkkcm(const QStringList& items)
                                               "有课程的后面；按“否”，不保留原有课程，只要导入的课程。"));
     // Replacing the courses would give later work's course codes to other courses.
     if (!keep && courseLaterWorkExists()) {
-        ShowInfo(QStringLiteral("　　您已经进行了后面的工作，为了避免课程代码混乱，现在不能不保留原有课程，只能保留原有课程，把导入的课程添加在原有课程的后面。"));
+        ShowInfo(QStringLiteral("　　您已经进行了后面的工作，为了避免课程代码混乱，现在不能不保留原有课程，只"
+                                "能保留原有课程，把导入的课程添加在原有课程的后面。"));
         return;
     }
     // The grid's edits reach the course tables first; the kept rows stay as they are.
@@ -448,49 +422,10 @@ void FrmQxsz::Dkkcm(const QStringList& items)
     markEdited();
     ShowInfo(QStringLiteral("　　已成功导入课程！请确定各课程是否是“主科”或“副科”，有哪些节次最好不排。"));
     if (!noted.isEmpty()) {
-        ShowInfo(QStringLiteral("　　有") + NumberText(int(noted.size())) + QStringLiteral("个课程名称每个字都不能作为简称，请您在表格中直接修改（输入新值后要回车）。"));
+        ShowInfo(QStringLiteral("　　有") + NumberText(int(noted.size()))
+            + QStringLiteral("个课程名称每个字都不能作为简称，请您在表格中直接修改（输入新值后要回车）。"));
         st.mGridRow = noted.first();
     }
     MSFGQxkc->setRow(1);
     MSFGQxkc->setCol(1);
-}
-
-void FrmQxsz::Dkjshim(const QStringList& items)
-{
-    if (setup::roomLaterWorkExists()) {
-        ShowInfo(setup::kRoomPasteRefusal);
-        return;
-    }
-    const setup::NamePasteResult read = setup::readPastedRoomNames(items);
-    if (!read.refusal.isEmpty()) {
-        ShowError(read.refusal);
-        return;
-    }
-    gRoomCount = int(read.names.size());
-    setup::resizeRoomTables(gRoomCount);
-    for (int d = 1; d <= gRoomCount; ++d) {
-        gRoomNames[d] = read.names[d - 1];
-        gRoomShortNames[d] = QString();
-        gRoomCapacity[d] = 0;
-        gRoomNameWidth = std::max(gRoomNameWidth, int(gRoomNames[d].size()));
-    }
-    MSFGJshi->setRedraw(false);
-    MSFGJshi->clear();
-    Qxjshibg();
-    MSFGJshi->setRows(gRoomCount + 100);
-    for (int r = 1; r < MSFGJshi->rows(); ++r)
-        for (int c = 0; c <= 3; ++c)
-            MSFGJshi->setTextMatrix(r, c, QString());
-    for (int d = 1; d <= gRoomCount; ++d) {
-        MSFGJshi->setTextMatrix(d, 0, NumberZeroPadded(3, d));
-        MSFGJshi->setTextMatrix(d, 1, gRoomNames[d]);
-    }
-    MSFGJshi->setRedraw(true);
-    LblQxjshis->setText(NumberText(gRoomCount));
-    conditionsWindowState().mRoomGridRow = 1;
-    enableRoomButtons(true, true);
-    markEdited();
-    ShowInfo(QStringLiteral("已成功导入教室！请用“修改”功能输入各教室的简称，还有各教室的容量（如果有此必要）。"));
-    MSFGJshi->setRow(1);
-    MSFGJshi->setCol(1);
 }

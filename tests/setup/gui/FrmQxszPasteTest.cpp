@@ -37,7 +37,8 @@ protected:
             while (it.hasNext()) {
                 it.next();
                 out << it.filePath() + QLatin1Char(' ') + QString::number(it.fileInfo().size())
-                        + QLatin1Char(' ') + QString::number(it.fileInfo().lastModified().toMSecsSinceEpoch());
+                        + QLatin1Char(' ')
+                        + QString::number(it.fileInfo().lastModified().toMSecsSinceEpoch());
             }
         }
         out.sort();
@@ -109,7 +110,9 @@ TEST_F(FrmQxszPasteTest, ClassNamesAndHeadTeachersFillTheClassGridOnly)
 
     // Head teachers: a two-character name with the blank between; an unknown name stops the import.
     w.OptXgfs[3]->setChecked(true);
-    paste(w, platform::Trim(gTeacherNames(0, 1)).remove(QChar(0x3000)) + QStringLiteral("\n\n") + QStringLiteral("查无此人"));
+    paste(w,
+        platform::Trim(gTeacherNames(0, 1)).remove(QChar(0x3000)) + QStringLiteral("\n\n")
+            + QStringLiteral("查无此人"));
     EXPECT_EQ(g->textMatrix(1, 3), QStringLiteral("001") + gTeacherNames(0, 1));
     EXPECT_TRUE(dialogs->saw(QStringLiteral("全校教师姓名中没有查无此人！导入失败！")));
     dialogs->prompts.clear();
@@ -174,7 +177,8 @@ TEST_F(FrmQxszPasteTest, CoursesAreKeptOrReplacedOnlyWithoutLaterWork)
         dialogs->answerYes();
         w.TxtZt->setPlainText(text);
         EXPECT_EQ(gCourseCount, courses + 3);
-        EXPECT_TRUE(dialogs->saw(QStringLiteral("全校课程数不能超过999！")) || dialogs->saw(QStringLiteral("导入失败！请把课程名“1”")));
+        EXPECT_TRUE(dialogs->saw(QStringLiteral("全校课程数不能超过999！"))
+            || dialogs->saw(QStringLiteral("导入失败！请把课程名“1”")));
         dialogs->prompts.clear();
     }
 
@@ -184,7 +188,8 @@ TEST_F(FrmQxszPasteTest, CoursesAreKeptOrReplacedOnlyWithoutLaterWork)
     dialogs->answerYes();
     w.TxtZt->setPlainText(gCourseShortNames[1] + gCourseShortNames[2]);
     ASSERT_EQ(gCourseCount, courses + 4);
-    EXPECT_TRUE(dialogs->saw(QStringLiteral("　　有1个课程名称每个字都不能作为简称"))) << dialogs->texts().join('\n').toStdString();
+    EXPECT_TRUE(dialogs->saw(QStringLiteral("　　有1个课程名称每个字都不能作为简称")))
+        << dialogs->texts().join('\n').toStdString();
     EXPECT_EQ(setup::conditionsWindowState().mGridRow, courses + 4);
     EXPECT_EQ(w.MSFGQxkc->row(), 1);
     EXPECT_TRUE(dialogs->allAnswersUsed());
@@ -216,9 +221,9 @@ TEST_F(FrmQxszPasteTest, RoomsAreReplacedOnlyWithoutLaterWork)
     dialogs->prompts.clear();
 
     // The demonstration has class data: a room paste is refused.
-    w.OptSrjshifs[1]->setChecked(true);
+    page4(w).OptSrjshifs[1]->setChecked(true);
     EXPECT_EQ(dialogs->texts(), QStringList { setup::kRoomPasteRefusal });
-    EXPECT_TRUE(w.OptSrjshifs[0]->isChecked());
+    EXPECT_TRUE(page4(w).OptSrjshifs[0]->isChecked());
     EXPECT_EQ(gRoomCount, 3);
     dialogs->prompts.clear();
 
@@ -227,9 +232,9 @@ TEST_F(FrmQxszPasteTest, RoomsAreReplacedOnlyWithoutLaterWork)
     gUnifiedLessonCount = 0;
     const QStringList files = filesOnDisk();
     dialogs->answerYes();
-    w.OptSrjshifs[1]->setChecked(true);
+    page4(w).OptSrjshifs[1]->setChecked(true);
     EXPECT_TRUE(w.TxtZt->isVisible());
-    EXPECT_FALSE(w.FraQxjshi->isEnabled());
+    EXPECT_FALSE(page4(w).FraQxjshi->isEnabled());
     // Blank lines only: refused, the rooms stay.
     paste(w, QStringLiteral("\n　\n"));
     EXPECT_TRUE(dialogs->saw(setup::kRoomCountLimitMessage));
@@ -237,18 +242,18 @@ TEST_F(FrmQxszPasteTest, RoomsAreReplacedOnlyWithoutLaterWork)
     dialogs->prompts.clear();
 
     dialogs->answerYes();
-    w.OptSrjshifs[1]->setChecked(true);
+    page4(w).OptSrjshifs[1]->setChecked(true);
     paste(w, QStringLiteral("物理实验室\r\n化学 实验室,生物实验室\r\n"));
     ASSERT_EQ(gRoomCount, 3);
     EXPECT_EQ(gRoomNames[2], QStringLiteral("化学实验室"));
     EXPECT_EQ(gRoomShortNames[2], QString());
     EXPECT_EQ(gRoomCapacity[1], 0);
-    EXPECT_EQ(w.MSFGJshi->textMatrix(3, 0), QStringLiteral("003"));
-    EXPECT_EQ(w.MSFGJshi->textMatrix(3, 1), QStringLiteral("生物实验室"));
-    EXPECT_EQ(w.MSFGJshi->textMatrix(1, 3), QString());
-    EXPECT_TRUE(w.OptSrjshifs[0]->isChecked());
-    EXPECT_TRUE(w.OptJshi->isChecked());
-    EXPECT_TRUE(w.FraQxjshi->isEnabled());
+    EXPECT_EQ(page4(w).MSFGJshi->textMatrix(3, 0), QStringLiteral("003"));
+    EXPECT_EQ(page4(w).MSFGJshi->textMatrix(3, 1), QStringLiteral("生物实验室"));
+    EXPECT_EQ(page4(w).MSFGJshi->textMatrix(1, 3), QString());
+    EXPECT_TRUE(page4(w).OptSrjshifs[0]->isChecked());
+    EXPECT_TRUE(page4(w).OptJshi->isChecked());
+    EXPECT_TRUE(page4(w).FraQxjshi->isEnabled());
     EXPECT_FALSE(w.TxtZt->isVisible());
     EXPECT_TRUE(dialogs->saw(QStringLiteral("已成功导入教室！")));
     EXPECT_EQ(filesOnDisk(), files) << "no paste writes a file";
@@ -266,7 +271,7 @@ TEST_F(FrmQxszPasteTest, PasteBoxScreenshots)
     saveScreenshot(w, QStringLiteral("FrmQxsz_paste1.png"));
     w.tbsOptions->setCurrentIndex(3);
     dialogs->answerYes();
-    w.OptSrjshifs[1]->setChecked(true);
+    page4(w).OptSrjshifs[1]->setChecked(true);
     saveScreenshot(w, QStringLiteral("FrmQxsz_paste4.png"));
 }
 

@@ -20,20 +20,20 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDate>
 #include <QCoreApplication>
-#include <QEvent>
+#include <QDate>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTest>
-#include <QLineEdit>
 
 using namespace Module1;
 
@@ -96,7 +96,8 @@ TEST_F(FrmQxszTest, DemonstrationSchoolOpensFromTheMainMenuWithEveryPageFilled)
         const int n = gCourseRuleTable(i, 0).trimmed().toInt();
         ASSERT_EQ(w->LstKcyq[size_t(i)]->count(), n) << i;
         for (int j = 1; j <= n; ++j) {
-            const setup::RuleListItem it = setup::parseRuleListItem(w->LstKcyq[size_t(i)]->item(j - 1)->text());
+            const setup::RuleListItem it
+                = setup::parseRuleListItem(w->LstKcyq[size_t(i)]->item(j - 1)->text());
             EXPECT_EQ(it.name, PadToNineChars(gCourseRuleTable(i, j)));
             EXPECT_EQ(it.n, gCourseRuleN(i, j));
         }
@@ -183,9 +184,9 @@ TEST_F(FrmQxszTest, NewConditionsStartFromTheDefaults)
     EXPECT_EQ(gEveningPeriods, 0);
     EXPECT_EQ(w.LblWjjs->text(), QStringLiteral("0"));
     EXPECT_FALSE(w.FraBpRhrm[2]->isEnabled());
-    EXPECT_EQ(w.CmbCs1->count(), 50);
-    EXPECT_EQ(w.CmbMcjs2->count(), 99);
-    EXPECT_EQ(w.LblMczs->text(), QStringLiteral("2个字"));
+    EXPECT_EQ(page4(w).CmbCs1->count(), 50);
+    EXPECT_EQ(page4(w).CmbMcjs2->count(), 99);
+    EXPECT_EQ(page4(w).LblMczs->text(), QStringLiteral("2个字"));
     saveScreenshot(w, QStringLiteral("FrmQxsz_new_page1.png"));
     w.tbsOptions->setCurrentIndex(1);
     saveScreenshot(w, QStringLiteral("FrmQxsz_new_page2.png"));
@@ -225,8 +226,9 @@ TEST_F(FrmQxszTest, TwoDigitClassNumberBoxFollowsTheFirstClassName)
         bool shown;
         bool ticked;
     };
-    const Case cases[] = { { u"１", 1, 12, true, false }, { u"１", 1, 9, false, false }, { u"１", 0, 12, false, false },
-        { u"（１）", 0, 9, true, false }, { u"（０１）", 1, 9, true, true }, { u"０１", 1, 12, true, true } };
+    const Case cases[] = { { u"１", 1, 12, true, false }, { u"１", 1, 9, false, false },
+        { u"１", 0, 12, false, false }, { u"（１）", 0, 9, true, false }, { u"（０１）", 1, 9, true, true },
+        { u"０１", 1, 12, true, true } };
     const QString saved = gClassNames(gFirstGrade, 1);
     for (const Case& c : cases) {
         gClassNames(gFirstGrade, 1) = gGradeNames[gFirstGrade] + QString::fromUtf16(c.classPart);
@@ -254,7 +256,8 @@ TEST_F(FrmQxszTest, CrowdedResearchPeriodShowsTipFour)
     FrmXd* tip = platform::Forms::find<FrmXd>();
     ASSERT_NE(tip, nullptr);
     EXPECT_EQ(tip->windowTitle(), QStringLiteral("操作向导04"));
-    EXPECT_TRUE(tip->LblTs->text().startsWith(QStringLiteral("　　") + DayPeriodText(2, 3) + QStringLiteral("全校有")));
+    EXPECT_TRUE(tip->LblTs->text().startsWith(
+        QStringLiteral("　　") + DayPeriodText(2, 3) + QStringLiteral("全校有")));
     closeConditions();
     platform::Forms::unload<FrmXd>();
 

@@ -8,6 +8,7 @@
 #include "platform/gui/Forms.h"
 #include "setup/ConditionsWindow.h"
 #include "setup/gui/FrmQxsz.h"
+#include "setup/gui/FrmQxszRooms.h"
 #include "shell/gui/FrmPkb.h"
 #include "windows/MainMenuWindows.h"
 
@@ -17,6 +18,11 @@
 #include <QListWidget>
 
 namespace setuptest {
+
+// The controls of a conditions page, which the page keeps to itself, reached by its tests.
+struct QxszPageAccess {
+    static setup::QxszRoomsControls& controls(setup::QxszRoomsPage& page) { return page; }
+};
 
 class QxszWindowTest : public XmWindowTest {
 protected:
@@ -78,6 +84,8 @@ protected:
             out << l->item(i)->text();
         return out;
     }
+    // The controls of the window's pages.
+    static setup::QxszRoomsControls& page4(FrmQxsz& w) { return QxszPageAccess::controls(w.rooms()); }
     static FrmQxsz& showConditions() { return platform::Forms::show<FrmQxsz>(); }
     static void closeConditions()
     {

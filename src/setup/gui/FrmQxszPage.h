@@ -1,0 +1,57 @@
+#pragma once
+// What the pages of the conditions window share: the window that holds them (FrmQxsz, or a test's
+// stand-in), the colours of their grid headers and the common end of their worksheet exports.
+#include <QString>
+#include <QStringList>
+
+class QGroupBox;
+class QRadioButton;
+class QWidget;
+
+namespace windows {
+class Guard;
+}
+
+namespace setup {
+
+// The window that holds a conditions page. A page reaches the window through it only.
+class QxszHost {
+public:
+    virtual ~QxszHost() = default;
+    // The window's guard: every handler of a page is connected through it (with a callable: a member
+    // function would be called on the window).
+    virtual const windows::Guard& guard() const = 0;
+    // A condition was edited: closing makes a dated backup, and the edit is unsaved until the next save.
+    virtual void markEdited() = 0;
+    // Saves the conditions file; an explicit save reports a refusal for want of rights. True when written.
+    virtual bool MnuBc_Click(bool explicitSave) = 0;
+    // The green paste box at the window's right edge: shown at a width in twips (the window widens by
+    // it), hidden (the window narrows again), given the focus.
+    virtual void showPasteBox(int widthTwips) = 0;
+    virtual void hidePasteBox() = 0;
+    virtual void focusPasteBox() = 0;
+    // The paste box emptied without a change event.
+    virtual void emptyPasteBox() = 0;
+};
+
+// The header colours of the conditions grids, as 0x00BBGGRR.
+inline constexpr int kQxszYellow = 0x00FFFF; // RGB 255, 255, 0
+inline constexpr int kQxszMorning = 0xFFFF80; // RGB 128, 255, 255
+inline constexpr int kQxszAfternoon = 0xC0E0FF; // RGB 255, 224, 192
+inline constexpr int kQxszEvening = 0xFFC0FF; // RGB 255, 192, 255
+
+// The widths of the paste box by kind, in twips.
+inline constexpr int kPasteBoxClassNames = 1740;
+inline constexpr int kPasteBoxClassParts = 1230;
+inline constexpr int kPasteBoxHeadTeachers = 1965;
+inline constexpr int kPasteBoxNames = 1935;
+
+// A page's paste-mode frame: one option per caption, the first chosen.
+QGroupBox* pasteModeFrame(
+    const QString& title, QWidget* parent, const QStringList& captions, QRadioButton** options);
+
+// The common end of a worksheet export: the title's font and height, the header centred, grid lines
+// printed, then the workbook shown.
+void Dcbgjw();
+
+} // namespace setup
