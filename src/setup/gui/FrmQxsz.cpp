@@ -255,63 +255,17 @@ QAction* FrmQxsz::Toolbar1Button(const QString& key) const
     return nullptr;
 }
 
-namespace {
-
-const char16_t* const kTeacherHints[7] = { u"　　在下面绿框内输入教师序号或姓名中的若干字，教师框就显示有这几"
-                                           u"个字的所有教师。清除了绿框内容，教师框就显示全部教师。",
-    nullptr, nullptr, nullptr, u"在快找框输入姓名任意字则快找，删除快找框内容则显示全部教师。",
-    u"　　输入姓名序号或任意字则快找，清绿框则显示全部教师。", u"输入姓名任意字快找，清绿框则显示全部教师" };
-const char16_t* const kCourseHints[7]
-    = { nullptr, nullptr, u"输入课程若干字则快找，删除绿框内容则显示全部课程", nullptr, nullptr,
-          u"输入课程序号或若干字则快找课程，清绿框则显示全部课程。",
-          u"输入课程任意字则快找，清绿框则显示全部课程" };
-
-} // namespace
-
 QWidget* FrmQxsz::pickerColumn(int i, bool teachers)
 {
-    QListWidget* list = teachers ? LstJs[size_t(i)] : LstKc[size_t(i)];
-    const QString hint = QString::fromUtf16(teachers ? kTeacherHints[i] : kCourseHints[i]);
-    auto* p = new setup::Picker(list, teachers ? setup::Picker::Kind::Teachers : setup::Picker::Kind::Courses,
-        teachers && (i == 0 || i == 6), hint);
-    (teachers ? JsPickers : KcPickers)[size_t(i)] = p;
-    // Lists that take several items: extended selection on a light-yellow ground.
-    if (teachers ? i != 0 : i != 6) {
-        list->setSelectionMode(QAbstractItemView::ExtendedSelection);
-        list->setStyleSheet(QStringLiteral("QListWidget { background: rgb(255, 255, 192); }"));
-    }
-    // One column as wide as the list: hint, quick-find box, list, sort options.
-    auto* box = new QWidget(list->parentWidget());
-    (teachers ? mTeacherColumns : mCourseColumns)[size_t(i)] = box;
-    box->setFixedWidth(list->width() + 40);
-    list->setMinimumWidth(list->width());
-    list->setMaximumWidth(QWIDGETSIZE_MAX);
-    auto* column = new QVBoxLayout(box);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(p->hintLabel);
-    if (teachers && i == 0) {
-        LblJsqjz1 = new QLabel(
-            QStringLiteral("　　“快找”框不能输入英文半角字符！请输入教师姓名的序号或若干个汉字或全角字符！"),
-            box);
-        LblJsqjz1->setWordWrap(true);
-        LblJsqjz1->hide();
-        column->addWidget(LblJsqjz1);
-    }
-    auto* find = new QHBoxLayout;
-    find->addWidget(p->findLabel);
-    find->addWidget(p->findBox, 1);
-    column->addLayout(find);
-    column->addWidget(list, 1);
-    auto* sorts = new QHBoxLayout;
-    sorts->addWidget(p->byCode);
-    sorts->addWidget(p->byName);
-    sorts->addStretch();
-    column->addLayout(sorts);
-    if (!teachers && (i == 2 || i == 5)) {
-        ChkQbkc[size_t(i)] = new QCheckBox(i == 2 ? QStringLiteral("全部课程") : QStringLiteral("全部"), box);
-        column->addWidget(ChkQbkc[size_t(i)]);
-    }
-    return box;
+    const setup::PickerColumn c
+        = setup::pickerColumn(teachers ? LstJs[size_t(i)] : LstKc[size_t(i)], i, teachers);
+    (teachers ? JsPickers : KcPickers)[size_t(i)] = c.picker;
+    (teachers ? mTeacherColumns : mCourseColumns)[size_t(i)] = c.box;
+    if (c.allBox)
+        ChkQbkc[size_t(i)] = c.allBox;
+    if (c.refusedHint)
+        LblJsqjz1 = c.refusedHint;
+    return c.box;
 }
 
 void FrmQxsz::buildPage1()

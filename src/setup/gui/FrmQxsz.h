@@ -55,6 +55,7 @@ public:
     // ---- What the pages ask of the window
     const windows::Guard& guard() const override { return mGuard; }
     void markEdited() override;
+    void markUnsaved() override;
     void showPasteBox(int widthTwips) override;
     void hidePasteBox() override;
     void focusPasteBox() override;
@@ -498,9 +499,6 @@ private:
     void buildPasteControls();
     void connectPasteHandlers();
     void showCourseInput(bool shown);
-    // The question and the backup before a page's defaults; true when they are to be applied.
-    bool confirmPageDefaults();
-    static QStringList itemTexts(const QListWidget* list);
     void insertCourse();
     void deleteCourse();
     bool exportCourses();
@@ -550,7 +548,6 @@ private:
     void fillRegularRange();
     void fillLaterPages();
     void fillCourseGrid(int rows);
-    void fillCourseList(QListWidget* list);
     void openingSteps();
     QString caption(bool advanced) const;
 

@@ -4,7 +4,10 @@
 #include <QString>
 #include <QStringList>
 
+class QCheckBox;
 class QGroupBox;
+class QLabel;
+class QListWidget;
 class QRadioButton;
 class QWidget;
 
@@ -13,6 +16,8 @@ class Guard;
 }
 
 namespace setup {
+
+class Picker;
 
 // The window that holds a conditions page. A page reaches the window through it only.
 class QxszHost {
@@ -23,6 +28,8 @@ public:
     virtual const windows::Guard& guard() const = 0;
     // A condition was edited: closing makes a dated backup, and the edit is unsaved until the next save.
     virtual void markEdited() = 0;
+    // The window holds changes not saved yet (defaults a page applied by itself; no closing backup).
+    virtual void markUnsaved() = 0;
     // Saves the conditions file; an explicit save reports a refusal for want of rights. True when written.
     virtual bool MnuBc_Click(bool explicitSave) = 0;
     // The green paste box at the window's right edge: shown at a width in twips (the window widens by
@@ -49,6 +56,25 @@ inline constexpr int kPasteBoxNames = 1935;
 // A page's paste-mode frame: one option per caption, the first chosen.
 QGroupBox* pasteModeFrame(
     const QString& title, QWidget* parent, const QStringList& captions, QRadioButton** options);
+
+// A picker in one column as wide as its list: hint, quick-find box, list, sort options; for index i of
+// the window's picker numbering (teachers 0, 4, 5, 6; courses 2, 5, 6). The courses of pages ③ and ⑥
+// get their "全部课程"/"全部" box below, page ①'s teachers the hint shown after a refused quick-find
+// text (hidden).
+struct PickerColumn {
+    QWidget* box = nullptr;
+    Picker* picker = nullptr;
+    QCheckBox* allBox = nullptr;
+    QLabel* refusedHint = nullptr;
+};
+PickerColumn pickerColumn(QListWidget* list, int i, bool teachers);
+
+// The course list of a page: every course by code, code and name.
+void fillCourseList(QListWidget* list);
+// The texts of a list's items.
+QStringList itemTexts(const QListWidget* list);
+// The question and the backup before a page's defaults; true when they are to be applied.
+bool confirmPageDefaults();
 
 // The common end of a worksheet export: the title's font and height, the header centred, grid lines
 // printed, then the workbook shown.

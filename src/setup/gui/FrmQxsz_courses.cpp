@@ -569,19 +569,6 @@ void FrmQxsz::commitCourseCell(int row, int col, const QString& text)
 // ---- Defaults
 // ----------------------------------------------------------------------------------------------
 
-bool FrmQxsz::confirmPageDefaults()
-{
-    if (!AskYesNo(QStringLiteral(
-            "　　采用默认值替换现在的数值。本页采用默认值前先自动保存现在的全校条件文件（_Qxsz."
-            "txt）为备份文件（文件名中有：按“本页采用默认值”按钮前自动备份），必要时可以用它还原。采用默认值"
-            "替换现在的数值吗？")))
-        return false;
-    if (!ConfirmAfterBackup(BackupDataFile(gConditionsPath, QStringLiteral("按“本页采用默认值”按钮前自动"))))
-        return false;
-    setup::conditionsWindowState().mRuleDefaultsRequested = 1;
-    return true;
-}
-
 void FrmQxsz::CmdCymrz0_Click()
 {
     showAllCourseRows();
@@ -593,7 +580,7 @@ void FrmQxsz::CmdCymrz0_Click()
                                 "用默认值，可以添加课程或修改课程名。"));
         return;
     }
-    if (!confirmPageDefaults())
+    if (!setup::confirmPageDefaults())
         return;
     // The course rows are emptied first: kinds and marks come from the defaults alone.
     for (int k = 0; k <= gCoursePeriodMask.ubound(); ++k)

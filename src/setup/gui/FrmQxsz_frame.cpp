@@ -49,23 +49,15 @@ const QString kWindowName = QStringLiteral("全校条件模块");
 
 // ---- Lists into the model ---------------------------------------------------------------------------------
 
-QStringList FrmQxsz::itemTexts(const QListWidget* list)
-{
-    QStringList out;
-    for (int i = 0; i < list->count(); ++i)
-        out << list->item(i)->text();
-    return out;
-}
-
 void FrmQxsz::mirrorRuleLists()
 {
     for (int t = 1; t <= 8; ++t)
-        setup::mirrorRuleList(t, itemTexts(LstKcyq[size_t(t)]));
+        setup::mirrorRuleList(t, setup::itemTexts(LstKcyq[size_t(t)]));
 }
 
 void FrmQxsz::mirrorTeacherList(int m)
 {
-    setup::mirrorTeacherList(m, itemTexts(LstBpRhrm[size_t(m)]));
+    setup::mirrorTeacherList(m, setup::itemTexts(LstBpRhrm[size_t(m)]));
 }
 
 void FrmQxsz::clearRuleList(int t)
@@ -461,20 +453,4 @@ void FrmQxsz::Toolbar1_ButtonMenuClick(const QString& text)
         MnuDybzr_Click();
     else if (text == QStringLiteral("统一课"))
         MnuDytyk_Click();
-}
-
-void setup::Dcbgjw()
-{
-    platform::Worksheet& sheet = *gExcelSheet;
-    sheet.setHorizontalAlignment(platform::CellRange::rows(2, 2), platform::HAlign::Center);
-    platform::FontChange title;
-    title.name = QStringLiteral("黑体");
-    title.size = 16;
-    sheet.setFont(platform::CellRange::cell(1, 1), title);
-    sheet.setRowHeight(1, 1, 30.75);
-    sheet.setHorizontalAlignment(platform::CellRange::rows(1, 1), platform::HAlign::Center);
-    sheet.pageSetup().printGridlines = true;
-    sheet.pageSetup().centerHorizontally = true;
-    CompletionBeep();
-    ShowExcelWorkbook(platform::TrimRight(sheet.text(1, 1)));
 }

@@ -204,20 +204,13 @@ void FrmQxsz::applyNewConditionsDefaults()
     CmbMtjszdz->setCurrentIndex(gTeacherDailyLessonLimit - 1);
     gHeadTeacherEdgeLessons[0] = 0;
     gHeadTeacherEdgeLessons[1] = 0;
-    fillCourseList(LstKc[5]);
+    setup::fillCourseList(LstKc[5]);
     gOneSubjectResearch = 0;
     LstTyknj->clear();
     for (int g = gFirstGrade; g <= gLastGrade; ++g)
         if (gClassesPerGrade[g] > 0)
             LstTyknj->addItem(NumberZeroPadded(2, g) + gGradeNames[g]);
-    fillCourseList(LstKc[6]);
-}
-
-void FrmQxsz::fillCourseList(QListWidget* list)
-{
-    list->clear();
-    for (int k = 0; k < gCourseCount; ++k)
-        list->addItem(NumberZeroPadded(3, k) + gCourseNames[k]);
+    setup::fillCourseList(LstKc[6]);
 }
 
 void FrmQxsz::fillCourseGrid(int rows)
@@ -257,7 +250,7 @@ void FrmQxsz::Qxsz2mrsz()
 void FrmQxsz::Qxsz3mrsz()
 {
     setup::resizeCourseRuleModel();
-    fillCourseList(LstKc[2]);
+    setup::fillCourseList(LstKc[2]);
     ChkYw1clp->setChecked(true);
     gChineseDoubleLesson = 1;
     OptBksflp[0]->setChecked(true);

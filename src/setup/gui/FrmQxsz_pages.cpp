@@ -53,6 +53,11 @@ void FrmQxsz::markEdited()
     mDirty = true;
 }
 
+void FrmQxsz::markUnsaved()
+{
+    mDirty = true;
+}
+
 void FrmQxsz::tbsOptions_Click()
 {
     setup::ConditionsWindowState& st = conditionsWindowState();
@@ -205,7 +210,7 @@ void FrmQxsz::setUpPage3()
     for (int n = 1; n <= 30; ++n)
         CmbNz->addItem(NumberText(n));
     CmbNz->setCurrentIndex(1);
-    fillCourseList(LstKc[2]);
+    setup::fillCourseList(LstKc[2]);
     if (gDaysPerWeek < 5)
         clearRuleList(2);
     if (gDaysPerWeek < 2) {
@@ -407,7 +412,7 @@ void FrmQxsz::setUpPage7()
     fillUnifiedLessonLists();
     const int events = gUserEventsEnabled;
     gUserEventsEnabled = 0;
-    fillCourseList(LstKc[6]);
+    setup::fillCourseList(LstKc[6]);
     selectFirst(LstKc[6]);
     gUserEventsEnabled = events;
     selectFirst(LstTykxh);

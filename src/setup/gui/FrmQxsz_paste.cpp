@@ -52,18 +52,6 @@ QWidget* pasteWidgetBefore(QLayout* layout, QWidget* w)
 
 } // namespace
 
-QGroupBox* setup::pasteModeFrame(
-    const QString& title, QWidget* parent, const QStringList& captions, QRadioButton** options)
-{
-    auto* box = new QGroupBox(title, parent);
-    auto* l = new QVBoxLayout(box);
-    for (int i = 0; i < captions.size(); ++i) {
-        options[i] = new QRadioButton(captions[i], box);
-        l->addWidget(options[i]);
-    }
-    options[0]->setChecked(true);
-    return box;
-}
 
 // ---- Controls
 // ------------------------------------------------------------------------------------------------

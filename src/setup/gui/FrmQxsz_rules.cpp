@@ -60,7 +60,7 @@ void FrmQxsz::CmdKclxtj_Click(int t)
     // The list reaches the model and the conditions count as edited after every add, and after the
     // refusals that do not stop it.
     auto finish = [this, t] {
-        setup::mirrorRuleList(t, itemTexts(LstKcyq[size_t(t)]));
+        setup::mirrorRuleList(t, setup::itemTexts(LstKcyq[size_t(t)]));
         markEdited();
     };
     const setup::RuleAddRefusal refusal = setup::ruleAddRefusal(t, caption, n, list->count());
@@ -112,7 +112,7 @@ void FrmQxsz::CmdKclxtj_Click(int t)
     if (t <= 6) {
         QListWidgetItem* current = courses->currentItem() ? courses->currentItem() : chosen.first();
         const QString name = platform::TrimRight(current->text().mid(3));
-        if (setup::ruleListNamesCourse(itemTexts(list), name)) {
+        if (setup::ruleListNamesCourse(setup::itemTexts(list), name)) {
             ShowError(QStringLiteral("本类型已有") + name + QStringLiteral("，添加无效！"));
             return;
         }
@@ -166,7 +166,7 @@ void FrmQxsz::CmdKclxsc_Click(int t)
             list->setCurrentRow(0);
         }
     }
-    setup::mirrorRuleList(t, itemTexts(list));
+    setup::mirrorRuleList(t, setup::itemTexts(list));
     markEdited();
 }
 
@@ -203,13 +203,14 @@ void FrmQxsz::CmbBlpnj_Click()
 
 void FrmQxsz::CmdCymrz1_Click()
 {
-    if (!QFile::exists(gConditionsPath) || !confirmPageDefaults())
+    if (!QFile::exists(gConditionsPath) || !setup::confirmPageDefaults())
         return;
     Qxsz3mrsz();
     for (int t = 1; t <= 8; ++t)
         LstKcyq[size_t(t)]->clear();
     if (gSchoolType != 1) {
-        LstKcyq[1]->addItems({ QStringLiteral("语文　　　　 3"), QStringLiteral("数学　　　　 3"), QStringLiteral("英语　　　　 3") });
+        LstKcyq[1]->addItems({ QStringLiteral("语文　　　　 3"), QStringLiteral("数学　　　　 3"),
+            QStringLiteral("英语　　　　 3") });
         LstKcyq[2]->addItem(QStringLiteral("语文　　　　 2"));
     }
     Jrqxsz3mrz();

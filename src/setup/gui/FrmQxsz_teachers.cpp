@@ -56,9 +56,10 @@ QStringList chosenTeacherItems(const QListWidget* picker, bool everyone)
 void FrmQxsz::ToolbarBplxp_ButtonClick(int m, int button)
 {
     QListWidget* list = LstBpRhrm[size_t(m)];
-    const QStringList before = itemTexts(list);
-    const QStringList after = button == 1 ? setup::teacherListWithAdded(before, chosenTeacherItems(LstJs[4], ChkQtjs->isChecked()))
-                                          : setup::teacherListWithout(before, selectedTexts(list));
+    const QStringList before = setup::itemTexts(list);
+    const QStringList after = button == 1
+        ? setup::teacherListWithAdded(before, chosenTeacherItems(LstJs[4], ChkQtjs->isChecked()))
+        : setup::teacherListWithout(before, selectedTexts(list));
     if (after == before)
         return;
     refillList(list, after);
@@ -71,7 +72,7 @@ void FrmQxsz::ToolbarBts_ButtonClick(int kind, int button)
 {
     QListWidget* list = kind == 4 ? LstBts4rhrm : LstBts0rhrm;
     QToolBar* bar = kind == 4 ? ToolbarBts4 : ToolbarBts0;
-    const QStringList before = itemTexts(list);
+    const QStringList before = setup::itemTexts(list);
     QStringList after;
     if (button == 1) {
         const QStringList chosen = chosenTeacherItems(LstJs[4], false);
@@ -79,7 +80,8 @@ void FrmQxsz::ToolbarBts_ButtonClick(int kind, int button)
             ShowInfo(QStringLiteral("　　请在教师框中按<Ctrl>键选择２位教师后按“添加”。"));
             return;
         }
-        after = setup::teacherPairsWithAdded(before, platform::ValInt(chosen[0].left(3)), platform::ValInt(chosen[1].left(3)));
+        after = setup::teacherPairsWithAdded(
+            before, platform::ValInt(chosen[0].left(3)), platform::ValInt(chosen[1].left(3)));
         if (after == before) {
             ShowInfo(QStringLiteral("　　这两位教师已经在框中成对了！"));
             return;

@@ -1,0 +1,145 @@
+// What the pages of the conditions window share: the picker columns, the course lists, the question
+// before a page's defaults, the paste-mode frames and the common end of the worksheet exports.
+#include "setup/gui/FrmQxszPage.h"
+
+#include "core/Backups.h"
+#include "core/ExcelHelpers.h"
+#include "core/Formatting.h"
+#include "core/Messages.h"
+#include "core/Model.h"
+#include "platform/VbString.h"
+#include "platform/Workbook.h"
+#include "setup/ConditionsWindow.h"
+#include "setup/gui/Picker.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+using namespace Module1;
+
+namespace {
+
+const char16_t* const kTeacherHints[7] = { u"　　在下面绿框内输入教师序号或姓名中的若干字，教师框就显示有这几"
+                                           u"个字的所有教师。清除了绿框内容，教师框就显示全部教师。",
+    nullptr, nullptr, nullptr, u"在快找框输入姓名任意字则快找，删除快找框内容则显示全部教师。",
+    u"　　输入姓名序号或任意字则快找，清绿框则显示全部教师。", u"输入姓名任意字快找，清绿框则显示全部教师" };
+const char16_t* const kCourseHints[7]
+    = { nullptr, nullptr, u"输入课程若干字则快找，删除绿框内容则显示全部课程", nullptr, nullptr,
+          u"输入课程序号或若干字则快找课程，清绿框则显示全部课程。",
+          u"输入课程任意字则快找，清绿框则显示全部课程" };
+
+} // namespace
+
+namespace setup {
+
+PickerColumn pickerColumn(QListWidget* list, int i, bool teachers)
+{
+    PickerColumn out;
+    const QString hint = QString::fromUtf16(teachers ? kTeacherHints[i] : kCourseHints[i]);
+    auto* p = new Picker(list, teachers ? Picker::Kind::Teachers : Picker::Kind::Courses,
+        teachers && (i == 0 || i == 6), hint);
+    out.picker = p;
+    // Lists that take several items: extended selection on a light-yellow ground.
+    if (teachers ? i != 0 : i != 6) {
+        list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+        list->setStyleSheet(QStringLiteral("QListWidget { background: rgb(255, 255, 192); }"));
+    }
+    // One column as wide as the list: hint, quick-find box, list, sort options.
+    auto* box = new QWidget(list->parentWidget());
+    out.box = box;
+    box->setFixedWidth(list->width() + 40);
+    list->setMinimumWidth(list->width());
+    list->setMaximumWidth(QWIDGETSIZE_MAX);
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(p->hintLabel);
+    if (teachers && i == 0) {
+        auto* refused = new QLabel(
+            QStringLiteral("　　“快找”框不能输入英文半角字符！请输入教师姓名的序号或若干个汉字或全角字符！"),
+            box);
+        refused->setWordWrap(true);
+        refused->hide();
+        column->addWidget(refused);
+        out.refusedHint = refused;
+    }
+    auto* find = new QHBoxLayout;
+    find->addWidget(p->findLabel);
+    find->addWidget(p->findBox, 1);
+    column->addLayout(find);
+    column->addWidget(list, 1);
+    auto* sorts = new QHBoxLayout;
+    sorts->addWidget(p->byCode);
+    sorts->addWidget(p->byName);
+    sorts->addStretch();
+    column->addLayout(sorts);
+    if (!teachers && (i == 2 || i == 5)) {
+        out.allBox = new QCheckBox(i == 2 ? QStringLiteral("全部课程") : QStringLiteral("全部"), box);
+        column->addWidget(out.allBox);
+    }
+    return out;
+}
+
+void fillCourseList(QListWidget* list)
+{
+    list->clear();
+    for (int k = 0; k < gCourseCount; ++k)
+        list->addItem(NumberZeroPadded(3, k) + gCourseNames[k]);
+}
+
+QStringList itemTexts(const QListWidget* list)
+{
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i)
+        out << list->item(i)->text();
+    return out;
+}
+
+bool confirmPageDefaults()
+{
+    if (!AskYesNo(QStringLiteral(
+            "　　采用默认值替换现在的数值。本页采用默认值前先自动保存现在的全校条件文件（_Qxsz."
+            "txt）为备份文件（文件名中有：按“本页采用默认值”按钮前自动备份），必要时可以用它还原。采用默认值"
+            "替换现在的数值吗？")))
+        return false;
+    if (!ConfirmAfterBackup(BackupDataFile(gConditionsPath, QStringLiteral("按“本页采用默认值”按钮前自动"))))
+        return false;
+    conditionsWindowState().mRuleDefaultsRequested = 1;
+    return true;
+}
+
+QGroupBox* pasteModeFrame(
+    const QString& title, QWidget* parent, const QStringList& captions, QRadioButton** options)
+{
+    auto* box = new QGroupBox(title, parent);
+    auto* l = new QVBoxLayout(box);
+    for (int i = 0; i < captions.size(); ++i) {
+        options[i] = new QRadioButton(captions[i], box);
+        l->addWidget(options[i]);
+    }
+    options[0]->setChecked(true);
+    return box;
+}
+
+void Dcbgjw()
+{
+    platform::Worksheet& sheet = *gExcelSheet;
+    sheet.setHorizontalAlignment(platform::CellRange::rows(2, 2), platform::HAlign::Center);
+    platform::FontChange title;
+    title.name = QStringLiteral("黑体");
+    title.size = 16;
+    sheet.setFont(platform::CellRange::cell(1, 1), title);
+    sheet.setRowHeight(1, 1, 30.75);
+    sheet.setHorizontalAlignment(platform::CellRange::rows(1, 1), platform::HAlign::Center);
+    sheet.pageSetup().printGridlines = true;
+    sheet.pageSetup().centerHorizontally = true;
+    CompletionBeep();
+    ShowExcelWorkbook(platform::TrimRight(sheet.text(1, 1)));
+}
+
+} // namespace setup
