@@ -10,6 +10,7 @@
 #include "platform/gui/TimetableGrid.h"
 #include "setup/ConditionsWindow.h"
 #include "setup/gui/FrmQxszRooms.h"
+#include "setup/gui/FrmQxszRules.h"
 #include "setup/gui/Picker.h"
 #include "windows/gui/GuardedCallback.h"
 #include "windows/gui/Menus.h"
@@ -41,70 +42,18 @@ namespace {
 
 const QString kWindowName = QStringLiteral("全校条件模块");
 
-QLabel* wrapped(const QString& text, QWidget* parent)
-{
-    auto* l = new QLabel(text, parent);
-    l->setWordWrap(true);
-    return l;
-}
-
-QComboBox* combo(QWidget* parent, const QStringList& items = {})
-{
-    auto* c = new QComboBox(parent);
-    c->addItems(items);
-    c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    return c;
-}
-
-QStringList numbers(int from, int to, int width = 0)
-{
-    QStringList out;
-    for (int i = from; i <= to; ++i)
-        out << QString::number(i).rightJustified(width, QLatin1Char(' '));
-    return out;
-}
-
-QGroupBox* listFrame(const QString& title, QListWidget*& list, QWidget* parent)
-{
-    auto* box = new QGroupBox(title, parent);
-    list = new QListWidget(box);
-    auto* l = new QVBoxLayout(box);
-    l->addWidget(list);
-    return box;
-}
-
-// A list's toolbar: button 1 "添加", button 2 "删除", both disabled until the picker offers something.
-QToolBar* addRemoveBar(QWidget* parent)
-{
-    auto* bar = new QToolBar(parent);
-    bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    for (const QString& t : { QStringLiteral("添加"), QStringLiteral("删除") })
-        bar->addAction(t)->setEnabled(false);
-    return bar;
-}
-
-// The four mode options of pages ⑥ and ⑦ in a row.
-QHBoxLayout* modeRow(std::array<QRadioButton*, 4>& options, QWidget* parent)
-{
-    auto* row = new QHBoxLayout;
-    // The four exclude each other only: other options share the page.
-    auto* group = new QButtonGroup(parent);
-    const QString words[]
-        = { QStringLiteral("查询"), QStringLiteral("添加"), QStringLiteral("修改"), QStringLiteral("删除") };
-    for (size_t i = 0; i < 4; ++i) {
-        options[i] = new QRadioButton(words[i], parent);
-        group->addButton(options[i]);
-        row->addWidget(options[i]);
-    }
-    row->addStretch();
-    return row;
-}
-
 const QStringList kPageTitles { QStringLiteral("①学校和班级"), QStringLiteral("②课程及指定位置尽量不排"),
     QStringLiteral("③课程特殊要求"), QStringLiteral("④专用教室和作息时间"), QStringLiteral("⑤教师要求"),
     QStringLiteral("⑥不排课"), QStringLiteral("⑦统一课") };
 
 } // namespace
+
+using setup::addRemoveBar;
+using setup::combo;
+using setup::listFrame;
+using setup::modeRow;
+using setup::numbers;
+using setup::wrapped;
 
 FrmQxsz::FrmQxsz()
 {
@@ -118,7 +67,9 @@ FrmQxsz::FrmQxsz()
     Pages = new QStackedWidget(this);
     for (int i = 0; i < 7; ++i) {
         QWidget* page = nullptr;
-        if (i == 3)
+        if (i == 2)
+            page = mRules = new setup::QxszRulesPage(*this, Pages);
+        else if (i == 3)
             page = mRooms = new setup::QxszRoomsPage(*this, Pages);
         else
             page = new QWidget(Pages);
@@ -127,7 +78,6 @@ FrmQxsz::FrmQxsz()
     }
     buildPage1();
     buildPage2();
-    buildPage3();
     buildPasteControls();
     buildPage5();
     buildPage6();
@@ -151,7 +101,8 @@ FrmQxsz::FrmQxsz()
     connectGradeHandlers();
     connectClassHandlers();
     connectCourseHandlers();
-    connectRuleHandlers();
+    mRules->connectHandlers();
+    mRules->onDefaultsApplied = [this] { ruleDefaultsApplied(); };
     mRooms->connectHandlers();
     connectPasteHandlers();
 }
@@ -504,86 +455,6 @@ void FrmQxsz::buildPage2()
     LblQxkcs = new QLabel(page);
     Label57 = new QLabel(page);
     buildCourseControls(page);
-}
-
-void FrmQxsz::buildPage3()
-{
-    const windows::Guard guard(this, kWindowName);
-    QWidget* page = PicOptions[2];
-    const QStringList titles { QStringLiteral("多数排在前n节"), QStringLiteral("最多只有一次n节连排"),
-        QStringLiteral("实际最高年级n节连排"), QStringLiteral("全校都是n节连排"),
-        QStringLiteral("全年级最多n班同时上"), QStringLiteral("全校最多n班同时上"),
-        QStringLiteral("两科尽量排在同一天"), QStringLiteral("两科尽量不排同一天") };
-    // What each frame's rule means, shown above its list.
-    const QStringList frameHints { QStringLiteral("例：“语文3”表示语文多数排在前3节"),
-        QStringLiteral("某科每周节数大于每周天数时只连排1次"),
-        QStringLiteral("例：毕业班上复习课需要2节连排"), QStringLiteral("例：大中专职校通常各年级都2节连排"),
-        QStringLiteral("例：为器材够用同年级最多n班同上物理"),
-        QStringLiteral("让实验室电脑室音乐室体育场地等够用"),
-        QStringLiteral("例：理论和实践课在同天，有利于教学。"),
-        QStringLiteral("例：体育课和体育活动不排在同一天") };
-    LstKc[2] = new QListWidget(page);
-    LstKc[2]->setFixedWidth(140);
-    auto* grid = new QGridLayout;
-    for (int i = 1; i <= 8; ++i) {
-        FraLxkc[size_t(i)] = listFrame(titles[i - 1], LstKcyq[size_t(i)], page);
-        CmdKclxtj[size_t(i)] = new QPushButton(QStringLiteral("添加"), FraLxkc[size_t(i)]);
-        CmdKclxsc[size_t(i)] = new QPushButton(QStringLiteral("删除"), FraLxkc[size_t(i)]);
-        CmdKclxsc[size_t(i)]->setEnabled(false);
-        auto* buttons = new QHBoxLayout;
-        buttons->addWidget(CmdKclxtj[size_t(i)]);
-        buttons->addWidget(CmdKclxsc[size_t(i)]);
-        auto* frameBox = static_cast<QVBoxLayout*>(FraLxkc[size_t(i)]->layout());
-        frameBox->insertWidget(0, wrapped(frameHints[i - 1], FraLxkc[size_t(i)]));
-        frameBox->addLayout(buttons);
-        QListWidget* list = LstKcyq[size_t(i)];
-        QPushButton* del = CmdKclxsc[size_t(i)];
-        guard.onClick(list, [list, del] { del->setEnabled(list->currentRow() >= 0); });
-        grid->addWidget(FraLxkc[size_t(i)], i <= 4 ? 0 : 2, (i - 1) % 4);
-    }
-    // Above frames 5 and 6, and above the pair frames 7 and 8.
-    grid->addWidget(wrapped(QStringLiteral("　　下面两框，如果器材场地数量足够，n值应尽量大，这样课表容易排。"
-                                           "如果n值太小有可能排不下需排的这课程，要算一下。"),
-                        page),
-        1, 0, 1, 2);
-    grid->addWidget(
-        wrapped(QStringLiteral("　　请在课程框中按<Ctrl>键选择２个课程后按“添加”。"), page), 1, 2, 1, 2);
-    CmbNz = combo(page);
-    CmbBlpnj = combo(page);
-    Label46 = new QLabel(QStringLiteral("该年级的课程不连排"), page);
-    FraBksflp = new QGroupBox(QStringLiteral("补课连排"), page);
-    OptBksflp[0] = new QRadioButton(QStringLiteral("尽量不连排"), FraBksflp);
-    OptBksflp[1] = new QRadioButton(QStringLiteral("尽量２节连排"), FraBksflp);
-    auto* mk = new QHBoxLayout(FraBksflp);
-    mk->addWidget(OptBksflp[0]);
-    mk->addWidget(OptBksflp[1]);
-    FraBksflp->hide();
-    ChkYw1clp = new QCheckBox(QStringLiteral("语文至少1次2节连排"), page);
-    CmdCymrz[1] = new QPushButton(QStringLiteral("本页（③课程特殊要求）采用默认置"), page);
-    auto* l = new QVBoxLayout;
-    l->addWidget(wrapped(
-        QStringLiteral(
-            "    "
-            "右边各框添加方法：在左边课程框选课程，在n值框选n值，按“添加”。修改方法：删除旧的，添加新的。"),
-        page));
-    l->addLayout(grid, 1);
-    l->addWidget(wrapped(QStringLiteral("    "
-                                        "如果每周节数大于每周天数，系统自动安排连排。例如，每周上课5天，某科"
-                                        "每周8节，系统自动安排3天该科2节连排。"),
-        page));
-    auto* row = new QHBoxLayout;
-    row->addWidget(new QLabel(QStringLiteral("n值"), page));
-    row->addWidget(CmbNz);
-    row->addWidget(CmbBlpnj);
-    row->addWidget(Label46);
-    row->addWidget(FraBksflp);
-    row->addWidget(ChkYw1clp);
-    row->addStretch();
-    row->addWidget(CmdCymrz[1]);
-    l->addLayout(row);
-    auto* body = new QHBoxLayout(page);
-    body->addWidget(pickerColumn(2, false));
-    body->addLayout(l, 1);
 }
 
 void FrmQxsz::buildPage5()

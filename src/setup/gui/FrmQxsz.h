@@ -40,6 +40,7 @@ class GridCellEditor;
 namespace setup {
 class Picker;
 class QxszRoomsPage;
+class QxszRulesPage;
 } // namespace setup
 
 class FrmQxsz : public QWidget, public windows::UnsavedChanges, public setup::QxszHost {
@@ -50,6 +51,7 @@ public:
     ~FrmQxsz() override;
 
     // The pages.
+    setup::QxszRulesPage& rules() const { return *mRules; }
     setup::QxszRoomsPage& rooms() const { return *mRooms; }
 
     // ---- What the pages ask of the window
@@ -152,21 +154,8 @@ public:
     // Courses added or inserted since the window opened.
     int mCoursesAddedCount = 0;
 
-    // ---- Page ③ (index 1..8; element 0 unused)
-    // Course lists LstKc(2) (page ③), LstKc(5) (page ⑥), LstKc(6) (page ⑦); other elements unused.
+    // ---- Course lists LstKc(5) (page ⑥), LstKc(6) (page ⑦); page ③ holds LstKc(2).
     std::array<QListWidget*, 7> LstKc {};
-    std::array<QGroupBox*, 9> FraLxkc {};
-    std::array<QListWidget*, 9> LstKcyq {};
-    std::array<QPushButton*, 9> CmdKclxtj {}; // "添加" of each rule frame
-    std::array<QPushButton*, 9> CmdKclxsc {};
-    // The 1-based position of the rule item clicked last (0 before a click); every delete acts on it.
-    int mSelectedRuleItem = 0;
-    QComboBox* CmbNz = nullptr; // the n of a rule item
-    QComboBox* CmbBlpnj = nullptr;
-    QLabel* Label46 = nullptr;
-    QGroupBox* FraBksflp = nullptr;
-    std::array<QRadioButton*, 2> OptBksflp {};
-    QCheckBox* ChkYw1clp = nullptr;
 
     // ---- Paste import of names on pages ①, ② and ④: the input-mode options, the green paste box at the
     // window's right edge, and the readers of the pasted text (nothing is written to disk).
@@ -347,13 +336,6 @@ public:
     QString HKcjc(QString& name, int& n) const;
     // The duplicate report over the course grid while it holds unconfirmed edits.
     void Jcxtkcm();
-    // Page ③: adding to and deleting from rule list t, a click on one of its items, the no-consecutive
-    // grade and the page's defaults.
-    void CmdKclxtj_Click(int t);
-    void CmdKclxsc_Click(int t);
-    void LstKcyq_Click(int t);
-    void CmbBlpnj_Click();
-    void CmdCymrz1_Click();
     // The grade range, default names and grade grid from the school type and system; false (nothing
     // changed) when the grades would pass the highest grade code.
     bool Qdxsnjhnjm();
@@ -404,13 +386,9 @@ public:
     void Form_Unload();
     // The course grid into the course model.
     void Qxkcqd();
-    // Page ③'s defaults after the callers emptied the rule lists.
-    void Jrqxsz3mrz();
     // The course grid's header and its colours by part of the day.
     void Qxkcbg();
     void Kcbgbjs();
-    // Every page-③ rule list into the rule model.
-    void mirrorRuleLists();
     // Page-⑤ teacher list m into the model.
     void mirrorTeacherList(int m);
 
@@ -442,9 +420,6 @@ public:
     void showAllCourseRows();
     // The default course list into the course model and the course grid.
     void Qxsz2mrsz();
-    // Page ③'s base set-up: rule model sized, course list, 语文 double lesson, make-up pairing, the
-    // no-consecutive grade "无".
-    void Qxsz3mrsz();
     // Evening periods from the day's split, the page-⑤ frame that needs them, then Ywbp.
     void Qdwjjs();
     // The make-up flag from the regular range.
@@ -466,18 +441,18 @@ private:
     void saveFromMenu();
     void setUpPage2();
     void setUpPage3();
+    // What page ③'s defaults do on pages ② and ⑤.
+    void ruleDefaultsApplied();
     void setUpPage5();
     void setUpPage6();
     void setUpPage7();
     void applyLayout(bool advanced);
     void decorationBoxes(bool advanced);
     void showPrintRequest(int request);
-    void clearRuleList(int t);
     void clearTeacherList(int m);
     void buildToolbar();
     void buildPage1();
     void buildPage2();
-    void buildPage3();
     void buildPage4();
     void buildPage5();
     void buildPage6();
@@ -494,7 +469,6 @@ private:
     // Page ②'s commands and checks.
     void buildCourseControls(QWidget* page);
     void connectCourseHandlers();
-    void connectRuleHandlers();
     // The paste import's controls and handlers; page ②'s input controls shown or hidden.
     void buildPasteControls();
     void connectPasteHandlers();
@@ -510,9 +484,7 @@ private:
     // The name or short-name cells of the course rows in code order.
     QStringList courseCells(int col) const;
     // Every rule-list item that names a renamed course follows it; true when one changed.
-    bool renameInRuleLists(const QString& oldName, const QString& newName);
     // The pair items of lists 7 and 8 after a course was inserted at, or deleted from, a code position.
-    void remapRulePairs(int position, bool inserted);
     // The course grid's rows from the model, marks from the period masks.
     void showCourseRows();
     void exchangePickedClasses();
@@ -524,8 +496,6 @@ private:
     bool exportClasses();
     // The class-name decoration boxes: 0 brackets, 1 a final "班", 2 two-digit class numbers.
     void decorateClassNames(int box);
-    // Page ③'s no-consecutive-grade combo refilled with the grades that have classes.
-    void refillNoConsecutiveGrades();
     // The Enter steps of the school-system and grade editors.
     void schoolSystemEntered(int col);
     void gradeEntered(int row, int col);
@@ -552,6 +522,7 @@ private:
     QString caption(bool advanced) const;
 
     const windows::Guard mGuard { this, QStringLiteral("全校条件模块") };
+    setup::QxszRulesPage* mRules = nullptr;
     setup::QxszRoomsPage* mRooms = nullptr;
     QList<QAction*> mToolbar1Buttons;
     // The picker columns by index, and page ⑥'s entry frame.

@@ -12,13 +12,16 @@
 #include "setup/ConditionsWindow.h"
 #include "setup/gui/Picker.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QToolBar>
 #include <QVBoxLayout>
 
 using namespace Module1;
@@ -37,6 +40,65 @@ const char16_t* const kCourseHints[7]
 } // namespace
 
 namespace setup {
+
+QLabel* wrapped(const QString& text, QWidget* parent)
+{
+    auto* l = new QLabel(text, parent);
+    l->setWordWrap(true);
+    return l;
+}
+
+QComboBox* combo(QWidget* parent, const QStringList& items)
+{
+    auto* c = new QComboBox(parent);
+    c->addItems(items);
+    c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    return c;
+}
+
+QStringList numbers(int from, int to, int width)
+{
+    QStringList out;
+    for (int i = from; i <= to; ++i)
+        out << QString::number(i).rightJustified(width, QLatin1Char(' '));
+    return out;
+}
+
+QGroupBox* listFrame(const QString& title, QListWidget*& list, QWidget* parent)
+{
+    auto* box = new QGroupBox(title, parent);
+    list = new QListWidget(box);
+    auto* l = new QVBoxLayout(box);
+    l->addWidget(list);
+    return box;
+}
+
+// A list's toolbar: button 1 "添加", button 2 "删除", both disabled until the picker offers something.
+QToolBar* addRemoveBar(QWidget* parent)
+{
+    auto* bar = new QToolBar(parent);
+    bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    for (const QString& t : { QStringLiteral("添加"), QStringLiteral("删除") })
+        bar->addAction(t)->setEnabled(false);
+    return bar;
+}
+
+// The four mode options of pages ⑥ and ⑦ in a row.
+QHBoxLayout* modeRow(std::array<QRadioButton*, 4>& options, QWidget* parent)
+{
+    auto* row = new QHBoxLayout;
+    // The four exclude each other only: other options share the page.
+    auto* group = new QButtonGroup(parent);
+    const QString words[]
+        = { QStringLiteral("查询"), QStringLiteral("添加"), QStringLiteral("修改"), QStringLiteral("删除") };
+    for (size_t i = 0; i < 4; ++i) {
+        options[i] = new QRadioButton(words[i], parent);
+        group->addButton(options[i]);
+        row->addWidget(options[i]);
+    }
+    row->addStretch();
+    return row;
+}
 
 PickerColumn pickerColumn(QListWidget* list, int i, bool teachers)
 {

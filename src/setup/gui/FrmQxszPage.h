@@ -3,8 +3,12 @@
 // stand-in), the colours of their grid headers and the common end of their worksheet exports.
 #include <QString>
 #include <QStringList>
+#include <array>
 
 class QCheckBox;
+class QComboBox;
+class QHBoxLayout;
+class QToolBar;
 class QGroupBox;
 class QLabel;
 class QListWidget;
@@ -57,6 +61,17 @@ inline constexpr int kPasteBoxNames = 1935;
 QGroupBox* pasteModeFrame(
     const QString& title, QWidget* parent, const QStringList& captions, QRadioButton** options);
 
+// Builders of the pages' controls: a word-wrapped label, a combo as wide as its items, the numbers
+// from..to (right-justified to width), a titled frame around a new list, a list's toolbar (button 1
+// "添加", button 2 "删除", both disabled until the picker offers something), the four mode options of
+// pages ⑥ and ⑦ in a row ("查询", "添加", "修改", "删除", exclusive among themselves only).
+QLabel* wrapped(const QString& text, QWidget* parent);
+QComboBox* combo(QWidget* parent, const QStringList& items = {});
+QStringList numbers(int from, int to, int width = 0);
+QGroupBox* listFrame(const QString& title, QListWidget*& list, QWidget* parent);
+QToolBar* addRemoveBar(QWidget* parent);
+QHBoxLayout* modeRow(std::array<QRadioButton*, 4>& options, QWidget* parent);
+
 // A picker in one column as wide as its list: hint, quick-find box, list, sort options; for index i of
 // the window's picker numbering (teachers 0, 4, 5, 6; courses 2, 5, 6). The courses of pages ③ and ⑥
 // get their "全部课程"/"全部" box below, page ①'s teachers the hint shown after a refused quick-find
@@ -68,6 +83,12 @@ struct PickerColumn {
     QLabel* refusedHint = nullptr;
 };
 PickerColumn pickerColumn(QListWidget* list, int i, bool teachers);
+
+// A course name without its filling blanks (U+3000).
+inline QString bareCourseName(QString s)
+{
+    return s.remove(QChar(0x3000));
+}
 
 // The course list of a page: every course by code, code and name.
 void fillCourseList(QListWidget* list);

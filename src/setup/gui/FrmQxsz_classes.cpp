@@ -2,6 +2,8 @@
 // classes) and the class confirmation, which checks every row before it stores anything.
 #include "setup/gui/FrmQxsz.h"
 
+#include "setup/gui/FrmQxszRules.h"
+
 #include "core/Backups.h"
 #include "core/ExcelHelpers.h"
 #include "core/Formatting.h"
@@ -353,17 +355,10 @@ void FrmQxsz::Bjsjqd()
 
     // The n of "全年级最多n班同时上" for 物理 and 化学 where they stand in the list.
     if (gSchoolType != 7 && gSchoolType != 11) {
-        const int n = setup::sameTimeClassLimit(gMaxClassesPerGrade, gPeriodsPerDay, gDaysPerWeek);
-        QListWidget* list = LstKcyq[5];
-        for (int i = 0; i < list->count(); ++i) {
-            const setup::RuleListItem item = setup::parseRuleListItem(list->item(i)->text());
-            const QString name = platform::Trim(item.name).remove(QChar(0x3000));
-            if (name == QStringLiteral("物理") || name == QStringLiteral("化学"))
-                list->item(i)->setText(setup::ruleListItem(name, n));
-        }
-        mirrorRuleLists();
+        mRules->limitPhysicsAndChemistry(
+            setup::sameTimeClassLimit(gMaxClassesPerGrade, gPeriodsPerDay, gDaysPerWeek));
     }
-    refillNoConsecutiveGrades();
+    mRules->refillNoConsecutiveGrades();
 
     const setup::StartDates dates = setup::startDates(DTPicker1->date());
     gTermStartDate = dates.term;
@@ -388,29 +383,6 @@ void FrmQxsz::Bjsjqd()
     if (gHeadTeacherPresence[0] == 0)
         ShowInfo(QStringLiteral(
             "　　没有输入班主任，如果需要班主任，请输入（输入方法看红字），然后再按本按钮“确定”。"));
-}
-
-void FrmQxsz::refillNoConsecutiveGrades()
-{
-    const setup::ConditionsWindowState& st = setup::conditionsWindowState();
-    const QString chosen = CmbBlpnj->currentText();
-    const QSignalBlocker quiet(CmbBlpnj);
-    CmbBlpnj->clear();
-    CmbBlpnj->addItem(QStringLiteral("无"));
-    for (int g = gFirstGrade; g <= gLastGrade; ++g)
-        if (gClassesPerGrade[g] > 0)
-            CmbBlpnj->addItem(NumberZeroPadded(2, g) + gGradeNames[g]);
-    // The grade chosen before stays chosen while it is listed; new conditions start from the school's own
-    // choice until the page-③ defaults have run.
-    int index = std::max(CmbBlpnj->findText(chosen), 0);
-    if (gConditionsFullyRead == 0 && st.mRuleDefaultsApplied == 0) {
-        if (gSchoolType == 7)
-            index = CmbBlpnj->count() - 1;
-        else if (gSchoolType == 8 && gSchoolSystemYears[0] < CmbBlpnj->count())
-            index = gSchoolSystemYears[0];
-    }
-    CmbBlpnj->setCurrentIndex(index);
-    gNoConsecutiveGrade = index == 0 ? 0 : platform::ValInt(CmbBlpnj->itemText(index).left(2));
 }
 
 bool FrmQxsz::exportClasses()

@@ -3,6 +3,8 @@
 // the grid is confirmed into the course model when the page is left, saved or closed.
 #include "setup/gui/FrmQxsz.h"
 
+#include "setup/gui/FrmQxszRules.h"
+
 #include "core/Backups.h"
 #include "core/ExcelHelpers.h"
 #include "core/Formatting.h"
@@ -38,12 +40,9 @@ namespace {
 const QString kWindowName = QStringLiteral("全校条件模块");
 const QChar kCourseBlank(0x3000);
 
-QString bareCourseName(QString s)
-{
-    return s.remove(kCourseBlank);
-}
-
 } // namespace
+
+using setup::bareCourseName;
 
 // ---- Controls
 // ------------------------------------------------------------------------------------------------
@@ -266,8 +265,7 @@ void FrmQxsz::MSFGQxkc_Click(int col)
     if (courseCodeOfRow(row) < 0)
         return;
     if (col == 1) {
-        for (int t = 1; t <= 8; ++t)
-            CmdKclxtj[size_t(t)]->setEnabled(true);
+        mRules->enableRuleAdds();
         TxtKcm->setText(bareCourseName(MSFGQxkc->textMatrix(row, 1)));
     } else if (col == 2) {
         TxtKcjc->setText(bareCourseName(MSFGQxkc->textMatrix(row, 2)));
@@ -410,7 +408,7 @@ void FrmQxsz::insertCourse()
     LblQxkcs->setText(NumberText(gCourseCount));
     Cdkcdm();
     // Pairs of courses name them by code: later codes move with their courses.
-    remapRulePairs(at - 1, true);
+    mRules->remapRulePairs(at - 1, true);
     TxtKcm->clear();
     TxtKcjc->clear();
     TxtKcm->setFocus();
@@ -444,65 +442,20 @@ void FrmQxsz::deleteCourse()
     MSFGQxkc->setRow(at);
     MSFGQxkc->setCol(1);
     // The first entry of the course leaves every list of a single course.
-    const QString name = bareCourseName(MSFGQxkc->textMatrix(at, 1));
-    for (int t = 1; t <= 6; ++t) {
-        QListWidget* list = LstKcyq[size_t(t)];
-        for (int i = 0; i < list->count(); ++i) {
-            if (bareCourseName(setup::parseRuleListItem(list->item(i)->text()).name) == name) {
-                delete list->takeItem(i);
-                break;
-            }
-        }
-        if (list->count() > 0)
-            list->setCurrentRow(0);
-    }
+    mRules->dropCourseItems(bareCourseName(MSFGQxkc->textMatrix(at, 1)));
     MSFGQxkc->removeItem(at);
     if (MSFGQxkc->rows() <= gCourseCount)
         MSFGQxkc->setRows(gCourseCount + 1);
     --gCourseCount;
     LblQxkcs->setText(NumberText(gCourseCount));
     Cdkcdm();
-    remapRulePairs(at - 1, false);
+    mRules->remapRulePairs(at - 1, false);
     if (MSFGQxkc->rows() == at + 1)
         --st.mGridRow;
     TxtKcm->clear();
     TxtKcjc->clear();
     st.mCourseGridEdited = 1;
     markEdited();
-}
-
-void FrmQxsz::remapRulePairs(int position, bool inserted)
-{
-    for (int t = 7; t <= 8; ++t) {
-        QListWidget* list = LstKcyq[size_t(t)];
-        for (int i = list->count() - 1; i >= 0; --i) {
-            QString item = list->item(i)->text();
-            if (setup::remapPairItem(item, position, inserted))
-                list->item(i)->setText(item);
-            else
-                delete list->takeItem(i);
-        }
-    }
-    mirrorRuleLists();
-}
-
-bool FrmQxsz::renameInRuleLists(const QString& oldName, const QString& newName)
-{
-    bool changed = false;
-    for (int t = 1; t <= 8; ++t) {
-        QListWidget* list = LstKcyq[size_t(t)];
-        for (int i = 0; i < list->count(); ++i) {
-            const QString before = list->item(i)->text();
-            const QString after = setup::renamedRuleItem(before, t, oldName, newName, gCourseNameWidth);
-            if (after != before) {
-                list->item(i)->setText(after);
-                changed = true;
-            }
-        }
-    }
-    if (changed)
-        mirrorRuleLists();
-    return changed;
 }
 
 // ---- The in-place editor's commit
@@ -537,7 +490,7 @@ void FrmQxsz::commitCourseCell(int row, int col, const QString& text)
         ShowInfo(QStringLiteral("已经自动把该课程的简称修改为“") + gCourseShortNames[code]
             + QStringLiteral("”，如果不合适请自行修改。"));
         MSFGQxkc->setTextMatrix(row, 1, stored);
-        if (renameInRuleLists(oldName, stored))
+        if (mRules->renameInRuleLists(oldName, stored))
             ShowInfo(QStringLiteral("已经自动修改了下一页“③课程特殊要求”各框内相应的课程名。"));
     } else if (col == 2) {
         QString shortName = typed;

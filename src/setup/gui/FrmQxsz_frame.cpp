@@ -21,6 +21,7 @@
 #include "setup/ConditionsFrame.h"
 #include "setup/ConditionsWindow.h"
 #include "setup/gui/FrmQxszRooms.h"
+#include "setup/gui/FrmQxszRules.h"
 #include "shell/StartUp.h"
 #include "shell/gui/FrmPkb.h"
 #include "windows/MainMenuWindows.h"
@@ -49,22 +50,9 @@ const QString kWindowName = QStringLiteral("全校条件模块");
 
 // ---- Lists into the model ---------------------------------------------------------------------------------
 
-void FrmQxsz::mirrorRuleLists()
-{
-    for (int t = 1; t <= 8; ++t)
-        setup::mirrorRuleList(t, setup::itemTexts(LstKcyq[size_t(t)]));
-}
-
 void FrmQxsz::mirrorTeacherList(int m)
 {
     setup::mirrorTeacherList(m, setup::itemTexts(LstBpRhrm[size_t(m)]));
-}
-
-void FrmQxsz::clearRuleList(int t)
-{
-    LstKcyq[size_t(t)]->clear();
-    CmdKclxsc[size_t(t)]->setEnabled(false);
-    setup::mirrorRuleList(t, {});
 }
 
 void FrmQxsz::clearTeacherList(int m)
@@ -134,7 +122,7 @@ bool FrmQxsz::MnuBc_Click(bool explicitSave)
         return false;
     }
     Qxkcqd();
-    mirrorRuleLists();
+    mRules->mirrorRuleLists();
     // After unified lessons changed, the timetable file is rewritten with the conditions file.
     if (!setup::saveConditionsAndTimetable())
         return false;
@@ -358,7 +346,7 @@ void FrmQxsz::applyLayout(bool advanced)
     MSFGBjmbzr->setColumnWidth(4, advanced ? 50 : 0);
     ToolbarBjmbzr->actions().constLast()->setVisible(advanced);
     CmdCymrz[0]->setVisible(advanced);
-    CmdCymrz[1]->setVisible(advanced);
+    mRules->applyLayout(advanced);
     ToolbarZkc->actions().constLast()->setVisible(advanced);
     mRooms->applyLayout(advanced);
     for (int i = 1; i <= 3; ++i)
@@ -368,8 +356,6 @@ void FrmQxsz::applyLayout(bool advanced)
         ChkZxsxtkc->setChecked(false);
     ChkZxsxtkc->setVisible(advanced);
     LblXgjcbz->setVisible(advanced);
-    FraLxkc[7]->setVisible(advanced);
-    FraLxkc[8]->setVisible(advanced);
     FraBpRhrm[3]->setVisible(advanced);
     FraBpRhrm[4]->setVisible(advanced && gDaysPerWeek > 1);
     ChkPbzrk[0]->setVisible(advanced);

@@ -3,6 +3,8 @@
 // sum, grade range or grade row leaves every value of the model as it was.
 #include "setup/gui/FrmQxsz.h"
 
+#include "setup/gui/FrmQxszRules.h"
+
 #include "core/Formatting.h"
 #include "core/Labels.h"
 #include "core/Messages.h"
@@ -97,14 +99,7 @@ void FrmQxsz::CmbXxlx_Click()
     MSFGXz->setTextMatrix(1, 1, NumberText(gSchoolSystemYears[0]) + QStringLiteral("年"));
     MSFGXz->setTextMatrix(1, 2, NumberText(gSchoolSystemYears[1]) + QStringLiteral("年"));
     SQxbjs();
-    CmbBlpnj->show();
-    Label46->show();
-    {
-        const QSignalBlocker quiet(CmbBlpnj);
-        for (int i = 0; i < CmbBlpnj->count(); ++i)
-            if (platform::ValInt(CmbBlpnj->itemText(i)) == gNoConsecutiveGrade)
-                CmbBlpnj->setCurrentIndex(i);
-    }
+    mRules->showNoConsecutiveGrade();
     {
         const QSignalBlocker quiet(CmbJmms);
         CmbJmms->setCurrentIndex(0);
@@ -202,10 +197,11 @@ void FrmQxsz::CmbJmms_Click()
         Qdxsnjhnjm();
         return;
     }
-    const QStringList names = setup::namingModeGradeNames(gGradeNamingMode, gSchoolType, stageYears(), DTPicker1->date(),
-        gFirstGrade, gGradeCount, currentGradeNames());
+    const QStringList names = setup::namingModeGradeNames(gGradeNamingMode, gSchoolType, stageYears(),
+        DTPicker1->date(), gFirstGrade, gGradeCount, currentGradeNames());
     if (names.isEmpty()) {
-        ShowInfo(QStringLiteral("　　只有学校类型是“完全中学”或“十二年制学校”才可以选择本模式。请重新选择“级名模式”。"));
+        ShowInfo(QStringLiteral(
+            "　　只有学校类型是“完全中学”或“十二年制学校”才可以选择本模式。请重新选择“级名模式”。"));
         CmdNjqd->setEnabled(false);
         return;
     }
@@ -218,7 +214,8 @@ void FrmQxsz::gradeEntered(int row, int col)
     if (col == 2) {
         const int count = platform::ValInt(TxtEditNj->lineEdit()->text());
         if (count > setup::kMaxClassesPerGrade) {
-            ShowInfo(QStringLiteral("每年级的班级数不能大于") + NumberText(setup::kMaxClassesPerGrade) + QStringLiteral("！"));
+            ShowInfo(QStringLiteral("每年级的班级数不能大于") + NumberText(setup::kMaxClassesPerGrade)
+                + QStringLiteral("！"));
             TxtEditNj->lineEdit()->clear();
             TxtEditNj->lineEdit()->setFocus();
             return;
@@ -227,7 +224,8 @@ void FrmQxsz::gradeEntered(int row, int col)
         const int had = grade >= 0 && grade <= gClassesPerGrade.ubound() ? gClassesPerGrade[grade] : 0;
         if (count < had) {
             TxtEditNj->commit();
-            ShowInfo(QStringLiteral("　　不能在此减少班级数，应该在“班级”框的表格里选择需删除的班级，按“删除”按钮。"));
+            ShowInfo(QStringLiteral(
+                "　　不能在此减少班级数，应该在“班级”框的表格里选择需删除的班级，按“删除”按钮。"));
             MSFGNj->setTextMatrix(row, 2, NumberText(had));
             return;
         }
@@ -256,13 +254,14 @@ void FrmQxsz::CmdNjqd_Click()
             platform::ValInt(MSFGNj->textMatrix(j, 2)) };
         for (int k = 1; k < j; ++k) {
             if (rows[size_t(k - 1)].name == r.name) {
-                ShowError(QStringLiteral("第") + NumberText(k) + QStringLiteral("个年级名与第") + NumberText(j)
-                    + QStringLiteral("个年级名相同，请修改！"));
+                ShowError(QStringLiteral("第") + NumberText(k) + QStringLiteral("个年级名与第")
+                    + NumberText(j) + QStringLiteral("个年级名相同，请修改！"));
                 return;
             }
         }
         if (r.count > setup::kMaxClassesPerGrade) {
-            ShowInfo(QStringLiteral("每年级的班级数不能大于") + NumberText(setup::kMaxClassesPerGrade) + QStringLiteral("！"));
+            ShowInfo(QStringLiteral("每年级的班级数不能大于") + NumberText(setup::kMaxClassesPerGrade)
+                + QStringLiteral("！"));
             return;
         }
         rows.push_back(r);
@@ -317,22 +316,27 @@ void FrmQxsz::CmdNjqd_Click()
 bool FrmQxsz::confirmSchoolSummary()
 {
     const int firstShown = gFirstWeekday == 0 ? 1 : gFirstWeekday;
-    QString text = QStringLiteral("　　开学日期是") + DateTextFullWidthWeekday(DateFromText(gTermStartDate)) + QStringLiteral("。") + kCrLf
-        + QStringLiteral("学校的类型是“") + CmbXxlx->currentText() + QStringLiteral("”。全校有") + NumberText(gGradeCount)
-        + QStringLiteral("个年级，一共") + NumberText(gTotalClassCount) + QStringLiteral("个班级。") + kCrLf
-        + QStringLiteral("　　每周排课") + NumberText(gDaysPerWeek) + QStringLiteral("天（") + gDayLabels(2, gFirstWeekday)
-        + QStringLiteral("至") + gDayLabels(2, gLastWeekday) + QStringLiteral("）。每天") + NumberText(gPeriodsPerDay)
-        + QStringLiteral("节（上午") + NumberText(gMorningPeriods) + QStringLiteral("节，下午") + NumberText(gAfternoonPeriods)
-        + QStringLiteral("节，晚上") + NumberText(gEveningPeriods) + QStringLiteral("节）。");
+    QString text = QStringLiteral("　　开学日期是") + DateTextFullWidthWeekday(DateFromText(gTermStartDate))
+        + QStringLiteral("。") + kCrLf + QStringLiteral("学校的类型是“") + CmbXxlx->currentText()
+        + QStringLiteral("”。全校有") + NumberText(gGradeCount) + QStringLiteral("个年级，一共")
+        + NumberText(gTotalClassCount) + QStringLiteral("个班级。") + kCrLf + QStringLiteral("　　每周排课")
+        + NumberText(gDaysPerWeek) + QStringLiteral("天（") + gDayLabels(2, gFirstWeekday)
+        + QStringLiteral("至") + gDayLabels(2, gLastWeekday) + QStringLiteral("）。每天")
+        + NumberText(gPeriodsPerDay) + QStringLiteral("节（上午") + NumberText(gMorningPeriods)
+        + QStringLiteral("节，下午") + NumberText(gAfternoonPeriods) + QStringLiteral("节，晚上")
+        + NumberText(gEveningPeriods) + QStringLiteral("节）。");
     if (gMakeUpSeparate == 1) {
-        text += QStringLiteral("有补课。正课范围是") + gDayLabels(2, firstShown) + QStringLiteral("至") + gDayLabels(2, gRegularLastWeekday)
-            + QStringLiteral("的第1节至第") + NumberText(gRegularLastPeriod) + QStringLiteral("节，其他为补课。");
+        text += QStringLiteral("有补课。正课范围是") + gDayLabels(2, firstShown) + QStringLiteral("至")
+            + gDayLabels(2, gRegularLastWeekday) + QStringLiteral("的第1节至第")
+            + NumberText(gRegularLastPeriod) + QStringLiteral("节，其他为补课。");
     } else {
         text += QStringLiteral("无补课。");
         if (gEveningPeriods > 0)
-            text += QStringLiteral("注意：如果晚上上课有特殊要求，应该选中“有补课”，否则不作为补课，需要把晚上改成正课时间！");
+            text += QStringLiteral(
+                "注意：如果晚上上课有特殊要求，应该选中“有补课”，否则不作为补课，需要把晚上改成正课时间！");
         if (gDaysPerWeek > 5)
-            text += QStringLiteral("注意：如果双休日上课有特殊要求，应该选中“有补课”，否则不作为补课，需要把双休日改成正课时间！");
+            text += QStringLiteral("注意：如果双休日上课有特殊要求，应该选中“有补课”，否则不作为补课，需要把"
+                                   "双休日改成正课时间！");
     }
     text += kCrLf
         + QStringLiteral("　　如果确认以上设置（注意：确认后就不能修改了！），请按“是”；如果有误，请按“否”，"
@@ -344,7 +348,8 @@ void FrmQxsz::layOutClassGrid()
 {
     gClassNames.redimPreserve({ { gFirstGrade, gLastGrade }, { 0, std::max(gMaxClassesPerGrade, 1) } });
     gHeadTeacher.redimPreserve({ { gFirstGrade, gLastGrade }, { 0, std::max(gMaxClassesPerGrade, 1) } });
-    gClassStudentCount.redimPreserve({ { gFirstGrade, gLastGrade }, { 0, std::max(gMaxClassesPerGrade, 1) } });
+    gClassStudentCount.redimPreserve(
+        { { gFirstGrade, gLastGrade }, { 0, std::max(gMaxClassesPerGrade, 1) } });
     for (int g = gFirstGrade; g <= gLastGrade; ++g)
         gClassNameWidth = std::max(gClassNameWidth, int(QString::number(gClassesPerGrade[g]).size()) + 2);
     const int events = gUserEventsEnabled;
@@ -361,9 +366,11 @@ void FrmQxsz::layOutClassGrid()
             // grade's); a new class shows its number.
             const QString stored = gClassNames(g, c);
             const QString part = stored.isEmpty() ? FullWidthNumberZeroPadded(1, c) : stored.mid(2);
-            MSFGBjmbzr->setTextMatrix(row, 2, part + QString(std::max(0, gClassNameWidth - 2 - int(part.size())), QChar(0x3000)));
+            MSFGBjmbzr->setTextMatrix(
+                row, 2, part + QString(std::max(0, gClassNameWidth - 2 - int(part.size())), QChar(0x3000)));
             const int t = gHeadTeacher(g, c);
-            MSFGBjmbzr->setTextMatrix(row, 3, t > 0 && t <= gTeacherCount ? setup::teacherItem(t) : QString());
+            MSFGBjmbzr->setTextMatrix(
+                row, 3, t > 0 && t <= gTeacherCount ? setup::teacherItem(t) : QString());
             const int students = gClassStudentCount(g, c);
             MSFGBjmbzr->setTextMatrix(row, 4, students > 0 ? NumberText(students) : QString());
         }

@@ -17,6 +17,7 @@
 #include "setup/ConditionsDefaults.h"
 #include "setup/ConditionsWindow.h"
 #include "setup/gui/FrmQxszRooms.h"
+#include "setup/gui/FrmQxszRules.h"
 #include "windows/gui/FrmXd.h"
 #include "windows/gui/WindowKit.h"
 
@@ -187,8 +188,7 @@ void FrmQxsz::applyNewConditionsDefaults()
     Qbjbg();
     gCourseRuleTypeCount = 8;
     Qxsz2mrsz();
-    Qxsz3mrsz();
-    FraBksflp->hide();
+    mRules->applyNewConditionsDefaults();
     mRooms->applyNewConditionsDefaults();
     gTeacherRuleMembers.redimPreserve({ { 0, 4 }, { 1, std::max(gTeacherArrayBound, 1) } });
     gTeacherRuleCounts[1] = 0;
@@ -245,26 +245,6 @@ void FrmQxsz::Qxsz2mrsz()
     setup::applyDefaultCourses();
     fillCourseGrid(gCourseCount + 101);
     gUserEventsEnabled = -1;
-}
-
-void FrmQxsz::Qxsz3mrsz()
-{
-    setup::resizeCourseRuleModel();
-    setup::fillCourseList(LstKc[2]);
-    ChkYw1clp->setChecked(true);
-    gChineseDoubleLesson = 1;
-    OptBksflp[0]->setChecked(true);
-    gMakeUpConsecutive = 0;
-    const int events = gUserEventsEnabled;
-    gUserEventsEnabled = 0;
-    CmbBlpnj->clear();
-    CmbBlpnj->addItem(QStringLiteral("无"));
-    for (int g = gFirstGrade; g <= gLastGrade; ++g)
-        if (gClassesPerGrade[g] > 0)
-            CmbBlpnj->addItem(NumberText(g) + gGradeNames[g]);
-    CmbBlpnj->setCurrentIndex(0);
-    gNoConsecutiveGrade = 0;
-    gUserEventsEnabled = events;
 }
 
 void FrmQxsz::Qdwjjs()
@@ -513,36 +493,7 @@ void FrmQxsz::fillLaterPages()
     fillCourseGrid(gCourseCount + 100);
 
     // Page ③: the eight rule lists.
-    for (int i = 1; i <= gCourseRuleTypeCount; ++i) {
-        QListWidget* list = LstKcyq[size_t(i)];
-        list->clear();
-        const int n = gCourseRuleTable.inBounds({ i, 0 }) ? platform::ValInt(gCourseRuleTable(i, 0)) : 0;
-        for (int j = 1; j <= n && gCourseRuleTable.inBounds({ i, j }); ++j)
-            list->addItem(i >= 7 ? gCourseRuleTable(i, j)
-                                 : setup::ruleListItem(gCourseRuleTable(i, j), gCourseRuleN(i, j)));
-        if (list->count() == 0)
-            CmdKclxsc[size_t(i)]->setEnabled(false);
-        else
-            list->setCurrentRow(0);
-    }
-    CmbBlpnj->clear();
-    CmbBlpnj->addItem(QStringLiteral("无"));
-    for (int g = gFirstGrade; g <= gLastGrade; ++g)
-        if (gClassesPerGrade[g] > 0)
-            CmbBlpnj->addItem(NumberZeroPadded(2, g) + gGradeNames[g]);
-    FraBksflp->setVisible(gMakeUpSeparate != 0);
-    OptBksflp[size_t(gMakeUpConsecutive == 1 ? 1 : 0)]->setChecked(true);
-    if (gSchoolType != 0) {
-        gUserEventsEnabled = 0;
-        for (int i = 0; i < CmbBlpnj->count(); ++i)
-            if (platform::ValInt(CmbBlpnj->itemText(i).left(2)) == gNoConsecutiveGrade)
-                CmbBlpnj->setCurrentIndex(i);
-        gUserEventsEnabled = -1;
-    } else {
-        CmbBlpnj->hide();
-        Label46->hide();
-    }
-    ChkYw1clp->setChecked(gChineseDoubleLesson != 0);
+    mRules->fillFromModel();
 
     // Page ④: special rooms.
     mRooms->fillFromModel();

@@ -13,6 +13,7 @@
 #include "setup/ConditionsFrame.h"
 #include "setup/ConditionsWindow.h"
 #include "setup/gui/FrmQxszRooms.h"
+#include "setup/gui/FrmQxszRules.h"
 #include "windows/gui/FrmXd.h"
 #include "windows/gui/WindowKit.h"
 
@@ -187,118 +188,34 @@ void FrmQxsz::setUpPage2()
         + (gEveningPeriods > 0 ? QStringLiteral(" 紫-晚上节次") : QString())
         + QStringLiteral(" △-尽量不排 单击-选中变不选或不选变选中"));
     Qxkcbg();
-    FraLxkc[3]->setEnabled(gClassesPerGrade[gLastGrade] > 0);
-    if (gSchoolType < 2) {
-        const int events = gUserEventsEnabled;
-        gUserEventsEnabled = 0;
-        CmbBlpnj->setCurrentIndex(0);
-        CmbBlpnj->setEnabled(false);
-        gNoConsecutiveGrade = 0;
-        gUserEventsEnabled = events;
-    }
+    mRules->coursePageEntered();
 }
 
 // ---- Page ③ -----------------------------------------------------------------------------------------------
 
 void FrmQxsz::setUpPage3()
 {
-    setup::ConditionsWindowState& st = conditionsWindowState();
-    LblNjbhzzx->setVisible(gEarlyStudyFirstPeriod == 1);
+    // Page ⑤'s texts and lists that follow the day's structure, then page ③ itself.
+    LblNjbhzzx->setVisible(gEarlyStudyFirstPeriod == 1 && gPeriodsPerDay != 1);
     ChkPbzrk[0]->setText(gEarlyStudyFirstPeriod == 1 ? QStringLiteral("首日首节（不含早自习）排班主任的课")
                                                      : QStringLiteral("首日首节排班主任的课"));
-    CmbNz->clear();
-    for (int n = 1; n <= 30; ++n)
-        CmbNz->addItem(NumberText(n));
-    CmbNz->setCurrentIndex(1);
-    setup::fillCourseList(LstKc[2]);
-    if (gDaysPerWeek < 5)
-        clearRuleList(2);
-    if (gDaysPerWeek < 2) {
-        for (int t : { 7, 8 }) {
-            clearRuleList(t);
-            FraLxkc[size_t(t)]->hide();
-        }
-    }
-    if (gPeriodsPerDay < 4)
-        clearRuleList(1);
-    if (gPeriodsPerDay == 1) {
-        LblNjbhzzx->hide();
-        ChkYw1clp->setChecked(false);
-        gChineseDoubleLesson = 0;
-        ChkYw1clp->hide();
-        Label46->hide();
-        CmbBlpnj->hide();
-        for (int t = 1; t <= 4; ++t) {
-            clearRuleList(t);
-            FraLxkc[size_t(t)]->hide();
-        }
-    }
     if (gMorningPeriods == 0 || gAfternoonPeriods == 0) {
         clearTeacherList(1);
         clearTeacherList(2);
         FraBpRhrm[1]->hide();
     }
-    // New conditions get the rule defaults once in the run, never after a complete reading.
-    if (st.mRuleDefaultsApplied == 0 && gConditionsFullyRead == 0) {
-        st.mRuleDefaultsRequested = 1;
-        Qxsz3mrsz();
-        for (int t = 1; t <= 8; ++t)
-            LstKcyq[size_t(t)]->clear();
-        if (gSchoolType > 1)
-            for (const QString& name :
-                { QStringLiteral("语文"), QStringLiteral("数学"), QStringLiteral("英语") })
-                LstKcyq[1]->addItem(setup::ruleListItem(name, 3));
-        Jrqxsz3mrz();
-        st.mRuleDefaultsApplied = 1;
-        mDirty = true;
-    }
+    mRules->setUpPage3();
 }
 
-void FrmQxsz::Jrqxsz3mrz()
+void FrmQxsz::ruleDefaultsApplied()
 {
-    setup::ConditionsWindowState& st = conditionsWindowState();
-    if (CmbNz->count() > 1)
-        CmbNz->setCurrentIndex(1);
-    FraLxkc[3]->setEnabled(gClassesPerGrade[gLastGrade] > 0);
-    const int events = gUserEventsEnabled;
-    gUserEventsEnabled = 0;
-    if (gSchoolType == 1) {
-        CmbBlpnj->setCurrentIndex(0);
-        gNoConsecutiveGrade = 0;
-        CmbBlpnj->hide();
-        Label46->hide();
-    } else if ((gSchoolType == 7 || gSchoolType == 11) && CmbBlpnj->count() > 1) {
-        CmbBlpnj->setCurrentIndex(CmbBlpnj->count() - 1);
-        gNoConsecutiveGrade = platform::ValInt(CmbBlpnj->currentText().left(2));
-    }
-    gUserEventsEnabled = events;
     MSFGQxkc->setRow(2);
     MSFGQxkc->setCol(1);
-    if (gDaysPerWeek < 5 || gSchoolType == 7 || gSchoolType == 11) {
-        ChkYw1clp->setChecked(false);
-        gChineseDoubleLesson = 0;
-    }
-    if (gPeriodsPerDay < 4)
-        LstKcyq[1]->clear();
-    if (gPeriodsPerDay < 2)
-        LstKcyq[2]->clear();
     if (gAfternoonPeriods == 0) {
         clearTeacherList(1);
         clearTeacherList(2);
         FraBpRhrm[1]->hide();
     }
-    if (st.mRuleDefaultsRequested == 1) {
-        if (gSchoolType != 7 && gSchoolType != 11) {
-            LstKcyq[5]->clear();
-            LstKcyq[5]->addItems(setup::defaultSameGradeItems());
-        }
-        LstKcyq[6]->addItems(setup::defaultSameTimeItems());
-    }
-    for (int t = 1; t <= 8; ++t) {
-        selectFirst(LstKcyq[size_t(t)]);
-        CmdKclxsc[size_t(t)]->setEnabled(LstKcyq[size_t(t)]->count() > 0);
-    }
-    mirrorRuleLists();
 }
 
 // ---- Pages ⑤ to ⑦ ----------------------------------------------------------------------------------------

@@ -4,6 +4,8 @@
 // page's grid and tables.
 #include "setup/gui/FrmQxsz.h"
 
+#include "setup/gui/FrmQxszRules.h"
+
 #include "core/Formatting.h"
 #include "core/Lookups.h"
 #include "core/Messages.h"
@@ -51,7 +53,6 @@ QWidget* pasteWidgetBefore(QLayout* layout, QWidget* w)
 }
 
 } // namespace
-
 
 // ---- Controls
 // ------------------------------------------------------------------------------------------------
@@ -206,8 +207,7 @@ void FrmQxsz::showCourseInput(bool shown)
         { static_cast<QWidget*>(TxtKcm), static_cast<QWidget*>(TxtKcjc), static_cast<QWidget*>(LblQxkcs) })
         if (auto* caption = qobject_cast<QLabel*>(pasteWidgetBefore(layout(), w)))
             caption->setVisible(shown);
-    if (ChkQbkc[2])
-        ChkQbkc[2]->setVisible(shown);
+    mRules->showAllCoursesBox(shown);
 }
 
 void FrmQxsz::OptKcsrfs_Click(int index)

@@ -2,6 +2,8 @@
 // the head-teacher box, and the "全部课程"/"全部" boxes of pages ③ and ⑥.
 #include "setup/gui/FrmQxsz.h"
 
+#include "setup/gui/FrmQxszRules.h"
+
 #include "core/Messages.h"
 #include "core/Model.h"
 #include "core/Pickers.h"
@@ -19,9 +21,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QSignalBlocker>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QToolBar>
 
 using namespace Module1;
@@ -32,7 +34,10 @@ constexpr int kWhite = 0xFFFFFF;
 constexpr int kGreen = 0x00FF00;
 
 // The name of a list item without its code and its filling blanks of either width.
-QString bareItemName(const QString& item) { return platform::Trim(item.mid(3)).remove(QChar(0x3000)); }
+QString bareItemName(const QString& item)
+{
+    return platform::Trim(item.mid(3)).remove(QChar(0x3000));
+}
 
 } // namespace
 
@@ -62,14 +67,16 @@ void FrmQxsz::connectPickers()
     // The whole teacher list back: nothing on page ⑤ can be added until a teacher is chosen again.
     for (int i : { 0, 4, 5, 6 })
         JsPickers[size_t(i)]->afterEmptied = [this] {
-            for (QToolBar* bar : { ToolbarBplxp[1], ToolbarBplxp[2], ToolbarBplxp[3], ToolbarBplxp[4], ToolbarBts0, ToolbarBts4 })
+            for (QToolBar* bar : { ToolbarBplxp[1], ToolbarBplxp[2], ToolbarBplxp[3], ToolbarBplxp[4],
+                     ToolbarBts0, ToolbarBts4 })
                 bar->actions()[0]->setEnabled(false);
         };
-    for (int i : { 2, 5, 6 }) {
+    // Page ⑦'s add state keeps the chosen course through a sort.
+    mRules->keepCourseThroughSort([this] { return OptTykzt[1]->isChecked(); });
+    for (int i : { 5, 6 }) {
         setup::Picker* p = KcPickers[size_t(i)];
-        // Page ⑦'s add state keeps the chosen course through a sort.
         p->keepCurrentThroughSort = [this] { return OptTykzt[1]->isChecked(); };
-        p->codeOptionWhenEmptied = i != 2;
+        p->codeOptionWhenEmptied = true;
         if (i != 6)
             p->beforeFind = [this, i] { ChkQbkc[size_t(i)]->setChecked(false); };
     }
@@ -80,8 +87,7 @@ void FrmQxsz::connectPickers()
     guard.connect(LstJs[5], &QListWidget::itemDoubleClicked, [this] { LstJs5_DblClick(); });
     guard.onClick(LstJs[6], [this] { LstJs6_Click(); });
     guard.onClick(LstKc[6], [this] { LstKc6_Click(); });
-    for (int i : { 2, 5 })
-        guard.onClick(ChkQbkc[size_t(i)], [this, i] { ChkQbkc_Click(i); });
+    guard.onClick(ChkQbkc[5], [this] { ChkQbkc_Click(5); });
     guard.connect(CmdBpjstj, &QPushButton::clicked, [this] { CmdBpjstj_Click(); });
     for (int i = 0; i < 4; ++i) {
         guard.onClick(OptBpzt[size_t(i)], [this, i] { OptBpzt_Click(i); });
@@ -134,7 +140,8 @@ void FrmQxsz::LstKc6_Click()
     // its filling blanks.
     const QString name = bareItemName(current->text());
     const bool headTeachers = gHeadTeacherPresence[0] == 1
-        && (name.endsWith(QStringLiteral("班队活动")) || (name.endsWith(QStringLiteral("会")) && !name.endsWith(QStringLiteral("社会"))));
+        && (name.endsWith(QStringLiteral("班队活动"))
+            || (name.endsWith(QStringLiteral("会")) && !name.endsWith(QStringLiteral("社会"))));
     gUserEventsEnabled = 0;
     ChkTykbzr->setChecked(headTeachers);
     gUserEventsEnabled = -1;
@@ -232,7 +239,8 @@ void FrmQxsz::CmdBpjstj_Click()
 
 namespace {
 
-const QString kModeWords[4] = { QStringLiteral("查询"), QStringLiteral("添加"), QStringLiteral("修改"), QStringLiteral("删除") };
+const QString kModeWords[4]
+    = { QStringLiteral("查询"), QStringLiteral("添加"), QStringLiteral("修改"), QStringLiteral("删除") };
 
 } // namespace
 

@@ -28,7 +28,10 @@ namespace {
 
 using FrmQxszClassesTest = QxszWindowTest;
 
-QAction* button(const FrmQxsz& w, int i) { return w.ToolbarBjmbzr->actions()[i]; }
+QAction* button(const FrmQxsz& w, int i)
+{
+    return w.ToolbarBjmbzr->actions()[i];
+}
 
 QByteArray readFile(const QString& name)
 {
@@ -56,11 +59,12 @@ TEST_F(FrmQxszClassesTest, ConfirmationReportsThenStoresOrRefusesWithNothingChan
     const auto [grade, first] = gradeWithThreeClasses();
     ASSERT_GT(grade, 0);
     // Page ③'s list 5 holds 信息 and 物理; the confirmation sets only 物理's n.
-    w.LstKcyq[5]->clear();
-    w.LstKcyq[5]->addItems({ setup::ruleListItem(QStringLiteral("信息"), 1), setup::ruleListItem(QStringLiteral("物理"), 1) });
-    const int chosen = w.CmbBlpnj->count() - 1;
-    w.CmbBlpnj->setCurrentIndex(chosen);
-    const QString chosenText = w.CmbBlpnj->currentText();
+    page3(w).LstKcyq[5]->clear();
+    page3(w).LstKcyq[5]->addItems(
+        { setup::ruleListItem(QStringLiteral("信息"), 1), setup::ruleListItem(QStringLiteral("物理"), 1) });
+    const int chosen = page3(w).CmbBlpnj->count() - 1;
+    page3(w).CmbBlpnj->setCurrentIndex(chosen);
+    const QString chosenText = page3(w).CmbBlpnj->currentText();
 
     // An empty class name is refused: nothing stored, nothing saved, the classes still unconfirmed.
     g->setTextMatrix(first + 1, 2, QString());
@@ -82,14 +86,15 @@ TEST_F(FrmQxszClassesTest, ConfirmationReportsThenStoresOrRefusesWithNothingChan
     button(w, 2)->trigger();
     ASSERT_GE(dialogs->prompts.size(), 2u) << dialogs->texts().join('\n').toStdString();
     EXPECT_TRUE(dialogs->prompts[0].text.contains(QStringLiteral("的班级名相同")));
-    EXPECT_TRUE(dialogs->prompts[1].text.contains(g->textMatrix(first + 1, 0) + QStringLiteral("和") + g->textMatrix(first + 2, 0)));
+    EXPECT_TRUE(dialogs->prompts[1].text.contains(
+        g->textMatrix(first + 1, 0) + QStringLiteral("和") + g->textMatrix(first + 2, 0)));
     EXPECT_EQ(setup::conditionsWindowState().mClassesUnconfirmed, 0);
     EXPECT_EQ(gHeadTeacher(grade, 3), 5);
     EXPECT_EQ(gClassNames(grade, 2), gGradeNames[grade] + g->textMatrix(first + 1, 2));
     const int n = setup::sameTimeClassLimit(gMaxClassesPerGrade, gPeriodsPerDay, gDaysPerWeek);
-    EXPECT_EQ(w.LstKcyq[5]->item(0)->text(), setup::ruleListItem(QStringLiteral("信息"), 1));
-    EXPECT_EQ(w.LstKcyq[5]->item(1)->text(), setup::ruleListItem(QStringLiteral("物理"), n));
-    EXPECT_EQ(w.CmbBlpnj->currentText(), chosenText);
+    EXPECT_EQ(page3(w).LstKcyq[5]->item(0)->text(), setup::ruleListItem(QStringLiteral("信息"), 1));
+    EXPECT_EQ(page3(w).LstKcyq[5]->item(1)->text(), setup::ruleListItem(QStringLiteral("物理"), n));
+    EXPECT_EQ(page3(w).CmbBlpnj->currentText(), chosenText);
     EXPECT_NE(readFile(gConditionsPath), file) << "saved";
 }
 
@@ -184,7 +189,8 @@ TEST_F(FrmQxszClassesTest, ClassNumberExchangePicksTwoClassesOfOneGrade)
         g->setCol(2);
         w.MSFGBjmbzr_Click();
     };
-    const auto lastSaid = [this] { return dialogs->prompts.empty() ? QString() : dialogs->prompts.back().text; };
+    const auto lastSaid
+        = [this] { return dialogs->prompts.empty() ? QString() : dialogs->prompts.back().text; };
     const int otherGradeRow = first == 1 ? first + gClassesPerGrade[grade] : 1;
 
     // "否" to entering changes nothing; "是" enters the state.

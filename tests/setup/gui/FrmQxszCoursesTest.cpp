@@ -18,8 +18,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTest>
 #include <QStackedWidget>
+#include <QTest>
 #include <QToolBar>
 
 using namespace Module1;
@@ -100,10 +100,10 @@ TEST_F(FrmQxszCoursesTest, AddInsertDeleteKeepKindsMarksAndRuleItems)
     w.OptZkczf[0]->setChecked(true);
     clickCourse(w, 5, 3);
     EXPECT_EQ(g->textMatrix(5, 6), QStringLiteral("△"));
-    w.LstKcyq[1]->addItem(setup::ruleListItem(QStringLiteral("物理"), 3));
-    w.LstKcyq[1]->addItem(setup::ruleListItem(QStringLiteral("化学"), 3));
-    w.LstKcyq[7]->addItem(QStringLiteral("005化学&011体育"));
-    w.LstKcyq[8]->addItem(QStringLiteral("004物理&011体育"));
+    page3(w).LstKcyq[1]->addItem(setup::ruleListItem(QStringLiteral("物理"), 3));
+    page3(w).LstKcyq[1]->addItem(setup::ruleListItem(QStringLiteral("化学"), 3));
+    page3(w).LstKcyq[7]->addItem(QStringLiteral("005化学&011体育"));
+    page3(w).LstKcyq[8]->addItem(QStringLiteral("004物理&011体育"));
 
     // Inserted before row 5: 物理 moves to row 6 with its kind and mark, the pairs follow their courses.
     clickCourse(w, 5, 0);
@@ -120,7 +120,7 @@ TEST_F(FrmQxszCoursesTest, AddInsertDeleteKeepKindsMarksAndRuleItems)
     EXPECT_EQ(g->textMatrix(6, 3), QStringLiteral("主科"));
     EXPECT_EQ(g->textMatrix(6, 6), QStringLiteral("△"));
     EXPECT_EQ(setup::conditionsWindowState().mGridRow, 6) << "still on 物理";
-    EXPECT_EQ(w.LstKcyq[7]->item(0)->text(), QStringLiteral("006化学&012体育"));
+    EXPECT_EQ(page3(w).LstKcyq[7]->item(0)->text(), QStringLiteral("006化学&012体育"));
     EXPECT_EQ(gCourseRulePairs(7, 1, 1), 6);
     EXPECT_EQ(gCourseRulePairs(7, 2, 1), 12);
     // No insertion before 空课.
@@ -137,10 +137,10 @@ TEST_F(FrmQxszCoursesTest, AddInsertDeleteKeepKindsMarksAndRuleItems)
     EXPECT_EQ(gCourseCount, 28);
     EXPECT_EQ(g->textMatrix(6, 1), QStringLiteral("化学"));
     EXPECT_EQ(g->textMatrix(6, 0), QStringLiteral("005"));
-    ASSERT_EQ(w.LstKcyq[1]->count(), 1);
-    EXPECT_TRUE(w.LstKcyq[1]->item(0)->text().startsWith(QStringLiteral("化学")));
-    EXPECT_EQ(w.LstKcyq[7]->item(0)->text(), QStringLiteral("005化学&011体育"));
-    EXPECT_EQ(w.LstKcyq[8]->count(), 0);
+    ASSERT_EQ(page3(w).LstKcyq[1]->count(), 1);
+    EXPECT_TRUE(page3(w).LstKcyq[1]->item(0)->text().startsWith(QStringLiteral("化学")));
+    EXPECT_EQ(page3(w).LstKcyq[7]->item(0)->text(), QStringLiteral("005化学&011体育"));
+    EXPECT_EQ(page3(w).LstKcyq[8]->count(), 0);
     clickCourse(w, 1, 0);
     dialogs->prompts.clear();
     toolbar(w, QStringLiteral("删除"));
@@ -156,7 +156,8 @@ TEST_F(FrmQxszCoursesTest, AddInsertDeleteKeepKindsMarksAndRuleItems)
         dialogs->prompts.clear();
         toolbar(w, key);
         ASSERT_EQ(dialogs->prompts.size(), 1u);
-        EXPECT_TRUE(dialogs->prompts[0].text.contains(QStringLiteral("您已经进行了后面的工作"))) << key.toStdString();
+        EXPECT_TRUE(dialogs->prompts[0].text.contains(QStringLiteral("您已经进行了后面的工作")))
+            << key.toStdString();
         EXPECT_EQ(gCourseCount, 28);
     }
 
@@ -174,15 +175,15 @@ TEST_F(FrmQxszCoursesTest, RenamingInTheGridReachesModelAndRuleLists)
 {
     FrmQxsz& w = openNewConditions();
     platform::TimetableGrid* g = w.MSFGQxkc;
-    w.LstKcyq[2]->addItem(setup::ruleListItem(QStringLiteral("历史"), 2));
-    w.LstKcyq[7]->addItem(QStringLiteral("008历史&009地理"));
+    page3(w).LstKcyq[2]->addItem(setup::ruleListItem(QStringLiteral("历史"), 2));
+    page3(w).LstKcyq[7]->addItem(QStringLiteral("008历史&009地理"));
     ASSERT_EQ(g->textMatrix(9, 1), QStringLiteral("历史"));
     typeInCourseGrid(w, 9, 1, QStringLiteral("历史学"));
     EXPECT_EQ(gCourseNames[8], QStringLiteral("历史学"));
     EXPECT_EQ(g->textMatrix(9, 1), QStringLiteral("历史学"));
     EXPECT_EQ(g->textMatrix(9, 2), QStringLiteral("历史"));
-    EXPECT_EQ(w.LstKcyq[2]->item(0)->text(), setup::ruleListItem(QStringLiteral("历史学"), 2));
-    EXPECT_EQ(w.LstKcyq[7]->item(0)->text(), QStringLiteral("008历史学&009地理"));
+    EXPECT_EQ(page3(w).LstKcyq[2]->item(0)->text(), setup::ruleListItem(QStringLiteral("历史学"), 2));
+    EXPECT_EQ(page3(w).LstKcyq[7]->item(0)->text(), QStringLiteral("008历史学&009地理"));
     EXPECT_EQ(gCourseRuleTable(7, 1), QStringLiteral("008历史学&009地理"));
     const QStringList said = dialogs->texts();
     ASSERT_EQ(said.size(), 2);
@@ -192,8 +193,8 @@ TEST_F(FrmQxszCoursesTest, RenamingInTheGridReachesModelAndRuleLists)
     // Refused: another course's name, the name unchanged, an empty name; the cell keeps its text.
     const struct {
         const char16_t *typed, *said;
-    } refusals[] = { { u"地理", u"代码009的课程已用该课程名，不能修改！" }, { u"历史学", u"代码008的课程已用该课程名，不能修改！" },
-        { u"  ", u"课程名不能为空白！" } };
+    } refusals[] = { { u"地理", u"代码009的课程已用该课程名，不能修改！" },
+        { u"历史学", u"代码008的课程已用该课程名，不能修改！" }, { u"  ", u"课程名不能为空白！" } };
     for (const auto& r : refusals) {
         dialogs->prompts.clear();
         typeInCourseGrid(w, 9, 1, QString::fromUtf16(r.typed));

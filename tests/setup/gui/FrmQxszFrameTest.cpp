@@ -252,10 +252,10 @@ TEST_F(FrmQxszFrameTest, PageSetUpsBellTimesTipsAndWarnings)
 TEST_F(FrmQxszFrameTest, PageThreeDefaultsComeOnceAndNeverAfterACompleteReading)
 {
     readDemo();
-    const QStringList demoList1 = items(showConditions().LstKcyq[1]);
+    const QStringList demoList1 = items(page3(showConditions()).LstKcyq[1]);
     FrmQxsz* w = platform::Forms::find<FrmQxsz>();
     w->tbsOptions->setCurrentIndex(2);
-    EXPECT_EQ(items(w->LstKcyq[1]), demoList1); // read from a complete file: no defaults
+    EXPECT_EQ(items(page3(*w).LstKcyq[1]), demoList1); // read from a complete file: no defaults
     closeConditions();
 
     // Conditions not read to their end get the defaults at the first entry into page ③ only.
@@ -263,18 +263,18 @@ TEST_F(FrmQxszFrameTest, PageThreeDefaultsComeOnceAndNeverAfterACompleteReading)
     gSchoolType = 4;
     w = &showConditions();
     w->tbsOptions->setCurrentIndex(2);
-    EXPECT_EQ(items(w->LstKcyq[1]),
+    EXPECT_EQ(items(page3(*w).LstKcyq[1]),
         (QStringList { setup::ruleListItem(QStringLiteral("语文"), 3),
             setup::ruleListItem(QStringLiteral("数学"), 3),
             setup::ruleListItem(QStringLiteral("英语"), 3) }));
     EXPECT_EQ(gCourseRuleTable(1, 0), QStringLiteral("3"));
     EXPECT_EQ(setup::conditionsWindowState().mRuleDefaultsApplied, 1);
     saveScreenshot(*w, QStringLiteral("FrmQxsz_frame_page3.png"));
-    w->LstKcyq[1]->clear();
-    w->mirrorRuleLists();
+    page3(*w).LstKcyq[1]->clear();
+    w->rules().mirrorRuleLists();
     w->tbsOptions->setCurrentIndex(1);
     w->tbsOptions->setCurrentIndex(2);
-    EXPECT_EQ(w->LstKcyq[1]->count(), 0);
+    EXPECT_EQ(page3(*w).LstKcyq[1]->count(), 0);
     closeConditions();
 
     // A college starts without the 语文/数学/英语 items.
@@ -282,8 +282,8 @@ TEST_F(FrmQxszFrameTest, PageThreeDefaultsComeOnceAndNeverAfterACompleteReading)
     gSchoolType = 1;
     w = &showConditions();
     w->tbsOptions->setCurrentIndex(2);
-    EXPECT_EQ(w->LstKcyq[1]->count(), 0);
-    EXPECT_FALSE(w->CmbBlpnj->isVisibleTo(w));
+    EXPECT_EQ(page3(*w).LstKcyq[1]->count(), 0);
+    EXPECT_FALSE(page3(*w).CmbBlpnj->isVisibleTo(w));
 }
 
 TEST_F(FrmQxszFrameTest, NextStepAsksOnAFileWithoutClassDataAndRefusesUnconfirmedClasses)
@@ -369,7 +369,7 @@ TEST_F(FrmQxszFrameTest, InterfaceSwitchTwiceRestoresWindowAndSetting)
     EXPECT_EQ(platform::getSetting(QStringLiteral("r")), QStringLiteral("0"));
     EXPECT_TRUE(w.windowTitle().contains(QStringLiteral("初级界面")));
     EXPECT_FALSE(w.CmdJhbh->isVisibleTo(&w));
-    EXPECT_FALSE(w.FraLxkc[7]->isVisibleTo(&w));
+    EXPECT_FALSE(page3(w).FraLxkc[7]->isVisibleTo(&w));
     EXPECT_EQ(w.MSFGBjmbzr->columnWidth(4), 0);
     EXPECT_EQ(w.MnuJm->text(), QStringLiteral("改为高级界面(&Y)"));
     saveScreenshot(w, QStringLiteral("FrmQxsz_basic_page1.png"));

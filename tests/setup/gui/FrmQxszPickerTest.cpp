@@ -4,15 +4,15 @@
 
 #include "core/Formatting.h"
 #include "core/Model.h"
-#include "platform/gui/TimetableGrid.h"
 #include "platform/gui/Controls.h"
+#include "platform/gui/TimetableGrid.h"
 #include "setup/gui/Picker.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRadioButton>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabBar>
 #include <QTest>
 #include <QToolBar>
@@ -47,8 +47,9 @@ TEST_F(FrmQxszPickerTest, HeadTeacherChosenThroughQuickFindGoesToTheCurrentClass
     QCoreApplication::sendPostedEvents();
     EXPECT_EQ(w.MSFGBjmbzr->textMatrix(row, 3), setup::teacherItem(7));
     ASSERT_EQ(dialogs->prompts.size(), 1u);
-    EXPECT_EQ(dialogs->prompts[0].text, QStringLiteral("　　该班已有班主任") + old + QStringLiteral("，需要修改成")
-            + setup::teacherItem(7) + QStringLiteral("吗？修改后必须按“确定”按钮。"));
+    EXPECT_EQ(dialogs->prompts[0].text,
+        QStringLiteral("　　该班已有班主任") + old + QStringLiteral("，需要修改成") + setup::teacherItem(7)
+            + QStringLiteral("吗？修改后必须按“确定”按钮。"));
     EXPECT_EQ(w.MSFGBjmbzr->row(), row + 1);
     EXPECT_EQ(w.MSFGBjmbzr->col(), 3);
     EXPECT_EQ(setup::conditionsWindowState().mClassesUnconfirmed, 1);
@@ -62,7 +63,8 @@ TEST_F(FrmQxszPickerTest, HeadTeacherChosenThroughQuickFindGoesToTheCurrentClass
     dialogs->answerNo();
     w.LstJs[0]->setCurrentRow(0);
     ASSERT_EQ(dialogs->prompts.size(), 1u);
-    EXPECT_TRUE(dialogs->prompts[0].text.endsWith(QStringLiteral("，需要修改成没有班主任吗？修改后必须按“确定”按钮。")));
+    EXPECT_TRUE(dialogs->prompts[0].text.endsWith(
+        QStringLiteral("，需要修改成没有班主任吗？修改后必须按“确定”按钮。")));
     EXPECT_EQ(w.MSFGBjmbzr->textMatrix(row, 3), setup::teacherItem(7));
 
     // A row without a class takes nothing.
@@ -91,8 +93,10 @@ TEST_F(FrmQxszPickerTest, RefusedQuickFindTextsAndSorts)
     w.JsPickers[4]->findBox->setText(QStringLiteral(" "));
     w.KcPickers[6]->findBox->setText(QStringLiteral("B"));
     ASSERT_EQ(dialogs->prompts.size(), 2u);
-    EXPECT_EQ(dialogs->prompts[0].text, QStringLiteral("不能输入半角英文字符！请输入教师序号或姓名中的若干个汉字或全角字符！"));
-    EXPECT_EQ(dialogs->prompts[1].text, QStringLiteral("不能输入半角英文字符！请输入课程序号或名称中的若干个汉字或全角字符！"));
+    EXPECT_EQ(dialogs->prompts[0].text,
+        QStringLiteral("不能输入半角英文字符！请输入教师序号或姓名中的若干个汉字或全角字符！"));
+    EXPECT_EQ(dialogs->prompts[1].text,
+        QStringLiteral("不能输入半角英文字符！请输入课程序号或名称中的若干个汉字或全角字符！"));
     gPromptOnQuickFindError = 0;
     w.JsPickers[5]->findBox->setText(QStringLiteral("x"));
     EXPECT_EQ(dialogs->prompts.size(), 2u);
@@ -117,10 +121,12 @@ TEST_F(FrmQxszPickerTest, PageSevenCourseTicksTheHeadTeachersAndAllCoursesFillsT
     readDemo();
     FrmQxsz& w = showConditions();
     w.LstKc[6]->clear();
-    w.LstKc[6]->addItems({ QStringLiteral("000空课"), QStringLiteral("001班会"), QStringLiteral("002社会　　"),
-        QStringLiteral("003班队活动"), QStringLiteral("004班会　　"), QStringLiteral("005语文") });
+    w.LstKc[6]->addItems(
+        { QStringLiteral("000空课"), QStringLiteral("001班会"), QStringLiteral("002社会　　"),
+            QStringLiteral("003班队活动"), QStringLiteral("004班会　　"), QStringLiteral("005语文") });
     gHeadTeacherPresence[0] = 1;
-    const std::pair<int, bool> cases[] = { { 1, true }, { 2, false }, { 3, true }, { 4, true }, { 5, false } };
+    const std::pair<int, bool> cases[]
+        = { { 1, true }, { 2, false }, { 3, true }, { 4, true }, { 5, false } };
     for (const auto& c : cases) {
         w.LstKc[6]->setCurrentRow(c.first);
         EXPECT_EQ(w.ChkTykbzr->isChecked(), c.second) << c.first;
@@ -135,14 +141,14 @@ TEST_F(FrmQxszPickerTest, PageSevenCourseTicksTheHeadTeachersAndAllCoursesFillsT
     EXPECT_EQ(w.LstJs[6]->selectedItems()[0]->text(), QStringLiteral("000无"));
 
     // "全部课程": the whole list in code order, disabled; unticked, enabled again.
-    w.KcPickers[2]->findBox->setText(QStringLiteral("语"));
-    w.ChkQbkc[2]->setChecked(true);
-    EXPECT_FALSE(w.LstKc[2]->isEnabled());
-    EXPECT_TRUE(w.KcPickers[2]->findBox->text().isEmpty());
-    ASSERT_EQ(w.LstKc[2]->count(), gCourseCount);
-    EXPECT_EQ(w.LstKc[2]->item(0)->text(), QStringLiteral("000") + gCourseNames[0]);
-    w.ChkQbkc[2]->setChecked(false);
-    EXPECT_TRUE(w.LstKc[2]->isEnabled());
+    page3(w).KcPickers[2]->findBox->setText(QStringLiteral("语"));
+    page3(w).ChkQbkc[2]->setChecked(true);
+    EXPECT_FALSE(page3(w).LstKc[2]->isEnabled());
+    EXPECT_TRUE(page3(w).KcPickers[2]->findBox->text().isEmpty());
+    ASSERT_EQ(page3(w).LstKc[2]->count(), gCourseCount);
+    EXPECT_EQ(page3(w).LstKc[2]->item(0)->text(), QStringLiteral("000") + gCourseNames[0]);
+    page3(w).ChkQbkc[2]->setChecked(false);
+    EXPECT_TRUE(page3(w).LstKc[2]->isEnabled());
     w.tbsOptions->setCurrentIndex(6);
     saveScreenshot(w, QStringLiteral("FrmQxsz_pickers_page7.png"));
 }
@@ -164,7 +170,8 @@ TEST_F(FrmQxszPickerTest, PageFiveChoiceEnablesTheListsTheDayAllowsAndPairsForTw
     const struct {
         int morning, afternoon, evening;
         bool first, second, pairs;
-    } days[] = { { 4, 4, 0, true, false, true }, { 4, 3, 2, true, true, true }, { 0, 6, 2, false, true, false } };
+    } days[]
+        = { { 4, 4, 0, true, false, true }, { 4, 3, 2, true, true, true }, { 0, 6, 2, false, true, false } };
     for (const auto& d : days) {
         gMorningPeriods = d.morning;
         gAfternoonPeriods = d.afternoon;
@@ -179,7 +186,8 @@ TEST_F(FrmQxszPickerTest, PageFiveChoiceEnablesTheListsTheDayAllowsAndPairsForTw
         EXPECT_EQ(addButton(w.ToolbarBplxp[2]), d.second) << d.morning;
         EXPECT_TRUE(addButton(w.ToolbarBplxp[3]) && addButton(w.ToolbarBplxp[4]));
         EXPECT_FALSE(addButton(w.ToolbarBts4)) << "one teacher is no pair";
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, list->visualItemRect(list->item(3)).center());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier,
+            list->visualItemRect(list->item(3)).center());
         EXPECT_EQ(list->selectedItems().size(), 2);
         EXPECT_EQ(addButton(w.ToolbarBts4), d.pairs) << d.morning;
         EXPECT_EQ(addButton(w.ToolbarBts0), d.pairs) << d.morning;
@@ -206,7 +214,8 @@ TEST_F(FrmQxszPickerTest, PageSixDoubleClickMovesTheChosenTeachersIntoTheEntry)
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
     EXPECT_TRUE(w.CmdBpjstj->isEnabled());
     EXPECT_TRUE(w.LstBpbxjs->isEnabled());
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, list->visualItemRect(list->item(3)).center());
+    QTest::mouseClick(
+        list->viewport(), Qt::LeftButton, Qt::ControlModifier, list->visualItemRect(list->item(3)).center());
     ASSERT_EQ(list->selectedItems().size(), 2);
     const QStringList chosen { list->item(1)->text(), list->item(3)->text() };
     emit list->itemDoubleClicked(list->item(3));

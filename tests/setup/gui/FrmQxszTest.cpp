@@ -94,14 +94,14 @@ TEST_F(FrmQxszTest, DemonstrationSchoolOpensFromTheMainMenuWithEveryPageFilled)
     // Page ③: every list as the rule table holds it, parsed back to name and n.
     for (int i = 1; i <= 6; ++i) {
         const int n = gCourseRuleTable(i, 0).trimmed().toInt();
-        ASSERT_EQ(w->LstKcyq[size_t(i)]->count(), n) << i;
+        ASSERT_EQ(page3(*w).LstKcyq[size_t(i)]->count(), n) << i;
         for (int j = 1; j <= n; ++j) {
             const setup::RuleListItem it
-                = setup::parseRuleListItem(w->LstKcyq[size_t(i)]->item(j - 1)->text());
+                = setup::parseRuleListItem(page3(*w).LstKcyq[size_t(i)]->item(j - 1)->text());
             EXPECT_EQ(it.name, PadToNineChars(gCourseRuleTable(i, j)));
             EXPECT_EQ(it.n, gCourseRuleN(i, j));
         }
-        EXPECT_EQ(w->CmdKclxsc[size_t(i)]->isEnabled(), n > 0) << i;
+        EXPECT_EQ(page3(*w).CmdKclxsc[size_t(i)]->isEnabled(), n > 0) << i;
     }
     // Page ⑤: counts unchanged, whole staff where the count reaches it.
     for (int m = 1; m <= 4; ++m) {
@@ -170,16 +170,16 @@ TEST_F(FrmQxszTest, NewConditionsStartFromTheDefaults)
     for (int r = 1; r <= 27; ++r)
         for (int p = 1; p <= 8; ++p)
             EXPECT_TRUE(w.MSFGQxkc->textMatrix(r, p + 3).isEmpty()) << r << ' ' << p;
-    for (QListWidget* l : { w.LstKc[2], w.LstKc[5], w.LstKc[6] }) {
+    for (QListWidget* l : { page3(w).LstKc[2], w.LstKc[5], w.LstKc[6] }) {
         ASSERT_EQ(l->count(), 27);
         EXPECT_EQ(l->item(1)->text(), QStringLiteral("001语文"));
     }
     // Page ③'s base set-up.
-    EXPECT_TRUE(w.ChkYw1clp->isChecked());
+    EXPECT_TRUE(page3(w).ChkYw1clp->isChecked());
     EXPECT_EQ(gChineseDoubleLesson, 1);
-    EXPECT_TRUE(w.OptBksflp[0]->isChecked());
+    EXPECT_TRUE(page3(w).OptBksflp[0]->isChecked());
     EXPECT_EQ(gMakeUpConsecutive, 0);
-    EXPECT_EQ(w.CmbBlpnj->currentText(), QStringLiteral("无"));
+    EXPECT_EQ(page3(w).CmbBlpnj->currentText(), QStringLiteral("无"));
     EXPECT_EQ(gNoConsecutiveGrade, 0);
     EXPECT_EQ(gEveningPeriods, 0);
     EXPECT_EQ(w.LblWjjs->text(), QStringLiteral("0"));

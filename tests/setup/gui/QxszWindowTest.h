@@ -9,6 +9,7 @@
 #include "setup/ConditionsWindow.h"
 #include "setup/gui/FrmQxsz.h"
 #include "setup/gui/FrmQxszRooms.h"
+#include "setup/gui/FrmQxszRules.h"
 #include "shell/gui/FrmPkb.h"
 #include "windows/MainMenuWindows.h"
 
@@ -21,6 +22,7 @@ namespace setuptest {
 
 // The controls of a conditions page, which the page keeps to itself, reached by its tests.
 struct QxszPageAccess {
+    static setup::QxszRulesControls& controls(setup::QxszRulesPage& page) { return page; }
     static setup::QxszRoomsControls& controls(setup::QxszRoomsPage& page) { return page; }
 };
 
@@ -85,6 +87,7 @@ protected:
         return out;
     }
     // The controls of the window's pages.
+    static setup::QxszRulesControls& page3(FrmQxsz& w) { return QxszPageAccess::controls(w.rules()); }
     static setup::QxszRoomsControls& page4(FrmQxsz& w) { return QxszPageAccess::controls(w.rooms()); }
     static FrmQxsz& showConditions() { return platform::Forms::show<FrmQxsz>(); }
     static void closeConditions()
