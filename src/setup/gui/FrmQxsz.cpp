@@ -11,6 +11,7 @@
 #include "setup/ConditionsWindow.h"
 #include "setup/gui/FrmQxszRooms.h"
 #include "setup/gui/FrmQxszRules.h"
+#include "setup/gui/FrmQxszTeachers.h"
 #include "setup/gui/Picker.h"
 #include "windows/gui/GuardedCallback.h"
 #include "windows/gui/Menus.h"
@@ -71,6 +72,8 @@ FrmQxsz::FrmQxsz()
             page = mRules = new setup::QxszRulesPage(*this, Pages);
         else if (i == 3)
             page = mRooms = new setup::QxszRoomsPage(*this, Pages);
+        else if (i == 4)
+            page = mTeachers = new setup::QxszTeachersPage(*this, Pages);
         else
             page = new QWidget(Pages);
         PicOptions[size_t(i)] = page;
@@ -79,7 +82,6 @@ FrmQxsz::FrmQxsz()
     buildPage1();
     buildPage2();
     buildPasteControls();
-    buildPage5();
     buildPage6();
     buildPage7();
     buildEditors();
@@ -455,52 +457,6 @@ void FrmQxsz::buildPage2()
     LblQxkcs = new QLabel(page);
     Label57 = new QLabel(page);
     buildCourseControls(page);
-}
-
-void FrmQxsz::buildPage5()
-{
-    QWidget* page = PicOptions[4];
-    LstJs[4] = new QListWidget(page);
-    LstJs[4]->setFixedWidth(180);
-    const QStringList titles { QStringLiteral("同一天上午末节和下午首节不都排"),
-        QStringLiteral("同一天下午末节和晚上首节不都排"), QStringLiteral("半天内尽量连续排课"),
-        QStringLiteral("连排课尽量排在同一天") };
-    auto* grid = new QGridLayout;
-    for (int m = 1; m <= 4; ++m) {
-        FraBpRhrm[size_t(m)] = listFrame(titles[m - 1], LstBpRhrm[size_t(m)], page);
-        ToolbarBplxp[size_t(m)] = addRemoveBar(FraBpRhrm[size_t(m)]);
-        FraBpRhrm[size_t(m)]->layout()->addWidget(ToolbarBplxp[size_t(m)]);
-        grid->addWidget(FraBpRhrm[size_t(m)], 0, m - 1);
-    }
-    FraBts4rhrm = listFrame(QStringLiteral("两人不同时排在同一天的上午末节"), LstBts4rhrm, page);
-    ToolbarBts4 = addRemoveBar(FraBts4rhrm);
-    FraBts4rhrm->layout()->addWidget(ToolbarBts4);
-    grid->addWidget(FraBts4rhrm, 1, 0, 1, 2);
-    QGroupBox* anyPeriod = listFrame(QStringLiteral("两人不同时排在同一天的任意节"), LstBts0rhrm, page);
-    ToolbarBts0 = addRemoveBar(anyPeriod);
-    anyPeriod->layout()->addWidget(ToolbarBts0);
-    grid->addWidget(anyPeriod, 1, 2, 1, 2);
-    CmbMtjszdz = combo(page);
-    ChkPbzrk[0] = new QCheckBox(QStringLiteral("首日首节(非早自习)排班主任的课"), page);
-    ChkPbzrk[1] = new QCheckBox(QStringLiteral("末日(非双休日)白天末节排班主任的课"), page);
-    auto* row = new QHBoxLayout;
-    row->addWidget(new QLabel(QStringLiteral("教师每天最多上课节数"), page));
-    row->addWidget(CmbMtjszdz);
-    row->addWidget(ChkPbzrk[0]);
-    row->addWidget(ChkPbzrk[1]);
-    row->addStretch();
-    LblNjbhzzx = new QLabel(QStringLiteral("下面四框中的“n节”不含早自习。"), page);
-    LblNjbhzzx->hide();
-    auto* right = new QVBoxLayout;
-    right->addWidget(LblNjbhzzx);
-    right->addLayout(grid, 1);
-    right->addLayout(row);
-    auto* l = new QHBoxLayout(page);
-    QWidget* teachers = pickerColumn(4, true);
-    ChkQtjs = new QCheckBox(QStringLiteral("全体教师"), teachers);
-    teachers->layout()->addWidget(ChkQtjs);
-    l->addWidget(teachers);
-    l->addLayout(right, 1);
 }
 
 void FrmQxsz::buildPage6()

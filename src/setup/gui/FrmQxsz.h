@@ -41,6 +41,7 @@ namespace setup {
 class Picker;
 class QxszRoomsPage;
 class QxszRulesPage;
+class QxszTeachersPage;
 } // namespace setup
 
 class FrmQxsz : public QWidget, public windows::UnsavedChanges, public setup::QxszHost {
@@ -53,6 +54,7 @@ public:
     // The pages.
     setup::QxszRulesPage& rules() const { return *mRules; }
     setup::QxszRoomsPage& rooms() const { return *mRooms; }
+    setup::QxszTeachersPage& teachers() const { return *mTeachers; }
 
     // ---- What the pages ask of the window
     const windows::Guard& guard() const override { return mGuard; }
@@ -174,18 +176,8 @@ public:
     void Dkrm(const QStringList& items);
     void Dkkcm(const QStringList& items);
 
-    // ---- Pages ⑤-⑦ (teacher pickers LstJs(0), (4), (5), (6))
+    // ---- Pages ⑥-⑦ (teacher pickers LstJs(0), (5), (6); page ⑤ holds LstJs(4))
     std::array<QListWidget*, 7> LstJs {};
-    std::array<QGroupBox*, 5> FraBpRhrm {};
-    std::array<QListWidget*, 5> LstBpRhrm {};
-    // Each page-⑤ list's toolbar: button 1 "添加", button 2 "删除" (index 1..4; element 0 unused).
-    std::array<QToolBar*, 5> ToolbarBplxp {};
-    QCheckBox* ChkQtjs = nullptr; // "全体教师"
-    QListWidget* LstBts4rhrm = nullptr;
-    QListWidget* LstBts0rhrm = nullptr;
-    QToolBar* ToolbarBts4 = nullptr;
-    QToolBar* ToolbarBts0 = nullptr;
-    QGroupBox* FraBts4rhrm = nullptr;
     // Page ⑥'s modes ("查询", "添加", "修改", "删除"), the entry's teachers and its commands.
     std::array<QRadioButton*, 4> OptBpzt {};
     QListWidget* LstBpbxjs = nullptr;
@@ -201,9 +193,6 @@ public:
     QPushButton* CmdTykqd = nullptr;
     QPushButton* CmdTykqx = nullptr;
     QString mUnifiedLessonMode;
-    QLabel* LblNjbhzzx = nullptr;
-    QComboBox* CmbMtjszdz = nullptr;
-    std::array<QCheckBox*, 2> ChkPbzrk {};
     QLabel* Label25 = nullptr;
     QListWidget* LstBpxh = nullptr;
     QCheckBox* ChkJyyk = nullptr;
@@ -214,14 +203,7 @@ public:
     QRadioButton* OptTykbf = nullptr;
     QCheckBox* ChkTykbzr = nullptr; // "全校各班的班主任"
 
-    // ---- Pages ⑤-⑦: teacher requirements, do-not-schedule entries and unified lessons at work
-    // Page ⑤: button 1 of ToolbarBplxp(k) adds the chosen teachers to list k, button 2 removes the chosen
-    // items; the pair toolbars add the two chosen teachers as a pair and remove the chosen pairs.
-    void ToolbarBplxp_ButtonClick(int list, int button);
-    void ToolbarBts_ButtonClick(int kind, int button);
-    void ChkQtjs_Click();
-    void ChkPbzrk_Click(int i);
-    void CmbMtjszdz_Click();
+    // ---- Pages ⑥-⑦: do-not-schedule entries and unified lessons at work
     // Page ⑥: the small weekday × period grids of pages ⑥ (5) and ⑦ (6), the reason, whom the entry
     // concerns (all teachers, all head teachers, or by grade and course), the entry-number label.
     std::array<platform::TimetableGrid*, 7> MSFG {};
@@ -295,7 +277,6 @@ public:
     QLabel* LblJsqjz1 = nullptr; // page ①'s hint after a refused quick-find text
     // Click handlers of the lists with a reaction of their own.
     void LstJs0_Click();
-    void LstJs4_Click();
     void LstJs5_Click();
     void LstJs5_DblClick();
     void LstJs6_Click();
@@ -306,8 +287,6 @@ public:
     // The mode options of pages ⑥ and ⑦ (0 "查询", 1 "添加", 2 "修改", 3 "删除").
     void OptBpzt_Click(int index);
     void OptTykzt_Click(int index);
-    // Page ⑤'s picker in as many columns as its names fit.
-    void setTeacherColumns();
     // Page ①'s class grid: a click, the toolbar's buttons by key, the class confirmation, the colour reset.
     void MSFGBjmbzr_Click();
     void ToolbarBjmbzr_ButtonClick(const QString& key);
@@ -389,8 +368,6 @@ public:
     // The course grid's header and its colours by part of the day.
     void Qxkcbg();
     void Kcbgbjs();
-    // Page-⑤ teacher list m into the model.
-    void mirrorTeacherList(int m);
 
     bool hasUnsavedChanges() const override;
     bool saveUnsavedChanges() override;
@@ -443,18 +420,15 @@ private:
     void setUpPage3();
     // What page ③'s defaults do on pages ② and ⑤.
     void ruleDefaultsApplied();
-    void setUpPage5();
     void setUpPage6();
     void setUpPage7();
     void applyLayout(bool advanced);
     void decorationBoxes(bool advanced);
     void showPrintRequest(int request);
-    void clearTeacherList(int m);
     void buildToolbar();
     void buildPage1();
     void buildPage2();
     void buildPage4();
-    void buildPage5();
     void buildPage6();
     void buildPage7();
     void buildEditors();
@@ -524,6 +498,7 @@ private:
     const windows::Guard mGuard { this, QStringLiteral("全校条件模块") };
     setup::QxszRulesPage* mRules = nullptr;
     setup::QxszRoomsPage* mRooms = nullptr;
+    setup::QxszTeachersPage* mTeachers = nullptr;
     QList<QAction*> mToolbar1Buttons;
     // The picker columns by index, and page ⑥'s entry frame.
     std::array<QWidget*, 7> mTeacherColumns {};

@@ -64,6 +64,13 @@ QStringList numbers(int from, int to, int width)
     return out;
 }
 
+void fillNumbers(QComboBox* c, int from, int to)
+{
+    c->clear();
+    for (int i = from; i <= to; ++i)
+        c->addItem(NumberText(i));
+}
+
 QGroupBox* listFrame(const QString& title, QListWidget*& list, QWidget* parent)
 {
     auto* box = new QGroupBox(title, parent);

@@ -68,6 +68,8 @@ QGroupBox* pasteModeFrame(
 QLabel* wrapped(const QString& text, QWidget* parent);
 QComboBox* combo(QWidget* parent, const QStringList& items = {});
 QStringList numbers(int from, int to, int width = 0);
+// A combo refilled with the numbers from..to as the interface writes them.
+void fillNumbers(QComboBox* c, int from, int to);
 QGroupBox* listFrame(const QString& title, QListWidget*& list, QWidget* parent);
 QToolBar* addRemoveBar(QWidget* parent);
 QHBoxLayout* modeRow(std::array<QRadioButton*, 4>& options, QWidget* parent);

@@ -11,6 +11,7 @@
 #include "platform/gui/Controls.h"
 #include "platform/gui/TimetableGrid.h"
 #include "setup/ConditionsWindow.h"
+#include "setup/gui/FrmQxszTeachers.h"
 #include "setup/gui/Picker.h"
 
 #include "windows/gui/WindowKit.h"
@@ -32,9 +33,9 @@ using namespace Module1;
 namespace {
 
 constexpr int kPeriodGridWhite = 0xFFFFFF;
-constexpr int kPeriodGridMorning = 0xFFFF80;   // RGB 128, 255, 255
+constexpr int kPeriodGridMorning = 0xFFFF80; // RGB 128, 255, 255
 constexpr int kPeriodGridAfternoon = 0xC0E0FF; // RGB 255, 224, 192
-constexpr int kPeriodGridEvening = 0xFFC0FF;   // RGB 255, 192, 255
+constexpr int kPeriodGridEvening = 0xFFC0FF; // RGB 255, 192, 255
 const QString kPeriodMark = QStringLiteral("√");
 
 int periodHeaderColour(int p)
@@ -51,7 +52,10 @@ QString periodHeader(int p)
     return NumberText(p);
 }
 
-int codeOfItem(const QListWidgetItem* item) { return platform::ValInt(item->text().left(3)); }
+int codeOfItem(const QListWidgetItem* item)
+{
+    return platform::ValInt(item->text().left(3));
+}
 
 } // namespace
 
@@ -109,7 +113,8 @@ void FrmQxsz::Kbgsbjs(int index)
     grid->setCol(std::clamp(keepCol, 1, std::max(grid->cols() - 1, 1)));
 }
 
-// ---- Page ⑥ ------------------------------------------------------------------------------------------------
+// ---- Page ⑥
+// ------------------------------------------------------------------------------------------------
 
 QString FrmQxsz::Hsmknr() const
 {
@@ -155,7 +160,8 @@ setup::BlockEntryChoice FrmQxsz::blockEntryShown() const
 void FrmQxsz::clearBlockEntry()
 {
     Kbgsbjs(5);
-    const QSignalBlocker q1(CmbBpyy), q2(ChkBpqt[0]), q3(ChkBpqt[1]), q4(FraBpnj), q5(LstBpnj), q6(LstKc[5]), q7(ChkQbkc[5]);
+    const QSignalBlocker q1(CmbBpyy), q2(ChkBpqt[0]), q3(ChkBpqt[1]), q4(FraBpnj), q5(LstBpnj), q6(LstKc[5]),
+        q7(ChkQbkc[5]);
     CmbBpyy->setCurrentIndex(-1);
     CmbBpyy->setEditText(QString());
     ChkBpqt[0]->setChecked(false);
@@ -180,7 +186,8 @@ void FrmQxsz::showBlockEntry(int e)
         if (row >= 1 && row < MSFG[5]->rows() && col >= 1 && col < MSFG[5]->cols())
             MSFG[5]->setTextMatrix(row, col, kPeriodMark);
     }
-    const QSignalBlocker q1(CmbBpyy), q2(ChkBpqt[0]), q3(ChkBpqt[1]), q4(FraBpnj), q5(LstBpnj), q6(LstKc[5]), q7(ChkQbkc[5]);
+    const QSignalBlocker q1(CmbBpyy), q2(ChkBpqt[0]), q3(ChkBpqt[1]), q4(FraBpnj), q5(LstBpnj), q6(LstKc[5]),
+        q7(ChkQbkc[5]);
     CmbBpyy->setEditText(c.reason);
     ChkBpqt[0]->setChecked(c.allTeachers);
     ChkBpqt[1]->setChecked(c.allHeadTeachers);
@@ -190,15 +197,16 @@ void FrmQxsz::showBlockEntry(int e)
     FraBpnj->setChecked(c.byGradeAndCourse);
     if (c.byGradeAndCourse) {
         QRadioButton* stage = c.grades == QStringLiteral("全校") ? OptBpqx
-            : c.grades == QStringLiteral("小学")                  ? OptBpfw1
-            : c.grades == QStringLiteral("初中")                  ? OptBpfw2
-            : c.grades == QStringLiteral("高中")                  ? OptBpfw3
-                                                                  : OptBpnj;
+            : c.grades == QStringLiteral("小学")                 ? OptBpfw1
+            : c.grades == QStringLiteral("初中")                 ? OptBpfw2
+            : c.grades == QStringLiteral("高中")                 ? OptBpfw3
+                                                                 : OptBpnj;
         stage->setChecked(true);
         LstBpnj->setEnabled(stage == OptBpnj);
         if (stage == OptBpnj)
             for (int i = 0; i < LstBpnj->count(); ++i)
-                LstBpnj->item(i)->setSelected(PackedListContains(c.grades, LstBpnj->item(i)->text().left(2), 2));
+                LstBpnj->item(i)->setSelected(
+                    PackedListContains(c.grades, LstBpnj->item(i)->text().left(2), 2));
         ChkQbkc[5]->setChecked(c.allCourses);
         if (c.allCourses) {
             LstKc[5]->setEnabled(false);
@@ -235,7 +243,8 @@ void FrmQxsz::LstBpxh_Click()
 
 void FrmQxsz::MSFG5_Click(int row, int col)
 {
-    if ((mBlockEntryMode != QStringLiteral("添加") && mBlockEntryMode != QStringLiteral("修改")) || row < 1 || col < 1)
+    if ((mBlockEntryMode != QStringLiteral("添加") && mBlockEntryMode != QStringLiteral("修改")) || row < 1
+        || col < 1)
         return;
     MSFG[5]->setTextMatrix(row, col, MSFG[5]->textMatrix(row, col) == kPeriodMark ? QString() : kPeriodMark);
     Tjyx5();
@@ -327,29 +336,7 @@ void FrmQxsz::connectRequirementPages()
 {
     const windows::Guard guard(this, QStringLiteral("全校条件模块"));
     // Page ⑤.
-    for (int m = 1; m <= 4; ++m) {
-        QListWidget* list = LstBpRhrm[size_t(m)];
-        list->setSelectionMode(QAbstractItemView::ExtendedSelection);
-        const auto buttons = ToolbarBplxp[size_t(m)]->actions();
-        guard.connect(buttons[0], &QAction::triggered, [this, m] { ToolbarBplxp_ButtonClick(m, 1); });
-        guard.connect(buttons[1], &QAction::triggered, [this, m] { ToolbarBplxp_ButtonClick(m, 2); });
-        guard.connect(list, &QListWidget::itemSelectionChanged,
-            [list, b = buttons[1]] { b->setEnabled(!list->selectedItems().isEmpty()); });
-    }
-    for (int kind : { 4, 0 }) {
-        QListWidget* list = kind == 4 ? LstBts4rhrm : LstBts0rhrm;
-        list->setSelectionMode(QAbstractItemView::ExtendedSelection);
-        const auto buttons = (kind == 4 ? ToolbarBts4 : ToolbarBts0)->actions();
-        guard.connect(buttons[0], &QAction::triggered, [this, kind] { ToolbarBts_ButtonClick(kind, 1); });
-        guard.connect(buttons[1], &QAction::triggered, [this, kind] { ToolbarBts_ButtonClick(kind, 2); });
-        guard.connect(list, &QListWidget::itemSelectionChanged,
-            [list, b = buttons[1]] { b->setEnabled(!list->selectedItems().isEmpty()); });
-    }
-    guard.onClick(ChkQtjs, [this] { ChkQtjs_Click(); });
-    for (int i = 0; i < 2; ++i)
-        guard.onClick(ChkPbzrk[size_t(i)], [this, i] { ChkPbzrk_Click(i); });
-    // Only the user's choice: the opening refills the combo from the stored limit.
-    guard.connect(CmbMtjszdz, &QComboBox::activated, [this] { CmbMtjszdz_Click(); });
+    mTeachers->connectHandlers();
 
     // Page ⑥.
     guard.onClick(ChkJyyk, [this] { ChkJyyk_Click(); });

@@ -3,6 +3,8 @@
 // periods once classes exist is asked about before anything changes; "否" leaves every value as it was.
 #include "setup/gui/FrmQxsz.h"
 
+#include "setup/gui/FrmQxszTeachers.h"
+
 #include "core/ConditionsReader.h"
 #include "core/Formatting.h"
 #include "core/Labels.h"
@@ -30,8 +32,9 @@ namespace {
 
 const QString kWindowName = QStringLiteral("全校条件模块");
 const QString kCrLf = QStringLiteral("\r\n");
-const QString kDaysBackupAdvice = QStringLiteral(
-    "　　修改“每周天数”前需要把现有的排课文件另存一个备份文件，如果您以后希望恢复原来的每周天数，就可以使用此备份文件。按“确定”后再按出现的“保存”按钮。");
+const QString kDaysBackupAdvice
+    = QStringLiteral("　　修改“每周天数”前需要把现有的排课文件另存一个备份文件，如果您以后希望恢复原来的每周"
+                     "天数，就可以使用此备份文件。按“确定”后再按出现的“保存”按钮。");
 
 // Refills a combo quietly with the numbers from..to.
 void refillNumbers(QComboBox* c, int from, int to)
@@ -188,9 +191,14 @@ void FrmQxsz::CmbMtjs_Click()
     gPeriodsPerDay = periods;
     gBellSchedule.redimPreserve({ { 1, 2 }, { 0, gPeriodsPerDay } });
     if (gTotalClassCount > 0 && periods > old)
-        ShowInfo((oldEvening > 0 ? QStringLiteral("　　增加的节次只能全部在晚上，不要改变上午和下午的节数。")
-                                 : QStringLiteral("　　增加的节次可以全部在白天，也可以全部在晚上，但不能一部分在白天，一部分在晚上。"))
-            + QStringLiteral("如果已编辑班级数据，在增加节数后需要在“班级排课数据”模块里增加课程或节数，使各课程的“未确定节数为0”，按“确定”按钮。如果已排课，还要在“排课调课”模块继续排增加的节次的课。"));
+        ShowInfo(
+            (oldEvening > 0
+                    ? QStringLiteral("　　增加的节次只能全部在晚上，不要改变上午和下午的节数。")
+                    : QStringLiteral(
+                        "　　增加的节次可以全部在白天，也可以全部在晚上，但不能一部分在白天，一部分在晚上。"))
+            + QStringLiteral(
+                "如果已编辑班级数据，在增加节数后需要在“班级排课数据”模块里增加课程或节数，使各课程的“未确定"
+                "节数为0”，按“确定”按钮。如果已排课，还要在“排课调课”模块继续排增加的节次的课。"));
     // The morning keeps its count while the day has room for it; the afternoon follows in its handler.
     refillNumbers(CmbSwjs, 0, gPeriodsPerDay);
     showPosition(CmbSwjs, gMorningPeriods > gPeriodsPerDay ? gPeriodsPerDay - 1 : gMorningPeriods);
@@ -204,7 +212,8 @@ void FrmQxsz::CmbMtjs_Click()
     markEdited();
     const QString classes = LblQxbjs->text();
     if (periods != old && classes != QLatin1String("0") && !classes.isEmpty())
-        offerBackupCopy(QStringLiteral("　　修改“每天节数”前需要把现有的排课文件另存一个备份文件，如果您以后希望恢复原来的每天节数，就可以使用此备份文件。"));
+        offerBackupCopy(QStringLiteral("　　修改“每天节数”前需要把现有的排课文件另存一个备份文件，如果您以后"
+                                       "希望恢复原来的每天节数，就可以使用此备份文件。"));
 }
 
 void FrmQxsz::CmbSwjs_Click()
@@ -221,7 +230,7 @@ void FrmQxsz::morningChosen()
     if (gMorningPeriods > 0) {
         ChkZzx->show();
         if (gAfternoonPeriods > 0)
-            FraBpRhrm[1]->setEnabled(true);
+            mTeachers->enableMorningAfternoonList(true);
     } else {
         {
             const QSignalBlocker quiet(ChkZzx);
@@ -229,10 +238,7 @@ void FrmQxsz::morningChosen()
         }
         earlyStudyChosen();
         ChkZzx->hide();
-        clearTeacherList(1);
-        LstBts4rhrm->clear();
-        FraBpRhrm[1]->setEnabled(false);
-        FraBts4rhrm->setEnabled(false);
+        mTeachers->dropMorningLists();
     }
     // The afternoon keeps its count while it fits after the morning, else takes the most that fits.
     const int room = gPeriodsPerDay - gMorningPeriods;
@@ -263,18 +269,14 @@ void FrmQxsz::afternoonChosen()
     gAfternoonPeriods = platform::ValInt(CmbXwjs->currentText());
     if (gAfternoonPeriods > 0) {
         if (gMorningPeriods > 0)
-            FraBpRhrm[1]->setEnabled(true);
+            mTeachers->enableMorningAfternoonList(true);
         if (gRegularLastPeriod == 0)
             gRegularLastPeriod = gMorningPeriods + gAfternoonPeriods;
         showPosition(CmbZkzdjc, gRegularLastPeriod - 1);
     } else {
-        clearTeacherList(1);
-        clearTeacherList(2);
-        FraBpRhrm[1]->setEnabled(false);
+        mTeachers->dropAfternoonLists();
     }
-    if (gMorningPeriods + gAfternoonPeriods == gPeriodsPerDay)
-        clearTeacherList(2);
-    LstBpRhrm[2]->setEnabled(gMorningPeriods + gAfternoonPeriods != gPeriodsPerDay);
+    mTeachers->eveningListFollows(gMorningPeriods + gAfternoonPeriods != gPeriodsPerDay);
     if (ChkYbk->isChecked() && gMorningPeriods + gAfternoonPeriods > 0) {
         gRegularLastPeriod = gMorningPeriods + gAfternoonPeriods;
         showPosition(CmbZkzdjc, gRegularLastPeriod - 1);
@@ -290,9 +292,7 @@ void FrmQxsz::ChkZzx_Click()
 void FrmQxsz::earlyStudyChosen()
 {
     gEarlyStudyFirstPeriod = ChkZzx->isChecked() ? 1 : 0;
-    LblNjbhzzx->setVisible(ChkZzx->isChecked());
-    ChkPbzrk[0]->setText(ChkZzx->isChecked() ? QStringLiteral("首日首节（不含早自习）排班主任的课")
-                                             : QStringLiteral("首日首节排班主任的课"));
+    mTeachers->showEarlyStudy(ChkZzx->isChecked(), ChkZzx->isChecked());
 }
 
 void FrmQxsz::ChkYbk_Click()
@@ -305,7 +305,8 @@ void FrmQxsz::ChkYbk_Click()
         showPosition(CmbZkzdjc, gRegularLastPeriod - 1);
         gMakeUpSeparate = 1;
         if (gFirstWeekday > 0 && gEveningPeriods == 0 && gLastWeekday == 5)
-            ShowInfo(QStringLiteral("　　您设置了晚上的节数为0，又没有选择双休日上课，一般地说，星期一至星期五白天的课不能算作“补课”，建议取消选择的“有补课”。"));
+            ShowInfo(QStringLiteral("　　您设置了晚上的节数为0，又没有选择双休日上课，一般地说，星期一至星期"
+                                    "五白天的课不能算作“补课”，建议取消选择的“有补课”。"));
     } else {
         showPosition(CmbZkzdxq, gDaysPerWeek - 1 - (gFirstWeekday == 0 ? 1 : 0));
         showPosition(CmbZkzdjc, gPeriodsPerDay - 1);
@@ -317,8 +318,10 @@ void FrmQxsz::ChkYbk_Click()
         const QString w = weekend ? (evening ? QStringLiteral("双休日和晚上") : QStringLiteral("双休日"))
                                   : (evening ? QStringLiteral("晚上") : QString());
         if ((evening || gLastWeekday > 5) && !(gFirstWeekday == 6 && gLastWeekday == 7))
-            ShowInfo(QStringLiteral("　　一般地说，") + w + QStringLiteral("的课有特殊要求，应该作为补课，但是，您设置成无补课，这样，就不能限定") + w
-                + QStringLiteral("的课程及其节数，也不能分别统计课时。建议选中“有补课”，如果这些课没有特殊要求，一定要设置成“无补课”，就一定要把")
+            ShowInfo(QStringLiteral("　　一般地说，") + w
+                + QStringLiteral("的课有特殊要求，应该作为补课，但是，您设置成无补课，这样，就不能限定") + w
+                + QStringLiteral("的课程及其节数，也不能分别统计课时。建议选中“有补课”，如果这些课没有特殊要"
+                                 "求，一定要设置成“无补课”，就一定要把")
                 + w + QStringLiteral("放入“正课范围”！"));
     }
     markEdited();

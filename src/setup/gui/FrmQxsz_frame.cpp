@@ -22,6 +22,7 @@
 #include "setup/ConditionsWindow.h"
 #include "setup/gui/FrmQxszRooms.h"
 #include "setup/gui/FrmQxszRules.h"
+#include "setup/gui/FrmQxszTeachers.h"
 #include "shell/StartUp.h"
 #include "shell/gui/FrmPkb.h"
 #include "windows/MainMenuWindows.h"
@@ -49,17 +50,6 @@ const QString kWindowName = QStringLiteral("全校条件模块");
 } // namespace
 
 // ---- Lists into the model ---------------------------------------------------------------------------------
-
-void FrmQxsz::mirrorTeacherList(int m)
-{
-    setup::mirrorTeacherList(m, setup::itemTexts(LstBpRhrm[size_t(m)]));
-}
-
-void FrmQxsz::clearTeacherList(int m)
-{
-    LstBpRhrm[size_t(m)]->clear();
-    setup::mirrorTeacherList(m, {});
-}
 
 void FrmQxsz::Qxkcqd()
 {
@@ -356,10 +346,7 @@ void FrmQxsz::applyLayout(bool advanced)
         ChkZxsxtkc->setChecked(false);
     ChkZxsxtkc->setVisible(advanced);
     LblXgjcbz->setVisible(advanced);
-    FraBpRhrm[3]->setVisible(advanced);
-    FraBpRhrm[4]->setVisible(advanced && gDaysPerWeek > 1);
-    ChkPbzrk[0]->setVisible(advanced);
-    ChkPbzrk[1]->setVisible(advanced && (gMorningPeriods > 0 || gAfternoonPeriods > 0));
+    mTeachers->applyLayout(advanced);
     // Page ⑥'s export buttons (not offered yet, so disabled) belong to the advanced layout.
     for (QPushButton* b : CmdBpdc)
         b->setVisible(advanced);

@@ -4,6 +4,7 @@
 #include "setup/gui/FrmQxsz.h"
 
 #include "setup/gui/FrmQxszRules.h"
+#include "setup/gui/FrmQxszTeachers.h"
 
 #include "core/Formatting.h"
 #include "core/Labels.h"
@@ -106,9 +107,7 @@ void FrmQxsz::CmbXxlx_Click()
         gGradeNamingMode = 0;
     }
     if (gSchoolType > 1) {
-        LstBpRhrm[4]->clear();
-        LstBpRhrm[4]->addItems(TeacherItems(false));
-        mirrorTeacherList(4);
+        mTeachers->fillWithAllTeachers(4);
     } else {
         gTeacherRuleCounts[4] = 0;
     }

@@ -18,6 +18,7 @@
 #include "setup/ConditionsWindow.h"
 #include "setup/gui/FrmQxszRooms.h"
 #include "setup/gui/FrmQxszRules.h"
+#include "setup/gui/FrmQxszTeachers.h"
 #include "windows/gui/FrmXd.h"
 #include "windows/gui/WindowKit.h"
 
@@ -50,14 +51,9 @@ void selectPosition(QComboBox* c, int position)
         c->setCurrentIndex(position);
 }
 
-void fillNumbers(QComboBox* c, int from, int to)
-{
-    c->clear();
-    for (int i = from; i <= to; ++i)
-        c->addItem(NumberText(i));
-}
-
 } // namespace
+
+using setup::fillNumbers;
 
 void FrmQxsz::Form_Load()
 {
@@ -121,7 +117,8 @@ void FrmQxsz::openingSteps()
         DTPicker1->setDate(DateFromText(gTermStartDate));
 
     // Teacher pickers: page ① starts with the none item.
-    for (int i : { 0, 4, 5, 6 }) {
+    mTeachers->fillTeacherPicker();
+    for (int i : { 0, 5, 6 }) {
         QListWidget* l = LstJs[size_t(i)];
         l->clear();
         if (i == 0 || i == 6)
@@ -130,7 +127,7 @@ void FrmQxsz::openingSteps()
             l->addItem(setup::teacherItem(t));
     }
     LstJs[0]->setCurrentRow(gTeacherCount > 0 ? 1 : 0);
-    LstJs[4]->setCurrentRow(0);
+    mTeachers->selectFirstTeacher();
     LstJs[5]->setCurrentRow(0);
 
     gUserEventsEnabled = 0;
@@ -190,20 +187,7 @@ void FrmQxsz::applyNewConditionsDefaults()
     Qxsz2mrsz();
     mRules->applyNewConditionsDefaults();
     mRooms->applyNewConditionsDefaults();
-    gTeacherRuleMembers.redimPreserve({ { 0, 4 }, { 1, std::max(gTeacherArrayBound, 1) } });
-    gTeacherRuleCounts[1] = 0;
-    gTeacherRuleCounts[2] = 0;
-    gTeacherRuleCounts[3] = gTeacherCount;
-    for (int m : { 3, 4 }) {
-        LstBpRhrm[size_t(m)]->clear();
-        for (int i = 0; i < LstJs[4]->count(); ++i)
-            LstBpRhrm[size_t(m)]->addItem(LstJs[4]->item(i)->text());
-    }
-    fillNumbers(CmbMtjszdz, 1, gPeriodsPerDay);
-    gTeacherDailyLessonLimit = setup::defaultDailyLessonLimit(gPeriodsPerDay);
-    CmbMtjszdz->setCurrentIndex(gTeacherDailyLessonLimit - 1);
-    gHeadTeacherEdgeLessons[0] = 0;
-    gHeadTeacherEdgeLessons[1] = 0;
+    mTeachers->applyNewConditionsDefaults();
     setup::fillCourseList(LstKc[5]);
     gOneSubjectResearch = 0;
     LstTyknj->clear();
@@ -252,9 +236,9 @@ void FrmQxsz::Qdwjjs()
     gEveningPeriods = gPeriodsPerDay - gMorningPeriods - gAfternoonPeriods;
     LblWjjs->setText(NumberText(gEveningPeriods));
     if (gEveningPeriods > 0 && gAfternoonPeriods > 0)
-        FraBpRhrm[2]->setEnabled(true);
+        mTeachers->enableAfternoonEveningList(true);
     else if (gEveningPeriods <= 0)
-        FraBpRhrm[2]->setEnabled(false);
+        mTeachers->enableAfternoonEveningList(false);
     Ywbp();
 }
 
@@ -498,33 +482,8 @@ void FrmQxsz::fillLaterPages()
     // Page ④: special rooms.
     mRooms->fillFromModel();
 
-    // Page ⑤: teacher requirements; the counts stay as they are.
-    for (int m = 1; m <= 4; ++m) {
-        QListWidget* list = LstBpRhrm[size_t(m)];
-        list->clear();
-        const int c = gTeacherRuleCounts[m];
-        if (c >= gTeacherCount) {
-            for (int i = 0; i < LstJs[4]->count(); ++i)
-                list->addItem(LstJs[4]->item(i)->text());
-        } else {
-            for (int p = 1; p <= c; ++p)
-                list->addItem(setup::teacherItem(gTeacherRuleMembers(m, p)));
-        }
-    }
-    for (int p = 1; p <= gTeacherPairsNotMorningLast; ++p)
-        LstBts4rhrm->addItem(setup::teacherItem(gTeacherPairsMorningLastTable(1, p))
-            + setup::teacherItem(gTeacherPairsMorningLastTable(2, p)));
-    for (int p = 1; p <= gTeacherPairsNotSamePeriod; ++p)
-        LstBts0rhrm->addItem(setup::teacherItem(gTeacherPairsSamePeriodTable(1, p))
-            + setup::teacherItem(gTeacherPairsSamePeriodTable(2, p)));
-    fillNumbers(CmbMtjszdz, 1, gPeriodsPerDay);
-    if (gPeriodsPerDay < gTeacherDailyLessonLimit)
-        gTeacherDailyLessonLimit = gPeriodsPerDay;
-    selectPosition(CmbMtjszdz, gTeacherDailyLessonLimit - 1);
-    gUserEventsEnabled = 0;
-    ChkPbzrk[0]->setChecked(gHeadTeacherEdgeLessons[0] != 0);
-    ChkPbzrk[1]->setChecked(gHeadTeacherEdgeLessons[1] != 0);
-    gUserEventsEnabled = -1;
+    // Page ⑤: teacher requirements.
+    mTeachers->fillFromModel();
 
     // Page ⑥: do-not-schedule entries.
     Label25->setText(

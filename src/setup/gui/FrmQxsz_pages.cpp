@@ -14,6 +14,7 @@
 #include "setup/ConditionsWindow.h"
 #include "setup/gui/FrmQxszRooms.h"
 #include "setup/gui/FrmQxszRules.h"
+#include "setup/gui/FrmQxszTeachers.h"
 #include "windows/gui/FrmXd.h"
 #include "windows/gui/WindowKit.h"
 
@@ -125,7 +126,7 @@ void FrmQxsz::tbsOptions_Click()
         mRooms->setUpPage4();
         break;
     case 5:
-        setUpPage5();
+        mTeachers->setUpPage5();
         break;
     case 6:
         setUpPage6();
@@ -137,11 +138,11 @@ void FrmQxsz::tbsOptions_Click()
         break;
     }
     if (chosen >= 5
-        && setup::dailyLimitTooSmall(platform::ValInt(CmbMtjszdz->currentText()), gPeriodsPerDay)) {
+        && setup::dailyLimitTooSmall(platform::ValInt(mTeachers->dailyLimitText()), gPeriodsPerDay)) {
         const QRect g = frameGeometry();
         windows::showTip(20,
             QStringLiteral("　　第⑤页“教师特殊要求”中的“教师每天排课节数尽量不超过”的值为“")
-                + CmbMtjszdz->currentText()
+                + mTeachers->dailyLimitText()
                 + QStringLiteral("”，是不是太小了？该值太小，课表难排；该值太大，教师吃不消。请慎重选择。"),
             windows::pixelsToTwips(g.left() + g.width()), windows::pixelsToTwips(g.top()), 0, 0);
     }
@@ -196,14 +197,10 @@ void FrmQxsz::setUpPage2()
 void FrmQxsz::setUpPage3()
 {
     // Page ⑤'s texts and lists that follow the day's structure, then page ③ itself.
-    LblNjbhzzx->setVisible(gEarlyStudyFirstPeriod == 1 && gPeriodsPerDay != 1);
-    ChkPbzrk[0]->setText(gEarlyStudyFirstPeriod == 1 ? QStringLiteral("首日首节（不含早自习）排班主任的课")
-                                                     : QStringLiteral("首日首节排班主任的课"));
-    if (gMorningPeriods == 0 || gAfternoonPeriods == 0) {
-        clearTeacherList(1);
-        clearTeacherList(2);
-        FraBpRhrm[1]->hide();
-    }
+    mTeachers->showEarlyStudy(
+        gEarlyStudyFirstPeriod == 1, gEarlyStudyFirstPeriod == 1 && gPeriodsPerDay != 1);
+    if (gMorningPeriods == 0 || gAfternoonPeriods == 0)
+        mTeachers->dropHalfDayLists();
     mRules->setUpPage3();
 }
 
@@ -211,59 +208,11 @@ void FrmQxsz::ruleDefaultsApplied()
 {
     MSFGQxkc->setRow(2);
     MSFGQxkc->setCol(1);
-    if (gAfternoonPeriods == 0) {
-        clearTeacherList(1);
-        clearTeacherList(2);
-        FraBpRhrm[1]->hide();
-    }
+    if (gAfternoonPeriods == 0)
+        mTeachers->dropHalfDayLists();
 }
 
 // ---- Pages ⑤ to ⑦ ----------------------------------------------------------------------------------------
-
-void FrmQxsz::setUpPage5()
-{
-    const bool advanced = gInterfaceLevel != 0;
-    setTeacherColumns();
-    if (gDaysPerWeek == 1) {
-        clearTeacherList(4);
-        FraBpRhrm[4]->hide();
-    } else {
-        FraBpRhrm[4]->setVisible(advanced);
-    }
-    if (gMorningPeriods != 0) {
-        FraBts4rhrm->show();
-    } else {
-        LstBts4rhrm->clear();
-        FraBts4rhrm->hide();
-    }
-    if (gMorningPeriods == 0 && gAfternoonPeriods == 0) {
-        ChkPbzrk[1]->setChecked(false);
-        ChkPbzrk[1]->hide();
-    } else if (advanced) {
-        ChkPbzrk[1]->show();
-    }
-    const bool first = gMorningPeriods > 0 && gAfternoonPeriods > 0;
-    FraBpRhrm[1]->setVisible(first);
-    if (!first)
-        clearTeacherList(1);
-    const bool second = gAfternoonPeriods > 0 && gEveningPeriods > 0;
-    FraBpRhrm[2]->setVisible(second);
-    if (!second)
-        clearTeacherList(2);
-    if (gPeriodsPerDay < 4) {
-        CmbMtjszdz->clear();
-        for (int n = 1; n <= gPeriodsPerDay; ++n)
-            CmbMtjszdz->addItem(NumberText(n));
-        CmbMtjszdz->setCurrentIndex(CmbMtjszdz->count() - 1);
-        gTeacherDailyLessonLimit = gPeriodsPerDay;
-    }
-    if (gPeriodsPerDay == 1) {
-        for (int m : { 3, 4 }) {
-            clearTeacherList(m);
-            FraBpRhrm[size_t(m)]->hide();
-        }
-    }
-}
 
 namespace {
 

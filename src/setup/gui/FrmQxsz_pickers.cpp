@@ -3,6 +3,7 @@
 #include "setup/gui/FrmQxsz.h"
 
 #include "setup/gui/FrmQxszRules.h"
+#include "setup/gui/FrmQxszTeachers.h"
 
 #include "core/Messages.h"
 #include "core/Model.h"
@@ -59,18 +60,15 @@ void FrmQxsz::connectPickers()
                 list->setCurrentRow(1);
         };
     // Page ⑥ in its add state: a sort by code of a teacher list leaves page ⑥'s first teacher chosen.
-    for (int i : { 4, 5 })
-        JsPickers[size_t(i)]->afterCodeSort = [this] {
-            if (OptBpzt[1]->isChecked() && LstJs[5]->count() > 0)
-                LstJs[5]->item(0)->setSelected(true);
-        };
+    auto firstBlockTeacher = [this] {
+        if (OptBpzt[1]->isChecked() && LstJs[5]->count() > 0)
+            LstJs[5]->item(0)->setSelected(true);
+    };
+    mTeachers->afterCodeSort(firstBlockTeacher);
+    JsPickers[5]->afterCodeSort = firstBlockTeacher;
     // The whole teacher list back: nothing on page ⑤ can be added until a teacher is chosen again.
-    for (int i : { 0, 4, 5, 6 })
-        JsPickers[size_t(i)]->afterEmptied = [this] {
-            for (QToolBar* bar : { ToolbarBplxp[1], ToolbarBplxp[2], ToolbarBplxp[3], ToolbarBplxp[4],
-                     ToolbarBts0, ToolbarBts4 })
-                bar->actions()[0]->setEnabled(false);
-        };
+    for (int i : { 0, 5, 6 })
+        JsPickers[size_t(i)]->afterEmptied = [this] { mTeachers->disableAdds(); };
     // Page ⑦'s add state keeps the chosen course through a sort.
     mRules->keepCourseThroughSort([this] { return OptTykzt[1]->isChecked(); });
     for (int i : { 5, 6 }) {
@@ -81,8 +79,6 @@ void FrmQxsz::connectPickers()
             p->beforeFind = [this, i] { ChkQbkc[size_t(i)]->setChecked(false); };
     }
     guard.onClick(LstJs[0], [this] { LstJs0_Click(); });
-    guard.onClick(LstJs[4], [this] { LstJs4_Click(); });
-    guard.connect(LstJs[4], &QListWidget::itemSelectionChanged, [this] { LstJs4_Click(); });
     guard.onClick(LstJs[5], [this] { LstJs5_Click(); });
     guard.connect(LstJs[5], &QListWidget::itemDoubleClicked, [this] { LstJs5_DblClick(); });
     guard.onClick(LstJs[6], [this] { LstJs6_Click(); });
@@ -174,20 +170,6 @@ void FrmQxsz::ChkQbkc_Click(int i)
         Tjyx5();
         CmdBpqx->setEnabled(true);
     }
-}
-
-void FrmQxsz::LstJs4_Click()
-{
-    if (ChkQtjs->isChecked())
-        return;
-    if (LstJs[4]->selectedItems().size() >= 2) {
-        ToolbarBts4->actions()[0]->setEnabled(gMorningPeriods > 0);
-        ToolbarBts0->actions()[0]->setEnabled(gMorningPeriods > 0);
-    }
-    ToolbarBplxp[1]->actions()[0]->setEnabled(gAfternoonPeriods > 0 && gMorningPeriods > 0);
-    ToolbarBplxp[2]->actions()[0]->setEnabled(gEveningPeriods > 0 && gAfternoonPeriods > 0);
-    ToolbarBplxp[3]->actions()[0]->setEnabled(true);
-    ToolbarBplxp[4]->actions()[0]->setEnabled(true);
 }
 
 void FrmQxsz::LstJs5_Click()
@@ -292,21 +274,4 @@ void FrmQxsz::OptTykzt_Click(int index)
     FraQdjcfs->setEnabled(false);
     Anyx();
     Tykyxjz();
-}
-
-void FrmQxsz::setTeacherColumns()
-{
-    // As many columns as names of the longest length fit side by side.
-    QListWidget* list = LstJs[4];
-    const int columns = int(platform::pixelsToTwips(list->width())) / ((gTeacherNameWidth + 2) * 200);
-    list->setFlow(QListView::TopToBottom);
-    list->setResizeMode(QListView::Adjust);
-    if (columns > 1) {
-        list->setWrapping(true);
-        const int width = (list->viewport()->width() - 2) / columns;
-        list->setGridSize(QSize(width, list->fontMetrics().height() + 4));
-    } else {
-        list->setWrapping(false);
-        list->setGridSize(QSize());
-    }
 }

@@ -87,9 +87,10 @@ TEST_F(FrmQxszDaysTest, FewerDaysOrPeriodsAreAskedBeforeAnythingChanges)
         bool operator==(const Snapshot&) const = default;
     };
     auto snapshot = [&w] {
-        return Snapshot { gLastWeekday, gDaysPerWeek, gRegularLastWeekday, gPeriodsPerDay, gTimetableFilePeriods,
-            gMorningPeriods, gAfternoonPeriods, gEveningPeriods, gMakeUpSeparate, gBellSchedule.ubound(2),
-            gBellSchedule(1, 7), gBellSchedule(1, 8), w.CmbXq[1]->currentIndex(), w.CmbMtjs->currentIndex() };
+        return Snapshot { gLastWeekday, gDaysPerWeek, gRegularLastWeekday, gPeriodsPerDay,
+            gTimetableFilePeriods, gMorningPeriods, gAfternoonPeriods, gEveningPeriods, gMakeUpSeparate,
+            gBellSchedule.ubound(2), gBellSchedule(1, 7), gBellSchedule(1, 8), w.CmbXq[1]->currentIndex(),
+            w.CmbMtjs->currentIndex() };
     };
     const struct {
         QComboBox* combo;
@@ -107,7 +108,8 @@ TEST_F(FrmQxszDaysTest, FewerDaysOrPeriodsAreAskedBeforeAnythingChanges)
         dialogs->answerNo();
         c.combo->setCurrentIndex(c.position);
         ASSERT_EQ(dialogs->prompts.size(), 1u);
-        EXPECT_TRUE(dialogs->prompts[0].text.contains(QString::fromUtf16(c.asked))) << dialogs->prompts[0].text.toStdString();
+        EXPECT_TRUE(dialogs->prompts[0].text.contains(QString::fromUtf16(c.asked)))
+            << dialogs->prompts[0].text.toStdString();
         EXPECT_TRUE(snapshot() == before) << "否 changes nothing";
         expectInvariants(w, __LINE__);
     }
@@ -147,7 +149,7 @@ TEST_F(FrmQxszDaysTest, DaySplitMakeUpLessonsAndTheTermStart)
     // No morning: early self-study is dropped and hidden.
     w.ChkZzx->click();
     EXPECT_EQ(gEarlyStudyFirstPeriod, 1);
-    EXPECT_FALSE(w.LblNjbhzzx->isHidden());
+    EXPECT_FALSE(page5(w).LblNjbhzzx->isHidden());
     w.CmbSwjs->setCurrentIndex(0);
     EXPECT_EQ(gMorningPeriods, 0);
     EXPECT_EQ(gEarlyStudyFirstPeriod, 0);
@@ -341,7 +343,8 @@ TEST_F(FrmQxszDaysTest, GuardBoxUnlocksDaysAndPeriodsAndOffersABackupCopy)
     dialogs->prompts.clear();
     w.CmbMtjs->setCurrentIndex(8);
     ASSERT_EQ(dialogs->prompts.size(), 2u) << "the advice on more periods, then the backup advice";
-    EXPECT_TRUE(dialogs->prompts[1].text.contains(QStringLiteral("修改“每天节数”前需要把现有的排课文件另存一个备份文件")));
+    EXPECT_TRUE(dialogs->prompts[1].text.contains(
+        QStringLiteral("修改“每天节数”前需要把现有的排课文件另存一个备份文件")));
     dialogs->prompts.clear();
     w.CmbXq[1]->setCurrentIndex(5);
     ASSERT_EQ(dialogs->prompts.size(), 1u);

@@ -90,7 +90,7 @@ TEST_F(FrmQxszPickerTest, RefusedQuickFindTextsAndSorts)
     EXPECT_FALSE(w.JsPickers[0]->hintLabel->isVisibleTo(&w));
     EXPECT_TRUE(dialogs->prompts.empty());
     // Page ⑤ and page ⑦'s courses: the message while the option asks for it.
-    w.JsPickers[4]->findBox->setText(QStringLiteral(" "));
+    page5(w).JsPickers[4]->findBox->setText(QStringLiteral(" "));
     w.KcPickers[6]->findBox->setText(QStringLiteral("B"));
     ASSERT_EQ(dialogs->prompts.size(), 2u);
     EXPECT_EQ(dialogs->prompts[0].text,
@@ -160,7 +160,7 @@ TEST_F(FrmQxszPickerTest, PageFiveChoiceEnablesTheListsTheDayAllowsAndPairsForTw
     w.tbsOptions->setCurrentIndex(4);
     auto addButton = [](QToolBar* bar) { return bar->actions()[0]->isEnabled(); };
     // As many columns as names of the longest length fit side by side.
-    QListWidget* list = w.LstJs[4];
+    QListWidget* list = page5(w).LstJs[4];
     const int columns = int(platform::pixelsToTwips(list->width())) / ((gTeacherNameWidth + 2) * 200);
     ASSERT_GE(columns, 2);
     EXPECT_TRUE(list->isWrapping());
@@ -176,27 +176,28 @@ TEST_F(FrmQxszPickerTest, PageFiveChoiceEnablesTheListsTheDayAllowsAndPairsForTw
         gMorningPeriods = d.morning;
         gAfternoonPeriods = d.afternoon;
         gEveningPeriods = d.evening;
-        w.JsPickers[4]->findBox->clear();
-        w.JsPickers[4]->findBox->setText(QStringLiteral("x")); // refused: the whole list again, additions off
-        for (QToolBar* bar : { w.ToolbarBplxp[1], w.ToolbarBplxp[3], w.ToolbarBts4 })
+        page5(w).JsPickers[4]->findBox->clear();
+        page5(w).JsPickers[4]->findBox->setText(
+            QStringLiteral("x")); // refused: the whole list again, additions off
+        for (QToolBar* bar : { page5(w).ToolbarBplxp[1], page5(w).ToolbarBplxp[3], page5(w).ToolbarBts4 })
             EXPECT_FALSE(addButton(bar));
         list->clearSelection();
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
-        EXPECT_EQ(addButton(w.ToolbarBplxp[1]), d.first) << d.morning;
-        EXPECT_EQ(addButton(w.ToolbarBplxp[2]), d.second) << d.morning;
-        EXPECT_TRUE(addButton(w.ToolbarBplxp[3]) && addButton(w.ToolbarBplxp[4]));
-        EXPECT_FALSE(addButton(w.ToolbarBts4)) << "one teacher is no pair";
+        EXPECT_EQ(addButton(page5(w).ToolbarBplxp[1]), d.first) << d.morning;
+        EXPECT_EQ(addButton(page5(w).ToolbarBplxp[2]), d.second) << d.morning;
+        EXPECT_TRUE(addButton(page5(w).ToolbarBplxp[3]) && addButton(page5(w).ToolbarBplxp[4]));
+        EXPECT_FALSE(addButton(page5(w).ToolbarBts4)) << "one teacher is no pair";
         QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier,
             list->visualItemRect(list->item(3)).center());
         EXPECT_EQ(list->selectedItems().size(), 2);
-        EXPECT_EQ(addButton(w.ToolbarBts4), d.pairs) << d.morning;
-        EXPECT_EQ(addButton(w.ToolbarBts0), d.pairs) << d.morning;
+        EXPECT_EQ(addButton(page5(w).ToolbarBts4), d.pairs) << d.morning;
+        EXPECT_EQ(addButton(page5(w).ToolbarBts0), d.pairs) << d.morning;
     }
     // "全体教师" ticked: a choice enables nothing.
-    w.JsPickers[4]->findBox->setText(QStringLiteral("x"));
-    w.ChkQtjs->setChecked(true);
+    page5(w).JsPickers[4]->findBox->setText(QStringLiteral("x"));
+    page5(w).ChkQtjs->setChecked(true);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(2)).center());
-    EXPECT_FALSE(addButton(w.ToolbarBplxp[3]));
+    EXPECT_FALSE(addButton(page5(w).ToolbarBplxp[3]));
     saveScreenshot(w, QStringLiteral("FrmQxsz_pickers_page5.png"));
 }
 

@@ -76,15 +76,15 @@ TEST_F(FrmQxszRequirementsTest, PagesFiveToSevenTakeAListAPairAnEntryAndALessonI
 
     // Page ⑤: teachers 2 and 3 into "半天内尽量连续排课", and as a pair never at one period.
     w.tbsOptions->setCurrentIndex(4);
-    chooseCodes(w.LstJs[4], { 2, 3 });
-    QAction* addToList3 = w.ToolbarBplxp[3]->actions()[0];
+    chooseCodes(page5(w).LstJs[4], { 2, 3 });
+    QAction* addToList3 = page5(w).ToolbarBplxp[3]->actions()[0];
     ASSERT_TRUE(addToList3->isEnabled());
     addToList3->trigger();
-    EXPECT_EQ(items(w.LstBpRhrm[3]), (QStringList { setup::teacherItem(2), setup::teacherItem(3) }));
-    w.ToolbarBts0->actions()[0]->trigger();
-    EXPECT_EQ(w.LstBts0rhrm->count(), 2);
-    w.ToolbarBts0->actions()[0]->trigger(); // the same pair again is refused
-    EXPECT_EQ(w.LstBts0rhrm->count(), 2);
+    EXPECT_EQ(items(page5(w).LstBpRhrm[3]), (QStringList { setup::teacherItem(2), setup::teacherItem(3) }));
+    page5(w).ToolbarBts0->actions()[0]->trigger();
+    EXPECT_EQ(page5(w).LstBts0rhrm->count(), 2);
+    page5(w).ToolbarBts0->actions()[0]->trigger(); // the same pair again is refused
+    EXPECT_EQ(page5(w).LstBts0rhrm->count(), 2);
     EXPECT_TRUE(dialogs->saw(QStringLiteral("已经在框中成对了")));
 
     // Page ⑥: a meeting of teachers 5 and 6 at day 2, periods 5 and 6.
@@ -112,7 +112,8 @@ TEST_F(FrmQxszRequirementsTest, PagesFiveToSevenTakeAListAPairAnEntryAndALessonI
     EXPECT_EQ(gTeacherBlocks(4, entries + 1), QStringLiteral("005006"));
     EXPECT_EQ(w.LstBpxh->count(), entries + 1);
     EXPECT_EQ(w.mBlockEntryMode, QStringLiteral("查询"));
-    EXPECT_EQ(w.Label14->text(), QStringLiteral("本次序号为“") + QString::number(entries + 1) + QStringLiteral("”的节次"));
+    EXPECT_EQ(w.Label14->text(),
+        QStringLiteral("本次序号为“") + QString::number(entries + 1) + QStringLiteral("”的节次"));
     saveScreenshot(w, QStringLiteral("FrmQxsz_page6.png"));
 
     // Page ⑦: a grade lesson of the first grade, course 3, taught by teacher 7, at day 3, period 4.
@@ -159,7 +160,9 @@ TEST_F(FrmQxszRequirementsTest, PagesFiveToSevenTakeAListAPairAnEntryAndALessonI
     EXPECT_EQ(gTeacherPairsNotSamePeriod, 2);
     ASSERT_TRUE(LoadTimetableFile(gTimetablePath).ok());
     for (int c = 1; c <= gClassesPerGrade[grade]; ++c)
-        EXPECT_EQ(gClassTimetable(1, day, period, grade, c), ClassCellText(3, lessons + 1, 0, QLatin1Char('7'))) << c;
+        EXPECT_EQ(
+            gClassTimetable(1, day, period, grade, c), ClassCellText(3, lessons + 1, 0, QLatin1Char('7')))
+            << c;
 }
 
 TEST_F(FrmQxszRequirementsTest, DeletingAnEntryAndALessonClosesUpTheirLists)
@@ -201,7 +204,8 @@ TEST_F(FrmQxszRequirementsTest, PeriodGridsFollowTheOrientationAndCrowdedResearc
         EXPECT_EQ(grid->rows(), (dayRows ? gDaysPerWeek : gPeriodsPerDay) + 1) << orientation;
         EXPECT_EQ(grid->cols(), (dayRows ? gPeriodsPerDay : gDaysPerWeek) + 1) << orientation;
         EXPECT_EQ(dayRows ? grid->textMatrix(1, 0) : grid->textMatrix(0, 1), gDayLabels(1, gFirstWeekday));
-        // Period headers: the early self-study first, then the lessons counted from 1, coloured by part of day.
+        // Period headers: the early self-study first, then the lessons counted from 1, coloured by part of
+        // day.
         const auto header = [&](int p) { return dayRows ? std::pair { 0, p } : std::pair { p, 0 }; };
         EXPECT_EQ(grid->textMatrix(header(1).first, header(1).second), QStringLiteral("早"));
         EXPECT_EQ(grid->textMatrix(header(2).first, header(2).second), QStringLiteral("1"));
@@ -237,7 +241,8 @@ TEST_F(FrmQxszRequirementsTest, PeriodGridsFollowTheOrientationAndCrowdedResearc
     FrmXd* tip = platform::Forms::find<FrmXd>();
     ASSERT_NE(tip, nullptr);
     EXPECT_EQ(tip->windowTitle(), QStringLiteral("操作向导04"));
-    EXPECT_TRUE(tip->LblTs->text().contains(QStringLiteral("全校有") + QString::number(fifth + 1) + QStringLiteral("科教研活动")));
+    EXPECT_TRUE(tip->LblTs->text().contains(
+        QStringLiteral("全校有") + QString::number(fifth + 1) + QStringLiteral("科教研活动")));
     gShowAllWizardTips = 0;
     platform::Forms::unload<FrmXd>();
 }

@@ -106,9 +106,11 @@ TEST_F(FrmQxszTest, DemonstrationSchoolOpensFromTheMainMenuWithEveryPageFilled)
     // Page ⑤: counts unchanged, whole staff where the count reaches it.
     for (int m = 1; m <= 4; ++m) {
         const int c = gTeacherRuleCounts[m];
-        EXPECT_EQ(w->LstBpRhrm[size_t(m)]->count(), c >= gTeacherCount ? gTeacherCount : std::max(c, 0)) << m;
+        EXPECT_EQ(
+            page5(*w).LstBpRhrm[size_t(m)]->count(), c >= gTeacherCount ? gTeacherCount : std::max(c, 0))
+            << m;
     }
-    EXPECT_EQ(w->CmbMtjszdz->currentIndex(), gTeacherDailyLessonLimit - 1);
+    EXPECT_EQ(page5(*w).CmbMtjszdz->currentIndex(), gTeacherDailyLessonLimit - 1);
     EXPECT_EQ(w->LstBpxh->count(), gTeacherBlockCount);
     EXPECT_EQ(w->LstTykxh->count(), gUnifiedLessonCount);
 
@@ -151,9 +153,9 @@ TEST_F(FrmQxszTest, NewConditionsStartFromTheDefaults)
     EXPECT_EQ(w.CmbSwjs->currentIndex(), 4);
     EXPECT_EQ(w.CmbXwjs->currentIndex(), 4);
     EXPECT_EQ(gTeacherDailyLessonLimit, 5);
-    EXPECT_EQ(w.CmbMtjszdz->currentText(), QStringLiteral("5"));
+    EXPECT_EQ(page5(w).CmbMtjszdz->currentText(), QStringLiteral("5"));
     EXPECT_FALSE(w.ChkYbk->isChecked());
-    EXPECT_EQ(w.LstBpRhrm[3]->count(), 2); // the whole staff
+    EXPECT_EQ(page5(w).LstBpRhrm[3]->count(), 2); // the whole staff
     EXPECT_TRUE(w.CmbXq[0]->isEnabled()); // no timetable file
     EXPECT_FALSE(w.MnuBc->isEnabled()); // nothing to save before there are classes
     const QDate start = platform::today();
@@ -183,7 +185,7 @@ TEST_F(FrmQxszTest, NewConditionsStartFromTheDefaults)
     EXPECT_EQ(gNoConsecutiveGrade, 0);
     EXPECT_EQ(gEveningPeriods, 0);
     EXPECT_EQ(w.LblWjjs->text(), QStringLiteral("0"));
-    EXPECT_FALSE(w.FraBpRhrm[2]->isEnabled());
+    EXPECT_FALSE(page5(w).FraBpRhrm[2]->isEnabled());
     EXPECT_EQ(page4(w).CmbCs1->count(), 50);
     EXPECT_EQ(page4(w).CmbMcjs2->count(), 99);
     EXPECT_EQ(page4(w).LblMczs->text(), QStringLiteral("2个字"));

@@ -10,6 +10,7 @@
 #include "setup/gui/FrmQxsz.h"
 #include "setup/gui/FrmQxszRooms.h"
 #include "setup/gui/FrmQxszRules.h"
+#include "setup/gui/FrmQxszTeachers.h"
 #include "shell/gui/FrmPkb.h"
 #include "windows/MainMenuWindows.h"
 
@@ -24,6 +25,7 @@ namespace setuptest {
 struct QxszPageAccess {
     static setup::QxszRulesControls& controls(setup::QxszRulesPage& page) { return page; }
     static setup::QxszRoomsControls& controls(setup::QxszRoomsPage& page) { return page; }
+    static setup::QxszTeachersControls& controls(setup::QxszTeachersPage& page) { return page; }
 };
 
 class QxszWindowTest : public XmWindowTest {
@@ -89,6 +91,7 @@ protected:
     // The controls of the window's pages.
     static setup::QxszRulesControls& page3(FrmQxsz& w) { return QxszPageAccess::controls(w.rules()); }
     static setup::QxszRoomsControls& page4(FrmQxsz& w) { return QxszPageAccess::controls(w.rooms()); }
+    static setup::QxszTeachersControls& page5(FrmQxsz& w) { return QxszPageAccess::controls(w.teachers()); }
     static FrmQxsz& showConditions() { return platform::Forms::show<FrmQxsz>(); }
     static void closeConditions()
     {
