@@ -9,9 +9,11 @@
 #include "platform/gui/GridCellEditor.h"
 #include "platform/gui/TimetableGrid.h"
 #include "setup/ConditionsWindow.h"
+#include "setup/gui/FrmQxszBlocks.h"
 #include "setup/gui/FrmQxszRooms.h"
 #include "setup/gui/FrmQxszRules.h"
 #include "setup/gui/FrmQxszTeachers.h"
+#include "setup/gui/FrmQxszUnified.h"
 #include "setup/gui/Picker.h"
 #include "windows/gui/GuardedCallback.h"
 #include "windows/gui/Menus.h"
@@ -74,6 +76,10 @@ FrmQxsz::FrmQxsz()
             page = mRooms = new setup::QxszRoomsPage(*this, Pages);
         else if (i == 4)
             page = mTeachers = new setup::QxszTeachersPage(*this, Pages);
+        else if (i == 5)
+            page = mBlocks = new setup::QxszBlocksPage(*this, Pages);
+        else if (i == 6)
+            page = mUnified = new setup::QxszUnifiedPage(*this, Pages);
         else
             page = new QWidget(Pages);
         PicOptions[size_t(i)] = page;
@@ -82,8 +88,6 @@ FrmQxsz::FrmQxsz()
     buildPage1();
     buildPage2();
     buildPasteControls();
-    buildPage6();
-    buildPage7();
     buildEditors();
     auto* outer = new QVBoxLayout(this);
     outer->setMenuBar(MenuBar);
@@ -210,14 +214,9 @@ QAction* FrmQxsz::Toolbar1Button(const QString& key) const
 
 QWidget* FrmQxsz::pickerColumn(int i, bool teachers)
 {
-    const setup::PickerColumn c
-        = setup::pickerColumn(teachers ? LstJs[size_t(i)] : LstKc[size_t(i)], i, teachers);
-    (teachers ? JsPickers : KcPickers)[size_t(i)] = c.picker;
-    (teachers ? mTeacherColumns : mCourseColumns)[size_t(i)] = c.box;
-    if (c.allBox)
-        ChkQbkc[size_t(i)] = c.allBox;
-    if (c.refusedHint)
-        LblJsqjz1 = c.refusedHint;
+    const setup::PickerColumn c = setup::pickerColumn(LstJs[size_t(i)], i, teachers);
+    JsPickers[size_t(i)] = c.picker;
+    LblJsqjz1 = c.refusedHint;
     return c.box;
 }
 
@@ -457,181 +456,4 @@ void FrmQxsz::buildPage2()
     LblQxkcs = new QLabel(page);
     Label57 = new QLabel(page);
     buildCourseControls(page);
-}
-
-void FrmQxsz::buildPage6()
-{
-    QWidget* page = PicOptions[5];
-    LstJs[5] = new QListWidget(page);
-    LstJs[5]->setFixedWidth(140);
-    LstKc[5] = new QListWidget(page);
-    LstKc[5]->setFixedWidth(140);
-    LstBpxh = new QListWidget(page);
-    LstBpxh->setMaximumWidth(160);
-    Label25 = wrapped(QString(), page);
-    ChkJyyk = new QCheckBox(QStringLiteral("若教多个学科则只参加每周节数最多的一个学科的教研"), page);
-    auto* entry = new QGroupBox(QStringLiteral("本次不排的教师"), page);
-    mBlockEntryFrame = entry;
-    LstBpbxjs = new QListWidget(entry);
-    LstBpbxjs->setFixedWidth(140);
-    LstBpbxjs->setEnabled(false);
-    CmdBpjstj = new QPushButton(QStringLiteral("添加教师"), entry);
-    CmdBpjstj->setEnabled(false);
-    ChkBpqt[0] = new QCheckBox(QStringLiteral("全校教师"), entry);
-    ChkBpqt[1] = new QCheckBox(QStringLiteral("全校班主任"), entry);
-    FraBpnj = new QGroupBox(QStringLiteral("按年级和课程"), entry);
-    FraBpnj->setCheckable(true);
-    FraBpnj->setChecked(false);
-    OptBpqx = new QRadioButton(QStringLiteral("全校"), FraBpnj);
-    OptBpfw1 = new QRadioButton(QStringLiteral("小学"), FraBpnj);
-    OptBpfw2 = new QRadioButton(QStringLiteral("初中"), FraBpnj);
-    OptBpfw3 = new QRadioButton(QStringLiteral("高中"), FraBpnj);
-    OptBpnj = new QRadioButton(QStringLiteral("年级"), FraBpnj);
-    OptBpqx->setChecked(true);
-    LstBpnj = new QListWidget(FraBpnj);
-    LstBpnj->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    LstBpnj->setFixedWidth(120);
-    LstBpnj->setEnabled(false);
-    auto* gradeLayout = new QGridLayout(FraBpnj);
-    gradeLayout->addWidget(OptBpqx, 0, 0);
-    gradeLayout->addWidget(OptBpfw1, 0, 1);
-    gradeLayout->addWidget(OptBpfw2, 1, 0);
-    gradeLayout->addWidget(OptBpfw3, 1, 1);
-    gradeLayout->addWidget(OptBpnj, 2, 0);
-    gradeLayout->addWidget(LstBpnj, 3, 0, 1, 2);
-    auto* entryLayout = new QVBoxLayout(entry);
-    entryLayout->addWidget(CmdBpjstj);
-    entryLayout->addWidget(LstBpbxjs, 1);
-    entryLayout->addWidget(ChkBpqt[0]);
-    entryLayout->addWidget(ChkBpqt[1]);
-    entryLayout->addWidget(FraBpnj);
-    MSFG[5] = new platform::TimetableGrid(page);
-    MSFG[5]->setMinimumSize(300, 190);
-    CmbBpyy = combo(page);
-    CmbBpyy->setEditable(true);
-    CmbBpyy->setMinimumWidth(150);
-    Label14 = new QLabel(page);
-    CmdBpqd = new QPushButton(QStringLiteral("添加确定"), page);
-    CmdBpqx = new QPushButton(QStringLiteral("添加取消"), page);
-    CmdBpqd->setEnabled(false);
-    CmdBpqx->setEnabled(false);
-    const QString exports[]
-        = { QStringLiteral("导出全部"), QStringLiteral("导出教研活动"), QStringLiteral("导出备课活动") };
-    for (size_t i = 0; i < 3; ++i) {
-        CmdBpdc[i] = new QPushButton(exports[i], page);
-        CmdBpdc[i]->setEnabled(false);
-    }
-    auto* right = new QVBoxLayout;
-    right->addLayout(modeRow(OptBpzt, page));
-    right->addWidget(Label14);
-    right->addWidget(MSFG[5], 1);
-    right->addWidget(Label25);
-    auto* reason = new QHBoxLayout;
-    reason->addWidget(new QLabel(QStringLiteral("不排原因"), page));
-    reason->addWidget(CmbBpyy, 1);
-    right->addLayout(reason);
-    auto* listRow = new QHBoxLayout;
-    auto* listColumn = new QVBoxLayout;
-    listColumn->addWidget(new QLabel(QStringLiteral("不排课的项目"), page));
-    listColumn->addWidget(LstBpxh, 1);
-    listRow->addLayout(listColumn);
-    auto* commands = new QVBoxLayout;
-    commands->addStretch();
-    commands->addWidget(CmdBpqd);
-    commands->addWidget(CmdBpqx);
-    for (QPushButton* b : CmdBpdc)
-        commands->addWidget(b);
-    listRow->addLayout(commands);
-    right->addLayout(listRow, 1);
-    right->addWidget(ChkJyyk);
-    auto* l = new QHBoxLayout(page);
-    l->addWidget(pickerColumn(5, true));
-    l->addWidget(pickerColumn(5, false));
-    l->addWidget(entry);
-    l->addLayout(right, 1);
-}
-
-void FrmQxsz::buildPage7()
-{
-    QWidget* page = PicOptions[6];
-    LstJs[6] = new QListWidget(page);
-    LstJs[6]->setFixedWidth(140);
-    LstJs[6]->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    LstKc[6] = new QListWidget(page);
-    LstKc[6]->setFixedWidth(140);
-    FraTykfw = new QGroupBox(QStringLiteral("范围"), page);
-    LstTyknj = new QListWidget(FraTykfw);
-    LstTyknj->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    LstTykbj = new QListWidget(FraTykfw);
-    LstTykbj->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    OptTykqx = new QRadioButton(QStringLiteral("全校"), FraTykfw);
-    OptTykbf = new QRadioButton(QStringLiteral("部分年级或班级"), FraTykfw);
-    OptTykbf->setChecked(true);
-    auto* scope = new QVBoxLayout(FraTykfw);
-    scope->addWidget(OptTykqx);
-    scope->addWidget(OptTykbf);
-    scope->addWidget(new QLabel(QStringLiteral("年级"), FraTykfw));
-    scope->addWidget(LstTyknj, 1);
-    scope->addWidget(new QLabel(QStringLiteral("班级"), FraTykfw));
-    scope->addWidget(LstTykbj, 2);
-    FraTykjshi = new QGroupBox(QStringLiteral("教室"), page);
-    MSFGTykjshi = new platform::TimetableGrid(FraTykjshi);
-    MSFGTykjshi->setMinimumHeight(110);
-    auto* rooms = new QVBoxLayout(FraTykjshi);
-    rooms->addWidget(MSFGTykjshi);
-    LstTykxh = new QListWidget(page);
-    LstTykxh->setMaximumWidth(160);
-    ChkTykbzr = new QCheckBox(QStringLiteral("全校各班的班主任"), page);
-    Label12 = wrapped(QString(), page);
-    MSFG[6] = new platform::TimetableGrid(page);
-    MSFG[6]->setMinimumSize(300, 190);
-    FraQdjcfs = new QGroupBox(QStringLiteral("确定节次方式"), page);
-    OptQdjcfs[0] = new QRadioButton(QStringLiteral("在表中单击选节次"), FraQdjcfs);
-    OptQdjcfs[1] = new QRadioButton(QStringLiteral("按每周节数自动选"), FraQdjcfs);
-    OptQdjcfs[1]->setEnabled(false);
-    Label40 = new QLabel(QStringLiteral("本统一课每周节数"), FraQdjcfs);
-    CmbMzjs = combo(FraQdjcfs);
-    CmbMzjs->setEnabled(false);
-    FraNz = new QGroupBox(QStringLiteral("ｎ值"), FraQdjcfs);
-    CmbLpnz = combo(FraNz);
-    CmbLpnz->setEnabled(false);
-    (new QHBoxLayout(FraNz))->addWidget(CmbLpnz);
-    auto* way = new QGridLayout(FraQdjcfs);
-    way->addWidget(OptQdjcfs[0], 0, 0);
-    way->addWidget(OptQdjcfs[1], 1, 0);
-    way->addWidget(Label40, 0, 1);
-    way->addWidget(CmbMzjs, 0, 2);
-    way->addWidget(FraNz, 1, 1, 1, 2);
-    FraQdjcfs->setEnabled(false);
-    CmdTykqd = new QPushButton(QStringLiteral("添加确定"), page);
-    CmdTykqx = new QPushButton(QStringLiteral("添加取消"), page);
-    CmdTykqd->setEnabled(false);
-    CmdTykqx->setEnabled(false);
-    auto* right = new QVBoxLayout;
-    right->addLayout(modeRow(OptTykzt, page));
-    right->addWidget(FraQdjcfs);
-    right->addWidget(MSFG[6], 1);
-    right->addWidget(Label12);
-    auto* listRow = new QHBoxLayout;
-    auto* listColumn = new QVBoxLayout;
-    listColumn->addWidget(new QLabel(QStringLiteral("统一课"), page));
-    listColumn->addWidget(LstTykxh, 1);
-    listRow->addLayout(listColumn);
-    auto* commands = new QVBoxLayout;
-    commands->addStretch();
-    commands->addWidget(CmdTykqd);
-    commands->addWidget(CmdTykqx);
-    listRow->addLayout(commands);
-    right->addLayout(listRow, 1);
-    auto* middle = new QVBoxLayout;
-    middle->addWidget(FraTykfw, 2);
-    middle->addWidget(FraTykjshi, 1);
-    auto* l = new QHBoxLayout(page);
-    FraTykjs = pickerColumn(6, true);
-    FraTykjs->layout()->addWidget(ChkTykbzr);
-    FraTykkc = pickerColumn(6, false);
-    l->addWidget(FraTykjs);
-    l->addWidget(FraTykkc);
-    l->addLayout(middle);
-    l->addLayout(right, 1);
 }

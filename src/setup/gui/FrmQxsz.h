@@ -42,6 +42,8 @@ class Picker;
 class QxszRoomsPage;
 class QxszRulesPage;
 class QxszTeachersPage;
+class QxszBlocksPage;
+class QxszUnifiedPage;
 } // namespace setup
 
 class FrmQxsz : public QWidget, public windows::UnsavedChanges, public setup::QxszHost {
@@ -55,6 +57,8 @@ public:
     setup::QxszRulesPage& rules() const { return *mRules; }
     setup::QxszRoomsPage& rooms() const { return *mRooms; }
     setup::QxszTeachersPage& teachers() const { return *mTeachers; }
+    setup::QxszBlocksPage& blocks() const { return *mBlocks; }
+    setup::QxszUnifiedPage& unified() const { return *mUnified; }
 
     // ---- What the pages ask of the window
     const windows::Guard& guard() const override { return mGuard; }
@@ -156,9 +160,6 @@ public:
     // Courses added or inserted since the window opened.
     int mCoursesAddedCount = 0;
 
-    // ---- Course lists LstKc(5) (page ⑥), LstKc(6) (page ⑦); page ③ holds LstKc(2).
-    std::array<QListWidget*, 7> LstKc {};
-
     // ---- Paste import of names on pages ①, ② and ④: the input-mode options, the green paste box at the
     // window's right edge, and the readers of the pasted text (nothing is written to disk).
     QPlainTextEdit* TxtZt = nullptr;
@@ -176,117 +177,17 @@ public:
     void Dkrm(const QStringList& items);
     void Dkkcm(const QStringList& items);
 
-    // ---- Pages ⑥-⑦ (teacher pickers LstJs(0), (5), (6); page ⑤ holds LstJs(4))
+    // ---- Page ①'s teacher picker (LstJs(0)); pages ⑤-⑦ hold LstJs(4), (5), (6)
     std::array<QListWidget*, 7> LstJs {};
-    // Page ⑥'s modes ("查询", "添加", "修改", "删除"), the entry's teachers and its commands.
-    std::array<QRadioButton*, 4> OptBpzt {};
-    QListWidget* LstBpbxjs = nullptr;
-    QPushButton* CmdBpjstj = nullptr; // "添加教师"
-    QPushButton* CmdBpqd = nullptr;
-    QPushButton* CmdBpqx = nullptr;
-    QString mBlockEntryMode;
-    // Page ⑦'s modes, its scope frame and commands.
-    std::array<QRadioButton*, 4> OptTykzt {};
-    QGroupBox* FraTykfw = nullptr;
-    QWidget* FraTykjs = nullptr; // the teacher picker
-    QWidget* FraTykkc = nullptr; // the course picker
-    QPushButton* CmdTykqd = nullptr;
-    QPushButton* CmdTykqx = nullptr;
-    QString mUnifiedLessonMode;
-    QLabel* Label25 = nullptr;
-    QListWidget* LstBpxh = nullptr;
-    QCheckBox* ChkJyyk = nullptr;
-    QLabel* Label12 = nullptr;
-    QListWidget* LstTykxh = nullptr;
-    QListWidget* LstTyknj = nullptr;
-    QRadioButton* OptTykqx = nullptr;
-    QRadioButton* OptTykbf = nullptr;
-    QCheckBox* ChkTykbzr = nullptr; // "全校各班的班主任"
-
-    // ---- Pages ⑥-⑦: do-not-schedule entries and unified lessons at work
-    // Page ⑥: the small weekday × period grids of pages ⑥ (5) and ⑦ (6), the reason, whom the entry
-    // concerns (all teachers, all head teachers, or by grade and course), the entry-number label.
-    std::array<platform::TimetableGrid*, 7> MSFG {};
-    QComboBox* CmbBpyy = nullptr;
-    std::array<QCheckBox*, 2> ChkBpqt {}; // "全校教师", "全校班主任"
-    QGroupBox* FraBpnj = nullptr; // "按年级和课程", checkable
-    QRadioButton* OptBpqx = nullptr; // "全校"
-    QRadioButton* OptBpfw1 = nullptr; // "小学"
-    QRadioButton* OptBpfw2 = nullptr; // "初中"
-    QRadioButton* OptBpfw3 = nullptr; // "高中"
-    QRadioButton* OptBpnj = nullptr; // "年级"
-    QListWidget* LstBpnj = nullptr;
-    QLabel* Label14 = nullptr;
-    std::array<QPushButton*, 3> CmdBpdc {}; // exports, not offered
-    void Kbgsbjs(int index);
-    QString Hsmknr() const;
-    void Tjyx5();
-    void ChkJyyk_Click();
-    void LstBpxh_Click();
-    void MSFG5_Click(int row, int col);
-    void CmdBpqd_Click();
-    void CmdBpqx_Click();
-    void LstBpbxjs_DblClick();
-    // What page ⑥ shows as an entry; entry e shown; the entry emptied.
-    setup::BlockEntryChoice blockEntryShown() const;
-    void showBlockEntry(int e);
-    void clearBlockEntry();
-    // Page ⑦: classes, rooms, the way periods are chosen.
-    QListWidget* LstTykbj = nullptr;
-    QGroupBox* FraTykjshi = nullptr;
-    platform::TimetableGrid* MSFGTykjshi = nullptr;
-    QGroupBox* FraQdjcfs = nullptr; // "确定节次方式"
-    std::array<QRadioButton*, 2> OptQdjcfs {};
-    QComboBox* CmbMzjs = nullptr;
-    QLabel* Label40 = nullptr;
-    QGroupBox* FraNz = nullptr;
-    QComboBox* CmbLpnz = nullptr;
-    void Anyx();
-    void Qdjcxkbcsh();
-    void Tykyxjz();
-    void Xssctykjshi();
-    void LstTykxh_Click();
-    void OptTykqx_Click();
-    void OptTykbf_Click();
-    void LstTyknj_Click();
-    void LstTykbj_Click();
-    void ChkTykbzr_Click();
-    void OptQdjcfs0_Click();
-    void MSFG6_Click(int row, int col);
-    void MSFGTykjshi_Click(int row);
-    void CmdTykqd_Click();
-    void CmdTykqx_Click();
-    // What page ⑦ shows as a lesson; lesson i shown; the period grid coloured for the lesson chosen.
-    setup::UnifiedLessonChoice unifiedLessonShown() const;
-    void showUnifiedLesson(int i);
-    void colourUnifiedGrid();
-    // The scope, teachers or course changed: adding starts the period choice again (Qdjcxkbcsh); a lesson
-    // being modified keeps its periods, less those now taken.
-    void unifiedChoiceChanged();
-    // The day and period of a weekday × period cell of MSFG(5)/MSFG(6), and the cell of a day and period.
-    setup::DayPeriod dayPeriodOfCell(int row, int col) const;
-    std::pair<int, int> cellOfDayPeriod(const setup::DayPeriod& dp) const;
+    // The connections of pages ⑤ to ⑦, made before the load.
     void connectRequirementPages();
-    void fillUnifiedLessonLists();
 
-    // ---- The pickers: teachers on pages ①, ⑤-⑦ (index 0, 4, 5, 6), courses on pages ③, ⑥, ⑦ (2, 5, 6),
-    // each with its quick-find box and sort options; "全部课程"/"全部" on pages ③ and ⑥.
+    // ---- Page ①'s teacher picker (index 0 of the window's picker numbering), with its quick-find box and
+    // sort options.
     std::array<setup::Picker*, 7> JsPickers {};
-    std::array<setup::Picker*, 7> KcPickers {};
-    std::array<QCheckBox*, 7> ChkQbkc {};
     QLabel* LblJsqjz1 = nullptr; // page ①'s hint after a refused quick-find text
-    // Click handlers of the lists with a reaction of their own.
+    // A teacher chosen for the class grid's head-teacher column.
     void LstJs0_Click();
-    void LstJs5_Click();
-    void LstJs5_DblClick();
-    void LstJs6_Click();
-    void LstKc6_Click();
-    void ChkQbkc_Click(int i);
-    // Moves the teachers chosen in page ⑥'s picker into the entry.
-    void CmdBpjstj_Click();
-    // The mode options of pages ⑥ and ⑦ (0 "查询", 1 "添加", 2 "修改", 3 "删除").
-    void OptBpzt_Click(int index);
-    void OptTykzt_Click(int index);
     // Page ①'s class grid: a click, the toolbar's buttons by key, the class confirmation, the colour reset.
     void MSFGBjmbzr_Click();
     void ToolbarBjmbzr_ButtonClick(const QString& key);
@@ -403,8 +304,6 @@ public:
     void Ywbp();
     // Shows or hides the class-name decoration boxes and presets the two-digit box.
     void Bmxs();
-    // Tip 4 when research or preparation entries block too many courses at one period.
-    void Scjybkhd();
 
     void setVisible(bool visible) override;
 
@@ -420,8 +319,6 @@ private:
     void setUpPage3();
     // What page ③'s defaults do on pages ② and ⑤.
     void ruleDefaultsApplied();
-    void setUpPage6();
-    void setUpPage7();
     void applyLayout(bool advanced);
     void decorationBoxes(bool advanced);
     void showPrintRequest(int request);
@@ -429,8 +326,6 @@ private:
     void buildPage1();
     void buildPage2();
     void buildPage4();
-    void buildPage6();
-    void buildPage7();
     void buildEditors();
     void connectDayHandlers();
     void connectGradeHandlers();
@@ -499,11 +394,9 @@ private:
     setup::QxszRulesPage* mRules = nullptr;
     setup::QxszRoomsPage* mRooms = nullptr;
     setup::QxszTeachersPage* mTeachers = nullptr;
+    setup::QxszBlocksPage* mBlocks = nullptr;
+    setup::QxszUnifiedPage* mUnified = nullptr;
     QList<QAction*> mToolbar1Buttons;
-    // The picker columns by index, and page ⑥'s entry frame.
-    std::array<QWidget*, 7> mTeacherColumns {};
-    std::array<QWidget*, 7> mCourseColumns {};
-    QWidget* mBlockEntryFrame = nullptr;
     bool mLoadFailed = false;
     bool mClosing = false;
     bool mDiscarded = false; // the user dropped the changes: closing saves nothing

@@ -9,6 +9,7 @@
 #include "core/Model.h"
 #include "platform/VbString.h"
 #include "platform/Workbook.h"
+#include "platform/gui/TimetableGrid.h"
 #include "setup/ConditionsWindow.h"
 #include "setup/gui/Picker.h"
 
@@ -20,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -36,6 +38,28 @@ const char16_t* const kCourseHints[7]
     = { nullptr, nullptr, u"输入课程若干字则快找，删除绿框内容则显示全部课程", nullptr, nullptr,
           u"输入课程序号或若干字则快找课程，清绿框则显示全部课程。",
           u"输入课程任意字则快找，清绿框则显示全部课程" };
+
+} // namespace
+
+namespace {
+
+constexpr int kPeriodGridMorning = 0xFFFF80; // RGB 128, 255, 255
+constexpr int kPeriodGridAfternoon = 0xC0E0FF; // RGB 255, 224, 192
+constexpr int kPeriodGridEvening = 0xFFC0FF; // RGB 255, 192, 255
+
+int periodHeaderColour(int p)
+{
+    if (p <= gMorningPeriods)
+        return kPeriodGridMorning;
+    return p <= gMorningPeriods + gAfternoonPeriods ? kPeriodGridAfternoon : kPeriodGridEvening;
+}
+
+QString periodHeader(int p)
+{
+    if (gEarlyStudyFirstPeriod == 1)
+        return p == 1 ? QStringLiteral("早") : NumberText(p - 1);
+    return NumberText(p);
+}
 
 } // namespace
 
@@ -209,6 +233,88 @@ void Dcbgjw()
     sheet.pageSetup().centerHorizontally = true;
     CompletionBeep();
     ShowExcelWorkbook(platform::TrimRight(sheet.text(1, 1)));
+}
+
+const QString kModeWords[4]
+    = { QStringLiteral("查询"), QStringLiteral("添加"), QStringLiteral("修改"), QStringLiteral("删除") };
+
+QString modeWord(int index)
+{
+    return kModeWords[index];
+}
+
+// The mode a page of entries opens in: "查询" with entries; without, only adding makes sense. Returns
+// the mode word; the confirm button waits for an entry.
+QString startingMode(
+    std::array<QRadioButton*, 4>& modes, bool entries, QPushButton* confirm, QPushButton* cancel)
+{
+    for (int i : { 0, 2, 3 })
+        modes[size_t(i)]->setEnabled(entries);
+    if (entries) {
+        modes[0]->setChecked(true);
+    } else {
+        cancel->setEnabled(false);
+        modes[1]->setChecked(true);
+    }
+    confirm->setEnabled(false);
+    return entries ? QStringLiteral("查询") : QStringLiteral("添加");
+}
+
+void selectFirst(QListWidget* list)
+{
+    if (list->count() > 0)
+        list->setCurrentRow(0);
+}
+
+DayPeriod dayPeriodOfCell(int row, int col)
+{
+    if (gTimetableOrientation == 1)
+        return { gFirstWeekday + row - 1, col };
+    return { gFirstWeekday + col - 1, row };
+}
+
+std::pair<int, int> cellOfDayPeriod(const DayPeriod& dp)
+{
+    if (gTimetableOrientation == 1)
+        return { dp.day - gFirstWeekday + 1, dp.period };
+    return { dp.period, dp.day - gFirstWeekday + 1 };
+}
+
+void Kbgsbjs(platform::TimetableGrid* grid)
+{
+    const int days = std::max(gDaysPerWeek, 0);
+    const int periods = std::max(gPeriodsPerDay, 0);
+    const bool dayRows = gTimetableOrientation == 1;
+    const int keepRow = grid->row();
+    const int keepCol = grid->col();
+    grid->clear();
+    grid->setRows((dayRows ? days : periods) + 1);
+    grid->setCols((dayRows ? periods : days) + 1);
+    grid->setFixedRows(1);
+    grid->setFixedCols(1);
+    for (int d = 0; d < days; ++d) {
+        const QString label = gDayLabels(1, std::min(gFirstWeekday + d, 14));
+        if (dayRows)
+            grid->setTextMatrix(d + 1, 0, label);
+        else
+            grid->setTextMatrix(0, d + 1, label);
+    }
+    for (int p = 1; p <= periods; ++p) {
+        const int row = dayRows ? 0 : p;
+        const int col = dayRows ? p : 0;
+        grid->setTextMatrix(row, col, periodHeader(p));
+        grid->setCellBackColor(row, col, periodHeaderColour(p));
+    }
+    const int width = grid->fontMetrics().horizontalAdvance(QStringLiteral("周三")) + 12;
+    for (int c = 0; c < grid->cols(); ++c) {
+        grid->setColumnWidth(c, width);
+        grid->setColumnAlignment(c, Qt::AlignCenter);
+    }
+    // The whole week in view without scrolling, as far as the page allows.
+    const QSize content = grid->contentSize();
+    grid->setMinimumSize(std::min(content.width() + 6, 520), std::min(content.height() + 6, 470));
+    grid->setRow(std::clamp(keepRow, 1, std::max(grid->rows() - 1, 1)));
+    grid->setCol(std::clamp(keepCol, 1, std::max(grid->cols() - 1, 1)));
 }
 
 } // namespace setup

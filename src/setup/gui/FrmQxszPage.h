@@ -1,6 +1,8 @@
 #pragma once
 // What the pages of the conditions window share: the window that holds them (FrmQxsz, or a test's
 // stand-in), the colours of their grid headers and the common end of their worksheet exports.
+#include "setup/ConditionsBlocks.h"
+
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -12,9 +14,13 @@ class QToolBar;
 class QGroupBox;
 class QLabel;
 class QListWidget;
+class QPushButton;
 class QRadioButton;
 class QWidget;
 
+namespace platform {
+class TimetableGrid;
+}
 namespace windows {
 class Guard;
 }
@@ -98,6 +104,21 @@ void fillCourseList(QListWidget* list);
 QStringList itemTexts(const QListWidget* list);
 // The question and the backup before a page's defaults; true when they are to be applied.
 bool confirmPageDefaults();
+
+// The mode words of pages ⑥ and ⑦ (0 "查询", 1 "添加", 2 "修改", 3 "删除").
+QString modeWord(int index);
+// The mode a page of entries opens in: "查询" with entries; without, only adding makes sense. Returns the
+// mode word; the confirm button waits for an entry.
+QString startingMode(
+    std::array<QRadioButton*, 4>& modes, bool entries, QPushButton* confirm, QPushButton* cancel);
+// The first item of a list made current, when it has one.
+void selectFirst(QListWidget* list);
+
+// The weekday × period grids of pages ⑥ and ⑦: the day and period of a cell, the cell of a day and
+// period (days in rows or in columns as the timetables are), the grid cleared and laid out for the week.
+DayPeriod dayPeriodOfCell(int row, int col);
+std::pair<int, int> cellOfDayPeriod(const DayPeriod& dp);
+void Kbgsbjs(platform::TimetableGrid* grid);
 
 // The common end of a worksheet export: the title's font and height, the header centred, grid lines
 // printed, then the workbook shown.

@@ -20,6 +20,7 @@
 #include "setup/ConditionsDefaults.h"
 #include "setup/ConditionsFrame.h"
 #include "setup/ConditionsWindow.h"
+#include "setup/gui/FrmQxszBlocks.h"
 #include "setup/gui/FrmQxszRooms.h"
 #include "setup/gui/FrmQxszRules.h"
 #include "setup/gui/FrmQxszTeachers.h"
@@ -167,7 +168,7 @@ void FrmQxsz::Form_Unload()
         gRoomLessonCount.redimPreserve({ { 0, gRoomCount } });
         gRoomUnifiedLessonCount.redimPreserve({ { 0, gRoomCount } });
     }
-    Scjybkhd();
+    mBlocks->Scjybkhd();
     platform::Forms::unload<FrmXd>();
     if (FrmPkb* main = platform::Forms::find<FrmPkb>())
         main->refreshEntries();
@@ -347,9 +348,7 @@ void FrmQxsz::applyLayout(bool advanced)
     ChkZxsxtkc->setVisible(advanced);
     LblXgjcbz->setVisible(advanced);
     mTeachers->applyLayout(advanced);
-    // Page ⑥'s export buttons (not offered yet, so disabled) belong to the advanced layout.
-    for (QPushButton* b : CmdBpdc)
-        b->setVisible(advanced);
+    mBlocks->applyLayout(advanced);
 }
 
 void FrmQxsz::Cjjm()

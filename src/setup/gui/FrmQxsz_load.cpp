@@ -16,9 +16,11 @@
 #include "platform/gui/TimetableGrid.h"
 #include "setup/ConditionsDefaults.h"
 #include "setup/ConditionsWindow.h"
+#include "setup/gui/FrmQxszBlocks.h"
 #include "setup/gui/FrmQxszRooms.h"
 #include "setup/gui/FrmQxszRules.h"
 #include "setup/gui/FrmQxszTeachers.h"
+#include "setup/gui/FrmQxszUnified.h"
 #include "windows/gui/FrmXd.h"
 #include "windows/gui/WindowKit.h"
 
@@ -116,27 +118,27 @@ void FrmQxsz::openingSteps()
     if (!gTermStartDate.isEmpty())
         DTPicker1->setDate(DateFromText(gTermStartDate));
 
-    // Teacher pickers: page ① starts with the none item.
+    // Teacher pickers: pages ① and ⑦ start with the none item.
     mTeachers->fillTeacherPicker();
-    for (int i : { 0, 5, 6 }) {
-        QListWidget* l = LstJs[size_t(i)];
+    {
+        QListWidget* l = LstJs[0];
         l->clear();
-        if (i == 0 || i == 6)
-            l->addItem(QStringLiteral("000无"));
+        l->addItem(QStringLiteral("000无"));
         for (int t = 1; t <= gTeacherCount; ++t)
             l->addItem(setup::teacherItem(t));
     }
+    mBlocks->fillTeacherPicker();
+    mUnified->fillTeacherPicker();
     LstJs[0]->setCurrentRow(gTeacherCount > 0 ? 1 : 0);
     mTeachers->selectFirstTeacher();
-    LstJs[5]->setCurrentRow(0);
+    mBlocks->selectFirstTeacher();
 
     gUserEventsEnabled = 0;
     if (gUpgradeInProgress == 0 && gHeadTeacherPresence[1] == 0) {
         applyNewConditionsDefaults();
         LoadSchoolConditions();
     }
-    if (LstJs[6]->count() > 0)
-        LstJs[6]->item(0)->setSelected(true);
+    mUnified->chooseFirstTeacher();
 }
 
 void FrmQxsz::applyNewConditionsDefaults()
@@ -188,13 +190,8 @@ void FrmQxsz::applyNewConditionsDefaults()
     mRules->applyNewConditionsDefaults();
     mRooms->applyNewConditionsDefaults();
     mTeachers->applyNewConditionsDefaults();
-    setup::fillCourseList(LstKc[5]);
-    gOneSubjectResearch = 0;
-    LstTyknj->clear();
-    for (int g = gFirstGrade; g <= gLastGrade; ++g)
-        if (gClassesPerGrade[g] > 0)
-            LstTyknj->addItem(NumberZeroPadded(2, g) + gGradeNames[g]);
-    setup::fillCourseList(LstKc[6]);
+    mBlocks->applyNewConditionsDefaults();
+    mUnified->applyNewConditionsDefaults();
 }
 
 void FrmQxsz::fillCourseGrid(int rows)
@@ -283,26 +280,6 @@ void FrmQxsz::decorationBoxes(bool advanced)
     ChkBm1wg2w->setChecked(
         x == QStringLiteral("０") || (x == QStringLiteral("（") && y == QStringLiteral("０")));
     gUserEventsEnabled = -1;
-}
-
-void FrmQxsz::Scjybkhd()
-{
-    if (gCourseCount <= 0 || !WizardTipOn(4))
-        return;
-    for (int d = gFirstWeekday; d <= gLastWeekday; ++d) {
-        for (int p = 1; p <= gPeriodsPerDay; ++p) {
-            const int n = setup::researchBlockedCourses(d, p);
-            if (double(n) / gCourseCount <= 0.2)
-                continue;
-            // One tip window serves every tip: the first crowded period is the one shown.
-            windows::showTip(4,
-                QStringLiteral("　　") + DayPeriodText(d, p) + QStringLiteral("全校有") + NumberText(n)
-                    + QStringLiteral(
-                        "科教研活动或备课活动，太多，有可能使排课难度增大，质量下降，建议修改，使其分散！"),
-                windows::pixelsToTwips(frameGeometry().right()), windows::pixelsToTwips(y()), 0, 0);
-            return;
-        }
-    }
 }
 
 void FrmQxsz::fillPage1()
@@ -486,29 +463,10 @@ void FrmQxsz::fillLaterPages()
     mTeachers->fillFromModel();
 
     // Page ⑥: do-not-schedule entries.
-    Label25->setText(
-        (gTimetableOrientation == 1 ? QStringLiteral("行-星期,列-节次") : QStringLiteral("行-节次,列-星期"))
-        + QStringLiteral("。单击－选中变不选或不选变选中。"));
-    for (int i = 1; i <= gTeacherBlockCount; ++i)
-        LstBpxh->addItem(NumberBlankPadded(3, i) + gTeacherBlocks(2, i).left(4));
-    if (LstBpxh->count() > 0)
-        LstBpxh->setCurrentRow(0);
-    ChkJyyk->setChecked(gOneSubjectResearch != 0);
-    Scjybkhd();
+    mBlocks->fillFromModel();
 
     // Page ⑦: unified lessons.
-    Label12->setText(
-        (gTimetableOrientation == 1 ? QStringLiteral("行—星期，列—节次") : QStringLiteral("行—节次，列—星期"))
-        + QStringLiteral("。单击－选中变不选或不选变选中。\r\n白色为可排，橙色为尽量不排，红色为不可排。"));
-    for (int i = 1; i <= gUnifiedLessonCount; ++i) {
-        if (gUnifiedLessons(2, i) == QStringLiteral("0000"))
-            OptTykqx->setChecked(true);
-        const int course = platform::ValInt(gUnifiedLessons(4, i));
-        LstTykxh->addItem(NumberBlankPadded(3, i)
-            + (course >= 0 && course < gCourseCount ? gCourseShortNames[course] : QString()));
-    }
-    if (LstTykxh->count() > 0)
-        LstTykxh->setCurrentRow(0);
+    mUnified->fillFromModel();
 
     // Toolbar and menus.
     if (gOperationMode != QStringLiteral("升级") && gTotalClassCount > 0) {

@@ -12,9 +12,11 @@
 #include "setup/ConditionsBlocks.h"
 #include "setup/ConditionsFrame.h"
 #include "setup/ConditionsWindow.h"
+#include "setup/gui/FrmQxszBlocks.h"
 #include "setup/gui/FrmQxszRooms.h"
 #include "setup/gui/FrmQxszRules.h"
 #include "setup/gui/FrmQxszTeachers.h"
+#include "setup/gui/FrmQxszUnified.h"
 #include "windows/gui/FrmXd.h"
 #include "windows/gui/WindowKit.h"
 
@@ -33,6 +35,7 @@
 
 using namespace Module1;
 using setup::conditionsWindowState;
+using setup::selectFirst;
 
 namespace {
 
@@ -40,12 +43,6 @@ constexpr int kYellow = 0x00FFFF; // RGB 255, 255, 0 as 0x00BBGGRR
 constexpr int kMorning = 0xFFFF80; // RGB 128, 255, 255
 constexpr int kAfternoon = 0xC0E0FF; // RGB 255, 224, 192
 constexpr int kEvening = 0xFFC0FF; // RGB 255, 192, 255
-
-void selectFirst(QListWidget* list)
-{
-    if (list->count() > 0)
-        list->setCurrentRow(0);
-}
 
 } // namespace
 
@@ -129,10 +126,10 @@ void FrmQxsz::tbsOptions_Click()
         mTeachers->setUpPage5();
         break;
     case 6:
-        setUpPage6();
+        mBlocks->setUpPage6();
         break;
     case 7:
-        setUpPage7();
+        mUnified->setUpPage7();
         break;
     default:
         break;
@@ -213,89 +210,3 @@ void FrmQxsz::ruleDefaultsApplied()
 }
 
 // ---- Pages ⑤ to ⑦ ----------------------------------------------------------------------------------------
-
-namespace {
-
-// The mode a page of entries opens in: "查询" with entries; without, only adding makes sense. Returns
-// the mode word; the confirm button waits for an entry.
-QString startingMode(
-    std::array<QRadioButton*, 4>& modes, bool entries, QPushButton* confirm, QPushButton* cancel)
-{
-    for (int i : { 0, 2, 3 })
-        modes[size_t(i)]->setEnabled(entries);
-    if (entries) {
-        modes[0]->setChecked(true);
-    } else {
-        cancel->setEnabled(false);
-        modes[1]->setChecked(true);
-    }
-    confirm->setEnabled(false);
-    return entries ? QStringLiteral("查询") : QStringLiteral("添加");
-}
-
-} // namespace
-
-void FrmQxsz::setUpPage6()
-{
-    mBlockEntryMode = startingMode(OptBpzt, gTeacherBlockCount != 0, CmdBpqd, CmdBpqx);
-    Kbgsbjs(5);
-    if (CmbBpyy->count() == 0)
-        CmbBpyy->addItems(TeacherBlockEntryReasons());
-    // The stage options the school type has; "全校" and "年级" always.
-    const QStringList stages = setup::blockStageWords(gSchoolType);
-    OptBpfw1->setVisible(stages.contains(QStringLiteral("小学")));
-    OptBpfw2->setVisible(stages.contains(QStringLiteral("初中")));
-    OptBpfw3->setVisible(stages.contains(QStringLiteral("高中")));
-    {
-        const QSignalBlocker quiet(LstBpnj);
-        LstBpnj->clear();
-        for (int g = gFirstGrade; g <= gLastGrade && g >= 1; ++g)
-            if (gClassesPerGrade[g] > 0)
-                LstBpnj->addItem(NumberZeroPadded(2, g) + gGradeNames[g]);
-        selectFirst(LstBpnj);
-    }
-    LstKc[5]->clear();
-    for (int k = 0; k < gCourseCount; ++k)
-        LstKc[5]->addItem(
-            NumberZeroPadded(3, k) + QString(gCourseNames[k]).leftJustified(gCourseNameWidth, QChar(0x3000)));
-    selectFirst(LstBpxh);
-    OptBpzt_Click(gTeacherBlockCount != 0 ? 0 : 1);
-    Scjybkhd();
-    for (int e = 1; e <= gTeacherBlockCount; ++e) {
-        const QString text = setup::crowdedBlockEntryText(e);
-        if (!text.isEmpty())
-            ShowInfo(text);
-    }
-}
-
-void FrmQxsz::setUpPage7()
-{
-    mUnifiedLessonMode = startingMode(OptTykzt, gUnifiedLessonCount != 0, CmdTykqd, CmdTykqx);
-    OptTykzt[1]->setToolTip(QStringLiteral("选择班级、课程、教师")
-        + (gRoomCount != 0 ? QStringLiteral("、教室") : QString())
-        + QStringLiteral("、选择节次的方式、节次后，按“添加确定”按钮"));
-    Kbgsbjs(6);
-    fillUnifiedLessonLists();
-    const int events = gUserEventsEnabled;
-    gUserEventsEnabled = 0;
-    setup::fillCourseList(LstKc[6]);
-    selectFirst(LstKc[6]);
-    gUserEventsEnabled = events;
-    selectFirst(LstTykxh);
-    Xssctykjshi();
-    CmbMzjs->clear();
-    for (int n = 1; n <= std::min(20, gPeriodsPerDay * gDaysPerWeek); ++n)
-        CmbMzjs->addItem(NumberText(n));
-    CmbLpnz->clear();
-    for (int n = 1; n <= gPeriodsPerDay; ++n)
-        CmbLpnz->addItem(NumberText(n));
-    OptTykzt_Click(gUnifiedLessonCount != 0 ? 0 : 1);
-    if (gUnifiedLessonCount > 0) {
-        const QString text = setup::roomLoadTipText();
-        if (!text.isEmpty()) {
-            const QRect g = frameGeometry();
-            windows::showTip(29, text, windows::pixelsToTwips(g.left() + g.width()) + 320,
-                windows::pixelsToTwips(g.top()) + 300, 4530, 2590);
-        }
-    }
-}

@@ -34,16 +34,6 @@
 
 using namespace Module1;
 
-namespace {
-
-void selectFirst(QListWidget* list)
-{
-    if (list->count() > 0)
-        list->setCurrentRow(0);
-}
-
-} // namespace
-
 namespace setup {
 
 QxszRulesPage::QxszRulesPage(QxszHost& host, QWidget* parent)

@@ -245,7 +245,7 @@ TEST_F(FrmQxszFrameTest, PageSetUpsBellTimesTipsAndWarnings)
     dialogs->prompts.clear();
     again.tbsOptions->setCurrentIndex(5);
     EXPECT_TRUE(dialogs->texts().contains(setup::crowdedBlockEntryText(n)));
-    EXPECT_EQ(again.LstKc[5]->count(), gCourseCount);
+    EXPECT_EQ(page6(again).LstKc[5]->count(), gCourseCount);
     saveScreenshot(again, QStringLiteral("FrmQxsz_frame_page6.png"));
 }
 

@@ -91,14 +91,14 @@ TEST_F(FrmQxszPickerTest, RefusedQuickFindTextsAndSorts)
     EXPECT_TRUE(dialogs->prompts.empty());
     // Page ⑤ and page ⑦'s courses: the message while the option asks for it.
     page5(w).JsPickers[4]->findBox->setText(QStringLiteral(" "));
-    w.KcPickers[6]->findBox->setText(QStringLiteral("B"));
+    page7(w).KcPickers[6]->findBox->setText(QStringLiteral("B"));
     ASSERT_EQ(dialogs->prompts.size(), 2u);
     EXPECT_EQ(dialogs->prompts[0].text,
         QStringLiteral("不能输入半角英文字符！请输入教师序号或姓名中的若干个汉字或全角字符！"));
     EXPECT_EQ(dialogs->prompts[1].text,
         QStringLiteral("不能输入半角英文字符！请输入课程序号或名称中的若干个汉字或全角字符！"));
     gPromptOnQuickFindError = 0;
-    w.JsPickers[5]->findBox->setText(QStringLiteral("x"));
+    page6(w).JsPickers[5]->findBox->setText(QStringLiteral("x"));
     EXPECT_EQ(dialogs->prompts.size(), 2u);
 
     // By name "000无" stays on top; back to code order by emptying a quick find.
@@ -120,25 +120,25 @@ TEST_F(FrmQxszPickerTest, PageSevenCourseTicksTheHeadTeachersAndAllCoursesFillsT
 {
     readDemo();
     FrmQxsz& w = showConditions();
-    w.LstKc[6]->clear();
-    w.LstKc[6]->addItems(
+    page7(w).LstKc[6]->clear();
+    page7(w).LstKc[6]->addItems(
         { QStringLiteral("000空课"), QStringLiteral("001班会"), QStringLiteral("002社会　　"),
             QStringLiteral("003班队活动"), QStringLiteral("004班会　　"), QStringLiteral("005语文") });
     gHeadTeacherPresence[0] = 1;
     const std::pair<int, bool> cases[]
         = { { 1, true }, { 2, false }, { 3, true }, { 4, true }, { 5, false } };
     for (const auto& c : cases) {
-        w.LstKc[6]->setCurrentRow(c.first);
-        EXPECT_EQ(w.ChkTykbzr->isChecked(), c.second) << c.first;
+        page7(w).LstKc[6]->setCurrentRow(c.first);
+        EXPECT_EQ(page7(w).ChkTykbzr->isChecked(), c.second) << c.first;
     }
     gHeadTeacherPresence[0] = 0;
-    w.LstKc[6]->setCurrentRow(1);
-    EXPECT_FALSE(w.ChkTykbzr->isChecked());
+    page7(w).LstKc[6]->setCurrentRow(1);
+    EXPECT_FALSE(page7(w).ChkTykbzr->isChecked());
     // "000空课" leaves only "000无" chosen among the teachers.
-    w.LstJs[6]->item(2)->setSelected(true);
-    w.LstKc[6]->setCurrentRow(0);
-    ASSERT_EQ(w.LstJs[6]->selectedItems().size(), 1);
-    EXPECT_EQ(w.LstJs[6]->selectedItems()[0]->text(), QStringLiteral("000无"));
+    page7(w).LstJs[6]->item(2)->setSelected(true);
+    page7(w).LstKc[6]->setCurrentRow(0);
+    ASSERT_EQ(page7(w).LstJs[6]->selectedItems().size(), 1);
+    EXPECT_EQ(page7(w).LstJs[6]->selectedItems()[0]->text(), QStringLiteral("000无"));
 
     // "全部课程": the whole list in code order, disabled; unticked, enabled again.
     page3(w).KcPickers[2]->findBox->setText(QStringLiteral("语"));
@@ -206,31 +206,31 @@ TEST_F(FrmQxszPickerTest, PageSixDoubleClickMovesTheChosenTeachersIntoTheEntry)
     readDemo();
     FrmQxsz& w = showConditions();
     w.tbsOptions->setCurrentIndex(5);
-    w.OptBpzt[1]->setChecked(true);
-    EXPECT_EQ(w.mBlockEntryMode, QStringLiteral("添加"));
-    EXPECT_EQ(w.CmdBpqd->text(), QStringLiteral("添加确定"));
-    EXPECT_EQ(w.CmdBpqx->text(), QStringLiteral("添加取消"));
-    QListWidget* list = w.LstJs[5];
+    page6(w).OptBpzt[1]->setChecked(true);
+    EXPECT_EQ(page6(w).mBlockEntryMode, QStringLiteral("添加"));
+    EXPECT_EQ(page6(w).CmdBpqd->text(), QStringLiteral("添加确定"));
+    EXPECT_EQ(page6(w).CmdBpqx->text(), QStringLiteral("添加取消"));
+    QListWidget* list = page6(w).LstJs[5];
     ASSERT_EQ(list->count(), gTeacherCount);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
-    EXPECT_TRUE(w.CmdBpjstj->isEnabled());
-    EXPECT_TRUE(w.LstBpbxjs->isEnabled());
+    EXPECT_TRUE(page6(w).CmdBpjstj->isEnabled());
+    EXPECT_TRUE(page6(w).LstBpbxjs->isEnabled());
     QTest::mouseClick(
         list->viewport(), Qt::LeftButton, Qt::ControlModifier, list->visualItemRect(list->item(3)).center());
     ASSERT_EQ(list->selectedItems().size(), 2);
     const QStringList chosen { list->item(1)->text(), list->item(3)->text() };
     emit list->itemDoubleClicked(list->item(3));
     // Moved last to first; the box was empty, so the list keeps the rest.
-    EXPECT_EQ(items(w.LstBpbxjs), (QStringList { chosen[1], chosen[0] }));
+    EXPECT_EQ(items(page6(w).LstBpbxjs), (QStringList { chosen[1], chosen[0] }));
     EXPECT_EQ(list->count(), gTeacherCount - 2);
-    EXPECT_FALSE(w.CmdBpjstj->isEnabled());
-    EXPECT_TRUE(w.CmdBpqx->isEnabled());
+    EXPECT_FALSE(page6(w).CmdBpjstj->isEnabled());
+    EXPECT_TRUE(page6(w).CmdBpqx->isEnabled());
     // The modify and delete modes caption the buttons; the delete mode locks the entry, adding empties it.
-    w.OptBpzt[3]->setChecked(true);
-    EXPECT_EQ(w.CmdBpqd->text(), QStringLiteral("删除确定"));
-    EXPECT_FALSE(w.LstBpbxjs->parentWidget()->isEnabled());
-    w.OptBpzt[1]->setChecked(true);
-    EXPECT_EQ(w.LstBpbxjs->count(), 0);
+    page6(w).OptBpzt[3]->setChecked(true);
+    EXPECT_EQ(page6(w).CmdBpqd->text(), QStringLiteral("删除确定"));
+    EXPECT_FALSE(page6(w).LstBpbxjs->parentWidget()->isEnabled());
+    page6(w).OptBpzt[1]->setChecked(true);
+    EXPECT_EQ(page6(w).LstBpbxjs->count(), 0);
     EXPECT_EQ(list->count(), gTeacherCount);
     saveScreenshot(w, QStringLiteral("FrmQxsz_pickers_page6.png"));
 }
@@ -240,17 +240,17 @@ TEST_F(FrmQxszPickerTest, PageSevenKeepsTheChosenCourseThroughASortOnlyWhileAddi
     readDemo();
     FrmQxsz& w = showConditions();
     w.tbsOptions->setCurrentIndex(6);
-    setup::Picker* p = w.KcPickers[6];
+    setup::Picker* p = page7(w).KcPickers[6];
     for (const bool adding : { true, false }) {
-        w.OptTykzt[adding ? 1 : 0]->setEnabled(true);
-        w.OptTykzt[adding ? 1 : 0]->setChecked(true);
+        page7(w).OptTykzt[adding ? 1 : 0]->setEnabled(true);
+        page7(w).OptTykzt[adding ? 1 : 0]->setChecked(true);
         p->byCode->setChecked(true);
-        w.LstKc[6]->setCurrentRow(5);
-        const QString code = w.LstKc[6]->currentItem()->text().left(3);
+        page7(w).LstKc[6]->setCurrentRow(5);
+        const QString code = page7(w).LstKc[6]->currentItem()->text().left(3);
         p->byName->setChecked(true);
-        ASSERT_EQ(w.LstKc[6]->count(), gCourseCount);
-        EXPECT_EQ(w.LstKc[6]->item(0)->text(), QStringLiteral("000空课"));
-        const QListWidgetItem* current = w.LstKc[6]->currentItem();
+        ASSERT_EQ(page7(w).LstKc[6]->count(), gCourseCount);
+        EXPECT_EQ(page7(w).LstKc[6]->item(0)->text(), QStringLiteral("000空课"));
+        const QListWidgetItem* current = page7(w).LstKc[6]->currentItem();
         if (adding) {
             ASSERT_NE(current, nullptr);
             EXPECT_EQ(current->text().left(3), code);
@@ -259,12 +259,12 @@ TEST_F(FrmQxszPickerTest, PageSevenKeepsTheChosenCourseThroughASortOnlyWhileAddi
         }
     }
     // The modify state lets the course choice confirm.
-    w.OptTykzt[2]->setEnabled(true);
-    w.OptTykzt[2]->setChecked(true);
-    EXPECT_EQ(w.CmdTykqd->text(), QStringLiteral("修改确定"));
-    w.LstKc[6]->setCurrentRow(2);
-    EXPECT_TRUE(w.CmdTykqd->isEnabled());
-    EXPECT_TRUE(w.CmdTykqx->isEnabled());
+    page7(w).OptTykzt[2]->setEnabled(true);
+    page7(w).OptTykzt[2]->setChecked(true);
+    EXPECT_EQ(page7(w).CmdTykqd->text(), QStringLiteral("修改确定"));
+    page7(w).LstKc[6]->setCurrentRow(2);
+    EXPECT_TRUE(page7(w).CmdTykqd->isEnabled());
+    EXPECT_TRUE(page7(w).CmdTykqx->isEnabled());
 }
 
 } // namespace

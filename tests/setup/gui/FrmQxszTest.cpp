@@ -111,8 +111,8 @@ TEST_F(FrmQxszTest, DemonstrationSchoolOpensFromTheMainMenuWithEveryPageFilled)
             << m;
     }
     EXPECT_EQ(page5(*w).CmbMtjszdz->currentIndex(), gTeacherDailyLessonLimit - 1);
-    EXPECT_EQ(w->LstBpxh->count(), gTeacherBlockCount);
-    EXPECT_EQ(w->LstTykxh->count(), gUnifiedLessonCount);
+    EXPECT_EQ(page6(*w).LstBpxh->count(), gTeacherBlockCount);
+    EXPECT_EQ(page7(*w).LstTykxh->count(), gUnifiedLessonCount);
 
     for (int page = 2; page <= 7; ++page) {
         w->tbsOptions->setCurrentIndex(page - 1);
@@ -172,7 +172,7 @@ TEST_F(FrmQxszTest, NewConditionsStartFromTheDefaults)
     for (int r = 1; r <= 27; ++r)
         for (int p = 1; p <= 8; ++p)
             EXPECT_TRUE(w.MSFGQxkc->textMatrix(r, p + 3).isEmpty()) << r << ' ' << p;
-    for (QListWidget* l : { page3(w).LstKc[2], w.LstKc[5], w.LstKc[6] }) {
+    for (QListWidget* l : { page3(w).LstKc[2], page6(w).LstKc[5], page7(w).LstKc[6] }) {
         ASSERT_EQ(l->count(), 27);
         EXPECT_EQ(l->item(1)->text(), QStringLiteral("001语文"));
     }

@@ -8,9 +8,11 @@
 #include "platform/gui/Forms.h"
 #include "setup/ConditionsWindow.h"
 #include "setup/gui/FrmQxsz.h"
+#include "setup/gui/FrmQxszBlocks.h"
 #include "setup/gui/FrmQxszRooms.h"
 #include "setup/gui/FrmQxszRules.h"
 #include "setup/gui/FrmQxszTeachers.h"
+#include "setup/gui/FrmQxszUnified.h"
 #include "shell/gui/FrmPkb.h"
 #include "windows/MainMenuWindows.h"
 
@@ -26,6 +28,8 @@ struct QxszPageAccess {
     static setup::QxszRulesControls& controls(setup::QxszRulesPage& page) { return page; }
     static setup::QxszRoomsControls& controls(setup::QxszRoomsPage& page) { return page; }
     static setup::QxszTeachersControls& controls(setup::QxszTeachersPage& page) { return page; }
+    static setup::QxszBlocksControls& controls(setup::QxszBlocksPage& page) { return page; }
+    static setup::QxszUnifiedControls& controls(setup::QxszUnifiedPage& page) { return page; }
 };
 
 class QxszWindowTest : public XmWindowTest {
@@ -92,6 +96,8 @@ protected:
     static setup::QxszRulesControls& page3(FrmQxsz& w) { return QxszPageAccess::controls(w.rules()); }
     static setup::QxszRoomsControls& page4(FrmQxsz& w) { return QxszPageAccess::controls(w.rooms()); }
     static setup::QxszTeachersControls& page5(FrmQxsz& w) { return QxszPageAccess::controls(w.teachers()); }
+    static setup::QxszBlocksControls& page6(FrmQxsz& w) { return QxszPageAccess::controls(w.blocks()); }
+    static setup::QxszUnifiedControls& page7(FrmQxsz& w) { return QxszPageAccess::controls(w.unified()); }
     static FrmQxsz& showConditions() { return platform::Forms::show<FrmQxsz>(); }
     static void closeConditions()
     {
