@@ -10,6 +10,7 @@
 #include "platform/gui/TimetableGrid.h"
 #include "setup/ConditionsWindow.h"
 #include "setup/gui/FrmQxszBlocks.h"
+#include "setup/gui/FrmQxszCourses.h"
 #include "setup/gui/FrmQxszRooms.h"
 #include "setup/gui/FrmQxszRules.h"
 #include "setup/gui/FrmQxszTeachers.h"
@@ -68,25 +69,17 @@ FrmQxsz::FrmQxsz()
     for (const QString& t : kPageTitles)
         tbsOptions->addTab(t);
     Pages = new QStackedWidget(this);
-    for (int i = 0; i < 7; ++i) {
-        QWidget* page = nullptr;
-        if (i == 2)
-            page = mRules = new setup::QxszRulesPage(*this, Pages);
-        else if (i == 3)
-            page = mRooms = new setup::QxszRoomsPage(*this, Pages);
-        else if (i == 4)
-            page = mTeachers = new setup::QxszTeachersPage(*this, Pages);
-        else if (i == 5)
-            page = mBlocks = new setup::QxszBlocksPage(*this, Pages);
-        else if (i == 6)
-            page = mUnified = new setup::QxszUnifiedPage(*this, Pages);
-        else
-            page = new QWidget(Pages);
-        PicOptions[size_t(i)] = page;
+    // Page ② keeps page ③'s rule lists following its courses.
+    mRules = new setup::QxszRulesPage(*this, Pages);
+    mCourses = new setup::QxszCoursesPage(*this, *mRules, Pages);
+    mRooms = new setup::QxszRoomsPage(*this, Pages);
+    mTeachers = new setup::QxszTeachersPage(*this, Pages);
+    mBlocks = new setup::QxszBlocksPage(*this, Pages);
+    mUnified = new setup::QxszUnifiedPage(*this, Pages);
+    PicOptions = { new QWidget(Pages), mCourses, mRules, mRooms, mTeachers, mBlocks, mUnified };
+    for (QWidget* page : PicOptions)
         Pages->addWidget(page);
-    }
     buildPage1();
-    buildPage2();
     buildPasteControls();
     buildEditors();
     auto* outer = new QVBoxLayout(this);
@@ -106,7 +99,8 @@ FrmQxsz::FrmQxsz()
     connectDayHandlers();
     connectGradeHandlers();
     connectClassHandlers();
-    connectCourseHandlers();
+    mCourses->connectHandlers();
+    mCourses->onCourseInputShown = [this](bool shown) { mRules->showAllCoursesBox(shown); };
     mRules->connectHandlers();
     mRules->onDefaultsApplied = [this] { ruleDefaultsApplied(); };
     mRooms->connectHandlers();
@@ -445,15 +439,4 @@ int FrmQxsz::HBnbjs() const
             && !MSFGBjmbzr->textMatrix(r, 2).isEmpty())
             ++n;
     return n;
-}
-
-void FrmQxsz::buildPage2()
-{
-    QWidget* page = PicOptions[1];
-    MSFGQxkc = new platform::TimetableGrid(page);
-    MSFGQxkc->setFixedRows(1);
-    MSFGQxkc->setFixedCols(1);
-    LblQxkcs = new QLabel(page);
-    Label57 = new QLabel(page);
-    buildCourseControls(page);
 }

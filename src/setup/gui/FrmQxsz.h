@@ -41,6 +41,7 @@ namespace setup {
 class Picker;
 class QxszRoomsPage;
 class QxszRulesPage;
+class QxszCoursesPage;
 class QxszTeachersPage;
 class QxszBlocksPage;
 class QxszUnifiedPage;
@@ -54,6 +55,7 @@ public:
     ~FrmQxsz() override;
 
     // The pages.
+    setup::QxszCoursesPage& courses() const { return *mCourses; }
     setup::QxszRulesPage& rules() const { return *mRules; }
     setup::QxszRoomsPage& rooms() const { return *mRooms; }
     setup::QxszTeachersPage& teachers() const { return *mTeachers; }
@@ -131,51 +133,19 @@ public:
     // has a timetable, once the user says a backup copy exists.
     QCheckBox* ChkXgtsjs = nullptr;
 
-    // ---- Page ②
-    platform::TimetableGrid* MSFGQxkc = nullptr;
-    QLabel* LblQxkcs = nullptr;
-    QLabel* Label57 = nullptr; // colour legend
-    // The course to add or insert: name, short name and kind ("主科", "普通", "副科").
-    QLineEdit* TxtKcm = nullptr;
-    QLineEdit* TxtKcjc = nullptr;
-    std::array<QRadioButton*, 3> OptZkczf {};
-    // "添 加", "插 入", "删 除", "导 出" (keys "添加", "插入", "删除", "导出Excel").
-    QToolBar* ToolbarZkc = nullptr;
-    // The defaults buttons of pages ② (0) and ③ (1).
-    std::array<QPushButton*, 2> CmdCymrz {};
-    QPushButton* CmdKcjc1z = nullptr; // "所有课程简称都是1个字"
-    QPushButton* CmdKcjc2z = nullptr; // "所有课程简称都是2个字"
-    // "只显示名称或简称相同的课程": the grid shows only courses sharing a name or short name.
-    QCheckBox* ChkZxsxtkc = nullptr;
-    QLabel* LblXgjcbz = nullptr; // how to rename such courses
-    // The quick find of the course grid and its hint.
-    QLineEdit* Txtkcmckz = nullptr;
-    QLabel* LblKckz0 = nullptr;
-    // The codes shown by the filter, in row order.
-    std::vector<int> mSameNameCourseCodes;
-    // True while the grid shows the filter's rows.
-    bool mFilterShown = false;
-    // The quick-find text whose rows the grid shows.
-    QString mShownQuickFindText;
-    // Courses added or inserted since the window opened.
-    int mCoursesAddedCount = 0;
-
-    // ---- Paste import of names on pages ①, ② and ④: the input-mode options, the green paste box at the
-    // window's right edge, and the readers of the pasted text (nothing is written to disk).
+    // ---- Paste import of names on page ① (pages ② and ④ have their own): the input-mode options, the
+    // green paste box at the window's right edge, and the readers of the pasted text (nothing is written
+    // to disk).
     QPlainTextEdit* TxtZt = nullptr;
     QGroupBox* FraXgfs = nullptr;
     std::array<QRadioButton*, 4> OptXgfs {};
     QLabel* LblBzrff = nullptr; // how head teachers are chosen, shown while class names are edited in place
-    QGroupBox* FraKcsrfs = nullptr;
-    std::array<QRadioButton*, 2> OptKcsrfs {};
     // 1 when the last class-name or head-teacher paste stopped on damage (the paste mode is kept).
     int mPasteImportFailed = 0;
     void OptXgfs_Click(int index);
-    void OptKcsrfs_Click(int index);
     void TxtZt_Change();
     void Dkbm(const QStringList& items, int mode);
     void Dkrm(const QStringList& items);
-    void Dkkcm(const QStringList& items);
 
     // ---- Page ①'s teacher picker (LstJs(0)); pages ⑤-⑦ hold LstJs(4), (5), (6)
     std::array<QListWidget*, 7> LstJs {};
@@ -200,22 +170,6 @@ public:
     void CmbXxlx_Click();
     void CmbJmms_Click();
     void CmdNjqd_Click();
-    // Page ②: the grid's clicks, its toolbar by key, the defaults, the boxes of the course to add and the
-    // two buttons for all short names.
-    void MSFGQxkc_Click(int col);
-    void ToolbarZkc_ButtonClick(const QString& key);
-    void CmdCymrz0_Click();
-    void Jrqxsz2mrz();
-    void Tj();
-    void Cdkcdm();
-    void TxtKcm_Change();
-    void TxtKcjc_Change();
-    void CmdKcjc1z_Click();
-    void CmdKcjc2z_Click();
-    // The automatic short name of a name for length n, against the grid's short names.
-    QString HKcjc(QString& name, int& n) const;
-    // The duplicate report over the course grid while it holds unconfirmed edits.
-    void Jcxtkcm();
     // The grade range, default names and grade grid from the school type and system; false (nothing
     // changed) when the grades would pass the highest grade code.
     bool Qdxsnjhnjm();
@@ -264,11 +218,6 @@ public:
     void Toolbar1_ButtonMenuClick(const QString& text);
     // The closing: warning about periods to avoid, course grid, backup, save, the loaded flag.
     void Form_Unload();
-    // The course grid into the course model.
-    void Qxkcqd();
-    // The course grid's header and its colours by part of the day.
-    void Qxkcbg();
-    void Kcbgbjs();
 
     bool hasUnsavedChanges() const override;
     bool saveUnsavedChanges() override;
@@ -281,23 +230,9 @@ public:
     // Commits of the school-system and grade editors: what they write into the cell they leave.
     void commitSchoolSystemCell(int row, int col, const QString& text);
     void commitGradeCell(int row, int col, const QString& text);
-    // The in-place editors of the class, course and bell grids, with their commits.
+    // The in-place editor of the class grid, with its commit.
     platform::GridCellEditor* TxtEditBj = nullptr;
-    platform::GridCellEditor* TxtEditkc = nullptr;
     void commitClassCell(int row, int col, const QString& text);
-    void commitCourseCell(int row, int col, const QString& text);
-    // Writes course `code` into grid row `row` (code, name, short name, kind, periods to avoid).
-    void Xsqxkc(int row, int code);
-    void ChkZxsxtkc_Click();
-    void Txtkcmckz_Change();
-    // True while the filter or the quick find shows only some courses: rows no longer follow codes.
-    bool courseGridNarrowed() const;
-    // The course code in column 0 of a grid row, -1 when the row holds no course.
-    int courseCodeOfRow(int row) const;
-    // Ends the filter and the quick find, keeping the chosen course chosen in the full grid.
-    void showAllCourseRows();
-    // The default course list into the course model and the course grid.
-    void Qxsz2mrsz();
     // Evening periods from the day's split, the page-⑤ frame that needs them, then Ywbp.
     void Qdwjjs();
     // The make-up flag from the regular range.
@@ -315,7 +250,6 @@ private:
     QWidget* pickerColumn(int index, bool teachers);
     void connectPickers();
     void saveFromMenu();
-    void setUpPage2();
     void setUpPage3();
     // What page ③'s defaults do on pages ② and ⑤.
     void ruleDefaultsApplied();
@@ -324,8 +258,6 @@ private:
     void showPrintRequest(int request);
     void buildToolbar();
     void buildPage1();
-    void buildPage2();
-    void buildPage4();
     void buildEditors();
     void connectDayHandlers();
     void connectGradeHandlers();
@@ -335,27 +267,9 @@ private:
     void deleteClass();
     // A click on the class grid in the exchange state: the first or the second pick.
     void pickClassToExchange();
-    // Page ②'s commands and checks.
-    void buildCourseControls(QWidget* page);
-    void connectCourseHandlers();
-    // The paste import's controls and handlers; page ②'s input controls shown or hidden.
+    // The paste import's controls and handlers.
     void buildPasteControls();
     void connectPasteHandlers();
-    void showCourseInput(bool shown);
-    void insertCourse();
-    void deleteCourse();
-    bool exportCourses();
-    bool courseLaterWorkExists() const;
-    // The name and short-name checks of adding and inserting; true when both may be used.
-    bool checkNewCourse(const QString& name, const QString& shortName);
-    QString chosenCourseKindText() const;
-    void showTip28(const QString& text);
-    // The name or short-name cells of the course rows in code order.
-    QStringList courseCells(int col) const;
-    // Every rule-list item that names a renamed course follows it; true when one changed.
-    // The pair items of lists 7 and 8 after a course was inserted at, or deleted from, a code position.
-    // The course grid's rows from the model, marks from the period masks.
-    void showCourseRows();
     void exchangePickedClasses();
     // The exchange step of the class confirmation: the unified lessons' class lists, once.
     void exchangeStepOfConfirmation();
@@ -386,11 +300,11 @@ private:
     void fillPage1();
     void fillRegularRange();
     void fillLaterPages();
-    void fillCourseGrid(int rows);
     void openingSteps();
     QString caption(bool advanced) const;
 
     const windows::Guard mGuard { this, QStringLiteral("全校条件模块") };
+    setup::QxszCoursesPage* mCourses = nullptr;
     setup::QxszRulesPage* mRules = nullptr;
     setup::QxszRoomsPage* mRooms = nullptr;
     setup::QxszTeachersPage* mTeachers = nullptr;

@@ -24,17 +24,6 @@ void FrmQxsz::buildEditors()
     TxtEditBj->setMaxLength(4, 3);
     TxtEditBj->onCommit = windows::guardedCallback(
         guard, [this](int row, int col, const QString& text) { commitClassCell(row, col, text); });
-
-    // Courses: name (at most 9) and short name (at most 2) of the courses after "空课", which stays as it is;
-    // the code column and the spare rows below the table never open, so a name stays under its own code.
-    TxtEditkc = new platform::GridCellEditor(MSFGQxkc);
-    // The course of a row is its code in column 0 (the filter and the quick find show some courses only).
-    TxtEditkc->canEdit
-        = [this](int row, int col) { return courseCodeOfRow(row) >= 1 && (col == 1 || col == 2); };
-    TxtEditkc->setMaxLength(1, 9);
-    TxtEditkc->setMaxLength(2, 2);
-    TxtEditkc->onCommit = windows::guardedCallback(
-        guard, [this](int row, int col, const QString& text) { commitCourseCell(row, col, text); });
 }
 
 void FrmQxsz::commitClassCell(int row, int col, const QString& text)

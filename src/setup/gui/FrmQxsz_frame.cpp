@@ -21,6 +21,7 @@
 #include "setup/ConditionsFrame.h"
 #include "setup/ConditionsWindow.h"
 #include "setup/gui/FrmQxszBlocks.h"
+#include "setup/gui/FrmQxszCourses.h"
 #include "setup/gui/FrmQxszRooms.h"
 #include "setup/gui/FrmQxszRules.h"
 #include "setup/gui/FrmQxszTeachers.h"
@@ -52,45 +53,6 @@ const QString kWindowName = QStringLiteral("全校条件模块");
 
 // ---- Lists into the model ---------------------------------------------------------------------------------
 
-void FrmQxsz::Qxkcqd()
-{
-    setup::ConditionsWindowState& st = conditionsWindowState();
-    const int count = gCourseCount;
-    setup::resizeCourseArrays(count);
-    // The filter shows names and short names only: names went into the tables when typed, short names
-    // are taken from its rows.
-    if (mFilterShown) {
-        for (size_t k = 0; k < mSameNameCourseCodes.size() && int(k) + 1 < MSFGQxkc->rows(); ++k) {
-            const int code = courseCodeOfRow(int(k) + 1);
-            if (code >= 0)
-                gCourseShortNames[code] = MSFGQxkc->textMatrix(int(k) + 1, 2);
-        }
-        return;
-    }
-    Jcxtkcm();
-    int width = 0;
-    // While the quick find shows some courses, each row confirms the course of its column 0.
-    const bool narrowed = courseGridNarrowed();
-    const int rowCount = narrowed ? MSFGQxkc->rows() - 1 : count;
-    for (int row = 1; row <= rowCount; ++row) {
-        const int i = narrowed ? courseCodeOfRow(row) : row - 1;
-        if (i < 0)
-            continue;
-        gCourseNames[i] = MSFGQxkc->textMatrix(row, 1);
-        gCourseShortNames[i] = MSFGQxkc->textMatrix(row, 2);
-        const QString kind = MSFGQxkc->textMatrix(row, 3);
-        gCourseKind[i] = kind == QStringLiteral("主科") ? 1 : kind == QStringLiteral("副科") ? 3 : 2;
-        QString mask;
-        for (int p = 1; p <= gPeriodsPerDay; ++p)
-            mask += MSFGQxkc->textMatrix(row, p + 3).isEmpty() ? QLatin1Char('1') : QLatin1Char('0');
-        gCoursePeriodMask[i] = mask.leftJustified(20, QLatin1Char('0'), true);
-    }
-    for (int i = 0; i < count; ++i)
-        width = std::max(width, int(QString(gCourseNames[i]).remove(QChar(0x3000)).size()));
-    gCourseNameWidth = width;
-    st.mCourseGridEdited = 0;
-}
-
 // ---- Save and closing -------------------------------------------------------------------------------------
 
 bool FrmQxsz::MnuBc_Click(bool explicitSave)
@@ -112,7 +74,7 @@ bool FrmQxsz::MnuBc_Click(bool explicitSave)
         ShowError(QStringLiteral("班级或班主任有了变动但未按确定按钮，不能保存全校排课条件！"));
         return false;
     }
-    Qxkcqd();
+    mCourses->Qxkcqd();
     mRules->mirrorRuleLists();
     // After unified lessons changed, the timetable file is rewritten with the conditions file.
     if (!setup::saveConditionsAndTimetable())
@@ -148,7 +110,7 @@ void FrmQxsz::Form_Unload()
             ShowInfo(warning);
     }
     if (st.mCourseGridEdited == 1)
-        Qxkcqd();
+        mCourses->Qxkcqd();
     if (!mDiscarded) {
         if (gUsagePasswordState == 2) {
             // Closing is no save the user chose: after a partial read it writes nothing.
@@ -336,17 +298,11 @@ void FrmQxsz::applyLayout(bool advanced)
     // The student counts are kept in the grid; the basic layout only narrows their column away.
     MSFGBjmbzr->setColumnWidth(4, advanced ? 50 : 0);
     ToolbarBjmbzr->actions().constLast()->setVisible(advanced);
-    CmdCymrz[0]->setVisible(advanced);
+    mCourses->applyLayout(advanced);
     mRules->applyLayout(advanced);
-    ToolbarZkc->actions().constLast()->setVisible(advanced);
     mRooms->applyLayout(advanced);
     for (int i = 1; i <= 3; ++i)
         OptXgfs[size_t(i)]->setVisible(advanced);
-    // The course filter and its hint belong to the advanced layout; a hidden filter shows all courses.
-    if (!advanced && ChkZxsxtkc->isChecked())
-        ChkZxsxtkc->setChecked(false);
-    ChkZxsxtkc->setVisible(advanced);
-    LblXgjcbz->setVisible(advanced);
     mTeachers->applyLayout(advanced);
     mBlocks->applyLayout(advanced);
 }

@@ -17,6 +17,7 @@
 #include "setup/ConditionsDefaults.h"
 #include "setup/ConditionsWindow.h"
 #include "setup/gui/FrmQxszBlocks.h"
+#include "setup/gui/FrmQxszCourses.h"
 #include "setup/gui/FrmQxszRooms.h"
 #include "setup/gui/FrmQxszRules.h"
 #include "setup/gui/FrmQxszTeachers.h"
@@ -186,46 +187,12 @@ void FrmQxsz::applyNewConditionsDefaults()
     gTermStartDate = blankPaddedDate(start.year(), start.month(), start.day());
     Qbjbg();
     gCourseRuleTypeCount = 8;
-    Qxsz2mrsz();
+    mCourses->Qxsz2mrsz();
     mRules->applyNewConditionsDefaults();
     mRooms->applyNewConditionsDefaults();
     mTeachers->applyNewConditionsDefaults();
     mBlocks->applyNewConditionsDefaults();
     mUnified->applyNewConditionsDefaults();
-}
-
-void FrmQxsz::fillCourseGrid(int rows)
-{
-    MSFGQxkc->clear();
-    MSFGQxkc->setRows(rows);
-    MSFGQxkc->setCols(25);
-    Qxkcbg();
-    for (int k = 0; k < gCourseCount; ++k) {
-        MSFGQxkc->setTextMatrix(k + 1, 0, NumberZeroPadded(3, k));
-        MSFGQxkc->setTextMatrix(k + 1, 1, gCourseNames[k]);
-        MSFGQxkc->setTextMatrix(k + 1, 2, gCourseShortNames[k]);
-        MSFGQxkc->setTextMatrix(k + 1, 3,
-            gCourseKind[k] == 1       ? QStringLiteral("主科")
-                : gCourseKind[k] == 3 ? QStringLiteral("副科")
-                                      : QString());
-        const QString mask = gCoursePeriodMask.inBounds({ k }) ? gCoursePeriodMask[k] : QString();
-        for (int p = 1; p <= gPeriodsPerDay; ++p)
-            MSFGQxkc->setTextMatrix(
-                k + 1, p + 3, mask.mid(p - 1, 1) == QStringLiteral("0") ? QStringLiteral("△") : QString());
-    }
-    conditionsWindowState().mGridRow = 1;
-    MSFGQxkc->setRow(1);
-    MSFGQxkc->setCol(1);
-    LblQxkcs->setText(NumberText(gCourseCount));
-}
-
-void FrmQxsz::Qxsz2mrsz()
-{
-    // New conditions start without periods to avoid: the grid shows the model's masks, which the default
-    // list leaves as they are.
-    setup::applyDefaultCourses();
-    fillCourseGrid(gCourseCount + 101);
-    gUserEventsEnabled = -1;
 }
 
 void FrmQxsz::Qdwjjs()
@@ -451,7 +418,7 @@ void FrmQxsz::fillLaterPages()
 {
     // Page ②: the course table with the avoided periods.
     gCourseRuleTypeCount = 8;
-    fillCourseGrid(gCourseCount + 100);
+    mCourses->fillCourseGrid(gCourseCount + 100);
 
     // Page ③: the eight rule lists.
     mRules->fillFromModel();

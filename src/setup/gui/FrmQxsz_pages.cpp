@@ -13,6 +13,7 @@
 #include "setup/ConditionsFrame.h"
 #include "setup/ConditionsWindow.h"
 #include "setup/gui/FrmQxszBlocks.h"
+#include "setup/gui/FrmQxszCourses.h"
 #include "setup/gui/FrmQxszRooms.h"
 #include "setup/gui/FrmQxszRules.h"
 #include "setup/gui/FrmQxszTeachers.h"
@@ -82,10 +83,9 @@ void FrmQxsz::tbsOptions_Click()
     if (chosen == 1)
         FraBj->show();
     // The filter is ended first, so the full grid is back before it is confirmed.
-    if (ChkZxsxtkc->isChecked())
-        ChkZxsxtkc->setChecked(false);
+    mCourses->endFilter();
     if (st.mCourseGridEdited == 1)
-        Qxkcqd();
+        mCourses->Qxkcqd();
     if (gTotalClassCount == 0 && chosen >= 2) {
         ShowError(QStringLiteral("“①学校和班级”的工作还没有完成，不能做后面的工作！"));
         refuse();
@@ -114,7 +114,7 @@ void FrmQxsz::tbsOptions_Click()
     Pages->setCurrentIndex(chosen - 1);
     switch (chosen) {
     case 2:
-        setUpPage2();
+        mCourses->setUpPage2();
         break;
     case 3:
         setUpPage3();
@@ -148,47 +148,6 @@ void FrmQxsz::tbsOptions_Click()
 
 // ---- Page ② -----------------------------------------------------------------------------------------------
 
-void FrmQxsz::Kcbgbjs()
-{
-    MSFGQxkc->setCellBackColor(0, 1, kYellow);
-    MSFGQxkc->setCellBackColor(0, 2, kYellow);
-    int c = 4;
-    for (int i = 0; i < gMorningPeriods && c <= 3 + gPeriodsPerDay; ++i)
-        MSFGQxkc->setCellBackColor(0, c++, kMorning);
-    for (int i = 0; i < gAfternoonPeriods && c <= 3 + gPeriodsPerDay; ++i)
-        MSFGQxkc->setCellBackColor(0, c++, kAfternoon);
-    while (gEveningPeriods > 0 && c <= 3 + gPeriodsPerDay)
-        MSFGQxkc->setCellBackColor(0, c++, kEvening);
-}
-
-void FrmQxsz::Qxkcbg()
-{
-    QStringList head { QStringLiteral("代码"), QStringLiteral("　课　程　名　称　"), QStringLiteral("简称"),
-        QStringLiteral("主副") };
-    if (gEarlyStudyFirstPeriod == 1)
-        head << QStringLiteral("早");
-    for (int p = 1; p <= gPeriodsPerDay - gEarlyStudyFirstPeriod; ++p)
-        head << NumberBlankPadded(2, p);
-    if (MSFGQxkc->cols() < 25)
-        MSFGQxkc->setCols(25);
-    for (int c = 0; c < 25; ++c)
-        MSFGQxkc->setTextMatrix(0, c, c < head.size() ? head[c] : QString());
-    // The name column shows its whole heading.
-    MSFGQxkc->setColumnWidth(
-        1, std::max(MSFGQxkc->columnWidth(1), MSFGQxkc->fontMetrics().horizontalAdvance(head[1]) + 12));
-    Kcbgbjs();
-}
-
-void FrmQxsz::setUpPage2()
-{
-    Kcbgbjs();
-    Label57->setText(QStringLiteral("　　蓝-上午节次 橙-下午节次")
-        + (gEveningPeriods > 0 ? QStringLiteral(" 紫-晚上节次") : QString())
-        + QStringLiteral(" △-尽量不排 单击-选中变不选或不选变选中"));
-    Qxkcbg();
-    mRules->coursePageEntered();
-}
-
 // ---- Page ③ -----------------------------------------------------------------------------------------------
 
 void FrmQxsz::setUpPage3()
@@ -203,8 +162,7 @@ void FrmQxsz::setUpPage3()
 
 void FrmQxsz::ruleDefaultsApplied()
 {
-    MSFGQxkc->setRow(2);
-    MSFGQxkc->setCol(1);
+    mCourses->chooseRow(2);
     if (gAfternoonPeriods == 0)
         mTeachers->dropHalfDayLists();
 }

@@ -4,6 +4,8 @@
 // page's grid and tables.
 #include "setup/gui/FrmQxsz.h"
 
+#include "setup/gui/FrmQxszCourses.h"
+
 #include "setup/gui/FrmQxszRules.h"
 
 #include "core/Formatting.h"
@@ -37,21 +39,6 @@ using setup::conditionsWindowState;
 
 namespace {
 
-// The widget placed just before w in the layout that holds it (its caption label), or nullptr.
-QWidget* pasteWidgetBefore(QLayout* layout, QWidget* w)
-{
-    if (!layout)
-        return nullptr;
-    for (int i = 0; i < layout->count(); ++i) {
-        QLayoutItem* item = layout->itemAt(i);
-        if (item->widget() == w)
-            return i > 0 ? layout->itemAt(i - 1)->widget() : nullptr;
-        if (QWidget* found = pasteWidgetBefore(item->layout(), w))
-            return found;
-    }
-    return nullptr;
-}
-
 } // namespace
 
 // ---- Controls
@@ -79,18 +66,6 @@ void FrmQxsz::buildPasteControls()
     FraXgfs->layout()->addWidget(LblBzrff);
     if (auto* grid = qobject_cast<QGridLayout*>(FraBj->layout()))
         grid->addWidget(FraXgfs, grid->rowCount(), 0, 1, 4);
-
-    // Page ②: above the boxes of the course to add.
-    FraKcsrfs = setup::pasteModeFrame(QStringLiteral("课程输入方式"), TxtKcm->parentWidget(),
-        { QStringLiteral("逐个输入课程名"), QStringLiteral("从剪贴板粘贴课程名") }, OptKcsrfs.data());
-    auto* row = new QHBoxLayout;
-    FraKcsrfs->layout()->removeWidget(OptKcsrfs[0]);
-    FraKcsrfs->layout()->removeWidget(OptKcsrfs[1]);
-    static_cast<QVBoxLayout*>(FraKcsrfs->layout())->addLayout(row);
-    row->addWidget(OptKcsrfs[0]);
-    row->addWidget(OptKcsrfs[1]);
-    if (auto* side = qobject_cast<QVBoxLayout*>(TxtKcm->parentWidget()->layout()))
-        side->insertWidget(0, FraKcsrfs);
 }
 
 void FrmQxsz::connectPasteHandlers()
@@ -98,9 +73,7 @@ void FrmQxsz::connectPasteHandlers()
     const windows::Guard& guard = mGuard;
     for (int i = 0; i < 4; ++i)
         guard.onClick(OptXgfs[size_t(i)], [this, i] { OptXgfs_Click(i); });
-    for (int i = 0; i < 2; ++i) {
-        guard.onClick(OptKcsrfs[size_t(i)], [this, i] { OptKcsrfs_Click(i); });
-    }
+    for (int i = 0; i < 2; ++i) { }
     guard.onChange(TxtZt, [this] { TxtZt_Change(); });
 }
 
@@ -194,45 +167,6 @@ void FrmQxsz::OptXgfs_Click(int index)
     TxtZt->setFocus();
 }
 
-void FrmQxsz::showCourseInput(bool shown)
-{
-    for (QWidget* w :
-        { static_cast<QWidget*>(Label57), static_cast<QWidget*>(TxtKcm), static_cast<QWidget*>(TxtKcjc),
-            static_cast<QWidget*>(LblQxkcs), static_cast<QWidget*>(ToolbarZkc) })
-        w->setVisible(shown);
-    for (QRadioButton* o : OptZkczf)
-        o->setVisible(shown);
-    // The captions of the two boxes and of the course count.
-    for (QWidget* w :
-        { static_cast<QWidget*>(TxtKcm), static_cast<QWidget*>(TxtKcjc), static_cast<QWidget*>(LblQxkcs) })
-        if (auto* caption = qobject_cast<QLabel*>(pasteWidgetBefore(layout(), w)))
-            caption->setVisible(shown);
-    mRules->showAllCoursesBox(shown);
-}
-
-void FrmQxsz::OptKcsrfs_Click(int index)
-{
-    if (!OptKcsrfs[size_t(index)]->isChecked())
-        return;
-    if (index == 0) {
-        hidePasteBox();
-        showCourseInput(true);
-        return;
-    }
-    showAllCourseRows();
-    showCourseInput(false);
-    showPasteBox(setup::kPasteBoxNames);
-    emptyPasteBox();
-    ShowInfo(
-        QStringLiteral("　　请在其他软件（例如：Excel，文字处理软件，文本文件等）中选中全校课程名（必须每行一"
-                       "门课程，允许的字数为2~9，"
-                       "不含代码和简称。如果课程名的首字是数字请改用全角字符），单击鼠标右键，选择“复制”，这"
-                       "些课程名就复制到剪贴板中，"
-                       "然后在本界面最右边的绿色框中单击鼠标右键，选择“粘贴”。系统自动加代码和简称。"
-                       "高级界面可以选中“只显示简称相同的课程”框，检查修改相同的课程简称（步骤见右边说明）"));
-    TxtZt->setFocus();
-}
-
 // ---- The paste
 // ---------------------------------------------------------------------------------------------------
 
@@ -283,20 +217,8 @@ void FrmQxsz::TxtZt_Change()
         OptXgfs[0]->setChecked(true);
         conditionsWindowState().mClassesUnconfirmed = 1;
     } else if (page == 2) {
-        if (!OptKcsrfs[1]->isChecked())
-            return;
-        if (!AskYesNo(QStringLiteral(
-                "　　您确认绿色框中放的是全校课程名而且每行一门课程（不含代码和简称）、每门课程的字数在2到9之"
-                "间吗？"
-                "如果按“是”，系统将把它们导入课程表格里，请等待至出现提示“已成功导入课程！”。"))) {
-            ShowInfo(QStringLiteral(
-                "　　绿色框的内容将被清除。请重新复制其他软件上的全校课程名，然后粘贴到绿色框中。"));
-            emptyPasteBox();
-            TxtZt->setFocus();
-            return;
-        }
-        Dkkcm(setup::pastedItems(text));
-        OptKcsrfs[0]->setChecked(true);
+        if (mCourses->pasteChosen())
+            mCourses->pastedText(text);
     } else if (page == 4) {
         if (mRooms->pasteChosen())
             mRooms->pastedText(text);
@@ -342,78 +264,4 @@ void FrmQxsz::Dkrm(const QStringList& items)
 {
     mPasteImportFailed
         = showPastedClassRows(MSFGBjmbzr, setup::readPastedHeadTeachers(items, gTotalClassCount), 3);
-}
-
-void FrmQxsz::Dkkcm(const QStringList& items)
-{
-    setup::ConditionsWindowState& st = conditionsWindowState();
-    if (gCourseCount < 1 || gCourseCount > 999) {
-        ShowError(QStringLiteral("全校课程数不能超过999！请减少全校课程数！"));
-        return;
-    }
-    const bool keep = AskYesNo(QStringLiteral("　　是否保留原有课程？按“是”，保留原有课程，导入的课程添加在原"
-                                              "有课程的后面；按“否”，不保留原有课程，只要导入的课程。"));
-    // Replacing the courses would give later work's course codes to other courses.
-    if (!keep && courseLaterWorkExists()) {
-        ShowInfo(QStringLiteral("　　您已经进行了后面的工作，为了避免课程代码混乱，现在不能不保留原有课程，只"
-                                "能保留原有课程，把导入的课程添加在原有课程的后面。"));
-        return;
-    }
-    // The grid's edits reach the course tables first; the kept rows stay as they are.
-    showAllCourseRows();
-    Qxkcqd();
-    const setup::NamePasteResult read = setup::readPastedCourseNames(items, keep ? gCourseCount : 1);
-    if (!read.refusal.isEmpty()) {
-        ShowError(read.refusal);
-        return;
-    }
-    const int first = keep ? gCourseCount : 1;
-    gCourseCount = first + int(read.names.size());
-    setup::resizeCourseArrays(gCourseCount);
-    MSFGQxkc->setRedraw(false);
-    if (!keep) {
-        MSFGQxkc->clear();
-        Qxkcbg();
-    }
-    MSFGQxkc->setRows(std::max(MSFGQxkc->rows(), gCourseCount + 100));
-    if (!keep) {
-        for (int r = 2; r < MSFGQxkc->rows(); ++r)
-            for (int c = 0; c < MSFGQxkc->cols(); ++c)
-                MSFGQxkc->setTextMatrix(r, c, QString());
-        Xsqxkc(1, 0);
-    }
-    int n = gCourseShortNameLength;
-    QList<int> noted;
-    for (int k = 0; k < read.names.size(); ++k) {
-        const int code = first + k;
-        QString name = read.names[k];
-        gCourseNames[code] = name;
-        gCourseNameWidth = std::max(gCourseNameWidth, int(name.size()));
-        // The grid row is written before the next short name is made, which must differ from it.
-        MSFGQxkc->setTextMatrix(code + 1, 1, name);
-        int length = n;
-        QString shortName = HKcjc(name, length);
-        // "Ｘ" stands for a short name none of the name's characters could give: the row is left for the
-        // user to name.
-        const QChar none(0xFF38);
-        if (shortName.isEmpty() || (shortName == QString(shortName.size(), none) && !name.contains(none))) {
-            shortName.clear();
-            noted << code + 1;
-        }
-        gCourseShortNames[code] = shortName;
-        SetDefaultCourseKind(code);
-        Xsqxkc(code + 1, code);
-    }
-    MSFGQxkc->setRedraw(true);
-    LblQxkcs->setText(NumberText(gCourseCount));
-    st.mCourseGridEdited = 0;
-    markEdited();
-    ShowInfo(QStringLiteral("　　已成功导入课程！请确定各课程是否是“主科”或“副科”，有哪些节次最好不排。"));
-    if (!noted.isEmpty()) {
-        ShowInfo(QStringLiteral("　　有") + NumberText(int(noted.size()))
-            + QStringLiteral("个课程名称每个字都不能作为简称，请您在表格中直接修改（输入新值后要回车）。"));
-        st.mGridRow = noted.first();
-    }
-    MSFGQxkc->setRow(1);
-    MSFGQxkc->setCol(1);
 }

@@ -69,7 +69,7 @@ TEST_F(FrmQxszEditorsTest, CourseNamesOpenOnCourseRowsButNeverOnTheEmptyLesson)
     readDemo();
     FrmQxsz& w = showConditions();
     w.tbsOptions->setCurrentIndex(1);
-    platform::TimetableGrid* g = w.MSFGQxkc;
+    platform::TimetableGrid* g = page2(w).MSFGQxkc;
     const struct {
         int row, col;
         bool opens;
@@ -79,12 +79,12 @@ TEST_F(FrmQxszEditorsTest, CourseNamesOpenOnCourseRowsButNeverOnTheEmptyLesson)
         g->setRow(c.row);
         g->setCol(c.col);
         QTest::keyClicks(g, QStringLiteral("x"));
-        EXPECT_EQ(w.TxtEditkc->isOpen(), c.opens) << c.row << "," << c.col;
-        w.TxtEditkc->cancel();
+        EXPECT_EQ(page2(w).TxtEditkc->isOpen(), c.opens) << c.row << "," << c.col;
+        page2(w).TxtEditkc->cancel();
     }
     g->setRow(2);
     g->setCol(1);
-    typeAndLeave(g, w.TxtEditkc, QStringLiteral("ab1"), Qt::Key_Down);
+    typeAndLeave(g, page2(w).TxtEditkc, QStringLiteral("ab1"), Qt::Key_Down);
     EXPECT_EQ(g->textMatrix(2, 1), QStringLiteral("ａｂ１"));
     EXPECT_EQ(g->row(), 3);
     EXPECT_EQ(gCourseNames[1], QStringLiteral("ａｂ１"))
@@ -95,7 +95,7 @@ TEST_F(FrmQxszEditorsTest, CourseNamesOpenOnCourseRowsButNeverOnTheEmptyLesson)
     g->setCol(2);
     g->setRow(2);
     QTest::keyClicks(g, QStringLiteral("x"));
-    QTest::keyClick(w.TxtEditkc->lineEdit(), Qt::Key_Up);
+    QTest::keyClick(page2(w).TxtEditkc->lineEdit(), Qt::Key_Up);
     EXPECT_EQ(g->row(), 1);
     EXPECT_EQ(g->textMatrix(2, 2), QStringLiteral("ｘ"));
 }

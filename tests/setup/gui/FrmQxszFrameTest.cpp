@@ -58,7 +58,7 @@ TEST_F(FrmQxszFrameTest, SaveWritesAFileThatReadsBackToTheSameConditions)
     EXPECT_EQ(ConditionsFileText(), before);
 
     // The course grid is confirmed before the write: a mark set in the grid reaches the file.
-    w.MSFGQxkc->setTextMatrix(2, 4, QStringLiteral("△"));
+    page2(w).MSFGQxkc->setTextMatrix(2, 4, QStringLiteral("△"));
     ASSERT_TRUE(w.MnuBc_Click(true));
     gCoursePeriodMask[1] = QString(20, QLatin1Char('1'));
     LoadSchoolConditions();

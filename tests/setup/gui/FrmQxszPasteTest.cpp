@@ -140,18 +140,18 @@ TEST_F(FrmQxszPasteTest, CoursesAreKeptOrReplacedOnlyWithoutLaterWork)
     const QString lastName = gCourseNames[courses - 1];
 
     // With later work (the demonstration has class data), replacing is refused; keeping appends.
-    w.OptKcsrfs[1]->setChecked(true);
-    EXPECT_FALSE(w.TxtKcm->isVisible());
+    page2(w).OptKcsrfs[1]->setChecked(true);
+    EXPECT_FALSE(page2(w).TxtKcm->isVisible());
     dialogs->answerYes();
     dialogs->answerNo();
     w.TxtZt->setPlainText(QStringLiteral("书法\n围棋"));
     EXPECT_TRUE(dialogs->saw(QStringLiteral("现在不能不保留原有课程")));
     EXPECT_EQ(gCourseCount, courses);
-    EXPECT_TRUE(w.OptKcsrfs[0]->isChecked());
-    EXPECT_TRUE(w.TxtKcm->isVisible());
+    EXPECT_TRUE(page2(w).OptKcsrfs[0]->isChecked());
+    EXPECT_TRUE(page2(w).TxtKcm->isVisible());
     dialogs->prompts.clear();
 
-    w.OptKcsrfs[1]->setChecked(true);
+    page2(w).OptKcsrfs[1]->setChecked(true);
     dialogs->answerYes();
     dialogs->answerYes();
     w.TxtZt->setPlainText(QStringLiteral("书法\n空课\n\"围棋\",棋类活动与竞赛训练课\n"));
@@ -160,10 +160,10 @@ TEST_F(FrmQxszPasteTest, CoursesAreKeptOrReplacedOnlyWithoutLaterWork)
     EXPECT_EQ(gCourseNames[courses], QStringLiteral("书法"));
     EXPECT_EQ(gCourseNames[courses + 1], QStringLiteral("围棋"));
     EXPECT_EQ(gCourseNames[courses + 2], QStringLiteral("棋类活动与竞赛训练"));
-    EXPECT_EQ(w.MSFGQxkc->textMatrix(courses + 1, 0), NumberZeroPadded(3, courses));
-    EXPECT_EQ(w.MSFGQxkc->textMatrix(courses + 1, 1), QStringLiteral("书法"));
-    EXPECT_FALSE(w.MSFGQxkc->textMatrix(courses + 1, 2).isEmpty());
-    EXPECT_EQ(w.LblQxkcs->text(), NumberText(courses + 3));
+    EXPECT_EQ(page2(w).MSFGQxkc->textMatrix(courses + 1, 0), NumberZeroPadded(3, courses));
+    EXPECT_EQ(page2(w).MSFGQxkc->textMatrix(courses + 1, 1), QStringLiteral("书法"));
+    EXPECT_FALSE(page2(w).MSFGQxkc->textMatrix(courses + 1, 2).isEmpty());
+    EXPECT_EQ(page2(w).LblQxkcs->text(), NumberText(courses + 3));
     EXPECT_TRUE(dialogs->saw(QStringLiteral("已成功导入课程！")));
     dialogs->prompts.clear();
 
@@ -172,7 +172,7 @@ TEST_F(FrmQxszPasteTest, CoursesAreKeptOrReplacedOnlyWithoutLaterWork)
     for (int i = 0; i < 999; ++i)
         many << QStringLiteral("课") + FullWidthNumberZeroPadded(3, i);
     for (const QString& text : { many.join(QLatin1Char('\n')), QStringLiteral("书画\n01") }) {
-        w.OptKcsrfs[1]->setChecked(true);
+        page2(w).OptKcsrfs[1]->setChecked(true);
         dialogs->answerYes();
         dialogs->answerYes();
         w.TxtZt->setPlainText(text);
@@ -183,7 +183,7 @@ TEST_F(FrmQxszPasteTest, CoursesAreKeptOrReplacedOnlyWithoutLaterWork)
     }
 
     // A name none of whose characters can be a short name is reported, and the row commands act on it.
-    w.OptKcsrfs[1]->setChecked(true);
+    page2(w).OptKcsrfs[1]->setChecked(true);
     dialogs->answerYes();
     dialogs->answerYes();
     w.TxtZt->setPlainText(gCourseShortNames[1] + gCourseShortNames[2]);
@@ -191,7 +191,7 @@ TEST_F(FrmQxszPasteTest, CoursesAreKeptOrReplacedOnlyWithoutLaterWork)
     EXPECT_TRUE(dialogs->saw(QStringLiteral("　　有1个课程名称每个字都不能作为简称")))
         << dialogs->texts().join('\n').toStdString();
     EXPECT_EQ(setup::conditionsWindowState().mGridRow, courses + 4);
-    EXPECT_EQ(w.MSFGQxkc->row(), 1);
+    EXPECT_EQ(page2(w).MSFGQxkc->row(), 1);
     EXPECT_TRUE(dialogs->allAnswersUsed());
 }
 
@@ -200,17 +200,17 @@ TEST_F(FrmQxszPasteTest, CoursesReplacedWithoutLaterWork)
     FrmQxsz& w = demoWithoutLaterWork();
     w.tbsOptions->setCurrentIndex(1);
     dialogs->prompts.clear();
-    w.OptKcsrfs[1]->setChecked(true);
+    page2(w).OptKcsrfs[1]->setChecked(true);
     dialogs->answerYes();
     dialogs->answerNo();
     w.TxtZt->setPlainText(QStringLiteral("语文\n数学\n英语"));
     ASSERT_EQ(gCourseCount, 4);
     EXPECT_EQ(gCourseNames[0], QStringLiteral("空课"));
     EXPECT_EQ(gCourseNames[3], QStringLiteral("英语"));
-    EXPECT_EQ(w.MSFGQxkc->textMatrix(1, 1), QStringLiteral("空课"));
-    EXPECT_EQ(w.MSFGQxkc->textMatrix(4, 1), QStringLiteral("英语"));
-    EXPECT_EQ(w.MSFGQxkc->textMatrix(5, 1), QString());
-    EXPECT_EQ(w.MSFGQxkc->textMatrix(2, 3), QStringLiteral("主科")) << "the kind follows the name";
+    EXPECT_EQ(page2(w).MSFGQxkc->textMatrix(1, 1), QStringLiteral("空课"));
+    EXPECT_EQ(page2(w).MSFGQxkc->textMatrix(4, 1), QStringLiteral("英语"));
+    EXPECT_EQ(page2(w).MSFGQxkc->textMatrix(5, 1), QString());
+    EXPECT_EQ(page2(w).MSFGQxkc->textMatrix(2, 3), QStringLiteral("主科")) << "the kind follows the name";
 }
 
 TEST_F(FrmQxszPasteTest, RoomsAreReplacedOnlyWithoutLaterWork)

@@ -83,12 +83,12 @@ TEST_F(FrmQxszTest, DemonstrationSchoolOpensFromTheMainMenuWithEveryPageFilled)
     saveScreenshot(*w, QStringLiteral("FrmQxsz_page1.png"));
 
     // Page ②: the course table.
-    EXPECT_EQ(w->LblQxkcs->text(), QString::number(gCourseCount));
-    EXPECT_EQ(w->MSFGQxkc->textMatrix(2, 0), QStringLiteral("001"));
-    EXPECT_EQ(w->MSFGQxkc->textMatrix(2, 1), gCourseNames[1]);
+    EXPECT_EQ(page2(*w).LblQxkcs->text(), QString::number(gCourseCount));
+    EXPECT_EQ(page2(*w).MSFGQxkc->textMatrix(2, 0), QStringLiteral("001"));
+    EXPECT_EQ(page2(*w).MSFGQxkc->textMatrix(2, 1), gCourseNames[1]);
     for (int k = 0; k < gCourseCount; ++k)
         for (int p = 1; p <= gPeriodsPerDay; ++p)
-            EXPECT_EQ(w->MSFGQxkc->textMatrix(k + 1, p + 3) == QStringLiteral("△"),
+            EXPECT_EQ(page2(*w).MSFGQxkc->textMatrix(k + 1, p + 3) == QStringLiteral("△"),
                 gCoursePeriodMask[k].mid(p - 1, 1) == QStringLiteral("0"))
                 << k << ' ' << p;
     // Page ③: every list as the rule table holds it, parsed back to name and n.
@@ -162,16 +162,16 @@ TEST_F(FrmQxszTest, NewConditionsStartFromTheDefaults)
     EXPECT_EQ(gTermStartDate, blankPaddedDate(start.year(), start.month(), start.day()));
     // The default course list on page ② and in the course lists, without periods to avoid.
     EXPECT_EQ(gCourseCount, 27);
-    EXPECT_EQ(w.LblQxkcs->text(), QStringLiteral("27"));
-    EXPECT_EQ(w.MSFGQxkc->textMatrix(1, 0), QStringLiteral("000"));
-    EXPECT_EQ(w.MSFGQxkc->textMatrix(1, 2), QStringLiteral("╳　"));
-    EXPECT_EQ(w.MSFGQxkc->textMatrix(27, 0), QStringLiteral("026"));
-    EXPECT_EQ(w.MSFGQxkc->textMatrix(27, 1), QStringLiteral("艺术"));
-    EXPECT_EQ(w.MSFGQxkc->textMatrix(2, 3), QStringLiteral("主科"));
-    EXPECT_EQ(w.MSFGQxkc->textMatrix(12, 3), QStringLiteral("副科"));
+    EXPECT_EQ(page2(w).LblQxkcs->text(), QStringLiteral("27"));
+    EXPECT_EQ(page2(w).MSFGQxkc->textMatrix(1, 0), QStringLiteral("000"));
+    EXPECT_EQ(page2(w).MSFGQxkc->textMatrix(1, 2), QStringLiteral("╳　"));
+    EXPECT_EQ(page2(w).MSFGQxkc->textMatrix(27, 0), QStringLiteral("026"));
+    EXPECT_EQ(page2(w).MSFGQxkc->textMatrix(27, 1), QStringLiteral("艺术"));
+    EXPECT_EQ(page2(w).MSFGQxkc->textMatrix(2, 3), QStringLiteral("主科"));
+    EXPECT_EQ(page2(w).MSFGQxkc->textMatrix(12, 3), QStringLiteral("副科"));
     for (int r = 1; r <= 27; ++r)
         for (int p = 1; p <= 8; ++p)
-            EXPECT_TRUE(w.MSFGQxkc->textMatrix(r, p + 3).isEmpty()) << r << ' ' << p;
+            EXPECT_TRUE(page2(w).MSFGQxkc->textMatrix(r, p + 3).isEmpty()) << r << ' ' << p;
     for (QListWidget* l : { page3(w).LstKc[2], page6(w).LstKc[5], page7(w).LstKc[6] }) {
         ASSERT_EQ(l->count(), 27);
         EXPECT_EQ(l->item(1)->text(), QStringLiteral("001语文"));

@@ -9,6 +9,7 @@
 #include "setup/ConditionsWindow.h"
 #include "setup/gui/FrmQxsz.h"
 #include "setup/gui/FrmQxszBlocks.h"
+#include "setup/gui/FrmQxszCourses.h"
 #include "setup/gui/FrmQxszRooms.h"
 #include "setup/gui/FrmQxszRules.h"
 #include "setup/gui/FrmQxszTeachers.h"
@@ -25,6 +26,7 @@ namespace setuptest {
 
 // The controls of a conditions page, which the page keeps to itself, reached by its tests.
 struct QxszPageAccess {
+    static setup::QxszCoursesControls& controls(setup::QxszCoursesPage& page) { return page; }
     static setup::QxszRulesControls& controls(setup::QxszRulesPage& page) { return page; }
     static setup::QxszRoomsControls& controls(setup::QxszRoomsPage& page) { return page; }
     static setup::QxszTeachersControls& controls(setup::QxszTeachersPage& page) { return page; }
@@ -93,11 +95,21 @@ protected:
         return out;
     }
     // The controls of the window's pages.
-    static setup::QxszRulesControls& page3(FrmQxsz& w) { return QxszPageAccess::controls(w.rules()); }
-    static setup::QxszRoomsControls& page4(FrmQxsz& w) { return QxszPageAccess::controls(w.rooms()); }
-    static setup::QxszTeachersControls& page5(FrmQxsz& w) { return QxszPageAccess::controls(w.teachers()); }
-    static setup::QxszBlocksControls& page6(FrmQxsz& w) { return QxszPageAccess::controls(w.blocks()); }
-    static setup::QxszUnifiedControls& page7(FrmQxsz& w) { return QxszPageAccess::controls(w.unified()); }
+    static setup::QxszCoursesControls& page2(const FrmQxsz& w)
+    {
+        return QxszPageAccess::controls(w.courses());
+    }
+    static setup::QxszRulesControls& page3(const FrmQxsz& w) { return QxszPageAccess::controls(w.rules()); }
+    static setup::QxszRoomsControls& page4(const FrmQxsz& w) { return QxszPageAccess::controls(w.rooms()); }
+    static setup::QxszTeachersControls& page5(const FrmQxsz& w)
+    {
+        return QxszPageAccess::controls(w.teachers());
+    }
+    static setup::QxszBlocksControls& page6(const FrmQxsz& w) { return QxszPageAccess::controls(w.blocks()); }
+    static setup::QxszUnifiedControls& page7(const FrmQxsz& w)
+    {
+        return QxszPageAccess::controls(w.unified());
+    }
     static FrmQxsz& showConditions() { return platform::Forms::show<FrmQxsz>(); }
     static void closeConditions()
     {
