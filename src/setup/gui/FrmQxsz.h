@@ -41,6 +41,7 @@ namespace setup {
 class Picker;
 class QxszRoomsPage;
 class QxszRulesPage;
+class QxszSchoolPage;
 class QxszCoursesPage;
 class QxszTeachersPage;
 class QxszBlocksPage;
@@ -55,6 +56,7 @@ public:
     ~FrmQxsz() override;
 
     // The pages.
+    setup::QxszSchoolPage& school() const { return *mSchool; }
     setup::QxszCoursesPage& courses() const { return *mCourses; }
     setup::QxszRulesPage& rules() const { return *mRules; }
     setup::QxszRoomsPage& rooms() const { return *mRooms; }
@@ -95,98 +97,13 @@ public:
     QStackedWidget* Pages = nullptr;
     std::array<QWidget*, 7> PicOptions {};
 
-    // ---- Page ①
-    QComboBox* CmbXxlx = nullptr;
-    platform::TimetableGrid* MSFGXz = nullptr;
-    QComboBox* CmbJmms = nullptr;
-    QLabel* LblJmms = nullptr;
-    QGroupBox* FraNj = nullptr;
-    platform::TimetableGrid* MSFGNj = nullptr;
-    QPushButton* CmdNjqd = nullptr; // the grades' "确定"
-    // The in-place editors of the school-system and grade grids.
-    platform::GridCellEditor* TxtEditXz = nullptr;
-    platform::GridCellEditor* TxtEditNj = nullptr;
-    QGroupBox* FraBj = nullptr;
-    platform::TimetableGrid* MSFGBjmbzr = nullptr;
-    QToolBar* ToolbarBjmbzr = nullptr;
-    QCheckBox* ChkBmjkh = nullptr;
-    QCheckBox* ChkBmjbz = nullptr;
-    QCheckBox* ChkBm1wg2w = nullptr;
-    QLabel* LblBmzdzs = nullptr;
-    QLabel* LblQxbjs = nullptr;
-    QPushButton* CmdJhbh = nullptr;
-    QDateEdit* DTPicker1 = nullptr;
-    std::array<QComboBox*, 2> CmbXq {};
-    QLabel* LblMzts = nullptr;
-    QComboBox* CmbMtjs = nullptr;
-    QCheckBox* ChkZzx = nullptr;
-    QComboBox* CmbSwjs = nullptr;
-    QComboBox* CmbXwjs = nullptr;
-    QLabel* LblWjjs = nullptr; // evening periods
-    QGroupBox* FraZkfw = nullptr;
-    QLabel* LblZkxq = nullptr;
-    QComboBox* CmbZkzdxq = nullptr;
-    QLabel* LblZkzxjc = nullptr;
-    QComboBox* CmbZkzdjc = nullptr;
-    QCheckBox* ChkYbk = nullptr;
-    // "改天数或节数": unlocks the last weekday, the periods per day and the grades' "确定" of a file that
-    // has a timetable, once the user says a backup copy exists.
-    QCheckBox* ChkXgtsjs = nullptr;
-
-    // ---- Paste import of names on page ① (pages ② and ④ have their own): the input-mode options, the
-    // green paste box at the window's right edge, and the readers of the pasted text (nothing is written
-    // to disk).
+    // ---- The green paste box at the window's right edge; the page in view reads what is pasted into it
+    // (nothing is written to disk).
     QPlainTextEdit* TxtZt = nullptr;
-    QGroupBox* FraXgfs = nullptr;
-    std::array<QRadioButton*, 4> OptXgfs {};
-    QLabel* LblBzrff = nullptr; // how head teachers are chosen, shown while class names are edited in place
-    // 1 when the last class-name or head-teacher paste stopped on damage (the paste mode is kept).
-    int mPasteImportFailed = 0;
-    void OptXgfs_Click(int index);
     void TxtZt_Change();
-    void Dkbm(const QStringList& items, int mode);
-    void Dkrm(const QStringList& items);
 
-    // ---- Page ①'s teacher picker (LstJs(0)); pages ⑤-⑦ hold LstJs(4), (5), (6)
-    std::array<QListWidget*, 7> LstJs {};
     // The connections of pages ⑤ to ⑦, made before the load.
     void connectRequirementPages();
-
-    // ---- Page ①'s teacher picker (index 0 of the window's picker numbering), with its quick-find box and
-    // sort options.
-    std::array<setup::Picker*, 7> JsPickers {};
-    QLabel* LblJsqjz1 = nullptr; // page ①'s hint after a refused quick-find text
-    // A teacher chosen for the class grid's head-teacher column.
-    void LstJs0_Click();
-    // Page ①'s class grid: a click, the toolbar's buttons by key, the class confirmation, the colour reset.
-    void MSFGBjmbzr_Click();
-    void ToolbarBjmbzr_ButtonClick(const QString& key);
-    void Bjsjqd();
-    void Bjbgbbs();
-    // The class-number exchange: enter or leave its state; leave it and forget the picks.
-    void CmdJhbh_Click();
-    void Cxjhbh();
-    // Page ①'s school type, naming mode and grade confirmation.
-    void CmbXxlx_Click();
-    void CmbJmms_Click();
-    void CmdNjqd_Click();
-    // The grade range, default names and grade grid from the school type and system; false (nothing
-    // changed) when the grades would pass the highest grade code.
-    bool Qdxsnjhnjm();
-    // The class total from the grades' class counts.
-    void SQxbjs();
-    // Page ①'s calendar and day structure.
-    void DTPicker1_Change();
-    void CmbXq0_Click();
-    void CmbXq1_Click();
-    void CmbMtjs_Click();
-    void CmbSwjs_Click();
-    void CmbXwjs_Click();
-    void ChkZzx_Click();
-    void ChkYbk_Click();
-    void CmbZkzdxq_Click();
-    void CmbZkzdjc_Click();
-    void ChkXgtsjs_Click();
 
     // Toolbar buttons by key ("保存", "上步", "下步", "主菜单", "打印", "帮助").
     QAction* Toolbar1Button(const QString& key) const;
@@ -222,23 +139,6 @@ public:
     bool hasUnsavedChanges() const override;
     bool saveUnsavedChanges() override;
     void discardUnsavedChanges() override;
-    // Clears the grade and class grids and sets their headers.
-    void Qnjbg();
-    void Qbjbg();
-    // The number of class-grid rows whose code, grade and class name are filled.
-    int HBnbjs() const;
-    // Commits of the school-system and grade editors: what they write into the cell they leave.
-    void commitSchoolSystemCell(int row, int col, const QString& text);
-    void commitGradeCell(int row, int col, const QString& text);
-    // The in-place editor of the class grid, with its commit.
-    platform::GridCellEditor* TxtEditBj = nullptr;
-    void commitClassCell(int row, int col, const QString& text);
-    // Evening periods from the day's split, the page-⑤ frame that needs them, then Ywbp.
-    void Qdwjjs();
-    // The make-up flag from the regular range.
-    void Ywbp();
-    // Shows or hides the class-name decoration boxes and presets the two-digit box.
-    void Bmxs();
 
     void setVisible(bool visible) override;
 
@@ -247,63 +147,27 @@ protected:
 
 private:
     void buildMenus();
-    QWidget* pickerColumn(int index, bool teachers);
     void connectPickers();
     void saveFromMenu();
     void setUpPage3();
     // What page ③'s defaults do on pages ② and ⑤.
     void ruleDefaultsApplied();
     void applyLayout(bool advanced);
-    void decorationBoxes(bool advanced);
     void showPrintRequest(int request);
     void buildToolbar();
-    void buildPage1();
-    void buildEditors();
-    void connectDayHandlers();
-    void connectGradeHandlers();
-    void connectClassHandlers();
-    // The class grid's rows 1..last as the confirmation reads them.
-    std::vector<setup::ClassRow> classRows(int last) const;
-    void deleteClass();
-    // A click on the class grid in the exchange state: the first or the second pick.
-    void pickClassToExchange();
+    // Every toolbar button off but "下步"; with the file menu, its previous step and main menu off and its
+    // next step on.
+    void onlyNextStepLeft(bool fileMenuToo);
     // The paste import's controls and handlers.
     void buildPasteControls();
     void connectPasteHandlers();
-    void exchangePickedClasses();
-    // The exchange step of the class confirmation: the unified lessons' class lists, once.
-    void exchangeStepOfConfirmation();
-    // Head teacher and students of the two picked rows, kept from the picks.
-    std::array<std::array<QString, 5>, 2> mSwapRowTexts {};
-    // The class grid exported to a worksheet; false when no export started.
-    bool exportClasses();
-    // The class-name decoration boxes: 0 brackets, 1 a final "班", 2 two-digit class numbers.
-    void decorateClassNames(int box);
-    // The Enter steps of the school-system and grade editors.
-    void schoolSystemEntered(int col);
-    void gradeEntered(int row, int col);
-    // The summary question of the grade confirmation; true on "是".
-    bool confirmSchoolSummary();
-    // The class grid laid out from the grades' class counts and the stored classes.
-    void layOutClassGrid();
-    // The steps the day handlers share: a last weekday taken, the morning or afternoon count taken from
-    // its combo, early self-study from its box, the make-up flag from the regular range.
-    void lastWeekdayChosen(int last);
-    void morningChosen();
-    void afternoonChosen();
-    void earlyStudyChosen();
-    void regularRangeChosen();
-    // After a change of days or periods of a file with a timetable while the guard box is ticked: the
-    // advice, then the scheduling-file dialog for a backup copy.
-    void offerBackupCopy(const QString& advice);
     void applyNewConditionsDefaults();
-    void fillPage1();
-    void fillRegularRange();
     void fillLaterPages();
     void openingSteps();
     QString caption(bool advanced) const;
 
     const windows::Guard mGuard { this, QStringLiteral("全校条件模块") };
+    setup::QxszSchoolPage* mSchool = nullptr;
     setup::QxszCoursesPage* mCourses = nullptr;
     setup::QxszRulesPage* mRules = nullptr;
     setup::QxszRoomsPage* mRooms = nullptr;

@@ -1,7 +1,9 @@
 // Page ① of the conditions window: the term start, the days of the cycle, the periods of the day and
 // their split, early self-study, make-up lessons and the regular range. A change that drops days or
 // periods once classes exist is asked about before anything changes; "否" leaves every value as it was.
-#include "setup/gui/FrmQxsz.h"
+#include "setup/gui/FrmQxszSchool.h"
+
+#include "setup/gui/FrmQxszPage.h"
 
 #include "setup/gui/FrmQxszTeachers.h"
 
@@ -30,7 +32,6 @@ using namespace Module1;
 
 namespace {
 
-const QString kWindowName = QStringLiteral("全校条件模块");
 const QString kCrLf = QStringLiteral("\r\n");
 const QString kDaysBackupAdvice
     = QStringLiteral("　　修改“每周天数”前需要把现有的排课文件另存一个备份文件，如果您以后希望恢复原来的每周"
@@ -55,31 +56,33 @@ void showPosition(QComboBox* c, int position)
 
 } // namespace
 
-void FrmQxsz::connectDayHandlers()
+namespace setup {
+
+void QxszSchoolPage::connectDayHandlers()
 {
-    const windows::Guard guard(this, kWindowName);
-    guard.onChange(DTPicker1, &FrmQxsz::DTPicker1_Change);
-    guard.onClick(CmbXq[0], &FrmQxsz::CmbXq0_Click);
-    guard.onClick(CmbXq[1], &FrmQxsz::CmbXq1_Click);
-    guard.onClick(CmbMtjs, &FrmQxsz::CmbMtjs_Click);
-    guard.onClick(CmbSwjs, &FrmQxsz::CmbSwjs_Click);
-    guard.onClick(CmbXwjs, &FrmQxsz::CmbXwjs_Click);
-    guard.onClick(CmbZkzdxq, &FrmQxsz::CmbZkzdxq_Click);
-    guard.onClick(CmbZkzdjc, &FrmQxsz::CmbZkzdjc_Click);
+    const windows::Guard& guard = mHost.guard();
+    guard.onChange(DTPicker1, [this] { DTPicker1_Change(); });
+    guard.onClick(CmbXq[0], [this] { CmbXq0_Click(); });
+    guard.onClick(CmbXq[1], [this] { CmbXq1_Click(); });
+    guard.onClick(CmbMtjs, [this] { CmbMtjs_Click(); });
+    guard.onClick(CmbSwjs, [this] { CmbSwjs_Click(); });
+    guard.onClick(CmbXwjs, [this] { CmbXwjs_Click(); });
+    guard.onClick(CmbZkzdxq, [this] { CmbZkzdxq_Click(); });
+    guard.onClick(CmbZkzdjc, [this] { CmbZkzdjc_Click(); });
     // The two boxes react to the user's clicks; code sets them quietly.
-    guard.connect(ChkZzx, &QCheckBox::clicked, &FrmQxsz::ChkZzx_Click);
-    guard.connect(ChkYbk, &QCheckBox::clicked, &FrmQxsz::ChkYbk_Click);
-    guard.connect(ChkXgtsjs, &QCheckBox::clicked, &FrmQxsz::ChkXgtsjs_Click);
+    guard.connect(ChkZzx, &QCheckBox::clicked, [this] { ChkZzx_Click(); });
+    guard.connect(ChkYbk, &QCheckBox::clicked, [this] { ChkYbk_Click(); });
+    guard.connect(ChkXgtsjs, &QCheckBox::clicked, [this] { ChkXgtsjs_Click(); });
 }
 
-void FrmQxsz::DTPicker1_Change()
+void QxszSchoolPage::DTPicker1_Change()
 {
     const QDate d = DTPicker1->date();
     gTermStartDate = blankPaddedDate(d.year(), d.month(), d.day());
-    markEdited();
+    mHost.markEdited();
 }
 
-void FrmQxsz::CmbXq0_Click()
+void QxszSchoolPage::CmbXq0_Click()
 {
     if (!gUserEventsEnabled || CmbXq[0]->currentIndex() < 0)
         return;
@@ -103,7 +106,7 @@ void FrmQxsz::CmbXq0_Click()
     {
         const QSignalBlocker quiet(CmbXq[1]);
         CmbXq[1]->clear();
-        CmbXq[1]->addItems(setup::lastWeekdayItems(first));
+        CmbXq[1]->addItems(lastWeekdayItems(first));
     }
     gLastWeekday = first < 6 ? 5 : 7;
     gDaysPerWeek = gLastWeekday - gFirstWeekday + 1;
@@ -113,11 +116,11 @@ void FrmQxsz::CmbXq0_Click()
     lastWeekdayChosen(gLastWeekday);
     LblZkxq->setText(first < 1 || first > 5 ? QStringLiteral("一") : gDayLabels(0, first));
     Ywbp();
-    markEdited();
+    mHost.markEdited();
     offerBackupCopy(kDaysBackupAdvice);
 }
 
-void FrmQxsz::CmbXq1_Click()
+void QxszSchoolPage::CmbXq1_Click()
 {
     if (!gUserEventsEnabled || CmbXq[1]->currentIndex() < 0)
         return;
@@ -137,16 +140,16 @@ void FrmQxsz::CmbXq1_Click()
         }
     }
     lastWeekdayChosen(last);
-    markEdited();
+    mHost.markEdited();
     offerBackupCopy(kDaysBackupAdvice);
 }
 
-void FrmQxsz::lastWeekdayChosen(int last)
+void QxszSchoolPage::lastWeekdayChosen(int last)
 {
     gLastWeekday = last;
     gDaysPerWeek = gLastWeekday - gFirstWeekday + 1;
     if (gTotalClassCount == 0 && gLastWeekday > 7) {
-        const QRect g = frameGeometry();
+        const QRect g = window()->frameGeometry();
         windows::showTip(18,
             QStringLiteral(
                 "　　请注意：“结束星期”中的带括号的数字是下周的星期。现在每周（即每个循环）的天数是")
@@ -168,7 +171,7 @@ void FrmQxsz::lastWeekdayChosen(int last)
     Ywbp();
 }
 
-void FrmQxsz::CmbMtjs_Click()
+void QxszSchoolPage::CmbMtjs_Click()
 {
     if (!gUserEventsEnabled || CmbMtjs->currentIndex() < 0)
         return;
@@ -209,28 +212,28 @@ void FrmQxsz::CmbMtjs_Click()
         gRegularLastPeriod = gPeriodsPerDay;
     showPosition(CmbZkzdjc, gRegularLastPeriod - 1);
     Qdwjjs();
-    markEdited();
+    mHost.markEdited();
     const QString classes = LblQxbjs->text();
     if (periods != old && classes != QLatin1String("0") && !classes.isEmpty())
         offerBackupCopy(QStringLiteral("　　修改“每天节数”前需要把现有的排课文件另存一个备份文件，如果您以后"
                                        "希望恢复原来的每天节数，就可以使用此备份文件。"));
 }
 
-void FrmQxsz::CmbSwjs_Click()
+void QxszSchoolPage::CmbSwjs_Click()
 {
     if (!gUserEventsEnabled || CmbSwjs->currentIndex() < 0)
         return;
     morningChosen();
-    markEdited();
+    mHost.markEdited();
 }
 
-void FrmQxsz::morningChosen()
+void QxszSchoolPage::morningChosen()
 {
     gMorningPeriods = platform::ValInt(CmbSwjs->currentText());
     if (gMorningPeriods > 0) {
         ChkZzx->show();
         if (gAfternoonPeriods > 0)
-            mTeachers->enableMorningAfternoonList(true);
+            mTeachers.enableMorningAfternoonList(true);
     } else {
         {
             const QSignalBlocker quiet(ChkZzx);
@@ -238,7 +241,7 @@ void FrmQxsz::morningChosen()
         }
         earlyStudyChosen();
         ChkZzx->hide();
-        mTeachers->dropMorningLists();
+        mTeachers.dropMorningLists();
     }
     // The afternoon keeps its count while it fits after the morning, else takes the most that fits.
     const int room = gPeriodsPerDay - gMorningPeriods;
@@ -247,7 +250,7 @@ void FrmQxsz::morningChosen()
     afternoonChosen();
 }
 
-void FrmQxsz::CmbXwjs_Click()
+void QxszSchoolPage::CmbXwjs_Click()
 {
     if (!gUserEventsEnabled || CmbXwjs->currentIndex() < 0)
         return;
@@ -261,22 +264,22 @@ void FrmQxsz::CmbXwjs_Click()
         return;
     }
     afternoonChosen();
-    markEdited();
+    mHost.markEdited();
 }
 
-void FrmQxsz::afternoonChosen()
+void QxszSchoolPage::afternoonChosen()
 {
     gAfternoonPeriods = platform::ValInt(CmbXwjs->currentText());
     if (gAfternoonPeriods > 0) {
         if (gMorningPeriods > 0)
-            mTeachers->enableMorningAfternoonList(true);
+            mTeachers.enableMorningAfternoonList(true);
         if (gRegularLastPeriod == 0)
             gRegularLastPeriod = gMorningPeriods + gAfternoonPeriods;
         showPosition(CmbZkzdjc, gRegularLastPeriod - 1);
     } else {
-        mTeachers->dropAfternoonLists();
+        mTeachers.dropAfternoonLists();
     }
-    mTeachers->eveningListFollows(gMorningPeriods + gAfternoonPeriods != gPeriodsPerDay);
+    mTeachers.eveningListFollows(gMorningPeriods + gAfternoonPeriods != gPeriodsPerDay);
     if (ChkYbk->isChecked() && gMorningPeriods + gAfternoonPeriods > 0) {
         gRegularLastPeriod = gMorningPeriods + gAfternoonPeriods;
         showPosition(CmbZkzdjc, gRegularLastPeriod - 1);
@@ -284,18 +287,18 @@ void FrmQxsz::afternoonChosen()
     Qdwjjs();
 }
 
-void FrmQxsz::ChkZzx_Click()
+void QxszSchoolPage::ChkZzx_Click()
 {
     earlyStudyChosen();
 }
 
-void FrmQxsz::earlyStudyChosen()
+void QxszSchoolPage::earlyStudyChosen()
 {
     gEarlyStudyFirstPeriod = ChkZzx->isChecked() ? 1 : 0;
-    mTeachers->showEarlyStudy(ChkZzx->isChecked(), ChkZzx->isChecked());
+    mTeachers.showEarlyStudy(ChkZzx->isChecked(), ChkZzx->isChecked());
 }
 
-void FrmQxsz::ChkYbk_Click()
+void QxszSchoolPage::ChkYbk_Click()
 {
     gRegularFirstPeriod = 1;
     if (ChkYbk->isChecked()) {
@@ -324,10 +327,10 @@ void FrmQxsz::ChkYbk_Click()
                                  "求，一定要设置成“无补课”，就一定要把")
                 + w + QStringLiteral("放入“正课范围”！"));
     }
-    markEdited();
+    mHost.markEdited();
 }
 
-void FrmQxsz::CmbZkzdxq_Click()
+void QxszSchoolPage::CmbZkzdxq_Click()
 {
     if (!gUserEventsEnabled || CmbZkzdxq->currentIndex() < 0)
         return;
@@ -335,7 +338,7 @@ void FrmQxsz::CmbZkzdxq_Click()
     regularRangeChosen();
 }
 
-void FrmQxsz::CmbZkzdjc_Click()
+void QxszSchoolPage::CmbZkzdjc_Click()
 {
     if (!gUserEventsEnabled || CmbZkzdjc->currentIndex() < 0)
         return;
@@ -343,17 +346,17 @@ void FrmQxsz::CmbZkzdjc_Click()
     regularRangeChosen();
 }
 
-void FrmQxsz::regularRangeChosen()
+void QxszSchoolPage::regularRangeChosen()
 {
     gMakeUpSeparate = gRegularLastWeekday == gDaysPerWeek && gRegularLastPeriod == gPeriodsPerDay ? 0 : 1;
     {
         const QSignalBlocker quiet(ChkYbk);
         ChkYbk->setChecked(gMakeUpSeparate == 1);
     }
-    markEdited();
+    mHost.markEdited();
 }
 
-void FrmQxsz::ChkXgtsjs_Click()
+void QxszSchoolPage::ChkXgtsjs_Click()
 {
     if (ChkXgtsjs->isChecked()) {
         if (AskYesNo(
@@ -373,13 +376,14 @@ void FrmQxsz::ChkXgtsjs_Click()
     }
 }
 
-void FrmQxsz::offerBackupCopy(const QString& advice)
+void QxszSchoolPage::offerBackupCopy(const QString& advice)
 {
     const auto& showFileDialog = windows::mainMenuWindows().showFileDialog;
-    if (setup::conditionsWindowState().mTimetableFileExists != 1 || !ChkXgtsjs->isChecked()
-        || !showFileDialog)
+    if (conditionsWindowState().mTimetableFileExists != 1 || !ChkXgtsjs->isChecked() || !showFileDialog)
         return;
     ShowInfo(advice);
     gOperationMode = QStringLiteral("另存");
     showFileDialog({});
 }
+
+} // namespace setup

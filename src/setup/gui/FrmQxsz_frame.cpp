@@ -24,6 +24,7 @@
 #include "setup/gui/FrmQxszCourses.h"
 #include "setup/gui/FrmQxszRooms.h"
 #include "setup/gui/FrmQxszRules.h"
+#include "setup/gui/FrmQxszSchool.h"
 #include "setup/gui/FrmQxszTeachers.h"
 #include "shell/StartUp.h"
 #include "shell/gui/FrmPkb.h"
@@ -160,7 +161,7 @@ void FrmQxsz::MnuXb_Click()
     // The other windows finish an exchange only for an accepted pair; a state left without one is left
     // here, so that they never exchange a class with a class not picked.
     if (gClassSwapMode == 1 && st.mSwapListsExchanged == 0)
-        Cxjhbh();
+        mSchool->Cxjhbh();
     if (gClassSwapMode != 1) {
         if (!QFile::exists(gClassDataPath)) {
             if (!AskYesNo(QStringLiteral(
@@ -284,25 +285,10 @@ void FrmQxsz::applyLayout(bool advanced)
 {
     setWindowTitle(caption(advanced));
     MnuJm->setText(advanced ? QStringLiteral("改为初级界面(&Y)") : QStringLiteral("改为高级界面(&Y)"));
-    CmbJmms->setVisible(advanced);
-    LblJmms->setVisible(advanced);
-    ChkBmjkh->setVisible(advanced);
-    ChkBmjbz->setVisible(advanced);
-    CmdJhbh->setVisible(advanced);
-    // The guard box offers a backup copy through the scheduling-file dialog; without that dialog the
-    // days and periods of a file with a timetable stay locked.
-    ChkXgtsjs->setVisible(
-        advanced && QFile::exists(gConditionsPath) && bool(windows::mainMenuWindows().showFileDialog));
-    // The two-digit box follows the first class name in both layouts.
-    decorationBoxes(advanced);
-    // The student counts are kept in the grid; the basic layout only narrows their column away.
-    MSFGBjmbzr->setColumnWidth(4, advanced ? 50 : 0);
-    ToolbarBjmbzr->actions().constLast()->setVisible(advanced);
+    mSchool->applyLayout(advanced);
     mCourses->applyLayout(advanced);
     mRules->applyLayout(advanced);
     mRooms->applyLayout(advanced);
-    for (int i = 1; i <= 3; ++i)
-        OptXgfs[size_t(i)]->setVisible(advanced);
     mTeachers->applyLayout(advanced);
     mBlocks->applyLayout(advanced);
 }

@@ -1,7 +1,9 @@
 // Page ① of the conditions window: the school type, the school system, the grade names by naming mode,
 // the grade grid's Enter steps and the grade confirmation that lays out the class grid. A refused stage
 // sum, grade range or grade row leaves every value of the model as it was.
-#include "setup/gui/FrmQxsz.h"
+#include "setup/gui/FrmQxszSchool.h"
+
+#include "setup/gui/FrmQxszPage.h"
 
 #include "setup/gui/FrmQxszRules.h"
 #include "setup/gui/FrmQxszTeachers.h"
@@ -36,7 +38,6 @@ using namespace Module1;
 
 namespace {
 
-const QString kWindowName = QStringLiteral("全校条件模块");
 const QString kCrLf = QStringLiteral("\r\n");
 
 setup::StageYears stageYears()
@@ -54,19 +55,21 @@ std::array<QString, 21> currentGradeNames()
 
 } // namespace
 
-void FrmQxsz::connectGradeHandlers()
+namespace setup {
+
+void QxszSchoolPage::connectGradeHandlers()
 {
-    const windows::Guard guard(this, kWindowName);
-    guard.onClick(CmbXxlx, &FrmQxsz::CmbXxlx_Click);
-    guard.onClick(CmbJmms, &FrmQxsz::CmbJmms_Click);
-    guard.connect(CmdNjqd, &QPushButton::clicked, &FrmQxsz::CmdNjqd_Click);
+    const windows::Guard& guard = mHost.guard();
+    guard.onClick(CmbXxlx, [this] { CmbXxlx_Click(); });
+    guard.onClick(CmbJmms, [this] { CmbJmms_Click(); });
+    guard.connect(CmdNjqd, &QPushButton::clicked, [this] { CmdNjqd_Click(); });
     TxtEditXz->enterMove
         = windows::guardedCallback(guard, [this](int, int col) { schoolSystemEntered(col); });
     TxtEditNj->enterMove
         = windows::guardedCallback(guard, [this](int row, int col) { gradeEntered(row, col); });
 }
 
-void FrmQxsz::CmbXxlx_Click()
+void QxszSchoolPage::CmbXxlx_Click()
 {
     if (!gUserEventsEnabled || CmbXxlx->currentIndex() < 0)
         return;
@@ -83,7 +86,7 @@ void FrmQxsz::CmbXxlx_Click()
         }
     }
     const int oldType = gSchoolType;
-    const setup::StageYears oldYears = stageYears();
+    const StageYears oldYears = stageYears();
     gSchoolType = position + 1;
     const bool preparatory = gSchoolType == 12 || gSchoolType == 13;
     gSchoolSystemYears[0] = preparatory ? 5 : 6;
@@ -100,37 +103,37 @@ void FrmQxsz::CmbXxlx_Click()
     MSFGXz->setTextMatrix(1, 1, NumberText(gSchoolSystemYears[0]) + QStringLiteral("年"));
     MSFGXz->setTextMatrix(1, 2, NumberText(gSchoolSystemYears[1]) + QStringLiteral("年"));
     SQxbjs();
-    mRules->showNoConsecutiveGrade();
+    mRules.showNoConsecutiveGrade();
     {
         const QSignalBlocker quiet(CmbJmms);
         CmbJmms->setCurrentIndex(0);
         gGradeNamingMode = 0;
     }
     if (gSchoolType > 1) {
-        mTeachers->fillWithAllTeachers(4);
+        mTeachers.fillWithAllTeachers(4);
     } else {
         gTeacherRuleCounts[4] = 0;
     }
-    markEdited();
+    mHost.markEdited();
 }
 
-void FrmQxsz::schoolSystemEntered(int col)
+void QxszSchoolPage::schoolSystemEntered(int col)
 {
     TxtEditXz->commit();
     // Every stage is read first: a sum above the highest grade changes nothing.
-    setup::StageYears years {};
+    StageYears years {};
     int sum = 0;
     for (int c = 1; c <= 4; ++c) {
         years[size_t(c - 1)] = platform::ValInt(MSFGXz->textMatrix(1, c));
         sum += years[size_t(c - 1)];
     }
-    if (sum > setup::kMaxGrade) {
+    if (sum > kMaxGrade) {
         ShowError(QStringLiteral("年级总数不能超过18！必需减小某学段的学制！"));
         for (int c = 1; c <= 4; ++c)
             MSFGXz->setTextMatrix(1, c, NumberText(gSchoolSystemYears[c - 1]) + QStringLiteral("年"));
         return;
     }
-    const setup::StageYears old = stageYears();
+    const StageYears old = stageYears();
     for (int i = 0; i < 4; ++i)
         gSchoolSystemYears[i] = years[size_t(i)];
     if (!Qdxsnjhnjm()) {
@@ -142,20 +145,20 @@ void FrmQxsz::schoolSystemEntered(int col)
     }
     TxtEditXz->moveTo(1, col < 4 ? col + 1 : 1);
     const int pj = years[0] + years[1];
-    CmbXxlx->setItemText(7, setup::yearsSchoolText(pj));
-    CmbXxlx->setItemText(8, setup::yearsSchoolText(pj + years[2]));
-    CmbXxlx->setItemText(9, setup::yearsSchoolText(pj + years[2] + years[3]));
-    markEdited();
+    CmbXxlx->setItemText(7, yearsSchoolText(pj));
+    CmbXxlx->setItemText(8, yearsSchoolText(pj + years[2]));
+    CmbXxlx->setItemText(9, yearsSchoolText(pj + years[2] + years[3]));
+    mHost.markEdited();
 }
 
-bool FrmQxsz::Qdxsnjhnjm()
+bool QxszSchoolPage::Qdxsnjhnjm()
 {
-    const setup::GradeRange range = setup::schoolTypeGradeRange(gSchoolType, stageYears());
-    if (range.last > setup::kMaxGrade) {
+    const GradeRange range = schoolTypeGradeRange(gSchoolType, stageYears());
+    if (range.last > kMaxGrade) {
         ShowInfo(QStringLiteral("年级总数不能超过18！可以先减小某学段的学制，再增大某学段的学制。"));
         return false;
     }
-    const auto names = setup::defaultGradeNames(gSchoolType, stageYears(), DTPicker1->date().year());
+    const auto names = defaultGradeNames(gSchoolType, stageYears(), DTPicker1->date().year());
     for (int g = 1; g <= 20 && g <= gGradeNames.ubound(); ++g)
         if (!names[size_t(g)].isEmpty())
             gGradeNames[g] = names[size_t(g)];
@@ -176,14 +179,14 @@ bool FrmQxsz::Qdxsnjhnjm()
     return true;
 }
 
-void FrmQxsz::SQxbjs()
+void QxszSchoolPage::SQxbjs()
 {
     gTotalClassCount = 0;
     for (int g = gFirstGrade; g <= gLastGrade; ++g)
         gTotalClassCount += gClassesPerGrade[g];
 }
 
-void FrmQxsz::CmbJmms_Click()
+void QxszSchoolPage::CmbJmms_Click()
 {
     if (!gUserEventsEnabled || CmbJmms->currentIndex() < 0)
         return;
@@ -196,7 +199,7 @@ void FrmQxsz::CmbJmms_Click()
         Qdxsnjhnjm();
         return;
     }
-    const QStringList names = setup::namingModeGradeNames(gGradeNamingMode, gSchoolType, stageYears(),
+    const QStringList names = namingModeGradeNames(gGradeNamingMode, gSchoolType, stageYears(),
         DTPicker1->date(), gFirstGrade, gGradeCount, currentGradeNames());
     if (names.isEmpty()) {
         ShowInfo(QStringLiteral(
@@ -208,12 +211,12 @@ void FrmQxsz::CmbJmms_Click()
         MSFGNj->setTextMatrix(r, 1, names[r - 1]);
 }
 
-void FrmQxsz::gradeEntered(int row, int col)
+void QxszSchoolPage::gradeEntered(int row, int col)
 {
     if (col == 2) {
         const int count = platform::ValInt(TxtEditNj->lineEdit()->text());
-        if (count > setup::kMaxClassesPerGrade) {
-            ShowInfo(QStringLiteral("每年级的班级数不能大于") + NumberText(setup::kMaxClassesPerGrade)
+        if (count > kMaxClassesPerGrade) {
+            ShowInfo(QStringLiteral("每年级的班级数不能大于") + NumberText(kMaxClassesPerGrade)
                 + QStringLiteral("！"));
             TxtEditNj->lineEdit()->clear();
             TxtEditNj->lineEdit()->setFocus();
@@ -235,9 +238,9 @@ void FrmQxsz::gradeEntered(int row, int col)
         CmdNjqd->setEnabled(true);
 }
 
-void FrmQxsz::CmdNjqd_Click()
+void QxszSchoolPage::CmdNjqd_Click()
 {
-    setup::ConditionsWindowState& st = setup::conditionsWindowState();
+    ConditionsWindowState& st = conditionsWindowState();
     TxtEditNj->commit();
     MSFGNj->setRow(1);
     // Every row is checked before anything is stored: equal names, too many classes, no class at all.
@@ -258,8 +261,8 @@ void FrmQxsz::CmdNjqd_Click()
                 return;
             }
         }
-        if (r.count > setup::kMaxClassesPerGrade) {
-            ShowInfo(QStringLiteral("每年级的班级数不能大于") + NumberText(setup::kMaxClassesPerGrade)
+        if (r.count > kMaxClassesPerGrade) {
+            ShowInfo(QStringLiteral("每年级的班级数不能大于") + NumberText(kMaxClassesPerGrade)
                 + QStringLiteral("！"));
             return;
         }
@@ -303,7 +306,7 @@ void FrmQxsz::CmdNjqd_Click()
     }
     layOutClassGrid();
     st.mClassesUnconfirmed = 1;
-    markEdited();
+    mHost.markEdited();
     MSFGNj->setRow(1);
     ChkBmjkh->setEnabled(true);
     ToolbarBjmbzr->actions()[2]->setEnabled(true);
@@ -312,7 +315,7 @@ void FrmQxsz::CmdNjqd_Click()
     Bjsjqd();
 }
 
-bool FrmQxsz::confirmSchoolSummary()
+bool QxszSchoolPage::confirmSchoolSummary()
 {
     const int firstShown = gFirstWeekday == 0 ? 1 : gFirstWeekday;
     QString text = QStringLiteral("　　开学日期是") + DateTextFullWidthWeekday(DateFromText(gTermStartDate))
@@ -343,7 +346,7 @@ bool FrmQxsz::confirmSchoolSummary()
     return AskYesNo(text);
 }
 
-void FrmQxsz::layOutClassGrid()
+void QxszSchoolPage::layOutClassGrid()
 {
     gClassNames.redimPreserve({ { gFirstGrade, gLastGrade }, { 0, std::max(gMaxClassesPerGrade, 1) } });
     gHeadTeacher.redimPreserve({ { gFirstGrade, gLastGrade }, { 0, std::max(gMaxClassesPerGrade, 1) } });
@@ -368,12 +371,13 @@ void FrmQxsz::layOutClassGrid()
             MSFGBjmbzr->setTextMatrix(
                 row, 2, part + QString(std::max(0, gClassNameWidth - 2 - int(part.size())), QChar(0x3000)));
             const int t = gHeadTeacher(g, c);
-            MSFGBjmbzr->setTextMatrix(
-                row, 3, t > 0 && t <= gTeacherCount ? setup::teacherItem(t) : QString());
+            MSFGBjmbzr->setTextMatrix(row, 3, t > 0 && t <= gTeacherCount ? teacherItem(t) : QString());
             const int students = gClassStudentCount(g, c);
             MSFGBjmbzr->setTextMatrix(row, 4, students > 0 ? NumberText(students) : QString());
         }
     }
-    setup::conditionsWindowState().mClassRowCount = row;
+    conditionsWindowState().mClassRowCount = row;
     gUserEventsEnabled = events;
 }
+
+} // namespace setup

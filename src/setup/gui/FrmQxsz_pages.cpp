@@ -16,6 +16,7 @@
 #include "setup/gui/FrmQxszCourses.h"
 #include "setup/gui/FrmQxszRooms.h"
 #include "setup/gui/FrmQxszRules.h"
+#include "setup/gui/FrmQxszSchool.h"
 #include "setup/gui/FrmQxszTeachers.h"
 #include "setup/gui/FrmQxszUnified.h"
 #include "windows/gui/FrmXd.h"
@@ -73,15 +74,9 @@ void FrmQxsz::tbsOptions_Click()
         return;
     }
     // Days and periods are locked again at every change of page.
-    CmbXq[0]->setEnabled(false);
-    CmbXq[1]->setEnabled(false);
-    CmbMtjs->setEnabled(false);
-    {
-        const QSignalBlocker quiet(ChkXgtsjs);
-        ChkXgtsjs->setChecked(false);
-    }
+    mSchool->lockDaysAndPeriods();
     if (chosen == 1)
-        FraBj->show();
+        mSchool->showClassFrame();
     // The filter is ended first, so the full grid is back before it is confirmed.
     mCourses->endFilter();
     if (st.mCourseGridEdited == 1)

@@ -30,7 +30,7 @@ using FrmQxszClassesTest = QxszWindowTest;
 
 QAction* button(const FrmQxsz& w, int i)
 {
-    return w.ToolbarBjmbzr->actions()[i];
+    return page1(w).ToolbarBjmbzr->actions()[i];
 }
 
 QByteArray readFile(const QString& name)
@@ -55,7 +55,7 @@ TEST_F(FrmQxszClassesTest, ConfirmationReportsThenStoresOrRefusesWithNothingChan
 {
     readDemo();
     FrmQxsz& w = showConditions();
-    platform::TimetableGrid* g = w.MSFGBjmbzr;
+    platform::TimetableGrid* g = page1(w).MSFGBjmbzr;
     const auto [grade, first] = gradeWithThreeClasses();
     ASSERT_GT(grade, 0);
     // Page ③'s list 5 holds 信息 and 物理; the confirmation sets only 物理's n.
@@ -102,7 +102,7 @@ TEST_F(FrmQxszClassesTest, DeletingAClassRenumbersTheRestOfItsGrade)
 {
     readDemo();
     FrmQxsz& w = showConditions();
-    platform::TimetableGrid* g = w.MSFGBjmbzr;
+    platform::TimetableGrid* g = page1(w).MSFGBjmbzr;
     const auto [grade, first] = gradeWithThreeClasses();
     ASSERT_GT(grade, 0);
     const int classes = gClassesPerGrade[grade];
@@ -135,9 +135,9 @@ TEST_F(FrmQxszClassesTest, DeletingAClassRenumbersTheRestOfItsGrade)
     EXPECT_EQ(g->textMatrix(first + 1, 0), NumberZeroPadded(2, grade) + QStringLiteral("02"));
     EXPECT_EQ(g->textMatrix(first + 1, 2), third);
     EXPECT_EQ(setup::conditionsWindowState().mClassRowCount, 17);
-    EXPECT_EQ(w.LblQxbjs->text(), QStringLiteral("17"));
+    EXPECT_EQ(page1(w).LblQxbjs->text(), QStringLiteral("17"));
     EXPECT_EQ(setup::conditionsWindowState().mClassesUnconfirmed, 1);
-    EXPECT_EQ(w.MSFGNj->textMatrix(grade - gFirstGrade + 1, 2), QString::number(classes - 1));
+    EXPECT_EQ(page1(w).MSFGNj->textMatrix(grade - gFirstGrade + 1, 2), QString::number(classes - 1));
     EXPECT_TRUE(g->textMatrix(18, 0).isEmpty());
     // Confirmed: the grade has one class less, numbered without a gap.
     button(w, 2)->trigger();
@@ -154,7 +154,7 @@ TEST_F(FrmQxszClassesTest, ExportKeepsCodesAsTextAndSplitsTheHeadTeacher)
 {
     readDemo();
     FrmQxsz& w = showConditions();
-    w.MSFGBjmbzr->setTextMatrix(1, 3, setup::teacherItem(12));
+    page1(w).MSFGBjmbzr->setTextMatrix(1, 3, setup::teacherItem(12));
     button(w, 4)->trigger();
     const QStringList sheets = QDir(folder).entryList({ QStringLiteral("*.xlsx") });
     ASSERT_EQ(sheets.size(), 1);
@@ -162,11 +162,11 @@ TEST_F(FrmQxszClassesTest, ExportKeepsCodesAsTextAndSplitsTheHeadTeacher)
     platform::Worksheet& sheet = *gExcelSheet;
     EXPECT_EQ(sheet.text(1, 1), platform::TrimRight(gSchoolShortName) + QStringLiteral("班级和班主任表"));
     EXPECT_EQ(sheet.text(2, 4), QStringLiteral("班主任代码"));
-    EXPECT_EQ(sheet.text(3, 1), w.MSFGBjmbzr->textMatrix(1, 0));
+    EXPECT_EQ(sheet.text(3, 1), page1(w).MSFGBjmbzr->textMatrix(1, 0));
     EXPECT_TRUE(sheet.text(3, 1).startsWith(QLatin1Char('0')));
     EXPECT_EQ(sheet.text(3, 4), QStringLiteral("012"));
     EXPECT_EQ(sheet.text(3, 5), gTeacherNames(0, 12));
-    EXPECT_EQ(w.LblQxbjs->text(), QString::number(gTotalClassCount));
+    EXPECT_EQ(page1(w).LblQxbjs->text(), QString::number(gTotalClassCount));
 }
 
 TEST_F(FrmQxszClassesTest, ClassNumberExchangePicksTwoClassesOfOneGrade)
@@ -182,12 +182,12 @@ TEST_F(FrmQxszClassesTest, ClassNumberExchangePicksTwoClassesOfOneGrade)
     gUnifiedLessons(5, 1) = QStringLiteral("000");
     gInterfaceLevel = 1;
     FrmQxsz& w = showConditions();
-    platform::TimetableGrid* g = w.MSFGBjmbzr;
-    ASSERT_TRUE(w.CmdJhbh->isEnabled());
+    platform::TimetableGrid* g = page1(w).MSFGBjmbzr;
+    ASSERT_TRUE(page1(w).CmdJhbh->isEnabled());
     const auto pick = [&](int row) {
         g->setRow(row);
         g->setCol(2);
-        w.MSFGBjmbzr_Click();
+        w.school().MSFGBjmbzr_Click();
     };
     const auto lastSaid
         = [this] { return dialogs->prompts.empty() ? QString() : dialogs->prompts.back().text; };
@@ -195,12 +195,12 @@ TEST_F(FrmQxszClassesTest, ClassNumberExchangePicksTwoClassesOfOneGrade)
 
     // "否" to entering changes nothing; "是" enters the state.
     dialogs->answerNo();
-    w.CmdJhbh->click();
+    page1(w).CmdJhbh->click();
     EXPECT_EQ(gClassSwapMode, 0);
     dialogs->answerYes();
-    w.CmdJhbh->click();
+    page1(w).CmdJhbh->click();
     EXPECT_EQ(gClassSwapMode, 1);
-    EXPECT_EQ(w.CmdJhbh->text(), QStringLiteral("退出交换"));
+    EXPECT_EQ(page1(w).CmdJhbh->text(), QStringLiteral("退出交换"));
 
     // Another grade: refused, the state is left and the picked rows lose their red.
     pick(first);
@@ -219,7 +219,7 @@ TEST_F(FrmQxszClassesTest, ClassNumberExchangePicksTwoClassesOfOneGrade)
 
     // The same class twice keeps the first pick; a confirmation with one pick fails but confirms.
     dialogs->answerYes();
-    w.CmdJhbh->click();
+    page1(w).CmdJhbh->click();
     pick(first);
     dialogs->answerYes();
     pick(first);
@@ -247,7 +247,7 @@ TEST_F(FrmQxszClassesTest, ClassNumberExchangePicksTwoClassesOfOneGrade)
     EXPECT_EQ(gHeadTeacher(grade, 2), teacher1);
     EXPECT_EQ(gUnifiedLessons(2, 1), gg + QStringLiteral("02") + gg + QStringLiteral("03"));
     EXPECT_FALSE(g->isEnabled());
-    EXPECT_FALSE(w.CmdJhbh->isEnabled());
+    EXPECT_FALSE(page1(w).CmdJhbh->isEnabled());
     EXPECT_TRUE(w.Toolbar1Button(QStringLiteral("下步"))->isEnabled());
     EXPECT_FALSE(w.Toolbar1Button(QStringLiteral("保存"))->isEnabled());
     EXPECT_FALSE(w.MnuSb->isEnabled());

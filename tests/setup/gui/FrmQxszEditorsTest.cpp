@@ -31,11 +31,11 @@ TEST_F(FrmQxszEditorsTest, ClassNamesAndStudentCountsCommitInTheirOwnForms)
 {
     readDemo();
     FrmQxsz& w = showConditions();
-    platform::TimetableGrid* g = w.MSFGBjmbzr;
+    platform::TimetableGrid* g = page1(w).MSFGBjmbzr;
     ASSERT_EQ(setup::conditionsWindowState().mClassRowCount, 18);
     g->setRow(1);
     g->setCol(2);
-    typeAndLeave(g, w.TxtEditBj, QStringLiteral("3a"), Qt::Key_Return);
+    typeAndLeave(g, page1(w).TxtEditBj, QStringLiteral("3a"), Qt::Key_Return);
     EXPECT_EQ(g->textMatrix(1, 2), QStringLiteral("３ａ"));
     EXPECT_EQ(g->row(), 2);
     EXPECT_EQ(setup::conditionsWindowState().mClassesUnconfirmed, 1);
@@ -45,22 +45,22 @@ TEST_F(FrmQxszEditorsTest, ClassNamesAndStudentCountsCommitInTheirOwnForms)
     g->setCol(4);
     for (const auto& c : counts) {
         const int row = g->row();
-        typeAndLeave(g, w.TxtEditBj, QString::fromLatin1(c.first), Qt::Key_Down);
+        typeAndLeave(g, page1(w).TxtEditBj, QString::fromLatin1(c.first), Qt::Key_Down);
         EXPECT_EQ(g->textMatrix(row, 4), QString::fromLatin1(c.second)) << c.first;
         EXPECT_EQ(g->row(), row + 1);
     }
     // Typing is cut to four characters in the name.
     g->setCol(2);
     QTest::keyClicks(g, QStringLiteral("1"));
-    QTest::keyClicks(w.TxtEditBj->lineEdit(), QStringLiteral("23456"));
-    EXPECT_EQ(w.TxtEditBj->lineEdit()->text(), QStringLiteral("1234"));
-    QTest::keyClick(w.TxtEditBj->lineEdit(), Qt::Key_Escape);
+    QTest::keyClicks(page1(w).TxtEditBj->lineEdit(), QStringLiteral("23456"));
+    EXPECT_EQ(page1(w).TxtEditBj->lineEdit()->text(), QStringLiteral("1234"));
+    QTest::keyClick(page1(w).TxtEditBj->lineEdit(), Qt::Key_Escape);
     // Neither the grade, the head teacher nor a row below the classes opens.
     for (const auto& cell : { std::pair { 1, 1 }, std::pair { 1, 3 }, std::pair { 19, 2 } }) {
         g->setRow(cell.first);
         g->setCol(cell.second);
         QTest::keyClicks(g, QStringLiteral("7"));
-        EXPECT_FALSE(w.TxtEditBj->isOpen()) << cell.first << "," << cell.second;
+        EXPECT_FALSE(page1(w).TxtEditBj->isOpen()) << cell.first << "," << cell.second;
     }
 }
 

@@ -363,22 +363,22 @@ TEST_F(FrmQxszFrameTest, InterfaceSwitchTwiceRestoresWindowAndSetting)
     FrmQxsz& w = showConditions();
     const QString caption = w.windowTitle();
     EXPECT_TRUE(caption.contains(QStringLiteral("高级界面")));
-    EXPECT_TRUE(w.CmdJhbh->isVisibleTo(&w));
+    EXPECT_TRUE(page1(w).CmdJhbh->isVisibleTo(&w));
     w.MnuJm_Click();
     EXPECT_EQ(gInterfaceLevel, 0);
     EXPECT_EQ(platform::getSetting(QStringLiteral("r")), QStringLiteral("0"));
     EXPECT_TRUE(w.windowTitle().contains(QStringLiteral("初级界面")));
-    EXPECT_FALSE(w.CmdJhbh->isVisibleTo(&w));
+    EXPECT_FALSE(page1(w).CmdJhbh->isVisibleTo(&w));
     EXPECT_FALSE(page3(w).FraLxkc[7]->isVisibleTo(&w));
-    EXPECT_EQ(w.MSFGBjmbzr->columnWidth(4), 0);
+    EXPECT_EQ(page1(w).MSFGBjmbzr->columnWidth(4), 0);
     EXPECT_EQ(w.MnuJm->text(), QStringLiteral("改为高级界面(&Y)"));
     saveScreenshot(w, QStringLiteral("FrmQxsz_basic_page1.png"));
     w.MnuJm_Click();
     EXPECT_EQ(gInterfaceLevel, 1);
     EXPECT_EQ(platform::getSetting(QStringLiteral("r")), QStringLiteral("1"));
     EXPECT_EQ(w.windowTitle(), caption);
-    EXPECT_TRUE(w.CmdJhbh->isVisibleTo(&w));
-    EXPECT_GT(w.MSFGBjmbzr->columnWidth(4), 0);
+    EXPECT_TRUE(page1(w).CmdJhbh->isVisibleTo(&w));
+    EXPECT_GT(page1(w).MSFGBjmbzr->columnWidth(4), 0);
 }
 
 TEST_F(FrmQxszFrameTest, PrintEntriesAndHelp)

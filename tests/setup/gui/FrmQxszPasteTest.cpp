@@ -72,7 +72,7 @@ TEST_F(FrmQxszPasteTest, ClassNamesAndHeadTeachersFillTheClassGridOnly)
     FrmQxsz& w = showConditions();
     const QStringList before = filesOnDisk();
     const QString storedName = gClassNames(gFirstGrade, 1);
-    platform::TimetableGrid* g = w.MSFGBjmbzr;
+    platform::TimetableGrid* g = page1(w).MSFGBjmbzr;
     const int narrow = w.width();
 
     // Option 2: class names without the grade, one per class (18); "9班" stays text.
@@ -80,7 +80,7 @@ TEST_F(FrmQxszPasteTest, ClassNamesAndHeadTeachersFillTheClassGridOnly)
     for (int i = 1; i <= gTotalClassCount; ++i)
         parts << QString::number(i);
     parts[1] = QStringLiteral("9班");
-    w.OptXgfs[2]->setChecked(true);
+    page1(w).OptXgfs[2]->setChecked(true);
     EXPECT_TRUE(w.TxtZt->isVisible());
     EXPECT_GT(w.width(), narrow) << "the window widens for the green box";
     EXPECT_FALSE(g->isEnabled());
@@ -89,7 +89,7 @@ TEST_F(FrmQxszPasteTest, ClassNamesAndHeadTeachersFillTheClassGridOnly)
     EXPECT_EQ(g->textMatrix(2, 2), QStringLiteral("9班"));
     EXPECT_EQ(g->textMatrix(12, 2), QStringLiteral("　　１２"));
     EXPECT_TRUE(dialogs->saw(QStringLiteral("已成功导入班名！")));
-    EXPECT_TRUE(w.OptXgfs[0]->isChecked());
+    EXPECT_TRUE(page1(w).OptXgfs[0]->isChecked());
     EXPECT_FALSE(w.TxtZt->isVisible());
     EXPECT_TRUE(g->isEnabled());
     EXPECT_EQ(setup::conditionsWindowState().mClassesUnconfirmed, 1);
@@ -98,18 +98,18 @@ TEST_F(FrmQxszPasteTest, ClassNamesAndHeadTeachersFillTheClassGridOnly)
 
     // Option 1 with fewer lines than classes: the rows it had, the general message, the mode kept.
     dialogs->answerYes();
-    w.OptXgfs[1]->setChecked(true);
+    page1(w).OptXgfs[1]->setChecked(true);
     paste(w, QStringLiteral("初一1\n初一（2）班"));
     EXPECT_EQ(g->textMatrix(1, 1), QStringLiteral("初一"));
     EXPECT_EQ(g->textMatrix(2, 2), QStringLiteral("（2）班"));
     EXPECT_TRUE(dialogs->saw(QStringLiteral("级名有错或导入的某年级班级数和在“年级”框中设定的班级数不同！")));
-    EXPECT_EQ(w.mPasteImportFailed, 1);
-    EXPECT_TRUE(w.OptXgfs[1]->isChecked());
+    EXPECT_EQ(page1(w).mPasteImportFailed, 1);
+    EXPECT_TRUE(page1(w).OptXgfs[1]->isChecked());
     EXPECT_FALSE(g->isEnabled());
     dialogs->prompts.clear();
 
     // Head teachers: a two-character name with the blank between; an unknown name stops the import.
-    w.OptXgfs[3]->setChecked(true);
+    page1(w).OptXgfs[3]->setChecked(true);
     paste(w,
         platform::Trim(gTeacherNames(0, 1)).remove(QChar(0x3000)) + QStringLiteral("\n\n")
             + QStringLiteral("查无此人"));
@@ -118,14 +118,14 @@ TEST_F(FrmQxszPasteTest, ClassNamesAndHeadTeachersFillTheClassGridOnly)
     dialogs->prompts.clear();
 
     // Declining the confirmation empties the box and keeps the mode.
-    w.OptXgfs[2]->setChecked(true);
+    page1(w).OptXgfs[2]->setChecked(true);
     dialogs->prompts.clear();
     paste(w, QStringLiteral("1"), false);
     EXPECT_TRUE(w.TxtZt->toPlainText().isEmpty());
-    EXPECT_TRUE(w.OptXgfs[2]->isChecked());
+    EXPECT_TRUE(page1(w).OptXgfs[2]->isChecked());
     EXPECT_TRUE(dialogs->allAnswersUsed());
 
-    w.OptXgfs[0]->setChecked(true);
+    page1(w).OptXgfs[0]->setChecked(true);
     EXPECT_EQ(w.width(), narrow) << "the window narrows again";
     EXPECT_EQ(filesOnDisk(), before) << "no paste writes a file";
 }
@@ -263,7 +263,7 @@ TEST_F(FrmQxszPasteTest, PasteBoxScreenshots)
 {
     FrmQxsz& w = demoWithoutLaterWork();
     w.Gjjm();
-    w.OptXgfs[2]->setChecked(true);
+    page1(w).OptXgfs[2]->setChecked(true);
     {
         const QSignalBlocker quiet(w.TxtZt);
         w.TxtZt->setPlainText(QStringLiteral("1\n2"));

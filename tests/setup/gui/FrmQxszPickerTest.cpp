@@ -28,7 +28,7 @@ using FrmQxszPickerTest = QxszWindowTest;
 int classRow(const FrmQxsz& w, bool withHeadTeacher)
 {
     for (int r = 1; r <= gTotalClassCount; ++r)
-        if (w.MSFGBjmbzr->textMatrix(r, 3).isEmpty() != withHeadTeacher)
+        if (page1(w).MSFGBjmbzr->textMatrix(r, 3).isEmpty() != withHeadTeacher)
             return r;
     return 0;
 }
@@ -39,43 +39,44 @@ TEST_F(FrmQxszPickerTest, HeadTeacherChosenThroughQuickFindGoesToTheCurrentClass
     FrmQxsz& w = showConditions();
     const int row = classRow(w, true);
     ASSERT_GT(row, 0);
-    w.MSFGBjmbzr->setRow(row);
-    w.MSFGBjmbzr->setCol(3);
-    const QString old = w.MSFGBjmbzr->textMatrix(row, 3);
+    page1(w).MSFGBjmbzr->setRow(row);
+    page1(w).MSFGBjmbzr->setCol(3);
+    const QString old = page1(w).MSFGBjmbzr->textMatrix(row, 3);
     dialogs->answerYes();
-    w.JsPickers[0]->findBox->setText(QStringLiteral("7")); // teacher 7, unless an earlier name holds a 7
+    page1(w).JsPickers[0]->findBox->setText(
+        QStringLiteral("7")); // teacher 7, unless an earlier name holds a 7
     QCoreApplication::sendPostedEvents();
-    EXPECT_EQ(w.MSFGBjmbzr->textMatrix(row, 3), setup::teacherItem(7));
+    EXPECT_EQ(page1(w).MSFGBjmbzr->textMatrix(row, 3), setup::teacherItem(7));
     ASSERT_EQ(dialogs->prompts.size(), 1u);
     EXPECT_EQ(dialogs->prompts[0].text,
         QStringLiteral("　　该班已有班主任") + old + QStringLiteral("，需要修改成") + setup::teacherItem(7)
             + QStringLiteral("吗？修改后必须按“确定”按钮。"));
-    EXPECT_EQ(w.MSFGBjmbzr->row(), row + 1);
-    EXPECT_EQ(w.MSFGBjmbzr->col(), 3);
+    EXPECT_EQ(page1(w).MSFGBjmbzr->row(), row + 1);
+    EXPECT_EQ(page1(w).MSFGBjmbzr->col(), 3);
     EXPECT_EQ(setup::conditionsWindowState().mClassesUnconfirmed, 1);
-    EXPECT_TRUE(w.JsPickers[0]->findBox->text().isEmpty());
-    EXPECT_EQ(w.LstJs[0]->count(), gTeacherCount + 1);
+    EXPECT_TRUE(page1(w).JsPickers[0]->findBox->text().isEmpty());
+    EXPECT_EQ(page1(w).LstJs[0]->count(), gTeacherCount + 1);
 
     // "000无" on a class with a head teacher asks the no-head-teacher question; "no" changes nothing.
-    w.MSFGBjmbzr->setRow(row);
-    w.MSFGBjmbzr->setCol(3);
+    page1(w).MSFGBjmbzr->setRow(row);
+    page1(w).MSFGBjmbzr->setCol(3);
     dialogs->prompts.clear();
     dialogs->answerNo();
-    w.LstJs[0]->setCurrentRow(0);
+    page1(w).LstJs[0]->setCurrentRow(0);
     ASSERT_EQ(dialogs->prompts.size(), 1u);
     EXPECT_TRUE(dialogs->prompts[0].text.endsWith(
         QStringLiteral("，需要修改成没有班主任吗？修改后必须按“确定”按钮。")));
-    EXPECT_EQ(w.MSFGBjmbzr->textMatrix(row, 3), setup::teacherItem(7));
+    EXPECT_EQ(page1(w).MSFGBjmbzr->textMatrix(row, 3), setup::teacherItem(7));
 
     // A row without a class takes nothing.
     const int empty = gTotalClassCount + 1;
-    w.MSFGBjmbzr->setRow(empty);
-    w.MSFGBjmbzr->setCol(3);
+    page1(w).MSFGBjmbzr->setRow(empty);
+    page1(w).MSFGBjmbzr->setCol(3);
     dialogs->prompts.clear();
-    w.LstJs[0]->setCurrentRow(3);
+    page1(w).LstJs[0]->setCurrentRow(3);
     EXPECT_TRUE(dialogs->prompts.empty());
-    EXPECT_TRUE(w.MSFGBjmbzr->textMatrix(empty, 3).isEmpty());
-    EXPECT_EQ(w.MSFGBjmbzr->col(), 0);
+    EXPECT_TRUE(page1(w).MSFGBjmbzr->textMatrix(empty, 3).isEmpty());
+    EXPECT_EQ(page1(w).MSFGBjmbzr->col(), 0);
 }
 
 TEST_F(FrmQxszPickerTest, RefusedQuickFindTextsAndSorts)
@@ -84,10 +85,10 @@ TEST_F(FrmQxszPickerTest, RefusedQuickFindTextsAndSorts)
     gPromptOnQuickFindError = 1;
     FrmQxsz& w = showConditions();
     // Page ①: the hint labels change places, no message.
-    w.JsPickers[0]->findBox->setText(QStringLiteral("a"));
-    EXPECT_TRUE(w.JsPickers[0]->findBox->text().isEmpty());
-    EXPECT_TRUE(w.LblJsqjz1->isVisibleTo(&w));
-    EXPECT_FALSE(w.JsPickers[0]->hintLabel->isVisibleTo(&w));
+    page1(w).JsPickers[0]->findBox->setText(QStringLiteral("a"));
+    EXPECT_TRUE(page1(w).JsPickers[0]->findBox->text().isEmpty());
+    EXPECT_TRUE(page1(w).LblJsqjz1->isVisibleTo(&w));
+    EXPECT_FALSE(page1(w).JsPickers[0]->hintLabel->isVisibleTo(&w));
     EXPECT_TRUE(dialogs->prompts.empty());
     // Page ⑤ and page ⑦'s courses: the message while the option asks for it.
     page5(w).JsPickers[4]->findBox->setText(QStringLiteral(" "));
@@ -102,18 +103,18 @@ TEST_F(FrmQxszPickerTest, RefusedQuickFindTextsAndSorts)
     EXPECT_EQ(dialogs->prompts.size(), 2u);
 
     // By name "000无" stays on top; back to code order by emptying a quick find.
-    w.JsPickers[0]->byName->setChecked(true);
-    EXPECT_EQ(w.LstJs[0]->item(0)->text(), QStringLiteral("000无"));
-    EXPECT_EQ(w.LstJs[0]->count(), gTeacherCount + 1);
-    w.JsPickers[0]->findBox->setText(gTeacherNames(0, 2).left(1));
-    const int narrowed = w.LstJs[0]->count();
-    w.JsPickers[0]->byCode->setChecked(true);
-    w.JsPickers[0]->byName->setChecked(true);
-    EXPECT_EQ(w.LstJs[0]->count(), narrowed);
-    EXPECT_NE(w.LstJs[0]->item(0)->text(), QStringLiteral("000无"));
-    w.JsPickers[0]->findBox->clear();
-    EXPECT_TRUE(w.JsPickers[0]->byCode->isChecked());
-    EXPECT_EQ(w.LstJs[0]->item(1)->text(), setup::teacherItem(1));
+    page1(w).JsPickers[0]->byName->setChecked(true);
+    EXPECT_EQ(page1(w).LstJs[0]->item(0)->text(), QStringLiteral("000无"));
+    EXPECT_EQ(page1(w).LstJs[0]->count(), gTeacherCount + 1);
+    page1(w).JsPickers[0]->findBox->setText(gTeacherNames(0, 2).left(1));
+    const int narrowed = page1(w).LstJs[0]->count();
+    page1(w).JsPickers[0]->byCode->setChecked(true);
+    page1(w).JsPickers[0]->byName->setChecked(true);
+    EXPECT_EQ(page1(w).LstJs[0]->count(), narrowed);
+    EXPECT_NE(page1(w).LstJs[0]->item(0)->text(), QStringLiteral("000无"));
+    page1(w).JsPickers[0]->findBox->clear();
+    EXPECT_TRUE(page1(w).JsPickers[0]->byCode->isChecked());
+    EXPECT_EQ(page1(w).LstJs[0]->item(1)->text(), setup::teacherItem(1));
 }
 
 TEST_F(FrmQxszPickerTest, PageSevenCourseTicksTheHeadTeachersAndAllCoursesFillsTheList)

@@ -30,6 +30,9 @@
 namespace {
 
 using namespace Module1;
+using setuptest::page5;
+using setuptest::page6;
+using setuptest::page7;
 
 class FrmQxszRequirementsTest : public setuptest::QxszWindowTest {
 protected:

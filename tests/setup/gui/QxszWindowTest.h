@@ -12,6 +12,7 @@
 #include "setup/gui/FrmQxszCourses.h"
 #include "setup/gui/FrmQxszRooms.h"
 #include "setup/gui/FrmQxszRules.h"
+#include "setup/gui/FrmQxszSchool.h"
 #include "setup/gui/FrmQxszTeachers.h"
 #include "setup/gui/FrmQxszUnified.h"
 #include "shell/gui/FrmPkb.h"
@@ -26,6 +27,7 @@ namespace setuptest {
 
 // The controls of a conditions page, which the page keeps to itself, reached by its tests.
 struct QxszPageAccess {
+    static setup::QxszSchoolControls& controls(setup::QxszSchoolPage& page) { return page; }
     static setup::QxszCoursesControls& controls(setup::QxszCoursesPage& page) { return page; }
     static setup::QxszRulesControls& controls(setup::QxszRulesPage& page) { return page; }
     static setup::QxszRoomsControls& controls(setup::QxszRoomsPage& page) { return page; }
@@ -33,6 +35,36 @@ struct QxszPageAccess {
     static setup::QxszBlocksControls& controls(setup::QxszBlocksPage& page) { return page; }
     static setup::QxszUnifiedControls& controls(setup::QxszUnifiedPage& page) { return page; }
 };
+
+// The controls of the window's pages.
+inline setup::QxszSchoolControls& page1(const FrmQxsz& w)
+{
+    return QxszPageAccess::controls(w.school());
+}
+inline setup::QxszCoursesControls& page2(const FrmQxsz& w)
+{
+    return QxszPageAccess::controls(w.courses());
+}
+inline setup::QxszRulesControls& page3(const FrmQxsz& w)
+{
+    return QxszPageAccess::controls(w.rules());
+}
+inline setup::QxszRoomsControls& page4(const FrmQxsz& w)
+{
+    return QxszPageAccess::controls(w.rooms());
+}
+inline setup::QxszTeachersControls& page5(const FrmQxsz& w)
+{
+    return QxszPageAccess::controls(w.teachers());
+}
+inline setup::QxszBlocksControls& page6(const FrmQxsz& w)
+{
+    return QxszPageAccess::controls(w.blocks());
+}
+inline setup::QxszUnifiedControls& page7(const FrmQxsz& w)
+{
+    return QxszPageAccess::controls(w.unified());
+}
 
 class QxszWindowTest : public XmWindowTest {
 protected:
@@ -93,22 +125,6 @@ protected:
         for (int i = 0; i < l->count(); ++i)
             out << l->item(i)->text();
         return out;
-    }
-    // The controls of the window's pages.
-    static setup::QxszCoursesControls& page2(const FrmQxsz& w)
-    {
-        return QxszPageAccess::controls(w.courses());
-    }
-    static setup::QxszRulesControls& page3(const FrmQxsz& w) { return QxszPageAccess::controls(w.rules()); }
-    static setup::QxszRoomsControls& page4(const FrmQxsz& w) { return QxszPageAccess::controls(w.rooms()); }
-    static setup::QxszTeachersControls& page5(const FrmQxsz& w)
-    {
-        return QxszPageAccess::controls(w.teachers());
-    }
-    static setup::QxszBlocksControls& page6(const FrmQxsz& w) { return QxszPageAccess::controls(w.blocks()); }
-    static setup::QxszUnifiedControls& page7(const FrmQxsz& w)
-    {
-        return QxszPageAccess::controls(w.unified());
     }
     static FrmQxsz& showConditions() { return platform::Forms::show<FrmQxsz>(); }
     static void closeConditions()
