@@ -11,6 +11,7 @@
 #include "setup/ConditionsWindow.h"
 #include "setup/gui/FrmQxszBlocks.h"
 #include "setup/gui/FrmQxszCourses.h"
+#include "setup/gui/FrmQxszPaste.h"
 #include "setup/gui/FrmQxszRooms.h"
 #include "setup/gui/FrmQxszRules.h"
 #include "setup/gui/FrmQxszSchool.h"
@@ -82,7 +83,7 @@ FrmQxsz::FrmQxsz()
     PicOptions = { mSchool, mCourses, mRules, mRooms, mTeachers, mBlocks, mUnified };
     for (QWidget* page : PicOptions)
         Pages->addWidget(page);
-    buildPasteControls();
+    mPasteBox = std::make_unique<setup::QxszPasteBox>(this);
     auto* outer = new QVBoxLayout(this);
     outer->setMenuBar(MenuBar);
     outer->addWidget(Toolbar1);
@@ -90,7 +91,7 @@ FrmQxsz::FrmQxsz()
     // The green paste box of the paste import stands at the window's right edge.
     auto* pagesRow = new QHBoxLayout;
     pagesRow->addWidget(Pages, 1);
-    pagesRow->addWidget(TxtZt);
+    pagesRow->addWidget(mPasteBox->widget());
     outer->addLayout(pagesRow, 1);
     mSchool->onPrintOffered = [this] {
         MnuDy->setEnabled(true);
@@ -114,7 +115,7 @@ FrmQxsz::FrmQxsz()
     mRules->connectHandlers();
     mRules->onDefaultsApplied = [this] { ruleDefaultsApplied(); };
     mRooms->connectHandlers();
-    connectPasteHandlers();
+    mPasteBox->connectHandlers(guard, [this](const QString& text) { pasted(text); });
 }
 
 FrmQxsz::~FrmQxsz() = default;

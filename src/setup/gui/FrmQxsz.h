@@ -12,6 +12,7 @@
 
 #include <QWidget>
 #include <array>
+#include <memory>
 #include <vector>
 
 class QAction;
@@ -40,6 +41,7 @@ class GridCellEditor;
 namespace setup {
 class Picker;
 class QxszRoomsPage;
+class QxszPasteBox;
 class QxszRulesPage;
 class QxszSchoolPage;
 class QxszCoursesPage;
@@ -99,8 +101,9 @@ public:
 
     // ---- The green paste box at the window's right edge; the page in view reads what is pasted into it
     // (nothing is written to disk).
-    QPlainTextEdit* TxtZt = nullptr;
-    void TxtZt_Change();
+    setup::QxszPasteBox& pasteBox() const { return *mPasteBox; }
+    // A paste into the box: the page in view reads it.
+    void pasted(const QString& text);
 
     // The connections of pages ⑤ to ⑦, made before the load.
     void connectRequirementPages();
@@ -158,15 +161,13 @@ private:
     // Every toolbar button off but "下步"; with the file menu, its previous step and main menu off and its
     // next step on.
     void onlyNextStepLeft(bool fileMenuToo);
-    // The paste import's controls and handlers.
-    void buildPasteControls();
-    void connectPasteHandlers();
     void applyNewConditionsDefaults();
     void fillLaterPages();
     void openingSteps();
     QString caption(bool advanced) const;
 
     const windows::Guard mGuard { this, QStringLiteral("全校条件模块") };
+    std::unique_ptr<setup::QxszPasteBox> mPasteBox;
     setup::QxszSchoolPage* mSchool = nullptr;
     setup::QxszCoursesPage* mCourses = nullptr;
     setup::QxszRulesPage* mRules = nullptr;

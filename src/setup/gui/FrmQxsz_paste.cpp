@@ -1,92 +1,83 @@
-// The paste import of the conditions window: class names or head teachers (page ①), course names
-// (page ②) and room names (page ④) pasted into the green box at the window's right edge. Each page has
-// an input-mode option; a paste asks for confirmation and the pasted text is read in memory into the
-// page's grid and tables.
-#include "setup/gui/FrmQxsz.h"
+// The paste box of the conditions window: the green box at the window's right edge, shown and hidden
+// with the window widening and narrowing by it, and the window's side of a paste (the page in view reads
+// the text).
+#include "setup/gui/FrmQxszPaste.h"
 
-#include "setup/gui/FrmQxszCourses.h"
-#include "setup/gui/FrmQxszSchool.h"
-
-#include "setup/gui/FrmQxszRules.h"
-
-#include "core/Formatting.h"
-#include "core/Lookups.h"
-#include "core/Messages.h"
 #include "core/Model.h"
 #include "platform/gui/Controls.h"
-#include "platform/gui/TimetableGrid.h"
-#include "setup/ConditionsDefaults.h"
-#include "setup/ConditionsPaste.h"
-#include "setup/ConditionsRooms.h"
-#include "setup/ConditionsWindow.h"
+#include "setup/gui/FrmQxsz.h"
+#include "setup/gui/FrmQxszCourses.h"
+#include "setup/gui/FrmQxszPage.h"
 #include "setup/gui/FrmQxszRooms.h"
+#include "setup/gui/FrmQxszSchool.h"
 #include "windows/gui/WindowKit.h"
 
-#include <QAction>
-#include <QBoxLayout>
-#include <QCheckBox>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
+#include <QLayout>
 #include <QPlainTextEdit>
-#include <QRadioButton>
 #include <QSignalBlocker>
 #include <QStackedWidget>
-#include <QToolBar>
+#include <QVariant>
 
 using namespace Module1;
-using setup::conditionsWindowState;
 
-namespace {
+namespace setup {
 
-} // namespace
-
-// ---- Controls
-// ------------------------------------------------------------------------------------------------
-
-void FrmQxsz::connectPasteHandlers()
+QxszPasteBox::QxszPasteBox(QWidget* window)
+    : mWindow(window)
 {
-    const windows::Guard& guard = mGuard;
+    TxtZt = new QPlainTextEdit(window);
+    TxtZt->setStyleSheet(QStringLiteral("QPlainTextEdit { background: #C0FFC0; }"));
+    TxtZt->setLineWrapMode(QPlainTextEdit::NoWrap);
+    TxtZt->setFixedWidth(platform::twipsToPixels(kPasteBoxNames));
+    TxtZt->hide();
+}
+
+QWidget* QxszPasteBox::widget() const
+{
+    return TxtZt;
+}
+
+void QxszPasteBox::connectHandlers(const windows::Guard& guard, std::function<void(const QString&)> pasted)
+{
+    mPasted = std::move(pasted);
     guard.onChange(TxtZt, [this] { TxtZt_Change(); });
 }
 
-void FrmQxsz::showPasteBox(int widthTwips)
+void QxszPasteBox::showPasteBox(int widthTwips)
 {
     // The window widens by the box and takes its former width back when the box goes.
     const char* narrowWidth = "narrowWidthWithoutPasteBox";
     if (TxtZt->isHidden())
-        setProperty(narrowWidth, width());
+        mWindow->setProperty(narrowWidth, mWindow->width());
     const int width = platform::twipsToPixels(widthTwips);
     TxtZt->setFixedWidth(width);
     TxtZt->show();
-    resize(property(narrowWidth).toInt() + width + 6, height());
+    mWindow->resize(mWindow->property(narrowWidth).toInt() + width + 6, mWindow->height());
 }
 
-void FrmQxsz::hidePasteBox()
+void QxszPasteBox::hidePasteBox()
 {
     if (TxtZt->isHidden())
         return;
     TxtZt->hide();
-    layout()->activate();
-    resize(std::max(property("narrowWidthWithoutPasteBox").toInt(), minimumSizeHint().width()), height());
+    mWindow->layout()->activate();
+    mWindow->resize(
+        std::max(mWindow->property("narrowWidthWithoutPasteBox").toInt(), mWindow->minimumSizeHint().width()),
+        mWindow->height());
 }
 
-void FrmQxsz::focusPasteBox()
+void QxszPasteBox::focusPasteBox()
 {
     TxtZt->setFocus();
 }
 
-void FrmQxsz::buildPasteControls()
+void QxszPasteBox::emptyPasteBox()
 {
-    TxtZt = new QPlainTextEdit(this);
-    TxtZt->setStyleSheet(QStringLiteral("QPlainTextEdit { background: #C0FFC0; }"));
-    TxtZt->setLineWrapMode(QPlainTextEdit::NoWrap);
-    TxtZt->setFixedWidth(platform::twipsToPixels(setup::kPasteBoxNames));
-    TxtZt->hide();
+    const QSignalBlocker quiet(TxtZt);
+    TxtZt->clear();
 }
 
-void FrmQxsz::TxtZt_Change()
+void QxszPasteBox::TxtZt_Change()
 {
     if (!gUserEventsEnabled)
         return;
@@ -94,6 +85,17 @@ void FrmQxsz::TxtZt_Change()
     // Emptying the box is no paste.
     if (text.isEmpty())
         return;
+    if (mPasted)
+        mPasted(text);
+}
+
+} // namespace setup
+
+// ---- The window's side
+// ----------------------------------------------------------------------------------------------
+
+void FrmQxsz::pasted(const QString& text)
+{
     // The page in view reads the text when its paste option is chosen.
     const int page = Pages->currentIndex() + 1;
     if (page == 1) {
@@ -107,17 +109,22 @@ void FrmQxsz::TxtZt_Change()
     }
 }
 
-void FrmQxsz::emptyPasteBox()
+void FrmQxsz::showPasteBox(int widthTwips)
 {
-    const QSignalBlocker quiet(TxtZt);
-    TxtZt->clear();
+    mPasteBox->showPasteBox(widthTwips);
 }
 
-// ---- Input modes
-// ---------------------------------------------------------------------------------------------
+void FrmQxsz::hidePasteBox()
+{
+    mPasteBox->hidePasteBox();
+}
 
-// ---- The paste
-// ---------------------------------------------------------------------------------------------------
+void FrmQxsz::focusPasteBox()
+{
+    mPasteBox->focusPasteBox();
+}
 
-// ---- Readers
-// -------------------------------------------------------------------------------------------------
+void FrmQxsz::emptyPasteBox()
+{
+    mPasteBox->emptyPasteBox();
+}

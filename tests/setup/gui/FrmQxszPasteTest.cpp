@@ -51,7 +51,7 @@ protected:
             dialogs->answerYes();
         else
             dialogs->answerNo();
-        w.TxtZt->setPlainText(text);
+        pasteBox(w).TxtZt->setPlainText(text);
     }
     FrmQxsz& demoWithoutLaterWork()
     {
@@ -81,7 +81,7 @@ TEST_F(FrmQxszPasteTest, ClassNamesAndHeadTeachersFillTheClassGridOnly)
         parts << QString::number(i);
     parts[1] = QStringLiteral("9班");
     page1(w).OptXgfs[2]->setChecked(true);
-    EXPECT_TRUE(w.TxtZt->isVisible());
+    EXPECT_TRUE(pasteBox(w).TxtZt->isVisible());
     EXPECT_GT(w.width(), narrow) << "the window widens for the green box";
     EXPECT_FALSE(g->isEnabled());
     paste(w, parts.join(QStringLiteral("\r\n")));
@@ -90,7 +90,7 @@ TEST_F(FrmQxszPasteTest, ClassNamesAndHeadTeachersFillTheClassGridOnly)
     EXPECT_EQ(g->textMatrix(12, 2), QStringLiteral("　　１２"));
     EXPECT_TRUE(dialogs->saw(QStringLiteral("已成功导入班名！")));
     EXPECT_TRUE(page1(w).OptXgfs[0]->isChecked());
-    EXPECT_FALSE(w.TxtZt->isVisible());
+    EXPECT_FALSE(pasteBox(w).TxtZt->isVisible());
     EXPECT_TRUE(g->isEnabled());
     EXPECT_EQ(setup::conditionsWindowState().mClassesUnconfirmed, 1);
     EXPECT_EQ(gClassNames(gFirstGrade, 1), storedName) << "the classes wait for their confirmation";
@@ -121,7 +121,7 @@ TEST_F(FrmQxszPasteTest, ClassNamesAndHeadTeachersFillTheClassGridOnly)
     page1(w).OptXgfs[2]->setChecked(true);
     dialogs->prompts.clear();
     paste(w, QStringLiteral("1"), false);
-    EXPECT_TRUE(w.TxtZt->toPlainText().isEmpty());
+    EXPECT_TRUE(pasteBox(w).TxtZt->toPlainText().isEmpty());
     EXPECT_TRUE(page1(w).OptXgfs[2]->isChecked());
     EXPECT_TRUE(dialogs->allAnswersUsed());
 
@@ -144,7 +144,7 @@ TEST_F(FrmQxszPasteTest, CoursesAreKeptOrReplacedOnlyWithoutLaterWork)
     EXPECT_FALSE(page2(w).TxtKcm->isVisible());
     dialogs->answerYes();
     dialogs->answerNo();
-    w.TxtZt->setPlainText(QStringLiteral("书法\n围棋"));
+    pasteBox(w).TxtZt->setPlainText(QStringLiteral("书法\n围棋"));
     EXPECT_TRUE(dialogs->saw(QStringLiteral("现在不能不保留原有课程")));
     EXPECT_EQ(gCourseCount, courses);
     EXPECT_TRUE(page2(w).OptKcsrfs[0]->isChecked());
@@ -154,7 +154,7 @@ TEST_F(FrmQxszPasteTest, CoursesAreKeptOrReplacedOnlyWithoutLaterWork)
     page2(w).OptKcsrfs[1]->setChecked(true);
     dialogs->answerYes();
     dialogs->answerYes();
-    w.TxtZt->setPlainText(QStringLiteral("书法\n空课\n\"围棋\",棋类活动与竞赛训练课\n"));
+    pasteBox(w).TxtZt->setPlainText(QStringLiteral("书法\n空课\n\"围棋\",棋类活动与竞赛训练课\n"));
     ASSERT_EQ(gCourseCount, courses + 3);
     EXPECT_EQ(gCourseNames[courses - 1], lastName);
     EXPECT_EQ(gCourseNames[courses], QStringLiteral("书法"));
@@ -175,7 +175,7 @@ TEST_F(FrmQxszPasteTest, CoursesAreKeptOrReplacedOnlyWithoutLaterWork)
         page2(w).OptKcsrfs[1]->setChecked(true);
         dialogs->answerYes();
         dialogs->answerYes();
-        w.TxtZt->setPlainText(text);
+        pasteBox(w).TxtZt->setPlainText(text);
         EXPECT_EQ(gCourseCount, courses + 3);
         EXPECT_TRUE(dialogs->saw(QStringLiteral("全校课程数不能超过999！"))
             || dialogs->saw(QStringLiteral("导入失败！请把课程名“1”")));
@@ -186,7 +186,7 @@ TEST_F(FrmQxszPasteTest, CoursesAreKeptOrReplacedOnlyWithoutLaterWork)
     page2(w).OptKcsrfs[1]->setChecked(true);
     dialogs->answerYes();
     dialogs->answerYes();
-    w.TxtZt->setPlainText(gCourseShortNames[1] + gCourseShortNames[2]);
+    pasteBox(w).TxtZt->setPlainText(gCourseShortNames[1] + gCourseShortNames[2]);
     ASSERT_EQ(gCourseCount, courses + 4);
     EXPECT_TRUE(dialogs->saw(QStringLiteral("　　有1个课程名称每个字都不能作为简称")))
         << dialogs->texts().join('\n').toStdString();
@@ -203,7 +203,7 @@ TEST_F(FrmQxszPasteTest, CoursesReplacedWithoutLaterWork)
     page2(w).OptKcsrfs[1]->setChecked(true);
     dialogs->answerYes();
     dialogs->answerNo();
-    w.TxtZt->setPlainText(QStringLiteral("语文\n数学\n英语"));
+    pasteBox(w).TxtZt->setPlainText(QStringLiteral("语文\n数学\n英语"));
     ASSERT_EQ(gCourseCount, 4);
     EXPECT_EQ(gCourseNames[0], QStringLiteral("空课"));
     EXPECT_EQ(gCourseNames[3], QStringLiteral("英语"));
@@ -233,7 +233,7 @@ TEST_F(FrmQxszPasteTest, RoomsAreReplacedOnlyWithoutLaterWork)
     const QStringList files = filesOnDisk();
     dialogs->answerYes();
     page4(w).OptSrjshifs[1]->setChecked(true);
-    EXPECT_TRUE(w.TxtZt->isVisible());
+    EXPECT_TRUE(pasteBox(w).TxtZt->isVisible());
     EXPECT_FALSE(page4(w).FraQxjshi->isEnabled());
     // Blank lines only: refused, the rooms stay.
     paste(w, QStringLiteral("\n　\n"));
@@ -254,7 +254,7 @@ TEST_F(FrmQxszPasteTest, RoomsAreReplacedOnlyWithoutLaterWork)
     EXPECT_TRUE(page4(w).OptSrjshifs[0]->isChecked());
     EXPECT_TRUE(page4(w).OptJshi->isChecked());
     EXPECT_TRUE(page4(w).FraQxjshi->isEnabled());
-    EXPECT_FALSE(w.TxtZt->isVisible());
+    EXPECT_FALSE(pasteBox(w).TxtZt->isVisible());
     EXPECT_TRUE(dialogs->saw(QStringLiteral("已成功导入教室！")));
     EXPECT_EQ(filesOnDisk(), files) << "no paste writes a file";
 }
@@ -265,8 +265,8 @@ TEST_F(FrmQxszPasteTest, PasteBoxScreenshots)
     w.Gjjm();
     page1(w).OptXgfs[2]->setChecked(true);
     {
-        const QSignalBlocker quiet(w.TxtZt);
-        w.TxtZt->setPlainText(QStringLiteral("1\n2"));
+        const QSignalBlocker quiet(pasteBox(w).TxtZt);
+        pasteBox(w).TxtZt->setPlainText(QStringLiteral("1\n2"));
     }
     saveScreenshot(w, QStringLiteral("FrmQxsz_paste1.png"));
     w.tbsOptions->setCurrentIndex(3);

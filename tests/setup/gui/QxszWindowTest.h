@@ -10,6 +10,7 @@
 #include "setup/gui/FrmQxsz.h"
 #include "setup/gui/FrmQxszBlocks.h"
 #include "setup/gui/FrmQxszCourses.h"
+#include "setup/gui/FrmQxszPaste.h"
 #include "setup/gui/FrmQxszRooms.h"
 #include "setup/gui/FrmQxszRules.h"
 #include "setup/gui/FrmQxszSchool.h"
@@ -34,6 +35,7 @@ struct QxszPageAccess {
     static setup::QxszTeachersControls& controls(setup::QxszTeachersPage& page) { return page; }
     static setup::QxszBlocksControls& controls(setup::QxszBlocksPage& page) { return page; }
     static setup::QxszUnifiedControls& controls(setup::QxszUnifiedPage& page) { return page; }
+    static setup::QxszPasteBoxControls& controls(setup::QxszPasteBox& box) { return box; }
 };
 
 // The controls of the window's pages.
@@ -64,6 +66,10 @@ inline setup::QxszBlocksControls& page6(const FrmQxsz& w)
 inline setup::QxszUnifiedControls& page7(const FrmQxsz& w)
 {
     return QxszPageAccess::controls(w.unified());
+}
+inline setup::QxszPasteBoxControls& pasteBox(const FrmQxsz& w)
+{
+    return QxszPageAccess::controls(w.pasteBox());
 }
 
 class QxszWindowTest : public XmWindowTest {
