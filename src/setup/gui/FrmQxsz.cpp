@@ -71,18 +71,20 @@ FrmQxsz::FrmQxsz()
     for (const QString& t : kPageTitles)
         tbsOptions->addTab(t);
     Pages = new QStackedWidget(this);
-    // Page ② keeps page ③'s rule lists following its courses.
+    // The pages in their order; page ② keeps page ③'s rule lists following its courses, page ① keeps page ③'s
+    // no-consecutive grade and page ⑤'s lists following the grades and the day.
+    mSchool = new setup::QxszSchoolPage(*this, Pages);
     mRules = new setup::QxszRulesPage(*this, Pages);
     mCourses = new setup::QxszCoursesPage(*this, *mRules, Pages);
     mRooms = new setup::QxszRoomsPage(*this, Pages);
     mTeachers = new setup::QxszTeachersPage(*this, Pages);
-    // Page ① keeps page ③'s no-consecutive grade and page ⑤'s lists following the grades and the day.
-    mSchool = new setup::QxszSchoolPage(*this, *mRules, *mTeachers, Pages);
     mBlocks = new setup::QxszBlocksPage(*this, Pages);
     mUnified = new setup::QxszUnifiedPage(*this, Pages);
+    mSchool->linkPages(*mRules, *mTeachers);
     PicOptions = { mSchool, mCourses, mRules, mRooms, mTeachers, mBlocks, mUnified };
     for (QWidget* page : PicOptions)
         Pages->addWidget(page);
+    mSchool->buildControls();
     mPasteBox = std::make_unique<setup::QxszPasteBox>(this);
     auto* outer = new QVBoxLayout(this);
     outer->setMenuBar(MenuBar);

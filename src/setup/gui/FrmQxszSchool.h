@@ -92,10 +92,13 @@ struct QxszSchoolControls {
 
 class QxszSchoolPage : public QWidget, private QxszSchoolControls {
 public:
-    // Builds the page's controls in their designed state; nothing is connected yet. Page ③'s no-consecutive
-    // grade and page ⑤'s lists follow the grades and the day's structure.
-    QxszSchoolPage(
-        QxszHost& host, QxszRulesPage& rules, QxszTeachersPage& teachers, QWidget* parent = nullptr);
+    // An empty page; buildControls() builds its controls in their designed state once the page stands in
+    // the window's page stack (as the first page, its layout then settles as the window shows it).
+    explicit QxszSchoolPage(QxszHost& host, QWidget* parent = nullptr);
+    void buildControls();
+    // Page ③'s no-consecutive grade and page ⑤'s lists follow the grades and the day's structure; set
+    // before the page is used.
+    void linkPages(QxszRulesPage& rules, QxszTeachersPage& teachers);
 
     // The picker's handlers, connected before the window loads; the others once it has loaded.
     void connectPicker();
@@ -213,8 +216,8 @@ private:
     // Head teacher and students of the two picked rows, kept from the picks.
     std::array<std::array<QString, 5>, 2> mSwapRowTexts {};
     QxszHost& mHost;
-    QxszRulesPage& mRules;
-    QxszTeachersPage& mTeachers;
+    QxszRulesPage* mRules = nullptr;
+    QxszTeachersPage* mTeachers = nullptr;
     friend struct setuptest::QxszPageAccess;
 };
 

@@ -352,10 +352,10 @@ void QxszSchoolPage::Bjsjqd()
 
     // The n of "全年级最多n班同时上" for 物理 and 化学 where they stand in the list.
     if (gSchoolType != 7 && gSchoolType != 11) {
-        mRules.limitPhysicsAndChemistry(
+        mRules->limitPhysicsAndChemistry(
             sameTimeClassLimit(gMaxClassesPerGrade, gPeriodsPerDay, gDaysPerWeek));
     }
-    mRules.refillNoConsecutiveGrades();
+    mRules->refillNoConsecutiveGrades();
 
     const StartDates dates = startDates(DTPicker1->date());
     gTermStartDate = dates.term;

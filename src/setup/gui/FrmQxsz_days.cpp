@@ -233,7 +233,7 @@ void QxszSchoolPage::morningChosen()
     if (gMorningPeriods > 0) {
         ChkZzx->show();
         if (gAfternoonPeriods > 0)
-            mTeachers.enableMorningAfternoonList(true);
+            mTeachers->enableMorningAfternoonList(true);
     } else {
         {
             const QSignalBlocker quiet(ChkZzx);
@@ -241,7 +241,7 @@ void QxszSchoolPage::morningChosen()
         }
         earlyStudyChosen();
         ChkZzx->hide();
-        mTeachers.dropMorningLists();
+        mTeachers->dropMorningLists();
     }
     // The afternoon keeps its count while it fits after the morning, else takes the most that fits.
     const int room = gPeriodsPerDay - gMorningPeriods;
@@ -272,14 +272,14 @@ void QxszSchoolPage::afternoonChosen()
     gAfternoonPeriods = platform::ValInt(CmbXwjs->currentText());
     if (gAfternoonPeriods > 0) {
         if (gMorningPeriods > 0)
-            mTeachers.enableMorningAfternoonList(true);
+            mTeachers->enableMorningAfternoonList(true);
         if (gRegularLastPeriod == 0)
             gRegularLastPeriod = gMorningPeriods + gAfternoonPeriods;
         showPosition(CmbZkzdjc, gRegularLastPeriod - 1);
     } else {
-        mTeachers.dropAfternoonLists();
+        mTeachers->dropAfternoonLists();
     }
-    mTeachers.eveningListFollows(gMorningPeriods + gAfternoonPeriods != gPeriodsPerDay);
+    mTeachers->eveningListFollows(gMorningPeriods + gAfternoonPeriods != gPeriodsPerDay);
     if (ChkYbk->isChecked() && gMorningPeriods + gAfternoonPeriods > 0) {
         gRegularLastPeriod = gMorningPeriods + gAfternoonPeriods;
         showPosition(CmbZkzdjc, gRegularLastPeriod - 1);
@@ -295,7 +295,7 @@ void QxszSchoolPage::ChkZzx_Click()
 void QxszSchoolPage::earlyStudyChosen()
 {
     gEarlyStudyFirstPeriod = ChkZzx->isChecked() ? 1 : 0;
-    mTeachers.showEarlyStudy(ChkZzx->isChecked(), ChkZzx->isChecked());
+    mTeachers->showEarlyStudy(ChkZzx->isChecked(), ChkZzx->isChecked());
 }
 
 void QxszSchoolPage::ChkYbk_Click()

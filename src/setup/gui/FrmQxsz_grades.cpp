@@ -103,14 +103,14 @@ void QxszSchoolPage::CmbXxlx_Click()
     MSFGXz->setTextMatrix(1, 1, NumberText(gSchoolSystemYears[0]) + QStringLiteral("年"));
     MSFGXz->setTextMatrix(1, 2, NumberText(gSchoolSystemYears[1]) + QStringLiteral("年"));
     SQxbjs();
-    mRules.showNoConsecutiveGrade();
+    mRules->showNoConsecutiveGrade();
     {
         const QSignalBlocker quiet(CmbJmms);
         CmbJmms->setCurrentIndex(0);
         gGradeNamingMode = 0;
     }
     if (gSchoolType > 1) {
-        mTeachers.fillWithAllTeachers(4);
+        mTeachers->fillWithAllTeachers(4);
     } else {
         gTeacherRuleCounts[4] = 0;
     }

@@ -80,12 +80,13 @@ int showPastedClassRows(platform::TimetableGrid* grid, const setup::ClassPasteRe
 
 namespace setup {
 
-QxszSchoolPage::QxszSchoolPage(
-    QxszHost& host, QxszRulesPage& rules, QxszTeachersPage& teachers, QWidget* parent)
+QxszSchoolPage::QxszSchoolPage(QxszHost& host, QWidget* parent)
     : QWidget(parent)
     , mHost(host)
-    , mRules(rules)
-    , mTeachers(teachers)
+{
+}
+
+void QxszSchoolPage::buildControls()
 {
     buildPage1();
     buildPasteOption();
@@ -383,7 +384,7 @@ void QxszSchoolPage::connectPicker()
             list->setCurrentRow(1);
     };
     // The whole teacher list back: nothing on page ⑤ can be added until a teacher is chosen again.
-    head->afterEmptied = [this] { mTeachers.disableAdds(); };
+    head->afterEmptied = [this] { mTeachers->disableAdds(); };
     guard.onClick(LstJs[0], [this] { LstJs0_Click(); });
 }
 
@@ -675,9 +676,9 @@ void QxszSchoolPage::Qdwjjs()
     gEveningPeriods = gPeriodsPerDay - gMorningPeriods - gAfternoonPeriods;
     LblWjjs->setText(NumberText(gEveningPeriods));
     if (gEveningPeriods > 0 && gAfternoonPeriods > 0)
-        mTeachers.enableAfternoonEveningList(true);
+        mTeachers->enableAfternoonEveningList(true);
     else if (gEveningPeriods <= 0)
-        mTeachers.enableAfternoonEveningList(false);
+        mTeachers->enableAfternoonEveningList(false);
     Ywbp();
 }
 
@@ -812,6 +813,12 @@ void QxszSchoolPage::Dkbm(const QStringList& items, int mode)
 void QxszSchoolPage::Dkrm(const QStringList& items)
 {
     mPasteImportFailed = showPastedClassRows(MSFGBjmbzr, readPastedHeadTeachers(items, gTotalClassCount), 3);
+}
+
+void QxszSchoolPage::linkPages(QxszRulesPage& rules, QxszTeachersPage& teachers)
+{
+    mRules = &rules;
+    mTeachers = &teachers;
 }
 
 void QxszSchoolPage::connectHandlers()
