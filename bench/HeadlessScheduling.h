@@ -35,7 +35,7 @@ namespace schoolgen {
 // (grade and class in 2 digits each, the class name, "未" when its data are incomplete), at most one
 // selected. Grids and the course boxes show nothing. The classes the scheduler took from the box are
 // remembered, and classes set aside are left out of the box.
-class ClassBoxView final : public schedule::TimetableView {
+class ClassBoxView final : public schedule::WholeTimetableView {
 public:
     using ListBox = schedule::ListBox;
 

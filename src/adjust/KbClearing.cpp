@@ -60,7 +60,8 @@ bool namesUnifiedLesson(const QString& cell, int course, int number)
 }
 
 // The teacher and room cells of a unified lesson that no class of the layer holds any more at that time.
-void releaseUnheldUnifiedLesson(schedule::TimetableStore& store, int layer, int day, int period, int course, int number)
+void releaseUnheldUnifiedLesson(
+    schedule::TimetableStore& store, int layer, int day, int period, int course, int number)
 {
     if (unifiedLessonStillHeld(layer, day, period, course, number))
         return;
@@ -174,7 +175,8 @@ void UnscheduleClass(int nj, int bj)
     --gScheduledClassCount;
 }
 
-void Qmtkbsz(schedule::TimetableStore& store, int nj, int bj, int xq, int jc1, int jc2, int x, int scktyk, int scsdk)
+void Qmtkbsz(
+    schedule::TimetableStore& store, int nj, int bj, int xq, int jc1, int jc2, int x, int scktyk, int scsdk)
 {
     if (!classCellInBounds(nj, bj))
         return;
@@ -186,7 +188,8 @@ void Qmtkbsz(schedule::TimetableStore& store, int nj, int bj, int xq, int jc1, i
     }
 }
 
-void Qkbsz(schedule::TimetableStore& store, int nj, int bj, int xq2, int jc1, int jc2, int x, int scktyk, int scsdk)
+void Qkbsz(
+    schedule::TimetableStore& store, int nj, int bj, int xq2, int jc1, int jc2, int x, int scktyk, int scsdk)
 {
     for (int xq = gFirstWeekday; xq <= xq2; ++xq)
         Qmtkbsz(store, nj, bj, xq, jc1, jc2, x, scktyk, scsdk);
@@ -229,12 +232,12 @@ void Qkbszjs(schedule::TimetableStore& store, int nj, int bj, int jsjshih, const
         return;
     UnscheduleClass(nj, bj);
     schedule::TimetableView& view = store.view();
-    if (!view.scheduledOptionChosen())
+    if (!view.boxes().scheduledOptionChosen())
         return;
     const QString name = platform::TrimRight(gClassNames(nj, bj));
-    for (int i = view.listCount(schedule::ListBox::LstBj) - 1; i >= 0; --i)
-        if (platform::TrimRight(view.listItem(schedule::ListBox::LstBj, i).mid(4)) == name)
-            view.removeListItem(schedule::ListBox::LstBj, i);
+    for (int i = view.boxes().listCount(schedule::ListBox::LstBj) - 1; i >= 0; --i)
+        if (platform::TrimRight(view.boxes().listItem(schedule::ListBox::LstBj, i).mid(4)) == name)
+            view.boxes().removeListItem(schedule::ListBox::LstBj, i);
 }
 
 void Qkbszjsjshi(schedule::TimetableStore& store, int nj, int bj, int jsh, int jshih)
@@ -284,24 +287,25 @@ void Qkbszwsdk(schedule::TimetableStore& store, int nj, int bj)
 
 // ---- Redrawing -------------------------------------------------------------------------------------------
 
-void BlankFreedCells(schedule::TimetableView& view, const schedule::SchedulingSession& session, int nj, int bj,
-    int xq, int jc1, int jc2, int x)
+void BlankFreedCells(schedule::TimetableView& view, const schedule::SchedulingSession& session, int nj,
+    int bj, int xq, int jc1, int jc2, int x)
 {
     const int grey = colour::LightGrey;
     const int white = colour::White;
     for (int grid = 0; grid < session.mGridCount; ++grid) {
-        const int teacher = grid == 0 ? 0 : platform::ValInt(view.gridTitle(grid).left(3));
+        const int teacher = grid == 0 ? 0 : platform::ValInt(view.grids().gridTitle(grid).left(3));
         if (grid > 0 && (teacher < 1 || teacher > gTeacherCount))
             continue;
         for (int jc = jc1; jc <= jc2; ++jc) {
-            if (x == kPartMakeUp && xq <= gRegularLastWeekday && gRegularFirstPeriod <= jc && jc <= gRegularLastPeriod)
+            if (x == kPartMakeUp && xq <= gRegularLastWeekday && gRegularFirstPeriod <= jc
+                && jc <= gRegularLastPeriod)
                 continue;
             const bool free = grid == 0 ? gClassTimetable(1, xq, jc, nj, bj).isEmpty()
                                         : gTeacherTimetable(1, xq, jc, teacher).isEmpty();
             if (!free)
                 continue;
-            view.Xskmrs(grid, xq, jc, QString());
-            view.Gsxs(grid, xq, jc, grid == 0 ? grey : white, 0);
+            view.grids().Xskmrs(grid, xq, jc, QString());
+            view.grids().Gsxs(grid, xq, jc, grid == 0 ? grey : white, 0);
         }
     }
 }
@@ -338,15 +342,16 @@ void TakeUndoCopy(schedule::SchedulingSession& session)
 {
     const int lastDay = checks::wholeWeekLastWeekday(session);
     const int periods = checks::wholeDayPeriods(session);
-    session.mUndoClassTimetable.redim({ { 0, 15 }, { 1, 20 }, { gFirstGrade, std::max(gFirstGrade, gLastGrade) },
-        { 1, std::max(1, gMaxClassesPerGrade) } });
-    session.mUndoClassScheduled.redim({ { gFirstGrade, std::max(gFirstGrade, gLastGrade) },
-        { 1, std::max(1, gMaxClassesPerGrade) } });
+    session.mUndoClassTimetable.redim({ { 0, 15 }, { 1, 20 },
+        { gFirstGrade, std::max(gFirstGrade, gLastGrade) }, { 1, std::max(1, gMaxClassesPerGrade) } });
+    session.mUndoClassScheduled.redim(
+        { { gFirstGrade, std::max(gFirstGrade, gLastGrade) }, { 1, std::max(1, gMaxClassesPerGrade) } });
     for (const int g : checks::gradesWithClasses())
         for (int c = 1; c <= checks::classesOf(g); ++c) {
             if (!session.mUndoClassScheduled.inBounds({ g, c }))
                 continue;
-            session.mUndoClassScheduled(g, c) = gClassScheduled.inBounds({ g, c }) ? gClassScheduled(g, c) : 0;
+            session.mUndoClassScheduled(g, c)
+                = gClassScheduled.inBounds({ g, c }) ? gClassScheduled(g, c) : 0;
             for (int d = gFirstWeekday; d <= lastDay; ++d)
                 for (int p = 1; p <= periods; ++p)
                     session.mUndoClassTimetable(d, p, g, c) = gClassTimetable(1, d, p, g, c);
@@ -485,12 +490,15 @@ QString JointTeachingRefusal(const std::vector<int>& teachers)
             if (gJointTeaching(4, r) != teacher)
                 continue;
             const int grade = gJointTeaching(1, r), cls = gJointTeaching(2, r), course = gJointTeaching(3, r);
-            const QString name = gTeacherNames.inBounds({ 0, teacher }) ? gTeacherNames(0, teacher) : QString();
+            const QString name
+                = gTeacherNames.inBounds({ 0, teacher }) ? gTeacherNames(0, teacher) : QString();
             const QString className
                 = gClassNames.inBounds({ grade, cls }) ? platform::Trim(gClassNames(grade, cls)) : QString();
-            const QString courseName = gCourseNames.inBounds({ course }) ? platform::TrimRight(gCourseNames[course]) : QString();
-            return NumberZeroPadded(3, teacher) + name + QStringLiteral("是") + className + QStringLiteral("的")
-                + courseName + QStringLiteral("的合教教师，不允许删除该班的合教教师的课。");
+            const QString courseName
+                = gCourseNames.inBounds({ course }) ? platform::TrimRight(gCourseNames[course]) : QString();
+            return NumberZeroPadded(3, teacher) + name + QStringLiteral("是") + className
+                + QStringLiteral("的") + courseName
+                + QStringLiteral("的合教教师，不允许删除该班的合教教师的课。");
         }
     return {};
 }

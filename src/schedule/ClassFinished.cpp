@@ -1,15 +1,15 @@
 #include "schedule/ClassFinished.h"
 
 #include "core/Backups.h"
-#include "core/WizardTips.h"
-#include "schedule/ClassCodeLegend.h"
-#include "schedule/ClassFinishedTips.h"
-#include "schedule/WeekRange.h"
 #include "core/Messages.h"
 #include "core/Model.h"
 #include "core/TimetableFile.h"
+#include "core/WizardTips.h"
 #include "platform/TextFile.h"
 #include "platform/VbString.h"
+#include "schedule/ClassCodeLegend.h"
+#include "schedule/ClassFinishedTips.h"
+#include "schedule/WeekRange.h"
 
 namespace schedule {
 
@@ -88,18 +88,21 @@ ClassFinishedResult Pkwc(SchedulingSession& s, TimetableView& view, int Nj, int 
     gScheduledClassCount = scheduled;
 
     if (gSchoolType == 9 || gSchoolType == 10 || gMaxClassesPerGrade > 9)
-        view.Xsts(ClassCodeLegend());
+        view.hints().Xsts(ClassCodeLegend());
     else if (gOperationMode == u"人班")
-        view.Xsts(QStringLiteral("　　") + platform::Trim(gClassNames(Nj, Bj))
+        view.hints().Xsts(QStringLiteral("　　") + platform::Trim(gClassNames(Nj, Bj))
             + QStringLiteral("班已完成排课。请在班级框选择另一班级继续排课。"));
     else if (gOperationMode == u"调课")
-        view.Xsts(QStringLiteral("　　调课成功。可以再选择需调课继续调课或在班级框选择另一未排班级进行排课，"
-                                 "也可按“退调”按钮或在班级框单击某班级，进入查班状态。"));
+        view.hints().Xsts(
+            QStringLiteral("　　调课成功。可以再选择需调课继续调课或在班级框选择另一未排班级进行排课，"
+                           "也可按“退调”按钮或在班级框单击某班级，进入查班状态。"));
     else if (Bj % 2 == 1)
-        view.Xsts(QStringLiteral("　　班级课表中绿字为统一课，深红字为锁定课。教师课表左上角的课程简称若为红"
-                                 "底色则表示同级同科的各班进度不一致，建议调整。"));
+        view.hints().Xsts(
+            QStringLiteral("　　班级课表中绿字为统一课，深红字为锁定课。教师课表左上角的课程简称若为红"
+                           "底色则表示同级同科的各班进度不一致，建议调整。"));
     else
-        view.Xsts(QStringLiteral("　　在班级课表上选择某节课，在课程框显示该课名称，在教师框显示该课程的教师")
+        view.hints().Xsts(
+            QStringLiteral("　　在班级课表上选择某节课，在课程框显示该课名称，在教师框显示该课程的教师")
             + (gRoomCount >= 1 ? QStringLiteral("，在教室框显示该课程的教室") : QString())
             + QStringLiteral("。"));
 
@@ -107,17 +110,18 @@ ClassFinishedResult Pkwc(SchedulingSession& s, TimetableView& view, int Nj, int 
     // run's last save waits for the disk (here, or when the run stops: forceUnforcedSave).
     const bool runGoesOn = s.mQuickScheduling == 1 && gScheduledClassCount != gTotalClassCount
         && (gMakeUpSeparate == 0 || s.mSchedulingPhase == 2);
-    r.saved = saveTimetableWholeWeek(s, runGoesOn ? TimetableSaveForce::Unforced : TimetableSaveForce::Forced);
-    view.classFinished(Nj, Bj);
+    r.saved
+        = saveTimetableWholeWeek(s, runGoesOn ? TimetableSaveForce::Unforced : TimetableSaveForce::Forced);
+    view.windowCalls().classFinished(Nj, Bj);
 
     if (gScheduledClassCount == 1 && s.mQuickScheduling != 1) {
         // The first finished class: its tip, nothing more (a school of one class is checked by 快排 only).
         r.allClassesDone = gScheduledClassCount == gTotalClassCount;
         if (gOperationMode != u"调课" && WizardTipOn(11))
-            view.showWizardTip(FirstClassTip(gPeriodsPerDay == periods), WizardCaption(11));
+            view.hints().showWizardTip(FirstClassTip(gPeriodsPerDay == periods), WizardCaption(11));
     } else if (gScheduledClassCount == gTotalClassCount) {
         r.allClassesDone = true;
-        view.enableScheduling(false);
+        view.status().enableScheduling(false);
         if (s.mQuickScheduling == 1) {
             ShowInfo(QStringLiteral("按“确定”按钮后请稍候..."));
             s.mQuickScheduling = 0;
@@ -130,16 +134,16 @@ ClassFinishedResult Pkwc(SchedulingSession& s, TimetableView& view, int Nj, int 
         const QString tip = WizardTipOn(12) ? AllClassesTip(gInterfaceLevel == 1) : QString();
         const bool swapped = !s.mAutoSwappedClasses.isEmpty() && gScheduledClassCount == gTotalClassCount;
         if (swapped)
-            view.showWizardTip(tip + AutoSwappedNote(s.mAutoSwappedClasses), WizardCaption(12));
+            view.hints().showWizardTip(tip + AutoSwappedNote(s.mAutoSwappedClasses), WizardCaption(12));
         else if (!tip.isEmpty())
-            view.showWizardTip(tip, WizardCaption(12));
+            view.hints().showWizardTip(tip, WizardCaption(12));
     } else if (s.mQuickScheduling == 1 && (gMakeUpSeparate == 0 || s.mSchedulingPhase == 2)) {
         r.continueQuick = true;
     }
-    view.enableClassBox(true);
-    view.setClassGridCurrentCell(0, 0);
+    view.boxes().enableClassBox(true);
+    view.grids().setClassGridCurrentCell(0, 0);
     // A swap on the temporary layer lives in the record files, not in the long-term timetable.
-    if (!(gOperationMode == u"调课" && view.layerBoxIndex() != 0))
+    if (!(gOperationMode == u"调课" && view.boxes().layerBoxIndex() != 0))
         s.mChangedWhileOpen = 1;
     return r;
 }

@@ -293,11 +293,11 @@ void ConflictResolver::handOver(const QString& zdbdk)
     TimetableView& view = m_engine.store().view();
     const int dayColumn = d0 - gFirstWeekday + 1;
     if (gTimetableOrientation == 1)
-        view.setClassGridCurrentCell(dayColumn, p0);
+        view.grids().setClassGridCurrentCell(dayColumn, p0);
     else
-        view.setClassGridCurrentCell(p0, dayColumn);
+        view.grids().setClassGridCurrentCell(p0, dayColumn);
     // In the swap state the click takes the selected lesson as the one to move and grades every cell.
-    view.MSFG_Click(0);
+    view.grids().MSFG_Click(0);
 }
 
 // ---- The end of a phase -----------------------------------------------------------------------------------
@@ -315,9 +315,9 @@ bool handOverConflicts(SwapEngine& engine, int nj, int bj, std::vector<std::pair
 {
     SchedulingSession& s = engine.session();
     TimetableView& view = engine.store().view();
-    view.closeFloatingWindow();
+    view.windowCalls().closeFloatingWindow();
     s.mResolvingConflicts = 1;
-    view.enableScheduling(false);
+    view.status().enableScheduling(false);
     ConflictResolver resolver(engine, followedCells);
     const bool resolved = resolver.Zddk(s.mConflictCells, nj, bj, s.mConflictSwapCount);
     // With make-up lessons kept apart the lessons left after the regular phase wait for the make-up
@@ -325,10 +325,10 @@ bool handOverConflicts(SwapEngine& engine, int nj, int bj, std::vector<std::pair
     if (!resolved && (gMakeUpSeparate < 1 || s.mSchedulingPhase == 2)) {
         s.mConflictTotal += int(s.mConflictCells.size() / 4);
         if (WizardTipOn(kConflictTip))
-            view.showWizardTip(
+            view.hints().showWizardTip(
                 conflictTipText(s.mConflictTotal), QStringLiteral("操作向导") + NumberText(kConflictTip));
     }
-    view.enableClassBox(false);
+    view.boxes().enableClassBox(false);
     // Nothing is left for the user to move: the swaps that follow are ordinary ones again (undo included).
     if (resolved)
         s.mResolvingConflicts = 0;

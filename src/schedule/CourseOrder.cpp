@@ -107,9 +107,9 @@ std::vector<CourseItem> Cbxskc(int Nj, int Bj)
 
 void showCourseBox(TimetableView& view, const std::vector<CourseItem>& items)
 {
-    view.clearList(ListBox::LstKc);
+    view.boxes().clearList(ListBox::LstKc);
     for (const CourseItem& item : items)
-        view.addListItem(ListBox::LstKc, item.text());
+        view.boxes().addListItem(ListBox::LstKc, item.text());
 }
 
 CourseOrder Xskc(SchedulingSession& s, int Nj, int Bj, bool subtractPlaced)

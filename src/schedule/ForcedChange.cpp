@@ -1,7 +1,6 @@
 #include "schedule/ForcedChange.h"
 
 #include "changes/RecordFiles.h"
-#include "schedule/RecordReplay.h"
 #include "core/CellCoding.h"
 #include "core/Formatting.h"
 #include "core/Labels.h"
@@ -10,6 +9,7 @@
 #include "platform/VbString.h"
 #include "schedule/CellFields.h"
 #include "schedule/LessonRemoval.h"
+#include "schedule/RecordReplay.h"
 #include "schedule/RulePredicates.h"
 
 namespace schedule {
@@ -86,8 +86,8 @@ void redrawTeacherGrid(
         if (gClassCourseData(row, 2, Nj, Bj) != teacher)
             continue;
         gCurrentGridIndex = s.mTeacherGrid.inBounds({ teacher }) ? s.mTeacherGrid[teacher] : 0;
-        store.view().Xsrbhjdyz(gCurrentGridIndex, Xq, Jc, Nj, Bj, course, teacher);
-        store.view().Xshjrk(gCurrentGridIndex, Xq, Jc, Nj, Bj, course);
+        store.view().grids().Xsrbhjdyz(gCurrentGridIndex, Xq, Jc, Nj, Bj, course, teacher);
+        store.view().grids().Xshjrk(gCurrentGridIndex, Xq, Jc, Nj, Bj, course);
         if (count)
             gChangedTeachersThisEdit += NumberZeroPadded(3, teacher);
     }
@@ -100,10 +100,10 @@ bool Xg(TimetableStore& store, int Nj, int Bj, int Xq, int Jc, int Kch, int Jsh,
     SchedulingSession& s = store.session();
     TimetableView& view = store.view();
 
-    const int layer = view.layerBoxIndex() == 0 ? 1 : 2;
+    const int layer = view.boxes().layerBoxIndex() == 0 ? 1 : 2;
     gTimetableLayer = layer;
     // The record of a temporary change carries its dates, so they are chosen before anything changes.
-    if (layer == 2 && !view.chooseChangeDates())
+    if (layer == 2 && !view.windowCalls().chooseChangeDates())
         return false;
 
     int c0 = 0, t0 = 0, r0 = 0;
@@ -142,8 +142,8 @@ bool Xg(TimetableStore& store, int Nj, int Bj, int Xq, int Jc, int Kch, int Jsh,
         gClassTimetable(layer, Xq, Jc, Nj, Bj) = cell;
         if (layer == 1)
             gClassTimetable(2, Xq, Jc, Nj, Bj) = cell;
-        view.Xskmrs(0, Xq, Jc, QStringLiteral("╳"));
-        view.Xskmrs(gCurrentGridIndex, Xq, Jc, QStringLiteral("╳"));
+        view.grids().Xskmrs(0, Xq, Jc, QStringLiteral("╳"));
+        view.grids().Xskmrs(gCurrentGridIndex, Xq, Jc, QStringLiteral("╳"));
     }
     gTempChangedClassList += NumberZeroPadded(2, Nj) + NumberZeroPadded(2, Bj);
 
@@ -168,22 +168,22 @@ bool Xg(TimetableStore& store, int Nj, int Bj, int Xq, int Jc, int Kch, int Jsh,
     change.changeRoom2 = room;
 
     if (layer == 1) {
-        view.Gsxs(0, Xq, Jc, kChangedLongTerm, kRedText);
+        view.grids().Gsxs(0, Xq, Jc, kChangedLongTerm, kRedText);
         return true;
     }
-    view.Gsxs(0, Xq, Jc, kChangedTemporary, kRedText);
+    view.grids().Gsxs(0, Xq, Jc, kChangedTemporary, kRedText);
     if (!changes::AppendTempChangeRecord(change, Nj, Bj, changes::TempChangeKind::ForcedChange).ok()) {
         // The record is what brings a temporary change back after the window is opened again; without it
         // the change is taken back now (the writer has said why).
         schedule::RebuildTemporaryLayer(store);
-        view.Xsbb(Nj, Bj, 0);
+        view.grids().Xsbb(Nj, Bj, 0);
         return false;
     }
     if (AskYesNo(QStringLiteral(
             "　　打印临时改课通知吗？如果打印，请准备好打印机和打印纸。如果以后还需要打印，请在“打印"
             "导出”模块选择项目“临时调课表”。"))) {
-        view.Lsxgtzjsz();
-        view.showPrintExportWindow(
+        view.windowCalls().Lsxgtzjsz();
+        view.windowCalls().showPrintExportWindow(
             platform::TrimRight(gSchoolShortName) + QStringLiteral("  打印临时改课通知"));
     }
     return true;

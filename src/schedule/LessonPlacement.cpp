@@ -27,16 +27,16 @@ bool hasMakeUpCount(const QString& item)
 
 int findCourseItem(const TimetableView& view, ListBox box, int course)
 {
-    for (int i = 0; i < view.listCount(box); ++i)
-        if (platform::ValInt(platform::Left(view.listItem(box, i), 3)) == course)
+    for (int i = 0; i < view.boxes().listCount(box); ++i)
+        if (platform::ValInt(platform::Left(view.boxes().listItem(box, i), 3)) == course)
             return i;
     return -1;
 }
 
 void moveItemToEnd(TimetableView& view, ListBox box, int index, const QString& item)
 {
-    view.removeListItem(box, index);
-    view.addListItem(box, item);
+    view.boxes().removeListItem(box, index);
+    view.boxes().addListItem(box, item);
 }
 
 } // namespace
@@ -76,8 +76,8 @@ void TimetableStore::Clbbyjk(int Nj, int Bj, int Xq, int Jc, int Kch, int Jsh, i
         = shown == u'1' || (shown == u'2' && gCourseNameWidth > 2 && gCourseShortNameLength == 2);
     const TextArray1& names = shortName ? gCourseShortNames : gCourseNames;
     QString cellText = names.inBounds({ Kch }) ? names[Kch] : QString();
-    m_view.Bjkbnfjs(cellText, Xq, Jc, Nj, Bj);
-    m_view.Xskmrs(0, Xq, Jc, cellText);
+    m_view.grids().Bjkbnfjs(cellText, Xq, Jc, Nj, Bj);
+    m_view.grids().Xskmrs(0, Xq, Jc, cellText);
 }
 
 void TimetableStore::Clbbrb(
@@ -89,8 +89,8 @@ void TimetableStore::Clbbrb(
         return;
     m_session.mLastPlacedTeacher = Jsh;
     if (gCurrentGridIndex >= 1 && gCurrentGridIndex <= m_session.mGridCount - 1) {
-        m_view.Xsrbhjdyz(gCurrentGridIndex, Xq, Jc, Nj, Bj, Kch, Jsh);
-        m_view.Xshjrk(gCurrentGridIndex, Xq, Jc, Nj, Bj, Kch);
+        m_view.grids().Xsrbhjdyz(gCurrentGridIndex, Xq, Jc, Nj, Bj, Kch, Jsh);
+        m_view.grids().Xshjrk(gCurrentGridIndex, Xq, Jc, Nj, Bj, Kch);
     }
 }
 
@@ -103,7 +103,7 @@ void TimetableStore::Clrpyjk(
         // "人师" and "人室": the course box LstKc.
         const int index = findCourseItem(m_view, ListBox::LstKc, Kch);
         if (index >= 0) {
-            QString item = m_view.listItem(ListBox::LstKc, index);
+            QString item = m_view.boxes().listItem(ListBox::LstKc, index);
             const int count = itemCount(item, kCountAt) - 1;
             setItemCount(item, kCountAt, count);
             bool done = count == 0;
@@ -116,13 +116,13 @@ void TimetableStore::Clrpyjk(
             if (done)
                 moveItemToEnd(m_view, ListBox::LstKc, index, item);
             else
-                m_view.setListItem(ListBox::LstKc, index, item);
+                m_view.boxes().setListItem(ListBox::LstKc, index, item);
         }
-    } else if (m_view.listSelectedCount(ListBox::LstBj) == 1) {
+    } else if (m_view.boxes().listSelectedCount(ListBox::LstBj) == 1) {
         // "人班" for one class: the course box LstRbkc.
         const int index = findCourseItem(m_view, ListBox::LstRbkc, Kch);
         if (index >= 0) {
-            QString item = m_view.listItem(ListBox::LstRbkc, index);
+            QString item = m_view.boxes().listItem(ListBox::LstRbkc, index);
             const int count = itemCount(item, kCountAt) - 1;
             setItemCount(item, kCountAt, count);
             // An item without a make-up count (make-up lessons not scheduled apart) keeps its length.
@@ -133,27 +133,28 @@ void TimetableStore::Clrpyjk(
                 if (platform::ValInt(platform::Right(item, 2)) == 0) {
                     moveItemToEnd(m_view, ListBox::LstRbkc, index, item);
                     // The first course that still has lessons to place becomes the selected one.
-                    for (int i = 0; i < m_view.listCount(ListBox::LstRbkc); ++i) {
-                        if (platform::ValInt(platform::Right(m_view.listItem(ListBox::LstRbkc, i), 2)) > 0) {
-                            m_view.setListIndex(ListBox::LstRbkc, i);
+                    for (int i = 0; i < m_view.boxes().listCount(ListBox::LstRbkc); ++i) {
+                        if (platform::ValInt(platform::Right(m_view.boxes().listItem(ListBox::LstRbkc, i), 2))
+                            > 0) {
+                            m_view.boxes().setListIndex(ListBox::LstRbkc, i);
                             break;
                         }
                     }
                 } else {
-                    m_view.setListItem(ListBox::LstRbkc, index, item);
+                    m_view.boxes().setListItem(ListBox::LstRbkc, index, item);
                 }
             } else if (count == 0 && makeUp == 0) {
                 moveItemToEnd(m_view, ListBox::LstRbkc, index, item);
-                m_view.setListIndex(ListBox::LstRbkc, 0);
+                m_view.boxes().setListIndex(ListBox::LstRbkc, 0);
             } else {
-                m_view.setListItem(ListBox::LstRbkc, index, item);
+                m_view.boxes().setListItem(ListBox::LstRbkc, index, item);
             }
         }
     }
 
     const QChar kind = cells::classKind(gClassTimetable(1, Xq, Jc, Nj, Bj));
     const bool locked = kind == kKindLocked || kind == kKindTeacherBusyLocked;
-    m_view.Gsxs(0, Xq, Jc, kCellBackground, locked ? kLockedText : kNormalText);
+    m_view.grids().Gsxs(0, Xq, Jc, kCellBackground, locked ? kLockedText : kNormalText);
     m_session.mUnsavedChange = QStringLiteral("1");
 }
 

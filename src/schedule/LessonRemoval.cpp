@@ -33,10 +33,10 @@ void removeFromTimetables(TimetableStore& store, int Nj, int Bj, int Xq, int Jc,
 // The selected item of a single-choice box, -1 when none.
 int selectedItem(const TimetableView& view, ListBox box)
 {
-    if (const int index = view.listIndex(box); index >= 0)
+    if (const int index = view.boxes().listIndex(box); index >= 0)
         return index;
-    for (int i = 0; i < view.listCount(box); ++i)
-        if (view.listItemSelected(box, i))
+    for (int i = 0; i < view.boxes().listCount(box); ++i)
+        if (view.boxes().listItemSelected(box, i))
             return i;
     return -1;
 }
@@ -121,13 +121,13 @@ void Scrbnjk(TimetableStore& store, int Nj, int Bj, int Xq, int Jc, int Kch, int
 
     for (int p = Jc; p <= Jc + Rplpjs - 1; ++p) {
         removeFromTimetables(store, Nj, Bj, Xq, p, Kch, Jsh, Jshih);
-        view.Xskmrs(0, Xq, p, kBlankedCell);
+        view.grids().Xskmrs(0, Xq, p, kBlankedCell);
         for (gCurrentGridIndex = 1; gCurrentGridIndex <= session.mGridCount - 1; ++gCurrentGridIndex) {
             const int grid = gCurrentGridIndex;
-            const QString shown = view.gridCellText(grid, Xq, p);
+            const QString shown = view.grids().gridCellText(grid, Xq, p);
             if (shown == shortCode || (meeting && shown == u"班")) {
-                view.Xsrbhjdyz(grid, Xq, p, Nj, Bj, Kch, Jsh);
-                view.Xshjrk(grid, Xq, p, Nj, Bj, Kch);
+                view.grids().Xsrbhjdyz(grid, Xq, p, Nj, Bj, Kch, Jsh);
+                view.grids().Xshjrk(grid, Xq, p, Nj, Bj, Kch);
             }
         }
     }
@@ -137,14 +137,14 @@ void Scrbnjk(TimetableStore& store, int Nj, int Bj, int Xq, int Jc, int Kch, int
         return;
     const QString name = platform::TrimRight(gCourseNames[Kch]);
     const bool makeUp = gMakeUpSeparate > 0 && outsideRegularRange(Xq, Jc);
-    for (int i = 0; i < view.listCount(ListBox::LstRbkc); ++i) {
-        QString item = view.listItem(ListBox::LstRbkc, i);
+    for (int i = 0; i < view.boxes().listCount(ListBox::LstRbkc); ++i) {
+        QString item = view.boxes().listItem(ListBox::LstRbkc, i);
         if (platform::TrimRight(platform::Mid(item, 4, 9)) != name)
             continue;
         setItemCount(item, kCountAt, itemCount(item, kCountAt) + 1);
         if (makeUp)
             setItemCount(item, kMakeUpCountAt, itemCount(item, kMakeUpCountAt) + 1);
-        view.setListItem(ListBox::LstRbkc, i, item);
+        view.boxes().setListItem(ListBox::LstRbkc, i, item);
     }
 }
 
@@ -152,14 +152,14 @@ void Scrs1jk(TimetableStore& store, int Nj, int Bj, int Xq, int Jc, int Kch, int
 {
     TimetableView& view = store.view();
     removeFromTimetables(store, Nj, Bj, Xq, Jc, Kch, Jsh, Jshih);
-    view.Xskmrs(0, Xq, Jc, kBlankedCell);
+    view.grids().Xskmrs(0, Xq, Jc, kBlankedCell);
 
     // The class's grid: the first whose title begins with the class's name.
     const QString className = platform::TrimRight(gClassNames(Nj, Bj));
-    const int classItems = view.listCount(ListBox::LstBj);
+    const int classItems = view.boxes().listCount(ListBox::LstBj);
     bool found = false;
     for (gCurrentGridIndex = 1; gCurrentGridIndex <= classItems; ++gCurrentGridIndex) {
-        if (platform::TrimRight(platform::Left(view.gridTitle(gCurrentGridIndex), gClassNameWidth))
+        if (platform::TrimRight(platform::Left(view.grids().gridTitle(gCurrentGridIndex), gClassNameWidth))
             == className) {
             found = true;
             break;
@@ -167,24 +167,25 @@ void Scrs1jk(TimetableStore& store, int Nj, int Bj, int Xq, int Jc, int Kch, int
     }
     if (found) {
         const int grid = gCurrentGridIndex;
-        view.Xskmrs(grid, Xq, Jc, QString());
-        view.Gsxs(grid, Xq, Jc, kFreedCellBackground, 0);
+        view.grids().Xskmrs(grid, Xq, Jc, QString());
+        view.grids().Gsxs(grid, Xq, Jc, kFreedCellBackground, 0);
         // The class box counts the lessons of the course the course box shows.
         const int course = selectedItem(view, ListBox::LstKc);
-        QString item = view.listItem(ListBox::LstBj, grid - 1);
-        if (course >= 0 && platform::ValInt(platform::Left(view.listItem(ListBox::LstKc, course), 3)) == Kch
+        QString item = view.boxes().listItem(ListBox::LstBj, grid - 1);
+        if (course >= 0
+            && platform::ValInt(platform::Left(view.boxes().listItem(ListBox::LstKc, course), 3)) == Kch
             && !item.isEmpty()) {
             const int countAt = gClassNameWidth + 5;
             setItemCount(item, countAt, itemCount(item, countAt) + 1);
             if (gMakeUpSeparate == 1 && (Xq > gRegularLastWeekday || Jc > gRegularLastPeriod))
                 setItemCount(item, countAt + 3, itemCount(item, countAt + 3) + 1);
-            view.setListItem(ListBox::LstBj, grid - 1, item);
+            view.boxes().setListItem(ListBox::LstBj, grid - 1, item);
         }
     }
 
     if (gClassScheduled(Nj, Bj) == 1) {
         --gScheduledClassCount;
-        view.Xsywpbjs();
+        view.boxes().Xsywpbjs();
     }
     gClassScheduled(Nj, Bj) = 0;
 }

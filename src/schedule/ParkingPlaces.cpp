@@ -63,7 +63,7 @@ int ParkingPlaces::originColour(int weekday, int period)
 
 bool ParkingPlaces::holdsLesson(int k) const
 {
-    return !m_view.parkingCaption(k).startsWith(kFreeCaption);
+    return !m_view.grids().parkingCaption(k).startsWith(kFreeCaption);
 }
 
 bool ParkingPlaces::anyLessonParked() const
@@ -105,18 +105,18 @@ void ParkingPlaces::LblZswz_Click(int k)
             ShowInfo(kNothingToPark);
             return;
         }
-    } else if (m_view.parkingBorder(k) != 1 && (gridLessonSelected || !classHoldsParkedLesson(k))) {
+    } else if (m_view.grids().parkingBorder(k) != 1 && (gridLessonSelected || !classHoldsParkedLesson(k))) {
         // Another class's lesson, or a place clicked while a grid lesson waits for its second click:
         // nothing happens, and the grading of that lesson stays in its slot for the second click.
         return;
     }
 
     m_s.mParkingSlot = k;
-    if (m_view.parkingBorder(k) == 1) {
-        m_view.setParkingBorder(k, 0);
+    if (m_view.grids().parkingBorder(k) == 1) {
+        m_view.grids().setParkingBorder(k, 0);
         gOperationMode = QStringLiteral("查班");
-        m_view.setStateLabel(gOperationMode);
-        m_view.Hfbbxs(m_s.mCurrentGrade, m_s.mCurrentClass);
+        m_view.status().setStateLabel(gOperationMode);
+        m_view.grids().Hfbbxs(m_s.mCurrentGrade, m_s.mCurrentClass);
         return;
     }
     if (free)
@@ -146,20 +146,20 @@ void ParkingPlaces::park(int k)
     // an ordinary lesson parked while conflicts are resolved by hand keeps its teacher's lesson.
     m_engine.Dk(grade, cls, day, period, 0, k, m_s.mJointTeacher1, 0);
 
-    m_view.setParkingBackColour(k, originColour(day, period));
+    m_view.grids().setParkingBackColour(k, originColour(day, period));
     m_s.mSwapDay1 = 0;
     m_s.mSwapPeriod1 = 0;
-    m_view.Hfbbxs(grade, cls);
-    m_view.enableUndo();
+    m_view.grids().Hfbbxs(grade, cls);
+    m_view.status().enableUndo();
 }
 
 void ParkingPlaces::unselect(int k)
 {
     m_s.mSwapDay1 = 0;
     m_s.mSwapPeriod1 = 0;
-    m_view.Hfbbxs(m_s.mCurrentGrade, m_s.mCurrentClass);
-    m_view.setParkingBackColour(k, kFreeColour);
-    m_view.Xsts(m_s.mSwapStateHint);
+    m_view.grids().Hfbbxs(m_s.mCurrentGrade, m_s.mCurrentClass);
+    m_view.grids().setParkingBackColour(k, kFreeColour);
+    m_view.hints().Xsts(m_s.mSwapStateHint);
 }
 
 void ParkingPlaces::selectParked(int k)
@@ -179,27 +179,27 @@ void ParkingPlaces::selectParked(int k)
     if (cS < 1)
         return;
     TimetableStore::Sxhjrh(grade, cls, cS, m_s.mJointTeacher1);
-    const int L = m_view.layerBoxIndex() + 1;
+    const int L = m_view.boxes().layerBoxIndex() + 1;
 
-    m_view.setParkingBorder(k, 1);
+    m_view.grids().setParkingBorder(k, 1);
     gOperationMode = QStringLiteral("调课");
-    m_view.setStateLabel(gOperationMode);
+    m_view.status().setStateLabel(gOperationMode);
 
     // The grid is painted once, after every cell has its colour.
-    m_view.setClassGridVisible(false);
+    m_view.grids().setClassGridVisible(false);
     const int lastDay = checks::wholeWeekLastWeekday(m_s);
     const int periods = std::min(checks::wholeDayPeriods(m_s), m_s.mSwapReasons.ubound(2));
     for (int d = gFirstWeekday; d <= lastDay; ++d)
         for (int p = 1; p <= periods; ++p)
             gradeCell(d, p, k, cS, L);
-    m_view.setClassGridVisible(true);
+    m_view.grids().setClassGridVisible(true);
 
     QString hint
         = QStringLiteral("　　白底黑字为需调课。绿字为优先可调课，黄字为可调课，橙字为可调但最好不调课，"
                          "红字为不可调课。请选择可调课。");
     if (m_s.mConflictCells.isEmpty())
         hint += QStringLiteral("如果在白底需调课上单击就撤消调课要求。");
-    m_view.Xsts(hint);
+    m_view.hints().Xsts(hint);
 }
 
 // ---- Grading the class grid for a parked lesson --------------------------------------------------------
@@ -227,9 +227,9 @@ void ParkingPlaces::gradeCell(int d, int p, int k, int cS, int L)
         if (level == 1)
             m_s.mSwapReasons(d, p, k) = QStringLiteral("1");
         m_s.mCellTextColour = textColour;
-        m_view.Gsxs(0, d, p, kCandidateBack, m_s.mCellTextColour);
+        m_view.grids().Gsxs(0, d, p, kCandidateBack, m_s.mCellTextColour);
     } else {
-        m_view.Gsxs(0, d, p, textColour, m_s.mCellTextColour);
+        m_view.grids().Gsxs(0, d, p, textColour, m_s.mCellTextColour);
     }
 }
 
@@ -283,16 +283,16 @@ QString ParkingPlaces::betterNotReason(int d, int p, int cS, int L) const
 
 void ParkingPlaces::Lscfwzxs()
 {
-    m_view.showParkingPlaces(gTimetableLayer == 1 && placesInUse() > 0);
+    m_view.grids().showParkingPlaces(gTimetableLayer == 1 && placesInUse() > 0);
 }
 
 void ParkingPlaces::Lscfwzyc()
 {
     if (anyLessonParked())
         return;
-    m_view.showParkingPlaces(false);
+    m_view.grids().showParkingPlaces(false);
     // The frame only: a class box locked while conflicts are pending stays locked.
-    m_view.enableClassFrame(true);
+    m_view.boxes().enableClassFrame(true);
     m_s.mParkingSlot = 0;
 }
 

@@ -139,11 +139,11 @@ RunStatus Scheduler::MnuZbpk_Click()
 {
     m_s.mQuickScheduling = 0;
     TimetableView& view = m_store.view();
-    view.setStateLabels(gOperationMode, QStringLiteral("逐班自动排课"));
-    for (int i = 0; i < view.listCount(ListBox::LstBj); ++i) {
-        if (!view.listItemSelected(ListBox::LstBj, i))
+    view.status().setStateLabels(gOperationMode, QStringLiteral("逐班自动排课"));
+    for (int i = 0; i < view.boxes().listCount(ListBox::LstBj); ++i) {
+        if (!view.boxes().listItemSelected(ListBox::LstBj, i))
             continue;
-        const QString item = view.listItem(ListBox::LstBj, i);
+        const QString item = view.boxes().listItem(ListBox::LstBj, i);
         if (itemGrade(item) > 0 && itemClass(item) > 0)
             return Jp(itemGrade(item), itemClass(item));
         break;
@@ -165,7 +165,7 @@ RunStatus Scheduler::MnuLxpk_Click()
         if (gLastMsgBoxResult != 6)
             return RunStatus::Refused;
     }
-    if (view.listIndex(ListBox::LstBj) >= 1) {
+    if (view.boxes().listIndex(ListBox::LstBj) >= 1) {
         ShowInfo(QStringLiteral(
             "　　快排只能从“班级”框里的第一个班级开始排课，请重新在“班级”框里选择第一个班级。"));
         return RunStatus::Refused;
@@ -178,8 +178,8 @@ RunStatus Scheduler::MnuLxpk_Click()
     bool noneLeft = false;
     while (m_s.mQuickScheduling == 1) {
         int next = -1;
-        for (int i = 0; i < view.listCount(ListBox::LstBj) && next < 0; ++i) {
-            const QString item = view.listItem(ListBox::LstBj, i);
+        for (int i = 0; i < view.boxes().listCount(ListBox::LstBj) && next < 0; ++i) {
+            const QString item = view.boxes().listItem(ListBox::LstBj, i);
             const int g = itemGrade(item), c = itemClass(item);
             if (item.endsWith(u"未") || g < 1 || c < 1 || tried.count(g * 100 + c))
                 continue;
@@ -191,12 +191,12 @@ RunStatus Scheduler::MnuLxpk_Click()
             noneLeft = true;
             break;
         }
-        const QString item = view.listItem(ListBox::LstBj, next);
+        const QString item = view.boxes().listItem(ListBox::LstBj, next);
         const int g = itemGrade(item), c = itemClass(item);
         tried.insert(g * 100 + c);
         gOperationMode = QStringLiteral("机排");
-        view.setStateLabels(QStringLiteral("快排"), QStringLiteral("连续自动排课"));
-        view.selectOnly(ListBox::LstBj, next);
+        view.status().setStateLabels(QStringLiteral("快排"), QStringLiteral("连续自动排课"));
+        view.boxes().selectOnly(ListBox::LstBj, next);
         bool goOn = false;
         status = runClass(g, c, goOn);
         if (!goOn)
@@ -220,33 +220,33 @@ RunStatus Scheduler::Jp(int Nj, int Bj)
 bool Scheduler::checksBeforeRun(int Nj, int Bj)
 {
     TimetableView& view = m_store.view();
-    view.Cxdkjz();
-    if (view.scheduledOptionChosen()) {
+    view.status().Cxdkjz();
+    if (view.boxes().scheduledOptionChosen()) {
         ShowInfo(QStringLiteral("请选中“未排”，然后选择一个班级！"));
         return false;
     }
-    if (view.layerBoxIndex() == 1) {
+    if (view.boxes().layerBoxIndex() == 1) {
         ShowInfo(QStringLiteral("只能编排长期课表！"));
         return false;
     }
-    const int count = view.listCount(ListBox::LstBj);
+    const int count = view.boxes().listCount(ListBox::LstBj);
     if (count == 0) {
         ShowError(QStringLiteral("没有未排班级，不能排课！"));
         return false;
     }
     int selected = -1;
     for (int i = 0; i < count && selected < 0; ++i)
-        if (view.listItemSelected(ListBox::LstBj, i))
+        if (view.boxes().listItemSelected(ListBox::LstBj, i))
             selected = i;
-    if (selected >= 0 && view.listItem(ListBox::LstBj, selected).endsWith(u"未")) {
+    if (selected >= 0 && view.boxes().listItem(ListBox::LstBj, selected).endsWith(u"未")) {
         ShowError(gClassNames(Nj, Bj) + QStringLiteral("还没有输入排课数据，不能排课！"));
         return false;
     }
-    if (m_s.mQuickScheduling != 1 && view.listSelectedCount(ListBox::LstBj) == 0) {
+    if (m_s.mQuickScheduling != 1 && view.boxes().listSelectedCount(ListBox::LstBj) == 0) {
         ShowError(QStringLiteral("请在班级框中选择一个班级！"));
         return false;
     }
-    if (view.listSelectedCount(ListBox::LstBj) >= 2) {
+    if (view.boxes().listSelectedCount(ListBox::LstBj) >= 2) {
         ShowError(QStringLiteral("只能选一个班级！重选！"));
         return false;
     }
@@ -261,7 +261,7 @@ bool Scheduler::checksBeforeRun(int Nj, int Bj)
         return false;
     }
     for (int k = 1; k <= 8; ++k) {
-        if (!view.parkingCaption(k).startsWith(u"暂时存放")) {
+        if (!view.grids().parkingCaption(k).startsWith(u"暂时存放")) {
             ShowError(QStringLiteral("　　“暂时存放”位置还有课程没有调回班级课表，不能排下一班课！请选择一个"
                                      "有课的“暂时存放”位置，再在班级课表中选择一个黄色或橙色的空节次。"));
             return false;
@@ -380,16 +380,16 @@ RunStatus Scheduler::runClass(int Nj, int Bj, bool& goOn)
     m_s.mClassRowCount = gClassCourseCount(Nj, Bj);
     m_s.mConflictCells.clear();
     m_s.mConflictSwapCount = 0;
-    view.Qsyrbbtxs();
-    view.Xsbb(Nj, Bj, 0);
+    view.grids().Qsyrbbtxs();
+    view.grids().Xsbb(Nj, Bj, 0);
     showCourseBox(view, order.items);
     if (!order.items.empty())
-        view.setListIndex(ListBox::LstKc, 0);
+        view.boxes().setListIndex(ListBox::LstKc, 0);
     // Every grid is hidden while the run writes; outside "快排" the class's teachers are shown in the
     // small grids, so that the user sees their weeks fill.
-    view.Qbkbyc();
+    view.grids().Qbkbyc();
     if (m_s.mQuickScheduling != 1)
-        view.Xsqbrb(Nj, Bj);
+        view.grids().Xsqbrb(Nj, Bj);
 
     // Phase. Make-up lessons of a day that has gained evening periods since the file was written go
     // straight to the make-up phase, over the whole week.
@@ -420,8 +420,8 @@ RunStatus Scheduler::runClass(int Nj, int Bj, bool& goOn)
             ShowInfo(QStringLiteral("　　") + platform::Trim(gClassNames(Nj, Bj))
                 + QStringLiteral("班级课表编排失败！该班需要排的节数大于课表中的空格数，本次排入的课程已经撤"
                                  "销，请检查该班的排课数据后重新编排。"));
-            view.enableScheduling(true);
-            view.enableClassBox(true);
+            view.status().enableScheduling(true);
+            view.boxes().enableClassBox(true);
             return RunStatus::Failed;
         }
         if (!m_s.mConflictCells.isEmpty()) {
@@ -446,11 +446,11 @@ RunStatus Scheduler::runClass(int Nj, int Bj, bool& goOn)
             MarkForcedLessons(m_s);
             status = RunStatus::Conflicts;
         } else {
-            view.enableScheduling(true);
+            view.status().enableScheduling(true);
             const ClassFinishedResult finished = Pkwc(m_s, view, Nj, Bj);
             goOn = finished.continueQuick;
-            view.Dkyx();
-            view.enableClassBox(true);
+            view.status().Dkyx();
+            view.boxes().enableClassBox(true);
             status = RunStatus::Finished;
         }
         if (gMakeUpSeparate < 1) {
@@ -473,7 +473,7 @@ RunStatus Scheduler::runClass(int Nj, int Bj, bool& goOn)
         }
         break;
     }
-    view.Xsyc();
+    view.grids().Xsyc();
     return status;
 }
 

@@ -81,41 +81,41 @@ void SwapEngine::refreshAfterSwap(int bnj, int bbj, int i1, int j1, int i2, int 
     TimetableView& view = store().view();
     const QString classCode = NumberZeroPadded(2, bnj) + NumberZeroPadded(2, bbj);
     const auto mark = [&](int grid, int day, int period) {
-        view.Gsxs(grid, day, period, kMarkedBack, s.mCellTextColour);
+        view.grids().Gsxs(grid, day, period, kMarkedBack, s.mCellTextColour);
     };
 
     // The parking place that took part: a lesson parked into an empty place, or taken back into the grid.
     if ((i1 <= 0 || i2 <= 0) && s.mParkingSlot != 0) {
         const int k = s.mParkingSlot;
-        const QString caption = view.parkingCaption(k);
+        const QString caption = view.grids().parkingCaption(k);
         if (caption.startsWith(u"暂时存放")) {
-            const QString parked = view.gridCellText(0, i1, j1);
-            view.Xskmrs(0, i1, j1, QString());
-            view.setParkingCaption(k, classCode + parked);
+            const QString parked = view.grids().gridCellText(0, i1, j1);
+            view.grids().Xskmrs(0, i1, j1, QString());
+            view.grids().setParkingCaption(k, classCode + parked);
         } else if (i1 == 0) {
             // Another class's place: this class has nothing parked there.
             if (platform::ValInt(platform::Left(caption, 2)) != bnj
                 || platform::ValInt(platform::Mid(caption, 3, 2)) != bbj)
                 return;
             const QString parked = platform::Mid(caption, 5);
-            const QString displaced = view.gridCellText(0, i2, j2);
-            view.setParkingCaption(k,
+            const QString displaced = view.grids().gridCellText(0, i2, j2);
+            view.grids().setParkingCaption(k,
                 platform::TrimRight(displaced).isEmpty() ? QStringLiteral("暂时存放") + NumberText(k)
                                                          : classCode + displaced);
-            view.setParkingBackColour(k, kParkingYellow);
-            view.Xskmrs(0, i2, j2, parked);
+            view.grids().setParkingBackColour(k, kParkingYellow);
+            view.grids().Xskmrs(0, i2, j2, parked);
         }
     }
 
-    view.Qbkbyc();
+    view.grids().Qbkbyc();
 
     const int layer = gTimetableLayer == 2 ? 2 : 1;
     const QChar shown = s.mClassGridStyle.isEmpty() ? QChar() : s.mClassGridStyle.back();
     for (int d = gFirstWeekday; d <= gLastWeekday; ++d) {
         for (int p = 1; p <= gPeriodsPerDay; ++p) {
             QString text = courseText(gClassTimetable(layer, d, p, bnj, bbj), shown);
-            view.Bjkbnfjs(text, d, p, bnj, bbj);
-            view.Xsbbk(bnj, bbj, d, p, 0, text, 0);
+            view.grids().Bjkbnfjs(text, d, p, bnj, bbj);
+            view.grids().Xsbbk(bnj, bbj, d, p, 0, text, 0);
             if (gClassTimetable(2, d, p, bnj, bbj) != gClassTimetable(1, d, p, bnj, bbj))
                 mark(0, d, p);
         }
@@ -138,31 +138,31 @@ void SwapEngine::refreshAfterSwap(int bnj, int bbj, int i1, int j1, int i2, int 
         gCurrentGridIndex = f;
         if (f < 1 || f > s.mGridCount - 1)
             continue;
-        const QString title = view.gridTitle(f);
+        const QString title = view.grids().gridTitle(f);
         if (title.isEmpty())
             continue;
-        view.Jcbjkbtttkjs(bnj, bbj, 0);
+        view.grids().Jcbjkbtttkjs(bnj, bbj, 0);
         const QString name = titleName(title);
         const auto redraw = [&](int day, int period) {
-            view.Xsrbhjdyz(f, day, period, bnj, bbj, k, tt);
-            view.Xshjrk(f, day, period, bnj, bbj, k);
+            view.grids().Xsrbhjdyz(f, day, period, bnj, bbj, k, tt);
+            view.grids().Xshjrk(f, day, period, bnj, bbj, k);
         };
         if (!name1.isEmpty() && name == name1) {
             redraw(i1, j1);
             redraw(i2, j2);
             if (temporaryShown)
                 mark(f, i2, j2);
-            view.Jcjskbtttkjs(tt, f);
+            view.grids().Jcjskbtttkjs(tt, f);
         } else if (!name2.isEmpty() && name == name2) {
             redraw(i2, j2);
             redraw(i1, j1);
             if (temporaryShown)
                 mark(f, i1, j1);
-            view.Jcjskbtttkjs(tt, f);
+            view.grids().Jcjskbtttkjs(tt, f);
         }
     }
 
-    view.Qbkbxs();
+    view.grids().Qbkbxs();
     Jsbjbjjsz(gTimetableLayer);
 }
 
@@ -182,7 +182,7 @@ void SwapEngine::Jsbjbjjsz(int q)
         if (before < 1 || after > gPeriodsPerDay)
             continue;
         for (int j = 1; j <= s.mGridCount - 1; ++j) {
-            const int t = platform::ValInt(platform::Left(view.gridTitle(j), 3));
+            const int t = platform::ValInt(platform::Left(view.grids().gridTitle(j), 3));
             // Teacher grids only: a room grid's title begins with a room code.
             if (t < 1 || t > gTeacherCount || !s.mTeacherGrid.inBounds({ t }) || s.mTeacherGrid[t] != j
                 || !isRuleMember(list, t))
@@ -190,19 +190,19 @@ void SwapEngine::Jsbjbjjsz(int q)
             for (int d = gFirstWeekday; d <= gLastWeekday; ++d) {
                 for (const int i : { before, after }) {
                     const int o = i == before ? after : before;
-                    const QString x = view.gridCellText(j, d, i);
-                    const QString y = view.gridCellText(j, d, o);
+                    const QString x = view.grids().gridCellText(j, d, i);
+                    const QString y = view.grids().gridCellText(j, d, o);
                     QString& cell = gTeacherTimetable(layer, d, o, t);
                     // The derived block never takes the place of a lesson or of another block.
                     if (!showsNoLesson(x)) {
                         if (showsNothing(y) && cell.isEmpty()) {
-                            view.Xskmrs(j, d, o, kBlockMark);
+                            view.grids().Xskmrs(j, d, o, kBlockMark);
                             cell = kEdgeBlock;
                             if (layer == 1 && gTeacherTimetable(2, d, o, t).isEmpty())
                                 gTeacherTimetable(2, d, o, t) = kEdgeBlock;
                         }
                     } else if (showsNothing(x) && y == kBlockMark && (cell.isEmpty() || cell == kEdgeBlock)) {
-                        view.Xskmrs(j, d, o, QString());
+                        view.grids().Xskmrs(j, d, o, QString());
                         cell.clear();
                         if (layer == 1 && gTeacherTimetable(2, d, o, t) == kEdgeBlock)
                             gTeacherTimetable(2, d, o, t).clear();

@@ -130,8 +130,8 @@ void TimetableStore::setRoomCell(int layer, int weekday, int period, int room, c
 void TimetableStore::showInGridsOf(int code, int weekday, int period, const QString& text)
 {
     for (int grid = 1; grid < m_session.mGridCount; ++grid)
-        if (platform::ValInt(platform::Left(m_view.gridTitle(grid), 3)) == code)
-            m_view.Xskmrs(grid, weekday, period, text);
+        if (platform::ValInt(platform::Left(m_view.grids().gridTitle(grid), 3)) == code)
+            m_view.grids().Xskmrs(grid, weekday, period, text);
 }
 
 void TimetableStore::countSamePeriod(int Kch, int Nj, int Xq, int Jc, int delta)
@@ -249,7 +249,7 @@ void TimetableStore::addBlocksAround(int layer, int weekday, int period, int tea
             continue;
         setDerivedBlockCell(layer, weekday, other, teacher, kEdgeBlockMark);
         if (show && gCurrentGridIndex > 0)
-            m_view.Xskmrs(gCurrentGridIndex, weekday, other, QStringLiteral("■"));
+            m_view.grids().Xskmrs(gCurrentGridIndex, weekday, other, QStringLiteral("■"));
     }
     const auto blockPartners = [&](const IntArray2& table, int pairs) {
         for (int pair = 1; pair <= pairRows(table, pairs); ++pair) {

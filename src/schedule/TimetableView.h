@@ -1,6 +1,8 @@
 #pragma once
-// What the timetable store, the placing steps and the scheduler ask of the scheduling window's views: its
-// timetable grids and their titles, and the class and course boxes. The window implements it; tests record.
+// What the timetable store, the placing steps and the scheduler ask of the scheduling window, one interface
+// per part of the window: the grids (GridView), the boxes (BoxesView), the state labels and command enabling
+// (StatusView), the hint box (HintView) and the window's own dialogs (WindowCalls). TimetableView hands out
+// the five; the window's parts implement them, tests record them in one object (WholeTimetableView).
 #include <QString>
 
 namespace schedule {
@@ -12,11 +14,12 @@ enum class ListBox {
     LstRbkc, // the course box of "人班"
 };
 
-class TimetableView {
+// ---- The grids: class, teacher and room timetables, their titles, and the parking places beside them
+// --------
+class GridView {
 public:
-    virtual ~TimetableView() = default;
+    virtual ~GridView() = default;
 
-    // ---- Grids (the window's own procedures of the same names) --------------------------------------------
     // Writes the text into the cell of grid `grid` that belongs to that weekday and period.
     virtual void Xskmrs(int grid, int weekday, int period, const QString& text) = 0;
     // Recolours one cell of a grid, keeping its text; colours are BGR numbers.
@@ -32,41 +35,6 @@ public:
     // The title of grid `grid`; a teacher or room grid's title begins with the 3-digit code it shows.
     virtual QString gridTitle(int grid) const = 0;
 
-    // ---- List boxes, items by 0-based index ---------------------------------------------------------------
-    virtual int listCount(ListBox box) const = 0;
-    virtual QString listItem(ListBox box, int index) const = 0;
-    virtual void setListItem(ListBox box, int index, const QString& text) = 0;
-    virtual void removeListItem(ListBox box, int index) = 0;
-    virtual void addListItem(ListBox box, const QString& text) = 0;
-    virtual int listSelectedCount(ListBox box) const = 0;
-    // Makes the item the box's selected item.
-    virtual void setListIndex(ListBox box, int index) = 0;
-
-    // ---- What the automatic scheduler reads and shows (a window without these shows nothing) -----------
-    // The selected position of a box (-1 none) and whether item `index` is selected.
-    virtual int listIndex(ListBox) const { return -1; }
-    virtual bool listItemSelected(ListBox, int) const { return false; }
-    // Selects only that item of the box (-1 deselects all).
-    virtual void selectOnly(ListBox, int) { }
-    virtual void clearList(ListBox) { }
-    // The class box's option "已排" is chosen (else "未排").
-    virtual bool scheduledOptionChosen() const { return false; }
-    // The layer box: 0 long-term, 1 temporary.
-    virtual int layerBoxIndex() const { return 0; }
-    // Caption of parking place 1..8; "暂时存放..." while it holds nothing.
-    virtual QString parkingCaption(int) const { return QStringLiteral("暂时存放"); }
-    // The state labels LblZt and LblZt1.
-    virtual void setStateLabels(const QString&, const QString&) { }
-    // The hint box.
-    virtual void Xsts(const QString&) { }
-    // Enables (true) or disables automatic and guided scheduling; the class box (LstBj); swapping; undo.
-    virtual void enableScheduling(bool) { }
-    virtual void enableClassBox(bool) { }
-    // Enables the frame around the class box and its options "未排" and "已排" (FraBj); the class box
-    // itself stays as enableClassBox left it.
-    virtual void enableClassFrame(bool) { }
-    virtual void Dkyx() { }
-    virtual void Cxdkjz() { }
     // Draws the class's timetable into the class grid (run start) and shows the grids again (run end).
     virtual void Xsbb(int, int, int) { }
     virtual void Xsyc() { }
@@ -75,11 +43,6 @@ public:
     // Shows the timetables of the class's teachers in the small grids, batch by batch (run start, outside
     // "快排").
     virtual void Xsqbrb(int, int) { }
-    // Called after a class is finished, the timetable saved and, in continuous scheduling, before the next
-    // class is taken from the class box; the window refreshes its class box there.
-    virtual void classFinished(int, int) { }
-
-    // ---- Redrawing after a swap, and the parking places ----------------------------------------------------
     // Hide (Qbkbyc) and show again (Qbkbxs) all grids and parking places, so that a batch paints once.
     virtual void Qbkbyc() { }
     virtual void Qbkbxs() { }
@@ -91,23 +54,102 @@ public:
     virtual void Jcjskbtttkjs(int, int) { }
     // The text a grid shows at that weekday and period.
     virtual QString gridCellText(int, int, int) const { return {}; }
-    // Parking place 1..8: caption (parkingCaption above), background (BGR) and border style (1 selected).
+    // Redraws the class grid of class grade/cls with the text colours of the swap state left (Hfbbxs).
+    virtual void Hfbbxs(int, int) { }
+    // Hides (false) or shows (true) the class grid MSFG(0), so that a recoloured week is painted once.
+    virtual void setClassGridVisible(bool) { }
+    // Moves the class grid's current cell to that row and column (row and column 0 are the headers).
+    virtual void setClassGridCurrentCell(int, int) { }
+    // The Click handler of grid `index`: in the swap state "调课" a click on the class grid (0) takes its
+    // current cell as the lesson to move and grades every other cell of the class.
+    virtual void MSFG_Click(int) { }
+
+    // Parking place 1..8: caption ("暂时存放..." while it holds nothing), background (BGR) and border
+    // style (1 selected).
+    virtual QString parkingCaption(int) const { return QStringLiteral("暂时存放"); }
     virtual void setParkingCaption(int, const QString&) { }
     virtual void setParkingBackColour(int, int) { }
     virtual int parkingBorder(int) const { return 0; }
     virtual void setParkingBorder(int, int) { }
     // Shows (Lscfwzxs) or hides (Lscfwzyc) parking places 1..gParkingCellCount.
     virtual void showParkingPlaces(bool) { }
-    // Redraws the class grid of class grade/cls with the text colours of the swap state left (Hfbbxs).
-    virtual void Hfbbxs(int, int) { }
-    // Shows the tip window of the operation wizard: its text, caption and place.
-    virtual void showWizardTip(const QString&, const QString&) { }
-    // Closes the floating timetable window when it is open.
-    virtual void closeFloatingWindow() { }
+};
 
-    // ---- Removing a lesson and the forced change of one lesson ---------------------------------------------
+// ---- The boxes: class, course and layer boxes, items by 0-based index
+// --------------------------------------
+class BoxesView {
+public:
+    virtual ~BoxesView() = default;
+
+    virtual int listCount(ListBox box) const = 0;
+    virtual QString listItem(ListBox box, int index) const = 0;
+    virtual void setListItem(ListBox box, int index, const QString& text) = 0;
+    virtual void removeListItem(ListBox box, int index) = 0;
+    virtual void addListItem(ListBox box, const QString& text) = 0;
+    virtual int listSelectedCount(ListBox box) const = 0;
+    // Makes the item the box's selected item.
+    virtual void setListIndex(ListBox box, int index) = 0;
+
+    // The selected position of a box (-1 none) and whether item `index` is selected.
+    virtual int listIndex(ListBox) const { return -1; }
+    virtual bool listItemSelected(ListBox, int) const { return false; }
+    // Selects only that item of the box (-1 deselects all).
+    virtual void selectOnly(ListBox, int) { }
+    virtual void clearList(ListBox) { }
+    // The class box's option "已排" is chosen (else "未排").
+    virtual bool scheduledOptionChosen() const { return false; }
+    // The layer box: 0 long-term, 1 temporary.
+    virtual int layerBoxIndex() const { return 0; }
+    // Enables or disables the class box (LstBj).
+    virtual void enableClassBox(bool) { }
+    // Enables the frame around the class box and its options "未排" and "已排" (FraBj); the class box
+    // itself stays as enableClassBox left it.
+    virtual void enableClassFrame(bool) { }
     // Renews the captions of the options "已排" and "未排" from the scheduled-class count (Xsywpbjs).
     virtual void Xsywpbjs() { }
+};
+
+// ---- The state labels and the enabling of the scheduling and swapping commands
+// -----------------------------
+class StatusView {
+public:
+    virtual ~StatusView() = default;
+
+    // The state labels LblZt and LblZt1.
+    virtual void setStateLabels(const QString&, const QString&) { }
+    // Shows the operation mode in the state label LblZt alone.
+    virtual void setStateLabel(const QString&) { }
+    // Enables (true) or disables automatic and guided scheduling.
+    virtual void enableScheduling(bool) { }
+    // Swapping on (Dkyx) and swapping with undo off (Cxdkjz).
+    virtual void Dkyx() { }
+    virtual void Cxdkjz() { }
+    // Enables the undo command (menu MnuCx and toolbar button 17).
+    virtual void enableUndo() { }
+};
+
+// ---- The hint box and the operation wizard's tips
+// ----------------------------------------------------------
+class HintView {
+public:
+    virtual ~HintView() = default;
+
+    // The hint box.
+    virtual void Xsts(const QString&) { }
+    // Shows the tip window of the operation wizard: its text, caption and place.
+    virtual void showWizardTip(const QString&, const QString&) { }
+};
+
+// ---- What the run asks of the window as a whole: its dialogs and the other windows it opens ---------------
+class WindowCalls {
+public:
+    virtual ~WindowCalls() = default;
+
+    // Called after a class is finished, the timetable saved and, in continuous scheduling, before the next
+    // class is taken from the class box; the window refreshes its class box there.
+    virtual void classFinished(int, int) { }
+    // Closes the floating timetable window when it is open.
+    virtual void closeFloatingWindow() { }
     // The date-range window of a temporary change, modal: sets gRangeStartDate and gRangeEndDate to the
     // dates chosen and returns true, or returns false when the user cancels. A window without it keeps the
     // range chosen before.
@@ -116,25 +158,37 @@ public:
     // print-and-export window with that caption to print them.
     virtual void Lsxgtzjsz() { }
     virtual void showPrintExportWindow(const QString&) { }
+};
 
-    // ---- Parking places: the state label, undo and the class grid while it is graded ----------------------
-    // Shows the operation mode in the state label LblZt alone.
-    virtual void setStateLabel(const QString&) { }
-    // Enables the undo command (menu MnuCx and toolbar button 17).
-    virtual void enableUndo() { }
-    // Hides (false) or shows (true) the class grid MSFG(0), so that a recoloured week is painted once.
-    virtual void setClassGridVisible(bool) { }
+// The scheduling window as the timetable store, the placing steps and the scheduler see it: each of its
+// parts through the interface that part implements.
+class TimetableView {
+public:
+    virtual ~TimetableView() = default;
+    virtual GridView& grids() const = 0;
+    virtual BoxesView& boxes() const = 0;
+    virtual StatusView& status() const = 0;
+    virtual HintView& hints() const = 0;
+    virtual WindowCalls& windowCalls() const = 0;
+};
 
-    // ---- Handing the scheduler's conflicts to the user ------------------------------------------------------
-    // Moves the class grid's current cell to that row and column (row and column 0 are the headers).
-    virtual void setClassGridCurrentCell(int, int) { }
-    // The Click handler of grid `index`: in the swap state "调课" a click on the class grid (0) takes its
-    // current cell as the lesson to move and grades every other cell of the class.
-    virtual void MSFG_Click(int) { }
+// One object that is every part at once: views without a window (the null view, tests' recording views).
+class WholeTimetableView : public TimetableView,
+                           public GridView,
+                           public BoxesView,
+                           public StatusView,
+                           public HintView,
+                           public WindowCalls {
+public:
+    GridView& grids() const override { return const_cast<WholeTimetableView&>(*this); }
+    BoxesView& boxes() const override { return const_cast<WholeTimetableView&>(*this); }
+    StatusView& status() const override { return const_cast<WholeTimetableView&>(*this); }
+    HintView& hints() const override { return const_cast<WholeTimetableView&>(*this); }
+    WindowCalls& windowCalls() const override { return const_cast<WholeTimetableView&>(*this); }
 };
 
 // A view that shows nothing: for building timetables while no window is on screen.
-class NullTimetableView final : public TimetableView {
+class NullTimetableView final : public WholeTimetableView {
 public:
     void Xskmrs(int, int, int, const QString&) override { }
     void Gsxs(int, int, int, int, int) override { }

@@ -20,7 +20,7 @@ using namespace Module1;
 
 namespace {
 
-class TipView final : public schedule::TimetableView {
+class TipView final : public schedule::WholeTimetableView {
 public:
     void Xskmrs(int, int, int, const QString&) override { }
     void Gsxs(int, int, int, int, int) override { }
@@ -88,7 +88,8 @@ protected:
     }
     int backupsMadeAfterLastClass() const
     {
-        return int(QDir(BackupFolderForToday()).entryList({ QStringLiteral("*排完课表后自动备份.txt") }).size());
+        return int(
+            QDir(BackupFolderForToday()).entryList({ QStringLiteral("*排完课表后自动备份.txt") }).size());
     }
     schedule::SchedulingSession session;
     TipView view;
@@ -155,7 +156,8 @@ TEST_F(KbClassFinishedTest, LastClassRunsTheChecksMakesTheBackupAndNamesTheSwapp
         }
     }
     // A repeated class is named once.
-    EXPECT_EQ(schedule::AutoSwappedNote(QStringLiteral("07020702")).count(platform::Trim(gClassNames(7, 2))), 1);
+    EXPECT_EQ(
+        schedule::AutoSwappedNote(QStringLiteral("07020702")).count(platform::Trim(gClassNames(7, 2))), 1);
 }
 
 TEST_F(KbClassFinishedTest, RegularLessonsNarrowTheCalendarAndTheSaveKeepsTheNarrowing)
@@ -225,8 +227,7 @@ TEST_F(KbClassFinishedTest, QuickSchedulingGoesOnOnlyAfterTheMakeUpPhase)
     const Case cases[] = {
         { 0, 0, 1, true },
         { 1, 1, 1, false }, // the regular phase: the make-up lessons of the class come next
-        { 1, 2, 1, true },
-        { 0, 0, 0, false }, // "机排": the user chooses the next class
+        { 1, 2, 1, true }, { 0, 0, 0, false }, // "机排": the user chooses the next class
     };
     for (const Case& c : cases) {
         flagOthers(1);

@@ -12,7 +12,7 @@
 
 namespace testkit {
 
-class RecordingView final : public schedule::TimetableView {
+class RecordingView final : public schedule::WholeTimetableView {
 public:
     using ListBox = schedule::ListBox;
 
@@ -160,7 +160,10 @@ public:
 
     // ---- Parking places: hints, the state label, undo and the class grid's visibility
     void Xsts(const QString& text) override { calls << QStringLiteral("Xsts %1").arg(text); }
-    void setStateLabel(const QString& text) override { calls << QStringLiteral("setStateLabel %1").arg(text); }
+    void setStateLabel(const QString& text) override
+    {
+        calls << QStringLiteral("setStateLabel %1").arg(text);
+    }
     void enableUndo() override { calls << QStringLiteral("enableUndo"); }
     void setClassGridVisible(bool visible) override
     {

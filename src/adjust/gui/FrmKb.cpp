@@ -1,5 +1,5 @@
-// The scheduling window: its controls, its list boxes as the timetable store and the scheduler see them,
-// the parking places, the state labels and the hint box.
+// The scheduling window's frame: its layout, its parts built into it, the window's own dialogs and the box
+// readers' helpers.
 #include "adjust/gui/FrmKb.h"
 #include "check/FloatingWindowLink.h"
 
@@ -58,436 +58,49 @@ FrmKb::FrmKb()
     setWindowTitle(QStringLiteral("排课调课"));
     setFont(windows::windowFont(QStringLiteral("宋体"), 9));
     buildControls();
-    buildMenus();
-    buildToolbar();
-    connectEntries();
     windows::runHandler(kWindowName, [this] { Form_Load(); });
 }
 
 FrmKb::~FrmKb() = default;
 
+// The frame: menu bar, toolbar, the band and the grid area, one under the other; each part builds its own
+// controls into its place.
 void FrmKb::buildControls()
 {
     const windows::Guard guard(this, kWindowName);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    MenuBar = new QMenuBar(this);
-    layout->setMenuBar(MenuBar);
-    Toolbar1 = new QToolBar(this);
-    layout->addWidget(Toolbar1);
     mBand = new QWidget(this);
     mBand->setFixedHeight(px(1485 + 60));
-    layout->addWidget(mBand);
     mGridArea = new QWidget(this);
     mGridArea->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    layout->addWidget(mGridArea, 1);
     setBack(this, 0xC0C0C0);
+    m_commands = std::make_unique<KbCommandSet>(*this);
+    layout->setMenuBar(m_commands->menuBar());
+    layout->addWidget(m_commands->toolbar1());
+    layout->addWidget(mBand);
+    layout->addWidget(mGridArea, 1);
+    m_commands->buildStateFrame(mBand);
+    m_boxes = std::make_unique<KbBoxesBand>(*this);
+    m_boxes->build(mBand);
+    m_grids = std::make_unique<KbGridArea>(*this);
+    m_grids->build(mGridArea);
+    m_clearing = std::make_unique<KbClearingCommands>(*this);
 
-    auto frame = [this](const QString& caption) {
-        auto* f = new QGroupBox(caption, mBand);
-        return f;
-    };
-    FraZt = frame(QStringLiteral("状态"));
-    LblZt = new QLabel(QStringLiteral("等待"), FraZt);
-    LblZt->setAlignment(Qt::AlignCenter);
-    LblZt->setStyleSheet(QStringLiteral("background:#0000ff;color:#ffffff;"));
-    LblZt1 = new QLabel(QStringLiteral("等待用户操作"), FraZt);
-    LblZt1->setWordWrap(true);
-    LblZt1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-
-    FraTs = frame(QStringLiteral("提示"));
-    TxtTs = new QPlainTextEdit(FraTs);
-    TxtTs->setReadOnly(true);
-    LstLsddk = new QListWidget(FraTs);
-    LstLsddk->hide();
-    CmdScsl = new QPushButton(QStringLiteral("删除"), FraTs);
-    CmdScsl->hide();
-    CmdTcsl = new QPushButton(QStringLiteral("退出"), FraTs);
-    CmdTcsl->hide();
-
-    FraBj = frame(QStringLiteral("班级"));
-    OptWp = new QRadioButton(QStringLiteral("未排"), FraBj);
-    OptYp = new QRadioButton(QStringLiteral("已排"), FraBj);
-    OptWp->setChecked(true);
-    LstBj = new QListWidget(FraBj);
-    LstBj->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    // Classes run down and then into the next column, so that a high box shows more of them.
-    LstBj->setFlow(QListView::TopToBottom);
-    LstBj->setWrapping(true);
-    LstBj->setResizeMode(QListView::Adjust);
-
-    FraQx = frame(QStringLiteral("期限"));
-    LstCqls = new QListWidget(FraQx);
-    LstCqls->addItems({ QStringLiteral("长期"), QStringLiteral("临时") });
-    LstQzzk = new QListWidget(FraQx);
-    for (QListWidget* l : { LstCqls, LstQzzk }) {
-        l->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    }
-    LstQzzk->addItems({ QStringLiteral("全周"), QStringLiteral("正课") });
-    CmdTC = new QPushButton(QStringLiteral("退出代课"), mBand);
-    CmdDkqd = new QPushButton(QStringLiteral("代课确定"), mBand);
-    CmdDkdy = new QPushButton(QStringLiteral("打印代课通知"), mBand);
-    for (QPushButton* b : { CmdTC, CmdDkqd, CmdDkdy })
-        b->hide();
-
-    FraKc = frame(QStringLiteral("课程及每周节数"));
-    LstKc = new QListWidget(FraKc);
-    // The fills hand the items over in their order (scheduling order or course-code order).
-    LstRbkc = new QListWidget(FraKc);
-    LstRbkc->hide();
-    // Courses run down and then into the next column, as the classes do.
-    for (QListWidget* l : { LstKc, LstRbkc }) {
-        l->setFlow(QListView::TopToBottom);
-        l->setWrapping(true);
-        l->setResizeMode(QListView::Adjust);
-    }
-
-    FraJs = frame(QStringLiteral("教师"));
-    LstJs = new QListWidget(FraJs);
-    LstJs->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    LstJs->setFlow(QListView::TopToBottom);
-    LstJs->setWrapping(true);
-    LstJs->setResizeMode(QListView::Adjust);
-    LstJs->addItem(QStringLiteral("000无"));
-    OptDm = new QRadioButton(QStringLiteral("代码排序"), FraJs);
-    OptXm = new QRadioButton(QStringLiteral("姓名排序"), FraJs);
-    OptDm->setChecked(true);
-    LblJskz = new QLabel(QStringLiteral("快找"), FraJs);
-    TxtJskz = new QLineEdit(FraJs);
-
-    FraJshi = frame(QStringLiteral("专用教室"));
-    LstJshi = new QListWidget(FraJshi);
-    LstJshi->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    FraJshi->hide();
-
-    for (int i = 0; i < kGrids; ++i) {
-        MSFG[size_t(i)] = new platform::TimetableGrid(mGridArea);
-        MSFG[size_t(i)]->setFixedRows(1);
-        MSFG[size_t(i)]->setFixedCols(1);
-        MSFG[size_t(i)]->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        MSFG[size_t(i)]->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        MSFG[size_t(i)]->hide();
-        lbl[size_t(i)] = new platform::ClickLabel(mGridArea);
-        lbl[size_t(i)]->setFrameShape(QFrame::Box);
-        lbl[size_t(i)]->hide();
-        const int index = i;
-        guard.connect(
-            MSFG[size_t(i)], &platform::TimetableGrid::clicked, [this, index] { MSFG_Click(index); });
-    }
-    LblPqts = new QLabel(mGridArea);
-    LblPqts->setWordWrap(true);
-    LblPqts->setTextFormat(Qt::PlainText);
-    LblPqts->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setBack(LblPqts, 0xE0E0E0);
-    LblPqts->hide();
-    for (int n = 1; n <= 8; ++n) {
-        auto* l = new platform::ClickLabel(QStringLiteral("暂时存放%1").arg(n), mGridArea);
-        l->setAlignment(Qt::AlignCenter);
-        setBack(l, 0x00FFFF);
-        l->hide();
-        LblZswz[size_t(n)] = l;
-    }
-
-    guard.onClick(OptWp, [this] { OptWp_Click(); });
-    guard.onClick(OptYp, [this] { OptYp_Click(); });
-    guard.onClick(LstCqls, [this] { LstCqls_Click(); });
-    guard.onClick(LstQzzk, [this] { LstQzzk_Click(); });
+    guard.onClick(boxes().optWp(), [this] { OptWp_Click(); });
+    guard.onClick(boxes().optYp(), [this] { OptYp_Click(); });
+    guard.onClick(boxes().lstCqls(), [this] { LstCqls_Click(); });
+    guard.onClick(boxes().lstQzzk(), [this] { LstQzzk_Click(); });
     connectBoxes();
-    placeBand();
+    boxes().placeBand();
     installFitting();
+    m_commands->buildMenus();
+    m_commands->buildToolbar();
+    connectCommands();
+    m_commands->connectEntries();
 }
 
-// The boxes of the band above the grids: their design places on the smallest screen, grown with a larger
-// window (adjust::PlaceBand). Lists fill their frames below the frame's caption.
-void FrmKb::placeBand()
-{
-    const adjust::BandLayout b = adjust::PlaceBand(
-        int(platform::pixelsToTwips(width())), int(platform::pixelsToTwips(height())), gRoomCount >= 1);
-    const int h = b.height;
-    mBand->setFixedHeight(px(h + 60));
-    auto place = [&](QWidget* w, const adjust::BandBox& box) {
-        w->setGeometry(px(box.left), 0, px(box.width), px(h));
-    };
-    // A list inside a frame: from (left, top) to 80 twips inside the frame's right edge and 65 above its
-    // bottom.
-    auto fill = [&](QWidget* w, const adjust::BandBox& box, int left, int top, int rightGap = 80) {
-        w->setGeometry(px(left), px(top), px(box.width - left - rightGap), px(h - top - 65));
-    };
-    place(FraZt, b.state);
-    LblZt->setGeometry(px(90), px(300), px(750), px(330));
-    LblZt1->setGeometry(px(60), px(700), px(810), px(h - 765));
-    place(FraTs, b.hints);
-    fill(TxtTs, b.hints, 80, 260);
-    LstLsddk->setGeometry(px(80), px(260), px(b.hints.width - 150), px(h - 585));
-    place(FraBj, b.classes);
-    OptWp->setGeometry(px(100), px(250), px(1300), px(300));
-    OptYp->setGeometry(px(1500), px(250), px(1300), px(300));
-    fill(LstBj, b.classes, 80, 580);
-    place(FraQx, b.term);
-    // Each list shows both its items: rows of half its inner height, no scrolling.
-    const int listHeight = std::max(540, (h - 280 - 65 - 60) / 2);
-    LstCqls->setGeometry(px(80), px(280), px(740), px(listHeight));
-    LstQzzk->setGeometry(px(80), px(280 + listHeight + 60), px(740), px(listHeight));
-    for (QListWidget* l : { LstCqls, LstQzzk }) {
-        const int row = std::max(1, (l->height() - 4) / 2); // inside a frame of at most 2 pixels
-
-        for (int i = 0; i < l->count(); ++i)
-            l->item(i)->setSizeHint(QSize(std::max(1, l->width() - 4), row));
-        l->scrollToTop();
-    }
-    CmdTC->setGeometry(px(b.term.left), px(100), px(900), px(400));
-    CmdDkqd->setGeometry(px(b.term.left), px(540), px(900), px(400));
-    CmdDkdy->setGeometry(px(b.term.left), px(980), px(900), px(400));
-    place(FraKc, b.courses);
-    fill(LstKc, b.courses, 80, 260);
-    fill(LstRbkc, b.courses, 80, 260);
-    const int jsWidth = b.teachers.width;
-    place(FraJs, b.teachers);
-    fill(LstJs, b.teachers, 80, 260, 1265);
-    OptDm->setGeometry(px(jsWidth - 1240), px(260), px(1200), px(300));
-    OptXm->setGeometry(px(jsWidth - 1240), px(580), px(1200), px(300));
-    LblJskz->setGeometry(px(jsWidth - 1240), px(920), px(600), px(260));
-    TxtJskz->setGeometry(px(jsWidth - 1240), px(1160), px(1100), px(280));
-    if (b.rooms.width > 0) {
-        place(FraJshi, b.rooms);
-        fill(LstJshi, b.rooms, 80, 260);
-    } else {
-        FraJshi->setGeometry(px(b.rooms.left), 0, px(2100), px(h));
-    }
-}
-
-// ---- The list boxes as the store and the scheduler see them ----------------------------------------------
-
-QListWidget* FrmKb::box(schedule::ListBox b) const
-{
-    switch (b) {
-    case schedule::ListBox::LstBj:
-        return LstBj;
-    case schedule::ListBox::LstKc:
-        return LstKc;
-    case schedule::ListBox::LstRbkc:
-        return LstRbkc;
-    }
-    return LstKc;
-}
-
-int FrmKb::listCount(schedule::ListBox b) const
-{
-    return box(b)->count();
-}
-
-QString FrmKb::listItem(schedule::ListBox b, int index) const
-{
-    const QListWidgetItem* item = box(b)->item(index);
-    return item ? item->text() : QString();
-}
-
-void FrmKb::setListItem(schedule::ListBox b, int index, const QString& text)
-{
-    if (QListWidgetItem* item = box(b)->item(index))
-        item->setText(text);
-}
-
-void FrmKb::removeListItem(schedule::ListBox b, int index)
-{
-    const QSignalBlocker quiet(box(b));
-    delete box(b)->takeItem(index);
-}
-
-void FrmKb::addListItem(schedule::ListBox b, const QString& text)
-{
-    const QSignalBlocker quiet(box(b));
-    box(b)->addItem(text);
-}
-
-int FrmKb::listSelectedCount(schedule::ListBox b) const
-{
-    return int(box(b)->selectedItems().size());
-}
-
-void FrmKb::setListIndex(schedule::ListBox b, int index)
-{
-    const QSignalBlocker quiet(box(b));
-    box(b)->setCurrentRow(index);
-}
-
-int FrmKb::listIndex(schedule::ListBox b) const
-{
-    QListWidget* l = box(b);
-    if (l->currentRow() >= 0 && l->currentItem()->isSelected())
-        return l->currentRow();
-    for (int i = 0; i < l->count(); ++i)
-        if (l->item(i)->isSelected())
-            return i;
-    return -1;
-}
-
-bool FrmKb::listItemSelected(schedule::ListBox b, int index) const
-{
-    const QListWidgetItem* item = box(b)->item(index);
-    return item && item->isSelected();
-}
-
-void FrmKb::selectOnly(schedule::ListBox b, int index)
-{
-    QListWidget* l = box(b);
-    const QSignalBlocker quiet(l);
-    l->clearSelection();
-    if (index >= 0 && index < l->count()) {
-        l->setCurrentRow(index);
-        l->item(index)->setSelected(true);
-    }
-}
-
-void FrmKb::clearList(schedule::ListBox b)
-{
-    const QSignalBlocker quiet(box(b));
-    box(b)->clear();
-}
-
-bool FrmKb::scheduledOptionChosen() const
-{
-    return OptYp->isChecked();
-}
-
-int FrmKb::layerBoxIndex() const
-{
-    return std::max(0, LstCqls->currentRow());
-}
-
-void FrmKb::enableClassBox(bool on)
-{
-    LstBj->setEnabled(on);
-}
-
-void FrmKb::enableClassFrame(bool on)
-{
-    // The box inside keeps what enableClassBox set: a child disabled on its own stays disabled.
-    FraBj->setEnabled(on);
-}
-
-// ---- State labels, hints, parking places -------------------------------------------------------------------
-
-void FrmKb::setStateLabels(const QString& state, const QString& description)
-{
-    LblZt->setText(state);
-    LblZt1->setText(description);
-}
-
-void FrmKb::setStateLabel(const QString& state)
-{
-    LblZt->setText(state);
-}
-
-void FrmKb::Xsts(const QString& text)
-{
-    // A changed hint toggles the box between pink and light green; the same hint keeps its colour.
-    if (TxtTs->toPlainText() != text || !mHintShown) {
-        mHintPink = !(mHintShown && mHintPink);
-        mHintShown = true;
-        platform::setStyleSheetIfChanged(
-            TxtTs, mHintPink ? QStringLiteral("background:#ffc0ff;") : QStringLiteral("background:#c0ffc0;"));
-    }
-    TxtTs->setPlainText(text);
-}
-
-int FrmKb::HCqls() const
-{
-    return LstCqls->currentRow() + 1;
-}
-
-QString FrmKb::parkingCaption(int place) const
-{
-    return place >= 1 && place <= 8 ? LblZswz[size_t(place)]->text() : QString();
-}
-
-void FrmKb::setParkingCaption(int place, const QString& caption)
-{
-    if (place >= 1 && place <= 8)
-        LblZswz[size_t(place)]->setText(caption);
-    updateLessonParked();
-}
-
-void FrmKb::setParkingBackColour(int place, int c)
-{
-    if (place >= 1 && place <= 8)
-        setBack(LblZswz[size_t(place)], c);
-}
-
-int FrmKb::parkingBorder(int place) const
-{
-    return place >= 1 && place <= 8 && LblZswz[size_t(place)]->frameShape() == QFrame::Box ? 1 : 0;
-}
-
-void FrmKb::setParkingBorder(int place, int style)
-{
-    if (place >= 1 && place <= 8)
-        LblZswz[size_t(place)]->setFrameShape(style == 1 ? QFrame::Box : QFrame::NoFrame);
-}
-
-void FrmKb::showParkingPlaces(bool show)
-{
-    for (int n = 1; n <= 8; ++n)
-        LblZswz[size_t(n)]->setVisible(show && n <= gParkingCellCount);
-}
-
-// ---- Commands of later issues: nothing to do here yet -------------------------------------------------------
-
-void FrmKb::Dkyx()
-{
-    setCommandOn(QStringLiteral("MnuTk"), true);
-}
-
-void FrmKb::Dkjz()
-{
-    setCommandOn(QStringLiteral("MnuTk"), false);
-}
-
-void FrmKb::Cxdkjz()
-{
-    setCommandOn(QStringLiteral("MnuCx"), false);
-}
-
-void FrmKb::enableUndo()
-{
-    setCommandOn(QStringLiteral("MnuCx"), true);
-}
-
-void FrmKb::enableScheduling(bool on)
-{
-    if (on)
-        Jprpyx();
-    else
-        Jprpjz();
-}
-
-void FrmKb::showWizardTip(const QString& text, const QString& caption)
-{
-    mLastWizardTip = text;
-    FrmXd& tip = platform::Forms::get<FrmXd>();
-    tip.setWindowTitle(caption);
-    tip.LblTs->setText(text);
-    if (caption.endsWith(u"11")) {
-        tip.LblTs->setFixedWidth(px(5030));
-        ShowWizard(gScreenWidth / 2, 2940, 0, 0, this);
-        return;
-    }
-    if (caption.endsWith(u"14")) {
-        // The lessons left to move: at the screen's right edge, level with the class grid, so that the
-        // grid stays in view.
-        const int width = int(platform::pixelsToTwips(tip.width()));
-        const int top = int(platform::pixelsToTwips(MSFG[0]->mapToGlobal(QPoint(0, 0)).y()));
-        ShowWizard(gScreenWidth - width, top, 4600, 3200, this);
-        return;
-    }
-    // Beside the class grid, or at the screen's right edge when there is no room.
-    const int classWidth = int(platform::pixelsToTwips(MSFG[0]->width()));
-    const int left = classWidth + 360 + 4740 > gScreenWidth ? gScreenWidth - 4740 : classWidth + 360;
-    const int top = int(platform::pixelsToTwips(lbl[0]->mapToGlobal(QPoint(0, 0)).y())) + 750;
-    ShowWizard(left, top, 4740, int(platform::pixelsToTwips(MSFG[0]->height())), this);
-}
 void FrmKb::closeFloatingWindow()
 {
     if (check::floatingWindow().close)
@@ -497,67 +110,9 @@ bool FrmKb::chooseChangeDates()
 {
     return true;
 }
-void FrmKb::Lsxgtzjsz() { }
-void FrmKb::showPrintExportWindow(const QString&) { }
-void FrmKb::MSFG_Click(int) { }
-
-// ---- Box readers ------------------------------------------------------------------------------------------------
-
-namespace {
-
-QStringList selectedInBoxOrder(const QListWidget* box)
+void FrmKb::Lsxgtzjsz()
 {
-    QStringList items;
-    for (int i = 0; i < box->count(); ++i)
-        if (box->item(i)->isSelected())
-            items << box->item(i)->text();
-    return items;
 }
-
-} // namespace
-
-// The class box's class: the item pressed last (the current item) while it is selected, so that a Ctrl or
-// Shift press shows the class pressed; otherwise the first selected item.
-static QStringList classOfClassBox(const QListWidget* box)
+void FrmKb::showPrintExportWindow(const QString&)
 {
-    if (const QListWidgetItem* current = box->currentItem(); current && current->isSelected())
-        return { current->text() };
-    return selectedInBoxOrder(box);
-}
-
-int FrmKb::HNj() const
-{
-    return adjust::FirstItemNumber(classOfClassBox(LstBj), 1, 2);
-}
-
-int FrmKb::HBj() const
-{
-    return adjust::FirstItemNumber(classOfClassBox(LstBj), 3, 2);
-}
-
-void FrmKb::Bjksnjbj(int j, int& nj, int& bj) const
-{
-    const QStringList item { listItem(schedule::ListBox::LstBj, j) };
-    nj = adjust::FirstItemNumber(item, 1, 2);
-    bj = adjust::FirstItemNumber(item, 3, 2);
-}
-
-QString FrmKb::HBxbjdmjh() const
-{
-    return adjust::JoinedClassCodes(selectedInBoxOrder(LstBj));
-}
-
-QString FrmKb::HBjm() const
-{
-    return adjust::ClassNameOfTitle(lbl[0]->text(), gClassNameWidth);
-}
-
-int FrmKb::HJsh() const
-{
-    return adjust::FirstItemNumber(selectedInBoxOrder(LstJs), 1, 3);
-}
-
-int FrmKb::HJshih() const
-{
-    return adjust::FirstItemNumber(selectedInBoxOrder(LstJshi), 1, 3);
 }

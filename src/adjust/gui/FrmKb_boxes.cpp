@@ -104,348 +104,368 @@ bool classHasTeacherOrRoom(int g, int c, int item, int code)
 void FrmKb::connectBoxes()
 {
     const windows::Guard guard(this, kBoxesWindowName);
-    LstJs->setToolTip(kTeacherBoxTip);
-    LstJshi->setToolTip(kRoomBoxTip);
-    OptDm->setToolTip(QStringLiteral("教师按序号排列"));
-    OptXm->setToolTip(QStringLiteral("教师按拼音排列"));
-    TxtJskz->setStyleSheet(QStringLiteral("background:#c0ffc0;"));
+    boxes().lstJs()->setToolTip(kTeacherBoxTip);
+    boxes().lstJshi()->setToolTip(kRoomBoxTip);
+    boxes().optDm()->setToolTip(QStringLiteral("教师按序号排列"));
+    boxes().optXm()->setToolTip(QStringLiteral("教师按拼音排列"));
+    boxes().txtJskz()->setStyleSheet(QStringLiteral("background:#c0ffc0;"));
     const auto press = [this](QListWidget* box, void (FrmKb::*handler)(Qt::MouseButton)) {
         box->viewport()->installEventFilter(new KbBoxPressFilter(box, [this, handler](Qt::MouseButton b) {
             windows::runHandler(kBoxesWindowName, [this, handler, b] { (this->*handler)(b); });
         }));
     };
-    press(LstBj, &FrmKb::LstBj_MouseDown);
+    press(boxes().lstBj(), &FrmKb::LstBj_MouseDown);
     connectClassBoxKeys();
-    press(LstJs, &FrmKb::LstJs_MouseDown);
-    press(LstJshi, &FrmKb::LstJshi_MouseDown);
-    guard.onClick(LstKc, [this] { LstKc_Click(); });
-    guard.onClick(OptDm, [this] { OptDm_Click(); });
-    guard.onClick(OptXm, [this] { OptXm_Click(); });
-    guard.onChange(TxtJskz, [this] { TxtJskz_Change(); });
+    press(boxes().lstJs(), &FrmKb::LstJs_MouseDown);
+    press(boxes().lstJshi(), &FrmKb::LstJshi_MouseDown);
+    guard.onClick(boxes().lstKc(), [this] { LstKc_Click(); });
+    guard.onClick(boxes().optDm(), [this] { OptDm_Click(); });
+    guard.onClick(boxes().optXm(), [this] { OptXm_Click(); });
+    guard.onChange(boxes().txtJskz(), [this] { TxtJskz_Change(); });
 }
 
-// ---- Teacher box: orders and quick find ---------------------------------------------------------------------
+// ---- Teacher box: orders and quick find
+// ---------------------------------------------------------------------
 
 void FrmKb::OptDm_Click()
 {
-    const QStringList sorted = SortItemsByCode(boxItemTexts(LstJs));
+    const QStringList sorted = SortItemsByCode(boxItemTexts(boxes().lstJs()));
     {
-        const QSignalBlocker quiet(LstJs);
-        LstJs->clear();
-        LstJs->addItems(sorted);
+        const QSignalBlocker quiet(boxes().lstJs());
+        boxes().lstJs()->clear();
+        boxes().lstJs()->addItems(sorted);
     }
-    setCommandOn(QStringLiteral("MnuBp"), false);
+    commands().setCommandOn(QStringLiteral("MnuBp"), false);
 }
 
 void FrmKb::OptXm_Click()
 {
     // SortItemsByName keeps "000无" first, which only the forced change puts into the box.
-    const QStringList sorted = SortItemsByName(boxItemTexts(LstJs), gTeacherNameWidth);
+    const QStringList sorted = SortItemsByName(boxItemTexts(boxes().lstJs()), gTeacherNameWidth);
     {
-        const QSignalBlocker quiet(LstJs);
-        LstJs->clear();
-        LstJs->addItems(sorted);
+        const QSignalBlocker quiet(boxes().lstJs());
+        boxes().lstJs()->clear();
+        boxes().lstJs()->addItems(sorted);
     }
-    setCommandOn(QStringLiteral("MnuBp"), false);
+    commands().setCommandOn(QStringLiteral("MnuBp"), false);
 }
 
 void FrmKb::TxtJskz_Change()
 {
-    const QString typed = TxtJskz->text();
-    // Digits, Chinese characters and full-width forms are searched; a half-width letter, blank or sign is not.
-    const bool accepted = typed.isEmpty() || (typed.at(0) >= u'0' && typed.at(0) <= u'9')
-        || typed > QStringLiteral("z");
+    const QString typed = boxes().txtJskz()->text();
+    // Digits, Chinese characters and full-width forms are searched; a half-width letter, blank or sign is
+    // not.
+    const bool accepted
+        = typed.isEmpty() || (typed.at(0) >= u'0' && typed.at(0) <= u'9') || typed > QStringLiteral("z");
     if (!accepted) {
         if (gPromptOnQuickFindError == 1)
-            ShowInfo(QStringLiteral("　　不能输入半角英文字符！请输入教师序号或姓名中的若干个汉字或全角字符！"));
-        TxtJskz->clear();
-        TxtJskz->setFocus();
+            ShowInfo(
+                QStringLiteral("　　不能输入半角英文字符！请输入教师序号或姓名中的若干个汉字或全角字符！"));
+        boxes().txtJskz()->clear();
+        boxes().txtJskz()->setFocus();
         return;
     }
     if (gOperationMode != u"人师") {
         if (typed.isEmpty()) {
             {
-                const QSignalBlocker quiet(OptDm);
-                OptDm->setChecked(true);
+                const QSignalBlocker quiet(boxes().optDm());
+                boxes().optDm()->setChecked(true);
             }
-            const QSignalBlocker quiet(LstJs);
-            LstJs->clear();
+            const QSignalBlocker quiet(boxes().lstJs());
+            boxes().lstJs()->clear();
             for (int t = 1; t <= gTeacherCount; ++t)
-                LstJs->addItem(platform::Code(t, 3) + platform::TrimRight(gTeacherNames(0, t)));
-            setCommandOn(QStringLiteral("MnuRprb"), false);
+                boxes().lstJs()->addItem(platform::Code(t, 3) + platform::TrimRight(gTeacherNames(0, t)));
+            commands().setCommandOn(QStringLiteral("MnuRprb"), false);
             return;
         }
         const std::vector<int> found = QuickFindTeachers(
             typed, QuickFindRules { QuickFindRefusal::None, QuickFindBlanks::TrailingAndSecond, true, true });
-        const QSignalBlocker quiet(LstJs);
-        LstJs->clear();
+        const QSignalBlocker quiet(boxes().lstJs());
+        boxes().lstJs()->clear();
         for (const int t : found)
-            LstJs->addItem(platform::Code(t, 3) + platform::TrimRight(gTeacherNames(0, t)));
+            boxes().lstJs()->addItem(platform::Code(t, 3) + platform::TrimRight(gTeacherNames(0, t)));
     }
     if (typed.size() < gTeacherNameWidth)
-        TxtJskz->setFocus();
-    if (LstJs->count() == 0) {
-        TxtJskz->clear(); // the full list again
-    } else if (LstJs->count() == 1) {
+        boxes().txtJskz()->setFocus();
+    if (boxes().lstJs()->count() == 0) {
+        boxes().txtJskz()->clear(); // the full list again
+    } else if (boxes().lstJs()->count() == 1) {
         {
-            const QSignalBlocker quiet(LstJs);
-            LstJs->setCurrentRow(0);
-            LstJs->item(0)->setSelected(true);
+            const QSignalBlocker quiet(boxes().lstJs());
+            boxes().lstJs()->setCurrentRow(0);
+            boxes().lstJs()->item(0)->setSelected(true);
         }
-        setCommandOn(QStringLiteral("MnuRprb"), true);
+        commands().setCommandOn(QStringLiteral("MnuRprb"), true);
     }
 }
 
-// ---- Teacher box: a choice ------------------------------------------------------------------------------------
+// ---- Teacher box: a choice
+// ------------------------------------------------------------------------------------
 
 void FrmKb::LstJs_MouseDown(Qt::MouseButton button)
 {
-    LblPqts->hide();
+    grids().lblPqts()->hide();
     const QString r = gRoomCount > 0 ? QStringLiteral("（教室）") : QString();
-    Xsts(QStringLiteral("　　在教师") + r + QStringLiteral("课表表头上左键单击或在教师") + r + QStringLiteral("框左键选择某教师") + r
-        + QStringLiteral("再右键单击则显示教师") + r + QStringLiteral("详细课表。") + platform::kCrLf
+    boxes().Xsts(QStringLiteral("　　在教师") + r + QStringLiteral("课表表头上左键单击或在教师") + r
+        + QStringLiteral("框左键选择某教师") + r + QStringLiteral("再右键单击则显示教师") + r
+        + QStringLiteral("详细课表。") + platform::kCrLf
         + QStringLiteral("　　在班级课表表头上左键单击则显示班级详细课表。"));
-    if (!LstBj->selectedItems().isEmpty())
-        setCommandOn(QStringLiteral("MnuScbjkbjs"), true);
-    setCommandOn(QStringLiteral("MnuQcqxkbjs"), true);
+    if (!boxes().lstBj()->selectedItems().isEmpty())
+        commands().setCommandOn(QStringLiteral("MnuScbjkbjs"), true);
+    commands().setCommandOn(QStringLiteral("MnuQcqxkbjs"), true);
     const bool placingByTeacherOrRoom = gOperationMode == u"人师" || gOperationMode == u"人室";
     if (button == Qt::RightButton) {
         if (!placingByTeacherOrRoom) {
             MnuCs_Click();
-            LstJs->setToolTip(kTeacherBoxTip);
+            boxes().lstJs()->setToolTip(kTeacherBoxTip);
         } else {
-            LstJs->setToolTip(QString());
-            ShowInfo(QStringLiteral("　　“人师”或“人室”状态下不能在此查看教师或教室详细课表，必须在“查班”状态下才能查看。"));
+            boxes().lstJs()->setToolTip(QString());
+            ShowInfo(QStringLiteral(
+                "　　“人师”或“人室”状态下不能在此查看教师或教室详细课表，必须在“查班”状态下才能查看。"));
         }
         return;
     }
     if (gOperationMode == u"人班" || gOperationMode == u"人室") {
-        const int b = boxItemCode(LstJs->currentItem());
+        const int b = boxItemCode(boxes().lstJs()->currentItem());
         const int t0 = m_session.mManualPlacingTeachers[0], t1 = m_session.mManualPlacingTeachers[1];
         const bool accepted = t0 != 0 ? b == t0 || b == t1 : b <= 0;
         if (!accepted) {
             const bool byClass = gOperationMode == u"人班";
-            ShowInfo(byClass ? QStringLiteral("　　“人班”状态下不能选择其他教师，只能自动选择“班级排课数据”中设定的该班该课程的教师！")
-                             : QStringLiteral("　　“人室”状态下不能选择其他教师，只能自动选择“班级排课数据”中设定的该班该课程的教师！"));
-            const QSignalBlocker quiet(LstJs);
-            if (LstJs->currentItem())
-                LstJs->currentItem()->setSelected(false);
-            for (int i = 0; i < LstJs->count(); ++i) {
-                const int code = boxItemCode(LstJs->item(i));
+            ShowInfo(
+                byClass ? QStringLiteral(
+                    "　　“人班”状态下不能选择其他教师，只能自动选择“班级排课数据”中设定的该班该课程的教师！")
+                        : QStringLiteral("　　“人室”状态下不能选择其他教师，只能自动选择“班级排课数据”中设定"
+                                         "的该班该课程的教师！"));
+            const QSignalBlocker quiet(boxes().lstJs());
+            if (boxes().lstJs()->currentItem())
+                boxes().lstJs()->currentItem()->setSelected(false);
+            for (int i = 0; i < boxes().lstJs()->count(); ++i) {
+                const int code = boxItemCode(boxes().lstJs()->item(i));
                 if (code == t0 || (byClass && code == t1))
-                    LstJs->item(i)->setSelected(true);
+                    boxes().lstJs()->item(i)->setSelected(true);
             }
         }
     }
-    LstJs->setToolTip(kTeacherBoxTip);
+    boxes().lstJs()->setToolTip(kTeacherBoxTip);
     Jskazj();
 }
 
 void FrmKb::Jskazj()
 {
-    const QListWidgetItem* current = LstJs->currentItem();
+    const QListWidgetItem* current = boxes().lstJs()->currentItem();
     if (current && current->text().startsWith(u"000")) {
         for (const char* name : { "MnuBp", "MnuCs", "MnuDs", "MnuDrtsyk", "MnuDrtswk", "MnuDaike" })
-            setCommandOn(QString::fromLatin1(name), false);
+            commands().setCommandOn(QString::fromLatin1(name), false);
         return;
     }
     const int chosen = boxItemCode(current);
     gSelectedTeacherOrRoomCode = chosen;
     const int g = m_session.mCurrentGrade, c = m_session.mCurrentClass;
-    const bool teachesClass = g > 0 && c > 0 && !gOperationMode.startsWith(u"多") && classHasTeacherOrRoom(g, c, 2, chosen);
+    const bool teachesClass
+        = g > 0 && c > 0 && !gOperationMode.startsWith(u"多") && classHasTeacherOrRoom(g, c, 2, chosen);
     for (int h = 1; h <= m_session.mGridCount - 1 && h < kGrids; ++h)
-        setBoxTitleColour(lbl[size_t(h)],
-            teachesClass && current && lbl[size_t(h)]->text().left(3) == current->text().left(3) ? adjust::highlight::Lesson
-                                                                                                    : adjust::colour::White);
-    static const QStringList keepCourse { QStringLiteral("人师"), QStringLiteral("人班"), QStringLiteral("人室"),
-        QStringLiteral("查班"), QStringLiteral("强行改课") };
+        setBoxTitleColour(grids().title(size_t(h)),
+            teachesClass && current && grids().title(size_t(h))->text().left(3) == current->text().left(3)
+                ? adjust::highlight::Lesson
+                : adjust::colour::White);
+    static const QStringList keepCourse { QStringLiteral("人师"), QStringLiteral("人班"),
+        QStringLiteral("人室"), QStringLiteral("查班"), QStringLiteral("强行改课") };
     if (!teachesClass && !keepCourse.contains(gOperationMode)) {
-        const QSignalBlocker quiet(LstKc);
-        LstKc->setCurrentRow(-1);
+        const QSignalBlocker quiet(boxes().lstKc());
+        boxes().lstKc()->setCurrentRow(-1);
     }
     m_session.mGridsFilled = 0;
-    gSelectedTeacherOrRoomCode = HJsh();
-    setButtonOn(26, true);
-    for (const char* name : { "MnuRprb", "MnuBp", "MnuCs", "MnuDs", "MnuDrtsyk", "MnuDrtswk", "MnuDaike", "MnuSd",
-             "MnuSdbbbxk", "MnuSdjskb", "MnuJs", "MnuJsbbbxk", "MnuJsjskb" })
-        setCommandOn(QString::fromLatin1(name), true);
+    gSelectedTeacherOrRoomCode = boxes().HJsh();
+    commands().setButtonOn(26, true);
+    for (const char* name : { "MnuRprb", "MnuBp", "MnuCs", "MnuDs", "MnuDrtsyk", "MnuDrtswk", "MnuDaike",
+             "MnuSd", "MnuSdbbbxk", "MnuSdjskb", "MnuJs", "MnuJsbbbxk", "MnuJsjskb" })
+        commands().setCommandOn(QString::fromLatin1(name), true);
 
     if (gOperationMode == u"人师") {
         MnuBc_Click();
         if (Rprbsbyb() == 0)
-            ShowInfo(QStringLiteral("　　该教师没有安排课程！请在教师框选择其他教师，或退出人排教师课表状态。"));
+            ShowInfo(
+                QStringLiteral("　　该教师没有安排课程！请在教师框选择其他教师，或退出人排教师课表状态。"));
     } else if (gOperationMode == u"代课") {
-        const int h = HJsh();
+        const int h = boxes().HJsh();
         const int absent = gAbsentTeacherCount;
         const int cursor = gSubstituteCursor.inBounds({ absent }) ? gSubstituteCursor[absent] : 0;
         const int next = cursor + 1;
         bool shown = false;
         for (int i = 1; i <= m_session.mGridCount - 1 && i < kGrids && !shown; ++i)
-            shown = lbl[size_t(i)]->text().left(3) == platform::Code(h, 3);
+            shown = grids().title(size_t(i))->text().left(3) == platform::Code(h, 3);
         if (shown)
             return;
         if (next + 1 <= m_session.mGridCount - 1 && next + 1 < kGrids && next <= 30) {
             if (gSubstituteCursor.inBounds({ absent }))
                 gSubstituteCursor[absent] = next;
             m_session.mSubstituteCandidates[size_t(next)] = h;
-            Xsrbyzk(h, next + 1, 0, 0, 0);
-            MSFG[size_t(next + 1)]->show();
-            MSFG[size_t(next + 1)]->setEnabled(true);
-            lbl[size_t(next + 1)]->show();
-            lbl[size_t(next + 1)]->setToolTip(QStringLiteral("在此单击显示详细的教师课表"));
-            Xsts(QStringLiteral("　　请按“代课”按钮。"));
+            grids().Xsrbyzk(h, next + 1, 0, 0, 0);
+            grids().grid(size_t(next + 1))->show();
+            grids().grid(size_t(next + 1))->setEnabled(true);
+            grids().title(size_t(next + 1))->show();
+            grids().title(size_t(next + 1))->setToolTip(QStringLiteral("在此单击显示详细的教师课表"));
+            boxes().Xsts(QStringLiteral("　　请按“代课”按钮。"));
         }
         // Over the 期限 box, wherever the band has placed it.
-        CmdTC->setGeometry(FraQx->x() - platform::twipsToPixels(12), CmdTC->y(), platform::twipsToPixels(705),
-            FraQx->height());
-        CmdTC->show();
+        boxes().cmdTC()->setGeometry(boxes().fraQx()->x() - platform::twipsToPixels(12), boxes().cmdTC()->y(),
+            platform::twipsToPixels(705), boxes().fraQx()->height());
+        boxes().cmdTC()->show();
     } else if (gOperationMode == u"查班" && gSelectedTeacherOrRoomCode >= 1) {
-        const QListWidgetItem* cls = LstBj->currentItem();
+        const QListWidgetItem* cls = boxes().lstBj()->currentItem();
         const int grade = cls ? platform::ValInt(cls->text().left(2)) : 0;
         const int classNo = cls ? platform::ValInt(cls->text().mid(2, 2)) : 0;
         if (grade < 1 || classNo < 1) {
             MnuCs_Click();
             return;
         }
-        for (int h = 1; h <= mClassCourseRows && h < kGrids; ++h)
-            setBoxTitleColour(lbl[size_t(h)],
-                platform::ValInt(lbl[size_t(h)]->text().left(3)) == gSelectedTeacherOrRoomCode ? adjust::highlight::Lesson : -1);
-        if (LstBj->selectedItems().isEmpty())
+        for (int h = 1; h <= grids().mClassCourseRows && h < kGrids; ++h)
+            setBoxTitleColour(grids().title(size_t(h)),
+                platform::ValInt(grids().title(size_t(h))->text().left(3)) == gSelectedTeacherOrRoomCode
+                    ? adjust::highlight::Lesson
+                    : -1);
+        if (boxes().lstBj()->selectedItems().isEmpty())
             return;
-        Hfbbxs(grade, classNo);
-        for (const adjust::MarkedCell& m :
-            adjust::TeacherLessonCells(grade, classNo, std::max(1, gTimetableLayer), gSelectedTeacherOrRoomCode)) {
+        grids().Hfbbxs(grade, classNo);
+        for (const adjust::MarkedCell& m : adjust::TeacherLessonCells(
+                 grade, classNo, std::max(1, gTimetableLayer), gSelectedTeacherOrRoomCode)) {
             const adjust::CellAddress a = adjust::CellOf(m.day, m.period);
-            if (a.row < MSFG[0]->rows() && a.col < MSFG[0]->cols() && MSFG[0]->cellBackColor(a.row, a.col) != m.colour)
-                MSFG[0]->setCellBackColor(a.row, a.col, m.colour);
+            if (a.row < grids().grid(0)->rows() && a.col < grids().grid(0)->cols()
+                && grids().grid(0)->cellBackColor(a.row, a.col) != m.colour)
+                grids().grid(0)->setCellBackColor(a.row, a.col, m.colour);
         }
     }
 }
 
-// ---- Room box -------------------------------------------------------------------------------------------------
+// ---- Room box
+// -------------------------------------------------------------------------------------------------
 
 void FrmKb::LstJshi_MouseDown(Qt::MouseButton button)
 {
-    LblPqts->hide();
-    Xsts(QStringLiteral("　　在教师（教室）课表表头上左键单击或在教师（教室）框左键选择某教师（教室）再右键单击则显示教师（教室）详细课表。")
+    grids().lblPqts()->hide();
+    boxes().Xsts(QStringLiteral("　　在教师（教室）课表表头上左键单击或在教师（教室）框左键选择某教师（教室）"
+                                "再右键单击则显示教师（教室）详细课表。")
         + platform::kCrLf + QStringLiteral("　　在班级课表表头上左键单击则显示班级详细课表。"));
-    if (!LstBj->selectedItems().isEmpty())
-        setCommandOn(QStringLiteral("MnuScbjkbjshi"), true);
-    setCommandOn(QStringLiteral("MnuQcqxkbjshi"), true);
+    if (!boxes().lstBj()->selectedItems().isEmpty())
+        commands().setCommandOn(QStringLiteral("MnuScbjkbjshi"), true);
+    commands().setCommandOn(QStringLiteral("MnuQcqxkbjshi"), true);
     if (button == Qt::RightButton) {
         MnuCshi_Click();
         return;
     }
     Jshikazj();
-    LstJshi->setToolTip(kRoomBoxTip);
+    boxes().lstJshi()->setToolTip(kRoomBoxTip);
     if (gOperationMode != u"人班")
         return;
-    const int b = boxItemCode(LstJshi->currentItem());
+    const int b = boxItemCode(boxes().lstJshi()->currentItem());
     const int r = m_session.mManualPlacingRoom;
     if (b == r)
         return;
     ShowInfo(QStringLiteral("“人班”状态下不能选择其他教室！"));
-    const QSignalBlocker quiet(LstJshi);
-    if (LstJshi->currentItem())
-        LstJshi->currentItem()->setSelected(false);
-    for (int i = 0; i < LstJshi->count(); ++i)
+    const QSignalBlocker quiet(boxes().lstJshi());
+    if (boxes().lstJshi()->currentItem())
+        boxes().lstJshi()->currentItem()->setSelected(false);
+    for (int i = 0; i < boxes().lstJshi()->count(); ++i)
         if (r != 0)
-            LstJshi->item(i)->setSelected(boxItemCode(LstJshi->item(i)) == r);
+            boxes().lstJshi()->item(i)->setSelected(boxItemCode(boxes().lstJshi()->item(i)) == r);
         else if (b > 0)
-            LstJshi->item(i)->setSelected(false);
+            boxes().lstJshi()->item(i)->setSelected(false);
 }
 
 void FrmKb::Jshikazj()
 {
-    const QListWidgetItem* current = LstJshi->currentItem();
+    const QListWidgetItem* current = boxes().lstJshi()->currentItem();
     gSelectedTeacherOrRoomCode = boxItemCode(current);
     const int g = m_session.mCurrentGrade, c = m_session.mCurrentClass;
-    const bool usedByClass
-        = g > 0 && c > 0 && !gOperationMode.startsWith(u"多") && classHasTeacherOrRoom(g, c, 5, gSelectedTeacherOrRoomCode);
+    const bool usedByClass = g > 0 && c > 0 && !gOperationMode.startsWith(u"多")
+        && classHasTeacherOrRoom(g, c, 5, gSelectedTeacherOrRoomCode);
     for (int h = 1; h <= m_session.mGridCount - 1 && h < kGrids; ++h)
-        setBoxTitleColour(lbl[size_t(h)],
-            usedByClass && current && lbl[size_t(h)]->text().left(3) == current->text().left(3) ? adjust::highlight::Lesson
-                                                                                                 : adjust::colour::White);
-    static const QStringList keepCourse { QStringLiteral("人师"), QStringLiteral("人班"), QStringLiteral("人室"),
-        QStringLiteral("查班"), QStringLiteral("强行改课") };
+        setBoxTitleColour(grids().title(size_t(h)),
+            usedByClass && current && grids().title(size_t(h))->text().left(3) == current->text().left(3)
+                ? adjust::highlight::Lesson
+                : adjust::colour::White);
+    static const QStringList keepCourse { QStringLiteral("人师"), QStringLiteral("人班"),
+        QStringLiteral("人室"), QStringLiteral("查班"), QStringLiteral("强行改课") };
     if (!usedByClass && !keepCourse.contains(gOperationMode)) {
-        const QSignalBlocker quiet(LstKc);
-        LstKc->setCurrentRow(-1);
+        const QSignalBlocker quiet(boxes().lstKc());
+        boxes().lstKc()->setCurrentRow(-1);
     }
     m_session.mGridsFilled = 0;
-    gSelectedTeacherOrRoomCode = HJshih();
+    gSelectedTeacherOrRoomCode = boxes().HJshih();
     mLastRoomChosen = gSelectedTeacherOrRoomCode;
-    setButtonOn(26, true);
+    commands().setButtonOn(26, true);
     for (const char* name : { "MnuRpsb", "MnuBp", "MnuCshi", "MnuDshi", "MnuDstsyk", "MnuDstswk", "MnuDaike",
              "MnuSdbbbxk", "MnuSdjshikb", "MnuJsbbbxk", "MnuJsjshikb", "MnuSd", "MnuJs" })
-        setCommandOn(QString::fromLatin1(name), true);
+        commands().setCommandOn(QString::fromLatin1(name), true);
 
     if (gOperationMode == u"人室") {
         MnuBc_Click();
         Rprbsbyb();
     } else if (gOperationMode == u"查班" && gSelectedTeacherOrRoomCode >= 1) {
-        const QListWidgetItem* cls = LstBj->currentItem();
+        const QListWidgetItem* cls = boxes().lstBj()->currentItem();
         const int grade = cls ? platform::ValInt(cls->text().left(2)) : 0;
         const int classNo = cls ? platform::ValInt(cls->text().mid(2, 2)) : 0;
         if (grade < 1 || classNo < 1)
             return;
-        Hfbbxs(grade, classNo);
-        const adjust::RoomLessons found
-            = adjust::RoomLessonCells(grade, classNo, std::max(1, gTimetableLayer), gSelectedTeacherOrRoomCode);
+        grids().Hfbbxs(grade, classNo);
+        const adjust::RoomLessons found = adjust::RoomLessonCells(
+            grade, classNo, std::max(1, gTimetableLayer), gSelectedTeacherOrRoomCode);
         for (const adjust::MarkedCell& m : found.cells) {
             const adjust::CellAddress a = adjust::CellOf(m.day, m.period);
-            if (a.row < MSFG[0]->rows() && a.col < MSFG[0]->cols() && MSFG[0]->cellBackColor(a.row, a.col) != m.colour)
-                MSFG[0]->setCellBackColor(a.row, a.col, m.colour);
+            if (a.row < grids().grid(0)->rows() && a.col < grids().grid(0)->cols()
+                && grids().grid(0)->cellBackColor(a.row, a.col) != m.colour)
+                grids().grid(0)->setCellBackColor(a.row, a.col, m.colour);
         }
-        for (int h = 1; h <= mClassCourseRows && h < kGrids; ++h)
+        for (int h = 1; h <= grids().mClassCourseRows && h < kGrids; ++h)
             for (const int t : found.teachers)
-                if (platform::ValInt(lbl[size_t(h)]->text().left(3)) == t)
-                    setBoxTitleColour(lbl[size_t(h)], adjust::highlight::Lesson);
+                if (platform::ValInt(grids().title(size_t(h))->text().left(3)) == t)
+                    setBoxTitleColour(grids().title(size_t(h)), adjust::highlight::Lesson);
     }
 }
 
-// ---- Course box click ------------------------------------------------------------------------------------------
+// ---- Course box click
+// ------------------------------------------------------------------------------------------
 
 void FrmKb::LstKc_Click()
 {
     {
-        const QSignalBlocker quiet(TxtJskz);
-        if (!TxtJskz->text().isEmpty()) {
-            TxtJskz->clear();
+        const QSignalBlocker quiet(boxes().txtJskz());
+        if (!boxes().txtJskz()->text().isEmpty()) {
+            boxes().txtJskz()->clear();
             TxtJskz_Change();
         }
     }
     if (gOperationMode == u"代课" || !gUserEventsEnabled)
         return;
-    const QListWidgetItem* course = LstKc->currentItem();
+    const QListWidgetItem* course = boxes().lstKc()->currentItem();
     const int kch = course ? platform::ValInt(course->text().left(3)) : 0;
     if (gOperationMode != u"人师" && gOperationMode != u"人室") {
-        m_session.mCurrentGrade = HNj();
-        m_session.mCurrentClass = HBj();
-        if (!LstBj->selectedItems().isEmpty())
-            setCommandOn(QStringLiteral("MnuScbjkbkc"), true);
+        m_session.mCurrentGrade = boxes().HNj();
+        m_session.mCurrentClass = boxes().HBj();
+        if (!boxes().lstBj()->selectedItems().isEmpty())
+            commands().setCommandOn(QStringLiteral("MnuScbjkbkc"), true);
         for (const char* name : { "MnuQcqxkbkc", "MnuQcqxkbjs" })
-            setCommandOn(QString::fromLatin1(name), true);
+            commands().setCommandOn(QString::fromLatin1(name), true);
         const int g = m_session.mCurrentGrade, c = m_session.mCurrentClass;
         if (gOperationMode == u"强行改课" || g <= 0 || c <= 0)
             return;
         m_session.mCurrentCourse = kch;
-        Hfbbxs(g, c);
-        MSFG[0]->hide();
+        grids().Hfbbxs(g, c);
+        grids().grid(0)->hide();
         const QString code = platform::Code(kch, 3);
         const int layer = std::max(1, gTimetableLayer);
         for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
             for (int p = 1; p <= gPeriodsPerDay; ++p)
                 if (gClassTimetable(layer, d, p, g, c).startsWith(code)) {
                     const adjust::CellAddress a = adjust::CellOf(d, p);
-                    if (a.row < MSFG[0]->rows() && a.col < MSFG[0]->cols()
-                        && MSFG[0]->cellBackColor(a.row, a.col) != adjust::highlight::Lesson)
-                        MSFG[0]->setCellBackColor(a.row, a.col, adjust::highlight::Lesson);
+                    if (a.row < grids().grid(0)->rows() && a.col < grids().grid(0)->cols()
+                        && grids().grid(0)->cellBackColor(a.row, a.col) != adjust::highlight::Lesson)
+                        grids().grid(0)->setCellBackColor(a.row, a.col, adjust::highlight::Lesson);
                 }
-        MSFG[0]->show();
+        grids().grid(0)->show();
         {
-            const QSignalBlocker quiet(LstJs);
-            LstJs->clearSelection();
+            const QSignalBlocker quiet(boxes().lstJs());
+            boxes().lstJs()->clearSelection();
         }
         int teacher = 0;
         bool found = false;
@@ -454,58 +474,63 @@ void FrmKb::LstKc_Click()
                 continue;
             found = true;
             teacher = gClassCourseData(r, 2, g, c);
-            const int joint = gJointTeachingCount > 0 ? schedule::TimetableStore::jointTeacher(g, c, m_session.mCurrentCourse) : 0;
+            const int joint = gJointTeachingCount > 0
+                ? schedule::TimetableStore::jointTeacher(g, c, m_session.mCurrentCourse)
+                : 0;
             {
-                const QSignalBlocker quiet(LstJs);
-                for (int i = 0; i < LstJs->count(); ++i) {
-                    const int code = boxItemCode(LstJs->item(i));
-                    LstJs->item(i)->setSelected(code == teacher || (joint > 0 && code == joint));
+                const QSignalBlocker quiet(boxes().lstJs());
+                for (int i = 0; i < boxes().lstJs()->count(); ++i) {
+                    const int code = boxItemCode(boxes().lstJs()->item(i));
+                    boxes().lstJs()->item(i)->setSelected(code == teacher || (joint > 0 && code == joint));
                 }
             }
-            const bool any = !LstJs->selectedItems().isEmpty();
-            setCommandOn(QStringLiteral("MnuBp"), any);
-            if (!gOperationMode.startsWith(u"多") && !lbl[0]->text().isEmpty() && LstKc->currentItem()) {
-                Qbrbbtdsbb();
-                for (const QListWidgetItem* t : LstJs->selectedItems())
+            const bool any = !boxes().lstJs()->selectedItems().isEmpty();
+            commands().setCommandOn(QStringLiteral("MnuBp"), any);
+            if (!gOperationMode.startsWith(u"多") && !grids().title(0)->text().isEmpty()
+                && boxes().lstKc()->currentItem()) {
+                grids().Qbrbbtdsbb();
+                for (const QListWidgetItem* t : boxes().lstJs()->selectedItems())
                     for (int h = 1; h <= m_session.mGridCount - 1 && h < kGrids; ++h)
-                        if (lbl[size_t(h)]->text().left(3) == t->text().left(3))
-                            setBoxTitleColour(lbl[size_t(h)], adjust::highlight::Lesson);
+                        if (grids().title(size_t(h))->text().left(3) == t->text().left(3))
+                            setBoxTitleColour(grids().title(size_t(h)), adjust::highlight::Lesson);
             }
             if (gRoomCount >= 1) {
                 int room = 0;
                 for (int q = 1; q <= gClassCourseCount(g, c); ++q) {
-                    if (gClassCourseData(q, 1, g, c) != m_session.mCurrentCourse || gClassCourseData(q, 2, g, c) != teacher)
+                    if (gClassCourseData(q, 1, g, c) != m_session.mCurrentCourse
+                        || gClassCourseData(q, 2, g, c) != teacher)
                         continue;
                     room = gClassCourseData(q, 5, g, c);
                     if (room > 0) {
-                        const QSignalBlocker quiet(LstJshi);
-                        for (int i = 0; i < LstJshi->count(); ++i)
-                            LstJshi->item(i)->setSelected(boxItemCode(LstJshi->item(i)) == room);
+                        const QSignalBlocker quiet(boxes().lstJshi());
+                        for (int i = 0; i < boxes().lstJshi()->count(); ++i)
+                            boxes().lstJshi()->item(i)->setSelected(
+                                boxItemCode(boxes().lstJshi()->item(i)) == room);
                     }
                 }
                 if (room == 0) {
-                    const QSignalBlocker quiet(LstJshi);
-                    LstJshi->clearSelection();
+                    const QSignalBlocker quiet(boxes().lstJshi());
+                    boxes().lstJshi()->clearSelection();
                 }
             }
         }
         if (!found || teacher == 0) {
-            const QSignalBlocker quiet(LstJs);
-            LstJs->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+            const QSignalBlocker quiet(boxes().lstJs());
+            boxes().lstJs()->setCurrentRow(0, QItemSelectionModel::NoUpdate);
         }
         return;
     }
 
     // "人师"/"人室": the classes of the course with their lessons still to place, and their timetables.
     {
-        const QSignalBlocker quiet(LstBj);
-        LstBj->clear();
+        const QSignalBlocker quiet(boxes().lstBj());
+        boxes().lstBj()->clear();
     }
     const bool byTeacher = gOperationMode == u"人师";
-    const int x = boxItemCode((byTeacher ? LstJs : LstJshi)->currentItem());
+    const int x = boxItemCode((byTeacher ? boxes().lstJs() : boxes().lstJshi())->currentItem());
     const auto& table = m_session.mManualPlacingTable;
     int slot = 0;
-    for (int i = 1; i <= LstKc->count() && slot == 0; ++i)
+    for (int i = 1; i <= boxes().lstKc()->count() && slot == 0; ++i)
         if (table.inBounds({ i, 0, 1 }) && course && table(i, 0, 1) == course->text().left(3))
             slot = i;
     const int classes = slot > 0 ? int(table(slot, 0, 2).size()) / 4 : 0;
@@ -513,7 +538,8 @@ void FrmKb::LstKc_Click()
         const QString code = table(slot, 0, 2).mid((j - 1) * 4, 4);
         const int g = platform::ValInt(code.left(2)), c = platform::ValInt(code.mid(2, 2));
         QString name = gClassNames.inBounds({ g, c }) ? gClassNames(g, c) : QString();
-        name = name.left(gClassNameWidth) + platform::FullBlanks(std::max(0, gClassNameWidth - int(name.size())));
+        name = name.left(gClassNameWidth)
+            + platform::FullBlanks(std::max(0, gClassNameWidth - int(name.size())));
         int lessons = table.inBounds({ slot, j, 2 }) ? platform::ValInt(table(slot, j, 2)) : 0;
         int makeUp = table.inBounds({ slot, j, 3 }) ? platform::ValInt(table(slot, j, 3)) : 0;
         for (int d = gFirstWeekday; d <= std::max(gLastWeekday, m_session.mWholeWeekLastWeekday); ++d)
@@ -531,30 +557,31 @@ void FrmKb::LstKc_Click()
         QString item = code + name + NumberBlankPadded(2, lessons);
         if (gMakeUpSeparate == 1)
             item += QStringLiteral("(") + NumberBlankPadded(2, makeUp) + QStringLiteral(")");
-        const QSignalBlocker quiet(LstBj);
-        LstBj->addItem(item);
+        const QSignalBlocker quiet(boxes().lstBj());
+        boxes().lstBj()->addItem(item);
         m_session.mUnsavedChange = QStringLiteral("1");
     }
     for (int j = 1; j <= classes && j < kGrids && j <= m_session.mGridCount - 1; ++j) {
-        setBoxTitleColour(lbl[size_t(j)], adjust::colour::LightGrey);
-        MSFG[size_t(j)]->setEnabled(false);
+        setBoxTitleColour(grids().title(size_t(j)), adjust::colour::LightGrey);
+        grids().grid(size_t(j))->setEnabled(false);
         int g = 0, c = 0;
-        Bjksnjbj(j - 1, g, c);
-        Xsbb(g, c, j);
-        Xsk00(j, 0xFF8080, 0, QString());
-        lbl[size_t(j)]->setToolTip(QStringLiteral("在此单击显示详细的班级课表"));
-        lbl[size_t(j)]->show();
-        MSFG[size_t(j)]->show();
+        boxes().Bjksnjbj(j - 1, g, c);
+        grids().Xsbb(g, c, j);
+        grids().Xsk00(j, 0xFF8080, 0, QString());
+        grids().title(size_t(j))->setToolTip(QStringLiteral("在此单击显示详细的班级课表"));
+        grids().title(size_t(j))->show();
+        grids().grid(size_t(j))->show();
     }
     // Every grid in use beyond the classes is hidden and blanked, however many grids the layout has.
     for (int j = classes + 1; j <= m_session.mGridCount - 1 && j < kGrids; ++j) {
-        Qyzbxs(j);
-        lbl[size_t(j)]->hide();
-        MSFG[size_t(j)]->hide();
+        grids().Qyzbxs(j);
+        grids().title(size_t(j))->hide();
+        grids().grid(size_t(j))->hide();
     }
-    MSFG[0]->setEnabled(true);
-    setStateLabels(gOperationMode, byTeacher ? QStringLiteral("人排教师课表") : QStringLiteral("人排教室课表"));
-    Xsts(QStringLiteral("　　在课程框选择某课程，在班级框选择某班级"));
+    grids().grid(0)->setEnabled(true);
+    commands().setStateLabels(
+        gOperationMode, byTeacher ? QStringLiteral("人排教师课表") : QStringLiteral("人排教室课表"));
+    boxes().Xsts(QStringLiteral("　　在课程框选择某课程，在班级框选择某班级"));
 }
 
 // ---- Modes of later work -----------------------------------------------------------------------------
@@ -563,4 +590,6 @@ int FrmKb::Rprbsbyb()
 {
     return 0;
 }
-void FrmKb::Rpbbyb() { }
+void FrmKb::Rpbbyb()
+{
+}

@@ -37,7 +37,7 @@ bool fits(const platform::TimetableGrid* g, const adjust::CellAddress& a)
 
 } // namespace
 
-void FrmKb::Xsk(int biaoh, int xq, int jc, int bjse, int qjse, const QString& ming)
+void KbGridArea::Xsk(int biaoh, int xq, int jc, int bjse, int qjse, const QString& ming)
 {
     if (biaoh < 0 || biaoh > m_session.mGridCount - 1)
         return;
@@ -51,7 +51,7 @@ void FrmKb::Xsk(int biaoh, int xq, int jc, int bjse, int qjse, const QString& mi
     g->setTextMatrix(a.row, a.col, ming);
 }
 
-void FrmKb::Xsk00(int biaoh, int bjse, int qjse, const QString& ming)
+void KbGridArea::Xsk00(int biaoh, int bjse, int qjse, const QString& ming)
 {
     if (biaoh < 0 || biaoh > m_session.mGridCount - 1)
         return;
@@ -63,7 +63,7 @@ void FrmKb::Xsk00(int biaoh, int bjse, int qjse, const QString& ming)
     g->setTextMatrix(0, 0, ming);
 }
 
-void FrmKb::Gsxs(int biaoh, int xq, int jc, int bjse, int qjse)
+void KbGridArea::Gsxs(int biaoh, int xq, int jc, int bjse, int qjse)
 {
     int w = xq - gFirstWeekday + 1;
     if (w < 0)
@@ -81,7 +81,7 @@ void FrmKb::Gsxs(int biaoh, int xq, int jc, int bjse, int qjse)
     g->setTextMatrix(a.row, a.col, mCellText);
 }
 
-void FrmKb::Bthbjs(int index)
+void KbGridArea::Bthbjs(int index)
 {
     if (index < 0 || index >= kGrids)
         return;
@@ -96,7 +96,7 @@ void FrmKb::Bthbjs(int index)
     }
 }
 
-void FrmKb::Qyzbxs(int biaoh)
+void KbGridArea::Qyzbxs(int biaoh)
 {
     if (biaoh < 0 || biaoh > m_session.mGridCount - 1)
         return;
@@ -118,7 +118,7 @@ void FrmKb::Qyzbxs(int biaoh)
     g->show();
 }
 
-void FrmKb::Xsbbk(int nj, int bj, int xq, int jc, int bjse, const QString& ming, int biaoh)
+void KbGridArea::Xsbbk(int nj, int bj, int xq, int jc, int bjse, const QString& ming, int biaoh)
 {
     if (biaoh < 0 || biaoh >= kGrids)
         return;
@@ -137,7 +137,7 @@ void FrmKb::Xsbbk(int nj, int bj, int xq, int jc, int bjse, const QString& ming,
     g->setTextMatrix(a.row, a.col, ming);
 }
 
-void FrmKb::Xskmrs(int biaoh, int xq, int jc, const QString& ming)
+void KbGridArea::Xskmrs(int biaoh, int xq, int jc, const QString& ming)
 {
     if (xq < gFirstWeekday || biaoh < 0 || biaoh > m_session.mGridCount - 1)
         return;
@@ -150,7 +150,8 @@ void FrmKb::Xskmrs(int biaoh, int xq, int jc, const QString& ming)
     const bool byTeacherOrRoom = gOperationMode == u"人室" || gOperationMode == u"人师";
     const bool classGrid = (biaoh == 0 && !byTeacherOrRoom) || (biaoh > 0 && byTeacherOrRoom);
     if (classGrid) {
-        g->setCellBackColor(a.row, a.col, gOperationMode == u"人班" ? adjust::colour::Yellow : adjust::colour::LightGrey);
+        g->setCellBackColor(
+            a.row, a.col, gOperationMode == u"人班" ? adjust::colour::Yellow : adjust::colour::LightGrey);
         const QString title = lbl[size_t(biaoh)]->text();
         if (!title.isEmpty()) {
             int grade = 0, cls = 0;
@@ -168,15 +169,16 @@ void FrmKb::Xskmrs(int biaoh, int xq, int jc, const QString& ming)
     g->setTextMatrix(a.row, a.col, ming);
 }
 
-void FrmKb::Xsbb(int nj, int bj, int biaoh)
+void KbGridArea::Xsbb(int nj, int bj, int biaoh)
 {
     if (biaoh < 0 || biaoh >= kGrids || !gClassNames.inBounds({ nj, bj }))
         return;
     const bool byTeacherOrRoom = gOperationMode == u"人室" || gOperationMode == u"人师";
     // Title: the class name padded to the name width, then the head teacher.
     QString title = platform::TrimRight(gClassNames(nj, bj));
-    title = title.size() >= gClassNameWidth ? title + QStringLiteral("　")
-                                            : title + QStringLiteral("　").repeated(gClassNameWidth - title.size());
+    title = title.size() >= gClassNameWidth
+        ? title + QStringLiteral("　")
+        : title + QStringLiteral("　").repeated(gClassNameWidth - title.size());
     const int head = gHeadTeacher.inBounds({ nj, bj }) ? gHeadTeacher(nj, bj) : 0;
     if (head > 0)
         title += platform::Code(head, 3) + platform::TrimRight(gTeacherNames(0, head));
@@ -185,9 +187,9 @@ void FrmKb::Xsbb(int nj, int bj, int biaoh)
     if (biaoh > 0 || !byTeacherOrRoom)
         lbl[size_t(biaoh)]->setText(title);
 
-    if (LstCqls->currentRow() < 0)
-        LstCqls->setCurrentRow(0);
-    const int layer = LstCqls->currentRow() + 1;
+    if (w.boxes().lstCqls()->currentRow() < 0)
+        w.boxes().lstCqls()->setCurrentRow(0);
+    const int layer = w.boxes().lstCqls()->currentRow() + 1;
     const int n = adjust::CourseCharsOfStyle(m_session.mClassGridStyle);
     platform::TimetableGrid* g = MSFG[size_t(biaoh)];
     g->setRedraw(false);
@@ -214,12 +216,13 @@ void FrmKb::Xsbb(int nj, int bj, int biaoh)
         title0->setToolTip(QStringLiteral("在此单击显示详细的班级课表"));
     } else {
         platform::setStyleSheetIfChanged(title0, QStringLiteral("background:#ffffff;"));
-        title0->setToolTip(QStringLiteral("在此单击显示详细的教") + gOperationMode.right(1) + QStringLiteral("课表"));
+        title0->setToolTip(
+            QStringLiteral("在此单击显示详细的教") + gOperationMode.right(1) + QStringLiteral("课表"));
     }
     spreadCells(biaoh);
 }
 
-void FrmKb::Jcljklsk(int nj, int bj, int biaoh)
+void KbGridArea::Jcljklsk(int nj, int bj, int biaoh)
 {
     if (biaoh < 0 || biaoh >= kGrids)
         return;
@@ -262,7 +265,7 @@ void FrmKb::Jcljklsk(int nj, int bj, int biaoh)
     grid->setRedraw(true);
 }
 
-void FrmKb::Hfbbxs(int nj, int bj)
+void KbGridArea::Hfbbxs(int nj, int bj)
 {
     MSFG[0]->hide();
     for (int d = gFirstWeekday; d <= wholeWeekLastDay(m_session); ++d)
@@ -273,7 +276,7 @@ void FrmKb::Hfbbxs(int nj, int bj)
     MSFG[0]->show();
 }
 
-void FrmKb::Jcbjkbtttkjs(int nj, int bj, int biaoh)
+void KbGridArea::Jcbjkbtttkjs(int nj, int bj, int biaoh)
 {
     if (biaoh < 0 || biaoh >= kGrids)
         return;
@@ -285,7 +288,7 @@ void FrmKb::Jcbjkbtttkjs(int nj, int bj, int biaoh)
     }
 }
 
-void FrmKb::Jcjskbtttkjs(int teacher, int biaoh)
+void KbGridArea::Jcjskbtttkjs(int teacher, int biaoh)
 {
     if (biaoh < 0 || biaoh >= kGrids)
         return;
@@ -297,17 +300,17 @@ void FrmKb::Jcjskbtttkjs(int teacher, int biaoh)
     }
 }
 
-void FrmKb::Bjkbnfjs(QString& text, int weekday, int period, int grade, int cls)
+void KbGridArea::Bjkbnfjs(QString& text, int weekday, int period, int grade, int cls)
 {
     schedule::Bjkbnfjs(m_session, text, weekday, period, grade, cls);
 }
 
-QString FrmKb::gridTitle(int grid) const
+QString KbGridArea::gridTitle(int grid) const
 {
     return grid >= 0 && grid < kGrids ? lbl[size_t(grid)]->text() : QString();
 }
 
-QString FrmKb::gridCellText(int grid, int weekday, int period) const
+QString KbGridArea::gridCellText(int grid, int weekday, int period) const
 {
     if (grid < 0 || grid >= kGrids)
         return {};
@@ -315,12 +318,12 @@ QString FrmKb::gridCellText(int grid, int weekday, int period) const
     return fits(MSFG[size_t(grid)], a) ? MSFG[size_t(grid)]->textMatrix(a.row, a.col) : QString();
 }
 
-void FrmKb::setClassGridVisible(bool visible)
+void KbGridArea::setClassGridVisible(bool visible)
 {
     MSFG[0]->setVisible(visible);
 }
 
-void FrmKb::setClassGridCurrentCell(int row, int col)
+void KbGridArea::setClassGridCurrentCell(int row, int col)
 {
     if (row >= 0 && col >= 0 && row < MSFG[0]->rows() && col < MSFG[0]->cols()) {
         MSFG[0]->setRow(row);

@@ -29,8 +29,9 @@ using namespace Module1;
 
 namespace {
 
-const QString kUnscheduledHint = QStringLiteral(
-    "　　本班课表未排。可逐班自动排课（机排，推荐）或人排班级课表（人班），也可从该班开始“快排”，高级界面还可人排教师课表（人师）");
+const QString kUnscheduledHint
+    = QStringLiteral("　　本班课表未排。可逐班自动排课（机排，推荐）或人排班级课表（人班），也可从该班开始“快"
+                     "排”，高级界面还可人排教师课表（人师）");
 
 } // namespace
 
@@ -45,128 +46,137 @@ void FrmKb::MnuCb_Click()
 {
     if (gOperationMode == u"人室" || gOperationMode == u"人师")
         return;
-    OptWp->show();
-    OptYp->show();
-    FraQx->show();
-    if (LstBj->count() == 0) {
-        if (OptYp->isChecked())
-            OptWp->setChecked(true);
+    boxes().optWp()->show();
+    boxes().optYp()->show();
+    boxes().fraQx()->show();
+    if (boxes().lstBj()->count() == 0) {
+        if (boxes().optYp()->isChecked())
+            boxes().optWp()->setChecked(true);
         else
-            OptYp->setChecked(true);
+            boxes().optYp()->setChecked(true);
     }
-    Qbkbyc();
-    if (const QListWidgetItem* current = LstBj->currentItem(); current && current->text().endsWith(u"未")) {
+    grids().Qbkbyc();
+    if (const QListWidgetItem* current = boxes().lstBj()->currentItem();
+        current && current->text().endsWith(u"未")) {
         ShowInfo(QStringLiteral("　　") + current->text().chopped(1)
-            + QStringLiteral("没有完全输入排课数据，不能排课！请按“上步”按钮，进入“班级排课数据”模块，编辑完成该班级的排课数据。"));
+            + QStringLiteral("没有完全输入排课数据，不能排课！请按“上步”按钮，进入“班级排课数据”模块，编辑完"
+                             "成该班级的排课数据。"));
         return;
     }
-    if (listSelectedCount(schedule::ListBox::LstBj) == 0) {
-        Qbkbxs();
+    if (boxes().listSelectedCount(schedule::ListBox::LstBj) == 0) {
+        grids().Qbkbxs();
         ShowInfo(QStringLiteral("请在班级框中选择一个班级！"));
         return;
     }
     gOperationMode = gSavedOperationMode = QStringLiteral("查班");
-    setStateLabels(QStringLiteral("查班"), QStringLiteral("查看班级课表"));
-    LstJs->setToolTip(QStringLiteral("左击某教师再右击显示详细的教师课表"));
+    commands().setStateLabels(QStringLiteral("查班"), QStringLiteral("查看班级课表"));
+    boxes().lstJs()->setToolTip(QStringLiteral("左击某教师再右击显示详细的教师课表"));
     // The temporary layer follows the records of temporary changes and substitutions.
     schedule::ApplyTemporaryChangeRecords(m_store);
     schedule::ApplySubstitutionRecords(m_store);
     Ckbb();
-    if (LstCqls->currentRow() <= 0)
-        Xsk00(0, adjust::colour::White, 0, QStringLiteral("长"));
+    if (boxes().lstCqls()->currentRow() <= 0)
+        grids().Xsk00(0, adjust::colour::White, 0, QStringLiteral("长"));
     else
-        Xsk00(0, adjust::colour::White, 0, QStringLiteral("临"));
-    Xsts(OptYp->isChecked() ? schedule::ClassCodeLegend()
-                            : kUnscheduledHint + (gRoomCount >= 1 ? QStringLiteral("或人排教室课表（人室）") : QString())
+        grids().Xsk00(0, adjust::colour::White, 0, QStringLiteral("临"));
+    boxes().Xsts(boxes().optYp()->isChecked()
+            ? schedule::ClassCodeLegend()
+            : kUnscheduledHint + (gRoomCount >= 1 ? QStringLiteral("或人排教室课表（人室）") : QString())
                 + QStringLiteral("。"));
-    int g = HNj(), c = HBj();
+    int g = boxes().HNj(), c = boxes().HBj();
     if (g > 0 && c > 0) {
-        Cbxskc(g, c);
-        if (LstKc->count() > 0)
-            LstKc->setCurrentRow(0);
+        boxes().Cbxskc(g, c);
+        if (boxes().lstKc()->count() > 0)
+            boxes().lstKc()->setCurrentRow(0);
     }
-    FraKc->setTitle(courseFrameCaption());
-    Qbrbbtdsbb();
-    setCommandOn(QStringLiteral("MnuQxtk"), true);
-    Dkyx();
-    Qbkbxs();
-    setCommandOn(QStringLiteral("MnuCb"), true);
-    if (LstKc->currentRow() >= 0)
-        for (const QListWidgetItem* teacher : LstJs->selectedItems())
+    boxes().fraKc()->setTitle(courseFrameCaption());
+    grids().Qbrbbtdsbb();
+    commands().setCommandOn(QStringLiteral("MnuQxtk"), true);
+    commands().Dkyx();
+    grids().Qbkbxs();
+    commands().setCommandOn(QStringLiteral("MnuCb"), true);
+    if (boxes().lstKc()->currentRow() >= 0)
+        for (const QListWidgetItem* teacher : boxes().lstJs()->selectedItems())
             for (int h = 1; h <= m_session.mGridCount - 1 && h < kGrids; ++h)
-                if (lbl[size_t(h)]->text().left(3) == teacher->text().left(3))
-                    platform::setStyleSheetIfChanged(lbl[size_t(h)], QStringLiteral("background:#ff80ff;"));
+                if (grids().title(size_t(h))->text().left(3) == teacher->text().left(3))
+                    platform::setStyleSheetIfChanged(
+                        grids().title(size_t(h)), QStringLiteral("background:#ff80ff;"));
 }
 
 void FrmKb::Ckbb()
 {
-    const int g = HNj(), c = HBj();
+    const int g = boxes().HNj(), c = boxes().HBj();
     if (g <= 0 || c <= 0)
         return;
     m_session.mCurrentGrade = g;
     m_session.mCurrentClass = c;
-    Xsbb(g, c, 0);
-    Qdjsbh(g, c);
-    Xsqbrb(g, c);
+    grids().Xsbb(g, c, 0);
+    grids().Qdjsbh(g, c);
+    grids().Xsqbrb(g, c);
     // Layout tip 09: how to enlarge the class grid or turn it upright.
     const bool small = m_session.mClassGridStyle.startsWith(u"Xz");
-    if (gOperationMode != u"查班" || platform::pixelsToTwips(MSFG[0]->width()) > gScreenWidth
+    if (gOperationMode != u"查班" || platform::pixelsToTwips(grids().grid(0)->width()) > gScreenWidth
         || !(small || gTimetableOrientation == 1))
         return;
     QString tip;
     if (small)
-        tip = QStringLiteral("　　如果希望班级课表用大字显示，或者星期节次没有全部显示，就按“关闭”按钮，回到主菜单（有教学楼照片的），"
+        tip = QStringLiteral("　　如果希望班级课表用大字显示，或者星期节次没有全部显示，就按“关闭”按钮，回到"
+                             "主菜单（有教学楼照片的），"
                              "按“设置”按钮，选择第③页“排课调课”，按“恢复默认值”按钮，再按“确定”按钮。\r\n");
     if (gTimetableOrientation == 1)
-        tip += QStringLiteral("　　如果希望班级课表竖排，就按“关闭”按钮，回到主菜单（有教学楼照片的），按“设置”按钮，在“课表横竖”框选择"
+        tip += QStringLiteral("　　如果希望班级课表竖排，就按“关闭”按钮，回到主菜单（有教学楼照片的），按“设"
+                              "置”按钮，在“课表横竖”框选择"
                               "“课表竖排”，再按“确定”按钮。");
     windows::showTip(9, tip, gScreenWidth - 5310, int(platform::pixelsToTwips(y())), 4530, 2890, this);
 }
 
 void FrmKb::Cbqh()
 {
-    MSFG[0]->setEnabled(true);
+    grids().grid(0)->setEnabled(true);
     MnuCb_Click();
     const auto commandsOn = [this](std::initializer_list<const char*> names, bool on) {
         for (const char* name : names)
-            setCommandOn(QString::fromLatin1(name), on);
+            commands().setCommandOn(QString::fromLatin1(name), on);
     };
-    setButtonOn(21, true);
+    commands().setButtonOn(21, true);
     commandsOn({ "MnuRpbb", "MnuQxgk", "MnuSc" }, true);
-    if (LstKc->currentRow() >= 0)
+    if (boxes().lstKc()->currentRow() >= 0)
         commandsOn({ "MnuScbjkbkc" }, true);
-    if (!LstJs->selectedItems().isEmpty())
+    if (!boxes().lstJs()->selectedItems().isEmpty())
         commandsOn({ "MnuScbjkbjs" }, true);
-    if (!LstJshi->selectedItems().isEmpty())
+    if (!boxes().lstJshi()->selectedItems().isEmpty())
         commandsOn({ "MnuScbjkbjshi" }, true);
     commandsOn({ "MnuSd", "MnuSdbbbxk", "MnuSdbjkb", "MnuJs", "MnuJsbbbxk", "MnuJsbjkb" }, true);
     // "需排" before the closing "节数" while the unscheduled classes are listed.
-    const QString caption = FraKc->title();
-    FraKc->setTitle(caption.left(gMakeUpSeparate != 0 ? 8 : 5) + (OptWp->isChecked() ? QStringLiteral("需排") : QString())
-        + caption.right(2));
-    if (const QListWidgetItem* current = LstBj->currentItem(); current && current->text().endsWith(u"未"))
+    const QString caption = boxes().fraKc()->title();
+    boxes().fraKc()->setTitle(caption.left(gMakeUpSeparate != 0 ? 8 : 5)
+        + (boxes().optWp()->isChecked() ? QStringLiteral("需排") : QString()) + caption.right(2));
+    if (const QListWidgetItem* current = boxes().lstBj()->currentItem();
+        current && current->text().endsWith(u"未"))
         return;
-    if (HNj() == 0 || HBj() == 0)
+    if (boxes().HNj() == 0 || boxes().HBj() == 0)
         return;
     int g = 0, c = 0;
-    FindClassByName(platform::TrimRight(lbl[0]->text().left(gClassNameWidth)), g, c);
+    FindClassByName(platform::TrimRight(grids().title(0)->text().left(gClassNameWidth)), g, c);
     if (m_session.mSchedulingPhase != 1 && g > 0 && c > 0) {
-        if (gOperationMode != u"调课" && gOperationMode != u"查班" && !OptYp->isChecked())
-            Xskc(g, c);
+        if (gOperationMode != u"调课" && gOperationMode != u"查班" && !boxes().optYp()->isChecked())
+            boxes().Xskc(g, c);
         else
-            Cbxskc(g, c);
+            boxes().Cbxskc(g, c);
     }
     gUserEventsEnabled = false;
-    if (LstKc->count() > 0)
-        LstKc->setCurrentRow(0);
+    if (boxes().lstKc()->count() > 0)
+        boxes().lstKc()->setCurrentRow(0);
     gUserEventsEnabled = true;
-    commandsOn({ "MnuRprb", "MnuDs", "MnuDrtsyk", "MnuDrtswk", "MnuCs", "MnuDaike" }, !LstJs->selectedItems().isEmpty());
-    commandsOn({ "MnuCshi", "MnuRpsb", "MnuDshi", "MnuDstsyk", "MnuDstswk" }, !LstJshi->selectedItems().isEmpty());
-    setButtonOn(26, true);
+    commandsOn({ "MnuRprb", "MnuDs", "MnuDrtsyk", "MnuDrtswk", "MnuCs", "MnuDaike" },
+        !boxes().lstJs()->selectedItems().isEmpty());
+    commandsOn({ "MnuCshi", "MnuRpsb", "MnuDshi", "MnuDstsyk", "MnuDstswk" },
+        !boxes().lstJshi()->selectedItems().isEmpty());
+    commands().setButtonOn(26, true);
     commandsOn({ "MnuLxpk", "MnuZbpk", "MnuRpbb", "MnuBj", "MnuCk", "MnuCb", "MnuDb" }, true);
     if (gRegularLastWeekday != gDaysPerWeek || gRegularLastPeriod != gPeriodsPerDay)
-        LstQzzk->setEnabled(true);
-    LstCqls->setEnabled(true);
+        boxes().lstQzzk()->setEnabled(true);
+    boxes().lstCqls()->setEnabled(true);
 }
 
 // ---- One teacher, one room, checking: views in other windows ----------------------------------------------
@@ -175,13 +185,13 @@ void FrmKb::connectSingleViewEntries()
 {
     // The floating timetable window shows one teacher or room; without it the entries stay disabled.
     if (check::floatingWindow().show) {
-        mHandlers.insert(QStringLiteral("MnuCs"), [this] { MnuCs_Click(); });
-        mHandlers.insert(QStringLiteral("MnuCshi"), [this] { MnuCshi_Click(); });
+        commands().setCommand(QStringLiteral("MnuCs"), [this] { MnuCs_Click(); });
+        commands().setCommand(QStringLiteral("MnuCshi"), [this] { MnuCshi_Click(); });
     }
     // "检查课表..." opens the checking window when it is part of the program; the unified-lesson table waits
     // for the print window in the same way.
     if (check::checkingWindow().open)
-        mHandlers.insert(QStringLiteral("MnuJc"), [this] { MnuJc_Click(); });
+        commands().setCommand(QStringLiteral("MnuJc"), [this] { MnuJc_Click(); });
 }
 
 void FrmKb::MnuCs_Click()
@@ -189,18 +199,18 @@ void FrmKb::MnuCs_Click()
     const check::FloatingWindowCalls& f = check::floatingWindow();
     if (!f.show)
         return;
-    if (LstJs->selectedItems().isEmpty()) {
+    if (boxes().lstJs()->selectedItems().isEmpty()) {
         ShowInfo(QStringLiteral("请在教师框内选择教师！"));
         return;
     }
     gSavedOperationMode = gOperationMode;
     gOperationMode = QStringLiteral("查师");
-    Cxdkjz();
+    commands().Cxdkjz();
     f.show();
     f.setListCaption(platform::TrimRight(gSchoolShortName) + QStringLiteral("  教师"));
     fillFloatingList(false, false);
-    f.chooseLayer(std::max(0, LstCqls->currentRow()));
-    chooseFloatingItem(HJsh());
+    f.chooseLayer(std::max(0, boxes().lstCqls()->currentRow()));
+    chooseFloatingItem(boxes().HJsh());
 }
 
 void FrmKb::MnuCshi_Click()
@@ -208,17 +218,17 @@ void FrmKb::MnuCshi_Click()
     const check::FloatingWindowCalls& f = check::floatingWindow();
     if (!f.show)
         return;
-    if (LstJshi->selectedItems().isEmpty()) {
+    if (boxes().lstJshi()->selectedItems().isEmpty()) {
         ShowInfo(QStringLiteral("请在教室框内选择教室！"));
         return;
     }
     gSavedOperationMode = gOperationMode;
     gOperationMode = QStringLiteral("查室");
-    Cxdkjz();
+    commands().Cxdkjz();
     f.show();
     f.setListCaption(platform::TrimRight(gSchoolShortName) + QStringLiteral("  教室"));
     fillFloatingList(true, false);
-    f.chooseLayer(std::max(0, LstCqls->currentRow()));
+    f.chooseLayer(std::max(0, boxes().lstCqls()->currentRow()));
     // The room last chosen in the room box, whichever rooms are selected now.
     if (mLastRoomChosen > 0) {
         gSelectedTeacherOrRoomCode = mLastRoomChosen;
@@ -230,9 +240,9 @@ void FrmKb::MnuCshi_Click()
 
 void FrmKb::MnuJc_Click()
 {
-    Cxdkjz();
+    commands().Cxdkjz();
     // The views go back to the long-term layer (the layer list's click does that) before checking.
-    LstCqls->setCurrentRow(0);
+    boxes().lstCqls()->setCurrentRow(0);
     openCheckingWindow();
 }
 

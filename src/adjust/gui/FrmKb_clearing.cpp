@@ -35,9 +35,9 @@ namespace {
 
 const QString kClearingLineEnd = QStringLiteral("\r\n");
 // The paragraph on restoring the timetable file that the clearing questions end with.
-const QString kRestoreParagraph = QStringLiteral(
-    "　　如果需要恢复原课表文件，请按“恢复”按钮再按提示操作，或者退出《Kelvora》，在文件管理器中用“重命名”方法把备份"
-    "文件名中的“_”以及后面的日期和时间删掉。");
+const QString kRestoreParagraph = QStringLiteral("　　如果需要恢复原课表文件，请按“恢复”按钮再按提示操作，或"
+                                                 "者退出《Kelvora》，在文件管理器中用“重命名”方法把备份"
+                                                 "文件名中的“_”以及后面的日期和时间删掉。");
 
 // A question whose Yes deletes lessons: No is the default, so that Enter deletes nothing.
 bool askedYes(const QString& question)
@@ -100,31 +100,33 @@ int wholeDayPeriodsForDeletion()
 
 } // namespace
 
-// ---- Dispatch -------------------------------------------------------------------------------------------------
+// ---- Dispatch
+// -------------------------------------------------------------------------------------------------
 
-void FrmKb::connectClearingEntries()
+void KbClearingCommands::connectClearingEntries()
 {
-    mHandlers.insert(QStringLiteral("MnuScbjkb"), [this] { MnuScbjkb_Click(); });
-    mHandlers.insert(QStringLiteral("MnuScbjMtkb"), [this] { DeleteDayOfSelectedClasses(); });
-    mHandlers.insert(QStringLiteral("MnuScbjkbkc"), [this] { MnuScbjkbkc_Click(); });
-    mHandlers.insert(QStringLiteral("MnuScbjkbjs"), [this] { DeleteTeacherOrRoomLessons(); });
-    mHandlers.insert(QStringLiteral("MnuScbjkbjshi"), [this] { DeleteTeacherOrRoomLessons(); });
-    mHandlers.insert(QStringLiteral("MnuScbjkbyjk"), [this] { MnuScbjkbyjk_Click(); });
-    mHandlers.insert(QStringLiteral("MnuScbjkbsywsdk"), [this] { MnuScbjkbsywsdk_Click(); });
-    mHandlers.insert(QStringLiteral("MnuQcqxkb"), [this] { MnuQcqxkb_Click(); });
-    mHandlers.insert(QStringLiteral("MnuQcqxkbkc"), [this] { MnuQcqxkbkc_Click(); });
-    mHandlers.insert(QStringLiteral("MnuQcqxkbjs"), [this] { MnuQcqxkbjs_Click(); });
-    mHandlers.insert(QStringLiteral("MnuQcqxkbjshi"), [this] { MnuQcqxkbjs_Click(); });
-    mHandlers.insert(QStringLiteral("MnuQcqxkbsywsdk"), [this] { MnuQcqxkbsywsdk_Click(); });
+    w.commands().setCommand(QStringLiteral("MnuScbjkb"), [this] { MnuScbjkb_Click(); });
+    w.commands().setCommand(QStringLiteral("MnuScbjMtkb"), [this] { DeleteDayOfSelectedClasses(); });
+    w.commands().setCommand(QStringLiteral("MnuScbjkbkc"), [this] { MnuScbjkbkc_Click(); });
+    w.commands().setCommand(QStringLiteral("MnuScbjkbjs"), [this] { DeleteTeacherOrRoomLessons(); });
+    w.commands().setCommand(QStringLiteral("MnuScbjkbjshi"), [this] { DeleteTeacherOrRoomLessons(); });
+    w.commands().setCommand(QStringLiteral("MnuScbjkbyjk"), [this] { MnuScbjkbyjk_Click(); });
+    w.commands().setCommand(QStringLiteral("MnuScbjkbsywsdk"), [this] { MnuScbjkbsywsdk_Click(); });
+    w.commands().setCommand(QStringLiteral("MnuQcqxkb"), [this] { MnuQcqxkb_Click(); });
+    w.commands().setCommand(QStringLiteral("MnuQcqxkbkc"), [this] { MnuQcqxkbkc_Click(); });
+    w.commands().setCommand(QStringLiteral("MnuQcqxkbjs"), [this] { MnuQcqxkbjs_Click(); });
+    w.commands().setCommand(QStringLiteral("MnuQcqxkbjshi"), [this] { MnuQcqxkbjs_Click(); });
+    w.commands().setCommand(QStringLiteral("MnuQcqxkbsywsdk"), [this] { MnuQcqxkbsywsdk_Click(); });
     for (const char* name : { "MnuSdbbbxk", "MnuSdbjkb", "MnuSdkckb", "MnuSdjskb", "MnuSdjshikb", "MnuSdbbzk",
              "MnuSdbbbk", "MnuSdbbzxx", "MnuJsbbbxk", "MnuJsbjkb", "MnuJskckb", "MnuJsjskb", "MnuJsjshikb",
              "MnuJsbbzk", "MnuJsbbbk", "MnuJsbbzxx" }) {
         const QString entry = QString::fromLatin1(name);
-        mHandlers.insert(entry, [this, entry] { runLockCommand(entry); });
+        w.commands().setCommand(entry, [this, entry] { runLockCommand(entry); });
     }
 }
 
-// ---- Reload and undo ----------------------------------------------------------------------------------------------
+// ---- Reload and undo
+// ----------------------------------------------------------------------------------------------
 
 void FrmKb::reloadThen(std::function<void(FrmKb&)> then)
 {
@@ -151,12 +153,12 @@ void offerDeletionUndo(FrmKb& w)
 {
     w.session().mDeletionUndoOffered = 1;
     gOperationMode = QStringLiteral("删除");
-    QAction* undo = w.menuEntry(QStringLiteral("MnuCx"));
+    QAction* undo = w.commands().menuEntry(QStringLiteral("MnuCx"));
     undo->setText(QStringLiteral("撤消删除"));
     undo->setIconText(QStringLiteral("撤删"));
     undo->setToolTip(QStringLiteral("撤消删除操作"));
-    w.setEntryOn(undo, true);
-    w.hideSwapUndoEntries();
+    w.commands().setEntryOn(undo, true);
+    w.commands().hideSwapUndoEntries();
 }
 
 // Ends a deletion: saves, reloads the window from the saved file, offers the undo and shows the message.
@@ -173,27 +175,28 @@ void finishDeletion(FrmKb& w, const QString& closingMessage)
 
 } // namespace
 
-bool FrmKb::undoDeletion()
+bool KbClearingCommands::undoDeletion()
 {
     // Offered from a deletion's reload until another command switched the undo off.
-    const QAction* undoEntry = menuEntry(QStringLiteral("MnuCx"));
-    if (m_session.mDeletionUndoOffered != 1 || !entryOn(undoEntry) || undoEntry->text() != u"撤消删除"
-        || m_session.mUndoClassTimetable.empty())
+    const QAction* undoEntry = w.commands().menuEntry(QStringLiteral("MnuCx"));
+    if (m_session.mDeletionUndoOffered != 1 || !w.commands().entryOn(undoEntry)
+        || undoEntry->text() != u"撤消删除" || m_session.mUndoClassTimetable.empty())
         return false;
     m_session.mDeletionUndoOffered = 0;
     adjust::PutBackUndoCopy(m_session);
     m_session.mConflictRecords.clear();
-    MnuBc_Click();
+    w.MnuBc_Click();
     m_session.mChangedWhileOpen = 1;
-    reloadThen([](FrmKb&) { ShowInfo(QStringLiteral("已撤消删除操作。")); });
+    w.reloadThen([](FrmKb&) { ShowInfo(QStringLiteral("已撤消删除操作。")); });
     return true;
 }
 
-// ---- The selected classes and the undo copy ---------------------------------------------------------------------
+// ---- The selected classes and the undo copy
+// ---------------------------------------------------------------------
 
-void FrmKb::Csbxbjjh()
+void KbClearingCommands::Csbxbjjh()
 {
-    mSelectedClassCodes = HBxbjdmjh();
+    mSelectedClassCodes = w.boxes().HBxbjdmjh();
     mSelectedClassCount = int(mSelectedClassCodes.size() / 4);
     QStringList names;
     for (int i = 0; i < mSelectedClassCount; ++i) {
@@ -204,124 +207,126 @@ void FrmKb::Csbxbjjh()
     mSelectedClassNames = names.join(QStringLiteral("、"));
 }
 
-void FrmKb::Bfbjkb()
+void KbClearingCommands::Bfbjkb()
 {
     adjust::TakeUndoCopy(m_session);
 }
 
-// ---- Redraws ------------------------------------------------------------------------------------------------------
+// ---- Redraws
+// ------------------------------------------------------------------------------------------------------
 
 namespace {
 
 bool isClassShown(const FrmKb& w, int nj, int bj)
 {
-    return gClassNames.inBounds({ nj, bj }) && !w.HBjm().isEmpty()
-        && platform::TrimRight(gClassNames(nj, bj)) == platform::TrimRight(w.HBjm());
+    return gClassNames.inBounds({ nj, bj }) && !w.boxes().HBjm().isEmpty()
+        && platform::TrimRight(gClassNames(nj, bj)) == platform::TrimRight(w.boxes().HBjm());
 }
 
 // Every grid's current cell back to the corner, the corners repainted with their present texts.
 void repaintCorners(FrmKb& w)
 {
     for (int g = 0; g < w.session().mGridCount && g < FrmKb::kGrids; ++g) {
-        platform::TimetableGrid* grid = w.MSFG[size_t(g)];
+        platform::TimetableGrid* grid = w.grids().grid(size_t(g));
         if (grid->rows() < 1 || grid->cols() < 1)
             continue;
         grid->setRow(0);
         grid->setCol(0);
         const QString corner = grid->textMatrix(0, 0);
         if (g == 0)
-            w.Xsk00(0, adjust::colour::LightGreen, adjust::colour::White, corner);
+            w.grids().Xsk00(0, adjust::colour::LightGreen, adjust::colour::White, corner);
         else
-            w.Xsk00(g, 0, adjust::colour::White, corner);
+            w.grids().Xsk00(g, 0, adjust::colour::White, corner);
     }
     gCurrentGridIndex = w.session().mGridCount;
 }
 
 } // namespace
 
-void FrmKb::Scbjkb(int nj, int bj, int xq2, int jc1, int jc2, int x, int scktyk, int scsdk)
+void KbClearingCommands::Scbjkb(int nj, int bj, int xq2, int jc1, int jc2, int x, int scktyk, int scsdk)
 {
-    adjust::Qkbsz(m_store, nj, bj, xq2, jc1, jc2, x, scktyk, scsdk);
-    if (!isClassShown(*this, nj, bj))
+    adjust::Qkbsz(w.store(), nj, bj, xq2, jc1, jc2, x, scktyk, scsdk);
+    if (!isClassShown(w, nj, bj))
         return;
     if (m_session.mQuickScheduling == 0) {
         for (int d = gFirstWeekday; d <= std::min(xq2, gLastWeekday); ++d)
-            adjust::BlankFreedCells(*this, m_session, nj, bj, d, jc1, jc2, x);
-        repaintCorners(*this);
+            adjust::BlankFreedCells(w, m_session, nj, bj, d, jc1, jc2, x);
+        repaintCorners(w);
     }
-    lbl[0]->setToolTip(QString());
+    w.grids().title(0)->setToolTip(QString());
 }
 
-void FrmKb::Scbjmtkb(int nj, int bj, int xq, int jc1, int jc2, int x, int scktyk, int scsdk)
+void KbClearingCommands::Scbjmtkb(int nj, int bj, int xq, int jc1, int jc2, int x, int scktyk, int scsdk)
 {
-    adjust::Qmtkbsz(m_store, nj, bj, xq, jc1, jc2, x, scktyk, scsdk);
-    if (!isClassShown(*this, nj, bj))
+    adjust::Qmtkbsz(w.store(), nj, bj, xq, jc1, jc2, x, scktyk, scsdk);
+    if (!isClassShown(w, nj, bj))
         return;
     if (m_session.mQuickScheduling == 0) {
-        adjust::BlankFreedCells(*this, m_session, nj, bj, xq, jc1, jc2, x);
-        repaintCorners(*this);
+        adjust::BlankFreedCells(w, m_session, nj, bj, xq, jc1, jc2, x);
+        repaintCorners(w);
     }
-    lbl[0]->setToolTip(QString());
+    w.grids().title(0)->setToolTip(QString());
 }
 
-void FrmKb::Scbjkbkcxs(int nj, int bj, int)
+void KbClearingCommands::Scbjkbkcxs(int nj, int bj, int)
 {
-    if (!isClassShown(*this, nj, bj) && gOperationMode != u"清除")
+    if (!isClassShown(w, nj, bj) && gOperationMode != u"清除")
         return;
-    if (m_session.mQuickScheduling == 0 && isClassShown(*this, nj, bj)) {
+    if (m_session.mQuickScheduling == 0 && isClassShown(w, nj, bj)) {
         for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
-            adjust::BlankFreedCells(*this, m_session, nj, bj, d, 1, gPeriodsPerDay);
-        repaintCorners(*this);
+            adjust::BlankFreedCells(w, m_session, nj, bj, d, 1, gPeriodsPerDay);
+        repaintCorners(w);
     }
-    lbl[0]->setToolTip(QString());
+    w.grids().title(0)->setToolTip(QString());
 }
 
-void FrmKb::Scbjkbjsxs(int nj, int bj, int, const QString&)
+void KbClearingCommands::Scbjkbjsxs(int nj, int bj, int, const QString&)
 {
-    if (!isClassShown(*this, nj, bj))
+    if (!isClassShown(w, nj, bj))
         return;
     if (m_session.mQuickScheduling == 0) {
         for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
-            adjust::BlankFreedCells(*this, m_session, nj, bj, d, 1, gPeriodsPerDay);
-        repaintCorners(*this);
+            adjust::BlankFreedCells(w, m_session, nj, bj, d, 1, gPeriodsPerDay);
+        repaintCorners(w);
     }
-    lbl[0]->setToolTip(QString());
+    w.grids().title(0)->setToolTip(QString());
 }
 
-void FrmKb::Scbjkbyjkxs(int nj, int bj, int xq, int jc)
+void KbClearingCommands::Scbjkbyjkxs(int nj, int bj, int xq, int jc)
 {
     // Only the class shown is in the class grid; the teacher grids show every class.
-    if (isClassShown(*this, nj, bj))
-        adjust::BlankFreedCells(*this, m_session, nj, bj, xq, jc, jc);
+    if (isClassShown(w, nj, bj))
+        adjust::BlankFreedCells(w, m_session, nj, bj, xq, jc, jc);
 }
 
-void FrmKb::Scbjkbmtxs(int nj, int bj, int xq)
+void KbClearingCommands::Scbjkbmtxs(int nj, int bj, int xq)
 {
-    if (isClassShown(*this, nj, bj))
-        adjust::BlankFreedCells(*this, m_session, nj, bj, xq, 1, gPeriodsPerDay);
+    if (isClassShown(w, nj, bj))
+        adjust::BlankFreedCells(w, m_session, nj, bj, xq, 1, gPeriodsPerDay);
 }
 
-void FrmKb::Scbjkbxs(int nj, int bj)
+void KbClearingCommands::Scbjkbxs(int nj, int bj)
 {
     for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
         Scbjkbmtxs(nj, bj, d);
-    for (int g = 0; g < m_session.mGridCount && g < kGrids; ++g)
-        if (!lbl[size_t(g)]->text().isEmpty())
-            MSFG[size_t(g)]->setVisible(true);
+    for (int g = 0; g < m_session.mGridCount && g < FrmKb::kGrids; ++g)
+        if (!w.grids().title(size_t(g))->text().isEmpty())
+            w.grids().grid(size_t(g))->setVisible(true);
 }
 
-// ---- Deleting lessons of the selected classes --------------------------------------------------------------------
+// ---- Deleting lessons of the selected classes
+// --------------------------------------------------------------------
 
 namespace {
 
 // The start shared by the deletion commands: the undo off, both choices at keep, the long-term layer only.
 bool startDeletionCommand(FrmKb& w)
 {
-    w.Cxdkjz();
+    w.commands().Cxdkjz();
     w.session().mDeletionUndoOffered = 0;
     w.session().mDeleteUnifiedToo = 0;
     w.session().mDeleteLockedToo = 0;
-    if (w.LstCqls->currentRow() > 0) {
+    if (w.boxes().lstCqls()->currentRow() > 0) {
         ShowError(QStringLiteral("只能删除长期课表！"));
         return false;
     }
@@ -330,7 +335,7 @@ bool startDeletionCommand(FrmKb& w)
 
 bool classesSelectedOrRefuse(FrmKb& w)
 {
-    if (!w.HBxbjdmjh().isEmpty())
+    if (!w.boxes().HBxbjdmjh().isEmpty())
         return true;
     ShowError(QStringLiteral("请在班级框中选择一个或多个班级！"));
     return false;
@@ -339,17 +344,18 @@ bool classesSelectedOrRefuse(FrmKb& w)
 // The class-list question of the whole and one-day commands (several classes only).
 bool classListAccepted(const FrmKb& w)
 {
-    if (w.mSelectedClassCount <= 1)
+    if (w.clearing().mSelectedClassCount <= 1)
         return true;
-    return askedYes(QStringLiteral("　　需要选择以下") + NumberText(w.mSelectedClassCount)
+    return askedYes(QStringLiteral("　　需要选择以下") + NumberText(w.clearing().mSelectedClassCount)
         + QStringLiteral("个班级的课表吗？") + kClearingLineEnd + QStringLiteral("　　被选班级是：")
-        + w.mSelectedClassNames);
+        + w.clearing().mSelectedClassNames);
 }
 
 template <class F> void forEachSelectedClass(const FrmKb& w, F f)
 {
-    for (int i = 0; i < w.mSelectedClassCount; ++i)
-        f(platform::ValInt(w.mSelectedClassCodes.mid(4 * i, 2)), platform::ValInt(w.mSelectedClassCodes.mid(4 * i + 2, 2)));
+    for (int i = 0; i < w.clearing().mSelectedClassCount; ++i)
+        f(platform::ValInt(w.clearing().mSelectedClassCodes.mid(4 * i, 2)),
+            platform::ValInt(w.clearing().mSelectedClassCodes.mid(4 * i + 2, 2)));
 }
 
 // True when a selected class holds a locked lesson of part x on the long-term layer in the days and periods.
@@ -400,20 +406,20 @@ template <class F> void allOrNothing(schedule::SchedulingSession& s, F erase)
 
 } // namespace
 
-void FrmKb::MnuScbjkb_Click()
+void KbClearingCommands::MnuScbjkb_Click()
 {
-    if (!startDeletionCommand(*this) || !classesSelectedOrRefuse(*this))
+    if (!startDeletionCommand(w) || !classesSelectedOrRefuse(w))
         return;
-    MSFG[0]->setEnabled(false);
-    const auto abandon = [this] { MSFG[0]->setEnabled(true); };
+    w.grids().grid(0)->setEnabled(false);
+    const auto abandon = [this] { w.grids().grid(0)->setEnabled(true); };
     Csbxbjjh();
-    if (!classListAccepted(*this))
+    if (!classListAccepted(w))
         return abandon();
     int part = 1;
     if (gMakeUpSeparate != 0) {
-        part = partFromDigitBox(QStringLiteral("　　如果要删除被选班级的全周课表，请输入数字1；") + kClearingLineEnd
-                + QStringLiteral("　　如果要删除被选班级的正课课表，请输入数字2；") + kClearingLineEnd
-                + QStringLiteral("　　如果要删除被选班级的补课课表，请输入数字3。"),
+        part = partFromDigitBox(QStringLiteral("　　如果要删除被选班级的全周课表，请输入数字1；")
+                + kClearingLineEnd + QStringLiteral("　　如果要删除被选班级的正课课表，请输入数字2；")
+                + kClearingLineEnd + QStringLiteral("　　如果要删除被选班级的补课课表，请输入数字3。"),
             QStringLiteral("请回答"), QStringLiteral("1"));
         if (part <= 0)
             return abandon();
@@ -421,42 +427,46 @@ void FrmKb::MnuScbjkb_Click()
         return abandon();
     }
     const QString word = adjust::WeekPartWord(part);
-    if (!askedYes(QStringLiteral("被选班级的") + word + QStringLiteral("课表将被删除，一定要删除被选班级的") + word
-            + QStringLiteral("课表吗?")))
+    if (!askedYes(QStringLiteral("被选班级的") + word + QStringLiteral("课表将被删除，一定要删除被选班级的")
+            + word + QStringLiteral("课表吗?")))
         return abandon();
     gOperationMode = QStringLiteral("删除");
     Bfbjkb();
-    const int lastDay = part == adjust::kPartRegular ? gRegularLastWeekday : schedule::checks::wholeWeekLastWeekday(m_session);
+    const int lastDay = part == adjust::kPartRegular ? gRegularLastWeekday
+                                                     : schedule::checks::wholeWeekLastWeekday(m_session);
     const int lastPeriod = part == adjust::kPartRegular ? gRegularLastPeriod : wholeDayPeriodsForDeletion();
-    askUnifiedAndLocked(*this, gUnifiedLessonCount > 0 ? QStringLiteral("保留被选班级课表的统一课吗?") : QString(),
-        lockedLessonAmongSelected(*this, gFirstWeekday, lastDay, lastPeriod, part));
+    askUnifiedAndLocked(w,
+        gUnifiedLessonCount > 0 ? QStringLiteral("保留被选班级课表的统一课吗?") : QString(),
+        lockedLessonAmongSelected(w, gFirstWeekday, lastDay, lastPeriod, part));
     if (!backedUpBeforeDeletion(QStringLiteral("删除被选班级课表前自动")))
         return abandon();
     allOrNothing(m_session, [&] {
-        forEachSelectedClass(*this, [&](int g, int c) {
-            Scbjkb(g, c, lastDay, 1, lastPeriod, part, m_session.mDeleteUnifiedToo, m_session.mDeleteLockedToo);
+        forEachSelectedClass(w, [&](int g, int c) {
+            Scbjkb(
+                g, c, lastDay, 1, lastPeriod, part, m_session.mDeleteUnifiedToo, m_session.mDeleteLockedToo);
             Scbjkbxs(g, c);
             adjust::UnscheduleClass(g, c);
         });
     });
-    finishDeletion(*this, QStringLiteral("删除课表操作已完成。"));
+    finishDeletion(w, QStringLiteral("删除课表操作已完成。"));
 }
 
-void FrmKb::DeleteDayOfSelectedClasses()
+void KbClearingCommands::DeleteDayOfSelectedClasses()
 {
-    if (!startDeletionCommand(*this) || !classesSelectedOrRefuse(*this))
+    if (!startDeletionCommand(w) || !classesSelectedOrRefuse(w))
         return;
-    MSFG[0]->setEnabled(false);
-    const auto abandon = [this] { MSFG[0]->setEnabled(true); };
+    w.grids().grid(0)->setEnabled(false);
+    const auto abandon = [this] { w.grids().grid(0)->setEnabled(true); };
     Csbxbjjh();
-    if (!classListAccepted(*this))
+    if (!classListAccepted(w))
         return abandon();
-    QString prompt = QStringLiteral("　　要删除被选班级的星期几（1~") + NumberText(gLastWeekday) + QStringLiteral("）的课？");
+    QString prompt = QStringLiteral("　　要删除被选班级的星期几（1~") + NumberText(gLastWeekday)
+        + QStringLiteral("）的课？");
     if (gDaysPerWeek == 7)
         prompt += QStringLiteral("如果是星期日请输入7，");
     else if (gDaysPerWeek > 7)
-        prompt += QStringLiteral("如果是单周日请输入7，") + dayLongName(gLastWeekday) + QStringLiteral("请输入")
-            + NumberText(gLastWeekday) + QStringLiteral("。");
+        prompt += QStringLiteral("如果是单周日请输入7，") + dayLongName(gLastWeekday)
+            + QStringLiteral("请输入") + NumberText(gLastWeekday) + QStringLiteral("。");
     int day = 0;
     for (;;) {
         day = platform::ValInt(InputBox(prompt, QStringLiteral("请回答"), QStringLiteral("1")));
@@ -469,10 +479,12 @@ void FrmKb::DeleteDayOfSelectedClasses()
     const QString dayName = dayLongName(day);
     int part = 1;
     if (gMakeUpSeparate != 0) {
-        part = partFromDigitBox(QStringLiteral("　　如果要删除被选班级的") + dayName + QStringLiteral("的全天的课，请输入数字1；")
-                + kClearingLineEnd + QStringLiteral("　　如果要删除被选班级的") + dayName
-                + QStringLiteral("的正课课表，请输入数字2；") + kClearingLineEnd + QStringLiteral("　　如果要删除被选班级的")
-                + dayName + QStringLiteral("的补课课表，请输入数字3。"),
+        part = partFromDigitBox(QStringLiteral("　　如果要删除被选班级的") + dayName
+                + QStringLiteral("的全天的课，请输入数字1；") + kClearingLineEnd
+                + QStringLiteral("　　如果要删除被选班级的") + dayName
+                + QStringLiteral("的正课课表，请输入数字2；") + kClearingLineEnd
+                + QStringLiteral("　　如果要删除被选班级的") + dayName
+                + QStringLiteral("的补课课表，请输入数字3。"),
             QStringLiteral("请回答"), QStringLiteral("1"));
         if (part <= 0)
             return abandon();
@@ -480,70 +492,76 @@ void FrmKb::DeleteDayOfSelectedClasses()
         return abandon();
     }
     const QString word = adjust::WeekPartWord(part);
-    if (!askedYes(QStringLiteral("　　被选班级的") + dayName + word + QStringLiteral("课表将被删除，一定要删除被选班级的")
-            + dayName + word + QStringLiteral("课表吗?")))
+    if (!askedYes(QStringLiteral("　　被选班级的") + dayName + word
+            + QStringLiteral("课表将被删除，一定要删除被选班级的") + dayName + word
+            + QStringLiteral("课表吗?")))
         return abandon();
     gOperationMode = QStringLiteral("删除");
     Bfbjkb();
     const int lastPeriod = part == adjust::kPartRegular ? gRegularLastPeriod : wholeDayPeriodsForDeletion();
-    askUnifiedAndLocked(*this,
-        gUnifiedLessonCount > 0 ? QStringLiteral("保留被选班级课表的") + dayName + QStringLiteral("的统一课吗?") : QString(),
-        lockedLessonAmongSelected(*this, day, day, lastPeriod, part));
+    askUnifiedAndLocked(w,
+        gUnifiedLessonCount > 0
+            ? QStringLiteral("保留被选班级课表的") + dayName + QStringLiteral("的统一课吗?")
+            : QString(),
+        lockedLessonAmongSelected(w, day, day, lastPeriod, part));
     if (!backedUpBeforeDeletion(QStringLiteral("删除被选班级课表前自动")))
         return abandon();
     allOrNothing(m_session, [&] {
-        forEachSelectedClass(*this, [&](int g, int c) {
+        forEachSelectedClass(w, [&](int g, int c) {
             Scbjmtkb(g, c, day, 1, lastPeriod, part, m_session.mDeleteUnifiedToo, m_session.mDeleteLockedToo);
             Scbjkbmtxs(g, c, day);
             adjust::UnscheduleClass(g, c);
         });
     });
-    finishDeletion(*this, QStringLiteral("　　删除课表操作已完成。"));
+    finishDeletion(w, QStringLiteral("　　删除课表操作已完成。"));
 }
 
-void FrmKb::MnuScbjkbkc_Click()
+void KbClearingCommands::MnuScbjkbkc_Click()
 {
-    if (!startDeletionCommand(*this) || !classesSelectedOrRefuse(*this))
+    if (!startDeletionCommand(w) || !classesSelectedOrRefuse(w))
         return;
-    const int course = HKch();
-    if (LstKc->currentItem() == nullptr || LstKc->currentItem()->text().isEmpty()) {
+    const int course = w.boxes().HKch();
+    if (w.boxes().lstKc()->currentItem() == nullptr || w.boxes().lstKc()->currentItem()->text().isEmpty()) {
         ShowError(QStringLiteral("请在课程框中选择一个课程！"));
         return;
     }
-    MSFG[0]->setEnabled(false);
-    const auto abandon = [this] { MSFG[0]->setEnabled(true); };
+    w.grids().grid(0)->setEnabled(false);
+    const auto abandon = [this] { w.grids().grid(0)->setEnabled(true); };
     Csbxbjjh();
-    const QString name = gCourseNames.inBounds({ course }) ? platform::TrimRight(gCourseNames[course]) : QString();
+    const QString name
+        = gCourseNames.inBounds({ course }) ? platform::TrimRight(gCourseNames[course]) : QString();
     if (!askedYes(QStringLiteral("要删除被选班级的全周课表中的") + name + QStringLiteral("吗？"))
-        || !askedYes(QStringLiteral("　　被选班级全周课表中的") + name + QStringLiteral("将被删除，一定要删除被选班级课表中的")
-            + name + QStringLiteral("吗?")))
+        || !askedYes(QStringLiteral("　　被选班级全周课表中的") + name
+            + QStringLiteral("将被删除，一定要删除被选班级课表中的") + name + QStringLiteral("吗?")))
         return abandon();
     gOperationMode = QStringLiteral("删除");
     Bfbjkb();
     if (!backedUpBeforeDeletion(QStringLiteral("删除班级课表被选班级的全周课表前自动")))
         return abandon();
     allOrNothing(m_session, [&] {
-        forEachSelectedClass(*this, [&](int g, int c) {
-            adjust::Qkbszkc(m_store, g, c, course);
+        forEachSelectedClass(w, [&](int g, int c) {
+            adjust::Qkbszkc(w.store(), g, c, course);
             Scbjkbkcxs(g, c, course);
         });
     });
     m_session.mUnsavedChange = QStringLiteral("1");
-    finishDeletion(*this, QString());
+    finishDeletion(w, QString());
 }
 
-void FrmKb::DeleteTeacherOrRoomLessons()
+void KbClearingCommands::DeleteTeacherOrRoomLessons()
 {
-    if (!startDeletionCommand(*this) || !classesSelectedOrRefuse(*this))
+    if (!startDeletionCommand(w) || !classesSelectedOrRefuse(w))
         return;
     const QString scope = m_session.mDeleteScope == u"教室" ? QStringLiteral("教室") : QStringLiteral("教师");
-    const QStringList entries = selectedEntriesOfBox(scope == u"教室" ? LstJshi : LstJs);
+    const QStringList entries
+        = selectedEntriesOfBox(scope == u"教室" ? w.boxes().lstJshi() : w.boxes().lstJs());
     if (entries.isEmpty()) {
-        ShowError(QStringLiteral("请在") + scope + QStringLiteral("框中选择一个或多个") + scope + QStringLiteral("！"));
+        ShowError(QStringLiteral("请在") + scope + QStringLiteral("框中选择一个或多个") + scope
+            + QStringLiteral("！"));
         return;
     }
-    MSFG[0]->setEnabled(false);
-    const auto abandon = [this] { MSFG[0]->setEnabled(true); };
+    w.grids().grid(0)->setEnabled(false);
+    const auto abandon = [this] { w.grids().grid(0)->setEnabled(true); };
     Csbxbjjh();
     const std::vector<int> codes = codesOfEntries(entries);
     mSelectedTargetCodes.clear();
@@ -554,15 +572,17 @@ void FrmKb::DeleteTeacherOrRoomLessons()
     }
     mSelectedTargetLabels = labels.join(QStringLiteral("、"));
     mSelectedTargetCount = int(entries.size());
-    if (!askedYes(QStringLiteral("　　需要选择以下") + NumberText(mSelectedClassCount) + QStringLiteral("个班级的")
-            + NumberText(mSelectedTargetCount) + QStringLiteral("个") + scope + QStringLiteral("的课表吗？")
-            + kClearingLineEnd + QStringLiteral("　　被选班级是：") + mSelectedClassNames + kClearingLineEnd
-            + QStringLiteral("　　被选") + scope + QStringLiteral("是：") + mSelectedTargetLabels)
-        || !askedYes(QStringLiteral("　　被选班级的被选") + scope + QStringLiteral("的课将被删除，一定要删除这些课吗?")))
+    if (!askedYes(QStringLiteral("　　需要选择以下") + NumberText(mSelectedClassCount)
+            + QStringLiteral("个班级的") + NumberText(mSelectedTargetCount) + QStringLiteral("个") + scope
+            + QStringLiteral("的课表吗？") + kClearingLineEnd + QStringLiteral("　　被选班级是：")
+            + mSelectedClassNames + kClearingLineEnd + QStringLiteral("　　被选") + scope
+            + QStringLiteral("是：") + mSelectedTargetLabels)
+        || !askedYes(QStringLiteral("　　被选班级的被选") + scope
+            + QStringLiteral("的课将被删除，一定要删除这些课吗?")))
         return abandon();
     gOperationMode = QStringLiteral("删除");
     Bfbjkb();
-    askUnifiedAndLocked(*this, QStringLiteral("保留被选班级的统一课吗?"), false);
+    askUnifiedAndLocked(w, QStringLiteral("保留被选班级的统一课吗?"), false);
     // Every selected teacher is checked before anything is deleted.
     if (scope == u"教师") {
         const QString refusal = adjust::JointTeachingRefusal(codes);
@@ -574,26 +594,26 @@ void FrmKb::DeleteTeacherOrRoomLessons()
     if (!backedUpBeforeDeletion(QStringLiteral("删除班级课表中某教师（教室）的课前自动")))
         return abandon();
     allOrNothing(m_session, [&] {
-        forEachSelectedClass(*this, [&](int g, int c) {
+        forEachSelectedClass(w, [&](int g, int c) {
             for (const int code : codes) {
-                adjust::Qkbszjs(m_store, g, c, code, scope);
+                adjust::Qkbszjs(w.store(), g, c, code, scope);
                 Scbjkbjsxs(g, c, code, scope);
             }
         });
     });
     m_session.mUnsavedChange = QStringLiteral("1");
-    finishDeletion(*this, QString());
+    finishDeletion(w, QString());
 }
 
-void FrmKb::MnuScbjkbyjk_Click()
+void KbClearingCommands::MnuScbjkbyjk_Click()
 {
-    if (!startDeletionCommand(*this))
+    if (!startDeletionCommand(w))
         return;
-    if (HBxbjdmjh().isEmpty()) {
+    if (w.boxes().HBxbjdmjh().isEmpty()) {
         ShowInfo(QStringLiteral("请在班级框中选择一个班级！"));
         return;
     }
-    const platform::TimetableGrid* grid = MSFG[0];
+    const platform::TimetableGrid* grid = w.grids().grid(0);
     const int row = grid->row(), col = grid->col();
     const int day = (gTimetableOrientation == 1 ? row : col) + gFirstWeekday - 1;
     const int period = gTimetableOrientation == 1 ? col : row;
@@ -604,61 +624,69 @@ void FrmKb::MnuScbjkbyjk_Click()
     Csbxbjjh();
     QString periodName = QStringLiteral("第") + NumberText(period) + QStringLiteral("节");
     if (gEarlyStudyFirstPeriod == 1)
-        periodName = period == 1 ? QStringLiteral("早自习") : QStringLiteral("第") + NumberText(period - 1) + QStringLiteral("节");
-    if (!askedYes(QStringLiteral("要删除被选班级课表中的") + dayLongName(day) + periodName + QStringLiteral("的课吗？")))
+        periodName = period == 1 ? QStringLiteral("早自习")
+                                 : QStringLiteral("第") + NumberText(period - 1) + QStringLiteral("节");
+    if (!askedYes(QStringLiteral("要删除被选班级课表中的") + dayLongName(day) + periodName
+            + QStringLiteral("的课吗？")))
         return;
     gOperationMode = QStringLiteral("删除");
     Bfbjkb();
     if (!backedUpBeforeDeletion(QStringLiteral("删除班级课表的某一节课前自动")))
         return;
     allOrNothing(m_session, [&] {
-        forEachSelectedClass(*this, [&](int g, int c) {
-            adjust::Qkbszyjk(m_store, g, c, day, period);
+        forEachSelectedClass(w, [&](int g, int c) {
+            adjust::Qkbszyjk(w.store(), g, c, day, period);
             Scbjkbyjkxs(g, c, day, period);
         });
     });
     m_session.mUnsavedChange = QStringLiteral("1");
-    finishDeletion(*this, QString());
+    finishDeletion(w, QString());
 }
 
-void FrmKb::MnuScbjkbsywsdk_Click()
+void KbClearingCommands::MnuScbjkbsywsdk_Click()
 {
-    if (!startDeletionCommand(*this) || !classesSelectedOrRefuse(*this))
+    if (!startDeletionCommand(w) || !classesSelectedOrRefuse(w))
         return;
-    MSFG[0]->setEnabled(false);
-    const auto abandon = [this] { MSFG[0]->setEnabled(true); };
+    w.grids().grid(0)->setEnabled(false);
+    const auto abandon = [this] { w.grids().grid(0)->setEnabled(true); };
     Csbxbjjh();
     int part = 1;
     if (gMakeUpSeparate != 0) {
-        part = partFromDigitBox(QStringLiteral("　　如果要删除被选班级全周课表中所有未锁定课，请输入数字1；") + kClearingLineEnd
-                + QStringLiteral("　　如果要删除被选班级正课课表中所有未锁定课，请输入数字2；") + kClearingLineEnd
+        part = partFromDigitBox(QStringLiteral("　　如果要删除被选班级全周课表中所有未锁定课，请输入数字1；")
+                + kClearingLineEnd
+                + QStringLiteral("　　如果要删除被选班级正课课表中所有未锁定课，请输入数字2；")
+                + kClearingLineEnd
                 + QStringLiteral("　　如果要删除被选班级补课课表中所有未锁定课，请输入数字3。"),
             QString(), QString());
         if (part <= 0)
             return abandon();
-    } else if (!askedYes(QStringLiteral("　　在课表中锁定课用红色字表示。要删除被选班级课表中所有未锁定课吗？"))) {
+    } else if (!askedYes(
+                   QStringLiteral("　　在课表中锁定课用红色字表示。要删除被选班级课表中所有未锁定课吗？"))) {
         return abandon();
     }
     const QString word = adjust::WeekPartWord(part);
-    if (!askedYes(QStringLiteral("　　被选班级") + word + QStringLiteral("课表中所有未锁定课将被删除，一定要删除被选班级级") + word
+    if (!askedYes(QStringLiteral("　　被选班级") + word
+            + QStringLiteral("课表中所有未锁定课将被删除，一定要删除被选班级级") + word
             + QStringLiteral("课表中所有未锁定课吗?")))
         return abandon();
     gOperationMode = QStringLiteral("删除");
     Bfbjkb();
-    askUnifiedAndLocked(*this, gUnifiedLessonCount > 0 ? QStringLiteral("保留被选班级的统一课吗?") : QString(), false);
+    askUnifiedAndLocked(
+        w, gUnifiedLessonCount > 0 ? QStringLiteral("保留被选班级的统一课吗?") : QString(), false);
     if (!backedUpBeforeDeletion(QStringLiteral("删除班级课表所有未锁定课前自动")))
         return abandon();
     allOrNothing(m_session, [&] {
-        forEachSelectedClass(*this, [&](int g, int c) {
-            adjust::Qkbszwsdk(m_store, g, c, part);
+        forEachSelectedClass(w, [&](int g, int c) {
+            adjust::Qkbszwsdk(w.store(), g, c, part);
             Scbjkbxs(g, c);
             adjust::UnscheduleClass(g, c);
         });
     });
-    finishDeletion(*this, QString());
+    finishDeletion(w, QString());
 }
 
-// ---- Clearing the whole school --------------------------------------------------------------------------------
+// ---- Clearing the whole school
+// --------------------------------------------------------------------------------
 
 namespace {
 
@@ -670,11 +698,11 @@ bool startClearing(FrmKb& w, const QString& label, bool& backedUp)
     backedUp = backup.ok;
     if (!ConfirmAfterBackup(backup))
         return false;
-    if (w.LstCqls->currentRow() == 1) {
-        w.LstCqls->setCurrentRow(0);
+    if (w.boxes().lstCqls()->currentRow() == 1) {
+        w.boxes().lstCqls()->setCurrentRow(0);
         w.LstCqls_Click();
     }
-    w.MSFG[0]->setEnabled(false);
+    w.grids().grid(0)->setEnabled(false);
     gOperationMode = QStringLiteral("清除");
     return true;
 }
@@ -682,26 +710,27 @@ bool startClearing(FrmKb& w, const QString& label, bool& backedUp)
 // The refresh after a clearing, then the report (the backup named only when backup and save worked).
 void refreshAfterClearing(FrmKb& w, bool backedUp, const QString& report)
 {
-    w.OptWp->setChecked(true);
+    w.boxes().optWp()->setChecked(true);
     w.OptWp_Click();
     w.Xzsb();
     w.MnuCb_Click();
-    if (const QListWidgetItem* item = w.LstBj->currentItem()) {
+    if (const QListWidgetItem* item = w.boxes().lstBj()->currentItem()) {
         int g = platform::ValInt(item->text().left(2)), c = platform::ValInt(item->text().mid(2, 2));
-        w.Cbxskc(g, c);
+        w.boxes().Cbxskc(g, c);
     }
-    w.LstJs->setCurrentRow(-1);
-    w.Qbrbbtdsbb();
+    w.boxes().lstJs()->setCurrentRow(-1);
+    w.grids().Qbrbbtdsbb();
     const bool saved = schedule::saveTimetableWholeWeek(w.session());
-    w.MSFG[0]->setEnabled(true);
+    w.grids().grid(0)->setEnabled(true);
     if (gTimetableOrientation == 1)
-        w.MSFG[0]->setRow(0);
+        w.grids().grid(0)->setRow(0);
     else
-        w.MSFG[0]->setCol(0);
-    w.Xsywpbjs();
-    w.Jprpyx();
+        w.grids().grid(0)->setCol(0);
+    w.boxes().Xsywpbjs();
+    w.commands().Jprpyx();
     w.session().mChangedWhileOpen = 1;
-    ShowInfo(backedUp && saved ? report + QStringLiteral("，同时保存了课表文件的备份文件。") : report + QStringLiteral("。"));
+    ShowInfo(backedUp && saved ? report + QStringLiteral("，同时保存了课表文件的备份文件。")
+                               : report + QStringLiteral("。"));
 }
 
 // True when the copy exists and has the file's size.
@@ -715,17 +744,18 @@ bool backupChecked(const BackupResult& backup, const QString& source)
 
 } // namespace
 
-void FrmKb::MnuQcqxkb_Click()
+void KbClearingCommands::MnuQcqxkb_Click()
 {
-    if (!askedYes(QStringLiteral("　　本功能不是删除某一班级的课表，而是彻底删除课表文件（不是进“回收站”！），清除全校所有班级的课表！"
+    if (!askedYes(QStringLiteral("　　本功能不是删除某一班级的课表，而是彻底删除课表文件（不是进“回收站”！）"
+                                 "，清除全校所有班级的课表！"
                                  "确实要清除所有班级的课表吗？")))
         return;
     int mode = 1;
     if (gMakeUpSeparate != 0) {
-        mode = platform::ValInt(InputBox(QStringLiteral("如果要清除所有班级的全周课表，请输入数字1；") + kClearingLineEnd
-                + QStringLiteral("如果要清除所有班级的正课课表，请输入数字2；") + kClearingLineEnd
-                + QStringLiteral("如果要清除所有班级的补课课表，请输入数字3。") + kClearingLineEnd
-                + QStringLiteral("如果要取消本操作，请输入数字0。"),
+        mode = platform::ValInt(InputBox(QStringLiteral("如果要清除所有班级的全周课表，请输入数字1；")
+                + kClearingLineEnd + QStringLiteral("如果要清除所有班级的正课课表，请输入数字2；")
+                + kClearingLineEnd + QStringLiteral("如果要清除所有班级的补课课表，请输入数字3。")
+                + kClearingLineEnd + QStringLiteral("如果要取消本操作，请输入数字0。"),
             QStringLiteral("请回答"), QStringLiteral("1")));
         if (mode == 0)
             return;
@@ -743,8 +773,10 @@ void FrmKb::MnuQcqxkb_Click()
     m_session.mDeleteLockedToo = 0;
     if (mode == 1) {
         if (!askedYes(QStringLiteral("　　系统将建立课表文件的备份文件，然后删除课表文件“") + gTimetablePath
-                + QStringLiteral("”，所有班级的全周课表将被清除，同时结束“Kelvora”的运行。") + kClearingLineEnd
-                + QStringLiteral("　　如果需要恢复原课表文件，请按“恢复”按钮再按提示操作，或者在文件管理器中用“重命名”方法把备份文件名中的"
+                + QStringLiteral("”，所有班级的全周课表将被清除，同时结束“Kelvora”的运行。")
+                + kClearingLineEnd
+                + QStringLiteral("　　如果需要恢复原课表文件，请按“恢复”按钮再按提示操作，或者在文件管理器中"
+                                 "用“重命名”方法把备份文件名中的"
                                  "“_”以及后面的日期和时间删掉。")
                 + kClearingLineEnd + QStringLiteral("　　确定要清除全校课表吗？")))
             return;
@@ -754,14 +786,17 @@ void FrmKb::MnuQcqxkb_Click()
         }
         schedule::forceUnforcedSave(m_session);
         if (QFile::exists(gTimetablePath)) {
-            const BackupResult backup = BackupDataFile(gTimetablePath, QStringLiteral("清除所有全周课表前自动"));
+            const BackupResult backup
+                = BackupDataFile(gTimetablePath, QStringLiteral("清除所有全周课表前自动"));
             if (!backupChecked(backup, gTimetablePath)) {
                 ShowError(QStringLiteral("　　没有能建立课表文件“") + gTimetablePath
-                    + QStringLiteral("”的备份文件，所以没有清除课表。") + (backup.errorText.isEmpty() ? QString() : kClearingLineEnd + backup.errorText));
+                    + QStringLiteral("”的备份文件，所以没有清除课表。")
+                    + (backup.errorText.isEmpty() ? QString() : kClearingLineEnd + backup.errorText));
                 return;
             }
             if (!QFile::remove(gTimetablePath)) {
-                ShowError(QStringLiteral("　　不能删除课表文件“") + gTimetablePath + QStringLiteral("”，所以没有清除课表。"));
+                ShowError(QStringLiteral("　　不能删除课表文件“") + gTimetablePath
+                    + QStringLiteral("”，所以没有清除课表。"));
                 return;
             }
         }
@@ -770,15 +805,18 @@ void FrmKb::MnuQcqxkb_Click()
         windows::endProgramNow();
         return;
     }
-    const int lastPeriod = mode == adjust::kPartRegular ? gRegularLastPeriod : schedule::checks::wholeDayPeriods(m_session);
-    const int lastDay = mode == adjust::kPartRegular ? gRegularLastWeekday : schedule::checks::wholeWeekLastWeekday(m_session);
+    const int lastPeriod
+        = mode == adjust::kPartRegular ? gRegularLastPeriod : schedule::checks::wholeDayPeriods(m_session);
+    const int lastDay = mode == adjust::kPartRegular ? gRegularLastWeekday
+                                                     : schedule::checks::wholeWeekLastWeekday(m_session);
     const QString label = QStringLiteral("清除所有班级的正课或补课表课前自动");
-    const QString backupName = QFileInfo(gTimetablePath).completeBaseName() + QStringLiteral("_（日期和时间）") + label
-        + QStringLiteral("备份.txt");
-    if (!askedYes(QStringLiteral("　　系统将建立课表文件“") + gTimetablePath + QStringLiteral("”的备份文件“") + backupName
-            + QStringLiteral("”，然后所有班级的") + word + QStringLiteral("课表将被删除，统一课保留，一定要删除所有班级的") + word
+    const QString backupName = QFileInfo(gTimetablePath).completeBaseName()
+        + QStringLiteral("_（日期和时间）") + label + QStringLiteral("备份.txt");
+    if (!askedYes(QStringLiteral("　　系统将建立课表文件“") + gTimetablePath + QStringLiteral("”的备份文件“")
+            + backupName + QStringLiteral("”，然后所有班级的") + word
+            + QStringLiteral("课表将被删除，统一课保留，一定要删除所有班级的") + word
             + QStringLiteral("课表吗?"))) {
-        MnuBc_Click();
+        w.MnuBc_Click();
         return;
     }
     const BackupResult backup = BackupDataFile(gTimetablePath, label);
@@ -792,49 +830,54 @@ void FrmKb::MnuQcqxkb_Click()
         }
     });
     gScheduledClassCount = 0;
-    Qbkbyc();
-    Xgypwp();
+    w.grids().Qbkbyc();
+    w.Xgypwp();
     const bool saved = schedule::saveTimetableWholeWeek(m_session);
     m_session.mChangedWhileOpen = 1;
-    Xsywpbjs();
+    w.boxes().Xsywpbjs();
     ShowInfo(QStringLiteral("已清除了所有班级的") + word
-        + (backup.ok && saved ? QStringLiteral("课表，同时保存了课表文件的备份文件。") : QStringLiteral("课表。")));
+        + (backup.ok && saved ? QStringLiteral("课表，同时保存了课表文件的备份文件。")
+                              : QStringLiteral("课表。")));
 }
 
-void FrmKb::MnuQcqxkbkc_Click()
+void KbClearingCommands::MnuQcqxkbkc_Click()
 {
-    if (LstKc->currentItem() == nullptr || LstKc->currentItem()->text().isEmpty()) {
+    if (w.boxes().lstKc()->currentItem() == nullptr || w.boxes().lstKc()->currentItem()->text().isEmpty()) {
         ShowError(QStringLiteral("请在课程框中选择一个课程！"));
         return;
     }
-    const int course = HKch();
-    const QString name = gCourseNames.inBounds({ course }) ? platform::TrimRight(gCourseNames[course]) : QString();
-    if (!askedYes(QStringLiteral("　　本功能不是删除某一班级课表中的") + name + QStringLiteral("，而是清除全校所有班级课表中的") + name
+    const int course = w.boxes().HKch();
+    const QString name
+        = gCourseNames.inBounds({ course }) ? platform::TrimRight(gCourseNames[course]) : QString();
+    if (!askedYes(QStringLiteral("　　本功能不是删除某一班级课表中的") + name
+            + QStringLiteral("，而是清除全校所有班级课表中的") + name
             + QStringLiteral("！确实要清除所有班级课表中的") + name + QStringLiteral("吗？"))
         || !askedYes(QStringLiteral("再问一次：要清除所有班级课表中的") + name + QStringLiteral("吗？"))
-        || !askedYes(QStringLiteral("　　清除需要较长的时间，请稍候，完成清除时会出现已清除的提示。") + kClearingLineEnd
-            + QStringLiteral("　　系统将建立课表文件的备份文件，然后删除所有班级课表中的") + name + QStringLiteral("。")
-            + kClearingLineEnd + kRestoreParagraph + kClearingLineEnd + QStringLiteral("　　确定要清除全校课表中的") + name
-            + QStringLiteral("吗？")))
+        || !askedYes(QStringLiteral("　　清除需要较长的时间，请稍候，完成清除时会出现已清除的提示。")
+            + kClearingLineEnd + QStringLiteral("　　系统将建立课表文件的备份文件，然后删除所有班级课表中的")
+            + name + QStringLiteral("。") + kClearingLineEnd + kRestoreParagraph + kClearingLineEnd
+            + QStringLiteral("　　确定要清除全校课表中的") + name + QStringLiteral("吗？")))
         return;
     bool backedUp = false;
-    if (!startClearing(*this, QStringLiteral("清除全校课表中的某课程前自动"), backedUp))
+    if (!startClearing(w, QStringLiteral("清除全校课表中的某课程前自动"), backedUp))
         return;
     allOrNothing(m_session, [&] {
         for (const auto& [g, c] : everyClassOfSchool()) {
-            adjust::Qkbszkc(m_store, g, c, course);
+            adjust::Qkbszkc(w.store(), g, c, course);
             Scbjkbkcxs(g, c, course);
         }
     });
-    refreshAfterClearing(*this, backedUp, QStringLiteral("　　已清除了所有班级的课表中的") + name);
+    refreshAfterClearing(w, backedUp, QStringLiteral("　　已清除了所有班级的课表中的") + name);
 }
 
-void FrmKb::MnuQcqxkbjs_Click()
+void KbClearingCommands::MnuQcqxkbjs_Click()
 {
     const QString scope = m_session.mDeleteScope == u"教室" ? QStringLiteral("教室") : QStringLiteral("教师");
-    const QStringList entries = selectedEntriesOfBox(scope == u"教室" ? LstJshi : LstJs);
+    const QStringList entries
+        = selectedEntriesOfBox(scope == u"教室" ? w.boxes().lstJshi() : w.boxes().lstJs());
     if (entries.isEmpty()) {
-        ShowError(QStringLiteral("请在") + scope + QStringLiteral("框中选择一个或多个") + scope + QStringLiteral("！"));
+        ShowError(QStringLiteral("请在") + scope + QStringLiteral("框中选择一个或多个") + scope
+            + QStringLiteral("！"));
         return;
     }
     const std::vector<int> codes = codesOfEntries(entries);
@@ -842,28 +885,34 @@ void FrmKb::MnuQcqxkbjs_Click()
     for (const QString& e : entries)
         names << e.mid(3);
     const QString who = names.join(QStringLiteral("、"));
-    if (!askedYes(QStringLiteral("　　本功能不是删除某一班级课表中") + scope + who + QStringLiteral("的课，而是清除全校所有班级课表中")
-            + scope + who + QStringLiteral("的课！确实要清除所有班级课表中") + scope + QStringLiteral("为") + who
+    if (!askedYes(QStringLiteral("　　本功能不是删除某一班级课表中") + scope + who
+            + QStringLiteral("的课，而是清除全校所有班级课表中") + scope + who
+            + QStringLiteral("的课！确实要清除所有班级课表中") + scope + QStringLiteral("为") + who
             + QStringLiteral("的课吗？"))
-        || !askedYes(QStringLiteral("再问一次：要清除所有班级课表中") + scope + who + QStringLiteral("的课吗？"))
-        || !askedYes(QStringLiteral("　　清除需要较长的时间，请稍候，完成清除时会出现已清除的提示。") + kClearingLineEnd
-            + QStringLiteral("　　系统将建立课表文件的备份文件，然后删除所有班级课表中") + scope + QStringLiteral("为") + who
-            + QStringLiteral("的课。") + kClearingLineEnd + kRestoreParagraph + kClearingLineEnd
+        || !askedYes(
+            QStringLiteral("再问一次：要清除所有班级课表中") + scope + who + QStringLiteral("的课吗？"))
+        || !askedYes(QStringLiteral("　　清除需要较长的时间，请稍候，完成清除时会出现已清除的提示。")
+            + kClearingLineEnd + QStringLiteral("　　系统将建立课表文件的备份文件，然后删除所有班级课表中")
+            + scope + QStringLiteral("为") + who + QStringLiteral("的课。") + kClearingLineEnd
+            + kRestoreParagraph + kClearingLineEnd
             + QStringLiteral("　　清除后可以用“机排”、“快排”或“人排”功能重新编排。") + kClearingLineEnd
-            + QStringLiteral("　　确定要清除全校课表中") + scope + QStringLiteral("为") + who + QStringLiteral("的课吗？")))
+            + QStringLiteral("　　确定要清除全校课表中") + scope + QStringLiteral("为") + who
+            + QStringLiteral("的课吗？")))
         return;
     // Locked and unified lessons of the teachers stay: this command does not ask about them.
     m_session.mDeleteUnifiedToo = 0;
     m_session.mDeleteLockedToo = 0;
     bool backedUp = false;
-    if (!startClearing(*this, QStringLiteral("清除所有班级课表中") + scope + QStringLiteral("为") + who + QStringLiteral("的课表前自动"),
+    if (!startClearing(w,
+            QStringLiteral("清除所有班级课表中") + scope + QStringLiteral("为") + who
+                + QStringLiteral("的课表前自动"),
             backedUp))
         return;
     allOrNothing(m_session, [&] {
         if (scope == u"教师") {
             for (const auto& [g, c] : everyClassOfSchool())
                 for (const int code : codes)
-                    adjust::Qkbszjs(m_store, g, c, code, scope);
+                    adjust::Qkbszjs(w.store(), g, c, code, scope);
             for (const auto& [g, c] : everyClassOfSchool())
                 for (const int code : codes)
                     Scbjkbjsxs(g, c, code, scope);
@@ -871,39 +920,45 @@ void FrmKb::MnuQcqxkbjs_Click()
             for (const int room : codes)
                 for (const int teacher : adjust::TeachersOfRoom(room))
                     for (const auto& [g, c] : everyClassOfSchool()) {
-                        adjust::Qkbszjsjshi(m_store, g, c, teacher, room);
+                        adjust::Qkbszjsjshi(w.store(), g, c, teacher, room);
                         Scbjkbjsxs(g, c, teacher, scope);
                     }
         }
     });
-    refreshAfterClearing(*this, backedUp, QStringLiteral("已清除了所有班级课表中") + scope + who + QStringLiteral("的课"));
+    refreshAfterClearing(
+        w, backedUp, QStringLiteral("已清除了所有班级课表中") + scope + who + QStringLiteral("的课"));
 }
 
-void FrmKb::MnuQcqxkbsywsdk_Click()
+void KbClearingCommands::MnuQcqxkbsywsdk_Click()
 {
-    if (!askedYes(QStringLiteral("　　本功能不是删除某一班级课表中的未锁定课，而是清除全校所有班级课表中的未锁定课！确实要清除所有班级课表中的"
+    if (!askedYes(QStringLiteral("　　本功能不是删除某一班级课表中的未锁定课，而是清除全校所有班级课表中的未"
+                                 "锁定课！确实要清除所有班级课表中的"
                                  "未锁定课吗？"))
-        || !askedYes(QStringLiteral("在课表中锁定课用红色字表示。再问一次：要清除所有班级课表中的未锁定课吗？"))
-        || !askedYes(QStringLiteral("　　清除需要较长的时间，请稍候，完成清除时会出现已清除的提示。") + kClearingLineEnd
-            + QStringLiteral("　　系统将建立课表文件的备份文件，然后删除所有班级课表中的未锁定课。") + kClearingLineEnd
-            + kRestoreParagraph + kClearingLineEnd + QStringLiteral("　　确定要清除全校课表中的未锁定课吗？")))
+        || !askedYes(
+            QStringLiteral("在课表中锁定课用红色字表示。再问一次：要清除所有班级课表中的未锁定课吗？"))
+        || !askedYes(QStringLiteral("　　清除需要较长的时间，请稍候，完成清除时会出现已清除的提示。")
+            + kClearingLineEnd
+            + QStringLiteral("　　系统将建立课表文件的备份文件，然后删除所有班级课表中的未锁定课。")
+            + kClearingLineEnd + kRestoreParagraph + kClearingLineEnd
+            + QStringLiteral("　　确定要清除全校课表中的未锁定课吗？")))
         return;
     // Unified lessons stay: this command does not ask about them.
     m_session.mDeleteUnifiedToo = 0;
     m_session.mDeleteLockedToo = 0;
     bool backedUp = false;
-    if (!startClearing(*this, QStringLiteral("清除全校课表中的未锁定课前自动"), backedUp))
+    if (!startClearing(w, QStringLiteral("清除全校课表中的未锁定课前自动"), backedUp))
         return;
     allOrNothing(m_session, [&] {
         for (const auto& [g, c] : everyClassOfSchool()) {
-            adjust::Qkbszwsdk(m_store, g, c);
+            adjust::Qkbszwsdk(w.store(), g, c);
             Scbjkbxs(g, c);
         }
     });
-    refreshAfterClearing(*this, backedUp, QStringLiteral("已清除了全校课表中所有未锁定课"));
+    refreshAfterClearing(w, backedUp, QStringLiteral("已清除了全校课表中所有未锁定课"));
 }
 
-// ---- Locking and unlocking ----------------------------------------------------------------------------------------
+// ---- Locking and unlocking
+// ----------------------------------------------------------------------------------------
 
 namespace {
 
@@ -915,27 +970,27 @@ void recolourLockedCell(FrmKb& w, int xq, int jc, int nj, int bj, bool locked)
     if (!isClassShown(w, nj, bj))
         return;
     const adjust::CellAddress a = adjust::CellOf(xq, jc);
-    const platform::TimetableGrid* grid = w.MSFG[0];
+    const platform::TimetableGrid* grid = w.grids().grid(0);
     if (a.row < 1 || a.col < 1 || a.row >= grid->rows() || a.col >= grid->cols())
         return;
-    w.Gsxs(0, xq, jc, grid->cellBackColor(a.row, a.col), locked ? adjust::colour::DarkRed : 0);
+    w.grids().Gsxs(0, xq, jc, grid->cellBackColor(a.row, a.col), locked ? adjust::colour::DarkRed : 0);
 }
 
 } // namespace
 
-void FrmKb::Sdxgbbmw(int xq, int jc, int nj, int bj)
+void KbClearingCommands::Sdxgbbmw(int xq, int jc, int nj, int bj)
 {
     if (adjust::LockCell(xq, jc, nj, bj))
-        recolourLockedCell(*this, xq, jc, nj, bj, true);
+        recolourLockedCell(w, xq, jc, nj, bj, true);
 }
 
-void FrmKb::Jsxgbbmw(int xq, int jc, int nj, int bj)
+void KbClearingCommands::Jsxgbbmw(int xq, int jc, int nj, int bj)
 {
     if (adjust::UnlockCell(xq, jc, nj, bj))
-        recolourLockedCell(*this, xq, jc, nj, bj, false);
+        recolourLockedCell(w, xq, jc, nj, bj, false);
 }
 
-void FrmKb::runLockCommand(const QString& entryName)
+void KbClearingCommands::runLockCommand(const QString& entryName)
 {
     const bool lock = entryName.startsWith(u"MnuSd");
     const QString scope = entryName.mid(5);
@@ -946,7 +1001,7 @@ void FrmKb::runLockCommand(const QString& entryName)
             Jsxgbbmw(xq, jc, nj, bj);
     };
     const QString word = lock ? QStringLiteral("未锁定") : QStringLiteral("已锁定");
-    const QString classes = HBxbjdmjh();
+    const QString classes = w.boxes().HBxbjdmjh();
     const auto forSelectedClasses = [&](const std::vector<adjust::DayPeriod>& cells) {
         for (int i = 0; i + 4 <= classes.size(); i += 4) {
             const int g = platform::ValInt(classes.mid(i, 2)), c = platform::ValInt(classes.mid(i + 2, 2));
@@ -957,7 +1012,7 @@ void FrmKb::runLockCommand(const QString& entryName)
     };
     if (scope == u"bbbxk") {
         // The chosen lesson is the class grid's current cell.
-        const platform::TimetableGrid* grid = MSFG[0];
+        const platform::TimetableGrid* grid = w.grids().grid(0);
         const int row = grid->row(), col = grid->col();
         const int day = (gTimetableOrientation == 1 ? row : col) + gFirstWeekday - 1;
         const int period = gTimetableOrientation == 1 ? col : row;
@@ -976,12 +1031,12 @@ void FrmKb::runLockCommand(const QString& entryName)
         if (nextDay > gLastWeekday)
             nextDay = gFirstWeekday;
         const adjust::CellAddress a = adjust::CellOf(nextDay, nextPeriod);
-        MSFG[0]->setRow(a.row);
-        MSFG[0]->setCol(a.col);
+        w.grids().grid(0)->setRow(a.row);
+        w.grids().grid(0)->setCol(a.col);
         return;
     }
     if (scope == u"kckb") {
-        const QStringList courses = selectedEntriesOfBox(LstKc);
+        const QStringList courses = selectedEntriesOfBox(w.boxes().lstKc());
         if (courses.isEmpty()) {
             ShowInfo(lock ? QStringLiteral("请在课程框选择一个或多个未锁定的课程，再按本按钮或单击本菜单！")
                           : QStringLiteral("请在课程框选择一个或多个未解锁的课程，再按本按钮或单击本菜单！"));
@@ -1001,14 +1056,16 @@ void FrmKb::runLockCommand(const QString& entryName)
     }
     if (scope == u"jskb" || scope == u"jshikb") {
         const bool rooms = scope == u"jshikb";
-        const QStringList entries = selectedEntriesOfBox(rooms ? LstJshi : LstJs);
+        const QStringList entries = selectedEntriesOfBox(rooms ? w.boxes().lstJshi() : w.boxes().lstJs());
         if (entries.isEmpty()) {
             if (rooms)
-                ShowInfo(lock ? QStringLiteral("请在教室框选择一个或多个未锁定的教室，再按本按钮或单击本菜单！")
-                              : QStringLiteral("请在教室框选择一个或多个已锁定的教室，再按本按钮或单击本菜单！"));
+                ShowInfo(lock
+                        ? QStringLiteral("请在教室框选择一个或多个未锁定的教室，再按本按钮或单击本菜单！")
+                        : QStringLiteral("请在教室框选择一个或多个已锁定的教室，再按本按钮或单击本菜单！"));
             else
-                ShowInfo(lock ? QStringLiteral("请在教师框选择一名或多名未锁定的教师，再按本按钮或单击本菜单！")
-                              : QStringLiteral("请在教师框选择一名或多名已锁定的教师，再按本按钮或单击本菜单！"));
+                ShowInfo(lock
+                        ? QStringLiteral("请在教师框选择一名或多名未锁定的教师，再按本按钮或单击本菜单！")
+                        : QStringLiteral("请在教师框选择一名或多名已锁定的教师，再按本按钮或单击本菜单！"));
             return;
         }
         for (const int code : codesOfEntries(entries))
@@ -1024,7 +1081,8 @@ void FrmKb::runLockCommand(const QString& entryName)
         return;
     }
     if (classes.isEmpty()) {
-        ShowInfo(QStringLiteral("请在班级框选择一个或多个") + word + QStringLiteral("的班级，再按本按钮或单击本菜单！"));
+        ShowInfo(QStringLiteral("请在班级框选择一个或多个") + word
+            + QStringLiteral("的班级，再按本按钮或单击本菜单！"));
         return;
     }
     if (scope == u"bjkb")
@@ -1035,4 +1093,10 @@ void FrmKb::runLockCommand(const QString& entryName)
         forSelectedClasses(adjust::MakeUpLessonCells(m_session));
     else if (scope == u"bbzxx")
         forSelectedClasses(adjust::EarlyStudyCells(m_session));
+}
+
+KbClearingCommands::KbClearingCommands(FrmKb& frame)
+    : w(frame)
+    , m_session(frame.session())
+{
 }

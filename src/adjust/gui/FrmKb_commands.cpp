@@ -6,6 +6,7 @@
 #include "adjust/KbLoad.h"
 #include "adjust/SchedulingEntry.h"
 #include "adjust/gui/FrmRl.h"
+#include "check/FloatingWindowLink.h"
 #include "check/SchedulingCheckLink.h"
 #include "core/Backups.h"
 #include "core/ClassDataReader.h"
@@ -43,9 +44,9 @@ using namespace Module1;
 
 namespace {
 
-const QString kParkedText = QStringLiteral(
-    "　　关闭前一定要把所有“暂时存放”位置里的课程调回班级课表中！请选择一个有课的“暂时存放”位置，再在班级课表中"
-    "选择一个绿色或黄色或橙色的空节次。");
+const QString kParkedText = QStringLiteral("　　关闭前一定要把所有“暂时存放”位置里的课程调回班级课表中！请选"
+                                           "择一个有课的“暂时存放”位置，再在班级课表中"
+                                           "选择一个绿色或黄色或橙色的空节次。");
 
 // What the timetable checks ask of the windows, forwarded to the scheduling window (no checking window
 // is open while they run from here, so its lists take nothing).
@@ -60,13 +61,13 @@ public:
     void showScheduledClasses() override
     {
         if (m_window)
-            m_window->OptYp->setChecked(true);
+            m_window->boxes().optYp()->setChecked(true);
     }
     void classTimetableDeleted(int, int) override
     {
         if (m_window) {
             m_window->Xgypwp();
-            m_window->Xsywpbjs();
+            m_window->boxes().Xsywpbjs();
         }
     }
     void leaveForClassData() override
@@ -144,8 +145,8 @@ void FrmKb::MnuBcbfkb_Click()
     const QString copy = gTimetablePath.left(gTimetablePath.size() - 4) + QStringLiteral("_") + NowText()
         + QStringLiteral("按“排课调课”模块的“备份”按钮后备份.txt");
     if (const platform::SaveResult r = platform::copyFileAtomically(gTimetablePath, copy); !r) {
-        ShowError(QStringLiteral("　　没有能保存课表文件“") + gTimetablePath + QStringLiteral("”的备份文件“") + copy
-            + QStringLiteral("”！") + r.errorText);
+        ShowError(QStringLiteral("　　没有能保存课表文件“") + gTimetablePath + QStringLiteral("”的备份文件“")
+            + copy + QStringLiteral("”！") + r.errorText);
         return;
     }
     ShowInfo(QStringLiteral("　　已保存课表文件“") + gTimetablePath + QStringLiteral("”的备份文件“") + copy
@@ -169,13 +170,14 @@ void FrmKb::MnuFzpqts_Click()
         return;
     }
     QGuiApplication::clipboard()->clear();
-    QGuiApplication::clipboard()->setText(LblPqts->text());
+    QGuiApplication::clipboard()->setText(grids().lblPqts()->text());
     ShowInfo(QStringLiteral("已经把排前提示内容复制到剪贴板，可以在粘贴到文本编辑器供查看。"));
 }
 
 void FrmKb::MnuBz_Click()
 {
-    ShowInfo(QStringLiteral("　　请看下载的《Kelvora》解压后得到的“Kelvora用户手册.doc”的第九章第8节和另外3个doc文件。"));
+    ShowInfo(QStringLiteral(
+        "　　请看下载的《Kelvora》解压后得到的“Kelvora用户手册.doc”的第九章第8节和另外3个doc文件。"));
 }
 
 bool FrmKb::closeRequested()
@@ -196,7 +198,7 @@ bool FrmKb::closeRequested()
         ShowInfo(kParkedText);
         return false;
     }
-    Cxdkjz();
+    commands().Cxdkjz();
     if (gOperationMode != u"还原" && gOperationMode != u"升级" && gOperationMode != u"退出"
         && gScheduledClassCount < gTotalClassCount && gDeletedTeacherCode == 0) {
         if (gTimetableAdjustedOnLoad == 0 && m_session.mDeleteLockedToo == 0)
@@ -273,8 +275,9 @@ void FrmKb::unloadEvent()
     schedule::SwapEngine engine(m_store);
     const bool parked = schedule::ParkingPlaces(engine).anyLessonParked();
     if (parked) {
-        ShowInfo(QStringLiteral("　　关闭前一定要把所有“暂时存放”位置里的课程调回班级课表中！因为您没有做到这点，"
-                                "“暂时存放”位置里还有课程，所以关闭前没有保存调课后的课表！"));
+        ShowInfo(
+            QStringLiteral("　　关闭前一定要把所有“暂时存放”位置里的课程调回班级课表中！因为您没有做到这点，"
+                           "“暂时存放”位置里还有课程，所以关闭前没有保存调课后的课表！"));
     } else {
         if (gOperationMode != u"还原") {
             if (gUsagePasswordState == 2) {
@@ -292,7 +295,8 @@ void FrmKb::unloadEvent()
                 ShowInfo(QStringLiteral("因为您没有正确输入使用密码，所以不能保存数据。"));
             }
         }
-        static const QStringList keepTimetables { QStringLiteral("人师"), QStringLiteral("监考表"), QStringLiteral("人室") };
+        static const QStringList keepTimetables { QStringLiteral("人师"), QStringLiteral("监考表"),
+            QStringLiteral("人室") };
         if (!keepTimetables.contains(gOperationMode)) {
             for (int layer = 1; layer <= 2; ++layer)
                 for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
@@ -303,8 +307,8 @@ void FrmKb::unloadEvent()
                             gRoomTimetable(layer, d, p, r).clear();
                     }
         }
-        static const QStringList noReread { QStringLiteral("取消"), QStringLiteral("还原"), QStringLiteral("还原课表"),
-            QStringLiteral("退出") };
+        static const QStringList noReread { QStringLiteral("取消"), QStringLiteral("还原"),
+            QStringLiteral("还原课表"), QStringLiteral("退出") };
         if (!noReread.contains(gOperationMode)) {
             if (!gSchoolFullName.isEmpty())
                 LoadSchoolConditions();
@@ -342,7 +346,8 @@ void FrmKb::discardUnsavedChanges()
     m_session.mUnsavedChange.clear();
 }
 
-// ---- Scheduling ----------------------------------------------------------------------------------------------
+// ---- Scheduling
+// ----------------------------------------------------------------------------------------------
 
 void FrmKb::installConsistencyChecks()
 {
@@ -357,7 +362,7 @@ void FrmKb::runScheduler(bool quick)
     int runGrade = 0, runClass = 0;
     const bool oneClass = !quick && selectedClass(runGrade, runClass);
     const schedule::RunStatus status = quick ? scheduler.MnuLxpk_Click() : scheduler.MnuZbpk_Click();
-    Xsywpbjs();
+    boxes().Xsywpbjs();
     if (!m_session.mConflictCells.isEmpty() && gOperationMode == u"调课") {
         // The run stopped at lessons it could not place by the rules: they are the user's now.
         showConflictsToMove();
@@ -367,13 +372,13 @@ void FrmKb::runScheduler(bool quick)
         // The run stopped at a class holding more lessons of a course than its row asks for, and touched
         // nothing. Its timetable is offered for deletion now the run is over; the deletion asks its own
         // questions on the class box's selection, so the user can still decline.
-        MnuScbjkb_Click();
+        clearing().MnuScbjkb_Click();
         return;
     }
     int g = 0, c = 0;
     if (selectedClass(g, c)) {
-        Xsbb(g, c, 0);
-        Pdbbz();
+        grids().Xsbb(g, c, 0);
+        grids().Pdbbz();
         showClassTeachers(g, c);
     } else if (oneClass && gClassScheduled(runGrade, runClass) == 1) {
         // The finished class leaves the box's selection: its teachers' grids show the lessons placed.
@@ -416,18 +421,20 @@ void FrmKb::runLoadChecks()
     RunTimetableChecks(m_store, report, false, false, m_session.mReloadAfterDeletion == 0);
 }
 
-// ---- Interface level -----------------------------------------------------------------------------------------
+// ---- Interface level
+// -----------------------------------------------------------------------------------------
 
 void FrmKb::MnuJm_Click()
 {
-    Gbjm();
+    commands().Gbjm();
     SwitchMainMenuLayout();
     gInterfaceLevel = gInterfaceLevel == 0 ? 1 : 0;
     shell::saveInterfaceLevel(gInterfaceLevel);
     setCaption();
 }
 
-// ---- The entry ---------------------------------------------------------------------------------------------------
+// ---- The entry
+// ---------------------------------------------------------------------------------------------------
 
 namespace Module1 {
 
@@ -452,9 +459,9 @@ bool EnterSchedulingWindow()
             FrmKb& w = hidden ? platform::Forms::get<FrmKb>() : platform::Forms::show<FrmKb>();
             if (!hidden) {
                 if (gInterfaceLevel == 1)
-                    w.Gjjm();
+                    w.commands().Gjjm();
                 else
-                    w.Cjjm();
+                    w.commands().Cjjm();
             }
             schedule::ApplyTemporaryChangeRecords(w.store());
             schedule::ApplySubstitutionRecords(w.store());
@@ -473,3 +480,41 @@ bool EnterSchedulingWindow()
 }
 
 } // namespace Module1
+
+// The frame's commands connected to their menu entries by name; the parts connect their own.
+void FrmKb::connectCommands()
+{
+    clearing().connectClearingEntries();
+    connectMultiEntries();
+    connectSingleViewEntries();
+    connectGridTitles();
+    commands().setCommand(QStringLiteral("MnuBc"), [this] { MnuBc_Click(); });
+    commands().setCommand(QStringLiteral("MnuGb"), [this] { MnuGb_Click(); });
+    commands().setCommand(QStringLiteral("MnuBcbfkb"), [this] { MnuBcbfkb_Click(); });
+    commands().setCommand(QStringLiteral("MnuSb"), [this] { MnuSb_Click(); });
+    commands().setCommand(QStringLiteral("MnuFzpqts"), [this] { MnuFzpqts_Click(); });
+    commands().setCommand(QStringLiteral("MnuBz"), [this] { MnuBz_Click(); });
+    commands().setCommand(QStringLiteral("MnuTc"), [this] { MnuTc_Click(); });
+    commands().setCommand(QStringLiteral("MnuLxpk"), [this] { MnuLxpk_Click(); });
+    commands().setCommand(QStringLiteral("MnuZbpk"), [this] { MnuZbpk_Click(); });
+    commands().setCommand(QStringLiteral("MnuCb"), [this] { MnuCb_Click(); });
+    commands().setCommand(QStringLiteral("MnuJm"), [this] { MnuJm_Click(); });
+    commands().setCommand(QStringLiteral("MnuHybfkb"), [this] { MnuHybfkb_Click(); });
+    commands().setCommand(QStringLiteral("MnuHbkb"), [this] { MnuHbkb_Click(); });
+    commands().setCommand(QStringLiteral("MnuBij"), [this] { MnuBij_Click(); });
+    commands().setCommand(QStringLiteral("MnuDrkb"), [this] { MnuDrkb_Click(); });
+    commands().setCommand(QStringLiteral("MnuGzl"), [] { windows::mainMenuWindows().showWorkloadWindow(); });
+    // The twelve master tables open in the floating timetable window, in the order of its mode words.
+    static const char* const kMasterEntries[] = { "MnuBjzbkcjcH", "MnuBjzbkcqcH", "MnuBjzbkcjcS",
+        "MnuBjzbkcqcS", "MnuJszbkcjcH", "MnuJszbkcqcH", "MnuJszbkcjcS", "MnuJszbkcqcS", "MnuJshizbkcjcH",
+        "MnuJshizbkcqcH", "MnuJshizbkcjcS", "MnuJshizbkcqcS" };
+    for (int i = 0; i < 12; ++i) {
+        const QString word = check::masterTableWords()[i];
+        commands().setCommand(QString::fromLatin1(kMasterEntries[i]), [this, word] {
+            commands().Cxdkjz();
+            check::floatingWindow().openMasterTable(word);
+        });
+    }
+    commands().setCommand(QStringLiteral("MnuTk"), [this] { MnuTk_Click(); });
+    commands().setCommand(QStringLiteral("MnuCx"), [this] { MnuCx_Click(); });
+}

@@ -70,9 +70,9 @@ private:
 
 void FrmKb::connectClassBoxKeys()
 {
-    LstBj->installEventFilter(new ClassBoxKeys(LstBj, [this] {
+    boxes().lstBj()->installEventFilter(new ClassBoxKeys(boxes().lstBj(), [this] {
         windows::runHandler(QStringLiteral("排课调课窗体"), [this] {
-            if (LstBj->isEnabled() && !LstBj->selectedItems().isEmpty())
+            if (boxes().lstBj()->isEnabled() && !boxes().lstBj()->selectedItems().isEmpty())
                 LstBj_MouseDown(Qt::LeftButton);
         });
     }));
@@ -85,15 +85,15 @@ void FrmKb::showConflictsToMove()
     if (s.mConflictCells.size() < 4 || g < 1 || c < 1 || gOperationMode != u"调课")
         return;
     // The hint page of the load gives way to the grids.
-    LblPqts->hide();
-    FraKc->show();
-    FraJs->show();
+    grids().lblPqts()->hide();
+    boxes().fraKc()->show();
+    boxes().fraJs()->show();
     if (gRoomCount > 0)
-        FraJshi->show();
+        boxes().fraJshi()->show();
     const QString code = platform::Code(g, 2) + platform::Code(c, 2);
-    for (int i = 0; i < LstBj->count(); ++i)
-        if (LstBj->item(i)->text().startsWith(code)) {
-            selectOnly(schedule::ListBox::LstBj, i);
+    for (int i = 0; i < boxes().lstBj()->count(); ++i)
+        if (boxes().lstBj()->item(i)->text().startsWith(code)) {
+            boxes().selectOnly(schedule::ListBox::LstBj, i);
             break;
         }
     s.mCurrentGrade = g;
@@ -101,22 +101,22 @@ void FrmKb::showConflictsToMove()
     {
         // The class's teachers are drawn although continuous scheduling waits for these lessons.
         const QuickFlagKept drawing(s.mQuickScheduling, 0);
-        Xsbb(g, c, 0);
-        Pdbbz();
+        grids().Xsbb(g, c, 0);
+        grids().Pdbbz();
         s.mTeacherGridsPaged = 0;
         showClassTeachers(g, c);
     }
-    Qbkbxs();
-    setStateLabels(QStringLiteral("调课"), QStringLiteral("调整班级课表"));
-    setButton14Face(true);
-    Xsts(s.mSwapStateHint);
+    grids().Qbkbxs();
+    commands().setStateLabels(QStringLiteral("调课"), QStringLiteral("调整班级课表"));
+    commands().setButton14Face(true);
+    boxes().Xsts(s.mSwapStateHint);
     markConflictCells();
 }
 
 void FrmKb::markConflictCells()
 {
     const QString& list = m_session.mConflictCells;
-    platform::TimetableGrid* grid = MSFG[0];
+    platform::TimetableGrid* grid = grids().grid(0);
     for (qsizetype i = 0; i + 4 <= list.size(); i += 4) {
         const adjust::CellAddress a
             = adjust::CellOf(platform::ValInt(list.mid(i, 2)), platform::ValInt(list.mid(i + 2, 2)));
@@ -125,6 +125,6 @@ void FrmKb::markConflictCells()
         grid->setCellBackColor(a.row, a.col, adjust::colour::Forced);
         grid->setCellForeColor(a.row, a.col, 0);
         if (i == 0)
-            setClassGridCurrentCell(a.row, a.col);
+            grids().setClassGridCurrentCell(a.row, a.col);
     }
 }

@@ -14,7 +14,7 @@
 
 using namespace Module1;
 
-void FrmKb::Xskc(int nj, int bj)
+void KbBoxesBand::Xskc(int nj, int bj)
 {
     const bool unplaced = OptWp->isChecked();
     FraKc->setTitle(
@@ -26,17 +26,18 @@ void FrmKb::Xskc(int nj, int bj)
     const bool subtract = adjust::subtractsPlacedLessons(
         gOperationMode, unplaced, m_session.mCourseBoxRefreshCount, gMakeUpSeparate);
     const schedule::CourseOrder order = schedule::Xskc(m_session, nj, bj, subtract);
-    schedule::showCourseBox(*this, order.items);
+    schedule::showCourseBox(w, order.items);
     if (subtract) {
         // More lessons of a course in the timetable than its row asks for: the warning is followed by the
         // deletion of the selected class's timetable, which asks its own questions (the user may decline).
         if (order.overPlaced) {
-            ShowError(QStringLiteral("　　已排的某些课程节数大于该课程应该排的节数，系统将把该班级课表删除，然后重新编排。"));
+            ShowError(QStringLiteral(
+                "　　已排的某些课程节数大于该课程应该排的节数，系统将把该班级课表删除，然后重新编排。"));
             // The deletion redraws the class, which fills this box again: offer it once.
             static bool offering = false;
             if (!offering) {
                 offering = true;
-                MnuScbjkb_Click();
+                w.clearing().MnuScbjkb_Click();
                 offering = false;
             }
         } else
@@ -55,28 +56,28 @@ void FrmKb::Xskc(int nj, int bj)
     }
 }
 
-void FrmKb::Cbxskc(int& nj, int& bj)
+void KbBoxesBand::Cbxskc(int& nj, int& bj)
 {
     if (nj == 0)
         nj = gFirstGrade;
     if (bj == 0)
         bj = 1;
-    schedule::showCourseBox(*this, schedule::Cbxskc(nj, bj));
+    schedule::showCourseBox(w, schedule::Cbxskc(nj, bj));
 }
 
-int FrmKb::HKch() const
+int KbBoxesBand::HKch() const
 {
     const QListWidgetItem* item = LstKc->currentItem();
     return item ? adjust::itemCourse(item->text()) : 0;
 }
 
-QString FrmKb::HKcm() const
+QString KbBoxesBand::HKcm() const
 {
     const QListWidgetItem* item = LstKc->currentItem();
     return item ? adjust::itemCourseName(item->text(), gCourseNameWidth) : QString();
 }
 
-int FrmKb::HKcxh(int nj, int bj, int kch)
+int KbBoxesBand::HKcxh(int nj, int bj, int kch)
 {
     return adjust::firstRowOfCourse(nj, bj, kch);
 }

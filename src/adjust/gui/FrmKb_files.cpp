@@ -37,9 +37,9 @@ bool backUpBefore(const QString& label, bool closingQuote)
 {
     if (!QFileInfo::exists(gTimetablePath))
         return true;
-    ShowInfo(kKeepBackupText + gFileFolder + DateTextShortYear(QDate::currentDate()) + QStringLiteral("的备份文件/")
-        + gEnteredFileName + QStringLiteral("_Kb_") + label + QStringLiteral("备份.txt")
-        + (closingQuote ? QStringLiteral("”") : QString()));
+    ShowInfo(kKeepBackupText + gFileFolder + DateTextShortYear(QDate::currentDate())
+        + QStringLiteral("的备份文件/") + gEnteredFileName + QStringLiteral("_Kb_") + label
+        + QStringLiteral("备份.txt") + (closingQuote ? QStringLiteral("”") : QString()));
     return ConfirmAfterBackup(BackupDataFile(gTimetablePath, label));
 }
 
@@ -53,7 +53,8 @@ bool replaceFile(const QString& source, const QString& target, QString& error)
     }
     const QByteArray bytes = in.readAll();
     if (const platform::SaveResult r = platform::saveBytesAtomically(target, bytes); !r) {
-        error = QStringLiteral("　　不能写入课表文件“") + target + QStringLiteral("”，课表文件没有改变！") + r.errorText;
+        error = QStringLiteral("　　不能写入课表文件“") + target + QStringLiteral("”，课表文件没有改变！")
+            + r.errorText;
         return false;
     }
     return true;
@@ -61,7 +62,8 @@ bool replaceFile(const QString& source, const QString& target, QString& error)
 
 } // namespace
 
-// ---- Restore -------------------------------------------------------------------------------------------------
+// ---- Restore
+// -------------------------------------------------------------------------------------------------
 
 QString FrmKb::restoreRefusal(const QString& path)
 {
@@ -74,8 +76,10 @@ QString FrmKb::restoreRefusal(const QString& path)
     if (name.contains(u"Bjsz"))
         return QStringLiteral("只能选择课表文件（_Kb.txt），不允许选择班级数据文件（_Bjsz.txt）！");
     const QString wanted = gFileBaseName + QStringLiteral("_kb_");
-    if (!name.startsWith(wanted, Qt::CaseInsensitive) || !name.endsWith(QStringLiteral("备份.txt"), Qt::CaseInsensitive))
-        return QStringLiteral("只能选择课表文件（") + gFileBaseName + QStringLiteral("_Kb_…备份.txt）的备份文件！");
+    if (!name.startsWith(wanted, Qt::CaseInsensitive)
+        || !name.endsWith(QStringLiteral("备份.txt"), Qt::CaseInsensitive))
+        return QStringLiteral("只能选择课表文件（") + gFileBaseName
+            + QStringLiteral("_Kb_…备份.txt）的备份文件！");
     return {};
 }
 
@@ -99,9 +103,10 @@ void FrmKb::MnuHybfkb_Click()
         gOperationMode = QStringLiteral("查班");
         return;
     }
-    ShowInfo(QStringLiteral("　　请回忆哪一天的课表文件是正常的，在该日期文件夹上双击（是“文件夹”，不是“文件”！），打开该"
-                            "文件夹后，再根据课表文件名中的日期时间选择需要还原的备份课表文件。注意：只能选择课表文件"
-                            "（_Kb.txt），不能选择其他排课数据文件！"));
+    ShowInfo(QStringLiteral(
+        "　　请回忆哪一天的课表文件是正常的，在该日期文件夹上双击（是“文件夹”，不是“文件”！），打开该"
+        "文件夹后，再根据课表文件名中的日期时间选择需要还原的备份课表文件。注意：只能选择课表文件"
+        "（_Kb.txt），不能选择其他排课数据文件！"));
     const QString pattern = gFileBaseName + QStringLiteral("_Kb_*备份.txt");
     QString path;
     for (;;) {
@@ -137,7 +142,8 @@ void FrmKb::MnuHybfkb_Click()
     windows::endProgramNow();
 }
 
-// ---- Merge ---------------------------------------------------------------------------------------------------
+// ---- Merge
+// ---------------------------------------------------------------------------------------------------
 
 void FrmKb::MnuHbkb_Click()
 {
@@ -153,8 +159,8 @@ void FrmKb::MnuHbkb_Click()
     }
     ShowInfo(QStringLiteral("　　已成功保存现有课表文件（ ") + gEnteredFileName
         + QStringLiteral("_Kb.txt）的备份文件。下面请选择需要合并的其他年级的课表文件。"));
-    const QString path = platform::commonDialogs().openFile(QStringLiteral("合并其他年级的课表文件"), gFileFolder,
-        QStringLiteral("课表文件(*_Kb.txt)|*_Kb.txt|"));
+    const QString path = platform::commonDialogs().openFile(QStringLiteral("合并其他年级的课表文件"),
+        gFileFolder, QStringLiteral("课表文件(*_Kb.txt)|*_Kb.txt|"));
     // Whatever stops the merge, the window goes on in the class view with its usual reading of files.
     if (path.isEmpty()) {
         gOperationMode = QStringLiteral("查班");
@@ -174,9 +180,10 @@ void FrmKb::MnuHbkb_Click()
         gOperationMode = QStringLiteral("查班");
         return;
     }
-    ShowInfo(QStringLiteral("　　已合并其他年级课表文件并保存。将退回“班级排课数据”模块，然后请用户按“下步”按钮，重新进入"
-                            "“排课调课”模块，按“检查”按钮，在“检查项目”框选择“(25)班级课表和教师、教室课表不一致的班级“，"
-                            "按”检查“按钮。"));
+    ShowInfo(QStringLiteral(
+        "　　已合并其他年级课表文件并保存。将退回“班级排课数据”模块，然后请用户按“下步”按钮，重新进入"
+        "“排课调课”模块，按“检查”按钮，在“检查项目”框选择“(25)班级课表和教师、教室课表不一致的班级“，"
+        "按”检查“按钮。"));
     // The unload reads the class data of this school again, not another file's.
     gOperationMode = QStringLiteral("查班");
     mClosedByProgram = true;
@@ -186,7 +193,8 @@ void FrmKb::MnuHbkb_Click()
         show();
 }
 
-// ---- Compare -------------------------------------------------------------------------------------------------
+// ---- Compare
+// -------------------------------------------------------------------------------------------------
 
 void FrmKb::MnuBij_Click()
 {
@@ -203,7 +211,8 @@ void FrmKb::MnuBij_Click()
         show(QString());
 }
 
-// ---- Import --------------------------------------------------------------------------------------------------
+// ---- Import
+// --------------------------------------------------------------------------------------------------
 
 void FrmKb::MnuDrkb_Click()
 {
@@ -240,9 +249,10 @@ void FrmKb::MnuDrkb_Click()
                 BackupDataFile(gTimetablePath, QStringLiteral("导入全校总课表文件前自动"))))
             return;
     }
-    const QString kindText = InputBox(QStringLiteral("　　如果导入的Excel总课表中的课程名是简称，请按“1”；如果课程名是全称，请按“2”。"
-                                                      "这个问题回答后，将请您选定需要导入的Excel总课表文件，从Excel全校总课表"
-                                                      "导入课表。\r\n　　请选择："),
+    const QString kindText = InputBox(
+        QStringLiteral("　　如果导入的Excel总课表中的课程名是简称，请按“1”；如果课程名是全称，请按“2”。"
+                       "这个问题回答后，将请您选定需要导入的Excel总课表文件，从Excel全校总课表"
+                       "导入课表。\r\n　　请选择："),
         QStringLiteral("请回答：课程名是哪种？"), QStringLiteral("2"));
     bool numeric = false;
     const int kind = platform::Trim(kindText).toInt(&numeric);
@@ -250,8 +260,8 @@ void FrmKb::MnuDrkb_Click()
         fail();
         return;
     }
-    const QString path = platform::commonDialogs().openFile(QStringLiteral("从Excel全校总课表导入课表"), gFileFolder,
-        QStringLiteral("Excel文件(*.xlsx)|*.xlsx|"));
+    const QString path = platform::commonDialogs().openFile(QStringLiteral("从Excel全校总课表导入课表"),
+        gFileFolder, QStringLiteral("Excel文件(*.xlsx)|*.xlsx|"));
     if (path.isEmpty()) {
         fail();
         return;
@@ -286,18 +296,19 @@ void FrmKb::MnuDrkb_Click()
             gScheduledClassCount += full ? 1 : 0;
         }
     Xgypwp();
-    Xsywpbjs();
-    OptYp->setChecked(true);
+    boxes().Xsywpbjs();
+    boxes().optYp()->setChecked(true);
     Xgypwp();
-    if (LstBj->count() > 0) {
+    if (boxes().lstBj()->count() > 0) {
         Xzsb();
         MnuCb_Click();
-        setButtonOn(21, true);
-        setCommandOn(QStringLiteral("MnuScbjkb"), true);
+        commands().setButtonOn(21, true);
+        commands().setCommandOn(QStringLiteral("MnuScbjkb"), true);
     }
     m_session.mUnsavedChange = QStringLiteral("1");
     if (!schedule::saveTimetableWholeWeek(m_session)) {
-        ShowError(QStringLiteral("　　导入的课表没有能保存到课表文件“") + gTimetablePath + QStringLiteral("”！"));
+        ShowError(
+            QStringLiteral("　　导入的课表没有能保存到课表文件“") + gTimetablePath + QStringLiteral("”！"));
         m_session.mChangedWhileOpen = 1;
         return;
     }

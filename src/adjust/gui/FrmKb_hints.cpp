@@ -37,7 +37,7 @@ void FrmKb::markTeacherRuleBlocks()
             continue;
         const int first = list == 1 ? gMorningPeriods : gMorningPeriods + gAfternoonPeriods;
         for (int i = 1; i <= m_session.mGridCount - 1 && i < kGrids; ++i) {
-            const int t = platform::ValInt(gridTitle(i).left(3));
+            const int t = platform::ValInt(grids().gridTitle(i).left(3));
             if (t < 1 || t > gTeacherCount || !inRuleList(list, t))
                 continue;
             for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
@@ -46,16 +46,17 @@ void FrmKb::markTeacherRuleBlocks()
                     if (p < 1 || q < 1 || p > gPeriodsPerDay || q > gPeriodsPerDay
                         || !gTeacherTimetable(1, d, q, t).isEmpty())
                         continue;
-                    const QString here = gridCellText(i, d, p);
-                    const QString there = gridCellText(i, d, q);
+                    const QString here = grids().gridCellText(i, d, p);
+                    const QString there = grids().gridCellText(i, d, q);
                     if (freeOnGrid(here) || here == u"■" || here == u"●") {
                         if (freeOnGrid(here) && there == u"■") {
-                            Xsk(i, d, q, adjust::colour::White, adjust::colour::Grey, QString());
+                            grids().Xsk(i, d, q, adjust::colour::White, adjust::colour::Grey, QString());
                             gTeacherTimetable(1, d, q, t).clear();
                             gTeacherTimetable(2, d, q, t).clear();
                         }
                     } else if (freeOnGrid(there)) {
-                        Xsk(i, d, q, adjust::colour::White, adjust::colour::Grey, QStringLiteral("■"));
+                        grids().Xsk(
+                            i, d, q, adjust::colour::White, adjust::colour::Grey, QStringLiteral("■"));
                         gTeacherTimetable(1, d, q, t) = QStringLiteral("3");
                         gTeacherTimetable(2, d, q, t) = QStringLiteral("3");
                     }

@@ -114,16 +114,19 @@ private:
 void FrmKb::installFitting()
 {
     auto* tips = new CutTextTips(this);
-    for (QLabel* l : lbl)
-        l->installEventFilter(tips);
-    for (QListWidget* l : { LstBj, LstKc, LstRbkc, LstJs, LstJshi, LstLsddk })
+    for (int i = 0; i < kGrids; ++i)
+        if (QLabel* l = grids().title(i))
+
+            l->installEventFilter(tips);
+    for (QListWidget* l : { boxes().lstBj(), boxes().lstKc(), boxes().lstRbkc(), boxes().lstJs(),
+             boxes().lstJshi(), boxes().lstLsddk() })
         l->viewport()->installEventFilter(tips);
-    installEventFilter(new OnResize(this, [this] { placeBand(); }));
+    installEventFilter(new OnResize(this, [this] { boxes().placeBand(); }));
 }
 
 // Shares a grid's inner width among its columns by what their texts need, and its height among its rows,
 // so that the grid shows every cell inside the size the layout gave it.
-void FrmKb::spreadCells(int index)
+void KbGridArea::spreadCells(int index)
 {
     platform::TimetableGrid* g = MSFG[size_t(index)];
     if (g->rows() < 1 || g->cols() < 1)
@@ -158,20 +161,20 @@ void FrmKb::spreadCells(int index)
     g->setRowHeights(heights);
 }
 
-void FrmKb::sizeGrids()
+void KbGridArea::sizeGrids()
 {
     // The band grows with a taller window; the grids count only the height left below it.
-    placeBand();
+    w.boxes().placeBand();
     const double bandGrowth
-        = platform::pixelsToTwips(mBand->height()) - platform::pixelsToTwips(px(1485 + 60));
+        = platform::pixelsToTwips(w.mBand->height()) - platform::pixelsToTwips(px(1485 + 60));
     const adjust::GridSizing g = adjust::SizeGrids(
-        platform::pixelsToTwips(width()), platform::pixelsToTwips(height()) - std::max(0.0, bandGrowth));
+        platform::pixelsToTwips(w.width()), platform::pixelsToTwips(w.height()) - std::max(0.0, bandGrowth));
     mTitleHeight = adjust::RoundHalfEven(24 * gTeacherTimetableFontSize);
     // On a screen larger than the smallest the grids grow with it and fill the area the window leaves them.
-    if (QLayout* l = layout())
+    if (QLayout* l = w.layout())
         l->activate();
-    const adjust::GridFit fit = adjust::FitGrids(g, mTitleHeight, platform::pixelsToTwips(width()) - 90,
-        platform::pixelsToTwips(height() - mGridArea->y()) - 90, gScreenWidth, gScreenHeight);
+    const adjust::GridFit fit = adjust::FitGrids(g, mTitleHeight, platform::pixelsToTwips(w.width()) - 90,
+        platform::pixelsToTwips(w.height() - w.mGridArea->y()) - 90, gScreenWidth, gScreenHeight);
     m_session.mGridCount = std::max(1, fit.count);
     mGridRows = fit.down;
     mGridColumns = fit.across;
@@ -198,7 +201,7 @@ void FrmKb::sizeGrids()
     Xsk00(0, adjust::colour::White, 0, gTimetableLayer == 2 ? QStringLiteral("临") : QStringLiteral("长"));
 }
 
-void FrmKb::Pdbbz()
+void KbGridArea::Pdbbz()
 {
     const int n = gClassTimetableCourseChars;
     // The large layout's two-row class grid needs two rows of places.
@@ -210,7 +213,7 @@ void FrmKb::Pdbbz()
         Mgngxz(n);
 }
 
-void FrmKb::writeHeaders(int n)
+void KbGridArea::writeHeaders(int n)
 {
     const int periods = wholeWeekPeriods(m_session);
     MSFG[0]->setFormatString(adjust::ClassGridHeaders(n, periods, wholeWeekLastDay(m_session)));
@@ -220,7 +223,7 @@ void FrmKb::writeHeaders(int n)
     gCurrentGridIndex = 2;
 }
 
-void FrmKb::placeGrids(const std::vector<adjust::GridPlace>& places)
+void KbGridArea::placeGrids(const std::vector<adjust::GridPlace>& places)
 {
     for (const adjust::GridPlace& p : places) {
         const bool classGrid = p.grid == 0;
@@ -231,33 +234,35 @@ void FrmKb::placeGrids(const std::vector<adjust::GridPlace>& places)
     }
 }
 
-void FrmKb::placeParking(const adjust::ParkingRow& row)
+void KbGridArea::placeParking(const adjust::ParkingRow& row)
 {
     for (int k = 1; k <= 8; ++k)
         placeAt(LblZswz[size_t(k)], row.lefts[k - 1], row.top, row.width, 225);
 }
 
-void FrmKb::redrawSelectedClass(int n)
+void KbGridArea::redrawSelectedClass(int n)
 {
     if (MSFG[0]->rows() > 1 && MSFG[0]->cols() > 1) {
         MSFG[0]->setRow(1);
         MSFG[0]->setCol(1);
     }
-    const int g = HNj(), c = HBj();
+    const int g = w.boxes().HNj(), c = w.boxes().HBj();
     if (g > 0 && c > 0 && MSFG[0]->rows() > 1 && MSFG[0]->cols() > 1
         && platform::TrimRight(MSFG[0]->textMatrix(1, 1)).size() != n)
         Xsbb(g, c, 0);
 }
 
-QStringList FrmKb::keptCorners() const
+QStringList KbGridArea::keptCorners() const
 {
     QStringList corners;
     for (int g = 0; g < m_session.mGridCount; ++g)
-        corners << (MSFG[size_t(g)]->rows() > 0 && MSFG[size_t(g)]->cols() > 0 ? MSFG[size_t(g)]->textMatrix(0, 0) : QString());
+        corners << (MSFG[size_t(g)]->rows() > 0 && MSFG[size_t(g)]->cols() > 0
+                ? MSFG[size_t(g)]->textMatrix(0, 0)
+                : QString());
     return corners;
 }
 
-void FrmKb::Mgngdz(int n)
+void KbGridArea::Mgngdz(int n)
 {
     Qbkbyc();
     const QStringList corners = keptCorners();
@@ -281,8 +286,8 @@ void FrmKb::Mgngdz(int n)
     // The class grid and its title take the first place of the first row (also when only one row of small
     // grids is in use, which leaves the class grid where the first row puts it).
     placeAt(lbl[0], 0, adjust::kGridAreaTop, classWidth, mTitleHeight);
-    placeAt(MSFG[0], 0, adjust::kGridAreaTop + adjust::RoundHalfEven(24 * gTeacherTimetableFontSize), classWidth,
-        2.0 * mGridHeight + mTitleHeight);
+    placeAt(MSFG[0], 0, adjust::kGridAreaTop + adjust::RoundHalfEven(24 * gTeacherTimetableFontSize),
+        classWidth, 2.0 * mGridHeight + mTitleHeight);
     std::vector<adjust::GridPlace> places = adjust::LargeLayoutPlaces(f);
     std::erase_if(places, [](const adjust::GridPlace& p) { return p.grid == 0; });
     placeGrids(places);
@@ -301,7 +306,7 @@ void FrmKb::Mgngdz(int n)
     redrawSelectedClass(n);
 }
 
-void FrmKb::Mgngxz(int n)
+void KbGridArea::Mgngxz(int n)
 {
     Qbkbyc();
     const QFont teacherFont = platform::fontByName(QStringLiteral("宋体"), gTeacherTimetableFontSize);
@@ -351,7 +356,7 @@ void FrmKb::Mgngxz(int n)
 
 // ---- Showing and hiding ----------------------------------------------------------------------------------
 
-void FrmKb::Qbkbyc()
+void KbGridArea::Qbkbyc()
 {
     for (int i = 0; i < m_session.mGridCount && i < kGrids; ++i) {
         MSFG[size_t(i)]->hide();
@@ -361,7 +366,7 @@ void FrmKb::Qbkbyc()
         LblZswz[size_t(n)]->hide();
 }
 
-void FrmKb::Qbkbxs()
+void KbGridArea::Qbkbxs()
 {
     lbl[0]->show();
     MSFG[0]->show();
@@ -375,7 +380,7 @@ void FrmKb::Qbkbxs()
     MSFG[0]->setEnabled(true);
 }
 
-void FrmKb::Xsyc()
+void KbGridArea::Xsyc()
 {
     for (int g = 1; g < m_session.mGridCount && g < kGrids; ++g) {
         const bool titled = !lbl[size_t(g)]->text().isEmpty();

@@ -61,13 +61,17 @@ void hideDrops(QMenu* menu, std::initializer_list<int> entries, bool visible = f
 }
 
 // The class-code question of a grade with more than nine classes.
-const QString kThreeDigitQuestion = QStringLiteral(
-    "　　现在“排课调课”模块的教师课表每格内显示２位（前１位表示第几个年级，后１位表示年级内第几个班，例：32表示第3"
-    "个年级的第2个班），因为有的年级的班级数大于９，所以，建议改为显示３位（前１位表示年级，后２位表示班级，例：312"
-    "表示3年级12班），这样能更直观地表示教师任课的班级，但由于教师课表占用了较大的屏幕面积，所以班级课表可能需要用"
-    "较小的或较少的字。如果改后在“排课调课”模块不能全部显示某班级的全部教师课表，就在“系统设置”模块第3页把“排课调课"
-    "模块的教师课表每格内显示”改回“２位”。\r\n"
-    "　　把“排课调课”模块的教师课表每格内显示２位改为显示３位吗？");
+const QString kThreeDigitQuestion
+    = QStringLiteral("　　现在“排课调课”模块的教师课表每格内显示２位（前１位表示第几个年级，后１位表示年级内"
+                     "第几个班，例：32表示第3"
+                     "个年级的第2个班），因为有的年级的班级数大于９，所以，建议改为显示３位（前１位表示年级，"
+                     "后２位表示班级，例：312"
+                     "表示3年级12班），这样能更直观地表示教师任课的班级，但由于教师课表占用了较大的屏幕面积，"
+                     "所以班级课表可能需要用"
+                     "较小的或较少的字。如果改后在“排课调课”模块不能全部显示某班级的全部教师课表，就在“系统设"
+                     "置”模块第3页把“排课调课"
+                     "模块的教师课表每格内显示”改回“２位”。\r\n"
+                     "　　把“排课调课”模块的教师课表每格内显示２位改为显示３位吗？");
 
 } // namespace
 
@@ -92,39 +96,40 @@ void FrmKb::Form_Load()
     adjust::DimensionLoadTables(s);
     // 3: the layout of the interface level.
     if (gInterfaceLevel != 0)
-        Gjjm();
+        commands().Gjjm();
     else
-        Cjjm();
+        commands().Cjjm();
     // 4: rooms.
     if (gRoomCount < 1) {
-        setButtonVisible(13, false);
-        hideDrops(mButtonMenus[26], { 5, 6, 7 });
-        hideDrops(mButtonMenus[27], { 9, 10, 11, 12 });
+        commands().setButtonVisible(13, false);
+        hideDrops(commands().Toolbar1ButtonMenu(26), { 5, 6, 7 });
+        hideDrops(commands().Toolbar1ButtonMenu(27), { 9, 10, 11, 12 });
         for (const char* name : { "MnuRpsb", "MnuCshi", "MnuDshi", "MnuDstsyk", "MnuDstswk", "MnuSdjshikb",
                  "MnuJsjshikb", "MnuJshizb" })
-            setEntryVisible(QString::fromLatin1(name), false);
-        hideDrops(mButtonMenus[23], { 5 });
-        hideDrops(mButtonMenus[24], { 5 });
-        FraJshi->hide();
+            commands().setEntryVisible(QString::fromLatin1(name), false);
+        hideDrops(commands().Toolbar1ButtonMenu(23), { 5 });
+        hideDrops(commands().Toolbar1ButtonMenu(24), { 5 });
+        boxes().fraJshi()->hide();
     } else {
-        const QSignalBlocker quiet(LstJshi);
-        LstJshi->clear();
+        const QSignalBlocker quiet(boxes().lstJshi());
+        boxes().lstJshi()->clear();
         for (int r = 1; r <= gRoomCount; ++r)
-            LstJshi->addItem(platform::Code(r, 3) + platform::TrimRight(gRoomNames[r]));
-        LstJshi->setCurrentRow(0);
-        FraJshi->show();
-        for (const char* name : { "MnuCshi", "MnuDshi", "MnuDstsyk", "MnuDstswk", "MnuScbjkbjshi", "MnuQcqxkbjshi" })
-            setEntryVisible(QString::fromLatin1(name), true);
-        hideDrops(mButtonMenus[26], { 5, 6, 7 }, true);
-        hideDrops(mButtonMenus[21], { 5 }, true);
-        hideDrops(mButtonMenus[22], { 4 }, true);
+            boxes().lstJshi()->addItem(platform::Code(r, 3) + platform::TrimRight(gRoomNames[r]));
+        boxes().lstJshi()->setCurrentRow(0);
+        boxes().fraJshi()->show();
+        for (const char* name :
+            { "MnuCshi", "MnuDshi", "MnuDstsyk", "MnuDstswk", "MnuScbjkbjshi", "MnuQcqxkbjshi" })
+            commands().setEntryVisible(QString::fromLatin1(name), true);
+        hideDrops(commands().Toolbar1ButtonMenu(26), { 5, 6, 7 }, true);
+        hideDrops(commands().Toolbar1ButtonMenu(21), { 5 }, true);
+        hideDrops(commands().Toolbar1ButtonMenu(22), { 4 }, true);
     }
-    placeBand();
+    boxes().placeBand();
     // 5: no unified lessons.
     if (gUnifiedLessonCount == 0) {
-        setButtonVisible(28, false);
-        setEntryVisible(QStringLiteral("MnuCt"), false);
-        setEntryVisible(QStringLiteral("Mnu45"), false);
+        commands().setButtonVisible(28, false);
+        commands().setEntryVisible(QStringLiteral("MnuCt"), false);
+        commands().setEntryVisible(QStringLiteral("Mnu45"), false);
     }
     // 7: size and place on the screen.
     if (gScreenWidth <= 0 || gScreenHeight <= 0) {
@@ -134,37 +139,40 @@ void FrmKb::Form_Load()
     }
     const adjust::WindowPlace place = adjust::PlaceWindow(gScreenWidth, gScreenHeight, 9600);
     setGeometry(px(place.left), px(place.top), px(place.width), px(place.height));
-    placeBand();
+    boxes().placeBand();
     // 8: caption; 9: a day without morning periods.
     setCaption();
     adjust::CountFirstPartAsMorning();
     // 10: make-up lessons.
     const bool makeUp = gMakeUpSeparate >= 1;
-    FraKc->setTitle(makeUp ? QStringLiteral("课程全周(补课)节数") : QStringLiteral("课程及每周节数"));
-    const QString deleteText = makeUp ? QStringLiteral("删除被选班级课表、正课课表、补课课表") : QStringLiteral("删除被选班级课表");
-    const QString clearText = makeUp ? QStringLiteral("清除全校课表、正课课表、补课课表") : QStringLiteral("清除全校课表");
-    mButtonMenus[21]->actions()[0]->setText(deleteText);
-    menuEntry(QStringLiteral("MnuScbjkb"))->setText(deleteText);
-    mButtonMenus[22]->actions()[0]->setText(clearText);
-    menuEntry(QStringLiteral("MnuQcqxkb"))->setText(clearText);
-    hideDrops(mButtonMenus[23], { 6, 7 }, makeUp);
-    hideDrops(mButtonMenus[24], { 6, 7 }, makeUp);
+    boxes().fraKc()->setTitle(
+        makeUp ? QStringLiteral("课程全周(补课)节数") : QStringLiteral("课程及每周节数"));
+    const QString deleteText = makeUp ? QStringLiteral("删除被选班级课表、正课课表、补课课表")
+                                      : QStringLiteral("删除被选班级课表");
+    const QString clearText
+        = makeUp ? QStringLiteral("清除全校课表、正课课表、补课课表") : QStringLiteral("清除全校课表");
+    commands().Toolbar1ButtonMenu(21)->actions()[0]->setText(deleteText);
+    commands().menuEntry(QStringLiteral("MnuScbjkb"))->setText(deleteText);
+    commands().Toolbar1ButtonMenu(22)->actions()[0]->setText(clearText);
+    commands().menuEntry(QStringLiteral("MnuQcqxkb"))->setText(clearText);
+    hideDrops(commands().Toolbar1ButtonMenu(23), { 6, 7 }, makeUp);
+    hideDrops(commands().Toolbar1ButtonMenu(24), { 6, 7 }, makeUp);
     for (const char* name : { "MnuSdbbzk", "MnuSdbbbk", "MnuJsbbzk", "MnuJsbbbk" })
-        setEntryVisible(QString::fromLatin1(name), makeUp);
+        commands().setEntryVisible(QString::fromLatin1(name), makeUp);
     // 11: early self-study.
     if (gEarlyStudyFirstPeriod == 1) {
-        hideDrops(mButtonMenus[23], { 8 }, true);
-        hideDrops(mButtonMenus[24], { 8 }, true);
-        setEntryVisible(QStringLiteral("MnuSdbbzxx"), true);
-        setEntryVisible(QStringLiteral("MnuJsbbzxx"), true);
+        hideDrops(commands().Toolbar1ButtonMenu(23), { 8 }, true);
+        hideDrops(commands().Toolbar1ButtonMenu(24), { 8 }, true);
+        commands().setEntryVisible(QStringLiteral("MnuSdbbzxx"), true);
+        commands().setEntryVisible(QStringLiteral("MnuJsbbzxx"), true);
     }
     // 12: layer and range.
-    LstCqls->setCurrentRow(0);
-    LstQzzk->setCurrentRow(0);
+    boxes().lstCqls()->setCurrentRow(0);
+    boxes().lstQzzk()->setCurrentRow(0);
     gTimetableLayer = 1;
     s.mWeekView = 1;
     const bool regularIsWhole = gRegularLastWeekday == gDaysPerWeek && gRegularLastPeriod == gPeriodsPerDay;
-    LstQzzk->setVisible(!regularIsWhole);
+    boxes().lstQzzk()->setVisible(!regularIsWhole);
     // 13: the swap state's hint.
     s.mSwapStateHint = QStringLiteral("　　在“期限”框选择“长期”或“临时”，")
         + (regularIsWhole ? QString() : QStringLiteral("“全周”或“正课”，"))
@@ -174,20 +182,21 @@ void FrmKb::Form_Load()
     adjust::PrepareLoadState();
     // 17: teacher box.
     {
-        const QSignalBlocker quiet(LstJs);
-        LstJs->clear();
+        const QSignalBlocker quiet(boxes().lstJs());
+        boxes().lstJs()->clear();
         for (int t = 1; t <= gTeacherCount; ++t)
-            LstJs->addItem(platform::Code(t, 3) + platform::TrimRight(gTeacherNames(0, t)));
+            boxes().lstJs()->addItem(platform::Code(t, 3) + platform::TrimRight(gTeacherNames(0, t)));
         // Columns as wide as the longest item.
-        const QFontMetrics fm(LstJs->font());
+        const QFontMetrics fm(boxes().lstJs()->font());
         int widest = 0;
-        for (int i = 0; i < LstJs->count(); ++i)
-            widest = std::max(widest, fm.horizontalAdvance(LstJs->item(i)->text()));
-        LstJs->setGridSize(QSize(widest + fm.horizontalAdvance(QStringLiteral("　")), fm.height() + 2));
+        for (int i = 0; i < boxes().lstJs()->count(); ++i)
+            widest = std::max(widest, fm.horizontalAdvance(boxes().lstJs()->item(i)->text()));
+        boxes().lstJs()->setGridSize(
+            QSize(widest + fm.horizontalAdvance(QStringLiteral("　")), fm.height() + 2));
     }
     // 18: unified lessons present.
     if (gUnifiedLessonCount > 0) {
-        setCommandOn(QStringLiteral("MnuCt"), true);
+        commands().setCommandOn(QStringLiteral("MnuCt"), true);
     }
     // 19: class code digits in teacher cells.
     if (gMaxClassesPerGrade > 9 && gClassCodeDigits == 2) {
@@ -200,7 +209,7 @@ void FrmKb::Form_Load()
         SaveOptionsString();
     }
     // 20: grids.
-    sizeGrids();
+    grids().sizeGrids();
     // 21-23: reading, with the whole day's periods.
     const int periods = gPeriodsPerDay;
     gPeriodsPerDay = s.mWholeWeekPeriods;
@@ -215,28 +224,28 @@ void FrmKb::Form_Load()
         throw platform::ProgramEndRequested();
     // 24: saving allowed.
     if (gUsagePasswordState == 2) {
-        setEntryOn(menu(QStringLiteral("MnuQc"))->menuAction(), true);
-        setButtonOn(22, true);
+        commands().setEntryOn(commands().menu(QStringLiteral("MnuQc"))->menuAction(), true);
+        commands().setButtonOn(22, true);
     }
     // 25-30: the teacher and room timetables, the rule marks on the grids on screen, the scoped blocks, the
     // unified lessons, hints 1-4, the indexes.
     adjust::EnterTimetables(m_store, [this] { markTeacherRuleBlocks(); });
     // 31: scheduled classes.
     if (adjust::CountScheduledClasses(s)) {
-        OptYp->setChecked(true);
-        Jprpjz();
+        boxes().optYp()->setChecked(true);
+        commands().Jprpjz();
     }
     // 32: research blocks kept by main course.
     adjust::KeepResearchBlocksByMainCourse(s);
     // 33: boxes and hint.
     if (gOperationMode != u"人室" && gOperationMode != u"人师") {
         Xsbj();
-        Xsts(QStringLiteral("　　在班级框选择班级，在课程框显示该班课程。"));
-        Xsywpbjs();
-        LstJs->clearSelection();
+        boxes().Xsts(QStringLiteral("　　在班级框选择班级，在课程框显示该班课程。"));
+        boxes().Xsywpbjs();
+        boxes().lstJs()->clearSelection();
     }
     // 34: grids hidden.
-    Qbkbyc();
+    grids().Qbkbyc();
     // 35: checks of the timetables read.
     if (gScheduledClassCount > 0 && gClassSwapMode == 0)
         runLoadChecks();
@@ -244,7 +253,7 @@ void FrmKb::Form_Load()
     // 36: teachers still to be removed.
     if (gDeletedTeacherCode > 0)
         for (int i = 1; i <= kButtons; ++i)
-            setButtonOn(i, false); // every face, with the commands the buttons run
+            commands().setButtonOn(i, false); // every face, with the commands the buttons run
     // 37: many periods with make-up lessons.
     gLoadWarnings += adjust::ManyPeriodsHint();
     // 38-39: head teachers' lessons, watched courses.
@@ -252,77 +261,79 @@ void FrmKb::Form_Load()
     adjust::SetCourseWatchMarks();
     // 40: the hint page.
     mHintPage = adjust::HintPage();
-    LblPqts->setText(QString(mHintPage).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    grids().lblPqts()->setText(QString(mHintPage).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     // 41: narrow screen.
     if (place.width < 16155 && !gNarrowScreenHint.isEmpty())
         ShowInfo(gNarrowScreenHint);
     // 42: final view.
-    if (!LblPqts->text().isEmpty()) {
-        LstBj->clearSelection();
+    if (!grids().lblPqts()->text().isEmpty()) {
+        boxes().lstBj()->clearSelection();
         // The page covers the grid area below the band.
         if (QLayout* l = layout())
             l->activate();
-        LblPqts->setGeometry(mGridArea->rect().adjusted(px(72), 0, -px(72), 0));
-        LblPqts->show();
-        LblPqts->raise();
+        grids().lblPqts()->setGeometry(mGridArea->rect().adjusted(px(72), 0, -px(72), 0));
+        grids().lblPqts()->show();
+        grids().lblPqts()->raise();
     } else {
-        LblPqts->hide();
-        Qbkbxs();
-        TxtJskz->clear();
+        grids().lblPqts()->hide();
+        grids().Qbkbxs();
+        boxes().txtJskz()->clear();
         bool shown = false;
         if (gScheduledClassCount < gTotalClassCount) {
-            OptWp->setChecked(true);
+            boxes().optWp()->setChecked(true);
             Xgypwp();
-            for (int i = 0; i < LstBj->count() && !shown; ++i)
-                if (!LstBj->item(i)->text().endsWith(u"未")) {
-                    selectOnly(schedule::ListBox::LstBj, i);
+            for (int i = 0; i < boxes().lstBj()->count() && !shown; ++i)
+                if (!boxes().lstBj()->item(i)->text().endsWith(u"未")) {
+                    boxes().selectOnly(schedule::ListBox::LstBj, i);
                     shown = true;
                 }
         }
         if (!shown) {
-            OptYp->setChecked(true);
+            boxes().optYp()->setChecked(true);
             Xzsb();
         }
         startClassSelection();
         MnuCb_Click();
         Anzj();
-        enableScheduling(shown && layerBoxIndex() == 0);
+        commands().enableScheduling(shown && boxes().layerBoxIndex() == 0);
     }
     gSchedulingWindowHidden = 0;
 }
 
-// ---- The class box ---------------------------------------------------------------------------------------------
+// ---- The class box
+// ---------------------------------------------------------------------------------------------
 
 void FrmKb::Xgypwp()
 {
     int position = 0;
-    for (int i = 0; i < LstBj->count(); ++i)
-        if (LstBj->item(i)->isSelected()) {
+    for (int i = 0; i < boxes().lstBj()->count(); ++i)
+        if (boxes().lstBj()->item(i)->isSelected()) {
             position = i;
             break;
         }
-    const bool scheduled = OptYp->isChecked();
+    const bool scheduled = boxes().optYp()->isChecked();
     {
-        const QSignalBlocker quiet(LstBj);
-        LstBj->clear();
+        const QSignalBlocker quiet(boxes().lstBj());
+        boxes().lstBj()->clear();
         for (const int g : schedule::checks::gradesWithClasses())
             for (int c = 1; c <= schedule::checks::classesOf(g); ++c) {
                 const int flag = gClassScheduled.inBounds({ g, c }) ? gClassScheduled(g, c) : -1;
                 if (!((flag == 1 && scheduled) || (flag == 0 && !scheduled)))
                     continue;
-                const bool incomplete = gClassDataFinished.inBounds({ g, c }) && gClassDataFinished(g, c) == 0;
-                LstBj->addItem(platform::Code(g, 2) + platform::Code(c, 2) + gClassNames(g, c)
+                const bool incomplete
+                    = gClassDataFinished.inBounds({ g, c }) && gClassDataFinished(g, c) == 0;
+                boxes().lstBj()->addItem(platform::Code(g, 2) + platform::Code(c, 2) + gClassNames(g, c)
                     + (incomplete ? QStringLiteral("未") : QString()));
             }
     }
     if (gOperationMode == u"人班")
         return;
     // The position counts, not the class: after a class left the list the item now there is selected.
-    if (position < LstBj->count())
-        selectOnly(schedule::ListBox::LstBj, position);
+    if (position < boxes().lstBj()->count())
+        boxes().selectOnly(schedule::ListBox::LstBj, position);
 }
 
-void FrmKb::Xsywpbjs()
+void KbBoxesBand::Xsywpbjs()
 {
     OptYp->setText(QStringLiteral("已排") + NumberBlankPadded(2, gScheduledClassCount));
     OptWp->setText(QStringLiteral("未排") + NumberBlankPadded(2, gTotalClassCount - gScheduledClassCount));
@@ -338,28 +349,28 @@ void FrmKb::Xsywpbjs()
 void FrmKb::Xsbj()
 {
     Xgypwp();
-    if (LstBj->count() == 0)
+    if (boxes().lstBj()->count() == 0)
         return;
-    if (!lbl[0]->text().isEmpty()) {
-        const QString name = HBjm();
-        for (int i = 0; i < LstBj->count(); ++i)
-            if (platform::TrimRight(LstBj->item(i)->text().mid(4)) == name) {
-                const QSignalBlocker quiet(LstBj);
-                LstBj->item(i)->setSelected(true);
+    if (!grids().title(0)->text().isEmpty()) {
+        const QString name = boxes().HBjm();
+        for (int i = 0; i < boxes().lstBj()->count(); ++i)
+            if (platform::TrimRight(boxes().lstBj()->item(i)->text().mid(4)) == name) {
+                const QSignalBlocker quiet(boxes().lstBj());
+                boxes().lstBj()->item(i)->setSelected(true);
                 break;
             }
     }
     if (m_session.mSchedulingPhase == 1)
         return;
-    int g = HNj(), c = HBj();
+    int g = boxes().HNj(), c = boxes().HBj();
     if (g > 0 && c > 0) {
-        if (gOperationMode == u"调课" || gOperationMode == u"查班" || OptYp->isChecked())
-            Cbxskc(g, c);
+        if (gOperationMode == u"调课" || gOperationMode == u"查班" || boxes().optYp()->isChecked())
+            boxes().Cbxskc(g, c);
         else
-            Xskc(g, c);
+            boxes().Xskc(g, c);
         return;
     }
-    QListWidget* courses = gOperationMode == u"人班" ? LstRbkc : LstKc;
+    QListWidget* courses = gOperationMode == u"人班" ? boxes().lstRbkc() : boxes().lstKc();
     const QSignalBlocker quiet(courses);
     courses->clear();
     courses->addItem(QStringLiteral("000空课"));
@@ -371,34 +382,35 @@ void FrmKb::showClassTeachers(int g, int c)
 {
     // The class's teachers selected in the teacher box, numbered and drawn into the small grids.
     {
-        const QSignalBlocker quiet(LstJs);
-        LstJs->clearSelection();
+        const QSignalBlocker quiet(boxes().lstJs());
+        boxes().lstJs()->clearSelection();
         // By code: the box may list the teachers by name or only those a quick find found.
         for (int r = 1; r <= gClassCourseCount(g, c); ++r) {
             const int t = gClassCourseData(r, 2, g, c);
-            for (int i = 0; i < LstJs->count() && t >= 1; ++i)
-                if (platform::ValInt(LstJs->item(i)->text().left(3)) == t)
-                    LstJs->item(i)->setSelected(true);
+            for (int i = 0; i < boxes().lstJs()->count() && t >= 1; ++i)
+                if (platform::ValInt(boxes().lstJs()->item(i)->text().left(3)) == t)
+                    boxes().lstJs()->item(i)->setSelected(true);
         }
     }
     for (int t = m_session.mTeacherGrid.lbound(); t <= m_session.mTeacherGrid.ubound(); ++t)
         m_session.mTeacherGrid[t] = 0;
-    Qdjsbh(g, c);
-    Xsqbrb(g, c);
+    grids().Qdjsbh(g, c);
+    grids().Xsqbrb(g, c);
 }
 
 bool FrmKb::selectedClass(int& grade, int& cls) const
 {
-    const int i = listIndex(schedule::ListBox::LstBj);
+    const int i = boxes().listIndex(schedule::ListBox::LstBj);
     if (i < 0)
         return false;
-    const QString item = LstBj->item(i)->text();
+    const QString item = boxes().lstBj()->item(i)->text();
     grade = platform::ValInt(item.left(2));
     cls = platform::ValInt(item.mid(2, 2));
     return grade > 0 && cls > 0 && !item.endsWith(u"未");
 }
 
-// ---- Box events ------------------------------------------------------------------------------------------------
+// ---- Box events
+// ------------------------------------------------------------------------------------------------
 
 QString FrmKb::courseFrameCaption()
 {
@@ -407,62 +419,68 @@ QString FrmKb::courseFrameCaption()
 
 void FrmKb::OptWp_Click()
 {
-    LblPqts->hide();
-    FraKc->setTitle(courseFrameCaption());
-    clearList(schedule::ListBox::LstKc);
+    grids().lblPqts()->hide();
+    boxes().fraKc()->setTitle(courseFrameCaption());
+    boxes().clearList(schedule::ListBox::LstKc);
     if (gScheduledClassCount < gTotalClassCount) {
         Xsbj();
     } else {
-        const QSignalBlocker quiet(LstBj);
-        LstBj->clear();
+        const QSignalBlocker quiet(boxes().lstBj());
+        boxes().lstBj()->clear();
     }
     {
-        const QSignalBlocker quiet(LstCqls);
-        LstCqls->setCurrentRow(0);
+        const QSignalBlocker quiet(boxes().lstCqls());
+        boxes().lstCqls()->setCurrentRow(0);
     }
     LstCqls_Click();
-    if (HNj() == 0) {
-        clearList(schedule::ListBox::LstKc);
-        Xsts(LstBj->count() == 0 ? QStringLiteral("　　没有未排班级。") : QStringLiteral("　　请在班级框选择班级。"));
+    if (boxes().HNj() == 0) {
+        boxes().clearList(schedule::ListBox::LstKc);
+        boxes().Xsts(boxes().lstBj()->count() == 0 ? QStringLiteral("　　没有未排班级。")
+                                                   : QStringLiteral("　　请在班级框选择班级。"));
     } else {
-        Xsts(QStringLiteral("　　本班课表未排。可逐班自动排课（机排，推荐）或人排班级课表（人班），也可从该班开始“快排”，"
-                            "高级界面还可人排教师课表（人师）")
+        boxes().Xsts(
+            QStringLiteral(
+                "　　本班课表未排。可逐班自动排课（机排，推荐）或人排班级课表（人班），也可从该班开始“快排”，"
+                "高级界面还可人排教师课表（人师）")
             + (gRoomCount > 0 ? QStringLiteral("或人排教室课表（人室）") : QString()) + QStringLiteral("。"));
     }
-    if (LstBj->count() > 0) {
-        const QSignalBlocker quiet(LstBj);
-        LstBj->clearSelection();
+    if (boxes().lstBj()->count() > 0) {
+        const QSignalBlocker quiet(boxes().lstBj());
+        boxes().lstBj()->clearSelection();
     }
-    setCommandOn(QStringLiteral("MnuQxgk"), false);
+    commands().setCommandOn(QStringLiteral("MnuQxgk"), false);
 }
 
 void FrmKb::OptYp_Click()
 {
-    LblPqts->hide();
+    grids().lblPqts()->hide();
     if (gOperationMode != u"人班") {
-        FraKc->setTitle(courseFrameCaption());
+        boxes().fraKc()->setTitle(courseFrameCaption());
     } else {
         gOperationMode = QStringLiteral("查班");
-        setStateLabels(QStringLiteral("查班"), QStringLiteral("查看班级课表"));
-        FraKc->setTitle(QStringLiteral("课程及每周节数"));
-        LstRbkc->hide();
-        LstKc->show();
+        commands().setStateLabels(QStringLiteral("查班"), QStringLiteral("查看班级课表"));
+        boxes().fraKc()->setTitle(QStringLiteral("课程及每周节数"));
+        boxes().lstRbkc()->hide();
+        boxes().lstKc()->show();
     }
     Xsbj();
-    if (HNj() == 0) {
-        clearList(schedule::ListBox::LstKc);
-        Xsts(LstBj->count() == 0 ? QStringLiteral("　　没有已排班级。") : QStringLiteral("　　请在班级框选择班级。"));
+    if (boxes().HNj() == 0) {
+        boxes().clearList(schedule::ListBox::LstKc);
+        boxes().Xsts(boxes().lstBj()->count() == 0 ? QStringLiteral("　　没有已排班级。")
+                                                   : QStringLiteral("　　请在班级框选择班级。"));
     } else {
         gUserEventsEnabled = false;
-        if (LstKc->count() > 0)
-            LstKc->setCurrentRow(0);
+        if (boxes().lstKc()->count() > 0)
+            boxes().lstKc()->setCurrentRow(0);
         gUserEventsEnabled = true;
-        Xsts(QStringLiteral("　　班级课表中绿字为统一课，深红字为锁定课。教师课表左上角的课程简称若为红底色则表示同级同科的各班进度"
-                            "不一致，建议调整。"));
+        boxes().Xsts(QStringLiteral("　　班级课表中绿字为统一课，深红字为锁定课。教师课表左上角的课程简称若为"
+                                    "红底色则表示同级同科的各班进度"
+                                    "不一致，建议调整。"));
     }
-    if (LstBj->count() > 0 && !(gOperationMode == u"机排" && gScheduledClassCount == gTotalClassCount)) {
-        const QSignalBlocker quiet(LstBj);
-        LstBj->clearSelection();
+    if (boxes().lstBj()->count() > 0
+        && !(gOperationMode == u"机排" && gScheduledClassCount == gTotalClassCount)) {
+        const QSignalBlocker quiet(boxes().lstBj());
+        boxes().lstBj()->clearSelection();
     }
 }
 
@@ -470,58 +488,63 @@ void FrmKb::LstCqls_Click()
 {
     if (gOperationMode == u"打开")
         gOperationMode = QStringLiteral("查班");
-    gTimetableLayer = LstCqls->currentRow() == 1 ? 2 : 1;
+    gTimetableLayer = boxes().lstCqls()->currentRow() == 1 ? 2 : 1;
     const bool swapState = gOperationMode == u"调课";
     // A lesson clicked for a swap that is not made yet is dropped with the layer change.
     const bool halfSwap = swapState && m_session.mSwapDay1 != 0 && gCurrentGridIndex == 0;
     if (gTimetableLayer == 2) {
-        Lsjz();
+        commands().Lsjz();
         // The class box waits for the calendar: its confirmation or closing makes it usable again.
         if (gOperationMode == u"查班")
-            LstBj->setEnabled(false);
+            boxes().lstBj()->setEnabled(false);
         if (halfSwap) {
-            Hfbbxs(m_session.mCurrentGrade, m_session.mCurrentClass);
-            TxtTs->clear();
+            grids().Hfbbxs(m_session.mCurrentGrade, m_session.mCurrentClass);
+            boxes().txtTs()->clear();
             m_session.mSwapDay1 = m_session.mSwapPeriod1 = 0;
         }
         platform::Forms::show<FrmRl>();
         // The grids stay hidden until the calendar's confirmation shows them for the range chosen.
-        Xsts(QStringLiteral("　　查看临时课表的方法：在日历上选择开始日期和结束日期，按“确定”按钮，再在班级框选择班级，"
-                            "则显示在被选日期范围内的临时课表。")
+        boxes().Xsts(
+            QStringLiteral(
+                "　　查看临时课表的方法：在日历上选择开始日期和结束日期，按“确定”按钮，再在班级框选择班级，"
+                "则显示在被选日期范围内的临时课表。")
             + (swapState ? QStringLiteral("再在班级课表上选择需调课。") : QString()));
-        Qbkbyc();
+        grids().Qbkbyc();
         return;
     }
-    Cqyx();
+    commands().Cqyx();
     if (gOperationMode == u"查班") {
-        LstBj->setEnabled(true);
+        boxes().lstBj()->setEnabled(true);
         int g = 0, c = 0;
-        if (OptYp->isChecked()) {
-            Xsts(QStringLiteral("　　班级课表中绿字为统一课，深红字为锁定课。教师课表左上角的课程简称若为红底色则表示同级同科的"
-                                "各班进度不一致，建议调整。"));
+        if (boxes().optYp()->isChecked()) {
+            boxes().Xsts(QStringLiteral("　　班级课表中绿字为统一课，深红字为锁定课。教师课表左上角的课程简称"
+                                        "若为红底色则表示同级同科的"
+                                        "各班进度不一致，建议调整。"));
         } else if (selectedClass(g, c)) {
-            Xsts(QStringLiteral("　　本班课表未排。可逐班自动排课（机排，推荐）或人排班级课表（人班），也可从该班开始“快排”，"
-                                "高级界面还可人排教师课表（人师）")
-                + (gRoomCount > 0 ? QStringLiteral("或人排教室课表（人室）") : QString()) + QStringLiteral("。"));
+            boxes().Xsts(QStringLiteral("　　本班课表未排。可逐班自动排课（机排，推荐）或人排班级课表（人班）"
+                                        "，也可从该班开始“快排”，"
+                                        "高级界面还可人排教师课表（人师）")
+                + (gRoomCount > 0 ? QStringLiteral("或人排教室课表（人室）") : QString())
+                + QStringLiteral("。"));
         } else {
-            Xsts(QStringLiteral("　　请在班级框选择某班级。"));
+            boxes().Xsts(QStringLiteral("　　请在班级框选择某班级。"));
         }
         if (selectedClass(g, c)) {
             MnuCb_Click();
             Anzj();
         }
     } else if (halfSwap) {
-        Hfbbxs(m_session.mCurrentGrade, m_session.mCurrentClass);
+        grids().Hfbbxs(m_session.mCurrentGrade, m_session.mCurrentClass);
         m_session.mSwapDay1 = m_session.mSwapPeriod1 = 0;
     }
-    setClassGridCurrentCell(0, 0);
-    Xsk00(0, adjust::colour::White, 0, QStringLiteral("长"));
+    grids().setClassGridCurrentCell(0, 0);
+    grids().Xsk00(0, adjust::colour::White, 0, QStringLiteral("长"));
 }
 
 void FrmKb::LstQzzk_Click()
 {
     schedule::SchedulingSession& s = m_session;
-    s.mWeekView = LstQzzk->currentRow() == 1 ? 2 : 1;
+    s.mWeekView = boxes().lstQzzk()->currentRow() == 1 ? 2 : 1;
     if (s.mWeekView == 1)
         schedule::WidenToWholeWeek(s);
     else
@@ -532,54 +555,54 @@ void FrmKb::classFinished(int Nj, int Bj)
 {
     // The class box from the flags, the class grid with its marks, the captions of the options.
     Xgypwp();
-    MSFG[0]->setVisible(true);
-    MSFG[0]->setBackColor(adjust::colour::LightGrey);
-    Jcljklsk(Nj, Bj, 0);
-    Jcbjkbtttkjs(Nj, Bj, 0);
+    grids().grid(0)->setVisible(true);
+    grids().grid(0)->setBackColor(adjust::colour::LightGrey);
+    grids().Jcljklsk(Nj, Bj, 0);
+    grids().Jcbjkbtttkjs(Nj, Bj, 0);
     const bool swapState = gOperationMode == u"调课";
     if (!swapState)
-        Xsywpbjs();
+        boxes().Xsywpbjs();
     // The commands a finished class offers again.
     for (int i : { 22, 29 })
-        setButtonOn(i, true);
-    setButtonOn(21, false);
-    setButtonOn(26, !swapState);
-    for (const char* name : { "MnuBc", "MnuBcbfkb", "MnuHybfkb", "MnuDrkb", "MnuHbkb", "MnuSb", "MnuXb", "MnuTk",
-             "MnuJc", "MnuGzl", "MnuQc", "MnuCl" })
-        setCommandOn(QString::fromLatin1(name), true);
+        commands().setButtonOn(i, true);
+    commands().setButtonOn(21, false);
+    commands().setButtonOn(26, !swapState);
+    for (const char* name : { "MnuBc", "MnuBcbfkb", "MnuHybfkb", "MnuDrkb", "MnuHbkb", "MnuSb", "MnuXb",
+             "MnuTk", "MnuJc", "MnuGzl", "MnuQc", "MnuCl" })
+        commands().setCommandOn(QString::fromLatin1(name), true);
     if (!swapState)
-        setCommandOn(QStringLiteral("MnuCz"), true);
+        commands().setCommandOn(QStringLiteral("MnuCz"), true);
     for (const char* name : { "MnuSc", "MnuCb", "MnuDb" })
-        setCommandOn(QString::fromLatin1(name), false);
+        commands().setCommandOn(QString::fromLatin1(name), false);
     // The class timetables against the teacher timetables and the class data.
     runClassCheck();
     const bool quick = m_session.mQuickScheduling == 1;
     if (gOperationMode != u"人班" && !swapState && !quick) {
-        setStateLabels(QStringLiteral("等待"), QStringLiteral("等待用户操作"));
-        LstBj->clearSelection();
+        commands().setStateLabels(QStringLiteral("等待"), QStringLiteral("等待用户操作"));
+        boxes().lstBj()->clearSelection();
     }
     if (gScheduledClassCount == gTotalClassCount && !(gScheduledClassCount == 1 && !quick)) {
         // Every class done: this class chosen among the scheduled ones, its view when 快排 ran.
-        OptYp->setChecked(true);
+        boxes().optYp()->setChecked(true);
         Xgypwp();
-        for (int i = 0; i < LstBj->count(); ++i)
-            if (LstBj->item(i)->text().left(4) == platform::Code(Nj, 2) + platform::Code(Bj, 2))
-                selectOnly(schedule::ListBox::LstBj, i);
-        Jprpjz();
+        for (int i = 0; i < boxes().lstBj()->count(); ++i)
+            if (boxes().lstBj()->item(i)->text().left(4) == platform::Code(Nj, 2) + platform::Code(Bj, 2))
+                boxes().selectOnly(schedule::ListBox::LstBj, i);
+        commands().Jprpjz();
         if (quick) {
             MnuCb_Click();
-            Xsyc();
+            grids().Xsyc();
         }
         // With the tip on the whole school's timetable, the selected class may be deleted again.
-        if (WizardTipOn(12) && !LstBj->selectedItems().isEmpty())
-            setButtonOn(21, true);
+        if (WizardTipOn(12) && !boxes().lstBj()->selectedItems().isEmpty())
+            commands().setButtonOn(21, true);
     }
     // Placing by class goes on with the next unscheduled class that has its class data.
-    if (gOperationMode == u"人班" && LstBj->count() >= 1 && OptWp->isChecked()
-        && !LstBj->item(0)->text().endsWith(u"未")) {
-        selectOnly(schedule::ListBox::LstBj, 0);
+    if (gOperationMode == u"人班" && boxes().lstBj()->count() >= 1 && boxes().optWp()->isChecked()
+        && !boxes().lstBj()->item(0)->text().endsWith(u"未")) {
+        boxes().selectOnly(schedule::ListBox::LstBj, 0);
         for (int g = 0; g <= m_session.mGridCount - 1 && g < kGrids; ++g)
-            Qyzbxs(g);
+            grids().Qyzbxs(g);
         Rpbbyb();
     }
 }

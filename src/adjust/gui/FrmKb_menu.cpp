@@ -11,7 +11,9 @@
 #include "windows/gui/WindowKit.h"
 
 #include <QAction>
+#include <QGroupBox>
 #include <QKeySequence>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -154,8 +156,8 @@ struct ButtonDef {
 const ButtonDef kButtonDefs[FrmKb::kButtons] = {
     { u"保存", u"保存", u"保存全部课表", false, true, u"MnuBc" },
     { u"备份", u"备份", u"保存课表备份文件（文件名含日期和时间）", false, true, u"MnuBcbfkb" },
-    { u"还原", u"还原", u"打开排课文件后把已保存的备份课表文件还原成正式课表文件（要先打开文件）", false, true,
-        u"MnuHybfkb" },
+    { u"还原", u"还原", u"打开排课文件后把已保存的备份课表文件还原成正式课表文件（要先打开文件）", false,
+        true, u"MnuHybfkb" },
     { u"导入", u"导入", u"从Excel全校总课表导入课表（要先打开文件）", false, true, u"MnuDrkb" },
     { u"合并", u"合并其他年级课表", u"合并其他年级的课表", false, true, u"MnuHbkb" },
     { u"上步", u"上步", u"班级排课数据", false, true, u"MnuSb" },
@@ -277,7 +279,7 @@ protected:
 
 // ---- Building -------------------------------------------------------------------------------------------
 
-void FrmKb::buildMenus()
+void KbCommandSet::buildMenus()
 {
     MenuBar->setFont(windows::windowFont(QStringLiteral("宋体"), 9));
     const windows::BuiltMenus built = windows::buildMenus(
@@ -291,14 +293,14 @@ void FrmKb::buildMenus()
     mEntries = built.entries;
     mMenus = built.menus;
     // Entries with no action of their own until loading or the boxes show them.
-    for (const char* hidden : { "MnuSdbbzxx", "MnuJsbbzxx", "MnuCshi", "MnuDshi", "MnuScbjkbjshi",
-             "MnuQcqxkbjshi" })
+    for (const char* hidden :
+        { "MnuSdbbzxx", "MnuJsbbzxx", "MnuCshi", "MnuDshi", "MnuScbjkbjshi", "MnuQcqxkbjshi" })
         setEntryVisible(QString::fromLatin1(hidden), false);
 }
 
-void FrmKb::buildToolbar()
+void KbCommandSet::buildToolbar()
 {
-    const windows::Guard guard(this, kWindowName);
+    const windows::Guard guard(&w, kWindowName);
     Toolbar1->setFont(windows::windowFont(QStringLiteral("宋体"), 9));
     Toolbar1->setToolButtonStyle(Qt::ToolButtonTextOnly);
     for (int i = 1; i <= kButtons; ++i) {
@@ -311,7 +313,7 @@ void FrmKb::buildToolbar()
         // only opens its list has an action of its own.
         QAction* shown = menuEntry(text(d.entry));
         if (!shown)
-            shown = new QAction(text(d.caption), this);
+            shown = new QAction(text(d.caption), &w);
         shown->setIconText(text(d.caption));
         shown->setToolTip(text(d.tip));
         if (!d.on)
@@ -322,7 +324,7 @@ void FrmKb::buildToolbar()
         face->setFocusPolicy(Qt::NoFocus);
         face->setDefaultAction(shown);
         if (d.dropDown) {
-            auto* m = new QMenu(this);
+            auto* m = new QMenu(&w);
             mButtonMenus[i] = m;
             face->setMenu(m);
             face->setPopupMode(QToolButton::MenuButtonPopup);
@@ -333,7 +335,7 @@ void FrmKb::buildToolbar()
         guard.connect(shown, &QAction::enabledChanged, [this, i] { syncButtonPlace(i); });
     }
     // The swap state's face of button 14 leaves that state; it is not a menu entry.
-    mLeaveSwap = new QAction(QStringLiteral("退调"), this);
+    mLeaveSwap = new QAction(QStringLiteral("退调"), &w);
     mLeaveSwap->setToolTip(QStringLiteral("退出调课状态"));
     mOn.insert(mLeaveSwap, false);
     guard.connect(mLeaveSwap, &QAction::enabledChanged, [this] { syncButtonPlace(14); });
@@ -348,12 +350,12 @@ void FrmKb::buildToolbar()
         if (QAction* command = menuEntry(text(d.entry))) {
             mDropCommands.insert(a, command);
             a->setEnabled(command->isEnabled());
-            connect(command, &QAction::enabledChanged, a, &QAction::setEnabled);
+            QObject::connect(command, &QAction::enabledChanged, a, &QAction::setEnabled);
         }
     }
 }
 
-void FrmKb::syncButtonPlace(int index)
+void KbCommandSet::syncButtonPlace(int index)
 {
     // The toolbar's place of a face passes its own enabled state on to the face whenever it changes (a
     // hidden place counts as disabled), so it carries the state of the action the face shows.
@@ -362,43 +364,9 @@ void FrmKb::syncButtonPlace(int index)
         mButtonPlaces[size_t(index)]->setEnabled(face->defaultAction()->isEnabled());
 }
 
-void FrmKb::connectEntries()
+void KbCommandSet::connectEntries()
 {
-    const windows::Guard guard(this, kWindowName);
-    connectClearingEntries();
-    connectMultiEntries();
-    connectSingleViewEntries();
-    connectGridTitles();
-    mHandlers.insert(QStringLiteral("MnuBc"), [this] { MnuBc_Click(); });
-    mHandlers.insert(QStringLiteral("MnuGb"), [this] { MnuGb_Click(); });
-    mHandlers.insert(QStringLiteral("MnuBcbfkb"), [this] { MnuBcbfkb_Click(); });
-    mHandlers.insert(QStringLiteral("MnuSb"), [this] { MnuSb_Click(); });
-    mHandlers.insert(QStringLiteral("MnuFzpqts"), [this] { MnuFzpqts_Click(); });
-    mHandlers.insert(QStringLiteral("MnuBz"), [this] { MnuBz_Click(); });
-    mHandlers.insert(QStringLiteral("MnuTc"), [this] { MnuTc_Click(); });
-    mHandlers.insert(QStringLiteral("MnuLxpk"), [this] { MnuLxpk_Click(); });
-    mHandlers.insert(QStringLiteral("MnuZbpk"), [this] { MnuZbpk_Click(); });
-    mHandlers.insert(QStringLiteral("MnuCb"), [this] { MnuCb_Click(); });
-    mHandlers.insert(QStringLiteral("MnuJm"), [this] { MnuJm_Click(); });
-    mHandlers.insert(QStringLiteral("MnuHybfkb"), [this] { MnuHybfkb_Click(); });
-    mHandlers.insert(QStringLiteral("MnuHbkb"), [this] { MnuHbkb_Click(); });
-    mHandlers.insert(QStringLiteral("MnuBij"), [this] { MnuBij_Click(); });
-    mHandlers.insert(QStringLiteral("MnuDrkb"), [this] { MnuDrkb_Click(); });
-    mHandlers.insert(QStringLiteral("MnuGzl"), [] { windows::mainMenuWindows().showWorkloadWindow(); });
-    // The twelve master tables open in the floating timetable window, in the order of its mode words.
-    static const char* const kMasterEntries[] = { "MnuBjzbkcjcH", "MnuBjzbkcqcH", "MnuBjzbkcjcS", "MnuBjzbkcqcS",
-        "MnuJszbkcjcH", "MnuJszbkcqcH", "MnuJszbkcjcS", "MnuJszbkcqcS", "MnuJshizbkcjcH", "MnuJshizbkcqcH",
-        "MnuJshizbkcjcS", "MnuJshizbkcqcS" };
-    for (int i = 0; i < 12; ++i) {
-        const QString word = check::masterTableWords()[i];
-        mHandlers.insert(QString::fromLatin1(kMasterEntries[i]), [this, word] {
-            Cxdkjz();
-            check::floatingWindow().openMasterTable(word);
-        });
-    }
-    mHandlers.insert(QStringLiteral("MnuTk"), [this] { MnuTk_Click(); });
-    mHandlers.insert(QStringLiteral("MnuCx"), [this] { MnuCx_Click(); });
-
+    const windows::Guard guard(&w, kWindowName);
     for (auto it = mEntries.cbegin(); it != mEntries.cend(); ++it) {
         QAction* a = it.value();
         if (a->menu() || a->isSeparator())
@@ -420,12 +388,12 @@ void FrmKb::connectEntries()
 
 // ---- Look-ups -------------------------------------------------------------------------------------------
 
-QAction* FrmKb::menuEntry(const QString& name) const
+QAction* KbCommandSet::menuEntry(const QString& name) const
 {
     return name.isEmpty() ? nullptr : mEntries.value(name);
 }
 
-QAction* FrmKb::entryOrMenuAction(const QString& name) const
+QAction* KbCommandSet::entryOrMenuAction(const QString& name) const
 {
     if (QAction* a = menuEntry(name))
         return a;
@@ -433,12 +401,12 @@ QAction* FrmKb::entryOrMenuAction(const QString& name) const
     return m ? m->menuAction() : nullptr;
 }
 
-QMenu* FrmKb::menu(const QString& name) const
+QMenu* KbCommandSet::menu(const QString& name) const
 {
     return mMenus.value(name);
 }
 
-QAction* FrmKb::Toolbar1Button(int index) const
+QAction* KbCommandSet::Toolbar1Button(int index) const
 {
     if (index < 1 || index > kButtons)
         return nullptr;
@@ -456,29 +424,29 @@ int toolbarButtonOfKey(const QString& key)
 }
 } // namespace
 
-QAction* FrmKb::Toolbar1Button(const QString& key) const
+QAction* KbCommandSet::Toolbar1Button(const QString& key) const
 {
     return Toolbar1Button(toolbarButtonOfKey(key));
 }
 
-QToolButton* FrmKb::Toolbar1ButtonWidget(int index) const
+QToolButton* KbCommandSet::Toolbar1ButtonWidget(int index) const
 {
     return index >= 1 && index <= kButtons ? mButtonFaces[size_t(index)] : nullptr;
 }
 
-QToolButton* FrmKb::Toolbar1ButtonWidget(const QString& key) const
+QToolButton* KbCommandSet::Toolbar1ButtonWidget(const QString& key) const
 {
     return Toolbar1ButtonWidget(toolbarButtonOfKey(key));
 }
 
-QMenu* FrmKb::Toolbar1ButtonMenu(int index) const
+QMenu* KbCommandSet::Toolbar1ButtonMenu(int index) const
 {
     return index >= 1 && index <= kButtons ? mButtonMenus[size_t(index)] : nullptr;
 }
 
 // ---- Visibility -----------------------------------------------------------------------------------------
 
-void FrmKb::setButtonVisible(int index, bool shown)
+void KbCommandSet::setButtonVisible(int index, bool shown)
 {
     if (index < 1 || index > kButtons)
         return;
@@ -486,12 +454,12 @@ void FrmKb::setButtonVisible(int index, bool shown)
     syncButtonPlace(index);
 }
 
-bool FrmKb::Toolbar1ButtonVisible(int index) const
+bool KbCommandSet::Toolbar1ButtonVisible(int index) const
 {
     return index >= 1 && index <= kButtons && mButtonPlaces[size_t(index)]->isVisible();
 }
 
-void FrmKb::setEntryVisible(const QString& name, bool shown)
+void KbCommandSet::setEntryVisible(const QString& name, bool shown)
 {
     QAction* a = entryOrMenuAction(name);
     if (!a)
@@ -521,7 +489,7 @@ void FrmKb::setEntryVisible(const QString& name, bool shown)
     holder->insertAction(before, a);
 }
 
-bool FrmKb::entryVisible(const QString& name) const
+bool KbCommandSet::entryVisible(const QString& name) const
 {
     const QAction* a = entryOrMenuAction(name);
     return a && !mHiddenEntries.contains(a) && a->isVisible();
@@ -529,7 +497,7 @@ bool FrmKb::entryVisible(const QString& name) const
 
 // ---- Enabling -------------------------------------------------------------------------------------------
 
-void FrmKb::setEntryOn(QAction* entry, bool on)
+void KbCommandSet::setEntryOn(QAction* entry, bool on)
 {
     if (QAction* command = mDropCommands.value(entry))
         entry = command;
@@ -539,24 +507,24 @@ void FrmKb::setEntryOn(QAction* entry, bool on)
     applyEnabled(entry);
 }
 
-void FrmKb::setCommandOn(const QString& name, bool on)
+void KbCommandSet::setCommandOn(const QString& name, bool on)
 {
     setEntryOn(entryOrMenuAction(name), on);
 }
 
-void FrmKb::setButtonOn(int index, bool on)
+void KbCommandSet::setButtonOn(int index, bool on)
 {
     setEntryOn(Toolbar1Button(index), on);
 }
 
-bool FrmKb::entryOn(const QAction* entry) const
+bool KbCommandSet::entryOn(const QAction* entry) const
 {
     if (const QAction* command = mDropCommands.value(entry))
         entry = command;
     return mOn.value(entry, true);
 }
 
-bool FrmKb::entryAvailable(const QAction* entry) const
+bool KbCommandSet::entryAvailable(const QAction* entry) const
 {
     if (entry->menu() || entry->isSeparator())
         return true;
@@ -578,12 +546,12 @@ bool FrmKb::entryAvailable(const QAction* entry) const
     return mHandlers.contains(name);
 }
 
-void FrmKb::applyEnabled(QAction* entry)
+void KbCommandSet::applyEnabled(QAction* entry)
 {
     entry->setEnabled(entryOn(entry) && entryAvailable(entry));
 }
 
-void FrmKb::refreshEntries()
+void KbCommandSet::refreshEntries()
 {
     for (QAction* a : std::as_const(mEntries))
         applyEnabled(a);
@@ -598,23 +566,24 @@ void FrmKb::refreshEntries()
 // ---- Layouts and enabling sets --------------------------------------------------------------------------
 
 namespace {
-const char* const kAdvancedEntries[] = { "MnuFzpqts", "MnuDrkb", "MnuHbkb", "MnuLxpk", "MnuCk", "MnuGzl",
-    "MnuRprb", "MnuRpsb", "MnuBp", "MnuDaike", "MnuQx", "MnuSd", "MnuJs", "MnuQc", "MnuSl", "Mnu12", "Mnu21",
-    "Mnu32" };
-const int kKbAdvancedButtons[] = { 4, 5, 9, 13, 14, 18, 19, 20, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33 };
+const char* const kAdvancedEntries[]
+    = { "MnuFzpqts", "MnuDrkb", "MnuHbkb", "MnuLxpk", "MnuCk", "MnuGzl", "MnuRprb", "MnuRpsb", "MnuBp",
+          "MnuDaike", "MnuQx", "MnuSd", "MnuJs", "MnuQc", "MnuSl", "Mnu12", "Mnu21", "Mnu32" };
+const int kKbAdvancedButtons[]
+    = { 4, 5, 9, 13, 14, 18, 19, 20, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33 };
 } // namespace
 
-void FrmKb::Cjjm()
+void KbCommandSet::Cjjm()
 {
     menuEntry(QStringLiteral("MnuJm"))->setText(QStringLiteral("改为高级界面"));
     for (int i : kKbAdvancedButtons)
         setButtonVisible(i, false);
     for (const char* name : kAdvancedEntries)
         setEntryVisible(QString::fromLatin1(name), false);
-    setCaption();
+    w.setCaption();
 }
 
-void FrmKb::Gjjm()
+void KbCommandSet::Gjjm()
 {
     menuEntry(QStringLiteral("MnuJm"))->setText(QStringLiteral("改为初级界面"));
     for (int i : kKbAdvancedButtons)
@@ -631,10 +600,10 @@ void FrmKb::Gjjm()
         setButtonVisible(28, false);
         setEntryVisible(QStringLiteral("MnuCt"), false);
     }
-    setCaption();
+    w.setCaption();
 }
 
-void FrmKb::Gbjm()
+void KbCommandSet::Gbjm()
 {
     if (gInterfaceLevel != 0)
         Cjjm();
@@ -648,17 +617,17 @@ namespace {
 const char* const kKbPlacingCommands[] = { "MnuLxpk", "MnuZbpk", "MnuRpbb", "MnuRprb", "MnuRpsb" };
 }
 
-void FrmKb::Rpjz()
+void KbCommandSet::Rpjz()
 {
     setButtonOn(14, false); // "不排", or "退调" in the swap state
     for (int i : { 19, 20, 21, 22, 26 })
         setButtonOn(i, false);
-    for (const char* name : { "MnuBp", "MnuTk", "MnuCx", "MnuDaike", "MnuSdbbbxk", "MnuJsbbbxk", "MnuQx", "MnuSl",
-             "MnuSc", "MnuQc", "MnuSd", "MnuJs", "MnuDb" })
+    for (const char* name : { "MnuBp", "MnuTk", "MnuCx", "MnuDaike", "MnuSdbbbxk", "MnuJsbbbxk", "MnuQx",
+             "MnuSl", "MnuSc", "MnuQc", "MnuSd", "MnuJs", "MnuDb" })
         setCommandOn(QString::fromLatin1(name), false);
 }
 
-void FrmKb::Lsjz()
+void KbCommandSet::Lsjz()
 {
     for (const char* name : kKbPlacingCommands)
         setCommandOn(QString::fromLatin1(name), false);
@@ -666,33 +635,34 @@ void FrmKb::Lsjz()
     setCommandOn(QStringLiteral("MnuTk"), true);
 }
 
-void FrmKb::Cqyx()
+void KbCommandSet::Cqyx()
 {
     setButtonOn(14, true); // "不排", or "退调" in the swap state
     for (int i : { 19, 20, 21, 22, 26 })
         setButtonOn(i, true);
-    for (const char* name : { "MnuLxpk", "MnuZbpk", "MnuRpbb", "MnuRprb", "MnuRpsb", "MnuBp", "MnuTk", "MnuCx",
-             "MnuDaike", "MnuSdbbbxk", "MnuJsbbbxk", "MnuQx", "MnuSl", "MnuSc", "MnuQc", "MnuSd", "MnuJs", "MnuDb" })
+    for (const char* name :
+        { "MnuLxpk", "MnuZbpk", "MnuRpbb", "MnuRprb", "MnuRpsb", "MnuBp", "MnuTk", "MnuCx", "MnuDaike",
+            "MnuSdbbbxk", "MnuJsbbbxk", "MnuQx", "MnuSl", "MnuSc", "MnuQc", "MnuSd", "MnuJs", "MnuDb" })
         setCommandOn(QString::fromLatin1(name), true);
     if (gRoomCount == 0)
         setCommandOn(QStringLiteral("MnuRpsb"), false);
 }
 
-void FrmKb::Rpsancdjzh()
+void KbCommandSet::Rpsancdjzh()
 {
-    for (const char* name : { "MnuHybfkb", "MnuDrkb", "MnuHbkb", "MnuSb", "MnuXb", "MnuLxpk", "MnuZbpk", "MnuRpbb",
-             "MnuRprb", "MnuRpsb", "MnuDaike", "MnuPk", "MnuBj", "MnuCk" })
+    for (const char* name : { "MnuHybfkb", "MnuDrkb", "MnuHbkb", "MnuSb", "MnuXb", "MnuLxpk", "MnuZbpk",
+             "MnuRpbb", "MnuRprb", "MnuRpsb", "MnuDaike", "MnuPk", "MnuBj", "MnuCk" })
         setCommandOn(QString::fromLatin1(name), false);
     Rpjz();
 }
 
-void FrmKb::Jprpyx()
+void KbCommandSet::Jprpyx()
 {
     for (const char* name : kKbPlacingCommands)
         setCommandOn(QString::fromLatin1(name), true);
 }
 
-void FrmKb::Jprpjz()
+void KbCommandSet::Jprpjz()
 {
     for (const char* name : kKbPlacingCommands)
         setCommandOn(QString::fromLatin1(name), false);
@@ -700,7 +670,7 @@ void FrmKb::Jprpjz()
 
 // ---- Dispatch -------------------------------------------------------------------------------------------
 
-void FrmKb::runEntry(const QString& name)
+void KbCommandSet::runEntry(const QString& name)
 {
     // The teacher and room deletions read the box the scope names.
     if (name == u"MnuScbjkbjs" || name == u"MnuQcqxkbjs")
@@ -711,13 +681,13 @@ void FrmKb::runEntry(const QString& name)
         handler();
 }
 
-void FrmKb::setCommand(const QString& entryName, std::function<void()> command)
+void KbCommandSet::setCommand(const QString& entryName, std::function<void()> command)
 {
     mHandlers.insert(entryName, std::move(command));
     refreshEntries();
 }
 
-void FrmKb::resetUndo()
+void KbCommandSet::resetUndo()
 {
     QAction* undo = menuEntry(QStringLiteral("MnuCx"));
     undo->setText(QStringLiteral("撤消"));
@@ -726,7 +696,7 @@ void FrmKb::resetUndo()
     setEntryOn(undo, false);
 }
 
-void FrmKb::setButton14Face(bool swapState)
+void KbCommandSet::setButton14Face(bool swapState)
 {
     QToolButton* face = mButtonFaces[14];
     QAction* shown = swapState ? mLeaveSwap : menuEntry(QStringLiteral("MnuBp"));
@@ -740,41 +710,41 @@ void FrmKb::setButton14Face(bool swapState)
         setEntryOn(mLeaveSwap, true);
 }
 
-void FrmKb::hideSwapUndoEntries()
+void KbCommandSet::hideSwapUndoEntries()
 {
     const QList<QAction*> entries = mButtonMenus[17]->actions();
     for (int i = 0; i < 10 && i < entries.size(); ++i)
         entries[i]->setVisible(false);
 }
 
-QString FrmKb::swapRecordText(int i) const
+QString KbCommandSet::swapRecordText(int i) const
 {
     const schedule::SchedulingSession::SwapRecord& r = m_session.mSwapRecords[size_t(i)];
     return DayPeriodText(r.day1, r.period1) + QStringLiteral("与") + DayPeriodText(r.day2, r.period2);
 }
 
-void FrmKb::Toolbar1_ButtonClick(const QString& key)
+void KbCommandSet::Toolbar1_ButtonClick(const QString& key)
 {
     const bool swapUndo = menuEntry(QStringLiteral("MnuCx"))->iconText() == u"撤调";
     // The undo of the last change lasts until another command; the recorded swaps until another view.
-    static const QStringList keepsUndo { QStringLiteral("撤消"), QStringLiteral("删除"), QStringLiteral("强行"),
-        QStringLiteral("调课") };
+    static const QStringList keepsUndo { QStringLiteral("撤消"), QStringLiteral("删除"),
+        QStringLiteral("强行"), QStringLiteral("调课") };
     if (!swapUndo && !keepsUndo.contains(key))
         resetUndo();
-    static const QStringList keepsSwaps { QStringLiteral("查临"), QStringLiteral("查统"), QStringLiteral("查总"),
-        QStringLiteral("调课") };
+    static const QStringList keepsSwaps { QStringLiteral("查临"), QStringLiteral("查统"),
+        QStringLiteral("查总"), QStringLiteral("调课") };
     if (!swapUndo && !keepsSwaps.contains(key))
         m_session.mSwapUndoCount = 0;
 
-    static const QStringList dropDownOnly { QStringLiteral("删临"), QStringLiteral("删除"), QStringLiteral("清除"),
-        QStringLiteral("多表"), QStringLiteral("查总"), QStringLiteral("查临") };
+    static const QStringList dropDownOnly { QStringLiteral("删临"), QStringLiteral("删除"),
+        QStringLiteral("清除"), QStringLiteral("多表"), QStringLiteral("查总"), QStringLiteral("查临") };
     const bool swapState = gOperationMode == u"调课";
     if (dropDownOnly.contains(key) || (key == u"撤消" && swapState)) {
         ShowInfo(kUseDropDownText);
     } else if (key == u"不排" && swapState) {
         if (m_session.mCurrentGrade > 0 && m_session.mCurrentClass > 0) {
-            Hfbbxs(m_session.mCurrentGrade, m_session.mCurrentClass);
-            Tctk();
+            w.grids().Hfbbxs(m_session.mCurrentGrade, m_session.mCurrentClass);
+            w.Tctk();
             setButton14Face(false);
             hideSwapUndoEntries();
             m_session.mSwapUndoCount = 0;
@@ -782,7 +752,7 @@ void FrmKb::Toolbar1_ButtonClick(const QString& key)
     } else if (key == u"撤消") {
         const QString state = gOperationMode;
         runEntry(QStringLiteral("MnuCx"));
-        Xsts(QStringLiteral("已经撤消上次的") + state + QStringLiteral("。"));
+        w.boxes().Xsts(QStringLiteral("已经撤消上次的") + state + QStringLiteral("。"));
         setStateLabels(gOperationMode, QStringLiteral("查看班级课表"));
         setCommandOn(QStringLiteral("MnuBp"), true);
     } else {
@@ -797,14 +767,15 @@ void FrmKb::Toolbar1_ButtonClick(const QString& key)
             setButton14Face(true);
     }
     if (key != u"多表" && key != u"查总" && key != u"不排")
-        closeFloatingWindow();
+        w.closeFloatingWindow();
 }
 
-void FrmKb::Toolbar1_ButtonMenuClick(const QString& chosen)
+void KbCommandSet::Toolbar1_ButtonMenuClick(const QString& chosen)
 {
     if (chosen.endsWith(u"）"))
-        closeFloatingWindow();
-    const QString firstDelete = mButtonMenus[21]->actions().value(0) ? mButtonMenus[21]->actions()[0]->text() : QString();
+        w.closeFloatingWindow();
+    const QString firstDelete
+        = mButtonMenus[21]->actions().value(0) ? mButtonMenus[21]->actions()[0]->text() : QString();
     if (gOperationMode == u"调课" && chosen != firstDelete) {
         // In the swap state the list entries undo the recorded swaps.
         for (int i = 1; i <= 10; ++i)
@@ -816,12 +787,73 @@ void FrmKb::Toolbar1_ButtonMenuClick(const QString& chosen)
         return;
     }
     for (const DropDef& d : kDrops)
-        if (text(d.text) == chosen || (d.button == 21 && chosen == firstDelete && text(d.entry) == u"MnuScbjkb")
-            || (d.button == 22 && text(d.entry) == u"MnuQcqxkb" && chosen == mButtonMenus[22]->actions().value(0)->text())) {
+        if (text(d.text) == chosen
+            || (d.button == 21 && chosen == firstDelete && text(d.entry) == u"MnuScbjkb")
+            || (d.button == 22 && text(d.entry) == u"MnuQcqxkb"
+                && chosen == mButtonMenus[22]->actions().value(0)->text())) {
             runEntry(text(d.entry));
             break;
         }
-    LstLsddk->setVisible(chosen == u"删除临时调课记录" || chosen == u"删除临时代课记录");
+    w.boxes().lstLsddk()->setVisible(chosen == u"删除临时调课记录" || chosen == u"删除临时代课记录");
     if (chosen == u"查看多张班级课表" || chosen == u"查看多张教师课表" || chosen == u"查看多张教室课表")
-        closeFloatingWindow();
+        w.closeFloatingWindow();
+}
+
+KbCommandSet::KbCommandSet(FrmKb& frame)
+    : w(frame)
+    , m_session(frame.session())
+{
+    MenuBar = new QMenuBar(&w);
+    Toolbar1 = new QToolBar(&w);
+}
+
+// The state frame: the state word, white on blue, and its description.
+void KbCommandSet::buildStateFrame(QWidget* band)
+{
+    FraZt = new QGroupBox(QStringLiteral("状态"), band);
+    LblZt = new QLabel(QStringLiteral("等待"), FraZt);
+    LblZt->setAlignment(Qt::AlignCenter);
+    LblZt->setStyleSheet(QStringLiteral("background:#0000ff;color:#ffffff;"));
+    LblZt1 = new QLabel(QStringLiteral("等待用户操作"), FraZt);
+    LblZt1->setWordWrap(true);
+    LblZt1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+}
+
+void KbCommandSet::setStateLabels(const QString& state, const QString& description)
+{
+    LblZt->setText(state);
+    LblZt1->setText(description);
+}
+
+void KbCommandSet::setStateLabel(const QString& state)
+{
+    LblZt->setText(state);
+}
+
+void KbCommandSet::Dkyx()
+{
+    setCommandOn(QStringLiteral("MnuTk"), true);
+}
+
+void KbCommandSet::Dkjz()
+{
+    setCommandOn(QStringLiteral("MnuTk"), false);
+}
+
+void KbCommandSet::Cxdkjz()
+{
+    setCommandOn(QStringLiteral("MnuCx"), false);
+}
+
+void KbCommandSet::enableUndo()
+{
+    setCommandOn(QStringLiteral("MnuCx"), true);
+}
+
+void KbCommandSet::enableScheduling(bool on)
+{
+    if (on)
+        Jprpyx();
+    else
+        Jprpjz();
 }

@@ -66,7 +66,8 @@ MultiView teachersView()
     MultiView v;
     v.stateWord = v.label = QStringLiteral("多师");
     v.description = QStringLiteral("多张教师课表");
-    v.hint = QStringLiteral("　　同时显示多张教师课表。") + kMultiLineEnd + QStringLiteral("　　在班级框单击某班级就退出“多师”状态。");
+    v.hint = QStringLiteral("　　同时显示多张教师课表。") + kMultiLineEnd
+        + QStringLiteral("　　在班级框单击某班级就退出“多师”状态。");
     v.selectionMessage = QStringLiteral("请按下SHIFT或CTRL并在教师框中单击选择多个教师！");
     v.question = QStringLiteral("继续显示其余教师课表吗？");
     v.titleTip = QStringLiteral("在此单击显示详细的教师课表");
@@ -83,15 +84,18 @@ MultiView commonPeriodsView(bool rooms, bool busy)
     const QString what = busy ? QStringLiteral("同时有课") : QStringLiteral("同时无课");
     v.stateWord = v.description = who + what;
     v.label = busy ? QStringLiteral("有课") : QStringLiteral("无课");
-    v.hint = (rooms ? QStringLiteral("　　教室课表中红色和橙色为") : QStringLiteral("　　教师课表中红色和橙色为")) + who + what
-        + QStringLiteral("。") + kMultiLineEnd + QStringLiteral("　　在班级框单击某班级就退出“") + who + what
-        + QStringLiteral("”状态。");
+    v.hint = (rooms ? QStringLiteral("　　教室课表中红色和橙色为")
+                    : QStringLiteral("　　教师课表中红色和橙色为"))
+        + who + what + QStringLiteral("。") + kMultiLineEnd + QStringLiteral("　　在班级框单击某班级就退出“")
+        + who + what + QStringLiteral("”状态。");
     v.selectionMessage = rooms ? QStringLiteral("请按下SHIFT或CTRL并在教室框中单击选择多个教室！")
                                : QStringLiteral("请按下SHIFT或CTRL并在教师框中单击选择多个教师！");
-    v.question = rooms ? QStringLiteral("继续显示其余教室课表吗？") : QStringLiteral("继续显示其余教师课表吗？");
-    v.titleTip = rooms ? QStringLiteral("在此单击显示详细的教室课表") : QStringLiteral("在此单击显示详细的教师课表");
-    v.noCommonMessage = (rooms ? QStringLiteral("被选的这些教室没有") : QStringLiteral("被选的这些教师没有")) + what
-        + QStringLiteral("的节次！");
+    v.question
+        = rooms ? QStringLiteral("继续显示其余教室课表吗？") : QStringLiteral("继续显示其余教师课表吗？");
+    v.titleTip
+        = rooms ? QStringLiteral("在此单击显示详细的教室课表") : QStringLiteral("在此单击显示详细的教师课表");
+    v.noCommonMessage = (rooms ? QStringLiteral("被选的这些教室没有") : QStringLiteral("被选的这些教师没有"))
+        + what + QStringLiteral("的节次！");
     return v;
 }
 
@@ -99,22 +103,23 @@ MultiView commonPeriodsView(bool rooms, bool busy)
 
 void FrmKb::connectMultiEntries()
 {
-    mHandlers.insert(QStringLiteral("MnuDb"), [this] { MnuDb_Click(); });
-    mHandlers.insert(QStringLiteral("MnuDs"), [this] { MnuDs_Click(); });
-    mHandlers.insert(QStringLiteral("MnuDshi"), [this] { MnuDshi_Click(); });
-    mHandlers.insert(QStringLiteral("MnuDrtsyk"), [this] { MnuDrtsyk_Click(); });
-    mHandlers.insert(QStringLiteral("MnuDrtswk"), [this] { MnuDrtswk_Click(); });
-    mHandlers.insert(QStringLiteral("MnuDstsyk"), [this] { MnuDstsyk_Click(); });
-    mHandlers.insert(QStringLiteral("MnuDstswk"), [this] { MnuDstswk_Click(); });
+    commands().setCommand(QStringLiteral("MnuDb"), [this] { MnuDb_Click(); });
+    commands().setCommand(QStringLiteral("MnuDs"), [this] { MnuDs_Click(); });
+    commands().setCommand(QStringLiteral("MnuDshi"), [this] { MnuDshi_Click(); });
+    commands().setCommand(QStringLiteral("MnuDrtsyk"), [this] { MnuDrtsyk_Click(); });
+    commands().setCommand(QStringLiteral("MnuDrtswk"), [this] { MnuDrtswk_Click(); });
+    commands().setCommand(QStringLiteral("MnuDstsyk"), [this] { MnuDstsyk_Click(); });
+    commands().setCommand(QStringLiteral("MnuDstswk"), [this] { MnuDstswk_Click(); });
 }
 
 void FrmKb::enableGridTitles()
 {
     for (int g = 0; g < m_session.mGridCount && g < kGrids; ++g)
-        lbl[size_t(g)]->setEnabled(true);
+        grids().title(size_t(g))->setEnabled(true);
 }
 
-// ---- Several teachers or rooms, and the common periods -------------------------------------------------------
+// ---- Several teachers or rooms, and the common periods
+// -------------------------------------------------------
 
 namespace {
 
@@ -125,38 +130,38 @@ void showTeacherOrRoomScreenfuls(FrmKb& w, const MultiView& v, const std::vector
     schedule::SchedulingSession& s = w.session();
     int from = 0;
     for (;;) {
-        const int capacity = adjust::MultiGridCapacity(w.gridRows(), w.gridColumns(), gClassToTeacherWidthRatio,
-            s.mClassGridStyle);
+        const int capacity = adjust::MultiGridCapacity(
+            w.grids().gridRows(), w.grids().gridColumns(), gClassToTeacherWidthRatio, s.mClassGridStyle);
         const adjust::Screenful screen = adjust::NextScreenful(codes, from, std::max(0, capacity));
-        w.Qbkbyc();
+        w.grids().Qbkbyc();
         for (int g = 1; g <= capacity && g < FrmKb::kGrids && g < s.mGridCount; ++g) {
             gCurrentGridIndex = g;
             const std::size_t i = std::size_t(g - 1);
             if (i < screen.codes.size()) {
                 const int code = screen.codes[i];
                 if (v.rooms)
-                    w.Xssbyzk(code, g);
+                    w.grids().Xssbyzk(code, g);
                 else
-                    w.Xsrbyzk(code, g, 0, 0, s.mCourse);
-                w.Xsk00(g, kMultiCornerBack, platform::kSysButtonFace, QStringLiteral("  "));
-                w.MSFG[i + 1]->setToolTip(QString());
+                    w.grids().Xsrbyzk(code, g, 0, 0, s.mCourse);
+                w.grids().Xsk00(g, kMultiCornerBack, platform::kSysButtonFace, QStringLiteral("  "));
+                w.grids().grid(i + 1)->setToolTip(QString());
                 // The grids colour the common periods themselves (the state word tells them to).
                 if (!v.commonPeriods && !v.rooms)
-                    w.Jcjskbtttkjs(code, g);
-                w.lbl[i + 1]->show();
-                w.MSFG[i + 1]->show();
+                    w.grids().Jcjskbtttkjs(code, g);
+                w.grids().title(i + 1)->show();
+                w.grids().grid(i + 1)->show();
             } else {
-                w.lbl[i + 1]->clear();
-                w.Qyzbxs(g);
-                w.lbl[i + 1]->hide();
-                w.MSFG[i + 1]->hide();
+                w.grids().title(i + 1)->clear();
+                w.grids().Qyzbxs(g);
+                w.grids().title(i + 1)->hide();
+                w.grids().grid(i + 1)->hide();
             }
-            w.lbl[i + 1]->setToolTip(v.titleTip);
+            w.grids().title(i + 1)->setToolTip(v.titleTip);
         }
         gCurrentGridIndex = std::min(capacity, s.mGridCount - 1) + 1;
-        w.lbl[0]->setToolTip(QStringLiteral("在此单击显示详细的班级课表"));
-        w.lbl[0]->show();
-        w.MSFG[0]->show();
+        w.grids().title(0)->setToolTip(QStringLiteral("在此单击显示详细的班级课表"));
+        w.grids().title(0)->show();
+        w.grids().grid(0)->show();
         from = screen.next;
         w.mGridsFilled = from;
         if (from >= int(codes.size()))
@@ -171,25 +176,25 @@ bool startMultiView(FrmKb& w, const MultiView& v, const QListWidget* box)
 {
     if (selectedCountOfBox(box) < 2) {
         ShowInfo(v.selectionMessage);
-        w.Qbrbbtdsbb();
+        w.grids().Qbrbbtdsbb();
         return false;
     }
-    w.Dkjz();
-    w.Cxdkjz();
+    w.commands().Dkjz();
+    w.commands().Cxdkjz();
     gSavedOperationMode = gOperationMode;
     gOperationMode = v.stateWord;
-    w.setStateLabels(v.label, v.description);
-    w.Xsts(v.hint);
+    w.commands().setStateLabels(v.label, v.description);
+    w.boxes().Xsts(v.hint);
     return true;
 }
 
 void runCommonPeriodsView(FrmKb& w, bool rooms, bool busy)
 {
     const MultiView v = commonPeriodsView(rooms, busy);
-    QListWidget* box = rooms ? w.LstJshi : w.LstJs;
+    QListWidget* box = rooms ? w.boxes().lstJshi() : w.boxes().lstJs();
     if (!startMultiView(w, v, box))
         return;
-    (rooms ? w.FraJshi : w.FraJs)->setEnabled(true);
+    (rooms ? w.boxes().fraJshi() : w.boxes().fraJs())->setEnabled(true);
     const std::vector<int> codes = selectedCodesOfBox(box);
     w.mGridsFilled = 0;
     const adjust::CommonPeriodLists lists = adjust::ScanCommonPeriods(codes, rooms, busy);
@@ -198,7 +203,7 @@ void runCommonPeriodsView(FrmKb& w, bool rooms, bool busy)
     showTeacherOrRoomScreenfuls(w, v, codes);
     if (adjust::NoCommonPeriod(lists))
         ShowInfo(v.noCommonMessage);
-    w.Qbrbbtdsbb();
+    w.grids().Qbrbbtdsbb();
 }
 
 } // namespace
@@ -206,17 +211,17 @@ void runCommonPeriodsView(FrmKb& w, bool rooms, bool busy)
 void FrmKb::MnuDs_Click()
 {
     const MultiView v = teachersView();
-    if (!startMultiView(*this, v, LstJs))
+    if (!startMultiView(*this, v, boxes().lstJs()))
         return;
-    FraJs->setEnabled(true);
+    boxes().fraJs()->setEnabled(true);
     mGridsFilled = 0;
-    std::vector<int> codes = selectedCodesOfBox(LstJs);
+    std::vector<int> codes = selectedCodesOfBox(boxes().lstJs());
     // Codes outside the teacher table are shown as nothing.
     for (int& c : codes)
         if (c > gTeacherCount)
             c = 0;
     showTeacherOrRoomScreenfuls(*this, v, codes);
-    Qbrbbtdsbb();
+    grids().Qbrbbtdsbb();
 }
 
 void FrmKb::MnuDshi_Click()
@@ -225,31 +230,33 @@ void FrmKb::MnuDshi_Click()
     v.rooms = true;
     v.stateWord = v.label = QStringLiteral("多室");
     v.description = QStringLiteral("多张教室课表");
-    v.hint = QStringLiteral("　　同时显示多张教室课表。") + kMultiLineEnd + QStringLiteral("　　在班级框单击某班级就退出教室状态。");
+    v.hint = QStringLiteral("　　同时显示多张教室课表。") + kMultiLineEnd
+        + QStringLiteral("　　在班级框单击某班级就退出教室状态。");
     v.selectionMessage = QStringLiteral("请按下SHIFT或CTRL并在教室框中单击选择多个教室！");
     v.question = QStringLiteral("继续显示其余教室课表吗？");
     v.titleTip = QStringLiteral("在此单击显示详细的教室课表");
-    Cxdkjz();
-    if (selectedCountOfBox(LstJshi) < 2) {
+    commands().Cxdkjz();
+    if (selectedCountOfBox(boxes().lstJshi()) < 2) {
         ShowInfo(v.selectionMessage);
-        Qbrbbtdsbb();
+        grids().Qbrbbtdsbb();
         return;
     }
     gSavedOperationMode = gOperationMode;
     gOperationMode = v.stateWord;
-    setStateLabels(v.label, v.description);
-    Xsts(v.hint);
+    commands().setStateLabels(v.label, v.description);
+    boxes().Xsts(v.hint);
     m_session.mCellTextColour = 0;
     mRoomGridsFilled = 0;
-    showTeacherOrRoomScreenfuls(*this, v, selectedCodesOfBox(LstJshi));
+    showTeacherOrRoomScreenfuls(*this, v, selectedCodesOfBox(boxes().lstJshi()));
     // The room box as the window opens it: every room in code order, nothing selected.
     {
-        const QSignalBlocker quiet(LstJshi);
-        LstJshi->clear();
+        const QSignalBlocker quiet(boxes().lstJshi());
+        boxes().lstJshi()->clear();
         for (int r = 1; r <= gRoomCount; ++r)
-            LstJshi->addItem(NumberZeroPadded(3, r) + (gRoomNames.inBounds({ r }) ? gRoomNames[r] : QString()));
+            boxes().lstJshi()->addItem(
+                NumberZeroPadded(3, r) + (gRoomNames.inBounds({ r }) ? gRoomNames[r] : QString()));
     }
-    Qbrbbtdsbb();
+    grids().Qbrbbtdsbb();
 }
 
 void FrmKb::MnuDrtsyk_Click()
@@ -272,34 +279,35 @@ void FrmKb::MnuDstswk_Click()
     runCommonPeriodsView(*this, true, false);
 }
 
-// ---- Several classes ---------------------------------------------------------------------------------------------
+// ---- Several classes
+// ---------------------------------------------------------------------------------------------
 
 void FrmKb::Xsdbbbzy(int h)
 {
-    if (h >= LstBj->count()) {
-        Qyzbxs(gCurrentGridIndex);
+    if (h >= boxes().lstBj()->count()) {
+        grids().Qyzbxs(gCurrentGridIndex);
         return;
     }
     int nj = 0, bj = 0;
-    Bjksnjbj(h, nj, bj);
-    Xsbb(nj, bj, gCurrentGridIndex);
-    Xsk00(gCurrentGridIndex, kMultiCornerBack, platform::kSysHighlight, QString());
+    boxes().Bjksnjbj(h, nj, bj);
+    grids().Xsbb(nj, bj, gCurrentGridIndex);
+    grids().Xsk00(gCurrentGridIndex, kMultiCornerBack, platform::kSysHighlight, QString());
 }
 
 void FrmKb::MnuDb_Click()
 {
-    if (selectedCountOfBox(LstBj) < 2) {
+    if (selectedCountOfBox(boxes().lstBj()) < 2) {
         ShowInfo(QStringLiteral("请按下SHIFT或CTRL并在班级框中单击选择多个班级！"));
         return;
     }
     // The box's items and selection, put back once the grids are filled.
     QStringList allItems;
     std::vector<bool> selected;
-    for (int i = 0; i < LstBj->count(); ++i) {
-        allItems << LstBj->item(i)->text();
-        selected.push_back(LstBj->item(i)->isSelected());
+    for (int i = 0; i < boxes().lstBj()->count(); ++i) {
+        allItems << boxes().lstBj()->item(i)->text();
+        selected.push_back(boxes().lstBj()->item(i)->isSelected());
     }
-    const int current = LstBj->currentRow();
+    const int current = boxes().lstBj()->currentRow();
     const QStringList chosen = [&] {
         QStringList list;
         for (int i = 0; i < allItems.size(); ++i)
@@ -309,43 +317,44 @@ void FrmKb::MnuDb_Click()
     }();
     mClassGridsFilled = 0;
     for (;;) {
-        Cxdkjz();
-        Dkjz();
+        commands().Cxdkjz();
+        commands().Dkjz();
         gSavedOperationMode = gOperationMode;
         gOperationMode = QStringLiteral("多班");
-        setStateLabels(QStringLiteral("多班"), QStringLiteral("多张班级课表"));
-        Xsts(QStringLiteral("　　同时显示多张班级课表。") + kMultiLineEnd + QStringLiteral("　　在班级框单击某班级就退出“多班”状态。"));
-        MSFG[0]->setEnabled(true);
+        commands().setStateLabels(QStringLiteral("多班"), QStringLiteral("多张班级课表"));
+        boxes().Xsts(QStringLiteral("　　同时显示多张班级课表。") + kMultiLineEnd
+            + QStringLiteral("　　在班级框单击某班级就退出“多班”状态。"));
+        grids().grid(0)->setEnabled(true);
         {
             // Only the selected classes in the box while their grids are drawn.
-            const QSignalBlocker quiet(LstBj);
-            LstBj->clear();
-            LstBj->addItems(chosen);
+            const QSignalBlocker quiet(boxes().lstBj());
+            boxes().lstBj()->clear();
+            boxes().lstBj()->addItems(chosen);
         }
-        const int capacity = adjust::MultiGridCapacity(mGridRows, mGridColumns, gClassToTeacherWidthRatio,
-            m_session.mClassGridStyle);
-        Qbkbyc();
+        const int capacity = adjust::MultiGridCapacity(
+            grids().gridRows(), grids().gridColumns(), gClassToTeacherWidthRatio, m_session.mClassGridStyle);
+        grids().Qbkbyc();
         for (int g = 1; g <= capacity && g < kGrids && g < m_session.mGridCount; ++g) {
             gCurrentGridIndex = g;
             Xsdbbbzy(mClassGridsFilled);
             ++mClassGridsFilled;
-            MSFG[size_t(g)]->setToolTip(QString());
-            lbl[size_t(g)]->setToolTip(QString());
-            const bool titled = !lbl[size_t(g)]->text().isEmpty();
-            lbl[size_t(g)]->setVisible(titled);
-            MSFG[size_t(g)]->setVisible(titled);
+            grids().grid(size_t(g))->setToolTip(QString());
+            grids().title(size_t(g))->setToolTip(QString());
+            const bool titled = !grids().title(size_t(g))->text().isEmpty();
+            grids().title(size_t(g))->setVisible(titled);
+            grids().grid(size_t(g))->setVisible(titled);
         }
         {
-            const QSignalBlocker quiet(LstBj);
-            LstBj->clear();
-            LstBj->addItems(allItems);
-            for (int i = 0; i < LstBj->count(); ++i)
-                LstBj->item(i)->setSelected(selected[std::size_t(i)]);
-            if (current >= 0 && current < LstBj->count())
-                LstBj->setCurrentRow(current, QItemSelectionModel::NoUpdate);
+            const QSignalBlocker quiet(boxes().lstBj());
+            boxes().lstBj()->clear();
+            boxes().lstBj()->addItems(allItems);
+            for (int i = 0; i < boxes().lstBj()->count(); ++i)
+                boxes().lstBj()->item(i)->setSelected(selected[std::size_t(i)]);
+            if (current >= 0 && current < boxes().lstBj()->count())
+                boxes().lstBj()->setCurrentRow(current, QItemSelectionModel::NoUpdate);
         }
-        lbl[0]->show();
-        MSFG[0]->show();
+        grids().title(0)->show();
+        grids().grid(0)->show();
         if (mClassGridsFilled >= int(chosen.size()) || capacity <= 0) {
             if (capacity > 0)
                 break;
@@ -353,10 +362,11 @@ void FrmKb::MnuDb_Click()
         if (!AskYesNo(QStringLiteral("继续显示其余班级课表吗？")))
             break;
     }
-    Qbrbbtdsbb();
+    grids().Qbrbbtdsbb();
 }
 
-// ---- Grid titles: the timetable of a grid in the floating timetable window ---------------------------------
+// ---- Grid titles: the timetable of a grid in the floating timetable window
+// ---------------------------------
 
 namespace {
 
@@ -438,12 +448,12 @@ void FrmKb::connectGridTitles()
 {
     const windows::Guard guard(this, kTitleClickWindowName);
     for (int i = 0; i < kGrids; ++i)
-        guard.onClick(lbl[size_t(i)], [this, i] { lbl_Click(i); });
+        guard.onClick(grids().title(size_t(i)), [this, i] { lbl_Click(i); });
     // While this window exists the floating window reaches it through these.
     check::FloatingWindowHost& host = check::floatingWindowHost();
     host.layerShown = [] {
         const FrmKb* kb = platform::Forms::find<FrmKb>();
-        return kb ? kb->HCqls() : gTimetableLayer;
+        return kb ? kb->boxes().HCqls() : gTimetableLayer;
     };
     host.enableGridTitles = [] {
         if (FrmKb* kb = platform::Forms::find<FrmKb>())
@@ -463,7 +473,7 @@ void FrmKb::lbl_Click(int index)
     if (state == u"调课" || state == u"机排") {
         if (index == 0) {
             gOperationMode = QStringLiteral("查班");
-            setStateLabels(QStringLiteral("查班"), QStringLiteral("查看班级课表"));
+            commands().setStateLabels(QStringLiteral("查班"), QStringLiteral("查看班级课表"));
         } else {
             gOperationMode = QStringLiteral("查师");
         }
@@ -474,7 +484,7 @@ void FrmKb::lbl_Click(int index)
         gSavedOperationMode = state;
         gOperationMode = QStringLiteral("查师");
     }
-    const QString title = lbl[size_t(index)]->text();
+    const QString title = grids().title(size_t(index))->text();
     if (title.isEmpty()) {
         ShowInfo(QStringLiteral("框内有内容，单击才有效！"));
         return;
@@ -484,11 +494,12 @@ void FrmKb::lbl_Click(int index)
     enum class Opens { Class, Teacher, Room } opens = Opens::Teacher;
     if (index == 0)
         opens = mode == u"人室" ? Opens::Room : mode == u"人师" ? Opens::Teacher : Opens::Class;
-    else if (mode == u"人师" || mode == u"人室" || mode == u"多班" || (mode == u"查师" && gSavedOperationMode == u"人师"))
+    else if (mode == u"人师" || mode == u"人室" || mode == u"多班"
+        || (mode == u"查师" && gSavedOperationMode == u"人师"))
         opens = Opens::Class;
     else if (mode.startsWith(u"多室"))
         opens = Opens::Room;
-    const int layerRow = std::max(0, LstCqls->currentRow());
+    const int layerRow = std::max(0, boxes().lstCqls()->currentRow());
 
     if (opens == Opens::Class) {
         f.show();
@@ -515,12 +526,13 @@ void FrmKb::lbl_Click(int index)
     }
     const int teacher = platform::ValInt(title.left(3));
     if (mode == u"查师" && index > 0) {
-        for (int i = 1; i <= mClassCourseRows && i < kGrids; ++i)
-            lbl[size_t(i)]->setStyleSheet(i == index ? gridTitleBackStyle(adjust::highlight::Lesson) : QString());
-        const int nj = HNj(), bj = HBj();
+        for (int i = 1; i <= grids().mClassCourseRows && i < kGrids; ++i)
+            grids().title(size_t(i))->setStyleSheet(
+                i == index ? gridTitleBackStyle(adjust::highlight::Lesson) : QString());
+        const int nj = boxes().HNj(), bj = boxes().HBj();
         if (nj > 0 && bj > 0) {
-            Hfbbxs(nj, bj);
-            platform::TimetableGrid* g = MSFG[0];
+            grids().Hfbbxs(nj, bj);
+            platform::TimetableGrid* g = grids().grid(0);
             if (gTimetableOrientation == 1) {
                 mSelectedWeekday = g->row() + gFirstWeekday - 1;
                 mSelectedPeriod = g->col();
@@ -541,7 +553,7 @@ void FrmKb::lbl_Click(int index)
             }
         }
     }
-    Cxdkjz();
+    commands().Cxdkjz();
     if (teacher == 0) {
         ShowInfo(QStringLiteral("请在教师框内选择教师！"));
         return;

@@ -34,29 +34,29 @@ void FrmKb::LstBj_Click()
 
 void FrmKb::LstBj_MouseDown(Qt::MouseButton button)
 {
-    LblPqts->hide();
-    Qbkbxs();
-    TxtJskz->clear();
-    FraKc->show();
-    FraJs->show();
+    grids().lblPqts()->hide();
+    grids().Qbkbxs();
+    boxes().txtJskz()->clear();
+    boxes().fraKc()->show();
+    boxes().fraJs()->show();
     if (gRoomCount > 0)
-        FraJshi->show();
+        boxes().fraJshi()->show();
     m_session.mTeacherGridsPaged = 0;
     const bool placing = gOperationMode == u"人师" || gOperationMode == u"人班" || gOperationMode == u"人室";
     if (button == Qt::LeftButton) {
         Anzj();
-        if (LstCqls->currentRow() == 1)
-            Lsjz();
+        if (boxes().lstCqls()->currentRow() == 1)
+            commands().Lsjz();
     } else if (button == Qt::RightButton && !placing) {
         MnuCb_Click();
         MnuTk_Click();
         if (gOperationMode == u"调课")
-            setButton14Face(true);
+            commands().setButton14Face(true);
     }
     // The overload tip for the class in question (the school's first class when none is).
     int g = m_session.mCurrentGrade, c = m_session.mCurrentClass;
     if (g < 1 || c < 1) {
-        const int sg = HNj(), sc = HBj();
+        const int sg = boxes().HNj(), sc = boxes().HBj();
         g = sg > 0 && sc > 0 ? sg : 0;
         c = sg > 0 && sc > 0 ? sc : 0;
     }
@@ -73,15 +73,15 @@ void FrmKb::Anzj()
     startClassSelection();
     if (gOperationMode == u"多班") {
         Xsbj();
-        if (LstKc->count() > 0) {
-            const QSignalBlocker quiet(LstKc);
-            LstKc->setCurrentRow(0);
+        if (boxes().lstKc()->count() > 0) {
+            const QSignalBlocker quiet(boxes().lstKc());
+            boxes().lstKc()->setCurrentRow(0);
         }
     }
     const QString state = gOperationMode;
     if (state == u"人班") {
         MnuBc_Click();
-        Xsts(QStringLiteral("　　在课程框选择需排的某课程,教师框显示该课程的任课教师。"));
+        boxes().Xsts(QStringLiteral("　　在课程框选择需排的某课程,教师框显示该课程的任课教师。"));
         Rpbbyb();
     } else if (state == u"人师" || state == u"人室") {
         if (!showPlacingOptions())
@@ -89,56 +89,61 @@ void FrmKb::Anzj()
     } else {
         if (state == u"调课") {
             Tctk();
-            setButton14Face(false);
+            commands().setButton14Face(false);
             m_session.mSwapUndoCount = 0;
         }
         Cbqh();
-        const int g = HNj(), c = HBj();
-        const QListWidgetItem* current = LstBj->currentItem();
+        const int g = boxes().HNj(), c = boxes().HBj();
+        const QListWidgetItem* current = boxes().lstBj()->currentItem();
         if (g == 0 || c == 0 || (current && current->text().endsWith(u"未")))
             return;
-        enableScheduling(OptWp->isChecked() && gOperationMode == u"查班" && layerBoxIndex() == 0);
-        if (OptWp->isChecked()) {
+        commands().enableScheduling(
+            boxes().optWp()->isChecked() && gOperationMode == u"查班" && boxes().layerBoxIndex() == 0);
+        if (boxes().optWp()->isChecked()) {
             // The lessons each course still needs, as the timetable stands.
             QStringList items;
-            for (int i = 0; i < LstKc->count(); ++i)
-                items << LstKc->item(i)->text();
+            for (int i = 0; i < boxes().lstKc()->count(); ++i)
+                items << boxes().lstKc()->item(i)->text();
             const bool whole = adjust::RecountCourseItems(items, g, c);
             {
-                const QSignalBlocker quiet(LstKc);
-                for (int i = 0; i < LstKc->count() && i < items.size(); ++i)
-                    LstKc->item(i)->setText(items[i]);
+                const QSignalBlocker quiet(boxes().lstKc());
+                for (int i = 0; i < boxes().lstKc()->count() && i < items.size(); ++i)
+                    boxes().lstKc()->item(i)->setText(items[i]);
             }
             if (!whole)
-                ShowError(QStringLiteral("　　因为在开始排课以后又回过头来反复修改班级数据，该班的某些课程的未排节数出现负值，"
-                                         "表示课表有误，必须删除该班课表重新编排！"));
+                ShowError(QStringLiteral(
+                    "　　因为在开始排课以后又回过头来反复修改班级数据，该班的某些课程的未排节数出现负值，"
+                    "表示课表有误，必须删除该班课表重新编排！"));
             const QString blocked = adjust::BlockedPeriodsText(g, c);
             if (!blocked.isEmpty()
-                && (gShowAllWizardTips == 1 || (gWizardTipFlags.size() >= 13 && gWizardTipFlags.at(12) == u'1'))) {
+                && (gShowAllWizardTips == 1
+                    || (gWizardTipFlags.size() >= 13 && gWizardTipFlags.at(12) == u'1'))) {
                 FrmXd& tip = platform::Forms::get<FrmXd>();
                 tip.LblTs->setText(blocked
-                    + QStringLiteral("本班的任课教师中超过一半不能排课，为了保证排课质量，建议先用“人班”方式把这节课排好，再“机排”其他课。"));
+                    + QStringLiteral("本班的任课教师中超过一半不能排课，为了保证排课质量，建议先用“人班”方式"
+                                     "把这节课排好，再“机排”其他课。"));
                 tip.setWindowTitle(QStringLiteral("操作向导13"));
-                mLastWizardTip = tip.LblTs->text();
+                boxes().mLastWizardTip = tip.LblTs->text();
                 ShowWizard(gScreenWidth - int(platform::pixelsToTwips(tip.width())),
-                    int(platform::pixelsToTwips(MSFG[0]->mapToGlobal(QPoint(0, 0)).y())), 4600, 3200, this);
+                    int(platform::pixelsToTwips(grids().grid(0)->mapToGlobal(QPoint(0, 0)).y())), 4600, 3200,
+                    this);
             }
         }
     }
     // Closing steps.
-    Jcbjkbtttkjs(HNj(), HBj(), 0);
-    resetUndo();
+    grids().Jcbjkbtttkjs(boxes().HNj(), boxes().HBj(), 0);
+    commands().resetUndo();
     schedule::SwapEngine engine(m_store);
     schedule::ParkingPlaces places(engine);
     places.Lscfwzyc();
     updateLessonParked();
     if (places.anyLessonParked() && gTimetableLayer == 1) {
-        const int g = HNj(), c = HBj();
+        const int g = boxes().HNj(), c = boxes().HBj();
         for (int n = 1; n <= 8; ++n) {
-            const QString caption = LblZswz[size_t(n)]->text();
-            LblZswz[size_t(n)]->show();
-            LblZswz[size_t(n)]->setFrameShape(QFrame::NoFrame);
-            LblZswz[size_t(n)]->setEnabled(
+            const QString caption = grids().parkingLabel(size_t(n))->text();
+            grids().parkingLabel(size_t(n))->show();
+            grids().parkingLabel(size_t(n))->setFrameShape(QFrame::NoFrame);
+            grids().parkingLabel(size_t(n))->setEnabled(
                 platform::ValInt(caption.left(2)) == g && platform::ValInt(caption.mid(2, 2)) == c && g > 0);
         }
     }
@@ -147,12 +152,12 @@ void FrmKb::Anzj()
 void FrmKb::Xzsb()
 {
     {
-        const QSignalBlocker quiet(LstBj);
-        LstBj->clearSelection();
+        const QSignalBlocker quiet(boxes().lstBj());
+        boxes().lstBj()->clearSelection();
     }
-    for (int i = 0; i < LstBj->count(); ++i)
-        if (!LstBj->item(i)->text().endsWith(u"未")) {
-            selectOnly(schedule::ListBox::LstBj, i);
+    for (int i = 0; i < boxes().lstBj()->count(); ++i)
+        if (!boxes().lstBj()->item(i)->text().endsWith(u"未")) {
+            boxes().selectOnly(schedule::ListBox::LstBj, i);
             Anzj();
             return;
         }
@@ -160,30 +165,35 @@ void FrmKb::Xzsb()
 
 bool FrmKb::showPlacingOptions()
 {
-    const int g = HNj(), c = HBj();
+    const int g = boxes().HNj(), c = boxes().HBj();
     if (g == 0 || c == 0)
         return false;
     const bool byTeacher = gOperationMode == u"人师";
     adjust::PlacingSubject x;
     x.grade = g;
     x.cls = c;
-    x.course = LstKc->currentItem() ? platform::ValInt(LstKc->currentItem()->text().left(3)) : 0;
+    x.course = boxes().lstKc()->currentItem()
+        ? platform::ValInt(boxes().lstKc()->currentItem()->text().left(3))
+        : 0;
     if (gJointTeachingCount > 0)
         x.joint = schedule::TimetableStore::jointTeacher(g, c, x.course);
     if (byTeacher) {
-        x.teacher = platform::ValInt(lbl[0]->text().left(3));
+        x.teacher = platform::ValInt(grids().title(0)->text().left(3));
         if (gRoomCount > 0) {
             for (int r = 1; r <= gClassCourseCount(g, c); ++r)
                 if (gClassCourseData(r, 1, g, c) == x.course && gClassCourseData(r, 2, g, c) == x.teacher) {
                     x.room = gClassCourseData(r, 5, g, c);
-                    const QSignalBlocker quiet(LstJshi);
-                    for (int i = 0; i < LstJshi->count(); ++i)
-                        LstJshi->item(i)->setSelected(platform::ValInt(LstJshi->item(i)->text().left(3)) == x.room);
+                    const QSignalBlocker quiet(boxes().lstJshi());
+                    for (int i = 0; i < boxes().lstJshi()->count(); ++i)
+                        boxes().lstJshi()->item(i)->setSelected(
+                            platform::ValInt(boxes().lstJshi()->item(i)->text().left(3)) == x.room);
                     break;
                 }
         }
     } else {
-        x.room = LstJshi->currentItem() ? platform::ValInt(LstJshi->currentItem()->text().left(3)) : 0;
+        x.room = boxes().lstJshi()->currentItem()
+            ? platform::ValInt(boxes().lstJshi()->currentItem()->text().left(3))
+            : 0;
         int t = 0;
         for (int r = 1; r <= gClassCourseCount(g, c) && t == 0; ++r)
             if (gClassCourseData(r, 1, g, c) == x.course) {
@@ -192,14 +202,14 @@ bool FrmKb::showPlacingOptions()
             }
         gCodeListScratch.clear();
         bool listed = false;
-        const QSignalBlocker quiet(LstJs);
-        for (int i = 0; i < LstJs->count(); ++i) {
-            const int code = platform::ValInt(LstJs->item(i)->text().left(3));
+        const QSignalBlocker quiet(boxes().lstJs());
+        for (int i = 0; i < boxes().lstJs()->count(); ++i) {
+            const int code = platform::ValInt(boxes().lstJs()->item(i)->text().left(3));
             bool ofCourse = code == t;
             for (int r = 1; r <= gJointTeachingCount && !ofCourse; ++r)
-                ofCourse = gJointTeaching(1, r) == g && gJointTeaching(2, r) == c && gJointTeaching(3, r) == x.course
-                    && gJointTeaching(4, r) == code;
-            LstJs->item(i)->setSelected(ofCourse);
+                ofCourse = gJointTeaching(1, r) == g && gJointTeaching(2, r) == c
+                    && gJointTeaching(3, r) == x.course && gJointTeaching(4, r) == code;
+            boxes().lstJs()->item(i)->setSelected(ofCourse);
             if (ofCourse) {
                 gCodeListScratch += platform::Code(code, 3);
                 x.listedTeachers.push_back(code);
@@ -213,22 +223,22 @@ bool FrmKb::showPlacingOptions()
     for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
         for (int p = 1; p <= gPeriodsPerDay; ++p) {
             const adjust::CellAddress a = adjust::CellOf(d, p);
-            setClassGridCurrentCell(a.row, a.col);
-            const adjust::PlacingOption o
-                = byTeacher ? adjust::TeacherPlacingOption(m_session, x, d, p) : adjust::RoomPlacingOption(m_session, x, d, p);
+            grids().setClassGridCurrentCell(a.row, a.col);
+            const adjust::PlacingOption o = byTeacher ? adjust::TeacherPlacingOption(m_session, x, d, p)
+                                                      : adjust::RoomPlacingOption(m_session, x, d, p);
             if (o.colour == 0)
                 continue; // no listed teacher: the cells keep their colours
-            if (a.row < MSFG[0]->rows() && a.col < MSFG[0]->cols())
-                MSFG[0]->setCellBackColor(a.row, a.col, o.colour);
+            if (a.row < grids().grid(0)->rows() && a.col < grids().grid(0)->cols())
+                grids().grid(0)->setCellBackColor(a.row, a.col, o.colour);
             if (!o.reason.isEmpty() && m_session.mSwapReasons.inBounds({ d, p, slot }))
                 m_session.mSwapReasons(d, p, slot) = o.reason;
         }
-    Pdbbz();
-    lbl[0]->show();
-    MSFG[0]->show();
-    const QListWidgetItem* item = LstBj->currentItem();
+    grids().Pdbbz();
+    grids().title(0)->show();
+    grids().grid(0)->show();
+    const QListWidgetItem* item = boxes().lstBj()->currentItem();
     const int left = item ? platform::ValInt(item->text().mid(gClassNameWidth + 4, 2)) : 0;
-    Xsts(adjust::PlacingOptionsHint(byTeacher, left));
+    boxes().Xsts(adjust::PlacingOptionsHint(byTeacher, left));
     return true;
 }
 
@@ -236,7 +246,7 @@ void FrmKb::updateLessonParked()
 {
     int parked = 0;
     for (int n = 1; n <= 8; ++n)
-        if (!LblZswz[size_t(n)]->text().startsWith(u"暂时存放"))
+        if (!grids().parkingLabel(size_t(n))->text().startsWith(u"暂时存放"))
             ++parked;
     m_session.mLessonParked = parked;
 }

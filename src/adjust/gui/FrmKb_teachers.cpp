@@ -47,14 +47,15 @@ void paintCommonPeriodBack(platform::TimetableGrid* g, int xq, int jc, const adj
 
 } // namespace
 
-QString FrmKb::teacherGridTitle(int teacher) const
+QString KbGridArea::teacherGridTitle(int teacher) const
 {
     QString summary = TeacherCoursesText(teacher);
     Clrkqk(summary, false);
-    return platform::Code(teacher, 3) + platform::TrimRight(gTeacherNames(0, teacher)) + QStringLiteral(" ") + summary;
+    return platform::Code(teacher, 3) + platform::TrimRight(gTeacherNames(0, teacher)) + QStringLiteral(" ")
+        + summary;
 }
 
-void FrmKb::Xsrbyzk(int jsh, int biaoh, int nj, int, int kch)
+void KbGridArea::Xsrbyzk(int jsh, int biaoh, int nj, int, int kch)
 {
     const bool ownGrids = biaoh >= 1 && biaoh <= m_session.mGridCount - 1;
     if (!ownGrids && !(gOperationMode == u"人师" && biaoh == 0))
@@ -81,7 +82,8 @@ void FrmKb::Xsrbyzk(int jsh, int biaoh, int nj, int, int kch)
             if (substituting)
                 Xsrbyjk(biaoh, xq, jc, kch, jsh);
             // Scoped blocks (4 characters) exist only while loading.
-            else if (!gTeacherTimetable.inBounds({ 1, xq, jc, jsh }) || gTeacherTimetable(1, xq, jc, jsh).size() != 4)
+            else if (!gTeacherTimetable.inBounds({ 1, xq, jc, jsh })
+                || gTeacherTimetable(1, xq, jc, jsh).size() != 4)
                 progressMark = drawTeacherCell(biaoh, xq, jc, kch, jsh) || progressMark;
             if (commonPeriods)
                 paintCommonPeriodBack(g, xq, jc, lists);
@@ -95,13 +97,13 @@ void FrmKb::Xsrbyzk(int jsh, int biaoh, int nj, int, int kch)
     g->show();
 }
 
-void FrmKb::Xsrbhjdyz(int biaoh, int xq, int jc, int nj, int, int kch, int jsjshih)
+void KbGridArea::Xsrbhjdyz(int biaoh, int xq, int jc, int nj, int, int kch, int jsjshih)
 {
     if (drawTeacherCell(biaoh, xq, jc, kch, jsjshih))
         markTeachingProgress(biaoh, nj, kch, jsjshih);
 }
 
-bool FrmKb::drawTeacherCell(int biaoh, int xq, int jc, int kch, int jsjshih)
+bool KbGridArea::drawTeacherCell(int biaoh, int xq, int jc, int kch, int jsjshih)
 {
     if (m_session.mQuickScheduling == 1 && gScheduledClassCount != gTotalClassCount)
         return false;
@@ -113,7 +115,7 @@ bool FrmKb::drawTeacherCell(int biaoh, int xq, int jc, int kch, int jsjshih)
     return gOperationMode != u"人师" && gOperationMode != u"多师" && gOperationMode != u"人室";
 }
 
-void FrmKb::markTeachingProgress(int biaoh, int nj, int kch, int jsjshih)
+void KbGridArea::markTeachingProgress(int biaoh, int nj, int kch, int jsjshih)
 {
     const bool uneven = !schedule::CheckTeachingProgress(jsjshih, kch, nj).isEmpty();
     Xsk00(biaoh, uneven ? adjust::colour::Red : adjust::colour::Grey, adjust::colour::White, shortName(kch));
@@ -124,7 +126,7 @@ void FrmKb::markTeachingProgress(int biaoh, int nj, int kch, int jsjshih)
                                            : QString());
 }
 
-void FrmKb::Xsrbyjk(int biaoh, int xq, int jc, int kch, int jsjshih)
+void KbGridArea::Xsrbyjk(int biaoh, int xq, int jc, int kch, int jsjshih)
 {
     const bool manual = placingByTeacherOrRoom();
     if (!manual && !(biaoh >= 1 && biaoh <= m_session.mGridCount - 1 && jsjshih > 0))
@@ -140,13 +142,13 @@ void FrmKb::Xsrbyjk(int biaoh, int xq, int jc, int kch, int jsjshih)
     int shownGrade = 0, shownClass = 0;
     if (!manual && !(cell.size() >= 4 && cell.at(3) == u'9'))
         FindClassByName(platform::TrimRight(gridTitle(0).left(gClassNameWidth)), shownGrade, shownClass);
-    const adjust::CellLook look
-        = adjust::TeacherCellLook(cell, other, jsjshih, kch, shownGrade, shownClass, mCourseColourSlots[size_t(biaoh)]);
+    const adjust::CellLook look = adjust::TeacherCellLook(
+        cell, other, jsjshih, kch, shownGrade, shownClass, mCourseColourSlots[size_t(biaoh)]);
     mCellText = look.text;
     Xsk(biaoh, xq, jc, look.back, look.fore, look.text);
 }
 
-void FrmKb::Xshmrkqk(int jsh, int biaoh, int kch)
+void KbGridArea::Xshmrkqk(int jsh, int biaoh, int kch)
 {
     if (jsh <= 0 || biaoh > m_session.mGridCount - 1 || biaoh < 0)
         return;
@@ -157,7 +159,7 @@ void FrmKb::Xshmrkqk(int jsh, int biaoh, int kch)
     lbl[size_t(biaoh)]->setText(teacherGridTitle(jsh));
 }
 
-void FrmKb::Xshjrk(int biaoh, int xq, int jc, int nj, int bj, int kch)
+void KbGridArea::Xshjrk(int biaoh, int xq, int jc, int nj, int bj, int kch)
 {
     if (placingByTeacherOrRoom() || gJointTeachingCount <= 0)
         return;
@@ -178,11 +180,12 @@ void FrmKb::Xshjrk(int biaoh, int xq, int jc, int nj, int bj, int kch)
     }
 }
 
-void FrmKb::Xssbyzk(int jshih, int biaoh)
+void KbGridArea::Xssbyzk(int jshih, int biaoh)
 {
     if (biaoh < 0 || biaoh >= kGrids)
         return;
-    lbl[size_t(biaoh)]->setText(platform::Code(jshih, 3) + (gRoomNames.inBounds({ jshih }) ? gRoomNames[jshih] : QString()));
+    lbl[size_t(biaoh)]->setText(
+        platform::Code(jshih, 3) + (gRoomNames.inBounds({ jshih }) ? gRoomNames[jshih] : QString()));
     const int layer = std::max(1, gTimetableLayer);
     const bool commonPeriods = gOperationMode == u"多室同时有课" || gOperationMode == u"多室同时无课";
     const adjust::CommonPeriodLists lists { gPeriodsNotCommonList, gPeriodsBlockedList };
@@ -192,8 +195,8 @@ void FrmKb::Xssbyzk(int jshih, int biaoh)
         for (int jc = 1; jc <= gPeriodsPerDay; ++jc) {
             if (!gRoomTimetable.inBounds({ layer, xq, jc, jshih }))
                 continue;
-            const adjust::CellLook look
-                = adjust::RoomCellLook(gRoomTimetable(layer, xq, jc, jshih), mCourseColourSlots[size_t(biaoh)], fore);
+            const adjust::CellLook look = adjust::RoomCellLook(
+                gRoomTimetable(layer, xq, jc, jshih), mCourseColourSlots[size_t(biaoh)], fore);
             fore = look.fore;
             mCellText = look.text;
             Xsk(biaoh, xq, jc, 0, look.fore, look.text);
@@ -212,35 +215,42 @@ void FrmKb::Xssbyzk(int jshih, int biaoh)
     spreadCells(biaoh);
 }
 
-void FrmKb::drawTeacherGrid(int biaoh, int teacher)
+void KbGridArea::drawTeacherGrid(int biaoh, int teacher)
 {
     Xsrbyzk(teacher, biaoh, 0, 0, 0);
 }
 
-// ---- The teachers of a class ---------------------------------------------------------------------------------
+// ---- The teachers of a class
+// ---------------------------------------------------------------------------------
 
 namespace {
 
-const QString kTeacherFontTooLarge = QStringLiteral("教师课表字号太大，请在“系统设置”模块选择较小的教师课表字号。");
+const QString kTeacherFontTooLarge
+    = QStringLiteral("教师课表字号太大，请在“系统设置”模块选择较小的教师课表字号。");
 
 QString pagingQuestion(int count, const QString& list)
 {
     const QString br = QStringLiteral("\r\n");
-    return QStringLiteral("　　因为屏幕面积的限制，以下") + QString::number(count) + QStringLiteral("位教师的课表没有显示：")
-        + list + QStringLiteral("。在“教师”框用左键选择一名未显示课表的教师，再按右键，就可以看到该教师的详细课表。") + br
-        + QStringLiteral("　　您可以按“是”，查看本班下一批任课教师课表。") + br
+    return QStringLiteral("　　因为屏幕面积的限制，以下") + QString::number(count)
+        + QStringLiteral("位教师的课表没有显示：") + list
+        + QStringLiteral("。在“教师”框用左键选择一名未显示课表的教师，再按右键，就可以看到该教师的详细课表。")
+        + br + QStringLiteral("　　您可以按“是”，查看本班下一批任课教师课表。") + br
         + QStringLiteral("　　如果需要一次显示本班的全部教师课表，可试用以下4种方法：") + br
-        + QStringLiteral("　　1、在主菜单按“设置”，在“排课调课界面”选择适当选项，减小班级课表和教师课表的字号，就可以减小面积；")
-        + br + QStringLiteral("　　2、在“全校排课条件”的“课程及规定位置尽量不排”页把所有课程简称的字数减少为1；") + br
-        + QStringLiteral("　　3、提高屏幕的分辨率，在系统的“显示设置”中把“分辨率”选为适合的值。") + br
-        + QStringLiteral("　　4、更换分辨率和屏幕更大的显示器。") + br + QStringLiteral("　　查看本班下一批任课教师课表吗？");
+        + QStringLiteral("　　1、在主菜单按“设置”，在“排课调课界面”选择适当选项，减小班级课表和教师课表的字号"
+                         "，就可以减小面积；")
+        + br
+        + QStringLiteral("　　2、在“全校排课条件”的“课程及规定位置尽量不排”页把所有课程简称的字数减少为1；")
+        + br + QStringLiteral("　　3、提高屏幕的分辨率，在系统的“显示设置”中把“分辨率”选为适合的值。") + br
+        + QStringLiteral("　　4、更换分辨率和屏幕更大的显示器。") + br
+        + QStringLiteral("　　查看本班下一批任课教师课表吗？");
 }
 
 } // namespace
 
-void FrmKb::Qdjsbh(int nj, int bj)
+void KbGridArea::Qdjsbh(int nj, int bj)
 {
-    const QString groups = gClassTeacherCourseIndex.inBounds({ nj, bj }) ? gClassTeacherCourseIndex(nj, bj) : QString();
+    const QString groups
+        = gClassTeacherCourseIndex.inBounds({ nj, bj }) ? gClassTeacherCourseIndex(nj, bj) : QString();
     for (int i = 1; i <= groups.size() / 6; ++i) {
         const int t = platform::ValInt(groups.mid(6 * (i - 1), 3));
         if (m_session.mTeacherGrid.inBounds({ t }) && m_session.mTeacherGrid[t] == 0)
@@ -248,7 +258,7 @@ void FrmKb::Qdjsbh(int nj, int bj)
     }
 }
 
-int FrmKb::teacherGridCapacity() const
+int KbGridArea::teacherGridCapacity() const
 {
     const int classHeight = int(std::lround(platform::pixelsToTwips(MSFG[0]->height())));
     const int teacherHeight = int(std::lround(platform::pixelsToTwips(MSFG[1]->height())));
@@ -256,7 +266,7 @@ int FrmKb::teacherGridCapacity() const
     return m_session.mGridCount - 1 - q * gClassToTeacherWidthRatio;
 }
 
-void FrmKb::Xsqbrb(int nj, int bj)
+void KbGridArea::Xsqbrb(int nj, int bj)
 {
     schedule::SchedulingSession& s = m_session;
     if (s.mQuickScheduling == 1 && gScheduledClassCount != gTotalClassCount)
@@ -273,7 +283,8 @@ void FrmKb::Xsqbrb(int nj, int bj)
             ShowInfo(kTeacherFontTooLarge);
             return;
         }
-        const QString groups = gClassTeacherCourseIndex.inBounds({ nj, bj }) ? gClassTeacherCourseIndex(nj, bj) : QString();
+        const QString groups
+            = gClassTeacherCourseIndex.inBounds({ nj, bj }) ? gClassTeacherCourseIndex(nj, bj) : QString();
         const int N = int(groups.size()) / 6;
         const int C = teacherGridCapacity();
         mTeacherGridCapacity = C;
@@ -286,13 +297,14 @@ void FrmKb::Xsqbrb(int nj, int bj)
             if (t <= 0)
                 continue;
             if (j > C * b) {
-                left += platform::Trim(gCourseNames.inBounds({ c }) ? gCourseNames[c] : QString()) + QStringLiteral("老师")
-                    + platform::Code(t, 3) + platform::TrimRight(gTeacherNames(0, t))
+                left += platform::Trim(gCourseNames.inBounds({ c }) ? gCourseNames[c] : QString())
+                    + QStringLiteral("老师") + platform::Code(t, 3) + platform::TrimRight(gTeacherNames(0, t))
                     + (j == N ? QString() : QStringLiteral("、"));
                 ++leftCount;
                 continue;
             }
-            const bool laterBatch = (a == f && j <= 2 * f) || (a == 2 * f + 1 && j <= 3 * f) || (a == 3 * f + 1 && j <= 4 * f);
+            const bool laterBatch
+                = (a == f && j <= 2 * f) || (a == 2 * f + 1 && j <= 3 * f) || (a == 3 * f + 1 && j <= 4 * f);
             if (j > f && !laterBatch) {
                 s.mCurrentGrade = nj;
                 s.mCurrentClass = bj;
@@ -319,7 +331,7 @@ void FrmKb::Xsqbrb(int nj, int bj)
         ++b;
         Qdyrbxs();
         Pdbbz();
-        if (MSFG[0]->width() > width()) {
+        if (MSFG[0]->width() > w.width()) {
             const int tipWidth = int(platform::pixelsToTwips(platform::Forms::get<FrmXd>().width()));
             windows::showTip(14,
                 QStringLiteral("　　因为班级课表太大，班级课表和教师课表的内容可能没有全部显示，如果是这样，"
@@ -327,13 +339,14 @@ void FrmKb::Xsqbrb(int nj, int bj)
                                "调课”页的“教师课表格内显示”框里把教师课表字号减小或在“班级课表格内显示”框里选"
                                "择较少的字数或选择小字或"
                                "不选“班级课表附教师”。"),
-                gScreenWidth - tipWidth, int(platform::pixelsToTwips(y())), 0, 0, this);
+                gScreenWidth - tipWidth, int(platform::pixelsToTwips(w.y())), 0, 0, &w);
             return;
         }
         a += C;
         Qbkbxs();
         // A capacity of 0 keeps a: the same picture once more, without a further question.
-        if (a <= N && listSelectedCount(schedule::ListBox::LstBj) == 1 && m_session.mTeacherGridsPaged == 0) {
+        if (a <= N && w.boxes().listSelectedCount(schedule::ListBox::LstBj) == 1
+            && m_session.mTeacherGridsPaged == 0) {
             m_session.mTeacherGridsPaged = 1;
             if (AskYesNo(pagingQuestion(leftCount, left)))
                 continue;
@@ -342,7 +355,7 @@ void FrmKb::Xsqbrb(int nj, int bj)
     }
 }
 
-void FrmKb::Qdyrbxs()
+void KbGridArea::Qdyrbxs()
 {
     for (gCurrentGridIndex = 1; gCurrentGridIndex <= m_session.mGridCount - 1 && gCurrentGridIndex < kGrids;
          ++gCurrentGridIndex)
@@ -351,7 +364,7 @@ void FrmKb::Qdyrbxs()
     gCurrentGridIndex = m_session.mGridCount;
 }
 
-void FrmKb::Qsyrbbtxs()
+void KbGridArea::Qsyrbbtxs()
 {
     for (gCurrentGridIndex = 1; gCurrentGridIndex <= m_session.mGridCount - 1 && gCurrentGridIndex < kGrids;
          ++gCurrentGridIndex)
@@ -359,7 +372,7 @@ void FrmKb::Qsyrbbtxs()
     gCurrentGridIndex = m_session.mGridCount;
 }
 
-void FrmKb::Qbrbbtdsbb()
+void KbGridArea::Qbrbbtdsbb()
 {
     for (int g = 1; g <= m_session.mGridCount - 1 && g < kGrids; ++g)
         platform::setStyleSheetIfChanged(lbl[size_t(g)], QStringLiteral("background:#ffffff;"));

@@ -59,67 +59,67 @@ KbUndoRecord readKbUndoRecord(const QString& r)
 
 void FrmKb::MnuTk_Click()
 {
-    if (lbl[0]->text().isEmpty()) {
+    if (grids().title(0)->text().isEmpty()) {
         ShowInfo(QStringLiteral("请在“班级”框的某班级上单击，调出班表，然后再按本按钮调课。"));
         return;
     }
     for (int b : { 19, 20, 21, 22, 26, 27 })
-        setButtonOn(b, false);
-    for (const char* name : { "MnuLxpk", "MnuZbpk", "MnuRpbb", "MnuRprb", "MnuRpsb", "MnuBp", "MnuCx", "MnuDaike",
-             "MnuSdbbbxk", "MnuJsbbbxk", "MnuPk", "MnuBj", "MnuCz" })
-        setCommandOn(QString::fromLatin1(name), false);
+        commands().setButtonOn(b, false);
+    for (const char* name : { "MnuLxpk", "MnuZbpk", "MnuRpbb", "MnuRprb", "MnuRpsb", "MnuBp", "MnuCx",
+             "MnuDaike", "MnuSdbbbxk", "MnuJsbbbxk", "MnuPk", "MnuBj", "MnuCz" })
+        commands().setCommandOn(QString::fromLatin1(name), false);
     gOperationMode = QStringLiteral("调课");
-    setStateLabels(gOperationMode, QStringLiteral("调整班级课表"));
+    commands().setStateLabels(gOperationMode, QStringLiteral("调整班级课表"));
     m_session.mManualSwapMode = 1;
-    Cxdkjz();
-    MSFG[0]->setEnabled(true);
+    commands().Cxdkjz();
+    grids().grid(0)->setEnabled(true);
     m_session.mSwapDay1 = m_session.mSwapPeriod1 = 0;
     // On the temporary layer the grids wait for the date range chosen in the calendar window.
-    if (LstCqls->currentRow() == 1) {
-        Qbkbyc();
+    if (boxes().lstCqls()->currentRow() == 1) {
+        grids().Qbkbyc();
         platform::Forms::show<FrmRl>();
     }
-    Xsts(m_session.mSwapStateHint);
+    boxes().Xsts(m_session.mSwapStateHint);
 }
 
 void FrmKb::Tctk()
 {
-    QAction* swap = menuEntry(QStringLiteral("MnuTk"));
+    QAction* swap = commands().menuEntry(QStringLiteral("MnuTk"));
     swap->setIconText(QStringLiteral("调课"));
     swap->setToolTip(QStringLiteral("按本按钮再在班级课表选需调的课"));
     for (int b : { 19, 20, 21, 22, 26, 27 })
-        setButtonOn(b, true);
-    for (const char* name : { "MnuLxpk", "MnuZbpk", "MnuRpbb", "MnuRprb", "MnuBp", "MnuTk", "MnuDaike", "MnuSdbbbxk",
-             "MnuJsbbbxk" })
-        setCommandOn(QString::fromLatin1(name), true);
-    setCommandOn(QStringLiteral("MnuRpsb"), gRoomCount > 0);
-    setEntryOn(mLeaveSwap, false);
-    hideSwapUndoEntries();
+        commands().setButtonOn(b, true);
+    for (const char* name : { "MnuLxpk", "MnuZbpk", "MnuRpbb", "MnuRprb", "MnuBp", "MnuTk", "MnuDaike",
+             "MnuSdbbbxk", "MnuJsbbbxk" })
+        commands().setCommandOn(QString::fromLatin1(name), true);
+    commands().setCommandOn(QStringLiteral("MnuRpsb"), gRoomCount > 0);
+    commands().setEntryOn(commands().leaveSwapAction(), false);
+    commands().hideSwapUndoEntries();
     m_session.mSwapUndoCount = 0;
-    resetUndo();
+    commands().resetUndo();
     schedule::SwapEngine engine(m_store);
     schedule::ParkingPlaces(engine).Lscfwzyc();
     gOperationMode = QStringLiteral("查班");
-    setStateLabels(gOperationMode, QStringLiteral("等待用户操作"));
-    Xsts(QStringLiteral("已经退出“调课”状态，回到“查班”状态。"));
+    commands().setStateLabels(gOperationMode, QStringLiteral("等待用户操作"));
+    boxes().Xsts(QStringLiteral("已经退出“调课”状态，回到“查班”状态。"));
     for (const char* name : { "MnuPk", "MnuBj", "MnuCz" })
-        setCommandOn(QString::fromLatin1(name), true);
-    setButton14Face(false);
+        commands().setCommandOn(QString::fromLatin1(name), true);
+    commands().setButton14Face(false);
 }
 
 void FrmKb::MnuCx_Click()
 {
     // A deletion offered for undo on the reloaded window is taken back first.
-    if (undoDeletion())
+    if (clearing().undoDeletion())
         return;
     const QString state = gOperationMode;
     schedule::SchedulingSession& s = m_session;
     const KbUndoRecord u = readKbUndoRecord(s.mUnsavedChange);
     const auto backToClassView = [this] {
         gOperationMode = QStringLiteral("查班");
-        setStateLabels(gOperationMode, QStringLiteral("查看班级课表"));
-        Cxdkjz();
-        QAction* undo = menuEntry(QStringLiteral("MnuCx"));
+        commands().setStateLabels(gOperationMode, QStringLiteral("查看班级课表"));
+        commands().Cxdkjz();
+        QAction* undo = commands().menuEntry(QStringLiteral("MnuCx"));
         undo->setText(QStringLiteral("撤消"));
         undo->setIconText(QStringLiteral("撤消"));
         undo->setToolTip(QStringLiteral("撤消调课、强行改课、强行调课或删除操作"));
@@ -130,7 +130,7 @@ void FrmKb::MnuCx_Click()
         if (i < 1 || i > 10 || s.mSwapRecords[size_t(i)].day1 <= 0)
             return;
         int g = 0, c = 0;
-        FindClassByName(platform::TrimRight(lbl[0]->text().left(gClassNameWidth)), g, c);
+        FindClassByName(platform::TrimRight(grids().title(0)->text().left(gClassNameWidth)), g, c);
         if (g <= 0 || c <= 0)
             return;
         const schedule::SchedulingSession::SwapRecord& r = s.mSwapRecords[size_t(i)];
@@ -149,18 +149,21 @@ void FrmKb::MnuCx_Click()
         schedule::SwapEngine engine(m_store);
         if (engine.Jcnftk(k1, k2, g, c)) {
             engine.Dk(g, c, r.day1, r.period1, r.day2, r.period2, s.mJointTeacher1, s.mJointTeacher2);
-            Jcljklsk(g, c, 0);
-            Jcbjkbtttkjs(g, c, 0);
+            grids().Jcljklsk(g, c, 0);
+            grids().Jcbjkbtttkjs(g, c, 0);
             MnuBc_Click();
             s.mUnsavedChange = QStringLiteral("1");
-            Xsts(QStringLiteral("　　已撤消刚才的调课，可以按“撤调”按钮恢复刚才的调课，如果还有调课可以撤消，也可以继续撤消调课。"));
+            boxes().Xsts(QStringLiteral("　　已撤消刚才的调课，可以按“撤调”按钮恢复刚才的调课，如果还有调课可"
+                                        "以撤消，也可以继续撤消调课。"));
         } else {
             const QString reason = s.mSwapReasons.inBounds({ r.day2, r.period2, std::max(0, s.mParkingSlot) })
                 ? s.mSwapReasons(r.day2, r.period2, std::max(0, s.mParkingSlot))
                 : QString();
-            ShowInfo(QStringLiteral("　　") + reason.mid(1) + QStringLiteral("，由于多次调课，现在的") + DayPeriodText(r.day1, r.period1)
-                + QStringLiteral("与") + DayPeriodText(r.day2, r.period2) + QStringLiteral("已经不能调！") + platform::kCrLf
-                + QStringLiteral("　　建议在单击“撤调”按钮右边的下拉箭头得到的列表中，由上向下逐一撤消，即先撤消后调的课，再撤消先调的课。"));
+            ShowInfo(QStringLiteral("　　") + reason.mid(1) + QStringLiteral("，由于多次调课，现在的")
+                + DayPeriodText(r.day1, r.period1) + QStringLiteral("与") + DayPeriodText(r.day2, r.period2)
+                + QStringLiteral("已经不能调！") + platform::kCrLf
+                + QStringLiteral("　　建议在单击“撤调”按钮右边的下拉箭头得到的列表中，由上向下逐一撤消，即先"
+                                 "撤消后调的课，再撤消先调的课。"));
         }
         s.mSwapDay1 = s.mSwapPeriod1 = s.mSwapDay2 = s.mSwapPeriod2 = 0;
         return;
@@ -169,23 +172,26 @@ void FrmKb::MnuCx_Click()
     if (state == u"强行改课" || state == u"强行全校被选2节对调") {
         // A stale or missing record takes nothing back; the state returns to the class view all the same.
         if (u.valid && schedule::Xg(m_store, u.grade, u.cls, u.day, u.period, u.course, u.teacher, u.room))
-            Gsxs(0, u.day, u.period, adjust::colour::LightGrey, u.colour);
+            grids().Gsxs(0, u.day, u.period, adjust::colour::LightGrey, u.colour);
         backToClassView();
         if (u.valid)
-            Xskc(u.grade, u.cls);
+            boxes().Xskc(u.grade, u.cls);
     } else if (state == u"删除") {
         int g = 0, c = 0;
-        FindClassByName(platform::TrimRight(lbl[0]->text().left(gClassNameWidth)), g, c);
-        MSFG[0]->show();
+        FindClassByName(platform::TrimRight(grids().title(0)->text().left(gClassNameWidth)), g, c);
+        grids().grid(0)->show();
         bool restored = false;
         if (!s.mUndoClassTimetable.empty()) {
-            for (int grade = s.mUndoClassScheduled.lbound(1); grade <= s.mUndoClassScheduled.ubound(1); ++grade)
-                for (int cls = std::max(1, s.mUndoClassScheduled.lbound(2)); cls <= s.mUndoClassScheduled.ubound(2); ++cls) {
+            for (int grade = s.mUndoClassScheduled.lbound(1); grade <= s.mUndoClassScheduled.ubound(1);
+                 ++grade)
+                for (int cls = std::max(1, s.mUndoClassScheduled.lbound(2));
+                     cls <= s.mUndoClassScheduled.ubound(2); ++cls) {
                     if (!gClassScheduled.inBounds({ grade, cls }))
                         continue;
                     gClassScheduled(grade, cls) = s.mUndoClassScheduled(grade, cls);
                     for (int d = s.mUndoClassTimetable.lbound(1); d <= s.mUndoClassTimetable.ubound(1); ++d)
-                        for (int p = s.mUndoClassTimetable.lbound(2); p <= s.mUndoClassTimetable.ubound(2); ++p) {
+                        for (int p = s.mUndoClassTimetable.lbound(2); p <= s.mUndoClassTimetable.ubound(2);
+                             ++p) {
                             if (!gClassTimetable.inBounds({ 2, d, p, grade, cls }))
                                 continue;
                             gClassTimetable(1, d, p, grade, cls) = s.mUndoClassTimetable(d, p, grade, cls);
@@ -205,25 +211,27 @@ void FrmKb::MnuCx_Click()
             schedule::checks::RebuildTeacherAndRoomTimetables(m_store);
         if (!gClassTeacherCheckText.isEmpty())
             ShowInfo(gClassTeacherCheckText
-                + QStringLiteral("您可以在本窗体的“班级”框选中该班，按“删除”按钮，删除该班的课表再重新编排或者修改“全校排课条件”中的“统一课”或者维持不变。"));
+                + QStringLiteral("您可以在本窗体的“班级”框选中该班，按“删除”按钮，删除该班的课表再重新编排或"
+                                 "者修改“全校排课条件”中的“统一课”或者维持不变。"));
         if (!gTeacherBlockCheckText.isEmpty())
             ShowInfo(gTeacherBlockCheckText
-                + QStringLiteral("您可以在本窗体的“班级”框选中该班，按“删除”按钮，删除该班的课表再重新编排或者修改“全校排课条件”中的“教师课表指定位置不排”或者维持不变。"));
+                + QStringLiteral("您可以在本窗体的“班级”框选中该班，按“删除”按钮，删除该班的课表再重新编排或"
+                                 "者修改“全校排课条件”中的“教师课表指定位置不排”或者维持不变。"));
         if (g > 0 && c > 0 && gClassScheduled.inBounds({ g, c }) && gClassScheduled(g, c) == 1)
             Pkwc(g, c);
         backToClassView();
         if (g > 0 && c > 0) {
             if (gClassScheduled(g, c) != 0)
-                OptYp->setChecked(true);
+                boxes().optYp()->setChecked(true);
             else
-                OptWp->setChecked(true);
+                boxes().optWp()->setChecked(true);
             {
-                const QSignalBlocker quiet(LstBj);
-                for (int i = 0; i < LstBj->count(); ++i) {
-                    const QString item = LstBj->item(i)->text();
+                const QSignalBlocker quiet(boxes().lstBj());
+                for (int i = 0; i < boxes().lstBj()->count(); ++i) {
+                    const QString item = boxes().lstBj()->item(i)->text();
                     if (platform::ValInt(item.left(2)) == g && platform::ValInt(item.mid(2, 2)) == c) {
-                        LstBj->setCurrentRow(i);
-                        LstBj->item(i)->setSelected(true);
+                        boxes().lstBj()->setCurrentRow(i);
+                        boxes().lstBj()->item(i)->setSelected(true);
                     }
                 }
             }

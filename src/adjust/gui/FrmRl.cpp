@@ -220,7 +220,7 @@ void FrmRl::placeWindow(bool substitution)
     int left = platform::twipsToPixels(kFrmRlLeft);
     if (substitution) {
         if (const FrmKb* kb = platform::Forms::find<FrmKb>()) {
-            const QWidget* grid = kb->MSFG[0];
+            const QWidget* grid = kb->grids().grid(0);
             left = grid->mapToGlobal(QPoint(grid->width(), 0)).x()
                 + platform::twipsToPixels(kFrmRlGapRightOfClassGrid);
         }
@@ -306,22 +306,22 @@ void FrmRl::CmdQd_Click()
         gLeaveReason = adjust::LeaveReasonOf(CmbQjyy->currentText());
     if (!kb)
         return;
-    if ((gOperationMode == u"查班" && kb->listSelectedCount(schedule::ListBox::LstBj) >= 1)
+    if ((gOperationMode == u"查班" && kb->boxes().listSelectedCount(schedule::ListBox::LstBj) >= 1)
         || gOperationMode == u"调课") {
         kb->Ckbb();
-        kb->Qbkbxs();
+        kb->grids().Qbkbxs();
     } else if (gOperationMode == u"代课") {
-        kb->MSFG[1]->setEnabled(true);
-        const QListWidgetItem* teacher = kb->LstJs->currentItem();
-        kb->Xsts(adjust::SubstitutionRangeHint(teacher ? teacher->text() : QString()));
+        kb->grids().grid(1)->setEnabled(true);
+        const QListWidgetItem* teacher = kb->boxes().lstJs()->currentItem();
+        kb->boxes().Xsts(adjust::SubstitutionRangeHint(teacher ? teacher->text() : QString()));
     }
-    kb->LstBj->setEnabled(true);
+    kb->boxes().lstBj()->setEnabled(true);
 }
 
 void FrmRl::CmdGb_Click()
 {
     if (FrmKb* kb = platform::Forms::find<FrmKb>())
-        kb->LstBj->setEnabled(true);
+        kb->boxes().lstBj()->setEnabled(true);
     platform::Forms::unload<FrmRl>();
 }
 
@@ -330,7 +330,7 @@ void FrmRl::closeEvent(QCloseEvent* event)
     // Closed by its close box as well as by "关 闭": the class box of the scheduling window is usable again.
     frmRlHandler([] {
         if (FrmKb* kb = platform::Forms::find<FrmKb>())
-            kb->LstBj->setEnabled(true);
+            kb->boxes().lstBj()->setEnabled(true);
     });
     event->accept();
 }

@@ -13,8 +13,8 @@
 #include "platform/gui/Controls.h"
 #include "platform/gui/TimetableGrid.h"
 #include "schedule/SwapEngine.h"
-#include "schedule/TimetableStore.h"
 #include "schedule/TimetableRebuild.h"
+#include "schedule/TimetableStore.h"
 
 #include <QAction>
 #include <QLabel>
@@ -63,7 +63,7 @@ protected:
     static int back(const FrmKb& w, int day, int period)
     {
         const adjust::CellAddress a = adjust::CellOf(day, period);
-        return w.MSFG[0]->cellBackColor(a.row, a.col);
+        return w.grids().grid(0)->cellBackColor(a.row, a.col);
     }
     static void press(QListWidget* box, int row, Qt::MouseButton button, Qt::KeyboardModifiers keys = {})
     {
@@ -76,7 +76,7 @@ TEST_F(FrmKbBoxesTest, QuickFindNarrowsTheTeacherBoxAndTheOrdersFollowTheOptions
 {
     FrmKb* w = open();
     ASSERT_NE(w, nullptr);
-    ASSERT_EQ(w->LstJs->count(), 45);
+    ASSERT_EQ(w->boxes().lstJs()->count(), 45);
     gTeacherNames(0, 3) = QStringLiteral("王小明");
     gTeacherNames(0, 7) = QStringLiteral("李小明华");
     gTeacherNames(0, 20) = QStringLiteral("赵小明");
@@ -95,57 +95,57 @@ TEST_F(FrmKbBoxesTest, QuickFindNarrowsTheTeacherBoxAndTheOrdersFollowTheOptions
         { "12", { 12 }, 12, false }, // a code: that teacher only, selected
         { "小 ", { 5 }, 5, false }, // a trailing half-width blank searches as "　"
         { "无人叫这个", {}, 0, false }, // nobody: the full list again
-        { "0", {}, 0, false },
-        { "a", {}, 0, true }, // a half-width letter is refused
+        { "0", {}, 0, false }, { "a", {}, 0, true }, // a half-width letter is refused
     };
     for (const Case& c : cases) {
         dialogs->prompts.clear();
-        w->TxtJskz->setText(QString::fromUtf8(c.typed));
+        w->boxes().txtJskz()->setText(QString::fromUtf8(c.typed));
         if (c.listed.isEmpty()) {
-            EXPECT_EQ(w->LstJs->count(), 45) << c.typed;
-            EXPECT_TRUE(w->TxtJskz->text().isEmpty()) << c.typed;
+            EXPECT_EQ(w->boxes().lstJs()->count(), 45) << c.typed;
+            EXPECT_TRUE(w->boxes().txtJskz()->text().isEmpty()) << c.typed;
         } else {
-            EXPECT_EQ(codes(w->LstJs), c.listed) << c.typed;
+            EXPECT_EQ(codes(w->boxes().lstJs()), c.listed) << c.typed;
         }
-        EXPECT_EQ(codes(w->LstJs, true), c.selected ? QList<int> { c.selected } : QList<int> {}) << c.typed;
+        EXPECT_EQ(codes(w->boxes().lstJs(), true), c.selected ? QList<int> { c.selected } : QList<int> {})
+            << c.typed;
         if (c.selected) {
-            EXPECT_TRUE(w->entryOn(w->Toolbar1Button(12))) << c.typed;
+            EXPECT_TRUE(w->commands().entryOn(w->commands().Toolbar1Button(12))) << c.typed;
         }
         EXPECT_EQ(dialogs->saw(QStringLiteral("不能输入半角英文字符")), c.message) << c.typed;
     }
     gPromptOnQuickFindError = 0;
     dialogs->prompts.clear();
-    w->TxtJskz->setText(QStringLiteral("b"));
+    w->boxes().txtJskz()->setText(QStringLiteral("b"));
     EXPECT_TRUE(dialogs->prompts.empty());
-    EXPECT_EQ(w->LstJs->count(), 45);
+    EXPECT_EQ(w->boxes().lstJs()->count(), 45);
 
     // Name order: pinyin (陈 before 李 before 赵), equal names by code; emptying the quick find returns to
     // code order with "代码排序" chosen.
-    w->OptXm->setChecked(true);
-    const QList<int> byName = codes(w->LstJs);
+    w->boxes().optXm()->setChecked(true);
+    const QList<int> byName = codes(w->boxes().lstJs());
     ASSERT_EQ(byName.size(), 45);
     EXPECT_EQ(byName.indexOf(9), byName.indexOf(4) + 1);
     EXPECT_LT(byName.indexOf(4), byName.indexOf(7));
     EXPECT_LT(byName.indexOf(7), byName.indexOf(20));
-    w->TxtJskz->setText(QStringLiteral("陈"));
-    w->TxtJskz->clear();
-    EXPECT_TRUE(w->OptDm->isChecked());
+    w->boxes().txtJskz()->setText(QStringLiteral("陈"));
+    w->boxes().txtJskz()->clear();
+    EXPECT_TRUE(w->boxes().optDm()->isChecked());
     QList<int> inOrder;
     for (int t = 1; t <= 45; ++t)
         inOrder << t;
-    EXPECT_EQ(codes(w->LstJs), inOrder);
+    EXPECT_EQ(codes(w->boxes().lstJs()), inOrder);
 }
 
 TEST_F(FrmKbBoxesTest, ChosenTeacherAndRoomMarkTheirLessonsInTheClassView)
 {
     FrmKb* w = open();
     ASSERT_NE(w, nullptr);
-    const int g = w->HNj(), c = w->HBj();
+    const int g = w->boxes().HNj(), c = w->boxes().HBj();
     ASSERT_GT(g, 0);
     // The head teacher: his own lessons pink-violet, the class meeting he gives light pink.
     const int head = gHeadTeacher(g, c);
     ASSERT_GT(head, 0);
-    choose(w->LstJs, head);
+    choose(w->boxes().lstJs(), head);
     w->LstJs_MouseDown(Qt::LeftButton);
     EXPECT_EQ(gSelectedTeacherOrRoomCode, head);
     const std::vector<adjust::MarkedCell> marked = adjust::TeacherLessonCells(g, c, 1, head);
@@ -163,7 +163,8 @@ TEST_F(FrmKbBoxesTest, ChosenTeacherAndRoomMarkTheirLessonsInTheClassView)
             lessons += platform::ValInt(gClassTimetable(1, d, p, g, c).mid(3, 3)) == head
                 && gClassTimetable(1, d, p, g, c).at(9) < u'5';
     EXPECT_EQ(int(marked.size()) - (meeting ? 1 : 0) >= lessons, true);
-    EXPECT_TRUE(w->menuEntry(QStringLiteral("MnuRprb"))->isEnabled() || !w->entryVisible(QStringLiteral("MnuRprb")));
+    EXPECT_TRUE(w->commands().menuEntry(QStringLiteral("MnuRprb"))->isEnabled()
+        || !w->commands().entryVisible(QStringLiteral("MnuRprb")));
 
     // A room of the class's lessons: its lessons and their teachers' titles.
     ASSERT_GT(gRoomCount, 0);
@@ -171,21 +172,23 @@ TEST_F(FrmKbBoxesTest, ChosenTeacherAndRoomMarkTheirLessonsInTheClassView)
     for (int r = 1; r <= gClassCourseCount(g, c) && room == 0; ++r)
         room = gClassCourseData(r, 5, g, c);
     if (room > 0) {
-        choose(w->LstJshi, room);
+        choose(w->boxes().lstJshi(), room);
         w->LstJshi_MouseDown(Qt::LeftButton);
         const adjust::RoomLessons held = adjust::RoomLessonCells(g, c, 1, room);
         for (const adjust::MarkedCell& m : held.cells)
             EXPECT_EQ(back(*w, m.day, m.period), adjust::highlight::Lesson);
         for (int h = 1; h < w->session().mGridCount; ++h) {
-            const int code = platform::ValInt(w->lbl[size_t(h)]->text().left(3));
-            if (h <= w->mClassCourseRows && std::find(held.teachers.begin(), held.teachers.end(), code) != held.teachers.end()) {
-                EXPECT_TRUE(w->lbl[size_t(h)]->styleSheet().contains(QStringLiteral("#ff80ff"))) << h;
+            const int code = platform::ValInt(w->grids().title(size_t(h))->text().left(3));
+            if (h <= w->grids().mClassCourseRows
+                && std::find(held.teachers.begin(), held.teachers.end(), code) != held.teachers.end()) {
+                EXPECT_TRUE(w->grids().title(size_t(h))->styleSheet().contains(QStringLiteral("#ff80ff")))
+                    << h;
             }
         }
     }
     // A Ctrl+click that leaves no room selected redraws nothing.
-    w->Hfbbxs(g, c);
-    w->LstJshi->clearSelection();
+    w->grids().Hfbbxs(g, c);
+    w->boxes().lstJshi()->clearSelection();
     w->LstJshi_MouseDown(Qt::LeftButton);
     EXPECT_EQ(gSelectedTeacherOrRoomCode, 0);
     for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
@@ -213,24 +216,25 @@ TEST_F(FrmKbBoxesTest, PlacingModesRefuseOtherTeachersAndRooms)
     for (const Case& c : cases) {
         gOperationMode = QString::fromUtf8(c.mode);
         dialogs->prompts.clear();
-        choose(w->LstJs, c.chosen);
+        choose(w->boxes().lstJs(), c.chosen);
         w->LstJs_MouseDown(Qt::LeftButton);
-        EXPECT_EQ(codes(w->LstJs, true), c.after) << c.mode << c.chosen;
-        EXPECT_EQ(c.message ? dialogs->saw(QString::fromUtf8(c.message)) : dialogs->prompts.empty(), true) << c.mode;
+        EXPECT_EQ(codes(w->boxes().lstJs(), true), c.after) << c.mode << c.chosen;
+        EXPECT_EQ(c.message ? dialogs->saw(QString::fromUtf8(c.message)) : dialogs->prompts.empty(), true)
+            << c.mode;
     }
     // "人班": a course without a room leaves no room selected.
     gOperationMode = QStringLiteral("人班");
     s.mManualPlacingRoom = 0;
-    choose(w->LstJshi, 1);
+    choose(w->boxes().lstJshi(), 1);
     w->LstJshi_MouseDown(Qt::LeftButton);
     EXPECT_TRUE(dialogs->saw(QStringLiteral("“人班”状态下不能选择其他教室！")));
-    EXPECT_TRUE(w->LstJshi->selectedItems().isEmpty());
+    EXPECT_TRUE(w->boxes().lstJshi()->selectedItems().isEmpty());
     // A right click in "人师" shows the message and opens nothing.
     gOperationMode = QStringLiteral("人师");
     dialogs->prompts.clear();
     w->LstJs_MouseDown(Qt::RightButton);
     EXPECT_TRUE(dialogs->saw(QStringLiteral("状态下不能在此查看教师或教室详细课表")));
-    EXPECT_TRUE(w->LstJs->toolTip().isEmpty());
+    EXPECT_TRUE(w->boxes().lstJs()->toolTip().isEmpty());
     gOperationMode = QStringLiteral("查班");
 }
 
@@ -244,27 +248,27 @@ TEST_F(FrmKbBoxesTest, SubstituteCandidatesGoToTheNextFreeGrid)
     gAbsentTeacherCount = 1;
     gSubstituteCursor.redim({ { 0, 1 } });
     for (int h = 1; h < s.mGridCount; ++h)
-        w->lbl[size_t(h)]->clear();
-    w->Xsrbyzk(1, 1, 0, 0, 0); // the absent teacher in grid 1
-    choose(w->LstJs, 10);
+        w->grids().title(size_t(h))->clear();
+    w->grids().Xsrbyzk(1, 1, 0, 0, 0); // the absent teacher in grid 1
+    choose(w->boxes().lstJs(), 10);
     w->LstJs_MouseDown(Qt::LeftButton);
     EXPECT_EQ(gSubstituteCursor[1], 1);
     EXPECT_EQ(s.mSubstituteCandidates[1], 10);
-    EXPECT_TRUE(w->lbl[2]->text().startsWith(u"010"));
-    EXPECT_TRUE(w->CmdTC->isVisibleTo(w));
+    EXPECT_TRUE(w->grids().title(2)->text().startsWith(u"010"));
+    EXPECT_TRUE(w->boxes().cmdTC()->isVisibleTo(w));
     // A teacher already shown adds nothing.
     for (int t : { 10, 1 }) {
-        choose(w->LstJs, t);
+        choose(w->boxes().lstJs(), t);
         w->LstJs_MouseDown(Qt::LeftButton);
         EXPECT_EQ(gSubstituteCursor[1], 1) << t;
     }
     // No candidate place left: only the exit button.
     gSubstituteCursor[1] = 30;
-    w->CmdTC->hide();
-    choose(w->LstJs, 11);
+    w->boxes().cmdTC()->hide();
+    choose(w->boxes().lstJs(), 11);
     w->LstJs_MouseDown(Qt::LeftButton);
     EXPECT_EQ(gSubstituteCursor[1], 30);
-    EXPECT_TRUE(w->CmdTC->isVisibleTo(w));
+    EXPECT_TRUE(w->boxes().cmdTC()->isVisibleTo(w));
     gOperationMode = QStringLiteral("查班");
 }
 
@@ -273,7 +277,7 @@ TEST_F(FrmKbBoxesTest, CourseClickChoosesTheCoursesTeachersOrListsItsClassesToPl
     FrmKb* w = open();
     ASSERT_NE(w, nullptr);
     schedule::SchedulingSession& s = w->session();
-    const int g = w->HNj(), c = w->HBj();
+    const int g = w->boxes().HNj(), c = w->boxes().HBj();
     // The same course entered twice: the later entry's teacher wins.
     const int k = gClassCourseData(1, 1, g, c);
     const int n = gClassCourseCount(g, c);
@@ -281,12 +285,12 @@ TEST_F(FrmKbBoxesTest, CourseClickChoosesTheCoursesTeachersOrListsItsClassesToPl
         gClassCourseData(n + 1, f, g, c) = gClassCourseData(1, f, g, c);
     gClassCourseData(n + 1, 2, g, c) = 44;
     gClassCourseCount(g, c) = n + 1;
-    w->LstKc->setCurrentRow(-1);
-    for (int i = 0; i < w->LstKc->count(); ++i)
-        if (platform::ValInt(w->LstKc->item(i)->text().left(3)) == k)
-            w->LstKc->setCurrentRow(i);
+    w->boxes().lstKc()->setCurrentRow(-1);
+    for (int i = 0; i < w->boxes().lstKc()->count(); ++i)
+        if (platform::ValInt(w->boxes().lstKc()->item(i)->text().left(3)) == k)
+            w->boxes().lstKc()->setCurrentRow(i);
     EXPECT_EQ(s.mCurrentCourse, k);
-    EXPECT_EQ(codes(w->LstJs, true), QList<int> { 44 });
+    EXPECT_EQ(codes(w->boxes().lstJs(), true), QList<int> { 44 });
     for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
         for (int p = 1; p <= gPeriodsPerDay; ++p)
             if (gClassTimetable(1, d, p, g, c).startsWith(platform::Code(k, 3))) {
@@ -294,20 +298,20 @@ TEST_F(FrmKbBoxesTest, CourseClickChoosesTheCoursesTeachersOrListsItsClassesToPl
             }
     // No teacher: nothing selected, the first item current, button 14 off.
     gClassCourseData(n + 1, 2, g, c) = 0;
-    w->LstKc->setCurrentRow(-1);
-    for (int i = 0; i < w->LstKc->count(); ++i)
-        if (platform::ValInt(w->LstKc->item(i)->text().left(3)) == k)
-            w->LstKc->setCurrentRow(i);
-    EXPECT_TRUE(w->LstJs->selectedItems().isEmpty());
-    EXPECT_EQ(w->LstJs->currentRow(), 0);
-    EXPECT_FALSE(w->entryOn(w->Toolbar1Button(14)));
+    w->boxes().lstKc()->setCurrentRow(-1);
+    for (int i = 0; i < w->boxes().lstKc()->count(); ++i)
+        if (platform::ValInt(w->boxes().lstKc()->item(i)->text().left(3)) == k)
+            w->boxes().lstKc()->setCurrentRow(i);
+    EXPECT_TRUE(w->boxes().lstJs()->selectedItems().isEmpty());
+    EXPECT_EQ(w->boxes().lstJs()->currentRow(), 0);
+    EXPECT_FALSE(w->commands().entryOn(w->commands().Toolbar1Button(14)));
     gClassCourseCount(g, c) = n;
 
     // "人师": the classes of the course with the lessons still to place; every grid beyond them hidden and
     // blank, however many grids are in use.
     const int t = gClassCourseData(1, 2, g, c);
     gOperationMode = QStringLiteral("人师");
-    choose(w->LstJs, t);
+    choose(w->boxes().lstJs(), t);
     s.mManualPlacingTable.redim({ { 1, 1 }, { 0, 3 }, { 1, 3 } });
     s.mManualPlacingTable(1, 0, 1) = platform::Code(k, 3);
     s.mManualPlacingTable(1, 0, 2) = QStringLiteral("070107020703");
@@ -324,22 +328,22 @@ TEST_F(FrmKbBoxesTest, CourseClickChoosesTheCoursesTeachersOrListsItsClassesToPl
     }
     s.mGridCount = 40;
     {
-        const QSignalBlocker quiet(w->LstKc);
-        w->LstKc->clear();
-        w->LstKc->addItem(platform::Code(k, 3) + gCourseNames[k]);
+        const QSignalBlocker quiet(w->boxes().lstKc());
+        w->boxes().lstKc()->clear();
+        w->boxes().lstKc()->addItem(platform::Code(k, 3) + gCourseNames[k]);
     }
-    w->LstKc->setCurrentRow(0);
-    ASSERT_EQ(w->LstBj->count(), 3);
-    const QString first = w->LstBj->item(0)->text();
+    w->boxes().lstKc()->setCurrentRow(0);
+    ASSERT_EQ(w->boxes().lstBj()->count(), 3);
+    const QString first = w->boxes().lstBj()->item(0)->text();
     EXPECT_EQ(first.left(4), QStringLiteral("0701"));
     EXPECT_EQ(platform::ValInt(first.mid(gClassNameWidth + 4, 2)), placed > 0 ? 0 : 1);
     for (int j = 1; j <= 3; ++j)
-        EXPECT_TRUE(w->MSFG[size_t(j)]->isVisibleTo(w)) << j;
+        EXPECT_TRUE(w->grids().grid(size_t(j))->isVisibleTo(w)) << j;
     for (int j = 4; j <= 39; ++j) {
-        EXPECT_FALSE(w->MSFG[size_t(j)]->isVisibleTo(w)) << j;
-        EXPECT_TRUE(w->lbl[size_t(j)]->text().isEmpty()) << j;
+        EXPECT_FALSE(w->grids().grid(size_t(j))->isVisibleTo(w)) << j;
+        EXPECT_TRUE(w->grids().title(size_t(j))->text().isEmpty()) << j;
     }
-    EXPECT_EQ(w->LblZt1->text(), QStringLiteral("人排教师课表"));
+    EXPECT_EQ(w->commands().lblZt1()->text(), QStringLiteral("人排教师课表"));
     gOperationMode = QStringLiteral("查班");
 }
 
@@ -347,52 +351,52 @@ TEST_F(FrmKbBoxesTest, ClassBoxShowsTheClassPressedWithModifierKeysAndRightClick
 {
     FrmKb* w = open();
     ASSERT_NE(w, nullptr);
-    w->OptYp->setChecked(true);
-    ASSERT_GE(w->LstBj->count(), 4);
-    const auto shownClass = [w] { return w->lbl[0]->text().left(gClassNameWidth).trimmed(); };
+    w->boxes().optYp()->setChecked(true);
+    ASSERT_GE(w->boxes().lstBj()->count(), 4);
+    const auto shownClass = [w] { return w->grids().title(0)->text().left(gClassNameWidth).trimmed(); };
     const auto nameOf = [w](int row) {
         int g = 0, c = 0;
-        w->Bjksnjbj(row, g, c);
+        w->boxes().Bjksnjbj(row, g, c);
         return platform::TrimRight(gClassNames(g, c));
     };
-    press(w->LstBj, 0, Qt::LeftButton);
+    press(w->boxes().lstBj(), 0, Qt::LeftButton);
     EXPECT_EQ(shownClass(), nameOf(0));
-    press(w->LstBj, 3, Qt::LeftButton, Qt::ControlModifier);
-    EXPECT_EQ(w->LstBj->selectedItems().size(), 2);
+    press(w->boxes().lstBj(), 3, Qt::LeftButton, Qt::ControlModifier);
+    EXPECT_EQ(w->boxes().lstBj()->selectedItems().size(), 2);
     EXPECT_EQ(shownClass(), nameOf(3));
-    press(w->LstBj, 1, Qt::LeftButton, Qt::ShiftModifier);
+    press(w->boxes().lstBj(), 1, Qt::LeftButton, Qt::ShiftModifier);
     EXPECT_EQ(shownClass(), nameOf(1));
     // The closing steps leave undo off.
-    EXPECT_FALSE(w->Toolbar1ButtonWidget(17)->isEnabled());
-    EXPECT_EQ(w->Toolbar1ButtonWidget(17)->text(), QStringLiteral("撤消"));
+    EXPECT_FALSE(w->commands().Toolbar1ButtonWidget(17)->isEnabled());
+    EXPECT_EQ(w->commands().Toolbar1ButtonWidget(17)->text(), QStringLiteral("撤消"));
 
     // A right click shows the class and enters the swap state, except in the placing modes.
-    press(w->LstBj, 2, Qt::RightButton);
+    press(w->boxes().lstBj(), 2, Qt::RightButton);
     EXPECT_EQ(gOperationMode, QStringLiteral("调课"));
-    EXPECT_EQ(w->Toolbar1ButtonWidget(14)->text(), QStringLiteral("退调"));
-    EXPECT_FALSE(w->Toolbar1ButtonWidget(9)->isEnabled());
-    EXPECT_TRUE(w->Toolbar1ButtonWidget(16)->isEnabled());
-    press(w->LstBj, 0, Qt::LeftButton); // a left press leaves the swap state
+    EXPECT_EQ(w->commands().Toolbar1ButtonWidget(14)->text(), QStringLiteral("退调"));
+    EXPECT_FALSE(w->commands().Toolbar1ButtonWidget(9)->isEnabled());
+    EXPECT_TRUE(w->commands().Toolbar1ButtonWidget(16)->isEnabled());
+    press(w->boxes().lstBj(), 0, Qt::LeftButton); // a left press leaves the swap state
     EXPECT_EQ(gOperationMode, QStringLiteral("查班"));
-    EXPECT_EQ(w->Toolbar1ButtonWidget(14)->text(), QStringLiteral("不排"));
-    EXPECT_TRUE(w->menu(QStringLiteral("MnuPk"))->menuAction()->isEnabled());
-    EXPECT_TRUE(w->entryOn(w->Toolbar1Button(23)));
+    EXPECT_EQ(w->commands().Toolbar1ButtonWidget(14)->text(), QStringLiteral("不排"));
+    EXPECT_TRUE(w->commands().menu(QStringLiteral("MnuPk"))->menuAction()->isEnabled());
+    EXPECT_TRUE(w->commands().entryOn(w->commands().Toolbar1Button(23)));
     gOperationMode = QStringLiteral("人班");
-    press(w->LstBj, 2, Qt::RightButton);
+    press(w->boxes().lstBj(), 2, Qt::RightButton);
     EXPECT_EQ(gOperationMode, QStringLiteral("人班"));
     gOperationMode = QStringLiteral("查班");
 
     // Xzsb on a box whose classes all lack their data selects nothing.
     {
-        const QSignalBlocker quiet(w->LstBj);
-        for (int i = 0; i < w->LstBj->count(); ++i)
-            w->LstBj->item(i)->setText(w->LstBj->item(i)->text() + QStringLiteral("未"));
+        const QSignalBlocker quiet(w->boxes().lstBj());
+        for (int i = 0; i < w->boxes().lstBj()->count(); ++i)
+            w->boxes().lstBj()->item(i)->setText(w->boxes().lstBj()->item(i)->text() + QStringLiteral("未"));
     }
-    w->OptYp->blockSignals(true);
+    w->boxes().optYp()->blockSignals(true);
     gClassDataFinished.redim({ { gFirstGrade, gLastGrade }, { 0, gMaxClassesPerGrade } });
-    w->OptYp->blockSignals(false);
+    w->boxes().optYp()->blockSignals(false);
     w->Xzsb();
-    EXPECT_TRUE(w->LstBj->selectedItems().isEmpty());
+    EXPECT_TRUE(w->boxes().lstBj()->selectedItems().isEmpty());
 }
 
 TEST_F(FrmKbBoxesTest, SwapStateAndTheUndoOfASwapAndOfADeletion)
@@ -401,20 +405,20 @@ TEST_F(FrmKbBoxesTest, SwapStateAndTheUndoOfASwapAndOfADeletion)
     ASSERT_NE(w, nullptr);
     schedule::SchedulingSession& s = w->session();
     // No class on the grid: the swap command refuses and button 14 keeps "不排".
-    const QString title = w->lbl[0]->text();
-    w->lbl[0]->clear();
-    w->Toolbar1_ButtonClick(QStringLiteral("调课"));
+    const QString title = w->grids().title(0)->text();
+    w->grids().title(0)->clear();
+    w->commands().Toolbar1_ButtonClick(QStringLiteral("调课"));
     EXPECT_TRUE(dialogs->saw(QStringLiteral("调出班表，然后再按本按钮调课。")));
     EXPECT_NE(gOperationMode, QStringLiteral("调课"));
-    EXPECT_EQ(w->Toolbar1ButtonWidget(14)->text(), QStringLiteral("不排"));
-    w->lbl[0]->setText(title);
-    w->Toolbar1_ButtonClick(QStringLiteral("调课"));
+    EXPECT_EQ(w->commands().Toolbar1ButtonWidget(14)->text(), QStringLiteral("不排"));
+    w->grids().title(0)->setText(title);
+    w->commands().Toolbar1_ButtonClick(QStringLiteral("调课"));
     ASSERT_EQ(gOperationMode, QStringLiteral("调课"));
-    EXPECT_EQ(w->LblZt1->text(), QStringLiteral("调整班级课表"));
-    EXPECT_FALSE(w->menu(QStringLiteral("MnuPk"))->menuAction()->isEnabled());
+    EXPECT_EQ(w->commands().lblZt1()->text(), QStringLiteral("调整班级课表"));
+    EXPECT_FALSE(w->commands().menu(QStringLiteral("MnuPk"))->menuAction()->isEnabled());
 
     // A swap that the rules allow, recorded, then taken back from the undo list.
-    const int g = w->HNj(), c = w->HBj();
+    const int g = w->boxes().HNj(), c = w->boxes().HBj();
     schedule::SwapEngine engine(w->store());
     int d1 = 0, p1 = 0, d2 = 0, p2 = 0;
     for (int d = gFirstWeekday; d <= gLastWeekday && d1 == 0; ++d)
@@ -442,21 +446,22 @@ TEST_F(FrmKbBoxesTest, SwapStateAndTheUndoOfASwapAndOfADeletion)
     ASSERT_EQ(gClassTimetable(1, d1, p1, g, c).left(9), before2.left(9));
     s.mSwapRecords[1] = { d1, p1, d2, p2 };
     s.mSwapUndoCount = 1;
-    w->Toolbar1_ButtonMenuClick(w->swapRecordText(1));
+    w->commands().Toolbar1_ButtonMenuClick(w->commands().swapRecordText(1));
     EXPECT_EQ(gClassTimetable(1, d1, p1, g, c).left(9), before1.left(9));
     EXPECT_EQ(gClassTimetable(1, d2, p2, g, c).left(9), before2.left(9));
     EXPECT_EQ(gOperationMode, QStringLiteral("调课"));
     EXPECT_EQ(s.mSwapDay1, 0);
     EXPECT_TRUE(schedule::DifferenceFromRebuild(w->store()).isEmpty());
     // Leaving: the commands back, undo off.
-    w->Toolbar1_ButtonClick(QStringLiteral("不排"));
+    w->commands().Toolbar1_ButtonClick(QStringLiteral("不排"));
     EXPECT_EQ(gOperationMode, QStringLiteral("查班"));
-    EXPECT_EQ(w->LblZt1->text(), QStringLiteral("等待用户操作"));
-    EXPECT_TRUE(w->menu(QStringLiteral("MnuPk"))->menuAction()->isEnabled());
-    EXPECT_FALSE(w->Toolbar1ButtonWidget(17)->isEnabled());
+    EXPECT_EQ(w->commands().lblZt1()->text(), QStringLiteral("等待用户操作"));
+    EXPECT_TRUE(w->commands().menu(QStringLiteral("MnuPk"))->menuAction()->isEnabled());
+    EXPECT_FALSE(w->commands().Toolbar1ButtonWidget(17)->isEnabled());
 
     // The undo of a deletion puts every class's week back, and the teacher and room timetables with it.
-    s.mUndoClassTimetable.redim({ { 0, kMaxDayIndex }, { 1, 20 }, { gFirstGrade, gLastGrade }, { 1, gMaxClassesPerGrade } });
+    s.mUndoClassTimetable.redim(
+        { { 0, kMaxDayIndex }, { 1, 20 }, { gFirstGrade, gLastGrade }, { 1, gMaxClassesPerGrade } });
     s.mUndoClassScheduled.redim({ { gFirstGrade, gLastGrade }, { 1, gMaxClassesPerGrade } });
     for (int gr = gFirstGrade; gr <= gLastGrade; ++gr)
         for (int cl = 1; cl <= gMaxClassesPerGrade; ++cl) {
@@ -485,7 +490,7 @@ TEST_F(FrmKbBoxesTest, PlacingOptionsColourGridZeroAndKeepTheReasons)
     FrmKb* w = open();
     ASSERT_NE(w, nullptr);
     schedule::SchedulingSession& s = w->session();
-    const int g = w->HNj(), c = w->HBj();
+    const int g = w->boxes().HNj(), c = w->boxes().HBj();
     int row = 1; // a course with a room, when the class has one
     for (int r = 1; r <= gClassCourseCount(g, c); ++r)
         if (gClassCourseData(r, 5, g, c) > 0 && gClassCourseData(r, 2, g, c) > 0)
@@ -494,18 +499,18 @@ TEST_F(FrmKbBoxesTest, PlacingOptionsColourGridZeroAndKeepTheReasons)
     const int room = gClassCourseData(row, 5, g, c);
     const auto setBoxes = [&] {
         {
-            const QSignalBlocker quiet(w->LstKc);
-            w->LstKc->clear();
-            w->LstKc->addItem(platform::Code(k, 3) + gCourseNames[k]);
-            w->LstKc->setCurrentRow(0);
+            const QSignalBlocker quiet(w->boxes().lstKc());
+            w->boxes().lstKc()->clear();
+            w->boxes().lstKc()->addItem(platform::Code(k, 3) + gCourseNames[k]);
+            w->boxes().lstKc()->setCurrentRow(0);
         }
         {
-            const QSignalBlocker quiet(w->LstBj);
-            w->LstBj->clear();
-            w->LstBj->addItem(platform::Code(g, 2) + platform::Code(c, 2)
+            const QSignalBlocker quiet(w->boxes().lstBj());
+            w->boxes().lstBj()->clear();
+            w->boxes().lstBj()->addItem(platform::Code(g, 2) + platform::Code(c, 2)
                 + gClassNames(g, c).leftJustified(gClassNameWidth, QChar(0x3000)) + QStringLiteral(" 2"));
         }
-        w->selectOnly(schedule::ListBox::LstBj, 0);
+        w->boxes().selectOnly(schedule::ListBox::LstBj, 0);
     };
     adjust::PlacingSubject x;
     x.grade = g;
@@ -515,8 +520,8 @@ TEST_F(FrmKbBoxesTest, PlacingOptionsColourGridZeroAndKeepTheReasons)
 
     // "人师": grid 0 shows the teacher being placed.
     gOperationMode = QStringLiteral("人师");
-    w->Xsrbyzk(t, 0, 0, 0, 0);
-    ASSERT_EQ(platform::ValInt(w->lbl[0]->text().left(3)), t);
+    w->grids().Xsrbyzk(t, 0, 0, 0, 0);
+    ASSERT_EQ(platform::ValInt(w->grids().title(0)->text().left(3)), t);
     setBoxes();
     w->Anzj();
     x.teacher = t;
@@ -532,23 +537,23 @@ TEST_F(FrmKbBoxesTest, PlacingOptionsColourGridZeroAndKeepTheReasons)
             }
         }
     EXPECT_GT(coloured, 0);
-    EXPECT_TRUE(w->TxtTs->toPlainText().contains(QStringLiteral("在白色教师课表中选择节次")));
+    EXPECT_TRUE(w->boxes().txtTs()->toPlainText().contains(QStringLiteral("在白色教师课表中选择节次")));
     if (room > 0) {
-        EXPECT_EQ(codes(w->LstJshi, true), QList<int> { room });
+        EXPECT_EQ(codes(w->boxes().lstJshi(), true), QList<int> { room });
     }
 
     // "人室": the class's teachers of the course listed in the teacher box and in the scratch list.
     if (room > 0) {
         gOperationMode = QStringLiteral("人室");
-        choose(w->LstJshi, room);
+        choose(w->boxes().lstJshi(), room);
         setBoxes();
         w->Anzj();
-        EXPECT_TRUE(codes(w->LstJs, true).contains(t));
+        EXPECT_TRUE(codes(w->boxes().lstJs(), true).contains(t));
         EXPECT_TRUE(gCodeListScratch.contains(platform::Code(t, 3)));
         EXPECT_EQ(s.mManualPlacingTeachers[0], t);
         x.teacher = 0;
         x.room = room;
-        for (const int code : codes(w->LstJs, true))
+        for (const int code : codes(w->boxes().lstJs(), true))
             x.listedTeachers.push_back(code);
         for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
             for (int p = 1; p <= gPeriodsPerDay; ++p) {
@@ -558,8 +563,8 @@ TEST_F(FrmKbBoxesTest, PlacingOptionsColourGridZeroAndKeepTheReasons)
     }
     // Nothing selected in the class box: no colour changes, no hint.
     gOperationMode = QStringLiteral("人师");
-    w->TxtTs->clear();
-    w->LstBj->clearSelection();
+    w->boxes().txtTs()->clear();
+    w->boxes().lstBj()->clearSelection();
     EXPECT_FALSE(w->showPlacingOptions());
     gOperationMode = QStringLiteral("查班");
 }

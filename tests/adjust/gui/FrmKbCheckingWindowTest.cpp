@@ -25,7 +25,7 @@ TEST_F(FrmKbTest, CheckingWindowRunsChecks19To26AndCheck25ClosesBothWindows)
     ASSERT_TRUE(EnterSchedulingWindow());
     FrmKb* kb = platform::Forms::find<FrmKb>();
     ASSERT_NE(kb, nullptr);
-    QAction* entry = kb->menuEntry(QStringLiteral("MnuJc"));
+    QAction* entry = kb->commands().menuEntry(QStringLiteral("MnuJc"));
     ASSERT_TRUE(entry && entry->isEnabled());
     entry->trigger();
     FrmJc* w = platform::Forms::find<FrmJc>();

@@ -52,47 +52,48 @@ TEST_F(FrmKbClassViewTest, ClassBoxListsTheClassesOfTheChosenKind)
     FrmKb* w = open(false);
     ASSERT_NE(w, nullptr);
     // No class scheduled: "未排" lists every class, as the headless class box does.
-    w->OptWp->setChecked(true);
+    w->boxes().optWp()->setChecked(true);
     schoolgen::ClassBoxView headless;
     headless.refill();
     QStringList expected;
     for (int i = 0; i < headless.listCount(schedule::ListBox::LstBj); ++i)
         expected << headless.listItem(schedule::ListBox::LstBj, i);
-    EXPECT_EQ(items(w->LstBj), expected);
-    EXPECT_EQ(w->LstBj->count(), 18);
-    EXPECT_EQ(w->OptWp->text(), QStringLiteral("未排18"));
-    EXPECT_EQ(w->OptYp->text(), QStringLiteral("已排 0"));
+    EXPECT_EQ(items(w->boxes().lstBj()), expected);
+    EXPECT_EQ(w->boxes().lstBj()->count(), 18);
+    EXPECT_EQ(w->boxes().optWp()->text(), QStringLiteral("未排18"));
+    EXPECT_EQ(w->boxes().optYp()->text(), QStringLiteral("已排 0"));
 
     // A rebuild keeps the position, not the class.
-    w->selectOnly(schedule::ListBox::LstBj, 2);
-    const QString third = w->LstBj->item(3)->text();
+    w->boxes().selectOnly(schedule::ListBox::LstBj, 2);
+    const QString third = w->boxes().lstBj()->item(3)->text();
     gClassScheduled(7, 1) = 1;
     w->Xgypwp();
-    EXPECT_EQ(w->LstBj->count(), 17);
-    ASSERT_EQ(w->LstBj->selectedItems().size(), 1);
-    EXPECT_EQ(w->LstBj->selectedItems()[0]->text(), third);
+    EXPECT_EQ(w->boxes().lstBj()->count(), 17);
+    ASSERT_EQ(w->boxes().lstBj()->selectedItems().size(), 1);
+    EXPECT_EQ(w->boxes().lstBj()->selectedItems()[0]->text(), third);
     // The list grew shorter than the position: nothing selected.
-    w->selectOnly(schedule::ListBox::LstBj, 16);
+    w->boxes().selectOnly(schedule::ListBox::LstBj, 16);
     gClassScheduled(7, 2) = 1;
     w->Xgypwp();
-    EXPECT_EQ(w->LstBj->selectedItems().size(), 0);
+    EXPECT_EQ(w->boxes().lstBj()->selectedItems().size(), 0);
     // In "人班" nothing is selected.
-    w->selectOnly(schedule::ListBox::LstBj, 0);
+    w->boxes().selectOnly(schedule::ListBox::LstBj, 0);
     gOperationMode = QStringLiteral("人班");
     w->Xgypwp();
-    EXPECT_EQ(w->LstBj->selectedItems().size(), 0);
+    EXPECT_EQ(w->boxes().lstBj()->selectedItems().size(), 0);
     gOperationMode = QStringLiteral("查班");
 
     // A class with incomplete data ends in "未"; with no class selected the course box lists every course.
     gClassDataFinished(8, 1) = 0;
     w->Xgypwp();
-    EXPECT_TRUE(items(w->LstBj).contains(QStringLiteral("0801") + gClassNames(8, 1) + QStringLiteral("未")));
+    EXPECT_TRUE(items(w->boxes().lstBj())
+                    .contains(QStringLiteral("0801") + gClassNames(8, 1) + QStringLiteral("未")));
     // In "人班" the refresh selects no class: the course box of that state lists "000空课" and every course.
     gOperationMode = QStringLiteral("人班");
     w->Xsbj();
-    ASSERT_EQ(w->LstRbkc->count(), gCourseCount);
-    EXPECT_EQ(w->LstRbkc->item(0)->text(), QStringLiteral("000空课"));
-    EXPECT_EQ(w->LstRbkc->item(gCourseCount - 1)->text(),
+    ASSERT_EQ(w->boxes().lstRbkc()->count(), gCourseCount);
+    EXPECT_EQ(w->boxes().lstRbkc()->item(0)->text(), QStringLiteral("000空课"));
+    EXPECT_EQ(w->boxes().lstRbkc()->item(gCourseCount - 1)->text(),
         platform::Code(gCourseCount - 1, 3) + gCourseNames[gCourseCount - 1]);
     gOperationMode = QStringLiteral("查班");
 }
@@ -101,23 +102,23 @@ TEST_F(FrmKbClassViewTest, EmptyBoxTurnsToTheOtherKindOnce)
 {
     FrmKb* w = open(true); // every class scheduled
     ASSERT_NE(w, nullptr);
-    EXPECT_TRUE(w->OptYp->isChecked());
-    w->OptWp->setChecked(true);
-    EXPECT_EQ(w->LstBj->count(), 0);
-    EXPECT_EQ(w->TxtTs->toPlainText(), QStringLiteral("　　没有未排班级。"));
-    EXPECT_EQ(w->OptWp->text(), QStringLiteral("未排 0"));
-    w->Xsywpbjs();
-    EXPECT_TRUE(w->OptYp->isChecked());
-    EXPECT_EQ(w->LstBj->count(), 18);
-    EXPECT_EQ(w->LstBj->selectedItems().size(), 0); // "已排" clears the selection
+    EXPECT_TRUE(w->boxes().optYp()->isChecked());
+    w->boxes().optWp()->setChecked(true);
+    EXPECT_EQ(w->boxes().lstBj()->count(), 0);
+    EXPECT_EQ(w->boxes().txtTs()->toPlainText(), QStringLiteral("　　没有未排班级。"));
+    EXPECT_EQ(w->boxes().optWp()->text(), QStringLiteral("未排 0"));
+    w->boxes().Xsywpbjs();
+    EXPECT_TRUE(w->boxes().optYp()->isChecked());
+    EXPECT_EQ(w->boxes().lstBj()->count(), 18);
+    EXPECT_EQ(w->boxes().lstBj()->selectedItems().size(), 0); // "已排" clears the selection
     // Both kinds empty: one switch, then the box stays empty.
     for (int g = gFirstGrade; g <= gLastGrade; ++g)
         for (int c = 1; c <= gClassesPerGrade[g]; ++c)
             gClassScheduled(g, c) = 2;
     w->Xgypwp();
-    w->Xsywpbjs();
-    EXPECT_TRUE(w->OptWp->isChecked());
-    EXPECT_EQ(w->LstBj->count(), 0);
+    w->boxes().Xsywpbjs();
+    EXPECT_TRUE(w->boxes().optWp()->isChecked());
+    EXPECT_EQ(w->boxes().lstBj()->count(), 0);
 }
 
 TEST_F(FrmKbClassViewTest, ClassViewRefusalsLayerMarkAndCommands)
@@ -125,7 +126,7 @@ TEST_F(FrmKbClassViewTest, ClassViewRefusalsLayerMarkAndCommands)
     FrmKb* w = open(true);
     ASSERT_NE(w, nullptr);
     // Nothing selected: the message, the state unchanged.
-    w->LstBj->clearSelection();
+    w->boxes().lstBj()->clearSelection();
     gOperationMode = QStringLiteral("等待");
     w->MnuCb_Click();
     EXPECT_TRUE(dialogs->saw(QStringLiteral("请在班级框中选择一个班级！")));
@@ -141,36 +142,36 @@ TEST_F(FrmKbClassViewTest, ClassViewRefusalsLayerMarkAndCommands)
     gOperationMode = QStringLiteral("等待");
     gClassDataFinished(7, 2) = 0;
     w->Xgypwp();
-    ASSERT_TRUE(w->LstBj->item(1)->text().endsWith(u"未"));
-    w->selectOnly(schedule::ListBox::LstBj, 1);
+    ASSERT_TRUE(w->boxes().lstBj()->item(1)->text().endsWith(u"未"));
+    w->boxes().selectOnly(schedule::ListBox::LstBj, 1);
     w->MnuCb_Click();
-    EXPECT_TRUE(dialogs->saw(QStringLiteral("　　0702") + gClassNames(7, 2)
-        + QStringLiteral("没有完全输入排课数据，不能排课！")));
-    EXPECT_FALSE(w->MSFG[0]->isVisible());
+    EXPECT_TRUE(dialogs->saw(
+        QStringLiteral("　　0702") + gClassNames(7, 2) + QStringLiteral("没有完全输入排课数据，不能排课！")));
+    EXPECT_FALSE(w->grids().grid(0)->isVisible());
     EXPECT_EQ(gOperationMode, QStringLiteral("等待"));
 
     // A class shown on the temporary layer: "临" in the corner, "查班" and the class's courses.
-    w->selectOnly(schedule::ListBox::LstBj, 0);
-    w->LstCqls->setCurrentRow(1);
+    w->boxes().selectOnly(schedule::ListBox::LstBj, 0);
+    w->boxes().lstCqls()->setCurrentRow(1);
     w->MnuCb_Click();
     EXPECT_EQ(gOperationMode, QStringLiteral("查班"));
-    EXPECT_EQ(w->MSFG[0]->textMatrix(0, 0), QStringLiteral("临"));
-    EXPECT_TRUE(w->MSFG[0]->isVisible());
-    EXPECT_GT(w->LstKc->count(), 3);
-    w->LstCqls->setCurrentRow(0);
+    EXPECT_EQ(w->grids().grid(0)->textMatrix(0, 0), QStringLiteral("临"));
+    EXPECT_TRUE(w->grids().grid(0)->isVisible());
+    EXPECT_GT(w->boxes().lstKc()->count(), 3);
+    w->boxes().lstCqls()->setCurrentRow(0);
     w->MnuCb_Click();
-    EXPECT_EQ(w->MSFG[0]->textMatrix(0, 0), QStringLiteral("长"));
+    EXPECT_EQ(w->grids().grid(0)->textMatrix(0, 0), QStringLiteral("长"));
 
     // The class-box click: "需排" in the caption only while the unscheduled classes are listed.
     w->Cbqh();
-    EXPECT_EQ(w->FraKc->title(), QStringLiteral("课程及每周节数"));
-    EXPECT_TRUE(w->Toolbar1ButtonWidget(21)->isEnabled());
+    EXPECT_EQ(w->boxes().fraKc()->title(), QStringLiteral("课程及每周节数"));
+    EXPECT_TRUE(w->commands().Toolbar1ButtonWidget(21)->isEnabled());
     gClassScheduled(7, 1) = 0;
     gScheduledClassCount = 17;
-    w->OptWp->setChecked(true);
-    w->selectOnly(schedule::ListBox::LstBj, 0);
+    w->boxes().optWp()->setChecked(true);
+    w->boxes().selectOnly(schedule::ListBox::LstBj, 0);
     w->Cbqh();
-    EXPECT_EQ(w->FraKc->title(), QStringLiteral("课程及每周需排节数"));
+    EXPECT_EQ(w->boxes().fraKc()->title(), QStringLiteral("课程及每周需排节数"));
     saveScreenshot(*w, QStringLiteral("FrmKb_class_view.png"));
 }
 
@@ -185,31 +186,31 @@ TEST_F(FrmKbClassViewTest, ClassCommandsFollowTheBoxesAndTheLayoutTipItsConditio
         bool room;
     };
     for (const Case c : { Case { true, false }, Case { false, true }, Case { false, false } }) {
-        w->LstJs->clearSelection();
-        w->LstJshi->clearSelection();
+        w->boxes().lstJs()->clearSelection();
+        w->boxes().lstJshi()->clearSelection();
         if (c.teacher)
-            w->LstJs->item(3)->setSelected(true);
+            w->boxes().lstJs()->item(3)->setSelected(true);
         if (c.room)
-            w->LstJshi->item(0)->setSelected(true);
+            w->boxes().lstJshi()->item(0)->setSelected(true);
         // Cbqh's own class view selects the first course's teachers and room: read the boxes as it saw them.
         w->Cbqh();
-        const bool teachers = !w->LstJs->selectedItems().isEmpty();
-        EXPECT_EQ(w->entryOn(w->Toolbar1Button(12)), teachers);
-        EXPECT_EQ(w->entryOn(w->menuEntry(QStringLiteral("MnuCs"))), teachers);
-        const bool rooms = !w->LstJshi->selectedItems().isEmpty();
-        EXPECT_EQ(w->entryOn(w->Toolbar1Button(13)), rooms);
-        EXPECT_EQ(w->entryOn(w->menuEntry(QStringLiteral("MnuCshi"))), rooms);
+        const bool teachers = !w->boxes().lstJs()->selectedItems().isEmpty();
+        EXPECT_EQ(w->commands().entryOn(w->commands().Toolbar1Button(12)), teachers);
+        EXPECT_EQ(w->commands().entryOn(w->commands().menuEntry(QStringLiteral("MnuCs"))), teachers);
+        const bool rooms = !w->boxes().lstJshi()->selectedItems().isEmpty();
+        EXPECT_EQ(w->commands().entryOn(w->commands().Toolbar1Button(13)), rooms);
+        EXPECT_EQ(w->commands().entryOn(w->commands().menuEntry(QStringLiteral("MnuCshi"))), rooms);
     }
     // "全周"/"正课" only when the regular lessons are a part of the week.
     const int regularLast = gRegularLastPeriod;
-    w->LstQzzk->setEnabled(false);
+    w->boxes().lstQzzk()->setEnabled(false);
     gRegularLastPeriod = gPeriodsPerDay;
     gRegularLastWeekday = gDaysPerWeek;
     w->Cbqh();
-    EXPECT_FALSE(w->LstQzzk->isEnabled());
+    EXPECT_FALSE(w->boxes().lstQzzk()->isEnabled());
     gRegularLastPeriod = gPeriodsPerDay - 2;
     w->Cbqh();
-    EXPECT_TRUE(w->LstQzzk->isEnabled());
+    EXPECT_TRUE(w->boxes().lstQzzk()->isEnabled());
     gRegularLastPeriod = regularLast;
 
     // Layout tip 09: in "查班" only, with rows per weekday or the small layout (the layout chooses it from
@@ -227,7 +228,8 @@ TEST_F(FrmKbClassViewTest, ClassCommandsFollowTheBoxesAndTheLayoutTipItsConditio
         const bool small = w->session().mClassGridStyle.startsWith(u"Xz");
         const bool shown = gOperationMode == u"查班" && (small || c.orientation == 1);
         FrmXd* tip = platform::Forms::find<FrmXd>();
-        EXPECT_EQ(tip != nullptr && tip->windowTitle() == QStringLiteral("操作向导09"), shown) << c.mode << c.orientation;
+        EXPECT_EQ(tip != nullptr && tip->windowTitle() == QStringLiteral("操作向导09"), shown)
+            << c.mode << c.orientation;
         if (shown && tip) {
             EXPECT_EQ(tip->LblTs->text().contains(QStringLiteral("课表竖排")), c.orientation == 1);
             EXPECT_EQ(tip->LblTs->text().contains(QStringLiteral("大字显示")), small);
@@ -282,7 +284,7 @@ TEST_F(FrmKbSingleViewTest, OneTeacherTimetableInTheFloatingWindow)
     ASSERT_EQ(gOperationMode, QStringLiteral("查班"));
     gSavedOperationMode = QStringLiteral("旧");
     // No teacher selected: the message, the state kept, no window.
-    w->LstJs->clearSelection();
+    w->boxes().lstJs()->clearSelection();
     w->MnuCs_Click();
     EXPECT_TRUE(dialogs->saw(QStringLiteral("请在教师框内选择教师！")));
     EXPECT_EQ(gOperationMode, QStringLiteral("查班"));
@@ -290,11 +292,11 @@ TEST_F(FrmKbSingleViewTest, OneTeacherTimetableInTheFloatingWindow)
     EXPECT_FALSE(platform::Forms::isLoaded<FrmJdkb>());
 
     // Two teachers selected, from the menu on the temporary layer: the first one (lowest position) shown.
-    w->LstJs->item(4)->setSelected(true);
-    w->LstJs->item(2)->setSelected(true);
-    const int teacher = platform::ValInt(w->LstJs->item(2)->text().left(3));
-    w->LstCqls->setCurrentRow(1);
-    QAction* entry = w->menuEntry(QStringLiteral("MnuCs"));
+    w->boxes().lstJs()->item(4)->setSelected(true);
+    w->boxes().lstJs()->item(2)->setSelected(true);
+    const int teacher = platform::ValInt(w->boxes().lstJs()->item(2)->text().left(3));
+    w->boxes().lstCqls()->setCurrentRow(1);
+    QAction* entry = w->commands().menuEntry(QStringLiteral("MnuCs"));
     ASSERT_TRUE(entry->isEnabled());
     entry->trigger();
     EXPECT_EQ(gOperationMode, QStringLiteral("查师"));
@@ -309,7 +311,8 @@ TEST_F(FrmKbSingleViewTest, OneTeacherTimetableInTheFloatingWindow)
     EXPECT_EQ(gSelectedTeacherOrRoomCode, teacher);
     EXPECT_EQ(f->LstCqls->currentRow(), 1);
     EXPECT_EQ(gTimetableLayer, 2);
-    EXPECT_TRUE(f->FraJdkb->title().startsWith(NumberZeroPadded(3, teacher) + platform::TrimRight(gTeacherNames(0, teacher))))
+    EXPECT_TRUE(f->FraJdkb->title().startsWith(
+        NumberZeroPadded(3, teacher) + platform::TrimRight(gTeacherNames(0, teacher))))
         << f->FraJdkb->title().toStdString();
     int filled = 0;
     for (int r = 1; r < f->MSFG->rows(); ++r)
@@ -321,10 +324,10 @@ TEST_F(FrmKbSingleViewTest, OneTeacherTimetableInTheFloatingWindow)
     closeFloatingWindow();
     EXPECT_EQ(gOperationMode, QStringLiteral("查班"));
     // A right click in the teacher box opens the teacher as well.
-    chooseQuietly(w->LstJs, 5);
+    chooseQuietly(w->boxes().lstJs(), 5);
     w->LstJs_MouseDown(Qt::RightButton);
     EXPECT_EQ(gOperationMode, QStringLiteral("查师"));
-    EXPECT_EQ(floatingCurrentCode(), platform::ValInt(w->LstJs->item(5)->text().left(3)));
+    EXPECT_EQ(floatingCurrentCode(), platform::ValInt(w->boxes().lstJs()->item(5)->text().left(3)));
 }
 
 TEST_F(FrmKbSingleViewTest, OneRoomTimetableTakesTheRoomLastChosen)
@@ -334,12 +337,12 @@ TEST_F(FrmKbSingleViewTest, OneRoomTimetableTakesTheRoomLastChosen)
     clickFirstClass(*w);
     ASSERT_GE(gRoomCount, 3);
     // No room selected: the message only.
-    w->LstJshi->clearSelection();
+    w->boxes().lstJshi()->clearSelection();
     w->MnuCshi_Click();
     EXPECT_TRUE(dialogs->saw(QStringLiteral("请在教室框内选择教室！")));
     EXPECT_FALSE(platform::Forms::isLoaded<FrmJdkb>());
     // A room selected but none chosen with a click yet: the window opens with the rooms, and the message.
-    chooseQuietly(w->LstJshi, 1);
+    chooseQuietly(w->boxes().lstJshi(), 1);
     w->MnuCshi_Click();
     EXPECT_TRUE(dialogs->saw(QStringLiteral("请在教室框内选择一个教室。")));
     EXPECT_EQ(gOperationMode, QStringLiteral("查室"));
@@ -349,13 +352,13 @@ TEST_F(FrmKbSingleViewTest, OneRoomTimetableTakesTheRoomLastChosen)
     closeFloatingWindow();
 
     // Room 3 chosen with a click, room 2 selected since: room 3 is shown.
-    chooseQuietly(w->LstJshi, 2);
+    chooseQuietly(w->boxes().lstJshi(), 2);
     w->LstJshi_MouseDown(Qt::LeftButton);
-    chooseQuietly(w->LstJshi, 1);
+    chooseQuietly(w->boxes().lstJshi(), 1);
     // A teacher chosen since does not take the room's place.
-    chooseQuietly(w->LstJs, 0);
+    chooseQuietly(w->boxes().lstJs(), 0);
     w->LstJs_MouseDown(Qt::LeftButton);
-    w->menuEntry(QStringLiteral("MnuCshi"))->trigger();
+    w->commands().menuEntry(QStringLiteral("MnuCshi"))->trigger();
     EXPECT_EQ(floatingCurrentCode(), 3);
     EXPECT_EQ(gSelectedTeacherOrRoomCode, 3);
     for (int r = 1; r <= gRoomCount; ++r)
@@ -363,18 +366,18 @@ TEST_F(FrmKbSingleViewTest, OneRoomTimetableTakesTheRoomLastChosen)
     saveScreenshot(*platform::Forms::find<FrmJdkb>(), QStringLiteral("FrmJdkb_one_room.png"));
 
     // One teacher after the room in the same window: the list holds the teachers again.
-    chooseQuietly(w->LstJs, 1);
+    chooseQuietly(w->boxes().lstJs(), 1);
     w->MnuCs_Click();
     EXPECT_EQ(floatingItems().size(), gTeacherCount);
-    EXPECT_EQ(floatingCurrentCode(), platform::ValInt(w->LstJs->item(1)->text().left(3)));
+    EXPECT_EQ(floatingCurrentCode(), platform::ValInt(w->boxes().lstJs()->item(1)->text().left(3)));
     // Teachers in name order stay as they are; the teacher is found by his code.
     FrmJdkb* f = platform::Forms::find<FrmJdkb>();
     f->OptXm->setChecked(true);
     const QStringList byName = floatingItems();
-    chooseQuietly(w->LstJs, 3);
+    chooseQuietly(w->boxes().lstJs(), 3);
     w->MnuCs_Click();
     EXPECT_EQ(floatingItems(), byName);
-    EXPECT_EQ(floatingCurrentCode(), platform::ValInt(w->LstJs->item(3)->text().left(3)));
+    EXPECT_EQ(floatingCurrentCode(), platform::ValInt(w->boxes().lstJs()->item(3)->text().left(3)));
 }
 
 TEST_F(FrmKbSingleViewTest, CheckingGoesToTheLongTermLayerFirstAndWindowlessCommandsStayOff)
@@ -382,7 +385,7 @@ TEST_F(FrmKbSingleViewTest, CheckingGoesToTheLongTermLayerFirstAndWindowlessComm
     FrmKb* w = open(true);
     ASSERT_NE(w, nullptr);
     clickFirstClass(*w);
-    w->LstCqls->setCurrentRow(1);
+    w->boxes().lstCqls()->setCurrentRow(1);
     ASSERT_EQ(gTimetableLayer, 2);
     // A checking window registered after the window was built: the command runs, its entry stays off.
     int layerAtOpen = 0;
@@ -390,13 +393,13 @@ TEST_F(FrmKbSingleViewTest, CheckingGoesToTheLongTermLayerFirstAndWindowlessComm
     w->MnuJc_Click();
     check::checkingWindow() = {};
     EXPECT_EQ(layerAtOpen, 1);
-    EXPECT_EQ(w->LstCqls->currentRow(), 0);
+    EXPECT_EQ(w->boxes().lstCqls()->currentRow(), 0);
     EXPECT_EQ(gTimetableLayer, 1);
     // No checking window and no print window: their entries and buttons stay disabled.
     for (const char* name : { "MnuJc", "MnuCt" })
-        EXPECT_FALSE(w->menuEntry(QString::fromLatin1(name))->isEnabled()) << name;
+        EXPECT_FALSE(w->commands().menuEntry(QString::fromLatin1(name))->isEnabled()) << name;
     for (const char* key : { "检查", "查统" })
-        EXPECT_FALSE(w->Toolbar1ButtonWidget(QString::fromUtf8(key))->isEnabled()) << key;
+        EXPECT_FALSE(w->commands().Toolbar1ButtonWidget(QString::fromUtf8(key))->isEnabled()) << key;
 }
 
 TEST_F(FrmKbSingleViewTest, CheckingOpensTheCheckingWindowWhichGivesTheStateWordBack)
@@ -404,19 +407,19 @@ TEST_F(FrmKbSingleViewTest, CheckingOpensTheCheckingWindowWhichGivesTheStateWord
     check::registerCheckingWindow();
     FrmKb* w = open(true);
     ASSERT_NE(w, nullptr);
-    w->Gjjm(); // the toolbar button shows in the advanced layout
+    w->commands().Gjjm(); // the toolbar button shows in the advanced layout
     clickFirstClass(*w);
-    ASSERT_TRUE(w->menuEntry(QStringLiteral("MnuJc"))->isEnabled());
-    ASSERT_TRUE(w->Toolbar1ButtonWidget(QStringLiteral("检查"))->isEnabled());
-    w->LstCqls->setCurrentRow(1); // the temporary layer: checking goes back to the long-term one
-    ASSERT_TRUE(w->menuEntry(QStringLiteral("MnuJc"))->isEnabled());
-    w->menuEntry(QStringLiteral("MnuJc"))->trigger();
+    ASSERT_TRUE(w->commands().menuEntry(QStringLiteral("MnuJc"))->isEnabled());
+    ASSERT_TRUE(w->commands().Toolbar1ButtonWidget(QStringLiteral("检查"))->isEnabled());
+    w->boxes().lstCqls()->setCurrentRow(1); // the temporary layer: checking goes back to the long-term one
+    ASSERT_TRUE(w->commands().menuEntry(QStringLiteral("MnuJc"))->isEnabled());
+    w->commands().menuEntry(QStringLiteral("MnuJc"))->trigger();
     EXPECT_TRUE(platform::Forms::isLoaded<FrmJc>());
     EXPECT_EQ(gTimetableLayer, 1);
     EXPECT_EQ(gSavedOperationMode, QStringLiteral("查班"));
     EXPECT_TRUE(gOperationMode.startsWith(u"检查")) << qPrintable(gOperationMode); // the chosen check's word
     // A second press brings the open window forward and keeps the word to go back to.
-    w->menuEntry(QStringLiteral("MnuJc"))->trigger();
+    w->commands().menuEntry(QStringLiteral("MnuJc"))->trigger();
     EXPECT_EQ(gSavedOperationMode, QStringLiteral("查班"));
     platform::Forms::unload<FrmJc>();
     EXPECT_EQ(gOperationMode, QStringLiteral("查班"));

@@ -43,10 +43,10 @@ protected:
     // Selects the classes of the box whose codes are given ("0701").
     static void selectClasses(FrmKb& w, const QStringList& codes)
     {
-        w.LstBj->clearSelection();
-        for (int i = 0; i < w.LstBj->count(); ++i)
-            if (codes.contains(w.LstBj->item(i)->text().left(4)))
-                w.LstBj->item(i)->setSelected(true);
+        w.boxes().lstBj()->clearSelection();
+        for (int i = 0; i < w.boxes().lstBj()->count(); ++i)
+            if (codes.contains(w.boxes().lstBj()->item(i)->text().left(4)))
+                w.boxes().lstBj()->item(i)->setSelected(true);
     }
     static QStringList boxCodes(const QListWidget* box)
     {
@@ -88,9 +88,9 @@ TEST_F(FrmKbClearingTest, DeletingTwoClassesReloadsAndTheUndoTakesItBack)
 {
     FrmKb* w = open();
     ASSERT_NE(w, nullptr);
-    w->OptYp->setChecked(true);
+    w->boxes().optYp()->setChecked(true);
     w->OptYp_Click();
-    const QStringList scheduled = boxCodes(w->LstBj);
+    const QStringList scheduled = boxCodes(w->boxes().lstBj());
     ASSERT_GE(scheduled.size(), 2);
     const QString first = scheduled[0], second = scheduled[1];
     const int g1 = first.left(2).toInt(), c1 = first.mid(2).toInt();
@@ -102,7 +102,7 @@ TEST_F(FrmKbClearingTest, DeletingTwoClassesReloadsAndTheUndoTakesItBack)
     dialogs->answerYes(); // for sure
     if (gUnifiedLessonCount > 0)
         dialogs->answerYes(); // keep the unified lessons
-    w->menuEntry(QStringLiteral("MnuScbjkb"))->trigger();
+    w->commands().menuEntry(QStringLiteral("MnuScbjkb"))->trigger();
     EXPECT_TRUE(dialogs->saw(QStringLiteral("　　需要选择以下2个班级的课表吗？")));
     w = afterReload();
     ASSERT_NE(w, nullptr);
@@ -110,20 +110,20 @@ TEST_F(FrmKbClearingTest, DeletingTwoClassesReloadsAndTheUndoTakesItBack)
     EXPECT_TRUE(dialogs->allAnswersUsed());
     EXPECT_EQ(lessonsOf(g1, c1), 0);
     EXPECT_EQ(gClassScheduled(g1, c1), 0);
-    w->OptWp->setChecked(true);
+    w->boxes().optWp()->setChecked(true);
     w->OptWp_Click();
-    EXPECT_TRUE(boxCodes(w->LstBj).contains(first));
-    EXPECT_TRUE(boxCodes(w->LstBj).contains(second));
+    EXPECT_TRUE(boxCodes(w->boxes().lstBj()).contains(first));
+    EXPECT_TRUE(boxCodes(w->boxes().lstBj()).contains(second));
     expectTimetablesFollow(*w);
-    EXPECT_EQ(w->Toolbar1ButtonWidget(17)->text(), QStringLiteral("撤删"));
-    EXPECT_TRUE(w->Toolbar1ButtonWidget(17)->isEnabled());
-    EXPECT_EQ(w->menuEntry(QStringLiteral("MnuCx"))->text(), QStringLiteral("撤消删除"));
+    EXPECT_EQ(w->commands().Toolbar1ButtonWidget(17)->text(), QStringLiteral("撤删"));
+    EXPECT_TRUE(w->commands().Toolbar1ButtonWidget(17)->isEnabled());
+    EXPECT_EQ(w->commands().menuEntry(QStringLiteral("MnuCx"))->text(), QStringLiteral("撤消删除"));
     QDir backups(BackupFolderForToday());
     EXPECT_FALSE(backups.entryList({ QStringLiteral("*删除被选班级课表前自动备份.txt") }).isEmpty());
     saveScreenshot(*w, QStringLiteral("FrmKb_after_deletion.png"));
 
     // Undo straight away: choosing a class in the box resets the undo command.
-    w->Toolbar1_ButtonClick(QStringLiteral("撤消"));
+    w->commands().Toolbar1_ButtonClick(QStringLiteral("撤消"));
     w = afterReload();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(lessonsOf(g1, c1), before);
@@ -141,13 +141,14 @@ TEST_F(FrmKbClearingTest, DigitBoxesAndDayBoxEndOrAskAgain)
         const char* answer;
         bool refused;
     };
-    for (const Case& c : { Case { "0", false }, Case { "", false }, Case { "4", true }, Case { "-1", true } }) {
+    for (const Case& c :
+        { Case { "0", false }, Case { "", false }, Case { "4", true }, Case { "-1", true } }) {
         dialogs->prompts.clear();
         dialogs->answerInput(QString::fromUtf8(c.answer));
-        w->Toolbar1_ButtonMenuClick(QStringLiteral("删除被选班级课表中所有未锁定课"));
+        w->commands().Toolbar1_ButtonMenuClick(QStringLiteral("删除被选班级课表中所有未锁定课"));
         EXPECT_EQ(dialogs->saw(QStringLiteral("请输入符合要求的数字！")), c.refused) << c.answer;
         EXPECT_EQ(dialogs->prompts.size(), c.refused ? 2u : 1u) << "one class: no class-list question";
-        EXPECT_TRUE(w->MSFG[0]->isEnabled());
+        EXPECT_TRUE(w->grids().grid(0)->isEnabled());
     }
     // A day out of range asks again; 0 ends. A cycle of two weeks names both Sundays.
     gDaysPerWeek = 14;
@@ -156,7 +157,7 @@ TEST_F(FrmKbClearingTest, DigitBoxesAndDayBoxEndOrAskAgain)
     dialogs->prompts.clear();
     dialogs->answerInput(QStringLiteral("15"));
     dialogs->answerInput(QStringLiteral("0"));
-    w->menuEntry(QStringLiteral("MnuScbjMtkb"))->trigger();
+    w->commands().menuEntry(QStringLiteral("MnuScbjMtkb"))->trigger();
     ASSERT_EQ(dialogs->prompts.size(), 3u);
     EXPECT_EQ(dialogs->prompts[0].text,
         QStringLiteral("　　要删除被选班级的星期几（1~14）的课？如果是单周日请输入7，双周日请输入14。"));
@@ -187,7 +188,7 @@ TEST_F(FrmKbClearingTest, MakeUpPartDeletesOnlyMakeUpCellsAlsoUnderRegularView)
     dialogs->answerYes();
     if (gUnifiedLessonCount > 0)
         dialogs->answerYes(); // keep the unified lessons
-    w->Toolbar1_ButtonMenuClick(QStringLiteral("删除被选班级课表、正课课表、补课课表"));
+    w->commands().Toolbar1_ButtonMenuClick(QStringLiteral("删除被选班级课表、正课课表、补课课表"));
     w = afterReload();
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(dialogs->saw(QStringLiteral("被选班级的补课课表将被删除，一定要删除被选班级的补课课表吗?")));
@@ -209,16 +210,16 @@ TEST_F(FrmKbClearingTest, JointTeachingRefusalDeletesNothing)
     gJointTeaching(3, 1) = 1;
     gJointTeaching(4, 1) = teacher;
     selectClasses(*w, { QStringLiteral("0701") });
-    w->LstJs->clearSelection();
-    w->LstJs->item(teacher - 1)->setSelected(true);
+    w->boxes().lstJs()->clearSelection();
+    w->boxes().lstJs()->item(teacher - 1)->setSelected(true);
     dialogs->answerYes();
     dialogs->answerYes();
     dialogs->answerYes(); // keep unified lessons
-    w->Toolbar1_ButtonMenuClick(QStringLiteral("删除被选班级课表中某些教师的课"));
+    w->commands().Toolbar1_ButtonMenuClick(QStringLiteral("删除被选班级课表中某些教师的课"));
     EXPECT_TRUE(dialogs->saw(QStringLiteral("的合教教师，不允许删除该班的合教教师的课。")));
     EXPECT_EQ(platform::Forms::find<FrmKb>(), w) << "no reload";
     EXPECT_EQ(gClassTimetable(1, 1, 1, 7, 1), cell);
-    EXPECT_TRUE(w->MSFG[0]->isEnabled());
+    EXPECT_TRUE(w->grids().grid(0)->isEnabled());
 }
 
 TEST_F(FrmKbClearingTest, WholeWeekClearDeletesTheFileOnlyAfterACheckedBackup)
@@ -235,7 +236,7 @@ TEST_F(FrmKbClearingTest, WholeWeekClearDeletesTheFileOnlyAfterACheckedBackup)
     dialogs->answerYes();
     dialogs->answerYes();
     dialogs->answerYes();
-    w->Toolbar1_ButtonMenuClick(QStringLiteral("清除全校课表、正课课表、补课课表"));
+    w->commands().Toolbar1_ButtonMenuClick(QStringLiteral("清除全校课表、正课课表、补课课表"));
     EXPECT_TRUE(QFile::exists(gTimetablePath));
     EXPECT_FALSE(windows::programEndRequested());
     EXPECT_TRUE(dialogs->saw(QStringLiteral("所以没有清除课表。")));
@@ -245,7 +246,7 @@ TEST_F(FrmKbClearingTest, WholeWeekClearDeletesTheFileOnlyAfterACheckedBackup)
     dialogs->answerYes();
     dialogs->answerYes();
     dialogs->answerYes();
-    w->menuEntry(QStringLiteral("MnuQcqxkb"))->trigger();
+    w->commands().menuEntry(QStringLiteral("MnuQcqxkb"))->trigger();
     EXPECT_FALSE(QFile::exists(gTimetablePath));
     EXPECT_TRUE(windows::programEndRequested());
     const QStringList copies = QDir(folder).entryList({ QStringLiteral("*清除所有全周课表前自动备份.txt") });
@@ -263,12 +264,12 @@ TEST_F(FrmKbClearingTest, RegularClearKeepsLockedLessonsWhatEverAnEarlierCommand
     // "3.5" is 4: refused; "2.5" is 2.
     dialogs->answerYes();
     dialogs->answerInput(QStringLiteral("3.5"));
-    w->menuEntry(QStringLiteral("MnuQcqxkb"))->trigger();
+    w->commands().menuEntry(QStringLiteral("MnuQcqxkb"))->trigger();
     EXPECT_TRUE(dialogs->saw(QStringLiteral("请输入符合要求的数字！")));
 
     selectClasses(*w, { QStringLiteral("0701") });
     w->LstBj_Click();
-    w->menuEntry(QStringLiteral("MnuSdbjkb"))->trigger();
+    w->commands().menuEntry(QStringLiteral("MnuSdbjkb"))->trigger();
     const QString locked = gClassTimetable(1, 1, 1, 7, 1);
     ASSERT_EQ(locked.mid(9, 1), QStringLiteral("1"));
     w->session().mDeleteLockedToo = 1;
@@ -281,7 +282,7 @@ TEST_F(FrmKbClearingTest, RegularClearKeepsLockedLessonsWhatEverAnEarlierCommand
     dialogs->answerYes();
     dialogs->answerInput(QStringLiteral("2.5"));
     dialogs->answerYes();
-    w->menuEntry(QStringLiteral("MnuQcqxkb"))->trigger();
+    w->commands().menuEntry(QStringLiteral("MnuQcqxkb"))->trigger();
     EXPECT_TRUE(dialogs->saw(QStringLiteral("已清除了所有班级的正课课表，同时保存了课表文件的备份文件。")));
     EXPECT_EQ(gClassTimetable(1, 1, 1, 7, 1), locked);
     EXPECT_TRUE(gClassTimetable(1, 1, 1, 7, 2).isEmpty());
@@ -312,11 +313,11 @@ TEST_F(FrmKbClearingTest, RoomClearingTakesTheRoomsLessonsLockedOnesToo)
     const QString roomCell = gRoomTimetable(1, day, period, room);
     const int grade = roomCell.mid(3, 2).toInt(), cls = roomCell.mid(5, 2).toInt();
     adjust::LockCell(day, period, grade, cls);
-    w->LstJshi->clearSelection();
-    w->LstJshi->item(room - 1)->setSelected(true);
+    w->boxes().lstJshi()->clearSelection();
+    w->boxes().lstJshi()->item(room - 1)->setSelected(true);
     for (int i = 0; i < 3; ++i)
         dialogs->answerYes();
-    w->Toolbar1_ButtonMenuClick(QStringLiteral("清除全校课表中某些教室的课"));
+    w->commands().Toolbar1_ButtonMenuClick(QStringLiteral("清除全校课表中某些教室的课"));
     EXPECT_EQ(w->session().mDeleteScope, QStringLiteral("教室"));
     EXPECT_TRUE(gClassTimetable(1, day, period, grade, cls).isEmpty());
     for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
@@ -333,28 +334,28 @@ TEST_F(FrmKbClearingTest, LocksFollowTheClassGridAndTheChosenLessonMovesOn)
     int g = 0, c = 0;
     ASSERT_TRUE(w->selectedClass(g, c));
     const adjust::CellAddress first = adjust::CellOf(gFirstWeekday, 1);
-    w->Toolbar1_ButtonMenuClick(QStringLiteral("锁定被选班级的全部已排课"));
+    w->commands().Toolbar1_ButtonMenuClick(QStringLiteral("锁定被选班级的全部已排课"));
     for (int p = 1; p <= gPeriodsPerDay; ++p) {
         const QString cell = gClassTimetable(1, gFirstWeekday, p, g, c);
         if (!cell.isEmpty()) {
             EXPECT_TRUE(cell.at(9) == u'1' || cell.at(9) == u'3') << p;
         }
     }
-    EXPECT_EQ(w->MSFG[0]->cellForeColor(first.row, first.col), adjust::colour::DarkRed);
+    EXPECT_EQ(w->grids().grid(0)->cellForeColor(first.row, first.col), adjust::colour::DarkRed);
     EXPECT_EQ(w->hasUnsavedChanges(), true);
-    w->menuEntry(QStringLiteral("MnuJsbjkb"))->trigger();
+    w->commands().menuEntry(QStringLiteral("MnuJsbjkb"))->trigger();
     EXPECT_EQ(gClassTimetable(1, gFirstWeekday, 1, g, c).at(9), u'0');
-    EXPECT_EQ(w->MSFG[0]->cellForeColor(first.row, first.col), 0);
+    EXPECT_EQ(w->grids().grid(0)->cellForeColor(first.row, first.col), 0);
     expectTimetablesFollow(*w);
 
     // The one-lesson lock at the week's last lesson: the chosen cell wraps to the first day.
     const adjust::CellAddress last = adjust::CellOf(gLastWeekday, gPeriodsPerDay);
-    w->MSFG[0]->setRow(last.row);
-    w->MSFG[0]->setCol(last.col);
+    w->grids().grid(0)->setRow(last.row);
+    w->grids().grid(0)->setCol(last.col);
     const QString lastBefore = gClassTimetable(1, gLastWeekday, gPeriodsPerDay, g, c);
-    w->Toolbar1_ButtonClick(QStringLiteral("锁定"));
-    EXPECT_EQ(w->MSFG[0]->row(), first.row);
-    EXPECT_EQ(w->MSFG[0]->col(), first.col);
+    w->commands().Toolbar1_ButtonClick(QStringLiteral("锁定"));
+    EXPECT_EQ(w->grids().grid(0)->row(), first.row);
+    EXPECT_EQ(w->grids().grid(0)->col(), first.col);
     const QString lockedLast = gClassTimetable(1, gLastWeekday, gPeriodsPerDay, g, c);
     if (!lastBefore.isEmpty() && lastBefore.at(9) == u'0') {
         EXPECT_EQ(lockedLast.at(9), u'1');
@@ -362,9 +363,10 @@ TEST_F(FrmKbClearingTest, LocksFollowTheClassGridAndTheChosenLessonMovesOn)
         EXPECT_EQ(lockedLast, lastBefore) << "unified, locked or free: unchanged";
     }
     // Without a selected teacher the teacher lock refuses.
-    w->LstJs->clearSelection();
-    w->menuEntry(QStringLiteral("MnuSdjskb"))->trigger();
-    EXPECT_TRUE(dialogs->saw(QStringLiteral("请在教师框选择一名或多名未锁定的教师，再按本按钮或单击本菜单！")));
+    w->boxes().lstJs()->clearSelection();
+    w->commands().menuEntry(QStringLiteral("MnuSdjskb"))->trigger();
+    EXPECT_TRUE(
+        dialogs->saw(QStringLiteral("请在教师框选择一名或多名未锁定的教师，再按本按钮或单击本菜单！")));
 }
 
 } // namespace

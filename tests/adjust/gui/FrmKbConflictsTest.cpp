@@ -65,8 +65,8 @@ protected:
     // that teacher's week holds a request not to teach.
     void blockFirstClassTeacher(FrmKb& w)
     {
-        ASSERT_GT(w.LstBj->count(), 0);
-        const QString item = w.LstBj->item(0)->text();
+        ASSERT_GT(w.boxes().lstBj()->count(), 0);
+        const QString item = w.boxes().lstBj()->item(0)->text();
         grade = platform::ValInt(item.left(2));
         cls = platform::ValInt(item.mid(2, 2));
         teacher = gClassCourseData(1, 2, grade, cls);
@@ -83,7 +83,7 @@ protected:
         if (asked)
             dialogs->answerYes(); // "您用本方式排课吗？"
         platform::seedRandom(1);
-        w.Toolbar1ButtonWidget(QStringLiteral("快排"))->click();
+        w.commands().Toolbar1ButtonWidget(QStringLiteral("快排"))->click();
     }
     static adjust::CellAddress cellOfEntry(const QString& list, int i)
     {
@@ -113,29 +113,29 @@ TEST_F(FrmKbConflictsTest, QuickRunStopsWithTheClassAndItsConflictsInFrontInTheS
     EXPECT_EQ(s.mConflictClass, cls);
     EXPECT_EQ(gClassScheduled(grade, cls), 0);
     // The class is in front with its teachers, the hint page gone, in the state "调课".
-    EXPECT_FALSE(w->LblPqts->isVisible());
-    EXPECT_TRUE(w->MSFG[0]->isVisible());
-    EXPECT_TRUE(w->lbl[0]->text().startsWith(platform::TrimRight(gClassNames(grade, cls))));
-    EXPECT_TRUE(w->MSFG[1]->isVisible());
-    EXPECT_FALSE(w->lbl[1]->text().isEmpty());
+    EXPECT_FALSE(w->grids().lblPqts()->isVisible());
+    EXPECT_TRUE(w->grids().grid(0)->isVisible());
+    EXPECT_TRUE(w->grids().title(0)->text().startsWith(platform::TrimRight(gClassNames(grade, cls))));
+    EXPECT_TRUE(w->grids().grid(1)->isVisible());
+    EXPECT_FALSE(w->grids().title(1)->text().isEmpty());
     EXPECT_EQ(gOperationMode, QStringLiteral("调课"));
-    EXPECT_EQ(w->LblZt->text(), QStringLiteral("调课"));
-    EXPECT_EQ(w->LblZt1->text(), QStringLiteral("调整班级课表"));
-    EXPECT_EQ(w->Toolbar1ButtonWidget(14)->text(), QStringLiteral("退调"));
+    EXPECT_EQ(w->commands().lblZt()->text(), QStringLiteral("调课"));
+    EXPECT_EQ(w->commands().lblZt1()->text(), QStringLiteral("调整班级课表"));
+    EXPECT_EQ(w->commands().Toolbar1ButtonWidget(14)->text(), QStringLiteral("退调"));
     EXPECT_EQ(s.mCurrentGrade, grade);
     EXPECT_EQ(s.mCurrentClass, cls);
     // Every lesson to move is marked, black on the forced colour; the first is the current cell.
     for (int i = 0; i < s.mConflictCells.size() / 4; ++i) {
         const adjust::CellAddress a = cellOfEntry(s.mConflictCells, i);
-        EXPECT_EQ(w->MSFG[0]->cellBackColor(a.row, a.col), adjust::colour::Forced) << i;
-        EXPECT_EQ(w->MSFG[0]->cellForeColor(a.row, a.col), 0) << i;
-        EXPECT_FALSE(w->MSFG[0]->textMatrix(a.row, a.col).trimmed().isEmpty()) << i;
+        EXPECT_EQ(w->grids().grid(0)->cellBackColor(a.row, a.col), adjust::colour::Forced) << i;
+        EXPECT_EQ(w->grids().grid(0)->cellForeColor(a.row, a.col), 0) << i;
+        EXPECT_FALSE(w->grids().grid(0)->textMatrix(a.row, a.col).trimmed().isEmpty()) << i;
     }
     const adjust::CellAddress first = cellOfEntry(s.mConflictCells, 0);
-    EXPECT_EQ(w->MSFG[0]->row(), first.row);
-    EXPECT_EQ(w->MSFG[0]->col(), first.col);
+    EXPECT_EQ(w->grids().grid(0)->row(), first.row);
+    EXPECT_EQ(w->grids().grid(0)->col(), first.col);
     // Tip 14 stands at the screen's right edge, level with the class grid.
-    EXPECT_TRUE(w->mLastWizardTip.startsWith(QStringLiteral("　　该班课表暂时有")));
+    EXPECT_TRUE(w->boxes().mLastWizardTip.startsWith(QStringLiteral("　　该班课表暂时有")));
     FrmXd* tip = platform::Forms::find<FrmXd>();
     ASSERT_NE(tip, nullptr);
     EXPECT_TRUE(tip->isVisible());
@@ -143,8 +143,8 @@ TEST_F(FrmKbConflictsTest, QuickRunStopsWithTheClassAndItsConflictsInFrontInTheS
     // (Its left edge is the screen's width less the width the tip window had before.)
     EXPECT_LE(tip->x() + tip->width(), platform::twipsToPixels(gScreenWidth) + 1);
     EXPECT_GE(tip->x(), platform::twipsToPixels(gScreenWidth - 5460) - 1);
-    EXPECT_GT(tip->x(), w->MSFG[0]->mapToGlobal(QPoint(w->MSFG[0]->width(), 0)).x());
-    EXPECT_NEAR(tip->y(), w->MSFG[0]->mapToGlobal(QPoint(0, 0)).y(), 2);
+    EXPECT_GT(tip->x(), w->grids().grid(0)->mapToGlobal(QPoint(w->grids().grid(0)->width(), 0)).x());
+    EXPECT_NEAR(tip->y(), w->grids().grid(0)->mapToGlobal(QPoint(0, 0)).y(), 2);
     EXPECT_EQ(tip->owner(), w);
     EXPECT_EQ(schedule::DifferenceFromRebuild(w->store()), QString());
     saveScreenshot(*w, QStringLiteral("FrmKb_conflicts.png"));
@@ -161,12 +161,12 @@ TEST_F(FrmKbConflictsTest, QuickRunStopsWithTheClassAndItsConflictsInFrontInTheS
         + QStringLiteral("课表的编排还没有完成")));
 
     // "退调" leaves the swap state for the class view; the forced lessons stay marked.
-    w->Toolbar1_ButtonClick(QStringLiteral("不排"));
+    w->commands().Toolbar1_ButtonClick(QStringLiteral("不排"));
     EXPECT_EQ(gOperationMode, QStringLiteral("查班"));
-    EXPECT_EQ(w->LblZt->text(), QStringLiteral("查班"));
-    EXPECT_EQ(w->Toolbar1ButtonWidget(14)->text(), QStringLiteral("不排"));
-    EXPECT_TRUE(w->MSFG[0]->isVisible());
-    EXPECT_EQ(w->MSFG[0]->cellBackColor(first.row, first.col), adjust::colour::Forced);
+    EXPECT_EQ(w->commands().lblZt()->text(), QStringLiteral("查班"));
+    EXPECT_EQ(w->commands().Toolbar1ButtonWidget(14)->text(), QStringLiteral("不排"));
+    EXPECT_TRUE(w->grids().grid(0)->isVisible());
+    EXPECT_EQ(w->grids().grid(0)->cellBackColor(first.row, first.col), adjust::colour::Forced);
 
     // The tip goes with its window.
     closeWindow(*w);
@@ -194,33 +194,34 @@ TEST_F(FrmKbConflictsTest, ReopenedWindowForgetsTheConflictsAndItsClassBoxAnswer
     EXPECT_EQ(s.mConflictSwapCount, 0);
     EXPECT_EQ(s.mQuickScheduling, 1);
     EXPECT_EQ(gOperationMode, QStringLiteral("查班"));
-    ASSERT_TRUE(w->OptWp->isChecked());
-    ASSERT_GE(w->LstBj->count(), 3);
+    ASSERT_TRUE(w->boxes().optWp()->isChecked());
+    ASSERT_GE(w->boxes().lstBj()->count(), 3);
     int other = -1;
-    for (int i = 0; i < w->LstBj->count() && other < 0; ++i)
-        if (!w->LstBj->item(i)->text().startsWith(platform::Code(grade, 2) + platform::Code(cls, 2)))
+    for (int i = 0; i < w->boxes().lstBj()->count() && other < 0; ++i)
+        if (!w->boxes().lstBj()->item(i)->text().startsWith(
+                platform::Code(grade, 2) + platform::Code(cls, 2)))
             other = i;
     ASSERT_GE(other, 0);
-    const QString otherItem = w->LstBj->item(other)->text();
+    const QString otherItem = w->boxes().lstBj()->item(other)->text();
     const int og = platform::ValInt(otherItem.left(2)), oc = platform::ValInt(otherItem.mid(2, 2));
     w->show();
     QCoreApplication::processEvents();
-    const QRect itemRect = w->LstBj->visualItemRect(w->LstBj->item(other));
-    QTest::mouseClick(w->LstBj->viewport(), Qt::LeftButton, {}, itemRect.center());
-    EXPECT_TRUE(w->lbl[0]->text().startsWith(platform::TrimRight(gClassNames(og, oc))));
-    EXPECT_TRUE(w->MSFG[0]->isVisible());
+    const QRect itemRect = w->boxes().lstBj()->visualItemRect(w->boxes().lstBj()->item(other));
+    QTest::mouseClick(w->boxes().lstBj()->viewport(), Qt::LeftButton, {}, itemRect.center());
+    EXPECT_TRUE(w->grids().title(0)->text().startsWith(platform::TrimRight(gClassNames(og, oc))));
+    EXPECT_TRUE(w->grids().grid(0)->isVisible());
 
     // The keyboard moves the selection and the class follows.
-    const int next = other + 1 < w->LstBj->count() ? other + 1 : other - 1;
-    w->LstBj->setFocus();
-    QTest::keyClick(w->LstBj, next > other ? Qt::Key_Down : Qt::Key_Up);
-    ASSERT_TRUE(w->LstBj->item(next)->isSelected());
-    const QString nextItem = w->LstBj->item(next)->text();
-    EXPECT_TRUE(w->lbl[0]->text().startsWith(platform::TrimRight(
+    const int next = other + 1 < w->boxes().lstBj()->count() ? other + 1 : other - 1;
+    w->boxes().lstBj()->setFocus();
+    QTest::keyClick(w->boxes().lstBj(), next > other ? Qt::Key_Down : Qt::Key_Up);
+    ASSERT_TRUE(w->boxes().lstBj()->item(next)->isSelected());
+    const QString nextItem = w->boxes().lstBj()->item(next)->text();
+    EXPECT_TRUE(w->grids().title(0)->text().startsWith(platform::TrimRight(
         gClassNames(platform::ValInt(nextItem.left(2)), platform::ValInt(nextItem.mid(2, 2))))));
 
     // "机排" runs on the other class: nothing refuses it.
-    QTest::mouseClick(w->LstBj->viewport(), Qt::LeftButton, {}, itemRect.center());
+    QTest::mouseClick(w->boxes().lstBj()->viewport(), Qt::LeftButton, {}, itemRect.center());
     dialogs->prompts.clear();
     platform::seedRandom(1);
     w->MnuZbpk_Click();
@@ -240,7 +241,7 @@ TEST_F(FrmKbConflictsTest, DeletingTheClassWithTheConflictsLetsQuickSchedulingGo
     blockFirstClassTeacher(*w);
     quickRun(*w);
     ASSERT_FALSE(w->session().mConflictCells.isEmpty());
-    ASSERT_TRUE(w->LstBj->item(0)->isSelected()); // the class with the conflicts
+    ASSERT_TRUE(w->boxes().lstBj()->item(0)->isSelected()); // the class with the conflicts
 
     // Its timetable deleted: both questions default to No, so Enter would have kept it.
     dialogs->prompts.clear();
@@ -248,7 +249,7 @@ TEST_F(FrmKbConflictsTest, DeletingTheClassWithTheConflictsLetsQuickSchedulingGo
     dialogs->answerYes(); // "…一定要删除被选班级的课表吗?"
     dialogs->answerYes(); // "保留被选班级课表的统一课吗?"
     dialogs->answerYes(); // no timetable file was saved yet: the backup fails, go on
-    w->MnuScbjkb_Click();
+    w->clearing().MnuScbjkb_Click();
     int deletionQuestions = 0;
     for (const testkit::Prompt& p : dialogs->prompts)
         if (p.kind == testkit::Prompt::Question && p.text.contains(QStringLiteral("删除"))) {
@@ -269,7 +270,7 @@ TEST_F(FrmKbConflictsTest, DeletingTheClassWithTheConflictsLetsQuickSchedulingGo
     // "快排" goes on from the first class (continuous scheduling is still on: no question).
     const int before = gScheduledClassCount;
     dialogs->prompts.clear();
-    w->OptWp->setChecked(true);
+    w->boxes().optWp()->setChecked(true);
     quickRun(*w, false);
     EXPECT_FALSE(dialogs->saw(QStringLiteral("课表的编排还没有完成")));
     EXPECT_GT(gScheduledClassCount, before);
@@ -337,17 +338,17 @@ TEST_F(FrmKbConflictsTest, TheConsistencyQuestionDefaultsToNoAndIsNotRepeatedAft
 
     // Another class deleted: the reload does not ask about 初一１班 again.
     clickFirstClass(*w);
-    w->OptYp->setChecked(true);
+    w->boxes().optYp()->setChecked(true);
     w->OptYp_Click();
-    for (int i = 0; i < w->LstBj->count(); ++i)
-        if (w->LstBj->item(i)->text().startsWith(u"0803"))
-            w->selectOnly(schedule::ListBox::LstBj, i);
+    for (int i = 0; i < w->boxes().lstBj()->count(); ++i)
+        if (w->boxes().lstBj()->item(i)->text().startsWith(u"0803"))
+            w->boxes().selectOnly(schedule::ListBox::LstBj, i);
     dialogs->prompts.clear();
     dialogs->answerYes(); // delete the timetable
     dialogs->answerYes(); // for sure
     if (gUnifiedLessonCount > 0)
         dialogs->answerYes(); // keep the unified lessons
-    w->MnuScbjkb_Click();
+    w->clearing().MnuScbjkb_Click();
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
     w = platform::Forms::find<FrmKb>();

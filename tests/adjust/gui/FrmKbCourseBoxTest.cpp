@@ -4,12 +4,12 @@
 
 #include "adjust/gui/FrmKb.h"
 #include "core/Model.h"
-#include "schedule/BoxItemCounts.h"
-#include "schedule/CellFields.h"
-#include "schedule/CourseOrder.h"
 #include "platform/VbString.h"
 #include "platform/gui/Forms.h"
 #include "platform/gui/TimetableGrid.h"
+#include "schedule/BoxItemCounts.h"
+#include "schedule/CellFields.h"
+#include "schedule/CourseOrder.h"
 
 #include <QGroupBox>
 #include <QListWidget>
@@ -38,9 +38,9 @@ protected:
     static QStringList gridTexts(const FrmKb& w)
     {
         QStringList texts;
-        for (int r = 1; r < w.MSFG[0]->rows(); ++r)
-            for (int c = 1; c < w.MSFG[0]->cols(); ++c)
-                texts << w.MSFG[0]->textMatrix(r, c);
+        for (int r = 1; r < w.grids().grid(0)->rows(); ++r)
+            for (int c = 1; c < w.grids().grid(0)->cols(); ++c)
+                texts << w.grids().grid(0)->textMatrix(r, c);
         return texts;
     }
 };
@@ -49,86 +49,90 @@ TEST_F(FrmKbCourseBoxTest, FillsInSchedulingOrderWithTheCountsStillToPlace)
 {
     FrmKb* w = open(false);
     ASSERT_NE(w, nullptr);
-    w->OptWp->setChecked(true);
+    w->boxes().optWp()->setChecked(true);
     gOperationMode = QStringLiteral("机排");
     w->session().mCourseBoxRefreshCount = 0;
     gClassScheduleOrder(7, 1) = 1; // ordered by difficulty
-    w->Xskc(7, 1);
+    w->boxes().Xskc(7, 1);
     // The box shows the order the scheduler takes, not the course-code order.
     QStringList expected;
     for (const schedule::CourseItem& item : schedule::Xskc(w->session(), 7, 1, false).items)
         expected << item.text();
-    EXPECT_EQ(items(w->LstKc), expected);
+    EXPECT_EQ(items(w->boxes().lstKc()), expected);
     QStringList byCode = expected;
     byCode.sort();
     EXPECT_NE(byCode, expected); // the class shows the difference
-    EXPECT_EQ(w->LstKc->count(), gClassCourseCount(7, 1));
+    EXPECT_EQ(w->boxes().lstKc()->count(), gClassCourseCount(7, 1));
     EXPECT_EQ(w->session().mCourseBoxRefreshCount, 1);
-    EXPECT_EQ(w->FraKc->title(), gMakeUpSeparate > 0 ? QStringLiteral("课程全周(补课)节数") : QStringLiteral("课程及每周节数"));
+    EXPECT_EQ(w->boxes().fraKc()->title(),
+        gMakeUpSeparate > 0 ? QStringLiteral("课程全周(补课)节数") : QStringLiteral("课程及每周节数"));
 
     // A lesson of the first course in the timetable: its count goes down by one.
     const int first = platform::ValInt(expected[0].left(3));
-    const int row = w->HKcxh(7, 1, first);
+    const int row = w->boxes().HKcxh(7, 1, first);
     ASSERT_GT(row, 0);
     EXPECT_EQ(gClassCourseData(row, 1, 7, 1), first);
-    const int before = schedule::boxitems::itemCount(w->LstKc->item(0)->text(), schedule::boxitems::kCountAt);
-    gClassTimetable(1, gFirstWeekday, 1, 7, 1) = platform::Code(first, 3) + platform::Code(gClassCourseData(row, 2, 7, 1), 3)
-        + QStringLiteral("0000");
+    const int before
+        = schedule::boxitems::itemCount(w->boxes().lstKc()->item(0)->text(), schedule::boxitems::kCountAt);
+    gClassTimetable(1, gFirstWeekday, 1, 7, 1) = platform::Code(first, 3)
+        + platform::Code(gClassCourseData(row, 2, 7, 1), 3) + QStringLiteral("0000");
     w->session().mCourseBoxRefreshCount = 0;
-    w->Xskc(7, 1);
+    w->boxes().Xskc(7, 1);
     int index = -1;
-    for (int i = 0; i < w->LstKc->count(); ++i)
-        if (platform::ValInt(w->LstKc->item(i)->text().left(3)) == first)
+    for (int i = 0; i < w->boxes().lstKc()->count(); ++i)
+        if (platform::ValInt(w->boxes().lstKc()->item(i)->text().left(3)) == first)
             index = i;
     ASSERT_GE(index, 0);
-    EXPECT_EQ(schedule::boxitems::itemCount(w->LstKc->item(index)->text(), schedule::boxitems::kCountAt), before - 1);
+    EXPECT_EQ(
+        schedule::boxitems::itemCount(w->boxes().lstKc()->item(index)->text(), schedule::boxitems::kCountAt),
+        before - 1);
 
     // The current item's course code and name.
-    w->LstKc->setCurrentRow(index);
-    EXPECT_EQ(w->HKch(), first);
-    EXPECT_EQ(w->HKcm(), gCourseNames[first].leftJustified(gCourseNameWidth, u'　', true));
-    w->LstKc->setCurrentRow(-1);
-    EXPECT_EQ(w->HKch(), 0);
-    EXPECT_EQ(FrmKb::HKcxh(7, 1, 999), 0);
+    w->boxes().lstKc()->setCurrentRow(index);
+    EXPECT_EQ(w->boxes().HKch(), first);
+    EXPECT_EQ(w->boxes().HKcm(), gCourseNames[first].leftJustified(gCourseNameWidth, u'　', true));
+    w->boxes().lstKc()->setCurrentRow(-1);
+    EXPECT_EQ(w->boxes().HKch(), 0);
+    EXPECT_EQ(KbBoxesBand::HKcxh(7, 1, 999), 0);
 
     // "人班": the twin box in front with the same items.
     gOperationMode = QStringLiteral("人班");
-    w->Xskc(7, 1);
-    EXPECT_EQ(items(w->LstRbkc), items(w->LstKc));
-    EXPECT_EQ(w->FraKc->title(), QStringLiteral("人班课程及每周未排节数"));
-    EXPECT_FALSE(w->LstRbkc->isHidden());
-    EXPECT_TRUE(w->LstKc->isHidden());
+    w->boxes().Xskc(7, 1);
+    EXPECT_EQ(items(w->boxes().lstRbkc()), items(w->boxes().lstKc()));
+    EXPECT_EQ(w->boxes().fraKc()->title(), QStringLiteral("人班课程及每周未排节数"));
+    EXPECT_FALSE(w->boxes().lstRbkc()->isHidden());
+    EXPECT_TRUE(w->boxes().lstKc()->isHidden());
     saveScreenshot(*w, QStringLiteral("FrmKb_course_box.png"));
 
     // No class: the warning, the box kept.
-    const QStringList kept = items(w->LstKc);
-    w->Xskc(0, 1);
+    const QStringList kept = items(w->boxes().lstKc());
+    w->boxes().Xskc(0, 1);
     EXPECT_TRUE(dialogs->saw(QStringLiteral("未选班级，不能显示班表！")));
-    EXPECT_EQ(items(w->LstKc), kept);
+    EXPECT_EQ(items(w->boxes().lstKc()), kept);
 
     // The plain fill: grade 0 and class 0 become the first class, in course-code order.
     gOperationMode = QStringLiteral("查班");
     int g = 0, c = 0;
-    w->Cbxskc(g, c);
+    w->boxes().Cbxskc(g, c);
     EXPECT_EQ(g, gFirstGrade);
     EXPECT_EQ(c, 1);
     QStringList plain;
     for (const schedule::CourseItem& item : schedule::Cbxskc(g, c))
         plain << item.text();
-    EXPECT_EQ(items(w->LstKc), plain);
+    EXPECT_EQ(items(w->boxes().lstKc()), plain);
 }
 
 TEST_F(FrmKbCourseBoxTest, AnOverPlacedCourseOffersTheDeletionOfTheClassTimetable)
 {
     FrmKb* w = open(true);
     ASSERT_NE(w, nullptr);
-    w->OptYp->setChecked(true);
+    w->boxes().optYp()->setChecked(true);
     w->OptYp_Click();
-    ASSERT_GT(w->LstBj->count(), 0);
-    const QString code = w->LstBj->item(0)->text().left(4);
+    ASSERT_GT(w->boxes().lstBj()->count(), 0);
+    const QString code = w->boxes().lstBj()->item(0)->text().left(4);
     const int g = code.left(2).toInt(), c = code.mid(2).toInt();
-    w->LstBj->clearSelection();
-    w->LstBj->item(0)->setSelected(true);
+    w->boxes().lstBj()->clearSelection();
+    w->boxes().lstBj()->item(0)->setSelected(true);
     // Every cell of the week holds the same lesson: far more of that course than its row asks for.
     QString lesson;
     for (int d = gFirstWeekday; d <= gLastWeekday && lesson.isEmpty(); ++d)
@@ -142,8 +146,8 @@ TEST_F(FrmKbCourseBoxTest, AnOverPlacedCourseOffersTheDeletionOfTheClassTimetabl
                 gClassTimetable(1, d, p, g, c) = lesson;
     ASSERT_TRUE(schedule::Xskc(w->session(), g, c, true).overPlaced);
     {
-        const QSignalBlocker quiet(w->OptWp);
-        w->OptWp->setChecked(true);
+        const QSignalBlocker quiet(w->boxes().optWp());
+        w->boxes().optWp()->setChecked(true);
     }
     gOperationMode = QStringLiteral("机排");
     w->session().mCourseBoxRefreshCount = 0;
@@ -152,13 +156,13 @@ TEST_F(FrmKbCourseBoxTest, AnOverPlacedCourseOffersTheDeletionOfTheClassTimetabl
         dialogs->answerInput(QStringLiteral("0"));
     else
         dialogs->answerNo();
-    w->Xskc(g, c);
+    w->boxes().Xskc(g, c);
     EXPECT_TRUE(dialogs->saw(QStringLiteral("已排的某些课程节数大于该课程应该排的节数")));
     EXPECT_TRUE(dialogs->saw(QStringLiteral("要删除被选班级的")));
     EXPECT_TRUE(dialogs->allAnswersUsed());
     // Declined: nothing deleted, the grid usable again.
     EXPECT_EQ(gClassTimetable(1, gFirstWeekday, 1, g, c), lesson);
-    EXPECT_TRUE(w->MSFG[0]->isEnabled());
+    EXPECT_TRUE(w->grids().grid(0)->isEnabled());
 }
 
 } // namespace

@@ -15,12 +15,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
-#include <QTest>
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QTest>
 #include <functional>
 #include <set>
 #include <string_view>
@@ -41,22 +41,23 @@ protected:
     // Every command a press or a choice may reach records its entry's name instead of running.
     void recordCommands(FrmKb& w)
     {
-        static const char* const kCommandEntries[] = { "MnuBc", "MnuBcbfkb", "MnuHybfkb", "MnuDrkb", "MnuHbkb",
-            "MnuSb", "MnuXb", "MnuGb", "MnuLxpk", "MnuZbpk", "MnuRpbb", "MnuRprb", "MnuRpsb", "MnuBp", "MnuTk",
-            "MnuCx", "MnuDaike", "MnuQxgk", "MnuQxtk", "MnuQxjhxq", "MnuQxjhjc", "MnuSldiao", "MnuSldai",
-            "MnuScbjkb", "MnuScbjMtkb", "MnuScbjkbkc", "MnuScbjkbjs", "MnuScbjkbjshi", "MnuScbjkbyjk",
-            "MnuScbjkbsywsdk", "MnuQcqxkb", "MnuQcqxkbkc", "MnuQcqxkbjs", "MnuQcqxkbjshi", "MnuQcqxkbsywsdk",
-            "MnuSdbbbxk", "MnuSdbjkb", "MnuSdkckb", "MnuSdjskb", "MnuSdjshikb", "MnuSdbbzk", "MnuSdbbbk",
-            "MnuSdbbzxx", "MnuJsbbbxk", "MnuJsbjkb", "MnuJskckb", "MnuJsjskb", "MnuJsjshikb", "MnuJsbbzk",
-            "MnuJsbbbk", "MnuJsbbzxx", "MnuDb", "MnuDs", "MnuDrtsyk", "MnuDrtswk", "MnuDshi", "MnuDstsyk",
-            "MnuDstswk", "MnuBjzbkcjcH", "MnuBjzbkcqcH", "MnuBjzbkcjcS", "MnuBjzbkcqcS", "MnuJszbkcjcH",
-            "MnuJszbkcqcH", "MnuJszbkcjcS", "MnuJszbkcqcS", "MnuJshizbkcjcH", "MnuJshizbkcqcH", "MnuJshizbkcjcS",
-            "MnuJshizbkcqcS", "MnuCdiao", "MnuCdai", "MnuCt", "MnuBij", "MnuJc", "MnuGzl" };
+        static const char* const kCommandEntries[] = { "MnuBc", "MnuBcbfkb", "MnuHybfkb", "MnuDrkb",
+            "MnuHbkb", "MnuSb", "MnuXb", "MnuGb", "MnuLxpk", "MnuZbpk", "MnuRpbb", "MnuRprb", "MnuRpsb",
+            "MnuBp", "MnuTk", "MnuCx", "MnuDaike", "MnuQxgk", "MnuQxtk", "MnuQxjhxq", "MnuQxjhjc",
+            "MnuSldiao", "MnuSldai", "MnuScbjkb", "MnuScbjMtkb", "MnuScbjkbkc", "MnuScbjkbjs",
+            "MnuScbjkbjshi", "MnuScbjkbyjk", "MnuScbjkbsywsdk", "MnuQcqxkb", "MnuQcqxkbkc", "MnuQcqxkbjs",
+            "MnuQcqxkbjshi", "MnuQcqxkbsywsdk", "MnuSdbbbxk", "MnuSdbjkb", "MnuSdkckb", "MnuSdjskb",
+            "MnuSdjshikb", "MnuSdbbzk", "MnuSdbbbk", "MnuSdbbzxx", "MnuJsbbbxk", "MnuJsbjkb", "MnuJskckb",
+            "MnuJsjskb", "MnuJsjshikb", "MnuJsbbzk", "MnuJsbbbk", "MnuJsbbzxx", "MnuDb", "MnuDs", "MnuDrtsyk",
+            "MnuDrtswk", "MnuDshi", "MnuDstsyk", "MnuDstswk", "MnuBjzbkcjcH", "MnuBjzbkcqcH", "MnuBjzbkcjcS",
+            "MnuBjzbkcqcS", "MnuJszbkcjcH", "MnuJszbkcqcH", "MnuJszbkcjcS", "MnuJszbkcqcS", "MnuJshizbkcjcH",
+            "MnuJshizbkcqcH", "MnuJshizbkcjcS", "MnuJshizbkcqcS", "MnuCdiao", "MnuCdai", "MnuCt", "MnuBij",
+            "MnuJc", "MnuGzl" };
         check::floatingWindow().close = [this] { ++floatingClosed; };
-        check::floatingWindow().openMasterTable = [](const QString&) { };
+        check::floatingWindow().openMasterTable = [](const QString&) {};
         for (const char* name : kCommandEntries) {
             const QString entry = QString::fromLatin1(name);
-            w.setCommand(entry, [this, entry] { ran << entry; });
+            w.commands().setCommand(entry, [this, entry] { ran << entry; });
         }
     }
     void TearDown() override
@@ -82,15 +83,36 @@ TEST_F(FrmKbDispatchTest, EveryKeyAndEntryTextReachesItsCommand)
         bool dropDownOnly;
     };
     const Press presses[] = {
-        { "保存", "MnuBc", false }, { "备份", "MnuBcbfkb", false }, { "还原", "MnuHybfkb", false },
-        { "导入", "MnuDrkb", false }, { "合并其他年级课表", "MnuHbkb", false }, { "上步", "MnuSb", false },
-        { "下步", "MnuXb", false }, { "快排", "MnuLxpk", false }, { "机排", "MnuZbpk", false },
-        { "人班", "MnuRpbb", false }, { "人师", "MnuRprb", false }, { "人室", "MnuRpsb", false },
-        { "不排", "MnuBp", false }, { "调课", "MnuTk", false }, { "代课", "MnuDaike", false }, { "锁定", "MnuSdbbbxk", false },
-        { "解锁", "MnuJsbbbxk", false }, { "查统", "MnuCt", false }, { "比较", "MnuBij", false },
-        { "检查", "MnuJc", false }, { "工作量", "MnuGzl", false }, { "关闭", "MnuGb", false },
-        { "强行", "", false }, { "删临", "", true }, { "删除", "", true }, { "清除", "", true },
-        { "多表", "", true }, { "查总", "", true }, { "查临", "", true }, { "撤消", "MnuCx", false },
+        { "保存", "MnuBc", false },
+        { "备份", "MnuBcbfkb", false },
+        { "还原", "MnuHybfkb", false },
+        { "导入", "MnuDrkb", false },
+        { "合并其他年级课表", "MnuHbkb", false },
+        { "上步", "MnuSb", false },
+        { "下步", "MnuXb", false },
+        { "快排", "MnuLxpk", false },
+        { "机排", "MnuZbpk", false },
+        { "人班", "MnuRpbb", false },
+        { "人师", "MnuRprb", false },
+        { "人室", "MnuRpsb", false },
+        { "不排", "MnuBp", false },
+        { "调课", "MnuTk", false },
+        { "代课", "MnuDaike", false },
+        { "锁定", "MnuSdbbbxk", false },
+        { "解锁", "MnuJsbbbxk", false },
+        { "查统", "MnuCt", false },
+        { "比较", "MnuBij", false },
+        { "检查", "MnuJc", false },
+        { "工作量", "MnuGzl", false },
+        { "关闭", "MnuGb", false },
+        { "强行", "", false },
+        { "删临", "", true },
+        { "删除", "", true },
+        { "清除", "", true },
+        { "多表", "", true },
+        { "查总", "", true },
+        { "查临", "", true },
+        { "撤消", "MnuCx", false },
     };
     static const std::set<QString> keepsFloating { QStringLiteral("多表"), QStringLiteral("查总"),
         QStringLiteral("不排") };
@@ -99,7 +121,7 @@ TEST_F(FrmKbDispatchTest, EveryKeyAndEntryTextReachesItsCommand)
         ran.clear();
         floatingClosed = 0;
         const size_t prompts = dialogs->prompts.size();
-        w->Toolbar1_ButtonClick(key);
+        w->commands().Toolbar1_ButtonClick(key);
         EXPECT_EQ(ran, p.entry[0] ? QStringList { QString::fromLatin1(p.entry) } : QStringList()) << p.key;
         EXPECT_EQ(floatingClosed, keepsFloating.count(key) ? 0 : 1) << p.key;
         const bool told = dialogs->prompts.size() > prompts
@@ -107,7 +129,7 @@ TEST_F(FrmKbDispatchTest, EveryKeyAndEntryTextReachesItsCommand)
         EXPECT_EQ(told, p.dropDownOnly) << p.key;
     }
     // The undo face tells what it took back.
-    EXPECT_EQ(w->TxtTs->toPlainText(), QStringLiteral("已经撤消上次的查班。"));
+    EXPECT_EQ(w->boxes().txtTs()->toPlainText(), QStringLiteral("已经撤消上次的查班。"));
 
     // Every drop-down entry by its text; the master tables close the floating window first.
     struct Choice {
@@ -116,31 +138,52 @@ TEST_F(FrmKbDispatchTest, EveryKeyAndEntryTextReachesItsCommand)
         const char* scope; // mDeleteScope afterwards, nullptr: untouched
     };
     const Choice choices[] = {
-        { 19, "MnuQxgk", nullptr }, { 19, "MnuQxtk", nullptr }, { 19, "MnuQxjhxq", nullptr },
-        { 19, "MnuQxjhjc", nullptr }, { 20, "MnuSldiao", nullptr }, { 20, "MnuSldai", nullptr },
-        { 21, "MnuScbjkb", nullptr }, { 21, "MnuScbjMtkb", nullptr }, { 21, "MnuScbjkbkc", nullptr },
-        { 21, "MnuScbjkbjs", "教师" }, { 21, "MnuScbjkbjshi", "教室" }, { 21, "MnuScbjkbyjk", nullptr },
-        { 21, "MnuScbjkbsywsdk", nullptr }, { 22, "MnuQcqxkb", nullptr }, { 22, "MnuQcqxkbkc", nullptr },
-        { 22, "MnuQcqxkbjs", "教师" }, { 22, "MnuQcqxkbjshi", "教室" }, { 22, "MnuQcqxkbsywsdk", nullptr },
-        { 23, "MnuSdbbbxk", nullptr }, { 23, "MnuSdbbzxx", nullptr }, { 24, "MnuJsbbzk", nullptr },
-        { 24, "MnuJsbbzxx", nullptr }, { 26, "MnuDb", nullptr }, { 26, "MnuDstswk", nullptr },
-        { 27, "MnuBjzbkcjcH", nullptr }, { 27, "MnuBjzbkcqcS", nullptr }, { 27, "MnuJszbkcqcH", nullptr },
-        { 27, "MnuJshizbkcjcS", nullptr }, { 29, "MnuCdiao", nullptr }, { 29, "MnuCdai", nullptr },
+        { 19, "MnuQxgk", nullptr },
+        { 19, "MnuQxtk", nullptr },
+        { 19, "MnuQxjhxq", nullptr },
+        { 19, "MnuQxjhjc", nullptr },
+        { 20, "MnuSldiao", nullptr },
+        { 20, "MnuSldai", nullptr },
+        { 21, "MnuScbjkb", nullptr },
+        { 21, "MnuScbjMtkb", nullptr },
+        { 21, "MnuScbjkbkc", nullptr },
+        { 21, "MnuScbjkbjs", "教师" },
+        { 21, "MnuScbjkbjshi", "教室" },
+        { 21, "MnuScbjkbyjk", nullptr },
+        { 21, "MnuScbjkbsywsdk", nullptr },
+        { 22, "MnuQcqxkb", nullptr },
+        { 22, "MnuQcqxkbkc", nullptr },
+        { 22, "MnuQcqxkbjs", "教师" },
+        { 22, "MnuQcqxkbjshi", "教室" },
+        { 22, "MnuQcqxkbsywsdk", nullptr },
+        { 23, "MnuSdbbbxk", nullptr },
+        { 23, "MnuSdbbzxx", nullptr },
+        { 24, "MnuJsbbzk", nullptr },
+        { 24, "MnuJsbbzxx", nullptr },
+        { 26, "MnuDb", nullptr },
+        { 26, "MnuDstswk", nullptr },
+        { 27, "MnuBjzbkcjcH", nullptr },
+        { 27, "MnuBjzbkcqcS", nullptr },
+        { 27, "MnuJszbkcqcH", nullptr },
+        { 27, "MnuJshizbkcjcS", nullptr },
+        { 29, "MnuCdiao", nullptr },
+        { 29, "MnuCdai", nullptr },
     };
     int checked = 0;
     for (const Choice& c : choices) {
-        for (QAction* a : w->Toolbar1ButtonMenu(c.button)->actions()) {
+        for (QAction* a : w->commands().Toolbar1ButtonMenu(c.button)->actions()) {
             if (a->data().toString() != QString::fromLatin1(c.entry))
                 continue;
             ran.clear();
             floatingClosed = 0;
             adjust::kbSession().mDeleteScope.clear();
-            w->Toolbar1_ButtonMenuClick(a->text());
+            w->commands().Toolbar1_ButtonMenuClick(a->text());
             EXPECT_EQ(ran, QStringList { QString::fromLatin1(c.entry) }) << c.entry;
-            EXPECT_EQ(adjust::kbSession().mDeleteScope, c.scope ? QString::fromUtf8(c.scope) : QString()) << c.entry;
+            EXPECT_EQ(adjust::kbSession().mDeleteScope, c.scope ? QString::fromUtf8(c.scope) : QString())
+                << c.entry;
             const bool floating = c.button == 27 || c.entry == std::string_view("MnuDb");
             EXPECT_EQ(floatingClosed, floating ? 1 : 0) << c.entry;
-            EXPECT_EQ(w->LstLsddk->isVisible(), c.button == 20) << c.entry;
+            EXPECT_EQ(w->boxes().lstLsddk()->isVisible(), c.button == 20) << c.entry;
             ++checked;
         }
     }
@@ -149,20 +192,21 @@ TEST_F(FrmKbDispatchTest, EveryKeyAndEntryTextReachesItsCommand)
     // The first entries of "删除" and "清除" read by the make-up lessons; either text runs its command.
     for (const bool makeUp : { false, true }) {
         const QString ending = makeUp ? QStringLiteral("课表、正课课表、补课课表") : QStringLiteral("课表");
-        w->Toolbar1ButtonMenu(21)->actions().first()->setText(QStringLiteral("删除被选班级") + ending);
-        w->Toolbar1ButtonMenu(22)->actions().first()->setText(QStringLiteral("清除全校") + ending);
+        w->commands().Toolbar1ButtonMenu(21)->actions().first()->setText(
+            QStringLiteral("删除被选班级") + ending);
+        w->commands().Toolbar1ButtonMenu(22)->actions().first()->setText(QStringLiteral("清除全校") + ending);
         ran.clear();
-        w->Toolbar1_ButtonMenuClick(QStringLiteral("删除被选班级") + ending);
-        w->Toolbar1_ButtonMenuClick(QStringLiteral("清除全校") + ending);
+        w->commands().Toolbar1_ButtonMenuClick(QStringLiteral("删除被选班级") + ending);
+        w->commands().Toolbar1_ButtonMenuClick(QStringLiteral("清除全校") + ending);
         EXPECT_EQ(ran, (QStringList { QStringLiteral("MnuScbjkb"), QStringLiteral("MnuQcqxkb") })) << makeUp;
     }
-    const QString firstDelete = w->Toolbar1ButtonMenu(21)->actions().first()->text();
+    const QString firstDelete = w->commands().Toolbar1ButtonMenu(21)->actions().first()->text();
 
     // The menu entries without an action of their own run their toolbar twins' commands, scope first.
     ran.clear();
-    w->setEntryVisible(QStringLiteral("MnuQcqxkbjshi"), true);
-    w->setEntryOn(w->menuEntry(QStringLiteral("MnuQcqxkbjshi")), true);
-    w->menuEntry(QStringLiteral("MnuQcqxkbjshi"))->trigger();
+    w->commands().setEntryVisible(QStringLiteral("MnuQcqxkbjshi"), true);
+    w->commands().setEntryOn(w->commands().menuEntry(QStringLiteral("MnuQcqxkbjshi")), true);
+    w->commands().menuEntry(QStringLiteral("MnuQcqxkbjshi"))->trigger();
     EXPECT_EQ(ran, QStringList { QStringLiteral("MnuQcqxkbjshi") });
     EXPECT_EQ(adjust::kbSession().mDeleteScope, QStringLiteral("教室"));
 
@@ -188,13 +232,13 @@ TEST_F(FrmKbDispatchTest, EveryKeyAndEntryTextReachesItsCommand)
     };
     for (const SwapChoice& c : swapChoices) {
         ran.clear();
-        w->Toolbar1_ButtonMenuClick(c.text);
+        w->commands().Toolbar1_ButtonMenuClick(c.text);
         EXPECT_EQ(ran, c.ran) << c.text.toStdString();
         EXPECT_EQ(s.mSwapUndoCount, c.undoCount) << c.text.toStdString();
     }
     // The undo face in the swap state points to the list and runs nothing.
     ran.clear();
-    w->Toolbar1_ButtonClick(QStringLiteral("撤消"));
+    w->commands().Toolbar1_ButtonClick(QStringLiteral("撤消"));
     EXPECT_TRUE(ran.isEmpty());
     EXPECT_EQ(dialogs->prompts.back().text, QStringLiteral("请单击右边的下拉箭头。"));
 }
@@ -208,47 +252,51 @@ TEST_F(FrmKbDispatchTest, LayoutsShowTheirCommandsAndTheSwitchTakesTheMainWindow
     ASSERT_GT(gRoomCount, 0);
     ASSERT_GT(gUnifiedLessonCount, 0);
     gInterfaceLevel = 0;
-    w->Cjjm();
+    w->commands().Cjjm();
     static const std::set<int> basicButtons { 1, 2, 3, 6, 7, 8, 10, 11, 12, 15, 16, 17, 21, 34, 35 };
     for (int i = 1; i <= FrmKb::kButtons; ++i)
-        EXPECT_EQ(w->Toolbar1ButtonVisible(i), basicButtons.count(i) == 1) << i;
-    static const char* const kAdvancedOnly[] = { "MnuFzpqts", "MnuDrkb", "MnuHbkb", "MnuLxpk", "MnuCk", "MnuGzl",
-        "MnuRprb", "MnuRpsb", "MnuBp", "MnuDaike", "MnuQx", "MnuSd", "MnuJs", "MnuQc", "MnuSl", "Mnu12", "Mnu21",
-        "Mnu32" };
-    static const char* const kBoth[] = { "MnuBc", "MnuBcbfkb", "MnuHybfkb", "Mnu10", "Mnu1", "MnuSb", "MnuXb",
-        "MnuGb", "MnuZbpk", "MnuRpbb", "MnuTk", "MnuCx", "Mnu31", "MnuSc", "MnuJm", "MnuBz", "MnuCjwtjd",
-        "MnuTc" };
+        EXPECT_EQ(w->commands().Toolbar1ButtonVisible(i), basicButtons.count(i) == 1) << i;
+    static const char* const kAdvancedOnly[]
+        = { "MnuFzpqts", "MnuDrkb", "MnuHbkb", "MnuLxpk", "MnuCk", "MnuGzl", "MnuRprb", "MnuRpsb", "MnuBp",
+              "MnuDaike", "MnuQx", "MnuSd", "MnuJs", "MnuQc", "MnuSl", "Mnu12", "Mnu21", "Mnu32" };
+    static const char* const kBoth[]
+        = { "MnuBc", "MnuBcbfkb", "MnuHybfkb", "Mnu10", "Mnu1", "MnuSb", "MnuXb", "MnuGb", "MnuZbpk",
+              "MnuRpbb", "MnuTk", "MnuCx", "Mnu31", "MnuSc", "MnuJm", "MnuBz", "MnuCjwtjd", "MnuTc" };
     for (const char* name : kAdvancedOnly)
-        EXPECT_FALSE(w->entryVisible(QString::fromLatin1(name))) << name;
+        EXPECT_FALSE(w->commands().entryVisible(QString::fromLatin1(name))) << name;
     for (const char* name : kBoth)
-        EXPECT_TRUE(w->entryVisible(QString::fromLatin1(name))) << name;
-    // Button 12 stays on the toolbar while its menu entry is hidden; both show the one command, enabled alike.
-    ASSERT_EQ(w->Toolbar1Button(12), w->menuEntry(QStringLiteral("MnuRprb")));
-    w->setCommand(QStringLiteral("MnuRprb"), [] { });
+        EXPECT_TRUE(w->commands().entryVisible(QString::fromLatin1(name))) << name;
+    // Button 12 stays on the toolbar while its menu entry is hidden; both show the one command, enabled
+    // alike.
+    ASSERT_EQ(w->commands().Toolbar1Button(12), w->commands().menuEntry(QStringLiteral("MnuRprb")));
+    w->commands().setCommand(QStringLiteral("MnuRprb"), [] {});
     for (const bool on : { true, false }) {
-        w->setCommandOn(QStringLiteral("MnuRprb"), on);
-        EXPECT_EQ(w->Toolbar1ButtonWidget(12)->isEnabled(), on);
-        EXPECT_FALSE(w->menu(QStringLiteral("MnuPk"))->actions().contains(w->menuEntry(QStringLiteral("MnuRprb"))));
+        w->commands().setCommandOn(QStringLiteral("MnuRprb"), on);
+        EXPECT_EQ(w->commands().Toolbar1ButtonWidget(12)->isEnabled(), on);
+        EXPECT_FALSE(w->commands()
+                         .menu(QStringLiteral("MnuPk"))
+                         ->actions()
+                         .contains(w->commands().menuEntry(QStringLiteral("MnuRprb"))));
     }
-    EXPECT_EQ(w->menuEntry(QStringLiteral("MnuJm"))->text(), QStringLiteral("改为高级界面"));
+    EXPECT_EQ(w->commands().menuEntry(QStringLiteral("MnuJm"))->text(), QStringLiteral("改为高级界面"));
     EXPECT_TRUE(w->windowTitle().contains(QStringLiteral("版 排课调课模块 初级界面 ")));
 
     // The switch: both windows advanced, "1" stored; and back.
-    w->menuEntry(QStringLiteral("MnuJm"))->trigger();
+    w->commands().menuEntry(QStringLiteral("MnuJm"))->trigger();
     EXPECT_EQ(gInterfaceLevel, 1);
     EXPECT_EQ(platform::getSetting(QStringLiteral("r")), QStringLiteral("1"));
     for (int i = 1; i <= FrmKb::kButtons; ++i)
-        EXPECT_TRUE(w->Toolbar1ButtonVisible(i)) << i;
+        EXPECT_TRUE(w->commands().Toolbar1ButtonVisible(i)) << i;
     for (const char* name : kAdvancedOnly)
-        EXPECT_TRUE(w->entryVisible(QString::fromLatin1(name))) << name;
+        EXPECT_TRUE(w->commands().entryVisible(QString::fromLatin1(name))) << name;
     // Entries shown again come back at their places.
-    const QList<QAction*> planning = w->menu(QStringLiteral("MnuPk"))->actions();
+    const QList<QAction*> planning = w->commands().menu(QStringLiteral("MnuPk"))->actions();
     ASSERT_EQ(planning.size(), 7);
-    EXPECT_EQ(planning[0], w->menuEntry(QStringLiteral("MnuLxpk")));
-    EXPECT_EQ(planning[3], w->menuEntry(QStringLiteral("MnuRprb")));
-    EXPECT_EQ(planning[6], w->menuEntry(QStringLiteral("MnuBp")));
+    EXPECT_EQ(planning[0], w->commands().menuEntry(QStringLiteral("MnuLxpk")));
+    EXPECT_EQ(planning[3], w->commands().menuEntry(QStringLiteral("MnuRprb")));
+    EXPECT_EQ(planning[6], w->commands().menuEntry(QStringLiteral("MnuBp")));
     EXPECT_TRUE(main.windowTitle().contains(QStringLiteral("高级界面")));
-    w->menuEntry(QStringLiteral("MnuJm"))->trigger();
+    w->commands().menuEntry(QStringLiteral("MnuJm"))->trigger();
     EXPECT_EQ(gInterfaceLevel, 0);
     EXPECT_EQ(platform::getSetting(QStringLiteral("r")), QStringLiteral("0"));
     EXPECT_TRUE(main.windowTitle().contains(QStringLiteral("初级界面")));
@@ -256,23 +304,25 @@ TEST_F(FrmKbDispatchTest, LayoutsShowTheirCommandsAndTheSwitchTakesTheMainWindow
     // Without rooms or unified lessons the advanced layout keeps their commands out of sight.
     gRoomCount = 0;
     gUnifiedLessonCount = 0;
-    w->Gjjm();
-    EXPECT_FALSE(w->Toolbar1ButtonVisible(13));
-    EXPECT_FALSE(w->entryVisible(QStringLiteral("MnuRpsb")));
-    EXPECT_FALSE(w->Toolbar1ButtonVisible(28));
-    EXPECT_FALSE(w->entryVisible(QStringLiteral("MnuCt")));
-    EXPECT_TRUE(w->Toolbar1ButtonVisible(27));
+    w->commands().Gjjm();
+    EXPECT_FALSE(w->commands().Toolbar1ButtonVisible(13));
+    EXPECT_FALSE(w->commands().entryVisible(QStringLiteral("MnuRpsb")));
+    EXPECT_FALSE(w->commands().Toolbar1ButtonVisible(28));
+    EXPECT_FALSE(w->commands().entryVisible(QStringLiteral("MnuCt")));
+    EXPECT_TRUE(w->commands().Toolbar1ButtonVisible(27));
 }
 
 TEST_F(FrmKbDispatchTest, EnablingSetsSwitchTheirGroupsOnly)
 {
     FrmKb* w = open();
     ASSERT_NE(w, nullptr);
-    const auto on = [w](int button) { return w->entryOn(w->Toolbar1Button(button)); };
-    const auto entryOn = [w](const char* name) { return w->entryOn(w->menuEntry(QString::fromLatin1(name))); };
+    const auto on = [w](int button) { return w->commands().entryOn(w->commands().Toolbar1Button(button)); };
+    const auto entryOn = [w](const char* name) {
+        return w->commands().entryOn(w->commands().menuEntry(QString::fromLatin1(name)));
+    };
     const auto allOn = [w] {
         for (int i = 1; i <= FrmKb::kButtons; ++i)
-            w->setButtonOn(i, true);
+            w->commands().setButtonOn(i, true);
     };
 
     // The long-term layer: 9..26 on, "人室" only with rooms; with rooms MnuRpsb follows button 13 on.
@@ -280,11 +330,11 @@ TEST_F(FrmKbDispatchTest, EnablingSetsSwitchTheirGroupsOnly)
         for (const bool rpsbBefore : { false, true }) {
             gRoomCount = rooms ? 3 : 0;
             for (int i = 9; i <= 26; ++i)
-                w->setButtonOn(i, false);
-            w->setEntryOn(w->menuEntry(QStringLiteral("MnuRpsb")), rpsbBefore);
-            w->Cqyx();
+                w->commands().setButtonOn(i, false);
+            w->commands().setEntryOn(w->commands().menuEntry(QStringLiteral("MnuRpsb")), rpsbBefore);
+            w->commands().Cqyx();
             for (int i = 9; i <= 26; ++i)
-                if (w->Toolbar1ButtonWidget(i)) {
+                if (w->commands().Toolbar1ButtonWidget(i)) {
                     EXPECT_EQ(on(i), i != 13 || rooms) << i << rooms;
                 }
             EXPECT_EQ(entryOn("MnuRpsb"), rooms) << rooms << rpsbBefore;
@@ -295,9 +345,9 @@ TEST_F(FrmKbDispatchTest, EnablingSetsSwitchTheirGroupsOnly)
 
     // The temporary layer: of the scheduling and editing commands only swapping.
     allOn();
-    w->Lsjz();
+    w->commands().Lsjz();
     for (int i = 9; i <= 26; ++i)
-        if (w->Toolbar1ButtonWidget(i)) {
+        if (w->commands().Toolbar1ButtonWidget(i)) {
             EXPECT_EQ(on(i), i == 16) << i;
         }
     for (int i : { 1, 2, 3, 7, 27, 31, 35 })
@@ -308,14 +358,14 @@ TEST_F(FrmKbDispatchTest, EnablingSetsSwitchTheirGroupsOnly)
 
     // The guided modes by teacher or room: 3..26 off, 1, 2 and 27..35 kept; most menus off.
     allOn();
-    w->Rpsancdjzh();
+    w->commands().Rpsancdjzh();
     for (int i = 1; i <= FrmKb::kButtons; ++i)
-        if (w->Toolbar1ButtonWidget(i)) {
+        if (w->commands().Toolbar1ButtonWidget(i)) {
             EXPECT_EQ(on(i), i < 3 || i > 26) << i;
         }
     // The commands of buttons 5 and 6 go off with their buttons.
-    for (const char* name :
-        { "MnuHybfkb", "MnuDrkb", "MnuHbkb", "MnuSb", "MnuXb", "MnuPk", "MnuBj", "MnuCk", "MnuDaike", "MnuTk" })
+    for (const char* name : { "MnuHybfkb", "MnuDrkb", "MnuHbkb", "MnuSb", "MnuXb", "MnuPk", "MnuBj", "MnuCk",
+             "MnuDaike", "MnuTk" })
         EXPECT_FALSE(entryOn(name)) << name;
     for (const char* name : { "MnuBc", "MnuBcbfkb", "MnuGb", "MnuJm" })
         EXPECT_TRUE(entryOn(name)) << name;
@@ -333,8 +383,7 @@ TEST_F(FrmKbDispatchTest, WeekRangeNarrowsToTheRegularLessonsAndBack)
         int narrowLast, narrowDays, narrowPeriods;
     };
     const Case cases[] = {
-        { 1, 7, 8, 5, 6, 5, 5, 6 },
-        { 1, 5, 8, 4, 6, 4, 4, 6 },
+        { 1, 7, 8, 5, 6, 5, 5, 6 }, { 1, 5, 8, 4, 6, 4, 4, 6 },
         { 2, 7, 9, 6, 7, 6, 5, 7 }, // a cycle starting on day 2
     };
     for (const Case& c : cases) {
@@ -345,14 +394,14 @@ TEST_F(FrmKbDispatchTest, WeekRangeNarrowsToTheRegularLessonsAndBack)
         gRegularLastWeekday = c.regularLast;
         gRegularFirstPeriod = 1;
         gRegularLastPeriod = c.regularPeriods;
-        w->LstQzzk->setCurrentRow(1); // the list runs its click on every change of its item
+        w->boxes().lstQzzk()->setCurrentRow(1); // the list runs its click on every change of its item
         EXPECT_EQ(s.mWeekView, 2);
         EXPECT_EQ(gLastWeekday, c.narrowLast) << c.wholeLast;
         EXPECT_EQ(gDaysPerWeek, c.narrowDays) << c.wholeLast;
         EXPECT_EQ(gPeriodsPerDay, c.narrowPeriods) << c.wholeLast;
         EXPECT_EQ(schedule::RegularPeriodsPerDay(), c.narrowPeriods);
         // "全周" puts the whole week back; choosing it again changes nothing more.
-        w->LstQzzk->setCurrentRow(0);
+        w->boxes().lstQzzk()->setCurrentRow(0);
         for (int again = 0; again < 2; ++again) {
             if (again == 1)
                 w->LstQzzk_Click();
@@ -383,31 +432,31 @@ TEST_F(FrmKbDispatchTest, TemporaryLayerDropsAHalfMadeSwapAndLeavesOnlySwapping)
     s.mSwapDay1 = 2;
     s.mSwapPeriod1 = 3;
     gCurrentGridIndex = 0;
-    w->LstCqls->setCurrentRow(1);
+    w->boxes().lstCqls()->setCurrentRow(1);
     EXPECT_EQ(gTimetableLayer, 2);
     EXPECT_EQ(s.mSwapDay1, 0);
     EXPECT_EQ(s.mSwapPeriod1, 0);
     EXPECT_EQ(gOperationMode, QStringLiteral("调课")); // the swap state itself goes on
-    EXPECT_TRUE(w->TxtTs->toPlainText().endsWith(QStringLiteral("再在班级课表上选择需调课。")));
-    EXPECT_FALSE(w->MSFG[0]->isVisible());
-    EXPECT_TRUE(w->entryOn(w->Toolbar1Button(16)));
-    EXPECT_FALSE(w->entryOn(w->Toolbar1Button(10)));
+    EXPECT_TRUE(w->boxes().txtTs()->toPlainText().endsWith(QStringLiteral("再在班级课表上选择需调课。")));
+    EXPECT_FALSE(w->grids().grid(0)->isVisible());
+    EXPECT_TRUE(w->commands().entryOn(w->commands().Toolbar1Button(16)));
+    EXPECT_FALSE(w->commands().entryOn(w->commands().Toolbar1Button(10)));
 
     // Back on the long-term layer in the class view: the commands on, "长" in the corner, the class hint.
     gOperationMode = QStringLiteral("打开");
-    w->LstCqls->setCurrentRow(0);
+    w->boxes().lstCqls()->setCurrentRow(0);
     EXPECT_EQ(gOperationMode, QStringLiteral("查班"));
     EXPECT_EQ(gTimetableLayer, 1);
-    EXPECT_TRUE(w->entryOn(w->Toolbar1Button(18)));
-    EXPECT_TRUE(w->entryOn(w->menuEntry(QStringLiteral("MnuQc"))));
-    EXPECT_EQ(w->MSFG[0]->textMatrix(0, 0), QStringLiteral("长"));
-    w->LstBj->clearSelection();
+    EXPECT_TRUE(w->commands().entryOn(w->commands().Toolbar1Button(18)));
+    EXPECT_TRUE(w->commands().entryOn(w->commands().menuEntry(QStringLiteral("MnuQc"))));
+    EXPECT_EQ(w->grids().grid(0)->textMatrix(0, 0), QStringLiteral("长"));
+    w->boxes().lstBj()->clearSelection();
     {
-        const QSignalBlocker quiet(w->OptWp);
-        w->OptWp->setChecked(true);
+        const QSignalBlocker quiet(w->boxes().optWp());
+        w->boxes().optWp()->setChecked(true);
     }
     w->LstCqls_Click();
-    EXPECT_EQ(w->TxtTs->toPlainText(), QStringLiteral("　　请在班级框选择某班级。"));
+    EXPECT_EQ(w->boxes().txtTs()->toPlainText(), QStringLiteral("　　请在班级框选择某班级。"));
 }
 
 TEST_F(FrmKbDispatchTest, EditingKeysStayWithAFocusedTextBox)
@@ -424,18 +473,18 @@ TEST_F(FrmKbDispatchTest, EditingKeysStayWithAFocusedTextBox)
     const Key keys[] = { { Qt::Key_C, "MnuHbkb" }, { Qt::Key_Z, "MnuDrkb" }, { Qt::Key_V, "MnuJshizbkcjcS" },
         { Qt::Key_X, "MnuJshizbkcqcH" } };
     for (const Key& k : keys) {
-        w->TxtJskz->setFocus();
+        w->boxes().txtJskz()->setFocus();
         ran.clear();
-        QTest::keyClick(w->TxtJskz, k.key, Qt::ControlModifier);
+        QTest::keyClick(w->boxes().txtJskz(), k.key, Qt::ControlModifier);
         EXPECT_TRUE(ran.isEmpty()) << k.entry;
-        w->LstBj->setFocus();
-        QTest::keyClick(w->LstBj, k.key, Qt::ControlModifier);
+        w->boxes().lstBj()->setFocus();
+        QTest::keyClick(w->boxes().lstBj(), k.key, Qt::ControlModifier);
         EXPECT_EQ(ran, QStringList { QString::fromLatin1(k.entry) }) << k.entry;
     }
     // Ctrl+A (the previous step) stays with the text box too.
-    w->TxtJskz->setFocus();
+    w->boxes().txtJskz()->setFocus();
     ran.clear();
-    QTest::keyClick(w->TxtJskz, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(w->boxes().txtJskz(), Qt::Key_A, Qt::ControlModifier);
     EXPECT_TRUE(ran.isEmpty());
 }
 
@@ -444,11 +493,11 @@ struct KbFaceCommand {
     int button;
     const char* entry;
 };
-const KbFaceCommand kKbFaceCommands[] = { { 1, "MnuBc" }, { 2, "MnuBcbfkb" }, { 3, "MnuHybfkb" }, { 4, "MnuDrkb" },
-    { 5, "MnuHbkb" }, { 6, "MnuSb" }, { 7, "MnuXb" }, { 9, "MnuLxpk" }, { 10, "MnuZbpk" }, { 11, "MnuRpbb" },
-    { 12, "MnuRprb" }, { 13, "MnuRpsb" }, { 14, "MnuBp" }, { 16, "MnuTk" }, { 17, "MnuCx" }, { 18, "MnuDaike" },
-    { 23, "MnuSdbbbxk" }, { 24, "MnuJsbbbxk" }, { 28, "MnuCt" }, { 30, "MnuBij" }, { 31, "MnuJc" },
-    { 33, "MnuGzl" }, { 35, "MnuGb" } };
+const KbFaceCommand kKbFaceCommands[] = { { 1, "MnuBc" }, { 2, "MnuBcbfkb" }, { 3, "MnuHybfkb" },
+    { 4, "MnuDrkb" }, { 5, "MnuHbkb" }, { 6, "MnuSb" }, { 7, "MnuXb" }, { 9, "MnuLxpk" }, { 10, "MnuZbpk" },
+    { 11, "MnuRpbb" }, { 12, "MnuRprb" }, { 13, "MnuRpsb" }, { 14, "MnuBp" }, { 16, "MnuTk" },
+    { 17, "MnuCx" }, { 18, "MnuDaike" }, { 23, "MnuSdbbbxk" }, { 24, "MnuJsbbbxk" }, { 28, "MnuCt" },
+    { 30, "MnuBij" }, { 31, "MnuJc" }, { 33, "MnuGzl" }, { 35, "MnuGb" } };
 
 TEST_F(FrmKbDispatchTest, ButtonsAndMenuEntriesOfOneCommandAreSwitchedTogether)
 {
@@ -459,37 +508,42 @@ TEST_F(FrmKbDispatchTest, ButtonsAndMenuEntriesOfOneCommandAreSwitchedTogether)
     recordCommands(*w);
     gRoomCount = 3;
     for (const KbFaceCommand& b : kKbFaceCommands) {
-        ASSERT_EQ(w->Toolbar1Button(b.button), w->menuEntry(QString::fromLatin1(b.entry))) << b.button;
+        ASSERT_EQ(
+            w->commands().Toolbar1Button(b.button), w->commands().menuEntry(QString::fromLatin1(b.entry)))
+            << b.button;
         // The face keeps its short caption.
-        EXPECT_EQ(w->Toolbar1ButtonWidget(b.button)->text(), w->Toolbar1Button(b.button)->iconText()) << b.button;
-        EXPECT_LE(w->Toolbar1ButtonWidget(b.button)->text().size(), 2) << b.button;
+        EXPECT_EQ(w->commands().Toolbar1ButtonWidget(b.button)->text(),
+            w->commands().Toolbar1Button(b.button)->iconText())
+            << b.button;
+        EXPECT_LE(w->commands().Toolbar1ButtonWidget(b.button)->text().size(), 2) << b.button;
     }
     // Every face agrees with its menu entry, and every drop-down entry with the command it runs.
     const auto expectInStep = [w](const char* set) {
         for (const KbFaceCommand& b : kKbFaceCommands) {
             // Only button 14 in the swap state shows another command than its menu entry.
-            const QAction* shown = w->Toolbar1Button(b.button);
-            if (shown != w->menuEntry(QString::fromLatin1(b.entry))) {
+            const QAction* shown = w->commands().Toolbar1Button(b.button);
+            if (shown != w->commands().menuEntry(QString::fromLatin1(b.entry))) {
                 EXPECT_EQ(b.button, 14) << set;
                 EXPECT_EQ(gOperationMode, QStringLiteral("调课")) << set;
             }
-            EXPECT_EQ(w->Toolbar1ButtonWidget(b.button)->isEnabled(), shown->isEnabled()) << set << " " << b.button;
+            EXPECT_EQ(w->commands().Toolbar1ButtonWidget(b.button)->isEnabled(), shown->isEnabled())
+                << set << " " << b.button;
         }
         for (int i = 1; i <= FrmKb::kButtons; ++i)
-            if (QMenu* list = w->Toolbar1ButtonMenu(i))
+            if (QMenu* list = w->commands().Toolbar1ButtonMenu(i))
                 for (QAction* a : list->actions())
                     if (a->isVisible() && !a->data().toString().isEmpty()) {
-                        EXPECT_EQ(a->isEnabled(), w->menuEntry(a->data().toString())->isEnabled())
+                        EXPECT_EQ(a->isEnabled(), w->commands().menuEntry(a->data().toString())->isEnabled())
                             << set << " " << a->text().toStdString();
                     }
     };
     const auto allCommands = [w](bool on) {
         for (const KbFaceCommand& b : kKbFaceCommands)
-            w->setCommandOn(QString::fromLatin1(b.entry), on);
+            w->commands().setCommandOn(QString::fromLatin1(b.entry), on);
         for (int i = 1; i <= FrmKb::kButtons; ++i)
-            if (QMenu* list = w->Toolbar1ButtonMenu(i))
+            if (QMenu* list = w->commands().Toolbar1ButtonMenu(i))
                 for (QAction* a : list->actions())
-                    w->setEntryOn(a, on);
+                    w->commands().setEntryOn(a, on);
     };
     struct Set {
         const char* name;
@@ -498,50 +552,51 @@ TEST_F(FrmKbDispatchTest, ButtonsAndMenuEntriesOfOneCommandAreSwitchedTogether)
         std::set<int> changed; // the command buttons the set switches to the other state
     };
     const Set sets[] = {
-        { "Cqyx", [w] { w->Cqyx(); }, false, { 9, 10, 11, 12, 13, 14, 16, 17, 18, 23, 24 } },
-        { "Lsjz", [w] { w->Lsjz(); }, true, { 9, 10, 11, 12, 13, 14, 17, 18, 23, 24 } },
-        { "Rpjz", [w] { w->Rpjz(); }, true, { 14, 16, 17, 18, 23, 24 } },
-        { "Rpsancdjzh", [w] { w->Rpsancdjzh(); }, true,
+        { "Cqyx", [w] { w->commands().Cqyx(); }, false, { 9, 10, 11, 12, 13, 14, 16, 17, 18, 23, 24 } },
+        { "Lsjz", [w] { w->commands().Lsjz(); }, true, { 9, 10, 11, 12, 13, 14, 17, 18, 23, 24 } },
+        { "Rpjz", [w] { w->commands().Rpjz(); }, true, { 14, 16, 17, 18, 23, 24 } },
+        { "Rpsancdjzh", [w] { w->commands().Rpsancdjzh(); }, true,
             { 3, 4, 5, 6, 7, 9, 10, 11, 12, 13, 14, 16, 17, 18, 23, 24 } },
-        { "Jprpyx", [w] { w->Jprpyx(); }, false, { 9, 10, 11, 12, 13 } },
-        { "Jprpjz", [w] { w->Jprpjz(); }, true, { 9, 10, 11, 12, 13 } },
-        { "Dkyx", [w] { w->Dkyx(); }, false, { 16 } },
-        { "Dkjz", [w] { w->Dkjz(); }, true, { 16 } },
-        { "enableUndo", [w] { w->enableUndo(); }, false, { 17 } },
-        { "Cxdkjz", [w] { w->Cxdkjz(); }, true, { 17 } },
+        { "Jprpyx", [w] { w->commands().Jprpyx(); }, false, { 9, 10, 11, 12, 13 } },
+        { "Jprpjz", [w] { w->commands().Jprpjz(); }, true, { 9, 10, 11, 12, 13 } },
+        { "Dkyx", [w] { w->commands().Dkyx(); }, false, { 16 } },
+        { "Dkjz", [w] { w->commands().Dkjz(); }, true, { 16 } },
+        { "enableUndo", [w] { w->commands().enableUndo(); }, false, { 17 } },
+        { "Cxdkjz", [w] { w->commands().Cxdkjz(); }, true, { 17 } },
     };
     for (const Set& set : sets) {
         allCommands(set.startOn);
         set.run();
         expectInStep(set.name);
         for (const KbFaceCommand& b : kKbFaceCommands)
-            EXPECT_EQ(w->Toolbar1ButtonWidget(b.button)->isEnabled(), set.startOn != (set.changed.count(b.button) == 1))
+            EXPECT_EQ(w->commands().Toolbar1ButtonWidget(b.button)->isEnabled(),
+                set.startOn != (set.changed.count(b.button) == 1))
                 << set.name << " " << b.button;
     }
     // Hiding and showing a face keeps it in step with its command.
-    w->setCommandOn(QStringLiteral("MnuLxpk"), false);
-    w->Cjjm();
-    w->Gjjm();
-    EXPECT_FALSE(w->Toolbar1ButtonWidget(9)->isEnabled());
+    w->commands().setCommandOn(QStringLiteral("MnuLxpk"), false);
+    w->commands().Cjjm();
+    w->commands().Gjjm();
+    EXPECT_FALSE(w->commands().Toolbar1ButtonWidget(9)->isEnabled());
     expectInStep("layouts");
 
     // Entering and leaving the swap state.
     gInterfaceLevel = 1;
-    w->setCommand(QStringLiteral("MnuTk"), [w] { w->MnuTk_Click(); });
+    w->commands().setCommand(QStringLiteral("MnuTk"), [w] { w->MnuTk_Click(); });
     clickFirstClass(*w);
     allCommands(true);
-    w->Toolbar1ButtonWidget(QStringLiteral("调课"))->click();
+    w->commands().Toolbar1ButtonWidget(QStringLiteral("调课"))->click();
     ASSERT_EQ(gOperationMode, QStringLiteral("调课"));
     expectInStep("MnuTk");
     for (const int b : { 9, 10, 11, 12, 13, 17, 18, 23, 24 })
-        EXPECT_FALSE(w->Toolbar1ButtonWidget(b)->isEnabled()) << b;
-    EXPECT_TRUE(w->Toolbar1ButtonWidget(16)->isEnabled());
-    w->Toolbar1ButtonWidget(14)->click(); // "退调"
+        EXPECT_FALSE(w->commands().Toolbar1ButtonWidget(b)->isEnabled()) << b;
+    EXPECT_TRUE(w->commands().Toolbar1ButtonWidget(16)->isEnabled());
+    w->commands().Toolbar1ButtonWidget(14)->click(); // "退调"
     EXPECT_EQ(gOperationMode, QStringLiteral("查班"));
     expectInStep("Tctk");
     for (const int b : { 9, 10, 11, 12, 13, 14, 16, 18, 23, 24 })
-        EXPECT_TRUE(w->Toolbar1ButtonWidget(b)->isEnabled()) << b;
-    EXPECT_FALSE(w->Toolbar1ButtonWidget(17)->isEnabled());
+        EXPECT_TRUE(w->commands().Toolbar1ButtonWidget(b)->isEnabled()) << b;
+    EXPECT_FALSE(w->commands().Toolbar1ButtonWidget(17)->isEnabled());
 }
 
 TEST_F(FrmKbDispatchTest, Button14LeavesTheSwapStateWithoutItsMenuEntry)
@@ -549,15 +604,15 @@ TEST_F(FrmKbDispatchTest, Button14LeavesTheSwapStateWithoutItsMenuEntry)
     FrmKb* w = open();
     ASSERT_NE(w, nullptr);
     clickFirstClass(*w);
-    QAction* blocked = w->menuEntry(QStringLiteral("MnuBp"));
-    w->setCommand(QStringLiteral("MnuBp"), [] { });
-    w->Toolbar1_ButtonClick(QStringLiteral("调课"));
+    QAction* blocked = w->commands().menuEntry(QStringLiteral("MnuBp"));
+    w->commands().setCommand(QStringLiteral("MnuBp"), [] {});
+    w->commands().Toolbar1_ButtonClick(QStringLiteral("调课"));
     ASSERT_EQ(gOperationMode, QStringLiteral("调课"));
-    QToolButton* face = w->Toolbar1ButtonWidget(14);
+    QToolButton* face = w->commands().Toolbar1ButtonWidget(14);
     EXPECT_EQ(face->text(), QStringLiteral("退调"));
     EXPECT_EQ(face->toolTip(), QStringLiteral("退出调课状态"));
     EXPECT_EQ(face->actions(), QList<QAction*> { face->defaultAction() }); // no pop-up list of faces
-    EXPECT_NE(w->Toolbar1Button(14), blocked);
+    EXPECT_NE(w->commands().Toolbar1Button(14), blocked);
     EXPECT_TRUE(face->isEnabled());
     EXPECT_FALSE(blocked->isEnabled()); // F7 stays off in the swap state
     saveScreenshot(*w, QStringLiteral("FrmKb_swap.png"));
@@ -567,7 +622,7 @@ TEST_F(FrmKbDispatchTest, Button14LeavesTheSwapStateWithoutItsMenuEntry)
     face->click();
     EXPECT_EQ(gOperationMode, QStringLiteral("查班"));
     EXPECT_EQ(face->text(), QStringLiteral("不排"));
-    EXPECT_EQ(w->Toolbar1Button(14), blocked);
+    EXPECT_EQ(w->commands().Toolbar1Button(14), blocked);
     EXPECT_TRUE(blocked->isEnabled());
     EXPECT_TRUE(face->isEnabled());
     EXPECT_EQ(blocked->text(), QStringLiteral("教师课表指定位置不排..."));
@@ -579,16 +634,16 @@ TEST_F(FrmKbDispatchTest, AFacePressGoesThroughTheToolbarAndAMenuChoiceRunsOnce)
     FrmKb* w = open();
     ASSERT_NE(w, nullptr);
     recordCommands(*w);
-    QAction* undo = w->menuEntry(QStringLiteral("MnuCx"));
+    QAction* undo = w->commands().menuEntry(QStringLiteral("MnuCx"));
     const auto offerDeletionUndo = [w, undo] {
         undo->setIconText(QStringLiteral("撤删"));
-        w->setEntryOn(undo, true);
+        w->commands().setEntryOn(undo, true);
     };
     // A press: the toolbar's undo reset and floating window, then the command once.
     offerDeletionUndo();
     ran.clear();
     floatingClosed = 0;
-    w->Toolbar1ButtonWidget(QStringLiteral("保存"))->click();
+    w->commands().Toolbar1ButtonWidget(QStringLiteral("保存"))->click();
     EXPECT_EQ(ran, QStringList { QStringLiteral("MnuBc") });
     EXPECT_EQ(undo->iconText(), QStringLiteral("撤消"));
     EXPECT_FALSE(undo->isEnabled());
@@ -597,17 +652,17 @@ TEST_F(FrmKbDispatchTest, AFacePressGoesThroughTheToolbarAndAMenuChoiceRunsOnce)
     offerDeletionUndo();
     ran.clear();
     floatingClosed = 0;
-    w->menuEntry(QStringLiteral("MnuBc"))->trigger();
+    w->commands().menuEntry(QStringLiteral("MnuBc"))->trigger();
     EXPECT_EQ(ran, QStringList { QStringLiteral("MnuBc") });
     EXPECT_EQ(undo->iconText(), QStringLiteral("撤删"));
     EXPECT_TRUE(undo->isEnabled());
     EXPECT_EQ(floatingClosed, 0);
     // The undo face shows its caption, the menu its own text.
-    EXPECT_EQ(w->Toolbar1ButtonWidget(17)->text(), QStringLiteral("撤删"));
+    EXPECT_EQ(w->commands().Toolbar1ButtonWidget(17)->text(), QStringLiteral("撤删"));
     EXPECT_EQ(undo->text(), QStringLiteral("撤消"));
     // A face that only opens its list runs nothing.
     ran.clear();
-    w->Toolbar1ButtonWidget(QStringLiteral("强行"))->click();
+    w->commands().Toolbar1ButtonWidget(QStringLiteral("强行"))->click();
     EXPECT_TRUE(ran.isEmpty());
 }
 
@@ -623,40 +678,41 @@ TEST_F(FrmKbDispatchTest, DropDownEntriesFollowTheirOwnCommands)
         const char* command;
     };
     const Twin twins[] = { { 19, 1, "MnuQxgk" }, { 19, 2, "MnuQxtk" }, { 21, 3, "MnuScbjkbkc" },
-        { 21, 4, "MnuScbjkbjs" }, { 21, 5, "MnuScbjkbjshi" }, { 22, 2, "MnuQcqxkbkc" }, { 23, 2, "MnuSdbjkb" },
-        { 23, 3, "MnuSdkckb" }, { 24, 2, "MnuJsbjkb" }, { 24, 3, "MnuJskckb" }, { 26, 1, "MnuDb" },
-        { 26, 3, "MnuDrtsyk" } };
+        { 21, 4, "MnuScbjkbjs" }, { 21, 5, "MnuScbjkbjshi" }, { 22, 2, "MnuQcqxkbkc" },
+        { 23, 2, "MnuSdbjkb" }, { 23, 3, "MnuSdkckb" }, { 24, 2, "MnuJsbjkb" }, { 24, 3, "MnuJskckb" },
+        { 26, 1, "MnuDb" }, { 26, 3, "MnuDrtsyk" } };
     for (const Twin& t : twins) {
-        QAction* entry = w->Toolbar1ButtonMenu(t.button)->actions().value(t.entry - 1);
+        QAction* entry = w->commands().Toolbar1ButtonMenu(t.button)->actions().value(t.entry - 1);
         ASSERT_NE(entry, nullptr) << t.command;
         ASSERT_EQ(entry->data().toString(), QString::fromLatin1(t.command));
         ASSERT_TRUE(entry->isVisible()) << t.command;
         const QString command = QString::fromLatin1(t.command);
         for (const bool on : { false, true, false }) {
-            w->setCommandOn(command, on);
+            w->commands().setCommandOn(command, on);
             EXPECT_EQ(entry->isEnabled(), on) << t.command;
         }
         // Switching the list entry switches its command.
-        w->setEntryOn(entry, true);
-        EXPECT_TRUE(w->menuEntry(command)->isEnabled()) << t.command;
+        w->commands().setEntryOn(entry, true);
+        EXPECT_TRUE(w->commands().menuEntry(command)->isEnabled()) << t.command;
     }
     // The class view: the class commands and their list entries together; the forced change of one class
     // with its own entry.
     for (const Twin& t : twins)
-        w->setCommandOn(QString::fromLatin1(t.command), false);
+        w->commands().setCommandOn(QString::fromLatin1(t.command), false);
     clickFirstClass(*w);
     for (const char* name : { "MnuQxgk", "MnuQxtk", "MnuScbjkbkc", "MnuSdbjkb", "MnuJsbjkb", "MnuDb" }) {
-        EXPECT_TRUE(w->menuEntry(QString::fromLatin1(name))->isEnabled()) << name;
+        EXPECT_TRUE(w->commands().menuEntry(QString::fromLatin1(name))->isEnabled()) << name;
         for (const Twin& t : twins)
             if (t.command == std::string_view(name)) {
-                EXPECT_TRUE(w->Toolbar1ButtonMenu(t.button)->actions()[t.entry - 1]->isEnabled()) << name;
+                EXPECT_TRUE(w->commands().Toolbar1ButtonMenu(t.button)->actions()[t.entry - 1]->isEnabled())
+                    << name;
             }
     }
     // Showing the unscheduled classes takes the forced change of one class away, from both places.
     w->OptWp_Click();
-    EXPECT_FALSE(w->menuEntry(QStringLiteral("MnuQxgk"))->isEnabled());
-    EXPECT_FALSE(w->Toolbar1ButtonMenu(19)->actions()[0]->isEnabled());
-    EXPECT_TRUE(w->Toolbar1ButtonMenu(19)->actions()[1]->isEnabled());
+    EXPECT_FALSE(w->commands().menuEntry(QStringLiteral("MnuQxgk"))->isEnabled());
+    EXPECT_FALSE(w->commands().Toolbar1ButtonMenu(19)->actions()[0]->isEnabled());
+    EXPECT_TRUE(w->commands().Toolbar1ButtonMenu(19)->actions()[1]->isEnabled());
 }
 
 } // namespace

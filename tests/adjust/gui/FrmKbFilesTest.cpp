@@ -30,7 +30,8 @@ protected:
     QString makeBackup(const QString& folder, const QByteArray& bytes)
     {
         QDir(tempDir.path()).mkpath(folder);
-        const QString path = tempDir.path() + '/' + folder + '/' + gFileBaseName + QStringLiteral("_kb_24年03月05日备份.txt");
+        const QString path = tempDir.path() + '/' + folder + '/' + gFileBaseName
+            + QStringLiteral("_kb_24年03月05日备份.txt");
         QFile f(path);
         EXPECT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(bytes);
@@ -42,16 +43,18 @@ TEST_F(FrmKbFilesTest, RestoreTakesABackupOnlyWhenTheUserConfirmsAndEndsTheProgr
 {
     FrmKb* w = open();
     const QByteArray current = fileBytes(gTimetablePath);
-    // A folder named after a room ("Rm") holds the backup: the file's own name decides, and it is a timetable.
+    // A folder named after a room ("Rm") holds the backup: the file's own name decides, and it is a
+    // timetable.
     const QString backup = makeBackup(QStringLiteral("Rm101的备份"), current + "x");
     const QString names = makeBackup(QStringLiteral("别处"), "names");
-    QFile::rename(names, tempDir.path() + QStringLiteral("/别处/") + gFileBaseName + QStringLiteral("_Rm_备份.txt"));
+    QFile::rename(
+        names, tempDir.path() + QStringLiteral("/别处/") + gFileBaseName + QStringLiteral("_Rm_备份.txt"));
 
     // "n" at the last question: nothing changes, the class view again.
     dialogs->answerYes();
     openFileAnswers = { backup };
     dialogs->answerNo();
-    w->Toolbar1ButtonWidget(QStringLiteral("还原"))->click();
+    w->commands().Toolbar1ButtonWidget(QStringLiteral("还原"))->click();
     EXPECT_EQ(fileBytes(gTimetablePath), current);
     EXPECT_EQ(gOperationMode, QStringLiteral("查班"));
     EXPECT_FALSE(windows::programEndRequested());
@@ -59,9 +62,11 @@ TEST_F(FrmKbFilesTest, RestoreTakesABackupOnlyWhenTheUserConfirmsAndEndsTheProgr
 
     // A teacher-name file is refused and the dialog comes again; then the backup replaces the file.
     dialogs->answerYes();
-    openFileAnswers = { tempDir.path() + QStringLiteral("/别处/") + gFileBaseName + QStringLiteral("_Rm_备份.txt"), backup };
+    openFileAnswers
+        = { tempDir.path() + QStringLiteral("/别处/") + gFileBaseName + QStringLiteral("_Rm_备份.txt"),
+              backup };
     dialogs->answerYes();
-    w->menuEntry(QStringLiteral("MnuHybfkb"))->trigger();
+    w->commands().menuEntry(QStringLiteral("MnuHybfkb"))->trigger();
     EXPECT_TRUE(dialogs->saw(QStringLiteral("不允许选择教师姓名文件")));
     EXPECT_TRUE(dialogs->saw(QStringLiteral("还原备份文件成功！")));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -76,7 +81,7 @@ TEST_F(FrmKbFilesTest, RestoreNeedsTheRightToSave)
     FrmKb* w = open();
     gUsagePasswordState = 0;
     dialogs->answerYes();
-    w->menuEntry(QStringLiteral("MnuHybfkb"))->trigger();
+    w->commands().menuEntry(QStringLiteral("MnuHybfkb"))->trigger();
     EXPECT_TRUE(dialogs->saw(QStringLiteral("不能保存数据")));
     EXPECT_TRUE(openFileAnswers.empty());
     EXPECT_EQ(gOperationMode, QStringLiteral("查班"));
@@ -88,7 +93,7 @@ TEST_F(FrmKbFilesTest, MergeCancelledKeepsTheWindowAndAMergedFileIsSavedBeforeTh
     const QByteArray current = fileBytes(gTimetablePath);
     dialogs->answerYes();
     openFileAnswers = { QString() };
-    w->Toolbar1ButtonWidget(QStringLiteral("合并其他年级课表"))->click();
+    w->commands().Toolbar1ButtonWidget(QStringLiteral("合并其他年级课表"))->click();
     EXPECT_EQ(gOperationMode, QStringLiteral("查班"));
     EXPECT_TRUE(platform::Forms::isLoaded<FrmKb>());
     EXPECT_EQ(classDataShown, 0);
@@ -99,7 +104,7 @@ TEST_F(FrmKbFilesTest, MergeCancelledKeepsTheWindowAndAMergedFileIsSavedBeforeTh
     const int classesWithData = gClassesWithDataCount;
     dialogs->answerYes();
     openFileAnswers = { other };
-    w->menuEntry(QStringLiteral("MnuHbkb"))->trigger();
+    w->commands().menuEntry(QStringLiteral("MnuHbkb"))->trigger();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(dialogs->saw(QStringLiteral("已合并其他年级课表文件并保存")));
     EXPECT_FALSE(platform::Forms::isLoaded<FrmKb>());
@@ -115,12 +120,12 @@ TEST_F(FrmKbFilesTest, CompareOpensTheSchedulingFileDialogForTheComparison)
     QString shownMode;
     windows::mainMenuWindows().showFileDialog = [&](const QString&) { shownMode = gOperationMode; };
     FrmKb* w = open();
-    ASSERT_TRUE(w->Toolbar1ButtonWidget(QStringLiteral("比较"))->isEnabled());
+    ASSERT_TRUE(w->commands().Toolbar1ButtonWidget(QStringLiteral("比较"))->isEnabled());
     dialogs->answerNo();
-    w->Toolbar1ButtonWidget(QStringLiteral("比较"))->click();
+    w->commands().Toolbar1ButtonWidget(QStringLiteral("比较"))->click();
     EXPECT_TRUE(shownMode.isEmpty());
     dialogs->answerYes();
-    w->menuEntry(QStringLiteral("MnuBij"))->trigger();
+    w->commands().menuEntry(QStringLiteral("MnuBij"))->trigger();
     EXPECT_EQ(shownMode, QStringLiteral("比较课表"));
     EXPECT_TRUE(gOpenExistingFile);
 }
@@ -159,7 +164,7 @@ TEST_F(FrmKbFilesTest, ImportOfTheWholeSchoolWorksheetGivesTheTimetableBack)
     dialogs->answerNo(); // no backup first
     dialogs->answerInput(QStringLiteral("2"));
     openFileAnswers = { path };
-    w->Toolbar1ButtonWidget(QStringLiteral("导入"))->click();
+    w->commands().Toolbar1ButtonWidget(QStringLiteral("导入"))->click();
     EXPECT_TRUE(dialogs->saw(QStringLiteral("导入成功！")));
     QStringList after;
     for (int g = gFirstGrade; g <= gLastGrade; ++g)
@@ -169,14 +174,14 @@ TEST_F(FrmKbFilesTest, ImportOfTheWholeSchoolWorksheetGivesTheTimetableBack)
                     after << gClassTimetable(1, d, p, g, k);
     EXPECT_EQ(after, before);
     EXPECT_EQ(gScheduledClassCount, gTotalClassCount);
-    EXPECT_TRUE(w->OptYp->isChecked());
+    EXPECT_TRUE(w->boxes().optYp()->isChecked());
     EXPECT_EQ(adjust::kbSession().mChangedWhileOpen, 1);
 
     // A course-name answer that is no kind fails with the failure message and changes nothing.
     dialogs->answerYes();
     dialogs->answerNo();
     dialogs->answerInput(QStringLiteral("甲"));
-    w->menuEntry(QStringLiteral("MnuDrkb"))->trigger();
+    w->commands().menuEntry(QStringLiteral("MnuDrkb"))->trigger();
     EXPECT_TRUE(dialogs->saw(QStringLiteral("导入失败！")));
     EXPECT_EQ(gOperationMode, QStringLiteral("查班"));
     EXPECT_TRUE(dialogs->allAnswersUsed());

@@ -62,12 +62,12 @@ TEST_F(FrmKbFitTest, SmallestScreenKeepsTheDesignPlacesOfTheBand)
         const QWidget* frame;
         int left, width;
     } design[] = {
-        { w->FraZt, 30, 870 },
-        { w->FraTs, 936, 2565 },
-        { w->FraBj, 3564, 2950 },
-        { w->FraQx, 6552, 900 },
-        { w->FraKc, 7490, 2860 },
-        { w->FraJs, 10380, gRoomCount >= 1 ? 3705 : 6195 },
+        { w->commands().fraZt(), 30, 870 },
+        { w->boxes().fraTs(), 936, 2565 },
+        { w->boxes().fraBj(), 3564, 2950 },
+        { w->boxes().fraQx(), 6552, 900 },
+        { w->boxes().fraKc(), 7490, 2860 },
+        { w->boxes().fraJs(), 10380, gRoomCount >= 1 ? 3705 : 6195 },
     };
     for (const auto& d : design) {
         EXPECT_EQ(d.frame->x(), platform::twipsToPixels(d.left)) << d.frame->objectName().toStdString();
@@ -75,10 +75,10 @@ TEST_F(FrmKbFitTest, SmallestScreenKeepsTheDesignPlacesOfTheBand)
         EXPECT_EQ(d.frame->height(), platform::twipsToPixels(1485));
     }
     // The grids keep the sizes their font gives them.
-    EXPECT_EQ(w->MSFG[1]->width(),
+    EXPECT_EQ(w->grids().grid(1)->width(),
         platform::twipsToPixels(adjust::SizeGrids(twips(w->width()), twips(w->height())).width));
-    EXPECT_TRUE(showsAll(w->LstCqls));
-    EXPECT_TRUE(showsAll(w->LstQzzk));
+    EXPECT_TRUE(showsAll(w->boxes().lstCqls()));
+    EXPECT_TRUE(showsAll(w->boxes().lstQzzk()));
     saveScreenshot(*w, QStringLiteral("FrmKb_1024x768.png"));
 }
 
@@ -86,27 +86,28 @@ TEST_F(FrmKbFitTest, LargeScreenGrowsTheBoxesAndTheGrids)
 {
     FrmKb* w = openOn(1600, 1000);
     ASSERT_NE(w, nullptr);
-    EXPECT_GT(w->FraJs->width(), platform::twipsToPixels(3705));
-    EXPECT_GT(w->FraTs->height(), platform::twipsToPixels(1485));
+    EXPECT_GT(w->boxes().fraJs()->width(), platform::twipsToPixels(3705));
+    EXPECT_GT(w->boxes().fraTs()->height(), platform::twipsToPixels(1485));
     // The class, course and teacher boxes show every item; the hint box needs no scroll bar.
-    for (const QListWidget* l : { w->LstBj, w->LstKc, w->LstJs }) {
+    for (const QListWidget* l : { w->boxes().lstBj(), w->boxes().lstKc(), w->boxes().lstJs() }) {
         ASSERT_GT(l->count(), 0);
         EXPECT_TRUE(showsAll(l)) << l->parentWidget()->objectName().toStdString() << " " << l->count();
         EXPECT_FALSE(l->horizontalScrollBar()->isVisible());
         EXPECT_FALSE(l->verticalScrollBar()->isVisible());
     }
-    EXPECT_EQ(w->TxtTs->verticalScrollBar()->maximum(), 0) << w->TxtTs->toPlainText().toStdString();
+    EXPECT_EQ(w->boxes().txtTs()->verticalScrollBar()->maximum(), 0)
+        << w->boxes().txtTs()->toPlainText().toStdString();
     // Choosing the temporary layer leaves both items of the 期限 box in sight.
-    w->LstCqls->setCurrentRow(1);
-    w->LstCqls->scrollToItem(w->LstCqls->item(1));
-    EXPECT_TRUE(showsAll(w->LstCqls));
-    EXPECT_TRUE(showsAll(w->LstQzzk));
-    w->LstCqls->setCurrentRow(0);
+    w->boxes().lstCqls()->setCurrentRow(1);
+    w->boxes().lstCqls()->scrollToItem(w->boxes().lstCqls()->item(1));
+    EXPECT_TRUE(showsAll(w->boxes().lstCqls()));
+    EXPECT_TRUE(showsAll(w->boxes().lstQzzk()));
+    w->boxes().lstCqls()->setCurrentRow(0);
 
     // The visible grids reach near the window's right and bottom edges.
     int right = 0, bottom = 0;
     for (int g = 0; g < w->session().mGridCount; ++g) {
-        const platform::TimetableGrid* grid = w->MSFG[size_t(g)];
+        const platform::TimetableGrid* grid = w->grids().grid(size_t(g));
         if (!grid->isVisible())
             continue;
         const QRect r(grid->mapTo(w, QPoint(0, 0)), grid->size());
@@ -125,7 +126,7 @@ TEST_F(FrmKbFitTest, CutGridTitleShowsItsWholeTextInATooltip)
 {
     FrmKb* w = openOn(1024, 768);
     ASSERT_NE(w, nullptr);
-    platform::ClickLabel* title = w->lbl[1];
+    platform::ClickLabel* title = w->grids().title(1);
     title->resize(platform::twipsToPixels(600), title->height());
     title->setText(QStringLiteral("001廖凯洁 语初一(1)初一(2) 周12节"));
     title->setToolTip(QStringLiteral("在此单击显示详细的教师课表"));

@@ -89,19 +89,18 @@ protected:
     static int filledClassCells(const FrmKb& w)
     {
         int n = 0;
-        for (int r = 1; r < w.MSFG[0]->rows(); ++r)
-            for (int c = 1; c < w.MSFG[0]->cols(); ++c)
-                n += w.MSFG[0]->textMatrix(r, c).trimmed().isEmpty() ? 0 : 1;
+        for (int r = 1; r < w.grids().grid(0)->rows(); ++r)
+            for (int c = 1; c < w.grids().grid(0)->cols(); ++c)
+                n += w.grids().grid(0)->textMatrix(r, c).trimmed().isEmpty() ? 0 : 1;
         return n;
     }
     // The demonstration school's timetable leaves a check text on the hint page, which the load puts in front
     // of the grids: the user reads it and clicks the first class.
     static void clickFirstClass(FrmKb& w)
     {
-        w.selectOnly(schedule::ListBox::LstBj, 0);
+        w.boxes().selectOnly(schedule::ListBox::LstBj, 0);
         w.LstBj_Click();
     }
     int classDataShown = 0;
     std::deque<QString> openFileAnswers;
 };
-

@@ -34,8 +34,8 @@ protected:
     {
         int compared = 0;
         for (int i = 1; i < w.session().mGridCount; ++i) {
-            const int t = platform::ValInt(w.lbl[size_t(i)]->text().left(3));
-            if (t < 1 || t > gTeacherCount || !w.MSFG[size_t(i)]->isVisible())
+            const int t = platform::ValInt(w.grids().title(size_t(i))->text().left(3));
+            if (t < 1 || t > gTeacherCount || !w.grids().grid(size_t(i))->isVisible())
                 continue;
             ++compared;
             for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
@@ -43,7 +43,7 @@ protected:
                     adjust::CourseSlots scratch {};
                     const QString& cell = gTeacherTimetable(gTimetableLayer, d, p, t);
                     const QString expected = adjust::TeacherCellLook(cell, cell, t, 0, 0, 0, scratch).text;
-                    const QString shown = w.gridCellText(i, d, p);
+                    const QString shown = w.grids().gridCellText(i, d, p);
                     if (shown != expected)
                         return QStringLiteral("grid %1 teacher %2 day %3 period %4: %5 shown, %6 held")
                             .arg(i)
@@ -72,8 +72,8 @@ protected:
     }
     static int firstClassItem(const FrmKb& w)
     {
-        for (int i = 0; i < w.LstBj->count(); ++i)
-            if (!w.LstBj->item(i)->text().endsWith(u"未"))
+        for (int i = 0; i < w.boxes().lstBj()->count(); ++i)
+            if (!w.boxes().lstBj()->item(i)->text().endsWith(u"未"))
                 return i;
         return -1;
     }
@@ -88,17 +88,18 @@ TEST_F(FrmKbGridsTest, HintPageStandsBeforeTheGridsUntilAClassIsClicked)
     EXPECT_EQ(gScheduledClassCount, 0);
     EXPECT_EQ(w->hintPage(), adjust::HintPage());
     EXPECT_TRUE(w->hintPage().contains(QStringLiteral("　　现在您可以排课了。")));
-    EXPECT_TRUE(w->LblPqts->isVisible());
-    EXPECT_EQ(w->LblPqts->text(), QString(w->hintPage()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    EXPECT_EQ(w->LstBj->selectedItems().size(), 0);
+    EXPECT_TRUE(w->grids().lblPqts()->isVisible());
+    EXPECT_EQ(w->grids().lblPqts()->text(),
+        QString(w->hintPage()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    EXPECT_EQ(w->boxes().lstBj()->selectedItems().size(), 0);
     saveScreenshot(*w, QStringLiteral("FrmKb_hints.png"));
 
     // The first class clicked: the page goes, the class and its teachers come.
     const int item = firstClassItem(*w);
     ASSERT_GE(item, 0);
-    w->selectOnly(schedule::ListBox::LstBj, item);
+    w->boxes().selectOnly(schedule::ListBox::LstBj, item);
     w->LstBj_Click();
-    EXPECT_FALSE(w->LblPqts->isVisible());
+    EXPECT_FALSE(w->grids().lblPqts()->isVisible());
     int grids = 0;
     EXPECT_EQ(gridDifference(*w, &grids), QString());
     EXPECT_GT(grids, 3);
@@ -112,7 +113,7 @@ TEST_F(FrmKbGridsTest, TeacherGridsHoldTheLessonsAfterAMachineRunOfOneClass)
     FrmKb* w = platform::Forms::find<FrmKb>();
     const int item = firstClassItem(*w);
     ASSERT_GE(item, 0);
-    w->selectOnly(schedule::ListBox::LstBj, item);
+    w->boxes().selectOnly(schedule::ListBox::LstBj, item);
     w->LstBj_Click();
     w->MnuZbpk_Click();
     EXPECT_EQ(gScheduledClassCount, 1);
@@ -121,8 +122,8 @@ TEST_F(FrmKbGridsTest, TeacherGridsHoldTheLessonsAfterAMachineRunOfOneClass)
     EXPECT_EQ(gridDifference(*w, &grids), QString());
     EXPECT_GT(grids, 3);
     // Lessons show as class codes in the course colours; the title names what the teacher teaches.
-    const int t = platform::ValInt(w->lbl[1]->text().left(3));
-    EXPECT_EQ(w->lbl[1]->text(), w->teacherGridTitle(t));
+    const int t = platform::ValInt(w->grids().title(1)->text().left(3));
+    EXPECT_EQ(w->grids().title(1)->text(), w->grids().teacherGridTitle(t));
     saveScreenshot(*w, QStringLiteral("FrmKb_after_run.png"));
 }
 
@@ -173,7 +174,7 @@ TEST_F(FrmKbGridsTest, ScopedBlocksAndHeadTeacherLessonsLoadAsTheHeadlessLoadDoe
         for (int c = 1; c <= gClassesPerGrade[g]; ++c)
             firstLessons += !gClassTimetable(1, gFirstWeekday, 1, g, c).isEmpty();
     EXPECT_GT(firstLessons, 10);
-    EXPECT_TRUE(w->LblPqts->isVisible());
+    EXPECT_TRUE(w->grids().lblPqts()->isVisible());
 }
 
 TEST_F(FrmKbGridsTest, RuleMarksOnTheTeacherGridsOnScreen)
@@ -182,27 +183,27 @@ TEST_F(FrmKbGridsTest, RuleMarksOnTheTeacherGridsOnScreen)
     ASSERT_TRUE(EnterSchedulingWindow());
     FrmKb* w = platform::Forms::find<FrmKb>();
     clickFirstClass(*w);
-    const int t = platform::ValInt(w->lbl[1]->text().left(3));
+    const int t = platform::ValInt(w->grids().title(1)->text().left(3));
     ASSERT_GT(t, 0);
     gTeacherRuleCounts[1] = 1;
     gTeacherRuleMembers(1, 1) = t;
     const int last = gMorningPeriods; // the last morning period; the next is the first afternoon period
     // Monday: a lesson shown at the last morning period, the first afternoon period free.
-    w->Xsk(1, 1, last, adjust::colour::White, 0, QStringLiteral("13"));
-    w->Xsk(1, 1, last + 1, adjust::colour::White, 0, QStringLiteral("　"));
+    w->grids().Xsk(1, 1, last, adjust::colour::White, 0, QStringLiteral("13"));
+    w->grids().Xsk(1, 1, last + 1, adjust::colour::White, 0, QStringLiteral("　"));
     gTeacherTimetable(1, 1, last + 1, t).clear();
     gTeacherTimetable(2, 1, last + 1, t).clear();
     // Tuesday: a stale mark beside a free period.
-    w->Xsk(1, 2, last, adjust::colour::White, 0, QStringLiteral("　"));
-    w->Xsk(1, 2, last + 1, adjust::colour::White, 0, QStringLiteral("■"));
+    w->grids().Xsk(1, 2, last, adjust::colour::White, 0, QStringLiteral("　"));
+    w->grids().Xsk(1, 2, last + 1, adjust::colour::White, 0, QStringLiteral("■"));
     gTeacherTimetable(1, 2, last, t).clear();
     gTeacherTimetable(1, 2, last + 1, t).clear();
     gTeacherTimetable(2, 2, last + 1, t) = QStringLiteral("3");
     w->markTeacherRuleBlocks();
-    EXPECT_EQ(w->gridCellText(1, 1, last + 1), QStringLiteral("■"));
+    EXPECT_EQ(w->grids().gridCellText(1, 1, last + 1), QStringLiteral("■"));
     EXPECT_EQ(gTeacherTimetable(1, 1, last + 1, t), QStringLiteral("3"));
     EXPECT_EQ(gTeacherTimetable(2, 1, last + 1, t), QStringLiteral("3"));
-    EXPECT_EQ(w->gridCellText(1, 2, last + 1), QString());
+    EXPECT_EQ(w->grids().gridCellText(1, 2, last + 1), QString());
     EXPECT_EQ(gTeacherTimetable(2, 2, last + 1, t), QString());
 }
 
@@ -213,25 +214,26 @@ TEST_F(FrmKbGridsTest, TeachersOfAClassComeInBatchesWithOneQuestion)
     FrmKb* w = platform::Forms::find<FrmKb>();
     ASSERT_NE(w, nullptr);
     // Room for 8 teachers beside the class grid; 初一1班 has ten teachers, one per entry.
-    const int cover = w->session().mGridCount - 1 - w->teacherGridCapacity();
+    const int cover = w->session().mGridCount - 1 - w->grids().teacherGridCapacity();
     w->session().mGridCount = 9 + cover;
-    ASSERT_EQ(w->teacherGridCapacity(), 8);
+    ASSERT_EQ(w->grids().teacherGridCapacity(), 8);
     const auto courseOf = [](int t) { return (t - 1) % (gCourseCount - 1) + 1; };
     QString groups;
     for (int t = 1; t <= 10; ++t)
         groups += platform::Code(t, 3) + platform::Code(courseOf(t), 3);
     gClassTeacherCourseIndex(7, 1) = groups;
     gClassCourseCount(7, 1) = std::max(gClassCourseCount(7, 1), 10);
-    ASSERT_TRUE(w->LstBj->item(0)->text().startsWith(QStringLiteral("0701")));
-    w->selectOnly(schedule::ListBox::LstBj, 0);
-    const auto title = [&](int g) { return w->lbl[size_t(g)]->text(); };
+    ASSERT_TRUE(w->boxes().lstBj()->item(0)->text().startsWith(QStringLiteral("0701")));
+    w->boxes().selectOnly(schedule::ListBox::LstBj, 0);
+    const auto title = [&](int g) { return w->grids().title(size_t(g))->text(); };
 
     w->session().mTeacherGridsPaged = 0;
     dialogs->answerYes();
     w->showClassTeachers(7, 1);
     ASSERT_EQ(dialogs->prompts.size(), 1u);
-    const QString left = platform::Trim(gCourseNames[courseOf(9)]) + QStringLiteral("老师009") + platform::TrimRight(gTeacherNames(0, 9))
-        + QStringLiteral("、") + platform::Trim(gCourseNames[courseOf(10)]) + QStringLiteral("老师010")
+    const QString left = platform::Trim(gCourseNames[courseOf(9)]) + QStringLiteral("老师009")
+        + platform::TrimRight(gTeacherNames(0, 9)) + QStringLiteral("、")
+        + platform::Trim(gCourseNames[courseOf(10)]) + QStringLiteral("老师010")
         + platform::TrimRight(gTeacherNames(0, 10));
     EXPECT_TRUE(dialogs->prompts[0].text.startsWith(
         QStringLiteral("　　因为屏幕面积的限制，以下2位教师的课表没有显示：") + left + QStringLiteral("。")))
@@ -242,7 +244,7 @@ TEST_F(FrmKbGridsTest, TeachersOfAClassComeInBatchesWithOneQuestion)
     EXPECT_TRUE(title(2).startsWith(QStringLiteral("010")));
     for (int g = 3; g <= 8; ++g)
         EXPECT_EQ(title(g), QString()) << g;
-    EXPECT_FALSE(w->MSFG[3]->isVisible());
+    EXPECT_FALSE(w->grids().grid(3)->isVisible());
 
     // Shown again for the same selection: the first batch, no question.
     w->showClassTeachers(7, 1);
@@ -253,17 +255,17 @@ TEST_F(FrmKbGridsTest, TeachersOfAClassComeInBatchesWithOneQuestion)
 
     // Two classes selected: no question.
     w->session().mTeacherGridsPaged = 0;
-    w->LstBj->item(1)->setSelected(true);
+    w->boxes().lstBj()->item(1)->setSelected(true);
     w->showClassTeachers(7, 1);
     EXPECT_EQ(dialogs->prompts.size(), 1u);
 
     // One teacher at positions 2 and 5: one grid for him, grid 5 blank.
     gClassTeacherCourseIndex(7, 1) = QStringLiteral("001001002002003003004004002005");
-    w->selectOnly(schedule::ListBox::LstBj, 0);
+    w->boxes().selectOnly(schedule::ListBox::LstBj, 0);
     w->showClassTeachers(7, 1);
     EXPECT_TRUE(title(2).startsWith(QStringLiteral("002")));
     EXPECT_EQ(title(5), QString());
-    EXPECT_FALSE(w->MSFG[5]->isVisible());
+    EXPECT_FALSE(w->grids().grid(5)->isVisible());
     EXPECT_EQ(w->session().mTeacherGrid[2], 2);
 }
 
@@ -274,7 +276,7 @@ TEST_F(FrmKbGridsTest, CommonPeriodStatesColourTheDrawnCellsFromTheTwoLists)
     FrmKb* w = platform::Forms::find<FrmKb>();
     ASSERT_NE(w, nullptr);
     clickFirstClass(*w);
-    const int teacher = platform::ValInt(w->lbl[1]->text().left(3));
+    const int teacher = platform::ValInt(w->grids().title(1)->text().left(3));
     ASSERT_GT(teacher, 0);
     ASSERT_GE(gRoomCount, 1);
     const int d = gFirstWeekday;
@@ -282,7 +284,7 @@ TEST_F(FrmKbGridsTest, CommonPeriodStatesColourTheDrawnCellsFromTheTwoLists)
     gPeriodsBlockedList = adjust::PeriodCode(d, 2) + adjust::PeriodCode(d, 3);
     gPeriodsNotCommonList = adjust::PeriodCode(d, 3);
     const int g = 2;
-    platform::TimetableGrid* grid = w->MSFG[g];
+    platform::TimetableGrid* grid = w->grids().grid(g);
     const auto back = [&](int period) {
         const adjust::CellAddress a = adjust::CellOf(d, period);
         return grid->cellBackColor(a.row, a.col);
@@ -304,17 +306,17 @@ TEST_F(FrmKbGridsTest, CommonPeriodStatesColourTheDrawnCellsFromTheTwoLists)
     };
     // The plain state of each kind first: its text colours are what the coloured states must keep.
     const Case cases[] = { { "多师", false, false, true }, { "多人同时有课", false, true, true },
-        { "多人同时无课", false, true, false }, { "多室", true, false, false }, { "多室同时有课", true, true, false },
-        { "多室同时无课", true, true, false } };
+        { "多人同时无课", false, true, false }, { "多室", true, false, false },
+        { "多室同时有课", true, true, false }, { "多室同时无课", true, true, false } };
     QList<int> plainFores;
     for (const Case& c : cases) {
         gOperationMode = QString::fromUtf8(c.state);
         grid->setCellBackColor(header.row, header.col, unmarked);
         if (c.room) {
-            w->mCourseColourSlots[g] = {};
-            w->Xssbyzk(1, g);
+            w->grids().mCourseColourSlots[g] = {};
+            w->grids().Xssbyzk(1, g);
         } else {
-            w->Xsrbyzk(teacher, g, 0, 0, 0);
+            w->grids().Xsrbyzk(teacher, g, 0, 0, 0);
         }
         if (!c.coloured)
             plainFores = fores();
@@ -346,8 +348,8 @@ TEST_F(FrmKbGridsTest, CornerHintJointTeacherAndRemovalFollowTheDrawnGrids)
     FrmKb* w = platform::Forms::find<FrmKb>();
     ASSERT_NE(w, nullptr);
     clickFirstClass(*w);
-    ASSERT_EQ(w->HNj(), 7);
-    ASSERT_EQ(w->HBj(), 1);
+    ASSERT_EQ(w->boxes().HNj(), 7);
+    ASSERT_EQ(w->boxes().HBj(), 1);
 
     // Corner: a teacher whose 数学 lessons in grade 7 run 1,2,1,3,2,3 is uneven; 1,2,3,1,2,3 is even.
     const int t = gTeacherCount, course = 2, g = 2;
@@ -360,26 +362,28 @@ TEST_F(FrmKbGridsTest, CornerHintJointTeacherAndRemovalFollowTheDrawnGrids)
         int i = 0;
         for (const int c : classes) {
             const int d = gFirstWeekday + i / 2, p = 1 + i % 2;
-            gTeacherTimetable(1, d, p, t) = gTeacherTimetable(2, d, p, t) = entry + platform::Code(c, 2) + QStringLiteral("000");
+            gTeacherTimetable(1, d, p, t) = gTeacherTimetable(2, d, p, t)
+                = entry + platform::Code(c, 2) + QStringLiteral("000");
             ++i;
         }
     };
     writeWeek({ 1, 2, 1, 3, 2, 3 });
-    w->Xsrbyzk(t, g, 7, 1, course);
-    EXPECT_EQ(w->MSFG[g]->textMatrix(0, 0), gCourseShortNames[course]);
-    EXPECT_EQ(w->MSFG[g]->cellBackColor(0, 0), adjust::colour::Red);
-    EXPECT_EQ(w->MSFG[g]->toolTip(), platform::Trim(gTeacherNames(0, t)) + QStringLiteral("的") + platform::Trim(gCourseNames[course])
+    w->grids().Xsrbyzk(t, g, 7, 1, course);
+    EXPECT_EQ(w->grids().grid(g)->textMatrix(0, 0), gCourseShortNames[course]);
+    EXPECT_EQ(w->grids().grid(g)->cellBackColor(0, 0), adjust::colour::Red);
+    EXPECT_EQ(w->grids().grid(g)->toolTip(),
+        platform::Trim(gTeacherNames(0, t)) + QStringLiteral("的") + platform::Trim(gCourseNames[course])
             + platform::Trim(gGradeNames[7]) + QStringLiteral("年级各班进度不一致，建议调整。"));
     writeWeek({ 1, 2, 3, 1, 2, 3 });
-    w->Xsrbyzk(t, g, 7, 1, course);
-    EXPECT_EQ(w->MSFG[g]->cellBackColor(0, 0), adjust::colour::Grey);
-    EXPECT_EQ(w->MSFG[g]->toolTip(), QString());
+    w->grids().Xsrbyzk(t, g, 7, 1, course);
+    EXPECT_EQ(w->grids().grid(g)->cellBackColor(0, 0), adjust::colour::Grey);
+    EXPECT_EQ(w->grids().grid(g)->toolTip(), QString());
     // While substituting the grid reads the temporary layer and the corner stays empty.
     gTeacherTimetable(2, gFirstWeekday, 1, t) = QStringLiteral("6");
     gOperationMode = QStringLiteral("代课");
-    w->Xsrbyzk(t, g, 7, 1, course);
-    EXPECT_EQ(w->MSFG[g]->textMatrix(0, 0), QString());
-    EXPECT_EQ(w->gridCellText(g, gFirstWeekday, 1), QStringLiteral("会"));
+    w->grids().Xsrbyzk(t, g, 7, 1, course);
+    EXPECT_EQ(w->grids().grid(g)->textMatrix(0, 0), QString());
+    EXPECT_EQ(w->grids().gridCellText(g, gFirstWeekday, 1), QStringLiteral("会"));
     gOperationMode = QStringLiteral("查班");
 
     // Joint teaching: the joint teacher's grid numbered above 30 gets the lesson, "(合教)" once.
@@ -392,30 +396,33 @@ TEST_F(FrmKbGridsTest, CornerHintJointTeacherAndRemovalFollowTheDrawnGrids)
     gJointTeaching(3, gJointTeachingCount) = course;
     gJointTeaching(4, gJointTeachingCount) = joint;
     w->session().mGridCount = far + 1;
-    w->MSFG[far]->setRows(w->MSFG[1]->rows());
-    w->MSFG[far]->setCols(w->MSFG[1]->cols());
+    w->grids().grid(far)->setRows(w->grids().grid(1)->rows());
+    w->grids().grid(far)->setCols(w->grids().grid(1)->cols());
     for (int i = 1; i < FrmKb::kGrids; ++i)
-        w->mGridCourseShortName[size_t(i)].clear();
-    w->mGridCourseShortName[far] = gCourseShortNames[course];
+        w->grids().mGridCourseShortName[size_t(i)].clear();
+    w->grids().mGridCourseShortName[far] = gCourseShortNames[course];
     const int d = gFirstWeekday + 1, p = 3;
-    gTeacherTimetable(1, d, p, joint) = gTeacherTimetable(2, d, p, joint) = platform::Code(course, 3) + QStringLiteral("0701000");
+    gTeacherTimetable(1, d, p, joint) = gTeacherTimetable(2, d, p, joint)
+        = platform::Code(course, 3) + QStringLiteral("0701000");
     for (int times = 0; times < 2; ++times)
-        w->Xshjrk(1, d, p, 7, 1, course);
-    EXPECT_EQ(w->lbl[far]->text(), w->teacherGridTitle(joint) + QStringLiteral("(合教)"));
+        w->grids().Xshjrk(1, d, p, 7, 1, course);
+    EXPECT_EQ(w->grids().title(far)->text(), w->grids().teacherGridTitle(joint) + QStringLiteral("(合教)"));
     adjust::CourseSlots scratch {};
     const QString jointCell = gTeacherTimetable(1, d, p, joint);
-    EXPECT_EQ(w->gridCellText(far, d, p), adjust::TeacherCellLook(jointCell, jointCell, joint, 0, 0, 0, scratch).text);
-    EXPECT_EQ(w->gridCellText(far, d, p), schedule::ClassShortCode(7, 1));
+    EXPECT_EQ(w->grids().gridCellText(far, d, p),
+        adjust::TeacherCellLook(jointCell, jointCell, joint, 0, 0, 0, scratch).text);
+    EXPECT_EQ(w->grids().gridCellText(far, d, p), schedule::ClassShortCode(7, 1));
 
     // A removal while placing by class: the teacher grid that showed the lesson shows the period free.
     clickFirstClass(*w);
     int shownGrid = 0, day = 0, period = 0;
     for (int i = 1; i < w->session().mGridCount && !shownGrid; ++i) {
-        const int teacher = platform::ValInt(w->lbl[size_t(i)]->text().left(3));
+        const int teacher = platform::ValInt(w->grids().title(size_t(i))->text().left(3));
         for (int dd = gFirstWeekday; dd <= gLastWeekday && !shownGrid && teacher > 0; ++dd)
             for (int pp = 1; pp <= gPeriodsPerDay && !shownGrid; ++pp) {
                 const ClassCell cell = ParseClassCell(gClassTimetable(1, dd, pp, 7, 1));
-                if (cell.teacher == teacher && cell.kind == u'0' && w->gridCellText(i, dd, pp) == schedule::ClassShortCode(7, 1)) {
+                if (cell.teacher == teacher && cell.kind == u'0'
+                    && w->grids().gridCellText(i, dd, pp) == schedule::ClassShortCode(7, 1)) {
                     shownGrid = i;
                     day = dd;
                     period = pp;
@@ -427,7 +434,7 @@ TEST_F(FrmKbGridsTest, CornerHintJointTeacherAndRemovalFollowTheDrawnGrids)
     gOperationMode = QStringLiteral("人班");
     schedule::Scrbnjk(w->store(), 7, 1, day, period, lesson.course, lesson.teacher, lesson.room, 1);
     EXPECT_EQ(gTeacherTimetable(1, day, period, lesson.teacher), QString());
-    EXPECT_EQ(w->gridCellText(shownGrid, day, period), QStringLiteral("　"));
+    EXPECT_EQ(w->grids().gridCellText(shownGrid, day, period), QStringLiteral("　"));
     gOperationMode = QStringLiteral("查班");
 }
 

@@ -31,9 +31,9 @@ protected:
     static QStringList gridTexts(const FrmKb& w)
     {
         QStringList texts;
-        for (int r = 1; r < w.MSFG[0]->rows(); ++r)
-            for (int c = 1; c < w.MSFG[0]->cols(); ++c)
-                texts << w.MSFG[0]->textMatrix(r, c);
+        for (int r = 1; r < w.grids().grid(0)->rows(); ++r)
+            for (int c = 1; c < w.grids().grid(0)->cols(); ++c)
+                texts << w.grids().grid(0)->textMatrix(r, c);
         return texts;
     }
 };
@@ -47,12 +47,12 @@ TEST_F(FrmKbLayersTest, RecordedTemporaryChangeShowsOnTheTemporaryLayer)
     const changes::CurrentChange change = recordForcedChange();
     const int oldCourse = change.changeCourse1;
     clickFirstClass(*w); // the hint page of the load goes; the class shows
-    w->LstCqls->setCurrentRow(0);
+    w->boxes().lstCqls()->setCurrentRow(0);
     w->MnuCb_Click();
     const QStringList longTerm = gridTexts(*w);
-    w->LstCqls->setCurrentRow(1);
+    w->boxes().lstCqls()->setCurrentRow(1);
     w->MnuCb_Click();
-    EXPECT_EQ(w->MSFG[0]->textMatrix(0, 0), QStringLiteral("临"));
+    EXPECT_EQ(w->grids().grid(0)->textMatrix(0, 0), QStringLiteral("临"));
     EXPECT_EQ(schedule::cells::classCourse(gClassTimetable(2, gFirstWeekday, 1, 7, 1)), change.changeCourse2);
     EXPECT_EQ(schedule::cells::classCourse(gClassTimetable(1, gFirstWeekday, 1, 7, 1)), oldCourse);
     EXPECT_NE(gridTexts(*w), longTerm);
@@ -66,7 +66,8 @@ TEST_F(FrmKbLayersTest, EntryReplaysTheRecordsAfterLoadingOnBothPaths)
     const changes::CurrentChange change = recordForcedChange();
     platform::Forms::unload<FrmKb>();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    const auto temporaryCourse = [] { return schedule::cells::classCourse(gClassTimetable(2, gFirstWeekday, 1, 7, 1)); };
+    const auto temporaryCourse
+        = [] { return schedule::cells::classCourse(gClassTimetable(2, gFirstWeekday, 1, 7, 1)); };
 
     // The window's load builds the temporary layer from the long-term one; the records come after it.
     ASSERT_TRUE(EnterSchedulingWindow());

@@ -20,13 +20,13 @@ TEST_F(FrmKbTest, MasterTableEntriesOpenTheFloatingWindow)
     ASSERT_TRUE(EnterSchedulingWindow());
     FrmKb* w = platform::Forms::find<FrmKb>();
     ASSERT_NE(w, nullptr);
-    check::floatingWindowHost().layerShown = [w] { return w->HCqls(); };
+    check::floatingWindowHost().layerShown = [w] { return w->boxes().HCqls(); };
     const char* entries[] = { "MnuBjzbkcjcH", "MnuBjzbkcqcH", "MnuBjzbkcjcS", "MnuBjzbkcqcS", "MnuJszbkcjcH",
         "MnuJszbkcqcH", "MnuJszbkcjcS", "MnuJszbkcqcS", "MnuJshizbkcjcH", "MnuJshizbkcqcH", "MnuJshizbkcjcS",
         "MnuJshizbkcqcS" };
     for (int i = 0; i < 12; ++i) {
         const QString before = gOperationMode;
-        QAction* entry = w->menuEntry(QString::fromLatin1(entries[i]));
+        QAction* entry = w->commands().menuEntry(QString::fromLatin1(entries[i]));
         ASSERT_TRUE(entry->isEnabled()) << entries[i];
         entry->trigger();
         FrmJdkb* f = platform::Forms::find<FrmJdkb>();
@@ -51,14 +51,14 @@ TEST_F(FrmKbTest, MasterTableEntrySavesTheStateAndUsesTheWindowsLayer)
     ASSERT_NE(w, nullptr);
     clickFirstClass(*w);
     ASSERT_EQ(gOperationMode, QStringLiteral("查班"));
-    w->LstCqls->setCurrentRow(1);
-    ASSERT_EQ(w->HCqls(), 2);
-    w->menuEntry(QStringLiteral("MnuJszbkcjcH"))->trigger();
+    w->boxes().lstCqls()->setCurrentRow(1);
+    ASSERT_EQ(w->boxes().HCqls(), 2);
+    w->commands().menuEntry(QStringLiteral("MnuJszbkcjcH"))->trigger();
     EXPECT_EQ(gOperationMode, QStringLiteral("查教师总表1H"));
     EXPECT_EQ(gSavedOperationMode, QStringLiteral("查班"));
     EXPECT_EQ(gTimetableLayer, 2);
     // A second entry while the window is open: the table of the new word, the first state still saved.
-    w->menuEntry(QStringLiteral("MnuBjzbkcqcS"))->trigger();
+    w->commands().menuEntry(QStringLiteral("MnuBjzbkcqcS"))->trigger();
     EXPECT_EQ(gOperationMode, QStringLiteral("查班级总表2S"));
     EXPECT_EQ(gSavedOperationMode, QStringLiteral("查班"));
     FrmJdkb* f = platform::Forms::find<FrmJdkb>();

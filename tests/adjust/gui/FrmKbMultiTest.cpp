@@ -52,13 +52,13 @@ protected:
     {
         int n = 0;
         for (int g = 1; g < w.session().mGridCount; ++g)
-            n += w.MSFG[size_t(g)]->isVisibleTo(&w) ? 1 : 0;
+            n += w.grids().grid(size_t(g))->isVisibleTo(&w) ? 1 : 0;
         return n;
     }
     static int capacity(const FrmKb& w)
     {
-        return adjust::MultiGridCapacity(w.gridRows(), w.gridColumns(), gClassToTeacherWidthRatio,
-            w.session().mClassGridStyle);
+        return adjust::MultiGridCapacity(w.grids().gridRows(), w.grids().gridColumns(),
+            gClassToTeacherWidthRatio, w.session().mClassGridStyle);
     }
 };
 
@@ -68,31 +68,31 @@ TEST_F(FrmKbMultiTest, SeveralTeachersPageScreenfulByScreenful)
     ASSERT_NE(w, nullptr);
     // A wide class grid leaves about ten small grids to a screenful.
     const int k = w->session().mClassGridStyle.startsWith(u'D') ? 2 : 1;
-    gClassToTeacherWidthRatio = (w->gridRows() * w->gridColumns() - 10) / k;
+    gClassToTeacherWidthRatio = (w->grids().gridRows() * w->grids().gridColumns() - 10) / k;
     const int c = capacity(*w);
     ASSERT_GT(c, 0);
-    ASSERT_GT(w->LstJs->count(), c + 1);
+    ASSERT_GT(w->boxes().lstJs()->count(), c + 1);
     // One teacher is not enough.
-    selectFirst(w->LstJs, 1);
-    w->Toolbar1_ButtonMenuClick(QStringLiteral("查看多张教师课表"));
+    selectFirst(w->boxes().lstJs(), 1);
+    w->commands().Toolbar1_ButtonMenuClick(QStringLiteral("查看多张教师课表"));
     EXPECT_TRUE(dialogs->saw(QStringLiteral("请按下SHIFT或CTRL并在教师框中单击选择多个教师！")));
     EXPECT_NE(gOperationMode, QStringLiteral("多师"));
 
     // More teachers than a screenful: "n" leaves the first screenful.
-    selectFirst(w->LstJs, c + 2);
+    selectFirst(w->boxes().lstJs(), c + 2);
     dialogs->answerNo();
-    w->Toolbar1_ButtonMenuClick(QStringLiteral("查看多张教师课表"));
+    w->commands().Toolbar1_ButtonMenuClick(QStringLiteral("查看多张教师课表"));
     EXPECT_TRUE(dialogs->saw(QStringLiteral("继续显示其余教师课表吗？")));
     EXPECT_EQ(gOperationMode, QStringLiteral("多师"));
     EXPECT_EQ(shownSmallGrids(*w), c);
-    EXPECT_TRUE(w->lbl[1]->text().startsWith(w->LstJs->item(0)->text().left(3)));
+    EXPECT_TRUE(w->grids().title(1)->text().startsWith(w->boxes().lstJs()->item(0)->text().left(3)));
     saveScreenshot(*w, QStringLiteral("FrmKb_several_teachers.png"));
     // "y": the rest from grid 1 on, the other grids blanked and hidden.
     dialogs->answerYes();
     w->MnuDs_Click();
     EXPECT_EQ(shownSmallGrids(*w), 2);
-    EXPECT_TRUE(w->lbl[1]->text().startsWith(w->LstJs->item(c)->text().left(3)));
-    EXPECT_TRUE(w->lbl[3]->text().isEmpty());
+    EXPECT_TRUE(w->grids().title(1)->text().startsWith(w->boxes().lstJs()->item(c)->text().left(3)));
+    EXPECT_TRUE(w->grids().title(3)->text().isEmpty());
     EXPECT_TRUE(dialogs->allAnswersUsed());
 }
 
@@ -100,43 +100,46 @@ TEST_F(FrmKbMultiTest, SeveralClassesAndRoomsLeaveTheBoxesAsTheWindowKeepsThem)
 {
     FrmKb* w = open();
     ASSERT_NE(w, nullptr);
-    w->LstBj->clearSelection();
+    w->boxes().lstBj()->clearSelection();
     for (int i : { 1, 3, 4 })
-        w->LstBj->item(i)->setSelected(true);
-    const QStringList before = items(w->LstBj);
-    w->Toolbar1_ButtonMenuClick(QStringLiteral("查看多张班级课表"));
-    EXPECT_EQ(items(w->LstBj), before);
+        w->boxes().lstBj()->item(i)->setSelected(true);
+    const QStringList before = items(w->boxes().lstBj());
+    w->commands().Toolbar1_ButtonMenuClick(QStringLiteral("查看多张班级课表"));
+    EXPECT_EQ(items(w->boxes().lstBj()), before);
     EXPECT_EQ(gOperationMode, QStringLiteral("多班"));
     EXPECT_EQ(shownSmallGrids(*w), 3);
     saveScreenshot(*w, QStringLiteral("FrmKb_several_classes.png"));
 
     ASSERT_GE(gRoomCount, 2);
-    selectFirst(w->LstJshi, 2);
-    w->LstJshi->item(1)->setSelected(false);
-    w->LstJshi->item(gRoomCount - 1)->setSelected(true);
-    w->Toolbar1_ButtonMenuClick(QStringLiteral("查看多张教室课表"));
+    selectFirst(w->boxes().lstJshi(), 2);
+    w->boxes().lstJshi()->item(1)->setSelected(false);
+    w->boxes().lstJshi()->item(gRoomCount - 1)->setSelected(true);
+    w->commands().Toolbar1_ButtonMenuClick(QStringLiteral("查看多张教室课表"));
     EXPECT_EQ(gOperationMode, QStringLiteral("多室"));
     saveScreenshot(*w, QStringLiteral("FrmKb_several_rooms.png"));
-    ASSERT_EQ(w->LstJshi->count(), gRoomCount);
+    ASSERT_EQ(w->boxes().lstJshi()->count(), gRoomCount);
     for (int r = 1; r <= gRoomCount; ++r)
-        EXPECT_TRUE(w->LstJshi->item(r - 1)->text().startsWith(QStringLiteral("%1").arg(r, 3, 10, QLatin1Char('0'))));
-    EXPECT_TRUE(w->LstJshi->selectedItems().isEmpty());
+        EXPECT_TRUE(w->boxes().lstJshi()->item(r - 1)->text().startsWith(
+            QStringLiteral("%1").arg(r, 3, 10, QLatin1Char('0'))));
+    EXPECT_TRUE(w->boxes().lstJshi()->selectedItems().isEmpty());
 }
 
 TEST_F(FrmKbMultiTest, CommonBusyPeriodsOfTwoTeachersColourTheirGrids)
 {
     FrmKb* w = open();
     ASSERT_NE(w, nullptr);
-    selectFirst(w->LstJs, 2);
-    const int t1 = w->LstJs->item(0)->text().left(3).toInt(), t2 = w->LstJs->item(1)->text().left(3).toInt();
-    w->Toolbar1_ButtonMenuClick(QStringLiteral("红色显示多人同时有课的节次"));
+    selectFirst(w->boxes().lstJs(), 2);
+    const int t1 = w->boxes().lstJs()->item(0)->text().left(3).toInt(),
+              t2 = w->boxes().lstJs()->item(1)->text().left(3).toInt();
+    w->commands().Toolbar1_ButtonMenuClick(QStringLiteral("红色显示多人同时有课的节次"));
     EXPECT_EQ(gOperationMode, QStringLiteral("多人同时有课"));
-    EXPECT_EQ(w->LblZt->text(), QStringLiteral("有课"));
-    const platform::TimetableGrid* grid = w->MSFG[1];
+    EXPECT_EQ(w->commands().lblZt()->text(), QStringLiteral("有课"));
+    const platform::TimetableGrid* grid = w->grids().grid(1);
     int red = 0;
     for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
         for (int p = 1; p <= gPeriodsPerDay; ++p) {
-            const bool busy = gTeacherTimetable(1, d, p, t1).size() > 1 && gTeacherTimetable(1, d, p, t2).size() > 1;
+            const bool busy
+                = gTeacherTimetable(1, d, p, t1).size() > 1 && gTeacherTimetable(1, d, p, t2).size() > 1;
             const adjust::CellAddress a = adjust::CellOf(d, p);
             const int back = grid->cellBackColor(a.row, a.col);
             if (busy) {
@@ -156,10 +159,10 @@ TEST_F(FrmKbMultiTest, ClosingTheFloatingWindowEnablesEveryTitleInUse)
     ASSERT_NE(w, nullptr);
     w->session().mGridCount = 40;
     for (int g = 0; g < 40; ++g)
-        w->lbl[size_t(g)]->setEnabled(false);
+        w->grids().title(size_t(g))->setEnabled(false);
     w->enableGridTitles();
     for (int g = 0; g < 40; ++g)
-        EXPECT_TRUE(w->lbl[size_t(g)]->isEnabled()) << g;
+        EXPECT_TRUE(w->grids().title(size_t(g))->isEnabled()) << g;
 }
 
 // Grid title clicks with the floating timetable window registered, as the program runs.
@@ -188,7 +191,7 @@ protected:
     static int classBack(const FrmKb& w, int day, int period)
     {
         const adjust::CellAddress a = adjust::CellOf(day, period);
-        return w.MSFG[0]->cellBackColor(a.row, a.col);
+        return w.grids().grid(0)->cellBackColor(a.row, a.col);
     }
 };
 
@@ -197,9 +200,9 @@ TEST_F(FrmKbTitleClickTest, StateSwitchAndWhatEachTitleOpens)
     FrmKb* w = open();
     ASSERT_NE(w, nullptr);
     ASSERT_GE(gRoomCount, 2);
-    const QString classTitle = w->lbl[0]->text();
+    const QString classTitle = w->grids().title(0)->text();
     const QString className = platform::TrimRight(classTitle.left(gClassNameWidth));
-    const QString teacherTitle = w->lbl[1]->text();
+    const QString teacherTitle = w->grids().title(1)->text();
     const int teacher = platform::ValInt(teacherTitle.left(3));
     ASSERT_GT(teacher, 0);
     const QString roomTitle = NumberZeroPadded(3, 2) + gRoomNames[2];
@@ -228,7 +231,11 @@ TEST_F(FrmKbTitleClickTest, StateSwitchAndWhatEachTitleOpens)
         closeFloatingWindow();
         gOperationMode = QString::fromUtf8(c.state);
         gSavedOperationMode = QStringLiteral("先前");
-        w->lbl[size_t(c.index)]->setText(c.opens == Class ? classTitle : c.opens == Teacher ? teacherTitle : roomTitle);
+        w->grids()
+            .title(size_t(c.index))
+            ->setText(c.opens == Class   ? classTitle
+                    : c.opens == Teacher ? teacherTitle
+                                         : roomTitle);
         w->lbl_Click(c.index);
         EXPECT_EQ(gOperationMode, QString::fromUtf8(c.after)) << c.state;
         EXPECT_EQ(gSavedOperationMode, QString::fromUtf8(c.saved)) << c.state;
@@ -259,13 +266,13 @@ TEST_F(FrmKbTitleClickTest, StateSwitchAndWhatEachTitleOpens)
             break;
         }
         if (QString::fromUtf8(c.state) == u"调课") {
-            EXPECT_EQ(w->LblZt->text(), QStringLiteral("查班"));
-            EXPECT_EQ(w->LblZt1->text(), QStringLiteral("查看班级课表"));
+            EXPECT_EQ(w->commands().lblZt()->text(), QStringLiteral("查班"));
+            EXPECT_EQ(w->commands().lblZt1()->text(), QStringLiteral("查看班级课表"));
         }
     }
     // In "人室" the class grid's title refills the list with every room each time.
     gOperationMode = QStringLiteral("人室");
-    w->lbl[0]->setText(roomTitle);
+    w->grids().title(0)->setText(roomTitle);
     w->lbl_Click(0);
     const FrmJdkb* f = platform::Forms::find<FrmJdkb>();
     ASSERT_NE(f, nullptr);
@@ -280,22 +287,22 @@ TEST_F(FrmKbTitleClickTest, EmptyTitlesAndTheTeacherMarksInTheClassGrid)
     FrmKb* w = open();
     ASSERT_NE(w, nullptr);
     ASSERT_EQ(gOperationMode, QStringLiteral("查班"));
-    const QString classTitle = w->lbl[0]->text();
+    const QString classTitle = w->grids().title(0)->text();
     // An empty title: the message; the switched state stays.
-    w->lbl[0]->clear();
+    w->grids().title(0)->clear();
     gSavedOperationMode = QStringLiteral("先前");
     w->lbl_Click(0);
     EXPECT_TRUE(dialogs->saw(QStringLiteral("框内有内容，单击才有效！")));
     EXPECT_EQ(gOperationMode, QStringLiteral("查班"));
     EXPECT_EQ(gSavedOperationMode, QStringLiteral("查班"));
     EXPECT_FALSE(platform::Forms::isLoaded<FrmJdkb>());
-    w->lbl[0]->setText(classTitle);
+    w->grids().title(0)->setText(classTitle);
 
     // A unified lesson of the class that teacher 1's title will name among its teachers.
-    const int nj = w->HNj(), bj = w->HBj();
+    const int nj = w->boxes().HNj(), bj = w->boxes().HBj();
     ASSERT_GT(nj, 0);
-    ASSERT_GE(w->mClassCourseRows, 2);
-    const int first = platform::ValInt(w->lbl[1]->text().left(3));
+    ASSERT_GE(w->grids().mClassCourseRows, 2);
+    const int first = platform::ValInt(w->grids().title(1)->text().left(3));
     int unifiedDay = 0, unifiedPeriod = 0;
     for (int d = gFirstWeekday; d <= gLastWeekday && !unifiedDay; ++d)
         for (int p = 1; p <= gPeriodsPerDay && !unifiedDay; ++p) {
@@ -311,13 +318,14 @@ TEST_F(FrmKbTitleClickTest, EmptyTitlesAndTheTeacherMarksInTheClassGrid)
 
     // Each teacher title in turn: its title and its lessons light magenta, the unified lesson light pink.
     for (int i : { 1, 2 }) {
-        const int t = platform::ValInt(w->lbl[size_t(i)]->text().left(3));
+        const int t = platform::ValInt(w->grids().title(size_t(i))->text().left(3));
         ASSERT_GT(t, 0);
         gOperationMode = QStringLiteral("查班");
         w->lbl_Click(i);
         EXPECT_EQ(gOperationMode, QStringLiteral("查师"));
-        for (int j = 1; j <= w->mClassCourseRows; ++j)
-            EXPECT_EQ(w->lbl[size_t(j)]->styleSheet().contains(QStringLiteral("ff80ff")), j == i) << i << j;
+        for (int j = 1; j <= w->grids().mClassCourseRows; ++j)
+            EXPECT_EQ(w->grids().title(size_t(j))->styleSheet().contains(QStringLiteral("ff80ff")), j == i)
+                << i << j;
         int marked = 0;
         for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
             for (int p = 1; p <= gPeriodsPerDay; ++p) {
@@ -338,7 +346,7 @@ TEST_F(FrmKbTitleClickTest, EmptyTitlesAndTheTeacherMarksInTheClassGrid)
     }
 
     // A teacher title without a code: its message, and no window.
-    w->lbl[3]->setText(QStringLiteral("000无"));
+    w->grids().title(3)->setText(QStringLiteral("000无"));
     w->lbl_Click(3);
     EXPECT_TRUE(dialogs->saw(QStringLiteral("请在教师框内选择教师！")));
     EXPECT_FALSE(platform::Forms::isLoaded<FrmJdkb>());
@@ -360,14 +368,14 @@ TEST_F(FrmKbTitleClickTest, ClosingTheFloatingWindowEnablesTitlesBeyondThirty)
     gOperationMode = QStringLiteral("查班");
     w->session().mGridCount = 40;
     for (int g = 0; g < 40; ++g)
-        w->lbl[size_t(g)]->setEnabled(false);
+        w->grids().title(size_t(g))->setEnabled(false);
     w->lbl_Click(1);
     ASSERT_TRUE(platform::Forms::isLoaded<FrmJdkb>());
     platform::Forms::find<FrmJdkb>()->CmdGb->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(platform::Forms::isLoaded<FrmJdkb>());
     for (int g = 0; g < 40; ++g)
-        EXPECT_TRUE(w->lbl[size_t(g)]->isEnabled()) << g;
+        EXPECT_TRUE(w->grids().title(size_t(g))->isEnabled()) << g;
 }
 
 } // namespace

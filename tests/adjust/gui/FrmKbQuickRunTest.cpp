@@ -47,7 +47,8 @@ protected:
     }
     int backupsAfterLastClass() const
     {
-        return int(QDir(BackupFolderForToday()).entryList({ QStringLiteral("*排完课表后自动备份.txt") }).size());
+        return int(
+            QDir(BackupFolderForToday()).entryList({ QStringLiteral("*排完课表后自动备份.txt") }).size());
     }
     void expectEveryClassFinished(FrmKb& w)
     {
@@ -61,13 +62,13 @@ protected:
         EXPECT_EQ(backupsAfterLastClass(), 1);
         EXPECT_EQ(schedule::DifferenceFromRebuild(w.store()), QString());
         // The last class is chosen among the scheduled ones and shown; scheduling is off.
-        EXPECT_TRUE(w.OptYp->isChecked());
-        EXPECT_EQ(w.OptYp->text(), QStringLiteral("已排%1").arg(gTotalClassCount, 2));
-        EXPECT_TRUE(w.MSFG[0]->isVisible());
-        EXPECT_FALSE(w.entryOn(w.Toolbar1Button(QStringLiteral("快排"))));
-        EXPECT_FALSE(w.entryOn(w.menuEntry(QStringLiteral("MnuZbpk"))));
+        EXPECT_TRUE(w.boxes().optYp()->isChecked());
+        EXPECT_EQ(w.boxes().optYp()->text(), QStringLiteral("已排%1").arg(gTotalClassCount, 2));
+        EXPECT_TRUE(w.grids().grid(0)->isVisible());
+        EXPECT_FALSE(w.commands().entryOn(w.commands().Toolbar1Button(QStringLiteral("快排"))));
+        EXPECT_FALSE(w.commands().entryOn(w.commands().menuEntry(QStringLiteral("MnuZbpk"))));
         // With the tip on the whole timetable the selected class may be deleted again.
-        EXPECT_EQ(w.entryOn(w.Toolbar1Button(21)), WizardTipOn(12));
+        EXPECT_EQ(w.commands().entryOn(w.commands().Toolbar1Button(21)), WizardTipOn(12));
     }
 };
 
@@ -112,7 +113,7 @@ TEST_F(FrmKbQuickRunTest, QuickButtonFinishesTheSchoolAndTheFileHoldsEveryClass)
     ASSERT_NE(w, nullptr);
     dialogs->answerYes(); // "您用本方式排课吗？"
     platform::seedRandom(1);
-    w->Toolbar1ButtonWidget(QStringLiteral("快排"))->click();
+    w->commands().Toolbar1ButtonWidget(QStringLiteral("快排"))->click();
     expectEveryClassFinished(*w);
     EXPECT_EQ(int(fileBytes(gTimetablePath).split('\n').count(QByteArray(" 1 \r"))), gTotalClassCount);
     saveScreenshot(*w, QStringLiteral("FrmKb_quick_finished.png"));
@@ -132,7 +133,7 @@ TEST_F(FrmKbQuickRunTest, OnePressSchedulesClassAfterClass)
     ASSERT_EQ(gScheduledClassCount, 0);
     dialogs->answerYes(); // "您用本方式排课吗？"
     platform::seedRandom(2026);
-    w->Toolbar1ButtonWidget(QStringLiteral("快排"))->click();
+    w->commands().Toolbar1ButtonWidget(QStringLiteral("快排"))->click();
 
     int finished = 0;
     for (int g = gFirstGrade; g <= gLastGrade; ++g)
@@ -141,7 +142,7 @@ TEST_F(FrmKbQuickRunTest, OnePressSchedulesClassAfterClass)
     EXPECT_EQ(finished, gScheduledClassCount);
     EXPECT_GE(gScheduledClassCount, 10); // many classes from one press
     EXPECT_EQ(schedule::DifferenceFromRebuild(w->store()), QString());
-    EXPECT_TRUE(w->OptYp->text().endsWith(QString::number(gScheduledClassCount)));
+    EXPECT_TRUE(w->boxes().optYp()->text().endsWith(QString::number(gScheduledClassCount)));
     if (gScheduledClassCount == gTotalClassCount) {
         bool backup = false;
         for (QDirIterator it(tempDir.path(), QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
@@ -150,7 +151,8 @@ TEST_F(FrmKbQuickRunTest, OnePressSchedulesClassAfterClass)
     } else {
         // The class the run could not finish is the user's now, in the swap state with its tip.
         EXPECT_EQ(gOperationMode, QStringLiteral("调课"));
-        EXPECT_TRUE(w->mLastWizardTip.startsWith(QStringLiteral("　　该班课表暂时有"))) << w->mLastWizardTip.toStdString();
+        EXPECT_TRUE(w->boxes().mLastWizardTip.startsWith(QStringLiteral("　　该班课表暂时有")))
+            << w->boxes().mLastWizardTip.toStdString();
     }
 }
 

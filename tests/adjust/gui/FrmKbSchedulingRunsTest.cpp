@@ -33,8 +33,8 @@ protected:
     // The first class of the box that has its class data.
     static int firstClassWithData(const FrmKb& w)
     {
-        for (int i = 0; i < w.LstBj->count(); ++i)
-            if (!w.LstBj->item(i)->text().endsWith(u"未"))
+        for (int i = 0; i < w.boxes().lstBj()->count(); ++i)
+            if (!w.boxes().lstBj()->item(i)->text().endsWith(u"未"))
                 return i;
         return -1;
     }
@@ -47,19 +47,20 @@ TEST_F(FrmKbSchedulingRunsTest, MachineRunsOfOneClassThenQuickRunFromTheMenu)
     ASSERT_TRUE(EnterSchedulingWindow());
     FrmKb* w = platform::Forms::find<FrmKb>();
     ASSERT_NE(w, nullptr);
-    ASSERT_TRUE(w->OptWp->isChecked());
+    ASSERT_TRUE(w->boxes().optWp()->isChecked());
     ASSERT_EQ(gScheduledClassCount, 0);
     const int cells = (gLastWeekday - gFirstWeekday + 1) * gPeriodsPerDay;
 
     // "机排" of the selected class, once from the toolbar and once from the menu.
-    QToolButton* const face = w->Toolbar1ButtonWidget(QStringLiteral("机排"));
-    QAction* const entry = w->menuEntry(QStringLiteral("MnuZbpk"));
+    QToolButton* const face = w->commands().Toolbar1ButtonWidget(QStringLiteral("机排"));
+    QAction* const entry = w->commands().menuEntry(QStringLiteral("MnuZbpk"));
     int expected = 0;
     for (const bool fromToolbar : { true, false }) {
         const int item = firstClassWithData(*w);
         ASSERT_GE(item, 0);
-        const int g = w->LstBj->item(item)->text().left(2).toInt(), c = w->LstBj->item(item)->text().mid(2, 2).toInt();
-        w->selectOnly(schedule::ListBox::LstBj, item);
+        const int g = w->boxes().lstBj()->item(item)->text().left(2).toInt(),
+                  c = w->boxes().lstBj()->item(item)->text().mid(2, 2).toInt();
+        w->boxes().selectOnly(schedule::ListBox::LstBj, item);
         w->LstBj_Click();
         ASSERT_TRUE(entry->isEnabled());
         ASSERT_TRUE(face->isEnabled());
@@ -74,35 +75,36 @@ TEST_F(FrmKbSchedulingRunsTest, MachineRunsOfOneClassThenQuickRunFromTheMenu)
         EXPECT_EQ(finishedInFile(), expected);
         EXPECT_EQ(schedule::DifferenceFromRebuild(w->store()), QString());
         // The class grid shows the full week of the class; its teachers' grids show their lessons.
-        EXPECT_TRUE(w->MSFG[0]->isVisible());
-        EXPECT_EQ(w->HBjm(), platform::Trim(gClassNames(g, c)));
+        EXPECT_TRUE(w->grids().grid(0)->isVisible());
+        EXPECT_EQ(w->boxes().HBjm(), platform::Trim(gClassNames(g, c)));
         EXPECT_EQ(filledClassCells(*w), cells);
-        EXPECT_TRUE(w->MSFG[1]->isVisible());
-        EXPECT_FALSE(w->lbl[1]->text().isEmpty());
+        EXPECT_TRUE(w->grids().grid(1)->isVisible());
+        EXPECT_FALSE(w->grids().title(1)->text().isEmpty());
         EXPECT_EQ(gOperationMode, QStringLiteral("查班"));
-        EXPECT_EQ(w->OptWp->text(), QStringLiteral("未排%1").arg(gTotalClassCount - expected, 2));
+        EXPECT_EQ(w->boxes().optWp()->text(), QStringLiteral("未排%1").arg(gTotalClassCount - expected, 2));
     }
     saveScreenshot(*w, QStringLiteral("FrmKb_machine_run.png"));
 
     // "快排" from the menu starts with the first class of the box.
-    w->selectOnly(schedule::ListBox::LstBj, 0);
+    w->boxes().selectOnly(schedule::ListBox::LstBj, 0);
     dialogs->answerYes(); // "您用本方式排课吗？"
     platform::seedRandom(7);
-    QAction* quick = w->menuEntry(QStringLiteral("MnuLxpk"));
+    QAction* quick = w->commands().menuEntry(QStringLiteral("MnuLxpk"));
     ASSERT_TRUE(quick->isEnabled());
     quick->trigger();
     EXPECT_GT(gScheduledClassCount, expected);
     EXPECT_EQ(finishedInFile(), gScheduledClassCount);
     EXPECT_EQ(schedule::DifferenceFromRebuild(w->store()), QString());
-    EXPECT_TRUE(w->OptYp->text().endsWith(QString::number(gScheduledClassCount)));
+    EXPECT_TRUE(w->boxes().optYp()->text().endsWith(QString::number(gScheduledClassCount)));
     if (gScheduledClassCount < gTotalClassCount) {
         // The class that could not be finished is the user's, in the swap state with the tip to swap.
         EXPECT_EQ(gOperationMode, QStringLiteral("调课"));
-        EXPECT_TRUE(w->MSFG[0]->isVisible());
-        EXPECT_TRUE(w->mLastWizardTip.startsWith(QStringLiteral("　　该班课表暂时有"))) << w->mLastWizardTip.toStdString();
+        EXPECT_TRUE(w->grids().grid(0)->isVisible());
+        EXPECT_TRUE(w->boxes().mLastWizardTip.startsWith(QStringLiteral("　　该班课表暂时有")))
+            << w->boxes().mLastWizardTip.toStdString();
     } else {
         EXPECT_EQ(adjust::kbSession().mQuickScheduling, 0);
-        EXPECT_TRUE(w->OptYp->isChecked());
+        EXPECT_TRUE(w->boxes().optYp()->isChecked());
     }
     saveScreenshot(*w, QStringLiteral("FrmKb_quick_menu.png"));
 }

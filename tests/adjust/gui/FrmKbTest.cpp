@@ -19,7 +19,6 @@
 #include "windows/gui/WindowKit.h"
 
 #include <QAction>
-#include <algorithm>
 #include <QCoreApplication>
 #include <QFile>
 #include <QGroupBox>
@@ -30,6 +29,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QToolBar>
+#include <algorithm>
 
 using namespace Module1;
 
@@ -43,30 +43,30 @@ TEST_F(FrmKbTest, DemonstrationSchoolOpensWithItsTimetableAndTeachers)
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(gSchedulingWindowHidden, 0);
-    EXPECT_EQ(w->LstJs->count(), 45);
-    EXPECT_EQ(w->LstJs->item(0)->text().left(3), QStringLiteral("001"));
+    EXPECT_EQ(w->boxes().lstJs()->count(), 45);
+    EXPECT_EQ(w->boxes().lstJs()->item(0)->text().left(3), QStringLiteral("001"));
     EXPECT_EQ(schedule::DifferenceFromRebuild(w->store()), QString());
     // No lesson stands on a teacher's blocked period: no hint page covers the grids.
-    EXPECT_FALSE(w->LblPqts->isVisible());
+    EXPECT_FALSE(w->grids().lblPqts()->isVisible());
     clickFirstClass(*w);
-    EXPECT_FALSE(w->LblPqts->isVisible());
+    EXPECT_FALSE(w->grids().lblPqts()->isVisible());
     // Every class is full: "已排" is chosen and the first class with its lessons is on the class grid.
-    EXPECT_TRUE(w->OptYp->isChecked());
-    EXPECT_TRUE(w->OptYp->text().startsWith(QStringLiteral("已排")));
-    ASSERT_GT(w->LstBj->count(), 0);
-    EXPECT_TRUE(w->LstBj->item(0)->isSelected());
-    EXPECT_TRUE(w->lbl[0]->text().startsWith(QStringLiteral("初一")));
-    EXPECT_TRUE(w->MSFG[0]->isVisible());
+    EXPECT_TRUE(w->boxes().optYp()->isChecked());
+    EXPECT_TRUE(w->boxes().optYp()->text().startsWith(QStringLiteral("已排")));
+    ASSERT_GT(w->boxes().lstBj()->count(), 0);
+    EXPECT_TRUE(w->boxes().lstBj()->item(0)->isSelected());
+    EXPECT_TRUE(w->grids().title(0)->text().startsWith(QStringLiteral("初一")));
+    EXPECT_TRUE(w->grids().grid(0)->isVisible());
     EXPECT_EQ(filledClassCells(*w), 40);
     const adjust::CellAddress heading = adjust::CellOf(gFirstWeekday - 1, 1);
     const QString headers = adjust::ClassGridHeaders(gClassTimetableCourseChars, 8, 5);
-    EXPECT_EQ(w->MSFG[0]->textMatrix(heading.row, heading.col),
+    EXPECT_EQ(w->grids().grid(0)->textMatrix(heading.row, heading.col),
         headers.section(u';', gTimetableOrientation == 1 ? 0 : 1).section(u'|', 1, 1));
     // The corner shows the layer; the caption names the school's timetable file.
     EXPECT_TRUE(w->windowTitle().contains(gTimetablePath));
     // No button face shows English.
     for (int i = 1; i <= FrmKb::kButtons; ++i)
-        if (const QToolButton* face = w->Toolbar1ButtonWidget(i)) {
+        if (const QToolButton* face = w->commands().Toolbar1ButtonWidget(i)) {
             for (const QChar ch : face->text())
                 EXPECT_FALSE(ch.isLetter() && ch.unicode() < 128) << i;
         }
@@ -75,7 +75,7 @@ TEST_F(FrmKbTest, DemonstrationSchoolOpensWithItsTimetableAndTeachers)
     // The load run again on the live window gives the same.
     w->CmdTC_Click();
     EXPECT_EQ(schedule::DifferenceFromRebuild(w->store()), QString());
-    EXPECT_EQ(w->LstJs->count(), 45);
+    EXPECT_EQ(w->boxes().lstJs()->count(), 45);
     EXPECT_EQ(filledClassCells(*w), 40);
     EXPECT_EQ(adjust::kbSession().mWholeWeekLastWeekday, 5);
 }
@@ -130,7 +130,7 @@ TEST_F(FrmKbTest, SaveRewritesTheTimetableFileUnchangedAndCloseReturns)
     ASSERT_TRUE(EnterSchedulingWindow());
     FrmKb* w = platform::Forms::find<FrmKb>();
     QFile::remove(gTimetablePath);
-    w->menuEntry(QStringLiteral("MnuBc"))->trigger();
+    w->commands().menuEntry(QStringLiteral("MnuBc"))->trigger();
     const QByteArray saved = fileBytes(gTimetablePath);
     // The load marks every class with finished data and a full week scheduled: the file gains those
     // flags and nothing else.
@@ -145,11 +145,11 @@ TEST_F(FrmKbTest, SaveRewritesTheTimetableFileUnchangedAndCloseReturns)
         }
     EXPECT_EQ(changed, gTotalClassCount - std::count(before.begin(), before.end(), QByteArray(" 1 \r")));
     QFile::remove(gTimetablePath);
-    w->Toolbar1ButtonWidget(QStringLiteral("保存"))->click();
+    w->commands().Toolbar1ButtonWidget(QStringLiteral("保存"))->click();
     EXPECT_EQ(fileBytes(gTimetablePath), saved);
 
     // Closing saves again and empties the teacher timetables, which the next load builds anew.
-    w->Toolbar1ButtonWidget(QStringLiteral("关闭"))->click();
+    w->commands().Toolbar1ButtonWidget(QStringLiteral("关闭"))->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(platform::Forms::isLoaded<FrmKb>());
     EXPECT_EQ(fileBytes(gTimetablePath), saved);
@@ -164,37 +164,37 @@ TEST_F(FrmKbTest, HintBoxTogglesItsColourAndEnablingSetsKeepToTheirCommands)
     adjusttest::copyDemoSchool(tempDir.path());
     ASSERT_TRUE(EnterSchedulingWindow());
     FrmKb* w = platform::Forms::find<FrmKb>();
-    const bool pink = w->hintIsPink();
-    w->Xsts(QStringLiteral("甲"));
-    EXPECT_EQ(w->hintIsPink(), !pink);
-    w->Xsts(QStringLiteral("甲")); // the same hint keeps its colour
-    EXPECT_EQ(w->hintIsPink(), !pink);
-    w->Xsts(QString()); // an empty text is a change
-    EXPECT_EQ(w->hintIsPink(), pink);
-    EXPECT_EQ(w->TxtTs->toPlainText(), QString());
+    const bool pink = w->boxes().hintIsPink();
+    w->boxes().Xsts(QStringLiteral("甲"));
+    EXPECT_EQ(w->boxes().hintIsPink(), !pink);
+    w->boxes().Xsts(QStringLiteral("甲")); // the same hint keeps its colour
+    EXPECT_EQ(w->boxes().hintIsPink(), !pink);
+    w->boxes().Xsts(QString()); // an empty text is a change
+    EXPECT_EQ(w->boxes().hintIsPink(), pink);
+    EXPECT_EQ(w->boxes().txtTs()->toPlainText(), QString());
 
-    const bool button14 = w->entryOn(w->Toolbar1Button(14));
-    w->Jprpjz();
+    const bool button14 = w->commands().entryOn(w->commands().Toolbar1Button(14));
+    w->commands().Jprpjz();
     for (int i = 9; i <= 13; ++i)
-        EXPECT_FALSE(w->entryOn(w->Toolbar1Button(i))) << i;
-    w->Jprpyx();
+        EXPECT_FALSE(w->commands().entryOn(w->commands().Toolbar1Button(i))) << i;
+    w->commands().Jprpyx();
     for (int i = 9; i <= 13; ++i)
-        EXPECT_TRUE(w->entryOn(w->Toolbar1Button(i))) << i;
-    EXPECT_TRUE(w->entryOn(w->menuEntry(QStringLiteral("MnuLxpk"))));
-    EXPECT_EQ(w->entryOn(w->Toolbar1Button(14)), button14);
+        EXPECT_TRUE(w->commands().entryOn(w->commands().Toolbar1Button(i))) << i;
+    EXPECT_TRUE(w->commands().entryOn(w->commands().menuEntry(QStringLiteral("MnuLxpk"))));
+    EXPECT_EQ(w->commands().entryOn(w->commands().Toolbar1Button(14)), button14);
     // 快排 and 机排 exist, so they are enabled; a command not built yet stays disabled whatever the set says.
-    EXPECT_TRUE(w->Toolbar1ButtonWidget(10)->isEnabled());
-    EXPECT_FALSE(w->Toolbar1ButtonWidget(11)->isEnabled());
-    EXPECT_EQ(w->HCqls(), 1);
+    EXPECT_TRUE(w->commands().Toolbar1ButtonWidget(10)->isEnabled());
+    EXPECT_FALSE(w->commands().Toolbar1ButtonWidget(11)->isEnabled());
+    EXPECT_EQ(w->boxes().HCqls(), 1);
 
     // A face that only offers entries says so; the undo entries keep their state when undo is disabled.
-    w->Toolbar1_ButtonClick(QStringLiteral("删除"));
+    w->commands().Toolbar1_ButtonClick(QStringLiteral("删除"));
     EXPECT_TRUE(dialogs->saw(QStringLiteral("请单击右边的下拉箭头。")));
-    QAction* firstUndo = w->Toolbar1ButtonMenu(17)->actions().first();
+    QAction* firstUndo = w->commands().Toolbar1ButtonMenu(17)->actions().first();
     firstUndo->setVisible(true);
-    w->Cxdkjz();
+    w->commands().Cxdkjz();
     EXPECT_TRUE(firstUndo->isVisible());
-    EXPECT_FALSE(w->Toolbar1ButtonWidget(17)->isEnabled());
+    EXPECT_FALSE(w->commands().Toolbar1ButtonWidget(17)->isEnabled());
 }
 
 TEST_F(FrmKbTest, InterfaceLevelSwitchesLayoutAndIsStored)
@@ -203,17 +203,17 @@ TEST_F(FrmKbTest, InterfaceLevelSwitchesLayoutAndIsStored)
     gInterfaceLevel = 0;
     ASSERT_TRUE(EnterSchedulingWindow());
     FrmKb* w = platform::Forms::find<FrmKb>();
-    QAction* level = w->menuEntry(QStringLiteral("MnuJm"));
+    QAction* level = w->commands().menuEntry(QStringLiteral("MnuJm"));
     EXPECT_EQ(level->text(), QStringLiteral("改为高级界面"));
-    EXPECT_FALSE(w->Toolbar1ButtonVisible(9));
-    EXPECT_TRUE(w->Toolbar1ButtonVisible(10));
-    EXPECT_FALSE(w->menu(QStringLiteral("MnuCk"))->menuAction()->isVisible());
+    EXPECT_FALSE(w->commands().Toolbar1ButtonVisible(9));
+    EXPECT_TRUE(w->commands().Toolbar1ButtonVisible(10));
+    EXPECT_FALSE(w->commands().menu(QStringLiteral("MnuCk"))->menuAction()->isVisible());
     level->trigger();
     EXPECT_EQ(gInterfaceLevel, 1);
     EXPECT_EQ(platform::getSetting(QStringLiteral("r")), QStringLiteral("1"));
     EXPECT_EQ(level->text(), QStringLiteral("改为初级界面"));
-    EXPECT_TRUE(w->Toolbar1ButtonVisible(9));
-    EXPECT_TRUE(w->menu(QStringLiteral("MnuCk"))->menuAction()->isVisible());
+    EXPECT_TRUE(w->commands().Toolbar1ButtonVisible(9));
+    EXPECT_TRUE(w->commands().menu(QStringLiteral("MnuCk"))->menuAction()->isVisible());
     EXPECT_TRUE(w->windowTitle().contains(QStringLiteral("高级界面")));
     level->trigger();
     EXPECT_EQ(gInterfaceLevel, 0);
@@ -226,22 +226,22 @@ TEST_F(FrmKbTest, BoxReadersReadTheSelectedItems)
     ASSERT_TRUE(EnterSchedulingWindow());
     FrmKb* w = platform::Forms::find<FrmKb>();
     clickFirstClass(*w);
-    w->LstBj->clearSelection();
-    EXPECT_EQ(w->HNj(), 0);
-    EXPECT_EQ(w->HBxbjdmjh(), QString());
-    w->LstBj->item(7)->setSelected(true);
-    w->LstBj->item(1)->setSelected(true);
-    EXPECT_EQ(w->HNj(), 7);
-    EXPECT_EQ(w->HBj(), 2);
-    EXPECT_EQ(w->HBxbjdmjh(), QStringLiteral("07020802"));
+    w->boxes().lstBj()->clearSelection();
+    EXPECT_EQ(w->boxes().HNj(), 0);
+    EXPECT_EQ(w->boxes().HBxbjdmjh(), QString());
+    w->boxes().lstBj()->item(7)->setSelected(true);
+    w->boxes().lstBj()->item(1)->setSelected(true);
+    EXPECT_EQ(w->boxes().HNj(), 7);
+    EXPECT_EQ(w->boxes().HBj(), 2);
+    EXPECT_EQ(w->boxes().HBxbjdmjh(), QStringLiteral("07020802"));
     int nj = 0, bj = 0;
-    w->Bjksnjbj(17, nj, bj);
+    w->boxes().Bjksnjbj(17, nj, bj);
     EXPECT_EQ(nj * 100 + bj, 906);
-    w->LstJs->clearSelection();
-    w->LstJs->item(11)->setSelected(true);
-    w->LstJs->item(4)->setSelected(true);
-    EXPECT_EQ(w->HJsh(), 5);
-    EXPECT_EQ(w->HBjm(), QStringLiteral("初一１班"));
+    w->boxes().lstJs()->clearSelection();
+    w->boxes().lstJs()->item(11)->setSelected(true);
+    w->boxes().lstJs()->item(4)->setSelected(true);
+    EXPECT_EQ(w->boxes().HJsh(), 5);
+    EXPECT_EQ(w->boxes().HBjm(), QStringLiteral("初一１班"));
 }
 
 TEST_F(FrmKbTest, QuickSchedulingFromTheToolbarFinishesTheClassesAndSavesEach)
@@ -250,9 +250,9 @@ TEST_F(FrmKbTest, QuickSchedulingFromTheToolbarFinishesTheClassesAndSavesEach)
     gInterfaceLevel = 1; // 快排 belongs to the advanced interface
     ASSERT_TRUE(EnterSchedulingWindow());
     FrmKb* w = platform::Forms::find<FrmKb>();
-    EXPECT_TRUE(w->OptWp->isChecked());
+    EXPECT_TRUE(w->boxes().optWp()->isChecked());
     EXPECT_EQ(gScheduledClassCount, 0);
-    QToolButton* quick = w->Toolbar1ButtonWidget(QStringLiteral("快排"));
+    QToolButton* quick = w->commands().Toolbar1ButtonWidget(QStringLiteral("快排"));
     ASSERT_TRUE(quick->isEnabled());
     dialogs->answerYes(); // "您用本方式排课吗？"
     quick->click();
@@ -262,9 +262,10 @@ TEST_F(FrmKbTest, QuickSchedulingFromTheToolbarFinishesTheClassesAndSavesEach)
     // Either every class is finished, or the class that could not be finished is handed to the user.
     if (gScheduledClassCount < gTotalClassCount) {
         EXPECT_EQ(gOperationMode, QStringLiteral("调课"));
-        EXPECT_TRUE(w->mLastWizardTip.startsWith(QStringLiteral("　　该班课表暂时有"))) << w->mLastWizardTip.toStdString();
+        EXPECT_TRUE(w->boxes().mLastWizardTip.startsWith(QStringLiteral("　　该班课表暂时有")))
+            << w->boxes().mLastWizardTip.toStdString();
     }
-    EXPECT_TRUE(w->OptYp->text().endsWith(QString::number(gScheduledClassCount)));
+    EXPECT_TRUE(w->boxes().optYp()->text().endsWith(QString::number(gScheduledClassCount)));
     saveScreenshot(*w, QStringLiteral("FrmKb_quick.png"));
 }
 
@@ -275,7 +276,7 @@ TEST_F(FrmKbTest, UndoButtonSwapRecordsAndButton14FollowTheCommands)
     ASSERT_TRUE(EnterSchedulingWindow());
     FrmKb* w = platform::Forms::find<FrmKb>();
     schedule::SchedulingSession& s = adjust::kbSession();
-    QAction* undo = w->Toolbar1Button(17);
+    QAction* undo = w->commands().Toolbar1Button(17);
     // After a swap ("撤调") a press keeps the undo and the swap records; after a deletion ("撤删") it resets.
     struct Case {
         const char* face;
@@ -290,15 +291,16 @@ TEST_F(FrmKbTest, UndoButtonSwapRecordsAndButton14FollowTheCommands)
         { "撤改", "查统", false, 3 },
     };
     // No class on the class grid, so that "调课" only asks for one and leaves the commands as they are.
-    w->lbl[0]->clear();
+    w->grids().title(0)->clear();
     for (const Case& c : cases) {
         undo->setIconText(QString::fromUtf8(c.face));
-        w->setEntryOn(undo, true);
+        w->commands().setEntryOn(undo, true);
         s.mSwapUndoCount = 3;
-        w->Toolbar1_ButtonClick(QString::fromUtf8(c.key));
-        EXPECT_EQ(undo->iconText(), c.keeps ? QString::fromUtf8(c.face) : QStringLiteral("撤消")) << c.face << c.key;
-        EXPECT_EQ(w->Toolbar1ButtonWidget(17)->text(), undo->iconText()) << c.face << c.key;
-        EXPECT_EQ(w->entryOn(undo), c.keeps) << c.face << c.key;
+        w->commands().Toolbar1_ButtonClick(QString::fromUtf8(c.key));
+        EXPECT_EQ(undo->iconText(), c.keeps ? QString::fromUtf8(c.face) : QStringLiteral("撤消"))
+            << c.face << c.key;
+        EXPECT_EQ(w->commands().Toolbar1ButtonWidget(17)->text(), undo->iconText()) << c.face << c.key;
+        EXPECT_EQ(w->commands().entryOn(undo), c.keeps) << c.face << c.key;
         EXPECT_EQ(s.mSwapUndoCount, c.swapsAfter) << c.face << c.key;
     }
 
@@ -307,35 +309,35 @@ TEST_F(FrmKbTest, UndoButtonSwapRecordsAndButton14FollowTheCommands)
     s.mSwapRecords[1] = { 2, 1, 2, 2 };
     s.mSwapRecords[2] = { 1, 1, 1, 2 };
     s.mSwapRecords[3] = { 1, 3, 2, 5 };
-    EXPECT_EQ(w->swapRecordText(3), QStringLiteral("星期一第3节与星期二第5节"));
+    EXPECT_EQ(w->commands().swapRecordText(3), QStringLiteral("星期一第3节与星期二第5节"));
     s.mSwapUndoCount = 0;
-    w->Toolbar1_ButtonMenuClick(QStringLiteral("星期一第3节与星期二第5节"));
+    w->commands().Toolbar1_ButtonMenuClick(QStringLiteral("星期一第3节与星期二第5节"));
     EXPECT_EQ(s.mSwapUndoCount, 3);
-    w->Toolbar1_ButtonMenuClick(QStringLiteral("星期五第1节与星期五第2节"));
+    w->commands().Toolbar1_ButtonMenuClick(QStringLiteral("星期五第1节与星期五第2节"));
     EXPECT_EQ(s.mSwapUndoCount, 3);
-    w->Toolbar1_ButtonClick(QStringLiteral("撤消"));
+    w->commands().Toolbar1_ButtonClick(QStringLiteral("撤消"));
     EXPECT_TRUE(dialogs->saw(QStringLiteral("请单击右边的下拉箭头。")));
 
     // Button 14 leaves the swap state and shows its other face again.
-    w->setButton14Face(true);
-    EXPECT_EQ(w->Toolbar1ButtonWidget(14)->text(), QStringLiteral("退调"));
-    EXPECT_EQ(w->Toolbar1Button(14)->toolTip(), QStringLiteral("退出调课状态"));
+    w->commands().setButton14Face(true);
+    EXPECT_EQ(w->commands().Toolbar1ButtonWidget(14)->text(), QStringLiteral("退调"));
+    EXPECT_EQ(w->commands().Toolbar1Button(14)->toolTip(), QStringLiteral("退出调课状态"));
     s.mCurrentGrade = 7;
     s.mCurrentClass = 1;
-    w->Toolbar1_ButtonClick(QStringLiteral("不排"));
+    w->commands().Toolbar1_ButtonClick(QStringLiteral("不排"));
     EXPECT_EQ(gOperationMode, QStringLiteral("查班"));
-    EXPECT_EQ(w->Toolbar1ButtonWidget(14)->text(), QStringLiteral("不排"));
+    EXPECT_EQ(w->commands().Toolbar1ButtonWidget(14)->text(), QStringLiteral("不排"));
     EXPECT_EQ(s.mSwapUndoCount, 0);
-    for (QAction* entry : w->Toolbar1ButtonMenu(17)->actions())
+    for (QAction* entry : w->commands().Toolbar1ButtonMenu(17)->actions())
         EXPECT_FALSE(entry->isVisible());
 
     // The teacher and room deletions learn which box to read (the user declines the teacher deletion's
     // question).
     dialogs->answerNo();
-    w->Toolbar1_ButtonMenuClick(QStringLiteral("删除被选班级课表中某些教师的课"));
+    w->commands().Toolbar1_ButtonMenuClick(QStringLiteral("删除被选班级课表中某些教师的课"));
     EXPECT_EQ(s.mDeleteScope, QStringLiteral("教师"));
     dialogs->answerNo(); // the room clearing asks first; the user declines
-    w->Toolbar1_ButtonMenuClick(QStringLiteral("清除全校课表中某些教室的课"));
+    w->commands().Toolbar1_ButtonMenuClick(QStringLiteral("清除全校课表中某些教室的课"));
     EXPECT_EQ(s.mDeleteScope, QStringLiteral("教室"));
 }
 
@@ -344,13 +346,13 @@ void expectNoOverlap(const FrmKb& w, const char* what)
 {
     QList<QPair<QString, QRect>> shown;
     for (int g = 0; g < FrmKb::kGrids; ++g) {
-        if (w.MSFG[size_t(g)]->isVisible())
-            shown << qMakePair(QStringLiteral("grid %1").arg(g), w.MSFG[size_t(g)]->geometry());
-        if (w.lbl[size_t(g)]->isVisible())
-            shown << qMakePair(QStringLiteral("title %1").arg(g), w.lbl[size_t(g)]->geometry());
+        if (w.grids().grid(size_t(g))->isVisible())
+            shown << qMakePair(QStringLiteral("grid %1").arg(g), w.grids().grid(size_t(g))->geometry());
+        if (w.grids().title(size_t(g))->isVisible())
+            shown << qMakePair(QStringLiteral("title %1").arg(g), w.grids().title(size_t(g))->geometry());
     }
     ASSERT_GT(shown.size(), 2) << what;
-    const QWidget* area = w.MSFG[0]->parentWidget();
+    const QWidget* area = w.grids().grid(0)->parentWidget();
     for (int i = 0; i < shown.size(); ++i) {
         const QRect r = shown[i].second;
         EXPECT_TRUE(QRect(QPoint(0, 0), area->size()).contains(r))
@@ -359,7 +361,8 @@ void expectNoOverlap(const FrmKb& w, const char* what)
         // Neighbours may share their one-pixel frame line (the small layout's rows are a line apart).
         for (int j = i + 1; j < shown.size(); ++j)
             EXPECT_FALSE(r.adjusted(0, 0, -1, -1).intersects(shown[j].second.adjusted(0, 0, -1, -1)))
-                << what << ": " << shown[i].first.toStdString() << " overlaps " << shown[j].first.toStdString();
+                << what << ": " << shown[i].first.toStdString() << " overlaps "
+                << shown[j].first.toStdString();
     }
 }
 
@@ -392,18 +395,18 @@ TEST_F(FrmKbTest, GridsLayOutInBothLayoutsAndOrientationsWithoutOverlapping)
         EXPECT_TRUE(adjust::kbSession().mClassGridStyle.startsWith(QString::fromLatin1(c.key))) << c.name;
         if (QString::fromLatin1(c.key) == u"Dz") {
             EXPECT_EQ(gClassToTeacherWidthRatio, 2) << c.name; // raised for the large layout
-            EXPECT_GE(w->gridRows(), 2);
+            EXPECT_GE(w->grids().gridRows(), 2);
         }
         // The class's teachers fill the first small grids, each under its title.
-        EXPECT_TRUE(w->MSFG[1]->isVisible()) << c.name;
-        EXPECT_FALSE(w->lbl[1]->text().isEmpty()) << c.name;
-        EXPECT_EQ(w->MSFG[0]->textMatrix(0, 0), QStringLiteral("长")) << c.name;
+        EXPECT_TRUE(w->grids().grid(1)->isVisible()) << c.name;
+        EXPECT_FALSE(w->grids().title(1)->text().isEmpty()) << c.name;
+        EXPECT_EQ(w->grids().grid(0)->textMatrix(0, 0), QStringLiteral("长")) << c.name;
         expectNoOverlap(*w, c.name);
         saveScreenshot(*w, QStringLiteral("FrmKb_layout_%1.png").arg(QString::fromLatin1(c.name)));
         // Corner texts survive a layout.
-        w->MSFG[2]->setTextMatrix(0, 0, QStringLiteral("角"));
-        w->Pdbbz();
-        EXPECT_EQ(w->MSFG[2]->textMatrix(0, 0), QStringLiteral("角")) << c.name;
+        w->grids().grid(2)->setTextMatrix(0, 0, QStringLiteral("角"));
+        w->grids().Pdbbz();
+        EXPECT_EQ(w->grids().grid(2)->textMatrix(0, 0), QStringLiteral("角")) << c.name;
         platform::Forms::unload<FrmKb>();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         adjust::kbSession() = {};
@@ -419,16 +422,16 @@ TEST_F(FrmKbTest, LoadAgainOnTheLiveWindowGivesTheSameAndTheClassFrameKeepsTheBo
     FrmKb* w = platform::Forms::find<FrmKb>();
     ASSERT_NE(w, nullptr);
     w->CmdTC_Click();
-    EXPECT_EQ(w->LstJs->count(), 45);
+    EXPECT_EQ(w->boxes().lstJs()->count(), 45);
     EXPECT_EQ(schedule::DifferenceFromRebuild(w->store()), QString());
     EXPECT_EQ(gSchedulingWindowHidden, 0);
     // The parking places switch the class frame; the class box inside keeps its own state.
-    w->enableClassBox(false);
-    w->enableClassFrame(false);
-    EXPECT_FALSE(w->FraBj->isEnabled());
-    w->enableClassFrame(true);
-    EXPECT_TRUE(w->FraBj->isEnabled());
-    EXPECT_FALSE(w->LstBj->isEnabled());
-    w->enableClassBox(true);
-    EXPECT_TRUE(w->LstBj->isEnabled());
+    w->boxes().enableClassBox(false);
+    w->boxes().enableClassFrame(false);
+    EXPECT_FALSE(w->boxes().fraBj()->isEnabled());
+    w->boxes().enableClassFrame(true);
+    EXPECT_TRUE(w->boxes().fraBj()->isEnabled());
+    EXPECT_FALSE(w->boxes().lstBj()->isEnabled());
+    w->boxes().enableClassBox(true);
+    EXPECT_TRUE(w->boxes().lstBj()->isEnabled());
 }

@@ -50,9 +50,9 @@ protected:
     static QStringList classGridTexts(const FrmKb& w)
     {
         QStringList texts;
-        for (int r = 1; r < w.MSFG[0]->rows(); ++r)
-            for (int c = 1; c < w.MSFG[0]->cols(); ++c)
-                texts << w.MSFG[0]->textMatrix(r, c);
+        for (int r = 1; r < w.grids().grid(0)->rows(); ++r)
+            for (int c = 1; c < w.grids().grid(0)->cols(); ++c)
+                texts << w.grids().grid(0)->textMatrix(r, c);
         return texts;
     }
     static void unloadCalendar() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
@@ -66,11 +66,11 @@ TEST_F(FrmRlTest, TemporaryLayerInClassViewHoldsTheClassBoxUntilTheCalendarClose
     ASSERT_EQ(gOperationMode, QStringLiteral("查班"));
     gRangeStartDate = QStringLiteral("2026/08/01"); // a range of an earlier opening gives way to today's week
     gRangeEndDate = QStringLiteral("2026/08/02");
-    w->LstCqls->setCurrentRow(1);
+    w->boxes().lstCqls()->setCurrentRow(1);
     EXPECT_EQ(gTimetableLayer, 2);
-    EXPECT_FALSE(w->LstBj->isEnabled());
-    EXPECT_TRUE(w->MSFG[0]->isHidden());
-    EXPECT_TRUE(w->TxtTs->toPlainText().startsWith(QStringLiteral("　　查看临时课表的方法：")));
+    EXPECT_FALSE(w->boxes().lstBj()->isEnabled());
+    EXPECT_TRUE(w->grids().grid(0)->isHidden());
+    EXPECT_TRUE(w->boxes().txtTs()->toPlainText().startsWith(QStringLiteral("　　查看临时课表的方法：")));
     FrmRl* rl = platform::Forms::find<FrmRl>();
     ASSERT_NE(rl, nullptr);
     EXPECT_TRUE(rl->isVisible());
@@ -89,16 +89,16 @@ TEST_F(FrmRlTest, TemporaryLayerInClassViewHoldsTheClassBoxUntilTheCalendarClose
     rl->CmdGb->click();
     unloadCalendar();
     EXPECT_FALSE(platform::Forms::isLoaded<FrmRl>());
-    EXPECT_TRUE(w->LstBj->isEnabled());
-    EXPECT_TRUE(w->MSFG[0]->isHidden());
+    EXPECT_TRUE(w->boxes().lstBj()->isEnabled());
+    EXPECT_TRUE(w->grids().grid(0)->isHidden());
 
     // The close box does the same.
-    w->LstCqls->setCurrentRow(0);
-    w->LstCqls->setCurrentRow(1);
+    w->boxes().lstCqls()->setCurrentRow(0);
+    w->boxes().lstCqls()->setCurrentRow(1);
     ASSERT_TRUE(platform::Forms::isLoaded<FrmRl>());
-    EXPECT_FALSE(w->LstBj->isEnabled());
+    EXPECT_FALSE(w->boxes().lstBj()->isEnabled());
     platform::Forms::find<FrmRl>()->close();
-    EXPECT_TRUE(w->LstBj->isEnabled());
+    EXPECT_TRUE(w->boxes().lstBj()->isEnabled());
     EXPECT_TRUE(dialogs->prompts.empty()) << dialogs->texts().join('\n').toStdString();
 }
 
@@ -107,16 +107,16 @@ TEST_F(FrmRlTest, ConfirmationShowsTheTemporaryTimetableOfTheRange)
     FrmKb* w = openWithRecordedChange();
     ASSERT_NE(w, nullptr);
     const QStringList longTerm = classGridTexts(*w);
-    w->LstCqls->setCurrentRow(1);
+    w->boxes().lstCqls()->setCurrentRow(1);
     FrmRl* rl = platform::Forms::find<FrmRl>();
     ASSERT_NE(rl, nullptr);
 
     // 2026/09/01..09/07 touches the record: the changed lesson shows on the class grid.
     rl->CmdQd->click();
-    EXPECT_TRUE(w->LstBj->isEnabled());
-    EXPECT_FALSE(w->MSFG[0]->isHidden());
-    EXPECT_FALSE(w->lbl[0]->isHidden());
-    EXPECT_EQ(w->MSFG[0]->textMatrix(0, 0), QStringLiteral("临"));
+    EXPECT_TRUE(w->boxes().lstBj()->isEnabled());
+    EXPECT_FALSE(w->grids().grid(0)->isHidden());
+    EXPECT_FALSE(w->grids().title(0)->isHidden());
+    EXPECT_EQ(w->grids().grid(0)->textMatrix(0, 0), QStringLiteral("临"));
     EXPECT_EQ(schedule::cells::classCourse(gClassTimetable(2, gFirstWeekday, 1, 7, 1)), change.changeCourse2);
     const QStringList inRange = classGridTexts(*w);
     EXPECT_NE(inRange, longTerm);
@@ -165,10 +165,10 @@ TEST_F(FrmRlTest, SwapStateKeepsItsRangeAndTheClassBox)
     gCurrentGridIndex = 0;
     gRangeStartDate = QStringLiteral("2026/09/02");
     gRangeEndDate = QStringLiteral("2026/09/04");
-    w->LstCqls->setCurrentRow(1);
+    w->boxes().lstCqls()->setCurrentRow(1);
     EXPECT_EQ(s.mSwapDay1, 0);
-    EXPECT_TRUE(w->LstBj->isEnabled());
-    EXPECT_TRUE(w->MSFG[0]->isHidden());
+    EXPECT_TRUE(w->boxes().lstBj()->isEnabled());
+    EXPECT_TRUE(w->grids().grid(0)->isHidden());
     FrmRl* rl = platform::Forms::find<FrmRl>();
     ASSERT_NE(rl, nullptr);
     EXPECT_EQ(rl->DTPicker1->date(), QDate(2026, 9, 2));
@@ -182,7 +182,7 @@ TEST_F(FrmRlTest, SwapStateKeepsItsRangeAndTheClassBox)
     EXPECT_EQ(dialogs->prompts[0].text, QStringLiteral("开始日期不可在当前日期之前！"));
 
     rl->CmdQd->click();
-    EXPECT_FALSE(w->MSFG[0]->isHidden());
+    EXPECT_FALSE(w->grids().grid(0)->isHidden());
     EXPECT_EQ(schedule::cells::classCourse(gClassTimetable(2, gFirstWeekday, 1, 7, 1)), change.changeCourse2);
 }
 
@@ -195,10 +195,10 @@ TEST_F(FrmRlTest, SwapStateOnTheTemporaryLayerWaitsForTheCalendar)
     w->MnuTk_Click();
     EXPECT_EQ(gOperationMode, QStringLiteral("调课"));
     EXPECT_EQ(platform::Forms::find<FrmRl>(), nullptr);
-    EXPECT_FALSE(w->MSFG[0]->isHidden());
+    EXPECT_FALSE(w->grids().grid(0)->isHidden());
     w->Tctk();
 
-    w->LstCqls->setCurrentRow(1);
+    w->boxes().lstCqls()->setCurrentRow(1);
     FrmRl* rl = platform::Forms::find<FrmRl>();
     ASSERT_NE(rl, nullptr);
     rl->CmdGb->click();
@@ -206,14 +206,14 @@ TEST_F(FrmRlTest, SwapStateOnTheTemporaryLayerWaitsForTheCalendar)
     ASSERT_EQ(platform::Forms::find<FrmRl>(), nullptr);
     w->MnuTk_Click();
     EXPECT_EQ(gOperationMode, QStringLiteral("调课"));
-    EXPECT_TRUE(w->MSFG[0]->isHidden());
+    EXPECT_TRUE(w->grids().grid(0)->isHidden());
     rl = platform::Forms::find<FrmRl>();
     ASSERT_NE(rl, nullptr);
     EXPECT_TRUE(rl->isVisible());
-    EXPECT_TRUE(w->TxtTs->toPlainText().contains(QStringLiteral("然后在班级课表上选择需调的课。")));
+    EXPECT_TRUE(w->boxes().txtTs()->toPlainText().contains(QStringLiteral("然后在班级课表上选择需调的课。")));
     rl->DTPicker1->setDate(QDate(2026, 9, 1));
     rl->CmdQd->click();
-    EXPECT_FALSE(w->MSFG[0]->isHidden());
+    EXPECT_FALSE(w->grids().grid(0)->isHidden());
     EXPECT_EQ(schedule::cells::classCourse(gClassTimetable(2, gFirstWeekday, 1, 7, 1)), change.changeCourse2);
 }
 
@@ -251,13 +251,13 @@ TEST_F(FrmRlTest, SubstitutionStateShowsItsControls)
     EXPECT_EQ(dialogs->prompts[0].text, QStringLiteral("请假原因不能多于2个字！"));
     rl.CmbQjyy->setCurrentIndex(1);
     EXPECT_EQ(rl.CmbQjyy->currentText(), QStringLiteral("病"));
-    w->LstJs->setCurrentRow(0);
-    const QString teacher = w->LstJs->currentItem()->text();
-    w->MSFG[1]->setEnabled(false);
+    w->boxes().lstJs()->setCurrentRow(0);
+    const QString teacher = w->boxes().lstJs()->currentItem()->text();
+    w->grids().grid(1)->setEnabled(false);
     rl.CmdQd->click();
     EXPECT_EQ(gLeaveReason, QStringLiteral("病　"));
-    EXPECT_TRUE(w->MSFG[1]->isEnabled());
-    EXPECT_EQ(w->TxtTs->toPlainText(),
+    EXPECT_TRUE(w->grids().grid(1)->isEnabled());
+    EXPECT_EQ(w->boxes().txtTs()->toPlainText(),
         QStringLiteral("　　在教师框选择代课教师或在请假教师") + teacher.mid(3)
             + QStringLiteral("的课表中选择某节课后系统自动显示适合代课的教师的课表。"));
     EXPECT_EQ(dialogs->prompts.size(), 1u);
@@ -269,7 +269,7 @@ TEST_F(FrmRlTest, Screenshots)
 {
     FrmKb* w = openWithRecordedChange();
     ASSERT_NE(w, nullptr);
-    w->LstCqls->setCurrentRow(1);
+    w->boxes().lstCqls()->setCurrentRow(1);
     FrmRl* rl = platform::Forms::find<FrmRl>();
     ASSERT_NE(rl, nullptr);
     rl->CmdQd->click();

@@ -39,9 +39,12 @@ using platform::Forms;
 namespace {
 
 // A stand-in for the scheduling window: a parking place may hold a lesson, and its close may be refused.
-class FakeSchedulingWindow : public QWidget, public schedule::TimetableView {
+class FakeSchedulingWindow : public QWidget, public schedule::WholeTimetableView {
 public:
-    FakeSchedulingWindow() : store(session, *this) { }
+    FakeSchedulingWindow()
+        : store(session, *this)
+    {
+    }
     void Xskmrs(int, int, int, const QString&) override { }
     void Gsxs(int, int, int, int, int) override { }
     void Xsrbhjdyz(int, int, int, int, int, int, int) override { }
@@ -181,9 +184,10 @@ TEST_F(FrmXtszTest, PasswordEntryErrors)
     };
     const Case cases[] = {
         { "new box before the old one", "", "x", "", "", "", "x", "", false },
-        { "wrong old password", "nope", "x", "", "原使用密码输入错误，不能更改使用密码！", "", "", "", false },
-        { "confirmation differs", "old1", "ab", "ac", "第二次输入的新使用密码与第一次输入的新使用密码不一致，请重新输入！", "old1",
-            "ab", "", true },
+        { "wrong old password", "nope", "x", "", "原使用密码输入错误，不能更改使用密码！", "", "", "",
+            false },
+        { "confirmation differs", "old1", "ab", "ac",
+            "第二次输入的新使用密码与第一次输入的新使用密码不一致，请重新输入！", "old1", "ab", "", true },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -275,7 +279,8 @@ TEST_F(FrmXtszTest, WithoutTheSavingStateOkIsDisabledButTheImmediateCommandsStil
     QTest::mouseClick(w.CmdHfmrtp, Qt::LeftButton);
     EXPECT_TRUE(setting("n").isEmpty());
     EXPECT_EQ(dialogs->texts(),
-        (QStringList { QStringLiteral("　　下次再运行《Kelvora》时，主菜单中“Kelvora”、“版本”将是原来的默认高度。"),
+        (QStringList {
+            QStringLiteral("　　下次再运行《Kelvora》时，主菜单中“Kelvora”、“版本”将是原来的默认高度。"),
             QStringLiteral("　　下次再运行《Kelvora》时，主菜单图片将是原来的默认图片。") }));
 }
 
@@ -388,7 +393,8 @@ TEST_F(FrmXtszTest, WatchedCourses)
         EXPECT_FALSE(Forms::isLoaded<FrmXtsz>());
     }
     // Courses: the watched ones are selected, the chosen lines give their codes in list order.
-    loadCourses({ QStringLiteral("空课"), QStringLiteral("语文"), QStringLiteral("数学"), QStringLiteral("英语") });
+    loadCourses(
+        { QStringLiteral("空课"), QStringLiteral("语文"), QStringLiteral("数学"), QStringLiteral("英语") });
     gWatchedCourses = QStringLiteral("002");
     FrmXtsz& w = open();
     ASSERT_EQ(w.Lsthsxqkc->count(), 4);
@@ -488,10 +494,11 @@ TEST_F(FrmXtszTest, TheBasicLayoutHidesTheAdvancedControlsAndNarrowsTheAdjustmen
     EXPECT_EQ(w.CmdJm->text(), QStringLiteral("改为高级界面"));
     EXPECT_EQ(gAdjustRange, 1);
     EXPECT_TRUE(w.OptDkfw[1]->isChecked());
-    for (QWidget* hidden : std::initializer_list<QWidget*> { w.FraTkfw, w.FraNpz, w.FraZswz, w.Lsthsxqkc, w.CmdGbys[4],
-             w.CmbTg[1], w.ChkSyxdxs, w.ChkLbjy, w.ChkWjszts })
+    for (QWidget* hidden : std::initializer_list<QWidget*> { w.FraTkfw, w.FraNpz, w.FraZswz, w.Lsthsxqkc,
+             w.CmdGbys[4], w.CmbTg[1], w.ChkSyxdxs, w.ChkLbjy, w.ChkWjszts })
         EXPECT_TRUE(hidden->isHidden()) << hidden->metaObject()->className();
-    for (QWidget* shown : std::initializer_list<QWidget*> { w.CmdGbtp, w.LstBjkbzh, w.ChkRpsd, w.FraKwbm, w.FraMrdyfs }) {
+    for (QWidget* shown :
+        std::initializer_list<QWidget*> { w.CmdGbtp, w.LstBjkbzh, w.ChkRpsd, w.FraKwbm, w.FraMrdyfs }) {
         EXPECT_FALSE(shown->isHidden());
     }
 }
@@ -581,8 +588,8 @@ TEST_F(FrmXtszTest, TheMainWindowOpensItFromTheMenuAndTheToolbar)
 // Every page offscreen, for a look by eye: texts fit, captions are Chinese.
 TEST_F(FrmXtszTest, PagesRender)
 {
-    loadCourses({ QStringLiteral("空课"), QStringLiteral("语文"), QStringLiteral("数学"), QStringLiteral("英语"),
-        QStringLiteral("道德与法治") });
+    loadCourses({ QStringLiteral("空课"), QStringLiteral("语文"), QStringLiteral("数学"),
+        QStringLiteral("英语"), QStringLiteral("道德与法治") });
     gUsagePasswordHash = shell::makePasswordHash(QStringLiteral("old1"), 1000);
     FrmXtsz& w = open();
     for (int page = 0; page < 4; ++page) {

@@ -281,10 +281,10 @@ TEST_F(FrmGzlTest, ClosingWithoutTheSavingRightSaysWhy)
 TEST_F(FrmGzlTest, DemonstrationSchoolOpensFromTheSchedulingWindow)
 {
     FrmKb& kb = enterDemoSchool();
-    QAction* entry = kb.menuEntry(QStringLiteral("MnuGzl"));
+    QAction* entry = kb.commands().menuEntry(QStringLiteral("MnuGzl"));
     ASSERT_NE(entry, nullptr);
     EXPECT_TRUE(entry->isEnabled());
-    QAction* toolbarButton = kb.Toolbar1Button(QStringLiteral("工作量"));
+    QAction* toolbarButton = kb.commands().Toolbar1Button(QStringLiteral("工作量"));
     ASSERT_NE(toolbarButton, nullptr);
     EXPECT_TRUE(toolbarButton->isEnabled());
     entry->trigger();

@@ -1,0 +1,379 @@
+// The boxes band: its boxes built and placed, read and filled as the store and the scheduler see them, and
+// the hint box.
+#include "adjust/KbBoxes.h"
+#include "adjust/KbLoad.h"
+#include "adjust/gui/FrmKb.h"
+#include "core/Model.h"
+#include "platform/gui/Controls.h"
+#include "platform/gui/Forms.h"
+#include "platform/gui/TimetableGrid.h"
+#include "windows/gui/FrmXd.h"
+#include "windows/gui/WindowKit.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+
+using namespace Module1;
+
+namespace {
+
+const QString kWindowName = QStringLiteral("排课调课窗体");
+
+int px(double twips)
+{
+    return platform::twipsToPixels(twips);
+}
+
+} // namespace
+
+namespace {
+
+QStringList selectedInBoxOrder(const QListWidget* box)
+{
+    QStringList items;
+    for (int i = 0; i < box->count(); ++i)
+        if (box->item(i)->isSelected())
+            items << box->item(i)->text();
+    return items;
+}
+
+} // namespace
+
+// The class box's class: the item pressed last (the current item) while it is selected, so that a Ctrl or
+// Shift press shows the class pressed; otherwise the first selected item.
+static QStringList classOfClassBox(const QListWidget* box)
+{
+    if (const QListWidgetItem* current = box->currentItem(); current && current->isSelected())
+        return { current->text() };
+    return selectedInBoxOrder(box);
+}
+
+KbBoxesBand::KbBoxesBand(FrmKb& frame)
+    : w(frame)
+    , m_session(frame.session())
+{
+}
+
+void KbBoxesBand::build(QWidget* band)
+{
+    mBand = band;
+    auto frame = [band](const QString& caption) { return new QGroupBox(caption, band); };
+    FraTs = frame(QStringLiteral("提示"));
+    TxtTs = new QPlainTextEdit(FraTs);
+    TxtTs->setReadOnly(true);
+    LstLsddk = new QListWidget(FraTs);
+    LstLsddk->hide();
+    CmdScsl = new QPushButton(QStringLiteral("删除"), FraTs);
+    CmdScsl->hide();
+    CmdTcsl = new QPushButton(QStringLiteral("退出"), FraTs);
+    CmdTcsl->hide();
+
+    FraBj = frame(QStringLiteral("班级"));
+    OptWp = new QRadioButton(QStringLiteral("未排"), FraBj);
+    OptYp = new QRadioButton(QStringLiteral("已排"), FraBj);
+    OptWp->setChecked(true);
+    LstBj = new QListWidget(FraBj);
+    LstBj->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    // Classes run down and then into the next column, so that a high box shows more of them.
+    LstBj->setFlow(QListView::TopToBottom);
+    LstBj->setWrapping(true);
+    LstBj->setResizeMode(QListView::Adjust);
+
+    FraQx = frame(QStringLiteral("期限"));
+    LstCqls = new QListWidget(FraQx);
+    LstCqls->addItems({ QStringLiteral("长期"), QStringLiteral("临时") });
+    LstQzzk = new QListWidget(FraQx);
+    for (QListWidget* l : { LstCqls, LstQzzk }) {
+        l->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
+    LstQzzk->addItems({ QStringLiteral("全周"), QStringLiteral("正课") });
+    CmdTC = new QPushButton(QStringLiteral("退出代课"), band);
+    CmdDkqd = new QPushButton(QStringLiteral("代课确定"), band);
+    CmdDkdy = new QPushButton(QStringLiteral("打印代课通知"), band);
+    for (QPushButton* b : { CmdTC, CmdDkqd, CmdDkdy })
+        b->hide();
+
+    FraKc = frame(QStringLiteral("课程及每周节数"));
+    LstKc = new QListWidget(FraKc);
+    // The fills hand the items over in their order (scheduling order or course-code order).
+    LstRbkc = new QListWidget(FraKc);
+    LstRbkc->hide();
+    // Courses run down and then into the next column, as the classes do.
+    for (QListWidget* l : { LstKc, LstRbkc }) {
+        l->setFlow(QListView::TopToBottom);
+        l->setWrapping(true);
+        l->setResizeMode(QListView::Adjust);
+    }
+
+    FraJs = frame(QStringLiteral("教师"));
+    LstJs = new QListWidget(FraJs);
+    LstJs->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    LstJs->setFlow(QListView::TopToBottom);
+    LstJs->setWrapping(true);
+    LstJs->setResizeMode(QListView::Adjust);
+    LstJs->addItem(QStringLiteral("000无"));
+    OptDm = new QRadioButton(QStringLiteral("代码排序"), FraJs);
+    OptXm = new QRadioButton(QStringLiteral("姓名排序"), FraJs);
+    OptDm->setChecked(true);
+    LblJskz = new QLabel(QStringLiteral("快找"), FraJs);
+    TxtJskz = new QLineEdit(FraJs);
+
+    FraJshi = frame(QStringLiteral("专用教室"));
+    LstJshi = new QListWidget(FraJshi);
+    LstJshi->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    FraJshi->hide();
+}
+
+// The boxes of the band above the grids: their design places on the smallest screen, grown with a larger
+// window (adjust::PlaceBand). Lists fill their frames below the frame's caption.
+void KbBoxesBand::placeBand()
+{
+    const adjust::BandLayout b = adjust::PlaceBand(
+        int(platform::pixelsToTwips(w.width())), int(platform::pixelsToTwips(w.height())), gRoomCount >= 1);
+    const int h = b.height;
+    w.mBand->setFixedHeight(px(h + 60));
+    auto place = [&](QWidget* w, const adjust::BandBox& box) {
+        w->setGeometry(px(box.left), 0, px(box.width), px(h));
+    };
+    // A list inside a frame: from (left, top) to 80 twips inside the frame's right edge and 65 above its
+    // bottom.
+    auto fill = [&](QWidget* w, const adjust::BandBox& box, int left, int top, int rightGap = 80) {
+        w->setGeometry(px(left), px(top), px(box.width - left - rightGap), px(h - top - 65));
+    };
+    place(w.commands().fraZt(), b.state);
+    w.commands().lblZt()->setGeometry(px(90), px(300), px(750), px(330));
+    w.commands().lblZt1()->setGeometry(px(60), px(700), px(810), px(h - 765));
+    place(FraTs, b.hints);
+    fill(TxtTs, b.hints, 80, 260);
+    LstLsddk->setGeometry(px(80), px(260), px(b.hints.width - 150), px(h - 585));
+    place(FraBj, b.classes);
+    OptWp->setGeometry(px(100), px(250), px(1300), px(300));
+    OptYp->setGeometry(px(1500), px(250), px(1300), px(300));
+    fill(LstBj, b.classes, 80, 580);
+    place(FraQx, b.term);
+    // Each list shows both its items: rows of half its inner height, no scrolling.
+    const int listHeight = std::max(540, (h - 280 - 65 - 60) / 2);
+    LstCqls->setGeometry(px(80), px(280), px(740), px(listHeight));
+    LstQzzk->setGeometry(px(80), px(280 + listHeight + 60), px(740), px(listHeight));
+    for (QListWidget* l : { LstCqls, LstQzzk }) {
+        const int row = std::max(1, (l->height() - 4) / 2); // inside a frame of at most 2 pixels
+
+        for (int i = 0; i < l->count(); ++i)
+            l->item(i)->setSizeHint(QSize(std::max(1, l->width() - 4), row));
+        l->scrollToTop();
+    }
+    CmdTC->setGeometry(px(b.term.left), px(100), px(900), px(400));
+    CmdDkqd->setGeometry(px(b.term.left), px(540), px(900), px(400));
+    CmdDkdy->setGeometry(px(b.term.left), px(980), px(900), px(400));
+    place(FraKc, b.courses);
+    fill(LstKc, b.courses, 80, 260);
+    fill(LstRbkc, b.courses, 80, 260);
+    const int jsWidth = b.teachers.width;
+    place(FraJs, b.teachers);
+    fill(LstJs, b.teachers, 80, 260, 1265);
+    OptDm->setGeometry(px(jsWidth - 1240), px(260), px(1200), px(300));
+    OptXm->setGeometry(px(jsWidth - 1240), px(580), px(1200), px(300));
+    LblJskz->setGeometry(px(jsWidth - 1240), px(920), px(600), px(260));
+    TxtJskz->setGeometry(px(jsWidth - 1240), px(1160), px(1100), px(280));
+    if (b.rooms.width > 0) {
+        place(FraJshi, b.rooms);
+        fill(LstJshi, b.rooms, 80, 260);
+    } else {
+        FraJshi->setGeometry(px(b.rooms.left), 0, px(2100), px(h));
+    }
+}
+
+QListWidget* KbBoxesBand::box(schedule::ListBox b) const
+{
+    switch (b) {
+    case schedule::ListBox::LstBj:
+        return LstBj;
+    case schedule::ListBox::LstKc:
+        return LstKc;
+    case schedule::ListBox::LstRbkc:
+        return LstRbkc;
+    }
+    return LstKc;
+}
+
+int KbBoxesBand::listCount(schedule::ListBox b) const
+{
+    return box(b)->count();
+}
+
+QString KbBoxesBand::listItem(schedule::ListBox b, int index) const
+{
+    const QListWidgetItem* item = box(b)->item(index);
+    return item ? item->text() : QString();
+}
+
+void KbBoxesBand::setListItem(schedule::ListBox b, int index, const QString& text)
+{
+    if (QListWidgetItem* item = box(b)->item(index))
+        item->setText(text);
+}
+
+void KbBoxesBand::removeListItem(schedule::ListBox b, int index)
+{
+    const QSignalBlocker quiet(box(b));
+    delete box(b)->takeItem(index);
+}
+
+void KbBoxesBand::addListItem(schedule::ListBox b, const QString& text)
+{
+    const QSignalBlocker quiet(box(b));
+    box(b)->addItem(text);
+}
+
+int KbBoxesBand::listSelectedCount(schedule::ListBox b) const
+{
+    return int(box(b)->selectedItems().size());
+}
+
+void KbBoxesBand::setListIndex(schedule::ListBox b, int index)
+{
+    const QSignalBlocker quiet(box(b));
+    box(b)->setCurrentRow(index);
+}
+
+int KbBoxesBand::listIndex(schedule::ListBox b) const
+{
+    QListWidget* l = box(b);
+    if (l->currentRow() >= 0 && l->currentItem()->isSelected())
+        return l->currentRow();
+    for (int i = 0; i < l->count(); ++i)
+        if (l->item(i)->isSelected())
+            return i;
+    return -1;
+}
+
+bool KbBoxesBand::listItemSelected(schedule::ListBox b, int index) const
+{
+    const QListWidgetItem* item = box(b)->item(index);
+    return item && item->isSelected();
+}
+
+void KbBoxesBand::selectOnly(schedule::ListBox b, int index)
+{
+    QListWidget* l = box(b);
+    const QSignalBlocker quiet(l);
+    l->clearSelection();
+    if (index >= 0 && index < l->count()) {
+        l->setCurrentRow(index);
+        l->item(index)->setSelected(true);
+    }
+}
+
+void KbBoxesBand::clearList(schedule::ListBox b)
+{
+    const QSignalBlocker quiet(box(b));
+    box(b)->clear();
+}
+
+bool KbBoxesBand::scheduledOptionChosen() const
+{
+    return OptYp->isChecked();
+}
+
+int KbBoxesBand::layerBoxIndex() const
+{
+    return std::max(0, LstCqls->currentRow());
+}
+
+void KbBoxesBand::enableClassBox(bool on)
+{
+    LstBj->setEnabled(on);
+}
+
+void KbBoxesBand::enableClassFrame(bool on)
+{
+    // The box inside keeps what enableClassBox set: a child disabled on its own stays disabled.
+    FraBj->setEnabled(on);
+}
+
+void KbBoxesBand::Xsts(const QString& text)
+{
+    // A changed hint toggles the box between pink and light green; the same hint keeps its colour.
+    if (TxtTs->toPlainText() != text || !mHintShown) {
+        mHintPink = !(mHintShown && mHintPink);
+        mHintShown = true;
+        platform::setStyleSheetIfChanged(
+            TxtTs, mHintPink ? QStringLiteral("background:#ffc0ff;") : QStringLiteral("background:#c0ffc0;"));
+    }
+    TxtTs->setPlainText(text);
+}
+
+int KbBoxesBand::HCqls() const
+{
+    return LstCqls->currentRow() + 1;
+}
+
+void KbBoxesBand::showWizardTip(const QString& text, const QString& caption)
+{
+    mLastWizardTip = text;
+    FrmXd& tip = platform::Forms::get<FrmXd>();
+    tip.setWindowTitle(caption);
+    tip.LblTs->setText(text);
+    if (caption.endsWith(u"11")) {
+        tip.LblTs->setFixedWidth(px(5030));
+        ShowWizard(gScreenWidth / 2, 2940, 0, 0, &w);
+        return;
+    }
+    if (caption.endsWith(u"14")) {
+        // The lessons left to move: at the screen's right edge, level with the class grid, so that the
+        // grid stays in view.
+        const int width = int(platform::pixelsToTwips(tip.width()));
+        const int top = int(platform::pixelsToTwips(w.grids().grid(0)->mapToGlobal(QPoint(0, 0)).y()));
+        ShowWizard(gScreenWidth - width, top, 4600, 3200, &w);
+        return;
+    }
+    // Beside the class grid, or at the screen's right edge when there is no room.
+    const int classWidth = int(platform::pixelsToTwips(w.grids().grid(0)->width()));
+    const int left = classWidth + 360 + 4740 > gScreenWidth ? gScreenWidth - 4740 : classWidth + 360;
+    const int top = int(platform::pixelsToTwips(w.grids().title(0)->mapToGlobal(QPoint(0, 0)).y())) + 750;
+    ShowWizard(left, top, 4740, int(platform::pixelsToTwips(w.grids().grid(0)->height())), &w);
+}
+
+int KbBoxesBand::HNj() const
+{
+    return adjust::FirstItemNumber(classOfClassBox(LstBj), 1, 2);
+}
+
+int KbBoxesBand::HBj() const
+{
+    return adjust::FirstItemNumber(classOfClassBox(LstBj), 3, 2);
+}
+
+void KbBoxesBand::Bjksnjbj(int j, int& nj, int& bj) const
+{
+    const QStringList item { listItem(schedule::ListBox::LstBj, j) };
+    nj = adjust::FirstItemNumber(item, 1, 2);
+    bj = adjust::FirstItemNumber(item, 3, 2);
+}
+
+QString KbBoxesBand::HBxbjdmjh() const
+{
+    return adjust::JoinedClassCodes(selectedInBoxOrder(LstBj));
+}
+
+QString KbBoxesBand::HBjm() const
+{
+    return adjust::ClassNameOfTitle(w.grids().title(0)->text(), gClassNameWidth);
+}
+
+int KbBoxesBand::HJsh() const
+{
+    return adjust::FirstItemNumber(selectedInBoxOrder(LstJs), 1, 3);
+}
+
+int KbBoxesBand::HJshih() const
+{
+    return adjust::FirstItemNumber(selectedInBoxOrder(LstJshi), 1, 3);
+}

@@ -1,0 +1,152 @@
+#pragma once
+// The scheduling window's boxes band above the grids: the state and hint frames' hint box, the class box
+// with "未排"/"已排", the layer boxes, the course box, the teacher box with its sort options and quick find,
+// and the room box. It reads and fills the boxes (BoxesView) and shows hints (HintView); the frame connects
+// the boxes' events to its handlers.
+#include "adjust/KbLayout.h"
+#include "adjust/KbTeacherCells.h"
+#include "schedule/SchedulingSession.h"
+#include "schedule/TimetableView.h"
+
+#include <QHash>
+#include <QSet>
+#include <QString>
+#include <array>
+#include <functional>
+
+class FrmKb;
+class QAction;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QMenuBar;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QToolBar;
+class QToolButton;
+class QWidget;
+
+namespace platform {
+class ClickLabel;
+class TimetableGrid;
+} // namespace platform
+
+class KbBoxesBand : public schedule::BoxesView, public schedule::HintView {
+public:
+    explicit KbBoxesBand(FrmKb& frame);
+    // The band's boxes built into the band (the state frame, the command set's, is placed with them).
+    void build(QWidget* band);
+    KbBoxesBand(const KbBoxesBand&) = delete;
+    KbBoxesBand& operator=(const KbBoxesBand&) = delete;
+
+    // ---- Its controls (created, placed and connected here) ------------------------------------------------
+    QGroupBox* fraTs() const { return FraTs; }
+    QPlainTextEdit* txtTs() const { return TxtTs; } // the hint box
+    QListWidget* lstLsddk() const { return LstLsddk; } // temporary-change records (hidden)
+    QPushButton* cmdScsl() const { return CmdScsl; }
+    QPushButton* cmdTcsl() const { return CmdTcsl; }
+    QGroupBox* fraBj() const { return FraBj; }
+    QRadioButton* optWp() const { return OptWp; } // "未排"
+    QRadioButton* optYp() const { return OptYp; } // "已排"
+    QListWidget* lstBj() const { return LstBj; } // the class box
+    QGroupBox* fraQx() const { return FraQx; }
+    QListWidget* lstCqls() const { return LstCqls; } // "长期", "临时"
+    QListWidget* lstQzzk() const { return LstQzzk; } // "全周", "正课"
+    QPushButton* cmdTC() const { return CmdTC; }
+    QPushButton* cmdDkqd() const { return CmdDkqd; }
+    QPushButton* cmdDkdy() const { return CmdDkdy; }
+    QGroupBox* fraKc() const { return FraKc; }
+    QListWidget* lstKc() const { return LstKc; } // the course box
+    QListWidget* lstRbkc() const { return LstRbkc; } // the course box of "人班" (hidden)
+    QGroupBox* fraJs() const { return FraJs; }
+    QListWidget* lstJs() const { return LstJs; } // the teacher box
+    QRadioButton* optDm() const { return OptDm; } // "代码排序"
+    QRadioButton* optXm() const { return OptXm; } // "姓名排序"
+    QLabel* lblJskz() const { return LblJskz; } // "快找"
+    QLineEdit* txtJskz() const { return TxtJskz; }
+    QGroupBox* fraJshi() const { return FraJshi; }
+    QListWidget* lstJshi() const { return LstJshi; } // the room box
+
+    // The chosen layer: 1 long-term, 2 temporary, 0 none.
+    int HCqls() const;
+    // The hint box's colour: pink after an odd number of changed hints, light green after an even one.
+    bool hintIsPink() const { return mHintShown && mHintPink; }
+    // The course box in scheduling order with the lessons still to place (the caption first; no class: a
+    // warning and the box kept). In "人班" the twin box LstRbkc gets a copy and is shown instead.
+    void Xskc(int nj, int bj);
+    // The course box in course-code order with the weekly counts; grade 0 and class 0 become the first grade
+    // and class 1, in the caller's variables as well.
+    void Cbxskc(int& nj, int& bj);
+    int HKch() const; // the course code of the course box's current item; 0 when none is current
+    QString HKcm() const; // the course name of the current item, as wide as the longest course name
+    static int HKcxh(int nj, int bj, int kch); // the first class-data row of the class with course kch
+
+    // ---- Box readers: 0 (or "") when nothing is selected --------------------------------------------------
+    int HNj() const; // grade of the first selected class
+    int HBj() const; // its class number
+    void Bjksnjbj(int j, int& nj, int& bj) const; // grade and class of class-box item j
+    QString HBxbjdmjh() const; // the selected classes' codes, in box order
+    QString HBjm() const; // the class name in the class grid's title
+    int HJsh() const; // the first selected teacher
+    int HJshih() const; // the first selected room
+    QString mLastWizardTip; // the text of the last operation-wizard tip shown
+    int listCount(schedule::ListBox box) const override;
+    QString listItem(schedule::ListBox box, int index) const override;
+    void setListItem(schedule::ListBox box, int index, const QString& text) override;
+    void removeListItem(schedule::ListBox box, int index) override;
+    void addListItem(schedule::ListBox box, const QString& text) override;
+    int listSelectedCount(schedule::ListBox box) const override;
+    void setListIndex(schedule::ListBox box, int index) override;
+    int listIndex(schedule::ListBox box) const override;
+    bool listItemSelected(schedule::ListBox box, int index) const override;
+    void selectOnly(schedule::ListBox box, int index) override;
+    void clearList(schedule::ListBox box) override;
+    bool scheduledOptionChosen() const override;
+    int layerBoxIndex() const override;
+    void Xsts(const QString& text) override;
+    void enableClassBox(bool on) override;
+    void enableClassFrame(bool on) override;
+    void showWizardTip(const QString& text, const QString& caption) override;
+    void Xsywpbjs() override;
+
+    // The band's boxes placed for the window's size (adjust::PlaceBand); again whenever the window is
+    // resized.
+    void placeBand();
+    QListWidget* box(schedule::ListBox b) const;
+
+private:
+    FrmKb& w;
+    schedule::SchedulingSession& m_session;
+    QWidget* mBand = nullptr;
+    QGroupBox* FraTs = nullptr;
+    QPlainTextEdit* TxtTs = nullptr; // the hint box
+    QListWidget* LstLsddk = nullptr; // temporary-change records (hidden)
+    QPushButton* CmdScsl = nullptr;
+    QPushButton* CmdTcsl = nullptr;
+    QGroupBox* FraBj = nullptr;
+    QRadioButton* OptWp = nullptr; // "未排"
+    QRadioButton* OptYp = nullptr; // "已排"
+    QListWidget* LstBj = nullptr; // the class box
+    QGroupBox* FraQx = nullptr;
+    QListWidget* LstCqls = nullptr; // "长期", "临时"
+    QListWidget* LstQzzk = nullptr; // "全周", "正课"
+    QPushButton* CmdTC = nullptr;
+    QPushButton* CmdDkqd = nullptr;
+    QPushButton* CmdDkdy = nullptr;
+    QGroupBox* FraKc = nullptr;
+    QListWidget* LstKc = nullptr; // the course box
+    QListWidget* LstRbkc = nullptr; // the course box of "人班" (hidden)
+    QGroupBox* FraJs = nullptr;
+    QListWidget* LstJs = nullptr; // the teacher box
+    QRadioButton* OptDm = nullptr; // "代码排序"
+    QRadioButton* OptXm = nullptr; // "姓名排序"
+    QLabel* LblJskz = nullptr; // "快找"
+    QLineEdit* TxtJskz = nullptr;
+    QGroupBox* FraJshi = nullptr;
+    QListWidget* LstJshi = nullptr; // the room box
+    bool mHintShown = false;
+    bool mHintPink = false;
+};

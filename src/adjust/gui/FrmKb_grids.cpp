@@ -1,0 +1,120 @@
+// The grid area: its grids, titles, hint page and parking places built, the parking places drawn, and a
+// click on a grid handed to the frame's dispatch.
+#include "adjust/KbBoxes.h"
+#include "adjust/KbLoad.h"
+#include "adjust/gui/FrmKb.h"
+#include "core/Model.h"
+#include "platform/gui/Controls.h"
+#include "platform/gui/Forms.h"
+#include "platform/gui/TimetableGrid.h"
+#include "windows/gui/FrmXd.h"
+#include "windows/gui/WindowKit.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+
+using namespace Module1;
+
+namespace {
+
+const QString kWindowName = QStringLiteral("排课调课窗体");
+
+QColor bgr(int c)
+{
+    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
+
+void setBack(QWidget* w, int colour)
+{
+    w->setAutoFillBackground(true);
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, bgr(colour));
+    w->setPalette(p);
+}
+
+} // namespace
+
+KbGridArea::KbGridArea(FrmKb& frame)
+    : w(frame)
+    , m_session(frame.session())
+{
+}
+
+void KbGridArea::build(QWidget* area)
+{
+    const windows::Guard guard(&w, kWindowName);
+    for (int i = 0; i < kGrids; ++i) {
+        MSFG[size_t(i)] = new platform::TimetableGrid(area);
+        MSFG[size_t(i)]->setFixedRows(1);
+        MSFG[size_t(i)]->setFixedCols(1);
+        MSFG[size_t(i)]->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        MSFG[size_t(i)]->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        MSFG[size_t(i)]->hide();
+        lbl[size_t(i)] = new platform::ClickLabel(area);
+        lbl[size_t(i)]->setFrameShape(QFrame::Box);
+        lbl[size_t(i)]->hide();
+        const int index = i;
+        guard.connect(
+            MSFG[size_t(i)], &platform::TimetableGrid::clicked, [this, index] { MSFG_Click(index); });
+    }
+    LblPqts = new QLabel(area);
+    LblPqts->setWordWrap(true);
+    LblPqts->setTextFormat(Qt::PlainText);
+    LblPqts->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setBack(LblPqts, 0xE0E0E0);
+    LblPqts->hide();
+    for (int n = 1; n <= 8; ++n) {
+        auto* l = new platform::ClickLabel(QStringLiteral("暂时存放%1").arg(n), area);
+        l->setAlignment(Qt::AlignCenter);
+        setBack(l, 0x00FFFF);
+        l->hide();
+        LblZswz[size_t(n)] = l;
+    }
+}
+
+QString KbGridArea::parkingCaption(int place) const
+{
+    return place >= 1 && place <= 8 ? LblZswz[size_t(place)]->text() : QString();
+}
+
+void KbGridArea::setParkingCaption(int place, const QString& caption)
+{
+    if (place >= 1 && place <= 8)
+        LblZswz[size_t(place)]->setText(caption);
+    w.updateLessonParked();
+}
+
+void KbGridArea::setParkingBackColour(int place, int c)
+{
+    if (place >= 1 && place <= 8)
+        setBack(LblZswz[size_t(place)], c);
+}
+
+int KbGridArea::parkingBorder(int place) const
+{
+    return place >= 1 && place <= 8 && LblZswz[size_t(place)]->frameShape() == QFrame::Box ? 1 : 0;
+}
+
+void KbGridArea::setParkingBorder(int place, int style)
+{
+    if (place >= 1 && place <= 8)
+        LblZswz[size_t(place)]->setFrameShape(style == 1 ? QFrame::Box : QFrame::NoFrame);
+}
+
+void KbGridArea::showParkingPlaces(bool show)
+{
+    for (int n = 1; n <= 8; ++n)
+        LblZswz[size_t(n)]->setVisible(show && n <= gParkingCellCount);
+}
+
+void KbGridArea::MSFG_Click(int index)
+{
+    if (m_clickHandler)
+        m_clickHandler(index);
+}

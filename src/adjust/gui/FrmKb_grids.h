@@ -1,0 +1,159 @@
+#pragma once
+// The scheduling window's grid area: the class grid MSFG(0) and the small teacher and room grids MSFG(1..50),
+// their titles lbl(i), the hint page over them and the parking places LblZswz(1..8), placed in twips for the
+// interface level and the window's size. It draws timetables into the grids (GridView) and hands a click on
+// a grid to the handler the frame installs (setClickHandler).
+#include "adjust/KbLayout.h"
+#include "adjust/KbTeacherCells.h"
+#include "schedule/SchedulingSession.h"
+#include "schedule/TimetableView.h"
+
+#include <QHash>
+#include <QSet>
+#include <QString>
+#include <array>
+#include <functional>
+
+class FrmKb;
+class QAction;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QMenuBar;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QToolBar;
+class QToolButton;
+class QWidget;
+
+namespace platform {
+class ClickLabel;
+class TimetableGrid;
+} // namespace platform
+
+class KbGridArea : public schedule::GridView {
+public:
+    static constexpr int kGrids = 51;
+
+    explicit KbGridArea(FrmKb& frame);
+    // The grids, their titles, the hint page and the parking places, built into the grid area.
+    void build(QWidget* area);
+    // What a click on grid `index` runs (MSFG_Click): the frame's click dispatch.
+    void setClickHandler(std::function<void(int)> handler) { m_clickHandler = std::move(handler); }
+    KbGridArea(const KbGridArea&) = delete;
+    KbGridArea& operator=(const KbGridArea&) = delete;
+
+    // ---- Its controls (created, placed and connected here) ------------------------------------------------
+    QLabel* lblPqts() const { return LblPqts; } // the pre-scheduling hint page
+    platform::ClickLabel* parkingLabel(int i) const
+    {
+        return LblZswz[size_t(i)];
+    } // LblZswz: parking places 1..8
+    // MSFG: 0 the class grid, 1..50 teacher or room grids.
+    platform::TimetableGrid* grid(int i) const { return MSFG[size_t(i)]; }
+    platform::ClickLabel* title(int i) const { return lbl[size_t(i)]; } // lbl: the grids' titles
+
+    // Chooses the layout of the grids (large or small) and places the grids and their titles.
+    void Pdbbz();
+    void Mgngdz(int n); // the large layout: the class grid two rows of small grids high
+    void Mgngxz(int n); // the small layout: one row high
+    // Small grids that teacher timetables may use beside the class grid.
+    int mTeacherGridCapacity = 0;
+    int gridRows() const { return mGridRows; }
+    int gridColumns() const { return mGridColumns; }
+
+    // ---- Cells --------------------------------------------------------------------------------------------
+    void Xsk(int biaoh, int xq, int jc, int bjse, int qjse, const QString& ming);
+    void Xsk00(int biaoh, int bjse, int qjse, const QString& ming);
+    void Bthbjs(int index); // colours grid index's period headers by the period colours
+    void Qyzbxs(int biaoh); // grid biaoh hidden, its title and cells emptied
+    void Jcljklsk(int nj, int bj, int biaoh); // colours the class's joined and changed lessons in grid biaoh
+    // Draws a teacher's timetable of the current layer into grid biaoh with the teacher as its title.
+    void drawTeacherGrid(int biaoh, int teacher);
+    // ---- Teacher and room grids ---------------------------------------------------------------------------
+    // Draws teacher jsh's whole timetable, title and corner into grid biaoh; nj/bj/kch are the class and
+    // course in question (0 when the teacher is shown on his own).
+    void Xsrbyzk(int jsh, int biaoh, int nj, int bj, int kch);
+    // One cell of a teacher's grid written as Xsrbhjdyz writes it, without the corner: true when the corner
+    // then shows the teaching progress (markTeachingProgress).
+    bool drawTeacherCell(int biaoh, int xq, int jc, int kch, int jsjshih);
+    // The corner of a teacher grid: the course's short name, red when the grade's classes are uneven.
+    void markTeachingProgress(int biaoh, int nj, int kch, int jsjshih);
+    // Writes the look of one teacher (in "人室" room) cell into the grid.
+    void Xsrbyjk(int biaoh, int xq, int jc, int kch, int jsjshih);
+    // The title of a teacher grid and its corner cell.
+    void Xshmrkqk(int jsh, int biaoh, int kch);
+    // Draws a room's whole timetable and title into grid biaoh.
+    void Xssbyzk(int jshih, int biaoh);
+    // ---- The teachers of a class
+    // ----------------------------------------------------------------------------- Numbers the class's
+    // teachers into the session's mTeacherGrid (the position of each one's first group).
+    void Qdjsbh(int nj, int bj);
+    // Draws the class's teachers into the small grids batch by batch, asking once per class selection
+    // whether to show the next batch.
+    void Xsqbrb(int nj, int bj) override;
+    void Qdyrbxs(); // blanks every teacher grid without a title
+    void Qsyrbbtxs() override; // empties the teacher grids' titles
+    void Qbrbbtdsbb(); // white teacher-grid titles
+    // Teacher timetables in one batch beside the class grid.
+    int teacherGridCapacity() const;
+    int mClassCourseRows = 0; // course entries of the class whose teachers are shown
+    // "012张三 语文初一初二": code, name, blank, teaching summary.
+    QString teacherGridTitle(int teacher) const;
+    // The courses holding the six text colours of each grid, and the course short name in each corner.
+    std::array<adjust::CourseSlots, kGrids> mCourseColourSlots {};
+    std::array<QString, kGrids> mGridCourseShortName;
+    QString mCellText;
+
+    // ---- schedule::TimetableView --------------------------------------------------------------------------
+    void Xskmrs(int grid, int weekday, int period, const QString& text) override;
+    void Gsxs(int grid, int weekday, int period, int backColour, int foreColour) override;
+    void Xsrbhjdyz(
+        int grid, int weekday, int period, int grade, int cls, int course, int teacherOrRoom) override;
+    void Xshjrk(int grid, int weekday, int period, int grade, int cls, int course) override;
+    void Bjkbnfjs(QString& text, int weekday, int period, int grade, int cls) override;
+    QString gridTitle(int grid) const override;
+    QString parkingCaption(int place) const override;
+    void Xsbb(int nj, int bj, int biaoh) override;
+    void Xsyc() override;
+    void Qbkbyc() override;
+    void Qbkbxs() override;
+    void Xsbbk(int nj, int bj, int xq, int jc, int bjse, const QString& ming, int biaoh) override;
+    void Jcbjkbtttkjs(int nj, int bj, int biaoh) override;
+    void Jcjskbtttkjs(int teacher, int biaoh) override;
+    QString gridCellText(int grid, int weekday, int period) const override;
+    void setParkingCaption(int place, const QString& caption) override;
+    void setParkingBackColour(int place, int colour) override;
+    int parkingBorder(int place) const override;
+    void setParkingBorder(int place, int style) override;
+    void showParkingPlaces(bool show) override;
+    void Hfbbxs(int nj, int bj) override;
+    void setClassGridVisible(bool visible) override;
+    void setClassGridCurrentCell(int row, int col) override;
+    void MSFG_Click(int index) override;
+
+    void sizeGrids();
+    void spreadCells(int index);
+    void writeHeaders(int n);
+    void placeGrids(const std::vector<adjust::GridPlace>& places);
+    void placeParking(const adjust::ParkingRow& row);
+    void redrawSelectedClass(int n);
+    QStringList keptCorners() const;
+
+private:
+    FrmKb& w;
+    schedule::SchedulingSession& m_session;
+    std::function<void(int)> m_clickHandler;
+    QLabel* LblPqts = nullptr; // the pre-scheduling hint page
+    std::array<platform::ClickLabel*, 9> LblZswz {}; // parking places 1..8
+    std::array<platform::TimetableGrid*, kGrids> MSFG {}; // 0 the class grid, 1..50 teacher or room grids
+    std::array<platform::ClickLabel*, kGrids> lbl {}; // their titles
+    int mGridRows = 0; // rows of grid places
+    int mGridColumns = 0; // places per row
+    int mGridWidth = 0; // a small grid's width and height, its title's height, twips
+    int mGridHeight = 0;
+    int mTitleHeight = 0;
+};
