@@ -1,5 +1,5 @@
-// The whole-school conditions window: its controls in their designed state, the seven pages under the
-// tab bar, the toolbar and the menus.
+// The whole-school conditions window: the frame's controls in their designed state (menus, toolbar, tab
+// bar), its seven pages and the paste box made and connected, and the opening run.
 #include "setup/gui/FrmQxsz.h"
 
 #include "core/Formatting.h"
@@ -8,6 +8,9 @@
 #include "platform/gui/Controls.h"
 #include "platform/gui/GridCellEditor.h"
 #include "platform/gui/TimetableGrid.h"
+#include "setup/ConditionsClasses.h"
+#include "setup/ConditionsRooms.h"
+#include "setup/ConditionsUnified.h"
 #include "setup/ConditionsWindow.h"
 #include "setup/gui/FrmQxszBlocks.h"
 #include "setup/gui/FrmQxszCourses.h"
@@ -53,13 +56,6 @@ const QStringList kPageTitles { QStringLiteral("①学校和班级"), QStringLit
     QStringLiteral("⑥不排课"), QStringLiteral("⑦统一课") };
 
 } // namespace
-
-using setup::addRemoveBar;
-using setup::combo;
-using setup::listFrame;
-using setup::modeRow;
-using setup::numbers;
-using setup::wrapped;
 
 FrmQxsz::FrmQxsz()
 {

@@ -1,11 +1,10 @@
 #pragma once
-// The whole-school conditions window: a tab bar over seven pages (school and classes, courses, course
-// rules, rooms and bells, teacher requirements, do-not-schedule entries, unified lessons), filled from the
-// model when it loads. Its run-long values live in setup::conditionsWindowState(), since the window is
-// destroyed when it unloads.
-#include "setup/ConditionsClasses.h"
-#include "setup/ConditionsRooms.h"
-#include "setup/ConditionsUnified.h"
+// The whole-school conditions window: the frame (menus, toolbar, the tab bar over seven pages, the page
+// switch, save, closing and the interface levels) around its pages (school and classes, courses, course
+// rules, rooms and bells, teacher requirements, do-not-schedule entries, unified lessons) and the paste
+// box. Each page is a class of its own that keeps its controls (FrmQxszSchool.h ... FrmQxszUnified.h);
+// the window fills them from the model when it loads and reaches them through their procedures. Its
+// run-long values live in setup::conditionsWindowState(), since the window is destroyed when it unloads.
 #include "setup/gui/FrmQxszPage.h"
 #include "windows/gui/UnsavedChanges.h"
 #include "windows/gui/WindowKit.h"
@@ -13,41 +12,24 @@
 #include <QWidget>
 #include <array>
 #include <memory>
-#include <vector>
 
 class QAction;
-class QCheckBox;
-class QComboBox;
-class QDateEdit;
-class QGroupBox;
 class QLabel;
-class QLineEdit;
-class QListWidget;
 class QMenu;
 class QMenuBar;
-class QPlainTextEdit;
-class QPushButton;
-class QRadioButton;
 class QStackedWidget;
 class QTabBar;
 class QToolBar;
 
-namespace platform {
-class TimetableGrid;
-}
-namespace platform {
-class GridCellEditor;
-}
 namespace setup {
-class Picker;
-class QxszRoomsPage;
-class QxszPasteBox;
-class QxszRulesPage;
 class QxszSchoolPage;
 class QxszCoursesPage;
+class QxszRulesPage;
+class QxszRoomsPage;
 class QxszTeachersPage;
 class QxszBlocksPage;
 class QxszUnifiedPage;
+class QxszPasteBox;
 } // namespace setup
 
 class FrmQxsz : public QWidget, public windows::UnsavedChanges, public setup::QxszHost {

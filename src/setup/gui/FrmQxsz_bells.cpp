@@ -4,8 +4,6 @@
 // the bell schedule of the model, and the grid can be exported to a worksheet.
 #include "setup/gui/FrmQxszRooms.h"
 
-#include "setup/gui/FrmQxszPage.h"
-
 #include "core/ExcelHelpers.h"
 #include "core/Formatting.h"
 #include "core/Messages.h"
@@ -18,6 +16,7 @@
 #include "platform/gui/TimetableGrid.h"
 #include "setup/ConditionsBells.h"
 #include "setup/ConditionsFrame.h"
+#include "setup/gui/FrmQxszPage.h"
 #include "windows/gui/GuardedCallback.h"
 #include "windows/gui/WindowKit.h"
 

@@ -2,25 +2,23 @@
 // do-not-schedule entry shown, changed and confirmed, and the connections of pages ⑤ to ⑦.
 #include "setup/gui/FrmQxszBlocks.h"
 
-#include "core/Pickers.h"
-#include "core/WizardTips.h"
-#include "setup/ConditionsBlocks.h"
-#include "setup/ConditionsDefaults.h"
-#include "setup/ConditionsFrame.h"
-#include "setup/gui/FrmQxszPage.h"
-#include "windows/gui/FrmXd.h"
-
 #include "core/CellCoding.h"
 #include "core/Formatting.h"
 #include "core/Labels.h"
 #include "core/Messages.h"
 #include "core/Model.h"
+#include "core/Pickers.h"
+#include "core/WizardTips.h"
 #include "platform/VbString.h"
 #include "platform/gui/Controls.h"
 #include "platform/gui/TimetableGrid.h"
+#include "setup/ConditionsBlocks.h"
+#include "setup/ConditionsDefaults.h"
+#include "setup/ConditionsFrame.h"
 #include "setup/ConditionsWindow.h"
+#include "setup/gui/FrmQxszPage.h"
 #include "setup/gui/Picker.h"
-
+#include "windows/gui/FrmXd.h"
 #include "windows/gui/WindowKit.h"
 
 #include <QAction>

@@ -2,10 +2,6 @@
 // classes) and the class confirmation, which checks every row before it stores anything.
 #include "setup/gui/FrmQxszSchool.h"
 
-#include "setup/gui/FrmQxszPage.h"
-
-#include "setup/gui/FrmQxszRules.h"
-
 #include "core/Backups.h"
 #include "core/ExcelHelpers.h"
 #include "core/Formatting.h"
@@ -17,6 +13,8 @@
 #include "platform/gui/TimetableGrid.h"
 #include "setup/ConditionsClasses.h"
 #include "setup/ConditionsWindow.h"
+#include "setup/gui/FrmQxszPage.h"
+#include "setup/gui/FrmQxszRules.h"
 #include "windows/gui/WindowKit.h"
 
 #include <QAction>

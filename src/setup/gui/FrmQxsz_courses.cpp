@@ -3,15 +3,10 @@
 // the grid is confirmed into the course model when the page is left, saved or closed.
 #include "setup/gui/FrmQxszCourses.h"
 
-#include "core/Lookups.h"
-#include "setup/ConditionsPaste.h"
-#include "setup/gui/FrmQxszPage.h"
-#include "setup/gui/FrmQxszRules.h"
-#include "windows/gui/GuardedCallback.h"
-
 #include "core/Backups.h"
 #include "core/ExcelHelpers.h"
 #include "core/Formatting.h"
+#include "core/Lookups.h"
 #include "core/Messages.h"
 #include "core/Model.h"
 #include "platform/VbString.h"
@@ -20,8 +15,12 @@
 #include "platform/gui/TimetableGrid.h"
 #include "setup/ConditionsCourses.h"
 #include "setup/ConditionsDefaults.h"
+#include "setup/ConditionsPaste.h"
 #include "setup/ConditionsWindow.h"
+#include "setup/gui/FrmQxszPage.h"
+#include "setup/gui/FrmQxszRules.h"
 #include "windows/gui/FrmXd.h"
+#include "windows/gui/GuardedCallback.h"
 #include "windows/gui/WindowKit.h"
 
 #include <QAction>

@@ -3,10 +3,6 @@
 // periods once classes exist is asked about before anything changes; "否" leaves every value as it was.
 #include "setup/gui/FrmQxszSchool.h"
 
-#include "setup/gui/FrmQxszPage.h"
-
-#include "setup/gui/FrmQxszTeachers.h"
-
 #include "core/ConditionsReader.h"
 #include "core/Formatting.h"
 #include "core/Labels.h"
@@ -16,6 +12,8 @@
 #include "platform/gui/Controls.h"
 #include "setup/ConditionsDefaults.h"
 #include "setup/ConditionsWindow.h"
+#include "setup/gui/FrmQxszPage.h"
+#include "setup/gui/FrmQxszTeachers.h"
 #include "windows/MainMenuWindows.h"
 #include "windows/gui/FrmXd.h"
 #include "windows/gui/WindowKit.h"

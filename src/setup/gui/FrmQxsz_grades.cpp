@@ -3,11 +3,6 @@
 // sum, grade range or grade row leaves every value of the model as it was.
 #include "setup/gui/FrmQxszSchool.h"
 
-#include "setup/gui/FrmQxszPage.h"
-
-#include "setup/gui/FrmQxszRules.h"
-#include "setup/gui/FrmQxszTeachers.h"
-
 #include "core/Formatting.h"
 #include "core/Labels.h"
 #include "core/Messages.h"
@@ -19,6 +14,9 @@
 #include "platform/gui/TimetableGrid.h"
 #include "setup/ConditionsGrades.h"
 #include "setup/ConditionsWindow.h"
+#include "setup/gui/FrmQxszPage.h"
+#include "setup/gui/FrmQxszRules.h"
+#include "setup/gui/FrmQxszTeachers.h"
 #include "windows/gui/GuardedCallback.h"
 #include "windows/gui/WindowKit.h"
 

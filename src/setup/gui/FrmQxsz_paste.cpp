@@ -5,6 +5,9 @@
 
 #include "core/Model.h"
 #include "platform/gui/Controls.h"
+#include "setup/ConditionsClasses.h"
+#include "setup/ConditionsRooms.h"
+#include "setup/ConditionsUnified.h"
 #include "setup/gui/FrmQxsz.h"
 #include "setup/gui/FrmQxszCourses.h"
 #include "setup/gui/FrmQxszPage.h"

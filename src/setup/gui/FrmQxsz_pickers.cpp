@@ -2,21 +2,22 @@
 // the head-teacher box, and the "全部课程"/"全部" boxes of pages ③ and ⑥.
 #include "setup/gui/FrmQxsz.h"
 
-#include "setup/gui/FrmQxszBlocks.h"
-#include "setup/gui/FrmQxszRules.h"
-#include "setup/gui/FrmQxszSchool.h"
-#include "setup/gui/FrmQxszTeachers.h"
-#include "setup/gui/FrmQxszUnified.h"
-
 #include "core/Messages.h"
 #include "core/Model.h"
 #include "core/Pickers.h"
 #include "platform/VbString.h"
 #include "platform/gui/Controls.h"
 #include "platform/gui/TimetableGrid.h"
+#include "setup/ConditionsClasses.h"
+#include "setup/ConditionsRooms.h"
+#include "setup/ConditionsUnified.h"
 #include "setup/ConditionsWindow.h"
+#include "setup/gui/FrmQxszBlocks.h"
+#include "setup/gui/FrmQxszRules.h"
+#include "setup/gui/FrmQxszSchool.h"
+#include "setup/gui/FrmQxszTeachers.h"
+#include "setup/gui/FrmQxszUnified.h"
 #include "setup/gui/Picker.h"
-
 #include "windows/gui/WindowKit.h"
 
 #include <QAction>

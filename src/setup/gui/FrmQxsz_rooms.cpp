@@ -4,8 +4,6 @@
 // The room grid is the working copy; the commands copy it into the room tables.
 #include "setup/gui/FrmQxszRooms.h"
 
-#include "setup/gui/FrmQxszPage.h"
-
 #include "core/ExcelHelpers.h"
 #include "core/Formatting.h"
 #include "core/Messages.h"
@@ -20,6 +18,7 @@
 #include "setup/ConditionsPaste.h"
 #include "setup/ConditionsRooms.h"
 #include "setup/ConditionsWindow.h"
+#include "setup/gui/FrmQxszPage.h"
 #include "windows/gui/GuardedCallback.h"
 #include "windows/gui/WindowKit.h"
 

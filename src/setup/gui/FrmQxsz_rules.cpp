@@ -3,9 +3,6 @@
 // defaults. Every change of a list reaches the rule model at once.
 #include "setup/gui/FrmQxszRules.h"
 
-#include "setup/gui/FrmQxszPage.h"
-#include "setup/gui/Picker.h"
-
 #include "core/Formatting.h"
 #include "core/Messages.h"
 #include "core/Model.h"
@@ -18,6 +15,8 @@
 #include "setup/ConditionsFrame.h"
 #include "setup/ConditionsRules.h"
 #include "setup/ConditionsWindow.h"
+#include "setup/gui/FrmQxszPage.h"
+#include "setup/gui/Picker.h"
 #include "windows/gui/FrmXd.h"
 #include "windows/gui/WindowKit.h"
 

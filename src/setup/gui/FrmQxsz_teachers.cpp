@@ -3,10 +3,6 @@
 #include "setup/gui/FrmQxszTeachers.h"
 
 #include "core/Formatting.h"
-#include "setup/gui/FrmQxszPage.h"
-#include "setup/gui/Picker.h"
-#include "windows/gui/WindowKit.h"
-
 #include "core/Messages.h"
 #include "core/Model.h"
 #include "core/Pickers.h"
@@ -15,6 +11,9 @@
 #include "setup/ConditionsFrame.h"
 #include "setup/ConditionsTeacherRules.h"
 #include "setup/ConditionsWindow.h"
+#include "setup/gui/FrmQxszPage.h"
+#include "setup/gui/Picker.h"
+#include "windows/gui/WindowKit.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -2,10 +2,6 @@
 // and periods chosen, the period grid coloured by what is already taken, and the confirmations.
 #include "setup/gui/FrmQxszUnified.h"
 
-#include "setup/gui/FrmQxszPage.h"
-#include "windows/gui/FrmXd.h"
-#include "windows/gui/WindowKit.h"
-
 #include "core/Formatting.h"
 #include "core/Messages.h"
 #include "core/Model.h"
@@ -13,7 +9,10 @@
 #include "platform/gui/TimetableGrid.h"
 #include "setup/ConditionsFrame.h"
 #include "setup/ConditionsWindow.h"
+#include "setup/gui/FrmQxszPage.h"
 #include "setup/gui/Picker.h"
+#include "windows/gui/FrmXd.h"
+#include "windows/gui/WindowKit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
