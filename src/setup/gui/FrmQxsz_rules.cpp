@@ -358,7 +358,7 @@ void QxszRulesPage::CmdKclxtj_Click(int t)
         list->setFocus();
         CmdKclxsc[size_t(t)]->setEnabled(true);
         if (WizardTipOn(3)) {
-            const QRect g = frameGeometry();
+            const QRect g = window()->frameGeometry();
             windows::showTip(3,
                 QStringLiteral("　　已把")
                     + (t == 4 || t == 5 ? QStringLiteral("除了“空课”以外的") : QString())
