@@ -87,6 +87,7 @@ void FrmKb::buildControls()
     m_grids = std::make_unique<KbGridArea>(*this);
     m_grids->build(mGridArea);
     m_clearing = std::make_unique<KbClearingCommands>(*this);
+    m_records = std::make_unique<KbRecords>(*this);
 
     guard.onClick(boxes().optWp(), [this] { OptWp_Click(); });
     guard.onClick(boxes().optYp(), [this] { OptYp_Click(); });
@@ -98,6 +99,7 @@ void FrmKb::buildControls()
     m_commands->buildMenus();
     m_commands->buildToolbar();
     connectCommands();
+    m_records->connectEntries();
     m_commands->connectEntries();
 }
 

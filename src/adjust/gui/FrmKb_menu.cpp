@@ -794,7 +794,9 @@ void KbCommandSet::Toolbar1_ButtonMenuClick(const QString& chosen)
             runEntry(text(d.entry));
             break;
         }
-    w.boxes().lstLsddk()->setVisible(chosen == u"删除临时调课记录" || chosen == u"删除临时代课记录");
+    // The record list shows while a deletion state holds (a refused entry leaves it as it was).
+    if (chosen == u"删除临时调课记录" || chosen == u"删除临时代课记录")
+        w.boxes().lstLsddk()->setVisible(gOperationMode == u"删临1" || gOperationMode == u"删临2");
     if (chosen == u"查看多张班级课表" || chosen == u"查看多张教师课表" || chosen == u"查看多张教室课表")
         w.closeFloatingWindow();
 }

@@ -183,7 +183,11 @@ TEST_F(FrmKbDispatchTest, EveryKeyAndEntryTextReachesItsCommand)
                 << c.entry;
             const bool floating = c.button == 27 || c.entry == std::string_view("MnuDb");
             EXPECT_EQ(floatingClosed, floating ? 1 : 0) << c.entry;
-            EXPECT_EQ(w->boxes().lstLsddk()->isVisible(), c.button == 20) << c.entry;
+            // The record list shows for a deletion entry once its deletion state holds (the recording
+            // commands enter none).
+            EXPECT_EQ(w->boxes().lstLsddk()->isVisible(),
+                c.button == 20 && (gOperationMode == u"删临1" || gOperationMode == u"删临2"))
+                << c.entry;
             ++checked;
         }
     }
