@@ -69,8 +69,11 @@ QString RecordPeriodText(int period)
 
 QString RecordListLine(const changes::ChangeRecord& record)
 {
-    QString line = record.classLine + QStringLiteral("班在") + dateText(record.startDate)
-        + QStringLiteral("至") + dateText(record.endDate) + QStringLiteral("的范围内");
+    // Class names usually end in "班" already ("初一１班"); the word is not doubled.
+    const QString cls
+        = record.classLine.endsWith(QChar(0x73ED)) ? record.classLine : record.classLine + QChar(0x73ED);
+    QString line = cls + QStringLiteral("在") + dateText(record.startDate) + QStringLiteral("至")
+        + dateText(record.endDate) + QStringLiteral("的范围内");
     const std::vector<changes::RecordedLesson>& lessons = record.lessons;
     if (lessons.size() == 1) {
         // One lesson changed (a forced change or a substitution): what it became.
