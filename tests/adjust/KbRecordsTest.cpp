@@ -70,7 +70,7 @@ TEST_F(KbRecordsTest, ListLinesNameRangeLessonsAndChange)
         { 1, forcedChange(QStringLiteral("高一(1)"), 1), range + QStringLiteral("星期一早自习") + change },
         { 0, forcedChange(QStringLiteral("高一(1)"), 1), range + QStringLiteral("星期一第01节") + change },
         { 0, forcedChange(QStringLiteral("高一１班"), 4),
-            QStringLiteral("高一１班在") + range.mid(6) + QStringLiteral("星期一第04节") + change },
+            QStringLiteral("高一１班在") + range.mid(7) + QStringLiteral("星期一第04节") + change },
         { 0, swap(QStringLiteral("初二(3)")),
             QStringLiteral("初二(3)"
                            "班在2026年10月12日至2026年10月16日的范围内星期一第02节张三　的数学　和星期三第05"
