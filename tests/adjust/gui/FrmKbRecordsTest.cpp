@@ -6,8 +6,10 @@
 #include "changes/RecordFiles.h"
 #include "core/Backups.h"
 #include "core/Model.h"
+#include "output/gui/FrmDykb.h"
 #include "output/state/PrintWindowLink.h"
 #include "platform/gui/Forms.h"
+#include "platform/gui/PreviewBox.h"
 #include "platform/gui/TimetableGrid.h"
 #include "schedule/CellFields.h"
 
@@ -220,6 +222,11 @@ TEST_F(FrmKbRecordsTest, SubstitutionDeletionDisablesTheOtherKindAndAMissingFile
     EXPECT_FALSE(w->commands().menuEntry(QStringLiteral("MnuSldiao"))->isEnabled());
     EXPECT_FALSE(dropDownEntry(*w, 20, QStringLiteral("删除临时调课记录"))->isEnabled());
     EXPECT_EQ(w->boxes().cmdScsl()->toolTip(), QStringLiteral("删除一个或多个代课记录"));
+    // A resized window keeps the frame widened.
+    w->resize(w->width() - 40, w->height());
+    QCoreApplication::processEvents();
+    EXPECT_GE(w->boxes().fraTs()->width(), platform::twipsToPixels(12315));
+    EXPECT_TRUE(w->boxes().cmdTcsl()->isVisible());
     w->boxes().cmdTcsl()->click();
     EXPECT_TRUE(w->commands().menuEntry(QStringLiteral("MnuSldiao"))->isEnabled());
 }
@@ -253,6 +260,28 @@ TEST_F(FrmKbRecordsTest, ViewingOpensThePrintWindowOnTheRecordFile)
     EXPECT_TRUE(dialogs->saw(QStringLiteral("没有临时代课记录文件！")));
     EXPECT_EQ(opened.size(), 1);
     EXPECT_EQ(gOperationMode, before);
+}
+
+TEST_F(FrmKbRecordsTest, ViewingShowsTheRecordFileInThePrintWindowAndComesBack)
+{
+    output::registerPrintWindow();
+    output::printWindowLink().showSchedulingWindow = [] {
+        if (FrmKb* kb = platform::Forms::find<FrmKb>())
+            kb->show();
+    };
+    FrmKb* w = open(1);
+    ASSERT_NE(w, nullptr);
+    const QString before = gOperationMode;
+    w->commands().menuEntry(QStringLiteral("MnuCdiao"))->trigger();
+    FrmDykb* print = platform::Forms::find<FrmDykb>();
+    ASSERT_NE(print, nullptr);
+    EXPECT_EQ(gOperationMode, QStringLiteral("查调"));
+    EXPECT_TRUE(print->windowTitle().contains(QStringLiteral("临时调课纪录")));
+    EXPECT_TRUE(print->RichTextBoxZb->text().contains(QStringLiteral("改课节数：")));
+    platform::Forms::unload<FrmDykb>();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(gOperationMode, before);
+    EXPECT_TRUE(w->isVisible());
 }
 
 } // namespace
