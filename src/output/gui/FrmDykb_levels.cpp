@@ -12,8 +12,7 @@
 #include "platform/VbString.h"
 #include "platform/gui/Forms.h"
 #include "platform/gui/PreviewBox.h"
-#include "shell/StartUp.h"
-#include "shell/gui/FrmPkb.h"
+#include "windows/InterfaceLevel.h"
 #include "windows/gui/FrmXd.h"
 #include "windows/gui/WindowKit.h"
 
@@ -200,27 +199,22 @@ void FrmDykb::Gjjm()
 
 void FrmDykb::CmdJm_Click()
 {
-    // 1.
-    if (gInterfaceLevel != 0) {
-        gInterfaceLevel = 0;
-        Cjjm();
-    } else {
-        gInterfaceLevel = 1;
-        Gjjm();
-    }
-    // 2, 3. The main window and the scheduling window follow.
-    if (gInterfaceLevel == 0)
-        Module1::MainMenuSimpleLayout();
-    else
-        Module1::MainMenuAdvancedLayout();
-    if (const auto& layout = output::printWindowLink().layoutSchedulingWindow)
-        layout(gInterfaceLevel);
-    // 4.
-    Jhjxsycyxjz();
-    Bhjmxsyc();
-    Sclzxmkgxsyc();
-    // 5.
-    shell::saveInterfaceLevel(gInterfaceLevel);
+    // The window, then the main window, are laid out for the other level; the level is stored last.
+    windows::switchInterfaceLevel([this](bool advanced) {
+        // This window's layouts and rules read the new level.
+        const int before = gInterfaceLevel;
+        gInterfaceLevel = advanced ? 1 : 0;
+        if (advanced)
+            Gjjm();
+        else
+            Cjjm();
+        if (const auto& layout = output::printWindowLink().layoutSchedulingWindow)
+            layout(gInterfaceLevel);
+        Jhjxsycyxjz();
+        Bhjmxsyc();
+        Sclzxmkgxsyc();
+        gInterfaceLevel = before;
+    });
 }
 
 // ---- Frequently asked questions ---------------------------------------------------------------------------
