@@ -16,8 +16,8 @@
 #include "schedule/ClassCodeLegend.h"
 #include "schedule/CourseOrder.h"
 #include "schedule/ParkingPlaces.h"
-#include "schedule/SwapEngine.h"
 #include "schedule/RecordReplay.h"
+#include "schedule/SwapEngine.h"
 #include "windows/gui/FrmXd.h"
 
 #include <QGroupBox>
