@@ -199,22 +199,24 @@ void FrmDykb::Gjjm()
 
 void FrmDykb::CmdJm_Click()
 {
-    // The window, then the main window, are laid out for the other level; the level is stored last.
-    windows::switchInterfaceLevel([this](bool advanced) {
-        // This window's layouts and rules read the new level.
-        const int before = gInterfaceLevel;
-        gInterfaceLevel = advanced ? 1 : 0;
-        if (advanced)
-            Gjjm();
-        else
-            Cjjm();
-        if (const auto& layout = output::printWindowLink().layoutSchedulingWindow)
-            layout(gInterfaceLevel);
-        Jhjxsycyxjz();
-        Bhjmxsyc();
-        Sclzxmkgxsyc();
-        gInterfaceLevel = before;
-    });
+    // 1.
+    if (gInterfaceLevel != 0) {
+        gInterfaceLevel = 0;
+        Cjjm();
+    } else {
+        gInterfaceLevel = 1;
+        Gjjm();
+    }
+    // 2, 3. The main window and the scheduling window follow.
+    windows::layOutMainWindow(gInterfaceLevel == 1);
+    if (const auto& layout = output::printWindowLink().layoutSchedulingWindow)
+        layout(gInterfaceLevel);
+    // 4.
+    Jhjxsycyxjz();
+    Bhjmxsyc();
+    Sclzxmkgxsyc();
+    // 5.
+    windows::saveInterfaceLevel(gInterfaceLevel);
 }
 
 // ---- Frequently asked questions ---------------------------------------------------------------------------
