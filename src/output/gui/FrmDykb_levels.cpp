@@ -12,8 +12,7 @@
 #include "platform/VbString.h"
 #include "platform/gui/Forms.h"
 #include "platform/gui/PreviewBox.h"
-#include "shell/StartUp.h"
-#include "shell/gui/FrmPkb.h"
+#include "windows/InterfaceLevel.h"
 #include "windows/gui/FrmXd.h"
 #include "windows/gui/WindowKit.h"
 
@@ -209,10 +208,7 @@ void FrmDykb::CmdJm_Click()
         Gjjm();
     }
     // 2, 3. The main window and the scheduling window follow.
-    if (gInterfaceLevel == 0)
-        Module1::MainMenuSimpleLayout();
-    else
-        Module1::MainMenuAdvancedLayout();
+    windows::layOutMainWindow(gInterfaceLevel == 1);
     if (const auto& layout = output::printWindowLink().layoutSchedulingWindow)
         layout(gInterfaceLevel);
     // 4.
@@ -220,7 +216,7 @@ void FrmDykb::CmdJm_Click()
     Bhjmxsyc();
     Sclzxmkgxsyc();
     // 5.
-    shell::saveInterfaceLevel(gInterfaceLevel);
+    windows::saveInterfaceLevel(gInterfaceLevel);
 }
 
 // ---- Frequently asked questions ---------------------------------------------------------------------------
