@@ -5,6 +5,7 @@
 #include "core/Model.h"
 #include "platform/TextFile.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 

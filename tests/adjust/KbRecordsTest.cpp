@@ -5,7 +5,9 @@
 #include "core/Model.h"
 #include "support/TestEnv.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QSet>
 #include <gtest/gtest.h>
 
 using namespace Module1;
