@@ -87,6 +87,8 @@ void FrmKb::buildControls()
     m_grids = std::make_unique<KbGridArea>(*this);
     m_grids->build(mGridArea);
     m_clearing = std::make_unique<KbClearingCommands>(*this);
+    m_click = std::make_unique<KbClickDispatch>(*this);
+    m_grids->setClickHandler([this](int index) { m_click->MSFG_Click(index); });
 
     guard.onClick(boxes().optWp(), [this] { OptWp_Click(); });
     guard.onClick(boxes().optYp(), [this] { OptYp_Click(); });

@@ -173,6 +173,7 @@ void KbGridArea::Xsbb(int nj, int bj, int biaoh)
 {
     if (biaoh < 0 || biaoh >= kGrids || !gClassNames.inBounds({ nj, bj }))
         return;
+    m_session.clearCellMarks(biaoh);
     const bool byTeacherOrRoom = gOperationMode == u"人室" || gOperationMode == u"人师";
     // Title: the class name padded to the name width, then the head teacher.
     QString title = platform::TrimRight(gClassNames(nj, bj));
@@ -268,6 +269,7 @@ void KbGridArea::Jcljklsk(int nj, int bj, int biaoh)
 void KbGridArea::Hfbbxs(int nj, int bj)
 {
     MSFG[0]->hide();
+    m_session.clearCellMarks(0);
     for (int d = gFirstWeekday; d <= wholeWeekLastDay(m_session); ++d)
         for (int p = 1; p <= wholeWeekPeriods(m_session); ++p)
             Gsxs(0, d, p, adjust::colour::LightGrey, adjust::ClassCellForeColour(nj, bj, d, p));

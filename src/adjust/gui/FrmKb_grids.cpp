@@ -118,3 +118,18 @@ void KbGridArea::MSFG_Click(int index)
     if (m_clickHandler)
         m_clickHandler(index);
 }
+
+// A title colour as the window writes it (0x00BBGGRR); -1 the window's own background.
+void KbGridArea::setTitleColour(int index, int colour)
+{
+    QLabel* title = lbl[size_t(index)];
+    if (colour < 0) {
+        platform::setStyleSheetIfChanged(title, QString());
+        return;
+    }
+    platform::setStyleSheetIfChanged(title,
+        QStringLiteral("background:#%1%2%3;")
+            .arg(colour & 0xFF, 2, 16, QLatin1Char('0'))
+            .arg((colour >> 8) & 0xFF, 2, 16, QLatin1Char('0'))
+            .arg((colour >> 16) & 0xFF, 2, 16, QLatin1Char('0')));
+}

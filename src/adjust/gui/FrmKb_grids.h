@@ -41,6 +41,8 @@ public:
     explicit KbGridArea(FrmKb& frame);
     // The grids, their titles, the hint page and the parking places, built into the grid area.
     void build(QWidget* area);
+    // Title `index` in a colour (0x00BBGGRR); -1 the window's own background.
+    void setTitleColour(int index, int colour);
     // What a click on grid `index` runs (MSFG_Click): the frame's click dispatch.
     void setClickHandler(std::function<void(int)> handler) { m_clickHandler = std::move(handler); }
     KbGridArea(const KbGridArea&) = delete;

@@ -60,6 +60,7 @@ void KbGridArea::Xsrbyzk(int jsh, int biaoh, int nj, int, int kch)
     const bool ownGrids = biaoh >= 1 && biaoh <= m_session.mGridCount - 1;
     if (!ownGrids && !(gOperationMode == u"人师" && biaoh == 0))
         return;
+    m_session.clearCellMarks(biaoh);
     if (gOperationMode != u"人师")
         mCourseColourSlots[size_t(biaoh)] = {};
     if (m_session.mTeacherGrid.inBounds({ jsh }))
@@ -184,6 +185,7 @@ void KbGridArea::Xssbyzk(int jshih, int biaoh)
 {
     if (biaoh < 0 || biaoh >= kGrids)
         return;
+    m_session.clearCellMarks(biaoh);
     lbl[size_t(biaoh)]->setText(
         platform::Code(jshih, 3) + (gRoomNames.inBounds({ jshih }) ? gRoomNames[jshih] : QString()));
     const int layer = std::max(1, gTimetableLayer);
