@@ -34,6 +34,7 @@ enum class CellMark : unsigned char {
     Chosen, // a cell chosen in a manual state (yellow)
     Assigned, // a further grid's cell with the lesson clicked there (light pink)
     Clicked, // the class-grid cell clicked last (light orange)
+    Outside, // a further grid's cell outside the timetable it shows (grey): never highlighted
 };
 
 struct SchedulingSession {

@@ -178,11 +178,12 @@ void KbClickDispatch::classGridView()
 
 void KbClickDispatch::selectLessonInBoxes(int grade, int cls, int course, int teacher, int d, int p)
 {
-    // The teacher box: the lesson's teacher selected (the first item, "000无", keeps its state).
+    // The teacher box: the lesson's teacher selected (an item "000无" at the top keeps its state).
     QListWidget* teachers = w.boxes().lstJs();
     {
         const QSignalBlocker quiet(teachers);
-        for (int i = 1; i < teachers->count(); ++i) {
+        const int first = teachers->count() > 0 && teachers->item(0)->text().startsWith(u"000") ? 1 : 0;
+        for (int i = first; i < teachers->count(); ++i) {
             const bool his = platform::ValInt(teachers->item(i)->text().left(3)) == teacher;
             teachers->item(i)->setSelected(his);
             if (his)
@@ -254,7 +255,8 @@ void KbClickDispatch::furtherGridClick(int index)
     }
     if (explainTemporaryChange(at.day, at.period, teacher))
         return;
-    if (lesson.isEmpty() || mode == u"多班")
+    if (lesson.isEmpty() || mode == u"多班"
+        || m_session.cellMark(index, at.day, at.period) == CellMark::Outside)
         return;
     highlightEqualCells(index, at.day, at.period, teacher, room, lesson);
 }
@@ -302,6 +304,8 @@ void KbClickDispatch::highlightEqualCells(int index, int, int, int teacher, int 
         for (int q = 1; q <= gPeriodsPerDay; ++q) {
             const adjust::CellAddress a = adjust::CellOf(d, q);
             if (a.row >= grid->rows() || a.col >= grid->cols())
+                continue;
+            if (m_session.cellMark(index, d, q) == CellMark::Outside)
                 continue;
             if (m_session.cellMark(index, d, q) == CellMark::Assigned) {
                 grid->setCellBackColor(a.row, a.col, adjust::colour::White);

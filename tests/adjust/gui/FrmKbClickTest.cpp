@@ -89,7 +89,7 @@ TEST_F(FrmKbClickTest, ClassViewClickSelectsTheLessonMarksItsCellsAndASecondClic
     EXPECT_EQ(w.commands().lblZt1()->text(), QStringLiteral("查看班级课表"));
     // Its teacher and course are chosen.
     const QListWidget* teachers = w.boxes().lstJs();
-    for (int i = 1; i < teachers->count(); ++i)
+    for (int i = 0; i < teachers->count(); ++i)
         EXPECT_EQ(
             teachers->item(i)->isSelected(), platform::ValInt(teachers->item(i)->text().left(3)) == teacher)
             << i;
@@ -230,6 +230,11 @@ TEST_F(FrmKbClickTest, SeveralClassesAndHeadersNeverHighlightAndTheTemporaryChan
     click(w, 1, 0, a.col);
     click(w, 1, a.row, 0);
     EXPECT_EQ(grid->cellBackColor(a.row, a.col), before);
+    // A cell outside the timetable the grid shows (grey) never highlights.
+    w.session().setCellMark(1, day, period, schedule::CellMark::Outside);
+    click(w, 1, a.row, a.col);
+    EXPECT_EQ(grid->cellBackColor(a.row, a.col), before);
+    w.session().setCellMark(1, day, period, schedule::CellMark::None);
     // "多班" never highlights.
     gOperationMode = QStringLiteral("多班");
     click(w, 1, a.row, a.col);
