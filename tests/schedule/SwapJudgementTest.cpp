@@ -153,3 +153,22 @@ TEST_F(SwapJudgementTest, TheSameDayPairListStopsAtTheFirstPairTheClassLacks)
 }
 
 } // namespace
+
+TEST_F(SwapJudgementTest, DoublePeriodsScoreTheExchangeButSelfStudyNever)
+{
+    // 数学 must stand in double periods (rule 4, two lessons): Monday 1 and 2, and Wednesday 4 alone.
+    gCourseRuleCodes[kMaths][3] = QLatin1Char('2');
+    place(7, 1, 1, 2, kMaths, 1, kLab);
+    place(7, 1, 3, 4, kMaths, 1, kLab);
+    // Monday period 2 moved to Thursday 3 breaks a needed double: the score is below 0.
+    const adjust::SwapJudgement breaks = judge(candidate(1, 2, 4, 3));
+    EXPECT_EQ(breaks.level, adjust::BetterNot) << breaks.reason.toStdString();
+    EXPECT_EQ(breaks.reason, QStringLiteral("3破坏已有的需要的连排或产生不需要的连排"));
+    // A single lesson of Tuesday 6 moved to Wednesday 3 joins Wednesday 4 into one: above 0.
+    remove(7, 1, 1, 2);
+    place(7, 1, 2, 6, kMaths, 1, kLab);
+    EXPECT_EQ(judge(candidate(2, 6, 3, 3)).level, adjust::Preferred);
+    // The same moves of a self-study lesson score nothing either way.
+    gCourseNames[kMaths] = QStringLiteral("自习　　");
+    EXPECT_EQ(judge(candidate(2, 6, 3, 3)).level, adjust::Possible);
+}
