@@ -152,6 +152,8 @@ void KbClickDispatch::classGridView()
     const bool locked = longTerm.mid(9, 1) == u"1" || longTerm.mid(9, 1) == u"3";
     w.commands().setCommandOn(QStringLiteral("MnuSd"), !locked);
     w.commands().setCommandOn(QStringLiteral("MnuJs"), locked);
+    w.commands().setButtonOn(23, !locked);
+    w.commands().setButtonOn(24, locked);
 
     selectLessonInBoxes(grade, cls, course, teacher, d, p);
 

@@ -109,6 +109,8 @@ TEST_F(FrmKbClickTest, ClassViewClickSelectsTheLessonMarksItsCellsAndASecondClic
     EXPECT_EQ(on(w, "MnuSd"), !locked);
     EXPECT_EQ(on(w, "MnuJs"), locked);
     EXPECT_TRUE(on(w, "MnuScbjkbyjk"));
+    EXPECT_EQ(w.commands().Toolbar1Button(23)->isEnabled(), !locked);
+    EXPECT_EQ(w.commands().Toolbar1Button(24)->isEnabled(), locked);
 
     // A click on another pink cell of the lesson clears the marks and marks that cell alone.
     const auto other = same[0].first == row && same[0].second == col ? same[1] : same[0];
@@ -143,6 +145,36 @@ TEST_F(FrmKbClickTest, ClassViewClickSelectsTheLessonMarksItsCellsAndASecondClic
     click(w, h, cell.row, cell.col);
     EXPECT_NE(w.grids().grid(h)->cellBackColor(cell.row, cell.col), adjust::colour::LightPink);
     saveScreenshot(w, QStringLiteral("FrmKb_click.png"));
+}
+
+TEST_F(FrmKbClickTest, SeveralTimetablesViewsSetTeacherAndRoomBoxesButLeaveCourseBoxAndTitles)
+{
+    FrmKb& w = openDemo();
+    const auto [row, col] = repeatedLesson(w);
+    ASSERT_GT(row, 0);
+    adjust::DayPeriod at;
+    ASSERT_TRUE(adjust::DayPeriodOf(row, col, at));
+    int course = 0, teacher = 0, room = 0;
+    QString kind;
+    DecodeClassCell(7, 1, at.day, at.period, course, teacher, room, kind);
+    QListWidget* courses = w.boxes().lstKc();
+    courses->setCurrentRow(-1);
+    std::map<int, QString> titles;
+    for (int h = 1; h < w.session().mGridCount; ++h)
+        titles[h] = w.grids().title(h)->styleSheet();
+    gOperationMode = QStringLiteral("多师");
+    click(w, 0, row, col);
+    EXPECT_EQ(w.commands().lblZt1()->text(), QStringLiteral("多张教师课表"));
+    EXPECT_EQ(courses->currentItem(), nullptr);
+    for (int h = 1; h < w.session().mGridCount; ++h)
+        EXPECT_EQ(w.grids().title(h)->styleSheet(), titles[h]) << h;
+    const QListWidget* teachers = w.boxes().lstJs();
+    for (int i = 0; i < teachers->count(); ++i)
+        EXPECT_EQ(
+            teachers->item(i)->isSelected(), platform::ValInt(teachers->item(i)->text().left(3)) == teacher)
+            << i;
+    // The lesson's cells are marked as in the class view.
+    EXPECT_EQ(w.grids().grid(0)->cellBackColor(row, col), adjust::colour::LightOrange);
 }
 
 TEST_F(FrmKbClickTest, EveryModeWordRoutesTheClickOfEachGrid)
