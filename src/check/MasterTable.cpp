@@ -4,7 +4,7 @@
 #include "check/FloatingGrid.h"
 #include "core/Formatting.h"
 #include "core/Model.h"
-#include "output/NameHelpers.h"
+#include "output/layout/NameHelpers.h"
 #include "platform/VbString.h"
 
 using namespace Module1;

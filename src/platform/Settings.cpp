@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <functional>
@@ -37,7 +38,7 @@ QString settingsFile()
         .fileName();
 }
 
-// The settings file, read through a copy in a folder of its own. QSettings writes its file itself and does
+// The settings file, changed through a copy in a folder of its own. QSettings writes its file itself and does
 // not see a write that fails as its buffer is emptied (on a full disk the file is then replaced by an
 // empty one); and it keeps what it has read of a file, read again only when the file's size or time has
 // changed. So a change is made on the copy, the copy is read back to see that it is whole, and only then
@@ -115,10 +116,43 @@ bool writeChange(const std::function<void(QSettings&)>& change)
 
 } // namespace
 
+// What was last read of the settings file: its bytes and the values of section "ini". A read compares the
+// file's bytes with these (the file is small) and parses it again only when they differ, so every read still
+// sees the file as it is now, without a scratch copy per read.
+struct ReadCache {
+    QString file;
+    QByteArray bytes;
+    bool valid = false;
+    QHash<QString, QString> values;
+};
+
+ReadCache& readCache()
+{
+    static ReadCache cache;
+    return cache;
+}
+
 QString getSetting(const QString& key, const QString& defaultValue)
 {
-    SettingsCopy copy;
-    return copy.settings().value(key, defaultValue).toString();
+    ReadCache& cache = readCache();
+    const QString file = settingsFile();
+    QFile current(file);
+    QByteArray bytes;
+    if (current.open(QIODevice::ReadOnly))
+        bytes = current.readAll();
+    else if (current.exists())
+        return defaultValue; // unreadable: nothing is known of it, and nothing is cached
+    if (!cache.valid || cache.file != file || cache.bytes != bytes) {
+        SettingsCopy copy;
+        cache.values.clear();
+        for (const QString& k : copy.settings().allKeys())
+            cache.values.insert(k, copy.settings().value(k).toString());
+        cache.file = file;
+        cache.bytes = bytes;
+        cache.valid = true;
+    }
+    const auto found = cache.values.constFind(key);
+    return found == cache.values.cend() ? defaultValue : *found;
 }
 
 bool saveSetting(const QString& key, const QString& value)

@@ -1,7 +1,7 @@
 #include "students/ScoreWindowSettings.h"
 
 #include "core/Messages.h"
-#include "output/PrintFormatSettings.h"
+#include "output/state/PrintFormatSettings.h"
 #include "platform/VbString.h"
 
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "output/CalendarDays.h"
+#include "output/reports/CalendarDays.h"
 #include "core/Model.h"
 #include "support/TestEnv.h"
 

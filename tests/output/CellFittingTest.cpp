@@ -1,5 +1,5 @@
 // Cell texts fitted to the body column by the chosen alignment.
-#include "output/CellFitting.h"
+#include "output/layout/CellFitting.h"
 
 #include "core/Model.h"
 #include "support/TestEnv.h"

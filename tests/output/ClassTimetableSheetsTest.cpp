@@ -1,11 +1,11 @@
 // Class and blank timetables as text tables: cell parts, headings, the lists under the tables and whole
 // block rows in both layouts.
-#include "output/ClassTimetableSheets.h"
+#include "output/reports/ClassTimetableSheets.h"
 
 #include "core/CellCoding.h"
-#include "output/NameHelpers.h"
-#include "output/FootnoteRows.h"
 #include "output/TimetableSheetFixture.h"
+#include "output/layout/NameHelpers.h"
+#include "output/sheets/FootnoteRows.h"
 #include "platform/VbString.h"
 #include "support/GoldenText.h"
 

@@ -1,10 +1,10 @@
 // The daily time table: the text table with its half-day column and rules for several day structures, the
 // bell-time texts of the text and the worksheet, the message without a bell schedule, the notice for a
 // paper narrower than the table, and the worksheet with its merged half-day labels and borders.
-#include "output/DailyTimeTable.h"
+#include "output/reports/DailyTimeTable.h"
 #include "core/Model.h"
-#include "output/BellTimes.h"
 #include "output/TimetableSheetFixture.h"
+#include "output/reports/BellTimes.h"
 #include "platform/Workbook.h"
 
 using namespace output;

@@ -1,6 +1,6 @@
-#include "output/ExtraRows.h"
+#include "output/sheets/ExtraRows.h"
 #include "core/Model.h"
-#include "output/PrintFormatSettings.h"
+#include "output/state/PrintFormatSettings.h"
 #include "support/TestEnv.h"
 
 using namespace Module1;

@@ -1,8 +1,8 @@
 // The first columns of timetable rows, the date labels and the temporary replacement.
-#include "output/FirstColumns.h"
+#include "output/layout/FirstColumns.h"
 
-#include "output/PrintFormatSettings.h"
 #include "output/TimetableSheetFixture.h"
+#include "output/state/PrintFormatSettings.h"
 #include "platform/Workbook.h"
 
 using namespace Module1;

@@ -1,5 +1,5 @@
 // Empty body rows, the end of a table's part of a line, and the footnote lines.
-#include "output/FootnoteRows.h"
+#include "output/sheets/FootnoteRows.h"
 
 #include "output/TimetableSheetFixture.h"
 #include "platform/VbString.h"

@@ -1,8 +1,8 @@
 // Corner cells, period header cells and bell-time lines of timetable grids.
-#include "output/HeaderCells.h"
+#include "output/sheets/HeaderCells.h"
 
-#include "output/PrintFormatSettings.h"
 #include "output/TimetableSheetFixture.h"
+#include "output/state/PrintFormatSettings.h"
 #include "platform/Workbook.h"
 
 using namespace Module1;

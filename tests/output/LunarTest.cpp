@@ -1,4 +1,4 @@
-#include "output/Lunar.h"
+#include "output/reports/Lunar.h"
 #include "support/TestEnv.h"
 
 #include <QStringList>

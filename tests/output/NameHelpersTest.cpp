@@ -1,5 +1,5 @@
 // The names the printed tables write: lesson cell texts, teachers fitted into a cell, names by style.
-#include "output/NameHelpers.h"
+#include "output/layout/NameHelpers.h"
 
 #include "core/CellCoding.h"
 #include "core/Model.h"

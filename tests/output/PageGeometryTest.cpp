@@ -1,8 +1,8 @@
 // Margins, the fit of rows per page and tables per row, row height and column width.
-#include "output/PageGeometry.h"
+#include "output/layout/PageGeometry.h"
 
 #include "core/Model.h"
-#include "output/PrintOptions.h"
+#include "output/state/PrintOptions.h"
 #include "support/RecordingPrintWindow.h"
 #include "support/TestEnv.h"
 

@@ -2,7 +2,7 @@
 // fuzz/regressions/printformat): each file is read with its repairs, and what was read is written again.
 #include "core/FuzzInputFiles.h"
 #include "core/Model.h"
-#include "output/PrintFormatSettings.h"
+#include "output/state/PrintFormatSettings.h"
 #include "support/TestEnv.h"
 
 #include <QFile>

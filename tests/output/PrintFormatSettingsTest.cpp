@@ -1,4 +1,4 @@
-#include "output/PrintFormatSettings.h"
+#include "output/state/PrintFormatSettings.h"
 #include "core/Model.h"
 #include "platform/SideFiles.h"
 #include "platform/TextFile.h"

@@ -1,8 +1,8 @@
-#include "output/PrintOptions.h"
-#include "output/PrintViewState.h"
+#include "output/state/PrintOptions.h"
+#include "output/state/PrintViewState.h"
 
 #include "core/Model.h"
-#include "output/PrintFormatSettings.h"
+#include "output/state/PrintFormatSettings.h"
 #include "schedule/TimetableRebuild.h"
 #include "support/GoldenText.h"
 #include "support/PrintSchool.h"

@@ -1,9 +1,9 @@
 // Rule lines, blank rows and class entries of the teacher and room reports, and their worksheet layout.
-#include "output/ReportRuleLines.h"
+#include "output/layout/ReportRuleLines.h"
 
 #include "core/ExcelHelpers.h"
 #include "core/Model.h"
-#include "output/SheetColumns.h"
+#include "output/sheets/SheetColumns.h"
 #include "platform/Workbook.h"
 #include "support/PrintSchool.h"
 #include "support/RecordingPrintWindow.h"

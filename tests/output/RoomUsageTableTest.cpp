@@ -1,7 +1,7 @@
 // The room usage table: what each room has (class data and unified lessons), its course rows and weekly
 // total, the text table with its header variants, wrapping and left-out rooms, the messages, and the
 // worksheet's cells, merges, borders and hidden period columns.
-#include "output/RoomUsageTable.h"
+#include "output/reports/RoomUsageTable.h"
 
 #include "core/ExcelHelpers.h"
 #include "core/Labels.h"

@@ -1,9 +1,9 @@
 // The choices of the selection panel as packed code lists, the number of tables and the font names.
-#include "output/SelectionSets.h"
+#include "output/state/SelectionSets.h"
 
 #include "core/Model.h"
-#include "output/PrintFormatSettings.h"
-#include "output/ReportSelectionSets.h"
+#include "output/state/PrintFormatSettings.h"
+#include "output/state/ReportSelectionSets.h"
 #include "support/PrintSchool.h"
 
 using namespace Module1;

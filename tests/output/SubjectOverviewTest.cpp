@@ -1,7 +1,7 @@
 // The subject overview: which lessons make an entry and what its parts show by the cell options, the
 // teaching-research marker and its place, the worksheet cell text and the fonts of its room lines, and
 // the whole text table across and down on the print fixture school, with the too-wide message.
-#include "output/SubjectOverview.h"
+#include "output/reports/SubjectOverview.h"
 
 #include "core/Formatting.h"
 #include "core/Model.h"

@@ -1,7 +1,7 @@
 // The heading that opens a table view and the footers that close it: calendar titles from the date range,
 // the blank line under the title, footnote, stamp and link lines in the text and on the worksheet, the
 // notices without stamp, and the title font of the row titles of a timetable view.
-#include "output/TableHeading.h"
+#include "output/layout/TableHeading.h"
 #include "core/Model.h"
 #include "output/TimetableSheetFixture.h"
 #include "platform/Settings.h"

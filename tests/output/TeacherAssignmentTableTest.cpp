@@ -1,9 +1,9 @@
 // The teacher assignment table: the text table with its totals and note lines, the header, the course
 // rows wrapping in the class column, the weekly totals, the "自动" width and the messages that stop it.
-#include "output/TeacherAssignmentTable.h"
+#include "output/reports/TeacherAssignmentTable.h"
 
 #include "core/Model.h"
-#include "output/TableHeading.h"
+#include "output/layout/TableHeading.h"
 #include "platform/Workbook.h"
 #include "support/PrintSchool.h"
 #include "support/RecordingPrintWindow.h"

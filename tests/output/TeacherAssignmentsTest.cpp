@@ -1,6 +1,6 @@
 // What each teacher teaches for the teacher assignment table: own class data, joint teaching and
 // unified lessons, chosen by code or name or by class and course.
-#include "output/TeacherAssignments.h"
+#include "output/reports/TeacherAssignments.h"
 
 #include "core/Labels.h"
 #include "core/Model.h"

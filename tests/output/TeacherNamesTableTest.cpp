@@ -1,7 +1,7 @@
 // The table of teacher names and abbreviations: the text table with several teachers to a line (codes,
 // name widths, blank groups completing the last line), its title and width, the message without teachers,
 // the notice for a table wider than the paper, and the worksheet of one teacher a row.
-#include "output/TeacherNamesTable.h"
+#include "output/reports/TeacherNamesTable.h"
 #include "core/Formatting.h"
 #include "core/Model.h"
 #include "output/TimetableSheetFixture.h"

@@ -1,11 +1,11 @@
 // Teacher and room timetables: the cell texts, the overview rows, the lists under the tables and whole
 // block rows as text tables.
-#include "output/TeacherRoomTimetableSheets.h"
+#include "output/reports/TeacherRoomTimetableSheets.h"
 
 #include "core/Labels.h"
 #include "core/Model.h"
-#include "output/NameHelpers.h"
 #include "output/TimetableSheetFixture.h"
+#include "output/layout/NameHelpers.h"
 #include "platform/VbString.h"
 #include "platform/Workbook.h"
 

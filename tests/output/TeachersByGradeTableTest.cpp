@@ -1,11 +1,11 @@
 // The teachers-by-grade table: the grades that stay, the teachers of each grade with their marks, the
 // removal of teachers listed under a higher grade, the order by code, and the text table in both
 // arrangements with its widths and the message when nobody teaches the chosen courses.
-#include "output/TeachersByGradeTable.h"
+#include "output/reports/TeachersByGradeTable.h"
 
 #include "core/Model.h"
-#include "output/NameHelpers.h"
 #include "output/TimetableSheetFixture.h"
+#include "output/layout/NameHelpers.h"
 #include "platform/Workbook.h"
 
 using namespace output;

@@ -1,6 +1,6 @@
 // The teachers-by-subject table: the groups with their marks, repeats and code order, the text table in
 // both arrangements, the option cases, the messages, and the worksheet's cells, merges and borders.
-#include "output/TeachersBySubjectTable.h"
+#include "output/reports/TeachersBySubjectTable.h"
 
 #include "core/Model.h"
 #include "output/TimetableSheetFixture.h"

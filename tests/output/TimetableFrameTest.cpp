@@ -1,5 +1,5 @@
 // The box-drawn frame of text timetables: header, rules and their junctions, across and down.
-#include "output/TimetableFrame.h"
+#include "output/layout/TimetableFrame.h"
 
 #include "output/TimetableSheetFixture.h"
 #include "support/GoldenText.h"

@@ -4,8 +4,8 @@
 // weekdays, one table per row, no margin.
 #include "core/Formatting.h"
 #include "core/Model.h"
-#include "output/PrintViewState.h"
-#include "output/PrintWindowState.h"
+#include "output/state/PrintViewState.h"
+#include "output/state/PrintWindowState.h"
 #include "support/PrintSchool.h"
 #include "support/RecordingPrintWindow.h"
 

@@ -1,12 +1,12 @@
 // Whole class, blank, teacher and room timetables as text tables on the print fixture school, compared
 // line by line with texts checked by hand.
-#include "output/ClassTimetableSheets.h"
-#include "output/TeacherRoomTimetableSheets.h"
+#include "output/reports/ClassTimetableSheets.h"
+#include "output/reports/TeacherRoomTimetableSheets.h"
 
-#include "output/FirstColumns.h"
-#include "output/FootnoteRows.h"
-#include "output/TimetableFrame.h"
 #include "output/TimetableSheetFixture.h"
+#include "output/layout/FirstColumns.h"
+#include "output/layout/TimetableFrame.h"
+#include "output/sheets/FootnoteRows.h"
 #include "platform/TextGrid.h"
 #include "platform/VbString.h"
 #include "support/GoldenText.h"

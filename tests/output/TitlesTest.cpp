@@ -1,8 +1,8 @@
 // The automatic titles, the title box, the folder words of an export and the centring blanks.
-#include "output/Titles.h"
+#include "output/layout/Titles.h"
 
 #include "core/Model.h"
-#include "output/PrintFormatSettings.h"
+#include "output/state/PrintFormatSettings.h"
 #include "support/PrintSchool.h"
 #include "support/RecordingPrintWindow.h"
 

@@ -1,7 +1,7 @@
 // The list of unified lessons: the text sections with their numbering, teachers, rooms and codes, the
 // names by the options, the worksheet rows, the message without unified lessons and the message box of
 // the scheduling window's "查统" for short lists.
-#include "output/UnifiedLessonTable.h"
+#include "output/reports/UnifiedLessonTable.h"
 #include "core/Formatting.h"
 #include "core/Model.h"
 #include "output/TimetableSheetFixture.h"

@@ -1,5 +1,5 @@
 // The title rows of overview worksheets and the format copy of rows of timetables.
-#include "output/WorksheetTitleRows.h"
+#include "output/sheets/WorksheetTitleRows.h"
 
 #include "core/Model.h"
 #include "platform/Workbook.h"

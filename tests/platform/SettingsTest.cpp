@@ -86,12 +86,14 @@ TEST_F(SettingsTest, AFullDiskKeepsTheSettingsFile)
         EXPECT_EQ(f.readAll(), before) << "write " << n;
         f.close();
         EXPECT_EQ(getSetting(QStringLiteral("r")), QStringLiteral("1"));
-        EXPECT_EQ(QDir(tempDir.path()).entryList({ QStringLiteral("settings.ini*") }, QDir::Files | QDir::Hidden),
+        EXPECT_EQ(
+            QDir(tempDir.path()).entryList({ QStringLiteral("settings.ini*") }, QDir::Files | QDir::Hidden),
             QStringList { QStringLiteral("settings.ini") });
     }
     EXPECT_GE(failed, 3); // the copy it edits, and both halves of the file
     ASSERT_EQ(dialogs->prompts.size(), 1u); // told once until a write succeeds
-    EXPECT_TRUE(dialogs->prompts[0].text.contains(QStringLiteral("磁盘已满"))) << dialogs->prompts[0].text.toStdString();
+    EXPECT_TRUE(dialogs->prompts[0].text.contains(QStringLiteral("磁盘已满")))
+        << dialogs->prompts[0].text.toStdString();
     EXPECT_EQ(getSetting(QStringLiteral("r")), QStringLiteral("2"));
     EXPECT_EQ(getSetting(QStringLiteral("名")), QStringLiteral("甲校，\"乙\""));
     for (int i = 3; i <= 9; ++i) {
@@ -100,4 +102,26 @@ TEST_F(SettingsTest, AFullDiskKeepsTheSettingsFile)
     }
     EXPECT_TRUE(deleteSetting(QStringLiteral("r")));
     EXPECT_EQ(getSetting(QStringLiteral("r"), QStringLiteral("无")), QStringLiteral("无"));
+}
+
+// Reads are served from what was last parsed only while the file's bytes are the same: a change made by
+// another program (same size) and a switch to another file are both seen.
+TEST_F(SettingsTest, ReadsSeeTheFileAsItIsNow)
+{
+    const QString file = path(QStringLiteral("settings.ini"));
+    ASSERT_TRUE(saveSetting(QStringLiteral("r"), QStringLiteral("1")));
+    EXPECT_EQ(getSetting(QStringLiteral("r")), QStringLiteral("1"));
+    ASSERT_TRUE(saveBytesAtomically(file, QByteArray("[ini]\nr=7\n")).ok);
+    EXPECT_EQ(getSetting(QStringLiteral("r")), QStringLiteral("7"));
+    ASSERT_TRUE(saveBytesAtomically(file, QByteArray("[ini]\nr=8\n")).ok);
+    EXPECT_EQ(getSetting(QStringLiteral("r")), QStringLiteral("8"));
+
+    const QString other = path(QStringLiteral("other.ini"));
+    ASSERT_TRUE(saveBytesAtomically(other, QByteArray("[ini]\nr=3\n")).ok);
+    useSettingsFile(other);
+    EXPECT_EQ(getSetting(QStringLiteral("r")), QStringLiteral("3"));
+    ASSERT_TRUE(QFile::remove(other));
+    EXPECT_EQ(getSetting(QStringLiteral("r"), QStringLiteral("无")), QStringLiteral("无"));
+    useSettingsFile(file);
+    EXPECT_EQ(getSetting(QStringLiteral("r")), QStringLiteral("8"));
 }

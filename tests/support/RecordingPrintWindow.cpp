@@ -1,6 +1,6 @@
 #include "support/RecordingPrintWindow.h"
 
-#include "output/PrintOptions.h"
+#include "output/state/PrintOptions.h"
 
 using namespace output;
 

@@ -1,9 +1,9 @@
 #pragma once
 // A print-and-export window for tests: every call is recorded as one line of text, and each option set
 // "as a user would" changes the options snapshot and runs the core handler the window would run.
-#include "output/PrintViewState.h"
-#include "output/PrintWindow.h"
-#include "output/PrintWindowState.h"
+#include "output/state/PrintViewState.h"
+#include "output/state/PrintWindow.h"
+#include "output/state/PrintWindowState.h"
 
 #include <QStringList>
 #include <map>

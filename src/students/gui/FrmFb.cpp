@@ -6,7 +6,7 @@
 #include "core/ExcelHelpers.h"
 #include "core/Messages.h"
 #include "core/Model.h"
-#include "output/PrintFormatSettings.h"
+#include "output/state/PrintFormatSettings.h"
 #include "platform/VbString.h"
 #include "platform/gui/Controls.h"
 #include "platform/gui/Forms.h"

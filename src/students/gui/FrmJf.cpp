@@ -5,7 +5,7 @@
 
 #include "core/Messages.h"
 #include "core/Model.h"
-#include "output/PrintFormatSettings.h"
+#include "output/state/PrintFormatSettings.h"
 #include "platform/VbString.h"
 #include "platform/gui/CommonDialogs.h"
 #include "platform/gui/Controls.h"

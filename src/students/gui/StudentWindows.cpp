@@ -1,6 +1,6 @@
 #include "students/gui/StudentWindows.h"
 
-#include "output/PrintFormatSettings.h"
+#include "output/state/PrintFormatSettings.h"
 #include "platform/VbString.h"
 #include "platform/gui/Forms.h"
 #include "students/gui/FrmFb.h"

@@ -3,7 +3,7 @@
 #include "../StudentsTest.h"
 
 #include "core/Model.h"
-#include "output/PrintFormatSettings.h"
+#include "output/state/PrintFormatSettings.h"
 #include "platform/TextFile.h"
 #include "platform/Workbook.h"
 #include "platform/XlsxWriter.h"

@@ -1,0 +1,432 @@
+#include "output/layout/PageGeometry.h"
+
+#include "core/Formatting.h"
+#include "core/Messages.h"
+#include "core/Model.h"
+#include "output/layout/Titles.h"
+#include "platform/VbNumbers.h"
+#include "platform/VbString.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+using namespace Module1;
+using platform::kFullBlank;
+
+namespace output {
+
+namespace {
+
+using platform::kCrLf;
+
+QString blanks(long long n) { return platform::Repeat(kFullBlank, static_cast<int>(std::max(n, 0LL))); }
+
+bool excel() { return gOutputToExcel == 1; }
+
+bool hasTimetableRows(const PrintWindowState& s)
+{
+    return s.item() == PrintItem::Timetables
+        && ((s.kind() >= TimetableKind::Class && s.kind() <= TimetableKind::Room)
+            || s.kind() == TimetableKind::Blank);
+}
+
+// Int(x / 2 + 0.5): half of a free width, a half going up.
+
+long long halfUp(double free) { return platform::Int(free / 2 + 0.5); }
+
+// "　　为了使表格完整地放入纸中，系统将自动把" + what + "减少为" + k + "。确认这样操作吗？"
+QString lowerQuestion(const QString& what, long long k)
+{
+    return QStringLiteral("　　为了使表格完整地放入纸中，系统将自动把") + what + QStringLiteral("减少为")
+        + NumberText(k) + QStringLiteral("。确认这样操作吗？");
+}
+
+// The way out that worksheet exports offer: go on and scale the sheet to the paper afterwards.
+const QString kScaleAfterExport
+    = QStringLiteral("导出后在电子表格软件的页面设置里把表格缩放为一页宽一页高，使表格正好被纸容纳");
+
+// The number a combo list shows (its text read as a number).
+int chosenValue(const ComboSnapshot& list) { return platform::ValInt(list.text); }
+
+QString marginText(std::optional<long long> m) { return m ? NumberText(*m) : QString(); }
+
+// Step 8 of the vertical fit and step 10 of the horizontal fit: the margin into its box, the gap between
+// rows or tables twice the margin, both kept positive on worksheets.
+void writeMargin(const PrintWindowState& s, std::optional<long long> m, const ComboSnapshot& numberList,
+    const QString& margin, const QString& gap, void (PrintWindow::*setMargin)(const QString&),
+    void (PrintWindow::*setGap)(const QString&), PrintWindow& w)
+{
+    (w.*setMargin)(marginText(m));
+    if (hasTimetableRows(s))
+        (w.*setGap)(numberList.text != QStringLiteral("1") ? NumberText(2 * platform::Val(margin)) : QString());
+    if (excel()) {
+        if (platform::Val(margin) < 0)
+            (w.*setMargin)(QStringLiteral("1"));
+        if (platform::Val(gap) < 0)
+            (w.*setGap)(QStringLiteral("2"));
+    }
+}
+
+QString tooWideAdvice(const PrintWindowState& s, const PrintViewState& v)
+{
+    QString r = QStringLiteral("　　");
+    if (gPrintCourseNameWidth >= 3)
+        r += QStringLiteral("在“全校排课条件”模块第2页减小课程名的字数，");
+    r += QStringLiteral("在“打印导出”的“③格式”选择“简称”，");
+    if (s.OptZwlk != 0)
+        r += QStringLiteral("“正文列宽”选择“默认值”，");
+    if (s.ChkTh.visible)
+        r += QStringLiteral("不选择“")
+            + (s.ChkTh.caption.isEmpty() ? QStringLiteral("格内课程教师同行") : s.ChkTh.caption)
+            + QStringLiteral("”,");
+    if (s.item() == PrintItem::TeacherAssignments)
+        r += QStringLiteral("“末列字数”框选择较小的值，");
+    if (s.item() >= PrintItem::SchoolCalendar && s.item() <= PrintItem::YearCalendar)
+        r += QStringLiteral("“月日格式”选择较简单的格式，");
+    r += QStringLiteral("在“④页面”减小左边距，减小字号。");
+    if (v.mTablesPerRow > 1)
+        r += QStringLiteral("减小每排张（天）数。");
+    return r;
+}
+
+QString tooWideMessage(const QString& advice)
+{
+    return QStringLiteral("　　表格太大纸太小，无法正常地显示和打印！") + kCrLf + advice;
+}
+
+QString tooWideExportQuestion(const QString& advice)
+{
+    return QStringLiteral("　　表格太大纸太小，表格会超出边界！") + kCrLf + QStringLiteral("　　解决方法一：暂停导出。")
+        + kCrLf + advice + kCrLf + QStringLiteral("　　解决方法二：继续导出。") + kCrLf + QStringLiteral("　　")
+        + kScaleAfterExport + QStringLiteral("。") + kCrLf + QStringLiteral("　　继续导出吗？");
+}
+
+int atLeast(int value, int minimum) { return std::max(value, minimum); }
+
+} // namespace
+
+QString tableWiderThanPaperMessage(int excess)
+{
+    return QStringLiteral("　　表格宽度比纸的宽度多") + NumberText(excess)
+        + QStringLiteral("个字，无法正常地显示和打印。请在“格式”页减小表格宽度（例如减小字号，用“简称”），或减小左边距，"
+                         "或选择宽度较大的纸型。");
+}
+
+QString rowsTooTallAdvice()
+{
+    return QStringLiteral("　　表格太大纸太小，请在“页面”选择较小的字号使表格的宽度缩小或选择较小的“每排张数”或“每页排数”，"
+                          "也可以在“内容”页选择较少的选项或在“页面”选择宽度较大的纸，也可以在“格式”页改变表格的横竖试一试。");
+}
+
+QString rowsTooTallExportQuestion()
+{
+    return QStringLiteral("　　表格太大纸太小，表格会超出边界。解决方法一：暂停导出，在“内容”页选择较少的选项或在“④页面”页选择较小的字号"
+                          "使表格的宽度缩小或选择宽度较大的纸，或者在“③格式”页改变表格的横竖试一试；方法二：继续导出，")
+        + kScaleAfterExport + QStringLiteral("。继续导出吗？");
+}
+
+double HZkd(const PrintWindowState& s) { return platform::Val(s.TxtZk) * 567; }
+double HZgd(const PrintWindowState& s) { return platform::Val(s.TxtZg) * 567; }
+
+int HSbj(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
+{
+    for (;;) {
+        if (!s.ChkZdjz[1])
+            return platform::ValInt(s.TxtSbj);
+        std::optional<long long> m;
+        if (hasTimetableRows(s)) {
+            const double c = v.mExtraFontSize < v.mBodyFontSize && v.mCellLines == 2 && excel() ? 0.70 : 1.05;
+            const double perRow = static_cast<double>(v.mPaperHeightLines) / std::max(v.mRowsPerPage, 1);
+            m = halfUp(perRow - c * v.mTableHeightLines);
+            if (v.mTableHeightLines > 0) {
+                const long long k = platform::Int(static_cast<double>(v.mPaperHeightLines) / v.mTableHeightLines);
+                const int chosen = chosenValue(s.CmbMyps);
+                const bool tooMany = k > 0 && chosen > k && chosen > 1
+                    && (s.Pl == 1 || s.kind() < TimetableKind::SubjectOverview);
+                if (tooMany && excel()) {
+                    if (!AskYesNo(rowsTooTallExportQuestion())) {
+                        v.mViewCancelled = 1;
+                        return static_cast<int>(*m);
+                    }
+                } else if (tooMany) {
+                    ShowInfo(rowsTooTallAdvice());
+                    if (!AskYesNo(lowerQuestion(QStringLiteral("“④页面”里的每页课表排数"), k))) {
+                        v.mViewCancelled = 1;
+                        return static_cast<int>(*m);
+                    }
+                    w.setCmbMyps(static_cast<int>(k) - 1);
+                    continue;
+                } else if (*m < 0 || k < 1) {
+                    ShowInfo(rowsTooTallAdvice());
+                    v.mViewCancelled = 1;
+                    return static_cast<int>(*m);
+                }
+            }
+        }
+        writeMargin(s, m, s.CmbMyps, s.TxtSbj, s.TxtSzjj, &PrintWindow::setTxtSbj, &PrintWindow::setTxtSzjj, w);
+        return m ? static_cast<int>(*m) : 0;
+    }
+}
+
+QString HSbjkh(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
+{
+    v.mLineEnd = kCrLf;
+    const int n = HSbj(s, v, w);
+    QString text;
+    for (int i = 0; i < n; ++i)
+        text += v.mLineEnd;
+    return text;
+}
+
+QString HSzjjkh(const PrintViewState& v)
+{
+    QString text;
+    for (int i = 0; i < v.mTableGapLines; ++i)
+        text += v.mLineEnd;
+    return text;
+}
+
+int Hzbj(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
+{
+    if (v.mPaperWidthChars <= 0)
+        return 0;
+    const QString advice = tooWideAdvice(s, v);
+    if (!s.ChkZdjz[0])
+        return excel() ? 0 : platform::ValInt(s.TxtZbj);
+
+    const double paper = v.mPaperWidthChars;
+    const PrintItem k0 = s.item();
+    const bool yearCalendar = gOperationMode == QStringLiteral("年历");
+    const auto cancel = [&](std::optional<long long> m) {
+        v.mViewCancelled = 1;
+        return m ? static_cast<int>(*m) : 0;
+    };
+    std::optional<long long> m;
+    for (;;) {
+        m.reset();
+        if (k0 == PrintItem::SchoolCalendar || k0 == PrintItem::ActivityCalendar) {
+            m = platform::IntDiv(v.mPaperWidthChars - v.mTableWidthChars - 1, 2);
+            if (*m < 0)
+                ShowInfo(tooWideMessage(advice));
+            break;
+        }
+        double n = 0;
+        double a = 0, b = 0;
+        const bool overview = k0 == PrintItem::Timetables && isOverview(s.kind());
+        if (v.mTableWidthChars > 0) {
+            if (overview && s.Pl == 1) {
+                b = excel() ? 0.5 : 1;
+                const int f = s.kind() == TimetableKind::TeacherOverview ? gPrintTeacherNameWidth
+                    : s.kind() == TimetableKind::RoomOverview            ? gPrintRoomNameWidth
+                                                                         : v.mFirstColumnWidth;
+                a = 2 * b + f;
+                const double perTable = v.mSelectedPeriodCount * (v.mColumnWidthChars + b);
+                n = perTable > 0 ? (paper - a) / perTable : 1;
+                n = std::min(std::max(n, 1.0), static_cast<double>(chosenValue(s.CmbMpzs)));
+                const int columns = s.ChkGtykjstj ? v.mSelectedWeekdayCount : v.mSelectedPeriodCount;
+                v.mTableWidthChars
+                    = platform::CInt((b + v.mColumnWidthChars) * columns * static_cast<double>(platform::Int(n)) + a);
+                m = halfUp(paper - v.mTableWidthChars);
+            } else if (overview) {
+                m = halfUp(paper - v.mTableWidthChars);
+                n = *m < 0 ? 0.1 : 1;
+            } else {
+                if (k0 != PrintItem::LessonChanges && k0 != PrintItem::Substitutions && s.ChkZhlsdktz)
+                    v.mTableWidthChars = 38;
+                n = paper / v.mTableWidthChars;
+                // The teacher names table is one table however many teachers stand on a line.
+                const int perRow = k0 == PrintItem::TeacherNames ? 1 : std::max(v.mTablesPerRow, 1);
+                m = halfUp(paper / perRow - v.mTableWidthChars);
+            }
+        }
+        const long long k = platform::Int(n);
+        const int chosen = chosenValue(s.CmbMpzs);
+        const bool tooMany = k0 != PrintItem::TeacherNames && k > 0 && chosen > k && chosen > 1
+            && (s.Pl == 1 || s.kind() <= TimetableKind::Room);
+        if (!tooMany) {
+            if ((!m || *m >= 0) && k >= 1)
+                break;
+            if (excel()) {
+                if (AskYesNo(tooWideExportQuestion(advice)))
+                    break;
+                return cancel(m);
+            }
+            ShowInfo(tooWideMessage(advice));
+            return cancel(m);
+        }
+        if (excel()) {
+            if (!AskYesNo(tooWideExportQuestion(advice)))
+                return cancel(m);
+            if (k0 == PrintItem::TeacherNames) {
+                v.mTableWidthChars = platform::CInt(static_cast<double>(std::max(k, 1LL)) * v.mTableWidthChars / chosen);
+                m = platform::IntDiv(v.mPaperWidthChars - v.mTableWidthChars - 1, 2);
+            } else if (k0 == PrintItem::Timetables && s.kind() <= TimetableKind::Room) {
+                Xsbtnr(s, v, w);
+                if (s.ChkJbt) {
+                    const double free
+                        = paper / std::max(v.mTablesPerRow, 1) * v.mBodyToTitleRatio - s.TxtBtnr.size();
+                    v.mTitleIndent = std::max(0, platform::CInt(static_cast<double>(halfUp(free)) + v.mTitleIndentCorrection));
+                }
+            } else if (overview) {
+                const long long kk = std::max(k, 1LL);
+                if (s.Pl == 1)
+                    v.mTableWidthChars = platform::CInt(
+                        ((b + v.mColumnWidthChars) * static_cast<double>(kk) * gPeriodsPerDay + a) * v.mTableWidthChars
+                        / (a + gPeriodsPerDay * (b + v.mColumnWidthChars) * chosen));
+                m = platform::IntDiv(v.mPaperWidthChars - v.mTableWidthChars - 1, 2);
+            }
+            break;
+        }
+        // Own printing: offer to lower the number of tables (months of the year calendar) per row.
+        ShowInfo(tooWideMessage(advice));
+        if (!AskYesNo(lowerQuestion(yearCalendar ? QStringLiteral("“④页面”里的每排张数")
+                                                 : QStringLiteral("“④页面”里的每排课表张数"),
+                k)))
+            return cancel(m);
+        w.setCmbMpzs(static_cast<int>(k) - 1);
+        const int tables
+            = s.kind() == TimetableKind::Class ? v.mClassTableCount : v.mSelectedTeacherRoomCount;
+        const int perRow = std::max(v.mTablesPerRow, 1);
+        v.mRowsOfTables = (tables + perRow - 1) / perRow;
+    }
+    writeMargin(s, m, s.CmbMpzs, s.TxtZbj, s.TxtSpjj, &PrintWindow::setTxtZbj, &PrintWindow::setTxtSpjj, w);
+    return m ? static_cast<int>(*m) : 0;
+}
+
+QString HZbjkg(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
+{
+    if (!s.ChkZdjz[0])
+        return blanks(Hzbj(s, v, w));
+    if (v.mTableWidthChars == 0)
+        v.mTableWidthChars = v.mPaperWidthChars / 2;
+    if (v.mTablesPerRow == 1 || s.item() == PrintItem::TeacherNames)
+        return blanks(halfUp(static_cast<double>(v.mPaperWidthChars) - v.mTableWidthChars));
+    return blanks(Hzbj(s, v, w));
+}
+
+QString HSpjjkg(const PrintViewState& v) { return blanks(v.mTableGapChars); }
+
+double HHg(const PrintWindowState& s, const PrintViewState& v)
+{
+    if (s.OptZwhg != 0)
+        return platform::Val(s.TxtZwhg);
+    const TimetableKind t = s.kind();
+    const bool classKinds = t == TimetableKind::Class || t == TimetableKind::Blank;
+    // The bell times and consecutive dates take a second line in the vertical arrangement only.
+    const bool secondLineBesides = s.Pl != 1 && (gAppendBellSchedule == 1 || s.OptXqrq == 1);
+    int lines = 1;
+    if (s.Pl == 1 && s.OptXqrq == 1) {
+        lines = 1;
+    } else {
+        const bool two = classKinds ? (v.mCellShowsTeacher == 1 && !s.ChkTh)
+                                    : (!s.ChkTh && v.mCellShowsCourse == 1 && v.mCellShowsClass == 1);
+        lines = two || secondLineBesides ? 2 : 1;
+        if (classKinds)
+            lines += v.mCellShowsRoom == 1 ? 1 : 0;
+        else if (((t == TimetableKind::Teacher || t == TimetableKind::TeacherOverview)
+                     && v.mCellShowsRoom == 1)
+            || ((t == TimetableKind::Room || t == TimetableKind::RoomOverview) && v.mCellShowsTeacher == 1))
+            lines += 1;
+    }
+    const double size = v.mBodyFontSize;
+    double height = size * (lines + 0.5);
+    if (lines == 3)
+        height += size * (size >= 11 ? 0.3 : 0.5);
+    return height;
+}
+
+int HLk(const PrintWindowState& s, const PrintViewState& v)
+{
+    const TimetableKind t = s.kind();
+    int width = 0;
+    if ((t == TimetableKind::TeacherOverview || t == TimetableKind::RoomOverview)
+        && (s.ChkGtykjstj || s.ChkGjyktstj))
+        width = atLeast(s.OptXqm + 1, 2);
+    else
+        width = s.OptZwlk == 0 ? HLkmrz(s, v) : platform::ValInt(s.TxtZwlk);
+    if (t == TimetableKind::Teacher || t == TimetableKind::Room || t == TimetableKind::TeacherOverview
+        || t == TimetableKind::RoomOverview)
+        width = atLeast(width, gMaxUnifiedScopeText);
+    return width;
+}
+
+int HLkmrz(const PrintWindowState& s, const PrintViewState& v)
+{
+    const TimetableKind t = s.kind();
+    if (t == TimetableKind::Merged)
+        return 0;
+    const bool vertical = s.Pl != 1;
+    const bool bells = gAppendBellSchedule == 1;
+    const bool sameLine = bool(s.ChkTh);
+    const int a = v.mCellShowsClass != 0 ? gPrintClassNameWidth - (s.ChkBhjm ? 0 : gSchoolType == 7 ? 1 : 2) : 0;
+    const int c = v.mCellShowsCourse != 0 ? gPrintCourseNameWidth : 0;
+    const int tw = v.mCellShowsTeacher != 0 ? gPrintTeacherNameWidth : 0;
+    const int r = v.mCellShowsRoom != 0 ? gPrintRoomNameWidth : 0;
+    int width = 0;
+    switch (t) {
+    case TimetableKind::Class:
+    case TimetableKind::Blank: {
+        const int teachers = v.mCellShowsTeacher != 1 ? 0
+            : gJointTeachingCount > 0                  ? 2 * gPrintTeacherNameWidth + 1
+                                                       : gPrintTeacherNameWidth;
+        const int rooms = v.mCellShowsRoom == 1 ? r : 0;
+        width = sameLine ? MaxOfThree(gPrintCourseNameWidth + teachers, 0, rooms)
+                         : MaxOfThree(gPrintCourseNameWidth, teachers, rooms);
+        break;
+    }
+    case TimetableKind::Teacher:
+    case TimetableKind::TeacherOverview:
+        width = sameLine ? MaxOfThree(a + c, 0, r) : MaxOfThree(c, a, r);
+        if (sameLine && !vertical && bells)
+            width = atLeast(width, 6);
+        if (t == TimetableKind::TeacherOverview && vertical) {
+            if (bells && !sameLine)
+                width = atLeast(width, gPrintClassNameWidth);
+            width = atLeast(width, gPrintTeacherNameWidth);
+            if (v.mAppendHeadOrCode == 1)
+                width = atLeast(width, static_cast<int>(NumberText(gTeacherCount).size()));
+        }
+        break;
+    case TimetableKind::Room:
+    case TimetableKind::RoomOverview:
+        width = sameLine ? MaxOfThree(a + c, 0, tw) : MaxOfThree(c, a, tw);
+        if (t == TimetableKind::RoomOverview && vertical)
+            width = atLeast(width, gPrintRoomNameWidth);
+        break;
+    case TimetableKind::SubjectOverview:
+        width = (v.mSelectedCourseCount == 1 ? 0 : gCourseShortNameLength) + v.mCellShowsClass * gPrintClassNameWidth
+            + v.mCellShowsTeacher * gPrintTeacherNameWidth;
+        if (width < gPrintRoomNameWidth && s.ChkBnfjshi)
+            width = gPrintRoomNameWidth;
+        if (bells)
+            width = atLeast(width, 5);
+        break;
+    case TimetableKind::SchoolOverview:
+        if (sameLine) {
+            width = MaxOfThree(c + tw, 0, r);
+            if (!vertical && bells)
+                width = atLeast(width, 6);
+        } else {
+            width = MaxOfThree(c, tw, r);
+            width = atLeast(width, vertical ? gPrintClassNameWidth : v.mWeekdayNameStyle + 1);
+        }
+        if (vertical && !excel())
+            width = atLeast(width, gPrintClassNameWidth);
+        break;
+    default:
+        break;
+    }
+    if (t != TimetableKind::SubjectOverview && !vertical && bells && excel())
+        width = atLeast(width, 3);
+    if ((t == TimetableKind::Class || t == TimetableKind::Teacher || t == TimetableKind::Room
+            || t == TimetableKind::Blank)
+        && vertical) {
+        if (v.mConsecutiveDates == 1)
+            width = atLeast(width, v.mDateTextWidth);
+        width = atLeast(width, v.mWeekdayNameStyle + 1);
+    }
+    return width;
+}
+
+} // namespace output

@@ -1,0 +1,49 @@
+#pragma once
+// Paper, margins, gaps, body row height and column width of the print-and-export window's tables, and the
+// fit of the chosen rows per page and tables per row: a table that does not fit is reported, or the
+// number is lowered with the user's consent (through the window, so that the list's handler runs), or a
+// worksheet export goes on when the user says so. A declined question sets mViewCancelled.
+#include "output/state/PrintViewState.h"
+#include "output/state/PrintWindow.h"
+#include "output/state/PrintWindowState.h"
+
+#include <QString>
+
+namespace output {
+
+// Paper width and height in twips (the centimetres typed × 567).
+double HZkd(const PrintWindowState& s);
+double HZgd(const PrintWindowState& s);
+
+// The top margin in lines (possibly negative; 0 when there is none) and the vertical fit of the rows of
+// timetables; writes the margin into TxtSbj and the gap into TxtSzjj.
+int HSbj(PrintWindowState& s, PrintViewState& v, PrintWindow& w);
+// mLineEnd (set to CR LF first) repeated HSbj times; empty for 0 or less.
+QString HSbjkh(PrintWindowState& s, PrintViewState& v, PrintWindow& w);
+// mLineEnd repeated mTableGapLines times.
+QString HSzjjkh(const PrintViewState& v);
+// The left margin in characters (possibly negative; 0 when there is none) and the horizontal fit of the
+// tables per row; writes the margin into TxtZbj and the gap into TxtSpjj.
+int Hzbj(PrintWindowState& s, PrintViewState& v, PrintWindow& w);
+// The left-margin blanks: centred by hand for one table per row, else Hzbj's margin; never negative.
+QString HZbjkg(PrintWindowState& s, PrintViewState& v, PrintWindow& w);
+// mTableGapChars blanks; empty for 0 or less.
+QString HSpjjkg(const PrintViewState& v);
+// The body row height in points: the typed height, or the body size × (cell lines + 0.5), three-line
+// cells a little more.
+double HHg(const PrintWindowState& s, const PrintViewState& v);
+// The body column width in characters: the default of the kind or the typed width, at least the widest
+// unified-lesson scope for teacher and room tables.
+int HLk(const PrintWindowState& s, const PrintViewState& v);
+// The default body column width of the current timetable kind from what the cells show; 0 for kind 8.
+int HLkmrz(const PrintWindowState& s, const PrintViewState& v);
+
+// The notice after a text table that is still wider than the paper: by how many characters, and what to
+// change on the "格式" page.
+QString tableWiderThanPaperMessage(int excess);
+
+// The advice shown when rows of tables do not fit the page, and the question asked instead on worksheets.
+QString rowsTooTallAdvice();
+QString rowsTooTallExportQuestion();
+
+} // namespace output

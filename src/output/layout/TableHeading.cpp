@@ -1,0 +1,193 @@
+#include "output/layout/TableHeading.h"
+
+#include "core/Formatting.h"
+#include "core/Model.h"
+#include "output/layout/PageGeometry.h"
+#include "output/layout/Titles.h"
+#include "output/sheets/FootnoteRows.h"
+#include "platform/Clock.h"
+#include "platform/Errors.h"
+#include "platform/Settings.h"
+#include "platform/VbString.h"
+#include "platform/Workbook.h"
+
+using namespace Module1;
+using platform::kFullBlank;
+
+namespace output {
+
+namespace {
+
+// The notices of temporary changes or substitutions close without stamp, link line or title font.
+bool headingForNotices(const PrintWindowState& s)
+{
+    return (s.item() == PrintItem::LessonChanges || s.item() == PrintItem::Substitutions) && s.ChkZhlsdktz;
+}
+
+// Lines of a text piece that ends without a line end.
+int headingLineCount(const PrintViewState& v, const QString& text)
+{
+    return static_cast<int>(text.count(v.mLineEnd)) + 1;
+}
+
+} // namespace
+
+QString calendarTableTitle(const PrintWindowState& s)
+{
+    const PrintItem k = s.item();
+    if (k == PrintItem::YearCalendar)
+        return gSchoolFullName + ToFullWidth(gRangeStartDate.left(4)) + QStringLiteral("年年历");
+    if (!(k == PrintItem::SchoolCalendar || k == PrintItem::TeachingProgress
+            || (k == PrintItem::ActivityCalendar && s.OptQdbtnrfs == 0)))
+        return {};
+
+    // The school year and term of the range's first day; a start that is no date is taken as the first
+    // term of the year its first four characters name.
+    SchoolTerm term { platform::ValInt(gRangeStartDate.left(4)), 1 };
+    try {
+        term = schoolTermOf(DateFromText(gRangeStartDate));
+    } catch (const platform::RuntimeError&) {
+    }
+    const int from = term.firstYear % 100;
+    const int to = (term.firstYear + 1) % 100;
+    QString year;
+    if (gOutputToExcel == 1 && s.OptSzbqj == 0)
+        year = NumberZeroPadded(2, from) + QStringLiteral("～") + NumberZeroPadded(2, to)
+            + QStringLiteral("学年度第") + NumberText(term.term);
+    else
+        year = FullWidthNumberZeroPadded(2, from) + QStringLiteral("～") + FullWidthNumberZeroPadded(2, to)
+            + QStringLiteral("学年度第") + FullWidthNumberZeroPadded(1, term.term);
+    static const char16_t* const calendarWords[] = { u"校历", u"行事历", u"进度表" };
+    return gSchoolFullName + year + QStringLiteral("学期")
+        + QString::fromUtf16(
+            calendarWords[static_cast<int>(k) - static_cast<int>(PrintItem::SchoolCalendar)]);
+}
+
+QString footerStampLine(const QDate& today)
+{
+    return QStringLiteral("本表使用《Kelvora》软件") + gVersionText + QStringLiteral("版编排打印，")
+        + DateText(today) + QStringLiteral("星期") + gDayNumerals[today.dayOfWeek() % 7];
+}
+
+QString footerLinkLine()
+{
+    const QString address = platform::getSetting(QStringLiteral("u")).trimmed();
+    return address.isEmpty() ? QStringLiteral("欢迎使用Kelvora排课软件") : QStringLiteral("Kelvora网址：") + address;
+}
+
+void Bgkt(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
+{
+    v.mOutputText = HSbjkh(s, v, w) + platform::FullBlanks(v.mTitleIndent);
+    const QString title = calendarTableTitle(s);
+    const bool teacherOverview
+        = s.item() == PrintItem::Timetables && s.kind() == TimetableKind::TeacherOverview;
+    if (teacherOverview && s.ChkGtykjstj)
+        w.setTxtBtnr(title + QStringLiteral("各天有课节数统计表"));
+    else if (teacherOverview && s.ChkGjyktstj)
+        w.setTxtBtnr(title + QStringLiteral("各节有课天数统计表"));
+    else if (s.item() >= PrintItem::SchoolCalendar && s.item() <= PrintItem::TeachingProgress
+        && !title.isEmpty())
+        w.setTxtBtnr(title);
+
+    v.mOutputText += s.TxtBtnr + v.mLineEnd;
+    v.mTableRowCount = 2;
+    const bool ownLayout = (s.item() >= PrintItem::ActivityCalendar && s.item() <= PrintItem::YearCalendar)
+        || gOperationMode == QStringLiteral("查班");
+    if (!ownLayout) {
+        v.mOutputText += v.mLineEnd;
+        ++v.mTableRowCount;
+    }
+    v.mOutputText += HZbjkg(s, v, w) + QString(kFullBlank) + v.mLineEnd;
+    ++v.mTableRowCount;
+}
+
+void Bgjw(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
+{
+    const QDate today = platform::today();
+    const bool notices = headingForNotices(s);
+    if (gOutputToExcel != 0) {
+        Jsfz(s, v);
+        const int tables = std::max(v.mTablesPerRow, 1);
+        const int step
+            = s.Pl == 1 ? v.mSelectedPeriodCount + 2 : v.mSelectedWeekdayCount + gAppendBellSchedule + 3;
+        for (int i = 1; i <= v.mFootnoteLineCount; ++i) {
+            if (i > 1)
+                ++v.mTableRowCount;
+            for (int t = 1; t <= tables; ++t) {
+                gExcelSheet->setText(v.mTableRowCount, step * (t - 1) + 1, v.mFootnoteLines[i - 1]);
+                gExcelSheet->setHorizontalAlignment(
+                    platform::CellRange::cell(v.mTableRowCount, 1), platform::HAlign::General);
+            }
+        }
+        if (!notices) {
+            if (v.mFootnoteLineCount > 0)
+                ++v.mTableRowCount;
+            gExcelSheet->setText(v.mTableRowCount, 1, footerStampLine(today));
+            gExcelSheet->setHorizontalAlignment(
+                platform::CellRange::cell(v.mTableRowCount, 1), platform::HAlign::General);
+        }
+        w.setProgress(100);
+        return;
+    }
+
+    const QString margin = s.item() == PrintItem::SchoolConditions || s.item() == PrintItem::UnifiedLessons
+        ? QString(kFullBlank)
+        : HZbjkg(s, v, w);
+    if (!s.TxtFz.isEmpty()) {
+        // The footnote as typed: its own line breaks count, its "&" marks stay in the text.
+        const QString footnote
+            = margin + (s.item() == PrintItem::SchoolConditions ? QString() : QString(kFullBlank)) + s.TxtFz;
+        v.mOutputText += footnote + v.mLineEnd;
+        v.mTableRowCount += headingLineCount(v, footnote);
+    }
+    if (!notices) {
+        QString footer = margin + kFullBlank + footerStampLine(today);
+        if (v.mTableWidthChars >= 63)
+            footer += QStringLiteral("。") + footerLinkLine();
+        else
+            footer += v.mLineEnd + margin + kFullBlank + footerLinkLine();
+        v.mOutputText += footer;
+        v.mTableRowCount += headingLineCount(v, footer);
+    }
+    w.setPreviewText(v.mOutputText);
+    if (!notices && s.ChkJbt)
+        Ztzh(s, v, w);
+    w.setProgress(100);
+    w.setPreviewWidth(static_cast<int>(HZkd(s)));
+    w.showPreview(true);
+}
+
+void Bgjw1(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
+{
+    w.setPreviewText(v.mOutputText);
+    const bool fontsDiffer = v.mBodyFontName != v.mTitleFontName || v.mTitleFontSize != v.mBodyFontSize;
+    if (s.ChkJbt && fontsDiffer) {
+        const int rows = v.mRowsOfTables;
+        for (int i = 1; i <= rows; ++i) {
+            w.setPreviewFont((i - 1) * v.mFirstRowTextLength, static_cast<int>(v.mTitleRowText.size()),
+                v.mTitleFontName, v.mTitleFontSize, s.CMDialog1[0].bold);
+            w.setProgress(80 + 20 * i / rows);
+        }
+    }
+    w.setProgress(100);
+    w.setPreviewWidth(static_cast<int>(HZkd(s)));
+    w.showPreview(true);
+}
+
+void Bgjw2(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
+{
+    w.setPreviewText(v.mOutputText);
+    w.setPreviewWidth(static_cast<int>(HZkd(s)));
+    w.showPreview(true);
+    w.setProgress(100);
+}
+
+void Ztzh(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
+{
+    const int start = static_cast<int>(HSbjkh(s, v, w).size());
+    const int length = static_cast<int>(s.TxtBtnr.size()) + v.mTitleIndent + 1;
+    const FontChoice& title = s.CMDialog1[0];
+    w.setPreviewFont(start, length, title.name, static_cast<float>(title.pointSize), title.bold);
+}
+
+} // namespace output

@@ -1,0 +1,408 @@
+#include "output/reports/SubjectOverview.h"
+
+#include "core/Formatting.h"
+#include "core/Labels.h"
+#include "core/Messages.h"
+#include "core/Model.h"
+#include "output/layout/FirstColumns.h"
+#include "output/layout/NameHelpers.h"
+#include "output/layout/PageGeometry.h"
+#include "output/layout/TableHeading.h"
+#include "output/layout/TimetableFrame.h"
+#include "output/layout/Titles.h"
+#include "output/sheets/HeaderCells.h"
+#include "output/state/SelectionSets.h"
+#include "platform/VbNumbers.h"
+#include "platform/VbString.h"
+#include "platform/Workbook.h"
+
+using namespace Module1;
+using platform::kCrLf;
+using platform::kFullBlank;
+
+namespace output {
+
+namespace {
+
+const QString kSubjectOverviewBar = QStringLiteral("┃");
+
+// The text padded with "　" on the right to the width, or cut to it.
+QString subjectOverviewFixedPart(const QString& text, int width)
+{
+    if (width <= 0)
+        return {};
+    if (text.size() >= width)
+        return text.left(width);
+    return text + platform::FullBlanks(width - static_cast<int>(text.size()));
+}
+
+// The text padded with "　" to the width; a longer text stays whole.
+QString subjectOverviewPadded(const QString& text, int width)
+{
+    return text.size() < width ? text + platform::FullBlanks(width - static_cast<int>(text.size())) : text;
+}
+
+// Entries carry the course's short name when several courses are chosen and the cells show the course.
+bool subjectOverviewEntriesHaveCourse(const PrintWindowState& s, const PrintViewState& v)
+{
+    return v.mSelectedCourseCount > 1 && s.ChkBnfkc;
+}
+
+bool subjectOverviewGridHas(int xq, int jc, int k)
+{
+    return gPrintGridTable.inBounds({ xq, jc, k });
+}
+
+QString subjectOverviewEntry(int xq, int jc, int k)
+{
+    return subjectOverviewGridHas(xq, jc, k) ? gPrintGridTable(xq, jc, k) : QString();
+}
+
+// Whether course `course` of the course list is among the chosen courses.
+bool subjectOverviewCourseChosen(const PrintWindowState& s, int course)
+{
+    for (int i = 0; i < s.LstKc.items.size(); ++i)
+        if (platform::ValInt(s.LstKc.items[i].left(3)) == course)
+            return s.LstKc.isSelected(i) || s.ChkQbkc;
+    return false;
+}
+
+// The stage label of research-block slot 1 or 2 by the school type; "" for a one-stage school.
+QString researchStageLabel(int slot)
+{
+    if (gSchoolType == 2)
+        return slot == 1 ? QStringLiteral("初中") : QStringLiteral("高中");
+    if (gSchoolType == 8)
+        return slot == 1 ? QStringLiteral("小学") : QStringLiteral("初中");
+    return {};
+}
+
+// The marker of the research block of course b that holds weekday xq, period jc; "" when none does.
+// The stage slots are tried 1, 2, then 0 (the whole school).
+QString researchMarkerAt(int b, int xq, int jc)
+{
+    for (int slot : { 1, 2, 0 }) {
+        if (!gCourseBlockCount.inBounds({ slot, b }) || !gCourseBlockPeriods.inBounds({ slot, 2, b }))
+            continue;
+        const int first = gCourseBlockPeriods(slot, 2, b);
+        const int count = gCourseBlockCount(slot, b);
+        if (gCourseBlockPeriods(slot, 1, b) == xq && count > 0 && jc >= first && jc <= first + count - 1)
+            return (slot == 0 ? QString() : researchStageLabel(slot)) + QStringLiteral("教研");
+    }
+    return {};
+}
+
+// The date the table is used from, as the start-date line writes it.
+QString subjectOverviewStartText(const PrintWindowState& s, const PrintViewState& v)
+{
+    if (v.mConsecutiveDates == 1)
+        return v.mRangeStartText;
+    const QDate date = HKbqyrq(s);
+    return date.isValid() ? DateTextFullWidthPadded(date) : platform::FullBlanks(11);
+}
+
+// Gathers the entries of every weekday of the cycle and every period of the day (period 0 never) for the
+// chosen classes, and the lines of each table row.
+void gatherSubjectOverview(const PrintWindowState& s, PrintViewState& v, PrintWindow& w)
+{
+    const int weeks = gDaysPerWeek > 0 ? (gDateRangeDays + gDaysPerWeek - 1) / gDaysPerWeek : 0;
+    // One place per class, one for the marker after the last class; with consecutive dates at least the
+    // weeks of the range.
+    const int places = std::max({ gTotalClassCount, weeks, 1 }) + 1;
+    gPrintGridTable.redim({ { 0, 15 }, { 0, 20 }, { 1, places } });
+    v.mRowLineCounts.fill(0);
+    if (s.Pl == 0)
+        v.mRowLineCounts[0] = 1; // the early row of period 0 always has one line
+
+    const QStringList classes = PackedItems(HBxbjjh(s, v), 4);
+    const int days = gLastWeekday - gFirstWeekday + 1;
+    for (int xq = gFirstWeekday; xq <= gLastWeekday; ++xq) {
+        for (int jc = 1; jc <= gPeriodsPerDay; ++jc) {
+            int counter = 0;
+            for (const QString& code : classes)
+                Ytsjjsz(
+                    s, v, xq, jc, platform::ValInt(code.left(2)), platform::ValInt(code.mid(2, 2)), counter);
+            const int row = s.Pl == 1 ? xq : jc;
+            if (row < 0 || row >= static_cast<int>(v.mRowLineCounts.size()))
+                continue;
+            int& lines = v.mRowLineCounts[static_cast<std::size_t>(row)];
+            lines = std::max(lines, counter);
+            if (s.Pl == 0 && lines == 0)
+                lines = 1;
+        }
+        if (days > 0)
+            w.setProgress((xq - gFirstWeekday + 1) * 20 / days);
+    }
+}
+
+int subjectOverviewRowLines(const PrintViewState& v, int row)
+{
+    if (row < 0 || row >= static_cast<int>(v.mRowLineCounts.size()))
+        return 1;
+    return std::max(v.mRowLineCounts[static_cast<std::size_t>(row)], 1);
+}
+
+// The weekday rows of the horizontal layout.
+void subjectOverviewWeekdayRows(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
+{
+    const int c = v.mColumnWidthChars;
+    const QStringList weekdays = PackedItems(v.mSelectedWeekdays, 2);
+    const QStringList periods = PackedItems(v.mSelectedPeriods, 2);
+    const int weeks = gDaysPerWeek > 0 ? (gDateRangeDays + gDaysPerWeek - 1) / gDaysPerWeek : 0;
+    for (int i = 0; i < weekdays.size(); ++i) {
+        const int d = weekdays[i].toInt();
+        int rows = subjectOverviewRowLines(v, d);
+        if (v.mConsecutiveDates == 1)
+            rows = std::max(rows, weeks);
+        for (int k = 1; k <= rows; ++k) {
+            v.mLineIndex = k;
+            v.mOutputText += HZbjkg(s, v, w) + kSubjectOverviewBar;
+            if (v.mConsecutiveDates == 1) {
+                Xqsrq(v, d, k);
+                Xsxqrq(s, v, d, k);
+            } else {
+                v.mOutputText += k == (rows + 1) / 2
+                    ? centredLabel(gDayLabels(v.mWeekdayNameStyle, d), v.mFirstColumnWidth)
+                    : platform::FullBlanks(v.mFirstColumnWidth);
+            }
+            v.mOutputText += kSubjectOverviewBar;
+            for (const QString& period : periods) {
+                const int p = period.toInt();
+                v.mOutputText += subjectOverviewPadded(subjectOverviewEntryLine(s, v, d, p, k), c);
+                Jjfgx(v, p, v.mOutputText);
+            }
+            v.mOutputText += v.mLineEnd;
+            if (v.mCellShowsRoom == 1) {
+                QString line = HZbjkg(s, v, w) + kSubjectOverviewBar
+                    + platform::FullBlanks(v.mFirstColumnWidth) + kSubjectOverviewBar;
+                for (const QString& period : periods) {
+                    const int p = period.toInt();
+                    line += subjectOverviewPadded(subjectOverviewRoomLine(d, p, k), c);
+                    Jjfgx(v, p, line);
+                }
+                v.mOutputText += line + v.mLineEnd;
+            }
+        }
+        if (i + 1 < weekdays.size())
+            Bzxxqh(s, v, w);
+        else
+            Bdx(s, v, w);
+        w.setProgress((i + 1) * 80 / static_cast<int>(weekdays.size()) + 20);
+    }
+}
+
+// The period rows of the vertical layout. Every period row shows its entries' room lines; period 0 and
+// periods beyond the day have no entries and so blank room lines.
+void subjectOverviewPeriodRows(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
+{
+    const int c = v.mColumnWidthChars;
+    const QStringList weekdays = PackedItems(v.mSelectedWeekdays, 2);
+    const QStringList periods = PackedItems(v.mSelectedPeriods, 2);
+    const QString roomLead = kSubjectOverviewBar + QString(kFullBlank) + QStringLiteral("│")
+        + platform::FullBlanks(periodColumnWidth(v)) + kSubjectOverviewBar
+        + (gAppendBellSchedule == 1 ? platform::FullBlanks(11) + kSubjectOverviewBar : QString());
+    for (int i = 0; i < periods.size(); ++i) {
+        const int p = periods[i].toInt();
+        const int rows = subjectOverviewRowLines(v, p);
+        for (int k = 1; k <= rows; ++k) {
+            v.mLineIndex = k;
+            v.mOutputText += HZbjkg(s, v, w);
+            v.mCellLines = rows;
+            Xsq5l(s, v, p, k);
+            for (const QString& day : weekdays)
+                v.mOutputText += subjectOverviewPadded(subjectOverviewEntryLine(s, v, day.toInt(), p, k), c)
+                    + kSubjectOverviewBar;
+            v.mOutputText += v.mLineEnd;
+            if (v.mCellShowsRoom == 1) {
+                QString line = HZbjkg(s, v, w) + roomLead;
+                for (const QString& day : weekdays)
+                    line += subjectOverviewPadded(subjectOverviewRoomLine(day.toInt(), p, k), c)
+                        + kSubjectOverviewBar;
+                v.mOutputText += line + v.mLineEnd;
+            }
+        }
+        if (p < v.mLastSelectedPeriod)
+            Bzxxql(s, v, w, p);
+        else
+            Bdxxql(s, v, w);
+        w.setProgress((i + 1) * 80 / static_cast<int>(periods.size()) + 20);
+    }
+}
+
+} // namespace
+
+void Ytsjjsz(const PrintWindowState& s, const PrintViewState& v, int xq, int jc, int nj, int bj, int& ykb)
+{
+    const QString cell = gClassTimetable.inBounds({ gTimetableLayer, xq, jc, nj, bj })
+        ? gClassTimetable(gTimetableLayer, xq, jc, nj, bj)
+        : QString();
+    const bool counts = cell.left(6) == QStringLiteral("000000")
+        || (!cell.isEmpty() && cell.left(3) != QStringLiteral("000"));
+    if (counts) {
+        const int course = platform::ValInt(cell.left(3));
+        if (subjectOverviewCourseChosen(s, course) && subjectOverviewGridHas(xq, jc, ykb + 1)) {
+            ++ykb;
+            QString entry;
+            if (subjectOverviewEntriesHaveCourse(s, v)) {
+                QString name = gCourseShortNames.inBounds({ course }) ? gCourseShortNames[course] : QString();
+                if (gCourseShortNameLength == 1)
+                    name = platform::TrimHalfWidthRight(name);
+                entry += subjectOverviewFixedPart(name, gCourseShortNameLength);
+            }
+            QString className = HBjm(v, nj, bj);
+            if (gMaxClassesPerGrade <= 9)
+                className.remove(kFullBlank);
+            entry += subjectOverviewFixedPart(className, gPrintClassNameWidth);
+            const QString teacherText = HRkjsmc(s, v, nj, bj, xq, jc);
+            const qsizetype lineBreak = teacherText.indexOf(kCrLf);
+            entry += subjectOverviewFixedPart(
+                lineBreak < 0 ? teacherText : teacherText.left(lineBreak), gPrintTeacherNameWidth);
+            if (v.mCellShowsRoom == 1)
+                entry += kCrLf
+                    + subjectOverviewFixedPart(
+                        lineBreak < 0 ? QString() : teacherText.mid(lineBreak + 2), gPrintRoomNameWidth);
+            gPrintGridTable(xq, jc, ykb) = entry;
+        }
+    }
+
+    // The marker of the course under the list's cursor; none without a current item.
+    const int current = s.LstKc.current;
+    if (current < 0 || current >= s.LstKc.items.size())
+        return;
+    const QString marker = researchMarkerAt(platform::ValInt(s.LstKc.items[current].left(3)), xq, jc);
+    if (!marker.isEmpty() && subjectOverviewGridHas(xq, jc, ykb + 1))
+        gPrintGridTable(xq, jc, ykb + 1) = marker;
+}
+
+QString subjectOverviewEntryLine(const PrintWindowState& s, const PrintViewState& v, int xq, int jc, int k)
+{
+    const QString entry = subjectOverviewEntry(xq, jc, k);
+    if (entry.isEmpty())
+        return {};
+    const qsizetype lineBreak = entry.indexOf(kCrLf);
+    const QString main = lineBreak < 0 ? entry : entry.left(lineBreak);
+    QString line;
+    qsizetype at = 0;
+    if (subjectOverviewEntriesHaveCourse(s, v)) {
+        line += main.mid(at, gCourseShortNameLength);
+        at += gCourseShortNameLength;
+    }
+    if (v.mCellShowsClass == 1)
+        line += main.mid(at, gPrintClassNameWidth);
+    at += gPrintClassNameWidth;
+    if (v.mCellShowsTeacher == 1)
+        line += main.mid(at, gPrintTeacherNameWidth);
+    return line;
+}
+
+QString subjectOverviewRoomLine(int xq, int jc, int k)
+{
+    const QString entry = subjectOverviewEntry(xq, jc, k);
+    const qsizetype lineBreak = entry.indexOf(kCrLf);
+    return lineBreak < 0 ? QString() : entry.mid(lineBreak + 2);
+}
+
+QString HXkbgnnr(const PrintWindowState& s, const PrintViewState& v, int xq, int jc, int rowLines)
+{
+    QString text;
+    for (int k = 1; k <= rowLines; ++k) {
+        if (subjectOverviewEntry(xq, jc, k).isEmpty())
+            continue;
+        text += subjectOverviewEntryLine(s, v, xq, jc, k);
+        if (v.mCellShowsRoom == 1)
+            text += kCrLf + subjectOverviewRoomLine(xq, jc, k);
+        if (k < rowLines && !subjectOverviewEntry(xq, jc, k + 1).isEmpty())
+            text += kCrLf;
+    }
+    return text;
+}
+
+void Xkzbsyfjztzh(const PrintViewState& v, const QString& a)
+{
+    if (v.mCellShowsRoom != 1)
+        return;
+    platform::FontChange change;
+    if (v.mExtraFontName != v.mBodyFontName)
+        change.name = v.mExtraFontName;
+    if (v.mExtraFontSize != v.mBodyFontSize)
+        change.size = static_cast<double>(v.mExtraFontSize);
+    if (!change.name && !change.size)
+        return;
+    // Line breaks alternate: the first after an entry's line begins its room line, the next one begins
+    // the following entry.
+    bool roomLine = true;
+    for (qsizetype at = a.indexOf(u'\n'); at >= 0; at = a.indexOf(u'\n', at + 1)) {
+        if (roomLine)
+            gExcelSheet->setCharactersFont(platform::CellRange::cell(v.mTableRowCount, v.mExcelColumn),
+                static_cast<int>(at) + 2, gPrintRoomNameWidth + 1, change);
+        roomLine = !roomLine;
+    }
+}
+
+QString subjectOverviewTooWideMessage(int excess)
+{
+    return QStringLiteral("　　表格宽度比纸的宽度多") + NumberText(excess)
+        + QStringLiteral("个字，无法正常地显示和打印。请在“格式”页减小表格宽度（例如减小字号，用“简称”），"
+                         "或减小左边距，或选择宽度较大的纸型。还可以改变表格排列方式试一试，"
+                         "或者选择“打印方式”为“导出Excel”，按“导出”按钮。");
+}
+
+void Xsxkzb(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
+{
+    // One table for the whole choice.
+    v.mTablesPerRow = 1;
+    gatherSubjectOverview(s, v, w);
+
+    v.mBodyColumnCount = s.Pl == 1 ? v.mSelectedPeriodCount : v.mSelectedWeekdayCount;
+    // The first column as the frame draws it (the drawn time column and its bar included).
+    Jsslkd(s, v);
+
+    Xsbt(s, v);
+    v.mAutoTitle += QStringLiteral("课表");
+    if (s.OptCq == 0)
+        v.mAutoTitle += QStringLiteral("（临时）");
+    if (s.OptQdbtnrfs == 0)
+        w.setTxtBtnr(HXxm(s) + v.mAutoTitle);
+    const QString startLine = subjectOverviewStartText(s, v) + QStringLiteral("起使用");
+
+    v.mTableWidthChars = (v.mColumnWidthChars + 1) * v.mBodyColumnCount + v.mFirstColumnWidth + 2;
+    v.mLeftMargin = Hzbj(s, v, w);
+    if ((v.mLeftMargin < 0 && gOutputToExcel == 0) || v.mViewCancelled == 1) {
+        w.setProgress(0);
+        return;
+    }
+    if (gOutputToExcel == 1)
+        return; // the worksheet form is written by its own builder from the gathered entries
+
+    w.setPreviewWidth(static_cast<int>(HZkd(s)));
+    const int scroll = v.mTableWidthChars * 100;
+    w.setHScroll(scroll, scroll / 3);
+    const double indent
+        = (v.mPaperWidthChars * static_cast<double>(v.mBodyToTitleRatio) - s.TxtBtnr.size()) / 2 + 0.5;
+    v.mTitleIndent = std::max(static_cast<int>(platform::Int(indent)) + v.mTitleIndentCorrection, 0);
+
+    Bgkt(s, v, w);
+    if (v.mViewCancelled == 1) {
+        w.setProgress(0);
+        return;
+    }
+    BtqkXkzb(v, 14, 1);
+    v.mOutputText += startLine + v.mLineEnd;
+    Btx(s, v, w);
+    if (s.Pl == 1) {
+        if (gAppendBellSchedule == 1) {
+            Sjh(s, v, w, QStringLiteral("时"), 1);
+            Sjh(s, v, w, QStringLiteral("间"), 2);
+            Bzxxqh(s, v, w);
+        }
+        subjectOverviewWeekdayRows(s, v, w);
+    } else {
+        subjectOverviewPeriodRows(s, v, w);
+    }
+    Bgjw(s, v, w);
+
+    if (v.mPaperWidthChars - 1 < v.mTableWidthChars)
+        ShowInfo(subjectOverviewTooWideMessage(v.mTableWidthChars - v.mPaperWidthChars + 1));
+}
+
+} // namespace output

@@ -1,0 +1,412 @@
+#include "output/reports/TeachersByGradeTable.h"
+
+#include "core/ExcelHelpers.h"
+#include "core/Formatting.h"
+#include "core/Labels.h"
+#include "core/Messages.h"
+#include "core/Model.h"
+#include "output/layout/NameHelpers.h"
+#include "output/layout/PageGeometry.h"
+#include "output/layout/ReportRuleLines.h"
+#include "output/layout/TableHeading.h"
+#include "output/layout/Titles.h"
+#include "output/reports/ReportSteps.h"
+#include "output/sheets/SheetColumns.h"
+#include "output/sheets/WorksheetTitleRows.h"
+#include "output/state/ReportSelectionSets.h"
+#include "output/state/SelectionSets.h"
+#include "platform/Errors.h"
+#include "platform/VbNumbers.h"
+#include "platform/VbString.h"
+#include "platform/Workbook.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace Module1;
+using platform::CellRange;
+using platform::kCrLf;
+
+namespace output {
+
+namespace {
+
+const QString kGradeTeacherLegend = QStringLiteral("●更低年级还有，○已在更高年级");
+const QString kGradeLowerMark = QStringLiteral("○");
+const QString kGradeHighestMark = QStringLiteral("●");
+
+int gradeNameWidthForTeachers()
+{
+    return gSchoolType == 7 ? 3 : 2;
+}
+
+// Whether a chosen course is taught in the grade: in a class's data or in a unified lesson of the whole
+// school or of one of the grade's classes.
+bool gradeHasChosenCourse(const PrintViewState& v, int grade)
+{
+    const QStringList courses = PackedItems(v.mSelectedCourseCodes, 3);
+    const int classes = grade >= 1 && grade <= kMaxGradeCode ? gClassesPerGrade[grade] : 0;
+    for (int c = 1; c <= classes; ++c) {
+        if (!gClassCourseCount.inBounds({ grade, c }))
+            continue;
+        for (int r = 1; r <= gClassCourseCount(grade, c); ++r) {
+            if (!gClassCourseData.inBounds({ r, 1, grade, c }))
+                break;
+            const int course = gClassCourseData(r, 1, grade, c);
+            for (const QString& k : courses)
+                if (k.toInt() == course)
+                    return true;
+        }
+    }
+    const QString gradeCode = NumberZeroPadded(2, grade);
+    for (int u = 1; u <= gUnifiedLessonCount; ++u) {
+        if (!gUnifiedLessons.inBounds({ 2, u }))
+            break;
+        const int course = platform::ValInt(gUnifiedLessons(1, u));
+        if (std::none_of(courses.begin(), courses.end(), [&](const QString& k) { return k.toInt() == course; }))
+            continue;
+        const QStringList classCodes = PackedItems(gUnifiedLessons(2, u), 4);
+        for (const QString& cls : classCodes)
+            if (cls == QStringLiteral("0000") || cls.left(2) == gradeCode)
+                return true;
+    }
+    return false;
+}
+
+QString gradeCellWithoutLowerMarks(QString text)
+{
+    return text.remove(kGradeLowerMark);
+}
+
+bool endsWithGradeMark(const QString& text)
+{
+    return text.endsWith(kGradeLowerMark) || text.endsWith(kGradeHighestMark);
+}
+
+// The number that the first `digits` characters of a cell spell (full-width or half-width digits);
+// 0 when they are not a number.
+int gradeCellCodeNumber(const QString& cell, int digits)
+{
+    QString head = cell.left(digits);
+    for (QChar& ch : head)
+        if (ch.unicode() >= 0xFF10 && ch.unicode() <= 0xFF19)
+            ch = QChar(ch.unicode() - 0xFF10 + '0');
+    bool ok = false;
+    const int n = head.toInt(&ok);
+    return ok ? n : 0;
+}
+
+// A cell as written: without its mark unless marks are shown, filled with full-width blanks to the
+// cell width.
+QString gradeShownCell(const PrintWindowState& s, const PrintViewState& v, const QString& cell)
+{
+    QString text = cell;
+    if (!s.ChkBhjm && endsWithGradeMark(text))
+        text.chop(1);
+    const int fill = static_cast<int>(std::nearbyint(v.mCellWidth - static_cast<float>(text.size())));
+    return fill > 0 ? text + platform::FullBlanks(fill) : text;
+}
+
+// A text centred in the cell width as if it were `shownWidth` characters wide.
+QString gradeCentredCell(const PrintViewState& v, const QString& text, int shownWidth)
+{
+    const int f = static_cast<int>(std::nearbyint(v.mCellWidth)) - shownWidth;
+    if (f <= 0)
+        return text;
+    return platform::FullBlanks(f / 2) + text + platform::FullBlanks(f - f / 2);
+}
+
+int largestGradeTeacherCount(const std::vector<TeachersByGradeGroup>& groups)
+{
+    int m = 0;
+    for (const TeachersByGradeGroup& g : groups)
+        m = std::max(m, static_cast<int>(g.cells.size()));
+    return m;
+}
+
+void writeTeachersByGradeAcross(PrintWindowState& s, PrintViewState& v, PrintWindow& w,
+    const std::vector<TeachersByGradeGroup>& groups, int m)
+{
+    const int nameWidth = gradeNameWidthForTeachers();
+    const int digits = reportDigitCount(gTeacherCount);
+    const QString thick = gTableColumnBars[1];
+    const QString thin = gTableColumnBars[0];
+    const QString bar = QStringLiteral("━");
+    const auto rule = [&](const QString& a, const QString& b, const QString& sep, const QString& end) {
+        Jsbx(s, v, w, a + bar.repeated(nameWidth) + b + bar.repeated(digits) + b, bar, sep, end, m);
+        ++v.mTableRowCount;
+    };
+    rule(QStringLiteral("┏"), QStringLiteral("┳"), QStringLiteral("┯"), QStringLiteral("┓"));
+    const int g = static_cast<int>(groups.size());
+    for (int i = 0; i < g; ++i) {
+        const TeachersByGradeGroup& group = groups[static_cast<std::size_t>(i)];
+        QString line = HZbjkg(s, v, w) + thick + group.name + thick
+            + FullWidthNumberBlankPadded(digits, static_cast<int>(group.cells.size())) + thick;
+        for (int r = 0; r < m; ++r) {
+            line += r < group.cells.size() ? gradeShownCell(s, v, group.cells[r])
+                                           : platform::FullBlanks(static_cast<int>(std::nearbyint(v.mCellWidth)));
+            line += r + 1 < m ? thin : thick;
+        }
+        v.mOutputText += line + kCrLf;
+        ++v.mTableRowCount;
+        if (i + 1 < g)
+            rule(QStringLiteral("┣"), QStringLiteral("╋"), QStringLiteral("┿"), QStringLiteral("┫"));
+        else
+            rule(QStringLiteral("┗"), QStringLiteral("┻"), QStringLiteral("┷"), QStringLiteral("┛"));
+        w.setProgress((i + 1) * 100 / g);
+    }
+}
+
+void writeTeachersByGradeDown(PrintWindowState& s, PrintViewState& v, PrintWindow& w,
+    const std::vector<TeachersByGradeGroup>& groups, int m)
+{
+    const int nameWidth = gradeNameWidthForTeachers();
+    const int g = static_cast<int>(groups.size());
+    const QString thick = gTableColumnBars[1];
+    const QString thin = gTableColumnBars[0];
+    const auto rule = [&](const QString& a, const QString& fill, const QString& sep, const QString& end) {
+        Jsbx(s, v, w, a, fill, sep, end, g);
+        ++v.mTableRowCount;
+    };
+    const auto line = [&](const auto& cellOf) {
+        QString text = HZbjkg(s, v, w) + thick;
+        for (int i = 0; i < g; ++i)
+            text += cellOf(groups[static_cast<std::size_t>(i)]) + (i + 1 < g ? thin : thick);
+        v.mOutputText += text + kCrLf;
+        ++v.mTableRowCount;
+    };
+    const QString bar = QStringLiteral("━");
+    rule(QStringLiteral("┏"), bar, QStringLiteral("┯"), QStringLiteral("┓"));
+    line([&](const TeachersByGradeGroup& group) { return gradeCentredCell(v, group.name, nameWidth); });
+    rule(QStringLiteral("┣"), bar, QStringLiteral("┿"), QStringLiteral("┫"));
+    line([&](const TeachersByGradeGroup& group) {
+        const QString count = QString::number(group.cells.size());
+        return gradeCentredCell(v, ToFullWidth(count), static_cast<int>(count.size()));
+    });
+    rule(QStringLiteral("┣"), bar, QStringLiteral("┿"), QStringLiteral("┫"));
+    for (int r = 0; r < m; ++r) {
+        line([&](const TeachersByGradeGroup& group) {
+            return r < group.cells.size() ? gradeShownCell(s, v, group.cells[r])
+                                          : platform::FullBlanks(static_cast<int>(std::nearbyint(v.mCellWidth)));
+        });
+        if (r + 1 < m)
+            rule(QStringLiteral("┠"), QStringLiteral("─"), QStringLiteral("┼"), QStringLiteral("┨"));
+        else
+            rule(QStringLiteral("┗"), bar, QStringLiteral("┷"), QStringLiteral("┛"));
+        w.setProgress((r + 1) * 100 / m);
+    }
+}
+
+// The worksheet: one row per grade (横) or one column per grade (竖), the legend under the table when
+// marks are shown, borders, merged title, fonts and widths.
+void writeTeachersByGradeSheet(const PrintWindowState& s, PrintViewState& v, PrintWindow& w,
+    const std::vector<TeachersByGradeGroup>& groups, int m)
+{
+    platform::Worksheet& sheet = *gExcelSheet;
+    const int g = static_cast<int>(groups.size());
+    const int digits = reportDigitCount(gTeacherCount);
+    sheet.setWrapText(CellRange::cell(1, 1), false);
+    sheet.setText(1, 1, s.TxtBtnr);
+    int lastColumn = 0;
+    if (s.Pl == 1) {
+        lastColumn = m + 2;
+        sheet.setNumberFormat(CellRange::columns(1, 1), QStringLiteral("@"));
+        for (int i = 0; i < g; ++i) {
+            const TeachersByGradeGroup& group = groups[static_cast<std::size_t>(i)];
+            sheet.setText(i + 2, 1, group.name);
+            sheet.setText(i + 2, 2, FullWidthNumberBlankPadded(digits, static_cast<int>(group.cells.size())));
+            for (int r = 0; r < group.cells.size(); ++r)
+                sheet.setText(i + 2, r + 3, gradeShownCell(s, v, group.cells[r]));
+            w.setProgress((i + 1) * 90 / g);
+        }
+        if (s.ChkBhjm)
+            sheet.setText(g + 2, 1, kGradeTeacherLegend);
+        ExcelRowBorders(2, 1, lastColumn, 3, 9);
+        ExcelRowBorders(g + 1, 1, lastColumn, 4, 2);
+        ExcelRowsBottomBorders(2, g + 1, lastColumn, 1);
+        ExcelColumnRightBorders(2, g + 1, 1, 2);
+        ExcelColumnRightBorders(2, g + 1, 2, 2);
+        v.mTableRowCount = g + 2;
+    } else {
+        lastColumn = g;
+        sheet.setNumberFormat(CellRange(2, 1, 2, std::max(g, 1)), QStringLiteral("@"));
+        for (int i = 0; i < g; ++i) {
+            const TeachersByGradeGroup& group = groups[static_cast<std::size_t>(i)];
+            sheet.setText(2, i + 1, group.name);
+            sheet.setText(3, i + 1, NumberText(static_cast<int>(group.cells.size())));
+        }
+        for (int r = 0; r < m; ++r) {
+            for (int i = 0; i < g; ++i) {
+                const QStringList& cells = groups[static_cast<std::size_t>(i)].cells;
+                if (r < cells.size())
+                    sheet.setText(r + 4, i + 1, gradeShownCell(s, v, cells[r]));
+            }
+            w.setProgress((r + 1) * 90 / m);
+        }
+        ExcelRowBorders(2, 1, g, 3, 9);
+        ExcelRowBorders(3, 1, g, 3, 2);
+        ExcelRowBorders(3, 1, g, 4, 2);
+        ExcelRowBorders(m + 3, 1, g, 4, 2);
+        for (int i = 1; i <= g; ++i)
+            ExcelColumnRightBorders(2, m + 3, i, 1);
+        if (s.ChkBhjm)
+            sheet.setText(m + 4, 1, kGradeTeacherLegend);
+        v.mTableRowCount = m + 4;
+    }
+    w.setProgress(95);
+    sheet.merge(CellRange(1, 1, 1, lastColumn));
+    if (s.ChkBhjm)
+        sheet.merge(CellRange(v.mTableRowCount, 1, v.mTableRowCount, lastColumn));
+    if (s.Pl != 1)
+        sheet.setHorizontalAlignment(CellRange(2, 1, 2, lastColumn), platform::hAlignFromExcel(3));
+    sheet.setFont(CellRange(2, 1, v.mTableRowCount, lastColumn),
+        { .name = v.mBodyFontName, .size = static_cast<double>(v.mBodyFontSize) });
+    if (s.Pl == 1) {
+        sheet.setColumnWidth(1, 2, HXzlk(v, 2));
+        sheet.autoFitColumns(CellRange::columns(3, lastColumn));
+    } else {
+        sheet.autoFitColumns(CellRange::columns(g == 1 ? 1 : 2, std::max(g, 2)));
+        sheet.setColumnWidth(1, 1, sheet.columnWidth(2));
+    }
+    A1ztzhyhzd(v);
+    sheet.setRowHeight(1, 1, 30.75);
+    sheet.setHorizontalAlignment(CellRange(1, 1, 1, lastColumn), platform::hAlignFromExcel(3));
+    sheet.select(CellRange::cell(2, 1));
+    w.setProgress(100);
+}
+
+} // namespace
+
+std::vector<TeachersByGradeGroup> teachersByGradeGroups(const PrintWindowState& s, PrintViewState& v,
+    bool forSheet)
+{
+    const int digits = reportDigitCount(gTeacherCount);
+    const bool code = v.mAppendHeadOrCode == 1;
+    Csbxkcjh(s, v);
+    QString grades = HBxnjjh(s, v);
+    if (!s.ChkQbkc) {
+        QString kept;
+        for (const QString& g : PackedItems(grades, 2))
+            if (gradeHasChosenCourse(v, g.toInt()))
+                kept += g;
+        grades = kept;
+    }
+    v.mSelectedGradeCodes = grades;
+
+    std::vector<TeachersByGradeGroup> groups;
+    for (const QString& gradeCode : PackedItems(grades, 2)) {
+        TeachersByGradeGroup group;
+        group.grade = gradeCode.toInt();
+        group.name = gSchoolType == 7 ? HNjm1(group.grade) + QStringLiteral("年级")
+            : gGradeNames.inBounds({ group.grade }) ? gGradeNames[group.grade]
+                                                : QString();
+        QString teachers;
+        for (const QString& course : PackedItems(v.mSelectedCourseCodes, 3))
+            if (gGradeCourseTeachers.inBounds({ group.grade, course.toInt() }))
+                teachers += gGradeCourseTeachers(group.grade, course.toInt());
+        RemoveDuplicatePackedCodes(teachers, 3);
+        for (const QString& t : PackedItems(teachers, 3)) {
+            const int teacher = t.toInt();
+            QString cell;
+            if (code)
+                cell = forSheet ? NumberZeroPadded(digits, teacher) : FullWidthNumberZeroPadded(digits, teacher);
+            group.cells << cell + HJsm(v, teacher);
+        }
+        groups.push_back(group);
+    }
+
+    // "○" on every cell whose teacher a later (higher) grade lists too, then "●" on a cell of a higher
+    // grade whose teacher a lower grade lists and that carries no mark yet.
+    for (std::size_t p = 0; p < groups.size(); ++p)
+        for (std::size_t q = p + 1; q < groups.size(); ++q)
+            for (QString& cell : groups[p].cells)
+                if (!cell.endsWith(kGradeLowerMark) && groups[q].cells.contains(cell))
+                    cell += kGradeLowerMark;
+    for (std::size_t p = 0; p < groups.size(); ++p)
+        for (std::size_t q = p + 1; q < groups.size(); ++q)
+            for (QString& cell : groups[q].cells) {
+                if (endsWithGradeMark(cell))
+                    continue;
+                for (const QString& lower : groups[p].cells)
+                    if (gradeCellWithoutLowerMarks(lower) == cell) {
+                        cell += kGradeHighestMark;
+                        break;
+                    }
+            }
+
+    if (!s.ChkBwzfbfjs)
+        for (TeachersByGradeGroup& group : groups)
+            group.cells.removeIf([](const QString& cell) { return cell.endsWith(kGradeLowerMark); });
+
+    // Ordered by teacher code; a stable order keeps cells without codes in their gathered order.
+    for (TeachersByGradeGroup& group : groups)
+        std::stable_sort(group.cells.begin(), group.cells.end(), [&](const QString& a, const QString& b) {
+            return code && gradeCellCodeNumber(a, digits) < gradeCellCodeNumber(b, digits);
+        });
+    return groups;
+}
+
+void Cknjjs(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
+{
+    const int digits = reportDigitCount(gTeacherCount);
+    const int nameWidth = gradeNameWidthForTeachers();
+    const int markPlace = s.ChkBhjm ? 1 : 0;
+    const bool code = v.mAppendHeadOrCode == 1;
+    const bool across = s.Pl == 1;
+    const bool sheet = gOutputToExcel == 1;
+    // A worksheet's code digits are half-width: half a character each.
+    v.mCellWidth = static_cast<float>(gPrintTeacherNameWidth + markPlace)
+        + (code ? (sheet ? static_cast<float>(digits) / 2.0f : static_cast<float>(digits)) : 0.0f);
+    if (!across && v.mCellWidth < static_cast<float>(nameWidth))
+        v.mCellWidth = static_cast<float>(nameWidth);
+
+    Xsbt(s, v);
+    v.mAutoTitle += QStringLiteral("教师表");
+    if (s.OptQdbtnrfs == 0)
+        w.setTxtBtnr(HXxm(s) + v.mAutoTitle);
+
+    const std::vector<TeachersByGradeGroup> groups = teachersByGradeGroups(s, v, sheet);
+    const int m = largestGradeTeacherCount(groups);
+    if (m == 0) {
+        ShowInfo(QStringLiteral("没有符合要求的教师！"));
+        v.mViewCancelled = 1;
+        return;
+    }
+    if (!across)
+        v.mCellWidth = std::max({ 2.0f, v.mCellWidth, static_cast<float>(QString::number(m).size()) });
+    if (sheet) {
+        writeReportSheet(QStringLiteral("年级教师表"), [&] { writeTeachersByGradeSheet(s, v, w, groups, m); });
+        return;
+    }
+    if (!across && gSchoolType == 7 && v.mCellWidth < 4)
+        v.mCellWidth = 4;
+
+    const int cell = static_cast<int>(std::nearbyint(v.mCellWidth));
+    const int g = static_cast<int>(groups.size());
+    v.mTableWidthChars = across ? (cell + 1) * m + nameWidth + 5 : (cell + 1) * g + 1;
+    v.mLeftMargin = Hzbj(s, v, w);
+    if (v.mLeftMargin < 0 || v.mViewCancelled == 1)
+        return;
+    Hgdt(w, 2);
+    v.mTitleIndent = std::max(static_cast<int>(std::floor(
+                                  (v.mBodyToTitleRatio * v.mPaperWidthChars - static_cast<double>(s.TxtBtnr.size())) / 2
+                                  + 0.5)),
+        0);
+    Bgkt(s, v, w);
+    if (v.mViewCancelled == 1)
+        return;
+
+    if (across)
+        writeTeachersByGradeAcross(s, v, w, groups, m);
+    else
+        writeTeachersByGradeDown(s, v, w, groups, m);
+    if (s.ChkBhjm)
+        v.mOutputText += HZbjkg(s, v, w) + QStringLiteral("　") + kGradeTeacherLegend + kCrLf;
+    ++v.mTableRowCount;
+    Bgjw(s, v, w);
+    if (v.mPaperWidthChars < v.mTableWidthChars)
+        ShowInfo(v.mWidthMsgHead + NumberText(v.mTableWidthChars - v.mPaperWidthChars) + v.mWidthMsgAdvice);
+    w.setProgress(100);
+}
+
+} // namespace output

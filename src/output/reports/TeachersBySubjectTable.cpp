@@ -1,0 +1,428 @@
+#include "output/reports/TeachersBySubjectTable.h"
+
+#include "core/ExcelHelpers.h"
+#include "core/Formatting.h"
+#include "core/Labels.h"
+#include "core/Messages.h"
+#include "core/Model.h"
+#include "output/layout/NameHelpers.h"
+#include "output/layout/PageGeometry.h"
+#include "output/layout/ReportRuleLines.h"
+#include "output/layout/TableHeading.h"
+#include "output/layout/Titles.h"
+#include "output/reports/ReportSteps.h"
+#include "output/sheets/SheetColumns.h"
+#include "output/sheets/WorksheetTitleRows.h"
+#include "output/state/ReportSelectionSets.h"
+#include "output/state/SelectionSets.h"
+#include "platform/Errors.h"
+#include "platform/VbNumbers.h"
+#include "platform/VbString.h"
+#include "platform/Workbook.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace Module1;
+using platform::CellRange;
+using platform::kCrLf;
+
+namespace output {
+
+namespace {
+
+const QString kSubjectTeacherMarkLater = QStringLiteral("●");
+const QString kSubjectTeacherMarkEarlier = QStringLiteral("○");
+const QString kSubjectTeacherLegend = QStringLiteral("●后面学科还有，○已在前面学科");
+
+int subjectTableCellWidth(const PrintViewState& v)
+{
+    return static_cast<int>(std::nearbyint(v.mCellWidth));
+}
+
+// True when a subject is taught in one of the grades: a class of the grade has it in its class data, or
+// a unified lesson of it covers the whole school or a class of the grade.
+bool subjectTaughtInGrades(int course, const QStringList& grades)
+{
+    for (const QString& gradeCode : grades) {
+        const int g = gradeCode.toInt();
+        if (g >= 1 && g <= kMaxGradeCode)
+            for (int c = 1; c <= gClassesPerGrade[g]; ++c)
+                for (int r = 1; r <= gClassCourseCount(g, c); ++r)
+                    if (gClassCourseData(r, 1, g, c) == course)
+                        return true;
+        for (int n = 1; n <= gUnifiedLessonCount; ++n) {
+            if (platform::ValInt(gUnifiedLessons(4, n)) != course)
+                continue;
+            const QString scope = gUnifiedLessons(2, n);
+            if (scope == QStringLiteral("0000"))
+                return true;
+            for (const QString& cls : PackedItems(scope, 4))
+                if (cls.left(2) == gradeCode)
+                    return true;
+        }
+    }
+    return false;
+}
+
+// The number a cell begins with (its code, full-width digits read as digits); 0 without one.
+int subjectCellCode(const QString& cell, int digits)
+{
+    int n = 0;
+    for (const QChar ch : cell.left(digits)) {
+        int d = -1;
+        if (ch >= QLatin1Char('0') && ch <= QLatin1Char('9'))
+            d = ch.unicode() - u'0';
+        else if (ch.unicode() >= 0xFF10 && ch.unicode() <= 0xFF19)
+            d = ch.unicode() - 0xFF10;
+        if (d < 0)
+            return 0;
+        n = n * 10 + d;
+    }
+    return n;
+}
+
+bool subjectCellMarked(const QString& cell)
+{
+    return cell.endsWith(kSubjectTeacherMarkLater) || cell.endsWith(kSubjectTeacherMarkEarlier);
+}
+
+// A cell as written: its mark dropped unless marks are shown; in the text table filled to the cell width.
+QString subjectCellShown(const PrintWindowState& s, const PrintViewState& v, const QString& cell, bool text)
+{
+    QString out = cell;
+    if (s.ChkBhjm.value != 1 && subjectCellMarked(out))
+        out.chop(1);
+    const int width = subjectTableCellWidth(v);
+    if (text && out.size() < width)
+        out += platform::FullBlanks(static_cast<int>(width - out.size()));
+    return out;
+}
+
+QString subjectGroupCell(const SubjectTeacherGroup& g, int r)
+{
+    return r >= 1 && r <= static_cast<int>(g.cells.size()) ? g.cells[static_cast<std::size_t>(r - 1)]
+                                                           : QString();
+}
+
+int subjectLargestCount(const std::vector<SubjectTeacherGroup>& groups)
+{
+    int m = 0;
+    for (const auto& g : groups)
+        m = std::max(m, static_cast<int>(g.cells.size()));
+    return m;
+}
+
+QString subjectCentred(const QString& text, int width)
+{
+    const int f = width - static_cast<int>(text.size());
+    if (f <= 0)
+        return text;
+    return platform::FullBlanks(f / 2) + text + platform::FullBlanks(f - f / 2);
+}
+
+void writeSubjectTeacherText(
+    PrintWindowState& s, PrintViewState& v, PrintWindow& w, const std::vector<SubjectTeacherGroup>& groups)
+{
+    const int G = static_cast<int>(groups.size());
+    const int m = subjectLargestCount(groups);
+    const int cw = subjectTableCellWidth(v);
+    const int W = gPrintCourseNameWidth;
+    const int D = reportDigitCount(gTeacherCount);
+    const bool across = s.Pl == 1;
+    // The width of a drawn line: in rows the name and count columns with their three bars, then each
+    // teacher cell and its bar; in columns each subject cell and its bar, and the left bar. The count
+    // column is as wide as the teacher count has digits, so the width follows it.
+    v.mTableWidthChars = across ? (cw + 1) * m + W + D + 3 : (cw + 1) * G + 1;
+    v.mLeftMargin = Hzbj(s, v, w);
+    if (v.mLeftMargin < 0 || v.mViewCancelled == 1)
+        return;
+    Hgdt(w, 2);
+    v.mTitleIndent = std::max(
+        static_cast<int>(std::floor(
+            (v.mBodyToTitleRatio * v.mPaperWidthChars - static_cast<double>(s.TxtBtnr.size())) / 2 + 0.5)),
+        0);
+    Bgkt(s, v, w);
+    if (v.mViewCancelled == 1)
+        return;
+    const qsizetype bodyStart = v.mOutputText.size();
+    QString& out = v.mOutputText;
+    const QString thick = gTableColumnBars[1];
+    const QString thin = gTableColumnBars[0];
+    const QString wRule = QString(W, QChar(u'━'));
+    const QString dRule = QString(D, QChar(u'━'));
+
+    if (across) {
+        Jsbx(s, v, w, QStringLiteral("┏") + wRule + QStringLiteral("┳") + dRule + QStringLiteral("┳"),
+            QStringLiteral("━"), QStringLiteral("┯"), QStringLiteral("┓"), m);
+        for (int g = 1; g <= G; ++g) {
+            const SubjectTeacherGroup& group = groups[static_cast<std::size_t>(g - 1)];
+            QString title = group.title;
+            if (title.size() < W)
+                title += platform::FullBlanks(static_cast<int>(W - title.size()));
+            out += HZbjkg(s, v, w) + thick + title + thick
+                + FullWidthNumberBlankPadded(D, static_cast<int>(group.cells.size())) + thick;
+            for (int r = 1; r <= m; ++r)
+                out += subjectCellShown(s, v, subjectGroupCell(group, r), true) + (r < m ? thin : thick);
+            out += kCrLf;
+            if (g < G)
+                Jsbx(s, v, w, QStringLiteral("┣") + wRule + QStringLiteral("╋") + dRule + QStringLiteral("╋"),
+                    QStringLiteral("━"), QStringLiteral("┿"), QStringLiteral("┫"), m);
+            else
+                Jsbx(s, v, w, QStringLiteral("┗") + wRule + QStringLiteral("┻") + dRule + QStringLiteral("┻"),
+                    QStringLiteral("━"), QStringLiteral("┷"), QStringLiteral("┛"), m);
+            w.setProgress(g * 100 / std::max(G, 1));
+        }
+    } else {
+        Jsbx(s, v, w, QStringLiteral("┏"), QStringLiteral("━"), QStringLiteral("┯"), QStringLiteral("┓"), G);
+        out += HZbjkg(s, v, w) + thick;
+        for (int g = 1; g <= G; ++g)
+            out += subjectCentred(platform::TrimRight(groups[static_cast<std::size_t>(g - 1)].title), cw)
+                + (g < G ? thin : thick);
+        out += kCrLf;
+        Jsbx(s, v, w, QStringLiteral("┣"), QStringLiteral("━"), QStringLiteral("┿"), QStringLiteral("┫"), G);
+        out += HZbjkg(s, v, w) + thick;
+        for (int g = 1; g <= G; ++g)
+            out += subjectCentred(DigitsToFullWidth(NumberText(static_cast<int>(
+                                      groups[static_cast<std::size_t>(g - 1)].cells.size()))),
+                       cw)
+                + (g < G ? thin : thick);
+        out += kCrLf;
+        Jsbx(s, v, w, QStringLiteral("┣"), QStringLiteral("━"), QStringLiteral("┿"), QStringLiteral("┫"), G);
+        for (int r = 1; r <= m; ++r) {
+            out += HZbjkg(s, v, w) + thick;
+            for (int g = 1; g <= G; ++g)
+                out += subjectCellShown(
+                           s, v, subjectGroupCell(groups[static_cast<std::size_t>(g - 1)], r), true)
+                    + (g < G ? thin : thick);
+            out += kCrLf;
+            if (r < m)
+                Jsbx(s, v, w, QStringLiteral("┠"), QStringLiteral("─"), QStringLiteral("┼"),
+                    QStringLiteral("┨"), G);
+            else
+                Jsbx(s, v, w, QStringLiteral("┗"), QStringLiteral("━"), QStringLiteral("┷"),
+                    QStringLiteral("┛"), G);
+            w.setProgress(r * 100 / std::max(m, 1));
+        }
+    }
+    if (s.ChkBhjm.value == 1)
+        out += HZbjkg(s, v, w) + QStringLiteral("　") + kSubjectTeacherLegend + kCrLf;
+    // The legend line counts as one line whether or not it is written.
+    v.mTableRowCount
+        += static_cast<int>(v.mOutputText.mid(bodyStart).count(kCrLf)) + (s.ChkBhjm.value == 1 ? 0 : 1);
+    Bgjw(s, v, w);
+    if (v.mPaperWidthChars < v.mTableWidthChars) {
+        ShowInfo(v.mWidthMsgHead + NumberText(v.mTableWidthChars - v.mPaperWidthChars) + v.mWidthMsgAdvice
+            + QStringLiteral(
+                "还可以改变表格排列方式试一试，或者选择“打印方式”为“导出Excel”，按“导出”按钮。"));
+        return;
+    }
+    w.setPreviewWidth(static_cast<int>(HZkd(s)));
+}
+
+// The body font from A2 to the last row and column of the table.
+void subjectSheetBodyFont(const PrintViewState& v, int lastColumn)
+{
+    if (v.mTableRowCount >= 2 && lastColumn >= 1)
+        gExcelSheet->setFont(CellRange(2, 1, v.mTableRowCount, lastColumn),
+            { .name = v.mBodyFontName, .size = static_cast<double>(v.mBodyFontSize) });
+}
+
+void writeSubjectTeacherSheet(
+    PrintWindowState& s, PrintViewState& v, PrintWindow& w, const std::vector<SubjectTeacherGroup>& groups)
+{
+    platform::Worksheet& sheet = *gExcelSheet;
+    const int G = static_cast<int>(groups.size());
+    const int m = subjectLargestCount(groups);
+    sheet.setNumberFormat(CellRange::all(), QStringLiteral("@"));
+    sheet.setWrapText(CellRange::cell(1, 1), false);
+    sheet.setText(1, 1, s.TxtBtnr);
+    const bool repeats = s.ChkBwzfbfjs.value == 1;
+    int lastColumn = 0;
+    if (s.Pl == 1) {
+        lastColumn = m + 2;
+        for (int g = 1; g <= G; ++g) {
+            const SubjectTeacherGroup& group = groups[static_cast<std::size_t>(g - 1)];
+            sheet.setText(g + 1, 1, group.title);
+            sheet.setNumber(g + 1, 2, static_cast<double>(group.cells.size()));
+            for (int r = 1; r <= m; ++r) {
+                const QString cell = subjectCellShown(s, v, subjectGroupCell(group, r), false);
+                if (!cell.isEmpty())
+                    sheet.setText(g + 1, r + 2, cell);
+            }
+            w.setProgress(g * 90 / std::max(G, 1));
+        }
+        if (s.ChkBhjm.value == 1)
+            sheet.setText(G + 2, 1, kSubjectTeacherLegend);
+        ExcelRowBorders(2, 1, lastColumn, 3, 9);
+        ExcelRowBorders(G + 1, 1, lastColumn, 4, 2);
+        ExcelColumnRightBorders(2, G + 1, 1, 2);
+        ExcelColumnRightBorders(2, G + 1, 2, 2);
+        v.mTableRowCount = G + 2;
+        w.setProgress(95);
+        sheet.merge(CellRange(1, 1, 1, lastColumn));
+        if (repeats)
+            sheet.merge(CellRange(v.mTableRowCount, 1, v.mTableRowCount, lastColumn));
+        subjectSheetBodyFont(v, lastColumn);
+        sheet.setColumnWidth(1, 1, HXzlk(v, gPrintCourseNameWidth));
+        sheet.setColumnWidth(2, 2, HXzlk(v, 1));
+        sheet.autoFitColumns(CellRange::columns(3, lastColumn));
+    } else {
+        lastColumn = G;
+        for (int g = 1; g <= G; ++g) {
+            const SubjectTeacherGroup& group = groups[static_cast<std::size_t>(g - 1)];
+            sheet.setText(2, g, platform::TrimRight(group.title));
+            sheet.setNumber(3, g, static_cast<double>(group.cells.size()));
+        }
+        for (int r = 1; r <= m; ++r) {
+            for (int g = 1; g <= G; ++g) {
+                const QString cell = subjectCellShown(
+                    s, v, subjectGroupCell(groups[static_cast<std::size_t>(g - 1)], r), false);
+                if (!cell.isEmpty())
+                    sheet.setText(r + 3, g, cell);
+            }
+            w.setProgress(r * 90 / std::max(m, 1));
+        }
+        if (s.ChkBhjm.value == 1)
+            sheet.setText(m + 4, 1, kSubjectTeacherLegend);
+        ExcelRowBorders(2, 1, lastColumn, 3, 9);
+        ExcelRowBorders(3, 1, lastColumn, 3, 2);
+        ExcelRowBorders(3, 1, lastColumn, 4, 2);
+        ExcelRowBorders(m + 3, 1, lastColumn, 4, 2);
+        v.mTableRowCount = m + 4;
+        w.setProgress(95);
+        if (lastColumn > 1)
+            sheet.merge(CellRange(1, 1, 1, lastColumn));
+        if (repeats && lastColumn > 1)
+            sheet.merge(CellRange(v.mTableRowCount, 1, v.mTableRowCount, lastColumn));
+        sheet.setHorizontalAlignment(CellRange::rows(2, 2), platform::hAlignFromExcel(3));
+        subjectSheetBodyFont(v, lastColumn);
+        if (lastColumn >= 2) {
+            sheet.autoFitColumns(CellRange::columns(2, lastColumn));
+            sheet.setColumnWidth(1, 1, sheet.columnWidth(2));
+        } else {
+            sheet.autoFitColumns(CellRange::columns(1, 1));
+        }
+    }
+    A1ztzhyhzd(v);
+    sheet.setRowHeight(1, 1, 30.75);
+    sheet.setHorizontalAlignment(CellRange::rows(1, 1), platform::hAlignFromExcel(3));
+    sheet.select(CellRange::cell(2, 1));
+    w.setProgress(100);
+}
+
+} // namespace
+
+std::vector<SubjectTeacherGroup> subjectTeacherGroups(
+    const PrintWindowState& s, PrintViewState& v, bool forSheet)
+{
+    const int d = reportDigitCount(gTeacherCount);
+    const bool code = v.mAppendHeadOrCode == 1;
+    const int mark = s.ChkBhjm.value == 1 ? 1 : 0;
+    int cellWidth = gPrintTeacherNameWidth + (code ? d : 0) + mark;
+    if (s.Pl == 0)
+        cellWidth = std::max(cellWidth, gPrintCourseNameWidth);
+    v.mCellWidth = static_cast<float>(cellWidth);
+
+    Csbxkcjh(s, v);
+    v.mSelectedGradeCodes = HBxnjjh(s, v);
+    const QStringList grades = PackedItems(v.mSelectedGradeCodes, 2);
+    if (s.OptQx != 1) {
+        QString kept;
+        for (const QString& c : PackedItems(v.mSelectedCourseCodes, 3))
+            if (subjectTaughtInGrades(c.toInt(), grades))
+                kept += c;
+        v.mSelectedCourseCodes = kept;
+    }
+
+    std::vector<SubjectTeacherGroup> groups;
+    std::vector<std::vector<QString>> bases; // each group's cells without marks
+    v.mGroupCount = 0;
+    v.mGroupTeacherCount = 0;
+    for (const QString& c : PackedItems(v.mSelectedCourseCodes, 3)) {
+        const int course = c.toInt();
+        QString teachers;
+        for (const QString& g : grades)
+            if (gGradeCourseTeachers.inBounds({ g.toInt(), course }))
+                teachers += gGradeCourseTeachers(g.toInt(), course);
+        RemoveDuplicatePackedCodes(teachers, 3);
+        const QStringList codes = PackedItems(teachers, 3);
+        v.mGroupTeacherCount = static_cast<int>(codes.size());
+        if (codes.isEmpty())
+            continue;
+        ++v.mGroupCount;
+        SubjectTeacherGroup group;
+        group.title = HKcm(v, course);
+        for (const QString& t : codes) {
+            const int teacher = t.toInt();
+            QString cell;
+            if (code)
+                cell = forSheet ? NumberZeroPadded(d, teacher) : FullWidthNumberZeroPadded(d, teacher);
+            const QString name = HJsm(v, teacher);
+            cell += name;
+            const int blanks = cellWidth - static_cast<int>(name.size()) - (code ? d : 0) - mark;
+            if (blanks > 0)
+                cell += platform::FullBlanks(blanks);
+            group.cells.push_back(cell);
+        }
+        bases.push_back(group.cells);
+        groups.push_back(std::move(group));
+    }
+
+    // Marks: "○" where an earlier group lists the same cell, otherwise "●" where a later one does.
+    const auto listedIn = [&](std::size_t from, std::size_t to, const QString& cell) {
+        for (std::size_t p = from; p < to; ++p)
+            if (std::find(bases[p].begin(), bases[p].end(), cell) != bases[p].end())
+                return true;
+        return false;
+    };
+    for (std::size_t q = 0; q < groups.size(); ++q)
+        for (QString& cell : groups[q].cells) {
+            if (listedIn(0, q, cell))
+                cell += kSubjectTeacherMarkEarlier;
+            else if (listedIn(q + 1, groups.size(), cell))
+                cell += kSubjectTeacherMarkLater;
+        }
+
+    if (s.ChkBwzfbfjs.value != 1)
+        for (auto& group : groups)
+            std::erase_if(
+                group.cells, [](const QString& cell) { return cell.endsWith(kSubjectTeacherMarkEarlier); });
+
+    for (auto& group : groups) {
+        std::stable_sort(group.cells.begin(), group.cells.end(), [d](const QString& a, const QString& b) {
+            return subjectCellCode(a, d) < subjectCellCode(b, d);
+        });
+        for (QString& cell : group.cells)
+            if (cell.size() < cellWidth)
+                cell += platform::FullBlanks(static_cast<int>(cellWidth - cell.size()));
+    }
+    return groups;
+}
+
+void Ckxkjs(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
+{
+    const std::vector<SubjectTeacherGroup> groups = subjectTeacherGroups(s, v, gOutputToExcel == 1);
+    const int m = subjectLargestCount(groups);
+    if (m == 0) {
+        ShowInfo(QStringLiteral("没有符合要求的教师！"));
+        gExcelBusy = 0;
+        v.mViewCancelled = 1;
+        return;
+    }
+    Xsbt(s, v);
+    v.mAutoTitle += QStringLiteral("教师表");
+    if (s.OptQdbtnrfs == 0)
+        w.setTxtBtnr(HXxm(s) + v.mAutoTitle);
+    if (s.Pl == 0)
+        v.mCellWidth = static_cast<float>(
+            std::max({ gPrintCourseNameWidth, subjectTableCellWidth(v), reportDigitCount(m) }));
+
+    if (gOutputToExcel != 1) {
+        writeSubjectTeacherText(s, v, w, groups);
+        return;
+    }
+    writeReportSheet(QStringLiteral("学科教师表"), [&] { writeSubjectTeacherSheet(s, v, w, groups); });
+}
+
+} // namespace output

@@ -1,0 +1,50 @@
+#include "output/state/ReportSelectionSets.h"
+
+#include "core/ClassIndexes.h"
+#include "core/Labels.h"
+#include "core/Model.h"
+#include "output/state/SelectionSets.h"
+
+#include <algorithm>
+
+using namespace Module1;
+
+namespace output {
+
+void Csbxkcjh(const PrintWindowState& s, PrintViewState& v)
+{
+    v.mSelectedCourseCodes.clear();
+    for (int i = 0; i < s.LstKc.items.size(); ++i) {
+        const QString code = s.LstKc.items[i].left(3);
+        if ((s.ChkQbkc || s.LstKc.isSelected(i)) && code != QStringLiteral("000"))
+            v.mSelectedCourseCodes += code;
+    }
+}
+
+void Csbjxkjsjh(const PrintWindowState& s, PrintViewState& v)
+{
+    v.mSelectedClassCodes = HBxbjjh(s, v);
+    Csbxkcjh(s, v);
+    const QString teachers = ClassCourseTeacherCodes(v.mSelectedCourseCodes, v.mSelectedClassCodes);
+    v.mClassCourseTeacherCodes = teachers;
+    v.mSelectedTeacherCount = s.OptQx && s.ChkQbkc ? gTeacherCount : static_cast<int>(teachers.size()) / 3;
+}
+
+QString Csbjjshjh(PrintViewState& v, int grade, std::vector<int>& groupTeacherCounts)
+{
+    QString teachers;
+    for (const QString& course : PackedItems(v.mSelectedCourseCodes, 3)) {
+        const int k = course.toInt();
+        if (gGradeCourseTeachers.inBounds({ grade, k }))
+            teachers += gGradeCourseTeachers(grade, k);
+    }
+    RemoveDuplicatePackedCodes(teachers, 3);
+    v.mGroupTeacherCount = static_cast<int>(teachers.size()) / 3;
+    const std::size_t slot = static_cast<std::size_t>(std::max(v.mGroupCount, 0));
+    if (groupTeacherCounts.size() <= slot)
+        groupTeacherCounts.resize(slot + 1, 0);
+    groupTeacherCounts[slot] = v.mGroupTeacherCount;
+    return teachers;
+}
+
+} // namespace output
