@@ -152,8 +152,6 @@ TEST_F(SwapJudgementTest, TheSameDayPairListStopsAtTheFirstPairTheClassLacks)
     EXPECT_NE(judge(candidate(1, 1, 3, 3)).level, adjust::BetterNot);
 }
 
-} // namespace
-
 TEST_F(SwapJudgementTest, DoublePeriodsScoreTheExchangeButSelfStudyNever)
 {
     // 数学 must stand in double periods (rule 4, two lessons): Monday 1 and 2, and Wednesday 4 alone.
@@ -172,3 +170,17 @@ TEST_F(SwapJudgementTest, DoublePeriodsScoreTheExchangeButSelfStudyNever)
     gCourseNames[kMaths] = QStringLiteral("自习　　");
     EXPECT_EQ(judge(candidate(2, 6, 3, 3)).level, adjust::Possible);
 }
+
+TEST_F(SwapJudgementTest, ACourseTwiceOnADayIsBetterNotUnlessBothCellsAreOnTheSameDay)
+{
+    place(7, 1, 2, 5, kMaths, 1, kLab); // 数学 on Tuesday period 5 as well
+    // 数学 from Monday to Tuesday period 3 would stand twice on Tuesday.
+    const adjust::SwapJudgement twice = judge(candidate(1, 1, 2, 3));
+    EXPECT_EQ(twice.level, adjust::BetterNot);
+    EXPECT_EQ(twice.reason, QStringLiteral("3班级课表星期二已有数学"));
+    EXPECT_TRUE(twice.placeable);
+    // Within Tuesday the test is skipped.
+    EXPECT_NE(judge(candidate(2, 5, 2, 3)).level, adjust::BetterNot);
+}
+
+} // namespace

@@ -3,6 +3,7 @@
 #include "FrmKbFixture.h"
 
 #include "adjust/KbCells.h"
+#include "check/FloatingWindowLink.h"
 #include "core/CellCoding.h"
 #include "core/Model.h"
 #include "platform/VbString.h"
@@ -177,6 +178,37 @@ TEST_F(FrmKbClickTest, SeveralTimetablesViewsSetTeacherAndRoomBoxesButLeaveCours
     EXPECT_EQ(w.grids().grid(0)->cellBackColor(row, col), adjust::colour::LightOrange);
 }
 
+TEST_F(FrmKbClickTest, ACellMarkedChosenOrAssignedClearsTheMarksAndALockedLessonOffersUnlock)
+{
+    FrmKb& w = openDemo();
+    const auto [row, col] = repeatedLesson(w);
+    ASSERT_GT(row, 0);
+    platform::TimetableGrid* grid = w.grids().grid(0);
+    adjust::DayPeriod at;
+    ASSERT_TRUE(adjust::DayPeriodOf(row, col, at));
+    const auto same = cellsWithText(w, grid->textMatrix(row, col));
+    for (const schedule::CellMark mark : { schedule::CellMark::Chosen, schedule::CellMark::Assigned }) {
+        w.session().setCellMark(0, at.day, at.period, mark);
+        click(w, 0, row, col);
+        for (const auto& [r, c] : same)
+            EXPECT_NE(grid->cellBackColor(r, c), adjust::colour::Pink) << int(mark) << ": " << r << "," << c;
+        EXPECT_EQ(grid->cellBackColor(row, col), adjust::colour::LightOrange);
+    }
+    // A lesson locked on the long-term layer (kind "1" or "3"): unlock offered, lock not.
+    QString& cell = gClassTimetable(1, at.day, at.period, 7, 1);
+    const QString kept = cell;
+    for (const QChar kind : { u'1', u'3' }) {
+        cell = kept.leftJustified(10, u' ');
+        cell[9] = kind;
+        click(w, 0, row, col);
+        EXPECT_FALSE(on(w, "MnuSd")) << int(kind.unicode());
+        EXPECT_TRUE(on(w, "MnuJs")) << int(kind.unicode());
+        EXPECT_FALSE(w.commands().Toolbar1Button(23)->isEnabled());
+        EXPECT_TRUE(w.commands().Toolbar1Button(24)->isEnabled());
+    }
+    cell = kept;
+}
+
 TEST_F(FrmKbClickTest, EveryModeWordRoutesTheClickOfEachGrid)
 {
     FrmKb& w = openDemo();
@@ -230,6 +262,16 @@ TEST_F(FrmKbClickTest, EveryModeWordRoutesTheClickOfEachGrid)
             }
         }
     }
+
+    // In "查师" the floating window closes even when no class is shown.
+    int closed = 0;
+    const auto keptClose = check::floatingWindow().close;
+    check::floatingWindow().close = [&] { ++closed; };
+    gOperationMode = QStringLiteral("查师");
+    w.grids().title(0)->setText(QString());
+    click(w, 0, a.row, a.col);
+    EXPECT_EQ(closed, 1);
+    check::floatingWindow().close = keptClose;
 
     // With no class shown a class-grid click changes only the grid index.
     gOperationMode = QStringLiteral("调课");
