@@ -82,12 +82,14 @@ void FrmKb::buildControls()
     layout->addWidget(mBand);
     layout->addWidget(mGridArea, 1);
     m_commands->buildStateFrame(mBand);
-    m_boxes = std::make_unique<KbBoxesBand>(*this);
+    m_boxes = std::make_unique<KbBoxesBand>(*this, m_session);
     m_boxes->build(mBand);
     m_grids = std::make_unique<KbGridArea>(*this);
     m_grids->build(mGridArea);
+    m_boxes->setTipAnchor(m_grids->grid(0), m_grids->title(0));
     m_clearing = std::make_unique<KbClearingCommands>(*this);
     m_click = std::make_unique<KbClickDispatch>(*this);
+    m_boxes->deleteClassTimetable = [this] { m_clearing->MnuScbjkb_Click(); };
     m_grids->setClickHandler([this](int index) { m_click->MSFG_Click(index); });
 
     guard.onClick(boxes().optWp(), [this] { OptWp_Click(); });
@@ -95,7 +97,7 @@ void FrmKb::buildControls()
     guard.onClick(boxes().lstCqls(), [this] { LstCqls_Click(); });
     guard.onClick(boxes().lstQzzk(), [this] { LstQzzk_Click(); });
     connectBoxes();
-    boxes().placeBand();
+    placeBand();
     installFitting();
     m_commands->buildMenus();
     m_commands->buildToolbar();
@@ -117,4 +119,9 @@ void FrmKb::Lsxgtzjsz()
 }
 void FrmKb::showPrintExportWindow(const QString&)
 {
+}
+
+void FrmKb::placeBand()
+{
+    m_commands->placeStateFrame(m_boxes->placeBand());
 }

@@ -49,7 +49,6 @@ class FrmKb : public QWidget,
     Q_OBJECT
     // The parts are the frame's own pieces: they reach its run state and its private procedures.
     friend class KbGridArea;
-    friend class KbBoxesBand;
     friend class KbCommandSet;
     friend class KbClearingCommands;
     friend class KbClickDispatch;
@@ -225,6 +224,8 @@ protected:
 
 private:
     void buildControls();
+    // The band's boxes and the state frame placed for the window's size.
+    void placeBand();
     void connectCommands(); // the frame's commands connected to their menu entries
     void connectBoxes();
     // Tooltips with the whole text of a grid title or list item that its box cuts; the band follows resizes.

@@ -133,3 +133,8 @@ void KbGridArea::setTitleColour(int index, int colour)
             .arg((colour >> 8) & 0xFF, 2, 16, QLatin1Char('0'))
             .arg((colour >> 16) & 0xFF, 2, 16, QLatin1Char('0')));
 }
+
+QString KbGridArea::HBjm() const
+{
+    return adjust::ClassNameOfTitle(lbl[0]->text(), gClassNameWidth);
+}

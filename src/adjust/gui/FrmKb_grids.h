@@ -41,6 +41,7 @@ public:
     explicit KbGridArea(FrmKb& frame);
     // The grids, their titles, the hint page and the parking places, built into the grid area.
     void build(QWidget* area);
+    QString HBjm() const; // the class name in the class grid's title
     // Title `index` in a colour (0x00BBGGRR); -1 the window's own background.
     void setTitleColour(int index, int colour);
     // What a click on grid `index` runs (MSFG_Click): the frame's click dispatch.

@@ -121,7 +121,7 @@ void FrmKb::installFitting()
     for (QListWidget* l : { boxes().lstBj(), boxes().lstKc(), boxes().lstRbkc(), boxes().lstJs(),
              boxes().lstJshi(), boxes().lstLsddk() })
         l->viewport()->installEventFilter(tips);
-    installEventFilter(new OnResize(this, [this] { boxes().placeBand(); }));
+    installEventFilter(new OnResize(this, [this] { placeBand(); }));
 }
 
 // Shares a grid's inner width among its columns by what their texts need, and its height among its rows,
@@ -164,7 +164,7 @@ void KbGridArea::spreadCells(int index)
 void KbGridArea::sizeGrids()
 {
     // The band grows with a taller window; the grids count only the height left below it.
-    w.boxes().placeBand();
+    w.placeBand();
     const double bandGrowth
         = platform::pixelsToTwips(w.mBand->height()) - platform::pixelsToTwips(px(1485 + 60));
     const adjust::GridSizing g = adjust::SizeGrids(

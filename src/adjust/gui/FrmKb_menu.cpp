@@ -857,3 +857,11 @@ void KbCommandSet::enableScheduling(bool on)
     else
         Jprpjz();
 }
+
+void KbCommandSet::placeStateFrame(const adjust::BandLayout& b)
+{
+    const auto px = [](double twips) { return platform::twipsToPixels(twips); };
+    FraZt->setGeometry(px(b.state.left), 0, px(b.state.width), px(b.height));
+    LblZt->setGeometry(px(90), px(300), px(750), px(330));
+    LblZt1->setGeometry(px(60), px(700), px(810), px(b.height - 765));
+}

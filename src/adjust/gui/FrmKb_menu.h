@@ -42,6 +42,8 @@ public:
     QAction* leaveSwapAction() const { return mLeaveSwap; }
     // The state frame with the state labels, built into the band.
     void buildStateFrame(QWidget* band);
+    // The state frame in its place of the band's layout.
+    void placeStateFrame(const adjust::BandLayout& band);
     // The menus, the toolbar, and the entries connected to the frame's handlers.
     void buildMenus();
     void buildToolbar();
