@@ -76,7 +76,13 @@ void FrmKb::buildControls()
     mGridArea = new QWidget(this);
     mGridArea->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     setBack(this, 0xC0C0C0);
-    m_commands = std::make_unique<KbCommandSet>(*this);
+    m_commands = std::make_unique<KbCommandSet>(*this, m_session);
+    m_commands->hooks = { [this] {
+                             m_grids->Hfbbxs(m_session.mCurrentGrade, m_session.mCurrentClass);
+                             Tctk();
+                         },
+        [this](const QString& hint) { m_boxes->Xsts(hint); }, [this] { closeFloatingWindow(); },
+        [this] { setCaption(); }, [this](bool shown) { m_boxes->lstLsddk()->setVisible(shown); } };
     layout->setMenuBar(m_commands->menuBar());
     layout->addWidget(m_commands->toolbar1());
     layout->addWidget(mBand);

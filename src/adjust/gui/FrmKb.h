@@ -49,7 +49,6 @@ class FrmKb : public QWidget,
     Q_OBJECT
     // The parts are the frame's own pieces: they reach its run state and its private procedures.
     friend class KbGridArea;
-    friend class KbCommandSet;
     friend class KbClearingCommands;
     friend class KbClickDispatch;
 
