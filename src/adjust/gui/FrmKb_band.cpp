@@ -371,7 +371,6 @@ QString KbBoxesBand::HBxbjdmjh() const
     return adjust::JoinedClassCodes(selectedInBoxOrder(LstBj));
 }
 
-
 int KbBoxesBand::HJsh() const
 {
     return adjust::FirstItemNumber(selectedInBoxOrder(LstJs), 1, 3);
