@@ -90,7 +90,8 @@ void FrmKb::buildControls()
     m_commands->buildStateFrame(mBand);
     m_boxes = std::make_unique<KbBoxesBand>(*this, m_session);
     m_boxes->build(mBand);
-    m_grids = std::make_unique<KbGridArea>(*this);
+    m_grids = std::make_unique<KbGridArea>(*this, m_session, *m_boxes);
+    m_grids->hooks = { [this] { placeBand(); }, [this] { updateLessonParked(); } };
     m_grids->build(mGridArea);
     m_boxes->setTipAnchor(m_grids->grid(0), m_grids->title(0));
     m_clearing = std::make_unique<KbClearingCommands>(*this);

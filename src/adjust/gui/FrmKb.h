@@ -48,7 +48,6 @@ class FrmKb : public QWidget,
               public windows::UnsavedChanges {
     Q_OBJECT
     // The parts are the frame's own pieces: they reach its run state and its private procedures.
-    friend class KbGridArea;
     friend class KbClearingCommands;
     friend class KbClickDispatch;
 

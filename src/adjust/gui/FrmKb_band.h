@@ -45,6 +45,7 @@ public:
     std::function<void()> deleteClassTimetable;
     // The band's boxes built into the band (the state frame, the command set's, is placed with them).
     void build(QWidget* band);
+    QWidget* bandWidget() const { return mBand; }
     KbBoxesBand(const KbBoxesBand&) = delete;
     KbBoxesBand& operator=(const KbBoxesBand&) = delete;
 

@@ -188,9 +188,9 @@ void KbGridArea::Xsbb(int nj, int bj, int biaoh)
     if (biaoh > 0 || !byTeacherOrRoom)
         lbl[size_t(biaoh)]->setText(title);
 
-    if (w.boxes().lstCqls()->currentRow() < 0)
-        w.boxes().lstCqls()->setCurrentRow(0);
-    const int layer = w.boxes().lstCqls()->currentRow() + 1;
+    if (m_boxes.lstCqls()->currentRow() < 0)
+        m_boxes.lstCqls()->setCurrentRow(0);
+    const int layer = m_boxes.lstCqls()->currentRow() + 1;
     const int n = adjust::CourseCharsOfStyle(m_session.mClassGridStyle);
     platform::TimetableGrid* g = MSFG[size_t(biaoh)];
     g->setRedraw(false);

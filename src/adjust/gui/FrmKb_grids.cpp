@@ -40,15 +40,17 @@ void setBack(QWidget* w, int colour)
 
 } // namespace
 
-KbGridArea::KbGridArea(FrmKb& frame)
-    : w(frame)
-    , m_session(frame.session())
+KbGridArea::KbGridArea(QWidget& window, schedule::SchedulingSession& session, KbBoxesBand& boxes)
+    : m_window(window)
+    , m_boxes(boxes)
+    , m_session(session)
 {
 }
 
 void KbGridArea::build(QWidget* area)
 {
-    const windows::Guard guard(&w, kWindowName);
+    const windows::Guard guard(&m_window, kWindowName);
+    m_area = area;
     for (int i = 0; i < kGrids; ++i) {
         MSFG[size_t(i)] = new platform::TimetableGrid(area);
         MSFG[size_t(i)]->setFixedRows(1);
@@ -87,7 +89,8 @@ void KbGridArea::setParkingCaption(int place, const QString& caption)
 {
     if (place >= 1 && place <= 8)
         LblZswz[size_t(place)]->setText(caption);
-    w.updateLessonParked();
+    if (hooks.parkingChanged)
+        hooks.parkingChanged();
 }
 
 void KbGridArea::setParkingBackColour(int place, int c)

@@ -333,7 +333,7 @@ void KbGridArea::Xsqbrb(int nj, int bj)
         ++b;
         Qdyrbxs();
         Pdbbz();
-        if (MSFG[0]->width() > w.width()) {
+        if (MSFG[0]->width() > m_window.width()) {
             const int tipWidth = int(platform::pixelsToTwips(platform::Forms::get<FrmXd>().width()));
             windows::showTip(14,
                 QStringLiteral("　　因为班级课表太大，班级课表和教师课表的内容可能没有全部显示，如果是这样，"
@@ -341,13 +341,13 @@ void KbGridArea::Xsqbrb(int nj, int bj)
                                "调课”页的“教师课表格内显示”框里把教师课表字号减小或在“班级课表格内显示”框里选"
                                "择较少的字数或选择小字或"
                                "不选“班级课表附教师”。"),
-                gScreenWidth - tipWidth, int(platform::pixelsToTwips(w.y())), 0, 0, &w);
+                gScreenWidth - tipWidth, int(platform::pixelsToTwips(m_window.y())), 0, 0, &m_window);
             return;
         }
         a += C;
         Qbkbxs();
         // A capacity of 0 keeps a: the same picture once more, without a further question.
-        if (a <= N && w.boxes().listSelectedCount(schedule::ListBox::LstBj) == 1
+        if (a <= N && m_boxes.listSelectedCount(schedule::ListBox::LstBj) == 1
             && m_session.mTeacherGridsPaged == 0) {
             m_session.mTeacherGridsPaged = 1;
             if (AskYesNo(pagingQuestion(leftCount, left)))
