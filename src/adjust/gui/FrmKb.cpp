@@ -77,12 +77,15 @@ void FrmKb::buildControls()
     mGridArea->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     setBack(this, 0xC0C0C0);
     m_commands = std::make_unique<KbCommandSet>(*this, m_session);
-    m_commands->hooks = { [this] {
-                             m_grids->Hfbbxs(m_session.mCurrentGrade, m_session.mCurrentClass);
-                             Tctk();
-                         },
-        [this](const QString& hint) { m_boxes->Xsts(hint); }, [this] { closeFloatingWindow(); },
-        [this] { setCaption(); }, [this](bool shown) { m_boxes->lstLsddk()->setVisible(shown); } };
+    KbCommandSet::WindowHooks& commandHooks = m_commands->hooks;
+    commandHooks.leaveSwapState = [this] {
+        m_grids->Hfbbxs(m_session.mCurrentGrade, m_session.mCurrentClass);
+        Tctk();
+    };
+    commandHooks.showHint = [this](const QString& hint) { m_boxes->Xsts(hint); };
+    commandHooks.closeFloatingWindow = [this] { closeFloatingWindow(); };
+    commandHooks.setCaption = [this] { setCaption(); };
+    commandHooks.showChangeRecords = [this](bool shown) { m_boxes->lstLsddk()->setVisible(shown); };
     layout->setMenuBar(m_commands->menuBar());
     layout->addWidget(m_commands->toolbar1());
     layout->addWidget(mBand);
@@ -91,7 +94,8 @@ void FrmKb::buildControls()
     m_boxes = std::make_unique<KbBoxesBand>(*this, m_session);
     m_boxes->build(mBand);
     m_grids = std::make_unique<KbGridArea>(*this, m_session, *m_boxes);
-    m_grids->hooks = { [this] { placeBand(); }, [this] { updateLessonParked(); } };
+    m_grids->hooks.placeBand = [this] { placeBand(); };
+    m_grids->hooks.parkingChanged = [this] { updateLessonParked(); };
     m_grids->build(mGridArea);
     m_boxes->setTipAnchor(m_grids->grid(0), m_grids->title(0));
     m_clearing = std::make_unique<KbClearingCommands>(*this);
