@@ -89,9 +89,7 @@ void KbClickDispatch::classGridClick()
     if (gOperationMode != u"调课")
         w.commands().setCommandOn(QStringLiteral("MnuScbjkbyjk"), true);
     const platform::TimetableGrid* grid = w.grids().grid(0);
-    adjust::DayPeriod at;
-    adjust::DayPeriodOf(std::max(1, grid->row()), std::max(1, grid->col()), at);
-    if (grid->row() >= 1 && grid->col() >= 1) {
+    if (adjust::DayPeriod at; adjust::DayPeriodOf(grid->row(), grid->col(), at)) {
         w.mSelectedWeekday = at.day;
         w.mSelectedPeriod = at.period;
     }
