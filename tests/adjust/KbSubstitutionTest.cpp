@@ -230,6 +230,36 @@ TEST_F(KbSubstitutionTest, ConfirmationWritesOneRecordPerLessonAndARebuildGivesT
     EXPECT_TRUE(dialogs->prompts.empty());
 }
 
+// Records of unified lessons written otherwise: one naming a class whose cell holds the lesson is applied
+// to the lesson; one at a time the lesson no longer has is skipped with its reason, the others still apply.
+TEST_F(KbSubstitutionTest, UnifiedLessonRecordsOfOtherFormsAreAppliedOrSkippedWithTheirReason)
+{
+    const int head = gHeadTeacher(7, 1);
+    const int substitute = freeTeacher(5, 8, {});
+    changes::CurrentChange change;
+    change.changeTeacher1 = head;
+    change.changeTeacher2 = substitute;
+    change.changeDay1 = change.changeDay2 = 5;
+    change.changePeriod1 = change.changePeriod2 = 8;
+    change.changeCourse1 = change.changeCourse2 = 14;
+    ASSERT_TRUE(changes::AppendSubstitutionRecord(change, 7, 1).ok()); // the class's name, not the lesson's
+    change.changeDay1 = change.changeDay2 = 1;
+    change.changePeriod1 = change.changePeriod2 = 1;
+    ASSERT_TRUE(changes::AppendSubstitutionRecord(change, 0, 1).ok()); // the lesson, at a time it is not held
+    const schedule::ReplayOutcome out = schedule::RebuildTemporaryLayer(store);
+    EXPECT_EQ(out.appliedLessons, 1);
+    ASSERT_EQ(out.skipped.size(), 1u);
+    EXPECT_EQ(out.skipped[0].reason,
+        QStringLiteral("序号为001的统一课不在") + DayPeriodText(1, 1)
+            + QStringLiteral("（该统一课的星期节次已改变）"));
+    ASSERT_EQ(dialogs->prompts.size(), 1u);
+    EXPECT_TRUE(dialogs->prompts[0].text.contains(
+        QStringLiteral("第2个临时代课记录（统一课序号001）不能用于临时课表")));
+    EXPECT_EQ(gTeacherTimetable(2, 5, 8, head), QString());
+    EXPECT_EQ(gTeacherTimetable(2, 5, 8, substitute), TeacherUnifiedCellText(14, 1, 0));
+    EXPECT_EQ(gClassTimetable(2, 5, 8, 7, 1), gClassTimetable(1, 5, 8, 7, 1));
+}
+
 TEST_F(KbSubstitutionTest, NoticesNameTheRangeTheReasonAndEachSubstitutesLessons)
 {
     const PendingSubstitution first = lessonOf(true);
