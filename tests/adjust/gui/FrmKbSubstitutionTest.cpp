@@ -19,12 +19,14 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 
 using namespace Module1;
 using adjust::PendingSubstitution;
@@ -175,6 +177,11 @@ TEST_F(FrmKbSubstitutionTest, EnteringNeedsExactlyOneTeacherAndSetsTheStateUp)
     EXPECT_TRUE(rl->isVisible());
     for (QWidget* c : { static_cast<QWidget*>(rl->CmbQjyy), static_cast<QWidget*>(rl->FrmYxdk) })
         EXPECT_FALSE(c->isHidden());
+    // The calendar beside the window (run under a display server to look at it).
+    QCoreApplication::processEvents();
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        screen->grabWindow(0).save(
+            QCoreApplication::applicationDirPath() + QStringLiteral("/FrmKb_substitution_entered.png"));
     rl->CmdQd->click();
     EXPECT_TRUE(w->grids().grid(1)->isEnabled());
     EXPECT_EQ(dialogs->prompts.size(), 2u) << dialogs->texts().join(u'\n').toStdString();
@@ -315,7 +322,8 @@ TEST_F(FrmKbSubstitutionTest, EveryGuidedPlacingStateEndsInTheClassView)
         w->session().mManualPlacingTeachers = { 3, 4 };
         w->boxes().cmdTC()->setText(QStringLiteral("退出人排"));
         w->boxes().cmdTC()->show();
-        // The boxes the guided state locked: the teacher box and quick find in "人师", the room box in "人室".
+        // The boxes the guided state locked: the teacher box and quick find in "人师", the room box in
+        // "人室".
         const bool byTeacher = gOperationMode == u"人师", byRoom = gOperationMode == u"人室";
         w->boxes().lstJs()->setEnabled(!byTeacher);
         w->boxes().txtJskz()->setEnabled(!byTeacher);
