@@ -20,17 +20,6 @@ using platform::ValInt;
 
 namespace {
 
-// Half-width blanks trimmed at both ends; the full-width blanks of a padded name stay.
-QString trimAscii(const QString& s)
-{
-    qsizetype b = 0, e = s.size();
-    while (b < e && s.at(b) == u' ')
-        ++b;
-    while (e > b && s.at(e - 1) == u' ')
-        --e;
-    return s.mid(b, e - b);
-}
-
 QString trimAsciiRight(const QString& s)
 {
     qsizetype e = s.size();
@@ -39,9 +28,13 @@ QString trimAsciiRight(const QString& s)
     return s.left(e);
 }
 
-QString className(int grade, int cls)
+// The class as a notice names it: its name followed by "班", unless the name ends with it already
+// ("初一１班", not "初一１班班").
+QString classWord(int grade, int cls)
 {
-    return gClassNames.inBounds({ grade, cls }) ? trimAscii(gClassNames(grade, cls)) : QString();
+    const QString name
+        = gClassNames.inBounds({ grade, cls }) ? platform::Trim(gClassNames(grade, cls)) : QString();
+    return name.endsWith(u'班') ? name : name + QStringLiteral("班");
 }
 
 // The classes a lesson names in a notice: the class, or for a unified lesson every class that takes it
@@ -49,7 +42,7 @@ QString className(int grade, int cls)
 QString classText(const PendingSubstitution& e)
 {
     if (e.unifiedLesson == 0)
-        return className(e.grade, e.cls) + QStringLiteral("班");
+        return classWord(e.grade, e.cls);
     const int n = e.unifiedLesson;
     if (n > gUnifiedLessonCount || !gUnifiedLessons.inBounds({ 2, n }))
         return QString();
@@ -62,7 +55,7 @@ QString classText(const PendingSubstitution& e)
         const int c = ValInt(code.mid(2, 2));
         const int last = c != 0 ? c : (gClassesPerGrade.inBounds({ g }) ? gClassesPerGrade[g] : 0);
         for (int k = c != 0 ? c : 1; k <= last; ++k)
-            text += className(g, k) + QStringLiteral("班");
+            text += classWord(g, k);
     }
     return text;
 }

@@ -278,10 +278,11 @@ TEST_F(KbSubstitutionTest, NoticesNameTheRangeTheReasonAndEachSubstitutesLessons
     ASSERT_EQ(confirm(absent, { a, c, b }).written, 3);
     const auto part = [](int p, int t) { return adjust::SubstitutionNoticeText(1, p, t); };
     const auto lesson = [](const PendingSubstitution& e, bool dayName) {
-        return platform::Trim(gClassNames(e.grade, e.cls)) + QStringLiteral("班")
-            + (dayName ? gDayLabels(2, e.weekday) : QString()) + PeriodLabel(e.period)
-            + platform::TrimRight(gCourseNames[e.course]);
+        return platform::Trim(gClassNames(e.grade, e.cls)) + (dayName ? gDayLabels(2, e.weekday) : QString())
+            + PeriodLabel(e.period) + platform::TrimRight(gCourseNames[e.course]);
     };
+    // The demonstration school's class names end with "班": the notice does not repeat it.
+    ASSERT_TRUE(platform::Trim(gClassNames(a.grade, a.cls)).endsWith(u'班'));
     const QString start = DateTextFullWidth(QDate(2026, 8, 31)).mid(2);
     const QString end = DateTextFullWidth(QDate(2026, 9, 6)).mid(2);
     EXPECT_EQ(start, QStringLiteral("２６年８月３１日"));
