@@ -20,6 +20,7 @@
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -62,12 +63,16 @@ protected:
             }
         w.LstJs_MouseDown(Qt::LeftButton);
     }
-    // The absent teacher chosen and "代课" pressed on the toolbar; the calendar confirmed for the week.
-    FrmRl* enter(FrmKb& w, int absent)
+    // The absent teacher chosen and "代课" pressed on the toolbar (or chosen in the menu, F11).
+    FrmRl* enter(FrmKb& w, int absent, bool byMenu = false)
     {
         chooseTeachers(w, { absent });
-        EXPECT_TRUE(w.commands().menuEntry(QStringLiteral("MnuDaike"))->isEnabled());
-        w.commands().Toolbar1_ButtonClick(QStringLiteral("代课"));
+        QAction* entry = w.commands().menuEntry(QStringLiteral("MnuDaike"));
+        EXPECT_TRUE(entry->isEnabled());
+        if (byMenu)
+            entry->trigger();
+        else
+            w.commands().Toolbar1_ButtonClick(QStringLiteral("代课"));
         return platform::Forms::find<FrmRl>();
     }
     // Class lessons of the teacher on the long-term layer, and a teacher free at the lesson's time.
@@ -134,6 +139,8 @@ TEST_F(FrmKbSubstitutionTest, EnteringNeedsExactlyOneTeacherAndSetsTheStateUp)
     FrmKb* w = open();
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->commands().Toolbar1ButtonVisible(18));
+    EXPECT_EQ(
+        w->commands().menuEntry(QStringLiteral("MnuDaike"))->shortcut(), QKeySequence(QStringLiteral("F11")));
     // Without a teacher, and with two, the state is refused.
     w->boxes().lstJs()->clearSelection();
     w->substitution().MnuDaike_Click();
@@ -300,7 +307,7 @@ TEST_F(FrmKbSubstitutionTest, LeavingWithUnconfirmedPicksAsksAndAfterAConfirmati
     EXPECT_EQ(recordCount(), 0u);
 
     // A confirmation, then a new pick: leaving asks nothing and drops the pick.
-    enter(*w, absent)->CmdQd->click();
+    enter(*w, absent, true)->CmdQd->click();
     pick(*w, { picks[0] });
     w->boxes().cmdDkqd()->click();
     pick(*w, { picks[1] });
