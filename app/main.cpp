@@ -2,11 +2,14 @@
 // hooks by which the welcome window reaches the main window, opens the welcome window and runs the event
 // loop; a requested end of the program or an unhandled run-time failure is caught at the top.
 #include "adjust/gui/FrmKb.h"
+#include "adjust/gui/FrmKb_menu.h"
 #include "check/FloatingWindowLink.h"
 #include "check/gui/FrmJc.h"
 #include "check/gui/FrmJdkb.h"
 #include "core/Messages.h"
 #include "exams/gui/FrmJkb.h"
+#include "output/state/PrintWindowLink.h"
+#include "output/gui/FrmDykb.h"
 #include "core/Model.h"
 #include "platform/Clock.h"
 #include "platform/Errors.h"
@@ -39,6 +42,18 @@
 #include <QDesktopServices>
 #include <QUrl>
 #include <memory>
+
+namespace {
+
+void showIfLoaded(QWidget* window)
+{
+    if (window) {
+        window->show();
+        window->raise();
+    }
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -92,6 +107,21 @@ int main(int argc, char* argv[])
     shell::fileDialogHooks().enterSchedulingWindow = [] {
         Module1::EnterSchedulingWindow();
         return platform::Forms::isLoaded<FrmKb>();
+    };
+    // The print-and-export window: opened by the scheduling window and the file dialog; closing it returns
+    // to the window that opened it.
+    output::registerPrintWindow();
+    shell::fileDialogHooks().showPrintWindow = [] { output::openPrintWindowForTimetables(); };
+    shell::fileDialogHooks().showTimetableResult = [](const shell::TimetableResult& r) {
+        output::printWindowLink().showTimetableResult(r.caption, r.previewText, r.merged);
+    };
+    // Only a window that is still loaded is shown again: closing must not load one anew while the program ends.
+    output::printWindowLink().showSchedulingWindow = [] { showIfLoaded(platform::Forms::find<FrmKb>()); };
+    output::printWindowLink().showConditionsWindow = [] { showIfLoaded(platform::Forms::find<FrmQxsz>()); };
+    output::printWindowLink().showClassDataWindow = [] { showIfLoaded(platform::Forms::find<FrmBjsz>()); };
+    output::printWindowLink().layoutSchedulingWindow = [](int level) {
+        if (FrmKb* kb = platform::Forms::find<FrmKb>())
+            level == 1 ? kb->commands().Gjjm() : kb->commands().Cjjm();
     };
     // A new, opened or imported file starts the conditions window afresh.
     shell::setSchoolDataResetHook([] { setup::resetConditionsForNewFile(); });

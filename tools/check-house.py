@@ -10,6 +10,9 @@
    (windows::Guard: guard.connect, guard.onClick, guard.onChange; windows::guardedCallback for the cell
    editor's callbacks), so that no failure reaches the event loop. A plain connect is allowed only to a Qt
    slot (&QAction::setEnabled, ...).
+3. The interface level (初级/高级) is switched in one place, windows::switchInterfaceLevel: outside src/windows/
+   no file flips gInterfaceLevel by hand, and only the main window itself calls its layouts
+   (SwitchMainMenuLayout, MainMenuSimpleLayout, MainMenuAdvancedLayout; others use windows::layOutMainWindow).
 
 Usage: tools/check-house.py [repository root]
 """
@@ -30,6 +33,13 @@ CALL = re.compile(r"(?<![\w.>:])(QObject::)?connect\(|\bplatform::on(Click|Chang
 QT_SLOT = re.compile(r"^&(Q\w+|std::\w+)::\w+$")
 # The cell editor's callbacks that run a window's handler.
 CALLBACK = re.compile(r"->(onCommit|enterMove|onKey|onTooLong)\s*=(?!\s*windows::guardedCallback\()")
+
+# Rule 3. The main window defines its layouts; the scheduling and conditions windows are still to be moved
+# onto the kit's switch (remove them here once they are).
+LEVEL_OWNERS = ("src/windows/", "src/shell/gui/FrmPkb")
+LEVEL_PENDING = ("src/adjust/gui/FrmKb", "src/setup/gui/FrmQxsz")
+LEVEL_FLIP = re.compile(r"(?<![\w.>])gInterfaceLevel\s*=(?!=)[^;]*(?<![\w.>])gInterfaceLevel\b")
+MAIN_LAYOUT = re.compile(r"(?<![\w.>:~])(?:Module1::)?(?:SwitchMainMenuLayout|MainMenuSimpleLayout|MainMenuAdvancedLayout)\s*\(\s*\)\s*;")
 
 
 def rank(folder):
@@ -138,6 +148,22 @@ def check_guards(rel, text, problems):
         problems.append(f"{rel}:{line}: a callback without the guard (use windows::guardedCallback)")
 
 
+def check_level_switch(rel, text, problems):
+    if rel.startswith(LEVEL_OWNERS + LEVEL_PENDING):
+        return
+    for m in LEVEL_FLIP.finditer(text):
+        line = text.count("\n", 0, m.start()) + 1
+        problems.append(f"{rel}:{line}: the interface level flipped by hand (use windows::switchInterfaceLevel)")
+    for m in MAIN_LAYOUT.finditer(text):
+        line_start = text.rfind("\n", 0, m.start()) + 1
+        if "//" in text[line_start : m.start()]:
+            continue
+        line = text.count("\n", 0, m.start()) + 1
+        problems.append(
+            f"{rel}:{line}: the main window's layout called directly (use windows::switchInterfaceLevel or "
+            "windows::layOutMainWindow)")
+
+
 def problems_in(root):
     problems, edges = [], {}
     for base, _, files in os.walk(os.path.join(root, "src")):
@@ -150,6 +176,7 @@ def problems_in(root):
                 text = strip_comments(f.read())
             check_includes(path, rel, text, problems, edges)
             check_guards(rel, text, problems)
+            check_level_switch(rel, text, problems)
     for (a, b), where in sorted(edges.items()):
         if (b, a) in edges and a < b:
             problems.append(f"{where}: {a} and {b} include each other (also {edges[(b, a)]})")
@@ -175,6 +202,10 @@ def self_test():
         "    platform::onClick(box, [this] { h(); });\n"
         "    editor->onCommit = windows::guardedCallback(guard, [this](int r, int c, const QString& t) { k(); });\n"
         "    editor->enterMove = [this](int r, int c) { k(); };\n}\n",
+        "src/setup/gui/L.cpp": "void L::MnuJm_Click()\n{\n    applyLayout(gInterfaceLevel == 0);\n"
+        "    SwitchMainMenuLayout();\n    gInterfaceLevel = 1 - gInterfaceLevel;\n"
+        "    windows::switchInterfaceLevel([this](bool advanced) { applyLayout(advanced); });\n}\n",
+        "src/shell/gui/FrmPkb.cpp": "void SwitchMainMenuLayout()\n{\n    MainMenuSimpleLayout();\n}\n",
     }
     expected = [
         "src/core/Bad.h:1: core includes schedule/Store.h",
@@ -184,6 +215,8 @@ def self_test():
         "src/setup/gui/W.cpp:10: a handler connected without the guard",
         "src/setup/gui/W.cpp:12: a callback without the guard",
         "include each other",
+        "src/setup/gui/L.cpp:4: the main window's layout called directly",
+        "src/setup/gui/L.cpp:5: the interface level flipped by hand",
     ]
     with tempfile.TemporaryDirectory() as root:
         for name, text in files.items():
@@ -212,7 +245,7 @@ def main():
     if problems:
         print(f"check-house: {len(problems)} problem(s)")
         return 1
-    print("check-house: includes follow the layers; every handler is guarded")
+    print("check-house: includes follow the layers; every handler is guarded; one interface-level switch")
     return 0
 
 

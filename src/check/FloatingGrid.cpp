@@ -219,7 +219,25 @@ std::vector<WeekCell> classWeek(const FloatingView& view, int width, int grade, 
 
 QStringList itemsByCode(const QStringList& items) { return SortItemsByCode(items); }
 
-QStringList itemsByName(const QStringList& items) { return SortItemsByName(items, gTeacherNameWidth); }
+QStringList itemsByName(const QStringList& items)
+{
+    return SortItemsByName(items, gTeacherNameWidth);
+}
+
+int listItemWidth(const FloatingView& view)
+{
+    const QString& mode = view.mode;
+    const int grid = view.currentGridIndex;
+    const bool placing = mode == u"人师" || mode == u"人室";
+    static const QStringList namedAtZero { QStringLiteral("人师"), QStringLiteral("人室"),
+        QStringLiteral("查师"), QStringLiteral("查室"), QStringLiteral("不排"), QStringLiteral("检查") };
+    const bool names = (mode != u"检查班级" || view.checkItemIndex <= 7) && (!placing || grid <= 0)
+        && mode != u"多班" && (namedAtZero.contains(mode) || grid != 0);
+    if (!names)
+        return gClassNameWidth;
+    const bool rooms = mode == u"查室" || mode == u"人室" || mode == u"检查教室" || mode.startsWith(u"多室");
+    return rooms ? gRoomNameWidth : gTeacherNameWidth;
+}
 
 bool isMasterTableMode(const QString& mode)
 {

@@ -88,6 +88,9 @@ std::vector<WeekCell> classWeek(const FloatingView& view, int width, int grade, 
 // OptDm and OptXm: the items ("012张　三") by code, or by name padded with "　" to gTeacherNameWidth.
 QStringList itemsByCode(const QStringList& items);
 QStringList itemsByName(const QStringList& items);
+// The item width in characters that the list's columns are made for: the class name width for lists of
+// classes, else the teacher or room name width by the view's mode word, grid index and check item.
+int listItemWidth(const FloatingView& view);
 
 // True for the master-table mode words ("查班级总表…", "查教师总表…", "查教室总表…").
 bool isMasterTableMode(const QString& mode);

@@ -2,9 +2,14 @@
 // How the scheduling window and the floating timetable window reach each other without including each
 // other: the floating window fills in `floatingWindow()` when it registers, the scheduling window fills in
 // `floatingWindowHost()` while it exists. An empty member means the other side is not there.
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <functional>
+
+namespace schedule {
+class TimetableStore;
+} // namespace schedule
 
 namespace check {
 
@@ -44,6 +49,14 @@ struct FloatingWindowHost {
     std::function<int()> layerShown;
     // Enables every title label of the scheduling window's grids in use.
     std::function<void()> enableGridTitles;
+    // The teacher chosen first in the teacher box (0 when none is chosen).
+    std::function<int()> firstChosenTeacher;
+    // The caption of the title label of grid `index` (0 the class grid); "" for an index out of range.
+    std::function<QString(int index)> gridTitle;
+    // Where the scheduling window stands on the screen (its frame, in pixels).
+    std::function<QRect()> frameGeometry;
+    // The scheduling window's timetables and session, which the swaps on the class master table change.
+    std::function<schedule::TimetableStore*()> timetableStore;
 };
 FloatingWindowHost& floatingWindowHost();
 

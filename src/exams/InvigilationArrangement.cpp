@@ -18,9 +18,15 @@ namespace exams {
 
 namespace {
 
-bool selected(const std::vector<bool>& v, int i) { return i >= 0 && i < static_cast<int>(v.size()) && v[at(i)]; }
+bool selected(const std::vector<bool>& v, int i)
+{
+    return i >= 0 && i < static_cast<int>(v.size()) && v[at(i)];
+}
 
-bool box(const InvigilationState& s, int i) { return i < s.choiceDigits.size() && s.choiceDigits[i] == QLatin1Char('1'); }
+bool box(const InvigilationState& s, int i)
+{
+    return i < s.choiceDigits.size() && s.choiceDigits[i] == QLatin1Char('1');
+}
 
 QString cellAt(const InvigilationState& s, int row, int column)
 {
@@ -54,7 +60,9 @@ bool inputsReady(const InvigilationState& s)
         ShowError(QStringLiteral("“本次考试年级”框里必须有考试年级！"));
         return false;
     }
-    const QString spread = s.LstMbkcsIndex >= 0 && s.LstMbkcsIndex < s.LstMbkcs.size() ? s.LstMbkcs[s.LstMbkcsIndex] : QString();
+    const QString spread = s.LstMbkcsIndex >= 0 && s.LstMbkcsIndex < s.LstMbkcs.size()
+        ? s.LstMbkcs[s.LstMbkcsIndex]
+        : QString();
     if (spread.toInt() > roomCount(s)) {
         ShowError(QStringLiteral("“本次考场”框里至少要有") + spread + QStringLiteral("个考场！"));
         return false;
@@ -108,13 +116,15 @@ bool conditionsReady(InvigilationState& s)
     if (box(s, 1))
         for (int i = 1; i < s.LstHbxk.size(); ++i)
             if (selected(s.LstHbxkSelected, i) && s.LstHbxk[i].left(3) == subject.left(3)) {
-                ShowError(QStringLiteral("　　已在第①页选择“本学科教师优先”,“考试科目”框选择的是") + name + QStringLiteral("，就不能再选择")
-                    + name + QStringLiteral("教师回避！请在“下框学科教师回避”框选择与") + name
+                ShowError(QStringLiteral("　　已在第①页选择“本学科教师优先”,“考试科目”框选择的是") + name
+                    + QStringLiteral("，就不能再选择") + name
+                    + QStringLiteral("教师回避！请在“下框学科教师回避”框选择与") + name
                     + QStringLiteral("不同的学科，或者在第①页不选“本学科教师优先”。"));
                 return false;
             }
     if (box(s, 4) && selected(s.LstHbxkSelected, 0)) {
-        ShowError(QStringLiteral("　　已在第①页选择“某些学科教师回避”,请在“下框学科教师回避”框选择需要回避的学科。"));
+        ShowError(QStringLiteral(
+            "　　已在第①页选择“某些学科教师回避”,请在“下框学科教师回避”框选择需要回避的学科。"));
         return false;
     }
     const std::pair<int, const char16_t*> switches[] = {
@@ -144,9 +154,11 @@ void completeTable(InvigilationState& s)
                 continue;
             tableCellClicked(s, row, column);
             for (int r = 1; r < static_cast<int>(s.MSFGJs.size()); ++r) {
-                const int colour = r < static_cast<int>(s.mTeacherNameColours.size()) ? s.mTeacherNameColours[at(r)] : 0;
+                const int colour
+                    = r < static_cast<int>(s.mTeacherNameColours.size()) ? s.mTeacherNameColours[at(r)] : 0;
                 const TeacherRow& t = s.MSFGJs[at(r)];
-                if ((colour != kGreen && colour != kLightGreen) || platform::ValInt(t.actual) >= neededWhole(t))
+                if ((colour != kGreen && colour != kLightGreen)
+                    || platform::ValInt(t.actual) >= neededWhole(t))
                     continue;
                 teacherCellClicked(s, r, 1, false);
                 s.mTeacherCurrentRow = r;
@@ -161,10 +173,11 @@ void completeTable(InvigilationState& s)
     for (int row = 1; row <= s.mTableRowCount; ++row)
         for (int k = 1; k <= s.mInvigilatorsPerRoom; ++k)
             if (!cellAt(s, row, 0).isEmpty() && cellAt(s, row, s.mInvigilatorColumns.at(at(k))).isEmpty())
-                empty << QStringLiteral("第") + cellAt(s, row, 0) + QStringLiteral("次考试第") + cellAt(s, row, 1)
-                        + QStringLiteral("场的监考教师") + QString::number(k);
+                empty << QStringLiteral("第") + cellAt(s, row, 0) + QStringLiteral("次考试第")
+                        + cellAt(s, row, 1) + QStringLiteral("场的监考教师") + QString::number(k);
     if (!empty.isEmpty())
-        ShowInfo(QStringLiteral("　　以下监考位置没有合适的教师，仍然空缺，请用“修改”功能输入监考教师：") + empty.join(QStringLiteral("、")));
+        ShowInfo(QStringLiteral("　　以下监考位置没有合适的教师，仍然空缺，请用“修改”功能输入监考教师：")
+            + empty.join(QStringLiteral("、")));
 }
 
 } // namespace
@@ -183,20 +196,24 @@ QString unmetPlacesText(const InvigilationState& s)
         const QString slot = item.mid(3, 1);
         const int code = item.mid(4, 3).toInt();
         if (code == 0)
-            empty << QStringLiteral("第") + QString::number(sequence) + QStringLiteral("次考试的监考教师") + slot;
+            empty << QStringLiteral("第") + QString::number(sequence) + QStringLiteral("次考试的监考教师")
+                    + slot;
         else
-            orange << QStringLiteral("第") + QString::number(sequence) + QStringLiteral("次考试的监考教师") + slot
-                    + QStringLiteral("的") + item.mid(4, 3)
-                    + (code < static_cast<int>(s.mTeacherNames.size()) ? s.mTeacherNames[at(code)] : QString());
+            orange << QStringLiteral("第") + QString::number(sequence) + QStringLiteral("次考试的监考教师")
+                    + slot + QStringLiteral("的") + item.mid(4, 3)
+                    + (code < static_cast<int>(s.mTeacherNames.size()) ? s.mTeacherNames[at(code)]
+                                                                       : QString());
     }
     QString text;
     if (!orange.isEmpty())
-        text = QStringLiteral("　　以下教师不完全符合条件，在“监考教师”框中已用橙底色表示，请用“修改”功能修改成符合条件的教师：")
+        text = QStringLiteral("　　以下教师不完全符合条件，在“监考教师”框中已用橙底色表示，请用“修改”功能修改"
+                              "成符合条件的教师：")
             + orange.join(QStringLiteral("、"));
     if (!empty.isEmpty()) {
         if (!text.isEmpty())
             text += QStringLiteral("\r\n");
-        text += QStringLiteral("　　以下监考位置没有可选的教师而空缺，请用“修改”功能输入监考教师：") + empty.join(QStringLiteral("、"));
+        text += QStringLiteral("　　以下监考位置没有可选的教师而空缺，请用“修改”功能输入监考教师：")
+            + empty.join(QStringLiteral("、"));
     }
     return text;
 }
@@ -206,13 +223,19 @@ ArrangeOutcome arrangeSequence(InvigilationState& s, platform::RandomGenerator& 
     ArrangeOutcome out;
     if (!inputsReady(s))
         return out;
+    // A table that holds every room exam already is not touched (nor marked as changed).
+    if (s.mTotalRoomExams > 0 && s.mTableRowCount >= s.mTotalRoomExams) {
+        ShowInfo(QStringLiteral("已编排完监考表。如果把总次数改成更大的值，就可以继续编排。"));
+        return out;
+    }
     gOperationMode = QStringLiteral("监考表");
     Jsdmsxpl(s);
     if (!conditionsReady(s)) {
         out.stoppedAfterStart = true;
         return out;
     }
-    if (!s.LstHbnjSelected.empty() && std::find(s.LstHbnjSelected.begin(), s.LstHbnjSelected.end(), true) != s.LstHbnjSelected.end()) {
+    if (!s.LstHbnjSelected.empty()
+        && std::find(s.LstHbnjSelected.begin(), s.LstHbnjSelected.end(), true) != s.LstHbnjSelected.end()) {
         s.mAvoidGradeCodes.clear();
         if (!s.LstHbnjSelected[0])
             for (int i = 1; i < s.LstHbnj.size(); ++i)
@@ -245,7 +268,8 @@ ArrangeOutcome arrangeSequence(InvigilationState& s, platform::RandomGenerator& 
         if (s.mCurrentClassIndex < s.LstKsnj.size() - 1)
             Qxyg(s);
     }
-    s.mUnconfirmed = 1;
+    if (out.rowsFilled > 0)
+        s.mUnconfirmed = 1;
     for (int i = 1; i <= 2; ++i)
         if (!s.Cmb[at(i)].items.isEmpty())
             s.Cmb[at(i)].choose(0);
@@ -257,6 +281,8 @@ ArrangeOutcome arrangeSequence(InvigilationState& s, platform::RandomGenerator& 
     }
     if (!s.Cmb[0].text.isEmpty())
         s.mExamSubjectCode = platform::ValInt(s.Cmb[0].text.left(3));
+    if (const QString shortage = roomShortageText(s, s.mCurrentSequence); !shortage.isEmpty())
+        ShowError(shortage);
     if (const QString text = unmetPlacesText(s); !text.isEmpty())
         ShowInfo(text);
     out.ran = true;

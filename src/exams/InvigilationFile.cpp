@@ -247,6 +247,8 @@ void readInto(InvigilationState& s, const QStringList& lines)
             teachers.push_back(t);
             listWithinCodes(k, QStringLiteral("监考教师"));
         }
+        // "总监考场次" shows the invigilations the file holds.
+        s.LblZsjcc = QString::number(s.mActualTotal);
         // The window's teachers are the file's, and only the window's.
         s.MSFGJs = teachers;
         s.mGridTeacherCount = static_cast<int>(teachers.size()) - 1;

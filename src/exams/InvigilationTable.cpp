@@ -11,6 +11,7 @@
 #include "exams/InvigilatorRatings.h"
 #include "platform/VbString.h"
 
+#include <QSet>
 #include <algorithm>
 #include <numeric>
 
@@ -202,10 +203,11 @@ bool confirmTables(InvigilationState& s)
         if (platform::ValInt(s.MSFGJs[r].actual) > neededOfRow(s.MSFGJs[r]) + 1)
             over << NumberZeroPadded(3, s.MSFGJs[r].code) + s.MSFGJs[r].name;
     if (!over.isEmpty())
-        ShowInfo(QStringLiteral("以下教师的实监场次大于需监场次，可以用“修改”功能换人：") + over.join(QStringLiteral("、")));
+        ShowInfo(QStringLiteral("以下教师的实监场次大于需监场次，可以用“修改”功能换人：")
+            + over.join(QStringLiteral("、")));
 
-    s.mStaffCells.assign(s.MSFG1.begin(),
-        s.MSFG1.begin() + std::min(static_cast<int>(s.MSFG1.size()), s.gStaffRowCount + 1));
+    s.mStaffCells.assign(
+        s.MSFG1.begin(), s.MSFG1.begin() + std::min(static_cast<int>(s.MSFG1.size()), s.gStaffRowCount + 1));
     s.MSFG.resize(std::max(s.MSFG.size(), at(s.mTableRowCount) + 1));
     s.mInvigilationCells.assign(s.MSFG.begin(), s.MSFG.begin() + s.mTableRowCount + 1);
     s.mUnconfirmed = 0;
@@ -221,7 +223,8 @@ bool confirmTables(InvigilationState& s)
             for (std::size_t i = 0; i < s.mConfirmedInvigilators.size(); ++i) {
                 const QString& name = s.mConfirmedInvigilators[i];
                 if (!name.isEmpty()
-                    && std::find(s.mConfirmedInvigilators.begin() + static_cast<long>(i) + 1, s.mConfirmedInvigilators.end(), name)
+                    && std::find(s.mConfirmedInvigilators.begin() + static_cast<long>(i) + 1,
+                           s.mConfirmedInvigilators.end(), name)
                         != s.mConfirmedInvigilators.end())
                     ShowError(QStringLiteral("第") + QString::number(k) + QStringLiteral("次考试") + name
                         + QStringLiteral("老师在多处考场监考！必需在监考表中修改！"));
@@ -251,12 +254,14 @@ AddOutcome addRoomExam(InvigilationState& s, platform::RandomGenerator& g)
         }
     }
     if (s.candidateSource == 1 && countSelectedGrades(s) != 1) {
-        ShowError(QStringLiteral("因为在第1页设置了同一考场的考生来源“来自同一年级”，所以，年级框里必须选择1个年级！"));
+        ShowError(QStringLiteral(
+            "因为在第1页设置了同一考场的考生来源“来自同一年级”，所以，年级框里必须选择1个年级！"));
         out.refused = true;
         return out;
     }
     if (s.candidateSource == 2 && countSelectedGrades(s) != 2) {
-        ShowError(QStringLiteral("因为在第1页设置了同一考场的考生来源“来自两个年级”，所以，年级框里必须选择2个年级！"));
+        ShowError(QStringLiteral(
+            "因为在第1页设置了同一考场的考生来源“来自两个年级”，所以，年级框里必须选择2个年级！"));
         out.refused = true;
         return out;
     }
@@ -510,8 +515,12 @@ bool completeSwap(InvigilationState& s, int row, int column)
         const int r2 = Jktj(s, k2, s.mFirstCellTeacher, row);
         const QString n1 = mismatchReasonAt(s, s.mSecondCellTeacher, s.mFirstCellRow);
         const QString n2 = mismatchReasonAt(s, s.mFirstCellTeacher, row);
-        const QString t1 = !n1.isEmpty() && r1 > 0 ? second + QStringLiteral("老师在") + first + QStringLiteral("老师的位置") + n1 : QString();
-        const QString t2 = !n2.isEmpty() && r2 > 0 ? first + QStringLiteral("老师在") + second + QStringLiteral("老师的位置") + n2 : QString();
+        const QString t1 = !n1.isEmpty() && r1 > 0
+            ? second + QStringLiteral("老师在") + first + QStringLiteral("老师的位置") + n1
+            : QString();
+        const QString t2 = !n2.isEmpty() && r2 > 0
+            ? first + QStringLiteral("老师在") + second + QStringLiteral("老师的位置") + n2
+            : QString();
         if ((!n1.isEmpty() || !n2.isEmpty()) && (r1 > 0 || r2 > 0)) {
             if (!AskYesNo(QStringLiteral("　　") + t1 + t2 + first + QStringLiteral("和") + second
                     + QStringLiteral("对调吗？")))
@@ -606,7 +615,8 @@ void Jkbbpwc(InvigilationState& s)
         int n = 0;
         for (int row = 1; row <= s.mTableRowCount; ++row)
             for (int k = 1; k <= 2; ++k)
-                n += !t.name.isEmpty() && tableText(s, row, s.mInvigilatorColumns.at(at(k))) == t.name ? 1 : 0;
+                n += !t.name.isEmpty() && tableText(s, row, s.mInvigilatorColumns.at(at(k))) == t.name ? 1
+                                                                                                       : 0;
         if (t.code > 0 && t.code < static_cast<int>(s.mActualCounts.size()))
             s.mActualCounts[at(t.code)] = n;
         s.MSFGJs[r].actual = QString::number(n);
@@ -614,7 +624,73 @@ void Jkbbpwc(InvigilationState& s)
     }
     updateTotal(s);
     s.mTeacherCurrentRow = 1;
-    ShowInfo(QStringLiteral("监考表编排完毕！"));
+    QStringList unseated;
+    for (int sequence = 1; sequence <= s.mSequenceCount; ++sequence)
+        if (const QStringList missing = unseatedCandidates(s, sequence); !missing.isEmpty())
+            unseated << QStringLiteral("第") + QString::number(sequence) + QStringLiteral("次考试的")
+                    + missing.join(QStringLiteral("、"));
+    if (unseated.isEmpty())
+        ShowInfo(QStringLiteral("监考表编排完毕！"));
+    else
+        ShowError(QStringLiteral("　　监考表没有编排完：") + unseated.join(QStringLiteral("；"))
+            + QStringLiteral("没有考场。请在“本次考场”框增加考场，或者减少“一个班的考生同时分布的考场数”，然"
+                             "后清除监考表重新编排。"));
+}
+
+QStringList unseatedCandidates(const InvigilationState& s, int sequence)
+{
+    QStringList units;
+    if (s.candidateSource == 0) {
+        for (const QString& item : s.Cmb[1].items)
+            units << item.mid(4);
+    } else {
+        const int step = s.candidateSource == 2 ? 2 : 1;
+        for (int i = 1; i < s.LstKsnj.size(); i += step)
+            units << s.LstKsnj[i].mid(2)
+                    + (step == 2 && i + 1 < s.LstKsnj.size() ? QLatin1Char(' ') + s.LstKsnj[i + 1].mid(2)
+                                                             : QString());
+    }
+    QSet<QString> seated;
+    bool any = false;
+    for (int row = 1; row <= s.mTableRowCount; ++row)
+        if (platform::ValInt(tableText(s, row, 0)) == sequence) {
+            seated.insert(tableText(s, row, 5));
+            any = true;
+        }
+    // A sequence with no row yet is not arranged: nothing to report for it.
+    if (!any)
+        return {};
+    QStringList missing;
+    for (const QString& unit : units)
+        if (!seated.contains(unit))
+            missing << unit;
+    return missing;
+}
+
+QString roomShortageText(const InvigilationState& s, int sequence)
+{
+    const QStringList missing = unseatedCandidates(s, sequence);
+    if (missing.isEmpty())
+        return {};
+    const QString unit = s.candidateSource == 0 ? QStringLiteral("班级") : QStringLiteral("年级");
+    const int units = s.candidateSource == 0 ? static_cast<int>(s.Cmb[1].items.size())
+        : s.candidateSource == 1             ? static_cast<int>(s.LstKsnj.size()) - 1
+                                             : static_cast<int>(s.LstKsnj.size()) / 2;
+    const int perUnit = std::max(1, s.mRoomsPerClass);
+    const int needed = units * perUnit;
+    int rows = 0;
+    for (int row = 1; row <= s.mTableRowCount; ++row)
+        rows += platform::ValInt(tableText(s, row, 0)) == sequence ? 1 : 0;
+    QString text
+        = QStringLiteral("　　第") + QString::number(sequence) + QStringLiteral("次考试的考场不够：");
+    if (needed > rows)
+        text += QString::number(units) + QStringLiteral("个") + unit + QStringLiteral("，每个") + unit
+            + QStringLiteral("的考生分布在") + QString::number(perUnit) + QStringLiteral("个考场，共需")
+            + QString::number(needed) + QStringLiteral("个考场，只排了") + QString::number(rows)
+            + QStringLiteral("个考场，还缺") + QString::number(needed - rows) + QStringLiteral("个考场。");
+    return text + QStringLiteral("以下") + unit + QStringLiteral("没有考场：")
+        + missing.join(QStringLiteral("、"))
+        + QStringLiteral("。请在“本次考场”框增加考场，或者减少“一个班的考生同时分布的考场数”。");
 }
 
 int tableCellClicked(InvigilationState& s, int row, int column)
@@ -656,7 +732,10 @@ void teacherCellClicked(InvigilationState& s, int gridRow, int column, bool lock
         const bool ascending = s.ChkSx != 0;
         auto key = [&](int index) {
             const TeacherRow& t = s.MSFGJs[at(index)];
-            QString text = column == 0 ? NumberZeroPadded(3, t.code) : column == 1 ? t.name : column == 2 ? t.needed : t.actual;
+            QString text = column == 0 ? NumberZeroPadded(3, t.code)
+                : column == 1          ? t.name
+                : column == 2          ? t.needed
+                                       : t.actual;
             if (column == 2 && text.startsWith(QLatin1Char('*')))
                 text.remove(0, 1);
             return text;
@@ -675,7 +754,8 @@ void teacherCellClicked(InvigilationState& s, int gridRow, int column, bool lock
     } else if (!lockBox && column <= 1) {
         const TeacherRow& t = s.MSFGJs[at(s.teacherIndexAt(gridRow))];
         s.mFirstCellName = t.name;
-        if (s.mInvigilatorsPerRoom == 2 && !s.ChkJs && s.mPickedInvigilator1Name.isEmpty() && s.mPickedInvigilator1 == 0) {
+        if (s.mInvigilatorsPerRoom == 2 && !s.ChkJs && s.mPickedInvigilator1Name.isEmpty()
+            && s.mPickedInvigilator1 == 0) {
             s.mPickedInvigilator1Name = t.name;
             s.mPickedInvigilator1 = t.code;
         } else {

@@ -55,8 +55,16 @@ int findTeacher(InvigilationState& state);
 // MnuQcjkb: asks, then empties the table and every actual count and mark. True when cleared.
 bool clearTable(InvigilationState& state);
 
-// FrmJkb::Jkbbpwc: the actual counts recounted from the names in the table, with the closing message.
+// FrmJkb::Jkbbpwc: the actual counts recounted from the names in the table, with the closing message;
+// when some sequence leaves classes (or grades) without a room the message says so instead of "完毕".
 void Jkbbpwc(InvigilationState& state);
+
+// The classes of the exam (the grades, or pairs of grades, when the candidates come from grades) that no
+// row of the sequence seats, in list order.
+QStringList unseatedCandidates(const InvigilationState& state, int sequence);
+// The warning for a sequence whose rooms do not seat every class: which classes have no room and how many
+// rooms are missing for the rooms-per-class setting; "" when every class is seated.
+QString roomShortageText(const InvigilationState& state, int sequence);
 
 // A click on a cell of the invigilation table (no swap pending, or a click off the invigilator columns):
 // the cell becomes current and, on an invigilator column, every teacher is rated for it and his name cell

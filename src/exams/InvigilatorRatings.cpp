@@ -22,9 +22,18 @@ auto valueAt(const A& array, I... i) -> std::remove_cvref_t<decltype(array(i...)
     return array(i...);
 }
 
-QString gradeName(int grade) { return valueAt(gGradeNames, grade); }
-int gradeClassCount(int grade) { return valueAt(gClassesPerGrade, grade); }
-QString className(int grade, int cls) { return valueAt(gClassNames, grade, cls); }
+QString gradeName(int grade)
+{
+    return valueAt(gGradeNames, grade);
+}
+int gradeClassCount(int grade)
+{
+    return valueAt(gClassesPerGrade, grade);
+}
+QString className(int grade, int cls)
+{
+    return valueAt(gClassNames, grade, cls);
+}
 
 bool checked(const InvigilationState& s, int box)
 {
@@ -32,8 +41,7 @@ bool checked(const InvigilationState& s, int box)
 }
 
 // The first class (grades in code order, classes in number order) the test accepts.
-template <class Test>
-std::pair<int, int> findClass(Test test)
+template <class Test> std::pair<int, int> findClass(Test test)
 {
     for (int g = gFirstGrade; g <= gLastGrade; ++g)
         for (int c = 1; c <= gradeClassCount(g); ++c)
@@ -102,7 +110,8 @@ ExamContext rowContext(const InvigilationState& s, int row, bool manual)
     ExamContext x;
     x.subject = tableCell(s, row, 10).left(3);
     const QString text = tableCell(s, row, 5);
-    std::tie(x.grade, x.cls) = findClass([&](const QString& name) { return !text.isEmpty() && name == text; });
+    std::tie(x.grade, x.cls)
+        = findClass([&](const QString& name) { return !text.isEmpty() && name == text; });
     if (x.grade > 0) {
         x.gradeNames << gradeName(x.grade);
         x.gradeCodes.push_back(x.grade);
@@ -132,7 +141,10 @@ bool inExamGrade(const QString& entry, const ExamContext& x)
     return !name.isEmpty() && x.gradeNames.contains(name);
 }
 
-bool isHeadTeacher(int code, int grade, int cls) { return grade > 0 && valueAt(gHeadTeacher, grade, cls) == code; }
+bool isHeadTeacher(int code, int grade, int cls)
+{
+    return grade > 0 && valueAt(gHeadTeacher, grade, cls) == code;
+}
 
 bool headTeacherOfGrade(int code, int grade)
 {
@@ -151,11 +163,13 @@ bool failsHeadTeacherAvoidance(const InvigilationState& s, int code, const ExamC
     std::vector<int> grades = x.gradeCodes;
     if (grades.empty() && x.grade > 0)
         grades.push_back(x.grade);
-    return std::any_of(grades.begin(), grades.end(), [&](int g) { return g > 0 && headTeacherOfGrade(code, g); });
+    return std::any_of(
+        grades.begin(), grades.end(), [&](int g) { return g > 0 && headTeacherOfGrade(code, g); });
 }
 
 // Step 8: the avoidances in their order; the first that fails writes its text and gives 2.
-int avoidance(const InvigilationState& s, int code, const ExamContext& x, const QStringList& entries, QString& reason)
+int avoidance(
+    const InvigilationState& s, int code, const ExamContext& x, const QStringList& entries, QString& reason)
 {
     if (s.ChkBbbzrhb && failsHeadTeacherAvoidance(s, code, x)) {
         reason += QStringLiteral("不符合本班班主任回避的要求，");
@@ -164,7 +178,8 @@ int avoidance(const InvigilationState& s, int code, const ExamContext& x, const 
     if (checked(s, 4)) {
         for (const QString& entry : entries)
             for (int i = 1; i < s.LstHbxk.size(); ++i)
-                if (i < static_cast<int>(s.LstHbxkSelected.size()) && s.LstHbxkSelected[static_cast<std::size_t>(i)]
+                if (i < static_cast<int>(s.LstHbxkSelected.size())
+                    && s.LstHbxkSelected[static_cast<std::size_t>(i)]
                     && s.LstHbxk[i].left(3) == entry.left(3)) {
                     reason += QStringLiteral("不符合某些学科教师回避要求，");
                     return 2;
@@ -183,7 +198,8 @@ int avoidance(const InvigilationState& s, int code, const ExamContext& x, const 
             }
     }
     if (checked(s, 7)) {
-        const auto first = std::find_if(entries.begin(), entries.end(), [&](const QString& e) { return inExamGrade(e, x); });
+        const auto first = std::find_if(
+            entries.begin(), entries.end(), [&](const QString& e) { return inExamGrade(e, x); });
         if (first != entries.end() && first->left(3) == x.subject) {
             reason += QStringLiteral("不符合既是本年级又是本学科的教师回避的要求，");
             return 2;
@@ -196,12 +212,14 @@ bool preferenceHolds(int box, int code, const ExamContext& x, const QStringList&
 {
     switch (box) {
     case 1:
-        return std::any_of(entries.begin(), entries.end(), [&](const QString& e) { return e.left(3) == x.subject; });
+        return std::any_of(
+            entries.begin(), entries.end(), [&](const QString& e) { return e.left(3) == x.subject; });
     case 2:
         // Without an exam class the class preference cannot fail.
         return x.grade <= 0 || teachesClass(code, x.grade, x.cls);
     default:
-        return std::any_of(entries.begin(), entries.end(), [&](const QString& e) { return inExamGrade(e, x); });
+        return std::any_of(
+            entries.begin(), entries.end(), [&](const QString& e) { return inExamGrade(e, x); });
     }
 }
 
@@ -323,8 +341,8 @@ int Jktj(InvigilationState& s, int p, int code, int row)
 {
     QString& reason = mismatchReason(s, code, row);
     reason.clear();
-    if (sequenceMark(s, code, s.mCurrentSequence) == QLatin1Char('1') && gOperationMode != QStringLiteral("修改")
-        && s.mSwapPending == 0) {
+    if (sequenceMark(s, code, s.mCurrentSequence) == QLatin1Char('1')
+        && gOperationMode != QStringLiteral("修改") && s.mSwapPending == 0) {
         reason += QStringLiteral("被选教师在本次已排，");
         return teacherRating(s, code) = 4;
     }
@@ -367,8 +385,8 @@ int Jcjsjkcs(InvigilationState& s, int code)
     if (actual < s.mNeededQuota[static_cast<std::size_t>(code)])
         return 0;
     QString& reason = mismatchReason(s, code, s.mCurrentRow);
-    reason = QStringLiteral("已安排") + reason + s.mTeacherNames[static_cast<std::size_t>(code)] + QStringLiteral("监考")
-        + QString::number(actual) + QStringLiteral("场次，该教师的监考场次已满");
+    reason = QStringLiteral("已安排") + reason + s.mTeacherNames[static_cast<std::size_t>(code)]
+        + QStringLiteral("监考") + QString::number(actual) + QStringLiteral("场次，该教师的监考场次已满");
     teacherRating(s, code) = 1;
     return 1;
 }
@@ -396,7 +414,8 @@ void Jlyxhb(InvigilationState& s, int sequence)
     for (int i = 1; i < s.LstHbnj.size(); ++i)
         if (i < static_cast<int>(s.LstHbnjSelected.size()) && s.LstHbnjSelected[static_cast<std::size_t>(i)])
             grades += s.LstHbnj[i].left(2);
-    QString subjects = !s.Cmb[0].text.isEmpty() && checked(s, 1) ? s.Cmb[0].text.left(3) : QStringLiteral("000");
+    QString subjects
+        = !s.Cmb[0].text.isEmpty() && checked(s, 1) ? s.Cmb[0].text.left(3) : QStringLiteral("000");
     for (int i = 1; i < s.LstHbxk.size(); ++i)
         if (i < static_cast<int>(s.LstHbxkSelected.size()) && s.LstHbxkSelected[static_cast<std::size_t>(i)])
             subjects += s.LstHbxk[i].left(3);
@@ -418,7 +437,13 @@ SequenceConditions Xsyxhb(InvigilationState& s, int sequence)
     for (int i = 0; i < s.LstHbnj.size(); ++i)
         c.avoidedGrades[static_cast<std::size_t>(i)]
             = grades.size() < 2 ? i == 0 : i > 0 && gradeCodes.contains(s.LstHbnj[i].left(2));
-    c.subjectIndex = platform::ValInt(subjects.left(3)) - 1;
+    // The recorded subject (when the own-subject preference was on) is found by its code; without one,
+    // or when the exam no longer lists it, the subject box stays as it is.
+    const int subject = platform::ValInt(subjects.left(3));
+    c.subjectIndex = s.Cmb[0].index;
+    for (int i = 0; subject > 0 && i < s.Cmb[0].items.size(); ++i)
+        if (platform::ValInt(s.Cmb[0].items[i].left(3)) == subject)
+            c.subjectIndex = i;
     c.avoidedSubjects.assign(static_cast<std::size_t>(s.LstHbxk.size()), false);
     const QStringList subjectCodes = PackedItems(subjects.mid(3), 3);
     if (subjects.size() < 4) {
@@ -432,7 +457,8 @@ SequenceConditions Xsyxhb(InvigilationState& s, int sequence)
     s.ChkBnjjshb = c.gradeTeachersAvoid ? 1 : 0;
     s.LstHbnjSelected = c.avoidedGrades;
     s.LstHbxkSelected = c.avoidedSubjects;
-    s.Cmb[0].choose(c.subjectIndex);
+    if (c.subjectIndex >= 0)
+        s.Cmb[0].choose(c.subjectIndex);
     return c;
 }
 

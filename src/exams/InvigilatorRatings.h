@@ -54,7 +54,7 @@ bool Jcywjs(const InvigilationState& state, int sequence, const QString& name);
 struct SequenceConditions {
     bool gradeTeachersAvoid = false; // ChkBnjjshb
     std::vector<bool> avoidedGrades; // LstHbnj selection
-    int subjectIndex = -1; // Cmb(0): the course with that code is item code - 1; -1 none
+    int subjectIndex = -1; // Cmb(0): the item of the recorded subject, else the item already chosen
     std::vector<bool> avoidedSubjects; // LstHbxk selection
 };
 

@@ -72,11 +72,6 @@ int readInterfaceLevel()
     return r.value.value_or(0);
 }
 
-void saveInterfaceLevel(int level)
-{
-    platform::saveSetting(QStringLiteral("r"), level == 1 ? QStringLiteral("1") : QStringLiteral("0"));
-}
-
 void applyFirstStartDefaults()
 {
     windows::ApplyFirstStartOptions();

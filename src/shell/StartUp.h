@@ -1,6 +1,8 @@
 #pragma once
 // The start-up values of a run that need no window: folders, version texts, the interface level, the
 // first-start defaults and the settings the welcome window's next step reads, and the texts they carry.
+#include "windows/InterfaceLevel.h"
+
 #include <QString>
 
 namespace shell {
@@ -25,7 +27,8 @@ void setStartDefaults();
 // Setting "r": 1 advanced, 0 basic, 0 when absent. Any other stored value is damaged: it is reported,
 // replaced by "0" and read as basic.
 int readInterfaceLevel();
-void saveInterfaceLevel(int level);
+// The scheduling and conditions windows still store the level through this name.
+using windows::saveInterfaceLevel;
 
 // The first-start defaults: options, watched courses, department, toolbar style, stored at once.
 void applyFirstStartDefaults();

@@ -107,7 +107,13 @@ void writeBlankTable(Worksheet& sheet, const QString& gradeName, int classCount,
     formatStudentTable(sheet);
 }
 
-std::optional<SimulatedTableAnswers> askSimulatedTableAnswers()
+QString simulatedTableTitle(const QString& gradeName)
+{
+    return gradeName.isEmpty() ? QStringLiteral("模拟年级学生表")
+                               : gradeName + QStringLiteral("年级模拟学生表");
+}
+
+std::optional<SimulatedTableAnswers> askSimulatedTableAnswers(int typedClasses, int typedStudents)
 {
     SimulatedTableAnswers a;
     const auto low = askNumber(QStringLiteral("模拟学生分数的下限是多少分？"), QStringLiteral("300"));
@@ -116,10 +122,14 @@ std::optional<SimulatedTableAnswers> askSimulatedTableAnswers()
     const auto high = askNumber(QStringLiteral("模拟学生分数的上限是多少分？"), QStringLiteral("600"));
     if (!high)
         return std::nullopt;
-    const auto classes = askNumber(QStringLiteral("模拟年级班数是多少？"), QStringLiteral("12"));
+    std::optional<int> classes = typedClasses;
+    if (typedClasses <= 0)
+        classes = askNumber(QStringLiteral("模拟年级班数是多少？"), QStringLiteral("12"));
     if (!classes)
         return std::nullopt;
-    const auto count = askNumber(QStringLiteral("模拟年级学生数是多少？"), QStringLiteral("600"));
+    std::optional<int> count = typedStudents;
+    if (typedStudents <= 0)
+        count = askNumber(QStringLiteral("模拟年级学生数是多少？"), QStringLiteral("600"));
     if (!count)
         return std::nullopt;
     if (*low > *high) {
@@ -157,7 +167,7 @@ QString drawSimulatedName(platform::RandomGenerator& random)
 void writeSimulatedTable(
     Worksheet& sheet, const SimulatedTableAnswers& answers, platform::RandomGenerator& random)
 {
-    sheet.setText(1, 4, QStringLiteral("模拟年级学生表"));
+    sheet.setText(1, 4, simulatedTableTitle(answers.gradeName));
     sheet.setText(2, 4, QStringLiteral("“班级”和“班内序号”两列不填。"));
     writeCounts(sheet, answers.classCount, answers.studentCount);
     writeHeadings(sheet);

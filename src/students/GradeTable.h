@@ -49,10 +49,15 @@ struct SimulatedTableAnswers {
     int highestScore = 600;
     int classCount = 12;
     int studentCount = 600;
+    QString gradeName; // the grade typed in the window; "" gives the title "模拟年级学生表"
 };
-// Asks the four questions (input boxes titled "请回答"). A cancelled or non-numeric answer, a lower bound
-// above the upper or more students than the name list holds is refused with a message: nothing.
-std::optional<SimulatedTableAnswers> askSimulatedTableAnswers();
+// Asks the questions (input boxes titled "请回答"): the score range, and the class and student counts
+// unless the window already has them (typed counts above 0 are taken as they are). A cancelled or
+// non-numeric answer, a lower bound above the upper or more students than the name list holds is refused
+// with a message: nothing.
+std::optional<SimulatedTableAnswers> askSimulatedTableAnswers(int typedClasses = 0, int typedStudents = 0);
+// The title of a simulated table: the grade's name + "年级模拟学生表", or "模拟年级学生表" without one.
+QString simulatedTableTitle(const QString& gradeName);
 
 // The simulated table: generated names (three characters, each unique), genders and scores between the
 // bounds, all drawn from the generator; then the formats.

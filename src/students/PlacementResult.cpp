@@ -191,9 +191,11 @@ void writeClassSheet(Worksheet& sheet, const Placement& p, int k)
     }
     if (countsScores(mode)) {
         sheet.setText(2, 5, QStringLiteral("均分"));
-        if (st.hasAverage())
-            sheet.setNumber(3, 5, double(float(st.average())));
-        else
+        // The average as a number, shown with two decimals (not the spelling of a single-precision value).
+        if (st.hasAverage()) {
+            sheet.setNumber(3, 5, st.average());
+            sheet.setNumberFormat(CellRange::cell(3, 5), QStringLiteral("0.00"));
+        } else
             sheet.setValue(3, 5, CellValue::ofError(QStringLiteral("#DIV/0!")));
     }
     // The student table's columns C to G become A to E.

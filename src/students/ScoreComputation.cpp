@@ -249,7 +249,8 @@ void markRowsLeftOut(FilledScoreWorkbook& filled, int zeroScoreMode)
 void writeComputedScoreWorkbook(platform::Workbook& book, const FilledScoreWorkbook& filled,
     int zeroScoreMode, const std::function<void(int)>& progress)
 {
-    const ScoreBuildRequest& r = filled.request;
+    ScoreBuildRequest r = filled.request;
+    r.zeroScoreMode = zeroScoreMode;
     for (int i = 1; i <= r.classCount; ++i)
         book.addSheet(i, QString::number(i));
     book.renameSheet(r.classCount + 1, QStringLiteral("年级"));

@@ -8,6 +8,7 @@
 #include <QDate>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 namespace students {
@@ -41,11 +42,6 @@ bool isError(const CellValue& v)
 {
     return v.type == CellValue::Type::Error;
 }
-bool isNumber(const CellValue& v)
-{
-    return v.type == CellValue::Type::Number || v.type == CellValue::Type::Boolean;
-}
-
 // A value in arithmetic: empty is 0, a number itself, a text that reads as a number that number.
 std::optional<double> arithmetic(const CellValue& v, CellValue& error)
 {
@@ -84,26 +80,23 @@ CellValue totalOf(const Values& values)
     return CellValue::ofNumber(s);
 }
 
-// COUNTA over the cells: values and formulas count, empty cells do not.
-int countA(const Values& values, bool formulas)
+// COUNTA over the cells: values count, empty cells do not.
+int countA(const Values& values)
 {
-    if (formulas)
-        return int(values.size());
     return int(std::count_if(values.begin(), values.end(), [](const CellValue& v) { return !v.isEmpty(); }));
 }
 
-// MAXA / MINA: texts count as 0, empty cells not at all; no value gives 0.
-CellValue extremeOf(const Values& values, bool highest)
+// MAX / MIN: only numbers take part (texts and empty cells not); no number gives 0.
+CellValue extremeOfNumbers(const Values& values, bool highest)
 {
     std::optional<double> best;
     for (const CellValue& v : values) {
         if (isError(v))
             return v;
-        if (v.isEmpty())
+        if (v.type != CellValue::Type::Number)
             continue;
-        const double d = isNumber(v) ? v.number : 0;
-        if (!best || (highest ? d > *best : d < *best))
-            best = d;
+        if (!best || (highest ? v.number > *best : v.number < *best))
+            best = v.number;
     }
     return CellValue::ofNumber(best.value_or(0));
 }
@@ -186,6 +179,13 @@ struct Block {
     CellValue fullMarks;
 };
 
+// Whether a score takes part in its block's statistics: a number, and not 0 when zeros are left out.
+// (A total never holds a 0: its formula leaves the cell empty instead.)
+bool takesPart(const CellValue& v, bool zerosOut)
+{
+    return v.type == CellValue::Type::Number && !(zerosOut && v.number == 0);
+}
+
 QString rateLabel(int row, int threshold)
 {
     static const char16_t* heads[] = { u"优分率（>=百分制", u"及格率（>=百分制", u"差分率（<=百分制" };
@@ -193,7 +193,7 @@ QString rateLabel(int row, int threshold)
 }
 
 // The blocks of a class (subjects, then the total) from what was typed.
-std::vector<Block> blocksOf(const ScoreLayout& layout, const ClassScores& scores)
+std::vector<Block> blocksOf(const ScoreLayout& layout, const ClassScores& scores, int zeroScoreMode)
 {
     const int k = layout.subjectCount;
     const int rows = layout.lastStudentRow - L::kFirstStudentRow + 1;
@@ -230,8 +230,20 @@ std::vector<Block> blocksOf(const ScoreLayout& layout, const ClassScores& scores
     };
     total.fullMarks = add([](const Block& b) { return b.fullMarks; });
     total.scores.resize(size_t(rows));
-    for (int r = 0; r < rows; ++r)
-        total.scores[size_t(r)] = add([r](const Block& b) { return b.scores[size_t(r)]; });
+    // The total of a row: the sum of its numbers, empty ("") when it is 0 (an empty row, or a student
+    // without any score) and, in mode 3, when some subject is 0 or missing.
+    for (int r = 0; r < rows; ++r) {
+        double sum = 0;
+        bool anyZero = false;
+        for (int j = 0; j < k; ++j) {
+            const CellValue& v = blocks[size_t(j)].scores[size_t(r)];
+            if (v.type == CellValue::Type::Number)
+                sum += v.number;
+            anyZero = anyZero || v.isEmpty() || (v.type == CellValue::Type::Number && v.number == 0);
+        }
+        total.scores[size_t(r)] = sum == 0 || (zeroScoreMode == 3 && anyZero) ? CellValue::ofText(QString())
+                                                                              : CellValue::ofNumber(sum);
+    }
     return blocks;
 }
 
@@ -263,12 +275,14 @@ void writeLabels(
         names[r] = scores.names[r];
         s.setValue(L::kFirstStudentRow + int(r), 2, scores.names[r]);
     }
-    s.setFormula(3, 2, QStringLiteral("=COUNTA(B24:B2033)"), CellValue::ofNumber(countA(names, false)));
+    s.setFormula(3, 2, QStringLiteral("=COUNTA(B24:B2033)"), CellValue::ofNumber(countA(names)));
     s.setText(3, 3, QStringLiteral("科目数："));
     s.setNumber(3, 4, layout.subjectCount);
 }
 
-// One block's cells with their formulas and values.
+// One block's cells with their formulas and values. Only the rows whose score takes part count: an empty
+// row, a text and (as the zero-score mode says) a 0 are no participant, no 0 in the sums and averages, no
+// minimum and no rank; the formulas say so themselves, so that the workbook recomputes when edited.
 void writeBlock(Worksheet& s, const ScoreLayout& layout, int j, const Block& b, const Ranking& grade,
     const ScoreBuildRequest& request)
 {
@@ -279,7 +293,9 @@ void writeBlock(Worksheet& s, const ScoreLayout& layout, int j, const Block& b, 
     const QString percents = pc + QStringLiteral("24:") + pc + QStringLiteral("2033");
     const int k = layout.subjectCount;
     const bool total = j == k + 1;
+    const bool zerosOut = request.zeroScoreMode != 0;
     const int first = L::kFirstStudentRow, last = layout.lastStudentRow;
+    const CellValue none = CellValue::ofText(QString());
 
     s.setText(23, S, QStringLiteral("成绩"));
     s.setText(23, P, QStringLiteral("百分制成绩"));
@@ -298,38 +314,83 @@ void writeBlock(Worksheet& s, const ScoreLayout& layout, int j, const Block& b, 
     const Ranking own(numbersOf(b.scores));
     for (int r = first; r <= last; ++r) {
         const CellValue& v = b.scores[size_t(r - first)];
+        const QString score = cell(S, r);
         if (total) {
             QStringList terms;
             for (int i = 1; i <= k; ++i)
                 terms << cell(L::scoreColumn(i), r);
-            s.setFormula(r, S, QLatin1Char('=') + terms.join(QLatin1Char('+')), v);
+            const QString sum = QStringLiteral("SUM(") + terms.join(QLatin1Char(',')) + QLatin1Char(')');
+            QString empty = sum + QStringLiteral("=0");
+            if (request.zeroScoreMode == 3)
+                empty = QStringLiteral("OR(") + empty + QLatin1Char(',') + terms.join(QStringLiteral("=0,"))
+                    + QStringLiteral("=0)");
+            s.setFormula(r, S, QStringLiteral("=IF(%1,\"\",%2)").arg(empty, sum), v);
         } else if (!v.isEmpty()) {
             s.setValue(r, S, v);
         }
+        const bool part = takesPart(v, zerosOut);
+        const QString when = zerosOut ? QStringLiteral("AND(ISNUMBER(%1),%1<>0)").arg(score)
+                                      : QStringLiteral("ISNUMBER(%1)").arg(score);
         // A row left out of the percentage statistics keeps its percentage and class-rank cells empty.
         if (!b.cleared.empty() && b.cleared[size_t(r - first)]) {
             s.clearContents(CellRange(r, P, r, R1));
         } else {
-            percent[size_t(r - first)] = quotientOf(v, b.fullMarks, 100);
-            s.setFormula(
-                r, P, QStringLiteral("=%1*100/%2$5").arg(cell(S, r), sc), percent[size_t(r - first)]);
-            s.setFormula(r, R1, QStringLiteral("=RANK(%1,%2$24:%2$2033)").arg(cell(S, r), sc), own.rankOf(v));
+            percent[size_t(r - first)] = part ? quotientOf(v, b.fullMarks, 100) : none;
+            s.setFormula(r, P, QStringLiteral("=IF(%1,%2*100/%3$5,\"\")").arg(when, score, sc),
+                percent[size_t(r - first)]);
+            s.setFormula(r, R1, QStringLiteral("=IF(%1,RANK(%2,%3$24:%3$2033),\"\")").arg(when, score, sc),
+                part ? own.rankOf(v) : none);
         }
         s.setFormula(r, R2,
-            QStringLiteral("=RANK(%1,'1:%3'!%2$24:%2$2033)")
-                .arg(cell(S, r), sc, numberText(layout.classCount)),
-            grade.rankOf(v));
+            QStringLiteral("=IF(%1,RANK(%2,'1:%4'!%3$24:%3$2033),\"\")")
+                .arg(when, score, sc, numberText(layout.classCount)),
+            part ? grade.rankOf(v) : none);
     }
-    const CellValue count = CellValue::ofNumber(countA(b.scores, b.formulas));
+    // Participants: the numbers, less the zeros when they are left out.
+    std::vector<double> taking;
+    int numbers = 0, notPositive = 0;
+    for (const CellValue& v : b.scores) {
+        if (v.type != CellValue::Type::Number)
+            continue;
+        ++numbers;
+        notPositive += v.number <= 0 ? 1 : 0;
+        if (takesPart(v, zerosOut))
+            taking.push_back(v.number);
+    }
+    const CellValue count = CellValue::ofNumber(double(taking.size()));
     const CellValue sum = totalOf(b.scores);
     const CellValue average = quotientOf(sum, count);
-    s.setFormula(6, S, QStringLiteral("=COUNTA(%1)").arg(scores), count);
+    const QString c6 = cell(S, 6);
+    s.setFormula(6, S,
+        zerosOut ? QStringLiteral("=COUNT(%1)-COUNTIF(%1,0)").arg(scores)
+                 : QStringLiteral("=COUNT(%1)").arg(scores),
+        count);
     s.setFormula(7, S, QStringLiteral("=SUM(%1)").arg(scores), sum);
-    s.setFormula(8, S, QStringLiteral("=%1/%2").arg(cell(S, 7), cell(S, 6)), average);
+    s.setFormula(8, S, QStringLiteral("=%1/%2").arg(cell(S, 7), c6), average);
     s.setFormula(9, S, QStringLiteral("=%1/%2*100").arg(cell(S, 8), cell(S, 5)),
         quotientOf(average, b.fullMarks, 100));
-    s.setFormula(10, S, QStringLiteral("=MAXA(%1)").arg(scores), extremeOf(b.scores, true));
-    s.setFormula(11, S, QStringLiteral("=MINA(%1)").arg(scores), extremeOf(b.scores, false));
+    // Highest and lowest of the participants; empty when there is none, so that the grade's extremes
+    // skip the class.
+    CellValue highest = none, lowest = none;
+    if (!taking.empty()) {
+        highest = CellValue::ofNumber(*std::max_element(taking.begin(), taking.end()));
+        if (!zerosOut) {
+            lowest = CellValue::ofNumber(*std::min_element(taking.begin(), taking.end()));
+        } else if (notPositive < numbers) {
+            double least = std::numeric_limits<double>::max();
+            for (const CellValue& v : b.scores)
+                if (v.type == CellValue::Type::Number && v.number > 0)
+                    least = std::min(least, v.number);
+            lowest = CellValue::ofNumber(least);
+        } else {
+            lowest = CellValue::ofError(QStringLiteral("#NUM!"));
+        }
+    }
+    s.setFormula(10, S, QStringLiteral("=IF(%1=0,\"\",MAX(%2))").arg(c6, scores), highest);
+    s.setFormula(11, S,
+        zerosOut ? QStringLiteral("=IF(%1=0,\"\",SMALL(%2,COUNTIF(%2,\"<=0\")+1))").arg(c6, scores)
+                 : QStringLiteral("=IF(%1=0,\"\",MIN(%2))").arg(c6, scores),
+        lowest);
     // The bands of the percentage scale: each row counts from its lower bound, less the rows above.
     const int bounds[] = { 100, 90, 80, 70, 60, 50, 40, 1 };
     int above = 0;
@@ -352,7 +413,7 @@ void writeBlock(Worksheet& s, const ScoreLayout& layout, int j, const Block& b, 
         s.setFormula(row, R1,
             QStringLiteral("=COUNTIF(%1,\"%2\" & VALUE(MID($A%3,10,2)))").arg(percents, op, numberText(row)),
             CellValue::ofNumber(n));
-        s.setFormula(row, S, QStringLiteral("=%1/%2").arg(cell(R1, row), cell(S, 6)),
+        s.setFormula(row, S, QStringLiteral("=%1/%2").arg(cell(R1, row), c6),
             quotientOf(CellValue::ofNumber(n), count));
     }
 }
@@ -506,9 +567,9 @@ void writeScoreGradeSummary(
                 extremes.push_back(book.sheet(c).value(row, S));
             g.setFormula(row, S,
                 QStringLiteral("=%1('1:%2'!%3)")
-                    .arg(row == 10 ? QStringLiteral("MAXA") : QStringLiteral("MINA"), numberText(n),
+                    .arg(row == 10 ? QStringLiteral("MAX") : QStringLiteral("MIN"), numberText(n),
                         cell(S, row)),
-                extremeOf(extremes, row == 10));
+                extremeOfNumbers(extremes, row == 10));
         }
         for (int row = 12; row <= 19; ++row)
             gradeSumOverClasses(g, book, n, row, S);
@@ -595,8 +656,9 @@ void writeScoreSheets(platform::Workbook& book, const ScoreBuildRequest& request
     layout.lastStudentRow = request.largestClassSize + 23;
     std::vector<std::vector<Block>> blocks;
     for (int i = 0; i <= layout.classCount; ++i)
-        blocks.push_back(blocksOf(
-            layout, i < int(classes.size()) && i < layout.classCount ? classes[size_t(i)] : ClassScores {}));
+        blocks.push_back(blocksOf(layout,
+            i < int(classes.size()) && i < layout.classCount ? classes[size_t(i)] : ClassScores {},
+            request.zeroScoreMode));
     // The grade rank of every block ranks among the scores of all classes.
     std::vector<Ranking> gradeRankings;
     for (int j = 1; j <= layout.blockCount(); ++j) {

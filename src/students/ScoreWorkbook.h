@@ -48,6 +48,11 @@ struct ScoreBuildRequest {
     bool hideBands = false;
     bool hideRates = false;
     int rankKindsShown = 2;
+    // How a score of 0 takes part (the window's options): 1 "0分都作为缺考，不参加统计" and 3
+    // "如果某科为0分则不计该科及总分" leave a 0 out of a subject's statistics, 0
+    // "如果总分不为0则单科0分参加统计" keeps it. A total of 0 (no score entered) never takes part, and in
+    // mode 3 neither does the total of a student with a 0.
+    int zeroScoreMode = 1;
     QString titleFontName = QStringLiteral("黑体");
     int titleFontSize = 16;
     QString bodyFontName = QStringLiteral("宋体");

@@ -64,16 +64,16 @@ void workloadHeadingLines(int lastColumn, int bottomStyle, const SheetProgress& 
 QString SummaryLine(int teacherRows, const QString& schoolPoints, const QString& valuePerPoint,
     const QString& actualTotal, const QString& date)
 {
-    QString line = QStringLiteral("参与统计人数:") + QString::number(teacherRows) + QStringLiteral("人　　总工作量分：")
-        + schoolPoints + QStringLiteral("分");
+    QString line = QStringLiteral("参与统计人数:") + QString::number(teacherRows)
+        + QStringLiteral("人　　总工作量分：") + schoolPoints + QStringLiteral("分");
     if (!actualTotal.isEmpty())
-        line += QStringLiteral("　　每一分津贴数：") + valuePerPoint + QStringLiteral("元　　实际总津贴数：") + actualTotal
-            + QStringLiteral("元");
+        line += QStringLiteral("　　每一分津贴数：") + valuePerPoint + QStringLiteral("元　　实际总津贴数：")
+            + actualTotal + QStringLiteral("元");
     return line + QStringLiteral("　　") + date;
 }
 
-QString WorkloadTableTitle(const QString& shortName, const QStringList& chosenDays, const std::array<bool, 3>& halfDays,
-    const QList<int>& chosenPeriods)
+QString WorkloadTableTitle(const QString& shortName, const QStringList& chosenDays,
+    const std::array<bool, 3>& halfDays, const QList<int>& chosenPeriods)
 {
     QString title = platform::TrimRight(shortName);
     if (!chosenDays.isEmpty())
@@ -109,8 +109,10 @@ void WriteScoreSheet(const ScoreSheetData& d, const SheetProgress& progress)
     gExcelSheet->setNumberFormat(CellRange::rows(1, 2), kWorkloadTextFormat);
     const int n = std::max(1, int(d.grid.size()) - 1);
     gExcelSheet->setText(1, 1,
-        platform::TrimRight(d.schoolName) + QStringLiteral("课程分值表（") + d.unitCaption + QStringLiteral("）"));
-    gExcelSheet->setText(2, 1, QStringLiteral("参与统计的课程数：") + QString::number(n) + QStringLiteral("　　") + d.date);
+        platform::TrimRight(d.schoolName) + QStringLiteral("课程分值表（") + d.unitCaption
+            + QStringLiteral("）"));
+    gExcelSheet->setText(
+        2, 1, QStringLiteral("参与统计的课程数：") + QString::number(n) + QStringLiteral("　　") + d.date);
     for (int i = 0; i < int(d.grid.size()); ++i) {
         const QStringList& cells = d.grid[size_t(i)];
         for (int j = 0; j < cells.size(); ++j)
@@ -136,6 +138,28 @@ void WriteScoreSheet(const ScoreSheetData& d, const SheetProgress& progress)
 
 // ---- The workload table -------------------------------------------------------------------------------
 
+namespace {
+
+// A figure of the table as a number shown as the window shows it ("18.00" is 18 with two decimals), so
+// that the sheet can add the column up; anything else (an empty cell, a text) as text.
+void writeFigure(int row, int column, const QString& text)
+{
+    const QString figure = text.trimmed();
+    bool ok = false;
+    const double value = figure.toDouble(&ok);
+    if (!ok) {
+        gExcelSheet->setText(row, column, text);
+        return;
+    }
+    const qsizetype point = figure.indexOf(QLatin1Char('.'));
+    const int decimals = point < 0 ? 0 : int(figure.size() - point - 1);
+    gExcelSheet->setNumber(row, column, value);
+    gExcelSheet->setNumberFormat(CellRange::cell(row, column),
+        decimals == 0 ? QStringLiteral("0") : QStringLiteral("0.") + QString(decimals, QLatin1Char('0')));
+}
+
+} // namespace
+
 void WriteWorkloadSheet(const WorkloadSheetData& d, const SheetProgress& progress)
 {
     const int h = d.maxCourseHeads;
@@ -155,7 +179,10 @@ void WriteWorkloadSheet(const WorkloadSheetData& d, const SheetProgress& progres
                 text = QStringLiteral("班主任");
             else if (r > 0 && c >= 2 && c <= h + 1 && !text.isEmpty())
                 text += QStringLiteral("节");
-            gExcelSheet->setText(r + 3, c + 1, text);
+            if (r > 0 && c >= h + 3)
+                writeFigure(r + 3, c + 1, text);
+            else
+                gExcelSheet->setText(r + 3, c + 1, text);
         }
         if (r > 0)
             reportWorkloadProgress(progress, 5 + 35 * r / rows);
@@ -191,8 +218,8 @@ void WriteFormulaSheet(const FormulaSheetData& d, const SheetProgress& progress)
     gExcelSheet->setNumberFormat(CellRange::columns(1, 1), kWorkloadTextFormat);
     gExcelSheet->setNumberFormat(CellRange::rows(1, 2), kWorkloadTextFormat);
     gExcelSheet->setText(1, 1,
-        platform::TrimRight(d.schoolName) + QStringLiteral("各教师的工作量分") + (d.allowances ? QStringLiteral("和津贴") : QString())
-            + QStringLiteral("计算式"));
+        platform::TrimRight(d.schoolName) + QStringLiteral("各教师的工作量分")
+            + (d.allowances ? QStringLiteral("和津贴") : QString()) + QStringLiteral("计算式"));
     gExcelSheet->setText(2, 1, d.summary);
     reportWorkloadProgress(progress, 10);
     const int rows = std::max(1, d.teacherRows);
@@ -225,7 +252,8 @@ void WriteFormulaSheet(const FormulaSheetData& d, const SheetProgress& progress)
         gExcelSheet->setFillColor(CellRange(1, 1, 2, columns), platform::excelPaletteColor(kWorkloadWhite));
         gExcelSheet->autoFitColumns(CellRange::columns(1, columns));
     } else {
-        gExcelSheet->setText(3, 3, QStringLiteral("第1行：工作量分计算式[每节分值×节数（课头）]；第2行：津贴计算式"));
+        gExcelSheet->setText(
+            3, 3, QStringLiteral("第1行：工作量分计算式[每节分值×节数（课头）]；第2行：津贴计算式"));
         for (int n = 1; n <= written; ++n) {
             const TeacherFormulaTexts& t = d.teachers[size_t(n - 1)];
             gExcelSheet->setText(2 * n + 2, 1, t.code);

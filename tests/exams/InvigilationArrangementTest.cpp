@@ -22,13 +22,14 @@ namespace {
 
 class InvigilationArrangementTest : public testkit::ModelTest {
 protected:
-    // A school of grades 07 and 08 with two classes each (4 rooms) and the teachers, with the sequences
-    // confirmed, two invigilators a room.
+    // A school of grades 07 and 08 with two classes each (4 rooms, a class a room) and the teachers, with
+    // the sequences confirmed, two invigilators a room.
     void build(int teachers, int sequences, int classesPerGrade = 2)
     {
         examstest::buildSmallSchool(s, classesPerGrade, teachers);
         examstest::confirmSequences(s, sequences);
-        s.LstMbkcsIndex = 1;
+        s.LstMbkcsIndex = 0;
+        s.mRoomsPerClass = 1;
     }
     // Arranges every sequence in turn; the unmet places of each run are collected.
     void arrangeAll(platform::RandomGenerator& g)
@@ -43,7 +44,10 @@ protected:
             unmet += s.mUnmetConditionList;
         }
     }
-    QString cell(int row, int column) const { return s.MSFG[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)]; }
+    QString cell(int row, int column) const
+    {
+        return s.MSFG[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+    }
 
     InvigilationState s;
     QString unmet;
@@ -59,18 +63,36 @@ TEST_F(InvigilationArrangementTest, ChecksComeInOrderAndTheFirstOnesChangeNothin
         std::function<void(InvigilationState&)> set;
         const char16_t* message;
     } cases[] = {
-        { "needed counts edited", [](InvigilationState& x) { x.mNeedEditPending = 1; x.Cmb[0].items.clear(); },
+        { "needed counts edited",
+            [](InvigilationState& x) {
+                x.mNeedEditPending = 1;
+                x.Cmb[0].items.clear();
+            },
             u"修改了教师的需监场次，但未按“需监确定”按钮，不能按本按钮。" },
-        { "no subjects", [](InvigilationState& x) { x.Cmb[0].items.clear(); x.Cmb[1].items.clear(); },
+        { "no subjects",
+            [](InvigilationState& x) {
+                x.Cmb[0].items.clear();
+                x.Cmb[1].items.clear();
+            },
             u"“本次考试科目”框里必须有考试科目！" },
-        { "no classes", [](InvigilationState& x) { x.Cmb[1].items.clear(); }, u"“本次考试班级”框里必须有考试班级！" },
-        { "no grades", [](InvigilationState& x) { x.candidateSource = 1; x.LstKsnj = { QStringLiteral("无") }; },
+        { "no classes", [](InvigilationState& x) { x.Cmb[1].items.clear(); },
+            u"“本次考试班级”框里必须有考试班级！" },
+        { "no grades",
+            [](InvigilationState& x) {
+                x.candidateSource = 1;
+                x.LstKsnj = { QStringLiteral("无") };
+            },
             u"“本次考试年级”框里必须有考试年级！" },
-        { "spread over more rooms", [](InvigilationState& x) { x.LstMbkcs << QStringLiteral("9"); x.LstMbkcsIndex = x.LstMbkcs.size() - 1; },
+        { "spread over more rooms",
+            [](InvigilationState& x) {
+                x.LstMbkcs << QStringLiteral("9");
+                x.LstMbkcsIndex = x.LstMbkcs.size() - 1;
+            },
             u"“本次考场”框里至少要有9个考场！" },
         { "more rooms than the school's", [](InvigilationState& x) { x.TxtQxzkcs = QStringLiteral("3"); },
             u"必需把考场框里的本次考试不用的考场全部删除！" },
-        { "no subject chosen", [](InvigilationState& x) { x.Cmb[0].choose(-1); }, u"请在“考试科目”框选择考试科目！" },
+        { "no subject chosen", [](InvigilationState& x) { x.Cmb[0].choose(-1); },
+            u"请在“考试科目”框选择考试科目！" },
         { "no teacher picked", [](InvigilationState& x) { x.ChkJs = 0; }, u"请在“教师”框选择两位监考教师！" },
         { "subject preferred and avoided",
             [](InvigilationState& x) {
@@ -85,8 +107,10 @@ TEST_F(InvigilationArrangementTest, ChecksComeInOrderAndTheFirstOnesChangeNothin
                 x.LstHbxkSelected = { true };
             },
             u"请在“下框学科教师回避”框选择需要回避的学科。" },
-        { "rooms do not follow", [](InvigilationState& x) { x.ChkKc = 0; }, u"没有选择“确定第1考场后自动确定后面各考场”" },
-        { "classes do not follow", [](InvigilationState& x) { x.ChkBj = 0; }, u"没有选择“确定第1班级后自动确定后面各班级”" },
+        { "rooms do not follow", [](InvigilationState& x) { x.ChkKc = 0; },
+            u"没有选择“确定第1考场后自动确定后面各考场”" },
+        { "classes do not follow", [](InvigilationState& x) { x.ChkBj = 0; },
+            u"没有选择“确定第1班级后自动确定后面各班级”" },
     };
     platform::RandomGenerator g(3);
     for (const Case& c : cases) {
@@ -111,7 +135,8 @@ TEST_F(InvigilationArrangementTest, TheSameSubjectIsQuestionedFromTheSecondSeque
     const ArrangeOutcome out = arrangeSequence(s, g);
     EXPECT_FALSE(out.ran);
     EXPECT_TRUE(out.stoppedAfterStart);
-    EXPECT_TRUE(dialogs->saw(QStringLiteral("上次的考试科目是") + s.Cmb[0].text.trimmed() + QStringLiteral("，这次还是")));
+    EXPECT_TRUE(dialogs->saw(
+        QStringLiteral("上次的考试科目是") + s.Cmb[0].text.trimmed() + QStringLiteral("，这次还是")));
     EXPECT_EQ(s.mTableRowCount, 4);
     dialogs->answerYes();
     EXPECT_TRUE(arrangeSequence(s, g).ran);
@@ -166,12 +191,14 @@ TEST_F(InvigilationArrangementTest, WholeExamsKeepTheirRulesOverSeveralSeeds)
                 EXPECT_TRUE(bySequence[sequence].insert(name).second) << "twice in sequence " << sequence;
                 const int code = teacherCodeByName(s, name);
                 const int colour = s.invigilatorCellColourAt(row, k);
-                const QString item = NumberZeroPadded(3, sequence) + QString::number(k) + NumberZeroPadded(3, code);
+                const QString item
+                    = NumberZeroPadded(3, sequence) + QString::number(k) + NumberZeroPadded(3, code);
                 // Cells placed against the conditions are exactly those reported, and only they may sit
                 // next to the same teacher's sequence.
                 const bool reported = PackedListContains(unmet, item, 7);
                 EXPECT_EQ(reported, colour == kOrange || colour == kRed) << item.toStdString();
-                const bool neighbour = (sequence > 1 && sequenceMark(s, code, sequence - 1) == QLatin1Char('1'))
+                const bool neighbour
+                    = (sequence > 1 && sequenceMark(s, code, sequence - 1) == QLatin1Char('1'))
                     || (sequence < 3 && sequenceMark(s, code, sequence + 1) == QLatin1Char('1'));
                 if (neighbour && !reported) {
                     // The neighbouring placement must be the reported one.
@@ -179,7 +206,10 @@ TEST_F(InvigilationArrangementTest, WholeExamsKeepTheirRulesOverSeveralSeeds)
                     for (int d : { -1, 1 })
                         for (int kk = 1; kk <= 2; ++kk)
                             other = other
-                                || PackedListContains(unmet, NumberZeroPadded(3, sequence + d) + QString::number(kk) + NumberZeroPadded(3, code), 7);
+                                || PackedListContains(unmet,
+                                    NumberZeroPadded(3, sequence + d) + QString::number(kk)
+                                        + NumberZeroPadded(3, code),
+                                    7);
                     EXPECT_TRUE(other) << item.toStdString();
                 }
             }
@@ -223,5 +253,59 @@ TEST_F(InvigilationArrangementTest, TheLastSequenceFillsEmptyPlacesWithASuitable
             EXPECT_EQ(s.sequenceInvigilatorAt(1, 1, 2), cell(1, 12));
         }
         EXPECT_TRUE(dialogs->saw(QStringLiteral("监考表编排完毕！")));
+    }
+}
+
+TEST_F(InvigilationArrangementTest, ClassesWithoutARoomAreNamedAndNothingIsClaimedComplete)
+{
+    // Three grades of six classes, a room a class (18 rooms), each class over 2 rooms, 3 sequences.
+    schoolgen::SchoolParams p;
+    p.schoolType = 4;
+    p.grades = 3;
+    p.classesPerGrade = 6;
+    p.teachers = 60;
+    ASSERT_TRUE(schoolgen::BuildSchool(p).isEmpty());
+    for (const int rooms : { 18, 36 }) {
+        SCOPED_TRACE(rooms);
+        s = InvigilationState {};
+        loadInvigilationState(s);
+        ASSERT_EQ(s.Cmb[1].items.size(), 18);
+        ASSERT_EQ(s.mRoomsPerClass, 2);
+        for (int i = static_cast<int>(s.Cmb[2].items.size()) + 1; i <= rooms; ++i)
+            s.Cmb[2].items << NumberZeroPadded(3, i) + QStringLiteral("备用") + QString::number(i);
+        s.TxtQxzkcs = QString::number(rooms);
+        examstest::confirmSequences(s, 3);
+        dialogs->prompts.clear();
+        unmet.clear();
+        platform::RandomGenerator g(7);
+        arrangeAll(g);
+        if (HasFailure())
+            return;
+        const QStringList missing = unseatedCandidates(s, 1);
+        if (rooms == 18) {
+            // Only the first nine classes have rooms; the other nine are named with the rooms missing.
+            ASSERT_EQ(missing.size(), 9);
+            EXPECT_EQ(missing.first(), s.Cmb[1].items.at(9).mid(4));
+            EXPECT_EQ(missing.last(), s.Cmb[1].items.last().mid(4));
+            EXPECT_TRUE(dialogs->saw(QStringLiteral(
+                "18个班级，每个班级的考生分布在2个考场，共需36个考场，只排了18个考场，还缺18个考场。")));
+            EXPECT_TRUE(
+                dialogs->saw(QStringLiteral("以下班级没有考场：") + missing.join(QStringLiteral("、"))));
+            EXPECT_TRUE(dialogs->saw(QStringLiteral("监考表没有编排完：第1次考试的")));
+            EXPECT_FALSE(dialogs->saw(QStringLiteral("监考表编排完毕！")));
+        } else {
+            // Enough rooms: every class sits each sequence in two rooms.
+            for (int sequence = 1; sequence <= 3; ++sequence)
+                EXPECT_TRUE(unseatedCandidates(s, sequence).isEmpty()) << sequence;
+            std::map<QString, int> roomsOfClass;
+            for (int row = 1; row <= s.mTableRowCount; ++row)
+                if (cell(row, 0) == QStringLiteral("1"))
+                    ++roomsOfClass[cell(row, 5)];
+            EXPECT_EQ(roomsOfClass.size(), 18U);
+            for (const auto& [name, n] : roomsOfClass)
+                EXPECT_EQ(n, 2) << name.toStdString();
+            EXPECT_FALSE(dialogs->saw(QStringLiteral("考场不够")));
+            EXPECT_TRUE(dialogs->saw(QStringLiteral("监考表编排完毕！")));
+        }
     }
 }

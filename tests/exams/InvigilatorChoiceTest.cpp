@@ -1,8 +1,8 @@
 // Rating teachers for an invigilator place and filling one row without the window: the conditions and
 // their reason texts, the sequence records, the quota check, the main and random passes, the fallbacks
 // with their orange picks, picks by hand, and room sizes from the classes' head counts.
-#include "exams/InvigilationLists.h"
 #include "exams/InvigilatorChoice.h"
+#include "exams/InvigilationLists.h"
 #include "exams/InvigilatorRatings.h"
 
 #include "SmallSchool.h"
@@ -66,7 +66,10 @@ protected:
         s.MSFGJs[static_cast<std::size_t>(t)].actual = QString::number(actual);
     }
     void mark(int t, int sequence) { setSequenceMark(s, t, sequence, QLatin1Char('1')); }
-    QString cell(int row, int column) const { return s.MSFG[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)]; }
+    QString cell(int row, int column) const
+    {
+        return s.MSFG[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+    }
     QString name(int t) const { return s.mTeacherNames[static_cast<std::size_t>(t)]; }
 
     InvigilationState s;
@@ -93,15 +96,25 @@ TEST_F(InvigilatorChoiceTest, RatingFollowsTheConditionsInTheirOrder)
         { "no items, an avoidance", "00000001", 0, 0, "", false, 1, 0, u"" },
         { "no items, a preference", "01000000", 0, 0, "", false, 1, 1, u"不符合优先要求，" },
         { "no items, no text wanted", "01000000", 0, 1, "", false, 1, 1, u"" },
-        { "subject preference holds", "01000000", 0, 0, "00207" "00107", false, 1, 0, u"" },
-        { "subject and grade: only the subject counts", "01010000", 0, 0, "00207", false, 1, 1, u"不符合本学科教师优先要求，" },
+        { "subject preference holds", "01000000", 0, 0,
+            "00207"
+            "00107",
+            false, 1, 0, u"" },
+        { "subject and grade: only the subject counts", "01010000", 0, 0, "00207", false, 1, 1,
+            u"不符合本学科教师优先要求，" },
         { "preference and head teacher", "01000000", 1, 0, "00207", true, 1, 3,
             u"不符合本学科教师优先要求，不符合本班班主任回避的要求，" },
-        { "preference text left out", "01000000", 1, 1, "00207", true, 1, 3, u"不符合本班班主任回避的要求，" },
+        { "preference text left out", "01000000", 1, 1, "00207", true, 1, 3,
+            u"不符合本班班主任回避的要求，" },
         { "head teacher of another class", "01000000", 1, 0, "00107", false, 1, 0, u"" },
-        { "grade and subject: first grade entry decides", "00000001", 0, 0, "00107" "00307", false, 3, 0, u"" },
-        { "grade and subject avoided", "00000001", 0, 0, "00307" "00107", false, 3, 2,
-            u"不符合既是本年级又是本学科的教师回避的要求，" },
+        { "grade and subject: first grade entry decides", "00000001", 0, 0,
+            "00107"
+            "00307",
+            false, 3, 0, u"" },
+        { "grade and subject avoided", "00000001", 0, 0,
+            "00307"
+            "00107",
+            false, 3, 2, u"不符合既是本年级又是本学科的教师回避的要求，" },
         { "grade and subject: other grade", "00000001", 0, 0, "00308", false, 3, 0, u"" },
     };
     for (const Case& c : cases) {
@@ -151,8 +164,8 @@ TEST_F(InvigilatorChoiceTest, FreeInTheNeighbouringSequences)
     mark(5, 3);
     struct {
         int sequences, current, teacher, free;
-    } cases[] = { { 3, 1, 4, 0 }, { 3, 1, 5, 1 }, { 3, 2, 5, 0 }, { 3, 3, 4, 0 }, { 3, 3, 5, 1 }, { 3, 2, 4, 1 },
-        { 1, 1, 4, 1 } };
+    } cases[] = { { 3, 1, 4, 0 }, { 3, 1, 5, 1 }, { 3, 2, 5, 0 }, { 3, 3, 4, 0 }, { 3, 3, 5, 1 },
+        { 3, 2, 4, 1 }, { 1, 1, 4, 1 } };
     for (const auto& c : cases) {
         s.mSequenceCount = c.sequences;
         s.mCurrentSequence = c.current;
@@ -172,7 +185,8 @@ TEST_F(InvigilatorChoiceTest, ManualRatingReadsTheRowAndAcceptsAnyPreference)
     EXPECT_EQ(Jktj(s, 1, 1, 2), 1) << "the automatic rating tests only the subject";
     gTeacherCourseGrades[1] = QStringLiteral("00208");
     EXPECT_EQ(Jktj1(s, 1, 1, 2), 1);
-    EXPECT_EQ(mismatchReasonAt(s, 1, 2), QStringLiteral("不符合本学科教师优先要求，不符合本年级教师优先要求，"));
+    EXPECT_EQ(
+        mismatchReasonAt(s, 1, 2), QStringLiteral("不符合本学科教师优先要求，不符合本年级教师优先要求，"));
 
     // A row filled from two grades names both: their head teachers avoid, and no class test fails.
     s.candidateSource = 2;
@@ -194,7 +208,8 @@ TEST_F(InvigilatorChoiceTest, QuotaCheckStopsOnceEveryTeacherIsNearlyFull)
     setTeacher(3, 2.0F, 2);
     s.mCurrentRow = 4;
     EXPECT_EQ(Jcjsjkcs(s, 3), 1);
-    EXPECT_EQ(mismatchReasonAt(s, 3, 4), QStringLiteral("已安排") + name(3) + QStringLiteral("监考2场次，该教师的监考场次已满"));
+    EXPECT_EQ(mismatchReasonAt(s, 3, 4),
+        QStringLiteral("已安排") + name(3) + QStringLiteral("监考2场次，该教师的监考场次已满"));
     EXPECT_EQ(teacherRating(s, 3), 1);
     setTeacher(4, 2.5F, 2);
     EXPECT_EQ(Jcjsjkcs(s, 4), 0);
@@ -228,12 +243,18 @@ TEST_F(InvigilatorChoiceTest, SequenceConditionsAreRecordedAndRestored)
     EXPECT_EQ(two.subjectIndex, 2);
     EXPECT_EQ(s.Cmb[0].text, s.Cmb[0].items[2]);
     EXPECT_TRUE(two.avoidedSubjects[4] && two.avoidedSubjects[6] && !two.avoidedSubjects[0]);
+    // A sequence recorded without a subject leaves the subject box as it is.
+    s.Cmb[0].choose(1);
     const SequenceConditions three = Xsyxhb(s, 3);
     EXPECT_FALSE(three.gradeTeachersAvoid);
     EXPECT_EQ(three.avoidedGrades, (std::vector<bool> { true, false, false }));
-    EXPECT_EQ(three.subjectIndex, -1);
-    EXPECT_TRUE(s.Cmb[0].text.isEmpty());
+    EXPECT_EQ(three.subjectIndex, 1);
+    EXPECT_EQ(s.Cmb[0].text, s.Cmb[0].items[1]);
     EXPECT_TRUE(three.avoidedSubjects[0]);
+    // The recorded subject is found by its code, wherever the exam's list has it.
+    s.Cmb[0].items.removeAt(0);
+    EXPECT_EQ(Xsyxhb(s, 2).subjectIndex, 1);
+    EXPECT_TRUE(s.Cmb[0].text.startsWith(QStringLiteral("003")));
 }
 
 TEST_F(InvigilatorChoiceTest, MainPassDrawsEvenlyAmongTheLeastUsedTeachersWhoOweMore)
@@ -330,7 +351,8 @@ TEST_F(InvigilatorChoiceTest, LastFallbackTakesTeachersWithOneToSixAndRecordsOra
     ASSERT_TRUE(Xsjkbnr(s, generator));
     EXPECT_TRUE(cell(2, 11).isEmpty());
     EXPECT_TRUE(cell(2, 12).isEmpty());
-    EXPECT_EQ(s.mUnmetConditionList, QStringLiteral("0011005") + QStringLiteral("0012006") + QStringLiteral("0011000")
+    EXPECT_EQ(s.mUnmetConditionList,
+        QStringLiteral("0011005") + QStringLiteral("0012006") + QStringLiteral("0011000")
             + QStringLiteral("0012000"));
     EXPECT_FALSE(dialogs->saw(QStringLiteral("框内已无教师可选")));
 }
@@ -430,7 +452,8 @@ TEST_F(InvigilatorChoiceTest, DeletingARowGivesBackItsInvigilatorsInItsOwnSequen
     Jkbscyh(s);
     EXPECT_EQ(s.mTableRowCount, 1);
     for (int t : { a, b }) {
-        EXPECT_EQ(s.mActualCounts[static_cast<std::size_t>(t)], s.MSFGJs[static_cast<std::size_t>(t)].actual.toInt());
+        EXPECT_EQ(s.mActualCounts[static_cast<std::size_t>(t)],
+            s.MSFGJs[static_cast<std::size_t>(t)].actual.toInt());
         EXPECT_EQ(s.mTeacherSequenceMarks[static_cast<std::size_t>(t)][1], QLatin1Char('0'));
     }
     EXPECT_EQ(s.mTeacherSequenceMarks[static_cast<std::size_t>(a)].mid(2), restA);

@@ -1,6 +1,7 @@
 // The grade summary sheet of the score workbook, and step 3: a filled workbook read back by its layout,
 // the rows left out of the statistics by the zero-score mode, and the workbook written anew with values
 // worked out by hand. Workbooks are saved and read back.
+#include "FormulaEvaluator.h"
 #include "StudentsTest.h"
 
 #include "platform/Workbook.h"
@@ -102,13 +103,13 @@ TEST_F(ScoreComputationTest, GradeSheetSumsTheClassSheetsAndRanksTheClasses)
     EXPECT_EQ(g.value(6, 3), CellValue::ofNumber(4));
     EXPECT_EQ(g.value(7, 3), CellValue::ofNumber(345));
     EXPECT_DOUBLE_EQ(g.value(8, 3).number, 86.25);
-    EXPECT_EQ(g.formula(10, 3), QStringLiteral("=MAXA('1:2'!C10)"));
+    EXPECT_EQ(g.formula(10, 3), QStringLiteral("=MAX('1:2'!C10)"));
     EXPECT_EQ(g.value(10, 3), CellValue::ofNumber(95));
-    EXPECT_EQ(g.formula(11, 3), QStringLiteral("=MINA('1:2'!C11)"));
+    EXPECT_EQ(g.formula(11, 3), QStringLiteral("=MIN('1:2'!C11)"));
     EXPECT_EQ(g.value(11, 3), CellValue::ofNumber(70));
     EXPECT_EQ(g.formula(13, 3), QStringLiteral("='1'!C13+'2'!C13"));
     EXPECT_EQ(g.value(13, 3), CellValue::ofNumber(3)); // 90 to 99
-    // Rates: the counts of the class sheets added up; the class sheets' empty rows count as 0.
+    // Rates: the counts of the class sheets added up; the class sheets' empty rows take no part.
     EXPECT_EQ(g.formula(21, 5), QStringLiteral("='1'!E21+'2'!E21"));
     EXPECT_EQ(g.value(21, 5),
         CellValue::ofNumber(file->sheet(1).value(21, 5).number + file->sheet(2).value(21, 5).number));
@@ -164,8 +165,11 @@ TEST_F(ScoreComputationTest, FilledWorkbookIsComputedWithTheRowsLeftOutByTheZero
         int mode;
         bool chineseOf丙Kept, totalOf丙Kept;
         double poorChinese; // E22 of class 1: percentages <= 39 still counted
+        double chineseCount; // C6 of class 1: the zeros take part in mode 0 only
+        double class1Total; // the class's total average on the grade sheet
     };
-    const Case cases[] = { { 0, true, true, 1 }, { 1, false, true, 0 }, { 3, false, false, 0 } };
+    const Case cases[]
+        = { { 0, true, true, 1, 3, 120 }, { 1, false, true, 0, 1, 120 }, { 3, false, false, 0, 1, 170 } };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
         const auto out = computed(*file, c.mode);
@@ -176,18 +180,21 @@ TEST_F(ScoreComputationTest, FilledWorkbookIsComputedWithTheRowsLeftOutByTheZero
         for (int col : { 4, 5, 8, 9 })
             EXPECT_TRUE(s.isEmpty(25, col)) << col;
         EXPECT_EQ(s.value(25, 3), CellValue::ofNumber(0));
-        EXPECT_EQ(s.value(25, 6), CellValue::ofNumber(3)); // grade rank of 0 among 80, 0, 0, 60
-        EXPECT_EQ(s.value(25, 11), CellValue::ofNumber(0));
-        EXPECT_EQ(s.isEmpty(25, 12), c.mode == 3);
+        // The grade rank of 0 among 80, 0, 0, 60 when zeros take part; none when they do not.
+        EXPECT_EQ(s.value(25, 6), c.mode == 0 ? CellValue::ofNumber(3) : CellValue::ofText(QString()));
+        // A total of 0 is no total: empty, without percentage and ranks.
+        EXPECT_TRUE(s.isEmpty(25, 11));
+        EXPECT_FALSE(s.formula(25, 11).isEmpty());
+        EXPECT_TRUE(s.isEmpty(25, 12));
         // 丙, a single 0.
         EXPECT_EQ(!s.isEmpty(26, 4), c.chineseOf丙Kept);
         EXPECT_EQ(!s.isEmpty(26, 5), c.chineseOf丙Kept);
         EXPECT_EQ(s.value(26, 8), CellValue::ofNumber(70));
         EXPECT_EQ(!s.isEmpty(26, 12), c.totalOf丙Kept);
-        EXPECT_EQ(s.value(26, 11), CellValue::ofNumber(70));
-        // The counts of the score column do not change; those of the percentage column do.
-        EXPECT_EQ(s.value(6, 3), CellValue::ofNumber(3));
-        EXPECT_DOUBLE_EQ(s.value(8, 3).number, 80.0 / 3);
+        EXPECT_EQ(s.value(26, 11), c.totalOf丙Kept ? CellValue::ofNumber(70) : CellValue::ofText(QString()));
+        // The participants and the average follow the mode.
+        EXPECT_EQ(s.value(6, 3), CellValue::ofNumber(c.chineseCount));
+        EXPECT_DOUBLE_EQ(s.value(8, 3).number, 80.0 / c.chineseCount);
         EXPECT_EQ(s.value(14, 3), CellValue::ofNumber(1)); // 80 to 89
         EXPECT_EQ(s.value(20, 5), CellValue::ofNumber(1));
         EXPECT_EQ(s.value(22, 5), CellValue::ofNumber(c.poorChinese));
@@ -197,9 +204,9 @@ TEST_F(ScoreComputationTest, FilledWorkbookIsComputedWithTheRowsLeftOutByTheZero
         EXPECT_EQ(g.value(3, 2), CellValue::ofNumber(4));
         EXPECT_EQ(g.value(7, 3), CellValue::ofNumber(140));
         EXPECT_EQ(g.value(22, 5), CellValue::ofNumber(c.poorChinese + 0));
-        // The total block counts every student row of a class sheet: class 2 has three.
-        EXPECT_EQ(g.value(24, 11), CellValue::ofNumber(80));
-        EXPECT_DOUBLE_EQ(g.value(25, 11).number, 110.0 / 3);
+        // The total block counts the students with a total, not the empty rows below them.
+        EXPECT_EQ(g.value(24, 11), CellValue::ofNumber(c.class1Total));
+        EXPECT_DOUBLE_EQ(g.value(25, 11).number, 110.0);
         EXPECT_EQ(g.value(24, 13), CellValue::ofNumber(1));
         EXPECT_EQ(g.value(25, 13), CellValue::ofNumber(2));
     }
@@ -246,30 +253,38 @@ TEST_F(ScoreComputationTest, WorkbooksOfAnotherLayoutAreRefused)
 
 TEST_F(ScoreComputationTest, RanksCountTheScoresAboveAndTiesShareTheirRank)
 {
-    Workbook book;
-    addClassSheets(book, 2);
-    writeScoreSheets(book, request(2, { QStringLiteral("语文") }, 6),
-        { typed({ "甲", "乙", "丙", "丁", "戊" }, { { 90 }, { 90 }, { 70 }, { 0 }, { -5 } }),
-            typed({ "己", "庚" }, { { 95 }, { 70 } }) });
-    const CellValue na = CellValue::ofError(QStringLiteral("#N/A"));
-    struct {
-        int sheet, row;
-        CellValue classRank, gradeRank;
-    } cases[] = {
-        { 1, 24, CellValue::ofNumber(1), CellValue::ofNumber(2) },
-        { 1, 25, CellValue::ofNumber(1), CellValue::ofNumber(2) },
-        { 1, 26, CellValue::ofNumber(3), CellValue::ofNumber(4) },
-        { 1, 27, CellValue::ofNumber(4), CellValue::ofNumber(6) },
-        { 1, 28, CellValue::ofNumber(5), CellValue::ofNumber(7) },
-        { 1, 29, CellValue::ofNumber(4), CellValue::ofNumber(6) }, // an empty row ranks as 0
-        { 2, 24, CellValue::ofNumber(1), CellValue::ofNumber(1) },
-        { 2, 25, CellValue::ofNumber(2), CellValue::ofNumber(4) },
-        { 2, 26, na, CellValue::ofNumber(6) }, // 0 is no score of class 2
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.sheet * 100 + c.row);
-        EXPECT_EQ(book.sheet(c.sheet).value(c.row, ScoreLayout::classRankColumn(1)), c.classRank);
-        EXPECT_EQ(book.sheet(c.sheet).value(c.row, ScoreLayout::gradeRankColumn(1)), c.gradeRank);
+    const CellValue none = CellValue::ofText(QString());
+    for (const int mode : { 0, 1 }) {
+        SCOPED_TRACE(mode);
+        Workbook book;
+        addClassSheets(book, 2);
+        ScoreBuildRequest r = request(2, { QStringLiteral("语文") }, 6);
+        r.zeroScoreMode = mode;
+        writeScoreSheets(book, r,
+            { typed({ "甲", "乙", "丙", "丁", "戊" }, { { 90 }, { 90 }, { 70 }, { 0 }, { -5 } }),
+                typed({ "己", "庚" }, { { 95 }, { 70 } }) });
+        // 丁's 0 ranks only when zeros take part; empty rows never rank.
+        const CellValue zeroClass = mode == 0 ? CellValue::ofNumber(4) : none;
+        const CellValue zeroGrade = mode == 0 ? CellValue::ofNumber(6) : none;
+        struct {
+            int sheet, row;
+            CellValue classRank, gradeRank;
+        } cases[] = {
+            { 1, 24, CellValue::ofNumber(1), CellValue::ofNumber(2) },
+            { 1, 25, CellValue::ofNumber(1), CellValue::ofNumber(2) },
+            { 1, 26, CellValue::ofNumber(3), CellValue::ofNumber(4) },
+            { 1, 27, zeroClass, zeroGrade },
+            { 1, 28, CellValue::ofNumber(5), CellValue::ofNumber(7) },
+            { 1, 29, none, none },
+            { 2, 24, CellValue::ofNumber(1), CellValue::ofNumber(1) },
+            { 2, 25, CellValue::ofNumber(2), CellValue::ofNumber(4) },
+            { 2, 26, none, none },
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.sheet * 100 + c.row);
+            EXPECT_EQ(book.sheet(c.sheet).value(c.row, ScoreLayout::classRankColumn(1)), c.classRank);
+            EXPECT_EQ(book.sheet(c.sheet).value(c.row, ScoreLayout::gradeRankColumn(1)), c.gradeRank);
+        }
     }
 }
 
@@ -317,3 +332,80 @@ TEST_F(ScoreComputationTest, CountsBeyondTheWindowsAreRefusedWithTheirBound)
 }
 
 } // namespace
+
+TEST_F(ScoreComputationTest, FormulasCountTheStudentsOnlyAndLeaveZerosOutAsTheOptionSays)
+{
+    // Class 1: ten students in a sheet of 40 rows, six subjects, totals adding up to 5922; 语文 holds one 0
+    // (its ten scores add up to 620). Class 2: three students.
+    const QStringList subjects = { QStringLiteral("语文"), QStringLiteral("数学"), QStringLiteral("外语"),
+        QStringLiteral("物理"), QStringLiteral("化学"), QStringLiteral("生物") };
+    const std::vector<std::vector<double>> first = { { 0, 120, 124, 110, 85, 80 },
+        { 55, 121, 123, 111, 86, 82 }, { 60, 122, 122, 112, 87, 84 }, { 65, 123, 121, 110, 88, 86 },
+        { 70, 124, 120, 111, 89, 88 }, { 72, 125, 119, 112, 90, 90 }, { 74, 126, 113, 110, 91, 92 },
+        { 75, 127, 108, 111, 92, 94 }, { 74, 128, 107, 112, 93, 96 }, { 75, 129, 106, 110, 94, 98 } };
+    const std::vector<std::vector<double>> second
+        = { { 80, 130, 120, 100, 90, 95 }, { 90, 140, 110, 105, 92, 97 }, { 70, 100, 100, 90, 80, 85 } };
+    QStringList names1, names2;
+    for (int i = 1; i <= 10; ++i)
+        names1 << QStringLiteral("学生%1").arg(i);
+    names2 << QStringLiteral("甲") << QStringLiteral("乙") << QStringLiteral("丙");
+    const auto file = filledFile(request(2, subjects, 40), { { names1, first }, { names2, second } });
+    ASSERT_TRUE(file);
+    const int total = ScoreLayout::scoreColumn(7), chinese = ScoreLayout::scoreColumn(1);
+
+    struct Case {
+        int mode;
+        double chineseCount, chineseLowest, gradeChineseCount;
+        bool zeroRanked;
+    };
+    for (const Case& c : { Case { 1, 9, 55, 12, false }, Case { 0, 10, 0, 13, true } }) {
+        SCOPED_TRACE(c.mode);
+        const auto out = computed(*file, c.mode);
+        ASSERT_TRUE(out);
+        formulatest::Evaluator ev(*out);
+        // The total block: the ten students, not the forty rows.
+        EXPECT_EQ(ev.cell(1, 6, total).n, 10);
+        EXPECT_NEAR(ev.cell(1, 7, total).n, 5922, 1e-9);
+        EXPECT_NEAR(ev.cell(1, 8, total).n, 592.2, 1e-9);
+        EXPECT_EQ(ev.cell(1, 10, total).n, 612);
+        EXPECT_EQ(ev.cell(1, 11, total).n, 519);
+        EXPECT_EQ(ev.cell(1, 22, ScoreLayout::classRankColumn(7)).n, 0); // no empty row is "poor"
+        EXPECT_EQ(ev.cell(1, 22, total).n, 0);
+        EXPECT_EQ(ev.cell(1, 40, total).kind, formulatest::Val::Text); // an empty row has no total
+        EXPECT_EQ(ev.cell(3, 6, total).n, 13);
+        // 语文 with its 0: left out (count 9, average 620 / 9, lowest 55, no ranks) or kept.
+        EXPECT_EQ(ev.cell(1, 6, chinese).n, c.chineseCount);
+        EXPECT_NEAR(ev.cell(1, 8, chinese).n, 620 / c.chineseCount, 1e-9);
+        EXPECT_EQ(ev.cell(1, 11, chinese).n, c.chineseLowest);
+        EXPECT_EQ(ev.cell(3, 6, chinese).n, c.gradeChineseCount);
+        EXPECT_EQ(ev.cell(3, 11, chinese).n, c.chineseLowest);
+        const formulatest::Val classRank = ev.cell(1, 24, ScoreLayout::classRankColumn(1));
+        const formulatest::Val gradeRank = ev.cell(1, 24, ScoreLayout::gradeRankColumn(1));
+        EXPECT_EQ(classRank.kind == formulatest::Val::Num, c.zeroRanked);
+        EXPECT_EQ(gradeRank.kind == formulatest::Val::Num, c.zeroRanked);
+        if (c.zeroRanked) {
+            EXPECT_EQ(classRank.n, 10);
+            EXPECT_EQ(gradeRank.n, 13);
+        }
+        // What the file holds beside each formula is what the formula gives.
+        for (int sheet : { 1, 2, 3 })
+            for (int row = 3; row <= 64; ++row)
+                for (int column = 2; column <= ScoreLayout::gradeRankColumn(7); ++column) {
+                    const platform::Worksheet& s = out->sheet(sheet);
+                    if (s.formula(row, column).isEmpty())
+                        continue;
+                    const CellValue stored = s.value(row, column);
+                    const formulatest::Val v = ev.cell(sheet, row, column);
+                    const QString where = QStringLiteral("%1!%2 %3")
+                                              .arg(sheet)
+                                              .arg(platform::columnLetters(column) + QString::number(row),
+                                                  s.formula(row, column));
+                    if (v.kind == formulatest::Val::Num)
+                        EXPECT_NEAR(stored.number, v.n, 1e-9) << where.toStdString();
+                    else if (v.kind == formulatest::Val::Err)
+                        EXPECT_EQ(stored.text, v.s) << where.toStdString();
+                    else
+                        EXPECT_TRUE(stored.isEmpty() && v.s.isEmpty()) << where.toStdString();
+                }
+    }
+}

@@ -51,10 +51,12 @@ TEST_F(ScoreWorkbookTest, SheetsBlocksAndFormulasOfTheTemplate)
     EXPECT_EQ(book->sheet(7).text(1, 1), QStringLiteral("初二年级期中考试成绩统计表　　　"));
     const platform::Worksheet& s = book->sheet(2);
     EXPECT_EQ(s.text(1, 1), QStringLiteral("初二（2)班期中考试成绩统计表　　　"));
-    EXPECT_EQ(s.formula(24, 6), QStringLiteral("=RANK(C24,'1:6'!C$24:C$2033)"));
-    EXPECT_EQ(s.formula(24, 4), QStringLiteral("=C24*100/C$5"));
-    EXPECT_EQ(s.formula(24, 5), QStringLiteral("=RANK(C24,C$24:C$2033)"));
-    EXPECT_EQ(s.formula(24, 15), QStringLiteral("=C24+G24+K24"));
+    // A row takes part with a number that is not 0 (zeros left out, the window's default).
+    EXPECT_EQ(
+        s.formula(24, 6), QStringLiteral("=IF(AND(ISNUMBER(C24),C24<>0),RANK(C24,'1:6'!C$24:C$2033),\"\")"));
+    EXPECT_EQ(s.formula(24, 4), QStringLiteral("=IF(AND(ISNUMBER(C24),C24<>0),C24*100/C$5,\"\")"));
+    EXPECT_EQ(s.formula(24, 5), QStringLiteral("=IF(AND(ISNUMBER(C24),C24<>0),RANK(C24,C$24:C$2033),\"\")"));
+    EXPECT_EQ(s.formula(24, 15), QStringLiteral("=IF(SUM(C24,G24,K24)=0,\"\",SUM(C24,G24,K24))"));
     EXPECT_EQ(s.formula(5, 15), QStringLiteral("=C5+G5+K5"));
     EXPECT_EQ(s.value(5, 15), CellValue::ofNumber(300));
     EXPECT_EQ(s.text(4, 15), QStringLiteral("总分"));
@@ -65,8 +67,11 @@ TEST_F(ScoreWorkbookTest, SheetsBlocksAndFormulasOfTheTemplate)
     // Largest class size 45: per-student formulas to row 68, statistics over 24 to 2033.
     EXPECT_FALSE(s.formula(68, 8).isEmpty());
     EXPECT_TRUE(s.formula(69, 8).isEmpty());
-    EXPECT_EQ(s.formula(6, 7), QStringLiteral("=COUNTA(G24:G2033)"));
-    EXPECT_EQ(s.formula(6, 15), QStringLiteral("=COUNTA(O24:O2033)"));
+    EXPECT_EQ(s.formula(6, 7), QStringLiteral("=COUNT(G24:G2033)-COUNTIF(G24:G2033,0)"));
+    EXPECT_EQ(s.formula(6, 15), QStringLiteral("=COUNT(O24:O2033)-COUNTIF(O24:O2033,0)"));
+    EXPECT_EQ(s.formula(10, 3), QStringLiteral("=IF(C6=0,\"\",MAX(C24:C2033))"));
+    EXPECT_EQ(
+        s.formula(11, 3), QStringLiteral("=IF(C6=0,\"\",SMALL(C24:C2033,COUNTIF(C24:C2033,\"<=0\")+1))"));
     const QStringList bands = {
         "=COUNTIF(D24:D2033,\"=100\")",
         "=COUNTIF(D24:D2033,\">=90\")-C12",
@@ -85,12 +90,14 @@ TEST_F(ScoreWorkbookTest, SheetsBlocksAndFormulasOfTheTemplate)
     EXPECT_EQ(s.text(20, 1), QStringLiteral("优分率（>=百分制80）"));
     EXPECT_EQ(s.text(21, 1), QStringLiteral("及格率（>=百分制60）"));
     EXPECT_EQ(s.text(22, 1), QStringLiteral("差分率（<=百分制39）"));
-    // An empty template: no students, averages divide by zero, ranks of empty scores are not available.
+    // An empty template: no students, averages divide by zero, empty rows have no percentage, rank or
+    // total, and there is no highest score.
     EXPECT_EQ(s.value(6, 3), CellValue::ofNumber(0));
     EXPECT_EQ(s.value(8, 3).text, QStringLiteral("#DIV/0!"));
-    EXPECT_EQ(s.value(24, 5).text, QStringLiteral("#N/A"));
+    EXPECT_TRUE(s.isEmpty(24, 5));
+    EXPECT_TRUE(s.isEmpty(24, 15));
     EXPECT_EQ(s.value(12, 3), CellValue::ofNumber(0));
-    EXPECT_EQ(s.value(10, 3), CellValue::ofNumber(0));
+    EXPECT_TRUE(s.isEmpty(10, 3));
 }
 
 TEST_F(ScoreWorkbookTest, OneSubjectHasItsTotalInColumnsGToJ)
@@ -99,7 +106,7 @@ TEST_F(ScoreWorkbookTest, OneSubjectHasItsTotalInColumnsGToJ)
     ASSERT_TRUE(book);
     const platform::Worksheet& s = book->sheet(1);
     EXPECT_EQ(s.formula(5, 7), QStringLiteral("=C5"));
-    EXPECT_EQ(s.formula(24, 7), QStringLiteral("=C24"));
+    EXPECT_EQ(s.formula(24, 7), QStringLiteral("=IF(SUM(C24)=0,\"\",SUM(C24))"));
     EXPECT_EQ(s.text(4, 7), QStringLiteral("总分"));
     EXPECT_FALSE(s.formula(24, 10).isEmpty());
     EXPECT_TRUE(s.formula(24, 11).isEmpty());
@@ -215,7 +222,7 @@ TEST_F(ScoreWorkbookTest, FormulasCarryTheValuesOfTheScoresTyped)
     EXPECT_EQ(s.value(19, 3), CellValue::ofNumber(0));
     EXPECT_EQ(s.value(20, 5), CellValue::ofNumber(2)); // >= 80
     EXPECT_EQ(s.value(21, 5), CellValue::ofNumber(3)); // >= 60
-    EXPECT_EQ(s.value(22, 5), CellValue::ofNumber(2)); // <= 39: the two empty rows count as 0
+    EXPECT_EQ(s.value(22, 5), CellValue::ofNumber(0)); // <= 39: the two empty rows take no part
     EXPECT_DOUBLE_EQ(s.value(20, 3).number, 2.0 / 3);
     const double classRanks[] = { 1, 1, 3 };
     const double gradeRanks[] = { 2, 2, 4 };
@@ -224,11 +231,12 @@ TEST_F(ScoreWorkbookTest, FormulasCarryTheValuesOfTheScoresTyped)
         EXPECT_EQ(s.value(24 + i, 6), CellValue::ofNumber(gradeRanks[i])) << i;
         EXPECT_EQ(s.value(24 + i, 7), s.value(24 + i, 3));
     }
-    EXPECT_EQ(s.value(27, 5).text, QStringLiteral("#N/A"));
+    EXPECT_EQ(s.value(27, 5), CellValue::ofText(QString()));
     EXPECT_EQ(book.sheet(2).value(24, 6), CellValue::ofNumber(1));
-    // The total column holds a formula in every student row: all of them count.
-    EXPECT_EQ(s.value(6, 7), CellValue::ofNumber(5));
-    EXPECT_EQ(s.value(27, 8), CellValue::ofNumber(0));
+    // The total column holds a formula in every student row, but only the rows with a score count.
+    EXPECT_EQ(s.value(6, 7), CellValue::ofNumber(3));
+    EXPECT_EQ(s.value(27, 7), CellValue::ofText(QString()));
+    EXPECT_EQ(s.value(27, 8), CellValue::ofText(QString()));
 }
 
 } // namespace

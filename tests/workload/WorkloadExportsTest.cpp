@@ -36,7 +36,8 @@ protected:
         platform::setFileOpener({});
         WorkloadModelTest::TearDown();
     }
-    const platform::Worksheet& exported(const QString& title, const std::function<void(const workload::SheetProgress&)>& write)
+    const platform::Worksheet& exported(
+        const QString& title, const std::function<void(const workload::SheetProgress&)>& write)
     {
         progress.clear();
         const QString saved = workload::ExportWorkloadSheet(title, write, [this](int v) { progress << v; });
@@ -64,7 +65,10 @@ protected:
     {
         return sheet.format(row, column).border(BorderIndex::Right).style;
     }
-    QStringList savedFiles() const { return QDir(tempDir.path()).entryList({ QStringLiteral("*.xlsx") }, QDir::Files); }
+    QStringList savedFiles() const
+    {
+        return QDir(tempDir.path()).entryList({ QStringLiteral("*.xlsx") }, QDir::Files);
+    }
 
     QStringList opened;
     QList<int> progress;
@@ -78,12 +82,13 @@ TEST_F(WorkloadExportsTest, ScoreSheetOfThreeGradesAndTwelveCourses)
     d.unitCaption = QStringLiteral("每10分的节数");
     d.grid.push_back({ "代码", "课　　　　　　　程", "简称", "初一", "初二", "初三" });
     for (int k = 1; k <= 12; ++k)
-        d.grid.push_back({ QStringLiteral("%1").arg(k, 3, 10, QLatin1Char('0')), QStringLiteral("课程%1").arg(k),
-            QStringLiteral("课"), "12", "11", "10" });
+        d.grid.push_back({ QStringLiteral("%1").arg(k, 3, 10, QLatin1Char('0')),
+            QStringLiteral("课程%1").arg(k), QStringLiteral("课"), "12", "11", "10" });
     d.gradeCount = 3;
     d.bodySize = 12;
     d.date = QStringLiteral("2026年9月1日");
-    const platform::Worksheet& s = exported(QStringLiteral("实验中学课程分值表"), [&d](const auto& p) { workload::WriteScoreSheet(d, p); });
+    const platform::Worksheet& s = exported(
+        QStringLiteral("实验中学课程分值表"), [&d](const auto& p) { workload::WriteScoreSheet(d, p); });
 
     EXPECT_EQ(s.text(1, 1), QStringLiteral("实验中学课程分值表（每10分的节数）"));
     EXPECT_EQ(s.text(2, 1), QStringLiteral("参与统计的课程数：12　　2026年9月1日"));
@@ -114,20 +119,38 @@ TEST_F(WorkloadExportsTest, WorkloadSheetDropsFullWidthBlanksAndNamesThePeriods)
     d.summary = QStringLiteral("参与统计人数:2人");
     d.maxCourseHeads = 2;
     d.table = {
-        { "代码", "教　　师", "课头1的节数", "课头2的节数", "班   主   任", "其他分", "工作量分", "分津贴(元)", "津 贴(元)" },
-        { "001", "张　三", "语文初一 12", "数学初二 6", "初一(1)", "2", "30.00", "", "" },
+        { "代码", "教　　师", "课头1的节数", "课头2的节数", "班   主   任", "其他分", "工作量分",
+            "分津贴(元)", "津 贴(元)" },
+        { "001", "张　三", "语文初一 12", "数学初二 6", "初一(1)", "2", "30.00", "1.667", "1800.00" },
         { "002", "李小四", "英语初三 3", "", "", "", "3.00", "", "" },
     };
     d.listedTeacherCount = 1234;
     d.bodySize = 10;
-    const platform::Worksheet& s = exported(d.title, [&d](const auto& p) { workload::WriteWorkloadSheet(d, p); });
+    const platform::Worksheet& s
+        = exported(d.title, [&d](const auto& p) { workload::WriteWorkloadSheet(d, p); });
 
     EXPECT_EQ(s.text(1, 1), d.title);
     EXPECT_EQ(s.text(2, 1), d.summary);
     EXPECT_EQ(rowTexts(s, 3, 9),
-        (QStringList { "代码", "教师", "课头1的节数", "课头2的节数", "班主任", "其他分", "工作量分", "分津贴(元)", "津 贴(元)" }));
+        (QStringList { "代码", "教师", "课头1的节数", "课头2的节数", "班主任", "其他分", "工作量分",
+            "分津贴(元)", "津 贴(元)" }));
     EXPECT_EQ(rowTexts(s, 4, 5), (QStringList { "001", "张三", "语文初一 12节", "数学初二 6节", "初一(1)" }));
     EXPECT_EQ(rowTexts(s, 5, 4), (QStringList { "002", "李小四", "英语初三 3节", "" }));
+    // The figures are numbers that a sheet can add up, shown with the decimals the window shows.
+    const struct {
+        int row, column;
+        double value;
+        const char* format;
+    } figures[] = { { 4, 6, 2, "0" }, { 4, 7, 30, "0.00" }, { 4, 8, 1.667, "0.000" }, { 4, 9, 1800, "0.00" },
+        { 5, 7, 3, "0.00" } };
+    for (const auto& f : figures) {
+        EXPECT_EQ(s.value(f.row, f.column), platform::CellValue::ofNumber(f.value))
+            << f.row << "," << f.column;
+        EXPECT_EQ(s.format(f.row, f.column).numberFormat, QString::fromUtf8(f.format))
+            << f.row << "," << f.column;
+    }
+    EXPECT_TRUE(s.isEmpty(5, 8));
+    EXPECT_EQ(s.value(4, 1), platform::CellValue::ofText(QStringLiteral("001")));
     EXPECT_EQ(s.mergeArea(1, 1), CellRange(1, 1, 1, 9));
     EXPECT_EQ(s.mergeArea(2, 1), CellRange(2, 1, 2, 9));
     EXPECT_EQ(s.format(1, 1).font.size, 16);
@@ -140,7 +163,8 @@ TEST_F(WorkloadExportsTest, WorkloadSheetDropsFullWidthBlanksAndNamesThePeriods)
 
     // A short list keeps column A three characters wide.
     d.listedTeacherCount = 2;
-    EXPECT_EQ(exported(d.title, [&d](const auto& p) { workload::WriteWorkloadSheet(d, p); }).columnWidth(1), 3);
+    EXPECT_EQ(
+        exported(d.title, [&d](const auto& p) { workload::WriteWorkloadSheet(d, p); }).columnWidth(1), 3);
 }
 
 TEST_F(WorkloadExportsTest, FormulaSheetLayouts)
@@ -168,14 +192,16 @@ TEST_F(WorkloadExportsTest, FormulaSheetLayouts)
         SCOPED_TRACE(c.title);
         d.allowances = c.allowances;
         d.sameLine = c.sameLine;
-        const platform::Worksheet& s = exported(QString::fromUtf8(c.title), [&d](const auto& p) { workload::WriteFormulaSheet(d, p); });
+        const platform::Worksheet& s = exported(
+            QString::fromUtf8(c.title), [&d](const auto& p) { workload::WriteFormulaSheet(d, p); });
         EXPECT_EQ(s.text(1, 1), QString::fromUtf8(c.title));
         EXPECT_EQ(s.mergeArea(1, 1), CellRange(1, 1, 1, c.columns));
         EXPECT_EQ(s.text(3, 1), QStringLiteral("代码"));
         EXPECT_EQ(s.text(3, 4).isEmpty(), c.columns == 3);
         if (!c.twoLines) {
             EXPECT_EQ(rowTexts(s, 4, 4),
-                (QStringList { "001", "张　三", "2.5×12（语文初一）= 30.00", c.allowances ? "1.50×30.00 = 45.00元" : "" }));
+                (QStringList { "001", "张　三", "2.5×12（语文初一）= 30.00",
+                    c.allowances ? "1.50×30.00 = 45.00元" : "" }));
             EXPECT_EQ(s.text(5, 3), QStringLiteral("1×3（英语初三）= 3.00"));
             EXPECT_EQ(s.mergeArea(4, 1), CellRange::cell(4, 1));
             EXPECT_EQ(rightWeight(s, 5, 2), BorderWeight::Medium);
@@ -197,7 +223,8 @@ TEST_F(WorkloadExportsTest, SummaryLineAndTableTitle)
     EXPECT_EQ(workload::SummaryLine(12, "345.5", "", "", "2026年9月1日"),
         QStringLiteral("参与统计人数:12人　　总工作量分：345.5分　　2026年9月1日"));
     EXPECT_EQ(workload::SummaryLine(12, "345.5", "1.50", "518.25", "2026年9月1日"),
-        QStringLiteral("参与统计人数:12人　　总工作量分：345.5分　　每一分津贴数：1.50元　　实际总津贴数：518.25元　　2026年9月1日"));
+        QStringLiteral("参与统计人数:12人　　总工作量分：345.5分　　每一分津贴数：1."
+                       "50元　　实际总津贴数：518.25元　　2026年9月1日"));
 
     struct Case {
         QStringList days;
@@ -211,14 +238,14 @@ TEST_F(WorkloadExportsTest, SummaryLineAndTableTitle)
         { {}, { false, true, true }, { 10 }, "实验中学下午晚上第10节教师工作量表" },
     };
     for (const Case& c : cases)
-        EXPECT_EQ(workload::WorkloadTableTitle(QStringLiteral("实验中学  "), c.days, c.halfDays, c.periods), QString::fromUtf8(c.title));
+        EXPECT_EQ(workload::WorkloadTableTitle(QStringLiteral("实验中学  "), c.days, c.halfDays, c.periods),
+            QString::fromUtf8(c.title));
 }
 
 TEST_F(WorkloadExportsTest, AFailedOrUnwritableExportIsReportedAndLeavesNoFile)
 {
     // A sheet that fails part-way: the message names how far it came; nothing is saved or opened.
-    const QString none = workload::ExportWorkloadSheet(
-        QStringLiteral("工作量表"),
+    const QString none = workload::ExportWorkloadSheet(QStringLiteral("工作量表"),
         [](const workload::SheetProgress& p) {
             p(40);
             throw platform::RuntimeError(9, QStringLiteral("test"));
@@ -232,7 +259,8 @@ TEST_F(WorkloadExportsTest, AFailedOrUnwritableExportIsReportedAndLeavesNoFile)
     gFileFolder = tempDir.path() + QStringLiteral("/missing/");
     workload::WorkloadSheetData d;
     d.table = { { "代码" } };
-    EXPECT_TRUE(workload::ExportWorkloadSheet(QStringLiteral("工作量表"), [&d](const auto& p) { workload::WriteWorkloadSheet(d, p); }, {})
+    EXPECT_TRUE(workload::ExportWorkloadSheet(
+        QStringLiteral("工作量表"), [&d](const auto& p) { workload::WriteWorkloadSheet(d, p); }, {})
                     .isEmpty());
     EXPECT_TRUE(dialogs->saw(QStringLiteral("无法创建Excel表格！")));
     EXPECT_EQ(gExcelBusy, 0);

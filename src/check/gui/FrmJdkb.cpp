@@ -2,6 +2,7 @@
 
 #include "check/FloatingWindowLink.h"
 #include "core/Model.h"
+#include "schedule/TimetableStore.h"
 #include "platform/VbString.h"
 #include "platform/gui/Colors.h"
 #include "platform/gui/Controls.h"
@@ -10,6 +11,7 @@
 #include "platform/gui/TimetableGrid.h"
 #include "windows/gui/WindowKit.h"
 
+#include <QAbstractItemModel>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFontMetrics>
@@ -66,7 +68,7 @@ void FrmJdkb::buildControls()
     mTopBar->addStretch(1);
     CmdDk = new QPushButton(QStringLiteral("调课"), this);
     CmdDk->hide();
-    // The swaps on the master table come with their own handler; until then the button stays off.
+    // The swaps need the scheduling window's timetables: without it the button stays off.
     CmdDk->setEnabled(false);
     mTopBar->addWidget(CmdDk);
     mMain->addLayout(mTopBar);
@@ -79,7 +81,6 @@ void FrmJdkb::buildControls()
     MSFG->setWordWrap(true);
     MSFG->setMergeCells(platform::TimetableGrid::Merge::RestrictAll);
     frameLayout->addWidget(MSFG);
-    mMain->addWidget(FraJdkb, 1);
 
     // The single week's controls: the item list with its order, the layer, full colour and closing.
     mSingleControls = new QWidget(this);
@@ -117,7 +118,9 @@ void FrmJdkb::buildControls()
     right->addWidget(CmdGb);
     right->addStretch(1);
     single->addLayout(right);
+    // The item list above the grid, the notes on unified lessons under it, the export at the bottom.
     mMain->addWidget(mSingleControls);
+    mMain->addWidget(FraJdkb, 1);
 
     LblSm = new QLabel(this);
     LblSm->setWordWrap(true);
@@ -135,11 +138,15 @@ void FrmJdkb::buildControls()
     mMain->addLayout(mBottomBar);
 
     guard.onClick(List1, [this] { List1_Click(); });
+    guard.connect(List1->model(), &QAbstractItemModel::rowsInserted, [this] { sizeListColumns(); });
     guard.onClick(LstCqls, [this] { LstCqls_Click(); });
     guard.onClick(ChkCsxs, [this] { ChkCsxs_Click(); });
     guard.onClick(OptDm, [this] { OptDm_Click(); });
     guard.onClick(OptXm, [this] { OptXm_Click(); });
     guard.connect(CmdGb, &QPushButton::clicked, [this] { CmdGb_Click(); });
+    guard.connect(CmdDk, &QPushButton::clicked, [this] { CmdDk_Click(); });
+    guard.connect(
+        MSFG, &platform::TimetableGrid::clicked, [this](int row, int col) { MSFG_Click(row, col); });
 }
 
 void FrmJdkb::setMasterLayout(bool master)
@@ -200,6 +207,8 @@ void FrmJdkb::Form_Load()
         // Selecting an option runs its click handler.
         OptYsbs[classes ? 0 : 2]->setChecked(true);
         Ckzb();
+        const check::FloatingWindowHost& host = check::floatingWindowHost();
+        CmdDk->setEnabled(host.timetableStore && host.timetableStore() != nullptr);
         return;
     }
     fillClassItems();
@@ -214,6 +223,13 @@ void FrmJdkb::Form_Unload()
     const check::FloatingWindowHost& host = check::floatingWindowHost();
     if (host.enableGridTitles)
         host.enableGridTitles();
+    // A lesson chosen here is not left half chosen for the scheduling window's swaps.
+    if (swapState == u"调课" && swapClassLine != 0) {
+        if (schedule::TimetableStore* store = host.timetableStore ? host.timetableStore() : nullptr) {
+            store->session().mSwapDay1 = 0;
+            store->session().mSwapPeriod1 = 0;
+        }
+    }
     swapState.clear();
     gPrintHintFlag = 1;
     // The layer list of this window is its own view: the scheduling window goes on with the layer its

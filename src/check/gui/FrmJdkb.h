@@ -22,6 +22,10 @@ namespace platform {
 class TimetableGrid;
 } // namespace platform
 
+namespace schedule {
+class TimetableStore;
+} // namespace schedule
+
 class FrmJdkb : public QWidget {
     Q_OBJECT
 public:
@@ -56,6 +60,7 @@ public:
     int shownClass = 0;
     QString swapState; // "调课" while lessons are swapped on the class master table
     int masterTableVertical = 0; // 1 when the last class master table has one column per class
+    int swapClassLine = 0; // the row (by rows) or column (by columns) of the class whose lesson is chosen
     check::CellColourTable cellColorTable; // the distinct texts of a full-colour week and their backgrounds
 
     // ---- Events --------------------------------------------------------------------------------------------
@@ -69,6 +74,10 @@ public:
     void OptYsbs_Click(int index);
     // The item list: an item made current shows its class, teacher or room by the mode word.
     void List1_Click();
+    // A click on the grid's cell (row, col): by the swap state and the mode word.
+    void MSFG_Click(int row, int col);
+    // "调课"/"退调": the swap state of the class master table on or off.
+    void CmdDk_Click();
 
     // ---- Public procedures: the single week ----------------------------------------------------------------
     // The set-up of a single week: options hidden, cellWidth, the grid's shape by gTimetableOrientation, the
@@ -86,6 +95,8 @@ public:
     void Xsk(int Xq, int Jc, const QString& Ming, int slot);
     // The background of the current cell by weekday.
     void Bthxqys(int Xq);
+    // Rewrites one cell of a teacher's week from the teacher timetable, black on white.
+    void Xsrsbyjk(int Xq, int Jc, int teacher);
     // Empties the frame caption and every weekday and period cell.
     void Qjdkb();
     // The teacher or room chosen in List1, with its caption; the class chosen in List1.
@@ -104,6 +115,8 @@ public:
     void Hfbbxs(int grade, int cls);
     // The colour option chosen (0..3), or -1.
     int colourOption() const;
+    // The row chosen in the checking window's check list, -1 when that window is not open.
+    static int checkListRow();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -113,6 +126,24 @@ private:
     check::FloatingView currentView() const;
     void writeWeekCell(const check::WeekCell& c, bool classWeek);
     void setMasterLayout(bool master);
+    // The columns of the item list as wide as the items the mode lists.
+    void sizeListColumns();
+    // The branches of the grid's click: blocking a teacher's periods, a master table, a week.
+    void blockingClick(int row, int col);
+    void masterTableClick(int row, int col);
+    void weekClick(int row, int col);
+    // The swaps: the click, its first and second kind, one cell of the class line, the line redrawn, the
+    // save that follows a swap.
+    void swapClick(int row, int col);
+    void firstSwapClick(schedule::TimetableStore& store, int grade, int cls, int day, int period);
+    void secondSwapClick(schedule::TimetableStore& store, int grade, int cls, int day, int period);
+    void paintSwapCell(int day, int period, int back, int fore);
+    void redrawSwapClassLine(int grade, int cls);
+    void saveAfterSwap();
+    // Stands the window at the lower right of the scheduling window.
+    void placeBesideHost();
+    // The window as tall as its contents, its top left where it is.
+    void fitHeight();
 
     QVBoxLayout* mMain = nullptr;
     QHBoxLayout* mTopBar = nullptr;

@@ -2,7 +2,10 @@
 // redraw or reorder it (layer, full colour, list order).
 #include "check/gui/FrmJdkb.h"
 
+#include "check/FloatingCaption.h"
 #include "check/FloatingCells.h"
+#include "check/FloatingWindowLink.h"
+#include "check/gui/FrmJc.h"
 #include "core/Formatting.h"
 #include "core/Labels.h"
 #include "core/Messages.h"
@@ -11,6 +14,7 @@
 #include "platform/VbString.h"
 #include "platform/gui/Colors.h"
 #include "platform/gui/Controls.h"
+#include "platform/gui/Forms.h"
 #include "platform/gui/TimetableGrid.h"
 
 #include <QCheckBox>
@@ -31,6 +35,11 @@ void FrmJdkb::setUpSingleWeek()
     cellWidth = check::HGkd(currentView());
     MSFG->setForeColor(platform::kSysButtonText);
     LstCqls->setEnabled(gOperationMode != u"不排");
+    // Blocking periods: the caption names the teacher chosen first in the scheduling window.
+    if (gOperationMode == u"不排") {
+        const check::FloatingWindowHost& host = check::floatingWindowHost();
+        FraJdkb->setTitle(check::blockingCaption(host.firstChosenTeacher ? host.firstChosenTeacher() : 0));
+    }
     // Rows hold the three parts of a cell (two without rooms) one under another.
     const int partLines = gRoomCount != 0 ? 3 : 2;
     MSFG->setRowHeightMin(std::max(platform::twipsToPixels(gRoomCount != 0 ? 630 : 420),
@@ -41,9 +50,46 @@ void FrmJdkb::setUpSingleWeek()
     const bool order = mode == u"查师" || mode == u"多师" || (mode == u"查班" && gCurrentGridIndex >= 1);
     OptDm->setVisible(order);
     OptXm->setVisible(order);
+    sizeListColumns();
     // The grid shows every cell.
     MSFG->setMinimumSize(MSFG->contentSize());
     adjustSize();
+    placeBesideHost();
+}
+
+void FrmJdkb::sizeListColumns()
+{
+    const int w = check::listItemWidth(currentView());
+    // (w + 2) characters of 200 twips each, and never narrower than that many characters of the list's font;
+    // an item of another kind (the reasons of blocking) widens the columns so that it is read whole.
+    const QFontMetrics fm(List1->font());
+    int width = std::max(
+        platform::twipsToPixels((w + 2) * 200.0), fm.horizontalAdvance(QString(w + 2, QChar(0x3000))));
+    for (int i = 0; i < List1->count(); ++i)
+        width = std::max(
+            width, fm.horizontalAdvance(List1->item(i)->text()) + fm.horizontalAdvance(QChar(0x3000)));
+    List1->setGridSize(QSize(width, fm.height() + 2));
+}
+
+void FrmJdkb::placeBesideHost()
+{
+    const check::FloatingWindowHost& host = check::floatingWindowHost();
+    if (!host.frameGeometry)
+        return;
+    const QRect kb = host.frameGeometry();
+    if (kb.isEmpty())
+        return;
+    // The right edge on the scheduling window's, the bottom 300 twips above its bottom.
+    const int x = std::max(kb.left(), kb.right() + 1 - width());
+    const int y = std::max(kb.top(), kb.bottom() + 1 - platform::twipsToPixels(300.0) - height());
+    move(x, y);
+}
+
+void FrmJdkb::fitHeight()
+{
+    const int h = sizeHint().height();
+    if (h > 0 && h != height())
+        resize(width(), h);
 }
 
 void FrmJdkb::Bt(int width)
@@ -211,33 +257,23 @@ void FrmJdkb::fillClassItems()
 
 void FrmJdkb::List1_Click()
 {
-    const QString& mode = gOperationMode;
-    if (check::isMasterTableMode(mode))
+    const check::ListChoiceShows shows
+        = check::listChoiceShows(currentView(), gSavedOperationMode, checkListRow());
+    if (check::isMasterTableMode(gOperationMode))
         return;
     cellColorTable = {};
     MSFG->hide();
-    const QString& saved = gSavedOperationMode;
-    static const QStringList notClassAtZero { QStringLiteral("人师"), QStringLiteral("人室"), QStringLiteral("查师"),
-        QStringLiteral("查室"), QStringLiteral("不排"), QStringLiteral("检查教师"), QStringLiteral("检查教室") };
-    const bool classView = mode == u"多班" || (mode == u"检查班级" && gCheckItemIndex > 15)
-        || (gCurrentGridIndex == 0 && !notClassAtZero.contains(mode))
-        || (gCurrentGridIndex > 0 && gCheckItemIndex > 13
-            && ((mode == u"查室" && saved == u"人室") || (mode == u"查师" && saved == u"人师")));
-    if (classView) {
+    if (shows == check::ListChoiceShows::ClassWeek)
         Xsbjkb();
-    } else if (mode == u"查班") {
-        if (gCurrentGridIndex != 0)
-            Xsjsjshikb();
-        else
-            Xsbjkb();
-    } else if (mode == u"检查教室" || mode == u"检查教师") {
+    else if (shows == check::ListChoiceShows::TeacherOrRoomWeek)
         Xsjsjshikb();
-    } else if (mode == u"多师" || mode == u"查室" || mode == u"查师" || mode.startsWith(u"多室")) {
-        if (const QListWidgetItem* item = List1->currentItem())
-            gSelectedTeacherOrRoomCode = int(platform::Val(item->text().left(3)));
-        Xsjsjshikb();
-    }
     MSFG->show();
+}
+
+int FrmJdkb::checkListRow()
+{
+    const FrmJc* jc = platform::Forms::find<FrmJc>();
+    return jc && jc->LstJcxm ? jc->LstJcxm->currentRow() : -1;
 }
 
 void FrmJdkb::Xsjsjshikb()
@@ -252,44 +288,25 @@ void FrmJdkb::Xsjsjshikb()
     }
     const int code = int(platform::Val(item->text().left(3)));
     gSelectedTeacherOrRoomCode = code;
-    // The teaching summary in full course names, or in short names when that does not fit the grid.
-    QString summary;
-    if (teachers) {
-        summary = TeacherCoursesText(code);
-        Clrkqk(summary, true);
-        const int n = masterTableVertical == 1 ? gDaysPerWeek : gPeriodsPerDay;
-        if (summary.size() > (cellWidth + 0.5) * n - 2) {
-            summary = TeacherCoursesText(code);
-            Clrkqk(summary, false);
-        }
-        summary.remove(QChar(0x3000)).remove(QLatin1Char(' '));
-    }
-    const auto& table = teachers ? gTeacherTimetable : gRoomTimetable;
-    const auto& lessons = teachers ? gTeacherLessonCount : gRoomLessonCount;
-    int total = lessons.inBounds({ code }) ? lessons[code] : 0;
-    int scheduled = 0;
-    for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
-        for (int p = 1; p <= gPeriodsPerDay; ++p) {
-            if (!table.inBounds({ 1, d, p, code }))
-                continue;
-            const QString& cell = table(1, d, p, code);
-            if (platform::Val(cell) > 9)
-                ++scheduled;
-            if (cell.size() >= 4 && cell.at(3) == u'9') {
-                const int course = int(platform::Val(cell.left(3)));
-                const QString name = gCourseNames.inBounds({ course }) ? platform::Trim(gCourseNames[course]) : QString();
-                if (name == u"校会" || name == u"晨会" || name == u"班会" || name == u"校班会")
-                    ++total;
-            }
-        }
-    const QString name = teachers ? gTeacherNames(0, code) : (gRoomNames.inBounds({ code }) ? gRoomNames[code] : QString());
-    FraJdkb->setTitle(NumberZeroPadded(3, code) + platform::TrimRight(name) + QStringLiteral(" ") + summary
-        + QStringLiteral(" 共") + QString::number(total) + QStringLiteral("节,已排") + QString::number(scheduled)
-        + QStringLiteral("节"));
+    // A title click on a grid of joint teaching carries it into the summary.
+    const check::FloatingWindowHost& host = check::floatingWindowHost();
+    const bool joint = gCurrentGridIndex >= 0 && gCurrentGridIndex < 25 && host.gridTitle
+        && host.gridTitle(gCurrentGridIndex).endsWith(QStringLiteral("(合教)"));
+    const int columns = masterTableVertical == 1 ? gDaysPerWeek : gPeriodsPerDay;
+    const QString summary = check::captionSummary(teachers, code, cellWidth, columns, joint);
+    FraJdkb->setTitle(check::weekCaption(teachers, code, summary, check::captionCounts(teachers, code)));
     Frame1->setTitle(what);
+    const QStringList notes = check::unifiedLessonNotes(teachers, code);
+    QString text;
+    for (const QString& note : notes)
+        text += note + u'\n';
+    LblSm->setText(text);
+    // The notes stand under the grid when the window was opened from a teacher's or room's grid.
+    LblSm->setVisible(!notes.isEmpty() && gCurrentGridIndex >= 1);
     Xsjdkbyzk();
     MSFG->setRow(1);
     MSFG->setCol(1);
+    fitHeight();
 }
 
 void FrmJdkb::Xsbjkb()
@@ -307,5 +324,8 @@ void FrmJdkb::Xsbjkb()
         caption += QStringLiteral("　班主任：") + platform::TrimRight(gTeacherNames(0, head));
     FraJdkb->setTitle(caption);
     Frame1->setTitle(QStringLiteral("班级"));
+    // A teacher's notes do not stay under a class.
+    LblSm->hide();
     Xsbbyzk(shownGrade, shownClass);
+    fitHeight();
 }

@@ -10,6 +10,7 @@
 #include "exams/InvigilationFile.h"
 #include "exams/InvigilationLists.h"
 #include "exams/InvigilationRows.h"
+#include "exams/InvigilationTable.h"
 #include "platform/TextFile.h"
 #include "platform/gui/TimetableGrid.h"
 #include "windows/gui/WindowKit.h"
@@ -23,6 +24,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 
 using namespace Module1;
 
@@ -151,9 +153,21 @@ void FrmJkb::MnuDk_Click()
     Xsjsbt();
     showLists();
     LblYpcc->setText(QString::number(st.mTableRowCount));
+    LblZsjcc->setText(st.LblZsjcc);
     LblCxh->setText(QString::number(st.mCurrentSequence));
     Bcdcdyyx();
     CmdQdkszcc->setEnabled(true);
     Zccqd();
+    // The sequence selector and the arrangement button follow the file: its last sequence is the current
+    // one, and a sequence it already holds is arranged again only after another sequence is chosen.
+    {
+        const QSignalBlocker block(HScrollCxh);
+        HScrollCxh->setValue(st.mCurrentSequence);
+    }
+    const int current = st.mCurrentSequence;
+    const bool arranged = current >= 0 && current < static_cast<int>(st.mRoomExamsPerSequence.size())
+        && st.mRoomExamsPerSequence[static_cast<std::size_t>(current)] > 0;
+    CmdZdbp->setText(exams::autoArrangeCaption(current));
+    CmdZdbp->setEnabled(!arranged && st.mTableRowCount < st.mTotalRoomExams);
     gOperationMode.clear();
 }

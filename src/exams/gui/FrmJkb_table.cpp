@@ -1,7 +1,7 @@
 // Page ③ of the invigilation window edited by hand: the sequence selector, the table commands of the menu
 // and of Toolbar5, the clicks on the invigilation table and the teacher table, and the final confirmation.
-#include "exams/gui/FrmJkb.h"
 #include "exams/Index.h"
+#include "exams/gui/FrmJkb.h"
 
 #include "core/Formatting.h"
 #include "core/Messages.h"
@@ -128,10 +128,10 @@ void FrmJkb::showSequenceConditions(const exams::SequenceConditions& c)
     };
     select(LstHbnj, c.avoidedGrades);
     select(LstHbxk, c.avoidedSubjects);
-    const QSignalBlocker block(Cmb[0]);
-    Cmb[0]->setCurrentIndex(c.subjectIndex);
-    if (c.subjectIndex < 0)
-        Cmb[0]->setEditText(QString());
+    if (c.subjectIndex >= 0 && c.subjectIndex != Cmb[0]->currentIndex()) {
+        const QSignalBlocker block(Cmb[0]);
+        Cmb[0]->setCurrentIndex(c.subjectIndex);
+    }
 }
 
 void FrmJkb::showTable()
@@ -144,7 +144,8 @@ void FrmJkb::showTable()
             MSFG->setTextMatrix(r, c, stored ? st.MSFG[at(r)][at(c)] : QString());
         for (int k = 1; k <= 2; ++k) {
             const int c = st.mInvigilatorColumns.at(at(k));
-            const int text = r < static_cast<int>(st.mSwapTextColours.size()) ? st.mSwapTextColours[at(r)][at(k)] : -1;
+            const int text
+                = r < static_cast<int>(st.mSwapTextColours.size()) ? st.mSwapTextColours[at(r)][at(k)] : -1;
             if (st.mSwapPending && text >= 0) {
                 MSFG->setCellBackColor(r, c, kWindowText);
                 MSFG->setCellForeColor(r, c, text);
@@ -194,7 +195,8 @@ void FrmJkb::showTable()
     showTeacherGrid();
 }
 
-// ---- Enabling -----------------------------------------------------------------------------------------------
+// ---- Enabling
+// -----------------------------------------------------------------------------------------------
 
 void FrmJkb::Jkbqcdyx()
 {
@@ -257,7 +259,8 @@ void FrmJkb::CmdQd_Click()
     showTable();
 }
 
-// ---- Automatic arrangement ---------------------------------------------------------------------------------
+// ---- Automatic arrangement
+// ---------------------------------------------------------------------------------
 
 void FrmJkb::CmdZdbp_Click()
 {

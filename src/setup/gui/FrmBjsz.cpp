@@ -11,6 +11,10 @@
 #include "platform/gui/Controls.h"
 #include "platform/gui/Forms.h"
 #include "platform/gui/TimetableGrid.h"
+#include "setup/gui/FrmBjszManyEdit.h"
+#include "setup/gui/FrmBjszMenus.h"
+#include "setup/gui/FrmBjszRange.h"
+#include "setup/gui/FrmBjszWorksheet.h"
 #include "windows/gui/FrmXd.h"
 #include "windows/gui/Menus.h"
 #include "windows/gui/WindowKit.h"
@@ -41,11 +45,6 @@ namespace {
 
 const QString kWindowName = QStringLiteral("班级数据窗体");
 
-template <class F> void handler(F&& f)
-{
-    windows::runHandler(kWindowName, std::forward<F>(f));
-}
-
 } // namespace
 
 QString& FrmBjsz::lastCapacityWarnings()
@@ -65,10 +64,12 @@ FrmBjsz::FrmBjsz()
     setWindowTitle(QStringLiteral("班级排课数据"));
     setAttribute(Qt::WA_DeleteOnClose, false);
     setFont(windows::windowFont(QStringLiteral("宋体"), 9));
+    commands = new setup::ClassDataMenus(*this);
+    edit = new setup::ManyClassEditPart(*this);
     buildControls();
-    buildMenus();
-    buildToolbars();
-    handler([this] { Form_Load(); });
+    connectControls();
+    commands->build();
+    windows::runHandler(kWindowName, [this] { Form_Load(); });
 }
 
 FrmBjsz::~FrmBjsz() = default;
@@ -78,10 +79,8 @@ void FrmBjsz::buildControls()
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(4, 0, 4, 4);
     outer->setSpacing(4);
-    menuBar = new QMenuBar(this);
-    outer->setMenuBar(menuBar);
-    Toolbar1 = new QToolBar(this);
-    outer->addWidget(Toolbar1);
+    outer->setMenuBar(commands->menuBar);
+    outer->addWidget(commands->Toolbar1);
 
     // Input modes.
     FraSrfs = new QGroupBox(QStringLiteral("先选输入方式"), this);
@@ -89,7 +88,8 @@ void FrmBjsz::buildControls()
     const QStringList captions { QStringLiteral("逐班输入逐班查看"), QStringLiteral("逐人输入逐班查看"),
         QStringLiteral("从Excel表格导入"), QStringLiteral("同时编辑多班的某课程数据") };
     const QStringList tips { QStringLiteral("逐班输入班级排课数据或查看数据"),
-        QStringLiteral("逐班输入班级排课数据或查看数据"), QStringLiteral("从本窗体产生的Excel表格导入班级排课数据"),
+        QStringLiteral("逐班输入班级排课数据或查看数据"),
+        QStringLiteral("从本窗体产生的Excel表格导入班级排课数据"),
         QStringLiteral("同时自动修改多班某科排课设置数据") };
     for (int i = 0; i < 4; ++i) {
         OptSrfs[size_t(i)] = new QRadioButton(captions[i], FraSrfs);
@@ -143,9 +143,7 @@ void FrmBjsz::buildControls()
     middle->addWidget(FraKc, 1);
     FraMzjs = new QGroupBox(QStringLiteral("每周节数"), this);
     auto* mz = new QVBoxLayout(FraMzjs);
-    CmbGzj = new QComboBox(FraMzjs);
-    CmbGzj->addItems({ QStringLiteral("改为"), QStringLiteral("增加"), QStringLiteral("减少") });
-    mz->addWidget(CmbGzj);
+    mz->addWidget(edit->buildOperationBox(FraMzjs));
     CmbMzjs = new QComboBox(FraMzjs);
     CmbMzjs->setEditable(true);
     for (int k = 0; k <= 30; ++k)
@@ -178,8 +176,7 @@ void FrmBjsz::buildControls()
     MSFGBjsz->setFixedCols(0);
     MSFGBjsz->setAllowBigSelection(false);
     bjsz->addWidget(MSFGBjsz, 1);
-    Toolbar4 = new QToolBar(FraBjsz);
-    bjsz->addWidget(Toolbar4);
+    bjsz->addWidget(commands->Toolbar4);
     auto* below = new QHBoxLayout;
     MSFGTjjs = new TimetableGrid(FraBjsz);
     MSFGTjjs->setFixedRows(1);
@@ -188,9 +185,11 @@ void FrmBjsz::buildControls()
         QStringLiteral("|总节数|其中补课;节数统计表|每周总节数|已有统一课|需安排节数|已安排节数|未安排节数"));
     {
         const QFontMetrics fm(MSFGTjjs->font());
-        MSFGTjjs->setColumnWidth(0, fm.horizontalAdvance(QStringLiteral("每周总节数")) + fm.averageCharWidth() * 2);
+        MSFGTjjs->setColumnWidth(
+            0, fm.horizontalAdvance(QStringLiteral("每周总节数")) + fm.averageCharWidth() * 2);
         for (int c = 1; c <= 2; ++c)
-            MSFGTjjs->setColumnWidth(c, fm.horizontalAdvance(QStringLiteral("其中补课")) + fm.averageCharWidth() * 2);
+            MSFGTjjs->setColumnWidth(
+                c, fm.horizontalAdvance(QStringLiteral("其中补课")) + fm.averageCharWidth() * 2);
         MSFGTjjs->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         MSFGTjjs->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         MSFGTjjs->setFixedSize(MSFGTjjs->contentSize() + QSize(2, 2));
@@ -209,66 +208,11 @@ void FrmBjsz::buildControls()
 
     // Worksheet template and import, and the class range (input mode 2).
     auto* sheetColumn = new QVBoxLayout;
-    FraDr = new QGroupBox(QStringLiteral("从Excel表格导入"), this);
-    auto* dr = new QVBoxLayout(FraDr);
-    OptYbsy[0] = new QRadioButton(QStringLiteral("各班各科任课教师和节数在同一Excel表格（课程最多126种）"), FraDr);
-    OptYbsy[1] = new QRadioButton(QStringLiteral("各班各科任课教师和节数在两张Excel表格（课程最多253种）"), FraDr);
-    dr->addWidget(OptYbsy[0]);
-    dr->addWidget(OptYbsy[1]);
-    CmdScyb = new QPushButton(QStringLiteral("输出Excel样表"), FraDr);
-    CmdDr = new QPushButton(QStringLiteral("在右边班级框中选择后再按本按钮\n从Excel导入各班课程、任课教师、节数"), FraDr);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(CmdScyb);
-    buttons->addWidget(CmdDr);
-    dr->addLayout(buttons);
-    ProgressBar1 = new QProgressBar(FraDr);
-    ProgressBar1->setRange(0, 100);
-    ProgressBar1->setValue(0);
-    dr->addWidget(ProgressBar1);
-    LblSm = new QLabel(FraDr);
-    LblSm->setWordWrap(true);
-    LblSm->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    dr->addWidget(LblSm, 1);
-    sheetColumn->addWidget(FraDr, 1);
-    FraNjbj = new QGroupBox(QStringLiteral("班级"), this);
-    auto* nb = new QGridLayout(FraNjbj);
-    OptQx = new QRadioButton(QStringLiteral("全校"), FraNjbj);
-    OptFw2 = new QRadioButton(QStringLiteral("初中"), FraNjbj);
-    OptFw3 = new QRadioButton(QStringLiteral("高中"), FraNjbj);
-    OptNj = new QRadioButton(QStringLiteral("年级"), FraNjbj);
-    OptBj = new QRadioButton(QStringLiteral("班级"), FraNjbj);
-    nb->addWidget(OptQx, 0, 0);
-    nb->addWidget(OptFw2, 0, 1);
-    nb->addWidget(OptFw3, 0, 2);
-    nb->addWidget(OptNj, 1, 0);
-    nb->addWidget(OptBj, 1, 1);
-    LstNj = new QListWidget(FraNjbj);
-    LstBj = new QListWidget(FraNjbj);
-    LstBj->setSortingEnabled(true);
-    LstBj->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    LstNj->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    LstNj->setEnabled(false);
-    LstBj->setEnabled(false);
-    nb->addWidget(new QLabel(QStringLiteral("年级"), FraNjbj), 2, 0);
-    nb->addWidget(new QLabel(QStringLiteral("班级"), FraNjbj), 2, 1);
-    nb->addWidget(LstNj, 3, 0);
-    nb->addWidget(LstBj, 3, 1, 1, 2);
-    sheetColumn->addWidget(FraNjbj, 1);
-    // The edit items of the many-class edit.
-    FraXgxm = new QGroupBox(QStringLiteral("编辑的项目"), this);
-    auto* items = new QVBoxLayout(FraXgxm);
-    ChkXgjs = new QCheckBox(QStringLiteral("任课教师"), FraXgxm);
-    ChkXgjshi = new QCheckBox(QStringLiteral("专用教室"), FraXgxm);
-    ChkXgjshu = new QCheckBox(QStringLiteral("每周节数"), FraXgxm);
-    OptXgjs[0] = new QRadioButton(QStringLiteral("全周总节数"), FraXgxm);
-    OptXgjs[1] = new QRadioButton(QStringLiteral("其中补课节数"), FraXgxm);
-    for (QWidget* wgt : std::initializer_list<QWidget*> { ChkXgjs, ChkXgjshi, ChkXgjshu, OptXgjs[0], OptXgjs[1] })
-        items->addWidget(wgt);
-    sheetColumn->addWidget(FraXgxm);
-    ChkXgqr = new QCheckBox(QStringLiteral("按“编辑确定”按钮后询问是否确认修改内容"), this);
-    sheetColumn->addWidget(ChkXgqr);
-    CmdDbbj = new QPushButton(QStringLiteral("编辑确定"), this);
-    sheetColumn->addWidget(CmdDbbj);
+    worksheet = new setup::WorksheetPart(*this);
+    sheetColumn->addWidget(worksheet->FraDr, 1);
+    range = new setup::ClassRangePart(this);
+    sheetColumn->addWidget(range->FraNjbj, 1);
+    edit->buildItems(sheetColumn);
     sheetColumn->addStretch(0);
     main->addLayout(sheetColumn);
 
@@ -293,7 +237,8 @@ void FrmBjsz::buildControls()
     CmdDcjsjs->setToolTip(QStringLiteral("导出下表到Excel"));
     jsFind->addWidget(CmdDcjsjs);
     js->addLayout(jsFind);
-    LblXmkz = new QLabel(QStringLiteral("输入教师序号或姓名中的若干字则快找，清除快找框则显示全部教师。"), FraJs);
+    LblXmkz
+        = new QLabel(QStringLiteral("输入教师序号或姓名中的若干字则快找，清除快找框则显示全部教师。"), FraJs);
     LblXmkz->setWordWrap(true);
     js->addWidget(LblXmkz);
     MSFGJs = new TimetableGrid(FraJs);
@@ -301,7 +246,8 @@ void FrmBjsz::buildControls()
     MSFGJs->setFixedCols(0);
     MSFGJs->setAllowBigSelection(false);
     js->addWidget(MSFGJs, 1);
-    Label2[0] = new QLabel(QStringLiteral("　　“节”列是教师在各班已定的每周节数，节数多的教师要先排。"), FraJs);
+    Label2[0]
+        = new QLabel(QStringLiteral("　　“节”列是教师在各班已定的每周节数，节数多的教师要先排。"), FraJs);
     Label2[1] = new QLabel(
         QStringLiteral("　　“快找”框不能输入半角英文字符！请输入教师姓名中的前几个汉字或全角字符！"), FraJs);
     for (QLabel* l : Label2) {
@@ -331,96 +277,26 @@ void FrmBjsz::buildControls()
     resize(windows::twipsToPixels(19200), windows::twipsToPixels(11400));
 }
 
-void FrmBjsz::buildMenus()
+void FrmBjsz::connectControls()
 {
     const windows::Guard guard(this, kWindowName);
-    MnuWj = menuBar->addMenu(QStringLiteral("文件(&F)"));
-    MnuBc = windows::addMenuEntry(MnuWj, QStringLiteral("保存"), "Ctrl+S");
-    MnuHbnj = windows::addMenuEntry(MnuWj, QStringLiteral("合并其他年级的班级数据文件..."), "Ctrl+C");
-    MnuQckbwj
-        = windows::addMenuEntry(MnuWj, QStringLiteral("清除已损坏而且无法还原的课表文件重新排课"), "Ctrl+D");
-    MnuWj->addSeparator();
-    MnuSb = windows::addMenuEntry(MnuWj, QStringLiteral("上步（全校条件）..."), "Ctrl+T");
-    MnuXb = windows::addMenuEntry(MnuWj, QStringLiteral("下步（排课调课）..."), "Ctrl+J");
-    MnuWj->addSeparator();
-    MnuZcd = windows::addMenuEntry(MnuWj, QStringLiteral("退回主菜单"), "Ctrl+Q");
-
-    MnuBj = menuBar->addMenu(QStringLiteral("编辑(&E)"));
-    MnuTj = windows::addMenuEntry(MnuBj, QStringLiteral("添加"), "F5");
-    MnuXg = windows::addMenuEntry(MnuBj, QStringLiteral("修改"), "F6");
-    Mnusc = windows::addMenuEntry(MnuBj, QStringLiteral("删除"), "F9");
-    MnuBj->addSeparator();
-    MnuSy = windows::addMenuEntry(MnuBj, QStringLiteral("上移"), "F7");
-    MnuXy = windows::addMenuEntry(MnuBj, QStringLiteral("下移"), "F8");
-    MnuBj->addSeparator();
-    MnuFz = windows::addMenuEntry(MnuBj, QStringLiteral("复制"), "F2");
-    MnuZt = windows::addMenuEntry(MnuBj, QStringLiteral("粘贴"), "F3");
-    MnuQc = windows::addMenuEntry(MnuBj, QStringLiteral("清除"), "F4");
-
-    MnuDy = menuBar->addMenu(QStringLiteral("打印导出(&P)"));
-    MnuDyqxsz = windows::addMenuEntry(MnuDy, QStringLiteral("全校排课条件"));
-    MnuDybzr = windows::addMenuEntry(MnuDy, QStringLiteral("各班班主任"));
-    MnuDyjs = windows::addMenuEntry(MnuDy, QStringLiteral("班级课程情况"));
-    MnuDyrk = windows::addMenuEntry(MnuDy, QStringLiteral("教师任课情况"));
-    MnuDysk = windows::addMenuEntry(MnuDy, QStringLiteral("教室上课情况"));
-    MnuDyxkjs = windows::addMenuEntry(MnuDy, QStringLiteral("各学科任课教师"));
-    MnuDynjjs = windows::addMenuEntry(MnuDy, QStringLiteral("各年级任课教师"));
-    MnuDytyk = windows::addMenuEntry(MnuDy, QStringLiteral("统一课"));
-
-    MnuBz = menuBar->addMenu(QStringLiteral("帮助(&H)"));
-    MnuSysm = windows::addMenuEntry(MnuBz, QStringLiteral("使用说明"), "F1");
-
-    const auto on = [&guard](QAction* a, void (FrmBjsz::*f)()) { guard.connect(a, &QAction::triggered, f); };
-    on(MnuBc, &FrmBjsz::MnuBc_Click);
-    on(MnuSb, &FrmBjsz::MnuSb_Click);
-    on(MnuXb, &FrmBjsz::MnuXb_Click);
-    on(MnuZcd, &FrmBjsz::MnuZcd_Click);
-    on(MnuSysm, &FrmBjsz::MnuSysm_Click);
-    on(MnuTj, &FrmBjsz::MnuTj_Click);
-    on(MnuXg, &FrmBjsz::MnuXg_Click);
-    on(Mnusc, &FrmBjsz::Mnusc_Click);
-    on(MnuSy, &FrmBjsz::MnuSy_Click);
-    on(MnuXy, &FrmBjsz::MnuXy_Click);
-    on(MnuFz, &FrmBjsz::MnuFz_Click);
-    on(MnuZt, &FrmBjsz::MnuZt_Click);
-    on(MnuQc, &FrmBjsz::MnuQc_Click);
-    int request = 3;
-    for (QAction* a : { MnuDyqxsz, MnuDybzr, MnuDyjs, MnuDyrk, MnuDysk, MnuDyxkjs, MnuDynjjs, MnuDytyk }) {
-        guard.connect(a, &QAction::triggered, [this, request] { printMenu_Click(request); });
-        ++request;
-    }
-    on(MnuHbnj, &FrmBjsz::MnuHbnj_Click);
-    on(MnuQckbwj, &FrmBjsz::MnuQckbwj_Click);
-
-    guard.connect(MSFGBj, &TimetableGrid::clicked, [this] { MSFGBj_Click(); });
-    guard.connect(MSFGBjsz, &TimetableGrid::clicked, [this] { MSFGBjsz_Click(); });
-    guard.connect(MSFGJs, &TimetableGrid::clicked, [this] { MSFGJs_Click(); });
-    guard.onClick(LstKc, [this] { LstKc_Click(); });
-    guard.onChange(TxtKckz, [this] { TxtKckz_Change(); });
-    guard.onChange(TxtJskz, [this] { TxtJskz_Change(); });
-    guard.onClick(OptDmkc, [this] { OptDmkc_Click(); });
-    guard.onClick(OptMckc, [this] { OptMckc_Click(); });
+    guard.connect(MSFGBj, &TimetableGrid::clicked, &FrmBjsz::MSFGBj_Click);
+    guard.connect(MSFGBjsz, &TimetableGrid::clicked, &FrmBjsz::MSFGBjsz_Click);
+    guard.connect(MSFGJs, &TimetableGrid::clicked, &FrmBjsz::MSFGJs_Click);
+    guard.onClick(LstKc, &FrmBjsz::LstKc_Click);
+    guard.onChange(TxtKckz, &FrmBjsz::TxtKckz_Change);
+    guard.onChange(TxtJskz, &FrmBjsz::TxtJskz_Change);
+    guard.onClick(OptDmkc, &FrmBjsz::OptDmkc_Click);
+    guard.onClick(OptMckc, &FrmBjsz::OptMckc_Click);
     for (int i = 0; i < 3; ++i)
         guard.onClick(OptJspx[size_t(i)], [this, i] { OptJspx_Click(i); });
     for (int i = 0; i < 4; ++i)
         guard.onClick(OptSrfs[size_t(i)], [this, i] { OptSrfs_Click(i); });
     for (int i = 0; i < 2; ++i)
-        guard.onClick(OptYbsy[size_t(i)], [this, i] { OptYbsy_Click(i); });
-    for (int i = 0; i < 2; ++i)
         guard.onClick(OptPksx[size_t(i)], [this, i] { OptPksx_Click(i); });
-    guard.onClick(ChkXgjs, [this] { ChkXgjs_Click(); });
-    guard.onClick(ChkXgjshi, [this] { ChkXgjshi_Click(); });
-    guard.onClick(ChkXgjshu, [this] { ChkXgjshu_Click(); });
-    for (QRadioButton* b : { OptQx, OptFw2, OptFw3 })
-        guard.onClick(b, [this] { Njbjbxjz(); });
-    guard.onClick(OptNj, [this] { OptNj_Click(); });
-    guard.onClick(OptBj, [this] { OptBj_Click(); });
-    guard.connect(CmdDbbj, &QPushButton::clicked, [this] { CmdDbbj_Click(); });
-    guard.connect(CmdScyb, &QPushButton::clicked, [this] { CmdScyb_Click(); });
-    guard.connect(CmdDr, &QPushButton::clicked, [this] { CmdDr_Click(); });
-    guard.connect(CmdTyk, &QPushButton::clicked, [this] { CmdTyk_Click(); });
-    guard.connect(CmdDcjsjs, &QPushButton::clicked, [this] { CmdDcjsjs_Click(); });
-    guard.connect(CmdDcjshijs, &QPushButton::clicked, [this] { CmdDcjshijs_Click(); });
+    guard.connect(CmdTyk, &QPushButton::clicked, &FrmBjsz::CmdTyk_Click);
+    guard.connect(CmdDcjsjs, &QPushButton::clicked, &FrmBjsz::CmdDcjsjs_Click);
+    guard.connect(CmdDcjshijs, &QPushButton::clicked, &FrmBjsz::CmdDcjshijs_Click);
 }
 
 // ---- The load ---------------------------------------------------------------------------------------------
@@ -441,44 +317,9 @@ void FrmBjsz::Form_Load()
     mWeekPeriods = setup::WeekPeriods();
     mCopyBuffer.assign(size_t(std::max(gCourseCount, 0)), {});
 
-    // Grades with classes, and every class.
-    LstNj->clear();
-    LstBj->clear();
-    for (int g = gFirstGrade; g <= gLastGrade && g >= 1; ++g) {
-        if (gClassesPerGrade[g] < 1)
-            continue;
-        LstNj->addItem(NumberZeroPadded(2, g) + platform::Trim(gGradeNames[g]));
-        for (int l = 1; l <= gClassesPerGrade[g]; ++l)
-            LstBj->addItem(NumberZeroPadded(2, g) + NumberZeroPadded(2, l) + platform::Trim(gClassNames(g, l)));
-    }
-
-    // The stage options by school type.
-    switch (gSchoolType) {
-    case 2: case 5: case 13:
-        OptFw2->setEnabled(true);
-        OptFw3->setEnabled(true);
-        break;
-    case 3: case 6:
-        OptFw2->setEnabled(false);
-        OptFw3->setEnabled(true);
-        break;
-    case 4: case 12:
-        OptFw2->setEnabled(true);
-        OptFw3->setEnabled(false);
-        break;
-    case 8: case 9:
-        OptFw2->setEnabled(true);
-        OptFw3->setEnabled(true);
-        OptFw2->setText(QStringLiteral("小学"));
-        OptFw3->setText(QStringLiteral("中学"));
-        break;
-    default:
-        OptFw2->setVisible(false);
-        OptFw3->setVisible(false);
-        break;
-    }
+    range->fill();
     if (gRoomCount == 0)
-        ChkXgjshi->setVisible(false);
+        edit->ChkXgjshi->setVisible(false);
     TxtJskz->setMaxLength(std::max(gTeacherNameWidth, 1));
 
     fillCourseList();
@@ -487,27 +328,27 @@ void FrmBjsz::Form_Load()
     CmdTyk->setVisible(gUnifiedLessonCount > 0);
 
     {
-        const QSignalBlocker b0(OptSrfs[0]), b1(OptDmkc), b2(OptJspx[0]), b3(OptQx), b4(OptYbsy[0]),
-            b5(OptPksx[0]), b6(OptPksx[1]);
+        const QSignalBlocker b0(OptSrfs[0]), b1(OptDmkc), b2(OptJspx[0]), b3(range->OptQx),
+            b4(worksheet->OptYbsy[0]), b5(OptPksx[0]), b6(OptPksx[1]);
         OptSrfs[0]->setChecked(true);
         OptDmkc->setChecked(true);
         OptJspx[0]->setChecked(true);
-        OptQx->setChecked(true);
-        OptYbsy[0]->setChecked(true);
+        range->OptQx->setChecked(true);
+        worksheet->OptYbsy[0]->setChecked(true);
         OptPksx[0]->setChecked(true);
-        ChkXgqr->setChecked(true);
+        edit->ChkXgqr->setChecked(true);
     }
-    FraDr->setVisible(false);
-    FraNjbj->setVisible(false);
-    FraXgxm->setVisible(false);
-    CmbGzj->setVisible(false);
-    CmbGzj->setCurrentIndex(0);
-    CmdDbbj->setVisible(false);
-    ChkXgqr->setVisible(false);
-    OptXgjs[0]->setVisible(false);
-    OptXgjs[1]->setVisible(false);
+    worksheet->FraDr->setVisible(false);
+    range->FraNjbj->setVisible(false);
+    edit->FraXgxm->setVisible(false);
+    edit->CmbGzj->setVisible(false);
+    edit->CmbGzj->setCurrentIndex(0);
+    edit->CmdDbbj->setVisible(false);
+    edit->ChkXgqr->setVisible(false);
+    edit->OptXgjs[0]->setVisible(false);
+    edit->OptXgjs[1]->setVisible(false);
     FraJshi->setVisible(gRoomCount > 0);
-    Xssm();
+    worksheet->Xssm();
 
     if (gClassSwapMode == 1)
         startClassExchange();
@@ -546,8 +387,8 @@ void FrmBjsz::fillClassGrid()
         MSFGBj->setTextMatrix(row, 0, NumberZeroPadded(2, g) + NumberZeroPadded(2, l));
         MSFGBj->setTextMatrix(row, 1, platform::Trim(gClassNames(g, l)));
         const int head = gHeadTeacher.inBounds({ g, l }) ? gHeadTeacher(g, l) : 0;
-        MSFGBj->setTextMatrix(row, 2,
-            head >= 1 && head <= gTeacherCount ? platform::Trim(gTeacherNames(0, head)) : QString());
+        MSFGBj->setTextMatrix(
+            row, 2, head >= 1 && head <= gTeacherCount ? platform::Trim(gTeacherNames(0, head)) : QString());
     }
     // Each column as wide as its longest text.
     const QFontMetrics fm(MSFGBj->font());
@@ -567,8 +408,10 @@ void FrmBjsz::fillTeacherGrid()
     MSFGJs->setRedraw(false);
     MSFGJs->clear();
     MSFGJs->setFormatString(QStringLiteral("代码|姓　名|节"));
-    MSFGJs->setColumnWidth(1, std::max(MSFGJs->columnWidth(1),
-        MSFGJs->fontMetrics().horizontalAdvance(QString(std::max(gTeacherNameWidth, 3) + 1, QChar(0x3000)))));
+    MSFGJs->setColumnWidth(1,
+        std::max(MSFGJs->columnWidth(1),
+            MSFGJs->fontMetrics().horizontalAdvance(
+                QString(std::max(gTeacherNameWidth, 3) + 1, QChar(0x3000)))));
     MSFGJs->setColumnWidth(2, MSFGJs->fontMetrics().horizontalAdvance(QStringLiteral("0000")));
     MSFGJs->setRows(gTeacherCount + 2);
     MSFGJs->setTextMatrix(1, 0, QStringLiteral("000"));
@@ -626,16 +469,18 @@ void FrmBjsz::enableCommands()
 {
     const bool exchange = gClassSwapMode == 1;
     const bool hasClasses = gTotalClassCount > 0;
-    MnuBc->setEnabled(!exchange && hasClasses);
+    commands->MnuBc->setEnabled(!exchange && hasClasses);
     // The row commands are set by the class chosen and by each commit; an exchange leaves none of them.
     if (exchange || !hasClasses)
-        for (QAction* a : { MnuTj, MnuXg, Mnusc, MnuSy, MnuXy, MnuFz, MnuQc })
+        for (QAction* a : { commands->MnuTj, commands->MnuXg, commands->Mnusc, commands->MnuSy,
+                 commands->MnuXy, commands->MnuFz, commands->MnuQc })
             a->setEnabled(false);
-    MnuZt->setEnabled(!exchange && mCopied);
-    MnuSb->setEnabled(!exchange);
-    MnuXb->setEnabled(exchange || gClassesWithDataCount > 0);
+    commands->MnuZt->setEnabled(!exchange && mCopied);
+    commands->MnuSb->setEnabled(!exchange);
+    commands->MnuXb->setEnabled(exchange || gClassesWithDataCount > 0);
     // The print-and-export window is not among the windows yet.
-    for (QAction* a : { MnuDyqxsz, MnuDybzr, MnuDyjs, MnuDyrk, MnuDysk, MnuDyxkjs, MnuDynjjs, MnuDytyk })
+    for (QAction* a : { commands->MnuDyqxsz, commands->MnuDybzr, commands->MnuDyjs, commands->MnuDyrk,
+             commands->MnuDysk, commands->MnuDyxkjs, commands->MnuDynjjs, commands->MnuDytyk })
         a->setEnabled(false);
 }
 

@@ -33,6 +33,12 @@ class QVBoxLayout;
 namespace platform {
 class TimetableGrid;
 }
+namespace setup {
+class ClassRangePart;
+class WorksheetPart;
+class ClassDataMenus;
+class ManyClassEditPart;
+} // namespace setup
 
 // Colours of the class grid: an incomplete class in orange, a complete one in the window background.
 inline constexpr int kIncompleteClassColor = 33023;
@@ -47,46 +53,8 @@ public:
     FrmBjsz();
     ~FrmBjsz() override;
 
-    // ---- Menus (entries keep their shortcuts; toolbar buttons share their enabled state) --------------
-    QMenuBar* menuBar = nullptr;
-    QMenu* MnuWj = nullptr; // 文件
-    QMenu* MnuBj = nullptr; // 编辑
-    QMenu* MnuDy = nullptr; // 打印导出
-    QMenu* MnuBz = nullptr; // 帮助
-    QAction* MnuBc = nullptr; // 保存 Ctrl+S
-    QAction* MnuHbnj = nullptr; // 合并其他年级的班级数据文件... Ctrl+C
-    QAction* MnuQckbwj = nullptr; // 清除已损坏而且无法还原的课表文件重新排课 Ctrl+D
-    QAction* MnuSb = nullptr; // 上步（全校条件）... Ctrl+T
-    QAction* MnuXb = nullptr; // 下步（排课调课）... Ctrl+J
-    QAction* MnuZcd = nullptr; // 退回主菜单 Ctrl+Q
-    QAction* MnuTj = nullptr; // 添加 F5
-    QAction* MnuXg = nullptr; // 修改 F6
-    QAction* Mnusc = nullptr; // 删除 F9
-    QAction* MnuSy = nullptr; // 上移 F7
-    QAction* MnuXy = nullptr; // 下移 F8
-    QAction* MnuFz = nullptr; // 复制 F2
-    QAction* MnuZt = nullptr; // 粘贴 F3
-    QAction* MnuQc = nullptr; // 清除 F4
-    QAction* MnuSysm = nullptr; // 使用说明 F1
-    // The eight reports of the print-and-export window: 全校排课条件 .. 统一课 (gPrintRequest 3..10).
-    QAction* MnuDyqxsz = nullptr;
-    QAction* MnuDybzr = nullptr;
-    QAction* MnuDyjs = nullptr;
-    QAction* MnuDyrk = nullptr;
-    QAction* MnuDysk = nullptr;
-    QAction* MnuDyxkjs = nullptr;
-    QAction* MnuDynjjs = nullptr;
-    QAction* MnuDytyk = nullptr;
-
-    // ---- Toolbars (a button runs the command of its menu entry and is enabled with it) -------------------
-    QToolBar* Toolbar1 = nullptr; // 保存 打印导出 合并年级 清除课表 上步 下步 主菜单 | 帮助
-    QMenu* Toolbar1Menu = nullptr; // the drop-down of "打印导出"
-    QToolBar* Toolbar4 = nullptr; // 添加 修改 删除 上移 下移 | 复制 粘贴 清除
-    // A button by its key ("保存", "添加", ...), nullptr when none has it.
-    QAction* Toolbar1Button(const QString& key) const;
-    QAction* Toolbar4Button(const QString& key) const;
-    // The drop-down item with that text, nullptr when none has it.
-    QAction* Toolbar1MenuItem(const QString& text) const;
+    // ---- Menus and toolbars ---------------------------------------------------------------------------
+    setup::ClassDataMenus* commands = nullptr;
 
     // ---- Frames and their controls -----------------------------------------------------------------------
     QGroupBox* FraSrfs = nullptr; // "先选输入方式"
@@ -123,28 +91,9 @@ public:
     std::array<QLabel*, 2> Label2 {}; // below the teacher grid: the hint, the refusal of half-width letters
     QGroupBox* FraJshi = nullptr; // "专用教室及其已安排节数"
     platform::TimetableGrid* MSFGJshi = nullptr;
-    QGroupBox* FraXgxm = nullptr; // "编辑的项目" of the many-class edit
-    QCheckBox* ChkXgjs = nullptr; // 任课教师
-    QCheckBox* ChkXgjshi = nullptr; // 专用教室
-    QCheckBox* ChkXgjshu = nullptr; // 每周节数
-    std::array<QRadioButton*, 2> OptXgjs {}; // 全周总节数, 其中补课节数
-    QComboBox* CmbGzj = nullptr; // 改为, 增加, 减少
-    QCheckBox* ChkXgqr = nullptr; // ask before the many-class edit is applied
-    QPushButton* CmdDbbj = nullptr; // 编辑确定
-    QGroupBox* FraNjbj = nullptr; // class range
-    QListWidget* LstNj = nullptr;
-    QListWidget* LstBj = nullptr;
-    QRadioButton* OptQx = nullptr;
-    QRadioButton* OptNj = nullptr;
-    QRadioButton* OptBj = nullptr;
-    QRadioButton* OptFw2 = nullptr;
-    QRadioButton* OptFw3 = nullptr;
-    QGroupBox* FraDr = nullptr; // "从Excel表格导入"
-    std::array<QRadioButton*, 2> OptYbsy {};
-    QPushButton* CmdScyb = nullptr; // 输出Excel样表
-    QPushButton* CmdDr = nullptr; // 导入
-    QLabel* LblSm = nullptr; // instructions
-    QProgressBar* ProgressBar1 = nullptr;
+    setup::ManyClassEditPart* edit = nullptr; // one course edited in many classes (input mode 3)
+    setup::ClassRangePart* range = nullptr; // the class range of the many-class edit and the worksheet
+    setup::WorksheetPart* worksheet = nullptr; // the worksheet template and import (input mode 2)
 
     // ---- Window values ---------------------------------------------------------------------------------
     int mInputMode = 0;
@@ -163,9 +112,6 @@ public:
     setup::PeriodTriple mUnassignedPeriods {};
     std::vector<setup::CourseRowTexts> mCopyBuffer; // rows 1..gCourseCount as index 0..
     bool mCopied = false;
-    int mRangeGradeCount = 0;
-    int mStageFirstGrade = 0;
-    int mStageLastGrade = 0;
     // Capacity warnings shown last in this run: the same list is not shown again.
     static QString& lastCapacityWarnings();
 
@@ -185,26 +131,10 @@ public:
     void OptMckc_Click();
     void OptJspx_Click(int index);
     void TxtJskz_Change();
-    void Toolbar1_ButtonClick(const QString& key);
-    void Toolbar1_ButtonMenuClick(const QString& text);
     void Toolbar4_ButtonClick(const QString& key);
     void OptSrfs_Click(int index);
-    void OptYbsy_Click(int index);
 
-    // ---- The many-class edit and the class range ---------------------------------------------------------
-    void Tsxgjm(); // the many-class edit's layout: grade, class, course and teacher frames shown
-    void ChkXgjs_Click();
-    void ChkXgjshi_Click();
-    void ChkXgjshu_Click();
-    void CmdDbbj_Click();
-    void Njbjbxjz(); // the grade and class lists cleared and disabled
-    void OptNj_Click();
-    void OptBj_Click();
-    // The chosen grades as packed 2-digit codes (sets mRangeGradeCount), the grades of the chosen stage,
-    // the chosen classes as packed 4-digit codes.
-    QString HBxnjjh();
-    void Jsnjfw();
-    QString HBxbjjh();
+    // ---- The many-class edit ---------------------------------------------------------------------
 
     // ---- Look-ups answered from the grids ----------------------------------------------------------------
     int HNj(); // grade of the current class
@@ -253,12 +183,8 @@ public:
     void MnuQc_Click();
     void printMenu_Click(int request);
 
-    // ---- Worksheet template ------------------------------------------------------------------------------
-    void CmdScyb_Click();
-    void Xssm(); // the worksheet template's instructions for the chosen layout
-    // The import of the chosen classes' courses, teachers and periods from a filled worksheet.
-    void CmdDr_Click();
-    QString mImportClassCodes; // the chosen classes of the last import, packed 4-digit codes
+    // ---- The worksheet import's commit: each staged class, in class-grid order, through the row commit ----
+    void commitImportedClasses(const setup::ClassImport& staged);
 
     // ---- Unified lessons of the class, the load tables' export, merging grades, a damaged timetable ------
     void CmdTyk_Click();
@@ -285,9 +211,10 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    // The many-class edit reads the chosen course, teacher and room and saves through the window.
+    friend class setup::ManyClassEditPart;
     void buildControls();
-    void buildMenus();
-    void buildToolbars();
+    void connectControls();
     // The code in column 0 of the current row of the teacher or room grid (0 for "无" or an empty row).
     int chosenTeacher() const;
     int chosenRoom() const;
@@ -314,11 +241,7 @@ private:
     // The save command's steps (without the saving permission nothing is said), for the user's 保存 and
     // for the saves that follow a commit or a step to another window.
     void saveFromCommand(Module1::SaveRequest request);
-    // The commit step of the import: each staged class, in class-grid order, through the row commit.
-    void commitImportedClasses(const setup::ClassImport& staged);
     bool unloadBackupAndSave();
-    QList<QAction*> mToolbar1Buttons;
-    QList<QAction*> mToolbar4Buttons;
     QHBoxLayout* mMainLayout = nullptr;
     QVBoxLayout* mTeacherColumn = nullptr; // on the right, on the left in mode 1
     bool mSaveFailed = false; // a refused or failed save left data in memory only

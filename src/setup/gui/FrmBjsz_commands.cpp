@@ -2,6 +2,7 @@
 // paste, clear), the save with its capacity warnings, the steps to the neighbouring windows, the unload
 // and the class-number exchange.
 #include "setup/gui/FrmBjsz.h"
+#include "setup/gui/FrmBjszMenus.h"
 
 #include "core/Backups.h"
 #include "core/CapacityWarnings.h"
@@ -89,8 +90,8 @@ void FrmBjsz::Aqdan()
         MSFGBj->setRow(mClassGridRow);
         mDataChanged = 1;
         Jsxsjs();
-        MnuFz->setEnabled(true);
-        MnuQc->setEnabled(true);
+        commands->MnuFz->setEnabled(true);
+        commands->MnuQc->setEnabled(true);
         saveFromCommand(SaveRequest::Unasked);
         const int n = int(request.rows.size());
         if (mEditOperation == QStringLiteral("修改")) {
@@ -99,7 +100,8 @@ void FrmBjsz::Aqdan()
         } else {
             if (MSFGBjsz->row() < n || mEditOperation == QStringLiteral("添加")) {
                 const int next = mSelectedCourseRow + 1;
-                MSFGBjsz->setRow(MSFGBjsz->row() < MSFGBjsz->rows() - 1 && next < MSFGBjsz->rows() ? next : 1);
+                MSFGBjsz->setRow(
+                    MSFGBjsz->row() < MSFGBjsz->rows() - 1 && next < MSFGBjsz->rows() ? next : 1);
             }
             MSFGBjsz->setCol(1);
         }
@@ -194,7 +196,7 @@ void FrmBjsz::MnuFz_Click()
 {
     Jlpksz();
     mCopied = true;
-    MnuZt->setEnabled(gClassSwapMode == 0);
+    commands->MnuZt->setEnabled(gClassSwapMode == 0);
 }
 
 namespace {
@@ -411,9 +413,9 @@ void FrmBjsz::startClassExchange()
     if (!ConfirmAfterBackup(b)) {
         // Nothing is exchanged and nothing saved; the window only lets the user leave.
         mExchangeAborted = true;
-        for (QAction* a : MnuWj->actions())
-            a->setEnabled(a == MnuZcd);
-        for (QAction* a : MnuBj->actions())
+        for (QAction* a : commands->MnuWj->actions())
+            a->setEnabled(a == commands->MnuZcd);
+        for (QAction* a : commands->MnuBj->actions())
             a->setEnabled(false);
         FraSrfs->setEnabled(false);
         return;
@@ -429,7 +431,8 @@ void FrmBjsz::startClassExchange()
         else if (gJointTeaching(2, i) == c)
             gJointTeaching(2, i) = a;
     }
-    const int rows = std::min(std::max(gClassCourseCount(g, a), gClassCourseCount(g, c)), gClassCourseData.ubound(1));
+    const int rows
+        = std::min(std::max(gClassCourseCount(g, a), gClassCourseCount(g, c)), gClassCourseData.ubound(1));
     for (int r = 1; r <= rows; ++r)
         for (int item = 1; item <= 5; ++item)
             std::swap(gClassCourseData(r, item, g, a), gClassCourseData(r, item, g, c));
@@ -438,7 +441,7 @@ void FrmBjsz::startClassExchange()
     std::swap(gClassDataFinished(g, a), gClassDataFinished(g, c));
     std::swap(gClassScheduleOrder(g, a), gClassScheduleOrder(g, c));
 
-    for (QAction* act : MnuBj->actions())
+    for (QAction* act : commands->MnuBj->actions())
         act->setEnabled(false);
     CmdTyk->setEnabled(false);
     FraSrfs->setEnabled(false);

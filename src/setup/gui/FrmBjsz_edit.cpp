@@ -25,12 +25,14 @@ const QString kModify = QStringLiteral("修改");
 
 QString zeroPeriodsText()
 {
-    return QStringLiteral("被选课程的每周节数不能为0！请重新选择每周节数。如果本班不排该课程，可以把本班排课数据中的该课程删除。");
+    return QStringLiteral("被选课程的每周节数不能为0！请重新选择每周节数。如果本班不排该课程，可以把本班排课"
+                          "数据中的该课程删除。");
 }
 
 QString tooManyPeriodsText()
 {
-    return QStringLiteral("被选课程的每周节数不能大于99！请重新选择每周节数。可以把每周节数大于99的课程分拆成2个课程。。");
+    return QStringLiteral(
+        "被选课程的每周节数不能大于99！请重新选择每周节数。可以把每周节数大于99的课程分拆成2个课程。。");
 }
 
 QString noTeacherForEmptyLessonText()
@@ -58,7 +60,8 @@ int FrmBjsz::chosenCourse() const
     return item ? CellCode(item->text()) : -1;
 }
 
-// ---- Course row checks -----------------------------------------------------------------------------------------
+// ---- Course row checks
+// -----------------------------------------------------------------------------------------
 
 int FrmBjsz::HSctg()
 {
@@ -78,7 +81,8 @@ int FrmBjsz::HSctg()
         course = CellCode(cell);
         courseName = cell.mid(3);
     }
-    const int periods = CellWhole(adding ? CmbMzjs->currentText() : MSFGBjsz->textMatrix(row, setup::ColTotal));
+    const int periods
+        = CellWhole(adding ? CmbMzjs->currentText() : MSFGBjsz->textMatrix(row, setup::ColTotal));
     MSFGBjsz->setCol(mEditColumn);
     MSFGBjsz->setRedraw(true);
 
@@ -135,7 +139,8 @@ int FrmBjsz::HSctg()
             if (!cell.isEmpty() && CellCode(cell) == chosen) {
                 QString shown = cell;
                 shown.remove(QChar(0x3000));
-                ShowError(QStringLiteral("不能有相同的课程“") + shown + QStringLiteral("”！请重新选择课程。"));
+                ShowError(
+                    QStringLiteral("不能有相同的课程“") + shown + QStringLiteral("”！请重新选择课程。"));
                 MSFGBjsz->setRow(r);
                 return 0;
             }
@@ -145,7 +150,8 @@ int FrmBjsz::HSctg()
     return 1;
 }
 
-// ---- Add -------------------------------------------------------------------------------------------------------
+// ---- Add
+// -------------------------------------------------------------------------------------------------------
 
 void FrmBjsz::MnuTj_Click()
 {
@@ -190,7 +196,8 @@ void FrmBjsz::MnuTj_Click()
         MSFGJs->setRow(MSFGJs->row() + 1);
 }
 
-// ---- Modify ----------------------------------------------------------------------------------------------------
+// ---- Modify
+// ----------------------------------------------------------------------------------------------------
 
 void FrmBjsz::MnuXg_Click()
 {
@@ -257,7 +264,8 @@ void FrmBjsz::modifyCell(int grade, int cls, int row)
             return;
         }
         if (gMakeUpSeparate != 0 && chosen < makeUp) {
-            ShowInfo(QStringLiteral("　　因为“其中补课节数”是“总节数”的一部分，所以选择的总节数不能小于其中补课节数！"));
+            ShowInfo(QStringLiteral(
+                "　　因为“其中补课节数”是“总节数”的一部分，所以选择的总节数不能小于其中补课节数！"));
             return;
         }
         if (HSctg() != 1)
@@ -277,7 +285,8 @@ void FrmBjsz::modifyCell(int grade, int cls, int row)
             return;
         const int chosen = CellWhole(CmbMzjs->currentText());
         if (chosen > total) {
-            ShowInfo(QStringLiteral("　　因为“其中补课节数”是“总节数”的一部分，所以选择的其中补课节数不能大于总节数！"));
+            ShowInfo(QStringLiteral(
+                "　　因为“其中补课节数”是“总节数”的一部分，所以选择的其中补课节数不能大于总节数！"));
             return;
         }
         if (HSctg() != 1)

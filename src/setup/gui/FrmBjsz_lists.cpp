@@ -1,6 +1,7 @@
 // The class-data window: choosing a class, the orders and quick finds of the course list and the teacher
 // grid, and the two toolbars.
 #include "setup/gui/FrmBjsz.h"
+#include "setup/gui/FrmBjszMenus.h"
 
 #include "core/Formatting.h"
 #include "core/Messages.h"
@@ -8,6 +9,7 @@
 #include "core/QuickFind.h"
 #include "platform/VbString.h"
 #include "platform/gui/TimetableGrid.h"
+#include "windows/gui/Menus.h"
 #include "windows/gui/WindowKit.h"
 
 #include <QAction>
@@ -24,170 +26,6 @@
 
 using namespace Module1;
 
-namespace {
-
-struct ButtonSpec {
-    const char16_t* caption;
-    const char16_t* key;
-    const char16_t* tip;
-    const char* icon; // a name of the desktop's icon theme
-};
-
-QAction* addButton(QToolBar* bar, const ButtonSpec& b)
-{
-    QAction* a = bar->addAction(QIcon::fromTheme(QString::fromLatin1(b.icon)), QString::fromUtf16(b.caption));
-    a->setData(QString::fromUtf16(b.key));
-    a->setToolTip(QString::fromUtf16(b.tip));
-    return a;
-}
-
-// The button follows its menu entry's enabled state.
-void enableWith(QAction* button, QAction* entry)
-{
-    windows::mirrorEnabled(button, entry);
-}
-
-QAction* byKey(const QList<QAction*>& buttons, const QString& key)
-{
-    for (QAction* a : buttons)
-        if (a->data().toString() == key)
-            return a;
-    return nullptr;
-}
-
-} // namespace
-
-// ---- Toolbars ----------------------------------------------------------------------------------------------
-
-void FrmBjsz::buildToolbars()
-{
-    const windows::Guard guard(this, QStringLiteral("班级数据窗体"));
-    for (QToolBar* bar : { Toolbar1, Toolbar4 }) {
-        bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-        bar->setIconSize(QSize(16, 16));
-        bar->setMovable(false);
-    }
-    const ButtonSpec main[] = {
-        { u"　保 存　", u"保存", u"保存各班排课数据", "document-save" },
-        { u"打印导出", u"打印", u"请单击右边的下拉箭头再选择某项", "document-print" },
-        { u"合并年级", u"合并年级", u"把其他年级的班级数据文件内容和本文件内容合并", "edit-copy" },
-        { u"清除课表", u"清除课表", u"清除已损坏而且无法还原的课表文件重新排课", "edit-clear" },
-        { u"　上 步　", u"上步", u"上一步（全校条件）", "go-previous" },
-        { u"　下 步　", u"下步", u"下一步（排课调课）", "go-next" },
-        { u"主菜单", u"主菜单", u"回主菜单", "window-close" },
-        { nullptr, nullptr, nullptr, nullptr },
-        { u"　帮 助　", u"帮助", u"使用说明", "help-contents" },
-    };
-    for (const ButtonSpec& b : main) {
-        if (!b.key) {
-            Toolbar1->addSeparator();
-            continue;
-        }
-        QAction* a = addButton(Toolbar1, b);
-        mToolbar1Buttons << a;
-        guard.connect(a, &QAction::triggered, [this, a] { Toolbar1_ButtonClick(a->data().toString()); });
-    }
-    // The drop-down of "打印导出": each item runs its report's menu entry.
-    Toolbar1Menu = new QMenu(this);
-    const std::pair<const char16_t*, QAction*> items[] = { { u"全校排课条件", MnuDyqxsz }, { u"各班班主任", MnuDybzr },
-        { u"班级课程情况", MnuDyjs }, { u"教师任课情况", MnuDyrk }, { u"教室上课情况", MnuDysk },
-        { u"各学科教师", MnuDyxkjs }, { u"各年级教师", MnuDynjjs }, { u"统一课", MnuDytyk } };
-    for (const auto& [text, entry] : items) {
-        QAction* item = Toolbar1Menu->addAction(QString::fromUtf16(text));
-        QAction* menuEntry = entry;
-        guard.connect(item, &QAction::triggered, [this, item] { Toolbar1_ButtonMenuClick(item->text()); });
-        // "教室上课情况" only while rooms are scheduled.
-        const bool roomsOnly = menuEntry == MnuDysk;
-        const auto follow = [item, menuEntry, roomsOnly] {
-            item->setEnabled(menuEntry->isEnabled() && (!roomsOnly || gRoomCount > 0));
-        };
-        follow();
-        guard.connect(menuEntry, &QAction::changed, item, follow);
-    }
-    QAction* print = Toolbar1Button(QStringLiteral("打印"));
-    print->setMenu(Toolbar1Menu);
-    if (auto* button = qobject_cast<QToolButton*>(Toolbar1->widgetForAction(print)))
-        button->setPopupMode(QToolButton::MenuButtonPopup);
-    const std::pair<const char16_t*, QAction*> mainEntries[] = { { u"保存", MnuBc }, { u"合并年级", MnuHbnj },
-        { u"清除课表", MnuQckbwj }, { u"上步", MnuSb }, { u"下步", MnuXb }, { u"主菜单", MnuZcd }, { u"帮助", MnuSysm } };
-    for (const auto& [key, entry] : mainEntries)
-        enableWith(Toolbar1Button(QString::fromUtf16(key)), entry);
-
-    const ButtonSpec rows[] = {
-        { u" 添加", u"添加", u"选择课程、节数、教师按本按钮添加课程", "list-add" },
-        { u" 修改 ", u"修改", u"选择课程、节数或教师和表中某项按本按钮修改课程", "document-edit" },
-        { u" 删除", u"删除", u"选择表中某项按本按钮删除一行", "list-remove" },
-        { u" 上移 ", u"上移", u"向上移动一行", "go-up" },
-        { u" 下移 ", u"下移", u"向下移动一行", "go-down" },
-        { nullptr, nullptr, nullptr, nullptr },
-        { u" 复制", u"复制", u"复制被选班级的排课数据", "edit-copy" },
-        { u" 粘贴 ", u"粘贴", u"把复制的班级排课数据粘贴到被选班级", "edit-paste" },
-        { u" 清除 ", u"清除", u"清除被选班级的全部排课数据", "edit-clear" },
-    };
-    for (const ButtonSpec& b : rows) {
-        if (!b.key) {
-            Toolbar4->addSeparator();
-            continue;
-        }
-        QAction* a = addButton(Toolbar4, b);
-        mToolbar4Buttons << a;
-        guard.connect(a, &QAction::triggered, [this, a] { Toolbar4_ButtonClick(a->data().toString()); });
-    }
-    const std::pair<const char16_t*, QAction*> rowEntries[] = { { u"添加", MnuTj }, { u"修改", MnuXg },
-        { u"删除", Mnusc }, { u"上移", MnuSy }, { u"下移", MnuXy }, { u"复制", MnuFz }, { u"粘贴", MnuZt },
-        { u"清除", MnuQc } };
-    for (const auto& [key, entry] : rowEntries)
-        enableWith(Toolbar4Button(QString::fromUtf16(key)), entry);
-}
-
-QAction* FrmBjsz::Toolbar1Button(const QString& key) const
-{
-    return byKey(mToolbar1Buttons, key);
-}
-
-QAction* FrmBjsz::Toolbar4Button(const QString& key) const
-{
-    return byKey(mToolbar4Buttons, key);
-}
-
-QAction* FrmBjsz::Toolbar1MenuItem(const QString& text) const
-{
-    for (QAction* a : Toolbar1Menu->actions())
-        if (a->text() == text)
-            return a;
-    return nullptr;
-}
-
-void FrmBjsz::Toolbar1_ButtonClick(const QString& key)
-{
-    if (key == QStringLiteral("保存"))
-        MnuBc_Click();
-    else if (key == QStringLiteral("打印"))
-        ShowInfo(QStringLiteral("请单击右边的下拉箭头。"));
-    else if (key == QStringLiteral("合并年级"))
-        MnuHbnj->trigger();
-    else if (key == QStringLiteral("清除课表"))
-        MnuQckbwj->trigger();
-    else if (key == QStringLiteral("上步"))
-        MnuSb_Click();
-    else if (key == QStringLiteral("下步"))
-        MnuXb_Click();
-    else if (key == QStringLiteral("主菜单"))
-        MnuZcd_Click();
-    else if (key == QStringLiteral("帮助"))
-        MnuSysm_Click();
-}
-
-void FrmBjsz::Toolbar1_ButtonMenuClick(const QString& text)
-{
-    const QStringList texts { QStringLiteral("全校排课条件"), QStringLiteral("各班班主任"), QStringLiteral("班级课程情况"),
-        QStringLiteral("教师任课情况"), QStringLiteral("教室上课情况"), QStringLiteral("各学科教师"),
-        QStringLiteral("各年级教师"), QStringLiteral("统一课") };
-    const qsizetype i = texts.indexOf(text);
-    if (i >= 0)
-        printMenu_Click(3 + int(i));
-}
-
 void FrmBjsz::Toolbar4_ButtonClick(const QString& key)
 {
     // A teacher picked from a list narrowed by the quick find stays chosen in the whole list.
@@ -198,10 +36,11 @@ void FrmBjsz::Toolbar4_ButtonClick(const QString& key)
             MSFGJs->setRow(teacher + 1);
     }
     mOrderChangedByToolbar = 0;
-    const std::pair<const char16_t*, void (FrmBjsz::*)()> commands[] = { { u"添加", &FrmBjsz::MnuTj_Click },
-        { u"修改", &FrmBjsz::MnuXg_Click }, { u"删除", &FrmBjsz::Mnusc_Click }, { u"上移", &FrmBjsz::MnuSy_Click },
-        { u"下移", &FrmBjsz::MnuXy_Click }, { u"复制", &FrmBjsz::MnuFz_Click }, { u"粘贴", &FrmBjsz::MnuZt_Click },
-        { u"清除", &FrmBjsz::MnuQc_Click } };
+    const std::pair<const char16_t*, void (FrmBjsz::*)()> commands[]
+        = { { u"添加", &FrmBjsz::MnuTj_Click }, { u"修改", &FrmBjsz::MnuXg_Click },
+              { u"删除", &FrmBjsz::Mnusc_Click }, { u"上移", &FrmBjsz::MnuSy_Click },
+              { u"下移", &FrmBjsz::MnuXy_Click }, { u"复制", &FrmBjsz::MnuFz_Click },
+              { u"粘贴", &FrmBjsz::MnuZt_Click }, { u"清除", &FrmBjsz::MnuQc_Click } };
     for (const auto& [k, command] : commands)
         if (key == QString::fromUtf16(k))
             (this->*command)();
@@ -215,7 +54,8 @@ void FrmBjsz::Toolbar4_ButtonClick(const QString& key)
     }
 }
 
-// ---- Choosing a class ----------------------------------------------------------------------------------------
+// ---- Choosing a class
+// ----------------------------------------------------------------------------------------
 
 void FrmBjsz::MSFGBj_Click()
 {
@@ -244,7 +84,8 @@ void FrmBjsz::MSFGBj_Click()
     QString name = platform::Trim(gClassNames(grade, cls));
     if (name.size() == 3)
         name += QLatin1Char(' ');
-    QString caption = NumberZeroPadded(2, grade) + NumberZeroPadded(2, cls) + name + QStringLiteral("班的排课数据");
+    QString caption
+        = NumberZeroPadded(2, grade) + NumberZeroPadded(2, cls) + name + QStringLiteral("班的排课数据");
     if (gUnifiedLessonCount > 0)
         caption += QStringLiteral("（已设置成统一课的课程不再输入）");
     FraBjsz->setTitle(caption);
@@ -268,7 +109,8 @@ void FrmBjsz::MSFGBj_Click()
         if (teacher > gTeacherCount) {
             MSFGBjsz->setRedraw(true);
             const int course = gClassCourseData(r, 1, grade, cls);
-            ShowInfo(platform::Trim(course <= gCourseNames.ubound() ? gCourseNames[std::max(course, 0)] : QString())
+            ShowInfo(platform::Trim(
+                         course <= gCourseNames.ubound() ? gCourseNames[std::max(course, 0)] : QString())
                 + QStringLiteral("的教师号") + NumberText(teacher) + QStringLiteral("不能大于教师人数")
                 + NumberText(gTeacherCount)
                 + QStringLiteral("，已删除，按本提示的“确定”按钮后，请用“修改”的方法重新输入！"));
@@ -279,7 +121,7 @@ void FrmBjsz::MSFGBj_Click()
         const QSignalBlocker b0(OptPksx[0]), b1(OptPksx[1]);
         OptPksx[gClassScheduleOrder(grade, cls) == 1 ? 0 : 1]->setChecked(true);
     }
-    MnuQc->setEnabled(gClassSwapMode == 0);
+    commands->MnuQc->setEnabled(gClassSwapMode == 0);
     Jsxsjs();
     OptJspx[0]->setChecked(true);
     Tjxsjsjs();
@@ -296,13 +138,13 @@ void FrmBjsz::MSFGBj_Click()
             MSFGBjsz->setCol(setup::ColTeacher);
             mEditColumn = setup::ColTeacher;
             // Moving rows comes with modifying them: nothing else would give those commands back.
-            for (QAction* a : { MnuXg, Mnusc, MnuSy, MnuXy })
+            for (QAction* a : { commands->MnuXg, commands->Mnusc, commands->MnuSy, commands->MnuXy })
                 a->setEnabled(true);
         } else {
             MSFGBjsz->setCol(setup::ColCourse);
             mEditColumn = setup::ColCourse;
-            MnuTj->setEnabled(true);
-            for (QAction* a : { MnuXg, Mnusc, MnuSy, MnuXy })
+            commands->MnuTj->setEnabled(true);
+            for (QAction* a : { commands->MnuXg, commands->Mnusc, commands->MnuSy, commands->MnuXy })
                 a->setEnabled(false);
         }
     }
@@ -325,15 +167,16 @@ void FrmBjsz::MSFGBj_Click()
     MSFGJs->setRedraw(true);
 
     const bool hasRows = Hbzbjks() >= 1;
-    MnuFz->setEnabled(hasRows && gClassSwapMode == 0);
-    MnuQc->setEnabled(hasRows && gClassSwapMode == 0);
+    commands->MnuFz->setEnabled(hasRows && gClassSwapMode == 0);
+    commands->MnuQc->setEnabled(hasRows && gClassSwapMode == 0);
     MSFGBjsz->setRow(1);
     MSFGBjsz->setCol(mEditColumn);
     MSFGBjsz->setRedraw(true);
     MSFGBj->setRow(mClassGridRow);
 }
 
-// ---- Course list ---------------------------------------------------------------------------------------------
+// ---- Course list
+// ---------------------------------------------------------------------------------------------
 
 namespace {
 
@@ -395,13 +238,14 @@ void FrmBjsz::TxtKckz_Change()
     OptMckc->setVisible(true);
 }
 
-// ---- Teacher grid ----------------------------------------------------------------------------------------------
+// ---- Teacher grid
+// ----------------------------------------------------------------------------------------------
 
 void FrmBjsz::OptJspx_Click(int index)
 {
     LblJssm->setText(index == 0 ? QStringLiteral("选中某教师时下表不重新排序")
                                 : QStringLiteral("选中某列时下表对该列") + OptJspx[size_t(index)]->text()
-            + QStringLiteral("排列"));
+                + QStringLiteral("排列"));
 }
 
 void FrmBjsz::TxtJskz_Change()
@@ -411,7 +255,8 @@ void FrmBjsz::TxtJskz_Change()
         Label2[0]->setVisible(false);
         Label2[1]->setVisible(true);
         if (gPromptOnQuickFindError == 1)
-            ShowInfo(QStringLiteral("　　不能输入半角英文字符！请输入教师序号或姓名中的若干个汉字或全角字符！"));
+            ShowInfo(
+                QStringLiteral("　　不能输入半角英文字符！请输入教师序号或姓名中的若干个汉字或全角字符！"));
         TxtJskz->clear();
         TxtJskz->setFocus();
         return;
@@ -449,6 +294,8 @@ void FrmBjsz::TxtJskz_Change()
     }
     MSFGJs->setCol(1);
     // One match is chosen at once; with several the empty row after them is current (no teacher chosen).
-    MSFGJs->setRow(MSFGJs->rows() > 2 && !MSFGJs->textMatrix(2, 1).isEmpty() ? std::min(listed + 1, MSFGJs->rows() - 1) : 1);
+    MSFGJs->setRow(MSFGJs->rows() > 2 && !MSFGJs->textMatrix(2, 1).isEmpty()
+            ? std::min(listed + 1, MSFGJs->rows() - 1)
+            : 1);
     MSFGJs->setRedraw(true);
 }

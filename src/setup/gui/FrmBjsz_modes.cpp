@@ -1,13 +1,14 @@
-// The class-data window: the four input modes, the class range, and one course edited in many classes.
+// The class-data window: the four input modes.
 #include "setup/gui/FrmBjsz.h"
 
 #include "core/Messages.h"
 #include "core/Model.h"
-#include "core/SchoolStages.h"
 #include "platform/VbString.h"
 #include "platform/gui/TimetableGrid.h"
 #include "setup/classdata/ClassCourseEdit.h"
-#include "setup/classdata/ClassRange.h"
+#include "setup/gui/FrmBjszManyEdit.h"
+#include "setup/gui/FrmBjszRange.h"
+#include "setup/gui/FrmBjszWorksheet.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,24 +22,25 @@
 
 using namespace Module1;
 
-// ---- Input modes -----------------------------------------------------------------------------------------------
+// ---- Input modes
+// -----------------------------------------------------------------------------------------------
 
 void FrmBjsz::OptSrfs_Click(int index)
 {
-    CmdDbbj->setVisible(false);
-    ChkXgqr->setVisible(false);
+    edit->CmdDbbj->setVisible(false);
+    edit->ChkXgqr->setVisible(false);
     mInputMode = index;
     if (index == 0 || index == 1) {
-        FraDr->setVisible(false);
-        FraNjbj->setVisible(false);
+        worksheet->FraDr->setVisible(false);
+        range->FraNjbj->setVisible(false);
         FraBj->setVisible(true);
         FraKc->setVisible(true);
         FraJs->setVisible(true);
         FraJshi->setVisible(gRoomCount >= 1);
         FraMzjs->setVisible(true);
         FraBjsz->setVisible(true);
-        FraXgxm->setVisible(false);
-        CmbGzj->setVisible(false);
+        edit->FraXgxm->setVisible(false);
+        edit->CmbGzj->setVisible(false);
         MSFGBj_Click();
         // Person by person: the teachers stand on the left.
         mMainLayout->removeItem(mTeacherColumn);
@@ -50,10 +52,11 @@ void FrmBjsz::OptSrfs_Click(int index)
         return;
     }
     if (index == 2) {
-        FraDr->setVisible(true);
-        for (QWidget* w : std::initializer_list<QWidget*> { FraBj, FraKc, FraJs, FraJshi, FraMzjs, FraBjsz, FraXgxm, CmbGzj })
+        worksheet->FraDr->setVisible(true);
+        for (QWidget* w : std::initializer_list<QWidget*> {
+                 FraBj, FraKc, FraJs, FraJshi, FraMzjs, FraBjsz, edit->FraXgxm, edit->CmbGzj })
             w->setVisible(false);
-        FraNjbj->setVisible(true);
+        range->FraNjbj->setVisible(true);
         return;
     }
     if (QFileInfo::exists(gTimetablePath)) {
@@ -66,221 +69,5 @@ void FrmBjsz::OptSrfs_Click(int index)
                                "使用本功能吗？")))
             return;
     }
-    Tsxgjm();
-}
-
-// ---- The many-class edit -----------------------------------------------------------------------------------------
-
-void FrmBjsz::Tsxgjm()
-{
-    FraDr->setVisible(false);
-    FraBj->setVisible(false);
-    FraNjbj->setVisible(true);
-    FraKc->setVisible(true);
-    FraMzjs->setVisible(true);
-    FraBjsz->setVisible(false);
-    FraXgxm->setVisible(true);
-    CmbGzj->setVisible(true);
-    FraJs->setVisible(false);
-    FraMzjs->setVisible(false);
-    FraJshi->setVisible(false);
-    ChkXgjshi->setVisible(gRoomCount >= 1);
-    mMainLayout->removeItem(mTeacherColumn);
-    mMainLayout->insertLayout(mMainLayout->count(), mTeacherColumn, 2);
-    for (QCheckBox* box : { ChkXgjs, ChkXgjshi, ChkXgjshu })
-        box->setChecked(false);
-    // The boxes that were not ticked ran no handler: their frames go all the same.
-    ChkXgjs_Click();
-    ChkXgjshi_Click();
-    ChkXgjshu_Click();
-}
-
-namespace {
-
-void showApplyButton(FrmBjsz& w)
-{
-    const bool any = w.ChkXgjs->isChecked() || (w.ChkXgjshi->isChecked() && gRoomCount >= 1) || w.ChkXgjshu->isChecked();
-    w.CmdDbbj->setVisible(any);
-    w.ChkXgqr->setVisible(any);
-}
-
-} // namespace
-
-void FrmBjsz::ChkXgjs_Click()
-{
-    FraJs->setVisible(ChkXgjs->isChecked());
-    showApplyButton(*this);
-}
-
-void FrmBjsz::ChkXgjshi_Click()
-{
-    FraJshi->setVisible(ChkXgjshi->isChecked() && gRoomCount >= 1);
-    showApplyButton(*this);
-}
-
-void FrmBjsz::ChkXgjshu_Click()
-{
-    const bool on = ChkXgjshu->isChecked();
-    const bool apart = on && gMakeUpSeparate == 1;
-    OptXgjs[0]->setVisible(apart);
-    OptXgjs[1]->setVisible(apart);
-    if (apart)
-        OptXgjs[0]->setChecked(true);
-    FraMzjs->setVisible(on);
-    showApplyButton(*this);
-}
-
-void FrmBjsz::CmdDbbj_Click()
-{
-    // The range's words.
-    QString range;
-    if (OptQx->isChecked()) {
-        range = QStringLiteral("全校各班的");
-    } else if (OptFw2->isChecked() || OptFw3->isChecked()) {
-        range = (OptFw2->isChecked() ? OptFw2 : OptFw3)->text().left(2) + QStringLiteral("各班的");
-    } else if (OptNj->isChecked()) {
-        QStringList names;
-        for (int i = 0; i < LstNj->count(); ++i)
-            if (LstNj->item(i)->isSelected())
-                names << LstNj->item(i)->text().mid(2);
-        range = names.join(QStringLiteral("、")) + QStringLiteral("年级各班的");
-    } else {
-        QStringList names;
-        for (int i = 0; i < LstBj->count(); ++i)
-            if (LstBj->item(i)->isSelected())
-                names << platform::TrimRight(LstBj->item(i)->text().mid(4));
-        range = names.join(QStringLiteral("、")) + QStringLiteral("等班级的");
-    }
-    setup::CourseEditRequest request;
-    request.course = chosenCourse();
-    request.editTeacher = ChkXgjs->isChecked();
-    request.teacher = chosenTeacher();
-    request.editRoom = ChkXgjshi->isChecked() && gRoomCount >= 1;
-    request.room = chosenRoom();
-    request.editPeriods = ChkXgjshu->isChecked();
-    request.makeUpPeriods = gMakeUpSeparate == 1 && OptXgjs[1]->isChecked();
-    const QString operation = CmbGzj->currentText();
-    request.operation = operation == QStringLiteral("改为") ? setup::CourseEditRequest::Operation::SetTo
-        : operation == QStringLiteral("增加")               ? setup::CourseEditRequest::Operation::Raise
-                                                            : setup::CourseEditRequest::Operation::Lower;
-    request.value = setup::CellWhole(CmbMzjs->currentText());
-    MSFGJs->setCol(1);
-    if (gRoomCount >= 1)
-        MSFGJshi->setCol(1);
-
-    // Nothing can be kept without the saving permission: the edit is refused before anything changes.
-    if (gUsagePasswordState != 2) {
-        ShowInfo(QStringLiteral("　　因用户自定的使用密码输入错误，没有保存文件的权限，不能保存班级数据文件！没有修改任何数据。"));
-        return;
-    }
-    const QString courseName = LstKc->currentItem() ? platform::TrimRight(LstKc->currentItem()->text().mid(3)) : QString();
-    QString question = QStringLiteral("是否把本窗体设置的") + range + courseName;
-    if (request.editPeriods) {
-        question += QStringLiteral("的")
-            + (gMakeUpSeparate == 1 ? (request.makeUpPeriods ? QStringLiteral("补课") : QStringLiteral("全周"))
-                                    : QStringLiteral("每周"))
-            + QStringLiteral("节数") + operation + CmbMzjs->currentText();
-        if (request.editTeacher || request.editRoom)
-            question += QStringLiteral("，");
-    }
-    if (request.editTeacher)
-        question += QStringLiteral("任课教师改为") + MSFGJs->textMatrix(MSFGJs->row(), 0) + MSFGJs->textMatrix(MSFGJs->row(), 1);
-    if (request.editRoom)
-        question += QStringLiteral("，教室改为") + MSFGJshi->textMatrix(MSFGJshi->row(), 0)
-            + MSFGJshi->textMatrix(MSFGJshi->row(), 1);
-    question += QStringLiteral("？");
-    if (ChkXgqr->isChecked()) {
-        if (!AskYesNo(question))
-            return;
-    }
-
-    const QString codes = HBxbjjh();
-    for (int i = 0; i + 4 <= codes.size(); i += 4)
-        request.classes.push_back({ platform::ValInt(codes.mid(i, 2)), platform::ValInt(codes.mid(i + 2, 2)) });
-    const setup::CourseEditOutcome outcome = setup::ApplyCourseEdit(request, mWeekPeriods, hooksWithTip());
-    if (outcome.refused)
-        return;
-    QString text;
-    if (outcome.classesChanged == 0 && outcome.classesKept.isEmpty() && !outcome.stopped) {
-        text = QStringLiteral("　　所选班级的数据和要修改的内容相同，没有修改任何数据。");
-    } else if (outcome.classesChanged > 0) {
-        mDataChanged = 1;
-        const bool saved = saveClassData(false);
-        Xsdkdrsj();
-        text = saved ? QStringLiteral("　　已经完成修改！") : QStringLiteral("　　数据已经修改，但是班级数据文件没有保存！");
-    }
-    if (!outcome.classesKept.isEmpty())
-        text += QStringLiteral("　　下列班级修改后的数据有误（合教教师和任课教师相同、补课节数大于总节数或节数超过需要），没有修改：")
-            + outcome.classesKept.join(QStringLiteral("、")) + QStringLiteral("。");
-    if (outcome.stopped)
-        text += QStringLiteral("　　排课调课模块的课表没有保存，其余班级没有修改。");
-    ShowInfo(text);
-    Tsxgjm();
-}
-
-// ---- The class range ---------------------------------------------------------------------------------------------
-
-void FrmBjsz::Njbjbxjz()
-{
-    for (QListWidget* list : { LstNj, LstBj }) {
-        list->clearSelection();
-        list->setEnabled(false);
-    }
-}
-
-void FrmBjsz::OptNj_Click()
-{
-    LstBj->clearSelection();
-    LstBj->setEnabled(false);
-    LstNj->setEnabled(true);
-    if (LstNj->count() > 0) {
-        LstNj->setCurrentRow(0);
-        LstNj->item(0)->setSelected(true);
-    }
-}
-
-void FrmBjsz::OptBj_Click()
-{
-    if (!gUserEventsEnabled)
-        return;
-    LstNj->clearSelection();
-    LstNj->setEnabled(false);
-    LstBj->setEnabled(true);
-    if (LstBj->count() > 0) {
-        LstBj->setCurrentRow(0);
-        LstBj->item(0)->setSelected(true);
-    }
-}
-
-void FrmBjsz::Jsnjfw()
-{
-    const auto [first, last] = StageGradeRange(gSchoolType, OptFw2->isChecked() ? 2 : OptFw3->isChecked() ? 3 : 0);
-    mStageFirstGrade = first;
-    mStageLastGrade = last;
-}
-
-QString FrmBjsz::HBxnjjh()
-{
-    if (OptQx->isChecked())
-        return setup::GradeCodesWithClasses(gFirstGrade, gLastGrade, mRangeGradeCount);
-    if (OptFw2->isChecked() || OptFw3->isChecked()) {
-        Jsnjfw();
-        return setup::GradeCodesWithClasses(mStageFirstGrade, mStageLastGrade, mRangeGradeCount);
-    }
-    QStringList chosen;
-    for (int i = 0; i < LstNj->count(); ++i)
-        if (LstNj->item(i)->isSelected())
-            chosen << LstNj->item(i)->text().left(2);
-    return setup::GradeCodesWithClasses(chosen, mRangeGradeCount);
-}
-
-QString FrmBjsz::HBxbjjh()
-{
-    if (!OptBj->isChecked())
-        return setup::ClassCodesOfGrades(HBxnjjh());
-    QString codes;
-    for (int i = 0; i < LstBj->count(); ++i)
-        if (LstBj->item(i)->isSelected())
-            codes += LstBj->item(i)->text().left(4);
-    return codes;
+    edit->Tsxgjm();
 }

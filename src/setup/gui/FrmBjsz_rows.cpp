@@ -71,15 +71,16 @@ void FrmBjsz::showCourseRows(const CourseRows& rows)
 
 void FrmBjsz::showStatistics()
 {
-    const setup::PeriodTriple* values[] = { &mWeekPeriods, &mUnifiedPeriods, &mPeriodsToSet, &mPeriodsSet,
-        &mUnassignedPeriods };
+    const setup::PeriodTriple* values[]
+        = { &mWeekPeriods, &mUnifiedPeriods, &mPeriodsToSet, &mPeriodsSet, &mUnassignedPeriods };
     for (int index : { 0, 2 }) {
         if (index == 2 && gMakeUpSeparate == 0)
             continue;
         const int column = index == 0 ? 1 : 2;
         for (int r = 1; r <= 5; ++r)
             MSFGTjjs->setTextMatrix(r, column, NumberText((*values[r - 1])[size_t(index)]));
-        MSFGTjjs->setCellBackColor(5, column, mUnassignedPeriods[size_t(index)] != 0 ? kStatisticsRed : kStatisticsGreen);
+        MSFGTjjs->setCellBackColor(
+            5, column, mUnassignedPeriods[size_t(index)] != 0 ? kStatisticsRed : kStatisticsGreen);
     }
 }
 

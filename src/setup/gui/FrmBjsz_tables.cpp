@@ -41,7 +41,8 @@ std::vector<QStringList> gridTexts(const platform::TimetableGrid& grid, int coun
 
 // Writes one load table into a new workbook, saves it beside the scheduling file and opens it. Every
 // failure is reported with the procedure's words.
-void exportLoadTable(setup::LoadTable table, const platform::TimetableGrid& grid, int count, const QString& procedure)
+void exportLoadTable(
+    setup::LoadTable table, const platform::TimetableGrid& grid, int count, const QString& procedure)
 {
     if (!StartExcel())
         return;
@@ -91,8 +92,8 @@ void FrmBjsz::MnuHbnj_Click()
                                  "自动备份本排课文件的班级数据文件。")
             + kCrLf + QStringLiteral("　　现在选择要合并的班级数据文件（文件名以“_Bjsz.txt”结尾）吗？")))
         return;
-    const QString source = platform::commonDialogs().openFile(QStringLiteral("选择要合并的班级数据文件"), gFileFolder,
-        QStringLiteral("班级数据文件(*_Bjsz.txt)|*_Bjsz.txt"), 1);
+    const QString source = platform::commonDialogs().openFile(QStringLiteral("选择要合并的班级数据文件"),
+        gFileFolder, QStringLiteral("班级数据文件(*_Bjsz.txt)|*_Bjsz.txt"), 1);
     if (source.isEmpty())
         return;
     const QFileInfo chosen(source);
@@ -101,7 +102,8 @@ void FrmBjsz::MnuHbnj_Click()
         return;
     }
     if (chosen.canonicalFilePath() == QFileInfo(gClassDataPath).canonicalFilePath()) {
-        ShowInfo(QStringLiteral("　　所选的是本排课文件自己的班级数据文件，不能与自己合并。请选择另一个排课文件的班级数据文件。"));
+        ShowInfo(QStringLiteral("　　所选的是本排课文件自己的班级数据文件，不能与自己合并。请选择另一个排课文"
+                                "件的班级数据文件。"));
         return;
     }
     if (QFileInfo::exists(gClassDataPath)
@@ -128,7 +130,8 @@ void FrmBjsz::MnuHbnj_Click()
 void FrmBjsz::MnuQckbwj_Click()
 {
     if (!QFileInfo::exists(gTimetablePath)) {
-        ShowInfo(QStringLiteral("　　没有课表文件“") + QDir::toNativeSeparators(gTimetablePath) + QStringLiteral("”，不需要清除。"));
+        ShowInfo(QStringLiteral("　　没有课表文件“") + QDir::toNativeSeparators(gTimetablePath)
+            + QStringLiteral("”，不需要清除。"));
         return;
     }
     if (!AskYesNo(QStringLiteral("　　课表文件“") + QDir::toNativeSeparators(gTimetablePath)
@@ -138,12 +141,13 @@ void FrmBjsz::MnuQckbwj_Click()
         return;
     // The scheduling window is closed through its own close path first; a refused close stops here.
     for (QWidget* w : platform::Forms::loaded()) {
-        if (QLatin1String(w->metaObject()->className()) == QLatin1String("FrmKb") && !platform::Forms::unloadWidget(w))
+        if (QLatin1String(w->metaObject()->className()) == QLatin1String("FrmKb")
+            && !platform::Forms::unloadWidget(w))
             return;
     }
     const QFileInfo file(gTimetablePath);
-    const QString stem = file.absolutePath() + QLatin1Char('/') + file.completeBaseName() + QStringLiteral("_已损坏")
-        + NowTextShortYear();
+    const QString stem = file.absolutePath() + QLatin1Char('/') + file.completeBaseName()
+        + QStringLiteral("_已损坏") + NowTextShortYear();
     QString target = stem + QStringLiteral(".txt");
     for (int n = 2; QFileInfo::exists(target); ++n)
         target = stem + QStringLiteral("_") + QString::number(n) + QStringLiteral(".txt");

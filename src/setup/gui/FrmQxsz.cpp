@@ -1,5 +1,5 @@
-// The whole-school conditions window: its controls in their designed state, the seven pages under the
-// tab bar, the toolbar and the menus.
+// The whole-school conditions window: the frame's controls in their designed state (menus, toolbar, tab
+// bar), its seven pages and the paste box made and connected, and the opening run.
 #include "setup/gui/FrmQxsz.h"
 
 #include "core/Formatting.h"
@@ -8,7 +8,18 @@
 #include "platform/gui/Controls.h"
 #include "platform/gui/GridCellEditor.h"
 #include "platform/gui/TimetableGrid.h"
+#include "setup/ConditionsClasses.h"
+#include "setup/ConditionsRooms.h"
+#include "setup/ConditionsUnified.h"
 #include "setup/ConditionsWindow.h"
+#include "setup/gui/FrmQxszBlocks.h"
+#include "setup/gui/FrmQxszCourses.h"
+#include "setup/gui/FrmQxszPaste.h"
+#include "setup/gui/FrmQxszRooms.h"
+#include "setup/gui/FrmQxszRules.h"
+#include "setup/gui/FrmQxszSchool.h"
+#include "setup/gui/FrmQxszTeachers.h"
+#include "setup/gui/FrmQxszUnified.h"
 #include "setup/gui/Picker.h"
 #include "windows/gui/GuardedCallback.h"
 #include "windows/gui/Menus.h"
@@ -40,64 +51,6 @@ namespace {
 
 const QString kWindowName = QStringLiteral("全校条件模块");
 
-QLabel* wrapped(const QString& text, QWidget* parent)
-{
-    auto* l = new QLabel(text, parent);
-    l->setWordWrap(true);
-    return l;
-}
-
-QComboBox* combo(QWidget* parent, const QStringList& items = {})
-{
-    auto* c = new QComboBox(parent);
-    c->addItems(items);
-    c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    return c;
-}
-
-QStringList numbers(int from, int to, int width = 0)
-{
-    QStringList out;
-    for (int i = from; i <= to; ++i)
-        out << QString::number(i).rightJustified(width, QLatin1Char(' '));
-    return out;
-}
-
-QGroupBox* listFrame(const QString& title, QListWidget*& list, QWidget* parent)
-{
-    auto* box = new QGroupBox(title, parent);
-    list = new QListWidget(box);
-    auto* l = new QVBoxLayout(box);
-    l->addWidget(list);
-    return box;
-}
-
-// A list's toolbar: button 1 "添加", button 2 "删除", both disabled until the picker offers something.
-QToolBar* addRemoveBar(QWidget* parent)
-{
-    auto* bar = new QToolBar(parent);
-    bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    for (const QString& t : { QStringLiteral("添加"), QStringLiteral("删除") })
-        bar->addAction(t)->setEnabled(false);
-    return bar;
-}
-
-// The four mode options of pages ⑥ and ⑦ in a row.
-QHBoxLayout* modeRow(std::array<QRadioButton*, 4>& options, QWidget* parent)
-{
-    auto* row = new QHBoxLayout;
-    // The four exclude each other only: other options share the page.
-    auto* group = new QButtonGroup(parent);
-    const QString words[] = { QStringLiteral("查询"), QStringLiteral("添加"), QStringLiteral("修改"), QStringLiteral("删除") };
-    for (size_t i = 0; i < 4; ++i) {
-        options[i] = new QRadioButton(words[i], parent);
-        group->addButton(options[i]);
-        row->addWidget(options[i]);
-    }
-    row->addStretch();
-    return row;
-}
-
 const QStringList kPageTitles { QStringLiteral("①学校和班级"), QStringLiteral("②课程及指定位置尽量不排"),
     QStringLiteral("③课程特殊要求"), QStringLiteral("④专用教室和作息时间"), QStringLiteral("⑤教师要求"),
     QStringLiteral("⑥不排课"), QStringLiteral("⑦统一课") };
@@ -106,7 +59,7 @@ const QStringList kPageTitles { QStringLiteral("①学校和班级"), QStringLit
 
 FrmQxsz::FrmQxsz()
 {
-    const windows::Guard guard(this, kWindowName);
+    const windows::Guard& guard = mGuard;
     setFont(windows::windowFont(QStringLiteral("宋体"), 10.5));
     buildMenus();
     buildToolbar();
@@ -114,18 +67,21 @@ FrmQxsz::FrmQxsz()
     for (const QString& t : kPageTitles)
         tbsOptions->addTab(t);
     Pages = new QStackedWidget(this);
-    for (int i = 0; i < 7; ++i) {
-        PicOptions[size_t(i)] = new QWidget(Pages);
-        Pages->addWidget(PicOptions[size_t(i)]);
-    }
-    buildPage1();
-    buildPage2();
-    buildPage3();
-    buildPage4();
-    buildPage5();
-    buildPage6();
-    buildPage7();
-    buildEditors();
+    // The pages in their order; page ② keeps page ③'s rule lists following its courses, page ① keeps page ③'s
+    // no-consecutive grade and page ⑤'s lists following the grades and the day.
+    mSchool = new setup::QxszSchoolPage(*this, Pages);
+    mRules = new setup::QxszRulesPage(*this, Pages);
+    mCourses = new setup::QxszCoursesPage(*this, *mRules, Pages);
+    mRooms = new setup::QxszRoomsPage(*this, Pages);
+    mTeachers = new setup::QxszTeachersPage(*this, Pages);
+    mBlocks = new setup::QxszBlocksPage(*this, Pages);
+    mUnified = new setup::QxszUnifiedPage(*this, Pages);
+    mSchool->linkPages(*mRules, *mTeachers);
+    PicOptions = { mSchool, mCourses, mRules, mRooms, mTeachers, mBlocks, mUnified };
+    for (QWidget* page : PicOptions)
+        Pages->addWidget(page);
+    mSchool->buildControls();
+    mPasteBox = std::make_unique<setup::QxszPasteBox>(this);
     auto* outer = new QVBoxLayout(this);
     outer->setMenuBar(MenuBar);
     outer->addWidget(Toolbar1);
@@ -133,22 +89,34 @@ FrmQxsz::FrmQxsz()
     // The green paste box of the paste import stands at the window's right edge.
     auto* pagesRow = new QHBoxLayout;
     pagesRow->addWidget(Pages, 1);
-    pagesRow->addWidget(TxtZt);
+    pagesRow->addWidget(mPasteBox->widget());
     outer->addLayout(pagesRow, 1);
+    mSchool->onPrintOffered = [this] {
+        MnuDy->setEnabled(true);
+        Toolbar1Button(QStringLiteral("打印"))->setEnabled(true);
+    };
+    mSchool->onSaveOffered = [this] {
+        Toolbar1Button(QStringLiteral("保存"))->setEnabled(true);
+        Toolbar1Button(QStringLiteral("打印"))->setEnabled(true);
+        MnuBc->setEnabled(true);
+        MnuDy->setEnabled(true);
+    };
+    mSchool->onOnlyNextStep = [this](bool fileMenuToo) { onlyNextStepLeft(fileMenuToo); };
     connectPickers();
     connectRequirementPages();
     guard.onClick(tbsOptions, [this] { tbsOptions_Click(); });
     windows::runHandler(kWindowName, [this] { Form_Load(); });
     // The day handlers react to what the user changes after the opening has filled the page.
-    connectDayHandlers();
-    connectGradeHandlers();
-    connectClassHandlers();
-    connectCourseHandlers();
-    connectRuleHandlers();
-    connectRoomHandlers();
-    connectBellHandlers();
-    connectPasteHandlers();
+    mSchool->connectHandlers();
+    mCourses->connectHandlers();
+    mCourses->onCourseInputShown = [this](bool shown) { mRules->showAllCoursesBox(shown); };
+    mRules->connectHandlers();
+    mRules->onDefaultsApplied = [this] { ruleDefaultsApplied(); };
+    mRooms->connectHandlers();
+    mPasteBox->connectHandlers(guard, [this](const QString& text) { pasted(text); });
 }
+
+FrmQxsz::~FrmQxsz() = default;
 
 void FrmQxsz::buildMenus()
 {
@@ -164,7 +132,8 @@ void FrmQxsz::buildMenus()
     MnuBc = entry(MnuWj, QStringLiteral("保存..."), "Ctrl+S", false, &FrmQxsz::saveFromMenu);
     MnuXb = entry(MnuWj, QStringLiteral("下步（各班排课数据）..."), "Ctrl+J", true, &FrmQxsz::MnuXb_Click);
     MnuSb = entry(MnuWj, QStringLiteral("上步（全校教师姓名）..."), "Ctrl+T", true, &FrmQxsz::MnuSb_Click);
-    MnuHybf = entry(MnuWj, QStringLiteral("还原下步“班级数据”的备份文件"), "Ctrl+B", true, &FrmQxsz::MnuHybf_Click);
+    MnuHybf = entry(
+        MnuWj, QStringLiteral("还原下步“班级数据”的备份文件"), "Ctrl+B", true, &FrmQxsz::MnuHybf_Click);
     MnuWj->addSeparator();
     MnuZcd = entry(MnuWj, QStringLiteral("退回主菜单"), "Ctrl+Q", true, &FrmQxsz::MnuZcd_Click);
     QMenu* print = MenuBar->addMenu(QStringLiteral("打印导出(&C)"));
@@ -186,7 +155,10 @@ void FrmQxsz::buildMenus()
     MnuTc = top(QStringLiteral("退出Kelvora(&Q)"), &FrmQxsz::MnuTc_Click);
 }
 
-void FrmQxsz::saveFromMenu() { MnuBc_Click(true); }
+void FrmQxsz::saveFromMenu()
+{
+    MnuBc_Click(true);
+}
 
 void FrmQxsz::buildToolbar()
 {
@@ -217,7 +189,8 @@ void FrmQxsz::buildToolbar()
         mToolbar1Buttons << a;
     }
     Toolbar1PrintMenu = new QMenu(this);
-    for (const QString& t : { QStringLiteral("全校排课条件"), QStringLiteral("各班班主任"), QStringLiteral("统一课") }) {
+    for (const QString& t :
+        { QStringLiteral("全校排课条件"), QStringLiteral("各班班主任"), QStringLiteral("统一课") }) {
         QAction* a = Toolbar1PrintMenu->addAction(t);
         a->setEnabled(false);
         guard.connect(a, &QAction::triggered, [this, t] { Toolbar1_ButtonMenuClick(t); });
@@ -234,593 +207,22 @@ void FrmQxsz::buildToolbar()
     Toolbar1->addWidget(Text1);
 }
 
+void FrmQxsz::onlyNextStepLeft(bool fileMenuToo)
+{
+    for (QAction* a : mToolbar1Buttons)
+        a->setEnabled(false);
+    Toolbar1Button(QStringLiteral("下步"))->setEnabled(true);
+    if (!fileMenuToo)
+        return;
+    MnuSb->setEnabled(false);
+    MnuZcd->setEnabled(false);
+    MnuXb->setEnabled(true);
+}
+
 QAction* FrmQxsz::Toolbar1Button(const QString& key) const
 {
     for (QAction* a : mToolbar1Buttons)
         if (a->data().toString() == key)
             return a;
     return nullptr;
-}
-
-namespace {
-
-const char16_t* const kTeacherHints[7] = { u"　　在下面绿框内输入教师序号或姓名中的若干字，教师框就显示有这几个字的所有教师。清除了绿框内容，教师框就显示全部教师。",
-    nullptr, nullptr, nullptr, u"在快找框输入姓名任意字则快找，删除快找框内容则显示全部教师。",
-    u"　　输入姓名序号或任意字则快找，清绿框则显示全部教师。", u"输入姓名任意字快找，清绿框则显示全部教师" };
-const char16_t* const kCourseHints[7] = { nullptr, nullptr, u"输入课程若干字则快找，删除绿框内容则显示全部课程", nullptr, nullptr,
-    u"输入课程序号或若干字则快找课程，清绿框则显示全部课程。", u"输入课程任意字则快找，清绿框则显示全部课程" };
-
-} // namespace
-
-QWidget* FrmQxsz::pickerColumn(int i, bool teachers)
-{
-    QListWidget* list = teachers ? LstJs[size_t(i)] : LstKc[size_t(i)];
-    const QString hint = QString::fromUtf16(teachers ? kTeacherHints[i] : kCourseHints[i]);
-    auto* p = new setup::Picker(list, teachers ? setup::Picker::Kind::Teachers : setup::Picker::Kind::Courses,
-        teachers && (i == 0 || i == 6), hint);
-    (teachers ? JsPickers : KcPickers)[size_t(i)] = p;
-    // Lists that take several items: extended selection on a light-yellow ground.
-    if (teachers ? i != 0 : i != 6) {
-        list->setSelectionMode(QAbstractItemView::ExtendedSelection);
-        list->setStyleSheet(QStringLiteral("QListWidget { background: rgb(255, 255, 192); }"));
-    }
-    // One column as wide as the list: hint, quick-find box, list, sort options.
-    auto* box = new QWidget(list->parentWidget());
-    (teachers ? mTeacherColumns : mCourseColumns)[size_t(i)] = box;
-    box->setFixedWidth(list->width() + 40);
-    list->setMinimumWidth(list->width());
-    list->setMaximumWidth(QWIDGETSIZE_MAX);
-    auto* column = new QVBoxLayout(box);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(p->hintLabel);
-    if (teachers && i == 0) {
-        LblJsqjz1 = new QLabel(QStringLiteral("　　“快找”框不能输入英文半角字符！请输入教师姓名的序号或若干个汉字或全角字符！"), box);
-        LblJsqjz1->setWordWrap(true);
-        LblJsqjz1->hide();
-        column->addWidget(LblJsqjz1);
-    }
-    auto* find = new QHBoxLayout;
-    find->addWidget(p->findLabel);
-    find->addWidget(p->findBox, 1);
-    column->addLayout(find);
-    column->addWidget(list, 1);
-    auto* sorts = new QHBoxLayout;
-    sorts->addWidget(p->byCode);
-    sorts->addWidget(p->byName);
-    sorts->addStretch();
-    column->addLayout(sorts);
-    if (!teachers && (i == 2 || i == 5)) {
-        ChkQbkc[size_t(i)] = new QCheckBox(i == 2 ? QStringLiteral("全部课程") : QStringLiteral("全部"), box);
-        column->addWidget(ChkQbkc[size_t(i)]);
-    }
-    return box;
-}
-
-void FrmQxsz::buildPage1()
-{
-    const windows::Guard guard(this, kWindowName);
-    QWidget* page = PicOptions[0];
-    CmbXxlx = combo(page, setup::schoolTypeItems());
-    MSFGXz = new platform::TimetableGrid(page);
-    MSFGXz->setFormatString(QStringLiteral("学制|小学|初中|高中|大学"));
-    MSFGXz->setRows(2);
-    MSFGXz->setFixedRows(1);
-    MSFGXz->setFixedCols(1);
-    MSFGXz->setTextMatrix(1, 0, QStringLiteral("年数"));
-    MSFGXz->setMaximumHeight(70);
-    CmbJmms = combo(page, { QStringLiteral("普通"), QStringLiteral("自然数"), QStringLiteral("入学年份"),
-                                QStringLiteral("毕业年份"), QStringLiteral("自然数普通混合") });
-    LblJmms = new QLabel(QStringLiteral("选择级名的模式"), page);
-
-    FraNj = new QGroupBox(QStringLiteral("输入各年级的班数"), page);
-    MSFGNj = new platform::TimetableGrid(FraNj);
-    CmdNjqd = new QPushButton(QStringLiteral("确定"), FraNj);
-    CmdNjqd->setEnabled(false);
-    auto* njLayout = new QVBoxLayout(FraNj);
-    MSFGNj->setMinimumHeight(130); // four grades in view
-    njLayout->addWidget(MSFGNj);
-    njLayout->addWidget(CmdNjqd, 0, Qt::AlignRight);
-    Qnjbg();
-
-    // The school-system cells take one digit and show it with "年"; Enter goes on to the next stage.
-    TxtEditXz = new platform::GridCellEditor(MSFGXz);
-    TxtEditXz->canEdit = [](int row, int col) { return row == 1 && col >= 1 && col <= 4; };
-    TxtEditXz->setMaxLength(1, 1);
-    TxtEditXz->setMaxLength(2, 1);
-    TxtEditXz->setMaxLength(3, 1);
-    TxtEditXz->setMaxLength(4, 1);
-    TxtEditXz->arrowKeysMove = false;
-    TxtEditXz->onCommit = windows::guardedCallback(
-        guard, [this](int row, int col, const QString& text) { commitSchoolSystemCell(row, col, text); });
-    // The grade names and class counts; an edit begun on the code edits the name.
-    TxtEditNj = new platform::GridCellEditor(MSFGNj);
-    TxtEditNj->canEdit = [this](int row, int col) { return row >= 1 && row < MSFGNj->rows() && (col == 1 || col == 2); };
-    TxtEditNj->editColumn = [](int col) { return col == 0 ? 1 : col; };
-    TxtEditNj->setMaxLength(1, 2);
-    TxtEditNj->setMaxLength(2, 2);
-    TxtEditNj->arrowKeysMove = false;
-    TxtEditNj->doubleClickText = [](int, int col, const QString& text) {
-        return col == 1 && text.startsWith(QChar(0x3000)) ? text.mid(1) : text;
-    };
-    TxtEditNj->onCommit = windows::guardedCallback(
-        guard, [this](int row, int col, const QString& text) { commitGradeCell(row, col, text); });
-
-    FraBj = new QGroupBox(QStringLiteral("班级和班主任"), page);
-    MSFGBjmbzr = new platform::TimetableGrid(FraBj);
-    ToolbarBjmbzr = new QToolBar(FraBj);
-    ToolbarBjmbzr->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    for (const QString& t : { QStringLiteral("删除"), QString(), QStringLiteral("确定"), QString(), QStringLiteral("导出") }) {
-        if (t.isEmpty())
-            ToolbarBjmbzr->addSeparator();
-        else
-            ToolbarBjmbzr->addAction(t)->setEnabled(false);
-    }
-    ToolbarBjmbzr->setMinimumWidth(ToolbarBjmbzr->sizeHint().width());
-    ChkBmjkh = new QCheckBox(QStringLiteral("所有班名加括号"), FraBj);
-    ChkBmjkh->setEnabled(false);
-    ChkBmjbz = new QCheckBox(QStringLiteral("所有班名加“班”字"), FraBj);
-    ChkBm1wg2w = new QCheckBox(QStringLiteral("班名１位数改为２位数"), FraBj);
-    ChkBm1wg2w->hide();
-    LblBmzdzs = new QLabel(FraBj);
-    LblQxbjs = new QLabel(QStringLiteral("0"), FraBj);
-    CmdJhbh = new QPushButton(QStringLiteral("交换班号"), FraBj);
-    CmdJhbh->setEnabled(false);
-    LstJs[0] = new QListWidget(FraBj);
-    LstJs[0]->setFixedWidth(140);
-    Qbjbg();
-    auto* bjGrid = new QGridLayout(FraBj);
-    bjGrid->addWidget(MSFGBjmbzr, 0, 0, 1, 4);
-    bjGrid->addWidget(pickerColumn(0, true), 0, 4, 3, 1);
-    bjGrid->addWidget(ToolbarBjmbzr, 1, 0);
-    bjGrid->addWidget(ChkBmjkh, 1, 1);
-    bjGrid->addWidget(ChkBmjbz, 1, 2);
-    bjGrid->addWidget(CmdJhbh, 1, 3);
-    auto* countRow = new QHBoxLayout;
-    countRow->addWidget(new QLabel(QStringLiteral("全校班数"), FraBj));
-    countRow->addWidget(LblQxbjs);
-    countRow->addWidget(new QLabel(QStringLiteral("班名最多字数"), FraBj));
-    countRow->addWidget(LblBmzdzs);
-    countRow->addWidget(ChkBm1wg2w);
-    countRow->addStretch();
-    bjGrid->addLayout(countRow, 2, 0, 1, 4);
-    bjGrid->setRowStretch(0, 1);
-
-    DTPicker1 = new QDateEdit(page);
-    DTPicker1->setDisplayFormat(QStringLiteral("yyyy/M/d"));
-    DTPicker1->setCalendarPopup(true);
-    DTPicker1->setDate(platform::today());
-    CmbXq[0] = combo(page, { QStringLiteral("０"), QStringLiteral("一"), QStringLiteral("二"), QStringLiteral("三"),
-                               QStringLiteral("四"), QStringLiteral("五"), QStringLiteral("六"), QStringLiteral("日") });
-    CmbXq[1] = combo(page, { QStringLiteral("一"), QStringLiteral("二"), QStringLiteral("三"), QStringLiteral("四"),
-                               QStringLiteral("五"), QStringLiteral("六"), QStringLiteral("日"), QStringLiteral("㈠"),
-                               QStringLiteral("㈡"), QStringLiteral("㈢"), QStringLiteral("㈣"), QStringLiteral("㈤"),
-                               QStringLiteral("㈥"), QStringLiteral("㈦") });
-    LblMzts = new QLabel(page);
-    CmbMtjs = combo(page, numbers(1, 9, 2) + numbers(10, 20));
-    ChkZzx = new QCheckBox(QStringLiteral("其中上午首节早自习"), page);
-    CmbSwjs = combo(page);
-    CmbXwjs = combo(page);
-    LblWjjs = new QLabel(QStringLiteral("0"), page);
-    FraZkfw = new QGroupBox(QStringLiteral("正课范围"), page);
-    LblZkxq = new QLabel(FraZkfw);
-    CmbZkzdxq = combo(FraZkfw, { QStringLiteral("一"), QStringLiteral("二"), QStringLiteral("三"), QStringLiteral("四"),
-                                   QStringLiteral("五"), QStringLiteral("六"), QStringLiteral("日"), QStringLiteral("㈠"),
-                                   QStringLiteral("㈡"), QStringLiteral("㈢"), QStringLiteral("㈣"), QStringLiteral("㈤"),
-                                   QStringLiteral("㈥") });
-    LblZkzxjc = new QLabel(FraZkfw);
-    CmbZkzdjc = combo(FraZkfw);
-    auto* zk = new QHBoxLayout(FraZkfw);
-    zk->addWidget(new QLabel(QStringLiteral("星期"), FraZkfw));
-    zk->addWidget(LblZkxq);
-    zk->addWidget(new QLabel(QStringLiteral("至"), FraZkfw));
-    zk->addWidget(CmbZkzdxq);
-    zk->addWidget(new QLabel(QStringLiteral("第"), FraZkfw));
-    zk->addWidget(LblZkzxjc);
-    zk->addWidget(new QLabel(QStringLiteral("节至"), FraZkfw));
-    zk->addWidget(CmbZkzdjc);
-    zk->addWidget(new QLabel(QStringLiteral("节"), FraZkfw));
-    zk->addStretch();
-    ChkYbk = new QCheckBox(QStringLiteral("有补课（晚上或双休日）"), page);
-    ChkXgtsjs = new QCheckBox(QStringLiteral("改天数或节数"), page);
-    ChkXgtsjs->hide();
-
-    auto* left = new QGridLayout;
-    int r = 0;
-    left->addWidget(new QLabel(QStringLiteral("学校类型"), page), r, 0);
-    left->addWidget(CmbXxlx, r++, 1);
-    left->addWidget(MSFGXz, r++, 0, 1, 2);
-    left->addWidget(LblJmms, r, 0);
-    left->addWidget(CmbJmms, r++, 1);
-    left->addWidget(FraNj, r, 0, 1, 2);
-    left->setRowStretch(r++, 1);
-    left->addWidget(new QLabel(QStringLiteral("开学日期"), page), r, 0);
-    left->addWidget(DTPicker1, r++, 1);
-    auto* days = new QHBoxLayout;
-    days->addWidget(new QLabel(QStringLiteral("星期"), page));
-    days->addWidget(CmbXq[0]);
-    days->addWidget(new QLabel(QStringLiteral("至"), page));
-    days->addWidget(CmbXq[1]);
-    days->addWidget(new QLabel(QStringLiteral("每周天数"), page));
-    days->addWidget(LblMzts);
-    days->addWidget(ChkXgtsjs);
-    days->addStretch();
-    left->addLayout(days, r++, 0, 1, 2);
-    auto* periods = new QHBoxLayout;
-    periods->addWidget(new QLabel(QStringLiteral("每天节数"), page));
-    periods->addWidget(CmbMtjs);
-    periods->addWidget(new QLabel(QStringLiteral("上午"), page));
-    periods->addWidget(CmbSwjs);
-    periods->addWidget(new QLabel(QStringLiteral("下午"), page));
-    periods->addWidget(CmbXwjs);
-    periods->addWidget(new QLabel(QStringLiteral("晚上"), page));
-    periods->addWidget(LblWjjs);
-    periods->addStretch();
-    left->addLayout(periods, r++, 0, 1, 2);
-    left->addWidget(ChkZzx, r++, 0, 1, 2);
-    left->addWidget(FraZkfw, r++, 0, 1, 2);
-    left->addWidget(ChkYbk, r++, 0, 1, 2);
-    auto* body = new QHBoxLayout(page);
-    body->addLayout(left, 0);
-    body->addWidget(FraBj, 1);
-}
-
-void FrmQxsz::Qnjbg()
-{
-    MSFGNj->clear();
-    MSFGNj->setFormatString(QStringLiteral("代码|年级名称|班数"));
-    MSFGNj->setRows(2);
-    MSFGNj->setFixedRows(1);
-    MSFGNj->setFixedCols(1);
-    MSFGNj->setCellBackColor(0, 1, 65535);
-    MSFGNj->setCellBackColor(0, 2, 65535);
-}
-
-void FrmQxsz::Qbjbg()
-{
-    MSFGBjmbzr->clear();
-    MSFGBjmbzr->setFormatString(QStringLiteral("代码|年级|班　名|班主任|学生数"));
-    MSFGBjmbzr->setRows(2);
-    MSFGBjmbzr->setFixedRows(1);
-    MSFGBjmbzr->setFixedCols(1);
-    MSFGBjmbzr->setColumnWidth(0, MSFGBjmbzr->columnWidth(0) + 12);
-    MSFGBjmbzr->setColumnWidth(3, MSFGBjmbzr->columnWidth(3) + 40);
-}
-
-void FrmQxsz::commitSchoolSystemCell(int row, int col, const QString& text)
-{
-    QString years = text;
-    years.remove(QStringLiteral("年"));
-    MSFGXz->setTextMatrix(row, col, years + QStringLiteral("年"));
-    markEdited();
-}
-
-void FrmQxsz::commitGradeCell(int row, int col, const QString& text)
-{
-    if (col == 1) {
-        QString name = platform::Trim(text);
-        if (name.size() == 1)
-            name.prepend(QChar(0x3000));
-        MSFGNj->setTextMatrix(row, col, Module1::ToFullWidth(name));
-    } else {
-        MSFGNj->setTextMatrix(row, col, text);
-    }
-    CmdNjqd->setEnabled(true);
-}
-
-int FrmQxsz::HBnbjs() const
-{
-    int n = 0;
-    for (int r = 1; r < MSFGBjmbzr->rows(); ++r)
-        if (!MSFGBjmbzr->textMatrix(r, 0).isEmpty() && !MSFGBjmbzr->textMatrix(r, 1).isEmpty()
-            && !MSFGBjmbzr->textMatrix(r, 2).isEmpty())
-            ++n;
-    return n;
-}
-
-void FrmQxsz::buildPage2()
-{
-    QWidget* page = PicOptions[1];
-    MSFGQxkc = new platform::TimetableGrid(page);
-    MSFGQxkc->setFixedRows(1);
-    MSFGQxkc->setFixedCols(1);
-    LblQxkcs = new QLabel(page);
-    Label57 = new QLabel(page);
-    buildCourseControls(page);
-}
-
-void FrmQxsz::buildPage3()
-{
-    const windows::Guard guard(this, kWindowName);
-    QWidget* page = PicOptions[2];
-    const QStringList titles { QStringLiteral("多数排在前n节"), QStringLiteral("最多只有一次n节连排"),
-        QStringLiteral("实际最高年级n节连排"), QStringLiteral("全校都是n节连排"), QStringLiteral("全年级最多n班同时上"),
-        QStringLiteral("全校最多n班同时上"), QStringLiteral("两科尽量排在同一天"), QStringLiteral("两科尽量不排同一天") };
-    // What each frame's rule means, shown above its list.
-    const QStringList frameHints { QStringLiteral("例：“语文3”表示语文多数排在前3节"), QStringLiteral("某科每周节数大于每周天数时只连排1次"),
-        QStringLiteral("例：毕业班上复习课需要2节连排"), QStringLiteral("例：大中专职校通常各年级都2节连排"),
-        QStringLiteral("例：为器材够用同年级最多n班同上物理"), QStringLiteral("让实验室电脑室音乐室体育场地等够用"),
-        QStringLiteral("例：理论和实践课在同天，有利于教学。"), QStringLiteral("例：体育课和体育活动不排在同一天") };
-    LstKc[2] = new QListWidget(page);
-    LstKc[2]->setFixedWidth(140);
-    auto* grid = new QGridLayout;
-    for (int i = 1; i <= 8; ++i) {
-        FraLxkc[size_t(i)] = listFrame(titles[i - 1], LstKcyq[size_t(i)], page);
-        CmdKclxtj[size_t(i)] = new QPushButton(QStringLiteral("添加"), FraLxkc[size_t(i)]);
-        CmdKclxsc[size_t(i)] = new QPushButton(QStringLiteral("删除"), FraLxkc[size_t(i)]);
-        CmdKclxsc[size_t(i)]->setEnabled(false);
-        auto* buttons = new QHBoxLayout;
-        buttons->addWidget(CmdKclxtj[size_t(i)]);
-        buttons->addWidget(CmdKclxsc[size_t(i)]);
-        auto* frameBox = static_cast<QVBoxLayout*>(FraLxkc[size_t(i)]->layout());
-        frameBox->insertWidget(0, wrapped(frameHints[i - 1], FraLxkc[size_t(i)]));
-        frameBox->addLayout(buttons);
-        QListWidget* list = LstKcyq[size_t(i)];
-        QPushButton* del = CmdKclxsc[size_t(i)];
-        guard.onClick(list, [list, del] { del->setEnabled(list->currentRow() >= 0); });
-        grid->addWidget(FraLxkc[size_t(i)], i <= 4 ? 0 : 2, (i - 1) % 4);
-    }
-    // Above frames 5 and 6, and above the pair frames 7 and 8.
-    grid->addWidget(wrapped(QStringLiteral("　　下面两框，如果器材场地数量足够，n值应尽量大，这样课表容易排。如果n值太小有可能排不下需排的这课程，要算一下。"), page), 1, 0, 1, 2);
-    grid->addWidget(wrapped(QStringLiteral("　　请在课程框中按<Ctrl>键选择２个课程后按“添加”。"), page), 1, 2, 1, 2);
-    CmbNz = combo(page);
-    CmbBlpnj = combo(page);
-    Label46 = new QLabel(QStringLiteral("该年级的课程不连排"), page);
-    FraBksflp = new QGroupBox(QStringLiteral("补课连排"), page);
-    OptBksflp[0] = new QRadioButton(QStringLiteral("尽量不连排"), FraBksflp);
-    OptBksflp[1] = new QRadioButton(QStringLiteral("尽量２节连排"), FraBksflp);
-    auto* mk = new QHBoxLayout(FraBksflp);
-    mk->addWidget(OptBksflp[0]);
-    mk->addWidget(OptBksflp[1]);
-    FraBksflp->hide();
-    ChkYw1clp = new QCheckBox(QStringLiteral("语文至少1次2节连排"), page);
-    CmdCymrz[1] = new QPushButton(QStringLiteral("本页（③课程特殊要求）采用默认置"), page);
-    auto* l = new QVBoxLayout;
-    l->addWidget(wrapped(QStringLiteral("    右边各框添加方法：在左边课程框选课程，在n值框选n值，按“添加”。修改方法：删除旧的，添加新的。"), page));
-    l->addLayout(grid, 1);
-    l->addWidget(wrapped(QStringLiteral("    如果每周节数大于每周天数，系统自动安排连排。例如，每周上课5天，某科每周8节，系统自动安排3天该科2节连排。"), page));
-    auto* row = new QHBoxLayout;
-    row->addWidget(new QLabel(QStringLiteral("n值"), page));
-    row->addWidget(CmbNz);
-    row->addWidget(CmbBlpnj);
-    row->addWidget(Label46);
-    row->addWidget(FraBksflp);
-    row->addWidget(ChkYw1clp);
-    row->addStretch();
-    row->addWidget(CmdCymrz[1]);
-    l->addLayout(row);
-    auto* body = new QHBoxLayout(page);
-    body->addWidget(pickerColumn(2, false));
-    body->addLayout(l, 1);
-}
-
-void FrmQxsz::buildPage4()
-{
-    // Special rooms on the left, the bell schedule on the right.
-    QWidget* page = PicOptions[3];
-    new QHBoxLayout(page);
-    buildRoomControls(page);
-    buildBellControls(page);
-    // The input-mode options of pages ①, ② and ④ and the paste box.
-    buildPasteControls();
-}
-
-void FrmQxsz::buildPage5()
-{
-    QWidget* page = PicOptions[4];
-    LstJs[4] = new QListWidget(page);
-    LstJs[4]->setFixedWidth(180);
-    const QStringList titles { QStringLiteral("同一天上午末节和下午首节不都排"), QStringLiteral("同一天下午末节和晚上首节不都排"),
-        QStringLiteral("半天内尽量连续排课"), QStringLiteral("连排课尽量排在同一天") };
-    auto* grid = new QGridLayout;
-    for (int m = 1; m <= 4; ++m) {
-        FraBpRhrm[size_t(m)] = listFrame(titles[m - 1], LstBpRhrm[size_t(m)], page);
-        ToolbarBplxp[size_t(m)] = addRemoveBar(FraBpRhrm[size_t(m)]);
-        FraBpRhrm[size_t(m)]->layout()->addWidget(ToolbarBplxp[size_t(m)]);
-        grid->addWidget(FraBpRhrm[size_t(m)], 0, m - 1);
-    }
-    FraBts4rhrm = listFrame(QStringLiteral("两人不同时排在同一天的上午末节"), LstBts4rhrm, page);
-    ToolbarBts4 = addRemoveBar(FraBts4rhrm);
-    FraBts4rhrm->layout()->addWidget(ToolbarBts4);
-    grid->addWidget(FraBts4rhrm, 1, 0, 1, 2);
-    QGroupBox* anyPeriod = listFrame(QStringLiteral("两人不同时排在同一天的任意节"), LstBts0rhrm, page);
-    ToolbarBts0 = addRemoveBar(anyPeriod);
-    anyPeriod->layout()->addWidget(ToolbarBts0);
-    grid->addWidget(anyPeriod, 1, 2, 1, 2);
-    CmbMtjszdz = combo(page);
-    ChkPbzrk[0] = new QCheckBox(QStringLiteral("首日首节(非早自习)排班主任的课"), page);
-    ChkPbzrk[1] = new QCheckBox(QStringLiteral("末日(非双休日)白天末节排班主任的课"), page);
-    auto* row = new QHBoxLayout;
-    row->addWidget(new QLabel(QStringLiteral("教师每天最多上课节数"), page));
-    row->addWidget(CmbMtjszdz);
-    row->addWidget(ChkPbzrk[0]);
-    row->addWidget(ChkPbzrk[1]);
-    row->addStretch();
-    LblNjbhzzx = new QLabel(QStringLiteral("下面四框中的“n节”不含早自习。"), page);
-    LblNjbhzzx->hide();
-    auto* right = new QVBoxLayout;
-    right->addWidget(LblNjbhzzx);
-    right->addLayout(grid, 1);
-    right->addLayout(row);
-    auto* l = new QHBoxLayout(page);
-    QWidget* teachers = pickerColumn(4, true);
-    ChkQtjs = new QCheckBox(QStringLiteral("全体教师"), teachers);
-    teachers->layout()->addWidget(ChkQtjs);
-    l->addWidget(teachers);
-    l->addLayout(right, 1);
-}
-
-void FrmQxsz::buildPage6()
-{
-    QWidget* page = PicOptions[5];
-    LstJs[5] = new QListWidget(page);
-    LstJs[5]->setFixedWidth(140);
-    LstKc[5] = new QListWidget(page);
-    LstKc[5]->setFixedWidth(140);
-    LstBpxh = new QListWidget(page);
-    LstBpxh->setMaximumWidth(160);
-    Label25 = wrapped(QString(), page);
-    ChkJyyk = new QCheckBox(QStringLiteral("若教多个学科则只参加每周节数最多的一个学科的教研"), page);
-    auto* entry = new QGroupBox(QStringLiteral("本次不排的教师"), page);
-    mBlockEntryFrame = entry;
-    LstBpbxjs = new QListWidget(entry);
-    LstBpbxjs->setFixedWidth(140);
-    LstBpbxjs->setEnabled(false);
-    CmdBpjstj = new QPushButton(QStringLiteral("添加教师"), entry);
-    CmdBpjstj->setEnabled(false);
-    ChkBpqt[0] = new QCheckBox(QStringLiteral("全校教师"), entry);
-    ChkBpqt[1] = new QCheckBox(QStringLiteral("全校班主任"), entry);
-    FraBpnj = new QGroupBox(QStringLiteral("按年级和课程"), entry);
-    FraBpnj->setCheckable(true);
-    FraBpnj->setChecked(false);
-    OptBpqx = new QRadioButton(QStringLiteral("全校"), FraBpnj);
-    OptBpfw1 = new QRadioButton(QStringLiteral("小学"), FraBpnj);
-    OptBpfw2 = new QRadioButton(QStringLiteral("初中"), FraBpnj);
-    OptBpfw3 = new QRadioButton(QStringLiteral("高中"), FraBpnj);
-    OptBpnj = new QRadioButton(QStringLiteral("年级"), FraBpnj);
-    OptBpqx->setChecked(true);
-    LstBpnj = new QListWidget(FraBpnj);
-    LstBpnj->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    LstBpnj->setFixedWidth(120);
-    LstBpnj->setEnabled(false);
-    auto* gradeLayout = new QGridLayout(FraBpnj);
-    gradeLayout->addWidget(OptBpqx, 0, 0);
-    gradeLayout->addWidget(OptBpfw1, 0, 1);
-    gradeLayout->addWidget(OptBpfw2, 1, 0);
-    gradeLayout->addWidget(OptBpfw3, 1, 1);
-    gradeLayout->addWidget(OptBpnj, 2, 0);
-    gradeLayout->addWidget(LstBpnj, 3, 0, 1, 2);
-    auto* entryLayout = new QVBoxLayout(entry);
-    entryLayout->addWidget(CmdBpjstj);
-    entryLayout->addWidget(LstBpbxjs, 1);
-    entryLayout->addWidget(ChkBpqt[0]);
-    entryLayout->addWidget(ChkBpqt[1]);
-    entryLayout->addWidget(FraBpnj);
-    MSFG[5] = new platform::TimetableGrid(page);
-    MSFG[5]->setMinimumSize(300, 190);
-    CmbBpyy = combo(page);
-    CmbBpyy->setEditable(true);
-    CmbBpyy->setMinimumWidth(150);
-    Label14 = new QLabel(page);
-    CmdBpqd = new QPushButton(QStringLiteral("添加确定"), page);
-    CmdBpqx = new QPushButton(QStringLiteral("添加取消"), page);
-    CmdBpqd->setEnabled(false);
-    CmdBpqx->setEnabled(false);
-    const QString exports[] = { QStringLiteral("导出全部"), QStringLiteral("导出教研活动"), QStringLiteral("导出备课活动") };
-    for (size_t i = 0; i < 3; ++i) {
-        CmdBpdc[i] = new QPushButton(exports[i], page);
-        CmdBpdc[i]->setEnabled(false);
-    }
-    auto* right = new QVBoxLayout;
-    right->addLayout(modeRow(OptBpzt, page));
-    right->addWidget(Label14);
-    right->addWidget(MSFG[5], 1);
-    right->addWidget(Label25);
-    auto* reason = new QHBoxLayout;
-    reason->addWidget(new QLabel(QStringLiteral("不排原因"), page));
-    reason->addWidget(CmbBpyy, 1);
-    right->addLayout(reason);
-    auto* listRow = new QHBoxLayout;
-    auto* listColumn = new QVBoxLayout;
-    listColumn->addWidget(new QLabel(QStringLiteral("不排课的项目"), page));
-    listColumn->addWidget(LstBpxh, 1);
-    listRow->addLayout(listColumn);
-    auto* commands = new QVBoxLayout;
-    commands->addStretch();
-    commands->addWidget(CmdBpqd);
-    commands->addWidget(CmdBpqx);
-    for (QPushButton* b : CmdBpdc)
-        commands->addWidget(b);
-    listRow->addLayout(commands);
-    right->addLayout(listRow, 1);
-    right->addWidget(ChkJyyk);
-    auto* l = new QHBoxLayout(page);
-    l->addWidget(pickerColumn(5, true));
-    l->addWidget(pickerColumn(5, false));
-    l->addWidget(entry);
-    l->addLayout(right, 1);
-}
-
-void FrmQxsz::buildPage7()
-{
-    QWidget* page = PicOptions[6];
-    LstJs[6] = new QListWidget(page);
-    LstJs[6]->setFixedWidth(140);
-    LstJs[6]->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    LstKc[6] = new QListWidget(page);
-    LstKc[6]->setFixedWidth(140);
-    FraTykfw = new QGroupBox(QStringLiteral("范围"), page);
-    LstTyknj = new QListWidget(FraTykfw);
-    LstTyknj->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    LstTykbj = new QListWidget(FraTykfw);
-    LstTykbj->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    OptTykqx = new QRadioButton(QStringLiteral("全校"), FraTykfw);
-    OptTykbf = new QRadioButton(QStringLiteral("部分年级或班级"), FraTykfw);
-    OptTykbf->setChecked(true);
-    auto* scope = new QVBoxLayout(FraTykfw);
-    scope->addWidget(OptTykqx);
-    scope->addWidget(OptTykbf);
-    scope->addWidget(new QLabel(QStringLiteral("年级"), FraTykfw));
-    scope->addWidget(LstTyknj, 1);
-    scope->addWidget(new QLabel(QStringLiteral("班级"), FraTykfw));
-    scope->addWidget(LstTykbj, 2);
-    FraTykjshi = new QGroupBox(QStringLiteral("教室"), page);
-    MSFGTykjshi = new platform::TimetableGrid(FraTykjshi);
-    MSFGTykjshi->setMinimumHeight(110);
-    auto* rooms = new QVBoxLayout(FraTykjshi);
-    rooms->addWidget(MSFGTykjshi);
-    LstTykxh = new QListWidget(page);
-    LstTykxh->setMaximumWidth(160);
-    ChkTykbzr = new QCheckBox(QStringLiteral("全校各班的班主任"), page);
-    Label12 = wrapped(QString(), page);
-    MSFG[6] = new platform::TimetableGrid(page);
-    MSFG[6]->setMinimumSize(300, 190);
-    FraQdjcfs = new QGroupBox(QStringLiteral("确定节次方式"), page);
-    OptQdjcfs[0] = new QRadioButton(QStringLiteral("在表中单击选节次"), FraQdjcfs);
-    OptQdjcfs[1] = new QRadioButton(QStringLiteral("按每周节数自动选"), FraQdjcfs);
-    OptQdjcfs[1]->setEnabled(false);
-    Label40 = new QLabel(QStringLiteral("本统一课每周节数"), FraQdjcfs);
-    CmbMzjs = combo(FraQdjcfs);
-    CmbMzjs->setEnabled(false);
-    FraNz = new QGroupBox(QStringLiteral("ｎ值"), FraQdjcfs);
-    CmbLpnz = combo(FraNz);
-    CmbLpnz->setEnabled(false);
-    (new QHBoxLayout(FraNz))->addWidget(CmbLpnz);
-    auto* way = new QGridLayout(FraQdjcfs);
-    way->addWidget(OptQdjcfs[0], 0, 0);
-    way->addWidget(OptQdjcfs[1], 1, 0);
-    way->addWidget(Label40, 0, 1);
-    way->addWidget(CmbMzjs, 0, 2);
-    way->addWidget(FraNz, 1, 1, 1, 2);
-    FraQdjcfs->setEnabled(false);
-    CmdTykqd = new QPushButton(QStringLiteral("添加确定"), page);
-    CmdTykqx = new QPushButton(QStringLiteral("添加取消"), page);
-    CmdTykqd->setEnabled(false);
-    CmdTykqx->setEnabled(false);
-    auto* right = new QVBoxLayout;
-    right->addLayout(modeRow(OptTykzt, page));
-    right->addWidget(FraQdjcfs);
-    right->addWidget(MSFG[6], 1);
-    right->addWidget(Label12);
-    auto* listRow = new QHBoxLayout;
-    auto* listColumn = new QVBoxLayout;
-    listColumn->addWidget(new QLabel(QStringLiteral("统一课"), page));
-    listColumn->addWidget(LstTykxh, 1);
-    listRow->addLayout(listColumn);
-    auto* commands = new QVBoxLayout;
-    commands->addStretch();
-    commands->addWidget(CmdTykqd);
-    commands->addWidget(CmdTykqx);
-    listRow->addLayout(commands);
-    right->addLayout(listRow, 1);
-    auto* middle = new QVBoxLayout;
-    middle->addWidget(FraTykfw, 2);
-    middle->addWidget(FraTykjshi, 1);
-    auto* l = new QHBoxLayout(page);
-    FraTykjs = pickerColumn(6, true);
-    FraTykjs->layout()->addWidget(ChkTykbzr);
-    FraTykkc = pickerColumn(6, false);
-    l->addWidget(FraTykjs);
-    l->addWidget(FraTykkc);
-    l->addLayout(middle);
-    l->addLayout(right, 1);
 }

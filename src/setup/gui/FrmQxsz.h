@@ -1,49 +1,61 @@
 #pragma once
-// The whole-school conditions window: a tab bar over seven pages (school and classes, courses, course
-// rules, rooms and bells, teacher requirements, do-not-schedule entries, unified lessons), filled from the
-// model when it loads. Its run-long values live in setup::conditionsWindowState(), since the window is
-// destroyed when it unloads.
-#include "setup/ConditionsClasses.h"
-#include "setup/ConditionsRooms.h"
-#include "setup/ConditionsUnified.h"
+// The whole-school conditions window: the frame (menus, toolbar, the tab bar over seven pages, the page
+// switch, save, closing and the interface levels) around its pages (school and classes, courses, course
+// rules, rooms and bells, teacher requirements, do-not-schedule entries, unified lessons) and the paste
+// box. Each page is a class of its own that keeps its controls (FrmQxszSchool.h ... FrmQxszUnified.h);
+// the window fills them from the model when it loads and reaches them through their procedures. Its
+// run-long values live in setup::conditionsWindowState(), since the window is destroyed when it unloads.
+#include "setup/gui/FrmQxszPage.h"
 #include "windows/gui/UnsavedChanges.h"
+#include "windows/gui/WindowKit.h"
 
 #include <QWidget>
 #include <array>
-#include <vector>
+#include <memory>
 
 class QAction;
-class QCheckBox;
-class QComboBox;
-class QDateEdit;
-class QGroupBox;
 class QLabel;
-class QLineEdit;
-class QListWidget;
 class QMenu;
 class QMenuBar;
-class QPlainTextEdit;
-class QPushButton;
-class QRadioButton;
 class QStackedWidget;
 class QTabBar;
 class QToolBar;
 
-namespace platform {
-class TimetableGrid;
-}
-namespace platform {
-class GridCellEditor;
-}
 namespace setup {
-class Picker;
-}
+class QxszSchoolPage;
+class QxszCoursesPage;
+class QxszRulesPage;
+class QxszRoomsPage;
+class QxszTeachersPage;
+class QxszBlocksPage;
+class QxszUnifiedPage;
+class QxszPasteBox;
+} // namespace setup
 
-class FrmQxsz : public QWidget, public windows::UnsavedChanges {
+class FrmQxsz : public QWidget, public windows::UnsavedChanges, public setup::QxszHost {
     Q_OBJECT
 public:
     // Builds the controls in their designed state and runs the load event.
     FrmQxsz();
+    ~FrmQxsz() override;
+
+    // The pages.
+    setup::QxszSchoolPage& school() const { return *mSchool; }
+    setup::QxszCoursesPage& courses() const { return *mCourses; }
+    setup::QxszRulesPage& rules() const { return *mRules; }
+    setup::QxszRoomsPage& rooms() const { return *mRooms; }
+    setup::QxszTeachersPage& teachers() const { return *mTeachers; }
+    setup::QxszBlocksPage& blocks() const { return *mBlocks; }
+    setup::QxszUnifiedPage& unified() const { return *mUnified; }
+
+    // ---- What the pages ask of the window
+    const windows::Guard& guard() const override { return mGuard; }
+    void markEdited() override;
+    void markUnsaved() override;
+    void showPasteBox(int widthTwips) override;
+    void hidePasteBox() override;
+    void focusPasteBox() override;
+    void emptyPasteBox() override;
 
     // ---- Menus
     QMenuBar* MenuBar = nullptr;
@@ -69,358 +81,14 @@ public:
     QStackedWidget* Pages = nullptr;
     std::array<QWidget*, 7> PicOptions {};
 
-    // ---- Page ①
-    QComboBox* CmbXxlx = nullptr;
-    platform::TimetableGrid* MSFGXz = nullptr;
-    QComboBox* CmbJmms = nullptr;
-    QLabel* LblJmms = nullptr;
-    QGroupBox* FraNj = nullptr;
-    platform::TimetableGrid* MSFGNj = nullptr;
-    QPushButton* CmdNjqd = nullptr; // the grades' "确定"
-    // The in-place editors of the school-system and grade grids.
-    platform::GridCellEditor* TxtEditXz = nullptr;
-    platform::GridCellEditor* TxtEditNj = nullptr;
-    QGroupBox* FraBj = nullptr;
-    platform::TimetableGrid* MSFGBjmbzr = nullptr;
-    QToolBar* ToolbarBjmbzr = nullptr;
-    QCheckBox* ChkBmjkh = nullptr;
-    QCheckBox* ChkBmjbz = nullptr;
-    QCheckBox* ChkBm1wg2w = nullptr;
-    QLabel* LblBmzdzs = nullptr;
-    QLabel* LblQxbjs = nullptr;
-    QPushButton* CmdJhbh = nullptr;
-    QDateEdit* DTPicker1 = nullptr;
-    std::array<QComboBox*, 2> CmbXq {};
-    QLabel* LblMzts = nullptr;
-    QComboBox* CmbMtjs = nullptr;
-    QCheckBox* ChkZzx = nullptr;
-    QComboBox* CmbSwjs = nullptr;
-    QComboBox* CmbXwjs = nullptr;
-    QLabel* LblWjjs = nullptr; // evening periods
-    QGroupBox* FraZkfw = nullptr;
-    QLabel* LblZkxq = nullptr;
-    QComboBox* CmbZkzdxq = nullptr;
-    QLabel* LblZkzxjc = nullptr;
-    QComboBox* CmbZkzdjc = nullptr;
-    QCheckBox* ChkYbk = nullptr;
-    // "改天数或节数": unlocks the last weekday, the periods per day and the grades' "确定" of a file that
-    // has a timetable, once the user says a backup copy exists.
-    QCheckBox* ChkXgtsjs = nullptr;
+    // ---- The green paste box at the window's right edge; the page in view reads what is pasted into it
+    // (nothing is written to disk).
+    setup::QxszPasteBox& pasteBox() const { return *mPasteBox; }
+    // A paste into the box: the page in view reads it.
+    void pasted(const QString& text);
 
-    // ---- Page ②
-    platform::TimetableGrid* MSFGQxkc = nullptr;
-    QLabel* LblQxkcs = nullptr;
-    QLabel* Label57 = nullptr; // colour legend
-    // The course to add or insert: name, short name and kind ("主科", "普通", "副科").
-    QLineEdit* TxtKcm = nullptr;
-    QLineEdit* TxtKcjc = nullptr;
-    std::array<QRadioButton*, 3> OptZkczf {};
-    // "添 加", "插 入", "删 除", "导 出" (keys "添加", "插入", "删除", "导出Excel").
-    QToolBar* ToolbarZkc = nullptr;
-    // The defaults buttons of pages ② (0) and ③ (1).
-    std::array<QPushButton*, 2> CmdCymrz {};
-    QPushButton* CmdKcjc1z = nullptr; // "所有课程简称都是1个字"
-    QPushButton* CmdKcjc2z = nullptr; // "所有课程简称都是2个字"
-    // "只显示名称或简称相同的课程": the grid shows only courses sharing a name or short name.
-    QCheckBox* ChkZxsxtkc = nullptr;
-    QLabel* LblXgjcbz = nullptr; // how to rename such courses
-    // The quick find of the course grid and its hint.
-    QLineEdit* Txtkcmckz = nullptr;
-    QLabel* LblKckz0 = nullptr;
-    // The codes shown by the filter, in row order.
-    std::vector<int> mSameNameCourseCodes;
-    // True while the grid shows the filter's rows.
-    bool mFilterShown = false;
-    // The quick-find text whose rows the grid shows.
-    QString mShownQuickFindText;
-    // Courses added or inserted since the window opened.
-    int mCoursesAddedCount = 0;
-
-    // ---- Page ③ (index 1..8; element 0 unused)
-    // Course lists LstKc(2) (page ③), LstKc(5) (page ⑥), LstKc(6) (page ⑦); other elements unused.
-    std::array<QListWidget*, 7> LstKc {};
-    std::array<QGroupBox*, 9> FraLxkc {};
-    std::array<QListWidget*, 9> LstKcyq {};
-    std::array<QPushButton*, 9> CmdKclxtj {}; // "添加" of each rule frame
-    std::array<QPushButton*, 9> CmdKclxsc {};
-    // The 1-based position of the rule item clicked last (0 before a click); every delete acts on it.
-    int mSelectedRuleItem = 0;
-    QComboBox* CmbNz = nullptr; // the n of a rule item
-    QComboBox* CmbBlpnj = nullptr;
-    QLabel* Label46 = nullptr;
-    QGroupBox* FraBksflp = nullptr;
-    std::array<QRadioButton*, 2> OptBksflp {};
-    QCheckBox* ChkYw1clp = nullptr;
-
-    // ---- Page ④
-    platform::TimetableGrid* MSFGJshi = nullptr;
-    QLabel* LblQxjshis = nullptr;
-    QComboBox* CmbJshijczs = nullptr;
-    QLineEdit* TxtMjksj = nullptr; // lesson length in minutes
-    std::array<QRadioButton*, 2> OptXsz {}; // "12小时制", "24小时制"
-    QLabel* Label31 = nullptr;
-    // A building's floors and rooms per floor, and the lengths of its names.
-    QComboBox* CmbCs1 = nullptr;
-    QComboBox* CmbCs2 = nullptr;
-    QComboBox* CmbMcjs1 = nullptr;
-    QComboBox* CmbMcjs2 = nullptr;
-    QLabel* LblMczs = nullptr;
-    QLabel* LblJczs = nullptr;
-    platform::TimetableGrid* MSFGZxsjb = nullptr; // bell schedule
-    // Page ④'s room input ("待选专用教学楼或教室"): a whole building or one room, name, short name,
-    // capacity, the building's floors and rooms, the toolbar and "清除所有专用教室"; the room grid's frame.
-    QGroupBox* FraSrjshi = nullptr;
-    QGroupBox* FraQxjshi = nullptr;
-    QGroupBox* FraJxlcs = nullptr;
-    QRadioButton* OptJxl = nullptr;
-    QRadioButton* OptJshi = nullptr;
-    QLineEdit* TxtJxlm = nullptr;
-    QLineEdit* TxtJxljc = nullptr;
-    QLineEdit* TxtJshirl = nullptr;
-    QLabel* LblMc = nullptr;
-    QLabel* LblJc = nullptr;
-    QLabel* LblJshijczs = nullptr;
-    QLabel* Label39 = nullptr;
-    QLabel* Label2 = nullptr;
-    // "添 加", "插 入", "修 改", "删 除", "导 出" (keys "添加", "插入", "修改", "删除", "导出Excel").
-    QToolBar* ToolbarJshi = nullptr;
-    QPushButton* CmdQc = nullptr;
-    // The bell schedule's frame, its instructions and buttons.
-    QGroupBox* FraZxsjb = nullptr;
-    QLabel* Label26 = nullptr;
-    QPushButton* CmdQdjssj = nullptr;  // "确定结束时间"
-    QPushButton* CmdQdzxsjb = nullptr; // "确定作息时间"
-    QPushButton* CmdDczxsjb = nullptr; // "导出作息时间"
-    // Page ④'s rooms: the input modes, the checks while typing, the toolbar by key, the grid click,
-    // clearing all rooms; the room grid into the room tables; the name and short-name checks (true when
-    // refused; the message is shown).
-    void OptJshi_Click();
-    void OptJxl_Click();
-    void CmbJshijczs_Click();
-    void CmbCs1_Click();
-    void CmbMcjs1_Click();
-    void TxtJxlm_Change();
-    void TxtJxljc_Change();
-    void ToolbarJshi_ButtonClick(const QString& key);
-    void MSFGJshi_Click(int row, int col);
-    void CmdQc_Click();
-    void Qxjshibg();
-    void Jsmjcjsz();
-    bool Jxlmchg(const QString& name);
-    bool Jxljchg(const QString& shortName);
-    // Page ④'s bell schedule: end times, the 12/24-hour clock, the confirmation, the export.
-    void CmdQdjssj_Click();
-    void OptXsz_Click(int index);
-    void CmdQdzxsjb_Click();
-    void CmdDczxsjb_Click();
-    void Dcjw();
-    // ---- Paste import of names on pages ①, ② and ④: the input-mode options, the green paste box at the
-    // window's right edge, and the readers of the pasted text (nothing is written to disk).
-    QPlainTextEdit* TxtZt = nullptr;
-    QGroupBox* FraXgfs = nullptr;
-    std::array<QRadioButton*, 4> OptXgfs {};
-    QLabel* LblBzrff = nullptr; // how head teachers are chosen, shown while class names are edited in place
-    QGroupBox* FraKcsrfs = nullptr;
-    std::array<QRadioButton*, 2> OptKcsrfs {};
-    QGroupBox* FraSrjshifs = nullptr;
-    std::array<QRadioButton*, 2> OptSrjshifs {};
-    // 1 when the last class-name or head-teacher paste stopped on damage (the paste mode is kept).
-    int mPasteImportFailed = 0;
-    void OptXgfs_Click(int index);
-    void OptKcsrfs_Click(int index);
-    void OptSrjshifs_Click(int index);
-    void TxtZt_Change();
-    void Dkbm(const QStringList& items, int mode);
-    void Dkrm(const QStringList& items);
-    void Dkkcm(const QStringList& items);
-    void Dkjshim(const QStringList& items);
-
-    // ---- Pages ⑤-⑦ (teacher pickers LstJs(0), (4), (5), (6))
-    std::array<QListWidget*, 7> LstJs {};
-    std::array<QGroupBox*, 5> FraBpRhrm {};
-    std::array<QListWidget*, 5> LstBpRhrm {};
-    // Each page-⑤ list's toolbar: button 1 "添加", button 2 "删除" (index 1..4; element 0 unused).
-    std::array<QToolBar*, 5> ToolbarBplxp {};
-    QCheckBox* ChkQtjs = nullptr; // "全体教师"
-    QListWidget* LstBts4rhrm = nullptr;
-    QListWidget* LstBts0rhrm = nullptr;
-    QToolBar* ToolbarBts4 = nullptr;
-    QToolBar* ToolbarBts0 = nullptr;
-    QGroupBox* FraBts4rhrm = nullptr;
-    // Page ⑥'s modes ("查询", "添加", "修改", "删除"), the entry's teachers and its commands.
-    std::array<QRadioButton*, 4> OptBpzt {};
-    QListWidget* LstBpbxjs = nullptr;
-    QPushButton* CmdBpjstj = nullptr; // "添加教师"
-    QPushButton* CmdBpqd = nullptr;
-    QPushButton* CmdBpqx = nullptr;
-    QString mBlockEntryMode;
-    // Page ⑦'s modes, its scope frame and commands.
-    std::array<QRadioButton*, 4> OptTykzt {};
-    QGroupBox* FraTykfw = nullptr;
-    QWidget* FraTykjs = nullptr; // the teacher picker
-    QWidget* FraTykkc = nullptr; // the course picker
-    QPushButton* CmdTykqd = nullptr;
-    QPushButton* CmdTykqx = nullptr;
-    QString mUnifiedLessonMode;
-    QLabel* LblNjbhzzx = nullptr;
-    QComboBox* CmbMtjszdz = nullptr;
-    std::array<QCheckBox*, 2> ChkPbzrk {};
-    QLabel* Label25 = nullptr;
-    QListWidget* LstBpxh = nullptr;
-    QCheckBox* ChkJyyk = nullptr;
-    QLabel* Label12 = nullptr;
-    QListWidget* LstTykxh = nullptr;
-    QListWidget* LstTyknj = nullptr;
-    QRadioButton* OptTykqx = nullptr;
-    QRadioButton* OptTykbf = nullptr;
-    QCheckBox* ChkTykbzr = nullptr; // "全校各班的班主任"
-
-    // ---- Pages ⑤-⑦: teacher requirements, do-not-schedule entries and unified lessons at work
-    // Page ⑤: button 1 of ToolbarBplxp(k) adds the chosen teachers to list k, button 2 removes the chosen
-    // items; the pair toolbars add the two chosen teachers as a pair and remove the chosen pairs.
-    void ToolbarBplxp_ButtonClick(int list, int button);
-    void ToolbarBts_ButtonClick(int kind, int button);
-    void ChkQtjs_Click();
-    void ChkPbzrk_Click(int i);
-    void CmbMtjszdz_Click();
-    // Page ⑥: the small weekday × period grids of pages ⑥ (5) and ⑦ (6), the reason, whom the entry
-    // concerns (all teachers, all head teachers, or by grade and course), the entry-number label.
-    std::array<platform::TimetableGrid*, 7> MSFG {};
-    QComboBox* CmbBpyy = nullptr;
-    std::array<QCheckBox*, 2> ChkBpqt {}; // "全校教师", "全校班主任"
-    QGroupBox* FraBpnj = nullptr; // "按年级和课程", checkable
-    QRadioButton* OptBpqx = nullptr; // "全校"
-    QRadioButton* OptBpfw1 = nullptr; // "小学"
-    QRadioButton* OptBpfw2 = nullptr; // "初中"
-    QRadioButton* OptBpfw3 = nullptr; // "高中"
-    QRadioButton* OptBpnj = nullptr; // "年级"
-    QListWidget* LstBpnj = nullptr;
-    QLabel* Label14 = nullptr;
-    std::array<QPushButton*, 3> CmdBpdc {}; // exports, not offered
-    void Kbgsbjs(int index);
-    QString Hsmknr() const;
-    void Tjyx5();
-    void ChkJyyk_Click();
-    void LstBpxh_Click();
-    void MSFG5_Click(int row, int col);
-    void CmdBpqd_Click();
-    void CmdBpqx_Click();
-    void LstBpbxjs_DblClick();
-    // What page ⑥ shows as an entry; entry e shown; the entry emptied.
-    setup::BlockEntryChoice blockEntryShown() const;
-    void showBlockEntry(int e);
-    void clearBlockEntry();
-    // Page ⑦: classes, rooms, the way periods are chosen.
-    QListWidget* LstTykbj = nullptr;
-    QGroupBox* FraTykjshi = nullptr;
-    platform::TimetableGrid* MSFGTykjshi = nullptr;
-    QGroupBox* FraQdjcfs = nullptr; // "确定节次方式"
-    std::array<QRadioButton*, 2> OptQdjcfs {};
-    QComboBox* CmbMzjs = nullptr;
-    QLabel* Label40 = nullptr;
-    QGroupBox* FraNz = nullptr;
-    QComboBox* CmbLpnz = nullptr;
-    void Anyx();
-    void Qdjcxkbcsh();
-    void Tykyxjz();
-    void Xssctykjshi();
-    void LstTykxh_Click();
-    void OptTykqx_Click();
-    void OptTykbf_Click();
-    void LstTyknj_Click();
-    void LstTykbj_Click();
-    void ChkTykbzr_Click();
-    void OptQdjcfs0_Click();
-    void MSFG6_Click(int row, int col);
-    void MSFGTykjshi_Click(int row);
-    void CmdTykqd_Click();
-    void CmdTykqx_Click();
-    // What page ⑦ shows as a lesson; lesson i shown; the period grid coloured for the lesson chosen.
-    setup::UnifiedLessonChoice unifiedLessonShown() const;
-    void showUnifiedLesson(int i);
-    void colourUnifiedGrid();
-    // The scope, teachers or course changed: adding starts the period choice again (Qdjcxkbcsh); a lesson
-    // being modified keeps its periods, less those now taken.
-    void unifiedChoiceChanged();
-    // The day and period of a weekday × period cell of MSFG(5)/MSFG(6), and the cell of a day and period.
-    setup::DayPeriod dayPeriodOfCell(int row, int col) const;
-    std::pair<int, int> cellOfDayPeriod(const setup::DayPeriod& dp) const;
+    // The connections of pages ⑤ to ⑦, made before the load.
     void connectRequirementPages();
-    void fillUnifiedLessonLists();
-
-    // ---- The pickers: teachers on pages ①, ⑤-⑦ (index 0, 4, 5, 6), courses on pages ③, ⑥, ⑦ (2, 5, 6),
-    // each with its quick-find box and sort options; "全部课程"/"全部" on pages ③ and ⑥.
-    std::array<setup::Picker*, 7> JsPickers {};
-    std::array<setup::Picker*, 7> KcPickers {};
-    std::array<QCheckBox*, 7> ChkQbkc {};
-    QLabel* LblJsqjz1 = nullptr; // page ①'s hint after a refused quick-find text
-    // Click handlers of the lists with a reaction of their own.
-    void LstJs0_Click();
-    void LstJs4_Click();
-    void LstJs5_Click();
-    void LstJs5_DblClick();
-    void LstJs6_Click();
-    void LstKc6_Click();
-    void ChkQbkc_Click(int i);
-    // Moves the teachers chosen in page ⑥'s picker into the entry.
-    void CmdBpjstj_Click();
-    // The mode options of pages ⑥ and ⑦ (0 "查询", 1 "添加", 2 "修改", 3 "删除").
-    void OptBpzt_Click(int index);
-    void OptTykzt_Click(int index);
-    // Page ⑤'s picker in as many columns as its names fit.
-    void setTeacherColumns();
-    // Page ①'s class grid: a click, the toolbar's buttons by key, the class confirmation, the colour reset.
-    void MSFGBjmbzr_Click();
-    void ToolbarBjmbzr_ButtonClick(const QString& key);
-    void Bjsjqd();
-    void Bjbgbbs();
-    // The class-number exchange: enter or leave its state; leave it and forget the picks.
-    void CmdJhbh_Click();
-    void Cxjhbh();
-    // Page ①'s school type, naming mode and grade confirmation.
-    void CmbXxlx_Click();
-    void CmbJmms_Click();
-    void CmdNjqd_Click();
-    // Page ②: the grid's clicks, its toolbar by key, the defaults, the boxes of the course to add and the
-    // two buttons for all short names.
-    void MSFGQxkc_Click(int col);
-    void ToolbarZkc_ButtonClick(const QString& key);
-    void CmdCymrz0_Click();
-    void Jrqxsz2mrz();
-    void Tj();
-    void Cdkcdm();
-    void TxtKcm_Change();
-    void TxtKcjc_Change();
-    void CmdKcjc1z_Click();
-    void CmdKcjc2z_Click();
-    // The automatic short name of a name for length n, against the grid's short names.
-    QString HKcjc(QString& name, int& n) const;
-    // The duplicate report over the course grid while it holds unconfirmed edits.
-    void Jcxtkcm();
-    // Page ③: adding to and deleting from rule list t, a click on one of its items, the no-consecutive
-    // grade and the page's defaults.
-    void CmdKclxtj_Click(int t);
-    void CmdKclxsc_Click(int t);
-    void LstKcyq_Click(int t);
-    void CmbBlpnj_Click();
-    void CmdCymrz1_Click();
-    // The grade range, default names and grade grid from the school type and system; false (nothing
-    // changed) when the grades would pass the highest grade code.
-    bool Qdxsnjhnjm();
-    // The class total from the grades' class counts.
-    void SQxbjs();
-    // Page ①'s calendar and day structure.
-    void DTPicker1_Change();
-    void CmbXq0_Click();
-    void CmbXq1_Click();
-    void CmbMtjs_Click();
-    void CmbSwjs_Click();
-    void CmbXwjs_Click();
-    void ChkZzx_Click();
-    void ChkYbk_Click();
-    void CmbZkzdxq_Click();
-    void CmbZkzdjc_Click();
-    void ChkXgtsjs_Click();
 
     // Toolbar buttons by key ("保存", "上步", "下步", "主菜单", "打印", "帮助").
     QAction* Toolbar1Button(const QString& key) const;
@@ -436,7 +104,7 @@ public:
     // ---- Frame commands
     // Saves the conditions file. An explicit save reports a refusal for want of rights; the saves of a
     // page switch and of the class confirmation stay quiet then. True when the file was written.
-    bool MnuBc_Click(bool explicitSave = true);
+    bool MnuBc_Click(bool explicitSave = true) override;
     void MnuXb_Click();
     void MnuSb_Click();
     void MnuZcd_Click();
@@ -452,61 +120,10 @@ public:
     void Toolbar1_ButtonMenuClick(const QString& text);
     // The closing: warning about periods to avoid, course grid, backup, save, the loaded flag.
     void Form_Unload();
-    // The common end of a worksheet export.
-    void Dcbgjw();
-    // The course grid into the course model.
-    void Qxkcqd();
-    // Page ③'s defaults after the callers emptied the rule lists.
-    void Jrqxsz3mrz();
-    // The course grid's header and its colours by part of the day.
-    void Qxkcbg();
-    void Kcbgbjs();
-    // Every page-③ rule list into the rule model.
-    void mirrorRuleLists();
-    // Page-⑤ teacher list m into the model.
-    void mirrorTeacherList(int m);
 
     bool hasUnsavedChanges() const override;
     bool saveUnsavedChanges() override;
     void discardUnsavedChanges() override;
-    // Clears the grade and class grids and sets their headers.
-    void Qnjbg();
-    void Qbjbg();
-    // The number of class-grid rows whose code, grade and class name are filled.
-    int HBnbjs() const;
-    // Commits of the school-system and grade editors: what they write into the cell they leave.
-    void commitSchoolSystemCell(int row, int col, const QString& text);
-    void commitGradeCell(int row, int col, const QString& text);
-    // The in-place editors of the class, course and bell grids, with their commits.
-    platform::GridCellEditor* TxtEditBj = nullptr;
-    platform::GridCellEditor* TxtEditkc = nullptr;
-    platform::GridCellEditor* TxtEditzxsj = nullptr;
-    void commitClassCell(int row, int col, const QString& text);
-    void commitCourseCell(int row, int col, const QString& text);
-    // Writes course `code` into grid row `row` (code, name, short name, kind, periods to avoid).
-    void Xsqxkc(int row, int code);
-    void ChkZxsxtkc_Click();
-    void Txtkcmckz_Change();
-    // True while the filter or the quick find shows only some courses: rows no longer follow codes.
-    bool courseGridNarrowed() const;
-    // The course code in column 0 of a grid row, -1 when the row holds no course.
-    int courseCodeOfRow(int row) const;
-    // Ends the filter and the quick find, keeping the chosen course chosen in the full grid.
-    void showAllCourseRows();
-    void commitBellCell(int row, int col, const QString& text);
-    // The default course list into the course model and the course grid.
-    void Qxsz2mrsz();
-    // Page ③'s base set-up: rule model sized, course list, 语文 double lesson, make-up pairing, the
-    // no-consecutive grade "无".
-    void Qxsz3mrsz();
-    // Evening periods from the day's split, the page-⑤ frame that needs them, then Ywbp.
-    void Qdwjjs();
-    // The make-up flag from the regular range.
-    void Ywbp();
-    // Shows or hides the class-name decoration boxes and presets the two-digit box.
-    void Bmxs();
-    // Tip 4 when research or preparation entries block too many courses at one period.
-    void Scjybkhd();
 
     void setVisible(bool visible) override;
 
@@ -515,134 +132,32 @@ protected:
 
 private:
     void buildMenus();
-    QWidget* pickerColumn(int index, bool teachers);
     void connectPickers();
     void saveFromMenu();
-    void setUpPage2();
     void setUpPage3();
-    void setUpPage4();
-    void setUpPage5();
-    void setUpPage6();
-    void setUpPage7();
+    // What page ③'s defaults do on pages ② and ⑤.
+    void ruleDefaultsApplied();
     void applyLayout(bool advanced);
-    void decorationBoxes(bool advanced);
     void showPrintRequest(int request);
-    void clearRuleList(int t);
-    void clearTeacherList(int m);
     void buildToolbar();
-    void buildPage1();
-    void buildPage2();
-    void buildPage3();
-    void buildPage4();
-    void buildPage5();
-    void buildPage6();
-    void buildPage7();
-    void buildEditors();
-    void connectDayHandlers();
-    void connectGradeHandlers();
-    void connectClassHandlers();
-    // The class grid's rows 1..last as the confirmation reads them.
-    std::vector<setup::ClassRow> classRows(int last) const;
-    void deleteClass();
-    // A click on the class grid in the exchange state: the first or the second pick.
-    void pickClassToExchange();
-    // Page ②'s commands and checks.
-    void buildCourseControls(QWidget* page);
-    void connectCourseHandlers();
-    void connectRuleHandlers();
-    // Page ④: rooms and the bell schedule.
-    void connectRoomHandlers();
-    void connectBellHandlers();
-    void buildRoomControls(QWidget* page);
-    void buildBellControls(QWidget* page);
-    setup::RoomInput roomInput() const;
-    QStringList roomCells(int col) const;
-    void addRooms();
-    void insertRooms();
-    void modifyRoom();
-    void deleteRoom();
-    bool exportRooms();
-    void enableRoomButtons(bool insertAndDelete, bool modify);
-    // Refused while later work names room codes, else the question's answer; true to go on.
-    bool roomCodesMayChange(const QString& refusal, const QString& question);
-    // The rooms the input controls describe, after the name checks and the limit of 999 (empty: refused).
-    std::vector<setup::NewRoom> checkedNewRooms();
-    // Saving at once after an add or insert when a class-data file exists and tip `tip` is on.
-    void saveRoomsAtOnce(int tip);
-    // Enter in the bell editor: the completed time moves on, a refused one empties the editor.
-    void bellEntered(int row);
-    // The paste import's controls and handlers; the paste box shown at a width in twips (the window
-    // widens by it) or hidden (the window narrows again); emptied without a change event; page ②'s
-    // input controls shown or hidden.
-    void buildPasteControls();
-    void connectPasteHandlers();
-    void showPasteBox(int widthTwips);
-    void hidePasteBox();
-    void emptyPasteBox();
-    void showCourseInput(bool shown);
-    // The question and the backup before a page's defaults; true when they are to be applied.
-    bool confirmPageDefaults();
-    static QStringList itemTexts(const QListWidget* list);
-    void insertCourse();
-    void deleteCourse();
-    bool exportCourses();
-    bool courseLaterWorkExists() const;
-    // The name and short-name checks of adding and inserting; true when both may be used.
-    bool checkNewCourse(const QString& name, const QString& shortName);
-    QString chosenCourseKindText() const;
-    void showTip28(const QString& text);
-    // The name or short-name cells of the course rows in code order.
-    QStringList courseCells(int col) const;
-    // Every rule-list item that names a renamed course follows it; true when one changed.
-    bool renameInRuleLists(const QString& oldName, const QString& newName);
-    // The pair items of lists 7 and 8 after a course was inserted at, or deleted from, a code position.
-    void remapRulePairs(int position, bool inserted);
-    // The course grid's rows from the model, marks from the period masks.
-    void showCourseRows();
-    void exchangePickedClasses();
-    // The exchange step of the class confirmation: the unified lessons' class lists, once.
-    void exchangeStepOfConfirmation();
-    // Head teacher and students of the two picked rows, kept from the picks.
-    std::array<std::array<QString, 5>, 2> mSwapRowTexts {};
-    // The class grid exported to a worksheet; false when no export started.
-    bool exportClasses();
-    // The class-name decoration boxes: 0 brackets, 1 a final "班", 2 two-digit class numbers.
-    void decorateClassNames(int box);
-    // Page ③'s no-consecutive-grade combo refilled with the grades that have classes.
-    void refillNoConsecutiveGrades();
-    // The Enter steps of the school-system and grade editors.
-    void schoolSystemEntered(int col);
-    void gradeEntered(int row, int col);
-    // The summary question of the grade confirmation; true on "是".
-    bool confirmSchoolSummary();
-    // The class grid laid out from the grades' class counts and the stored classes.
-    void layOutClassGrid();
-    // The steps the day handlers share: a last weekday taken, the morning or afternoon count taken from
-    // its combo, early self-study from its box, the make-up flag from the regular range.
-    void lastWeekdayChosen(int last);
-    void morningChosen();
-    void afternoonChosen();
-    void earlyStudyChosen();
-    void regularRangeChosen();
-    // After a change of days or periods of a file with a timetable while the guard box is ticked: the
-    // advice, then the scheduling-file dialog for a backup copy.
-    void offerBackupCopy(const QString& advice);
+    // Every toolbar button off but "下步"; with the file menu, its previous step and main menu off and its
+    // next step on.
+    void onlyNextStepLeft(bool fileMenuToo);
     void applyNewConditionsDefaults();
-    void fillPage1();
-    void fillRegularRange();
     void fillLaterPages();
-    void fillCourseGrid(int rows);
-    void fillCourseList(QListWidget* list);
     void openingSteps();
     QString caption(bool advanced) const;
-    // A condition was edited: closing makes a dated backup, and the edit is unsaved until the next save.
-    void markEdited();
 
+    const windows::Guard mGuard { this, QStringLiteral("全校条件模块") };
+    std::unique_ptr<setup::QxszPasteBox> mPasteBox;
+    setup::QxszSchoolPage* mSchool = nullptr;
+    setup::QxszCoursesPage* mCourses = nullptr;
+    setup::QxszRulesPage* mRules = nullptr;
+    setup::QxszRoomsPage* mRooms = nullptr;
+    setup::QxszTeachersPage* mTeachers = nullptr;
+    setup::QxszBlocksPage* mBlocks = nullptr;
+    setup::QxszUnifiedPage* mUnified = nullptr;
     QList<QAction*> mToolbar1Buttons;
-    // The picker columns by index, and page ⑥'s entry frame.
-    std::array<QWidget*, 7> mTeacherColumns {};
-    std::array<QWidget*, 7> mCourseColumns {};
-    QWidget* mBlockEntryFrame = nullptr;
     bool mLoadFailed = false;
     bool mClosing = false;
     bool mDiscarded = false; // the user dropped the changes: closing saves nothing

@@ -2,7 +2,7 @@
 // its in-place editor and checked whichever way the edit ends; end times follow from the lesson length;
 // afternoon and evening hours show in the 12- or 24-hour clock; the confirmation stores the grid into
 // the bell schedule of the model, and the grid can be exported to a worksheet.
-#include "setup/gui/FrmQxsz.h"
+#include "setup/gui/FrmQxszRooms.h"
 
 #include "core/ExcelHelpers.h"
 #include "core/Formatting.h"
@@ -15,6 +15,8 @@
 #include "platform/gui/GridCellEditor.h"
 #include "platform/gui/TimetableGrid.h"
 #include "setup/ConditionsBells.h"
+#include "setup/ConditionsFrame.h"
+#include "setup/gui/FrmQxszPage.h"
 #include "windows/gui/GuardedCallback.h"
 #include "windows/gui/WindowKit.h"
 
@@ -29,8 +31,6 @@ using namespace Module1;
 
 namespace {
 
-const QString kBellsWindowName = QStringLiteral("全校条件模块");
-
 void showBellRefusal(const setup::BellEntry& entry)
 {
     if (entry.warning)
@@ -41,17 +41,23 @@ void showBellRefusal(const setup::BellEntry& entry)
 
 } // namespace
 
-void FrmQxsz::buildBellControls(QWidget* page)
+namespace setup {
+
+void QxszRoomsPage::buildBellControls()
 {
+    QWidget* page = this;
     FraZxsjb = new QGroupBox(QStringLiteral("作息时间"), page);
     MSFGZxsjb = new platform::TimetableGrid(FraZxsjb);
     MSFGZxsjb->setFormatString(QStringLiteral("节次|开始时间|结束时间"));
     MSFGZxsjb->setRows(39);
     MSFGZxsjb->setFixedRows(1);
     MSFGZxsjb->setFixedCols(1);
-    Label26 = new QLabel(QStringLiteral("    如果不附作息时间就不在此操作。在表格输入或修改开始时间，用半角字符输入，格式：整点：*或**，例如：8或11；"
-                                        "非整点：*:**或**:**，例如“8:15”或“11:30”。节次的开始时间输完后按“确定结束时间”按钮。"
-                                        "如果需要修改结束时间就在表格中修改。最后按“确定作息时间”按钮。"),
+    Label26 = new QLabel(
+        QStringLiteral("    "
+                       "如果不附作息时间就不在此操作。在表格输入或修改开始时间，用半角字符输入，格式：整点：*"
+                       "或**，例如：8或11；"
+                       "非整点：*:**或**:**，例如“8:15”或“11:30”。节次的开始时间输完后按“确定结束时间”按钮。"
+                       "如果需要修改结束时间就在表格中修改。最后按“确定作息时间”按钮。"),
         FraZxsjb);
     Label26->setWordWrap(true);
     TxtMjksj = new QLineEdit(FraZxsjb);
@@ -83,24 +89,20 @@ void FrmQxsz::buildBellControls(QWidget* page)
     box->addLayout(buttons);
     box->addWidget(Label26);
     static_cast<QBoxLayout*>(page->layout())->addWidget(FraZxsjb, 4);
+
+    // Bell times: start and end of every period; an edit begun on the period number edits the start.
+    TxtEditzxsj = new platform::GridCellEditor(MSFGZxsjb);
+    TxtEditzxsj->canEdit
+        = [this](int row, int col) { return row >= 1 && row < MSFGZxsjb->rows() && (col == 1 || col == 2); };
+    TxtEditzxsj->editColumn = [](int col) { return col == 0 ? 1 : col; };
+    TxtEditzxsj->onCommit = windows::guardedCallback(
+        mHost.guard(), [this](int row, int col, const QString& text) { commitBellCell(row, col, text); });
 }
 
-void FrmQxsz::connectBellHandlers()
-{
-    const windows::Guard guard(this, kBellsWindowName);
-    // Enter checks the time first: a refused one stays in the editor, emptied; an accepted one moves on.
-    TxtEditzxsj->enterMove = windows::guardedCallback(guard, [this](int row, int) { bellEntered(row); });
-    guard.connect(CmdQdjssj, &QPushButton::clicked, [this] { CmdQdjssj_Click(); });
-    guard.connect(CmdQdzxsjb, &QPushButton::clicked, [this] { CmdQdzxsjb_Click(); });
-    guard.connect(CmdDczxsjb, &QPushButton::clicked, [this] { CmdDczxsjb_Click(); });
-    for (int i = 0; i < 2; ++i)
-        guard.onClick(OptXsz[size_t(i)], [this, i] { OptXsz_Click(i); });
-}
-
-void FrmQxsz::bellEntered(int row)
+void QxszRoomsPage::bellEntered(int row)
 {
     QLineEdit* edit = TxtEditzxsj->lineEdit();
-    const setup::BellEntry entry = setup::checkedBellTime(edit->text(), OptXsz[1]->isChecked(), row <= gMorningPeriods);
+    const BellEntry entry = checkedBellTime(edit->text(), OptXsz[1]->isChecked(), row <= gMorningPeriods);
     if (!entry.refusal.isEmpty()) {
         showBellRefusal(entry);
         edit->clear();
@@ -111,35 +113,35 @@ void FrmQxsz::bellEntered(int row)
     TxtEditzxsj->moveTo(row < MSFGZxsjb->rows() - 1 ? row + 1 : row - 1, 1);
 }
 
-void FrmQxsz::commitBellCell(int row, int col, const QString& text)
+void QxszRoomsPage::commitBellCell(int row, int col, const QString& text)
 {
     // However the edit ends, a time is written only when it passes the checks of Enter; an emptied
     // editor erases the time.
     if (platform::Trim(text).isEmpty()) {
         MSFGZxsjb->setTextMatrix(row, col, QString());
-        markEdited();
+        mHost.markEdited();
         return;
     }
-    const setup::BellEntry entry = setup::checkedBellTime(text, OptXsz[1]->isChecked(), row <= gMorningPeriods);
+    const BellEntry entry = checkedBellTime(text, OptXsz[1]->isChecked(), row <= gMorningPeriods);
     if (!entry.refusal.isEmpty()) {
         showBellRefusal(entry);
         return;
     }
     MSFGZxsjb->setTextMatrix(row, col, entry.time);
-    markEdited();
+    mHost.markEdited();
 }
 
-void FrmQxsz::CmdQdjssj_Click()
+void QxszRoomsPage::CmdQdjssj_Click()
 {
     const int minutes = std::clamp(platform::ValInt(TxtMjksj->text()), 0, 24 * 60);
     for (int p = 1; p <= gPeriodsPerDay && p < MSFGZxsjb->rows(); ++p) {
         const QString start = MSFGZxsjb->textMatrix(p, 1);
         if (!start.isEmpty())
-            MSFGZxsjb->setTextMatrix(p, 2, setup::bellEndTime(start, minutes));
+            MSFGZxsjb->setTextMatrix(p, 2, bellEndTime(start, minutes));
     }
 }
 
-void FrmQxsz::OptXsz_Click(int index)
+void QxszRoomsPage::OptXsz_Click(int index)
 {
     if (!OptXsz[size_t(index)]->isChecked())
         return;
@@ -147,11 +149,11 @@ void FrmQxsz::OptXsz_Click(int index)
         for (int c = 1; c <= 2; ++c) {
             const QString time = MSFGZxsjb->textMatrix(p, c);
             if (!time.isEmpty())
-                MSFGZxsjb->setTextMatrix(p, c, setup::bellTimeInClock(time, index == 1));
+                MSFGZxsjb->setTextMatrix(p, c, bellTimeInClock(time, index == 1));
         }
 }
 
-void FrmQxsz::CmdQdzxsjb_Click()
+void QxszRoomsPage::CmdQdzxsjb_Click()
 {
     gBellSchedule.redimPreserve({ { 1, 2 }, { 0, gPeriodsPerDay } });
     for (int p = 1; p <= gPeriodsPerDay; ++p) {
@@ -162,10 +164,10 @@ void FrmQxsz::CmdQdzxsjb_Click()
     gHasBellSchedule = 1;
     MSFGZxsjb->setRow(1);
     MSFGZxsjb->setCol(1);
-    markEdited();
+    mHost.markEdited();
 }
 
-void FrmQxsz::CmdDczxsjb_Click()
+void QxszRoomsPage::CmdDczxsjb_Click()
 {
     try {
         if (!StartExcel() || gExcelBusy == 0)
@@ -180,11 +182,12 @@ void FrmQxsz::CmdDczxsjb_Click()
         Dcjw();
     } catch (const platform::RuntimeError&) {
         EndFailedExcelExport();
-        ShowError(gVersionText + QStringLiteral("全校条件模块的CmdDczxsjb_Click'导出作息时间表") + gErrorReportSuffix);
+        ShowError(gVersionText + QStringLiteral("全校条件模块的CmdDczxsjb_Click'导出作息时间表")
+            + gErrorReportSuffix);
     }
 }
 
-void FrmQxsz::Dcjw()
+void QxszRoomsPage::Dcjw()
 {
     gExcelSheet->merge(platform::CellRange(1, 1, 1, 3));
     ExcelAutoFitColumns();
@@ -192,3 +195,41 @@ void FrmQxsz::Dcjw()
     ExcelRowBorders(3, 1, 3, 3, 3);
     Dcbgjw();
 }
+
+void QxszRoomsPage::setUpPage4()
+{
+    TxtMjksj->setText(defaultLessonLength(gSchoolType));
+    MSFGZxsjb->clear();
+    MSFGZxsjb->setFormatString(QStringLiteral("节次|开始时间|结束时间"));
+    // The periods, and empty rows below them for notes the export carries.
+    MSFGZxsjb->setRows(39);
+    MSFGZxsjb->setFixedRows(1);
+    MSFGZxsjb->setFixedCols(1);
+    MSFGZxsjb->setCellBackColor(0, 1, kQxszYellow);
+    MSFGZxsjb->setCellBackColor(0, 2, kQxszYellow);
+    for (int p = 1; p <= gPeriodsPerDay; ++p) {
+        const int colour = p <= gMorningPeriods        ? kQxszMorning
+            : p <= gMorningPeriods + gAfternoonPeriods ? kQxszAfternoon
+                                                       : kQxszEvening;
+        MSFGZxsjb->setCellBackColor(p, 0, colour);
+        MSFGZxsjb->setTextMatrix(p, 0, NumberText(p));
+    }
+    if (gHasBellSchedule == 1) {
+        bool dayClock = false;
+        for (int p = 1; p <= gPeriodsPerDay && gBellSchedule.inBounds({ 2, p }); ++p) {
+            const BellTime start = normalisedBellTime(gBellSchedule(1, p));
+            if (start.text.isEmpty())
+                continue;
+            const BellTime end = normalisedBellTime(gBellSchedule(2, p));
+            gBellSchedule(1, p) = start.text;
+            MSFGZxsjb->setTextMatrix(p, 1, start.text);
+            MSFGZxsjb->setTextMatrix(p, 2, end.text);
+            dayClock = dayClock || start.hour > 12 || end.hour > 12;
+        }
+        OptXsz[dayClock ? 1 : 0]->setChecked(true);
+    }
+    MSFGZxsjb->setRow(1);
+    MSFGZxsjb->setCol(1);
+}
+
+} // namespace setup

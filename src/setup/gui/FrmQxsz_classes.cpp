@@ -1,6 +1,6 @@
 // Page ① of the conditions window: the class grid's clicks, its toolbar (delete a class, confirm the
 // classes) and the class confirmation, which checks every row before it stores anything.
-#include "setup/gui/FrmQxsz.h"
+#include "setup/gui/FrmQxszSchool.h"
 
 #include "core/Backups.h"
 #include "core/ExcelHelpers.h"
@@ -13,6 +13,8 @@
 #include "platform/gui/TimetableGrid.h"
 #include "setup/ConditionsClasses.h"
 #include "setup/ConditionsWindow.h"
+#include "setup/gui/FrmQxszPage.h"
+#include "setup/gui/FrmQxszRules.h"
 #include "windows/gui/WindowKit.h"
 
 #include <QAction>
@@ -31,15 +33,16 @@ using namespace Module1;
 
 namespace {
 
-const QString kWindowName = QStringLiteral("全校条件模块");
 constexpr int kGreen = 0x00FF00;
 constexpr int kExchangeRed = 0x0000FF;
 
 } // namespace
 
-void FrmQxsz::connectClassHandlers()
+namespace setup {
+
+void QxszSchoolPage::connectClassHandlers()
 {
-    const windows::Guard guard(this, kWindowName);
+    const windows::Guard& guard = mHost.guard();
     guard.connect(MSFGBjmbzr, &platform::TimetableGrid::clicked, [this] { MSFGBjmbzr_Click(); });
     const auto buttons = ToolbarBjmbzr->actions();
     guard.connect(
@@ -54,7 +57,7 @@ void FrmQxsz::connectClassHandlers()
     guard.connect(ChkBm1wg2w, &QCheckBox::clicked, [this] { decorateClassNames(2); });
 }
 
-void FrmQxsz::decorateClassNames(int box)
+void QxszSchoolPage::decorateClassNames(int box)
 {
     if (!gUserEventsEnabled)
         return;
@@ -63,9 +66,9 @@ void FrmQxsz::decorateClassNames(int box)
     for (int r = 1; r <= gTotalClassCount && r < MSFGBjmbzr->rows(); ++r)
         names << MSFGBjmbzr->textMatrix(r, 2);
     const bool on = check->isChecked();
-    setup::DecoratedNames done = box == 0 ? setup::bracketClassNames(names, on)
-        : box == 1                        ? setup::banClassNames(names, on)
-                                          : setup::twoDigitClassNames(names, on);
+    DecoratedNames done = box == 0 ? bracketClassNames(names, on)
+        : box == 1                 ? banClassNames(names, on)
+                                   : twoDigitClassNames(names, on);
     if (done.noted) {
         if (box == 0)
             ShowInfo(QStringLiteral("班名超过2个字就不能加括号！请检查班名里是否有空格。"));
@@ -79,7 +82,7 @@ void FrmQxsz::decorateClassNames(int box)
                 const QSignalBlocker quiet(check);
                 check->setChecked(false);
             }
-            done = box == 0 ? setup::bracketClassNames(names, false) : setup::banClassNames(names, false);
+            done = box == 0 ? bracketClassNames(names, false) : banClassNames(names, false);
         }
     }
     for (int r = 1; r <= done.names.size(); ++r)
@@ -88,23 +91,23 @@ void FrmQxsz::decorateClassNames(int box)
         MSFGBjmbzr->setRow(1);
 }
 
-std::vector<setup::ClassRow> FrmQxsz::classRows(int last) const
+std::vector<ClassRow> QxszSchoolPage::classRows(int last) const
 {
-    std::vector<setup::ClassRow> rows;
+    std::vector<ClassRow> rows;
     for (int r = 1; r <= last && r < MSFGBjmbzr->rows(); ++r)
-        rows.push_back({ MSFGBjmbzr->textMatrix(r, 0), MSFGBjmbzr->textMatrix(r, 1), MSFGBjmbzr->textMatrix(r, 2),
-            MSFGBjmbzr->textMatrix(r, 3), MSFGBjmbzr->textMatrix(r, 4) });
+        rows.push_back({ MSFGBjmbzr->textMatrix(r, 0), MSFGBjmbzr->textMatrix(r, 1),
+            MSFGBjmbzr->textMatrix(r, 2), MSFGBjmbzr->textMatrix(r, 3), MSFGBjmbzr->textMatrix(r, 4) });
     return rows;
 }
 
-void FrmQxsz::Bjbgbbs()
+void QxszSchoolPage::Bjbgbbs()
 {
     for (int r = 1; r < MSFGBjmbzr->rows(); ++r)
         for (int c = 0; c <= 4; ++c)
             MSFGBjmbzr->setCellBackColor(r, c, 0);
 }
 
-void FrmQxsz::MSFGBjmbzr_Click()
+void QxszSchoolPage::MSFGBjmbzr_Click()
 {
     ToolbarBjmbzr->actions()[0]->setEnabled(true);
     if (gClassSwapMode == 1) {
@@ -117,7 +120,7 @@ void FrmQxsz::MSFGBjmbzr_Click()
 
 // ---- The class-number exchange ------------------------------------------------------------------------
 
-void FrmQxsz::CmdJhbh_Click()
+void QxszSchoolPage::CmdJhbh_Click()
 {
     if (gClassSwapMode == 1) {
         Cxjhbh();
@@ -137,9 +140,9 @@ void FrmQxsz::CmdJhbh_Click()
     CmdJhbh->setText(QStringLiteral("退出交换"));
 }
 
-void FrmQxsz::Cxjhbh()
+void QxszSchoolPage::Cxjhbh()
 {
-    setup::ConditionsWindowState& st = setup::conditionsWindowState();
+    ConditionsWindowState& st = conditionsWindowState();
     for (const int r : st.mSwapRows)
         if (r > 0 && r < MSFGBjmbzr->rows())
             for (int c = 0; c <= 4; ++c)
@@ -155,9 +158,9 @@ void FrmQxsz::Cxjhbh()
     ShowInfo(QStringLiteral("已退出交换班号状态。如果希望交换班号，请重新按“交换班号”按钮。"));
 }
 
-void FrmQxsz::pickClassToExchange()
+void QxszSchoolPage::pickClassToExchange()
 {
-    setup::ConditionsWindowState& st = setup::conditionsWindowState();
+    ConditionsWindowState& st = conditionsWindowState();
     const int r = MSFGBjmbzr->row();
     const QString code = MSFGBjmbzr->textMatrix(r, 0);
     // Only a row holding a class can be picked.
@@ -178,9 +181,9 @@ void FrmQxsz::pickClassToExchange()
         exchangePickedClasses();
 }
 
-void FrmQxsz::exchangePickedClasses()
+void QxszSchoolPage::exchangePickedClasses()
 {
-    setup::ConditionsWindowState& st = setup::conditionsWindowState();
+    ConditionsWindowState& st = conditionsWindowState();
     if (!AskYesNo(QStringLiteral("　　是否要交换") + gClassNames(gClassSwapGrades[0], gClassSwapClasses[0])
             + QStringLiteral("和") + gClassNames(gClassSwapGrades[1], gClassSwapClasses[1])
             + QStringLiteral("这两个班级的班号（两个班级的统一课数据、排课数据都将不变）？"))) {
@@ -213,33 +216,29 @@ void FrmQxsz::exchangePickedClasses()
     Bjsjqd();
     for (QAction* a : ToolbarBjmbzr->actions())
         a->setEnabled(false);
-    for (QAction* a : mToolbar1Buttons)
-        a->setEnabled(false);
-    Toolbar1Button(QStringLiteral("下步"))->setEnabled(true);
-    MnuSb->setEnabled(false);
-    MnuZcd->setEnabled(false);
-    MnuXb->setEnabled(true);
+    if (onOnlyNextStep)
+        onOnlyNextStep(true);
     const QString crlf = QStringLiteral("\r\n");
     ShowInfo(QStringLiteral("　　系统将自动保存交换班号前的排课文件的的备份文件。") + crlf
-        + QStringLiteral("　　已将该表格里的两个班级交换，下面一定要这样操作：按本表下方的“确定”按钮，再按页面顶端的“下步”按钮，进入“班级排课数据”，再按“下步”按钮，完成交换班号。"));
+        + QStringLiteral("　　已将该表格里的两个班级交换，下面一定要这样操作：按本表下方的“确定”按钮，再按页"
+                         "面顶端的“下步”按钮，进入“班级排课数据”，再按“下步”按钮，完成交换班号。"));
     ToolbarBjmbzr->actions()[2]->setEnabled(true);
     MSFGBjmbzr->setEnabled(false);
 }
 
-void FrmQxsz::exchangeStepOfConfirmation()
+void QxszSchoolPage::exchangeStepOfConfirmation()
 {
-    setup::ConditionsWindowState& st = setup::conditionsWindowState();
+    ConditionsWindowState& st = conditionsWindowState();
     if (gClassSwapClasses[0] != 0 && gClassSwapClasses[1] != 0) {
         if (st.mSwapListsExchanged == 0) {
-            setup::exchangeUnifiedLessonClasses(gClassSwapGrades[0], gClassSwapClasses[0], gClassSwapClasses[1]);
+            exchangeUnifiedLessonClasses(gClassSwapGrades[0], gClassSwapClasses[0], gClassSwapClasses[1]);
             st.mSwapListsExchanged = 1;
         }
         for (QAction* a : ToolbarBjmbzr->actions())
             a->setEnabled(false);
         CmdJhbh->setEnabled(false);
-        for (QAction* a : mToolbar1Buttons)
-            a->setEnabled(false);
-        Toolbar1Button(QStringLiteral("下步"))->setEnabled(true);
+        if (onOnlyNextStep)
+            onOnlyNextStep(false);
         return;
     }
     ShowError(QStringLiteral("没有选择两个交换的班级！交换失败！"));
@@ -254,9 +253,9 @@ void FrmQxsz::exchangeStepOfConfirmation()
     }
 }
 
-void FrmQxsz::ToolbarBjmbzr_ButtonClick(const QString& key)
+void QxszSchoolPage::ToolbarBjmbzr_ButtonClick(const QString& key)
 {
-    setup::ConditionsWindowState& st = setup::conditionsWindowState();
+    ConditionsWindowState& st = conditionsWindowState();
     if (key == QStringLiteral("删除"))
         deleteClass();
     else if (key == QStringLiteral("确定"))
@@ -266,12 +265,13 @@ void FrmQxsz::ToolbarBjmbzr_ButtonClick(const QString& key)
     LblQxbjs->setText(NumberText(st.mClassRowCount));
 }
 
-void FrmQxsz::deleteClass()
+void QxszSchoolPage::deleteClass()
 {
-    setup::ConditionsWindowState& st = setup::conditionsWindowState();
+    ConditionsWindowState& st = conditionsWindowState();
     TxtEditBj->commit();
     MSFGBjmbzr->setCol(0);
-    const QString keep = QStringLiteral("就不能删除班级。如果不需要这些班级，可以不输入这些班级的排课数据，不排课，不打印导出，放在那里不碍事。");
+    const QString keep = QStringLiteral("就不能删除班级。如果不需要这些班级，可以不输入这些班级的排课数据，不"
+                                        "排课，不打印导出，放在那里不碍事。");
     if (gUnifiedLessonCount >= 1) {
         ShowInfo(QStringLiteral("　　因为已输入统一课，") + keep);
         return;
@@ -299,15 +299,15 @@ void FrmQxsz::deleteClass()
         break;
     }
     // The later rows move up; the later classes of the grade take the numbers that follow on.
-    std::vector<setup::ClassRow> rows = classRows(st.mClassRowCount);
+    std::vector<ClassRow> rows = classRows(st.mClassRowCount);
     if (r - 1 < int(rows.size()))
         rows.erase(rows.begin() + (r - 1));
-    setup::renumberAfterDeletion(rows, r - 1, code);
+    renumberAfterDeletion(rows, r - 1, code);
     const bool events = gUserEventsEnabled;
     gUserEventsEnabled = false;
     for (int i = r; i <= st.mClassRowCount; ++i) {
         const bool filled = i - 1 < int(rows.size());
-        const setup::ClassRow row = filled ? rows[size_t(i - 1)] : setup::ClassRow {};
+        const ClassRow row = filled ? rows[size_t(i - 1)] : ClassRow {};
         MSFGBjmbzr->setTextMatrix(i, 0, row.code);
         MSFGBjmbzr->setTextMatrix(i, 1, row.grade);
         MSFGBjmbzr->setTextMatrix(i, 2, row.name);
@@ -326,48 +326,41 @@ void FrmQxsz::deleteClass()
     st.mClassesUnconfirmed = 1;
 }
 
-void FrmQxsz::Bjsjqd()
+void QxszSchoolPage::Bjsjqd()
 {
-    setup::ConditionsWindowState& st = setup::conditionsWindowState();
+    ConditionsWindowState& st = conditionsWindowState();
     TxtEditBj->commit();
-    const std::vector<setup::ClassRow> rows = classRows(gTotalClassCount);
+    const std::vector<ClassRow> rows = classRows(gTotalClassCount);
     // Reports that do not stop the confirmation.
-    for (const QString& message : setup::duplicateClassNameMessages(rows))
+    for (const QString& message : duplicateClassNameMessages(rows))
         ShowError(message);
-    const QString shared = setup::sharedHeadTeacherList(rows);
+    const QString shared = sharedHeadTeacherList(rows);
     if (!shared.isEmpty())
-        ShowInfo(QStringLiteral("　　以下代码的班级的班主任相同，如果需要修改，修改后请按界面上的“确定”按纽。班主任相同的班级代码：") + shared);
+        ShowInfo(QStringLiteral("　　以下代码的班级的班主任相同，如果需要修改，修改后请按界面上的“确定”按纽。"
+                                "班主任相同的班级代码：")
+            + shared);
     // A failing row stops it before anything is stored.
-    const QString error = setup::classRowsError(rows);
+    const QString error = classRowsError(rows);
     if (!error.isEmpty()) {
         ShowError(error);
         return;
     }
-    setup::storeClasses(rows);
+    storeClasses(rows);
     MSFGBjmbzr->setCol(0);
 
     // The n of "全年级最多n班同时上" for 物理 and 化学 where they stand in the list.
     if (gSchoolType != 7 && gSchoolType != 11) {
-        const int n = setup::sameTimeClassLimit(gMaxClassesPerGrade, gPeriodsPerDay, gDaysPerWeek);
-        QListWidget* list = LstKcyq[5];
-        for (int i = 0; i < list->count(); ++i) {
-            const setup::RuleListItem item = setup::parseRuleListItem(list->item(i)->text());
-            const QString name = platform::Trim(item.name).remove(QChar(0x3000));
-            if (name == QStringLiteral("物理") || name == QStringLiteral("化学"))
-                list->item(i)->setText(setup::ruleListItem(name, n));
-        }
-        mirrorRuleLists();
+        mRules->limitPhysicsAndChemistry(
+            sameTimeClassLimit(gMaxClassesPerGrade, gPeriodsPerDay, gDaysPerWeek));
     }
-    refillNoConsecutiveGrades();
+    mRules->refillNoConsecutiveGrades();
 
-    const setup::StartDates dates = setup::startDates(DTPicker1->date());
+    const StartDates dates = startDates(DTPicker1->date());
     gTermStartDate = dates.term;
     gSchoolYearStartDate = dates.schoolYear;
 
-    Toolbar1Button(QStringLiteral("保存"))->setEnabled(true);
-    Toolbar1Button(QStringLiteral("打印"))->setEnabled(true);
-    MnuBc->setEnabled(true);
-    MnuDy->setEnabled(true);
+    if (onSaveOffered)
+        onSaveOffered();
     ToolbarBjmbzr->actions()[4]->setEnabled(true);
     CmbXxlx->setEnabled(false);
     MSFGXz->setEnabled(false);
@@ -378,41 +371,23 @@ void FrmQxsz::Bjsjqd()
         exchangeStepOfConfirmation();
     Bmxs();
     LblBmzdzs->setText(NumberText(gClassNameWidth - 2));
-    markEdited();
-    MnuBc_Click(false);
+    mHost.markEdited();
+    mHost.MnuBc_Click(false);
     if (gHeadTeacherPresence[0] == 0)
-        ShowInfo(QStringLiteral("　　没有输入班主任，如果需要班主任，请输入（输入方法看红字），然后再按本按钮“确定”。"));
+        ShowInfo(QStringLiteral(
+            "　　没有输入班主任，如果需要班主任，请输入（输入方法看红字），然后再按本按钮“确定”。"));
 }
 
-void FrmQxsz::refillNoConsecutiveGrades()
-{
-    const setup::ConditionsWindowState& st = setup::conditionsWindowState();
-    const QString chosen = CmbBlpnj->currentText();
-    const QSignalBlocker quiet(CmbBlpnj);
-    CmbBlpnj->clear();
-    CmbBlpnj->addItem(QStringLiteral("无"));
-    for (int g = gFirstGrade; g <= gLastGrade; ++g)
-        if (gClassesPerGrade[g] > 0)
-            CmbBlpnj->addItem(NumberZeroPadded(2, g) + gGradeNames[g]);
-    // The grade chosen before stays chosen while it is listed; new conditions start from the school's own
-    // choice until the page-③ defaults have run.
-    int index = std::max(CmbBlpnj->findText(chosen), 0);
-    if (gConditionsFullyRead == 0 && st.mRuleDefaultsApplied == 0) {
-        if (gSchoolType == 7)
-            index = CmbBlpnj->count() - 1;
-        else if (gSchoolType == 8 && gSchoolSystemYears[0] < CmbBlpnj->count())
-            index = gSchoolSystemYears[0];
-    }
-    CmbBlpnj->setCurrentIndex(index);
-    gNoConsecutiveGrade = index == 0 ? 0 : platform::ValInt(CmbBlpnj->itemText(index).left(2));
-}
-
-bool FrmQxsz::exportClasses()
+bool QxszSchoolPage::exportClasses()
 {
     const QString crlf = QStringLiteral("\r\n");
-    ShowInfo(QStringLiteral("　　系统将把班级及班主任表格导出到Excel。") + crlf + QStringLiteral("　　请注意：") + crlf
-        + QStringLiteral("　　1、如果需要更换班主任，不能只在导出的Excel表格里修改，而要在本窗体的班级表格里修改；") + crlf
-        + QStringLiteral("　　2、如果需要把班主任更换成另一个原来没有的新教师，不能只在导出的Excel表格里更换，一定先要在“教师姓名”模块里进行相应的“添加”或“修改”的操作。"));
+    ShowInfo(QStringLiteral("　　系统将把班级及班主任表格导出到Excel。") + crlf
+        + QStringLiteral("　　请注意：") + crlf
+        + QStringLiteral(
+            "　　1、如果需要更换班主任，不能只在导出的Excel表格里修改，而要在本窗体的班级表格里修改；")
+        + crlf
+        + QStringLiteral("　　2、如果需要把班主任更换成另一个原来没有的新教师，不能只在导出的Excel表格里更换"
+                         "，一定先要在“教师姓名”模块里进行相应的“添加”或“修改”的操作。"));
     if (!StartExcel() || gExcelBusy == 0)
         return false;
     platform::Worksheet& sheet = *gExcelSheet;
@@ -440,3 +415,5 @@ bool FrmQxsz::exportClasses()
     Dcbgjw();
     return true;
 }
+
+} // namespace setup

@@ -1,11 +1,12 @@
 // Page ② of the conditions window: the course table with its periods to avoid. Courses are added at the
 // end, inserted and deleted (only while no later data refer to their codes), renamed in the grid, and
 // the grid is confirmed into the course model when the page is left, saved or closed.
-#include "setup/gui/FrmQxsz.h"
+#include "setup/gui/FrmQxszCourses.h"
 
 #include "core/Backups.h"
 #include "core/ExcelHelpers.h"
 #include "core/Formatting.h"
+#include "core/Lookups.h"
 #include "core/Messages.h"
 #include "core/Model.h"
 #include "platform/VbString.h"
@@ -14,15 +15,20 @@
 #include "platform/gui/TimetableGrid.h"
 #include "setup/ConditionsCourses.h"
 #include "setup/ConditionsDefaults.h"
+#include "setup/ConditionsPaste.h"
 #include "setup/ConditionsWindow.h"
+#include "setup/gui/FrmQxszPage.h"
+#include "setup/gui/FrmQxszRules.h"
 #include "windows/gui/FrmXd.h"
+#include "windows/gui/GuardedCallback.h"
 #include "windows/gui/WindowKit.h"
 
 #include <QAction>
-#include <QCheckBox>
 #include <QBoxLayout>
+#include <QCheckBox>
 #include <QFile>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -30,30 +36,88 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QToolBar>
+#include <QVBoxLayout>
 
 using namespace Module1;
 
 namespace {
 
-const QString kWindowName = QStringLiteral("全校条件模块");
 const QChar kCourseBlank(0x3000);
 
-QString bareCourseName(QString s) { return s.remove(kCourseBlank); }
+constexpr int kYellow = setup::kQxszYellow;
+constexpr int kMorning = setup::kQxszMorning;
+constexpr int kAfternoon = setup::kQxszAfternoon;
+constexpr int kEvening = setup::kQxszEvening;
+
+// The widget placed just before w in the layout that holds it (its caption label), or nullptr.
+QWidget* pasteWidgetBefore(QLayout* layout, QWidget* w)
+{
+    if (!layout)
+        return nullptr;
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem* item = layout->itemAt(i);
+        if (item->widget() == w)
+            return i > 0 ? layout->itemAt(i - 1)->widget() : nullptr;
+        if (QWidget* found = pasteWidgetBefore(item->layout(), w))
+            return found;
+    }
+    return nullptr;
+}
 
 } // namespace
 
-// ---- Controls ------------------------------------------------------------------------------------------------
+namespace setup {
 
-void FrmQxsz::buildCourseControls(QWidget* page)
+QxszCoursesPage::QxszCoursesPage(QxszHost& host, QxszRulesPage& rules, QWidget* parent)
+    : QWidget(parent)
+    , mHost(host)
+    , mRules(rules)
 {
+    QWidget* page = this;
+    MSFGQxkc = new platform::TimetableGrid(page);
+    MSFGQxkc->setFixedRows(1);
+    MSFGQxkc->setFixedCols(1);
+    LblQxkcs = new QLabel(page);
+    Label57 = new QLabel(page);
+    buildCourseControls();
+    // Page ②: above the boxes of the course to add.
+    FraKcsrfs = pasteModeFrame(QStringLiteral("课程输入方式"), TxtKcm->parentWidget(),
+        { QStringLiteral("逐个输入课程名"), QStringLiteral("从剪贴板粘贴课程名") }, OptKcsrfs.data());
+    auto* row = new QHBoxLayout;
+    FraKcsrfs->layout()->removeWidget(OptKcsrfs[0]);
+    FraKcsrfs->layout()->removeWidget(OptKcsrfs[1]);
+    static_cast<QVBoxLayout*>(FraKcsrfs->layout())->addLayout(row);
+    row->addWidget(OptKcsrfs[0]);
+    row->addWidget(OptKcsrfs[1]);
+    if (auto* side = qobject_cast<QVBoxLayout*>(TxtKcm->parentWidget()->layout()))
+        side->insertWidget(0, FraKcsrfs);
+
+    // Courses: name (at most 9) and short name (at most 2) of the courses after "空课", which stays as it is;
+    // the code column and the spare rows below the table never open, so a name stays under its own code.
+    TxtEditkc = new platform::GridCellEditor(MSFGQxkc);
+    // The course of a row is its code in column 0 (the filter and the quick find show some courses only).
+    TxtEditkc->canEdit
+        = [this](int row, int col) { return courseCodeOfRow(row) >= 1 && (col == 1 || col == 2); };
+    TxtEditkc->setMaxLength(1, 9);
+    TxtEditkc->setMaxLength(2, 2);
+    TxtEditkc->onCommit = windows::guardedCallback(
+        mHost.guard(), [this](int row, int col, const QString& text) { commitCourseCell(row, col, text); });
+}
+
+// ---- Controls
+// ------------------------------------------------------------------------------------------------
+
+void QxszCoursesPage::buildCourseControls()
+{
+    QWidget* page = this;
     TxtKcm = new QLineEdit(page);
     TxtKcm->setToolTip(QStringLiteral("在此输入需要添加的、插入的、修改后新的课程名称"));
     TxtKcjc = new QLineEdit(page);
     TxtKcjc->setToolTip(QStringLiteral("如果自动确定的简称不合要求可以在此输入简称"));
     TxtKcjc->setMaximumWidth(80);
     const QString kinds[3] = { QStringLiteral("主科"), QStringLiteral("普通"), QStringLiteral("副科") };
-    const QString kindTips[3] = { QStringLiteral("主要的课程，通常指语数外"), QStringLiteral("既不是主科有不是副科的课程"),
-        QStringLiteral("次要的课程，通常指体音美") };
+    const QString kindTips[3] = { QStringLiteral("主要的课程，通常指语数外"),
+        QStringLiteral("既不是主科有不是副科的课程"), QStringLiteral("次要的课程，通常指体音美") };
     for (int i = 0; i < 3; ++i) {
         OptZkczf[size_t(i)] = new QRadioButton(kinds[i], page);
         OptZkczf[size_t(i)]->setToolTip(kindTips[i]);
@@ -78,23 +142,28 @@ void FrmQxsz::buildCourseControls(QWidget* page)
     CmdKcjc1z = new QPushButton(QStringLiteral("所有课程简称都是1个字"), page);
     CmdKcjc2z = new QPushButton(QStringLiteral("所有课程简称都是2个字"), page);
 
-    auto* frame = new QGroupBox(QStringLiteral("全校总课程（课程代码、名称、简称、主副科、尽量不排的节次）"), page);
+    auto* frame
+        = new QGroupBox(QStringLiteral("全校总课程（课程代码、名称、简称、主副科、尽量不排的节次）"), page);
     auto* gridBox = new QVBoxLayout(frame);
     gridBox->addWidget(MSFGQxkc, 1);
     auto* countRow = new QHBoxLayout;
     countRow->addWidget(new QLabel(QStringLiteral("全校课程总数"), frame));
     countRow->addWidget(LblQxkcs);
-    countRow->addWidget(new QLabel(QStringLiteral("“添加”的快捷键：回车。直接在表格中修改课程名称和简称。"), frame));
+    countRow->addWidget(
+        new QLabel(QStringLiteral("“添加”的快捷键：回车。直接在表格中修改课程名称和简称。"), frame));
     countRow->addStretch();
     gridBox->addLayout(countRow);
     gridBox->addWidget(Label57);
     ChkZxsxtkc = new QCheckBox(QStringLiteral("只显示名称或简称相同的课程"), frame);
-    LblXgjcbz = new QLabel(QStringLiteral("　　修改相同课程名的步骤：1、选中左框，2、在下表中直接修改名称或简称（输入新值后回车），3、不选中左框。"), frame);
+    LblXgjcbz = new QLabel(QStringLiteral("　　修改相同课程名的步骤：1、选中左框，2、在下表中直接修改名称或简"
+                                          "称（输入新值后回车），3、不选中左框。"),
+        frame);
     LblXgjcbz->setWordWrap(true);
     Txtkcmckz = new QLineEdit(frame);
     Txtkcmckz->setStyleSheet(QStringLiteral("QLineEdit { background: #80FF80; }"));
     Txtkcmckz->setMaximumWidth(120);
-    LblKckz0 = new QLabel(QStringLiteral("　　输入课程序号或课程若干字则快找，清绿框则显示全部课程。"), frame);
+    LblKckz0
+        = new QLabel(QStringLiteral("　　输入课程序号或课程若干字则快找，清绿框则显示全部课程。"), frame);
     LblKckz0->setWordWrap(true);
     auto* filterRow = new QHBoxLayout;
     filterRow->addWidget(ChkZxsxtkc);
@@ -116,10 +185,16 @@ void FrmQxsz::buildCourseControls(QWidget* page)
         kindRow->addWidget(o);
     side->addLayout(kindRow);
     side->addWidget(ToolbarZkc);
-    auto* note = new QLabel(QStringLiteral("　　课程名2~9字。建议普通中小学课程名称都用2字，字多，排课时为了屏幕放得下，自动用小字，看得吃力，打印时表格大，纸可能放不下。"), page);
+    auto* note = new QLabel(QStringLiteral("　　课程名2~"
+                                           "9字。建议普通中小学课程名称都用2字，字多，排课时为了屏幕放得下，"
+                                           "自动用小字，看得吃力，打印时表格大，纸可能放不下。"),
+        page);
     note->setWordWrap(true);
     side->addWidget(note);
-    auto* shortNote = new QLabel(QStringLiteral("    如果课程简称有的是1个字，有的是2个字，就请按下面的“所有课程简称都是2个字”按钮，这样显示和打印出来整齐美观。"), page);
+    auto* shortNote = new QLabel(QStringLiteral("    "
+                                                "如果课程简称有的是1个字，有的是2个字，就请按下面的“所有课程"
+                                                "简称都是2个字”按钮，这样显示和打印出来整齐美观。"),
+        page);
     shortNote->setWordWrap(true);
     side->addWidget(shortNote);
     side->addWidget(CmdKcjc1z);
@@ -129,7 +204,11 @@ void FrmQxsz::buildCourseControls(QWidget* page)
     auto* sideBox = new QWidget(page);
     sideBox->setLayout(side);
     sideBox->setFixedWidth(std::max(340, CmdCymrz[0]->sizeHint().width() + 20));
-    auto* emptyNote = new QLabel(QStringLiteral("　　“空课”即无课，学生离校，和“自习”不同。设置的排课条件过宽不能满足排课需要，过严排课困难，降低排课质量。注意使条件适当。若教师任课节数多，排课条件就更不宜严。全校课程设置完成后才能进行下步，后面设置完成后对课程可以添加、改名，不可以插入、删除。"), frame);
+    auto* emptyNote = new QLabel(
+        QStringLiteral("　　“空课”即无课，学生离校，和“自习”不同。设置的排课条件过宽不能满足排课需要，过严排"
+                       "课困难，降低排课质量。注意使条件适当。若教师任课节数多，排课条件就更不宜严。全校课程"
+                       "设置完成后才能进行下步，后面设置完成后对课程可以添加、改名，不可以插入、删除。"),
+        frame);
     emptyNote->setWordWrap(true);
     gridBox->addWidget(emptyNote);
     Label57->setWordWrap(true);
@@ -139,9 +218,11 @@ void FrmQxsz::buildCourseControls(QWidget* page)
     body->addWidget(sideBox);
 }
 
-void FrmQxsz::connectCourseHandlers()
+void QxszCoursesPage::connectHandlers()
 {
-    const windows::Guard guard(this, kWindowName);
+    const windows::Guard& guard = mHost.guard();
+    for (int i = 0; i < 2; ++i)
+        guard.onClick(OptKcsrfs[size_t(i)], [this, i] { OptKcsrfs_Click(i); });
     guard.connect(MSFGQxkc, &platform::TimetableGrid::clicked, [this](int, int col) { MSFGQxkc_Click(col); });
     // "空课" keeps its name and short name; the editor does not open there.
     guard.connect(MSFGQxkc, &platform::TimetableGrid::doubleClicked, [this](int row, int col) {
@@ -173,9 +254,10 @@ void FrmQxsz::connectCourseHandlers()
     guard.connect(Txtkcmckz, &QLineEdit::textChanged, [this] { Txtkcmckz_Change(); });
 }
 
-// ---- Grid helpers ---------------------------------------------------------------------------------------------
+// ---- Grid helpers
+// ---------------------------------------------------------------------------------------------
 
-QStringList FrmQxsz::courseCells(int col) const
+QStringList QxszCoursesPage::courseCells(int col) const
 {
     QStringList cells;
     // A narrowed grid shows some courses: the others come from the course tables.
@@ -192,7 +274,7 @@ QStringList FrmQxsz::courseCells(int col) const
     return cells;
 }
 
-void FrmQxsz::Cdkcdm()
+void QxszCoursesPage::Cdkcdm()
 {
     const int row = MSFGQxkc->row();
     for (int r = 1; r <= gCourseCount && r < MSFGQxkc->rows(); ++r)
@@ -200,68 +282,75 @@ void FrmQxsz::Cdkcdm()
     MSFGQxkc->setRow(row);
 }
 
-QString FrmQxsz::chosenCourseKindText() const
+QString QxszCoursesPage::chosenCourseKindText() const
 {
-    return OptZkczf[0]->isChecked() ? QStringLiteral("主科") : OptZkczf[2]->isChecked() ? QStringLiteral("副科") : QString();
+    return OptZkczf[0]->isChecked() ? QStringLiteral("主科")
+        : OptZkczf[2]->isChecked()  ? QStringLiteral("副科")
+                                    : QString();
 }
 
-QString FrmQxsz::HKcjc(QString& name, int& n) const { return setup::automaticShortName(name, n, courseCells(2)); }
+QString QxszCoursesPage::HKcjc(QString& name, int& n) const
+{
+    return automaticShortName(name, n, courseCells(2));
+}
 
-void FrmQxsz::showCourseRows()
+void QxszCoursesPage::showCourseRows()
 {
     for (int k = 0; k < gCourseCount && k + 1 < MSFGQxkc->rows(); ++k) {
         const QString mask = gCoursePeriodMask.inBounds({ k }) ? gCoursePeriodMask[k] : QString();
         for (int p = 1; p <= gPeriodsPerDay; ++p)
-            MSFGQxkc->setTextMatrix(k + 1, p + 3, mask.mid(p - 1, 1) == QStringLiteral("0") ? QStringLiteral("△") : QString());
+            MSFGQxkc->setTextMatrix(
+                k + 1, p + 3, mask.mid(p - 1, 1) == QStringLiteral("0") ? QStringLiteral("△") : QString());
     }
 }
 
-bool FrmQxsz::courseLaterWorkExists() const
+bool QxszCoursesPage::courseLaterWorkExists() const
 {
-    return QFile::exists(gTimetablePath) || QFile::exists(gClassDataPath) || gUnifiedLessonCount > 0 || gTeacherBlockCount > 0;
+    return QFile::exists(gTimetablePath) || QFile::exists(gClassDataPath) || gUnifiedLessonCount > 0
+        || gTeacherBlockCount > 0;
 }
 
-void FrmQxsz::showTip28(const QString& text)
+void QxszCoursesPage::showTip28(const QString& text)
 {
-    const QRect g = frameGeometry();
+    const QRect g = window()->frameGeometry();
     windows::showTip(28, text, windows::pixelsToTwips(g.left() + g.width()) - 1200,
         windows::pixelsToTwips(g.top()) + 2670, 4600, 3600);
 }
 
 // ---- Clicks and the toolbar -------------------------------------------------------------------------------
 
-void FrmQxsz::MSFGQxkc_Click(int col)
+void QxszCoursesPage::MSFGQxkc_Click(int col)
 {
-    setup::ConditionsWindowState& st = setup::conditionsWindowState();
+    ConditionsWindowState& st = conditionsWindowState();
     const int row = MSFGQxkc->row();
     st.mGridRow = row;
     // Spare rows below the table hold no course.
     if (courseCodeOfRow(row) < 0)
         return;
     if (col == 1) {
-        for (int t = 1; t <= 8; ++t)
-            CmdKclxtj[size_t(t)]->setEnabled(true);
+        mRules.enableRuleAdds();
         TxtKcm->setText(bareCourseName(MSFGQxkc->textMatrix(row, 1)));
     } else if (col == 2) {
         TxtKcjc->setText(bareCourseName(MSFGQxkc->textMatrix(row, 2)));
     } else if (col == 3) {
         MSFGQxkc->setTextMatrix(row, 3, chosenCourseKindText());
         st.mCourseGridEdited = 1;
-        markEdited();
+        mHost.markEdited();
     } else if (col >= 4 && col <= 3 + gPeriodsPerDay) {
-        MSFGQxkc->setTextMatrix(row, col, MSFGQxkc->textMatrix(row, col).isEmpty() ? QStringLiteral("△") : QString());
+        MSFGQxkc->setTextMatrix(
+            row, col, MSFGQxkc->textMatrix(row, col).isEmpty() ? QStringLiteral("△") : QString());
         st.mCourseGridEdited = 1;
-        markEdited();
+        mHost.markEdited();
     }
 }
 
-void FrmQxsz::ToolbarZkc_ButtonClick(const QString& key)
+void QxszCoursesPage::ToolbarZkc_ButtonClick(const QString& key)
 {
     TxtEditkc->commit();
     // Adding, inserting and deleting work on the full grid, whose rows follow the codes.
     showAllCourseRows();
     if (key == QStringLiteral("添加")) {
-        markEdited();
+        mHost.markEdited();
         Tj();
     } else if (key == QStringLiteral("插入")) {
         insertCourse();
@@ -272,19 +361,21 @@ void FrmQxsz::ToolbarZkc_ButtonClick(const QString& key)
     }
 }
 
-// ---- Adding, inserting, deleting ----------------------------------------------------------------------------
+// ---- Adding, inserting, deleting
+// ----------------------------------------------------------------------------
 
-bool FrmQxsz::checkNewCourse(const QString& name, const QString& shortName)
+bool QxszCoursesPage::checkNewCourse(const QString& name, const QString& shortName)
 {
-    const int skip = setup::conditionsWindowState().mGridRow - 1;
-    const QString nameRefusal = setup::courseNameRefusal(name, courseCells(1), skip);
+    const int skip = conditionsWindowState().mGridRow - 1;
+    const QString nameRefusal = courseNameRefusal(name, courseCells(1), skip);
     if (!nameRefusal.isEmpty()) {
         ShowError(nameRefusal);
         TxtKcm->clear();
         TxtKcjc->clear();
         TxtKcm->setFocus();
     }
-    const QString shortRefusal = setup::courseShortNameRefusal(shortName, courseCells(2), skip, !TxtKcm->text().isEmpty());
+    const QString shortRefusal
+        = courseShortNameRefusal(shortName, courseCells(2), skip, !TxtKcm->text().isEmpty());
     if (!shortRefusal.isEmpty()) {
         ShowError(shortRefusal);
         TxtKcjc->clear();
@@ -293,9 +384,9 @@ bool FrmQxsz::checkNewCourse(const QString& name, const QString& shortName)
     return nameRefusal.isEmpty() && shortRefusal.isEmpty();
 }
 
-void FrmQxsz::Tj()
+void QxszCoursesPage::Tj()
 {
-    setup::ConditionsWindowState& st = setup::conditionsWindowState();
+    ConditionsWindowState& st = conditionsWindowState();
     const QString name = ToFullWidth(platform::Trim(TxtKcm->text()));
     const QString shortName = ToFullWidth(platform::Trim(TxtKcjc->text()));
     if (!checkNewCourse(name, shortName))
@@ -312,7 +403,7 @@ void FrmQxsz::Tj()
             return;
     }
     ++gCourseCount;
-    setup::resizeCourseArrays(gCourseCount);
+    resizeCourseArrays(gCourseCount);
     const int rows = gCourseCount == 100 ? 201 : gCourseCount == 200 ? 401 : gCourseCount == 400 ? 1000 : 0;
     if (rows > MSFGQxkc->rows())
         MSFGQxkc->setRows(rows);
@@ -327,8 +418,9 @@ void FrmQxsz::Tj()
         MSFGQxkc->setTextMatrix(row, p + 3, QString());
     LblQxkcs->setText(NumberText(gCourseCount));
     const QString hint = mCoursesAddedCount == 0
-        ? QStringLiteral("　　如果课程已到表格的最下部，添加课程后看不见新增的课程，只要把表格右边的滑块向下拉即可。\r\n"
-                         "　　如果需要给添加或插入的课程设置类型，就把添加或插入的课程加入到右边的课程某类型中。")
+        ? QStringLiteral(
+            "　　如果课程已到表格的最下部，添加课程后看不见新增的课程，只要把表格右边的滑块向下拉即可。\r\n"
+            "　　如果需要给添加或插入的课程设置类型，就把添加或插入的课程加入到右边的课程某类型中。")
         : QString();
     TxtKcm->clear();
     TxtKcm->setFocus();
@@ -336,14 +428,16 @@ void FrmQxsz::Tj()
     MSFGQxkc->setCol(1);
     st.mCourseGridEdited = 1;
     ++mCoursesAddedCount;
-    showTip28(hint + QStringLiteral("　　需要添加的课程全部添加后必须按“主菜单”，再按“退出”，然后重新运行Kelvora。"));
+    showTip28(hint
+        + QStringLiteral("　　需要添加的课程全部添加后必须按“主菜单”，再按“退出”，然后重新运行Kelvora。"));
 }
 
-void FrmQxsz::insertCourse()
+void QxszCoursesPage::insertCourse()
 {
-    setup::ConditionsWindowState& st = setup::conditionsWindowState();
+    ConditionsWindowState& st = conditionsWindowState();
     if (courseLaterWorkExists()) {
-        ShowInfo(QStringLiteral("您已经进行了后面的工作，为了避免课程代码混乱，现在不能在全校课程表格中插入课程，可以添加。"));
+        ShowInfo(QStringLiteral(
+            "您已经进行了后面的工作，为了避免课程代码混乱，现在不能在全校课程表格中插入课程，可以添加。"));
         return;
     }
     const QString name = ToFullWidth(platform::Trim(TxtKcm->text()));
@@ -373,11 +467,11 @@ void FrmQxsz::insertCourse()
     for (int p = 1; p <= gPeriodsPerDay; ++p)
         MSFGQxkc->setTextMatrix(at, p + 3, QString());
     ++gCourseCount;
-    setup::resizeCourseArrays(gCourseCount);
+    resizeCourseArrays(gCourseCount);
     LblQxkcs->setText(NumberText(gCourseCount));
     Cdkcdm();
     // Pairs of courses name them by code: later codes move with their courses.
-    remapRulePairs(at - 1, true);
+    mRules.remapRulePairs(at - 1, true);
     TxtKcm->clear();
     TxtKcjc->clear();
     TxtKcm->setFocus();
@@ -386,17 +480,19 @@ void FrmQxsz::insertCourse()
         MSFGQxkc->setRow(st.mGridRow);
     }
     st.mCourseGridEdited = 1;
-    markEdited();
+    mHost.markEdited();
     if (mCoursesAddedCount++ == 0)
-        ShowInfo(QStringLiteral("　　添加或插入的课程如果需要设置不排节次，就请在本表中选择节次。\r\n"
-                                "　　添加或插入的课程如果需要设置类型，就把添加或插入的课程加入到课程的某类型中。"));
+        ShowInfo(QStringLiteral(
+            "　　添加或插入的课程如果需要设置不排节次，就请在本表中选择节次。\r\n"
+            "　　添加或插入的课程如果需要设置类型，就把添加或插入的课程加入到课程的某类型中。"));
 }
 
-void FrmQxsz::deleteCourse()
+void QxszCoursesPage::deleteCourse()
 {
-    setup::ConditionsWindowState& st = setup::conditionsWindowState();
+    ConditionsWindowState& st = conditionsWindowState();
     if (courseLaterWorkExists()) {
-        ShowInfo(QStringLiteral("　　您已经进行了后面的工作，为了避免课程代码混乱，现在不能在全校课程表格中删除课程，无用的课程放在这里不碍事。"));
+        ShowInfo(QStringLiteral("　　您已经进行了后面的工作，为了避免课程代码混乱，现在不能在全校课程表格中删"
+                                "除课程，无用的课程放在这里不碍事。"));
         return;
     }
     const int at = st.mGridRow;
@@ -409,70 +505,26 @@ void FrmQxsz::deleteCourse()
     MSFGQxkc->setRow(at);
     MSFGQxkc->setCol(1);
     // The first entry of the course leaves every list of a single course.
-    const QString name = bareCourseName(MSFGQxkc->textMatrix(at, 1));
-    for (int t = 1; t <= 6; ++t) {
-        QListWidget* list = LstKcyq[size_t(t)];
-        for (int i = 0; i < list->count(); ++i) {
-            if (bareCourseName(setup::parseRuleListItem(list->item(i)->text()).name) == name) {
-                delete list->takeItem(i);
-                break;
-            }
-        }
-        if (list->count() > 0)
-            list->setCurrentRow(0);
-    }
+    mRules.dropCourseItems(bareCourseName(MSFGQxkc->textMatrix(at, 1)));
     MSFGQxkc->removeItem(at);
     if (MSFGQxkc->rows() <= gCourseCount)
         MSFGQxkc->setRows(gCourseCount + 1);
     --gCourseCount;
     LblQxkcs->setText(NumberText(gCourseCount));
     Cdkcdm();
-    remapRulePairs(at - 1, false);
+    mRules.remapRulePairs(at - 1, false);
     if (MSFGQxkc->rows() == at + 1)
         --st.mGridRow;
     TxtKcm->clear();
     TxtKcjc->clear();
     st.mCourseGridEdited = 1;
-    markEdited();
+    mHost.markEdited();
 }
 
-void FrmQxsz::remapRulePairs(int position, bool inserted)
-{
-    for (int t = 7; t <= 8; ++t) {
-        QListWidget* list = LstKcyq[size_t(t)];
-        for (int i = list->count() - 1; i >= 0; --i) {
-            QString item = list->item(i)->text();
-            if (setup::remapPairItem(item, position, inserted))
-                list->item(i)->setText(item);
-            else
-                delete list->takeItem(i);
-        }
-    }
-    mirrorRuleLists();
-}
+// ---- The in-place editor's commit
+// ----------------------------------------------------------------------------
 
-bool FrmQxsz::renameInRuleLists(const QString& oldName, const QString& newName)
-{
-    bool changed = false;
-    for (int t = 1; t <= 8; ++t) {
-        QListWidget* list = LstKcyq[size_t(t)];
-        for (int i = 0; i < list->count(); ++i) {
-            const QString before = list->item(i)->text();
-            const QString after = setup::renamedRuleItem(before, t, oldName, newName, gCourseNameWidth);
-            if (after != before) {
-                list->item(i)->setText(after);
-                changed = true;
-            }
-        }
-    }
-    if (changed)
-        mirrorRuleLists();
-    return changed;
-}
-
-// ---- The in-place editor's commit ----------------------------------------------------------------------------
-
-void FrmQxsz::commitCourseCell(int row, int col, const QString& text)
+void QxszCoursesPage::commitCourseCell(int row, int col, const QString& text)
 {
     // The course is the code in column 0: the filter and the quick find show some courses only.
     const int code = courseCodeOfRow(row);
@@ -487,18 +539,21 @@ void FrmQxsz::commitCourseCell(int row, int col, const QString& text)
         }
         for (int k = 0; k < gCourseCount; ++k) {
             if (bareCourseName(gCourseNames[k]) == typed) {
-                ShowInfo(QStringLiteral("代码") + NumberZeroPadded(3, k) + QStringLiteral("的课程已用该课程名，不能修改！"));
+                ShowInfo(QStringLiteral("代码") + NumberZeroPadded(3, k)
+                    + QStringLiteral("的课程已用该课程名，不能修改！"));
                 return;
             }
         }
-        const QString stored = typed.size() < gCourseNameWidth ? typed.leftJustified(gCourseNameWidth, kCourseBlank) : typed;
+        const QString stored
+            = typed.size() < gCourseNameWidth ? typed.leftJustified(gCourseNameWidth, kCourseBlank) : typed;
         gCourseNames[code] = stored;
         const int length = gCourseShortNameLength == 0 ? 2 : gCourseShortNameLength;
         gCourseShortNames[code] = typed.left(length);
         MSFGQxkc->setTextMatrix(row, 2, gCourseShortNames[code]);
-        ShowInfo(QStringLiteral("已经自动把该课程的简称修改为“") + gCourseShortNames[code] + QStringLiteral("”，如果不合适请自行修改。"));
+        ShowInfo(QStringLiteral("已经自动把该课程的简称修改为“") + gCourseShortNames[code]
+            + QStringLiteral("”，如果不合适请自行修改。"));
         MSFGQxkc->setTextMatrix(row, 1, stored);
-        if (renameInRuleLists(oldName, stored))
+        if (mRules.renameInRuleLists(oldName, stored))
             ShowInfo(QStringLiteral("已经自动修改了下一页“③课程特殊要求”各框内相应的课程名。"));
     } else if (col == 2) {
         QString shortName = typed;
@@ -513,7 +568,8 @@ void FrmQxsz::commitCourseCell(int row, int col, const QString& text)
             while (other.endsWith(kCourseBlank) || other.endsWith(QLatin1Char(' ')))
                 other.chop(1);
             if (other == shortName) {
-                ShowInfo(QStringLiteral("代码") + NumberZeroPadded(3, k) + QStringLiteral("的课程已用该课程简称，不能修改！"));
+                ShowInfo(QStringLiteral("代码") + NumberZeroPadded(3, k)
+                    + QStringLiteral("的课程已用该课程简称，不能修改！"));
                 return;
             }
         }
@@ -523,50 +579,39 @@ void FrmQxsz::commitCourseCell(int row, int col, const QString& text)
     } else {
         return;
     }
-    markEdited();
+    mHost.markEdited();
 }
 
-// ---- Defaults ----------------------------------------------------------------------------------------------
+// ---- Defaults
+// ----------------------------------------------------------------------------------------------
 
-bool FrmQxsz::confirmPageDefaults()
-{
-    if (!AskYesNo(QStringLiteral(
-            "　　采用默认值替换现在的数值。本页采用默认值前先自动保存现在的全校条件文件（_Qxsz."
-            "txt）为备份文件（文件名中有：按“本页采用默认值”按钮前自动备份），必要时可以用它还原。采用默认值"
-            "替换现在的数值吗？")))
-        return false;
-    if (!ConfirmAfterBackup(BackupDataFile(gConditionsPath, QStringLiteral("按“本页采用默认值”按钮前自动"))))
-        return false;
-    setup::conditionsWindowState().mRuleDefaultsRequested = 1;
-    return true;
-}
-
-void FrmQxsz::CmdCymrz0_Click()
+void QxszCoursesPage::CmdCymrz0_Click()
 {
     showAllCourseRows();
     if (!QFile::exists(gConditionsPath))
         return;
     // The defaults renumber every course: nothing later may refer to the codes yet.
     if (courseLaterWorkExists()) {
-        ShowInfo(QStringLiteral("　　您已经进行了后面的工作，为了避免课程代码混乱，现在不能在全校课程表格中采用默认值，可以添加课程或修改课程名。"));
+        ShowInfo(QStringLiteral("　　您已经进行了后面的工作，为了避免课程代码混乱，现在不能在全校课程表格中采"
+                                "用默认值，可以添加课程或修改课程名。"));
         return;
     }
     if (!confirmPageDefaults())
         return;
     // The course rows are emptied first: kinds and marks come from the defaults alone.
     for (int k = 0; k <= gCoursePeriodMask.ubound(); ++k)
-        gCoursePeriodMask[k] = setup::openPeriodMask(gPeriodsPerDay);
+        gCoursePeriodMask[k] = openPeriodMask(gPeriodsPerDay);
     Qxsz2mrsz();
     Jrqxsz2mrz();
 }
 
-void FrmQxsz::Jrqxsz2mrz()
+void QxszCoursesPage::Jrqxsz2mrz()
 {
     Kcbgbjs();
-    Label57->setText(setup::courseGridLegend(gEveningPeriods > 0));
+    Label57->setText(courseGridLegend(gEveningPeriods > 0));
     Qxkcbg();
     for (int k = 0; k <= gCourseCount && k <= gCoursePeriodMask.ubound(); ++k)
-        gCoursePeriodMask[k] = setup::openPeriodMask(gPeriodsPerDay);
+        gCoursePeriodMask[k] = openPeriodMask(gPeriodsPerDay);
     // Marks already in the grid stay.
     for (int r = 1; r <= gCourseCount && r < MSFGQxkc->rows(); ++r) {
         QString mask = gCoursePeriodMask[r - 1];
@@ -575,13 +620,14 @@ void FrmQxsz::Jrqxsz2mrz()
                 mask[p - 1] = QLatin1Char('0');
         gCoursePeriodMask[r - 1] = mask;
     }
-    setup::applyDefaultAvoidPeriods();
+    applyDefaultAvoidPeriods();
     showCourseRows();
 }
 
-// ---- The boxes of the course to add ------------------------------------------------------------------------
+// ---- The boxes of the course to add
+// ------------------------------------------------------------------------
 
-void FrmQxsz::TxtKcm_Change()
+void QxszCoursesPage::TxtKcm_Change()
 {
     const QString text = TxtKcm->text();
     if (text.size() < 2) {
@@ -610,17 +656,17 @@ void FrmQxsz::TxtKcm_Change()
             TxtKcm->setFocus();
         }
     }
-    MSFGQxkc->setRow(std::max(setup::conditionsWindowState().mGridRow, 1));
+    MSFGQxkc->setRow(std::max(conditionsWindowState().mGridRow, 1));
 }
 
-void FrmQxsz::TxtKcjc_Change()
+void QxszCoursesPage::TxtKcjc_Change()
 {
     // An emptied box says nothing about the length in use, which the timetables read.
     if (!TxtKcjc->text().isEmpty())
         gCourseShortNameLength = int(TxtKcjc->text().size());
 }
 
-void FrmQxsz::CmdKcjc1z_Click()
+void QxszCoursesPage::CmdKcjc1z_Click()
 {
     showAllCourseRows();
     if (gSchoolType == 1) {
@@ -655,13 +701,14 @@ void FrmQxsz::CmdKcjc1z_Click()
     if (!confirmed)
         gCourseShortNameLength = 2;
     else
-        markEdited();
+        mHost.markEdited();
 }
 
-void FrmQxsz::CmdKcjc2z_Click()
+void QxszCoursesPage::CmdKcjc2z_Click()
 {
     showAllCourseRows();
-    const auto shortOf = [](int k) { return platform::Trim(QString(gCourseShortNames[k]).remove(kCourseBlank)); };
+    const auto shortOf
+        = [](int k) { return platform::Trim(QString(gCourseShortNames[k]).remove(kCourseBlank)); };
     bool oneCharacter = false;
     for (int k = 1; k < gCourseCount; ++k)
         if (shortOf(k).size() < 2)
@@ -690,25 +737,27 @@ void FrmQxsz::CmdKcjc2z_Click()
     }
     gCourseShortNameLength = yes ? 2 : 1;
     if (yes)
-        markEdited();
+        mHost.markEdited();
 }
 
-// ---- The duplicate report and the export -------------------------------------------------------------------
+// ---- The duplicate report and the export
+// -------------------------------------------------------------------
 
-void FrmQxsz::Jcxtkcm()
+void QxszCoursesPage::Jcxtkcm()
 {
-    if (setup::conditionsWindowState().mCourseGridEdited != 1)
+    if (conditionsWindowState().mCourseGridEdited != 1)
         return;
     int last = -1;
     for (const int col : { 1, 2 }) {
-        const QStringList messages = setup::duplicateCourseMessages(courseCells(col), col == 1 ? QStringLiteral("名称") : QStringLiteral("简称"), last);
+        const QStringList messages = duplicateCourseMessages(
+            courseCells(col), col == 1 ? QStringLiteral("名称") : QStringLiteral("简称"), last);
         for (const QString& m : messages)
             ShowError(m);
     }
     MSFGQxkc->setRow(last >= 0 ? last + 1 : 1);
 }
 
-bool FrmQxsz::exportCourses()
+bool QxszCoursesPage::exportCourses()
 {
     if (!StartExcel() || gExcelBusy == 0)
         return false;
@@ -727,3 +776,277 @@ bool FrmQxsz::exportCourses()
     Dcbgjw();
     return true;
 }
+
+void QxszCoursesPage::Qxkcqd()
+{
+    ConditionsWindowState& st = conditionsWindowState();
+    const int count = gCourseCount;
+    resizeCourseArrays(count);
+    // The filter shows names and short names only: names went into the tables when typed, short names
+    // are taken from its rows.
+    if (mFilterShown) {
+        for (size_t k = 0; k < mSameNameCourseCodes.size() && int(k) + 1 < MSFGQxkc->rows(); ++k) {
+            const int code = courseCodeOfRow(int(k) + 1);
+            if (code >= 0)
+                gCourseShortNames[code] = MSFGQxkc->textMatrix(int(k) + 1, 2);
+        }
+        return;
+    }
+    Jcxtkcm();
+    int width = 0;
+    // While the quick find shows some courses, each row confirms the course of its column 0.
+    const bool narrowed = courseGridNarrowed();
+    const int rowCount = narrowed ? MSFGQxkc->rows() - 1 : count;
+    for (int row = 1; row <= rowCount; ++row) {
+        const int i = narrowed ? courseCodeOfRow(row) : row - 1;
+        if (i < 0)
+            continue;
+        gCourseNames[i] = MSFGQxkc->textMatrix(row, 1);
+        gCourseShortNames[i] = MSFGQxkc->textMatrix(row, 2);
+        const QString kind = MSFGQxkc->textMatrix(row, 3);
+        gCourseKind[i] = kind == QStringLiteral("主科") ? 1 : kind == QStringLiteral("副科") ? 3 : 2;
+        QString mask;
+        for (int p = 1; p <= gPeriodsPerDay; ++p)
+            mask += MSFGQxkc->textMatrix(row, p + 3).isEmpty() ? QLatin1Char('1') : QLatin1Char('0');
+        gCoursePeriodMask[i] = mask.leftJustified(20, QLatin1Char('0'), true);
+    }
+    for (int i = 0; i < count; ++i)
+        width = std::max(width, int(QString(gCourseNames[i]).remove(QChar(0x3000)).size()));
+    gCourseNameWidth = width;
+    st.mCourseGridEdited = 0;
+}
+
+void QxszCoursesPage::Qxkcbg()
+{
+    QStringList head { QStringLiteral("代码"), QStringLiteral("　课　程　名　称　"), QStringLiteral("简称"),
+        QStringLiteral("主副") };
+    if (gEarlyStudyFirstPeriod == 1)
+        head << QStringLiteral("早");
+    for (int p = 1; p <= gPeriodsPerDay - gEarlyStudyFirstPeriod; ++p)
+        head << NumberBlankPadded(2, p);
+    if (MSFGQxkc->cols() < 25)
+        MSFGQxkc->setCols(25);
+    for (int c = 0; c < 25; ++c)
+        MSFGQxkc->setTextMatrix(0, c, c < head.size() ? head[c] : QString());
+    // The name column shows its whole heading.
+    MSFGQxkc->setColumnWidth(
+        1, std::max(MSFGQxkc->columnWidth(1), MSFGQxkc->fontMetrics().horizontalAdvance(head[1]) + 12));
+    Kcbgbjs();
+}
+
+void QxszCoursesPage::Kcbgbjs()
+{
+    MSFGQxkc->setCellBackColor(0, 1, kYellow);
+    MSFGQxkc->setCellBackColor(0, 2, kYellow);
+    int c = 4;
+    for (int i = 0; i < gMorningPeriods && c <= 3 + gPeriodsPerDay; ++i)
+        MSFGQxkc->setCellBackColor(0, c++, kMorning);
+    for (int i = 0; i < gAfternoonPeriods && c <= 3 + gPeriodsPerDay; ++i)
+        MSFGQxkc->setCellBackColor(0, c++, kAfternoon);
+    while (gEveningPeriods > 0 && c <= 3 + gPeriodsPerDay)
+        MSFGQxkc->setCellBackColor(0, c++, kEvening);
+}
+
+void QxszCoursesPage::setUpPage2()
+{
+    Kcbgbjs();
+    Label57->setText(QStringLiteral("　　蓝-上午节次 橙-下午节次")
+        + (gEveningPeriods > 0 ? QStringLiteral(" 紫-晚上节次") : QString())
+        + QStringLiteral(" △-尽量不排 单击-选中变不选或不选变选中"));
+    Qxkcbg();
+    mRules.coursePageEntered();
+}
+
+void QxszCoursesPage::fillCourseGrid(int rows)
+{
+    MSFGQxkc->clear();
+    MSFGQxkc->setRows(rows);
+    MSFGQxkc->setCols(25);
+    Qxkcbg();
+    for (int k = 0; k < gCourseCount; ++k) {
+        MSFGQxkc->setTextMatrix(k + 1, 0, NumberZeroPadded(3, k));
+        MSFGQxkc->setTextMatrix(k + 1, 1, gCourseNames[k]);
+        MSFGQxkc->setTextMatrix(k + 1, 2, gCourseShortNames[k]);
+        MSFGQxkc->setTextMatrix(k + 1, 3,
+            gCourseKind[k] == 1       ? QStringLiteral("主科")
+                : gCourseKind[k] == 3 ? QStringLiteral("副科")
+                                      : QString());
+        const QString mask = gCoursePeriodMask.inBounds({ k }) ? gCoursePeriodMask[k] : QString();
+        for (int p = 1; p <= gPeriodsPerDay; ++p)
+            MSFGQxkc->setTextMatrix(
+                k + 1, p + 3, mask.mid(p - 1, 1) == QStringLiteral("0") ? QStringLiteral("△") : QString());
+    }
+    conditionsWindowState().mGridRow = 1;
+    MSFGQxkc->setRow(1);
+    MSFGQxkc->setCol(1);
+    LblQxkcs->setText(NumberText(gCourseCount));
+}
+
+void QxszCoursesPage::Qxsz2mrsz()
+{
+    // New conditions start without periods to avoid: the grid shows the model's masks, which the default
+    // list leaves as they are.
+    applyDefaultCourses();
+    fillCourseGrid(gCourseCount + 101);
+    gUserEventsEnabled = -1;
+}
+
+void QxszCoursesPage::OptKcsrfs_Click(int index)
+{
+    if (!OptKcsrfs[size_t(index)]->isChecked())
+        return;
+    if (index == 0) {
+        mHost.hidePasteBox();
+        showCourseInput(true);
+        return;
+    }
+    showAllCourseRows();
+    showCourseInput(false);
+    mHost.showPasteBox(kPasteBoxNames);
+    mHost.emptyPasteBox();
+    ShowInfo(
+        QStringLiteral("　　请在其他软件（例如：Excel，文字处理软件，文本文件等）中选中全校课程名（必须每行一"
+                       "门课程，允许的字数为2~9，"
+                       "不含代码和简称。如果课程名的首字是数字请改用全角字符），单击鼠标右键，选择“复制”，这"
+                       "些课程名就复制到剪贴板中，"
+                       "然后在本界面最右边的绿色框中单击鼠标右键，选择“粘贴”。系统自动加代码和简称。"
+                       "高级界面可以选中“只显示简称相同的课程”框，检查修改相同的课程简称（步骤见右边说明）"));
+    mHost.focusPasteBox();
+}
+
+void QxszCoursesPage::showCourseInput(bool shown)
+{
+    for (QWidget* w :
+        { static_cast<QWidget*>(Label57), static_cast<QWidget*>(TxtKcm), static_cast<QWidget*>(TxtKcjc),
+            static_cast<QWidget*>(LblQxkcs), static_cast<QWidget*>(ToolbarZkc) })
+        w->setVisible(shown);
+    for (QRadioButton* o : OptZkczf)
+        o->setVisible(shown);
+    // The captions of the two boxes and of the course count.
+    for (QWidget* w :
+        { static_cast<QWidget*>(TxtKcm), static_cast<QWidget*>(TxtKcjc), static_cast<QWidget*>(LblQxkcs) })
+        if (auto* caption = qobject_cast<QLabel*>(pasteWidgetBefore(window()->layout(), w)))
+            caption->setVisible(shown);
+    if (onCourseInputShown)
+        onCourseInputShown(shown);
+}
+
+void QxszCoursesPage::Dkkcm(const QStringList& items)
+{
+    ConditionsWindowState& st = conditionsWindowState();
+    if (gCourseCount < 1 || gCourseCount > 999) {
+        ShowError(QStringLiteral("全校课程数不能超过999！请减少全校课程数！"));
+        return;
+    }
+    const bool keep = AskYesNo(QStringLiteral("　　是否保留原有课程？按“是”，保留原有课程，导入的课程添加在原"
+                                              "有课程的后面；按“否”，不保留原有课程，只要导入的课程。"));
+    // Replacing the courses would give later work's course codes to other courses.
+    if (!keep && courseLaterWorkExists()) {
+        ShowInfo(QStringLiteral("　　您已经进行了后面的工作，为了避免课程代码混乱，现在不能不保留原有课程，只"
+                                "能保留原有课程，把导入的课程添加在原有课程的后面。"));
+        return;
+    }
+    // The grid's edits reach the course tables first; the kept rows stay as they are.
+    showAllCourseRows();
+    Qxkcqd();
+    const NamePasteResult read = readPastedCourseNames(items, keep ? gCourseCount : 1);
+    if (!read.refusal.isEmpty()) {
+        ShowError(read.refusal);
+        return;
+    }
+    const int first = keep ? gCourseCount : 1;
+    gCourseCount = first + int(read.names.size());
+    resizeCourseArrays(gCourseCount);
+    MSFGQxkc->setRedraw(false);
+    if (!keep) {
+        MSFGQxkc->clear();
+        Qxkcbg();
+    }
+    MSFGQxkc->setRows(std::max(MSFGQxkc->rows(), gCourseCount + 100));
+    if (!keep) {
+        for (int r = 2; r < MSFGQxkc->rows(); ++r)
+            for (int c = 0; c < MSFGQxkc->cols(); ++c)
+                MSFGQxkc->setTextMatrix(r, c, QString());
+        Xsqxkc(1, 0);
+    }
+    int n = gCourseShortNameLength;
+    QList<int> noted;
+    for (int k = 0; k < read.names.size(); ++k) {
+        const int code = first + k;
+        QString name = read.names[k];
+        gCourseNames[code] = name;
+        gCourseNameWidth = std::max(gCourseNameWidth, int(name.size()));
+        // The grid row is written before the next short name is made, which must differ from it.
+        MSFGQxkc->setTextMatrix(code + 1, 1, name);
+        int length = n;
+        QString shortName = HKcjc(name, length);
+        // "Ｘ" stands for a short name none of the name's characters could give: the row is left for the
+        // user to name.
+        const QChar none(0xFF38);
+        if (shortName.isEmpty() || (shortName == QString(shortName.size(), none) && !name.contains(none))) {
+            shortName.clear();
+            noted << code + 1;
+        }
+        gCourseShortNames[code] = shortName;
+        SetDefaultCourseKind(code);
+        Xsqxkc(code + 1, code);
+    }
+    MSFGQxkc->setRedraw(true);
+    LblQxkcs->setText(NumberText(gCourseCount));
+    st.mCourseGridEdited = 0;
+    mHost.markEdited();
+    ShowInfo(QStringLiteral("　　已成功导入课程！请确定各课程是否是“主科”或“副科”，有哪些节次最好不排。"));
+    if (!noted.isEmpty()) {
+        ShowInfo(QStringLiteral("　　有") + NumberText(int(noted.size()))
+            + QStringLiteral("个课程名称每个字都不能作为简称，请您在表格中直接修改（输入新值后要回车）。"));
+        st.mGridRow = noted.first();
+    }
+    MSFGQxkc->setRow(1);
+    MSFGQxkc->setCol(1);
+}
+
+void QxszCoursesPage::pastedText(const QString& text)
+{
+    if (!AskYesNo(QStringLiteral(
+            "　　您确认绿色框中放的是全校课程名而且每行一门课程（不含代码和简称）、每门课程的字数在2到9之"
+            "间吗？"
+            "如果按“是”，系统将把它们导入课程表格里，请等待至出现提示“已成功导入课程！”。"))) {
+        ShowInfo(QStringLiteral(
+            "　　绿色框的内容将被清除。请重新复制其他软件上的全校课程名，然后粘贴到绿色框中。"));
+        mHost.emptyPasteBox();
+        mHost.focusPasteBox();
+        return;
+    }
+    Dkkcm(pastedItems(text));
+    OptKcsrfs[0]->setChecked(true);
+}
+
+bool QxszCoursesPage::pasteChosen() const
+{
+    return OptKcsrfs[1]->isChecked();
+}
+
+void QxszCoursesPage::applyLayout(bool advanced)
+{
+    CmdCymrz[0]->setVisible(advanced);
+    ToolbarZkc->actions().constLast()->setVisible(advanced);
+    // The course filter and its hint belong to the advanced layout; a hidden filter shows all courses.
+    if (!advanced && ChkZxsxtkc->isChecked())
+        ChkZxsxtkc->setChecked(false);
+    ChkZxsxtkc->setVisible(advanced);
+    LblXgjcbz->setVisible(advanced);
+}
+
+void QxszCoursesPage::endFilter()
+{
+    if (ChkZxsxtkc->isChecked())
+        ChkZxsxtkc->setChecked(false);
+}
+
+void QxszCoursesPage::chooseRow(int row)
+{
+    MSFGQxkc->setRow(row);
+    MSFGQxkc->setCol(1);
+}
+
+} // namespace setup

@@ -1,7 +1,7 @@
 // Page ① of the conditions window: the term start, the days of the cycle, the periods of the day and
 // their split, early self-study, make-up lessons and the regular range. A change that drops days or
 // periods once classes exist is asked about before anything changes; "否" leaves every value as it was.
-#include "setup/gui/FrmQxsz.h"
+#include "setup/gui/FrmQxszSchool.h"
 
 #include "core/ConditionsReader.h"
 #include "core/Formatting.h"
@@ -12,6 +12,8 @@
 #include "platform/gui/Controls.h"
 #include "setup/ConditionsDefaults.h"
 #include "setup/ConditionsWindow.h"
+#include "setup/gui/FrmQxszPage.h"
+#include "setup/gui/FrmQxszTeachers.h"
 #include "windows/MainMenuWindows.h"
 #include "windows/gui/FrmXd.h"
 #include "windows/gui/WindowKit.h"
@@ -28,10 +30,10 @@ using namespace Module1;
 
 namespace {
 
-const QString kWindowName = QStringLiteral("全校条件模块");
 const QString kCrLf = QStringLiteral("\r\n");
-const QString kDaysBackupAdvice = QStringLiteral(
-    "　　修改“每周天数”前需要把现有的排课文件另存一个备份文件，如果您以后希望恢复原来的每周天数，就可以使用此备份文件。按“确定”后再按出现的“保存”按钮。");
+const QString kDaysBackupAdvice
+    = QStringLiteral("　　修改“每周天数”前需要把现有的排课文件另存一个备份文件，如果您以后希望恢复原来的每周"
+                     "天数，就可以使用此备份文件。按“确定”后再按出现的“保存”按钮。");
 
 // Refills a combo quietly with the numbers from..to.
 void refillNumbers(QComboBox* c, int from, int to)
@@ -52,31 +54,33 @@ void showPosition(QComboBox* c, int position)
 
 } // namespace
 
-void FrmQxsz::connectDayHandlers()
+namespace setup {
+
+void QxszSchoolPage::connectDayHandlers()
 {
-    const windows::Guard guard(this, kWindowName);
-    guard.onChange(DTPicker1, &FrmQxsz::DTPicker1_Change);
-    guard.onClick(CmbXq[0], &FrmQxsz::CmbXq0_Click);
-    guard.onClick(CmbXq[1], &FrmQxsz::CmbXq1_Click);
-    guard.onClick(CmbMtjs, &FrmQxsz::CmbMtjs_Click);
-    guard.onClick(CmbSwjs, &FrmQxsz::CmbSwjs_Click);
-    guard.onClick(CmbXwjs, &FrmQxsz::CmbXwjs_Click);
-    guard.onClick(CmbZkzdxq, &FrmQxsz::CmbZkzdxq_Click);
-    guard.onClick(CmbZkzdjc, &FrmQxsz::CmbZkzdjc_Click);
+    const windows::Guard& guard = mHost.guard();
+    guard.onChange(DTPicker1, [this] { DTPicker1_Change(); });
+    guard.onClick(CmbXq[0], [this] { CmbXq0_Click(); });
+    guard.onClick(CmbXq[1], [this] { CmbXq1_Click(); });
+    guard.onClick(CmbMtjs, [this] { CmbMtjs_Click(); });
+    guard.onClick(CmbSwjs, [this] { CmbSwjs_Click(); });
+    guard.onClick(CmbXwjs, [this] { CmbXwjs_Click(); });
+    guard.onClick(CmbZkzdxq, [this] { CmbZkzdxq_Click(); });
+    guard.onClick(CmbZkzdjc, [this] { CmbZkzdjc_Click(); });
     // The two boxes react to the user's clicks; code sets them quietly.
-    guard.connect(ChkZzx, &QCheckBox::clicked, &FrmQxsz::ChkZzx_Click);
-    guard.connect(ChkYbk, &QCheckBox::clicked, &FrmQxsz::ChkYbk_Click);
-    guard.connect(ChkXgtsjs, &QCheckBox::clicked, &FrmQxsz::ChkXgtsjs_Click);
+    guard.connect(ChkZzx, &QCheckBox::clicked, [this] { ChkZzx_Click(); });
+    guard.connect(ChkYbk, &QCheckBox::clicked, [this] { ChkYbk_Click(); });
+    guard.connect(ChkXgtsjs, &QCheckBox::clicked, [this] { ChkXgtsjs_Click(); });
 }
 
-void FrmQxsz::DTPicker1_Change()
+void QxszSchoolPage::DTPicker1_Change()
 {
     const QDate d = DTPicker1->date();
     gTermStartDate = blankPaddedDate(d.year(), d.month(), d.day());
-    markEdited();
+    mHost.markEdited();
 }
 
-void FrmQxsz::CmbXq0_Click()
+void QxszSchoolPage::CmbXq0_Click()
 {
     if (!gUserEventsEnabled || CmbXq[0]->currentIndex() < 0)
         return;
@@ -100,7 +104,7 @@ void FrmQxsz::CmbXq0_Click()
     {
         const QSignalBlocker quiet(CmbXq[1]);
         CmbXq[1]->clear();
-        CmbXq[1]->addItems(setup::lastWeekdayItems(first));
+        CmbXq[1]->addItems(lastWeekdayItems(first));
     }
     gLastWeekday = first < 6 ? 5 : 7;
     gDaysPerWeek = gLastWeekday - gFirstWeekday + 1;
@@ -110,11 +114,11 @@ void FrmQxsz::CmbXq0_Click()
     lastWeekdayChosen(gLastWeekday);
     LblZkxq->setText(first < 1 || first > 5 ? QStringLiteral("一") : gDayLabels(0, first));
     Ywbp();
-    markEdited();
+    mHost.markEdited();
     offerBackupCopy(kDaysBackupAdvice);
 }
 
-void FrmQxsz::CmbXq1_Click()
+void QxszSchoolPage::CmbXq1_Click()
 {
     if (!gUserEventsEnabled || CmbXq[1]->currentIndex() < 0)
         return;
@@ -134,16 +138,16 @@ void FrmQxsz::CmbXq1_Click()
         }
     }
     lastWeekdayChosen(last);
-    markEdited();
+    mHost.markEdited();
     offerBackupCopy(kDaysBackupAdvice);
 }
 
-void FrmQxsz::lastWeekdayChosen(int last)
+void QxszSchoolPage::lastWeekdayChosen(int last)
 {
     gLastWeekday = last;
     gDaysPerWeek = gLastWeekday - gFirstWeekday + 1;
     if (gTotalClassCount == 0 && gLastWeekday > 7) {
-        const QRect g = frameGeometry();
+        const QRect g = window()->frameGeometry();
         windows::showTip(18,
             QStringLiteral(
                 "　　请注意：“结束星期”中的带括号的数字是下周的星期。现在每周（即每个循环）的天数是")
@@ -165,7 +169,7 @@ void FrmQxsz::lastWeekdayChosen(int last)
     Ywbp();
 }
 
-void FrmQxsz::CmbMtjs_Click()
+void QxszSchoolPage::CmbMtjs_Click()
 {
     if (!gUserEventsEnabled || CmbMtjs->currentIndex() < 0)
         return;
@@ -188,9 +192,14 @@ void FrmQxsz::CmbMtjs_Click()
     gPeriodsPerDay = periods;
     gBellSchedule.redimPreserve({ { 1, 2 }, { 0, gPeriodsPerDay } });
     if (gTotalClassCount > 0 && periods > old)
-        ShowInfo((oldEvening > 0 ? QStringLiteral("　　增加的节次只能全部在晚上，不要改变上午和下午的节数。")
-                                 : QStringLiteral("　　增加的节次可以全部在白天，也可以全部在晚上，但不能一部分在白天，一部分在晚上。"))
-            + QStringLiteral("如果已编辑班级数据，在增加节数后需要在“班级排课数据”模块里增加课程或节数，使各课程的“未确定节数为0”，按“确定”按钮。如果已排课，还要在“排课调课”模块继续排增加的节次的课。"));
+        ShowInfo(
+            (oldEvening > 0
+                    ? QStringLiteral("　　增加的节次只能全部在晚上，不要改变上午和下午的节数。")
+                    : QStringLiteral(
+                        "　　增加的节次可以全部在白天，也可以全部在晚上，但不能一部分在白天，一部分在晚上。"))
+            + QStringLiteral(
+                "如果已编辑班级数据，在增加节数后需要在“班级排课数据”模块里增加课程或节数，使各课程的“未确定"
+                "节数为0”，按“确定”按钮。如果已排课，还要在“排课调课”模块继续排增加的节次的课。"));
     // The morning keeps its count while the day has room for it; the afternoon follows in its handler.
     refillNumbers(CmbSwjs, 0, gPeriodsPerDay);
     showPosition(CmbSwjs, gMorningPeriods > gPeriodsPerDay ? gPeriodsPerDay - 1 : gMorningPeriods);
@@ -201,27 +210,28 @@ void FrmQxsz::CmbMtjs_Click()
         gRegularLastPeriod = gPeriodsPerDay;
     showPosition(CmbZkzdjc, gRegularLastPeriod - 1);
     Qdwjjs();
-    markEdited();
+    mHost.markEdited();
     const QString classes = LblQxbjs->text();
     if (periods != old && classes != QLatin1String("0") && !classes.isEmpty())
-        offerBackupCopy(QStringLiteral("　　修改“每天节数”前需要把现有的排课文件另存一个备份文件，如果您以后希望恢复原来的每天节数，就可以使用此备份文件。"));
+        offerBackupCopy(QStringLiteral("　　修改“每天节数”前需要把现有的排课文件另存一个备份文件，如果您以后"
+                                       "希望恢复原来的每天节数，就可以使用此备份文件。"));
 }
 
-void FrmQxsz::CmbSwjs_Click()
+void QxszSchoolPage::CmbSwjs_Click()
 {
     if (!gUserEventsEnabled || CmbSwjs->currentIndex() < 0)
         return;
     morningChosen();
-    markEdited();
+    mHost.markEdited();
 }
 
-void FrmQxsz::morningChosen()
+void QxszSchoolPage::morningChosen()
 {
     gMorningPeriods = platform::ValInt(CmbSwjs->currentText());
     if (gMorningPeriods > 0) {
         ChkZzx->show();
         if (gAfternoonPeriods > 0)
-            FraBpRhrm[1]->setEnabled(true);
+            mTeachers->enableMorningAfternoonList(true);
     } else {
         {
             const QSignalBlocker quiet(ChkZzx);
@@ -229,10 +239,7 @@ void FrmQxsz::morningChosen()
         }
         earlyStudyChosen();
         ChkZzx->hide();
-        clearTeacherList(1);
-        LstBts4rhrm->clear();
-        FraBpRhrm[1]->setEnabled(false);
-        FraBts4rhrm->setEnabled(false);
+        mTeachers->dropMorningLists();
     }
     // The afternoon keeps its count while it fits after the morning, else takes the most that fits.
     const int room = gPeriodsPerDay - gMorningPeriods;
@@ -241,7 +248,7 @@ void FrmQxsz::morningChosen()
     afternoonChosen();
 }
 
-void FrmQxsz::CmbXwjs_Click()
+void QxszSchoolPage::CmbXwjs_Click()
 {
     if (!gUserEventsEnabled || CmbXwjs->currentIndex() < 0)
         return;
@@ -255,26 +262,22 @@ void FrmQxsz::CmbXwjs_Click()
         return;
     }
     afternoonChosen();
-    markEdited();
+    mHost.markEdited();
 }
 
-void FrmQxsz::afternoonChosen()
+void QxszSchoolPage::afternoonChosen()
 {
     gAfternoonPeriods = platform::ValInt(CmbXwjs->currentText());
     if (gAfternoonPeriods > 0) {
         if (gMorningPeriods > 0)
-            FraBpRhrm[1]->setEnabled(true);
+            mTeachers->enableMorningAfternoonList(true);
         if (gRegularLastPeriod == 0)
             gRegularLastPeriod = gMorningPeriods + gAfternoonPeriods;
         showPosition(CmbZkzdjc, gRegularLastPeriod - 1);
     } else {
-        clearTeacherList(1);
-        clearTeacherList(2);
-        FraBpRhrm[1]->setEnabled(false);
+        mTeachers->dropAfternoonLists();
     }
-    if (gMorningPeriods + gAfternoonPeriods == gPeriodsPerDay)
-        clearTeacherList(2);
-    LstBpRhrm[2]->setEnabled(gMorningPeriods + gAfternoonPeriods != gPeriodsPerDay);
+    mTeachers->eveningListFollows(gMorningPeriods + gAfternoonPeriods != gPeriodsPerDay);
     if (ChkYbk->isChecked() && gMorningPeriods + gAfternoonPeriods > 0) {
         gRegularLastPeriod = gMorningPeriods + gAfternoonPeriods;
         showPosition(CmbZkzdjc, gRegularLastPeriod - 1);
@@ -282,20 +285,18 @@ void FrmQxsz::afternoonChosen()
     Qdwjjs();
 }
 
-void FrmQxsz::ChkZzx_Click()
+void QxszSchoolPage::ChkZzx_Click()
 {
     earlyStudyChosen();
 }
 
-void FrmQxsz::earlyStudyChosen()
+void QxszSchoolPage::earlyStudyChosen()
 {
     gEarlyStudyFirstPeriod = ChkZzx->isChecked() ? 1 : 0;
-    LblNjbhzzx->setVisible(ChkZzx->isChecked());
-    ChkPbzrk[0]->setText(ChkZzx->isChecked() ? QStringLiteral("首日首节（不含早自习）排班主任的课")
-                                             : QStringLiteral("首日首节排班主任的课"));
+    mTeachers->showEarlyStudy(ChkZzx->isChecked(), ChkZzx->isChecked());
 }
 
-void FrmQxsz::ChkYbk_Click()
+void QxszSchoolPage::ChkYbk_Click()
 {
     gRegularFirstPeriod = 1;
     if (ChkYbk->isChecked()) {
@@ -305,7 +306,8 @@ void FrmQxsz::ChkYbk_Click()
         showPosition(CmbZkzdjc, gRegularLastPeriod - 1);
         gMakeUpSeparate = 1;
         if (gFirstWeekday > 0 && gEveningPeriods == 0 && gLastWeekday == 5)
-            ShowInfo(QStringLiteral("　　您设置了晚上的节数为0，又没有选择双休日上课，一般地说，星期一至星期五白天的课不能算作“补课”，建议取消选择的“有补课”。"));
+            ShowInfo(QStringLiteral("　　您设置了晚上的节数为0，又没有选择双休日上课，一般地说，星期一至星期"
+                                    "五白天的课不能算作“补课”，建议取消选择的“有补课”。"));
     } else {
         showPosition(CmbZkzdxq, gDaysPerWeek - 1 - (gFirstWeekday == 0 ? 1 : 0));
         showPosition(CmbZkzdjc, gPeriodsPerDay - 1);
@@ -317,14 +319,16 @@ void FrmQxsz::ChkYbk_Click()
         const QString w = weekend ? (evening ? QStringLiteral("双休日和晚上") : QStringLiteral("双休日"))
                                   : (evening ? QStringLiteral("晚上") : QString());
         if ((evening || gLastWeekday > 5) && !(gFirstWeekday == 6 && gLastWeekday == 7))
-            ShowInfo(QStringLiteral("　　一般地说，") + w + QStringLiteral("的课有特殊要求，应该作为补课，但是，您设置成无补课，这样，就不能限定") + w
-                + QStringLiteral("的课程及其节数，也不能分别统计课时。建议选中“有补课”，如果这些课没有特殊要求，一定要设置成“无补课”，就一定要把")
+            ShowInfo(QStringLiteral("　　一般地说，") + w
+                + QStringLiteral("的课有特殊要求，应该作为补课，但是，您设置成无补课，这样，就不能限定") + w
+                + QStringLiteral("的课程及其节数，也不能分别统计课时。建议选中“有补课”，如果这些课没有特殊要"
+                                 "求，一定要设置成“无补课”，就一定要把")
                 + w + QStringLiteral("放入“正课范围”！"));
     }
-    markEdited();
+    mHost.markEdited();
 }
 
-void FrmQxsz::CmbZkzdxq_Click()
+void QxszSchoolPage::CmbZkzdxq_Click()
 {
     if (!gUserEventsEnabled || CmbZkzdxq->currentIndex() < 0)
         return;
@@ -332,7 +336,7 @@ void FrmQxsz::CmbZkzdxq_Click()
     regularRangeChosen();
 }
 
-void FrmQxsz::CmbZkzdjc_Click()
+void QxszSchoolPage::CmbZkzdjc_Click()
 {
     if (!gUserEventsEnabled || CmbZkzdjc->currentIndex() < 0)
         return;
@@ -340,17 +344,17 @@ void FrmQxsz::CmbZkzdjc_Click()
     regularRangeChosen();
 }
 
-void FrmQxsz::regularRangeChosen()
+void QxszSchoolPage::regularRangeChosen()
 {
     gMakeUpSeparate = gRegularLastWeekday == gDaysPerWeek && gRegularLastPeriod == gPeriodsPerDay ? 0 : 1;
     {
         const QSignalBlocker quiet(ChkYbk);
         ChkYbk->setChecked(gMakeUpSeparate == 1);
     }
-    markEdited();
+    mHost.markEdited();
 }
 
-void FrmQxsz::ChkXgtsjs_Click()
+void QxszSchoolPage::ChkXgtsjs_Click()
 {
     if (ChkXgtsjs->isChecked()) {
         if (AskYesNo(
@@ -370,13 +374,14 @@ void FrmQxsz::ChkXgtsjs_Click()
     }
 }
 
-void FrmQxsz::offerBackupCopy(const QString& advice)
+void QxszSchoolPage::offerBackupCopy(const QString& advice)
 {
     const auto& showFileDialog = windows::mainMenuWindows().showFileDialog;
-    if (setup::conditionsWindowState().mTimetableFileExists != 1 || !ChkXgtsjs->isChecked()
-        || !showFileDialog)
+    if (conditionsWindowState().mTimetableFileExists != 1 || !ChkXgtsjs->isChecked() || !showFileDialog)
         return;
     ShowInfo(advice);
     gOperationMode = QStringLiteral("另存");
     showFileDialog({});
 }
+
+} // namespace setup

@@ -1,6 +1,6 @@
 // The course grid's filter (courses sharing a name or short name) and its quick find. Both show only some
 // courses, so a row's course is the code in column 0, not the row number.
-#include "setup/gui/FrmQxsz.h"
+#include "setup/gui/FrmQxszCourses.h"
 
 #include "core/Formatting.h"
 #include "core/Messages.h"
@@ -13,9 +13,9 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSignalBlocker>
 #include <QToolBar>
-#include <QPushButton>
 
 using namespace Module1;
 
@@ -26,16 +26,22 @@ const QString kQuickFindHint = QStringLiteral("　　输入课程序号或课程
 
 } // namespace
 
-void FrmQxsz::Xsqxkc(int row, int code)
+namespace setup {
+
+void QxszCoursesPage::Xsqxkc(int row, int code)
 {
     if (row < 1 || row >= MSFGQxkc->rows())
         return;
     MSFGQxkc->setTextMatrix(row, 0, NumberZeroPadded(3, code));
     const bool held = code >= 0 && code <= gCourseNames.ubound();
     MSFGQxkc->setTextMatrix(row, 1, held ? gCourseNames[code] : QString());
-    MSFGQxkc->setTextMatrix(row, 2, held && code <= gCourseShortNames.ubound() ? gCourseShortNames[code] : QString());
+    MSFGQxkc->setTextMatrix(
+        row, 2, held && code <= gCourseShortNames.ubound() ? gCourseShortNames[code] : QString());
     const int kind = held && code <= gCourseKind.ubound() ? gCourseKind[code] : 2;
-    MSFGQxkc->setTextMatrix(row, 3, kind == 1 ? QStringLiteral("主科") : kind == 3 ? QStringLiteral("副科") : QString());
+    MSFGQxkc->setTextMatrix(row, 3,
+        kind == 1       ? QStringLiteral("主科")
+            : kind == 3 ? QStringLiteral("副科")
+                        : QString());
     const QString mask = held && gCoursePeriodMask.inBounds({ code }) ? gCoursePeriodMask[code] : QString();
     for (int p = 1; p <= gPeriodsPerDay && p + 3 < MSFGQxkc->cols(); ++p)
         if (mask.mid(p - 1, 1) == QStringLiteral("0"))
@@ -44,12 +50,12 @@ void FrmQxsz::Xsqxkc(int row, int code)
     MSFGQxkc->setCol(2);
 }
 
-bool FrmQxsz::courseGridNarrowed() const
+bool QxszCoursesPage::courseGridNarrowed() const
 {
     return mFilterShown || (Txtkcmckz && !Txtkcmckz->text().isEmpty());
 }
 
-int FrmQxsz::courseCodeOfRow(int row) const
+int QxszCoursesPage::courseCodeOfRow(int row) const
 {
     if (row < 1 || row >= MSFGQxkc->rows())
         return -1;
@@ -62,11 +68,11 @@ int FrmQxsz::courseCodeOfRow(int row) const
     return code >= 0 && code < gCourseCount ? code : -1;
 }
 
-void FrmQxsz::showAllCourseRows()
+void QxszCoursesPage::showAllCourseRows()
 {
     if (!courseGridNarrowed())
         return;
-    setup::ConditionsWindowState& st = setup::conditionsWindowState();
+    ConditionsWindowState& st = conditionsWindowState();
     const int code = courseCodeOfRow(st.mGridRow);
     if (ChkZxsxtkc->isChecked())
         ChkZxsxtkc->setChecked(false);
@@ -78,7 +84,7 @@ void FrmQxsz::showAllCourseRows()
     }
 }
 
-void FrmQxsz::ChkZxsxtkc_Click()
+void QxszCoursesPage::ChkZxsxtkc_Click()
 {
     const int rows = MSFGQxkc->rows();
     if (ChkZxsxtkc->isChecked()) {
@@ -89,7 +95,7 @@ void FrmQxsz::ChkZxsxtkc_Click()
             Txtkcmckz->clear();
         }
         mShownQuickFindText.clear();
-        mSameNameCourseCodes = setup::sameNameCourseCodes();
+        mSameNameCourseCodes = sameNameCourseCodes();
         if (mSameNameCourseCodes.empty()) {
             MSFGQxkc->show();
             ShowInfo(QStringLiteral("没有名称或简称相同的课程！"));
@@ -112,7 +118,7 @@ void FrmQxsz::ChkZxsxtkc_Click()
             MSFGQxkc->setTextMatrix(int(k) + 1, 2, gCourseShortNames[code]);
         }
         MSFGQxkc->setRow(1);
-        setup::conditionsWindowState().mGridRow = 1;
+        conditionsWindowState().mGridRow = 1;
         mFilterShown = true;
         MSFGQxkc->show();
         CmdKcjc2z->setEnabled(false);
@@ -134,17 +140,17 @@ void FrmQxsz::ChkZxsxtkc_Click()
     Qxkcbg();
     for (int c = 0; c < gCourseCount; ++c)
         Xsqxkc(c + 1, c);
-    setup::conditionsWindowState().mGridRow = 1;
+    conditionsWindowState().mGridRow = 1;
     MSFGQxkc->show();
     CmdKcjc2z->setEnabled(true);
     CmdKcjc1z->setEnabled(true);
     ToolbarZkc->setEnabled(true);
 }
 
-void FrmQxsz::Txtkcmckz_Change()
+void QxszCoursesPage::Txtkcmckz_Change()
 {
     const QString typed = Txtkcmckz->text();
-    if (setup::courseGridFindRefused(typed)) {
+    if (courseGridFindRefused(typed)) {
         if (gPromptOnQuickFindError == 1)
             ShowInfo(QStringLiteral("不能输入半角英文字符！请输入课程序号或课程中的若干个汉字或全角字符！"));
         Txtkcmckz->clear();
@@ -160,7 +166,7 @@ void FrmQxsz::Txtkcmckz_Change()
     }
     // The rows are rebuilt from the course tables: grid edits not yet confirmed go there first. The
     // confirmation reads the rows shown before this change, by the codes in their column 0.
-    if (setup::conditionsWindowState().mCourseGridEdited == 1) {
+    if (conditionsWindowState().mCourseGridEdited == 1) {
         const QSignalBlocker quiet(Txtkcmckz);
         Txtkcmckz->setText(mShownQuickFindText);
         Qxkcqd();
@@ -174,7 +180,7 @@ void FrmQxsz::Txtkcmckz_Change()
     MSFGQxkc->hide();
     int filled = 0;
     if (!typed.isEmpty()) {
-        for (const int c : setup::courseGridFind(typed))
+        for (const int c : courseGridFind(typed))
             Xsqxkc(++filled, c);
         if (filled < gCourseCount)
             Txtkcmckz->setFocus();
@@ -187,5 +193,7 @@ void FrmQxsz::Txtkcmckz_Change()
     LblKckz0->setText(kQuickFindHint);
     const int current = filled >= 2 ? filled + 1 : 1;
     MSFGQxkc->setRow(std::min(current, MSFGQxkc->rows() - 1));
-    setup::conditionsWindowState().mGridRow = 1;
+    conditionsWindowState().mGridRow = 1;
 }
+
+} // namespace setup

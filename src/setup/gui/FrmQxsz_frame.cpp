@@ -17,9 +17,18 @@
 #include "platform/gui/Controls.h"
 #include "platform/gui/Forms.h"
 #include "platform/gui/TimetableGrid.h"
+#include "setup/ConditionsClasses.h"
 #include "setup/ConditionsDefaults.h"
 #include "setup/ConditionsFrame.h"
+#include "setup/ConditionsRooms.h"
+#include "setup/ConditionsUnified.h"
 #include "setup/ConditionsWindow.h"
+#include "setup/gui/FrmQxszBlocks.h"
+#include "setup/gui/FrmQxszCourses.h"
+#include "setup/gui/FrmQxszRooms.h"
+#include "setup/gui/FrmQxszRules.h"
+#include "setup/gui/FrmQxszSchool.h"
+#include "setup/gui/FrmQxszTeachers.h"
 #include "shell/StartUp.h"
 #include "shell/gui/FrmPkb.h"
 #include "windows/MainMenuWindows.h"
@@ -48,74 +57,6 @@ const QString kWindowName = QStringLiteral("全校条件模块");
 
 // ---- Lists into the model ---------------------------------------------------------------------------------
 
-QStringList FrmQxsz::itemTexts(const QListWidget* list)
-{
-    QStringList out;
-    for (int i = 0; i < list->count(); ++i)
-        out << list->item(i)->text();
-    return out;
-}
-
-void FrmQxsz::mirrorRuleLists()
-{
-    for (int t = 1; t <= 8; ++t)
-        setup::mirrorRuleList(t, itemTexts(LstKcyq[size_t(t)]));
-}
-
-void FrmQxsz::mirrorTeacherList(int m) { setup::mirrorTeacherList(m, itemTexts(LstBpRhrm[size_t(m)])); }
-
-void FrmQxsz::clearRuleList(int t)
-{
-    LstKcyq[size_t(t)]->clear();
-    CmdKclxsc[size_t(t)]->setEnabled(false);
-    setup::mirrorRuleList(t, {});
-}
-
-void FrmQxsz::clearTeacherList(int m)
-{
-    LstBpRhrm[size_t(m)]->clear();
-    setup::mirrorTeacherList(m, {});
-}
-
-void FrmQxsz::Qxkcqd()
-{
-    setup::ConditionsWindowState& st = conditionsWindowState();
-    const int count = gCourseCount;
-    setup::resizeCourseArrays(count);
-    // The filter shows names and short names only: names went into the tables when typed, short names
-    // are taken from its rows.
-    if (mFilterShown) {
-        for (size_t k = 0; k < mSameNameCourseCodes.size() && int(k) + 1 < MSFGQxkc->rows(); ++k) {
-            const int code = courseCodeOfRow(int(k) + 1);
-            if (code >= 0)
-                gCourseShortNames[code] = MSFGQxkc->textMatrix(int(k) + 1, 2);
-        }
-        return;
-    }
-    Jcxtkcm();
-    int width = 0;
-    // While the quick find shows some courses, each row confirms the course of its column 0.
-    const bool narrowed = courseGridNarrowed();
-    const int rowCount = narrowed ? MSFGQxkc->rows() - 1 : count;
-    for (int row = 1; row <= rowCount; ++row) {
-        const int i = narrowed ? courseCodeOfRow(row) : row - 1;
-        if (i < 0)
-            continue;
-        gCourseNames[i] = MSFGQxkc->textMatrix(row, 1);
-        gCourseShortNames[i] = MSFGQxkc->textMatrix(row, 2);
-        const QString kind = MSFGQxkc->textMatrix(row, 3);
-        gCourseKind[i] = kind == QStringLiteral("主科") ? 1 : kind == QStringLiteral("副科") ? 3 : 2;
-        QString mask;
-        for (int p = 1; p <= gPeriodsPerDay; ++p)
-            mask += MSFGQxkc->textMatrix(row, p + 3).isEmpty() ? QLatin1Char('1') : QLatin1Char('0');
-        gCoursePeriodMask[i] = mask.leftJustified(20, QLatin1Char('0'), true);
-    }
-    for (int i = 0; i < count; ++i)
-        width = std::max(width, int(QString(gCourseNames[i]).remove(QChar(0x3000)).size()));
-    gCourseNameWidth = width;
-    st.mCourseGridEdited = 0;
-}
-
 // ---- Save and closing -------------------------------------------------------------------------------------
 
 bool FrmQxsz::MnuBc_Click(bool explicitSave)
@@ -129,15 +70,16 @@ bool FrmQxsz::MnuBc_Click(bool explicitSave)
     if (!explicitSave && !MaySaveSchoolFile(SchoolFile::Conditions, SaveRequest::Unasked))
         return false;
     if (gTotalClassCount == 0) {
-        ShowError(QStringLiteral("　　未输入各年级的班级数或未输入班级名和班主任或未按确定按钮，不能保存全校排课条件！"));
+        ShowError(QStringLiteral(
+            "　　未输入各年级的班级数或未输入班级名和班主任或未按确定按钮，不能保存全校排课条件！"));
         return false;
     }
     if (st.mClassesUnconfirmed == 1) {
         ShowError(QStringLiteral("班级或班主任有了变动但未按确定按钮，不能保存全校排课条件！"));
         return false;
     }
-    Qxkcqd();
-    mirrorRuleLists();
+    mCourses->Qxkcqd();
+    mRules->mirrorRuleLists();
     // After unified lessons changed, the timetable file is rewritten with the conditions file.
     if (!setup::saveConditionsAndTimetable())
         return false;
@@ -172,7 +114,7 @@ void FrmQxsz::Form_Unload()
             ShowInfo(warning);
     }
     if (st.mCourseGridEdited == 1)
-        Qxkcqd();
+        mCourses->Qxkcqd();
     if (!mDiscarded) {
         if (gUsagePasswordState == 2) {
             // Closing is no save the user chose: after a partial read it writes nothing.
@@ -192,7 +134,7 @@ void FrmQxsz::Form_Unload()
         gRoomLessonCount.redimPreserve({ { 0, gRoomCount } });
         gRoomUnifiedLessonCount.redimPreserve({ { 0, gRoomCount } });
     }
-    Scjybkhd();
+    mBlocks->Scjybkhd();
     platform::Forms::unload<FrmXd>();
     if (FrmPkb* main = platform::Forms::find<FrmPkb>())
         main->refreshEntries();
@@ -203,7 +145,10 @@ bool FrmQxsz::hasUnsavedChanges() const
     return !mDiscarded && (mDirty || conditionsWindowState().mCourseGridEdited == 1);
 }
 
-bool FrmQxsz::saveUnsavedChanges() { return MnuBc_Click(true); }
+bool FrmQxsz::saveUnsavedChanges()
+{
+    return MnuBc_Click(true);
+}
 
 void FrmQxsz::discardUnsavedChanges()
 {
@@ -219,7 +164,7 @@ void FrmQxsz::MnuXb_Click()
     // The other windows finish an exchange only for an accepted pair; a state left without one is left
     // here, so that they never exchange a class with a class not picked.
     if (gClassSwapMode == 1 && st.mSwapListsExchanged == 0)
-        Cxjhbh();
+        mSchool->Cxjhbh();
     if (gClassSwapMode != 1) {
         if (!QFile::exists(gClassDataPath)) {
             if (!AskYesNo(QStringLiteral(
@@ -236,11 +181,13 @@ void FrmQxsz::MnuXb_Click()
         }
         if (st.mClassesUnconfirmed == 1) {
             gConditionsLoaded = 0;
-            ShowError(QStringLiteral("　　全校条件未完成编辑，可能是未按“班级”框的“确定”按钮，不可编辑班级数据！"));
+            ShowError(
+                QStringLiteral("　　全校条件未完成编辑，可能是未按“班级”框的“确定”按钮，不可编辑班级数据！"));
             return;
         }
         if (QFile::exists(gClassDataPath) && gDeletedTeacherCode > 0)
-            BackupDataFile(gClassDataPath, QStringLiteral("删除教师") + gDeletedTeacherName + QStringLiteral("前自动"));
+            BackupDataFile(
+                gClassDataPath, QStringLiteral("删除教师") + gDeletedTeacherName + QStringLiteral("前自动"));
         gConditionsLoaded = 1;
     }
     const auto showNext = windows::mainMenuWindows().showClassDataWindow;
@@ -255,7 +202,10 @@ void FrmQxsz::MnuSb_Click()
         showPrevious();
 }
 
-void FrmQxsz::MnuZcd_Click() { platform::Forms::unloadWidget(this); }
+void FrmQxsz::MnuZcd_Click()
+{
+    platform::Forms::unloadWidget(this);
+}
 
 void FrmQxsz::MnuTc_Click()
 {
@@ -279,12 +229,16 @@ void FrmQxsz::MnuHybf_Click()
                                  "注意：只能还原班级数据文件（_"
                                  "Bjsz），不能还原其他排课数据文件！\r\n确认要还原备份班级数据文件吗？")))
         return;
-    ShowInfo(QStringLiteral("　　请回忆哪一天的班级数据文件是正常的，在该日期文件夹上双击，再根据班级数据文件名中的日期时间选择需要还原"
-                            "的备份班级数据文件。注意：只能选择班级数据文件（_Bjsz.txt），不能选择其他排课数据文件！"));
-    const QString failure = gVersionText + QStringLiteral("全校条件模块的MnuHybf_Click'还原班级数据的备份文件") + gErrorReportSuffix;
+    ShowInfo(QStringLiteral(
+        "　　请回忆哪一天的班级数据文件是正常的，在该日期文件夹上双击，再根据班级数据文件名中的日期时间选择需"
+        "要还原"
+        "的备份班级数据文件。注意：只能选择班级数据文件（_Bjsz.txt），不能选择其他排课数据文件！"));
+    const QString failure = gVersionText
+        + QStringLiteral("全校条件模块的MnuHybf_Click'还原班级数据的备份文件") + gErrorReportSuffix;
     const QString pattern = gFileBaseName + QStringLiteral("_Bjsz_*备份.txt");
     const QString source = platform::commonDialogs().openFile(QString(), gFileFolder,
-        QStringLiteral("备份班级数据文件(") + pattern + QStringLiteral(")|") + pattern + QStringLiteral("|"), 1);
+        QStringLiteral("备份班级数据文件(") + pattern + QStringLiteral(")|") + pattern + QStringLiteral("|"),
+        1);
     if (source.isEmpty()) {
         ShowError(failure);
         return;
@@ -298,7 +252,8 @@ void FrmQxsz::MnuHybf_Click()
         if (!ConfirmAfterBackup(backup))
             return;
         if (backup)
-            ShowInfo(QStringLiteral("　　为安全起见，把现有班级数据文件自动保存一个备份，文件名为“") + backup.backupPath + QStringLiteral("”"));
+            ShowInfo(QStringLiteral("　　为安全起见，把现有班级数据文件自动保存一个备份，文件名为“")
+                + backup.backupPath + QStringLiteral("”"));
     }
     if (const platform::SaveResult r = platform::copyFileAtomically(source, gClassDataPath); !r) {
         ShowError(QStringLiteral("　　班级数据文件没有还原！") + r.errorText + failure);
@@ -324,53 +279,32 @@ void FrmQxsz::MnuCjwtjd_Click()
 
 void FrmQxsz::MnuBz_Click()
 {
-    ShowInfo(QStringLiteral("　　全校排课条件共7页，按页面顶端的页签逐页输入，每次换页时自动保存。详细的操作方法请看《用户手册》"
-                            "第9章第6节，以及随软件提供的《快速入门》《常见问题解答》和《排课条件设置说明》。"));
+    ShowInfo(QStringLiteral(
+        "　　全校排课条件共7页，按页面顶端的页签逐页输入，每次换页时自动保存。详细的操作方法请看《用户手册》"
+        "第9章第6节，以及随软件提供的《快速入门》《常见问题解答》和《排课条件设置说明》。"));
 }
 
 void FrmQxsz::applyLayout(bool advanced)
 {
     setWindowTitle(caption(advanced));
     MnuJm->setText(advanced ? QStringLiteral("改为初级界面(&Y)") : QStringLiteral("改为高级界面(&Y)"));
-    CmbJmms->setVisible(advanced);
-    LblJmms->setVisible(advanced);
-    ChkBmjkh->setVisible(advanced);
-    ChkBmjbz->setVisible(advanced);
-    CmdJhbh->setVisible(advanced);
-    // The guard box offers a backup copy through the scheduling-file dialog; without that dialog the
-    // days and periods of a file with a timetable stay locked.
-    ChkXgtsjs->setVisible(
-        advanced && QFile::exists(gConditionsPath) && bool(windows::mainMenuWindows().showFileDialog));
-    // The two-digit box follows the first class name in both layouts.
-    decorationBoxes(advanced);
-    // The student counts are kept in the grid; the basic layout only narrows their column away.
-    MSFGBjmbzr->setColumnWidth(4, advanced ? 50 : 0);
-    ToolbarBjmbzr->actions().constLast()->setVisible(advanced);
-    CmdCymrz[0]->setVisible(advanced);
-    CmdCymrz[1]->setVisible(advanced);
-    ToolbarZkc->actions().constLast()->setVisible(advanced);
-    ToolbarJshi->actions().constLast()->setVisible(advanced);
-    for (int i = 1; i <= 3; ++i)
-        OptXgfs[size_t(i)]->setVisible(advanced);
-    // The course filter and its hint belong to the advanced layout; a hidden filter shows all courses.
-    if (!advanced && ChkZxsxtkc->isChecked())
-        ChkZxsxtkc->setChecked(false);
-    ChkZxsxtkc->setVisible(advanced);
-    LblXgjcbz->setVisible(advanced);
-    FraLxkc[7]->setVisible(advanced);
-    FraLxkc[8]->setVisible(advanced);
-    FraBpRhrm[3]->setVisible(advanced);
-    FraBpRhrm[4]->setVisible(advanced && gDaysPerWeek > 1);
-    ChkPbzrk[0]->setVisible(advanced);
-    ChkPbzrk[1]->setVisible(advanced && (gMorningPeriods > 0 || gAfternoonPeriods > 0));
-    // Page ⑥'s export buttons (not offered yet, so disabled) belong to the advanced layout.
-    for (QPushButton* b : CmdBpdc)
-        b->setVisible(advanced);
+    mSchool->applyLayout(advanced);
+    mCourses->applyLayout(advanced);
+    mRules->applyLayout(advanced);
+    mRooms->applyLayout(advanced);
+    mTeachers->applyLayout(advanced);
+    mBlocks->applyLayout(advanced);
 }
 
-void FrmQxsz::Cjjm() { applyLayout(false); }
+void FrmQxsz::Cjjm()
+{
+    applyLayout(false);
+}
 
-void FrmQxsz::Gjjm() { applyLayout(true); }
+void FrmQxsz::Gjjm()
+{
+    applyLayout(true);
+}
 
 void FrmQxsz::MnuJm_Click()
 {
@@ -393,9 +327,15 @@ void FrmQxsz::showPrintRequest(int request)
     gSavedOperationMode = gOperationMode;
 }
 
-void FrmQxsz::MnuDyqxsz_Click() { showPrintRequest(3); }
+void FrmQxsz::MnuDyqxsz_Click()
+{
+    showPrintRequest(3);
+}
 
-void FrmQxsz::MnuDybzr_Click() { showPrintRequest(4); }
+void FrmQxsz::MnuDybzr_Click()
+{
+    showPrintRequest(4);
+}
 
 void FrmQxsz::MnuDytyk_Click()
 {
@@ -430,20 +370,4 @@ void FrmQxsz::Toolbar1_ButtonMenuClick(const QString& text)
         MnuDybzr_Click();
     else if (text == QStringLiteral("统一课"))
         MnuDytyk_Click();
-}
-
-void FrmQxsz::Dcbgjw()
-{
-    platform::Worksheet& sheet = *gExcelSheet;
-    sheet.setHorizontalAlignment(platform::CellRange::rows(2, 2), platform::HAlign::Center);
-    platform::FontChange title;
-    title.name = QStringLiteral("黑体");
-    title.size = 16;
-    sheet.setFont(platform::CellRange::cell(1, 1), title);
-    sheet.setRowHeight(1, 1, 30.75);
-    sheet.setHorizontalAlignment(platform::CellRange::rows(1, 1), platform::HAlign::Center);
-    sheet.pageSetup().printGridlines = true;
-    sheet.pageSetup().centerHorizontally = true;
-    CompletionBeep();
-    ShowExcelWorkbook(platform::TrimRight(sheet.text(1, 1)));
 }

@@ -1,7 +1,7 @@
 // Page ① of the conditions window: the school type, the school system, the grade names by naming mode,
 // the grade grid's Enter steps and the grade confirmation that lays out the class grid. A refused stage
 // sum, grade range or grade row leaves every value of the model as it was.
-#include "setup/gui/FrmQxsz.h"
+#include "setup/gui/FrmQxszSchool.h"
 
 #include "core/Formatting.h"
 #include "core/Labels.h"
@@ -14,6 +14,9 @@
 #include "platform/gui/TimetableGrid.h"
 #include "setup/ConditionsGrades.h"
 #include "setup/ConditionsWindow.h"
+#include "setup/gui/FrmQxszPage.h"
+#include "setup/gui/FrmQxszRules.h"
+#include "setup/gui/FrmQxszTeachers.h"
 #include "windows/gui/GuardedCallback.h"
 #include "windows/gui/WindowKit.h"
 
@@ -33,7 +36,6 @@ using namespace Module1;
 
 namespace {
 
-const QString kWindowName = QStringLiteral("全校条件模块");
 const QString kCrLf = QStringLiteral("\r\n");
 
 setup::StageYears stageYears()
@@ -51,19 +53,21 @@ std::array<QString, 21> currentGradeNames()
 
 } // namespace
 
-void FrmQxsz::connectGradeHandlers()
+namespace setup {
+
+void QxszSchoolPage::connectGradeHandlers()
 {
-    const windows::Guard guard(this, kWindowName);
-    guard.onClick(CmbXxlx, &FrmQxsz::CmbXxlx_Click);
-    guard.onClick(CmbJmms, &FrmQxsz::CmbJmms_Click);
-    guard.connect(CmdNjqd, &QPushButton::clicked, &FrmQxsz::CmdNjqd_Click);
+    const windows::Guard& guard = mHost.guard();
+    guard.onClick(CmbXxlx, [this] { CmbXxlx_Click(); });
+    guard.onClick(CmbJmms, [this] { CmbJmms_Click(); });
+    guard.connect(CmdNjqd, &QPushButton::clicked, [this] { CmdNjqd_Click(); });
     TxtEditXz->enterMove
         = windows::guardedCallback(guard, [this](int, int col) { schoolSystemEntered(col); });
     TxtEditNj->enterMove
         = windows::guardedCallback(guard, [this](int row, int col) { gradeEntered(row, col); });
 }
 
-void FrmQxsz::CmbXxlx_Click()
+void QxszSchoolPage::CmbXxlx_Click()
 {
     if (!gUserEventsEnabled || CmbXxlx->currentIndex() < 0)
         return;
@@ -80,7 +84,7 @@ void FrmQxsz::CmbXxlx_Click()
         }
     }
     const int oldType = gSchoolType;
-    const setup::StageYears oldYears = stageYears();
+    const StageYears oldYears = stageYears();
     gSchoolType = position + 1;
     const bool preparatory = gSchoolType == 12 || gSchoolType == 13;
     gSchoolSystemYears[0] = preparatory ? 5 : 6;
@@ -97,46 +101,37 @@ void FrmQxsz::CmbXxlx_Click()
     MSFGXz->setTextMatrix(1, 1, NumberText(gSchoolSystemYears[0]) + QStringLiteral("年"));
     MSFGXz->setTextMatrix(1, 2, NumberText(gSchoolSystemYears[1]) + QStringLiteral("年"));
     SQxbjs();
-    CmbBlpnj->show();
-    Label46->show();
-    {
-        const QSignalBlocker quiet(CmbBlpnj);
-        for (int i = 0; i < CmbBlpnj->count(); ++i)
-            if (platform::ValInt(CmbBlpnj->itemText(i)) == gNoConsecutiveGrade)
-                CmbBlpnj->setCurrentIndex(i);
-    }
+    mRules->showNoConsecutiveGrade();
     {
         const QSignalBlocker quiet(CmbJmms);
         CmbJmms->setCurrentIndex(0);
         gGradeNamingMode = 0;
     }
     if (gSchoolType > 1) {
-        LstBpRhrm[4]->clear();
-        LstBpRhrm[4]->addItems(TeacherItems(false));
-        mirrorTeacherList(4);
+        mTeachers->fillWithAllTeachers(4);
     } else {
         gTeacherRuleCounts[4] = 0;
     }
-    markEdited();
+    mHost.markEdited();
 }
 
-void FrmQxsz::schoolSystemEntered(int col)
+void QxszSchoolPage::schoolSystemEntered(int col)
 {
     TxtEditXz->commit();
     // Every stage is read first: a sum above the highest grade changes nothing.
-    setup::StageYears years {};
+    StageYears years {};
     int sum = 0;
     for (int c = 1; c <= 4; ++c) {
         years[size_t(c - 1)] = platform::ValInt(MSFGXz->textMatrix(1, c));
         sum += years[size_t(c - 1)];
     }
-    if (sum > setup::kMaxGrade) {
+    if (sum > kMaxGrade) {
         ShowError(QStringLiteral("年级总数不能超过18！必需减小某学段的学制！"));
         for (int c = 1; c <= 4; ++c)
             MSFGXz->setTextMatrix(1, c, NumberText(gSchoolSystemYears[c - 1]) + QStringLiteral("年"));
         return;
     }
-    const setup::StageYears old = stageYears();
+    const StageYears old = stageYears();
     for (int i = 0; i < 4; ++i)
         gSchoolSystemYears[i] = years[size_t(i)];
     if (!Qdxsnjhnjm()) {
@@ -148,20 +143,20 @@ void FrmQxsz::schoolSystemEntered(int col)
     }
     TxtEditXz->moveTo(1, col < 4 ? col + 1 : 1);
     const int pj = years[0] + years[1];
-    CmbXxlx->setItemText(7, setup::yearsSchoolText(pj));
-    CmbXxlx->setItemText(8, setup::yearsSchoolText(pj + years[2]));
-    CmbXxlx->setItemText(9, setup::yearsSchoolText(pj + years[2] + years[3]));
-    markEdited();
+    CmbXxlx->setItemText(7, yearsSchoolText(pj));
+    CmbXxlx->setItemText(8, yearsSchoolText(pj + years[2]));
+    CmbXxlx->setItemText(9, yearsSchoolText(pj + years[2] + years[3]));
+    mHost.markEdited();
 }
 
-bool FrmQxsz::Qdxsnjhnjm()
+bool QxszSchoolPage::Qdxsnjhnjm()
 {
-    const setup::GradeRange range = setup::schoolTypeGradeRange(gSchoolType, stageYears());
-    if (range.last > setup::kMaxGrade) {
+    const GradeRange range = schoolTypeGradeRange(gSchoolType, stageYears());
+    if (range.last > kMaxGrade) {
         ShowInfo(QStringLiteral("年级总数不能超过18！可以先减小某学段的学制，再增大某学段的学制。"));
         return false;
     }
-    const auto names = setup::defaultGradeNames(gSchoolType, stageYears(), DTPicker1->date().year());
+    const auto names = defaultGradeNames(gSchoolType, stageYears(), DTPicker1->date().year());
     for (int g = 1; g <= 20 && g <= gGradeNames.ubound(); ++g)
         if (!names[size_t(g)].isEmpty())
             gGradeNames[g] = names[size_t(g)];
@@ -182,14 +177,14 @@ bool FrmQxsz::Qdxsnjhnjm()
     return true;
 }
 
-void FrmQxsz::SQxbjs()
+void QxszSchoolPage::SQxbjs()
 {
     gTotalClassCount = 0;
     for (int g = gFirstGrade; g <= gLastGrade; ++g)
         gTotalClassCount += gClassesPerGrade[g];
 }
 
-void FrmQxsz::CmbJmms_Click()
+void QxszSchoolPage::CmbJmms_Click()
 {
     if (!gUserEventsEnabled || CmbJmms->currentIndex() < 0)
         return;
@@ -202,10 +197,11 @@ void FrmQxsz::CmbJmms_Click()
         Qdxsnjhnjm();
         return;
     }
-    const QStringList names = setup::namingModeGradeNames(gGradeNamingMode, gSchoolType, stageYears(), DTPicker1->date(),
-        gFirstGrade, gGradeCount, currentGradeNames());
+    const QStringList names = namingModeGradeNames(gGradeNamingMode, gSchoolType, stageYears(),
+        DTPicker1->date(), gFirstGrade, gGradeCount, currentGradeNames());
     if (names.isEmpty()) {
-        ShowInfo(QStringLiteral("　　只有学校类型是“完全中学”或“十二年制学校”才可以选择本模式。请重新选择“级名模式”。"));
+        ShowInfo(QStringLiteral(
+            "　　只有学校类型是“完全中学”或“十二年制学校”才可以选择本模式。请重新选择“级名模式”。"));
         CmdNjqd->setEnabled(false);
         return;
     }
@@ -213,12 +209,13 @@ void FrmQxsz::CmbJmms_Click()
         MSFGNj->setTextMatrix(r, 1, names[r - 1]);
 }
 
-void FrmQxsz::gradeEntered(int row, int col)
+void QxszSchoolPage::gradeEntered(int row, int col)
 {
     if (col == 2) {
         const int count = platform::ValInt(TxtEditNj->lineEdit()->text());
-        if (count > setup::kMaxClassesPerGrade) {
-            ShowInfo(QStringLiteral("每年级的班级数不能大于") + NumberText(setup::kMaxClassesPerGrade) + QStringLiteral("！"));
+        if (count > kMaxClassesPerGrade) {
+            ShowInfo(QStringLiteral("每年级的班级数不能大于") + NumberText(kMaxClassesPerGrade)
+                + QStringLiteral("！"));
             TxtEditNj->lineEdit()->clear();
             TxtEditNj->lineEdit()->setFocus();
             return;
@@ -227,7 +224,8 @@ void FrmQxsz::gradeEntered(int row, int col)
         const int had = grade >= 0 && grade <= gClassesPerGrade.ubound() ? gClassesPerGrade[grade] : 0;
         if (count < had) {
             TxtEditNj->commit();
-            ShowInfo(QStringLiteral("　　不能在此减少班级数，应该在“班级”框的表格里选择需删除的班级，按“删除”按钮。"));
+            ShowInfo(QStringLiteral(
+                "　　不能在此减少班级数，应该在“班级”框的表格里选择需删除的班级，按“删除”按钮。"));
             MSFGNj->setTextMatrix(row, 2, NumberText(had));
             return;
         }
@@ -238,9 +236,9 @@ void FrmQxsz::gradeEntered(int row, int col)
         CmdNjqd->setEnabled(true);
 }
 
-void FrmQxsz::CmdNjqd_Click()
+void QxszSchoolPage::CmdNjqd_Click()
 {
-    setup::ConditionsWindowState& st = setup::conditionsWindowState();
+    ConditionsWindowState& st = conditionsWindowState();
     TxtEditNj->commit();
     MSFGNj->setRow(1);
     // Every row is checked before anything is stored: equal names, too many classes, no class at all.
@@ -256,13 +254,14 @@ void FrmQxsz::CmdNjqd_Click()
             platform::ValInt(MSFGNj->textMatrix(j, 2)) };
         for (int k = 1; k < j; ++k) {
             if (rows[size_t(k - 1)].name == r.name) {
-                ShowError(QStringLiteral("第") + NumberText(k) + QStringLiteral("个年级名与第") + NumberText(j)
-                    + QStringLiteral("个年级名相同，请修改！"));
+                ShowError(QStringLiteral("第") + NumberText(k) + QStringLiteral("个年级名与第")
+                    + NumberText(j) + QStringLiteral("个年级名相同，请修改！"));
                 return;
             }
         }
-        if (r.count > setup::kMaxClassesPerGrade) {
-            ShowInfo(QStringLiteral("每年级的班级数不能大于") + NumberText(setup::kMaxClassesPerGrade) + QStringLiteral("！"));
+        if (r.count > kMaxClassesPerGrade) {
+            ShowInfo(QStringLiteral("每年级的班级数不能大于") + NumberText(kMaxClassesPerGrade)
+                + QStringLiteral("！"));
             return;
         }
         rows.push_back(r);
@@ -305,7 +304,7 @@ void FrmQxsz::CmdNjqd_Click()
     }
     layOutClassGrid();
     st.mClassesUnconfirmed = 1;
-    markEdited();
+    mHost.markEdited();
     MSFGNj->setRow(1);
     ChkBmjkh->setEnabled(true);
     ToolbarBjmbzr->actions()[2]->setEnabled(true);
@@ -314,25 +313,30 @@ void FrmQxsz::CmdNjqd_Click()
     Bjsjqd();
 }
 
-bool FrmQxsz::confirmSchoolSummary()
+bool QxszSchoolPage::confirmSchoolSummary()
 {
     const int firstShown = gFirstWeekday == 0 ? 1 : gFirstWeekday;
-    QString text = QStringLiteral("　　开学日期是") + DateTextFullWidthWeekday(DateFromText(gTermStartDate)) + QStringLiteral("。") + kCrLf
-        + QStringLiteral("学校的类型是“") + CmbXxlx->currentText() + QStringLiteral("”。全校有") + NumberText(gGradeCount)
-        + QStringLiteral("个年级，一共") + NumberText(gTotalClassCount) + QStringLiteral("个班级。") + kCrLf
-        + QStringLiteral("　　每周排课") + NumberText(gDaysPerWeek) + QStringLiteral("天（") + gDayLabels(2, gFirstWeekday)
-        + QStringLiteral("至") + gDayLabels(2, gLastWeekday) + QStringLiteral("）。每天") + NumberText(gPeriodsPerDay)
-        + QStringLiteral("节（上午") + NumberText(gMorningPeriods) + QStringLiteral("节，下午") + NumberText(gAfternoonPeriods)
-        + QStringLiteral("节，晚上") + NumberText(gEveningPeriods) + QStringLiteral("节）。");
+    QString text = QStringLiteral("　　开学日期是") + DateTextFullWidthWeekday(DateFromText(gTermStartDate))
+        + QStringLiteral("。") + kCrLf + QStringLiteral("学校的类型是“") + CmbXxlx->currentText()
+        + QStringLiteral("”。全校有") + NumberText(gGradeCount) + QStringLiteral("个年级，一共")
+        + NumberText(gTotalClassCount) + QStringLiteral("个班级。") + kCrLf + QStringLiteral("　　每周排课")
+        + NumberText(gDaysPerWeek) + QStringLiteral("天（") + gDayLabels(2, gFirstWeekday)
+        + QStringLiteral("至") + gDayLabels(2, gLastWeekday) + QStringLiteral("）。每天")
+        + NumberText(gPeriodsPerDay) + QStringLiteral("节（上午") + NumberText(gMorningPeriods)
+        + QStringLiteral("节，下午") + NumberText(gAfternoonPeriods) + QStringLiteral("节，晚上")
+        + NumberText(gEveningPeriods) + QStringLiteral("节）。");
     if (gMakeUpSeparate == 1) {
-        text += QStringLiteral("有补课。正课范围是") + gDayLabels(2, firstShown) + QStringLiteral("至") + gDayLabels(2, gRegularLastWeekday)
-            + QStringLiteral("的第1节至第") + NumberText(gRegularLastPeriod) + QStringLiteral("节，其他为补课。");
+        text += QStringLiteral("有补课。正课范围是") + gDayLabels(2, firstShown) + QStringLiteral("至")
+            + gDayLabels(2, gRegularLastWeekday) + QStringLiteral("的第1节至第")
+            + NumberText(gRegularLastPeriod) + QStringLiteral("节，其他为补课。");
     } else {
         text += QStringLiteral("无补课。");
         if (gEveningPeriods > 0)
-            text += QStringLiteral("注意：如果晚上上课有特殊要求，应该选中“有补课”，否则不作为补课，需要把晚上改成正课时间！");
+            text += QStringLiteral(
+                "注意：如果晚上上课有特殊要求，应该选中“有补课”，否则不作为补课，需要把晚上改成正课时间！");
         if (gDaysPerWeek > 5)
-            text += QStringLiteral("注意：如果双休日上课有特殊要求，应该选中“有补课”，否则不作为补课，需要把双休日改成正课时间！");
+            text += QStringLiteral("注意：如果双休日上课有特殊要求，应该选中“有补课”，否则不作为补课，需要把"
+                                   "双休日改成正课时间！");
     }
     text += kCrLf
         + QStringLiteral("　　如果确认以上设置（注意：确认后就不能修改了！），请按“是”；如果有误，请按“否”，"
@@ -340,11 +344,12 @@ bool FrmQxsz::confirmSchoolSummary()
     return AskYesNo(text);
 }
 
-void FrmQxsz::layOutClassGrid()
+void QxszSchoolPage::layOutClassGrid()
 {
     gClassNames.redimPreserve({ { gFirstGrade, gLastGrade }, { 0, std::max(gMaxClassesPerGrade, 1) } });
     gHeadTeacher.redimPreserve({ { gFirstGrade, gLastGrade }, { 0, std::max(gMaxClassesPerGrade, 1) } });
-    gClassStudentCount.redimPreserve({ { gFirstGrade, gLastGrade }, { 0, std::max(gMaxClassesPerGrade, 1) } });
+    gClassStudentCount.redimPreserve(
+        { { gFirstGrade, gLastGrade }, { 0, std::max(gMaxClassesPerGrade, 1) } });
     for (int g = gFirstGrade; g <= gLastGrade; ++g)
         gClassNameWidth = std::max(gClassNameWidth, int(QString::number(gClassesPerGrade[g]).size()) + 2);
     const int events = gUserEventsEnabled;
@@ -361,13 +366,16 @@ void FrmQxsz::layOutClassGrid()
             // grade's); a new class shows its number.
             const QString stored = gClassNames(g, c);
             const QString part = stored.isEmpty() ? FullWidthNumberZeroPadded(1, c) : stored.mid(2);
-            MSFGBjmbzr->setTextMatrix(row, 2, part + QString(std::max(0, gClassNameWidth - 2 - int(part.size())), QChar(0x3000)));
+            MSFGBjmbzr->setTextMatrix(
+                row, 2, part + QString(std::max(0, gClassNameWidth - 2 - int(part.size())), QChar(0x3000)));
             const int t = gHeadTeacher(g, c);
-            MSFGBjmbzr->setTextMatrix(row, 3, t > 0 && t <= gTeacherCount ? setup::teacherItem(t) : QString());
+            MSFGBjmbzr->setTextMatrix(row, 3, t > 0 && t <= gTeacherCount ? teacherItem(t) : QString());
             const int students = gClassStudentCount(g, c);
             MSFGBjmbzr->setTextMatrix(row, 4, students > 0 ? NumberText(students) : QString());
         }
     }
-    setup::conditionsWindowState().mClassRowCount = row;
+    conditionsWindowState().mClassRowCount = row;
     gUserEventsEnabled = events;
 }
+
+} // namespace setup

@@ -14,8 +14,18 @@
 #include "platform/gui/Controls.h"
 #include "platform/gui/Forms.h"
 #include "platform/gui/TimetableGrid.h"
+#include "setup/ConditionsClasses.h"
 #include "setup/ConditionsDefaults.h"
+#include "setup/ConditionsRooms.h"
+#include "setup/ConditionsUnified.h"
 #include "setup/ConditionsWindow.h"
+#include "setup/gui/FrmQxszBlocks.h"
+#include "setup/gui/FrmQxszCourses.h"
+#include "setup/gui/FrmQxszRooms.h"
+#include "setup/gui/FrmQxszRules.h"
+#include "setup/gui/FrmQxszSchool.h"
+#include "setup/gui/FrmQxszTeachers.h"
+#include "setup/gui/FrmQxszUnified.h"
 #include "windows/gui/FrmXd.h"
 #include "windows/gui/WindowKit.h"
 
@@ -41,29 +51,20 @@ namespace {
 
 constexpr int kYellow = 65535;
 
-// The item of a combo at a position, when the combo has it.
-void selectPosition(QComboBox* c, int position)
-{
-    if (position >= 0 && position < c->count())
-        c->setCurrentIndex(position);
-}
-
-void fillNumbers(QComboBox* c, int from, int to)
-{
-    c->clear();
-    for (int i = from; i <= to; ++i)
-        c->addItem(NumberText(i));
-}
-
 } // namespace
 
-void FrmQxsz::Form_Load() { Qddr(); }
+using setup::fillNumbers;
+
+void FrmQxsz::Form_Load()
+{
+    Qddr();
+}
 
 QString FrmQxsz::caption(bool advanced) const
 {
     return QStringLiteral("Kelvora") + gVersionText + QStringLiteral("版 全校排课条件模块 ")
-        + (advanced ? QStringLiteral("高级界面 ") : QStringLiteral("初级界面 ")) + platform::TrimRight(gSchoolShortName)
-        + QStringLiteral(" 文件名：") + gConditionsPath;
+        + (advanced ? QStringLiteral("高级界面 ") : QStringLiteral("初级界面 "))
+        + platform::TrimRight(gSchoolShortName) + QStringLiteral(" 文件名：") + gConditionsPath;
 }
 
 void FrmQxsz::Qddr()
@@ -84,7 +85,7 @@ void FrmQxsz::Qddr()
     if (QFile(gTimetablePath).open(QIODevice::ReadOnly))
         st.mTimetableFileExists = 1;
 
-    fillPage1();
+    mSchool->fillPage1();
     fillLaterPages();
     tbsOptions->setCurrentIndex(0);
     Pages->setCurrentIndex(0);
@@ -98,7 +99,8 @@ void FrmQxsz::Qddr()
 void FrmQxsz::setVisible(bool visible)
 {
     if (visible && mLoadFailed) {
-        QMetaObject::invokeMethod(this, [this] { platform::Forms::unloadWidget(this); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { platform::Forms::unloadWidget(this); }, Qt::QueuedConnection);
         return;
     }
     QWidget::setVisible(visible);
@@ -111,507 +113,57 @@ void FrmQxsz::openingSteps()
     if (gOperationMode != QStringLiteral("升级"))
         gOperationMode = QStringLiteral("全校设置");
     Text1->setText(gVersionText + QStringLiteral("版全校排课条件模块，共7页"));
-    if (!gTermStartDate.isEmpty())
-        DTPicker1->setDate(DateFromText(gTermStartDate));
+    mSchool->showTermStart();
 
-    // Teacher pickers: page ① starts with the none item.
-    for (int i : { 0, 4, 5, 6 }) {
-        QListWidget* l = LstJs[size_t(i)];
-        l->clear();
-        if (i == 0 || i == 6)
-            l->addItem(QStringLiteral("000无"));
-        for (int t = 1; t <= gTeacherCount; ++t)
-            l->addItem(setup::teacherItem(t));
-    }
-    LstJs[0]->setCurrentRow(gTeacherCount > 0 ? 1 : 0);
-    LstJs[4]->setCurrentRow(0);
-    LstJs[5]->setCurrentRow(0);
+    // Teacher pickers: pages ① and ⑦ start with the none item.
+    mTeachers->fillTeacherPicker();
+    mSchool->fillTeacherPicker();
+    mBlocks->fillTeacherPicker();
+    mUnified->fillTeacherPicker();
+    mSchool->selectFirstTeacher();
+    mTeachers->selectFirstTeacher();
+    mBlocks->selectFirstTeacher();
 
     gUserEventsEnabled = 0;
     if (gUpgradeInProgress == 0 && gHeadTeacherPresence[1] == 0) {
         applyNewConditionsDefaults();
         LoadSchoolConditions();
     }
-    if (LstJs[6]->count() > 0)
-        LstJs[6]->item(0)->setSelected(true);
+    mUnified->chooseFirstTeacher();
 }
 
 void FrmQxsz::applyNewConditionsDefaults()
 {
-    gGradeNamingMode = 0;
-    for (int c = 1; c <= 4; ++c)
-        MSFGXz->setCellBackColor(0, c, kYellow);
-    const int y0 = gSchoolSystemYears[0];
-    const int y1 = gSchoolSystemYears[1];
-    const int y2 = gSchoolSystemYears[2];
-    int code = 0;
-    auto name = [&](const QString& prefix, int count) {
-        for (int k = 1; k <= count && code < kMaxGradeCode; ++k)
-            gGradeNames[++code] = prefix + gDayNumerals[k];
-    };
-    name(QStringLiteral("小"), y0);
-    name(QStringLiteral("初"), y1);
-    name(QStringLiteral("高"), y2);
-    const int year = DTPicker1->date().year();
-    for (int i = 1; i <= 5 && code < kMaxGradeCode; ++i) {
-        const int yy = (year - i + 1) % 100;
-        gGradeNames[++code] = gFullWidthDigits[yy / 10] + gFullWidthDigits[yy % 10];
-    }
-    gFirstGrade = 7;
-    gLastGrade = 9;
-    gGradeCount = 3;
-    gClassesPerGrade.fill(0);
-    gSchoolType = 4;
-    gFirstWeekday = 1;
-    gLastWeekday = 5;
-    if (gDaysPerWeek == 0)
-        gDaysPerWeek = 5;
-    LblMzts->setText(NumberText(gDaysPerWeek));
-    BuildWeekdayNames();
-    if (gPeriodsPerDay == 0)
-        gPeriodsPerDay = 8;
-    gRegularLastWeekday = gDaysPerWeek;
-    gRegularFirstPeriod = 1;
-    gRegularLastPeriod = gPeriodsPerDay;
-    gMorningPeriods = 4;
-    gAfternoonPeriods = 4;
-    gEveningPeriods = 0;
-    gMakeUpSeparate = 0;
-    const QDate start = DTPicker1->date();
-    gTermStartDate = blankPaddedDate(start.year(), start.month(), start.day());
-    Qbjbg();
+    mSchool->applyNewConditionsDefaults();
     gCourseRuleTypeCount = 8;
-    Qxsz2mrsz();
-    Qxsz3mrsz();
-    FraBksflp->hide();
-    CmbJshijczs->setCurrentIndex(2);
-    LblMczs->setText(QStringLiteral("2个字"));
-    LblJczs->setText(QStringLiteral("1个字"));
-    fillNumbers(CmbCs1, 1, 50);
-    fillNumbers(CmbCs2, 1, 50);
-    fillNumbers(CmbMcjs1, 1, 99);
-    fillNumbers(CmbMcjs2, 1, 99);
-    MSFGZxsjb->setCellBackColor(0, 1, kYellow);
-    MSFGZxsjb->setCellBackColor(0, 2, kYellow);
-    gTeacherRuleMembers.redimPreserve({ { 0, 4 }, { 1, std::max(gTeacherArrayBound, 1) } });
-    gTeacherRuleCounts[1] = 0;
-    gTeacherRuleCounts[2] = 0;
-    gTeacherRuleCounts[3] = gTeacherCount;
-    for (int m : { 3, 4 }) {
-        LstBpRhrm[size_t(m)]->clear();
-        for (int i = 0; i < LstJs[4]->count(); ++i)
-            LstBpRhrm[size_t(m)]->addItem(LstJs[4]->item(i)->text());
-    }
-    fillNumbers(CmbMtjszdz, 1, gPeriodsPerDay);
-    gTeacherDailyLessonLimit = setup::defaultDailyLessonLimit(gPeriodsPerDay);
-    CmbMtjszdz->setCurrentIndex(gTeacherDailyLessonLimit - 1);
-    gHeadTeacherEdgeLessons[0] = 0;
-    gHeadTeacherEdgeLessons[1] = 0;
-    fillCourseList(LstKc[5]);
-    gOneSubjectResearch = 0;
-    LstTyknj->clear();
-    for (int g = gFirstGrade; g <= gLastGrade; ++g)
-        if (gClassesPerGrade[g] > 0)
-            LstTyknj->addItem(NumberZeroPadded(2, g) + gGradeNames[g]);
-    fillCourseList(LstKc[6]);
-}
-
-void FrmQxsz::fillCourseList(QListWidget* list)
-{
-    list->clear();
-    for (int k = 0; k < gCourseCount; ++k)
-        list->addItem(NumberZeroPadded(3, k) + gCourseNames[k]);
-}
-
-void FrmQxsz::fillCourseGrid(int rows)
-{
-    MSFGQxkc->clear();
-    MSFGQxkc->setRows(rows);
-    MSFGQxkc->setCols(25);
-    Qxkcbg();
-    for (int k = 0; k < gCourseCount; ++k) {
-        MSFGQxkc->setTextMatrix(k + 1, 0, NumberZeroPadded(3, k));
-        MSFGQxkc->setTextMatrix(k + 1, 1, gCourseNames[k]);
-        MSFGQxkc->setTextMatrix(k + 1, 2, gCourseShortNames[k]);
-        MSFGQxkc->setTextMatrix(k + 1, 3,
-            gCourseKind[k] == 1 ? QStringLiteral("主科") : gCourseKind[k] == 3 ? QStringLiteral("副科") : QString());
-        const QString mask = gCoursePeriodMask.inBounds({ k }) ? gCoursePeriodMask[k] : QString();
-        for (int p = 1; p <= gPeriodsPerDay; ++p)
-            MSFGQxkc->setTextMatrix(k + 1, p + 3, mask.mid(p - 1, 1) == QStringLiteral("0") ? QStringLiteral("△") : QString());
-    }
-    conditionsWindowState().mGridRow = 1;
-    MSFGQxkc->setRow(1);
-    MSFGQxkc->setCol(1);
-    LblQxkcs->setText(NumberText(gCourseCount));
-}
-
-void FrmQxsz::Qxsz2mrsz()
-{
-    // New conditions start without periods to avoid: the grid shows the model's masks, which the default
-    // list leaves as they are.
-    setup::applyDefaultCourses();
-    fillCourseGrid(gCourseCount + 101);
-    gUserEventsEnabled = -1;
-}
-
-void FrmQxsz::Qxsz3mrsz()
-{
-    setup::resizeCourseRuleModel();
-    fillCourseList(LstKc[2]);
-    ChkYw1clp->setChecked(true);
-    gChineseDoubleLesson = 1;
-    OptBksflp[0]->setChecked(true);
-    gMakeUpConsecutive = 0;
-    const int events = gUserEventsEnabled;
-    gUserEventsEnabled = 0;
-    CmbBlpnj->clear();
-    CmbBlpnj->addItem(QStringLiteral("无"));
-    for (int g = gFirstGrade; g <= gLastGrade; ++g)
-        if (gClassesPerGrade[g] > 0)
-            CmbBlpnj->addItem(NumberText(g) + gGradeNames[g]);
-    CmbBlpnj->setCurrentIndex(0);
-    gNoConsecutiveGrade = 0;
-    gUserEventsEnabled = events;
-}
-
-void FrmQxsz::Qdwjjs()
-{
-    gEveningPeriods = gPeriodsPerDay - gMorningPeriods - gAfternoonPeriods;
-    LblWjjs->setText(NumberText(gEveningPeriods));
-    if (gEveningPeriods > 0 && gAfternoonPeriods > 0)
-        FraBpRhrm[2]->setEnabled(true);
-    else if (gEveningPeriods <= 0)
-        FraBpRhrm[2]->setEnabled(false);
-    Ywbp();
-}
-
-void FrmQxsz::Ywbp()
-{
-    const bool makeUp = !setup::regularRangeCoversCycle();
-    ChkYbk->setChecked(makeUp);
-    gMakeUpSeparate = makeUp ? 1 : 0;
-}
-
-void FrmQxsz::Bmxs() { decorationBoxes(gInterfaceLevel == 1); }
-
-void FrmQxsz::decorationBoxes(bool advanced)
-{
-    MSFGBjmbzr->setCol(2);
-    bool shortNames = true;
-    for (int r = 1; r <= gTotalClassCount && r < MSFGBjmbzr->rows(); ++r)
-        if (MSFGBjmbzr->textMatrix(r, 2).size() > 2)
-            shortNames = false;
-    if (shortNames)
-        ChkBmjkh->setVisible(advanced);
-    MSFGBjmbzr->setRow(1);
-    if (gTotalClassCount == 0)
-        return;
-    int firstGradeWithClasses = gFirstGrade;
-    while (firstGradeWithClasses < gLastGrade && gClassesPerGrade[firstGradeWithClasses] == 0)
-        ++firstGradeWithClasses;
-    const QString name = gClassNames(firstGradeWithClasses, 1);
-    const QString x = name.mid(2, 1);
-    const QString y = name.mid(3, 1);
-    auto fullWidthDigit = [](const QString& c) { return c.size() == 1 && c[0] >= QChar(0xFF10) && c[0] <= QChar(0xFF19); };
-    const bool show = (fullWidthDigit(x) && gMaxClassesPerGrade > 9 && advanced)
-        || (x == QStringLiteral("（") && fullWidthDigit(y));
-    ChkBm1wg2w->setVisible(show);
-    if (!show)
-        return;
-    gUserEventsEnabled = 0;
-    ChkBm1wg2w->setChecked(x == QStringLiteral("０") || (x == QStringLiteral("（") && y == QStringLiteral("０")));
-    gUserEventsEnabled = -1;
-}
-
-void FrmQxsz::Scjybkhd()
-{
-    if (gCourseCount <= 0 || !WizardTipOn(4))
-        return;
-    for (int d = gFirstWeekday; d <= gLastWeekday; ++d) {
-        for (int p = 1; p <= gPeriodsPerDay; ++p) {
-            const int n = setup::researchBlockedCourses(d, p);
-            if (double(n) / gCourseCount <= 0.2)
-                continue;
-            // One tip window serves every tip: the first crowded period is the one shown.
-            windows::showTip(4,
-                QStringLiteral("　　") + DayPeriodText(d, p) + QStringLiteral("全校有") + NumberText(n)
-                    + QStringLiteral(
-                        "科教研活动或备课活动，太多，有可能使排课难度增大，质量下降，建议修改，使其分散！"),
-                windows::pixelsToTwips(frameGeometry().right()), windows::pixelsToTwips(y()), 0, 0);
-            return;
-        }
-    }
-}
-
-void FrmQxsz::fillPage1()
-{
-    setup::ConditionsWindowState& st = conditionsWindowState();
-    if (gTotalClassCount != 0) {
-        FraNj->setTitle(QStringLiteral("年级"));
-        FraBj->show();
-    } else {
-        FraNj->setTitle(QStringLiteral("输入各年级的班数"));
-    }
-    if (!gTermStartDate.isEmpty())
-        DTPicker1->setDate(DateFromText(gTermStartDate));
-    if (gSchoolType == 12 || gSchoolType == 13) {
-        gSchoolSystemYears[0] = 5;
-        gSchoolSystemYears[1] = 4;
-    }
-    for (int c = 1; c <= 4; ++c)
-        MSFGXz->setTextMatrix(1, c, NumberText(gSchoolSystemYears[c - 1]) + QStringLiteral("年"));
-    if (gSchoolSystemYears[3] == 5)
-        CmbXxlx->setItemText(9, QStringLiteral("十七年制学校"));
-    gUserEventsEnabled = 0;
-    CmbXxlx->setCurrentIndex(gSchoolType > 0 ? gSchoolType - 1 : 0);
-    selectPosition(CmbJmms, gGradeNamingMode);
-    gUserEventsEnabled = -1;
-
-    // Grades.
-    Qnjbg();
-    MSFGNj->setRows(gGradeCount + 1);
-    gTotalClassCount = 0;
-    for (int g = gFirstGrade; g <= gLastGrade && g > 0; ++g) {
-        const int row = g - gFirstGrade + 1;
-        if (row >= MSFGNj->rows())
-            MSFGNj->setRows(row + 1);
-        MSFGNj->setTextMatrix(row, 0, NumberZeroPadded(2, g));
-        MSFGNj->setTextMatrix(row, 1, gGradeNames[g]);
-        MSFGNj->setTextMatrix(row, 2, NumberText(gClassesPerGrade[g]));
-        gTotalClassCount += gClassesPerGrade[g];
-    }
-    MSFGNj->setRow(1);
-    MSFGNj->setCol(1);
-    if (gTotalClassCount > 0) {
-        FraNj->setTitle(QStringLiteral("年级"));
-        CmbXxlx->setEnabled(false);
-        MSFGXz->setEnabled(false);
-    } else {
-        FraNj->setTitle(QStringLiteral("输入各年级的班数"));
-    }
-
-    // Classes and head teachers.
-    Qbjbg();
-    if (gTotalClassCount >= 1) {
-        const auto buttons = ToolbarBjmbzr->actions();
-        buttons[0]->setEnabled(true);
-        buttons[4]->setEnabled(true);
-        if (MSFGBjmbzr->rows() < gTotalClassCount + 1)
-            MSFGBjmbzr->setRows(gTotalClassCount + 101);
-        st.mGridRow = 0;
-        gHeadTeacherPresence[0] = 0;
-        for (int g = gFirstGrade; g <= gLastGrade; ++g) {
-            for (int c = 1; c <= gClassesPerGrade[g]; ++c) {
-                const int row = ++st.mGridRow;
-                MSFGBjmbzr->setTextMatrix(row, 0, NumberZeroPadded(2, g) + NumberZeroPadded(2, c));
-                MSFGBjmbzr->setTextMatrix(row, 1, gGradeNames[g]);
-                const QString shown = setup::classNameShown(gClassNames(g, c), c, gMaxClassesPerGrade);
-                MSFGBjmbzr->setTextMatrix(row, 2, shown);
-                if (shown != gClassNames(g, c) && !platform::Trim(gClassNames(g, c).mid(2)).isEmpty()) {
-                    gUserEventsEnabled = 0;
-                    if (shown.contains(QStringLiteral("（")))
-                        ChkBmjkh->setChecked(true);
-                    if (shown.contains(QStringLiteral("班")))
-                        ChkBmjbz->setChecked(true);
-                    gUserEventsEnabled = -1;
-                }
-                const int t = gHeadTeacher(g, c);
-                if (t > 0) {
-                    MSFGBjmbzr->setTextMatrix(row, 3, setup::teacherItem(t));
-                    gHeadTeacherPresence[0] = 1;
-                }
-                if (gClassStudentCount(g, c) > 0)
-                    MSFGBjmbzr->setTextMatrix(row, 4, NumberText(gClassStudentCount(g, c)));
-            }
-        }
-        ChkBm1wg2w->setVisible(gMaxClassesPerGrade > 9 && gInterfaceLevel == 1);
-        ChkBmjkh->setEnabled(true);
-        LblBmzdzs->setText(NumberText(gClassNameWidth - 2));
-    }
-    st.mClassRowCount = HBnbjs();
-    MSFGBjmbzr->setRow(1);
-    MSFGBjmbzr->setCol(1);
-
-    // Days and periods.
-    gUserEventsEnabled = 0;
-    selectPosition(CmbXq[0], gFirstWeekday);
-    // The last weekday is offered from the first one on: its position is the days after the first.
-    CmbXq[1]->clear();
-    CmbXq[1]->addItems(setup::lastWeekdayItems(gFirstWeekday));
-    selectPosition(CmbXq[1], gLastWeekday - gFirstWeekday);
-    LblMzts->setText(NumberText(gDaysPerWeek));
-    BuildWeekdayNames();
-    selectPosition(CmbMtjs, gPeriodsPerDay - 1);
-    gBellSchedule.redimPreserve({ { 1, 2 }, { 0, gPeriodsPerDay } });
-    ChkZzx->setChecked(gEarlyStudyFirstPeriod != 0);
-    fillNumbers(CmbSwjs, 0, gPeriodsPerDay);
-    fillNumbers(CmbXwjs, 0, gPeriodsPerDay);
-    selectPosition(CmbSwjs, gMorningPeriods);
-    if (gMorningPeriods == 0) {
-        ChkZzx->setChecked(false);
-        ChkZzx->hide();
-    }
-    selectPosition(CmbXwjs, gAfternoonPeriods);
-    fillRegularRange();
-    ChkYbk->setChecked(gMakeUpSeparate == 1);
-    gUserEventsEnabled = -1;
-    Qdwjjs();
-
-    if (gTotalClassCount > 0 && gUpgradeInProgress == 0) {
-        MnuDy->setEnabled(true);
-        Toolbar1Button(QStringLiteral("打印"))->setEnabled(true);
-        const auto buttons = ToolbarBjmbzr->actions();
-        buttons[0]->setEnabled(true);
-        buttons[2]->setEnabled(true);
-    }
-    LblQxbjs->setText(NumberText(gTotalClassCount));
-    if (st.mTimetableFileExists == 1) {
-        CmbXq[0]->setEnabled(false);
-        CmbXq[1]->setEnabled(false);
-        CmbMtjs->setEnabled(false);
-    }
-    CmdJhbh->setEnabled(gTotalClassCount > 1 && gClassSwapMode == 0);
-    Bmxs();
-}
-
-void FrmQxsz::fillRegularRange()
-{
-    if (gFirstWeekday > 5) {
-        LblZkxq->setText(QStringLiteral("一"));
-        selectPosition(CmbZkzdxq, gRegularLastWeekday - 1);
-    } else {
-        LblZkxq->setText(gDayLabels(0, gFirstWeekday == 0 ? 1 : gFirstWeekday));
-        CmbZkzdxq->clear();
-        for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
-            CmbZkzdxq->addItem(gDayLabels(0, d));
-        // An impossible range is asked again until the answer is a day of the cycle; cancel takes the
-        // cycle's last day.
-        bool asking = gRegularLastWeekday < gFirstWeekday;
-        while (asking) {
-            const QString answer = InputBox(QStringLiteral("　　正课最大星期（") + gDayLabels(2, std::max(gRegularLastWeekday, 0))
-                + QStringLiteral("）不能小于最小的星期（") + gDayLabels(2, gFirstWeekday)
-                + QStringLiteral("）！软件无法继续运行！请输入正确的正课最大星期（") + NumberText(gFirstWeekday)
-                + QStringLiteral("～") + NumberText(gLastWeekday) + QStringLiteral("）。"));
-            if (answer.isEmpty()) {
-                gRegularLastWeekday = gLastWeekday;
-                break;
-            }
-            gRegularLastWeekday = platform::ValInt(answer);
-            asking = gRegularLastWeekday < gFirstWeekday || gRegularLastWeekday > gLastWeekday;
-        }
-        selectPosition(CmbZkzdxq, gRegularLastWeekday - gFirstWeekday);
-    }
-    LblZkzxjc->setText(QStringLiteral("1"));
-    fillNumbers(CmbZkzdjc, 1, gPeriodsPerDay);
-    selectPosition(CmbZkzdjc, gRegularLastPeriod - 1);
+    mCourses->Qxsz2mrsz();
+    mRules->applyNewConditionsDefaults();
+    mRooms->applyNewConditionsDefaults();
+    mTeachers->applyNewConditionsDefaults();
+    mBlocks->applyNewConditionsDefaults();
+    mUnified->applyNewConditionsDefaults();
 }
 
 void FrmQxsz::fillLaterPages()
 {
-    setup::ConditionsWindowState& st = conditionsWindowState();
     // Page ②: the course table with the avoided periods.
     gCourseRuleTypeCount = 8;
-    fillCourseGrid(gCourseCount + 100);
+    mCourses->fillCourseGrid(gCourseCount + 100);
 
     // Page ③: the eight rule lists.
-    for (int i = 1; i <= gCourseRuleTypeCount; ++i) {
-        QListWidget* list = LstKcyq[size_t(i)];
-        list->clear();
-        const int n = gCourseRuleTable.inBounds({ i, 0 }) ? platform::ValInt(gCourseRuleTable(i, 0)) : 0;
-        for (int j = 1; j <= n && gCourseRuleTable.inBounds({ i, j }); ++j)
-            list->addItem(i >= 7 ? gCourseRuleTable(i, j) : setup::ruleListItem(gCourseRuleTable(i, j), gCourseRuleN(i, j)));
-        if (list->count() == 0)
-            CmdKclxsc[size_t(i)]->setEnabled(false);
-        else
-            list->setCurrentRow(0);
-    }
-    CmbBlpnj->clear();
-    CmbBlpnj->addItem(QStringLiteral("无"));
-    for (int g = gFirstGrade; g <= gLastGrade; ++g)
-        if (gClassesPerGrade[g] > 0)
-            CmbBlpnj->addItem(NumberZeroPadded(2, g) + gGradeNames[g]);
-    FraBksflp->setVisible(gMakeUpSeparate != 0);
-    OptBksflp[size_t(gMakeUpConsecutive == 1 ? 1 : 0)]->setChecked(true);
-    if (gSchoolType != 0) {
-        gUserEventsEnabled = 0;
-        for (int i = 0; i < CmbBlpnj->count(); ++i)
-            if (platform::ValInt(CmbBlpnj->itemText(i).left(2)) == gNoConsecutiveGrade)
-                CmbBlpnj->setCurrentIndex(i);
-        gUserEventsEnabled = -1;
-    } else {
-        CmbBlpnj->hide();
-        Label46->hide();
-    }
-    ChkYw1clp->setChecked(gChineseDoubleLesson != 0);
+    mRules->fillFromModel();
 
     // Page ④: special rooms.
-    if (gRoomCount > 0) {
-        MSFGJshi->setRows(gRoomCount + 1);
-        for (int r = 1; r <= gRoomCount; ++r) {
-            MSFGJshi->setTextMatrix(r, 0, NumberZeroPadded(3, r));
-            MSFGJshi->setTextMatrix(r, 1, gRoomNames[r]);
-            MSFGJshi->setTextMatrix(r, 2, gRoomShortNames[r]);
-            if (gRoomCapacity[r] > 0)
-                MSFGJshi->setTextMatrix(r, 3, NumberText(gRoomCapacity[r]));
-        }
-        MSFGJshi->setRow(1);
-        MSFGJshi->setCol(0);
-        st.mRoomGridRow = 1;
-        selectPosition(CmbJshijczs, int(gRoomShortNames[1].size()) - 1);
-    }
-    LblQxjshis->setText(NumberText(gRoomCount));
-    if (gSchoolType < 2 || gSchoolType == 5 || gSchoolType == 6 || gSchoolType == 11)
-        Label31->hide();
+    mRooms->fillFromModel();
 
-    // Page ⑤: teacher requirements; the counts stay as they are.
-    for (int m = 1; m <= 4; ++m) {
-        QListWidget* list = LstBpRhrm[size_t(m)];
-        list->clear();
-        const int c = gTeacherRuleCounts[m];
-        if (c >= gTeacherCount) {
-            for (int i = 0; i < LstJs[4]->count(); ++i)
-                list->addItem(LstJs[4]->item(i)->text());
-        } else {
-            for (int p = 1; p <= c; ++p)
-                list->addItem(setup::teacherItem(gTeacherRuleMembers(m, p)));
-        }
-    }
-    for (int p = 1; p <= gTeacherPairsNotMorningLast; ++p)
-        LstBts4rhrm->addItem(setup::teacherItem(gTeacherPairsMorningLastTable(1, p))
-            + setup::teacherItem(gTeacherPairsMorningLastTable(2, p)));
-    for (int p = 1; p <= gTeacherPairsNotSamePeriod; ++p)
-        LstBts0rhrm->addItem(setup::teacherItem(gTeacherPairsSamePeriodTable(1, p))
-            + setup::teacherItem(gTeacherPairsSamePeriodTable(2, p)));
-    fillNumbers(CmbMtjszdz, 1, gPeriodsPerDay);
-    if (gPeriodsPerDay < gTeacherDailyLessonLimit)
-        gTeacherDailyLessonLimit = gPeriodsPerDay;
-    selectPosition(CmbMtjszdz, gTeacherDailyLessonLimit - 1);
-    gUserEventsEnabled = 0;
-    ChkPbzrk[0]->setChecked(gHeadTeacherEdgeLessons[0] != 0);
-    ChkPbzrk[1]->setChecked(gHeadTeacherEdgeLessons[1] != 0);
-    gUserEventsEnabled = -1;
+    // Page ⑤: teacher requirements.
+    mTeachers->fillFromModel();
 
     // Page ⑥: do-not-schedule entries.
-    Label25->setText((gTimetableOrientation == 1 ? QStringLiteral("行-星期,列-节次") : QStringLiteral("行-节次,列-星期"))
-        + QStringLiteral("。单击－选中变不选或不选变选中。"));
-    for (int i = 1; i <= gTeacherBlockCount; ++i)
-        LstBpxh->addItem(NumberBlankPadded(3, i) + gTeacherBlocks(2, i).left(4));
-    if (LstBpxh->count() > 0)
-        LstBpxh->setCurrentRow(0);
-    ChkJyyk->setChecked(gOneSubjectResearch != 0);
-    Scjybkhd();
+    mBlocks->fillFromModel();
 
     // Page ⑦: unified lessons.
-    Label12->setText((gTimetableOrientation == 1 ? QStringLiteral("行—星期，列—节次") : QStringLiteral("行—节次，列—星期"))
-        + QStringLiteral("。单击－选中变不选或不选变选中。\r\n白色为可排，橙色为尽量不排，红色为不可排。"));
-    for (int i = 1; i <= gUnifiedLessonCount; ++i) {
-        if (gUnifiedLessons(2, i) == QStringLiteral("0000"))
-            OptTykqx->setChecked(true);
-        const int course = platform::ValInt(gUnifiedLessons(4, i));
-        LstTykxh->addItem(NumberBlankPadded(3, i) + (course >= 0 && course < gCourseCount ? gCourseShortNames[course] : QString()));
-    }
-    if (LstTykxh->count() > 0)
-        LstTykxh->setCurrentRow(0);
+    mUnified->fillFromModel();
 
     // Toolbar and menus.
     if (gOperationMode != QStringLiteral("升级") && gTotalClassCount > 0) {

@@ -10,8 +10,18 @@
 #include "platform/VbString.h"
 #include "platform/gui/TimetableGrid.h"
 #include "setup/ConditionsBlocks.h"
+#include "setup/ConditionsClasses.h"
 #include "setup/ConditionsFrame.h"
+#include "setup/ConditionsRooms.h"
+#include "setup/ConditionsUnified.h"
 #include "setup/ConditionsWindow.h"
+#include "setup/gui/FrmQxszBlocks.h"
+#include "setup/gui/FrmQxszCourses.h"
+#include "setup/gui/FrmQxszRooms.h"
+#include "setup/gui/FrmQxszRules.h"
+#include "setup/gui/FrmQxszSchool.h"
+#include "setup/gui/FrmQxszTeachers.h"
+#include "setup/gui/FrmQxszUnified.h"
 #include "windows/gui/FrmXd.h"
 #include "windows/gui/WindowKit.h"
 
@@ -30,25 +40,25 @@
 
 using namespace Module1;
 using setup::conditionsWindowState;
+using setup::selectFirst;
 
 namespace {
 
-constexpr int kYellow = 0x00FFFF;   // RGB 255, 255, 0 as 0x00BBGGRR
-constexpr int kMorning = 0xFFFF80;  // RGB 128, 255, 255
+constexpr int kYellow = 0x00FFFF; // RGB 255, 255, 0 as 0x00BBGGRR
+constexpr int kMorning = 0xFFFF80; // RGB 128, 255, 255
 constexpr int kAfternoon = 0xC0E0FF; // RGB 255, 224, 192
-constexpr int kEvening = 0xFFC0FF;  // RGB 255, 192, 255
-
-void selectFirst(QListWidget* list)
-{
-    if (list->count() > 0)
-        list->setCurrentRow(0);
-}
+constexpr int kEvening = 0xFFC0FF; // RGB 255, 192, 255
 
 } // namespace
 
 void FrmQxsz::markEdited()
 {
     conditionsWindowState().mConditionsEdited = 1;
+    mDirty = true;
+}
+
+void FrmQxsz::markUnsaved()
+{
     mDirty = true;
 }
 
@@ -67,20 +77,13 @@ void FrmQxsz::tbsOptions_Click()
         return;
     }
     // Days and periods are locked again at every change of page.
-    CmbXq[0]->setEnabled(false);
-    CmbXq[1]->setEnabled(false);
-    CmbMtjs->setEnabled(false);
-    {
-        const QSignalBlocker quiet(ChkXgtsjs);
-        ChkXgtsjs->setChecked(false);
-    }
+    mSchool->lockDaysAndPeriods();
     if (chosen == 1)
-        FraBj->show();
+        mSchool->showClassFrame();
     // The filter is ended first, so the full grid is back before it is confirmed.
-    if (ChkZxsxtkc->isChecked())
-        ChkZxsxtkc->setChecked(false);
+    mCourses->endFilter();
     if (st.mCourseGridEdited == 1)
-        Qxkcqd();
+        mCourses->Qxkcqd();
     if (gTotalClassCount == 0 && chosen >= 2) {
         ShowError(QStringLiteral("“①学校和班级”的工作还没有完成，不能做后面的工作！"));
         refuse();
@@ -108,19 +111,33 @@ void FrmQxsz::tbsOptions_Click()
     hidePasteBox();
     Pages->setCurrentIndex(chosen - 1);
     switch (chosen) {
-    case 2: setUpPage2(); break;
-    case 3: setUpPage3(); break;
-    case 4: setUpPage4(); break;
-    case 5: setUpPage5(); break;
-    case 6: setUpPage6(); break;
-    case 7: setUpPage7(); break;
-    default: break;
+    case 2:
+        mCourses->setUpPage2();
+        break;
+    case 3:
+        setUpPage3();
+        break;
+    case 4:
+        mRooms->setUpPage4();
+        break;
+    case 5:
+        mTeachers->setUpPage5();
+        break;
+    case 6:
+        mBlocks->setUpPage6();
+        break;
+    case 7:
+        mUnified->setUpPage7();
+        break;
+    default:
+        break;
     }
-    if (chosen >= 5 && setup::dailyLimitTooSmall(platform::ValInt(CmbMtjszdz->currentText()), gPeriodsPerDay)) {
+    if (chosen >= 5
+        && setup::dailyLimitTooSmall(platform::ValInt(mTeachers->dailyLimitText()), gPeriodsPerDay)) {
         const QRect g = frameGeometry();
         windows::showTip(20,
             QStringLiteral("　　第⑤页“教师特殊要求”中的“教师每天排课节数尽量不超过”的值为“")
-                + CmbMtjszdz->currentText()
+                + mTeachers->dailyLimitText()
                 + QStringLiteral("”，是不是太小了？该值太小，课表难排；该值太大，教师吃不消。请慎重选择。"),
             windows::pixelsToTwips(g.left() + g.width()), windows::pixelsToTwips(g.top()), 0, 0);
     }
@@ -129,316 +146,23 @@ void FrmQxsz::tbsOptions_Click()
 
 // ---- Page ② -----------------------------------------------------------------------------------------------
 
-void FrmQxsz::Kcbgbjs()
-{
-    MSFGQxkc->setCellBackColor(0, 1, kYellow);
-    MSFGQxkc->setCellBackColor(0, 2, kYellow);
-    int c = 4;
-    for (int i = 0; i < gMorningPeriods && c <= 3 + gPeriodsPerDay; ++i)
-        MSFGQxkc->setCellBackColor(0, c++, kMorning);
-    for (int i = 0; i < gAfternoonPeriods && c <= 3 + gPeriodsPerDay; ++i)
-        MSFGQxkc->setCellBackColor(0, c++, kAfternoon);
-    while (gEveningPeriods > 0 && c <= 3 + gPeriodsPerDay)
-        MSFGQxkc->setCellBackColor(0, c++, kEvening);
-}
-
-void FrmQxsz::Qxkcbg()
-{
-    QStringList head { QStringLiteral("代码"), QStringLiteral("　课　程　名　称　"), QStringLiteral("简称"), QStringLiteral("主副") };
-    if (gEarlyStudyFirstPeriod == 1)
-        head << QStringLiteral("早");
-    for (int p = 1; p <= gPeriodsPerDay - gEarlyStudyFirstPeriod; ++p)
-        head << NumberBlankPadded(2, p);
-    if (MSFGQxkc->cols() < 25)
-        MSFGQxkc->setCols(25);
-    for (int c = 0; c < 25; ++c)
-        MSFGQxkc->setTextMatrix(0, c, c < head.size() ? head[c] : QString());
-    // The name column shows its whole heading.
-    MSFGQxkc->setColumnWidth(1, std::max(MSFGQxkc->columnWidth(1), MSFGQxkc->fontMetrics().horizontalAdvance(head[1]) + 12));
-    Kcbgbjs();
-}
-
-void FrmQxsz::setUpPage2()
-{
-    Kcbgbjs();
-    Label57->setText(QStringLiteral("　　蓝-上午节次 橙-下午节次") + (gEveningPeriods > 0 ? QStringLiteral(" 紫-晚上节次") : QString())
-        + QStringLiteral(" △-尽量不排 单击-选中变不选或不选变选中"));
-    Qxkcbg();
-    FraLxkc[3]->setEnabled(gClassesPerGrade[gLastGrade] > 0);
-    if (gSchoolType < 2) {
-        const int events = gUserEventsEnabled;
-        gUserEventsEnabled = 0;
-        CmbBlpnj->setCurrentIndex(0);
-        CmbBlpnj->setEnabled(false);
-        gNoConsecutiveGrade = 0;
-        gUserEventsEnabled = events;
-    }
-}
-
 // ---- Page ③ -----------------------------------------------------------------------------------------------
 
 void FrmQxsz::setUpPage3()
 {
-    setup::ConditionsWindowState& st = conditionsWindowState();
-    LblNjbhzzx->setVisible(gEarlyStudyFirstPeriod == 1);
-    ChkPbzrk[0]->setText(gEarlyStudyFirstPeriod == 1 ? QStringLiteral("首日首节（不含早自习）排班主任的课")
-                                                     : QStringLiteral("首日首节排班主任的课"));
-    CmbNz->clear();
-    for (int n = 1; n <= 30; ++n)
-        CmbNz->addItem(NumberText(n));
-    CmbNz->setCurrentIndex(1);
-    fillCourseList(LstKc[2]);
-    if (gDaysPerWeek < 5)
-        clearRuleList(2);
-    if (gDaysPerWeek < 2) {
-        for (int t : { 7, 8 }) {
-            clearRuleList(t);
-            FraLxkc[size_t(t)]->hide();
-        }
-    }
-    if (gPeriodsPerDay < 4)
-        clearRuleList(1);
-    if (gPeriodsPerDay == 1) {
-        LblNjbhzzx->hide();
-        ChkYw1clp->setChecked(false);
-        gChineseDoubleLesson = 0;
-        ChkYw1clp->hide();
-        Label46->hide();
-        CmbBlpnj->hide();
-        for (int t = 1; t <= 4; ++t) {
-            clearRuleList(t);
-            FraLxkc[size_t(t)]->hide();
-        }
-    }
-    if (gMorningPeriods == 0 || gAfternoonPeriods == 0) {
-        clearTeacherList(1);
-        clearTeacherList(2);
-        FraBpRhrm[1]->hide();
-    }
-    // New conditions get the rule defaults once in the run, never after a complete reading.
-    if (st.mRuleDefaultsApplied == 0 && gConditionsFullyRead == 0) {
-        st.mRuleDefaultsRequested = 1;
-        Qxsz3mrsz();
-        for (int t = 1; t <= 8; ++t)
-            LstKcyq[size_t(t)]->clear();
-        if (gSchoolType > 1)
-            for (const QString& name : { QStringLiteral("语文"), QStringLiteral("数学"), QStringLiteral("英语") })
-                LstKcyq[1]->addItem(setup::ruleListItem(name, 3));
-        Jrqxsz3mrz();
-        st.mRuleDefaultsApplied = 1;
-        mDirty = true;
-    }
+    // Page ⑤'s texts and lists that follow the day's structure, then page ③ itself.
+    mTeachers->showEarlyStudy(
+        gEarlyStudyFirstPeriod == 1, gEarlyStudyFirstPeriod == 1 && gPeriodsPerDay != 1);
+    if (gMorningPeriods == 0 || gAfternoonPeriods == 0)
+        mTeachers->dropHalfDayLists();
+    mRules->setUpPage3();
 }
 
-void FrmQxsz::Jrqxsz3mrz()
+void FrmQxsz::ruleDefaultsApplied()
 {
-    setup::ConditionsWindowState& st = conditionsWindowState();
-    if (CmbNz->count() > 1)
-        CmbNz->setCurrentIndex(1);
-    FraLxkc[3]->setEnabled(gClassesPerGrade[gLastGrade] > 0);
-    const int events = gUserEventsEnabled;
-    gUserEventsEnabled = 0;
-    if (gSchoolType == 1) {
-        CmbBlpnj->setCurrentIndex(0);
-        gNoConsecutiveGrade = 0;
-        CmbBlpnj->hide();
-        Label46->hide();
-    } else if ((gSchoolType == 7 || gSchoolType == 11) && CmbBlpnj->count() > 1) {
-        CmbBlpnj->setCurrentIndex(CmbBlpnj->count() - 1);
-        gNoConsecutiveGrade = platform::ValInt(CmbBlpnj->currentText().left(2));
-    }
-    gUserEventsEnabled = events;
-    MSFGQxkc->setRow(2);
-    MSFGQxkc->setCol(1);
-    if (gDaysPerWeek < 5 || gSchoolType == 7 || gSchoolType == 11) {
-        ChkYw1clp->setChecked(false);
-        gChineseDoubleLesson = 0;
-    }
-    if (gPeriodsPerDay < 4)
-        LstKcyq[1]->clear();
-    if (gPeriodsPerDay < 2)
-        LstKcyq[2]->clear();
-    if (gAfternoonPeriods == 0) {
-        clearTeacherList(1);
-        clearTeacherList(2);
-        FraBpRhrm[1]->hide();
-    }
-    if (st.mRuleDefaultsRequested == 1) {
-        if (gSchoolType != 7 && gSchoolType != 11) {
-            LstKcyq[5]->clear();
-            LstKcyq[5]->addItems(setup::defaultSameGradeItems());
-        }
-        LstKcyq[6]->addItems(setup::defaultSameTimeItems());
-    }
-    for (int t = 1; t <= 8; ++t) {
-        selectFirst(LstKcyq[size_t(t)]);
-        CmdKclxsc[size_t(t)]->setEnabled(LstKcyq[size_t(t)]->count() > 0);
-    }
-    mirrorRuleLists();
-}
-
-// ---- Page ④ -----------------------------------------------------------------------------------------------
-
-void FrmQxsz::setUpPage4()
-{
-    TxtMjksj->setText(setup::defaultLessonLength(gSchoolType));
-    MSFGZxsjb->clear();
-    MSFGZxsjb->setFormatString(QStringLiteral("节次|开始时间|结束时间"));
-    // The periods, and empty rows below them for notes the export carries.
-    MSFGZxsjb->setRows(39);
-    MSFGZxsjb->setFixedRows(1);
-    MSFGZxsjb->setFixedCols(1);
-    MSFGZxsjb->setCellBackColor(0, 1, kYellow);
-    MSFGZxsjb->setCellBackColor(0, 2, kYellow);
-    for (int p = 1; p <= gPeriodsPerDay; ++p) {
-        const int colour = p <= gMorningPeriods ? kMorning : p <= gMorningPeriods + gAfternoonPeriods ? kAfternoon : kEvening;
-        MSFGZxsjb->setCellBackColor(p, 0, colour);
-        MSFGZxsjb->setTextMatrix(p, 0, NumberText(p));
-    }
-    if (gHasBellSchedule == 1) {
-        bool dayClock = false;
-        for (int p = 1; p <= gPeriodsPerDay && gBellSchedule.inBounds({ 2, p }); ++p) {
-            const setup::BellTime start = setup::normalisedBellTime(gBellSchedule(1, p));
-            if (start.text.isEmpty())
-                continue;
-            const setup::BellTime end = setup::normalisedBellTime(gBellSchedule(2, p));
-            gBellSchedule(1, p) = start.text;
-            MSFGZxsjb->setTextMatrix(p, 1, start.text);
-            MSFGZxsjb->setTextMatrix(p, 2, end.text);
-            dayClock = dayClock || start.hour > 12 || end.hour > 12;
-        }
-        OptXsz[dayClock ? 1 : 0]->setChecked(true);
-    }
-    MSFGZxsjb->setRow(1);
-    MSFGZxsjb->setCol(1);
+    mCourses->chooseRow(2);
+    if (gAfternoonPeriods == 0)
+        mTeachers->dropHalfDayLists();
 }
 
 // ---- Pages ⑤ to ⑦ ----------------------------------------------------------------------------------------
-
-void FrmQxsz::setUpPage5()
-{
-    const bool advanced = gInterfaceLevel != 0;
-    setTeacherColumns();
-    if (gDaysPerWeek == 1) {
-        clearTeacherList(4);
-        FraBpRhrm[4]->hide();
-    } else {
-        FraBpRhrm[4]->setVisible(advanced);
-    }
-    if (gMorningPeriods != 0) {
-        FraBts4rhrm->show();
-    } else {
-        LstBts4rhrm->clear();
-        FraBts4rhrm->hide();
-    }
-    if (gMorningPeriods == 0 && gAfternoonPeriods == 0) {
-        ChkPbzrk[1]->setChecked(false);
-        ChkPbzrk[1]->hide();
-    } else if (advanced) {
-        ChkPbzrk[1]->show();
-    }
-    const bool first = gMorningPeriods > 0 && gAfternoonPeriods > 0;
-    FraBpRhrm[1]->setVisible(first);
-    if (!first)
-        clearTeacherList(1);
-    const bool second = gAfternoonPeriods > 0 && gEveningPeriods > 0;
-    FraBpRhrm[2]->setVisible(second);
-    if (!second)
-        clearTeacherList(2);
-    if (gPeriodsPerDay < 4) {
-        CmbMtjszdz->clear();
-        for (int n = 1; n <= gPeriodsPerDay; ++n)
-            CmbMtjszdz->addItem(NumberText(n));
-        CmbMtjszdz->setCurrentIndex(CmbMtjszdz->count() - 1);
-        gTeacherDailyLessonLimit = gPeriodsPerDay;
-    }
-    if (gPeriodsPerDay == 1) {
-        for (int m : { 3, 4 }) {
-            clearTeacherList(m);
-            FraBpRhrm[size_t(m)]->hide();
-        }
-    }
-}
-
-namespace {
-
-// The mode a page of entries opens in: "查询" with entries; without, only adding makes sense. Returns
-// the mode word; the confirm button waits for an entry.
-QString startingMode(std::array<QRadioButton*, 4>& modes, bool entries, QPushButton* confirm, QPushButton* cancel)
-{
-    for (int i : { 0, 2, 3 })
-        modes[size_t(i)]->setEnabled(entries);
-    if (entries) {
-        modes[0]->setChecked(true);
-    } else {
-        cancel->setEnabled(false);
-        modes[1]->setChecked(true);
-    }
-    confirm->setEnabled(false);
-    return entries ? QStringLiteral("查询") : QStringLiteral("添加");
-}
-
-} // namespace
-
-void FrmQxsz::setUpPage6()
-{
-    mBlockEntryMode = startingMode(OptBpzt, gTeacherBlockCount != 0, CmdBpqd, CmdBpqx);
-    Kbgsbjs(5);
-    if (CmbBpyy->count() == 0)
-        CmbBpyy->addItems(TeacherBlockEntryReasons());
-    // The stage options the school type has; "全校" and "年级" always.
-    const QStringList stages = setup::blockStageWords(gSchoolType);
-    OptBpfw1->setVisible(stages.contains(QStringLiteral("小学")));
-    OptBpfw2->setVisible(stages.contains(QStringLiteral("初中")));
-    OptBpfw3->setVisible(stages.contains(QStringLiteral("高中")));
-    {
-        const QSignalBlocker quiet(LstBpnj);
-        LstBpnj->clear();
-        for (int g = gFirstGrade; g <= gLastGrade && g >= 1; ++g)
-            if (gClassesPerGrade[g] > 0)
-                LstBpnj->addItem(NumberZeroPadded(2, g) + gGradeNames[g]);
-        selectFirst(LstBpnj);
-    }
-    LstKc[5]->clear();
-    for (int k = 0; k < gCourseCount; ++k)
-        LstKc[5]->addItem(NumberZeroPadded(3, k) + QString(gCourseNames[k]).leftJustified(gCourseNameWidth, QChar(0x3000)));
-    selectFirst(LstBpxh);
-    OptBpzt_Click(gTeacherBlockCount != 0 ? 0 : 1);
-    Scjybkhd();
-    for (int e = 1; e <= gTeacherBlockCount; ++e) {
-        const QString text = setup::crowdedBlockEntryText(e);
-        if (!text.isEmpty())
-            ShowInfo(text);
-    }
-}
-
-void FrmQxsz::setUpPage7()
-{
-    mUnifiedLessonMode = startingMode(OptTykzt, gUnifiedLessonCount != 0, CmdTykqd, CmdTykqx);
-    OptTykzt[1]->setToolTip(QStringLiteral("选择班级、课程、教师") + (gRoomCount != 0 ? QStringLiteral("、教室") : QString())
-        + QStringLiteral("、选择节次的方式、节次后，按“添加确定”按钮"));
-    Kbgsbjs(6);
-    fillUnifiedLessonLists();
-    const int events = gUserEventsEnabled;
-    gUserEventsEnabled = 0;
-    fillCourseList(LstKc[6]);
-    selectFirst(LstKc[6]);
-    gUserEventsEnabled = events;
-    selectFirst(LstTykxh);
-    Xssctykjshi();
-    CmbMzjs->clear();
-    for (int n = 1; n <= std::min(20, gPeriodsPerDay * gDaysPerWeek); ++n)
-        CmbMzjs->addItem(NumberText(n));
-    CmbLpnz->clear();
-    for (int n = 1; n <= gPeriodsPerDay; ++n)
-        CmbLpnz->addItem(NumberText(n));
-    OptTykzt_Click(gUnifiedLessonCount != 0 ? 0 : 1);
-    if (gUnifiedLessonCount > 0) {
-        const QString text = setup::roomLoadTipText();
-        if (!text.isEmpty()) {
-            const QRect g = frameGeometry();
-            windows::showTip(29, text, windows::pixelsToTwips(g.left() + g.width()) + 320,
-                windows::pixelsToTwips(g.top()) + 300, 4530, 2590);
-        }
-    }
-}

@@ -2,7 +2,7 @@
 // generated for a whole teaching building, modified, inserted and deleted with the toolbar (inserting,
 // deleting and clearing only while no later data refer to room codes), and exported to a worksheet.
 // The room grid is the working copy; the commands copy it into the room tables.
-#include "setup/gui/FrmQxsz.h"
+#include "setup/gui/FrmQxszRooms.h"
 
 #include "core/ExcelHelpers.h"
 #include "core/Formatting.h"
@@ -13,9 +13,13 @@
 #include "platform/VbString.h"
 #include "platform/Workbook.h"
 #include "platform/gui/Controls.h"
+#include "platform/gui/GridCellEditor.h"
 #include "platform/gui/TimetableGrid.h"
+#include "setup/ConditionsPaste.h"
 #include "setup/ConditionsRooms.h"
 #include "setup/ConditionsWindow.h"
+#include "setup/gui/FrmQxszPage.h"
+#include "windows/gui/GuardedCallback.h"
 #include "windows/gui/WindowKit.h"
 
 #include <QAction>
@@ -32,11 +36,9 @@
 #include <QToolBar>
 
 using namespace Module1;
-using setup::conditionsWindowState;
 
 namespace {
 
-const QString kRoomsWindowName = QStringLiteral("全校条件模块");
 const QString kRoomGridHeader = QStringLiteral("代码|　教室名称　|教室简称　|容量");
 
 QLabel* roomPageLabel(const QString& text, QWidget* parent, bool wrap = false)
@@ -63,13 +65,34 @@ void fillRoomPageNumbers(QComboBox* c, int from, int to)
 
 } // namespace
 
-// ---- Controls ------------------------------------------------------------------------------------------------
+namespace setup {
 
-void FrmQxsz::buildRoomControls(QWidget* page)
+// ---- Controls
+// ------------------------------------------------------------------------------------------------
+
+QxszRoomsPage::QxszRoomsPage(QxszHost& host, QWidget* parent)
+    : QWidget(parent)
+    , mHost(host)
 {
+    // Special rooms on the left, the bell schedule on the right.
+    new QHBoxLayout(this);
+    buildRoomControls();
+    buildBellControls();
+}
+
+void QxszRoomsPage::buildRoomControls()
+{
+    QWidget* page = this;
+    // The paste option stands above the room input.
+    FraSrjshifs = pasteModeFrame(QStringLiteral("输入教室方式"), page,
+        { QStringLiteral("输入"),
+            QStringLiteral("从剪贴板批量粘贴教室名称（每行一个教室，不含代码、简称）") },
+        OptSrjshifs.data());
     FraSrjshi = new QGroupBox(QStringLiteral("待选专用教学楼或教室"), page);
-    OptJxl = new QRadioButton(QStringLiteral("教学楼（以教学楼为单位输入全楼教室，教学楼名后自动加层号与室号）"), FraSrjshi);
-    OptJshi = new QRadioButton(QStringLiteral("教室（以教室为单位逐个输入教室，教室名后不自动加层号与室号）"), FraSrjshi);
+    OptJxl = new QRadioButton(
+        QStringLiteral("教学楼（以教学楼为单位输入全楼教室，教学楼名后自动加层号与室号）"), FraSrjshi);
+    OptJshi = new QRadioButton(
+        QStringLiteral("教室（以教室为单位逐个输入教室，教室名后不自动加层号与室号）"), FraSrjshi);
     OptJxl->setChecked(true);
     const QString green = QStringLiteral("QLineEdit { background: #C0FFC0; }");
     TxtJxlm = new QLineEdit(FraSrjshi);
@@ -160,7 +183,8 @@ void FrmQxsz::buildRoomControls(QWidget* page)
     capacity->addWidget(roomPageLabel(QStringLiteral("教室容量"), FraSrjshi));
     capacity->addWidget(TxtJshirl);
     capacity->addWidget(roomPageLabel(QStringLiteral("人"), FraSrjshi));
-    capacity->addWidget(roomPageLabel(QStringLiteral("若不需比较教室容量和班级人数的大小就不必输入。"), FraSrjshi, true), 1);
+    capacity->addWidget(
+        roomPageLabel(QStringLiteral("若不需比较教室容量和班级人数的大小就不必输入。"), FraSrjshi, true), 1);
     input->addLayout(capacity);
     auto* length = new QHBoxLayout;
     length->addWidget(LblJshijczs);
@@ -176,15 +200,21 @@ void FrmQxsz::buildRoomControls(QWidget* page)
     // The input frame always gets the height its controls need; the texts below it share what is left.
     FraSrjshi->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 
-    Label31 = roomPageLabel(QStringLiteral("　　专用教室是专门用来给指定班级上指定课程的场地，例如实验室、电脑室、音乐室、舞蹈房、美术室、体育馆、操场等。"
-                                           "一般中小学不用设置，因为中小学不需要指定哪个班级一定要在哪个专用教室上某课。"
-                                           "如果需要在课表上注明各班的固定教室，可以把固定教室当作专用教室设置。"),
+    Label31 = roomPageLabel(
+        QStringLiteral("　　专用教室是专门用来给指定班级上指定课程的场地，例如实验室、电脑室、音乐室、舞蹈房"
+                       "、美术室、体育馆、操场等。"
+                       "一般中小学不用设置，因为中小学不需要指定哪个班级一定要在哪个专用教室上某课。"
+                       "如果需要在课表上注明各班的固定教室，可以把固定教室当作专用教室设置。"),
         page, true);
-    Label39 = roomPageLabel(QStringLiteral("　　如果在没有设置教室的情况下已进行班级排课设置，现在又回过头来设置了教室，就需要退出系统重新运行。"), page, true);
-    Label2 = roomPageLabel(QStringLiteral("　　信息、音乐、体育等课程的教室冲突问题，最好用“③课程特殊要求”中的“全年级最多n班同时上”和“全校最多n班同时上”解决，"
+    Label39 = roomPageLabel(QStringLiteral("　　如果在没有设置教室的情况下已进行班级排课设置，现在又回过头来"
+                                           "设置了教室，就需要退出系统重新运行。"),
+        page, true);
+    Label2 = roomPageLabel(QStringLiteral("　　信息、音乐、体育等课程的教室冲突问题，最好用“③课程特殊要求”中"
+                                          "的“全年级最多n班同时上”和“全校最多n班同时上”解决，"
                                           "作用相同，而且更灵活。"),
         page, true);
     auto* left = new QVBoxLayout;
+    left->addWidget(FraSrjshifs);
     left->addWidget(FraSrjshi);
     left->addWidget(Label31);
     left->addWidget(Label39);
@@ -220,9 +250,11 @@ void FrmQxsz::buildRoomControls(QWidget* page)
     l->addLayout(middle, 4);
 }
 
-void FrmQxsz::connectRoomHandlers()
+void QxszRoomsPage::connectHandlers()
 {
-    const windows::Guard guard(this, kRoomsWindowName);
+    const windows::Guard& guard = mHost.guard();
+    for (int i = 0; i < 2; ++i)
+        guard.onClick(OptSrjshifs[size_t(i)], [this, i] { OptSrjshifs_Click(i); });
     guard.onClick(OptJshi, [this] { OptJshi_Click(); });
     guard.onClick(OptJxl, [this] { OptJxl_Click(); });
     guard.onClick(CmbJshijczs, [this] { CmbJshijczs_Click(); });
@@ -237,9 +269,16 @@ void FrmQxsz::connectRoomHandlers()
     guard.connect(
         MSFGJshi, &platform::TimetableGrid::clicked, [this](int row, int col) { MSFGJshi_Click(row, col); });
     guard.connect(CmdQc, &QPushButton::clicked, [this] { CmdQc_Click(); });
+    // Enter checks the time first: a refused one stays in the editor, emptied; an accepted one moves on.
+    TxtEditzxsj->enterMove = windows::guardedCallback(guard, [this](int row, int) { bellEntered(row); });
+    guard.connect(CmdQdjssj, &QPushButton::clicked, [this] { CmdQdjssj_Click(); });
+    guard.connect(CmdQdzxsjb, &QPushButton::clicked, [this] { CmdQdzxsjb_Click(); });
+    guard.connect(CmdDczxsjb, &QPushButton::clicked, [this] { CmdDczxsjb_Click(); });
+    for (int i = 0; i < 2; ++i)
+        guard.onClick(OptXsz[size_t(i)], [this, i] { OptXsz_Click(i); });
 }
 
-void FrmQxsz::enableRoomButtons(bool insertAndDelete, bool modify)
+void QxszRoomsPage::enableRoomButtons(bool insertAndDelete, bool modify)
 {
     const QList<QAction*> a = ToolbarJshi->actions();
     a[1]->setEnabled(insertAndDelete);
@@ -249,7 +288,7 @@ void FrmQxsz::enableRoomButtons(bool insertAndDelete, bool modify)
 
 // ---- Input modes and typing ------------------------------------------------------------------------------
 
-void FrmQxsz::OptJshi_Click()
+void QxszRoomsPage::OptJshi_Click()
 {
     if (!OptJshi->isChecked())
         return;
@@ -269,7 +308,7 @@ void FrmQxsz::OptJshi_Click()
     FraJxlcs->hide();
 }
 
-void FrmQxsz::OptJxl_Click()
+void QxszRoomsPage::OptJxl_Click()
 {
     if (!OptJxl->isChecked())
         return;
@@ -288,7 +327,7 @@ void FrmQxsz::OptJxl_Click()
     FraJxlcs->show();
 }
 
-void FrmQxsz::CmbJshijczs_Click()
+void QxszRoomsPage::CmbJshijczs_Click()
 {
     if (!OptJshi->isChecked())
         return;
@@ -299,17 +338,17 @@ void FrmQxsz::CmbJshijczs_Click()
     TxtJxljc->setMaxLength(n);
 }
 
-void FrmQxsz::CmbCs1_Click()
+void QxszRoomsPage::CmbCs1_Click()
 {
     fillRoomPageNumbers(CmbCs2, std::max(platform::ValInt(CmbCs1->currentText()), 1), 50);
 }
 
-void FrmQxsz::CmbMcjs1_Click()
+void QxszRoomsPage::CmbMcjs1_Click()
 {
     fillRoomPageNumbers(CmbMcjs2, std::max(platform::ValInt(CmbMcjs1->currentText()), 1), 99);
 }
 
-void FrmQxsz::TxtJxlm_Change()
+void QxszRoomsPage::TxtJxlm_Change()
 {
     if (!OptJxl->isChecked())
         return;
@@ -320,26 +359,28 @@ void FrmQxsz::TxtJxlm_Change()
         return;
     }
     if (name.size() == 2) {
-        TxtJxljc->setText(setup::proposedBuildingShortName(ToFullWidth(name), roomCells(1), TxtJxljc->text()));
+        TxtJxljc->setText(
+            setup::proposedBuildingShortName(ToFullWidth(name), roomCells(1), TxtJxljc->text()));
         TxtJxljc->setFocus();
     }
 }
 
-void FrmQxsz::TxtJxljc_Change()
+void QxszRoomsPage::TxtJxljc_Change()
 {
     const qsizetype length = TxtJxljc->text().size();
     if (OptJxl->isChecked() && length > 1) {
         ShowError(QStringLiteral("教学楼简称必须是1个字。请重新输入！"));
         TxtJxljc->setFocus();
     } else if (OptJshi->isChecked() && length > CmbJshijczs->currentIndex() + 1) {
-        ShowError(QStringLiteral("教室简称必须是") + NumberText(CmbJshijczs->currentIndex() + 1) + QStringLiteral("个字。请重新输入！"));
+        ShowError(QStringLiteral("教室简称必须是") + NumberText(CmbJshijczs->currentIndex() + 1)
+            + QStringLiteral("个字。请重新输入！"));
         TxtJxljc->setFocus();
     }
 }
 
 // ---- Checks and the grid ---------------------------------------------------------------------------------
 
-setup::RoomInput FrmQxsz::roomInput() const
+setup::RoomInput QxszRoomsPage::roomInput() const
 {
     setup::RoomInput in;
     in.building = OptJxl->isChecked();
@@ -353,7 +394,7 @@ setup::RoomInput FrmQxsz::roomInput() const
     return in;
 }
 
-QStringList FrmQxsz::roomCells(int col) const
+QStringList QxszRoomsPage::roomCells(int col) const
 {
     QStringList cells;
     for (int r = 1; r <= gRoomCount && r < MSFGJshi->rows(); ++r)
@@ -361,7 +402,7 @@ QStringList FrmQxsz::roomCells(int col) const
     return cells;
 }
 
-bool FrmQxsz::Jxlmchg(const QString& name)
+bool QxszRoomsPage::Jxlmchg(const QString& name)
 {
     const QString refusal = setup::roomNameRefusal(name, roomInput(), roomCells(1));
     if (refusal.isEmpty())
@@ -372,7 +413,7 @@ bool FrmQxsz::Jxlmchg(const QString& name)
     return true;
 }
 
-bool FrmQxsz::Jxljchg(const QString& shortName)
+bool QxszRoomsPage::Jxljchg(const QString& shortName)
 {
     const QString refusal = setup::roomShortNameRefusal(shortName, roomInput(), roomCells(1), roomCells(2));
     MSFGJshi->setCol(2);
@@ -383,13 +424,13 @@ bool FrmQxsz::Jxljchg(const QString& shortName)
     return true;
 }
 
-void FrmQxsz::Qxjshibg()
+void QxszRoomsPage::Qxjshibg()
 {
     MSFGJshi->setFormatString(kRoomGridHeader);
     MSFGJshi->setRow(0);
 }
 
-void FrmQxsz::Jsmjcjsz()
+void QxszRoomsPage::Jsmjcjsz()
 {
     std::vector<setup::RoomRow> rows;
     for (int r = 1; r <= gRoomCount; ++r) {
@@ -397,12 +438,13 @@ void FrmQxsz::Jsmjcjsz()
             rows.emplace_back();
             continue;
         }
-        rows.push_back({ MSFGJshi->textMatrix(r, 1), MSFGJshi->textMatrix(r, 2), MSFGJshi->textMatrix(r, 3) });
+        rows.push_back(
+            { MSFGJshi->textMatrix(r, 1), MSFGJshi->textMatrix(r, 2), MSFGJshi->textMatrix(r, 3) });
     }
     setup::roomRowsIntoTables(rows);
 }
 
-void FrmQxsz::MSFGJshi_Click(int row, int col)
+void QxszRoomsPage::MSFGJshi_Click(int row, int col)
 {
     conditionsWindowState().mRoomGridRow = row;
     if (col == 1 || col == 2)
@@ -410,9 +452,10 @@ void FrmQxsz::MSFGJshi_Click(int row, int col)
     enableRoomButtons(true, true);
 }
 
-// ---- The toolbar ---------------------------------------------------------------------------------------------
+// ---- The toolbar
+// ---------------------------------------------------------------------------------------------
 
-void FrmQxsz::ToolbarJshi_ButtonClick(const QString& key)
+void QxszRoomsPage::ToolbarJshi_ButtonClick(const QString& key)
 {
     if (key == QStringLiteral("添加"))
         addRooms();
@@ -427,11 +470,12 @@ void FrmQxsz::ToolbarJshi_ButtonClick(const QString& key)
             exportRooms();
         } catch (const platform::RuntimeError&) {
             EndFailedExcelExport();
-            ShowError(gVersionText + QStringLiteral("全校条件模块的ToolbarJshi_ButtonClick'工具条教室") + gErrorReportSuffix);
+            ShowError(gVersionText + QStringLiteral("全校条件模块的ToolbarJshi_ButtonClick'工具条教室")
+                + gErrorReportSuffix);
         }
 }
 
-bool FrmQxsz::roomCodesMayChange(const QString& refusal, const QString& question)
+bool QxszRoomsPage::roomCodesMayChange(const QString& refusal, const QString& question)
 {
     // Later work names rooms by their codes, which inserting, deleting and clearing would shift.
     if (setup::roomLaterWorkExists()) {
@@ -441,7 +485,7 @@ bool FrmQxsz::roomCodesMayChange(const QString& refusal, const QString& question
     return AskYesNoDefaultNo(question);
 }
 
-std::vector<setup::NewRoom> FrmQxsz::checkedNewRooms()
+std::vector<setup::NewRoom> QxszRoomsPage::checkedNewRooms()
 {
     const QString name = ToFullWidth(platform::Trim(TxtJxlm->text()));
     const QString shortName = ToFullWidth(platform::Trim(TxtJxljc->text()));
@@ -458,13 +502,13 @@ std::vector<setup::NewRoom> FrmQxsz::checkedNewRooms()
     return rooms;
 }
 
-void FrmQxsz::saveRoomsAtOnce(int tip)
+void QxszRoomsPage::saveRoomsAtOnce(int tip)
 {
     if (!gClassDataPath.isEmpty() && QFile::exists(gClassDataPath) && WizardTipOn(tip))
-        MnuBc_Click(false);
+        mHost.MnuBc_Click(false);
 }
 
-void FrmQxsz::addRooms()
+void QxszRoomsPage::addRooms()
 {
     setup::ConditionsWindowState& st = conditionsWindowState();
     if (gRoomCount == 0 && gSchoolType != 1 && gSchoolType != 11 && WizardTipOn(4)) {
@@ -497,14 +541,15 @@ void FrmQxsz::addRooms()
     TxtJxlm->setFocus();
     enableRoomButtons(true, OptJshi->isChecked());
     saveRoomsAtOnce(5);
-    markEdited();
+    mHost.markEdited();
 }
 
-void FrmQxsz::insertRooms()
+void QxszRoomsPage::insertRooms()
 {
     setup::ConditionsWindowState& st = conditionsWindowState();
     if (!roomCodesMayChange(setup::kRoomInsertRefusal,
-            QStringLiteral("如果已经做了后面的工作，插入教室后会使教室代码混乱，就不能插入教室。插入教室吗？")))
+            QStringLiteral(
+                "如果已经做了后面的工作，插入教室后会使教室代码混乱，就不能插入教室。插入教室吗？")))
         return;
     const std::vector<setup::NewRoom> rooms = checkedNewRooms();
     const int d = int(rooms.size());
@@ -532,10 +577,10 @@ void FrmQxsz::insertRooms()
     MSFGJshi->setRedraw(true);
     TxtJxlm->setFocus();
     saveRoomsAtOnce(6);
-    markEdited();
+    mHost.markEdited();
 }
 
-void FrmQxsz::modifyRoom()
+void QxszRoomsPage::modifyRoom()
 {
     setup::ConditionsWindowState& st = conditionsWindowState();
     OptJshi->setChecked(true);
@@ -565,14 +610,15 @@ void FrmQxsz::modifyRoom()
         MSFGJshi->setRow(row + 1);
     }
     MSFGJshi->setCol(1);
-    markEdited();
+    mHost.markEdited();
 }
 
-void FrmQxsz::deleteRoom()
+void QxszRoomsPage::deleteRoom()
 {
     setup::ConditionsWindowState& st = conditionsWindowState();
     if (!roomCodesMayChange(setup::kRoomDeleteRefusal,
-            QStringLiteral("　　如果已经做了后面的工作，删除教室后会使教室代码混乱，就不能删除教室。删除教室吗？")))
+            QStringLiteral(
+                "　　如果已经做了后面的工作，删除教室后会使教室代码混乱，就不能删除教室。删除教室吗？")))
         return;
     if (gRoomCount <= 0) {
         MSFGJshi->setRow(1);
@@ -601,10 +647,10 @@ void FrmQxsz::deleteRoom()
     } else {
         MSFGJshi->setRow(st.mRoomGridRow);
     }
-    markEdited();
+    mHost.markEdited();
 }
 
-void FrmQxsz::CmdQc_Click()
+void QxszRoomsPage::CmdQc_Click()
 {
     if (!roomCodesMayChange(setup::kRoomClearRefusal, QStringLiteral("确定要清除全校所有专用教室吗？")))
         return;
@@ -620,10 +666,10 @@ void FrmQxsz::CmdQc_Click()
     setup::resizeRoomTables(0);
     enableRoomButtons(false, false);
     // Closing makes its dated backup, so the rooms can be taken back.
-    markEdited();
+    mHost.markEdited();
 }
 
-bool FrmQxsz::exportRooms()
+bool QxszRoomsPage::exportRooms()
 {
     if (!StartExcel() || gExcelBusy == 0)
         return false;
@@ -642,3 +688,147 @@ bool FrmQxsz::exportRooms()
     Dcbgjw();
     return true;
 }
+
+// ---- The opening and the interface levels
+// -------------------------------------------------------------------
+
+void QxszRoomsPage::applyNewConditionsDefaults()
+{
+    CmbJshijczs->setCurrentIndex(2);
+    LblMczs->setText(QStringLiteral("2个字"));
+    LblJczs->setText(QStringLiteral("1个字"));
+    fillRoomPageNumbers(CmbCs1, 1, 50);
+    fillRoomPageNumbers(CmbCs2, 1, 50);
+    fillRoomPageNumbers(CmbMcjs1, 1, 99);
+    fillRoomPageNumbers(CmbMcjs2, 1, 99);
+    MSFGZxsjb->setCellBackColor(0, 1, kQxszYellow);
+    MSFGZxsjb->setCellBackColor(0, 2, kQxszYellow);
+}
+
+void QxszRoomsPage::fillFromModel()
+{
+    if (gRoomCount > 0) {
+        MSFGJshi->setRows(gRoomCount + 1);
+        for (int r = 1; r <= gRoomCount; ++r) {
+            MSFGJshi->setTextMatrix(r, 0, NumberZeroPadded(3, r));
+            MSFGJshi->setTextMatrix(r, 1, gRoomNames[r]);
+            MSFGJshi->setTextMatrix(r, 2, gRoomShortNames[r]);
+            if (gRoomCapacity[r] > 0)
+                MSFGJshi->setTextMatrix(r, 3, NumberText(gRoomCapacity[r]));
+        }
+        MSFGJshi->setRow(1);
+        MSFGJshi->setCol(0);
+        conditionsWindowState().mRoomGridRow = 1;
+        // The short-name length of the first room, when the combo offers it.
+        const int length = int(gRoomShortNames[1].size()) - 1;
+        if (length >= 0 && length < CmbJshijczs->count())
+            CmbJshijczs->setCurrentIndex(length);
+    }
+    LblQxjshis->setText(NumberText(gRoomCount));
+    if (gSchoolType < 2 || gSchoolType == 5 || gSchoolType == 6 || gSchoolType == 11)
+        Label31->hide();
+}
+
+void QxszRoomsPage::applyLayout(bool advanced)
+{
+    ToolbarJshi->actions().constLast()->setVisible(advanced);
+}
+
+// ---- The paste of room names
+// ---------------------------------------------------------------------------------
+
+void QxszRoomsPage::OptSrjshifs_Click(int index)
+{
+    if (!OptSrjshifs[size_t(index)]->isChecked())
+        return;
+    if (index == 0) {
+        FraQxjshi->setEnabled(true);
+        mHost.hidePasteBox();
+        FraSrjshi->show();
+        return;
+    }
+    // A pasted list replaces every room: not while later work refers to room codes.
+    if (roomLaterWorkExists()) {
+        ShowInfo(kRoomPasteRefusal);
+        OptSrjshifs[0]->setChecked(true);
+        return;
+    }
+    FraQxjshi->setEnabled(false);
+    FraSrjshi->hide();
+    mHost.showPasteBox(kPasteBoxNames);
+    mHost.focusPasteBox();
+    if (!AskYesNo(QStringLiteral("　　请把其他软件（例如：Excel，文字处理软件，文本文件等）中的教室名称（必须"
+                                 "每行一个教室，不含代码、简称）"
+                                 "复制到剪贴板上，然后在本界面最右边的绿色框按鼠标右键，选择“粘贴”。系统自动"
+                                 "产生代码，用修改的方法输入简称。"
+                                 "使用本方式输入教室吗？")))
+        OptSrjshifs[0]->setChecked(true);
+}
+
+bool QxszRoomsPage::pasteChosen() const
+{
+    return OptSrjshifs[1]->isChecked();
+}
+
+void QxszRoomsPage::pastedText(const QString& text)
+{
+    if (!AskYesNo(QStringLiteral(
+            "　　您确认绿色框中放的是全校教室名称而且每行一个教室（不含代码和简称）、每个教室的字数在2到6"
+            "之间吗？"
+            "如果按“是”，系统将把它们导入教室表格里，请等待至出现提示“已成功导入教室！”。"))) {
+        ShowInfo(QStringLiteral(
+            "　　绿色框的内容将被清除。请重新复制其他软件上的全校教室名，然后粘贴到绿色框中。"));
+        mHost.emptyPasteBox();
+        mHost.focusPasteBox();
+    } else {
+        mHost.hidePasteBox();
+        FraQxjshi->setEnabled(true);
+        Dkjshim(pastedItems(text));
+        OptSrjshifs[0]->setChecked(true);
+        OptJshi->setChecked(true);
+    }
+    resizeRoomTables(gRoomCount);
+}
+
+void QxszRoomsPage::Dkjshim(const QStringList& items)
+{
+    if (roomLaterWorkExists()) {
+        ShowInfo(kRoomPasteRefusal);
+        return;
+    }
+    const NamePasteResult read = readPastedRoomNames(items);
+    if (!read.refusal.isEmpty()) {
+        ShowError(read.refusal);
+        return;
+    }
+    gRoomCount = int(read.names.size());
+    resizeRoomTables(gRoomCount);
+    for (int d = 1; d <= gRoomCount; ++d) {
+        gRoomNames[d] = read.names[d - 1];
+        gRoomShortNames[d] = QString();
+        gRoomCapacity[d] = 0;
+        gRoomNameWidth = std::max(gRoomNameWidth, int(gRoomNames[d].size()));
+    }
+    MSFGJshi->setRedraw(false);
+    MSFGJshi->clear();
+    Qxjshibg();
+    MSFGJshi->setRows(gRoomCount + 100);
+    for (int r = 1; r < MSFGJshi->rows(); ++r)
+        for (int c = 0; c <= 3; ++c)
+            MSFGJshi->setTextMatrix(r, c, QString());
+    for (int d = 1; d <= gRoomCount; ++d) {
+        MSFGJshi->setTextMatrix(d, 0, NumberZeroPadded(3, d));
+        MSFGJshi->setTextMatrix(d, 1, gRoomNames[d]);
+    }
+    MSFGJshi->setRedraw(true);
+    LblQxjshis->setText(NumberText(gRoomCount));
+    conditionsWindowState().mRoomGridRow = 1;
+    enableRoomButtons(true, true);
+    mHost.markEdited();
+    ShowInfo(
+        QStringLiteral("已成功导入教室！请用“修改”功能输入各教室的简称，还有各教室的容量（如果有此必要）。"));
+    MSFGJshi->setRow(1);
+    MSFGJshi->setCol(1);
+}
+
+} // namespace setup

@@ -15,8 +15,8 @@
 #include "platform/gui/Forms.h"
 #include "platform/gui/GridCellEditor.h"
 #include "platform/gui/TimetableGrid.h"
-#include "shell/StartUp.h"
 #include "shell/gui/FrmPkb.h"
+#include "windows/InterfaceLevel.h"
 #include "windows/MainMenuWindows.h"
 #include "windows/gui/FrmXd.h"
 #include "windows/gui/GuardedCallback.h"
@@ -76,60 +76,65 @@ FrmXm::FrmXm()
 
 void FrmXm::buildMenus()
 {
+    using Row = windows::WindowMenuDef<FrmXm>;
+    // The menu tree in display order; entries marked off are disabled until a file is open.
+    static const Row kMenus[] = {
+        { { u"", u"MnuWj", u"文件(&F)", nullptr, true, false }, nullptr, &FrmXm::MnuWj },
+        { { u"MnuWj", u"MnuBc", u"保存", "Ctrl+S", false, true }, &FrmXm::MnuBc },
+        { { u"MnuWj", u"MnuDc", u"导出", "Ctrl+D", false, true }, &FrmXm::MnuDc, nullptr,
+            &FrmXm::MnuDc_Click },
+        { { u"MnuWj", u"MnuDy", u"打印...", "Ctrl+P", false, true }, &FrmXm::MnuDy, nullptr,
+            &FrmXm::MnuDy_Click },
+        { { u"MnuWj", u"MnuX3", u"", nullptr, false, false }, &FrmXm::MnuX3 },
+        { { u"MnuWj", u"MnuXb", u"下步（全校条件窗体）", "Ctrl+X", false, true }, &FrmXm::MnuXb, nullptr,
+            &FrmXm::MnuXb_Click },
+        { { u"MnuWj", u"MnuHybf", u"还原下步“全校条件”的备份文件", "Ctrl+B", false, false }, &FrmXm::MnuHybf,
+            nullptr, &FrmXm::MnuHybf_Click },
+        { { u"MnuWj", u"MnuZcd", u"退回主菜单", "Ctrl+Q", false, false }, &FrmXm::MnuZcd, nullptr,
+            &FrmXm::MnuZcd_Click },
+        { { u"", u"MnuBj", u"编辑(&E)", nullptr, true, false }, nullptr, &FrmXm::MnuBj },
+        { { u"MnuBj", u"MnuTj", u"添加", "F8", false, true }, &FrmXm::MnuTj, nullptr, &FrmXm::MnuTj_Click },
+        { { u"MnuBj", u"MnuSc", u"删除", "F12", false, true }, &FrmXm::MnuSc, nullptr, &FrmXm::MnuSc_Click },
+        { { u"MnuBj", u"MnuX4", u"", nullptr, false, false }, &FrmXm::MnuX4 },
+        { { u"MnuBj", u"MnuSy", u"上移", "Ctrl+A", false, true }, &FrmXm::MnuSy, nullptr,
+            &FrmXm::MnuSy_Click },
+        { { u"MnuBj", u"MnuXy", u"下移", "Ctrl+Z", false, true }, &FrmXm::MnuXy, nullptr,
+            &FrmXm::MnuXy_Click },
+        { { u"MnuBj", u"MnuX5", u"", nullptr, false, false }, &FrmXm::MnuX5 },
+        { { u"MnuBj", u"MnuJh", u"交换", "Ctrl+J", false, true }, &FrmXm::MnuJh, nullptr,
+            &FrmXm::MnuJh_Click },
+        { { u"", u"MnuJm", u"改为初级界面(&Y)", nullptr, false, false }, &FrmXm::MnuJm, nullptr,
+            &FrmXm::MnuJm_Click },
+        { { u"", u"MnuBz", u"帮助(&H)", nullptr, false, false }, &FrmXm::MnuBz, nullptr,
+            &FrmXm::MnuBz_Click },
+        { { u"", u"MnuCjwtjd", u"常见问题解答(&W)", nullptr, false, false }, &FrmXm::MnuCjwtjd, nullptr,
+            &FrmXm::MnuCjwtjd_Click },
+        { { u"", u"MnuTc", u"退出Kelvora(&Q)", nullptr, false, false }, &FrmXm::MnuTc, nullptr,
+            &FrmXm::MnuTc_Click },
+    };
     MenuBar = new QMenuBar(this);
-    MnuWj = MenuBar->addMenu(QStringLiteral("文件(&F)"));
-    MnuBc = windows::addMenuEntry(MnuWj, QStringLiteral("保存"), "Ctrl+S", false);
-    MnuDc = windows::addMenuEntry(MnuWj, QStringLiteral("导出"), "Ctrl+D", false);
-    MnuDy = windows::addMenuEntry(MnuWj, QStringLiteral("打印..."), "Ctrl+P", false);
-    MnuX3 = MnuWj->addSeparator();
-    MnuXb = windows::addMenuEntry(MnuWj, QStringLiteral("下步（全校条件窗体）"), "Ctrl+X", false);
-    MnuHybf = windows::addMenuEntry(MnuWj, QStringLiteral("还原下步“全校条件”的备份文件"), "Ctrl+B", true);
-    MnuZcd = windows::addMenuEntry(MnuWj, QStringLiteral("退回主菜单"), "Ctrl+Q", true);
-    MnuBj = MenuBar->addMenu(QStringLiteral("编辑(&E)"));
-    MnuTj = windows::addMenuEntry(MnuBj, QStringLiteral("添加"), "F8", false);
-    MnuSc = windows::addMenuEntry(MnuBj, QStringLiteral("删除"), "F12", false);
-    MnuX4 = MnuBj->addSeparator();
-    MnuSy = windows::addMenuEntry(MnuBj, QStringLiteral("上移"), "Ctrl+A", false);
-    MnuXy = windows::addMenuEntry(MnuBj, QStringLiteral("下移"), "Ctrl+Z", false);
-    MnuX5 = MnuBj->addSeparator();
-    MnuJh = windows::addMenuEntry(MnuBj, QStringLiteral("交换"), "Ctrl+J", false);
-    MnuJm = MenuBar->addAction(QStringLiteral("改为初级界面(&Y)"));
-    MnuBz = MenuBar->addAction(QStringLiteral("帮助(&H)"));
-    MnuCjwtjd = MenuBar->addAction(QStringLiteral("常见问题解答(&W)"));
-    MnuTc = MenuBar->addAction(QStringLiteral("退出Kelvora(&Q)"));
+    const windows::Guard guard(this, kWindowName);
+    windows::buildWindowMenus<FrmXm>(
+        this, guard, MenuBar, kMenus, [](const windows::MenuDef& row, QAction* a, QWidget*) {
+            if (row.off)
+                a->setEnabled(false);
+        });
+    // Saving takes an optional backup label, so it is connected by hand.
+    guard.connect(MnuBc, &QAction::triggered, [this] { MnuBc_Click(); });
 }
-
-namespace {
-
-struct ButtonSpec {
-    const char16_t* key;
-    const char16_t* caption;
-    const char16_t* tip;
-};
-
-// A text-only toolbar with its buttons; each button holds its key in its data.
-QToolBar* makeToolbar(QWidget* parent, std::initializer_list<ButtonSpec> specs, QList<QAction*>& buttons)
-{
-    auto* bar = new QToolBar(parent);
-    bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    for (const ButtonSpec& b : specs) {
-        QAction* a = bar->addAction(QString::fromUtf16(b.caption));
-        a->setData(QString::fromUtf16(b.key));
-        a->setToolTip(QString::fromUtf16(b.tip));
-        buttons << a;
-    }
-    return bar;
-}
-
-} // namespace
 
 void FrmXm::buildToolbars()
 {
-    Toolbar1 = makeToolbar(this,
-        { { u"保存", u" 保 存 ", u"保存教师姓名文件" }, { u"导出Excel", u" 导 出 ", u"教师姓名导出到EXCEL" },
-            { u"打印", u" 打 印 ", u"打印教师姓名、1字简称、2字简称" }, { u"下步", u" 下 步 ", u"下一步（全校条件）" },
-            { u"主菜单", u"主菜单", u"回主菜单" }, { u"帮助", u" 帮 助 ", u"使用说明" } },
-        mToolbar1Buttons);
+    const windows::Guard guard(this, kWindowName);
+    const windows::ButtonDef fileButtons[] = { { u"保存", u" 保 存 ", u"保存教师姓名文件" },
+        { u"导出Excel", u" 导 出 ", u"教师姓名导出到EXCEL" },
+        { u"打印", u" 打 印 ", u"打印教师姓名、1字简称、2字简称" },
+        { u"下步", u" 下 步 ", u"下一步（全校条件）" }, { u"主菜单", u"主菜单", u"回主菜单" },
+        { u"帮助", u" 帮 助 ", u"使用说明" } };
+    Toolbar1 = new QToolBar(this);
+    Toolbar1->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    mToolbar1Buttons = windows::addToolbarButtons(
+        Toolbar1, fileButtons, guard, [this](const QString& key) { Toolbar1_ButtonClick(key); });
     for (int i = 0; i < 4; ++i)
         mToolbar1Buttons[i]->setEnabled(false);
     Text1 = new QLabel(Toolbar1);
@@ -140,11 +145,14 @@ void FrmXm::buildToolbars()
     Toolbar1->addSeparator();
     Toolbar1->addWidget(Text1);
 
-    Toolbar2 = makeToolbar(this,
-        { { u"添加", u" 添 加 ", u"在绿色框输入姓名再按本按钮，在末尾添加姓名" }, { u"删除", u" 删 除 ", u"删除姓名" },
-            { u"上移", u" 上 移 ", u"向上移动姓名" }, { u"下移", u" 下 移 ", u"向下移动姓名" },
-            { u"交换", u" 交 换 ", u"按本按钮后选择两个教师" } },
-        mToolbar2Buttons);
+    const windows::ButtonDef listButtons[]
+        = { { u"添加", u" 添 加 ", u"在绿色框输入姓名再按本按钮，在末尾添加姓名" },
+              { u"删除", u" 删 除 ", u"删除姓名" }, { u"上移", u" 上 移 ", u"向上移动姓名" },
+              { u"下移", u" 下 移 ", u"向下移动姓名" }, { u"交换", u" 交 换 ", u"按本按钮后选择两个教师" } };
+    Toolbar2 = new QToolBar(this);
+    Toolbar2->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    mToolbar2Buttons = windows::addToolbarButtons(
+        Toolbar2, listButtons, guard, [this](const QString& key) { Toolbar2_ButtonClick(key); });
     for (QAction* a : mToolbar2Buttons)
         a->setEnabled(false);
 }
@@ -169,7 +177,8 @@ void FrmXm::buildControls()
     const QStringList ways { QStringLiteral("逐个输入教师姓名"),
         QStringLiteral("从剪贴板粘贴姓名（每行一个姓名，不含代码、简称）<推荐>"),
         QStringLiteral("从16.20以上版本保存的教师姓名文件（_Rm.txt）导入姓名"),
-        QStringLiteral("从本模块导出的Excel表格导入姓名"), QStringLiteral("测试本软件或暂且不知姓名时使用虚拟姓名") };
+        QStringLiteral("从本模块导出的Excel表格导入姓名"),
+        QStringLiteral("测试本软件或暂且不知姓名时使用虚拟姓名") };
     auto* waysBox = new QVBoxLayout(Frame1);
     for (int i = 0; i < 5; ++i) {
         OptSrfs[size_t(i)] = new QRadioButton(ways[i], Frame1);
@@ -182,7 +191,8 @@ void FrmXm::buildControls()
 
     FraJspx = new QGroupBox(QStringLiteral("排序"), this);
     auto* sortBox = new QVBoxLayout(FraJspx);
-    const QStringList sorts { QStringLiteral("不重新排序"), QStringLiteral("升序排列"), QStringLiteral("降序排列") };
+    const QStringList sorts { QStringLiteral("不重新排序"), QStringLiteral("升序排列"),
+        QStringLiteral("降序排列") };
     auto* sortRow = new QHBoxLayout;
     for (int i = 0; i < 3; ++i) {
         OptJspx[size_t(i)] = new QRadioButton(sorts[i], FraJspx);
@@ -190,12 +200,17 @@ void FrmXm::buildControls()
     }
     OptJspx[0]->setChecked(true);
     sortBox->addLayout(sortRow);
-    LblJssm = wrappedLabel(QStringLiteral("　　对“代码”列升序排列。选中某教师时不重新排序，可删除、上移、下移、交换或直接在表中修改。"),
+    LblJssm = wrappedLabel(
+        QStringLiteral(
+            "　　对“代码”列升序排列。选中某教师时不重新排序，可删除、上移、下移、交换或直接在表中修改。"),
         FraJspx);
     sortBox->addWidget(LblJssm);
     FraJspx->hide();
 
-    Label7 = wrappedLabel(QStringLiteral("  输入教师姓名   （２～６个汉字或字符），输入后回车，自动产生代码、１字简称、２字简称。"), this);
+    Label7 = wrappedLabel(
+        QStringLiteral(
+            "  输入教师姓名   （２～６个汉字或字符），输入后回车，自动产生代码、１字简称、２字简称。"),
+        this);
     TxtRm = new QLineEdit(this);
     TxtRm->setMaxLength(6);
     TxtRm->setToolTip(QStringLiteral("在此输入姓名"));
@@ -233,13 +248,23 @@ void FrmXm::buildControls()
 
     Label9 = wrappedLabel(QStringLiteral("    本软件的所有淡绿色框都可以输入字符。"), this);
     Label6 = wrappedLabel(
-        QStringLiteral("    本软件表格标题为黄底色的列都可在表格中直接修改：在需修改处双击进入修改状态，或用键盘的“↑”、“↓”键把焦"
+        QStringLiteral("    "
+                       "本软件表格标题为黄底色的列都可在表格中直接修改：在需修改处双击进入修改状态，或用键盘"
+                       "的“↑”、“↓”键把焦"
                        "点移至需修改处再按空格键进入修改状态。一定要按回车键才完成修改，按ESC键取消修改。"),
         this);
     setBackColor(Label6, kYellow);
-    Label5[0] = wrappedLabel(QStringLiteral("    在表格中把某教师的姓名改成另一个姓名，新的教师就接替原教师的代码，也就接替了原教师的任课分工和课表。"), this);
-    Label5[1] = wrappedLabel(QStringLiteral("    1、2字简称的作用：如果课表太大，屏幕或打印纸放不下，姓名就可以用简称，节省地方。"), this);
-    Label1 = wrappedLabel(QStringLiteral("　　交换两教师代码会使已定的两人任课分工和课表都交换。           交换两教师的方法：按“交换”按钮，再选两个教师。"), this);
+    Label5[0] = wrappedLabel(QStringLiteral("    "
+                                            "在表格中把某教师的姓名改成另一个姓名，新的教师就接替原教师的代码"
+                                            "，也就接替了原教师的任课分工和课表。"),
+        this);
+    Label5[1] = wrappedLabel(
+        QStringLiteral(
+            "    1、2字简称的作用：如果课表太大，屏幕或打印纸放不下，姓名就可以用简称，节省地方。"),
+        this);
+    Label1 = wrappedLabel(QStringLiteral("　　交换两教师代码会使已定的两人任课分工和课表都交换。           "
+                                         "交换两教师的方法：按“交换”按钮，再选两个教师。"),
+        this);
     Label1->hide();
 
     // Left: the grid and the list commands under it; right: the ways of entering names and the notes.
@@ -279,41 +304,17 @@ void FrmXm::buildControls()
 void FrmXm::connectHandlers()
 {
     const windows::Guard guard(this, kWindowName);
-    auto on = [&](QAction* a, auto f) { guard.connect(a, &QAction::triggered, f); };
-    on(MnuBc, [this] { MnuBc_Click(); });
-    on(MnuDc, [this] { MnuDc_Click(); });
-    on(MnuDy, [this] { MnuDy_Click(); });
-    on(MnuXb, [this] { MnuXb_Click(); });
-    on(MnuHybf, [this] { MnuHybf_Click(); });
-    on(MnuZcd, [this] { MnuZcd_Click(); });
-    on(MnuTj, [this] { MnuTj_Click(); });
-    on(MnuSc, [this] { MnuSc_Click(); });
-    on(MnuSy, [this] { MnuSy_Click(); });
-    on(MnuXy, [this] { MnuXy_Click(); });
-    on(MnuJh, [this] { MnuJh_Click(); });
-    on(MnuJm, [this] { MnuJm_Click(); });
-    on(MnuBz, [this] { MnuBz_Click(); });
-    on(MnuCjwtjd, [this] { MnuCjwtjd_Click(); });
-    on(MnuTc, [this] { MnuTc_Click(); });
-    for (QAction* a : mToolbar1Buttons) {
-        const QString key = a->data().toString();
-        on(a, [this, key] { Toolbar1_ButtonClick(key); });
-    }
-    for (QAction* a : mToolbar2Buttons) {
-        const QString key = a->data().toString();
-        on(a, [this, key] { Toolbar2_ButtonClick(key); });
-    }
-    guard.connect(CmdBcjsxmqd, &QPushButton::clicked, [this] { CmdBcjsxmqd_Click(); });
-    guard.connect(CmdSccfxm, &QPushButton::clicked, [this] { CmdSccfxm_Click(); });
-    guard.connect(CmdJcxgxtxmjc, &QPushButton::clicked, [this] { CmdJcxgxtxmjc_Click(); });
+    guard.connect(CmdBcjsxmqd, &QPushButton::clicked, &FrmXm::CmdBcjsxmqd_Click);
+    guard.connect(CmdSccfxm, &QPushButton::clicked, &FrmXm::CmdSccfxm_Click);
+    guard.connect(CmdJcxgxtxmjc, &QPushButton::clicked, &FrmXm::CmdJcxgxtxmjc_Click);
     for (int i = 0; i < 5; ++i)
         guard.onClick(OptSrfs[size_t(i)], [this, i] { OptSrfs_Click(i); });
     for (int i = 0; i < 3; ++i)
         guard.onClick(OptJspx[size_t(i)], [this, i] { OptJspx_Click(i); });
-    guard.onChange(TxtJs, [this] { TxtJs_Change(); });
-    guard.onChange(TxtRm, [this] { TxtRm_Change(); });
-    guard.connect(TxtRm, &QLineEdit::returnPressed, [this] { MnuTj_Click(); });
-    guard.connect(TxtRs, &QLineEdit::returnPressed, [this] { TxtRs_Enter(); });
+    guard.onChange(TxtJs, &FrmXm::TxtJs_Change);
+    guard.onChange(TxtRm, &FrmXm::TxtRm_Change);
+    guard.connect(TxtRm, &QLineEdit::returnPressed, &FrmXm::MnuTj_Click);
+    guard.connect(TxtRs, &QLineEdit::returnPressed, &FrmXm::TxtRs_Enter);
     guard.connect(MSFGJs, &platform::TimetableGrid::clicked, [this](int r, int c) { MSFGJs_Click(r, c); });
     EditorJs->canEdit = [](int row, int col) {
         return col >= 1 && row >= 1 && gTeacherCount > 0 && teacherListState().mSwapPending == 0;
@@ -401,9 +402,10 @@ QString FrmXm::caption(bool advanced) const
 {
     const QString shortName = platform::TrimRight(gSchoolShortName);
     if (advanced)
-        return QStringLiteral("Kelvora") + gVersionText + QStringLiteral("版 教师姓名窗体 高级界面 ") + shortName
-            + QStringLiteral(" 文件名：") + gTeacherNamesPath;
-    return QStringLiteral("Kelvora") + gVersionText + QStringLiteral("版 教师姓名窗体 初级界面  ") + shortName;
+        return QStringLiteral("Kelvora") + gVersionText + QStringLiteral("版 教师姓名窗体 高级界面 ")
+            + shortName + QStringLiteral(" 文件名：") + gTeacherNamesPath;
+    return QStringLiteral("Kelvora") + gVersionText + QStringLiteral("版 教师姓名窗体 初级界面  ")
+        + shortName;
 }
 
 void FrmXm::applyLayout(bool advanced)
@@ -424,22 +426,25 @@ void FrmXm::applyLayout(bool advanced)
         a->setVisible(advanced);
 }
 
-void FrmXm::Gjjm() { applyLayout(true); }
-void FrmXm::Cjjm() { applyLayout(false); }
+void FrmXm::Gjjm()
+{
+    applyLayout(true);
+}
+void FrmXm::Cjjm()
+{
+    applyLayout(false);
+}
 
 void FrmXm::MnuJm_Click()
 {
-    if (gInterfaceLevel != 0)
-        Cjjm();
-    else
-        Gjjm();
-    SwitchMainMenuLayout();
-    gInterfaceLevel = gInterfaceLevel != 0 ? 0 : 1;
+    windows::switchInterfaceLevel([this](bool advanced) { applyLayout(advanced); });
     setWindowTitle(platform::TrimRight(gSchoolShortName) + QStringLiteral(" 文件名：") + gTeacherNamesPath);
-    shell::saveInterfaceLevel(gInterfaceLevel);
 }
 
-bool FrmXm::surnameMode() const { return OptCsxmjcfs[0]->isChecked(); }
+bool FrmXm::surnameMode() const
+{
+    return OptCsxmjcfs[0]->isChecked();
+}
 
 void FrmXm::enableFileCommands(bool on)
 {
@@ -479,7 +484,10 @@ void FrmXm::showRows(const setup::TeacherRows& rows)
     MSFGJs->setRedraw(redraw);
 }
 
-void FrmXm::fillGridFromTable() { showRows(setup::RowsFromTable()); }
+void FrmXm::fillGridFromTable()
+{
+    showRows(setup::RowsFromTable());
+}
 
 void FrmXm::setBackColor(QWidget* w, int bgr)
 {
@@ -490,7 +498,10 @@ void FrmXm::setBackColor(QWidget* w, int bgr)
     w->setAutoFillBackground(true);
 }
 
-bool FrmXm::conditionsExist() const { return QFile::exists(gConditionsPath); }
+bool FrmXm::conditionsExist() const
+{
+    return QFile::exists(gConditionsPath);
+}
 
 // ---- Save -----------------------------------------------------------------------------------------------
 
@@ -545,26 +556,30 @@ void FrmXm::Toolbar1_ButtonClick(const QString& key)
 
 void FrmXm::MnuBz_Click()
 {
-    ShowInfo(QStringLiteral(
-        "　　本窗口编辑全校教师的姓名。每个教师有一个代码（表格中的顺序号）、姓名（2～6个字）、1字简称和2字简称。"
-        "后面的全校条件、班级数据和课表都用代码表示教师，所以编辑全校条件以后就不能再删除、上移或下移教师。\r\n"
-        "　　输入姓名的方式：在绿色框逐个输入姓名后回车；从剪贴板粘贴整列姓名；从教师姓名文件或本窗口导出的Excel表格"
-        "导入；或者用虚拟姓名。\r\n"
-        "　　表格中黄底色标题的列可以直接修改：双击单元格或按空格键进入修改状态，按回车键完成修改，按ESC键取消。\r\n"
-        "　　编辑完毕按“保存”，再按“下步”进入全校排课条件，或按“主菜单”回到主菜单。"));
+    ShowInfo(QStringLiteral("　　本窗口编辑全校教师的姓名。每个教师有一个代码（表格中的顺序号）、姓名（2～6个"
+                            "字）、1字简称和2字简称。"
+                            "后面的全校条件、班级数据和课表都用代码表示教师，所以编辑全校条件以后就不能再删除"
+                            "、上移或下移教师。\r\n"
+                            "　　输入姓名的方式：在绿色框逐个输入姓名后回车；从剪贴板粘贴整列姓名；从教师姓名"
+                            "文件或本窗口导出的Excel表格"
+                            "导入；或者用虚拟姓名。\r\n"
+                            "　　表格中黄底色标题的列可以直接修改：双击单元格或按空格键进入修改状态，按回车键"
+                            "完成修改，按ESC键取消。\r\n"
+                            "　　编辑完毕按“保存”，再按“下步”进入全校排课条件，或按“主菜单”回到主菜单。"));
 }
 
 void FrmXm::MnuCjwtjd_Click()
 {
     FrmXd& xd = platform::Forms::get<FrmXd>();
     xd.setWindowTitle(QStringLiteral("常见问题解答"));
-    xd.LblTs->setText(QStringList { QStringLiteral("　　（1）学校调出一个教师，同时调进一个教师代替他，怎么办？"),
-        QStringLiteral("　　答：在本模块的表格里直接把调出教师的姓名修改成调进的教师姓名。"),
-        QStringLiteral("　　（2）两个教师姓名完全相同，怎么办？"),
-        QStringLiteral("　　答：把其中一个教师的姓名中的某字改成同音字。"),
-        QStringLiteral("　　（3）教师姓名的1字简称和2字简称有什么用？"),
-        QStringLiteral("　　答：在“打印导出”模块打印课表时，教师姓名用简称可以减小表格宽度。"),
-        QStringLiteral("　　在《用户手册》上可以看到更多的操作方法。") }
+    xd.LblTs->setText(
+        QStringList { QStringLiteral("　　（1）学校调出一个教师，同时调进一个教师代替他，怎么办？"),
+            QStringLiteral("　　答：在本模块的表格里直接把调出教师的姓名修改成调进的教师姓名。"),
+            QStringLiteral("　　（2）两个教师姓名完全相同，怎么办？"),
+            QStringLiteral("　　答：把其中一个教师的姓名中的某字改成同音字。"),
+            QStringLiteral("　　（3）教师姓名的1字简称和2字简称有什么用？"),
+            QStringLiteral("　　答：在“打印导出”模块打印课表时，教师姓名用简称可以减小表格宽度。"),
+            QStringLiteral("　　在《用户手册》上可以看到更多的操作方法。") }
             .join(QStringLiteral("\r\n")));
     const QRect g = frameGeometry();
     ShowWizard(windows::pixelsToTwips(g.left() + g.width()), windows::pixelsToTwips(g.top()), 4800, 3300);
@@ -637,7 +652,8 @@ void FrmXm::Form_Unload()
     EditorJs->commit();
     setup::TeacherListState& s = teacherListState();
     if (!TxtRm->text().isEmpty())
-        ShowInfo(QStringLiteral("　　您在绿色框输入了添加的教师姓名，但没有按“添加”按钮，也没有回车，该教师姓名没有保存！"));
+        ShowInfo(QStringLiteral(
+            "　　您在绿色框输入了添加的教师姓名，但没有按“添加”按钮，也没有回车，该教师姓名没有保存！"));
     if (platform::Mid(gOperationMode, 3, 2) == QStringLiteral("新建"))
         gOperationMode = QStringLiteral("打开");
     FrmPkb* main = platform::Forms::find<FrmPkb>();
@@ -651,7 +667,8 @@ void FrmXm::Form_Unload()
             if (s.mDuplicateCheckDone != 1)
                 setup::Jcjsmsfxt1(gridRows());
             if (!s.mEqualNamePairs.isEmpty())
-                ShowInfo(QStringLiteral("　　有相同的教师姓名，请在“编辑教师姓名”模块的表格里直接修改（输入新值后要回车）。"));
+                ShowInfo(QStringLiteral(
+                    "　　有相同的教师姓名，请在“编辑教师姓名”模块的表格里直接修改（输入新值后要回车）。"));
             if (gUsagePasswordState == 2)
                 MnuBc_Click(s.mNamesChanged == 1 ? QStringLiteral("关闭“教师姓名”模块前自动") : QString());
             else
@@ -670,9 +687,15 @@ void FrmXm::Form_Unload()
 
 // ---- Unsaved changes ------------------------------------------------------------------------------------
 
-bool FrmXm::hasUnsavedChanges() const { return mDirty && !mDiscarded; }
+bool FrmXm::hasUnsavedChanges() const
+{
+    return mDirty && !mDiscarded;
+}
 
-bool FrmXm::saveUnsavedChanges() { return MnuBc_Click(); }
+bool FrmXm::saveUnsavedChanges()
+{
+    return MnuBc_Click();
+}
 
 void FrmXm::discardUnsavedChanges()
 {

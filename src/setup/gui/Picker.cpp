@@ -24,7 +24,8 @@ Picker::Picker(QListWidget* l, Kind kind, bool withNone, const QString& hint)
     , m_kind(kind)
     , m_withNone(withNone)
 {
-    const windows::Guard guard(this, QStringLiteral("全校条件模块"));
+    // Failures are reported with the name of the window the picker is in.
+    const windows::Guard guard = windows::Guard::forControl(this);
     QWidget* parent = l->parentWidget();
     findBox = new QLineEdit(parent);
     findBox->setStyleSheet(QStringLiteral("QLineEdit { background: rgb(192, 255, 192); }"));
@@ -39,9 +40,9 @@ Picker::Picker(QListWidget* l, Kind kind, bool withNone, const QString& hint)
     sortGroup->addButton(byCode);
     sortGroup->addButton(byName);
     byCode->setChecked(true);
-    guard.onChange(findBox, [this] { findBox_Change(); });
-    guard.onClick(byCode, [this] { byCode_Click(); });
-    guard.onClick(byName, [this] { byName_Click(); });
+    guard.onChange(findBox, &Picker::findBox_Change);
+    guard.onClick(byCode, &Picker::byCode_Click);
+    guard.onClick(byName, &Picker::byName_Click);
 }
 
 void Picker::fillAll()
@@ -58,8 +59,9 @@ void Picker::findBox_Change()
         if (onRefused)
             onRefused();
         else if (gPromptOnQuickFindError == 1)
-            ShowInfo(teachers ? QStringLiteral("不能输入半角英文字符！请输入教师序号或姓名中的若干个汉字或全角字符！")
-                              : QStringLiteral("不能输入半角英文字符！请输入课程序号或名称中的若干个汉字或全角字符！"));
+            ShowInfo(teachers
+                    ? QStringLiteral("不能输入半角英文字符！请输入教师序号或姓名中的若干个汉字或全角字符！")
+                    : QStringLiteral("不能输入半角英文字符！请输入课程序号或名称中的若干个汉字或全角字符！"));
         findBox->clear(); // shows the whole list again
         findBox->setFocus();
         return;
@@ -102,7 +104,8 @@ void Picker::refill(const QStringList& sorted)
     list->clear();
     list->addItems(sorted);
     list->setCurrentRow(-1);
-    if (m_kind == Kind::Courses && !currentText.isEmpty() && keepCurrentThroughSort && keepCurrentThroughSort()) {
+    if (m_kind == Kind::Courses && !currentText.isEmpty() && keepCurrentThroughSort
+        && keepCurrentThroughSort()) {
         // The same course, whatever padding the sort gave its name.
         for (int i = 0; i < list->count(); ++i)
             if (list->item(i)->text().left(3) == currentText)

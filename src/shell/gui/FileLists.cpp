@@ -100,7 +100,7 @@ Volume volumeOf(const QList<Volume>& volumes, const QString& path)
 DriveList::DriveList(QWidget* parent)
     : QComboBox(parent)
 {
-    const windows::Guard guard(this, QStringLiteral("新建打开排课文件窗体"));
+    const windows::Guard guard = windows::Guard::forControl(this);
     refresh();
     guard.connect(this, &QComboBox::currentIndexChanged, [this] {
         if (Change)
@@ -114,7 +114,9 @@ void DriveList::refresh()
     clear();
     mVolumes = mountedVolumes();
     for (const Volume& v : mVolumes) {
-        const QString shown = v.name.isEmpty() || v.name == v.root ? v.root : v.root + QStringLiteral("  [") + v.name + QStringLiteral("]");
+        const QString shown = v.name.isEmpty() || v.name == v.root
+            ? v.root
+            : v.root + QStringLiteral("  [") + v.name + QStringLiteral("]");
         addItem(style()->standardIcon(v.removable ? QStyle::SP_DriveFDIcon : QStyle::SP_DriveHDIcon), shown);
     }
 }
@@ -145,7 +147,7 @@ void DriveList::setDrive(const QString& path)
 FolderList::FolderList(QWidget* parent)
     : QListWidget(parent)
 {
-    const windows::Guard guard(this, QStringLiteral("新建打开排课文件窗体"));
+    const windows::Guard guard = windows::Guard::forControl(this);
     guard.connect(this, &QListWidget::itemDoubleClicked,
         [this](QListWidgetItem* item) { setPath(item->data(Qt::UserRole).toString()); });
 }
@@ -211,7 +213,7 @@ int FolderList::rowOf(const QString& path) const
 SchedulingFileList::SchedulingFileList(QWidget* parent)
     : QListWidget(parent)
 {
-    const windows::Guard guard(this, QStringLiteral("新建打开排课文件窗体"));
+    const windows::Guard guard = windows::Guard::forControl(this);
     guard.onClick(this, [this] {
         if (currentRow() >= 0 && Click)
             Click();

@@ -1,7 +1,9 @@
 #pragma once
 // The three lists of the scheduling-file dialog: the mounted volumes (the drive list), the folder list
 // entered by double click, and the list of a folder's scheduling files ("*.dat"). Each raises its event
-// when code changes its value, as when the user does.
+// when code changes its value, as when the user does, guarded with the dialog's name.
+#include "windows/gui/WindowKit.h"
+
 #include <QComboBox>
 #include <QListWidget>
 #include <QString>
@@ -34,7 +36,7 @@ public:
     Volume chosenVolume() const;
     // Chooses the volume that holds the path.
     void setDrive(const QString& path);
-    std::function<void()> Change;
+    windows::ControlEvent Change { this };
 
 private:
     QList<Volume> mVolumes;
@@ -54,7 +56,7 @@ public:
     QString entryPath(int row) const;
     // The entry of a folder, or -1.
     int rowOf(const QString& path) const;
-    std::function<void()> Change;
+    windows::ControlEvent Change { this };
 
 private:
     void fill();
@@ -76,8 +78,8 @@ public:
     void setListIndex(int i);
     // The row of an entry equal to the text, or -1.
     int rowOf(const QString& fileName) const;
-    std::function<void()> Click;
-    std::function<void()> DblClick;
+    windows::ControlEvent Click { this };
+    windows::ControlEvent DblClick { this };
 
 private:
     QString mPath;

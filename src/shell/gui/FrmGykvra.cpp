@@ -67,8 +67,8 @@ FrmGykvra::FrmGykvra()
     layout->setSizeConstraint(QLayout::SetFixedSize);
     Label2->setFixedWidth(windows::twipsToPixels(6000));
 
-    guard.connect(CmdKhzc, &QPushButton::clicked, [this] { CmdKhzc_Click(); });
-    guard.connect(CmdGb, &QPushButton::clicked, [this] { CmdGb_Click(); });
+    guard.connect(CmdKhzc, &QPushButton::clicked, &FrmGykvra::CmdKhzc_Click);
+    guard.connect(CmdGb, &QPushButton::clicked, &FrmGykvra::CmdGb_Click);
 
     windows::runHandler(kWindowName, [this] { Form_Load(); });
 }

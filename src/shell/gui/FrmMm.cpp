@@ -11,6 +11,7 @@
 #include "shell/StartUp.h"
 #include "shell/UsagePassword.h"
 #include "shell/gui/StartHooks.h"
+#include "windows/InterfaceLevel.h"
 #include "windows/OptionsString.h"
 #include "windows/Tips.h"
 #include "windows/gui/FrmXd.h"
@@ -222,14 +223,14 @@ void FrmMm::buildControls()
     top->setSizeConstraint(QLayout::SetFixedSize);
 
     // Events.
-    guard.connect(TxtXxqc, &QLineEdit::textChanged, [this] { TxtXxqc_Change(); });
+    guard.connect(TxtXxqc, &QLineEdit::textChanged, &FrmMm::TxtXxqc_Change);
     for (int i = 0; i < 2; ++i)
         guard.connect(OptJm[i], &QRadioButton::toggled, [this, i](bool checked) {
             if (checked)
                 OptJm_Click(i);
         });
-    guard.connect(CmdKhzc, &QPushButton::clicked, [this] { CmdKhzc_Click(); });
-    guard.connect(Timer1, &QTimer::timeout, [this] { Timer1_Timer(); });
+    guard.connect(CmdKhzc, &QPushButton::clicked, &FrmMm::CmdKhzc_Click);
+    guard.connect(Timer1, &QTimer::timeout, &FrmMm::Timer1_Timer);
     TxtXxqc->installEventFilter(this);
     TxtXxjc->installEventFilter(this);
     TxtSrmm->installEventFilter(this);
@@ -582,7 +583,7 @@ void FrmMm::OptJm_Click(int)
         }
     }
     gInterfaceLevel = OptJm[0]->isChecked() ? 0 : 1;
-    shell::saveInterfaceLevel(gInterfaceLevel);
+    windows::saveInterfaceLevel(gInterfaceLevel);
 }
 
 void FrmMm::Toolbar1_ButtonClick(const QString& key)

@@ -9,6 +9,7 @@
 #include "platform/gui/Forms.h"
 #include "shell/MainWindowStart.h"
 #include "shell/StartUp.h"
+#include "windows/InterfaceLevel.h"
 #include "windows/gui/FrmXd.h"
 #include "windows/gui/UnsavedChanges.h"
 #include "windows/gui/WindowKit.h"
@@ -97,6 +98,11 @@ FrmPkb::FrmPkb()
     buildToolbar();
     buildLabels();
     connectEntries();
+    // Every window's level switch lays out the main window too.
+    windows::interfaceLevelHooks().layOutMainWindow = [self = QPointer<FrmPkb>(this)](bool advanced) {
+        if (self)
+            advanced ? self->Gjjm() : self->Cjjm();
+    };
     windows::runHandler(kWindowName, [this] { Form_Load(); });
 }
 
@@ -301,14 +307,8 @@ void SwitchMainMenuLayout()
 
 void FrmPkb::MnuJm_Click()
 {
-    if (gInterfaceLevel != 0) {
-        gInterfaceLevel = 0;
-        Cjjm();
-    } else {
-        gInterfaceLevel = 1;
-        Gjjm();
-    }
-    shell::saveInterfaceLevel(gInterfaceLevel);
+    // The main window lays itself out through the kit's hook.
+    windows::switchInterfaceLevel({});
 }
 
 // ---- The end of the program -----------------------------------------------------------------------------

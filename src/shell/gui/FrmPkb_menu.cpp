@@ -126,51 +126,87 @@ const ButtonDef kButtons[27] = {
 
 void FrmPkb::buildMenus()
 {
-
+    using Row = windows::WindowMenuDef<FrmPkb>;
+    // The menu tree in display order; entries marked off wait for an open file.
+    static const Row kMenus[] = {
+        { { u"", u"MnuWj", u"文件(&F)", nullptr, true, false }, nullptr, &FrmPkb::MnuWj },
+        { { u"MnuWj", u"MnuXj", u"新建排课文件...", nullptr, true, false }, nullptr, &FrmPkb::MnuXj },
+        { { u"MnuXj", u"MnuCgxj", u"常规新建（在已有的文件夹中新建文件）", "Ctrl+K", false, false },
+            &FrmPkb::MnuCgxj, nullptr, &FrmPkb::MnuCgxj_Click },
+        { { u"MnuXj", u"MnuZdxjxn", u"自动新建学年排课文件（新建Kelvora数据/学年排课文件）", "Ctrl+I", false,
+              false },
+            &FrmPkb::MnuZdxjxn, nullptr, &FrmPkb::MnuZdxjxn_Click },
+        { { u"MnuXj", u"MnuZdxjxq1", u"自动新建第1学期排课文件（新建Kelvora数据/第1学期排课文件）", nullptr,
+              false, false },
+            &FrmPkb::MnuZdxjxq1, nullptr, &FrmPkb::MnuZdxjxq1_Click },
+        { { u"MnuXj", u"MnuZdxjxq2", u"自动新建第2学期排课文件（新建Kelvora数据/第2学期排课文件）", nullptr,
+              false, false },
+            &FrmPkb::MnuZdxjxq2, nullptr, &FrmPkb::MnuZdxjxq2_Click },
+        { { u"MnuWj", u"MnuDk", u"打开排课文件...", "Ctrl+O", false, false }, &FrmPkb::MnuDk, nullptr,
+            &FrmPkb::MnuDk_Click },
+        { { u"MnuWj", u"MnuLc", u"另存排课文件...", "Ctrl+S", false, false }, &FrmPkb::MnuLc, nullptr,
+            &FrmPkb::MnuLc_Click },
+        { { u"MnuWj", u"MnuHy", u"还原排课文件...", "Ctrl+H", false, false }, &FrmPkb::MnuHy, nullptr,
+            &FrmPkb::MnuHy_Click },
+        { { u"MnuWj", u"MnuFz", u"复制排课文件...", nullptr, false, false }, &FrmPkb::MnuFz, nullptr,
+            &FrmPkb::MnuFz_Click },
+        { { u"MnuWj", u"Mnu2", u"", nullptr, false, false }, &FrmPkb::Mnu2 },
+        { { u"MnuWj", u"MnuDr", u"从已有排课文件导入排课数据...", "Ctrl+D", false, true }, &FrmPkb::MnuDr,
+            nullptr, &FrmPkb::MnuDr_Click },
+        { { u"MnuWj", u"MnuSj", u"产生教师跟班升级的新学年课表文件...", "Ctrl+N", false, true },
+            &FrmPkb::MnuSj, nullptr, &FrmPkb::MnuSj_Click },
+        { { u"MnuWj", u"Mnu4", u"", nullptr, false, false }, &FrmPkb::Mnu4 },
+        { { u"MnuWj", u"MnuTc", u"退出Kelvora", "Ctrl+Q", false, false }, &FrmPkb::MnuTc, nullptr,
+            &FrmPkb::MnuTc_Click },
+        { { u"", u"MnuXtxx", u"设置(&O)", nullptr, false, false }, &FrmPkb::MnuXtxx, nullptr,
+            &FrmPkb::MnuXtxx_Click },
+        { { u"", u"MnuSz", u"编辑(&O)", nullptr, true, true }, nullptr, &FrmPkb::MnuSz },
+        { { u"MnuSz", u"MnuXmsz", u"全校教师姓名...", "Ctrl+M", false, true }, &FrmPkb::MnuXmsz, nullptr,
+            &FrmPkb::MnuXmsz_Click },
+        { { u"MnuSz", u"MnuQxsz", u"全校排课条件...", "Ctrl+Y", false, true }, &FrmPkb::MnuQxsz, nullptr,
+            &FrmPkb::MnuQxsz_Click },
+        { { u"MnuSz", u"MnuBjsz", u"班级排课数据...", "Ctrl+B", false, true }, &FrmPkb::MnuBjsz, nullptr,
+            &FrmPkb::MnuBjsz_Click },
+        { { u"", u"MnuPk", u"排课(&K)", nullptr, false, true }, &FrmPkb::MnuPk, nullptr,
+            &FrmPkb::MnuPk_Click },
+        { { u"", u"MnuXsl", u"行事历(&L)", nullptr, false, true }, &FrmPkb::MnuXsl, nullptr,
+            &FrmPkb::MnuXsl_Click },
+        { { u"", u"MnuJdb", u"进度表(&D)", nullptr, false, true }, &FrmPkb::MnuJdb, nullptr,
+            &FrmPkb::MnuJdb_Click },
+        { { u"", u"MnuXl", u"校历(&X)", nullptr, false, true }, &FrmPkb::MnuXl, nullptr,
+            &FrmPkb::MnuXl_Click },
+        { { u"", u"MnuNl", u"年历(&N)", nullptr, false, false }, &FrmPkb::MnuNl, nullptr,
+            &FrmPkb::MnuNl_Click },
+        { { u"", u"MnuJkb", u"监考表(&J)", nullptr, false, true }, &FrmPkb::MnuJkb, nullptr,
+            &FrmPkb::MnuJkb_Click },
+        { { u"", u"MnuJf", u"计分(&T)", nullptr, false, false }, &FrmPkb::MnuJf, nullptr,
+            &FrmPkb::MnuJf_Click },
+        { { u"", u"MnuFb", u"分班(&B)", nullptr, false, false }, &FrmPkb::MnuFb, nullptr,
+            &FrmPkb::MnuFb_Click },
+        { { u"", u"MnuJm", u"改为初级界面(&Y)", nullptr, false, false }, &FrmPkb::MnuJm, nullptr,
+            &FrmPkb::MnuJm_Click },
+        { { u"", u"Mnusysm", u"帮助(&H)", nullptr, true, false }, nullptr, &FrmPkb::Mnusysm },
+        { { u"Mnusysm", u"Mnusysms", u"使用说明书", nullptr, false, false }, &FrmPkb::Mnusysms, nullptr,
+            &FrmPkb::Mnusysms_Click },
+        { { u"Mnusysm", u"MnuWtjd", u"常见问题解答", nullptr, false, false }, &FrmPkb::MnuWtjd, nullptr,
+            &FrmPkb::MnuWtjd_Click },
+        { { u"Mnusysm", u"MnuZyglq", u"文件管理器", nullptr, false, false }, &FrmPkb::MnuZyglq, nullptr,
+            &FrmPkb::MnuZyglq_Click },
+        { { u"Mnusysm", u"MnuBjxtxx", u"本机系统信息", nullptr, false, false }, &FrmPkb::MnuBjxtxx, nullptr,
+            &FrmPkb::MnuBjxtxx_Click },
+        { { u"Mnusysm", u"MnuGykvra", u"关于Kelvora", "Ctrl+G", false, false }, &FrmPkb::MnuGykvra, nullptr,
+            &FrmPkb::MnuGykvra_Click },
+    };
     MenuBar->setFont(windows::windowFont(QStringLiteral("宋体"), 9));
-    MnuWj = MenuBar->addMenu(QStringLiteral("文件(&F)"));
-    MnuXj = MnuWj->addMenu(QStringLiteral("新建排课文件..."));
-    MnuCgxj = windows::addMenuEntry(MnuXj, kRegularNewCaption, "Ctrl+K");
-    MnuZdxjxn = windows::addMenuEntry(
-        MnuXj, QStringLiteral("自动新建学年排课文件（新建Kelvora数据/学年排课文件）"), "Ctrl+I");
-    MnuZdxjxq1 = windows::addMenuEntry(
-        MnuXj, QStringLiteral("自动新建第1学期排课文件（新建Kelvora数据/第1学期排课文件）"));
-    MnuZdxjxq2 = windows::addMenuEntry(
-        MnuXj, QStringLiteral("自动新建第2学期排课文件（新建Kelvora数据/第2学期排课文件）"));
-    MnuDk = windows::addMenuEntry(MnuWj, QStringLiteral("打开排课文件..."), "Ctrl+O");
-    MnuLc = windows::addMenuEntry(MnuWj, QStringLiteral("另存排课文件..."), "Ctrl+S");
-    MnuHy = windows::addMenuEntry(MnuWj, QStringLiteral("还原排课文件..."), "Ctrl+H");
-    MnuFz = windows::addMenuEntry(MnuWj, QStringLiteral("复制排课文件..."));
-    Mnu2 = MnuWj->addSeparator();
-    MnuDr = windows::addMenuEntry(MnuWj, QStringLiteral("从已有排课文件导入排课数据..."), "Ctrl+D");
-    MnuSj = windows::addMenuEntry(MnuWj, QStringLiteral("产生教师跟班升级的新学年课表文件..."), "Ctrl+N");
-    Mnu4 = MnuWj->addSeparator();
-    MnuTc = windows::addMenuEntry(MnuWj, QStringLiteral("退出Kelvora"), "Ctrl+Q");
-
-    MnuXtxx = windows::addMenuEntry(MenuBar, QStringLiteral("设置(&O)"));
-    MnuSz = MenuBar->addMenu(QStringLiteral("编辑(&O)"));
-    MnuXmsz = windows::addMenuEntry(MnuSz, QStringLiteral("全校教师姓名..."), "Ctrl+M");
-    MnuQxsz = windows::addMenuEntry(MnuSz, QStringLiteral("全校排课条件..."), "Ctrl+Y");
-    MnuBjsz = windows::addMenuEntry(MnuSz, QStringLiteral("班级排课数据..."), "Ctrl+B");
-    MnuPk = windows::addMenuEntry(MenuBar, QStringLiteral("排课(&K)"));
-    MnuXsl = windows::addMenuEntry(MenuBar, QStringLiteral("行事历(&L)"));
-    MnuJdb = windows::addMenuEntry(MenuBar, QStringLiteral("进度表(&D)"));
-    MnuXl = windows::addMenuEntry(MenuBar, QStringLiteral("校历(&X)"));
-    MnuNl = windows::addMenuEntry(MenuBar, QStringLiteral("年历(&N)"));
-    MnuJkb = windows::addMenuEntry(MenuBar, QStringLiteral("监考表(&J)"));
-    MnuJf = windows::addMenuEntry(MenuBar, QStringLiteral("计分(&T)"));
-    MnuFb = windows::addMenuEntry(MenuBar, QStringLiteral("分班(&B)"));
-    MnuJm = windows::addMenuEntry(MenuBar, QStringLiteral("改为初级界面(&Y)"));
-    Mnusysm = MenuBar->addMenu(QStringLiteral("帮助(&H)"));
-    Mnusysms = windows::addMenuEntry(Mnusysm, QStringLiteral("使用说明书"));
-    MnuWtjd = windows::addMenuEntry(Mnusysm, QStringLiteral("常见问题解答"));
-    MnuZyglq = windows::addMenuEntry(Mnusysm, kFileManagerCaption);
-    MnuBjxtxx = windows::addMenuEntry(Mnusysm, QStringLiteral("本机系统信息"));
-    MnuGykvra = windows::addMenuEntry(Mnusysm, QStringLiteral("关于Kelvora"), "Ctrl+G");
-
-    for (QAction* a : { MnuDr, MnuSj, MnuSz->menuAction(), MnuXmsz, MnuQxsz, MnuBjsz, MnuPk, MnuXsl, MnuJdb,
-             MnuXl, MnuJkb })
-        mOn.insert(a, false);
+    windows::buildWindowMenus<FrmPkb>(this, windows::Guard(this, kWindowName), MenuBar, kMenus,
+        [this](const windows::MenuDef& row, QAction* a, QWidget*) {
+            if (row.off)
+                mOn.insert(a, false);
+        });
+    // The toolbar's buttons run the same commands.
+    for (const Row& r : kMenus)
+        if (r.click)
+            mHandlers.insert(this->*r.entry, r.click);
 }
 
 void FrmPkb::buildToolbar()
@@ -215,42 +251,6 @@ void FrmPkb::buildToolbar()
 void FrmPkb::connectEntries()
 {
     const windows::Guard guard(this, kWindowName);
-    const std::pair<QAction*, void (FrmPkb::*)()> handlers[] = {
-        { MnuDk, &FrmPkb::MnuDk_Click },
-        { MnuCgxj, &FrmPkb::MnuCgxj_Click },
-        { MnuZdxjxn, &FrmPkb::MnuZdxjxn_Click },
-        { MnuZdxjxq1, &FrmPkb::MnuZdxjxq1_Click },
-        { MnuZdxjxq2, &FrmPkb::MnuZdxjxq2_Click },
-        { MnuLc, &FrmPkb::MnuLc_Click },
-        { MnuHy, &FrmPkb::MnuHy_Click },
-        { MnuFz, &FrmPkb::MnuFz_Click },
-        { MnuDr, &FrmPkb::MnuDr_Click },
-        { MnuSj, &FrmPkb::MnuSj_Click },
-        { MnuTc, &FrmPkb::MnuTc_Click },
-        { MnuXtxx, &FrmPkb::MnuXtxx_Click },
-        { MnuXmsz, &FrmPkb::MnuXmsz_Click },
-        { MnuQxsz, &FrmPkb::MnuQxsz_Click },
-        { MnuBjsz, &FrmPkb::MnuBjsz_Click },
-        { MnuPk, &FrmPkb::MnuPk_Click },
-        { MnuXsl, &FrmPkb::MnuXsl_Click },
-        { MnuJdb, &FrmPkb::MnuJdb_Click },
-        { MnuXl, &FrmPkb::MnuXl_Click },
-        { MnuNl, &FrmPkb::MnuNl_Click },
-        { MnuJkb, &FrmPkb::MnuJkb_Click },
-        { MnuJf, &FrmPkb::MnuJf_Click },
-        { MnuFb, &FrmPkb::MnuFb_Click },
-        { MnuJm, &FrmPkb::MnuJm_Click },
-        { Mnusysms, &FrmPkb::Mnusysms_Click },
-        { MnuWtjd, &FrmPkb::MnuWtjd_Click },
-        { MnuZyglq, &FrmPkb::MnuZyglq_Click },
-        { MnuBjxtxx, &FrmPkb::MnuBjxtxx_Click },
-        { MnuGykvra, &FrmPkb::MnuGykvra_Click },
-    };
-    for (const auto& [entry, handler] : handlers) {
-        mHandlers.insert(entry, handler);
-        guard.connect(entry, &QAction::triggered, [this, entry = entry] { runEntry(entry); });
-    }
-
     // Which commands exist.
     const windows::MainMenuWindows& w = windows::mainMenuWindows();
     auto always = [] { return true; };

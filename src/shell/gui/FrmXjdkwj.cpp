@@ -14,6 +14,7 @@
 #include "shell/gui/FileLists.h"
 #include "shell/gui/FrmPkb.h"
 #include "windows/MainMenuWindows.h"
+#include "windows/gui/Menus.h"
 #include "windows/gui/WindowKit.h"
 
 #include <QAction>
@@ -65,31 +66,20 @@ const QString kFilesShownText = QStringLiteral("下框显示的是左边被选�
 const QString kChooseOneText = QStringLiteral(
     "　　下框显示的是左边被选文件夹里已有的排课文件，选择其中的一个，用鼠标左键单击，使它进入上框。");
 
-struct ButtonDef {
-    const char16_t* caption;
-    const char16_t* tip;
-};
-// Each button's key is its caption without blanks.
-const ButtonDef kButtons[7] = {
-    { u"下步 ", u"新建或打开排课文件后进入编辑教师姓名界面" },
-    { u"排课调课 ", u"新建或打开排课文件后直接进入排课调课界面" },
-    { u"打印导出", u"新建或打开排课文件后直接进入打印导出界面" },
-    { u"主菜单  ", u"新建或打开排课文件后直接进入主菜单" },
-    { u" 帮 助 ", u"使用说明" },
-    { u" 取消 ", u"取消文件操作，回主菜单" },
-    { u" 退出 ", u"退出Kelvora" },
+// The buttons: key (the caption without blanks), caption, tip.
+const windows::ButtonDef kButtons[7] = {
+    { u"下步", u"下步 ", u"新建或打开排课文件后进入编辑教师姓名界面" },
+    { u"排课调课", u"排课调课 ", u"新建或打开排课文件后直接进入排课调课界面" },
+    { u"打印导出", u"打印导出", u"新建或打开排课文件后直接进入打印导出界面" },
+    { u"主菜单", u"主菜单  ", u"新建或打开排课文件后直接进入主菜单" },
+    { u"帮助", u" 帮 助 ", u"使用说明" },
+    { u"取消", u" 取消 ", u"取消文件操作，回主菜单" },
+    { u"退出", u" 退出 ", u"退出Kelvora" },
 };
 
 QColor colourOf(int bgr)
 {
     return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
-}
-
-QString keyOf(const QString& caption)
-{
-    QString key = caption;
-    key.remove(QLatin1Char(' '));
-    return key;
 }
 
 QString versionHead()
@@ -99,8 +89,8 @@ QString versionHead()
 
 QString dialogCaption(const QString& tail)
 {
-    return QStringLiteral("Kelvora") + gVersionText + QStringLiteral("版 ") + platform::TrimRight(gSchoolShortName)
-        + QLatin1Char(' ') + tail;
+    return QStringLiteral("Kelvora") + gVersionText + QStringLiteral("版 ")
+        + platform::TrimRight(gSchoolShortName) + QLatin1Char(' ') + tail;
 }
 
 } // namespace
@@ -131,16 +121,12 @@ void FrmXjdkwj::buildControls()
         "QToolButton { padding: 3px 8px; border: 1px solid #a0a0a0; border-radius: 2px; margin-right: 2px; }"
         "QToolButton:hover { border-color: #5a7fb0; background: #e4ecf7; }"
         "QToolButton:disabled { color: #a0a0a0; }"));
+    const QList<QAction*> toolbarButtons = windows::addToolbarButtons(
+        Toolbar1, kButtons, guard, [this](const QString& key) { Toolbar1_ButtonClick(key); });
     for (int i = 1; i <= 7; ++i) {
-        const QString caption = QString::fromUtf16(kButtons[i - 1].caption);
-        QAction* b = Toolbar1->addAction(caption);
-        b->setToolTip(QString::fromUtf16(kButtons[i - 1].tip));
-        b->setData(keyOf(caption));
-        mButtons[i] = b;
+        mButtons[i] = toolbarButtons[i - 1];
         mOn[i] = true;
         applyButton(i);
-        const QString key = keyOf(caption);
-        guard.connect(b, &QAction::triggered, [this, key] { Toolbar1_ButtonClick(key); });
     }
 
     auto label = [this](const QString& text, bool wrap = false) {
@@ -186,16 +172,19 @@ void FrmXjdkwj::buildControls()
     CmdSckbfwjj->hide();
     // The folder list enables the removal of an empty backup folder.
     CmdSckbfwjj->setEnabled(false);
-    LblCzwjlj = label(QStringLiteral(
-        "　　查找排课数据文件的位置的方法：1、按右边的“回到上次操作的文件夹”按钮；2、查看下面的“新建打开排课文件"
-        "历史记录；3、看个人文件夹里的文件“Kelvora上次打开的排课文件路径和文件名”；4、用文件管理器的搜索功能搜索"
-        "“_Rm.txt”；5、《Kelvora》的每个模块界面的最上一行有排课数据文件的路径。"),
-        true);
+    LblCzwjlj
+        = label(QStringLiteral("　　查找排课数据文件的位置的方法：1、按右边的“回到上次操作的文件夹”按钮；2、"
+                               "查看下面的“新建打开排课文件"
+                               "历史记录；3、看个人文件夹里的文件“Kelvora上次打开的排课文件路径和文件名”；4、"
+                               "用文件管理器的搜索功能搜索"
+                               "“_Rm.txt”；5、《Kelvora》的每个模块界面的最上一行有排课数据文件的路径。"),
+            true);
     LblCzwjlj->setStyleSheet(QStringLiteral("color: #404040;"));
 
-    Label6[3] = label(QStringLiteral("以下是新建或打开排课文件的历史记录（最多9999条），双击记录就进文件夹框和"
-                                     "文件名框（本操作不是供还原用）。"),
-        true);
+    Label6[3]
+        = label(QStringLiteral("以下是新建或打开排课文件的历史记录（最多9999条），双击记录就进文件夹框和"
+                               "文件名框（本操作不是供还原用）。"),
+            true);
     LstLsjl = new QListWidget(this);
     LstLsjl->setSelectionMode(QAbstractItemView::ExtendedSelection);
     CmdSclsjl = new QPushButton(QStringLiteral("删除被选历史记录(不是删除排课文件)"), this);
@@ -257,23 +246,21 @@ void FrmXjdkwj::buildControls()
     resize(windows::twipsToPixels(14400), windows::twipsToPixels(10200));
 
     // Events.
-    auto handler = [this](void (FrmXjdkwj::*h)()) {
-        return [this, h] { windows::runHandler(kWindowName, [this, h] { (this->*h)(); }); };
-    };
-    Drive1->Change = handler(&FrmXjdkwj::Drive1_Change);
-    DirMl->Change = handler(&FrmXjdkwj::DirMl_Change);
-    File1->Click = handler(&FrmXjdkwj::File1_Click);
-    File1->DblClick = handler(&FrmXjdkwj::File1_DblClick);
-    guard.onChange(TxtWjm, handler(&FrmXjdkwj::TxtWjm_Change));
+    // The file lists raise their events inside their own guards, which report with this window's name.
+    Drive1->Change = [this] { Drive1_Change(); };
+    DirMl->Change = [this] { DirMl_Change(); };
+    File1->Click = [this] { File1_Click(); };
+    File1->DblClick = [this] { File1_DblClick(); };
+    guard.onChange(TxtWjm, &FrmXjdkwj::TxtWjm_Change);
     for (int i = 0; i < 2; ++i)
         guard.onClick(OptHbxm[i], [this, i] { OptHbxm_Click(i); });
-    guard.connect(LstLsjl, &QListWidget::itemDoubleClicked, handler(&FrmXjdkwj::LstLsjl_DblClick));
-    guard.connect(CmdSclsjl, &QPushButton::clicked, handler(&FrmXjdkwj::CmdSclsjl_Click));
-    guard.connect(CmdQklsjl, &QPushButton::clicked, handler(&FrmXjdkwj::CmdQklsjl_Click));
-    guard.onClick(ChkBjl, handler(&FrmXjdkwj::ChkBjl_Click));
-    guard.connect(CmdHdscwjj, &QPushButton::clicked, handler(&FrmXjdkwj::CmdHdscwjj_Click));
-    guard.connect(CmdHybf, &QPushButton::clicked, handler(&FrmXjdkwj::CmdHybf_Click));
-    guard.connect(CmdSckbfwjj, &QPushButton::clicked, handler(&FrmXjdkwj::CmdSckbfwjj_Click));
+    guard.connect(LstLsjl, &QListWidget::itemDoubleClicked, &FrmXjdkwj::LstLsjl_DblClick);
+    guard.connect(CmdSclsjl, &QPushButton::clicked, &FrmXjdkwj::CmdSclsjl_Click);
+    guard.connect(CmdQklsjl, &QPushButton::clicked, &FrmXjdkwj::CmdQklsjl_Click);
+    guard.onClick(ChkBjl, &FrmXjdkwj::ChkBjl_Click);
+    guard.connect(CmdHdscwjj, &QPushButton::clicked, &FrmXjdkwj::CmdHdscwjj_Click);
+    guard.connect(CmdHybf, &QPushButton::clicked, &FrmXjdkwj::CmdHybf_Click);
+    guard.connect(CmdSckbfwjj, &QPushButton::clicked, &FrmXjdkwj::CmdSckbfwjj_Click);
 }
 
 // ---- Toolbar buttons -----------------------------------------------------------------------------------
@@ -411,7 +398,8 @@ void FrmXjdkwj::setUpNewMode()
     Label6[1]->setText(kFilesShownText);
     setHintColour(Label6[1], kLightGrey);
     if (gOperationMode == u"常规新建")
-        Label6[0]->setText(QStringLiteral("在下框选择用于保存您新建的排课文件的盘和文件夹，用鼠标左键双击。"));
+        Label6[0]->setText(
+            QStringLiteral("在下框选择用于保存您新建的排课文件的盘和文件夹，用鼠标左键双击。"));
     if (gOperationMode.startsWith(QStringLiteral("自动新建"))) {
         Label6[0]->hide();
         Label2->hide();
@@ -449,7 +437,9 @@ void FrmXjdkwj::setUpOpenMode()
             File1->setListIndex(row);
         if (!TxtWjm->text().isEmpty())
             setNameBoxWindowBackground();
-        setButtonOn(4, QFile::exists(shell::withTrailingSlash(mLastFolder) + TxtWjm->text() + QStringLiteral("_Rm.txt")));
+        setButtonOn(4,
+            QFile::exists(
+                shell::withTrailingSlash(mLastFolder) + TxtWjm->text() + QStringLiteral("_Rm.txt")));
     }
     if (File1->ListCount() == 0) {
         setHintColour(Label6[1], kLightRed);
@@ -537,7 +527,8 @@ void FrmXjdkwj::setUpMergeMode()
     mButtons[1]->setText(QStringLiteral(" 下步 "));
     setButtonOn(1, false);
     mButtons[7]->setToolTip(QStringLiteral("取消合并课表状态，回到“打印导出”模块"));
-    Label6[0]->setText(QStringLiteral("在下框选择用于合并的另一个排课文件所在的盘和文件夹，用鼠标左键双击。"));
+    Label6[0]->setText(
+        QStringLiteral("在下框选择用于合并的另一个排课文件所在的盘和文件夹，用鼠标左键双击。"));
     Label6[1]->setText(kChooseOneText);
     setHintColour(Label6[1], kLightGrey);
     Label10->setText(QStringLiteral(".dat"));
@@ -564,9 +555,10 @@ void FrmXjdkwj::setUpCompareMode()
     mButtons[1]->setText(QStringLiteral(" 下步 "));
     setButtonOn(1, false);
     mButtons[7]->setToolTip(QStringLiteral("取消比较课表状态，回到“排课调课”模块"));
-    Label6[0]->setText(QStringLiteral("在下框选择用于比较的另一个排课文件所在的盘和文件夹，用鼠标左键双击。"));
-    Label6[1]->setText(QStringLiteral(
-        "　　下框显示的是左边被选备份文件夹里已有的备份排课文件，选择其中的一个，用鼠标左键单击，使它进入上框。"));
+    Label6[0]->setText(
+        QStringLiteral("在下框选择用于比较的另一个排课文件所在的盘和文件夹，用鼠标左键双击。"));
+    Label6[1]->setText(QStringLiteral("　　下框显示的是左边被选备份文件夹里已有的备份排课文件，选择其中的一个"
+                                      "，用鼠标左键单击，使它进入上框。"));
     setHintColour(Label6[1], kLightGrey);
     Label10->setText(QStringLiteral(".dat"));
     Label1->setText(QStringLiteral("比较课表文件名："));
@@ -608,7 +600,8 @@ bool FrmXjdkwj::Form_Unload()
     choice.mode = gOperationMode;
     choice.folder = DirMl->path();
     choice.typedName = TxtWjm->text();
-    choice.newestHistoryRecord = LstLsjl->count() > 0 ? shell::historyEntryRecord(LstLsjl->item(0)->text()) : QString();
+    choice.newestHistoryRecord
+        = LstLsjl->count() > 0 ? shell::historyEntryRecord(LstLsjl->item(0)->text()) : QString();
     choice.skipRepeat = ChkBjl->isChecked();
     const bool upgrading = gOperationMode == u"升级";
     shell::CommitResult result;

@@ -14,6 +14,7 @@
 #include "shell/StartUp.h"
 #include "shell/UsagePassword.h"
 #include "shell/gui/FrmPkb.h"
+#include "windows/InterfaceLevel.h"
 #include "windows/MainMenuWindows.h"
 #include "windows/OptionsString.h"
 #include "windows/Tips.h"
@@ -72,12 +73,12 @@ void FrmXtsz::connectControls()
         };
     };
 
-    guard.connect(CmdJm, &QPushButton::clicked, [this] { CmdJm_Click(); });
-    guard.connect(TabXtsz, &QTabWidget::currentChanged, [this] { TabXtsz_Click(); });
+    guard.connect(CmdJm, &QPushButton::clicked, &FrmXtsz::CmdJm_Click);
+    guard.connect(TabXtsz, &QTabWidget::currentChanged, &FrmXtsz::TabXtsz_Click);
 
-    guard.onChange(TxtDxYmm, [this] { TxtDxYmm_Change(); });
-    guard.onChange(TxtDxXmm, [this] { TxtDxXmm_Change(); });
-    guard.onChange(TxtDxQrmm, [this] { TxtDxQrmm_Change(); });
+    guard.onChange(TxtDxYmm, &FrmXtsz::TxtDxYmm_Change);
+    guard.onChange(TxtDxXmm, &FrmXtsz::TxtDxXmm_Change);
+    guard.onChange(TxtDxQrmm, &FrmXtsz::TxtDxQrmm_Change);
     // Enter in a password box goes on to the next one, so that what the user types next lands there.
     guard.connect(TxtDxYmm, &QLineEdit::returnPressed, [this] { TxtDxXmm->setFocus(); });
     guard.connect(TxtDxXmm, &QLineEdit::returnPressed, [this] {
@@ -90,11 +91,11 @@ void FrmXtsz::connectControls()
         guard.connect(CmdHfmrgd[size_t(i)], &QPushButton::clicked, [this, i] { CmdHfmrgd_Click(i); });
     }
 
-    guard.connect(CmdGbtp, &QPushButton::clicked, [this] { CmdGbtp_Click(); });
-    guard.connect(CmdHfmrtp, &QPushButton::clicked, [this] { CmdHfmrtp_Click(); });
+    guard.connect(CmdGbtp, &QPushButton::clicked, &FrmXtsz::CmdGbtp_Click);
+    guard.connect(CmdHfmrtp, &QPushButton::clicked, &FrmXtsz::CmdHfmrtp_Click);
     for (int i = 0; i < 5; ++i)
         guard.connect(CmdGbys[size_t(i)], &QPushButton::clicked, [this, i] { CmdGbys_Click(i); });
-    guard.connect(CmdHfmrys, &QPushButton::clicked, [this] { CmdHfmrys_Click(); });
+    guard.connect(CmdHfmrys, &QPushButton::clicked, &FrmXtsz::CmdHfmrys_Click);
 
     guard.onClick(LstBjkbzh, userChange([this] { LstBjkbzh_Click(); }));
     guard.onClick(CmbBjkbkcmzs, userChange([this] { CmbBjkbkcmzs_Click(); }));
@@ -103,8 +104,8 @@ void FrmXtsz::connectControls()
     guard.onClick(LstJskbzh, userChange([this] { LstJskbzh_Click(); }));
     guard.onClick(LstJskbkdbs, userChange([this] { LstJskbkdbs_Click(); }));
     guard.onClick(LstZswzs, userChange([this] { LstZswzs_Click(); }));
-    guard.connect(CmdHfbjkbmrz, &QPushButton::clicked, [this] { CmdHfbjkbmrz_Click(); });
-    guard.connect(CmdHfjskbmrzh, &QPushButton::clicked, [this] { CmdHfjskbmrzh_Click(); });
+    guard.connect(CmdHfbjkbmrz, &QPushButton::clicked, &FrmXtsz::CmdHfbjkbmrz_Click);
+    guard.connect(CmdHfjskbmrzh, &QPushButton::clicked, &FrmXtsz::CmdHfjskbmrzh_Click);
 
     // Page 4: each control writes its global.
     guard.onClick(ChkSyxdxs, userChange([this] {
@@ -160,13 +161,7 @@ void FrmXtsz::Toolbar1_ButtonClick(const QString& key)
 
 void FrmXtsz::CmdJm_Click()
 {
-    if (gInterfaceLevel == 1)
-        Xxctcjjm();
-    else
-        Xxctgjjm();
-    SwitchMainMenuLayout();
-    gInterfaceLevel = 1 - gInterfaceLevel;
-    shell::saveInterfaceLevel(gInterfaceLevel);
+    windows::switchInterfaceLevel([this](bool advanced) { advanced ? Xxctgjjm() : Xxctcjjm(); });
 }
 
 // ---- Usage password -----------------------------------------------------------------------------------
@@ -180,7 +175,8 @@ bool FrmXtsz::oldPasswordVerifies()
     // The key derivation is slow on purpose: check the old box once for each of its texts.
     if (mOldVerified < 0) {
         const shell::PasswordCheck check = shell::checkPassword(TxtDxYmm->text(), mHashAtOpening);
-        mOldVerified = check == shell::PasswordCheck::Match || check == shell::PasswordCheck::LegacyMatch ? 1 : 0;
+        mOldVerified
+            = check == shell::PasswordCheck::Match || check == shell::PasswordCheck::LegacyMatch ? 1 : 0;
     }
     return mOldVerified == 1;
 }
@@ -221,7 +217,8 @@ void FrmXtsz::TxtDxQrmm_Change()
         gUsagePasswordHash = shell::makePasswordHash(typed);
         return;
     }
-    ShowError(same ? QStringLiteral("输入的原使用密码错误或第二次输入的新使用密码与第一次输入的新使用密码不一致，请重新输入！")
+    ShowError(same ? QStringLiteral(
+                  "输入的原使用密码错误或第二次输入的新使用密码与第一次输入的新使用密码不一致，请重新输入！")
                    : QStringLiteral("第二次输入的新使用密码与第一次输入的新使用密码不一致，请重新输入！"));
     const QSignalBlocker quiet(TxtDxQrmm);
     TxtDxQrmm->clear();
@@ -288,8 +285,9 @@ void FrmXtsz::CmdHfmrys_Click()
 
 void FrmXtsz::CmdHfmrgd_Click(int index)
 {
-    ShowInfo(index == 0 ? QStringLiteral("　　下次再运行《Kelvora》时，主菜单中“Kelvora”、“版本”将是原来的默认高度。")
-                        : QStringLiteral("　　下次再运行《Kelvora》时，主菜单中“学校名称”将是原来的默认高度。"));
+    ShowInfo(index == 0
+            ? QStringLiteral("　　下次再运行《Kelvora》时，主菜单中“Kelvora”、“版本”将是原来的默认高度。")
+            : QStringLiteral("　　下次再运行《Kelvora》时，主菜单中“学校名称”将是原来的默认高度。"));
     platform::saveSetting(QStringLiteral("q%1").arg(6 + index), QString());
     CmbTg[size_t(index)]->setCurrentIndex(0);
 }
@@ -438,8 +436,8 @@ void FrmXtsz::cmdOk()
 
     // 6: the label offsets, kept where the main window's next start can read them back.
     for (int i = 0; i < 2; ++i) {
-        const int n = std::clamp(
-            shell::offsetMillimetres(CmbTg[size_t(i)]->currentText()), shell::kMinLabelOffset, shell::kMaxLabelOffset);
+        const int n = std::clamp(shell::offsetMillimetres(CmbTg[size_t(i)]->currentText()),
+            shell::kMinLabelOffset, shell::kMaxLabelOffset);
         platform::saveSetting(QStringLiteral("q%1").arg(6 + i), QString::number(n));
     }
     if (FrmPkb* main = platform::Forms::find<FrmPkb>())

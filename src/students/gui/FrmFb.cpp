@@ -358,15 +358,18 @@ void FrmFb::CmdCsnjxsb_Click()
     const QString title = gExcelSheet->text(1, students::kNameColumn - 1);
     if (ShowExcelWorkbook(title).isEmpty())
         return;
-    ShowInfo(QStringLiteral(
-        "年级学生表已经产生，请填写此Excel表格并保存，然后按“第3步 打开年级学生表分班并统计”按钮。"));
+    ShowInfo(QStringLiteral("年级学生表已经产生，请填写此Excel表格并保存，然后按“") + CmdDknjxsb->text()
+        + QStringLiteral("”按钮。"));
 }
 
 void FrmFb::CmdCsmnb_Click()
 {
-    const std::optional<students::SimulatedTableAnswers> answers = students::askSimulatedTableAnswers();
+    // The counts typed into step 1 are taken as they are; only what is missing is asked.
+    std::optional<students::SimulatedTableAnswers> answers = students::askSimulatedTableAnswers(
+        students::wholeNumberInBox(TxtNjbs), students::wholeNumberInBox(TxtNjxss));
     if (!answers)
         return;
+    answers->gradeName = TxtFbnjm->text().trimmed();
     values.mClassCount = answers->classCount;
     values.mGradeCounts[0] = answers->studentCount;
     setProgress(5, QStringLiteral("正在产生模拟年级学生表"));
@@ -381,8 +384,8 @@ void FrmFb::CmdCsmnb_Click()
     }
     setProgress(100);
     CompletionBeep();
-    if (ShowExcelWorkbook(QStringLiteral("模拟年级学生表")).isEmpty())
+    if (ShowExcelWorkbook(students::simulatedTableTitle(answers->gradeName)).isEmpty())
         return;
-    ShowInfo(QStringLiteral(
-        "模拟年级学生表已经产生。下步可以按“第3步 打开年级学生表分班并统计”按钮，进行模拟分班和统计。"));
+    ShowInfo(QStringLiteral("模拟年级学生表已经产生。下步可以按“") + CmdDknjxsb->text()
+        + QStringLiteral("”按钮，进行模拟分班和统计。"));
 }

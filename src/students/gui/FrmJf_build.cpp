@@ -28,6 +28,7 @@ void FrmJf::CmdCscjb_Click()
     if (!thresholds)
         return;
     students::ScoreBuildRequest r;
+    r.zeroScoreMode = mZeroScoreMode;
     for (int i = 0; i < CmbKm->count(); ++i)
         r.subjects << CmbKm->item(i)->text();
     if (r.subjects.isEmpty()) {

@@ -10,8 +10,8 @@ namespace windows {
 // The handler, called with the callback's arguments, run through runHandler with the guard's window name.
 template <class F> auto guardedCallback(const Guard& guard, F handler)
 {
-    return [name = guard.windowName(), h = std::move(handler)](auto&&... args) mutable {
-        runHandler(name, [&] { h(std::forward<decltype(args)>(args)...); });
+    return [guard, h = std::move(handler)](auto&&... args) mutable {
+        runHandler(guard.windowName(), [&] { h(std::forward<decltype(args)>(args)...); });
     };
 }
 

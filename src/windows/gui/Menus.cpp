@@ -1,9 +1,11 @@
 #include "windows/gui/Menus.h"
 
 #include <QAction>
+#include <QIcon>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <QToolBar>
 
 namespace windows {
 
@@ -45,6 +47,27 @@ BuiltMenus buildMenus(QMenuBar* bar, std::span<const MenuDef> rows,
             each(d, a, holder);
     }
     return built;
+}
+
+QList<QAction*> addToolbarButtons(QToolBar* bar, std::span<const ButtonDef> buttons, const Guard& guard,
+    const std::function<void(const QString& key)>& pressed)
+{
+    QList<QAction*> added;
+    for (const ButtonDef& b : buttons) {
+        if (!b.key) {
+            bar->addSeparator();
+            continue;
+        }
+        const QString caption = QString::fromUtf16(b.caption);
+        QAction* a = b.icon ? bar->addAction(QIcon::fromTheme(QString::fromLatin1(b.icon)), caption)
+                            : bar->addAction(caption);
+        const QString key = QString::fromUtf16(b.key);
+        a->setData(key);
+        a->setToolTip(QString::fromUtf16(b.tip));
+        guard.connect(a, &QAction::triggered, [pressed, key] { pressed(key); });
+        added << a;
+    }
+    return added;
 }
 
 } // namespace windows

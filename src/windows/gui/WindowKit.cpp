@@ -9,6 +9,8 @@
 #include <QScreen>
 #include <QThread>
 #include <QTimer>
+#include <QVariant>
+#include <QWidget>
 #include <cmath>
 #include <new>
 #include <stdexcept>
@@ -40,6 +42,31 @@ int errorCodeOf(const std::exception& e)
     if (dynamic_cast<const std::overflow_error*>(&e))
         return platform::kOverflow;
     return platform::kInvalidCall;
+}
+
+namespace {
+// The dynamic property by which a window carries its guard's name.
+constexpr const char* kGuardNameProperty = "kelvoraGuardName";
+} // namespace
+
+Guard::Guard(QObject* window, QString windowName)
+    : mWindow(window)
+    , mName { std::move(windowName), nullptr }
+{
+    mWindow->setProperty(kGuardNameProperty, mName.fixed);
+}
+
+QString windowNameOf(const QObject* object)
+{
+    for (const QObject* o = object; o; o = o->parent()) {
+        const QVariant name = o->property(kGuardNameProperty);
+        if (name.isValid())
+            return name.toString();
+    }
+    for (const QObject* o = object; o; o = o->parent())
+        if (o->isWidgetType() && static_cast<const QWidget*>(o)->isWindow())
+            return static_cast<const QWidget*>(o)->windowTitle();
+    return {};
 }
 
 void mirrorEnabled(QAction* follower, QAction* leader)

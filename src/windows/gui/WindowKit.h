@@ -103,31 +103,37 @@ template <class F> auto bindHandler(QObject* owner, F handler)
 
 } // namespace detail
 
+// The name a window's guard reports failures with, for any object inside the window: the nearest object
+// up its parent chain that a Guard was made for; the caption of its window when there is none.
+QString windowNameOf(const QObject* object);
+
 // The guard of one window: every control's signal is connected to its handler through it, so that the
 // handler runs through runHandler with the window's name. A handler is a callable or a member function of
 // the window; it receives as many of the signal's leading arguments as it takes.
 class Guard {
 public:
-    Guard(QObject* window, QString windowName)
-        : mWindow(window)
-        , mName(std::move(windowName))
-    {
-    }
+    // The window's guard; the window carries its name from now on (windowNameOf).
+    Guard(QObject* window, QString windowName);
 
-    const QString& windowName() const { return mName; }
+    // The guard of a reusable control (a picker, a file list) that connects its own signals: its handlers
+    // report with the name of the window the control lives in (windowNameOf, looked up when one runs), and
+    // the events the control raises to the window run inside them, so they are guarded too.
+    static Guard forControl(QObject* control) { return Guard(control); }
+
+    QString windowName() const { return mName.name(); }
 
     // Runs a handler now, as a connected one would run.
     template <class F> void run(F&& handler) const
     {
         auto h = detail::bindHandler(mWindow, std::forward<F>(handler));
-        runHandler(mName, h);
+        runHandler(mName.name(), h);
     }
 
     // The handler as a plain guarded callable (for tables of commands and for the control conventions).
     template <class F> std::function<void()> wrap(F handler) const
     {
         return [name = mName, h = detail::bindHandler(mWindow, std::move(handler))]() mutable {
-            runHandler(name, h);
+            runHandler(name.name(), h);
         };
     }
 
@@ -144,7 +150,7 @@ public:
         return QObject::connect(sender, signal, context,
             [name = mName, h = detail::bindHandler(mWindow, std::move(handler))](auto&&... args) mutable {
                 auto all = std::forward_as_tuple(args...);
-                runHandler(name, [&] { detail::callLeading(h, all); });
+                runHandler(name.name(), [&] { detail::callLeading(h, all); });
             });
     }
 
@@ -159,8 +165,48 @@ public:
     }
 
 private:
+    // A window's own name, or a control whose window's name is looked up when a handler runs (the
+    // connections end with the control, so it outlives every lookup).
+    struct Name {
+        QString fixed;
+        const QObject* control = nullptr;
+        QString name() const { return control ? windowNameOf(control) : fixed; }
+    };
+
+    explicit Guard(QObject* control)
+        : mWindow(control)
+        , mName { {}, control }
+    {
+    }
+
     QObject* mWindow;
-    QString mName;
+    Name mName;
+};
+
+// An event that a reusable control raises to its window (a list's Click, a box's Change): the window sets
+// the handler; raising it, from a signal or from code, runs the handler guarded with the name of the window
+// the control is in.
+class ControlEvent {
+public:
+    explicit ControlEvent(const QObject* control)
+        : mControl(control)
+    {
+    }
+    ControlEvent& operator=(std::function<void()> handler)
+    {
+        mHandler = std::move(handler);
+        return *this;
+    }
+    explicit operator bool() const { return bool(mHandler); }
+    void operator()() const
+    {
+        if (mHandler)
+            runHandler(windowNameOf(mControl), mHandler);
+    }
+
+private:
+    const QObject* mControl;
+    std::function<void()> mHandler;
 };
 
 } // namespace windows

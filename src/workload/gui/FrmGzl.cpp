@@ -30,7 +30,10 @@
 
 namespace {
 
-QString t(const char16_t* s) { return QString::fromUtf16(s); }
+QString t(const char16_t* s)
+{
+    return QString::fromUtf16(s);
+}
 
 QListWidget* multiList(QWidget* parent)
 {
@@ -145,10 +148,13 @@ void FrmGzl::buildToolbar()
     add(u"保存", u" 保 存 ", u"保存课程（或教师）及其分值表和工作量及津贴表");
     Toolbar1->addSeparator();
     dropDown(add(u"导出Excel", u" 导 出 ", u"请单击右边的下拉箭头再选择某项"),
-        { u"导出课程（或教师）及分值表到Excel", u"导出工作量表到Excel", u"导出各教师的工作量分和津贴的计算式到Excel" },
+        { u"导出课程（或教师）及分值表到Excel", u"导出工作量表到Excel",
+            u"导出各教师的工作量分和津贴的计算式到Excel" },
         true);
     dropDown(add(u"打印", u" 打 印 ", u"请单击右边的下拉箭头再选择某项"),
-        { u"打印课程（或教师）及其分值表", u"打印各教师的工作量分的计算式", u"打印各教师的工作量分和津贴的计算式" }, true);
+        { u"打印课程（或教师）及其分值表", u"打印各教师的工作量分的计算式",
+            u"打印各教师的工作量分和津贴的计算式" },
+        true);
     Toolbar1->addSeparator();
     add(u"计算器", u"计算器", u"计算器");
     Toolbar1->addSeparator();
@@ -243,10 +249,13 @@ void FrmGzl::buildChoices()
     auto* findLabel = new QLabel(t(u"快找："), FraJs);
     TxtJskz = new QLineEdit(FraJs);
     TxtJskz->setEnabled(false);
+    // "含无工作量的教师" belongs to this list (it is shown and hidden with it): it sits on its top row.
+    ChkHwgzljs = new QCheckBox(t(u"含无工作量的教师"), FraJs);
     auto* jsTop = new QHBoxLayout;
     jsTop->addWidget(ChkQbjs);
     jsTop->addWidget(OptDmjs);
     jsTop->addWidget(OptXmjs);
+    jsTop->addWidget(ChkHwgzljs);
     auto* jsFind = new QHBoxLayout;
     jsFind->addWidget(findLabel);
     jsFind->addWidget(TxtJskz);
@@ -254,7 +263,6 @@ void FrmGzl::buildChoices()
     jsBox->addLayout(jsTop);
     jsBox->addWidget(LstJs, 1);
     jsBox->addLayout(jsFind);
-    ChkHwgzljs = new QCheckBox(t(u"含无工作量的教师"), FraXzjsfs);
 
     FraNjbj = new QGroupBox(t(u"年级和班级"), FraXzjsfs);
     OptQx = new QRadioButton(t(u"全校"), FraNjbj);
@@ -293,7 +301,6 @@ void FrmGzl::buildChoices()
     auto* box = new QVBoxLayout(FraXzjsfs);
     box->addLayout(top);
     box->addLayout(lists, 1);
-    box->addWidget(ChkHwgzljs);
 }
 
 void FrmGzl::buildDays()
@@ -323,7 +330,8 @@ void FrmGzl::buildDays()
         d->setCalendarPopup(true);
         d->setDisplayFormat(QStringLiteral("yyyy/MM/dd"));
     }
-    for (QWidget* w : std::initializer_list<QWidget*> { LblKsrq, LblJsrq, LblBxtsTitle, LblBxts, DTPicker1, DTPicker2 })
+    for (QWidget* w :
+        std::initializer_list<QWidget*> { LblKsrq, LblJsrq, LblBxtsTitle, LblBxts, DTPicker1, DTPicker2 })
         w->setVisible(false);
     auto* xq = new QGridLayout(FraXzxqrq);
     xq->addWidget(OptZytj[0], 0, 0);
@@ -368,6 +376,9 @@ void FrmGzl::buildDays()
     auto* top = new QHBoxLayout;
     top->addWidget(OptXzrqfs[0]);
     top->addWidget(OptXzrqfs[1]);
+    // "班会参加统计" (whether the class meetings of these periods count) on the frame's top row, not on a
+    // line of its own above the workload table.
+    top->addWidget(ChkBhcjtj);
     top->addStretch();
     auto* frames = new QHBoxLayout;
     for (QGroupBox* g : { FraXzxqrq, FraXzjc, FraKsxq, FraKsjc, FraJsxq, FraJsjc })
@@ -400,7 +411,8 @@ void FrmGzl::buildTable()
     QPalette yellow = LblYrf->palette();
     yellow.setColor(QPalette::Window, QColor(255, 255, 0));
     LblYrf->setPalette(yellow);
-    Label8 = new QLabel(t(u"    “其他分”可为正值也可为负值。上表的分值和下表的“其他分”都可以直接在表中修改。"), FraGzljt);
+    Label8 = new QLabel(
+        t(u"    “其他分”可为正值也可为负值。上表的分值和下表的“其他分”都可以直接在表中修改。"), FraGzljt);
     Label8->setWordWrap(true);
     CmdFzqtf = new QPushButton(t(u"从其他文件复制“其他分”"), FraGzljt);
     TxtQtf = new QPlainTextEdit(FraGzljt);
@@ -462,9 +474,18 @@ void FrmGzl::buildTable()
     ProgressBar1->setValue(0);
     ProgressBar1->setTextVisible(false);
 
-    for (QWidget* w : std::initializer_list<QWidget*> { Label16, LblCytjrs, Label6, LblGzlhj, Label9, LblRq, Label13,
-             LblYrf, Label8, CmdFzqtf, TxtQtf, FraJt, Label5, LblWs, HScroll1, Frame4, Label14, LblQxsjzjt })
+    for (QWidget* w :
+        std::initializer_list<QWidget*> { Label16, LblCytjrs, Label6, LblGzlhj, Label9, LblRq, Label13,
+            LblYrf, Label8, CmdFzqtf, TxtQtf, FraJt, Label5, LblWs, HScroll1, Frame4, Label14, LblQxsjzjt })
         w->setVisible(false);
+    // The lines under the table keep their room while hidden: showing them after a count leaves the
+    // table's height as it is instead of squeezing it.
+    for (QWidget* w : std::initializer_list<QWidget*> {
+             Label13, LblYrf, Label8, CmdFzqtf, TxtQtf, FraJt, Label5, LblWs, HScroll1, Frame4 }) {
+        QSizePolicy policy = w->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(policy);
+    }
 }
 
 void FrmGzl::layoutWindow()
@@ -496,8 +517,9 @@ void FrmGzl::layoutWindow()
     allowance->addWidget(Frame4);
     allowance->addStretch();
 
-    auto* caption = new QLabel(t(u"根据已排的教师课表计算教师的每周工作量及课时津贴（“课头n节数”列的内容：课程、年级、每周节数。"
-                                 u"一个年级的一门课就是一个课头。最多16个课头。）"),
+    auto* caption = new QLabel(
+        t(u"根据已排的教师课表计算教师的每周工作量及课时津贴（“课头n节数”列的内容：课程、年级、每周节数。"
+          u"一个年级的一门课就是一个课头。最多16个课头。）"),
         FraGzljt);
     caption->setWordWrap(true);
     auto* table = new QVBoxLayout(FraGzljt);
@@ -514,9 +536,10 @@ void FrmGzl::layoutWindow()
     auto* choices = new QHBoxLayout;
     choices->addWidget(FraXzjsfs, 3);
     choices->addWidget(FraXqjc, 2);
-    right->addLayout(choices, 2);
-    right->addWidget(ChkBhcjtj);
-    right->addWidget(FraGzljt, 5);
+    // The choices take what their lists need; the height left is the workload table's, so that the
+    // allowance frame shown under it after the points are counted does not squeeze it to a few rows.
+    right->addLayout(choices, 0);
+    right->addWidget(FraGzljt, 1);
 
     auto* body = new QHBoxLayout;
     body->addWidget(Frame1, 2);

@@ -124,9 +124,11 @@ void FrmGzl::MnuJsq_Click()
 
 void FrmGzl::MnuBz_Click()
 {
-    ShowInfo(QStringLiteral("　　在左边确定课程（或教师）的分值，在上方选择教师、星期和节次，按“显示教师任课”列出各教师的课头和节数；"
-                            "按“统计工作量分”算出工作量分，输入全校预定总津贴数或每一分津贴数后按“统计分津贴和人津贴”算出津贴；"
-                            "单击表中某教师显示他的计算式。最后保存、打印或导出。"));
+    ShowInfo(QStringLiteral(
+        "　　在左边确定课程（或教师）的分值，在上方选择教师、星期和节次，按“显示教师任课”列出各教师的课头和节"
+        "数；"
+        "按“统计工作量分”算出工作量分，输入全校预定总津贴数或每一分津贴数后按“统计分津贴和人津贴”算出津贴；"
+        "单击表中某教师显示他的计算式。最后保存、打印或导出。"));
 }
 
 // ---- Load ---------------------------------------------------------------------------------------------
@@ -169,13 +171,17 @@ void FrmGzl::Form_Load()
     const QRect screen = QGuiApplication::primaryScreen()
         ? QGuiApplication::primaryScreen()->availableGeometry()
         : QRect(0, 0, 1920, 1080);
-    const QSize wanted(windows::twipsToPixels(18135), windows::twipsToPixels(10740));
+    // The height also gives the workload table some ten rows above its least, where the screen has room.
     const QSize least = minimumSizeHint();
+    const int tableRows = 10 * (fontMetrics().height() + 4);
+    const QSize wanted(
+        windows::twipsToPixels(18135), std::max(windows::twipsToPixels(10740), least.height() + tableRows));
     resize(std::max(least.width(), std::min(wanted.width(), screen.width())),
         std::max(least.height(), std::min(wanted.height(), screen.height())));
     move(screen.x() + std::max(0, (screen.width() - width()) / 2),
         screen.y() + std::max(0, (screen.height() - height()) / 2));
-    if (read == workload::ScoreFileRead::Read && least.width() > screen.width() && !gNarrowScreenHint.isEmpty())
+    if (read == workload::ScoreFileRead::Read && least.width() > screen.width()
+        && !gNarrowScreenHint.isEmpty())
         ShowInfo(gNarrowScreenHint);
 
     // Every teacher counted over the whole cycle, the table laid out for the most course heads.
@@ -233,7 +239,8 @@ void FrmGzl::fillLists()
     columnList(LstJs);
 }
 
-// ---- Score tables ------------------------------------------------------------------------------------------
+// ---- Score tables
+// ------------------------------------------------------------------------------------------
 
 void FrmGzl::showScores()
 {
@@ -261,7 +268,8 @@ void FrmGzl::showScores()
     MSFGJsfz->setRedraw(true);
 
     {
-        const QSignalBlocker b0(OptDfz[0]), b1(OptDfz[1]), b2(OptSfjs), b3(OptYjfs), b4(CmbZjfxk), b5(CmbZjfbzr);
+        const QSignalBlocker b0(OptDfz[0]), b1(OptDfz[1]), b2(OptSfjs), b3(OptYjfs), b4(CmbZjfxk),
+            b5(CmbZjfbzr);
         OptDfz[s.teacherMode ? 1 : 0]->setChecked(true);
         (s.pointsPerPeriod ? OptYjfs : OptSfjs)->setChecked(true);
         CmbZjfxk->setCurrentText(s.extraPerHead);

@@ -1,30 +1,48 @@
 // The floating timetable window driven offscreen on the demonstration school: a teacher's week with its
 // display controls and closing, the unload's mode word, and the twelve master tables opened as the
 // scheduling window opens them, with their colour options.
+#include "check/gui/FrmJdkb.h"
+#include "check/FloatingCaption.h"
+#include "check/FloatingClicks.h"
+#include "check/FloatingSwap.h"
 #include "check/FloatingWindowLink.h"
 #include "check/MasterTable.h"
-#include "check/gui/FrmJdkb.h"
 
 #include "SchoolFiles.h"
+#include "changes/RecordFiles.h"
+#include "core/Backups.h"
+#include "core/CellCoding.h"
 #include "core/Formatting.h"
+#include "core/Labels.h"
 #include "core/Model.h"
+#include "core/TeachingSummary.h"
 #include "platform/VbString.h"
+#include "platform/gui/Colors.h"
+#include "platform/gui/Controls.h"
 #include "platform/gui/FontNames.h"
 #include "platform/gui/Forms.h"
 #include "platform/gui/TimetableGrid.h"
+#include "schedule/CellFields.h"
 #include "schedule/ChecksSupport.h"
+#include "schedule/RecordReplay.h"
 #include "schedule/SchedulingSession.h"
+#include "schedule/TimetableRebuild.h"
 #include "schedule/TimetableStore.h"
 #include "schedule/TimetableView.h"
 #include "support/TestEnv.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QImage>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 using namespace Module1;
 
@@ -40,9 +58,7 @@ protected:
         const schoolgen::LoadOutcome loaded = schoolgen::LoadSchoolFiles(QStringLiteral(KELVORA_DEMO_DIR "/demo"));
         ASSERT_TRUE(loaded.ok) << loaded.error.toStdString();
         ASSERT_TRUE(loaded.timetableRead);
-        schedule::SchedulingSession session;
-        schedule::NullTimetableView view;
-        schedule::TimetableStore store(session, view);
+        schedule::DimensionSessionTables(session);
         schedule::checks::RebuildTeacherAndRoomTimetables(store);
         check::registerFloatingWindow();
         check::floatingWindowHost().layerShown = [this] { return schedulingLayer; };
@@ -92,8 +108,25 @@ protected:
         EXPECT_EQ(wrong, 0) << what.toStdString();
     }
 
+    // The window opened by a title click on grid `grid` ("查师"), every teacher listed, `teacher` chosen.
+    static FrmJdkb& openTeacherWeek(int teacher, int grid)
+    {
+        gSavedOperationMode = QStringLiteral("查班");
+        gOperationMode = QStringLiteral("查师");
+        gCurrentGridIndex = grid;
+        FrmJdkb& w = platform::Forms::show<FrmJdkb>();
+        for (int t = 1; t <= gTeacherCount; ++t)
+            w.List1->addItem(NumberZeroPadded(3, t) + gTeacherNames(0, t));
+        w.List1->setCurrentRow(teacher - 1);
+        return w;
+    }
+
     int schedulingLayer = 1;
     int titlesEnabled = 0;
+    // The scheduling window's timetables, as the swaps reach them.
+    schedule::SchedulingSession session;
+    schedule::NullTimetableView view;
+    schedule::TimetableStore store { session, view };
 };
 
 } // namespace
@@ -365,4 +398,569 @@ TEST_F(FrmJdkbTest, LoadListsTheClassesForClassViewsAndTheListShowsTheItemChosen
     EXPECT_EQ(w.Frame1->title(), QStringLiteral("班级"));
     EXPECT_EQ(w.shownGrade, gFirstGrade);
     EXPECT_EQ(w.shownClass, 1);
+}
+
+TEST_F(FrmJdkbTest, BlockingModeNamesTheSchedulingWindowsFirstTeacher)
+{
+    const int teacher = teacherWithLessons();
+    check::floatingWindowHost().firstChosenTeacher = [teacher] { return teacher; };
+    gSavedOperationMode = QStringLiteral("查班");
+    gOperationMode = QStringLiteral("不排");
+    gCurrentGridIndex = 0;
+    FrmJdkb& w = platform::Forms::show<FrmJdkb>();
+    const QString caption = w.FraJdkb->title();
+    EXPECT_EQ(caption,
+        NumberZeroPadded(3, teacher) + platform::TrimRight(gTeacherNames(0, teacher)) + QStringLiteral(" ")
+            + TeacherCoursesText(teacher).remove(QChar(0x3000)));
+    EXPECT_FALSE(caption.contains(QChar(0x3000))) << caption.toStdString();
+    EXPECT_EQ(w.List1->count(), 0);
+    EXPECT_FALSE(w.LstCqls->isEnabled());
+    EXPECT_EQ(w.List1->gridSize().width(),
+        std::max(platform::twipsToPixels((gTeacherNameWidth + 2) * 200.0),
+            QFontMetrics(w.List1->font()).horizontalAdvance(QString(gTeacherNameWidth + 2, QChar(0x3000)))));
+}
+
+TEST_F(FrmJdkbTest, CaptionCarriesJointTeachingFromTheGridTitle)
+{
+    const int teacher = teacherWithLessons();
+    QString title;
+    check::floatingWindowHost().gridTitle = [&title](int index) { return index == 3 ? title : QString(); };
+    gSavedOperationMode = QStringLiteral("查班");
+    gOperationMode = QStringLiteral("查师");
+    gCurrentGridIndex = 3;
+    FrmJdkb& w = platform::Forms::show<FrmJdkb>();
+    w.List1->addItem(NumberZeroPadded(3, teacher) + gTeacherNames(0, teacher));
+    const auto captionNow = [&w] {
+        w.List1->setCurrentRow(-1);
+        w.List1->setCurrentRow(0);
+        return w.FraJdkb->title();
+    };
+    const QString joint = QStringLiteral("(合教) 共");
+    title = gTeacherNames(0, teacher);
+    EXPECT_FALSE(captionNow().contains(joint));
+    title += QStringLiteral("(合教)");
+    EXPECT_TRUE(captionNow().contains(joint)) << w.FraJdkb->title().toStdString();
+    // The short names for a narrow grid keep it.
+    w.cellWidth = 0;
+    QString shortForm = TeacherCoursesText(teacher);
+    Clrkqk(shortForm, false);
+    shortForm.remove(QChar(0x3000)).remove(u' ');
+    EXPECT_TRUE(captionNow().contains(QStringLiteral(" ") + shortForm + joint))
+        << w.FraJdkb->title().toStdString();
+    // Grid 25 and above never add it.
+    gCurrentGridIndex = 25;
+    check::floatingWindowHost().gridTitle = [&title](int) { return title; };
+    EXPECT_FALSE(captionNow().contains(joint));
+}
+
+TEST_F(FrmJdkbTest, UnifiedLessonNotesUnderTheGrid)
+{
+    // The demonstration school's unified lessons are class meetings of the head teachers: no notes.
+    for (int t = 1; t <= gTeacherCount; ++t)
+        ASSERT_TRUE(check::unifiedLessonNotes(true, t).isEmpty()) << t;
+    // A grade lesson of 2 classes for a teacher, at one of the teacher's free periods.
+    const int teacher = teacherWithLessons();
+    int day = 0, period = 0;
+    for (int d = gFirstWeekday; d <= gLastWeekday && !day; ++d)
+        for (int p = 1; p <= gPeriodsPerDay && !day; ++p)
+            if (gTeacherTimetable(1, d, p, teacher).isEmpty()) {
+                day = d;
+                period = p;
+            }
+    ASSERT_GT(day, 0);
+    const int u = gUnifiedLessonCount + 1;
+    gUnifiedLessonCount = u;
+    gUnifiedLessons.redimPreserve({ { 1, 7 }, { 1, u } });
+    gUnifiedLessonScopes.redimPreserve({ { 0, u } });
+    const QString grade = NumberZeroPadded(2, gFirstGrade);
+    const QStringList row { QStringLiteral("8"), grade + QStringLiteral("01") + grade + QStringLiteral("02"),
+        NumberZeroPadded(2, day) + NumberZeroPadded(2, period), QStringLiteral("001"),
+        NumberZeroPadded(3, teacher), QStringLiteral("001") };
+    for (int col = 1; col <= 6; ++col)
+        gUnifiedLessons(col, u) = row[col - 1];
+    gUnifiedLessonScopes[u] = row[1];
+    gTeacherTimetable(1, day, period, teacher) = TeacherUnifiedCellText(1, u, 1);
+    const QString note = DayPeriodListText(row[2]) + QChar(0x3000) + UnifiedLessonScopeText(u) + QChar(0x3000)
+        + platform::TrimRight(gRoomNames(1));
+
+    FrmJdkb& w = openTeacherWeek(teacher, 2);
+    EXPECT_EQ(w.LblSm->text(), note + u'\n');
+    EXPECT_TRUE(w.LblSm->isVisible());
+    EXPECT_GT(w.LblSm->geometry().top(), w.FraJdkb->geometry().bottom());
+    EXPECT_LT(w.LblSm->geometry().bottom(), w.CmdDc->geometry().top());
+    saveScreenshot(w, QStringLiteral("jdkb-teacher-notes.png"));
+    // Another teacher: no notes, the label hidden and the window as tall as before.
+    w.List1->setCurrentRow(teacher == 1 ? 1 : 0);
+    EXPECT_FALSE(w.LblSm->isVisible());
+    // Opened from the class grid the notes stay hidden.
+    w.close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    FrmJdkb& v = openTeacherWeek(teacher, 0);
+    EXPECT_EQ(v.LblSm->text(), note + u'\n');
+    EXPECT_FALSE(v.LblSm->isVisible());
+}
+
+TEST_F(FrmJdkbTest, StandsAtTheLowerRightOfTheSchedulingWindow)
+{
+    check::floatingWindowHost().frameGeometry = [] { return QRect(0, 0, 1600, 1000); };
+    gSavedOperationMode = QStringLiteral("查班");
+    gOperationMode = QStringLiteral("查师");
+    gCurrentGridIndex = 1;
+    FrmJdkb& w = platform::Forms::show<FrmJdkb>();
+    EXPECT_EQ(w.x() + w.width(), 1600);
+    EXPECT_EQ(w.y() + w.height(), 1000 - platform::twipsToPixels(300.0));
+}
+
+namespace {
+
+void clickCell(platform::TimetableGrid* g, int row, int col)
+{
+    QCoreApplication::processEvents();
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->cellRect(row, col).center());
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    if (path.isEmpty())
+        return {};
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+TEST_F(FrmJdkbTest, BlockingPeriodsWithAReason)
+{
+    const int teacher = teacherWithLessons();
+    const QByteArray timetable = fileBytes(gTimetablePath), changes = fileBytes(gTempChangeRecordsPath),
+                     substitutions = fileBytes(gSubstitutionRecordsPath);
+    // Opened as the blocking command opens it: the mode, the teacher, the reasons, the long-term week.
+    check::floatingWindowHost().firstChosenTeacher = [teacher] { return teacher; };
+    gSavedOperationMode = QStringLiteral("查班");
+    gOperationMode = QStringLiteral("不排");
+    gSelectedTeacherOrRoomCode = teacher;
+    FrmJdkb& w = platform::Forms::show<FrmJdkb>();
+    w.Frame1->setTitle(QStringLiteral("不排的原因（不入排课数据）"));
+    w.List1->addItems(check::blockReasonTexts());
+    w.Xsjdkbyzk();
+
+    // The teacher's free periods, a lesson, and two cells given a rule block 3 and an "other" block 9.
+    std::vector<check::DayPeriod> free;
+    check::DayPeriod lesson;
+    for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
+        for (int p = 1; p <= gPeriodsPerDay; ++p) {
+            const QString& cell = gTeacherTimetable(1, d, p, teacher);
+            if (cell.isEmpty())
+                free.push_back({ d, p });
+            else if (platform::Val(cell) > 9 && lesson.day == 0)
+                lesson = { d, p };
+        }
+    ASSERT_GE(free.size(), 4u);
+    ASSERT_GT(lesson.day, 0);
+    const check::DayPeriod rule = free[2], other = free[3];
+    for (int layer = 1; layer <= 2; ++layer) {
+        gTeacherTimetable(layer, rule.day, rule.period, teacher) = QStringLiteral("3");
+        gTeacherTimetable(layer, other.day, other.period, teacher) = QStringLiteral("9");
+    }
+    w.Xsjdkbyzk();
+    const auto layers = [teacher](check::DayPeriod at) {
+        return QStringList { gTeacherTimetable(1, at.day, at.period, teacher),
+            gTeacherTimetable(2, at.day, at.period, teacher) };
+    };
+    const auto click = [&w](check::DayPeriod at) {
+        const check::GridPlace g = check::singleWeekPlace(at.day, at.period);
+        clickCell(w.MSFG, g.row, g.col);
+        return platform::Trim(w.MSFG->textMatrix(g.row, g.col));
+    };
+    const QString lessonText = w.MSFG->textMatrix(check::singleWeekPlace(lesson.day, lesson.period).row,
+        check::singleWeekPlace(lesson.day, lesson.period).col);
+
+    // No reason chosen: the message, nothing changes.
+    w.List1->setCurrentRow(-1);
+    click(free[0]);
+    EXPECT_EQ(w.List1->currentRow(), -1);
+    EXPECT_TRUE(dialogs->saw(QStringLiteral("请在不排课原因框中选择不排原因")));
+    EXPECT_EQ(layers(free[0]), QStringList({ QString(), QString() }));
+    // "会议": the free period takes 6 in both layers and shows the mark, black on white.
+    w.List1->setCurrentRow(3);
+    EXPECT_TRUE(click(free[0]).startsWith(QStringLiteral("会")));
+    EXPECT_EQ(layers(free[0]), QStringList({ QStringLiteral("6"), QStringLiteral("6") }));
+    const check::GridPlace first = check::singleWeekPlace(free[0].day, free[0].period);
+    EXPECT_EQ(w.MSFG->cellBackColor(first.row, first.col), 16777215);
+    EXPECT_EQ(w.MSFG->cellForeColor(first.row, first.col), 0);
+    saveScreenshot(w, QStringLiteral("jdkb-blocking.png"));
+    // A second click lifts it whatever reason is chosen.
+    w.List1->setCurrentRow(1);
+    EXPECT_EQ(click(free[0]), QString());
+    EXPECT_EQ(layers(free[0]), QStringList({ QString(), QString() }));
+    // "删除不排" on a free period writes nothing.
+    w.List1->setCurrentRow(0);
+    EXPECT_EQ(click(free[1]), QString());
+    EXPECT_EQ(layers(free[1]), QStringList({ QString(), QString() }));
+    // A 9 is lifted; a rule block 3 and a lesson stay.
+    EXPECT_EQ(click(other), QString());
+    EXPECT_EQ(layers(other), QStringList({ QString(), QString() }));
+    EXPECT_FALSE(click(rule).isEmpty());
+    EXPECT_EQ(layers(rule), QStringList({ QStringLiteral("3"), QStringLiteral("3") }));
+    const QString lessonCell = gTeacherTimetable(1, lesson.day, lesson.period, teacher);
+    click(lesson);
+    EXPECT_EQ(w.MSFG->textMatrix(check::singleWeekPlace(lesson.day, lesson.period).row,
+                  check::singleWeekPlace(lesson.day, lesson.period).col),
+        lessonText);
+    EXPECT_EQ(layers(lesson),
+        QStringList({ lessonCell, gTeacherTimetable(2, lesson.day, lesson.period, teacher) }));
+    // A heading is no period: the error, nothing written.
+    w.List1->setCurrentRow(3);
+    clickCell(w.MSFG, 1, 0);
+    EXPECT_TRUE(dialogs->saw(QStringLiteral("所选的星期或节次不在允许范围内！")));
+    for (int layer = 1; layer <= 2; ++layer)
+        for (int d = 0; d <= gLastWeekday; ++d)
+            EXPECT_TRUE(platform::Val(gTeacherTimetable(layer, d, 0, teacher)) == 0) << d;
+    EXPECT_TRUE(w.MSFG->isVisible());
+    // Nothing is written to any file.
+    EXPECT_EQ(fileBytes(gTimetablePath), timetable);
+    EXPECT_EQ(fileBytes(gTempChangeRecordsPath), changes);
+    EXPECT_EQ(fileBytes(gSubstitutionRecordsPath), substitutions);
+}
+
+TEST_F(FrmJdkbTest, MasterTableClicksMarkACourseAndSort)
+{
+    check::floatingWindow().openMasterTable(QStringLiteral("查班级总表1H"));
+    FrmJdkb& w = *platform::Forms::find<FrmJdkb>();
+    w.show();
+    const check::DataArea area = check::masterDataArea(check::masterKind(gOperationMode));
+    const auto snapshot = [&w] {
+        QStringList s;
+        for (int r = 0; r < w.MSFG->rows(); ++r)
+            for (int c = 0; c < w.MSFG->cols(); ++c)
+                s << w.MSFG->textMatrix(r, c) + QString::number(w.MSFG->cellBackColor(r, c));
+        return s;
+    };
+    // The other options change nothing.
+    const QStringList before = snapshot();
+    clickCell(w.MSFG, area.firstRow, area.firstCol);
+    EXPECT_EQ(snapshot(), before);
+
+    // "黄色表示被选课程": exactly the cells of the clicked course are yellow.
+    w.OptYsbs[2]->setChecked(true);
+    const auto expectMarks = [&w, &area](const QString& clicked) {
+        int yellow = 0, wrong = 0;
+        for (int r = 1; r < w.MSFG->rows(); ++r)
+            for (int c = 1; c < w.MSFG->cols(); ++c) {
+                const bool marked = w.MSFG->cellBackColor(r, c) == 65535;
+                const bool data = r >= area.firstRow && c >= area.firstCol;
+                yellow += marked ? 1 : 0;
+                wrong += marked != (data && check::sameCourseText(w.MSFG->textMatrix(r, c), clicked)) ? 1 : 0;
+            }
+        EXPECT_GT(yellow, 0) << clicked.toStdString();
+        EXPECT_EQ(wrong, 0) << clicked.toStdString();
+    };
+    const QString firstText = w.MSFG->textMatrix(area.firstRow, area.firstCol);
+    clickCell(w.MSFG, area.firstRow, area.firstCol);
+    expectMarks(firstText);
+    saveScreenshot(w, QStringLiteral("jdkb-master-yellow.png"));
+    // A second click on another course clears the first marks.
+    int other = area.firstCol + 1;
+    while (check::sameCourseText(w.MSFG->textMatrix(area.firstRow, other), firstText))
+        ++other;
+    const QString secondText = w.MSFG->textMatrix(area.firstRow, other);
+    clickCell(w.MSFG, area.firstRow, other);
+    expectMarks(secondText);
+
+    // "被选列升序": the data rows in ascending order of the clicked column.
+    w.OptYsbs[3]->setChecked(true);
+    clickCell(w.MSFG, area.firstRow, area.firstCol + 1);
+    for (int r = area.firstRow + 1; r < w.MSFG->rows(); ++r)
+        EXPECT_LE(w.MSFG->textMatrix(r - 1, area.firstCol + 1), w.MSFG->textMatrix(r, area.firstCol + 1))
+            << r;
+}
+
+TEST_F(FrmJdkbTest, WeekClicksMarkEqualTextsAndExplainTemporaryChanges)
+{
+    const int teacher = teacherWithLessons();
+    // A lesson of the teacher given to another teacher for the time being: a substitution.
+    check::DayPeriod given;
+    for (int d = gFirstWeekday; d <= gLastWeekday && !given.day; ++d)
+        for (int p = 1; p <= gPeriodsPerDay && !given.day; ++p)
+            if (platform::Val(gTeacherTimetable(1, d, p, teacher)) > 9)
+                given = { d, p };
+    int substitute = 0;
+    for (int t = gTeacherCount; t >= 1 && !substitute; --t)
+        if (t != teacher && gTeacherTimetable(2, given.day, given.period, t).isEmpty())
+            substitute = t;
+    ASSERT_GT(substitute, 0);
+    gTeacherTimetable(2, given.day, given.period, substitute)
+        = gTeacherTimetable(1, given.day, given.period, teacher);
+    gTeacherTimetable(2, given.day, given.period, teacher) = QString();
+
+    FrmJdkb& w = openTeacherWeek(teacher, 1);
+    const check::GridPlace at = check::singleWeekPlace(given.day, given.period);
+
+    // The changed period: the substitute named, full colour cleared, the light cyan kept.
+    clickCell(w.MSFG, at.row, at.col);
+    EXPECT_TRUE(dialogs->saw(QStringLiteral("该节已和") + NumberZeroPadded(3, substitute)
+        + platform::TrimRight(gTeacherNames(0, substitute)) + QStringLiteral("老师临时代课！")));
+    EXPECT_FALSE(w.ChkCsxs->isChecked());
+    EXPECT_EQ(w.MSFG->cellBackColor(at.row, at.col), 16777152);
+    // Another lesson: the cells of equal text yellow, the rest white, every text in the highlight colour.
+    check::GridPlace lesson {};
+    for (int d = gFirstWeekday; d <= gLastWeekday && !lesson.row; ++d)
+        for (int p = 1; p <= gPeriodsPerDay && !lesson.row; ++p)
+            if (platform::Val(gTeacherTimetable(1, d, p, teacher)) > 9
+                && (d != given.day || p != given.period))
+                lesson = check::singleWeekPlace(d, p);
+    const int prompts = int(dialogs->prompts.size());
+    clickCell(w.MSFG, lesson.row, lesson.col);
+    EXPECT_EQ(int(dialogs->prompts.size()), prompts);
+    const QString text = w.MSFG->textMatrix(lesson.row, lesson.col);
+    int yellow = 0;
+    for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
+        for (int p = 1; p <= gPeriodsPerDay; ++p) {
+            const check::GridPlace g = check::singleWeekPlace(d, p);
+            const int back = w.MSFG->cellBackColor(g.row, g.col);
+            if (d == given.day && p == given.period)
+                EXPECT_EQ(back, 16777152);
+            else
+                EXPECT_EQ(back, w.MSFG->textMatrix(g.row, g.col) == text ? 65535 : 16777215) << d << "/" << p;
+            yellow += back == 65535 ? 1 : 0;
+            EXPECT_EQ(w.MSFG->cellForeColor(g.row, g.col), platform::kSysHighlight);
+        }
+    EXPECT_GE(yellow, 1);
+    EXPECT_EQ(w.MSFG->row(), lesson.row);
+    EXPECT_EQ(w.MSFG->col(), lesson.col);
+    saveScreenshot(w, QStringLiteral("jdkb-teacher-marked.png"));
+    // A cell showing "　" marks nothing.
+    w.MSFG->setTextMatrix(lesson.row, lesson.col, QStringLiteral("　"));
+    clickCell(w.MSFG, lesson.row, lesson.col);
+    for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
+        for (int p = 1; p <= gPeriodsPerDay; ++p) {
+            const check::GridPlace g = check::singleWeekPlace(d, p);
+            EXPECT_NE(w.MSFG->cellBackColor(g.row, g.col), 65535);
+        }
+    // "临时" shown: the changed period explains nothing.
+    w.LstCqls->setCurrentRow(1);
+    clickCell(w.MSFG, at.row, at.col);
+    EXPECT_EQ(int(dialogs->prompts.size()), prompts);
+}
+
+namespace {
+
+// The swap test's school: the timetable file copied into the test's folder and the paths set there, with a
+// recorded forced change in the last grade's first class (its first lesson of the week, to another course).
+void copyTimetableAndRecordAChange(const QString& folder)
+{
+    for (const QString& suffix : { QStringLiteral(".dat"), QStringLiteral("_Kb.txt") })
+        ASSERT_TRUE(QFile::copy(
+            QStringLiteral(KELVORA_DEMO_DIR "/demo") + suffix, folder + QStringLiteral("/demo") + suffix));
+    QFile(folder + QStringLiteral("/demo_Kb.txt"))
+        .setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    schoolgen::SetFilePaths(folder + QStringLiteral("/demo"));
+    gTempChangeRecordsPath = folder + QStringLiteral("/demo_Dk.txt");
+    gUsagePasswordState = 2;
+    gRangeStartDate = QStringLiteral("2026/08/31");
+    gRangeEndDate = QStringLiteral("2026/09/06");
+    const int g = gLastGrade;
+    const QString cell = gClassTimetable(1, gFirstWeekday, 1, g, 1);
+    changes::CurrentChange change;
+    change.changeDay1 = gFirstWeekday;
+    change.changePeriod1 = 1;
+    change.changeCourse1 = schedule::cells::classCourse(cell);
+    change.changeTeacher1 = schedule::cells::classTeacher(cell);
+    for (int row = 1; row <= gClassCourseCount(g, 1) && change.changeCourse2 == 0; ++row)
+        if (gClassCourseData(row, 1, g, 1) != change.changeCourse1) {
+            change.changeCourse2 = gClassCourseData(row, 1, g, 1);
+            change.changeTeacher2 = gClassCourseData(row, 2, g, 1);
+            change.changeRoom2 = gClassCourseData(row, 5, g, 1);
+        }
+    const changes::RecordWriteResult written
+        = changes::AppendTempChangeRecord(change, g, 1, changes::TempChangeKind::ForcedChange);
+    ASSERT_TRUE(written.ok()) << written.errorText.toStdString();
+}
+
+} // namespace
+
+TEST_F(FrmJdkbTest, SwapsOnTheClassMasterTable)
+{
+    copyTimetableAndRecordAChange(tempDir.path());
+    schedule::RebuildTemporaryLayer(store);
+    const QString recorded = gClassTimetable(2, gFirstWeekday, 1, gLastGrade, 1);
+    ASSERT_NE(recorded, gClassTimetable(1, gFirstWeekday, 1, gLastGrade, 1));
+    const QByteArray before = fileBytes(gTimetablePath);
+    check::floatingWindowHost().timetableStore = [this] { return &store; };
+    session.mSwapDay1 = 2; // a lesson half chosen in the scheduling window
+    session.mSwapPeriod1 = 3;
+
+    check::floatingWindow().openMasterTable(QStringLiteral("查班级总表1H"));
+    FrmJdkb& w = *platform::Forms::find<FrmJdkb>();
+    w.show();
+    ASSERT_TRUE(w.CmdDk->isEnabled());
+    w.CmdDk->click();
+    EXPECT_EQ(w.swapState, QStringLiteral("调课"));
+    EXPECT_EQ(w.CmdDk->text(), QStringLiteral("退调"));
+    EXPECT_EQ(session.mSwapDay1, 0);
+
+    const check::MasterKind kind = check::masterKind(gOperationMode);
+    const int g = gFirstGrade, line = check::masterClassLine(kind, 0);
+    const auto cellOf = [&kind, line](int d, int k) {
+        return std::pair { line, check::masterPeriodIndex(kind, d, k) };
+    };
+    // The class meeting is a unified lesson: refused.
+    check::DayPeriod meeting, first;
+    for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
+        for (int k = 1; k <= gPeriodsPerDay; ++k) {
+            const QString& c = gClassTimetable(1, d, k, g, 1);
+            if (check::isUnifiedLesson(g, 1, d, k))
+                meeting = { d, k };
+            else if (!c.isEmpty() && !check::isLockedLesson(g, 1, d, k) && first.day == 0)
+                first = { d, k };
+        }
+    ASSERT_GT(meeting.day, 0);
+    clickCell(w.MSFG, cellOf(meeting.day, meeting.period).first, cellOf(meeting.day, meeting.period).second);
+    EXPECT_TRUE(dialogs->saw(QStringLiteral("本节是统一课，不能调本节课！")));
+    EXPECT_EQ(w.swapClassLine, 0);
+
+    // The first click: the chosen cell white, every other cell of the line coloured by its verdict.
+    clickCell(w.MSFG, cellOf(first.day, first.period).first, cellOf(first.day, first.period).second);
+    EXPECT_EQ(session.mSwapDay1, first.day);
+    EXPECT_EQ(w.MSFG->cellBackColor(line, cellOf(first.day, first.period).second), 16777215);
+    check::DayPeriod second;
+    int refused = 0;
+    for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
+        for (int k = 1; k <= gPeriodsPerDay; ++k) {
+            if (d == first.day && k == first.period)
+                continue;
+            const QString& v = session.mSwapReasons(d, k, 0);
+            const int col = cellOf(d, k).second;
+            EXPECT_EQ(w.MSFG->cellBackColor(line, col), check::kSwapCandidateBack);
+            EXPECT_EQ(w.MSFG->cellForeColor(line, col),
+                check::swapVerdictColour(v, check::isUnifiedLesson(g, 1, d, k)));
+            refused += v.startsWith(u'0') ? 1 : 0;
+            if ((v == u"1" || v == u"2") && second.day == 0)
+                second = { d, k };
+        }
+    EXPECT_GT(refused, 0);
+    ASSERT_GT(second.day, 0);
+    saveScreenshot(w, QStringLiteral("jdkb-master-swap.png"));
+    // Another class's line while a lesson is chosen.
+    clickCell(w.MSFG, line + 1, cellOf(first.day, first.period).second);
+    EXPECT_TRUE(dialogs->saw(QStringLiteral("不能选择其他班的课！")));
+    EXPECT_EQ(session.mSwapDay1, first.day);
+    // A refused candidate: its reason, and the choice kept.
+    check::DayPeriod no;
+    for (int d = gFirstWeekday; d <= gLastWeekday && no.day == 0; ++d)
+        for (int k = 1; k <= gPeriodsPerDay && no.day == 0; ++k)
+            if (session.mSwapReasons(d, k, 0).startsWith(u'0') && !check::isUnifiedLesson(g, 1, d, k))
+                no = { d, k };
+    ASSERT_GT(no.day, 0);
+    clickCell(w.MSFG, line, cellOf(no.day, no.period).second);
+    EXPECT_TRUE(
+        dialogs->saw(session.mSwapReasons(no.day, no.period, 0).mid(1) + QStringLiteral("，不能调！")));
+    EXPECT_EQ(session.mSwapDay1, first.day);
+
+    // The second click: the two lessons exchanged, the file saved after a backup.
+    const QString cell1 = gClassTimetable(1, first.day, first.period, g, 1);
+    const QString cell2 = gClassTimetable(1, second.day, second.period, g, 1);
+    clickCell(w.MSFG, line, cellOf(second.day, second.period).second);
+    EXPECT_EQ(gClassTimetable(1, first.day, first.period, g, 1), cell2);
+    EXPECT_EQ(gClassTimetable(1, second.day, second.period, g, 1), cell1);
+    EXPECT_EQ(session.mSwapDay1, 0);
+    EXPECT_EQ(w.swapClassLine, 0);
+    EXPECT_EQ(w.MSFG->cellForeColor(line, cellOf(second.day, second.period).second), 65535);
+    EXPECT_NE(fileBytes(gTimetablePath), before);
+    EXPECT_TRUE(QDir(BackupFolderForToday()).exists());
+    // The temporary layer made again: the other class's recorded change is still there.
+    EXPECT_EQ(schedule::DifferenceFromRebuild(store), QString());
+    EXPECT_EQ(gClassTimetable(2, gFirstWeekday, 1, gLastGrade, 1), recorded);
+    // The grid's line shows the swapped texts.
+    const check::MasterTable t = check::buildMasterTable(gOperationMode, 1, w.colourOption());
+    EXPECT_EQ(w.MSFG->textMatrix(line, cellOf(first.day, first.period).second),
+        t.textAt(line, cellOf(first.day, first.period).second));
+
+    // Chosen and cancelled: the line back in its colours.
+    clickCell(w.MSFG, line, cellOf(first.day, first.period).second);
+    EXPECT_EQ(session.mSwapDay1, first.day);
+    clickCell(w.MSFG, line, cellOf(first.day, first.period).second);
+    EXPECT_EQ(session.mSwapDay1, 0);
+    EXPECT_EQ(w.swapClassLine, 0);
+    EXPECT_EQ(w.MSFG->cellBackColor(line, cellOf(first.day, first.period).second),
+        check::periodHalfDayColour(first.period));
+
+    // Without the password state the swap stays in memory and the file is left alone.
+    const QByteArray saved = fileBytes(gTimetablePath);
+    gUsagePasswordState = 0;
+    clickCell(w.MSFG, line, cellOf(first.day, first.period).second);
+    clickCell(w.MSFG, line, cellOf(second.day, second.period).second);
+    EXPECT_TRUE(dialogs->saw(QStringLiteral("因为您没有正确输入使用密码，所以不能保存数据。")));
+    EXPECT_EQ(gClassTimetable(1, first.day, first.period, g, 1), cell1);
+    EXPECT_EQ(fileBytes(gTimetablePath), saved);
+
+    // A lesson changed for the time being cannot be chosen (the last grade's first class, first lesson).
+    int classesBefore = 0;
+    for (int gr = gFirstGrade; gr < gLastGrade; ++gr)
+        classesBefore += gClassesPerGrade[gr];
+    const int changedLine = check::masterClassLine(kind, classesBefore);
+    clickCell(w.MSFG, changedLine, check::masterPeriodIndex(kind, gFirstWeekday, 1));
+    EXPECT_TRUE(dialogs->saw(QStringLiteral("该节已临时调课，为避免混乱，不能再调该节课！")));
+    EXPECT_EQ(w.swapClassLine, 0);
+    // Off and on again with a lesson chosen drops the choice.
+    clickCell(w.MSFG, line, cellOf(first.day, first.period).second);
+    ASSERT_EQ(session.mSwapDay1, first.day);
+    w.CmdDk->click();
+    w.CmdDk->click();
+    EXPECT_EQ(session.mSwapDay1, 0);
+    EXPECT_EQ(w.swapClassLine, 0);
+    // Off, and on again while the temporary layer is shown: refused.
+    w.CmdDk->click();
+    EXPECT_TRUE(w.swapState.isEmpty());
+    EXPECT_EQ(w.CmdDk->text(), QStringLiteral("调课"));
+    gTimetableLayer = 2;
+    w.CmdDk->click();
+    EXPECT_TRUE(w.swapState.isEmpty());
+    EXPECT_TRUE(dialogs->saw(QStringLiteral("只能对于长期课表使用本功能！")));
+}
+
+TEST_F(FrmJdkbTest, SwapClicksByColumnsAndAdvisedAgainst)
+{
+    copyTimetableAndRecordAChange(tempDir.path());
+    check::floatingWindowHost().timetableStore = [this] { return &store; };
+    check::floatingWindow().openMasterTable(QStringLiteral("查班级总表2S"));
+    FrmJdkb& w = *platform::Forms::find<FrmJdkb>();
+    w.show();
+    ASSERT_EQ(w.masterTableVertical, 1);
+    w.CmdDk->click();
+    check::MasterKind kind = check::masterKind(gOperationMode);
+    const int g = gFirstGrade, col = check::masterClassLine(kind, 1); // the second class, by its heading
+    check::DayPeriod first;
+    for (int d = gFirstWeekday; d <= gLastWeekday && first.day == 0; ++d)
+        for (int k = 1; k <= gPeriodsPerDay && first.day == 0; ++k)
+            if (!gClassTimetable(1, d, k, g, 2).isEmpty() && !check::isUnifiedLesson(g, 2, d, k)
+                && !check::isLockedLesson(g, 2, d, k))
+                first = { d, k };
+    clickCell(w.MSFG, check::masterPeriodIndex(kind, first.day, first.period), col);
+    ASSERT_EQ(session.mSwapDay1, first.day);
+    EXPECT_EQ(session.mSwapPeriod1, first.period);
+    // A candidate advised against asks, No by default: No changes nothing; without the question it swaps.
+    check::DayPeriod advised;
+    for (int d = gFirstWeekday; d <= gLastWeekday && advised.day == 0; ++d)
+        for (int k = 1; k <= gPeriodsPerDay && advised.day == 0; ++k)
+            if (session.mSwapReasons(d, k, 0).startsWith(u'3'))
+                advised = { d, k };
+    ASSERT_GT(advised.day, 0);
+    const QString cell1 = gClassTimetable(1, first.day, first.period, g, 2);
+    gPromptOnAvoidSwap = 1;
+    dialogs->answerDefault();
+    clickCell(w.MSFG, check::masterPeriodIndex(kind, advised.day, advised.period), col);
+    EXPECT_TRUE(dialogs->saw(QStringLiteral("，这两节对调吗？")));
+    EXPECT_EQ(gClassTimetable(1, first.day, first.period, g, 2), cell1);
+    EXPECT_EQ(session.mSwapDay1, first.day);
+    gPromptOnAvoidSwap = 0;
+    clickCell(w.MSFG, check::masterPeriodIndex(kind, advised.day, advised.period), col);
+    EXPECT_EQ(gClassTimetable(1, advised.day, advised.period, g, 2), cell1);
+    EXPECT_TRUE(dialogs->allAnswersUsed());
+    // Closed with a lesson chosen: the choice does not outlive the window.
+    clickCell(w.MSFG, check::masterPeriodIndex(kind, first.day, first.period), col);
+    ASSERT_NE(session.mSwapDay1, 0);
+    check::floatingWindow().close();
+    EXPECT_EQ(session.mSwapDay1, 0);
+    EXPECT_EQ(session.mSwapPeriod1, 0);
 }

@@ -13,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -57,6 +58,35 @@ protected:
         platform::installCommonDialogs(nullptr);
         JkbWindowTest::TearDown();
     }
+    // The demonstration school's exam of three sequences, a room a class, each sequence arranged with one
+    // click; the window is left on the last sequence.
+    FrmJkb& arrangeDemoExam()
+    {
+        openDemo();
+        FrmJkb& w = openWindow();
+        platform::seedRandom(2026);
+        w.tbsOptions->setCurrentIndex(2);
+        w.TxtZcs->setText(QStringLiteral("3"));
+        EXPECT_EQ(w.TxtZcc->text(), QStringLiteral("54"));
+        w.CmdQdkszcc->click();
+        w.TxtQshm->setText(QStringLiteral("240001"));
+        EXPECT_EQ(w.TxtZzhm->text(), QStringLiteral("240030"));
+        // A room a class: the 18 rooms seat the 18 classes (two rooms a class would leave nine without one).
+        w.LstMbkcs->setCurrentRow(0);
+        EXPECT_EQ(w.st.mRoomsPerClass, 1);
+
+        for (int sequence = 1; sequence <= 3; ++sequence) {
+            if (sequence > 1)
+                w.HScrollCxh->setValue(sequence);
+            EXPECT_EQ(w.CmdZdbp->text(), QStringLiteral("自动      编排  第 %1 次考试").arg(sequence));
+            choose(w.Cmb[0], sequence - 1);
+            EXPECT_TRUE(w.CmdZdbp->isEnabled()) << sequence;
+            w.CmdZdbp->click();
+            EXPECT_EQ(w.LblYpcc->text(), QString::number(18 * sequence));
+            EXPECT_FALSE(w.CmdZdbp->isEnabled());
+        }
+        return w;
+    }
     QStringList opened;
     bool printerChosen = true;
 };
@@ -65,29 +95,13 @@ protected:
 
 TEST_F(FrmJkbArrangeTest, ThreeSequencesOneClickEachOnTheDemonstrationSchool)
 {
-    openDemo();
-    FrmJkb& w = openWindow();
-    platform::seedRandom(2026);
-    w.tbsOptions->setCurrentIndex(2);
-    w.TxtZcs->setText(QStringLiteral("3"));
-    ASSERT_EQ(w.TxtZcc->text(), QStringLiteral("54"));
-    w.CmdQdkszcc->click();
-    w.TxtQshm->setText(QStringLiteral("240001"));
-    ASSERT_EQ(w.TxtZzhm->text(), QStringLiteral("240030"));
-
-    for (int sequence = 1; sequence <= 3; ++sequence) {
-        if (sequence > 1)
-            w.HScrollCxh->setValue(sequence);
-        EXPECT_EQ(w.CmdZdbp->text(), QStringLiteral("自动      编排  第 %1 次考试").arg(sequence));
-        choose(w.Cmb[0], sequence - 1);
-        ASSERT_TRUE(w.CmdZdbp->isEnabled()) << sequence;
-        w.CmdZdbp->click();
-        EXPECT_EQ(w.LblYpcc->text(), QString::number(18 * sequence));
-        EXPECT_FALSE(w.CmdZdbp->isEnabled());
-    }
+    FrmJkb& w = arrangeDemoExam();
+    if (HasFailure())
+        return;
     EXPECT_TRUE(dialogs->saw(QStringLiteral("监考表编排完毕！")));
     EXPECT_EQ(w.MSFG->textMatrix(54, 0), QStringLiteral("3"));
-    EXPECT_EQ(w.MSFG->textMatrix(19, 8), QStringLiteral("240001")) << "later sequences reuse the rooms' numbers";
+    EXPECT_EQ(w.MSFG->textMatrix(19, 8), QStringLiteral("240001"))
+        << "later sequences reuse the rooms' numbers";
     // No teacher twice in one sequence; the actual counts are the table's.
     std::map<QString, int> counts;
     for (int sequence = 1; sequence <= 3; ++sequence) {
@@ -151,5 +165,55 @@ TEST_F(FrmJkbArrangeTest, ThreeSequencesOneClickEachOnTheDemonstrationSchool)
     for (int row = 1; row <= 4; ++row)
         cells << book->sheet(1).text(row, 1);
     cells.sort();
-    EXPECT_EQ(cells, (QStringList { QStringLiteral("0001"), QStringLiteral("0002"), QStringLiteral("0003"), QStringLiteral("0004") }));
+    EXPECT_EQ(cells,
+        (QStringList { QStringLiteral("0001"), QStringLiteral("0002"), QStringLiteral("0003"),
+            QStringLiteral("0004") }));
+}
+
+TEST_F(FrmJkbArrangeTest, AnArrangedExamOpensAgainOnItsLastSequenceWithNothingToConfirm)
+{
+    FrmJkb& w = arrangeDemoExam();
+    if (HasFailure())
+        return;
+    w.CmdQd->click();
+    ASSERT_EQ(w.st.mUnconfirmed, 0);
+    w.MnuBc->trigger();
+    ASSERT_TRUE(platform::Forms::unload<FrmJkb>());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    FrmJkb& again = openWindow();
+    again.MnuDk->trigger();
+    ASSERT_EQ(again.st.mTableRowCount, 54);
+    // The selector, the label and the button name the same sequence; it is arranged already.
+    EXPECT_EQ(again.LblCxh->text(), QStringLiteral("3"));
+    EXPECT_EQ(again.HScrollCxh->value(), 3);
+    EXPECT_EQ(again.CmdZdbp->text(), QStringLiteral("自动      编排  第 3 次考试"));
+    EXPECT_FALSE(again.CmdZdbp->isEnabled());
+    EXPECT_EQ(again.st.mUnconfirmed, 0);
+    EXPECT_EQ(again.LblZsjcc->text(), QStringLiteral("108")); // 54 rooms, two invigilators each
+    // Even pressed, a full table is left as it is and not marked as changed.
+    dialogs->prompts.clear();
+    again.CmdZdbp_Click();
+    EXPECT_TRUE(dialogs->saw(QStringLiteral("已编排完监考表。")));
+    EXPECT_EQ(again.st.mUnconfirmed, 0);
+    EXPECT_EQ(again.st.mTableRowCount, 54);
+
+    // A click on a cell of the table keeps the subject chosen.
+    choose(again.Cmb[0], 2);
+    const QString subject = again.Cmb[0]->currentText();
+    ASSERT_FALSE(subject.isEmpty());
+    for (const int column : { 5, 11 }) {
+        again.MSFG->setRow(20);
+        again.MSFG->setCol(column);
+        emit again.MSFG->clicked(20, column);
+        EXPECT_EQ(again.Cmb[0]->currentText(), subject) << column;
+    }
+
+    again.tbsOptions->setCurrentIndex(2);
+    screenshot(again, QStringLiteral("jkb_reopened_demo.png"));
+
+    // Nothing changed: closing asks nothing.
+    dialogs->prompts.clear();
+    EXPECT_TRUE(platform::Forms::unload<FrmJkb>());
+    EXPECT_FALSE(dialogs->saw(QStringLiteral("未按“确定”按钮")));
 }

@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -35,7 +36,10 @@ protected:
         w.MSFG->setCol(col);
         emit w.MSFG->clicked(row, col);
     }
-    static void command(FrmJkb& w, const char* key) { FrmJkb::button(w.Toolbar5, QString::fromUtf8(key))->trigger(); }
+    static void command(FrmJkb& w, const char* key)
+    {
+        FrmJkb::button(w.Toolbar5, QString::fromUtf8(key))->trigger();
+    }
     // Adds a room exam invigilated by the teachers of the two grid rows.
     static void addByHand(FrmJkb& w, int first, int second)
     {
@@ -43,7 +47,10 @@ protected:
         clickTeacher(w, second);
         command(w, "添加");
     }
-    static QString teacherName(const FrmJkb& w, int code) { return w.st.mTeacherNames[static_cast<std::size_t>(code)]; }
+    static QString teacherName(const FrmJkb& w, int code)
+    {
+        return w.st.mTeacherNames[static_cast<std::size_t>(code)];
+    }
 
     // Every visible control of the widget (and of the group boxes on it) lies inside its parent and clear
     // of its visible siblings.
@@ -72,8 +79,9 @@ protected:
             for (std::size_t i = 0; i < children.size(); ++i)
                 for (std::size_t j = i + 1; j < children.size(); ++j)
                     EXPECT_FALSE(children[i]->geometry().intersects(children[j]->geometry()))
-                        << children[i]->metaObject()->className() << " overlaps " << children[j]->metaObject()->className()
-                        << " in " << parent->metaObject()->className();
+                        << children[i]->metaObject()->className() << " overlaps "
+                        << children[j]->metaObject()->className() << " in "
+                        << parent->metaObject()->className();
         }
     }
 };
@@ -108,6 +116,7 @@ TEST_F(FrmJkbTableTest, TwoSequencesArrangedByHandSwappedDeletedAndConfirmed)
     openSchool(4, 2, 2, 12);
     FrmJkb& w = openWindow();
     w.ChkJs->setChecked(false);
+    w.LstMbkcs->setCurrentRow(0); // a room a class: the four rooms seat the four classes
     w.tbsOptions->setCurrentIndex(2);
     w.TxtZcs->setText(QStringLiteral("2"));
     ASSERT_EQ(w.TxtZcc->text(), QStringLiteral("8"));
@@ -156,7 +165,8 @@ TEST_F(FrmJkbTableTest, TwoSequencesArrangedByHandSwappedDeletedAndConfirmed)
     clickTable(w, 3, 11);
     command(w, "对调");
     clickTable(w, 5, 11);
-    EXPECT_TRUE(dialogs->saw(QStringLiteral("第2次考试已有") + teacherName(w, 5) + QStringLiteral("老师监考，对调作废！")));
+    EXPECT_TRUE(dialogs->saw(
+        QStringLiteral("第2次考试已有") + teacherName(w, 5) + QStringLiteral("老师监考，对调作废！")));
     EXPECT_EQ(w.st.mSwapPending, 1);
     EXPECT_EQ(w.MSFG->textMatrix(5, 11), teacherName(w, 9));
     clickTable(w, 3, 11);
@@ -197,7 +207,8 @@ TEST_F(FrmJkbTableTest, TwoSequencesArrangedByHandSwappedDeletedAndConfirmed)
     }
     for (int row = 1; row <= 7; ++row)
         for (int k : { 1, 2 })
-            EXPECT_EQ(w.st.sequenceInvigilatorAt(w.MSFG->textMatrix(row, 0).toInt(), w.MSFG->textMatrix(row, 1).toInt(), k),
+            EXPECT_EQ(w.st.sequenceInvigilatorAt(
+                          w.MSFG->textMatrix(row, 0).toInt(), w.MSFG->textMatrix(row, 1).toInt(), k),
                 w.MSFG->textMatrix(row, 10 + k))
                 << row;
 }

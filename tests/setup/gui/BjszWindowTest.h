@@ -9,6 +9,10 @@
 #include "platform/gui/Forms.h"
 #include "platform/gui/TimetableGrid.h"
 #include "setup/gui/FrmBjsz.h"
+#include "setup/gui/FrmBjszManyEdit.h"
+#include "setup/gui/FrmBjszMenus.h"
+#include "setup/gui/FrmBjszRange.h"
+#include "setup/gui/FrmBjszWorksheet.h"
 #include "shell/gui/FrmPkb.h"
 #include "windows/MainMenuWindows.h"
 

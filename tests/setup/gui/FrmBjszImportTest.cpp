@@ -64,12 +64,12 @@ protected:
         FrmBjsz& w = openFromMainMenu();
         w.OptSrfs[2]->setChecked(true);
         if (classes.empty()) {
-            w.OptQx->setChecked(true);
+            w.range->OptQx->setChecked(true);
         } else {
-            w.OptBj->setChecked(true);
-            w.LstBj->clearSelection();
+            w.range->OptBj->setChecked(true);
+            w.range->LstBj->clearSelection();
             for (int i : classes)
-                w.LstBj->item(i)->setSelected(true);
+                w.range->LstBj->item(i)->setSelected(true);
         }
         return w;
     }
@@ -99,15 +99,15 @@ TEST_F(FrmBjszImportTest, AFilledTemplateBecomesTheClassDataOfTheWholeSchool)
     files = { saveBook(*book, QStringLiteral("填好的样表.xlsx")) };
 
     FrmBjsz& w = openInImportMode();
-    ASSERT_TRUE(w.CmdDr->isEnabled());
+    ASSERT_TRUE(w.worksheet->CmdDr->isEnabled());
     saveScreenshot(w, QStringLiteral("bjsz_import.png"));
     dialogs->answerYes(); // import over the existing class data
     dialogs->prompts.clear();
-    w.CmdDr->click();
+    w.worksheet->CmdDr->click();
     EXPECT_EQ(filters, QStringList { QStringLiteral("Excel文件(*.xlsx)|*.xlsx") });
     EXPECT_TRUE(dialogs->saw(QStringLiteral("系统将检查各班的“未安排节数”是否为0")));
     EXPECT_TRUE(dialogs->saw(QStringLiteral("　　已成功地从Excel表格导入班级数据数据。")));
-    EXPECT_FALSE(w.CmdDr->isEnabled()) << "one import per opening of the window";
+    EXPECT_FALSE(w.worksheet->CmdDr->isEnabled()) << "one import per opening of the window";
     EXPECT_TRUE(w.OptSrfs[0]->isChecked());
     EXPECT_FALSE(gExcelWorkbook) << "the workbook is closed after reading";
     EXPECT_EQ(classData(), before);
@@ -146,9 +146,9 @@ TEST_F(FrmBjszImportTest, AStopChangesNothingAndOnlyChosenClassesAreImported)
     FrmBjsz& w = openInImportMode({ 1, 15 });
     files = { stopping };
     dialogs->answerYes();
-    w.CmdDr->click();
+    w.worksheet->CmdDr->click();
     EXPECT_TRUE(dialogs->saw(QStringLiteral("节数不能有小数")));
-    EXPECT_TRUE(w.CmdDr->isEnabled());
+    EXPECT_TRUE(w.worksheet->CmdDr->isEnabled());
     EXPECT_EQ(classData(), before);
     EXPECT_EQ(loadsInMemory(), loadsBefore);
     EXPECT_EQ(bytesOf(gClassDataPath), savedBefore);
@@ -156,7 +156,7 @@ TEST_F(FrmBjszImportTest, AStopChangesNothingAndOnlyChosenClassesAreImported)
     // The same workbook put right: only the two chosen classes take it.
     files = { good };
     dialogs->answerYes();
-    w.CmdDr->click();
+    w.worksheet->CmdDr->click();
     auto expected = before;
     for (int i : { 1, 15 })
         expected[size_t(i)][0][2] = 3;
@@ -194,7 +194,7 @@ TEST_F(FrmBjszImportTest, RefusalsAndQuestionsComeBeforeTheWorkbookIsRead)
         const QByteArray savedBefore = bytesOf(gClassDataPath);
         FrmBjsz& w = openInImportMode({ 0 });
         if (k.chooseNone)
-            w.LstBj->clearSelection();
+            w.range->LstBj->clearSelection();
         for (bool answer : k.answers) {
             if (answer)
                 dialogs->answerYes();
@@ -204,14 +204,14 @@ TEST_F(FrmBjszImportTest, RefusalsAndQuestionsComeBeforeTheWorkbookIsRead)
         dialogs->prompts.clear();
         filters.clear();
         files = { QString() };
-        w.CmdDr->click();
+        w.worksheet->CmdDr->click();
         ASSERT_FALSE(dialogs->prompts.empty());
         EXPECT_TRUE(dialogs->prompts[0].text.contains(QString::fromUtf16(k.message))) << dialogs->prompts[0].text.toStdString();
         EXPECT_EQ(int(dialogs->prompts.size()), 1) << "a cancelled dialog ends quietly";
         EXPECT_EQ(filters.size(), k.dialogShown ? 1 : 0);
         EXPECT_EQ(QDir(BackupFolderForToday()).entryList({ QStringLiteral("*导入前备份.txt") }).size(), k.backup ? 1 : 0);
         EXPECT_EQ(bytesOf(gClassDataPath), savedBefore);
-        EXPECT_TRUE(w.CmdDr->isEnabled());
+        EXPECT_TRUE(w.worksheet->CmdDr->isEnabled());
         platform::Forms::unloadAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QDir(BackupFolderForToday()).removeRecursively();

@@ -27,21 +27,21 @@ TEST_F(FrmBjszModesTest, OneCourseGetsANewTeacherInEveryClassOfAGrade)
     // Mode 3 without a timetable file asks nothing.
     w.OptSrfs[3]->setChecked(true);
     EXPECT_TRUE(dialogs->prompts.empty());
-    EXPECT_TRUE(w.FraNjbj->isVisible());
+    EXPECT_TRUE(w.range->FraNjbj->isVisible());
     EXPECT_FALSE(w.FraBj->isVisible());
-    EXPECT_FALSE(w.CmdDbbj->isVisible());
+    EXPECT_FALSE(w.edit->CmdDbbj->isVisible());
 
     // The second grade, its first class's first course, a new teacher.
-    w.OptNj->setChecked(true);
-    ASSERT_GE(w.LstNj->count(), 2);
-    w.LstNj->clearSelection();
-    w.LstNj->item(1)->setSelected(true);
-    const int grade = platform::ValInt(w.LstNj->item(1)->text().left(2));
+    w.range->OptNj->setChecked(true);
+    ASSERT_GE(w.range->LstNj->count(), 2);
+    w.range->LstNj->clearSelection();
+    w.range->LstNj->item(1)->setSelected(true);
+    const int grade = platform::ValInt(w.range->LstNj->item(1)->text().left(2));
     const int course = gClassCourseData(1, 1, grade, 1);
     w.LstKc->setCurrentRow(course);
-    w.ChkXgjs->setChecked(true);
+    w.edit->ChkXgjs->setChecked(true);
     EXPECT_TRUE(w.FraJs->isVisible());
-    EXPECT_TRUE(w.CmdDbbj->isVisible());
+    EXPECT_TRUE(w.edit->CmdDbbj->isVisible());
     const int teacher = gClassCourseData(1, 2, grade, 1) == 1 ? 2 : 1;
     w.MSFGJs->setRow(teacher + 1);
     int moved = 0;
@@ -52,11 +52,12 @@ TEST_F(FrmBjszModesTest, OneCourseGetsANewTeacherInEveryClassOfAGrade)
     const int before = gTeacherLessonCount[teacher];
     saveScreenshot(w, QStringLiteral("FrmBjsz_manyclasses.png"));
     dialogs->answerYes();
-    w.CmdDbbj->click();
+    w.edit->CmdDbbj->click();
     ASSERT_TRUE(dialogs->allAnswersUsed());
     ASSERT_GE(dialogs->prompts.size(), 2u);
-    EXPECT_TRUE(dialogs->prompts[0].text.startsWith(QStringLiteral("是否把本窗体设置的") + platform::Trim(gGradeNames[grade])
-        + QStringLiteral("年级各班的") + platform::Trim(gCourseNames[course]) + QStringLiteral("任课教师改为")
+    EXPECT_TRUE(dialogs->prompts[0].text.startsWith(QStringLiteral("是否把本窗体设置的")
+        + platform::Trim(gGradeNames[grade]) + QStringLiteral("年级各班的")
+        + platform::Trim(gCourseNames[course]) + QStringLiteral("任课教师改为")
         + NumberZeroPadded(3, teacher)))
         << dialogs->prompts[0].text.toStdString();
     EXPECT_TRUE(dialogs->saw(QStringLiteral("已经完成修改！")));
@@ -70,7 +71,7 @@ TEST_F(FrmBjszModesTest, OneCourseGetsANewTeacherInEveryClassOfAGrade)
     EXPECT_EQ(loadsInMemory(), loadsReadBack());
     LoadClassData();
     EXPECT_EQ(gClassCourseData(1, 2, grade, 1), teacher) << "saved";
-    EXPECT_FALSE(w.ChkXgjs->isChecked()) << "the items start unticked again";
+    EXPECT_FALSE(w.edit->ChkXgjs->isChecked()) << "the items start unticked again";
 }
 
 TEST_F(FrmBjszModesTest, ModeQuestionsAndLayouts)
@@ -84,12 +85,12 @@ TEST_F(FrmBjszModesTest, ModeQuestionsAndLayouts)
     EXPECT_TRUE(dialogs->saw(QStringLiteral("被修改课程的课会从有关班级的课表里删除")));
     EXPECT_EQ(w.mInputMode, 3);
     EXPECT_TRUE(w.FraBj->isVisible());
-    EXPECT_FALSE(w.FraNjbj->isVisible());
+    EXPECT_FALSE(w.range->FraNjbj->isVisible());
 
     // Mode 2 shows the template and the class range only.
     w.OptSrfs[2]->setChecked(true);
-    EXPECT_TRUE(w.FraDr->isVisible());
-    EXPECT_TRUE(w.FraNjbj->isVisible());
+    EXPECT_TRUE(w.worksheet->FraDr->isVisible());
+    EXPECT_TRUE(w.range->FraNjbj->isVisible());
     EXPECT_FALSE(w.FraBjsz->isVisible());
 
     // Mode 1 returns the course list to code order and shows the class again.
@@ -103,19 +104,19 @@ TEST_F(FrmBjszModesTest, ModeQuestionsAndLayouts)
     saveScreenshot(w, QStringLiteral("FrmBjsz_mode1.png"));
 
     // The class range: a stage or the whole school empties and disables both lists.
-    w.OptBj->setChecked(true);
-    EXPECT_TRUE(w.LstBj->isEnabled());
-    EXPECT_EQ(w.HBxbjjh(), w.LstBj->item(0)->text().left(4));
-    w.OptQx->setChecked(true);
-    EXPECT_FALSE(w.LstBj->isEnabled());
-    EXPECT_TRUE(w.LstBj->selectedItems().isEmpty());
+    w.range->OptBj->setChecked(true);
+    EXPECT_TRUE(w.range->LstBj->isEnabled());
+    EXPECT_EQ(w.range->HBxbjjh(), w.range->LstBj->item(0)->text().left(4));
+    w.range->OptQx->setChecked(true);
+    EXPECT_FALSE(w.range->LstBj->isEnabled());
+    EXPECT_TRUE(w.range->LstBj->selectedItems().isEmpty());
     QString all;
     for (const auto& [g, l] : setup::ClassesInOrder())
         all += NumberZeroPadded(2, g) + NumberZeroPadded(2, l);
-    EXPECT_EQ(w.HBxbjjh(), all);
-    w.OptNj->setChecked(true);
-    w.LstNj->clearSelection();
-    EXPECT_EQ(w.HBxbjjh(), QString());
+    EXPECT_EQ(w.range->HBxbjjh(), all);
+    w.range->OptNj->setChecked(true);
+    w.range->LstNj->clearSelection();
+    EXPECT_EQ(w.range->HBxbjjh(), QString());
 }
 
 } // namespace

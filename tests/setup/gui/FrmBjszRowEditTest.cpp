@@ -166,8 +166,8 @@ TEST_F(FrmBjszRowEditTest, ChoosingAClassShowsItsRowsHeadTeacherAndStudents)
     EXPECT_TRUE(w.Label3->isHidden());
     // Classes hold data: the teacher column is current and the row commands are on.
     EXPECT_EQ(w.MSFGBjsz->col(), 3);
-    EXPECT_TRUE(w.MnuXg->isEnabled());
-    EXPECT_TRUE(w.Toolbar4Button(QStringLiteral("修改"))->isEnabled());
+    EXPECT_TRUE(w.commands->MnuXg->isEnabled());
+    EXPECT_TRUE(w.commands->Toolbar4Button(QStringLiteral("修改"))->isEnabled());
 }
 
 TEST_F(FrmBjszRowEditTest, TeacherQuickFindAndTheListOrders)
@@ -223,7 +223,7 @@ TEST_F(FrmBjszRowEditTest, CourseToolbar)
     const auto first = setuptest::DemoClass(0);
     FrmBjsz& w = openFromMainMenu();
     chooseClass(w, 1);
-    const auto toolbar4 = [&w](const char16_t* key) { w.Toolbar4Button(QString::fromUtf16(key))->trigger(); };
+    const auto toolbar4 = [&w](const char16_t* key) { w.commands->Toolbar4Button(QString::fromUtf16(key))->trigger(); };
 
     // Delete a row, then add it back with a teacher found by the quick find.
     const int course = gClassCourseData(1, 1, first.grade, first.cls);
@@ -271,12 +271,12 @@ TEST_F(FrmBjszRowEditTest, CourseToolbar)
 
     // The main toolbar: the face of "打印导出" only hints; a drop-down item runs its report's command.
     dialogs->prompts.clear();
-    w.Toolbar1_ButtonClick(QStringLiteral("打印"));
+    w.commands->Toolbar1_ButtonClick(QStringLiteral("打印"));
     EXPECT_TRUE(dialogs->saw(QStringLiteral("请单击右边的下拉箭头。")));
     gUnifiedLessonCount = 0;
-    w.Toolbar1_ButtonMenuClick(QStringLiteral("统一课"));
+    w.commands->Toolbar1_ButtonMenuClick(QStringLiteral("统一课"));
     EXPECT_TRUE(dialogs->saw(QStringLiteral("没有设置统一课！")));
-    EXPECT_EQ(w.Toolbar1MenuItem(QStringLiteral("教室上课情况"))->isEnabled(), w.MnuDysk->isEnabled() && gRoomCount > 0);
+    EXPECT_EQ(w.commands->Toolbar1MenuItem(QStringLiteral("教室上课情况"))->isEnabled(), w.commands->MnuDysk->isEnabled() && gRoomCount > 0);
     EXPECT_TRUE(dialogs->allAnswersUsed());
 }
 
@@ -297,7 +297,7 @@ TEST_F(FrmBjszRowEditTest, ModifyingMovesTheLoadsAndChecksTheNewValue)
         w.MSFGBjsz->setRow(row);
         w.MSFGBjsz->setCol(col);
         w.MSFGBjsz_Click();
-        w.MnuXg->trigger();
+        w.commands->MnuXg->trigger();
     };
 
     // The teacher: the row's periods move to the new teacher.
@@ -353,8 +353,8 @@ TEST_F(FrmBjszRowEditTest, AClassEnteredRowByRowTurnsCompleteAndIsSaved)
     chooseClass(w, 1);
     EXPECT_EQ(w.MSFGBj->cellBackColor(1, 2), kIncompleteClassColor);
     EXPECT_EQ(w.MSFGBjsz->col(), 0) << "no class holds data: the course column is current";
-    EXPECT_FALSE(w.MnuXg->isEnabled());
-    EXPECT_TRUE(w.Toolbar4Button(QStringLiteral("添加"))->isEnabled());
+    EXPECT_FALSE(w.commands->MnuXg->isEnabled());
+    EXPECT_TRUE(w.commands->Toolbar4Button(QStringLiteral("添加"))->isEnabled());
 
     // Courses 1.. with 6 periods each (the last one what is left), each with the teacher of the same
     // code, found by the quick find.
@@ -367,7 +367,7 @@ TEST_F(FrmBjszRowEditTest, AClassEnteredRowByRowTurnsCompleteAndIsSaved)
         for (int r = 1; r < w.MSFGJs->rows(); ++r)
             if (setup::CellCode(w.MSFGJs->textMatrix(r, 0)) == course)
                 w.MSFGJs->setRow(r);
-        w.Toolbar4Button(QStringLiteral("添加"))->trigger();
+        w.commands->Toolbar4Button(QStringLiteral("添加"))->trigger();
         ASSERT_FALSE(w.lastCommitRefused()) << dialogs->texts().join('\n').toStdString();
         EXPECT_EQ(w.Hbzbjks(), course);
         EXPECT_EQ(gTeacherLessonCount[course], gClassCourseData(course, 3, first.grade, first.cls));

@@ -199,14 +199,14 @@ TEST_F(FrmBjszTablesTest, AnotherGradesClassDataFileIsMergedIn)
     // Its own file is refused.
     files = { gClassDataPath };
     dialogs->answerYes();
-    w.MnuHbnj->trigger();
+    w.commands->MnuHbnj->trigger();
     EXPECT_TRUE(dialogs->saw(QStringLiteral("不能与自己合并")));
     EXPECT_FALSE(QDir(BackupFolderForToday()).exists()
         && !QDir(BackupFolderForToday()).entryList({ QStringLiteral("*合并前备份.txt") }).isEmpty());
 
     files = { source };
     dialogs->answerYes();
-    w.MnuHbnj->trigger();
+    w.commands->MnuHbnj->trigger();
     EXPECT_EQ(gOperationMode, QStringLiteral("班级设置"));
     EXPECT_EQ(QDir(BackupFolderForToday()).entryList({ QStringLiteral("*合并前备份.txt") }).size(), 1);
     for (int c = 1; c <= gClassesPerGrade[g]; ++c)
@@ -224,12 +224,12 @@ TEST_F(FrmBjszTablesTest, ADamagedTimetableIsMovedAsideUnderANewName)
     ASSERT_FALSE(timetable.isEmpty());
     FrmBjsz& w = openFromMainMenu();
     dialogs->answerNo();
-    w.MnuQckbwj->trigger();
+    w.commands->MnuQckbwj->trigger();
     EXPECT_EQ(bytesOf(gTimetablePath), timetable) << "No leaves it in place";
 
     dialogs->prompts.clear();
     dialogs->answerYes();
-    w.MnuQckbwj->trigger();
+    w.commands->MnuQckbwj->trigger();
     EXPECT_FALSE(QFileInfo::exists(gTimetablePath));
     const QStringList moved = QDir(gFileFolder).entryList({ gFileBaseName + QStringLiteral("_Kb_已损坏*.txt") });
     ASSERT_EQ(moved.size(), 1);

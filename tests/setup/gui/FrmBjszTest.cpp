@@ -70,7 +70,7 @@ TEST_F(FrmBjszTest, OpensFromTheMainMenuWithEveryClassAndTheLoads)
     if (gRoomCount > 0) {
         EXPECT_EQ(w.MSFGJshi->textMatrix(2, 3), gRoomLessonCount[1] > 0 ? NumberText(gRoomLessonCount[1]) : QString());
     }
-    EXPECT_TRUE(w.MnuXb->isEnabled());
+    EXPECT_TRUE(w.commands->MnuXb->isEnabled());
 
     w.show();
     saveScreenshot(w, QStringLiteral("FrmBjsz.png"));
@@ -84,19 +84,19 @@ TEST_F(FrmBjszTest, SaveWritesTheReaderBytesAndCloseSavesAgain)
     const QByteArray before = bytesOf(gClassDataPath);
     FrmBjsz& w = openFromMainMenu();
     ASSERT_TRUE(QFile::remove(gClassDataPath));
-    w.MnuBc->trigger();
+    w.commands->MnuBc->trigger();
     EXPECT_EQ(bytesOf(gClassDataPath), before);
 
     // Without the saving permission: nothing written, nothing said.
     ASSERT_TRUE(QFile::remove(gClassDataPath));
     gUsagePasswordState = 0;
     dialogs->prompts.clear();
-    w.MnuBc->trigger();
+    w.commands->MnuBc->trigger();
     EXPECT_FALSE(QFile::exists(gClassDataPath));
     EXPECT_TRUE(dialogs->prompts.empty());
 
     gUsagePasswordState = 2;
-    w.MnuZcd->trigger();
+    w.commands->MnuZcd->trigger();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(platform::Forms::isLoaded<FrmBjsz>());
     EXPECT_EQ(bytesOf(gClassDataPath), before);
@@ -121,8 +121,8 @@ TEST_F(FrmBjszTest, RowCommandsThroughTheirMenuEntries)
     w.MSFGBjsz->setRow(2);
     w.MSFGBjsz->setCol(0);
     w.MSFGBjsz_Click();
-    EXPECT_EQ(w.Mnusc->shortcut(), QKeySequence(QStringLiteral("F9")));
-    w.Mnusc->trigger();
+    EXPECT_EQ(w.commands->Mnusc->shortcut(), QKeySequence(QStringLiteral("F9")));
+    w.commands->Mnusc->trigger();
     EXPECT_EQ(gClassCourseCount(first.grade, first.cls), rows - 1);
     EXPECT_EQ(w.MSFGBj->cellBackColor(1, 2), kIncompleteClassColor);
     EXPECT_EQ(w.MSFGTjjs->textMatrix(5, 1), NumberText(periods));
@@ -138,19 +138,19 @@ TEST_F(FrmBjszTest, RowCommandsThroughTheirMenuEntries)
     const int a = gClassCourseData(1, 1, first.grade, first.cls);
     const int b = gClassCourseData(2, 1, first.grade, first.cls);
     w.MSFGBjsz->setRow(1);
-    w.MnuXy->trigger();
+    w.commands->MnuXy->trigger();
     EXPECT_EQ(gClassCourseData(1, 1, first.grade, first.cls), b);
     EXPECT_EQ(gClassCourseData(2, 1, first.grade, first.cls), a);
     w.MSFGBjsz->setRow(2);
-    w.MnuSy->trigger();
+    w.commands->MnuSy->trigger();
     EXPECT_EQ(gClassCourseData(1, 1, first.grade, first.cls), a);
 
     // Copy the second class (F2) and paste it over the first (F3): the first is complete again.
     chooseClass(w, 2);
-    w.MnuFz->trigger();
-    EXPECT_TRUE(w.MnuZt->isEnabled());
+    w.commands->MnuFz->trigger();
+    EXPECT_TRUE(w.commands->MnuZt->isEnabled());
     chooseClass(w, 1);
-    w.MnuZt->trigger();
+    w.commands->MnuZt->trigger();
     EXPECT_EQ(gClassCourseCount(first.grade, first.cls), gClassCourseCount(second.grade, second.cls));
     EXPECT_EQ(w.MSFGBj->cellBackColor(1, 2), platform::kSysWindow);
     EXPECT_EQ(gClassDataFinished(first.grade, first.cls), 1);
@@ -158,7 +158,7 @@ TEST_F(FrmBjszTest, RowCommandsThroughTheirMenuEntries)
 
     // Clear (F4) after the question.
     dialogs->answerYes();
-    w.MnuQc->trigger();
+    w.commands->MnuQc->trigger();
     EXPECT_EQ(gClassCourseCount(first.grade, first.cls), 0);
     EXPECT_EQ(w.MSFGBj->cellBackColor(1, 2), kIncompleteClassColor);
     EXPECT_EQ(loadsInMemory(), loadsReadBack());
@@ -210,10 +210,10 @@ TEST_F(FrmBjszTest, TheClassNumberExchangeSwapsTwoClassesAndLeavesOnlyTheNextSte
     EXPECT_EQ(gJointTeaching(2, 1), b.cls);
     EXPECT_EQ(setup::RowsOfClass(b.grade, b.cls), rowsA);
     EXPECT_EQ(setup::RowsOfClass(a.grade, a.cls), rowsB);
-    EXPECT_FALSE(w.MnuBc->isEnabled());
-    EXPECT_FALSE(w.Mnusc->isEnabled());
-    EXPECT_FALSE(w.MnuSb->isEnabled());
-    EXPECT_TRUE(w.MnuXb->isEnabled());
+    EXPECT_FALSE(w.commands->MnuBc->isEnabled());
+    EXPECT_FALSE(w.commands->Mnusc->isEnabled());
+    EXPECT_FALSE(w.commands->MnuSb->isEnabled());
+    EXPECT_TRUE(w.commands->MnuXb->isEnabled());
     // The backup of the file before the exchange.
     bool backup = false;
     for (const QString& dir : QDir(gFileFolder).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
@@ -221,7 +221,7 @@ TEST_F(FrmBjszTest, TheClassNumberExchangeSwapsTwoClassesAndLeavesOnlyTheNextSte
             backup = backup || f.contains(QStringLiteral("交换班号前自动"));
     EXPECT_TRUE(backup);
 
-    w.MnuXb->trigger();
+    w.commands->MnuXb->trigger();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(entered, 1);
     LoadClassData();
@@ -246,10 +246,10 @@ TEST_F(FrmBjszTest, CapacityWarningsComeOnceAfterASave)
     gClassCourseData(1, 1, first.grade, 1) = course;
     gClassCourseData(1, 3, first.grade, 1) = 32;
     dialogs->prompts.clear();
-    w.MnuBc->trigger();
+    w.commands->MnuBc->trigger();
     ASSERT_EQ(int(dialogs->prompts.size()), 1);
     EXPECT_TRUE(dialogs->prompts[0].text.contains(QStringLiteral("全年级需要排的节数大于可提供的节数")));
-    w.MnuBc->trigger();
+    w.commands->MnuBc->trigger();
     EXPECT_EQ(int(dialogs->prompts.size()), 1) << "the same list is not shown again";
 }
 
@@ -265,14 +265,14 @@ TEST_F(FrmBjszTest, TheTemplateCommandWritesTheWorkbookBesideTheSchedulingFile)
     w.OptSrfs[2]->setChecked(true);
     for (int variant : { 0, 1 }) {
         SCOPED_TRACE(variant);
-        w.OptYbsy[size_t(variant)]->setChecked(true);
-        EXPECT_FALSE(w.LblSm->text().isEmpty());
+        w.worksheet->OptYbsy[size_t(variant)]->setChecked(true);
+        EXPECT_FALSE(w.worksheet->LblSm->text().isEmpty());
         opened.clear();
         dialogs->prompts.clear();
-        w.CmdScyb->click();
+        w.worksheet->CmdScyb->click();
         ASSERT_FALSE(opened.isEmpty());
         EXPECT_TRUE(opened.startsWith(gFileFolder));
-        EXPECT_EQ(w.ProgressBar1->value(), 100);
+        EXPECT_EQ(w.worksheet->ProgressBar1->value(), 100);
         ASSERT_EQ(int(dialogs->prompts.size()), 1);
         EXPECT_TRUE(dialogs->prompts[0].text.contains(QDir::toNativeSeparators(opened)));
         const auto book = platform::readXlsx(opened);
@@ -308,12 +308,12 @@ TEST_F(FrmBjszTest, TheCourseLimitQuestionAndNoWritesNothing)
     for (const auto& k : cases) {
         SCOPED_TRACE(k.courses);
         gCourseCount = k.courses;
-        w.OptYbsy[size_t(k.variant)]->setChecked(true);
+        w.worksheet->OptYbsy[size_t(k.variant)]->setChecked(true);
         dialogs->prompts.clear();
         opened = 0;
         if (k.asked)
             dialogs->answerNo();
-        w.CmdScyb->click();
+        w.worksheet->CmdScyb->click();
         if (k.asked) {
             ASSERT_EQ(int(dialogs->prompts.size()), 1);
             EXPECT_TRUE(dialogs->prompts[0].text.contains(QStringLiteral("贵校的课程数为") + QString::number(k.courses)));

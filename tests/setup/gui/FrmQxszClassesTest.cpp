@@ -28,7 +28,10 @@ namespace {
 
 using FrmQxszClassesTest = QxszWindowTest;
 
-QAction* button(const FrmQxsz& w, int i) { return w.ToolbarBjmbzr->actions()[i]; }
+QAction* button(const FrmQxsz& w, int i)
+{
+    return page1(w).ToolbarBjmbzr->actions()[i];
+}
 
 QByteArray readFile(const QString& name)
 {
@@ -52,15 +55,16 @@ TEST_F(FrmQxszClassesTest, ConfirmationReportsThenStoresOrRefusesWithNothingChan
 {
     readDemo();
     FrmQxsz& w = showConditions();
-    platform::TimetableGrid* g = w.MSFGBjmbzr;
+    platform::TimetableGrid* g = page1(w).MSFGBjmbzr;
     const auto [grade, first] = gradeWithThreeClasses();
     ASSERT_GT(grade, 0);
     // Page ③'s list 5 holds 信息 and 物理; the confirmation sets only 物理's n.
-    w.LstKcyq[5]->clear();
-    w.LstKcyq[5]->addItems({ setup::ruleListItem(QStringLiteral("信息"), 1), setup::ruleListItem(QStringLiteral("物理"), 1) });
-    const int chosen = w.CmbBlpnj->count() - 1;
-    w.CmbBlpnj->setCurrentIndex(chosen);
-    const QString chosenText = w.CmbBlpnj->currentText();
+    page3(w).LstKcyq[5]->clear();
+    page3(w).LstKcyq[5]->addItems(
+        { setup::ruleListItem(QStringLiteral("信息"), 1), setup::ruleListItem(QStringLiteral("物理"), 1) });
+    const int chosen = page3(w).CmbBlpnj->count() - 1;
+    page3(w).CmbBlpnj->setCurrentIndex(chosen);
+    const QString chosenText = page3(w).CmbBlpnj->currentText();
 
     // An empty class name is refused: nothing stored, nothing saved, the classes still unconfirmed.
     g->setTextMatrix(first + 1, 2, QString());
@@ -82,14 +86,15 @@ TEST_F(FrmQxszClassesTest, ConfirmationReportsThenStoresOrRefusesWithNothingChan
     button(w, 2)->trigger();
     ASSERT_GE(dialogs->prompts.size(), 2u) << dialogs->texts().join('\n').toStdString();
     EXPECT_TRUE(dialogs->prompts[0].text.contains(QStringLiteral("的班级名相同")));
-    EXPECT_TRUE(dialogs->prompts[1].text.contains(g->textMatrix(first + 1, 0) + QStringLiteral("和") + g->textMatrix(first + 2, 0)));
+    EXPECT_TRUE(dialogs->prompts[1].text.contains(
+        g->textMatrix(first + 1, 0) + QStringLiteral("和") + g->textMatrix(first + 2, 0)));
     EXPECT_EQ(setup::conditionsWindowState().mClassesUnconfirmed, 0);
     EXPECT_EQ(gHeadTeacher(grade, 3), 5);
     EXPECT_EQ(gClassNames(grade, 2), gGradeNames[grade] + g->textMatrix(first + 1, 2));
     const int n = setup::sameTimeClassLimit(gMaxClassesPerGrade, gPeriodsPerDay, gDaysPerWeek);
-    EXPECT_EQ(w.LstKcyq[5]->item(0)->text(), setup::ruleListItem(QStringLiteral("信息"), 1));
-    EXPECT_EQ(w.LstKcyq[5]->item(1)->text(), setup::ruleListItem(QStringLiteral("物理"), n));
-    EXPECT_EQ(w.CmbBlpnj->currentText(), chosenText);
+    EXPECT_EQ(page3(w).LstKcyq[5]->item(0)->text(), setup::ruleListItem(QStringLiteral("信息"), 1));
+    EXPECT_EQ(page3(w).LstKcyq[5]->item(1)->text(), setup::ruleListItem(QStringLiteral("物理"), n));
+    EXPECT_EQ(page3(w).CmbBlpnj->currentText(), chosenText);
     EXPECT_NE(readFile(gConditionsPath), file) << "saved";
 }
 
@@ -97,7 +102,7 @@ TEST_F(FrmQxszClassesTest, DeletingAClassRenumbersTheRestOfItsGrade)
 {
     readDemo();
     FrmQxsz& w = showConditions();
-    platform::TimetableGrid* g = w.MSFGBjmbzr;
+    platform::TimetableGrid* g = page1(w).MSFGBjmbzr;
     const auto [grade, first] = gradeWithThreeClasses();
     ASSERT_GT(grade, 0);
     const int classes = gClassesPerGrade[grade];
@@ -130,9 +135,9 @@ TEST_F(FrmQxszClassesTest, DeletingAClassRenumbersTheRestOfItsGrade)
     EXPECT_EQ(g->textMatrix(first + 1, 0), NumberZeroPadded(2, grade) + QStringLiteral("02"));
     EXPECT_EQ(g->textMatrix(first + 1, 2), third);
     EXPECT_EQ(setup::conditionsWindowState().mClassRowCount, 17);
-    EXPECT_EQ(w.LblQxbjs->text(), QStringLiteral("17"));
+    EXPECT_EQ(page1(w).LblQxbjs->text(), QStringLiteral("17"));
     EXPECT_EQ(setup::conditionsWindowState().mClassesUnconfirmed, 1);
-    EXPECT_EQ(w.MSFGNj->textMatrix(grade - gFirstGrade + 1, 2), QString::number(classes - 1));
+    EXPECT_EQ(page1(w).MSFGNj->textMatrix(grade - gFirstGrade + 1, 2), QString::number(classes - 1));
     EXPECT_TRUE(g->textMatrix(18, 0).isEmpty());
     // Confirmed: the grade has one class less, numbered without a gap.
     button(w, 2)->trigger();
@@ -149,7 +154,7 @@ TEST_F(FrmQxszClassesTest, ExportKeepsCodesAsTextAndSplitsTheHeadTeacher)
 {
     readDemo();
     FrmQxsz& w = showConditions();
-    w.MSFGBjmbzr->setTextMatrix(1, 3, setup::teacherItem(12));
+    page1(w).MSFGBjmbzr->setTextMatrix(1, 3, setup::teacherItem(12));
     button(w, 4)->trigger();
     const QStringList sheets = QDir(folder).entryList({ QStringLiteral("*.xlsx") });
     ASSERT_EQ(sheets.size(), 1);
@@ -157,11 +162,11 @@ TEST_F(FrmQxszClassesTest, ExportKeepsCodesAsTextAndSplitsTheHeadTeacher)
     platform::Worksheet& sheet = *gExcelSheet;
     EXPECT_EQ(sheet.text(1, 1), platform::TrimRight(gSchoolShortName) + QStringLiteral("班级和班主任表"));
     EXPECT_EQ(sheet.text(2, 4), QStringLiteral("班主任代码"));
-    EXPECT_EQ(sheet.text(3, 1), w.MSFGBjmbzr->textMatrix(1, 0));
+    EXPECT_EQ(sheet.text(3, 1), page1(w).MSFGBjmbzr->textMatrix(1, 0));
     EXPECT_TRUE(sheet.text(3, 1).startsWith(QLatin1Char('0')));
     EXPECT_EQ(sheet.text(3, 4), QStringLiteral("012"));
     EXPECT_EQ(sheet.text(3, 5), gTeacherNames(0, 12));
-    EXPECT_EQ(w.LblQxbjs->text(), QString::number(gTotalClassCount));
+    EXPECT_EQ(page1(w).LblQxbjs->text(), QString::number(gTotalClassCount));
 }
 
 TEST_F(FrmQxszClassesTest, ClassNumberExchangePicksTwoClassesOfOneGrade)
@@ -177,24 +182,25 @@ TEST_F(FrmQxszClassesTest, ClassNumberExchangePicksTwoClassesOfOneGrade)
     gUnifiedLessons(5, 1) = QStringLiteral("000");
     gInterfaceLevel = 1;
     FrmQxsz& w = showConditions();
-    platform::TimetableGrid* g = w.MSFGBjmbzr;
-    ASSERT_TRUE(w.CmdJhbh->isEnabled());
+    platform::TimetableGrid* g = page1(w).MSFGBjmbzr;
+    ASSERT_TRUE(page1(w).CmdJhbh->isEnabled());
     const auto pick = [&](int row) {
         g->setRow(row);
         g->setCol(2);
-        w.MSFGBjmbzr_Click();
+        w.school().MSFGBjmbzr_Click();
     };
-    const auto lastSaid = [this] { return dialogs->prompts.empty() ? QString() : dialogs->prompts.back().text; };
+    const auto lastSaid
+        = [this] { return dialogs->prompts.empty() ? QString() : dialogs->prompts.back().text; };
     const int otherGradeRow = first == 1 ? first + gClassesPerGrade[grade] : 1;
 
     // "否" to entering changes nothing; "是" enters the state.
     dialogs->answerNo();
-    w.CmdJhbh->click();
+    page1(w).CmdJhbh->click();
     EXPECT_EQ(gClassSwapMode, 0);
     dialogs->answerYes();
-    w.CmdJhbh->click();
+    page1(w).CmdJhbh->click();
     EXPECT_EQ(gClassSwapMode, 1);
-    EXPECT_EQ(w.CmdJhbh->text(), QStringLiteral("退出交换"));
+    EXPECT_EQ(page1(w).CmdJhbh->text(), QStringLiteral("退出交换"));
 
     // Another grade: refused, the state is left and the picked rows lose their red.
     pick(first);
@@ -213,7 +219,7 @@ TEST_F(FrmQxszClassesTest, ClassNumberExchangePicksTwoClassesOfOneGrade)
 
     // The same class twice keeps the first pick; a confirmation with one pick fails but confirms.
     dialogs->answerYes();
-    w.CmdJhbh->click();
+    page1(w).CmdJhbh->click();
     pick(first);
     dialogs->answerYes();
     pick(first);
@@ -241,7 +247,7 @@ TEST_F(FrmQxszClassesTest, ClassNumberExchangePicksTwoClassesOfOneGrade)
     EXPECT_EQ(gHeadTeacher(grade, 2), teacher1);
     EXPECT_EQ(gUnifiedLessons(2, 1), gg + QStringLiteral("02") + gg + QStringLiteral("03"));
     EXPECT_FALSE(g->isEnabled());
-    EXPECT_FALSE(w.CmdJhbh->isEnabled());
+    EXPECT_FALSE(page1(w).CmdJhbh->isEnabled());
     EXPECT_TRUE(w.Toolbar1Button(QStringLiteral("下步"))->isEnabled());
     EXPECT_FALSE(w.Toolbar1Button(QStringLiteral("保存"))->isEnabled());
     EXPECT_FALSE(w.MnuSb->isEnabled());

@@ -31,9 +31,9 @@ protected:
     {
         EXPECT_EQ(gDaysPerWeek, gLastWeekday - gFirstWeekday + 1) << "line " << line;
         EXPECT_EQ(gEveningPeriods, gPeriodsPerDay - gMorningPeriods - gAfternoonPeriods) << "line " << line;
-        EXPECT_EQ(w.ChkYbk->isChecked(), gMakeUpSeparate == 1) << "line " << line;
-        EXPECT_EQ(w.LblMzts->text(), QString::number(gDaysPerWeek)) << "line " << line;
-        EXPECT_EQ(w.LblWjjs->text(), QString::number(gEveningPeriods)) << "line " << line;
+        EXPECT_EQ(page1(w).ChkYbk->isChecked(), gMakeUpSeparate == 1) << "line " << line;
+        EXPECT_EQ(page1(w).LblMzts->text(), QString::number(gDaysPerWeek)) << "line " << line;
+        EXPECT_EQ(page1(w).LblWjjs->text(), QString::number(gEveningPeriods)) << "line " << line;
     }
 };
 
@@ -48,18 +48,18 @@ TEST_F(FrmQxszDaysTest, WeekdaysSetTheCycleAndItsDayNames)
     } cases[] = { { 1, -1, 5, 5, false }, { 6, -1, 7, 2, true }, { 2, -1, 5, 4, false }, { 1, 5, 6, 6, true },
         { 1, 7, 8, 8, false } };
     for (const auto& c : cases) {
-        w.CmbXq[0]->setCurrentIndex(c.first);
+        page1(w).CmbXq[0]->setCurrentIndex(c.first);
         if (c.lastPosition >= 0)
-            w.CmbXq[1]->setCurrentIndex(c.lastPosition);
+            page1(w).CmbXq[1]->setCurrentIndex(c.lastPosition);
         EXPECT_EQ(gFirstWeekday, c.first);
         EXPECT_EQ(gLastWeekday, c.last) << c.first << "," << c.lastPosition;
         EXPECT_EQ(gDaysPerWeek, c.days);
-        EXPECT_EQ(w.CmbXq[1]->currentIndex(), c.last - c.first);
+        EXPECT_EQ(page1(w).CmbXq[1]->currentIndex(), c.last - c.first);
         EXPECT_EQ(gMakeUpSeparate == 1, c.makeUp) << c.first << "," << c.lastPosition;
         expectInvariants(w, __LINE__);
     }
     // ㈠ after 一: eight days named by week, and tip 18 while there are no classes.
-    EXPECT_EQ(w.CmbXq[1]->currentText(), QStringLiteral("㈠"));
+    EXPECT_EQ(page1(w).CmbXq[1]->currentText(), QStringLiteral("㈠"));
     EXPECT_EQ(gDayLabels(2, 1), QStringLiteral("单周一"));
     EXPECT_EQ(gDayLabels(2, 8), QStringLiteral("双周一"));
     FrmXd* tip = platform::Forms::find<FrmXd>();
@@ -74,7 +74,7 @@ TEST_F(FrmQxszDaysTest, FewerDaysOrPeriodsAreAskedBeforeAnythingChanges)
     FrmQxsz& w = showConditions();
     ASSERT_EQ(gPeriodsPerDay, 8);
     // A longer cycle and day need no question.
-    w.CmbXq[1]->setCurrentIndex(6);
+    page1(w).CmbXq[1]->setCurrentIndex(6);
     ASSERT_EQ(gLastWeekday, 7);
     EXPECT_TRUE(dialogs->prompts.empty());
     gBellSchedule(1, 7) = QStringLiteral("15:00");
@@ -87,19 +87,20 @@ TEST_F(FrmQxszDaysTest, FewerDaysOrPeriodsAreAskedBeforeAnythingChanges)
         bool operator==(const Snapshot&) const = default;
     };
     auto snapshot = [&w] {
-        return Snapshot { gLastWeekday, gDaysPerWeek, gRegularLastWeekday, gPeriodsPerDay, gTimetableFilePeriods,
-            gMorningPeriods, gAfternoonPeriods, gEveningPeriods, gMakeUpSeparate, gBellSchedule.ubound(2),
-            gBellSchedule(1, 7), gBellSchedule(1, 8), w.CmbXq[1]->currentIndex(), w.CmbMtjs->currentIndex() };
+        return Snapshot { gLastWeekday, gDaysPerWeek, gRegularLastWeekday, gPeriodsPerDay,
+            gTimetableFilePeriods, gMorningPeriods, gAfternoonPeriods, gEveningPeriods, gMakeUpSeparate,
+            gBellSchedule.ubound(2), gBellSchedule(1, 7), gBellSchedule(1, 8),
+            page1(w).CmbXq[1]->currentIndex(), page1(w).CmbMtjs->currentIndex() };
     };
     const struct {
         QComboBox* combo;
         int position;
         const char16_t* asked;
     } cases[] = {
-        { w.CmbXq[1], 4, u"需要删除本窗体第⑥⑦页的跟星期六到星期日有关的所有项目" },
-        { w.CmbXq[1], 5, u"需要删除本窗体第⑥⑦页的跟星期日有关的所有项目" },
-        { w.CmbMtjs, 6, u"需要删除本窗体第③⑥⑦页的跟第8节有关的所有项目" },
-        { w.CmbMtjs, 5, u"需要删除本窗体第③⑥⑦页的跟第7节到第8节有关的所有项目" },
+        { page1(w).CmbXq[1], 4, u"需要删除本窗体第⑥⑦页的跟星期六到星期日有关的所有项目" },
+        { page1(w).CmbXq[1], 5, u"需要删除本窗体第⑥⑦页的跟星期日有关的所有项目" },
+        { page1(w).CmbMtjs, 6, u"需要删除本窗体第③⑥⑦页的跟第8节有关的所有项目" },
+        { page1(w).CmbMtjs, 5, u"需要删除本窗体第③⑥⑦页的跟第7节到第8节有关的所有项目" },
     };
     for (const auto& c : cases) {
         const Snapshot before = snapshot();
@@ -107,24 +108,25 @@ TEST_F(FrmQxszDaysTest, FewerDaysOrPeriodsAreAskedBeforeAnythingChanges)
         dialogs->answerNo();
         c.combo->setCurrentIndex(c.position);
         ASSERT_EQ(dialogs->prompts.size(), 1u);
-        EXPECT_TRUE(dialogs->prompts[0].text.contains(QString::fromUtf16(c.asked))) << dialogs->prompts[0].text.toStdString();
+        EXPECT_TRUE(dialogs->prompts[0].text.contains(QString::fromUtf16(c.asked)))
+            << dialogs->prompts[0].text.toStdString();
         EXPECT_TRUE(snapshot() == before) << "否 changes nothing";
         expectInvariants(w, __LINE__);
     }
     // "是" to six periods: the timetable keeps the old day length to adapt from, bells of 1..6 stay.
     dialogs->answerYes();
-    w.CmbMtjs->setCurrentIndex(5);
+    page1(w).CmbMtjs->setCurrentIndex(5);
     EXPECT_EQ(gPeriodsPerDay, 6);
     EXPECT_EQ(gTimetableFilePeriods, 8);
     EXPECT_EQ(gBellSchedule.ubound(2), 6);
     EXPECT_EQ(gMorningPeriods, 4);
     EXPECT_EQ(gAfternoonPeriods, 2);
-    EXPECT_EQ(w.CmbXwjs->count(), 3);
+    EXPECT_EQ(page1(w).CmbXwjs->count(), 3);
     EXPECT_EQ(gRegularLastPeriod, 6);
     expectInvariants(w, __LINE__);
     // Back to nine: the day may grow in the daytime or in the evening, the advice says.
     dialogs->prompts.clear();
-    w.CmbMtjs->setCurrentIndex(8);
+    page1(w).CmbMtjs->setCurrentIndex(8);
     ASSERT_EQ(dialogs->prompts.size(), 1u);
     EXPECT_TRUE(dialogs->prompts[0].text.startsWith(QStringLiteral("　　增加的节次可以全部在白天")));
     EXPECT_EQ(gTimetableFilePeriods, 6);
@@ -137,35 +139,35 @@ TEST_F(FrmQxszDaysTest, DaySplitMakeUpLessonsAndTheTermStart)
 {
     FrmQxsz& w = openNewConditions();
     // Eight periods, 4 in the morning: the afternoon offers 0..4; a fresh combo offering more is refused.
-    EXPECT_EQ(w.CmbXwjs->count(), 9) << "as the opening filled it";
-    w.CmbXwjs->setCurrentIndex(6);
+    EXPECT_EQ(page1(w).CmbXwjs->count(), 9) << "as the opening filled it";
+    page1(w).CmbXwjs->setCurrentIndex(6);
     ASSERT_EQ(dialogs->prompts.size(), 1u);
     EXPECT_EQ(dialogs->prompts[0].text, QStringLiteral("上午节数与下午节数之和不能大于全天节数！"));
     EXPECT_EQ(gAfternoonPeriods, 4);
-    EXPECT_EQ(w.CmbXwjs->currentIndex(), 4);
+    EXPECT_EQ(page1(w).CmbXwjs->currentIndex(), 4);
     expectInvariants(w, __LINE__);
     // No morning: early self-study is dropped and hidden.
-    w.ChkZzx->click();
+    page1(w).ChkZzx->click();
     EXPECT_EQ(gEarlyStudyFirstPeriod, 1);
-    EXPECT_FALSE(w.LblNjbhzzx->isHidden());
-    w.CmbSwjs->setCurrentIndex(0);
+    EXPECT_FALSE(page5(w).LblNjbhzzx->isHidden());
+    page1(w).CmbSwjs->setCurrentIndex(0);
     EXPECT_EQ(gMorningPeriods, 0);
     EXPECT_EQ(gEarlyStudyFirstPeriod, 0);
-    EXPECT_TRUE(w.ChkZzx->isHidden());
-    EXPECT_EQ(w.CmbXwjs->count(), 9);
+    EXPECT_TRUE(page1(w).ChkZzx->isHidden());
+    EXPECT_EQ(page1(w).CmbXwjs->count(), 9);
     EXPECT_EQ(gAfternoonPeriods, 4);
     EXPECT_EQ(gEveningPeriods, 4);
-    EXPECT_FALSE(w.ChkYbk->isChecked()) << "the regular range still covers the day";
+    EXPECT_FALSE(page1(w).ChkYbk->isChecked()) << "the regular range still covers the day";
     expectInvariants(w, __LINE__);
     // Make-up lessons: the regular day ends with the afternoon; unticked with evening periods, the advice
     // names the evening.
     dialogs->prompts.clear();
-    w.ChkYbk->click();
+    page1(w).ChkYbk->click();
     EXPECT_EQ(gMakeUpSeparate, 1);
     EXPECT_EQ(gRegularLastPeriod, 4);
     EXPECT_TRUE(dialogs->prompts.empty());
     expectInvariants(w, __LINE__);
-    w.ChkYbk->click();
+    page1(w).ChkYbk->click();
     EXPECT_EQ(gMakeUpSeparate, 0);
     EXPECT_EQ(gRegularLastPeriod, 8);
     EXPECT_EQ(gRegularLastWeekday, 5);
@@ -173,12 +175,12 @@ TEST_F(FrmQxszDaysTest, DaySplitMakeUpLessonsAndTheTermStart)
     EXPECT_TRUE(dialogs->prompts[0].text.startsWith(QStringLiteral("　　一般地说，晚上的课有特殊要求")));
     expectInvariants(w, __LINE__);
     // The regular range chosen short of the day brings the make-up lessons back.
-    w.CmbZkzdjc->setCurrentIndex(5);
+    page1(w).CmbZkzdjc->setCurrentIndex(5);
     EXPECT_EQ(gRegularLastPeriod, 6);
     EXPECT_EQ(gMakeUpSeparate, 1);
     expectInvariants(w, __LINE__);
 
-    w.DTPicker1->setDate(QDate(2023, 2, 6));
+    page1(w).DTPicker1->setDate(QDate(2023, 2, 6));
     EXPECT_EQ(gTermStartDate, QStringLiteral("2023/ 2/ 6"));
     EXPECT_EQ(setup::conditionsWindowState().mConditionsEdited, 1);
     saveScreenshot(w, QStringLiteral("FrmQxsz_days.png"));
@@ -188,82 +190,82 @@ TEST_F(FrmQxszDaysTest, SchoolSystemAndSchoolTypeRefusalsChangeNothing)
 {
     FrmQxsz& w = openNewConditions();
     const auto enterStage = [&w](int col, const QString& digit) {
-        w.MSFGXz->setRow(1);
-        w.MSFGXz->setCol(col);
-        QTest::keyClicks(w.MSFGXz, digit);
-        QTest::keyClick(w.TxtEditXz->lineEdit(), Qt::Key_Return);
+        page1(w).MSFGXz->setRow(1);
+        page1(w).MSFGXz->setCol(col);
+        QTest::keyClicks(page1(w).MSFGXz, digit);
+        QTest::keyClick(page1(w).TxtEditXz->lineEdit(), Qt::Key_Return);
     };
     // 6 + 3 + 3 + 7 passes the highest grade: refused, the cell shows the stored length again.
     enterStage(4, QStringLiteral("7"));
     ASSERT_EQ(dialogs->prompts.size(), 1u);
     EXPECT_EQ(dialogs->prompts[0].text, QStringLiteral("年级总数不能超过18！必需减小某学段的学制！"));
     EXPECT_EQ(gSchoolSystemYears[3], 5);
-    EXPECT_EQ(w.MSFGXz->textMatrix(1, 4), QStringLiteral("5年"));
+    EXPECT_EQ(page1(w).MSFGXz->textMatrix(1, 4), QStringLiteral("5年"));
     enterStage(4, QStringLiteral("5"));
-    EXPECT_EQ(w.CmbXxlx->itemText(7), QStringLiteral("九年制学校"));
-    EXPECT_EQ(w.CmbXxlx->itemText(8), QStringLiteral("十二年制学校"));
-    EXPECT_EQ(w.CmbXxlx->itemText(9), QStringLiteral("十七年制学校"));
-    EXPECT_EQ(w.MSFGXz->col(), 1);
+    EXPECT_EQ(page1(w).CmbXxlx->itemText(7), QStringLiteral("九年制学校"));
+    EXPECT_EQ(page1(w).CmbXxlx->itemText(8), QStringLiteral("十二年制学校"));
+    EXPECT_EQ(page1(w).CmbXxlx->itemText(9), QStringLiteral("十七年制学校"));
+    EXPECT_EQ(page1(w).MSFGXz->col(), 1);
     // The school of all four stages: grades 1 to 17, the last five named by year.
-    w.CmbXxlx->setCurrentIndex(9);
+    page1(w).CmbXxlx->setCurrentIndex(9);
     EXPECT_EQ(gFirstGrade, 1);
     EXPECT_EQ(gLastGrade, 17);
-    EXPECT_EQ(w.MSFGNj->rows(), 18);
+    EXPECT_EQ(page1(w).MSFGNj->rows(), 18);
     // Types 5 and 6 ask first; "否" keeps the type.
     dialogs->answerNo();
-    w.CmbXxlx->setCurrentIndex(4);
+    page1(w).CmbXxlx->setCurrentIndex(4);
     EXPECT_EQ(gSchoolType, 10);
-    EXPECT_EQ(w.CmbXxlx->currentIndex(), 9);
+    EXPECT_EQ(page1(w).CmbXxlx->currentIndex(), 9);
     EXPECT_EQ(gLastGrade, 17);
     // 完全中学: grades 7 to 12 in the grid, 预备班和初级中学: 5 + 4 years, 预备 first.
-    w.CmbXxlx->setCurrentIndex(1);
-    EXPECT_EQ(w.MSFGNj->textMatrix(6, 1), QStringLiteral("高三"));
-    EXPECT_EQ(w.MSFGNj->textMatrix(6, 0), QStringLiteral("12"));
-    w.CmbXxlx->setCurrentIndex(11);
+    page1(w).CmbXxlx->setCurrentIndex(1);
+    EXPECT_EQ(page1(w).MSFGNj->textMatrix(6, 1), QStringLiteral("高三"));
+    EXPECT_EQ(page1(w).MSFGNj->textMatrix(6, 0), QStringLiteral("12"));
+    page1(w).CmbXxlx->setCurrentIndex(11);
     EXPECT_EQ(gFirstGrade, 6);
-    EXPECT_EQ(w.MSFGXz->textMatrix(1, 1), QStringLiteral("5年"));
-    EXPECT_EQ(w.MSFGNj->textMatrix(1, 1), QStringLiteral("预备"));
+    EXPECT_EQ(page1(w).MSFGXz->textMatrix(1, 1), QStringLiteral("5年"));
+    EXPECT_EQ(page1(w).MSFGNj->textMatrix(1, 1), QStringLiteral("预备"));
     EXPECT_EQ(gTeacherRuleCounts[4], gTeacherCount);
     // Naming by entry year from the term start.
-    w.CmbXxlx->setCurrentIndex(3);
-    w.DTPicker1->setDate(QDate(2024, 3, 1));
-    w.CmbJmms->setCurrentIndex(2);
-    EXPECT_EQ(w.MSFGNj->textMatrix(1, 1), QStringLiteral("２３"));
+    page1(w).CmbXxlx->setCurrentIndex(3);
+    page1(w).DTPicker1->setDate(QDate(2024, 3, 1));
+    page1(w).CmbJmms->setCurrentIndex(2);
+    EXPECT_EQ(page1(w).MSFGNj->textMatrix(1, 1), QStringLiteral("２３"));
     EXPECT_EQ(gGradeNames[7], QStringLiteral("初一")) << "names reach the model at the confirmation";
     dialogs->prompts.clear();
-    w.CmbJmms->setCurrentIndex(4);
+    page1(w).CmbJmms->setCurrentIndex(4);
     ASSERT_EQ(dialogs->prompts.size(), 1u);
-    EXPECT_FALSE(w.CmdNjqd->isEnabled());
-    w.CmbJmms->setCurrentIndex(0);
-    EXPECT_EQ(w.MSFGNj->textMatrix(1, 1), QStringLiteral("初一"));
+    EXPECT_FALSE(page1(w).CmdNjqd->isEnabled());
+    page1(w).CmbJmms->setCurrentIndex(0);
+    EXPECT_EQ(page1(w).MSFGNj->textMatrix(1, 1), QStringLiteral("初一"));
 }
 
 TEST_F(FrmQxszDaysTest, GradeConfirmationChecksEveryRowThenLaysOutTheClasses)
 {
     FrmQxsz& w = openNewConditions();
-    platform::TimetableGrid* g = w.MSFGNj;
+    platform::TimetableGrid* g = page1(w).MSFGNj;
     // Opens the editor on a cell as a typed first character does, with the whole text, and presses Enter.
     const auto type = [&](int row, int col, const QString& text) {
         g->setRow(row);
         g->setCol(col);
-        w.TxtEditNj->open(text);
-        QTest::keyClick(w.TxtEditNj->lineEdit(), Qt::Key_Return);
+        page1(w).TxtEditNj->open(text);
+        QTest::keyClick(page1(w).TxtEditNj->lineEdit(), Qt::Key_Return);
     };
     g->setRow(1);
     g->setCol(2);
     QTest::keyClicks(g, QStringLiteral("9"));
-    QTest::keyClicks(w.TxtEditNj->lineEdit(), QStringLiteral("3"));
-    QTest::keyClick(w.TxtEditNj->lineEdit(), Qt::Key_Return);
+    QTest::keyClicks(page1(w).TxtEditNj->lineEdit(), QStringLiteral("3"));
+    QTest::keyClick(page1(w).TxtEditNj->lineEdit(), Qt::Key_Return);
     ASSERT_EQ(dialogs->prompts.size(), 1u);
     EXPECT_EQ(dialogs->prompts[0].text, QStringLiteral("每年级的班级数不能大于92！"));
-    EXPECT_TRUE(w.TxtEditNj->isOpen());
-    EXPECT_TRUE(w.TxtEditNj->lineEdit()->text().isEmpty());
-    QTest::keyClick(w.TxtEditNj->lineEdit(), Qt::Key_Escape);
+    EXPECT_TRUE(page1(w).TxtEditNj->isOpen());
+    EXPECT_TRUE(page1(w).TxtEditNj->lineEdit()->text().isEmpty());
+    QTest::keyClick(page1(w).TxtEditNj->lineEdit(), Qt::Key_Escape);
     for (int r = 1; r <= 3; ++r)
         type(r, 2, QStringLiteral("3"));
     type(2, 1, QStringLiteral("初一"));
     dialogs->prompts.clear();
-    w.CmdNjqd->click();
+    page1(w).CmdNjqd->click();
     ASSERT_EQ(dialogs->prompts.size(), 1u);
     EXPECT_EQ(dialogs->prompts[0].text, QStringLiteral("第1个年级名与第2个年级名相同，请修改！"));
     EXPECT_EQ(gGradeNames[8], QStringLiteral("初二"));
@@ -272,7 +274,7 @@ TEST_F(FrmQxszDaysTest, GradeConfirmationChecksEveryRowThenLaysOutTheClasses)
     type(2, 1, QStringLiteral("初二"));
     dialogs->prompts.clear();
     dialogs->answerNo();
-    w.CmdNjqd->click();
+    page1(w).CmdNjqd->click();
     ASSERT_EQ(dialogs->prompts.size(), 1u);
     EXPECT_TRUE(dialogs->prompts[0].text.contains(QStringLiteral("全校有3个年级，一共9个班级。")));
     EXPECT_EQ(gTotalClassCount, 0);
@@ -281,11 +283,11 @@ TEST_F(FrmQxszDaysTest, GradeConfirmationChecksEveryRowThenLaysOutTheClasses)
     // "是": the class grid is laid out and its classes confirmed at once.
     dialogs->prompts.clear();
     dialogs->answerYes();
-    w.CmdNjqd->click();
+    page1(w).CmdNjqd->click();
     EXPECT_EQ(gTotalClassCount, 9);
-    EXPECT_EQ(w.MSFGBjmbzr->textMatrix(1, 0), QStringLiteral("0701"));
-    EXPECT_EQ(w.MSFGBjmbzr->textMatrix(9, 0), QStringLiteral("0903"));
-    EXPECT_EQ(w.MSFGBjmbzr->textMatrix(9, 1), QStringLiteral("初三"));
+    EXPECT_EQ(page1(w).MSFGBjmbzr->textMatrix(1, 0), QStringLiteral("0701"));
+    EXPECT_EQ(page1(w).MSFGBjmbzr->textMatrix(9, 0), QStringLiteral("0903"));
+    EXPECT_EQ(page1(w).MSFGBjmbzr->textMatrix(9, 1), QStringLiteral("初三"));
     EXPECT_EQ(setup::conditionsWindowState().mClassRowCount, 9);
     EXPECT_EQ(setup::conditionsWindowState().mClassesUnconfirmed, 0);
     EXPECT_EQ(gClassesPerGrade[9], 3);
@@ -302,10 +304,10 @@ TEST_F(FrmQxszDaysTest, GradeConfirmationChecksEveryRowThenLaysOutTheClasses)
     type(1, 2, QStringLiteral("4"));
     dialogs->answerYes();
     dialogs->answerYes();
-    w.CmdNjqd->click();
+    page1(w).CmdNjqd->click();
     EXPECT_EQ(gGrownGradeList, QStringLiteral("0703"));
     EXPECT_EQ(gTotalClassCount, 10);
-    EXPECT_EQ(w.MSFGBjmbzr->textMatrix(4, 0), QStringLiteral("0704"));
+    EXPECT_EQ(page1(w).MSFGBjmbzr->textMatrix(4, 0), QStringLiteral("0704"));
     EXPECT_TRUE(dialogs->allAnswersUsed());
     saveScreenshot(w, QStringLiteral("FrmQxsz_grades.png"));
 }
@@ -319,48 +321,49 @@ TEST_F(FrmQxszDaysTest, GuardBoxUnlocksDaysAndPeriodsAndOffersABackupCopy)
     gInterfaceLevel = 1;
     FrmQxsz& w = showConditions();
     ASSERT_EQ(setup::conditionsWindowState().mTimetableFileExists, 1);
-    EXPECT_FALSE(w.ChkXgtsjs->isHidden()) << "advanced layout, conditions file present";
-    EXPECT_FALSE(w.CmbXq[1]->isEnabled());
-    EXPECT_FALSE(w.CmbMtjs->isEnabled());
+    EXPECT_FALSE(page1(w).ChkXgtsjs->isHidden()) << "advanced layout, conditions file present";
+    EXPECT_FALSE(page1(w).CmbXq[1]->isEnabled());
+    EXPECT_FALSE(page1(w).CmbMtjs->isEnabled());
     // "否": no backup yet, the box unticks and everything stays locked.
     dialogs->answerNo();
-    w.ChkXgtsjs->click();
+    page1(w).ChkXgtsjs->click();
     ASSERT_EQ(dialogs->prompts.size(), 1u);
     EXPECT_TRUE(dialogs->prompts[0].text.contains(QStringLiteral("保存了备份吗？")));
-    EXPECT_FALSE(w.ChkXgtsjs->isChecked());
-    EXPECT_FALSE(w.CmbMtjs->isEnabled());
+    EXPECT_FALSE(page1(w).ChkXgtsjs->isChecked());
+    EXPECT_FALSE(page1(w).CmbMtjs->isEnabled());
     // "是": last weekday, periods and the grades' confirmation open; a change offers the backup copy.
     dialogs->prompts.clear();
     dialogs->answerYes();
-    w.ChkXgtsjs->click();
-    EXPECT_TRUE(w.ChkXgtsjs->isChecked());
-    EXPECT_TRUE(w.CmbXq[1]->isEnabled());
-    EXPECT_TRUE(w.CmbMtjs->isEnabled());
-    EXPECT_TRUE(w.CmdNjqd->isEnabled());
-    EXPECT_FALSE(w.CmbXq[0]->isEnabled()) << "the first weekday has no unlocking of its own";
+    page1(w).ChkXgtsjs->click();
+    EXPECT_TRUE(page1(w).ChkXgtsjs->isChecked());
+    EXPECT_TRUE(page1(w).CmbXq[1]->isEnabled());
+    EXPECT_TRUE(page1(w).CmbMtjs->isEnabled());
+    EXPECT_TRUE(page1(w).CmdNjqd->isEnabled());
+    EXPECT_FALSE(page1(w).CmbXq[0]->isEnabled()) << "the first weekday has no unlocking of its own";
     dialogs->prompts.clear();
-    w.CmbMtjs->setCurrentIndex(8);
+    page1(w).CmbMtjs->setCurrentIndex(8);
     ASSERT_EQ(dialogs->prompts.size(), 2u) << "the advice on more periods, then the backup advice";
-    EXPECT_TRUE(dialogs->prompts[1].text.contains(QStringLiteral("修改“每天节数”前需要把现有的排课文件另存一个备份文件")));
+    EXPECT_TRUE(dialogs->prompts[1].text.contains(
+        QStringLiteral("修改“每天节数”前需要把现有的排课文件另存一个备份文件")));
     dialogs->prompts.clear();
-    w.CmbXq[1]->setCurrentIndex(5);
+    page1(w).CmbXq[1]->setCurrentIndex(5);
     ASSERT_EQ(dialogs->prompts.size(), 1u);
     EXPECT_TRUE(dialogs->prompts[0].text.contains(QStringLiteral("修改“每周天数”前")));
     EXPECT_EQ(dialogModes, QStringList({ QStringLiteral("另存"), QStringLiteral("另存") }));
     saveScreenshot(w, QStringLiteral("FrmQxsz_guard.png"));
     // Unticking locks again; so does a change of page, which unticks the box.
-    w.ChkXgtsjs->click();
-    EXPECT_FALSE(w.CmbXq[1]->isEnabled());
-    EXPECT_FALSE(w.CmbMtjs->isEnabled());
+    page1(w).ChkXgtsjs->click();
+    EXPECT_FALSE(page1(w).CmbXq[1]->isEnabled());
+    EXPECT_FALSE(page1(w).CmbMtjs->isEnabled());
     dialogs->answerYes();
-    w.ChkXgtsjs->click();
+    page1(w).ChkXgtsjs->click();
     w.tbsOptions->setCurrentIndex(1);
     w.tbsOptions->setCurrentIndex(0);
-    EXPECT_FALSE(w.ChkXgtsjs->isChecked());
-    EXPECT_FALSE(w.CmbMtjs->isEnabled());
+    EXPECT_FALSE(page1(w).ChkXgtsjs->isChecked());
+    EXPECT_FALSE(page1(w).CmbMtjs->isEnabled());
     // The basic layout hides the box.
     w.MnuJm_Click();
-    EXPECT_TRUE(w.ChkXgtsjs->isHidden());
+    EXPECT_TRUE(page1(w).ChkXgtsjs->isHidden());
 }
 
 } // namespace

@@ -18,7 +18,8 @@ namespace {
 using FrmQxszEditorsTest = QxszWindowTest;
 
 // Types text on the grid's current cell and leaves the cell with the given key.
-void typeAndLeave(platform::TimetableGrid* grid, platform::GridCellEditor* editor, const QString& text, Qt::Key leave)
+void typeAndLeave(
+    platform::TimetableGrid* grid, platform::GridCellEditor* editor, const QString& text, Qt::Key leave)
 {
     QTest::keyClicks(grid, text.left(1));
     ASSERT_TRUE(editor->isOpen()) << text.toStdString();
@@ -30,35 +31,36 @@ TEST_F(FrmQxszEditorsTest, ClassNamesAndStudentCountsCommitInTheirOwnForms)
 {
     readDemo();
     FrmQxsz& w = showConditions();
-    platform::TimetableGrid* g = w.MSFGBjmbzr;
+    platform::TimetableGrid* g = page1(w).MSFGBjmbzr;
     ASSERT_EQ(setup::conditionsWindowState().mClassRowCount, 18);
     g->setRow(1);
     g->setCol(2);
-    typeAndLeave(g, w.TxtEditBj, QStringLiteral("3a"), Qt::Key_Return);
+    typeAndLeave(g, page1(w).TxtEditBj, QStringLiteral("3a"), Qt::Key_Return);
     EXPECT_EQ(g->textMatrix(1, 2), QStringLiteral("３ａ"));
     EXPECT_EQ(g->row(), 2);
     EXPECT_EQ(setup::conditionsWindowState().mClassesUnconfirmed, 1);
     // A count stays only when it is a number above 0; ↓ commits and moves on.
-    const std::pair<const char*, const char*> counts[] = { { "0", "" }, { "-5", "" }, { "x", "" }, { "45", "45" } };
+    const std::pair<const char*, const char*> counts[]
+        = { { "0", "" }, { "-5", "" }, { "x", "" }, { "45", "45" } };
     g->setCol(4);
     for (const auto& c : counts) {
         const int row = g->row();
-        typeAndLeave(g, w.TxtEditBj, QString::fromLatin1(c.first), Qt::Key_Down);
+        typeAndLeave(g, page1(w).TxtEditBj, QString::fromLatin1(c.first), Qt::Key_Down);
         EXPECT_EQ(g->textMatrix(row, 4), QString::fromLatin1(c.second)) << c.first;
         EXPECT_EQ(g->row(), row + 1);
     }
     // Typing is cut to four characters in the name.
     g->setCol(2);
     QTest::keyClicks(g, QStringLiteral("1"));
-    QTest::keyClicks(w.TxtEditBj->lineEdit(), QStringLiteral("23456"));
-    EXPECT_EQ(w.TxtEditBj->lineEdit()->text(), QStringLiteral("1234"));
-    QTest::keyClick(w.TxtEditBj->lineEdit(), Qt::Key_Escape);
+    QTest::keyClicks(page1(w).TxtEditBj->lineEdit(), QStringLiteral("23456"));
+    EXPECT_EQ(page1(w).TxtEditBj->lineEdit()->text(), QStringLiteral("1234"));
+    QTest::keyClick(page1(w).TxtEditBj->lineEdit(), Qt::Key_Escape);
     // Neither the grade, the head teacher nor a row below the classes opens.
     for (const auto& cell : { std::pair { 1, 1 }, std::pair { 1, 3 }, std::pair { 19, 2 } }) {
         g->setRow(cell.first);
         g->setCol(cell.second);
         QTest::keyClicks(g, QStringLiteral("7"));
-        EXPECT_FALSE(w.TxtEditBj->isOpen()) << cell.first << "," << cell.second;
+        EXPECT_FALSE(page1(w).TxtEditBj->isOpen()) << cell.first << "," << cell.second;
     }
 }
 
@@ -67,32 +69,33 @@ TEST_F(FrmQxszEditorsTest, CourseNamesOpenOnCourseRowsButNeverOnTheEmptyLesson)
     readDemo();
     FrmQxsz& w = showConditions();
     w.tbsOptions->setCurrentIndex(1);
-    platform::TimetableGrid* g = w.MSFGQxkc;
+    platform::TimetableGrid* g = page2(w).MSFGQxkc;
     const struct {
         int row, col;
         bool opens;
-    } cells[] = { { 1, 1, false }, { 1, 2, false }, { 2, 0, false }, { 2, 3, false }, { 2, 1, true }, { 2, 2, true },
-        { gCourseCount, 1, true }, { gCourseCount + 1, 1, false } };
+    } cells[] = { { 1, 1, false }, { 1, 2, false }, { 2, 0, false }, { 2, 3, false }, { 2, 1, true },
+        { 2, 2, true }, { gCourseCount, 1, true }, { gCourseCount + 1, 1, false } };
     for (const auto& c : cells) {
         g->setRow(c.row);
         g->setCol(c.col);
         QTest::keyClicks(g, QStringLiteral("x"));
-        EXPECT_EQ(w.TxtEditkc->isOpen(), c.opens) << c.row << "," << c.col;
-        w.TxtEditkc->cancel();
+        EXPECT_EQ(page2(w).TxtEditkc->isOpen(), c.opens) << c.row << "," << c.col;
+        page2(w).TxtEditkc->cancel();
     }
     g->setRow(2);
     g->setCol(1);
-    typeAndLeave(g, w.TxtEditkc, QStringLiteral("ab1"), Qt::Key_Down);
+    typeAndLeave(g, page2(w).TxtEditkc, QStringLiteral("ab1"), Qt::Key_Down);
     EXPECT_EQ(g->textMatrix(2, 1), QStringLiteral("ａｂ１"));
     EXPECT_EQ(g->row(), 3);
-    EXPECT_EQ(gCourseNames[1], QStringLiteral("ａｂ１")) << "a name edited in place reaches the model at once";
+    EXPECT_EQ(gCourseNames[1], QStringLiteral("ａｂ１"))
+        << "a name edited in place reaches the model at once";
     EXPECT_EQ(setup::conditionsWindowState().mConditionsEdited, 1);
     // ↑ commits and moves up, also onto the empty lesson's row.
     g->setRow(1);
     g->setCol(2);
     g->setRow(2);
     QTest::keyClicks(g, QStringLiteral("x"));
-    QTest::keyClick(w.TxtEditkc->lineEdit(), Qt::Key_Up);
+    QTest::keyClick(page2(w).TxtEditkc->lineEdit(), Qt::Key_Up);
     EXPECT_EQ(g->row(), 1);
     EXPECT_EQ(g->textMatrix(2, 2), QStringLiteral("ｘ"));
 }
@@ -102,20 +105,20 @@ TEST_F(FrmQxszEditorsTest, BellTimesBeginOnTheStartColumnAndEnterGoesToTheNextSt
     readDemo();
     FrmQxsz& w = showConditions();
     w.tbsOptions->setCurrentIndex(3);
-    platform::TimetableGrid* g = w.MSFGZxsjb;
+    platform::TimetableGrid* g = page4(w).MSFGZxsjb;
     // The grid has rows below the periods, 38 in all.
     const int last = g->rows() - 1;
     ASSERT_EQ(last, 38);
     g->setRow(1);
     g->setCol(0);
-    typeAndLeave(g, w.TxtEditzxsj, QStringLiteral("08:00"), Qt::Key_Return);
+    typeAndLeave(g, page4(w).TxtEditzxsj, QStringLiteral("08:00"), Qt::Key_Return);
     EXPECT_EQ(g->textMatrix(1, 1), QStringLiteral("08:00"));
     EXPECT_EQ(g->row(), 2);
     EXPECT_EQ(g->col(), 1);
     // The end time on the grid's last row: Enter goes one row up, back to the start column.
     g->setRow(last);
     g->setCol(2);
-    typeAndLeave(g, w.TxtEditzxsj, QStringLiteral("17:30"), Qt::Key_Return);
+    typeAndLeave(g, page4(w).TxtEditzxsj, QStringLiteral("17:30"), Qt::Key_Return);
     EXPECT_EQ(g->textMatrix(last, 2), QStringLiteral("17:30"));
     EXPECT_EQ(g->row(), last - 1);
     EXPECT_EQ(g->col(), 1);

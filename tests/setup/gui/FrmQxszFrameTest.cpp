@@ -58,7 +58,7 @@ TEST_F(FrmQxszFrameTest, SaveWritesAFileThatReadsBackToTheSameConditions)
     EXPECT_EQ(ConditionsFileText(), before);
 
     // The course grid is confirmed before the write: a mark set in the grid reaches the file.
-    w.MSFGQxkc->setTextMatrix(2, 4, QStringLiteral("△"));
+    page2(w).MSFGQxkc->setTextMatrix(2, 4, QStringLiteral("△"));
     ASSERT_TRUE(w.MnuBc_Click(true));
     gCoursePeriodMask[1] = QString(20, QLatin1Char('1'));
     LoadSchoolConditions();
@@ -87,8 +87,9 @@ TEST_F(FrmQxszFrameTest, SaveGuardsSpeakOnAnExplicitSaveAndStayQuietOnASwitch)
         int unconfirmed;
         const char16_t* message;
     };
-    const Guard guards[] = { { 0, 0, u"　　未输入各年级的班级数或未输入班级名和班主任或未按确定按钮，不能保存全校排课条件！" },
-        { 18, 1, u"班级或班主任有了变动但未按确定按钮，不能保存全校排课条件！" } };
+    const Guard guards[]
+        = { { 0, 0, u"　　未输入各年级的班级数或未输入班级名和班主任或未按确定按钮，不能保存全校排课条件！" },
+              { 18, 1, u"班级或班主任有了变动但未按确定按钮，不能保存全校排课条件！" } };
     for (const Guard& g : guards) {
         dialogs->prompts.clear();
         gTotalClassCount = g.classes;
@@ -173,7 +174,8 @@ TEST_F(FrmQxszFrameTest, PageSwitchChecksInOrderAndSavesWhenAccepted)
     EXPECT_EQ(bytes(gConditionsPath), afterPage2);
     EXPECT_EQ(setup::conditionsWindowState().mCurrentPage, 2);
     ASSERT_EQ(dialogs->prompts.size(), 1u);
-    EXPECT_TRUE(dialogs->prompts[0].text.contains(QStringLiteral("您确认不需要在本页表格里插入和删除课程吗？")));
+    EXPECT_TRUE(
+        dialogs->prompts[0].text.contains(QStringLiteral("您确认不需要在本页表格里插入和删除课程吗？")));
     dialogs->answerYes();
     w.tbsOptions->setCurrentIndex(2);
     EXPECT_EQ(w.Pages->currentIndex(), 2);
@@ -211,12 +213,12 @@ TEST_F(FrmQxszFrameTest, PageSetUpsBellTimesTipsAndWarnings)
     FrmQxsz& w = showConditions();
     w.tbsOptions->setCurrentIndex(3);
     ASSERT_EQ(w.Pages->currentIndex(), 3);
-    EXPECT_EQ(w.TxtMjksj->text(), QStringLiteral("40"));
-    EXPECT_EQ(w.MSFGZxsjb->textMatrix(1, 1), QStringLiteral("08:00"));
+    EXPECT_EQ(page4(w).TxtMjksj->text(), QStringLiteral("40"));
+    EXPECT_EQ(page4(w).MSFGZxsjb->textMatrix(1, 1), QStringLiteral("08:00"));
     EXPECT_EQ(gBellSchedule(1, 1), QStringLiteral("08:00"));
-    EXPECT_EQ(w.MSFGZxsjb->textMatrix(1, 2), QStringLiteral("8:45"));
+    EXPECT_EQ(page4(w).MSFGZxsjb->textMatrix(1, 2), QStringLiteral("8:45"));
     EXPECT_EQ(gBellSchedule(2, 1), QStringLiteral("8:45"));
-    EXPECT_TRUE(w.OptXsz[1]->isChecked());
+    EXPECT_TRUE(page4(w).OptXsz[1]->isChecked());
     saveScreenshot(w, QStringLiteral("FrmQxsz_frame_page4.png"));
 
     // Page ⑤ with a daily maximum below half the day: tip 20.
@@ -243,17 +245,17 @@ TEST_F(FrmQxszFrameTest, PageSetUpsBellTimesTipsAndWarnings)
     dialogs->prompts.clear();
     again.tbsOptions->setCurrentIndex(5);
     EXPECT_TRUE(dialogs->texts().contains(setup::crowdedBlockEntryText(n)));
-    EXPECT_EQ(again.LstKc[5]->count(), gCourseCount);
+    EXPECT_EQ(page6(again).LstKc[5]->count(), gCourseCount);
     saveScreenshot(again, QStringLiteral("FrmQxsz_frame_page6.png"));
 }
 
 TEST_F(FrmQxszFrameTest, PageThreeDefaultsComeOnceAndNeverAfterACompleteReading)
 {
     readDemo();
-    const QStringList demoList1 = items(showConditions().LstKcyq[1]);
+    const QStringList demoList1 = items(page3(showConditions()).LstKcyq[1]);
     FrmQxsz* w = platform::Forms::find<FrmQxsz>();
     w->tbsOptions->setCurrentIndex(2);
-    EXPECT_EQ(items(w->LstKcyq[1]), demoList1); // read from a complete file: no defaults
+    EXPECT_EQ(items(page3(*w).LstKcyq[1]), demoList1); // read from a complete file: no defaults
     closeConditions();
 
     // Conditions not read to their end get the defaults at the first entry into page ③ only.
@@ -261,17 +263,18 @@ TEST_F(FrmQxszFrameTest, PageThreeDefaultsComeOnceAndNeverAfterACompleteReading)
     gSchoolType = 4;
     w = &showConditions();
     w->tbsOptions->setCurrentIndex(2);
-    EXPECT_EQ(items(w->LstKcyq[1]),
-        (QStringList { setup::ruleListItem(QStringLiteral("语文"), 3), setup::ruleListItem(QStringLiteral("数学"), 3),
+    EXPECT_EQ(items(page3(*w).LstKcyq[1]),
+        (QStringList { setup::ruleListItem(QStringLiteral("语文"), 3),
+            setup::ruleListItem(QStringLiteral("数学"), 3),
             setup::ruleListItem(QStringLiteral("英语"), 3) }));
     EXPECT_EQ(gCourseRuleTable(1, 0), QStringLiteral("3"));
     EXPECT_EQ(setup::conditionsWindowState().mRuleDefaultsApplied, 1);
     saveScreenshot(*w, QStringLiteral("FrmQxsz_frame_page3.png"));
-    w->LstKcyq[1]->clear();
-    w->mirrorRuleLists();
+    page3(*w).LstKcyq[1]->clear();
+    w->rules().mirrorRuleLists();
     w->tbsOptions->setCurrentIndex(1);
     w->tbsOptions->setCurrentIndex(2);
-    EXPECT_EQ(w->LstKcyq[1]->count(), 0);
+    EXPECT_EQ(page3(*w).LstKcyq[1]->count(), 0);
     closeConditions();
 
     // A college starts without the 语文/数学/英语 items.
@@ -279,8 +282,8 @@ TEST_F(FrmQxszFrameTest, PageThreeDefaultsComeOnceAndNeverAfterACompleteReading)
     gSchoolType = 1;
     w = &showConditions();
     w->tbsOptions->setCurrentIndex(2);
-    EXPECT_EQ(w->LstKcyq[1]->count(), 0);
-    EXPECT_FALSE(w->CmbBlpnj->isVisibleTo(w));
+    EXPECT_EQ(page3(*w).LstKcyq[1]->count(), 0);
+    EXPECT_FALSE(page3(*w).CmbBlpnj->isVisibleTo(w));
 }
 
 TEST_F(FrmQxszFrameTest, NextStepAsksOnAFileWithoutClassDataAndRefusesUnconfirmedClasses)
@@ -340,7 +343,8 @@ TEST_F(FrmQxszFrameTest, RestoreNeedsTheRightToSaveAndBacksUpFirst)
     w.MnuHybf_Click();
     EXPECT_EQ(bytes(gClassDataPath), classData + "\r\n");
     EXPECT_EQ(int(backups().size()), before + 1);
-    EXPECT_EQ(dialogs->prompts.back().text, QStringLiteral("还原班级数据备份文件成功！可以按“下步”进入“班级排课数据”模块。"));
+    EXPECT_EQ(dialogs->prompts.back().text,
+        QStringLiteral("还原班级数据备份文件成功！可以按“下步”进入“班级排课数据”模块。"));
     EXPECT_TRUE(dialogs->texts().join('\n').contains(QStringLiteral("还原前备份.txt”")));
 
     // A cancelled file dialog copies nothing.
@@ -348,7 +352,8 @@ TEST_F(FrmQxszFrameTest, RestoreNeedsTheRightToSaveAndBacksUpFirst)
     dialogs->answerYes();
     dialogs->prompts.clear();
     w.MnuHybf_Click();
-    EXPECT_TRUE(dialogs->prompts.back().text.contains(QStringLiteral("MnuHybf_Click'还原班级数据的备份文件")));
+    EXPECT_TRUE(
+        dialogs->prompts.back().text.contains(QStringLiteral("MnuHybf_Click'还原班级数据的备份文件")));
 }
 
 TEST_F(FrmQxszFrameTest, InterfaceSwitchTwiceRestoresWindowAndSetting)
@@ -358,22 +363,22 @@ TEST_F(FrmQxszFrameTest, InterfaceSwitchTwiceRestoresWindowAndSetting)
     FrmQxsz& w = showConditions();
     const QString caption = w.windowTitle();
     EXPECT_TRUE(caption.contains(QStringLiteral("高级界面")));
-    EXPECT_TRUE(w.CmdJhbh->isVisibleTo(&w));
+    EXPECT_TRUE(page1(w).CmdJhbh->isVisibleTo(&w));
     w.MnuJm_Click();
     EXPECT_EQ(gInterfaceLevel, 0);
     EXPECT_EQ(platform::getSetting(QStringLiteral("r")), QStringLiteral("0"));
     EXPECT_TRUE(w.windowTitle().contains(QStringLiteral("初级界面")));
-    EXPECT_FALSE(w.CmdJhbh->isVisibleTo(&w));
-    EXPECT_FALSE(w.FraLxkc[7]->isVisibleTo(&w));
-    EXPECT_EQ(w.MSFGBjmbzr->columnWidth(4), 0);
+    EXPECT_FALSE(page1(w).CmdJhbh->isVisibleTo(&w));
+    EXPECT_FALSE(page3(w).FraLxkc[7]->isVisibleTo(&w));
+    EXPECT_EQ(page1(w).MSFGBjmbzr->columnWidth(4), 0);
     EXPECT_EQ(w.MnuJm->text(), QStringLiteral("改为高级界面(&Y)"));
     saveScreenshot(w, QStringLiteral("FrmQxsz_basic_page1.png"));
     w.MnuJm_Click();
     EXPECT_EQ(gInterfaceLevel, 1);
     EXPECT_EQ(platform::getSetting(QStringLiteral("r")), QStringLiteral("1"));
     EXPECT_EQ(w.windowTitle(), caption);
-    EXPECT_TRUE(w.CmdJhbh->isVisibleTo(&w));
-    EXPECT_GT(w.MSFGBjmbzr->columnWidth(4), 0);
+    EXPECT_TRUE(page1(w).CmdJhbh->isVisibleTo(&w));
+    EXPECT_GT(page1(w).MSFGBjmbzr->columnWidth(4), 0);
 }
 
 TEST_F(FrmQxszFrameTest, PrintEntriesAndHelp)

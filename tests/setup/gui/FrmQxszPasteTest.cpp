@@ -37,7 +37,8 @@ protected:
             while (it.hasNext()) {
                 it.next();
                 out << it.filePath() + QLatin1Char(' ') + QString::number(it.fileInfo().size())
-                        + QLatin1Char(' ') + QString::number(it.fileInfo().lastModified().toMSecsSinceEpoch());
+                        + QLatin1Char(' ')
+                        + QString::number(it.fileInfo().lastModified().toMSecsSinceEpoch());
             }
         }
         out.sort();
@@ -50,7 +51,7 @@ protected:
             dialogs->answerYes();
         else
             dialogs->answerNo();
-        w.TxtZt->setPlainText(text);
+        pasteBox(w).TxtZt->setPlainText(text);
     }
     FrmQxsz& demoWithoutLaterWork()
     {
@@ -71,7 +72,7 @@ TEST_F(FrmQxszPasteTest, ClassNamesAndHeadTeachersFillTheClassGridOnly)
     FrmQxsz& w = showConditions();
     const QStringList before = filesOnDisk();
     const QString storedName = gClassNames(gFirstGrade, 1);
-    platform::TimetableGrid* g = w.MSFGBjmbzr;
+    platform::TimetableGrid* g = page1(w).MSFGBjmbzr;
     const int narrow = w.width();
 
     // Option 2: class names without the grade, one per class (18); "9班" stays text.
@@ -79,8 +80,8 @@ TEST_F(FrmQxszPasteTest, ClassNamesAndHeadTeachersFillTheClassGridOnly)
     for (int i = 1; i <= gTotalClassCount; ++i)
         parts << QString::number(i);
     parts[1] = QStringLiteral("9班");
-    w.OptXgfs[2]->setChecked(true);
-    EXPECT_TRUE(w.TxtZt->isVisible());
+    page1(w).OptXgfs[2]->setChecked(true);
+    EXPECT_TRUE(pasteBox(w).TxtZt->isVisible());
     EXPECT_GT(w.width(), narrow) << "the window widens for the green box";
     EXPECT_FALSE(g->isEnabled());
     paste(w, parts.join(QStringLiteral("\r\n")));
@@ -88,8 +89,8 @@ TEST_F(FrmQxszPasteTest, ClassNamesAndHeadTeachersFillTheClassGridOnly)
     EXPECT_EQ(g->textMatrix(2, 2), QStringLiteral("9班"));
     EXPECT_EQ(g->textMatrix(12, 2), QStringLiteral("　　１２"));
     EXPECT_TRUE(dialogs->saw(QStringLiteral("已成功导入班名！")));
-    EXPECT_TRUE(w.OptXgfs[0]->isChecked());
-    EXPECT_FALSE(w.TxtZt->isVisible());
+    EXPECT_TRUE(page1(w).OptXgfs[0]->isChecked());
+    EXPECT_FALSE(pasteBox(w).TxtZt->isVisible());
     EXPECT_TRUE(g->isEnabled());
     EXPECT_EQ(setup::conditionsWindowState().mClassesUnconfirmed, 1);
     EXPECT_EQ(gClassNames(gFirstGrade, 1), storedName) << "the classes wait for their confirmation";
@@ -97,32 +98,34 @@ TEST_F(FrmQxszPasteTest, ClassNamesAndHeadTeachersFillTheClassGridOnly)
 
     // Option 1 with fewer lines than classes: the rows it had, the general message, the mode kept.
     dialogs->answerYes();
-    w.OptXgfs[1]->setChecked(true);
+    page1(w).OptXgfs[1]->setChecked(true);
     paste(w, QStringLiteral("初一1\n初一（2）班"));
     EXPECT_EQ(g->textMatrix(1, 1), QStringLiteral("初一"));
     EXPECT_EQ(g->textMatrix(2, 2), QStringLiteral("（2）班"));
     EXPECT_TRUE(dialogs->saw(QStringLiteral("级名有错或导入的某年级班级数和在“年级”框中设定的班级数不同！")));
-    EXPECT_EQ(w.mPasteImportFailed, 1);
-    EXPECT_TRUE(w.OptXgfs[1]->isChecked());
+    EXPECT_EQ(page1(w).mPasteImportFailed, 1);
+    EXPECT_TRUE(page1(w).OptXgfs[1]->isChecked());
     EXPECT_FALSE(g->isEnabled());
     dialogs->prompts.clear();
 
     // Head teachers: a two-character name with the blank between; an unknown name stops the import.
-    w.OptXgfs[3]->setChecked(true);
-    paste(w, platform::Trim(gTeacherNames(0, 1)).remove(QChar(0x3000)) + QStringLiteral("\n\n") + QStringLiteral("查无此人"));
+    page1(w).OptXgfs[3]->setChecked(true);
+    paste(w,
+        platform::Trim(gTeacherNames(0, 1)).remove(QChar(0x3000)) + QStringLiteral("\n\n")
+            + QStringLiteral("查无此人"));
     EXPECT_EQ(g->textMatrix(1, 3), QStringLiteral("001") + gTeacherNames(0, 1));
     EXPECT_TRUE(dialogs->saw(QStringLiteral("全校教师姓名中没有查无此人！导入失败！")));
     dialogs->prompts.clear();
 
     // Declining the confirmation empties the box and keeps the mode.
-    w.OptXgfs[2]->setChecked(true);
+    page1(w).OptXgfs[2]->setChecked(true);
     dialogs->prompts.clear();
     paste(w, QStringLiteral("1"), false);
-    EXPECT_TRUE(w.TxtZt->toPlainText().isEmpty());
-    EXPECT_TRUE(w.OptXgfs[2]->isChecked());
+    EXPECT_TRUE(pasteBox(w).TxtZt->toPlainText().isEmpty());
+    EXPECT_TRUE(page1(w).OptXgfs[2]->isChecked());
     EXPECT_TRUE(dialogs->allAnswersUsed());
 
-    w.OptXgfs[0]->setChecked(true);
+    page1(w).OptXgfs[0]->setChecked(true);
     EXPECT_EQ(w.width(), narrow) << "the window narrows again";
     EXPECT_EQ(filesOnDisk(), before) << "no paste writes a file";
 }
@@ -137,30 +140,30 @@ TEST_F(FrmQxszPasteTest, CoursesAreKeptOrReplacedOnlyWithoutLaterWork)
     const QString lastName = gCourseNames[courses - 1];
 
     // With later work (the demonstration has class data), replacing is refused; keeping appends.
-    w.OptKcsrfs[1]->setChecked(true);
-    EXPECT_FALSE(w.TxtKcm->isVisible());
+    page2(w).OptKcsrfs[1]->setChecked(true);
+    EXPECT_FALSE(page2(w).TxtKcm->isVisible());
     dialogs->answerYes();
     dialogs->answerNo();
-    w.TxtZt->setPlainText(QStringLiteral("书法\n围棋"));
+    pasteBox(w).TxtZt->setPlainText(QStringLiteral("书法\n围棋"));
     EXPECT_TRUE(dialogs->saw(QStringLiteral("现在不能不保留原有课程")));
     EXPECT_EQ(gCourseCount, courses);
-    EXPECT_TRUE(w.OptKcsrfs[0]->isChecked());
-    EXPECT_TRUE(w.TxtKcm->isVisible());
+    EXPECT_TRUE(page2(w).OptKcsrfs[0]->isChecked());
+    EXPECT_TRUE(page2(w).TxtKcm->isVisible());
     dialogs->prompts.clear();
 
-    w.OptKcsrfs[1]->setChecked(true);
+    page2(w).OptKcsrfs[1]->setChecked(true);
     dialogs->answerYes();
     dialogs->answerYes();
-    w.TxtZt->setPlainText(QStringLiteral("书法\n空课\n\"围棋\",棋类活动与竞赛训练课\n"));
+    pasteBox(w).TxtZt->setPlainText(QStringLiteral("书法\n空课\n\"围棋\",棋类活动与竞赛训练课\n"));
     ASSERT_EQ(gCourseCount, courses + 3);
     EXPECT_EQ(gCourseNames[courses - 1], lastName);
     EXPECT_EQ(gCourseNames[courses], QStringLiteral("书法"));
     EXPECT_EQ(gCourseNames[courses + 1], QStringLiteral("围棋"));
     EXPECT_EQ(gCourseNames[courses + 2], QStringLiteral("棋类活动与竞赛训练"));
-    EXPECT_EQ(w.MSFGQxkc->textMatrix(courses + 1, 0), NumberZeroPadded(3, courses));
-    EXPECT_EQ(w.MSFGQxkc->textMatrix(courses + 1, 1), QStringLiteral("书法"));
-    EXPECT_FALSE(w.MSFGQxkc->textMatrix(courses + 1, 2).isEmpty());
-    EXPECT_EQ(w.LblQxkcs->text(), NumberText(courses + 3));
+    EXPECT_EQ(page2(w).MSFGQxkc->textMatrix(courses + 1, 0), NumberZeroPadded(3, courses));
+    EXPECT_EQ(page2(w).MSFGQxkc->textMatrix(courses + 1, 1), QStringLiteral("书法"));
+    EXPECT_FALSE(page2(w).MSFGQxkc->textMatrix(courses + 1, 2).isEmpty());
+    EXPECT_EQ(page2(w).LblQxkcs->text(), NumberText(courses + 3));
     EXPECT_TRUE(dialogs->saw(QStringLiteral("已成功导入课程！")));
     dialogs->prompts.clear();
 
@@ -169,24 +172,26 @@ TEST_F(FrmQxszPasteTest, CoursesAreKeptOrReplacedOnlyWithoutLaterWork)
     for (int i = 0; i < 999; ++i)
         many << QStringLiteral("课") + FullWidthNumberZeroPadded(3, i);
     for (const QString& text : { many.join(QLatin1Char('\n')), QStringLiteral("书画\n01") }) {
-        w.OptKcsrfs[1]->setChecked(true);
+        page2(w).OptKcsrfs[1]->setChecked(true);
         dialogs->answerYes();
         dialogs->answerYes();
-        w.TxtZt->setPlainText(text);
+        pasteBox(w).TxtZt->setPlainText(text);
         EXPECT_EQ(gCourseCount, courses + 3);
-        EXPECT_TRUE(dialogs->saw(QStringLiteral("全校课程数不能超过999！")) || dialogs->saw(QStringLiteral("导入失败！请把课程名“1”")));
+        EXPECT_TRUE(dialogs->saw(QStringLiteral("全校课程数不能超过999！"))
+            || dialogs->saw(QStringLiteral("导入失败！请把课程名“1”")));
         dialogs->prompts.clear();
     }
 
     // A name none of whose characters can be a short name is reported, and the row commands act on it.
-    w.OptKcsrfs[1]->setChecked(true);
+    page2(w).OptKcsrfs[1]->setChecked(true);
     dialogs->answerYes();
     dialogs->answerYes();
-    w.TxtZt->setPlainText(gCourseShortNames[1] + gCourseShortNames[2]);
+    pasteBox(w).TxtZt->setPlainText(gCourseShortNames[1] + gCourseShortNames[2]);
     ASSERT_EQ(gCourseCount, courses + 4);
-    EXPECT_TRUE(dialogs->saw(QStringLiteral("　　有1个课程名称每个字都不能作为简称"))) << dialogs->texts().join('\n').toStdString();
+    EXPECT_TRUE(dialogs->saw(QStringLiteral("　　有1个课程名称每个字都不能作为简称")))
+        << dialogs->texts().join('\n').toStdString();
     EXPECT_EQ(setup::conditionsWindowState().mGridRow, courses + 4);
-    EXPECT_EQ(w.MSFGQxkc->row(), 1);
+    EXPECT_EQ(page2(w).MSFGQxkc->row(), 1);
     EXPECT_TRUE(dialogs->allAnswersUsed());
 }
 
@@ -195,17 +200,17 @@ TEST_F(FrmQxszPasteTest, CoursesReplacedWithoutLaterWork)
     FrmQxsz& w = demoWithoutLaterWork();
     w.tbsOptions->setCurrentIndex(1);
     dialogs->prompts.clear();
-    w.OptKcsrfs[1]->setChecked(true);
+    page2(w).OptKcsrfs[1]->setChecked(true);
     dialogs->answerYes();
     dialogs->answerNo();
-    w.TxtZt->setPlainText(QStringLiteral("语文\n数学\n英语"));
+    pasteBox(w).TxtZt->setPlainText(QStringLiteral("语文\n数学\n英语"));
     ASSERT_EQ(gCourseCount, 4);
     EXPECT_EQ(gCourseNames[0], QStringLiteral("空课"));
     EXPECT_EQ(gCourseNames[3], QStringLiteral("英语"));
-    EXPECT_EQ(w.MSFGQxkc->textMatrix(1, 1), QStringLiteral("空课"));
-    EXPECT_EQ(w.MSFGQxkc->textMatrix(4, 1), QStringLiteral("英语"));
-    EXPECT_EQ(w.MSFGQxkc->textMatrix(5, 1), QString());
-    EXPECT_EQ(w.MSFGQxkc->textMatrix(2, 3), QStringLiteral("主科")) << "the kind follows the name";
+    EXPECT_EQ(page2(w).MSFGQxkc->textMatrix(1, 1), QStringLiteral("空课"));
+    EXPECT_EQ(page2(w).MSFGQxkc->textMatrix(4, 1), QStringLiteral("英语"));
+    EXPECT_EQ(page2(w).MSFGQxkc->textMatrix(5, 1), QString());
+    EXPECT_EQ(page2(w).MSFGQxkc->textMatrix(2, 3), QStringLiteral("主科")) << "the kind follows the name";
 }
 
 TEST_F(FrmQxszPasteTest, RoomsAreReplacedOnlyWithoutLaterWork)
@@ -216,9 +221,9 @@ TEST_F(FrmQxszPasteTest, RoomsAreReplacedOnlyWithoutLaterWork)
     dialogs->prompts.clear();
 
     // The demonstration has class data: a room paste is refused.
-    w.OptSrjshifs[1]->setChecked(true);
+    page4(w).OptSrjshifs[1]->setChecked(true);
     EXPECT_EQ(dialogs->texts(), QStringList { setup::kRoomPasteRefusal });
-    EXPECT_TRUE(w.OptSrjshifs[0]->isChecked());
+    EXPECT_TRUE(page4(w).OptSrjshifs[0]->isChecked());
     EXPECT_EQ(gRoomCount, 3);
     dialogs->prompts.clear();
 
@@ -227,9 +232,9 @@ TEST_F(FrmQxszPasteTest, RoomsAreReplacedOnlyWithoutLaterWork)
     gUnifiedLessonCount = 0;
     const QStringList files = filesOnDisk();
     dialogs->answerYes();
-    w.OptSrjshifs[1]->setChecked(true);
-    EXPECT_TRUE(w.TxtZt->isVisible());
-    EXPECT_FALSE(w.FraQxjshi->isEnabled());
+    page4(w).OptSrjshifs[1]->setChecked(true);
+    EXPECT_TRUE(pasteBox(w).TxtZt->isVisible());
+    EXPECT_FALSE(page4(w).FraQxjshi->isEnabled());
     // Blank lines only: refused, the rooms stay.
     paste(w, QStringLiteral("\n　\n"));
     EXPECT_TRUE(dialogs->saw(setup::kRoomCountLimitMessage));
@@ -237,19 +242,19 @@ TEST_F(FrmQxszPasteTest, RoomsAreReplacedOnlyWithoutLaterWork)
     dialogs->prompts.clear();
 
     dialogs->answerYes();
-    w.OptSrjshifs[1]->setChecked(true);
+    page4(w).OptSrjshifs[1]->setChecked(true);
     paste(w, QStringLiteral("物理实验室\r\n化学 实验室,生物实验室\r\n"));
     ASSERT_EQ(gRoomCount, 3);
     EXPECT_EQ(gRoomNames[2], QStringLiteral("化学实验室"));
     EXPECT_EQ(gRoomShortNames[2], QString());
     EXPECT_EQ(gRoomCapacity[1], 0);
-    EXPECT_EQ(w.MSFGJshi->textMatrix(3, 0), QStringLiteral("003"));
-    EXPECT_EQ(w.MSFGJshi->textMatrix(3, 1), QStringLiteral("生物实验室"));
-    EXPECT_EQ(w.MSFGJshi->textMatrix(1, 3), QString());
-    EXPECT_TRUE(w.OptSrjshifs[0]->isChecked());
-    EXPECT_TRUE(w.OptJshi->isChecked());
-    EXPECT_TRUE(w.FraQxjshi->isEnabled());
-    EXPECT_FALSE(w.TxtZt->isVisible());
+    EXPECT_EQ(page4(w).MSFGJshi->textMatrix(3, 0), QStringLiteral("003"));
+    EXPECT_EQ(page4(w).MSFGJshi->textMatrix(3, 1), QStringLiteral("生物实验室"));
+    EXPECT_EQ(page4(w).MSFGJshi->textMatrix(1, 3), QString());
+    EXPECT_TRUE(page4(w).OptSrjshifs[0]->isChecked());
+    EXPECT_TRUE(page4(w).OptJshi->isChecked());
+    EXPECT_TRUE(page4(w).FraQxjshi->isEnabled());
+    EXPECT_FALSE(pasteBox(w).TxtZt->isVisible());
     EXPECT_TRUE(dialogs->saw(QStringLiteral("已成功导入教室！")));
     EXPECT_EQ(filesOnDisk(), files) << "no paste writes a file";
 }
@@ -258,15 +263,15 @@ TEST_F(FrmQxszPasteTest, PasteBoxScreenshots)
 {
     FrmQxsz& w = demoWithoutLaterWork();
     w.Gjjm();
-    w.OptXgfs[2]->setChecked(true);
+    page1(w).OptXgfs[2]->setChecked(true);
     {
-        const QSignalBlocker quiet(w.TxtZt);
-        w.TxtZt->setPlainText(QStringLiteral("1\n2"));
+        const QSignalBlocker quiet(pasteBox(w).TxtZt);
+        pasteBox(w).TxtZt->setPlainText(QStringLiteral("1\n2"));
     }
     saveScreenshot(w, QStringLiteral("FrmQxsz_paste1.png"));
     w.tbsOptions->setCurrentIndex(3);
     dialogs->answerYes();
-    w.OptSrjshifs[1]->setChecked(true);
+    page4(w).OptSrjshifs[1]->setChecked(true);
     saveScreenshot(w, QStringLiteral("FrmQxsz_paste4.png"));
 }
 

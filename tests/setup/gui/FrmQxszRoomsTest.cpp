@@ -4,10 +4,10 @@
 // conditions file that the next page switch writes.
 #include "QxszWindowTest.h"
 
+#include "core/ConditionsReader.h"
 #include "core/ExcelHelpers.h"
 #include "core/Formatting.h"
 #include "core/Model.h"
-#include "core/ConditionsReader.h"
 #include "platform/VbString.h"
 #include "platform/Workbook.h"
 #include "platform/gui/GridCellEditor.h"
@@ -35,7 +35,7 @@ class FrmQxszRoomsTest : public QxszWindowTest {
 protected:
     static QAction* roomButton(FrmQxsz& w, const QString& key)
     {
-        for (QAction* a : w.ToolbarJshi->actions())
+        for (QAction* a : page4(w).ToolbarJshi->actions())
             if (a->data().toString() == key)
                 return a;
         return nullptr;
@@ -43,38 +43,39 @@ protected:
     static void roomCommand(FrmQxsz& w, const QString& key) { roomButton(w, key)->trigger(); }
     static void clickRoom(FrmQxsz& w, int row, int col = 1)
     {
-        w.MSFGJshi->setRow(row);
-        w.MSFGJshi->setCol(col);
-        emit w.MSFGJshi->clicked(row, col);
+        page4(w).MSFGJshi->setRow(row);
+        page4(w).MSFGJshi->setCol(col);
+        emit page4(w).MSFGJshi->clicked(row, col);
     }
     // Building input: name (the short name is proposed), floors and room numbers by their texts.
     static void building(FrmQxsz& w, const QString& name, int f1, int f2, int r1, int r2)
     {
-        w.OptJxl->setChecked(true);
-        w.TxtJxlm->setText(name);
-        w.CmbCs1->setCurrentIndex(f1 - 1);
-        w.CmbCs2->setCurrentIndex(f2 - f1);
-        w.CmbMcjs1->setCurrentIndex(r1 - 1);
-        w.CmbMcjs2->setCurrentIndex(r2 - r1);
+        page4(w).OptJxl->setChecked(true);
+        page4(w).TxtJxlm->setText(name);
+        page4(w).CmbCs1->setCurrentIndex(f1 - 1);
+        page4(w).CmbCs2->setCurrentIndex(f2 - f1);
+        page4(w).CmbMcjs1->setCurrentIndex(r1 - 1);
+        page4(w).CmbMcjs2->setCurrentIndex(r2 - r1);
     }
-    static void singleRoom(FrmQxsz& w, const QString& name, const QString& shortName, const QString& capacity = {})
+    static void singleRoom(
+        FrmQxsz& w, const QString& name, const QString& shortName, const QString& capacity = {})
     {
-        w.OptJshi->setChecked(true);
-        w.TxtJxlm->setText(name);
-        w.TxtJxljc->setText(shortName);
-        w.TxtJshirl->setText(capacity);
+        page4(w).OptJshi->setChecked(true);
+        page4(w).TxtJxlm->setText(name);
+        page4(w).TxtJxljc->setText(shortName);
+        page4(w).TxtJshirl->setText(capacity);
     }
     static QStringList column(FrmQxsz& w, int col, int first, int last)
     {
         QStringList out;
         for (int r = first; r <= last; ++r)
-            out << w.MSFGJshi->textMatrix(r, col);
+            out << page4(w).MSFGJshi->textMatrix(r, col);
         return out;
     }
     static bool codesRunWithoutGaps(FrmQxsz& w)
     {
         for (int r = 1; r <= gRoomCount; ++r)
-            if (w.MSFGJshi->textMatrix(r, 0) != NumberZeroPadded(3, r))
+            if (page4(w).MSFGJshi->textMatrix(r, 0) != NumberZeroPadded(3, r))
                 return false;
         return true;
     }
@@ -82,15 +83,15 @@ protected:
     // leaving the cell with the mouse.
     static void typeBell(FrmQxsz& w, int row, int col, const QString& text, bool enter = true)
     {
-        w.MSFGZxsjb->setRow(row);
-        w.MSFGZxsjb->setCol(col);
-        w.TxtEditzxsj->open(text.isEmpty() ? QStringLiteral("x") : text);
+        page4(w).MSFGZxsjb->setRow(row);
+        page4(w).MSFGZxsjb->setCol(col);
+        page4(w).TxtEditzxsj->open(text.isEmpty() ? QStringLiteral("x") : text);
         if (text.isEmpty())
-            w.TxtEditzxsj->lineEdit()->clear();
+            page4(w).TxtEditzxsj->lineEdit()->clear();
         if (enter)
-            QTest::keyClick(w.TxtEditzxsj->lineEdit(), Qt::Key_Return);
+            QTest::keyClick(page4(w).TxtEditzxsj->lineEdit(), Qt::Key_Return);
         else
-            emit w.MSFGZxsjb->leaveCell();
+            emit page4(w).MSFGZxsjb->leaveCell();
     }
     // The demonstration school without later work: no class data, no timetable, no unified lesson.
     FrmQxsz& demoWithoutLaterWork()
@@ -114,12 +115,13 @@ TEST_F(FrmQxszRoomsTest, BuildingRoomsModifyDeleteAndBellTimesReachTheConditions
 
     // A building's rooms follow the three rooms there are.
     building(w, QStringLiteral("实验"), 1, 3, 1, 12);
-    EXPECT_EQ(w.TxtJxljc->text(), QStringLiteral("实")) << "the building short name is proposed";
+    EXPECT_EQ(page4(w).TxtJxljc->text(), QStringLiteral("实")) << "the building short name is proposed";
     roomCommand(w, QStringLiteral("添加"));
     ASSERT_EQ(gRoomCount, 39);
-    EXPECT_EQ(w.LblQxjshis->text(), QStringLiteral("39"));
-    EXPECT_EQ(w.MSFGJshi->textMatrix(4, 0), QStringLiteral("004"));
-    EXPECT_EQ(column(w, 1, 4, 5), (QStringList { QStringLiteral("实验１０１"), QStringLiteral("实验１０２") }));
+    EXPECT_EQ(page4(w).LblQxjshis->text(), QStringLiteral("39"));
+    EXPECT_EQ(page4(w).MSFGJshi->textMatrix(4, 0), QStringLiteral("004"));
+    EXPECT_EQ(
+        column(w, 1, 4, 5), (QStringList { QStringLiteral("实验１０１"), QStringLiteral("实验１０２") }));
     EXPECT_EQ(gRoomNames[39], QStringLiteral("实验３１２"));
     EXPECT_EQ(gRoomShortNames[39], QStringLiteral("实３１２"));
     EXPECT_EQ(gRoomTimetable.ubound(4), 41);
@@ -128,19 +130,19 @@ TEST_F(FrmQxszRoomsTest, BuildingRoomsModifyDeleteAndBellTimesReachTheConditions
 
     // Modify with only a capacity changes only the capacity; 0 and text change nothing.
     clickRoom(w, 5, 3);
-    w.TxtJshirl->setText(QStringLiteral("40"));
+    page4(w).TxtJshirl->setText(QStringLiteral("40"));
     roomCommand(w, QStringLiteral("修改"));
-    EXPECT_TRUE(w.OptJshi->isChecked());
+    EXPECT_TRUE(page4(w).OptJshi->isChecked());
     EXPECT_EQ(gRoomCapacity[5], 40);
     EXPECT_EQ(gRoomNames[5], QStringLiteral("实验１０２"));
     EXPECT_EQ(gRoomShortNames[5], QStringLiteral("实１０２"));
-    EXPECT_EQ(w.MSFGJshi->row(), 6) << "the selection moves one row down";
+    EXPECT_EQ(page4(w).MSFGJshi->row(), 6) << "the selection moves one row down";
     for (const QString& capacity : { QStringLiteral("0"), QStringLiteral("abc") }) {
         clickRoom(w, 5, 3);
-        w.TxtJshirl->setText(capacity);
+        page4(w).TxtJshirl->setText(capacity);
         roomCommand(w, QStringLiteral("修改"));
         EXPECT_EQ(gRoomCapacity[5], 40) << capacity.toStdString();
-        EXPECT_EQ(w.MSFGJshi->textMatrix(5, 3), QStringLiteral("40"));
+        EXPECT_EQ(page4(w).MSFGJshi->textMatrix(5, 3), QStringLiteral("40"));
     }
 
     // Delete the second room: the codes close up.
@@ -153,27 +155,28 @@ TEST_F(FrmQxszRoomsTest, BuildingRoomsModifyDeleteAndBellTimesReachTheConditions
     EXPECT_EQ(gRoomNames[2], third);
     EXPECT_EQ(gRoomCapacity[4], 40);
     EXPECT_TRUE(codesRunWithoutGaps(w));
-    EXPECT_EQ(w.MSFGJshi->textMatrix(38, 1), QStringLiteral("实验３１２"));
+    EXPECT_EQ(page4(w).MSFGJshi->textMatrix(38, 1), QStringLiteral("实验３１２"));
     EXPECT_EQ(gRoomTimetable.ubound(4), 40) << "every per-room table follows the count";
     EXPECT_EQ(gRoomUnifiedLessonCount.ubound(), 38);
 
     // Bell times typed with Enter, end times from 45 minutes, then the confirmation.
-    w.OptXsz[0]->setChecked(true);
-    const QStringList starts { QStringLiteral("8"), QStringLiteral("8:55"), QStringLiteral("10：05"), QStringLiteral("11"),
-        QStringLiteral("2"), QStringLiteral("2:55"), QStringLiteral("3:50"), QStringLiteral("4:45") };
+    page4(w).OptXsz[0]->setChecked(true);
+    const QStringList starts { QStringLiteral("8"), QStringLiteral("8:55"), QStringLiteral("10：05"),
+        QStringLiteral("11"), QStringLiteral("2"), QStringLiteral("2:55"), QStringLiteral("3:50"),
+        QStringLiteral("4:45") };
     for (int p = 1; p <= gPeriodsPerDay; ++p)
         typeBell(w, p, 2, QString(), false); // the demonstration's end times erased
     for (int p = 1; p <= gPeriodsPerDay; ++p)
         typeBell(w, p, 1, starts[p - 1]);
     EXPECT_TRUE(dialogs->prompts.empty()) << dialogs->texts().join('\n').toStdString();
-    EXPECT_EQ(w.MSFGZxsjb->textMatrix(3, 1), QStringLiteral("10:05"));
-    w.TxtMjksj->setText(QStringLiteral("45"));
-    w.CmdQdjssj->click();
-    EXPECT_EQ(w.MSFGZxsjb->textMatrix(4, 2), QStringLiteral("11:45"));
-    w.OptXsz[1]->click();
-    EXPECT_EQ(w.MSFGZxsjb->textMatrix(5, 1), QStringLiteral("14:00"));
-    EXPECT_EQ(w.MSFGZxsjb->textMatrix(1, 1), QStringLiteral("08:00"));
-    w.CmdQdzxsjb->click();
+    EXPECT_EQ(page4(w).MSFGZxsjb->textMatrix(3, 1), QStringLiteral("10:05"));
+    page4(w).TxtMjksj->setText(QStringLiteral("45"));
+    page4(w).CmdQdjssj->click();
+    EXPECT_EQ(page4(w).MSFGZxsjb->textMatrix(4, 2), QStringLiteral("11:45"));
+    page4(w).OptXsz[1]->click();
+    EXPECT_EQ(page4(w).MSFGZxsjb->textMatrix(5, 1), QStringLiteral("14:00"));
+    EXPECT_EQ(page4(w).MSFGZxsjb->textMatrix(1, 1), QStringLiteral("08:00"));
+    page4(w).CmdQdzxsjb->click();
     EXPECT_EQ(gHasBellSchedule, 1);
     EXPECT_EQ(gBellSchedule(1, 8), QStringLiteral("16:45"));
     EXPECT_EQ(gBellSchedule(2, 8), QStringLiteral("17:30"));
@@ -217,11 +220,12 @@ TEST_F(FrmQxszRoomsTest, InsertDeleteAndClearAreRefusedWhileLaterWorkNamesRooms)
         singleRoom(w, QStringLiteral("舞蹈室"), QStringLiteral("舞蹈室"));
         roomCommand(w, QStringLiteral("插入"));
         roomCommand(w, QStringLiteral("删除"));
-        w.CmdQc->click();
-        EXPECT_EQ(dialogs->texts(), (QStringList { setup::kRoomInsertRefusal, setup::kRoomDeleteRefusal, setup::kRoomClearRefusal }))
+        page4(w).CmdQc->click();
+        EXPECT_EQ(dialogs->texts(),
+            (QStringList { setup::kRoomInsertRefusal, setup::kRoomDeleteRefusal, setup::kRoomClearRefusal }))
             << c.what;
         EXPECT_EQ(gRoomCount, 3) << c.what;
-        EXPECT_EQ(w.MSFGJshi->textMatrix(2, 1), QStringLiteral("音乐室")) << c.what;
+        EXPECT_EQ(page4(w).MSFGJshi->textMatrix(2, 1), QStringLiteral("音乐室")) << c.what;
         dialogs->prompts.clear();
         // Adding and modifying stay allowed.
         roomCommand(w, QStringLiteral("添加"));
@@ -252,9 +256,12 @@ TEST_F(FrmQxszRoomsTest, SingleRoomsChecksInsertDeleteTheOnlyRoomAndClearAll)
     const struct {
         QString name, shortName, message;
     } refused[] = {
-        { QStringLiteral("琴"), QStringLiteral("琴房一"), QStringLiteral("　　输入的教室名称的字数必须是3~6，如果不足，用空格补足。请重新输入！") },
-        { QStringLiteral("琴房"), QStringLiteral("琴房一"), QStringLiteral("　　输入的教室名称的字数必须是3~6，如果不足，用空格补足。请重新输入！") },
-        { QStringLiteral("钢琴房"), QStringLiteral("琴房"), QStringLiteral("　　输入的教室简称必须是3个字，请重新输入！") },
+        { QStringLiteral("琴"), QStringLiteral("琴房一"),
+            QStringLiteral("　　输入的教室名称的字数必须是3~6，如果不足，用空格补足。请重新输入！") },
+        { QStringLiteral("琴房"), QStringLiteral("琴房一"),
+            QStringLiteral("　　输入的教室名称的字数必须是3~6，如果不足，用空格补足。请重新输入！") },
+        { QStringLiteral("钢琴房"), QStringLiteral("琴房"),
+            QStringLiteral("　　输入的教室简称必须是3个字，请重新输入！") },
     };
     for (const auto& c : refused) {
         singleRoom(w, c.name, c.shortName);
@@ -265,14 +272,14 @@ TEST_F(FrmQxszRoomsTest, SingleRoomsChecksInsertDeleteTheOnlyRoomAndClearAll)
     }
     // The short-name box takes n characters.
     singleRoom(w, QStringLiteral("钢琴房"), QStringLiteral("钢琴房一"));
-    EXPECT_EQ(w.TxtJxljc->text(), QStringLiteral("钢琴房"));
+    EXPECT_EQ(page4(w).TxtJxljc->text(), QStringLiteral("钢琴房"));
 
     // A capacity that is no number shows in the grid and counts 0.
     singleRoom(w, QStringLiteral("钢琴房"), QStringLiteral("钢琴房"), QStringLiteral("abc"));
     roomCommand(w, QStringLiteral("添加"));
     ASSERT_EQ(gRoomCount, 1);
-    EXPECT_EQ(w.MSFGJshi->textMatrix(1, 0), QStringLiteral("001"));
-    EXPECT_EQ(w.MSFGJshi->textMatrix(1, 3), QStringLiteral("abc"));
+    EXPECT_EQ(page4(w).MSFGJshi->textMatrix(1, 0), QStringLiteral("001"));
+    EXPECT_EQ(page4(w).MSFGJshi->textMatrix(1, 3), QStringLiteral("abc"));
     EXPECT_EQ(gRoomCapacity[1], 0);
     EXPECT_TRUE(roomButton(w, QStringLiteral("修改"))->isEnabled());
 
@@ -282,8 +289,8 @@ TEST_F(FrmQxszRoomsTest, SingleRoomsChecksInsertDeleteTheOnlyRoomAndClearAll)
     roomCommand(w, QStringLiteral("修改"));
     EXPECT_EQ(dialogs->texts(), QStringList { QStringLiteral("该教室名称已用，请重新输入！") });
     dialogs->prompts.clear();
-    w.CmbJshijczs->setCurrentIndex(0);
-    EXPECT_EQ(w.LblMczs->text(), QStringLiteral("1~6个字"));
+    page4(w).CmbJshijczs->setCurrentIndex(0);
+    EXPECT_EQ(page4(w).LblMczs->text(), QStringLiteral("1~6个字"));
     singleRoom(w, QStringLiteral("琴"), QStringLiteral("琴"));
     roomCommand(w, QStringLiteral("添加"));
     ASSERT_EQ(gRoomCount, 2);
@@ -298,13 +305,13 @@ TEST_F(FrmQxszRoomsTest, SingleRoomsChecksInsertDeleteTheOnlyRoomAndClearAll)
 
     // Clear all, then the next add has code 001 again.
     dialogs->answerYes();
-    w.CmdQc->click();
+    page4(w).CmdQc->click();
     EXPECT_EQ(gRoomCount, 0);
-    EXPECT_EQ(w.LblQxjshis->text(), QStringLiteral("0"));
+    EXPECT_EQ(page4(w).LblQxjshis->text(), QStringLiteral("0"));
     singleRoom(w, QStringLiteral("舞"), QStringLiteral("舞"), QStringLiteral("30"));
     roomCommand(w, QStringLiteral("添加"));
     ASSERT_EQ(gRoomCount, 1);
-    EXPECT_EQ(w.MSFGJshi->textMatrix(1, 0), QStringLiteral("001"));
+    EXPECT_EQ(page4(w).MSFGJshi->textMatrix(1, 0), QStringLiteral("001"));
     EXPECT_EQ(gRoomNames[1], QStringLiteral("舞"));
 
     // Deleting the only room empties its row and disables insert, modify and delete.
@@ -313,7 +320,7 @@ TEST_F(FrmQxszRoomsTest, SingleRoomsChecksInsertDeleteTheOnlyRoomAndClearAll)
     roomCommand(w, QStringLiteral("删除"));
     EXPECT_EQ(gRoomCount, 0);
     EXPECT_EQ(column(w, 1, 1, 1), QStringList { QString() });
-    EXPECT_EQ(w.MSFGJshi->textMatrix(1, 0), QString());
+    EXPECT_EQ(page4(w).MSFGJshi->textMatrix(1, 0), QString());
     for (const QString& key : { QStringLiteral("插入"), QStringLiteral("修改"), QStringLiteral("删除") })
         EXPECT_FALSE(roomButton(w, key)->isEnabled()) << key.toStdString();
     EXPECT_TRUE(dialogs->allAnswersUsed());
@@ -325,21 +332,22 @@ TEST_F(FrmQxszRoomsTest, InsertFillsTheOpenedRowsInGenerationOrder)
     gWizardTipFlags = QString(30, QLatin1Char('0'));
     gShowAllWizardTips = 0;
     building(w, QStringLiteral("教学"), 1, 2, 1, 2);
-    w.TxtJshirl->setText(QStringLiteral("50"));
+    page4(w).TxtJshirl->setText(QStringLiteral("50"));
     roomCommand(w, QStringLiteral("添加"));
     ASSERT_EQ(gRoomCount, 4);
     clickRoom(w, 2);
     building(w, QStringLiteral("实验"), 1, 2, 3, 5);
-    w.TxtJshirl->clear();
+    page4(w).TxtJshirl->clear();
     dialogs->answerYes();
     roomCommand(w, QStringLiteral("插入"));
     ASSERT_EQ(gRoomCount, 10);
-    EXPECT_EQ(w.LblQxjshis->text(), QStringLiteral("10"));
+    EXPECT_EQ(page4(w).LblQxjshis->text(), QStringLiteral("10"));
     EXPECT_EQ(column(w, 1, 1, 10),
-        (QStringList { QStringLiteral("教学１０１"), QStringLiteral("实验１０３"), QStringLiteral("实验１０４"), QStringLiteral("实验１０５"),
-            QStringLiteral("实验２０３"), QStringLiteral("实验２０４"), QStringLiteral("实验２０５"), QStringLiteral("教学１０２"),
+        (QStringList { QStringLiteral("教学１０１"), QStringLiteral("实验１０３"),
+            QStringLiteral("实验１０４"), QStringLiteral("实验１０５"), QStringLiteral("实验２０３"),
+            QStringLiteral("实验２０４"), QStringLiteral("实验２０５"), QStringLiteral("教学１０２"),
             QStringLiteral("教学２０１"), QStringLiteral("教学２０２") }));
-    EXPECT_EQ(w.MSFGJshi->textMatrix(2, 3), QString()) << "an inserted room without capacity has none";
+    EXPECT_EQ(page4(w).MSFGJshi->textMatrix(2, 3), QString()) << "an inserted room without capacity has none";
     EXPECT_EQ(gRoomCapacity[8], 50);
     EXPECT_EQ(gRoomCapacity[2], 0);
     EXPECT_TRUE(codesRunWithoutGaps(w));
@@ -351,16 +359,19 @@ TEST_F(FrmQxszRoomsTest, InsertFillsTheOpenedRowsInGenerationOrder)
     building(w, QStringLiteral("美术"), 1, 1, 1, 1);
     dialogs->answerYes();
     roomCommand(w, QStringLiteral("插入"));
-    EXPECT_EQ(column(w, 1, 11, 12), (QStringList { QStringLiteral("体育１０１"), QStringLiteral("美术１０１") }));
+    EXPECT_EQ(
+        column(w, 1, 11, 12), (QStringList { QStringLiteral("体育１０１"), QStringLiteral("美术１０１") }));
 
     // Building checks: a generated name in use; a short name an earlier building used.
     dialogs->prompts.clear();
     building(w, QStringLiteral("实验"), 1, 1, 5, 6);
     roomCommand(w, QStringLiteral("添加"));
     building(w, QStringLiteral("实训"), 3, 4, 1, 1);
-    w.TxtJxljc->setText(QStringLiteral("实"));
+    page4(w).TxtJxljc->setText(QStringLiteral("实"));
     roomCommand(w, QStringLiteral("添加"));
-    EXPECT_EQ(dialogs->texts(), (QStringList { QStringLiteral("该教学楼名称已用，请重新输入！"), QStringLiteral("该教学楼简称已用，请重新输入！") }))
+    EXPECT_EQ(dialogs->texts(),
+        (QStringList { QStringLiteral("该教学楼名称已用，请重新输入！"),
+            QStringLiteral("该教学楼简称已用，请重新输入！") }))
         << dialogs->texts().join('\n').toStdString();
     EXPECT_EQ(gRoomCount, 12);
 }
@@ -372,11 +383,12 @@ TEST_F(FrmQxszRoomsTest, AdviceQuestionOnlyForOrdinarySchoolsWithoutRoomsAndTipF
         int schoolType;
         char tip4;
         bool asked;
-    } cases[] = { { 4, '1', true }, { 2, '1', true }, { 13, '1', true }, { 1, '1', false }, { 11, '1', false }, { 4, '0', false } };
+    } cases[] = { { 4, '1', true }, { 2, '1', true }, { 13, '1', true }, { 1, '1', false },
+        { 11, '1', false }, { 4, '0', false } };
     for (const auto& c : cases) {
         gSchoolType = c.schoolType;
         gWizardTipFlags = QString(30, QLatin1Char('0'));
-    gShowAllWizardTips = 0;
+        gShowAllWizardTips = 0;
         gWizardTipFlags[3] = QLatin1Char(c.tip4);
         gShowAllWizardTips = 0;
         singleRoom(w, QStringLiteral("音乐室"), QStringLiteral("音乐室"));
@@ -404,9 +416,9 @@ TEST_F(FrmQxszRoomsTest, BellEntryChecksTheSameWithEnterAndWithTheMouse)
     FrmQxsz& w = showConditions();
     w.tbsOptions->setCurrentIndex(3);
     ASSERT_EQ(gMorningPeriods, 4);
-    ASSERT_TRUE(w.OptXsz[1]->isChecked()) << "the demonstration's afternoon hours are above 12";
+    ASSERT_TRUE(page4(w).OptXsz[1]->isChecked()) << "the demonstration's afternoon hours are above 12";
     dialogs->prompts.clear();
-    platform::TimetableGrid* g = w.MSFGZxsjb;
+    platform::TimetableGrid* g = page4(w).MSFGZxsjb;
     const QString kept = g->textMatrix(5, 1);
     const struct {
         int row;
@@ -416,8 +428,10 @@ TEST_F(FrmQxszRoomsTest, BellEntryChecksTheSameWithEnterAndWithTheMouse)
         { 1, false, QStringLiteral("8"), QStringLiteral("08:00"), {} },
         { 1, false, QStringLiteral("8:15"), QStringLiteral("08:15"), {} },
         { 1, false, QStringLiteral("8：15"), QStringLiteral("08:15"), {} },
-        { 5, false, QStringLiteral("8.15"), {}, QStringLiteral("时间的第3个字符必需是冒号，其他字符不能是冒号！请重新输入！") },
-        { 5, false, QStringLiteral("12345"), {}, QStringLiteral("时间的第3个字符必需是冒号，其他字符不能是冒号！请重新输入！") },
+        { 5, false, QStringLiteral("8.15"), {},
+            QStringLiteral("时间的第3个字符必需是冒号，其他字符不能是冒号！请重新输入！") },
+        { 5, false, QStringLiteral("12345"), {},
+            QStringLiteral("时间的第3个字符必需是冒号，其他字符不能是冒号！请重新输入！") },
         { 5, false, QStringLiteral("123"), {}, QStringLiteral("时间必需是5个字符！请重新输入！") },
         { 5, false, QStringLiteral("13:00"), {}, QStringLiteral("12小时制的“时”不能超过12！请重新输入！") },
         { 5, true, QStringLiteral("24:30"), QStringLiteral("24:30"), {} },
@@ -429,9 +443,9 @@ TEST_F(FrmQxszRoomsTest, BellEntryChecksTheSameWithEnterAndWithTheMouse)
         for (const auto& c : cases) {
             // The clock is set quietly: these checks are about entry, not about the conversion.
             {
-                const QSignalBlocker quiet0(w.OptXsz[0]);
-                const QSignalBlocker quiet1(w.OptXsz[1]);
-                w.OptXsz[c.dayClock ? 1 : 0]->setChecked(true);
+                const QSignalBlocker quiet0(page4(w).OptXsz[0]);
+                const QSignalBlocker quiet1(page4(w).OptXsz[1]);
+                page4(w).OptXsz[c.dayClock ? 1 : 0]->setChecked(true);
             }
             g->setTextMatrix(c.row, 1, kept);
             typeBell(w, c.row, 1, c.typed, enter);
@@ -439,15 +453,15 @@ TEST_F(FrmQxszRoomsTest, BellEntryChecksTheSameWithEnterAndWithTheMouse)
             if (c.message.isEmpty()) {
                 EXPECT_EQ(g->textMatrix(c.row, 1), c.cell) << what;
                 EXPECT_TRUE(dialogs->prompts.empty()) << what;
-                EXPECT_FALSE(w.TxtEditzxsj->isOpen()) << what;
+                EXPECT_FALSE(page4(w).TxtEditzxsj->isOpen()) << what;
             } else {
                 EXPECT_EQ(dialogs->texts(), QStringList { c.message }) << what;
                 EXPECT_EQ(g->textMatrix(c.row, 1), kept) << what << " keeps its time";
                 // Enter keeps the emptied editor open; the mouse has left the cell.
-                EXPECT_EQ(w.TxtEditzxsj->isOpen(), enter) << what;
+                EXPECT_EQ(page4(w).TxtEditzxsj->isOpen(), enter) << what;
                 if (enter) {
-                    EXPECT_TRUE(w.TxtEditzxsj->lineEdit()->text().isEmpty()) << what;
-                    w.TxtEditzxsj->cancel();
+                    EXPECT_TRUE(page4(w).TxtEditzxsj->lineEdit()->text().isEmpty()) << what;
+                    page4(w).TxtEditzxsj->cancel();
                 }
             }
             dialogs->prompts.clear();
@@ -456,7 +470,7 @@ TEST_F(FrmQxszRoomsTest, BellEntryChecksTheSameWithEnterAndWithTheMouse)
     // Enter on an empty editor is refused; leaving the cell with it erases the time.
     typeBell(w, 3, 1, QString(), true);
     EXPECT_EQ(dialogs->texts(), QStringList { QStringLiteral("时间必需是5个字符！请重新输入！") });
-    w.TxtEditzxsj->cancel();
+    page4(w).TxtEditzxsj->cancel();
     typeBell(w, 3, 1, QString(), false);
     EXPECT_EQ(g->textMatrix(3, 1), QString());
 }
@@ -466,7 +480,7 @@ TEST_F(FrmQxszRoomsTest, EndTimesClockSwitchAndConfirmation)
     readDemo();
     FrmQxsz& w = showConditions();
     w.tbsOptions->setCurrentIndex(3);
-    platform::TimetableGrid* g = w.MSFGZxsjb;
+    platform::TimetableGrid* g = page4(w).MSFGZxsjb;
     for (int r = 1; r < g->rows(); ++r)
         for (int c = 1; c <= 2; ++c)
             g->setTextMatrix(r, c, QString());
@@ -474,31 +488,31 @@ TEST_F(FrmQxszRoomsTest, EndTimesClockSwitchAndConfirmation)
     const QStringList starts { QStringLiteral("08:00"), QStringLiteral("08:30"), QStringLiteral("11:50") };
     for (int r = 1; r <= 3; ++r)
         g->setTextMatrix(r, 1, starts[r - 1]);
-    w.TxtMjksj->setText(QStringLiteral("45"));
-    w.CmdQdjssj->click();
+    page4(w).TxtMjksj->setText(QStringLiteral("45"));
+    page4(w).CmdQdjssj->click();
     EXPECT_EQ((QStringList { g->textMatrix(1, 2), g->textMatrix(2, 2), g->textMatrix(3, 2) }),
         (QStringList { QStringLiteral("08:45"), QStringLiteral("09:15"), QStringLiteral("12:35") }));
-    w.TxtMjksj->setText(QStringLiteral("90"));
-    w.CmdQdjssj->click();
+    page4(w).TxtMjksj->setText(QStringLiteral("90"));
+    page4(w).CmdQdjssj->click();
     EXPECT_EQ(g->textMatrix(1, 2), QStringLiteral("09:30"));
     EXPECT_EQ(g->textMatrix(5, 2), QString()) << "a period without a start keeps its end";
 
     // The clock: afternoon 02:30 and 12:40; morning rows stay as typed.
     g->setTextMatrix(5, 1, QStringLiteral("02:30"));
     g->setTextMatrix(6, 1, QStringLiteral("12:40"));
-    w.OptXsz[0]->click();
-    w.OptXsz[1]->click();
+    page4(w).OptXsz[0]->click();
+    page4(w).OptXsz[1]->click();
     EXPECT_EQ(g->textMatrix(5, 1), QStringLiteral("14:30"));
     EXPECT_EQ(g->textMatrix(6, 1), QStringLiteral("12:40"));
     EXPECT_EQ(g->textMatrix(1, 1), QStringLiteral("08:00"));
-    w.OptXsz[0]->click();
+    page4(w).OptXsz[0]->click();
     EXPECT_EQ(g->textMatrix(5, 1), QStringLiteral("02:30"));
     EXPECT_EQ(g->textMatrix(6, 1), QStringLiteral("12:40"));
     EXPECT_EQ(g->textMatrix(3, 2), QStringLiteral("13:20")) << "morning rows keep what they hold";
 
     // The confirmation stores the period rows only.
     g->setTextMatrix(gPeriodsPerDay + 1, 1, QStringLiteral("19:00"));
-    w.CmdQdzxsjb->click();
+    page4(w).CmdQdzxsjb->click();
     EXPECT_EQ(gBellSchedule.ubound(2), gPeriodsPerDay);
     EXPECT_EQ(gBellSchedule(1, 5), QStringLiteral("02:30"));
     EXPECT_EQ(gBellSchedule(2, 1), QStringLiteral("09:30"));
@@ -509,7 +523,7 @@ TEST_F(FrmQxszRoomsTest, EndTimesClockSwitchAndConfirmation)
         for (int c = 1; c <= 2; ++c)
             g->setTextMatrix(r, c, QString());
     gHasBellSchedule = 0;
-    w.CmdQdzxsjb->click();
+    page4(w).CmdQdzxsjb->click();
     EXPECT_EQ(gHasBellSchedule, 1);
     EXPECT_EQ(gBellSchedule(1, 1), QString());
     EXPECT_EQ(setup::conditionsWindowState().mConditionsEdited, 1);
@@ -535,20 +549,20 @@ TEST_F(FrmQxszRoomsTest, ExportsOfRoomsAndBellSchedule)
     EXPECT_EQ(rooms->text(3, 1), QStringLiteral("001"));
     EXPECT_EQ(rooms->text(5, 2), gRoomNames[3]);
 
-    w.CmdDczxsjb->click();
+    page4(w).CmdDczxsjb->click();
     platform::Worksheet* bells = newestSheet(school + QStringLiteral("作息时间表"));
     ASSERT_NE(bells, nullptr);
     EXPECT_EQ(bells->text(2, 2), QStringLiteral("开始时间"));
     EXPECT_EQ(bells->text(3, 1), QStringLiteral("1"));
-    EXPECT_EQ(bells->text(3, 2), w.MSFGZxsjb->textMatrix(1, 1));
-    EXPECT_EQ(bells->text(10, 3), w.MSFGZxsjb->textMatrix(8, 2));
+    EXPECT_EQ(bells->text(3, 2), page4(w).MSFGZxsjb->textMatrix(1, 1));
+    EXPECT_EQ(bells->text(10, 3), page4(w).MSFGZxsjb->textMatrix(8, 2));
 
     // With no rooms: title and header.
     gUnifiedLessonCount = 0;
     QFile::remove(gClassDataPath);
     QFile::remove(gTimetablePath);
     dialogs->answerYes();
-    w.CmdQc->click();
+    page4(w).CmdQc->click();
     for (const QString& f : QDir(folder).entryList({ QStringLiteral("*.xlsx") }))
         QFile::remove(folder + f);
     roomCommand(w, QStringLiteral("导出Excel"));
@@ -574,14 +588,15 @@ TEST_F(FrmQxszRoomsTest, FloorAndRoomPickersAreUsableAtTheDefaultSize)
     FrmQxsz& w = demoWithoutLaterWork();
     w.tbsOptions->setCurrentIndex(3);
     QCoreApplication::processEvents();
-    EXPECT_GE(w.FraJxlcs->height(), w.FraJxlcs->minimumSizeHint().height());
+    EXPECT_GE(page4(w).FraJxlcs->height(), page4(w).FraJxlcs->minimumSizeHint().height());
     // The texts under the input frame show whole.
-    for (const QLabel* l : { w.Label31, w.Label39, w.Label2 })
+    for (const QLabel* l : { page4(w).Label31, page4(w).Label39, page4(w).Label2 })
         EXPECT_TRUE(!l->isVisible() || l->height() >= l->heightForWidth(l->width()))
             << l->text().left(8).toStdString();
-    for (QComboBox* c : { w.CmbCs1, w.CmbCs2, w.CmbMcjs1, w.CmbMcjs2 }) {
+    for (QComboBox* c : { page4(w).CmbCs1, page4(w).CmbCs2, page4(w).CmbMcjs1, page4(w).CmbMcjs2 }) {
         EXPECT_GE(c->height(), c->sizeHint().height());
-        EXPECT_TRUE(w.FraJxlcs->rect().contains(QRect(c->mapTo(w.FraJxlcs, QPoint(0, 0)), c->size())));
+        EXPECT_TRUE(
+            page4(w).FraJxlcs->rect().contains(QRect(c->mapTo(page4(w).FraJxlcs, QPoint(0, 0)), c->size())));
     }
     saveScreenshot(w, QStringLiteral("FrmQxsz_page4_default_size.png"));
 }

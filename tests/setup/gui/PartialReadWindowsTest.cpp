@@ -17,6 +17,7 @@
 #include "platform/Errors.h"
 #include "platform/TextFile.h"
 #include "platform/gui/Forms.h"
+#include "platform/gui/TimetableGrid.h"
 #include "setup/gui/FrmBjsz.h"
 #include "setup/gui/FrmQxsz.h"
 #include "setup/gui/FrmXm.h"

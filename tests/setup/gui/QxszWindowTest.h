@@ -8,6 +8,14 @@
 #include "platform/gui/Forms.h"
 #include "setup/ConditionsWindow.h"
 #include "setup/gui/FrmQxsz.h"
+#include "setup/gui/FrmQxszBlocks.h"
+#include "setup/gui/FrmQxszCourses.h"
+#include "setup/gui/FrmQxszPaste.h"
+#include "setup/gui/FrmQxszRooms.h"
+#include "setup/gui/FrmQxszRules.h"
+#include "setup/gui/FrmQxszSchool.h"
+#include "setup/gui/FrmQxszTeachers.h"
+#include "setup/gui/FrmQxszUnified.h"
 #include "shell/gui/FrmPkb.h"
 #include "windows/MainMenuWindows.h"
 
@@ -17,6 +25,52 @@
 #include <QListWidget>
 
 namespace setuptest {
+
+// The controls of a conditions page, which the page keeps to itself, reached by its tests.
+struct QxszPageAccess {
+    static setup::QxszSchoolControls& controls(setup::QxszSchoolPage& page) { return page; }
+    static setup::QxszCoursesControls& controls(setup::QxszCoursesPage& page) { return page; }
+    static setup::QxszRulesControls& controls(setup::QxszRulesPage& page) { return page; }
+    static setup::QxszRoomsControls& controls(setup::QxszRoomsPage& page) { return page; }
+    static setup::QxszTeachersControls& controls(setup::QxszTeachersPage& page) { return page; }
+    static setup::QxszBlocksControls& controls(setup::QxszBlocksPage& page) { return page; }
+    static setup::QxszUnifiedControls& controls(setup::QxszUnifiedPage& page) { return page; }
+    static setup::QxszPasteBoxControls& controls(setup::QxszPasteBox& box) { return box; }
+};
+
+// The controls of the window's pages.
+inline setup::QxszSchoolControls& page1(const FrmQxsz& w)
+{
+    return QxszPageAccess::controls(w.school());
+}
+inline setup::QxszCoursesControls& page2(const FrmQxsz& w)
+{
+    return QxszPageAccess::controls(w.courses());
+}
+inline setup::QxszRulesControls& page3(const FrmQxsz& w)
+{
+    return QxszPageAccess::controls(w.rules());
+}
+inline setup::QxszRoomsControls& page4(const FrmQxsz& w)
+{
+    return QxszPageAccess::controls(w.rooms());
+}
+inline setup::QxszTeachersControls& page5(const FrmQxsz& w)
+{
+    return QxszPageAccess::controls(w.teachers());
+}
+inline setup::QxszBlocksControls& page6(const FrmQxsz& w)
+{
+    return QxszPageAccess::controls(w.blocks());
+}
+inline setup::QxszUnifiedControls& page7(const FrmQxsz& w)
+{
+    return QxszPageAccess::controls(w.unified());
+}
+inline setup::QxszPasteBoxControls& pasteBox(const FrmQxsz& w)
+{
+    return QxszPageAccess::controls(w.pasteBox());
+}
 
 class QxszWindowTest : public XmWindowTest {
 protected:

@@ -113,6 +113,12 @@ TEST_F(FrmFbPlacementTest, EveryModePlacesTheSimulatedGradeAndSavesTheResultBesi
             for (int r = 5; r < 5 + count; ++r)
                 EXPECT_FALSE(s.isEmpty(r, 3));
             EXPECT_TRUE(s.isEmpty(5 + count, 3));
+            // The class's average: the grade sheet's number (not a single-precision spelling of it),
+            // shown with two decimals.
+            if (mode >= 2) {
+                EXPECT_NEAR(s.value(3, 5).number, grade.value(k + 4, 13).number, 1e-9) << mode << " " << k;
+                EXPECT_EQ(s.format(3, 5).numberFormat, QStringLiteral("0.00"));
+            }
         }
         EXPECT_EQ(students, 600);
         for (int r = 5; r <= 604; ++r)

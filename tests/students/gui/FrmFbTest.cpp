@@ -212,6 +212,38 @@ TEST_F(FrmFbTest, SimulatedTableAsksFourQuestionsAndACancelWritesNothing)
     EXPECT_LE(s.value(49, 7).number, 500);
 }
 
+TEST_F(FrmFbTest, SimulatedTableTakesTheCountsAndGradeTypedAndNamesTheStepThreeButton)
+{
+    FrmFb& w = openFromMainMenu();
+    w.TxtFbnjm->setText(QStringLiteral("初一"));
+    w.TxtNjbs->setText(QStringLiteral("4"));
+    w.TxtNjxss->setText(QStringLiteral("120"));
+    // Only the score range is asked.
+    for (const char* a : { "350", "650" })
+        dialogs->answerInput(QString::fromUtf8(a));
+    w.CmdCsmnb->click();
+    EXPECT_TRUE(dialogs->allAnswersUsed());
+    EXPECT_FALSE(dialogs->saw(QStringLiteral("模拟年级班数是多少？")));
+    EXPECT_FALSE(dialogs->saw(QStringLiteral("模拟年级学生数是多少？")));
+    ASSERT_EQ(openedFiles.size(), 1);
+    EXPECT_EQ(w.values.mClassCount, 4);
+    EXPECT_EQ(w.values.mGradeCounts[0], 120);
+    const auto book = readBack(openedFiles.first());
+    ASSERT_TRUE(book);
+    const platform::Worksheet& s = book->sheet(1);
+    EXPECT_EQ(s.text(1, 4), QStringLiteral("初一年级模拟学生表"));
+    EXPECT_EQ(s.value(3, 2).number, 4);
+    EXPECT_EQ(s.value(3, 6).number, 120);
+    EXPECT_EQ(s.value(124, 1).number, 120);
+    // Both step-1 messages name the step-3 button as it reads.
+    EXPECT_TRUE(dialogs->saw(
+        QStringLiteral("按“") + w.CmdDknjxsb->text() + QStringLiteral("”按钮，进行模拟分班和统计")));
+    EXPECT_EQ(w.CmdDknjxsb->text(), QStringLiteral("第3步 打开已保存的填写好的年级学生表并分班"));
+    openedFiles.clear();
+    w.CmdCsnjxsb->click();
+    EXPECT_TRUE(dialogs->saw(QStringLiteral("然后按“第3步 打开已保存的填写好的年级学生表并分班”按钮。")));
+}
+
 TEST_F(FrmFbTest, ClosingWritesTheSettingsItReadAndKeepsFieldsAnOlderFileLacks)
 {
     writeSettingsFile(QStringLiteral("'Kelvora20.10版打印导出格式文件"), 60, QStringLiteral("旧值"));

@@ -15,10 +15,10 @@
 #include "windows/MainMenuWindows.h"
 
 #include <QAction>
-#include <QCryptographicHash>
-#include <QDir>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCryptographicHash>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -260,8 +260,10 @@ TEST_F(FrmJfTest, StepOneSavesTheScoreWorkbookAndOpensIt)
     ASSERT_TRUE(book);
     ASSERT_EQ(book->sheetCount(), 7);
     EXPECT_EQ(book->sheet(7).name(), QStringLiteral("年级"));
-    EXPECT_EQ(book->sheet(3).formula(24, 6), QStringLiteral("=RANK(C24,'1:6'!C$24:C$2033)"));
-    EXPECT_EQ(book->sheet(3).formula(24, 15), QStringLiteral("=C24+G24+K24"));
+    EXPECT_EQ(book->sheet(3).formula(24, 6),
+        QStringLiteral("=IF(AND(ISNUMBER(C24),C24<>0),RANK(C24,'1:6'!C$24:C$2033),\"\")"));
+    EXPECT_EQ(
+        book->sheet(3).formula(24, 15), QStringLiteral("=IF(SUM(C24,G24,K24)=0,\"\",SUM(C24,G24,K24))"));
     EXPECT_EQ(book->sheet(3).text(20, 1), QStringLiteral("优分率（>=百分制85）"));
     EXPECT_EQ(book->sheet(1).text(4, 11), QStringLiteral("外语"));
 }
@@ -284,7 +286,8 @@ TEST_F(FrmJfTest, StepThreeComputesAChosenWorkbookAndLeavesItAsItWas)
 
     auto hashOf = [](const QString& file) {
         QFile f(file);
-        return f.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256) : QByteArray();
+        return f.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256)
+                                           : QByteArray();
     };
     QDir(tempDir.path()).mkdir(QStringLiteral("filled"));
     const QString filled = tempDir.path() + QStringLiteral("/filled/成绩.xlsx");
@@ -312,7 +315,8 @@ TEST_F(FrmJfTest, StepThreeComputesAChosenWorkbookAndLeavesItAsItWas)
         EXPECT_TRUE(openedFiles.isEmpty());
         EXPECT_EQ(dialogs->prompts.size(), c.message ? 2U : 1U);
         if (c.message) {
-            EXPECT_TRUE(dialogs->saw(QString::fromUtf16(c.message))) << dialogs->texts().join(u'|').toStdString();
+            EXPECT_TRUE(dialogs->saw(QString::fromUtf16(c.message)))
+                << dialogs->texts().join(u'|').toStdString();
         }
         EXPECT_TRUE(w.CmdCxjs->isEnabled());
     }
@@ -334,7 +338,8 @@ TEST_F(FrmJfTest, StepThreeComputesAChosenWorkbookAndLeavesItAsItWas)
     openFileAnswers.push_back(filled);
     w.CmdCxjs->click();
     ASSERT_EQ(openedFiles.size(), 1);
-    EXPECT_TRUE(openedFiles.first().startsWith(tempDir.path() + QStringLiteral("/filled/初二年级期中考试成绩统计表_")))
+    EXPECT_TRUE(openedFiles.first().startsWith(
+        tempDir.path() + QStringLiteral("/filled/初二年级期中考试成绩统计表_")))
         << openedFiles.first().toStdString();
     EXPECT_EQ(hashOf(filled), before);
     EXPECT_EQ(w.mClassCount, 2);
@@ -343,12 +348,12 @@ TEST_F(FrmJfTest, StepThreeComputesAChosenWorkbookAndLeavesItAsItWas)
     EXPECT_EQ(gExcelBusy, 0);
     const auto result = readBack(openedFiles.first());
     ASSERT_TRUE(result);
-    EXPECT_EQ(result->sheet(1).value(6, 3), platform::CellValue::ofNumber(2));
+    EXPECT_EQ(result->sheet(1).value(6, 3), platform::CellValue::ofNumber(1)); // 乙's 0 is no participant
     EXPECT_EQ(result->sheet(1).value(7, 3), platform::CellValue::ofNumber(90));
     EXPECT_TRUE(result->sheet(1).isEmpty(25, 4)); // 乙's total is 0
     EXPECT_EQ(result->sheet(3).value(3, 2), platform::CellValue::ofNumber(3));
     EXPECT_EQ(result->sheet(3).value(10, 3), platform::CellValue::ofNumber(90));
-    EXPECT_EQ(result->sheet(3).value(24, 5), platform::CellValue::ofNumber(2)); // 45 below 70
+    EXPECT_EQ(result->sheet(3).value(24, 5), platform::CellValue::ofNumber(1)); // 90 above 70
     EXPECT_TRUE(dialogs->allAnswersUsed());
     EXPECT_TRUE(openFileAnswers.empty());
 }

@@ -100,3 +100,33 @@ TEST_F(WindowKitTest, AConnectionEndsWithItsWindow)
     EXPECT_EQ(presses, 1);
     delete button;
 }
+
+// A reusable control reports with the name of the window it is in, found when its handler runs, also when
+// the control was made before the window's guard.
+TEST_F(WindowKitTest, AControlsGuardReportsWithItsWindowsName)
+{
+    Module1::gErrorReportSuffix = QStringLiteral(" 出错！");
+    KitWindow w;
+    auto* inner = new QWidget(&w);
+    auto* control = new QPushButton(inner);
+    windows::Guard::forControl(control).connect(
+        control, &QPushButton::clicked, [] { throw platform::RuntimeError(platform::kSubscriptRange); });
+    windows::ControlEvent raised(control);
+    EXPECT_FALSE(raised);
+    raised = [] { throw std::runtime_error("other"); };
+    EXPECT_TRUE(raised);
+
+    w.setWindowTitle(QStringLiteral("标题"));
+    control->click();
+    const windows::Guard guard(&w, QStringLiteral("某窗体"));
+    control->click();
+    EXPECT_NO_THROW(raised());
+    ASSERT_EQ(dialogs->prompts.size(), 3u);
+    EXPECT_TRUE(dialogs->prompts[0].text.endsWith(QStringLiteral("下标越界！标题 出错！")));
+    EXPECT_TRUE(dialogs->prompts[1].text.endsWith(QStringLiteral("下标越界！某窗体 出错！")));
+    EXPECT_TRUE(dialogs->prompts[2].text.endsWith(QStringLiteral("无效的过程调用或参数！某窗体 出错！")));
+    // The nearest guarded object names it: a part of a window with its own guard.
+    const windows::Guard partGuard(inner, QStringLiteral("某部分"));
+    EXPECT_EQ(windows::windowNameOf(control), QStringLiteral("某部分"));
+    EXPECT_EQ(windows::windowNameOf(&w), QStringLiteral("某窗体"));
+}

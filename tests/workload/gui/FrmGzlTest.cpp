@@ -39,12 +39,12 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QProgressBar>
-#include <QScrollBar>
-#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolBar>
 
@@ -83,8 +83,8 @@ protected:
     {
         ResetModel();
         const QDir demo(QStringLiteral(KELVORA_DEMO_DIR));
-        for (const QString& suffix : { QStringLiteral(".dat"), QStringLiteral("_Rm.txt"), QStringLiteral("_Qxsz.txt"),
-                 QStringLiteral("_Bjsz.txt"), QStringLiteral("_Kb.txt") }) {
+        for (const QString& suffix : { QStringLiteral(".dat"), QStringLiteral("_Rm.txt"),
+                 QStringLiteral("_Qxsz.txt"), QStringLiteral("_Bjsz.txt"), QStringLiteral("_Kb.txt") }) {
             const QString target = path(QStringLiteral("demo") + suffix);
             EXPECT_TRUE(QFile::copy(demo.filePath(QStringLiteral("demo") + suffix), target));
             QFile(target).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
@@ -135,7 +135,8 @@ TEST_F(FrmGzlTest, OpeningChecksRefuseInOrder)
 
     gTotalClassCount = 0;
     EXPECT_FALSE(workload::WorkloadWindowMayOpen());
-    EXPECT_EQ(dialogs->texts().last(), QStringLiteral("全校条件文件未打开或未输入完成，不能统计工作量和津贴！"));
+    EXPECT_EQ(
+        dialogs->texts().last(), QStringLiteral("全校条件文件未打开或未输入完成，不能统计工作量和津贴！"));
     gTotalClassCount = 6;
     gConditionsLoaded = 1;
 
@@ -153,7 +154,8 @@ TEST_F(FrmGzlTest, MissingClassDataAsksBeforeOpening)
     gScheduledClassCount = 6;
     gClassesWithDataCount = 5;
     gClassDataPath = path(QStringLiteral("无_Bjsz.txt"));
-    const QString question = QStringLiteral("　　班级数据文件未输完成，统计的工作量和津贴可能不完整。现在统计工作量和津贴吗？");
+    const QString question
+        = QStringLiteral("　　班级数据文件未输完成，统计的工作量和津贴可能不完整。现在统计工作量和津贴吗？");
     dialogs->answerNo();
     workload::OpenWorkloadWindow();
     EXPECT_FALSE(platform::Forms::isLoaded<FrmGzl>());
@@ -196,7 +198,8 @@ TEST_F(FrmGzlTest, LoadFillsTheListsForTheSchoolsCalendar)
         EXPECT_EQ(w.DTPicker2->date(), QDate(2026, 9, 1).addDays(c.rangeDays - 1));
         EXPECT_EQ(w.LblBxts->text(), QString::number(c.rangeDays));
         EXPECT_EQ(gRangeStartDate, QStringLiteral("2026/09/01"));
-        EXPECT_EQ(gRangeEndDate, QDate(2026, 9, 1).addDays(c.rangeDays - 1).toString(QStringLiteral("yyyy/MM/dd")));
+        EXPECT_EQ(
+            gRangeEndDate, QDate(2026, 9, 1).addDays(c.rangeDays - 1).toString(QStringLiteral("yyyy/MM/dd")));
         EXPECT_EQ(gOperationMode, QStringLiteral("工作量"));
         w.discardUnsavedChanges();
         EXPECT_TRUE(platform::Forms::unload<FrmGzl>());
@@ -239,7 +242,8 @@ TEST_F(FrmGzlTest, ClosingWithoutTheSavingRightSaysWhy)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(platform::Forms::isLoaded<FrmGzl>());
     EXPECT_EQ(gOperationMode, QStringLiteral("工作量"));
-    EXPECT_EQ(dialogs->texts(), QStringList { QStringLiteral("因为您没有正确输入使用密码，所以不能保存数据。") });
+    EXPECT_EQ(
+        dialogs->texts(), QStringList { QStringLiteral("因为您没有正确输入使用密码，所以不能保存数据。") });
 
     // With the right: data not in the files yet bring the question; No writes nothing.
     gUsagePasswordState = 2;
@@ -300,7 +304,8 @@ TEST_F(FrmGzlTest, DemonstrationSchoolOpensFromTheSchedulingWindow)
     for (int k = 1; k < gCourseCount; ++k)
         if (gCourseNames[k] == u"语文") {
             chinese = k;
-            EXPECT_EQ(cell(w->MSFGKcfz, k, 3), workload::DefaultCourseScore(gCourseNames[k], gGradeNames[gFirstGrade]));
+            EXPECT_EQ(cell(w->MSFGKcfz, k, 3),
+                workload::DefaultCourseScore(gCourseNames[k], gGradeNames[gFirstGrade]));
         }
     EXPECT_GT(chinese, 0);
     screenshot(*w, QStringLiteral("workload_window.png"));
@@ -325,13 +330,18 @@ TEST_F(FrmGzlTest, DemonstrationSchoolOpensFromTheSchedulingWindow)
 
     // The score controls act on the grids.
     w->OptYjfs->click();
-    EXPECT_EQ(cell(w->MSFGKcfz, chinese, 3), workload::ToPointsPerPeriod(workload::DefaultCourseScore(QStringLiteral("语文"), gGradeNames[gFirstGrade])));
+    EXPECT_EQ(cell(w->MSFGKcfz, chinese, 3),
+        workload::ToPointsPerPeriod(
+            workload::DefaultCourseScore(QStringLiteral("语文"), gGradeNames[gFirstGrade])));
     w->MSFGKcfz->setTextMatrix(chinese, 3, QStringLiteral("2"));
     w->st.scores.course[size_t(chinese)][3] = QStringLiteral("2");
     w->CmdHfmrfz->click();
-    EXPECT_EQ(cell(w->MSFGKcfz, chinese, 3), workload::ToPointsPerPeriod(workload::DefaultCourseScore(QStringLiteral("语文"), gGradeNames[gFirstGrade])));
+    EXPECT_EQ(cell(w->MSFGKcfz, chinese, 3),
+        workload::ToPointsPerPeriod(
+            workload::DefaultCourseScore(QStringLiteral("语文"), gGradeNames[gFirstGrade])));
     w->OptSfjs->click();
-    EXPECT_EQ(cell(w->MSFGKcfz, chinese, 3), workload::DefaultCourseScore(QStringLiteral("语文"), gGradeNames[gFirstGrade]));
+    EXPECT_EQ(cell(w->MSFGKcfz, chinese, 3),
+        workload::DefaultCourseScore(QStringLiteral("语文"), gGradeNames[gFirstGrade]));
     w->OptDfz[1]->click();
     EXPECT_TRUE(w->FraJsfz->isVisible());
     EXPECT_FALSE(w->FraKcfz->isVisible());
@@ -407,7 +417,8 @@ TEST_F(FrmGzlTableTest, ShowingAssignmentsFillsOneRowPerTeacherWithWork)
     EXPECT_FALSE(w.CmdTjgzlf->isEnabled());
     w.CmdXsjsrk->click();
     EXPECT_EQ(w.st.mTeacherRowCount, 2);
-    EXPECT_EQ(row(w, 1), (QStringList { "001", "张三", "语文初一  6", "数学初二  6", "初一(1)", "", "", "", "" }));
+    EXPECT_EQ(
+        row(w, 1), (QStringList { "001", "张三", "语文初一  6", "数学初二  6", "初一(1)", "", "", "", "" }));
     EXPECT_EQ(row(w, 2).mid(0, 4), (QStringList { "003", "王五", "英语初三  3", "" }));
     EXPECT_EQ(w.LblCytjrs->text(), QStringLiteral("2"));
     EXPECT_TRUE(w.CmdTjgzlf->isEnabled());
@@ -525,8 +536,10 @@ TEST_F(FrmGzlTableTest, PointsAllowancesAndTheFormulasOfAClickedRow)
     EXPECT_EQ(w.MSFGGzl->textMatrix(1, h + 6), QStringLiteral("45.01"));
     EXPECT_EQ(w.LblQxsjzjt->text(), QStringLiteral("50.01"));
     emit w.MSFGGzl->clicked(1, 3);
-    EXPECT_EQ(w.LblYrf->text(), QStringLiteral("001张三：0.833×12(语文初一) + 1×6(数学初二) + 2×1(多1个课头) + 6(班主任) + 3(其他) = 27.00分\n"
-                                               "　　 津贴：1.667×27.000 = 45.01元"));
+    EXPECT_EQ(w.LblYrf->text(),
+        QStringLiteral(
+            "001张三：0.833×12(语文初一) + 1×6(数学初二) + 2×1(多1个课头) + 6(班主任) + 3(其他) = 27.00分\n"
+            "　　 津贴：1.667×27.000 = 45.01元"));
 
     // A planned total: the value per point follows, cut with "只舍不入".
     w.OptJtjsfs[0]->setChecked(true);
@@ -668,8 +681,9 @@ TEST_F(FrmGzlTableTest, TheCurrentMonthHasItsOwnLength)
         const char* days;
         const char* end;
     };
-    for (const Case& c : { Case { QDate(2026, 12, 15), "31", "2026/12/31" }, Case { QDate(2028, 2, 10), "29", "2028/02/29" },
-             Case { QDate(2027, 2, 1), "28", "2027/02/28" } }) {
+    for (const Case& c :
+        { Case { QDate(2026, 12, 15), "31", "2026/12/31" }, Case { QDate(2028, 2, 10), "29", "2028/02/29" },
+            Case { QDate(2027, 2, 1), "28", "2027/02/28" } }) {
         fixedNow = QDateTime(c.today, QTime(9, 0));
         FrmGzl& w = platform::Forms::show<FrmGzl>();
         w.OptZytj[1]->setChecked(true);
@@ -718,7 +732,8 @@ TEST_F(FrmGzlTableTest, EndingTheProgramAsksAboutChangedWorkloadData)
     EXPECT_TRUE(windows::programEndRequested());
     EXPECT_FALSE(platform::Forms::isLoaded<FrmGzl>());
     ASSERT_EQ(dialogs->texts().size(), 1);
-    EXPECT_EQ(dialogs->texts()[0], QStringLiteral("　　“") + title + QStringLiteral("”中有尚未保存的修改。退出前保存这些修改吗？"));
+    EXPECT_EQ(dialogs->texts()[0],
+        QStringLiteral("　　“") + title + QStringLiteral("”中有尚未保存的修改。退出前保存这些修改吗？"));
     QStringList saved;
     ASSERT_TRUE(platform::readGbkLines(gAllowanceResultsPath, saved));
     EXPECT_EQ(saved.value(3), QStringLiteral(" 2 "));
@@ -759,8 +774,8 @@ TEST_F(FrmGzlTableTest, PeopleAddedBelowTheTeachersAreCountedAndSaved)
         const char16_t* typed;
         const char16_t* added; // "" refused
     };
-    const Case names[] = { { u"张 三", u"张　三" }, { u"张小三", u"张小三" }, { u"欧阳明华", u"欧阳明华" }, { u"张", u"" },
-        { u"欧阳明华华", u"" } };
+    const Case names[] = { { u"张 三", u"张　三" }, { u"张小三", u"张小三" }, { u"欧阳明华", u"欧阳明华" },
+        { u"张", u"" }, { u"欧阳明华华", u"" } };
     for (const Case& c : names) {
         dialogs->prompts.clear();
         EXPECT_EQ(w.HXm(QString::fromUtf16(c.typed)), QString::fromUtf16(c.added));
@@ -812,6 +827,32 @@ TEST_F(FrmGzlTableTest, PeopleAddedBelowTheTeachersAreCountedAndSaved)
     w.MnuSc->trigger();
     EXPECT_EQ(w.st.mTeacherRowCount, 0);
     EXPECT_TRUE(dialogs->allAnswersUsed());
+}
+
+TEST_F(FrmGzlTest, TheWorkloadTableKeepsItsRowsWhenTheAllowanceFrameShows)
+{
+    FrmKb& kb = enterDemoSchool();
+    kb.commands().menuEntry(QStringLiteral("MnuGzl"))->trigger();
+    FrmGzl* w = window();
+    ASSERT_NE(w, nullptr);
+    auto settle = [] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::processEvents();
+    };
+    w->CmdXsjsrk->click();
+    ASSERT_GT(w->st.mTeacherRowCount, 10);
+    settle();
+    const int before = w->MSFGGzl->height();
+    w->CmdTjgzlf->click();
+    ASSERT_TRUE(w->FraJt->isVisibleTo(w));
+    settle();
+    // The frames under the table had their room already: the table keeps its height and the allowance
+    // frame is not squeezed either.
+    EXPECT_EQ(w->MSFGGzl->height(), before);
+    EXPECT_GE(w->FraJt->height(), w->FraJt->minimumSizeHint().height());
+    const int rowHeight = std::max(1, w->MSFGGzl->rowHeight(1));
+    EXPECT_GE(w->MSFGGzl->height() / rowHeight, 4) << w->MSFGGzl->height() << " " << rowHeight;
+    screenshot(*w, QStringLiteral("workload_allowances_demo.png"));
 }
 
 TEST_F(FrmGzlTest, CalculatorHelpAndTheDropDownFaces)
@@ -935,8 +976,10 @@ TEST_F(FrmGzlEditTest, QuickFindNarrowsTheTeacherListAndRefusesHalfWidthLetters)
         }()
                                                 : c.listed);
         EXPECT_EQ(selected(w), c.listed.size() == 1 ? c.listed : QStringList());
-        EXPECT_EQ(dialogs->texts(), c.message ? QStringList { QStringLiteral("不能输入半角英文字符！请输入教师序号或姓名中的若干个汉字或全角字符！") }
-                                              : QStringList());
+        EXPECT_EQ(dialogs->texts(),
+            c.message ? QStringList { QStringLiteral(
+                "不能输入半角英文字符！请输入教师序号或姓名中的若干个汉字或全角字符！") }
+                      : QStringList());
         EXPECT_FALSE(w.Toolbar2->isVisibleTo(&w));
         EXPECT_TRUE(w.OptDmjs->isChecked());
     }
@@ -954,10 +997,14 @@ TEST_F(FrmGzlEditTest, NameOrderThenCodeOrderKeepsTheNamesPadded)
     w.ChkQbjs->setChecked(false);
     w.LstJs->item(0)->setSelected(true);
     w.OptXmjs->setChecked(true);
-    EXPECT_EQ(listed(w), (QStringList { QStringLiteral("003李四　"), QStringLiteral("001王五　"), QStringLiteral("002张小三") }));
+    EXPECT_EQ(listed(w),
+        (QStringList {
+            QStringLiteral("003李四　"), QStringLiteral("001王五　"), QStringLiteral("002张小三") }));
     EXPECT_TRUE(selected(w).isEmpty());
     w.OptDmjs->setChecked(true);
-    EXPECT_EQ(listed(w), (QStringList { QStringLiteral("001王五　"), QStringLiteral("002张小三"), QStringLiteral("003李四　") }));
+    EXPECT_EQ(listed(w),
+        (QStringList {
+            QStringLiteral("001王五　"), QStringLiteral("002张小三"), QStringLiteral("003李四　") }));
     // The list still chooses by code.
     w.LstJs->item(2)->setSelected(true);
     w.CmdXsjsrk->click();
@@ -1014,7 +1061,8 @@ TEST_F(FrmGzlEditTest, CourseScoreCellsAreEditedInPlaceAndCopiedRightAndDown)
     typeInto(g, last, 5, QStringLiteral("6"));
     QTest::keyClick(editor, Qt::Key_Return);
     EXPECT_EQ(g->row(), last - 1);
-    EXPECT_EQ(column(g, 5).mid(1), (QStringList { g->textMatrix(2, 5), g->textMatrix(3, 5), g->textMatrix(4, 5), "6" }));
+    EXPECT_EQ(column(g, 5).mid(1),
+        (QStringList { g->textMatrix(2, 5), g->textMatrix(3, 5), g->textMatrix(4, 5), "6" }));
     EXPECT_NE(g->textMatrix(last - 1, 5), QStringLiteral("6"));
 
     // A fixed column opens nothing; an edit still open when the unit changes is kept.
@@ -1262,7 +1310,8 @@ TEST_F(FrmGzlOutputTest, PrintsAskFirstFollowTheGapsAndStopWhenTheDialogIsCancel
     w.MnuDygzlfhjtjss->setEnabled(true);
     w.MnuDygzlfhjtjss->trigger();
     EXPECT_EQ(dialogs->texts().size(), 1);
-    EXPECT_TRUE(dialogs->texts().last().contains(QStringLiteral("如果需要打印各教师的工作量分和津贴的计算式")));
+    EXPECT_TRUE(
+        dialogs->texts().last().contains(QStringLiteral("如果需要打印各教师的工作量分和津贴的计算式")));
 
     // The score print by teacher: no heading lines, the grid's rows in their present order.
     w.OptDfz[1]->setChecked(true);
@@ -1271,19 +1320,23 @@ TEST_F(FrmGzlOutputTest, PrintsAskFirstFollowTheGapsAndStopWhenTheDialogIsCancel
     dialogs->answerYes();
     w.MnuDyfz->trigger();
     ASSERT_EQ(printed.size(), 1U);
-    EXPECT_EQ(printed[0], (QStringList { QStringLiteral("003王五10"), QStringLiteral("002李四10"), QStringLiteral("001张三10") }));
+    EXPECT_EQ(printed[0],
+        (QStringList {
+            QStringLiteral("003王五10"), QStringLiteral("002李四10"), QStringLiteral("001张三10") }));
     EXPECT_EQ(w.scorePrintLines().value(0), QStringLiteral("003    王五    10  "));
     // By course: the heading lines, then the grid.
     w.OptDfz[0]->setChecked(true);
     dialogs->answerYes();
     dropDownItem(w, u"打印", u"打印课程（或教师）及其分值表")->trigger();
     ASSERT_EQ(printed.size(), 2U);
-    EXPECT_EQ(printed[1].mid(0, 2), (QStringList { QStringLiteral("市实验中学课程："), QStringLiteral("每10分的节数：") }));
+    EXPECT_EQ(printed[1].mid(0, 2),
+        (QStringList { QStringLiteral("市实验中学课程："), QStringLiteral("每10分的节数：") }));
     EXPECT_TRUE(printed[1].value(3).startsWith(QStringLiteral("001语文语")));
     // The heading row with two blanks after each cell, the course rows with four between cells.
     const QStringList byCourse = w.scorePrintLines();
     EXPECT_EQ(byCourse.value(4), QStringLiteral("代码  课　　　　　　　程  简称  初一  初二  初三  "));
-    EXPECT_TRUE(byCourse.value(5).startsWith(QStringLiteral("001    语文    语    "))) << byCourse.value(5).toStdString();
+    EXPECT_TRUE(byCourse.value(5).startsWith(QStringLiteral("001    语文    语    ")))
+        << byCourse.value(5).toStdString();
 
     // The formula prints: the title, the date, each teacher's lines and the gap chosen.
     w.CmdXsjsrk->click();

@@ -1,0 +1,716 @@
+// The print-and-export window's frame: the toolbar, the output method, the level and help buttons, the tab
+// strip over the four pages, the preview; what code without widgets asks of the window (PrintWindow);
+// closing and the exit button; and the registration that other windows open it by.
+#include "output/gui/FrmDykb.h"
+
+#include "core/Messages.h"
+#include "core/Model.h"
+#include "output/state/PrintOptions.h"
+#include "output/state/PrintWindowLink.h"
+#include "platform/VbString.h"
+#include "platform/gui/Forms.h"
+#include "platform/gui/PreviewBox.h"
+#include "shell/gui/FrmPkb.h"
+#include "windows/gui/FrmXd.h"
+#include "windows/gui/WindowKit.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QTabBar>
+#include <QTimer>
+#include <QToolBar>
+
+using namespace Module1;
+
+namespace {
+
+const QString kDykbWindowName = QStringLiteral("打印导出窗体");
+
+int px(int twips)
+{
+    return windows::twipsToPixels(twips);
+}
+
+} // namespace
+
+FrmDykb::FrmDykb()
+    : mGuard(std::make_unique<windows::Guard>(this, kDykbWindowName))
+    , mState(std::make_unique<output::PrintWindowState>())
+    , mView(std::make_unique<output::PrintViewState>())
+{
+    setFont(windows::windowFont(QStringLiteral("宋体"), 9));
+    setWindowTitle(QStringLiteral("打印导出"));
+    buildFrame();
+    buildPageContents();
+    connectHandlers();
+    placeControls();
+    windows::runHandler(kDykbWindowName, [this] { Form_Load(); });
+}
+
+FrmDykb::~FrmDykb() = default;
+
+QAction* FrmDykb::toolbarButton(int index) const
+{
+    const QList<QAction*> buttons = Toolbar1->actions();
+    return index >= 1 && index <= buttons.size() ? buttons[index - 1] : nullptr;
+}
+
+void FrmDykb::buildFrame()
+{
+    Text1 = new QLabel(this);
+    Text1->setFont(windows::windowFont(QStringLiteral("宋体"), 10.5, true));
+
+    Toolbar1 = new QToolBar(this);
+    Toolbar1->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    struct Button {
+        const char16_t* key;
+        const char16_t* caption;
+        const char16_t* tip;
+    };
+    const Button buttons[] = {
+        { u"查看", u"查看", u"打印、保存前先按本按钮" },
+        { u"打印", u"打印", u"查看后打印绿色大框的内容" },
+        { u"保存", u"保存", u"保存文件供文字处理软件打开或导出到Excel" },
+        { u"打开", u"打开", u"打开文本文件" },
+        { u"帮助", u"帮助", u"使用说明" },
+        { u"关闭", u"关闭", u"退回排课调课模块" },
+    };
+    for (const Button& b : buttons) {
+        QAction* a = Toolbar1->addAction(QString::fromUtf16(b.caption));
+        a->setData(QString::fromUtf16(b.key));
+        a->setToolTip(QString::fromUtf16(b.tip));
+    }
+    toolbarButton(2)->setEnabled(false);
+    toolbarButton(3)->setEnabled(false);
+
+    Frame1 = new QGroupBox(QStringLiteral("选打印方式"), this);
+    Frame1->setStyleSheet(
+        QStringLiteral("QGroupBox { margin-top: 1.1em; padding-top: 0px; }"
+                       "QGroupBox::title { subcontrol-origin: margin; left: 4px; padding: 0 1px; }"));
+    Frame1->setToolTip(QStringLiteral("选择后按“查看”或“导出”按钮"));
+    {
+        auto* h = new QHBoxLayout(Frame1);
+        h->setContentsMargins(4, 0, 4, 0);
+        OptDyfs[0] = new QRadioButton(QStringLiteral("用自带的打印功能打印"), Frame1);
+        OptDyfs[0]->setToolTip(QStringLiteral("用本软件自带的打印功能打印表格"));
+        OptDyfs[1] = new QRadioButton(QStringLiteral("导出到Excel再打印"), Frame1);
+        OptDyfs[1]->setToolTip(QStringLiteral("把表格导出到Excel"));
+        h->addWidget(OptDyfs[0]);
+        h->addWidget(OptDyfs[1]);
+    }
+    Label12 = new QLabel(QStringLiteral("保存文件种类"), this);
+    LstWjzl = new QListWidget(this);
+    LstWjzl->addItems({ QStringLiteral("txt纯文本"), QStringLiteral("rtf带格式") });
+    LstWjzl->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    LstWjzl->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    LstWjzl->setToolTip(QStringLiteral("查看后保存txt纯文本文件，供文字处理软件打开"));
+
+    CmdJm = new QPushButton(QStringLiteral("改为初级界面"), this);
+    CmdJm->setToolTip(QStringLiteral("初级界面选项少，高级界面选项多"));
+    CmdCjwtjd = new QPushButton(QStringLiteral("常见问题解答"), this);
+    CmdYcxx = new QPushButton(QStringLiteral("隐藏选项↑"), this);
+    CmdYcxx->setToolTip(QStringLiteral("隐藏或显示选项，扩大或缩小显示表格的大框"));
+    CmdTC = new QPushButton(QStringLiteral("退出Kelvora"), this);
+
+    TabDykb = new QTabBar(this);
+    for (const char16_t* t : { u"①内容", u"②附加", u"③格式", u"④页面" })
+        TabDykb->addTab(QString::fromUtf16(t));
+    TabDykb->setExpanding(true);
+    for (std::size_t i = 0; i < PicDykb.size(); ++i) {
+        PicDykb[i] = new QWidget(this);
+        PicDykb[i]->setObjectName(QStringLiteral("PicDykb%1").arg(i));
+        PicDykb[i]->setAutoFillBackground(true);
+        // The first page is in front; the others wait off the window.
+        PicDykb[i]->setEnabled(i == 0);
+    }
+
+    Label6 = new QLabel(QStringLiteral("表下方的附注内容"), this);
+    TxtFz = new QLineEdit(this);
+    TxtFz->setToolTip(QStringLiteral("“&”表示换行"));
+
+    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1->setRange(0, 100);
+    ProgressBar1->setValue(0);
+    ProgressBar1->setTextVisible(false);
+
+    RichTextBoxZb = new platform::PreviewBox(this);
+    RichTextBoxZb->setReadOnly(false);
+    {
+        QPalette p = RichTextBoxZb->palette();
+        p.setColor(QPalette::Base, QColor(0xC0, 0xFF, 0xC0));
+        RichTextBoxZb->setPalette(p);
+    }
+    HScroll1 = new QScrollBar(Qt::Horizontal, this);
+    HScroll1->setRange(0, 0);
+    for (QLabel*& l : LblSm) {
+        l = new QLabel(this);
+        l->setWordWrap(true);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
+    LblSm[1]->hide();
+
+    CmbXxlx = new QComboBox(this);
+    CmbXxlx->addItems({ QStringLiteral("大学中专职校"), QStringLiteral("完全中学"),
+        QStringLiteral("高级中学"), QStringLiteral("初级中学"), QStringLiteral("完中和职业(补习)班"),
+        QStringLiteral("高中和职业(补习)班"), QStringLiteral("小学"), QStringLiteral("九年制学校"),
+        QStringLiteral("十二年制学校"), QStringLiteral("十六年制学校"), QStringLiteral("幼儿园"),
+        QStringLiteral("预备班和初级中学"), QStringLiteral("预备班和完全中学") });
+    CmbXxlx->hide();
+    List = new QListWidget(this);
+    List->setSortingEnabled(true);
+    List->hide();
+    List1 = new QListWidget(this);
+    List1->setSortingEnabled(true);
+    List1->hide();
+}
+
+void FrmDykb::placeControls()
+{
+    // Top strip (0 to 540 twips): the heading, the output method, the save kinds, the buttons, the toolbar.
+    const int w = width();
+    const int stripH = px(540);
+    int x = px(60);
+    const int textW = Text1->sizeHint().width();
+    Text1->setGeometry(x, 0, textW, stripH);
+    x += textW + px(120);
+    const int frameW = Frame1->sizeHint().width();
+    Frame1->setGeometry(x, 0, frameW, stripH);
+    x += frameW + px(120);
+    const int labelW = Label12->sizeHint().width();
+    Label12->setGeometry(x, 0, labelW, stripH);
+    x += labelW + px(30);
+    const int kindsW = LstWjzl->fontMetrics().horizontalAdvance(LstWjzl->item(0)->text()) + px(200);
+    LstWjzl->setGeometry(x, 1, kindsW, stripH - 2);
+    x += kindsW + px(120);
+    for (QPushButton* b : { CmdJm, CmdCjwtjd, CmdYcxx, CmdTC }) {
+        const int bw = b->sizeHint().width();
+        b->setGeometry(x, px(60), bw, stripH - px(120));
+        x += bw + px(60);
+    }
+    const int tbW = Toolbar1->sizeHint().width();
+    Toolbar1->setGeometry(std::max(x, w - tbW - px(60)), 0, tbW, stripH);
+
+    // The tab strip and the pages (from 540 to 3180 twips), the footnote beside them.
+    const int tabTop = stripH;
+    TabDykb->setGeometry(px(30), tabTop, px(13335), TabDykb->sizeHint().height());
+    placePages();
+    const int noteLeft = px(30) + pageWidth() + px(60);
+    const int noteW = std::max(px(1500), w - noteLeft - px(60));
+    Label6->setGeometry(noteLeft, tabTop, noteW, Label6->sizeHint().height());
+    TxtFz->setGeometry(noteLeft, tabTop + Label6->sizeHint().height() + 2, noteW, TxtFz->sizeHint().height());
+
+    ProgressBar1->setGeometry(px(30), px(3180), px(14655), px(180));
+    // The preview where Dksy or Dkxy put it, and the scroll bar under it.
+    const int previewH = std::max(px(300), px(mPreviewHeight > 0 ? mPreviewHeight : 1500));
+    const int scrollH = HScroll1->sizeHint().height();
+    const int previewTop = px(mPreviewTop);
+    const int fitH = std::min(previewH, height() - previewTop - scrollH - 2);
+    RichTextBoxZb->setGeometry(px(30), previewTop, w - px(60), std::max(px(300), fitH));
+    LblSm[0]->setGeometry(px(90), previewTop + px(60), w - px(180), std::max(px(300), fitH) - px(120));
+    LblSm[1]->setGeometry(LblSm[0]->geometry());
+    HScroll1->setGeometry(px(30), height() - scrollH - 2, w - px(60), scrollH);
+}
+
+// The pages take the window's width but for the footnote column at the right, at least 14655 twips.
+int FrmDykb::pageWidth() const
+{
+    return std::max(px(14655), width() - px(60) - px(4200));
+}
+
+void FrmDykb::placePages()
+{
+    const int top = TabDykb->geometry().bottom() + 1;
+    const int h = std::max(px(600), px(3180) - top - 2);
+    for (std::size_t i = 0; i < PicDykb.size(); ++i)
+        PicDykb[i]->setGeometry(px(mPageLeft[i]), top, pageWidth(), h);
+}
+
+void FrmDykb::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    placeControls();
+}
+
+void FrmDykb::setCheckQuietly(QCheckBox* box, bool ticked)
+{
+    const bool was = gUserEventsEnabled;
+    gUserEventsEnabled = false;
+    box->setChecked(ticked);
+    gUserEventsEnabled = was;
+}
+
+void FrmDykb::selectQuietly(QComboBox* box, int index)
+{
+    const bool was = gUserEventsEnabled;
+    gUserEventsEnabled = false;
+    box->setCurrentIndex(index);
+    gUserEventsEnabled = was;
+}
+
+// ---- Toolbar ----------------------------------------------------------------------------------------------
+
+void FrmDykb::Toolbar1_ButtonClick(const QString& key)
+{
+    if (key == u"关闭") {
+        unload();
+        return;
+    }
+    if (key == u"帮助") {
+        ShowInfo(QStringLiteral("　　先在“①内容”、“②附加”、“③格式”、“④页面”各页选择，再按“查看”按钮查看表格，"
+                                "然后按“打印”、“保存”或“导出”按钮。"));
+        return;
+    }
+    // Viewing, printing, saving and opening are built by the views of the preview.
+}
+
+void FrmDykb::Dydcjz()
+{
+    toolbarButton(2)->setEnabled(false);
+    toolbarButton(3)->setEnabled(gOutputToExcel == 1);
+}
+
+// ---- Closing ----------------------------------------------------------------------------------------------
+
+void FrmDykb::closeEvent(QCloseEvent* event)
+{
+    if (!mUnloaded) {
+        mUnloaded = true;
+        windows::runHandler(kDykbWindowName, [this] { Form_Unload(); });
+    }
+    event->accept();
+    QWidget::closeEvent(event);
+}
+
+void FrmDykb::Form_Unload()
+{
+    const output::PrintWindowReturn where = output::returnAfterClosing(lastAction, gOperationMode);
+    output::PrintWindowCalls& link = output::printWindowLink();
+    auto call = [](const std::function<void()>& f) {
+        if (f)
+            f();
+    };
+    switch (where) {
+    case output::PrintWindowReturn::SchedulingWindow:
+        call(link.showSchedulingWindow);
+        break;
+    case output::PrintWindowReturn::ConditionsWindow:
+        call(link.showConditionsWindow);
+        break;
+    case output::PrintWindowReturn::ClassDataWindow:
+        call(link.showClassDataWindow);
+        break;
+    case output::PrintWindowReturn::MainWindow:
+        call(link.showMainWindow);
+        break;
+    case output::PrintWindowReturn::EndOfProgram:
+        // The model holds another file's data now: the program ends the orderly way, after this window has
+        // gone, so that windows with unsaved changes still ask. Nothing merged is ever written (every data
+        // writer refuses while gMergedTimetable is set).
+        if (link.endProgram)
+            QTimer::singleShot(0, qApp, [end = link.endProgram] {
+                if (!windows::programEndRequested())
+                    windows::runHandler(kDykbWindowName, end);
+            });
+        break;
+    case output::PrintWindowReturn::Nowhere:
+        break;
+    }
+    if (gOperationMode != u"调课")
+        gOperationMode = gSavedOperationMode;
+    gPrintRequest = 0;
+    Xiangmu = 0;
+    platform::Forms::unload<FrmXd>();
+}
+
+void FrmDykb::CmdTC_Click()
+{
+    // Ends the program as the main window's exit does: windows with unsaved changes ask first.
+    if (const auto& end = output::printWindowLink().endProgram)
+        end();
+    else
+        windows::endProgramNow();
+}
+
+// ---- The merged or compared timetable ---------------------------------------------------------------------
+
+void FrmDykb::showTimetableResult(const QString& caption, const QString& previewText, bool merged)
+{
+    setWindowTitle(caption);
+    QAction* close = toolbarButton(6);
+    close->setText(QStringLiteral("退出"));
+    close->setToolTip(QStringLiteral("退出《Kelvora》"));
+    if (merged) {
+        CmbXiangmu->setCurrentIndex(0);
+        CmbKbzl->setCurrentIndex(0);
+        toolbarButton(1)->setEnabled(true);
+    } else {
+        OptDyfs[1]->hide();
+        LblSm[0]->hide();
+        RichTextBoxZb->setText(previewText);
+        RichTextBoxZb->show();
+    }
+}
+
+// ---- output::PrintWindow ----------------------------------------------------------------------------------
+
+output::PrintWindowState& FrmDykb::options()
+{
+    output::PrintWindowState& s = *mState;
+    s.Xiangmu = Xiangmu;
+    s.Kbzl = Kbzl;
+    s.Pl = Pl;
+    s.OptDyfs = OptDyfs[1]->isChecked() ? 1 : 0;
+    s.LstWjzl = std::max(0, LstWjzl->currentRow());
+    auto check = [](output::CheckSnapshot& c, const QCheckBox* b) {
+        c.value = b->isChecked() ? 1 : 0;
+        c.visible = !b->isHidden();
+        c.enabled = b->isEnabled();
+        c.caption = b->text();
+    };
+    auto list = [](output::ListSnapshot& l, const QListWidget* w) {
+        l.items.clear();
+        l.selected.assign(static_cast<std::size_t>(w->count()), false);
+        for (int i = 0; i < w->count(); ++i) {
+            l.items << w->item(i)->text();
+            l.selected[static_cast<std::size_t>(i)] = w->item(i)->isSelected();
+        }
+        l.current = w->currentRow();
+        l.enabled = w->isEnabled();
+    };
+    auto combo = [](output::ComboSnapshot& c, const QComboBox* b) {
+        c.items.clear();
+        for (int i = 0; i < b->count(); ++i)
+            c.items << b->itemText(i);
+        c.index = b->currentIndex();
+        c.text = b->currentText();
+        c.enabled = b->isEnabled();
+    };
+    auto chosen = [](const auto& options) {
+        for (std::size_t i = 0; i < options.size(); ++i)
+            if (options[i] && options[i]->isChecked())
+                return static_cast<int>(i);
+        return 0;
+    };
+    check(s.ChkQt, ChkQt);
+    for (std::size_t i = 0; i < 3; ++i)
+        check(s.ChkWb[i], ChkWb[i]);
+    list(s.LstJc, LstJc);
+    check(s.ChkQz, ChkQz);
+    list(s.LstXq, LstXq);
+    list(s.LstNj, LstNj);
+    list(s.LstBj, LstBj);
+    list(s.LstKc, LstKc);
+    list(s.LstJs, LstJs);
+    list(s.LstJshi, LstJshi);
+    s.OptQx = OptQx->isChecked() ? 1 : 0;
+    s.OptFw2 = OptFw2->isChecked() ? 1 : 0;
+    s.OptFw3 = OptFw3->isChecked() ? 1 : 0;
+    s.OptNj = OptNj->isChecked() ? 1 : 0;
+    s.OptBj = OptBj->isChecked() ? 1 : 0;
+    s.OptXzjsfs = chosen(OptXzjsfs);
+    s.OptXzjlfs = chosen(OptXzjlfs);
+    check(s.ChkQbjs, ChkQbjs);
+    check(s.ChkQbjshi, ChkQbjshi);
+    check(s.ChkQbkc, ChkQbkc);
+    check(s.ChkBzr, ChkBzr);
+    check(s.ChkHwkkb, ChkHwkkb);
+    check(s.Chkddkbj, Chkddkbj);
+    check(s.Chkddkjs, Chkddkjs);
+    check(s.Chkddkjshi, Chkddkjshi);
+    s.OptCq = OptCq->isChecked() ? 1 : 0;
+    s.TxtJskz = TxtJskz->text();
+    s.TxtKckz = TxtKckz->text();
+    check(s.ChkBnfbj, ChkBnfbj);
+    check(s.ChkBnfkc, ChkBnfkc);
+    check(s.ChkBnfjs, ChkBnfjs);
+    check(s.ChkBnfjshi, ChkBnfjshi);
+    check(s.ChkTh, ChkTh);
+    check(s.ChkBwfjs, ChkBwfjs);
+    check(s.ChkBwfjshi, ChkBwfjshi);
+    check(s.ChkBwftyk, ChkBwftyk);
+    check(s.ChkFjsjshidm, ChkFjsjshidm);
+    check(s.ChkBwzfbfjs, ChkBwzfbfjs);
+    check(s.ChkBhjm, ChkBhjm);
+    check(s.ChkLpkhb, ChkLpkhb);
+    check(s.ChkSclzxmkg, ChkSclzxmkg);
+    check(s.ChkGtykjstj, ChkGtykjstj);
+    check(s.ChkGjyktstj, ChkGjyktstj);
+    for (std::size_t i = 1; i < 3; ++i)
+        check(s.ChkJkhfs[i], ChkJkhfs[i]);
+    check(s.ChkFzxsj, ChkFzxsj);
+    check(s.ChkFqyrq, ChkFqyrq);
+    check(s.ChkZdabksx, ChkZdabksx);
+    check(s.ChkZhlsdktz, ChkZhlsdktz);
+    for (std::size_t i = 0; i < 2; ++i) {
+        check(s.ChkZhzj[i], ChkZhzj[i]);
+        check(s.ChkBty1g[i], ChkBty1g[i]);
+        check(s.ChkZdjz[i], ChkZdjz[i]);
+        combo(s.CmbDqfs[i], CmbDqfs[i]);
+    }
+    check(s.ChkJbt, ChkJbt);
+    combo(s.CmbZjkkjs, CmbZjkkjs);
+    combo(s.CmbZjmgkd, CmbZjmgkd);
+    combo(s.CmbMlzs, CmbMlzs);
+    combo(s.CmbMzksxq, CmbMzksxq);
+    combo(s.CmbKkbzs, CmbKkbzs);
+    combo(s.CmbXslzc, CmbXslzc);
+    combo(s.Cmbfzmhzszj, Cmbfzmhzszj);
+    combo(s.CmbDise, CmbDise);
+    combo(s.CmbDswz, CmbDswz);
+    for (std::size_t i = 0; i < 3; ++i) {
+        combo(s.CmbJhjjc[i], CmbJhjjc[i]);
+        combo(s.CmbJhjnr[i], CmbJhjnr[i]);
+    }
+    s.OptBjm = chosen(OptBjm);
+    s.OptKcm = chosen(OptKcm);
+    s.OptJsm = chosen(OptJsm);
+    s.OptJshim = chosen(OptJshim);
+    s.OptXqm = chosen(OptXqm);
+    s.OptXqrq = chosen(OptXqrq);
+    s.OptXxm = chosen(OptXxm);
+    s.OptSzbqj = chosen(OptSzbqj);
+    s.OptZwhg = chosen(OptZwhg);
+    s.OptZwlk = chosen(OptZwlk);
+    s.TxtZwhg = TxtZwhg->text();
+    s.TxtZwlk = TxtZwlk->text();
+    list(s.LstYrgs, LstYrgs);
+    s.CmbZx = std::max(0, CmbZx->currentIndex());
+    s.TxtZk = TxtZk->text();
+    s.TxtZg = TxtZg->text();
+    combo(s.CmbMpzs, CmbMpzs);
+    combo(s.CmbMyps, CmbMyps);
+    s.CmbKbfbfs = std::max(0, CmbKbfbfs->currentIndex());
+    s.TxtZbj = TxtZbj->text();
+    s.TxtSbj = TxtSbj->text();
+    s.TxtSpjj = TxtSpjj->text();
+    s.TxtSzjj = TxtSzjj->text();
+    s.OptQdbtnrfs = chosen(OptQdbtnrfs);
+    s.TxtBtnr = TxtBtnr->text();
+    s.TxtFz = TxtFz->text();
+    s.OptQyrq = chosen(OptQyrq);
+    s.DTPickerQyrq = DTPickerQyrq->date().toString(QStringLiteral("yyyy/MM/dd"));
+    s.DTPicker1 = DTPicker1->date().toString(QStringLiteral("yyyy/MM/dd"));
+    s.DTPicker2 = DTPicker2->date().toString(QStringLiteral("yyyy/MM/dd"));
+    s.TxtCz[0] = TxtCz[0]->text();
+    s.TxtCz[1] = TxtCz[1]->text();
+    check(s.ChkTsth, ChkTsth);
+    check(s.ChkGs, ChkGs);
+    s.OptCz = chosen(OptCz);
+    combo(s.CmbThjs, CmbThjs);
+    return s;
+}
+
+void FrmDykb::pushOptions()
+{
+    const QList<QCheckBox*> boxes = findChildren<QCheckBox*>();
+    for (QCheckBox* b : boxes) {
+        const output::CheckSnapshot* c = output::checkBox(*mState, b->objectName());
+        if (!c)
+            continue;
+        // The snapshot already holds the consequences: the boxes follow without running their handlers.
+        const QSignalBlocker quiet(b);
+        b->setChecked(c->value != 0);
+        b->setEnabled(c->enabled);
+        if (!c->caption.isEmpty())
+            b->setText(c->caption);
+    }
+}
+
+void FrmDykb::setChkQt(bool ticked)
+{
+    ChkQt->setChecked(ticked);
+}
+void FrmDykb::setChkQz(bool ticked)
+{
+    ChkQz->setChecked(ticked);
+}
+void FrmDykb::setChkWb(int index, bool ticked)
+{
+    if (index >= 0 && index < 3)
+        ChkWb[static_cast<std::size_t>(index)]->setChecked(ticked);
+}
+void FrmDykb::setOptPl(int index)
+{
+    if (index >= 0 && index < 2)
+        OptPl[static_cast<std::size_t>(index)]->setChecked(true);
+}
+void FrmDykb::setCmbMpzs(int index)
+{
+    CmbMpzs->setCurrentIndex(index);
+}
+void FrmDykb::setCmbMyps(int index)
+{
+    CmbMyps->setCurrentIndex(index);
+}
+void FrmDykb::setChkZdjz(int index, bool ticked)
+{
+    if (index >= 0 && index < 2)
+        ChkZdjz[static_cast<std::size_t>(index)]->setChecked(ticked);
+}
+void FrmDykb::setTxtZbj(const QString& text)
+{
+    TxtZbj->setText(text);
+}
+void FrmDykb::setTxtSbj(const QString& text)
+{
+    TxtSbj->setText(text);
+}
+void FrmDykb::setTxtSpjj(const QString& text)
+{
+    TxtSpjj->setText(text);
+}
+void FrmDykb::setTxtSzjj(const QString& text)
+{
+    TxtSzjj->setText(text);
+}
+void FrmDykb::setTxtZwhg(const QString& text)
+{
+    TxtZwhg->setText(text);
+}
+void FrmDykb::setTxtBtnr(const QString& text)
+{
+    TxtBtnr->setText(text);
+}
+
+QCheckBox* FrmDykb::checkByName(const QString& control) const
+{
+    const QList<QCheckBox*> boxes = findChildren<QCheckBox*>();
+    for (QCheckBox* b : boxes)
+        if (b->objectName() == control)
+            return b;
+    return nullptr;
+}
+
+void FrmDykb::setCheck(const QString& control, bool ticked)
+{
+    if (QCheckBox* b = checkByName(control))
+        b->setChecked(ticked);
+}
+
+void FrmDykb::setProgress(int value)
+{
+    ProgressBar1->setValue(std::clamp(value, 0, 100));
+    ProgressBar1->repaint();
+}
+void FrmDykb::setPreviewText(const QString& text)
+{
+    RichTextBoxZb->setText(text);
+}
+QString FrmDykb::previewText() const
+{
+    return RichTextBoxZb->text();
+}
+void FrmDykb::showPreview(bool visible)
+{
+    RichTextBoxZb->setVisible(visible);
+}
+void FrmDykb::setPreviewWidth(int twips)
+{
+    RichTextBoxZb->resize(px(twips), RichTextBoxZb->height());
+}
+int FrmDykb::previewWidth() const
+{
+    return windows::pixelsToTwips(RichTextBoxZb->width());
+}
+void FrmDykb::setPreviewFont(int start, int length, const QString& name, float size, bool bold)
+{
+    RichTextBoxZb->select(start, length);
+    RichTextBoxZb->setSelFont(name, size, bold);
+}
+void FrmDykb::setHScroll(int maximum, int largeChange)
+{
+    HScroll1->setMaximum(std::max(0, maximum));
+    HScroll1->setPageStep(std::max(1, largeChange));
+}
+void FrmDykb::setLabel(output::PrintLabel label, const QString& text)
+{
+    switch (label) {
+    case output::PrintLabel::LblZzhs:
+        LblZzhs->setText(text);
+        break;
+    case output::PrintLabel::LblBghs:
+        LblBghs->setText(text);
+        break;
+    case output::PrintLabel::LblBxkbzs1:
+        LblBxkbzs[1]->setText(text);
+        break;
+    case output::PrintLabel::LblBxts:
+        LblBxts->setText(text);
+        break;
+    }
+}
+void FrmDykb::enableToolbarButton(int index, bool enabled)
+{
+    if (QAction* a = toolbarButton(index))
+        a->setEnabled(enabled);
+}
+void FrmDykb::showTip(int number, const QString& text, int left, int top, int width, int height)
+{
+    windows::showTip(number, text, left, top, width, height, this);
+}
+void FrmDykb::showWindow()
+{
+    show();
+    raise();
+}
+void FrmDykb::unload()
+{
+    platform::Forms::unload<FrmDykb>();
+}
+QString FrmDykb::examName() const
+{
+    // The invigilation window hands its exam over when it opens this window; none is open here.
+    return {};
+}
+
+// ---- Registration -----------------------------------------------------------------------------------------
+
+namespace output {
+
+void registerPrintWindow()
+{
+    PrintWindowCalls& link = printWindowLink();
+    link.open = [] {
+        if (FrmDykb* w = platform::Forms::find<FrmDykb>()) {
+            w->showWindow();
+            return;
+        }
+        platform::Forms::show<FrmDykb>();
+    };
+    link.openWithCaption = [](const QString& caption) {
+        FrmDykb& w = platform::Forms::show<FrmDykb>();
+        w.setWindowTitle(caption);
+        if (w.loadStoppedAfter != 0)
+            w.Dkdydcgs();
+    };
+    link.isLoaded = [] { return platform::Forms::isLoaded<FrmDykb>(); };
+    link.showMainWindow = [] {
+        if (FrmPkb* main = platform::Forms::find<FrmPkb>())
+            main->show();
+    };
+    link.endProgram = [] {
+        if (FrmPkb* main = platform::Forms::find<FrmPkb>())
+            main->MnuTc_Click();
+        else
+            windows::endProgramNow();
+    };
+    link.showTimetableResult = [](const QString& caption, const QString& previewText, bool merged) {
+        platform::Forms::show<FrmDykb>().showTimetableResult(caption, previewText, merged);
+    };
+}
+
+} // namespace output

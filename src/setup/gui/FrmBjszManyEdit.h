@@ -1,0 +1,46 @@
+#pragma once
+// The class-data window's many-class edit (input mode 3): the edit items (teacher, room, weekly periods),
+// the operation on the periods, the question before applying and "编辑确定", which applies the chosen
+// course's edit to every class of the window's class range.
+#include <QObject>
+#include <array>
+
+class FrmBjsz;
+class QBoxLayout;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QPushButton;
+class QRadioButton;
+class QWidget;
+
+namespace setup {
+
+class ManyClassEditPart : public QObject {
+public:
+    explicit ManyClassEditPart(FrmBjsz& window);
+    // The window builds the part where it places it: the operation box in the weekly-periods frame, the
+    // items, the question box and the button in the worksheet column.
+    QComboBox* buildOperationBox(QWidget* parent);
+    void buildItems(QBoxLayout* column);
+
+    QGroupBox* FraXgxm = nullptr; // "编辑的项目"
+    QCheckBox* ChkXgjs = nullptr; // 任课教师
+    QCheckBox* ChkXgjshi = nullptr; // 专用教室
+    QCheckBox* ChkXgjshu = nullptr; // 每周节数
+    std::array<QRadioButton*, 2> OptXgjs {}; // 全周总节数, 其中补课节数
+    QComboBox* CmbGzj = nullptr; // 改为, 增加, 减少
+    QCheckBox* ChkXgqr = nullptr; // ask before the many-class edit is applied
+    QPushButton* CmdDbbj = nullptr; // 编辑确定
+
+    void Tsxgjm(); // the many-class edit's layout: grade, class, course and teacher frames shown
+    void ChkXgjs_Click();
+    void ChkXgjshi_Click();
+    void ChkXgjshu_Click();
+    void CmdDbbj_Click();
+
+private:
+    FrmBjsz& mWindow;
+};
+
+} // namespace setup

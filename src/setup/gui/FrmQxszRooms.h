@@ -1,0 +1,147 @@
+#pragma once
+// Page ④ of the conditions window ("④专用教室和作息时间"): the special rooms on the left (typed one by
+// one or generated for a whole teaching building, with the paste of room names), the room grid in the
+// middle and the bell schedule on the right. The page owns its controls; the window reaches it through
+// the procedures below.
+#include "setup/ConditionsRooms.h"
+
+#include <QWidget>
+#include <array>
+#include <vector>
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QToolBar;
+
+namespace platform {
+class GridCellEditor;
+class TimetableGrid;
+} // namespace platform
+namespace setuptest {
+struct QxszPageAccess;
+}
+
+namespace setup {
+
+class QxszHost;
+
+// The controls of page ④.
+struct QxszRoomsControls {
+    // The paste option ("输入教室方式"): typed, or pasted into the window's paste box.
+    QGroupBox* FraSrjshifs = nullptr;
+    std::array<QRadioButton*, 2> OptSrjshifs {};
+    // The room input ("待选专用教学楼或教室"): a whole building or one room, name, short name, capacity,
+    // the building's floors and rooms, the toolbar and "清除所有专用教室".
+    QGroupBox* FraSrjshi = nullptr;
+    QRadioButton* OptJxl = nullptr;
+    QRadioButton* OptJshi = nullptr;
+    QLineEdit* TxtJxlm = nullptr;
+    QLineEdit* TxtJxljc = nullptr;
+    QLineEdit* TxtJshirl = nullptr;
+    QLabel* LblMc = nullptr;
+    QLabel* LblJc = nullptr;
+    QLabel* LblMczs = nullptr;
+    QLabel* LblJczs = nullptr;
+    QComboBox* CmbJshijczs = nullptr;
+    QLabel* LblJshijczs = nullptr;
+    QGroupBox* FraJxlcs = nullptr;
+    QComboBox* CmbCs1 = nullptr;
+    QComboBox* CmbCs2 = nullptr;
+    QComboBox* CmbMcjs1 = nullptr;
+    QComboBox* CmbMcjs2 = nullptr;
+    // "添 加", "插 入", "修 改", "删 除", "导 出" (keys "添加", "插入", "修改", "删除", "导出Excel").
+    QToolBar* ToolbarJshi = nullptr;
+    QPushButton* CmdQc = nullptr;
+    QLabel* Label31 = nullptr;
+    QLabel* Label39 = nullptr;
+    QLabel* Label2 = nullptr;
+    // The room grid's frame, the grid and the room count.
+    QGroupBox* FraQxjshi = nullptr;
+    platform::TimetableGrid* MSFGJshi = nullptr;
+    QLabel* LblQxjshis = nullptr;
+    // The bell schedule's frame, grid and editor, the lesson length, the clock, the instructions and buttons.
+    QGroupBox* FraZxsjb = nullptr;
+    platform::TimetableGrid* MSFGZxsjb = nullptr;
+    platform::GridCellEditor* TxtEditzxsj = nullptr;
+    QLineEdit* TxtMjksj = nullptr; // lesson length in minutes
+    std::array<QRadioButton*, 2> OptXsz {}; // "12小时制", "24小时制"
+    QLabel* Label26 = nullptr;
+    QPushButton* CmdQdjssj = nullptr; // "确定结束时间"
+    QPushButton* CmdQdzxsjb = nullptr; // "确定作息时间"
+    QPushButton* CmdDczxsjb = nullptr; // "导出作息时间"
+};
+
+class QxszRoomsPage : public QWidget, private QxszRoomsControls {
+public:
+    // Builds the page's controls in their designed state; nothing is connected yet.
+    QxszRoomsPage(QxszHost& host, QWidget* parent = nullptr);
+
+    // The handlers, connected once the window has loaded.
+    void connectHandlers();
+    // The opening: new conditions' defaults, the rooms from the model, the layout of an interface level.
+    void applyNewConditionsDefaults();
+    void fillFromModel();
+    void applyLayout(bool advanced);
+    // The page entered: the bell schedule from the model.
+    void setUpPage4();
+
+    // The paste of room names: the input-mode option, whether pasting is chosen, the pasted text.
+    void OptSrjshifs_Click(int index);
+    bool pasteChosen() const;
+    void pastedText(const QString& text);
+    void Dkjshim(const QStringList& items);
+
+    // Rooms: the input modes, the checks while typing, the toolbar by key, the grid click, clearing all
+    // rooms; the room grid into the room tables; the name and short-name checks (true when refused; the
+    // message is shown).
+    void OptJshi_Click();
+    void OptJxl_Click();
+    void CmbJshijczs_Click();
+    void CmbCs1_Click();
+    void CmbMcjs1_Click();
+    void TxtJxlm_Change();
+    void TxtJxljc_Change();
+    void ToolbarJshi_ButtonClick(const QString& key);
+    void MSFGJshi_Click(int row, int col);
+    void CmdQc_Click();
+    void Qxjshibg();
+    void Jsmjcjsz();
+    bool Jxlmchg(const QString& name);
+    bool Jxljchg(const QString& shortName);
+    // The bell schedule: end times, the 12/24-hour clock, the confirmation, the export.
+    void CmdQdjssj_Click();
+    void OptXsz_Click(int index);
+    void CmdQdzxsjb_Click();
+    void CmdDczxsjb_Click();
+    void Dcjw();
+
+private:
+    void buildRoomControls();
+    void buildBellControls();
+    void enableRoomButtons(bool insertAndDelete, bool modify);
+    setup::RoomInput roomInput() const;
+    QStringList roomCells(int col) const;
+    // Refused while later work names room codes, else the question's answer; true to go on.
+    bool roomCodesMayChange(const QString& refusal, const QString& question);
+    // The rooms the input controls describe, after the name checks and the limit of 999 (empty: refused).
+    std::vector<setup::NewRoom> checkedNewRooms();
+    // Saving at once after an add or insert when a class-data file exists and tip `tip` is on.
+    void saveRoomsAtOnce(int tip);
+    void addRooms();
+    void insertRooms();
+    void modifyRoom();
+    void deleteRoom();
+    bool exportRooms();
+    // Enter in the bell editor: the completed time moves on, a refused one empties the editor.
+    void bellEntered(int row);
+    void commitBellCell(int row, int col, const QString& text);
+
+    QxszHost& mHost;
+    friend struct setuptest::QxszPageAccess;
+};
+
+} // namespace setup
