@@ -11,6 +11,7 @@
 #include <QString>
 #include <exception>
 #include <functional>
+#include <stdexcept>
 #include <tuple>
 #include <type_traits>
 #include <utility>
@@ -88,13 +89,17 @@ template <class R, class C, class... A> struct MemberClass<R (C::*)(A...) const>
     using type = const C;
 };
 
-// A handler as a callable: a member function of the window is called on it.
+// A handler as a callable: a member function of the window is called on it. A member function of any
+// other class (a page or part of the window) is refused when it is connected: it would run on the window
+// object as if it were that class.
 template <class F> auto bindHandler(QObject* owner, F handler)
 {
     if constexpr (std::is_member_function_pointer_v<F>) {
         using C = typename MemberClass<F>::type;
-        return [o = static_cast<C*>(owner), handler](
-                   auto&&... args) -> std::invoke_result_t<F, C*, decltype(args)...> {
+        C* const window = dynamic_cast<C*>(owner);
+        if (!window)
+            throw std::logic_error("a handler must be a member function of the guarded window or a callable");
+        return [o = window, handler](auto&&... args) -> std::invoke_result_t<F, C*, decltype(args)...> {
             return std::invoke(handler, o, std::forward<decltype(args)>(args)...);
         };
     } else

@@ -130,3 +130,22 @@ TEST_F(WindowKitTest, AControlsGuardReportsWithItsWindowsName)
     EXPECT_EQ(windows::windowNameOf(control), QStringLiteral("某部分"));
     EXPECT_EQ(windows::windowNameOf(&w), QStringLiteral("某窗体"));
 }
+
+// A member function of another class than the guarded window (a page of it) is refused when it is
+// connected, instead of running later on the window object as if it were that class.
+TEST_F(WindowKitTest, AMemberOfAnotherClassIsRefusedWhenConnected)
+{
+    struct Page : QWidget {
+        int presses = 0;
+        void press() { ++presses; }
+    };
+    KitWindow w;
+    auto* page = new Page;
+    page->setParent(&w);
+    const windows::Guard guard(&w, QStringLiteral("某窗体"));
+    EXPECT_THROW(guard.connect(w.button, &QPushButton::clicked, &Page::press), std::logic_error);
+    EXPECT_THROW(guard.wrap(&Page::press), std::logic_error);
+    guard.connect(w.button, &QPushButton::clicked, [page] { page->press(); });
+    w.button->click();
+    EXPECT_EQ(page->presses, 1);
+}
