@@ -37,7 +37,7 @@ CALLBACK = re.compile(r"->(onCommit|enterMove|onKey|onTooLong)\s*=(?!\s*windows:
 # Rule 3. The main window defines its layouts; the scheduling and conditions windows are still to be moved
 # onto the kit's switch (remove them here once they are).
 LEVEL_OWNERS = ("src/windows/", "src/shell/gui/FrmPkb")
-LEVEL_PENDING = ("src/adjust/gui/FrmKb", "src/setup/gui/FrmQxsz")
+LEVEL_PENDING = ("src/adjust/gui/FrmKb",)
 LEVEL_FLIP = re.compile(r"(?<![\w.>])gInterfaceLevel\s*=(?!=)[^;]*(?<![\w.>])gInterfaceLevel\b")
 MAIN_LAYOUT = re.compile(r"(?<![\w.>:~])(?:Module1::)?(?:SwitchMainMenuLayout|MainMenuSimpleLayout|MainMenuAdvancedLayout)\s*\(\s*\)\s*;")
 
