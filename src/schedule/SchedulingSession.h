@@ -183,6 +183,14 @@ struct SchedulingSession {
     // weekly lessons (2 digits), [i][j][3] its weekly make-up lessons (2 digits).
     platform::VbArray<QString, 3> mManualPlacingTable;
     std::array<int, 31> mSubstituteCandidates {}; // "代课": [k] the teacher shown in grid k + 1
+    // ---- The substitution state ("代课") ----------------------------------------------------------------
+    // [absent-teacher index 1..60][substitute 1..gTeacherCount]: the lessons picked for the substitute and
+    // not confirmed yet, 20 characters each: absent teacher (3), substitute (3), grade (2) and class (2) or
+    // "9" and the unified lesson's number (3), weekday (2), period (2), the absent teacher's course (3), the
+    // course the substitute gives (3).
+    platform::VbArray<QString, 2> mPendingSubstitutions;
+    int mAbsentTeacher = 0; // the absent teacher's code
+    int mSubstitutionsConfirmed = 0; // 1 after the first confirmation in the state
 
     // ---- The forced change of one lesson ------------------------------------------------------------------
     // The change last made, which the temporary-change record and the notices name: slot 1 and 2 are the

@@ -115,6 +115,8 @@ void FrmKb::buildControls()
     m_commands->buildToolbar();
     connectCommands();
     m_commands->connectEntries();
+    m_substitution = std::make_unique<KbSubstitution>(*this);
+    m_substitution->connectEntries();
 }
 
 void FrmKb::closeFloatingWindow()

@@ -11,6 +11,7 @@
 #include "adjust/gui/FrmKb_click.h"
 #include "adjust/gui/FrmKb_grids.h"
 #include "adjust/gui/FrmKb_menu.h"
+#include "adjust/gui/FrmKb_substitution.h"
 #include "schedule/SchedulingSession.h"
 #include "schedule/TimetableStore.h"
 #include "schedule/TimetableView.h"
@@ -71,6 +72,7 @@ public:
     KbBoxesBand& boxes() const override { return *m_boxes; }
     KbCommandSet& commands() const { return *m_commands; }
     KbClearingCommands& clearing() const { return *m_clearing; }
+    KbSubstitution& substitution() const { return *m_substitution; }
     KbClickDispatch& click() const { return *m_click; }
     schedule::StatusView& status() const override { return *m_commands; }
     schedule::HintView& hints() const override { return *m_boxes; }
@@ -99,7 +101,7 @@ public:
     // A new class selection: teachers numbered afresh, the next-batch question offered again.
     void startClassSelection();
     void MnuJm_Click(); // switch the interface level
-    void CmdTC_Click(); // the load again on the live window
+    void CmdTC_Click(); // leaves "代课", "人班", "人师" or "人室" for "查班" (KbSubstitution)
     void OptWp_Click();
     void OptYp_Click();
     void LstBj_Click();
@@ -249,6 +251,7 @@ private:
     std::unique_ptr<KbBoxesBand> m_boxes;
     std::unique_ptr<KbGridArea> m_grids;
     std::unique_ptr<KbClearingCommands> m_clearing;
+    std::unique_ptr<KbSubstitution> m_substitution;
     std::unique_ptr<KbClickDispatch> m_click;
     schedule::TimetableStore m_store;
     QWidget* mBand = nullptr; // the boxes above the grids

@@ -609,6 +609,5 @@ void FrmKb::classFinished(int Nj, int Bj)
 
 void FrmKb::CmdTC_Click()
 {
-    schedule::saveTimetableWholeWeek(m_session);
-    Form_Load();
+    m_substitution->CmdTC_Click();
 }
