@@ -11,14 +11,12 @@
 #include "platform/gui/Controls.h"
 #include "windows/gui/WindowKit.h"
 
-#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <algorithm>
 
 using namespace Module1;
@@ -58,25 +56,6 @@ RecordFileKind otherKind(RecordFileKind kind)
                                                     : RecordFileKind::TemporaryChanges;
 }
 
-// Runs a step after every resize of the window, once the band has been placed for the new size.
-class AfterResize : public QObject {
-public:
-    AfterResize(QObject* parent, std::function<void()> step)
-        : QObject(parent)
-        , m_step(std::move(step))
-    {
-    }
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Resize)
-            QTimer::singleShot(0, this, m_step);
-        return false;
-    }
-
-private:
-    std::function<void()> m_step;
-};
-
 } // namespace
 
 KbRecords::KbRecords(FrmKb& frame)
@@ -100,11 +79,6 @@ void KbRecords::connectEntries()
     guard.connect(w.boxes().cmdScsl(), &QPushButton::clicked, [this] { CmdScsl_Click(); });
     guard.connect(w.boxes().cmdTcsl(), &QPushButton::clicked, [this] { CmdTcsl_Click(); });
     w.boxes().lstLsddk()->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    mResizeWatch = new AfterResize(&w, guard.wrap([this] {
-        if (deleting())
-            placeWidened();
-    }));
-    w.installEventFilter(mResizeWatch);
 }
 
 bool KbRecords::deleting()

@@ -9,7 +9,6 @@
 #include <QString>
 
 class FrmKb;
-class QObject;
 
 class KbRecords {
 public:
@@ -34,7 +33,8 @@ public:
 
     // True while the window is in a deletion state.
     static bool deleting();
-    // The hint frame widened over the boxes, for the window's present size.
+    // The hint frame widened over the boxes, for the window's present size (the frame places the band
+    // with it).
     void placeWidened();
 
 private:
@@ -46,5 +46,4 @@ private:
     changes::RecordFileKind mKind = changes::RecordFileKind::TemporaryChanges;
     changes::RecordFile mFile; // the file as listed
     adjust::RecordListing mListing;
-    QObject* mResizeWatch = nullptr;
 };
