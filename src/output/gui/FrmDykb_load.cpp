@@ -535,11 +535,6 @@ void FrmDykb::Dkdydcgs()
     Xsdysz();
 }
 
-void FrmDykb::Xsdysz()
-{
-    // Applying a kind's fields to the option controls comes with the option pages' handlers.
-}
-
 void FrmDykb::Ksjsrq()
 {
     if (gOperationMode == u"年历" || item() == output::PrintItem::YearCalendar) {
@@ -551,23 +546,6 @@ void FrmDykb::Ksjsrq()
         DTPicker1->setDate(first);
         DTPicker2->setDate(last);
     }
-}
-
-void FrmDykb::Bt(int kind)
-{
-    const bool on = output::printSetting(kind, 49) != u"0";
-    ChkJbt->setChecked(on);
-    for (QRadioButton* o : OptQdbtnrfs)
-        o->setVisible(on);
-    if (on) {
-        const int mode = output::printSetting(kind, 54).toInt();
-        OptQdbtnrfs[static_cast<std::size_t>(std::clamp(mode, 0, 2))]->setChecked(true);
-        TxtBtnr->setText(output::printSetting(kind, 14));
-    }
-    TxtBtnr->setVisible(on);
-    LblBtnr->setVisible(on);
-    FraXm->setVisible(on);
-    CmdZt[0]->setVisible(on);
 }
 
 void FrmDykb::Xczcqsxq()
