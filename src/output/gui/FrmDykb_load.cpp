@@ -515,8 +515,9 @@ void FrmDykb::CmbXiangmu_Click()
     if (!gUserEventsEnabled)
         return;
     Xiangmu = CmbXiangmu->currentIndex();
-    // Laying the pages out for the item and applying its print format come with the item handlers.
+    runItemRules();
     Xsdysz();
+    runRulesAfterFormat();
     Dydcjz();
 }
 
@@ -526,6 +527,7 @@ void FrmDykb::CmbKbzl_Click()
         return;
     Kbzl = std::max(0, CmbKbzl->currentIndex());
     Xsdysz();
+    runKindRules();
     Dydcjz();
 }
 
