@@ -110,6 +110,7 @@ void FrmDykb::Xsdysz()
     Bt(k);
     CmbMzksxq->setCurrentIndex(indexOf(field(15), lastIndex(CmbMzksxq)));
     chooseOption(OptPl, field(17));
+    Pl = OptPl[1]->isChecked() ? 1 : 0;
     if (!itemIn({ Item::LessonChanges, Item::Substitutions, Item::TeacherNames })) {
         Jsm = number(18);
         chooseOption(OptJsm, field(18));

@@ -195,7 +195,8 @@ void FrmDykb::Bjb()
     if (gRoomCount > 0) {
         ChkBnfjshi->show();
         FraJshim->setVisible(gInterfaceLevel == 1);
-    }
+    } else
+        Ywjshi(); // a school without special rooms gets no room option
     ChkBnfjs->show();
     ChkBnfjs->setChecked(storedIndex(k, 1) == 1);
     Bnfjs = ChkBnfjs->isChecked() ? 1 : 0;
