@@ -337,6 +337,15 @@ public:
     void Ywjshi();
     void Cgzyx();
     void Bfthxsyc();
+    void Zdsxbtzhxsyc();
+    void Slkxsyc();
+    void Mypsmpzsxsyc();
+    void Bxsxsyc();
+    void Zwhgkxsyc();
+    void Zwlkkxsyc();
+    void Lpkhbxsyc();
+    void Fjztxsyc();
+    void Wbxs();
     // Preparation of the timetable kinds: class and blank; teacher and room; the teacher and room overviews.
     void Bjb();
     void Jsjshizkb();

@@ -573,6 +573,13 @@ void FrmDykb::OptDyfs_Click(int index)
     Szdqfsxsyc();
     Gbbgwzsmxsyc();
     Bwfjshixsyc();
+    Wbxs();
+    Zwhgkxsyc();
+    Lpkhbxsyc();
+    Fjztxsyc();
+    Zdsxbtzhxsyc();
+    Btydxsyc();
+    Slkxsyc();
     Sclzxmkgxsyc();
     Dydcjz();
     view().mOutputText.clear();

@@ -6,6 +6,7 @@
 
 #include "core/Formatting.h"
 #include "core/Model.h"
+#include "output/layout/PageGeometry.h"
 #include "output/state/PrintFormatCheck.h"
 #include "output/state/PrintFormatSettings.h"
 #include "platform/gui/PreviewBox.h"
@@ -17,6 +18,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <algorithm>
@@ -183,6 +185,168 @@ void FrmDykb::Bfthxsyc()
         CmbThjs->setCurrentIndex(0);
 }
 
+// ---- Rules of the layout and paper options --------------------------------------------------------------
+
+void FrmDykb::Zdsxbtzhxsyc()
+{
+    const bool shown = weekTimetables() && gOutputToExcel == 1 && gInterfaceLevel == 1;
+    FraBgsfyhzh->setVisible(shown);
+    if (!shown)
+        return;
+    if (kind() == Kind::Class)
+        FraBgsfyhzh->setTitle(QStringLiteral("每张表格上方有班级名的一行"));
+    else if (kind() == Kind::Teacher)
+        FraBgsfyhzh->setTitle(QStringLiteral("每张表格上方有教师名的一行"));
+}
+
+void FrmDykb::Slkxsyc()
+{
+    const bool calendars = itemIn(
+        { Item::SchoolCalendar, Item::ActivityCalendar, Item::TeachingProgress, Item::YearCalendar });
+    const bool shown = gInterfaceLevel == 1 && (item() == Item::Timetables || calendars);
+    FraXqrq->setVisible(shown);
+    if (!shown)
+        return;
+    if (item() == Item::Timetables) {
+        const int k = static_cast<int>(kind());
+        FraXqrq->setTitle(
+            (k <= 3 && Pl == 1) || (k >= 4 && Pl == 0) ? QStringLiteral("首列") : QStringLiteral("首行"));
+        LstYrgs->hide();
+        OptXqrq[0]->show();
+        OptXqrq[1]->show();
+        return;
+    }
+    FraXqrq->setTitle(QStringLiteral("月日格式"));
+    LstYrgs->show();
+    OptXqrq[0]->hide();
+    OptXqrq[1]->hide();
+    if (itemIn({ Item::ActivityCalendar, Item::TeachingProgress })) {
+        LstYrgs->clear();
+        LstYrgs->addItems({ QStringLiteral("×月×日"), QStringLiteral("×月×") });
+        LstYrgs->setCurrentRow(0);
+    } else if (LstYrgs->count() == 2)
+        LstYrgs->addItem(QStringLiteral("最简"));
+}
+
+void FrmDykb::Mypsmpzsxsyc()
+{
+    const bool rows = weekTimetables() || timetablesOf({ Kind::Blank });
+    const bool perRow = rows
+        || (timetablesOf({ Kind::TeacherOverview, Kind::RoomOverview, Kind::SchoolOverview }) && Pl == 1)
+        || item() == Item::TeacherNames;
+    LblMyps->setVisible(rows);
+    CmbMyps->setVisible(rows);
+    if (rows)
+        LblMyps->setText(QStringLiteral("每页纸含横排数"));
+    LblMpzs->setVisible(perRow);
+    CmbMpzs->setVisible(perRow);
+}
+
+void FrmDykb::Bxsxsyc()
+{
+    const bool labels = (item() == Item::Timetables && kind() != Kind::Blank)
+        || itemIn({ Item::HeadTeachers, Item::ClassCourses, Item::TeacherAssignments, Item::RoomUsage,
+            Item::TeachersBySubject, Item::TeachersByGrade, Item::TeacherNames });
+    LblBxkbzs[0]->setVisible(labels);
+    LblBxkbzs[1]->setVisible(labels);
+    ChkHwkkb->setVisible((item() == Item::Timetables && kind() <= Kind::SchoolOverview)
+        || itemIn({ Item::TeacherAssignments, Item::RoomUsage }));
+    if (!labels)
+        return;
+    const QString prefix = item() != Item::Timetables || ChkHwkkb->isChecked() ? QStringLiteral("被选的")
+                                                                               : QStringLiteral("被选的有课");
+    QString noun;
+    if (weekTimetables())
+        noun = QStringLiteral("课表数");
+    else if (timetablesOf({ Kind::SubjectOverview }) || item() == Item::TeachersBySubject)
+        noun = QStringLiteral("课程数");
+    else if (timetablesOf({ Kind::TeacherOverview }) || item() == Item::TeacherAssignments)
+        noun = QStringLiteral("教师数");
+    else if (timetablesOf({ Kind::RoomOverview }) || item() == Item::RoomUsage)
+        noun = QStringLiteral("教室数");
+    else if (timetablesOf({ Kind::SchoolOverview }) || itemIn({ Item::HeadTeachers, Item::ClassCourses }))
+        noun = QStringLiteral("班级数");
+    if (!noun.isEmpty())
+        LblBxkbzs[0]->setText(prefix + noun);
+}
+
+void FrmDykb::Zwhgkxsyc()
+{
+    const bool consecutive = OptXqrq[1]->isChecked();
+    const bool shown = gOutputToExcel == 1
+        && ((weekTimetables() && (!consecutive || Pl == 0))
+            || itemIn({ Item::SchoolCalendar, Item::YearCalendar }));
+    FraZwhg->setVisible(shown);
+    if (shown)
+        TxtZwhg->setText(NumberText(std::lround(output::HHg(options(), view()))));
+}
+
+void FrmDykb::Zwlkkxsyc()
+{
+    const bool shown = item() == Item::Timetables;
+    FraZwlk->setVisible(shown);
+    if (shown)
+        TxtZwlk->setText(NumberText(output::HLkmrz(options(), view())));
+}
+
+void FrmDykb::Lpkhbxsyc()
+{
+    ChkLpkhb->setVisible((item() == Item::Timetables && gOutputToExcel == 1
+                             && !timetablesOf({ Kind::SubjectOverview, Kind::Blank }))
+        || item() == Item::TeacherAssignments);
+}
+
+void FrmDykb::Fjztxsyc()
+{
+    auto show = [this](bool button, bool note) {
+        if (button)
+            CmdZt[2]->setEnabled(true);
+        CmdZt[2]->setVisible(button);
+        LblDcsd->setVisible(note);
+    };
+    if (gOutputToExcel != 1) {
+        show(false, false);
+        return;
+    }
+    if (item() == Item::Timetables) {
+        const bool note = !TxtFz->text().isEmpty();
+        const bool stats = ChkGtykjstj->isChecked() || ChkGjyktstj->isChecked();
+        if (timetablesOf({ Kind::Class, Kind::SchoolOverview })
+            && (note || Bwfjs + Bwfjshi > 0 || Bnfjshi + Bnfjs > 0)) {
+            show(true, true);
+        } else if ((timetablesOf({ Kind::Teacher, Kind::TeacherOverview }) && !stats
+                       && (note || Bnfkc + Bnfbj + Bnfjshi > 1 || Bwftyk == 1))
+            || (timetablesOf({ Kind::Room, Kind::RoomOverview })
+                && (note || Bnfkc + Bnfbj + Bnfjs > 1 || Bwftyk == 1))) {
+            CmdZt[2]->setText(QStringLiteral("附加内容") + CmdZt[2]->text().mid(4));
+            show(true, true);
+        } else if (timetablesOf({ Kind::SubjectOverview }) && Bnfjshi == 1)
+            show(true, true);
+        else
+            show(false, false);
+        return;
+    }
+    if (itemIn({ Item::SchoolCalendar, Item::YearCalendar }) && ChkBwzfbfjs->isChecked()) {
+        CmdZt[2]->setEnabled(true);
+        CmdZt[2]->show();
+        return;
+    }
+    show(false, false);
+}
+
+void FrmDykb::Wbxs()
+{
+    ChkQt->setEnabled(true);
+    if (gMorningPeriods > 0 && gAfternoonAsMorning != 1 && gEveningAsMorning != 1)
+        ChkWb[0]->show();
+    if (gAfternoonPeriods > 0 || gAfternoonAsMorning == 1)
+        ChkWb[1]->show();
+    if (gEveningPeriods > 0 || gEveningAsMorning == 1)
+        ChkWb[2]->show();
+    LstJc->setEnabled(
+        !ChkQt->isChecked() && !ChkWb[0]->isChecked() && !ChkWb[1]->isChecked() && !ChkWb[2]->isChecked());
+}
+
 // ---- Preparation of the timetable kinds -------------------------------------------------------------------
 
 void FrmDykb::Bjb()
@@ -268,6 +432,14 @@ void FrmDykb::runItemRules()
     Bwjslszj();
     Fzgsxsyc();
     Sclzxmkgxsyc();
+    Mypsmpzsxsyc();
+    Bxsxsyc();
+    Zwhgkxsyc();
+    Zwlkkxsyc();
+    Zdsxbtzhxsyc();
+    Lpkhbxsyc();
+    Slkxsyc();
+    Wbxs();
 }
 
 void FrmDykb::runRulesAfterFormat()
@@ -283,6 +455,7 @@ void FrmDykb::runRulesAfterFormat()
     Kcxsyc();
     Fjsdmxsyc();
     Bhjmxsyc();
+    Fjztxsyc();
 }
 
 void FrmDykb::runKindRules()
@@ -331,6 +504,13 @@ void FrmDykb::runKindRules()
     Bwjslszj();
     Czthycxs();
     Sclzxmkgxsyc();
+    Mypsmpzsxsyc();
+    Bxsxsyc();
+    Zwhgkxsyc();
+    Zdsxbtzhxsyc();
+    Lpkhbxsyc();
+    Slkxsyc();
+    Wbxs();
     runRulesAfterFormat();
 }
 

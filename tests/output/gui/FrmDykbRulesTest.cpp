@@ -19,6 +19,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
@@ -135,6 +136,29 @@ TEST_F(FrmDykbRulesTest, EachChoiceShowsItsOptions)
         { 3, 0, 0, 1, "ChkFjsjshidm", false },
         // Partial replacement only for class timetables printed by the program with "同时替换".
         { 0, 0, 1, 1, "OptCz(2)", false },
+        // The row above each table on worksheets.
+        { 0, 0, 1, 1, "FraBgsfyhzh", true },
+        { 0, 0, 0, 1, "FraBgsfyhzh", false },
+        // Tables per row and rows per page.
+        { 15, 0, 0, 1, "CmbMpzs", true },
+        { 15, 0, 0, 1, "CmbMyps", false },
+        { 0, 3, 0, 1, "CmbMpzs", false },
+        { 0, 7, 0, 1, "CmbMyps", true },
+        // Column width for timetables only; merged lessons on worksheets and for item 6.
+        { 5, 0, 0, 1, "FraZwlk", false },
+        { 0, 1, 0, 1, "FraZwlk", true },
+        { 0, 3, 1, 1, "ChkLpkhb", false },
+        { 0, 0, 1, 1, "ChkLpkhb", true },
+        { 6, 0, 0, 1, "ChkLpkhb", true },
+        // Row height on worksheets.
+        { 0, 0, 1, 1, "FraZwhg", true },
+        { 0, 0, 0, 1, "FraZwhg", false },
+        // The attached-contents font only on worksheets.
+        { 0, 0, 0, 1, "CmdZt(2)", false },
+        // First column or month-day formats.
+        { 12, 0, 0, 1, "LstYrgs", true },
+        { 0, 0, 0, 1, "LstYrgs", false },
+        { 0, 0, 0, 0, "FraXqrq", false },
     };
     FrmDykb& w = open();
     for (const Shown& c : cases) {
@@ -179,6 +203,24 @@ TEST_F(FrmDykbRulesTest, CaptionsFollowTheItem)
             EXPECT_EQ(snap->caption, QString::fromUtf16(c.caption));
         }
     }
+}
+
+TEST_F(FrmDykbRulesTest, CountCaptionsAndFrameTitles)
+{
+    FrmDykb& w = open();
+    choose(w, 0, 4, 0, 1);
+    w.ChkHwkkb->setChecked(false);
+    w.Bxsxsyc();
+    EXPECT_EQ(w.LblBxkbzs[0]->text(), QStringLiteral("被选的有课教师数"));
+    choose(w, 5, 0, 0, 1);
+    EXPECT_EQ(w.LblBxkbzs[0]->text(), QStringLiteral("被选的班级数"));
+    choose(w, 0, 1, 1, 1);
+    EXPECT_EQ(w.FraBgsfyhzh->title(), QStringLiteral("每张表格上方有教师名的一行"));
+    choose(w, 12, 0, 0, 1);
+    EXPECT_EQ(w.FraXqrq->title(), QStringLiteral("月日格式"));
+    EXPECT_EQ(w.LstYrgs->count(), 2);
+    choose(w, 11, 0, 0, 1);
+    EXPECT_EQ(w.LstYrgs->count(), 3);
 }
 
 TEST_F(FrmDykbRulesTest, TheBasicLevelHidesTheAdvancedOptionsForEveryItem)
