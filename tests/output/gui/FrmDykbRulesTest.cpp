@@ -367,7 +367,8 @@ TEST_F(FrmDykbRulesTest, LunarDatesOnlyBefore2021)
 
 TEST_F(FrmDykbRulesTest, ATeacherFormatShowsInTheControls)
 {
-    FrmDykb& w = open();
+    // A print-format file whose teacher-timetable format differs from the starting values.
+    output::fillPrintSettingDefaults(10);
     printSetting(1, 17) = QStringLiteral("1");
     printSetting(1, 20) = QStringLiteral("0");
     printSetting(1, 26) = QStringLiteral("5");
@@ -376,6 +377,9 @@ TEST_F(FrmDykbRulesTest, ATeacherFormatShowsInTheControls)
     printSetting(1, 32) = QStringLiteral("42");
     printSetting(1, 36) = QStringLiteral("50"); // repaired to 14
     printSetting(1, 1) = QStringLiteral("5"); // repaired to 0
+    ASSERT_TRUE(output::writePrintSettingsFile(output::PrintSettingsWriter::PrintWindow).ok);
+    output::fillPrintSettingDefaults(10);
+    FrmDykb& w = open();
     choose(w, 0, 1, 0, 1);
     EXPECT_TRUE(w.OptPl[1]->isChecked());
     EXPECT_TRUE(w.OptKcm[0]->isChecked());
@@ -387,6 +391,10 @@ TEST_F(FrmDykbRulesTest, ATeacherFormatShowsInTheControls)
     EXPECT_EQ(printSetting(1, 1), QStringLiteral("0"));
     EXPECT_FALSE(w.ChkBnfjs->isChecked());
     EXPECT_EQ(w.options().Pl, 1);
+    for (int page = 0; page < 4; ++page) {
+        w.TabDykb->setCurrentIndex(page);
+        saveScreenshot(w, QStringLiteral("FrmDykb_teacherFormat_%1.png").arg(page));
+    }
 }
 
 TEST_F(FrmDykbRulesTest, OutOfListValuesAreRepairedAndTheRestStillApplies)
