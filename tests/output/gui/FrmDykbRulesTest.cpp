@@ -223,6 +223,31 @@ TEST_F(FrmDykbRulesTest, CountCaptionsAndFrameTitles)
     EXPECT_EQ(w.LstYrgs->count(), 3);
 }
 
+TEST_F(FrmDykbRulesTest, OptionClicksRerunTheirRules)
+{
+    FrmDykb& w = open();
+    choose(w, 0, 1, 1, 1);
+    for (int i = 0; i < 4; ++i)
+        if (w.PicDykb[static_cast<std::size_t>(i)]->isAncestorOf(w.OptXzjsfs[1]))
+            w.TabDykb->setCurrentIndex(i);
+    w.OptXzjsfs[0]->click();
+    EXPECT_FALSE(shown(w, "FraNjbj"));
+    EXPECT_FALSE(shown(w, "FraKc"));
+    w.OptXzjsfs[1]->click();
+    EXPECT_TRUE(shown(w, "FraNjbj"));
+    EXPECT_TRUE(shown(w, "FraKc"));
+
+    // The worksheet position note needs more than one table per row or row per page.
+    choose(w, 0, 0, 1, 1);
+    w.CmbMpzs->setCurrentIndex(w.CmbMpzs->findText(QStringLiteral("1")));
+    w.CmbMyps->setCurrentIndex(w.CmbMyps->findText(QStringLiteral("1")));
+    w.CmbMyps_Click();
+    EXPECT_FALSE(shown(w, "Label16(1)"));
+    w.CmbMyps->setCurrentIndex(w.CmbMyps->findText(QStringLiteral("2")));
+    w.CmbMyps_Click();
+    EXPECT_TRUE(shown(w, "Label16(1)"));
+}
+
 TEST_F(FrmDykbRulesTest, TheBasicLevelHidesTheAdvancedOptionsForEveryItem)
 {
     FrmDykb& w = open();
