@@ -32,8 +32,6 @@ namespace output {
 namespace {
 
 const QString kGradeTeacherLegend = QStringLiteral("●更低年级还有，○已在更高年级");
-const QString kGradeLowerMark = QStringLiteral("○");
-const QString kGradeHighestMark = QStringLiteral("●");
 
 int gradeNameWidthForTeachers()
 {
@@ -63,7 +61,8 @@ bool gradeHasChosenCourse(const PrintViewState& v, int grade)
         if (!gUnifiedLessons.inBounds({ 2, u }))
             break;
         const int course = platform::ValInt(gUnifiedLessons(1, u));
-        if (std::none_of(courses.begin(), courses.end(), [&](const QString& k) { return k.toInt() == course; }))
+        if (std::none_of(
+                courses.begin(), courses.end(), [&](const QString& k) { return k.toInt() == course; }))
             continue;
         const QStringList classCodes = PackedItems(gUnifiedLessons(2, u), 4);
         for (const QString& cls : classCodes)
@@ -73,27 +72,9 @@ bool gradeHasChosenCourse(const PrintViewState& v, int grade)
     return false;
 }
 
-QString gradeCellWithoutLowerMarks(QString text)
-{
-    return text.remove(kGradeLowerMark);
-}
-
 bool endsWithGradeMark(const QString& text)
 {
-    return text.endsWith(kGradeLowerMark) || text.endsWith(kGradeHighestMark);
-}
-
-// The number that the first `digits` characters of a cell spell (full-width or half-width digits);
-// 0 when they are not a number.
-int gradeCellCodeNumber(const QString& cell, int digits)
-{
-    QString head = cell.left(digits);
-    for (QChar& ch : head)
-        if (ch.unicode() >= 0xFF10 && ch.unicode() <= 0xFF19)
-            ch = QChar(ch.unicode() - 0xFF10 + '0');
-    bool ok = false;
-    const int n = head.toInt(&ok);
-    return ok ? n : 0;
+    return text.endsWith(kTeacherRepeatMark) || text.endsWith(kTeacherKeptMark);
 }
 
 // A cell as written: without its mark unless marks are shown, filled with full-width blanks to the
@@ -143,8 +124,9 @@ void writeTeachersByGradeAcross(PrintWindowState& s, PrintViewState& v, PrintWin
         QString line = HZbjkg(s, v, w) + thick + group.name + thick
             + FullWidthNumberBlankPadded(digits, static_cast<int>(group.cells.size())) + thick;
         for (int r = 0; r < m; ++r) {
-            line += r < group.cells.size() ? gradeShownCell(s, v, group.cells[r])
-                                           : platform::FullBlanks(static_cast<int>(std::nearbyint(v.mCellWidth)));
+            line += r < group.cells.size()
+                ? gradeShownCell(s, v, group.cells[r])
+                : platform::FullBlanks(static_cast<int>(std::nearbyint(v.mCellWidth)));
             line += r + 1 < m ? thin : thick;
         }
         v.mOutputText += line + kCrLf;
@@ -186,8 +168,9 @@ void writeTeachersByGradeDown(PrintWindowState& s, PrintViewState& v, PrintWindo
     rule(QStringLiteral("┣"), bar, QStringLiteral("┿"), QStringLiteral("┫"));
     for (int r = 0; r < m; ++r) {
         line([&](const TeachersByGradeGroup& group) {
-            return r < group.cells.size() ? gradeShownCell(s, v, group.cells[r])
-                                          : platform::FullBlanks(static_cast<int>(std::nearbyint(v.mCellWidth)));
+            return r < group.cells.size()
+                ? gradeShownCell(s, v, group.cells[r])
+                : platform::FullBlanks(static_cast<int>(std::nearbyint(v.mCellWidth)));
         });
         if (r + 1 < m)
             rule(QStringLiteral("┠"), QStringLiteral("─"), QStringLiteral("┼"), QStringLiteral("┨"));
@@ -277,8 +260,8 @@ void writeTeachersByGradeSheet(const PrintWindowState& s, PrintViewState& v, Pri
 
 } // namespace
 
-std::vector<TeachersByGradeGroup> teachersByGradeGroups(const PrintWindowState& s, PrintViewState& v,
-    bool forSheet)
+std::vector<TeachersByGradeGroup> teachersByGradeGroups(
+    const PrintWindowState& s, PrintViewState& v, bool forSheet)
 {
     const int digits = reportDigitCount(gTeacherCount);
     const bool code = v.mAppendHeadOrCode == 1;
@@ -297,9 +280,9 @@ std::vector<TeachersByGradeGroup> teachersByGradeGroups(const PrintWindowState& 
     for (const QString& gradeCode : PackedItems(grades, 2)) {
         TeachersByGradeGroup group;
         group.grade = gradeCode.toInt();
-        group.name = gSchoolType == 7 ? HNjm1(group.grade) + QStringLiteral("年级")
+        group.name = gSchoolType == 7               ? HNjm1(group.grade) + QStringLiteral("年级")
             : gGradeNames.inBounds({ group.grade }) ? gGradeNames[group.grade]
-                                                : QString();
+                                                    : QString();
         QString teachers;
         for (const QString& course : PackedItems(v.mSelectedCourseCodes, 3))
             if (gGradeCourseTeachers.inBounds({ group.grade, course.toInt() }))
@@ -309,40 +292,18 @@ std::vector<TeachersByGradeGroup> teachersByGradeGroups(const PrintWindowState& 
             const int teacher = t.toInt();
             QString cell;
             if (code)
-                cell = forSheet ? NumberZeroPadded(digits, teacher) : FullWidthNumberZeroPadded(digits, teacher);
-            group.cells << cell + HJsm(v, teacher);
+                cell = forSheet ? NumberZeroPadded(digits, teacher)
+                                : FullWidthNumberZeroPadded(digits, teacher);
+            group.add(teacher, cell + HJsm(v, teacher));
         }
         groups.push_back(group);
     }
 
-    // "○" on every cell whose teacher a later (higher) grade lists too, then "●" on a cell of a higher
-    // grade whose teacher a lower grade lists and that carries no mark yet.
-    for (std::size_t p = 0; p < groups.size(); ++p)
-        for (std::size_t q = p + 1; q < groups.size(); ++q)
-            for (QString& cell : groups[p].cells)
-                if (!cell.endsWith(kGradeLowerMark) && groups[q].cells.contains(cell))
-                    cell += kGradeLowerMark;
-    for (std::size_t p = 0; p < groups.size(); ++p)
-        for (std::size_t q = p + 1; q < groups.size(); ++q)
-            for (QString& cell : groups[q].cells) {
-                if (endsWithGradeMark(cell))
-                    continue;
-                for (const QString& lower : groups[p].cells)
-                    if (gradeCellWithoutLowerMarks(lower) == cell) {
-                        cell += kGradeHighestMark;
-                        break;
-                    }
-            }
-
-    if (!s.ChkBwzfbfjs)
+    // A teacher listed under several grades stays under the highest of them.
+    markTeachersInSeveralGroups(teacherGroupCells(groups), KeptGroup::Last, s.ChkBwzfbfjs.value == 1);
+    if (code)
         for (TeachersByGradeGroup& group : groups)
-            group.cells.removeIf([](const QString& cell) { return cell.endsWith(kGradeLowerMark); });
-
-    // Ordered by teacher code; a stable order keeps cells without codes in their gathered order.
-    for (TeachersByGradeGroup& group : groups)
-        std::stable_sort(group.cells.begin(), group.cells.end(), [&](const QString& a, const QString& b) {
-            return code && gradeCellCodeNumber(a, digits) < gradeCellCodeNumber(b, digits);
-        });
+            orderByTeacherCode(group);
     return groups;
 }
 
@@ -375,7 +336,8 @@ void Cknjjs(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
     if (!across)
         v.mCellWidth = std::max({ 2.0f, v.mCellWidth, static_cast<float>(QString::number(m).size()) });
     if (sheet) {
-        writeReportSheet(QStringLiteral("年级教师表"), [&] { writeTeachersByGradeSheet(s, v, w, groups, m); });
+        writeReportSheet(
+            QStringLiteral("年级教师表"), [&] { writeTeachersByGradeSheet(s, v, w, groups, m); });
         return;
     }
     if (!across && gSchoolType == 7 && v.mCellWidth < 4)
@@ -388,9 +350,9 @@ void Cknjjs(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
     if (v.mLeftMargin < 0 || v.mViewCancelled == 1)
         return;
     Hgdt(w, 2);
-    v.mTitleIndent = std::max(static_cast<int>(std::floor(
-                                  (v.mBodyToTitleRatio * v.mPaperWidthChars - static_cast<double>(s.TxtBtnr.size())) / 2
-                                  + 0.5)),
+    v.mTitleIndent = std::max(
+        static_cast<int>(std::floor(
+            (v.mBodyToTitleRatio * v.mPaperWidthChars - static_cast<double>(s.TxtBtnr.size())) / 2 + 0.5)),
         0);
     Bgkt(s, v, w);
     if (v.mViewCancelled == 1)

@@ -31,8 +31,6 @@ namespace output {
 
 namespace {
 
-const QString kSubjectTeacherMarkLater = QStringLiteral("●");
-const QString kSubjectTeacherMarkEarlier = QStringLiteral("○");
 const QString kSubjectTeacherLegend = QStringLiteral("●后面学科还有，○已在前面学科");
 
 int subjectTableCellWidth(const PrintViewState& v)
@@ -65,26 +63,9 @@ bool subjectTaughtInGrades(int course, const QStringList& grades)
     return false;
 }
 
-// The number a cell begins with (its code, full-width digits read as digits); 0 without one.
-int subjectCellCode(const QString& cell, int digits)
-{
-    int n = 0;
-    for (const QChar ch : cell.left(digits)) {
-        int d = -1;
-        if (ch >= QLatin1Char('0') && ch <= QLatin1Char('9'))
-            d = ch.unicode() - u'0';
-        else if (ch.unicode() >= 0xFF10 && ch.unicode() <= 0xFF19)
-            d = ch.unicode() - 0xFF10;
-        if (d < 0)
-            return 0;
-        n = n * 10 + d;
-    }
-    return n;
-}
-
 bool subjectCellMarked(const QString& cell)
 {
-    return cell.endsWith(kSubjectTeacherMarkLater) || cell.endsWith(kSubjectTeacherMarkEarlier);
+    return cell.endsWith(kTeacherKeptMark) || cell.endsWith(kTeacherRepeatMark);
 }
 
 // A cell as written: its mark dropped unless marks are shown; in the text table filled to the cell width.
@@ -101,8 +82,7 @@ QString subjectCellShown(const PrintWindowState& s, const PrintViewState& v, con
 
 QString subjectGroupCell(const SubjectTeacherGroup& g, int r)
 {
-    return r >= 1 && r <= static_cast<int>(g.cells.size()) ? g.cells[static_cast<std::size_t>(r - 1)]
-                                                           : QString();
+    return r >= 1 && r <= g.cells.size() ? g.cells[r - 1] : QString();
 }
 
 int subjectLargestCount(const std::vector<SubjectTeacherGroup>& groups)
@@ -237,7 +217,8 @@ void writeSubjectTeacherSheet(
     sheet.setNumberFormat(CellRange::all(), QStringLiteral("@"));
     sheet.setWrapText(CellRange::cell(1, 1), false);
     sheet.setText(1, 1, s.TxtBtnr);
-    const bool repeats = s.ChkBwzfbfjs.value == 1;
+    // The legend row under the table, merged across it, when the marks are shown.
+    const bool legend = s.ChkBhjm.value == 1;
     int lastColumn = 0;
     if (s.Pl == 1) {
         lastColumn = m + 2;
@@ -252,7 +233,7 @@ void writeSubjectTeacherSheet(
             }
             w.setProgress(g * 90 / std::max(G, 1));
         }
-        if (s.ChkBhjm.value == 1)
+        if (legend)
             sheet.setText(G + 2, 1, kSubjectTeacherLegend);
         ExcelRowBorders(2, 1, lastColumn, 3, 9);
         ExcelRowBorders(G + 1, 1, lastColumn, 4, 2);
@@ -261,7 +242,7 @@ void writeSubjectTeacherSheet(
         v.mTableRowCount = G + 2;
         w.setProgress(95);
         sheet.merge(CellRange(1, 1, 1, lastColumn));
-        if (repeats)
+        if (legend)
             sheet.merge(CellRange(v.mTableRowCount, 1, v.mTableRowCount, lastColumn));
         subjectSheetBodyFont(v, lastColumn);
         sheet.setColumnWidth(1, 1, HXzlk(v, gPrintCourseNameWidth));
@@ -283,7 +264,7 @@ void writeSubjectTeacherSheet(
             }
             w.setProgress(r * 90 / std::max(m, 1));
         }
-        if (s.ChkBhjm.value == 1)
+        if (legend)
             sheet.setText(m + 4, 1, kSubjectTeacherLegend);
         ExcelRowBorders(2, 1, lastColumn, 3, 9);
         ExcelRowBorders(3, 1, lastColumn, 3, 2);
@@ -293,7 +274,7 @@ void writeSubjectTeacherSheet(
         w.setProgress(95);
         if (lastColumn > 1)
             sheet.merge(CellRange(1, 1, 1, lastColumn));
-        if (repeats && lastColumn > 1)
+        if (legend && lastColumn > 1)
             sheet.merge(CellRange(v.mTableRowCount, 1, v.mTableRowCount, lastColumn));
         sheet.setHorizontalAlignment(CellRange::rows(2, 2), platform::hAlignFromExcel(3));
         subjectSheetBodyFont(v, lastColumn);
@@ -336,7 +317,6 @@ std::vector<SubjectTeacherGroup> subjectTeacherGroups(
     }
 
     std::vector<SubjectTeacherGroup> groups;
-    std::vector<std::vector<QString>> bases; // each group's cells without marks
     v.mGroupCount = 0;
     v.mGroupTeacherCount = 0;
     for (const QString& c : PackedItems(v.mSelectedCourseCodes, 3)) {
@@ -363,36 +343,16 @@ std::vector<SubjectTeacherGroup> subjectTeacherGroups(
             const int blanks = cellWidth - static_cast<int>(name.size()) - (code ? d : 0) - mark;
             if (blanks > 0)
                 cell += platform::FullBlanks(blanks);
-            group.cells.push_back(cell);
+            group.add(teacher, cell);
         }
-        bases.push_back(group.cells);
         groups.push_back(std::move(group));
     }
 
-    // Marks: "○" where an earlier group lists the same cell, otherwise "●" where a later one does.
-    const auto listedIn = [&](std::size_t from, std::size_t to, const QString& cell) {
-        for (std::size_t p = from; p < to; ++p)
-            if (std::find(bases[p].begin(), bases[p].end(), cell) != bases[p].end())
-                return true;
-        return false;
-    };
-    for (std::size_t q = 0; q < groups.size(); ++q)
-        for (QString& cell : groups[q].cells) {
-            if (listedIn(0, q, cell))
-                cell += kSubjectTeacherMarkEarlier;
-            else if (listedIn(q + 1, groups.size(), cell))
-                cell += kSubjectTeacherMarkLater;
-        }
-
-    if (s.ChkBwzfbfjs.value != 1)
-        for (auto& group : groups)
-            std::erase_if(
-                group.cells, [](const QString& cell) { return cell.endsWith(kSubjectTeacherMarkEarlier); });
-
+    // A teacher listed under several subjects stays under the first of them.
+    markTeachersInSeveralGroups(teacherGroupCells(groups), KeptGroup::First, s.ChkBwzfbfjs.value == 1);
     for (auto& group : groups) {
-        std::stable_sort(group.cells.begin(), group.cells.end(), [d](const QString& a, const QString& b) {
-            return subjectCellCode(a, d) < subjectCellCode(b, d);
-        });
+        if (code)
+            orderByTeacherCode(group);
         for (QString& cell : group.cells)
             if (cell.size() < cellWidth)
                 cell += platform::FullBlanks(static_cast<int>(cellWidth - cell.size()));

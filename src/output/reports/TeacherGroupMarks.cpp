@@ -1,0 +1,68 @@
+#include "output/reports/TeacherGroupMarks.h"
+
+#include <QHash>
+#include <algorithm>
+#include <numeric>
+#include <utility>
+
+namespace output {
+
+void markTeachersInSeveralGroups(
+    const std::vector<TeacherGroupCells*>& groups, KeptGroup kept, bool keepRepeats)
+{
+    // The first and the last group that list each teacher.
+    QHash<int, std::pair<std::size_t, std::size_t>> span;
+    for (std::size_t g = 0; g < groups.size(); ++g)
+        for (const int t : groups[g]->teachers) {
+            const auto it = span.find(t);
+            if (it == span.end())
+                span.insert(t, { g, g });
+            else
+                it->second = g;
+        }
+
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        TeacherGroupCells& group = *groups[g];
+        std::vector<bool> repeated(group.teachers.size(), false);
+        for (std::size_t i = 0; i < group.teachers.size(); ++i) {
+            const auto [first, last] = span.value(group.teachers[i]);
+            const std::size_t keptAt = kept == KeptGroup::First ? first : last;
+            if (keptAt != g) {
+                group.cells[static_cast<qsizetype>(i)] += kTeacherRepeatMark;
+                repeated[i] = true;
+            } else if (first != last) {
+                group.cells[static_cast<qsizetype>(i)] += kTeacherKeptMark;
+            }
+        }
+        if (keepRepeats)
+            continue;
+        // Taken out in place: the cells below a removed one move up.
+        QStringList cells;
+        std::vector<int> teachers;
+        for (std::size_t i = 0; i < group.teachers.size(); ++i)
+            if (!repeated[i]) {
+                cells << group.cells[static_cast<qsizetype>(i)];
+                teachers.push_back(group.teachers[i]);
+            }
+        group.cells = std::move(cells);
+        group.teachers = std::move(teachers);
+    }
+}
+
+void orderByTeacherCode(TeacherGroupCells& group)
+{
+    std::vector<std::size_t> order(group.teachers.size());
+    std::iota(order.begin(), order.end(), std::size_t { 0 });
+    std::stable_sort(order.begin(), order.end(),
+        [&](std::size_t a, std::size_t b) { return group.teachers[a] < group.teachers[b]; });
+    QStringList cells;
+    std::vector<int> teachers;
+    for (const std::size_t i : order) {
+        cells << group.cells[static_cast<qsizetype>(i)];
+        teachers.push_back(group.teachers[i]);
+    }
+    group.cells = std::move(cells);
+    group.teachers = std::move(teachers);
+}
+
+} // namespace output

@@ -1,0 +1,51 @@
+#pragma once
+// The marks of the grouped teacher tables (teachers by subject, teachers by grade): a teacher listed in
+// several groups is marked in each of them, "●" in the group where he is kept and "○" in the others, and
+// can be taken out of the others. Teachers are told apart by their codes, never by the shown texts: two
+// teachers may show the same name (no codes, one-character abbreviations) and are still two teachers.
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace output {
+
+// The mark of a teacher's kept place when other groups list him too.
+inline const QString kTeacherKeptMark = QStringLiteral("●");
+// The mark of a place that another group keeps.
+inline const QString kTeacherRepeatMark = QStringLiteral("○");
+
+// The teachers of one group: the cell texts as shown and, beside each, the teacher's code.
+struct TeacherGroupCells {
+    QStringList cells;
+    std::vector<int> teachers;
+
+    void add(int teacher, const QString& cell)
+    {
+        teachers.push_back(teacher);
+        cells << cell;
+    }
+};
+
+// Which of a teacher's groups keeps him: the first (earliest) or the last (latest) of them.
+enum class KeptGroup { First, Last };
+
+// Appends "○" to every cell whose teacher a group on the kept side lists too (an earlier group when
+// First is kept, a later one when Last is), and "●" to every other cell whose teacher another group
+// lists. Unless keepRepeats, the "○" cells are then taken out of their groups (a group may end empty).
+void markTeachersInSeveralGroups(
+    const std::vector<TeacherGroupCells*>& groups, KeptGroup kept, bool keepRepeats);
+
+// Orders a group's cells by teacher code, smallest first (used when the codes are shown).
+void orderByTeacherCode(TeacherGroupCells& group);
+
+// The group list as the helpers above take it.
+template <typename Group> std::vector<TeacherGroupCells*> teacherGroupCells(std::vector<Group>& groups)
+{
+    std::vector<TeacherGroupCells*> out;
+    out.reserve(groups.size());
+    for (Group& g : groups)
+        out.push_back(&g);
+    return out;
+}
+
+} // namespace output
