@@ -26,6 +26,12 @@ struct TeacherGroupCells {
     }
 };
 
+// Whether a cell ends with one of the two marks.
+inline bool endsWithTeacherMark(const QString& cell)
+{
+    return cell.endsWith(kTeacherKeptMark) || cell.endsWith(kTeacherRepeatMark);
+}
+
 // Which of a teacher's groups keeps him: the first (earliest) or the last (latest) of them.
 enum class KeptGroup { First, Last };
 

@@ -72,17 +72,12 @@ bool gradeHasChosenCourse(const PrintViewState& v, int grade)
     return false;
 }
 
-bool endsWithGradeMark(const QString& text)
-{
-    return text.endsWith(kTeacherRepeatMark) || text.endsWith(kTeacherKeptMark);
-}
-
 // A cell as written: without its mark unless marks are shown, filled with full-width blanks to the
 // cell width.
 QString gradeShownCell(const PrintWindowState& s, const PrintViewState& v, const QString& cell)
 {
     QString text = cell;
-    if (!s.ChkBhjm && endsWithGradeMark(text))
+    if (!s.ChkBhjm && endsWithTeacherMark(text))
         text.chop(1);
     const int fill = static_cast<int>(std::nearbyint(v.mCellWidth - static_cast<float>(text.size())));
     return fill > 0 ? text + platform::FullBlanks(fill) : text;

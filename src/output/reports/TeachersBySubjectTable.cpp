@@ -63,16 +63,11 @@ bool subjectTaughtInGrades(int course, const QStringList& grades)
     return false;
 }
 
-bool subjectCellMarked(const QString& cell)
-{
-    return cell.endsWith(kTeacherKeptMark) || cell.endsWith(kTeacherRepeatMark);
-}
-
 // A cell as written: its mark dropped unless marks are shown; in the text table filled to the cell width.
 QString subjectCellShown(const PrintWindowState& s, const PrintViewState& v, const QString& cell, bool text)
 {
     QString out = cell;
-    if (s.ChkBhjm.value != 1 && subjectCellMarked(out))
+    if (s.ChkBhjm.value != 1 && endsWithTeacherMark(out))
         out.chop(1);
     const int width = subjectTableCellWidth(v);
     if (text && out.size() < width)
