@@ -169,7 +169,6 @@ TEST_F(TeachersByGradeTableTest, TextTableAcross)
     Cknjjs(s, v, window);
     EXPECT_TRUE(s.TxtBtnr.endsWith(QStringLiteral("教师表")));
     EXPECT_EQ(v.mCellWidth, 4.0f);
-    EXPECT_EQ(v.mTableWidthChars, (4 + 1) * 3 + 2 + 5);
     const QStringList expected = {
         QStringLiteral("┏━━┳━┳━━━━┯━━━━┯━━━━┓"),
         QStringLiteral("┃初一┃３┃张　三○│李小明○│王大力　┃"),
@@ -183,6 +182,8 @@ TEST_F(TeachersByGradeTableTest, TextTableAcross)
     for (QString& line : table)
         line = line.trimmed();
     EXPECT_EQ(table, expected);
+    // The width of a drawn line, with a one-digit count column.
+    EXPECT_EQ(v.mTableWidthChars, expected[1].size());
     EXPECT_TRUE(v.mOutputText.contains(QStringLiteral("　●更低年级还有，○已在更高年级\r\n")));
     EXPECT_EQ(window.preview, v.mOutputText);
 }

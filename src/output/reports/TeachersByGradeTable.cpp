@@ -12,7 +12,6 @@
 #include "output/layout/Titles.h"
 #include "output/reports/ReportSteps.h"
 #include "output/sheets/SheetColumns.h"
-#include "output/sheets/WorksheetTitleRows.h"
 #include "output/state/ReportSelectionSets.h"
 #include "output/state/SelectionSets.h"
 #include "platform/Errors.h"
@@ -197,8 +196,6 @@ void writeTeachersByGradeSheet(const PrintWindowState& s, PrintViewState& v, Pri
                 sheet.setText(i + 2, r + 3, gradeShownCell(s, v, group.cells[r]));
             w.setProgress((i + 1) * 90 / g);
         }
-        if (s.ChkBhjm)
-            sheet.setText(g + 2, 1, kGradeTeacherLegend);
         ExcelRowBorders(2, 1, lastColumn, 3, 9);
         ExcelRowBorders(g + 1, 1, lastColumn, 4, 2);
         ExcelRowsBottomBorders(2, g + 1, lastColumn, 1);
@@ -227,14 +224,11 @@ void writeTeachersByGradeSheet(const PrintWindowState& s, PrintViewState& v, Pri
         ExcelRowBorders(m + 3, 1, g, 4, 2);
         for (int i = 1; i <= g; ++i)
             ExcelColumnRightBorders(2, m + 3, i, 1);
-        if (s.ChkBhjm)
-            sheet.setText(m + 4, 1, kGradeTeacherLegend);
         v.mTableRowCount = m + 4;
     }
     w.setProgress(95);
     sheet.merge(CellRange(1, 1, 1, lastColumn));
-    if (s.ChkBhjm)
-        sheet.merge(CellRange(v.mTableRowCount, 1, v.mTableRowCount, lastColumn));
+    writeTeacherGroupLegendRow(s, v.mTableRowCount, lastColumn, kGradeTeacherLegend);
     if (s.Pl != 1)
         sheet.setHorizontalAlignment(CellRange(2, 1, 2, lastColumn), platform::hAlignFromExcel(3));
     sheet.setFont(CellRange(2, 1, v.mTableRowCount, lastColumn),
@@ -246,11 +240,7 @@ void writeTeachersByGradeSheet(const PrintWindowState& s, PrintViewState& v, Pri
         sheet.autoFitColumns(CellRange::columns(g == 1 ? 1 : 2, std::max(g, 2)));
         sheet.setColumnWidth(1, 1, sheet.columnWidth(2));
     }
-    A1ztzhyhzd(v);
-    sheet.setRowHeight(1, 1, 30.75);
-    sheet.setHorizontalAlignment(CellRange(1, 1, 1, lastColumn), platform::hAlignFromExcel(3));
-    sheet.select(CellRange::cell(2, 1));
-    w.setProgress(100);
+    finishTeacherGroupSheet(v, w);
 }
 
 } // namespace
@@ -340,17 +330,11 @@ void Cknjjs(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
 
     const int cell = static_cast<int>(std::nearbyint(v.mCellWidth));
     const int g = static_cast<int>(groups.size());
-    v.mTableWidthChars = across ? (cell + 1) * m + nameWidth + 5 : (cell + 1) * g + 1;
-    v.mLeftMargin = Hzbj(s, v, w);
-    if (v.mLeftMargin < 0 || v.mViewCancelled == 1)
-        return;
-    Hgdt(w, 2);
-    v.mTitleIndent = std::max(
-        static_cast<int>(std::floor(
-            (v.mBodyToTitleRatio * v.mPaperWidthChars - static_cast<double>(s.TxtBtnr.size())) / 2 + 0.5)),
-        0);
-    Bgkt(s, v, w);
-    if (v.mViewCancelled == 1)
+    // The width of a drawn line: in rows the name and count columns with their three bars (the count
+    // column as wide as the teacher count has digits), then each teacher cell and its bar; in columns
+    // each grade's cell and its bar, and the left bar.
+    v.mTableWidthChars = across ? (cell + 1) * m + nameWidth + digits + 3 : (cell + 1) * g + 1;
+    if (!beginTeacherGroupText(s, v, w))
         return;
 
     if (across)

@@ -3,7 +3,7 @@
 // chosen courses in it, as one group per grade (a column of teachers in arrangement 竖, a row in 横),
 // with the grade's teacher count. A teacher listed under several grades can be marked ("○" where a
 // higher grade lists him too, "●" in his highest grade) and can be kept only under his highest grade.
-#include "output/reports/TeacherGroupMarks.h"
+#include "output/reports/TeacherGroups.h"
 #include "output/state/PrintViewState.h"
 #include "output/state/PrintWindow.h"
 #include "output/state/PrintWindowState.h"

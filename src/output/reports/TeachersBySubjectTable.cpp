@@ -12,7 +12,6 @@
 #include "output/layout/Titles.h"
 #include "output/reports/ReportSteps.h"
 #include "output/sheets/SheetColumns.h"
-#include "output/sheets/WorksheetTitleRows.h"
 #include "output/state/ReportSelectionSets.h"
 #include "output/state/SelectionSets.h"
 #include "platform/Errors.h"
@@ -109,16 +108,7 @@ void writeSubjectTeacherText(
     // teacher cell and its bar; in columns each subject cell and its bar, and the left bar. The count
     // column is as wide as the teacher count has digits, so the width follows it.
     v.mTableWidthChars = across ? (cw + 1) * m + W + D + 3 : (cw + 1) * G + 1;
-    v.mLeftMargin = Hzbj(s, v, w);
-    if (v.mLeftMargin < 0 || v.mViewCancelled == 1)
-        return;
-    Hgdt(w, 2);
-    v.mTitleIndent = std::max(
-        static_cast<int>(std::floor(
-            (v.mBodyToTitleRatio * v.mPaperWidthChars - static_cast<double>(s.TxtBtnr.size())) / 2 + 0.5)),
-        0);
-    Bgkt(s, v, w);
-    if (v.mViewCancelled == 1)
+    if (!beginTeacherGroupText(s, v, w))
         return;
     const qsizetype bodyStart = v.mOutputText.size();
     QString& out = v.mOutputText;
@@ -212,8 +202,6 @@ void writeSubjectTeacherSheet(
     sheet.setNumberFormat(CellRange::all(), QStringLiteral("@"));
     sheet.setWrapText(CellRange::cell(1, 1), false);
     sheet.setText(1, 1, s.TxtBtnr);
-    // The legend row under the table, merged across it, when the marks are shown.
-    const bool legend = s.ChkBhjm.value == 1;
     int lastColumn = 0;
     if (s.Pl == 1) {
         lastColumn = m + 2;
@@ -228,8 +216,6 @@ void writeSubjectTeacherSheet(
             }
             w.setProgress(g * 90 / std::max(G, 1));
         }
-        if (legend)
-            sheet.setText(G + 2, 1, kSubjectTeacherLegend);
         ExcelRowBorders(2, 1, lastColumn, 3, 9);
         ExcelRowBorders(G + 1, 1, lastColumn, 4, 2);
         ExcelColumnRightBorders(2, G + 1, 1, 2);
@@ -237,8 +223,7 @@ void writeSubjectTeacherSheet(
         v.mTableRowCount = G + 2;
         w.setProgress(95);
         sheet.merge(CellRange(1, 1, 1, lastColumn));
-        if (legend)
-            sheet.merge(CellRange(v.mTableRowCount, 1, v.mTableRowCount, lastColumn));
+        writeTeacherGroupLegendRow(s, v.mTableRowCount, lastColumn, kSubjectTeacherLegend);
         subjectSheetBodyFont(v, lastColumn);
         sheet.setColumnWidth(1, 1, HXzlk(v, gPrintCourseNameWidth));
         sheet.setColumnWidth(2, 2, HXzlk(v, 1));
@@ -259,8 +244,6 @@ void writeSubjectTeacherSheet(
             }
             w.setProgress(r * 90 / std::max(m, 1));
         }
-        if (legend)
-            sheet.setText(m + 4, 1, kSubjectTeacherLegend);
         ExcelRowBorders(2, 1, lastColumn, 3, 9);
         ExcelRowBorders(3, 1, lastColumn, 3, 2);
         ExcelRowBorders(3, 1, lastColumn, 4, 2);
@@ -269,8 +252,7 @@ void writeSubjectTeacherSheet(
         w.setProgress(95);
         if (lastColumn > 1)
             sheet.merge(CellRange(1, 1, 1, lastColumn));
-        if (legend && lastColumn > 1)
-            sheet.merge(CellRange(v.mTableRowCount, 1, v.mTableRowCount, lastColumn));
+        writeTeacherGroupLegendRow(s, v.mTableRowCount, lastColumn, kSubjectTeacherLegend);
         sheet.setHorizontalAlignment(CellRange::rows(2, 2), platform::hAlignFromExcel(3));
         subjectSheetBodyFont(v, lastColumn);
         if (lastColumn >= 2) {
@@ -280,11 +262,7 @@ void writeSubjectTeacherSheet(
             sheet.autoFitColumns(CellRange::columns(1, 1));
         }
     }
-    A1ztzhyhzd(v);
-    sheet.setRowHeight(1, 1, 30.75);
-    sheet.setHorizontalAlignment(CellRange::rows(1, 1), platform::hAlignFromExcel(3));
-    sheet.select(CellRange::cell(2, 1));
-    w.setProgress(100);
+    finishTeacherGroupSheet(v, w);
 }
 
 } // namespace

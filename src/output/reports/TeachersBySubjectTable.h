@@ -5,7 +5,7 @@
 // A teacher listed under several subjects can be marked ("●" where later subjects list him too, "○"
 // where an earlier one does) and listed under each or only the first. Written as a box-drawn text table
 // into the preview text, or (gOutputToExcel 1) on a worksheet.
-#include "output/reports/TeacherGroupMarks.h"
+#include "output/reports/TeacherGroups.h"
 #include "output/state/PrintViewState.h"
 #include "output/state/PrintWindow.h"
 #include "output/state/PrintWindowState.h"

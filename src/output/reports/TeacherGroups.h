@@ -1,8 +1,13 @@
 #pragma once
-// The marks of the grouped teacher tables (teachers by subject, teachers by grade): a teacher listed in
-// several groups is marked in each of them, "●" in the group where he is kept and "○" in the others, and
-// can be taken out of the others. Teachers are told apart by their codes, never by the shown texts: two
-// teachers may show the same name (no codes, one-character abbreviations) and are still two teachers.
+// What the grouped teacher tables (teachers by subject, teachers by grade) share: the marks of a teacher
+// listed in several groups ("●" in the group where he is kept, "○" in the others, which can then be
+// taken out), and the legend row and last touches of their worksheets. Teachers are told apart by their
+// codes, never by the shown texts: two teachers may show the same name (no codes, one-character
+// abbreviations) and are still two teachers.
+#include "output/state/PrintViewState.h"
+#include "output/state/PrintWindow.h"
+#include "output/state/PrintWindowState.h"
+
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -53,5 +58,17 @@ template <typename Group> std::vector<TeacherGroupCells*> teacherGroupCells(std:
         out.push_back(&g);
     return out;
 }
+
+// Text table, its width mTableWidthChars set: the left margin, the top margin and the title centred over
+// the paper. False when the table is not to be drawn (it cannot fit, or the view was given up); the user
+// has been told.
+bool beginTeacherGroupText(PrintWindowState& s, PrintViewState& v, PrintWindow& w);
+
+// Worksheet: when the marks are shown, the legend in column A of `row`, merged across columns 1 to
+// lastColumn; nothing without the marks.
+void writeTeacherGroupLegendRow(const PrintWindowState& s, int row, int lastColumn, const QString& legend);
+
+// Worksheet: the title font on A1, row 1 30.75 points high and centred, A2 selected, progress 100.
+void finishTeacherGroupSheet(const PrintViewState& v, PrintWindow& w);
 
 } // namespace output

@@ -1,7 +1,15 @@
-#include "output/reports/TeacherGroupMarks.h"
+#include "output/reports/TeacherGroups.h"
+
+#include "core/Model.h"
+#include "output/layout/PageGeometry.h"
+#include "output/layout/TableHeading.h"
+#include "output/layout/Titles.h"
+#include "output/sheets/WorksheetTitleRows.h"
+#include "platform/Workbook.h"
 
 #include <QHash>
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 #include <utility>
 
@@ -63,6 +71,38 @@ void orderByTeacherCode(TeacherGroupCells& group)
     }
     group.cells = std::move(cells);
     group.teachers = std::move(teachers);
+}
+
+bool beginTeacherGroupText(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
+{
+    v.mLeftMargin = Hzbj(s, v, w);
+    if (v.mLeftMargin < 0 || v.mViewCancelled == 1)
+        return false;
+    Hgdt(w, 2);
+    v.mTitleIndent = std::max(
+        static_cast<int>(std::floor(
+            (v.mBodyToTitleRatio * v.mPaperWidthChars - static_cast<double>(s.TxtBtnr.size())) / 2 + 0.5)),
+        0);
+    Bgkt(s, v, w);
+    return v.mViewCancelled != 1;
+}
+
+void writeTeacherGroupLegendRow(const PrintWindowState& s, int row, int lastColumn, const QString& legend)
+{
+    if (s.ChkBhjm.value != 1)
+        return;
+    gExcelSheet->setText(row, 1, legend);
+    gExcelSheet->merge(platform::CellRange(row, 1, row, lastColumn));
+}
+
+void finishTeacherGroupSheet(const PrintViewState& v, PrintWindow& w)
+{
+    platform::Worksheet& sheet = *gExcelSheet;
+    A1ztzhyhzd(v);
+    sheet.setRowHeight(1, 1, 30.75);
+    sheet.setHorizontalAlignment(platform::CellRange::rows(1, 1), platform::hAlignFromExcel(3));
+    sheet.select(platform::CellRange::cell(2, 1));
+    w.setProgress(100);
 }
 
 } // namespace output
