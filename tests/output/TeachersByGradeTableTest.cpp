@@ -48,8 +48,9 @@ protected:
         // 物理 only as a unified lesson of class 初二(1).
         gUnifiedLessonCount = 1;
         gUnifiedLessons.redim({ { 1, 7 }, { 1, 1 } });
-        gUnifiedLessons(1, 1) = QStringLiteral("4");
+        gUnifiedLessons(1, 1) = QStringLiteral("7"); // kind: a lesson of chosen classes
         gUnifiedLessons(2, 1) = QStringLiteral("0801");
+        gUnifiedLessons(4, 1) = QStringLiteral("4");
 
         // 张　三 (1) teaches in 初一 and 初三, 李小明 (2) in all three grades.
         gGradeCourseTeachers.redim({ { 7, 9 }, { 0, 4 } });

@@ -1,10 +1,13 @@
 #include "output/reports/TeacherGroups.h"
 
+#include "core/Formatting.h"
+#include "core/Labels.h"
 #include "core/Model.h"
 #include "output/layout/PageGeometry.h"
 #include "output/layout/TableHeading.h"
 #include "output/layout/Titles.h"
 #include "output/sheets/WorksheetTitleRows.h"
+#include "platform/VbNumbers.h"
 #include "platform/Workbook.h"
 
 #include <QHash>
@@ -71,6 +74,29 @@ void orderByTeacherCode(TeacherGroupCells& group)
     }
     group.cells = std::move(cells);
     group.teachers = std::move(teachers);
+}
+
+bool courseTaughtInGrade(int course, int grade)
+{
+    const int classes = grade >= 1 && grade <= kMaxGradeCode ? gClassesPerGrade[grade] : 0;
+    for (int c = 1; c <= classes; ++c) {
+        if (!gClassCourseCount.inBounds({ grade, c }))
+            continue;
+        for (int r = 1; r <= gClassCourseCount(grade, c); ++r)
+            if (gClassCourseData.inBounds({ r, 1, grade, c }) && gClassCourseData(r, 1, grade, c) == course)
+                return true;
+    }
+    const QString gradeCode = Module1::NumberZeroPadded(2, grade);
+    for (int u = 1; u <= gUnifiedLessonCount; ++u) {
+        if (!gUnifiedLessons.inBounds({ 4, u }))
+            break;
+        if (platform::ValInt(gUnifiedLessons(4, u)) != course)
+            continue;
+        for (const QString& cls : Module1::PackedItems(gUnifiedLessons(2, u), 4))
+            if (cls == QStringLiteral("0000") || cls.left(2) == gradeCode)
+                return true;
+    }
+    return false;
 }
 
 bool beginTeacherGroupText(PrintWindowState& s, PrintViewState& v, PrintWindow& w)

@@ -59,6 +59,10 @@ template <typename Group> std::vector<TeacherGroupCells*> teacherGroupCells(std:
     return out;
 }
 
+// Whether a course is taught in a grade: a class of the grade has it in its class data, or a unified
+// lesson of it covers the whole school ("0000") or a class of the grade.
+bool courseTaughtInGrade(int course, int grade);
+
 // Text table, its width mTableWidthChars set: the left margin, the top margin and the title centred over
 // the paper. False when the table is not to be drawn (it cannot fit, or the view was given up); the user
 // has been told.

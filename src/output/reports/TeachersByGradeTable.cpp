@@ -37,40 +37,6 @@ int gradeNameWidthForTeachers()
     return gSchoolType == 7 ? 3 : 2;
 }
 
-// Whether a chosen course is taught in the grade: in a class's data or in a unified lesson of the whole
-// school or of one of the grade's classes.
-bool gradeHasChosenCourse(const PrintViewState& v, int grade)
-{
-    const QStringList courses = PackedItems(v.mSelectedCourseCodes, 3);
-    const int classes = grade >= 1 && grade <= kMaxGradeCode ? gClassesPerGrade[grade] : 0;
-    for (int c = 1; c <= classes; ++c) {
-        if (!gClassCourseCount.inBounds({ grade, c }))
-            continue;
-        for (int r = 1; r <= gClassCourseCount(grade, c); ++r) {
-            if (!gClassCourseData.inBounds({ r, 1, grade, c }))
-                break;
-            const int course = gClassCourseData(r, 1, grade, c);
-            for (const QString& k : courses)
-                if (k.toInt() == course)
-                    return true;
-        }
-    }
-    const QString gradeCode = NumberZeroPadded(2, grade);
-    for (int u = 1; u <= gUnifiedLessonCount; ++u) {
-        if (!gUnifiedLessons.inBounds({ 2, u }))
-            break;
-        const int course = platform::ValInt(gUnifiedLessons(1, u));
-        if (std::none_of(
-                courses.begin(), courses.end(), [&](const QString& k) { return k.toInt() == course; }))
-            continue;
-        const QStringList classCodes = PackedItems(gUnifiedLessons(2, u), 4);
-        for (const QString& cls : classCodes)
-            if (cls == QStringLiteral("0000") || cls.left(2) == gradeCode)
-                return true;
-    }
-    return false;
-}
-
 // A cell as written: without its mark unless marks are shown, filled with full-width blanks to the
 // cell width.
 QString gradeShownCell(const PrintWindowState& s, const PrintViewState& v, const QString& cell)
@@ -255,7 +221,8 @@ std::vector<TeachersByGradeGroup> teachersByGradeGroups(
     if (!s.ChkQbkc) {
         QString kept;
         for (const QString& g : PackedItems(grades, 2))
-            if (gradeHasChosenCourse(v, g.toInt()))
+            if (std::ranges::any_of(PackedItems(v.mSelectedCourseCodes, 3),
+                    [&](const QString& c) { return courseTaughtInGrade(c.toInt(), g.toInt()); }))
                 kept += g;
         grades = kept;
     }

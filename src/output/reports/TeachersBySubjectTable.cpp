@@ -37,31 +37,6 @@ int subjectTableCellWidth(const PrintViewState& v)
     return static_cast<int>(std::nearbyint(v.mCellWidth));
 }
 
-// True when a subject is taught in one of the grades: a class of the grade has it in its class data, or
-// a unified lesson of it covers the whole school or a class of the grade.
-bool subjectTaughtInGrades(int course, const QStringList& grades)
-{
-    for (const QString& gradeCode : grades) {
-        const int g = gradeCode.toInt();
-        if (g >= 1 && g <= kMaxGradeCode)
-            for (int c = 1; c <= gClassesPerGrade[g]; ++c)
-                for (int r = 1; r <= gClassCourseCount(g, c); ++r)
-                    if (gClassCourseData(r, 1, g, c) == course)
-                        return true;
-        for (int n = 1; n <= gUnifiedLessonCount; ++n) {
-            if (platform::ValInt(gUnifiedLessons(4, n)) != course)
-                continue;
-            const QString scope = gUnifiedLessons(2, n);
-            if (scope == QStringLiteral("0000"))
-                return true;
-            for (const QString& cls : PackedItems(scope, 4))
-                if (cls.left(2) == gradeCode)
-                    return true;
-        }
-    }
-    return false;
-}
-
 // A cell as written: its mark dropped unless marks are shown; in the text table filled to the cell width.
 QString subjectCellShown(const PrintWindowState& s, const PrintViewState& v, const QString& cell, bool text)
 {
@@ -284,7 +259,8 @@ std::vector<SubjectTeacherGroup> subjectTeacherGroups(
     if (s.OptQx != 1) {
         QString kept;
         for (const QString& c : PackedItems(v.mSelectedCourseCodes, 3))
-            if (subjectTaughtInGrades(c.toInt(), grades))
+            if (std::ranges::any_of(
+                    grades, [&](const QString& g) { return courseTaughtInGrade(c.toInt(), g.toInt()); }))
                 kept += c;
         v.mSelectedCourseCodes = kept;
     }
