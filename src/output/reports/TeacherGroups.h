@@ -1,7 +1,8 @@
 #pragma once
 // What the grouped teacher tables (teachers by subject, teachers by grade) share: the marks of a teacher
 // listed in several groups ("●" in the group where he is kept, "○" in the others, which can then be
-// taken out), and the legend row and last touches of their worksheets. Teachers are told apart by their
+// taken out), whether a course is taught in a grade, the start of their text tables, and the legend row
+// and last touches of their worksheets. Teachers are told apart by their
 // codes, never by the shown texts: two teachers may show the same name (no codes, one-character
 // abbreviations) and are still two teachers.
 #include "output/state/PrintViewState.h"
