@@ -6,6 +6,7 @@
 #include "adjust/KbBoxes.h"
 #include "adjust/KbLoad.h"
 #include "core/Model.h"
+#include "output/state/PrintWindowLink.h"
 #include "platform/gui/Controls.h"
 #include "platform/gui/Forms.h"
 #include "platform/gui/TimetableGrid.h"
@@ -113,6 +114,9 @@ bool FrmKb::chooseChangeDates()
 void FrmKb::Lsxgtzjsz()
 {
 }
-void FrmKb::showPrintExportWindow(const QString&)
+void FrmKb::showPrintExportWindow(const QString& caption)
 {
+    // The notices of a change: the print-and-export window with this caption.
+    if (const auto& open = output::printWindowLink().openWithCaption)
+        open(caption);
 }

@@ -204,6 +204,7 @@ public:
     // The single-timetable entries whose windows exist.
     void connectSingleViewEntries();
     void MnuJc_Click(); // check the timetable: long-term layer, the state word, the checking window
+    void MnuXb_Click(); // next step: saved, then the print-and-export window on the timetables
     // Shows the checking window (modeless); it gives the state word back when it closes.
     void openCheckingWindow();
     // The floating window's item list made to hold every teacher (rooms: every room) in code order, unless

@@ -3,6 +3,7 @@
 #include "adjust/KbBoxes.h"
 #include "adjust/KbLoad.h"
 #include "adjust/gui/FrmKb.h"
+#include "check/FloatingWindowLink.h"
 #include "core/Model.h"
 #include "platform/gui/Controls.h"
 #include "platform/gui/Forms.h"
@@ -129,6 +130,11 @@ void KbBoxesBand::build(QWidget* band)
     LstJshi = new QListWidget(FraJshi);
     LstJshi->setSelectionMode(QAbstractItemView::ExtendedSelection);
     FraJshi->hide();
+    // The floating window blocks the periods of the teacher chosen first here.
+    check::floatingWindowHost().firstChosenTeacher = [] {
+        const FrmKb* kb = platform::Forms::find<FrmKb>();
+        return kb ? kb->boxes().HJsh() : 0;
+    };
 }
 
 // The boxes of the band above the grids: their design places on the smallest screen, grown with a larger

@@ -9,12 +9,15 @@
 #include "core/Lookups.h"
 #include "core/Messages.h"
 #include "core/Model.h"
+#include "output/state/PrintWindowLink.h"
 #include "platform/VbString.h"
 #include "platform/gui/Controls.h"
 #include "platform/gui/TimetableGrid.h"
 #include "schedule/ClassCodeLegend.h"
 #include "schedule/CourseOrder.h"
+#include "schedule/ParkingPlaces.h"
 #include "schedule/RecordReplay.h"
+#include "schedule/SwapEngine.h"
 #include "windows/gui/FrmXd.h"
 
 #include <QGroupBox>
@@ -192,6 +195,9 @@ void FrmKb::connectSingleViewEntries()
     // for the print window in the same way.
     if (check::checkingWindow().open)
         commands().setCommand(QStringLiteral("MnuJc"), [this] { MnuJc_Click(); });
+    // "下步（打印导出表格）..." (and the toolbar's "下步") once the print-and-export window is part of it.
+    if (output::printWindowLink().open)
+        commands().setCommand(QStringLiteral("MnuXb"), [this] { MnuXb_Click(); });
 }
 
 void FrmKb::MnuCs_Click()
@@ -244,6 +250,25 @@ void FrmKb::MnuJc_Click()
     // The views go back to the long-term layer (the layer list's click does that) before checking.
     boxes().lstCqls()->setCurrentRow(0);
     openCheckingWindow();
+}
+
+void FrmKb::MnuXb_Click()
+{
+    MnuBc_Click();
+    schedule::SwapEngine engine(m_store);
+    if (schedule::ParkingPlaces(engine).anyLessonParked()) {
+        ShowInfo(QStringLiteral("关闭前一定要把所有“暂时存放”位置里的课程调回班级课表中！"));
+        return;
+    }
+    if (gClassSwapMode == 1) {
+        ShowInfo(QStringLiteral("请改按“关闭”按钮。"));
+        return;
+    }
+    commands().Cxdkjz();
+    // The print-and-export window opens on the class timetables and gives this word back when it closes;
+    // the scheduling window stays loaded behind it.
+    gOperationMode = QStringLiteral("查班");
+    output::openPrintWindowForTimetables();
 }
 
 void FrmKb::openCheckingWindow()

@@ -3,6 +3,7 @@
 #include "adjust/KbBoxes.h"
 #include "adjust/KbLoad.h"
 #include "adjust/gui/FrmKb.h"
+#include "check/FloatingWindowLink.h"
 #include "core/Model.h"
 #include "platform/gui/Controls.h"
 #include "platform/gui/Forms.h"
@@ -76,6 +77,11 @@ void KbGridArea::build(QWidget* area)
         l->hide();
         LblZswz[size_t(n)] = l;
     }
+    // The floating window reads the title of the grid it was opened from.
+    check::floatingWindowHost().gridTitle = [](int index) {
+        const FrmKb* kb = platform::Forms::find<FrmKb>();
+        return kb && index >= 0 && index < kGrids ? kb->grids().title(size_t(index))->text() : QString();
+    };
 }
 
 QString KbGridArea::parkingCaption(int place) const

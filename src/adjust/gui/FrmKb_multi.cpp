@@ -459,6 +459,14 @@ void FrmKb::connectGridTitles()
         if (FrmKb* kb = platform::Forms::find<FrmKb>())
             kb->enableGridTitles();
     };
+    host.frameGeometry = [] {
+        const FrmKb* kb = platform::Forms::find<FrmKb>();
+        return kb ? kb->frameGeometry() : QRect();
+    };
+    host.timetableStore = []() -> schedule::TimetableStore* {
+        FrmKb* kb = platform::Forms::find<FrmKb>();
+        return kb ? &kb->store() : nullptr;
+    };
     registerSchedulingCheckHost();
 }
 

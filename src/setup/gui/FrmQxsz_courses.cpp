@@ -49,7 +49,8 @@ constexpr int kMorning = setup::kQxszMorning;
 constexpr int kAfternoon = setup::kQxszAfternoon;
 constexpr int kEvening = setup::kQxszEvening;
 
-// The widget placed just before w in the layout that holds it (its caption label), or nullptr.
+// The widget placed just before w in the layout that holds it (its caption label), or nullptr. The search
+// goes down through nested layouts and through the layouts of the widgets placed in them (frames).
 QWidget* pasteWidgetBefore(QLayout* layout, QWidget* w)
 {
     if (!layout)
@@ -60,6 +61,9 @@ QWidget* pasteWidgetBefore(QLayout* layout, QWidget* w)
             return i > 0 ? layout->itemAt(i - 1)->widget() : nullptr;
         if (QWidget* found = pasteWidgetBefore(item->layout(), w))
             return found;
+        if (item->widget())
+            if (QWidget* found = pasteWidgetBefore(item->widget()->layout(), w))
+                return found;
     }
     return nullptr;
 }
@@ -925,7 +929,7 @@ void QxszCoursesPage::showCourseInput(bool shown)
     // The captions of the two boxes and of the course count.
     for (QWidget* w :
         { static_cast<QWidget*>(TxtKcm), static_cast<QWidget*>(TxtKcjc), static_cast<QWidget*>(LblQxkcs) })
-        if (auto* caption = qobject_cast<QLabel*>(pasteWidgetBefore(window()->layout(), w)))
+        if (auto* caption = qobject_cast<QLabel*>(pasteWidgetBefore(layout(), w)))
             caption->setVisible(shown);
     if (onCourseInputShown)
         onCourseInputShown(shown);

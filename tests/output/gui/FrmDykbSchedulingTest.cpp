@@ -5,12 +5,14 @@
 
 #include "SchoolFiles.h"
 #include "adjust/gui/FrmKb.h"
+#include "adjust/gui/FrmKb_menu.h"
 #include "core/Model.h"
 #include "output/state/PrintWindowLink.h"
 #include "platform/gui/Forms.h"
 #include "support/ShellWindowTest.h"
 #include "windows/MainMenuWindows.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -75,6 +77,31 @@ TEST_F(FrmDykbSchedulingTest, TheFileDialogsPrintAndExportOpensBothWindows)
     EXPECT_TRUE(kb->isVisible());
     EXPECT_EQ(gOperationMode, schedulingMode);
     EXPECT_FALSE(platform::Forms::isLoaded<FrmDykb>());
+}
+
+TEST_F(FrmDykbSchedulingTest, TheSchedulingWindowsNextStepOpensItAndGetsItsWordBack)
+{
+    ASSERT_TRUE(EnterSchedulingWindow());
+    FrmKb* kb = platform::Forms::find<FrmKb>();
+    ASSERT_NE(kb, nullptr);
+    QAction* next = kb->commands().menuEntry(QStringLiteral("MnuXb"));
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->text(), QStringLiteral("下步（打印导出表格）..."));
+    ASSERT_TRUE(next->isEnabled());
+    next->trigger();
+    FrmDykb* w = platform::Forms::find<FrmDykb>();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->CmbKbzl->currentIndex(), 0);
+    EXPECT_TRUE(platform::Forms::isLoaded<FrmKb>());
+    gOperationMode = QStringLiteral("查看"); // a view changes the word meanwhile
+    platform::Forms::unload<FrmDykb>();
+    finishDeletions();
+    EXPECT_EQ(gOperationMode, QStringLiteral("查班"));
+
+    // Again, a second time.
+    next->trigger();
+    EXPECT_TRUE(platform::Forms::isLoaded<FrmDykb>());
 }
 
 } // namespace

@@ -140,8 +140,21 @@ TEST_F(FrmQxszPasteTest, CoursesAreKeptOrReplacedOnlyWithoutLaterWork)
     const QString lastName = gCourseNames[courses - 1];
 
     // With later work (the demonstration has class data), replacing is refused; keeping appends.
+    const auto captionShown = [&w](const QString& text) {
+        for (const QLabel* label : w.findChildren<QLabel*>())
+            if (label->text() == text)
+                return label->isVisible();
+        ADD_FAILURE() << text.toStdString();
+        return false;
+    };
+    const QString captions[] = { QStringLiteral("输入课程名称(2~9个字)"),
+        QStringLiteral("输入课程简称(1~2个字)"), QStringLiteral("全校课程总数") };
+    for (const QString& caption : captions)
+        EXPECT_TRUE(captionShown(caption)) << caption.toStdString();
     page2(w).OptKcsrfs[1]->setChecked(true);
     EXPECT_FALSE(page2(w).TxtKcm->isVisible());
+    for (const QString& caption : captions)
+        EXPECT_FALSE(captionShown(caption)) << caption.toStdString(); // the boxes go with their captions
     dialogs->answerYes();
     dialogs->answerNo();
     pasteBox(w).TxtZt->setPlainText(QStringLiteral("书法\n围棋"));
@@ -149,6 +162,7 @@ TEST_F(FrmQxszPasteTest, CoursesAreKeptOrReplacedOnlyWithoutLaterWork)
     EXPECT_EQ(gCourseCount, courses);
     EXPECT_TRUE(page2(w).OptKcsrfs[0]->isChecked());
     EXPECT_TRUE(page2(w).TxtKcm->isVisible());
+    EXPECT_TRUE(captionShown(captions[0]));
     dialogs->prompts.clear();
 
     page2(w).OptKcsrfs[1]->setChecked(true);
