@@ -34,10 +34,8 @@ QT_SLOT = re.compile(r"^&(Q\w+|std::\w+)::\w+$")
 # The cell editor's callbacks that run a window's handler.
 CALLBACK = re.compile(r"->(onCommit|enterMove|onKey|onTooLong)\s*=(?!\s*windows::guardedCallback\()")
 
-# Rule 3. The main window defines its layouts; the scheduling and conditions windows are still to be moved
-# onto the kit's switch (remove them here once they are).
+# Rule 3. The main window defines its layouts; every other window switches the level through the kit.
 LEVEL_OWNERS = ("src/windows/", "src/shell/gui/FrmPkb")
-LEVEL_PENDING = ("src/adjust/gui/FrmKb", "src/setup/gui/FrmQxsz")
 LEVEL_FLIP = re.compile(r"(?<![\w.>])gInterfaceLevel\s*=(?!=)[^;]*(?<![\w.>])gInterfaceLevel\b")
 MAIN_LAYOUT = re.compile(r"(?<![\w.>:~])(?:Module1::)?(?:SwitchMainMenuLayout|MainMenuSimpleLayout|MainMenuAdvancedLayout)\s*\(\s*\)\s*;")
 
@@ -149,7 +147,7 @@ def check_guards(rel, text, problems):
 
 
 def check_level_switch(rel, text, problems):
-    if rel.startswith(LEVEL_OWNERS + LEVEL_PENDING):
+    if rel.startswith(LEVEL_OWNERS):
         return
     for m in LEVEL_FLIP.finditer(text):
         line = text.count("\n", 0, m.start()) + 1

@@ -69,6 +69,17 @@ CellAddress CellOf(int xq, int jc)
     return gTimetableOrientation == 1 ? CellAddress { w, jc } : CellAddress { jc, w };
 }
 
+bool DayPeriodOf(int row, int col, DayPeriod& out)
+{
+    if (row < 1 || col < 1)
+        return false;
+    if (gTimetableOrientation == 1)
+        out = { row + gFirstWeekday - 1, col };
+    else
+        out = { col + gFirstWeekday - 1, row };
+    return true;
+}
+
 std::vector<int> PeriodHeaderColours(int periods)
 {
     std::vector<int> out(size_t(std::max(0, periods)) + 1, 0);
@@ -138,8 +149,7 @@ QString ClassCellCourseText(const QString& cell, int n)
     const int course = platform::ValInt(cell.left(3));
     if (cell.left(3) == u"000")
         return n <= 1 ? QStringLiteral("╳") : QStringLiteral("╳") + blank.repeated(n - 1);
-    const bool shortName
-        = n == 1 || (n == 2 && gCourseShortNameLength == 2 && gCourseNameWidth > 2);
+    const bool shortName = n == 1 || (n == 2 && gCourseShortNameLength == 2 && gCourseNameWidth > 2);
     QString text;
     if (course >= 0 && gCourseNames.inBounds({ course }))
         text = shortName ? gCourseShortNames[course] : gCourseNames[course];

@@ -21,6 +21,10 @@ constexpr int Evening = 0xFFC0FF;
 constexpr int Grey = 0x808080;
 // A lesson forced where its teacher had another, or one the scheduler left to be moved: light red.
 constexpr int Forced = 0xA0A0FF;
+// The marks of a click: the lesson's cells (pink), a further grid's equal lessons (light pink), a chosen
+// cell (yellow); the cell clicked last is light orange (colour::LightOrange of KbTeacherCells.h).
+constexpr int Pink = 0xFF80FF;
+constexpr int LightPink = 0xFFC0FF;
 } // namespace colour
 
 struct CellAddress {
@@ -30,6 +34,14 @@ struct CellAddress {
 // The cell of weekday xq and period jc: weekday index w = xq - gFirstWeekday + 1 (raised to 0 when
 // negative); rows are weekdays when gTimetableOrientation is 1, else periods.
 CellAddress CellOf(int xq, int jc);
+
+// The weekday and period of a grid cell, the reverse of CellOf; a header cell (row or column 0) has none.
+struct DayPeriod {
+    int day = 0;
+    int period = 0;
+    friend bool operator==(const DayPeriod&, const DayPeriod&) = default;
+};
+bool DayPeriodOf(int row, int col, DayPeriod& out);
 
 // The colour of the header of each period 1..periods (index 0 unused; 0 = not coloured) by part of day.
 std::vector<int> PeriodHeaderColours(int periods);

@@ -3,6 +3,7 @@
 // blanking of grid cells that became free, the undo copy of the class timetable, the lock marks and the
 // cells that the lock commands visit. The scheduling window's delete, clear and lock commands ask, back up,
 // save and reload around these.
+#include "adjust/KbCells.h"
 #include "core/ModelValues.h"
 #include "schedule/SchedulingSession.h"
 #include "schedule/TimetableStore.h"
@@ -15,7 +16,8 @@ namespace adjust {
 
 // ---- Parts of the week -----------------------------------------------------------------------------------
 inline constexpr int kPartWholeWeek = 1; // "全周"
-inline constexpr int kPartRegular = 2; // "正课": days up to gRegularLastWeekday, periods up to gRegularLastPeriod
+inline constexpr int kPartRegular
+    = 2; // "正课": days up to gRegularLastWeekday, periods up to gRegularLastPeriod
 inline constexpr int kPartMakeUp = 3; // "补课": the other cells of the week
 
 // True when the cell of that weekday and period belongs to the part (any other part: false).
@@ -31,11 +33,11 @@ QString WeekPartWord(int part);
 
 // Day xq, periods jc1..jc2 of part x: cells whose kind passes the test (ordinary; locked with scsdk;
 // unified with scktyk). The scheduled flag is left alone.
-void Qmtkbsz(schedule::TimetableStore& store, int nj, int bj, int xq, int jc1, int jc2, int x, int scktyk,
-    int scsdk);
+void Qmtkbsz(
+    schedule::TimetableStore& store, int nj, int bj, int xq, int jc1, int jc2, int x, int scktyk, int scsdk);
 // Qmtkbsz for every day gFirstWeekday..xq2.
-void Qkbsz(schedule::TimetableStore& store, int nj, int bj, int xq2, int jc1, int jc2, int x, int scktyk,
-    int scsdk);
+void Qkbsz(
+    schedule::TimetableStore& store, int nj, int bj, int xq2, int jc1, int jc2, int x, int scktyk, int scsdk);
 // Every lesson of course kch (any kind) in the week in effect; unschedules the class when one matched.
 void Qkbszkc(schedule::TimetableStore& store, int nj, int bj, int kch);
 // The lessons of teacher (jsjshi "教师") or room ("教室") jsjshih in the week in effect, by the session's
@@ -60,8 +62,8 @@ void UnscheduleClass(int nj, int bj);
 // code), the cells of weekday xq, periods jc1..jc2 whose long-term timetable cell is free: light grey on
 // the class grid, white elsewhere. With x = 3 the regular cells are passed over. Cells still holding a
 // lesson are left as drawn.
-void BlankFreedCells(schedule::TimetableView& view, const schedule::SchedulingSession& session, int nj, int bj,
-    int xq, int jc1, int jc2, int x = 0);
+void BlankFreedCells(schedule::TimetableView& view, const schedule::SchedulingSession& session, int nj,
+    int bj, int xq, int jc1, int jc2, int x = 0);
 
 // ---- All or nothing ---------------------------------------------------------------------------------------
 // The class, teacher and room timetables, the scheduled flags, their count and the same-period counts as
@@ -96,11 +98,6 @@ void PutBackUndoCopy(const schedule::SchedulingSession& session);
 bool LockCell(int xq, int jc, int nj, int bj);
 bool UnlockCell(int xq, int jc, int nj, int bj);
 
-struct DayPeriod {
-    int day = 0;
-    int period = 0;
-    friend bool operator==(const DayPeriod&, const DayPeriod&) = default;
-};
 // The week in effect: gFirstWeekday..gLastWeekday x 1..gPeriodsPerDay.
 std::vector<DayPeriod> CellsInEffect();
 // The regular cells; the make-up cells (every cell of the whole week outside the regular range); the early

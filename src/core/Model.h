@@ -265,6 +265,7 @@ inline auto& gDailyLimitWarningOff = gModel.gDailyLimitWarningOff;
 inline auto& gClassDataDeletionApplied = gModel.gClassDataDeletionApplied;
 inline auto& gRecordClassName = gModel.gRecordClassName;
 inline auto& gLeaveReason = gModel.gLeaveReason;
+inline auto& gSubstitutionNoticeTexts = gModel.gSubstitutionNoticeTexts;
 inline auto& gShownRecordHints = gModel.gShownRecordHints;
 inline auto& gOpenedFileBasePath = gModel.gOpenedFileBasePath;
 inline auto& gMergedTimetable = gModel.gMergedTimetable;

@@ -353,6 +353,9 @@ struct ModelValues {
     // ---- Temporary changes and substitutions (record files and the temporary layer) -----------------
     QString gRecordClassName; // class line of the record read last ("统一课序号" + 3 digits for a unified lesson)
     QString gLeaveReason;     // leave reason of the substitution being entered: "" or 2 characters
+    // The substitution notices of the substitution state: [absent-teacher index 0..60][part 1 salutation,
+    // 2 opening, 3 lessons][substitute 0..gTeacherCount]; the print window prints them.
+    TextArray3 gSubstitutionNoticeTexts;
     QStringList gShownRecordHints; // hints about records the replays skipped, each shown once per run
 
     // ---- Main window --------------------------------------------------------------------------------

@@ -105,11 +105,11 @@ std::vector<CourseItem> Cbxskc(int Nj, int Bj)
     return items;
 }
 
-void showCourseBox(TimetableView& view, const std::vector<CourseItem>& items)
+void showCourseBox(BoxesView& boxes, const std::vector<CourseItem>& items)
 {
-    view.boxes().clearList(ListBox::LstKc);
+    boxes.clearList(ListBox::LstKc);
     for (const CourseItem& item : items)
-        view.boxes().addListItem(ListBox::LstKc, item.text());
+        boxes.addListItem(ListBox::LstKc, item.text());
 }
 
 CourseOrder Xskc(SchedulingSession& s, int Nj, int Bj, bool subtractPlaced)

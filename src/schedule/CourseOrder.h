@@ -36,6 +36,6 @@ CourseOrder Xskc(SchedulingSession& session, int Nj, int Bj, bool subtractPlaced
 // The rows in course-code order with their weekly counts.
 std::vector<CourseItem> Cbxskc(int Nj, int Bj);
 // Shows the items in the window's course box.
-void showCourseBox(TimetableView& view, const std::vector<CourseItem>& items);
+void showCourseBox(BoxesView& boxes, const std::vector<CourseItem>& items);
 
 } // namespace schedule

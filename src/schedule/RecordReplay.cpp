@@ -55,17 +55,37 @@ void skip(ReplayOutcome& out, RecordFileKind kind, const ChangeRecord& record, c
     out.skipped.push_back(std::move(s));
 }
 
-
-bool replayRecord(
+// A substitution of a unified lesson ("统一课序号" + its number): applied to the lesson itself, with every
+// class that takes it, rather than to one class.
+bool replayUnifiedSubstitution(
     TimetableStore& store, RecordFileKind kind, const ChangeRecord& record, ReplayOutcome& out)
+{
+    if (kind != RecordFileKind::Substitutions) {
+        skip(out, kind, record, QStringLiteral("临时调课记录不能指明统一课"));
+        return false;
+    }
+    for (const RecordedLesson& lesson : record.lessons)
+        if (QString problem = RecordedLessonProblem(lesson); !problem.isEmpty()
+            || !(problem = UnifiedSubstitutionProblem(record.unifiedLessonNumber(), lesson)).isEmpty()) {
+            skip(out, kind, record, problem);
+            return false;
+        }
+    for (const RecordedLesson& lesson : record.lessons) {
+        QString classes;
+        ApplySubstitutedUnifiedLesson(store, record.unifiedLessonNumber(), lesson, &classes);
+        ++out.appliedLessons;
+        gTempChangedClassList += classes;
+    }
+    return true;
+}
+
+bool replayRecord(TimetableStore& store, RecordFileKind kind, const ChangeRecord& record, ReplayOutcome& out)
 {
     gRecordClassName = classLineOf(record, kind);
     if (!RecordConcernsChosenRange(record.startDate, record.endDate))
         return false;
-    if (record.isUnifiedLesson()) {
-        skip(out, kind, record, QStringLiteral("统一课的代课记录不指明班级，不能用于临时课表"));
-        return false;
-    }
+    if (record.isUnifiedLesson())
+        return replayUnifiedSubstitution(store, kind, record, out);
     int grade = 0, cls = 0;
     FindClassByName(gRecordClassName, grade, cls);
     if (grade < gFirstGrade || grade > gLastGrade || cls < 1 || cls > gradeClasses(grade)) {
@@ -246,9 +266,14 @@ QString ApplySubstitutedLesson(TimetableStore& store, int grade, int cls, const 
 {
     QString& cell = gClassTimetable(kTemporaryLayer, l.weekday, l.period, grade, cls);
     const ClassCell before = ParseClassCell(cell);
-    // A unified lesson is shared by several classes: one class's substitution cannot take it over.
-    if (before.isUnified())
-        return QStringLiteral("该班") + DayPeriodText(l.weekday, l.period) + QStringLiteral("是统一课");
+    // A unified lesson is shared by several classes: its substitution goes to the lesson and every class
+    // that takes it (a record written for one of its classes gives the same as one written for the lesson).
+    if (before.isUnified()) {
+        if (QString problem = UnifiedSubstitutionProblem(before.unifiedLesson, l); !problem.isEmpty())
+            return problem;
+        ApplySubstitutedUnifiedLesson(store, before.unifiedLesson, l);
+        return {};
+    }
     // The lesson's room is the one of the absent teacher's long-term lesson then (none without a lesson).
     const QString& absent = gTeacherTimetable(1, l.weekday, l.period, l.oldTeacher);
     const int room = absent.size() > 1 ? platform::ValInt(absent.right(3)) : 0;
@@ -257,14 +282,69 @@ QString ApplySubstitutedLesson(TimetableStore& store, int grade, int cls, const 
     if (!before.isFree()) {
         store.Qrbjshibyjk(
             before.teacher, l.weekday, l.period, before.course, before.room, grade, cls, kTemporaryLayer);
-        cell = ClassCellText(l.newCourse, l.newTeacher, room, before.kind) + QString(before.joinMarks, kJoinMark);
+        cell = ClassCellText(l.newCourse, l.newTeacher, room, before.kind)
+            + QString(before.joinMarks, kJoinMark);
     }
     const QString& held = gTeacherTimetable(kTemporaryLayer, l.weekday, l.period, l.oldTeacher);
-    if (cells::isClassLessonForm(held) && cells::lessonGrade(held) == grade && cells::lessonClass(held) == cls)
+    if (cells::isClassLessonForm(held) && cells::lessonGrade(held) == grade
+        && cells::lessonClass(held) == cls)
         store.Qrbjshibyjk(l.oldTeacher, l.weekday, l.period, cells::field(held, 0, 3),
             cells::field(held, 7, 3), grade, cls, kTemporaryLayer);
     store.Sjjrbjshib(l.newTeacher, l.weekday, l.period, l.newCourse, room, grade, cls, kTemporaryLayer);
     return {};
+}
+
+QString UnifiedSubstitutionProblem(int lessonNumber, const RecordedLesson& l)
+{
+    const QString number = Code(lessonNumber, 3);
+    if (lessonNumber < 1 || lessonNumber > gUnifiedLessonCount
+        || !gUnifiedLessons.inBounds({ 3, lessonNumber }))
+        return QStringLiteral("没有序号为") + number + QStringLiteral("的统一课（该统一课可能已删除）");
+    if (!PackedListContains(gUnifiedLessons(3, lessonNumber), Code(l.weekday, 2) + Code(l.period, 2), 4))
+        return QStringLiteral("序号为") + number + QStringLiteral("的统一课不在")
+            + DayPeriodText(l.weekday, l.period) + QStringLiteral("（该统一课的星期节次已改变）");
+    return {};
+}
+
+void ApplySubstitutedUnifiedLesson(
+    TimetableStore& /*store*/, int n, const RecordedLesson& l, QString* changedClasses)
+{
+    // The lesson's room is the one of the absent teacher's long-term lesson then, as for a class's lesson.
+    const QString& longTerm = gTeacherTimetable(1, l.weekday, l.period, l.oldTeacher);
+    const int room = longTerm.size() > 1 ? platform::ValInt(longTerm.right(3)) : 0;
+    // The absent teacher gives the lesson up where he holds it on layer 2; the substitute takes it with
+    // his course. The rooms keep the lesson: it is held where it was.
+    QString& absent = gTeacherTimetable(kTemporaryLayer, l.weekday, l.period, l.oldTeacher);
+    if (const TeacherCell held = ParseTeacherCell(absent);
+        held.form == TeacherCell::Form::Unified && held.unifiedLesson == n)
+        absent.clear();
+    gTeacherTimetable(kTemporaryLayer, l.weekday, l.period, l.newTeacher)
+        = TeacherUnifiedCellText(l.newCourse, n, room);
+    // A grade's or some classes' lesson: each of its classes shows the course given. A lesson of the whole
+    // school keeps its class cells.
+    const QString kind = gUnifiedLessons(1, n);
+    if (kind != u"7" && kind != u"8")
+        return;
+    auto change = [&](int g, int c) {
+        if (!gClassTimetable.inBounds({ kTemporaryLayer, l.weekday, l.period, g, c }))
+            return;
+        QString& cell = gClassTimetable(kTemporaryLayer, l.weekday, l.period, g, c);
+        const ClassCell held = ParseClassCell(cell);
+        if (!held.isUnified() || held.unifiedLesson != n)
+            return;
+        cell.replace(0, 3, Code(l.newCourse, 3));
+        if (changedClasses)
+            *changedClasses += Code(g, 2) + Code(c, 2);
+    };
+    for (const QString& code : PackedItems(gUnifiedLessons(2, n), 4)) {
+        const int g = platform::ValInt(code.left(2));
+        const int c = platform::ValInt(code.mid(2, 2));
+        if (c != 0)
+            change(g, c);
+        else // a whole grade
+            for (int k = 1; k <= gradeClasses(g); ++k)
+                change(g, k);
+    }
 }
 
 ReplayOutcome ApplyTemporaryChangeRecords(TimetableStore& store)

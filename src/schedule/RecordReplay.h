@@ -48,9 +48,10 @@ ReplayOutcome ApplyTemporaryChangeRecords(TimetableStore& store);
 // Replays the substitution records (gSubstitutionRecordsPath) onto layer 2, over the temporary changes:
 // the substitute takes the absent teacher's place in the class cell (course, teacher and the lesson's room;
 // the kind digit stays) and in the teacher and room cells. Adds the classes to gTempChangedClassList and
-// removes repeats from it. Skips as ApplyTemporaryChangeRecords does; a unified lesson's substitution
-// names no class and is skipped too. gLeaveReason is left alone: it belongs to the substitution being
-// entered, and a replay in the middle of entering must not change what the next record says.
+// removes repeats from it. A unified lesson's substitution ("统一课序号" + its number) is applied to the
+// lesson (ApplySubstitutedUnifiedLesson). Skips as ApplyTemporaryChangeRecords does. gLeaveReason is left
+// alone: it belongs to the substitution being entered, and a replay in the middle of entering must not change
+// what the next record says.
 ReplayOutcome ApplySubstitutionRecords(TimetableStore& store);
 
 // Layer 2 anew: layer 1 copied, then the temporary changes, then the substitutions; one message for both.
@@ -66,9 +67,21 @@ void ApplyChangedLesson(TimetableStore& store, int grade, int cls, const changes
 // Gives the class's lesson at the weekday and period on layer 2 to the substitute (newTeacher, with the
 // course newCourse and the room of the absent teacher's long-term lesson then), whatever the class cell
 // holds now; a free class cell stays free while the teachers' and room's cells still change. The absent
-// teacher's cell loses his lesson of the class. Refused, with the reason and nothing changed, only where
-// the class cell holds a unified lesson, which belongs to other classes too.
+// teacher's cell loses his lesson of the class. Where the class cell holds a unified lesson, the lesson is
+// substituted as a whole (ApplySubstitutedUnifiedLesson); refused, with the reason and nothing changed,
+// only when that lesson cannot be (UnifiedSubstitutionProblem).
 QString ApplySubstitutedLesson(
     TimetableStore& store, int grade, int cls, const changes::RecordedLesson& lesson);
+// Why unified lesson n cannot be substituted at the lesson's weekday and period (the school has no such
+// lesson any more, or holds it at other times now); "" when it can.
+QString UnifiedSubstitutionProblem(int lessonNumber, const changes::RecordedLesson& lesson);
+// A substitution of unified lesson n on layer 2, at the lesson's weekday and period: the absent teacher's
+// cell is emptied where it holds the lesson, and the substitute's cell takes the lesson with the course he
+// gives (in the room of the absent teacher's long-term lesson then). A grade's or some classes' lesson
+// (kinds "7", "8") shows that course in characters 1-3 of each class cell that holds it; a lesson of the
+// whole school (kinds "5", "6") changes no class cell. Room cells stay. changedClasses gets the packed
+// 4-digit codes of the classes changed. Check UnifiedSubstitutionProblem first.
+void ApplySubstitutedUnifiedLesson(TimetableStore& store, int lessonNumber,
+    const changes::RecordedLesson& lesson, QString* changedClasses = nullptr);
 
 } // namespace schedule

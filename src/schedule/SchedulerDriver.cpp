@@ -382,7 +382,7 @@ RunStatus Scheduler::runClass(int Nj, int Bj, bool& goOn)
     m_s.mConflictSwapCount = 0;
     view.grids().Qsyrbbtxs();
     view.grids().Xsbb(Nj, Bj, 0);
-    showCourseBox(view, order.items);
+    showCourseBox(view.boxes(), order.items);
     if (!order.items.empty())
         view.boxes().setListIndex(ListBox::LstKc, 0);
     // Every grid is hidden while the run writes; outside "快排" the class's teachers are shown in the
@@ -454,11 +454,11 @@ RunStatus Scheduler::runClass(int Nj, int Bj, bool& goOn)
             status = RunStatus::Finished;
         }
         if (gMakeUpSeparate < 1) {
-            showCourseBox(view, Cbxskc(Nj, Bj));
+            showCourseBox(view.boxes(), Cbxskc(Nj, Bj));
             break;
         }
         if (m_s.mSchedulingPhase == 2) {
-            showCourseBox(view, Cbxskc(Nj, Bj));
+            showCourseBox(view.boxes(), Cbxskc(Nj, Bj));
             m_s.mSchedulingPhase = 0;
             break;
         }

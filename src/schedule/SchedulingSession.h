@@ -27,6 +27,16 @@ struct ConflictRecord {
     QString displacedRoomCell;
 };
 
+// What a click left on a grid cell. The grid paints it; handlers read the mark, never the cell's colour.
+enum class CellMark : unsigned char {
+    None,
+    Highlighted, // a cell of the lesson clicked in the class grid (pink)
+    Chosen, // a cell chosen in a manual state (yellow)
+    Assigned, // a further grid's cell with the lesson clicked there (light pink)
+    Clicked, // the class-grid cell clicked last (light orange)
+    Outside, // a further grid's cell outside the timetable it shows (grey): never highlighted
+};
+
 struct SchedulingSession {
     // ---- Same-period class counts of course rules 5 and 6 -----------------------------------------------
     // How many classes of the grade (rule 5, "同级同节最多N班") or of the school (rule 6, "全校同节最多N班")
@@ -119,6 +129,24 @@ struct SchedulingSession {
     // [weekday 0..15][period 1..20][parking place 0..gParkingCellCount]: a level digit ("0" impossible,
     // "1" possible, "2" preferred, "3" possible but better not) followed by the reason shown to the user
     platform::VbArray<QString, 3> mSwapReasons;
+    // [grid 0..50][weekday 0..15][period 0..20]: the marks of the grids' cells (CellMark)
+    std::array<std::array<std::array<CellMark, 21>, 16>, 51> mCellMarks {};
+    CellMark cellMark(int grid, int day, int period) const
+    {
+        return grid >= 0 && grid < 51 && day >= 0 && day < 16 && period >= 0 && period < 21
+            ? mCellMarks[size_t(grid)][size_t(day)][size_t(period)]
+            : CellMark::None;
+    }
+    void setCellMark(int grid, int day, int period, CellMark mark)
+    {
+        if (grid >= 0 && grid < 51 && day >= 0 && day < 16 && period >= 0 && period < 21)
+            mCellMarks[size_t(grid)][size_t(day)][size_t(period)] = mark;
+    }
+    void clearCellMarks(int grid)
+    {
+        if (grid >= 0 && grid < 51)
+            mCellMarks[size_t(grid)] = {};
+    }
     QString mParkingLog; // 8 digits per parking: weekday, period, grade, class of the cell left
     int mCellTextColour = 0; // BGR text colour of graded cells
     QString mSwapStateHint; // the swap state's standing hint
@@ -142,18 +170,27 @@ struct SchedulingSession {
     // again whether to delete the classes whose timetables differ from their teachers'.
     int mReloadAfterDeletion = 0;
 
-    // ---- The boxes of the window and guided placing by hand --------------------------------------------------
+    // ---- The boxes of the window and guided placing by hand
+    // --------------------------------------------------
     int mCurrentCourse = 0; // the course last clicked in the course box for the class shown
     int mGridsFilled = 0; // grids the several-timetables views filled; every teacher or room choice resets it
     // "人班"/"人室": the class data's teacher and joint teacher of the class and course being placed, and its
     // room ("人班"); 0 none.
     std::array<int, 2> mManualPlacingTeachers {};
     int mManualPlacingRoom = 0;
-    // "人师"/"人室": per course slot i (1..), field [i][0][1] the course code (3 digits), [i][0][2] the packed
-    // 4-digit codes of its classes; per class slot j (1..) [i][j][1] the class code, [i][j][2] its weekly
-    // lessons (2 digits), [i][j][3] its weekly make-up lessons (2 digits).
+    // "人师"/"人室": per course slot i (1..), field [i][0][1] the course code (3 digits), [i][0][2] the
+    // packed 4-digit codes of its classes; per class slot j (1..) [i][j][1] the class code, [i][j][2] its
+    // weekly lessons (2 digits), [i][j][3] its weekly make-up lessons (2 digits).
     platform::VbArray<QString, 3> mManualPlacingTable;
     std::array<int, 31> mSubstituteCandidates {}; // "代课": [k] the teacher shown in grid k + 1
+    // ---- The substitution state ("代课") ----------------------------------------------------------------
+    // [absent-teacher index 1..60][substitute 1..gTeacherCount]: the lessons picked for the substitute and
+    // not confirmed yet, 20 characters each: absent teacher (3), substitute (3), grade (2) and class (2) or
+    // "9" and the unified lesson's number (3), weekday (2), period (2), the absent teacher's course (3), the
+    // course the substitute gives (3).
+    platform::VbArray<QString, 2> mPendingSubstitutions;
+    int mAbsentTeacher = 0; // the absent teacher's code
+    int mSubstitutionsConfirmed = 0; // 1 after the first confirmation in the state
 
     // ---- The forced change of one lesson ------------------------------------------------------------------
     // The change last made, which the temporary-change record and the notices name: slot 1 and 2 are the

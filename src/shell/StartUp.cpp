@@ -67,7 +67,7 @@ int readInterfaceLevel()
     const platform::IntSetting r = platform::intSetting(QStringLiteral("r"), 0, 1);
     if (r.damaged) {
         reportDamagedSetting(QStringLiteral("r"), QStringLiteral("界面级别"), QStringLiteral("初级界面"));
-        saveInterfaceLevel(0);
+        windows::saveInterfaceLevel(0);
     }
     return r.value.value_or(0);
 }

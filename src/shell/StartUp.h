@@ -27,8 +27,6 @@ void setStartDefaults();
 // Setting "r": 1 advanced, 0 basic, 0 when absent. Any other stored value is damaged: it is reported,
 // replaced by "0" and read as basic.
 int readInterfaceLevel();
-// The scheduling and conditions windows still store the level through this name.
-using windows::saveInterfaceLevel;
 
 // The first-start defaults: options, watched courses, department, toolbar style, stored at once.
 void applyFirstStartDefaults();

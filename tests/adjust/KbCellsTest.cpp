@@ -34,7 +34,10 @@ protected:
         gClassCourseCount.redim({ { 7, 7 }, { 1, 1 } });
         gClassCourseData.redim({ { 1, 3 }, { 1, 5 }, { 7, 7 }, { 1, 1 } });
     }
-    static void put(int day, int period, const QString& cell) { gClassTimetable(1, day, period, 7, 1) = cell; }
+    static void put(int day, int period, const QString& cell)
+    {
+        gClassTimetable(1, day, period, 7, 1) = cell;
+    }
 };
 
 TEST_F(KbCellsTest, CellAddressFollowsOrientationAndFirstWeekday)
@@ -43,9 +46,7 @@ TEST_F(KbCellsTest, CellAddressFollowsOrientationAndFirstWeekday)
         int orientation, first, day, period, row, col;
     };
     const Case cases[] = {
-        { 1, 1, 3, 5, 3, 5 },
-        { 0, 1, 3, 5, 5, 3 },
-        { 1, 2, 3, 5, 2, 5 },
+        { 1, 1, 3, 5, 3, 5 }, { 0, 1, 3, 5, 5, 3 }, { 1, 2, 3, 5, 2, 5 },
         { 0, 2, 2, 0, 0, 1 }, // the weekday header of the first day
         { 1, 2, 1, 4, 0, 4 }, // a day before the first: the period header line
     };
@@ -55,6 +56,40 @@ TEST_F(KbCellsTest, CellAddressFollowsOrientationAndFirstWeekday)
         const adjust::CellAddress a = adjust::CellOf(c.day, c.period);
         EXPECT_EQ(a.row, c.row) << c.orientation << c.first << c.day << c.period;
         EXPECT_EQ(a.col, c.col) << c.orientation << c.first << c.day << c.period;
+    }
+}
+
+TEST_F(KbCellsTest, CellMapsBackToItsWeekdayAndPeriodAndHeadersToNone)
+{
+    struct Case {
+        int orientation, first, row, col;
+        bool cell;
+        int day, period;
+    };
+    const Case cases[] = {
+        { 1, 1, 3, 5, true, 3, 5 },
+        { 0, 1, 5, 3, true, 3, 5 },
+        { 1, 2, 2, 5, true, 3, 5 },
+        { 0, 2, 4, 1, true, 2, 4 },
+        { 1, 8, 1, 1, true, 8, 1 },
+        { 0, 0, 2, 1, true, 0, 2 }, // a week that begins on Sunday (weekday 0)
+        { 1, 1, 0, 3, false, 0, 0 }, // the period header line
+        { 0, 1, 3, 0, false, 0, 0 }, // the period header column
+        { 1, 2, 2, 0, false, 0, 0 },
+    };
+    for (const Case& c : cases) {
+        gTimetableOrientation = c.orientation;
+        gFirstWeekday = c.first;
+        adjust::DayPeriod at { -1, -1 };
+        EXPECT_EQ(adjust::DayPeriodOf(c.row, c.col, at), c.cell)
+            << c.orientation << c.first << c.row << c.col;
+        if (!c.cell)
+            continue;
+        EXPECT_EQ(at, (adjust::DayPeriod { c.day, c.period })) << c.orientation << c.first << c.row << c.col;
+        // And the cell of that weekday and period is the one it came from.
+        const adjust::CellAddress back = adjust::CellOf(at.day, at.period);
+        EXPECT_EQ(back.row, c.row);
+        EXPECT_EQ(back.col, c.col);
     }
 }
 

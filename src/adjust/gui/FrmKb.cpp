@@ -77,29 +77,46 @@ void FrmKb::buildControls()
     mGridArea = new QWidget(this);
     mGridArea->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     setBack(this, 0xC0C0C0);
-    m_commands = std::make_unique<KbCommandSet>(*this);
+    m_commands = std::make_unique<KbCommandSet>(*this, m_session);
+    KbCommandSet::WindowHooks& commandHooks = m_commands->hooks;
+    commandHooks.leaveSwapState = [this] {
+        m_grids->Hfbbxs(m_session.mCurrentGrade, m_session.mCurrentClass);
+        Tctk();
+    };
+    commandHooks.showHint = [this](const QString& hint) { m_boxes->Xsts(hint); };
+    commandHooks.closeFloatingWindow = [this] { closeFloatingWindow(); };
+    commandHooks.setCaption = [this] { setCaption(); };
+    commandHooks.showChangeRecords = [this](bool shown) { m_boxes->lstLsddk()->setVisible(shown); };
     layout->setMenuBar(m_commands->menuBar());
     layout->addWidget(m_commands->toolbar1());
     layout->addWidget(mBand);
     layout->addWidget(mGridArea, 1);
     m_commands->buildStateFrame(mBand);
-    m_boxes = std::make_unique<KbBoxesBand>(*this);
+    m_boxes = std::make_unique<KbBoxesBand>(*this, m_session);
     m_boxes->build(mBand);
-    m_grids = std::make_unique<KbGridArea>(*this);
+    m_grids = std::make_unique<KbGridArea>(*this, m_session, *m_boxes);
+    m_grids->hooks.placeBand = [this] { placeBand(); };
+    m_grids->hooks.parkingChanged = [this] { updateLessonParked(); };
     m_grids->build(mGridArea);
+    m_boxes->setTipAnchor(m_grids->grid(0), m_grids->title(0));
     m_clearing = std::make_unique<KbClearingCommands>(*this);
+    m_click = std::make_unique<KbClickDispatch>(*this);
+    m_boxes->deleteClassTimetable = [this] { m_clearing->MnuScbjkb_Click(); };
+    m_grids->setClickHandler([this](int index) { m_click->MSFG_Click(index); });
 
     guard.onClick(boxes().optWp(), [this] { OptWp_Click(); });
     guard.onClick(boxes().optYp(), [this] { OptYp_Click(); });
     guard.onClick(boxes().lstCqls(), [this] { LstCqls_Click(); });
     guard.onClick(boxes().lstQzzk(), [this] { LstQzzk_Click(); });
     connectBoxes();
-    boxes().placeBand();
+    placeBand();
     installFitting();
     m_commands->buildMenus();
     m_commands->buildToolbar();
     connectCommands();
     m_commands->connectEntries();
+    m_substitution = std::make_unique<KbSubstitution>(*this);
+    m_substitution->connectEntries();
 }
 
 void FrmKb::closeFloatingWindow()
@@ -119,4 +136,9 @@ void FrmKb::showPrintExportWindow(const QString& caption)
     // The notices of a change: the print-and-export window with this caption.
     if (const auto& open = output::printWindowLink().openWithCaption)
         open(caption);
+}
+
+void FrmKb::placeBand()
+{
+    m_commands->placeStateFrame(m_boxes->placeBand());
 }

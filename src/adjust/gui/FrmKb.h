@@ -8,8 +8,10 @@
 #include "adjust/KbTeacherCells.h"
 #include "adjust/gui/FrmKb_band.h"
 #include "adjust/gui/FrmKb_clearing.h"
+#include "adjust/gui/FrmKb_click.h"
 #include "adjust/gui/FrmKb_grids.h"
 #include "adjust/gui/FrmKb_menu.h"
+#include "adjust/gui/FrmKb_substitution.h"
 #include "schedule/SchedulingSession.h"
 #include "schedule/TimetableStore.h"
 #include "schedule/TimetableView.h"
@@ -47,10 +49,8 @@ class FrmKb : public QWidget,
               public windows::UnsavedChanges {
     Q_OBJECT
     // The parts are the frame's own pieces: they reach its run state and its private procedures.
-    friend class KbGridArea;
-    friend class KbBoxesBand;
-    friend class KbCommandSet;
     friend class KbClearingCommands;
+    friend class KbClickDispatch;
 
 public:
     static constexpr int kGrids = 51;
@@ -72,6 +72,8 @@ public:
     KbBoxesBand& boxes() const override { return *m_boxes; }
     KbCommandSet& commands() const { return *m_commands; }
     KbClearingCommands& clearing() const { return *m_clearing; }
+    KbSubstitution& substitution() const { return *m_substitution; }
+    KbClickDispatch& click() const { return *m_click; }
     schedule::StatusView& status() const override { return *m_commands; }
     schedule::HintView& hints() const override { return *m_boxes; }
     schedule::WindowCalls& windowCalls() const override { return const_cast<FrmKb&>(*this); }
@@ -99,7 +101,7 @@ public:
     // A new class selection: teachers numbered afresh, the next-batch question offered again.
     void startClassSelection();
     void MnuJm_Click(); // switch the interface level
-    void CmdTC_Click(); // the load again on the live window
+    void CmdTC_Click(); // leaves "代课", "人班", "人师" or "人室" for "查班" (KbSubstitution)
     void OptWp_Click();
     void OptYp_Click();
     void LstBj_Click();
@@ -223,6 +225,8 @@ protected:
 
 private:
     void buildControls();
+    // The band's boxes and the state frame placed for the window's size.
+    void placeBand();
     void connectCommands(); // the frame's commands connected to their menu entries
     void connectBoxes();
     // Tooltips with the whole text of a grid title or list item that its box cuts; the band follows resizes.
@@ -247,6 +251,8 @@ private:
     std::unique_ptr<KbBoxesBand> m_boxes;
     std::unique_ptr<KbGridArea> m_grids;
     std::unique_ptr<KbClearingCommands> m_clearing;
+    std::unique_ptr<KbSubstitution> m_substitution;
+    std::unique_ptr<KbClickDispatch> m_click;
     schedule::TimetableStore m_store;
     QWidget* mBand = nullptr; // the boxes above the grids
     QWidget* mGridArea = nullptr; // the grids and their titles, placed absolutely

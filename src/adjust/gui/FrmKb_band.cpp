@@ -55,10 +55,16 @@ static QStringList classOfClassBox(const QListWidget* box)
     return selectedInBoxOrder(box);
 }
 
-KbBoxesBand::KbBoxesBand(FrmKb& frame)
-    : w(frame)
-    , m_session(frame.session())
+KbBoxesBand::KbBoxesBand(QWidget& window, schedule::SchedulingSession& session)
+    : m_window(window)
+    , m_session(session)
 {
+}
+
+void KbBoxesBand::setTipAnchor(QWidget* classGrid, QWidget* classTitle)
+{
+    m_tipGrid = classGrid;
+    m_tipTitle = classTitle;
 }
 
 void KbBoxesBand::build(QWidget* band)
@@ -139,12 +145,12 @@ void KbBoxesBand::build(QWidget* band)
 
 // The boxes of the band above the grids: their design places on the smallest screen, grown with a larger
 // window (adjust::PlaceBand). Lists fill their frames below the frame's caption.
-void KbBoxesBand::placeBand()
+adjust::BandLayout KbBoxesBand::placeBand()
 {
-    const adjust::BandLayout b = adjust::PlaceBand(
-        int(platform::pixelsToTwips(w.width())), int(platform::pixelsToTwips(w.height())), gRoomCount >= 1);
+    const adjust::BandLayout b = adjust::PlaceBand(int(platform::pixelsToTwips(m_window.width())),
+        int(platform::pixelsToTwips(m_window.height())), gRoomCount >= 1);
     const int h = b.height;
-    w.mBand->setFixedHeight(px(h + 60));
+    mBand->setFixedHeight(px(h + 60));
     auto place = [&](QWidget* w, const adjust::BandBox& box) {
         w->setGeometry(px(box.left), 0, px(box.width), px(h));
     };
@@ -153,9 +159,6 @@ void KbBoxesBand::placeBand()
     auto fill = [&](QWidget* w, const adjust::BandBox& box, int left, int top, int rightGap = 80) {
         w->setGeometry(px(left), px(top), px(box.width - left - rightGap), px(h - top - 65));
     };
-    place(w.commands().fraZt(), b.state);
-    w.commands().lblZt()->setGeometry(px(90), px(300), px(750), px(330));
-    w.commands().lblZt1()->setGeometry(px(60), px(700), px(810), px(h - 765));
     place(FraTs, b.hints);
     fill(TxtTs, b.hints, 80, 260);
     LstLsddk->setGeometry(px(80), px(260), px(b.hints.width - 150), px(h - 585));
@@ -194,6 +197,7 @@ void KbBoxesBand::placeBand()
     } else {
         FraJshi->setGeometry(px(b.rooms.left), 0, px(2100), px(h));
     }
+    return b;
 }
 
 QListWidget* KbBoxesBand::box(schedule::ListBox b) const
@@ -329,22 +333,26 @@ void KbBoxesBand::showWizardTip(const QString& text, const QString& caption)
     tip.LblTs->setText(text);
     if (caption.endsWith(u"11")) {
         tip.LblTs->setFixedWidth(px(5030));
-        ShowWizard(gScreenWidth / 2, 2940, 0, 0, &w);
+        ShowWizard(gScreenWidth / 2, 2940, 0, 0, &m_window);
+        return;
+    }
+    if (!m_tipGrid || !m_tipTitle) {
+        ShowWizard(gScreenWidth / 2, 2940, 0, 0, &m_window);
         return;
     }
     if (caption.endsWith(u"14")) {
         // The lessons left to move: at the screen's right edge, level with the class grid, so that the
         // grid stays in view.
         const int width = int(platform::pixelsToTwips(tip.width()));
-        const int top = int(platform::pixelsToTwips(w.grids().grid(0)->mapToGlobal(QPoint(0, 0)).y()));
-        ShowWizard(gScreenWidth - width, top, 4600, 3200, &w);
+        const int top = int(platform::pixelsToTwips(m_tipGrid->mapToGlobal(QPoint(0, 0)).y()));
+        ShowWizard(gScreenWidth - width, top, 4600, 3200, &m_window);
         return;
     }
     // Beside the class grid, or at the screen's right edge when there is no room.
-    const int classWidth = int(platform::pixelsToTwips(w.grids().grid(0)->width()));
+    const int classWidth = int(platform::pixelsToTwips(m_tipGrid->width()));
     const int left = classWidth + 360 + 4740 > gScreenWidth ? gScreenWidth - 4740 : classWidth + 360;
-    const int top = int(platform::pixelsToTwips(w.grids().title(0)->mapToGlobal(QPoint(0, 0)).y())) + 750;
-    ShowWizard(left, top, 4740, int(platform::pixelsToTwips(w.grids().grid(0)->height())), &w);
+    const int top = int(platform::pixelsToTwips(m_tipTitle->mapToGlobal(QPoint(0, 0)).y())) + 750;
+    ShowWizard(left, top, 4740, int(platform::pixelsToTwips(m_tipGrid->height())), &m_window);
 }
 
 int KbBoxesBand::HNj() const
@@ -367,11 +375,6 @@ void KbBoxesBand::Bjksnjbj(int j, int& nj, int& bj) const
 QString KbBoxesBand::HBxbjdmjh() const
 {
     return adjust::JoinedClassCodes(selectedInBoxOrder(LstBj));
-}
-
-QString KbBoxesBand::HBjm() const
-{
-    return adjust::ClassNameOfTitle(w.grids().title(0)->text(), gClassNameWidth);
 }
 
 int KbBoxesBand::HJsh() const

@@ -36,9 +36,16 @@ class TimetableGrid;
 
 class KbBoxesBand : public schedule::BoxesView, public schedule::HintView {
 public:
-    explicit KbBoxesBand(FrmKb& frame);
+    // The band of `window` (the window's size shapes the band; the wizard tips belong to it).
+    KbBoxesBand(QWidget& window, schedule::SchedulingSession& session);
+    // Where the wizard tips stand: beside the class grid under its title (none: the screen's middle).
+    void setTipAnchor(QWidget* classGrid, QWidget* classTitle);
+    // Runs when the course box finds more lessons of a course placed than its row asks for: the
+    // deletion of the class's timetable (the clearing commands').
+    std::function<void()> deleteClassTimetable;
     // The band's boxes built into the band (the state frame, the command set's, is placed with them).
     void build(QWidget* band);
+    QWidget* bandWidget() const { return mBand; }
     KbBoxesBand(const KbBoxesBand&) = delete;
     KbBoxesBand& operator=(const KbBoxesBand&) = delete;
 
@@ -89,7 +96,6 @@ public:
     int HBj() const; // its class number
     void Bjksnjbj(int j, int& nj, int& bj) const; // grade and class of class-box item j
     QString HBxbjdmjh() const; // the selected classes' codes, in box order
-    QString HBjm() const; // the class name in the class grid's title
     int HJsh() const; // the first selected teacher
     int HJshih() const; // the first selected room
     QString mLastWizardTip; // the text of the last operation-wizard tip shown
@@ -112,13 +118,14 @@ public:
     void showWizardTip(const QString& text, const QString& caption) override;
     void Xsywpbjs() override;
 
-    // The band's boxes placed for the window's size (adjust::PlaceBand); again whenever the window is
-    // resized.
-    void placeBand();
+    // Places the boxes for the window's size; the state frame's place is in the layout returned.
+    adjust::BandLayout placeBand();
     QListWidget* box(schedule::ListBox b) const;
 
 private:
-    FrmKb& w;
+    QWidget& m_window;
+    QWidget* m_tipGrid = nullptr;
+    QWidget* m_tipTitle = nullptr;
     schedule::SchedulingSession& m_session;
     QWidget* mBand = nullptr;
     QGroupBox* FraTs = nullptr;

@@ -66,20 +66,6 @@ int boxItemCode(const QListWidgetItem* item)
     return item ? platform::ValInt(item->text().left(3)) : 0;
 }
 
-// A title colour as the window writes it (0x00BBGGRR); -1 the window's own background.
-void setBoxTitleColour(QLabel* title, int colour)
-{
-    if (colour < 0) {
-        platform::setStyleSheetIfChanged(title, QString());
-        return;
-    }
-    platform::setStyleSheetIfChanged(title,
-        QStringLiteral("background:#%1%2%3;")
-            .arg(colour & 0xFF, 2, 16, QLatin1Char('0'))
-            .arg((colour >> 8) & 0xFF, 2, 16, QLatin1Char('0'))
-            .arg((colour >> 16) & 0xFF, 2, 16, QLatin1Char('0')));
-}
-
 QStringList boxItemTexts(const QListWidget* box)
 {
     QStringList items;
@@ -264,7 +250,7 @@ void FrmKb::Jskazj()
     const bool teachesClass
         = g > 0 && c > 0 && !gOperationMode.startsWith(u"多") && classHasTeacherOrRoom(g, c, 2, chosen);
     for (int h = 1; h <= m_session.mGridCount - 1 && h < kGrids; ++h)
-        setBoxTitleColour(grids().title(size_t(h)),
+        grids().setTitleColour(h,
             teachesClass && current && grids().title(size_t(h))->text().left(3) == current->text().left(3)
                 ? adjust::highlight::Lesson
                 : adjust::colour::White);
@@ -320,7 +306,7 @@ void FrmKb::Jskazj()
             return;
         }
         for (int h = 1; h <= grids().mClassCourseRows && h < kGrids; ++h)
-            setBoxTitleColour(grids().title(size_t(h)),
+            grids().setTitleColour(h,
                 platform::ValInt(grids().title(size_t(h))->text().left(3)) == gSelectedTeacherOrRoomCode
                     ? adjust::highlight::Lesson
                     : -1);
@@ -380,7 +366,7 @@ void FrmKb::Jshikazj()
     const bool usedByClass = g > 0 && c > 0 && !gOperationMode.startsWith(u"多")
         && classHasTeacherOrRoom(g, c, 5, gSelectedTeacherOrRoomCode);
     for (int h = 1; h <= m_session.mGridCount - 1 && h < kGrids; ++h)
-        setBoxTitleColour(grids().title(size_t(h)),
+        grids().setTitleColour(h,
             usedByClass && current && grids().title(size_t(h))->text().left(3) == current->text().left(3)
                 ? adjust::highlight::Lesson
                 : adjust::colour::White);
@@ -419,7 +405,7 @@ void FrmKb::Jshikazj()
         for (int h = 1; h <= grids().mClassCourseRows && h < kGrids; ++h)
             for (const int t : found.teachers)
                 if (platform::ValInt(grids().title(size_t(h))->text().left(3)) == t)
-                    setBoxTitleColour(grids().title(size_t(h)), adjust::highlight::Lesson);
+                    grids().setTitleColour(h, adjust::highlight::Lesson);
     }
 }
 
@@ -492,7 +478,7 @@ void FrmKb::LstKc_Click()
                 for (const QListWidgetItem* t : boxes().lstJs()->selectedItems())
                     for (int h = 1; h <= m_session.mGridCount - 1 && h < kGrids; ++h)
                         if (grids().title(size_t(h))->text().left(3) == t->text().left(3))
-                            setBoxTitleColour(grids().title(size_t(h)), adjust::highlight::Lesson);
+                            grids().setTitleColour(h, adjust::highlight::Lesson);
             }
             if (gRoomCount >= 1) {
                 int room = 0;
@@ -562,7 +548,7 @@ void FrmKb::LstKc_Click()
         m_session.mUnsavedChange = QStringLiteral("1");
     }
     for (int j = 1; j <= classes && j < kGrids && j <= m_session.mGridCount - 1; ++j) {
-        setBoxTitleColour(grids().title(size_t(j)), adjust::colour::LightGrey);
+        grids().setTitleColour(j, adjust::colour::LightGrey);
         grids().grid(size_t(j))->setEnabled(false);
         int g = 0, c = 0;
         boxes().Bjksnjbj(j - 1, g, c);

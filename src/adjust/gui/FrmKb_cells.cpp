@@ -173,6 +173,7 @@ void KbGridArea::Xsbb(int nj, int bj, int biaoh)
 {
     if (biaoh < 0 || biaoh >= kGrids || !gClassNames.inBounds({ nj, bj }))
         return;
+    m_session.clearCellMarks(biaoh);
     const bool byTeacherOrRoom = gOperationMode == u"人室" || gOperationMode == u"人师";
     // Title: the class name padded to the name width, then the head teacher.
     QString title = platform::TrimRight(gClassNames(nj, bj));
@@ -187,9 +188,9 @@ void KbGridArea::Xsbb(int nj, int bj, int biaoh)
     if (biaoh > 0 || !byTeacherOrRoom)
         lbl[size_t(biaoh)]->setText(title);
 
-    if (w.boxes().lstCqls()->currentRow() < 0)
-        w.boxes().lstCqls()->setCurrentRow(0);
-    const int layer = w.boxes().lstCqls()->currentRow() + 1;
+    if (m_boxes.lstCqls()->currentRow() < 0)
+        m_boxes.lstCqls()->setCurrentRow(0);
+    const int layer = m_boxes.lstCqls()->currentRow() + 1;
     const int n = adjust::CourseCharsOfStyle(m_session.mClassGridStyle);
     platform::TimetableGrid* g = MSFG[size_t(biaoh)];
     g->setRedraw(false);
@@ -268,6 +269,7 @@ void KbGridArea::Jcljklsk(int nj, int bj, int biaoh)
 void KbGridArea::Hfbbxs(int nj, int bj)
 {
     MSFG[0]->hide();
+    m_session.clearCellMarks(0);
     for (int d = gFirstWeekday; d <= wholeWeekLastDay(m_session); ++d)
         for (int p = 1; p <= wholeWeekPeriods(m_session); ++p)
             Gsxs(0, d, p, adjust::colour::LightGrey, adjust::ClassCellForeColour(nj, bj, d, p));

@@ -219,8 +219,8 @@ namespace {
 
 bool isClassShown(const FrmKb& w, int nj, int bj)
 {
-    return gClassNames.inBounds({ nj, bj }) && !w.boxes().HBjm().isEmpty()
-        && platform::TrimRight(gClassNames(nj, bj)) == platform::TrimRight(w.boxes().HBjm());
+    return gClassNames.inBounds({ nj, bj }) && !w.grids().HBjm().isEmpty()
+        && platform::TrimRight(gClassNames(nj, bj)) == platform::TrimRight(w.grids().HBjm());
 }
 
 // Every grid's current cell back to the corner, the corners repainted with their present texts.

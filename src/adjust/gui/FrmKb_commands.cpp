@@ -25,8 +25,8 @@
 #include "schedule/RecordReplay.h"
 #include "schedule/Scheduler.h"
 #include "schedule/SwapEngine.h"
-#include "shell/StartUp.h"
 #include "shell/gui/FrmPkb.h"
+#include "windows/InterfaceLevel.h"
 #include "windows/MainMenuWindows.h"
 #include "windows/gui/WindowKit.h"
 
@@ -189,10 +189,7 @@ bool FrmKb::closeRequested()
         ShowInfo(QStringLiteral("请先按“退出人排") + word + QStringLiteral("课表”按钮，再关闭本窗口。"));
         return false;
     }
-    if (gInterfaceLevel != 0)
-        MainMenuAdvancedLayout();
-    else
-        MainMenuSimpleLayout();
+    windows::layOutMainWindow(gInterfaceLevel != 0);
     schedule::SwapEngine engine(m_store);
     if (schedule::ParkingPlaces(engine).anyLessonParked()) {
         ShowInfo(kParkedText);
@@ -426,10 +423,7 @@ void FrmKb::runLoadChecks()
 
 void FrmKb::MnuJm_Click()
 {
-    commands().Gbjm();
-    SwitchMainMenuLayout();
-    gInterfaceLevel = gInterfaceLevel == 0 ? 1 : 0;
-    shell::saveInterfaceLevel(gInterfaceLevel);
+    windows::switchInterfaceLevel([this](bool) { commands().Gbjm(); });
     setCaption();
 }
 

@@ -26,7 +26,7 @@ void KbBoxesBand::Xskc(int nj, int bj)
     const bool subtract = adjust::subtractsPlacedLessons(
         gOperationMode, unplaced, m_session.mCourseBoxRefreshCount, gMakeUpSeparate);
     const schedule::CourseOrder order = schedule::Xskc(m_session, nj, bj, subtract);
-    schedule::showCourseBox(w, order.items);
+    schedule::showCourseBox(*this, order.items);
     if (subtract) {
         // More lessons of a course in the timetable than its row asks for: the warning is followed by the
         // deletion of the selected class's timetable, which asks its own questions (the user may decline).
@@ -35,9 +35,9 @@ void KbBoxesBand::Xskc(int nj, int bj)
                 "　　已排的某些课程节数大于该课程应该排的节数，系统将把该班级课表删除，然后重新编排。"));
             // The deletion redraws the class, which fills this box again: offer it once.
             static bool offering = false;
-            if (!offering) {
+            if (!offering && deleteClassTimetable) {
                 offering = true;
-                w.clearing().MnuScbjkb_Click();
+                deleteClassTimetable();
                 offering = false;
             }
         } else
@@ -62,7 +62,7 @@ void KbBoxesBand::Cbxskc(int& nj, int& bj)
         nj = gFirstGrade;
     if (bj == 0)
         bj = 1;
-    schedule::showCourseBox(w, schedule::Cbxskc(nj, bj));
+    schedule::showCourseBox(*this, schedule::Cbxskc(nj, bj));
 }
 
 int KbBoxesBand::HKch() const

@@ -41,15 +41,17 @@ void setBack(QWidget* w, int colour)
 
 } // namespace
 
-KbGridArea::KbGridArea(FrmKb& frame)
-    : w(frame)
-    , m_session(frame.session())
+KbGridArea::KbGridArea(QWidget& window, schedule::SchedulingSession& session, KbBoxesBand& boxes)
+    : m_window(window)
+    , m_boxes(boxes)
+    , m_session(session)
 {
 }
 
 void KbGridArea::build(QWidget* area)
 {
-    const windows::Guard guard(&w, kWindowName);
+    const windows::Guard guard(&m_window, kWindowName);
+    m_area = area;
     for (int i = 0; i < kGrids; ++i) {
         MSFG[size_t(i)] = new platform::TimetableGrid(area);
         MSFG[size_t(i)]->setFixedRows(1);
@@ -93,7 +95,8 @@ void KbGridArea::setParkingCaption(int place, const QString& caption)
 {
     if (place >= 1 && place <= 8)
         LblZswz[size_t(place)]->setText(caption);
-    w.updateLessonParked();
+    if (hooks.parkingChanged)
+        hooks.parkingChanged();
 }
 
 void KbGridArea::setParkingBackColour(int place, int c)
@@ -123,4 +126,24 @@ void KbGridArea::MSFG_Click(int index)
 {
     if (m_clickHandler)
         m_clickHandler(index);
+}
+
+// A title colour as the window writes it (0x00BBGGRR); -1 the window's own background.
+void KbGridArea::setTitleColour(int index, int colour)
+{
+    QLabel* title = lbl[size_t(index)];
+    if (colour < 0) {
+        platform::setStyleSheetIfChanged(title, QString());
+        return;
+    }
+    platform::setStyleSheetIfChanged(title,
+        QStringLiteral("background:#%1%2%3;")
+            .arg(colour & 0xFF, 2, 16, QLatin1Char('0'))
+            .arg((colour >> 8) & 0xFF, 2, 16, QLatin1Char('0'))
+            .arg((colour >> 16) & 0xFF, 2, 16, QLatin1Char('0')));
+}
+
+QString KbGridArea::HBjm() const
+{
+    return adjust::ClassNameOfTitle(lbl[0]->text(), gClassNameWidth);
 }

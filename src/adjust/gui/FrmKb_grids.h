@@ -15,6 +15,7 @@
 #include <functional>
 
 class FrmKb;
+class KbBoxesBand;
 class QAction;
 class QGroupBox;
 class QLabel;
@@ -38,9 +39,19 @@ class KbGridArea : public schedule::GridView {
 public:
     static constexpr int kGrids = 51;
 
-    explicit KbGridArea(FrmKb& frame);
+    // The grids of `window`; they read the class and layer boxes of `boxes`.
+    KbGridArea(QWidget& window, schedule::SchedulingSession& session, KbBoxesBand& boxes);
+    // What the grid area asks of the rest of the window; the frame fills them in.
+    struct WindowHooks {
+        std::function<void()> placeBand; // the band placed for the window's size before the grids
+        std::function<void()> parkingChanged; // a parking place's caption changed
+    };
+    WindowHooks hooks;
     // The grids, their titles, the hint page and the parking places, built into the grid area.
     void build(QWidget* area);
+    QString HBjm() const; // the class name in the class grid's title
+    // Title `index` in a colour (0x00BBGGRR); -1 the window's own background.
+    void setTitleColour(int index, int colour);
     // What a click on grid `index` runs (MSFG_Click): the frame's click dispatch.
     void setClickHandler(std::function<void(int)> handler) { m_clickHandler = std::move(handler); }
     KbGridArea(const KbGridArea&) = delete;
@@ -144,7 +155,9 @@ public:
     QStringList keptCorners() const;
 
 private:
-    FrmKb& w;
+    QWidget& m_window;
+    KbBoxesBand& m_boxes;
+    QWidget* m_area = nullptr;
     schedule::SchedulingSession& m_session;
     std::function<void(int)> m_clickHandler;
     QLabel* LblPqts = nullptr; // the pre-scheduling hint page

@@ -121,7 +121,7 @@ void FrmKb::installFitting()
     for (QListWidget* l : { boxes().lstBj(), boxes().lstKc(), boxes().lstRbkc(), boxes().lstJs(),
              boxes().lstJshi(), boxes().lstLsddk() })
         l->viewport()->installEventFilter(tips);
-    installEventFilter(new OnResize(this, [this] { boxes().placeBand(); }));
+    installEventFilter(new OnResize(this, [this] { placeBand(); }));
 }
 
 // Shares a grid's inner width among its columns by what their texts need, and its height among its rows,
@@ -164,17 +164,21 @@ void KbGridArea::spreadCells(int index)
 void KbGridArea::sizeGrids()
 {
     // The band grows with a taller window; the grids count only the height left below it.
-    w.boxes().placeBand();
-    const double bandGrowth
-        = platform::pixelsToTwips(w.mBand->height()) - platform::pixelsToTwips(px(1485 + 60));
-    const adjust::GridSizing g = adjust::SizeGrids(
-        platform::pixelsToTwips(w.width()), platform::pixelsToTwips(w.height()) - std::max(0.0, bandGrowth));
+    if (hooks.placeBand)
+        hooks.placeBand();
+    const double bandGrowth = !m_boxes.bandWidget()
+        ? 0.0
+        : platform::pixelsToTwips(m_boxes.bandWidget()->height()) - platform::pixelsToTwips(px(1485 + 60));
+    const adjust::GridSizing g = adjust::SizeGrids(platform::pixelsToTwips(m_window.width()),
+        platform::pixelsToTwips(m_window.height()) - std::max(0.0, bandGrowth));
     mTitleHeight = adjust::RoundHalfEven(24 * gTeacherTimetableFontSize);
     // On a screen larger than the smallest the grids grow with it and fill the area the window leaves them.
-    if (QLayout* l = w.layout())
+    if (QLayout* l = m_window.layout())
         l->activate();
-    const adjust::GridFit fit = adjust::FitGrids(g, mTitleHeight, platform::pixelsToTwips(w.width()) - 90,
-        platform::pixelsToTwips(w.height() - w.mGridArea->y()) - 90, gScreenWidth, gScreenHeight);
+    const adjust::GridFit fit
+        = adjust::FitGrids(g, mTitleHeight, platform::pixelsToTwips(m_window.width()) - 90,
+            platform::pixelsToTwips(m_window.height() - (m_area ? m_area->y() : 0)) - 90, gScreenWidth,
+            gScreenHeight);
     m_session.mGridCount = std::max(1, fit.count);
     mGridRows = fit.down;
     mGridColumns = fit.across;
@@ -246,7 +250,7 @@ void KbGridArea::redrawSelectedClass(int n)
         MSFG[0]->setRow(1);
         MSFG[0]->setCol(1);
     }
-    const int g = w.boxes().HNj(), c = w.boxes().HBj();
+    const int g = m_boxes.HNj(), c = m_boxes.HBj();
     if (g > 0 && c > 0 && MSFG[0]->rows() > 1 && MSFG[0]->cols() > 1
         && platform::TrimRight(MSFG[0]->textMatrix(1, 1)).size() != n)
         Xsbb(g, c, 0);

@@ -124,7 +124,7 @@ void FrmKb::Form_Load()
         hideDrops(commands().Toolbar1ButtonMenu(21), { 5 }, true);
         hideDrops(commands().Toolbar1ButtonMenu(22), { 4 }, true);
     }
-    boxes().placeBand();
+    placeBand();
     // 5: no unified lessons.
     if (gUnifiedLessonCount == 0) {
         commands().setButtonVisible(28, false);
@@ -139,7 +139,7 @@ void FrmKb::Form_Load()
     }
     const adjust::WindowPlace place = adjust::PlaceWindow(gScreenWidth, gScreenHeight, 9600);
     setGeometry(px(place.left), px(place.top), px(place.width), px(place.height));
-    boxes().placeBand();
+    placeBand();
     // 8: caption; 9: a day without morning periods.
     setCaption();
     adjust::CountFirstPartAsMorning();
@@ -352,7 +352,7 @@ void FrmKb::Xsbj()
     if (boxes().lstBj()->count() == 0)
         return;
     if (!grids().title(0)->text().isEmpty()) {
-        const QString name = boxes().HBjm();
+        const QString name = grids().HBjm();
         for (int i = 0; i < boxes().lstBj()->count(); ++i)
             if (platform::TrimRight(boxes().lstBj()->item(i)->text().mid(4)) == name) {
                 const QSignalBlocker quiet(boxes().lstBj());
@@ -609,6 +609,5 @@ void FrmKb::classFinished(int Nj, int Bj)
 
 void FrmKb::CmdTC_Click()
 {
-    schedule::saveTimetableWholeWeek(m_session);
-    Form_Load();
+    m_substitution->CmdTC_Click();
 }

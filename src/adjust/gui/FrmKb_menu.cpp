@@ -25,6 +25,13 @@ using namespace Module1;
 
 namespace {
 
+// Runs a hook the frame filled in (a command set built alone has none).
+void run(const std::function<void()>& hook)
+{
+    if (hook)
+        hook();
+}
+
 const QString kWindowName = QStringLiteral("排课调课窗体");
 const QString kUseDropDownText = QStringLiteral("请单击右边的下拉箭头。");
 
@@ -300,7 +307,7 @@ void KbCommandSet::buildMenus()
 
 void KbCommandSet::buildToolbar()
 {
-    const windows::Guard guard(&w, kWindowName);
+    const windows::Guard guard(&m_window, kWindowName);
     Toolbar1->setFont(windows::windowFont(QStringLiteral("宋体"), 9));
     Toolbar1->setToolButtonStyle(Qt::ToolButtonTextOnly);
     for (int i = 1; i <= kButtons; ++i) {
@@ -313,7 +320,7 @@ void KbCommandSet::buildToolbar()
         // only opens its list has an action of its own.
         QAction* shown = menuEntry(text(d.entry));
         if (!shown)
-            shown = new QAction(text(d.caption), &w);
+            shown = new QAction(text(d.caption), &m_window);
         shown->setIconText(text(d.caption));
         shown->setToolTip(text(d.tip));
         if (!d.on)
@@ -324,7 +331,7 @@ void KbCommandSet::buildToolbar()
         face->setFocusPolicy(Qt::NoFocus);
         face->setDefaultAction(shown);
         if (d.dropDown) {
-            auto* m = new QMenu(&w);
+            auto* m = new QMenu(&m_window);
             mButtonMenus[i] = m;
             face->setMenu(m);
             face->setPopupMode(QToolButton::MenuButtonPopup);
@@ -335,7 +342,7 @@ void KbCommandSet::buildToolbar()
         guard.connect(shown, &QAction::enabledChanged, [this, i] { syncButtonPlace(i); });
     }
     // The swap state's face of button 14 leaves that state; it is not a menu entry.
-    mLeaveSwap = new QAction(QStringLiteral("退调"), &w);
+    mLeaveSwap = new QAction(QStringLiteral("退调"), &m_window);
     mLeaveSwap->setToolTip(QStringLiteral("退出调课状态"));
     mOn.insert(mLeaveSwap, false);
     guard.connect(mLeaveSwap, &QAction::enabledChanged, [this] { syncButtonPlace(14); });
@@ -366,7 +373,7 @@ void KbCommandSet::syncButtonPlace(int index)
 
 void KbCommandSet::connectEntries()
 {
-    const windows::Guard guard(&w, kWindowName);
+    const windows::Guard guard(&m_window, kWindowName);
     for (auto it = mEntries.cbegin(); it != mEntries.cend(); ++it) {
         QAction* a = it.value();
         if (a->menu() || a->isSeparator())
@@ -580,7 +587,7 @@ void KbCommandSet::Cjjm()
         setButtonVisible(i, false);
     for (const char* name : kAdvancedEntries)
         setEntryVisible(QString::fromLatin1(name), false);
-    w.setCaption();
+    run(hooks.setCaption);
 }
 
 void KbCommandSet::Gjjm()
@@ -600,7 +607,7 @@ void KbCommandSet::Gjjm()
         setButtonVisible(28, false);
         setEntryVisible(QStringLiteral("MnuCt"), false);
     }
-    w.setCaption();
+    run(hooks.setCaption);
 }
 
 void KbCommandSet::Gbjm()
@@ -743,8 +750,7 @@ void KbCommandSet::Toolbar1_ButtonClick(const QString& key)
         ShowInfo(kUseDropDownText);
     } else if (key == u"不排" && swapState) {
         if (m_session.mCurrentGrade > 0 && m_session.mCurrentClass > 0) {
-            w.grids().Hfbbxs(m_session.mCurrentGrade, m_session.mCurrentClass);
-            w.Tctk();
+            run(hooks.leaveSwapState);
             setButton14Face(false);
             hideSwapUndoEntries();
             m_session.mSwapUndoCount = 0;
@@ -752,7 +758,8 @@ void KbCommandSet::Toolbar1_ButtonClick(const QString& key)
     } else if (key == u"撤消") {
         const QString state = gOperationMode;
         runEntry(QStringLiteral("MnuCx"));
-        w.boxes().Xsts(QStringLiteral("已经撤消上次的") + state + QStringLiteral("。"));
+        if (hooks.showHint)
+            hooks.showHint(QStringLiteral("已经撤消上次的") + state + QStringLiteral("。"));
         setStateLabels(gOperationMode, QStringLiteral("查看班级课表"));
         setCommandOn(QStringLiteral("MnuBp"), true);
     } else {
@@ -767,13 +774,13 @@ void KbCommandSet::Toolbar1_ButtonClick(const QString& key)
             setButton14Face(true);
     }
     if (key != u"多表" && key != u"查总" && key != u"不排")
-        w.closeFloatingWindow();
+        run(hooks.closeFloatingWindow);
 }
 
 void KbCommandSet::Toolbar1_ButtonMenuClick(const QString& chosen)
 {
     if (chosen.endsWith(u"）"))
-        w.closeFloatingWindow();
+        run(hooks.closeFloatingWindow);
     const QString firstDelete
         = mButtonMenus[21]->actions().value(0) ? mButtonMenus[21]->actions()[0]->text() : QString();
     if (gOperationMode == u"调课" && chosen != firstDelete) {
@@ -794,17 +801,18 @@ void KbCommandSet::Toolbar1_ButtonMenuClick(const QString& chosen)
             runEntry(text(d.entry));
             break;
         }
-    w.boxes().lstLsddk()->setVisible(chosen == u"删除临时调课记录" || chosen == u"删除临时代课记录");
+    if (hooks.showChangeRecords)
+        hooks.showChangeRecords(chosen == u"删除临时调课记录" || chosen == u"删除临时代课记录");
     if (chosen == u"查看多张班级课表" || chosen == u"查看多张教师课表" || chosen == u"查看多张教室课表")
-        w.closeFloatingWindow();
+        run(hooks.closeFloatingWindow);
 }
 
-KbCommandSet::KbCommandSet(FrmKb& frame)
-    : w(frame)
-    , m_session(frame.session())
+KbCommandSet::KbCommandSet(QWidget& window, schedule::SchedulingSession& session)
+    : m_window(window)
+    , m_session(session)
 {
-    MenuBar = new QMenuBar(&w);
-    Toolbar1 = new QToolBar(&w);
+    MenuBar = new QMenuBar(&m_window);
+    Toolbar1 = new QToolBar(&m_window);
 }
 
 // The state frame: the state word, white on blue, and its description.
@@ -856,4 +864,12 @@ void KbCommandSet::enableScheduling(bool on)
         Jprpyx();
     else
         Jprpjz();
+}
+
+void KbCommandSet::placeStateFrame(const adjust::BandLayout& b)
+{
+    const auto px = [](double twips) { return platform::twipsToPixels(twips); };
+    FraZt->setGeometry(px(b.state.left), 0, px(b.state.width), px(b.height));
+    LblZt->setGeometry(px(90), px(300), px(750), px(330));
+    LblZt1->setGeometry(px(60), px(700), px(810), px(b.height - 765));
 }

@@ -37,11 +37,23 @@ class KbCommandSet : public schedule::StatusView {
 public:
     static constexpr int kButtons = 35;
 
-    explicit KbCommandSet(FrmKb& frame);
+    // The commands of `window` (the parent of its menus and actions).
+    KbCommandSet(QWidget& window, schedule::SchedulingSession& session);
+    // What the toolbar and the interface levels ask of the rest of the window; the frame fills them in.
+    struct WindowHooks {
+        std::function<void()> leaveSwapState; // "不排" in the swap state: the class redrawn, the state left
+        std::function<void(const QString&)> showHint; // the hint box
+        std::function<void()> closeFloatingWindow;
+        std::function<void()> setCaption; // the window's caption after a change of interface level
+        std::function<void(bool)> showChangeRecords; // the list of temporary-change records
+    };
+    WindowHooks hooks;
     // Button 14's command in the swap state ("退调").
     QAction* leaveSwapAction() const { return mLeaveSwap; }
     // The state frame with the state labels, built into the band.
     void buildStateFrame(QWidget* band);
+    // The state frame in its place of the band's layout.
+    void placeStateFrame(const adjust::BandLayout& band);
     // The menus, the toolbar, and the entries connected to the frame's handlers.
     void buildMenus();
     void buildToolbar();
@@ -127,7 +139,7 @@ public:
 
 private:
     QHash<QString, std::function<void()>> mHandlers; // entries with a command, by control name
-    FrmKb& w;
+    QWidget& m_window;
     schedule::SchedulingSession& m_session;
 
     // ---- Controls (private: other parts and tests reach them through the accessors above) -----------------

@@ -60,6 +60,7 @@ void KbGridArea::Xsrbyzk(int jsh, int biaoh, int nj, int, int kch)
     const bool ownGrids = biaoh >= 1 && biaoh <= m_session.mGridCount - 1;
     if (!ownGrids && !(gOperationMode == u"人师" && biaoh == 0))
         return;
+    m_session.clearCellMarks(biaoh);
     if (gOperationMode != u"人师")
         mCourseColourSlots[size_t(biaoh)] = {};
     if (m_session.mTeacherGrid.inBounds({ jsh }))
@@ -184,6 +185,7 @@ void KbGridArea::Xssbyzk(int jshih, int biaoh)
 {
     if (biaoh < 0 || biaoh >= kGrids)
         return;
+    m_session.clearCellMarks(biaoh);
     lbl[size_t(biaoh)]->setText(
         platform::Code(jshih, 3) + (gRoomNames.inBounds({ jshih }) ? gRoomNames[jshih] : QString()));
     const int layer = std::max(1, gTimetableLayer);
@@ -331,7 +333,7 @@ void KbGridArea::Xsqbrb(int nj, int bj)
         ++b;
         Qdyrbxs();
         Pdbbz();
-        if (MSFG[0]->width() > w.width()) {
+        if (MSFG[0]->width() > m_window.width()) {
             const int tipWidth = int(platform::pixelsToTwips(platform::Forms::get<FrmXd>().width()));
             windows::showTip(14,
                 QStringLiteral("　　因为班级课表太大，班级课表和教师课表的内容可能没有全部显示，如果是这样，"
@@ -339,13 +341,13 @@ void KbGridArea::Xsqbrb(int nj, int bj)
                                "调课”页的“教师课表格内显示”框里把教师课表字号减小或在“班级课表格内显示”框里选"
                                "择较少的字数或选择小字或"
                                "不选“班级课表附教师”。"),
-                gScreenWidth - tipWidth, int(platform::pixelsToTwips(w.y())), 0, 0, &w);
+                gScreenWidth - tipWidth, int(platform::pixelsToTwips(m_window.y())), 0, 0, &m_window);
             return;
         }
         a += C;
         Qbkbxs();
         // A capacity of 0 keeps a: the same picture once more, without a further question.
-        if (a <= N && w.boxes().listSelectedCount(schedule::ListBox::LstBj) == 1
+        if (a <= N && m_boxes.listSelectedCount(schedule::ListBox::LstBj) == 1
             && m_session.mTeacherGridsPaged == 0) {
             m_session.mTeacherGridsPaged = 1;
             if (AskYesNo(pagingQuestion(leftCount, left)))

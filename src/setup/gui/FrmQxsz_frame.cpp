@@ -29,8 +29,8 @@
 #include "setup/gui/FrmQxszRules.h"
 #include "setup/gui/FrmQxszSchool.h"
 #include "setup/gui/FrmQxszTeachers.h"
-#include "shell/StartUp.h"
 #include "shell/gui/FrmPkb.h"
+#include "windows/InterfaceLevel.h"
 #include "windows/MainMenuWindows.h"
 #include "windows/gui/FrmXd.h"
 #include "windows/gui/WindowKit.h"
@@ -308,13 +308,12 @@ void FrmQxsz::Gjjm()
 
 void FrmQxsz::MnuJm_Click()
 {
-    if (gInterfaceLevel != 0)
-        Cjjm();
-    else
-        Gjjm();
-    SwitchMainMenuLayout();
-    gInterfaceLevel = gInterfaceLevel != 0 ? 0 : 1;
-    shell::saveInterfaceLevel(gInterfaceLevel);
+    windows::switchInterfaceLevel([this](bool advanced) {
+        if (advanced)
+            Gjjm();
+        else
+            Cjjm();
+    });
 }
 
 // ---- Print commands and the toolbar ----------------------------------------------------------------------

@@ -368,3 +368,22 @@ TEST_F(FrmKbConflictsTest, TheConsistencyQuestionDefaultsToNoAndIsNotRepeatedAft
 }
 
 } // namespace
+
+TEST_F(FrmKbConflictsTest, TheHandOverReentersTheClickOnTheFirstLessonToMoveAsASwapClick)
+{
+    FrmKb* w = openSmallSchool();
+    ASSERT_NE(w, nullptr);
+    blockFirstClassTeacher(*w);
+    std::vector<std::pair<int, int>> swapClicks;
+    w->click().routes.swap = [&] { swapClicks.push_back({ w->mSelectedWeekday, w->mSelectedPeriod }); };
+    quickRun(*w);
+
+    const schedule::SchedulingSession& s = w->session();
+    ASSERT_FALSE(s.mConflictCells.isEmpty());
+    // The run hands the class over and the window shows it in front: each re-enters the click on the
+    // first lesson to move.
+    ASSERT_GE(swapClicks.size(), 1u);
+    EXPECT_EQ(swapClicks[0].first, platform::ValInt(s.mConflictCells.mid(0, 2)));
+    EXPECT_EQ(swapClicks[0].second, platform::ValInt(s.mConflictCells.mid(2, 2)));
+    closeWindow(*w);
+}

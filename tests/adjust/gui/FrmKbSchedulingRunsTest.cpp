@@ -76,7 +76,7 @@ TEST_F(FrmKbSchedulingRunsTest, MachineRunsOfOneClassThenQuickRunFromTheMenu)
         EXPECT_EQ(schedule::DifferenceFromRebuild(w->store()), QString());
         // The class grid shows the full week of the class; its teachers' grids show their lessons.
         EXPECT_TRUE(w->grids().grid(0)->isVisible());
-        EXPECT_EQ(w->boxes().HBjm(), platform::Trim(gClassNames(g, c)));
+        EXPECT_EQ(w->grids().HBjm(), platform::Trim(gClassNames(g, c)));
         EXPECT_EQ(filledClassCells(*w), cells);
         EXPECT_TRUE(w->grids().grid(1)->isVisible());
         EXPECT_FALSE(w->grids().title(1)->text().isEmpty());

@@ -241,7 +241,7 @@ TEST_F(FrmKbTest, BoxReadersReadTheSelectedItems)
     w->boxes().lstJs()->item(11)->setSelected(true);
     w->boxes().lstJs()->item(4)->setSelected(true);
     EXPECT_EQ(w->boxes().HJsh(), 5);
-    EXPECT_EQ(w->boxes().HBjm(), QStringLiteral("初一１班"));
+    EXPECT_EQ(w->grids().HBjm(), QStringLiteral("初一１班"));
 }
 
 TEST_F(FrmKbTest, QuickSchedulingFromTheToolbarFinishesTheClassesAndSavesEach)
