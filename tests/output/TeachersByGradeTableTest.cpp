@@ -39,7 +39,8 @@ protected:
 
         gClassCourseData.redim({ { 1, 10 }, { 1, 5 }, { 7, 9 }, { 0, 2 } });
         gClassCourseCount.redim({ { 7, 9 }, { 0, 2 } });
-        for (const auto& [g, course] : { std::pair { 7, 1 }, { 7, 2 }, { 7, 3 }, { 8, 1 }, { 8, 2 }, { 9, 1 }, { 9, 2 } }) {
+        for (const auto& [g, course] :
+            { std::pair { 7, 1 }, { 7, 2 }, { 7, 3 }, { 8, 1 }, { 8, 2 }, { 9, 1 }, { 9, 2 } }) {
             const int r = ++gClassCourseCount(g, 1);
             gClassCourseData(r, 1, g, 1) = course;
             gClassCourseData(r, 3, g, 1) = 4;
@@ -47,8 +48,9 @@ protected:
         // 物理 only as a unified lesson of class 初二(1).
         gUnifiedLessonCount = 1;
         gUnifiedLessons.redim({ { 1, 7 }, { 1, 1 } });
-        gUnifiedLessons(1, 1) = QStringLiteral("4");
+        gUnifiedLessons(1, 1) = QStringLiteral("7"); // kind: a lesson of chosen classes
         gUnifiedLessons(2, 1) = QStringLiteral("0801");
+        gUnifiedLessons(4, 1) = QStringLiteral("4");
 
         // 张　三 (1) teaches in 初一 and 初三, 李小明 (2) in all three grades.
         gGradeCourseTeachers.redim({ { 7, 9 }, { 0, 4 } });
@@ -91,19 +93,45 @@ TEST_F(TeachersByGradeTableTest, MarksShowWhereAHigherGradeListsTheTeacherToo)
     EXPECT_EQ(cellsOf(8), QStringList {});
 }
 
-TEST_F(TeachersByGradeTableTest, CodesOrderEachGradeAndSameShownNamesCountAsOneTeacher)
+TEST_F(TeachersByGradeTableTest, CodesOrderEachGrade)
 {
     v.mAppendHeadOrCode = 1;
     EXPECT_EQ(cellsOf(8), QStringList({ QStringLiteral("２李小明○"), QStringLiteral("４赵晓燕") }));
     EXPECT_EQ(teachersByGradeGroups(s, v, true)[1].cells,
         QStringList({ QStringLiteral("2李小明○"), QStringLiteral("4赵晓燕") }));
+    EXPECT_EQ(teachersByGradeGroups(s, v, true)[1].teachers, (std::vector<int> { 2, 4 }));
+}
 
-    // Without codes, two teachers shown under one name are one teacher for the marks.
-    v.mAppendHeadOrCode = 0;
-    gTeacherNames(0, 4) = QStringLiteral("王大力");
-    gGradeCourseTeachers(8, 1) = QStringLiteral("004");
-    EXPECT_EQ(cellsOf(7)[2], QStringLiteral("王大力○"));
-    EXPECT_EQ(cellsOf(8)[0], QStringLiteral("王大力●"));
+TEST_F(TeachersByGradeTableTest, TeachersShownUnderOneNameAreToldApartByCode)
+{
+    // One-character abbreviations, no codes: 张　三 (1) and 王大力 (3) both show as "张". Teacher 3
+    // teaches only in 初一, teacher 1 in 初一 and 初三.
+    v.mTeacherNameStyle = 1;
+    gPrintTeacherNameWidth = 1;
+    gTeacherNames(1, 1) = QStringLiteral("张");
+    gTeacherNames(1, 3) = QStringLiteral("张");
+    gGradeCourseTeachers(7, 1) = QStringLiteral("003");
+    gGradeCourseTeachers(7, 3).clear();
+    gGradeCourseTeachers(9, 1) = QStringLiteral("001");
+    gGradeCourseTeachers(9, 2) = QStringLiteral("002");
+    // Teacher 3 alone in 初一, teacher 1 alone in 初三: both listed, neither marked for the other.
+    EXPECT_EQ(cellsOf(7), QStringList({ QStringLiteral("张"), QStringLiteral("李○") }));
+    EXPECT_EQ(cellsOf(9), QStringList({ QStringLiteral("张"), QStringLiteral("李●") }));
+    s.ChkBwzfbfjs.value = 0;
+    EXPECT_EQ(cellsOf(7), QStringList({ QStringLiteral("张") }));
+    EXPECT_EQ(cellsOf(9), QStringList({ QStringLiteral("张"), QStringLiteral("李●") }));
+
+    // Teacher 1 in 初一 too: he is marked, and kept only in his highest grade; teacher 3 stays.
+    s.ChkBwzfbfjs.value = 1;
+    gGradeCourseTeachers(7, 3) = QStringLiteral("001");
+    EXPECT_EQ(
+        cellsOf(7), QStringList({ QStringLiteral("张"), QStringLiteral("李○"), QStringLiteral("张○") }));
+    EXPECT_EQ(cellsOf(9), QStringList({ QStringLiteral("张●"), QStringLiteral("李●") }));
+    s.ChkBwzfbfjs.value = 0;
+    const std::vector<TeachersByGradeGroup> groups = teachersByGradeGroups(s, v, false);
+    EXPECT_EQ(groups[0].cells, QStringList({ QStringLiteral("张") }));
+    EXPECT_EQ(groups[0].teachers, std::vector<int> { 3 });
+    EXPECT_EQ(groups[2].teachers, (std::vector<int> { 1, 2 }));
 }
 
 TEST_F(TeachersByGradeTableTest, WithoutAllCoursesOnlyGradesWhereAChosenCourseIsTaughtStay)
@@ -142,7 +170,6 @@ TEST_F(TeachersByGradeTableTest, TextTableAcross)
     Cknjjs(s, v, window);
     EXPECT_TRUE(s.TxtBtnr.endsWith(QStringLiteral("教师表")));
     EXPECT_EQ(v.mCellWidth, 4.0f);
-    EXPECT_EQ(v.mTableWidthChars, (4 + 1) * 3 + 2 + 5);
     const QStringList expected = {
         QStringLiteral("┏━━┳━┳━━━━┯━━━━┯━━━━┓"),
         QStringLiteral("┃初一┃３┃张　三○│李小明○│王大力　┃"),
@@ -156,6 +183,8 @@ TEST_F(TeachersByGradeTableTest, TextTableAcross)
     for (QString& line : table)
         line = line.trimmed();
     EXPECT_EQ(table, expected);
+    // The width of a drawn line, with a one-digit count column.
+    EXPECT_EQ(v.mTableWidthChars, expected[1].size());
     EXPECT_TRUE(v.mOutputText.contains(QStringLiteral("　●更低年级还有，○已在更高年级\r\n")));
     EXPECT_EQ(window.preview, v.mOutputText);
 }
@@ -193,9 +222,7 @@ TEST_F(TeachersByGradeTableTest, CellWidthsDown)
         float width;
     } cases[] = {
         { 4, 1, 0, 2 }, // one-character names, no marks: at least 2
-        { 4, 1, 1, 2 },
-        { 4, 3, 1, 4 },
-        { 7, 1, 0, 4 }, // a primary school's text table: at least 4
+        { 4, 1, 1, 2 }, { 4, 3, 1, 4 }, { 7, 1, 0, 4 }, // a primary school's text table: at least 4
     };
     for (const auto& c : cases) {
         gSchoolType = c.schoolType;

@@ -238,10 +238,75 @@ TEST_F(TeachersBySubjectTableTest, WorksheetInRowsAndInColumns)
     EXPECT_EQ(sheet.text(6, 1), QStringLiteral("3王大力　"));
     EXPECT_EQ(sheet.text(7, 1), QStringLiteral("●后面学科还有，○已在前面学科"));
     EXPECT_EQ(sheet.mergeArea(1, 1), CellRange(1, 1, 1, 4));
-    EXPECT_FALSE(sheet.isMerged(7, 2));
+    EXPECT_EQ(sheet.mergeArea(7, 1), CellRange(7, 1, 7, 4)) << "the legend row is merged with the marks";
     EXPECT_EQ(sheet.columnWidth(1), sheet.columnWidth(2));
     EXPECT_EQ(v.mTableRowCount, 7);
     gOutputToExcel = 0;
+}
+
+TEST_F(TeachersBySubjectTableTest, WorksheetLegendRowFollowsTheMarks)
+{
+    // Rows, one place per teacher: the legend row under the four groups (row 6) is written and merged
+    // across the table exactly when the marks are shown, whether or not repeats are listed.
+    gOutputToExcel = 1;
+    s.ChkBwzfbfjs.value = 0;
+    for (const int marks : { 1, 0 }) {
+        s.ChkBhjm.value = marks;
+        build();
+        ASSERT_TRUE(gExcelSheet);
+        const platform::Worksheet& sheet = *gExcelSheet;
+        EXPECT_EQ(v.mTableRowCount, 6);
+        EXPECT_EQ(sheet.text(2, 5), marks == 1 ? QStringLiteral("王大力　") : QStringLiteral("王大力"));
+        if (marks == 1) {
+            EXPECT_EQ(sheet.text(6, 1), QStringLiteral("●后面学科还有，○已在前面学科"));
+            EXPECT_EQ(sheet.mergeArea(6, 1), CellRange(6, 1, 6, 5));
+        } else {
+            EXPECT_TRUE(sheet.text(6, 1).isEmpty());
+            EXPECT_FALSE(sheet.isMerged(6, 1));
+        }
+    }
+    gOutputToExcel = 0;
+}
+
+TEST_F(TeachersBySubjectTableTest, TeachersShownUnderOneNameAreToldApartByCode)
+{
+    // One-character abbreviations, no codes: 张　三 (1) and 王大力 (3) both show as "张". Teacher 1 teaches
+    // 语文 with 李小明 (2), who teaches 数学 too; teacher 3 teaches 英语.
+    v.mTeacherNameStyle = 1;
+    gPrintTeacherNameWidth = 1;
+    gTeacherNames(1, 3) = QStringLiteral("张");
+    gGradeCourseTeachers.redim({ { 7, 8 }, { 0, kCourses } });
+    gGradeCourseTeachers(7, 1) = QStringLiteral("001002");
+    gGradeCourseTeachers(7, 2) = QStringLiteral("002");
+    gGradeCourseTeachers(8, 3) = QStringLiteral("003");
+    const auto cells = [&] {
+        QList<QStringList> out;
+        for (const SubjectTeacherGroup& group : subjectTeacherGroups(s, v, false))
+            out << group.cells;
+        return out;
+    };
+    // Both listed, neither marked for the other; with repeats left out both stay.
+    EXPECT_EQ(cells(),
+        QList<QStringList>({ { QStringLiteral("张　"), QStringLiteral("李●") }, { QStringLiteral("李○") },
+            { QStringLiteral("张　") } }));
+    s.ChkBwzfbfjs.value = 0;
+    EXPECT_EQ(cells(),
+        QList<QStringList>(
+            { { QStringLiteral("张　"), QStringLiteral("李●") }, {}, { QStringLiteral("张　") } }));
+
+    // Teacher 1 under 英语 too: marked in both, and kept only under his first subject.
+    s.ChkBwzfbfjs.value = 1;
+    gGradeCourseTeachers(8, 3) = QStringLiteral("003001");
+    EXPECT_EQ(cells(),
+        QList<QStringList>({ { QStringLiteral("张●"), QStringLiteral("李●") }, { QStringLiteral("李○") },
+            { QStringLiteral("张　"), QStringLiteral("张○") } }));
+    s.ChkBwzfbfjs.value = 0;
+    const std::vector<SubjectTeacherGroup> groups = subjectTeacherGroups(s, v, false);
+    ASSERT_EQ(groups.size(), 3u);
+    EXPECT_EQ(groups[0].teachers, (std::vector<int> { 1, 2 }));
+    EXPECT_EQ(groups[1].teachers, std::vector<int> {});
+    EXPECT_EQ(groups[2].teachers, std::vector<int> { 3 });
+    EXPECT_EQ(groups[2].cells, QStringList { QStringLiteral("张　") });
 }
 
 } // namespace

@@ -324,6 +324,33 @@ public:
     void Gbbgwzsmxsyc();
     void Spjgjjxsyc();
     void Szjgjjxsyc();
+    void Njbjxsyc();
+    void Kcxsyc();
+    void Fjsdmxsyc();
+    void Zhlsdktzxsyc();
+    void Hskxsyc();
+    void Btxsyc();
+    void Bwzfbfjsxsyc();
+    void Bwfbfjskmc();
+    void Bwfjshixsyc();
+    void Thxsyc();
+    void Ywjshi();
+    void Cgzyx();
+    void Bfthxsyc();
+    void Zdsxbtzhxsyc();
+    void Slkxsyc();
+    void Mypsmpzsxsyc();
+    void Bxsxsyc();
+    void Zwhgkxsyc();
+    void Zwlkkxsyc();
+    void Lpkhbxsyc();
+    void Fjztxsyc();
+    void Wbxs();
+    // Preparation of the timetable kinds: class and blank; teacher and room; the teacher and room overviews.
+    void Bjb();
+    void Jsjshizkb();
+    void Sjshikb();
+    void TxtZwlk_Change();
     // The merged or compared timetable that the file dialog hands over.
     void showTimetableResult(const QString& caption, const QString& previewText, bool merged);
     // The frequently asked questions, as shown by CmdCjwtjd.
@@ -411,6 +438,16 @@ private:
     // The item is "课表" with the class, teacher or room timetables.
     bool weekTimetables() const;
     QCheckBox* checkByName(const QString& control) const;
+    // Kinds 1 and 4 and items 6 and 15 with teachers chosen by class and course.
+    bool teachersByClassAndCourse() const;
+    // Both date pickers lie before 2021/01/01.
+    bool datesBefore2021() const;
+    // The rules an item change runs, before and after the item's print format is applied.
+    void runItemRules();
+    void runRulesAfterFormat();
+    // The rules and preparation a timetable-kind change runs after the kind's print format is applied.
+    void runKindRules();
+    void connectRuleHandlers();
 
     std::unique_ptr<windows::Guard> mGuard;
     std::unique_ptr<output::PrintWindowState> mState;

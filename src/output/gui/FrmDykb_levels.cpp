@@ -562,6 +562,26 @@ void FrmDykb::OptDyfs_Click(int index)
     output::printSetting(HXmkb(), 13) = NumberText(std::max(0, LstWjzl->currentRow()));
     // Rearranging the pages for the method comes with the output-method rules.
     Jhjxsycyxjz();
+    Bfthxsyc();
+    Kbfbfsxsyc();
+    Bwftykxsyc();
+    Gnjkhxsyc();
+    Hskxsyc();
+    Czthycxs();
+    Fzgsxsyc();
+    Spdqfsxsyc();
+    Szdqfsxsyc();
+    Gbbgwzsmxsyc();
+    Bwfjshixsyc();
+    Wbxs();
+    Zwhgkxsyc();
+    Lpkhbxsyc();
+    Fjztxsyc();
+    Zdsxbtzhxsyc();
+    Btydxsyc();
+    Slkxsyc();
+    Sclzxmkgxsyc();
+    Dydcjz();
     view().mOutputText.clear();
 }
 
@@ -629,4 +649,5 @@ void FrmDykb::connectHandlers()
                 g.onChange(e, outdated);
     }
     g.onChange(TxtFz, outdated);
+    connectRuleHandlers();
 }

@@ -515,8 +515,9 @@ void FrmDykb::CmbXiangmu_Click()
     if (!gUserEventsEnabled)
         return;
     Xiangmu = CmbXiangmu->currentIndex();
-    // Laying the pages out for the item and applying its print format come with the item handlers.
+    runItemRules();
     Xsdysz();
+    runRulesAfterFormat();
     Dydcjz();
 }
 
@@ -526,6 +527,7 @@ void FrmDykb::CmbKbzl_Click()
         return;
     Kbzl = std::max(0, CmbKbzl->currentIndex());
     Xsdysz();
+    runKindRules();
     Dydcjz();
 }
 
@@ -533,11 +535,6 @@ void FrmDykb::Dkdydcgs()
 {
     output::readPrintSettingsFile();
     Xsdysz();
-}
-
-void FrmDykb::Xsdysz()
-{
-    // Applying a kind's fields to the option controls comes with the option pages' handlers.
 }
 
 void FrmDykb::Ksjsrq()
@@ -551,23 +548,6 @@ void FrmDykb::Ksjsrq()
         DTPicker1->setDate(first);
         DTPicker2->setDate(last);
     }
-}
-
-void FrmDykb::Bt(int kind)
-{
-    const bool on = output::printSetting(kind, 49) != u"0";
-    ChkJbt->setChecked(on);
-    for (QRadioButton* o : OptQdbtnrfs)
-        o->setVisible(on);
-    if (on) {
-        const int mode = output::printSetting(kind, 54).toInt();
-        OptQdbtnrfs[static_cast<std::size_t>(std::clamp(mode, 0, 2))]->setChecked(true);
-        TxtBtnr->setText(output::printSetting(kind, 14));
-    }
-    TxtBtnr->setVisible(on);
-    LblBtnr->setVisible(on);
-    FraXm->setVisible(on);
-    CmdZt[0]->setVisible(on);
 }
 
 void FrmDykb::Xczcqsxq()

@@ -12,7 +12,6 @@
 #include "output/layout/Titles.h"
 #include "output/reports/ReportSteps.h"
 #include "output/sheets/SheetColumns.h"
-#include "output/sheets/WorksheetTitleRows.h"
 #include "output/state/ReportSelectionSets.h"
 #include "output/state/SelectionSets.h"
 #include "platform/Errors.h"
@@ -32,68 +31,10 @@ namespace output {
 namespace {
 
 const QString kGradeTeacherLegend = QStringLiteral("●更低年级还有，○已在更高年级");
-const QString kGradeLowerMark = QStringLiteral("○");
-const QString kGradeHighestMark = QStringLiteral("●");
 
 int gradeNameWidthForTeachers()
 {
     return gSchoolType == 7 ? 3 : 2;
-}
-
-// Whether a chosen course is taught in the grade: in a class's data or in a unified lesson of the whole
-// school or of one of the grade's classes.
-bool gradeHasChosenCourse(const PrintViewState& v, int grade)
-{
-    const QStringList courses = PackedItems(v.mSelectedCourseCodes, 3);
-    const int classes = grade >= 1 && grade <= kMaxGradeCode ? gClassesPerGrade[grade] : 0;
-    for (int c = 1; c <= classes; ++c) {
-        if (!gClassCourseCount.inBounds({ grade, c }))
-            continue;
-        for (int r = 1; r <= gClassCourseCount(grade, c); ++r) {
-            if (!gClassCourseData.inBounds({ r, 1, grade, c }))
-                break;
-            const int course = gClassCourseData(r, 1, grade, c);
-            for (const QString& k : courses)
-                if (k.toInt() == course)
-                    return true;
-        }
-    }
-    const QString gradeCode = NumberZeroPadded(2, grade);
-    for (int u = 1; u <= gUnifiedLessonCount; ++u) {
-        if (!gUnifiedLessons.inBounds({ 2, u }))
-            break;
-        const int course = platform::ValInt(gUnifiedLessons(1, u));
-        if (std::none_of(courses.begin(), courses.end(), [&](const QString& k) { return k.toInt() == course; }))
-            continue;
-        const QStringList classCodes = PackedItems(gUnifiedLessons(2, u), 4);
-        for (const QString& cls : classCodes)
-            if (cls == QStringLiteral("0000") || cls.left(2) == gradeCode)
-                return true;
-    }
-    return false;
-}
-
-QString gradeCellWithoutLowerMarks(QString text)
-{
-    return text.remove(kGradeLowerMark);
-}
-
-bool endsWithGradeMark(const QString& text)
-{
-    return text.endsWith(kGradeLowerMark) || text.endsWith(kGradeHighestMark);
-}
-
-// The number that the first `digits` characters of a cell spell (full-width or half-width digits);
-// 0 when they are not a number.
-int gradeCellCodeNumber(const QString& cell, int digits)
-{
-    QString head = cell.left(digits);
-    for (QChar& ch : head)
-        if (ch.unicode() >= 0xFF10 && ch.unicode() <= 0xFF19)
-            ch = QChar(ch.unicode() - 0xFF10 + '0');
-    bool ok = false;
-    const int n = head.toInt(&ok);
-    return ok ? n : 0;
 }
 
 // A cell as written: without its mark unless marks are shown, filled with full-width blanks to the
@@ -101,7 +42,7 @@ int gradeCellCodeNumber(const QString& cell, int digits)
 QString gradeShownCell(const PrintWindowState& s, const PrintViewState& v, const QString& cell)
 {
     QString text = cell;
-    if (!s.ChkBhjm && endsWithGradeMark(text))
+    if (!s.ChkBhjm && endsWithTeacherMark(text))
         text.chop(1);
     const int fill = static_cast<int>(std::nearbyint(v.mCellWidth - static_cast<float>(text.size())));
     return fill > 0 ? text + platform::FullBlanks(fill) : text;
@@ -143,8 +84,9 @@ void writeTeachersByGradeAcross(PrintWindowState& s, PrintViewState& v, PrintWin
         QString line = HZbjkg(s, v, w) + thick + group.name + thick
             + FullWidthNumberBlankPadded(digits, static_cast<int>(group.cells.size())) + thick;
         for (int r = 0; r < m; ++r) {
-            line += r < group.cells.size() ? gradeShownCell(s, v, group.cells[r])
-                                           : platform::FullBlanks(static_cast<int>(std::nearbyint(v.mCellWidth)));
+            line += r < group.cells.size()
+                ? gradeShownCell(s, v, group.cells[r])
+                : platform::FullBlanks(static_cast<int>(std::nearbyint(v.mCellWidth)));
             line += r + 1 < m ? thin : thick;
         }
         v.mOutputText += line + kCrLf;
@@ -186,8 +128,9 @@ void writeTeachersByGradeDown(PrintWindowState& s, PrintViewState& v, PrintWindo
     rule(QStringLiteral("┣"), bar, QStringLiteral("┿"), QStringLiteral("┫"));
     for (int r = 0; r < m; ++r) {
         line([&](const TeachersByGradeGroup& group) {
-            return r < group.cells.size() ? gradeShownCell(s, v, group.cells[r])
-                                          : platform::FullBlanks(static_cast<int>(std::nearbyint(v.mCellWidth)));
+            return r < group.cells.size()
+                ? gradeShownCell(s, v, group.cells[r])
+                : platform::FullBlanks(static_cast<int>(std::nearbyint(v.mCellWidth)));
         });
         if (r + 1 < m)
             rule(QStringLiteral("┠"), QStringLiteral("─"), QStringLiteral("┼"), QStringLiteral("┨"));
@@ -219,8 +162,6 @@ void writeTeachersByGradeSheet(const PrintWindowState& s, PrintViewState& v, Pri
                 sheet.setText(i + 2, r + 3, gradeShownCell(s, v, group.cells[r]));
             w.setProgress((i + 1) * 90 / g);
         }
-        if (s.ChkBhjm)
-            sheet.setText(g + 2, 1, kGradeTeacherLegend);
         ExcelRowBorders(2, 1, lastColumn, 3, 9);
         ExcelRowBorders(g + 1, 1, lastColumn, 4, 2);
         ExcelRowsBottomBorders(2, g + 1, lastColumn, 1);
@@ -249,14 +190,11 @@ void writeTeachersByGradeSheet(const PrintWindowState& s, PrintViewState& v, Pri
         ExcelRowBorders(m + 3, 1, g, 4, 2);
         for (int i = 1; i <= g; ++i)
             ExcelColumnRightBorders(2, m + 3, i, 1);
-        if (s.ChkBhjm)
-            sheet.setText(m + 4, 1, kGradeTeacherLegend);
         v.mTableRowCount = m + 4;
     }
     w.setProgress(95);
     sheet.merge(CellRange(1, 1, 1, lastColumn));
-    if (s.ChkBhjm)
-        sheet.merge(CellRange(v.mTableRowCount, 1, v.mTableRowCount, lastColumn));
+    writeTeacherGroupLegendRow(s, v.mTableRowCount, lastColumn, kGradeTeacherLegend);
     if (s.Pl != 1)
         sheet.setHorizontalAlignment(CellRange(2, 1, 2, lastColumn), platform::hAlignFromExcel(3));
     sheet.setFont(CellRange(2, 1, v.mTableRowCount, lastColumn),
@@ -268,17 +206,13 @@ void writeTeachersByGradeSheet(const PrintWindowState& s, PrintViewState& v, Pri
         sheet.autoFitColumns(CellRange::columns(g == 1 ? 1 : 2, std::max(g, 2)));
         sheet.setColumnWidth(1, 1, sheet.columnWidth(2));
     }
-    A1ztzhyhzd(v);
-    sheet.setRowHeight(1, 1, 30.75);
-    sheet.setHorizontalAlignment(CellRange(1, 1, 1, lastColumn), platform::hAlignFromExcel(3));
-    sheet.select(CellRange::cell(2, 1));
-    w.setProgress(100);
+    finishTeacherGroupSheet(v, w);
 }
 
 } // namespace
 
-std::vector<TeachersByGradeGroup> teachersByGradeGroups(const PrintWindowState& s, PrintViewState& v,
-    bool forSheet)
+std::vector<TeachersByGradeGroup> teachersByGradeGroups(
+    const PrintWindowState& s, PrintViewState& v, bool forSheet)
 {
     const int digits = reportDigitCount(gTeacherCount);
     const bool code = v.mAppendHeadOrCode == 1;
@@ -287,7 +221,8 @@ std::vector<TeachersByGradeGroup> teachersByGradeGroups(const PrintWindowState& 
     if (!s.ChkQbkc) {
         QString kept;
         for (const QString& g : PackedItems(grades, 2))
-            if (gradeHasChosenCourse(v, g.toInt()))
+            if (std::ranges::any_of(PackedItems(v.mSelectedCourseCodes, 3),
+                    [&](const QString& c) { return courseTaughtInGrade(c.toInt(), g.toInt()); }))
                 kept += g;
         grades = kept;
     }
@@ -297,9 +232,9 @@ std::vector<TeachersByGradeGroup> teachersByGradeGroups(const PrintWindowState& 
     for (const QString& gradeCode : PackedItems(grades, 2)) {
         TeachersByGradeGroup group;
         group.grade = gradeCode.toInt();
-        group.name = gSchoolType == 7 ? HNjm1(group.grade) + QStringLiteral("年级")
+        group.name = gSchoolType == 7               ? HNjm1(group.grade) + QStringLiteral("年级")
             : gGradeNames.inBounds({ group.grade }) ? gGradeNames[group.grade]
-                                                : QString();
+                                                    : QString();
         QString teachers;
         for (const QString& course : PackedItems(v.mSelectedCourseCodes, 3))
             if (gGradeCourseTeachers.inBounds({ group.grade, course.toInt() }))
@@ -309,40 +244,18 @@ std::vector<TeachersByGradeGroup> teachersByGradeGroups(const PrintWindowState& 
             const int teacher = t.toInt();
             QString cell;
             if (code)
-                cell = forSheet ? NumberZeroPadded(digits, teacher) : FullWidthNumberZeroPadded(digits, teacher);
-            group.cells << cell + HJsm(v, teacher);
+                cell = forSheet ? NumberZeroPadded(digits, teacher)
+                                : FullWidthNumberZeroPadded(digits, teacher);
+            group.add(teacher, cell + HJsm(v, teacher));
         }
         groups.push_back(group);
     }
 
-    // "○" on every cell whose teacher a later (higher) grade lists too, then "●" on a cell of a higher
-    // grade whose teacher a lower grade lists and that carries no mark yet.
-    for (std::size_t p = 0; p < groups.size(); ++p)
-        for (std::size_t q = p + 1; q < groups.size(); ++q)
-            for (QString& cell : groups[p].cells)
-                if (!cell.endsWith(kGradeLowerMark) && groups[q].cells.contains(cell))
-                    cell += kGradeLowerMark;
-    for (std::size_t p = 0; p < groups.size(); ++p)
-        for (std::size_t q = p + 1; q < groups.size(); ++q)
-            for (QString& cell : groups[q].cells) {
-                if (endsWithGradeMark(cell))
-                    continue;
-                for (const QString& lower : groups[p].cells)
-                    if (gradeCellWithoutLowerMarks(lower) == cell) {
-                        cell += kGradeHighestMark;
-                        break;
-                    }
-            }
-
-    if (!s.ChkBwzfbfjs)
+    // A teacher listed under several grades stays under the highest of them.
+    markTeachersInSeveralGroups(teacherGroupCells(groups), KeptGroup::Last, s.ChkBwzfbfjs.value == 1);
+    if (code)
         for (TeachersByGradeGroup& group : groups)
-            group.cells.removeIf([](const QString& cell) { return cell.endsWith(kGradeLowerMark); });
-
-    // Ordered by teacher code; a stable order keeps cells without codes in their gathered order.
-    for (TeachersByGradeGroup& group : groups)
-        std::stable_sort(group.cells.begin(), group.cells.end(), [&](const QString& a, const QString& b) {
-            return code && gradeCellCodeNumber(a, digits) < gradeCellCodeNumber(b, digits);
-        });
+            orderByTeacherCode(group);
     return groups;
 }
 
@@ -375,7 +288,8 @@ void Cknjjs(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
     if (!across)
         v.mCellWidth = std::max({ 2.0f, v.mCellWidth, static_cast<float>(QString::number(m).size()) });
     if (sheet) {
-        writeReportSheet(QStringLiteral("年级教师表"), [&] { writeTeachersByGradeSheet(s, v, w, groups, m); });
+        writeReportSheet(
+            QStringLiteral("年级教师表"), [&] { writeTeachersByGradeSheet(s, v, w, groups, m); });
         return;
     }
     if (!across && gSchoolType == 7 && v.mCellWidth < 4)
@@ -383,17 +297,11 @@ void Cknjjs(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
 
     const int cell = static_cast<int>(std::nearbyint(v.mCellWidth));
     const int g = static_cast<int>(groups.size());
-    v.mTableWidthChars = across ? (cell + 1) * m + nameWidth + 5 : (cell + 1) * g + 1;
-    v.mLeftMargin = Hzbj(s, v, w);
-    if (v.mLeftMargin < 0 || v.mViewCancelled == 1)
-        return;
-    Hgdt(w, 2);
-    v.mTitleIndent = std::max(static_cast<int>(std::floor(
-                                  (v.mBodyToTitleRatio * v.mPaperWidthChars - static_cast<double>(s.TxtBtnr.size())) / 2
-                                  + 0.5)),
-        0);
-    Bgkt(s, v, w);
-    if (v.mViewCancelled == 1)
+    // The width of a drawn line: in rows the name and count columns with their three bars (the count
+    // column as wide as the teacher count has digits), then each teacher cell and its bar; in columns
+    // each grade's cell and its bar, and the left bar.
+    v.mTableWidthChars = across ? (cell + 1) * m + nameWidth + digits + 3 : (cell + 1) * g + 1;
+    if (!beginTeacherGroupText(s, v, w))
         return;
 
     if (across)

@@ -12,7 +12,6 @@
 #include "output/layout/Titles.h"
 #include "output/reports/ReportSteps.h"
 #include "output/sheets/SheetColumns.h"
-#include "output/sheets/WorksheetTitleRows.h"
 #include "output/state/ReportSelectionSets.h"
 #include "output/state/SelectionSets.h"
 #include "platform/Errors.h"
@@ -31,8 +30,6 @@ namespace output {
 
 namespace {
 
-const QString kSubjectTeacherMarkLater = QStringLiteral("●");
-const QString kSubjectTeacherMarkEarlier = QStringLiteral("○");
 const QString kSubjectTeacherLegend = QStringLiteral("●后面学科还有，○已在前面学科");
 
 int subjectTableCellWidth(const PrintViewState& v)
@@ -40,58 +37,11 @@ int subjectTableCellWidth(const PrintViewState& v)
     return static_cast<int>(std::nearbyint(v.mCellWidth));
 }
 
-// True when a subject is taught in one of the grades: a class of the grade has it in its class data, or
-// a unified lesson of it covers the whole school or a class of the grade.
-bool subjectTaughtInGrades(int course, const QStringList& grades)
-{
-    for (const QString& gradeCode : grades) {
-        const int g = gradeCode.toInt();
-        if (g >= 1 && g <= kMaxGradeCode)
-            for (int c = 1; c <= gClassesPerGrade[g]; ++c)
-                for (int r = 1; r <= gClassCourseCount(g, c); ++r)
-                    if (gClassCourseData(r, 1, g, c) == course)
-                        return true;
-        for (int n = 1; n <= gUnifiedLessonCount; ++n) {
-            if (platform::ValInt(gUnifiedLessons(4, n)) != course)
-                continue;
-            const QString scope = gUnifiedLessons(2, n);
-            if (scope == QStringLiteral("0000"))
-                return true;
-            for (const QString& cls : PackedItems(scope, 4))
-                if (cls.left(2) == gradeCode)
-                    return true;
-        }
-    }
-    return false;
-}
-
-// The number a cell begins with (its code, full-width digits read as digits); 0 without one.
-int subjectCellCode(const QString& cell, int digits)
-{
-    int n = 0;
-    for (const QChar ch : cell.left(digits)) {
-        int d = -1;
-        if (ch >= QLatin1Char('0') && ch <= QLatin1Char('9'))
-            d = ch.unicode() - u'0';
-        else if (ch.unicode() >= 0xFF10 && ch.unicode() <= 0xFF19)
-            d = ch.unicode() - 0xFF10;
-        if (d < 0)
-            return 0;
-        n = n * 10 + d;
-    }
-    return n;
-}
-
-bool subjectCellMarked(const QString& cell)
-{
-    return cell.endsWith(kSubjectTeacherMarkLater) || cell.endsWith(kSubjectTeacherMarkEarlier);
-}
-
 // A cell as written: its mark dropped unless marks are shown; in the text table filled to the cell width.
 QString subjectCellShown(const PrintWindowState& s, const PrintViewState& v, const QString& cell, bool text)
 {
     QString out = cell;
-    if (s.ChkBhjm.value != 1 && subjectCellMarked(out))
+    if (s.ChkBhjm.value != 1 && endsWithTeacherMark(out))
         out.chop(1);
     const int width = subjectTableCellWidth(v);
     if (text && out.size() < width)
@@ -101,8 +51,7 @@ QString subjectCellShown(const PrintWindowState& s, const PrintViewState& v, con
 
 QString subjectGroupCell(const SubjectTeacherGroup& g, int r)
 {
-    return r >= 1 && r <= static_cast<int>(g.cells.size()) ? g.cells[static_cast<std::size_t>(r - 1)]
-                                                           : QString();
+    return r >= 1 && r <= g.cells.size() ? g.cells[r - 1] : QString();
 }
 
 int subjectLargestCount(const std::vector<SubjectTeacherGroup>& groups)
@@ -134,16 +83,7 @@ void writeSubjectTeacherText(
     // teacher cell and its bar; in columns each subject cell and its bar, and the left bar. The count
     // column is as wide as the teacher count has digits, so the width follows it.
     v.mTableWidthChars = across ? (cw + 1) * m + W + D + 3 : (cw + 1) * G + 1;
-    v.mLeftMargin = Hzbj(s, v, w);
-    if (v.mLeftMargin < 0 || v.mViewCancelled == 1)
-        return;
-    Hgdt(w, 2);
-    v.mTitleIndent = std::max(
-        static_cast<int>(std::floor(
-            (v.mBodyToTitleRatio * v.mPaperWidthChars - static_cast<double>(s.TxtBtnr.size())) / 2 + 0.5)),
-        0);
-    Bgkt(s, v, w);
-    if (v.mViewCancelled == 1)
+    if (!beginTeacherGroupText(s, v, w))
         return;
     const qsizetype bodyStart = v.mOutputText.size();
     QString& out = v.mOutputText;
@@ -237,7 +177,6 @@ void writeSubjectTeacherSheet(
     sheet.setNumberFormat(CellRange::all(), QStringLiteral("@"));
     sheet.setWrapText(CellRange::cell(1, 1), false);
     sheet.setText(1, 1, s.TxtBtnr);
-    const bool repeats = s.ChkBwzfbfjs.value == 1;
     int lastColumn = 0;
     if (s.Pl == 1) {
         lastColumn = m + 2;
@@ -252,8 +191,6 @@ void writeSubjectTeacherSheet(
             }
             w.setProgress(g * 90 / std::max(G, 1));
         }
-        if (s.ChkBhjm.value == 1)
-            sheet.setText(G + 2, 1, kSubjectTeacherLegend);
         ExcelRowBorders(2, 1, lastColumn, 3, 9);
         ExcelRowBorders(G + 1, 1, lastColumn, 4, 2);
         ExcelColumnRightBorders(2, G + 1, 1, 2);
@@ -261,8 +198,7 @@ void writeSubjectTeacherSheet(
         v.mTableRowCount = G + 2;
         w.setProgress(95);
         sheet.merge(CellRange(1, 1, 1, lastColumn));
-        if (repeats)
-            sheet.merge(CellRange(v.mTableRowCount, 1, v.mTableRowCount, lastColumn));
+        writeTeacherGroupLegendRow(s, v.mTableRowCount, lastColumn, kSubjectTeacherLegend);
         subjectSheetBodyFont(v, lastColumn);
         sheet.setColumnWidth(1, 1, HXzlk(v, gPrintCourseNameWidth));
         sheet.setColumnWidth(2, 2, HXzlk(v, 1));
@@ -283,8 +219,6 @@ void writeSubjectTeacherSheet(
             }
             w.setProgress(r * 90 / std::max(m, 1));
         }
-        if (s.ChkBhjm.value == 1)
-            sheet.setText(m + 4, 1, kSubjectTeacherLegend);
         ExcelRowBorders(2, 1, lastColumn, 3, 9);
         ExcelRowBorders(3, 1, lastColumn, 3, 2);
         ExcelRowBorders(3, 1, lastColumn, 4, 2);
@@ -293,8 +227,7 @@ void writeSubjectTeacherSheet(
         w.setProgress(95);
         if (lastColumn > 1)
             sheet.merge(CellRange(1, 1, 1, lastColumn));
-        if (repeats && lastColumn > 1)
-            sheet.merge(CellRange(v.mTableRowCount, 1, v.mTableRowCount, lastColumn));
+        writeTeacherGroupLegendRow(s, v.mTableRowCount, lastColumn, kSubjectTeacherLegend);
         sheet.setHorizontalAlignment(CellRange::rows(2, 2), platform::hAlignFromExcel(3));
         subjectSheetBodyFont(v, lastColumn);
         if (lastColumn >= 2) {
@@ -304,11 +237,7 @@ void writeSubjectTeacherSheet(
             sheet.autoFitColumns(CellRange::columns(1, 1));
         }
     }
-    A1ztzhyhzd(v);
-    sheet.setRowHeight(1, 1, 30.75);
-    sheet.setHorizontalAlignment(CellRange::rows(1, 1), platform::hAlignFromExcel(3));
-    sheet.select(CellRange::cell(2, 1));
-    w.setProgress(100);
+    finishTeacherGroupSheet(v, w);
 }
 
 } // namespace
@@ -330,13 +259,13 @@ std::vector<SubjectTeacherGroup> subjectTeacherGroups(
     if (s.OptQx != 1) {
         QString kept;
         for (const QString& c : PackedItems(v.mSelectedCourseCodes, 3))
-            if (subjectTaughtInGrades(c.toInt(), grades))
+            if (std::ranges::any_of(
+                    grades, [&](const QString& g) { return courseTaughtInGrade(c.toInt(), g.toInt()); }))
                 kept += c;
         v.mSelectedCourseCodes = kept;
     }
 
     std::vector<SubjectTeacherGroup> groups;
-    std::vector<std::vector<QString>> bases; // each group's cells without marks
     v.mGroupCount = 0;
     v.mGroupTeacherCount = 0;
     for (const QString& c : PackedItems(v.mSelectedCourseCodes, 3)) {
@@ -363,36 +292,16 @@ std::vector<SubjectTeacherGroup> subjectTeacherGroups(
             const int blanks = cellWidth - static_cast<int>(name.size()) - (code ? d : 0) - mark;
             if (blanks > 0)
                 cell += platform::FullBlanks(blanks);
-            group.cells.push_back(cell);
+            group.add(teacher, cell);
         }
-        bases.push_back(group.cells);
         groups.push_back(std::move(group));
     }
 
-    // Marks: "○" where an earlier group lists the same cell, otherwise "●" where a later one does.
-    const auto listedIn = [&](std::size_t from, std::size_t to, const QString& cell) {
-        for (std::size_t p = from; p < to; ++p)
-            if (std::find(bases[p].begin(), bases[p].end(), cell) != bases[p].end())
-                return true;
-        return false;
-    };
-    for (std::size_t q = 0; q < groups.size(); ++q)
-        for (QString& cell : groups[q].cells) {
-            if (listedIn(0, q, cell))
-                cell += kSubjectTeacherMarkEarlier;
-            else if (listedIn(q + 1, groups.size(), cell))
-                cell += kSubjectTeacherMarkLater;
-        }
-
-    if (s.ChkBwzfbfjs.value != 1)
-        for (auto& group : groups)
-            std::erase_if(
-                group.cells, [](const QString& cell) { return cell.endsWith(kSubjectTeacherMarkEarlier); });
-
+    // A teacher listed under several subjects stays under the first of them.
+    markTeachersInSeveralGroups(teacherGroupCells(groups), KeptGroup::First, s.ChkBwzfbfjs.value == 1);
     for (auto& group : groups) {
-        std::stable_sort(group.cells.begin(), group.cells.end(), [d](const QString& a, const QString& b) {
-            return subjectCellCode(a, d) < subjectCellCode(b, d);
-        });
+        if (code)
+            orderByTeacherCode(group);
         for (QString& cell : group.cells)
             if (cell.size() < cellWidth)
                 cell += platform::FullBlanks(static_cast<int>(cellWidth - cell.size()));

@@ -5,6 +5,7 @@
 // A teacher listed under several subjects can be marked ("●" where later subjects list him too, "○"
 // where an earlier one does) and listed under each or only the first. Written as a box-drawn text table
 // into the preview text, or (gOutputToExcel 1) on a worksheet.
+#include "output/reports/TeacherGroups.h"
 #include "output/state/PrintViewState.h"
 #include "output/state/PrintWindow.h"
 #include "output/state/PrintWindowState.h"
@@ -14,10 +15,10 @@
 
 namespace output {
 
-// One group of the table: the subject's name and its teacher cells, top to bottom (or left to right).
-struct SubjectTeacherGroup {
+// One group of the table: the subject's name and its teacher cells, top to bottom (or left to right),
+// each with its teacher's code.
+struct SubjectTeacherGroup : TeacherGroupCells {
     QString title;
-    std::vector<QString> cells;
 };
 
 // The groups of the chosen subjects in the chosen grades (mSelectedCourseCodes and mSelectedGradeCodes
@@ -25,7 +26,8 @@ struct SubjectTeacherGroup {
 // repeated teachers taken out unless "同一教师可在多组" is ticked, each group ordered by teacher code when
 // codes are shown, and every cell filled to mCellWidth, which is set here. forSheet selects half-width
 // code digits. A subject without teachers gets no group; one whose teachers all stand in earlier
-// groups (and are taken out) keeps an empty group.
+// groups (and are taken out) keeps an empty group. Teachers are told apart by code, also where two of
+// them show the same name.
 std::vector<SubjectTeacherGroup> subjectTeacherGroups(
     const PrintWindowState& s, PrintViewState& v, bool forSheet);
 

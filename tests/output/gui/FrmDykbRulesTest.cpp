@@ -1,0 +1,477 @@
+// The print window's visibility rules and the applying of stored print formats, driven through the window's
+// own controls on the demonstration school: what each choice of item, kind, output and level shows, with
+// which caption and tick, and what a stored format puts into the controls.
+#include "output/gui/FrmDykb.h"
+
+#include "SchoolFiles.h"
+#include "core/Model.h"
+#include "output/state/PrintFormatSettings.h"
+#include "output/state/PrintOptions.h"
+#include "output/state/PrintWindowLink.h"
+#include "platform/gui/Forms.h"
+#include "support/ShellWindowTest.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+
+using namespace Module1;
+using output::printSetting;
+
+namespace {
+
+class FrmDykbRulesTest : public shelltest::ShellWindowTest {
+protected:
+    void SetUp() override
+    {
+        ShellWindowTest::SetUp();
+        const schoolgen::LoadOutcome loaded
+            = schoolgen::LoadSchoolFiles(QStringLiteral(KELVORA_DEMO_DIR "/demo"));
+        ASSERT_TRUE(loaded.ok) << loaded.error.toStdString();
+        gSideFileRoot = tempDir.path() + QLatin1Char('/');
+        gScreenWidth = 24000;
+        gScreenHeight = 15000;
+        gInterfaceLevel = 1;
+        output::registerPrintWindow();
+        output::PrintWindowCalls& link = output::printWindowLink();
+        link.showSchedulingWindow = [] {};
+        link.showMainWindow = [] {};
+        link.layoutSchedulingWindow = [](int) {};
+    }
+    void TearDown() override
+    {
+        ShellWindowTest::TearDown();
+        output::printWindowLink() = {};
+    }
+
+    FrmDykb& open(const QString& mode = QStringLiteral("查班"))
+    {
+        gOperationMode = mode;
+        gSavedOperationMode = QStringLiteral("查班");
+        gPrintRequest = 0;
+        output::printWindowLink().open();
+        FrmDykb* w = platform::Forms::find<FrmDykb>();
+        EXPECT_NE(w, nullptr);
+        QCoreApplication::processEvents();
+        return *w;
+    }
+
+    // Chooses as a user does: output path, level, item and kind through their controls.
+    static void choose(FrmDykb& w, int item, int kind, int excel, int level)
+    {
+        w.OptDyfs[static_cast<std::size_t>(excel)]->click();
+        if (gInterfaceLevel != level)
+            w.CmdJm->click();
+        w.CmbXiangmu->setCurrentIndex(item);
+        w.CmbXiangmu_Click();
+        if (item == 0) {
+            w.CmbKbzl->setCurrentIndex(kind);
+            w.CmbKbzl_Click();
+        }
+        QCoreApplication::processEvents();
+    }
+
+    static QWidget* control(FrmDykb& w, const char* name)
+    {
+        auto* c = w.findChild<QWidget*>(QString::fromLatin1(name));
+        EXPECT_NE(c, nullptr) << name;
+        return c;
+    }
+    static bool shown(FrmDykb& w, const char* name)
+    {
+        QWidget* c = control(w, name);
+        return c && !c->isHidden();
+    }
+};
+
+struct Shown {
+    int item, kind, excel, level;
+    const char* control;
+    bool visible;
+};
+
+TEST_F(FrmDykbRulesTest, EachChoiceShowsItsOptions)
+{
+    gRoomCount = std::max(gRoomCount, 1);
+    const Shown cases[] = {
+        // Grades and classes.
+        { 0, 0, 0, 1, "FraNjbj", true },
+        { 0, 2, 0, 1, "FraNjbj", false },
+        { 4, 0, 0, 1, "FraNjbj", true },
+        { 7, 0, 0, 1, "FraNjbj", false },
+        // Courses.
+        { 0, 3, 0, 1, "FraKc", true },
+        { 8, 0, 0, 1, "FraKc", true },
+        { 0, 2, 0, 1, "FraKc", false },
+        // Rows per page for the reports printed by the program itself.
+        { 5, 0, 0, 1, "FraHs", true },
+        { 5, 0, 1, 1, "FraHs", false },
+        { 0, 0, 0, 1, "FraHs", false },
+        // The change-notice conversion.
+        { 1, 0, 0, 1, "ChkZhlsdktz", true },
+        { 5, 0, 0, 1, "ChkZhlsdktz", false },
+        // Partial lists and the item captions of the same box.
+        { 5, 0, 0, 1, "ChkBwzfbfjs", true },
+        { 3, 0, 0, 1, "ChkBwzfbfjs", false },
+        // Rooms outside the table: class timetables, teacher timetables printed by the program.
+        { 0, 0, 0, 1, "ChkBwfjshi", true },
+        { 0, 1, 0, 1, "ChkBwfjshi", true },
+        { 0, 1, 1, 1, "ChkBwfjshi", false },
+        { 6, 0, 1, 1, "ChkBwfjshi", true },
+        // Course and teacher on one line.
+        { 6, 0, 0, 1, "ChkTh", true },
+        { 0, 3, 0, 1, "ChkTh", false },
+        // Codes and head teachers.
+        { 0, 1, 0, 1, "ChkFjsjshidm", true },
+        { 7, 0, 0, 1, "ChkFjsjshidm", true },
+        { 3, 0, 0, 1, "ChkFjsjshidm", false },
+        // Partial replacement only for class timetables printed by the program with "同时替换".
+        { 0, 0, 1, 1, "OptCz(2)", false },
+        // The row above each table on worksheets.
+        { 0, 0, 1, 1, "FraBgsfyhzh", true },
+        { 0, 0, 0, 1, "FraBgsfyhzh", false },
+        // Tables per row and rows per page.
+        { 15, 0, 0, 1, "CmbMpzs", true },
+        { 15, 0, 0, 1, "CmbMyps", false },
+        { 0, 3, 0, 1, "CmbMpzs", false },
+        { 0, 7, 0, 1, "CmbMyps", true },
+        // Column width for timetables only; merged lessons on worksheets and for item 6.
+        { 5, 0, 0, 1, "FraZwlk", false },
+        { 0, 1, 0, 1, "FraZwlk", true },
+        { 0, 3, 1, 1, "ChkLpkhb", false },
+        { 0, 0, 1, 1, "ChkLpkhb", true },
+        { 6, 0, 0, 1, "ChkLpkhb", true },
+        // Row height on worksheets.
+        { 0, 0, 1, 1, "FraZwhg", true },
+        { 0, 0, 0, 1, "FraZwhg", false },
+        // The attached-contents font only on worksheets.
+        { 0, 0, 0, 1, "CmdZt(2)", false },
+        // First column or month-day formats.
+        { 12, 0, 0, 1, "LstYrgs", true },
+        { 0, 0, 0, 1, "LstYrgs", false },
+        { 0, 0, 0, 0, "FraXqrq", false },
+    };
+    FrmDykb& w = open();
+    for (const Shown& c : cases) {
+        SCOPED_TRACE(testing::Message() << "item " << c.item << " kind " << c.kind << " excel " << c.excel
+                                        << " level " << c.level << " " << c.control);
+        choose(w, c.item, c.kind, c.excel, c.level);
+        EXPECT_EQ(shown(w, c.control), c.visible);
+        // Running the rules again changes nothing.
+        w.CmbXiangmu_Click();
+        if (c.item == 0)
+            w.CmbKbzl_Click();
+        EXPECT_EQ(shown(w, c.control), c.visible);
+    }
+}
+
+TEST_F(FrmDykbRulesTest, CaptionsFollowTheItem)
+{
+    struct Caption {
+        int item, kind;
+        const char* control;
+        const char16_t* caption;
+    };
+    gRoomCount = std::max(gRoomCount, 1);
+    const Caption cases[] = {
+        { 0, 1, "ChkFjsjshidm", u"附教师代码" },
+        { 7, 0, "ChkFjsjshidm", u"附教室代码" },
+        { 5, 0, "ChkBwzfbfjs", u"包含全校所有课程" },
+        { 8, 0, "ChkBwzfbfjs", u"同一教师可在多组" },
+        { 7, 0, "ChkHwkkb", u"包含无课教室" },
+        { 6, 0, "ChkBwfjshi", u"每行加表格项目" },
+        { 0, 0, "ChkBwfjshi", u"课表外附教室" },
+    };
+    FrmDykb& w = open();
+    for (const Caption& c : cases) {
+        SCOPED_TRACE(c.control);
+        choose(w, c.item, c.kind, 0, 1);
+        auto* box = qobject_cast<QCheckBox*>(control(w, c.control));
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->text(), QString::fromUtf16(c.caption));
+        const output::CheckSnapshot* snap = output::checkBox(w.options(), QString::fromLatin1(c.control));
+        if (snap) {
+            EXPECT_EQ(snap->caption, QString::fromUtf16(c.caption));
+        }
+    }
+}
+
+TEST_F(FrmDykbRulesTest, CountCaptionsAndFrameTitles)
+{
+    FrmDykb& w = open();
+    choose(w, 0, 4, 0, 1);
+    w.ChkHwkkb->setChecked(false);
+    w.Bxsxsyc();
+    EXPECT_EQ(w.LblBxkbzs[0]->text(), QStringLiteral("被选的有课教师数"));
+    choose(w, 5, 0, 0, 1);
+    EXPECT_EQ(w.LblBxkbzs[0]->text(), QStringLiteral("被选的班级数"));
+    choose(w, 0, 1, 1, 1);
+    EXPECT_EQ(w.FraBgsfyhzh->title(), QStringLiteral("每张表格上方有教师名的一行"));
+    choose(w, 12, 0, 0, 1);
+    EXPECT_EQ(w.FraXqrq->title(), QStringLiteral("月日格式"));
+    EXPECT_EQ(w.LstYrgs->count(), 2);
+    choose(w, 11, 0, 0, 1);
+    EXPECT_EQ(w.LstYrgs->count(), 3);
+}
+
+TEST_F(FrmDykbRulesTest, OptionClicksRerunTheirRules)
+{
+    FrmDykb& w = open();
+    choose(w, 0, 1, 1, 1);
+    for (int i = 0; i < 4; ++i)
+        if (w.PicDykb[static_cast<std::size_t>(i)]->isAncestorOf(w.OptXzjsfs[1]))
+            w.TabDykb->setCurrentIndex(i);
+    w.OptXzjsfs[0]->click();
+    EXPECT_FALSE(shown(w, "FraNjbj"));
+    EXPECT_FALSE(shown(w, "FraKc"));
+    w.OptXzjsfs[1]->click();
+    EXPECT_TRUE(shown(w, "FraNjbj"));
+    EXPECT_TRUE(shown(w, "FraKc"));
+
+    // The worksheet position note needs more than one table per row or row per page.
+    choose(w, 0, 0, 1, 1);
+    w.CmbMpzs->setCurrentIndex(w.CmbMpzs->findText(QStringLiteral("1")));
+    w.CmbMyps->setCurrentIndex(w.CmbMyps->findText(QStringLiteral("1")));
+    w.CmbMyps_Click();
+    EXPECT_FALSE(shown(w, "Label16(1)"));
+    w.CmbMyps->setCurrentIndex(w.CmbMyps->findText(QStringLiteral("2")));
+    w.CmbMyps_Click();
+    EXPECT_TRUE(shown(w, "Label16(1)"));
+}
+
+TEST_F(FrmDykbRulesTest, TheBasicLevelHidesTheAdvancedOptionsForEveryItem)
+{
+    FrmDykb& w = open();
+    const char* advanced[] = { "FraKbfbfs", "FraYktj", "FraJkh", "FraTh", "FraMzksxq", "FraJshim", "FraKcm",
+        "CmbDqfs(0)", "CmbDqfs(1)", "ChkBwftyk", "CmdFzgs", "ChkSclzxmkg" };
+    for (int excel = 0; excel <= 1; ++excel)
+        for (int item = 0; item <= 16; ++item)
+            for (int kind : { 0, 1, 4, 6 }) {
+                if (item > 0 && kind > 0)
+                    continue;
+                choose(w, item, kind, excel, 0);
+                for (const char* name : advanced)
+                    EXPECT_FALSE(shown(w, name))
+                        << name << " item " << item << " kind " << kind << " excel " << excel;
+            }
+}
+
+TEST_F(FrmDykbRulesTest, HidingUnticksExceptTheUnifiedLessons)
+{
+    FrmDykb& w = open();
+    choose(w, 0, 1, 0, 1);
+    // Teacher timetables in the advanced level offer the unified lessons.
+    ASSERT_TRUE(shown(w, "ChkBwftyk"));
+    w.ChkBwftyk->setChecked(true);
+    w.ChkFjsjshidm->setChecked(true);
+    choose(w, 3, 0, 0, 1);
+    EXPECT_FALSE(shown(w, "ChkBwftyk"));
+    EXPECT_TRUE(w.ChkBwftyk->isChecked());
+    EXPECT_FALSE(shown(w, "ChkFjsjshidm"));
+    EXPECT_FALSE(w.ChkFjsjshidm->isChecked());
+    EXPECT_FALSE(w.options().ChkFjsjshidm.value);
+
+    choose(w, 5, 0, 0, 1);
+    w.ChkBwzfbfjs->setChecked(true);
+    choose(w, 3, 0, 0, 1);
+    EXPECT_FALSE(w.ChkBwzfbfjs->isChecked());
+    EXPECT_FALSE(w.options().ChkBwzfbfjs.visible);
+}
+
+TEST_F(FrmDykbRulesTest, WithoutRoomsOrHeadTeachers)
+{
+    gRoomCount = 0;
+    gHeadTeacherPresence(0) = 0;
+    FrmDykb& w = open();
+    for (int kind : { 0, 1, 4 }) {
+        choose(w, 0, kind, 0, 1);
+        EXPECT_FALSE(shown(w, "ChkBwfjshi")) << kind;
+        EXPECT_EQ(w.Bwfjshi, 0);
+        EXPECT_FALSE(shown(w, "ChkBnfjshi")) << kind;
+        EXPECT_FALSE(shown(w, "FraJshim")) << kind;
+    }
+    choose(w, 0, 0, 0, 1);
+    EXPECT_FALSE(shown(w, "ChkFjsjshidm"));
+    choose(w, 6, 0, 0, 1);
+    EXPECT_TRUE(shown(w, "ChkBwfjshi"));
+    EXPECT_EQ(w.ChkBwfjshi->text(), QStringLiteral("每行加表格项目"));
+
+    gHeadTeacherPresence(0) = 1;
+    choose(w, 0, 0, 0, 1);
+    EXPECT_TRUE(shown(w, "ChkFjsjshidm"));
+    EXPECT_EQ(w.ChkFjsjshidm->text(), QStringLiteral("附班主任姓名"));
+}
+
+TEST_F(FrmDykbRulesTest, ScopeOptionsFollowTheSchoolType)
+{
+    FrmDykb& w = open();
+    struct Case {
+        int type;
+        bool junior, senior;
+    };
+    const Case cases[] = { { 1, false, false }, { 2, true, true }, { 3, false, true }, { 4, true, false },
+        { 5, true, true }, { 6, false, true }, { 7, false, false }, { 13, false, false } };
+    for (const Case& c : cases) {
+        gSchoolType = c.type;
+        w.OptFw2->setEnabled(false);
+        w.OptFw3->setEnabled(false);
+        w.Cgzyx();
+        EXPECT_EQ(w.OptFw2->isEnabled(), c.junior) << c.type;
+        EXPECT_EQ(w.OptFw3->isEnabled(), c.senior) << c.type;
+    }
+}
+
+TEST_F(FrmDykbRulesTest, ClassNamesOfTwelveYearSchoolsStayFull)
+{
+    gSchoolType = 9;
+    FrmDykb& w = open();
+    EXPECT_FALSE(shown(w, "FraBjm"));
+    EXPECT_TRUE(w.OptBjm[1]->isChecked());
+    for (int kind : { 1, 4, 5 }) {
+        choose(w, 0, kind, 0, 1);
+        EXPECT_FALSE(w.FraBjm->isEnabled()) << kind;
+    }
+}
+
+TEST_F(FrmDykbRulesTest, TitleFontButtonAndTheToolbar)
+{
+    FrmDykb& w = open();
+    choose(w, 0, 0, 1, 1);
+    ASSERT_TRUE(w.ChkJbt->isChecked());
+    EXPECT_TRUE(shown(w, "CmdZt(0)"));
+    // After a change printing waits for the next view; an export can start at once.
+    EXPECT_FALSE(w.toolbarButton(2)->isEnabled());
+    EXPECT_TRUE(w.toolbarButton(3)->isEnabled());
+    choose(w, 1, 0, 0, 1);
+    // The option pages act while their tab is chosen.
+    for (int i = 0; i < 4; ++i)
+        if (w.PicDykb[static_cast<std::size_t>(i)]->isAncestorOf(w.ChkZhlsdktz))
+            w.TabDykb->setCurrentIndex(i);
+    if (!w.ChkZhlsdktz->isChecked())
+        w.ChkZhlsdktz->click();
+    ASSERT_TRUE(w.ChkZhlsdktz->isChecked());
+    EXPECT_FALSE(shown(w, "CmdZt(0)"));
+    w.close();
+    finishDeletions();
+
+    FrmDykb& notices = open(QStringLiteral("调课"));
+    EXPECT_EQ(notices.Xiangmu, 17);
+    notices.ChkJbt->setChecked(true);
+    notices.Btxsyc();
+    EXPECT_FALSE(shown(notices, "CmdZt(0)"));
+}
+
+TEST_F(FrmDykbRulesTest, LunarDatesOnlyBefore2021)
+{
+    FrmDykb& w = open();
+    choose(w, 11, 0, 0, 1);
+    w.DTPicker1->setDate(QDate(2020, 9, 1));
+    w.DTPicker2->setDate(QDate(2020, 12, 31));
+    w.Bwzfbfjsxsyc();
+    w.Bwfbfjskmc();
+    EXPECT_TRUE(shown(w, "ChkBwzfbfjs"));
+    EXPECT_EQ(w.ChkBwzfbfjs->text(), QStringLiteral("附农历"));
+    w.ChkBwzfbfjs->setChecked(true);
+    w.DTPicker2->setDate(QDate(2021, 1, 15));
+    w.Bwzfbfjsxsyc();
+    EXPECT_FALSE(shown(w, "ChkBwzfbfjs"));
+    EXPECT_FALSE(w.ChkBwzfbfjs->isChecked());
+}
+
+// ---- Applying a stored format
+// ------------------------------------------------------------------------------
+
+TEST_F(FrmDykbRulesTest, ATeacherFormatShowsInTheControls)
+{
+    // A print-format file whose teacher-timetable format differs from the starting values.
+    output::fillPrintSettingDefaults(10);
+    printSetting(1, 17) = QStringLiteral("1");
+    printSetting(1, 20) = QStringLiteral("0");
+    printSetting(1, 26) = QStringLiteral("5");
+    printSetting(1, 40) = QStringLiteral("12");
+    printSetting(1, 31) = QStringLiteral("29.7");
+    printSetting(1, 32) = QStringLiteral("42");
+    printSetting(1, 36) = QStringLiteral("50"); // repaired to 14
+    printSetting(1, 1) = QStringLiteral("5"); // repaired to 0
+    ASSERT_TRUE(output::writePrintSettingsFile(output::PrintSettingsWriter::PrintWindow).ok);
+    output::fillPrintSettingDefaults(10);
+    FrmDykb& w = open();
+    choose(w, 0, 1, 0, 1);
+    EXPECT_TRUE(w.OptPl[1]->isChecked());
+    EXPECT_TRUE(w.OptKcm[0]->isChecked());
+    EXPECT_EQ(w.TxtZbj->text(), QStringLiteral("5"));
+    EXPECT_EQ(w.CmbZx->currentText(), QStringLiteral("A3"));
+    EXPECT_TRUE(w.CmdZt[1]->text().endsWith(QStringLiteral("12号")));
+    EXPECT_TRUE(w.CmdZt[0]->text().endsWith(QStringLiteral("14号")));
+    EXPECT_EQ(printSetting(1, 36), QStringLiteral("14"));
+    EXPECT_EQ(printSetting(1, 1), QStringLiteral("0"));
+    EXPECT_FALSE(w.ChkBnfjs->isChecked());
+    EXPECT_EQ(w.options().Pl, 1);
+    for (int page = 0; page < 4; ++page) {
+        w.TabDykb->setCurrentIndex(page);
+        saveScreenshot(w, QStringLiteral("FrmDykb_teacherFormat_%1.png").arg(page));
+    }
+}
+
+TEST_F(FrmDykbRulesTest, OutOfListValuesAreRepairedAndTheRestStillApplies)
+{
+    FrmDykb& w = open();
+    printSetting(2, 55) = QStringLiteral("10");
+    printSetting(2, 62) = QStringLiteral("40");
+    printSetting(2, 66) = QStringLiteral("1");
+    printSetting(2, 61) = QStringLiteral("附注");
+    printSetting(2, 47) = QStringLiteral("0");
+    choose(w, 0, 2, 0, 1);
+    EXPECT_EQ(printSetting(2, 55), QStringLiteral("0"));
+    EXPECT_EQ(printSetting(2, 62), QStringLiteral("9"));
+    EXPECT_EQ(w.CmbDswz->currentIndex(), 0);
+    EXPECT_EQ(w.Cmbfzmhzszj->currentIndex(), 9);
+    // Rows after the repaired ones were applied.
+    EXPECT_TRUE(w.ChkHwkkb->isChecked());
+    EXPECT_EQ(w.TxtFz->text(), QStringLiteral("附注"));
+    EXPECT_TRUE(w.ChkZdjz[0]->isChecked());
+    EXPECT_EQ(printSetting(2, 47), QStringLiteral("1"));
+    // User clicks act again afterwards.
+    EXPECT_TRUE(gUserEventsEnabled);
+    w.ChkBnfbj->click();
+    EXPECT_EQ(w.Bnfbj, w.ChkBnfbj->isChecked() ? 1 : 0);
+}
+
+TEST_F(FrmDykbRulesTest, PaperFollowsTheStoredSize)
+{
+    FrmDykb& w = open();
+    w.TxtZk->setText(QStringLiteral("24.5"));
+    printSetting(0, 31) = QStringLiteral("21");
+    printSetting(0, 32) = QStringLiteral("29.7");
+    w.CmbZx->setCurrentIndex(1);
+    choose(w, 0, 0, 0, 1);
+    EXPECT_EQ(w.TxtZk->text(), QStringLiteral("21"));
+    EXPECT_EQ(w.CmbZx->currentText(), QStringLiteral("A4"));
+}
+
+TEST_F(FrmDykbRulesTest, ATitleSwitchedOffIsKeptOnlyForTimetables)
+{
+    FrmDykb& w = open();
+    for (int kind : { 0, 1, 2, 7 }) {
+        printSetting(kind, 49) = QStringLiteral("0");
+        choose(w, 0, kind, 0, 1);
+        EXPECT_FALSE(w.ChkJbt->isChecked()) << kind;
+        EXPECT_FALSE(shown(w, "TxtBtnr")) << kind;
+    }
+    printSetting(16, 49) = QStringLiteral("0");
+    choose(w, 6, 0, 0, 1);
+    EXPECT_EQ(printSetting(16, 49), QStringLiteral("1"));
+    EXPECT_TRUE(w.ChkJbt->isChecked());
+    EXPECT_TRUE(shown(w, "TxtBtnr"));
+}
+
+} // namespace
