@@ -167,8 +167,8 @@ private:
 // The first class of the box that has its class data ("未" marks one without).
 int firstClassWithData(const FrmKb& w)
 {
-    for (int i = 0; i < w.LstBj->count(); ++i)
-        if (!w.LstBj->item(i)->text().endsWith(u"未"))
+    for (int i = 0; i < w.boxes().lstBj()->count(); ++i)
+        if (!w.boxes().lstBj()->item(i)->text().endsWith(u"未"))
             return i;
     return -1;
 }
@@ -209,10 +209,10 @@ void BM_SchedulingWindowMachineOneClass(benchmark::State& state)
             state.SkipWithError("no class to schedule");
             return;
         }
-        w->selectOnly(schedule::ListBox::LstBj, item);
+        w->boxes().selectOnly(schedule::ListBox::LstBj, item);
         w->LstBj_Click();
         DemoSession::drawn();
-        QToolButton* face = w->Toolbar1ButtonWidget(QStringLiteral("机排"));
+        QToolButton* face = w->commands().Toolbar1ButtonWidget(QStringLiteral("机排"));
         steps.time([&] {
             face->click();
             DemoSession::drawn();
@@ -241,8 +241,8 @@ void BM_SchedulingWindowQuick(benchmark::State& state)
             state.SkipWithError("the scheduling window did not open");
             return;
         }
-        w->selectOnly(schedule::ListBox::LstBj, 0);
-        QToolButton* face = w->Toolbar1ButtonWidget(QStringLiteral("快排"));
+        w->boxes().selectOnly(schedule::ListBox::LstBj, 0);
+        QToolButton* face = w->commands().Toolbar1ButtonWidget(QStringLiteral("快排"));
         steps.time([&] {
             face->click();
             DemoSession::drawn();
@@ -262,16 +262,16 @@ void BM_SchedulingWindowClassSwitch(benchmark::State& state)
     }
     session.prepare(true);
     FrmKb* w = session.open();
-    if (!w || w->LstBj->count() < 2) {
+    if (!w || w->boxes().lstBj()->count() < 2) {
         state.SkipWithError("the class box is empty");
         return;
     }
     Steps steps(state);
     int item = 0;
     for (auto _ : state) {
-        item = (item + 1) % w->LstBj->count();
+        item = (item + 1) % w->boxes().lstBj()->count();
         steps.time([&] {
-            w->selectOnly(schedule::ListBox::LstBj, item);
+            w->boxes().selectOnly(schedule::ListBox::LstBj, item);
             w->LstBj_Click();
             DemoSession::drawn();
         });
@@ -288,21 +288,21 @@ void BM_SchedulingWindowLayerSwitch(benchmark::State& state)
     }
     session.prepare(true);
     FrmKb* w = session.open();
-    if (!w || w->LstBj->count() < 1) {
+    if (!w || w->boxes().lstBj()->count() < 1) {
         state.SkipWithError("the class box is empty");
         return;
     }
-    w->selectOnly(schedule::ListBox::LstBj, 0);
+    w->boxes().selectOnly(schedule::ListBox::LstBj, 0);
     w->LstBj_Click();
     DemoSession::drawn();
     Steps steps(state);
     for (auto _ : state) {
         // The temporary layer first (its calendar opens and is left open), then the long-term layer again.
-        w->LstCqls->setCurrentRow(1);
+        w->boxes().lstCqls()->setCurrentRow(1);
         w->LstCqls_Click();
         DemoSession::drawn();
         steps.time([&] {
-            w->LstCqls->setCurrentRow(0);
+            w->boxes().lstCqls()->setCurrentRow(0);
             w->LstCqls_Click();
             DemoSession::drawn();
         });
