@@ -298,15 +298,15 @@ public:
     void Xsxx();
     void Dksy();
     void Dkxy();
-    void Ksjsrq();
-    void Xczcqsxq();
-    void Bjjcbxyc();
+    void Ksjsrq(); // the year calendar's range: 1 January to 31 December of this year, in both date pickers
+    void Xczcqsxq(); // hides the week-start and the term-start frames
+    void Bjjcbxyc(); // full class names, and their choice hidden
     void Bt(int kind);
     void Dkdydcgs();
     void Xsdysz();
-    void Bxxq(const QString& unused = QString());
-    void Bxjc();
-    void Dydcjz();
+    void Bxxq(const QString& unused = QString()); // collects the chosen weekdays ("全周" or the weekday list)
+    void Bxjc(); // collects the chosen periods (with the selection page's handlers)
+    void Dydcjz(); // printing off until a table is built; saving by the output method
     // Show/hide rules used by the layouts and the load.
     void Yktjxsycyxjz();
     void Jhjxsycyxjz();
