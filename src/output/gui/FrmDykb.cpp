@@ -117,6 +117,7 @@ void FrmDykb::buildFrame()
     LstWjzl->addItems({ QStringLiteral("txt纯文本"), QStringLiteral("rtf带格式") });
     LstWjzl->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     LstWjzl->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    LstWjzl->setFrameShape(QFrame::NoFrame); // both entries fit the top strip without a frame
     LstWjzl->setToolTip(QStringLiteral("查看后保存txt纯文本文件，供文字处理软件打开"));
 
     CmdJm = new QPushButton(QStringLiteral("改为初级界面"), this);
@@ -194,7 +195,7 @@ void FrmDykb::placeControls()
     Label12->setGeometry(x, 0, labelW, stripH);
     x += labelW + px(30);
     const int kindsW = LstWjzl->fontMetrics().horizontalAdvance(LstWjzl->item(0)->text()) + px(200);
-    LstWjzl->setGeometry(x, 1, kindsW, stripH - 2);
+    LstWjzl->setGeometry(x, 0, kindsW, stripH);
     x += kindsW + px(120);
     for (QPushButton* b : { CmdJm, CmdCjwtjd, CmdYcxx, CmdTC }) {
         const int bw = b->sizeHint().width();
