@@ -159,7 +159,7 @@ TEST_F(FrmKbRecordsTest, TwoDeletionsLeaveTwoBackups)
 {
     FrmKb* w = open(3);
     ASSERT_NE(w, nullptr);
-    const QByteArray original = fileBytes(gTempChangeRecordsPath);
+    const QByteArray recordsBefore = fileBytes(gTempChangeRecordsPath);
     choose(*w, QStringLiteral("删除临时调课记录"));
     ASSERT_EQ(w->boxes().lstLsddk()->count(), 3);
     dialogs->answerYes();
@@ -170,7 +170,7 @@ TEST_F(FrmKbRecordsTest, TwoDeletionsLeaveTwoBackups)
     const QStringList made = backups();
     ASSERT_EQ(made.size(), 2);
     QList<QByteArray> contents { fileBytes(made[0]), fileBytes(made[1]) };
-    EXPECT_TRUE(contents.contains(original));
+    EXPECT_TRUE(contents.contains(recordsBefore));
     EXPECT_TRUE(contents.contains(afterFirst));
     EXPECT_EQ(w->boxes().lstLsddk()->count(), 1);
 
@@ -188,18 +188,18 @@ TEST_F(FrmKbRecordsTest, NothingIsWrittenWithoutSavingRightOrAfterNo)
 {
     FrmKb* w = open();
     ASSERT_NE(w, nullptr);
-    const QByteArray original = fileBytes(gTempChangeRecordsPath);
+    const QByteArray recordsBefore = fileBytes(gTempChangeRecordsPath);
     choose(*w, QStringLiteral("删除临时调课记录"));
 
     dialogs->answerNo();
     w->boxes().cmdScsl()->click();
-    EXPECT_EQ(fileBytes(gTempChangeRecordsPath), original);
+    EXPECT_EQ(fileBytes(gTempChangeRecordsPath), recordsBefore);
     EXPECT_TRUE(backups().isEmpty()); // the copy made for the question is gone again
 
     gUsagePasswordState = 1;
     const std::size_t asked = dialogs->prompts.size();
     w->boxes().cmdScsl()->click();
-    EXPECT_EQ(fileBytes(gTempChangeRecordsPath), original);
+    EXPECT_EQ(fileBytes(gTempChangeRecordsPath), recordsBefore);
     EXPECT_TRUE(backups().isEmpty());
     ASSERT_EQ(dialogs->prompts.size(), asked + 1);
     EXPECT_TRUE(dialogs->prompts.back().text.contains(QStringLiteral("没有保存文件的权限")));
