@@ -6,31 +6,9 @@
 #include "schedule/SchedulingSession.h"
 #include "schedule/TimetableView.h"
 
-#include <QHash>
-#include <QSet>
 #include <QString>
-#include <array>
-#include <functional>
 
 class FrmKb;
-class QAction;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QMenu;
-class QMenuBar;
-class QPlainTextEdit;
-class QPushButton;
-class QRadioButton;
-class QToolBar;
-class QToolButton;
-class QWidget;
-
-namespace platform {
-class ClickLabel;
-class TimetableGrid;
-} // namespace platform
 
 class KbClearingCommands {
 public:

@@ -17,21 +17,11 @@ class FrmKb;
 class QAction;
 class QGroupBox;
 class QLabel;
-class QLineEdit;
-class QListWidget;
 class QMenu;
 class QMenuBar;
-class QPlainTextEdit;
-class QPushButton;
-class QRadioButton;
 class QToolBar;
 class QToolButton;
 class QWidget;
-
-namespace platform {
-class ClickLabel;
-class TimetableGrid;
-} // namespace platform
 
 class KbCommandSet : public schedule::StatusView {
 public:
