@@ -122,6 +122,8 @@ void FrmKb::buildControls()
     m_commands->connectEntries();
     m_substitution = std::make_unique<KbSubstitution>(*this);
     m_substitution->connectEntries();
+    m_guided = std::make_unique<KbGuidedPlacing>(*this);
+    m_guided->connectEntries();
 }
 
 void FrmKb::closeFloatingWindow()

@@ -10,6 +10,7 @@
 #include "adjust/gui/FrmKb_clearing.h"
 #include "adjust/gui/FrmKb_click.h"
 #include "adjust/gui/FrmKb_grids.h"
+#include "adjust/gui/FrmKb_guided.h"
 #include "adjust/gui/FrmKb_menu.h"
 #include "adjust/gui/FrmKb_records.h"
 #include "adjust/gui/FrmKb_substitution.h"
@@ -76,6 +77,7 @@ public:
     KbRecords& records() const { return *m_records; }
     KbSubstitution& substitution() const { return *m_substitution; }
     KbClickDispatch& click() const { return *m_click; }
+    KbGuidedPlacing& guided() const { return *m_guided; }
     schedule::StatusView& status() const override { return *m_commands; }
     schedule::HintView& hints() const override { return *m_boxes; }
     schedule::WindowCalls& windowCalls() const override { return const_cast<FrmKb&>(*this); }
@@ -148,9 +150,9 @@ public:
     // One teacher's or room's timetable in the floating timetable window.
     void MnuCs_Click();
     void MnuCshi_Click();
-    // The guided placing preparations belong to modes that come later; until then they do nothing.
+    // The guided placing by teacher or room belongs to a mode that comes later; until then it does nothing.
     int Rprbsbyb(); // guided placing by teacher or room prepared: the groups found
-    void Rpbbyb(); // guided placing by class prepared
+    void Rpbbyb(); // guided placing by class prepared (KbGuidedPlacing)
     // The lessons parked in the parking places, counted again into the session.
     void updateLessonParked();
     void classFinished(int grade, int cls) override;
@@ -256,6 +258,7 @@ private:
     std::unique_ptr<KbRecords> m_records;
     std::unique_ptr<KbSubstitution> m_substitution;
     std::unique_ptr<KbClickDispatch> m_click;
+    std::unique_ptr<KbGuidedPlacing> m_guided;
     schedule::TimetableStore m_store;
     QWidget* mBand = nullptr; // the boxes above the grids
     QWidget* mGridArea = nullptr; // the grids and their titles, placed absolutely

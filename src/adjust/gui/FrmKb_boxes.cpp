@@ -578,4 +578,5 @@ int FrmKb::Rprbsbyb()
 }
 void FrmKb::Rpbbyb()
 {
+    m_guided->Rpbbyb();
 }

@@ -22,11 +22,11 @@ public:
     void CmdTC_Click(); // leave the special state
     // A lesson picked for a substitute: "代课确定" shown with the exit button beneath it, no print button.
     void showConfirmButton();
+    // The exit button alone over the term frame's place (also for "人班"), or in its lower part under
+    // "代课确定" or "打印代课通知"; its caption broken into lines that fit.
+    void placeExitButton(bool beneath);
 
 private:
-    // The exit button alone over the term frame's place, or in its lower part under "代课确定" or
-    // "打印代课通知".
-    void placeExitButton(bool beneath);
     void enableAfterLeaving();
 
     FrmKb& w;
