@@ -67,6 +67,15 @@ bool refusedOrDiscouraged(CellMark mark)
 
 } // namespace
 
+bool KbGuidedPlacing::weekFull(int grade, int cls) const
+{
+    for (int d = gFirstWeekday; d <= lastWeekday(); ++d)
+        for (int p = 1; p <= lastPeriod(); ++p)
+            if (inWeek(grade, cls, d, p) && classCell(grade, cls, d, p).isEmpty())
+                return false;
+    return true;
+}
+
 KbGuidedPlacing::KbGuidedPlacing(FrmKb& frame)
     : w(frame)
     , m_session(frame.session())
@@ -611,7 +620,8 @@ void KbGuidedPlacing::clickSeveralClasses(int d, int p)
         if (currentCount(kCountAt) == 0)
             w.boxes().Xsts(QStringLiteral("　　在课程框再选某课程。"));
         w.boxes().fraJs()->setEnabled(true);
-        if (!someCourseLeft()) {
+        // The list of several classes holds no counts: a class is finished once its week has no empty period.
+        if (weekFull(g, c)) {
             for (int day = gFirstWeekday; day <= lastWeekday(); ++day)
                 for (int q = 1; q <= lastPeriod(); ++q)
                     w.grids().Gsxs(0, day, q, adjust::colour::LightGrey, 0);

@@ -56,6 +56,7 @@ private:
     void finishClass(int grade, int cls);
     void offerUndo(const adjust::GuidedChange& change);
     int lastPeriod() const;
+    bool weekFull(int grade, int cls) const;
     int lastWeekday() const;
 
     FrmKb& w;

@@ -6,6 +6,7 @@
 
 #include "adjust/KbCells.h"
 #include "adjust/KbGuidedRecord.h"
+#include "core/Labels.h"
 #include "core/Model.h"
 #include "platform/VbString.h"
 #include "schedule/BoxItemCounts.h"
@@ -130,6 +131,53 @@ protected:
     void expectTimetablesFollow(FrmKb& w)
     {
         EXPECT_EQ(schedule::DifferenceFromRebuild(w.store()), QString());
+    } // The course chosen in the guided list by its code (the click recolours the week).
+    static bool chooseCourse(FrmKb& w, int course)
+    {
+        QListWidget* list = w.boxes().lstRbkc();
+        for (int i = 0; i < list->count(); ++i)
+            if (platform::ValInt(list->item(i)->text().left(3)) == course) {
+                if (list->currentRow() == i)
+                    w.guided().LstRbkc_Click();
+                else
+                    list->setCurrentRow(i);
+                return true;
+            }
+        return false;
+    }
+    static int courseOfName(const QString& name)
+    {
+        for (int k = 0; k < gCourseCount; ++k)
+            if (platform::Trim(gCourseNames[k]) == name)
+                return k;
+        return -1;
+    }
+    static bool allowed(const FrmKb& w, int g, int c, int d, int p)
+    {
+        const CellMark m = w.session().cellMark(0, d, p);
+        return (m == CellMark::Allowed || m == CellMark::Required)
+            && gClassTimetable(1, d, p, g, c).isEmpty();
+    }
+    // The class's timetable deleted and "人班" entered for it; the window, or null.
+    FrmKb* enterFor(const QString& name, QString& code)
+    {
+        FrmKb* w = open();
+        if (!w)
+            return nullptr;
+        code = classCode(name);
+        w = deleteTimetablesOf(w, { code });
+        if (!w)
+            return nullptr;
+        chooseUnscheduled(*w, code);
+        w->commands().Toolbar1_ButtonClick(QStringLiteral("人班"));
+        return w;
+    }
+    // Course rule type 4 for the course: blocks of n lessons.
+    static void blocksOf(int course, int n)
+    {
+        gCourseRuleTable(4, 0) = QStringLiteral("1");
+        gCourseRuleTable(4, 1) = platform::Trim(gCourseNames[course]);
+        gCourseRuleCodes[course][3] = QChar(u'0' + n);
     }
 };
 
@@ -274,6 +322,193 @@ TEST_F(FrmKbGuidedTest, AClassDeletedIsFilledByClicksTakenBackOnceAndFinished)
         w->grids().title(0)->text().startsWith(gClassNames(next.left(2).toInt(), next.mid(2).toInt())));
     EXPECT_GT(w->boxes().lstRbkc()->count(), 0);
     EXPECT_EQ(w->boxes().lstRbkc()->currentRow(), 0);
+}
+
+TEST_F(FrmKbGuidedTest, EntryRefusalsComeInOrder)
+{
+    FrmKb* w = open();
+    ASSERT_NE(w, nullptr);
+    w->boxes().optYp()->setChecked(true);
+    w->OptYp_Click();
+    w->guided().MnuRpbb_Click();
+    EXPECT_EQ(dialogs->texts().back(), QStringLiteral("请选未排单选钮，再选班级。"));
+    // Every class of the school is scheduled: the box of unscheduled classes is empty.
+    w->boxes().optWp()->setChecked(true);
+    w->OptWp_Click();
+    ASSERT_EQ(w->boxes().lstBj()->count(), 0);
+    w->guided().MnuRpbb_Click();
+    EXPECT_EQ(dialogs->texts().back(), QStringLiteral("没有未排班级，不能使用本功能！"));
+    w = deleteTimetablesOf(w, { classCode(QStringLiteral("初二１班")) });
+    ASSERT_NE(w, nullptr);
+    w->boxes().optWp()->setChecked(true);
+    w->OptWp_Click();
+    w->boxes().lstBj()->clearSelection();
+    w->guided().MnuRpbb_Click();
+    EXPECT_EQ(dialogs->texts().back(), QStringLiteral("请在班级框中选择某未排班级，再按“人班”按钮。"));
+    EXPECT_NE(gOperationMode, QStringLiteral("人班"));
+}
+
+TEST_F(FrmKbGuidedTest, BlocksHaveExactlyTheirLengthForwardsOrBackwards)
+{
+    QString code;
+    FrmKb* w = enterFor(QStringLiteral("初二１班"), code);
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(gOperationMode, QStringLiteral("人班"));
+    const int g = code.left(2).toInt(), c = code.mid(2).toInt();
+    const int course = platform::ValInt(w->boxes().lstRbkc()->currentItem()->text().left(3));
+    ASSERT_GE(currentCount(*w), 5);
+
+    // N = 2 clicked in the last period of a day: the second lesson goes into the period before.
+    blocksOf(course, 2);
+    chooseCourse(*w, course);
+    const int last = gPeriodsPerDay;
+    int day = 0;
+    for (int d = gFirstWeekday; d <= gLastWeekday && day == 0; ++d)
+        if (allowed(*w, g, c, d, last) && allowed(*w, g, c, d, last - 1))
+            day = d;
+    ASSERT_GT(day, 0);
+    const int before = currentCount(*w);
+    click(*w, day, last);
+    EXPECT_EQ(lessonsOf(g, c, course), 2);
+    EXPECT_EQ(platform::ValInt(gClassTimetable(1, day, last - 1, g, c).left(3)), course);
+    EXPECT_EQ(currentCount(*w), before - 2);
+    expectTimetablesFollow(*w);
+    // The undo takes the whole block back.
+    w->MnuCx_Click();
+    EXPECT_EQ(lessonsOf(g, c, course), 0);
+    EXPECT_EQ(currentCount(*w), before);
+    expectTimetablesFollow(*w);
+
+    // N = 3 whose forward run stops after one lesson: the missing one goes before, and no more.
+    blocksOf(course, 3);
+    chooseCourse(*w, course);
+    int p = 0;
+    day = 0;
+    for (int d = gFirstWeekday; d <= gLastWeekday && day == 0; ++d)
+        for (int q = 2; q + 2 <= last && day == 0; ++q)
+            if (allowed(*w, g, c, d, q - 1) && allowed(*w, g, c, d, q) && allowed(*w, g, c, d, q + 1)) {
+                day = d;
+                p = q;
+            }
+    ASSERT_GT(day, 0);
+    // The period after the next one refuses the course.
+    w->session().setCellMark(0, day, p + 2, CellMark::Refused);
+    click(*w, day, p);
+    EXPECT_EQ(lessonsOf(g, c, course), 3);
+    for (const int q : { p - 1, p, p + 1 })
+        EXPECT_EQ(platform::ValInt(gClassTimetable(1, day, q, g, c).left(3)), course) << q;
+    EXPECT_TRUE(gClassTimetable(1, day, p + 2, g, c).isEmpty());
+    expectTimetablesFollow(*w);
+    const std::optional<adjust::GuidedChange> record = adjust::ReadGuidedChange(w->session().mUnsavedChange);
+    ASSERT_TRUE(record.has_value());
+    EXPECT_EQ(record->blockLength, 3);
+    EXPECT_EQ(record->periods, (std::vector<int> { p, p + 1, p - 1 }));
+}
+
+TEST_F(FrmKbGuidedTest, AClassMeetingGoesToTheHeadTeacher)
+{
+    FrmKb* w = open();
+    ASSERT_NE(w, nullptr);
+    const QString code = classCode(QStringLiteral("初二１班"));
+    w = deleteTimetablesOf(w, { code });
+    ASSERT_NE(w, nullptr);
+    const int g = code.left(2).toInt(), c = code.mid(2).toInt();
+    const int meeting = courseOfName(QStringLiteral("班会"));
+    ASSERT_GE(meeting, 0);
+    // The class's last course row becomes its class meeting, with a teacher who is not its head teacher.
+    const int row = gClassCourseCount(g, c);
+    gClassCourseData(row, 1, g, c) = meeting;
+    ASSERT_NE(gClassCourseData(row, 2, g, c), gHeadTeacher(g, c));
+    chooseUnscheduled(*w, code);
+    w->commands().Toolbar1_ButtonClick(QStringLiteral("人班"));
+    ASSERT_TRUE(chooseCourse(*w, meeting));
+    ASSERT_GT(currentCount(*w), 0);
+    int day = 0, period = 0;
+    ASSERT_TRUE(freeAllowedPeriod(*w, g, c, day, period));
+    click(*w, day, period);
+    const QString& cell = gClassTimetable(1, day, period, g, c);
+    EXPECT_EQ(platform::ValInt(cell.left(3)), meeting);
+    EXPECT_EQ(platform::ValInt(cell.mid(3, 3)), gHeadTeacher(g, c));
+    expectTimetablesFollow(*w);
+}
+
+TEST_F(FrmKbGuidedTest, SeveralClassesGetTheCourseTogetherUntilATakenCell)
+{
+    FrmKb* w = open();
+    ASSERT_NE(w, nullptr);
+    const QString first = classCode(QStringLiteral("初二１班")),
+                  second = classCode(QStringLiteral("初二２班"));
+    w = deleteTimetablesOf(w, { first, second });
+    ASSERT_NE(w, nullptr);
+    w->boxes().optWp()->setChecked(true);
+    w->OptWp_Click();
+    for (const QString& code : { first, second })
+        w->boxes().lstBj()->item(boxRow(w->boxes().lstBj(), code))->setSelected(true);
+    dialogs->answerYes(); // place in both classes at once
+    w->commands().Toolbar1_ButtonClick(QStringLiteral("人班"));
+    ASSERT_EQ(gOperationMode, QStringLiteral("人班"));
+    QListWidget* list = w->boxes().lstRbkc();
+    ASSERT_EQ(list->count(), gCourseCount);
+    EXPECT_EQ(list->item(0)->text(), QStringLiteral("000") + gCourseNames[0]);
+    // 空课 is in neither class's data: both are named.
+    EXPECT_TRUE(dialogs->saw(QStringLiteral("初二１班、初二２班没有课程空课，不能选择该课程！")));
+
+    const int g1 = first.left(2).toInt(), c1 = first.mid(2).toInt();
+    const int g2 = second.left(2).toInt(), c2 = second.mid(2).toInt();
+    const auto teacherOf = [](int g, int c, int course) {
+        for (int r = 1; r <= gClassCourseCount(g, c); ++r)
+            if (gClassCourseData(r, 1, g, c) == course)
+                return gClassCourseData(r, 2, g, c);
+        return -1;
+    };
+    int shared = -1, apart = -1;
+    for (int k = 1; k < gCourseCount; ++k) {
+        const int t1 = teacherOf(g1, c1, k), t2 = teacherOf(g2, c2, k);
+        if (t1 < 0 || t2 < 0)
+            continue;
+        if (t1 == t2 && shared < 0)
+            shared = k;
+        if (t1 != t2 && t1 > 0 && t2 > 0 && apart < 0)
+            apart = k;
+    }
+    ASSERT_GE(apart, 0);
+    if (shared >= 0) {
+        list->setCurrentRow(shared);
+        EXPECT_EQ(
+            dialogs->texts().back(), QStringLiteral("有部分班级的该课程任课教师相同，不能选择该课程！"));
+        // The grid refuses it as well.
+        click(*w, gFirstWeekday, 1);
+        EXPECT_TRUE(gClassTimetable(1, gFirstWeekday, 1, g1, c1).isEmpty());
+    }
+    list->setCurrentRow(apart);
+    // A period free in both classes and for both teachers.
+    const int t1 = teacherOf(g1, c1, apart), t2 = teacherOf(g2, c2, apart);
+    int day = 0, period = 0, day2 = 0, period2 = 0;
+    for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
+        for (int p = 1; p <= gPeriodsPerDay; ++p)
+            if (gClassTimetable(1, d, p, g1, c1).isEmpty() && gClassTimetable(1, d, p, g2, c2).isEmpty()
+                && gTeacherTimetable(1, d, p, t1).isEmpty() && gTeacherTimetable(1, d, p, t2).isEmpty()
+                && FindUnifiedLessonAt(g1, c1, d, p) == 0 && FindUnifiedLessonAt(g2, c2, d, p) == 0) {
+                if (day == 0) {
+                    day = d;
+                    period = p;
+                } else if (day2 == 0) {
+                    day2 = d;
+                    period2 = p;
+                }
+            }
+    ASSERT_GT(day2, 0);
+    click(*w, day, period);
+    EXPECT_EQ(platform::ValInt(gClassTimetable(1, day, period, g1, c1).left(3)), apart);
+    EXPECT_EQ(platform::ValInt(gClassTimetable(1, day, period, g2, c2).left(3)), apart);
+    expectTimetablesFollow(*w);
+    // The second class's cell taken: the first class keeps its new lesson, the message names the second.
+    int newDays = 0;
+    w->store().Clrpyjk(g2, c2, day2, period2, apart, t2, 0, 0, newDays);
+    click(*w, day2, period2);
+    EXPECT_EQ(dialogs->texts().back(), QStringLiteral("初二２班该节不空！"));
+    EXPECT_EQ(platform::ValInt(gClassTimetable(1, day2, period2, g1, c1).left(3)), apart);
+    expectTimetablesFollow(*w);
 }
 
 } // namespace
