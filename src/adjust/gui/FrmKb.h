@@ -150,8 +150,7 @@ public:
     // One teacher's or room's timetable in the floating timetable window.
     void MnuCs_Click();
     void MnuCshi_Click();
-    // The guided placing by teacher or room belongs to a mode that comes later; until then it does nothing.
-    int Rprbsbyb(); // guided placing by teacher or room prepared: the groups found
+    int Rprbsbyb(); // guided placing by teacher or room prepared: the courses found (KbGuidedPlacing)
     void Rpbbyb(); // guided placing by class prepared (KbGuidedPlacing)
     // The lessons parked in the parking places, counted again into the session.
     void updateLessonParked();

@@ -574,7 +574,7 @@ void FrmKb::LstKc_Click()
 
 int FrmKb::Rprbsbyb()
 {
-    return 0;
+    return m_guided->Rprbsbyb();
 }
 void FrmKb::Rpbbyb()
 {

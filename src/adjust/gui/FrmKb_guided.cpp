@@ -5,6 +5,7 @@
 #include "adjust/gui/FrmKb.h"
 #include "core/CellCoding.h"
 #include "core/Formatting.h"
+#include "core/Labels.h"
 #include "core/Lookups.h"
 #include "core/Messages.h"
 #include "core/Model.h"
@@ -86,8 +87,11 @@ void KbGuidedPlacing::connectEntries()
 {
     const windows::Guard guard(&w, kWindowName);
     w.commands().setCommand(QStringLiteral("MnuRpbb"), [this] { MnuRpbb_Click(); });
+    w.commands().setCommand(QStringLiteral("MnuRprb"), [this] { MnuRprb_Click(); });
+    w.commands().setCommand(QStringLiteral("MnuRpsb"), [this] { MnuRpsb_Click(); });
     guard.onClick(w.boxes().lstRbkc(), [this] { LstRbkc_Click(); });
     w.click().routes.guidedByClass = [this] { classGridClick(); };
+    w.click().routes.guidedByTeacherOrRoom = [this] { teacherOrRoomGridClick(); };
 }
 
 // ---- The guided course list -------------------------------------------------------------------------------
@@ -569,8 +573,9 @@ void KbGuidedPlacing::offerUndo(const adjust::GuidedChange& change)
 {
     m_session.mUnsavedChange = adjust::GuidedChangeRecord(change);
     QAction* undo = w.commands().menuEntry(QStringLiteral("MnuCx"));
+    undo->setText(QStringLiteral("撤消"));
     undo->setIconText(QStringLiteral("撤排"));
-    undo->setToolTip(QStringLiteral("撤消人班操作"));
+    undo->setToolTip(QStringLiteral("撤消") + gOperationMode + QStringLiteral("操作"));
     w.commands().enableUndo();
 }
 
@@ -646,10 +651,12 @@ bool KbGuidedPlacing::undoLast()
             if (!inWeek(u.grade, u.cls, u.day, p) || holdsNoLesson(cell)
                 || schedule::cells::classCourse(cell) != u.course)
                 continue;
-            if (byClass)
+            if (byClass) {
                 schedule::Scrbnjk(w.store(), u.grade, u.cls, u.day, p, u.course, u.teacher, u.room, 1);
-            else
+            } else {
                 schedule::Scrs1jk(w.store(), u.grade, u.cls, u.day, p, u.course, u.teacher, u.room);
+                w.grids().Gsxs(0, u.day, p, adjust::colour::White, 0);
+            }
         }
     } else if (byClass) {
         const int p = u.periods.front();
@@ -666,10 +673,408 @@ bool KbGuidedPlacing::undoLast()
                 gClassTimetable(layer, u.day, p, u.grade, u.cls)
                     = ClassCellText(u.course, u.teacher, u.room, u.kind);
     } else {
-        return false;
+        const int p = u.periods.front();
+        if (!inWeek(u.grade, u.cls, u.day, p) || !holdsNoLesson(classCell(u.grade, u.cls, u.day, p)))
+            return false;
+        // The class's grid and item in the class box, when the box shows the class.
+        QListWidget* classes = w.boxes().lstBj();
+        const QString code = NumberZeroPadded(2, u.grade) + NumberZeroPadded(2, u.cls);
+        int k = 0;
+        for (int i = 0; i < classes->count() && k == 0; ++i)
+            k = classes->item(i)->text().startsWith(code) ? i + 1 : 0;
+        putLessonBack(u.grade, u.cls, u.day, p, u.course, u.teacher, u.room, u.kind, k);
+        const QListWidgetItem* course = w.boxes().lstKc()->currentItem();
+        if (k > 0 && course && platform::ValInt(course->text().left(3)) == u.course) {
+            QString text = classes->item(k - 1)->text();
+            const int countAt = gClassNameWidth + 5;
+            schedule::boxitems::setItemCount(text, countAt, std::max(0, itemCount(text, countAt) - 1));
+            if (gMakeUpSeparate == 1 && makeUpPeriod(u.day, p))
+                schedule::boxitems::setItemCount(
+                    text, countAt + 3, std::max(0, itemCount(text, countAt + 3) - 1));
+            classes->item(k - 1)->setText(text);
+        }
     }
-    // The periods are judged again for the course chosen.
+    // The periods are judged again for the course (and class) chosen.
     if (byClass && w.boxes().lstBj()->selectedItems().size() == 1)
         LstRbkc_Click();
+    else if (!byClass)
+        w.showPlacingOptions();
     return true;
+}
+
+// ---- Guided placing by teacher ("人师") and by room ("人室")
+// ------------------------------------------------
+
+namespace {
+
+// The code of the first selected item of a box (its current item when selected), 0 when none.
+int selectedCode(const QListWidget* box)
+{
+    const QListWidgetItem* current = box->currentItem();
+    if (current && current->isSelected())
+        return platform::ValInt(current->text().left(3));
+    const QList<QListWidgetItem*> selected = box->selectedItems();
+    return selected.isEmpty() ? 0 : platform::ValInt(selected.front()->text().left(3));
+}
+
+QRect twipsRect(double left, double top, double width, double height)
+{
+    return { platform::twipsToPixels(left), platform::twipsToPixels(top), platform::twipsToPixels(width),
+        platform::twipsToPixels(height) };
+}
+
+} // namespace
+
+void KbGuidedPlacing::MnuRprb_Click()
+{
+    enterByTeacherOrRoom(true);
+}
+
+void KbGuidedPlacing::MnuRpsb_Click()
+{
+    enterByTeacherOrRoom(false);
+}
+
+void KbGuidedPlacing::enterByTeacherOrRoom(bool byTeacher)
+{
+    KbBoxesBand& boxes = w.boxes();
+    KbCommandSet& commands = w.commands();
+    commands.Cxdkjz();
+    m_session.mDeletionUndoOffered = 0;
+    const QString state = byTeacher ? QStringLiteral("人师") : QStringLiteral("人室");
+    if (gOperationMode == state)
+        return;
+    QListWidget* box = byTeacher ? boxes.lstJs() : boxes.lstJshi();
+    const qsizetype chosen = box->selectedItems().size();
+    if (chosen == 0) {
+        ShowInfo(byTeacher ? QStringLiteral("“人师”方式排课必须在教师框选择某一位教师！")
+                           : QStringLiteral("“人室”方式排课必须在教室框选择某一个教室！"));
+        return;
+    }
+    if (chosen > 1) {
+        ShowInfo(byTeacher ? QStringLiteral("“人师”方式排课不能选择多位教师，只能在教师框选择某一位教师！")
+                           : QStringLiteral("“人室”方式排课不能选择多个教室，只能在教室框选择某一个教室！"));
+        return;
+    }
+    if (byTeacher) {
+        const int t = selectedCode(box);
+        for (int r = 1; r <= gJointTeachingCount; ++r)
+            if (gJointTeaching(4, r) == t) {
+                const int g = gJointTeaching(1, r), c = gJointTeaching(2, r), k = gJointTeaching(3, r);
+                ShowInfo(box->selectedItems().front()->text() + QStringLiteral("是")
+                    + (gClassNames.inBounds({ g, c }) ? platform::Trim(gClassNames(g, c)) : QString())
+                    + QStringLiteral("的") + schedule::courseName(k)
+                    + QStringLiteral("的合教教师，不允许用“人师”方式排合教教师的课。"));
+                return;
+            }
+    }
+    gOperationMode = state;
+    commands.setStateLabels(
+        state, byTeacher ? QStringLiteral("人排教师课表") : QStringLiteral("人排教室课表"));
+    if (byTeacher)
+        box->setToolTip(QString());
+    if (w.Rprbsbyb() == 0) {
+        ShowInfo(byTeacher ? QStringLiteral("该教师没有安排非统一课的课程！请在教师框选择其他教师。")
+                           : QStringLiteral("该教室没有安排非统一课的课程！请在教室框选择其他教室。"));
+        if (byTeacher)
+            boxes.txtJskz()->clear();
+        w.CmdTC_Click();
+        return;
+    }
+    if (gLockBoxesInManualMode == 1)
+        box->setEnabled(false);
+    if (byTeacher)
+        boxes.txtJskz()->setEnabled(false);
+    boxes.Xsts((byTeacher ? QStringLiteral("　　在课程框选择任教的课程，在班级框选择任教的班级。")
+                          : QStringLiteral("　　在课程框选择上课的课程，在班级框选择上课的班级。"))
+        + platform::kCrLf + QStringLiteral("　　在主菜单按“设置”，可以选择“人排”的课都默认锁定。"));
+    boxes.optWp()->hide();
+    boxes.optYp()->hide();
+    boxes.fraQx()->hide();
+    boxes.fraKc()->setTitle(
+        byTeacher ? QStringLiteral("该教师任教的课程") : QStringLiteral("在该教室上的课程"));
+    boxes.fraBj()->setTitle(
+        byTeacher ? QStringLiteral("任教的班级及节数") : QStringLiteral("上课的班级及节数"));
+    // The band re-arranged: the course and class frames side by side, the exit button, the teacher frame.
+    const bool rooms = gRoomCount > 0;
+    QPushButton* exit = boxes.cmdTC();
+    exit->setText(byTeacher ? QStringLiteral("退出人排教师课表") : QStringLiteral("退出人排教室课表"));
+    if (byTeacher) {
+        boxes.fraKc()->setGeometry(twipsRect(3540, 630, 2415, 1485));
+        boxes.fraBj()->setGeometry(twipsRect(6000, 630, 2335, 1485));
+        boxes.lstBj()->setGeometry(twipsRect(120, 270, 2100, 1260));
+        exit->setGeometry(twipsRect(rooms ? 10350 : 8405, 630, 705, 1485));
+        boxes.fraJs()->setGeometry(twipsRect(rooms ? 11115 : 9170, 630, rooms ? 5010 : 6955, 1485));
+        boxes.lstJs()->resize(platform::twipsToPixels(rooms ? 4095 : 6015), boxes.lstJs()->height());
+        if (rooms)
+            boxes.fraJshi()->setGeometry(twipsRect(8385, 630, 1905, 1485));
+    } else {
+        boxes.fraKc()->setGeometry(twipsRect(3540, 630, 2385, 1485));
+        boxes.lstKc()->resize(platform::twipsToPixels(2205), boxes.lstKc()->height());
+        boxes.fraBj()->setGeometry(twipsRect(5955, 630, 2335, 1485));
+        boxes.lstBj()->setGeometry(twipsRect(120, 270, 2100, 1230));
+        exit->setGeometry(twipsRect(13305, 630, 705, 1485));
+        boxes.fraJs()->setGeometry(twipsRect(8325, 630, 4905, 1485));
+        boxes.lstJs()->resize(platform::twipsToPixels(3975), boxes.lstJs()->height());
+    }
+    // The frames' tops are measured from the window's top; the band begins under the toolbar.
+    for (QWidget* moved : std::initializer_list<QWidget*> {
+             boxes.fraKc(), boxes.fraBj(), exit, boxes.fraJs(), boxes.fraJshi() })
+        moved->move(moved->x(), boxes.fraTs()->y());
+    w.substitution().fitExitCaption();
+    exit->show();
+    exit->raise();
+    commands.Rpsancdjzh();
+    if (byTeacher)
+        boxes.fraJshi()->setEnabled(false);
+    if (boxes.lstQzzk()->currentRow() != 0 && boxes.lstQzzk()->count() > 0)
+        boxes.lstQzzk()->setCurrentRow(0);
+    boxes.lstQzzk()->setEnabled(false);
+    if (byTeacher && boxes.lstBj()->count() > 0) {
+        boxes.selectOnly(schedule::ListBox::LstBj, 0);
+        w.Anzj();
+    }
+}
+
+int KbGuidedPlacing::Rprbsbyb()
+{
+    KbBoxesBand& boxes = w.boxes();
+    const bool byTeacher = gOperationMode == u"人师";
+    const int key = selectedCode(byTeacher ? boxes.lstJs() : boxes.lstJshi());
+    const int item = byTeacher ? 2 : 5;
+    m_session.mTeacherGridsPaged = 0;
+    schedule::SwapEngine(w.store()).Bpyyql();
+    // The rows of every class with the key: course (3), grade (2), class (2), weekly and make-up lessons.
+    QStringList groups;
+    QList<int> courses;
+    for (int g = gFirstGrade; g <= gLastGrade; ++g)
+        for (int c = 1; gClassesPerGrade.inBounds({ g }) && c <= gClassesPerGrade[g]; ++c)
+            for (int r = 1; gClassCourseCount.inBounds({ g, c }) && r <= gClassCourseCount(g, c); ++r) {
+                if (key <= 0 || gClassCourseData(r, item, g, c) != key)
+                    continue;
+                const int course = gClassCourseData(r, 1, g, c);
+                groups << NumberZeroPadded(3, course) + NumberZeroPadded(2, g) + NumberZeroPadded(2, c)
+                        + NumberZeroPadded(2, gClassCourseData(r, 3, g, c))
+                        + NumberZeroPadded(2, gClassCourseData(r, 4, g, c));
+                if (!courses.contains(course))
+                    courses << course;
+            }
+    std::sort(courses.begin(), courses.end());
+    // Per course its classes in collection order, each once; the counts of the last row decide.
+    std::vector<QStringList> classesOf(size_t(courses.size()));
+    for (const QString& group : std::as_const(groups)) {
+        QStringList& list = classesOf[size_t(courses.indexOf(platform::ValInt(group.left(3))))];
+        if (!list.contains(group.mid(3, 4)))
+            list << group.mid(3, 4);
+    }
+    int widest = 0;
+    for (const QStringList& list : classesOf)
+        widest = std::max(widest, int(list.size()));
+    auto& table = m_session.mManualPlacingTable;
+    table.redim({ { 0, int(courses.size()) }, { 0, widest }, { 0, 3 } });
+    for (int i = 1; i <= int(courses.size()); ++i) {
+        const QStringList& list = classesOf[size_t(i - 1)];
+        table(i, 0, 1) = NumberZeroPadded(3, courses[i - 1]);
+        table(i, 0, 2) = list.join(QString());
+        for (int j = 1; j <= int(list.size()); ++j) {
+            table(i, j, 1) = list[j - 1];
+            for (const QString& group : std::as_const(groups))
+                if (group.left(3) == table(i, 0, 1) && group.mid(3, 4) == list[j - 1]) {
+                    table(i, j, 2) = group.mid(7, 2);
+                    table(i, j, 3) = group.mid(9, 2);
+                }
+        }
+    }
+    {
+        const QSignalBlocker quietCourses(boxes.lstKc());
+        const QSignalBlocker quietClasses(boxes.lstBj());
+        boxes.lstKc()->clear();
+        boxes.lstBj()->clear();
+        for (const int course : std::as_const(courses))
+            boxes.lstKc()->addItem(NumberZeroPadded(3, course)
+                + (gCourseNames.inBounds({ course }) ? gCourseNames[course] : QString()));
+    }
+    w.grids().Qbkbyc();
+    if (byTeacher)
+        w.grids().Xsrbyzk(key, 0, 0, 0, m_session.mCurrentCourse);
+    else
+        w.grids().Xssbyzk(key, 0);
+    w.grids().grid(0)->setBackColor(adjust::colour::White);
+    if (!courses.isEmpty()) {
+        {
+            const QSignalBlocker quiet(boxes.lstKc());
+            boxes.lstKc()->setCurrentRow(0);
+        }
+        w.LstKc_Click();
+        w.grids().title(0)->show();
+        w.grids().grid(0)->show();
+    }
+    return int(courses.size());
+}
+
+void KbGuidedPlacing::teacherOrRoomGridClick()
+{
+    KbBoxesBand& boxes = w.boxes();
+    const bool byTeacher = gOperationMode == u"人师";
+    w.commands().lblZt1()->setText(
+        byTeacher ? QStringLiteral("人排教师课表") : QStringLiteral("人排教室课表"));
+    if (boxes.lstBj()->count() == 0 || boxes.lstKc()->count() == 0) {
+        ShowInfo(
+            byTeacher ? QStringLiteral("没有该教师任教的课程！") : QStringLiteral("没有在该教室上的课程！"));
+        return;
+    }
+    if (boxes.lstBj()->selectedItems().size() != 1) {
+        ShowInfo(byTeacher ? QStringLiteral("请在班级框选择该教师任教的某一个班级！")
+                           : QStringLiteral("请在班级框选择在该教室上课的某一个班级！"));
+        return;
+    }
+    const int d = w.mSelectedWeekday, p = w.mSelectedPeriod;
+    const int fixed = selectedCode(byTeacher ? boxes.lstJs() : boxes.lstJshi());
+    if (d < 1 || p < 1 || fixed < 1)
+        return;
+    const int slot = std::max(0, m_session.mParkingSlot);
+    const QString reason
+        = m_session.mSwapReasons.inBounds({ d, p, slot }) ? m_session.mSwapReasons(d, p, slot) : QString();
+    const CellMark mark = m_session.cellMark(0, d, p);
+    if (mark == CellMark::Refused) {
+        ShowInfo(reason.mid(1) + QStringLiteral("，不能排！"));
+        return;
+    }
+    if (mark == CellMark::Discouraged) {
+        clearTeacherOrRoomPeriod(byTeacher, fixed, d, p);
+        return;
+    }
+    QListWidgetItem* classItem = boxes.lstBj()->selectedItems().front();
+    const int countAt = gClassNameWidth + 5;
+    const int left = itemCount(classItem->text(), countAt);
+    const int makeUp = gMakeUpSeparate == 1 ? itemCount(classItem->text(), countAt + 3) : 0;
+    if (left <= 0) {
+        ShowInfo(QStringLiteral("该班的该课程未排的节数为0，不能再排！"));
+        return;
+    }
+    if (gMakeUpSeparate == 1 && left - makeUp <= 0 && !makeUpPeriod(d, p)) {
+        ShowInfo(QStringLiteral("该班的该课程正课未排的节数为0，不能再排！"));
+        return;
+    }
+    if (gMakeUpSeparate == 1 && makeUp <= 0 && makeUpPeriod(d, p)) {
+        ShowInfo(QStringLiteral("该班的该课程补课未排的节数为0，不能再排！"));
+        return;
+    }
+    const int g = boxes.HNj(), c = boxes.HBj();
+    if (g <= 0 || c <= 0 || !inWeek(g, c, d, p)) {
+        ShowInfo(QStringLiteral("请在班级框选择一个班级！"));
+        return;
+    }
+    const int course
+        = platform::ValInt(boxes.lstKc()->currentItem() ? boxes.lstKc()->currentItem()->text().left(3)
+                                                        : boxes.lstKc()->item(0)->text().left(3));
+    const int teacher = byTeacher ? fixed : courseTeacher(g, c, course, false);
+    const int room = byTeacher ? boxes.HJshih() : fixed;
+    const int k = boxes.lstBj()->row(classItem) + 1;
+    gCurrentGridIndex = k;
+    // A lesson the class had there (an empty lesson has none) leaves the teacher and room timetables first.
+    const QString before = classCell(g, c, d, p);
+    if (!holdsNoLesson(before) && schedule::cells::isClassLesson(before))
+        w.store().Qrbjshibyjk(schedule::cells::classTeacher(before), d, p,
+            schedule::cells::classCourse(before), schedule::cells::classRoom(before), g, c, 1);
+    putLessonBack(g, c, d, p, course, teacher, room, gLockManualPlacements == 1 ? u'1' : u'0', k);
+    // The class-box item: one lesson fewer to place, a make-up one on a make-up period.
+    QString text = classItem->text();
+    schedule::boxitems::setItemCount(text, countAt, left - 1);
+    if (gMakeUpSeparate == 1 && makeUpPeriod(d, p))
+        schedule::boxitems::setItemCount(text, countAt + 3, makeUp - 1);
+    classItem->setText(text);
+    adjust::GuidedChange change;
+    change.grade = g;
+    change.cls = c;
+    change.day = d;
+    change.periods = { p };
+    change.course = course;
+    change.teacher = teacher;
+    change.room = room;
+    const adjust::CellAddress a = adjust::CellOf(d, p);
+    if (platform::TimetableGrid* grid = w.grids().grid(k); a.row < grid->rows() && a.col < grid->cols())
+        change.colour = grid->cellForeColor(a.row, a.col);
+    offerUndo(change);
+}
+
+void KbGuidedPlacing::putLessonBack(
+    int g, int c, int d, int p, int course, int teacher, int room, QChar kind, int k)
+{
+    schedule::releaseTemporaryLesson(w.store(), g, c, d, p);
+    const QString text = ClassCellText(course, teacher, room, kind);
+    gClassTimetable(1, d, p, g, c) = text;
+    gClassTimetable(2, d, p, g, c) = text;
+    if (k >= 1 && k < FrmKb::kGrids)
+        w.grids().Xskmrs(
+            k, d, p, gCourseShortNames.inBounds({ course }) ? gCourseShortNames[course] : QString());
+    w.store().Sjjrbjshib(teacher, d, p, course, room, g, c, 1);
+    w.grids().Xsrbhjdyz(0, d, p, g, c, course, gOperationMode == u"人师" ? teacher : room);
+    w.grids().Gsxs(0, d, p, adjust::guided::Orange, 0);
+    m_session.setCellMark(0, d, p, CellMark::Discouraged);
+    m_session.mUnsavedChange = QStringLiteral("1");
+    if (weekFull(g, c) && gClassScheduled.inBounds({ g, c }) && gClassScheduled(g, c) != 1) {
+        gClassScheduled(g, c) = 1;
+        ++gScheduledClassCount;
+    }
+}
+
+void KbGuidedPlacing::clearTeacherOrRoomPeriod(bool byTeacher, int fixed, int d, int p)
+{
+    auto& cells = byTeacher ? gTeacherTimetable : gRoomTimetable;
+    if (!cells.inBounds({ 2, d, p, fixed }))
+        return;
+    const QString cell = cells(1, d, p, fixed);
+    const bool lesson = platform::Val(cell) > 9;
+    // A unified lesson names no class: it is changed on the unified-lesson page, never here.
+    if (lesson && cell.mid(3, 1) == u"9") {
+        ShowInfo(QStringLiteral("该节是统一课，最好先在“全校排课条件”的“统一课”页修改统一课。"));
+        return;
+    }
+    const int slot = std::max(0, m_session.mParkingSlot);
+    QString reason
+        = m_session.mSwapReasons.inBounds({ d, p, slot }) ? m_session.mSwapReasons(d, p, slot) : QString();
+    const int grade = lesson ? platform::ValInt(cell.mid(3, 2)) : 0,
+              cls = lesson ? platform::ValInt(cell.mid(5, 2)) : 0;
+    const QString className
+        = gClassNames.inBounds({ grade, cls }) ? platform::Trim(gClassNames(grade, cls)) : QString();
+    if (reason.isEmpty()) {
+        if (lesson)
+            reason = QStringLiteral("1") + className + DayPeriodText(d, p) + QStringLiteral("不空");
+        else if (!byTeacher && cell.size() == 1)
+            reason = QStringLiteral("1该节有活动");
+        else
+            reason = QStringLiteral("1") + DayPeriodText(d, p) + QStringLiteral("不空");
+        if (m_session.mSwapReasons.inBounds({ d, p, slot }))
+            m_session.mSwapReasons(d, p, slot) = reason;
+    }
+    if (!AskYesNo(reason.mid(1)
+            + (byTeacher ? QStringLiteral("，删除已有的课吗？") : QStringLiteral("，删除吗？"))))
+        return;
+    if (lesson && gClassTimetable.inBounds({ 1, d, p, grade, cls })) {
+        const int course = platform::ValInt(cell.left(3));
+        const int other = platform::ValInt(cell.right(3));
+        const int teacher = byTeacher ? fixed : other, room = byTeacher ? other : fixed;
+        const QString classText = classCell(grade, cls, d, p);
+        adjust::GuidedChange change;
+        change.grade = grade;
+        change.cls = cls;
+        change.day = d;
+        change.periods = { p };
+        change.course = course;
+        change.teacher = teacher;
+        change.room = room;
+        change.removal = true;
+        change.kind = classText.size() >= 10 ? classText.at(9) : QChar(u'0');
+        schedule::Scrs1jk(w.store(), grade, cls, d, p, course, teacher, room);
+        offerUndo(change);
+    } else {
+        cells(1, d, p, fixed).clear();
+        cells(2, d, p, fixed).clear();
+        w.grids().Xskmrs(0, d, p, QStringLiteral("  "));
+        // A cleared block is no change the undo can name.
+        m_session.mUnsavedChange = QStringLiteral("1");
+        w.commands().Cxdkjz();
+    }
+    w.showPlacingOptions();
 }

@@ -23,6 +23,12 @@ public:
     void connectEntries();
 
     void MnuRpbb_Click(); // enter "人班" for the classes selected in the class box
+    void MnuRprb_Click(); // enter "人师" for the teacher selected in the teacher box
+    void MnuRpsb_Click(); // enter "人室" for the room selected in the room box
+    // "人师"/"人室" prepared for the teacher or room chosen: the guided course table, the course box (its
+    // first course chosen, which fills the class box) and grid 0; the number of courses found.
+    int Rprbsbyb();
+    void teacherOrRoomGridClick(); // a click on grid 0 in "人师" or "人室"
     void Rpbbyb(); // the guided course list prepared for the selected classes
     void LstRbkc_Click(); // a course chosen in the guided course list
     void classGridClick(); // a click on the class grid in "人班"
@@ -34,6 +40,12 @@ public:
     QString selectedClassCodes() const { return mSelectedClassCodes; }
 
 private:
+    void enterByTeacherOrRoom(bool byTeacher);
+    // "人师"/"人室": the lesson written into the class cell of both layers and the teacher and room
+    // timetables, drawn into grid 0 (orange) and the class's grid k; a full week marks the class scheduled.
+    void putLessonBack(int g, int c, int d, int p, int course, int teacher, int room, QChar kind, int k);
+    // An orange period of the teacher's (room's) week: what occupies it deleted after a question.
+    void clearTeacherOrRoomPeriod(bool byTeacher, int fixed, int d, int p);
     void courseClickOneClass();
     void courseClickSeveralClasses();
     void clickOneClass(int grade, int cls, int day, int period);

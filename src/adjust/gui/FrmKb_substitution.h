@@ -25,6 +25,8 @@ public:
     // The exit button alone over the term frame's place (also for "人班"), or in its lower part under
     // "代课确定" or "打印代课通知"; its caption broken into lines that fit.
     void placeExitButton(bool beneath);
+    // The exit button's caption broken into lines that fit where it stands.
+    void fitExitCaption();
 
 private:
     void enableAfterLeaving();
