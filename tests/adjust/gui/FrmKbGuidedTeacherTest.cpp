@@ -164,6 +164,28 @@ TEST_F(FrmKbGuidedTeacherTest, ATeachersLessonsArePlacedTakenBackAndLeft)
         QStringLiteral("“人师”方式排课不能选择多位教师，只能在教师框选择某一位教师！"));
     EXPECT_NE(gOperationMode, QStringLiteral("人师"));
 
+    // A teacher without courses leaves the state at once.
+    int idle = 0;
+    for (int t = 1; t <= gTeacherCount && idle == 0; ++t) {
+        bool teaches = false;
+        for (int g = gFirstGrade; g <= gLastGrade && !teaches; ++g)
+            for (int c = 1; c <= gClassesPerGrade[g] && !teaches; ++c)
+                for (int r = 1; r <= gClassCourseCount(g, c) && !teaches; ++r)
+                    teaches = gClassCourseData(r, 2, g, c) == t;
+        idle = teaches ? 0 : t;
+    }
+    if (idle > 0) {
+        choose(*w, true, { idle });
+        w->guided().MnuRprb_Click();
+        EXPECT_TRUE(dialogs->saw(QStringLiteral("该教师没有安排非统一课的课程！请在教师框选择其他教师。")));
+        w = platform::Forms::find<FrmKb>();
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(gOperationMode, QStringLiteral("查班"));
+    }
+
+    // Placed lessons locked; the teacher box locked while the state lasts.
+    gLockManualPlacements = 1;
+    gLockBoxesInManualMode = 1;
     choose(*w, true, { teacher });
     QToolButton* button12 = w->commands().Toolbar1ButtonWidget(12);
     EXPECT_EQ(button12->text(), QStringLiteral("人师"));
@@ -177,6 +199,7 @@ TEST_F(FrmKbGuidedTeacherTest, ATeachersLessonsArePlacedTakenBackAndLeft)
     ASSERT_GE(row(w->boxes().lstKc(), platform::Code(maths, 3)), 0);
     chooseCourseAndClass(*w, maths);
     EXPECT_EQ(classBoxCount(*w), weekly);
+    EXPECT_FALSE(w->boxes().lstJs()->isEnabled());
     saveScreenshot(*w, QStringLiteral("FrmKb_guided_by_teacher.png"));
 
     // Placed on white periods until the class box says 0.
@@ -188,6 +211,7 @@ TEST_F(FrmKbGuidedTeacherTest, ATeachersLessonsArePlacedTakenBackAndLeft)
         EXPECT_EQ(platform::ValInt(cell.left(3)), maths);
         EXPECT_EQ(platform::ValInt(cell.mid(3, 3)), teacher);
         EXPECT_EQ(gClassTimetable(2, day, period, grade, cls), cell);
+        EXPECT_EQ(cell.mid(9, 1), QStringLiteral("1"));
         EXPECT_EQ(platform::ValInt(gTeacherTimetable(1, day, period, teacher).left(3)), maths);
         EXPECT_EQ(classBoxCount(*w), weekly - placed - 1);
         expectTimetablesFollow(*w);
@@ -248,6 +272,7 @@ TEST_F(FrmKbGuidedTeacherTest, ATeachersLessonsArePlacedTakenBackAndLeft)
     w = platform::Forms::find<FrmKb>();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(gOperationMode, QStringLiteral("查班"));
+    EXPECT_TRUE(w->boxes().lstJs()->isEnabled());
     EXPECT_EQ(lessonsOf(maths), weekly - 1);
     expectTimetablesFollow(*w);
 }

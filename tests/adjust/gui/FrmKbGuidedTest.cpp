@@ -511,4 +511,55 @@ TEST_F(FrmKbGuidedTest, SeveralClassesGetTheCourseTogetherUntilATakenCell)
     expectTimetablesFollow(*w);
 }
 
+TEST_F(FrmKbGuidedTest, MakeUpLessonsApartAreRefusedOnTheOtherKindOfPeriod)
+{
+    FrmKb* w = open();
+    ASSERT_NE(w, nullptr);
+    const QString code = classCode(QStringLiteral("初二１班"));
+    w = deleteTimetablesOf(w, { code });
+    ASSERT_NE(w, nullptr);
+    const int g = code.left(2).toInt(), c = code.mid(2).toInt();
+    // Make-up lessons apart from period 7 on; every lesson of the class's first course is a make-up one.
+    gMakeUpSeparate = 1;
+    gRegularLastWeekday = gLastWeekday;
+    gRegularLastPeriod = 6;
+    ASSERT_GT(gPeriodsPerDay, 6);
+    const int course = gClassCourseData(1, 1, g, c);
+    gClassCourseData(1, 4, g, c) = gClassCourseData(1, 3, g, c);
+    chooseUnscheduled(*w, code);
+    w->commands().Toolbar1_ButtonClick(QStringLiteral("人班"));
+    ASSERT_EQ(gOperationMode, QStringLiteral("人班"));
+    ASSERT_TRUE(chooseCourse(*w, course));
+    const QString item = w->boxes().lstRbkc()->currentItem()->text();
+    ASSERT_EQ(item.mid(14, 1), QStringLiteral("("));
+    const int makeUp = itemCount(item, schedule::boxitems::kMakeUpCountAt);
+    ASSERT_GT(makeUp, 0);
+    ASSERT_EQ(makeUp, itemCount(item, kCountAt));
+
+    // A regular period is refused; a make-up one takes the lesson and lowers both counts.
+    int regularDay = 0, lateDay = 0;
+    for (int d = gFirstWeekday; d <= gLastWeekday; ++d) {
+        if (regularDay == 0 && allowed(*w, g, c, d, 1))
+            regularDay = d;
+        if (lateDay == 0 && allowed(*w, g, c, d, 7))
+            lateDay = d;
+    }
+    ASSERT_GT(regularDay, 0);
+    ASSERT_GT(lateDay, 0);
+    click(*w, regularDay, 1);
+    EXPECT_EQ(
+        dialogs->texts().back(), QStringLiteral("该科正课未排的节数为0，不可选正课节次，只能选补课节次！"));
+    EXPECT_TRUE(gClassTimetable(1, regularDay, 1, g, c).isEmpty());
+    click(*w, lateDay, 7);
+    EXPECT_EQ(platform::ValInt(gClassTimetable(1, lateDay, 7, g, c).left(3)), course);
+    for (int i = 0; i < w->boxes().lstRbkc()->count(); ++i) {
+        const QString now = w->boxes().lstRbkc()->item(i)->text();
+        if (platform::ValInt(now.left(3)) == course) {
+            EXPECT_EQ(itemCount(now, kCountAt), makeUp - 1);
+            EXPECT_EQ(itemCount(now, schedule::boxitems::kMakeUpCountAt), makeUp - 1);
+        }
+    }
+    expectTimetablesFollow(*w);
+}
+
 } // namespace
