@@ -159,6 +159,7 @@ void KbGuidedPlacing::MnuRpbb_Click()
     KbBoxesBand& boxes = w.boxes();
     KbCommandSet& commands = w.commands();
     commands.Cxdkjz();
+    m_session.mDeletionUndoOffered = 0; // the undo of this state is its own
     const auto refuse = [this](const QString& message) {
         ShowError(message);
         schedule::SwapEngine engine(w.store());

@@ -267,6 +267,22 @@ TEST_F(FrmKbGuidedTeacherTest, ATeachersLessonsArePlacedTakenBackAndLeft)
     gTeacherTimetable(1, spareDay > 0 ? spareDay : 1, 1, teacher).clear();
     gTeacherTimetable(2, spareDay > 0 ? spareDay : 1, 1, teacher).clear();
 
+    // A meeting block cleared after the question: the cell is empty in both layers, and the undo, which
+    // cannot name such a change, is off.
+    int blockDay = 0, blockPeriod = 0;
+    ASSERT_TRUE(whitePeriod(*w, blockDay, blockPeriod));
+    gTeacherTimetable(1, blockDay, blockPeriod, teacher) = QStringLiteral("6");
+    gTeacherTimetable(2, blockDay, blockPeriod, teacher) = QStringLiteral("6");
+    w->session().setCellMark(0, blockDay, blockPeriod, CellMark::Discouraged);
+    w->session().mSwapReasons(blockDay, blockPeriod, 0).clear();
+    dialogs->answerYes();
+    click(*w, blockDay, blockPeriod);
+    EXPECT_TRUE(dialogs->texts().back().endsWith(QStringLiteral("不空，删除已有的课吗？")));
+    EXPECT_TRUE(gTeacherTimetable(1, blockDay, blockPeriod, teacher).isEmpty());
+    EXPECT_TRUE(gTeacherTimetable(2, blockDay, blockPeriod, teacher).isEmpty());
+    EXPECT_FALSE(w->commands().menuEntry(QStringLiteral("MnuCx"))->isEnabled());
+    EXPECT_TRUE(w->hasUnsavedChanges());
+
     // Leaving: the class view again, the timetables as their rebuild.
     w->boxes().cmdTC()->click();
     w = platform::Forms::find<FrmKb>();
@@ -274,6 +290,7 @@ TEST_F(FrmKbGuidedTeacherTest, ATeachersLessonsArePlacedTakenBackAndLeft)
     EXPECT_EQ(gOperationMode, QStringLiteral("查班"));
     EXPECT_TRUE(w->boxes().lstJs()->isEnabled());
     EXPECT_EQ(lessonsOf(maths), weekly - 1);
+    saveScreenshot(*w, QStringLiteral("FrmKb_guided_by_teacher_left.png"));
     expectTimetablesFollow(*w);
 }
 

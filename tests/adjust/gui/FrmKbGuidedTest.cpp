@@ -234,6 +234,8 @@ TEST_F(FrmKbGuidedTest, AClassDeletedIsFilledByClicksTakenBackOnceAndFinished)
     EXPECT_EQ(lessonsOf(g, c, course), 1);
     EXPECT_EQ(currentCount(*w), needed - 1);
     EXPECT_EQ(w->session().cellMark(0, day, period), CellMark::Discouraged);
+    // The undo record stands for the change: the window still has something to save.
+    EXPECT_TRUE(w->hasUnsavedChanges());
     expectTimetablesFollow(*w);
     dialogs->answerYes(); // 本节有课,是否删除？
     click(*w, day, period);
