@@ -236,10 +236,8 @@ void KbSwapMode::firstClick(int grade, int cls, int d, int p)
 
 void KbSwapMode::reportNoPlace(int grade, int cls, int d, int p, int course)
 {
-    schedule::SchedulingSession& s = m_session;
-    // The lesson stays where the run forced it, listed with the others; the runs stop here and the user
-    // decides (the program goes on).
-    s.mQuickScheduling = 0;
+    // The lesson stays where the run forced it, listed with the others; the run has stopped at this class
+    // and no command schedules another class while the list stands. The program goes on.
     w.commands().Jprpjz();
     ShowInfo(QStringLiteral("　　") + platform::Trim(gClassNames(grade, cls)) + QStringLiteral("的")
         + DayPeriodText(d, p) + trimmedCourseName(course)

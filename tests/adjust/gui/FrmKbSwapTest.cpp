@@ -37,7 +37,9 @@ protected:
     // The demonstration school with class `name` shown in the class grid.
     FrmKb& openClass(const QString& name = QStringLiteral("初三３班"))
     {
-        adjusttest::copyDemoSchool(tempDir.path());
+        const QString base = adjusttest::copyDemoSchool(tempDir.path());
+        gTempChangeRecordsPath = base + QStringLiteral("_Dk.txt");
+        gSubstitutionRecordsPath = base + QStringLiteral("_Daik.txt");
         EXPECT_TRUE(EnterSchedulingWindow());
         FrmKb* w = platform::Forms::find<FrmKb>();
         FindClassByName(name, grade, cls);
@@ -186,6 +188,317 @@ TEST_F(FrmKbSwapTest, LongTermSwapExchangesTheLessonsSavesAndComesBackFromTheUnd
     EXPECT_NE(timetableBytes(), fileAfterSwap);
     EXPECT_EQ(schedule::DifferenceFromRebuild(w.store()), QString());
     EXPECT_EQ(gOperationMode, QStringLiteral("调课"));
+}
+
+TEST_F(FrmKbSwapTest, MustMoveListIsWorkedOffLessonByLessonAndTheClassEndsFinished)
+{
+    FrmKb& w = openClass();
+    pressSwap(w);
+    schedule::SchedulingSession& s = w.session();
+    gPromptOnAvoidSwap = 0;
+    // Two lessons of the class handed over as a run leaves them.
+    std::vector<Cell> entries;
+    for (const Cell c : week())
+        if (ordinaryLesson(c) && entries.size() < 2 && (entries.empty() || entries[0].day != c.day))
+            entries.push_back(c);
+    ASSERT_EQ(entries.size(), 2u);
+    for (const Cell c : entries)
+        s.mConflictCells += NumberZeroPadded(2, c.day) + NumberZeroPadded(2, c.period);
+    s.mConflictGrade = grade;
+    s.mConflictClass = cls;
+    s.mResolvingConflicts = 1;
+    s.mManualSwapMode = 0;
+    clickCell(w, entries[0]);
+    ASSERT_EQ(s.mSwapDay1, entries[0].day);
+    // The chosen must-move lesson cannot be withdrawn: its teacher must move.
+    clickCell(w, entries[0]);
+    EXPECT_TRUE(dialogs->saw(QStringLiteral("一定要调开")));
+    EXPECT_EQ(s.mSwapDay1, entries[0].day);
+
+    for (size_t i = 0; i < entries.size(); ++i) {
+        ASSERT_EQ(s.mSwapDay1, entries[i].day) << i;
+        ASSERT_EQ(s.mSwapPeriod1, entries[i].period) << i;
+        Cell target;
+        for (const Cell c : week())
+            if (textColour(w, c) != kRed && backColour(w, c) == 0xFF8080
+                && !(c.day == entries[1 - i].day && c.period == entries[1 - i].period)) {
+                target = c;
+                break;
+            }
+        ASSERT_GT(target.day, 0) << i;
+        clickCell(w, target);
+        EXPECT_EQ(s.mConflictCells.size(), int(4 * (entries.size() - i - 1))) << i;
+    }
+    // The last swap ends the list: the class is finished and saved, the swap state waits for a new choice,
+    // and none of these swaps entered the undo list.
+    EXPECT_TRUE(s.mConflictCells.isEmpty());
+    EXPECT_EQ(s.mResolvingConflicts, 0);
+    EXPECT_EQ(s.mSwapUndoCount, 0);
+    EXPECT_EQ(gOperationMode, QStringLiteral("调课"));
+    EXPECT_EQ(s.mSwapDay1, 0);
+    EXPECT_EQ(w.boxes().txtTs()->toPlainText(),
+        QStringLiteral("　　调课成功。可以在班级框选择另一未排班级进行排课。"));
+    EXPECT_EQ(gClassScheduled(grade, cls), 1);
+    EXPECT_EQ(schedule::DifferenceFromRebuild(w.store()), QString());
+}
+
+TEST_F(FrmKbSwapTest, SecondClickGoesByTheLevelOfItsCell)
+{
+    FrmKb& w = openClass();
+    pressSwap(w);
+    schedule::SchedulingSession& s = w.session();
+    const auto [a, b] = chooseSwappablePair(w, 0);
+    ASSERT_GT(a.day, 0);
+    clickCell(w, a); // withdrawn: each case chooses it again
+    struct Case {
+        const char* reason;
+        int prompt;
+        int answer; // -1 none asked, 0 No, 1 Yes
+        bool swapped;
+        const char* shown;
+    };
+    const Case cases[] = {
+        { "0　　教师不空", 1, -1, false, "　　教师不空，不能调！" },
+        { "0　　该节是统一课！", 1, -1, false, "　　该节是统一课！不能调！" },
+        { "3　　最好不调", 1, 0, false, "　　最好不调，这两节对调吗？" },
+        { "3　　最好不调", 1, 1, true, "　　最好不调，这两节对调吗？" },
+        { "3　　最好不调", 0, -1, true, nullptr },
+        { "", 1, -1, true, nullptr },
+    };
+    for (const Case& c : cases) {
+        const QString what
+            = QString::fromUtf8(c.reason) + QString::number(c.prompt) + QString::number(c.answer);
+        SCOPED_TRACE(what.toStdString());
+        gPromptOnAvoidSwap = c.prompt;
+        clickCell(w, a);
+        ASSERT_EQ(s.mSwapDay1, a.day);
+        s.mSwapReasons(b.day, b.period, 0) = QString::fromUtf8(c.reason);
+        const int back = backColour(w, b), fore = textColour(w, b);
+        const QString lessonA = lesson(1, a), lessonB = lesson(1, b);
+        dialogs->prompts.clear();
+        if (c.answer == 1)
+            dialogs->answerYes();
+        else if (c.answer == 0)
+            dialogs->answerDefault();
+        clickCell(w, b);
+        EXPECT_TRUE(dialogs->allAnswersUsed());
+        if (c.shown) {
+            ASSERT_FALSE(dialogs->prompts.empty());
+            EXPECT_EQ(dialogs->prompts.front().text, QString::fromUtf8(c.shown));
+            if (c.answer >= 0) {
+                EXPECT_FALSE(dialogs->prompts.front().defaultYes);
+            }
+        } else {
+            EXPECT_TRUE(dialogs->prompts.empty());
+        }
+        EXPECT_EQ(lesson(1, a), c.swapped ? lessonB : lessonA);
+        if (!c.swapped) {
+            // The choice stays and the cell keeps its colours.
+            EXPECT_EQ(s.mSwapDay1, a.day);
+            EXPECT_EQ(backColour(w, b), back);
+            EXPECT_EQ(textColour(w, b), fore);
+            clickCell(w, a);
+        } else {
+            // Swapped back for the next case.
+            clickCell(w, a);
+            s.mSwapReasons(b.day, b.period, 0).clear();
+            clickCell(w, b);
+            EXPECT_EQ(lesson(1, a), lessonA);
+        }
+        EXPECT_EQ(s.mSwapDay1, 0);
+    }
+    EXPECT_EQ(schedule::DifferenceFromRebuild(w.store()), QString());
+}
+
+TEST_F(FrmKbSwapTest, UnifiedAndLockedLessonsAreRefusedAsEitherCellAndAChangedLessonAsks)
+{
+    FrmKb& w = openClass();
+    pressSwap(w);
+    schedule::SchedulingSession& s = w.session();
+    std::vector<Cell> ordinary;
+    for (const Cell c : week())
+        if (ordinaryLesson(c))
+            ordinary.push_back(c);
+    ASSERT_GE(ordinary.size(), 3u);
+    // One lesson locked, on the long-term layer only.
+    const Cell locked = ordinary[2];
+    gClassTimetable(1, locked.day, locked.period, grade, cls)[9] = u'1';
+    Cell unified;
+    for (const Cell c : week())
+        if (FindUnifiedLessonAt(grade, cls, c.day, c.period) > 0)
+            unified = c;
+    for (const bool chosenFirst : { false, true }) {
+        SCOPED_TRACE(chosenFirst);
+        if (chosenFirst)
+            clickCell(w, ordinary[0]);
+        const int chosenDay = s.mSwapDay1;
+        dialogs->prompts.clear();
+        clickCell(w, locked);
+        ASSERT_EQ(dialogs->prompts.size(), 1u);
+        EXPECT_TRUE(dialogs->prompts[0].text.endsWith(QStringLiteral(
+            "是锁定课，不能调本节课！可以把本节课解锁后再调，如果另一被调课也是锁定课则也需要解锁。")));
+        EXPECT_EQ(s.mSwapDay1, chosenDay);
+        if (unified.day > 0) {
+            clickCell(w, unified);
+            EXPECT_TRUE(dialogs->prompts.back().text.startsWith(DayPeriodText(unified.day, unified.period)));
+            EXPECT_TRUE(dialogs->prompts.back().text.endsWith(QStringLiteral("是统一课，不能调本节课！")));
+            EXPECT_EQ(s.mSwapDay1, chosenDay);
+        }
+    }
+    clickCell(w, ordinary[0]); // withdrawn
+    ASSERT_EQ(s.mSwapDay1, 0);
+
+    // A lesson changed on the temporary layer asks before it is chosen; No chooses nothing.
+    const Cell changed = ordinary[1];
+    gClassTimetable(2, changed.day, changed.period, grade, cls)
+        = gClassTimetable(1, ordinary[0].day, ordinary[0].period, grade, cls);
+    dialogs->prompts.clear();
+    dialogs->answerNo();
+    clickCell(w, changed);
+    ASSERT_EQ(dialogs->prompts.size(), 1u);
+    EXPECT_TRUE(dialogs->prompts[0].text.startsWith(QStringLiteral("　　")
+        + DayPeriodText(changed.day, changed.period) + QStringLiteral("已临时调课。")));
+    EXPECT_EQ(s.mSwapDay1, 0);
+    dialogs->answerYes();
+    clickCell(w, changed);
+    EXPECT_EQ(s.mSwapDay1, changed.day);
+}
+
+class FrmKbTemporarySwapTest : public FrmKbSwapTest {
+protected:
+    // The temporary layer chosen in the swap state, with the range confirmed in the calendar.
+    void chooseTemporaryLayer(FrmKb& w, const QString& start, const QString& end)
+    {
+        w.boxes().lstCqls()->setCurrentRow(1);
+        w.LstCqls_Click();
+        FrmRl* calendar = platform::Forms::find<FrmRl>();
+        ASSERT_NE(calendar, nullptr);
+        gRangeStartDate = start;
+        gRangeEndDate = end;
+        calendar->CmdQd_Click();
+        ASSERT_EQ(gTimetableLayer, 2);
+        ASSERT_TRUE(w.grids().grid(0)->isVisible());
+    }
+    // A pair whose second cell lies on an earlier weekday than the first.
+    std::pair<Cell, Cell> chooseBackwardPair(FrmKb& w)
+    {
+        for (const Cell a : week()) {
+            if (!ordinaryLesson(a) || a.day == gFirstWeekday)
+                continue;
+            clickCell(w, a);
+            for (const Cell b : week())
+                if (b.day < a.day && ordinaryLesson(b)
+                    && (textColour(w, b) == kGreen || textColour(w, b) == kYellow))
+                    return { a, b };
+            clickCell(w, a);
+        }
+        ADD_FAILURE() << "no pair";
+        return {};
+    }
+    size_t recordCount() const
+    {
+        return changes::ReadRecordFile(gTempChangeRecordsPath, changes::RecordFileKind::TemporaryChanges)
+            .records.size();
+    }
+};
+
+TEST_F(FrmKbTemporarySwapTest, TemporarySwapIsRecordedFirstAndShowsAgainAfterTheWindowIsEntered)
+{
+    FrmKb* w = &openClass();
+    pressSwap(*w);
+    chooseTemporaryLayer(*w, QStringLiteral("2026/08/31"), QStringLiteral("2026/09/06"));
+    const int changedBefore = w->session().mChangedWhileOpen;
+    const size_t recordsBefore = recordCount();
+    const auto [a, b] = chooseBackwardPair(*w);
+    ASSERT_GT(a.day, 0);
+    const QString longA = lesson(1, a), longB = lesson(1, b);
+    dialogs->prompts.clear();
+    clickCell(*w, b);
+    EXPECT_TRUE(dialogs->prompts.empty()) << dialogs->texts().join(QStringLiteral("\n")).toStdString();
+    // The record file gained the swap; layer 2 shows it, layer 1 is as it was.
+    EXPECT_EQ(recordCount(), recordsBefore + 1);
+    EXPECT_EQ(lesson(2, a), longB);
+    EXPECT_EQ(lesson(2, b), longA);
+    EXPECT_EQ(lesson(1, a), longA);
+    EXPECT_EQ(lesson(1, b), longB);
+    // The earlier weekday comes first in the undo entry; the calendar is gone; the long-term timetable
+    // does not count as changed.
+    EXPECT_EQ(w->session().mSwapRecords[1].day1, b.day);
+    EXPECT_EQ(w->session().mSwapRecords[1].period1, b.period);
+    EXPECT_EQ(undoEntry(*w, 1)->text(),
+        DayPeriodText(b.day, b.period) + QStringLiteral("与") + DayPeriodText(a.day, a.period));
+    EXPECT_EQ(platform::Forms::find<FrmRl>(), nullptr);
+    EXPECT_EQ(w->session().mChangedWhileOpen, changedBefore);
+    EXPECT_TRUE(w->boxes().txtTs()->toPlainText().contains(QStringLiteral("继续调课（如果需要更改日期范围")));
+    EXPECT_EQ(schedule::DifferenceFromRebuild(w->store()), QString());
+
+    // Entered again, the temporary layer of the range shows the swap from the record.
+    platform::Forms::unload<FrmKb>();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    adjust::kbSession() = {};
+    ASSERT_TRUE(EnterSchedulingWindow());
+    w = platform::Forms::find<FrmKb>();
+    EXPECT_EQ(lesson(1, a), longA);
+    w->boxes().lstCqls()->setCurrentRow(1);
+    w->LstCqls_Click();
+    gRangeStartDate = QStringLiteral("2026/08/31");
+    gRangeEndDate = QStringLiteral("2026/09/06");
+    platform::Forms::find<FrmRl>()->CmdQd_Click();
+    EXPECT_EQ(lesson(2, a), longB);
+    EXPECT_EQ(lesson(2, b), longA);
+}
+
+TEST_F(FrmKbTemporarySwapTest, RefusedDatesOrRecordLeaveFilesAndLayersAsTheyWere)
+{
+    FrmKb& w = openClass();
+    pressSwap(w);
+    chooseTemporaryLayer(w, QStringLiteral("2026/08/31"), QStringLiteral("2026/09/06"));
+    schedule::SchedulingSession& s = w.session();
+    struct Case {
+        const char* start;
+        const char* end;
+        int password;
+        const char* shown;
+        bool choiceKept;
+    };
+    const Case cases[] = {
+        // A weekend range holds none of the school's weekdays.
+        { "2026/09/05", "2026/09/06", 2, "　　所选临时调课的星期不在日历框选择的日期范围内，不能调课。",
+            false },
+        { "2026/09/06", "2026/08/31", 2, "开始日期不可在结束日期之后！", true },
+        // Without the right to save, the record is refused by its writer.
+        { "2026/08/31", "2026/09/06", 0, nullptr, false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.start);
+        const auto [a, b] = chooseBackwardPair(w);
+        ASSERT_GT(a.day, 0);
+        const QByteArray records = fileBytes(gTempChangeRecordsPath);
+        const QString timetable = timetableBytes();
+        const QString a1 = lesson(1, a), b1 = lesson(1, b), a2 = lesson(2, a), b2 = lesson(2, b);
+        gRangeStartDate = QString::fromLatin1(c.start);
+        gRangeEndDate = QString::fromLatin1(c.end);
+        gUsagePasswordState = c.password;
+        dialogs->prompts.clear();
+        clickCell(w, b);
+        gUsagePasswordState = 2;
+        ASSERT_FALSE(dialogs->prompts.empty());
+        if (c.shown) {
+            EXPECT_EQ(dialogs->prompts.front().text, QString::fromUtf8(c.shown));
+        }
+        EXPECT_EQ(fileBytes(gTempChangeRecordsPath), records);
+        EXPECT_EQ(timetableBytes(), timetable);
+        EXPECT_EQ(lesson(1, a), a1);
+        EXPECT_EQ(lesson(1, b), b1);
+        EXPECT_EQ(lesson(2, a), a2);
+        EXPECT_EQ(lesson(2, b), b2);
+        EXPECT_EQ(s.mSwapUndoCount, 0);
+        EXPECT_EQ(s.mSwapDay1, c.choiceKept ? a.day : 0);
+        if (c.choiceKept)
+            clickCell(w, a);
+        // The next click is a first click again.
+        EXPECT_EQ(s.mSwapDay1, 0);
+    }
 }
 
 } // namespace
