@@ -182,6 +182,24 @@ void KbSwapMode::firstClick(int grade, int cls, int d, int p)
     s.mSwapTeacher1 = chosen.teacher;
     s.mSwapRoom1 = chosen.room;
 
+    const bool placeable = judgeWeek(grade, cls);
+    if (placeable) {
+        w.boxes().Xsts(
+            QStringLiteral("　　白底黑字为需调课。绿字为优先可调课，黄字为可调课，橙字为可调但最好不调课，红"
+                           "字为不可调课，在橙子或红字单击则显示原因。请选择可调课。")
+            + (s.mConflictCells.isEmpty() ? QStringLiteral("如果在白底需调课上单击就撤消调课要求。")
+                                          : QString()));
+    } else if (!s.mConflictCells.isEmpty()) {
+        reportNoPlace(grade, cls, d, p, chosen.course);
+    }
+}
+
+bool KbSwapMode::judgeWeek(int grade, int cls)
+{
+    schedule::SchedulingSession& s = m_session;
+    const int d = s.mSwapDay1, p = s.mSwapPeriod1;
+    schedule::SwapEngine engine(w.store());
+    const Lesson chosen = lessonAt(grade, cls, d, p);
     // The week is judged with the class grid hidden, so that its cells are not drawn one by one.
     platform::TimetableGrid* grid = w.grids().grid(0);
     grid->hide();
@@ -222,16 +240,26 @@ void KbSwapMode::firstClick(int grade, int cls, int d, int p)
     grid->show();
     const adjust::CellAddress a = adjust::CellOf(d, p);
     w.grids().setClassGridCurrentCell(a.row, a.col);
+    // The lessons a run left to be moved stay black on their own colour, the chosen one among them.
+    if (!s.mConflictCells.isEmpty())
+        w.markConflictCells();
+    return placeable;
+}
 
-    if (placeable) {
-        w.boxes().Xsts(
-            QStringLiteral("　　白底黑字为需调课。绿字为优先可调课，黄字为可调课，橙字为可调但最好不调课，红"
-                           "字为不可调课，在橙子或红字单击则显示原因。请选择可调课。")
-            + (s.mConflictCells.isEmpty() ? QStringLiteral("如果在白底需调课上单击就撤消调课要求。")
-                                          : QString()));
-    } else if (!s.mConflictCells.isEmpty()) {
-        reportNoPlace(grade, cls, d, p, chosen.course);
+void KbSwapMode::showChoiceAfterHandOver()
+{
+    int grade = 0, cls = 0;
+    FindClassByName(platform::TrimRight(w.grids().title(0)->text().left(gClassNameWidth)), grade, cls);
+    if (grade <= 0 || cls <= 0)
+        return;
+    if (m_session.mSwapDay1 <= 0 || m_session.mSwapPeriod1 <= 0) {
+        // The run handed the lessons over before their class was drawn: the first of them (the grid's
+        // current cell) is chosen now.
+        w.click().MSFG_Click(0);
+        return;
     }
+    w.grids().Gsxs(0, m_session.mSwapDay1, m_session.mSwapPeriod1, adjust::colour::White, 0);
+    judgeWeek(grade, cls);
 }
 
 void KbSwapMode::reportNoPlace(int grade, int cls, int d, int p, int course)

@@ -28,9 +28,15 @@ public:
     // The drop-down entries of button 17: entry i shows swap record i (1 the newest), the first `count`
     // shown and the others hidden.
     void showUndoEntries();
+    // After a run handed its lessons over and the window drew their class anew: the week coloured again
+    // for the lesson the hand-over chose (without its messages), or the first lesson chosen now.
+    void showChoiceAfterHandOver();
 
 private:
     void firstClick(int grade, int cls, int day, int period);
+    // Judges every other cell of the week for the chosen lesson (mSwapDay1, mSwapPeriod1): reasons stored,
+    // cells coloured by level. True when some cell can take the lesson.
+    bool judgeWeek(int grade, int cls);
     // A click on the chosen lesson itself: the choice withdrawn, or a must-move lesson without teacher
     // accepted where it is.
     void clickOnChosen(int grade, int cls, int day, int period);
