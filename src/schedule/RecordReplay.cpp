@@ -229,9 +229,11 @@ std::vector<QDate> ChosenRangeDates()
     const QDate start = rangeDate(gRangeStartDate), end = rangeDate(gRangeEndDate);
     if (!start.isValid() || !end.isValid() || end < start)
         return {};
+    // A one-day range stands for the cycle from that day: a cycle of up to 7 days is a calendar week, two
+    // weeks for a longer one.
     qint64 days = start.daysTo(end) + 1;
     if (days == 1)
-        days = std::max(1, gDaysPerWeek);
+        days = gDaysPerWeek >= 8 ? 14 : 7;
     std::vector<QDate> dates;
     for (qint64 i = 0; i < days && i < 366; ++i)
         dates.push_back(start.addDays(i));

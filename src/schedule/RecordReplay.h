@@ -22,8 +22,9 @@ bool RecordConcernsChosenRange(const QString& start, const QString& end);
 // gRangeStartDate..gRangeEndDate at most 7 days. A range of one day stands for a whole cycle from its
 // start. Otherwise the notices name the range, and any weekday of the cycle fits it.
 bool ChosenRangeNamesDates();
-// The dates that ChosenRangeNamesDates searches: from the range start, the days of the range (a one-day
-// range: gDaysPerWeek days). Empty when the range is not two dates in order.
+// The dates that ChosenRangeNamesDates searches: from the range start, the days of the range; a one-day
+// range stands for the cycle from that day (the calendar week, or two weeks in a cycle of more than 7
+// days). Empty when the range is not two dates in order.
 std::vector<QDate> ChosenRangeDates();
 // The first of those dates that falls on weekday `day` (Monday 1 .. Sunday 7); invalid when none does.
 QDate DateOfWeekdayInChosenRange(int day);
