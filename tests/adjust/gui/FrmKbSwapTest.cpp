@@ -96,23 +96,34 @@ protected:
     }
     // Chooses a lesson for which some cell of the week is green or yellow (withdrawing the choices that
     // have none); that lesson and one such cell.
-    std::pair<Cell, Cell> chooseSwappablePair(FrmKb& w, int wanted = kGreen)
+    // Chooses a lesson for which some cell of the week is green or yellow (`wanted` 0: either), withdrawing
+    // the choices that have none; that lesson and one such cell. Pairs whose undo text is in `used` are
+    // passed over.
+    std::pair<Cell, Cell> chooseSwappablePair(FrmKb& w, int wanted = kGreen, const QStringList& used = {})
     {
         for (const Cell a : week()) {
             if (!ordinaryLesson(a))
                 continue;
             clickCell(w, a);
             EXPECT_EQ(w.session().mSwapDay1, a.day);
-            for (const Cell b : week())
-                if (ordinaryLesson(b)
-                    && (textColour(w, b) == wanted || (wanted == 0 && textColour(w, b) == kYellow))
-                    && !(b.day == a.day && b.period == a.period))
-                    return { a, b };
+            for (const Cell b : week()) {
+                const int fore = textColour(w, b);
+                if (!ordinaryLesson(b) || (b.day == a.day && b.period == a.period)
+                    || !(fore == wanted || (wanted == 0 && (fore == kGreen || fore == kYellow))))
+                    continue;
+                if (used.contains(pairText(a, b)) || used.contains(pairText(b, a)))
+                    continue;
+                return { a, b };
+            }
             clickCell(w, a); // withdrawn
             EXPECT_EQ(w.session().mSwapDay1, 0);
         }
         ADD_FAILURE() << "no lesson of the class has a cell to go to";
         return {};
+    }
+    static QString pairText(Cell a, Cell b)
+    {
+        return DayPeriodText(a.day, a.period) + QStringLiteral("与") + DayPeriodText(b.day, b.period);
     }
     QString timetableBytes() const { return QString::fromLatin1(fileBytes(gTimetablePath).toBase64()); }
     QAction* undoEntry(FrmKb& w, int i) const
@@ -499,6 +510,113 @@ TEST_F(FrmKbTemporarySwapTest, RefusedDatesOrRecordLeaveFilesAndLayersAsTheyWere
         // The next click is a first click again.
         EXPECT_EQ(s.mSwapDay1, 0);
     }
+}
+
+// The undo list keeps the ten newest swaps; the menu undoes the entry at the undo position, which a swap
+// sets to the newest and a list entry to itself.
+TEST_F(FrmKbSwapTest, UndoListKeepsTheTenNewestAndTheMenuUndoesTheEntryAtThePosition)
+{
+    FrmKb& w = openClass();
+    pressSwap(w);
+    schedule::SchedulingSession& s = w.session();
+    QStringList texts;
+    for (int i = 0; i < 11; ++i) {
+        const auto [a, b] = chooseSwappablePair(w, 0, texts);
+        ASSERT_GT(a.day, 0) << i;
+        clickCell(w, b);
+        ASSERT_EQ(s.mSwapDay1, 0);
+        texts.prepend(pairText(a, b));
+    }
+    EXPECT_EQ(s.mSwapUndoCount, 10);
+    for (int i = 1; i <= 10; ++i) {
+        EXPECT_TRUE(undoEntry(w, i)->isVisible()) << i;
+        EXPECT_EQ(undoEntry(w, i)->text(), texts[i - 1]) << i;
+    }
+    // The menu takes back the newest swap (which the rules allow, as it was just made).
+    const schedule::SchedulingSession::SwapRecord newest = s.mSwapRecords[1];
+    const Cell n1 { newest.day1, newest.period1 }, n2 { newest.day2, newest.period2 };
+    const QString at1 = lesson(1, n1), at2 = lesson(1, n2);
+    w.commands().runEntry(QStringLiteral("MnuCx"));
+    EXPECT_EQ(lesson(1, n1), at2);
+    EXPECT_EQ(lesson(1, n2), at1);
+    EXPECT_EQ(s.mSwapUndoPosition, 1);
+    EXPECT_EQ(s.mSwapUndoCount, 10);
+
+    // A list entry moves the position to itself; the menu then works on that entry again.
+    const schedule::SchedulingSession::SwapRecord third = s.mSwapRecords[3];
+    const Cell t1 { third.day1, third.period1 }, t2 { third.day2, third.period2 };
+    for (int round = 0; round < 2; ++round) {
+        const QString before1 = lesson(1, t1), before2 = lesson(1, t2);
+        dialogs->prompts.clear();
+        if (round == 0)
+            w.commands().Toolbar1_ButtonMenuClick(texts[2]);
+        else
+            w.commands().runEntry(QStringLiteral("MnuCx"));
+        EXPECT_EQ(s.mSwapUndoPosition, 3) << round;
+        if (dialogs->saw(QStringLiteral("已经不能调！"))) {
+            EXPECT_EQ(lesson(1, t1), before1) << round;
+        } else {
+            EXPECT_EQ(lesson(1, t1), before2) << round;
+            EXPECT_EQ(lesson(1, t2), before1) << round;
+        }
+    }
+    EXPECT_EQ(schedule::DifferenceFromRebuild(w.store()), QString());
+
+    // Leaving the state forgets the list.
+    w.commands().Toolbar1_ButtonClick(QStringLiteral("不排"));
+    EXPECT_EQ(s.mSwapUndoCount, 0);
+    EXPECT_EQ(s.mSwapUndoPosition, 0);
+    EXPECT_FALSE(undoEntry(w, 1)->isVisible());
+}
+
+TEST_F(FrmKbSwapTest, ALessonTakenBackFromItsParkingPlaceIsRecordedWithoutOfferingUndo)
+{
+    gInterfaceLevel = 1;
+    FrmKb& w = openClass();
+    gParkingCellCount = 2;
+    w.session().mSwapReasons.redim({ { 0, 15 }, { 1, 20 }, { 0, gParkingCellCount } });
+    pressSwap(w);
+    schedule::SchedulingSession& s = w.session();
+    Cell a;
+    for (const Cell c : week())
+        if (ordinaryLesson(c) && a.day == 0)
+            a = c;
+    const QString parked = lesson(1, a);
+    clickCell(w, a);
+    w.click().LblZswz_Click(1);
+    ASSERT_TRUE(gClassTimetable(1, a.day, a.period, grade, cls).isEmpty());
+    w.click().LblZswz_Click(1); // the parked lesson chosen
+    ASSERT_EQ(s.mSwapDay1, 0);
+    ASSERT_EQ(s.mSwapPeriod1, 1);
+    s.mSwapReasons(a.day, a.period, 1).clear();
+    clickCell(w, a);
+    EXPECT_EQ(lesson(1, a), parked);
+    EXPECT_EQ(s.mSwapUndoCount, 1);
+    EXPECT_EQ(s.mSwapRecords[1].day1, 0);
+    EXPECT_EQ(s.mSwapRecords[1].period1, 1);
+    EXPECT_NE(w.commands().menuEntry(QStringLiteral("MnuCx"))->iconText(), QStringLiteral("撤调"));
+    EXPECT_EQ(schedule::DifferenceFromRebuild(w.store()), QString());
+}
+
+// The forced-change undo with no record of a forced change (the school-wide exchange of two periods
+// writes none; a swap leaves "1"; a save empties it) says so and changes nothing.
+TEST_F(FrmKbSwapTest, ForcedChangeUndoWithoutItsRecordSaysThereIsNothingToUndo)
+{
+    FrmKb& w = openClass();
+    const QString kept = timetableBytes();
+    for (const char* state : { "强行改课", "强行全校被选2节对调" })
+        for (const char* record : { "", "1" }) {
+            SCOPED_TRACE(std::string(state) + record);
+            gOperationMode = QString::fromUtf8(state);
+            w.session().mUnsavedChange = QString::fromLatin1(record);
+            dialogs->prompts.clear();
+            w.MnuCx_Click();
+            ASSERT_EQ(dialogs->prompts.size(), 1u);
+            EXPECT_EQ(dialogs->prompts[0].text, QStringLiteral("　　没有可以撤消的强行改课。"));
+            EXPECT_EQ(gOperationMode, QString::fromUtf8(state));
+            EXPECT_EQ(w.session().mUnsavedChange, QString::fromLatin1(record));
+        }
+    EXPECT_EQ(timetableBytes(), kept);
 }
 
 } // namespace
