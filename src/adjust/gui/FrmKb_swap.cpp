@@ -97,8 +97,7 @@ QString KbSwapMode::reasonAt(int day, int period) const
                                                                   : QString();
 }
 
-// ---- Every click of the state (7.103 step 3)
-// ---------------------------------------------------------------
+// ---- Every click of the state -----------------------------------------------------------------------------
 
 void KbSwapMode::classGridClick()
 {
@@ -161,8 +160,7 @@ void KbSwapMode::markCourseTeacherGrids(int course, int day, int period)
     }
 }
 
-// ---- The first click (7.103 step 4)
-// --------------------------------------------------------------------------
+// ---- The first click --------------------------------------------------------------------------------------
 
 void KbSwapMode::firstClick(int grade, int cls, int d, int p)
 {
@@ -275,8 +273,7 @@ void KbSwapMode::reportNoPlace(int grade, int cls, int d, int p, int course)
             "排教师课表方式）或“人室”（人工编排教室课表方式）或修改不合理的排课数据后再排课。"));
 }
 
-// ---- The second click (7.104)
-// ----------------------------------------------------------------------------------
+// ---- The second click -------------------------------------------------------------------------------------
 
 void KbSwapMode::clickOnChosen(int grade, int cls, int d, int p)
 {
@@ -357,8 +354,7 @@ void KbSwapMode::secondClick(int grade, int cls, int d, int p)
     exchange(grade, cls);
 }
 
-// ---- The exchange (7.104 steps C)
-// ----------------------------------------------------------------------------
+// ---- The exchange -----------------------------------------------------------------------------------------
 
 void KbSwapMode::exchange(int grade, int cls)
 {
@@ -496,8 +492,7 @@ void KbSwapMode::dropChoice(int grade, int cls)
     w.grids().Hfbbxs(grade, cls);
 }
 
-// ---- Undo entries
-// ----------------------------------------------------------------------------------------------
+// ---- Undo entries -----------------------------------------------------------------------------------------
 
 void KbSwapMode::recordForUndo()
 {
@@ -528,8 +523,7 @@ void KbSwapMode::showUndoEntries()
     }
 }
 
-// ---- After the exchange
-// ----------------------------------------------------------------------------------------
+// ---- After the exchange -----------------------------------------------------------------------------------
 
 void KbSwapMode::nextLessonToMove(int grade, int cls)
 {

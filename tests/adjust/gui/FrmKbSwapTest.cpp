@@ -619,4 +619,36 @@ TEST_F(FrmKbSwapTest, ForcedChangeUndoWithoutItsRecordSaysThereIsNothingToUndo)
     EXPECT_EQ(timetableBytes(), kept);
 }
 
+TEST_F(FrmKbSwapTest, AMustMoveLessonWithoutTeacherClickedAgainCountsAsMoved)
+{
+    FrmKb& w = openClass();
+    pressSwap(w);
+    schedule::SchedulingSession& s = w.session();
+    Cell selfStudy;
+    for (const Cell c : week()) {
+        int course = 0, teacher = 0, room = 0;
+        QString kind;
+        DecodeClassCell(grade, cls, c.day, c.period, course, teacher, room, kind);
+        if (course > 0 && teacher == 0 && selfStudy.day == 0)
+            selfStudy = c;
+    }
+    ASSERT_GT(selfStudy.day, 0);
+    const QString before = lesson(1, selfStudy);
+    s.mConflictCells = NumberZeroPadded(2, selfStudy.day) + NumberZeroPadded(2, selfStudy.period);
+    s.mConflictGrade = grade;
+    s.mConflictClass = cls;
+    s.mResolvingConflicts = 1;
+    clickCell(w, selfStudy);
+    ASSERT_EQ(s.mSwapDay1, selfStudy.day);
+    dialogs->prompts.clear();
+    clickCell(w, selfStudy);
+    EXPECT_FALSE(dialogs->saw(QStringLiteral("一定要调开")));
+    EXPECT_TRUE(s.mConflictCells.isEmpty());
+    EXPECT_EQ(lesson(1, selfStudy), before);
+    EXPECT_EQ(s.mSwapDay1, 0);
+    EXPECT_EQ(s.mResolvingConflicts, 0);
+    EXPECT_EQ(gClassScheduled(grade, cls), 1);
+    EXPECT_EQ(schedule::DifferenceFromRebuild(w.store()), QString());
+}
+
 } // namespace
