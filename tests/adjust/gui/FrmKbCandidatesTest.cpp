@@ -18,6 +18,7 @@
 #include "platform/VbString.h"
 #include "platform/gui/Forms.h"
 #include "platform/gui/TimetableGrid.h"
+#include "windows/gui/FrmXd.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -370,6 +371,9 @@ TEST_F(FrmKbCandidatesTest, BatchesReplaceTheGridsAndAnEmptyOneKeepsThem)
 TEST_F(FrmKbCandidatesTest, PeriodsGivenToCandidatesAreEnteredTakenBackAndChecked)
 {
     FrmKb& w = open();
+    // Tip 25 off: the assignments leave the hint box as it is.
+    gShowAllWizardTips = 0;
+    gWizardTipFlags[24] = u'0';
     const int absent = someTeacher(5);
     FrmRl& rl = enter(w, absent, 3);
     rl.LstKkjs->setCurrentIndex(3); // "20"
@@ -392,6 +396,9 @@ TEST_F(FrmKbCandidatesTest, PeriodsGivenToCandidatesAreEnteredTakenBackAndChecke
     click(w, h, three[0]);
     EXPECT_EQ(pending(w, u), lessonEntry(u, three[0]));
     EXPECT_EQ(shownBack(w, 1, three[0]), 0xC0C0FF);
+    EXPECT_FALSE(w.boxes().txtTs()->toPlainText().contains(QStringLiteral("在代课教师课表选择其他代课节次")));
+    const FrmXd* tip = platform::Forms::find<FrmXd>();
+    EXPECT_TRUE(tip == nullptr || tip->windowTitle() != QStringLiteral("操作向导25"));
 
     // Taking back the middle one keeps the other two in order; both cells white, the candidate's empty.
     click(w, g, three[1]);
@@ -463,6 +470,7 @@ TEST_F(FrmKbCandidatesTest, BlockingOpensTheFloatingWindowOnOneTeacherOfTheLongT
     // Two teachers, then the temporary layer with one: refused, no floating window.
     chooseTeacher(w, { teacher, teacher + 1 });
     EXPECT_TRUE(entry->isEnabled());
+    EXPECT_TRUE(w.commands().Toolbar1Button(14)->isEnabled());
     entry->trigger();
     EXPECT_EQ(dialogs->prompts.back().text,
         QStringLiteral("　　请在教师框中选择一位需要指定某些节次不排的教师，再按本按钮或单击本菜单。"));
