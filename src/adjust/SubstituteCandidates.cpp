@@ -114,7 +114,7 @@ QString fewestBusyPeriods(const AbsentLesson& lesson, int count)
     return codes;
 }
 
-// One ordering pass: from the last position to the first, a candidate failing `keep` goes to the end.
+// One ordering pass: from the last position to the first, a candidate the test names goes to the end.
 void orderingPass(QString& codes, const std::function<bool(int)>& moveToEnd)
 {
     for (int i = int(codes.size() / 3) - 1; i >= 0; --i)

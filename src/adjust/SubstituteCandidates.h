@@ -43,7 +43,7 @@ struct CandidateList {
 // gTeacherCount are searched.
 CandidateList SubstituteCandidates(const AbsentLesson& lesson, int preference, int count, int layer);
 
-// The i-th code of the list (from 0) moved to its end, the others keeping their order.
+// The i-th code of the list (from 0) moved to its end, the others keeping their order (Yzzh).
 void MoveCandidateToEnd(QString& codes, int i);
 
 // The list as the grids show it: repeats removed (the first kept), at most `most` codes, and the absent

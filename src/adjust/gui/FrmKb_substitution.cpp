@@ -247,18 +247,12 @@ adjust::DayPeriod dayPeriodAt(int row, int col)
     return { col + gFirstWeekday - 1, row };
 }
 
-QString courseName(int course)
-{
-    return gCourseNames.inBounds({ course }) ? platform::TrimRight(gCourseNames[course]) : QString();
-}
-
 // "012张三星期二第3节": a teacher's code and name, the day's label and the period, as the questions name
 // them.
 QString teacherAt(int t, int d, int p)
 {
-    const QString day = gDayLabels.inBounds({ 2, d }) ? platform::TrimRight(gDayLabels(2, d)) : QString();
-    return NumberZeroPadded(3, t) + schedule::checks::teacherName(t) + day + QStringLiteral("第")
-        + NumberText(p) + QStringLiteral("节");
+    return NumberZeroPadded(3, t) + schedule::checks::teacherName(t) + schedule::checks::dayName(d)
+        + QStringLiteral("第") + NumberText(p) + QStringLiteral("节");
 }
 
 // The calendar's count list of preference 3; a calendar closed by a confirmation opens anew with "10".
@@ -328,7 +322,7 @@ void KbSubstitution::absentTeacherGridClick()
             if (platform::ValInt(courses->item(i)->text().left(3)) == lesson.course)
                 courses->setCurrentRow(i);
     }
-    const QString course = courseName(lesson.course);
+    const QString course = schedule::checks::courseName(lesson.course);
     const int shown
         = gSubstituteCursor.inBounds({ gAbsentTeacherCount }) ? gSubstituteCursor[gAbsentTeacherCount] : 0;
     if (shown != 0)

@@ -429,6 +429,18 @@ TEST_F(FrmKbCandidatesTest, PeriodsGivenToCandidatesAreEnteredTakenBackAndChecke
     EXPECT_EQ(pending(w, t).size(), 80);
     EXPECT_EQ(shownBack(w, g, busyAt), adjust::colour::LightGrey);
 
+    // The absent teacher's period changed on the temporary layer: asked too.
+    const Period changed = all[4];
+    QString& cell = gTeacherTimetable(2, changed.day, changed.period, absent);
+    cell = cell.left(7) + QStringLiteral("999");
+    const int f = freeCandidateGrid(w, { changed });
+    ASSERT_GT(f, 0);
+    dialogs->answerNo();
+    click(w, f, changed);
+    EXPECT_TRUE(dialogs->prompts.back().text.startsWith(QStringLiteral("　　请假教师") + Code(absent, 3)));
+    EXPECT_TRUE(dialogs->prompts.back().text.endsWith(QStringLiteral("一定要安排该节再让其他教师代课吗？")));
+    EXPECT_EQ(shownBack(w, f, changed), adjust::colour::White);
+
     // A period where the absent teacher has nothing.
     Period none;
     for (int p = 1; p <= gPeriodsPerDay && none.day == 0; ++p)
