@@ -239,6 +239,14 @@ TEST_F(FrmKbCandidatesTest, ALessonClickedShowsOrderedCandidatesAndAPeriodGivenI
     // The period confirmed is changed on the temporary layer: a new click on it is refused.
     click(w, 1, at);
     EXPECT_TRUE(dialogs->saw(QStringLiteral("该教师的该节课已被临时改动")));
+    // The calendar closed by the confirmation: preference 3 takes the count it opens with, 10.
+    gSubstitutePreference = 3;
+    for (const Period& p : lessons)
+        if (p.day != at.day || p.period != at.period) {
+            click(w, 1, p);
+            break;
+        }
+    EXPECT_EQ(w.substitution().candidates().size(), 30);
 
     w.boxes().cmdTC()->click();
     platform::Forms::unload<FrmKb>();
