@@ -441,6 +441,7 @@ TEST_F(FrmKbTemporarySwapTest, TemporarySwapIsRecordedFirstAndShowsAgainAfterThe
     EXPECT_EQ(platform::Forms::find<FrmRl>(), nullptr);
     EXPECT_EQ(w->session().mChangedWhileOpen, changedBefore);
     EXPECT_TRUE(w->boxes().txtTs()->toPlainText().contains(QStringLiteral("继续调课（如果需要更改日期范围")));
+    saveScreenshot(*w, QStringLiteral("FrmKb_swap_temporary.png"));
     EXPECT_EQ(schedule::DifferenceFromRebuild(w->store()), QString());
 
     // Entered again, the temporary layer of the range shows the swap from the record.
