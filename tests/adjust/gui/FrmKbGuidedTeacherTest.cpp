@@ -283,6 +283,10 @@ TEST_F(FrmKbGuidedTeacherTest, ATeachersLessonsArePlacedTakenBackAndLeft)
     EXPECT_FALSE(w->commands().menuEntry(QStringLiteral("MnuCx"))->isEnabled());
     EXPECT_TRUE(w->hasUnsavedChanges());
 
+    // Chosen again, the class shows its class data less the lessons in the teacher's week.
+    chooseCourseAndClass(*w, maths);
+    EXPECT_EQ(classBoxCount(*w), weekly - lessonsOf(maths));
+
     // Leaving: the class view again, the timetables as their rebuild.
     w->boxes().cmdTC()->click();
     w = platform::Forms::find<FrmKb>();
@@ -308,6 +312,15 @@ TEST_F(FrmKbGuidedTeacherTest, ARoomsLessonIsPlacedAndTakenBack)
         if (gClassCourseData(r, 5, grade, cls) == lab)
             course = gClassCourseData(r, 1, grade, cls);
     ASSERT_GE(course, 0);
+
+    choose(*w, false, {});
+    w->guided().MnuRpsb_Click();
+    EXPECT_EQ(dialogs->texts().back(), QStringLiteral("“人室”方式排课必须在教室框选择某一个教室！"));
+    choose(*w, false, { lab, lab == 1 ? 2 : 1 });
+    w->guided().MnuRpsb_Click();
+    EXPECT_EQ(dialogs->texts().back(),
+        QStringLiteral("“人室”方式排课不能选择多个教室，只能在教室框选择某一个教室！"));
+    EXPECT_NE(gOperationMode, QStringLiteral("人室"));
 
     choose(*w, false, { lab });
     QToolButton* button13 = w->commands().Toolbar1ButtonWidget(13);

@@ -267,7 +267,20 @@ TEST_F(FrmKbGuidedTest, AClassDeletedIsFilledByClicksTakenBackOnceAndFinished)
     EXPECT_EQ(platform::ValInt(list->item(list->count() - 1)->text().left(3)), course);
     EXPECT_NE(platform::ValInt(list->currentItem()->text().left(3)), course);
 
-    // "撤排" takes back the last placement whole, and its count comes back once.
+    // The class chosen again: its list is prepared afresh, the finished course rotated to the end.
+    w->LstBj_Click();
+    ASSERT_GT(list->count(), 1);
+    EXPECT_GT(itemCount(list->item(0)->text(), kCountAt), 0);
+    EXPECT_EQ(platform::ValInt(list->item(list->count() - 1)->text().left(3)), course);
+    EXPECT_FALSE(adjust::ReadGuidedChange(w->session().mUnsavedChange).has_value()); // saved
+    w->boxes().lstRbkc()->setCurrentRow(0);
+
+    // The next course: "撤排" takes back its last placement whole, and its count comes back once.
+    const int second = platform::ValInt(list->currentItem()->text().left(3));
+    const int secondNeeded = currentCount(*w);
+    ASSERT_TRUE(freeAllowedPeriod(*w, g, c, day, period));
+    click(*w, day, period);
+    ASSERT_EQ(lessonsOf(g, c, second), 1);
     QToolButton* button17 = w->commands().Toolbar1ButtonWidget(17);
     EXPECT_EQ(button17->text(), QStringLiteral("撤排"));
     EXPECT_EQ(button17->toolTip(), QStringLiteral("撤消人班操作"));
@@ -275,10 +288,11 @@ TEST_F(FrmKbGuidedTest, AClassDeletedIsFilledByClicksTakenBackOnceAndFinished)
     const std::optional<adjust::GuidedChange> last = adjust::ReadGuidedChange(w->session().mUnsavedChange);
     ASSERT_TRUE(last.has_value());
     button17->click();
-    EXPECT_EQ(lessonsOf(g, c, course), needed - int(last->periods.size()));
+    EXPECT_EQ(lessonsOf(g, c, second), 0);
+    EXPECT_EQ(lessonsOf(g, c, course), needed);
     for (int i = 0; i < list->count(); ++i) {
-        if (platform::ValInt(list->item(i)->text().left(3)) == course) {
-            EXPECT_EQ(itemCount(list->item(i)->text(), kCountAt), int(last->periods.size()));
+        if (platform::ValInt(list->item(i)->text().left(3)) == second) {
+            EXPECT_EQ(itemCount(list->item(i)->text(), kCountAt), secondNeeded);
         }
     }
     EXPECT_FALSE(adjust::ReadGuidedChange(w->session().mUnsavedChange).has_value());
