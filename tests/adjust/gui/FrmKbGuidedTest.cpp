@@ -338,6 +338,16 @@ TEST_F(FrmKbGuidedTest, AClassDeletedIsFilledByClicksTakenBackOnceAndFinished)
         w->grids().title(0)->text().startsWith(gClassNames(next.left(2).toInt(), next.mid(2).toInt())));
     EXPECT_GT(w->boxes().lstRbkc()->count(), 0);
     EXPECT_EQ(w->boxes().lstRbkc()->currentRow(), 0);
+
+    // "退出人排班级课表": the class view with the ordinary course box.
+    w->boxes().cmdTC()->click();
+    w = platform::Forms::find<FrmKb>();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(gOperationMode, QStringLiteral("查班"));
+    EXPECT_TRUE(w->boxes().lstRbkc()->isHidden());
+    EXPECT_FALSE(w->boxes().lstKc()->isHidden());
+    EXPECT_EQ(gClassScheduled(g, c), 1);
+    expectTimetablesFollow(*w);
 }
 
 TEST_F(FrmKbGuidedTest, EntryRefusalsComeInOrder)
