@@ -1,6 +1,7 @@
 #include "output/view/ViewRegistry.h"
 
 #include "output/reports/DailyTimeTable.h"
+#include "output/reports/HeadTeacherTable.h"
 #include "output/reports/RoomUsageTable.h"
 #include "output/reports/SubjectOverview.h"
 #include "output/reports/TeacherAssignmentTable.h"
@@ -34,6 +35,7 @@ const std::vector<ViewRegistration>& viewRegistrations()
         // the record tables and notices (items 1, 2, 17)
 
         // the reports (items 3 to 10, 15, 16)
+        item(PrintItem::HeadTeachers, &Ckbzr),
         item(PrintItem::TeacherAssignments, &Ckjsrk),
         item(PrintItem::RoomUsage, &Ckjshisk),
         item(PrintItem::TeachersBySubject, &Ckxkjs),
