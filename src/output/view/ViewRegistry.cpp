@@ -1,5 +1,6 @@
 #include "output/view/ViewRegistry.h"
 
+#include "output/reports/ConditionsReport.h"
 #include "output/reports/DailyTimeTable.h"
 #include "output/reports/HeadTeacherTable.h"
 #include "output/reports/RoomUsageTable.h"
@@ -35,6 +36,7 @@ const std::vector<ViewRegistration>& viewRegistrations()
         // the record tables and notices (items 1, 2, 17)
 
         // the reports (items 3 to 10, 15, 16)
+        item(PrintItem::SchoolConditions, &Ckqxpktj, true, false),
         item(PrintItem::HeadTeachers, &Ckbzr),
         item(PrintItem::TeacherAssignments, &Ckjsrk),
         item(PrintItem::RoomUsage, &Ckjshisk),
