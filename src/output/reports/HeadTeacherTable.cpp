@@ -248,7 +248,7 @@ QString headTeacherSheetText(const HeadTeacherWidths& k, int grade, int cls)
 }
 
 // Scxx: the right edges of every cell of columns first to last, rows top to bottom.
-void rightEdges(int top, int bottom, int first, int last, int style)
+void headTeacherRightEdges(int top, int bottom, int first, int last, int style)
 {
     for (int c = first; c <= last; ++c)
         ExcelColumnRightBorders(top, bottom, c, style);
@@ -290,8 +290,8 @@ void writeHeadTeacherSheet(PrintViewState& v, PrintWindow& w, const PrintWindowS
         ExcelRowBorders(2, 1, m + 1, 3, kHeadTeacherTopLine);
         for (int r = 2; r <= n * cpg + 1; r += cpg)
             ExcelRowBorders(r, 1, m + 1, 4, 2);
-        rightEdges(2, n * cpg + 2, 1, 1, 2);
-        rightEdges(2, n * cpg + 2, 1, m, 1);
+        headTeacherRightEdges(2, n * cpg + 2, 1, 1, 2);
+        headTeacherRightEdges(2, n * cpg + 2, 1, m, 1);
         sheet.merge(CellRange(1, 1, 1, m + 1));
         for (int i = 0; i < n; ++i)
             sheet.merge(CellRange(i * cpg + 3, 1, i * cpg + 4, 1));
@@ -324,7 +324,7 @@ void writeHeadTeacherSheet(PrintViewState& v, PrintWindow& w, const PrintWindowS
         ExcelRowBorders(3, 1, lastColumn, 4, 2);
         ExcelRowsBottomBorders(3, m + 2, lastColumn, 1);
         for (int p = cpg; p <= (n - 1) * cpg; p += cpg)
-            rightEdges(1, m + 3, p, p, 2);
+            headTeacherRightEdges(1, m + 3, p, p, 2);
         sheet.merge(CellRange(1, 1, 1, lastColumn));
         for (int i = 0; i < n; ++i)
             sheet.merge(CellRange(2, i * cpg + 1, 2, (i + 1) * cpg));

@@ -1,5 +1,6 @@
 #include "output/view/ViewRegistry.h"
 
+#include "output/reports/ClassCourseTable.h"
 #include "output/reports/ConditionsReport.h"
 #include "output/reports/DailyTimeTable.h"
 #include "output/reports/HeadTeacherTable.h"
@@ -38,6 +39,7 @@ const std::vector<ViewRegistration>& viewRegistrations()
         // the reports (items 3 to 10, 15, 16)
         item(PrintItem::SchoolConditions, &Ckqxpktj, true, false),
         item(PrintItem::HeadTeachers, &Ckbzr),
+        item(PrintItem::ClassCourses, &Ckbjkc, false, true),
         item(PrintItem::TeacherAssignments, &Ckjsrk),
         item(PrintItem::RoomUsage, &Ckjshisk),
         item(PrintItem::TeachersBySubject, &Ckxkjs),
