@@ -476,7 +476,7 @@ QString classCourseFootnote(const PrintViewState& v)
         const QString& teachers = gUnifiedLessons(5, i);
         if (teachers == QStringLiteral("班主任")) {
             text += QStringLiteral(" 班主任");
-        } else if (platform::ValInt(teachers) > 0) {
+        } else if (platform::Val(teachers) > 0) {
             const QStringList codes = PackedItems(teachers, 3);
             if (codes.size() == gTeacherCount)
                 text += QStringLiteral(" 全部教师");

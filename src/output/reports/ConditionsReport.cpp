@@ -428,7 +428,7 @@ void writeUnifiedLessons(ReportLines& out)
                                           : ClassListText(gUnifiedLessons(2, i))));
 
         const QString& rooms = gUnifiedLessons(6, i);
-        if (gRoomCount > 0 && platform::ValInt(rooms) > 0) {
+        if (gRoomCount > 0 && platform::Val(rooms) > 0) {
             QStringList names;
             for (const QString& r : PackedItems(rooms, 3))
                 names << r + gRoomNames[r.toInt()];
