@@ -9,6 +9,7 @@
 #include "adjust/gui/FrmKb_band.h"
 #include "adjust/gui/FrmKb_clearing.h"
 #include "adjust/gui/FrmKb_click.h"
+#include "adjust/gui/FrmKb_forced.h"
 #include "adjust/gui/FrmKb_grids.h"
 #include "adjust/gui/FrmKb_menu.h"
 #include "adjust/gui/FrmKb_records.h"
@@ -76,6 +77,7 @@ public:
     KbRecords& records() const { return *m_records; }
     KbSubstitution& substitution() const { return *m_substitution; }
     KbClickDispatch& click() const { return *m_click; }
+    KbForcedCommands& forced() const { return *m_forced; }
     schedule::StatusView& status() const override { return *m_commands; }
     schedule::HintView& hints() const override { return *m_boxes; }
     schedule::WindowCalls& windowCalls() const override { return const_cast<FrmKb&>(*this); }
@@ -256,6 +258,7 @@ private:
     std::unique_ptr<KbRecords> m_records;
     std::unique_ptr<KbSubstitution> m_substitution;
     std::unique_ptr<KbClickDispatch> m_click;
+    std::unique_ptr<KbForcedCommands> m_forced;
     schedule::TimetableStore m_store;
     QWidget* mBand = nullptr; // the boxes above the grids
     QWidget* mGridArea = nullptr; // the grids and their titles, placed absolutely
