@@ -170,6 +170,11 @@ bool PrepareExchange(const QString& backupLabel)
         ShowInfo(ExchangeRefusalText());
         return false;
     }
+    // A merged timetable is only shown: neither file may be written.
+    if (gMergedTimetable) {
+        ShowInfo(kMergedTimetableReadOnlyText);
+        return false;
+    }
     // The exchange rewrites both files; each must have its dated copy before anything changes.
     QStringList paths { gTimetablePath };
     if (gUnifiedLessonCount > 0)
@@ -196,10 +201,12 @@ bool SaveExchangedFiles(schedule::SchedulingSession& session)
     if (saved.saved)
         return true;
     if (saved.firstWritten)
-        ShowError((saved.firstPutBack
-                          ? QStringLiteral("　　课表文件没有保存，全校条件文件已恢复为交换前的内容，两个文件都没有改变！")
-                          : QStringLiteral("　　课表文件没有保存，全校条件文件也不能恢复为交换前的内容！交换前的全"
-                                           "校条件文件在备份文件夹中。"))
+        ShowError(
+            (saved.firstPutBack
+                    ? QStringLiteral(
+                        "　　课表文件没有保存，全校条件文件已恢复为交换前的内容，两个文件都没有改变！")
+                    : QStringLiteral("　　课表文件没有保存，全校条件文件也不能恢复为交换前的内容！交换前的全"
+                                     "校条件文件在备份文件夹中。"))
             + saved.errorText);
     return false;
 }

@@ -73,8 +73,9 @@ struct PairExchangeTexts {
 };
 PairExchangeTexts PairTextsAfterExchange(const QString& marks, const CellPair& pair);
 
-// Before an exchange changes anything: saving must be allowed, and a dated backup of the timetable file
-// (and of the conditions file when unified lessons exist) must be made. Shows why not and returns false.
+// Before an exchange changes anything: saving must be allowed (not a merged timetable), and a dated backup of
+// the timetable file (and of the conditions file when unified lessons exist) must be made. Shows why not and
+// returns false.
 bool PrepareExchange(const QString& backupLabel);
 // The save message of a refused save right.
 QString ExchangeRefusalText();

@@ -197,7 +197,7 @@ struct SchedulingSession {
     // changed cell, lesson 1 the lesson that was there, lesson 2 the lesson forced in.
     changes::CurrentChange mCurrentChange;
 
-    // ---- The exchange of two chosen periods in every class ("强行全校被选2节对调") ----------------------------
+    // ---- The exchange of two chosen periods in every class ("强行全校被选2节对调") ---------------
     int mExchangeWeekday = 0; // the first chosen cell, 0 while none is chosen
     int mExchangePeriod = 0;
     QString mExchangeMarks; // per chosen cell in the order chosen: "0" shown grey, "1" orange, "" other

@@ -5,10 +5,10 @@
 
 #include "adjust/CalendarRange.h"
 #include "adjust/KbBoxes.h"
+#include "adjust/KbLoad.h"
 #include "adjust/gui/FrmRl.h"
 #include "core/Formatting.h"
 #include "core/Messages.h"
-#include "adjust/KbLoad.h"
 #include "core/Model.h"
 #include "output/state/PrintWindowLink.h"
 #include "platform/gui/Controls.h"

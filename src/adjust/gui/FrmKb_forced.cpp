@@ -115,8 +115,10 @@ void KbForcedCommands::MnuQxgk_Click()
         return;
     }
     if (!AskYesNo(QStringLiteral(
-            "　　注意：本功能不受本软件的排课条件和用户给定的排课数据的限制强行修改已排好的班级课表（教师课表和"
-            "教室课表也随着被强行修改），强行修改后可能出现课表冲突（即班级课表和教师、教室课表不一致）的现象。"
+            "　　注意：本功能不受本软件的排课条件和用户给定的排课数据的限制强行修改已排好的班级课表（教师课表"
+            "和"
+            "教室课表也随着被强行修改），强行修改后可能出现课表冲突（即班级课表和教师、教室课表不一致）的现象"
+            "。"
             "按“检查”按钮进入“检查课表”模块，“检查项目”框选择“(25)班级课表和教师、教室课表不一致的班级”。\r\n"
             "　　如果需要根据本软件的排课条件和用户给定的排课数据调课，请改用调课功能。\r\n"
             "　　使用本强行改课功能吗？")))
@@ -185,7 +187,8 @@ void KbForcedCommands::forcedChangeClick()
     if (gJointTeachingCount > 0) {
         if (const int joint = schedule::TimetableStore::jointTeacher(g, c, oldCourse); joint > 0)
             ShowInfo(QStringLiteral("有合教教师")
-                + (gTeacherNames.inBounds({ 0, joint }) ? platform::TrimRight(gTeacherNames(0, joint)) : QString())
+                + (gTeacherNames.inBounds({ 0, joint }) ? platform::TrimRight(gTeacherNames(0, joint))
+                                                        : QString())
                 + QStringLiteral("，该教师的同节没有强行改课，如果需要强行改课，请继续用“强行改课”功能。"));
     }
     QAction* undo = w.commands().menuEntry(QStringLiteral("MnuCx"));
@@ -194,8 +197,9 @@ void KbForcedCommands::forcedChangeClick()
     undo->setToolTip(QStringLiteral("撤消强行改课操作"));
     w.commands().setEntryOn(undo, true);
     w.commands().hideSwapUndoEntries();
-    w.boxes().Xsts(QStringLiteral("　　已完成本次强行改课。可以再选择课程、教师、节次进行下次强行改课，也可以在"
-                                  "“班级”框选择某班级退出强行改课状态。"));
+    w.boxes().Xsts(
+        QStringLiteral("　　已完成本次强行改课。可以再选择课程、教师、节次进行下次强行改课，也可以在"
+                       "“班级”框选择某班级退出强行改课状态。"));
     m_session.mChangedWhileOpen = 1;
 }
 
@@ -230,7 +234,8 @@ void KbForcedCommands::Xstykxqjcjh()
             const int back = cell.kind == WholeSchoolCell::WholeSchool ? kOrange
                 : cell.kind == WholeSchoolCell::GradeOrClass           ? kRed
                                                                        : kGrey;
-            w.grids().Xsk(0, d, p, back, 0, cell.kind == WholeSchoolCell::Grey ? QString() : courseName(cell.course));
+            w.grids().Xsk(
+                0, d, p, back, 0, cell.kind == WholeSchoolCell::Grey ? QString() : courseName(cell.course));
         }
     w.grids().title(0)->show();
     w.grids().grid(0)->show();
@@ -256,14 +261,16 @@ int KbForcedCommands::askNumber(bool weekdays, bool second, int taken)
                                    : QStringLiteral("1~") + QString::number(high);
     QString question;
     if (!weekdays)
-        question = QStringLiteral("　　您要求交换全校所有班级每天第A节和第B节的课表，") + (second ? u'B' : u'A')
-            + QStringLiteral("是第几节（") + range + QStringLiteral("）？");
+        question = QStringLiteral("　　您要求交换全校所有班级每天第A节和第B节的课表，")
+            + (second ? u'B' : u'A') + QStringLiteral("是第几节（") + range + QStringLiteral("）？");
     else
-        question = (second ? QStringLiteral("　　您要求交换全校所有班级星期A和星期B每节的课表，B是星期几（")
-                           : QStringLiteral("　　您要求强行交换全校所有班级星期A和星期B每节的课表，A是星期几（"))
+        question
+            = (second ? QStringLiteral("　　您要求交换全校所有班级星期A和星期B每节的课表，B是星期几（")
+                      : QStringLiteral("　　您要求强行交换全校所有班级星期A和星期B每节的课表，A是星期几（"))
             + range + QStringLiteral("）？");
     for (;;) {
-        const int value = adjust::ExchangeAnswerValue(InputBox(kUnifiedNote + QStringLiteral("\r\n") + question));
+        const int value
+            = adjust::ExchangeAnswerValue(InputBox(kUnifiedNote + QStringLiteral("\r\n") + question));
         switch (adjust::JudgeExchangeAnswer(value, low, high, taken)) {
         case adjust::ExchangeAnswer::End:
             return 0;
@@ -283,9 +290,10 @@ void KbForcedCommands::exchangeEveryDay(bool weekdays)
             + QStringLiteral("，教师课表、教室课表和全校条件中的统一课设置同时自动随之修改。\r\n"
                              "　　使用本功能吗？")))
         return;
-    if (!AskYesNo(QStringLiteral("　　为了防止强行交换操作有误，操作前应该先在本窗体按“另存”按钮，把现在的排课"
-                                 "文件保存备份。\r\n"
-                                 "　　如果您已经做了“另存”的操作或者不需要“另存”，请按“是”。")))
+    if (!AskYesNo(
+            QStringLiteral("　　为了防止强行交换操作有误，操作前应该先在本窗体按“另存”按钮，把现在的排课"
+                           "文件保存备份。\r\n"
+                           "　　如果您已经做了“另存”的操作或者不需要“另存”，请按“是”。")))
         return;
     w.grids().lblPqts()->hide();
     if (!adjust::PrepareExchange(what + QStringLiteral("前")))
@@ -318,11 +326,10 @@ void KbForcedCommands::exchangeEveryDay(bool weekdays)
     if (b == 0)
         return;
     paintLine(b, kPurple, true);
-    const QString question = weekdays
-        ? QStringLiteral("　　需要把全校所有班级星期") + dayMark(a) + QStringLiteral("各节（黄色）和星期")
-            + dayMark(b) + QStringLiteral("各节（紫色）对调吗？")
-        : QStringLiteral("　　需要把全校所有班级每天第") + QString::number(a) + QStringLiteral("节（黄色）第和第")
-            + QString::number(b) + QStringLiteral("节（紫色）对调吗？");
+    const QString question = weekdays ? QStringLiteral("　　需要把全校所有班级星期") + dayMark(a)
+            + QStringLiteral("各节（黄色）和星期") + dayMark(b) + QStringLiteral("各节（紫色）对调吗？")
+                                      : QStringLiteral("　　需要把全校所有班级每天第") + QString::number(a)
+            + QStringLiteral("节（黄色）第和第") + QString::number(b) + QStringLiteral("节（紫色）对调吗？");
     if (!AskYesNo(question)) {
         w.reloadLater();
         return;
@@ -334,8 +341,9 @@ void KbForcedCommands::exchangeEveryDay(bool weekdays)
         w.reloadLater();
         return;
     }
-    ShowInfo(weekdays ? QStringLiteral("　　已经把全校所有班级星期") + dayMark(a) + QStringLiteral("各节（黄色）和星期")
-                + dayMark(b) + QStringLiteral("各节（紫色）对调。如果还需要对调其他课，就重复以上操作，继续调课。")
+    ShowInfo(weekdays ? QStringLiteral("　　已经把全校所有班级星期") + dayMark(a)
+                + QStringLiteral("各节（黄色）和星期") + dayMark(b)
+                + QStringLiteral("各节（紫色）对调。如果还需要对调其他课，就重复以上操作，继续调课。")
                       : QStringLiteral("　　已经把全校所有班级全周每天的第") + QString::number(a)
                 + QStringLiteral("节和第") + QString::number(b)
                 + QStringLiteral("节对调。如果还需要对调其他课，就重复以上操作，继续调课。"));
@@ -349,24 +357,29 @@ void KbForcedCommands::MnuQxtk_Click()
     w.commands().Cxdkjz();
     w.boxes().fraJs()->setEnabled(true);
     if (!AskYesNo(QStringLiteral(
-            "　　本功能不受本软件的排课原则和用户给定的排课条件的限制强行对全校所有班级课表的被选2节同时对调，"
+            "　　本功能不受本软件的排课原则和用户给定的排课条件的限制强行对全校所有班级课表的被选2节同时对调"
+            "，"
             "教师课表、教室课表和全校条件中的统一课设置同时自动随之修改。\r\n"
-            "　　强行对调是不考虑排课原则和排课条件的，所以强行对调后可能出现不符合排课原则和排课条件的现象。按"
+            "　　强行对调是不考虑排课原则和排课条件的，所以强行对调后可能出现不符合排课原则和排课条件的现象。"
+            "按"
             "“检查”按钮进入“检查课表”模块可以检查不符合要求的地方。\r\n"
             "　　强行对调前将自动保存课表文件的备份文件，可以用“还原”功能还原成对调前的状态。\r\n"
-            "　　如果需要根据本软件的排课条件和用户给定的排课数据调课，请改用调课功能。如果需要修改统一课，请在"
+            "　　如果需要根据本软件的排课条件和用户给定的排课数据调课，请改用调课功能。如果需要修改统一课，请"
+            "在"
             "“全校排课条件”的“统一课”页修改，再按提示操作。\r\n"
             "　　使用本强行调课功能吗？")))
         return;
-    if (!AskYesNo(QStringLiteral("　　为了防止强行调课操作有误，操作前应该先在本窗体按“另存”按钮，把现在的排课"
-                                 "文件保存备份。\r\n"
-                                 "　　如果您已经做了“另存”的操作或者不需要“另存”，请按“是”。")))
+    if (!AskYesNo(
+            QStringLiteral("　　为了防止强行调课操作有误，操作前应该先在本窗体按“另存”按钮，把现在的排课"
+                           "文件保存备份。\r\n"
+                           "　　如果您已经做了“另存”的操作或者不需要“另存”，请按“是”。")))
         return;
     w.grids().lblPqts()->hide();
     if (!adjust::PrepareExchange(QStringLiteral("强行对全校所有班级课表的被选2节同时对调前")))
         return;
-    ShowInfo(QStringLiteral("　　橙色是全校统一课，红色表示部分班级是年级或班级统一课，它们都可以参与对调。\r\n"
-                            "　　请在班级课表上选择需要强行对调的两节课。在班级框单击某班级就退出强行调课状态。"));
+    ShowInfo(
+        QStringLiteral("　　橙色是全校统一课，红色表示部分班级是年级或班级统一课，它们都可以参与对调。\r\n"
+                       "　　请在班级课表上选择需要强行对调的两节课。在班级框单击某班级就退出强行调课状态。"));
     w.boxes().txtTs()->clear();
     m_session.mExchangeMarks.clear();
     mUnifiedPositions = adjust::Cstykxqjcjh();
