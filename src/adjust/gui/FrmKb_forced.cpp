@@ -237,8 +237,13 @@ void KbForcedCommands::Xstykxqjcjh()
             w.grids().Xsk(
                 0, d, p, back, 0, cell.kind == WholeSchoolCell::Grey ? QString() : courseName(cell.course));
         }
+    // The weekday headers lose the marks of the class shown before.
+    platform::TimetableGrid* grid = w.grids().grid(0);
+    for (int d = week.firstDay; d <= week.lastDay; ++d)
+        if (const adjust::CellAddress a = adjust::CellOf(d, 0); a.row < grid->rows() && a.col < grid->cols())
+            grid->setCellBackColor(a.row, a.col, adjust::colour::LightGreen);
     w.grids().title(0)->show();
-    w.grids().grid(0)->show();
+    grid->show();
 }
 
 // ---- Exchange of two periods of every day or of two weekdays ---------------------------------------------
@@ -299,7 +304,9 @@ void KbForcedCommands::exchangeEveryDay(bool weekdays)
     if (!adjust::PrepareExchange(what + QStringLiteral("前")))
         return;
     gOperationMode = weekdays ? what : QStringLiteral("强行交换全校所有班级每天第A节和第B节课表");
-    w.commands().setStateLabel(gOperationMode);
+    // The state frame has room for a short word; the mode keeps the whole name.
+    w.commands().setStateLabels(QStringLiteral("强行交换"),
+        weekdays ? QStringLiteral("交换两个星期") : QStringLiteral("交换每天两节"));
     {
         const QSignalBlocker quiet(w.boxes().lstBj());
         w.boxes().lstBj()->clearSelection();
@@ -395,7 +402,7 @@ void KbForcedCommands::MnuQxtk_Click()
     w.grids().title(0)->show();
     w.grids().grid(0)->show();
     gOperationMode = kPairMode;
-    w.commands().setStateLabels(gOperationMode, QStringLiteral("强行调课"));
+    w.commands().setStateLabels(QStringLiteral("强行对调"), QStringLiteral("强行调课"));
     m_session.mExchangeWeekday = m_session.mExchangePeriod = 0;
     w.grids().grid(0)->setEnabled(true);
     fillForcedBoxes(QStringLiteral("000不排"));
@@ -410,6 +417,8 @@ int KbForcedCommands::cellBack(int weekday, int period) const
 
 void KbForcedCommands::pairExchangeClick()
 {
+    // The state frame keeps its short word over the click's prologue.
+    w.commands().setStateLabels(QStringLiteral("强行对调"), QStringLiteral("强行调课"));
     platform::TimetableGrid* grid = w.grids().grid(0);
     adjust::DayPeriod at;
     if (!adjust::DayPeriodOf(grid->row(), grid->col(), at) || at.day < 0 || at.day > 15 || at.period > 20)

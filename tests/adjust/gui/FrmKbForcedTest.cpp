@@ -154,6 +154,7 @@ TEST_F(FrmKbForcedTest, InputBoxesEndOnZeroAndAskAgainOutsideTheDay)
     EXPECT_EQ(text(*w, 5, 8), gCourseNames[kMeeting]);
     EXPECT_EQ(back(*w, 1, 1), kGrey);
     EXPECT_TRUE(text(*w, 1, 1).isEmpty());
+    saveScreenshot(*w, QStringLiteral("FrmKb_whole_school_view.png"));
 
     // 9 is past the day, 2.5 is period 2; B equal to A asks again, cancel ends.
     dialogs->prompts.clear();
@@ -268,6 +269,7 @@ TEST_F(FrmKbForcedTest, TwoChosenPeriodsAreExchangedInEveryClass)
     EXPECT_EQ(w->commands().lblZt1()->text(), u"强行调课");
     EXPECT_EQ(w->grids().title(0)->text(), u"全校所有班级课表");
     EXPECT_FALSE(w->grids().grid(1)->isVisible());
+    saveScreenshot(*w, QStringLiteral("FrmKb_pair_exchange.png"));
     EXPECT_EQ(back(*w, 5, 8), kOrange);
     EXPECT_EQ(back(*w, 1, 1), kGrey);
     EXPECT_EQ(w->boxes().lstJs()->item(0)->text(), u"000无");
@@ -278,6 +280,7 @@ TEST_F(FrmKbForcedTest, TwoChosenPeriodsAreExchangedInEveryClass)
     click(*w, 1, 1);
     EXPECT_EQ(back(*w, 1, 1), kYellow);
     EXPECT_EQ(w->session().mExchangeMarks, u"0");
+    EXPECT_EQ(w->commands().lblZt()->text(), u"强行对调");
     click(*w, 1, 1);
     EXPECT_EQ(back(*w, 1, 1), kGrey);
     EXPECT_EQ(w->session().mExchangeWeekday, 0);
@@ -335,6 +338,7 @@ TEST_F(FrmKbForcedTest, ForcedChangeOfOneLessonAndItsUndo)
     EXPECT_EQ(gOperationMode, u"强行改课");
     EXPECT_EQ(w->boxes().lstJs()->item(0)->text(), u"000无");
     EXPECT_TRUE(w->boxes().lstKc()->item(0)->text().startsWith(u"000空课"));
+    saveScreenshot(*w, QStringLiteral("FrmKb_forced_change.png"));
 
     // A click with no teacher chosen is refused.
     const auto choose = [w](int teacherRow, int course) {
@@ -353,10 +357,22 @@ TEST_F(FrmKbForcedTest, ForcedChangeOfOneLessonAndItsUndo)
     click(*w, 1, 1);
     EXPECT_TRUE(dialogs->saw(QStringLiteral("请在教师框中选择任课教师")));
 
-    // "000无" and no room: course 3 without teacher or room.
+    // "000无" and no room: course 3 without teacher or room. The old course is taught jointly with another
+    // teacher, whose lesson stays: the user is told.
     const QString old = gClassTimetable(1, 1, 1, 7, 1);
+    ASSERT_EQ(gJointTeachingCount, 0);
+    gJointTeachingCount = 1;
+    gJointTeaching.redim({ { 1, 4 }, { 1, 1 } });
+    gJointTeaching(1, 1) = 7;
+    gJointTeaching(2, 1) = 1;
+    gJointTeaching(3, 1) = old.left(3).toInt();
+    gJointTeaching(4, 1) = gTeacherCount;
     choose(0, 3);
     click(*w, 1, 1);
+    EXPECT_TRUE(
+        dialogs->saw(QStringLiteral("有合教教师") + platform::TrimRight(gTeacherNames(0, gTeacherCount))
+            + QStringLiteral("，该教师的同节没有强行改课")));
+    gJointTeachingCount = 0;
     EXPECT_EQ(gClassTimetable(1, 1, 1, 7, 1).left(9), u"003000000");
     const QString firstRecord = w->session().mUnsavedChange;
     EXPECT_TRUE(firstRecord.startsWith(QStringLiteral("07010101") + old.left(9) + u'0'));
