@@ -329,6 +329,7 @@ void KbForcedCommands::exchangeEveryDay(bool weekdays)
     if (a == 0)
         return;
     paintLine(a, kYellow, false);
+    Bjkbdw(weekdays ? a : week.firstDay, weekdays ? 1 : a);
     const int b = askNumber(weekdays, true, a);
     if (b == 0)
         return;

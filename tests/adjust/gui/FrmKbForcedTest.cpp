@@ -316,6 +316,27 @@ TEST_F(FrmKbForcedTest, TwoChosenPeriodsAreExchangedInEveryClass)
     EXPECT_EQ(gClassTimetable(1, 5, 8, 7, 1).at(9), u'1');
 }
 
+TEST_F(FrmKbForcedTest, AClassChosenInTheClassBoxLeavesTheForcedStates)
+{
+    FrmKb* w = open();
+    ASSERT_NE(w, nullptr);
+    for (const QString& entry : { pairEntry, periodsEntry, changeEntry }) {
+        dialogs->answerYes();
+        if (entry != changeEntry)
+            dialogs->answerYes();
+        if (entry == periodsEntry)
+            dialogs->answerInput(QStringLiteral("0"));
+        runForced(*w, entry);
+        ASSERT_NE(gOperationMode, u"查班") << entry.toStdString();
+        clickFirstClass(*w);
+        EXPECT_EQ(gOperationMode, u"查班") << entry.toStdString();
+        EXPECT_TRUE(w->grids().title(0)->text().startsWith(gClassNames(7, 1).trimmed()))
+            << entry.toStdString();
+        EXPECT_TRUE(w->grids().grid(1)->isVisible()) << entry.toStdString();
+    }
+    EXPECT_TRUE(dialogs->allAnswersUsed());
+}
+
 TEST_F(FrmKbForcedTest, ForcedChangeOfOneLessonAndItsUndo)
 {
     adjusttest::copyDemoSchool(tempDir.path());
