@@ -1,5 +1,6 @@
 #include "core/FilePairSave.h"
 
+#include "core/Messages.h"
 #include "platform/TextFile.h"
 
 #include <QFile>
@@ -13,9 +14,15 @@ PairedSaveResult SaveBothOrNeither(const QString& firstPath, const std::function
     const bool existed = QFile::exists(firstPath);
     QByteArray oldBytes;
     if (existed) {
+        // Without its old bytes the first file could not be put back: nothing is written.
         QFile f(firstPath);
-        if (f.open(QIODevice::ReadOnly))
-            oldBytes = f.readAll();
+        if (!f.open(QIODevice::ReadOnly)) {
+            r.errorText
+                = QStringLiteral("　　不能读取文件“") + firstPath + QStringLiteral("”，两个文件都没有保存！");
+            ShowError(r.errorText);
+            return r;
+        }
+        oldBytes = f.readAll();
     }
     if (!writeFirst())
         return r;

@@ -15,7 +15,8 @@ struct PairedSaveResult {
 
 // Runs writeFirst, which writes the file at firstPath, then writeSecond; each reports its own failure and
 // returns false. When writeSecond fails, the file at firstPath gets back the bytes it held before (or is
-// removed when there was none).
+// removed when there was none). A first file that exists but cannot be read is not written (the message
+// says so).
 PairedSaveResult SaveBothOrNeither(const QString& firstPath, const std::function<bool()>& writeFirst,
     const std::function<bool()>& writeSecond);
 
