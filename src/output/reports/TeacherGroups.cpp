@@ -8,6 +8,7 @@
 #include "output/layout/Titles.h"
 #include "output/sheets/WorksheetTitleRows.h"
 #include "platform/VbNumbers.h"
+#include "platform/VbString.h"
 #include "platform/Workbook.h"
 
 #include <QHash>
@@ -17,6 +18,8 @@
 #include <utility>
 
 namespace output {
+
+using namespace Module1;
 
 void markTeachersInSeveralGroups(
     const std::vector<TeacherGroupCells*>& groups, KeptGroup kept, bool keepRepeats)
