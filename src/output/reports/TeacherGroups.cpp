@@ -17,9 +17,9 @@
 #include <numeric>
 #include <utility>
 
-namespace output {
-
 using namespace Module1;
+
+namespace output {
 
 void markTeachersInSeveralGroups(
     const std::vector<TeacherGroupCells*>& groups, KeptGroup kept, bool keepRepeats)
