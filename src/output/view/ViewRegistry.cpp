@@ -4,6 +4,7 @@
 #include "output/reports/RoomUsageTable.h"
 #include "output/reports/SubjectOverview.h"
 #include "output/reports/TeacherAssignmentTable.h"
+#include "output/reports/TempChangeTable.h"
 #include "output/reports/TeacherNamesTable.h"
 #include "output/reports/TeachersByGradeTable.h"
 #include "output/reports/TeachersBySubjectTable.h"
@@ -32,6 +33,7 @@ const std::vector<ViewRegistration>& viewRegistrations()
         timetable(TimetableKind::SubjectOverview, &Xsxkzb, true, false),
 
         // the record tables and notices (items 1, 2, 17)
+        item(PrintItem::LessonChanges, &CkLstk),
 
         // the reports (items 3 to 10, 15, 16)
         item(PrintItem::TeacherAssignments, &Ckjsrk),
