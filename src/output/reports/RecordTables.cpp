@@ -1,8 +1,10 @@
 #include "output/reports/RecordTables.h"
 
 #include "core/Formatting.h"
+#include "core/Lookups.h"
 #include "core/Messages.h"
 #include "core/Model.h"
+#include "output/layout/NameHelpers.h"
 #include "output/layout/PageGeometry.h"
 #include "output/state/SelectionSets.h"
 #include "platform/Clock.h"
@@ -186,15 +188,24 @@ QString recordSheetDate(const QString& date, const PrintViewState& v)
     return date.mid(v.mTeacherNameStyle != 0 ? 5 : 2);
 }
 
-QString recordWeekdayCell(int weekday)
+QString recordWeekdayCell(int weekday, int column)
 {
-    const auto mark = [](int day) {
-        return gDayLabels.inBounds({ 0, day }) ? gDayLabels(0, day) : QString();
+    const auto label = [](int c, int day) {
+        return gDayLabels.inBounds({ c, day }) ? gDayLabels(c, day) : QString();
     };
     if (gLastWeekday > 7)
-        return weekday > 7 ? QStringLiteral("双周") + mark(weekday - 7)
-                           : QStringLiteral("单周") + mark(weekday);
-    return QString(kFullBlank) + mark(weekday);
+        return weekday > 7 ? QStringLiteral("双周") + label(0, weekday - 7)
+                           : QStringLiteral("单周") + label(0, weekday);
+    return column >= 0 ? label(column, weekday) : QString(kFullBlank) + label(0, weekday);
+}
+
+QString recordClassText(const PrintViewState& v, const QString& classLine, int width)
+{
+    int grade = 0, cls = 0;
+    FindClassByName(classLine, grade, cls);
+    if (grade < gFirstGrade || grade > gLastGrade || cls < 1 || cls > gClassesPerGrade[grade])
+        return QStringLiteral("已删班").left(width);
+    return HBjm(v, grade, cls);
 }
 
 QString recordTeacherName(int teacher)

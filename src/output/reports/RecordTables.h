@@ -73,8 +73,13 @@ QString recordHeading(const QString& word, int width, bool leftAligned = false);
 QString recordDateCell(const QString& date, int dateWidth);
 // A date as the worksheets write it: from its 6th character with "月-日", else from its 3rd.
 QString recordSheetDate(const QString& date, const PrintViewState& v);
-// The weekday cell: "单周"/"双周" + the day mark in a two-week cycle, else "　" + the mark.
-QString recordWeekdayCell(int weekday);
+// The weekday cell: "单周"/"双周" + the day mark in a two-week cycle, else "　" + the mark, or with
+// `column` the weekday's name of that column of gDayLabels ("周一" for 1).
+QString recordWeekdayCell(int weekday, int column = -1);
+// The class of a record's class line as the tables name it: the class found by name, named by the
+// window's class-name style (HBjm), or the first `width` characters of "已删班" when the school has no
+// class of that name; not filled up.
+QString recordClassText(const PrintViewState& v, const QString& classLine, int width);
 // A teacher's name, or for a code above gTeacherCount the code in full-width digits.
 QString recordTeacherName(int teacher);
 // The class line as notices name it: without a leading "　" or "小".

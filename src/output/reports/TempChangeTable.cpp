@@ -4,7 +4,6 @@
 #include "core/ExcelHelpers.h"
 #include "core/Formatting.h"
 #include "core/Labels.h"
-#include "core/Lookups.h"
 #include "core/Messages.h"
 #include "core/Model.h"
 #include "output/layout/NameHelpers.h"
@@ -69,14 +68,11 @@ QString dayName(int day)
     return gDayLabels.inBounds({ 2, day }) ? gDayLabels(2, day) : QString();
 }
 
-// The class text of the class column: the class named by the window's class-name style, or "已删班".
+// The class column: the class named by the window's class-name style, or "已删班", filled up to the width.
 QString classCell(const PrintViewState& v, const QString& classLine, int width)
 {
-    int grade = 0, cls = 0;
-    FindClassByName(classLine, grade, cls);
-    if (grade < gFirstGrade || grade > gLastGrade || cls < 1 || cls > gClassesPerGrade[grade])
-        return recordCell(QStringLiteral("已删班").left(width), width);
-    return recordCell(HBjm(v, grade, cls), width);
+    const QString text = recordClassText(v, classLine, width);
+    return text.size() >= width ? text : recordCell(text, width);
 }
 
 // ---- Text table ------------------------------------------------------------------------------------------
