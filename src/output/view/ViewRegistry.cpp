@@ -34,12 +34,16 @@ const std::vector<ViewRegistration>& viewRegistrations()
         timetable(TimetableKind::SubjectOverview, &Xsxkzb, true, false),
 
         // the record tables and notices (items 1, 2, 17)
-        item(PrintItem::LessonChanges, &CkLstk), item(PrintItem::Substitutions, &CkLsdaik),
+        item(PrintItem::LessonChanges, &CkLstk),
+        item(PrintItem::Substitutions, &CkLsdaik),
 
         // the reports (items 3 to 10, 15, 16)
-        item(PrintItem::TeacherAssignments, &Ckjsrk), item(PrintItem::RoomUsage, &Ckjshisk),
-        item(PrintItem::TeachersBySubject, &Ckxkjs), item(PrintItem::TeachersByGrade, &Cknjjs),
-        item(PrintItem::UnifiedLessons, &Cktyk), item(PrintItem::TeacherNames, &Ckjsjjc),
+        item(PrintItem::TeacherAssignments, &Ckjsrk),
+        item(PrintItem::RoomUsage, &Ckjshisk),
+        item(PrintItem::TeachersBySubject, &Ckxkjs),
+        item(PrintItem::TeachersByGrade, &Cknjjs),
+        item(PrintItem::UnifiedLessons, &Cktyk),
+        item(PrintItem::TeacherNames, &Ckjsjjc),
         item(PrintItem::DailyTimes, &CkZxsjb),
 
         // the calendars (items 11 to 14)
@@ -52,8 +56,7 @@ ViewBuilder findItemBuilder(PrintItem i, OutputMethod method)
     for (const ViewRegistration& r : viewRegistrations()) {
         if (r.item != i || r.kind != -1)
             continue;
-        if ((method == OutputMethod::OwnPrinting && r.ownPrinting)
-            || (method == OutputMethod::Worksheet && r.worksheet))
+        if ((method == OutputMethod::OwnPrinting && r.ownPrinting) || (method == OutputMethod::Worksheet && r.worksheet))
             return r.builder;
     }
     return nullptr;
@@ -64,8 +67,7 @@ ViewBuilder findTimetableBuilder(TimetableKind kind, OutputMethod method)
     for (const ViewRegistration& r : viewRegistrations()) {
         if (r.item != PrintItem::Timetables || r.kind != static_cast<int>(kind))
             continue;
-        if ((method == OutputMethod::OwnPrinting && r.ownPrinting)
-            || (method == OutputMethod::Worksheet && r.worksheet))
+        if ((method == OutputMethod::OwnPrinting && r.ownPrinting) || (method == OutputMethod::Worksheet && r.worksheet))
             return r.builder;
     }
     return nullptr;
