@@ -35,6 +35,7 @@ enum class CellMark : unsigned char {
     Assigned, // a further grid's cell with the lesson clicked there (light pink)
     Clicked, // the class-grid cell clicked last (light orange)
     Outside, // a further grid's cell outside the timetable it shows (grey): never highlighted
+    Substituted, // "代课": a candidate's period given to him, not confirmed yet (light grey)
 };
 
 struct SchedulingSession {

@@ -122,6 +122,7 @@ void FrmKb::buildControls()
     m_commands->connectEntries();
     m_substitution = std::make_unique<KbSubstitution>(*this);
     m_substitution->connectEntries();
+    (m_blocked = std::make_unique<KbBlockedPeriods>(*this))->connectEntries();
 }
 
 void FrmKb::closeFloatingWindow()

@@ -7,6 +7,7 @@
 #include "adjust/KbLayout.h"
 #include "adjust/KbTeacherCells.h"
 #include "adjust/gui/FrmKb_band.h"
+#include "adjust/gui/FrmKb_blocked.h"
 #include "adjust/gui/FrmKb_clearing.h"
 #include "adjust/gui/FrmKb_click.h"
 #include "adjust/gui/FrmKb_grids.h"
@@ -75,6 +76,7 @@ public:
     KbClearingCommands& clearing() const { return *m_clearing; }
     KbRecords& records() const { return *m_records; }
     KbSubstitution& substitution() const { return *m_substitution; }
+    KbBlockedPeriods& blocked() const { return *m_blocked; }
     KbClickDispatch& click() const { return *m_click; }
     schedule::StatusView& status() const override { return *m_commands; }
     schedule::HintView& hints() const override { return *m_boxes; }
@@ -255,6 +257,7 @@ private:
     std::unique_ptr<KbClearingCommands> m_clearing;
     std::unique_ptr<KbRecords> m_records;
     std::unique_ptr<KbSubstitution> m_substitution;
+    std::unique_ptr<KbBlockedPeriods> m_blocked;
     std::unique_ptr<KbClickDispatch> m_click;
     schedule::TimetableStore m_store;
     QWidget* mBand = nullptr; // the boxes above the grids
