@@ -9,26 +9,26 @@ namespace output {
 
 namespace {
 
-QString withoutFullBlanks(QString text)
+QString filterWithoutFullBlanks(QString text)
 {
     return text.remove(QChar(0x3000));
 }
 
-bool classOptionMatches(const PrintWindowState& s, const PrintViewState& v)
+bool filterClassOptionMatches(const PrintWindowState& s, const PrintViewState& v)
 {
-    const QString line = withoutFullBlanks(gRecordClassName);
+    const QString line = filterWithoutFullBlanks(gRecordClassName);
     for (qsizetype i = 0; i + 4 <= v.mRecordFilterCodes.size(); i += 4) {
         if (s.OptQx == 1)
             return true;
         const int grade = platform::ValInt(v.mRecordFilterCodes.mid(i, 2));
         const int cls = platform::ValInt(v.mRecordFilterCodes.mid(i + 2, 2));
-        if (withoutFullBlanks(recordFilterClassName(grade, cls)) == line)
+        if (filterWithoutFullBlanks(recordFilterClassName(grade, cls)) == line)
             return true;
     }
     return false;
 }
 
-bool codeOptionMatches(const PrintViewState& v, int code)
+bool filterCodeOptionMatches(const PrintViewState& v, int code)
 {
     if (v.mRecordFilterCodes.isEmpty())
         return code == 0;
@@ -38,7 +38,7 @@ bool codeOptionMatches(const PrintViewState& v, int code)
     return false;
 }
 
-void countTeacher(std::array<int, 1000>& counts, int teacher)
+void filterCountTeacher(std::array<int, 1000>& counts, int teacher)
 {
     if (teacher >= 0 && teacher < static_cast<int>(counts.size()))
         ++counts[static_cast<std::size_t>(teacher)];
@@ -58,7 +58,7 @@ bool Pdsfbx(const PrintWindowState& s, PrintViewState& v, const RecordLessonCode
     bool match = false;
     switch (s.OptXzjlfs) {
     case 0:
-        match = classOptionMatches(s, v);
+        match = filterClassOptionMatches(s, v);
         break;
     case 1:
         match = gRangeStartDate <= v.mRecordArrangedDate && v.mRecordArrangedDate <= gRangeEndDate;
@@ -68,27 +68,27 @@ bool Pdsfbx(const PrintWindowState& s, PrintViewState& v, const RecordLessonCode
             && gRangeStartDate <= v.mRecordEndDate && v.mRecordEndDate <= gRangeEndDate;
         break;
     case 3:
-        match = codeOptionMatches(v, lesson.oldCourse);
+        match = filterCodeOptionMatches(v, lesson.oldCourse);
         break;
     case 4:
-        match = codeOptionMatches(v, lesson.oldTeacher);
+        match = filterCodeOptionMatches(v, lesson.oldTeacher);
         break;
     case 5:
-        match = codeOptionMatches(v, lesson.oldRoom);
+        match = filterCodeOptionMatches(v, lesson.oldRoom);
         break;
     case 6:
-        match = codeOptionMatches(v, lesson.newCourse);
+        match = filterCodeOptionMatches(v, lesson.newCourse);
         break;
     case 7:
-        match = codeOptionMatches(v, lesson.newTeacher);
+        match = filterCodeOptionMatches(v, lesson.newTeacher);
         break;
     default: // none of 0 to 7 chosen: "按新教室"
-        match = codeOptionMatches(v, lesson.newRoom);
+        match = filterCodeOptionMatches(v, lesson.newRoom);
         break;
     }
     if (match) {
-        countTeacher(v.mRecordOldTeacherCounts, lesson.oldTeacher);
-        countTeacher(v.mRecordNewTeacherCounts, lesson.newTeacher);
+        filterCountTeacher(v.mRecordOldTeacherCounts, lesson.oldTeacher);
+        filterCountTeacher(v.mRecordNewTeacherCounts, lesson.newTeacher);
     }
     return match;
 }

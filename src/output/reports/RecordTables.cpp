@@ -139,7 +139,7 @@ void Lsdkbx(PrintWindowState& s, PrintViewState& v, PrintWindow& w, const QStrin
 
 namespace {
 
-QString classRun(const PrintWindowState& s, const PrintViewState& v, const QString& corner)
+QString recordClassRun(const PrintWindowState& s, const PrintViewState& v, const QString& corner)
 {
     return corner + QStringLiteral("━").repeated(recordColumns(s, v).classWidth);
 }
@@ -148,19 +148,19 @@ QString classRun(const PrintWindowState& s, const PrintViewState& v, const QStri
 
 void recordTopRule(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
 {
-    Lsdkbx(s, v, w, classRun(s, v, QStringLiteral("┏")), QStringLiteral("┳"), QStringLiteral("━"),
+    Lsdkbx(s, v, w, recordClassRun(s, v, QStringLiteral("┏")), QStringLiteral("┳"), QStringLiteral("━"),
         QStringLiteral("┯"), QStringLiteral("┓"));
 }
 
 void recordMiddleRule(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
 {
-    Lsdkbx(s, v, w, classRun(s, v, QStringLiteral("┣")), QStringLiteral("╋"), QStringLiteral("━"),
+    Lsdkbx(s, v, w, recordClassRun(s, v, QStringLiteral("┣")), QStringLiteral("╋"), QStringLiteral("━"),
         QStringLiteral("┿"), QStringLiteral("┫"));
 }
 
 void recordBottomRule(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
 {
-    Lsdkbx(s, v, w, classRun(s, v, QStringLiteral("┗")), QStringLiteral("┻"), QStringLiteral("━"),
+    Lsdkbx(s, v, w, recordClassRun(s, v, QStringLiteral("┗")), QStringLiteral("┻"), QStringLiteral("━"),
         QStringLiteral("┷"), QStringLiteral("┛"));
 }
 

@@ -29,30 +29,30 @@ namespace output {
 
 namespace {
 
-const QString kNothingInText = QStringLiteral("没有符合条件的临时代课记录或临时代课记录文件格式错误！");
-const QString kNothingOnSheet = QStringLiteral("没有临时代课记录或该文件格式错误！");
+const QString substKNothingInText = QStringLiteral("没有符合条件的临时代课记录或临时代课记录文件格式错误！");
+const QString substKNothingOnSheet = QStringLiteral("没有临时代课记录或该文件格式错误！");
 
 // One substituted lesson as the table lists it.
-struct Substitution {
+struct SubstitutedLesson {
     const ChangeRecord* record = nullptr;
     const RecordedLesson* lesson = nullptr;
     QString classLine; // "多班" for a unified lesson
     int room = 0; // the absent teacher's long-term room, 0 none
 };
 
-QString courseName(int course)
+QString substCourseName(int course)
 {
     return gCourseNames.inBounds({ course }) ? platform::TrimRight(gCourseNames[course]) : QString();
 }
 
-QString dayName(int day)
+QString substDayName(int day)
 {
     return gDayLabels.inBounds({ 2, day }) ? gDayLabels(2, day) : QString();
 }
 
 // The room of the absent teacher's long-term lesson: the last three characters of his layer-1 cell when it
 // holds more than a mark; 0 without rooms. A room beyond the school's rooms is reported and dropped.
-int absentTeachersRoom(const RecordedLesson& l)
+int substAbsentTeachersRoom(const RecordedLesson& l)
 {
     if (gRoomCount <= 0 || !gTeacherTimetable.inBounds({ 1, l.weekday, l.period, l.oldTeacher }))
         return 0;
@@ -67,7 +67,7 @@ int absentTeachersRoom(const RecordedLesson& l)
 }
 
 // A lesson whose weekday, period or courses lie outside the school's tables ends the reading.
-bool usable(const RecordedLesson& l)
+bool substUsable(const RecordedLesson& l)
 {
     return l.weekday >= 1 && gDayLabels.inBounds({ 2, l.weekday }) && l.period >= 1
         && l.period <= kMaxPeriodIndex && gCourseNames.inBounds({ l.oldCourse })
@@ -75,20 +75,20 @@ bool usable(const RecordedLesson& l)
 }
 
 // The record loop: values into the window, the date state, the filter (which counts both teachers).
-std::vector<Substitution> selectedLessons(
+std::vector<SubstitutedLesson> substSelectedLessons(
     const PrintWindowState& s, PrintViewState& v, const std::vector<ChangeRecord>& records)
 {
     const QString today = DateTextSlashed(platform::today());
-    std::vector<Substitution> selected;
+    std::vector<SubstitutedLesson> selected;
     takeRecordFilterSelection(s, v);
     for (const ChangeRecord& record : records) {
         takeRecordValues(v, record);
         if (record.isUnifiedLesson())
             gRecordClassName = QStringLiteral("多班");
         for (const RecordedLesson& l : record.lessons) {
-            if (!usable(l))
+            if (!substUsable(l))
                 return selected;
-            const int room = absentTeachersRoom(l);
+            const int room = substAbsentTeachersRoom(l);
             gLeaveReason = l.leaveReason;
             if (!recordDateStatePasses(s, record, today))
                 continue;
@@ -101,19 +101,19 @@ std::vector<Substitution> selectedLessons(
     return selected;
 }
 
-QString classText(const PrintViewState& v, const Substitution& sub, int width)
+QString substClassText(const PrintViewState& v, const SubstitutedLesson& sub, int width)
 {
     return sub.record->isUnifiedLesson() ? QStringLiteral("多班") : recordClassText(v, sub.classLine, width);
 }
 
-QString roomName(const PrintViewState& v, int room)
+QString substRoomName(const PrintViewState& v, int room)
 {
     return room > 0 && room <= gRoomCount ? HJshim(v, room) : QString();
 }
 
 // ---- Text table ----------------------------------------------------------------------------------------
 
-QString headingLine(const RecordColumns& c)
+QString substHeadingLine(const RecordColumns& c)
 {
     const QString thin = gTableColumnBars[0], thick = gTableColumnBars[1];
     const bool d5 = c.dateWidth == 5;
@@ -136,12 +136,12 @@ QString headingLine(const RecordColumns& c)
     return line + QStringLiteral("请假原因") + thick;
 }
 
-QString dataLine(const PrintViewState& v, const RecordColumns& c, const Substitution& sub)
+QString substDataLine(const PrintViewState& v, const RecordColumns& c, const SubstitutedLesson& sub)
 {
     const QString thin = gTableColumnBars[0], thick = gTableColumnBars[1];
     const ChangeRecord& r = *sub.record;
     const RecordedLesson& l = *sub.lesson;
-    const QString cls = classText(v, sub, c.classWidth);
+    const QString cls = substClassText(v, sub, c.classWidth);
     QString line = thick + (cls.size() >= c.classWidth ? cls : recordCell(cls, c.classWidth)) + thick;
     if (c.writtenDate)
         line += recordDateCell(r.writtenDate, c.dateWidth) + thick;
@@ -152,7 +152,7 @@ QString dataLine(const PrintViewState& v, const RecordColumns& c, const Substitu
         QString g = recordCell(HKcm(v, course), c.courseWidth) + thin
             + recordCell(recordTeacherName(teacher), c.teacherWidth) + (c.rooms ? thin : thick);
         if (c.rooms)
-            g += recordCell(roomName(v, sub.room), c.roomWidth) + thick;
+            g += recordCell(substRoomName(v, sub.room), c.roomWidth) + thick;
         return g;
     };
     line += group(l.oldCourse, l.oldTeacher) + group(l.newCourse, l.newTeacher);
@@ -160,7 +160,7 @@ QString dataLine(const PrintViewState& v, const RecordColumns& c, const Substitu
         + thick;
 }
 
-bool fitText(PrintWindowState& s, PrintViewState& v, PrintWindow& w, int width)
+bool substFitText(PrintWindowState& s, PrintViewState& v, PrintWindow& w, int width)
 {
     v.mTableWidthChars = width;
     v.mLeftMargin = Hzbj(s, v, w);
@@ -170,11 +170,11 @@ bool fitText(PrintWindowState& s, PrintViewState& v, PrintWindow& w, int width)
     return true;
 }
 
-void writeTextTable(PrintWindowState& s, PrintViewState& v, PrintWindow& w,
+void substWriteTextTable(PrintWindowState& s, PrintViewState& v, PrintWindow& w,
     const std::vector<ChangeRecord>& records, int titleIndent)
 {
     const RecordColumns c = recordColumns(s, v);
-    if (!fitText(s, v, w, c.lineWidth()))
+    if (!substFitText(s, v, w, c.lineWidth()))
         return;
     v.mTitleIndent = std::max(titleIndent, 0);
     const QString top = HSbjkh(s, v, w);
@@ -183,16 +183,16 @@ void writeTextTable(PrintWindowState& s, PrintViewState& v, PrintWindow& w,
     v.mTableRowCount = static_cast<int>(top.count(v.mLineEnd)) + 2;
     gRecordClassName.clear();
     recordTopRule(s, v, w);
-    v.mOutputText += HZbjkg(s, v, w) + headingLine(c) + v.mLineEnd;
+    v.mOutputText += HZbjkg(s, v, w) + substHeadingLine(c) + v.mLineEnd;
     ++v.mTableRowCount;
-    const std::vector<Substitution> selected = selectedLessons(s, v, records);
-    for (const Substitution& sub : selected) {
+    const std::vector<SubstitutedLesson> selected = substSelectedLessons(s, v, records);
+    for (const SubstitutedLesson& sub : selected) {
         recordMiddleRule(s, v, w);
-        v.mOutputText += HZbjkg(s, v, w) + dataLine(v, c, sub) + v.mLineEnd;
+        v.mOutputText += HZbjkg(s, v, w) + substDataLine(v, c, sub) + v.mLineEnd;
         ++v.mTableRowCount;
     }
     if (selected.empty()) {
-        ShowInfo(kNothingInText);
+        ShowInfo(substKNothingInText);
         return;
     }
     recordBottomRule(s, v, w);
@@ -205,22 +205,22 @@ void writeTextTable(PrintWindowState& s, PrintViewState& v, PrintWindow& w,
 
 // ---- Notices -------------------------------------------------------------------------------------------
 
-void writeTextNotices(
+void substWriteTextNotices(
     PrintWindowState& s, PrintViewState& v, PrintWindow& w, const std::vector<ChangeRecord>& records)
 {
-    if (!fitText(s, v, w, v.mPaperWidthChars - v.mTableGapChars))
+    if (!substFitText(s, v, w, v.mPaperWidthChars - v.mTableGapChars))
         return;
     const QString top = HSbjkh(s, v, w);
     v.mOutputText = top;
     v.mTableRowCount = static_cast<int>(top.count(v.mLineEnd));
     gRecordClassName.clear();
-    const std::vector<Substitution> selected = selectedLessons(s, v, records);
+    const std::vector<SubstitutedLesson> selected = substSelectedLessons(s, v, records);
     if (selected.empty()) {
-        ShowInfo(kNothingInText);
+        ShowInfo(substKNothingInText);
         return;
     }
     const int width = std::max(v.mTableWidthChars, 1);
-    for (const Substitution& sub : selected) {
+    for (const SubstitutedLesson& sub : selected) {
         const QString sentence = substitutionNoticeSentence(*sub.record, *sub.lesson, sub.classLine, false);
         const int length = static_cast<int>(sentence.size());
         const int l = std::min(width, length);
@@ -240,14 +240,14 @@ void writeTextNotices(
     Bgjw2(s, v, w);
 }
 
-void writeSheetNotices(
+void substWriteSheetNotices(
     PrintWindowState& s, PrintViewState& v, PrintWindow& w, const std::vector<ChangeRecord>& records)
 {
     platform::Worksheet& sheet = *gExcelSheet;
     v.mTableRowCount = 0;
     gRecordClassName.clear();
-    const std::vector<Substitution> selected = selectedLessons(s, v, records);
-    for (const Substitution& sub : selected) {
+    const std::vector<SubstitutedLesson> selected = substSelectedLessons(s, v, records);
+    for (const SubstitutedLesson& sub : selected) {
         const int r = v.mTableRowCount;
         sheet.setText(r + 1, 5, gSchoolShortName + QStringLiteral("　临时代课通知"));
         sheet.setText(r + 2, 1, recordTeacherName(sub.lesson->newTeacher) + QStringLiteral("老师："));
@@ -262,13 +262,13 @@ void writeSheetNotices(
     sheet.setFillColor(CellRange::all(), platform::excelPaletteColor(2));
     sheet.select(CellRange::cell(3, 1));
     if (selected.empty())
-        ShowInfo(kNothingOnSheet);
+        ShowInfo(substKNothingOnSheet);
     w.setProgress(100);
 }
 
 // ---- Worksheet table -----------------------------------------------------------------------------------
 
-QStringList sheetHeadings(const RecordColumns& c)
+QStringList substSheetHeadings(const RecordColumns& c)
 {
     QStringList h { QStringLiteral("班级") };
     if (c.writtenDate)
@@ -283,11 +283,11 @@ QStringList sheetHeadings(const RecordColumns& c)
     return h << QStringLiteral("请假原因");
 }
 
-QStringList sheetCells(const PrintViewState& v, const RecordColumns& c, const Substitution& sub)
+QStringList substSheetCells(const PrintViewState& v, const RecordColumns& c, const SubstitutedLesson& sub)
 {
     const ChangeRecord& r = *sub.record;
     const RecordedLesson& l = *sub.lesson;
-    QStringList cells { platform::Trim(classText(v, sub, c.classWidth)) };
+    QStringList cells { platform::Trim(substClassText(v, sub, c.classWidth)) };
     if (c.writtenDate)
         cells << recordSheetDate(r.writtenDate, v);
     cells << recordSheetDate(r.startDate, v) << recordSheetDate(r.endDate, v);
@@ -296,38 +296,38 @@ QStringList sheetCells(const PrintViewState& v, const RecordColumns& c, const Su
     cells << PeriodHeading(l.period);
     cells << platform::Trim(HKcm(v, l.oldCourse)) << recordTeacherName(l.oldTeacher);
     if (c.rooms)
-        cells << roomName(v, sub.room);
+        cells << substRoomName(v, sub.room);
     cells << platform::Trim(HKcm(v, l.newCourse)) << recordTeacherName(l.newTeacher);
     if (c.rooms)
-        cells << roomName(v, sub.room);
+        cells << substRoomName(v, sub.room);
     return cells << platform::TrimRight(l.leaveReason);
 }
 
 // The counts under the worksheet table: the single-teacher row, or a heading row and one row per teacher
 // for the absent teachers and for the substitutes, in the body font size.
-void writeSheetCounts(PrintWindowState& s, PrintViewState& v, PrintWindow& w);
+void substWriteSheetCounts(PrintWindowState& s, PrintViewState& v, PrintWindow& w);
 
-void writeSheetTable(
+void substWriteSheetTable(
     PrintWindowState& s, PrintViewState& v, PrintWindow& w, const std::vector<ChangeRecord>& records)
 {
     platform::Worksheet& sheet = *gExcelSheet;
     const RecordColumns c = recordColumns(s, v);
-    const QStringList headings = sheetHeadings(c);
+    const QStringList headings = substSheetHeadings(c);
     const int cols = static_cast<int>(headings.size());
     sheet.setNumberFormat(CellRange::all(), QStringLiteral("@"));
     sheet.setText(1, 1, s.TxtBtnr);
     v.mTableRowCount = 1;
     gRecordClassName.clear();
     v.mExcelColumn = 1;
-    const std::vector<Substitution> selected = selectedLessons(s, v, records);
-    for (const Substitution& sub : selected) {
+    const std::vector<SubstitutedLesson> selected = substSelectedLessons(s, v, records);
+    for (const SubstitutedLesson& sub : selected) {
         ++v.mTableRowCount;
         if (v.mTableRowCount == 2) {
             for (int i = 0; i < cols; ++i)
                 sheet.setText(2, i + 1, headings[i]);
             ++v.mTableRowCount;
         }
-        const QStringList cells = sheetCells(v, c, sub);
+        const QStringList cells = substSheetCells(v, c, sub);
         for (int i = 0; i < cells.size(); ++i)
             if (!cells[i].isEmpty())
                 sheet.setText(v.mTableRowCount, i + 1, cells[i]);
@@ -358,10 +358,10 @@ void writeSheetTable(
 
     if (selected.empty() || gRangeEndDate.isEmpty()) {
         w.setProgress(0);
-        ShowInfo(kNothingOnSheet);
+        ShowInfo(substKNothingOnSheet);
         return;
     }
-    writeSheetCounts(s, v, w);
+    substWriteSheetCounts(s, v, w);
     sheet.select(CellRange::cell(1, 1));
     sheet.setWrapText(CellRange::columns(1, 1), false);
     w.setProgress(100);
@@ -370,7 +370,7 @@ void writeSheetTable(
 // ---- Counts --------------------------------------------------------------------------------------------
 
 // The teacher of a query by one teacher who has listed lessons, 0 otherwise; `word` "请假" or "代课".
-int singleTeacher(const PrintWindowState& s, const PrintViewState& v, QString& word, int& count)
+int substSingleTeacher(const PrintWindowState& s, const PrintViewState& v, QString& word, int& count)
 {
     if (s.OptXzjlfs != 4 && s.OptXzjlfs != 7)
         return 0;
@@ -385,31 +385,31 @@ int singleTeacher(const PrintWindowState& s, const PrintViewState& v, QString& w
     return count >= 1 ? teacher : 0;
 }
 
-QString dateWords(const QString& date)
+QString substDateWords(const QString& date)
 {
     return date.left(4) + QStringLiteral("年") + NumberText(platform::ValInt(date.mid(5, 2)))
         + QStringLiteral("月") + NumberText(platform::ValInt(date.right(2))) + QStringLiteral("日");
 }
 
-QString rangePhrase()
+QString substRangePhrase()
 {
-    return QStringLiteral("从") + dateWords(gRangeStartDate) + QStringLiteral("到")
-        + dateWords(gRangeEndDate);
+    return QStringLiteral("从") + substDateWords(gRangeStartDate) + QStringLiteral("到")
+        + substDateWords(gRangeEndDate);
 }
 
-QString singleTeacherSentence(int teacher, const QString& word, int count)
+QString substSingleTeacherSentence(int teacher, const QString& word, int count)
 {
     return recordTeacherName(teacher) + QStringLiteral("老师从") + gRangeStartDate + QStringLiteral("到")
         + gRangeEndDate + word + NumberText(count) + QStringLiteral("节");
 }
 
-void writeSheetCounts(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
+void substWriteSheetCounts(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
 {
     platform::Worksheet& sheet = *gExcelSheet;
     QString word;
     int count = 0;
-    if (const int teacher = singleTeacher(s, v, word, count)) {
-        sheet.setText(++v.mTableRowCount, 1, singleTeacherSentence(teacher, word, count));
+    if (const int teacher = substSingleTeacher(s, v, word, count)) {
+        sheet.setText(++v.mTableRowCount, 1, substSingleTeacherSentence(teacher, word, count));
         return;
     }
     const int first = v.mTableRowCount + 1;
@@ -420,7 +420,7 @@ void writeSheetCounts(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
     } lists[] = { { u"请假节数：", &v.mRecordOldTeacherCounts, 20 },
         { u"代课节数：", &v.mRecordNewTeacherCounts, 60 } };
     for (const auto& list : lists) {
-        sheet.setText(++v.mTableRowCount, 1, rangePhrase() + QString::fromUtf16(list.title));
+        sheet.setText(++v.mTableRowCount, 1, substRangePhrase() + QString::fromUtf16(list.title));
         sheet.setHorizontalAlignment(CellRange::cell(v.mTableRowCount, 1), platform::HAlign::General);
         for (int u = 1; u < 1000; ++u) {
             const int n = (*list.counts)[std::size_t(u)];
@@ -447,7 +447,7 @@ QString substitutionNoticeSentence(
     const QString reason
         = lesson.leaveReason.isEmpty() ? QString() : QStringLiteral("因") + lesson.leaveReason;
     const QString cls = noticeClassText(classLine);
-    const QString course = courseName(lesson.newCourse);
+    const QString course = substCourseName(lesson.newCourse);
     const QString period = PeriodLabel(lesson.period);
     const auto text = [&](const QDate& d) { return d.isValid() ? DateTextFullWidth(d) : QString(); };
     if (!worksheet) {
@@ -458,10 +458,10 @@ QString substitutionNoticeSentence(
                 + QStringLiteral("。");
         return QStringLiteral("　　") + text(start) + QStringLiteral(" 至 ") + text(end) + QStringLiteral(" ")
             + absent + QStringLiteral("老师") + reason + QStringLiteral("请假，请您代上这期间 ")
-            + dayName(lesson.weekday) + QStringLiteral(" ") + period + QStringLiteral(" 的 ") + cls
+            + substDayName(lesson.weekday) + QStringLiteral(" ") + period + QStringLiteral(" 的 ") + cls
             + QStringLiteral("班 ") + course + QStringLiteral("。");
     }
-    const auto day = [](const QDate& d) { return d.isValid() ? dayName(d.dayOfWeek()) : QString(); };
+    const auto day = [](const QDate& d) { return d.isValid() ? substDayName(d.dayOfWeek()) : QString(); };
     const auto date = [](const QDate& d) { return d.isValid() ? DateText(d) : QString(); };
     if (record.startDate == record.endDate)
         return QStringLiteral("　　") + date(start) + day(start) + absent + QStringLiteral("老师") + reason
@@ -469,7 +469,7 @@ QString substitutionNoticeSentence(
             + QStringLiteral("班") + course + QStringLiteral("。");
     return QStringLiteral("　　") + date(start).mid(2) + day(start) + QStringLiteral("至") + date(end).mid(2)
         + day(end) + absent + QStringLiteral("老师") + reason + QStringLiteral("请假，请您代上这期间")
-        + dayName(lesson.weekday) + period + QStringLiteral("的") + cls + QStringLiteral("班") + course
+        + substDayName(lesson.weekday) + period + QStringLiteral("的") + cls + QStringLiteral("班") + course
         + QStringLiteral("。");
 }
 
@@ -478,9 +478,9 @@ void appendSubstitutionCounts(PrintWindowState& s, PrintViewState& v, PrintWindo
     const QString margin = HZbjkg(s, v, w);
     QString word;
     int count = 0;
-    if (const int teacher = singleTeacher(s, v, word, count)) {
-        v.mOutputText
-            += margin + kFullBlank + singleTeacherSentence(teacher, word, count) + v.mLineEnd + v.mLineEnd;
+    if (const int teacher = substSingleTeacher(s, v, word, count)) {
+        v.mOutputText += margin + kFullBlank + substSingleTeacherSentence(teacher, word, count) + v.mLineEnd
+            + v.mLineEnd;
         v.mTableRowCount += 2;
         return;
     }
@@ -496,7 +496,8 @@ void appendSubstitutionCounts(PrintWindowState& s, PrintViewState& v, PrintWindo
     } lists[]
         = { { u"请假节数：", &v.mRecordOldTeacherCounts }, { u"代课节数：", &v.mRecordNewTeacherCounts } };
     for (const auto& list : lists) {
-        v.mOutputText += margin + kFullBlank + rangePhrase() + QString::fromUtf16(list.title) + v.mLineEnd;
+        v.mOutputText
+            += margin + kFullBlank + substRangePhrase() + QString::fromUtf16(list.title) + v.mLineEnd;
         ++v.mTableRowCount;
         int onLine = 0;
         for (int u = 1; u < 1000; ++u) {
@@ -532,16 +533,16 @@ void CkLsdaik(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
             return;
         writeReportSheet(QStringLiteral("临时代课表"), [&] {
             if (s.ChkZhlsdktz)
-                writeSheetNotices(s, v, w, records);
+                substWriteSheetNotices(s, v, w, records);
             else
-                writeSheetTable(s, v, w, records);
+                substWriteSheetTable(s, v, w, records);
         });
         return;
     }
     if (s.ChkZhlsdktz)
-        writeTextNotices(s, v, w, records);
+        substWriteTextNotices(s, v, w, records);
     else
-        writeTextTable(s, v, w, records, titleIndent);
+        substWriteTextTable(s, v, w, records, titleIndent);
 }
 
 } // namespace output

@@ -31,18 +31,18 @@ namespace output {
 namespace {
 
 // The listed lessons of a build, each with its record.
-struct ListedLesson {
+struct ListedChange {
     const ChangeRecord* record = nullptr;
     int lesson = 0; // index in record->lessons
 };
 
 // The record loop of every output: the records read, their values put into the window, the date state
 // and the filter applied. `passed` counts the lessons that passed the date state.
-std::vector<ListedLesson> listedLessons(const PrintWindowState& s, PrintViewState& v,
+std::vector<ListedChange> changeListedLessons(const PrintWindowState& s, PrintViewState& v,
     const std::vector<ChangeRecord>& records, int* passed = nullptr)
 {
     const QString today = DateTextSlashed(platform::today());
-    std::vector<ListedLesson> listed;
+    std::vector<ListedChange> listed;
     takeRecordFilterSelection(s, v);
     for (const ChangeRecord& record : records) {
         takeRecordValues(v, record);
@@ -58,18 +58,18 @@ std::vector<ListedLesson> listedLessons(const PrintWindowState& s, PrintViewStat
     return listed;
 }
 
-QString courseName(int course)
+QString changeCourseName(int course)
 {
     return gCourseNames.inBounds({ course }) ? platform::TrimRight(gCourseNames[course]) : QString();
 }
 
-QString dayName(int day)
+QString changeDayName(int day)
 {
     return gDayLabels.inBounds({ 2, day }) ? gDayLabels(2, day) : QString();
 }
 
 // The class column: the class named by the window's class-name style, or "已删班", filled up to the width.
-QString classCell(const PrintViewState& v, const QString& classLine, int width)
+QString changeClassCell(const PrintViewState& v, const QString& classLine, int width)
 {
     const QString text = recordClassText(v, classLine, width);
     return text.size() >= width ? text : recordCell(text, width);
@@ -77,7 +77,7 @@ QString classCell(const PrintViewState& v, const QString& classLine, int width)
 
 // ---- Text table ------------------------------------------------------------------------------------------
 
-QString headingLine(const RecordColumns& c)
+QString changeHeadingLine(const RecordColumns& c)
 {
     const QString thin = gTableColumnBars[0], thick = gTableColumnBars[1];
     const bool d5 = c.dateWidth == 5;
@@ -100,11 +100,11 @@ QString headingLine(const RecordColumns& c)
     return line;
 }
 
-QString dataLine(
+QString changeDataLine(
     const PrintViewState& v, const RecordColumns& c, const ChangeRecord& record, const RecordedLesson& l)
 {
     const QString thin = gTableColumnBars[0], thick = gTableColumnBars[1];
-    QString line = thick + classCell(v, record.classLine, c.classWidth) + thick;
+    QString line = thick + changeClassCell(v, record.classLine, c.classWidth) + thick;
     if (c.writtenDate)
         line += recordDateCell(record.writtenDate, c.dateWidth) + thick;
     line += recordDateCell(record.startDate, c.dateWidth) + thin + recordDateCell(record.endDate, c.dateWidth)
@@ -122,7 +122,7 @@ QString dataLine(
     return line + group(l.oldCourse, l.oldTeacher, l.oldRoom) + group(l.newCourse, l.newTeacher, l.newRoom);
 }
 
-bool startTextTable(PrintWindowState& s, PrintViewState& v, PrintWindow& w, int width)
+bool changeStartTextTable(PrintWindowState& s, PrintViewState& v, PrintWindow& w, int width)
 {
     v.mTableWidthChars = width;
     Hgdt(w, 2);
@@ -133,11 +133,11 @@ bool startTextTable(PrintWindowState& s, PrintViewState& v, PrintWindow& w, int 
     return true;
 }
 
-void writeTextTable(PrintWindowState& s, PrintViewState& v, PrintWindow& w,
+void changeWriteTextTable(PrintWindowState& s, PrintViewState& v, PrintWindow& w,
     const std::vector<ChangeRecord>& records, int titleIndent)
 {
     const RecordColumns c = recordColumns(s, v);
-    if (!startTextTable(s, v, w, c.lineWidth()))
+    if (!changeStartTextTable(s, v, w, c.lineWidth()))
         return;
     v.mTitleIndent = std::max(titleIndent, 0);
     Bgkt(s, v, w);
@@ -145,13 +145,13 @@ void writeTextTable(PrintWindowState& s, PrintViewState& v, PrintWindow& w,
         return;
     gRecordClassName.clear();
     recordTopRule(s, v, w);
-    v.mOutputText += HZbjkg(s, v, w) + headingLine(c) + v.mLineEnd;
+    v.mOutputText += HZbjkg(s, v, w) + changeHeadingLine(c) + v.mLineEnd;
     ++v.mTableRowCount;
-    const std::vector<ListedLesson> listed = listedLessons(s, v, records);
-    for (const ListedLesson& l : listed) {
+    const std::vector<ListedChange> listed = changeListedLessons(s, v, records);
+    for (const ListedChange& l : listed) {
         recordMiddleRule(s, v, w);
-        v.mOutputText += HZbjkg(s, v, w) + dataLine(v, c, *l.record, l.record->lessons[std::size_t(l.lesson)])
-            + v.mLineEnd;
+        v.mOutputText += HZbjkg(s, v, w)
+            + changeDataLine(v, c, *l.record, l.record->lessons[std::size_t(l.lesson)]) + v.mLineEnd;
         ++v.mTableRowCount;
     }
     if (listed.empty()) {
@@ -168,7 +168,7 @@ void writeTextTable(PrintWindowState& s, PrintViewState& v, PrintWindow& w,
 
 // The date within the seven days from `start` that falls on `weekday` (Monday 1), as the dated wording
 // names it: "２６年９月１日星期二" (the century left out); "" when there is none.
-QString datedDay(const QString& start, int weekday)
+QString changeDatedDay(const QString& start, int weekday)
 {
     const QDate first = RangeDateOf(start);
     if (!first.isValid())
@@ -181,24 +181,24 @@ QString datedDay(const QString& start, int weekday)
     return {};
 }
 
-void writeNotices(
+void changeWriteNotices(
     PrintWindowState& s, PrintViewState& v, PrintWindow& w, const std::vector<ChangeRecord>& records)
 {
-    if (!startTextTable(s, v, w, v.mPaperWidthChars - v.mTableGapChars))
+    if (!changeStartTextTable(s, v, w, v.mPaperWidthChars - v.mTableGapChars))
         return;
     const QString before = v.mOutputText;
     v.mOutputText = v.mLineEnd + v.mLineEnd;
     const int copies = askNoticeCopies(QStringLiteral("班级临时调课通知一式几份？"), QStringLiteral("3"));
     gRecordClassName.clear();
-    const std::vector<ListedLesson> listed
-        = copies > 0 ? listedLessons(s, v, records) : std::vector<ListedLesson> {};
+    const std::vector<ListedChange> listed
+        = copies > 0 ? changeListedLessons(s, v, records) : std::vector<ListedChange> {};
     if (listed.empty()) {
         v.mOutputText = before;
         ShowInfo(noTempChangeRecordsText());
         return;
     }
     const QString school = platform::TrimRight(gSchoolShortName);
-    for (const ListedLesson& l : listed) {
+    for (const ListedChange& l : listed) {
         const RecordedLesson& lesson = l.record->lessons[std::size_t(l.lesson)];
         for (int copy = 0; copy < copies; ++copy) {
             v.mTableWidthChars = 38;
@@ -219,7 +219,7 @@ void writeNotices(
 
 // ---- Worksheet -----------------------------------------------------------------------------------------
 
-QStringList sheetHeadings(const RecordColumns& c)
+QStringList changeSheetHeadings(const RecordColumns& c)
 {
     QStringList h { QStringLiteral("班级") };
     if (c.writtenDate)
@@ -234,7 +234,7 @@ QStringList sheetHeadings(const RecordColumns& c)
     return h;
 }
 
-QStringList sheetCells(
+QStringList changeSheetCells(
     const PrintViewState& v, const RecordColumns& c, const ChangeRecord& record, const RecordedLesson& l)
 {
     QString cls = record.classLine;
@@ -255,19 +255,19 @@ QStringList sheetCells(
     return cells;
 }
 
-void writeRow(int row, const QStringList& cells)
+void changeWriteRow(int row, const QStringList& cells)
 {
     for (int i = 0; i < cells.size(); ++i)
         gExcelSheet->setText(row, i + 1, cells[i]);
 }
 
-void writeSheet(
+void changeWriteSheet(
     PrintWindowState& s, PrintViewState& v, PrintWindow& w, const std::vector<ChangeRecord>& records)
 {
     platform::Worksheet& sheet = *gExcelSheet;
     const RecordColumns c = recordColumns(s, v);
     const bool notices = static_cast<bool>(s.ChkZhlsdktz);
-    const QStringList headings = sheetHeadings(c);
+    const QStringList headings = changeSheetHeadings(c);
     const int cols = static_cast<int>(headings.size());
     sheet.setNumberFormat(CellRange::all(), QStringLiteral("@"));
     if (!notices)
@@ -278,16 +278,17 @@ void writeSheet(
     w.setProgress(20);
 
     int passed = 0;
-    const std::vector<ListedLesson> listed = listedLessons(s, v, records, &passed);
-    for (const ListedLesson& l : listed) {
+    const std::vector<ListedChange> listed = changeListedLessons(s, v, records, &passed);
+    for (const ListedChange& l : listed) {
         ++v.mTableRowCount;
         if (notices && v.mTableRowCount > 2)
             ++v.mTableRowCount;
         if (notices || v.mTableRowCount == 2) {
-            writeRow(v.mTableRowCount, headings);
+            changeWriteRow(v.mTableRowCount, headings);
             ++v.mTableRowCount;
         }
-        writeRow(v.mTableRowCount, sheetCells(v, c, *l.record, l.record->lessons[std::size_t(l.lesson)]));
+        changeWriteRow(
+            v.mTableRowCount, changeSheetCells(v, c, *l.record, l.record->lessons[std::size_t(l.lesson)]));
         if (notices)
             sheet.setRowHeight(v.mTableRowCount + 1, v.mTableRowCount + 1, 50);
     }
@@ -350,22 +351,23 @@ QString tempChangeNoticeBody(
         + QStringLiteral("期间");
     if (record.lessons.size() < 2) {
         // A forced change: the lesson at its slot is now the new teacher's.
-        return range + QStringLiteral(" ") + k + QStringLiteral(" 班 ") + dayName(self.weekday)
+        return range + QStringLiteral(" ") + k + QStringLiteral(" 班 ") + changeDayName(self.weekday)
             + QStringLiteral(" 第") + FullWidthNumberBlankPadded(self.period < 10 ? 1 : 2, self.period)
-            + QStringLiteral("节 临时改上 ") + courseName(self.newCourse) + QStringLiteral("。") + lineEnd;
+            + QStringLiteral("节 临时改上 ") + changeCourseName(self.newCourse) + QStringLiteral("。")
+            + lineEnd;
     }
     const RecordedLesson& other = record.lessons.at(std::size_t(lesson == 0 ? 1 : 0));
     if (gDaysPerWeek > 7 || gDateRangeDays > 7)
         return range + QStringLiteral(" 临时调课：") + lineEnd + margin + QStringLiteral("　　") + k
-            + QStringLiteral("班 ") + dayName(other.weekday) + QStringLiteral(" ") + PeriodLabel(other.period)
-            + QStringLiteral(" ") + courseName(self.newCourse) + QStringLiteral(" 临时调到 ")
-            + dayName(self.weekday) + QStringLiteral(" ") + PeriodLabel(self.period) + QStringLiteral("。")
-            + lineEnd;
+            + QStringLiteral("班 ") + changeDayName(other.weekday) + QStringLiteral(" ")
+            + PeriodLabel(other.period) + QStringLiteral(" ") + changeCourseName(self.newCourse)
+            + QStringLiteral(" 临时调到 ") + changeDayName(self.weekday) + QStringLiteral(" ")
+            + PeriodLabel(self.period) + QStringLiteral("。") + lineEnd;
     // The lesson the addressee now gives is the other lesson's: named first, then where it moves to.
-    const QString otherDate = datedDay(record.startDate, other.weekday);
-    const QString selfDate = datedDay(record.startDate, self.weekday);
+    const QString otherDate = changeDatedDay(record.startDate, other.weekday);
+    const QString selfDate = changeDatedDay(record.startDate, self.weekday);
     return QStringLiteral("　　") + k + QStringLiteral("班 ") + otherDate + QStringLiteral(" ")
-        + PeriodLabel(other.period) + QStringLiteral(" ") + courseName(self.newCourse)
+        + PeriodLabel(other.period) + QStringLiteral(" ") + changeCourseName(self.newCourse)
         + QStringLiteral(" 临时调到 ")
         + (self.weekday != other.weekday ? selfDate + QStringLiteral(" ") : QString())
         + PeriodLabel(self.period) + QStringLiteral("。") + lineEnd;
@@ -377,13 +379,13 @@ void CkLstk(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
     const std::vector<ChangeRecord> records
         = recordsToList(gTempChangeRecordsPath, changes::RecordFileKind::TemporaryChanges);
     if (gOutputToExcel == 1) {
-        writeReportSheet(QStringLiteral("临时调课表"), [&] { writeSheet(s, v, w, records); });
+        writeReportSheet(QStringLiteral("临时调课表"), [&] { changeWriteSheet(s, v, w, records); });
         return;
     }
     if (s.ChkZhlsdktz)
-        writeNotices(s, v, w, records);
+        changeWriteNotices(s, v, w, records);
     else
-        writeTextTable(s, v, w, records, titleIndent);
+        changeWriteTextTable(s, v, w, records, titleIndent);
 }
 
 } // namespace output
