@@ -1,6 +1,7 @@
 #include "output/view/ViewRegistry.h"
 
 #include "output/reports/DailyTimeTable.h"
+#include "output/reports/PrintedNotices.h"
 #include "output/reports/RoomUsageTable.h"
 #include "output/reports/SubjectOverview.h"
 #include "output/reports/SubstitutionTable.h"
@@ -36,6 +37,7 @@ const std::vector<ViewRegistration>& viewRegistrations()
         // the record tables and notices (items 1, 2, 17)
         item(PrintItem::LessonChanges, &CkLstk),
         item(PrintItem::Substitutions, &CkLsdaik),
+        item(PrintItem::Notices, &CkNotices),
 
         // the reports (items 3 to 10, 15, 16)
         item(PrintItem::TeacherAssignments, &Ckjsrk),
