@@ -101,6 +101,8 @@ void DykbRecordsPart::connectHandlers()
         w.contents().cmdScgqjl()->setVisible(w.item() == Item::LessonChanges);
         if (!records)
             return;
+        // For the record tables the box adds the column of the dates the records were written.
+        w.attachments().chkBwzfbfjs()->setText(QStringLiteral("附安排日期"));
         const auto& options = w.contents().optXzjlfs();
         for (int i = 0; i < 9; ++i)
             if (options[static_cast<std::size_t>(i)]->isChecked())

@@ -89,6 +89,8 @@ TEST_F(FrmDykbRecordsTest, EachQueryOptionShowsItsFrameAndStoresItselfForTheReco
     DykbContentsPage& c = w.contents();
     EXPECT_FALSE(c.chkBtqxjl()[0]->isChecked());
     EXPECT_TRUE(c.chkBtqxjl()[1]->isChecked());
+    EXPECT_EQ(w.attachments().chkBwzfbfjs()->text(), QStringLiteral("附安排日期"));
+    EXPECT_FALSE(w.attachments().chkBwzfbfjs()->isHidden());
     const struct {
         int option;
         bool classes, dates, teachers, rooms, courses;
