@@ -14,6 +14,7 @@
 #include "adjust/gui/FrmKb_menu.h"
 #include "adjust/gui/FrmKb_records.h"
 #include "adjust/gui/FrmKb_substitution.h"
+#include "adjust/gui/FrmKb_swap.h"
 #include "schedule/SchedulingSession.h"
 #include "schedule/TimetableStore.h"
 #include "schedule/TimetableView.h"
@@ -78,6 +79,7 @@ public:
     KbSubstitution& substitution() const { return *m_substitution; }
     KbBlockedPeriods& blocked() const { return *m_blocked; }
     KbClickDispatch& click() const { return *m_click; }
+    KbSwapMode& swapMode() const { return *m_swap; }
     schedule::StatusView& status() const override { return *m_commands; }
     schedule::HintView& hints() const override { return *m_boxes; }
     schedule::WindowCalls& windowCalls() const override { return const_cast<FrmKb&>(*this); }
@@ -259,6 +261,7 @@ private:
     std::unique_ptr<KbSubstitution> m_substitution;
     std::unique_ptr<KbBlockedPeriods> m_blocked;
     std::unique_ptr<KbClickDispatch> m_click;
+    std::unique_ptr<KbSwapMode> m_swap;
     schedule::TimetableStore m_store;
     QWidget* mBand = nullptr; // the boxes above the grids
     QWidget* mGridArea = nullptr; // the grids and their titles, placed absolutely
