@@ -7,6 +7,7 @@
 #include "changes/RecordFiles.h"
 #include "core/Model.h"
 #include "output/reports/RecordQueryOptions.h"
+#include "output/reports/TempChangeTable.h"
 #include "output/state/PrintFormatSettings.h"
 #include "output/state/PrintWindowLink.h"
 #include "platform/gui/Forms.h"
@@ -219,4 +220,30 @@ TEST(RecordQueryOptionsTest, PickerRulesForCalendarsAndRecordTables)
     EXPECT_FALSE(past.refused);
     EXPECT_EQ(past.dayCount, 3);
     EXPECT_EQ(gRangeEndDate, QStringLiteral("2026/08/03"));
+}
+
+TEST_F(FrmDykbRecordsTest, TheTemporaryChangeTableShowsInThePreview)
+{
+    changes::CurrentChange change;
+    change.changeDay1 = 1;
+    change.changePeriod1 = 1;
+    change.changeDay2 = 3;
+    change.changePeriod2 = 2;
+    change.changeTeacher1 = 1;
+    change.changeCourse1 = 1;
+    change.changeTeacher2 = 2;
+    change.changeCourse2 = 2;
+    gRangeStartDate = QStringLiteral("2026/08/31");
+    gRangeEndDate = QStringLiteral("2026/09/06");
+    ASSERT_TRUE(changes::AppendTempChangeRecord(change, gFirstGrade, 1, changes::TempChangeKind::Swap).ok());
+
+    FrmDykb& w = openOnChanges();
+    output::PrintWindowState& s = w.options();
+    output::PrintViewState& v = w.view();
+    v.mPaperWidthChars = 90;
+    output::CkLstk(s, v, w);
+    EXPECT_TRUE(w.previewText().contains(QStringLiteral("临时调课表")));
+    EXPECT_EQ(w.previewText().count(QStringLiteral("┣")), 2);
+    w.show();
+    saveScreenshot(w, QStringLiteral("FrmDykb_tempChanges.png"));
 }
