@@ -614,7 +614,6 @@ void FrmDykb::setTxtZwhg(const QString& text)
 void FrmDykb::setTxtBtnr(const QString& text)
 {
     attachments().txtBtnr()->setText(text);
-    // The builder that set the title goes on with the options it holds: they show the new title too.
     mState->TxtBtnr = text;
 }
 
