@@ -3,8 +3,13 @@
 #include "adjust/gui/FrmKb.h"
 #include "check/FloatingWindowLink.h"
 
+#include "adjust/CalendarRange.h"
 #include "adjust/KbBoxes.h"
 #include "adjust/KbLoad.h"
+#include "adjust/gui/FrmRl.h"
+#include "changes/ChangeNotices.h"
+#include "core/Formatting.h"
+#include "core/Messages.h"
 #include "core/Model.h"
 #include "output/state/PrintWindowLink.h"
 #include "platform/gui/Controls.h"
@@ -14,6 +19,7 @@
 #include "windows/gui/WindowKit.h"
 
 #include <QCloseEvent>
+#include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -127,6 +133,8 @@ void FrmKb::buildControls()
     (m_blocked = std::make_unique<KbBlockedPeriods>(*this))->connectEntries();
     m_guided = std::make_unique<KbGuidedPlacing>(*this);
     m_guided->connectEntries();
+    m_forced = std::make_unique<KbForcedCommands>(*this);
+    m_forced->connectEntries();
 }
 
 void FrmKb::closeFloatingWindow()
@@ -136,10 +144,26 @@ void FrmKb::closeFloatingWindow()
 }
 bool FrmKb::chooseChangeDates()
 {
+    // A temporary change takes the range of the calendar shown beside the window; without the calendar the
+    // range chosen before holds.
+    if (const FrmRl* calendar = platform::Forms::find<FrmRl>()) {
+        gRangeStartDate = DateTextSlashed(calendar->DTPicker1->date());
+        gRangeEndDate = DateTextSlashed(calendar->DTPicker2->date());
+    }
+    if (adjust::RangeDateOf(gRangeStartDate) > adjust::RangeDateOf(gRangeEndDate)) {
+        ShowError(QStringLiteral("开始日期不可在结束日期之后！"));
+        return false;
+    }
     return true;
 }
 void FrmKb::Lsxgtzjsz()
 {
+    // The notices of the forced change just recorded; the print window shows them as item 17 in the mode
+    // "修改" and gives the mode back when it closes.
+    changes::Lsxgtzjsz(m_session.mCurrentChange, m_session.mCurrentGrade, m_session.mCurrentClass);
+    gPrintRequest = 17;
+    gSavedOperationMode = gOperationMode;
+    gOperationMode = QStringLiteral("修改");
 }
 void FrmKb::showPrintExportWindow(const QString& caption)
 {
