@@ -34,12 +34,9 @@ const std::vector<ViewRegistration>& viewRegistrations()
         // the record tables and notices (items 1, 2, 17)
 
         // the reports (items 3 to 10, 15, 16)
-        item(PrintItem::TeacherAssignments, &Ckjsrk),
-        item(PrintItem::RoomUsage, &Ckjshisk),
-        item(PrintItem::TeachersBySubject, &Ckxkjs),
-        item(PrintItem::TeachersByGrade, &Cknjjs),
-        item(PrintItem::UnifiedLessons, &Cktyk),
-        item(PrintItem::TeacherNames, &Ckjsjjc),
+        item(PrintItem::TeacherAssignments, &Ckjsrk), item(PrintItem::RoomUsage, &Ckjshisk),
+        item(PrintItem::TeachersBySubject, &Ckxkjs), item(PrintItem::TeachersByGrade, &Cknjjs),
+        item(PrintItem::UnifiedLessons, &Cktyk), item(PrintItem::TeacherNames, &Ckjsjjc),
         item(PrintItem::DailyTimes, &CkZxsjb),
 
         // the calendars (items 11 to 14)
@@ -47,31 +44,62 @@ const std::vector<ViewRegistration>& viewRegistrations()
     return table;
 }
 
-ViewBuilder findItemBuilder(PrintItem i, OutputMethod method)
+namespace {
+
+std::vector<ViewRegistration>& scopedBuilders()
 {
+    static std::vector<ViewRegistration> builders;
+    return builders;
+}
+
+ViewBuilder findKindBuilder(PrintItem i, int kind, OutputMethod method)
+{
+    for (const ViewRegistration& r : scopedBuilders()) {
+        if (r.item == i && r.kind == kind
+            && ((method == OutputMethod::OwnPrinting && r.ownPrinting)
+                || (method == OutputMethod::Worksheet && r.worksheet)))
+            return r.builder;
+    }
     for (const ViewRegistration& r : viewRegistrations()) {
-        if (r.item != i || r.kind != -1)
+        if (r.item != i || r.kind != kind)
             continue;
-        if ((method == OutputMethod::OwnPrinting && r.ownPrinting) || (method == OutputMethod::Worksheet && r.worksheet))
+        if ((method == OutputMethod::OwnPrinting && r.ownPrinting)
+            || (method == OutputMethod::Worksheet && r.worksheet))
             return r.builder;
     }
     return nullptr;
 }
 
+} // namespace
+
+ViewBuilder findItemBuilder(PrintItem i, OutputMethod method)
+{
+    return findKindBuilder(i, -1, method);
+}
+
 ViewBuilder findTimetableBuilder(TimetableKind kind, OutputMethod method)
 {
-    for (const ViewRegistration& r : viewRegistrations()) {
-        if (r.item != PrintItem::Timetables || r.kind != static_cast<int>(kind))
-            continue;
-        if ((method == OutputMethod::OwnPrinting && r.ownPrinting) || (method == OutputMethod::Worksheet && r.worksheet))
-            return r.builder;
-    }
-    return nullptr;
+    return findKindBuilder(PrintItem::Timetables, static_cast<int>(kind), method);
+}
+
+ViewBuilder findNoticeBuilder(int noticeKind, OutputMethod method)
+{
+    return findKindBuilder(PrintItem::Notices, noticeKind, method);
 }
 
 ViewBuilder findBuilder(PrintItem i, TimetableKind kind, OutputMethod method)
 {
     return i == PrintItem::Timetables ? findTimetableBuilder(kind, method) : findItemBuilder(i, method);
+}
+
+ScopedViewBuilder::ScopedViewBuilder(const ViewRegistration& registration)
+{
+    scopedBuilders().push_back(registration);
+}
+
+ScopedViewBuilder::~ScopedViewBuilder()
+{
+    scopedBuilders().pop_back();
 }
 
 bool itemHasBuilder(PrintItem i)
