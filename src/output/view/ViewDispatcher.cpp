@@ -9,6 +9,7 @@
 #include "output/layout/PageGeometry.h"
 #include "output/state/PrintOptions.h"
 #include "output/state/SelectionSets.h"
+#include "output/view/TimetableViews.h"
 #include "output/view/ViewRegistry.h"
 #include "platform/Errors.h"
 #include "platform/VbNumbers.h"
@@ -26,14 +27,14 @@ namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 
-bool worksheet()
+bool dispatchToSheet()
 {
     return gOutputToExcel == 1;
 }
 
 OutputMethod outputMethod()
 {
-    return worksheet() ? OutputMethod::Worksheet : OutputMethod::OwnPrinting;
+    return dispatchToSheet() ? OutputMethod::Worksheet : OutputMethod::OwnPrinting;
 }
 
 bool calendarMode()
@@ -161,7 +162,7 @@ bool afterItemBuilder(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
             showWizard26(w, heightHead(v) + NumberText(v.mTableHeightCm) + tailT(s), 390);
         return true;
     case PrintItem::TeacherAssignments: {
-        if (worksheet())
+        if (dispatchToSheet())
             return true;
         showLineCount(v, w);
         const bool tooHigh = measureHeight(s, v, w);
@@ -177,7 +178,7 @@ bool afterItemBuilder(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
         return true;
     }
     case PrintItem::TeacherNames: {
-        if (worksheet())
+        if (dispatchToSheet())
             return true;
         const int top = static_cast<int>(HSbjkh(s, v, w).size()) / 2;
         w.setLabel(
@@ -190,13 +191,13 @@ bool afterItemBuilder(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
             v.mViewCancelled = 1;
             return false;
         }
-        if (worksheet())
+        if (dispatchToSheet())
             return true;
         w.setLabel(PrintLabel::LblBghs, NumberText(gPeriodsPerDay * 2 + 5));
         heightCheck(s, v, w);
         return true;
     default:
-        if (worksheet())
+        if (dispatchToSheet())
             return true;
         showLineCount(v, w);
         heightCheck(s, v, w);
@@ -230,7 +231,7 @@ bool prepareTimetables(PrintWindowState& s, PrintViewState& v)
         if (!gRangeEndDate.trimmed().isEmpty() && end.isValid())
             v.mRangeEndText = FullWidthNumberBlankPadded(2, end.month()) + QStringLiteral("月")
                 + FullWidthNumberBlankPadded(2, end.day()) + QStringLiteral("日");
-        v.mDateTextWidth = worksheet() ? 4 : 6;
+        v.mDateTextWidth = dispatchToSheet() ? 4 : 6;
         const int days = std::max(gDaysPerWeek, 1);
         v.mDateRangeWeeks = (gDateRangeDays + days - 1) / days;
     }
@@ -245,7 +246,7 @@ bool prepareTimetables(PrintWindowState& s, PrintViewState& v)
     v.mColumnWidthChars = platform::CInt(HLk(s, v) + platform::Val(s.CmbZjmgkd.text));
     // Attached bell times across take five characters ("08:00"): a narrower column would push the time
     // lines past the frame.
-    if (gAppendBellSchedule == 1 && s.Pl == 1 && !worksheet())
+    if (gAppendBellSchedule == 1 && s.Pl == 1 && !dispatchToSheet())
         v.mColumnWidthChars = std::max(v.mColumnWidthChars, 5);
     v.mExtraAfternoonPeriods = platform::CInt(platform::Val(s.CmbZjkkjs.text));
     if (v.mSelectedPeriodCount == 0 && !s.ChkQt && !s.ChkWb[0] && !s.ChkWb[1] && !s.ChkWb[2]) {
@@ -292,7 +293,7 @@ bool runGuarded(PrintWindowState& s, PrintViewState& v, PrintWindow& w, ViewBuil
 // A view that stopped on worksheets leaves no half-made workbook behind.
 void endStoppedExport(PrintViewState& v)
 {
-    if (v.mViewCancelled == 1 && worksheet() && (gExcelBusy == 1 || gExcelWorkbook))
+    if (v.mViewCancelled == 1 && dispatchToSheet() && (gExcelBusy == 1 || gExcelWorkbook))
         EndFailedExcelExport();
 }
 
@@ -371,7 +372,7 @@ QString heightMessage(const PrintWindowState& s, const PrintViewState& v)
 
 void Cktyb(PrintWindowState& s, PrintViewState& v, PrintWindow& w, ViewStart start)
 {
-    if (worksheet()) {
+    if (dispatchToSheet()) {
         if (gExcelBusy == 1 && start == ViewStart::AtOnce && gExcelWorkbook) {
             const QString title = s.TxtBtnr.trimmed().isEmpty() ? v.mAutoTitle : s.TxtBtnr;
             ShowExcelWorkbook(title.trimmed().isEmpty() ? QStringLiteral("表格") : title.trimmed());
@@ -421,7 +422,7 @@ void Ck(PrintWindowState& s, PrintViewState& v, PrintWindow& w, ViewStart start)
     gTableColumnBars(1) = QStringLiteral("┃");
     v.mLineEnd = kCrLf;
     v.mPaperWidthChars = HKdlmhzs(v, platform::Val(s.TxtZk));
-    v.mPaperHeightLines = paperHeightLines(platform::Val(s.TxtZg), v.mBodyFontSize, worksheet());
+    v.mPaperHeightLines = paperHeightLines(platform::Val(s.TxtZg), v.mBodyFontSize, dispatchToSheet());
     w.setLabel(PrintLabel::LblZzhs, NumberBlankPadded(3, v.mPaperHeightLines));
     Jsmyps(s, v);
     Jsmpzs(s, v);
@@ -463,6 +464,7 @@ void Ck(PrintWindowState& s, PrintViewState& v, PrintWindow& w, ViewStart start)
             endStoppedExport(v);
             return;
         }
+        mergeConsecutiveLessons(s, v);
     }
 
     // Steps 36 to 38: the finish.

@@ -8,6 +8,7 @@
 #include "output/reports/TeachersByGradeTable.h"
 #include "output/reports/TeachersBySubjectTable.h"
 #include "output/reports/UnifiedLessonTable.h"
+#include "output/view/TimetableViews.h"
 
 namespace output {
 
@@ -29,7 +30,11 @@ const std::vector<ViewRegistration>& viewRegistrations()
 {
     static const std::vector<ViewRegistration> table = {
         // item 0, by timetable kind
+        timetable(TimetableKind::Class, &Ckbjkb), timetable(TimetableKind::Teacher, &Ckjsjshikb),
+        timetable(TimetableKind::Room, &Ckjsjshikb),
         timetable(TimetableKind::SubjectOverview, &Xsxkzb, true, false),
+        timetable(TimetableKind::Blank, &Ckbjkb),
+        timetable(TimetableKind::Merged, &Ckbjkb), // built as class timetables
 
         // the record tables and notices (items 1, 2, 17)
 
