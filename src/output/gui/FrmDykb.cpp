@@ -53,6 +53,7 @@ FrmDykb::FrmDykb()
     , mAttachments(std::make_unique<DykbAttachmentsPage>(*this))
     , mFormat(std::make_unique<DykbFormatPage>(*this))
     , mPaper(std::make_unique<DykbPaperPage>(*this))
+    , mViewPart(std::make_unique<DykbViewPart>(*this))
     , mState(std::make_unique<output::PrintWindowState>())
     , mView(std::make_unique<output::PrintViewState>())
 {
@@ -63,6 +64,7 @@ FrmDykb::FrmDykb()
     connectHandlers();
     placeControls();
     windows::runHandler(kDykbWindowName, [this] { Form_Load(); });
+    viewPart().disableUnbuiltEntries();
 }
 
 FrmDykb::~FrmDykb() = default;
@@ -280,6 +282,10 @@ void FrmDykb::Toolbar1_ButtonClick(const QString& key)
 {
     if (key == u"关闭") {
         unload();
+        return;
+    }
+    if (key == u"查看") {
+        viewPart().Toolbar_View();
         return;
     }
     if (key == u"帮助") {
@@ -749,6 +755,7 @@ void registerPrintWindow()
     link.showTimetableResult = [](const QString& caption, const QString& previewText, bool merged) {
         platform::Forms::show<FrmDykb>().showTimetableResult(caption, previewText, merged);
     };
+    registerPrintWindowViews();
 }
 
 } // namespace output
