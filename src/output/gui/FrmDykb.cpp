@@ -552,69 +552,85 @@ void FrmDykb::pushOptions()
 void FrmDykb::setChkQt(bool ticked)
 {
     contents().chkQt()->setChecked(ticked);
+    mState->ChkQt.value = ticked ? 1 : 0;
 }
 
 void FrmDykb::setChkQz(bool ticked)
 {
     contents().chkQz()->setChecked(ticked);
+    mState->ChkQz.value = ticked ? 1 : 0;
 }
 
 void FrmDykb::setChkWb(int index, bool ticked)
 {
     if (index >= 0 && index < 3)
         contents().chkWb()[static_cast<std::size_t>(index)]->setChecked(ticked);
+    if (index >= 0 && index < 3)
+        mState->ChkWb[static_cast<std::size_t>(index)].value = ticked ? 1 : 0;
 }
 
 void FrmDykb::setOptPl(int index)
 {
     if (index >= 0 && index < 2)
         format().optPl()[static_cast<std::size_t>(index)]->setChecked(true);
+    if (index >= 0 && index < 2)
+        mState->Pl = Pl = index;
 }
 
 void FrmDykb::setCmbMpzs(int index)
 {
     paper().cmbMpzs()->setCurrentIndex(index);
+    mState->CmbMpzs.choose(paper().cmbMpzs()->currentIndex());
 }
 
 void FrmDykb::setCmbMyps(int index)
 {
     paper().cmbMyps()->setCurrentIndex(index);
+    mState->CmbMyps.choose(paper().cmbMyps()->currentIndex());
 }
 
 void FrmDykb::setChkZdjz(int index, bool ticked)
 {
     if (index >= 0 && index < 2)
         paper().chkZdjz()[static_cast<std::size_t>(index)]->setChecked(ticked);
+    if (index >= 0 && index < 2)
+        mState->ChkZdjz[static_cast<std::size_t>(index)].value = ticked ? 1 : 0;
 }
 
 void FrmDykb::setTxtZbj(const QString& text)
 {
     paper().txtZbj()->setText(text);
+    mState->TxtZbj = text;
 }
 
 void FrmDykb::setTxtSbj(const QString& text)
 {
     paper().txtSbj()->setText(text);
+    mState->TxtSbj = text;
 }
 
 void FrmDykb::setTxtSpjj(const QString& text)
 {
     paper().txtSpjj()->setText(text);
+    mState->TxtSpjj = text;
 }
 
 void FrmDykb::setTxtSzjj(const QString& text)
 {
     paper().txtSzjj()->setText(text);
+    mState->TxtSzjj = text;
 }
 
 void FrmDykb::setTxtZwhg(const QString& text)
 {
     format().txtZwhg()->setText(text);
+    mState->TxtZwhg = text;
 }
 
 void FrmDykb::setTxtBtnr(const QString& text)
 {
     attachments().txtBtnr()->setText(text);
+    mState->TxtBtnr = text;
 }
 
 QCheckBox* FrmDykb::checkByName(const QString& control) const
@@ -630,6 +646,9 @@ void FrmDykb::setCheck(const QString& control, bool ticked)
 {
     if (QCheckBox* b = checkByName(control))
         b->setChecked(ticked);
+    // The options snapshot follows at once: code without widgets reads it within the same view.
+    if (output::CheckSnapshot* c = output::checkBox(*mState, control))
+        c->value = ticked ? 1 : 0;
 }
 
 void FrmDykb::setProgress(int value)

@@ -47,8 +47,10 @@ void DykbViewPart::runView(output::ViewStart start)
     output::collectPeriods(s, v);
     output::readCellChoices(s, v);
     output::Ck(s, v, w, start);
-    if (platform::Forms::find<FrmDykb>() == &w)
+    if (platform::Forms::find<FrmDykb>() == &w) {
         w.pushOptions();
+        w.RichTextBoxZb->select(0, 0); // the fonts are set, nothing stays marked
+    }
 }
 
 void DykbViewPart::Toolbar_View()

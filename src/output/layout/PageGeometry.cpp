@@ -353,6 +353,12 @@ int HLk(const PrintWindowState& s, const PrintViewState& v)
     if (t == TimetableKind::Teacher || t == TimetableKind::Room || t == TimetableKind::TeacherOverview
         || t == TimetableKind::RoomOverview)
         width = atLeast(width, gMaxUnifiedScopeText);
+    // Bell times across a text timetable take five characters ("08:00") a column: a narrower column
+    // would push the time lines past the frame.
+    const bool timetable = t == TimetableKind::Class || t == TimetableKind::Teacher || t == TimetableKind::Room
+        || t == TimetableKind::Blank || t == TimetableKind::Merged;
+    if (timetable && gAppendBellSchedule == 1 && s.Pl == 1 && gOutputToExcel == 0)
+        width = atLeast(width, 5);
     return width;
 }
 

@@ -244,10 +244,6 @@ bool prepareTimetables(PrintWindowState& s, PrintViewState& v)
     if (s.kind() == TimetableKind::SubjectOverview)
         v.mSelectedCourseCount = static_cast<int>(HBxkcjh(s).size()) / 3;
     v.mColumnWidthChars = platform::CInt(HLk(s, v) + platform::Val(s.CmbZjmgkd.text));
-    // Attached bell times across take five characters ("08:00"): a narrower column would push the time
-    // lines past the frame.
-    if (gAppendBellSchedule == 1 && s.Pl == 1 && !dispatchToSheet())
-        v.mColumnWidthChars = std::max(v.mColumnWidthChars, 5);
     v.mExtraAfternoonPeriods = platform::CInt(platform::Val(s.CmbZjkkjs.text));
     if (v.mSelectedPeriodCount == 0 && !s.ChkQt && !s.ChkWb[0] && !s.ChkWb[1] && !s.ChkWb[2]) {
         ShowInfo(QStringLiteral("请在节次框选择节次！"));
