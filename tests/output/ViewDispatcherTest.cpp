@@ -123,6 +123,8 @@ TEST_F(ViewDispatcherTest, RefusalsStopBeforeAnyBuilderRuns)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        s = PrintWindowState {};
+        v = PrintViewState {};
         SetUp();
         c.prepare();
         s.Xiangmu = c.item;

@@ -344,8 +344,11 @@ void Ckbjkb(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
     w.setProgress(2);
     const int rows = divUp(v.mClassTableCount, std::max(v.mTablesPerRow, 1));
     for (int m = 1; m <= rows; ++m) {
+        // The tables of this row, counted as the row is written.
+        const int inRow = std::min(v.mTablesPerRow, v.mClassTableCount - (m - 1) * v.mTablesPerRow);
         if (viewOnSheet()) {
             Xsbjzb(s, v, w, m);
+            v.mTablesDone += inRow;
             if (m < v.mRowsOfTables)
                 ++v.mTableRowCount;
             const int total = std::max(blank ? v.mTablesPerRow * v.mRowsOfTables : v.mClassTableCount, 1);
@@ -356,6 +359,7 @@ void Ckbjkb(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
             if (s.ChkJbt)
                 v.mOutputText += v.mTitleRowText + v.mLineEnd + v.mLineEnd;
             Xsbjzb(s, v, w, m);
+            v.mTablesDone += inRow;
             if (m == 1)
                 v.mFirstRowTextLength = static_cast<int>(v.mOutputText.size());
             w.setProgress(v.mTablesDone * 78 / std::max(1, v.mRowsOfTables * v.mTablesPerRow) + 2);
@@ -531,6 +535,7 @@ void Ckjsjshikb(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
         return stopView(v);
     // 13: the rows of tables.
     for (int m = 1; m <= rows; ++m) {
+        v.mTablesDone += std::min(v.mTablesPerRow, v.mSelectedTeacherRoomCount - (m - 1) * v.mTablesPerRow);
         if (viewOnSheet()) {
             XsYpjsjshizb(s, v, w, m);
             if (m < v.mRowsOfTables)
