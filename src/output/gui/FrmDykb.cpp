@@ -54,6 +54,7 @@ FrmDykb::FrmDykb()
     , mFormat(std::make_unique<DykbFormatPage>(*this))
     , mPaper(std::make_unique<DykbPaperPage>(*this))
     , mViewPart(std::make_unique<DykbViewPart>(*this))
+    , mToolbarPart(std::make_unique<DykbToolbarPart>(*this))
     , mState(std::make_unique<output::PrintWindowState>())
     , mView(std::make_unique<output::PrintViewState>())
 {
@@ -288,12 +289,16 @@ void FrmDykb::Toolbar1_ButtonClick(const QString& key)
         viewPart().Toolbar_View();
         return;
     }
-    if (key == u"帮助") {
-        ShowInfo(QStringLiteral("　　先在“①内容”、“②附加”、“③格式”、“④页面”各页选择，再按“查看”按钮查看表格，"
-                                "然后按“打印”、“保存”或“导出”按钮。"));
-        return;
-    }
-    // Viewing, printing, saving and opening are built by the views of the preview.
+    if (key == u"帮助")
+        toolbarPart().help();
+    else if (key == u"打印")
+        toolbarPart().print();
+    else if (key == u"保存" && gOutputToExcel == 1)
+        toolbarPart().exportSheet();
+    else if (key == u"保存")
+        toolbarPart().save();
+    else if (key == u"打开")
+        toolbarPart().open();
 }
 
 void FrmDykb::Dydcjz()

@@ -7,6 +7,7 @@
 #include "output/gui/FrmDykb_contents.h"
 #include "output/gui/FrmDykb_format.h"
 #include "output/gui/FrmDykb_paper.h"
+#include "output/gui/FrmDykb_toolbar.h"
 #include "output/gui/FrmDykb_view.h"
 #include "output/state/PrintViewState.h"
 #include "output/state/PrintWindow.h"
@@ -66,6 +67,7 @@ public:
     DykbFormatPage& format() const { return *mFormat; } // ③格式
     DykbPaperPage& paper() const { return *mPaper; } // ④页面
     DykbViewPart& viewPart() const { return *mViewPart; } // "查看" and the views run at once
+    DykbToolbarPart& toolbarPart() const { return *mToolbarPart; } // 打印, 保存, 导出, 打开, 帮助
 
     // ---- The frame of the window -------------------------------------------------------------------------
     QLabel* Text1 = nullptr; // bold line at the top
@@ -238,6 +240,7 @@ private:
     std::unique_ptr<DykbFormatPage> mFormat;
     std::unique_ptr<DykbPaperPage> mPaper;
     std::unique_ptr<DykbViewPart> mViewPart;
+    std::unique_ptr<DykbToolbarPart> mToolbarPart;
     std::unique_ptr<output::PrintWindowState> mState;
     std::unique_ptr<output::PrintViewState> mView;
     bool mUnloaded = false;
