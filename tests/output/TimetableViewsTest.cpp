@@ -6,8 +6,14 @@
 #include "core/Model.h"
 #include "output/TimetableSheetFixture.h"
 #include "output/reports/ClassTimetableSheets.h"
+#include "output/view/SheetDistribution.h"
 #include "output/view/ViewDispatcher.h"
 #include "platform/Workbook.h"
+#include "shell/DesktopPrograms.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 using namespace output;
 using namespace Module1;
@@ -340,6 +346,123 @@ TEST_F(TimetableViewsTest, MergesFollowTheRecordedRuns)
         (QList<CellRange> {
             CellRange::parse(QStringLiteral("C11:D11")), CellRange::parse(QStringLiteral("E10:E12")) }));
     EndFailedExcelExport();
+}
+
+} // namespace
+
+namespace {
+
+class SheetDistributionTest : public TimetableViewsTest {
+protected:
+    void SetUp() override
+    {
+        TimetableViewsTest::SetUp();
+        gOutputToExcel = 1;
+        gFileBasePath = tempDir.path() + QStringLiteral("/demo");
+        gFileFolder = tempDir.path() + QLatin1Char('/');
+        s.OptDyfs = 1;
+        s.ChkJbt.value = 1;
+        shell::programLauncher().find = [](const QString&) { return QStringLiteral("/usr/bin/filer"); };
+        shell::programLauncher().folderHandlerExists = [] { return false; };
+        shell::programLauncher().start = [this](const QString&, const QStringList& arguments) {
+            started << arguments;
+            return true;
+        };
+    }
+    void TearDown() override
+    {
+        shell::resetProgramLauncher();
+        EndFailedExcelExport();
+        TimetableViewsTest::TearDown();
+    }
+    QStringList folderFiles(const QString& folder) const
+    {
+        QStringList names = QDir(folder).entryList(QDir::Files);
+        names.sort();
+        return names;
+    }
+    QList<QStringList> started;
+};
+
+TEST_F(SheetDistributionTest, OneWorksheetPerTable)
+{
+    s.CmbKbfbfs = 1;
+    runView(static_cast<int>(TimetableKind::Class));
+    ASSERT_EQ(v.mViewCancelled, 0) << dialogs->texts().join(u'\n').toStdString();
+    ASSERT_TRUE(gExcelWorkbook);
+    ASSERT_EQ(gExcelWorkbook->sheetCount(), 4);
+    const platform::Worksheet& first = gExcelWorkbook->sheet(1);
+    const int height = sheetBlocks().starts[1] - sheetBlocks().starts[0];
+    for (int t = 1; t <= 4; ++t) {
+        const platform::Worksheet& sheet = gExcelWorkbook->sheet(t);
+        // Each table from A1: its title row first, nothing below its block.
+        EXPECT_FALSE(sheet.format(1, 1).font.name.isEmpty());
+        EXPECT_LE(sheet.usedRange().lastRow, height) << t;
+        for (int c = 1; c <= first.usedRange().lastColumn; ++c)
+            EXPECT_EQ(sheet.columnWidth(c), first.columnWidth(c)) << t << " " << c;
+    }
+    // The first sheet keeps only the first table.
+    EXPECT_LE(first.usedRange().lastRow, height);
+}
+
+TEST_F(SheetDistributionTest, OneWorkbookPerTableInAFolderBesideTheSchedulingFile)
+{
+    s.CmbKbfbfs = 2;
+    // Two classes of one name, one of them a path.
+    gClassNames(7, 1) = QStringLiteral("../x");
+    gClassNames(7, 2) = QStringLiteral("../x");
+    const QString folder = tableFolder(s);
+    EXPECT_EQ(QFileInfo(folder).fileName(), QStringLiteral("demo_班级课表（全校）"));
+
+    dialogs->answerNo(); // declined: nothing written
+    runView(static_cast<int>(TimetableKind::Class));
+    EXPECT_FALSE(QFileInfo::exists(folder));
+    EXPECT_FALSE(gExcelWorkbook);
+    EXPECT_EQ(window.progress, 0);
+
+    v.mViewCancelled = 0;
+    dialogs->answerYes();
+    runView(static_cast<int>(TimetableKind::Class));
+    ASSERT_TRUE(dialogs->allAnswersUsed());
+    const QStringList files = folderFiles(folder);
+    EXPECT_EQ(files.size(), 5) << files.join(u' ').toStdString();
+    EXPECT_TRUE(files.contains(QStringLiteral("各班级课表.xlsx")));
+    EXPECT_TRUE(files.contains(QStringLiteral("_._x.xlsx")) || files.contains(QStringLiteral("__x.xlsx")))
+        << files.join(u' ').toStdString();
+    EXPECT_EQ(QDir(tempDir.path()).entryList(QDir::Files).filter(QStringLiteral(".xlsx")), QStringList());
+    EXPECT_EQ(started, (QList<QStringList> { { folder } }));
+    EXPECT_EQ(window.progress, 100);
+
+    // Again: the folder exists; both questions, in order; "no" to clearing keeps other files.
+    QFile other(folder + QStringLiteral("/说明.txt"));
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    other.close();
+    v.mViewCancelled = 0;
+    dialogs->prompts.clear();
+    dialogs->answerYes(); // create
+    dialogs->answerYes(); // clear the workbooks
+    runView(static_cast<int>(TimetableKind::Class));
+    ASSERT_GE(dialogs->prompts.size(), 2u);
+    EXPECT_TRUE(dialogs->prompts[0].text.contains(QStringLiteral("本功能将自动创建文件夹")));
+    EXPECT_TRUE(dialogs->prompts[1].text.contains(QStringLiteral("导出前先把它清空")));
+    EXPECT_TRUE(QFile::exists(other.fileName()));
+    EXPECT_EQ(folderFiles(folder).size(), 6);
+}
+
+TEST_F(SheetDistributionTest, TeacherWorkbooksCarryTheCode)
+{
+    s.CmbKbfbfs = 2;
+    s.ChkHwkkb.value = 1;
+    s.LstJs.items = QStringList { QStringLiteral("001甲"), QStringLiteral("002乙") };
+    dialogs->answerYes();
+    runView(static_cast<int>(TimetableKind::Teacher));
+    ASSERT_EQ(v.mViewCancelled, 0) << dialogs->texts().join(u'\n').toStdString();
+    const QString folder = tableFolder(s);
+    EXPECT_TRUE(QFileInfo(folder).fileName().startsWith(QStringLiteral("demo_教师课表（")));
+    const QStringList files = folderFiles(folder);
+    EXPECT_TRUE(files.contains(QStringLiteral("001") + gTeacherNames(0, 1) + QStringLiteral(".xlsx")))
+        << files.join(u' ').toStdString();
+    EXPECT_TRUE(files.contains(QStringLiteral("各教师课表.xlsx")));
 }
 
 } // namespace

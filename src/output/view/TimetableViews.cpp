@@ -16,6 +16,7 @@
 #include "output/sheets/SheetBlockRows.h"
 #include "output/sheets/WorksheetTitleRows.h"
 #include "output/state/SelectionSets.h"
+#include "output/view/SheetDistribution.h"
 #include "platform/VbNumbers.h"
 #include "platform/VbString.h"
 #include "platform/Workbook.h"
@@ -340,6 +341,7 @@ void Ckbjkb(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
         return stopView(v);
     }
     // 16 and 17: the rows of tables.
+    sheetBlocks() = {};
     v.mTableRowCount = 1;
     w.setProgress(2);
     const int rows = divUp(v.mClassTableCount, std::max(v.mTablesPerRow, 1));
@@ -347,6 +349,7 @@ void Ckbjkb(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
         // The tables of this row, counted as the row is written.
         const int inRow = std::min(v.mTablesPerRow, v.mClassTableCount - (m - 1) * v.mTablesPerRow);
         if (viewOnSheet()) {
+            sheetBlocks().starts.push_back(v.mTableRowCount);
             Xsbjzb(s, v, w, m);
             v.mTablesDone += inRow;
             if (m < v.mRowsOfTables)
@@ -368,6 +371,7 @@ void Ckbjkb(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
             return;
     }
     // 18: the pages of the worksheet, or the end of the text.
+    sheetBlocks().end = v.mTableRowCount + 1;
     if (viewOnSheet()) {
         Fzzbge(s, v);
         const int title = s.ChkJbt ? 1 : 0;
@@ -534,9 +538,11 @@ void Ckjsjshikb(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
     if (!viewOnSheet() && (v.mTableGapLines < 0 || top < 0))
         return stopView(v);
     // 13: the rows of tables.
+    sheetBlocks() = {};
     for (int m = 1; m <= rows; ++m) {
         v.mTablesDone += std::min(v.mTablesPerRow, v.mSelectedTeacherRoomCount - (m - 1) * v.mTablesPerRow);
         if (viewOnSheet()) {
+            sheetBlocks().starts.push_back(v.mTableRowCount);
             XsYpjsjshizb(s, v, w, m);
             if (m < v.mRowsOfTables)
                 v.mTableRowCount += v.mUnifiedLessonRows + 1;
@@ -558,6 +564,7 @@ void Ckjsjshikb(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
             ShowInfo(v.mWidthMsgHead + NumberText(rowWidth - v.mPaperWidthChars + 1) + v.mWidthMsgAdviceFull);
         return;
     }
+    sheetBlocks().end = v.mTableRowCount + 1;
     Fzzbge(s, v);
     const int title = s.ChkJbt ? 1 : 0;
     const int h = s.Pl == 1 ? v.mSelectedWeekdayCount + title + 4 + v.mUnifiedLessonRows + gAppendBellSchedule

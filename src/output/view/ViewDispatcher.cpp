@@ -9,6 +9,7 @@
 #include "output/layout/PageGeometry.h"
 #include "output/state/PrintOptions.h"
 #include "output/state/SelectionSets.h"
+#include "output/view/SheetDistribution.h"
 #include "output/view/TimetableViews.h"
 #include "output/view/ViewRegistry.h"
 #include "platform/Errors.h"
@@ -461,6 +462,22 @@ void Ck(PrintWindowState& s, PrintViewState& v, PrintWindow& w, ViewStart start)
             return;
         }
         mergeConsecutiveLessons(s, v);
+        // One worksheet or one workbook per table; a declined folder ends the view with nothing saved.
+        bool distributed = false;
+        try {
+            distributed = distributeTables(s, v, w);
+        } catch (const platform::RuntimeError& e) {
+            w.setProgress(0);
+            EndFailedExcelExport();
+            v.mViewCancelled = 1;
+            ShowRuntimeError(gVersionEditionText + QStringLiteral("按“查看”按钮有错！"), e.code);
+            return;
+        }
+        if (!distributed) {
+            EndFailedExcelExport();
+            v.mViewCancelled = 1;
+            return;
+        }
     }
 
     // Steps 36 to 38: the finish.
