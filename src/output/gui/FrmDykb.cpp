@@ -63,6 +63,7 @@ FrmDykb::FrmDykb()
     buildFrame();
     buildPageContents();
     connectHandlers();
+    toolbarPart().connectHandlers();
     placeControls();
     windows::runHandler(kDykbWindowName, [this] { Form_Load(); });
     viewPart().disableUnbuiltEntries();

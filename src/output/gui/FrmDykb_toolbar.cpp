@@ -4,7 +4,9 @@
 #include "core/Messages.h"
 #include "core/Model.h"
 #include "output/gui/FrmDykb.h"
+#include "output/layout/TableHeading.h"
 #include "output/state/PrintFormatSettings.h"
+#include "output/view/FindReplace.h"
 #include "output/view/PrintLayout.h"
 #include "output/view/ViewDispatcher.h"
 #include "platform/Workbook.h"
@@ -12,10 +14,12 @@
 #include "platform/gui/Forms.h"
 #include "platform/gui/PreviewBox.h"
 #include "platform/gui/Printer.h"
+#include "windows/gui/WindowKit.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
@@ -169,4 +173,89 @@ void DykbToolbarPart::help()
         "把表格导出为工作簿文件并打开它。\r\n"
         "　　“打开”：把一个文本文件打开到绿色大框里。\r\n"
         "　　“关闭”：关闭本窗口。"));
+}
+
+// ---- Find and temporary replace ---------------------------------------------------------------------------
+
+void DykbToolbarPart::connectHandlers()
+{
+    DykbFormatPage& f = w.format();
+    const auto guarded = [](auto handler) {
+        return [handler] { windows::runHandler(QStringLiteral("打印导出窗体"), handler); };
+    };
+    QObject::connect(f.cmdCz(), &QPushButton::clicked, &w, guarded([this] { CmdCz_Click(); }));
+    QObject::connect(f.txtCz()[0], &QLineEdit::textEdited, &w, guarded([this] { TxtCz_Change(0); }));
+    QObject::connect(f.chkTsth(), &QCheckBox::clicked, &w, guarded([this] { ChkTsth_Click(); }));
+    for (QRadioButton* o : f.optCz())
+        QObject::connect(o, &QRadioButton::clicked, &w, guarded([this] { OptCz_Click(); }));
+}
+
+void DykbToolbarPart::TxtCz_Change(int index)
+{
+    if (index != 0)
+        return;
+    output::PrintViewState& v = w.view();
+    v.mFindStepCount = 0;
+    v.mFindMatchCount = 0;
+    v.mReplaceCount = 0;
+    w.format().chkTsth()->setChecked(false);
+    w.format().chkTsth()->setEnabled(true);
+    ChkTsth_Click();
+}
+
+void DykbToolbarPart::ChkTsth_Click()
+{
+    DykbFormatPage& f = w.format();
+    const bool ticked = f.chkTsth()->isChecked();
+    f.cmdCz()->setText(ticked ? QStringLiteral("查找并替换") : QStringLiteral("查看后查找"));
+    f.cmdCz()->setToolTip(ticked ? QStringLiteral("按“查看”按钮后再按本按钮查找并替换")
+                                 : QStringLiteral("按“查看”按钮后再按本按钮查找"));
+    f.Bfthxsyc();
+    if (ticked) {
+        if (gOutputToExcel == 0 && w.kind() == output::TimetableKind::Teacher
+            && w.attachments().chkJbt()->isChecked()) {
+            ShowInfo(
+                QStringLiteral("用自带的打印功能打印班级、教师、教室课表，使用替换功能时不能附加标题！"));
+            w.attachments().chkJbt()->setChecked(false);
+            return;
+        }
+        f.chkGs()->setEnabled(true);
+        f.txtCz()[1]->show();
+    } else {
+        f.chkGs()->setChecked(true);
+        f.chkGs()->setEnabled(false);
+        f.txtCz()[1]->hide();
+    }
+}
+
+void DykbToolbarPart::OptCz_Click()
+{
+    DykbFormatPage& f = w.format();
+    const bool partial = f.optCz()[2]->isChecked();
+    if (partial)
+        f.cmbThjs()->setCurrentIndex(0);
+    f.cmbThjs()->setVisible(partial);
+}
+
+void DykbToolbarPart::CmdCz_Click()
+{
+    output::PrintWindowState& s = w.options();
+    output::PrintViewState& v = w.view();
+    const output::FindOutcome found = output::findAndReplace(s, v, w.RichTextBoxZb->text());
+    if (!found.ran)
+        return;
+    if (found.textChanged)
+        w.RichTextBoxZb->setText(found.text);
+    for (int at : found.coloured) {
+        w.RichTextBoxZb->select(at, v.mFindLength);
+        w.RichTextBoxZb->setSelColor(255);
+    }
+    if (found.report.isEmpty())
+        return;
+    ShowInfo(found.report);
+    const bool report = w.Xiangmu != 0 || !output::printsByPages(s);
+    if (found.textChanged && (report || s.ChkJbt))
+        output::Ztzh(s, v, w);
+    w.format().fraTh()->setToolTip(QStringLiteral("按“查看”按钮后才能按查找替换按钮"));
+    output::savePrintFormats(s, false, QString());
 }

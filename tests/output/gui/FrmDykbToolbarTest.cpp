@@ -25,8 +25,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <map>
 
 using namespace Module1;
@@ -252,6 +255,37 @@ TEST_F(FrmDykbToolbarTest, ExportSavesTheWorkbookBesideTheSchedulingFile)
             found = true;
     });
     EXPECT_TRUE(found);
+}
+
+TEST_F(FrmDykbToolbarTest, ReplacedTextReachesThePreviewAndThePrint)
+{
+    FrmDykb& w = viewClassTimetables();
+    ASSERT_TRUE(w.RichTextBoxZb->text().contains(QStringLiteral("数学")));
+    // The "③格式" page holds the find frame.
+    w.TabDykb->setCurrentIndex(2);
+    w.TabDykb_Click();
+    DykbFormatPage& f = w.format();
+    ASSERT_TRUE(f.cmdCz()->isEnabled());
+    f.txtCz()[0]->setText(QStringLiteral("数学"));
+    w.toolbarPart().TxtCz_Change(0);
+    ASSERT_TRUE(f.chkTsth()->isEnabledTo(f.fraTh()));
+    f.chkTsth()->setChecked(true);
+    w.toolbarPart().ChkTsth_Click();
+    f.txtCz()[1]->setText(QStringLiteral("数"));
+    dialogs->prompts.clear();
+    f.cmdCz()->click();
+    const QString preview = w.RichTextBoxZb->text();
+    EXPECT_FALSE(preview.contains(QStringLiteral("数学")));
+    EXPECT_TRUE(preview.contains(QStringLiteral("数　")));
+    ASSERT_EQ(dialogs->prompts.size(), 1u);
+    EXPECT_TRUE(dialogs->prompts[0].text.startsWith(QStringLiteral("　　替换完毕！一共查找到")));
+    EXPECT_EQ(w.RichTextBoxZb->colorAt(preview.indexOf(QStringLiteral("数　"))), 255);
+
+    dialogs->answerYes();
+    int pages = 0;
+    const auto placed = print(w, &pages);
+    EXPECT_EQ(visible(placed), visible(preview));
+    EXPECT_FALSE(visible(placed).contains(QStringLiteral("数学")));
 }
 
 TEST(PrintLayoutTest, CopiesAndProposedNames)
