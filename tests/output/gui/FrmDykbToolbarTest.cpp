@@ -7,6 +7,7 @@
 #include "SchoolFiles.h"
 #include "core/ClassIndexes.h"
 #include "core/Model.h"
+#include "output/state/PrintViewState.h"
 #include "output/state/PrintWindowLink.h"
 #include "output/view/PrintLayout.h"
 #include "platform/FileOpener.h"
@@ -168,6 +169,22 @@ TEST_F(FrmDykbToolbarTest, PrintedCharactersAreThePreviewsPageByPage)
     EXPECT_EQ(pages, classes); // one table a row, one row a page
     EXPECT_EQ(visible(placed), visible(preview));
     EXPECT_FALSE(w.toolbarButton(2)->isEnabled());
+    // The title line of each row in the title font, the tables in the body font.
+    const output::PrintViewState& v = w.view();
+    ASSERT_TRUE(w.attachments().chkJbt()->isChecked());
+    ASSERT_NE(v.mTitleFontSize, v.mBodyFontSize);
+    int titles = 0, body = 0;
+    for (const auto& p : placed) {
+        if (p.text == QStringLiteral("度")) {
+            EXPECT_DOUBLE_EQ(p.size, v.mTitleFontSize);
+            ++titles;
+        } else if (p.text == QStringLiteral("星")) {
+            EXPECT_DOUBLE_EQ(p.size, v.mBodyFontSize);
+            ++body;
+        }
+    }
+    EXPECT_EQ(titles, classes);
+    EXPECT_GT(body, 0);
 
     // Two copies: every page twice.
     w.paper().txtDyfs()->setText(QStringLiteral("2"));
