@@ -466,3 +466,43 @@ TEST_F(SheetDistributionTest, TeacherWorkbooksCarryTheCode)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TimetableViewsTest, ManyTeachersWithTitleFontsOfTheirOwnAskFirst)
+{
+    // 121 teachers with a title in fonts of their own: the question; "no" builds nothing.
+    s.ChkHwkkb.value = 1;
+    s.ChkJbt.value = 1;
+    s.CMDialog1[0] = FontChoice { QStringLiteral("黑体"), 16, false };
+    gTeacherCount = 121;
+    s.LstJs.items.clear();
+    for (int t = 1; t <= 121; ++t)
+        s.LstJs.items << NumberZeroPadded(3, t) + QStringLiteral("甲");
+    gTeacherTimetable.redimPreserve({ { 1, 2 }, { 0, 15 }, { 0, 20 }, { 0, 123 } });
+    for (int t = 6; t <= 121; ++t)
+        gTeacherTimetable(1, 1, 1, t) = gTeacherTimetable(1, 1, 1, 1);
+    dialogs->answerNo();
+    runView(static_cast<int>(TimetableKind::Teacher));
+    ASSERT_EQ(dialogs->prompts.size(), 1u);
+    EXPECT_TRUE(dialogs->prompts[0].text.startsWith(QStringLiteral("　　因为教师人数较多")));
+    EXPECT_EQ(v.mTablesDone, 0);
+    EXPECT_EQ(v.mViewCancelled, 1);
+}
+
+TEST_F(TimetableViewsTest, ARowWiderThanThePaperShowsOnlyTheFirstRow)
+{
+    s.ChkHwkkb.value = 1;
+    s.TxtZg = QStringLiteral("200");
+    s.TxtZk = QStringLiteral("12");
+    s.LstJs.items = QStringList { QStringLiteral("001甲"), QStringLiteral("002乙"), QStringLiteral("003丙") };
+    s.CmbMpzs.choose(1);
+    runView(static_cast<int>(TimetableKind::Teacher));
+    EXPECT_EQ(v.mRowsOfTables, 2);
+    EXPECT_EQ(v.mTablesDone, 2); // the first row only
+    ASSERT_FALSE(dialogs->prompts.empty());
+    EXPECT_TRUE(dialogs->prompts.back().text.startsWith(QStringLiteral("　　表格宽度比纸的宽度多")));
+    EXPECT_TRUE(dialogs->prompts.back().text.endsWith(QStringLiteral("按“导出”按钮。")));
+}
+
+} // namespace

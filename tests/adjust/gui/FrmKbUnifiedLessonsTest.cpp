@@ -31,9 +31,8 @@ TEST_F(FrmKbUnifiedLessonsTest, ShowsTheUnifiedLessonsAtOnce)
     adjusttest::readSchool();
     ASSERT_GT(gUnifiedLessonCount, 0);
     QStringList shown;
-    output::printWindowLink().viewItemAtOnce = [&shown](int item) {
-        shown << QStringLiteral("%1 %2").arg(item).arg(gOperationMode);
-    };
+    output::printWindowLink().viewItemAtOnce
+        = [&shown](int item) { shown << QStringLiteral("%1 %2").arg(item).arg(gOperationMode); };
     ASSERT_TRUE(EnterSchedulingWindow());
     FrmKb* w = platform::Forms::find<FrmKb>();
     ASSERT_NE(w, nullptr);
