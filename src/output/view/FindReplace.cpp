@@ -13,7 +13,7 @@ namespace output {
 
 namespace {
 
-std::vector<int> occurrences(const QString& text, const QString& what)
+std::vector<int> findOccurrences(const QString& text, const QString& what)
 {
     std::vector<int> found;
     if (what.isEmpty())
@@ -23,13 +23,13 @@ std::vector<int> occurrences(const QString& text, const QString& what)
     return found;
 }
 
-void overwrite(QString& text, int at, const PrintViewState& v)
+void overwriteOccurrence(QString& text, int at, const PrintViewState& v)
 {
     const QString with = (v.mReplaceText + platform::FullBlanks(v.mFindLength)).left(v.mFindLength);
     text.replace(at, v.mFindLength, with);
 }
 
-QString report(const PrintWindowState& s, const PrintViewState& v)
+QString findReport(const PrintWindowState& s, const PrintViewState& v)
 {
     QString r;
     if (s.ChkTsth) {
@@ -122,7 +122,7 @@ FindOutcome findAndReplace(const PrintWindowState& s, PrintViewState& v, const Q
     if (partial) {
         const int end = t.indexOf(u'┛');
         const QString firstTable = end >= 0 ? t.left(end + 1) : t;
-        const int perTable = static_cast<int>(occurrences(firstTable, v.mFindText).size());
+        const int perTable = static_cast<int>(findOccurrences(firstTable, v.mFindText).size());
         if (perTable == 0) {
             ShowInfo(
                 QStringLiteral("　　第一张课表中没有“") + v.mFindText + QStringLiteral("”，不能部分替换！"));
@@ -132,11 +132,11 @@ FindOutcome findAndReplace(const PrintWindowState& s, PrintViewState& v, const Q
         v.mFindPositions.clear();
         v.mFindMatchCount = 0;
         v.mReplaceCount = 0;
-        const std::vector<int> found = occurrences(t, v.mFindText);
+        const std::vector<int> found = findOccurrences(t, v.mFindText);
         for (std::size_t n = 1; n <= found.size(); ++n) {
             v.mFindMatchCount = static_cast<int>(n);
             if (chosen > static_cast<int>(n % static_cast<std::size_t>(perTable))) {
-                overwrite(t, found[n - 1], v);
+                overwriteOccurrence(t, found[n - 1], v);
                 v.mFindPositions.push_back(found[n - 1]);
                 ++v.mReplaceCount;
             }
@@ -152,7 +152,7 @@ FindOutcome findAndReplace(const PrintWindowState& s, PrintViewState& v, const Q
         if (v.mFindStepCount == 0) {
             // The occurrences are taken once from the text as it stands, so a replacement holding the
             // sought text is never found again.
-            v.mFindPositions = occurrences(t, v.mFindText);
+            v.mFindPositions = findOccurrences(t, v.mFindText);
             v.mFindMatchCount = static_cast<int>(v.mFindPositions.size());
             v.mReplaceCount = 0;
         }
@@ -167,11 +167,11 @@ FindOutcome findAndReplace(const PrintWindowState& s, PrintViewState& v, const Q
         }
         if (replacing && k > 0) {
             if (oneByOne) {
-                overwrite(t, v.mFindPositions[static_cast<std::size_t>(k - 1)], v);
+                overwriteOccurrence(t, v.mFindPositions[static_cast<std::size_t>(k - 1)], v);
                 ++v.mReplaceCount;
             } else {
                 for (int i = 0; i < k; ++i)
-                    overwrite(t, v.mFindPositions[static_cast<std::size_t>(i)], v);
+                    overwriteOccurrence(t, v.mFindPositions[static_cast<std::size_t>(i)], v);
                 v.mReplaceCount = k;
             }
             out.textChanged = true;
@@ -183,7 +183,7 @@ FindOutcome findAndReplace(const PrintWindowState& s, PrintViewState& v, const Q
     out.ran = true;
     out.text = t;
     if (complete)
-        out.report = report(s, v);
+        out.report = findReport(s, v);
     return out;
 }
 

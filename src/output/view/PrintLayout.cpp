@@ -16,7 +16,7 @@ namespace output {
 
 namespace {
 
-PrintDocument reportDocument(PrintWindowState& s, PrintViewState& v, PrintWindow& w, const QString& text)
+PrintDocument reportPrintDocument(PrintWindowState& s, PrintViewState& v, PrintWindow& w, const QString& text)
 {
     PrintDocument doc;
     const QString margin = HSbjkh(s, v, w);
@@ -36,7 +36,7 @@ PrintDocument reportDocument(PrintWindowState& s, PrintViewState& v, PrintWindow
     return doc;
 }
 
-int timetableCount(const PrintWindowState& s, PrintViewState& v)
+int printedTimetableCount(const PrintWindowState& s, PrintViewState& v)
 {
     switch (s.kind()) {
     case TimetableKind::Teacher:
@@ -70,10 +70,10 @@ std::vector<PrintDocument> printDocuments(
     std::vector<PrintDocument> docs;
     if (!printsByPages(s)) {
         for (int c = 1; c <= copies; ++c)
-            docs.push_back(reportDocument(s, v, w, text));
+            docs.push_back(reportPrintDocument(s, v, w, text));
         return docs;
     }
-    const int tables = timetableCount(s, v);
+    const int tables = printedTimetableCount(s, v);
     const int rowLength = std::max(v.mFirstRowTextLength, 1);
     const int perPage = std::max(v.mRowsPerPage, 1);
     const int titled

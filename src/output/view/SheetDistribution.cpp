@@ -24,9 +24,9 @@ namespace output {
 
 namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
+const QString kFolderLineEnd = QStringLiteral("\r\n");
 
-QString kindWord(const PrintWindowState& s)
+QString exportKindWord(const PrintWindowState& s)
 {
     switch (s.kind()) {
     case TimetableKind::Teacher:
@@ -39,7 +39,7 @@ QString kindWord(const PrintWindowState& s)
 }
 
 // Characters a file name cannot hold become "_"; a name that still cannot be one gives "".
-QString fileNameOf(QString name)
+QString exportFileNameOf(QString name)
 {
     name = platform::TrimRight(name);
     for (QChar& ch : name)
@@ -52,7 +52,7 @@ QString fileNameOf(QString name)
 }
 
 // The table t's block on the first sheet: its rows and the columns the sheet uses.
-CellRange blockOf(int t, int lastColumn)
+CellRange exportBlockOf(int t, int lastColumn)
 {
     const SheetBlocks& b = sheetBlocks();
     const int first = b.starts[static_cast<std::size_t>(t)];
@@ -62,7 +62,7 @@ CellRange blockOf(int t, int lastColumn)
     return CellRange(first, 1, last, lastColumn);
 }
 
-void copyColumnWidths(const platform::Worksheet& from, platform::Worksheet& to, int lastColumn)
+void copyExportColumnWidths(const platform::Worksheet& from, platform::Worksheet& to, int lastColumn)
 {
     for (int c = 1; c <= lastColumn; ++c)
         if (from.hasCustomColumnWidth(c))
@@ -77,8 +77,8 @@ void tablesToSheets(PrintViewState& v, PrintWindow& w)
     const int n = static_cast<int>(sheetBlocks().starts.size());
     for (int t = 1; t < n && t < book.sheetCount(); ++t) {
         platform::Worksheet& sheet = book.sheet(t + 1);
-        platform::moveRange(first, blockOf(t, lastColumn), sheet, 1, 1);
-        copyColumnWidths(first, sheet, lastColumn);
+        platform::moveRange(first, exportBlockOf(t, lastColumn), sheet, 1, 1);
+        copyExportColumnWidths(first, sheet, lastColumn);
         sheet.select(CellRange::cell(1, 1));
     }
     book.setActiveSheet(1);
@@ -87,7 +87,7 @@ void tablesToSheets(PrintViewState& v, PrintWindow& w)
     w.setProgress(100);
 }
 
-bool clearOrKeep(const QString& folder)
+bool clearExportFolder(const QString& folder)
 {
     if (!AskYesNo(QStringLiteral("　　已有文件夹“") + QDir::toNativeSeparators(folder)
             + QStringLiteral("”，导出前先把它清空（不可恢复）吗？")))
@@ -101,7 +101,7 @@ bool clearOrKeep(const QString& folder)
 
 bool tablesToWorkbooks(const PrintWindowState& s, PrintViewState& v, PrintWindow& w)
 {
-    const QString k = kindWord(s);
+    const QString k = exportKindWord(s);
     const QString folder = tableFolder(s);
     if (folder.isEmpty()) {
         ShowInfo(QStringLiteral("　　导出的文件夹名“") + HWjjm(s)
@@ -112,8 +112,8 @@ bool tablesToWorkbooks(const PrintWindowState& s, PrintViewState& v, PrintWindow
     const QString create = QStringLiteral("　　本功能将自动创建文件夹“") + QDir::toNativeSeparators(folder)
         + QStringLiteral("”，其中将保存每一个被选") + k
         + QStringLiteral("的工作簿文件，可以放在校园网供下载。还有一个名为“各") + k
-        + QStringLiteral("课表”的工作簿，里面有被选的所有") + k + QStringLiteral("的课表。") + kCrLf
-        + QStringLiteral("　　如果已有同名文件夹或文件将被自动覆盖。") + kCrLf
+        + QStringLiteral("课表”的工作簿，里面有被选的所有") + k + QStringLiteral("的课表。") + kFolderLineEnd
+        + QStringLiteral("　　如果已有同名文件夹或文件将被自动覆盖。") + kFolderLineEnd
         + QStringLiteral("　　进行上述操作吗？");
     const bool classes = s.kind() == TimetableKind::Class;
     const bool exists = QFileInfo(folder).isDir();
@@ -122,7 +122,7 @@ bool tablesToWorkbooks(const PrintWindowState& s, PrintViewState& v, PrintWindow
         return false;
     }
     if (exists) {
-        clearOrKeep(folder);
+        clearExportFolder(folder);
     } else {
         if (!classes && !AskYesNo(create)) {
             w.setProgress(0);
@@ -150,8 +150,8 @@ bool tablesToWorkbooks(const PrintWindowState& s, PrintViewState& v, PrintWindow
         used.insert(name);
         platform::Workbook book;
         platform::Worksheet& sheet = book.sheet(1);
-        platform::copyRange(first, blockOf(t, lastColumn), sheet, 1, 1);
-        copyColumnWidths(first, sheet, lastColumn);
+        platform::copyRange(first, exportBlockOf(t, lastColumn), sheet, 1, 1);
+        copyExportColumnWidths(first, sheet, lastColumn);
         sheet.pageSetup() = first.pageSetup();
         const platform::SaveResult one
             = platform::saveXlsx(book, folder + QLatin1Char('/') + name + QStringLiteral(".xlsx"), true);
@@ -188,7 +188,7 @@ SheetBlocks& sheetBlocks()
 QString tableFolder(const PrintWindowState& s)
 {
     const QFileInfo base(gFileBasePath);
-    const QString name = fileNameOf(base.fileName() + QStringLiteral("_") + kindWord(s)
+    const QString name = exportFileNameOf(base.fileName() + QStringLiteral("_") + exportKindWord(s)
         + QStringLiteral("课表（") + HWjjm(s) + QStringLiteral("）"));
     if (name.isEmpty() || base.fileName().isEmpty())
         return {};
@@ -201,16 +201,16 @@ QString tableFileName(const PrintWindowState& s, const PrintViewState& v, int t)
     switch (s.kind()) {
     case TimetableKind::Teacher: {
         const int code = v.mSelectedTeacherRoomCodes.mid(3 * t, 3).toInt();
-        return fileNameOf(NumberZeroPadded(3, code) + gTeacherNames(0, code));
+        return exportFileNameOf(NumberZeroPadded(3, code) + gTeacherNames(0, code));
     }
     case TimetableKind::Room: {
         const int code = v.mSelectedTeacherRoomCodes.mid(3 * t, 3).toInt();
-        return fileNameOf(code >= 0 && code <= gRoomNames.ubound(1) ? gRoomNames(code) : QString());
+        return exportFileNameOf(code >= 0 && code <= gRoomNames.ubound(1) ? gRoomNames(code) : QString());
     }
     default: {
         const int g = v.mSelectedClasses.mid(4 * t, 2).toInt();
         const int c = v.mSelectedClasses.mid(4 * t + 2, 2).toInt();
-        return fileNameOf(gClassNames.inBounds({ g, c }) ? gClassNames(g, c) : QString());
+        return exportFileNameOf(gClassNames.inBounds({ g, c }) ? gClassNames(g, c) : QString());
     }
     }
 }

@@ -6,6 +6,7 @@
 #include "core/Messages.h"
 #include "core/Model.h"
 #include "output/layout/FirstColumns.h"
+#include "output/layout/NameHelpers.h"
 #include "output/layout/PageGeometry.h"
 #include "output/layout/TableHeading.h"
 #include "output/layout/Titles.h"
@@ -36,19 +37,19 @@ bool viewOnSheet()
 }
 
 // a ÷ b rounded up, for b > 0.
-int divUp(int a, int b)
+int viewDivUp(int a, int b)
 {
     return b > 0 ? (a + b - 1) / b : 0;
 }
 
 // Stops the view: the toolbar clears the flag at its next press.
-void stopView(PrintViewState& v)
+void stopTimetableView(PrintViewState& v)
 {
     v.mViewCancelled = 1;
 }
 
 // Step 4 of both views: the automatic title with its kind word, into the title box when it is automatic.
-void composeTitle(const PrintWindowState& s, PrintViewState& v, PrintWindow& w)
+void composeTimetableTitle(const PrintWindowState& s, PrintViewState& v, PrintWindow& w)
 {
     Xsbt(s, v);
     v.mAutoTitle += QStringLiteral("课表");
@@ -59,7 +60,7 @@ void composeTitle(const PrintWindowState& s, PrintViewState& v, PrintWindow& w)
 }
 
 // Own printing: the preview as wide as the paper, and each title centred over an equal share of it.
-void prepareTextTitles(const PrintWindowState& s, PrintViewState& v, PrintWindow& w, int correction)
+void prepareTimetableTitles(const PrintWindowState& s, PrintViewState& v, PrintWindow& w, int correction)
 {
     w.setPreviewWidth(static_cast<int>(HZkd(s)));
     Hgdt(w, 1.5);
@@ -72,7 +73,7 @@ void prepareTextTitles(const PrintWindowState& s, PrintViewState& v, PrintWindow
 
 // A new workbook for the export (one sheet per table when chosen), every cell text on white. False when
 // the export cannot start (what was wrong has been said).
-bool startSheet(const PrintWindowState& s, PrintViewState& v, int tables)
+bool startTimetableSheet(const PrintWindowState& s, PrintViewState& v, int tables)
 {
     const bool started = s.CmbKbfbfs == 1 ? DyExcelYzyb(s, v, tables) : StartExcel();
     if (!started || gExcelBusy == 0)
@@ -178,7 +179,7 @@ int listEntriesThatFit(const PrintViewState& v, int tableWidth, int entryWidth)
     return std::max((tableWidth + 1) / std::max(entryWidth, 1), 1);
 }
 
-int listWidth(const PrintViewState& v)
+int attachedListWidth(const PrintViewState& v)
 {
     return viewOnSheet() ? v.mTableWidthChars : v.mTableWidthChars - 2;
 }
@@ -236,7 +237,7 @@ QString titleRowText(const PrintWindowState& s, const PrintViewState& v)
 
 void sizeTeacherList(const PrintWindowState& s, PrintViewState& v)
 {
-    const int tableWidth = listWidth(v);
+    const int tableWidth = attachedListWidth(v);
     const int w = gJointTeachingCount > 0 ? 2 * gPrintTeacherNameWidth + 1 : gPrintTeacherNameWidth;
     const int entry = w + gPrintCourseNameWidth + 2;
     v.mTeacherListGap = 1;
@@ -246,13 +247,13 @@ void sizeTeacherList(const PrintWindowState& s, PrintViewState& v)
             ? 0
             : (tableWidth - v.mTeacherListColumns * entry) / (v.mTeacherListColumns - 1);
     countClassListEntries(v);
-    v.mOutsideTeacherRows = divUp(gMaxClassCourseCount + v.mUnifiedLessonSlots, teacherListPerLine(s, v));
+    v.mOutsideTeacherRows = viewDivUp(gMaxClassCourseCount + v.mUnifiedLessonSlots, teacherListPerLine(s, v));
 }
 
 void sizeRoomList(const PrintWindowState& s, PrintViewState& v)
 {
     (void)s;
-    const int tableWidth = listWidth(v);
+    const int tableWidth = attachedListWidth(v);
     v.mRoomListGap = 1;
     if (viewOnSheet()) {
         const int r = gJointTeachingCount > 0 ? 2 * gPrintRoomNameWidth + 1 : gPrintRoomNameWidth;
@@ -268,7 +269,7 @@ void sizeRoomList(const PrintWindowState& s, PrintViewState& v)
             : (tableWidth - v.mRoomListColumns * (entry - 1)) / (v.mRoomListColumns - 1);
     }
     v.mRoomListColumns = std::max(v.mRoomListColumns, 1);
-    v.mOutsideRoomRows = divUp(gMaxClassRoomEntries, v.mRoomListColumns);
+    v.mOutsideRoomRows = viewDivUp(gMaxClassRoomEntries, v.mRoomListColumns);
 }
 
 void Ckbjkb(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
@@ -278,18 +279,18 @@ void Ckbjkb(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
     Bxxq(s, v);
     if (noPeriodChosen(s, v)) {
         ShowInfo(QStringLiteral("请选中全天、上午、下午或晚上框！"));
-        return stopView(v);
+        return stopTimetableView(v);
     }
     if (!blank && s.OptBj && s.LstBj.selectedCount() == 0) {
         ShowInfo(QStringLiteral("请在班级框里选择班级！"));
-        return stopView(v);
+        return stopTimetableView(v);
     }
     // 3 to 5: classes, tables and title; no table ends the view in both outputs.
     Jsnjfw(s, v);
     v.mSelectedClasses = HBxbjjh(s, v);
     v.mClassTableCount
         = blank ? platform::ValInt(s.CmbKkbzs.text) : static_cast<int>(v.mSelectedClasses.size()) / 4;
-    composeTitle(s, v, w);
+    composeTimetableTitle(s, v, w);
     if (v.mClassTableCount < 1) {
         ShowInfo(
             QStringLiteral("　　请在“内容”页的“班级”框里选择若干个班级，选择的班级数等于一张纸能容纳的课表数"
@@ -303,19 +304,19 @@ void Ckbjkb(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
     v.mTableGapChars = std::max(platform::ValInt(s.TxtSpjj), 0);
     v.mTablesPerRow = std::clamp(v.mTablesPerRow, 1, v.mClassTableCount);
     if (!viewOnSheet())
-        prepareTextTitles(s, v, w, 0);
-    v.mRowsOfTables = divUp(v.mClassTableCount, v.mTablesPerRow);
+        prepareTimetableTitles(s, v, w, 0);
+    v.mRowsOfTables = viewDivUp(v.mClassTableCount, v.mTablesPerRow);
     if (v.mConsecutiveDates == 1 && s.Pl == 1 && v.mCellLines < v.mDateRangeWeeks)
-        v.mCellLines = divUp(gDateRangeDays, std::max(gDaysPerWeek, 1));
+        v.mCellLines = viewDivUp(gDateRangeDays, std::max(gDaysPerWeek, 1));
     v.mTitleRowText.clear();
     v.mLeftMargin = Hzbj(s, v, w);
     if (v.mViewCancelled == 1)
         return;
-    v.mRowsOfTables = divUp(v.mClassTableCount, std::max(v.mTablesPerRow, 1));
+    v.mRowsOfTables = viewDivUp(v.mClassTableCount, std::max(v.mTablesPerRow, 1));
     // 11: the start of the output.
     if (viewOnSheet()) {
-        if (!startSheet(s, v, v.mClassTableCount))
-            return stopView(v);
+        if (!startTimetableSheet(s, v, v.mClassTableCount))
+            return stopTimetableView(v);
     } else if (s.ChkJbt) {
         v.mTitleRowText = titleRowText(s, v);
     }
@@ -338,13 +339,13 @@ void Ckbjkb(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
         if (v.mTableGapLines < 0)
             v.mTableGapLines = 2;
     } else if (top < 0 || v.mTableGapLines < 0) {
-        return stopView(v);
+        return stopTimetableView(v);
     }
     // 16 and 17: the rows of tables.
     sheetBlocks() = {};
     v.mTableRowCount = 1;
     w.setProgress(2);
-    const int rows = divUp(v.mClassTableCount, std::max(v.mTablesPerRow, 1));
+    const int rows = viewDivUp(v.mClassTableCount, std::max(v.mTablesPerRow, 1));
     for (int m = 1; m <= rows; ++m) {
         // The tables of this row, counted as the row is written.
         const int inRow = std::min(v.mTablesPerRow, v.mClassTableCount - (m - 1) * v.mTablesPerRow);
@@ -447,26 +448,26 @@ void Ckjsjshikb(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
     if (!rooms) {
         if (s.OptXzjsfs == 0 && !s.ChkQbjs && s.LstJs.selectedCount() == 0) {
             ShowInfo(QStringLiteral("请选择“全部”或在教师框里选择教师！"));
-            return stopView(v);
+            return stopTimetableView(v);
         }
         if (s.OptXzjsfs == 1 && !s.ChkQbkc && s.LstKc.selectedCount() == 0) {
             ShowInfo(QStringLiteral("请选择“全部”或在课程框里选择课程！"));
-            return stopView(v);
+            return stopTimetableView(v);
         }
         if (v.mCellShowsRoom == 1 && v.mCellShowsClass == 1 && v.mCellShowsCourse == 0 && !s.ChkBhjm) {
             ShowInfo(
                 QStringLiteral("不允许课表内附班级、课表内附教室、课表内不附课程、不包含级名这样的选择！"));
-            return stopView(v);
+            return stopTimetableView(v);
         }
     } else {
         if (!s.ChkQbjshi && s.LstJshi.selectedCount() == 0) {
             ShowInfo(QStringLiteral("请选择“全部”或在教室框里选择教室！"));
-            return stopView(v);
+            return stopTimetableView(v);
         }
         if (v.mCellShowsTeacher == 1 && v.mCellShowsClass == 1 && v.mCellShowsCourse == 0 && !s.ChkBhjm) {
             ShowInfo(
                 QStringLiteral("不允许课表内附班级、课表内附教师、课表内不附课程、不包含级名这样的选择！"));
-            return stopView(v);
+            return stopTimetableView(v);
         }
     }
     Bxxq(s, v);
@@ -478,7 +479,7 @@ void Ckjsjshikb(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
         const QString what = rooms ? QStringLiteral("教室") : QStringLiteral("教师");
         ShowInfo(QStringLiteral("没有符合要求的") + what + QStringLiteral("或者被选") + what
             + QStringLiteral("无课！"));
-        return stopView(v);
+        return stopTimetableView(v);
     }
     v.mRowsPerPage = std::min(v.mRowsPerPage, v.mSelectedTeacherRoomCount);
     v.mTablesPerRow = std::min(v.mTablesPerRow, v.mSelectedTeacherRoomCount);
@@ -487,17 +488,17 @@ void Ckjsjshikb(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
         && !AskYesNo(QStringLiteral(
             "　　因为教师人数较多，查看需要较长时间！解决办法：不用标题，或者标题、正文选择不同的字号或字体，"
             "或者导出到Excel打印。继续查看吗？")))
-        return stopView(v);
+        return stopTimetableView(v);
     // 4 and 5: the title and the geometry of one table.
-    composeTitle(s, v, w);
+    composeTimetableTitle(s, v, w);
     v.mBodyColumnCount = s.Pl == 1 ? v.mSelectedPeriodCount : v.mSelectedWeekdayCount;
     Jsslkd(s, v);
     v.mTableWidthChars = (v.mColumnWidthChars + 1) * v.mBodyColumnCount + v.mFirstColumnWidth + 2;
     v.mTableGapChars = std::max(platform::ValInt(s.TxtSpjj), 0);
     v.mTablesPerRow = std::clamp(v.mTablesPerRow, 1, v.mSelectedTeacherRoomCount);
     if (!viewOnSheet())
-        prepareTextTitles(s, v, w, v.mTitleIndentCorrection);
-    v.mRowsOfTables = divUp(v.mSelectedTeacherRoomCount, v.mTablesPerRow);
+        prepareTimetableTitles(s, v, w, v.mTitleIndentCorrection);
+    v.mRowsOfTables = viewDivUp(v.mSelectedTeacherRoomCount, v.mTablesPerRow);
     const int third = rooms ? v.mCellShowsTeacher : v.mCellShowsRoom;
     const bool both = v.mCellShowsClass == 1 && v.mCellShowsCourse == 1;
     v.mCellLines = third + (both && v.mCourseTeacherSameLine == 0 ? 2 : 1);
@@ -508,7 +509,7 @@ void Ckjsjshikb(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
     v.mLeftMargin = Hzbj(s, v, w);
     if (v.mViewCancelled == 1)
         return;
-    v.mRowsOfTables = divUp(v.mSelectedTeacherRoomCount, std::max(v.mTablesPerRow, 1));
+    v.mRowsOfTables = viewDivUp(v.mSelectedTeacherRoomCount, std::max(v.mTablesPerRow, 1));
     v.mTeacherNoteWidth = 0;
     if (!rooms && s.ChkBwfjs)
         for (const QString& code : PackedItems(v.mSelectedTeacherRoomCodes, 3))
@@ -517,8 +518,8 @@ void Ckjsjshikb(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
                     QString(TeacherCoursesText(code.toInt())).remove(platform::kFullBlank).size()));
     // 8 and 9: the start of the output and the rows to build.
     if (viewOnSheet()) {
-        if (!startSheet(s, v, v.mClassTableCount))
-            return stopView(v);
+        if (!startTimetableSheet(s, v, v.mClassTableCount))
+            return stopTimetableView(v);
     } else if (s.ChkJbt) {
         v.mTitleRowText = titleRowText(s, v);
     }
@@ -536,7 +537,7 @@ void Ckjsjshikb(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
         return;
     v.mTableGapLines = platform::ValInt(s.TxtSzjj);
     if (!viewOnSheet() && (v.mTableGapLines < 0 || top < 0))
-        return stopView(v);
+        return stopTimetableView(v);
     // 13: the rows of tables.
     sheetBlocks() = {};
     for (int m = 1; m <= rows; ++m) {

@@ -26,19 +26,19 @@ namespace output {
 
 namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
+const QString kViewLineEnd = QStringLiteral("\r\n");
 
 bool dispatchToSheet()
 {
     return gOutputToExcel == 1;
 }
 
-OutputMethod outputMethod()
+OutputMethod dispatchOutputMethod()
 {
     return dispatchToSheet() ? OutputMethod::Worksheet : OutputMethod::OwnPrinting;
 }
 
-bool calendarMode()
+bool dispatchCalendarMode()
 {
     return gOperationMode == u"行事历" || gOperationMode == u"校历" || gOperationMode == u"进度表"
         || gOperationMode == u"年历";
@@ -49,7 +49,7 @@ constexpr int kPreviewTopTwips = 3330;
 
 // ---- The height message's tails ---------------------------------------------------------------------
 
-QString paperPart(const PrintWindowState& s)
+QString heightPaperPart(const PrintWindowState& s)
 {
     return QStringLiteral("厘米的打印纸，而选中的打印纸的高度只有") + s.TxtZg
         + QStringLiteral(
@@ -58,7 +58,7 @@ QString paperPart(const PrintWindowState& s)
 
 QString tailT(const PrintWindowState& s)
 {
-    QString t = paperPart(s)
+    QString t = heightPaperPart(s)
         + QStringLiteral("或分数次打印，每次删除部分内容（在淡绿色框内选中需删除的部分，按删除键）。");
     if (s.item() != PrintItem::SchoolConditions && s.item() != PrintItem::Notices)
         t += QStringLiteral("另一办法是选择打印方式为“导出到Excel”，按“导出”按钮，导出到Excel表格。");
@@ -67,16 +67,16 @@ QString tailT(const PrintWindowState& s)
 
 QString tailT6(const PrintWindowState& s)
 {
-    return paperPart(s) + QStringLiteral("或在“内容”页只选择部分年级或部分课程或部分教师。");
+    return heightPaperPart(s) + QStringLiteral("或在“内容”页只选择部分年级或部分课程或部分教师。");
 }
 
 QString tailT11(const PrintWindowState& s)
 {
-    return paperPart(s) + QStringLiteral("。");
+    return heightPaperPart(s) + QStringLiteral("。");
 }
 
 // The hint that the export can fit a table to one page.
-QString exportHint()
+QString heightExportHint()
 {
     return QStringLiteral(
         "您也可以选择打印方式为“导出到Excel”，按“导出”按钮，把表格导出到工作簿再打印：在电子表格程序的"
@@ -99,14 +99,14 @@ QString itemTail(const PrintWindowState& s)
         return tailT(s) + (s.Pl == 1 ? QStringLiteral("或在“格式”页选择“表格排列方式”为“竖”。") : QString());
     case PrintItem::TeacherAssignments:
     case PrintItem::RoomUsage:
-        return tailT6(s) + exportHint();
+        return tailT6(s) + heightExportHint();
     case PrintItem::SchoolCalendar:
     case PrintItem::ActivityCalendar:
     case PrintItem::TeachingProgress:
     case PrintItem::YearCalendar:
     case PrintItem::TeacherNames:
     case PrintItem::DailyTimes:
-        return tailT11(s) + exportHint();
+        return tailT11(s) + heightExportHint();
     default:
         return tailT(s);
     }
@@ -173,7 +173,7 @@ bool afterItemBuilder(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
                                  "的“末列字数”框选择更大的值。")
                 : QString();
             if (tooHigh)
-                text += kCrLf + QStringLiteral("　　") + heightMessage(s, v).mid(2);
+                text += kViewLineEnd + QStringLiteral("　　") + heightMessage(s, v).mid(2);
             showWizard26(w, text, 450);
         }
         return true;
@@ -206,16 +206,16 @@ bool afterItemBuilder(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
     }
 }
 
-ViewBuilder itemBuilder(const PrintWindowState& s)
+ViewBuilder dispatchItemBuilder(const PrintWindowState& s)
 {
     if (s.item() == PrintItem::Notices) {
         if (gOperationMode == u"调课")
-            return findNoticeBuilder(kChangeNotices, outputMethod());
+            return findNoticeBuilder(kChangeNotices, dispatchOutputMethod());
         if (gOperationMode == u"代课")
-            return findNoticeBuilder(kSubstitutionNotices, outputMethod());
+            return findNoticeBuilder(kSubstitutionNotices, dispatchOutputMethod());
         return nullptr;
     }
-    return findItemBuilder(s.item(), outputMethod());
+    return findItemBuilder(s.item(), dispatchOutputMethod());
 }
 
 // Steps 25 to 34: what every timetable kind shares; false stops the view.
@@ -266,7 +266,7 @@ bool prepareTimetables(PrintWindowState& s, PrintViewState& v)
 }
 
 // Runs a builder; a failure ends the view with the progress at 0, no half-made workbook and the error box.
-bool runGuarded(PrintWindowState& s, PrintViewState& v, PrintWindow& w, ViewBuilder builder)
+bool runViewBuilder(PrintWindowState& s, PrintViewState& v, PrintWindow& w, ViewBuilder builder)
 {
     int code = 0;
     try {
@@ -406,7 +406,7 @@ void Ck(PrintWindowState& s, PrintViewState& v, PrintWindow& w, ViewStart start)
     v.mExtraFontName = s.CMDialog1[2].name;
     v.mExtraFontSize = static_cast<float>(s.CMDialog1[2].pointSize);
     v.mBodyToTitleRatio = v.mTitleFontSize > 0 ? v.mBodyFontSize / v.mTitleFontSize : 1;
-    if (!calendarMode()) {
+    if (!dispatchCalendarMode()) {
         for (int g = gFirstGrade; g <= gLastGrade && gHeadTeacherPresence(0) != 1; ++g)
             for (int c = 1; c <= gClassesPerGrade(g); ++c)
                 if (gHeadTeacher(g, c) > 0) {
@@ -417,7 +417,7 @@ void Ck(PrintWindowState& s, PrintViewState& v, PrintWindow& w, ViewStart start)
     setPrintNameWidths(v);
     gTableColumnBars(0) = QStringLiteral("│");
     gTableColumnBars(1) = QStringLiteral("┃");
-    v.mLineEnd = kCrLf;
+    v.mLineEnd = kViewLineEnd;
     v.mPaperWidthChars = HKdlmhzs(v, platform::Val(s.TxtZk));
     v.mPaperHeightLines = paperHeightLines(platform::Val(s.TxtZg), v.mBodyFontSize, dispatchToSheet());
     w.setLabel(PrintLabel::LblZzhs, NumberBlankPadded(3, v.mPaperHeightLines));
@@ -435,8 +435,8 @@ void Ck(PrintWindowState& s, PrintViewState& v, PrintWindow& w, ViewStart start)
         // Steps 20 to 24.
         if (!itemChecksPass(s))
             return;
-        if (ViewBuilder builder = itemBuilder(s)) {
-            if (!runGuarded(s, v, w, builder))
+        if (ViewBuilder builder = dispatchItemBuilder(s)) {
+            if (!runViewBuilder(s, v, w, builder))
                 return;
             if (v.mViewCancelled == 1) {
                 endStoppedExport(v);
@@ -452,8 +452,8 @@ void Ck(PrintWindowState& s, PrintViewState& v, PrintWindow& w, ViewStart start)
             s.Kbzl = chosenKind;
             return;
         }
-        ViewBuilder builder = findTimetableBuilder(s.kind(), outputMethod());
-        const bool built = !builder || runGuarded(s, v, w, builder);
+        ViewBuilder builder = findTimetableBuilder(s.kind(), dispatchOutputMethod());
+        const bool built = !builder || runViewBuilder(s, v, w, builder);
         s.Kbzl = chosenKind;
         if (!built)
             return;
