@@ -166,6 +166,8 @@ TEST_F(FrmDykbViewTest, TimetableKindsInBothArrangementsTwoTablesARow)
             const QString preview = view(w);
             ASSERT_FALSE(preview.isEmpty()) << dialogs->texts().join(u'\n').toStdString();
             EXPECT_TRUE(lines(preview) == lines(core)) << firstDifference(preview, core);
+            if (kind == 1 && arrangement == 0)
+                saveScreenshot(w, QStringLiteral("FrmDykb_view_teacher.png"));
             // Every line of a table row has the same width: the tables stand side by side.
             int width = -1;
             for (const QString& line : lines(preview)) {
@@ -177,6 +179,16 @@ TEST_F(FrmDykbViewTest, TimetableKindsInBothArrangementsTwoTablesARow)
             }
         }
     }
+    // The subject overview, its own text table.
+    kinds->setCurrentIndex(3);
+    QCoreApplication::processEvents();
+    w.paper().txtZk()->setText(QStringLiteral("90"));
+    dialogs->prompts.clear();
+    const QString core = coreView(w);
+    const QString overview = view(w);
+    ASSERT_FALSE(overview.isEmpty()) << dialogs->texts().join(u'\n').toStdString();
+    EXPECT_TRUE(lines(overview) == lines(core)) << firstDifference(overview, core);
+
     // The class timetables as the user meets them.
     kinds->setCurrentIndex(0);
     w.format().optPl()[0]->setChecked(true);
