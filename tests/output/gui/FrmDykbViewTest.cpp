@@ -5,7 +5,7 @@
 #include "output/gui/FrmDykb.h"
 
 #include "SchoolFiles.h"
-#include "core/ClassIndexes.h"
+#include "adjust/KbLoad.h"
 #include "core/Model.h"
 #include "output/state/PrintWindowLink.h"
 #include "output/view/TimetableViews.h"
@@ -13,6 +13,9 @@
 #include "output/view/ViewRegistry.h"
 #include "platform/gui/Forms.h"
 #include "platform/gui/PreviewBox.h"
+#include "schedule/SchedulingSession.h"
+#include "schedule/TimetableStore.h"
+#include "schedule/TimetableView.h"
 #include "support/RecordingPrintWindow.h"
 #include "support/ShellWindowTest.h"
 
@@ -35,12 +38,9 @@ protected:
         const schoolgen::LoadOutcome loaded
             = schoolgen::LoadSchoolFiles(QStringLiteral(KELVORA_DEMO_DIR "/demo"));
         ASSERT_TRUE(loaded.ok) << loaded.error.toStdString();
-        // The indexes the scheduling window builds when it loads, before it opens this window.
-        gClassCourseTeacherIndex.redimPreserve(
-            { { gFirstGrade, gLastGrade }, { 0, 92 }, { 0, gCourseCount } });
-        gClassTeacherCourseIndex.redimPreserve({ { gFirstGrade, gLastGrade }, { 0, 92 } });
-        gGradeCourseTeachers.redimPreserve({ { gFirstGrade, gLastGrade }, { 0, gCourseCount } });
-        RebuildClassIndexes();
+        // The load the scheduling window makes before it opens this window: the teacher and room
+        // timetables entered from the class timetables, the indexes built.
+        adjust::LoadWithoutWindow(store);
         gSideFileRoot = tempDir.path() + QLatin1Char('/');
         gScreenWidth = 24000;
         gScreenHeight = 15000;
@@ -54,6 +54,10 @@ protected:
         ShellWindowTest::TearDown();
         output::printWindowLink() = {};
     }
+
+    schedule::SchedulingSession session;
+    schedule::NullTimetableView nullView;
+    schedule::TimetableStore store { session, nullView };
 
     FrmDykb& openForTimetables()
     {
