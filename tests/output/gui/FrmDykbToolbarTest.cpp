@@ -218,12 +218,25 @@ TEST_F(FrmDykbToolbarTest, SavedTextOpensAgainAndDataFilesAreNamed)
         << files->proposedPaths[0].toStdString();
     EXPECT_FALSE(files->proposedPaths[0].contains(QStringLiteral("_　")));
 
+    files->savePath = path(QStringLiteral("saved.rtf"));
+    w.LstWjzl->setCurrentRow(1);
+    w.toolbarButton(3)->trigger();
+    ASSERT_TRUE(QFile::exists(files->savePath));
+    EXPECT_TRUE(files->proposedPaths.back().endsWith(QStringLiteral("（有表格线）.rtf")));
+    files->savePath = path(QStringLiteral("saved.txt"));
+
     w.RichTextBoxZb->setText(QString());
     files->openPath = files->savePath;
     dialogs->prompts.clear();
     w.toolbarButton(4)->trigger();
     EXPECT_EQ(w.RichTextBoxZb->text(), preview);
     EXPECT_TRUE(dialogs->prompts.empty());
+
+    // Rich text keeps the text too.
+    w.RichTextBoxZb->setText(QString());
+    files->openPath = path(QStringLiteral("saved.rtf"));
+    w.toolbarButton(4)->trigger();
+    EXPECT_EQ(w.RichTextBoxZb->text(), preview);
 
     // A scheduling data file: opened, with the warning.
     const QString data = path(QStringLiteral("demo_Kb.txt"));
