@@ -8,6 +8,7 @@
 #include "output/reports/ClassTimetableSheets.h"
 #include "output/view/SheetDistribution.h"
 #include "output/view/ViewDispatcher.h"
+#include "output/view/ViewRegistry.h"
 #include "platform/Workbook.h"
 #include "shell/DesktopPrograms.h"
 
@@ -503,6 +504,50 @@ TEST_F(TimetableViewsTest, ARowWiderThanThePaperShowsOnlyTheFirstRow)
     ASSERT_FALSE(dialogs->prompts.empty());
     EXPECT_TRUE(dialogs->prompts.back().text.startsWith(QStringLiteral("　　表格宽度比纸的宽度多")));
     EXPECT_TRUE(dialogs->prompts.back().text.endsWith(QStringLiteral("按“导出”按钮。")));
+}
+
+} // namespace
+
+namespace {
+
+int gOverviewTableCalls = 0;
+void overviewTableStub(PrintWindowState&, PrintViewState& v, PrintWindow&)
+{
+    ++gOverviewTableCalls;
+    v.mOutputText += QStringLiteral("┃总表┃\r\n");
+}
+
+TEST_F(TimetableViewsTest, SchoolOverviewAroundItsTable)
+{
+    EXPECT_FALSE(timetableKindHasBuilder(TimetableKind::SchoolOverview));
+    const ScopedSchoolOverviewTable table(&overviewTableStub);
+    EXPECT_TRUE(timetableKindHasBuilder(TimetableKind::SchoolOverview));
+    gOverviewTableCalls = 0;
+
+    // Across with five weekdays: five days a strip, however many tables a row were chosen.
+    s.Pl = 1;
+    s.CmbMpzs.items = QStringList { QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+        QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7") };
+    s.CmbMpzs.choose(6);
+    s.TxtZk = QStringLiteral("200");
+    s.DTPickerQyrq = QStringLiteral("2026/09/01");
+    runView(static_cast<int>(TimetableKind::SchoolOverview));
+    EXPECT_EQ(gOverviewTableCalls, 1) << dialogs->texts().join(u'\n').toStdString();
+    EXPECT_EQ(v.mTablesPerRow, 5);
+    EXPECT_EQ(v.mClassTableCount, 4);
+    EXPECT_TRUE(v.mOutputText.contains(QStringLiteral("起使用\r\n┃总表┃")));
+
+    // On a worksheet A1 holds the title box's text, also without "附标题".
+    gOutputToExcel = 1;
+    s.ChkJbt.value = 0;
+    s.OptQdbtnrfs = 2;
+    s.TxtBtnr = QStringLiteral("我的总课表");
+    runView(static_cast<int>(TimetableKind::SchoolOverview));
+    ASSERT_TRUE(gExcelSheet);
+    EXPECT_EQ(gExcelSheet->format(1, 1).numberFormat, QStringLiteral("@"));
+    EXPECT_EQ(gExcelSheet->cell(1, 1)->value.text, QStringLiteral("我的总课表"));
+    EXPECT_TRUE(gExcelSheet->cell(2, 1)->value.text.endsWith(QStringLiteral("起使用")));
+    EndFailedExcelExport();
 }
 
 } // namespace

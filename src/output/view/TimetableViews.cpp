@@ -18,10 +18,12 @@
 #include "output/sheets/WorksheetTitleRows.h"
 #include "output/state/SelectionSets.h"
 #include "output/view/SheetDistribution.h"
+#include "output/view/ViewRegistry.h"
 #include "platform/VbNumbers.h"
 #include "platform/VbString.h"
 #include "platform/Workbook.h"
 
+#include <QDate>
 #include <algorithm>
 
 using namespace Module1;
@@ -384,6 +386,81 @@ void Ckbjkb(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
     } else {
         Bgjw1(s, v, w);
     }
+}
+
+int schoolOverviewWidth(const PrintWindowState& s, PrintViewState& v, int nameColumn)
+{
+    if (s.Pl == 1) {
+        v.mTablesPerRow = std::clamp(v.mTablesPerRow, 1, std::max(v.mSelectedWeekdayCount, 1));
+        return v.mSelectedPeriodCount * (v.mColumnWidthChars + 1) * v.mTablesPerRow + nameColumn + 2;
+    }
+    int width = (v.mColumnWidthChars + 1) * v.mClassTableCount + 7;
+    if (v.mHalfDayPeriodTotal > 9)
+        width += 1;
+    if (v.mConsecutiveDates == 1)
+        width += v.mDateTextWidth - 1;
+    if (gAppendBellSchedule == 1)
+        width += v.mCellLines == 1 ? 11 : 5;
+    return width;
+}
+
+void Ckxxzb(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
+{
+    const ViewBuilder table = schoolOverviewTable();
+    if (!table)
+        return;
+    Bxxq(s, v);
+    Jsnjfw(s, v);
+    v.mOverviewGrades = HBxnjjh(s, v);
+    v.mOverviewClasses = HBxbjjh(s, v);
+    v.mClassTableCount = static_cast<int>(v.mOverviewClasses.size()) / 4;
+    Xsbt(s, v);
+    v.mAutoTitle += QStringLiteral("总课表");
+    if (s.OptCq == 0)
+        v.mAutoTitle += QStringLiteral("（临时）");
+    if (s.OptQdbtnrfs == 0)
+        w.setTxtBtnr(HXxm(s) + v.mAutoTitle);
+    const QDate from = HKbqyrq(s);
+    const QString start = v.mConsecutiveDates == 1 ? v.mRangeStartText
+        : from.isValid()                           ? DateTextFullWidthPadded(from)
+                                                   : QString();
+    if (viewOnSheet()) {
+        v.mTablesPerRow = std::clamp(v.mTablesPerRow, 1, std::max(v.mSelectedWeekdayCount, 1));
+        if (!StartExcel() || gExcelBusy == 0)
+            return stopTimetableView(v);
+        gExcelSheet->setNumberFormat(CellRange::all(), QStringLiteral("@"));
+        // The title box's text heads the sheet, with or without "附标题".
+        gExcelSheet->setText(1, 1, s.TxtBtnr);
+        gExcelSheet->setText(2, 1, start + QStringLiteral("起使用"));
+        v.mTableRowCount = 3;
+        table(s, v, w);
+        return;
+    }
+    // The class-name column of the horizontal table is the one the table itself uses.
+    v.mTableWidthChars = schoolOverviewWidth(s, v, s.Pl == 1 ? gPrintClassNameWidth : v.mFirstColumnWidth);
+    v.mLeftMargin = Hzbj(s, v, w);
+    if (v.mLeftMargin < 0 || v.mViewCancelled == 1)
+        return stopTimetableView(v);
+    w.setPreviewWidth(static_cast<int>(HZkd(s)));
+    Hgdt(w, v.mCellShowsRoom == 1 ? 1.4 : 2);
+    const double free
+        = (v.mBodyToTitleRatio * v.mPaperWidthChars - static_cast<double>(s.TxtBtnr.size())) / 2 + 0.5;
+    v.mTitleIndent = std::max(0, static_cast<int>(platform::Int(free)));
+    Bgkt(s, v, w);
+    if (v.mViewCancelled == 1)
+        return;
+    v.mOutputText += HZbjkg(s, v, w);
+    BtqkXxzb(v, 14);
+    v.mOutputText += start + QStringLiteral("起使用") + v.mLineEnd;
+    table(s, v, w);
+    Bgjw(s, v, w);
+    if (v.mPaperWidthChars < v.mTableWidthChars)
+        ShowInfo(QStringLiteral("　　表格宽度是") + NumberText(v.mTableWidthChars)
+            + QStringLiteral("个字，纸宽度只有") + NumberText(v.mPaperWidthChars)
+            + (s.Pl == 1 ? QStringLiteral(
+                   "个字（不含左边距），请减少被选的每排天数（或选择“自动”）或减小左边距或选用更宽的纸。")
+                         : QStringLiteral(
+                             "个字（不含左边距），请减少被选的年级班级数或减小左边距或选用更宽的纸。")));
 }
 
 int unifiedLessonRows(const PrintWindowState& s, const PrintViewState& v, int tablesToBuild)

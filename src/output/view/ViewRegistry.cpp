@@ -33,6 +33,7 @@ const std::vector<ViewRegistration>& viewRegistrations()
         timetable(TimetableKind::Class, &Ckbjkb), timetable(TimetableKind::Teacher, &Ckjsjshikb),
         timetable(TimetableKind::Room, &Ckjsjshikb),
         timetable(TimetableKind::SubjectOverview, &Xsxkzb, true, false),
+        timetable(TimetableKind::SchoolOverview, &Ckxxzb), // with its table (schoolOverviewTable)
         timetable(TimetableKind::Blank, &Ckbjkb),
         timetable(TimetableKind::Merged, &Ckbjkb), // built as class timetables
 
@@ -57,8 +58,23 @@ std::vector<ViewRegistration>& scopedBuilders()
     return builders;
 }
 
+ViewBuilder& scopedSchoolOverviewTable()
+{
+    static ViewBuilder table = nullptr;
+    return table;
+}
+
+// Kind 6 needs the table of the school overview as well as its view.
+bool kindAvailable(PrintItem i, int kind)
+{
+    return i != PrintItem::Timetables || kind != static_cast<int>(TimetableKind::SchoolOverview)
+        || schoolOverviewTable() != nullptr;
+}
+
 ViewBuilder findKindBuilder(PrintItem i, int kind, OutputMethod method)
 {
+    if (!kindAvailable(i, kind))
+        return nullptr;
     for (const ViewRegistration& r : scopedBuilders()) {
         if (r.item == i && r.kind == kind
             && ((method == OutputMethod::OwnPrinting && r.ownPrinting)
@@ -115,8 +131,26 @@ bool itemHasBuilder(PrintItem i)
     return false;
 }
 
+ViewBuilder schoolOverviewTable()
+{
+    // The builder of the school overview's table is registered here when there is one.
+    return scopedSchoolOverviewTable();
+}
+
+ScopedSchoolOverviewTable::ScopedSchoolOverviewTable(ViewBuilder table)
+{
+    scopedSchoolOverviewTable() = table;
+}
+
+ScopedSchoolOverviewTable::~ScopedSchoolOverviewTable()
+{
+    scopedSchoolOverviewTable() = nullptr;
+}
+
 bool timetableKindHasBuilder(TimetableKind kind)
 {
+    if (!kindAvailable(PrintItem::Timetables, static_cast<int>(kind)))
+        return false;
     for (const ViewRegistration& r : viewRegistrations())
         if (r.item == PrintItem::Timetables && r.kind == static_cast<int>(kind) && r.builder)
             return true;

@@ -56,6 +56,19 @@ bool timetableKindHasBuilder(TimetableKind kind);
 // Every registration, in the order of the table (for tests and the window's lists).
 const std::vector<ViewRegistration>& viewRegistrations();
 
+// The school overview (kind 6) is a view of its own (scope, title, the start-date line) around the table of
+// the school's classes; the builder of that table stands here (nullptr until there is one), and kind 6 is
+// offered only with it.
+ViewBuilder schoolOverviewTable();
+// Tests: while it lives, its builder stands for the school overview's table.
+class ScopedSchoolOverviewTable {
+public:
+    explicit ScopedSchoolOverviewTable(ViewBuilder table);
+    ~ScopedSchoolOverviewTable();
+    ScopedSchoolOverviewTable(const ScopedSchoolOverviewTable&) = delete;
+    ScopedSchoolOverviewTable& operator=(const ScopedSchoolOverviewTable&) = delete;
+};
+
 // Tests: while it lives, its builder is found first for its item (and kind) and output methods.
 class ScopedViewBuilder {
 public:
