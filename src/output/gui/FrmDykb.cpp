@@ -55,6 +55,7 @@ FrmDykb::FrmDykb()
     , mPaper(std::make_unique<DykbPaperPage>(*this))
     , mViewPart(std::make_unique<DykbViewPart>(*this))
     , mToolbarPart(std::make_unique<DykbToolbarPart>(*this))
+    , mRecords(std::make_unique<DykbRecordsPart>(*this))
     , mState(std::make_unique<output::PrintWindowState>())
     , mView(std::make_unique<output::PrintViewState>())
 {
@@ -64,6 +65,7 @@ FrmDykb::FrmDykb()
     buildPageContents();
     connectHandlers();
     toolbarPart().connectHandlers();
+    records().connectHandlers();
     placeControls();
     windows::runHandler(kDykbWindowName, [this] { Form_Load(); });
     viewPart().disableUnbuiltEntries();
@@ -77,6 +79,7 @@ void FrmDykb::buildPageContents()
     attachments().build(PicDykb[1]);
     format().build(PicDykb[2]);
     paper().build(PicDykb[3]);
+    records().build();
 }
 
 QAction* FrmDykb::toolbarButton(int index) const
@@ -448,6 +451,8 @@ output::PrintWindowState& FrmDykb::options()
     s.OptBj = contents().optBj()->isChecked() ? 1 : 0;
     s.OptXzjsfs = chosen(contents().optXzjsfs());
     s.OptXzjlfs = chosen(contents().optXzjlfs());
+    for (std::size_t i = 0; i < 3; ++i)
+        check(s.ChkBtqxjl[i], contents().chkBtqxjl()[i]);
     check(s.ChkQbjs, contents().chkQbjs());
     check(s.ChkQbjshi, contents().chkQbjshi());
     check(s.ChkQbkc, contents().chkQbkc());

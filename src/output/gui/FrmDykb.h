@@ -7,6 +7,7 @@
 #include "output/gui/FrmDykb_contents.h"
 #include "output/gui/FrmDykb_format.h"
 #include "output/gui/FrmDykb_paper.h"
+#include "output/gui/FrmDykb_records.h"
 #include "output/gui/FrmDykb_toolbar.h"
 #include "output/gui/FrmDykb_view.h"
 #include "output/state/PrintViewState.h"
@@ -52,6 +53,7 @@ class FrmDykb : public QWidget, public output::PrintWindow {
     friend class DykbAttachmentsPage;
     friend class DykbFormatPage;
     friend class DykbPaperPage;
+    friend class DykbRecordsPart;
 
 public:
     // Builds the controls in their designed state and runs the load for the current gOperationMode.
@@ -68,6 +70,7 @@ public:
     DykbPaperPage& paper() const { return *mPaper; } // ④页面
     DykbViewPart& viewPart() const { return *mViewPart; } // "查看" and the views run at once
     DykbToolbarPart& toolbarPart() const { return *mToolbarPart; } // 打印, 保存, 导出, 打开, 帮助
+    DykbRecordsPart& records() const { return *mRecords; } // the record tables' query options and dates
 
     // ---- The frame of the window -------------------------------------------------------------------------
     QLabel* Text1 = nullptr; // bold line at the top
@@ -241,6 +244,7 @@ private:
     std::unique_ptr<DykbPaperPage> mPaper;
     std::unique_ptr<DykbViewPart> mViewPart;
     std::unique_ptr<DykbToolbarPart> mToolbarPart;
+    std::unique_ptr<DykbRecordsPart> mRecords;
     std::unique_ptr<output::PrintWindowState> mState;
     std::unique_ptr<output::PrintViewState> mView;
     bool mUnloaded = false;

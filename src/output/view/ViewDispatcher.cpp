@@ -209,11 +209,15 @@ bool afterItemBuilder(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
 ViewBuilder dispatchItemBuilder(const PrintWindowState& s)
 {
     if (s.item() == PrintItem::Notices) {
-        if (gOperationMode == u"调课")
-            return findNoticeBuilder(kChangeNotices, dispatchOutputMethod());
-        if (gOperationMode == u"代课")
-            return findNoticeBuilder(kSubstitutionNotices, dispatchOutputMethod());
-        return nullptr;
+        // The notices belong to the temporary changes ("调课", "修改") and the substitutions ("代课"): a
+        // builder of that kind of notice, else the notices' own builder, which goes by the mode word.
+        const OutputMethod method = dispatchOutputMethod();
+        const bool changes = gOperationMode == u"调课" || gOperationMode == u"修改";
+        if (!changes && gOperationMode != u"代课")
+            return nullptr;
+        if (ViewBuilder b = findNoticeBuilder(changes ? kChangeNotices : kSubstitutionNotices, method))
+            return b;
+        return findItemBuilder(PrintItem::Notices, method);
     }
     return findItemBuilder(s.item(), dispatchOutputMethod());
 }
