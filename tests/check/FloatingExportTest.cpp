@@ -368,6 +368,20 @@ TEST_F(FloatingExportTest, ClassTableByRows)
     EXPECT_TRUE(sheet.pageSetup().printGridlines);
 }
 
+TEST_F(FloatingExportTest, MasterTablesWithoutAfternoon)
+{
+    day(2, 0, 2);
+    const platform::Worksheet& rows = exported(master(QStringLiteral("查班级总表1H")));
+    // The evening follows the morning; its separator after the morning's last period, none else.
+    EXPECT_EQ(rows.mergeArea(3, 3), CellRange(3, 3, 3, 4));
+    EXPECT_EQ(rows.mergeArea(3, 6), CellRange(3, 5, 3, 6));
+    EXPECT_EQ(rows.text(3, 5), QStringLiteral("晚上"));
+    EXPECT_EQ(mediumColumns(rows, 5, 10, BorderIndex::Right), (QList<int> { 4, 8 }));
+    const platform::Worksheet& columns = exported(master(QStringLiteral("查教室总表1S")));
+    EXPECT_EQ(columns.mergeArea(7, 2), CellRange(6, 2, 7, 2));
+    EXPECT_EQ(mediumRows(columns, 4, 11, BorderIndex::Bottom), (QList<int> { 5, 9 }));
+}
+
 TEST_F(FloatingExportTest, ClassTableByColumns)
 {
     const platform::Worksheet& sheet = exported(master(QStringLiteral("查班级总表1S")));
