@@ -539,7 +539,8 @@ void Xsjsjshirbzb(PrintWindowState& s, PrintViewState& v, PrintWindow& w, int co
     }
     if (kind == TimetableKind::TeacherOverview && v.mAppendTeacherList == 1) {
         const QString head = HeadTeacherClassCode(code);
-        QString cell = platform::FullBlanks(gPrintClassNameWidth);
+        // As wide as the column's header and rules.
+        QString cell = platform::FullBlanks(headTeacherColumnWidth(s));
         if (p == 1 && !head.isEmpty()) {
             const int g = head.left(2).toInt(), k = head.right(2).toInt();
             if (s.OptBjm == 0) {
@@ -548,6 +549,7 @@ void Xsjsjshirbzb(PrintWindowState& s, PrintViewState& v, PrintWindow& w, int co
                 const QString className = gClassNames(g, k);
                 cell = filledTeacherRoomText(gSchoolType == 7 ? className.mid(1) : className, gPrintClassNameWidth);
             }
+            cell.truncate(headTeacherColumnWidth(s)); // a longer name would break the frame
         }
         v.mOutputText += cell + kTeacherRoomBar;
     }

@@ -5,6 +5,7 @@
 #include "output/reports/SubjectOverview.h"
 #include "output/reports/TeacherAssignmentTable.h"
 #include "output/reports/TeacherNamesTable.h"
+#include "output/reports/TeacherRoomOverview.h"
 #include "output/reports/TeachersByGradeTable.h"
 #include "output/reports/TeachersBySubjectTable.h"
 #include "output/reports/UnifiedLessonTable.h"
@@ -30,6 +31,8 @@ const std::vector<ViewRegistration>& viewRegistrations()
     static const std::vector<ViewRegistration> table = {
         // item 0, by timetable kind
         timetable(TimetableKind::SubjectOverview, &Xsxkzb, true, false),
+        timetable(TimetableKind::TeacherOverview, &Xsjsjshizb, true, false),
+        timetable(TimetableKind::RoomOverview, &Xsjsjshizb, true, false),
 
         // the record tables and notices (items 1, 2, 17)
 
