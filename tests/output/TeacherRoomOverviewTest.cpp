@@ -7,7 +7,7 @@
 #include "core/Formatting.h"
 #include "core/Labels.h"
 #include "core/Model.h"
-#include "output/TimetableSheetFixture.h"
+#include "output/TeacherRoomOverviewFixture.h"
 #include "support/GoldenText.h"
 
 using namespace output;
@@ -15,94 +15,7 @@ using namespace Module1;
 
 namespace {
 
-class TeacherRoomOverviewTest : public testkit::TimetableSheetTest {
-protected:
-    void SetUp() override
-    {
-        TimetableSheetTest::SetUp();
-        s.Kbzl = 4;
-        s.Pl = 1;
-        gPrintClassNameWidth = 4;
-        gPrintTeacherNameWidth = 3;
-        gPrintRoomNameWidth = 3;
-        gPrintCourseNameWidth = 2;
-        v.mClassNameStyle = 1;
-        v.mCellShowsClass = 1;
-        v.mCellShowsCourse = 1;
-        v.mRoomNameStyle = 1;
-        s.DTPickerQyrq = QStringLiteral("2024/09/01");
-        for (int t = 1; t <= kTeachers; ++t) {
-            s.LstJs.items << NumberZeroPadded(3, t) + gTeacherNames(0, t);
-            gTeacherLessonCount[t] = 1;
-        }
-        gRoomLessonCount.redim({ { 0, kRooms } });
-        for (int r = 1; r <= kRooms; ++r) {
-            s.LstJshi.items << NumberZeroPadded(3, r) + gRoomNames[r];
-            gRoomLessonCount[r] = 1;
-        }
-        s.CmbMpzs.items = QStringList { "1", "2", "3", "4", "5", "6", "7" };
-        perBlock(5);
-    }
-
-    void perBlock(int days)
-    {
-        s.CmbMpzs.choose(days - 1);
-        v.mTablesPerRow = days;
-    }
-
-    // Teachers (kind 4) or rooms (kind 5) chosen in the list box, by list position.
-    void chooseTeachers(std::initializer_list<int> positions)
-    {
-        s.ChkQbjs.value = 0;
-        s.LstJs.clearSelection();
-        for (int p : positions)
-            s.LstJs.setSelected(p, true);
-    }
-
-    // The narrow fixture: teachers 张　三 and 李小明, periods 1 and 2 in the morning and 5 in the afternoon.
-    void narrow()
-    {
-        chooseTeachers({ 0, 1 });
-        selectPeriods({ 1, 2 }, { 5 }, {});
-    }
-
-    void build()
-    {
-        selectWeekdaysAgain();
-        v.mOutputText.clear();
-        Xsjsjshizb(s, v, window);
-    }
-
-    // The weekdays as the selection collects them before every view (a view extends them).
-    void selectWeekdaysAgain()
-    {
-        QString days;
-        for (int d : chosenDays)
-            days += NumberZeroPadded(2, d);
-        v.mSelectedWeekdays = days;
-        v.mSelectedWeekdayCount = static_cast<int>(chosenDays.size());
-    }
-
-    // From the first top rule to the last bottom rule, each line with its line end.
-    QString tableText() const
-    {
-        return boxTableLines().join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
-    }
-
-    // Every line of every block as wide as the first line of the table.
-    void expectOneWidth() const
-    {
-        const QStringList lines = boxTableLines();
-        ASSERT_FALSE(lines.isEmpty());
-        for (const QString& line : lines) {
-            if (!line.isEmpty()) {
-                EXPECT_EQ(line.size(), lines.front().size()) << line.toStdString();
-            }
-        }
-    }
-
-    QList<int> chosenDays { 1, 2, 3, 4, 5 };
-};
+using TeacherRoomOverviewTest = testkit::TeacherRoomOverviewFixture;
 
 // ---- Selection
 // ---------------------------------------------------------------------------------------------

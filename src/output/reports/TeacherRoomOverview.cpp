@@ -545,8 +545,9 @@ void Xsjsjshizb(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
     if (!chooseOverviewTables(s, v))
         return;
     if (gOutputToExcel == 1)
-        return; // the worksheet is written by its own step
-    writeTeacherRoomOverviewText(s, v, w);
+        writeTeacherRoomOverviewSheet(s, v, w);
+    else
+        writeTeacherRoomOverviewText(s, v, w);
 }
 
 } // namespace output

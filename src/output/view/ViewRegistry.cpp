@@ -31,8 +31,8 @@ const std::vector<ViewRegistration>& viewRegistrations()
     static const std::vector<ViewRegistration> table = {
         // item 0, by timetable kind
         timetable(TimetableKind::SubjectOverview, &Xsxkzb, true, false),
-        timetable(TimetableKind::TeacherOverview, &Xsjsjshizb, true, false),
-        timetable(TimetableKind::RoomOverview, &Xsjsjshizb, true, false),
+        timetable(TimetableKind::TeacherOverview, &Xsjsjshizb),
+        timetable(TimetableKind::RoomOverview, &Xsjsjshizb),
 
         // the record tables and notices (items 1, 2, 17)
 
