@@ -13,6 +13,7 @@
 #include "output/layout/TimetableFrame.h"
 #include "output/layout/Titles.h"
 #include "output/reports/TeacherRoomTimetableSheets.h"
+#include "output/reports/TeacherStatistics.h"
 #include "output/sheets/HeaderCells.h"
 #include "output/state/SelectionSets.h"
 #include "platform/VbNumbers.h"
@@ -26,29 +27,29 @@ namespace output {
 
 namespace {
 
-const QString kHeavyBar = QStringLiteral("┃");
-const QString kLightBar = QStringLiteral("│");
+const QString kOvHeavyBar = QStringLiteral("┃");
+const QString kOvLightBar = QStringLiteral("│");
 
 // A day code past every cycle: the cells of a position that only fills the last block read it as empty.
 const QString kFillingDay = QStringLiteral("99");
 
-QString repeated(const QString& ch, int n)
+QString ovRepeated(const QString& ch, int n)
 {
     return n > 0 ? ch.repeated(n) : QString();
 }
 
-bool teacherOverview(const PrintWindowState& s)
+bool ovTeacherKind(const PrintWindowState& s)
 {
     return s.kind() == TimetableKind::TeacherOverview;
 }
 
-int digitCount(int number)
+int ovDigitCount(int number)
 {
     return static_cast<int>(NumberText(number).size());
 }
 
 // A name or code centred in the body column; a longer text is written whole.
-QString centredInColumn(const PrintViewState& v, const QString& text)
+QString ovCentred(const PrintViewState& v, const QString& text)
 {
     const int w = v.mColumnWidthChars;
     const int size = static_cast<int>(text.size());
@@ -62,7 +63,7 @@ QString centredInColumn(const PrintViewState& v, const QString& text)
 // their own unless they share one.
 int overviewCellLines(const PrintWindowState& s, const PrintViewState& v)
 {
-    const int r = teacherOverview(s) ? v.mCellShowsRoom : v.mCellShowsTeacher;
+    const int r = ovTeacherKind(s) ? v.mCellShowsRoom : v.mCellShowsTeacher;
     int lines = 0;
     if ((v.mCellShowsClass == 1) != (v.mCellShowsCourse == 1) || v.mCourseTeacherSameLine == 1)
         lines = r + 1;
@@ -72,20 +73,46 @@ int overviewCellLines(const PrintWindowState& s, const PrintViewState& v)
     return std::max(lines, 1);
 }
 
+// Keeps the two statistics boxes unticked while the room overview is built (the frame and the widths
+// read them), and gives them back afterwards.
+class StatisticsBoxesCleared {
+public:
+    explicit StatisticsBoxesCleared(PrintWindowState& s)
+        : m_state(s)
+        , m_perDay(s.ChkGtykjstj.value)
+        , m_perPeriod(s.ChkGjyktstj.value)
+    {
+        s.ChkGtykjstj.value = 0;
+        s.ChkGjyktstj.value = 0;
+    }
+    ~StatisticsBoxesCleared()
+    {
+        m_state.ChkGtykjstj.value = m_perDay;
+        m_state.ChkGjyktstj.value = m_perPeriod;
+    }
+    StatisticsBoxesCleared(const StatisticsBoxesCleared&) = delete;
+    StatisticsBoxesCleared& operator=(const StatisticsBoxesCleared&) = delete;
+
+private:
+    PrintWindowState& m_state;
+    int m_perDay;
+    int m_perPeriod;
+};
+
 // ---- Layout "横" -----------------------------------------------------------------------------------------
 
 // An empty row of a block: the bars of a row of lessons around blank cells.
 void acrossEmptyRow(PrintWindowState& s, PrintViewState& v, PrintWindow& w, int perBlock)
 {
-    QString line = HZbjkg(s, v, w) + kHeavyBar + FullBlanks(v.mFirstColumnWidth) + kHeavyBar;
+    QString line = HZbjkg(s, v, w) + kOvHeavyBar + FullBlanks(v.mFirstColumnWidth) + kOvHeavyBar;
     const QStringList periods = PackedItems(v.mSelectedPeriods, 2);
     for (int i = 0; i < perBlock; ++i)
         for (const QString& period : periods) {
             line += FullBlanks(v.mColumnWidthChars);
             Jjfgx(v, period.toInt(), line);
         }
-    if (teacherOverview(s) && v.mAppendTeacherList == 1)
-        line += FullBlanks(headTeacherColumnWidth(s)) + kHeavyBar;
+    if (ovTeacherKind(s) && v.mAppendTeacherList == 1)
+        line += FullBlanks(headTeacherColumnWidth(s)) + kOvHeavyBar;
     v.mOutputText += line + v.mLineEnd;
 }
 
@@ -93,7 +120,7 @@ QString acrossRule(PrintWindowState& s, PrintViewState& v, PrintWindow& w, const
     const QString& fill, const QString& periodJoint, const QString& halfDayJoint, const QString& dayJoint,
     const QString& end, int perBlock)
 {
-    return HZkbH(s, v, w, start + repeated(fill, v.mFirstColumnWidth) + dayJoint, fill, periodJoint,
+    return HZkbH(s, v, w, start + ovRepeated(fill, v.mFirstColumnWidth) + dayJoint, fill, periodJoint,
         halfDayJoint, dayJoint, end, perBlock);
 }
 
@@ -166,7 +193,7 @@ QString downRule(PrintWindowState& s, PrintViewState& v, PrintWindow& w, const Q
 QString downFrameStart(const DownFrame& f, const QString& start, const QString& fill, const QString& dayJoint,
     const QString& halfDayJoint, const QString& periodJoint)
 {
-    return start + repeated(fill, f.W) + dayJoint + fill + halfDayJoint + repeated(fill, f.twoWide ? 2 : 1)
+    return start + ovRepeated(fill, f.W) + dayJoint + fill + halfDayJoint + ovRepeated(fill, f.twoWide ? 2 : 1)
         + periodJoint;
 }
 
@@ -175,13 +202,13 @@ QString downColumns(const PrintViewState& v, const QStringList& texts)
 {
     QString line;
     for (int i = 0; i < texts.size(); ++i)
-        line += centredInColumn(v, texts[i]) + (i + 1 < texts.size() ? kLightBar : kHeavyBar);
+        line += ovCentred(v, texts[i]) + (i + 1 < texts.size() ? kOvLightBar : kOvHeavyBar);
     return line;
 }
 
 QString downName(const PrintWindowState& s, const PrintViewState& v, int code)
 {
-    if (teacherOverview(s))
+    if (ovTeacherKind(s))
         return HJsm(v, code);
     return v.mRoomNameStyle == 1 ? gRoomNames[code] : gRoomShortNames[code];
 }
@@ -201,15 +228,15 @@ void writeDownHeader(
     if (codeRow) {
         const QString a1 = dates ? QStringLiteral("　　　日　　")
                                  : FullBlanks(W / 2) + QStringLiteral("星") + FullBlanks(W - W / 2 - 1);
-        QString line = HZbjkg(s, v, w) + kHeavyBar + a1 + kHeavyBar + QStringLiteral("午") + kLightBar
-            + (f.twoWide ? QStringLiteral("　节") : QStringLiteral("节")) + kHeavyBar;
+        QString line = HZbjkg(s, v, w) + kOvHeavyBar + a1 + kOvHeavyBar + QStringLiteral("午") + kOvLightBar
+            + (f.twoWide ? QStringLiteral("　节") : QStringLiteral("节")) + kOvHeavyBar;
         if (bells)
             line += FullBlanks((H - 1) / 2) + QStringLiteral("时") + FullBlanks(H - (H - 1) / 2 - 1)
-                + kHeavyBar;
+                + kOvHeavyBar;
         // The codes take the digits of the teacher count in both overviews.
         QStringList texts;
         for (const QString& code : codes)
-            texts << FullWidthNumberZeroPadded(digitCount(gTeacherCount), code.toInt());
+            texts << FullWidthNumberZeroPadded(ovDigitCount(gTeacherCount), code.toInt());
         v.mOutputText += line + downColumns(v, texts) + v.mLineEnd;
     }
 
@@ -229,26 +256,26 @@ void writeDownHeader(
         b2 = f.twoWide ? QStringLiteral("节次") : QStringLiteral("节");
         c2 = FullBlanks((H - 3) / 2) + QStringLiteral("时　间") + FullBlanks(H - 3 - (H - 3) / 2);
     }
-    QString line = HZbjkg(s, v, w) + kHeavyBar + a2 + kHeavyBar + m2 + kLightBar + b2 + kHeavyBar;
+    QString line = HZbjkg(s, v, w) + kOvHeavyBar + a2 + kOvHeavyBar + m2 + kOvLightBar + b2 + kOvHeavyBar;
     if (bells)
-        line += c2 + kHeavyBar;
+        line += c2 + kOvHeavyBar;
     QStringList names;
     for (const QString& code : codes)
         names << downName(s, v, code.toInt());
     v.mOutputText += line + downColumns(v, names) + v.mLineEnd;
 
-    if (teacherOverview(s) && v.mAppendTeacherList == 1) {
+    if (ovTeacherKind(s) && v.mAppendTeacherList == 1) {
         v.mOutputText += downRule(s, v, w,
             downFrameStart(f, QStringLiteral("┣"), QStringLiteral("━"), QStringLiteral("┻"),
                 QStringLiteral("┷"), QStringLiteral("╋")),
             QStringLiteral("━"), QStringLiteral("┿"), QStringLiteral("╋"), QStringLiteral("┫"));
         // The label spans the weekday, half-day and period columns.
-        QString row = HZbjkg(s, v, w) + kHeavyBar
+        QString row = HZbjkg(s, v, w) + kOvHeavyBar
             + (dates ? QStringLiteral("　　班　主　任　　　")
                      : QStringLiteral("班　主　任") + FullBlanks(W - 1))
-            + (f.twoWide ? QString(kFullBlank) : QString()) + kHeavyBar;
+            + (f.twoWide ? QString(kFullBlank) : QString()) + kOvHeavyBar;
         if (bells)
-            row += FullBlanks(H) + kHeavyBar;
+            row += FullBlanks(H) + kOvHeavyBar;
         // The class by the class-name option, cut to the column so that the frame stays whole.
         QStringList classes;
         for (const QString& code : codes) {
@@ -306,7 +333,7 @@ void writeDown(PrintWindowState& s, PrintViewState& v, PrintWindow& w, const Dow
                     const QString text = jc > gPeriodsPerDay
                         ? FullBlanks(v.mColumnWidthChars)
                         : HXsytyjjsjshib(s, v, codes[k].toInt(), line, xq, jc);
-                    v.mOutputText += text + (k + 1 < codes.size() ? kLightBar : kHeavyBar);
+                    v.mOutputText += text + (k + 1 < codes.size() ? kOvLightBar : kOvHeavyBar);
                 }
                 v.mOutputText += v.mLineEnd;
             }
@@ -317,23 +344,23 @@ void writeDown(PrintWindowState& s, PrintViewState& v, PrintWindow& w, const Dow
             };
             if (jc == last && i == D) {
                 v.mOutputText += downRule(s, v, w,
-                    QStringLiteral("┗") + repeated(QStringLiteral("━"), f.W) + QStringLiteral("┻━┷") + twoWide
+                    QStringLiteral("┗") + ovRepeated(QStringLiteral("━"), f.W) + QStringLiteral("┻━┷") + twoWide
                         + QStringLiteral("┻"),
                     QStringLiteral("━"), QStringLiteral("┷"), QStringLiteral("┻"), QStringLiteral("┛"));
             } else if (jc == last) {
                 v.mOutputText += downRule(s, v, w,
-                    QStringLiteral("┣") + repeated(QStringLiteral("━"), f.W) + QStringLiteral("╋━┿") + twoWide
+                    QStringLiteral("┣") + ovRepeated(QStringLiteral("━"), f.W) + QStringLiteral("╋━┿") + twoWide
                         + QStringLiteral("╋"),
                     QStringLiteral("━"), QStringLiteral("┿"), QStringLiteral("╋"), QStringLiteral("┫"));
             } else if ((v.mAfternoonCount > 0 && jc == h.lastMorning)
                 || (v.mEveningCount > 0 && jc == h.lastAfternoon)) {
                 v.mOutputText += downRule(s, v, w,
-                    kHeavyBar + label(true) + QStringLiteral("┣━┿") + twoWide + QStringLiteral("╋"),
+                    kOvHeavyBar + label(true) + QStringLiteral("┣━┿") + twoWide + QStringLiteral("╋"),
                     QStringLiteral("━"), QStringLiteral("┿"), QStringLiteral("╋"), QStringLiteral("┫"));
                 ++r;
             } else {
                 v.mOutputText += downRule(s, v, w,
-                    kHeavyBar + label(false) + QStringLiteral("┃　├")
+                    kOvHeavyBar + label(false) + QStringLiteral("┃　├")
                         + (f.twoWide ? QStringLiteral("──") : QStringLiteral("─")) + QStringLiteral("╂"),
                     QStringLiteral("─"), QStringLiteral("┼"), QStringLiteral("╂"), QStringLiteral("┨"));
                 ++r;
@@ -359,13 +386,13 @@ void writeLegend(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
 
 QString overviewWord(const PrintWindowState& s)
 {
-    return teacherOverview(s) ? QStringLiteral("教师") : QStringLiteral("教室");
+    return ovTeacherKind(s) ? QStringLiteral("教师") : QStringLiteral("教室");
 }
 
 bool chooseOverviewTables(const PrintWindowState& s, PrintViewState& v)
 {
     QString codes;
-    if (teacherOverview(s)) {
+    if (ovTeacherKind(s)) {
         if (s.OptXzjsfs == 0 && !s.ChkQbjs && s.LstJs.selectedCount() == 0) {
             ShowInfo(QStringLiteral("请选择“全部”或在教师框里选择教师！"));
             return false;
@@ -410,7 +437,7 @@ QString overviewStartText(const PrintWindowState& s, const PrintViewState& v)
 void setOverviewRoomNameWidth(const PrintWindowState& s, const PrintViewState& v)
 {
     // The room overview names its rows (columns) by room whatever the cells show.
-    if (v.mCellShowsRoom == 1 || !teacherOverview(s))
+    if (v.mCellShowsRoom == 1 || !ovTeacherKind(s))
         gPrintRoomNameWidth = v.mRoomNameStyle == 1 ? gRoomNameWidth : gRoomShortNameWidth;
 }
 
@@ -446,10 +473,10 @@ QString overviewLegendText(const PrintWindowState& s, int n)
         || platform::Val(gUnifiedLessons(5, n)) <= 0)
         return {};
     const int course = static_cast<int>(platform::Val(gUnifiedLessons(4, n)));
-    QString text = QStringLiteral("多班") + FullWidthNumberZeroPadded(digitCount(gUnifiedLessonCount), n)
+    QString text = QStringLiteral("多班") + FullWidthNumberZeroPadded(ovDigitCount(gUnifiedLessonCount), n)
         + QStringLiteral("：") + platform::Trim(gCourseNames[course]) + kFullBlank
         + (gOutputToExcel == 1 ? UnifiedLessonClassListText(n) : ClassListText(gUnifiedLessons(2, n)));
-    if (teacherOverview(s)) {
+    if (ovTeacherKind(s)) {
         if (platform::Val(gUnifiedLessons(6, n)) != 0)
             for (const QString& room : PackedItems(gUnifiedLessons(6, n), 3))
                 text += kFullBlank + gRoomNames[room.toInt()];
@@ -484,15 +511,15 @@ void writeTeacherRoomOverviewText(PrintWindowState& s, PrintViewState& v, PrintW
     const int g = gAppendBellSchedule;
     DownFrame frame;
     if (s.Pl == 1) {
-        const bool teachers = teacherOverview(s);
+        const bool teachers = ovTeacherKind(s);
         int W = teachers ? gPrintTeacherNameWidth : gPrintRoomNameWidth;
         if (v.mAppendHeadOrCode == 1) {
             // One line: the code beside the name; more: the code on the second line, with the digits of
             // the teacher count the rows write there.
             if (L == 1)
-                W += digitCount(teachers ? gTeacherCount : gRoomCount);
+                W += ovDigitCount(teachers ? gTeacherCount : gRoomCount);
             else
-                W = std::max(W, digitCount(gTeacherCount));
+                W = std::max(W, ovDigitCount(gTeacherCount));
         }
         v.mFirstColumnWidth = W;
         v.mTableWidthChars = (v.mColumnWidthChars + 1) * P * std::max(v.mTablesPerRow, 1) + W + 2;
@@ -542,6 +569,17 @@ void writeTeacherRoomOverviewText(PrintWindowState& s, PrintViewState& v, PrintW
 
 void Xsjsjshizb(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
 {
+    // The lesson statistics take the teacher overview's place; the room overview has none and is built
+    // as it is whatever the two boxes hold.
+    if (ovTeacherKind(s) && s.ChkGtykjstj) {
+        Xsgtykjstj(s, v, w);
+        return;
+    }
+    if (ovTeacherKind(s) && s.ChkGjyktstj) {
+        Xsgjyktstj(s, v, w);
+        return;
+    }
+    const StatisticsBoxesCleared cleared(s);
     if (!chooseOverviewTables(s, v))
         return;
     if (gOutputToExcel == 1)

@@ -30,39 +30,39 @@ namespace output {
 namespace {
 
 // Line styles of the border helpers and the edges they draw.
-constexpr int kThinLine = 1;
-constexpr int kMediumLine = 2;
-constexpr int kThickLine = 3;
-constexpr int kOuterLine = 9;
-constexpr int kTopEdge = 3;
-constexpr int kBottomEdge = 4;
+constexpr int kOvThinLine = 1;
+constexpr int kOvMediumLine = 2;
+constexpr int kOvThickLine = 3;
+constexpr int kOvOuterLine = 9;
+constexpr int kOvTopEdge = 3;
+constexpr int kOvBottomEdge = 4;
 
-platform::Worksheet& sheet()
+platform::Worksheet& ovSheet()
 {
     return *gExcelSheet;
 }
 
-bool teacherOverviewKind(const PrintWindowState& s)
+bool ovTeachers(const PrintWindowState& s)
 {
     return s.kind() == TimetableKind::TeacherOverview;
 }
 
-void rowHeights(int first, int last, double points)
+void ovRowHeights(int first, int last, double points)
 {
     if (first <= last)
-        sheet().setRowHeight(first, last, points);
+        ovSheet().setRowHeight(first, last, points);
 }
 
-void mergeCells(int row1, int column1, int row2, int column2)
+void ovMerge(int row1, int column1, int row2, int column2)
 {
     if (row1 <= row2 && column1 <= column2 && (row1 < row2 || column1 < column2))
-        sheet().merge(CellRange(row1, column1, row2, column2));
+        ovSheet().merge(CellRange(row1, column1, row2, column2));
 }
 
-void fillCells(int rgb, int row1, int column1, int row2, int column2)
+void ovFill(int rgb, int row1, int column1, int row2, int column2)
 {
     if (row1 >= 1 && column1 >= 1 && row1 <= row2 && column1 <= column2)
-        sheet().setFillColor(CellRange(row1, column1, row2, column2), rgb);
+        ovSheet().setFillColor(CellRange(row1, column1, row2, column2), rgb);
 }
 
 // The chosen fill's colour, or nothing when nothing is to be filled ("白" over the whole table).
@@ -80,8 +80,8 @@ int acrossRowLines(const PrintWindowState& s, const PrintViewState& v)
     int lines = 1;
     if (v.mCellShowsClass == 1 && !s.ChkTh)
         ++lines;
-    if ((teacherOverviewKind(s) && v.mCellShowsRoom == 1)
-        || (!teacherOverviewKind(s) && v.mCellShowsTeacher == 1))
+    if ((ovTeachers(s) && v.mCellShowsRoom == 1)
+        || (!ovTeachers(s) && v.mCellShowsTeacher == 1))
         ++lines;
     return lines;
 }
@@ -99,30 +99,30 @@ void fillAcross(
     const int mo = v.mMorningCount, af = v.mAfternoonCount;
     switch (s.CmbDswz.index) {
     case 0: // "整个课表"
-        fillCells(*rgb, 3, 1, n + 5, lastColumn);
+        ovFill(*rgb, 3, 1, n + 5, lastColumn);
         break;
     case 1: // "隔行"
         for (int r = 6; r <= n + 5; r += 2)
-            fillCells(*rgb, r, 1, r, lastColumn);
+            ovFill(*rgb, r, 1, r, lastColumn);
         break;
     case 2: // "隔列"
         for (int c = 2; c <= lastColumn; c += 2)
-            fillCells(*rgb, 5, c, n + 5, c);
+            ovFill(*rgb, 5, c, n + 5, c);
         break;
     case 3: // "首行首列"
-        fillCells(*rgb, 3, 1, 5, lastColumn);
-        fillCells(*rgb, 6, 1, last, 1);
+        ovFill(*rgb, 3, 1, 5, lastColumn);
+        ovFill(*rgb, 6, 1, last, 1);
         break;
     case 4: // "非首行列"
-        fillCells(*rgb, 6, 2, n + 5, lastColumn);
+        ovFill(*rgb, 6, 2, n + 5, lastColumn);
         break;
     case 5: // "正课": the morning and afternoon periods of every weekday group
         for (int k = 1; k <= perBlock; ++k)
-            fillCells(*rgb, 5, (k - 1) * p + 2, n + 5, (k - 1) * p + 1 + mo + af);
+            ovFill(*rgb, 5, (k - 1) * p + 2, n + 5, (k - 1) * p + 1 + mo + af);
         break;
     case 6: // "补课": the evening and added periods
         for (int k = 1; k <= perBlock; ++k)
-            fillCells(*rgb, 5, (k - 1) * p + 2 + mo + af, n + 5, (k - 1) * p + 1 + p);
+            ovFill(*rgb, 5, (k - 1) * p + 2 + mo + af, n + 5, (k - 1) * p + 1 + p);
         break;
     default:
         break;
@@ -152,59 +152,59 @@ void formatAcross(const PrintWindowState& s, PrintViewState& v, int n, int block
     const int lines = acrossRowLines(s, v);
     for (int b = 1; b <= blocks; ++b) {
         const int r = 3 + (b - 1) * (n + 3 + g);
-        rowHeights(r, r + 2, 2.0 * size);
+        ovRowHeights(r, r + 2, 2.0 * size);
         if (g == 1)
-            rowHeights(r + 3, r + 3, 2.5 * size);
-        rowHeights(r + 3 + g, r + 2 + g + n, (lines + 0.8) * size);
+            ovRowHeights(r + 3, r + 3, 2.5 * size);
+        ovRowHeights(r + 3 + g, r + 2 + g + n, (lines + 0.8) * size);
     }
 
     // The formats of block 1.
-    sheet().setWrapText(CellRange::rows(3, blockEnd), true);
-    sheet().setHorizontalAlignment(CellRange::rows(3, 5 + g), platform::HAlign::Center);
-    sheet().setHorizontalAlignment(CellRange::rows(6 + g, blockEnd), platform::hAlignFromExcel(Hdqzsp(s)));
-    sheet().setVerticalAlignment(CellRange::rows(6 + g, blockEnd), platform::vAlignFromExcel(Hdqzsz(s)));
-    sheet().setHorizontalAlignment(CellRange(4 + g, 1, 5 + g, 1), platform::hAlignFromExcel(1));
-    sheet().setVerticalAlignment(CellRange(4 + g, 1, 5 + g, 1), platform::vAlignFromExcel(-4130));
-    ExcelRowBorders(3, 1, lastColumn, kTopEdge, kOuterLine);
-    ExcelRowBorders(3, 1, lastColumn, kBottomEdge, kMediumLine);
-    ExcelRowBorders(5 + g, 1, lastColumn, kBottomEdge, kThickLine);
+    ovSheet().setWrapText(CellRange::rows(3, blockEnd), true);
+    ovSheet().setHorizontalAlignment(CellRange::rows(3, 5 + g), platform::HAlign::Center);
+    ovSheet().setHorizontalAlignment(CellRange::rows(6 + g, blockEnd), platform::hAlignFromExcel(Hdqzsp(s)));
+    ovSheet().setVerticalAlignment(CellRange::rows(6 + g, blockEnd), platform::vAlignFromExcel(Hdqzsz(s)));
+    ovSheet().setHorizontalAlignment(CellRange(4 + g, 1, 5 + g, 1), platform::hAlignFromExcel(1));
+    ovSheet().setVerticalAlignment(CellRange(4 + g, 1, 5 + g, 1), platform::vAlignFromExcel(-4130));
+    ExcelRowBorders(3, 1, lastColumn, kOvTopEdge, kOvOuterLine);
+    ExcelRowBorders(3, 1, lastColumn, kOvBottomEdge, kOvMediumLine);
+    ExcelRowBorders(5 + g, 1, lastColumn, kOvBottomEdge, kOvThickLine);
     const std::optional<int> colour = HDise(s);
     if (colour && *colour != 2) {
         for (int r = 4; r <= blockEnd; ++r)
-            ExcelRowBorders(r, 1, lastColumn, kBottomEdge, kThinLine);
+            ExcelRowBorders(r, 1, lastColumn, kOvBottomEdge, kOvThinLine);
         for (int c = 2; c <= lastColumn; ++c)
-            ExcelColumnRightBorders(5, last, c, kThinLine);
+            ExcelColumnRightBorders(5, last, c, kOvThinLine);
     }
     // The half-day and weekday edges step by the selected periods of a weekday.
     if (af > 0)
-        rightBordersEvery(4, blockEnd, mo + 1, p, lastColumn, kMediumLine);
+        rightBordersEvery(4, blockEnd, mo + 1, p, lastColumn, kOvMediumLine);
     if (ev > 0)
-        rightBordersEvery(4, blockEnd, mo + af + 1, p, lastColumn, kMediumLine);
-    rightBordersEvery(3, blockEnd, p + 1, p, lastColumn, kThickLine);
-    ExcelColumnRightBorders(3, last, 1, kThickLine);
-    rightBordersEvery(3, last, p + 1, p, lastColumn - 1, kMediumLine);
+        rightBordersEvery(4, blockEnd, mo + af + 1, p, lastColumn, kOvMediumLine);
+    rightBordersEvery(3, blockEnd, p + 1, p, lastColumn, kOvThickLine);
+    ExcelColumnRightBorders(3, last, 1, kOvThickLine);
+    rightBordersEvery(3, last, p + 1, p, lastColumn - 1, kOvMediumLine);
     for (int u = 2; u <= lastColumn; u += std::max(p, 1)) {
         if (mo > 0)
-            mergeCells(4, u, 4, u + mo - 1);
+            ovMerge(4, u, 4, u + mo - 1);
         if (af > 0)
-            mergeCells(4, u + mo, 4, u + mo + af - 1);
+            ovMerge(4, u + mo, 4, u + mo + af - 1);
         if (ev > 0)
-            mergeCells(4, u + mo + af, 4, u + mo + af + ev - 1);
-        mergeCells(3, u, 3, u + p - 1);
+            ovMerge(4, u + mo + af, 4, u + mo + af + ev - 1);
+        ovMerge(3, u, 3, u + p - 1);
     }
-    sheet().autoFitRows(CellRange::rows(2, 5 + g));
+    ovSheet().autoFitRows(CellRange::rows(2, 5 + g));
     if (v.mConsecutiveDates == 1)
-        rowHeights(3 + g, 3 + g, sheet().rowHeight(5) * v.mDateRangeWeeks);
+        ovRowHeights(3 + g, 3 + g, ovSheet().rowHeight(5) * v.mDateRangeWeeks);
     fillAcross(s, v, n, last, lastColumn, perBlock);
-    mergeCells(1, 1, 1, lastColumn);
-    mergeCells(2, 1, 2, lastColumn);
+    ovMerge(1, 1, 1, lastColumn);
+    ovMerge(2, 1, 2, lastColumn);
     if (blocks > 1 && last >= blockEnd + 1)
-        sheet().copyFormats(
+        ovSheet().copyFormats(
             CellRange(3, 1, blockEnd, lastColumn), CellRange(blockEnd + 1, 1, last, lastColumn));
-    sheet().select(CellRange::cell(1, 1));
+    ovSheet().select(CellRange::cell(1, 1));
 
     // Column widths: the names (with their codes) and the cells.
-    const bool teachers = teacherOverviewKind(s);
+    const bool teachers = ovTeachers(s);
     int names = teachers ? gPrintTeacherNameWidth : gPrintRoomNameWidth;
     if (v.mAppendHeadOrCode == 1) {
         names = std::max(names, 3);
@@ -213,9 +213,9 @@ void formatAcross(const PrintWindowState& s, PrintViewState& v, int n, int block
     } else {
         names = std::max(names, 2);
     }
-    sheet().setColumnWidth(1, 1, HXzlk(v, names));
+    ovSheet().setColumnWidth(1, 1, HXzlk(v, names));
     if (lastColumn >= 2)
-        sheet().setColumnWidth(2, lastColumn, HXzlk(v, v.mColumnWidthChars));
+        ovSheet().setColumnWidth(2, lastColumn, HXzlk(v, v.mColumnWidthChars));
 }
 
 void writeAcrossSheet(PrintWindowState& s, PrintViewState& v, PrintWindow& w, int perBlock, int blocks)
@@ -252,7 +252,7 @@ QString downHeaderText(const PrintWindowState& s, PrintViewState& v, int code)
         QString digits = FullWidthNumberZeroPadded(static_cast<int>(NumberText(gTeacherCount).size()), code);
         text = HDqsp(s, v, digits) + platform::kCrLf;
     }
-    if (teacherOverviewKind(s)) {
+    if (ovTeachers(s)) {
         QString name = v.mTeacherNameStyle != 0 ? HJsm(v, code) : gTeacherNames(0, code);
         if (v.mTeacherNameStyle == 0 && v.mDropBlankInTwoCharNames == 1)
             name.remove(platform::kFullBlank);
@@ -269,7 +269,7 @@ void formatDown(const PrintWindowState& s, PrintViewState& v, PrintWindow& w, in
     const int lastColumn = g + 3 + n;
     const int last = 3 + days * p;
     const int firstDayEnd = p + 3;
-    const bool teachers = teacherOverviewKind(s);
+    const bool teachers = ovTeachers(s);
 
     // The attached font on what follows the course part of the first weekday's cells.
     platform::FontChange attached;
@@ -279,69 +279,69 @@ void formatDown(const PrintWindowState& s, PrintViewState& v, PrintWindow& w, in
     const int lead = s.ChkTh ? gPrintCourseNameWidth : v.mColumnWidthChars;
     for (int r = 4; r <= g + p + 3; ++r)
         for (int c = g + 4; c <= lastColumn; ++c) {
-            const int length = static_cast<int>(sheet().text(r, c).size());
+            const int length = static_cast<int>(ovSheet().text(r, c).size());
             if (length > lead)
-                sheet().setCharactersFont(CellRange::cell(r, c), lead + 1, length - lead, attached);
+                ovSheet().setCharactersFont(CellRange::cell(r, c), lead + 1, length - lead, attached);
         }
-    sheet().setWrapText(CellRange::rows(3, g + p + 3), true);
-    sheet().setHorizontalAlignment(CellRange(4, 1, g + p + 3, g + 3), platform::HAlign::Center);
+    ovSheet().setWrapText(CellRange::rows(3, g + p + 3), true);
+    ovSheet().setHorizontalAlignment(CellRange(4, 1, g + p + 3, g + 3), platform::HAlign::Center);
     if (lastColumn >= g + 4) {
-        sheet().setHorizontalAlignment(
+        ovSheet().setHorizontalAlignment(
             CellRange::columns(g + 4, lastColumn), platform::hAlignFromExcel(Hdqzsp(s)));
-        sheet().setVerticalAlignment(
+        ovSheet().setVerticalAlignment(
             CellRange::columns(g + 4, lastColumn), platform::vAlignFromExcel(Hdqzsz(s)));
     }
-    sheet().setHorizontalAlignment(CellRange::rows(3, 3), platform::HAlign::Center);
-    sheet().setHorizontalAlignment(CellRange::cell(3, 2), platform::hAlignFromExcel(1));
-    sheet().setVerticalAlignment(CellRange::cell(3, 2), platform::vAlignFromExcel(-4130));
+    ovSheet().setHorizontalAlignment(CellRange::rows(3, 3), platform::HAlign::Center);
+    ovSheet().setHorizontalAlignment(CellRange::cell(3, 2), platform::hAlignFromExcel(1));
+    ovSheet().setVerticalAlignment(CellRange::cell(3, 2), platform::vAlignFromExcel(-4130));
     w.setProgress(65);
-    ExcelRowBorders(3, 1, lastColumn, kTopEdge, kOuterLine);
-    ExcelRowBorders(3, 1, lastColumn, kBottomEdge, kThickLine);
+    ExcelRowBorders(3, 1, lastColumn, kOvTopEdge, kOvOuterLine);
+    ExcelRowBorders(3, 1, lastColumn, kOvBottomEdge, kOvThickLine);
     w.setProgress(70);
     if (mo > 0 && (af > 0 || ev > 0))
-        ExcelRowBorders(mo + 3, 2, lastColumn, kBottomEdge, kMediumLine);
+        ExcelRowBorders(mo + 3, 2, lastColumn, kOvBottomEdge, kOvMediumLine);
     if (af > 0 && ev > 0)
-        ExcelRowBorders(mo + af + 3, 2, lastColumn, kBottomEdge, kMediumLine);
-    ExcelRowBorders(firstDayEnd, 1, lastColumn, kBottomEdge, kThickLine);
+        ExcelRowBorders(mo + af + 3, 2, lastColumn, kOvBottomEdge, kOvMediumLine);
+    ExcelRowBorders(firstDayEnd, 1, lastColumn, kOvBottomEdge, kOvThickLine);
     w.setProgress(75);
-    ExcelColumnRightBorders(3, firstDayEnd, 1, kThinLine);
-    ExcelColumnRightBorders(3, firstDayEnd + 1, 2, kThinLine);
+    ExcelColumnRightBorders(3, firstDayEnd, 1, kOvThinLine);
+    ExcelColumnRightBorders(3, firstDayEnd + 1, 2, kOvThinLine);
     if (g == 1)
-        ExcelColumnRightBorders(3, firstDayEnd, 3, kThinLine);
-    ExcelColumnRightBorders(3, firstDayEnd, g + 3, kMediumLine);
+        ExcelColumnRightBorders(3, firstDayEnd, 3, kOvThinLine);
+    ExcelColumnRightBorders(3, firstDayEnd, g + 3, kOvMediumLine);
     w.setProgress(80);
-    mergeCells(1, 1, 1, lastColumn);
-    mergeCells(2, 1, 2, lastColumn);
-    mergeCells(4, 1, firstDayEnd, 1);
+    ovMerge(1, 1, 1, lastColumn);
+    ovMerge(2, 1, 2, lastColumn);
+    ovMerge(4, 1, firstDayEnd, 1);
     if (mo > 0)
-        mergeCells(4, 2, mo + 3, 2);
+        ovMerge(4, 2, mo + 3, 2);
     if (af > 0)
-        mergeCells(mo + 4, 2, mo + af + 3, 2);
+        ovMerge(mo + 4, 2, mo + af + 3, 2);
     if (ev > 0)
-        mergeCells(mo + af + 4, 2, firstDayEnd, 2);
+        ovMerge(mo + af + 4, 2, firstDayEnd, 2);
     w.setProgress(85);
     fillOverviewDown(s, v);
     // Every further weekday takes the first one's formats.
     if (days > 1)
-        sheet().copyFormats(
+        ovSheet().copyFormats(
             CellRange(4, 1, firstDayEnd, lastColumn), CellRange(firstDayEnd + 1, 1, last, lastColumn));
     w.setProgress(90);
-    sheet().setColumnWidth(1, 1, HXzlk(v, v.mConsecutiveDates == 1 ? 6 : 1));
-    sheet().setColumnWidth(2, 3, HXzlk(v, 1.6));
+    ovSheet().setColumnWidth(1, 1, HXzlk(v, v.mConsecutiveDates == 1 ? 6 : 1));
+    ovSheet().setColumnWidth(2, 3, HXzlk(v, 1.6));
     if (g == 1)
-        sheet().setColumnWidth(4, 4, HXzlk(v, 3));
+        ovSheet().setColumnWidth(4, 4, HXzlk(v, 3));
     if (lastColumn >= g + 4)
-        sheet().setColumnWidth(g + 4, lastColumn, HXzlk(v, v.mColumnWidthChars));
+        ovSheet().setColumnWidth(g + 4, lastColumn, HXzlk(v, v.mColumnWidthChars));
     if (s.ChkLpkhb) {
         int lines = (teachers ? v.mCellShowsCourse : v.mCellShowsClass) == 1 && !s.ChkTh ? 2 : 1;
         if ((teachers ? v.mCellShowsRoom : v.mCellShowsTeacher) == 1)
             ++lines;
-        rowHeights(4, last, (lines + 0.5) * v.mBodyFontSize);
+        ovRowHeights(4, last, (lines + 0.5) * v.mBodyFontSize);
     } else {
-        sheet().autoFitRows(CellRange::rows(2, last));
+        ovSheet().autoFitRows(CellRange::rows(2, last));
     }
-    rowHeights(3, 3, 3.0 * v.mBodyFontSize);
-    sheet().select(CellRange::cell(1, 1));
+    ovRowHeights(3, 3, 3.0 * v.mBodyFontSize);
+    ovSheet().select(CellRange::cell(1, 1));
 }
 
 void writeDownSheet(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
@@ -350,18 +350,18 @@ void writeDownSheet(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
     const QStringList days = PackedItems(v.mSelectedWeekdays, 2).mid(0, v.mSelectedWeekdayCount);
     const QStringList periods = PackedItems(v.mSelectedPeriods, 2);
     const int g = gAppendBellSchedule;
-    const bool teachers = teacherOverviewKind(s);
+    const bool teachers = ovTeachers(s);
 
     v.mExcelColumn = 1;
-    sheet().setText(3, 1, v.mConsecutiveDates == 1 ? QStringLiteral("日期") : QStringLiteral("星期"));
+    ovSheet().setText(3, 1, v.mConsecutiveDates == 1 ? QStringLiteral("日期") : QStringLiteral("星期"));
     v.mTableRowCount = 3;
     Btxx(s, v);
-    sheet().setText(3, 4, QStringLiteral("时间"));
+    ovSheet().setText(3, 4, QStringLiteral("时间"));
     v.mExcelColumn = g + 3;
     w.setProgress(2);
     for (const QString& code : codes) {
         ++v.mExcelColumn;
-        sheet().setText(3, v.mExcelColumn, downHeaderText(s, v, code.toInt()));
+        ovSheet().setText(3, v.mExcelColumn, downHeaderText(s, v, code.toInt()));
     }
     v.mTableRowCount = 3;
     w.setProgress(5);
@@ -369,7 +369,7 @@ void writeDownSheet(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
     int done = 0;
     for (const QString& day : days) {
         const int xq = day.toInt();
-        sheet().setText(v.mTableRowCount + 1, 1,
+        ovSheet().setText(v.mTableRowCount + 1, 1,
             v.mConsecutiveDates == 1 ? HExceJnrqjh(v, xq) : gDayLabels(v.mWeekdayNameStyle, xq));
         for (const QString& period : periods) {
             const int jc = period.toInt();
@@ -399,18 +399,18 @@ void writeSheetLegend(const PrintWindowState& s, PrintViewState& v, int lastColu
 {
     if (gUnifiedLessonCount > 0 && v.mUnifiedLessonsOutside == 1) {
         if (s.Pl == 1)
-            ExcelRowBorders(v.mTableRowCount + 1, 1, lastColumn, kTopEdge, kOuterLine);
+            ExcelRowBorders(v.mTableRowCount + 1, 1, lastColumn, kOvTopEdge, kOvOuterLine);
         for (int n = 1; n <= gUnifiedLessonCount; ++n) {
             const QString text = overviewLegendText(s, n);
             if (text.isEmpty())
                 continue;
             ++v.mTableRowCount;
-            sheet().setText(v.mTableRowCount, 1, text);
-            sheet().setFont(CellRange::cell(v.mTableRowCount, 1), platform::FontChange { .size = 10.0 });
+            ovSheet().setText(v.mTableRowCount, 1, text);
+            ovSheet().setFont(CellRange::cell(v.mTableRowCount, 1), platform::FontChange { .size = 10.0 });
         }
     }
     ++v.mTableRowCount;
-    ExcelRowBorders(v.mTableRowCount, 1, lastColumn, kTopEdge, kOuterLine);
+    ExcelRowBorders(v.mTableRowCount, 1, lastColumn, kOvTopEdge, kOvOuterLine);
 }
 
 } // namespace
@@ -428,28 +428,28 @@ void fillOverviewDown(const PrintWindowState& s, const PrintViewState& v)
     const int regular = v.mMorningCount + v.mAfternoonCount;
     switch (s.CmbDswz.index) {
     case 0: // "整个课表"
-        fillCells(*rgb, 3, 1, dayEnd, lastColumn);
+        ovFill(*rgb, 3, 1, dayEnd, lastColumn);
         break;
     case 1: // "隔行"
         for (int r = 4; r <= dayEnd; r += 2)
-            fillCells(*rgb, r, 3, r, lastColumn);
+            ovFill(*rgb, r, 3, r, lastColumn);
         break;
     case 2: // "隔列"
         for (int c = 4; c <= lastColumn; c += 2)
-            fillCells(*rgb, 3, c, dayEnd, c);
+            ovFill(*rgb, 3, c, dayEnd, c);
         break;
     case 3: // "首行首列"
-        fillCells(*rgb, 3, 1, 3, lastColumn);
-        fillCells(*rgb, 4, 1, dayEnd, 3);
+        ovFill(*rgb, 3, 1, 3, lastColumn);
+        ovFill(*rgb, 4, 1, dayEnd, 3);
         break;
     case 4: // "非首行列"
-        fillCells(*rgb, 4, 4, dayEnd, lastColumn);
+        ovFill(*rgb, 4, 4, dayEnd, lastColumn);
         break;
     case 5: // "正课"
-        fillCells(*rgb, 4, 3, regular + 3, lastColumn);
+        ovFill(*rgb, 4, 3, regular + 3, lastColumn);
         break;
     case 6: // "补课"
-        fillCells(*rgb, regular + 4, 3, dayEnd, lastColumn);
+        ovFill(*rgb, regular + 4, 3, dayEnd, lastColumn);
         break;
     default:
         break;
@@ -458,12 +458,12 @@ void fillOverviewDown(const PrintWindowState& s, const PrintViewState& v)
 
 void writeTeacherRoomOverviewSheet(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
 {
-    const QString report = teacherOverviewKind(s) ? QStringLiteral("教师总表") : QStringLiteral("教室总表");
+    const QString report = ovTeachers(s) ? QStringLiteral("教师总表") : QStringLiteral("教室总表");
     writeReportSheet(report, [&] {
-        sheet().setNumberFormat(CellRange::all(), QStringLiteral("@"));
+        ovSheet().setNumberFormat(CellRange::all(), QStringLiteral("@"));
         composeOverviewTitle(s, v, w);
-        sheet().setText(1, 1, s.TxtBtnr);
-        sheet().setText(2, 1, overviewStartText(s, v) + QStringLiteral("起使用"));
+        ovSheet().setText(1, 1, s.TxtBtnr);
+        ovSheet().setText(2, 1, overviewStartText(s, v) + QStringLiteral("起使用"));
         v.mTableRowCount = 3;
         v.mExcelColumn = 1;
         setOverviewRoomNameWidth(s, v);
@@ -473,7 +473,7 @@ void writeTeacherRoomOverviewSheet(PrintWindowState& s, PrintViewState& v, Print
         if (perBlock < 1)
             return;
         const int blocks = cutOverviewIntoBlocks(v, perBlock);
-        sheet().setFont(CellRange::all(),
+        ovSheet().setFont(CellRange::all(),
             platform::FontChange { .name = v.mBodyFontName, .size = static_cast<double>(v.mBodyFontSize) });
         int lastColumn = 0;
         if (s.Pl == 1) {
