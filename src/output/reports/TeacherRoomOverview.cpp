@@ -193,8 +193,8 @@ QString downRule(PrintWindowState& s, PrintViewState& v, PrintWindow& w, const Q
 QString downFrameStart(const DownFrame& f, const QString& start, const QString& fill, const QString& dayJoint,
     const QString& halfDayJoint, const QString& periodJoint)
 {
-    return start + ovRepeated(fill, f.W) + dayJoint + fill + halfDayJoint + ovRepeated(fill, f.twoWide ? 2 : 1)
-        + periodJoint;
+    return start + ovRepeated(fill, f.W) + dayJoint + fill + halfDayJoint
+        + ovRepeated(fill, f.twoWide ? 2 : 1) + periodJoint;
 }
 
 // The end of a header row: the teacher or room columns with their texts centred.
@@ -344,13 +344,13 @@ void writeDown(PrintWindowState& s, PrintViewState& v, PrintWindow& w, const Dow
             };
             if (jc == last && i == D) {
                 v.mOutputText += downRule(s, v, w,
-                    QStringLiteral("┗") + ovRepeated(QStringLiteral("━"), f.W) + QStringLiteral("┻━┷") + twoWide
-                        + QStringLiteral("┻"),
+                    QStringLiteral("┗") + ovRepeated(QStringLiteral("━"), f.W) + QStringLiteral("┻━┷")
+                        + twoWide + QStringLiteral("┻"),
                     QStringLiteral("━"), QStringLiteral("┷"), QStringLiteral("┻"), QStringLiteral("┛"));
             } else if (jc == last) {
                 v.mOutputText += downRule(s, v, w,
-                    QStringLiteral("┣") + ovRepeated(QStringLiteral("━"), f.W) + QStringLiteral("╋━┿") + twoWide
-                        + QStringLiteral("╋"),
+                    QStringLiteral("┣") + ovRepeated(QStringLiteral("━"), f.W) + QStringLiteral("╋━┿")
+                        + twoWide + QStringLiteral("╋"),
                     QStringLiteral("━"), QStringLiteral("┿"), QStringLiteral("╋"), QStringLiteral("┫"));
             } else if ((v.mAfternoonCount > 0 && jc == h.lastMorning)
                 || (v.mEveningCount > 0 && jc == h.lastAfternoon)) {

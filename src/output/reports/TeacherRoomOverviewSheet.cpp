@@ -80,8 +80,7 @@ int acrossRowLines(const PrintWindowState& s, const PrintViewState& v)
     int lines = 1;
     if (v.mCellShowsClass == 1 && !s.ChkTh)
         ++lines;
-    if ((ovTeachers(s) && v.mCellShowsRoom == 1)
-        || (!ovTeachers(s) && v.mCellShowsTeacher == 1))
+    if ((ovTeachers(s) && v.mCellShowsRoom == 1) || (!ovTeachers(s) && v.mCellShowsTeacher == 1))
         ++lines;
     return lines;
 }

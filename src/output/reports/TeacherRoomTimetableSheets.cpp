@@ -264,9 +264,10 @@ QString HXsytyjjsjshib(const PrintWindowState& s, PrintViewState& v, int code, i
             v.mCellSecondTexts(xq, jc).clear();
     }
 
-    // 2. Statistics: the count.
+    // 2. Statistics: the count (on worksheets in plain digits, which the cell writer turns into a number).
     if (statisticsCell(s))
-        return FullWidthNumberBlankPadded(W, static_cast<int>(platform::Val(raw)));
+        return excel ? NumberText(static_cast<int>(platform::Val(raw)))
+                     : FullWidthNumberBlankPadded(W, static_cast<int>(platform::Val(raw)));
 
     // 3. The leading text and the class text.
     QString K, C;

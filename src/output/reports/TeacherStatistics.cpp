@@ -41,17 +41,25 @@ enum class Statistics { LessonsPerDay, DaysPerPeriod };
 
 QString statisticsTitle(Statistics kind)
 {
-    return kind == Statistics::LessonsPerDay ? QStringLiteral("各天有课节数统计表") : QStringLiteral("各节有课天数统计表");
+    return kind == Statistics::LessonsPerDay ? QStringLiteral("各天有课节数统计表")
+                                             : QStringLiteral("各节有课天数统计表");
 }
 
 QString statisticsWord(Statistics kind)
 {
-    return kind == Statistics::LessonsPerDay ? QStringLiteral("“各天有课节数统计”") : QStringLiteral("“各节有课天数统计”");
+    return kind == Statistics::LessonsPerDay ? QStringLiteral("“各天有课节数统计”")
+                                             : QStringLiteral("“各节有课天数统计”");
 }
 
-QString statRepeated(const QString& ch, int n) { return n > 0 ? ch.repeated(n) : QString(); }
+QString statRepeated(const QString& ch, int n)
+{
+    return n > 0 ? ch.repeated(n) : QString();
+}
 
-int statDigitCount(int number) { return static_cast<int>(NumberText(number).size()); }
+int statDigitCount(int number)
+{
+    return static_cast<int>(NumberText(number).size());
+}
 
 // The selection check, the teacher list and the options the table needs; false when nothing is built.
 bool prepareStatistics(PrintWindowState& s, PrintViewState& v, PrintWindow& w, Statistics kind)
@@ -79,7 +87,8 @@ bool prepareStatistics(PrintWindowState& s, PrintViewState& v, PrintWindow& w, S
         w.setChkQt(true);
     }
     if (s.Pl != 1) {
-        ShowInfo(QStringLiteral("　　") + word + QStringLiteral("只能在“格式”页的“课表排列方式”框选择“横”！"));
+        ShowInfo(
+            QStringLiteral("　　") + word + QStringLiteral("只能在“格式”页的“课表排列方式”框选择“横”！"));
         w.setOptPl(1);
     }
     // "全周": every day of the cycle.
@@ -103,16 +112,18 @@ bool prepareStatistics(PrintWindowState& s, PrintViewState& v, PrintWindow& w, S
 int statisticsFirstColumn(const PrintViewState& v)
 {
     const int digits = statDigitCount(gTeacherCount);
-    const int width = v.mAppendHeadOrCode == 1 ? gPrintTeacherNameWidth + digits : std::max(gPrintTeacherNameWidth, digits);
+    const int width = v.mAppendHeadOrCode == 1 ? gPrintTeacherNameWidth + digits
+                                               : std::max(gPrintTeacherNameWidth, digits);
     return width == 1 ? 2 : width;
 }
 
 // ---- Text ------------------------------------------------------------------------------------------------
 
 QString lessonsPerDayRule(PrintWindowState& s, PrintViewState& v, PrintWindow& w, const QString& start,
-    const QString& fill, const QString& joint, const QString& end)
+    const QString& fill, const QString& firstJoint, const QString& joint, const QString& end)
 {
-    return HZkbH(s, v, w, start + statRepeated(fill, v.mFirstColumnWidth) + joint, fill, joint, joint, joint, end, 1);
+    return HZkbH(s, v, w, start + statRepeated(fill, v.mFirstColumnWidth) + firstJoint, fill, joint, joint,
+        joint, end, 1);
 }
 
 QString daysPerPeriodRule(PrintWindowState& s, PrintViewState& v, PrintWindow& w, const QString& start,
@@ -146,15 +157,17 @@ void writeStatisticsText(PrintWindowState& s, PrintViewState& v, PrintWindow& w,
     v.mOutputText += overviewStartText(s, v) + QStringLiteral("起使用") + v.mLineEnd + v.mLineEnd;
 
     if (perDay)
-        v.mOutputText += lessonsPerDayRule(s, v, w, QStringLiteral("┏"), QStringLiteral("━"), QStringLiteral("┳"), QStringLiteral("┓"));
+        v.mOutputText += lessonsPerDayRule(s, v, w, QStringLiteral("┏"), QStringLiteral("━"),
+            QStringLiteral("┳"), QStringLiteral("┳"), QStringLiteral("┓"));
     else
-        v.mOutputText += daysPerPeriodRule(
-            s, v, w, QStringLiteral("┏"), QStringLiteral("━"), QStringLiteral("━"), QStringLiteral("┳"), QStringLiteral("┓"));
+        v.mOutputText += daysPerPeriodRule(s, v, w, QStringLiteral("┏"), QStringLiteral("━"),
+            QStringLiteral("━"), QStringLiteral("┳"), QStringLiteral("┓"));
     if (v.mViewCancelled == 1)
         return;
     Jsxxzbhp27h(s, v, w, v.mBlockWeekdays, 0, 0);
     if (perDay)
-        v.mOutputText += lessonsPerDayRule(s, v, w, QStringLiteral("┠"), QStringLiteral("─"), QStringLiteral("┼"), QStringLiteral("┨"));
+        v.mOutputText += lessonsPerDayRule(s, v, w, QStringLiteral("┠"), QStringLiteral("─"),
+            QStringLiteral("╂"), QStringLiteral("┼"), QStringLiteral("┨"));
 
     const QStringList codes = PackedItems(v.mSelectedTeacherRoomCodes, 3);
     for (int k = 0; k < codes.size(); ++k) {
@@ -163,25 +176,31 @@ void writeStatisticsText(PrintWindowState& s, PrintViewState& v, PrintWindow& w,
             Bjjszbjkh(s, v, w);
         const bool last = k + 1 == codes.size();
         if (perDay)
-            v.mOutputText += last ? lessonsPerDayRule(s, v, w, QStringLiteral("┗"), QStringLiteral("━"), QStringLiteral("┷"), QStringLiteral("┛"))
-                                  : lessonsPerDayRule(s, v, w, QStringLiteral("┠"), QStringLiteral("─"), QStringLiteral("┼"), QStringLiteral("┨"));
+            v.mOutputText += last ? lessonsPerDayRule(s, v, w, QStringLiteral("┗"), QStringLiteral("━"),
+                                 QStringLiteral("┻"), QStringLiteral("┷"), QStringLiteral("┛"))
+                                  : lessonsPerDayRule(s, v, w, QStringLiteral("┠"), QStringLiteral("─"),
+                                      QStringLiteral("╂"), QStringLiteral("┼"), QStringLiteral("┨"));
         else
-            v.mOutputText += last ? daysPerPeriodRule(s, v, w, QStringLiteral("┗"), QStringLiteral("━"), QStringLiteral("┷"),
-                                        QStringLiteral("┻"), QStringLiteral("┛"))
-                                  : daysPerPeriodRule(s, v, w, QStringLiteral("┠"), QStringLiteral("─"), QStringLiteral("┼"),
-                                        QStringLiteral("╂"), QStringLiteral("┨"));
+            v.mOutputText += last ? daysPerPeriodRule(s, v, w, QStringLiteral("┗"), QStringLiteral("━"),
+                                 QStringLiteral("┷"), QStringLiteral("┻"), QStringLiteral("┛"))
+                                  : daysPerPeriodRule(s, v, w, QStringLiteral("┠"), QStringLiteral("─"),
+                                      QStringLiteral("┼"), QStringLiteral("╂"), QStringLiteral("┨"));
         w.setProgress((k + 1) * 100 / static_cast<int>(codes.size()));
     }
     Bgjw(s, v, w);
     if (v.mPaperWidthChars < v.mTableWidthChars)
-        ShowInfo(QStringLiteral("　　表格宽度是") + NumberText(v.mTableWidthChars) + QStringLiteral("个字，纸宽度只有")
-            + NumberText(v.mPaperWidthChars)
-            + QStringLiteral("个字（不含左边距），请减小字号或减少被选的每排天数或减小左边距或选用更宽的纸。"));
+        ShowInfo(QStringLiteral("　　表格宽度是") + NumberText(v.mTableWidthChars)
+            + QStringLiteral("个字，纸宽度只有") + NumberText(v.mPaperWidthChars)
+            + QStringLiteral(
+                "个字（不含左边距），请减小字号或减少被选的每排天数或减小左边距或选用更宽的纸。"));
 }
 
 // ---- Worksheet -------------------------------------------------------------------------------------------
 
-platform::Worksheet& statSheet() { return *gExcelSheet; }
+platform::Worksheet& statSheet()
+{
+    return *gExcelSheet;
+}
 
 void writeStatisticsRows(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
 {
@@ -274,7 +293,8 @@ void writeStatisticsSheet(PrintWindowState& s, PrintViewState& v, PrintWindow& w
     writeReportSheet(statisticsTitle(kind), [&] {
         statSheet().setNumberFormat(CellRange::all(), QStringLiteral("@"));
         if (s.OptQdbtnrfs == 0)
-            w.setTxtBtnr((s.OptXxm == 0 ? platform::TrimRight(gSchoolShortName) : gSchoolFullName) + v.mAutoTitle);
+            w.setTxtBtnr(
+                (s.OptXxm == 0 ? platform::TrimRight(gSchoolShortName) : gSchoolFullName) + v.mAutoTitle);
         statSheet().setText(1, 1, s.TxtBtnr);
         statSheet().setText(2, 1, overviewStartText(s, v) + QStringLiteral("起使用"));
         v.mColumnWidthChars = HLk(s, v);
@@ -301,7 +321,10 @@ void buildStatistics(PrintWindowState& s, PrintViewState& v, PrintWindow& w, Sta
 
 } // namespace
 
-bool statisticsCellIsLesson(const QString& cell) { return platform::Val(cell) > 9; }
+bool statisticsCellIsLesson(const QString& cell)
+{
+    return platform::Val(cell) > 9;
+}
 
 void countDayLessons(PrintViewState& v)
 {
