@@ -7,6 +7,10 @@
 #include "output/TeacherRoomOverviewFixture.h"
 #include "output/sheets/SheetColumns.h"
 #include "platform/Workbook.h"
+#include "platform/XlsxReader.h"
+#include "platform/XlsxWriter.h"
+
+#include <QTemporaryDir>
 
 using namespace output;
 using namespace Module1;
@@ -183,6 +187,20 @@ TEST_F(TeacherRoomOverviewSheetTest, WeekdaysDownWithCodesAndTheFirstWeekdaysFor
     EXPECT_DOUBLE_EQ(sheet().columnWidth(2), HXzlk(v, 1.6));
     EXPECT_DOUBLE_EQ(sheet().columnWidth(4), HXzlk(v, v.mColumnWidthChars));
     EXPECT_DOUBLE_EQ(sheet().rowHeight(3), 3 * 10.5);
+    EXPECT_NE(sheet().rowHeight(4), 2.5 * 10.5);
+
+    // The attached font from the character after the body column on, in body cells only; merged
+    // lessons give course, class and room lines of their own height.
+    v.mExtraFontName = QStringLiteral("楷体");
+    s.ChkLpkhb.value = 1;
+    build();
+    const QString cell = sheet().text(4, 4);
+    ASSERT_GT(cell.size(), v.mColumnWidthChars);
+    EXPECT_EQ(sheet().characterFont(4, 4, v.mColumnWidthChars).name, QStringLiteral("楷体"));
+    EXPECT_NE(sheet().characterFont(4, 4, 0).name, QStringLiteral("楷体"));
+    EXPECT_TRUE(sheet().fontRuns(3, 4).isEmpty());
+    EXPECT_DOUBLE_EQ(sheet().rowHeight(4), 2.5 * 10.5);
+    EXPECT_DOUBLE_EQ(sheet().rowHeight(4 + 3 * p), 2.5 * 10.5);
 
     // With bell times "时间" stays in (3, 4) and the names move one column on.
     fillBellSchedule(8);
@@ -208,6 +226,37 @@ TEST_F(TeacherRoomOverviewSheetTest, UnifiedLessonLinesBetweenTheirBorders)
     build();
     EXPECT_TRUE(sheet().isEmpty(8, 1) || !sheet().text(8, 1).startsWith(QStringLiteral("多班")));
     EXPECT_EQ(sheet().format(8, 2).border(BorderIndex::Top).style, platform::lineStyleFromExcel(9));
+}
+
+// The saved workbook of both layouts, read back: one row (横) or column (竖) per teacher, and the merges.
+TEST_F(TeacherRoomOverviewSheetTest, SavedWorkbookKeepsRowsColumnsAndMerges)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    perBlock(5);
+    for (int layout : { 1, 0 }) {
+        SCOPED_TRACE(layout);
+        s.Pl = layout;
+        build();
+        ASSERT_TRUE(gExcelWorkbook);
+        const QString path = dir.filePath(QStringLiteral("overview%1.xlsx").arg(layout));
+        ASSERT_TRUE(platform::saveXlsx(*gExcelWorkbook, path).ok);
+        QString error;
+        const std::shared_ptr<platform::Workbook> read = platform::readXlsx(path, &error);
+        ASSERT_TRUE(read) << error.toStdString();
+        const platform::Worksheet& back = *read->sheetRef(1);
+        if (layout == 1) {
+            EXPECT_EQ(back.text(6, 1).left(3), QStringLiteral("张　三"));
+            EXPECT_EQ(back.text(7, 1).left(3), QStringLiteral("李小明"));
+            EXPECT_EQ(back.mergeArea(3, 2), CellRange(3, 2, 3, 4));
+            EXPECT_EQ(back.mergeArea(4, 2), CellRange(4, 2, 4, 3));
+        } else {
+            EXPECT_TRUE(back.text(3, 4).contains(QStringLiteral("张　三")));
+            EXPECT_TRUE(back.text(3, 5).contains(QStringLiteral("李小明")));
+            EXPECT_EQ(back.mergeArea(4, 1), CellRange(4, 1, 6, 1));
+        }
+        EXPECT_EQ(back.text(1, 1), s.TxtBtnr);
+    }
 }
 
 } // namespace

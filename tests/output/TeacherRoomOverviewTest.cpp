@@ -391,4 +391,26 @@ TEST_F(TeacherRoomOverviewTest, RoomNameStyleChangedBeforeTheFirstView)
     expectOneWidth();
 }
 
+// The statistics boxes act for the teacher overview only: the room overview is built as it is, and the
+// boxes keep their ticks.
+TEST_F(TeacherRoomOverviewTest, RoomOverviewWhateverTheStatisticsBoxesHold)
+{
+    s.Kbzl = 5;
+    chosenDays = { 1 };
+    perBlock(1);
+    selectPeriods({ 1, 2 }, {}, {});
+    build();
+    const QString plain = tableText();
+    s.ChkGtykjstj.value = 1;
+    build();
+    EXPECT_EQ(tableText(), plain);
+    EXPECT_TRUE(s.ChkGtykjstj);
+    s.ChkGtykjstj.value = 0;
+    s.ChkGjyktstj.value = 1;
+    build();
+    EXPECT_EQ(tableText(), plain);
+    EXPECT_TRUE(s.ChkGjyktstj);
+    EXPECT_TRUE(plain.contains(QStringLiteral("┃体育馆┃")));
+}
+
 } // namespace
