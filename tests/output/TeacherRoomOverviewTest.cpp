@@ -413,4 +413,34 @@ TEST_F(TeacherRoomOverviewTest, RoomOverviewWhateverTheStatisticsBoxesHold)
     EXPECT_TRUE(plain.contains(QStringLiteral("┃体育馆┃")));
 }
 
+// Consecutive dates: the date column of layout "竖" carries one date per week on the first body lines of
+// each weekday; both layouts keep one width.
+TEST_F(TeacherRoomOverviewTest, ConsecutiveDatesInBothLayouts)
+{
+    gRangeStartDate = QStringLiteral("2024/07/15");
+    gRangeEndDate = QStringLiteral("2024/07/26");
+    gDateRangeDays = 12;
+    v.mRangeStartText = QStringLiteral("２０２４年　７月１５日");
+    v.mDateRangeWeeks = 2;
+    v.mDateTextWidth = 6;
+    v.mConsecutiveDates = 1;
+    narrow();
+    chosenDays = { 1, 2 };
+    s.Pl = 0;
+    build();
+    EXPECT_TRUE(v.mOutputText.contains(QStringLiteral("２０２４年　７月１５日起使用")));
+    const QStringList lines = boxTableLines();
+    ASSERT_GE(lines.size(), 6);
+    EXPECT_EQ(lines[1], QStringLiteral("┃　日　　期　┃午│节┃张　三│李小明┃"));
+    EXPECT_TRUE(lines[3].startsWith(QStringLiteral("┃　７月１５日┃"))) << lines[3].toStdString();
+    EXPECT_TRUE(lines[4].startsWith(QStringLiteral("┃　７月２０日┃"))) << lines[4].toStdString();
+    EXPECT_TRUE(lines[6].startsWith(QStringLiteral("┃　　　　　　┃"))) << lines[6].toStdString();
+    EXPECT_EQ(v.mTableWidthChars, lines.front().size());
+    expectOneWidth();
+    s.Pl = 1;
+    build();
+    EXPECT_TRUE(tableText().contains(QStringLiteral("７月２０日")));
+    expectOneWidth();
+}
+
 } // namespace
