@@ -7,6 +7,7 @@
 #include "core/Labels.h"
 #include "core/Model.h"
 #include "output/TeacherRoomOverviewFixture.h"
+#include "platform/VbString.h"
 #include "platform/Workbook.h"
 #include "schedule/TimetableRebuild.h"
 #include "support/GoldenText.h"
@@ -323,6 +324,28 @@ TEST_F(TeacherStatisticsTest, NoTimetableIsWritten)
     }
     EXPECT_TRUE(gTeacherTimetable == before);
     EXPECT_EQ(schedule::DifferenceFromRebuild(*store).toStdString(), "");
+}
+
+// Centred on the paper, each table is one table whatever the days per row: no question, the margin from
+// its own width.
+TEST_F(TeacherStatisticsTest, CentredOnThePaperAsOneTable)
+{
+    s.ChkZdjz[0].value = 1;
+    v.mPaperWidthChars = 60;
+    perBlock(5);
+    for (int perDay : { 1, 0 }) {
+        SCOPED_TRACE(perDay);
+        s.ChkGtykjstj.value = perDay;
+        s.ChkGjyktstj.value = 1 - perDay;
+        selectPeriods({ 1, 2 }, { 5 }, {});
+        build();
+        EXPECT_TRUE(dialogs->prompts.empty());
+        const int width = perDay ? 23 : 14;
+        EXPECT_EQ(v.mTableWidthChars, width);
+        const QString margin = QString(platform::kFullBlank).repeated((60 - width + 1) / 2);
+        EXPECT_TRUE(v.mOutputText.contains(QStringLiteral("\r\n") + margin + QStringLiteral("┏")));
+        EXPECT_EQ(s.CmbMpzs.text, QStringLiteral("5"));
+    }
 }
 
 } // namespace

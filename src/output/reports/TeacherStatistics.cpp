@@ -142,7 +142,13 @@ void writeStatisticsText(PrintWindowState& s, PrintViewState& v, PrintWindow& w,
     v.mTableWidthChars = v.mFirstColumnWidth + 2 + (v.mColumnWidthChars + 1) * columns;
     v.mBlockWeekdays = v.mSelectedWeekdays.left(2);
 
+    // The statistics are one table: the page fit takes one day per row, and the table keeps its own width.
+    const int width = v.mTableWidthChars;
+    const ComboSnapshot daysPerRow = s.CmbMpzs;
+    s.CmbMpzs.text = QStringLiteral("1");
     v.mLeftMargin = Hzbj(s, v, w);
+    s.CmbMpzs = daysPerRow;
+    v.mTableWidthChars = width;
     if (v.mLeftMargin < 0 || v.mViewCancelled == 1)
         return;
     w.setPreviewWidth(static_cast<int>(HZkd(s)));
