@@ -33,6 +33,7 @@ protected:
     }
 
     platform::Worksheet& sheet() const { return *gExcelSheet; }
+    int ovFillAt(int row, int column) const { return sheet().format(row, column).fill; }
 
     // Block b's first row, with n rows of teachers or rooms.
     static int blockRow(int b, int n, int bells) { return 3 + (b - 1) * (n + 3 + bells); }
@@ -120,7 +121,7 @@ TEST_F(TeacherRoomOverviewSheetTest, BellTimesAndBordersOfTheFirstBlock)
     EXPECT_FALSE(sheet().isMerged(10, 2));
 }
 
-TEST_F(TeacherRoomOverviewSheetTest, FillPositionsAcross)
+TEST_F(TeacherRoomOverviewSheetTest, FillPositionsInBothLayouts)
 {
     perBlock(1);
     chosenDays = { 1 };
@@ -138,6 +139,15 @@ TEST_F(TeacherRoomOverviewSheetTest, FillPositionsAcross)
         { 4, { { 6, 2 }, { 7, 4 } }, { { 5, 2 }, { 6, 1 } } },
         { 5, { { 5, 2 }, { 7, 4 } }, { { 6, 1 } } },
     };
+    const Case downCases[] = {
+        { 0, { { 3, 1 }, { 7, 5 } }, { { 8, 4 } } },
+        { 1, { { 4, 3 }, { 6, 5 } }, { { 5, 4 }, { 4, 2 } } },
+        { 2, { { 3, 4 }, { 6, 4 } }, { { 4, 5 } } },
+        { 3, { { 3, 5 }, { 6, 3 } }, { { 4, 4 } } },
+        { 4, { { 4, 4 }, { 6, 5 } }, { { 3, 4 }, { 4, 3 } } },
+        { 5, { { 4, 3 }, { 6, 5 } }, { { 7, 4 } } },
+        { 6, { { 7, 3 }, { 7, 5 } }, { { 6, 4 } } },
+    };
     s.CmbDise.choose(1);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.place);
@@ -148,6 +158,22 @@ TEST_F(TeacherRoomOverviewSheetTest, FillPositionsAcross)
         for (const auto& [r, col] : c.plain)
             EXPECT_NE(sheet().format(r, col).fill, yellow) << r << "," << col;
     }
+    // Down: rows 4 to 7 the periods of the weekday (the last one in the evening), columns 4 and 5 the
+    // teachers.
+    s.Pl = 0;
+    selectPeriods({ 1, 2 }, { 5 }, { 8 });
+    for (const Case& c : downCases) {
+        SCOPED_TRACE(testing::Message() << "down " << c.place);
+        s.CmbDswz.choose(c.place);
+        build();
+        for (const auto& [r, col] : c.filled)
+            EXPECT_EQ(ovFillAt(r, col), yellow) << r << "," << col;
+        for (const auto& [r, col] : c.plain)
+            EXPECT_NE(ovFillAt(r, col), yellow) << r << "," << col;
+    }
+    s.Pl = 1;
+    selectPeriods({ 1, 2 }, { 5 }, {});
+
     // White over the whole table fills nothing; white elsewhere fills white.
     s.CmbDise.choose(0);
     s.CmbDswz.choose(0);
