@@ -4,6 +4,7 @@
 #include "SchoolFiles.h"
 
 #include "core/Formatting.h"
+#include "core/Labels.h"
 #include "core/Model.h"
 #include "output/reports/TeacherRoomOverview.h"
 #include "output/reports/TeacherStatistics.h"
