@@ -16,8 +16,10 @@
 #include "platform/VbString.h"
 #include "platform/Workbook.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
+#include <vector>
 
 using namespace Module1;
 using platform::CellRange;

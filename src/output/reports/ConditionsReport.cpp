@@ -11,6 +11,7 @@
 #include "platform/VbArray.h"
 #include "platform/VbString.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Module1;

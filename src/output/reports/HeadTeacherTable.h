@@ -7,6 +7,7 @@
 #include "output/state/PrintWindow.h"
 #include "output/state/PrintWindowState.h"
 
+#include <QList>
 #include <QString>
 #include <map>
 

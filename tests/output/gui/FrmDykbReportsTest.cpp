@@ -11,6 +11,7 @@
 #include "output/reports/ConditionsReport.h"
 #include "output/reports/HeadTeacherTable.h"
 #include "output/state/PrintWindowLink.h"
+#include "output/view/ViewRegistry.h"
 #include "platform/gui/Forms.h"
 #include "platform/gui/PreviewBox.h"
 #include "schedule/SchedulingSession.h"
@@ -37,6 +38,8 @@ protected:
         ASSERT_TRUE(loaded.ok) << loaded.error.toStdString();
         adjust::LoadWithoutWindow(store);
         gSideFileRoot = tempDir.path() + QLatin1Char('/');
+        // Exported workbooks are saved beside the school's files: into the temporary folder, not the demo.
+        gFileFolder = tempDir.path() + QLatin1Char('/');
         gScreenWidth = 24000;
         gScreenHeight = 15000;
         gInterfaceLevel = 1;
