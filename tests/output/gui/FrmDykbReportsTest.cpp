@@ -105,6 +105,8 @@ TEST_F(FrmDykbReportsTest, ConditionsAndHeadTeachersFromBothWindows)
         EXPECT_TRUE(heads.contains(QStringLiteral("初一年级"))) << heads.left(300).toStdString();
         EXPECT_TRUE(heads.contains(QStringLiteral("班主任")));
         EXPECT_EQ(heads.split(u'\n').size(), coreText(*w, &output::Ckbzr).split(u'\n').size());
+        if (mode == QStringLiteral("班级设置"))
+            saveScreenshot(*w, QStringLiteral("FrmDykb_headteachers.png"));
         platform::Forms::unload<FrmDykb>();
         finishDeletions();
     }
