@@ -2,6 +2,12 @@
 // from the window's state and changed through the headless list procedures.
 #include "exams/gui/FrmJkb.h"
 
+#include "exams/InvigilationConditions.h"
+#include "exams/InvigilationCounts.h"
+#include "exams/gui/FrmJkbMenus.h"
+#include "exams/gui/FrmJkbSettings.h"
+#include "exams/gui/FrmJkbStaff.h"
+
 #include "core/Formatting.h"
 #include "core/Model.h"
 #include "exams/InvigilationLists.h"
@@ -18,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolBar>
@@ -68,6 +75,31 @@ void FrmJkb::connectListHandlers()
         st.mTeacherCurrentRow = row;
         st.mTeacherCurrentColumn = col;
     });
+    // The avoidance lists of page ①'s conditions, beside the class and subject lists.
+    guard.onClick(ChkBnjjshb, [this] {
+        if (ChkBnjjshb->isChecked())
+            mSettings->dropOwnGradePreference();
+        Label25->setText(ChkBnjjshb->isChecked() ? QStringLiteral("还有年级教师回避")
+                                                 : QStringLiteral("以下年级教师回避"));
+    });
+    guard.connect(LstHbnj, &QListWidget::itemClicked, [this] {
+        const QSignalBlocker block(LstHbnj);
+        if (st.candidateSource == 1 && LstHbnj->count() > 1 && LstHbnj->item(0)->isSelected())
+            LstHbnj->item(1)->setSelected(true);
+        bool other = false;
+        for (int i = 1; i < LstHbnj->count(); ++i)
+            other = other || LstHbnj->item(i)->isSelected();
+        if (other)
+            LstHbnj->item(0)->setSelected(false);
+    });
+    guard.connect(LstHbxk, &QListWidget::itemClicked, [this] {
+        const QSignalBlocker block(LstHbxk);
+        bool other = false;
+        for (int i = 1; i < LstHbxk->count(); ++i)
+            other = other || LstHbxk->item(i)->isSelected();
+        if (other)
+            LstHbxk->item(0)->setSelected(false);
+    });
 }
 
 // ---- Showing the state ------------------------------------------------------------------------------------
@@ -112,22 +144,16 @@ void FrmJkb::showLists()
     LblKms->setText(NumberText(st.Cmb[0].items.size()));
     LblBjs->setText(NumberText(exams::classListCount(st)));
     LblKcs->setText(NumberText(exams::roomCount(st)));
-    CmdHfyyqbkc->setText(st.mRoomsRestoreOffered ? QStringLiteral("恢复原有全部考场") : QStringLiteral("删除上次删除的考场"));
+    CmdHfyyqbkc->setText(
+        st.mRoomsRestoreOffered ? QStringLiteral("恢复原有全部考场") : QStringLiteral("删除上次删除的考场"));
     if (exams::gradeForm(st))
         CmdHfyyqbbj->setText(QStringLiteral("恢复原有全部年级"));
     else
-        CmdHfyyqbbj->setText(
-            st.mClassesRestoreOffered ? QStringLiteral("恢复原有全部班级") : QStringLiteral("删除上次删除的班级"));
+        CmdHfyyqbbj->setText(st.mClassesRestoreOffered ? QStringLiteral("恢复原有全部班级")
+                                                       : QStringLiteral("删除上次删除的班级"));
     TxtQxzkcs->setText(st.TxtQxzkcs);
     // The room-number lists of the staff page follow the room count.
-    for (QComboBox* c : { CmbQskch, CmbZzkch }) {
-        const QString text = c->currentText();
-        const QSignalBlocker block(c);
-        c->clear();
-        for (int i = 1; i <= exams::roomCount(st); ++i)
-            c->addItem(QString::number(i));
-        c->setEditText(text);
-    }
+    mStaff->offerRooms(exams::roomCount(st));
     showTeacherGrid();
     mShowingLists = false;
 }
@@ -145,13 +171,16 @@ void FrmJkb::showTeacherGrid()
         MSFGJs->setTextMatrix(r, 2, t.needed);
         MSFGJs->setTextMatrix(r, 3, t.actual);
         MSFGJs->setCellBackColor(r, 1,
-            index < static_cast<int>(st.mTeacherNameColours.size()) ? st.mTeacherNameColours[static_cast<std::size_t>(index)] : 0);
+            index < static_cast<int>(st.mTeacherNameColours.size())
+                ? st.mTeacherNameColours[static_cast<std::size_t>(index)]
+                : 0);
     }
     MSFGJs->setCellBackColor(0, 2, 65535);
     // The code, the longest name and the counts fit their columns.
     const QFontMetrics m = MSFGJs->fontMetrics();
     MSFGJs->setColumnWidth(0, m.horizontalAdvance(QStringLiteral("0000")));
-    MSFGJs->setColumnWidth(1, m.horizontalAdvance(QString(std::max(3, gTeacherNameWidth) + 1, QChar(0x4E2D))));
+    MSFGJs->setColumnWidth(
+        1, m.horizontalAdvance(QString(std::max(3, gTeacherNameWidth) + 1, QChar(0x4E2D))));
     MSFGJs->setColumnWidth(2, m.horizontalAdvance(QStringLiteral("需监0")));
     MSFGJs->setColumnWidth(3, m.horizontalAdvance(QStringLiteral("实监0")));
     if (st.mTeacherCurrentRow >= 0 && st.mTeacherCurrentRow < MSFGJs->rows())
@@ -166,7 +195,8 @@ void FrmJkb::takeTypedText(int index)
     QComboBox* c = Cmb[static_cast<std::size_t>(index)];
     exams::ListBox& box = st.Cmb[static_cast<std::size_t>(index)];
     box.text = c->currentText();
-    box.index = c->currentIndex() >= 0 && c->itemText(c->currentIndex()) == box.text ? c->currentIndex() : box.index;
+    box.index = c->currentIndex() >= 0 && c->itemText(c->currentIndex()) == box.text ? c->currentIndex()
+                                                                                     : box.index;
 }
 
 // ---- Subject, class and room lists ------------------------------------------------------------------------
@@ -175,7 +205,7 @@ void FrmJkb::Cmb_Change(int index)
 {
     if (mShowingLists)
         return;
-    QAction* add = button(Toolbar2[static_cast<std::size_t>(index)], QStringLiteral("添加"));
+    QAction* add = exams::jkb::button(Toolbar2[static_cast<std::size_t>(index)], QStringLiteral("添加"));
     add->setEnabled(!Cmb[static_cast<std::size_t>(index)]->currentText().isEmpty());
 }
 
@@ -183,8 +213,8 @@ void FrmJkb::Cmb_Click(int index)
 {
     QComboBox* c = Cmb[static_cast<std::size_t>(index)];
     if (st.mTableRowCount > 0) {
-        button(Toolbar5, QStringLiteral("查找"))->setEnabled(true);
-        MnuJkbcz->setEnabled(true);
+        exams::jkb::button(Toolbar5, QStringLiteral("查找"))->setEnabled(true);
+        mMenus->MnuJkbcz->setEnabled(true);
     }
     exams::chooseListItem(st, index, c->currentIndex());
     if (index == 0 && c->currentIndex() >= 0) {
@@ -194,14 +224,10 @@ void FrmJkb::Cmb_Click(int index)
         for (int k = 1; k <= gCourseCount - 1; ++k)
             course = course || gCourseNames[k] == name;
         if (course) {
-            ChkBxjsqdfs[1]->setEnabled(true);
-            ChkBxjsqdfs[4]->setEnabled(true);
-            ChkBxjsqdfs[6]->setEnabled(true);
-            if (!OptTkcksly[1]->isChecked())
-                ChkBxjsqdfs[5]->setEnabled(true);
+            mSettings->offerSubjectWays();
             const QSignalBlocker block(LstHbxk);
             const QString code = c->currentText().left(3);
-            if (ChkBxjsqdfs[4]->isChecked()) {
+            if (mSettings->wayChosen(4)) {
                 for (int i = 0; i < LstHbxk->count(); ++i)
                     LstHbxk->item(i)->setSelected(i > 0 && LstHbxk->item(i)->text().left(3) == code);
             } else if (LstHbxk->count() > 0) {
@@ -209,8 +235,9 @@ void FrmJkb::Cmb_Click(int index)
             }
         }
     }
-    button(Toolbar2[static_cast<std::size_t>(index)], QStringLiteral("删除"))->setEnabled(exams::deleteAllowed(st, index));
-    if (ChkBxjsqdfs[3]->isChecked())
+    exams::jkb::button(Toolbar2[static_cast<std::size_t>(index)], QStringLiteral("删除"))
+        ->setEnabled(exams::deleteAllowed(st, index));
+    if (mSettings->wayChosen(3))
         ChkBnjjshb->setChecked(false);
 }
 
@@ -220,7 +247,8 @@ void FrmJkb::Cmb_KeyEnter(int index)
     exams::Tj(st, index);
     // Enter also fixes the room exams from the sequences typed and the rooms now listed.
     if (!TxtZcs->text().isEmpty()) {
-        st.mTotalRoomExams = static_cast<int>(std::lround(platform::Val(TxtZcs->text()) * exams::roomCount(st)));
+        st.mTotalRoomExams
+            = static_cast<int>(std::lround(platform::Val(TxtZcs->text()) * exams::roomCount(st)));
         TxtZcc->setText(NumberText(st.mTotalRoomExams));
     }
     exams::listsChanged(st);
@@ -248,8 +276,8 @@ void FrmJkb::Toolbar2_ButtonClick(int index, const QString& key)
     showLists();
     if (removed) {
         // After a deletion the delete buttons follow what is left.
-        button(Toolbar2[1], QStringLiteral("删除"))->setEnabled(exams::deleteAllowed(st, 1));
-        button(Toolbar2[2], QStringLiteral("删除"))->setEnabled(exams::deleteAllowed(st, 2));
+        exams::jkb::button(Toolbar2[1], QStringLiteral("删除"))->setEnabled(exams::deleteAllowed(st, 1));
+        exams::jkb::button(Toolbar2[2], QStringLiteral("删除"))->setEnabled(exams::deleteAllowed(st, 2));
     }
 }
 
@@ -257,20 +285,20 @@ void FrmJkb::CmdHfyyqbkc_Click()
 {
     exams::restoreRooms(st);
     showLists();
-    button(Toolbar2[2], QStringLiteral("删除"))->setEnabled(exams::deleteAllowed(st, 2));
+    exams::jkb::button(Toolbar2[2], QStringLiteral("删除"))->setEnabled(exams::deleteAllowed(st, 2));
 }
 
 void FrmJkb::CmdHfyyqbbj_Click()
 {
     exams::restoreClasses(st);
     showLists();
-    button(Toolbar2[1], QStringLiteral("删除"))->setEnabled(exams::deleteAllowed(st, 1));
+    exams::jkb::button(Toolbar2[1], QStringLiteral("删除"))->setEnabled(exams::deleteAllowed(st, 1));
 }
 
 void FrmJkb::LstKsnj_Click()
 {
     const QSignalBlocker block(LstKsnj);
-    if (OptTkcksly[1]->isChecked() && LstKsnj->count() > 1 && LstKsnj->item(0)->isSelected()) {
+    if (mSettings->gradeSource() && LstKsnj->count() > 1 && LstKsnj->item(0)->isSelected()) {
         LstKsnj->item(0)->setSelected(false);
         LstKsnj->item(1)->setSelected(true);
     }
@@ -295,7 +323,8 @@ void FrmJkb::LstKm_Click()
     CmdQdplxgxjcc->setEnabled(platform::Val(TxtXcc->text()) > 0 && (byCourse || byGrade));
 }
 
-// ---- Teachers ----------------------------------------------------------------------------------------------
+// ---- Teachers
+// ----------------------------------------------------------------------------------------------
 
 void FrmJkb::TxtJs_Change()
 {
@@ -303,7 +332,7 @@ void FrmJkb::TxtJs_Change()
     MSFGJs->setCol(1);
     st.mTeacherCurrentColumn = 1;
     if (!MSFGJs->text().isEmpty())
-        button(ToolbarJs, QStringLiteral("添加"))->setEnabled(true);
+        exams::jkb::button(ToolbarJs, QStringLiteral("添加"))->setEnabled(true);
 }
 
 void FrmJkb::TxtJs_KeyEnter()
@@ -350,4 +379,122 @@ void FrmJkb::ChkJx_Click()
     if (ChkJx->isChecked())
         ChkSx->setChecked(false);
     st.ChkJx = ChkJx->isChecked() ? 1 : 0;
+}
+
+// ---- What the pages ask of the window
+// --------------------------------------------------------------------------
+
+void FrmJkb::takeTeacherCell()
+{
+    st.mTeacherCurrentRow = MSFGJs->row();
+    st.mTeacherCurrentColumn = MSFGJs->col();
+}
+
+void FrmJkb::clearTeacherSort()
+{
+    const QSignalBlocker blockSx(ChkSx), blockJx(ChkJx);
+    ChkSx->setChecked(false);
+    ChkJx->setChecked(false);
+}
+
+QString FrmJkb::chosenRoomCode() const
+{
+    return Cmb[2]->currentText().left(3);
+}
+
+void FrmJkb::chooseRoom(int index)
+{
+    Cmb[2]->setCurrentIndex(index);
+}
+
+void FrmJkb::setProgress(int value)
+{
+    ProgressBar1->setValue(value);
+}
+
+void FrmJkb::staffCommandsOn()
+{
+    mMenus->MnuQcryb->setEnabled(true);
+    mMenus->MnuRybsc->setEnabled(true);
+}
+
+bool FrmJkb::gradeTeachersAvoid() const
+{
+    return ChkBnjjshb->isChecked();
+}
+
+void FrmJkb::showAvoidance(const exams::ChoiceBoxes& b)
+{
+    {
+        const QSignalBlocker block(ChkBnjjshb);
+        ChkBnjjshb->setChecked(b.gradeTeachersAvoid);
+    }
+    HbNjkxsyc();
+    // Box 6: the grades whose teachers avoid, beside the class list.
+    const bool grades = b.checked[6];
+    Label25->setText(b.checked[3] ? QStringLiteral("以下年级教师回避") : QStringLiteral("还有年级教师回避"));
+    Label25->setVisible(grades);
+    ChkBnjjshb->setVisible(grades);
+    if (!grades) {
+        const QSignalBlocker block(LstHbnj);
+        for (int i = 0; i < LstHbnj->count(); ++i)
+            LstHbnj->item(i)->setSelected(i == 0);
+    }
+    // Box 4: the subjects whose teachers avoid, the exam's subject offered first.
+    const bool subjects = b.checked[4];
+    {
+        const QSignalBlocker block(LstHbxk);
+        const QString code = Cmb[0]->currentText().left(3);
+        for (int i = 0; i < LstHbxk->count(); ++i)
+            LstHbxk->item(i)->setSelected(
+                subjects ? i > 0 && LstHbxk->item(i)->text().left(3) == code : i == 0);
+    }
+    LblHbxk->setVisible(subjects);
+    LstHbxk->setVisible(subjects);
+}
+
+void FrmJkb::candidateSourceChosen(int index)
+{
+    const bool oneClass = index == 0;
+    Frame1[1]->setTitle(
+        oneClass ? QStringLiteral("班级（不考的删除）") : QStringLiteral("年级（不考的删除）"));
+    Label19->setText(oneClass ? QStringLiteral("班级数") : QStringLiteral("年级数"));
+    Label14->setText(oneClass ? QStringLiteral("一个班的考生同时分布的考场数等于")
+                              : QStringLiteral("同年级的考生同时分布的考场数等于"));
+    Toolbar2[1]->setVisible(true);
+    st.mTableFormatString = exams::invigilationHeadingFor(index);
+    Xsjsbt();
+    if (oneClass)
+        exams::Hfyyqbbj(st);
+    else
+        exams::Hfyyqbnj(st);
+    st.mClassesRestoreOffered = true;
+    Cmb[1]->setVisible(oneClass);
+    LstKsnj->setVisible(!oneClass);
+    showLists();
+    if (!oneClass && LstKsnj->count() > 1)
+        LstKsnj->setCurrentRow(1, QItemSelectionModel::NoUpdate);
+}
+
+void FrmJkb::invigilatorsPerRoomChosen()
+{
+    for (QAction* a : ToolbarJs->actions())
+        a->setEnabled(false);
+    if (st.mTotalRoomExams > 0) {
+        exams::Jsxsxyjkcc(st);
+        LblZxjcc->setText(st.LblZxjcc);
+        showTeacherGrid();
+    }
+}
+
+void FrmJkb::roomListLocked()
+{
+    for (QAction* a : Toolbar2[2]->actions())
+        a->setEnabled(false);
+}
+
+void FrmJkb::dutyLimitChanged(bool limited)
+{
+    FraZjcc->setVisible(limited && st.mTotalRoomExams > 0 && gClassesWithDataCount == gTotalClassCount);
+    Label10->setText(limited ? QStringLiteral("第3步选择第") : QStringLiteral("第2步选择第"));
 }

@@ -53,7 +53,7 @@ protected:
     }
     void TearDown() override
     {
-        FrmJkb::onPrinterChosen = nullptr;
+        exams::JkbNumbersPage::onPrinterChosen = nullptr;
         platform::setFileOpener({});
         platform::installCommonDialogs(nullptr);
         JkbWindowTest::TearDown();
@@ -119,44 +119,44 @@ TEST_F(FrmJkbArrangeTest, ThreeSequencesOneClickEachOnTheDemonstrationSchool)
 
     w.CmdQd->click();
     EXPECT_EQ(w.st.mUnconfirmed, 0);
-    EXPECT_TRUE(w.MnuBc->isEnabled());
+    EXPECT_TRUE(w.menus().MnuBc->isEnabled());
     screenshot(w, QStringLiteral("jkb_arranged_demo.png"));
 
     // Page ④: a room's numbers and a number's room.
     w.tbsOptions->setCurrentIndex(3);
     choose(w.Cmb[2], 1);
-    w.CmdCkkh->click();
-    ASSERT_EQ(w.CmbKh->count(), 30);
-    EXPECT_EQ(w.CmbKh->itemText(0), QStringLiteral("240031"));
-    w.CmbZkh->setCurrentIndex(w.CmbZkh->findText(QStringLiteral("240075")));
-    w.CmdCkkc->click();
+    page4(w).CmdCkkh->click();
+    ASSERT_EQ(page4(w).CmbKh->count(), 30);
+    EXPECT_EQ(page4(w).CmbKh->itemText(0), QStringLiteral("240031"));
+    page4(w).CmbZkh->setCurrentIndex(page4(w).CmbZkh->findText(QStringLiteral("240075")));
+    page4(w).CmdCkkc->click();
     EXPECT_TRUE(w.Cmb[2]->currentText().startsWith(QStringLiteral("003")));
     screenshot(w, QStringLiteral("jkb_page4_demo.png"));
 
     // The two listings on the printer.
     std::vector<QString> pdfs;
-    FrmJkb::onPrinterChosen = [&](platform::Printer& p) {
+    exams::JkbNumbersPage::onPrinterChosen = [&](platform::Printer& p) {
         pdfs.push_back(path(QStringLiteral("listing%1.pdf").arg(pdfs.size())));
         p.setPdfFile(pdfs.back());
     };
     dialogs->answerYes();
-    w.CmdDckh->click();
+    page4(w).CmdDckh->click();
     dialogs->answerYes();
-    w.CmdDckc->click();
+    page4(w).CmdDckc->click();
     ASSERT_EQ(pdfs.size(), 2U);
     for (const QString& pdf : pdfs)
         EXPECT_TRUE(QFileInfo(pdf).size() > 0) << pdf.toStdString();
     // A cancelled printer dialog prints nothing.
     printerChosen = false;
     dialogs->answerYes();
-    w.CmdDckh->click();
+    page4(w).CmdDckh->click();
     EXPECT_EQ(pdfs.size(), 2U);
 
     // Shuffled numbers in a worksheet.
-    w.TxtKh->setPlainText(QStringLiteral("0001\n0002\n0003\n0004"));
+    page4(w).TxtKh->setPlainText(QStringLiteral("0001\n0002\n0003\n0004"));
     dialogs->answerInput(QStringLiteral("4"));
     dialogs->answerYes();
-    w.CmdDlkh[0]->click();
+    page4(w).CmdDlkh[0]->click();
     EXPECT_TRUE(dialogs->saw(QStringLiteral("已经将考号框内考号打乱并放入Excel表格！")));
     ASSERT_EQ(opened.size(), 1);
     const auto book = platform::readXlsx(opened.back());
@@ -177,12 +177,12 @@ TEST_F(FrmJkbArrangeTest, AnArrangedExamOpensAgainOnItsLastSequenceWithNothingTo
         return;
     w.CmdQd->click();
     ASSERT_EQ(w.st.mUnconfirmed, 0);
-    w.MnuBc->trigger();
+    w.menus().MnuBc->trigger();
     ASSERT_TRUE(platform::Forms::unload<FrmJkb>());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     FrmJkb& again = openWindow();
-    again.MnuDk->trigger();
+    again.menus().MnuDk->trigger();
     ASSERT_EQ(again.st.mTableRowCount, 54);
     // The selector, the label and the button name the same sequence; it is arranged already.
     EXPECT_EQ(again.LblCxh->text(), QStringLiteral("3"));
