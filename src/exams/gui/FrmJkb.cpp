@@ -1,5 +1,6 @@
 #include "exams/gui/FrmJkb.h"
 
+#include "exams/gui/FrmJkbLists.h"
 #include "exams/gui/FrmJkbMenus.h"
 #include "exams/gui/FrmJkbNumbers.h"
 #include "exams/gui/FrmJkbSettings.h"
@@ -66,6 +67,7 @@ FrmJkb::FrmJkb()
     mStaff = new exams::JkbStaffPage(*this, this);
     buildPageTable();
     mNumbers = new exams::JkbNumbersPage(*this, this);
+    mLists = std::make_unique<exams::JkbListsBand>(*this);
     buildLowerFrames();
     layoutWindow();
     connectHandlers();
@@ -73,6 +75,7 @@ FrmJkb::FrmJkb()
     mSettings->connectHandlers();
     mStaff->connectHandlers();
     mNumbers->connectHandlers();
+    mLists->connectHandlers();
     connectListHandlers();
     connectCountHandlers();
     connectTableHandlers();
@@ -106,9 +109,9 @@ void FrmJkb::layoutWindow()
     notes->addStretch();
 
     auto* lower = new QHBoxLayout;
-    lower->addWidget(Frame1[1]);
-    lower->addWidget(Frame1[2]);
-    lower->addWidget(Frame1[0]);
+    lower->addWidget(mLists->frame(1));
+    lower->addWidget(mLists->frame(2));
+    lower->addWidget(mLists->frame(0));
     lower->addWidget(Frajs, 1);
     lower->addLayout(notes);
 
@@ -151,8 +154,7 @@ void FrmJkb::Form_Load()
     Xsjsbt();
     showLists();
 
-    for (int i = 0; i < 3; ++i)
-        exams::jkb::button(Toolbar2[static_cast<std::size_t>(i)], QStringLiteral("添加"))->setEnabled(false);
+    mLists->showOpening();
     for (QAction* a : ToolbarJs->actions())
         a->setEnabled(false);
 
@@ -211,9 +213,9 @@ void FrmJkb::tbsOptions_Click(int tab)
     }
     if (tab == 3)
         HbNjkxsyc();
-    Frame1[0]->setVisible(tab == 3);
-    Frame1[1]->setVisible(tab == 3);
-    Frame1[2]->setVisible(tab == 3 || tab == 4);
+    mLists->frame(0)->setVisible(tab == 3);
+    mLists->frame(1)->setVisible(tab == 3);
+    mLists->frame(2)->setVisible(tab == 3 || tab == 4);
     Frajs->setVisible(tab != 4);
     growToContents();
 }
@@ -243,7 +245,7 @@ void FrmJkb::growToContents()
 void FrmJkb::HbNjkxsyc()
 {
     const bool show = mSettings->wayChosen(6) && tbsOptions->currentIndex() == 2;
-    LstHbnj->setVisible(show);
+    mLists->showMergedGrades(show);
 }
 
 // ---- Commands ------------------------------------------------------------------------------------------

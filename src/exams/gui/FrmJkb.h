@@ -3,9 +3,10 @@
 // (page ②), the exam's totals and the invigilation table (page ③), the exam-number tools (page ④), and
 // below the pages the lists of the exam's classes, rooms, subjects and invigilating teachers. Its data
 // live in an exams::InvigilationState; the window shows them and passes the user's actions on.
-// The window is a frame (load, save, close, page switch, page ③ and the lists below the pages, which
-// every page reads) with its parts: the menus and main toolbar (exams::JkbMenus) and pages ①, ② and ④
-// (exams::JkbSettingsPage, JkbStaffPage, JkbNumbersPage), which reach it through exams::JkbHost.
+// The window is a frame (load, save, close, page switch, page ③ and the teacher table below the pages,
+// which every page reads) with its parts: the menus and main toolbar (exams::JkbMenus), pages ①, ② and
+// ④ (exams::JkbSettingsPage, JkbStaffPage, JkbNumbersPage, which reach it through exams::JkbHost) and
+// the lists of subjects, classes and rooms (exams::JkbListsBand).
 #include "exams/InvigilationState.h"
 #include "exams/gui/FrmJkbPage.h"
 
@@ -36,6 +37,7 @@ class TimetableGrid;
 } // namespace platform
 
 namespace exams {
+class JkbListsBand;
 class JkbMenus;
 class JkbNumbersPage;
 class JkbSettingsPage;
@@ -54,11 +56,13 @@ public:
 
     exams::InvigilationState st;
 
-    // ---- Its parts, built in the constructor: the menus and main toolbar, pages ①, ② and ④.
+    // ---- Its parts, built in the constructor: the menus and main toolbar, pages ①, ② and ④, the lists.
     exams::JkbMenus& menus() const { return *mMenus; }
     exams::JkbSettingsPage& settings() const { return *mSettings; }
     exams::JkbStaffPage& staff() const { return *mStaff; }
     exams::JkbNumbersPage& numbers() const { return *mNumbers; }
+    // The lists of subjects, classes and rooms below the pages.
+    exams::JkbListsBand& lists() const { return *mLists; }
 
     // ---- Pages
     QTabWidget* tbsOptions = nullptr;
@@ -89,21 +93,7 @@ public:
     platform::GridCellEditor* EditorJsxjcc = nullptr;
     platform::GridCellEditor* EditorJkb = nullptr;
 
-    // ---- The lists below the pages
-    std::array<QGroupBox*, 3> Frame1 {}; // 0 subjects, 1 classes, 2 rooms
-    std::array<QComboBox*, 3> Cmb {};
-    std::array<QToolBar*, 3> Toolbar2 {};
-    QLabel *LblKms = nullptr, *LblBjs = nullptr, *LblKcs = nullptr;
-    QLabel* Label19 = nullptr; // "班级数" / "年级数"
-    QListWidget* LstKsnj = nullptr;
-    QPushButton *CmdHfyyqbbj = nullptr, *CmdHfyyqbkc = nullptr;
-    QLabel* Label14 = nullptr; // over LstMbkcs
-    QListWidget* LstMbkcs = nullptr;
-    QLabel* Label25 = nullptr;
-    QCheckBox* ChkBnjjshb = nullptr;
-    QListWidget* LstHbnj = nullptr;
-    QLabel* LblHbxk = nullptr;
-    QListWidget* LstHbxk = nullptr;
+    // ---- The teachers below the pages
     QGroupBox* Frajs = nullptr;
     platform::TimetableGrid* MSFGJs = nullptr;
     QLineEdit* TxtJs = nullptr;
@@ -117,14 +107,6 @@ public:
     void tbsOptions_Click(int tab);
     void HbNjkxsyc(); // the merged-grades list shows only with its option ticked on page ③
     void LstKm_Click();
-    void LstKsnj_Click();
-    void LstMbkcs_Click();
-    void Cmb_Change(int index);
-    void Cmb_Click(int index);
-    void Cmb_KeyEnter(int index);
-    void Toolbar2_ButtonClick(int index, const QString& key);
-    void CmdHfyyqbkc_Click();
-    void CmdHfyyqbbj_Click();
     void TxtJs_Change();
     void TxtJs_KeyEnter();
     void ToolbarJs_ButtonClick(const QString& key);
@@ -228,13 +210,11 @@ private:
     QString mAcceptedRoomSize = QStringLiteral("30");
     bool mEditorsEnabled = false;
     void Form_Load();
-    // Reads the typed text of list i into the state.
-    void takeTypedText(int index);
     // The unload steps after a close was accepted.
     void Form_Unload();
 
-    bool mShowingLists = false;
     std::unique_ptr<exams::JkbMenus> mMenus;
+    std::unique_ptr<exams::JkbListsBand> mLists;
     exams::JkbSettingsPage* mSettings = nullptr; // the pages are children of the tab widget
     exams::JkbStaffPage* mStaff = nullptr;
     exams::JkbNumbersPage* mNumbers = nullptr;

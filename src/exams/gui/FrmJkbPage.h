@@ -2,12 +2,14 @@
 // What the pages of the invigilation window share: the window that holds them (FrmJkb, or a test's
 // stand-in), reached through JkbHost only, and the builders of their controls.
 #include <QString>
+#include <QStringList>
 #include <initializer_list>
 
 class QAction;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QToolBar;
 class QWidget;
 
@@ -75,6 +77,8 @@ QCheckBox* check(const char16_t* text, QWidget* parent, bool checked, const char
 // Green boxes are where the user types the exam's own texts.
 void makeGreen(QWidget* w);
 QLineEdit* box(const QString& text, QWidget* parent, int widthChars);
+// A list refilled with the items, quietly.
+void fillList(QListWidget* list, const QStringList& items);
 
 } // namespace jkb
 

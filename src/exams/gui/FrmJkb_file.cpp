@@ -2,6 +2,7 @@
 // copy of the old one, "打开" reads the file of the exam named in CmbKsmc back into the window.
 #include "exams/gui/FrmJkb.h"
 
+#include "exams/gui/FrmJkbLists.h"
 #include "exams/gui/FrmJkbMenus.h"
 #include "exams/gui/FrmJkbSettings.h"
 #include "exams/gui/FrmJkbStaff.h"
@@ -54,8 +55,7 @@ void FrmJkb::showSettings()
     mAcceptedRoomSize = st.TxtRs;
     mStaff->setStaffDoNotInvigilate(st.ChkGzrybjk != 0);
     mSettings->showSettings(st);
-    Cmb[1]->setVisible(st.candidateSource == 0);
-    LstKsnj->setVisible(st.candidateSource != 0);
+    mLists->showSource(st.candidateSource);
 }
 
 void FrmJkb::MnuBc_Click()

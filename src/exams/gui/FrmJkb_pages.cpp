@@ -81,6 +81,13 @@ QLineEdit* box(const QString& text, QWidget* parent, int widthChars)
     return e;
 }
 
+void fillList(QListWidget* list, const QStringList& items)
+{
+    const QSignalBlocker block(list);
+    list->clear();
+    list->addItems(items);
+}
+
 } // namespace exams::jkb
 
 namespace {
@@ -247,85 +254,6 @@ void FrmJkb::buildPageTable()
 void FrmJkb::buildLowerFrames()
 {
     using namespace exams::jkb;
-    // Subjects.
-    Frame1[0] = new QGroupBox(QStringLiteral("选择本次考试科目"), this);
-    Cmb[0] = new QComboBox(Frame1[0]);
-    Toolbar2[0] = makeToolbar(Frame1[0],
-        { { u"添加", u"添加", u"输入课程名按本按钮添加默认课程" },
-            { u"删除", u"删除", u"选择某课程按本按钮删除默认课程" } });
-    LblKms = new QLabel(Frame1[0]);
-    LblHbxk = label(u"以下学科教师回避", Frame1[0]);
-    LstHbxk = new QListWidget(Frame1[0]);
-    LstHbxk->setSelectionMode(QAbstractItemView::MultiSelection);
-    LblHbxk->hide();
-    LstHbxk->hide();
-    auto* subjects = new QGridLayout(Frame1[0]);
-    subjects->addWidget(Cmb[0], 0, 0, 1, 2);
-    subjects->addWidget(Toolbar2[0], 1, 0, 1, 2);
-    subjects->addWidget(label(u"科目数", Frame1[0]), 2, 0);
-    subjects->addWidget(LblKms, 2, 1);
-    subjects->addWidget(LblHbxk, 0, 2);
-    subjects->addWidget(LstHbxk, 1, 2, 3, 1);
-    subjects->setRowStretch(3, 1);
-
-    // Classes (or grades).
-    Frame1[1] = new QGroupBox(QStringLiteral("本次考试班级(不考的删除)"), this);
-    Cmb[1] = new QComboBox(Frame1[1]);
-    LstKsnj = new QListWidget(Frame1[1]);
-    LstKsnj->setSelectionMode(QAbstractItemView::MultiSelection);
-    LstKsnj->hide();
-    Toolbar2[1] = makeToolbar(Frame1[1],
-        { { u"添加", u"添加", u"输入班级名按本按钮添加班级" },
-            { u"删除", u"删除", u"选择某班级按本按钮删除班级" } });
-    CmdHfyyqbbj = new QPushButton(QStringLiteral("恢复原有全部班级"), Frame1[1]);
-    Label19 = label(u"班级数", Frame1[1]);
-    LblBjs = new QLabel(Frame1[1]);
-    Label14 = label(u"一个班的考生同时分布的考场数等于", Frame1[1], true);
-    LstMbkcs = new QListWidget(Frame1[1]);
-    LstMbkcs->setMaximumHeight(windows::twipsToPixels(900));
-    Label25 = label(u"还有年级教师回避", Frame1[1]);
-    ChkBnjjshb = check(u"本年级的教师回避", Frame1[1], false);
-    LstHbnj = new QListWidget(Frame1[1]);
-    LstHbnj->setSelectionMode(QAbstractItemView::MultiSelection);
-    for (QWidget* w : std::initializer_list<QWidget*> { Label25, ChkBnjjshb, LstHbnj })
-        w->hide();
-    auto* classes = new QGridLayout(Frame1[1]);
-    classes->addWidget(Cmb[1], 0, 0, 1, 2);
-    classes->addWidget(LstKsnj, 0, 0, 1, 2);
-    classes->addWidget(Toolbar2[1], 1, 0, 1, 2);
-    classes->addWidget(CmdHfyyqbbj, 2, 0, 1, 2);
-    classes->addWidget(Label19, 3, 0);
-    classes->addWidget(LblBjs, 3, 1);
-    classes->addWidget(Label14, 4, 0, 1, 2);
-    classes->addWidget(LstMbkcs, 5, 0, 1, 2);
-    classes->addWidget(Label25, 0, 2);
-    classes->addWidget(ChkBnjjshb, 1, 2);
-    classes->addWidget(LstHbnj, 2, 2, 4, 1);
-    classes->setRowStretch(5, 1);
-
-    // Rooms.
-    Frame1[2] = new QGroupBox(QStringLiteral("本次考场(不用的删除)"), this);
-    Cmb[2] = new QComboBox(Frame1[2]);
-    Toolbar2[2] = makeToolbar(Frame1[2],
-        { { u"添加", u"添加", u"输入考场名按本按钮添加考场教室" },
-            { u"删除", u"删除", u"选择某考场按本按钮删除考场教室" } });
-    CmdHfyyqbkc = new QPushButton(QStringLiteral("恢复原有全部考场"), Frame1[2]);
-    LblKcs = new QLabel(Frame1[2]);
-    auto* rooms = new QGridLayout(Frame1[2]);
-    rooms->addWidget(Cmb[2], 0, 0, 1, 2);
-    rooms->addWidget(Toolbar2[2], 1, 0, 1, 2);
-    rooms->addWidget(CmdHfyyqbkc, 2, 0, 1, 2);
-    rooms->addWidget(label(u"考场数", Frame1[2]), 3, 0);
-    rooms->addWidget(LblKcs, 3, 1);
-    rooms->setRowStretch(4, 1);
-
-    for (QComboBox* c : Cmb) {
-        c->setEditable(true);
-        c->setInsertPolicy(QComboBox::NoInsert);
-        c->setMinimumContentsLength(8);
-        makeGreen(c);
-    }
-
     // Teachers.
     Frajs = new QGroupBox(QStringLiteral("工作人员或教师及其已排场次"), this);
     MSFGJs = new platform::TimetableGrid(Frajs);

@@ -2,6 +2,7 @@
 // and of Toolbar5, the clicks on the invigilation table and the teacher table, and the final confirmation.
 #include "exams/Index.h"
 #include "exams/gui/FrmJkb.h"
+#include "exams/gui/FrmJkbLists.h"
 #include "exams/gui/FrmJkbMenus.h"
 #include "exams/gui/FrmJkbNumbers.h"
 #include "exams/gui/FrmJkbSettings.h"
@@ -68,18 +69,7 @@ void FrmJkb::connectTableHandlers()
 void FrmJkb::takeConditions()
 {
     mSettings->takeConditions(st);
-    st.ChkBnjjshb = ChkBnjjshb->isChecked() ? 1 : 0;
-    auto selection = [](QListWidget* l) {
-        std::vector<bool> out(at(l->count()), false);
-        for (int i = 0; i < l->count(); ++i)
-            out[at(i)] = l->item(i)->isSelected();
-        return out;
-    };
-    st.LstHbnjSelected = selection(LstHbnj);
-    st.LstHbxkSelected = selection(LstHbxk);
-    st.LstKsnjSelected = selection(LstKsnj);
-    for (int i = 0; i < 3; ++i)
-        takeTypedText(i);
+    mLists->takeConditions(st);
     st.TxtRs = TxtRs->text();
     st.TxtQshm = TxtQshm->text();
     st.TxtZzhm = TxtZzhm->text();
@@ -92,24 +82,7 @@ void FrmJkb::takeConditions()
 
 void FrmJkb::showSequenceConditions(const exams::SequenceConditions& c)
 {
-    {
-        const QSignalBlocker block(ChkBnjjshb);
-        ChkBnjjshb->setChecked(c.gradeTeachersAvoid);
-    }
-    // Ticking the own-grade avoidance clears the own-grade preference, as a click does.
-    if (c.gradeTeachersAvoid && mSettings->wayChosen(3))
-        mSettings->dropOwnGradePreference();
-    auto select = [](QListWidget* l, const std::vector<bool>& on) {
-        const QSignalBlocker block(l);
-        for (int i = 0; i < l->count(); ++i)
-            l->item(i)->setSelected(i < static_cast<int>(on.size()) && on[at(i)]);
-    };
-    select(LstHbnj, c.avoidedGrades);
-    select(LstHbxk, c.avoidedSubjects);
-    if (c.subjectIndex >= 0 && c.subjectIndex != Cmb[0]->currentIndex()) {
-        const QSignalBlocker block(Cmb[0]);
-        Cmb[0]->setCurrentIndex(c.subjectIndex);
-    }
+    mLists->showSequenceAvoidance(c);
 }
 
 void FrmJkb::showTable()
@@ -156,11 +129,7 @@ void FrmJkb::showTable()
         }
     }
     mAcceptedRoomSize = st.TxtRs;
-    for (int i = 1; i <= 2; ++i) {
-        QComboBox* c = Cmb[at(i)];
-        const QSignalBlocker block(c);
-        c->setCurrentIndex(st.Cmb[at(i)].index);
-    }
+    mLists->showChosenClassAndRoom();
     mNumbers->offerExamNumbers(st.CmbZkh);
     showTeacherGrid();
 }
@@ -251,11 +220,7 @@ void FrmJkb::CmdZdbp_Click()
     DTPicker1->setEnabled(false);
     exams::jkb::button(Toolbar5, QStringLiteral("查找"))->setEnabled(true);
     mMenus->MnuJkbcz->setEnabled(true);
-    {
-        const QSignalBlocker block(LstHbnj);
-        for (int i = 0; i < LstHbnj->count() && i < static_cast<int>(st.LstHbnjSelected.size()); ++i)
-            LstHbnj->item(i)->setSelected(st.LstHbnjSelected[at(i)]);
-    }
+    mLists->showArrangedAvoidance();
     CmdQd->setEnabled(true);
     ProgressBar1->setValue(100);
     showTable();
@@ -276,13 +241,7 @@ void FrmJkb::Toolbar5_ButtonClick(const QString& key)
         ShowError(QStringLiteral("修改了教师的需监场次，但未按“需监确定”按钮，不能按本按钮。"));
         return;
     }
-    if (!LstHbnj->selectedItems().isEmpty()) {
-        st.mAvoidGradeCodes.clear();
-        if (!LstHbnj->item(0)->isSelected())
-            for (int i = 1; i < LstHbnj->count(); ++i)
-                if (LstHbnj->item(i)->isSelected())
-                    st.mAvoidGradeCodes += LstHbnj->item(i)->text().left(2);
-    }
+    mLists->takeAvoidedGrades(st);
     if (key == QStringLiteral("添加"))
         MnuJkbtj_Click();
     else if (key == QStringLiteral("插入"))

@@ -72,14 +72,14 @@ protected:
         w.TxtQshm->setText(QStringLiteral("240001"));
         EXPECT_EQ(w.TxtZzhm->text(), QStringLiteral("240030"));
         // A room a class: the 18 rooms seat the 18 classes (two rooms a class would leave nine without one).
-        w.LstMbkcs->setCurrentRow(0);
+        lists(w).LstMbkcs->setCurrentRow(0);
         EXPECT_EQ(w.st.mRoomsPerClass, 1);
 
         for (int sequence = 1; sequence <= 3; ++sequence) {
             if (sequence > 1)
                 w.HScrollCxh->setValue(sequence);
             EXPECT_EQ(w.CmdZdbp->text(), QStringLiteral("自动      编排  第 %1 次考试").arg(sequence));
-            choose(w.Cmb[0], sequence - 1);
+            choose(lists(w).Cmb[0], sequence - 1);
             EXPECT_TRUE(w.CmdZdbp->isEnabled()) << sequence;
             w.CmdZdbp->click();
             EXPECT_EQ(w.LblYpcc->text(), QString::number(18 * sequence));
@@ -124,13 +124,13 @@ TEST_F(FrmJkbArrangeTest, ThreeSequencesOneClickEachOnTheDemonstrationSchool)
 
     // Page ④: a room's numbers and a number's room.
     w.tbsOptions->setCurrentIndex(3);
-    choose(w.Cmb[2], 1);
+    choose(lists(w).Cmb[2], 1);
     page4(w).CmdCkkh->click();
     ASSERT_EQ(page4(w).CmbKh->count(), 30);
     EXPECT_EQ(page4(w).CmbKh->itemText(0), QStringLiteral("240031"));
     page4(w).CmbZkh->setCurrentIndex(page4(w).CmbZkh->findText(QStringLiteral("240075")));
     page4(w).CmdCkkc->click();
-    EXPECT_TRUE(w.Cmb[2]->currentText().startsWith(QStringLiteral("003")));
+    EXPECT_TRUE(lists(w).Cmb[2]->currentText().startsWith(QStringLiteral("003")));
     screenshot(w, QStringLiteral("jkb_page4_demo.png"));
 
     // The two listings on the printer.
@@ -199,14 +199,14 @@ TEST_F(FrmJkbArrangeTest, AnArrangedExamOpensAgainOnItsLastSequenceWithNothingTo
     EXPECT_EQ(again.st.mTableRowCount, 54);
 
     // A click on a cell of the table keeps the subject chosen.
-    choose(again.Cmb[0], 2);
-    const QString subject = again.Cmb[0]->currentText();
+    choose(lists(again).Cmb[0], 2);
+    const QString subject = lists(again).Cmb[0]->currentText();
     ASSERT_FALSE(subject.isEmpty());
     for (const int column : { 5, 11 }) {
         again.MSFG->setRow(20);
         again.MSFG->setCol(column);
         emit again.MSFG->clicked(20, column);
-        EXPECT_EQ(again.Cmb[0]->currentText(), subject) << column;
+        EXPECT_EQ(lists(again).Cmb[0]->currentText(), subject) << column;
     }
 
     again.tbsOptions->setCurrentIndex(2);

@@ -116,7 +116,7 @@ TEST_F(FrmJkbTableTest, TwoSequencesArrangedByHandSwappedDeletedAndConfirmed)
     openSchool(4, 2, 2, 12);
     FrmJkb& w = openWindow();
     page1(w).ChkJs->setChecked(false);
-    w.LstMbkcs->setCurrentRow(0); // a room a class: the four rooms seat the four classes
+    lists(w).LstMbkcs->setCurrentRow(0); // a room a class: the four rooms seat the four classes
     w.tbsOptions->setCurrentIndex(2);
     w.TxtZcs->setText(QStringLiteral("2"));
     ASSERT_EQ(w.TxtZcc->text(), QStringLiteral("8"));

@@ -56,11 +56,11 @@ TEST_F(FrmJkbTest, OpensFromTheMainMenuWithItsListsFilled)
     EXPECT_TRUE(w.windowTitle().contains(QStringLiteral("编排导出监考表窗体")));
     EXPECT_EQ(page1(w).CmbKsmc->count(), 18);
     EXPECT_EQ(page1(w).CmbKsmc->currentText(), QStringLiteral("期中考试"));
-    EXPECT_EQ(w.Cmb[2]->count(), 10);
-    EXPECT_EQ(w.Cmb[1]->count(), 10);
-    EXPECT_EQ(w.Cmb[0]->count(), gCourseCount - 1 + 3);
-    EXPECT_EQ(w.LblKcs->text(), QStringLiteral("10"));
-    EXPECT_EQ(w.LblBjs->text(), QStringLiteral("10"));
+    EXPECT_EQ(lists(w).Cmb[2]->count(), 10);
+    EXPECT_EQ(lists(w).Cmb[1]->count(), 10);
+    EXPECT_EQ(lists(w).Cmb[0]->count(), gCourseCount - 1 + 3);
+    EXPECT_EQ(lists(w).LblKcs->text(), QStringLiteral("10"));
+    EXPECT_EQ(lists(w).LblBjs->text(), QStringLiteral("10"));
     EXPECT_EQ(w.LblJkrs->text(), QStringLiteral("40"));
     EXPECT_EQ(w.MSFGJs->rows(), 41);
     EXPECT_EQ(w.MSFGJs->textMatrix(40, 0), QStringLiteral("040"));
@@ -69,10 +69,10 @@ TEST_F(FrmJkbTest, OpensFromTheMainMenuWithItsListsFilled)
     EXPECT_EQ(w.MSFG->textMatrix(0, 0), QStringLiteral("次号"));
     EXPECT_EQ(w.MSFG->cellBackColor(0, 10), 65535);
     EXPECT_EQ(page2(w).MSFG1->textMatrix(0, 0), QStringLiteral("考点主任"));
-    EXPECT_EQ(w.LstMbkcs->currentItem()->text(), QStringLiteral("2"));
+    EXPECT_EQ(lists(w).LstMbkcs->currentItem()->text(), QStringLiteral("2"));
     EXPECT_EQ(w.TxtQxzkcs->text(), QStringLiteral("10"));
     EXPECT_FALSE(w.menus().MnuBc->isEnabled());
-    EXPECT_FALSE(exams::jkb::button(w.Toolbar2[2], QStringLiteral("添加"))->isEnabled());
+    EXPECT_FALSE(exams::jkb::button(lists(w).Toolbar2[2], QStringLiteral("添加"))->isEnabled());
     for (int i = 1; i <= 7; ++i)
         EXPECT_TRUE(page1(w).ChkBxjsqdfs[static_cast<std::size_t>(i)]->isEnabled());
 
@@ -80,7 +80,7 @@ TEST_F(FrmJkbTest, OpensFromTheMainMenuWithItsListsFilled)
     const char* names[] = { "jkb_page1.png", "jkb_page2.png", "jkb_page3.png", "jkb_page4.png" };
     for (int tab = 0; tab < 4; ++tab) {
         w.tbsOptions->setCurrentIndex(tab);
-        EXPECT_EQ(w.Frame1[2]->isVisibleTo(&w), tab == 2 || tab == 3);
+        EXPECT_EQ(lists(w).Frame1[2]->isVisibleTo(&w), tab == 2 || tab == 3);
         EXPECT_EQ(w.Frajs->isVisibleTo(&w), tab != 3);
         EXPECT_FALSE(screenshot(w, QString::fromLatin1(names[tab])).isNull());
     }
@@ -88,7 +88,7 @@ TEST_F(FrmJkbTest, OpensFromTheMainMenuWithItsListsFilled)
     EXPECT_EQ(w.Frajs->title(), QStringLiteral("工作人员及其已排场次"));
     w.tbsOptions->setCurrentIndex(2);
     EXPECT_EQ(w.Frajs->title(), QStringLiteral("监考教师及其需要监考、实际监考场次"));
-    EXPECT_TRUE(w.Frame1[0]->isVisibleTo(&w));
+    EXPECT_TRUE(lists(w).Frame1[0]->isVisibleTo(&w));
 }
 
 TEST_F(FrmJkbTest, IncompleteClassDataDisablesTheTeachingConditionsAndShowsTheTip)
@@ -124,44 +124,44 @@ TEST_F(FrmJkbTest, ListsAreChangedThroughTheirBoxesAndButtons)
     w.tbsOptions->setCurrentIndex(2);
 
     // Rooms: delete 005, add "abc" with Enter, bring everything back and remove the recorded room again.
-    choose(w.Cmb[2], 4);
-    EXPECT_TRUE(exams::jkb::button(w.Toolbar2[2], QStringLiteral("删除"))->isEnabled());
-    exams::jkb::button(w.Toolbar2[2], QStringLiteral("删除"))->trigger();
-    EXPECT_EQ(w.LblKcs->text(), QStringLiteral("9"));
-    EXPECT_FALSE(items(w.Cmb[2]).join(',').contains(QStringLiteral("005")));
-    w.Cmb[2]->setEditText(QStringLiteral("abc"));
-    EXPECT_TRUE(exams::jkb::button(w.Toolbar2[2], QStringLiteral("添加"))->isEnabled());
-    typeInto(w.Cmb[2], QStringLiteral("abc"));
-    EXPECT_EQ(items(w.Cmb[2]).last(), QStringLiteral("011ａｂｃ"));
-    EXPECT_EQ(w.LblKcs->text(), QStringLiteral("10"));
-    EXPECT_EQ(w.LstMbkcs->count(), 10);
-    EXPECT_TRUE(w.Cmb[2]->currentText().isEmpty());
-    typeInto(w.Cmb[2], QStringLiteral("abc"));
+    choose(lists(w).Cmb[2], 4);
+    EXPECT_TRUE(exams::jkb::button(lists(w).Toolbar2[2], QStringLiteral("删除"))->isEnabled());
+    exams::jkb::button(lists(w).Toolbar2[2], QStringLiteral("删除"))->trigger();
+    EXPECT_EQ(lists(w).LblKcs->text(), QStringLiteral("9"));
+    EXPECT_FALSE(items(lists(w).Cmb[2]).join(',').contains(QStringLiteral("005")));
+    lists(w).Cmb[2]->setEditText(QStringLiteral("abc"));
+    EXPECT_TRUE(exams::jkb::button(lists(w).Toolbar2[2], QStringLiteral("添加"))->isEnabled());
+    typeInto(lists(w).Cmb[2], QStringLiteral("abc"));
+    EXPECT_EQ(items(lists(w).Cmb[2]).last(), QStringLiteral("011ａｂｃ"));
+    EXPECT_EQ(lists(w).LblKcs->text(), QStringLiteral("10"));
+    EXPECT_EQ(lists(w).LstMbkcs->count(), 10);
+    EXPECT_TRUE(lists(w).Cmb[2]->currentText().isEmpty());
+    typeInto(lists(w).Cmb[2], QStringLiteral("abc"));
     EXPECT_TRUE(dialogs->saw(QStringLiteral("已有该项目！")));
-    w.CmdHfyyqbkc->click();
-    EXPECT_EQ(w.CmdHfyyqbkc->text(), QStringLiteral("删除上次删除的考场"));
-    EXPECT_EQ(w.Cmb[2]->count(), 10);
-    w.CmdHfyyqbkc->click();
-    EXPECT_EQ(w.Cmb[2]->count(), 9);
-    EXPECT_EQ(w.CmdHfyyqbkc->text(), QStringLiteral("恢复原有全部考场"));
+    lists(w).CmdHfyyqbkc->click();
+    EXPECT_EQ(lists(w).CmdHfyyqbkc->text(), QStringLiteral("删除上次删除的考场"));
+    EXPECT_EQ(lists(w).Cmb[2]->count(), 10);
+    lists(w).CmdHfyyqbkc->click();
+    EXPECT_EQ(lists(w).Cmb[2]->count(), 9);
+    EXPECT_EQ(lists(w).CmdHfyyqbkc->text(), QStringLiteral("恢复原有全部考场"));
 
     // Subjects: a new one with the toolbar; deleted ones stay in the batch list.
-    w.Cmb[0]->setEditText(QStringLiteral("书法"));
-    exams::jkb::button(w.Toolbar2[0], QStringLiteral("添加"))->trigger();
-    EXPECT_TRUE(items(w.Cmb[0]).last().endsWith(QStringLiteral("书法")));
-    EXPECT_EQ(w.LstKm->count(), w.Cmb[0]->count());
-    choose(w.Cmb[0], 0);
-    exams::jkb::button(w.Toolbar2[0], QStringLiteral("删除"))->trigger();
-    EXPECT_EQ(w.LstKm->count(), w.Cmb[0]->count() + 1);
-    EXPECT_EQ(w.LstHbxk->count(), w.Cmb[0]->count() + 1);
+    lists(w).Cmb[0]->setEditText(QStringLiteral("书法"));
+    exams::jkb::button(lists(w).Toolbar2[0], QStringLiteral("添加"))->trigger();
+    EXPECT_TRUE(items(lists(w).Cmb[0]).last().endsWith(QStringLiteral("书法")));
+    EXPECT_EQ(w.LstKm->count(), lists(w).Cmb[0]->count());
+    choose(lists(w).Cmb[0], 0);
+    exams::jkb::button(lists(w).Toolbar2[0], QStringLiteral("删除"))->trigger();
+    EXPECT_EQ(w.LstKm->count(), lists(w).Cmb[0]->count() + 1);
+    EXPECT_EQ(lists(w).LstHbxk->count(), lists(w).Cmb[0]->count() + 1);
 
     // Classes: one deleted, then all back.
-    choose(w.Cmb[1], 0);
-    exams::jkb::button(w.Toolbar2[1], QStringLiteral("删除"))->trigger();
-    EXPECT_EQ(w.LblBjs->text(), QStringLiteral("9"));
-    w.CmdHfyyqbbj->click();
-    EXPECT_EQ(w.LblBjs->text(), QStringLiteral("10"));
-    EXPECT_EQ(w.CmdHfyyqbbj->text(), QStringLiteral("删除上次删除的班级"));
+    choose(lists(w).Cmb[1], 0);
+    exams::jkb::button(lists(w).Toolbar2[1], QStringLiteral("删除"))->trigger();
+    EXPECT_EQ(lists(w).LblBjs->text(), QStringLiteral("9"));
+    lists(w).CmdHfyyqbbj->click();
+    EXPECT_EQ(lists(w).LblBjs->text(), QStringLiteral("10"));
+    EXPECT_EQ(lists(w).CmdHfyyqbbj->text(), QStringLiteral("删除上次删除的班级"));
 
     // Teachers: one added with Enter, then renamed through the toolbar.
     typeText(w.TxtJs, QStringLiteral("外聘"));
@@ -223,7 +223,7 @@ TEST_F(FrmJkbTest, HelpAndAnswersUseTheProgramsOwnWords)
     openSchool(7, 2, 2, 0);
     FrmJkb& w = openWindow();
     EXPECT_EQ(page1(w).CmbKsmc->count(), 12);
-    EXPECT_EQ(w.Cmb[0]->count(), gCourseCount - 1);
+    EXPECT_EQ(lists(w).Cmb[0]->count(), gCourseCount - 1);
     w.menus().MnuBz->trigger();
     EXPECT_FALSE(dialogs->texts().join(QString()).contains(QStringLiteral(".doc")));
     w.menus().MnuCjwtjd->trigger();
@@ -248,18 +248,18 @@ TEST_F(FrmJkbTest, ConditionBoxesKeepTheirRulesOnPageOne)
     page1(w).ChkBxjsqdfs[7]->click();
     EXPECT_TRUE(page1(w).ChkBxjsqdfs[0]->isChecked());
     page1(w).ChkBxjsqdfs[6]->click();
-    EXPECT_TRUE(w.ChkBnjjshb->isChecked());
-    EXPECT_FALSE(w.ChkBnjjshb->isHidden());
+    EXPECT_TRUE(lists(w).ChkBnjjshb->isChecked());
+    EXPECT_FALSE(lists(w).ChkBnjjshb->isHidden());
 
     page1(w).OptTkcksly[1]->click();
     EXPECT_TRUE(page1(w).ChkBxjsqdfs[0]->isChecked());
     EXPECT_FALSE(page1(w).ChkBxjsqdfs[6]->isChecked());
     EXPECT_FALSE(page1(w).ChkKcbj->isEnabled());
     EXPECT_EQ(w.MSFG->textMatrix(0, 5), QStringLiteral("年　　　　级"));
-    EXPECT_EQ(w.Label19->text(), QStringLiteral("年级数"));
-    EXPECT_TRUE(w.LstKsnj->isVisibleTo(&w) || !w.Frame1[1]->isVisibleTo(&w));
-    EXPECT_EQ(w.LblBjs->text(), QStringLiteral("2"));
-    EXPECT_EQ(w.CmdHfyyqbbj->text(), QStringLiteral("恢复原有全部年级"));
+    EXPECT_EQ(lists(w).Label19->text(), QStringLiteral("年级数"));
+    EXPECT_TRUE(lists(w).LstKsnj->isVisibleTo(&w) || !lists(w).Frame1[1]->isVisibleTo(&w));
+    EXPECT_EQ(lists(w).LblBjs->text(), QStringLiteral("2"));
+    EXPECT_EQ(lists(w).CmdHfyyqbbj->text(), QStringLiteral("恢复原有全部年级"));
 
     gClassStudentCount(gFirstGrade, 1) = 0;
     page1(w).ChkZdjskcrs->click();
@@ -273,8 +273,8 @@ TEST_F(FrmJkbTest, SavedExamOpensAgainAfterTheWindowWasClosed)
     openSchool();
     FrmJkb& w = openWindow();
     w.tbsOptions->setCurrentIndex(2);
-    w.Cmb[2]->setEditText(QStringLiteral("礼堂"));
-    exams::jkb::button(w.Toolbar2[2], QStringLiteral("添加"))->trigger();
+    lists(w).Cmb[2]->setEditText(QStringLiteral("礼堂"));
+    exams::jkb::button(lists(w).Toolbar2[2], QStringLiteral("添加"))->trigger();
     w.TxtZcs->setText(QStringLiteral("2"));
     w.CmdQdkszcc->click();
     w.tbsOptions->setCurrentIndex(0);
@@ -289,16 +289,16 @@ TEST_F(FrmJkbTest, SavedExamOpensAgainAfterTheWindowWasClosed)
         = QFileInfo(gFileBasePath).absolutePath() + QStringLiteral("/考试学校_Jkb_期中考试.txt");
     ASSERT_TRUE(QFile::exists(file));
     EXPECT_TRUE(dialogs->saw(QStringLiteral("只能保存空表格。保存吗？")));
-    const QStringList rooms = items(w.Cmb[2]);
+    const QStringList rooms = items(lists(w).Cmb[2]);
 
     dialogs->answerYes();
     ASSERT_TRUE(platform::Forms::unload<FrmJkb>());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     FrmJkb& again = openWindow();
-    EXPECT_EQ(again.Cmb[2]->count(), 10);
+    EXPECT_EQ(lists(again).Cmb[2]->count(), 10);
     page1(again).CmbKsmc->setCurrentText(QStringLiteral("期中考试"));
     exams::jkb::button(again.menus().Toolbar1, QStringLiteral("打开"))->trigger();
-    EXPECT_EQ(items(again.Cmb[2]), rooms);
+    EXPECT_EQ(items(lists(again).Cmb[2]), rooms);
     EXPECT_TRUE(page1(again).OptTkcksly[2]->isChecked());
     EXPECT_TRUE(page1(again).ChkBxjsqdfs[4]->isChecked());
     EXPECT_EQ(page1(again).CmbFy->currentText(), QStringLiteral("请带好证件,按时到场"));
