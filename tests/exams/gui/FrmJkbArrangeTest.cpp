@@ -151,23 +151,6 @@ TEST_F(FrmJkbArrangeTest, ThreeSequencesOneClickEachOnTheDemonstrationSchool)
     dialogs->answerYes();
     page4(w).CmdDckh->click();
     EXPECT_EQ(pdfs.size(), 2U);
-
-    // Shuffled numbers in a worksheet.
-    page4(w).TxtKh->setPlainText(QStringLiteral("0001\n0002\n0003\n0004"));
-    dialogs->answerInput(QStringLiteral("4"));
-    dialogs->answerYes();
-    page4(w).CmdDlkh[0]->click();
-    EXPECT_TRUE(dialogs->saw(QStringLiteral("已经将考号框内考号打乱并放入Excel表格！")));
-    ASSERT_EQ(opened.size(), 1);
-    const auto book = platform::readXlsx(opened.back());
-    ASSERT_TRUE(book);
-    QStringList cells;
-    for (int row = 1; row <= 4; ++row)
-        cells << book->sheet(1).text(row, 1);
-    cells.sort();
-    EXPECT_EQ(cells,
-        (QStringList { QStringLiteral("0001"), QStringLiteral("0002"), QStringLiteral("0003"),
-            QStringLiteral("0004") }));
 }
 
 TEST_F(FrmJkbArrangeTest, AnArrangedExamOpensAgainOnItsLastSequenceWithNothingToConfirm)

@@ -235,37 +235,24 @@ TEST_F(FrmJkbTest, HelpAndAnswersUseTheProgramsOwnWords)
     EXPECT_TRUE(dialogs->saw(QStringLiteral("请单击右边的下拉箭头。")));
 }
 
-TEST_F(FrmJkbTest, ConditionBoxesKeepTheirRulesOnPageOne)
+// Page ①'s condition boxes alone: JkbPagesAloneTest; here what they change below the pages.
+TEST_F(FrmJkbTest, ConditionBoxesReachTheListsAndTheTableBelowThePages)
 {
     openSchool();
     FrmJkb& w = openWindow();
     page1(w).ChkBxjsqdfs[3]->click();
-    EXPECT_FALSE(page1(w).ChkBxjsqdfs[0]->isChecked());
-    EXPECT_FALSE(page1(w).ChkBxjsqdfs[2]->isEnabled());
     page1(w).ChkBxjsqdfs[7]->click();
-    for (int i = 0; i <= 6; ++i)
-        EXPECT_FALSE(page1(w).ChkBxjsqdfs[static_cast<std::size_t>(i)]->isEnabled()) << i;
     page1(w).ChkBxjsqdfs[7]->click();
-    EXPECT_TRUE(page1(w).ChkBxjsqdfs[0]->isChecked());
     page1(w).ChkBxjsqdfs[6]->click();
     EXPECT_TRUE(lists(w).ChkBnjjshb->isChecked());
     EXPECT_FALSE(lists(w).ChkBnjjshb->isHidden());
 
     page1(w).OptTkcksly[1]->click();
-    EXPECT_TRUE(page1(w).ChkBxjsqdfs[0]->isChecked());
-    EXPECT_FALSE(page1(w).ChkBxjsqdfs[6]->isChecked());
-    EXPECT_FALSE(page1(w).ChkKcbj->isEnabled());
     EXPECT_EQ(w.MSFG->textMatrix(0, 5), QStringLiteral("年　　　　级"));
     EXPECT_EQ(lists(w).Label19->text(), QStringLiteral("年级数"));
     EXPECT_TRUE(lists(w).LstKsnj->isVisibleTo(&w) || !lists(w).Frame1[1]->isVisibleTo(&w));
     EXPECT_EQ(lists(w).LblBjs->text(), QStringLiteral("2"));
     EXPECT_EQ(lists(w).CmdHfyyqbbj->text(), QStringLiteral("恢复原有全部年级"));
-
-    gClassStudentCount(gFirstGrade, 1) = 0;
-    page1(w).ChkZdjskcrs->click();
-    EXPECT_FALSE(page1(w).ChkZdjskcrs->isChecked());
-    EXPECT_EQ(w.st.mAutoRoomSize, 0);
-    EXPECT_TRUE(dialogs->saw(QStringLiteral("各个班级都有人数本选项才有效。")));
 }
 
 TEST_F(FrmJkbTest, SavedExamOpensAgainAfterTheWindowWasClosed)

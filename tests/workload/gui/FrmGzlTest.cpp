@@ -2,6 +2,7 @@
 // and on the demonstration school opened from the scheduling window's menu entry and toolbar button, with
 // the score tables' controls, the score file beside the scheduling file and closing.
 #include "../WorkloadFixture.h"
+#include "GzlPartAccess.h"
 
 #include "SchoolFiles.h"
 #include "adjust/gui/FrmKb.h"
@@ -51,15 +52,6 @@
 #include <QToolBar>
 
 using namespace Module1;
-
-namespace workloadtest {
-
-// The controls of the window's parts, for the tests.
-struct GzlPartAccess {
-    static workload::GzlChoicesControls& controls(workload::GzlChoices& part) { return part; }
-};
-
-} // namespace workloadtest
 
 namespace {
 
@@ -688,28 +680,6 @@ TEST_F(FrmGzlTableTest, PastedOtherPointsFillTheColumnOfTheTableRowsOnly)
     EXPECT_EQ(w.MSFGGzl->textMatrix(1, column), QStringLiteral("5"));
     EXPECT_TRUE(gUserEventsEnabled);
     EXPECT_TRUE(dialogs->allAnswersUsed());
-}
-
-TEST_F(FrmGzlTableTest, TheCurrentMonthHasItsOwnLength)
-{
-    struct Case {
-        QDate today;
-        const char* days;
-        const char* end;
-    };
-    for (const Case& c :
-        { Case { QDate(2026, 12, 15), "31", "2026/12/31" }, Case { QDate(2028, 2, 10), "29", "2028/02/29" },
-            Case { QDate(2027, 2, 1), "28", "2027/02/28" } }) {
-        fixedNow = QDateTime(c.today, QTime(9, 0));
-        FrmGzl& w = platform::Forms::show<FrmGzl>();
-        choices(w).OptZytj[1]->setChecked(true);
-        EXPECT_EQ(choices(w).LblBxts->text(), QString::fromLatin1(c.days));
-        EXPECT_EQ(gRangeEndDate, QString::fromLatin1(c.end));
-        EXPECT_EQ(choices(w).DTPicker1->date(), QDate(c.today.year(), c.today.month(), 1));
-        w.discardUnsavedChanges();
-        platform::Forms::unload<FrmGzl>();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
 }
 
 TEST_F(FrmGzlTableTest, SixteenCourseHeadsWidenTheTableAndShrinkItsFont)
