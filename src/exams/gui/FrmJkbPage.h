@@ -28,7 +28,7 @@ public:
     virtual void takeConditions() = 0;
 
     // ---- The teacher table below the pages
-    // Its current cell into the state; shown from the state; its buttons off (Jzhan); its sort boxes
+    // Its current cell into the state; shown from the state; its buttons off; its sort boxes
     // cleared without a click.
     virtual void takeTeacherCell() = 0;
     virtual void showTeacherGrid() = 0;

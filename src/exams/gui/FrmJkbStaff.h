@@ -45,6 +45,7 @@ public:
     void MnuRybsc_Click();
     void MnuQcryb_Click();
     void TxtRybxmm_Change();
+
     // The staff table's headings and cells from the state; "删除" and "清除" switched on.
     void Xsrybt();
     void Rybancdyx();

@@ -87,7 +87,7 @@ public:
     GzlChoices& operator=(const GzlChoices&) = delete;
     // What the choices ask of the rest of the window; the window fills them in.
     struct WindowHooks {
-        std::function<void()> changed; // a choice changed: what was counted no longer holds (Gbsxtj)
+        std::function<void()> changed; // a choice changed: what was counted no longer holds
         std::function<void()> idleTeachersToggled; // "含无工作量的教师" clicked
     };
     WindowHooks hooks;
@@ -106,6 +106,7 @@ public:
     // counting reads them.
     ChoiceControls choiceControls() const;
     CountChoices countChoices() const;
+
     // Chosen weekdays and periods of "方式一", chosen grades (setting mSelectedGradeCount) and chosen
     // teachers (packed codes; by class and course the state's chosen courses, grades and their teachers).
     QString HBxxqjh() const;
@@ -116,6 +117,7 @@ public:
     bool spanChosenInOrder() const;
     // "含无工作量的教师".
     bool includesIdleTeachers() const;
+
     // The title of the workload table from the chosen weekdays, half-days and periods.
     QString HGzlbbt() const;
 
