@@ -13,12 +13,9 @@
 #include <QString>
 #include <QWidget>
 #include <array>
-#include <functional>
 #include <memory>
-#include <vector>
 
 class QCheckBox;
-class QComboBox;
 class QDateEdit;
 class QGroupBox;
 class QLabel;
