@@ -49,6 +49,10 @@ int px(int twips)
 
 FrmDykb::FrmDykb()
     : mGuard(std::make_unique<windows::Guard>(this, kDykbWindowName))
+    , mContents(std::make_unique<DykbContentsPage>(*this))
+    , mAttachments(std::make_unique<DykbAttachmentsPage>(*this))
+    , mFormat(std::make_unique<DykbFormatPage>(*this))
+    , mPaper(std::make_unique<DykbPaperPage>(*this))
     , mState(std::make_unique<output::PrintWindowState>())
     , mView(std::make_unique<output::PrintViewState>())
 {
@@ -62,6 +66,14 @@ FrmDykb::FrmDykb()
 }
 
 FrmDykb::~FrmDykb() = default;
+
+void FrmDykb::buildPageContents()
+{
+    contents().build(PicDykb[0]);
+    attachments().build(PicDykb[1]);
+    format().build(PicDykb[2]);
+    paper().build(PicDykb[3]);
+}
 
 QAction* FrmDykb::toolbarButton(int index) const
 {
@@ -355,8 +367,8 @@ void FrmDykb::showTimetableResult(const QString& caption, const QString& preview
     close->setText(QStringLiteral("退出"));
     close->setToolTip(QStringLiteral("退出《Kelvora》"));
     if (merged) {
-        CmbXiangmu->setCurrentIndex(0);
-        CmbKbzl->setCurrentIndex(0);
+        contents().cmbXiangmu()->setCurrentIndex(0);
+        contents().cmbKbzl()->setCurrentIndex(0);
         toolbarButton(1)->setEnabled(true);
     } else {
         OptDyfs[1]->hide();
@@ -406,112 +418,112 @@ output::PrintWindowState& FrmDykb::options()
                 return static_cast<int>(i);
         return 0;
     };
-    check(s.ChkQt, ChkQt);
+    check(s.ChkQt, contents().chkQt());
     for (std::size_t i = 0; i < 3; ++i)
-        check(s.ChkWb[i], ChkWb[i]);
-    list(s.LstJc, LstJc);
-    check(s.ChkQz, ChkQz);
-    list(s.LstXq, LstXq);
-    list(s.LstNj, LstNj);
-    list(s.LstBj, LstBj);
-    list(s.LstKc, LstKc);
-    list(s.LstJs, LstJs);
-    list(s.LstJshi, LstJshi);
-    s.OptQx = OptQx->isChecked() ? 1 : 0;
-    s.OptFw2 = OptFw2->isChecked() ? 1 : 0;
-    s.OptFw3 = OptFw3->isChecked() ? 1 : 0;
-    s.OptNj = OptNj->isChecked() ? 1 : 0;
-    s.OptBj = OptBj->isChecked() ? 1 : 0;
-    s.OptXzjsfs = chosen(OptXzjsfs);
-    s.OptXzjlfs = chosen(OptXzjlfs);
-    check(s.ChkQbjs, ChkQbjs);
-    check(s.ChkQbjshi, ChkQbjshi);
-    check(s.ChkQbkc, ChkQbkc);
-    check(s.ChkBzr, ChkBzr);
-    check(s.ChkHwkkb, ChkHwkkb);
-    check(s.Chkddkbj, Chkddkbj);
-    check(s.Chkddkjs, Chkddkjs);
-    check(s.Chkddkjshi, Chkddkjshi);
-    s.OptCq = OptCq->isChecked() ? 1 : 0;
-    s.TxtJskz = TxtJskz->text();
-    s.TxtKckz = TxtKckz->text();
-    check(s.ChkBnfbj, ChkBnfbj);
-    check(s.ChkBnfkc, ChkBnfkc);
-    check(s.ChkBnfjs, ChkBnfjs);
-    check(s.ChkBnfjshi, ChkBnfjshi);
-    check(s.ChkTh, ChkTh);
-    check(s.ChkBwfjs, ChkBwfjs);
-    check(s.ChkBwfjshi, ChkBwfjshi);
-    check(s.ChkBwftyk, ChkBwftyk);
-    check(s.ChkFjsjshidm, ChkFjsjshidm);
-    check(s.ChkBwzfbfjs, ChkBwzfbfjs);
-    check(s.ChkBhjm, ChkBhjm);
-    check(s.ChkLpkhb, ChkLpkhb);
-    check(s.ChkSclzxmkg, ChkSclzxmkg);
-    check(s.ChkGtykjstj, ChkGtykjstj);
-    check(s.ChkGjyktstj, ChkGjyktstj);
+        check(s.ChkWb[i], contents().chkWb()[i]);
+    list(s.LstJc, contents().lstJc());
+    check(s.ChkQz, contents().chkQz());
+    list(s.LstXq, contents().lstXq());
+    list(s.LstNj, contents().lstNj());
+    list(s.LstBj, contents().lstBj());
+    list(s.LstKc, contents().lstKc());
+    list(s.LstJs, contents().lstJs());
+    list(s.LstJshi, contents().lstJshi());
+    s.OptQx = contents().optQx()->isChecked() ? 1 : 0;
+    s.OptFw2 = contents().optFw2()->isChecked() ? 1 : 0;
+    s.OptFw3 = contents().optFw3()->isChecked() ? 1 : 0;
+    s.OptNj = contents().optNj()->isChecked() ? 1 : 0;
+    s.OptBj = contents().optBj()->isChecked() ? 1 : 0;
+    s.OptXzjsfs = chosen(contents().optXzjsfs());
+    s.OptXzjlfs = chosen(contents().optXzjlfs());
+    check(s.ChkQbjs, contents().chkQbjs());
+    check(s.ChkQbjshi, contents().chkQbjshi());
+    check(s.ChkQbkc, contents().chkQbkc());
+    check(s.ChkBzr, contents().chkBzr());
+    check(s.ChkHwkkb, contents().chkHwkkb());
+    check(s.Chkddkbj, contents().chkddkbj());
+    check(s.Chkddkjs, contents().chkddkjs());
+    check(s.Chkddkjshi, contents().chkddkjshi());
+    s.OptCq = contents().optCq()->isChecked() ? 1 : 0;
+    s.TxtJskz = contents().txtJskz()->text();
+    s.TxtKckz = contents().txtKckz()->text();
+    check(s.ChkBnfbj, attachments().chkBnfbj());
+    check(s.ChkBnfkc, attachments().chkBnfkc());
+    check(s.ChkBnfjs, attachments().chkBnfjs());
+    check(s.ChkBnfjshi, attachments().chkBnfjshi());
+    check(s.ChkTh, format().chkTh());
+    check(s.ChkBwfjs, attachments().chkBwfjs());
+    check(s.ChkBwfjshi, attachments().chkBwfjshi());
+    check(s.ChkBwftyk, attachments().chkBwftyk());
+    check(s.ChkFjsjshidm, attachments().chkFjsjshidm());
+    check(s.ChkBwzfbfjs, attachments().chkBwzfbfjs());
+    check(s.ChkBhjm, attachments().chkBhjm());
+    check(s.ChkLpkhb, attachments().chkLpkhb());
+    check(s.ChkSclzxmkg, format().chkSclzxmkg());
+    check(s.ChkGtykjstj, contents().chkGtykjstj());
+    check(s.ChkGjyktstj, contents().chkGjyktstj());
     for (std::size_t i = 1; i < 3; ++i)
-        check(s.ChkJkhfs[i], ChkJkhfs[i]);
-    check(s.ChkFzxsj, ChkFzxsj);
-    check(s.ChkFqyrq, ChkFqyrq);
-    check(s.ChkZdabksx, ChkZdabksx);
-    check(s.ChkZhlsdktz, ChkZhlsdktz);
+        check(s.ChkJkhfs[i], attachments().chkJkhfs()[i]);
+    check(s.ChkFzxsj, attachments().chkFzxsj());
+    check(s.ChkFqyrq, attachments().chkFqyrq());
+    check(s.ChkZdabksx, attachments().chkZdabksx());
+    check(s.ChkZhlsdktz, attachments().chkZhlsdktz());
     for (std::size_t i = 0; i < 2; ++i) {
-        check(s.ChkZhzj[i], ChkZhzj[i]);
-        check(s.ChkBty1g[i], ChkBty1g[i]);
-        check(s.ChkZdjz[i], ChkZdjz[i]);
-        combo(s.CmbDqfs[i], CmbDqfs[i]);
+        check(s.ChkZhzj[i], attachments().chkZhzj()[i]);
+        check(s.ChkBty1g[i], attachments().chkBty1g()[i]);
+        check(s.ChkZdjz[i], paper().chkZdjz()[i]);
+        combo(s.CmbDqfs[i], format().cmbDqfs()[i]);
     }
-    check(s.ChkJbt, ChkJbt);
-    combo(s.CmbZjkkjs, CmbZjkkjs);
-    combo(s.CmbZjmgkd, CmbZjmgkd);
-    combo(s.CmbMlzs, CmbMlzs);
-    combo(s.CmbMzksxq, CmbMzksxq);
-    combo(s.CmbKkbzs, CmbKkbzs);
-    combo(s.CmbXslzc, CmbXslzc);
-    combo(s.Cmbfzmhzszj, Cmbfzmhzszj);
-    combo(s.CmbDise, CmbDise);
-    combo(s.CmbDswz, CmbDswz);
+    check(s.ChkJbt, attachments().chkJbt());
+    combo(s.CmbZjkkjs, attachments().cmbZjkkjs());
+    combo(s.CmbZjmgkd, attachments().cmbZjmgkd());
+    combo(s.CmbMlzs, format().cmbMlzs());
+    combo(s.CmbMzksxq, format().cmbMzksxq());
+    combo(s.CmbKkbzs, contents().cmbKkbzs());
+    combo(s.CmbXslzc, format().cmbXslzc());
+    combo(s.Cmbfzmhzszj, attachments().cmbfzmhzszj());
+    combo(s.CmbDise, format().cmbDise());
+    combo(s.CmbDswz, format().cmbDswz());
     for (std::size_t i = 0; i < 3; ++i) {
-        combo(s.CmbJhjjc[i], CmbJhjjc[i]);
-        combo(s.CmbJhjnr[i], CmbJhjnr[i]);
+        combo(s.CmbJhjjc[i], attachments().cmbJhjjc()[i]);
+        combo(s.CmbJhjnr[i], attachments().cmbJhjnr()[i]);
     }
-    s.OptBjm = chosen(OptBjm);
-    s.OptKcm = chosen(OptKcm);
-    s.OptJsm = chosen(OptJsm);
-    s.OptJshim = chosen(OptJshim);
-    s.OptXqm = chosen(OptXqm);
-    s.OptXqrq = chosen(OptXqrq);
-    s.OptXxm = chosen(OptXxm);
-    s.OptSzbqj = chosen(OptSzbqj);
-    s.OptZwhg = chosen(OptZwhg);
-    s.OptZwlk = chosen(OptZwlk);
-    s.TxtZwhg = TxtZwhg->text();
-    s.TxtZwlk = TxtZwlk->text();
-    list(s.LstYrgs, LstYrgs);
-    s.CmbZx = std::max(0, CmbZx->currentIndex());
-    s.TxtZk = TxtZk->text();
-    s.TxtZg = TxtZg->text();
-    combo(s.CmbMpzs, CmbMpzs);
-    combo(s.CmbMyps, CmbMyps);
-    s.CmbKbfbfs = std::max(0, CmbKbfbfs->currentIndex());
-    s.TxtZbj = TxtZbj->text();
-    s.TxtSbj = TxtSbj->text();
-    s.TxtSpjj = TxtSpjj->text();
-    s.TxtSzjj = TxtSzjj->text();
-    s.OptQdbtnrfs = chosen(OptQdbtnrfs);
-    s.TxtBtnr = TxtBtnr->text();
+    s.OptBjm = chosen(format().optBjm());
+    s.OptKcm = chosen(format().optKcm());
+    s.OptJsm = chosen(format().optJsm());
+    s.OptJshim = chosen(format().optJshim());
+    s.OptXqm = chosen(format().optXqm());
+    s.OptXqrq = chosen(format().optXqrq());
+    s.OptXxm = chosen(attachments().optXxm());
+    s.OptSzbqj = chosen(format().optSzbqj());
+    s.OptZwhg = chosen(format().optZwhg());
+    s.OptZwlk = chosen(format().optZwlk());
+    s.TxtZwhg = format().txtZwhg()->text();
+    s.TxtZwlk = format().txtZwlk()->text();
+    list(s.LstYrgs, format().lstYrgs());
+    s.CmbZx = std::max(0, paper().cmbZx()->currentIndex());
+    s.TxtZk = paper().txtZk()->text();
+    s.TxtZg = paper().txtZg()->text();
+    combo(s.CmbMpzs, paper().cmbMpzs());
+    combo(s.CmbMyps, paper().cmbMyps());
+    s.CmbKbfbfs = std::max(0, format().cmbKbfbfs()->currentIndex());
+    s.TxtZbj = paper().txtZbj()->text();
+    s.TxtSbj = paper().txtSbj()->text();
+    s.TxtSpjj = paper().txtSpjj()->text();
+    s.TxtSzjj = paper().txtSzjj()->text();
+    s.OptQdbtnrfs = chosen(attachments().optQdbtnrfs());
+    s.TxtBtnr = attachments().txtBtnr()->text();
     s.TxtFz = TxtFz->text();
-    s.OptQyrq = chosen(OptQyrq);
-    s.DTPickerQyrq = DTPickerQyrq->date().toString(QStringLiteral("yyyy/MM/dd"));
-    s.DTPicker1 = DTPicker1->date().toString(QStringLiteral("yyyy/MM/dd"));
-    s.DTPicker2 = DTPicker2->date().toString(QStringLiteral("yyyy/MM/dd"));
-    s.TxtCz[0] = TxtCz[0]->text();
-    s.TxtCz[1] = TxtCz[1]->text();
-    check(s.ChkTsth, ChkTsth);
-    check(s.ChkGs, ChkGs);
-    s.OptCz = chosen(OptCz);
-    combo(s.CmbThjs, CmbThjs);
+    s.OptQyrq = chosen(attachments().optQyrq());
+    s.DTPickerQyrq = attachments().dtPickerQyrq()->date().toString(QStringLiteral("yyyy/MM/dd"));
+    s.DTPicker1 = contents().dtPicker1()->date().toString(QStringLiteral("yyyy/MM/dd"));
+    s.DTPicker2 = contents().dtPicker2()->date().toString(QStringLiteral("yyyy/MM/dd"));
+    s.TxtCz[0] = format().txtCz()[0]->text();
+    s.TxtCz[1] = format().txtCz()[1]->text();
+    check(s.ChkTsth, format().chkTsth());
+    check(s.ChkGs, format().chkGs());
+    s.OptCz = chosen(format().optCz());
+    combo(s.CmbThjs, format().cmbThjs());
     return s;
 }
 
@@ -533,58 +545,70 @@ void FrmDykb::pushOptions()
 
 void FrmDykb::setChkQt(bool ticked)
 {
-    ChkQt->setChecked(ticked);
+    contents().chkQt()->setChecked(ticked);
 }
+
 void FrmDykb::setChkQz(bool ticked)
 {
-    ChkQz->setChecked(ticked);
+    contents().chkQz()->setChecked(ticked);
 }
+
 void FrmDykb::setChkWb(int index, bool ticked)
 {
     if (index >= 0 && index < 3)
-        ChkWb[static_cast<std::size_t>(index)]->setChecked(ticked);
+        contents().chkWb()[static_cast<std::size_t>(index)]->setChecked(ticked);
 }
+
 void FrmDykb::setOptPl(int index)
 {
     if (index >= 0 && index < 2)
-        OptPl[static_cast<std::size_t>(index)]->setChecked(true);
+        format().optPl()[static_cast<std::size_t>(index)]->setChecked(true);
 }
+
 void FrmDykb::setCmbMpzs(int index)
 {
-    CmbMpzs->setCurrentIndex(index);
+    paper().cmbMpzs()->setCurrentIndex(index);
 }
+
 void FrmDykb::setCmbMyps(int index)
 {
-    CmbMyps->setCurrentIndex(index);
+    paper().cmbMyps()->setCurrentIndex(index);
 }
+
 void FrmDykb::setChkZdjz(int index, bool ticked)
 {
     if (index >= 0 && index < 2)
-        ChkZdjz[static_cast<std::size_t>(index)]->setChecked(ticked);
+        paper().chkZdjz()[static_cast<std::size_t>(index)]->setChecked(ticked);
 }
+
 void FrmDykb::setTxtZbj(const QString& text)
 {
-    TxtZbj->setText(text);
+    paper().txtZbj()->setText(text);
 }
+
 void FrmDykb::setTxtSbj(const QString& text)
 {
-    TxtSbj->setText(text);
+    paper().txtSbj()->setText(text);
 }
+
 void FrmDykb::setTxtSpjj(const QString& text)
 {
-    TxtSpjj->setText(text);
+    paper().txtSpjj()->setText(text);
 }
+
 void FrmDykb::setTxtSzjj(const QString& text)
 {
-    TxtSzjj->setText(text);
+    paper().txtSzjj()->setText(text);
 }
+
 void FrmDykb::setTxtZwhg(const QString& text)
 {
-    TxtZwhg->setText(text);
+    format().txtZwhg()->setText(text);
 }
+
 void FrmDykb::setTxtBtnr(const QString& text)
 {
-    TxtBtnr->setText(text);
+    attachments().txtBtnr()->setText(text);
 }
 
 QCheckBox* FrmDykb::checkByName(const QString& control) const
@@ -607,71 +631,84 @@ void FrmDykb::setProgress(int value)
     ProgressBar1->setValue(std::clamp(value, 0, 100));
     ProgressBar1->repaint();
 }
+
 void FrmDykb::setPreviewText(const QString& text)
 {
     RichTextBoxZb->setText(text);
 }
+
 QString FrmDykb::previewText() const
 {
     return RichTextBoxZb->text();
 }
+
 void FrmDykb::showPreview(bool visible)
 {
     RichTextBoxZb->setVisible(visible);
 }
+
 void FrmDykb::setPreviewWidth(int twips)
 {
     RichTextBoxZb->resize(px(twips), RichTextBoxZb->height());
 }
+
 int FrmDykb::previewWidth() const
 {
     return windows::pixelsToTwips(RichTextBoxZb->width());
 }
+
 void FrmDykb::setPreviewFont(int start, int length, const QString& name, float size, bool bold)
 {
     RichTextBoxZb->select(start, length);
     RichTextBoxZb->setSelFont(name, size, bold);
 }
+
 void FrmDykb::setHScroll(int maximum, int largeChange)
 {
     HScroll1->setMaximum(std::max(0, maximum));
     HScroll1->setPageStep(std::max(1, largeChange));
 }
+
 void FrmDykb::setLabel(output::PrintLabel label, const QString& text)
 {
     switch (label) {
     case output::PrintLabel::LblZzhs:
-        LblZzhs->setText(text);
+        paper().lblZzhs()->setText(text);
         break;
     case output::PrintLabel::LblBghs:
-        LblBghs->setText(text);
+        paper().lblBghs()->setText(text);
         break;
     case output::PrintLabel::LblBxkbzs1:
-        LblBxkbzs[1]->setText(text);
+        contents().lblBxkbzs()[1]->setText(text);
         break;
     case output::PrintLabel::LblBxts:
-        LblBxts->setText(text);
+        contents().lblBxts()->setText(text);
         break;
     }
 }
+
 void FrmDykb::enableToolbarButton(int index, bool enabled)
 {
     if (QAction* a = toolbarButton(index))
         a->setEnabled(enabled);
 }
+
 void FrmDykb::showTip(int number, const QString& text, int left, int top, int width, int height)
 {
     windows::showTip(number, text, left, top, width, height, this);
 }
+
 void FrmDykb::showWindow()
 {
     show();
     raise();
 }
+
 void FrmDykb::unload()
 {
     platform::Forms::unload<FrmDykb>();
 }
+
 QString FrmDykb::examName() const
 {
     // The invigilation window hands its exam over when it opens this window; none is open here.

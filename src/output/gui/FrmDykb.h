@@ -3,6 +3,10 @@
 // strip (①内容, ②附加, ③格式, ④页面), the preview with its scroll bar and the six-button toolbar. A caller
 // sets gOperationMode (and gSavedOperationMode, gPrintRequest) and shows the window; the load fills the
 // controls for that mode, closing returns to the caller through output::printWindowLink().
+#include "output/gui/FrmDykb_attachments.h"
+#include "output/gui/FrmDykb_contents.h"
+#include "output/gui/FrmDykb_format.h"
+#include "output/gui/FrmDykb_paper.h"
 #include "output/state/PrintViewState.h"
 #include "output/state/PrintWindow.h"
 #include "output/state/PrintWindowState.h"
@@ -41,10 +45,25 @@ class Guard;
 
 class FrmDykb : public QWidget, public output::PrintWindow {
     Q_OBJECT
+    // The pages are the window's own pieces: they reach its guard and its private procedures.
+    friend class DykbContentsPage;
+    friend class DykbAttachmentsPage;
+    friend class DykbFormatPage;
+    friend class DykbPaperPage;
+
 public:
     // Builds the controls in their designed state and runs the load for the current gOperationMode.
     FrmDykb();
     ~FrmDykb() override;
+
+    // ---- Its pages ----------------------------------------------------------------------------------------
+    // Each page owns its controls and keeps its procedures; a new part is a class beside these
+    // (FrmDykb_<part>.h and .cpp, constructed with the window) held by the window and built in
+    // buildPageContents. Parts connect their controls through the window's guard with callables.
+    DykbContentsPage& contents() const { return *mContents; } // ①内容
+    DykbAttachmentsPage& attachments() const { return *mAttachments; } // ②附加
+    DykbFormatPage& format() const { return *mFormat; } // ③格式
+    DykbPaperPage& paper() const { return *mPaper; } // ④页面
 
     // ---- The frame of the window -------------------------------------------------------------------------
     QLabel* Text1 = nullptr; // bold line at the top
@@ -68,189 +87,6 @@ public:
     QComboBox* CmbXxlx = nullptr; // hidden: the 13 school types
     QListWidget* List = nullptr; // hidden, sorted: reorders LstJs by name
     QListWidget* List1 = nullptr; // hidden, sorted: reorders LstKc by name
-
-    // ---- Page ①: item, kind and the selection -------------------------------------------------------------
-    QGroupBox* FraXiangmu = nullptr; // "项目种类"
-    QComboBox* CmbXiangmu = nullptr;
-    QGroupBox* FraKb = nullptr; // "课表种类"
-    QComboBox* CmbKbzl = nullptr;
-    QGroupBox* FraKkbzs = nullptr; // "张数"
-    QComboBox* CmbKkbzs = nullptr;
-    QGroupBox* FraQx = nullptr; // "期限"
-    QRadioButton* OptCq = nullptr; // "长期"
-    QRadioButton* Optls = nullptr; // "临时"
-    QGroupBox* FraXzjsfs = nullptr; // "选教师方式"
-    std::array<QRadioButton*, 2> OptXzjsfs {};
-    QGroupBox* FraXzjlfs = nullptr; // "查询方式"
-    std::array<QRadioButton*, 9> OptXzjlfs {};
-    QGroupBox* FraBtqxjl = nullptr; // records by period of validity
-    std::array<QCheckBox*, 3> ChkBtqxjl {};
-    QPushButton* CmdScgqjl = nullptr; // delete expired records
-    QGroupBox* FraRqfw = nullptr; // "日期范围"
-    QDateEdit* DTPicker1 = nullptr;
-    QDateEdit* DTPicker2 = nullptr;
-    QLabel* LblBxts = nullptr; // "被选天数"
-    QGroupBox* FraXq = nullptr; // "星期"
-    QCheckBox* ChkQz = nullptr; // "全周"
-    QListWidget* LstXq = nullptr;
-    QGroupBox* FraJc = nullptr; // "节次"
-    QCheckBox* ChkQt = nullptr; // "全天"
-    std::array<QCheckBox*, 3> ChkWb {}; // "上午", "下午", "晚上"
-    QListWidget* LstJc = nullptr;
-    QGroupBox* FraNjbj = nullptr; // "年级和班级"
-    QRadioButton* OptQx = nullptr; // "全校"
-    QRadioButton* OptFw2 = nullptr; // "初中"
-    QRadioButton* OptFw3 = nullptr; // "高中"
-    QRadioButton* OptNj = nullptr; // "年级"
-    QRadioButton* OptBj = nullptr; // "班级"
-    QListWidget* LstNj = nullptr;
-    QListWidget* LstBj = nullptr;
-    QCheckBox* Chkddkbj = nullptr; // "长期调课的班级"
-    QGroupBox* FraKc = nullptr; // "课程"
-    QCheckBox* ChkQbkc = nullptr; // "全部"
-    QRadioButton* OptDmkc = nullptr; // "代码排序"
-    QRadioButton* OptMckc = nullptr; // "名称排序"
-    QLineEdit* TxtKckz = nullptr; // quick find
-    QListWidget* LstKc = nullptr;
-    QGroupBox* FraJs = nullptr; // "教师"
-    QCheckBox* ChkQbjs = nullptr; // "全部"
-    QCheckBox* ChkBzr = nullptr; // "全　部班主任"
-    QRadioButton* OptDmjs = nullptr; // "代码排序"
-    QRadioButton* OptXmjs = nullptr; // "姓名排序"
-    QLineEdit* TxtJskz = nullptr; // quick find
-    QListWidget* LstJs = nullptr;
-    QCheckBox* Chkddkjs = nullptr; // "长期调课教师"
-    QPushButton* CmdYdjsk = nullptr; // "移到教师框"
-    QGroupBox* FraJshi = nullptr; // "专用教室"
-    QCheckBox* ChkQbjshi = nullptr; // "全部"
-    QListWidget* LstJshi = nullptr;
-    QCheckBox* Chkddkjshi = nullptr; // "长期调课的教室"
-    QGroupBox* FraYktj = nullptr; // "教师总表有课统计"
-    QCheckBox* ChkGtykjstj = nullptr; // "各天有课节数统计"
-    QCheckBox* ChkGjyktstj = nullptr; // "各节有课天数统计"
-    std::array<QLabel*, 2> LblBxkbzs {}; // "被选课表张数", the count
-    QCheckBox* ChkHwkkb = nullptr; // "含无课的课表"
-    QGroupBox* FraKszc = nullptr; // "考试周次"
-    QComboBox* CmbKszc = nullptr;
-
-    // ---- Page ②: attachments, title, start date -----------------------------------------------------------
-    QCheckBox* ChkBnfkc = nullptr; // "课表内附课程"
-    QCheckBox* ChkBnfbj = nullptr; // "课表内附班级"
-    QCheckBox* ChkBnfjs = nullptr; // "课表内附教师"
-    QCheckBox* ChkBnfjshi = nullptr; // "课表内附教室"
-    QCheckBox* ChkBwfjs = nullptr; // "课表外附教师"
-    QCheckBox* ChkBwfjshi = nullptr; // "课表外附教室"
-    QCheckBox* ChkBwftyk = nullptr; // "课表外附统一课"
-    QCheckBox* ChkFjsjshidm = nullptr; // "附班主任姓名"
-    QCheckBox* ChkBwzfbfjs = nullptr; // "表外只附部分教师" and other captions
-    QCheckBox* ChkBhjm = nullptr; // "包含级名"
-    QCheckBox* ChkFzxsj = nullptr; // "附作息时间"
-    QCheckBox* ChkFqyrq = nullptr; // "附启用日期"
-    QCheckBox* ChkLpkhb = nullptr; // "连排课合并"
-    QCheckBox* ChkZhlsdktz = nullptr; // "转换成临时代课通知"
-    QCheckBox* ChkZdabksx = nullptr; // "自动按班级顺序"
-    std::array<QCheckBox*, 2> ChkZhzj {}; // notices: "附原课", "附新课"
-    QGroupBox* FraJkh = nullptr; // "格内加空行"
-    std::array<QCheckBox*, 3> ChkJkhfs {}; // (1) "上空行", (2) "下空行"; 0 unused
-    QLabel* LblZjkk = nullptr; // "下午增加空课节数"
-    QComboBox* CmbZjkkjs = nullptr;
-    QLabel* LblZjmgkd = nullptr; // "增加每格宽度字数"
-    QComboBox* CmbZjmgkd = nullptr;
-    QGroupBox* FraJhj = nullptr; // "班级课表节后加"
-    std::array<QComboBox*, 3> CmbJhjjc {};
-    std::array<QComboBox*, 3> CmbJhjnr {};
-    QGroupBox* FraBgbt = nullptr; // "表格标题"
-    QCheckBox* ChkJbt = nullptr; // "附标题"
-    std::array<QRadioButton*, 3> OptQdbtnrfs {};
-    QLabel* LblBtnr = nullptr; // "标题内容"
-    QLineEdit* TxtBtnr = nullptr;
-    QGroupBox* FraXm = nullptr; // "校名"
-    std::array<QRadioButton*, 2> OptXxm {}; // "简称", "全称"
-    QGroupBox* FraBgsfyhzh = nullptr; // "每张表格上方一行"
-    std::array<QCheckBox*, 2> ChkBty1g {}; // "标题左移1格", "标题右移1格"
-    QLabel* LblFzmhzs = nullptr; // "附注内容每行字数增加"
-    QComboBox* Cmbfzmhzszj = nullptr;
-    QGroupBox* FraQyrq = nullptr; // "课表启用日期"
-    std::array<QRadioButton*, 3> OptQyrq {}; // "开学日期", "今天", "在上框自选"
-    QDateEdit* DTPickerQyrq = nullptr;
-
-    // ---- Page ③: layout, names, alignment, find and replace -----------------------------------------------
-    QGroupBox* FraPlfs = nullptr; // "课表排列方式"
-    std::array<QRadioButton*, 2> OptPl {};
-    QGroupBox* FraXqrq = nullptr; // "首列"
-    std::array<QRadioButton*, 2> OptXqrq {}; // "星期", "连续日期（排寒暑假课表）"
-    QGroupBox* FraXqm = nullptr; // "星期名"
-    std::array<QRadioButton*, 3> OptXqm {};
-    QGroupBox* FraBjm = nullptr; // "班级名"
-    std::array<QRadioButton*, 2> OptBjm {};
-    QGroupBox* FraKcm = nullptr; // "课程名"
-    std::array<QRadioButton*, 2> OptKcm {};
-    QGroupBox* FraJsm = nullptr; // "教师名"
-    std::array<QRadioButton*, 3> OptJsm {};
-    QGroupBox* FraJshim = nullptr; // "教室名"
-    std::array<QRadioButton*, 2> OptJshim {};
-    QCheckBox* ChkTh = nullptr; // "格内课程教师同行"
-    QCheckBox* ChkSclzxmkg = nullptr; // "删两字姓名中空格"
-    std::array<QLabel*, 2> LblDqfs {};
-    std::array<QComboBox*, 2> CmbDqfs {};
-    QGroupBox* FraDise = nullptr; // "底色"
-    QComboBox* CmbDswz = nullptr;
-    QComboBox* CmbDise = nullptr;
-    QGroupBox* FraSzbqj = nullptr; // "数字用"
-    std::array<QRadioButton*, 2> OptSzbqj {}; // "半角", "全角"
-    QGroupBox* FraMzksxq = nullptr; // "每周星期"
-    QLabel* Label11 = nullptr; // "开始"
-    QComboBox* CmbMzksxq = nullptr;
-    QLabel* LblMlkd = nullptr; // "末列字数"
-    QComboBox* CmbMlzs = nullptr;
-    QListWidget* LstYrgs = nullptr; // "×月×日", "×月×", "最简"
-    QLabel* LblXslzc = nullptr; // "周次"
-    QComboBox* CmbXslzc = nullptr;
-    QGroupBox* FraZwhg = nullptr; // "正文行高"
-    std::array<QRadioButton*, 2> OptZwhg {};
-    QLineEdit* TxtZwhg = nullptr;
-    QGroupBox* FraZwlk = nullptr; // "正文列宽(字数)"
-    std::array<QRadioButton*, 2> OptZwlk {};
-    QLineEdit* TxtZwlk = nullptr;
-    QGroupBox* FraKbfbfs = nullptr; // "课表分布方式"
-    QComboBox* CmbKbfbfs = nullptr;
-    QPushButton* CmdFzgs = nullptr; // "复制格式"
-    QGroupBox* FraTh = nullptr; // "查找和临时替换"
-    std::array<QLabel*, 4> LblTh {};
-    std::array<QLineEdit*, 2> TxtCz {};
-    std::array<QRadioButton*, 3> OptCz {}; // "逐个", "全部", "部分"
-    QCheckBox* ChkTsth = nullptr; // "同时替换"
-    QCheckBox* ChkGs = nullptr; // "改色"
-    QComboBox* CmbThjs = nullptr;
-    QPushButton* CmdCz = nullptr; // "查看后查找"
-
-    // ---- Page ④: fonts, paper, position -------------------------------------------------------------------
-    QGroupBox* Frame4 = nullptr; // "字体字号"
-    std::array<QPushButton*, 3> CmdZt {}; // title, body, attached contents
-    QGroupBox* Frame3 = nullptr; // "纸张"
-    QComboBox* CmbZx = nullptr;
-    QLineEdit* TxtZk = nullptr;
-    QLineEdit* TxtZg = nullptr;
-    QGroupBox* Frame6 = nullptr; // "表格在纸上的位置"
-    QLabel* LblMpzs = nullptr; // "每横排含课表张数"
-    QComboBox* CmbMpzs = nullptr;
-    QLabel* LblMyps = nullptr; // "每页纸含横排数"
-    QComboBox* CmbMyps = nullptr;
-    std::array<QCheckBox*, 2> ChkZdjz {}; // "水平自动居中", "竖直自动居中"
-    QLineEdit* TxtZbj = nullptr; // "左边距"
-    QLineEdit* TxtSbj = nullptr; // "上边距"
-    QLabel* LblSpjj = nullptr;
-    QLineEdit* TxtSpjj = nullptr;
-    QLabel* LblSzjj = nullptr;
-    QLineEdit* TxtSzjj = nullptr;
-    std::array<QLabel*, 6> Label5 {}; // units ("字", "行"); 4 and 5 beside the gaps
-    QGroupBox* FraDyfs = nullptr; // "打印份数"
-    QLineEdit* TxtDyfs = nullptr;
-    std::array<QLabel*, 3> Label16 {}; // notes
-    QLabel* LblZzhs = nullptr; // paper height in lines
-    QLabel* LblBghs = nullptr; // lines of the table
-    QLabel* LblDcsd = nullptr; // note on export speed
-    QGroupBox* FraHs = nullptr; // "行数"
 
     // The toolbar button at position 1..6.
     QAction* toolbarButton(int index) const;
@@ -298,59 +134,15 @@ public:
     void Xsxx();
     void Dksy();
     void Dkxy();
-    void Ksjsrq(); // the year calendar's range: 1 January to 31 December of this year, in both date pickers
     void Xczcqsxq(); // hides the week-start and the term-start frames
-    void Bjjcbxyc(); // full class names, and their choice hidden
     void Bt(int kind);
     void Dkdydcgs();
     void Xsdysz();
-    void Bxxq(const QString& unused = QString()); // collects the chosen weekdays ("全周" or the weekday list)
-    void Bxjc(); // collects the chosen periods (with the selection page's handlers)
     void Dydcjz(); // printing off until a table is built; saving by the output method
-    // Show/hide rules used by the layouts and the load.
-    void Yktjxsycyxjz();
-    void Jhjxsycyxjz();
-    void Bwftykxsyc();
-    void Gnjkhxsyc();
-    void Spdqfsxsyc();
-    void Szdqfsxsyc();
-    void Fzgsxsyc();
-    void Bwjslszj();
-    void Czthycxs();
-    void Kbfbfsxsyc();
-    void Btydxsyc();
-    void Bhjmxsyc();
-    void Sclzxmkgxsyc();
-    void Gbbgwzsmxsyc();
-    void Spjgjjxsyc();
-    void Szjgjjxsyc();
-    void Njbjxsyc();
-    void Kcxsyc();
-    void Fjsdmxsyc();
-    void Zhlsdktzxsyc();
-    void Hskxsyc();
-    void Btxsyc();
-    void Bwzfbfjsxsyc();
-    void Bwfbfjskmc();
-    void Bwfjshixsyc();
-    void Thxsyc();
-    void Ywjshi();
-    void Cgzyx();
-    void Bfthxsyc();
-    void Zdsxbtzhxsyc();
-    void Slkxsyc();
-    void Mypsmpzsxsyc();
-    void Bxsxsyc();
-    void Zwhgkxsyc();
-    void Zwlkkxsyc();
-    void Lpkhbxsyc();
-    void Fjztxsyc();
-    void Wbxs();
     // Preparation of the timetable kinds: class and blank; teacher and room; the teacher and room overviews.
     void Bjb();
     void Jsjshizkb();
     void Sjshikb();
-    void TxtZwlk_Change();
     // The merged or compared timetable that the file dialog hands over.
     void showTimetableResult(const QString& caption, const QString& previewText, bool merged);
     // The frequently asked questions, as shown by CmdCjwtjd.
@@ -378,8 +170,6 @@ public:
     void CmbXiangmu_Click();
     void CmbKbzl_Click();
     void OptDyfs_Click(int index);
-    void CmbMpzs_Click();
-    void CmbMyps_Click();
 
     // ---- output::PrintWindow ------------------------------------------------------------------------------
     void setChkQt(bool ticked) override;
@@ -418,17 +208,12 @@ protected:
 private:
     void buildFrame();
     void buildPageContents();
-    void buildSelectionPage(QWidget* page);
-    void buildAttachmentsPage(QWidget* page);
-    void buildFormatPage(QWidget* page);
-    void buildPaperPage(QWidget* page);
     void connectHandlers();
     void placeControls();
     void placePages();
     int pageWidth() const;
     void setCheckQuietly(QCheckBox* box, bool ticked);
     void selectQuietly(QComboBox* box, int index);
-    void fillSelectionLists();
     void loadRecordFile();
     QString levelCaptionStart(bool advanced, bool forLayout) const;
     // The item is one of these.
@@ -438,10 +223,6 @@ private:
     // The item is "课表" with the class, teacher or room timetables.
     bool weekTimetables() const;
     QCheckBox* checkByName(const QString& control) const;
-    // Kinds 1 and 4 and items 6 and 15 with teachers chosen by class and course.
-    bool teachersByClassAndCourse() const;
-    // Both date pickers lie before 2021/01/01.
-    bool datesBefore2021() const;
     // The rules an item change runs, before and after the item's print format is applied.
     void runItemRules();
     void runRulesAfterFormat();
@@ -450,6 +231,10 @@ private:
     void connectRuleHandlers();
 
     std::unique_ptr<windows::Guard> mGuard;
+    std::unique_ptr<DykbContentsPage> mContents;
+    std::unique_ptr<DykbAttachmentsPage> mAttachments;
+    std::unique_ptr<DykbFormatPage> mFormat;
+    std::unique_ptr<DykbPaperPage> mPaper;
     std::unique_ptr<output::PrintWindowState> mState;
     std::unique_ptr<output::PrintViewState> mView;
     bool mUnloaded = false;

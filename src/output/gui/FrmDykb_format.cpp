@@ -1,245 +1,386 @@
-// The print-and-export window applying a table kind's stored print format: every field is checked (and
-// repaired in the table) by output::checkPrintFormat, then the option controls are set from it.
-#include "output/gui/FrmDykb.h"
+// Page ③格式 of the print-and-export window: the arrangement of the tables, the first column, the names of
+// weekdays, classes, courses, teachers and rooms, alignment, back colour, row height and column width, the
+// find and replace frame; the rules that show or hide these controls.
+#include "output/gui/FrmDykb_format.h"
 
 #include "core/Formatting.h"
 #include "core/Model.h"
+#include "output/gui/FrmDykb.h"
+#include "output/gui/FrmDykb_kit.h"
 #include "output/layout/PageGeometry.h"
 #include "output/state/PrintFormatCheck.h"
 #include "output/state/PrintFormatSettings.h"
+#include "output/state/PrintOptions.h"
+#include "platform/Clock.h"
 #include "platform/VbString.h"
+#include "platform/gui/PreviewBox.h"
+#include "windows/gui/WindowKit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
 
 using namespace Module1;
+using namespace dykbkit;
 using Item = output::PrintItem;
+using Kind = output::TimetableKind;
 
-namespace {
-
-int lastIndex(const QComboBox* box)
+DykbFormatPage::DykbFormatPage(FrmDykb& frame)
+    : w(frame)
 {
-    return box->count() - 1;
 }
 
-// The whole number a checked field stands for (halves to even), kept within 0 .. last.
-int indexOf(const QString& text, int last)
+void DykbFormatPage::Spdqfsxsyc()
 {
-    const double v = std::nearbyint(output::fieldNumber(text));
-    return std::clamp(static_cast<int>(v), 0, std::max(0, last));
-}
-
-template <std::size_t N> void chooseOption(const std::array<QRadioButton*, N>& options, const QString& text)
-{
-    options[static_cast<std::size_t>(indexOf(text, static_cast<int>(N) - 1))]->setChecked(true);
-}
-
-} // namespace
-
-void FrmDykb::Xsdysz()
-{
-    const int k = HXmkb();
-    if (k < 0 || k > 30)
-        return;
-    auto field = [k](int f) -> QString& { return output::printSetting(k, f); };
-    auto number = [&](int f) { return indexOf(field(f), 1 << 20); };
-
-    output::PrintFormatCheckContext c;
-    c.item = Xiangmu;
-    c.arrangement = Pl;
-    c.halfDayPeriodTotal = view().mHalfDayPeriodTotal;
-    c.afternoonOrEveningAsMorning = gAfternoonAsMorning == 1 || gEveningAsMorning == 1;
-    c.fiveDaysWithoutEvening = gLastWeekday - gFirstWeekday + 1 <= 5 && gEveningPeriods == 0;
-    c.lastXslzc = lastIndex(CmbXslzc);
-    c.lastMzksxq = lastIndex(CmbMzksxq);
-    c.lastZjkkjs = lastIndex(CmbZjkkjs);
-    c.lastZjmgkd = lastIndex(CmbZjmgkd);
-    c.lastMpzs = lastIndex(CmbMpzs);
-    c.lastMyps = lastIndex(CmbMyps);
-    c.lastMlzs = lastIndex(CmbMlzs);
-    c.lastDqfs0 = lastIndex(CmbDqfs[0]);
-    c.lastDqfs1 = lastIndex(CmbDqfs[1]);
-    c.lastDswz = lastIndex(CmbDswz);
-    c.lastDise = lastIndex(CmbDise);
-    c.lastFzmh = std::min(18, lastIndex(Cmbfzmhzszj));
-    c.widthBoxBefore = TxtZk->text();
-    c.heightBoxBefore = TxtZg->text();
-    output::checkPrintFormat(k, c);
-
-    const bool on = true;
-    auto events = [](bool enabled) { gUserEventsEnabled = enabled; };
-
-    // Rows 1-4: what the cells and the lists outside the table show.
-    events(false);
-    ChkBnfjs->setChecked(number(1) == 1);
-    Bnfjs = ChkBnfjs->isChecked() ? 1 : 0;
-    events(on);
-    ChkBwfjs->setChecked(number(2) == 1);
-    Bwfjs = ChkBwfjs->isChecked() ? 1 : 0;
-    ChkBnfjshi->setChecked(gRoomCount >= 1 && number(3) == 1);
-    ChkBwfjshi->setChecked(gRoomCount >= 1 && number(4) == 1);
-    Bnfjshi = ChkBnfjshi->isChecked() ? 1 : 0;
-    Bwfjshi = ChkBwfjshi->isChecked() ? 1 : 0;
-    // Row 5: a value that is no whole number leaves both boxes as they are.
-    const double blank = output::fieldNumber(field(5));
-    if (blank == std::floor(blank)) {
-        const int b = static_cast<int>(blank);
-        ChkJkhfs[1]->setChecked((b & 1) != 0);
-        ChkJkhfs[2]->setChecked((b & 2) != 0);
-    }
-    // Row 6: the record query, or the week number.
-    if (itemIn({ Item::LessonChanges, Item::Substitutions }))
-        chooseOption(OptXzjlfs, field(6));
-    else if (itemIn({ Item::ActivityCalendar, Item::TeachingProgress }))
-        CmbXslzc->setCurrentIndex(indexOf(field(6), lastIndex(CmbXslzc)));
-    ChkBwzfbfjs->setChecked(number(7) == 1);
-    ChkBhjm->setChecked(number(8) == 1);
-    if (view().mHalfDayPeriodTotal < 20)
-        CmbZjkkjs->setCurrentIndex(indexOf(field(9), lastIndex(CmbZjkkjs)));
-    CmbZjmgkd->setCurrentIndex(indexOf(field(10), lastIndex(CmbZjmgkd)));
-    chooseOption(OptXqm, field(11));
-    chooseOption(OptQdbtnrfs, field(54));
-    Bt(k);
-    CmbMzksxq->setCurrentIndex(indexOf(field(15), lastIndex(CmbMzksxq)));
-    chooseOption(OptPl, field(17));
-    Pl = OptPl[1]->isChecked() ? 1 : 0;
-    if (!itemIn({ Item::LessonChanges, Item::Substitutions, Item::TeacherNames })) {
-        Jsm = number(18);
-        chooseOption(OptJsm, field(18));
-    }
-    Bjm = number(19);
-    chooseOption(OptBjm, field(19));
-    Kcm = number(20);
-    chooseOption(OptKcm, field(20));
-    Jshim = number(21);
-    chooseOption(OptJshim, field(21));
-    chooseOption(OptXxm, field(22));
-
-    // Rows 23-33 with user events off.
-    events(false);
-    CmbMpzs->setCurrentIndex(indexOf(field(23), lastIndex(CmbMpzs)));
-    CmbMyps->setCurrentIndex(indexOf(field(24), lastIndex(CmbMyps)));
-    Mpzs = CmbMpzs->currentText().toInt();
-    Myps = CmbMyps->currentText().toInt();
-    Th = number(25);
-    ChkTh->setChecked(Th == 1);
-    TxtZbj->setText(field(26));
-    TxtSbj->setText(field(27));
-    TxtSpjj->setText(field(28));
-    TxtSzjj->setText(field(29));
-    if (itemIn({ Item::TeacherAssignments, Item::RoomUsage, Item::SchoolCalendar, Item::ActivityCalendar,
-            Item::TeachingProgress, Item::YearCalendar }))
-        CmbMlzs->setCurrentIndex(item() == Item::YearCalendar ? std::min(6, lastIndex(CmbMlzs))
-                                                              : indexOf(field(30), lastIndex(CmbMlzs)));
-    TxtZk->setText(field(31));
-    TxtZg->setText(field(32));
-    // The paper list follows the size: the entry whose width and height are those of the boxes.
-    const float width = static_cast<float>(platform::Val(TxtZk->text()));
-    const float height = static_cast<float>(platform::Val(TxtZg->text()));
-    const auto& sizes = view().mPaperSizes;
-    for (int i = 0; i < std::min<int>(lastIndex(CmbZx), static_cast<int>(sizes.size())); ++i) {
-        const auto& size = sizes[static_cast<std::size_t>(i)];
-        if (static_cast<float>(size[0]) == width && static_cast<float>(size[1]) == height) {
-            CmbZx->setCurrentIndex(i);
-            break;
-        }
-    }
-    events(on);
-    CmbDqfs[0]->setCurrentIndex(indexOf(field(33), lastIndex(CmbDqfs[0])));
-    CmbDqfs[1]->setCurrentIndex(indexOf(field(34), lastIndex(CmbDqfs[1])));
-
-    // Rows 36-43: the three fonts and their buttons.
-    output::PrintWindowState& s = *mState;
-    auto font = [](platform::FontChoice& f, const QString& name, const QString& size, bool bold) {
-        f.name = name;
-        f.pointSize = platform::Val(size);
-        f.bold = bold;
-    };
-    font(s.CMDialog1[0], field(35), field(36), field(37) == u"True");
-    font(s.CMDialog1[1], field(39), field(40), field(41) == u"True");
-    font(s.CMDialog1[2], field(38), field(42), s.CMDialog1[2].bold);
-    CmdZt[0]->setText(QStringLiteral("选择标题字体，现为") + HDyzt(35) + field(36) + QStringLiteral("号"));
-    CmdZt[1]->setText(QStringLiteral("选择正文字体，现为") + HDyzt(39) + field(40) + QStringLiteral("号"));
-    CmdZt[2]->setText(
-        QStringLiteral("选择附加内容字体，现为") + HDyzt(38) + field(42) + QStringLiteral("号"));
-
-    ChkFzxsj->setChecked(gAppendBellSchedule != 0 && field(43) == u"1");
-    ChkFjsjshidm->setChecked(number(44) == 1);
-    view().mAppendHeadOrCode = ChkFjsjshidm->isChecked() ? 1 : 0;
-    ChkLpkhb->setChecked(number(45) == 1);
-
-    // Rows 47 to the end with user events off.
-    events(false);
-    if (!itemIn({ Item::SchoolCalendar, Item::YearCalendar })) {
-        if (item() == Item::TeacherAssignments)
-            OptXzjsfs[0]->setChecked(true);
+    bool on = false;
+    if (gInterfaceLevel == 1) {
+        if (w.item() == Item::Timetables)
+            on = (w.kind() != Kind::SubjectOverview && w.kind() != Kind::Blank)
+                || (gOutputToExcel == 1 && w.kind() == Kind::SubjectOverview);
         else
-            chooseOption(OptXzjsfs, field(46));
+            on = gOutputToExcel == 1
+                && w.itemIn({ Item::ClassCourses, Item::SchoolCalendar, Item::YearCalendar });
     }
-    if (item() == Item::RoomUsage)
-        ChkQbjshi->setChecked(true);
-    ChkZdjz[0]->setChecked(number(47) == 1);
-    ChkZdjz[1]->setChecked(number(48) == 1);
-    ChkJbt->setChecked(field(49) != u"0");
-    chooseOption(OptZwhg, field(50));
-    const bool customHeight = field(50) != u"0";
-    TxtZwhg->setEnabled(customHeight);
-    TxtZwhg->setText(customHeight ? field(51) : NumberText(std::lround(output::HHg(options(), view()))));
-    ChkBwftyk->setChecked(field(52) == u"1");
-    if (itemIn({ Item::LessonChanges, Item::Substitutions }))
-        chooseOption(OptJsm, field(53));
-    CmbDswz->setCurrentIndex(indexOf(field(55), lastIndex(CmbDswz)));
-    CmbDise->setCurrentIndex(indexOf(field(56), lastIndex(CmbDise)));
-    ChkBnfkc->setChecked(field(57) == u"1");
-    chooseOption(OptZwlk, field(59));
-    const bool customWidth = field(59) != u"0";
-    TxtZwlk->setEnabled(customWidth);
-    TxtZwlk->setText(customWidth ? field(60) : NumberText(output::HLkmrz(options(), view())));
-    // The box's change stores its text as field 60, also when the code set it.
-    field(60) = TxtZwlk->text();
-    TxtFz->setText(field(61));
-    Cmbfzmhzszj->setCurrentIndex(indexOf(field(62), lastIndex(Cmbfzmhzszj)));
-    // The three after-period rows of the class timetables live in kind 0 whatever the current kind.
-    for (int i = 0; i < 3; ++i) {
-        const QString row = output::printSetting(0, 63 + i);
-        if (row.left(2) == u"-1")
-            continue;
-        const auto r = static_cast<std::size_t>(i);
-        const int period = static_cast<int>(platform::Val(row.left(2)));
-        if (period >= 0 && period < CmbJhjjc[r]->count())
-            CmbJhjjc[r]->setCurrentIndex(period);
-        CmbJhjnr[r]->setEditText(row.mid(2));
-    }
-    ChkHwkkb->setChecked(field(66) == u"1");
-    // Whatever the state before, user events act again afterwards.
-    events(on);
+    LblDqfs[0]->setVisible(on);
+    CmbDqfs[0]->setVisible(on);
 }
 
-void FrmDykb::Bt(int kind)
+void DykbFormatPage::Szdqfsxsyc()
 {
-    const bool on = output::printSetting(kind, 49) != u"0";
-    ChkJbt->setChecked(on);
-    for (QRadioButton* o : OptQdbtnrfs)
-        o->setVisible(on);
-    if (on) {
-        const QString stored = output::printSetting(kind, 14);
-        chooseOption(OptQdbtnrfs, output::printSetting(kind, 54));
-        TxtBtnr->setEnabled(OptQdbtnrfs[2]->isChecked());
-        TxtBtnr->setText(stored);
-        if (gOperationMode != u"班级设置" && gOperationMode != u"代课" && stored != u"1"
-            && !OptQdbtnrfs[0]->isChecked())
-            TxtBtnr->setText(stored);
+    const bool on = gInterfaceLevel == 1 && gOutputToExcel == 1
+        && ((w.item() == Item::Timetables && w.kind() != Kind::Blank)
+            || w.itemIn({ Item::ClassCourses, Item::SchoolCalendar, Item::YearCalendar }));
+    LblDqfs[1]->setVisible(on);
+    CmbDqfs[1]->setVisible(on);
+}
+
+void DykbFormatPage::Fzgsxsyc()
+{
+    CmdFzgs->setVisible(gOutputToExcel == 1 && gInterfaceLevel == 1 && w.weekTimetables());
+}
+
+void DykbFormatPage::Bwjslszj()
+{
+    const bool teacherColumns = w.timetablesOf({ Kind::Class }) && w.Bwfjs == 1;
+    const bool calendars = w.itemIn(
+        { Item::SchoolCalendar, Item::ActivityCalendar, Item::TeachingProgress, Item::YearCalendar });
+    if ((!teacherColumns && !calendars) || gInterfaceLevel != 1) {
+        CmbMzksxq->setEditText(QStringLiteral("0"));
+        FraMzksxq->hide();
+        return;
     }
-    TxtBtnr->setVisible(on);
-    LblBtnr->setVisible(on);
-    FraXm->setVisible(on);
-    CmdZt[0]->setVisible(on);
+    const bool was = gUserEventsEnabled;
+    gUserEventsEnabled = false;
+    CmbMzksxq->clear();
+    if (calendars) {
+        FraMzksxq->setTitle(QStringLiteral("星期开始"));
+        Label11->show();
+        for (int d = 0; d <= 6; ++d)
+            CmbMzksxq->addItem(gDayNumerals.inBounds({ d }) ? gDayNumerals(d) : QString());
+    } else {
+        FraMzksxq->setTitle(QStringLiteral("表外教师列数增加"));
+        Label11->hide();
+        for (int n = -2; n <= 4; ++n)
+            CmbMzksxq->addItem(QString::number(n));
+        CmbMzksxq->setCurrentIndex(2);
+    }
+    gUserEventsEnabled = was;
+    FraMzksxq->show();
+}
+
+void DykbFormatPage::Czthycxs()
+{
+    if (gInterfaceLevel != 1 || (gOutputToExcel == 1 && !w.timetablesOf({ Kind::Teacher }))) {
+        FraTh->hide();
+        return;
+    }
+    FraTh->show();
+    if (gOutputToExcel == 1) {
+        OptCz[1]->setChecked(true);
+        OptCz[0]->setEnabled(false);
+    } else {
+        OptCz[0]->setEnabled(true);
+        ChkGs->setEnabled(true);
+        ChkGs->show();
+    }
+}
+
+void DykbFormatPage::Kbfbfsxsyc()
+{
+    const bool on = gInterfaceLevel == 1 && w.weekTimetables() && gOutputToExcel == 1;
+    FraKbfbfs->setVisible(on);
+    if (on)
+        CmbKbfbfs->setCurrentIndex(0);
+}
+
+void DykbFormatPage::Sclzxmkgxsyc()
+{
+    ChkSclzxmkg->setVisible(gOutputToExcel == 1 && gInterfaceLevel == 1
+        && w.timetablesOf({ Kind::TeacherOverview, Kind::SchoolOverview }));
+}
+
+void DykbFormatPage::Bjjcbxyc()
+{
+    OptBjm[1]->setChecked(true);
+    FraBjm->hide();
+}
+
+void DykbFormatPage::Thxsyc()
+{
+    const bool shown = w.item() == Item::TeacherAssignments
+        || (w.timetablesOf({ Kind::Class, Kind::SchoolOverview, Kind::Blank }) && w.Bnfjs == 1)
+        || (w.timetablesOf(
+                { Kind::Teacher, Kind::Room, Kind::TeacherOverview, Kind::RoomOverview, Kind::Merged })
+            && w.Bnfkc == 1 && w.Bnfbj == 1);
+    if (!shown)
+        w.Th = 0;
+    showOrUntick(ChkTh, shown);
+}
+
+void DykbFormatPage::Bfthxsyc()
+{
+    const bool shown = w.timetablesOf({ Kind::Class }) && gOutputToExcel == 0 && ChkTsth->isChecked();
+    OptCz[2]->setVisible(shown);
+    if (shown)
+        CmbThjs->setCurrentIndex(0);
+}
+
+void DykbFormatPage::Slkxsyc()
+{
+    const bool calendars = w.itemIn(
+        { Item::SchoolCalendar, Item::ActivityCalendar, Item::TeachingProgress, Item::YearCalendar });
+    const bool shown = gInterfaceLevel == 1 && (w.item() == Item::Timetables || calendars);
+    FraXqrq->setVisible(shown);
+    if (!shown)
+        return;
+    if (w.item() == Item::Timetables) {
+        const int k = static_cast<int>(w.kind());
+        FraXqrq->setTitle(
+            (k <= 3 && w.Pl == 1) || (k >= 4 && w.Pl == 0) ? QStringLiteral("首列") : QStringLiteral("首行"));
+        LstYrgs->hide();
+        OptXqrq[0]->show();
+        OptXqrq[1]->show();
+        return;
+    }
+    FraXqrq->setTitle(QStringLiteral("月日格式"));
+    LstYrgs->show();
+    OptXqrq[0]->hide();
+    OptXqrq[1]->hide();
+    if (w.itemIn({ Item::ActivityCalendar, Item::TeachingProgress })) {
+        LstYrgs->clear();
+        LstYrgs->addItems({ QStringLiteral("×月×日"), QStringLiteral("×月×") });
+        LstYrgs->setCurrentRow(0);
+    } else if (LstYrgs->count() == 2)
+        LstYrgs->addItem(QStringLiteral("最简"));
+}
+
+void DykbFormatPage::Zwhgkxsyc()
+{
+    const bool consecutive = OptXqrq[1]->isChecked();
+    const bool shown = gOutputToExcel == 1
+        && ((w.weekTimetables() && (!consecutive || w.Pl == 0))
+            || w.itemIn({ Item::SchoolCalendar, Item::YearCalendar }));
+    FraZwhg->setVisible(shown);
+    if (shown)
+        TxtZwhg->setText(NumberText(std::lround(output::HHg(w.options(), w.view()))));
+}
+
+void DykbFormatPage::Zwlkkxsyc()
+{
+    const bool shown = w.item() == Item::Timetables;
+    FraZwlk->setVisible(shown);
+    if (shown)
+        TxtZwlk->setText(NumberText(output::HLkmrz(w.options(), w.view())));
+}
+
+void DykbFormatPage::TxtZwlk_Change()
+{
+    output::printSetting(w.HXmkb(), 60) = TxtZwlk->text();
+}
+
+void DykbFormatPage::build(QWidget* page)
+{
+    QHBoxLayout* cols = pageColumns(page);
+
+    auto options = [](QGroupBox* f, auto& array, const char* base,
+                       std::initializer_list<const char16_t*> captions, bool across = true) {
+        QBoxLayout* l = across ? static_cast<QBoxLayout*>(new QHBoxLayout(f)) : new QVBoxLayout(f);
+        l->setContentsMargins(3, 1, 3, 1);
+        l->setSpacing(2);
+        int i = 0;
+        for (const char16_t* c : captions) {
+            const QByteArray name = QByteArray(base) + "(" + QByteArray::number(i) + ")";
+            array[static_cast<std::size_t>(i)] = opt(f, name.constData(), c);
+            l->addWidget(array[static_cast<std::size_t>(i)]);
+            ++i;
+        }
+        array[0]->setChecked(true);
+    };
+    FraPlfs = frame(page, "FraPlfs", u"课表排列方式");
+    options(FraPlfs, OptPl, "OptPl", { u"竖（列星期行节次）", u"横（行星期列节次）" }, false);
+
+    FraXqrq = frame(page, "FraXqrq", u"首列");
+    options(FraXqrq, OptXqrq, "OptXqrq", { u"星期", u"连续日期（排寒暑假课表）" }, false);
+    OptXqrq[0]->setToolTip(u16(u"排平时课表用"));
+    OptXqrq[1]->setToolTip(u16(u"排假期课表用"));
+    LstYrgs = new QListWidget(FraXqrq);
+    LstYrgs->setObjectName(QStringLiteral("LstYrgs"));
+    LstYrgs->addItems({ u16(u"×月×日"), u16(u"×月×"), u16(u"最简") });
+    LstYrgs->setFixedHeight(3 * QFontMetrics(w.font()).height() + 6);
+    LstYrgs->setFixedWidth(QFontMetrics(w.font()).horizontalAdvance(u16(u"×月×日")) + 12);
+    LstYrgs->hide();
+    static_cast<QBoxLayout*>(FraXqrq->layout())->addWidget(LstYrgs);
+    FraXqm = frame(page, "FraXqm", u"星期名");
+    options(FraXqm, OptXqm, "OptXqm", { u"Ｘ", u"周Ｘ", u"星期Ｘ" });
+    OptXqm[2]->setChecked(true);
+    FraSzbqj = frame(page, "FraSzbqj", u"数字用");
+    options(FraSzbqj, OptSzbqj, "OptSzbqj", { u"半角", u"全角" });
+    OptSzbqj[1]->setChecked(true);
+    column(cols, { FraPlfs, FraXqrq });
+
+    FraBjm = frame(page, "FraBjm", u"班级名");
+    options(FraBjm, OptBjm, "OptBjm", { u"简称", u"名称" });
+    OptBjm[1]->setChecked(true);
+    FraKcm = frame(page, "FraKcm", u"课程名");
+    options(FraKcm, OptKcm, "OptKcm", { u"1字简称", u"名称" });
+    OptKcm[1]->setChecked(true);
+    FraJsm = frame(page, "FraJsm", u"教师名");
+    options(FraJsm, OptJsm, "OptJsm", { u"姓名", u"1字简称", u"2字简称" });
+    FraJshim = frame(page, "FraJshim", u"教室名");
+    options(FraJshim, OptJshim, "OptJshim", { u"简称", u"名称" });
+    OptJshim[1]->setChecked(true);
+    ChkTh = chk(page, "ChkTh", u"格内课程教师同行");
+    ChkSclzxmkg = chk(page, "ChkSclzxmkg", u"删两字姓名中空格");
+    ChkSclzxmkg->hide();
+    column(cols, { FraXqm, FraBjm, FraKcm, FraJsm });
+
+    LblDqfs[0] = label(page, "LblDqfs(0)", u"格　　内水平对齐");
+    CmbDqfs[0] = combo(
+        page, "CmbDqfs(0)", { u16(u"靠左"), u16(u"居中"), u16(u"靠右"), u16(u"两端对齐"), u16(u"分散对齐") });
+    LblDqfs[1] = label(page, "LblDqfs(1)", u"格　　内竖直对齐");
+    CmbDqfs[1]
+        = combo(page, "CmbDqfs(1)", { u16(u"居中"), u16(u"靠下"), u16(u"两端对齐"), u16(u"分散对齐") });
+    FraDise = frame(page, "FraDise", u"底色");
+    CmbDswz = combo(FraDise, "CmbDswz",
+        { u16(u"整个课表"), u16(u"隔行"), u16(u"隔列"), u16(u"首行首列"), u16(u"非首行列"), u16(u"正课"),
+            u16(u"补课") });
+    CmbDise = combo(FraDise, "CmbDise",
+        { u16(u"白"), u16(u"黄"), u16(u"绿"), u16(u"橙"), u16(u"红"), u16(u"蓝"), u16(u"紫"), u16(u"灰") });
+    {
+        auto* h = new QHBoxLayout(FraDise);
+        h->setContentsMargins(3, 1, 3, 1);
+        h->addWidget(CmbDswz);
+        h->addWidget(CmbDise);
+    }
+    FraMzksxq = frame(page, "FraMzksxq", u"每周星期");
+    Label11 = label(FraMzksxq, "Label11", u"开始");
+    CmbMzksxq = combo(FraMzksxq, "CmbMzksxq", {}, true);
+    {
+        auto* h = new QHBoxLayout(FraMzksxq);
+        h->setContentsMargins(3, 1, 3, 1);
+        h->addWidget(Label11);
+        h->addWidget(CmbMzksxq);
+    }
+    FraMzksxq->hide();
+    LblMlkd = label(page, "LblMlkd", u"末列字数");
+    CmbMlzs = combo(page, "CmbMlzs", numbers(2, 20));
+    LblMlkd->hide();
+    CmbMlzs->hide();
+    LblXslzc = label(page, "LblXslzc", u"周次");
+    CmbXslzc = combo(page, "CmbXslzc", numbers(1, 30));
+    LblXslzc->hide();
+    CmbXslzc->hide();
+    column(cols, { FraJshim, FraSzbqj, ChkTh, ChkSclzxmkg });
+    column(cols,
+        { row(page, { LblDqfs[0], CmbDqfs[0] }), row(page, { LblDqfs[1], CmbDqfs[1] }), FraDise, FraMzksxq,
+            row(page, { LblMlkd, CmbMlzs, LblXslzc, CmbXslzc }) });
+
+    FraZwhg = frame(page, "FraZwhg", u"正文行高");
+    OptZwhg[0] = opt(FraZwhg, "OptZwhg(0)", u"取默认值");
+    OptZwhg[1] = opt(FraZwhg, "OptZwhg(1)", u"自定义值");
+    OptZwhg[0]->setChecked(true);
+    TxtZwhg = txt(FraZwhg, "TxtZwhg", 5);
+    {
+        auto* h = new QHBoxLayout(FraZwhg);
+        h->setContentsMargins(3, 1, 3, 1);
+        h->addWidget(OptZwhg[0]);
+        h->addWidget(OptZwhg[1]);
+        h->addWidget(TxtZwhg);
+    }
+    FraZwlk = frame(page, "FraZwlk", u"正文列宽(字数)");
+    OptZwlk[0] = opt(FraZwlk, "OptZwlk(0)", u"取默认值");
+    OptZwlk[1] = opt(FraZwlk, "OptZwlk(1)", u"自定义值");
+    OptZwlk[0]->setChecked(true);
+    TxtZwlk = txt(FraZwlk, "TxtZwlk", 5);
+    {
+        auto* h = new QHBoxLayout(FraZwlk);
+        h->setContentsMargins(3, 1, 3, 1);
+        h->addWidget(OptZwlk[0]);
+        h->addWidget(OptZwlk[1]);
+        h->addWidget(TxtZwlk);
+    }
+    FraKbfbfs = frame(page, "FraKbfbfs", u"课表分布方式");
+    CmbKbfbfs = combo(FraKbfbfs, "CmbKbfbfs",
+        { u16(u"全部课表在一张工作表"), u16(u"一张课表是一张工作表"), u16(u"一张课表是一个工作簿文件") });
+    vbox(FraKbfbfs)->addWidget(CmbKbfbfs);
+    FraKbfbfs->hide();
+    CmdFzgs = new QPushButton(u16(u"复制格式"), page);
+    CmdFzgs->setObjectName(QStringLiteral("CmdFzgs"));
+    CmdFzgs->setToolTip(u16(u"把用户指定的一排Excel表格的格式复制给全部表格"));
+    CmdFzgs->hide();
+    column(cols, { FraZwhg, FraZwlk, FraKbfbfs, CmdFzgs });
+
+    FraTh = frame(page, "FraTh", u"查找和临时替换");
+    LblTh[0] = label(FraTh, "LblTh(0)", u"查找内容");
+    LblTh[1] = label(FraTh, "LblTh(1)", u"临时替换为");
+    LblTh[2] = label(FraTh, "LblTh(2)", u"附加标题时不可以替换");
+    LblTh[3] = label(FraTh, "LblTh(3)", u"替换节数");
+    TxtCz[0] = txt(FraTh, "TxtCz(0)", 8);
+    TxtCz[1] = txt(FraTh, "TxtCz(1)", 8);
+    OptCz[0] = opt(FraTh, "OptCz(0)", u"逐个");
+    OptCz[0]->setToolTip(u16(u"每按一次查找或替换一个"));
+    OptCz[1] = opt(FraTh, "OptCz(1)", u"全部");
+    OptCz[1]->setToolTip(u16(u"按查找按钮后查找或替换全部"));
+    OptCz[2] = opt(FraTh, "OptCz(2)", u"部分");
+    OptCz[1]->setChecked(true);
+    OptCz[2]->hide();
+    ChkTsth = chk(FraTh, "ChkTsth", u"同时替换");
+    ChkTsth->setEnabled(false); // until a sought text is typed
+    ChkGs = chk(FraTh, "ChkGs", u"改色");
+    ChkGs->setChecked(true);
+    CmbThjs = combo(FraTh, "CmbThjs", numbers(1, 12));
+    CmdCz = new QPushButton(u16(u"查看后查找"), FraTh);
+    CmdCz->setObjectName(QStringLiteral("CmdCz"));
+    CmdCz->setToolTip(u16(u"按“查看”按钮后再按本按钮查找"));
+    {
+        QGridLayout* g = grid(FraTh);
+        g->addWidget(LblTh[0], 0, 0);
+        g->addWidget(TxtCz[0], 0, 1);
+        g->addWidget(ChkTsth, 0, 2);
+        g->addWidget(LblTh[1], 1, 0);
+        g->addWidget(TxtCz[1], 1, 1);
+        g->addWidget(ChkGs, 1, 2);
+        g->addWidget(row(FraTh, { OptCz[0], OptCz[1], OptCz[2] }), 2, 0, 1, 2);
+        g->addWidget(row(FraTh, { LblTh[3], CmbThjs }), 2, 2);
+        g->addWidget(CmdCz, 3, 0, 1, 2);
+        g->addWidget(LblTh[2], 3, 2);
+        LblTh[1]->hide();
+        TxtCz[1]->hide();
+        LblTh[2]->hide();
+        LblTh[3]->hide();
+        CmbThjs->hide();
+    }
+    column(cols, { FraTh }, 1);
 }

@@ -36,26 +36,6 @@ using namespace Module1;
 using Item = output::PrintItem;
 using Kind = output::TimetableKind;
 
-namespace {
-
-// The number at the start of a box's text, 0 when there is none.
-int leadingNumber(const QString& text)
-{
-    int i = 0;
-    while (i < text.size() && text.at(i).isSpace())
-        ++i;
-    const int start = i;
-    if (i < text.size() && (text.at(i) == u'-' || text.at(i) == u'+'))
-        ++i;
-    while (i < text.size() && text.at(i).isDigit())
-        ++i;
-    bool ok = false;
-    const int n = text.mid(start, i - start).toInt(&ok);
-    return ok ? n : 0;
-}
-
-} // namespace
-
 bool FrmDykb::itemIn(std::initializer_list<output::PrintItem> items) const
 {
     return std::find(items.begin(), items.end(), item()) != items.end();
@@ -82,45 +62,46 @@ void FrmDykb::Cjjm()
         setWindowTitle(HDyctbt(levelCaptionStart(false, true)));
     CmdJm->setText(QStringLiteral("改为高级界面"));
     // 3.
-    for (QWidget* w : std::initializer_list<QWidget*> {
-             Chkddkbj, CmdYdjsk, FraXqrq, FraXq, FraJc, LblZjmgkd, CmbZjmgkd, LblZjkk, CmbZjkkjs })
+    for (QWidget* w : std::initializer_list<QWidget*> { contents().chkddkbj(), contents().cmdYdjsk(),
+             format().fraXqrq(), contents().fraXq(), contents().fraJc(), attachments().lblZjmgkd(),
+             attachments().cmbZjmgkd(), attachments().lblZjkk(), attachments().cmbZjkkjs() })
         w->hide();
     // 4.
-    Yktjxsycyxjz();
-    Jhjxsycyxjz();
-    Bwftykxsyc();
-    Gnjkhxsyc();
-    Spdqfsxsyc();
-    Szdqfsxsyc();
-    Fzgsxsyc();
-    Bwjslszj();
-    Czthycxs();
-    Kbfbfsxsyc();
+    contents().Yktjxsycyxjz();
+    attachments().Jhjxsycyxjz();
+    attachments().Bwftykxsyc();
+    attachments().Gnjkhxsyc();
+    format().Spdqfsxsyc();
+    format().Szdqfsxsyc();
+    format().Fzgsxsyc();
+    format().Bwjslszj();
+    format().Czthycxs();
+    format().Kbfbfsxsyc();
     // 5. A white background over the whole table.
-    FraDise->hide();
-    CmbDswz->setCurrentIndex(0);
-    CmbDise->setCurrentIndex(0);
+    format().fraDise()->hide();
+    format().cmbDswz()->setCurrentIndex(0);
+    format().cmbDise()->setCurrentIndex(0);
     // 6. Unified lessons under the table, full teacher names.
-    ChkBwftyk->setChecked(true);
+    attachments().chkBwftyk()->setChecked(true);
     Bwftyk = 1;
-    ChkBwftyk->hide();
-    OptJsm[0]->setChecked(true);
+    attachments().chkBwftyk()->hide();
+    format().optJsm()[0]->setChecked(true);
     // 7.
-    LblFzmhzs->hide();
-    Cmbfzmhzszj->hide();
+    attachments().lblFzmhzs()->hide();
+    attachments().cmbfzmhzszj()->hide();
     // 8. Full names.
-    OptBjm[1]->setChecked(true);
-    FraBjm->hide();
-    OptKcm[1]->setChecked(true);
-    FraKcm->hide();
-    OptJsm[0]->setChecked(true);
-    FraJsm->hide();
-    OptJshim[1]->setChecked(true);
-    FraJshim->hide();
-    FraXqm->hide();
+    format().optBjm()[1]->setChecked(true);
+    format().fraBjm()->hide();
+    format().optKcm()[1]->setChecked(true);
+    format().fraKcm()->hide();
+    format().optJsm()[0]->setChecked(true);
+    format().fraJsm()->hide();
+    format().optJshim()[1]->setChecked(true);
+    format().fraJshim()->hide();
+    format().fraXqm()->hide();
     // 9, 10.
-    Btydxsyc();
-    FraBgsfyhzh->hide();
+    attachments().Btydxsyc();
+    attachments().fraBgsfyhzh()->hide();
     Label6->hide();
     TxtFz->hide();
     // 11, 12.
@@ -140,45 +121,46 @@ void FrmDykb::Gjjm()
     CmdJm->setText(QStringLiteral("改为初级界面"));
     // 2 to 4.
     if (item() == Item::Timetables)
-        for (QWidget* w :
-            std::initializer_list<QWidget*> { Chkddkbj, CmdYdjsk, FraXqrq, FraXq, FraJc, LblZjkk, CmbZjkkjs })
+        for (QWidget* w : std::initializer_list<QWidget*> { contents().chkddkbj(), contents().cmdYdjsk(),
+                 format().fraXqrq(), contents().fraXq(), contents().fraJc(), attachments().lblZjkk(),
+                 attachments().cmbZjkkjs() })
             w->show();
     if (itemIn({ Item::LessonChanges, Item::Substitutions })) {
         // The item list shows the chosen record list while it is locked.
-        FraXiangmu->show();
-        selectQuietly(CmbXiangmu, Xiangmu);
-        CmbXiangmu->setEnabled(false);
+        contents().fraXiangmu()->show();
+        selectQuietly(contents().cmbXiangmu(), Xiangmu);
+        contents().cmbXiangmu()->setEnabled(false);
     }
     if (itemIn({ Item::ActivityCalendar, Item::TeachingProgress })) {
-        LblZjmgkd->show();
-        CmbZjmgkd->show();
+        attachments().lblZjmgkd()->show();
+        attachments().cmbZjmgkd()->show();
     }
     // 5, 6.
-    Gnjkhxsyc();
-    Yktjxsycyxjz();
-    Jhjxsycyxjz();
-    Bwftykxsyc();
-    ChkBwftyk->show();
-    LblFzmhzs->show();
-    Spdqfsxsyc();
-    Szdqfsxsyc();
-    Fzgsxsyc();
-    Bwjslszj();
-    Czthycxs();
-    Kbfbfsxsyc();
+    attachments().Gnjkhxsyc();
+    contents().Yktjxsycyxjz();
+    attachments().Jhjxsycyxjz();
+    attachments().Bwftykxsyc();
+    attachments().chkBwftyk()->show();
+    attachments().lblFzmhzs()->show();
+    format().Spdqfsxsyc();
+    format().Szdqfsxsyc();
+    format().Fzgsxsyc();
+    format().Bwjslszj();
+    format().Czthycxs();
+    format().Kbfbfsxsyc();
     // 7.
-    FraDise->setVisible(gOutputToExcel == 1 && item() == Item::Timetables);
+    format().fraDise()->setVisible(gOutputToExcel == 1 && item() == Item::Timetables);
     // 8. Name frames.
-    FraBjm->show();
-    FraKcm->setVisible(
+    format().fraBjm()->show();
+    format().fraKcm()->setVisible(
         itemIn({ Item::Timetables, Item::LessonChanges, Item::Substitutions, Item::ClassCourses,
             Item::TeacherAssignments, Item::RoomUsage, Item::TeachersBySubject, Item::UnifiedLessons }));
-    FraJsm->show();
-    FraJshim->setVisible(gRoomCount > 0);
-    FraXqm->show();
+    format().fraJsm()->show();
+    format().fraJshim()->setVisible(gRoomCount > 0);
+    format().fraXqm()->show();
     // 9, 10.
-    Btydxsyc();
-    FraBgsfyhzh->show();
+    attachments().Btydxsyc();
+    attachments().fraBgsfyhzh()->show();
     // Folded pages keep the footnote and the save kinds out of the preview's way; showing the pages again
     // shows them (Xsxx).
     Label6->setVisible(!mPagesFolded);
@@ -212,9 +194,9 @@ void FrmDykb::CmdJm_Click()
     if (const auto& layout = output::printWindowLink().layoutSchedulingWindow)
         layout(gInterfaceLevel);
     // 4.
-    Jhjxsycyxjz();
-    Bhjmxsyc();
-    Sclzxmkgxsyc();
+    attachments().Jhjxsycyxjz();
+    attachments().Bhjmxsyc();
+    format().Sclzxmkgxsyc();
     // 5.
     windows::saveInterfaceLevel(gInterfaceLevel);
 }
@@ -333,7 +315,7 @@ void FrmDykb::TabDykb_Click()
         Label6->show();
     }
     placePages();
-    Gbbgwzsmxsyc();
+    paper().Gbbgwzsmxsyc();
     ProgressBar1->show();
 }
 
@@ -355,202 +337,6 @@ void FrmDykb::Dkxy()
 
 // ---- Show/hide rules --------------------------------------------------------------------------------------
 
-void FrmDykb::Yktjxsycyxjz()
-{
-    if (gInterfaceLevel != 1 || item() != Item::Timetables) {
-        FraYktj->hide();
-        return;
-    }
-    FraYktj->setVisible(kind() >= Kind::SubjectOverview);
-    FraYktj->setEnabled(kind() == Kind::TeacherOverview);
-}
-
-void FrmDykb::Jhjxsycyxjz()
-{
-    if (item() != Item::Timetables || gInterfaceLevel != 1 || gOutputToExcel != 1) {
-        FraJhj->hide();
-        return;
-    }
-    FraJhj->show();
-    const bool was = gUserEventsEnabled;
-    gUserEventsEnabled = false;
-    for (int i = 0; i < 3; ++i) {
-        const auto k = static_cast<std::size_t>(i);
-        CmbJhjjc[k]->clear();
-        for (int p = 0; p <= gPeriodsPerDay; ++p)
-            CmbJhjjc[k]->addItem(NumberText(p));
-        const QString v = output::printSetting(0, 63 + i);
-        CmbJhjjc[k]->setCurrentIndex(std::min(leadingNumber(v.left(2)), gPeriodsPerDay));
-        if (v == u"0")
-            CmbJhjnr[k]->setCurrentIndex(0);
-        else {
-            const int at = CmbJhjnr[k]->findText(v.mid(2), Qt::MatchExactly);
-            if (at >= 0)
-                CmbJhjnr[k]->setCurrentIndex(at);
-            else
-                CmbJhjnr[k]->setEditText(v.mid(2));
-        }
-    }
-    gUserEventsEnabled = was;
-    FraJhj->setEnabled(timetablesOf({ Kind::Class }) && Pl == 0);
-}
-
-void FrmDykb::Bwftykxsyc()
-{
-    const bool on = gInterfaceLevel == 1
-        && timetablesOf({ Kind::Teacher, Kind::Room, Kind::TeacherOverview, Kind::RoomOverview });
-    ChkBwftyk->setVisible(on);
-    if (on)
-        ChkBwftyk->setChecked(leadingNumber(output::printSetting(HXmkb(), 52)) != 0);
-}
-
-void FrmDykb::Gnjkhxsyc()
-{
-    FraJkh->setVisible(gOutputToExcel == 0 && gInterfaceLevel == 1
-        && (weekTimetables() || timetablesOf({ Kind::Blank }) || item() == Item::ClassCourses));
-}
-
-void FrmDykb::Spdqfsxsyc()
-{
-    bool on = false;
-    if (gInterfaceLevel == 1) {
-        if (item() == Item::Timetables)
-            on = (kind() != Kind::SubjectOverview && kind() != Kind::Blank)
-                || (gOutputToExcel == 1 && kind() == Kind::SubjectOverview);
-        else
-            on = gOutputToExcel == 1
-                && itemIn({ Item::ClassCourses, Item::SchoolCalendar, Item::YearCalendar });
-    }
-    LblDqfs[0]->setVisible(on);
-    CmbDqfs[0]->setVisible(on);
-}
-
-void FrmDykb::Szdqfsxsyc()
-{
-    const bool on = gInterfaceLevel == 1 && gOutputToExcel == 1
-        && ((item() == Item::Timetables && kind() != Kind::Blank)
-            || itemIn({ Item::ClassCourses, Item::SchoolCalendar, Item::YearCalendar }));
-    LblDqfs[1]->setVisible(on);
-    CmbDqfs[1]->setVisible(on);
-}
-
-void FrmDykb::Fzgsxsyc()
-{
-    CmdFzgs->setVisible(gOutputToExcel == 1 && gInterfaceLevel == 1 && weekTimetables());
-}
-
-void FrmDykb::Bwjslszj()
-{
-    const bool teacherColumns = timetablesOf({ Kind::Class }) && Bwfjs == 1;
-    const bool calendars = itemIn(
-        { Item::SchoolCalendar, Item::ActivityCalendar, Item::TeachingProgress, Item::YearCalendar });
-    if ((!teacherColumns && !calendars) || gInterfaceLevel != 1) {
-        CmbMzksxq->setEditText(QStringLiteral("0"));
-        FraMzksxq->hide();
-        return;
-    }
-    const bool was = gUserEventsEnabled;
-    gUserEventsEnabled = false;
-    CmbMzksxq->clear();
-    if (calendars) {
-        FraMzksxq->setTitle(QStringLiteral("星期开始"));
-        Label11->show();
-        for (int d = 0; d <= 6; ++d)
-            CmbMzksxq->addItem(gDayNumerals.inBounds({ d }) ? gDayNumerals(d) : QString());
-    } else {
-        FraMzksxq->setTitle(QStringLiteral("表外教师列数增加"));
-        Label11->hide();
-        for (int n = -2; n <= 4; ++n)
-            CmbMzksxq->addItem(QString::number(n));
-        CmbMzksxq->setCurrentIndex(2);
-    }
-    gUserEventsEnabled = was;
-    FraMzksxq->show();
-}
-
-void FrmDykb::Czthycxs()
-{
-    if (gInterfaceLevel != 1 || (gOutputToExcel == 1 && !timetablesOf({ Kind::Teacher }))) {
-        FraTh->hide();
-        return;
-    }
-    FraTh->show();
-    if (gOutputToExcel == 1) {
-        OptCz[1]->setChecked(true);
-        OptCz[0]->setEnabled(false);
-    } else {
-        OptCz[0]->setEnabled(true);
-        ChkGs->setEnabled(true);
-        ChkGs->show();
-    }
-}
-
-void FrmDykb::Kbfbfsxsyc()
-{
-    const bool on = gInterfaceLevel == 1 && weekTimetables() && gOutputToExcel == 1;
-    FraKbfbfs->setVisible(on);
-    if (on)
-        CmbKbfbfs->setCurrentIndex(0);
-}
-
-void FrmDykb::Btydxsyc()
-{
-    const bool on = weekTimetables() && gInterfaceLevel == 1 && gOutputToExcel == 0 && ChkJbt->isChecked();
-    ChkBty1g[0]->setVisible(on);
-    ChkBty1g[1]->setVisible(on);
-}
-
-void FrmDykb::Bhjmxsyc()
-{
-    bool on = false;
-    if (itemIn({ Item::ClassCourses, Item::TeacherAssignments, Item::RoomUsage, Item::TeachersBySubject,
-            Item::TeachersByGrade }))
-        on = true;
-    else if (timetablesOf({ Kind::Class }))
-        on = gInterfaceLevel == 1 && ChkFjsjshidm->isChecked();
-    else if (timetablesOf({ Kind::Teacher, Kind::Room, Kind::RoomOverview })
-        || (timetablesOf({ Kind::TeacherOverview }) && !ChkGjyktstj->isChecked()))
-        on = ChkBnfbj->isChecked();
-    ChkBhjm->setVisible(on);
-}
-
-void FrmDykb::Sclzxmkgxsyc()
-{
-    ChkSclzxmkg->setVisible(gOutputToExcel == 1 && gInterfaceLevel == 1
-        && timetablesOf({ Kind::TeacherOverview, Kind::SchoolOverview }));
-}
-
-void FrmDykb::Gbbgwzsmxsyc()
-{
-    const bool kinds = weekTimetables() || timetablesOf({ Kind::SubjectOverview, Kind::Blank });
-    Label16[1]->setVisible(gOutputToExcel == 1 && kinds
-        && (leadingNumber(CmbMpzs->currentText()) > 1 || leadingNumber(CmbMyps->currentText()) > 1));
-}
-
-void FrmDykb::Spjgjjxsyc()
-{
-    const bool on = leadingNumber(CmbMpzs->currentText()) > 1 && weekTimetables();
-    TxtSpjj->setVisible(on);
-    LblSpjj->setVisible(on);
-    Label5[4]->setVisible(on);
-    if (on)
-        TxtSpjj->setText(NumberText(2 * leadingNumber(TxtZbj->text())));
-}
-
-void FrmDykb::Szjgjjxsyc()
-{
-    const bool on
-        = (leadingNumber(CmbMyps->currentText()) > 1 && weekTimetables()) || item() == Item::Notices;
-    TxtSzjj->setVisible(on);
-    LblSzjj->setVisible(on);
-    Label5[5]->setVisible(on);
-    if (on) {
-        TxtSzjj->setText(NumberText(2 * leadingNumber(TxtSbj->text())));
-        if (item() == Item::Notices)
-            TxtSzjj->setText(QStringLiteral("4"));
-    }
-}
-
 // ---- Output method ----------------------------------------------------------------------------------------
 
 void FrmDykb::OptDyfs_Click(int index)
@@ -561,51 +347,31 @@ void FrmDykb::OptDyfs_Click(int index)
     toolbarButton(2)->setEnabled(false);
     output::printSetting(HXmkb(), 13) = NumberText(std::max(0, LstWjzl->currentRow()));
     // Rearranging the pages for the method comes with the output-method rules.
-    Jhjxsycyxjz();
-    Bfthxsyc();
-    Kbfbfsxsyc();
-    Bwftykxsyc();
-    Gnjkhxsyc();
-    Hskxsyc();
-    Czthycxs();
-    Fzgsxsyc();
-    Spdqfsxsyc();
-    Szdqfsxsyc();
-    Gbbgwzsmxsyc();
-    Bwfjshixsyc();
-    Wbxs();
-    Zwhgkxsyc();
-    Lpkhbxsyc();
-    Fjztxsyc();
-    Zdsxbtzhxsyc();
-    Btydxsyc();
-    Slkxsyc();
-    Sclzxmkgxsyc();
+    attachments().Jhjxsycyxjz();
+    format().Bfthxsyc();
+    format().Kbfbfsxsyc();
+    attachments().Bwftykxsyc();
+    attachments().Gnjkhxsyc();
+    paper().Hskxsyc();
+    format().Czthycxs();
+    format().Fzgsxsyc();
+    format().Spdqfsxsyc();
+    format().Szdqfsxsyc();
+    paper().Gbbgwzsmxsyc();
+    attachments().Bwfjshixsyc();
+    contents().Wbxs();
+    format().Zwhgkxsyc();
+    attachments().Lpkhbxsyc();
+    paper().Fjztxsyc();
+    attachments().Zdsxbtzhxsyc();
+    attachments().Btydxsyc();
+    format().Slkxsyc();
+    format().Sclzxmkgxsyc();
     Dydcjz();
     view().mOutputText.clear();
 }
 
 // ---- Tables per row, rows per page ------------------------------------------------------------------------
-
-void FrmDykb::CmbMpzs_Click()
-{
-    if (!gUserEventsEnabled)
-        return;
-    output::CmbMpzs_Click(options(), view(), *this);
-    pushOptions();
-    Spjgjjxsyc();
-    Gbbgwzsmxsyc();
-}
-
-void FrmDykb::CmbMyps_Click()
-{
-    if (!gUserEventsEnabled)
-        return;
-    output::CmbMyps_Click(options(), view(), *this);
-    pushOptions();
-    Szjgjjxsyc();
-    Gbbgwzsmxsyc();
-}
 
 // ---- Connections ------------------------------------------------------------------------------------------
 
@@ -621,10 +387,9 @@ void FrmDykb::connectHandlers()
     g.onClick(TabDykb, &FrmDykb::TabDykb_Click);
     // The scroll bar under the preview moves a wide table sideways.
     g.onChange(HScroll1, [this] { RichTextBoxZb->horizontalScrollBar()->setValue(HScroll1->value()); });
-    g.onClick(CmbXiangmu, &FrmDykb::CmbXiangmu_Click);
-    g.onClick(CmbMpzs, &FrmDykb::CmbMpzs_Click);
-    g.onClick(CmbMyps, &FrmDykb::CmbMyps_Click);
-    g.onClick(CmbKbzl, &FrmDykb::CmbKbzl_Click);
+    g.onClick(contents().cmbXiangmu(), &FrmDykb::CmbXiangmu_Click);
+    paper().connectHandlers();
+    g.onClick(contents().cmbKbzl(), &FrmDykb::CmbKbzl_Click);
     for (int i = 0; i < 2; ++i)
         g.onClick(OptDyfs[static_cast<std::size_t>(i)], [this, i] { OptDyfs_Click(i); });
 
@@ -640,7 +405,8 @@ void FrmDykb::connectHandlers()
         for (QRadioButton* b : page->findChildren<QRadioButton*>())
             g.onClick(b, outdated);
         for (QComboBox* c : page->findChildren<QComboBox*>())
-            if (c != CmbXiangmu && c != CmbKbzl && c != CmbMpzs && c != CmbMyps)
+            if (c != contents().cmbXiangmu() && c != contents().cmbKbzl() && c != paper().cmbMpzs()
+                && c != paper().cmbMyps())
                 g.onClick(c, outdated);
         for (QListWidget* l : page->findChildren<QListWidget*>())
             g.onClick(l, outdated);

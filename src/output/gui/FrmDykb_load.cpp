@@ -111,9 +111,9 @@ void FrmDykb::Form_Load()
     if (mode == u"年历") {
         constexpr int yearCalendar = static_cast<int>(output::PrintItem::YearCalendar);
         Xiangmu = yearCalendar;
-        CmbXiangmu->setCurrentIndex(yearCalendar);
+        contents().cmbXiangmu()->setCurrentIndex(yearCalendar);
         Xiangmu = yearCalendar;
-        Ksjsrq();
+        contents().Ksjsrq();
     }
     // 3. The record files open with the pages folded away.
     const bool records = mode == u"查调" || mode == u"查代";
@@ -173,21 +173,21 @@ void FrmDykb::Form_Load()
     LstWjzl->setCurrentRow(0);
     // 10. Head teachers.
     if (gHeadTeacherPresence(0) == 1)
-        ChkFjsjshidm->show();
+        attachments().chkFjsjshidm()->show();
     else {
-        ChkFjsjshidm->setChecked(false);
-        ChkFjsjshidm->hide();
+        attachments().chkFjsjshidm()->setChecked(false);
+        attachments().chkFjsjshidm()->hide();
     }
     // 11. Starting values.
     gUserEventsEnabled = true;
     Pl = gTimetableOrientation;
-    CmbKkbzs->setCurrentIndex(9);
+    contents().cmbKkbzs()->setCurrentIndex(9);
     Bnfkc = 1;
     Jsm = 0;
     gPrintTeacherNameWidth = gTeacherNameWidth;
     Bjm = 1;
     gPrintClassNameWidth = gClassNameWidth;
-    OptKcm[0]->setText(NumberText(gCourseShortNameLength) + QStringLiteral("字简称"));
+    format().optKcm()[0]->setText(NumberText(gCourseShortNameLength) + QStringLiteral("字简称"));
     Kcm = 1;
     gPrintCourseNameWidth = gCourseNameWidth;
     Jshim = 1;
@@ -198,82 +198,82 @@ void FrmDykb::Form_Load()
     Myps = 2;
     // 12. The number lists, quietly.
     gUserEventsEnabled = false;
-    CmbMpzs->clear();
-    CmbMpzs->addItems(output::tablesPerRowEntries());
-    CmbMyps->clear();
-    CmbMyps->addItems(output::rowsPerPageEntries());
-    CmbMyps->setCurrentIndex(0);
+    paper().cmbMpzs()->clear();
+    paper().cmbMpzs()->addItems(output::tablesPerRowEntries());
+    paper().cmbMyps()->clear();
+    paper().cmbMyps()->addItems(output::rowsPerPageEntries());
+    paper().cmbMyps()->setCurrentIndex(0);
     Mpzs = 1;
-    CmbMpzs->setCurrentIndex(CmbMpzs->count() >= 2 ? 1 : 0);
+    paper().cmbMpzs()->setCurrentIndex(paper().cmbMpzs()->count() >= 2 ? 1 : 0);
     gUserEventsEnabled = true;
     // 13.
     const QDate termStart = dateOf(gTermStartDate);
-    DTPicker1->setDate(termStart);
-    DTPicker2->setDate(termStart);
-    CmbDqfs[0]->setCurrentIndex(1);
-    CmbDqfs[1]->setCurrentIndex(0);
+    contents().dtPicker1()->setDate(termStart);
+    contents().dtPicker2()->setDate(termStart);
+    format().cmbDqfs()[0]->setCurrentIndex(1);
+    format().cmbDqfs()[1]->setCurrentIndex(0);
     // 14. Fill colour places: "正课" and "补课" only where a week has more than five days or evenings.
     if (gDaysPerWeek < 6 && gEveningPeriods == 0) {
-        CmbDswz->removeItem(6);
-        CmbDswz->removeItem(5);
+        format().cmbDswz()->removeItem(6);
+        format().cmbDswz()->removeItem(5);
     }
-    CmbDswz->setCurrentIndex(0);
-    CmbDise->setCurrentIndex(0);
+    format().cmbDswz()->setCurrentIndex(0);
+    format().cmbDise()->setCurrentIndex(0);
     // 15. Weekdays and periods.
-    LstXq->clear();
+    contents().lstXq()->clear();
     for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
-        LstXq->addItem(gDayLabels.inBounds({ 0, d }) ? gDayLabels(0, d) : QString());
-    LstJc->clear();
+        contents().lstXq()->addItem(gDayLabels.inBounds({ 0, d }) ? gDayLabels(0, d) : QString());
+    contents().lstJc()->clear();
     if (gEarlyStudyFirstPeriod == 1)
-        LstJc->addItem(QStringLiteral("早"));
+        contents().lstJc()->addItem(QStringLiteral("早"));
     for (int p = 1; p <= gPeriodsPerDay - gEarlyStudyFirstPeriod; ++p)
-        LstJc->addItem(NumberText(p));
+        contents().lstJc()->addItem(NumberText(p));
     // 16.
-    CmbZjkkjs->clear();
+    attachments().cmbZjkkjs()->clear();
     for (int i = 0; i <= 9 - gAfternoonPeriods; ++i)
-        CmbZjkkjs->addItem(NumberText(i));
-    CmbZjkkjs->setCurrentIndex(0);
-    CmbZjkkjs->setEnabled(gPeriodsPerDay < 20);
+        attachments().cmbZjkkjs()->addItem(NumberText(i));
+    attachments().cmbZjkkjs()->setCurrentIndex(0);
+    attachments().cmbZjkkjs()->setEnabled(gPeriodsPerDay < 20);
     // 17. The name lists run down in columns as wide as their longest name and code.
-    const int lineHeight = LstKc->fontMetrics().height() + 2;
-    LstKc->setGridSize(QSize(windows::twipsToPixels((gCourseNameWidth + 2) * 200), lineHeight));
-    LstJs->setGridSize(QSize(windows::twipsToPixels((gTeacherNameWidth + 2) * 200), lineHeight));
-    LstJshi->setGridSize(QSize(windows::twipsToPixels((gRoomNameWidth + 2) * 200), lineHeight));
+    const int lineHeight = contents().lstKc()->fontMetrics().height() + 2;
+    contents().lstKc()->setGridSize(QSize(windows::twipsToPixels((gCourseNameWidth + 2) * 200), lineHeight));
+    contents().lstJs()->setGridSize(QSize(windows::twipsToPixels((gTeacherNameWidth + 2) * 200), lineHeight));
+    contents().lstJshi()->setGridSize(QSize(windows::twipsToPixels((gRoomNameWidth + 2) * 200), lineHeight));
     // 18.
     if (gEveningPeriods == 0 && gEveningAsMorning == 0)
-        ChkWb[2]->setEnabled(false);
+        contents().chkWb()[2]->setEnabled(false);
     // 19. Long-term changes.
     if (gTempChangedClassList.isEmpty() && gChangedClassList.isEmpty()) {
-        Chkddkbj->setEnabled(false);
-        Chkddkjs->setEnabled(false);
-        Chkddkjshi->setEnabled(false);
+        contents().chkddkbj()->setEnabled(false);
+        contents().chkddkjs()->setEnabled(false);
+        contents().chkddkjshi()->setEnabled(false);
     } else
         RemoveDuplicatePackedCodes(gTempChangedClassList, 4);
     // 20. The paper sizes are in the view state.
-    LstYrgs->setCurrentRow(0);
+    format().lstYrgs()->setCurrentRow(0);
     // 21. Print-format defaults and the after-period rows.
     output::fillPrintSettingDefaults(output::HLkmrz(options(), view()));
-    TxtZwhg->setText(output::printSetting(30, 51));
+    format().txtZwhg()->setText(output::printSetting(30, 51));
     for (std::size_t i = 0; i < 3; ++i) {
-        CmbJhjjc[i]->clear();
+        attachments().cmbJhjjc()[i]->clear();
         for (int p = 0; p <= gPeriodsPerDay; ++p)
-            CmbJhjjc[i]->addItem(NumberText(p));
-        CmbJhjjc[i]->setCurrentIndex(0);
-        CmbJhjnr[i]->setCurrentIndex(0);
+            attachments().cmbJhjjc()[i]->addItem(NumberText(p));
+        attachments().cmbJhjjc()[i]->setCurrentIndex(0);
+        attachments().cmbJhjnr()[i]->setCurrentIndex(0);
     }
     // 22. Arrangement and rooms.
-    OptPl[Pl == 1 ? 1 : 0]->setChecked(true);
+    format().optPl()[Pl == 1 ? 1 : 0]->setChecked(true);
     if (gRoomCount < 1) {
-        ChkBnfjshi->setChecked(false);
-        ChkBwfjshi->setChecked(false);
-        OptXzjlfs[5]->setEnabled(false);
-        OptXzjlfs[8]->setEnabled(false);
+        attachments().chkBnfjshi()->setChecked(false);
+        attachments().chkBwfjshi()->setChecked(false);
+        contents().optXzjlfs()[5]->setEnabled(false);
+        contents().optXzjlfs()[8]->setEnabled(false);
     } else {
-        ChkBnfjshi->setChecked(output::printSetting(HXmkb(), 3) == u"1");
-        ChkBwfjshi->setChecked(output::printSetting(HXmkb(), 4) == u"1");
+        attachments().chkBnfjshi()->setChecked(output::printSetting(HXmkb(), 3) == u"1");
+        attachments().chkBwfjshi()->setChecked(output::printSetting(HXmkb(), 4) == u"1");
     }
-    Bnfjshi = ChkBnfjshi->isChecked() ? 1 : 0;
-    Bwfjshi = ChkBwfjshi->isChecked() ? 1 : 0;
+    Bnfjshi = attachments().chkBnfjshi()->isChecked() ? 1 : 0;
+    Bwfjshi = attachments().chkBwfjshi()->isChecked() ? 1 : 0;
     // 23. The record lists keep their item, so that the locked item list names what the preview shows.
     if (item() != output::PrintItem::YearCalendar && !records)
         Xiangmu = static_cast<int>(output::PrintItem::Timetables);
@@ -284,31 +284,31 @@ void FrmDykb::Form_Load()
     eveningPeriods = gEveningPeriods;
     // 24. Bell schedule.
     if (gHasBellSchedule == 1)
-        ChkFzxsj->show();
+        attachments().chkFzxsj()->show();
     else {
         gAppendBellSchedule = 0;
-        ChkFzxsj->setChecked(false);
-        ChkFzxsj->hide();
+        attachments().chkFzxsj()->setChecked(false);
+        attachments().chkFzxsj()->hide();
     }
     if (gAppendBellSchedule == 1)
-        ChkFzxsj->setChecked(true);
+        attachments().chkFzxsj()->setChecked(true);
     // 25. Notices of a change or substitution.
     if (isOneOf(mode, { u"代课", u"调课", u"修改" })) {
-        CmbXiangmu->addItem(QStringLiteral("临时") + mode + QStringLiteral("通知"));
+        contents().cmbXiangmu()->addItem(QStringLiteral("临时") + mode + QStringLiteral("通知"));
         Xiangmu = static_cast<int>(output::PrintItem::Notices);
-        CmbXiangmu->setCurrentIndex(Xiangmu);
+        contents().cmbXiangmu()->setCurrentIndex(Xiangmu);
         Xiangmu = static_cast<int>(output::PrintItem::Notices);
         OptDyfs[0]->setChecked(true);
         toolbarButton(1)->setEnabled(true);
-        CmbXiangmu->setEnabled(false);
+        contents().cmbXiangmu()->setEnabled(false);
     } else if (item() != output::PrintItem::YearCalendar && !records)
-        selectQuietly(CmbXiangmu, 0);
+        selectQuietly(contents().cmbXiangmu(), 0);
     Zjkhlb.clear();
-    ChkLpkhb->setChecked(gSchoolType < 2);
-    Spjgjjxsyc();
-    Szjgjjxsyc();
-    DTPicker1->setDate(termStart);
-    DTPicker2->setDate(termStart);
+    attachments().chkLpkhb()->setChecked(gSchoolType < 2);
+    paper().Spjgjjxsyc();
+    paper().Szjgjjxsyc();
+    contents().dtPicker1()->setDate(termStart);
+    contents().dtPicker2()->setDate(termStart);
     if (isOneOf(mode, { u"行事历", u"校历", u"进度表", u"年历", u"调课" })) {
         // The caller sets the caption, reads the print formats and chooses the item.
         loadStoppedAfter = 25;
@@ -316,19 +316,19 @@ void FrmDykb::Form_Load()
     }
     // 26. Start date of the timetable.
     if (DateTextSlashed(platform::today()) < DateTextSlashed(termStart))
-        OptQyrq[0]->setChecked(true);
+        attachments().optQyrq()[0]->setChecked(true);
     else
-        OptQyrq[1]->setChecked(true);
-    FraQyrq->show();
-    FraSzbqj->hide();
+        attachments().optQyrq()[1]->setChecked(true);
+    attachments().fraQyrq()->show();
+    format().fraSzbqj()->hide();
     Xczcqsxq();
     // 27.
-    CmbZjmgkd->clear();
+    attachments().cmbZjmgkd()->clear();
     for (int i = 0; i <= 9; ++i)
-        CmbZjmgkd->addItem(NumberText(i));
-    CmbZjmgkd->setCurrentIndex(0);
+        attachments().cmbZjmgkd()->addItem(NumberText(i));
+    attachments().cmbZjmgkd()->setCurrentIndex(0);
     if (gSchoolType == 9 || gSchoolType == 10)
-        Bjjcbxyc();
+        format().Bjjcbxyc();
     // 28. Caption and preview by the mode.
     if (records) {
         loadRecordFile();
@@ -338,77 +338,79 @@ void FrmDykb::Form_Load()
     if (mode == u"班级设置" || mode == u"全校设置") {
         if (gPrintRequest < 0)
             gPrintRequest = 0;
-        CmbXiangmu->setCurrentIndex(std::min(gPrintRequest, CmbXiangmu->count() - 1));
+        contents().cmbXiangmu()->setCurrentIndex(
+            std::min(gPrintRequest, contents().cmbXiangmu()->count() - 1));
         setWindowTitle(HDyctbt(levelCaptionStart(gInterfaceLevel == 1, false)));
     } else {
         setWindowTitle(levelCaptionStart(gInterfaceLevel == 1, true) + platform::TrimRight(gSchoolShortName)
             + QStringLiteral("　课表文件名：") + gTimetablePath);
-        FraSzbqj->show();
+        format().fraSzbqj()->show();
     }
     // 29. School types.
     schoolTypeNames.assign(14, QString());
     for (int i = 0; i < CmbXxlx->count() && i < 13; ++i)
         schoolTypeNames[static_cast<std::size_t>(i + 1)] = CmbXxlx->itemText(i);
     // 30 to 33. Grades, classes, scope options, courses, teachers and rooms.
-    fillSelectionLists();
+    contents().fillSelectionLists();
     // 34.
-    DTPickerQyrq->setDate(OptQyrq[1]->isChecked() ? platform::today() : termStart);
-    CmbZjkkjs->setEnabled(gPeriodsPerDay < 20);
+    attachments().dtPickerQyrq()->setDate(
+        attachments().optQyrq()[1]->isChecked() ? platform::today() : termStart);
+    attachments().cmbZjkkjs()->setEnabled(gPeriodsPerDay < 20);
     if (mode == u"班级设置" || mode == u"全校设置")
-        OptQx->setChecked(true);
+        contents().optQx()->setChecked(true);
     // 35. Font buttons of the current kind.
     const int kind = HXmkb();
-    CmdZt[0]->setText(QStringLiteral("选择标题字体，现为") + HDyzt(35) + output::printSetting(kind, 36)
-        + QStringLiteral("号"));
-    CmdZt[1]->setText(QStringLiteral("选择正文字体，现为") + HDyzt(39) + output::printSetting(kind, 40)
-        + QStringLiteral("号"));
-    CmdZt[2]->setText(QStringLiteral("选择附加内容字体，现为") + HDyzt(38) + output::printSetting(kind, 42)
-        + QStringLiteral("号"));
+    paper().cmdZt()[0]->setText(QStringLiteral("选择标题字体，现为") + HDyzt(35)
+        + output::printSetting(kind, 36) + QStringLiteral("号"));
+    paper().cmdZt()[1]->setText(QStringLiteral("选择正文字体，现为") + HDyzt(39)
+        + output::printSetting(kind, 40) + QStringLiteral("号"));
+    paper().cmdZt()[2]->setText(QStringLiteral("选择附加内容字体，现为") + HDyzt(38)
+        + output::printSetting(kind, 42) + QStringLiteral("号"));
     // 36. The print-format file.
     output::migrateOlderPrintSettingsFile();
     Dkdydcgs();
     // 37. Half-day boxes.
     if (gAfternoonAsMorning == 1 || gEveningAsMorning == 1)
-        ChkWb[0]->hide();
+        contents().chkWb()[0]->hide();
     if (gAfternoonPeriods == 0 && gAfternoonAsMorning == 0)
-        ChkWb[1]->hide();
+        contents().chkWb()[1]->hide();
     if (gEveningPeriods == 0 && gEveningAsMorning == 0)
-        ChkWb[2]->hide();
+        contents().chkWb()[2]->hide();
     if (gAfternoonAsMorning == 1)
-        ChkWb[1]->setEnabled(false);
+        contents().chkWb()[1]->setEnabled(false);
     if (gEveningAsMorning == 1)
-        ChkWb[2]->setEnabled(false);
+        contents().chkWb()[2]->setEnabled(false);
     if (gEveningPeriods > 0 || gEveningAsMorning == 1)
-        LblZjkk->setText(QStringLiteral("晚上增加空课节数"));
+        attachments().lblZjkk()->setText(QStringLiteral("晚上增加空课节数"));
     else if (gAfternoonPeriods > 0 || gAfternoonAsMorning == 1)
-        LblZjkk->setText(QStringLiteral("下午增加空课节数"));
+        attachments().lblZjkk()->setText(QStringLiteral("下午增加空课节数"));
     else
-        LblZjkk->setText(QStringLiteral("上午增加空课节数"));
+        attachments().lblZjkk()->setText(QStringLiteral("上午增加空课节数"));
     // 38. Kind 0's stored choices.
-    ChkLpkhb->setChecked(output::printSetting(0, 45) == u"1");
-    OptXzjsfs[output::printSetting(0, 46) == u"1" ? 1 : 0]->setChecked(true);
+    attachments().chkLpkhb()->setChecked(output::printSetting(0, 45) == u"1");
+    contents().optXzjsfs()[output::printSetting(0, 46) == u"1" ? 1 : 0]->setChecked(true);
     gUserEventsEnabled = false;
-    ChkZdjz[0]->setChecked(output::printSetting(0, 47) == u"1");
-    ChkZdjz[1]->setChecked(output::printSetting(0, 48) == u"1");
+    paper().chkZdjz()[0]->setChecked(output::printSetting(0, 47) == u"1");
+    paper().chkZdjz()[1]->setChecked(output::printSetting(0, 48) == u"1");
     Bt(0);
-    OptZwhg[output::printSetting(0, 50) == u"1" ? 1 : 0]->setChecked(true);
+    format().optZwhg()[output::printSetting(0, 50) == u"1" ? 1 : 0]->setChecked(true);
     if (output::printSetting(0, 50) == u"1")
-        TxtZwhg->setText(output::printSetting(0, 51));
-    ChkBwftyk->setChecked(output::printSetting(0, 52) == u"1");
-    Bwftyk = ChkBwftyk->isChecked() ? 1 : 0;
+        format().txtZwhg()->setText(output::printSetting(0, 51));
+    attachments().chkBwftyk()->setChecked(output::printSetting(0, 52) == u"1");
+    Bwftyk = attachments().chkBwftyk()->isChecked() ? 1 : 0;
     gUserEventsEnabled = true;
     // 39.
     if (!isOneOf(mode, { u"班级设置", u"全校设置", u"查班" }))
-        OptXzjsfs[1]->setEnabled(true);
+        contents().optXzjsfs()[1]->setEnabled(true);
     else
         Xiangmu = gPrintRequest;
     // 40. The chosen weekdays and periods.
-    Bxxq();
-    Bxjc();
+    contents().Bxxq();
+    contents().Bxjc();
     // 41.
-    OptZwlk[output::printSetting(0, 59) == u"1" ? 1 : 0]->setChecked(true);
-    TxtZwlk->setText(output::printSetting(0, 60));
-    Jhjxsycyxjz();
+    format().optZwlk()[output::printSetting(0, 59) == u"1" ? 1 : 0]->setChecked(true);
+    format().txtZwlk()->setText(output::printSetting(0, 60));
+    attachments().Jhjxsycyxjz();
     // 42.
     if (mWidthTwips > 0 && mWidthTwips < output::kNarrowWindowTwips)
         ShowInfo(gNarrowScreenHint);
@@ -424,7 +426,7 @@ void FrmDykb::loadRecordFile()
     if (path.isEmpty() || !QFileInfo::exists(path) || !RichTextBoxZb->openFile(path, &why)) {
         ShowInfo(QStringLiteral("没有临时") + word + QStringLiteral("文件！"));
         gOperationMode = gSavedOperationMode;
-        CmbKbzl->setCurrentIndex(0);
+        contents().cmbKbzl()->setCurrentIndex(0);
         return;
     }
     setWindowTitle(levelCaptionStart(gInterfaceLevel == 1, false) + QStringLiteral("　")
@@ -443,78 +445,13 @@ void FrmDykb::loadRecordFile()
     RichTextBoxZb->moveCursor(QTextCursor::Start);
 }
 
-void FrmDykb::fillSelectionLists()
-{
-    // 30. Grades with classes; the highest, and the last grade of the lower stage.
-    LstNj->clear();
-    highestGrade = 0;
-    lowerStageLastGrade = 0;
-    const int primary = gSchoolSystemYears.inBounds({ 0 }) ? gSchoolSystemYears(0) : 0;
-    const int junior = gSchoolSystemYears.inBounds({ 1 }) ? gSchoolSystemYears(1) : 0;
-    for (int g = gFirstGrade; g <= gLastGrade; ++g) {
-        if (!gClassesPerGrade.inBounds({ g }) || gClassesPerGrade(g) <= 0)
-            continue;
-        LstNj->addItem(NumberZeroPadded(2, g) + gGradeNames(g));
-        highestGrade = g;
-        const int t = gSchoolType;
-        if (((t >= 2 && t <= 6) || t == 12 || t == 13) && g > primary && g <= primary + junior)
-            lowerStageLastGrade = g;
-        if (t >= 8 && t <= 10 && g <= primary)
-            lowerStageLastGrade = g;
-    }
-    // 31. Classes, sorted.
-    QStringList classes;
-    for (int g = gFirstGrade; g <= gLastGrade; ++g) {
-        if (!gClassesPerGrade.inBounds({ g }) || gClassesPerGrade(g) <= 0)
-            continue;
-        for (int c = 1; c <= gClassesPerGrade(g); ++c) {
-            const QString name = gClassNames.inBounds({ g, c }) ? gClassNames(g, c) : QString();
-            if (!name.isEmpty())
-                classes << NumberZeroPadded(2, g) + NumberZeroPadded(2, c) + name;
-        }
-    }
-    classes.sort();
-    LstBj->clear();
-    LstBj->addItems(classes);
-    // 32. Scope options by school type.
-    const int t = gSchoolType;
-    if (t == 2 || t == 5 || t == 13) {
-        OptFw2->setEnabled(true);
-        OptFw3->setEnabled(true);
-    } else if (t == 8 || t == 9) {
-        OptFw2->setEnabled(true);
-        OptFw3->setEnabled(true);
-        OptFw2->setText(QStringLiteral("小学"));
-        OptFw3->setText(QStringLiteral("中学"));
-    } else {
-        OptFw2->hide();
-        OptFw3->hide();
-    }
-    // 33. Courses (空课 first), teachers, rooms.
-    LstKc->clear();
-    for (int c = 0; c <= gCourseCount - 1; ++c) {
-        QString name = gCourseNames.inBounds({ c }) ? gCourseNames(c) : QString();
-        while (name.size() < gCourseNameWidth)
-            name += QStringLiteral("　");
-        LstKc->addItem(NumberZeroPadded(3, c) + name);
-    }
-    LstJs->clear();
-    for (int i = 1; i <= gTeacherCount; ++i)
-        LstJs->addItem(NumberZeroPadded(3, i) + gTeacherNames(0, i));
-    if (gRoomCount > 0) {
-        LstJshi->clear();
-        for (int r = 1; r <= gRoomCount; ++r)
-            LstJshi->addItem(NumberZeroPadded(3, r) + gRoomNames(r));
-    }
-}
-
 // ---- Item and kind lists ----------------------------------------------------------------------------------
 
 void FrmDykb::CmbXiangmu_Click()
 {
     if (!gUserEventsEnabled)
         return;
-    Xiangmu = CmbXiangmu->currentIndex();
+    Xiangmu = contents().cmbXiangmu()->currentIndex();
     runItemRules();
     Xsdysz();
     runRulesAfterFormat();
@@ -525,7 +462,7 @@ void FrmDykb::CmbKbzl_Click()
 {
     if (!gUserEventsEnabled)
         return;
-    Kbzl = std::max(0, CmbKbzl->currentIndex());
+    Kbzl = std::max(0, contents().cmbKbzl()->currentIndex());
     Xsdysz();
     runKindRules();
     Dydcjz();
@@ -537,46 +474,8 @@ void FrmDykb::Dkdydcgs()
     Xsdysz();
 }
 
-void FrmDykb::Ksjsrq()
-{
-    if (gOperationMode == u"年历" || item() == output::PrintItem::YearCalendar) {
-        const int year = platform::today().year();
-        const QDate first(year, 1, 1);
-        const QDate last(year, 12, 31);
-        gRangeStartDate = DateTextSlashed(first);
-        gRangeEndDate = DateTextSlashed(last);
-        DTPicker1->setDate(first);
-        DTPicker2->setDate(last);
-    }
-}
-
 void FrmDykb::Xczcqsxq()
 {
-    FraKszc->hide();
-    FraMzksxq->hide();
-}
-
-void FrmDykb::Bjjcbxyc()
-{
-    OptBjm[1]->setChecked(true);
-    FraBjm->hide();
-}
-
-void FrmDykb::Bxxq(const QString&)
-{
-    output::PrintViewState& v = view();
-    v.mSelectedWeekdays.clear();
-    v.mSelectedWeekdayCount = 0;
-    for (int d = gFirstWeekday; d <= gLastWeekday; ++d) {
-        const int p = d - gFirstWeekday;
-        if (ChkQz->isChecked() || (p < LstXq->count() && LstXq->item(p)->isSelected())) {
-            v.mSelectedWeekdays += NumberZeroPadded(2, d);
-            ++v.mSelectedWeekdayCount;
-        }
-    }
-}
-
-void FrmDykb::Bxjc()
-{
-    // Collecting the chosen periods comes with the selection page's handlers.
+    contents().fraKszc()->hide();
+    format().fraMzksxq()->hide();
 }

@@ -71,10 +71,10 @@ protected:
         w.OptDyfs[static_cast<std::size_t>(excel)]->click();
         if (gInterfaceLevel != level)
             w.CmdJm->click();
-        w.CmbXiangmu->setCurrentIndex(item);
+        w.contents().cmbXiangmu()->setCurrentIndex(item);
         w.CmbXiangmu_Click();
         if (item == 0) {
-            w.CmbKbzl->setCurrentIndex(kind);
+            w.contents().cmbKbzl()->setCurrentIndex(kind);
             w.CmbKbzl_Click();
         }
         QCoreApplication::processEvents();
@@ -209,18 +209,18 @@ TEST_F(FrmDykbRulesTest, CountCaptionsAndFrameTitles)
 {
     FrmDykb& w = open();
     choose(w, 0, 4, 0, 1);
-    w.ChkHwkkb->setChecked(false);
-    w.Bxsxsyc();
-    EXPECT_EQ(w.LblBxkbzs[0]->text(), QStringLiteral("被选的有课教师数"));
+    w.contents().chkHwkkb()->setChecked(false);
+    w.contents().Bxsxsyc();
+    EXPECT_EQ(w.contents().lblBxkbzs()[0]->text(), QStringLiteral("被选的有课教师数"));
     choose(w, 5, 0, 0, 1);
-    EXPECT_EQ(w.LblBxkbzs[0]->text(), QStringLiteral("被选的班级数"));
+    EXPECT_EQ(w.contents().lblBxkbzs()[0]->text(), QStringLiteral("被选的班级数"));
     choose(w, 0, 1, 1, 1);
-    EXPECT_EQ(w.FraBgsfyhzh->title(), QStringLiteral("每张表格上方有教师名的一行"));
+    EXPECT_EQ(w.attachments().fraBgsfyhzh()->title(), QStringLiteral("每张表格上方有教师名的一行"));
     choose(w, 12, 0, 0, 1);
-    EXPECT_EQ(w.FraXqrq->title(), QStringLiteral("月日格式"));
-    EXPECT_EQ(w.LstYrgs->count(), 2);
+    EXPECT_EQ(w.format().fraXqrq()->title(), QStringLiteral("月日格式"));
+    EXPECT_EQ(w.format().lstYrgs()->count(), 2);
     choose(w, 11, 0, 0, 1);
-    EXPECT_EQ(w.LstYrgs->count(), 3);
+    EXPECT_EQ(w.format().lstYrgs()->count(), 3);
 }
 
 TEST_F(FrmDykbRulesTest, OptionClicksRerunTheirRules)
@@ -228,23 +228,23 @@ TEST_F(FrmDykbRulesTest, OptionClicksRerunTheirRules)
     FrmDykb& w = open();
     choose(w, 0, 1, 1, 1);
     for (int i = 0; i < 4; ++i)
-        if (w.PicDykb[static_cast<std::size_t>(i)]->isAncestorOf(w.OptXzjsfs[1]))
+        if (w.PicDykb[static_cast<std::size_t>(i)]->isAncestorOf(w.contents().optXzjsfs()[1]))
             w.TabDykb->setCurrentIndex(i);
-    w.OptXzjsfs[0]->click();
+    w.contents().optXzjsfs()[0]->click();
     EXPECT_FALSE(shown(w, "FraNjbj"));
     EXPECT_FALSE(shown(w, "FraKc"));
-    w.OptXzjsfs[1]->click();
+    w.contents().optXzjsfs()[1]->click();
     EXPECT_TRUE(shown(w, "FraNjbj"));
     EXPECT_TRUE(shown(w, "FraKc"));
 
     // The worksheet position note needs more than one table per row or row per page.
     choose(w, 0, 0, 1, 1);
-    w.CmbMpzs->setCurrentIndex(w.CmbMpzs->findText(QStringLiteral("1")));
-    w.CmbMyps->setCurrentIndex(w.CmbMyps->findText(QStringLiteral("1")));
-    w.CmbMyps_Click();
+    w.paper().cmbMpzs()->setCurrentIndex(w.paper().cmbMpzs()->findText(QStringLiteral("1")));
+    w.paper().cmbMyps()->setCurrentIndex(w.paper().cmbMyps()->findText(QStringLiteral("1")));
+    w.paper().CmbMyps_Click();
     EXPECT_FALSE(shown(w, "Label16(1)"));
-    w.CmbMyps->setCurrentIndex(w.CmbMyps->findText(QStringLiteral("2")));
-    w.CmbMyps_Click();
+    w.paper().cmbMyps()->setCurrentIndex(w.paper().cmbMyps()->findText(QStringLiteral("2")));
+    w.paper().CmbMyps_Click();
     EXPECT_TRUE(shown(w, "Label16(1)"));
 }
 
@@ -271,19 +271,19 @@ TEST_F(FrmDykbRulesTest, HidingUnticksExceptTheUnifiedLessons)
     choose(w, 0, 1, 0, 1);
     // Teacher timetables in the advanced level offer the unified lessons.
     ASSERT_TRUE(shown(w, "ChkBwftyk"));
-    w.ChkBwftyk->setChecked(true);
-    w.ChkFjsjshidm->setChecked(true);
+    w.attachments().chkBwftyk()->setChecked(true);
+    w.attachments().chkFjsjshidm()->setChecked(true);
     choose(w, 3, 0, 0, 1);
     EXPECT_FALSE(shown(w, "ChkBwftyk"));
-    EXPECT_TRUE(w.ChkBwftyk->isChecked());
+    EXPECT_TRUE(w.attachments().chkBwftyk()->isChecked());
     EXPECT_FALSE(shown(w, "ChkFjsjshidm"));
-    EXPECT_FALSE(w.ChkFjsjshidm->isChecked());
+    EXPECT_FALSE(w.attachments().chkFjsjshidm()->isChecked());
     EXPECT_FALSE(w.options().ChkFjsjshidm.value);
 
     choose(w, 5, 0, 0, 1);
-    w.ChkBwzfbfjs->setChecked(true);
+    w.attachments().chkBwzfbfjs()->setChecked(true);
     choose(w, 3, 0, 0, 1);
-    EXPECT_FALSE(w.ChkBwzfbfjs->isChecked());
+    EXPECT_FALSE(w.attachments().chkBwzfbfjs()->isChecked());
     EXPECT_FALSE(w.options().ChkBwzfbfjs.visible);
 }
 
@@ -303,12 +303,12 @@ TEST_F(FrmDykbRulesTest, WithoutRoomsOrHeadTeachers)
     EXPECT_FALSE(shown(w, "ChkFjsjshidm"));
     choose(w, 6, 0, 0, 1);
     EXPECT_TRUE(shown(w, "ChkBwfjshi"));
-    EXPECT_EQ(w.ChkBwfjshi->text(), QStringLiteral("每行加表格项目"));
+    EXPECT_EQ(w.attachments().chkBwfjshi()->text(), QStringLiteral("每行加表格项目"));
 
     gHeadTeacherPresence(0) = 1;
     choose(w, 0, 0, 0, 1);
     EXPECT_TRUE(shown(w, "ChkFjsjshidm"));
-    EXPECT_EQ(w.ChkFjsjshidm->text(), QStringLiteral("附班主任姓名"));
+    EXPECT_EQ(w.attachments().chkFjsjshidm()->text(), QStringLiteral("附班主任姓名"));
 }
 
 TEST_F(FrmDykbRulesTest, ScopeOptionsFollowTheSchoolType)
@@ -322,11 +322,11 @@ TEST_F(FrmDykbRulesTest, ScopeOptionsFollowTheSchoolType)
         { 5, true, true }, { 6, false, true }, { 7, false, false }, { 13, false, false } };
     for (const Case& c : cases) {
         gSchoolType = c.type;
-        w.OptFw2->setEnabled(false);
-        w.OptFw3->setEnabled(false);
-        w.Cgzyx();
-        EXPECT_EQ(w.OptFw2->isEnabled(), c.junior) << c.type;
-        EXPECT_EQ(w.OptFw3->isEnabled(), c.senior) << c.type;
+        w.contents().optFw2()->setEnabled(false);
+        w.contents().optFw3()->setEnabled(false);
+        w.contents().Cgzyx();
+        EXPECT_EQ(w.contents().optFw2()->isEnabled(), c.junior) << c.type;
+        EXPECT_EQ(w.contents().optFw3()->isEnabled(), c.senior) << c.type;
     }
 }
 
@@ -335,10 +335,10 @@ TEST_F(FrmDykbRulesTest, ClassNamesOfTwelveYearSchoolsStayFull)
     gSchoolType = 9;
     FrmDykb& w = open();
     EXPECT_FALSE(shown(w, "FraBjm"));
-    EXPECT_TRUE(w.OptBjm[1]->isChecked());
+    EXPECT_TRUE(w.format().optBjm()[1]->isChecked());
     for (int kind : { 1, 4, 5 }) {
         choose(w, 0, kind, 0, 1);
-        EXPECT_FALSE(w.FraBjm->isEnabled()) << kind;
+        EXPECT_FALSE(w.format().fraBjm()->isEnabled()) << kind;
     }
 }
 
@@ -346,7 +346,7 @@ TEST_F(FrmDykbRulesTest, TitleFontButtonAndTheToolbar)
 {
     FrmDykb& w = open();
     choose(w, 0, 0, 1, 1);
-    ASSERT_TRUE(w.ChkJbt->isChecked());
+    ASSERT_TRUE(w.attachments().chkJbt()->isChecked());
     EXPECT_TRUE(shown(w, "CmdZt(0)"));
     // After a change printing waits for the next view; an export can start at once.
     EXPECT_FALSE(w.toolbarButton(2)->isEnabled());
@@ -354,19 +354,19 @@ TEST_F(FrmDykbRulesTest, TitleFontButtonAndTheToolbar)
     choose(w, 1, 0, 0, 1);
     // The option pages act while their tab is chosen.
     for (int i = 0; i < 4; ++i)
-        if (w.PicDykb[static_cast<std::size_t>(i)]->isAncestorOf(w.ChkZhlsdktz))
+        if (w.PicDykb[static_cast<std::size_t>(i)]->isAncestorOf(w.attachments().chkZhlsdktz()))
             w.TabDykb->setCurrentIndex(i);
-    if (!w.ChkZhlsdktz->isChecked())
-        w.ChkZhlsdktz->click();
-    ASSERT_TRUE(w.ChkZhlsdktz->isChecked());
+    if (!w.attachments().chkZhlsdktz()->isChecked())
+        w.attachments().chkZhlsdktz()->click();
+    ASSERT_TRUE(w.attachments().chkZhlsdktz()->isChecked());
     EXPECT_FALSE(shown(w, "CmdZt(0)"));
     w.close();
     finishDeletions();
 
     FrmDykb& notices = open(QStringLiteral("调课"));
     EXPECT_EQ(notices.Xiangmu, 17);
-    notices.ChkJbt->setChecked(true);
-    notices.Btxsyc();
+    notices.attachments().chkJbt()->setChecked(true);
+    notices.paper().Btxsyc();
     EXPECT_FALSE(shown(notices, "CmdZt(0)"));
 }
 
@@ -374,17 +374,17 @@ TEST_F(FrmDykbRulesTest, LunarDatesOnlyBefore2021)
 {
     FrmDykb& w = open();
     choose(w, 11, 0, 0, 1);
-    w.DTPicker1->setDate(QDate(2020, 9, 1));
-    w.DTPicker2->setDate(QDate(2020, 12, 31));
-    w.Bwzfbfjsxsyc();
-    w.Bwfbfjskmc();
+    w.contents().dtPicker1()->setDate(QDate(2020, 9, 1));
+    w.contents().dtPicker2()->setDate(QDate(2020, 12, 31));
+    w.attachments().Bwzfbfjsxsyc();
+    w.attachments().Bwfbfjskmc();
     EXPECT_TRUE(shown(w, "ChkBwzfbfjs"));
-    EXPECT_EQ(w.ChkBwzfbfjs->text(), QStringLiteral("附农历"));
-    w.ChkBwzfbfjs->setChecked(true);
-    w.DTPicker2->setDate(QDate(2021, 1, 15));
-    w.Bwzfbfjsxsyc();
+    EXPECT_EQ(w.attachments().chkBwzfbfjs()->text(), QStringLiteral("附农历"));
+    w.attachments().chkBwzfbfjs()->setChecked(true);
+    w.contents().dtPicker2()->setDate(QDate(2021, 1, 15));
+    w.attachments().Bwzfbfjsxsyc();
     EXPECT_FALSE(shown(w, "ChkBwzfbfjs"));
-    EXPECT_FALSE(w.ChkBwzfbfjs->isChecked());
+    EXPECT_FALSE(w.attachments().chkBwzfbfjs()->isChecked());
 }
 
 // ---- Applying a stored format
@@ -406,15 +406,15 @@ TEST_F(FrmDykbRulesTest, ATeacherFormatShowsInTheControls)
     output::fillPrintSettingDefaults(10);
     FrmDykb& w = open();
     choose(w, 0, 1, 0, 1);
-    EXPECT_TRUE(w.OptPl[1]->isChecked());
-    EXPECT_TRUE(w.OptKcm[0]->isChecked());
-    EXPECT_EQ(w.TxtZbj->text(), QStringLiteral("5"));
-    EXPECT_EQ(w.CmbZx->currentText(), QStringLiteral("A3"));
-    EXPECT_TRUE(w.CmdZt[1]->text().endsWith(QStringLiteral("12号")));
-    EXPECT_TRUE(w.CmdZt[0]->text().endsWith(QStringLiteral("14号")));
+    EXPECT_TRUE(w.format().optPl()[1]->isChecked());
+    EXPECT_TRUE(w.format().optKcm()[0]->isChecked());
+    EXPECT_EQ(w.paper().txtZbj()->text(), QStringLiteral("5"));
+    EXPECT_EQ(w.paper().cmbZx()->currentText(), QStringLiteral("A3"));
+    EXPECT_TRUE(w.paper().cmdZt()[1]->text().endsWith(QStringLiteral("12号")));
+    EXPECT_TRUE(w.paper().cmdZt()[0]->text().endsWith(QStringLiteral("14号")));
     EXPECT_EQ(printSetting(1, 36), QStringLiteral("14"));
     EXPECT_EQ(printSetting(1, 1), QStringLiteral("0"));
-    EXPECT_FALSE(w.ChkBnfjs->isChecked());
+    EXPECT_FALSE(w.attachments().chkBnfjs()->isChecked());
     EXPECT_EQ(w.options().Pl, 1);
     for (int page = 0; page < 4; ++page) {
         w.TabDykb->setCurrentIndex(page);
@@ -433,29 +433,29 @@ TEST_F(FrmDykbRulesTest, OutOfListValuesAreRepairedAndTheRestStillApplies)
     choose(w, 0, 2, 0, 1);
     EXPECT_EQ(printSetting(2, 55), QStringLiteral("0"));
     EXPECT_EQ(printSetting(2, 62), QStringLiteral("9"));
-    EXPECT_EQ(w.CmbDswz->currentIndex(), 0);
-    EXPECT_EQ(w.Cmbfzmhzszj->currentIndex(), 9);
+    EXPECT_EQ(w.format().cmbDswz()->currentIndex(), 0);
+    EXPECT_EQ(w.attachments().cmbfzmhzszj()->currentIndex(), 9);
     // Rows after the repaired ones were applied.
-    EXPECT_TRUE(w.ChkHwkkb->isChecked());
+    EXPECT_TRUE(w.contents().chkHwkkb()->isChecked());
     EXPECT_EQ(w.TxtFz->text(), QStringLiteral("附注"));
-    EXPECT_TRUE(w.ChkZdjz[0]->isChecked());
+    EXPECT_TRUE(w.paper().chkZdjz()[0]->isChecked());
     EXPECT_EQ(printSetting(2, 47), QStringLiteral("1"));
     // User clicks act again afterwards.
     EXPECT_TRUE(gUserEventsEnabled);
-    w.ChkBnfbj->click();
-    EXPECT_EQ(w.Bnfbj, w.ChkBnfbj->isChecked() ? 1 : 0);
+    w.attachments().chkBnfbj()->click();
+    EXPECT_EQ(w.Bnfbj, w.attachments().chkBnfbj()->isChecked() ? 1 : 0);
 }
 
 TEST_F(FrmDykbRulesTest, PaperFollowsTheStoredSize)
 {
     FrmDykb& w = open();
-    w.TxtZk->setText(QStringLiteral("24.5"));
+    w.paper().txtZk()->setText(QStringLiteral("24.5"));
     printSetting(0, 31) = QStringLiteral("21");
     printSetting(0, 32) = QStringLiteral("29.7");
-    w.CmbZx->setCurrentIndex(1);
+    w.paper().cmbZx()->setCurrentIndex(1);
     choose(w, 0, 0, 0, 1);
-    EXPECT_EQ(w.TxtZk->text(), QStringLiteral("21"));
-    EXPECT_EQ(w.CmbZx->currentText(), QStringLiteral("A4"));
+    EXPECT_EQ(w.paper().txtZk()->text(), QStringLiteral("21"));
+    EXPECT_EQ(w.paper().cmbZx()->currentText(), QStringLiteral("A4"));
 }
 
 TEST_F(FrmDykbRulesTest, ATitleSwitchedOffIsKeptOnlyForTimetables)
@@ -464,13 +464,13 @@ TEST_F(FrmDykbRulesTest, ATitleSwitchedOffIsKeptOnlyForTimetables)
     for (int kind : { 0, 1, 2, 7 }) {
         printSetting(kind, 49) = QStringLiteral("0");
         choose(w, 0, kind, 0, 1);
-        EXPECT_FALSE(w.ChkJbt->isChecked()) << kind;
+        EXPECT_FALSE(w.attachments().chkJbt()->isChecked()) << kind;
         EXPECT_FALSE(shown(w, "TxtBtnr")) << kind;
     }
     printSetting(16, 49) = QStringLiteral("0");
     choose(w, 6, 0, 0, 1);
     EXPECT_EQ(printSetting(16, 49), QStringLiteral("1"));
-    EXPECT_TRUE(w.ChkJbt->isChecked());
+    EXPECT_TRUE(w.attachments().chkJbt()->isChecked());
     EXPECT_TRUE(shown(w, "TxtBtnr"));
 }
 

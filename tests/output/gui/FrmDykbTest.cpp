@@ -236,8 +236,8 @@ TEST_F(FrmDykbTest, OpensOnTimetablesWithTheTimetableCaption)
         QStringLiteral("Kelvora") + gVersionText + QStringLiteral("版 高级界面 打印导出表格模块　")
             + gSchoolShortName.trimmed() + QStringLiteral("　课表文件名：") + gTimetablePath);
     EXPECT_EQ(w.Text1->text(), gVersionEditionText.left(5) + QStringLiteral("版打印导出模块，共4页"));
-    EXPECT_EQ(entries(w.CmbXiangmu).size(), 17);
-    EXPECT_EQ(w.CmbXiangmu->currentIndex(), 0);
+    EXPECT_EQ(entries(w.contents().cmbXiangmu()).size(), 17);
+    EXPECT_EQ(w.contents().cmbXiangmu()->currentIndex(), 0);
     EXPECT_EQ(w.Xiangmu, 0);
     EXPECT_EQ(w.Kbzl, 0);
     EXPECT_EQ(w.loadStoppedAfter, 0);
@@ -246,10 +246,10 @@ TEST_F(FrmDykbTest, OpensOnTimetablesWithTheTimetableCaption)
     EXPECT_EQ(w.widthTwips(), 22560);
     EXPECT_EQ(w.leftTwips(), 720);
     // Lists from the school's data.
-    EXPECT_EQ(w.LstXq->count(), gLastWeekday - gFirstWeekday + 1);
-    EXPECT_EQ(w.LstJs->count(), gTeacherCount);
-    EXPECT_EQ(w.LstBj->count(), gTotalClassCount);
-    EXPECT_TRUE(w.LstKc->item(0)->text().startsWith(QStringLiteral("000")));
+    EXPECT_EQ(w.contents().lstXq()->count(), gLastWeekday - gFirstWeekday + 1);
+    EXPECT_EQ(w.contents().lstJs()->count(), gTeacherCount);
+    EXPECT_EQ(w.contents().lstBj()->count(), gTotalClassCount);
+    EXPECT_TRUE(w.contents().lstKc()->item(0)->text().startsWith(QStringLiteral("000")));
     // Toolbar: six keyed buttons; printing waits for a view.
     QStringList keys;
     for (QAction* a : w.Toolbar1->actions())
@@ -266,29 +266,29 @@ TEST_F(FrmDykbTest, OpensOnTimetablesWithTheTimetableCaption)
 TEST_F(FrmDykbTest, ReportsOfTheConditionsWindowOpenOnTheAskedItem)
 {
     FrmDykb& w = openIn(QStringLiteral("全校设置"), QStringLiteral("查班"), 4);
-    EXPECT_EQ(w.CmbXiangmu->currentIndex(), 4);
-    EXPECT_EQ(w.CmbXiangmu->currentText(), QStringLiteral("班主任和人数"));
+    EXPECT_EQ(w.contents().cmbXiangmu()->currentIndex(), 4);
+    EXPECT_EQ(w.contents().cmbXiangmu()->currentText(), QStringLiteral("班主任和人数"));
     EXPECT_EQ(w.Xiangmu, 4);
-    EXPECT_TRUE(w.OptQx->isChecked());
+    EXPECT_TRUE(w.contents().optQx()->isChecked());
     EXPECT_TRUE(w.windowTitle().endsWith(QStringLiteral("各班班主任 数据文件名：") + gConditionsPath));
 }
 
 TEST_F(FrmDykbTest, NoticesAddTheirItemAndLockTheList)
 {
     FrmDykb& change = openIn(QStringLiteral("调课"));
-    EXPECT_EQ(change.CmbXiangmu->count(), 18);
-    EXPECT_EQ(change.CmbXiangmu->itemText(17), QStringLiteral("临时调课通知"));
-    EXPECT_EQ(change.CmbXiangmu->currentIndex(), 17);
+    EXPECT_EQ(change.contents().cmbXiangmu()->count(), 18);
+    EXPECT_EQ(change.contents().cmbXiangmu()->itemText(17), QStringLiteral("临时调课通知"));
+    EXPECT_EQ(change.contents().cmbXiangmu()->currentIndex(), 17);
     EXPECT_EQ(change.Xiangmu, 17);
-    EXPECT_FALSE(change.CmbXiangmu->isEnabled());
+    EXPECT_FALSE(change.contents().cmbXiangmu()->isEnabled());
     EXPECT_TRUE(change.toolbarButton(1)->isEnabled());
     EXPECT_EQ(change.loadStoppedAfter, 25);
-    EXPECT_EQ(change.LstJs->count(), 0); // the load stopped before the lists
+    EXPECT_EQ(change.contents().lstJs()->count(), 0); // the load stopped before the lists
     close();
     FrmDykb& substitution = openIn(QStringLiteral("代课"));
-    EXPECT_EQ(substitution.CmbXiangmu->itemText(17), QStringLiteral("临时代课通知"));
+    EXPECT_EQ(substitution.contents().cmbXiangmu()->itemText(17), QStringLiteral("临时代课通知"));
     EXPECT_EQ(substitution.loadStoppedAfter, 0);
-    EXPECT_EQ(substitution.LstJs->count(), gTeacherCount);
+    EXPECT_EQ(substitution.contents().lstJs()->count(), gTeacherCount);
 }
 
 TEST_F(FrmDykbTest, TheSchedulingWindowsNoticesOpenWithTheirCaption)
@@ -311,7 +311,7 @@ TEST_F(FrmDykbTest, TheYearCalendarChoosesItsItemAndTheWholeYear)
 {
     FrmDykb& w = openIn(QStringLiteral("年历"));
     EXPECT_EQ(w.Xiangmu, 14);
-    EXPECT_EQ(w.CmbXiangmu->currentIndex(), 14);
+    EXPECT_EQ(w.contents().cmbXiangmu()->currentIndex(), 14);
     EXPECT_EQ(w.loadStoppedAfter, 25);
     EXPECT_TRUE(gRangeStartDate.endsWith(QStringLiteral("/01/01")));
     EXPECT_TRUE(gRangeEndDate.endsWith(QStringLiteral("/12/31")));
@@ -326,8 +326,8 @@ TEST_F(FrmDykbTest, RecordFilesShowInThePreviewWithThePagesFolded)
     EXPECT_TRUE(w.windowTitle().contains(QStringLiteral("　临时调课纪录 文件名：") + gTempChangeRecordsPath));
     // The item list shows the record list, locked.
     EXPECT_EQ(w.Xiangmu, 1);
-    EXPECT_EQ(w.CmbXiangmu->currentIndex(), 1);
-    EXPECT_FALSE(w.CmbXiangmu->isEnabled());
+    EXPECT_EQ(w.contents().cmbXiangmu()->currentIndex(), 1);
+    EXPECT_FALSE(w.contents().cmbXiangmu()->isEnabled());
     EXPECT_EQ(w.CmdYcxx->text(), QStringLiteral("显示选项↓"));
     EXPECT_EQ(w.previewTopTwips(), 540);
     EXPECT_TRUE(w.TabDykb->isHidden());
@@ -345,7 +345,7 @@ TEST_F(FrmDykbTest, AMissingSubstitutionFileIsReportedAndTheCallersModeComesBack
     EXPECT_TRUE(dialogs->saw(QStringLiteral("没有临时代课文件！")));
     EXPECT_EQ(gOperationMode, QStringLiteral("查师"));
     EXPECT_TRUE(platform::Forms::isLoaded<FrmDykb>());
-    EXPECT_EQ(w.CmbKbzl->currentIndex(), 0);
+    EXPECT_EQ(w.contents().cmbKbzl()->currentIndex(), 0);
 }
 
 // ---- The school's day and data ----------------------------------------------------------------------------
@@ -357,16 +357,16 @@ TEST_F(FrmDykbTest, ControlsFollowTheSchoolsDay)
     gEveningPeriods = 0;
     gEarlyStudyFirstPeriod = 1;
     FrmDykb& w = openIn(QStringLiteral("查班"));
-    EXPECT_EQ(entries(w.CmbDswz),
+    EXPECT_EQ(entries(w.format().cmbDswz()),
         (QStringList { QStringLiteral("整个课表"), QStringLiteral("隔行"), QStringLiteral("隔列"),
             QStringLiteral("首行首列"), QStringLiteral("非首行列") }));
     // Early self-study first.
-    ASSERT_GE(w.LstJc->count(), 2);
-    EXPECT_EQ(w.LstJc->item(0)->text(), QStringLiteral("早"));
-    EXPECT_EQ(w.LstJc->item(1)->text(), QStringLiteral("1"));
-    EXPECT_EQ(w.LstJc->count(), gPeriodsPerDay);
-    EXPECT_FALSE(w.ChkWb[2]->isEnabled());
-    EXPECT_TRUE(w.ChkWb[2]->isHidden());
+    ASSERT_GE(w.contents().lstJc()->count(), 2);
+    EXPECT_EQ(w.contents().lstJc()->item(0)->text(), QStringLiteral("早"));
+    EXPECT_EQ(w.contents().lstJc()->item(1)->text(), QStringLiteral("1"));
+    EXPECT_EQ(w.contents().lstJc()->count(), gPeriodsPerDay);
+    EXPECT_FALSE(w.contents().chkWb()[2]->isEnabled());
+    EXPECT_TRUE(w.contents().chkWb()[2]->isHidden());
 }
 
 TEST_F(FrmDykbTest, WithoutTeachersOrRoomsTheirChoicesAreOff)
@@ -375,11 +375,11 @@ TEST_F(FrmDykbTest, WithoutTeachersOrRoomsTheirChoicesAreOff)
     gRoomCount = 0;
     FrmDykb& w = openIn(QStringLiteral("查班"));
     EXPECT_FALSE(w.CmdJm->isEnabled());
-    EXPECT_FALSE(w.ChkBnfjshi->isChecked());
-    EXPECT_FALSE(w.ChkBwfjshi->isChecked());
-    EXPECT_FALSE(w.OptXzjlfs[5]->isEnabled());
-    EXPECT_FALSE(w.OptXzjlfs[8]->isEnabled());
-    EXPECT_EQ(w.LstJshi->count(), 0);
+    EXPECT_FALSE(w.attachments().chkBnfjshi()->isChecked());
+    EXPECT_FALSE(w.attachments().chkBwfjshi()->isChecked());
+    EXPECT_FALSE(w.contents().optXzjlfs()[5]->isEnabled());
+    EXPECT_FALSE(w.contents().optXzjlfs()[8]->isEnabled());
+    EXPECT_EQ(w.contents().lstJshi()->count(), 0);
 }
 
 TEST_F(FrmDykbTest, ANarrowScreenGetsTheHint)
@@ -402,14 +402,14 @@ TEST_F(FrmDykbTest, SwitchingToBasicSetsFullNamesAndWhiteAndBackRestoresNone)
 {
     FrmPkb& main = platform::Forms::get<FrmPkb>();
     FrmDykb& w = openIn(QStringLiteral("查班"));
-    w.OptBjm[0]->setChecked(true);
-    w.OptKcm[0]->setChecked(true);
-    w.OptJsm[2]->setChecked(true);
-    w.OptJshim[0]->setChecked(true);
-    w.FraDise->show();
-    w.CmbDswz->setCurrentIndex(2);
-    w.CmbDise->setCurrentIndex(3);
-    w.ChkBwftyk->setChecked(false);
+    w.format().optBjm()[0]->setChecked(true);
+    w.format().optKcm()[0]->setChecked(true);
+    w.format().optJsm()[2]->setChecked(true);
+    w.format().optJshim()[0]->setChecked(true);
+    w.format().fraDise()->show();
+    w.format().cmbDswz()->setCurrentIndex(2);
+    w.format().cmbDise()->setCurrentIndex(3);
+    w.attachments().chkBwftyk()->setChecked(false);
 
     w.CmdJm->click();
     EXPECT_EQ(gInterfaceLevel, 0);
@@ -420,17 +420,18 @@ TEST_F(FrmDykbTest, SwitchingToBasicSetsFullNamesAndWhiteAndBackRestoresNone)
         << main.windowTitle().toStdString();
     EXPECT_EQ(w.CmdJm->text(), QStringLiteral("改为高级界面"));
     EXPECT_TRUE(w.windowTitle().contains(QStringLiteral("版 初级界面 打印导出表格模块　")));
-    EXPECT_TRUE(w.OptBjm[1]->isChecked());
-    EXPECT_TRUE(w.OptKcm[1]->isChecked());
-    EXPECT_TRUE(w.OptJsm[0]->isChecked());
-    EXPECT_TRUE(w.OptJshim[1]->isChecked());
-    EXPECT_EQ(w.CmbDswz->currentText(), QStringLiteral("整个课表"));
-    EXPECT_EQ(w.CmbDise->currentText(), QStringLiteral("白"));
-    EXPECT_TRUE(w.ChkBwftyk->isChecked());
-    EXPECT_TRUE(w.ChkBwftyk->isHidden());
+    EXPECT_TRUE(w.format().optBjm()[1]->isChecked());
+    EXPECT_TRUE(w.format().optKcm()[1]->isChecked());
+    EXPECT_TRUE(w.format().optJsm()[0]->isChecked());
+    EXPECT_TRUE(w.format().optJshim()[1]->isChecked());
+    EXPECT_EQ(w.format().cmbDswz()->currentText(), QStringLiteral("整个课表"));
+    EXPECT_EQ(w.format().cmbDise()->currentText(), QStringLiteral("白"));
+    EXPECT_TRUE(w.attachments().chkBwftyk()->isChecked());
+    EXPECT_TRUE(w.attachments().chkBwftyk()->isHidden());
     EXPECT_EQ(w.Bwftyk, 1);
-    for (QWidget* hidden : std::initializer_list<QWidget*> { w.FraBjm, w.FraKcm, w.FraJsm, w.FraJshim,
-             w.FraXqm, w.FraXq, w.FraJc, w.FraDise, w.TxtFz, w.Label6, w.LstWjzl })
+    for (QWidget* hidden : std::initializer_list<QWidget*> { w.format().fraBjm(), w.format().fraKcm(),
+             w.format().fraJsm(), w.format().fraJshim(), w.format().fraXqm(), w.contents().fraXq(),
+             w.contents().fraJc(), w.format().fraDise(), w.TxtFz, w.Label6, w.LstWjzl })
         EXPECT_TRUE(hidden->isHidden()) << hidden->objectName().toStdString();
     EXPECT_EQ(w.toolbarButton(3)->text(), QStringLiteral("导出"));
     EXPECT_FALSE(w.toolbarButton(4)->isVisible());
@@ -447,10 +448,10 @@ TEST_F(FrmDykbTest, SwitchingToBasicSetsFullNamesAndWhiteAndBackRestoresNone)
     EXPECT_TRUE(main.windowTitle().contains(QStringLiteral("主菜单 高级界面")))
         << main.windowTitle().toStdString();
     EXPECT_EQ(w.CmdJm->text(), QStringLiteral("改为初级界面"));
-    EXPECT_TRUE(w.OptBjm[1]->isChecked());
-    EXPECT_TRUE(w.OptJsm[0]->isChecked());
-    EXPECT_EQ(w.CmbDise->currentText(), QStringLiteral("白"));
-    EXPECT_FALSE(w.FraBjm->isHidden());
+    EXPECT_TRUE(w.format().optBjm()[1]->isChecked());
+    EXPECT_TRUE(w.format().optJsm()[0]->isChecked());
+    EXPECT_EQ(w.format().cmbDise()->currentText(), QStringLiteral("白"));
+    EXPECT_FALSE(w.format().fraBjm()->isHidden());
     EXPECT_FALSE(w.TxtFz->isHidden());
     EXPECT_EQ(w.toolbarButton(3)->text(), QStringLiteral("保存"));
 }
@@ -523,8 +524,9 @@ TEST_F(FrmDykbTest, ScreenshotsOfEachPageInBothLevels)
         if (level == 1) {
             // The course, teacher and room lists as the kinds that choose by them show them.
             w.TabDykb->setCurrentIndex(0);
-            w.FraNjbj->hide();
-            for (QWidget* f : std::initializer_list<QWidget*> { w.FraKc, w.FraJs, w.FraJshi })
+            w.contents().fraNjbj()->hide();
+            for (QWidget* f : std::initializer_list<QWidget*> {
+                     w.contents().fraKc(), w.contents().fraJs(), w.contents().fraJshi() })
                 f->show();
             saveScreenshot(w, QStringLiteral("FrmDykb_advanced_lists.png"));
         }
@@ -537,18 +539,18 @@ TEST_F(FrmDykbTest, TablesPerRowOnWorksheetsTickTheSpacingBox)
     FrmDykb& w = openIn(QStringLiteral("查班"));
     w.OptDyfs[1]->setChecked(true);
     ASSERT_EQ(gOutputToExcel, 1);
-    w.ChkZdjz[0]->setChecked(false);
-    w.CmbMpzs->setCurrentIndex(2); // three tables per row
-    EXPECT_TRUE(w.ChkZdjz[0]->isChecked());
-    EXPECT_EQ(w.ChkZdjz[0]->text(), QStringLiteral("水平自动间距"));
+    w.paper().chkZdjz()[0]->setChecked(false);
+    w.paper().cmbMpzs()->setCurrentIndex(2); // three tables per row
+    EXPECT_TRUE(w.paper().chkZdjz()[0]->isChecked());
+    EXPECT_EQ(w.paper().chkZdjz()[0]->text(), QStringLiteral("水平自动间距"));
     EXPECT_EQ(w.view().mTablesPerRow, 3);
     EXPECT_FALSE(w.toolbarButton(2)->isEnabled());
     // The snapshot follows the controls.
     EXPECT_EQ(w.options().CmbMpzs.index, 2);
     EXPECT_EQ(w.options().ChkZdjz[0].value, 1);
     w.OptDyfs[0]->setChecked(true);
-    w.CmbMpzs->setCurrentIndex(0);
-    EXPECT_EQ(w.ChkZdjz[0]->text(), QStringLiteral("水平自动居中"));
+    w.paper().cmbMpzs()->setCurrentIndex(0);
+    EXPECT_EQ(w.paper().chkZdjz()[0]->text(), QStringLiteral("水平自动居中"));
     EXPECT_EQ(w.view().mTablesPerRow, 1);
 }
 
@@ -589,8 +591,8 @@ TEST_F(FrmDykbTest, AfterAMergeEndingLeavesEveryDataFileUnchanged)
     output::printWindowLink().showTimetableResult(QStringLiteral("合并"), QString(), true);
     FrmDykb* w = platform::Forms::find<FrmDykb>();
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->CmbXiangmu->currentIndex(), 0);
-    EXPECT_EQ(w->CmbKbzl->currentIndex(), 0);
+    EXPECT_EQ(w->contents().cmbXiangmu()->currentIndex(), 0);
+    EXPECT_EQ(w->contents().cmbKbzl()->currentIndex(), 0);
     EXPECT_TRUE(w->toolbarButton(1)->isEnabled());
     EXPECT_FALSE(w->OptDyfs[1]->isHidden());
     close();

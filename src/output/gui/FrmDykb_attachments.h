@@ -1,0 +1,135 @@
+#pragma once
+// Page ②附加 of the print-and-export window: what the cells and the table carry besides the lessons
+// (courses, classes, teachers, rooms, unified lessons), the blank lines and extra rows, the table title and
+// school name, the start date; the rules that show or hide these controls.
+// The page owns its controls; the window reaches them through the accessors below.
+#include "output/state/PrintWindowState.h"
+
+#include <QString>
+#include <array>
+
+class FrmDykb;
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+class QWidget;
+namespace platform {
+class PreviewBox;
+}
+
+class DykbAttachmentsPage {
+public:
+    explicit DykbAttachmentsPage(FrmDykb& frame);
+    DykbAttachmentsPage(const DykbAttachmentsPage&) = delete;
+    DykbAttachmentsPage& operator=(const DykbAttachmentsPage&) = delete;
+    // The page's controls built into `page` in their designed state.
+    void build(QWidget* page);
+
+    // ---- Procedures ---------------------------------------------------------------------------------------
+    void Jhjxsycyxjz();
+    void Bwftykxsyc();
+    void Gnjkhxsyc();
+    void Btydxsyc();
+    void Bhjmxsyc();
+    void Fjsdmxsyc();
+    void Zhlsdktzxsyc();
+    void Bwzfbfjsxsyc();
+    void Bwfbfjskmc();
+    void Bwfjshixsyc();
+    void Ywjshi();
+    void Zdsxbtzhxsyc();
+    void Lpkhbxsyc();
+
+    // ---- Its controls (created and placed here) -----------------------------------------------------------
+    QCheckBox* chkBnfkc() const { return ChkBnfkc; } // "课表内附课程"
+    QCheckBox* chkBnfbj() const { return ChkBnfbj; } // "课表内附班级"
+    QCheckBox* chkBnfjs() const { return ChkBnfjs; } // "课表内附教师"
+    QCheckBox* chkBnfjshi() const { return ChkBnfjshi; } // "课表内附教室"
+    QCheckBox* chkBwfjs() const { return ChkBwfjs; } // "课表外附教师"
+    QCheckBox* chkBwfjshi() const { return ChkBwfjshi; } // "课表外附教室"
+    QCheckBox* chkBwftyk() const { return ChkBwftyk; } // "课表外附统一课"
+    QCheckBox* chkFjsjshidm() const { return ChkFjsjshidm; } // "附班主任姓名"
+    QCheckBox* chkBwzfbfjs() const { return ChkBwzfbfjs; } // "表外只附部分教师" and other captions
+    QCheckBox* chkBhjm() const { return ChkBhjm; } // "包含级名"
+    QCheckBox* chkFzxsj() const { return ChkFzxsj; } // "附作息时间"
+    QCheckBox* chkFqyrq() const { return ChkFqyrq; } // "附启用日期"
+    QCheckBox* chkLpkhb() const { return ChkLpkhb; } // "连排课合并"
+    QCheckBox* chkZhlsdktz() const { return ChkZhlsdktz; } // "转换成临时代课通知"
+    QCheckBox* chkZdabksx() const { return ChkZdabksx; } // "自动按班级顺序"
+    const std::array<QCheckBox*, 2>& chkZhzj() const { return ChkZhzj; } // notices: "附原课", "附新课"
+    QGroupBox* fraJkh() const { return FraJkh; } // "格内加空行"
+    const std::array<QCheckBox*, 3>& chkJkhfs() const
+    {
+        return ChkJkhfs;
+    } // (1) "上空行", (2) "下空行"; 0 unused
+    QLabel* lblZjkk() const { return LblZjkk; } // "下午增加空课节数"
+    QComboBox* cmbZjkkjs() const { return CmbZjkkjs; }
+    QLabel* lblZjmgkd() const { return LblZjmgkd; } // "增加每格宽度字数"
+    QComboBox* cmbZjmgkd() const { return CmbZjmgkd; }
+    QGroupBox* fraJhj() const { return FraJhj; } // "班级课表节后加"
+    const std::array<QComboBox*, 3>& cmbJhjjc() const { return CmbJhjjc; }
+    const std::array<QComboBox*, 3>& cmbJhjnr() const { return CmbJhjnr; }
+    QGroupBox* fraBgbt() const { return FraBgbt; } // "表格标题"
+    QCheckBox* chkJbt() const { return ChkJbt; } // "附标题"
+    const std::array<QRadioButton*, 3>& optQdbtnrfs() const { return OptQdbtnrfs; }
+    QLabel* lblBtnr() const { return LblBtnr; } // "标题内容"
+    QLineEdit* txtBtnr() const { return TxtBtnr; }
+    QGroupBox* fraXm() const { return FraXm; } // "校名"
+    const std::array<QRadioButton*, 2>& optXxm() const { return OptXxm; } // "简称", "全称"
+    QGroupBox* fraBgsfyhzh() const { return FraBgsfyhzh; } // "每张表格上方一行"
+    const std::array<QCheckBox*, 2>& chkBty1g() const { return ChkBty1g; } // "标题左移1格", "标题右移1格"
+    QLabel* lblFzmhzs() const { return LblFzmhzs; } // "附注内容每行字数增加"
+    QComboBox* cmbfzmhzszj() const { return Cmbfzmhzszj; }
+    QGroupBox* fraQyrq() const { return FraQyrq; } // "课表启用日期"
+    const std::array<QRadioButton*, 3>& optQyrq() const
+    {
+        return OptQyrq;
+    } // "开学日期", "今天", "在上框自选"
+    QDateEdit* dtPickerQyrq() const { return DTPickerQyrq; }
+
+private:
+    FrmDykb& w;
+    QCheckBox* ChkBnfkc = nullptr; // "课表内附课程"
+    QCheckBox* ChkBnfbj = nullptr; // "课表内附班级"
+    QCheckBox* ChkBnfjs = nullptr; // "课表内附教师"
+    QCheckBox* ChkBnfjshi = nullptr; // "课表内附教室"
+    QCheckBox* ChkBwfjs = nullptr; // "课表外附教师"
+    QCheckBox* ChkBwfjshi = nullptr; // "课表外附教室"
+    QCheckBox* ChkBwftyk = nullptr; // "课表外附统一课"
+    QCheckBox* ChkFjsjshidm = nullptr; // "附班主任姓名"
+    QCheckBox* ChkBwzfbfjs = nullptr; // "表外只附部分教师" and other captions
+    QCheckBox* ChkBhjm = nullptr; // "包含级名"
+    QCheckBox* ChkFzxsj = nullptr; // "附作息时间"
+    QCheckBox* ChkFqyrq = nullptr; // "附启用日期"
+    QCheckBox* ChkLpkhb = nullptr; // "连排课合并"
+    QCheckBox* ChkZhlsdktz = nullptr; // "转换成临时代课通知"
+    QCheckBox* ChkZdabksx = nullptr; // "自动按班级顺序"
+    std::array<QCheckBox*, 2> ChkZhzj {}; // notices: "附原课", "附新课"
+    QGroupBox* FraJkh = nullptr; // "格内加空行"
+    std::array<QCheckBox*, 3> ChkJkhfs {}; // (1) "上空行", (2) "下空行"; 0 unused
+    QLabel* LblZjkk = nullptr; // "下午增加空课节数"
+    QComboBox* CmbZjkkjs = nullptr;
+    QLabel* LblZjmgkd = nullptr; // "增加每格宽度字数"
+    QComboBox* CmbZjmgkd = nullptr;
+    QGroupBox* FraJhj = nullptr; // "班级课表节后加"
+    std::array<QComboBox*, 3> CmbJhjjc {};
+    std::array<QComboBox*, 3> CmbJhjnr {};
+    QGroupBox* FraBgbt = nullptr; // "表格标题"
+    QCheckBox* ChkJbt = nullptr; // "附标题"
+    std::array<QRadioButton*, 3> OptQdbtnrfs {};
+    QLabel* LblBtnr = nullptr; // "标题内容"
+    QLineEdit* TxtBtnr = nullptr;
+    QGroupBox* FraXm = nullptr; // "校名"
+    std::array<QRadioButton*, 2> OptXxm {}; // "简称", "全称"
+    QGroupBox* FraBgsfyhzh = nullptr; // "每张表格上方一行"
+    std::array<QCheckBox*, 2> ChkBty1g {}; // "标题左移1格", "标题右移1格"
+    QLabel* LblFzmhzs = nullptr; // "附注内容每行字数增加"
+    QComboBox* Cmbfzmhzszj = nullptr;
+    QGroupBox* FraQyrq = nullptr; // "课表启用日期"
+    std::array<QRadioButton*, 3> OptQyrq {}; // "开学日期", "今天", "在上框自选"
+    QDateEdit* DTPickerQyrq = nullptr;
+};

@@ -1,0 +1,470 @@
+// Page ①内容 of the print-and-export window: the item and timetable-kind lists, the count of tables, the
+// record filters and date range, the weekdays and periods, and the selection of grades and classes, courses,
+// teachers and rooms; the rules that show or hide these controls.
+#include "output/gui/FrmDykb_contents.h"
+
+#include "core/Formatting.h"
+#include "core/Model.h"
+#include "output/gui/FrmDykb.h"
+#include "output/gui/FrmDykb_kit.h"
+#include "output/layout/PageGeometry.h"
+#include "output/state/PrintFormatCheck.h"
+#include "output/state/PrintFormatSettings.h"
+#include "output/state/PrintOptions.h"
+#include "platform/Clock.h"
+#include "platform/VbString.h"
+#include "platform/gui/PreviewBox.h"
+#include "windows/gui/WindowKit.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+using namespace Module1;
+using namespace dykbkit;
+using Item = output::PrintItem;
+using Kind = output::TimetableKind;
+
+DykbContentsPage::DykbContentsPage(FrmDykb& frame)
+    : w(frame)
+{
+}
+
+void DykbContentsPage::Yktjxsycyxjz()
+{
+    if (gInterfaceLevel != 1 || w.item() != Item::Timetables) {
+        FraYktj->hide();
+        return;
+    }
+    FraYktj->setVisible(w.kind() >= Kind::SubjectOverview);
+    FraYktj->setEnabled(w.kind() == Kind::TeacherOverview);
+}
+
+void DykbContentsPage::fillSelectionLists()
+{
+    // 30. Grades with classes; the highest, and the last grade of the lower stage.
+    LstNj->clear();
+    w.highestGrade = 0;
+    w.lowerStageLastGrade = 0;
+    const int primary = gSchoolSystemYears.inBounds({ 0 }) ? gSchoolSystemYears(0) : 0;
+    const int junior = gSchoolSystemYears.inBounds({ 1 }) ? gSchoolSystemYears(1) : 0;
+    for (int g = gFirstGrade; g <= gLastGrade; ++g) {
+        if (!gClassesPerGrade.inBounds({ g }) || gClassesPerGrade(g) <= 0)
+            continue;
+        LstNj->addItem(NumberZeroPadded(2, g) + gGradeNames(g));
+        w.highestGrade = g;
+        const int t = gSchoolType;
+        if (((t >= 2 && t <= 6) || t == 12 || t == 13) && g > primary && g <= primary + junior)
+            w.lowerStageLastGrade = g;
+        if (t >= 8 && t <= 10 && g <= primary)
+            w.lowerStageLastGrade = g;
+    }
+    // 31. Classes, sorted.
+    QStringList classes;
+    for (int g = gFirstGrade; g <= gLastGrade; ++g) {
+        if (!gClassesPerGrade.inBounds({ g }) || gClassesPerGrade(g) <= 0)
+            continue;
+        for (int c = 1; c <= gClassesPerGrade(g); ++c) {
+            const QString name = gClassNames.inBounds({ g, c }) ? gClassNames(g, c) : QString();
+            if (!name.isEmpty())
+                classes << NumberZeroPadded(2, g) + NumberZeroPadded(2, c) + name;
+        }
+    }
+    classes.sort();
+    LstBj->clear();
+    LstBj->addItems(classes);
+    // 32. Scope options by school type.
+    const int t = gSchoolType;
+    if (t == 2 || t == 5 || t == 13) {
+        OptFw2->setEnabled(true);
+        OptFw3->setEnabled(true);
+    } else if (t == 8 || t == 9) {
+        OptFw2->setEnabled(true);
+        OptFw3->setEnabled(true);
+        OptFw2->setText(QStringLiteral("小学"));
+        OptFw3->setText(QStringLiteral("中学"));
+    } else {
+        OptFw2->hide();
+        OptFw3->hide();
+    }
+    // 33. Courses (空课 first), teachers, rooms.
+    LstKc->clear();
+    for (int c = 0; c <= gCourseCount - 1; ++c) {
+        QString name = gCourseNames.inBounds({ c }) ? gCourseNames(c) : QString();
+        while (name.size() < gCourseNameWidth)
+            name += QStringLiteral("　");
+        LstKc->addItem(NumberZeroPadded(3, c) + name);
+    }
+    LstJs->clear();
+    for (int i = 1; i <= gTeacherCount; ++i)
+        LstJs->addItem(NumberZeroPadded(3, i) + gTeacherNames(0, i));
+    if (gRoomCount > 0) {
+        LstJshi->clear();
+        for (int r = 1; r <= gRoomCount; ++r)
+            LstJshi->addItem(NumberZeroPadded(3, r) + gRoomNames(r));
+    }
+}
+
+void DykbContentsPage::Ksjsrq()
+{
+    if (gOperationMode == u"年历" || w.item() == output::PrintItem::YearCalendar) {
+        const int year = platform::today().year();
+        const QDate first(year, 1, 1);
+        const QDate last(year, 12, 31);
+        gRangeStartDate = DateTextSlashed(first);
+        gRangeEndDate = DateTextSlashed(last);
+        DTPicker1->setDate(first);
+        DTPicker2->setDate(last);
+    }
+}
+
+void DykbContentsPage::Bxxq(const QString&)
+{
+    output::PrintViewState& v = w.view();
+    v.mSelectedWeekdays.clear();
+    v.mSelectedWeekdayCount = 0;
+    for (int d = gFirstWeekday; d <= gLastWeekday; ++d) {
+        const int p = d - gFirstWeekday;
+        if (ChkQz->isChecked() || (p < LstXq->count() && LstXq->item(p)->isSelected())) {
+            v.mSelectedWeekdays += NumberZeroPadded(2, d);
+            ++v.mSelectedWeekdayCount;
+        }
+    }
+}
+
+void DykbContentsPage::Bxjc()
+{
+    // Collecting the chosen periods comes with the selection page's handlers.
+}
+
+bool DykbContentsPage::teachersByClassAndCourse() const
+{
+    return (w.timetablesOf({ Kind::Teacher, Kind::TeacherOverview })
+               || w.itemIn({ Item::TeacherAssignments, Item::TeacherNames }))
+        && OptXzjsfs[1]->isChecked();
+}
+
+bool DykbContentsPage::datesBefore2021() const
+{
+    const QString limit = QStringLiteral("2021/01/01");
+    return DateTextSlashed(DTPicker1->date()) < limit && DateTextSlashed(DTPicker2->date()) < limit;
+}
+
+void DykbContentsPage::Njbjxsyc()
+{
+    FraNjbj->setVisible(w.timetablesOf({ Kind::Class, Kind::SubjectOverview, Kind::SchoolOverview })
+        || teachersByClassAndCourse()
+        || w.itemIn({ Item::LessonChanges, Item::Substitutions, Item::HeadTeachers, Item::ClassCourses,
+            Item::TeachersBySubject, Item::TeachersByGrade }));
+}
+
+void DykbContentsPage::Kcxsyc()
+{
+    FraKc->setVisible((w.timetablesOf({ Kind::Class }) && w.attachments().chkBwzfbfjs()->isChecked())
+        || teachersByClassAndCourse() || w.timetablesOf({ Kind::SubjectOverview })
+        || (w.itemIn({ Item::LessonChanges, Item::Substitutions })
+            && (OptXzjlfs[3]->isChecked() || OptXzjlfs[6]->isChecked()))
+        || w.itemIn({ Item::TeachersBySubject, Item::TeachersByGrade }));
+}
+
+void DykbContentsPage::Cgzyx()
+{
+    if (gSchoolType == 2 || gSchoolType == 4 || gSchoolType == 5)
+        OptFw2->setEnabled(true);
+    if (gSchoolType == 2 || gSchoolType == 3 || gSchoolType == 5 || gSchoolType == 6)
+        OptFw3->setEnabled(true);
+}
+
+void DykbContentsPage::Bxsxsyc()
+{
+    const bool labels = (w.item() == Item::Timetables && w.kind() != Kind::Blank)
+        || w.itemIn({ Item::HeadTeachers, Item::ClassCourses, Item::TeacherAssignments, Item::RoomUsage,
+            Item::TeachersBySubject, Item::TeachersByGrade, Item::TeacherNames });
+    LblBxkbzs[0]->setVisible(labels);
+    LblBxkbzs[1]->setVisible(labels);
+    ChkHwkkb->setVisible((w.item() == Item::Timetables && w.kind() <= Kind::SchoolOverview)
+        || w.itemIn({ Item::TeacherAssignments, Item::RoomUsage }));
+    if (!labels)
+        return;
+    const QString prefix = w.item() != Item::Timetables || ChkHwkkb->isChecked()
+        ? QStringLiteral("被选的")
+        : QStringLiteral("被选的有课");
+    QString noun;
+    if (w.weekTimetables())
+        noun = QStringLiteral("课表数");
+    else if (w.timetablesOf({ Kind::SubjectOverview }) || w.item() == Item::TeachersBySubject)
+        noun = QStringLiteral("课程数");
+    else if (w.timetablesOf({ Kind::TeacherOverview }) || w.item() == Item::TeacherAssignments)
+        noun = QStringLiteral("教师数");
+    else if (w.timetablesOf({ Kind::RoomOverview }) || w.item() == Item::RoomUsage)
+        noun = QStringLiteral("教室数");
+    else if (w.timetablesOf({ Kind::SchoolOverview }) || w.itemIn({ Item::HeadTeachers, Item::ClassCourses }))
+        noun = QStringLiteral("班级数");
+    if (!noun.isEmpty())
+        LblBxkbzs[0]->setText(prefix + noun);
+}
+
+void DykbContentsPage::Wbxs()
+{
+    ChkQt->setEnabled(true);
+    if (gMorningPeriods > 0 && gAfternoonAsMorning != 1 && gEveningAsMorning != 1)
+        ChkWb[0]->show();
+    if (gAfternoonPeriods > 0 || gAfternoonAsMorning == 1)
+        ChkWb[1]->show();
+    if (gEveningPeriods > 0 || gEveningAsMorning == 1)
+        ChkWb[2]->show();
+    LstJc->setEnabled(
+        !ChkQt->isChecked() && !ChkWb[0]->isChecked() && !ChkWb[1]->isChecked() && !ChkWb[2]->isChecked());
+}
+
+void DykbContentsPage::build(QWidget* page)
+{
+    QHBoxLayout* cols = pageColumns(page);
+
+    FraXiangmu = frame(page, "FraXiangmu", u"项目种类");
+    CmbXiangmu = combo(FraXiangmu, "CmbXiangmu",
+        { u16(u"课表"), u16(u"临时调课表"), u16(u"临时代课表"), u16(u"全校排课条件"), u16(u"班主任和人数"),
+            u16(u"班级课程情况表"), u16(u"教师任课情况表"), u16(u"教室上课情况表"), u16(u"学科教师表"),
+            u16(u"年级教师表"), u16(u"统一课表"), u16(u"校历"), u16(u"行事历"), u16(u"教学进度表"),
+            u16(u"年历"), u16(u"教师及其简称表"), u16(u"作息时间表") });
+    CmbXiangmu->setMaxVisibleItems(18);
+    CmbXiangmu->setToolTip(u16(u"选择要打印或导出的项目"));
+    vbox(FraXiangmu)->addWidget(CmbXiangmu);
+    FraKb = frame(page, "FraKb", u"课表种类");
+    CmbKbzl = combo(FraKb, "CmbKbzl",
+        { u16(u"班级课表"), u16(u"教师课表"), u16(u"教室课表"), u16(u"学科总表"), u16(u"教师总表"),
+            u16(u"教室总表"), u16(u"学校总表"), u16(u"空白课表"), u16(u"合并课表") });
+    CmbKbzl->setMaxVisibleItems(9);
+    CmbKbzl->setToolTip(u16(u"选择课表的种类"));
+    vbox(FraKb)->addWidget(CmbKbzl);
+    FraKkbzs = frame(page, "FraKkbzs", u"张数");
+    CmbKkbzs = combo(FraKkbzs, "CmbKkbzs", numbers(1, 30));
+    vbox(FraKkbzs)->addWidget(CmbKkbzs);
+    FraKkbzs->hide();
+    FraQx = frame(page, "FraQx", u"期限");
+    OptCq = opt(FraQx, "OptCq", u"长期");
+    OptCq->setToolTip(u16(u"长期课表"));
+    FraQx->setToolTip(u16(u"长期课表还是临时课表"));
+    Optls = opt(FraQx, "Optls", u"临时");
+    Optls->setToolTip(u16(u"临时课表"));
+    OptCq->setChecked(true);
+    {
+        auto* h = new QHBoxLayout(FraQx);
+        h->setContentsMargins(3, 1, 3, 1);
+        h->addWidget(OptCq);
+        h->addWidget(Optls);
+    }
+    FraXzjsfs = frame(page, "FraXzjsfs", u"选教师方式");
+    OptXzjsfs[0] = opt(FraXzjsfs, "OptXzjsfs(0)", u"按代码或姓名选教师");
+    OptXzjsfs[1] = opt(FraXzjsfs, "OptXzjsfs(1)", u"按班级和课程选教师");
+    OptXzjsfs[1]->setChecked(true);
+    {
+        QVBoxLayout* v = vbox(FraXzjsfs);
+        v->addWidget(OptXzjsfs[0]);
+        v->addWidget(OptXzjsfs[1]);
+    }
+    FraXzjsfs->hide();
+    FraYktj = frame(page, "FraYktj", u"教师总表有课统计");
+    ChkGtykjstj = chk(FraYktj, "ChkGtykjstj", u"各天有课节数统计");
+    ChkGjyktstj = chk(FraYktj, "ChkGjyktstj", u"各节有课天数统计");
+    {
+        QVBoxLayout* v = vbox(FraYktj);
+        v->addWidget(ChkGtykjstj);
+        v->addWidget(ChkGjyktstj);
+    }
+    FraYktj->hide();
+    FraYktj->setEnabled(false);
+    LblBxkbzs[0] = label(page, "LblBxkbzs(0)", u"被选的课表数");
+    LblBxkbzs[1] = label(page, "LblBxkbzs(1)", u"");
+    ChkHwkkb = chk(page, "ChkHwkkb", u"含无课的课表");
+    ChkHwkkb->setChecked(true);
+    FraKszc = frame(page, "FraKszc", u"考试周次");
+    CmbKszc = combo(FraKszc, "CmbKszc", numbers(1, 30));
+    vbox(FraKszc)->addWidget(CmbKszc);
+    column(cols, { FraXiangmu, FraKb, row(page, { LblBxkbzs[0], LblBxkbzs[1] }) });
+    column(cols, { FraQx, FraXzjsfs, ChkHwkkb });
+    column(cols, { FraYktj, FraKkbzs, FraKszc });
+
+    // The record filters of the change and substitution lists.
+    FraXzjlfs = frame(page, "FraXzjlfs", u"查询方式");
+    {
+        const char16_t* captions[]
+            = { u"按班级", u"安排日期在筛选日期范围内", u"开始结束日期都在筛选日期范围内", u"按原课程",
+                  u"按原教师", u"按原教室", u"按新课程", u"按新教师", u"按新教室" };
+        QGridLayout* g = grid(FraXzjlfs);
+        for (int i = 0; i < 9; ++i) {
+            const QByteArray name = QByteArray("OptXzjlfs(") + QByteArray::number(i) + ")";
+            OptXzjlfs[static_cast<std::size_t>(i)] = opt(FraXzjlfs, name.constData(), captions[i]);
+            g->addWidget(
+                OptXzjlfs[static_cast<std::size_t>(i)], i < 3 ? i : (i - 3) % 3, i < 3 ? 0 : 1 + (i - 3) / 3);
+        }
+        OptXzjlfs[0]->setChecked(true);
+    }
+    FraXzjlfs->hide();
+    FraBtqxjl = frame(page, "FraBtqxjl", u"不同期限的临时调课记录");
+    {
+        QVBoxLayout* v = vbox(FraBtqxjl);
+        const char16_t* captions[]
+            = { u"今天已过期的临时调课记录", u"今天正在期的临时调课记录", u"今天未到期的临时调课记录" };
+        for (int i = 0; i < 3; ++i) {
+            const QByteArray name = QByteArray("ChkBtqxjl(") + QByteArray::number(i) + ")";
+            ChkBtqxjl[static_cast<std::size_t>(i)] = chk(FraBtqxjl, name.constData(), captions[i]);
+            ChkBtqxjl[static_cast<std::size_t>(i)]->setChecked(true);
+            v->addWidget(ChkBtqxjl[static_cast<std::size_t>(i)]);
+        }
+    }
+    FraBtqxjl->hide();
+    CmdScgqjl = new QPushButton(u16(u"删除今天已过期的临时调课记录"), page);
+    CmdScgqjl->setObjectName(QStringLiteral("CmdScgqjl"));
+    CmdScgqjl->hide();
+    FraRqfw = frame(page, "FraRqfw", u"日期范围");
+    DTPicker1 = datePicker(FraRqfw, "DTPicker1");
+    DTPicker2 = datePicker(FraRqfw, "DTPicker2");
+    LblBxts = label(FraRqfw, "LblBxts", u"被选天数");
+    {
+        QGridLayout* g = grid(FraRqfw);
+        g->addWidget(label(FraRqfw, "LblKsrq", u"从"), 0, 0);
+        g->addWidget(DTPicker1, 0, 1);
+        g->addWidget(label(FraRqfw, "LblJsrq", u"到"), 1, 0);
+        g->addWidget(DTPicker2, 1, 1);
+        g->addWidget(LblBxts, 2, 0, 1, 2);
+    }
+    FraRqfw->hide();
+
+    // Weekdays and periods.
+    FraXq = frame(page, "FraXq", u"星期");
+    FraXq->setToolTip(u16(u"全周课表还是某几天课表"));
+    ChkQz = chk(FraXq, "ChkQz", u"全周");
+    ChkQz->setChecked(true);
+    LstXq = multiList(FraXq, "LstXq");
+    LstXq->setEnabled(false);
+    LstXq->setFixedWidth(QFontMetrics(w.font()).horizontalAdvance(u16(u"一一")) + 28);
+    {
+        QVBoxLayout* v = vbox(FraXq);
+        v->addWidget(ChkQz);
+        v->addWidget(LstXq, 1);
+    }
+    FraJc = frame(page, "FraJc", u"节次");
+    FraJc->setToolTip(u16(u"全天课表还是部分节次课表"));
+    ChkQt = chk(FraJc, "ChkQt", u"全天");
+    ChkQt->setChecked(true);
+    ChkWb[0] = chk(FraJc, "ChkWb(0)", u"上午");
+    ChkWb[1] = chk(FraJc, "ChkWb(1)", u"下午");
+    ChkWb[2] = chk(FraJc, "ChkWb(2)", u"晚上");
+    LstJc = multiList(FraJc, "LstJc", true);
+    LstJc->setEnabled(false);
+    LstJc->setFixedWidth(QFontMetrics(w.font()).horizontalAdvance(u16(u"上午下午晚上")) + 12);
+    for (QCheckBox* b : ChkWb)
+        b->hide();
+    {
+        QGridLayout* g = grid(FraJc);
+        g->addWidget(ChkQt, 0, 0);
+        g->addWidget(ChkWb[0], 0, 1);
+        g->addWidget(ChkWb[1], 1, 0);
+        g->addWidget(ChkWb[2], 1, 1);
+        g->addWidget(LstJc, 2, 0, 1, 2);
+        g->setRowStretch(2, 1);
+    }
+    column(cols, { FraXzjlfs });
+    column(cols, { FraBtqxjl, CmdScgqjl });
+    column(cols, { FraRqfw });
+    cols->addWidget(FraXq);
+    cols->addWidget(FraJc);
+
+    // Grades and classes, courses, teachers, rooms.
+    FraNjbj = frame(page, "FraNjbj", u"年级和班级");
+    OptQx = opt(FraNjbj, "OptQx", u"全校");
+    OptFw2 = opt(FraNjbj, "OptFw2", u"初中");
+    OptFw3 = opt(FraNjbj, "OptFw3", u"高中");
+    OptNj = opt(FraNjbj, "OptNj", u"年级");
+    OptBj = opt(FraNjbj, "OptBj", u"班级");
+    OptQx->setChecked(true);
+    LstNj = multiList(FraNjbj, "LstNj");
+    LstBj = multiList(FraNjbj, "LstBj", true);
+    Chkddkbj = chk(FraNjbj, "Chkddkbj", u"长期调课的班级");
+    Chkddkbj->setToolTip(u16(u"自动选择本次长期调课的班级"));
+    {
+        QGridLayout* g = grid(FraNjbj);
+        g->addWidget(row(FraNjbj, { OptQx, OptFw2, OptFw3, OptNj, OptBj }), 0, 0, 1, 2);
+        g->addWidget(Chkddkbj, 2, 0, 1, 2);
+        g->addWidget(LstNj, 1, 0);
+        g->addWidget(LstBj, 1, 1);
+        g->setColumnStretch(1, 1);
+        g->setRowStretch(1, 1);
+        LstNj->setFixedWidth(QFontMetrics(w.font()).horizontalAdvance(u16(u"00高一年级")) + 28);
+    }
+    FraKc = frame(page, "FraKc", u"课程");
+    ChkQbkc = chk(FraKc, "ChkQbkc", u"全部");
+    ChkQbkc->setChecked(true);
+    OptDmkc = opt(FraKc, "OptDmkc", u"代码排序");
+    OptMckc = opt(FraKc, "OptMckc", u"名称排序");
+    OptDmkc->setChecked(true);
+    TxtKckz = txt(FraKc, "TxtKckz", 4);
+    TxtKckz->setMaxLength(6);
+    TxtKckz->setToolTip(u16(u"输入课程代码或名称，快速找到课程"));
+    LstKc = multiList(FraKc, "LstKc", true);
+    LstKc->setEnabled(false);
+    {
+        QVBoxLayout* v = vbox(FraKc);
+        v->addWidget(row(FraKc, { ChkQbkc, OptDmkc, OptMckc }));
+        v->addWidget(row(FraKc, { label(FraKc, "LblKckz", u"快找："), TxtKckz }));
+        v->addWidget(LstKc, 1);
+    }
+    FraKc->hide();
+    FraJs = frame(page, "FraJs", u"教师");
+    ChkQbjs = chk(FraJs, "ChkQbjs", u"全部");
+    ChkQbjs->setChecked(true);
+    ChkBzr = chk(FraJs, "ChkBzr", u"全　部班主任");
+    ChkBzr->hide();
+    OptDmjs = opt(FraJs, "OptDmjs", u"代码排序");
+    OptXmjs = opt(FraJs, "OptXmjs", u"姓名排序");
+    OptDmjs->setChecked(true);
+    TxtJskz = txt(FraJs, "TxtJskz", 4);
+    TxtJskz->setMaxLength(6);
+    TxtJskz->setToolTip(u16(u"输入教师代码或姓名，快速找到教师"));
+    TxtJskz->setEnabled(false);
+    LstJs = multiList(FraJs, "LstJs", true);
+    LstJs->setEnabled(false);
+    Chkddkjs = chk(FraJs, "Chkddkjs", u"长期调课教师");
+    Chkddkjs->setToolTip(u16(u"自动选择本次长期调课的教师"));
+    CmdYdjsk = new QPushButton(u16(u"移到教师框"), FraJs);
+    CmdYdjsk->setObjectName(QStringLiteral("CmdYdjsk"));
+    CmdYdjsk->setToolTip(u16(u"便于增减被选教师"));
+    CmdYdjsk->hide();
+    {
+        QVBoxLayout* v = vbox(FraJs);
+        v->addWidget(row(FraJs, { ChkQbjs, ChkBzr, Chkddkjs, CmdYdjsk }));
+        v->addWidget(row(FraJs, { OptDmjs, OptXmjs, label(FraJs, "LblJskz", u"快找"), TxtJskz }));
+        v->addWidget(LstJs, 1);
+    }
+    FraJs->hide();
+    FraJshi = frame(page, "FraJshi", u"专用教室");
+    ChkQbjshi = chk(FraJshi, "ChkQbjshi", u"全部");
+    ChkQbjshi->setChecked(true);
+    LstJshi = multiList(FraJshi, "LstJshi", true);
+    LstJshi->setEnabled(false);
+    Chkddkjshi = chk(FraJshi, "Chkddkjshi", u"长期调课的教室");
+    Chkddkjshi->setToolTip(u16(u"自动选择本次长期调课的教室"));
+    {
+        QVBoxLayout* v = vbox(FraJshi);
+        v->addWidget(row(FraJshi, { ChkQbjshi, Chkddkjshi }));
+        v->addWidget(LstJshi, 1);
+    }
+    FraJshi->hide();
+    cols->addWidget(FraNjbj, 3);
+    cols->addWidget(FraKc, 2);
+    cols->addWidget(FraJs, 3);
+    cols->addWidget(FraJshi, 2);
+}

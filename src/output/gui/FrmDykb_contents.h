@@ -1,0 +1,179 @@
+#pragma once
+// Page ①内容 of the print-and-export window: the item and timetable-kind lists, the count of tables, the
+// record filters and date range, the weekdays and periods, and the selection of grades and classes, courses,
+// teachers and rooms; the rules that show or hide these controls.
+// The page owns its controls; the window reaches them through the accessors below.
+#include "output/state/PrintWindowState.h"
+
+#include <QString>
+#include <array>
+
+class FrmDykb;
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QWidget;
+namespace platform {
+class PreviewBox;
+}
+
+class DykbContentsPage {
+public:
+    explicit DykbContentsPage(FrmDykb& frame);
+    DykbContentsPage(const DykbContentsPage&) = delete;
+    DykbContentsPage& operator=(const DykbContentsPage&) = delete;
+    // The page's controls built into `page` in their designed state.
+    void build(QWidget* page);
+
+    // ---- Procedures ---------------------------------------------------------------------------------------
+    void Ksjsrq(); // the year calendar's range: 1 January to 31 December of this year, in both date pickers
+    void Bxxq(const QString& unused = QString()); // collects the chosen weekdays ("全周" or the weekday list)
+    void Bxjc(); // collects the chosen periods (with the selection page's handlers)
+    // Show/hide rules used by the layouts and the load.
+    void Yktjxsycyxjz();
+    void Njbjxsyc();
+    void Kcxsyc();
+    void Cgzyx();
+    void Bxsxsyc();
+    void Wbxs();
+    void fillSelectionLists();
+    // Kinds 1 and 4 and items 6 and 15 with teachers chosen by class and course.
+    bool teachersByClassAndCourse() const;
+    // Both date pickers lie before 2021/01/01.
+    bool datesBefore2021() const;
+
+    // ---- Its controls (created and placed here) -----------------------------------------------------------
+    QGroupBox* fraXiangmu() const { return FraXiangmu; } // "项目种类"
+    QComboBox* cmbXiangmu() const { return CmbXiangmu; }
+    QGroupBox* fraKb() const { return FraKb; } // "课表种类"
+    QComboBox* cmbKbzl() const { return CmbKbzl; }
+    QGroupBox* fraKkbzs() const { return FraKkbzs; } // "张数"
+    QComboBox* cmbKkbzs() const { return CmbKkbzs; }
+    QGroupBox* fraQx() const { return FraQx; } // "期限"
+    QRadioButton* optCq() const { return OptCq; } // "长期"
+    QRadioButton* optls() const { return Optls; } // "临时"
+    QGroupBox* fraXzjsfs() const { return FraXzjsfs; } // "选教师方式"
+    const std::array<QRadioButton*, 2>& optXzjsfs() const { return OptXzjsfs; }
+    QGroupBox* fraXzjlfs() const { return FraXzjlfs; } // "查询方式"
+    const std::array<QRadioButton*, 9>& optXzjlfs() const { return OptXzjlfs; }
+    QGroupBox* fraBtqxjl() const { return FraBtqxjl; } // records by period of validity
+    const std::array<QCheckBox*, 3>& chkBtqxjl() const { return ChkBtqxjl; }
+    QPushButton* cmdScgqjl() const { return CmdScgqjl; } // delete expired records
+    QGroupBox* fraRqfw() const { return FraRqfw; } // "日期范围"
+    QDateEdit* dtPicker1() const { return DTPicker1; }
+    QDateEdit* dtPicker2() const { return DTPicker2; }
+    QLabel* lblBxts() const { return LblBxts; } // "被选天数"
+    QGroupBox* fraXq() const { return FraXq; } // "星期"
+    QCheckBox* chkQz() const { return ChkQz; } // "全周"
+    QListWidget* lstXq() const { return LstXq; }
+    QGroupBox* fraJc() const { return FraJc; } // "节次"
+    QCheckBox* chkQt() const { return ChkQt; } // "全天"
+    const std::array<QCheckBox*, 3>& chkWb() const { return ChkWb; } // "上午", "下午", "晚上"
+    QListWidget* lstJc() const { return LstJc; }
+    QGroupBox* fraNjbj() const { return FraNjbj; } // "年级和班级"
+    QRadioButton* optQx() const { return OptQx; } // "全校"
+    QRadioButton* optFw2() const { return OptFw2; } // "初中"
+    QRadioButton* optFw3() const { return OptFw3; } // "高中"
+    QRadioButton* optNj() const { return OptNj; } // "年级"
+    QRadioButton* optBj() const { return OptBj; } // "班级"
+    QListWidget* lstNj() const { return LstNj; }
+    QListWidget* lstBj() const { return LstBj; }
+    QCheckBox* chkddkbj() const { return Chkddkbj; } // "长期调课的班级"
+    QGroupBox* fraKc() const { return FraKc; } // "课程"
+    QCheckBox* chkQbkc() const { return ChkQbkc; } // "全部"
+    QRadioButton* optDmkc() const { return OptDmkc; } // "代码排序"
+    QRadioButton* optMckc() const { return OptMckc; } // "名称排序"
+    QLineEdit* txtKckz() const { return TxtKckz; } // quick find
+    QListWidget* lstKc() const { return LstKc; }
+    QGroupBox* fraJs() const { return FraJs; } // "教师"
+    QCheckBox* chkQbjs() const { return ChkQbjs; } // "全部"
+    QCheckBox* chkBzr() const { return ChkBzr; } // "全　部班主任"
+    QRadioButton* optDmjs() const { return OptDmjs; } // "代码排序"
+    QRadioButton* optXmjs() const { return OptXmjs; } // "姓名排序"
+    QLineEdit* txtJskz() const { return TxtJskz; } // quick find
+    QListWidget* lstJs() const { return LstJs; }
+    QCheckBox* chkddkjs() const { return Chkddkjs; } // "长期调课教师"
+    QPushButton* cmdYdjsk() const { return CmdYdjsk; } // "移到教师框"
+    QGroupBox* fraJshi() const { return FraJshi; } // "专用教室"
+    QCheckBox* chkQbjshi() const { return ChkQbjshi; } // "全部"
+    QListWidget* lstJshi() const { return LstJshi; }
+    QCheckBox* chkddkjshi() const { return Chkddkjshi; } // "长期调课的教室"
+    QGroupBox* fraYktj() const { return FraYktj; } // "教师总表有课统计"
+    QCheckBox* chkGtykjstj() const { return ChkGtykjstj; } // "各天有课节数统计"
+    QCheckBox* chkGjyktstj() const { return ChkGjyktstj; } // "各节有课天数统计"
+    const std::array<QLabel*, 2>& lblBxkbzs() const { return LblBxkbzs; } // "被选课表张数", the count
+    QCheckBox* chkHwkkb() const { return ChkHwkkb; } // "含无课的课表"
+    QGroupBox* fraKszc() const { return FraKszc; } // "考试周次"
+    QComboBox* cmbKszc() const { return CmbKszc; }
+
+private:
+    FrmDykb& w;
+    QGroupBox* FraXiangmu = nullptr; // "项目种类"
+    QComboBox* CmbXiangmu = nullptr;
+    QGroupBox* FraKb = nullptr; // "课表种类"
+    QComboBox* CmbKbzl = nullptr;
+    QGroupBox* FraKkbzs = nullptr; // "张数"
+    QComboBox* CmbKkbzs = nullptr;
+    QGroupBox* FraQx = nullptr; // "期限"
+    QRadioButton* OptCq = nullptr; // "长期"
+    QRadioButton* Optls = nullptr; // "临时"
+    QGroupBox* FraXzjsfs = nullptr; // "选教师方式"
+    std::array<QRadioButton*, 2> OptXzjsfs {};
+    QGroupBox* FraXzjlfs = nullptr; // "查询方式"
+    std::array<QRadioButton*, 9> OptXzjlfs {};
+    QGroupBox* FraBtqxjl = nullptr; // records by period of validity
+    std::array<QCheckBox*, 3> ChkBtqxjl {};
+    QPushButton* CmdScgqjl = nullptr; // delete expired records
+    QGroupBox* FraRqfw = nullptr; // "日期范围"
+    QDateEdit* DTPicker1 = nullptr;
+    QDateEdit* DTPicker2 = nullptr;
+    QLabel* LblBxts = nullptr; // "被选天数"
+    QGroupBox* FraXq = nullptr; // "星期"
+    QCheckBox* ChkQz = nullptr; // "全周"
+    QListWidget* LstXq = nullptr;
+    QGroupBox* FraJc = nullptr; // "节次"
+    QCheckBox* ChkQt = nullptr; // "全天"
+    std::array<QCheckBox*, 3> ChkWb {}; // "上午", "下午", "晚上"
+    QListWidget* LstJc = nullptr;
+    QGroupBox* FraNjbj = nullptr; // "年级和班级"
+    QRadioButton* OptQx = nullptr; // "全校"
+    QRadioButton* OptFw2 = nullptr; // "初中"
+    QRadioButton* OptFw3 = nullptr; // "高中"
+    QRadioButton* OptNj = nullptr; // "年级"
+    QRadioButton* OptBj = nullptr; // "班级"
+    QListWidget* LstNj = nullptr;
+    QListWidget* LstBj = nullptr;
+    QCheckBox* Chkddkbj = nullptr; // "长期调课的班级"
+    QGroupBox* FraKc = nullptr; // "课程"
+    QCheckBox* ChkQbkc = nullptr; // "全部"
+    QRadioButton* OptDmkc = nullptr; // "代码排序"
+    QRadioButton* OptMckc = nullptr; // "名称排序"
+    QLineEdit* TxtKckz = nullptr; // quick find
+    QListWidget* LstKc = nullptr;
+    QGroupBox* FraJs = nullptr; // "教师"
+    QCheckBox* ChkQbjs = nullptr; // "全部"
+    QCheckBox* ChkBzr = nullptr; // "全　部班主任"
+    QRadioButton* OptDmjs = nullptr; // "代码排序"
+    QRadioButton* OptXmjs = nullptr; // "姓名排序"
+    QLineEdit* TxtJskz = nullptr; // quick find
+    QListWidget* LstJs = nullptr;
+    QCheckBox* Chkddkjs = nullptr; // "长期调课教师"
+    QPushButton* CmdYdjsk = nullptr; // "移到教师框"
+    QGroupBox* FraJshi = nullptr; // "专用教室"
+    QCheckBox* ChkQbjshi = nullptr; // "全部"
+    QListWidget* LstJshi = nullptr;
+    QCheckBox* Chkddkjshi = nullptr; // "长期调课的教室"
+    QGroupBox* FraYktj = nullptr; // "教师总表有课统计"
+    QCheckBox* ChkGtykjstj = nullptr; // "各天有课节数统计"
+    QCheckBox* ChkGjyktstj = nullptr; // "各节有课天数统计"
+    std::array<QLabel*, 2> LblBxkbzs {}; // "被选课表张数", the count
+    QCheckBox* ChkHwkkb = nullptr; // "含无课的课表"
+    QGroupBox* FraKszc = nullptr; // "考试周次"
+    QComboBox* CmbKszc = nullptr;
+};

@@ -1,0 +1,152 @@
+#pragma once
+// Page ③格式 of the print-and-export window: the arrangement of the tables, the first column, the names of
+// weekdays, classes, courses, teachers and rooms, alignment, back colour, row height and column width, the
+// find and replace frame; the rules that show or hide these controls.
+// The page owns its controls; the window reaches them through the accessors below.
+#include "output/state/PrintWindowState.h"
+
+#include <QString>
+#include <array>
+
+class FrmDykb;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QWidget;
+namespace platform {
+class PreviewBox;
+}
+
+class DykbFormatPage {
+public:
+    explicit DykbFormatPage(FrmDykb& frame);
+    DykbFormatPage(const DykbFormatPage&) = delete;
+    DykbFormatPage& operator=(const DykbFormatPage&) = delete;
+    // The page's controls built into `page` in their designed state.
+    void build(QWidget* page);
+
+    // ---- Procedures ---------------------------------------------------------------------------------------
+    void Bjjcbxyc(); // full class names, and their choice hidden
+    void Spdqfsxsyc();
+    void Szdqfsxsyc();
+    void Fzgsxsyc();
+    void Bwjslszj();
+    void Czthycxs();
+    void Kbfbfsxsyc();
+    void Sclzxmkgxsyc();
+    void Thxsyc();
+    void Bfthxsyc();
+    void Slkxsyc();
+    void Zwhgkxsyc();
+    void Zwlkkxsyc();
+    void TxtZwlk_Change();
+
+    // ---- Its controls (created and placed here) -----------------------------------------------------------
+    QGroupBox* fraPlfs() const { return FraPlfs; } // "课表排列方式"
+    const std::array<QRadioButton*, 2>& optPl() const { return OptPl; }
+    QGroupBox* fraXqrq() const { return FraXqrq; } // "首列"
+    const std::array<QRadioButton*, 2>& optXqrq() const
+    {
+        return OptXqrq;
+    } // "星期", "连续日期（排寒暑假课表）"
+    QGroupBox* fraXqm() const { return FraXqm; } // "星期名"
+    const std::array<QRadioButton*, 3>& optXqm() const { return OptXqm; }
+    QGroupBox* fraBjm() const { return FraBjm; } // "班级名"
+    const std::array<QRadioButton*, 2>& optBjm() const { return OptBjm; }
+    QGroupBox* fraKcm() const { return FraKcm; } // "课程名"
+    const std::array<QRadioButton*, 2>& optKcm() const { return OptKcm; }
+    QGroupBox* fraJsm() const { return FraJsm; } // "教师名"
+    const std::array<QRadioButton*, 3>& optJsm() const { return OptJsm; }
+    QGroupBox* fraJshim() const { return FraJshim; } // "教室名"
+    const std::array<QRadioButton*, 2>& optJshim() const { return OptJshim; }
+    QCheckBox* chkTh() const { return ChkTh; } // "格内课程教师同行"
+    QCheckBox* chkSclzxmkg() const { return ChkSclzxmkg; } // "删两字姓名中空格"
+    const std::array<QLabel*, 2>& lblDqfs() const { return LblDqfs; }
+    const std::array<QComboBox*, 2>& cmbDqfs() const { return CmbDqfs; }
+    QGroupBox* fraDise() const { return FraDise; } // "底色"
+    QComboBox* cmbDswz() const { return CmbDswz; }
+    QComboBox* cmbDise() const { return CmbDise; }
+    QGroupBox* fraSzbqj() const { return FraSzbqj; } // "数字用"
+    const std::array<QRadioButton*, 2>& optSzbqj() const { return OptSzbqj; } // "半角", "全角"
+    QGroupBox* fraMzksxq() const { return FraMzksxq; } // "每周星期"
+    QLabel* label11() const { return Label11; } // "开始"
+    QComboBox* cmbMzksxq() const { return CmbMzksxq; }
+    QLabel* lblMlkd() const { return LblMlkd; } // "末列字数"
+    QComboBox* cmbMlzs() const { return CmbMlzs; }
+    QListWidget* lstYrgs() const { return LstYrgs; } // "×月×日", "×月×", "最简"
+    QLabel* lblXslzc() const { return LblXslzc; } // "周次"
+    QComboBox* cmbXslzc() const { return CmbXslzc; }
+    QGroupBox* fraZwhg() const { return FraZwhg; } // "正文行高"
+    const std::array<QRadioButton*, 2>& optZwhg() const { return OptZwhg; }
+    QLineEdit* txtZwhg() const { return TxtZwhg; }
+    QGroupBox* fraZwlk() const { return FraZwlk; } // "正文列宽(字数)"
+    const std::array<QRadioButton*, 2>& optZwlk() const { return OptZwlk; }
+    QLineEdit* txtZwlk() const { return TxtZwlk; }
+    QGroupBox* fraKbfbfs() const { return FraKbfbfs; } // "课表分布方式"
+    QComboBox* cmbKbfbfs() const { return CmbKbfbfs; }
+    QPushButton* cmdFzgs() const { return CmdFzgs; } // "复制格式"
+    QGroupBox* fraTh() const { return FraTh; } // "查找和临时替换"
+    const std::array<QLabel*, 4>& lblTh() const { return LblTh; }
+    const std::array<QLineEdit*, 2>& txtCz() const { return TxtCz; }
+    const std::array<QRadioButton*, 3>& optCz() const { return OptCz; } // "逐个", "全部", "部分"
+    QCheckBox* chkTsth() const { return ChkTsth; } // "同时替换"
+    QCheckBox* chkGs() const { return ChkGs; } // "改色"
+    QComboBox* cmbThjs() const { return CmbThjs; }
+    QPushButton* cmdCz() const { return CmdCz; } // "查看后查找"
+
+private:
+    FrmDykb& w;
+    QGroupBox* FraPlfs = nullptr; // "课表排列方式"
+    std::array<QRadioButton*, 2> OptPl {};
+    QGroupBox* FraXqrq = nullptr; // "首列"
+    std::array<QRadioButton*, 2> OptXqrq {}; // "星期", "连续日期（排寒暑假课表）"
+    QGroupBox* FraXqm = nullptr; // "星期名"
+    std::array<QRadioButton*, 3> OptXqm {};
+    QGroupBox* FraBjm = nullptr; // "班级名"
+    std::array<QRadioButton*, 2> OptBjm {};
+    QGroupBox* FraKcm = nullptr; // "课程名"
+    std::array<QRadioButton*, 2> OptKcm {};
+    QGroupBox* FraJsm = nullptr; // "教师名"
+    std::array<QRadioButton*, 3> OptJsm {};
+    QGroupBox* FraJshim = nullptr; // "教室名"
+    std::array<QRadioButton*, 2> OptJshim {};
+    QCheckBox* ChkTh = nullptr; // "格内课程教师同行"
+    QCheckBox* ChkSclzxmkg = nullptr; // "删两字姓名中空格"
+    std::array<QLabel*, 2> LblDqfs {};
+    std::array<QComboBox*, 2> CmbDqfs {};
+    QGroupBox* FraDise = nullptr; // "底色"
+    QComboBox* CmbDswz = nullptr;
+    QComboBox* CmbDise = nullptr;
+    QGroupBox* FraSzbqj = nullptr; // "数字用"
+    std::array<QRadioButton*, 2> OptSzbqj {}; // "半角", "全角"
+    QGroupBox* FraMzksxq = nullptr; // "每周星期"
+    QLabel* Label11 = nullptr; // "开始"
+    QComboBox* CmbMzksxq = nullptr;
+    QLabel* LblMlkd = nullptr; // "末列字数"
+    QComboBox* CmbMlzs = nullptr;
+    QListWidget* LstYrgs = nullptr; // "×月×日", "×月×", "最简"
+    QLabel* LblXslzc = nullptr; // "周次"
+    QComboBox* CmbXslzc = nullptr;
+    QGroupBox* FraZwhg = nullptr; // "正文行高"
+    std::array<QRadioButton*, 2> OptZwhg {};
+    QLineEdit* TxtZwhg = nullptr;
+    QGroupBox* FraZwlk = nullptr; // "正文列宽(字数)"
+    std::array<QRadioButton*, 2> OptZwlk {};
+    QLineEdit* TxtZwlk = nullptr;
+    QGroupBox* FraKbfbfs = nullptr; // "课表分布方式"
+    QComboBox* CmbKbfbfs = nullptr;
+    QPushButton* CmdFzgs = nullptr; // "复制格式"
+    QGroupBox* FraTh = nullptr; // "查找和临时替换"
+    std::array<QLabel*, 4> LblTh {};
+    std::array<QLineEdit*, 2> TxtCz {};
+    std::array<QRadioButton*, 3> OptCz {}; // "逐个", "全部", "部分"
+    QCheckBox* ChkTsth = nullptr; // "同时替换"
+    QCheckBox* ChkGs = nullptr; // "改色"
+    QComboBox* CmbThjs = nullptr;
+    QPushButton* CmdCz = nullptr; // "查看后查找"
+};

@@ -1,0 +1,189 @@
+#include "output/gui/FrmDykb_kit.h"
+
+#include "output/state/PrintFormatCheck.h"
+#include "output/state/PrintFormatSettings.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <cmath>
+
+namespace dykbkit {
+QString u16(const char16_t* s)
+{
+    return QString::fromUtf16(s);
+}
+
+QCheckBox* chk(QWidget* parent, const char* name, const char16_t* caption)
+{
+    auto* b = new QCheckBox(u16(caption), parent);
+    b->setObjectName(QString::fromLatin1(name));
+    return b;
+}
+
+QRadioButton* opt(QWidget* parent, const char* name, const char16_t* caption)
+{
+    auto* b = new QRadioButton(u16(caption), parent);
+    b->setObjectName(QString::fromLatin1(name));
+    return b;
+}
+
+QGroupBox* frame(QWidget* parent, const char* name, const char16_t* caption)
+{
+    auto* f = new QGroupBox(u16(caption), parent);
+    f->setObjectName(QString::fromLatin1(name));
+    return f;
+}
+
+QLabel* label(QWidget* parent, const char* name, const char16_t* caption)
+{
+    auto* l = new QLabel(u16(caption), parent);
+    l->setObjectName(QString::fromLatin1(name));
+    return l;
+}
+
+QComboBox* combo(QWidget* parent, const char* name, const QStringList& items, bool editable)
+{
+    auto* c = new QComboBox(parent);
+    c->setObjectName(QString::fromLatin1(name));
+    c->addItems(items);
+    c->setEditable(editable);
+    c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    return c;
+}
+
+QLineEdit* txt(QWidget* parent, const char* name, int chars)
+{
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(QString::fromLatin1(name));
+    e->setFixedWidth(QFontMetrics(e->font()).horizontalAdvance(QString(chars, QLatin1Char('0'))) + 12);
+    return e;
+}
+
+// A light yellow list: several lines can be chosen; with columns the lines run down, then on.
+QListWidget* multiList(QWidget* parent, const char* name, bool columns)
+{
+    auto* l = new QListWidget(parent);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setSelectionMode(QAbstractItemView::MultiSelection);
+    l->setToolTip(u16(u"淡黄色框可多选"));
+    QPalette p = l->palette();
+    p.setColor(QPalette::Base, QColor(255, 255, 192));
+    l->setPalette(p);
+    if (columns) {
+        l->setFlow(QListView::TopToBottom);
+        l->setWrapping(true);
+        l->setResizeMode(QListView::Adjust);
+    }
+    return l;
+}
+
+QDateEdit* datePicker(QWidget* parent, const char* name)
+{
+    auto* d = new QDateEdit(parent);
+    d->setObjectName(QString::fromLatin1(name));
+    d->setCalendarPopup(true);
+    d->setDisplayFormat(QStringLiteral("yyyy/MM/dd"));
+    return d;
+}
+
+QVBoxLayout* vbox(QWidget* w)
+{
+    auto* v = new QVBoxLayout(w);
+    v->setContentsMargins(3, 1, 3, 1);
+    v->setSpacing(1);
+    return v;
+}
+
+QGridLayout* grid(QWidget* w)
+{
+    auto* g = new QGridLayout(w);
+    g->setContentsMargins(3, 1, 3, 1);
+    g->setHorizontalSpacing(4);
+    g->setVerticalSpacing(1);
+    return g;
+}
+
+QHBoxLayout* pageColumns(QWidget* page)
+{
+    // Frames with their titles in the top margin, so that a page holds about seven lines.
+    page->setStyleSheet(
+        QStringLiteral("QGroupBox { margin-top: 1.1em; padding-top: 0px; }"
+                       "QGroupBox::title { subcontrol-origin: margin; left: 4px; padding: 0 1px; }"));
+    auto* h = new QHBoxLayout(page);
+    h->setContentsMargins(2, 2, 2, 2);
+    h->setSpacing(4);
+    return h;
+}
+
+// A column of widgets in a page, top-aligned.
+QVBoxLayout* column(QHBoxLayout* page, std::initializer_list<QWidget*> widgets, int stretch)
+{
+    auto* v = new QVBoxLayout;
+    v->setSpacing(2);
+    for (QWidget* w : widgets)
+        v->addWidget(w);
+    v->addStretch(1);
+    page->addLayout(v, stretch);
+    return v;
+}
+
+QWidget* row(QWidget* parent, std::initializer_list<QWidget*> widgets)
+{
+    auto* w = new QWidget(parent);
+    auto* h = new QHBoxLayout(w);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->setSpacing(3);
+    for (QWidget* x : widgets)
+        h->addWidget(x);
+    h->addStretch(1);
+    return w;
+}
+
+QStringList numbers(int from, int to)
+{
+    QStringList out;
+    for (int i = from; i <= to; ++i)
+        out << QString::number(i);
+    return out;
+}
+
+// The number at the start of a box's text, 0 when there is none.
+int leadingNumber(const QString& text)
+{
+    int i = 0;
+    while (i < text.size() && text.at(i).isSpace())
+        ++i;
+    const int start = i;
+    if (i < text.size() && (text.at(i) == u'-' || text.at(i) == u'+'))
+        ++i;
+    while (i < text.size() && text.at(i).isDigit())
+        ++i;
+    bool ok = false;
+    const int n = text.mid(start, i - start).toInt(&ok);
+    return ok ? n : 0;
+}
+
+// A hidden box keeps no tick.
+void showOrUntick(QCheckBox* box, bool shown)
+{
+    box->setVisible(shown);
+    if (!shown)
+        box->setChecked(false);
+}
+
+int storedIndex(int kind, int field)
+{
+    return static_cast<int>(std::nearbyint(output::fieldNumber(output::printSetting(kind, field))));
+}
+
+} // namespace dykbkit

@@ -1,0 +1,48 @@
+#pragma once
+// Small builders and readers the print-and-export window's frame and pages share: captioned controls with
+// their object names, the pages' layouts, the number at the start of a box's text, a stored print-format
+// field as an index.
+#include <QString>
+#include <QStringList>
+#include <initializer_list>
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QGridLayout;
+class QGroupBox;
+class QHBoxLayout;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QRadioButton;
+class QVBoxLayout;
+class QWidget;
+
+namespace dykbkit {
+
+QString u16(const char16_t* s);
+QCheckBox* chk(QWidget* parent, const char* name, const char16_t* caption);
+QRadioButton* opt(QWidget* parent, const char* name, const char16_t* caption);
+QGroupBox* frame(QWidget* parent, const char* name, const char16_t* caption);
+QLabel* label(QWidget* parent, const char* name, const char16_t* caption);
+QComboBox* combo(QWidget* parent, const char* name, const QStringList& items = {}, bool editable = false);
+QLineEdit* txt(QWidget* parent, const char* name, int chars);
+// A light yellow list: several lines can be chosen; with columns the lines run down, then on.
+QListWidget* multiList(QWidget* parent, const char* name, bool columns = false);
+QDateEdit* datePicker(QWidget* parent, const char* name);
+QVBoxLayout* vbox(QWidget* w);
+QGridLayout* grid(QWidget* w);
+QHBoxLayout* pageColumns(QWidget* page);
+// A column of widgets in a page, top-aligned.
+QVBoxLayout* column(QHBoxLayout* page, std::initializer_list<QWidget*> widgets, int stretch = 0);
+QWidget* row(QWidget* parent, std::initializer_list<QWidget*> widgets);
+QStringList numbers(int from, int to);
+// The number at the start of a box's text, 0 when there is none.
+int leadingNumber(const QString& text);
+// A hidden box keeps no tick.
+void showOrUntick(QCheckBox* box, bool shown);
+// Field `field` of kind `kind`'s stored print format as a whole number (halves to even).
+int storedIndex(int kind, int field);
+
+} // namespace dykbkit

@@ -1,0 +1,268 @@
+// Page ④页面 of the print-and-export window: the fonts, the paper, the place of the tables on the paper,
+// the gaps between them and the copies to print; the rules that show or hide these controls and the
+// handlers of the tables-per-row and rows-per-page boxes.
+#include "output/gui/FrmDykb_paper.h"
+
+#include "core/Formatting.h"
+#include "core/Model.h"
+#include "output/gui/FrmDykb.h"
+#include "output/gui/FrmDykb_kit.h"
+#include "output/layout/PageGeometry.h"
+#include "output/state/PrintFormatCheck.h"
+#include "output/state/PrintFormatSettings.h"
+#include "output/state/PrintOptions.h"
+#include "platform/Clock.h"
+#include "platform/VbString.h"
+#include "platform/gui/PreviewBox.h"
+#include "windows/gui/WindowKit.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+using namespace Module1;
+using namespace dykbkit;
+using Item = output::PrintItem;
+using Kind = output::TimetableKind;
+
+DykbPaperPage::DykbPaperPage(FrmDykb& frame)
+    : w(frame)
+{
+}
+
+void DykbPaperPage::Gbbgwzsmxsyc()
+{
+    const bool kinds = w.weekTimetables() || w.timetablesOf({ Kind::SubjectOverview, Kind::Blank });
+    Label16[1]->setVisible(gOutputToExcel == 1 && kinds
+        && (leadingNumber(CmbMpzs->currentText()) > 1 || leadingNumber(CmbMyps->currentText()) > 1));
+}
+
+void DykbPaperPage::Spjgjjxsyc()
+{
+    const bool on = leadingNumber(CmbMpzs->currentText()) > 1 && w.weekTimetables();
+    TxtSpjj->setVisible(on);
+    LblSpjj->setVisible(on);
+    Label5[4]->setVisible(on);
+    if (on)
+        TxtSpjj->setText(NumberText(2 * leadingNumber(TxtZbj->text())));
+}
+
+void DykbPaperPage::Szjgjjxsyc()
+{
+    const bool on
+        = (leadingNumber(CmbMyps->currentText()) > 1 && w.weekTimetables()) || w.item() == Item::Notices;
+    TxtSzjj->setVisible(on);
+    LblSzjj->setVisible(on);
+    Label5[5]->setVisible(on);
+    if (on) {
+        TxtSzjj->setText(NumberText(2 * leadingNumber(TxtSbj->text())));
+        if (w.item() == Item::Notices)
+            TxtSzjj->setText(QStringLiteral("4"));
+    }
+}
+
+void DykbPaperPage::connectHandlers()
+{
+    const windows::Guard& g = *w.mGuard;
+    g.onClick(CmbMpzs, [this] { CmbMpzs_Click(); });
+    g.onClick(CmbMyps, [this] { CmbMyps_Click(); });
+}
+
+void DykbPaperPage::CmbMpzs_Click()
+{
+    if (!gUserEventsEnabled)
+        return;
+    output::CmbMpzs_Click(w.options(), w.view(), w);
+    w.pushOptions();
+    Spjgjjxsyc();
+    Gbbgwzsmxsyc();
+}
+
+void DykbPaperPage::CmbMyps_Click()
+{
+    if (!gUserEventsEnabled)
+        return;
+    output::CmbMyps_Click(w.options(), w.view(), w);
+    w.pushOptions();
+    Szjgjjxsyc();
+    Gbbgwzsmxsyc();
+}
+
+void DykbPaperPage::Hskxsyc()
+{
+    FraHs->setVisible(gOutputToExcel == 0 && w.item() != Item::Timetables);
+}
+
+void DykbPaperPage::Btxsyc()
+{
+    CmdZt[0]->setVisible(w.attachments().chkJbt()->isChecked() && w.item() != Item::Notices
+        && !(w.itemIn({ Item::LessonChanges, Item::Substitutions })
+            && w.attachments().chkZhlsdktz()->isChecked()));
+}
+
+void DykbPaperPage::Mypsmpzsxsyc()
+{
+    const bool rows = w.weekTimetables() || w.timetablesOf({ Kind::Blank });
+    const bool perRow = rows
+        || (w.timetablesOf({ Kind::TeacherOverview, Kind::RoomOverview, Kind::SchoolOverview }) && w.Pl == 1)
+        || w.item() == Item::TeacherNames;
+    LblMyps->setVisible(rows);
+    CmbMyps->setVisible(rows);
+    if (rows)
+        LblMyps->setText(QStringLiteral("每页纸含横排数"));
+    LblMpzs->setVisible(perRow);
+    CmbMpzs->setVisible(perRow);
+}
+
+void DykbPaperPage::Fjztxsyc()
+{
+    auto show = [this](bool button, bool note) {
+        if (button)
+            CmdZt[2]->setEnabled(true);
+        CmdZt[2]->setVisible(button);
+        LblDcsd->setVisible(note);
+    };
+    if (gOutputToExcel != 1) {
+        show(false, false);
+        return;
+    }
+    if (w.item() == Item::Timetables) {
+        const bool note = !w.TxtFz->text().isEmpty();
+        const bool stats = w.contents().chkGtykjstj()->isChecked() || w.contents().chkGjyktstj()->isChecked();
+        if (w.timetablesOf({ Kind::Class, Kind::SchoolOverview })
+            && (note || w.Bwfjs + w.Bwfjshi > 0 || w.Bnfjshi + w.Bnfjs > 0)) {
+            show(true, true);
+        } else if ((w.timetablesOf({ Kind::Teacher, Kind::TeacherOverview }) && !stats
+                       && (note || w.Bnfkc + w.Bnfbj + w.Bnfjshi > 1 || w.Bwftyk == 1))
+            || (w.timetablesOf({ Kind::Room, Kind::RoomOverview })
+                && (note || w.Bnfkc + w.Bnfbj + w.Bnfjs > 1 || w.Bwftyk == 1))) {
+            CmdZt[2]->setText(QStringLiteral("附加内容") + CmdZt[2]->text().mid(4));
+            show(true, true);
+        } else if (w.timetablesOf({ Kind::SubjectOverview }) && w.Bnfjshi == 1)
+            show(true, true);
+        else
+            show(false, false);
+        return;
+    }
+    if (w.itemIn({ Item::SchoolCalendar, Item::YearCalendar })
+        && w.attachments().chkBwzfbfjs()->isChecked()) {
+        CmdZt[2]->setEnabled(true);
+        CmdZt[2]->show();
+        return;
+    }
+    show(false, false);
+}
+
+void DykbPaperPage::build(QWidget* page)
+{
+    QHBoxLayout* cols = pageColumns(page);
+
+    Frame4 = frame(page, "Frame4", u"字体字号");
+    {
+        QVBoxLayout* v = vbox(Frame4);
+        const char16_t* captions[] = { u"选择标题字体", u"选择正文字体", u"选择附加内容字体" };
+        for (int i = 0; i < 3; ++i) {
+            const QByteArray name = QByteArray("CmdZt(") + QByteArray::number(i) + ")";
+            CmdZt[static_cast<std::size_t>(i)] = new QPushButton(u16(captions[i]), Frame4);
+            CmdZt[static_cast<std::size_t>(i)]->setObjectName(QString::fromLatin1(name));
+            v->addWidget(CmdZt[static_cast<std::size_t>(i)]);
+        }
+    }
+    LblDcsd = label(page, "LblDcsd", u"");
+    LblDcsd->setWordWrap(true);
+
+    Frame3 = frame(page, "Frame3", u"纸张");
+    CmbZx = combo(Frame3, "CmbZx",
+        { u16(u"A4"), u16(u"A3"), u16(u"B4"), u16(u"B5"), u16(u"8K"), u16(u"16K"), u16(u"32K"),
+            u16(u"自定义") });
+    TxtZk = txt(Frame3, "TxtZk", 5);
+    TxtZk->setText(QStringLiteral("21"));
+    TxtZg = txt(Frame3, "TxtZg", 5);
+    TxtZg->setText(QStringLiteral("29.7"));
+    Label16[2] = label(Frame3, "Label16(2)", u"这里选的纸张要和打印机选择的纸张相同");
+    Label16[2]->setWordWrap(true);
+    {
+        QGridLayout* g = grid(Frame3);
+        g->addWidget(CmbZx, 0, 0, 1, 2);
+        g->addWidget(label(Frame3, "LblZk", u"宽（厘米）"), 1, 0);
+        g->addWidget(TxtZk, 1, 1);
+        g->addWidget(label(Frame3, "LblZg", u"高（厘米）"), 2, 0);
+        g->addWidget(TxtZg, 2, 1);
+        g->addWidget(Label16[2], 3, 0, 1, 2);
+    }
+    FraDyfs = frame(page, "FraDyfs", u"打印份数");
+    TxtDyfs = txt(FraDyfs, "TxtDyfs", 3);
+    TxtDyfs->setText(QStringLiteral("1"));
+    vbox(FraDyfs)->addWidget(TxtDyfs);
+    column(cols, { Frame4 });
+    column(cols, { Frame3 });
+
+    Frame6 = frame(page, "Frame6", u"表格在纸上的位置");
+    LblMpzs = label(Frame6, "LblMpzs", u"每横排含课表张数");
+    CmbMpzs = combo(Frame6, "CmbMpzs");
+    LblMyps = label(Frame6, "LblMyps", u"每页纸含横排数");
+    CmbMyps = combo(Frame6, "CmbMyps");
+    ChkZdjz[0] = chk(Frame6, "ChkZdjz(0)", u"水平自动居中");
+    ChkZdjz[1] = chk(Frame6, "ChkZdjz(1)", u"竖直自动居中");
+    TxtZbj = txt(Frame6, "TxtZbj", 3);
+    TxtSbj = txt(Frame6, "TxtSbj", 3);
+    LblSpjj = label(Frame6, "LblSpjj", u"表间水平间距");
+    TxtSpjj = txt(Frame6, "TxtSpjj", 3);
+    LblSzjj = label(Frame6, "LblSzjj", u"表间竖直间距");
+    TxtSzjj = txt(Frame6, "TxtSzjj", 3);
+    const char16_t* units[] = { u"字", u"行", u"字", u"行", u"字", u"行" };
+    for (int i = 0; i < 6; ++i) {
+        const QByteArray name = QByteArray("Label5(") + QByteArray::number(i) + ")";
+        Label5[static_cast<std::size_t>(i)] = label(Frame6, name.constData(), units[i]);
+    }
+    {
+        QGridLayout* g = grid(Frame6);
+        g->addWidget(LblMpzs, 0, 0);
+        g->addWidget(CmbMpzs, 0, 1);
+        g->addWidget(LblMyps, 1, 0);
+        g->addWidget(CmbMyps, 1, 1);
+        g->addWidget(ChkZdjz[0], 0, 2);
+        g->addWidget(ChkZdjz[1], 1, 2);
+        g->addWidget(label(Frame6, "LblZbj", u"左边距"), 2, 0);
+        g->addWidget(row(Frame6, { TxtZbj, Label5[0] }), 2, 1);
+        g->addWidget(label(Frame6, "LblSbj", u"上边距"), 3, 0);
+        g->addWidget(row(Frame6, { TxtSbj, Label5[1] }), 3, 1);
+        g->addWidget(LblSpjj, 2, 2);
+        g->addWidget(row(Frame6, { TxtSpjj, Label5[4] }), 2, 3);
+        g->addWidget(LblSzjj, 3, 2);
+        g->addWidget(row(Frame6, { TxtSzjj, Label5[5] }), 3, 3);
+        Label5[2]->hide();
+        Label5[3]->hide();
+    }
+    Label16[0] = label(page, "Label16(0)", u"若表格显示错位，可以减小正文字号。");
+    Label16[1] = label(page, "Label16(1)",
+        u"　　在Excel中调整两列表格的间隔列的列宽或两排表格的间隔行的行高就可以改变表格在纸上的位置。");
+    Label16[1]->setWordWrap(true);
+    Label16[1]->hide();
+    column(cols, { Frame6, Label16[0], Label16[1] });
+
+    FraHs = frame(page, "FraHs", u"行数");
+    LblZzhs = label(FraHs, "LblZzhs", u"");
+    LblBghs = label(FraHs, "LblBghs", u"");
+    {
+        QGridLayout* g = grid(FraHs);
+        g->addWidget(label(FraHs, "LblZzhsT", u"纸张行数"), 0, 0);
+        g->addWidget(LblZzhs, 0, 1);
+        g->addWidget(label(FraHs, "LblBghsT", u"表格行数"), 1, 0);
+        g->addWidget(LblBghs, 1, 1);
+    }
+    FraHs->hide();
+    column(cols, { FraDyfs, FraHs, LblDcsd }, 1);
+}

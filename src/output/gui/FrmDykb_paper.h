@@ -1,0 +1,103 @@
+#pragma once
+// Page ④页面 of the print-and-export window: the fonts, the paper, the place of the tables on the paper,
+// the gaps between them and the copies to print; the rules that show or hide these controls and the
+// handlers of the tables-per-row and rows-per-page boxes.
+// The page owns its controls; the window reaches them through the accessors below.
+#include "output/state/PrintWindowState.h"
+
+#include <QString>
+#include <array>
+
+class FrmDykb;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+namespace platform {
+class PreviewBox;
+}
+
+class DykbPaperPage {
+public:
+    explicit DykbPaperPage(FrmDykb& frame);
+    DykbPaperPage(const DykbPaperPage&) = delete;
+    DykbPaperPage& operator=(const DykbPaperPage&) = delete;
+    // The page's controls built into `page` in their designed state.
+    void build(QWidget* page);
+    // The tables-per-row and rows-per-page boxes connected to their handlers.
+    void connectHandlers();
+
+    // ---- Procedures ---------------------------------------------------------------------------------------
+    void Gbbgwzsmxsyc();
+    void Spjgjjxsyc();
+    void Szjgjjxsyc();
+    void Hskxsyc();
+    void Btxsyc();
+    void Mypsmpzsxsyc();
+    void Fjztxsyc();
+    void CmbMpzs_Click();
+    void CmbMyps_Click();
+
+    // ---- Its controls (created and placed here) -----------------------------------------------------------
+    QGroupBox* frame4() const { return Frame4; } // "字体字号"
+    const std::array<QPushButton*, 3>& cmdZt() const { return CmdZt; } // title, body, attached contents
+    QGroupBox* frame3() const { return Frame3; } // "纸张"
+    QComboBox* cmbZx() const { return CmbZx; }
+    QLineEdit* txtZk() const { return TxtZk; }
+    QLineEdit* txtZg() const { return TxtZg; }
+    QGroupBox* frame6() const { return Frame6; } // "表格在纸上的位置"
+    QLabel* lblMpzs() const { return LblMpzs; } // "每横排含课表张数"
+    QComboBox* cmbMpzs() const { return CmbMpzs; }
+    QLabel* lblMyps() const { return LblMyps; } // "每页纸含横排数"
+    QComboBox* cmbMyps() const { return CmbMyps; }
+    const std::array<QCheckBox*, 2>& chkZdjz() const { return ChkZdjz; } // "水平自动居中", "竖直自动居中"
+    QLineEdit* txtZbj() const { return TxtZbj; } // "左边距"
+    QLineEdit* txtSbj() const { return TxtSbj; } // "上边距"
+    QLabel* lblSpjj() const { return LblSpjj; }
+    QLineEdit* txtSpjj() const { return TxtSpjj; }
+    QLabel* lblSzjj() const { return LblSzjj; }
+    QLineEdit* txtSzjj() const { return TxtSzjj; }
+    const std::array<QLabel*, 6>& label5() const
+    {
+        return Label5;
+    } // units ("字", "行"); 4 and 5 beside the gaps
+    QGroupBox* fraDyfs() const { return FraDyfs; } // "打印份数"
+    QLineEdit* txtDyfs() const { return TxtDyfs; }
+    const std::array<QLabel*, 3>& label16() const { return Label16; } // notes
+    QLabel* lblZzhs() const { return LblZzhs; } // paper height in lines
+    QLabel* lblBghs() const { return LblBghs; } // lines of the table
+    QLabel* lblDcsd() const { return LblDcsd; } // note on export speed
+    QGroupBox* fraHs() const { return FraHs; } // "行数"
+
+private:
+    FrmDykb& w;
+    QGroupBox* Frame4 = nullptr; // "字体字号"
+    std::array<QPushButton*, 3> CmdZt {}; // title, body, attached contents
+    QGroupBox* Frame3 = nullptr; // "纸张"
+    QComboBox* CmbZx = nullptr;
+    QLineEdit* TxtZk = nullptr;
+    QLineEdit* TxtZg = nullptr;
+    QGroupBox* Frame6 = nullptr; // "表格在纸上的位置"
+    QLabel* LblMpzs = nullptr; // "每横排含课表张数"
+    QComboBox* CmbMpzs = nullptr;
+    QLabel* LblMyps = nullptr; // "每页纸含横排数"
+    QComboBox* CmbMyps = nullptr;
+    std::array<QCheckBox*, 2> ChkZdjz {}; // "水平自动居中", "竖直自动居中"
+    QLineEdit* TxtZbj = nullptr; // "左边距"
+    QLineEdit* TxtSbj = nullptr; // "上边距"
+    QLabel* LblSpjj = nullptr;
+    QLineEdit* TxtSpjj = nullptr;
+    QLabel* LblSzjj = nullptr;
+    QLineEdit* TxtSzjj = nullptr;
+    std::array<QLabel*, 6> Label5 {}; // units ("字", "行"); 4 and 5 beside the gaps
+    QGroupBox* FraDyfs = nullptr; // "打印份数"
+    QLineEdit* TxtDyfs = nullptr;
+    std::array<QLabel*, 3> Label16 {}; // notes
+    QLabel* LblZzhs = nullptr; // paper height in lines
+    QLabel* LblBghs = nullptr; // lines of the table
+    QLabel* LblDcsd = nullptr; // note on export speed
+    QGroupBox* FraHs = nullptr; // "行数"
+};
