@@ -1,5 +1,5 @@
-// The lists below the invigilation window's pages: subjects, classes or grades, rooms and teachers, shown
-// from the window's state and changed through the headless list procedures.
+// The invigilation window's teacher table below the pages and the lists of page ③'s step 2, shown from
+// the window's state; and what the pages ask of the window (exams::JkbHost), passed on to its parts.
 #include "exams/gui/FrmJkb.h"
 
 #include "exams/InvigilationConditions.h"
