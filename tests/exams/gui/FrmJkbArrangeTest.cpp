@@ -1,6 +1,6 @@
 // The invigilation window arranging a whole exam on the demonstration school: three sequences with one
-// click each, the confirmation, and the exam-number tools of page ④ (look-ups, the two listings printed to
-// PDF, shuffled numbers in a worksheet).
+// click each, the confirmation, and the exam-number tools of page ④ that need the arranged exam (look-ups,
+// the two listings printed to PDF; the shuffled numbers are JkbPagesAloneTest's).
 #include "JkbWindowTest.h"
 
 #include "platform/FileOpener.h"

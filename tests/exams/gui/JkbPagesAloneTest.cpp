@@ -33,8 +33,18 @@ protected:
         ModelTest::SetUp();
         // The school the window tests open: a junior school of two grades, five classes each, 40 teachers.
         examstest::buildSmallSchool(host.st, 5, 40);
+        platform::setFileOpener([this](const QString& file) {
+            opened << file;
+            return true;
+        });
+    }
+    void TearDown() override
+    {
+        platform::setFileOpener({});
+        ModelTest::TearDown();
     }
     examstest::JkbPageHost host;
+    QStringList opened; // the files handed to the desktop
 };
 
 } // namespace
@@ -105,11 +115,6 @@ TEST_F(JkbPagesAloneTest, PastedNumbersAreShuffledIntoAWorksheet)
 {
     gFileFolder = path(QStringLiteral("exports")) + QLatin1Char('/');
     QDir().mkpath(gFileFolder);
-    QStringList opened;
-    platform::setFileOpener([&opened](const QString& file) {
-        opened << file;
-        return true;
-    });
     exams::JkbNumbersPage page(host, &host);
     page.connectHandlers();
     exams::JkbNumbersControls& c = examstest::JkbPageAccess::controls(page);
@@ -131,5 +136,4 @@ TEST_F(JkbPagesAloneTest, PastedNumbersAreShuffledIntoAWorksheet)
         (QStringList { QStringLiteral("0001"), QStringLiteral("0002"), QStringLiteral("0003"),
             QStringLiteral("0004") }));
     EXPECT_EQ(host.progress, (std::vector<int> { 10, 100 }));
-    platform::setFileOpener({});
 }
