@@ -36,6 +36,13 @@ enum class CellMark : unsigned char {
     Clicked, // the class-grid cell clicked last (light orange)
     Outside, // a further grid's cell outside the timetable it shows (grey): never highlighted
     Substituted, // "代课": a candidate's period given to him, not confirmed yet (light grey)
+    // The verdicts of guided placing ("人班", "人师", "人室") on grid 0 for the chosen course: may not
+    // (red), may but better not (orange; also a lesson placed in the state), may (yellow or white), must
+    // (light blue).
+    Refused,
+    Discouraged,
+    Allowed,
+    Required,
 };
 
 struct SchedulingSession {

@@ -125,6 +125,8 @@ void FrmKb::buildControls()
     m_substitution = std::make_unique<KbSubstitution>(*this);
     m_substitution->connectEntries();
     (m_blocked = std::make_unique<KbBlockedPeriods>(*this))->connectEntries();
+    m_guided = std::make_unique<KbGuidedPlacing>(*this);
+    m_guided->connectEntries();
 }
 
 void FrmKb::closeFloatingWindow()

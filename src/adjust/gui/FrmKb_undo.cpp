@@ -16,7 +16,6 @@
 #include "platform/gui/TimetableGrid.h"
 #include "schedule/ChecksSupport.h"
 #include "schedule/ForcedChange.h"
-#include "schedule/LessonRemoval.h"
 #include "schedule/ParkingPlaces.h"
 #include "schedule/SwapEngine.h"
 
@@ -242,12 +241,10 @@ void FrmKb::MnuCx_Click()
             }
             MnuCb_Click();
         }
-    } else if (state == u"人班") {
-        if (u.valid)
-            schedule::Scrbnjk(m_store, u.grade, u.cls, u.day, u.period, u.course, u.teacher, u.room, 1);
-    } else if (state == u"人师" || state == u"人室") {
-        if (u.valid)
-            schedule::Scrs1jk(m_store, u.grade, u.cls, u.day, u.period, u.course, u.teacher, u.room);
+    } else if (state == u"人班" || state == u"人师" || state == u"人室") {
+        // The last guided change taken back whole (a block as one, a removal by putting the lesson back); a
+        // record naming no such change takes nothing back. Either way the record is emptied.
+        guided().undoLast();
     } else {
         s.mChangedWhileOpen = 1;
         return;

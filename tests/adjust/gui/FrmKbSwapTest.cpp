@@ -8,6 +8,7 @@
 #include "adjust/gui/FrmRl.h"
 #include "changes/RecordFiles.h"
 #include "core/CellCoding.h"
+#include "core/Formatting.h"
 #include "core/Labels.h"
 #include "core/Lookups.h"
 #include "core/Model.h"

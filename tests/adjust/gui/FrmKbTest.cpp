@@ -182,9 +182,9 @@ TEST_F(FrmKbTest, HintBoxTogglesItsColourAndEnablingSetsKeepToTheirCommands)
         EXPECT_TRUE(w->commands().entryOn(w->commands().Toolbar1Button(i))) << i;
     EXPECT_TRUE(w->commands().entryOn(w->commands().menuEntry(QStringLiteral("MnuLxpk"))));
     EXPECT_EQ(w->commands().entryOn(w->commands().Toolbar1Button(14)), button14);
-    // 快排 and 机排 exist, so they are enabled; a command not built yet stays disabled whatever the set says.
+    // 机排 and 人班 exist, so the set enables them.
     EXPECT_TRUE(w->commands().Toolbar1ButtonWidget(10)->isEnabled());
-    EXPECT_FALSE(w->commands().Toolbar1ButtonWidget(11)->isEnabled());
+    EXPECT_TRUE(w->commands().Toolbar1ButtonWidget(11)->isEnabled());
     EXPECT_EQ(w->boxes().HCqls(), 1);
 
     // A face that only offers entries says so; the undo entries keep their state when undo is disabled.
