@@ -242,8 +242,13 @@ int Hzbj(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
         }
         const long long k = platform::Int(n);
         const int chosen = chosenValue(s.CmbMpzs);
-        const bool tooMany = k0 != PrintItem::TeacherNames && k > 0 && chosen > k && chosen > 1
-            && (s.Pl == 1 || s.kind() <= TimetableKind::Room);
+        // Only views that lay several tables in a row are asked about the tables per row: a "每排张数" left
+        // over from a timetable never questions a single-table report.
+        const TimetableKind kind = s.kind();
+        const bool severalInRow = yearCalendar
+            || (k0 == PrintItem::Timetables
+                && (kind <= TimetableKind::Room || kind == TimetableKind::Blank || (isOverview(kind) && s.Pl == 1)));
+        const bool tooMany = k0 != PrintItem::TeacherNames && k > 0 && chosen > k && chosen > 1 && severalInRow;
         if (!tooMany) {
             if ((!m || *m >= 0) && k >= 1)
                 break;
@@ -348,6 +353,12 @@ int HLk(const PrintWindowState& s, const PrintViewState& v)
     if (t == TimetableKind::Teacher || t == TimetableKind::Room || t == TimetableKind::TeacherOverview
         || t == TimetableKind::RoomOverview)
         width = atLeast(width, gMaxUnifiedScopeText);
+    // Bell times across a text timetable take five characters ("08:00") a column: a narrower column
+    // would push the time lines past the frame.
+    const bool timetable = t == TimetableKind::Class || t == TimetableKind::Teacher || t == TimetableKind::Room
+        || t == TimetableKind::Blank || t == TimetableKind::Merged;
+    if (timetable && gAppendBellSchedule == 1 && s.Pl == 1 && gOutputToExcel == 0)
+        width = atLeast(width, 5);
     return width;
 }
 
@@ -380,6 +391,9 @@ int HLkmrz(const PrintWindowState& s, const PrintViewState& v)
         width = sameLine ? MaxOfThree(a + c, 0, r) : MaxOfThree(c, a, r);
         if (sameLine && !vertical && bells)
             width = atLeast(width, 6);
+        // The overview across writes a bell time ("１２：００") in every body column.
+        if (t == TimetableKind::TeacherOverview && !vertical && bells)
+            width = atLeast(width, 5);
         if (t == TimetableKind::TeacherOverview && vertical) {
             if (bells && !sameLine)
                 width = atLeast(width, gPrintClassNameWidth);
@@ -391,6 +405,8 @@ int HLkmrz(const PrintWindowState& s, const PrintViewState& v)
     case TimetableKind::Room:
     case TimetableKind::RoomOverview:
         width = sameLine ? MaxOfThree(a + c, 0, tw) : MaxOfThree(c, a, tw);
+        if (t == TimetableKind::RoomOverview && !vertical && bells)
+            width = atLeast(width, 5);
         if (t == TimetableKind::RoomOverview && vertical)
             width = atLeast(width, gPrintRoomNameWidth);
         break;
