@@ -170,6 +170,7 @@ public:
     void CmbXiangmu_Click();
     void CmbKbzl_Click();
     void OptDyfs_Click(int index);
+    void LstWjzl_Click(); // the save-file kind list's tool tip follows the chosen entry
 
     // ---- output::PrintWindow ------------------------------------------------------------------------------
     void setChkQt(bool ticked) override;

@@ -337,3 +337,36 @@ void DykbAttachmentsPage::build(QWidget* page)
         { FraJkh, row(page, { LblZjkk, CmbZjkkjs }), row(page, { LblZjmgkd, CmbZjmgkd }),
             row(page, { LblFzmhzs, Cmbfzmhzszj }) });
 }
+
+void DykbAttachmentsPage::arrangeForOutputMethod()
+{
+    const bool worksheets = gOutputToExcel == 1;
+    if (w.item() == Item::Timetables) {
+        // "课表外附教师": class and teacher timetables, in own printing the teacher overview as well.
+        const bool kept = w.timetablesOf({ Kind::Class, Kind::Teacher })
+            || (!worksheets && w.kind() == Kind::TeacherOverview);
+        if (!kept) {
+            ChkBwfjs->setChecked(false);
+            w.Bwfjs = 0;
+            ChkBwfjs->hide();
+        }
+        if (worksheets && w.timetablesOf({ Kind::TeacherOverview, Kind::RoomOverview }))
+            ChkFjsjshidm->show();
+    }
+    if (worksheets) {
+        LblZjmgkd->hide();
+        CmbZjmgkd->hide();
+        return;
+    }
+    if (gInterfaceLevel != 1)
+        return;
+    if (w.item() == Item::Timetables) {
+        LblZjkk->show();
+        CmbZjkkjs->show();
+    }
+    if (w.itemIn({ Item::ActivityCalendar, Item::TeachingProgress })) {
+        LblZjkk->setText(QStringLiteral("该周增加空白行数"));
+        for (QWidget* c : std::initializer_list<QWidget*> { LblZjmgkd, CmbZjmgkd, LblZjkk, CmbZjkkjs })
+            c->show();
+    }
+}

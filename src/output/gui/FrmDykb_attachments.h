@@ -28,6 +28,8 @@ public:
     DykbAttachmentsPage& operator=(const DykbAttachmentsPage&) = delete;
     // The page's controls built into `page` in their designed state.
     void build(QWidget* page);
+    // The page's controls arranged for the output method (gOutputToExcel) after a method change.
+    void arrangeForOutputMethod();
 
     // ---- Procedures ---------------------------------------------------------------------------------------
     void Jhjxsycyxjz();

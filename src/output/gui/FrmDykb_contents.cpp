@@ -468,3 +468,12 @@ void DykbContentsPage::build(QWidget* page)
     cols->addWidget(FraJs, 3);
     cols->addWidget(FraJshi, 2);
 }
+
+void DykbContentsPage::arrangeForOutputMethod()
+{
+    if (gOutputToExcel == 1 || gInterfaceLevel != 1)
+        return;
+    ChkWb[2]->setVisible(gEveningPeriods >= 1);
+    if (!ChkQt->isChecked() && !ChkWb[0]->isChecked() && !ChkWb[1]->isChecked() && !ChkWb[2]->isChecked())
+        LstJc->setEnabled(true);
+}

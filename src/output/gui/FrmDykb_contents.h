@@ -30,6 +30,8 @@ public:
     DykbContentsPage& operator=(const DykbContentsPage&) = delete;
     // The page's controls built into `page` in their designed state.
     void build(QWidget* page);
+    // The page's controls arranged for the output method (gOutputToExcel) after a method change.
+    void arrangeForOutputMethod();
 
     // ---- Procedures ---------------------------------------------------------------------------------------
     void Ksjsrq(); // the year calendar's range: 1 January to 31 December of this year, in both date pickers

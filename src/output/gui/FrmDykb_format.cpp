@@ -384,3 +384,42 @@ void DykbFormatPage::build(QWidget* page)
     }
     column(cols, { FraTh }, 1);
 }
+
+void DykbFormatPage::arrangeForOutputMethod()
+{
+    const bool worksheets = gOutputToExcel == 1;
+    const bool advanced = gInterfaceLevel == 1;
+    // The last column's width: report tables in both methods, the calendars in own printing only.
+    LblMlkd->setVisible(w.itemIn({ Item::TeacherAssignments, Item::RoomUsage })
+        || (!worksheets
+            && w.itemIn({ Item::SchoolCalendar, Item::ActivityCalendar, Item::TeachingProgress,
+                Item::YearCalendar })));
+    CmbMlzs->setVisible(LblMlkd->isVisibleTo(LblMlkd->parentWidget()));
+    if (worksheets) {
+        FraSzbqj->setEnabled(true);
+        LblTh[2]->setVisible(w.Kbzl == 1);
+        if (w.item() == Item::Timetables && w.kind() == Kind::Teacher)
+            TxtZwhg->setText(NumberText(std::lround(output::HHg(w.options(), w.view()))));
+        LblXslzc->hide();
+        CmbXslzc->hide();
+        if (advanced && w.item() == Item::Timetables)
+            FraDise->show();
+        return;
+    }
+    FraDise->hide();
+    ChkGs->setEnabled(true);
+    ChkGs->show();
+    LblTh[2]->show();
+    // Own printing always uses full-width digits.
+    OptSzbqj[1]->setChecked(true);
+    FraSzbqj->setEnabled(false);
+    if (!advanced)
+        return;
+    OptCz[0]->setEnabled(true);
+    ChkTsth->setEnabled(true);
+    if (w.itemIn({ Item::ActivityCalendar, Item::TeachingProgress })) {
+        LblXslzc->show();
+        CmbXslzc->show();
+        CmbXslzc->setCurrentIndex(0);
+    }
+}

@@ -29,6 +29,8 @@ public:
     DykbFormatPage& operator=(const DykbFormatPage&) = delete;
     // The page's controls built into `page` in their designed state.
     void build(QWidget* page);
+    // The page's controls arranged for the output method (gOutputToExcel) after a method change.
+    void arrangeForOutputMethod();
 
     // ---- Procedures ---------------------------------------------------------------------------------------
     void Bjjcbxyc(); // full class names, and their choice hidden
