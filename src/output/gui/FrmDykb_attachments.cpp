@@ -370,3 +370,14 @@ void DykbAttachmentsPage::arrangeForOutputMethod()
             c->show();
     }
 }
+
+void DykbAttachmentsPage::connectHandlers()
+{
+    const windows::Guard& g = *w.mGuard;
+    g.onClick(ChkLpkhb, [this] { ChkLpkhb_Click(); });
+}
+
+void DykbAttachmentsPage::ChkLpkhb_Click()
+{
+    output::printSetting(w.HXmkb(), 45) = ChkLpkhb->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+}

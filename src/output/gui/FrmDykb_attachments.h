@@ -30,6 +30,9 @@ public:
     void build(QWidget* page);
     // The page's controls arranged for the output method (gOutputToExcel) after a method change.
     void arrangeForOutputMethod();
+    // The page's controls connected to their handlers.
+    void connectHandlers();
+    void ChkLpkhb_Click(); // merged consecutive lessons: field 45
 
     // ---- Procedures ---------------------------------------------------------------------------------------
     void Jhjxsycyxjz();

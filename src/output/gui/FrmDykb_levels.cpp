@@ -439,6 +439,8 @@ void FrmDykb::connectHandlers()
     g.onChange(HScroll1, [this] { RichTextBoxZb->horizontalScrollBar()->setValue(HScroll1->value()); });
     g.onClick(contents().cmbXiangmu(), &FrmDykb::CmbXiangmu_Click);
     paper().connectHandlers();
+    format().connectHandlers();
+    attachments().connectHandlers();
     g.onClick(contents().cmbKbzl(), &FrmDykb::CmbKbzl_Click);
     for (int i = 0; i < 2; ++i)
         g.onClick(OptDyfs[static_cast<std::size_t>(i)], [this, i] { OptDyfs_Click(i); });
