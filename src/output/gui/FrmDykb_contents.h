@@ -32,6 +32,38 @@ public:
     void build(QWidget* page);
     // The page's controls arranged for the output method (gOutputToExcel) after a method change.
     void arrangeForOutputMethod();
+    // The page's controls connected to their handlers.
+    void connectHandlers();
+
+    // ---- Handlers of the selection ------------------------------------------------------------------------
+    // Most choices recompose the automatic title, make the built table outdated and count the chosen tables
+    // again (refreshTitle, w.Dydcjz, refreshCount).
+    void LstXq_Click();
+    void ChkQz_Click();
+    void ChkQt_Click();
+    void ChkWb_Click(int index);
+    void LstJc_Click();
+    void Qtwb(); // the half-day boxes shown, the period list deselected
+    void OptCq_Click(); // the long-term timetable
+    void Optls_Click(); // the temporary timetable (the date window beside the print window)
+    void LstJs_Click();
+    void LstKc_Click();
+    void LstJshi_Click();
+    void ChkQbjs_Click();
+    void ChkQbkc_Click();
+    void ChkQbjshi_Click();
+    void TxtJskz_Change(); // quick find of teachers and courses
+    void TxtKckz_Change();
+    void sortTeachers(bool byName); // OptDmjs / OptXmjs
+    void sortCourses(bool byName); // OptDmkc / OptMckc
+    void OptXzjsfs_Click(int index); // teachers by code or name (0), by class and course (1)
+    void ChkBzr_Click(); // "全　部班主任"
+    void CmdYdjsk_Click(); // the teachers of the chosen classes and courses moved into the teacher list
+    void ChkGtykjstj_Click(); // the two lesson statistics of the teacher overview, one at a time
+    void ChkGjyktstj_Click();
+    void ChkHwkkb_Click(); // tables without lessons included: field 66
+    void refreshTitle();
+    void refreshCount();
 
     // ---- Procedures ---------------------------------------------------------------------------------------
     void Ksjsrq(); // the year calendar's range: 1 January to 31 December of this year, in both date pickers
@@ -115,6 +147,14 @@ public:
     QComboBox* cmbKszc() const { return CmbKszc; }
 
 private:
+    // Every teacher (or course, "空课" first) in code order.
+    void fillAllTeachers();
+    void fillAllCourses();
+    // The captions of the three boxes that choose what the last changes touched.
+    void captionChangedBoxes(bool temporary);
+    // A statistics box ticked: the other one cleared and the cell boxes it replaces hidden.
+    void statisticsChosen(QCheckBox* box, QCheckBox* other);
+
     FrmDykb& w;
     QGroupBox* FraXiangmu = nullptr; // "项目种类"
     QComboBox* CmbXiangmu = nullptr;

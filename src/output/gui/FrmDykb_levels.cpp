@@ -441,6 +441,7 @@ void FrmDykb::connectHandlers()
     paper().connectHandlers();
     format().connectHandlers();
     attachments().connectHandlers();
+    contents().connectHandlers();
     g.onClick(contents().cmbKbzl(), &FrmDykb::CmbKbzl_Click);
     for (int i = 0; i < 2; ++i)
         g.onClick(OptDyfs[static_cast<std::size_t>(i)], [this, i] { OptDyfs_Click(i); });

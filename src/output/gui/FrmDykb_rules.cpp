@@ -205,11 +205,6 @@ void FrmDykb::connectRuleHandlers()
                 rule();
         };
     };
-    for (QRadioButton* o : contents().optXzjsfs())
-        g.onClick(o, user([this] {
-            contents().Njbjxsyc();
-            contents().Kcxsyc();
-        }));
     for (QRadioButton* o : contents().optXzjlfs())
         g.onClick(o, user([this] { contents().Kcxsyc(); }));
     g.onClick(attachments().chkBwzfbfjs(), user([this] {
