@@ -155,6 +155,8 @@ public:
     int heightTwips() const { return mHeightTwips; }
     int leftTwips() const { return mLeftTwips; }
     int topTwips() const { return mTopTwips; }
+    // Where the wizard tips about the pages stand: right of the toolbar and the preview (twips).
+    int wizardTipLeftTwips() const;
     // Page i lies at left 30 twips and is enabled while its tab is chosen, else at −20000.
     int pageLeftTwips(int i) const { return mPageLeft[static_cast<std::size_t>(i)]; }
 

@@ -701,8 +701,6 @@ void DykbFormatPage::CmbDise_Click()
 
 void DykbFormatPage::Czxd27(const QString& what)
 {
-    const int left = windows::pixelsToTwips(w.Toolbar1->width()) + w.leftTwips()
-        + windows::pixelsToTwips(w.RichTextBoxZb->width()) + 210;
-    if (windows::showTip(27, output::shortNameTip(what), left, 90, 4600, 1620, &w))
+    if (windows::showTip(27, output::shortNameTip(what), w.wizardTipLeftTwips(), 90, 4600, 1620, &w))
         w.toolbarButton(2)->setEnabled(false);
 }

@@ -207,36 +207,8 @@ void FrmDykb::connectRuleHandlers()
     };
     for (QRadioButton* o : contents().optXzjlfs())
         g.onClick(o, user([this] { contents().Kcxsyc(); }));
-    g.onClick(attachments().chkBwzfbfjs(), user([this] {
-        output::printSetting(HXmkb(), 7)
-            = attachments().chkBwzfbfjs()->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
-        contents().Kcxsyc();
-    }));
-    g.onClick(attachments().chkBwfjs(), user([this] {
-        Bwfjs = attachments().chkBwfjs()->isChecked() ? 1 : 0;
-        attachments().Bwzfbfjsxsyc();
-        attachments().Bwfbfjskmc();
-        format().Bwjslszj();
-        contents().Kcxsyc();
-    }));
-    g.onClick(attachments().chkBnfjs(), user([this] {
-        Bnfjs = attachments().chkBnfjs()->isChecked() ? 1 : 0;
-        attachments().Bhjmxsyc();
-        format().Thxsyc();
-    }));
-    g.onClick(attachments().chkBnfbj(), user([this] {
-        Bnfbj = attachments().chkBnfbj()->isChecked() ? 1 : 0;
-        attachments().Bhjmxsyc();
-        format().Thxsyc();
-    }));
-    g.onClick(attachments().chkBnfkc(), user([this] {
-        Bnfkc = attachments().chkBnfkc()->isChecked() ? 1 : 0;
-        format().Thxsyc();
-    }));
-    g.onClick(attachments().chkFjsjshidm(), user([this] { attachments().Bhjmxsyc(); }));
     g.onClick(attachments().chkZhlsdktz(), user([this] { paper().Btxsyc(); }));
     g.onClick(format().chkTsth(), user([this] { format().Bfthxsyc(); }));
-    g.onChange(attachments().txtBtnr(), user([this] { paper().Btxsyc(); }));
     g.onChange(contents().dtPicker1(), user([this] { attachments().Bwzfbfjsxsyc(); }));
     g.onChange(contents().dtPicker2(), user([this] { attachments().Bwzfbfjsxsyc(); }));
     // Stored also when the code sets the box.
