@@ -229,8 +229,9 @@ private:
     // The rules an item change runs, before and after the item's print format is applied.
     void runItemRules();
     void runRulesAfterFormat();
-    // The rules and preparation a timetable-kind change runs after the kind's print format is applied.
-    void runKindRules();
+    // The parts of a timetable-kind change: the per-kind rules and what the merged timetable asks first.
+    void kindRules();
+    bool startMergedTimetable();
     void connectRuleHandlers();
 
     std::unique_ptr<windows::Guard> mGuard;

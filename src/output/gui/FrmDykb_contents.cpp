@@ -12,12 +12,14 @@
 #include "output/gui/FrmDykb_kit.h"
 #include "output/layout/PageGeometry.h"
 #include "output/layout/Titles.h"
+#include "output/state/ChangedTimetables.h"
 #include "output/state/PrintFormatCheck.h"
 #include "output/state/PrintFormatSettings.h"
 #include "output/state/PrintOptions.h"
 #include "output/state/PrintWindowLink.h"
 #include "output/state/SelectionPage.h"
 #include "output/state/SelectionSets.h"
+#include "output/view/ViewRegistry.h"
 #include "platform/Clock.h"
 #include "platform/VbString.h"
 #include "platform/gui/PreviewBox.h"
@@ -35,6 +37,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStandardItemModel>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -535,6 +538,16 @@ void DykbContentsPage::connectHandlers()
     g.onClick(ChkGtykjstj, [this] { ChkGtykjstj_Click(); });
     g.onClick(ChkGjyktstj, [this] { ChkGjyktstj_Click(); });
     g.onClick(ChkHwkkb, [this] { ChkHwkkb_Click(); });
+    g.onClick(Chkddkbj, [this] { Chkddkbj_Click(); });
+    g.onClick(Chkddkjs, [this] { Chkddkjs_Click(); });
+    g.onClick(Chkddkjshi, [this] { Chkddkjshi_Click(); });
+    g.onClick(OptQx, [this] { OptQx_Click(); });
+    g.onClick(OptFw2, [this] { OptFw_Click(); });
+    g.onClick(OptFw3, [this] { OptFw_Click(); });
+    g.onClick(OptNj, [this] { OptNj_Click(); });
+    g.onClick(LstNj, [this] { LstNj_Click(); });
+    g.onClick(OptBj, [this] { OptBj_Click(); });
+    g.onClick(LstBj, [this] { LstBj_Click(); });
 }
 
 void DykbContentsPage::refreshTitle()
@@ -938,4 +951,182 @@ void DykbContentsPage::ChkHwkkb_Click()
     output::printSetting(w.HXmkb(), 66) = ChkHwkkb->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
     w.toolbarButton(2)->setEnabled(false);
     refreshCount();
+}
+
+// ---- The selection panel ----------------------------------------------------------------------------------
+
+void DykbContentsPage::refreshSelection()
+{
+    refreshTitle();
+    w.Dydcjz();
+    refreshCount();
+}
+
+void DykbContentsPage::selectCodes(QListWidget* list, const QString& codes, int width)
+{
+    const QStringList chosen = PackedItems(codes, width);
+    for (int i = 0; i < list->count(); ++i)
+        list->item(i)->setSelected(!chosen.isEmpty() && chosen.contains(list->item(i)->text().left(width)));
+}
+
+void DykbContentsPage::Chkddkbj_Click()
+{
+    if (!Chkddkbj->isChecked()) {
+        deselectAll(LstBj, LstBj->count());
+        return;
+    }
+    QString codes;
+    if (OptCq->isChecked()) {
+        RemoveDuplicatePackedCodes(gChangedClassList, 4);
+        codes = gChangedClassList;
+    } else
+        codes = output::classesWithTemporaryChanges();
+    const bool was = gUserEventsEnabled;
+    gUserEventsEnabled = false;
+    selectCodes(LstBj, codes, 4);
+    OptBj->setChecked(true);
+    LstBj->setEnabled(true);
+    gUserEventsEnabled = was;
+}
+
+void DykbContentsPage::Chkddkjs_Click()
+{
+    if (!Chkddkjs->isChecked()) {
+        deselectAll(LstJs, LstJs->count());
+        return;
+    }
+    QString codes;
+    if (OptCq->isChecked()) {
+        RemoveDuplicatePackedCodes(gChangedTeacherList, 3);
+        codes = gChangedTeacherList;
+    } else
+        codes = output::teachersWithTemporaryChanges();
+    selectCodes(LstJs, codes, 3);
+    ChkQbjs->setChecked(false);
+    ChkBzr->setChecked(false);
+}
+
+void DykbContentsPage::Chkddkjshi_Click()
+{
+    if (!Chkddkjshi->isChecked()) {
+        deselectAll(LstJshi, LstJshi->count());
+        return;
+    }
+    QString codes;
+    if (OptCq->isChecked()) {
+        RemoveDuplicatePackedCodes(gChangedRoomList, 3);
+        codes = gChangedRoomList;
+    } else
+        codes = output::roomsWithTemporaryChanges();
+    selectCodes(LstJshi, codes, 3);
+    ChkQbjshi->setChecked(false);
+}
+
+void DykbContentsPage::Njbjbxjz()
+{
+    deselectAll(LstNj, LstNj->count());
+    LstNj->setEnabled(false);
+    deselectAll(LstBj, LstBj->count());
+    LstBj->setEnabled(false);
+}
+
+void DykbContentsPage::OptQx_Click()
+{
+    Njbjbxjz();
+    if (!w.itemIn({ Item::TeachersBySubject, Item::TeachersByGrade })) {
+        Chkddkbj->setChecked(false);
+        if (OptQx->isChecked() && ChkQbkc->isChecked())
+            ChkQbjs->setChecked(true);
+    }
+    refreshSelection();
+}
+
+void DykbContentsPage::OptFw_Click()
+{
+    Njbjbxjz();
+    Chkddkbj->setChecked(false);
+    refreshSelection();
+}
+
+void DykbContentsPage::OptNj_Click()
+{
+    deselectAll(LstBj, LstBj->count());
+    LstBj->setEnabled(false);
+    LstNj->setEnabled(true);
+    if (LstNj->count() > 0) {
+        LstNj->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+        LstNj->item(0)->setSelected(true);
+    }
+    Chkddkbj->setChecked(false);
+    refreshSelection();
+}
+
+void DykbContentsPage::LstNj_Click()
+{
+    refreshSelection();
+}
+
+void DykbContentsPage::OptBj_Click()
+{
+    if (!gUserEventsEnabled)
+        return;
+    deselectAll(LstNj, LstNj->count());
+    LstNj->setEnabled(false);
+    LstBj->setEnabled(true);
+    if (LstBj->count() > 0) {
+        LstBj->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+        LstBj->item(0)->setSelected(true);
+    }
+    refreshSelection();
+}
+
+void DykbContentsPage::LstBj_Click()
+{
+    if (!gUserEventsEnabled)
+        return;
+    refreshTitle();
+    w.Dydcjz();
+    Chkddkbj->setChecked(false);
+    refreshCount();
+}
+
+void DykbContentsPage::Xskck()
+{
+    Kcxsyc();
+    fillAllCourses();
+    if (w.itemIn({ Item::TeachersBySubject, Item::TeachersByGrade }))
+        ChkQbkc->setChecked(true);
+    else {
+        for (int i = 0; i < LstKc->count(); ++i)
+            LstKc->item(i)->setSelected(i == 1);
+    }
+    ChkQbkc->setEnabled(true);
+    OptDmkc->setChecked(true);
+}
+
+void DykbContentsPage::OptXxzb()
+{
+    Chkddkbj->setChecked(false);
+    LstNj->setEnabled(false);
+    OptQx->setChecked(true);
+    Cgzyx();
+    w.attachments().chkBnfjs()->show();
+    if (gRoomCount > 0)
+        w.attachments().chkBnfjshi()->show();
+    FraJs->hide();
+    FraJshi->hide();
+    w.RichTextBoxZb->clear();
+}
+
+void DykbContentsPage::enableBuiltEntries()
+{
+    auto enable = [](QComboBox* list, int entry, bool on) {
+        if (auto* model = qobject_cast<QStandardItemModel*>(list->model()))
+            if (QStandardItem* item = model->item(entry))
+                item->setEnabled(on);
+    };
+    for (int i = 0; i < CmbXiangmu->count(); ++i)
+        enable(CmbXiangmu, i, output::itemHasBuilder(static_cast<output::PrintItem>(i)));
+    for (int k = 0; k < CmbKbzl->count(); ++k)
+        enable(CmbKbzl, k, output::timetableKindHasBuilder(static_cast<output::TimetableKind>(k)));
 }

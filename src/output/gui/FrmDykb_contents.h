@@ -64,6 +64,25 @@ public:
     void ChkHwkkb_Click(); // tables without lessons included: field 66
     void refreshTitle();
     void refreshCount();
+    // The common end of the panel's handlers: title, "打印" outdated, the count of tables.
+    void refreshSelection();
+
+    // ---- The selection panel ------------------------------------------------------------------------------
+    // The classes, teachers or rooms touched by the long-term change ("长期"), or whose temporary timetable
+    // differs from the long-term one ("临时"), selected by themselves.
+    void Chkddkbj_Click();
+    void Chkddkjs_Click();
+    void Chkddkjshi_Click();
+    // The grade-and-class frame.
+    void OptQx_Click();
+    void OptFw_Click(); // "初中" / "高中"
+    void OptNj_Click();
+    void LstNj_Click();
+    void OptBj_Click();
+    void LstBj_Click();
+    void Njbjbxjz(); // every grade and class deselected, both lists disabled
+    void Xskck(); // the course list filled: course 001 chosen, every course for items 8 and 9
+    void OptXxzb(); // the panel preset for the school overview
 
     // ---- Procedures ---------------------------------------------------------------------------------------
     void Ksjsrq(); // the year calendar's range: 1 January to 31 December of this year, in both date pickers
@@ -77,6 +96,9 @@ public:
     void Bxsxsyc();
     void Wbxs();
     void fillSelectionLists();
+    // Items and timetable kinds without a builder are disabled in their lists: nothing offers a table that
+    // cannot be made.
+    void enableBuiltEntries();
     // Kinds 1 and 4 and items 6 and 15 with teachers chosen by class and course.
     bool teachersByClassAndCourse() const;
     // Both date pickers lie before 2021/01/01.
@@ -152,6 +174,9 @@ private:
     void fillAllCourses();
     // The captions of the three boxes that choose what the last changes touched.
     void captionChangedBoxes(bool temporary);
+    // Selects the items whose first `width` characters are one of the packed codes; every other item is
+    // deselected.
+    static void selectCodes(QListWidget* list, const QString& codes, int width);
     // A statistics box ticked: the other one cleared and the cell boxes it replaces hidden.
     void statisticsChosen(QCheckBox* box, QCheckBox* other);
 

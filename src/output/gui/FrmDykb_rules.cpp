@@ -140,62 +140,6 @@ void FrmDykb::runRulesAfterFormat()
     paper().Fjztxsyc();
 }
 
-void FrmDykb::runKindRules()
-{
-    switch (kind()) {
-    case Kind::Class:
-    case Kind::Blank:
-        Bjb();
-        break;
-    case Kind::Teacher:
-        Jsjshizkb();
-        attachments().Ywjshi();
-        break;
-    case Kind::Room:
-        Jsjshizkb();
-        break;
-    case Kind::TeacherOverview:
-        Sjshikb();
-        attachments().Ywjshi();
-        break;
-    case Kind::RoomOverview:
-        Sjshikb();
-        break;
-    case Kind::SchoolOverview:
-        attachments().Ywjshi();
-        break;
-    case Kind::SubjectOverview:
-        contents().Cgzyx();
-        break;
-    case Kind::Merged:
-        break;
-    }
-    attachments().Gnjkhxsyc();
-    format().Kbfbfsxsyc();
-    attachments().Jhjxsycyxjz();
-    contents().Yktjxsycyxjz();
-    paper().Spjgjjxsyc();
-    paper().Szjgjjxsyc();
-    paper().Gbbgwzsmxsyc();
-    attachments().Bwftykxsyc();
-    attachments().Btydxsyc();
-    format().Spdqfsxsyc();
-    format().Szdqfsxsyc();
-    format().Bfthxsyc();
-    format().Fzgsxsyc();
-    format().Bwjslszj();
-    format().Czthycxs();
-    format().Sclzxmkgxsyc();
-    paper().Mypsmpzsxsyc();
-    contents().Bxsxsyc();
-    format().Zwhgkxsyc();
-    attachments().Zdsxbtzhxsyc();
-    attachments().Lpkhbxsyc();
-    format().Slkxsyc();
-    contents().Wbxs();
-    runRulesAfterFormat();
-}
-
 void FrmDykb::connectRuleHandlers()
 {
     const windows::Guard& g = *mGuard;

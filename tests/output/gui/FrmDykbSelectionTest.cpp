@@ -156,8 +156,8 @@ TEST_F(FrmDykbSelectionTest, CourseQuickFindAndAllCourses)
     FrmDykb& w = open();
     choose(w, 0, 3, 0, 1);
     DykbContentsPage& c = contentsPage(w);
-    c.chkQbkc()->click();
-    ASSERT_FALSE(c.chkQbkc()->isChecked());
+    ASSERT_FALSE(c.chkQbkc()->isChecked()); // the subject overview starts on one course
+    EXPECT_TRUE(c.lstKc()->item(1)->isSelected());
     const int all = c.lstKc()->count();
     c.txtKckz()->setText(QStringLiteral("3"));
     ASSERT_GE(c.lstKc()->count(), 1);
@@ -171,7 +171,7 @@ TEST_F(FrmDykbSelectionTest, CourseQuickFindAndAllCourses)
     choose(w, 0, 0, 0, 1);
     c.optQx()->setChecked(true);
     c.chkQbkc()->setChecked(false);
-    c.chkQbkc()->click();
+    c.chkQbkc()->setChecked(true);
     EXPECT_TRUE(c.chkQbkc()->isChecked());
     EXPECT_TRUE(c.optXzjsfs()[0]->isChecked());
     EXPECT_TRUE(c.chkQbjs()->isChecked());
