@@ -231,6 +231,11 @@ private:
     void runRulesAfterFormat();
     // The parts of a timetable-kind change: the per-kind rules and what the merged timetable asks first.
     void kindRules();
+    // The parts of an item change: the output method the item forces, the lists, mode word and date range
+    // of the item, the options restored from its print format.
+    void forceOutputMethod();
+    void itemLists();
+    void restoreItemOptions();
     bool startMergedTimetable();
     void connectRuleHandlers();
 
@@ -246,6 +251,8 @@ private:
     int mWidthTwips = 0, mHeightTwips = 0, mLeftTwips = 0, mTopTwips = 0;
     std::array<int, 4> mPageLeft { 30, -20000, -20000, -20000 };
     bool mPagesFolded = false;
+    // The caller's mode word while a calendar item has put its own word in its place ("" otherwise).
+    QString mModeBeforeCalendar;
 };
 
 namespace output {

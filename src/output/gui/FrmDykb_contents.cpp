@@ -13,6 +13,7 @@
 #include "output/layout/PageGeometry.h"
 #include "output/layout/Titles.h"
 #include "output/state/ChangedTimetables.h"
+#include "output/state/DateRange.h"
 #include "output/state/PrintFormatCheck.h"
 #include "output/state/PrintFormatSettings.h"
 #include "output/state/PrintOptions.h"
@@ -130,15 +131,38 @@ void DykbContentsPage::fillSelectionLists()
 
 void DykbContentsPage::Ksjsrq()
 {
-    if (gOperationMode == u"年历" || w.item() == output::PrintItem::YearCalendar) {
-        const int year = platform::today().year();
-        const QDate first(year, 1, 1);
-        const QDate last(year, 12, 31);
-        gRangeStartDate = DateTextSlashed(first);
-        gRangeEndDate = DateTextSlashed(last);
-        DTPicker1->setDate(first);
-        DTPicker2->setDate(last);
-    }
+    const output::RangeRule rule = output::rangeRule(gOperationMode, w.item());
+    DykbAttachmentsPage& a = w.attachments();
+    if (rule == output::RangeRule::TermCalendar)
+        gCalendarDayOffset = a.dtPickerQyrq()->date().dayOfWeek() % 7; // Sunday 0 .. Saturday 6
+    else if (rule != output::RangeRule::YearCalendar)
+        a.optQyrq()[1]->setChecked(true); // the timetable starts today
+    const std::optional<output::DateRange> range
+        = output::proposedRange(rule, platform::today(), gTermStartDate, gDaysPerWeek);
+    if (!range)
+        return;
+    gRangeStartDate = DateTextSlashed(range->start);
+    gRangeEndDate = DateTextSlashed(range->end);
+    // The pickers' own handling leaves the range set here in place.
+    const bool was = gUserEventsEnabled;
+    gUserEventsEnabled = false;
+    DTPicker1->setDate(range->start);
+    DTPicker2->setDate(range->end);
+    gUserEventsEnabled = was;
+    LblBxts->setText(NumberText(range->days()));
+}
+
+void DykbContentsPage::Ckyc()
+{
+    DykbAttachmentsPage& a = w.attachments();
+    DykbFormatPage& f = w.format();
+    for (QWidget* c : std::initializer_list<QWidget*> { FraKb, FraJs, FraJshi, FraQx, f.fraPlfs(), FraXq,
+             a.chkBnfjs(), a.chkBnfjshi(), a.chkBnfbj(), a.chkBnfkc(), a.chkFzxsj(), f.fraKcm(), f.fraBjm(),
+             f.fraJshim(), f.fraXqm(), a.lblZjkk(), a.cmbZjkkjs() })
+        c->hide();
+    a.chkBwfjs()->setVisible(w.itemIn({ Item::Timetables, Item::TeacherAssignments }));
+    f.fraJsm()->setVisible(w.itemIn(
+        { Item::Timetables, Item::TeacherAssignments, Item::TeachersBySubject, Item::TeachersByGrade }));
 }
 
 void DykbContentsPage::Bxxq(const QString&)

@@ -85,7 +85,10 @@ public:
     void OptXxzb(); // the panel preset for the school overview
 
     // ---- Procedures ---------------------------------------------------------------------------------------
-    void Ksjsrq(); // the year calendar's range: 1 January to 31 December of this year, in both date pickers
+    // The date range the item proposes (year, term, the coming week), in the range values, both date pickers
+    // and the day count; items that keep their range leave them.
+    void Ksjsrq();
+    void Ckyc(); // hides the options that belong to timetables
     void Bxxq(const QString& unused = QString()); // collects the chosen weekdays ("全周" or the weekday list)
     void Bxjc(); // collects the chosen periods (with the selection page's handlers)
     // Show/hide rules used by the layouts and the load.

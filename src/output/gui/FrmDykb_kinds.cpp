@@ -281,6 +281,8 @@ void FrmDykb::CmbKbzl_Click()
             a.cmbZjkkjs()->setEnabled(false);
         }
     }
+    // The rules that read what the applied format and the steps above set; a box they hide keeps no tick.
+    runRulesAfterFormat();
     Dydcjz();
     ProgressBar1->setValue(0);
 }

@@ -448,17 +448,6 @@ void FrmDykb::loadRecordFile()
 
 // ---- Item and kind lists ----------------------------------------------------------------------------------
 
-void FrmDykb::CmbXiangmu_Click()
-{
-    if (!gUserEventsEnabled)
-        return;
-    Xiangmu = contents().cmbXiangmu()->currentIndex();
-    runItemRules();
-    Xsdysz();
-    runRulesAfterFormat();
-    Dydcjz();
-}
-
 void FrmDykb::Dkdydcgs()
 {
     output::readPrintSettingsFile();

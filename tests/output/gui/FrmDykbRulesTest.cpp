@@ -51,7 +51,7 @@ TEST_F(FrmDykbRulesTest, EachChoiceShowsItsOptions)
         { 8, 0, 0, 1, "FraKc", true },
         { 0, 2, 0, 1, "FraKc", false },
         // Rows per page for the reports printed by the program itself.
-        { 5, 0, 0, 1, "FraHs", true },
+        { 4, 0, 0, 1, "FraHs", true }, // "班级课程情况表" (item 5) is always exported
         { 5, 0, 1, 1, "FraHs", false },
         { 0, 0, 0, 1, "FraHs", false },
         // The change-notice conversion.
