@@ -7,12 +7,16 @@
 #include "adjust/KbLayout.h"
 #include "adjust/KbTeacherCells.h"
 #include "adjust/gui/FrmKb_band.h"
+#include "adjust/gui/FrmKb_blocked.h"
 #include "adjust/gui/FrmKb_clearing.h"
 #include "adjust/gui/FrmKb_click.h"
+#include "adjust/gui/FrmKb_forced.h"
 #include "adjust/gui/FrmKb_grids.h"
+#include "adjust/gui/FrmKb_guided.h"
 #include "adjust/gui/FrmKb_menu.h"
 #include "adjust/gui/FrmKb_records.h"
 #include "adjust/gui/FrmKb_substitution.h"
+#include "adjust/gui/FrmKb_swap.h"
 #include "schedule/SchedulingSession.h"
 #include "schedule/TimetableStore.h"
 #include "schedule/TimetableView.h"
@@ -75,7 +79,11 @@ public:
     KbClearingCommands& clearing() const { return *m_clearing; }
     KbRecords& records() const { return *m_records; }
     KbSubstitution& substitution() const { return *m_substitution; }
+    KbBlockedPeriods& blocked() const { return *m_blocked; }
     KbClickDispatch& click() const { return *m_click; }
+    KbSwapMode& swapMode() const { return *m_swap; }
+    KbGuidedPlacing& guided() const { return *m_guided; }
+    KbForcedCommands& forced() const { return *m_forced; }
     schedule::StatusView& status() const override { return *m_commands; }
     schedule::HintView& hints() const override { return *m_boxes; }
     schedule::WindowCalls& windowCalls() const override { return const_cast<FrmKb&>(*this); }
@@ -148,9 +156,8 @@ public:
     // One teacher's or room's timetable in the floating timetable window.
     void MnuCs_Click();
     void MnuCshi_Click();
-    // The guided placing preparations belong to modes that come later; until then they do nothing.
-    int Rprbsbyb(); // guided placing by teacher or room prepared: the groups found
-    void Rpbbyb(); // guided placing by class prepared
+    int Rprbsbyb(); // guided placing by teacher or room prepared: the courses found (KbGuidedPlacing)
+    void Rpbbyb(); // guided placing by class prepared (KbGuidedPlacing)
     // The lessons parked in the parking places, counted again into the session.
     void updateLessonParked();
     void classFinished(int grade, int cls) override;
@@ -255,7 +262,11 @@ private:
     std::unique_ptr<KbClearingCommands> m_clearing;
     std::unique_ptr<KbRecords> m_records;
     std::unique_ptr<KbSubstitution> m_substitution;
+    std::unique_ptr<KbBlockedPeriods> m_blocked;
     std::unique_ptr<KbClickDispatch> m_click;
+    std::unique_ptr<KbSwapMode> m_swap;
+    std::unique_ptr<KbGuidedPlacing> m_guided;
+    std::unique_ptr<KbForcedCommands> m_forced;
     schedule::TimetableStore m_store;
     QWidget* mBand = nullptr; // the boxes above the grids
     QWidget* mGridArea = nullptr; // the grids and their titles, placed absolutely

@@ -1,17 +1,26 @@
 // The substitution state of the scheduling window and the exit button of its special states.
 #include "adjust/gui/FrmKb_substitution.h"
 
+#include "adjust/CalendarRange.h"
+#include "adjust/KbCells.h"
 #include "adjust/KbSubstitution.h"
+#include "adjust/SubstituteCandidates.h"
 #include "adjust/gui/FrmKb.h"
 #include "adjust/gui/FrmRl.h"
+#include "core/Formatting.h"
+#include "core/Labels.h"
 #include "core/Messages.h"
 #include "core/Model.h"
+#include "core/WizardTips.h"
 #include "platform/VbString.h"
 #include "platform/gui/Controls.h"
 #include "platform/gui/Forms.h"
 #include "platform/gui/TimetableGrid.h"
+#include "schedule/ChecksSupport.h"
+#include "windows/gui/FrmXd.h"
 #include "windows/gui/WindowKit.h"
 
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -66,6 +75,8 @@ void KbSubstitution::connectEntries()
     guard.connect(w.boxes().cmdDkqd(), &QPushButton::clicked, [this] { CmdDkqd_Click(); });
     guard.connect(w.boxes().cmdDkdy(), &QPushButton::clicked, [this] { CmdDkdy_Click(); });
     guard.connect(w.boxes().cmdTC(), &QPushButton::clicked, [this] { w.CmdTC_Click(); });
+    w.click().routes.absentTeacherGrid = [this] { absentTeacherGridClick(); };
+    w.click().routes.candidateGrids = [this](int k) { candidateGridClick(k); };
 }
 
 void KbSubstitution::placeExitButton(bool beneath)
@@ -86,6 +97,11 @@ void KbSubstitution::placeExitButton(bool beneath)
     }
     fitCaption(exit, caption);
     exit->raise();
+}
+
+void KbSubstitution::fitExitCaption()
+{
+    fitCaption(w.boxes().cmdTC(), captionOf(w.boxes().cmdTC()));
 }
 
 void KbSubstitution::showConfirmButton()
@@ -211,6 +227,273 @@ void KbSubstitution::CmdDkdy_Click()
         return;
     w.windowCalls().showPrintExportWindow(
         platform::TrimRight(gSchoolShortName) + QStringLiteral("  打印临时代课通知"));
+}
+
+// ---- Candidates for a lesson of the absent teacher
+// ---------------------------------------------------------------------
+
+namespace {
+
+// In this state the grids show the temporary layer, which the calendar's confirmation built for the date
+// range: whether a teacher is free then is read there.
+constexpr int kShownLayer = 2;
+
+QString teacherCell(int layer, int d, int p, int t)
+{
+    return gTeacherTimetable.inBounds({ layer, d, p, t }) ? gTeacherTimetable(layer, d, p, t) : QString();
+}
+
+// The weekday and period of a grid cell; a heading row or column gives period 0 or the day before the
+// first weekday.
+adjust::DayPeriod dayPeriodAt(int row, int col)
+{
+    if (gTimetableOrientation == 1)
+        return { row + gFirstWeekday - 1, col };
+    return { col + gFirstWeekday - 1, row };
+}
+
+// "012张三星期二第3节": a teacher's code and name, the day's label and the period, as the questions name
+// them.
+QString teacherAt(int t, int d, int p)
+{
+    return NumberZeroPadded(3, t) + schedule::checks::teacherName(t) + schedule::checks::dayName(d)
+        + QStringLiteral("第") + NumberText(p) + QStringLiteral("节");
+}
+
+// The calendar's count list of preference 3; a calendar closed by a confirmation opens anew with "10".
+int freePeriodsCount()
+{
+    const FrmRl* rl = platform::Forms::find<FrmRl>();
+    return rl && rl->LstKkjs ? platform::ValInt(rl->LstKkjs->currentText()) : 10;
+}
+
+const QString kRangeError = QStringLiteral("所选星期或节次不在允许范围之内，请重新选择！");
+
+} // namespace
+
+void KbSubstitution::absentTeacherGridClick()
+{
+    KbGridArea& grids = w.grids();
+    const platform::TimetableGrid* absentGrid = grids.grid(1);
+    if (!absentGrid->isEnabled())
+        return;
+    const adjust::DayPeriod at = dayPeriodAt(absentGrid->row(), absentGrid->col());
+
+    // A range of one day allows that day's weekday only.
+    if (gRangeStartDate == gRangeEndDate) {
+        const QDate date = adjust::RangeDateOf(gRangeStartDate);
+        if (date.isValid() && date.dayOfWeek() != at.day) {
+            ShowError(
+                QStringLiteral("在请假教师课表中选择的星期和日历中选择的星期不一致！日历中结束日期和开始日期"
+                               "至少要相差一个循环的天数，即")
+                + NumberText(gDaysPerWeek) + QStringLiteral("天。"));
+            return;
+        }
+    }
+    const int absent = platform::ValInt(grids.title(1)->text().left(3));
+    const QString longTerm = teacherCell(1, at.day, at.period, absent);
+    if (teacherCell(2, at.day, at.period, absent) != longTerm) {
+        ShowInfo(
+            QStringLiteral("　　因调课或请假代课，该教师的该节课已被临时改动，不能在此节再安排请假代课。"));
+        return;
+    }
+    if (platform::Val(longTerm) <= 9) {
+        ShowInfo(QStringLiteral("请选择有课的节次！"));
+        return;
+    }
+
+    const adjust::AbsentLesson lesson = adjust::AbsentLessonOf(absent, at.day, at.period, longTerm);
+    const adjust::CandidateList found
+        = adjust::SubstituteCandidates(lesson, gSubstitutePreference, freePeriodsCount(), kShownLayer);
+    if (found.outcome == adjust::CandidateSearch::GradeUnknown) {
+        ShowInfo(QStringLiteral("因为不能确定是哪个年级，所以不能选择“同年级教师优先代课”！"));
+        return;
+    }
+    if (found.outcome == adjust::CandidateSearch::ClassUnknown) {
+        ShowInfo(QStringLiteral("因为不能确定是哪个班级，所以不能选择“同班级教师优先代课”！"));
+        return;
+    }
+    if (gSubstituteCursor.inBounds({ gAbsentTeacherCount }))
+        gSubstituteCursor[gAbsentTeacherCount] = 0;
+    mSubstituteCandidates = adjust::CandidatesToShow(found.codes, m_session.mGridCount - 1, absent);
+    if (!mSubstituteCandidates.isEmpty())
+        showCandidates(lesson.grade, lesson.cls, lesson.course);
+
+    // The lesson's course chosen in the course box, where a substitute's other course would be chosen.
+    QListWidget* courses = w.boxes().lstKc();
+    {
+        const QSignalBlocker quiet(courses);
+        for (int i = 0; i < courses->count(); ++i)
+            if (platform::ValInt(courses->item(i)->text().left(3)) == lesson.course)
+                courses->setCurrentRow(i);
+    }
+    const QString course = schedule::checks::courseName(lesson.course);
+    const int shown
+        = gSubstituteCursor.inBounds({ gAbsentTeacherCount }) ? gSubstituteCursor[gAbsentTeacherCount] : 0;
+    if (shown != 0)
+        w.boxes().Xsts(QStringLiteral("　　请在代课教师课表中选择“") + course
+            + QStringLiteral(
+                "”课的代课节次。若代课教师改上其他课程，请先在课程框选中新课程，再在代课教师课表中选择"
+                "代课节次。"));
+    else
+        ShowInfo(QStringLiteral("　　系统不能自动找出适合代“") + course
+            + QStringLiteral("”课的教师，请您自己在教师框中选择代课教师。"));
+}
+
+void KbSubstitution::showCandidates(int grade, int cls, int course)
+{
+    KbGridArea& grids = w.grids();
+    if (mCandidateGridLimit < 1)
+        mCandidateGridLimit = grids.teacherGridCapacity();
+    const QStringList codes = PackedItems(mSubstituteCandidates, 3);
+    const adjust::CandidateGrids plan
+        = adjust::PlanCandidateGrids(int(codes.size()), mCandidateGridLimit, m_session.mGridCount);
+    m_session.mSubstituteCandidates.fill(0);
+    for (int c = 1; c <= plan.shown; ++c) {
+        const int teacher = platform::ValInt(codes[c - 1]);
+        if (gSubstituteCursor.inBounds({ gAbsentTeacherCount }))
+            gSubstituteCursor[gAbsentTeacherCount] = c;
+        m_session.mSubstituteCandidates[size_t(c)] = teacher;
+        const int g = c + 1;
+        grids.setTitleColour(g, -1);
+        grids.Xsrbyzk(teacher, g, grade, cls, course);
+        grids.grid(g)->show();
+        grids.grid(g)->setEnabled(true);
+        grids.title(g)->show();
+        grids.title(g)->setToolTip(QStringLiteral("在此单击显示教师详细课表"));
+    }
+    // Grids of an earlier batch beyond this one's candidates are blanked, so that none of them offers a
+    // teacher who is not a candidate now.
+    for (int g = plan.shown + 2; g <= plan.lastGrid; ++g) {
+        grids.Qyzbxs(g);
+        grids.grid(g)->hide();
+        grids.title(g)->hide();
+    }
+}
+
+// ---- Periods given to candidates
+// -----------------------------------------------------------------------------------
+
+void KbSubstitution::candidateGridClick(int k)
+{
+    KbGridArea& grids = w.grids();
+    platform::TimetableGrid* grid = grids.grid(k);
+    platform::TimetableGrid* absentGrid = grids.grid(1);
+    const int row = grid->row(), col = grid->col();
+    if (row < 1 || col < 1) {
+        ShowError(kRangeError);
+        return;
+    }
+    const adjust::DayPeriod at = dayPeriodAt(row, col);
+    const int absent = platform::ValInt(grids.title(1)->text().left(3));
+    const int substitute = platform::ValInt(grids.title(k)->text().left(3));
+    if (m_session.cellMark(k, at.day, at.period) == schedule::CellMark::Substituted) {
+        takeBack(k, row, col, substitute, at.day, at.period);
+        return;
+    }
+    absentGrid->setRow(row);
+    absentGrid->setCol(col);
+    const QString shownText = absentGrid->textMatrix(row, col);
+    if (at.day < gFirstWeekday || at.day > gLastWeekday || at.period > gPeriodsPerDay) {
+        ShowError(kRangeError);
+        return;
+    }
+    // What grid 1 shows: the absent teacher's cell of the temporary layer.
+    const QString absentCell = teacherCell(kShownLayer, at.day, at.period, absent);
+    if (platform::Val(absentCell) <= 9) {
+        ShowError(QStringLiteral("请假教师该节无课！"));
+        return;
+    }
+    const QString own = teacherCell(kShownLayer, at.day, at.period, substitute);
+    if (!own.isEmpty() && platform::Val(own) > 10) {
+        ShowError(
+            QStringLiteral("教师") + teacherAt(substitute, at.day, at.period) + QStringLiteral("有课！"));
+        return;
+    }
+    if (!own.isEmpty()) {
+        if (!AskYesNo(QStringLiteral("　　教师") + teacherAt(substitute, at.day, at.period)
+                + QStringLiteral("有活动或会议，最好不安排该教师代课，以免产生混乱。一定需要该教师代课吗？")))
+            return;
+    } else if (platform::Val(teacherCell(2, at.day, at.period, absent))
+        != platform::Val(teacherCell(1, at.day, at.period, absent))) {
+        if (!AskYesNo(QStringLiteral("　　请假教师") + teacherAt(absent, at.day, at.period)
+                + QStringLiteral(
+                    "已有临时调课或代课，最好不安排该节再让其他教师代课，以免产生混乱。一定要安排该节"
+                    "再让其他教师代课吗？")))
+            return;
+    }
+    showConfirmButton();
+
+    // The course the substitute gives: the absent teacher's, or the one chosen in the calendar's list.
+    const adjust::AbsentLesson lesson = adjust::AbsentLessonOf(absent, at.day, at.period, absentCell);
+    int course = lesson.course;
+    if (const FrmRl* rl = platform::Forms::find<FrmRl>(); rl && rl->OptDkkc[1]->isChecked()) {
+        const QListWidgetItem* chosen = rl->LstDkkc->currentItem();
+        course = chosen && chosen->isSelected() ? platform::ValInt(chosen->text().left(3)) : 0;
+        if (course == 0) {
+            ShowInfo(QStringLiteral("　　请在“代课教师代上的课程”框里选择一个课程。"));
+            return;
+        }
+    }
+    adjust::PendingSubstitution entry;
+    entry.absentTeacher = absent;
+    entry.substitute = substitute;
+    entry.grade = lesson.grade;
+    entry.cls = lesson.cls;
+    entry.unifiedLesson = lesson.unifiedLesson;
+    if (lesson.unifiedLesson > 0)
+        entry.grade = entry.cls = 0;
+    entry.weekday = at.day;
+    entry.period = at.period;
+    entry.absentCourse = lesson.course;
+    entry.course = course;
+    adjust::AddPendingSubstitution(m_session, entry);
+
+    // The marks: the absent teacher's period light red, the candidate's light grey with the lesson in blue.
+    absentGrid->setCellBackColor(row, col, 0xC0C0FF);
+    grid->setCellBackColor(row, col, adjust::colour::LightGrey);
+    grid->setCellForeColor(row, col, adjust::colour::Blue);
+    grid->setTextMatrix(row, col, shownText);
+    m_session.setCellMark(k, at.day, at.period, schedule::CellMark::Substituted);
+    grid->setTextMatrix(0, 0, QStringLiteral("代"));
+    grids.setTitleColour(k, adjust::colour::LightPink);
+
+    // No new batch of candidates before the confirmation.
+    absentGrid->setEnabled(false);
+    w.commands().setCommandOn(QStringLiteral("MnuDaike"), false);
+    w.commands().setButtonOn(18, false);
+
+    if (WizardTipOn(25)) {
+        w.boxes().Xsts(
+            QStringLiteral("　　在代课教师课表选择其他代课节次。如果需要更换另一批待选代课教师或已为该请假"
+                           "教师安排好全部代课就按“代课确定”按钮。"));
+        windows::showTip(25,
+            QStringLiteral(
+                "　　请按照屏幕左上角“提示”内容操作！不要每安排一节代课就按一次“代课确定”按钮，应该在"
+                "完成该教师的所有代课后再按“代课确定”按钮，否则打印出的“临时代课通知”会有重复内容！"),
+            gScreenWidth - 5310, int(platform::pixelsToTwips(w.y())), 4530, 2890, &w);
+    }
+}
+
+void KbSubstitution::takeBack(int k, int row, int col, int substitute, int day, int period)
+{
+    KbGridArea& grids = w.grids();
+    grids.grid(1)->setCellBackColor(row, col, adjust::colour::White);
+    platform::TimetableGrid* grid = grids.grid(k);
+    grid->setTextMatrix(row, col, QString());
+    grid->setCellBackColor(row, col, adjust::colour::White);
+    m_session.setCellMark(k, day, period, schedule::CellMark::None);
+    // His entry for this period leaves his pending text; the others keep their order.
+    if (!m_session.mPendingSubstitutions.inBounds({ gAbsentTeacherCount, substitute }))
+        return;
+    QString& pending = m_session.mPendingSubstitutions(gAbsentTeacherCount, substitute);
+    const QString when = NumberZeroPadded(2, day) + NumberZeroPadded(2, period);
+    constexpr int n = adjust::kPendingSubstitutionLength;
+    for (qsizetype at = 0; at + n <= pending.size(); at += n)
+        if (pending.mid(at + 10, 4) == when) {
+            pending.remove(at, n);
+            return;
+        }
 }
 
 // ---- Leaving

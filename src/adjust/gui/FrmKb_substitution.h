@@ -1,9 +1,12 @@
 #pragma once
 // The scheduling window's substitution state ("代课") and the way out of its special states: entering
-// the state for one absent teacher, confirming the lessons picked for substitutes ("代课确定"), printing
-// their notices ("打印代课通知"), and the exit button CmdTC that leaves "代课", "人班", "人师" and "人室"
-// back to "查班" in the normal layout.
+// the state for one absent teacher, the candidates shown for a lesson clicked in his grid, the periods
+// given to candidates by clicks in their grids, confirming them ("代课确定"), printing their notices
+// ("打印代课通知"), and the exit button CmdTC that leaves "代课", "人班", "人师" and "人室" back to "查班" in
+// the normal layout.
 #include "schedule/SchedulingSession.h"
+
+#include <QString>
 
 class FrmKb;
 
@@ -13,7 +16,8 @@ public:
     KbSubstitution(const KbSubstitution&) = delete;
     KbSubstitution& operator=(const KbSubstitution&) = delete;
 
-    // The command "MnuDaike" registered and the three buttons' clicks connected.
+    // The command "MnuDaike" registered, the three buttons' clicks connected and the grid clicks of the
+    // state routed here.
     void connectEntries();
 
     void MnuDaike_Click(); // enter "代课" for the teacher selected in the teacher box
@@ -22,12 +26,30 @@ public:
     void CmdTC_Click(); // leave the special state
     // A lesson picked for a substitute: "代课确定" shown with the exit button beneath it, no print button.
     void showConfirmButton();
+    // The exit button alone over the term frame's place (also for "人班"), or in its lower part under
+    // "代课确定" or "打印代课通知"; its caption broken into lines that fit.
+    void placeExitButton(bool beneath);
+    // The exit button's caption broken into lines that fit where it stands.
+    void fitExitCaption();
+
+    // A click on grid 1, the absent teacher's: the candidates for the lesson clicked shown in grids 2 on.
+    void absentTeacherGridClick();
+    // A click on candidate grid k (2 or more): the period given to that candidate, or taken back.
+    void candidateGridClick(int k);
+    // The candidates of the last click on grid 1, 3-digit codes in the order shown.
+    QString candidates() const { return mSubstituteCandidates; }
 
 private:
-    // The exit button alone over the term frame's place, or in its lower part under "代课确定" or
-    // "打印代课通知".
-    void placeExitButton(bool beneath);
     void enableAfterLeaving();
+    // The candidates' weeks drawn into grids 2 on; the grids of an earlier, larger batch blanked.
+    void showCandidates(int grade, int cls, int course);
+    // An assigned period taken back: both cells white, the candidate's entry for it removed.
+    void takeBack(int k, int row, int col, int substitute, int day, int period);
+
+    // The Parts' text list of candidates (the session's array holds the teacher of each grid).
+    QString mSubstituteCandidates;
+    // The last grid candidates may use beside the class grid; computed at the first display.
+    int mCandidateGridLimit = 0;
 
     FrmKb& w;
     schedule::SchedulingSession& m_session;

@@ -5,6 +5,7 @@
 #include "adjust/KbCells.h"
 #include "check/FloatingWindowLink.h"
 #include "core/CellCoding.h"
+#include "core/Formatting.h"
 #include "core/Model.h"
 #include "platform/VbString.h"
 #include "platform/gui/Controls.h"

@@ -1,0 +1,20 @@
+#pragma once
+// The scheduling window's command "教师课表指定位置不排..." (and the toolbar's "不排" outside the swap
+// state): the periods of one teacher's long-term week that must stay free, marked with a reason in the
+// floating timetable window, which the window opens in the state "不排" on that teacher's week.
+class FrmKb;
+
+class KbBlockedPeriods {
+public:
+    explicit KbBlockedPeriods(FrmKb& frame);
+    KbBlockedPeriods(const KbBlockedPeriods&) = delete;
+    KbBlockedPeriods& operator=(const KbBlockedPeriods&) = delete;
+
+    // The command "MnuBp" registered when the floating timetable window is part of the program.
+    void connectEntries();
+
+    void MnuBp_Click();
+
+private:
+    FrmKb& w;
+};
