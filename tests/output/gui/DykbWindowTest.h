@@ -10,6 +10,7 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -80,5 +81,22 @@ protected:
         return c && !c->isHidden();
     }
 };
+
+// The texts of a list's items, and how many of them are selected.
+inline QStringList itemsOf(const QListWidget* l)
+{
+    QStringList out;
+    for (int i = 0; i < l->count(); ++i)
+        out << l->item(i)->text();
+    return out;
+}
+
+inline int selectedCount(const QListWidget* l)
+{
+    int n = 0;
+    for (int i = 0; i < l->count(); ++i)
+        n += l->item(i)->isSelected() ? 1 : 0;
+    return n;
+}
 
 } // namespace dykbtest

@@ -21,13 +21,8 @@ using namespace Module1;
 
 namespace {
 
-int selectedCount(const QListWidget* l)
-{
-    int n = 0;
-    for (int i = 0; i < l->count(); ++i)
-        n += l->item(i)->isSelected() ? 1 : 0;
-    return n;
-}
+using dykbtest::itemsOf;
+using dykbtest::selectedCount;
 
 class FrmDykbKindsTest : public dykbtest::DykbWindowTest {
 protected:

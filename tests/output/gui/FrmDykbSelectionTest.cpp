@@ -20,21 +20,8 @@ using output::printSetting;
 
 namespace {
 
-QStringList itemsOf(const QListWidget* l)
-{
-    QStringList out;
-    for (int i = 0; i < l->count(); ++i)
-        out << l->item(i)->text();
-    return out;
-}
-
-int selectedCount(const QListWidget* l)
-{
-    int n = 0;
-    for (int i = 0; i < l->count(); ++i)
-        n += l->item(i)->isSelected() ? 1 : 0;
-    return n;
-}
+using dykbtest::itemsOf;
+using dykbtest::selectedCount;
 
 class FrmDykbSelectionTest : public dykbtest::DykbWindowTest {
 protected:
