@@ -169,7 +169,12 @@ void DykbPaperPage::Fjztxsyc()
                        && (note || w.Bnfkc + w.Bnfbj + w.Bnfjshi > 1 || w.Bwftyk == 1))
             || (w.timetablesOf({ Kind::Room, Kind::RoomOverview })
                 && (note || w.Bnfkc + w.Bnfbj + w.Bnfjs > 1 || w.Bwftyk == 1))) {
-            CmdZt[2]->setText(QStringLiteral("附加内容") + CmdZt[2]->text().mid(4));
+            // "附加内容" before the font description; a caption already naming the attached contents
+            // ("选择附加内容字体…") is not doubled into "附加内容内容字体".
+            const QString caption = CmdZt[2]->text();
+            const QString named = QStringLiteral("选择附加内容");
+            CmdZt[2]->setText(QStringLiteral("附加内容")
+                + (caption.startsWith(named) ? caption.mid(named.size()) : caption.mid(4)));
             show(true, true);
         } else if (w.timetablesOf({ Kind::SubjectOverview }) && w.Bnfjshi == 1)
             show(true, true);

@@ -271,4 +271,16 @@ TEST_F(FrmDykbPaperTest, FontButtonsUseTheDialogAndCaptionTheirChoice)
     EXPECT_TRUE(fonts.empty());
 }
 
+TEST_F(FrmDykbPaperTest, TheAttachmentButtonNamesItsContentsOnce)
+{
+    FrmDykb& w = open();
+    choose(w, 0, 1, 1, 1);
+    w.TxtFz->setText(QStringLiteral("附注"));
+    w.paper().Fjztxsyc();
+    const QString caption = w.paper().cmdZt()[2]->text();
+    EXPECT_TRUE(caption.startsWith(QStringLiteral("附加内容字体，现为"))) << caption.toStdString();
+    w.paper().Fjztxsyc();
+    EXPECT_EQ(w.paper().cmdZt()[2]->text(), caption);
+}
+
 } // namespace
