@@ -3,6 +3,7 @@
 #include "output/state/SelectionPage.h"
 
 #include "core/Model.h"
+#include "output/view/TimetableViews.h"
 #include "support/TestEnv.h"
 
 using namespace Module1;

@@ -20,6 +20,7 @@
 #include "output/state/PrintWindowLink.h"
 #include "output/state/SelectionPage.h"
 #include "output/state/SelectionSets.h"
+#include "output/view/TimetableViews.h"
 #include "output/view/ViewRegistry.h"
 #include "platform/Clock.h"
 #include "platform/VbString.h"

@@ -403,14 +403,13 @@ void DykbPaperPage::TxtSbj_Change()
 
 void DykbPaperPage::TxtSpjj_Change()
 {
-    w.view().mTableGapChars = output::gapValue(TxtSpjj->text());
-    output::printSetting(w.HXmkb(), 28) = NumberText(w.view().mTableGapChars);
+    // The view takes its gaps from the builders' fitting; the typed gap is stored as a whole number.
+    output::printSetting(w.HXmkb(), 28) = NumberText(output::gapValue(TxtSpjj->text()));
 }
 
 void DykbPaperPage::TxtSzjj_Change()
 {
-    w.view().mTableGapLines = output::gapValue(TxtSzjj->text());
-    output::printSetting(w.HXmkb(), 29) = NumberText(w.view().mTableGapLines);
+    output::printSetting(w.HXmkb(), 29) = NumberText(output::gapValue(TxtSzjj->text()));
 }
 
 void DykbPaperPage::CmdZt_Click(int index)

@@ -32,23 +32,6 @@ int lastCode(const QString& codes)
 
 } // namespace
 
-void Bxxq(const PrintWindowState& s, PrintViewState& v)
-{
-    v.mSelectedWeekdays.clear();
-    if (s.ChkQz) {
-        appendRange(v.mSelectedWeekdays, gFirstWeekday, gLastWeekday);
-        v.mSelectedWeekdayCount = gDaysPerWeek;
-        return;
-    }
-    v.mSelectedWeekdayCount = 0;
-    for (int d = gFirstWeekday; d <= gLastWeekday; ++d) {
-        if (s.LstXq.isSelected(d - gFirstWeekday)) {
-            v.mSelectedWeekdays += code(d);
-            ++v.mSelectedWeekdayCount;
-        }
-    }
-}
-
 void Bxjc(const PrintWindowState& s, PrintViewState& v)
 {
     const int m = gMorningPeriods, a = gAfternoonPeriods, n = gPeriodsPerDay;

@@ -1,7 +1,7 @@
 #pragma once
-// The choice of weekdays and periods on the print window's first page, collected into the view state
-// that every table builder reads: what "全周" or the weekday list and "全天", the half-day boxes or the
-// period list choose, with the blank periods added after the day.
+// The choice of periods on the print window's first page, collected into the view state that every table
+// builder reads: what "全天", the half-day boxes or the period list choose, with the blank periods added
+// after the day. (The weekdays are output::Bxxq of the views.)
 #include "core/QuickFind.h"
 #include "output/state/PrintViewState.h"
 #include "output/state/PrintWindowState.h"
@@ -17,8 +17,6 @@ inline constexpr Module1::QuickFindRules kPrintWindowTeacherFindRules {
 inline constexpr Module1::QuickFindRules kPrintWindowCourseFindRules { Module1::QuickFindRefusal::LetterRange,
     Module1::QuickFindBlanks::Trailing, true, true };
 
-// FrmDykb::Bxxq: the chosen weekdays as 2-digit codes in day order and their number ("全周": every day).
-void Bxxq(const PrintWindowState& state, PrintViewState& view);
 // FrmDykb::Bxjc: the chosen periods by half-day (morning, afternoon, evening, each in period order) from
 // the period list when something is selected there, else from "全天" and the half-day boxes (a day
 // without a morning always collects its afternoon, one whose evening counts as the morning its morning);

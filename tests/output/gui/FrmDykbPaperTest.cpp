@@ -208,9 +208,8 @@ TEST_F(FrmDykbPaperTest, TablesPerRowMarginsGapsAndCentring)
     EXPECT_EQ(p.txtSpjj()->text(), QStringLiteral("6"));
     EXPECT_EQ(printSetting(0, 26), QStringLiteral("3"));
     EXPECT_EQ(printSetting(0, 28), QStringLiteral("6"));
-    EXPECT_EQ(w.view().mTableGapChars, 6);
     p.txtSpjj()->setText(QStringLiteral("99999999999999"));
-    EXPECT_EQ(w.view().mTableGapChars, std::numeric_limits<int>::max());
+    EXPECT_EQ(printSetting(0, 28), QString::number(std::numeric_limits<int>::max()));
     p.chkZdjz()[0]->click();
     EXPECT_FALSE(p.txtZbj()->isEnabled());
     EXPECT_FALSE(p.txtSpjj()->isEnabled());
