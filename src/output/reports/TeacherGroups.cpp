@@ -8,6 +8,7 @@
 #include "output/layout/Titles.h"
 #include "output/sheets/WorksheetTitleRows.h"
 #include "platform/VbNumbers.h"
+#include "platform/VbString.h"
 #include "platform/Workbook.h"
 
 #include <QHash>
@@ -15,6 +16,8 @@
 #include <cmath>
 #include <numeric>
 #include <utility>
+
+using namespace Module1;
 
 namespace output {
 

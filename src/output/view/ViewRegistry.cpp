@@ -2,6 +2,7 @@
 
 #include "output/reports/DailyTimeTable.h"
 #include "output/reports/RoomUsageTable.h"
+#include "output/reports/SchoolOverview.h"
 #include "output/reports/SubjectOverview.h"
 #include "output/reports/TeacherAssignmentTable.h"
 #include "output/reports/TeacherNamesTable.h"
@@ -30,6 +31,7 @@ const std::vector<ViewRegistration>& viewRegistrations()
     static const std::vector<ViewRegistration> table = {
         // item 0, by timetable kind
         timetable(TimetableKind::SubjectOverview, &Xsxkzb, true, false),
+        timetable(TimetableKind::SchoolOverview, &Xsxxzb),
 
         // the record tables and notices (items 1, 2, 17)
 
