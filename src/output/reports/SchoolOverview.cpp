@@ -9,6 +9,7 @@
 #include "output/layout/OverviewHeader.h"
 #include "output/layout/PageGeometry.h"
 #include "output/reports/ClassTimetableSheets.h"
+#include "output/reports/ReportSteps.h"
 #include "output/sheets/HeaderCells.h"
 #include "output/sheets/SheetCellWriters.h"
 #include "platform/VbNumbers.h"
@@ -371,6 +372,14 @@ void dayColumnLayout(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
 
 } // namespace
 
+QString schoolOverviewStartText(const PrintWindowState& s, const PrintViewState& v)
+{
+    if (v.mConsecutiveDates == 1)
+        return v.mRangeStartText;
+    const QDate date = HKbqyrq(s);
+    return date.isValid() ? DateTextFullWidthPadded(date) : blanks(11);
+}
+
 int schoolOverviewFirstColumnWidth(const PrintViewState& v)
 {
     if (!teacherShown(v) && !roomShown(v))
@@ -559,11 +568,21 @@ void Xsxxzb(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
 {
     if (roomShown(v))
         gPrintRoomNameWidth = v.mRoomNameStyle == 1 ? gRoomNameWidth : gRoomShortNameWidth;
+    v.mCellLines = schoolOverviewCellLines(v);
     if (gOutputToExcel == 1) {
-        Dcxtxxzb(s, v, w, v.mSelectedWeekdayCount);
+        if (gExcelBusy == 1 && gExcelSheet) {
+            Dcxtxxzb(s, v, w, v.mSelectedWeekdayCount);
+            return;
+        }
+        // No workbook started by the view yet: start one with the title and start-date rows.
+        writeReportSheet(QStringLiteral("学校总表"), [&] {
+            gExcelSheet->setText(1, 1, s.TxtBtnr);
+            gExcelSheet->setText(2, 1, schoolOverviewStartText(s, v) + QStringLiteral("起使用"));
+            v.mTableRowCount = 3;
+            Dcxtxxzb(s, v, w, v.mSelectedWeekdayCount);
+        });
         return;
     }
-    v.mCellLines = schoolOverviewCellLines(v);
     if (s.Pl == 0)
         classColumnLayout(s, v, w);
     else

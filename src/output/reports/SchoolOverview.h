@@ -19,6 +19,10 @@ namespace output {
 // here.
 int schoolOverviewFirstColumnWidth(const PrintViewState& v);
 
+// The date the overview is used from, as the line under the title writes it before "起使用": the range's
+// first day with consecutive dates, else the start date of the window.
+QString schoolOverviewStartText(const PrintWindowState& s, const PrintViewState& v);
+
 // Text lines of one lesson cell: (1 with "格内课程教师同行", else course shown + teacher shown) + room shown.
 int schoolOverviewCellLines(const PrintViewState& v);
 
@@ -58,7 +62,22 @@ QString HZkbS(PrintWindowState& s, PrintViewState& v, PrintWindow& w, const QStr
 // of the chosen arrangement appended to mOutputText.
 void Xsxxzb(PrintWindowState& s, PrintViewState& v, PrintWindow& w);
 
-// The worksheet of the school overview from row mTableRowCount on, `days` the number of chosen days.
+// The worksheet of the school overview from row 3 on, under the title in A1 and the start date in A2:
+// the header rows, one row (days across, in strips of days) or column (days down) per class with its
+// lessons, fonts, borders, merges, fills, alignment, the first strip's or day's formats copied to the
+// others, row heights, column widths, the footnote and the stamp row. `days` is the number of chosen days.
 void Dcxtxxzb(PrintWindowState& s, PrintViewState& v, PrintWindow& w, int days);
+
+// The heading cell of a class column on the worksheet at (mTableRowCount, mExcelColumn): the class name
+// padded with "　" to cellWidth, and with teachers in the cells a line break and the head teacher's name
+// (full name with "姓名", else the two-character form; "　" removed with "删两字姓名中空格"). The column
+// moves on by one.
+void Xxzbbjh1(const PrintWindowState& s, PrintViewState& v, int grade, int cls, int cellWidth);
+
+// The fill of "底色" over the first day block of an overview with the days down, by "位置" (整个课表,
+// 隔行, 隔列, 首行首列, 非首行列, 正课, 补课); mExcelColumn is the table's last column. White with
+// "整个课表" and a typed colour or position fill nothing; the bell-time column counts with the first
+// columns.
+void Zbspds(const PrintWindowState& s, const PrintViewState& v);
 
 } // namespace output
