@@ -221,4 +221,218 @@ TEST_F(SchoolOverviewRoundTripTest, TheImportGivesEveryClassItsLessonsBack)
     }
 }
 
+// The print fixture school on a worksheet: 2 grades of 2 classes, 5 days of 4 + 3 + 1 periods.
+class SchoolOverviewSheetTest : public testkit::TimetableSheetTest {
+protected:
+    void SetUp() override
+    {
+        TimetableSheetTest::SetUp();
+        s.Kbzl = static_cast<int>(TimetableKind::SchoolOverview);
+        s.OptZwlk = 1;
+        s.TxtZwlk = QStringLiteral("4");
+        s.CmbDqfs[0].choose(1);
+        s.CmbDise.items
+            = { QStringLiteral("白"), QStringLiteral("黄"), QStringLiteral("绿"), QStringLiteral("橙"),
+                  QStringLiteral("红"), QStringLiteral("蓝"), QStringLiteral("紫"), QStringLiteral("灰") };
+        s.CmbDswz.items = { QStringLiteral("整个课表"), QStringLiteral("隔行"), QStringLiteral("隔列"),
+            QStringLiteral("首行首列"), QStringLiteral("非首行列"), QStringLiteral("正课"),
+            QStringLiteral("补课") };
+        gPrintClassNameWidth = 4;
+        gPrintCourseNameWidth = 2;
+        gPrintTeacherNameWidth = 3;
+        gPrintRoomNameWidth = 3;
+        v.mCourseNameStyle = 1;
+        v.mColumnWidthChars = 4;
+        v.mWeekdayNameStyle = 1;
+        v.mBodyFontSize = 12;
+        v.mExtraFontName = QStringLiteral("楷体");
+        v.mExtraFontSize = 9;
+        v.mOverviewGrades = QStringLiteral("0708");
+        v.mOverviewClasses = QStringLiteral("0701070208010802");
+        showInCells(s, v, true, false, false, false);
+        book = std::make_shared<platform::Workbook>();
+        gExcelSheet = book->sheetRef(1);
+        gExcelBusy = 1;
+        gOutputToExcel = 1;
+        v.mTableRowCount = 3;
+    }
+
+    platform::Worksheet& sheet() { return *gExcelSheet; }
+
+    void exportSheet()
+    {
+        v.mTableRowCount = 3;
+        Xsxxzb(s, v, window);
+    }
+
+    // The format of every cell of the rectangle, strip by strip comparable.
+    QList<platform::CellFormat> formats(int row1, int column1, int row2, int column2)
+    {
+        QList<platform::CellFormat> list;
+        for (int r = row1; r <= row2; ++r)
+            for (int c = column1; c <= column2; ++c)
+                list << sheet().format(r, c);
+        return list;
+    }
+
+    int fillAt(int row, int column) { return sheet().format(row, column).fill; }
+
+    std::shared_ptr<platform::Workbook> book;
+};
+
+// Days across: one day gives one strip of n + 3 rows from row 3 and nothing pasted; seven days at three
+// a strip (a seven-day cycle) give three strips of the same height, each with strip 1's formats, the
+// padding days 8 and 9 labelled and empty; row heights per strip, widths by the character widths.
+TEST_F(SchoolOverviewSheetTest, StripsAcross)
+{
+    s.Pl = 1;
+    v.mTablesPerRow = 3;
+    selectWeekdays({ 1 });
+    selectPeriods({ 1, 2 }, { 5 }, {});
+    exportSheet();
+    EXPECT_EQ(sheet().text(3, 1), QStringLiteral("星期"));
+    EXPECT_EQ(sheet().mergeArea(4, 1), CellRange(4, 1, 5, 1)); // the corner
+    EXPECT_EQ(sheet().text(9, 1).left(3), QStringLiteral("二２班"));
+    EXPECT_TRUE(sheet().text(10, 1).startsWith(QStringLiteral("本表使用")));
+    EXPECT_EQ(sheet().mergeArea(4, 2), CellRange(4, 2, 4, 3)); // 上午 over periods 1 and 2
+    for (const CellRange& m : sheet().merges())
+        EXPECT_LE(m.lastRow, 5) << m.toA1().toStdString(); // nothing pasted below the strip
+
+    gLastWeekday = 7;
+    gDaysPerWeek = 7;
+    BuildWeekdayNames();
+    for (int p = 1; p <= 8; ++p)
+        for (int g = 7; g <= 8; ++g)
+            for (int c = 1; c <= 2; ++c)
+                gClassTimetable(1, 7, p, g, c) = gClassTimetable(1, 1, p, g, c);
+    book = std::make_shared<platform::Workbook>();
+    gExcelSheet = book->sheetRef(1);
+    s.CmbDise.choose(1); // 黄
+    s.CmbDswz.choose(2); // 隔列
+    selectWeekdays({ 1, 2, 3, 4, 5, 6, 7 });
+    exportSheet();
+    const int height = 4 + 3; // classes + header rows
+    const int Cmax = 1 + 3 * 3;
+    for (int strip = 0; strip < 3; ++strip) {
+        const int R = 3 + strip * height;
+        EXPECT_EQ(sheet().text(R, 1), QStringLiteral("星期")) << strip;
+        EXPECT_EQ(sheet().rowHeight(R), 24) << strip;
+        EXPECT_NEAR(sheet().rowHeight(R + 3), 1.6 * 12, 1e-9) << strip;
+        EXPECT_EQ(fillAt(R + 3, 2), platform::excelPaletteColor(6)) << strip;
+        EXPECT_EQ(fillAt(R + 3, 3), platform::kAutomaticColor) << strip;
+        if (strip > 0) {
+            EXPECT_EQ(formats(R, 1, R + height - 1, Cmax), formats(3, 1, 2 + height, Cmax)) << strip;
+        }
+    }
+    const int last = 3 + 2 * height;
+    EXPECT_EQ(sheet().text(last, 2), gDayLabels(1, 7));
+    EXPECT_EQ(sheet().text(last, 5), gDayLabels(1, 8));
+    for (int c = 5; c <= Cmax; ++c)
+        EXPECT_TRUE(sheet().isEmpty(last + 3, c)) << c; // the padding days' lessons
+    EXPECT_FALSE(sheet().isEmpty(last + 3, 2));
+    EXPECT_NEAR(sheet().columnWidth(1), HXzlk(v, 4), 1e-9);
+    EXPECT_NEAR(sheet().columnWidth(2), HXzlk(v, 4), 1e-9);
+}
+
+// A grade scope writes and formats every class of its grades, one without lessons too, so that strip 2
+// starts right after strip 1 and a medium line ends each grade; the class scope draws none.
+TEST_F(SchoolOverviewSheetTest, GradeScopeRowsAndSeparators)
+{
+    s.Pl = 1;
+    v.mTablesPerRow = 1;
+    selectWeekdays({ 1, 2 });
+    selectPeriods({ 1, 2 }, {}, {});
+    for (int d = 1; d <= 5; ++d)
+        for (int p = 1; p <= 8; ++p)
+            gClassTimetable(1, d, p, 7, 2).clear();
+    v.mOverviewClasses = QStringLiteral("070108010802"); // 初一２班 has no lesson
+    exportSheet();
+    EXPECT_EQ(sheet().text(7, 1).left(3), QStringLiteral("一２班"));
+    EXPECT_EQ(sheet().text(10, 1), QStringLiteral("星期")); // strip 2 right after strip 1's 4 classes
+    const auto medium = platform::Border { platform::LineStyle::Continuous, platform::BorderWeight::Medium };
+    EXPECT_EQ(sheet().format(7, 3).border(platform::BorderIndex::Bottom), medium);
+    EXPECT_EQ(sheet().format(14, 3).border(platform::BorderIndex::Bottom), medium); // pasted onto strip 2
+    EXPECT_NE(sheet().format(6, 3).border(platform::BorderIndex::Bottom), medium);
+
+    book = std::make_shared<platform::Workbook>();
+    gExcelSheet = book->sheetRef(1);
+    s.OptBj = 1;
+    exportSheet();
+    EXPECT_EQ(sheet().text(6, 1).left(3), QStringLiteral("一１班"));
+    EXPECT_EQ(sheet().text(7, 1).left(3), QStringLiteral("二１班"));
+    EXPECT_NE(sheet().format(6, 3).border(platform::BorderIndex::Bottom), medium);
+}
+
+// Days down: the corner, the time column's heading after the corner's merge, the class headings with
+// the head teacher in the attached font, B3 at 24 points under a 28-point body, medium lines after each
+// grade, half-day merges kept without half-day lines when "全天" is unticked, every day with day 1's
+// formats.
+TEST_F(SchoolOverviewSheetTest, ClassesAcrossDaysDown)
+{
+    s.Pl = 0;
+    s.ChkBwftyk.value = 1;
+    gAppendBellSchedule = 1;
+    fillBellSchedule(8);
+    v.mBodyFontSize = 28;
+    showInCells(s, v, true, true, false, false);
+    selectWeekdays({ 1, 2 });
+    selectPeriods({ 1, 2 }, { 5 }, {});
+    s.ChkQt.value = 0;
+    exportSheet();
+    EXPECT_EQ(sheet().mergeArea(3, 2), CellRange(3, 2, 3, 4));
+    EXPECT_EQ(sheet().text(3, 4), QStringLiteral("时间"));
+    EXPECT_EQ(sheet().text(3, 5), QStringLiteral("一１班　\r\n张　三"));
+    EXPECT_EQ(sheet().characterFont(3, 5, 7).name, QStringLiteral("楷体"));
+    EXPECT_EQ(sheet().characterFont(3, 5, 1).name, QStringLiteral("宋体"));
+    EXPECT_EQ(sheet().format(3, 2).font.size, 24);
+    EXPECT_EQ(sheet().format(4, 5).font.size, 9);
+    EXPECT_EQ(sheet().text(4, 1), gDayLabels(1, 1));
+    EXPECT_EQ(sheet().mergeArea(4, 1), CellRange(4, 1, 6, 1));
+    EXPECT_EQ(sheet().mergeArea(4, 2), CellRange(4, 2, 5, 2)); // 上午 over its two periods
+    EXPECT_EQ(sheet().mergeArea(7, 2), CellRange(7, 2, 8, 2)); // the copy of day 1's merges
+    const auto medium = platform::Border { platform::LineStyle::Continuous, platform::BorderWeight::Medium };
+    EXPECT_NE(sheet().format(5, 5).border(platform::BorderIndex::Bottom), medium); // no half-day line
+    EXPECT_EQ(sheet().format(4, 6).border(platform::BorderIndex::Right), medium); // after 初一
+    EXPECT_EQ(formats(7, 1, 9, 8), formats(4, 1, 6, 8));
+    EXPECT_NEAR(sheet().columnWidth(4), HXzlk(v, 3), 1e-9);
+    EXPECT_TRUE(sheet().text(10, 1).startsWith(QStringLiteral("本表使用")));
+    EXPECT_EQ(sheet().format(10, 1).font.size, 9);
+}
+
+// The fill positions of the days-down sheet, one table of cases: which cells of day 1 get the colour.
+TEST_F(SchoolOverviewSheetTest, FillPositionsDown)
+{
+    s.Pl = 0;
+    selectWeekdays({ 1 });
+    selectPeriods({ 1, 2, 3, 4 }, { 5, 6, 7 }, { 8 });
+    struct Case {
+        int colour, position;
+        QList<std::pair<int, int>> filled, plain;
+    };
+    const Case cases[] = {
+        { 0, 0, {}, { { 3, 1 }, { 5, 5 } } }, // white over the whole table: nothing
+        { 1, 0, { { 3, 1 }, { 11, 7 } }, {} },
+        { 1, 1, { { 4, 3 }, { 6, 7 } }, { { 5, 4 }, { 4, 1 } } },
+        { 1, 2, { { 3, 4 }, { 11, 6 } }, { { 3, 5 }, { 3, 3 } } },
+        { 1, 3, { { 3, 7 }, { 11, 3 } }, { { 4, 4 } } },
+        { 1, 4, { { 4, 4 }, { 11, 7 } }, { { 3, 4 }, { 4, 3 } } },
+        { 1, 5, { { 4, 3 }, { 10, 7 } }, { { 11, 3 }, { 3, 3 } } },
+        { 1, 6, { { 11, 3 }, { 11, 7 } }, { { 10, 3 } } },
+    };
+    for (const Case& c : cases) {
+        book = std::make_shared<platform::Workbook>();
+        gExcelSheet = book->sheetRef(1);
+        s.CmbDise.choose(c.colour);
+        s.CmbDswz.choose(c.position);
+        exportSheet();
+        const int colour = platform::excelPaletteColor(c.colour == 0 ? 2 : 6);
+        for (const auto& [r, col] : c.filled)
+            EXPECT_EQ(fillAt(r, col), colour) << c.position << " " << r << "," << col;
+        for (const auto& [r, col] : c.plain)
+            EXPECT_EQ(fillAt(r, col), platform::kAutomaticColor) << c.position << " " << r << "," << col;
+    }
+    // White over the whole table draws no thin lines either.
+    EXPECT_EQ(cases[0].colour, 0);
+}
+
 } // namespace
