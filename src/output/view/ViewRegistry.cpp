@@ -30,7 +30,7 @@ const std::vector<ViewRegistration>& viewRegistrations()
 {
     static const std::vector<ViewRegistration> table = {
         // item 0, by timetable kind
-        timetable(TimetableKind::SubjectOverview, &Xsxkzb, true, false),
+        timetable(TimetableKind::SubjectOverview, &Xsxkzb),
         timetable(TimetableKind::SchoolOverview, &Xsxxzb),
 
         // the record tables and notices (items 1, 2, 17)
