@@ -36,6 +36,13 @@ enum class CellMark : unsigned char {
     Clicked, // the class-grid cell clicked last (light orange)
     Outside, // a further grid's cell outside the timetable it shows (grey): never highlighted
     Substituted, // "代课": a candidate's period given to him, not confirmed yet (light grey)
+    // The verdicts of guided placing ("人班", "人师", "人室") on grid 0 for the chosen course: may not
+    // (red), may but better not (orange; also a lesson placed in the state), may (yellow or white), must
+    // (light blue).
+    Refused,
+    Discouraged,
+    Allowed,
+    Required,
 };
 
 struct SchedulingSession {
@@ -157,7 +164,8 @@ struct SchedulingSession {
         int day1 = 0, period1 = 0, day2 = 0, period2 = 0;
     };
     std::array<SwapRecord, 11> mSwapRecords {}; // [1..10]: the swaps of the swap state, 1 the newest
-    int mSwapUndoCount = 0; // swaps recorded for undo (0..10); the undo takes back the one at this position
+    int mSwapUndoCount = 0; // swaps recorded for undo (0..10)
+    int mSwapUndoPosition = 0; // the record the undo takes back: 1 after a swap, or the entry chosen in the list
     int mLessonParked = 0; // non-zero while a lesson sits in a parking place
     QString mDeleteScope; // "教师" or "教室": which box the teacher or room deletion reads
     platform::VbArray<int, 1> mTeacherMainCourse; // [teacher 0..]: each teacher's main course code

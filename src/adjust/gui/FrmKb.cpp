@@ -104,6 +104,8 @@ void FrmKb::buildControls()
     m_boxes->setTipAnchor(m_grids->grid(0), m_grids->title(0));
     m_clearing = std::make_unique<KbClearingCommands>(*this);
     m_click = std::make_unique<KbClickDispatch>(*this);
+    m_swap = std::make_unique<KbSwapMode>(*this);
+    m_swap->connectRoute();
     m_boxes->deleteClassTimetable = [this] { m_clearing->MnuScbjkb_Click(); };
     m_grids->setClickHandler([this](int index) { m_click->MSFG_Click(index); });
     m_records = std::make_unique<KbRecords>(*this);
@@ -123,6 +125,8 @@ void FrmKb::buildControls()
     m_substitution = std::make_unique<KbSubstitution>(*this);
     m_substitution->connectEntries();
     (m_blocked = std::make_unique<KbBlockedPeriods>(*this))->connectEntries();
+    m_guided = std::make_unique<KbGuidedPlacing>(*this);
+    m_guided->connectEntries();
 }
 
 void FrmKb::closeFloatingWindow()

@@ -11,9 +11,11 @@
 #include "adjust/gui/FrmKb_clearing.h"
 #include "adjust/gui/FrmKb_click.h"
 #include "adjust/gui/FrmKb_grids.h"
+#include "adjust/gui/FrmKb_guided.h"
 #include "adjust/gui/FrmKb_menu.h"
 #include "adjust/gui/FrmKb_records.h"
 #include "adjust/gui/FrmKb_substitution.h"
+#include "adjust/gui/FrmKb_swap.h"
 #include "schedule/SchedulingSession.h"
 #include "schedule/TimetableStore.h"
 #include "schedule/TimetableView.h"
@@ -78,6 +80,8 @@ public:
     KbSubstitution& substitution() const { return *m_substitution; }
     KbBlockedPeriods& blocked() const { return *m_blocked; }
     KbClickDispatch& click() const { return *m_click; }
+    KbSwapMode& swapMode() const { return *m_swap; }
+    KbGuidedPlacing& guided() const { return *m_guided; }
     schedule::StatusView& status() const override { return *m_commands; }
     schedule::HintView& hints() const override { return *m_boxes; }
     schedule::WindowCalls& windowCalls() const override { return const_cast<FrmKb&>(*this); }
@@ -150,9 +154,8 @@ public:
     // One teacher's or room's timetable in the floating timetable window.
     void MnuCs_Click();
     void MnuCshi_Click();
-    // The guided placing preparations belong to modes that come later; until then they do nothing.
-    int Rprbsbyb(); // guided placing by teacher or room prepared: the groups found
-    void Rpbbyb(); // guided placing by class prepared
+    int Rprbsbyb(); // guided placing by teacher or room prepared: the courses found (KbGuidedPlacing)
+    void Rpbbyb(); // guided placing by class prepared (KbGuidedPlacing)
     // The lessons parked in the parking places, counted again into the session.
     void updateLessonParked();
     void classFinished(int grade, int cls) override;
@@ -259,6 +262,8 @@ private:
     std::unique_ptr<KbSubstitution> m_substitution;
     std::unique_ptr<KbBlockedPeriods> m_blocked;
     std::unique_ptr<KbClickDispatch> m_click;
+    std::unique_ptr<KbSwapMode> m_swap;
+    std::unique_ptr<KbGuidedPlacing> m_guided;
     schedule::TimetableStore m_store;
     QWidget* mBand = nullptr; // the boxes above the grids
     QWidget* mGridArea = nullptr; // the grids and their titles, placed absolutely

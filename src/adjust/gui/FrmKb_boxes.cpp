@@ -574,8 +574,9 @@ void FrmKb::LstKc_Click()
 
 int FrmKb::Rprbsbyb()
 {
-    return 0;
+    return m_guided->Rprbsbyb();
 }
 void FrmKb::Rpbbyb()
 {
+    m_guided->Rpbbyb();
 }

@@ -173,8 +173,10 @@ void KbGridArea::Xsbb(int nj, int bj, int biaoh)
 {
     if (biaoh < 0 || biaoh >= kGrids || !gClassNames.inBounds({ nj, bj }))
         return;
-    m_session.clearCellMarks(biaoh);
     const bool byTeacherOrRoom = gOperationMode == u"人室" || gOperationMode == u"人师";
+    // In "人师"/"人室" grid 0 shows the teacher's (room's) week and keeps it, with its verdict marks.
+    if (biaoh > 0 || !byTeacherOrRoom)
+        m_session.clearCellMarks(biaoh);
     // Title: the class name padded to the name width, then the head teacher.
     QString title = platform::TrimRight(gClassNames(nj, bj));
     title = title.size() >= gClassNameWidth

@@ -330,7 +330,8 @@ void FrmKb::reloadLater()
 
 bool FrmKb::hasUnsavedChanges() const
 {
-    return m_session.mUnsavedChange == u"1";
+    // "1", or the undo record of the last change made by hand; a save empties it.
+    return !m_session.mUnsavedChange.isEmpty();
 }
 
 bool FrmKb::saveUnsavedChanges()

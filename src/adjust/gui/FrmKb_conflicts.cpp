@@ -111,6 +111,7 @@ void FrmKb::showConflictsToMove()
     commands().setButton14Face(true);
     boxes().Xsts(s.mSwapStateHint);
     markConflictCells();
+    swapMode().showChoiceAfterHandOver();
 }
 
 void FrmKb::markConflictCells()

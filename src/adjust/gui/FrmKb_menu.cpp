@@ -741,7 +741,7 @@ void KbCommandSet::Toolbar1_ButtonClick(const QString& key)
     static const QStringList keepsSwaps { QStringLiteral("查临"), QStringLiteral("查统"),
         QStringLiteral("查总"), QStringLiteral("调课") };
     if (!swapUndo && !keepsSwaps.contains(key))
-        m_session.mSwapUndoCount = 0;
+        m_session.mSwapUndoCount = m_session.mSwapUndoPosition = 0;
 
     static const QStringList dropDownOnly { QStringLiteral("删临"), QStringLiteral("删除"),
         QStringLiteral("清除"), QStringLiteral("多表"), QStringLiteral("查总"), QStringLiteral("查临") };
@@ -753,7 +753,7 @@ void KbCommandSet::Toolbar1_ButtonClick(const QString& key)
             run(hooks.leaveSwapState);
             setButton14Face(false);
             hideSwapUndoEntries();
-            m_session.mSwapUndoCount = 0;
+            m_session.mSwapUndoCount = m_session.mSwapUndoPosition = 0;
         }
     } else if (key == u"撤消") {
         const QString state = gOperationMode;
@@ -787,7 +787,7 @@ void KbCommandSet::Toolbar1_ButtonMenuClick(const QString& chosen)
         // In the swap state the list entries undo the recorded swaps.
         for (int i = 1; i <= 10; ++i)
             if (m_session.mSwapRecords[size_t(i)].day1 > 0 && swapRecordText(i) == chosen) {
-                m_session.mSwapUndoCount = i;
+                m_session.mSwapUndoPosition = i;
                 runEntry(QStringLiteral("MnuCx"));
                 break;
             }

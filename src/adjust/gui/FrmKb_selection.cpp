@@ -230,6 +230,11 @@ bool FrmKb::showPlacingOptions()
                 continue; // no listed teacher: the cells keep their colours
             if (a.row < grids().grid(0)->rows() && a.col < grids().grid(0)->cols())
                 grids().grid(0)->setCellBackColor(a.row, a.col, o.colour);
+            // The verdict the grid click reads.
+            m_session.setCellMark(0, d, p,
+                o.colour == adjust::placing::Red          ? schedule::CellMark::Refused
+                    : o.colour == adjust::placing::Orange ? schedule::CellMark::Discouraged
+                                                          : schedule::CellMark::Allowed);
             if (!o.reason.isEmpty() && m_session.mSwapReasons.inBounds({ d, p, slot }))
                 m_session.mSwapReasons(d, p, slot) = o.reason;
         }

@@ -99,6 +99,11 @@ void KbSubstitution::placeExitButton(bool beneath)
     exit->raise();
 }
 
+void KbSubstitution::fitExitCaption()
+{
+    fitCaption(w.boxes().cmdTC(), captionOf(w.boxes().cmdTC()));
+}
+
 void KbSubstitution::showConfirmButton()
 {
     placeExitButton(true);

@@ -26,6 +26,11 @@ public:
     void CmdTC_Click(); // leave the special state
     // A lesson picked for a substitute: "代课确定" shown with the exit button beneath it, no print button.
     void showConfirmButton();
+    // The exit button alone over the term frame's place (also for "人班"), or in its lower part under
+    // "代课确定" or "打印代课通知"; its caption broken into lines that fit.
+    void placeExitButton(bool beneath);
+    // The exit button's caption broken into lines that fit where it stands.
+    void fitExitCaption();
 
     // A click on grid 1, the absent teacher's: the candidates for the lesson clicked shown in grids 2 on.
     void absentTeacherGridClick();
@@ -35,9 +40,6 @@ public:
     QString candidates() const { return mSubstituteCandidates; }
 
 private:
-    // The exit button alone over the term frame's place, or in its lower part under "代课确定" or
-    // "打印代课通知".
-    void placeExitButton(bool beneath);
     void enableAfterLeaving();
     // The candidates' weeks drawn into grids 2 on; the grids of an earlier, larger batch blanked.
     void showCandidates(int grade, int cls, int course);

@@ -16,7 +16,6 @@
 #include "platform/gui/TimetableGrid.h"
 #include "schedule/ChecksSupport.h"
 #include "schedule/ForcedChange.h"
-#include "schedule/LessonRemoval.h"
 #include "schedule/ParkingPlaces.h"
 #include "schedule/SwapEngine.h"
 
@@ -95,7 +94,7 @@ void FrmKb::Tctk()
     commands().setCommandOn(QStringLiteral("MnuRpsb"), gRoomCount > 0);
     commands().setEntryOn(commands().leaveSwapAction(), false);
     commands().hideSwapUndoEntries();
-    m_session.mSwapUndoCount = 0;
+    m_session.mSwapUndoCount = m_session.mSwapUndoPosition = 0;
     commands().resetUndo();
     schedule::SwapEngine engine(m_store);
     schedule::ParkingPlaces(engine).Lscfwzyc();
@@ -126,7 +125,8 @@ void FrmKb::MnuCx_Click()
     };
 
     if (state == u"调课") {
-        const int i = s.mSwapUndoCount;
+        // The record at the undo position: the newest after a swap, or the one chosen in the list.
+        const int i = s.mSwapUndoPosition;
         if (i < 1 || i > 10 || s.mSwapRecords[size_t(i)].day1 <= 0)
             return;
         int g = 0, c = 0;
@@ -170,12 +170,16 @@ void FrmKb::MnuCx_Click()
     }
 
     if (state == u"强行改课" || state == u"强行全校被选2节对调") {
-        // A stale or missing record takes nothing back; the state returns to the class view all the same.
-        if (u.valid && schedule::Xg(m_store, u.grade, u.cls, u.day, u.period, u.course, u.teacher, u.room))
+        // Without a record of a forced change (none written, or already taken back or saved) there is nothing
+        // to take back: the user is told and nothing changes.
+        if (!u.valid || !gClassTimetable.inBounds({ 1, u.day, u.period, u.grade, u.cls })) {
+            ShowInfo(QStringLiteral("　　没有可以撤消的强行改课。"));
+            return;
+        }
+        if (schedule::Xg(m_store, u.grade, u.cls, u.day, u.period, u.course, u.teacher, u.room))
             grids().Gsxs(0, u.day, u.period, adjust::colour::LightGrey, u.colour);
         backToClassView();
-        if (u.valid)
-            boxes().Xskc(u.grade, u.cls);
+        boxes().Xskc(u.grade, u.cls);
     } else if (state == u"删除") {
         int g = 0, c = 0;
         FindClassByName(platform::TrimRight(grids().title(0)->text().left(gClassNameWidth)), g, c);
@@ -237,12 +241,10 @@ void FrmKb::MnuCx_Click()
             }
             MnuCb_Click();
         }
-    } else if (state == u"人班") {
-        if (u.valid)
-            schedule::Scrbnjk(m_store, u.grade, u.cls, u.day, u.period, u.course, u.teacher, u.room, 1);
-    } else if (state == u"人师" || state == u"人室") {
-        if (u.valid)
-            schedule::Scrs1jk(m_store, u.grade, u.cls, u.day, u.period, u.course, u.teacher, u.room);
+    } else if (state == u"人班" || state == u"人师" || state == u"人室") {
+        // The last guided change taken back whole (a block as one, a removal by putting the lesson back); a
+        // record naming no such change takes nothing back. Either way the record is emptied.
+        guided().undoLast();
     } else {
         s.mChangedWhileOpen = 1;
         return;

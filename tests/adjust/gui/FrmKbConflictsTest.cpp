@@ -387,3 +387,69 @@ TEST_F(FrmKbConflictsTest, TheHandOverReentersTheClickOnTheFirstLessonToMoveAsAS
     EXPECT_EQ(swapClicks[0].second, platform::ValInt(s.mConflictCells.mid(2, 2)));
     closeWindow(*w);
 }
+
+// The run leaves the class with a teacher who can take no period at all: the first click on the first
+// lesson to move finds no cell and says so once; the program goes on and the lessons stay listed. Once
+// the teacher is free again, the user chooses the lesson anew and works the list off by clicks: each swap
+// chooses the next lesson itself, the last one finishes the class, and "快排" goes on after the click.
+TEST_F(FrmKbConflictsTest, HandedOverLessonsWithoutAPlaceStayListedAndAreWorkedOffOnceThereIsOne)
+{
+    FrmKb* w = openSmallSchool();
+    ASSERT_NE(w, nullptr);
+    blockFirstClassTeacher(*w);
+    dialogs->prompts.clear();
+    quickRun(*w);
+    schedule::SchedulingSession& s = w->session();
+    ASSERT_FALSE(s.mConflictCells.isEmpty());
+    const QStringList noPlace
+        = dialogs->texts().filter(QStringLiteral("一定要调走，但没有任何位置可以放该课程"));
+    ASSERT_EQ(noPlace.size(), 1);
+    EXPECT_FALSE(noPlace[0].contains(QStringLiteral("退出本系统")));
+    EXPECT_FALSE(windows::programEndRequested());
+    EXPECT_EQ(gOperationMode, QStringLiteral("调课"));
+    EXPECT_EQ(gClassScheduled(grade, cls), 0);
+    saveScreenshot(*w, QStringLiteral("FrmKb_swap_no_place.png"));
+    const int entries = int(s.mConflictCells.size() / 4);
+    ASSERT_GE(entries, 1);
+
+    // The teacher's requests are withdrawn; the user leaves the swap state and enters it again.
+    for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
+        for (int p = 1; p <= gPeriodsPerDay; ++p)
+            for (int layer = 1; layer <= 2; ++layer)
+                if (gTeacherTimetable(layer, d, p, teacher) == u"2")
+                    gTeacherTimetable(layer, d, p, teacher).clear();
+    gPromptOnAvoidSwap = 0;
+    w->commands().Toolbar1_ButtonClick(QStringLiteral("不排"));
+    w->commands().Toolbar1ButtonWidget(QStringLiteral("调课"))->click();
+    ASSERT_EQ(gOperationMode, QStringLiteral("调课"));
+    const int scheduledBefore = gScheduledClassCount;
+    const auto clickAt = [&](int d, int p) {
+        const adjust::CellAddress a = adjust::CellOf(d, p);
+        w->grids().grid(0)->setRow(a.row);
+        w->grids().grid(0)->setCol(a.col);
+        emit w->grids().grid(0)->clicked(a.row, a.col);
+    };
+    clickAt(platform::ValInt(s.mConflictCells.mid(0, 2)), platform::ValInt(s.mConflictCells.mid(2, 2)));
+    for (int i = 0; i < entries; ++i) {
+        ASSERT_EQ(s.mSwapDay1 * 100 + s.mSwapPeriod1, platform::ValInt(s.mConflictCells.left(4))) << i;
+        int target = 0;
+        for (int d = gFirstWeekday; d <= gLastWeekday && !target; ++d)
+            for (int p = 1; p <= gPeriodsPerDay && !target; ++p) {
+                const QString r = s.mSwapReasons(d, p, 0);
+                if ((r.isEmpty() || !r.startsWith(u'0')) && !(d == s.mSwapDay1 && p == s.mSwapPeriod1))
+                    target = d * 100 + p;
+            }
+        ASSERT_GT(target, 0) << i;
+        clickAt(target / 100, target % 100);
+        EXPECT_EQ(s.mConflictCells.size(), 4 * (entries - i - 1)) << i;
+    }
+    EXPECT_EQ(gClassScheduled(grade, cls), 1);
+    EXPECT_EQ(s.mResolvingConflicts, 0);
+    EXPECT_EQ(s.mSwapUndoCount, 0);
+    // Continuous scheduling goes on once the click has returned.
+    EXPECT_EQ(gScheduledClassCount, scheduledBefore + 1);
+    QCoreApplication::processEvents();
+    EXPECT_GT(gScheduledClassCount, scheduledBefore + 1);
+    EXPECT_EQ(schedule::DifferenceFromRebuild(w->store()), QString());
+    closeWindow(*w);
+}

@@ -220,11 +220,12 @@ TEST_F(FrmKbDispatchTest, EveryKeyAndEntryTextReachesItsCommand)
     s.mSwapRecords[1] = { 2, 1, 2, 2 };
     s.mSwapRecords[2] = { 1, 1, 1, 2 };
     s.mSwapRecords[3] = { 1, 3, 2, 5 };
-    s.mSwapUndoCount = 0;
+    s.mSwapUndoCount = 3;
+    s.mSwapUndoPosition = 0;
     struct SwapChoice {
         QString text;
         QStringList ran;
-        int undoCount;
+        int undoPosition;
     };
     const SwapChoice swapChoices[] = {
         { QStringLiteral("星期一第3节与星期二第5节"), { QStringLiteral("MnuCx") }, 3 },
@@ -238,7 +239,8 @@ TEST_F(FrmKbDispatchTest, EveryKeyAndEntryTextReachesItsCommand)
         ran.clear();
         w->commands().Toolbar1_ButtonMenuClick(c.text);
         EXPECT_EQ(ran, c.ran) << c.text.toStdString();
-        EXPECT_EQ(s.mSwapUndoCount, c.undoCount) << c.text.toStdString();
+        EXPECT_EQ(s.mSwapUndoPosition, c.undoPosition) << c.text.toStdString();
+        EXPECT_EQ(s.mSwapUndoCount, 3) << c.text.toStdString();
     }
     // The undo face in the swap state points to the list and runs nothing.
     ran.clear();

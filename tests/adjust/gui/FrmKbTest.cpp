@@ -182,9 +182,9 @@ TEST_F(FrmKbTest, HintBoxTogglesItsColourAndEnablingSetsKeepToTheirCommands)
         EXPECT_TRUE(w->commands().entryOn(w->commands().Toolbar1Button(i))) << i;
     EXPECT_TRUE(w->commands().entryOn(w->commands().menuEntry(QStringLiteral("MnuLxpk"))));
     EXPECT_EQ(w->commands().entryOn(w->commands().Toolbar1Button(14)), button14);
-    // 快排 and 机排 exist, so they are enabled; a command not built yet stays disabled whatever the set says.
+    // 机排 and 人班 exist, so the set enables them.
     EXPECT_TRUE(w->commands().Toolbar1ButtonWidget(10)->isEnabled());
-    EXPECT_FALSE(w->commands().Toolbar1ButtonWidget(11)->isEnabled());
+    EXPECT_TRUE(w->commands().Toolbar1ButtonWidget(11)->isEnabled());
     EXPECT_EQ(w->boxes().HCqls(), 1);
 
     // A face that only offers entries says so; the undo entries keep their state when undo is disabled.
@@ -310,10 +310,12 @@ TEST_F(FrmKbTest, UndoButtonSwapRecordsAndButton14FollowTheCommands)
     s.mSwapRecords[2] = { 1, 1, 1, 2 };
     s.mSwapRecords[3] = { 1, 3, 2, 5 };
     EXPECT_EQ(w->commands().swapRecordText(3), QStringLiteral("星期一第3节与星期二第5节"));
-    s.mSwapUndoCount = 0;
+    s.mSwapUndoCount = 3;
+    s.mSwapUndoPosition = 1;
     w->commands().Toolbar1_ButtonMenuClick(QStringLiteral("星期一第3节与星期二第5节"));
-    EXPECT_EQ(s.mSwapUndoCount, 3);
+    EXPECT_EQ(s.mSwapUndoPosition, 3);
     w->commands().Toolbar1_ButtonMenuClick(QStringLiteral("星期五第1节与星期五第2节"));
+    EXPECT_EQ(s.mSwapUndoPosition, 3);
     EXPECT_EQ(s.mSwapUndoCount, 3);
     w->commands().Toolbar1_ButtonClick(QStringLiteral("撤消"));
     EXPECT_TRUE(dialogs->saw(QStringLiteral("请单击右边的下拉箭头。")));

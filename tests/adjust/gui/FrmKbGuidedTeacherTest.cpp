@@ -1,0 +1,352 @@
+// Guided placing by teacher ("人师") and by room ("人室") on the demonstration school in the advanced
+// interface, driven through toolbar buttons 12 and 13, the course and class boxes and clicks on grid 0:
+// the entry refusals, placing on white periods until the count is 0, the orange period's deletion (a unified
+// lesson refused), "撤排" taking back a placement or putting a deleted lesson back, and the way out. After
+// every step the teacher and room timetables equal their rebuild.
+#include "FrmKbFixture.h"
+
+#include "adjust/KbCells.h"
+#include "core/Model.h"
+#include "platform/VbString.h"
+#include "schedule/TimetableRebuild.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+
+using namespace Module1;
+using schedule::CellMark;
+
+namespace {
+
+class FrmKbGuidedTeacherTest : public FrmKbTest {
+protected:
+    // The window on a copy of the demonstration school, 初二１班's timetable deleted.
+    FrmKb* openWithClassDeleted()
+    {
+        adjusttest::copyDemoSchool(tempDir.path());
+        gUsagePasswordState = 2;
+        gInterfaceLevel = 1;
+        if (!EnterSchedulingWindow())
+            return nullptr;
+        FrmKb* w = platform::Forms::find<FrmKb>();
+        if (!w)
+            return nullptr;
+        clickFirstClass(*w);
+        for (int g = gFirstGrade; g <= gLastGrade; ++g)
+            for (int c = 1; c <= gClassesPerGrade[g]; ++c)
+                if (platform::Trim(gClassNames(g, c)) == u"初二１班") {
+                    grade = g;
+                    cls = c;
+                }
+        const QString code = platform::Code(grade, 2) + platform::Code(cls, 2);
+        w->boxes().optYp()->setChecked(true);
+        w->OptYp_Click();
+        w->boxes().selectOnly(schedule::ListBox::LstBj, row(w->boxes().lstBj(), code));
+        dialogs->answerYes(); // the class
+        dialogs->answerYes(); // delete its timetable
+        dialogs->answerYes(); // for sure
+        if (gUnifiedLessonCount > 0)
+            dialogs->answerYes(); // keep the unified lessons
+        w->commands().Toolbar1_ButtonMenuClick(QStringLiteral("删除被选班级课表"));
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        return platform::Forms::find<FrmKb>();
+    }
+    static int row(const QListWidget* box, const QString& start)
+    {
+        for (int i = 0; i < box->count(); ++i)
+            if (box->item(i)->text().startsWith(start))
+                return i;
+        return -1;
+    }
+    static int courseCode(const QString& name)
+    {
+        for (int k = 0; k < gCourseCount; ++k)
+            if (platform::Trim(gCourseNames[k]) == name)
+                return k;
+        return -1;
+    }
+    // The teachers (or rooms) chosen in their box as a press chooses them.
+    static void choose(FrmKb& w, bool teachers, const QList<int>& codes)
+    {
+        QListWidget* box = teachers ? w.boxes().lstJs() : w.boxes().lstJshi();
+        box->clearSelection();
+        for (int i = 0; i < box->count(); ++i)
+            if (codes.contains(platform::ValInt(box->item(i)->text().left(3)))) {
+                if (box->selectedItems().isEmpty())
+                    box->setCurrentItem(box->item(i));
+                box->item(i)->setSelected(true);
+            }
+        if (teachers)
+            w.LstJs_MouseDown(Qt::LeftButton);
+        else
+            w.LstJshi_MouseDown(Qt::LeftButton);
+    }
+    // The course, then the class chosen in their boxes.
+    void chooseCourseAndClass(FrmKb& w, int course)
+    {
+        w.boxes().lstKc()->setCurrentRow(row(w.boxes().lstKc(), platform::Code(course, 3)));
+        const int r = row(w.boxes().lstBj(), platform::Code(grade, 2) + platform::Code(cls, 2));
+        ASSERT_GE(r, 0);
+        w.boxes().selectOnly(schedule::ListBox::LstBj, r);
+        w.LstBj_Click();
+    }
+    static void click(FrmKb& w, int day, int period)
+    {
+        const adjust::CellAddress a = adjust::CellOf(day, period);
+        platform::TimetableGrid* g = w.grids().grid(0);
+        g->setRow(a.row);
+        g->setCol(a.col);
+        emit g->clicked(a.row, a.col);
+    }
+    bool whitePeriod(const FrmKb& w, int& day, int& period) const
+    {
+        for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
+            for (int p = 1; p <= gPeriodsPerDay; ++p)
+                if (w.session().cellMark(0, d, p) == CellMark::Allowed
+                    && gClassTimetable(1, d, p, grade, cls).isEmpty()) {
+                    day = d;
+                    period = p;
+                    return true;
+                }
+        return false;
+    }
+    int classBoxCount(const FrmKb& w) const
+    {
+        const QListWidgetItem* item = w.boxes().lstBj()->selectedItems().value(0);
+        return item ? item->text().mid(gClassNameWidth + 4, 2).trimmed().toInt() : -1;
+    }
+    int lessonsOf(int course) const
+    {
+        int n = 0;
+        for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
+            for (int p = 1; p <= gPeriodsPerDay; ++p) {
+                const QString& cell = gClassTimetable(1, d, p, grade, cls);
+                n += cell.size() >= 10 && platform::ValInt(cell.left(3)) == course && cell.at(9) < u'5' ? 1
+                                                                                                        : 0;
+            }
+        return n;
+    }
+    void expectTimetablesFollow(FrmKb& w)
+    {
+        EXPECT_EQ(schedule::DifferenceFromRebuild(w.store()), QString());
+    }
+    int grade = 0, cls = 0;
+};
+
+TEST_F(FrmKbGuidedTeacherTest, ATeachersLessonsArePlacedTakenBackAndLeft)
+{
+    FrmKb* w = openWithClassDeleted();
+    ASSERT_NE(w, nullptr);
+    const int maths = courseCode(QStringLiteral("数学"));
+    ASSERT_GE(maths, 0);
+    int teacher = 0, weekly = 0;
+    for (int r = 1; r <= gClassCourseCount(grade, cls); ++r)
+        if (gClassCourseData(r, 1, grade, cls) == maths) {
+            teacher = gClassCourseData(r, 2, grade, cls);
+            weekly = gClassCourseData(r, 3, grade, cls);
+        }
+    ASSERT_GT(teacher, 0);
+    ASSERT_GE(weekly, 2);
+
+    // Refusals: no teacher, several teachers, a joint-teaching teacher.
+    choose(*w, true, {});
+    w->guided().MnuRprb_Click();
+    EXPECT_EQ(dialogs->texts().back(), QStringLiteral("“人师”方式排课必须在教师框选择某一位教师！"));
+    choose(*w, true, { teacher, teacher == 1 ? 2 : 1 });
+    w->guided().MnuRprb_Click();
+    EXPECT_EQ(dialogs->texts().back(),
+        QStringLiteral("“人师”方式排课不能选择多位教师，只能在教师框选择某一位教师！"));
+    EXPECT_NE(gOperationMode, QStringLiteral("人师"));
+
+    // A teacher without courses leaves the state at once.
+    int idle = 0;
+    for (int t = 1; t <= gTeacherCount && idle == 0; ++t) {
+        bool teaches = false;
+        for (int g = gFirstGrade; g <= gLastGrade && !teaches; ++g)
+            for (int c = 1; c <= gClassesPerGrade[g] && !teaches; ++c)
+                for (int r = 1; r <= gClassCourseCount(g, c) && !teaches; ++r)
+                    teaches = gClassCourseData(r, 2, g, c) == t;
+        idle = teaches ? 0 : t;
+    }
+    if (idle > 0) {
+        choose(*w, true, { idle });
+        w->guided().MnuRprb_Click();
+        EXPECT_TRUE(dialogs->saw(QStringLiteral("该教师没有安排非统一课的课程！请在教师框选择其他教师。")));
+        w = platform::Forms::find<FrmKb>();
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(gOperationMode, QStringLiteral("查班"));
+    }
+
+    // Placed lessons locked; the teacher box locked while the state lasts.
+    gLockManualPlacements = 1;
+    gLockBoxesInManualMode = 1;
+    choose(*w, true, { teacher });
+    QToolButton* button12 = w->commands().Toolbar1ButtonWidget(12);
+    EXPECT_EQ(button12->text(), QStringLiteral("人师"));
+    ASSERT_TRUE(button12->isEnabled());
+    w->commands().Toolbar1_ButtonClick(QStringLiteral("人师"));
+    ASSERT_EQ(gOperationMode, QStringLiteral("人师"));
+    EXPECT_EQ(w->boxes().fraKc()->title(), QStringLiteral("该教师任教的课程"));
+    EXPECT_EQ(w->boxes().fraBj()->title(), QStringLiteral("任教的班级及节数"));
+    EXPECT_EQ(w->boxes().cmdTC()->text().remove('\n'), QStringLiteral("退出人排教师课表"));
+    EXPECT_TRUE(w->grids().title(0)->text().startsWith(platform::Code(teacher, 3)));
+    ASSERT_GE(row(w->boxes().lstKc(), platform::Code(maths, 3)), 0);
+    chooseCourseAndClass(*w, maths);
+    EXPECT_EQ(classBoxCount(*w), weekly);
+    EXPECT_FALSE(w->boxes().lstJs()->isEnabled());
+    saveScreenshot(*w, QStringLiteral("FrmKb_guided_by_teacher.png"));
+
+    // Placed on white periods until the class box says 0.
+    int day = 0, period = 0;
+    for (int placed = 0; placed < weekly; ++placed) {
+        ASSERT_TRUE(whitePeriod(*w, day, period)) << placed;
+        click(*w, day, period);
+        const QString& cell = gClassTimetable(1, day, period, grade, cls);
+        EXPECT_EQ(platform::ValInt(cell.left(3)), maths);
+        EXPECT_EQ(platform::ValInt(cell.mid(3, 3)), teacher);
+        EXPECT_EQ(gClassTimetable(2, day, period, grade, cls), cell);
+        EXPECT_EQ(cell.mid(9, 1), QStringLiteral("1"));
+        EXPECT_EQ(platform::ValInt(gTeacherTimetable(1, day, period, teacher).left(3)), maths);
+        EXPECT_EQ(classBoxCount(*w), weekly - placed - 1);
+        expectTimetablesFollow(*w);
+    }
+    EXPECT_EQ(lessonsOf(maths), weekly);
+    int spareDay = 0, sparePeriod = 0;
+    if (whitePeriod(*w, spareDay, sparePeriod)) {
+        click(*w, spareDay, sparePeriod);
+        EXPECT_EQ(dialogs->texts().back(), QStringLiteral("该班的该课程未排的节数为0，不能再排！"));
+    }
+
+    // "撤排" takes the last placement back; the count comes back once.
+    QToolButton* button17 = w->commands().Toolbar1ButtonWidget(17);
+    EXPECT_EQ(button17->text(), QStringLiteral("撤排"));
+    EXPECT_EQ(button17->toolTip(), QStringLiteral("撤消人师操作"));
+    button17->click();
+    EXPECT_EQ(lessonsOf(maths), weekly - 1);
+    EXPECT_TRUE(gClassTimetable(1, day, period, grade, cls).isEmpty());
+    EXPECT_EQ(classBoxCount(*w), 1);
+    expectTimetablesFollow(*w);
+
+    // An orange period holding one of the class's lessons: deleted after the question, put back by the undo.
+    int orangeDay = 0, orangePeriod = 0;
+    for (int d = gFirstWeekday; d <= gLastWeekday && orangeDay == 0; ++d)
+        for (int p = 1; p <= gPeriodsPerDay && orangeDay == 0; ++p)
+            if (platform::ValInt(gClassTimetable(1, d, p, grade, cls).left(3)) == maths) {
+                orangeDay = d;
+                orangePeriod = p;
+            }
+    ASSERT_GT(orangeDay, 0);
+    EXPECT_EQ(w->session().cellMark(0, orangeDay, orangePeriod), CellMark::Discouraged);
+    dialogs->answerYes();
+    click(*w, orangeDay, orangePeriod);
+    EXPECT_TRUE(dialogs->texts().back().endsWith(QStringLiteral("，删除已有的课吗？")))
+        << dialogs->texts().back().toStdString();
+    EXPECT_TRUE(gClassTimetable(1, orangeDay, orangePeriod, grade, cls).isEmpty());
+    EXPECT_TRUE(gTeacherTimetable(1, orangeDay, orangePeriod, teacher).isEmpty());
+    EXPECT_EQ(classBoxCount(*w), 2);
+    expectTimetablesFollow(*w);
+    w->MnuCx_Click();
+    EXPECT_EQ(platform::ValInt(gClassTimetable(1, orangeDay, orangePeriod, grade, cls).left(3)), maths);
+    EXPECT_EQ(classBoxCount(*w), 1);
+    expectTimetablesFollow(*w);
+
+    // A unified lesson in the teacher's week is refused: nothing is deleted.
+    gTeacherTimetable(1, spareDay > 0 ? spareDay : 1, 1, teacher) = QStringLiteral("0019001000");
+    const QString unified = gTeacherTimetable(1, spareDay > 0 ? spareDay : 1, 1, teacher);
+    w->session().setCellMark(0, spareDay > 0 ? spareDay : 1, 1, CellMark::Discouraged);
+    click(*w, spareDay > 0 ? spareDay : 1, 1);
+    EXPECT_EQ(dialogs->texts().back(),
+        QStringLiteral("该节是统一课，最好先在“全校排课条件”的“统一课”页修改统一课。"));
+    EXPECT_EQ(gTeacherTimetable(1, spareDay > 0 ? spareDay : 1, 1, teacher), unified);
+    gTeacherTimetable(1, spareDay > 0 ? spareDay : 1, 1, teacher).clear();
+    gTeacherTimetable(2, spareDay > 0 ? spareDay : 1, 1, teacher).clear();
+
+    // A meeting block cleared after the question: the cell is empty in both layers, and the undo, which
+    // cannot name such a change, is off.
+    int blockDay = 0, blockPeriod = 0;
+    ASSERT_TRUE(whitePeriod(*w, blockDay, blockPeriod));
+    gTeacherTimetable(1, blockDay, blockPeriod, teacher) = QStringLiteral("6");
+    gTeacherTimetable(2, blockDay, blockPeriod, teacher) = QStringLiteral("6");
+    w->session().setCellMark(0, blockDay, blockPeriod, CellMark::Discouraged);
+    w->session().mSwapReasons(blockDay, blockPeriod, 0).clear();
+    dialogs->answerYes();
+    click(*w, blockDay, blockPeriod);
+    EXPECT_TRUE(dialogs->texts().back().endsWith(QStringLiteral("不空，删除已有的课吗？")));
+    EXPECT_TRUE(gTeacherTimetable(1, blockDay, blockPeriod, teacher).isEmpty());
+    EXPECT_TRUE(gTeacherTimetable(2, blockDay, blockPeriod, teacher).isEmpty());
+    EXPECT_FALSE(w->commands().menuEntry(QStringLiteral("MnuCx"))->isEnabled());
+    EXPECT_TRUE(w->hasUnsavedChanges());
+
+    // Chosen again, the class shows its class data less the lessons in the teacher's week.
+    chooseCourseAndClass(*w, maths);
+    EXPECT_EQ(classBoxCount(*w), weekly - lessonsOf(maths));
+
+    // Leaving: the class view again, the timetables as their rebuild.
+    w->boxes().cmdTC()->click();
+    w = platform::Forms::find<FrmKb>();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(gOperationMode, QStringLiteral("查班"));
+    EXPECT_TRUE(w->boxes().lstJs()->isEnabled());
+    EXPECT_EQ(lessonsOf(maths), weekly - 1);
+    saveScreenshot(*w, QStringLiteral("FrmKb_guided_by_teacher_left.png"));
+    expectTimetablesFollow(*w);
+}
+
+TEST_F(FrmKbGuidedTeacherTest, ARoomsLessonIsPlacedAndTakenBack)
+{
+    FrmKb* w = openWithClassDeleted();
+    ASSERT_NE(w, nullptr);
+    int lab = 0;
+    for (int r = 1; r <= gRoomCount; ++r)
+        if (platform::Trim(gRoomNames[r]) == u"微机室")
+            lab = r;
+    ASSERT_GT(lab, 0);
+    int course = -1;
+    for (int r = 1; r <= gClassCourseCount(grade, cls); ++r)
+        if (gClassCourseData(r, 5, grade, cls) == lab)
+            course = gClassCourseData(r, 1, grade, cls);
+    ASSERT_GE(course, 0);
+
+    choose(*w, false, {});
+    w->guided().MnuRpsb_Click();
+    EXPECT_EQ(dialogs->texts().back(), QStringLiteral("“人室”方式排课必须在教室框选择某一个教室！"));
+    choose(*w, false, { lab, lab == 1 ? 2 : 1 });
+    w->guided().MnuRpsb_Click();
+    EXPECT_EQ(dialogs->texts().back(),
+        QStringLiteral("“人室”方式排课不能选择多个教室，只能在教室框选择某一个教室！"));
+    EXPECT_NE(gOperationMode, QStringLiteral("人室"));
+
+    choose(*w, false, { lab });
+    QToolButton* button13 = w->commands().Toolbar1ButtonWidget(13);
+    EXPECT_EQ(button13->text(), QStringLiteral("人室"));
+    ASSERT_TRUE(button13->isEnabled());
+    w->commands().Toolbar1_ButtonClick(QStringLiteral("人室"));
+    ASSERT_EQ(gOperationMode, QStringLiteral("人室"));
+    EXPECT_EQ(w->boxes().fraKc()->title(), QStringLiteral("在该教室上的课程"));
+    chooseCourseAndClass(*w, course);
+    const int left = classBoxCount(*w);
+    ASSERT_GT(left, 0);
+    int day = 0, period = 0;
+    ASSERT_TRUE(whitePeriod(*w, day, period));
+    click(*w, day, period);
+    EXPECT_EQ(platform::ValInt(gClassTimetable(1, day, period, grade, cls).mid(6, 3)), lab);
+    EXPECT_FALSE(gRoomTimetable(1, day, period, lab).isEmpty());
+    EXPECT_EQ(classBoxCount(*w), left - 1);
+    expectTimetablesFollow(*w);
+    EXPECT_EQ(w->commands().Toolbar1ButtonWidget(17)->toolTip(), QStringLiteral("撤消人室操作"));
+    w->commands().Toolbar1ButtonWidget(17)->click();
+    EXPECT_TRUE(gClassTimetable(1, day, period, grade, cls).isEmpty());
+    EXPECT_TRUE(gRoomTimetable(1, day, period, lab).isEmpty());
+    EXPECT_EQ(classBoxCount(*w), left);
+    expectTimetablesFollow(*w);
+    w->boxes().cmdTC()->click();
+    EXPECT_EQ(gOperationMode, QStringLiteral("查班"));
+}
+
+} // namespace
