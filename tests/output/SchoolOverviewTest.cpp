@@ -335,4 +335,42 @@ TEST_F(SchoolOverviewTest, EveryLineOfATableHasOneWidth)
                     }
 }
 
+// Where the day name stands in the class-column layout: on the period rule in the middle of an even
+// count, on the half-day rule in the middle when the morning and afternoon are alike, and with
+// consecutive dates the dates of the weekday on the text lines of its block.
+TEST_F(SchoolOverviewTest, DayNamesAndDatesDown)
+{
+    show(true, false, false, false);
+    selectWeekdays({ 1 });
+    const QString name = gDayLabels(1, 1);
+    selectPeriods({ 1, 2, 3 }, { 5 }, {}); // four periods, 3 + 1: the period rule after period 2
+    Xsxxzb(s, v, window);
+    QStringList lines = outputLines();
+    EXPECT_TRUE(lines[6].startsWith(QStringLiteral("┃") + name + QStringLiteral("┃　├")))
+        << lines[6].toStdString();
+
+    v.mOutputText.clear();
+    selectPeriods({ 1, 2 }, { 5, 6 }, {}); // 2 + 2: the half-day rule
+    Xsxxzb(s, v, window);
+    lines = outputLines();
+    EXPECT_TRUE(lines[6].startsWith(QStringLiteral("┃") + name + QStringLiteral("┣")))
+        << lines[6].toStdString();
+
+    v.mOutputText.clear();
+    v.mConsecutiveDates = 1;
+    v.mDateTextWidth = 6;
+    v.mDateRangeWeeks = 3;
+    gRangeStartDate = QStringLiteral("2024/07/08");
+    gRangeEndDate = QStringLiteral("2024/07/26");
+    selectPeriods({ 1, 2, 3 }, {}, {});
+    Xsxxzb(s, v, window);
+    lines = outputLines();
+    EXPECT_TRUE(lines[3].startsWith(QStringLiteral("┃　７月　８日┃"))) << lines[3].toStdString();
+    // A week row steps by the days of the cycle (5 here).
+    EXPECT_TRUE(lines[5].startsWith(QStringLiteral("┃　７月１３日┃"))) << lines[5].toStdString();
+    EXPECT_TRUE(lines[7].startsWith(QStringLiteral("┃　７月１８日┃"))) << lines[7].toStdString();
+    EXPECT_TRUE(lines[4].startsWith(QStringLiteral("┃　　　　　　┃")))
+        << lines[4].toStdString(); // a rule line
+}
+
 } // namespace

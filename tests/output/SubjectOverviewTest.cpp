@@ -591,12 +591,16 @@ TEST_F(SubjectOverviewSheetTest, FillPositions)
         { 1, 1, 2, { 4, 2 }, { 5, 3 } },
         { 1, 1, 3, { 4, 4 }, { 5, 2 } },
         { 1, 1, 4, { 6, 4 }, { 4, 2 } },
+        { 1, 1, 5, { 4, 1 }, { 10, 1 } }, // the regular columns of a full five-day sheet
+        { 1, 1, 6, { 0, 0 }, { 5, 2 } }, // no evening column shown, no sixth day
         { 0, 0, 0, { 0, 0 }, { 4, 3 } },
         { 0, 1, 0, { 6, 4 }, { 7, 1 } },
         { 0, 1, 1, { 4, 2 }, { 5, 3 } },
         { 0, 1, 2, { 3, 3 }, { 3, 4 } },
         { 0, 1, 3, { 5, 2 }, { 5, 3 } },
         { 0, 1, 4, { 4, 3 }, { 3, 3 } },
+        { 0, 1, 5, { 3, 2 }, { 7, 2 } },
+        { 0, 1, 6, { 0, 0 }, { 6, 2 } },
     };
     for (const Case& c : cases) {
         s.Pl = c.layout;
