@@ -297,6 +297,9 @@ TEST_F(SchoolOverviewSheetTest, StripsAcross)
     EXPECT_EQ(sheet().mergeArea(4, 2), CellRange(4, 2, 4, 3)); // 上午 over periods 1 and 2
     for (const CellRange& m : sheet().merges())
         EXPECT_LE(m.lastRow, 5) << m.toA1().toStdString(); // nothing pasted below the strip
+    // Without a colour no thin lines between the class rows or the period columns.
+    EXPECT_EQ(sheet().format(6, 2).border(platform::BorderIndex::Bottom).style, platform::LineStyle::None);
+    EXPECT_EQ(sheet().format(6, 2).border(platform::BorderIndex::Right).style, platform::LineStyle::None);
 
     gLastWeekday = 7;
     gDaysPerWeek = 7;
@@ -324,6 +327,11 @@ TEST_F(SchoolOverviewSheetTest, StripsAcross)
             EXPECT_EQ(formats(R, 1, R + height - 1, Cmax), formats(3, 1, 2 + height, Cmax)) << strip;
         }
     }
+    // With one the thin lines are drawn.
+    EXPECT_EQ(
+        sheet().format(6, 2).border(platform::BorderIndex::Bottom).style, platform::LineStyle::Continuous);
+    EXPECT_EQ(
+        sheet().format(6, 2).border(platform::BorderIndex::Right).style, platform::LineStyle::Continuous);
     const int last = 3 + 2 * height;
     EXPECT_EQ(sheet().text(last, 2), gDayLabels(1, 7));
     EXPECT_EQ(sheet().text(last, 5), gDayLabels(1, 8));
@@ -433,6 +441,32 @@ TEST_F(SchoolOverviewSheetTest, FillPositionsDown)
     }
     // White over the whole table draws no thin lines either.
     EXPECT_EQ(cases[0].colour, 0);
+}
+
+// The class rows take the attached font only when it differs from the body font; the class name at the
+// start of a class cell stays in the body font.
+TEST_F(SchoolOverviewSheetTest, AttachedFontOnlyWhenItDiffers)
+{
+    s.Pl = 1;
+    v.mTablesPerRow = 1;
+    showInCells(s, v, true, true, false, true);
+    selectWeekdays({ 1 });
+    selectPeriods({ 1, 2 }, {}, {});
+    exportSheet();
+    EXPECT_EQ(sheet().format(6, 2).font.name, QStringLiteral("楷体"));
+    EXPECT_EQ(sheet().format(6, 2).font.size, 9);
+    EXPECT_EQ(sheet().characterFont(6, 1, 1).name, QStringLiteral("宋体"));
+    EXPECT_EQ(sheet().format(4, 2).font.name, QStringLiteral("宋体"));
+    EXPECT_EQ(sheet().text(6, 1), QStringLiteral("一１班　\r\n张　三")); // course and teacher on one line
+
+    book = std::make_shared<platform::Workbook>();
+    gExcelSheet = book->sheetRef(1);
+    v.mExtraFontName = v.mBodyFontName;
+    v.mExtraFontSize = v.mBodyFontSize;
+    exportSheet();
+    EXPECT_EQ(sheet().format(6, 2).font.name, QStringLiteral("宋体"));
+    EXPECT_EQ(sheet().format(6, 2).font.size, 12);
+    EXPECT_TRUE(sheet().fontRuns(6, 2).isEmpty());
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 #include "output/TimetableSheetFixture.h"
 #include "output/sheets/SheetColumns.h"
 #include "platform/Workbook.h"
+#include "platform/XlsxReader.h"
+#include "platform/XlsxWriter.h"
 #include "support/GoldenText.h"
 
 using namespace output;
@@ -538,6 +540,21 @@ TEST_F(SubjectOverviewSheetTest, AcrossWithRoomLines)
         QStringLiteral("宋体"));
     EXPECT_EQ(sheet.mergeArea(1, 1), platform::CellRange(1, 1, 1, 4));
     EXPECT_TRUE(sheet.text(7, 1).startsWith(QStringLiteral("本表使用"))); // L = 2 + 0 + 4, then the stamp
+
+    // Saved and read back, the room lines keep their font.
+    const QString path = tempDir.filePath(QStringLiteral("subjects.xlsx"));
+    ASSERT_TRUE(gExcelWorkbook);
+    ASSERT_TRUE(platform::saveXlsx(*gExcelWorkbook, path).ok);
+    const std::shared_ptr<platform::Workbook> read = platform::readXlsx(path);
+    ASSERT_TRUE(read);
+    const platform::Worksheet& back = read->sheet(1);
+    const QString backCell = back.text(5, 3);
+    EXPECT_EQ(backCell.left(8), QStringLiteral("物初二１班赵晓燕"));
+    EXPECT_EQ(back.characterFont(5, 3, 1).name, QStringLiteral("宋体"));
+    EXPECT_EQ(back.characterFont(5, 3, static_cast<int>(backCell.indexOf(QStringLiteral("实验室"))) + 1).name,
+        QStringLiteral("楷体"));
+    EXPECT_EQ(back.characterFont(5, 3, static_cast<int>(backCell.indexOf(QStringLiteral("体初二"))) + 1).name,
+        QStringLiteral("宋体"));
     EXPECT_NEAR(sheet.columnWidth(2), HXzlk(v, 8), 1e-9);
     EXPECT_EQ(sheet.rowHeight(4), 24);
 }
