@@ -6,9 +6,11 @@
 #include "core/Labels.h"
 #include "core/Model.h"
 #include "output/TimetableSheetFixture.h"
+#include "output/layout/NameHelpers.h"
 #include "output/reports/SchoolOverview.h"
 #include "output/sheets/SheetCellWriters.h"
 #include "output/sheets/SheetColumns.h"
+#include "platform/TextGrid.h"
 #include "platform/VbString.h"
 #include "platform/Workbook.h"
 #include "schedule/ChecksSupport.h"
@@ -219,6 +221,45 @@ TEST_F(SchoolOverviewRoundTripTest, TheImportGivesEveryClassItsLessonsBack)
         const CellRange used = gExcelSheet->usedRange();
         EXPECT_TRUE(gExcelSheet->text(used.lastRow, 1).startsWith(QStringLiteral("本表使用")));
     }
+}
+
+// The text table of the whole demonstration school in both arrangements: every class in it, and every
+// line of a table one display width with the school's own names.
+TEST_F(SchoolOverviewRoundTripTest, TextTablesOfTheWholeSchool)
+{
+    gOutputToExcel = 0;
+    s.ChkZdjz[0].value = 0;
+    s.TxtZbj = QStringLiteral("0");
+    v.mPaperWidthChars = 400;
+    showInCells(s, v, true, true, false, false);
+    gPrintTeacherNameWidth = 3;
+    gPrintClassNameWidth = 4;
+    s.TxtZwlk = QStringLiteral("4");
+    int classes = 0;
+    for (int g = gFirstGrade; g <= gLastGrade; ++g)
+        classes += gClassesPerGrade[g];
+    for (int arrangement : { 0, 1 }) {
+        SCOPED_TRACE(arrangement);
+        s.Pl = arrangement;
+        v.mTablesPerRow = 3;
+        v.mColumnWidthChars = 4;
+        v.mOutputText.clear();
+        Xsxxzb(s, v, window);
+        const QStringList lines = v.mOutputText.split(QStringLiteral("\r\n"));
+        int width = -1;
+        for (const QString& line : lines) {
+            if (line.isEmpty())
+                continue;
+            const int columns = platform::textgrid::columns(line);
+            if (line.startsWith(u'┏'))
+                width = columns;
+            EXPECT_EQ(columns, width) << line.toStdString();
+        }
+        for (int g = gFirstGrade; g <= gLastGrade; ++g)
+            for (int k = 1; k <= gClassesPerGrade[g]; ++k)
+                EXPECT_TRUE(v.mOutputText.contains(HBjm(v, g, k))) << g << " " << k;
+    }
+    EXPECT_EQ(classes, 18);
 }
 
 // The print fixture school on a worksheet: 2 grades of 2 classes, 5 days of 4 + 3 + 1 periods.
