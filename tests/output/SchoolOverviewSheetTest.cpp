@@ -364,6 +364,8 @@ TEST_F(SchoolOverviewSheetTest, StripsAcross)
         EXPECT_NEAR(sheet().rowHeight(R + 3), 1.6 * 12, 1e-9) << strip;
         EXPECT_EQ(fillAt(R + 3, 2), platform::excelPaletteColor(6)) << strip;
         EXPECT_EQ(fillAt(R + 3, 3), platform::kAutomaticColor) << strip;
+        EXPECT_EQ(sheet().mergeArea(R, 5), CellRange(R, 5, R, 7)) << strip; // the second day's label
+        EXPECT_EQ(sheet().mergeArea(R + 1, 1), CellRange(R + 1, 1, R + 2, 1)) << strip; // the corner
         if (strip > 0) {
             EXPECT_EQ(formats(R, 1, R + height - 1, Cmax), formats(3, 1, 2 + height, Cmax)) << strip;
         }
