@@ -3,6 +3,7 @@
 // loop; a requested end of the program or an unhandled run-time failure is caught at the top.
 #include "adjust/gui/FrmKb.h"
 #include "adjust/gui/FrmKb_menu.h"
+#include "adjust/gui/FrmRl.h"
 #include "check/FloatingWindowLink.h"
 #include "check/gui/FrmJc.h"
 #include "check/gui/FrmJdkb.h"
@@ -99,6 +100,8 @@ int main(int argc, char* argv[])
     // The floating timetable window beside the scheduling window; the scheduling window fills in what the
     // floating window asks of it when it is built.
     check::registerFloatingWindow();
+    // The calendar window, which the print window opens for the temporary layer and consecutive dates.
+    adjust::registerCalendarWindow();
     // The checking window, opened by the scheduling window's "检查课表...".
     check::registerCheckingWindow();
     // The scheduling-file dialog behind the main window's file commands; on first use it opens on a copy

@@ -27,17 +27,6 @@ QString TodayDateText()
     return DateTextSlashed(platform::today());
 }
 
-QDate RangeDateOf(const QString& dateText)
-{
-    if (dateText.trimmed().isEmpty())
-        return {};
-    try {
-        return DateFromText(dateText);
-    } catch (const platform::RuntimeError&) {
-        return {};
-    }
-}
-
 void ProposeRangeAtLoad(const QString& today)
 {
     const bool keep = calendarKeepsEarlierRange();
@@ -51,17 +40,9 @@ void ProposeRangeAtLoad(const QString& today)
         gRangeEndDate = DateTextSlashed(RangeDateOf(gRangeStartDate).addDays(gDaysPerWeek >= 8 ? 13 : 6));
 }
 
-int RangeDayCount(const QString& start, const QString& end)
-{
-    const QDate s = RangeDateOf(start), e = RangeDateOf(end);
-    if (!s.isValid() || !e.isValid() || e < s)
-        return 0;
-    return int(s.daysTo(e)) + 1;
-}
-
 int CountRangeDays()
 {
-    gDateRangeDays = RangeDayCount(gRangeStartDate, gRangeEndDate);
+    gDateRangeDays = HBxts(gRangeStartDate, gRangeEndDate);
     return gDateRangeDays;
 }
 

@@ -2,6 +2,8 @@
 // The rules of the calendar window "日历" without its widgets: the range proposed when it opens, the day
 // count, what a picked start or end date and a typed leave reason become, and the confirmation that rebuilds
 // the temporary layer (layer 2) for the chosen range.
+#include "core/DateRange.h"
+
 #include <QDate>
 #include <QString>
 
@@ -17,16 +19,14 @@ inline const QString kEarliestRangeStart = QStringLiteral("2000/01/02");
 // Today as a date text ("YYYY/MM/DD") from the program's clock.
 QString TodayDateText();
 
-// The date a date text stands for; an invalid date when the text is empty or not a date.
-QDate RangeDateOf(const QString& dateText);
+// The date a date text stands for (Module1::RangeDateOf, shared with the print window).
+using Module1::RangeDateOf;
 
 // The range proposed when the calendar opens: outside modes "代课" and "调课" always today to today + 6
 // days (+ 13 with a cycle of 8 days or more); in those two modes a range chosen before is kept and only a
 // missing (or unreadable) end or start is proposed afresh. Both ends are left as date texts.
 void ProposeRangeAtLoad(const QString& today);
 
-// The days from start to end, both counted; 0 when the end lies before the start or either is no date.
-int RangeDayCount(const QString& start, const QString& end);
 // gDateRangeDays from gRangeStartDate and gRangeEndDate; returns it.
 int CountRangeDays();
 

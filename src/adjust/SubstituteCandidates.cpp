@@ -16,7 +16,7 @@ using platform::ValInt;
 
 namespace {
 
-QString teacherCell(int layer, int d, int p, int t)
+QString candidateTeacherCell(int layer, int d, int p, int t)
 {
     return gTeacherTimetable.inBounds({ layer, d, p, t }) ? gTeacherTimetable(layer, d, p, t) : QString();
 }
@@ -56,7 +56,7 @@ Candidate candidateOf(int t, const AbsentLesson& lesson, int layer)
             c.teachesGrade = c.teachesGrade || ValInt(item.mid(3, 2)) == lesson.grade;
         }
     }
-    const QString cell = teacherCell(layer, lesson.day, lesson.period, t);
+    const QString cell = candidateTeacherCell(layer, lesson.day, lesson.period, t);
     c.free = cell.isEmpty();
     c.lesson = !cell.isEmpty() && platform::Val(cell) > 9;
     return c;
@@ -104,7 +104,7 @@ QString fewestBusyPeriods(const AbsentLesson& lesson, int count)
             continue;
         int busy = 0;
         for (int p = 1; p <= gPeriodsPerDay; ++p)
-            busy += platform::Val(teacherCell(1, lesson.day, p, t)) > 0 ? 1 : 0;
+            busy += platform::Val(candidateTeacherCell(1, lesson.day, p, t)) > 0 ? 1 : 0;
         keys << Code(busy, 2) + Code(t, 3);
     }
     keys.sort();

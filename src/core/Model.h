@@ -266,6 +266,7 @@ inline auto& gClassDataDeletionApplied = gModel.gClassDataDeletionApplied;
 inline auto& gRecordClassName = gModel.gRecordClassName;
 inline auto& gLeaveReason = gModel.gLeaveReason;
 inline auto& gSubstitutionNoticeTexts = gModel.gSubstitutionNoticeTexts;
+inline auto& gChangeNoticeTexts = gModel.gChangeNoticeTexts;
 inline auto& gShownRecordHints = gModel.gShownRecordHints;
 inline auto& gOpenedFileBasePath = gModel.gOpenedFileBasePath;
 inline auto& gMergedTimetable = gModel.gMergedTimetable;

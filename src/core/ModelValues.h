@@ -356,6 +356,10 @@ struct ModelValues {
     // The substitution notices of the substitution state: [absent-teacher index 0..60][part 1 salutation,
     // 2 opening, 3 lessons][substitute 0..gTeacherCount]; the print window prints them.
     TextArray3 gSubstitutionNoticeTexts;
+    // The notices of the last temporary swap or forced change: 0 title of the teacher notices, 1 and 2
+    // salutation and body of the first lesson's teacher, 3 and 4 of the second's, 5 title of the class
+    // notice, 6 its salutation, 7 its body; the print window prints them.
+    TextArray1 gChangeNoticeTexts{{0, 7}};
     QStringList gShownRecordHints; // hints about records the replays skipped, each shown once per run
 
     // ---- Main window --------------------------------------------------------------------------------

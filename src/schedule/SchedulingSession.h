@@ -205,6 +205,11 @@ struct SchedulingSession {
     // The change last made, which the temporary-change record and the notices name: slot 1 and 2 are the
     // changed cell, lesson 1 the lesson that was there, lesson 2 the lesson forced in.
     changes::CurrentChange mCurrentChange;
+
+    // ---- The exchange of two chosen periods in every class ("强行全校被选2节对调") ---------------
+    int mExchangeWeekday = 0; // the first chosen cell, 0 while none is chosen
+    int mExchangePeriod = 0;
+    QString mExchangeMarks; // per chosen cell in the order chosen: "0" shown grey, "1" orange, "" other
 };
 
 // Drops the conflict record of class grade/cls at that weekday and period (its lesson left the cell or

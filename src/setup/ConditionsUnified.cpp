@@ -7,13 +7,13 @@
 #include "core/ClassDataReader.h"
 #include "core/ConditionsReader.h"
 #include "core/ConditionsWriter.h"
+#include "core/FilePairSave.h"
 #include "core/Formatting.h"
 #include "core/Labels.h"
 #include "core/Messages.h"
 #include "core/Model.h"
 #include "core/TimetableFile.h"
 #include "core/UnifiedLessonPlacement.h"
-#include "platform/TextFile.h"
 #include "platform/VbString.h"
 #include "schedule/ChecksSupport.h"
 #include "schedule/TimetableView.h"
@@ -390,12 +390,6 @@ bool saveConditionsAndTimetable()
         return saved;
     }
     const TimetablesInMemory before;
-    QByteArray oldTimetable;
-    {
-        QFile f(gTimetablePath);
-        if (f.open(QIODevice::ReadOnly))
-            oldTimetable = f.readAll();
-    }
     if (gClassesWithDataCount < gTotalClassCount)
         LoadClassData();
     if (!LoadTimetableFile(gTimetablePath).ok()) {
@@ -416,13 +410,13 @@ bool saveConditionsAndTimetable()
         schedule::checks::RebuildTeacherAndRoomTimetables(store);
     }
     gTimetableWritePath = gTimetablePath;
-    if (!SaveTimetableFile(TimetableSaveForce::Forced).ok()) {
-        before.putBack();
-        return false;
-    }
-    if (!SaveConditionsFile()) {
-        // The timetable file goes back to what it held, so that it still matches the old conditions file.
-        if (!platform::saveBytesAtomically(gTimetablePath, oldTimetable).ok)
+    // The timetable file goes back to what it held when the conditions file cannot be written, so that it
+    // still matches the old conditions file.
+    const PairedSaveResult saved = SaveBothOrNeither(
+        gTimetablePath, [] { return SaveTimetableFile(TimetableSaveForce::Forced).ok(); },
+        [] { return SaveConditionsFile(); });
+    if (!saved.saved) {
+        if (!saved.firstPutBack)
             ShowError(QStringLiteral("　　课表文件已按修改后的统一课保存，但全校条件文件没有保存！修改前的课表文件在备份文件夹中。"));
         before.putBack();
         return false;

@@ -83,7 +83,7 @@ TEST_F(CalendarRangeTest, DayCount)
         { "", "2026/09/01", 0 },
     };
     for (const Case& c : cases)
-        EXPECT_EQ(adjust::RangeDayCount(QString::fromUtf8(c.start), QString::fromUtf8(c.end)), c.days)
+        EXPECT_EQ(Module1::HBxts(QString::fromUtf8(c.start), QString::fromUtf8(c.end)), c.days)
             << c.start << ".." << c.end;
 }
 

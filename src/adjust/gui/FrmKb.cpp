@@ -3,8 +3,12 @@
 #include "adjust/gui/FrmKb.h"
 #include "check/FloatingWindowLink.h"
 
+#include "adjust/CalendarRange.h"
 #include "adjust/KbBoxes.h"
 #include "adjust/KbLoad.h"
+#include "adjust/gui/FrmRl.h"
+#include "core/Formatting.h"
+#include "core/Messages.h"
 #include "core/Model.h"
 #include "output/state/PrintWindowLink.h"
 #include "platform/gui/Controls.h"
@@ -14,6 +18,7 @@
 #include "windows/gui/WindowKit.h"
 
 #include <QCloseEvent>
+#include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -127,6 +132,8 @@ void FrmKb::buildControls()
     (m_blocked = std::make_unique<KbBlockedPeriods>(*this))->connectEntries();
     m_guided = std::make_unique<KbGuidedPlacing>(*this);
     m_guided->connectEntries();
+    m_forced = std::make_unique<KbForcedCommands>(*this);
+    m_forced->connectEntries();
 }
 
 void FrmKb::closeFloatingWindow()
@@ -136,6 +143,16 @@ void FrmKb::closeFloatingWindow()
 }
 bool FrmKb::chooseChangeDates()
 {
+    // A temporary change takes the range of the calendar shown beside the window; without the calendar the
+    // range chosen before holds.
+    if (const FrmRl* calendar = platform::Forms::find<FrmRl>()) {
+        gRangeStartDate = DateTextSlashed(calendar->DTPicker1->date());
+        gRangeEndDate = DateTextSlashed(calendar->DTPicker2->date());
+    }
+    if (adjust::RangeDateOf(gRangeStartDate) > adjust::RangeDateOf(gRangeEndDate)) {
+        ShowError(QStringLiteral("开始日期不可在结束日期之后！"));
+        return false;
+    }
     return true;
 }
 void FrmKb::Lsxgtzjsz()

@@ -10,6 +10,7 @@
 #include "adjust/gui/FrmKb_blocked.h"
 #include "adjust/gui/FrmKb_clearing.h"
 #include "adjust/gui/FrmKb_click.h"
+#include "adjust/gui/FrmKb_forced.h"
 #include "adjust/gui/FrmKb_grids.h"
 #include "adjust/gui/FrmKb_guided.h"
 #include "adjust/gui/FrmKb_menu.h"
@@ -82,6 +83,7 @@ public:
     KbClickDispatch& click() const { return *m_click; }
     KbSwapMode& swapMode() const { return *m_swap; }
     KbGuidedPlacing& guided() const { return *m_guided; }
+    KbForcedCommands& forced() const { return *m_forced; }
     schedule::StatusView& status() const override { return *m_commands; }
     schedule::HintView& hints() const override { return *m_boxes; }
     schedule::WindowCalls& windowCalls() const override { return const_cast<FrmKb&>(*this); }
@@ -264,6 +266,7 @@ private:
     std::unique_ptr<KbClickDispatch> m_click;
     std::unique_ptr<KbSwapMode> m_swap;
     std::unique_ptr<KbGuidedPlacing> m_guided;
+    std::unique_ptr<KbForcedCommands> m_forced;
     schedule::TimetableStore m_store;
     QWidget* mBand = nullptr; // the boxes above the grids
     QWidget* mGridArea = nullptr; // the grids and their titles, placed absolutely

@@ -5,6 +5,7 @@
 #include "adjust/CalendarRange.h"
 #include "adjust/KbLoad.h"
 #include "adjust/gui/FrmKb.h"
+#include "changes/CalendarWindowLink.h"
 #include "core/Model.h"
 #include "platform/VbString.h"
 #include "platform/gui/Controls.h"
@@ -346,3 +347,17 @@ void FrmRl::OptYxdaik_Click(int index)
         gSubstitutePreference = index;
     Module1::SaveOptionsString();
 }
+
+// ---- Registration -----------------------------------------------------------------------------------------------
+
+namespace adjust {
+
+void registerCalendarWindow()
+{
+    changes::CalendarWindowCalls& calls = changes::calendarWindow();
+    calls.show = [] { platform::Forms::show<FrmRl>(); };
+    calls.unload = [] { platform::Forms::unload<FrmRl>(); };
+    calls.isLoaded = [] { return platform::Forms::isLoaded<FrmRl>(); };
+}
+
+} // namespace adjust

@@ -69,3 +69,9 @@ private:
     void showRangeInPickers();
     QString mToday;
 };
+
+namespace adjust {
+// Fills in changes::calendarWindow() with this window's show, unload and is-loaded (the program's start and
+// tests), so that the print window opens the calendar without including it.
+void registerCalendarWindow();
+} // namespace adjust

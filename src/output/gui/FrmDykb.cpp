@@ -53,6 +53,7 @@ FrmDykb::FrmDykb()
     , mAttachments(std::make_unique<DykbAttachmentsPage>(*this))
     , mFormat(std::make_unique<DykbFormatPage>(*this))
     , mPaper(std::make_unique<DykbPaperPage>(*this))
+    , mRecords(std::make_unique<DykbRecordsPart>(*this))
     , mState(std::make_unique<output::PrintWindowState>())
     , mView(std::make_unique<output::PrintViewState>())
 {
@@ -61,6 +62,7 @@ FrmDykb::FrmDykb()
     buildFrame();
     buildPageContents();
     connectHandlers();
+    records().connectHandlers();
     placeControls();
     windows::runHandler(kDykbWindowName, [this] { Form_Load(); });
 }
@@ -73,6 +75,7 @@ void FrmDykb::buildPageContents()
     attachments().build(PicDykb[1]);
     format().build(PicDykb[2]);
     paper().build(PicDykb[3]);
+    records().build();
 }
 
 QAction* FrmDykb::toolbarButton(int index) const
@@ -436,6 +439,8 @@ output::PrintWindowState& FrmDykb::options()
     s.OptBj = contents().optBj()->isChecked() ? 1 : 0;
     s.OptXzjsfs = chosen(contents().optXzjsfs());
     s.OptXzjlfs = chosen(contents().optXzjlfs());
+    for (std::size_t i = 0; i < 3; ++i)
+        check(s.ChkBtqxjl[i], contents().chkBtqxjl()[i]);
     check(s.ChkQbjs, contents().chkQbjs());
     check(s.ChkQbjshi, contents().chkQbjshi());
     check(s.ChkQbkc, contents().chkQbkc());
@@ -609,6 +614,7 @@ void FrmDykb::setTxtZwhg(const QString& text)
 void FrmDykb::setTxtBtnr(const QString& text)
 {
     attachments().txtBtnr()->setText(text);
+    mState->TxtBtnr = text;
 }
 
 QCheckBox* FrmDykb::checkByName(const QString& control) const

@@ -7,6 +7,7 @@
 #include "output/gui/FrmDykb_contents.h"
 #include "output/gui/FrmDykb_format.h"
 #include "output/gui/FrmDykb_paper.h"
+#include "output/gui/FrmDykb_records.h"
 #include "output/state/PrintViewState.h"
 #include "output/state/PrintWindow.h"
 #include "output/state/PrintWindowState.h"
@@ -50,6 +51,7 @@ class FrmDykb : public QWidget, public output::PrintWindow {
     friend class DykbAttachmentsPage;
     friend class DykbFormatPage;
     friend class DykbPaperPage;
+    friend class DykbRecordsPart;
 
 public:
     // Builds the controls in their designed state and runs the load for the current gOperationMode.
@@ -64,6 +66,7 @@ public:
     DykbAttachmentsPage& attachments() const { return *mAttachments; } // ②附加
     DykbFormatPage& format() const { return *mFormat; } // ③格式
     DykbPaperPage& paper() const { return *mPaper; } // ④页面
+    DykbRecordsPart& records() const { return *mRecords; } // the record tables' query options and dates
 
     // ---- The frame of the window -------------------------------------------------------------------------
     QLabel* Text1 = nullptr; // bold line at the top
@@ -235,6 +238,7 @@ private:
     std::unique_ptr<DykbAttachmentsPage> mAttachments;
     std::unique_ptr<DykbFormatPage> mFormat;
     std::unique_ptr<DykbPaperPage> mPaper;
+    std::unique_ptr<DykbRecordsPart> mRecords;
     std::unique_ptr<output::PrintWindowState> mState;
     std::unique_ptr<output::PrintViewState> mView;
     bool mUnloaded = false;

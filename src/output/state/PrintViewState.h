@@ -170,6 +170,17 @@ struct PrintViewState {
     // The slots of each class (grade, class), slot j at index j - 1; emptied by the builder at every build.
     std::map<std::pair<int, int>, std::vector<CourseSlot>> mRowContent;
 
+    // ---- Record tables ("临时调课表", "临时代课表") -------------------------------------------------------------
+    // The record filter's selection: packed 4-digit class codes ("按班级") or 3-digit course, teacher or
+    // room codes, and how many codes it holds.
+    QString mRecordFilterCodes;
+    int mRecordFilterCount = 0;
+    // The dates of the record being listed ("YYYY/MM/DD"): written, start and end of its range.
+    QString mRecordArrangedDate, mRecordStartDate, mRecordEndDate;
+    // Lessons the record filter matched, per former and per new teacher code; sized for every code 0 to 999
+    // that a record line can carry, so a teacher removed after the record was written is counted too.
+    std::array<int, 1000> mRecordOldTeacherCounts {}, mRecordNewTeacherCounts {};
+
     // ---- Footnote ------------------------------------------------------------------------------------------
     QStringList mFootnoteLines; // the footnote's lines in order, as many as it needs (Jsfz)
     int mFootnoteLineCount = 0;

@@ -114,6 +114,9 @@ struct PrintWindowState {
     int OptQx = 1, OptFw2 = 0, OptFw3 = 0, OptNj = 0, OptBj = 0; // scope: whole school, 初中, 高中, grades, classes
     int OptXzjsfs = 0; // 0 teachers by code or name, 1 by class and course
     int OptXzjlfs = 0; // how change records are queried, 0 to 8
+    // Which records the record tables list by their dates: 0 ended before today, 1 in force today,
+    // 2 starting after today ("今天已过期…", "今天正在期…", "今天未到期的临时调课记录"); 1 and 2 ticked at first.
+    std::array<CheckSnapshot, 3> ChkBtqxjl { CheckSnapshot(0), CheckSnapshot(1), CheckSnapshot(1) };
     // "全部" teachers, rooms, courses
     CheckSnapshot ChkQbjs = CheckSnapshot(1), ChkQbjshi = CheckSnapshot(1), ChkQbkc = CheckSnapshot(1);
     CheckSnapshot ChkBzr; // "全　部班主任"

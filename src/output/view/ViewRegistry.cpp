@@ -1,13 +1,16 @@
 #include "output/view/ViewRegistry.h"
 
 #include "output/reports/DailyTimeTable.h"
+#include "output/reports/PrintedNotices.h"
 #include "output/reports/RoomUsageTable.h"
 #include "output/reports/SchoolOverview.h"
 #include "output/reports/SubjectOverview.h"
+#include "output/reports/SubstitutionTable.h"
 #include "output/reports/TeacherAssignmentTable.h"
 #include "output/reports/TeacherNamesTable.h"
 #include "output/reports/TeachersByGradeTable.h"
 #include "output/reports/TeachersBySubjectTable.h"
+#include "output/reports/TempChangeTable.h"
 #include "output/reports/UnifiedLessonTable.h"
 
 namespace output {
@@ -34,6 +37,9 @@ const std::vector<ViewRegistration>& viewRegistrations()
         timetable(TimetableKind::SchoolOverview, &Xsxxzb),
 
         // the record tables and notices (items 1, 2, 17)
+        item(PrintItem::LessonChanges, &CkLstk),
+        item(PrintItem::Substitutions, &CkLsdaik),
+        item(PrintItem::Notices, &CkNotices),
 
         // the reports (items 3 to 10, 15, 16)
         item(PrintItem::TeacherAssignments, &Ckjsrk),

@@ -1,0 +1,215 @@
+#include "output/gui/FrmDykb_records.h"
+
+#include "changes/ExpiredRecords.h"
+#include "core/DateRange.h"
+#include "core/Formatting.h"
+#include "core/Messages.h"
+#include "core/Model.h"
+#include "output/gui/FrmDykb.h"
+#include "output/gui/FrmDykb_kit.h"
+#include "output/reports/RecordQueryOptions.h"
+#include "output/state/PrintFormatSettings.h"
+#include "platform/Clock.h"
+#include "windows/gui/WindowKit.h"
+
+#include <QAction>
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+
+using namespace Module1;
+using Item = output::PrintItem;
+
+namespace {
+
+QString todayText()
+{
+    return DateTextSlashed(platform::today());
+}
+
+QString pickerText(const QDateEdit* picker)
+{
+    return DateTextSlashed(picker->date());
+}
+
+// A list shown in columns of `width` characters (the list's width ÷ (width + 2) × 200 twips).
+void listInColumns(QListWidget* list, int width)
+{
+    const int columnTwips = (width + 2) * 200;
+    const int columns = std::max(1, static_cast<int>(windows::pixelsToTwips(list->width())) / columnTwips);
+    list->setFlow(QListView::TopToBottom);
+    list->setWrapping(columns > 1);
+    list->setResizeMode(QListView::Adjust);
+    if (columns > 1)
+        list->setGridSize(
+            QSize(list->width() / columns, list->sizeHintForRow(0) > 0 ? list->sizeHintForRow(0) : 16));
+}
+
+} // namespace
+
+DykbRecordsPart::DykbRecordsPart(FrmDykb& frame)
+    : w(frame)
+{
+}
+
+void DykbRecordsPart::build()
+{
+    DykbContentsPage& c = w.contents();
+    c.dtPicker1()->setKeyboardTracking(false);
+    c.dtPicker2()->setKeyboardTracking(false);
+    c.chkBtqxjl()[0]->setChecked(false);
+}
+
+void DykbRecordsPart::connectHandlers()
+{
+    const windows::Guard& g = *w.mGuard;
+    DykbContentsPage& c = w.contents();
+    for (int i = 0; i < 9; ++i)
+        g.onClick(c.optXzjlfs()[static_cast<std::size_t>(i)], [this, i] {
+            if (gUserEventsEnabled)
+                OptXzjlfs_Click(i);
+        });
+    // The picker rules run for dates the user picks: a day chosen in the drop-down calendar, or a date typed
+    // or stepped once editing ends and it differs from the range in force. Dates that code puts into the
+    // pickers (the load, the calendars' own ranges) do not run them.
+    const auto userPicks = [&g](QDateEdit* picker, const QString* inForce, auto handler) {
+        g.connect(picker, &QDateEdit::editingFinished, [picker, inForce, handler] {
+            if (gUserEventsEnabled && DateTextSlashed(picker->date()) != *inForce)
+                handler();
+        });
+        g.connect(picker->calendarWidget(), &QCalendarWidget::clicked, [handler] {
+            if (gUserEventsEnabled)
+                handler();
+        });
+    };
+    userPicks(c.dtPicker1(), &gRangeStartDate, [this] { DTPicker1_Change(); });
+    userPicks(c.dtPicker2(), &gRangeEndDate, [this] { DTPicker2_Change(); });
+    g.connect(c.cmdScgqjl(), &QPushButton::clicked, [this] { CmdScgqjl_Click(); });
+    // A record table chosen: its query options and record states are shown, the query option stored for it
+    // (chosen by the item's print format) applies; expired records can be deleted from the temporary
+    // change table.
+    g.onClick(c.cmbXiangmu(), [this] {
+        const bool records = w.itemIn({ Item::LessonChanges, Item::Substitutions });
+        w.contents().fraXzjlfs()->setVisible(records);
+        w.contents().fraBtqxjl()->setVisible(records);
+        w.contents().cmdScgqjl()->setVisible(w.item() == Item::LessonChanges);
+        if (!records)
+            return;
+        // For the record tables the box adds the column of the dates the records were written.
+        w.attachments().chkBwzfbfjs()->setText(QStringLiteral("附安排日期"));
+        const auto& options = w.contents().optXzjlfs();
+        for (int i = 0; i < 9; ++i)
+            if (options[static_cast<std::size_t>(i)]->isChecked())
+                Xzjlfs(i);
+    });
+}
+
+void DykbRecordsPart::OptXzjlfs_Click(int index)
+{
+    Xzjlfs(index);
+    w.contents().fraNjbj()->setVisible(index == 0);
+}
+
+void DykbRecordsPart::Xzjlfs(int index)
+{
+    DykbContentsPage& c = w.contents();
+    const int kind = w.HXmkb();
+    if (kind == 11 || kind == 12) {
+        if (c.optXzjlfs()[static_cast<std::size_t>(index)]->isChecked())
+            output::printSetting(kind, 6) = QString::number(index);
+        if (QAction* print = w.toolbarButton(2))
+            print->setEnabled(false);
+    }
+    c.Kcxsyc();
+    const output::RecordQueryFrames f = output::recordQueryFrames(index);
+    c.fraNjbj()->setVisible(f.classes);
+    c.fraJs()->setVisible(f.teachers);
+    c.fraJshi()->setVisible(f.rooms);
+    c.fraRqfw()->setVisible(f.dates);
+    if (f.dates) {
+        w.attachments().optQyrq()[1]->setChecked(true);
+        {
+            const QSignalBlocker quiet(w.attachments().dtPickerQyrq());
+            w.attachments().dtPickerQyrq()->setDate(platform::today());
+        }
+        output::presetRecordRange(todayText());
+        setPickerQuietly(true, gRangeStartDate);
+        setPickerQuietly(false, gRangeEndDate);
+        c.lblBxts()->setText(QString::number(HBxts(pickerText(c.dtPicker1()), pickerText(c.dtPicker2()))));
+    }
+    if (f.courses)
+        c.chkQbkc()->setChecked(true);
+    if (f.teachers) {
+        c.chkQbjs()->setChecked(true);
+        listInColumns(c.lstJs(), gTeacherNameWidth);
+    }
+    if (f.rooms) {
+        c.chkQbjshi()->setChecked(true);
+        if (gRoomCount > 0)
+            listInColumns(c.lstJshi(), gRoomNameWidth);
+    }
+}
+
+void DykbRecordsPart::setPickerQuietly(bool start, const QString& date)
+{
+    QDateEdit* picker = start ? w.contents().dtPicker1() : w.contents().dtPicker2();
+    const QDate d = RangeDateOf(date);
+    if (!d.isValid())
+        return;
+    const QSignalBlocker quiet(picker);
+    picker->setDate(d);
+}
+
+void DykbRecordsPart::DTPicker1_Change()
+{
+    DykbContentsPage& c = w.contents();
+    const output::StartPick pick
+        = output::recordStartPicked(pickerText(c.dtPicker1()), gOperationMode, pickerText(c.dtPicker2()));
+    if (pick.clamped) {
+        setPickerQuietly(true, pick.start);
+        ShowInfo(QStringLiteral("请不要输入1941年1月1日以前的日期。"));
+    }
+    c.lblBxts()->setText(QString::number(pick.dayCount));
+    setPickerQuietly(false, pick.end);
+    QCheckBox* lunar = w.attachments().chkBwzfbfjs();
+    if (gOperationMode == u"年历" || gOperationMode == u"校历") {
+        const bool old = gRangeStartDate.left(4).toInt() <= 2020 && gRangeEndDate.left(4).toInt() <= 2020;
+        dykbkit::showOrUntick(lunar, old);
+    } else if (gOperationMode == u"进度表" || gOperationMode == u"行事历") {
+        dykbkit::showOrUntick(lunar, false);
+    }
+}
+
+void DykbRecordsPart::DTPicker2_Change()
+{
+    DykbContentsPage& c = w.contents();
+    const output::EndPick pick
+        = output::recordEndPicked(pickerText(c.dtPicker1()), pickerText(c.dtPicker2()), w.Xiangmu);
+    if (pick.refused) {
+        ShowError(QStringLiteral("结束日期不可在开始日期之前！"));
+        setPickerQuietly(false, pick.end);
+    }
+    c.lblBxts()->setText(QString::number(pick.dayCount));
+    if (w.itemIn({ Item::SchoolCalendar, Item::YearCalendar })) {
+        const QString limit = QStringLiteral("2021/01/01");
+        dykbkit::showOrUntick(
+            w.attachments().chkBwzfbfjs(), gRangeStartDate < limit && gRangeEndDate < limit);
+    }
+}
+
+void DykbRecordsPart::CmdScgqjl_Click()
+{
+    const changes::ExpiredDeletionResult r = changes::DeleteExpiredTempChanges(todayText());
+    if (r.status == changes::ExpiredDeletionStatus::Deleted)
+        ShowInfo(QStringLiteral("　　已删除") + NumberText(r.dropped)
+            + QStringLiteral("个过期的临时调课记录，保留") + NumberText(r.kept) + QStringLiteral("个记录。")
+            + (r.backupPath.isEmpty()
+                    ? QString()
+                    : QStringLiteral("原来的记录文件已备份为“") + r.backupPath + QStringLiteral("”。")));
+}

@@ -1,0 +1,259 @@
+#include "output/reports/RecordTables.h"
+
+#include "core/Formatting.h"
+#include "core/Lookups.h"
+#include "core/Messages.h"
+#include "core/Model.h"
+#include "output/layout/NameHelpers.h"
+#include "output/layout/PageGeometry.h"
+#include "output/state/SelectionSets.h"
+#include "platform/Clock.h"
+#include "platform/VbString.h"
+#include "platform/Workbook.h"
+
+#include <QRegularExpression>
+#include <algorithm>
+
+using namespace Module1;
+using platform::kFullBlank;
+
+namespace output {
+
+QString noTempChangeRecordsText()
+{
+    return QStringLiteral("没有临时调课记录或临时调课记录已过期或该文件格式错误！");
+}
+
+std::vector<changes::ChangeRecord> recordsToList(const QString& path, changes::RecordFileKind kind)
+{
+    std::vector<changes::ChangeRecord> records;
+    if (path.isEmpty())
+        return records;
+    changes::RecordFile file = changes::ReadRecordFile(path, kind);
+    if (!file.found || !file.readError.isEmpty())
+        return records;
+    const std::size_t most = kind == changes::RecordFileKind::TemporaryChanges ? 2 : 1;
+    for (changes::ChangeRecord& record : file.records) {
+        if (!record.readable || record.lessons.size() > most)
+            break;
+        records.push_back(std::move(record));
+    }
+    return records;
+}
+
+void takeRecordValues(PrintViewState& v, const changes::ChangeRecord& record)
+{
+    gRecordClassName = record.classLine;
+    v.mRecordArrangedDate = record.writtenDate;
+    v.mRecordStartDate = record.startDate;
+    v.mRecordEndDate = record.endDate;
+}
+
+void takeRecordFilterSelection(const PrintWindowState& s, PrintViewState& v)
+{
+    switch (s.OptXzjlfs) {
+    case 0:
+        Jsnjfw(s, v);
+        v.mRecordFilterCodes = HBxbjjh(s, v);
+        v.mRecordFilterCount = static_cast<int>(v.mRecordFilterCodes.size() / 4);
+        return;
+    case 1:
+    case 2:
+        return;
+    case 3:
+    case 6:
+        v.mRecordFilterCodes = HBxkcjh(s);
+        break;
+    case 4:
+    case 7:
+        v.mRecordFilterCodes = HBxjsjh(s, v);
+        break;
+    default:
+        v.mRecordFilterCodes = HBxjshijh(s);
+        break;
+    }
+    v.mRecordFilterCount = static_cast<int>(v.mRecordFilterCodes.size() / 3);
+}
+
+bool recordDateStatePasses(
+    const PrintWindowState& s, const changes::ChangeRecord& record, const QString& today)
+{
+    const QString& start = record.startDate;
+    const QString& end = record.endDate;
+    return (s.ChkBtqxjl[0] && today > end) || (s.ChkBtqxjl[1] && start <= today && today <= end)
+        || (s.ChkBtqxjl[2] && today < start);
+}
+
+RecordLessonCodes recordLessonCodes(const changes::RecordedLesson& lesson)
+{
+    const bool rooms = gRoomCount > 0;
+    return { lesson.oldCourse, lesson.newCourse, lesson.oldTeacher, lesson.newTeacher,
+        rooms ? lesson.oldRoom : 0, rooms ? lesson.newRoom : 0 };
+}
+
+int RecordColumns::lineWidth() const
+{
+    const int group = courseWidth + 1 + teacherWidth + 1 + (rooms ? roomWidth + 1 : 0);
+    return 1 + classWidth + 1 + (writtenDate ? dateWidth + 1 : 0) + 2 * (dateWidth + 1) + weekdayWidth + 1
+        + periodWidth + 1 + 2 * group + (reason ? 4 + 1 : 0);
+}
+
+RecordColumns recordColumns(const PrintWindowState& s, const PrintViewState& v)
+{
+    RecordColumns c;
+    c.classWidth = std::max(gPrintClassNameWidth, 2);
+    c.dateWidth = v.mTeacherNameStyle != 0 ? 5 : 8;
+    c.weekdayWidth = gLastWeekday > 7 ? 3 : 2;
+    c.periodWidth = gEarlyStudyFirstPeriod == 1 ? 3 : 2;
+    c.courseWidth = std::max(gPrintCourseNameWidth, 3);
+    c.teacherWidth = std::max(gTeacherNameWidth, 3);
+    c.roomWidth = std::max(gPrintRoomNameWidth, 3);
+    c.writtenDate = static_cast<bool>(s.ChkBwzfbfjs);
+    c.rooms = gRoomCount > 0;
+    c.reason = s.item() == PrintItem::Substitutions;
+    return c;
+}
+
+void Lsdkbx(PrintWindowState& s, PrintViewState& v, PrintWindow& w, const QString& a1, const QString& a2,
+    const QString& a3, const QString& a4, const QString& a5)
+{
+    const RecordColumns c = recordColumns(s, v);
+    const auto run = [&](int n) { return a3.repeated(std::max(n, 0)); };
+    QString line = HZbjkg(s, v, w) + a1 + a2;
+    if (c.writtenDate)
+        line += run(c.dateWidth) + a2;
+    line
+        += run(c.dateWidth) + a4 + run(c.dateWidth) + a2 + run(c.weekdayWidth) + a4 + run(c.periodWidth) + a2;
+    for (int group = 0; group < 2; ++group) {
+        line += run(c.courseWidth) + a4 + run(c.teacherWidth);
+        if (c.rooms)
+            line += a4 + run(c.roomWidth);
+        if (group == 0)
+            line += a2;
+    }
+    if (c.reason)
+        line += a2 + run(4);
+    v.mOutputText += line + a5 + v.mLineEnd;
+    ++v.mTableRowCount;
+}
+
+namespace {
+
+QString recordClassRun(const PrintWindowState& s, const PrintViewState& v, const QString& corner)
+{
+    return corner + QStringLiteral("━").repeated(recordColumns(s, v).classWidth);
+}
+
+} // namespace
+
+void recordTopRule(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
+{
+    Lsdkbx(s, v, w, recordClassRun(s, v, QStringLiteral("┏")), QStringLiteral("┳"), QStringLiteral("━"),
+        QStringLiteral("┯"), QStringLiteral("┓"));
+}
+
+void recordMiddleRule(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
+{
+    Lsdkbx(s, v, w, recordClassRun(s, v, QStringLiteral("┣")), QStringLiteral("╋"), QStringLiteral("━"),
+        QStringLiteral("┿"), QStringLiteral("┫"));
+}
+
+void recordBottomRule(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
+{
+    Lsdkbx(s, v, w, recordClassRun(s, v, QStringLiteral("┗")), QStringLiteral("┻"), QStringLiteral("━"),
+        QStringLiteral("┷"), QStringLiteral("┛"));
+}
+
+QString recordCell(const QString& text, int width)
+{
+    if (text.size() >= width)
+        return text.left(width);
+    return text + platform::FullBlanks(width - static_cast<int>(text.size()));
+}
+
+QString recordHeading(const QString& word, int width, bool leftAligned)
+{
+    const int excess = std::max(width - static_cast<int>(word.size()), 0);
+    const int before = leftAligned ? 0 : excess / 2;
+    return platform::FullBlanks(before) + word + platform::FullBlanks(excess - before);
+}
+
+QString recordDateCell(const QString& date, int dateWidth)
+{
+    return recordCell(ToFullWidth(date.mid(dateWidth == 5 ? 5 : 2)), dateWidth);
+}
+
+QString recordSheetDate(const QString& date, const PrintViewState& v)
+{
+    return date.mid(v.mTeacherNameStyle != 0 ? 5 : 2);
+}
+
+QString recordWeekdayCell(int weekday, int column)
+{
+    const auto label = [](int c, int day) {
+        return gDayLabels.inBounds({ c, day }) ? gDayLabels(c, day) : QString();
+    };
+    if (gLastWeekday > 7)
+        return weekday > 7 ? QStringLiteral("双周") + label(0, weekday - 7)
+                           : QStringLiteral("单周") + label(0, weekday);
+    return column >= 0 ? label(column, weekday) : QString(kFullBlank) + label(0, weekday);
+}
+
+QString recordClassText(const PrintViewState& v, const QString& classLine, int width)
+{
+    int grade = 0, cls = 0;
+    FindClassByName(classLine, grade, cls);
+    if (grade < gFirstGrade || grade > gLastGrade || cls < 1 || cls > gClassesPerGrade[grade])
+        return QStringLiteral("已删班").left(width);
+    return HBjm(v, grade, cls);
+}
+
+QString recordTeacherName(int teacher)
+{
+    if (teacher >= 0 && teacher <= gTeacherCount && gTeacherNames.inBounds({ 0, teacher }))
+        return gTeacherNames(0, teacher);
+    return FullWidthNumberZeroPadded(std::max(gPrintTeacherNameWidth, 1), teacher);
+}
+
+QString noticeClassText(const QString& classLine)
+{
+    if (classLine.startsWith(kFullBlank) || classLine.startsWith(u'小'))
+        return classLine.mid(1);
+    return classLine;
+}
+
+QString noticeSignatureDate(bool worksheet)
+{
+    const QDate today = platform::today();
+    if (!worksheet)
+        return DateTextFullWidthWeekday(today);
+    const int day = today.dayOfWeek();
+    return DateText(today) + QStringLiteral("星期") + (day == 7 ? QStringLiteral("日") : gDayNumerals[day]);
+}
+
+void Gktzjs(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
+{
+    const QString margin = HZbjkg(s, v, w);
+    v.mOutputText += margin + QStringLiteral("　　特此通知。谢谢！") + v.mLineEnd;
+    v.mOutputText += margin + platform::FullBlanks(15) + gSchedulingDepartment + kFullBlank
+        + noticeSignatureDate(false) + v.mLineEnd;
+    v.mOutputText += v.mLineEnd.repeated(5);
+    v.mTableRowCount += 7;
+}
+
+void Gktzjs1(PrintViewState& v)
+{
+    gExcelSheet->setText(v.mTableRowCount, 1, QStringLiteral("　　特此通知。谢谢！"));
+    gExcelSheet->setText(
+        v.mTableRowCount + 1, 5, gSchedulingDepartment + kFullBlank + noticeSignatureDate(true));
+    v.mTableRowCount += 2;
+}
+
+int askNoticeCopies(const QString& prompt, const QString& proposed)
+{
+    static const QRegularExpression whole(QStringLiteral("^\\s*([+-]?\\d{1,6})\\s*$"));
+    const QRegularExpressionMatch m = whole.match(InputBox(prompt, QStringLiteral("请回答"), proposed));
+    return m.hasMatch() ? std::max(m.captured(1).toInt(), 0) : 0;
+}
+
+} // namespace output

@@ -1,0 +1,391 @@
+#include "output/reports/TempChangeTable.h"
+
+#include "core/DateRange.h"
+#include "core/ExcelHelpers.h"
+#include "core/Formatting.h"
+#include "core/Labels.h"
+#include "core/Messages.h"
+#include "core/Model.h"
+#include "output/layout/NameHelpers.h"
+#include "output/layout/PageGeometry.h"
+#include "output/layout/TableHeading.h"
+#include "output/layout/Titles.h"
+#include "output/reports/RecordTables.h"
+#include "output/reports/ReportSteps.h"
+#include "output/sheets/WorksheetTitleRows.h"
+#include "platform/Clock.h"
+#include "platform/VbNumbers.h"
+#include "platform/VbString.h"
+#include "platform/Workbook.h"
+
+#include <cmath>
+
+using namespace Module1;
+using changes::ChangeRecord;
+using changes::RecordedLesson;
+using platform::CellRange;
+using platform::kFullBlank;
+
+namespace output {
+
+namespace {
+
+// The listed lessons of a build, each with its record.
+struct ListedChange {
+    const ChangeRecord* record = nullptr;
+    int lesson = 0; // index in record->lessons
+};
+
+// The record loop of every output: the records read, their values put into the window, the date state
+// and the filter applied. `passed` counts the lessons that passed the date state.
+std::vector<ListedChange> changeListedLessons(const PrintWindowState& s, PrintViewState& v,
+    const std::vector<ChangeRecord>& records, int* passed = nullptr)
+{
+    const QString today = DateTextSlashed(platform::today());
+    std::vector<ListedChange> listed;
+    takeRecordFilterSelection(s, v);
+    for (const ChangeRecord& record : records) {
+        takeRecordValues(v, record);
+        for (int i = 0; i < static_cast<int>(record.lessons.size()); ++i) {
+            if (!recordDateStatePasses(s, record, today))
+                continue;
+            if (passed)
+                ++*passed;
+            if (Pdsfbx(s, v, recordLessonCodes(record.lessons[static_cast<std::size_t>(i)])))
+                listed.push_back({ &record, i });
+        }
+    }
+    return listed;
+}
+
+QString changeCourseName(int course)
+{
+    return gCourseNames.inBounds({ course }) ? platform::TrimRight(gCourseNames[course]) : QString();
+}
+
+QString changeDayName(int day)
+{
+    return gDayLabels.inBounds({ 2, day }) ? gDayLabels(2, day) : QString();
+}
+
+// The class column: the class named by the window's class-name style, or "已删班", filled up to the width.
+QString changeClassCell(const PrintViewState& v, const QString& classLine, int width)
+{
+    const QString text = recordClassText(v, classLine, width);
+    return text.size() >= width ? text : recordCell(text, width);
+}
+
+// ---- Text table ------------------------------------------------------------------------------------------
+
+QString changeHeadingLine(const RecordColumns& c)
+{
+    const QString thin = gTableColumnBars[0], thick = gTableColumnBars[1];
+    const bool d5 = c.dateWidth == 5;
+    QString line = thick + QStringLiteral("班") + platform::FullBlanks(c.classWidth - 2)
+        + QStringLiteral("级") + thick;
+    if (c.writtenDate)
+        line += (d5 ? QStringLiteral("安排日期　") : QStringLiteral("安　排　日　期　")) + thick;
+    line += (d5 ? QStringLiteral("开始日期　") : QStringLiteral("开　始　日　期　")) + thin;
+    line += (d5 ? QStringLiteral("结束日期　") : QStringLiteral("结　束　日　期　")) + thick;
+    line += QStringLiteral("星") + (gLastWeekday > 7 ? QString(kFullBlank) : QString()) + QStringLiteral("期")
+        + thin;
+    line += QStringLiteral("节") + (gEarlyStudyFirstPeriod == 1 ? QString(kFullBlank) : QString())
+        + QStringLiteral("次") + thick;
+    for (const QString& side : { QStringLiteral("原"), QStringLiteral("新") }) {
+        line += recordHeading(side + QStringLiteral("课程"), c.courseWidth) + thin;
+        line += recordHeading(side + QStringLiteral("教师"), c.teacherWidth, true) + (c.rooms ? thin : thick);
+        if (c.rooms)
+            line += recordHeading(side + QStringLiteral("教室"), c.roomWidth) + thick;
+    }
+    return line;
+}
+
+QString changeDataLine(
+    const PrintViewState& v, const RecordColumns& c, const ChangeRecord& record, const RecordedLesson& l)
+{
+    const QString thin = gTableColumnBars[0], thick = gTableColumnBars[1];
+    QString line = thick + changeClassCell(v, record.classLine, c.classWidth) + thick;
+    if (c.writtenDate)
+        line += recordDateCell(record.writtenDate, c.dateWidth) + thick;
+    line += recordDateCell(record.startDate, c.dateWidth) + thin + recordDateCell(record.endDate, c.dateWidth)
+        + thick;
+    line += recordCell(recordWeekdayCell(l.weekday), c.weekdayWidth) + thin;
+    line += recordCell(PeriodHeading(l.period), c.periodWidth) + thick;
+    const auto group = [&](int course, int teacher, int room) {
+        QString g = recordCell(HKcm(v, course), c.courseWidth) + thin
+            + recordCell(recordTeacherName(teacher), c.teacherWidth) + (c.rooms ? thin : thick);
+        if (c.rooms)
+            g += recordCell(room > 0 && room <= gRoomCount ? HJshim(v, room) : QString(), c.roomWidth)
+                + thick;
+        return g;
+    };
+    return line + group(l.oldCourse, l.oldTeacher, l.oldRoom) + group(l.newCourse, l.newTeacher, l.newRoom);
+}
+
+bool changeStartTextTable(PrintWindowState& s, PrintViewState& v, PrintWindow& w, int width)
+{
+    v.mTableWidthChars = width;
+    Hgdt(w, 2);
+    v.mLeftMargin = Hzbj(s, v, w);
+    if (v.mLeftMargin < 0 || v.mViewCancelled == 1)
+        return false;
+    v.mTableGapLines = 4;
+    return true;
+}
+
+void changeWriteTextTable(PrintWindowState& s, PrintViewState& v, PrintWindow& w,
+    const std::vector<ChangeRecord>& records, int titleIndent)
+{
+    const RecordColumns c = recordColumns(s, v);
+    if (!changeStartTextTable(s, v, w, c.lineWidth()))
+        return;
+    v.mTitleIndent = std::max(titleIndent, 0);
+    Bgkt(s, v, w);
+    if (v.mViewCancelled == 1)
+        return;
+    gRecordClassName.clear();
+    recordTopRule(s, v, w);
+    v.mOutputText += HZbjkg(s, v, w) + changeHeadingLine(c) + v.mLineEnd;
+    ++v.mTableRowCount;
+    const std::vector<ListedChange> listed = changeListedLessons(s, v, records);
+    for (const ListedChange& l : listed) {
+        recordMiddleRule(s, v, w);
+        v.mOutputText += HZbjkg(s, v, w)
+            + changeDataLine(v, c, *l.record, l.record->lessons[std::size_t(l.lesson)]) + v.mLineEnd;
+        ++v.mTableRowCount;
+    }
+    if (listed.empty()) {
+        ShowInfo(noTempChangeRecordsText());
+        return;
+    }
+    recordBottomRule(s, v, w);
+    Bgjw(s, v, w);
+    if (v.mPaperWidthChars < v.mTableWidthChars)
+        ShowInfo(v.mWidthMsgHead + NumberText(v.mTableWidthChars - v.mPaperWidthChars) + v.mWidthMsgAdvice);
+}
+
+// ---- Notices -------------------------------------------------------------------------------------------
+
+// The date within the seven days from `start` that falls on `weekday` (Monday 1), as the dated wording
+// names it: "２６年９月１日星期二" (the century left out); "" when there is none.
+QString changeDatedDay(const QString& start, int weekday)
+{
+    const QDate first = RangeDateOf(start);
+    if (!first.isValid())
+        return {};
+    for (int n = 0; n < 7; ++n) {
+        const QDate d = first.addDays(n);
+        if (d.dayOfWeek() == weekday)
+            return DateTextFullWidthDayName(d, weekday).mid(2);
+    }
+    return {};
+}
+
+void changeWriteNotices(
+    PrintWindowState& s, PrintViewState& v, PrintWindow& w, const std::vector<ChangeRecord>& records)
+{
+    if (!changeStartTextTable(s, v, w, v.mPaperWidthChars - v.mTableGapChars))
+        return;
+    const QString before = v.mOutputText;
+    v.mOutputText = v.mLineEnd + v.mLineEnd;
+    const int copies = askNoticeCopies(QStringLiteral("班级临时调课通知一式几份？"), QStringLiteral("3"));
+    gRecordClassName.clear();
+    const std::vector<ListedChange> listed
+        = copies > 0 ? changeListedLessons(s, v, records) : std::vector<ListedChange> {};
+    if (listed.empty()) {
+        v.mOutputText = before;
+        ShowInfo(noTempChangeRecordsText());
+        return;
+    }
+    const QString school = platform::TrimRight(gSchoolShortName);
+    for (const ListedChange& l : listed) {
+        const RecordedLesson& lesson = l.record->lessons[std::size_t(l.lesson)];
+        for (int copy = 0; copy < copies; ++copy) {
+            v.mTableWidthChars = 38;
+            const QString margin = HZbjkg(s, v, w);
+            v.mOutputText += margin + platform::FullBlanks(12) + school + QStringLiteral("　临时调课通知")
+                + v.mLineEnd + v.mLineEnd;
+            v.mOutputText += margin + recordTeacherName(lesson.newTeacher) + QStringLiteral("老师：您好！")
+                + v.mLineEnd;
+            v.mOutputText += margin + tempChangeNoticeBody(*l.record, l.lesson, margin, v.mLineEnd);
+            v.mTableRowCount += 4;
+            Gktzjs(s, v, w);
+        }
+    }
+    Bgjw(s, v, w);
+    if (v.mPaperWidthChars < v.mTableWidthChars)
+        ShowInfo(v.mWidthMsgHead + NumberText(v.mTableWidthChars - v.mPaperWidthChars) + v.mWidthMsgAdvice);
+}
+
+// ---- Worksheet -----------------------------------------------------------------------------------------
+
+QStringList changeSheetHeadings(const RecordColumns& c)
+{
+    QStringList h { QStringLiteral("班级") };
+    if (c.writtenDate)
+        h << QStringLiteral("安排日期");
+    h << QStringLiteral("开始日期") << QStringLiteral("结束日期") << QStringLiteral("星期")
+      << QStringLiteral("节次") << QStringLiteral("原课程") << QStringLiteral("原教师");
+    if (c.rooms)
+        h << QStringLiteral("原教室");
+    h << QStringLiteral("新课程") << QStringLiteral("新教师");
+    if (c.rooms)
+        h << QStringLiteral("新教室");
+    return h;
+}
+
+QStringList changeSheetCells(
+    const PrintViewState& v, const RecordColumns& c, const ChangeRecord& record, const RecordedLesson& l)
+{
+    QString cls = record.classLine;
+    if (gSchoolType == 7 && cls.startsWith(u'小'))
+        cls = cls.mid(1);
+    QStringList cells { cls };
+    if (c.writtenDate)
+        cells << recordSheetDate(record.writtenDate, v);
+    cells << recordSheetDate(record.startDate, v) << recordSheetDate(record.endDate, v)
+          << recordWeekdayCell(l.weekday) << PeriodHeading(l.period);
+    const auto room = [&](int code) { return code > 0 && code <= gRoomCount ? HJshim(v, code) : QString(); };
+    cells << platform::Trim(HKcm(v, l.oldCourse)) << recordTeacherName(l.oldTeacher);
+    if (c.rooms)
+        cells << room(l.oldRoom);
+    cells << platform::Trim(HKcm(v, l.newCourse)) << recordTeacherName(l.newTeacher);
+    if (c.rooms)
+        cells << room(l.newRoom);
+    return cells;
+}
+
+void changeWriteRow(int row, const QStringList& cells)
+{
+    for (int i = 0; i < cells.size(); ++i)
+        gExcelSheet->setText(row, i + 1, cells[i]);
+}
+
+void changeWriteSheet(
+    PrintWindowState& s, PrintViewState& v, PrintWindow& w, const std::vector<ChangeRecord>& records)
+{
+    platform::Worksheet& sheet = *gExcelSheet;
+    const RecordColumns c = recordColumns(s, v);
+    const bool notices = static_cast<bool>(s.ChkZhlsdktz);
+    const QStringList headings = changeSheetHeadings(c);
+    const int cols = static_cast<int>(headings.size());
+    sheet.setNumberFormat(CellRange::all(), QStringLiteral("@"));
+    if (!notices)
+        sheet.setText(1, 1, s.TxtBtnr);
+    v.mTableRowCount = notices ? 0 : 1;
+    gRecordClassName.clear();
+    v.mExcelColumn = 1;
+    w.setProgress(20);
+
+    int passed = 0;
+    const std::vector<ListedChange> listed = changeListedLessons(s, v, records, &passed);
+    for (const ListedChange& l : listed) {
+        ++v.mTableRowCount;
+        if (notices && v.mTableRowCount > 2)
+            ++v.mTableRowCount;
+        if (notices || v.mTableRowCount == 2) {
+            changeWriteRow(v.mTableRowCount, headings);
+            ++v.mTableRowCount;
+        }
+        changeWriteRow(
+            v.mTableRowCount, changeSheetCells(v, c, *l.record, l.record->lessons[std::size_t(l.lesson)]));
+        if (notices)
+            sheet.setRowHeight(v.mTableRowCount + 1, v.mTableRowCount + 1, 50);
+    }
+    w.setProgress(70);
+    const int last = std::max(v.mTableRowCount, 1);
+    const int dateColumn = c.writtenDate ? 4 : 3; // the end date
+    const int periodColumn = c.writtenDate ? 6 : 5;
+    if (!notices) {
+        A1ztzhyhzd(v);
+        sheet.setFont(CellRange(2, 1, std::max(last, 2), cols),
+            { .name = v.mBodyFontName, .size = static_cast<double>(v.mBodyFontSize) });
+        sheet.setRowHeight(1, 1, 30.75);
+        sheet.setRowHeight(2, 2, 22.5);
+        sheet.merge(CellRange(1, 1, 1, cols));
+        sheet.setHorizontalAlignment(CellRange(1, 1, 2, cols), platform::HAlign::Center);
+        w.setProgress(80);
+        ExcelRowBorders(2, 1, cols, 3, 9);
+        ExcelRowBorders(2, 1, cols, 4, 2);
+        for (int row = 4; row <= last; row += 2)
+            ExcelRowBorders(row, 1, cols, 4, 2);
+        if (last >= 2) {
+            ExcelColumnRightBorders(2, last, 1, 2);
+            w.setProgress(90);
+            if (c.writtenDate)
+                ExcelColumnRightBorders(2, last, 2, 2);
+            ExcelColumnRightBorders(2, last, periodColumn, 2);
+            ExcelColumnRightBorders(2, last, periodColumn + (c.rooms ? 3 : 2), 2);
+        }
+    } else if (passed > 0 && v.mTableRowCount > 0) {
+        ExcelRowsBottomBorders(1, last, cols, 1);
+        w.setProgress(75);
+        for (int r = 1; r <= last; r += 3) {
+            const int r2 = std::min(r + 1, last);
+            for (int col = 1; col <= cols; ++col)
+                ExcelColumnRightBorders(r, r2, col, 1);
+            for (int col : { 1, dateColumn, periodColumn })
+                ExcelColumnRightBorders(r, r2, col, 2);
+            w.setProgress(75 + r * 20 / last);
+        }
+        sheet.setHorizontalAlignment(CellRange::columns(1, cols), platform::HAlign::Center);
+        ExcelAutoFitColumns();
+    }
+    w.setProgress(100);
+    sheet.select(CellRange::cell(1, 1));
+    if (passed == 0)
+        ShowInfo(noTempChangeRecordsText());
+}
+
+} // namespace
+
+QString tempChangeNoticeBody(
+    const ChangeRecord& record, int lesson, const QString& margin, const QString& lineEnd)
+{
+    const RecordedLesson& self = record.lessons.at(std::size_t(lesson));
+    gDateRangeDays = HBxts(record.startDate, record.endDate);
+    const QString k = noticeClassText(record.classLine);
+    const QDate start = RangeDateOf(record.startDate), end = RangeDateOf(record.endDate);
+    const QString range = QStringLiteral("　　") + (start.isValid() ? DateTextFullWidth(start) : QString())
+        + QStringLiteral(" 至 ") + (end.isValid() ? DateTextFullWidth(end) : QString())
+        + QStringLiteral("期间");
+    if (record.lessons.size() < 2) {
+        // A forced change: the lesson at its slot is now the new teacher's.
+        return range + QStringLiteral(" ") + k + QStringLiteral(" 班 ") + changeDayName(self.weekday)
+            + QStringLiteral(" 第") + FullWidthNumberBlankPadded(self.period < 10 ? 1 : 2, self.period)
+            + QStringLiteral("节 临时改上 ") + changeCourseName(self.newCourse) + QStringLiteral("。")
+            + lineEnd;
+    }
+    const RecordedLesson& other = record.lessons.at(std::size_t(lesson == 0 ? 1 : 0));
+    if (gDaysPerWeek > 7 || gDateRangeDays > 7)
+        return range + QStringLiteral(" 临时调课：") + lineEnd + margin + QStringLiteral("　　") + k
+            + QStringLiteral("班 ") + changeDayName(other.weekday) + QStringLiteral(" ")
+            + PeriodLabel(other.period) + QStringLiteral(" ") + changeCourseName(self.newCourse)
+            + QStringLiteral(" 临时调到 ") + changeDayName(self.weekday) + QStringLiteral(" ")
+            + PeriodLabel(self.period) + QStringLiteral("。") + lineEnd;
+    // The lesson the addressee now gives is the other lesson's: named first, then where it moves to.
+    const QString otherDate = changeDatedDay(record.startDate, other.weekday);
+    const QString selfDate = changeDatedDay(record.startDate, self.weekday);
+    return QStringLiteral("　　") + k + QStringLiteral("班 ") + otherDate + QStringLiteral(" ")
+        + PeriodLabel(other.period) + QStringLiteral(" ") + changeCourseName(self.newCourse)
+        + QStringLiteral(" 临时调到 ")
+        + (self.weekday != other.weekday ? selfDate + QStringLiteral(" ") : QString())
+        + PeriodLabel(self.period) + QStringLiteral("。") + lineEnd;
+}
+
+void CkLstk(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
+{
+    const int titleIndent = reportTitleIndent(s, v, w, QStringLiteral("临时调课表"));
+    const std::vector<ChangeRecord> records
+        = recordsToList(gTempChangeRecordsPath, changes::RecordFileKind::TemporaryChanges);
+    if (gOutputToExcel == 1) {
+        writeReportSheet(QStringLiteral("临时调课表"), [&] { changeWriteSheet(s, v, w, records); });
+        return;
+    }
+    if (s.ChkZhlsdktz)
+        changeWriteNotices(s, v, w, records);
+    else
+        changeWriteTextTable(s, v, w, records, titleIndent);
+}
+
+} // namespace output
