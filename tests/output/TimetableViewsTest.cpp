@@ -1,12 +1,12 @@
 // The timetable views: rows of tables and pages of class and blank timetables, their width and title line,
 // the lists under them, the worksheet pages, no table at all, the teacher and room views' refusals and
 // table counts, the rows of unified lessons over several classes, and the merge of consecutive lessons.
-#include "output/reports/SchoolOverview.h"
 #include "output/view/TimetableViews.h"
 #include "core/ExcelHelpers.h"
 #include "core/Model.h"
 #include "output/TimetableSheetFixture.h"
 #include "output/reports/ClassTimetableSheets.h"
+#include "output/reports/SchoolOverview.h"
 #include "output/view/SheetDistribution.h"
 #include "output/view/ViewDispatcher.h"
 #include "output/view/ViewRegistry.h"

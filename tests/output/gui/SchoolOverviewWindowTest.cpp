@@ -1,0 +1,135 @@
+// The school overview in the print-and-export window on the demonstration school: "课表" / "学校总表",
+// scope "全校", "查看" in both arrangements shows the table the view makes of the same choice, every class
+// of the school in it and every line of a table one width; the lines of the table as wide as its top.
+#include "output/gui/FrmDykb.h"
+
+#include "SchoolFiles.h"
+#include "adjust/KbLoad.h"
+#include "core/Model.h"
+#include "output/layout/NameHelpers.h"
+#include "output/state/PrintWindowLink.h"
+#include "output/view/TimetableViews.h"
+#include "output/view/ViewChoices.h"
+#include "output/view/ViewDispatcher.h"
+#include "platform/TextGrid.h"
+#include "platform/gui/Forms.h"
+#include "platform/gui/PreviewBox.h"
+#include "schedule/SchedulingSession.h"
+#include "schedule/TimetableStore.h"
+#include "schedule/TimetableView.h"
+#include "support/RecordingPrintWindow.h"
+#include "support/ShellWindowTest.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QRadioButton>
+
+using namespace Module1;
+
+namespace {
+
+class SchoolOverviewWindowTest : public shelltest::ShellWindowTest {
+protected:
+    void SetUp() override
+    {
+        ShellWindowTest::SetUp();
+        const schoolgen::LoadOutcome loaded
+            = schoolgen::LoadSchoolFiles(QStringLiteral(KELVORA_DEMO_DIR "/demo"));
+        ASSERT_TRUE(loaded.ok) << loaded.error.toStdString();
+        adjust::LoadWithoutWindow(store);
+        gSideFileRoot = tempDir.path() + QLatin1Char('/');
+        gScreenWidth = 24000;
+        gScreenHeight = 15000;
+        gInterfaceLevel = 1;
+        output::registerPrintWindow();
+    }
+    void TearDown() override
+    {
+        platform::Forms::unload<FrmDykb>();
+        finishDeletions();
+        ShellWindowTest::TearDown();
+        output::printWindowLink() = {};
+    }
+
+    FrmDykb& openOnTheSchoolOverview()
+    {
+        gOperationMode = QStringLiteral("查班");
+        EXPECT_TRUE(output::openPrintWindowForTimetables());
+        FrmDykb* w = platform::Forms::find<FrmDykb>();
+        EXPECT_NE(w, nullptr);
+        QCoreApplication::processEvents();
+        w->contents().cmbKbzl()->setCurrentIndex(6);
+        QCoreApplication::processEvents();
+        return *w;
+    }
+
+    // The same view made on copies of the window's state, without the window.
+    static QString coreView(FrmDykb& w)
+    {
+        output::PrintWindowState s = w.options();
+        output::PrintViewState v = w.view();
+        testkit::RecordingPrintWindow recording(s, v);
+        const QString mode = gOperationMode;
+        output::Bxxq(s, v);
+        output::collectPeriods(s, v);
+        output::readCellChoices(s, v);
+        output::Ck(s, v, recording);
+        gOperationMode = mode;
+        return recording.preview;
+    }
+
+    static QStringList lines(const QString& text)
+    {
+        QString t = text;
+        t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        return t.split(u'\n');
+    }
+
+    schedule::SchedulingSession session;
+    schedule::NullTimetableView nullView;
+    schedule::TimetableStore store { session, nullView };
+};
+
+TEST_F(SchoolOverviewWindowTest, BothArrangementsOfTheWholeSchool)
+{
+    FrmDykb& w = openOnTheSchoolOverview();
+    ASSERT_EQ(w.contents().cmbKbzl()->currentIndex(), 6);
+    // Cells five wide: the school's bell times ("８：００") fill five characters of the time rows.
+    w.format().optZwlk()[1]->setChecked(true);
+    w.format().txtZwlk()->setText(QStringLiteral("5"));
+    QCoreApplication::processEvents();
+    for (int arrangement : { 0, 1 }) {
+        SCOPED_TRACE(arrangement);
+        w.format().optPl()[static_cast<std::size_t>(arrangement)]->setChecked(true);
+        w.Pl = arrangement;
+        w.paper().txtZk()->setText(QStringLiteral("200"));
+        QCoreApplication::processEvents();
+        dialogs->prompts.clear();
+        const QString core = coreView(w);
+        w.toolbarButton(1)->trigger();
+        QCoreApplication::processEvents();
+        const QString preview = w.RichTextBoxZb->text();
+        ASSERT_FALSE(preview.isEmpty()) << dialogs->texts().join(u'\n').toStdString();
+        EXPECT_EQ(lines(preview), lines(core));
+        int classes = 0;
+        for (int g = gFirstGrade; g <= gLastGrade; ++g)
+            for (int k = 1; k <= gClassesPerGrade[g]; ++k, ++classes)
+                EXPECT_TRUE(preview.contains(output::HBjm(w.view(), g, k))) << g << " " << k;
+        EXPECT_EQ(classes, 18);
+        int width = -1;
+        for (const QString& line : lines(preview)) {
+            if (line.contains(u'┏'))
+                width = platform::textgrid::columns(line);
+            if (width > 0) {
+                EXPECT_EQ(platform::textgrid::columns(line), width) << line.toStdString();
+            }
+            if (line.contains(u'┗'))
+                width = -1;
+        }
+        saveScreenshot(w, QStringLiteral("FrmDykb_school_overview_%1.png").arg(arrangement));
+    }
+}
+
+} // namespace
