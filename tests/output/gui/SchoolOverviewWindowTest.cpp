@@ -4,6 +4,7 @@
 #include "output/gui/FrmDykb.h"
 
 #include "SchoolFiles.h"
+#include "adjust/KbImport.h"
 #include "adjust/KbLoad.h"
 #include "core/Model.h"
 #include "output/layout/NameHelpers.h"
@@ -11,7 +12,10 @@
 #include "output/view/TimetableViews.h"
 #include "output/view/ViewChoices.h"
 #include "output/view/ViewDispatcher.h"
+#include "platform/FileOpener.h"
 #include "platform/TextGrid.h"
+#include "platform/Workbook.h"
+#include "platform/XlsxReader.h"
 #include "platform/gui/Forms.h"
 #include "platform/gui/PreviewBox.h"
 #include "schedule/SchedulingSession.h"
@@ -129,6 +133,64 @@ TEST_F(SchoolOverviewWindowTest, BothArrangementsOfTheWholeSchool)
                 width = -1;
         }
         saveScreenshot(w, QStringLiteral("FrmDykb_school_overview_%1.png").arg(arrangement));
+    }
+}
+
+// "导出到Excel再打印" and "导出": the workbook saved beside the scheduling file and opened; the scheduling
+// window's import of it gives every class its lessons back (the third and later lessons of a merged run
+// aside: the import fills an empty merged cell only from the cell right before it).
+TEST_F(SchoolOverviewWindowTest, TheExportedSheetImportsBack)
+{
+    gFileBasePath = tempDir.path() + QStringLiteral("/demo");
+    gFileFolder = tempDir.path() + QLatin1Char('/');
+    QStringList opened;
+    platform::setFileOpener([&opened](const QString& path) {
+        opened << path;
+        return true;
+    });
+    const auto snapshot = [] {
+        QStringList cells;
+        for (int g = gFirstGrade; g <= gLastGrade; ++g)
+            for (int k = 1; k <= gClassesPerGrade[g]; ++k)
+                for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
+                    for (int p = 1; p <= gPeriodsPerDay; ++p) {
+                        QString cell = gClassTimetable(1, d, p, g, k);
+                        if (cell.size() >= 10 && cell[9] < u'5')
+                            cell[9] = u'0';
+                        cells << cell;
+                    }
+        return cells;
+    };
+    const QStringList before = snapshot();
+
+    FrmDykb& w = openOnTheSchoolOverview();
+    w.OptDyfs[1]->setChecked(true);
+    w.OptDyfs_Click(1);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(w.toolbarButton(3)->isEnabled());
+    w.toolbarButton(3)->trigger();
+    QCoreApplication::processEvents();
+    platform::setFileOpener({});
+    ASSERT_EQ(opened.size(), 1) << dialogs->texts().join(u'\n').toStdString();
+    QString error;
+    const std::shared_ptr<platform::Workbook> book = platform::readXlsx(opened[0], &error);
+    ASSERT_TRUE(book) << error.toStdString();
+
+    for (int g = gFirstGrade; g <= gLastGrade; ++g)
+        for (int k = 1; k <= gClassesPerGrade[g]; ++k)
+            for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
+                for (int p = 1; p <= gPeriodsPerDay; ++p)
+                    gClassTimetable(1, d, p, g, k).clear();
+    ASSERT_EQ(adjust::ImportWholeSchoolSheet(book->sheet(1), 2, store), adjust::ImportOutcome::Imported)
+        << dialogs->texts().join(u'\n').toStdString();
+    const QStringList after = snapshot();
+    ASSERT_EQ(after.size(), before.size());
+    for (int i = 0; i < after.size(); ++i) {
+        const bool laterOfRun = i % gPeriodsPerDay >= 2 && before[i] == before[i - 1]
+            && before[i] == before[i - 2] && after[i] == QStringLiteral("0000000000");
+        if (!laterOfRun) {
+            EXPECT_EQ(after[i], before[i]) << i;
+        }
     }
 }
 
