@@ -25,9 +25,11 @@
 #include "support/ShellWindowTest.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QRadioButton>
 
 using namespace Module1;
@@ -192,6 +194,59 @@ TEST_F(SchoolOverviewWindowTest, TheExportedSheetImportsBack)
             EXPECT_EQ(after[i], before[i]) << i;
         }
     }
+}
+
+// The subject overview ("学科总表") of 语文 and 数学: "查看" shows the text table the view makes, and
+// "导出" a workbook with a cell per weekday and period that holds the entries of both courses.
+TEST_F(SchoolOverviewWindowTest, SubjectOverviewViewedAndExported)
+{
+    gFileBasePath = tempDir.path() + QStringLiteral("/demo");
+    gFileFolder = tempDir.path() + QLatin1Char('/');
+    QStringList opened;
+    platform::setFileOpener([&opened](const QString& path) {
+        opened << path;
+        return true;
+    });
+    FrmDykb& w = openOnTheSchoolOverview();
+    w.contents().cmbKbzl()->setCurrentIndex(3);
+    QCoreApplication::processEvents();
+    w.contents().chkQbkc()->setChecked(false);
+    QListWidget* courses = w.contents().lstKc();
+    int chosen = 0;
+    for (int i = 0; i < courses->count(); ++i) {
+        const bool pick = courses->item(i)->text().contains(QStringLiteral("语文"))
+            || courses->item(i)->text().contains(QStringLiteral("数学"));
+        courses->item(i)->setSelected(pick);
+        chosen += pick ? 1 : 0;
+    }
+    ASSERT_EQ(chosen, 2);
+    QCoreApplication::processEvents();
+    const QString core = coreView(w);
+    w.toolbarButton(1)->trigger();
+    QCoreApplication::processEvents();
+    const QString preview = w.RichTextBoxZb->text();
+    ASSERT_FALSE(preview.isEmpty()) << dialogs->texts().join(u'\n').toStdString();
+    EXPECT_EQ(lines(preview), lines(core));
+    EXPECT_TRUE(preview.contains(QStringLiteral("语")) && preview.contains(QStringLiteral("数")));
+
+    w.OptDyfs[1]->setChecked(true);
+    w.OptDyfs_Click(1);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(w.toolbarButton(3)->isEnabled());
+    w.toolbarButton(3)->trigger();
+    QCoreApplication::processEvents();
+    platform::setFileOpener({});
+    ASSERT_EQ(opened.size(), 1) << dialogs->texts().join(u'\n').toStdString();
+    const std::shared_ptr<platform::Workbook> book = platform::readXlsx(opened[0]);
+    ASSERT_TRUE(book);
+    const platform::Worksheet& sheet = book->sheet(1);
+    bool both = false;
+    sheet.forEachCell([&](int row, int column, const platform::Cell& c) {
+        if (row > 3 && column > 1 && c.value.text.contains(QStringLiteral("语"))
+            && c.value.text.contains(QStringLiteral("数")))
+            both = true;
+    });
+    EXPECT_TRUE(both);
 }
 
 } // namespace
