@@ -10,6 +10,7 @@
 #include "output/view/SheetDistribution.h"
 #include "output/view/ViewDispatcher.h"
 #include "output/view/ViewRegistry.h"
+#include "platform/VbString.h"
 #include "platform/Workbook.h"
 #include "shell/DesktopPrograms.h"
 
