@@ -48,9 +48,15 @@ QString lessonText(const platform::Worksheet& sheet, int row, int column, bool v
     QString t = cellText(sheet, row, column);
     if (!t.isEmpty())
         return t;
+    // An empty cell merged with the cell before it belongs to a run of one lesson (a double or longer
+    // lesson merged on export): it takes the text of the run's first cell, so a run of three or more
+    // comes back whole.
     const int r0 = vertical ? row - 1 : row, c0 = vertical ? column : column - 1;
-    if (r0 >= 1 && c0 >= 1 && sheet.isMerged(row, column) && sheet.mergeArea(row, column).contains(r0, c0))
-        return cellText(sheet, r0, c0);
+    if (r0 >= 1 && c0 >= 1 && sheet.isMerged(row, column)) {
+        const platform::CellRange area = sheet.mergeArea(row, column);
+        if (area.contains(r0, c0))
+            return cellText(sheet, area.firstRow, area.firstColumn);
+    }
     return t;
 }
 

@@ -66,7 +66,9 @@ protected:
         int row = 4;
         for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
             for (int p = 1; p <= gPeriodsPerDay; ++p, ++row)
-                s.setText(row, 3, earlyLabel ? (p == 1 ? QStringLiteral("早") : QString::number(p - 1)) : QString::number(p));
+                s.setText(row, 3,
+                    earlyLabel ? (p == 1 ? QStringLiteral("早") : QString::number(p - 1))
+                               : QString::number(p));
         int column = 4 + (timeColumn ? 1 : 0);
         for (const ClassRef& c : classes) {
             s.setText(3, column, platform::Trim(gClassNames(c.g, c.k)));
@@ -171,8 +173,9 @@ TEST_F(KbImportTest, MergedDoubleLessonsAndLineBreaks)
     const ClassRef first = classes.front();
     const QString lesson = gClassTimetable(1, gFirstWeekday, 1, first.g, first.k);
     EXPECT_EQ(lesson.left(3), loaded[0].left(3));
-    EXPECT_EQ(gClassTimetable(1, gFirstWeekday, 2, first.g, first.k), lesson); // the double lesson
-    EXPECT_EQ(gClassTimetable(1, gFirstWeekday, 3, first.g, first.k), QStringLiteral("0000000000"));
+    // The run of three merged cells comes back whole.
+    EXPECT_EQ(gClassTimetable(1, gFirstWeekday, 2, first.g, first.k), lesson);
+    EXPECT_EQ(gClassTimetable(1, gFirstWeekday, 3, first.g, first.k), lesson);
     EXPECT_EQ(gClassTimetable(1, gFirstWeekday, 4, first.g, first.k), lesson);
 }
 
@@ -265,11 +268,14 @@ TEST_F(KbImportTest, CellsThatCannotBeTakenGiveOneMessagePerKind)
     const QStringList shown = dialogs->texts();
     ASSERT_EQ(shown.size(), 2) << shown.join(u'\n').toStdString();
     const QString first = platform::TrimRight(gClassNames(classes[0].g, classes[0].k));
-    EXPECT_TRUE(shown[0].startsWith(QStringLiteral("　　在Excel总课表里，有") + NumberText(cells) + QStringLiteral("节出现了")));
+    EXPECT_TRUE(shown[0].startsWith(
+        QStringLiteral("　　在Excel总课表里，有") + NumberText(cells) + QStringLiteral("节出现了")));
     EXPECT_TRUE(shown[0].contains(first + DayPeriodText(gFirstWeekday, 1) + QStringLiteral("“天文”、")));
     EXPECT_TRUE(shown[0].endsWith(DayPeriodText(gFirstWeekday, 5) + QStringLiteral("“天文”等。")));
-    EXPECT_TRUE(shown[1].contains(NumberText(cells) + QStringLiteral("节的课程在该班的“班级排课数据”里没有")));
-    EXPECT_TRUE(shown[1].contains(platform::TrimRight(gClassNames(second.g, second.k)) + DayPeriodText(gFirstWeekday, 1)));
+    EXPECT_TRUE(
+        shown[1].contains(NumberText(cells) + QStringLiteral("节的课程在该班的“班级排课数据”里没有")));
+    EXPECT_TRUE(shown[1].contains(
+        platform::TrimRight(gClassNames(second.g, second.k)) + DayPeriodText(gFirstWeekday, 1)));
     EXPECT_EQ(gClassTimetable(1, gFirstWeekday, 1, second.g, second.k), QString());
 }
 

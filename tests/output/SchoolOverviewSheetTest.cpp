@@ -111,20 +111,13 @@ protected:
         return cells;
     }
 
-    // "" when equal, else the first cell that differs (by class, day, period) with both texts. With
-    // laterCellsOfRunsEmpty, the third and later cells of a run of equal lessons may come back empty: the
-    // import fills an empty merged cell only from the cell right before it, which is itself empty there.
-    static QString firstDifference(
-        const QStringList& got, const QStringList& expected, bool laterCellsOfRunsEmpty = false)
+    // "" when equal, else the first cell that differs (by class, day, period) with both texts.
+    static QString firstDifference(const QStringList& got, const QStringList& expected)
     {
         if (got.size() != expected.size())
             return QStringLiteral("sizes differ");
         const int perClass = (gLastWeekday - gFirstWeekday + 1) * gPeriodsPerDay;
         for (int i = 0; i < got.size(); ++i) {
-            const bool thirdOfRun = i % gPeriodsPerDay >= 2 && expected[i] == expected[i - 1]
-                && expected[i] == expected[i - 2] && !expected[i].startsWith(QStringLiteral("000"));
-            if (laterCellsOfRunsEmpty && thirdOfRun && got[i] == QStringLiteral("0000000000"))
-                continue;
             if (got[i] != expected[i])
                 return QStringLiteral("class %1 day %2 period %3: %4 instead of %5")
                     .arg(i / perClass + 1)
@@ -214,7 +207,7 @@ TEST_F(SchoolOverviewRoundTripTest, TheImportGivesEveryClassItsLessonsBack)
         if (c.merge) {
             EXPECT_FALSE(gExcelSheet->merges().isEmpty());
         }
-        const QString difference = firstDifference(snapshot(), before, c.merge);
+        const QString difference = firstDifference(snapshot(), before);
         EXPECT_TRUE(difference.isEmpty()) << difference.toStdString();
         EXPECT_EQ(gAppendBellSchedule, c.bells);
         // The sheet ends with the stamp row, which the import skipped.

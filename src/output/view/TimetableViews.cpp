@@ -1,4 +1,5 @@
 #include "output/view/TimetableViews.h"
+#include "output/reports/SchoolOverview.h"
 
 #include "core/ExcelHelpers.h"
 #include "core/Formatting.h"
@@ -437,7 +438,8 @@ void Ckxxzb(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
         return;
     }
     // The class-name column of the horizontal table is the one the table itself uses.
-    v.mTableWidthChars = schoolOverviewWidth(s, v, s.Pl == 1 ? gPrintClassNameWidth : v.mFirstColumnWidth);
+    v.mTableWidthChars
+        = schoolOverviewWidth(s, v, s.Pl == 1 ? schoolOverviewFirstColumnWidth(v) : v.mFirstColumnWidth);
     v.mLeftMargin = Hzbj(s, v, w);
     if (v.mLeftMargin < 0 || v.mViewCancelled == 1)
         return stopTimetableView(v);

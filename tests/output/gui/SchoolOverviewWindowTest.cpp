@@ -139,8 +139,7 @@ TEST_F(SchoolOverviewWindowTest, BothArrangementsOfTheWholeSchool)
 }
 
 // "导出到Excel再打印" and "导出": the workbook saved beside the scheduling file and opened; the scheduling
-// window's import of it gives every class its lessons back (the third and later lessons of a merged run
-// aside: the import fills an empty merged cell only from the cell right before it).
+// window's import of it gives every class its lessons back, merged runs included.
 TEST_F(SchoolOverviewWindowTest, TheExportedSheetImportsBack)
 {
     gFileBasePath = tempDir.path() + QStringLiteral("/demo");
@@ -187,13 +186,8 @@ TEST_F(SchoolOverviewWindowTest, TheExportedSheetImportsBack)
         << dialogs->texts().join(u'\n').toStdString();
     const QStringList after = snapshot();
     ASSERT_EQ(after.size(), before.size());
-    for (int i = 0; i < after.size(); ++i) {
-        const bool laterOfRun = i % gPeriodsPerDay >= 2 && before[i] == before[i - 1]
-            && before[i] == before[i - 2] && after[i] == QStringLiteral("0000000000");
-        if (!laterOfRun) {
-            EXPECT_EQ(after[i], before[i]) << i;
-        }
-    }
+    for (int i = 0; i < after.size(); ++i)
+        EXPECT_EQ(after[i], before[i]) << i;
 }
 
 // The subject overview ("学科总表") of 语文 and 数学: "查看" shows the text table the view makes, and
