@@ -1,5 +1,6 @@
 #include "output/view/ViewRegistry.h"
 
+#include "output/reports/Calendars.h"
 #include "output/reports/DailyTimeTable.h"
 #include "output/reports/PrintedNotices.h"
 #include "output/reports/RoomUsageTable.h"
@@ -49,6 +50,10 @@ const std::vector<ViewRegistration>& viewRegistrations()
         item(PrintItem::DailyTimes, &CkZxsjb),
 
         // the calendars (items 11 to 14)
+        item(PrintItem::SchoolCalendar, &Ckxlnl),
+        item(PrintItem::ActivityCalendar, &Ckxsljdb),
+        item(PrintItem::TeachingProgress, &Ckxsljdb),
+        item(PrintItem::YearCalendar, &Ckxlnl),
     };
     return table;
 }
@@ -58,7 +63,8 @@ ViewBuilder findItemBuilder(PrintItem i, OutputMethod method)
     for (const ViewRegistration& r : viewRegistrations()) {
         if (r.item != i || r.kind != -1)
             continue;
-        if ((method == OutputMethod::OwnPrinting && r.ownPrinting) || (method == OutputMethod::Worksheet && r.worksheet))
+        if ((method == OutputMethod::OwnPrinting && r.ownPrinting)
+            || (method == OutputMethod::Worksheet && r.worksheet))
             return r.builder;
     }
     return nullptr;
@@ -69,7 +75,8 @@ ViewBuilder findTimetableBuilder(TimetableKind kind, OutputMethod method)
     for (const ViewRegistration& r : viewRegistrations()) {
         if (r.item != PrintItem::Timetables || r.kind != static_cast<int>(kind))
             continue;
-        if ((method == OutputMethod::OwnPrinting && r.ownPrinting) || (method == OutputMethod::Worksheet && r.worksheet))
+        if ((method == OutputMethod::OwnPrinting && r.ownPrinting)
+            || (method == OutputMethod::Worksheet && r.worksheet))
             return r.builder;
     }
     return nullptr;
