@@ -27,12 +27,20 @@ TEST_F(FootnoteRowsTest, FootnoteLines)
         QStringList lines;
     };
     const Case cases[] = {
-        { QStringLiteral("甲&乙"), 10, QStringLiteral("0"), { QStringLiteral("甲") + platform::FullBlanks(8), QStringLiteral("乙") + platform::FullBlanks(8) } },
+        { QStringLiteral("甲&乙"), 10, QStringLiteral("0"),
+            { QStringLiteral("甲") + platform::FullBlanks(8),
+                QStringLiteral("乙") + platform::FullBlanks(8) } },
         { QStringLiteral("甲&&乙"), 10, QStringLiteral("0"),
-            { QStringLiteral("甲") + platform::FullBlanks(8), platform::FullBlanks(9), QStringLiteral("乙") + platform::FullBlanks(8) } },
-        { twenty, 8, QStringLiteral("0"), { twenty.left(7), twenty.mid(7, 7), twenty.mid(14) + platform::FullBlanks(1) } },
-        { twenty, 8, QStringLiteral("2"), { twenty.left(9), twenty.mid(9, 9), twenty.mid(18) + platform::FullBlanks(7) } },
-        { QStringLiteral("甲乙"), 8, QStringLiteral("0"), { QStringLiteral("甲乙") + platform::FullBlanks(5), QString() } },
+            { QStringLiteral("甲") + platform::FullBlanks(8), platform::FullBlanks(9),
+                QStringLiteral("乙") + platform::FullBlanks(8) } },
+        { twenty, 8, QStringLiteral("0"),
+            { twenty.left(7), twenty.mid(7, 7), twenty.mid(14) + platform::FullBlanks(1) } },
+        { twenty, 8, QStringLiteral("2"),
+            { twenty.left(9), twenty.mid(9, 9), twenty.mid(18) + platform::FullBlanks(7) } },
+        // A text of exactly one line width (after filling) is one line: no empty line after it.
+        { QStringLiteral("甲乙"), 8, QStringLiteral("0"),
+            { QStringLiteral("甲乙") + platform::FullBlanks(5) } },
+        { twenty.left(14), 8, QStringLiteral("0"), { twenty.left(7), twenty.mid(7, 7) } },
         { QStringLiteral("甲乙"), 1, QStringLiteral("0"), { QStringLiteral("甲乙") } }, // too narrow to split
         { twelve.join(u'&'), 2, QStringLiteral("0"), twelve }, // more than nine lines
     };

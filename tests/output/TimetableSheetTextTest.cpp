@@ -326,6 +326,7 @@ TEST_F(TimetableSheetTextTest, TeacherBlockRowLayouts)
     v.mTablesPerRow = 1;
     gAppendBellSchedule = 1;
     fillBellSchedule(8);
+    v.mColumnWidthChars = 5; // bell times across take five characters a column, as the view sets it
     frame = tableLinesOfText(blockRows(1, 1, 1).split(QStringLiteral("\r\n")));
     ASSERT_EQ(frame.size(), 5 + 3 + 3 * 3);
     EXPECT_TRUE(frame[5].startsWith(QStringLiteral("┃时┃"))) << frame[5].toStdString();

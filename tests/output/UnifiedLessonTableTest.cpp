@@ -197,6 +197,7 @@ TEST_F(UnifiedLessonTableTest, CheckFromTheSchedulingWindowUsesAMessageBoxUpTo51
         window.calls.clear();
         window.unloaded = window.windowShown = false;
         v.mOutputText.clear();
+        v.mViewCancelled = 0; // as every press of the toolbar begins
         ASSERT_EQ(unifiedLessonText(v).size(), length);
         Cktyk(s, v, window);
         if (length == 516) {
@@ -207,6 +208,7 @@ TEST_F(UnifiedLessonTableTest, CheckFromTheSchedulingWindowUsesAMessageBoxUpTo51
             EXPECT_EQ(gOperationMode, QStringLiteral("排课"));
             EXPECT_TRUE(window.unloaded);
             EXPECT_TRUE(window.preview.isEmpty());
+            EXPECT_EQ(v.mViewCancelled, 1); // the view ends with the message box
         } else {
             EXPECT_TRUE(dialogs->prompts.empty());
             EXPECT_EQ(gOperationMode, QStringLiteral("查统"));

@@ -7,6 +7,7 @@
 #include "adjust/KbBoxes.h"
 #include "adjust/KbLoad.h"
 #include "adjust/gui/FrmRl.h"
+#include "changes/ChangeNotices.h"
 #include "core/Formatting.h"
 #include "core/Messages.h"
 #include "core/Model.h"
@@ -157,6 +158,12 @@ bool FrmKb::chooseChangeDates()
 }
 void FrmKb::Lsxgtzjsz()
 {
+    // The notices of the forced change just recorded; the print window shows them as item 17 in the mode
+    // "修改" and gives the mode back when it closes.
+    changes::Lsxgtzjsz(m_session.mCurrentChange, m_session.mCurrentGrade, m_session.mCurrentClass);
+    gPrintRequest = 17;
+    gSavedOperationMode = gOperationMode;
+    gOperationMode = QStringLiteral("修改");
 }
 void FrmKb::showPrintExportWindow(const QString& caption)
 {

@@ -6,6 +6,8 @@
 #include "core/Labels.h"
 #include "core/Messages.h"
 #include "core/Model.h"
+#include "output/state/PrintWindowLink.h"
+#include "output/state/TableKinds.h"
 #include "windows/MainMenuWindows.h"
 #include "windows/gui/Menus.h"
 #include "windows/gui/WindowKit.h"
@@ -390,6 +392,12 @@ void KbCommandSet::connectEntries()
             guard.connect(
                 m, &QMenu::triggered, [this](QAction* chosen) { Toolbar1_ButtonMenuClick(chosen->text()); });
     }
+    // "统一课..." and "查统": undo off, then the unified lessons at once in the print-and-export window.
+    if (output::printRequestAvailable(static_cast<int>(output::PrintItem::UnifiedLessons)))
+        mHandlers.insert(QStringLiteral("MnuCt"), [this] {
+            Cxdkjz();
+            output::runUnifiedLessonView();
+        });
     refreshEntries();
 }
 

@@ -6,6 +6,7 @@
 #include "adjust/KbSwapJudgement.h"
 #include "adjust/gui/FrmKb.h"
 #include "adjust/gui/FrmRl.h"
+#include "changes/ChangeNotices.h"
 #include "core/CellCoding.h"
 #include "core/Formatting.h"
 #include "core/Labels.h"
@@ -356,6 +357,26 @@ void KbSwapMode::secondClick(int grade, int cls, int d, int p)
 
 // ---- The exchange -----------------------------------------------------------------------------------------
 
+void KbSwapMode::offerSwapNotices(int grade, int cls)
+{
+    // The swap is recorded and made; its notices can be printed now or later from the record table.
+    if (!AskYesNo(QStringLiteral("　　已经保存临时调课纪录。打印临时调课通知吗？如果打印，请准备好打印机。")
+            + QStringLiteral("\r\n")
+            + QStringLiteral("　　可以用自带的打印功能打印，如果希望预览和自动分页，请导出到Excel再打印。")
+            + QStringLiteral("\r\n")
+            + QStringLiteral(
+                "　　如果现在不打印，请按“否”。以后打印时，请在“打印导出”模块选择“项目”为“临时调课表”。")))
+        return;
+    const schedule::SchedulingSession& s = m_session;
+    // A refusal has told the user why; the swap stays made and the click goes on without the notices.
+    if (changes::Lsdktzjsz(s.mCurrentChange, s.mSwapTeacher1, s.mSwapTeacher2, grade, cls) == 1)
+        return;
+    gPrintRequest = 17;
+    gSavedOperationMode = gOperationMode;
+    w.windowCalls().showPrintExportWindow(
+        platform::TrimRight(gSchoolShortName) + QStringLiteral("  打印临时调课通知"));
+}
+
 void KbSwapMode::exchange(int grade, int cls)
 {
     schedule::SchedulingSession& s = m_session;
@@ -377,6 +398,7 @@ void KbSwapMode::exchange(int grade, int cls)
         engine.Dk(grade, cls, s.mSwapDay1, s.mSwapPeriod1, s.mSwapDay2, s.mSwapPeriod2, s.mJointTeacher1,
             s.mJointTeacher2);
         platform::Forms::unload<FrmRl>();
+        offerSwapNotices(grade, cls);
         w.boxes().Xsts(QStringLiteral(
             "　　已完成本次调课。按“撤调”按钮可以撤消本次调课。可以再选需调课，继续调课（如果需要"
             "更改日期范围，请单击“期限”框的“临时”），或按“退调”按钮（也可以在“班级”框单"

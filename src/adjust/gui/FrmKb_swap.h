@@ -43,6 +43,8 @@ private:
     void secondClick(int grade, int cls, int day, int period);
     // The exchange of the two cells in the swap state and everything that follows it.
     void exchange(int grade, int cls);
+    // After a temporary swap: asks whether to print its notices, composes them and opens the print window.
+    void offerSwapNotices(int grade, int cls);
     // On the temporary layer: the dates checked and the record written before the exchange; false when the
     // swap is not made (the first cell is then cleared unless the user only declined a question).
     bool recordTemporarySwap(int grade, int cls);

@@ -53,6 +53,8 @@ FrmDykb::FrmDykb()
     , mAttachments(std::make_unique<DykbAttachmentsPage>(*this))
     , mFormat(std::make_unique<DykbFormatPage>(*this))
     , mPaper(std::make_unique<DykbPaperPage>(*this))
+    , mViewPart(std::make_unique<DykbViewPart>(*this))
+    , mToolbarPart(std::make_unique<DykbToolbarPart>(*this))
     , mRecords(std::make_unique<DykbRecordsPart>(*this))
     , mState(std::make_unique<output::PrintWindowState>())
     , mView(std::make_unique<output::PrintViewState>())
@@ -62,9 +64,11 @@ FrmDykb::FrmDykb()
     buildFrame();
     buildPageContents();
     connectHandlers();
+    toolbarPart().connectHandlers();
     records().connectHandlers();
     placeControls();
     windows::runHandler(kDykbWindowName, [this] { Form_Load(); });
+    viewPart().disableUnbuiltEntries();
 }
 
 FrmDykb::~FrmDykb() = default;
@@ -285,12 +289,20 @@ void FrmDykb::Toolbar1_ButtonClick(const QString& key)
         unload();
         return;
     }
-    if (key == u"帮助") {
-        ShowInfo(QStringLiteral("　　先在“①内容”、“②附加”、“③格式”、“④页面”各页选择，再按“查看”按钮查看表格，"
-                                "然后按“打印”、“保存”或“导出”按钮。"));
+    if (key == u"查看") {
+        viewPart().Toolbar_View();
         return;
     }
-    // Viewing, printing, saving and opening are built by the views of the preview.
+    if (key == u"帮助")
+        toolbarPart().help();
+    else if (key == u"打印")
+        toolbarPart().print();
+    else if (key == u"保存" && gOutputToExcel == 1)
+        toolbarPart().exportSheet();
+    else if (key == u"保存")
+        toolbarPart().save();
+    else if (key == u"打开")
+        toolbarPart().open();
 }
 
 void FrmDykb::Dydcjz()
@@ -551,64 +563,79 @@ void FrmDykb::pushOptions()
 void FrmDykb::setChkQt(bool ticked)
 {
     contents().chkQt()->setChecked(ticked);
+    mState->ChkQt.value = ticked ? 1 : 0;
 }
 
 void FrmDykb::setChkQz(bool ticked)
 {
     contents().chkQz()->setChecked(ticked);
+    mState->ChkQz.value = ticked ? 1 : 0;
 }
 
 void FrmDykb::setChkWb(int index, bool ticked)
 {
     if (index >= 0 && index < 3)
         contents().chkWb()[static_cast<std::size_t>(index)]->setChecked(ticked);
+    if (index >= 0 && index < 3)
+        mState->ChkWb[static_cast<std::size_t>(index)].value = ticked ? 1 : 0;
 }
 
 void FrmDykb::setOptPl(int index)
 {
     if (index >= 0 && index < 2)
         format().optPl()[static_cast<std::size_t>(index)]->setChecked(true);
+    if (index >= 0 && index < 2)
+        mState->Pl = Pl = index;
 }
 
 void FrmDykb::setCmbMpzs(int index)
 {
     paper().cmbMpzs()->setCurrentIndex(index);
+    mState->CmbMpzs.choose(paper().cmbMpzs()->currentIndex());
 }
 
 void FrmDykb::setCmbMyps(int index)
 {
     paper().cmbMyps()->setCurrentIndex(index);
+    mState->CmbMyps.choose(paper().cmbMyps()->currentIndex());
 }
 
 void FrmDykb::setChkZdjz(int index, bool ticked)
 {
     if (index >= 0 && index < 2)
         paper().chkZdjz()[static_cast<std::size_t>(index)]->setChecked(ticked);
+    if (index >= 0 && index < 2)
+        mState->ChkZdjz[static_cast<std::size_t>(index)].value = ticked ? 1 : 0;
 }
 
 void FrmDykb::setTxtZbj(const QString& text)
 {
     paper().txtZbj()->setText(text);
+    mState->TxtZbj = text;
 }
 
 void FrmDykb::setTxtSbj(const QString& text)
 {
     paper().txtSbj()->setText(text);
+    mState->TxtSbj = text;
 }
 
 void FrmDykb::setTxtSpjj(const QString& text)
 {
     paper().txtSpjj()->setText(text);
+    mState->TxtSpjj = text;
 }
 
 void FrmDykb::setTxtSzjj(const QString& text)
 {
     paper().txtSzjj()->setText(text);
+    mState->TxtSzjj = text;
 }
 
 void FrmDykb::setTxtZwhg(const QString& text)
 {
     format().txtZwhg()->setText(text);
+    mState->TxtZwhg = text;
 }
 
 void FrmDykb::setTxtBtnr(const QString& text)
@@ -630,6 +657,9 @@ void FrmDykb::setCheck(const QString& control, bool ticked)
 {
     if (QCheckBox* b = checkByName(control))
         b->setChecked(ticked);
+    // The options snapshot follows at once: code without widgets reads it within the same view.
+    if (output::CheckSnapshot* c = output::checkBox(*mState, control))
+        c->value = ticked ? 1 : 0;
 }
 
 void FrmDykb::setProgress(int value)
@@ -755,6 +785,7 @@ void registerPrintWindow()
     link.showTimetableResult = [](const QString& caption, const QString& previewText, bool merged) {
         platform::Forms::show<FrmDykb>().showTimetableResult(caption, previewText, merged);
     };
+    registerPrintWindowViews();
 }
 
 } // namespace output

@@ -8,6 +8,8 @@
 #include "output/gui/FrmDykb_format.h"
 #include "output/gui/FrmDykb_paper.h"
 #include "output/gui/FrmDykb_records.h"
+#include "output/gui/FrmDykb_toolbar.h"
+#include "output/gui/FrmDykb_view.h"
 #include "output/state/PrintViewState.h"
 #include "output/state/PrintWindow.h"
 #include "output/state/PrintWindowState.h"
@@ -66,6 +68,8 @@ public:
     DykbAttachmentsPage& attachments() const { return *mAttachments; } // ②附加
     DykbFormatPage& format() const { return *mFormat; } // ③格式
     DykbPaperPage& paper() const { return *mPaper; } // ④页面
+    DykbViewPart& viewPart() const { return *mViewPart; } // "查看" and the views run at once
+    DykbToolbarPart& toolbarPart() const { return *mToolbarPart; } // 打印, 保存, 导出, 打开, 帮助
     DykbRecordsPart& records() const { return *mRecords; } // the record tables' query options and dates
 
     // ---- The frame of the window -------------------------------------------------------------------------
@@ -238,6 +242,8 @@ private:
     std::unique_ptr<DykbAttachmentsPage> mAttachments;
     std::unique_ptr<DykbFormatPage> mFormat;
     std::unique_ptr<DykbPaperPage> mPaper;
+    std::unique_ptr<DykbViewPart> mViewPart;
+    std::unique_ptr<DykbToolbarPart> mToolbarPart;
     std::unique_ptr<DykbRecordsPart> mRecords;
     std::unique_ptr<output::PrintWindowState> mState;
     std::unique_ptr<output::PrintViewState> mView;

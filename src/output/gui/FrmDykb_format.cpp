@@ -68,7 +68,9 @@ void DykbFormatPage::Szdqfsxsyc()
 
 void DykbFormatPage::Fzgsxsyc()
 {
-    CmdFzgs->setVisible(gOutputToExcel == 1 && gInterfaceLevel == 1 && w.weekTimetables());
+    // The saved workbook opens in the user's spreadsheet program, not in this one, and the export already
+    // gives every row of tables the first row's formats: there is nothing for the format copy to act on.
+    CmdFzgs->setVisible(false);
 }
 
 void DykbFormatPage::Bwjslszj()

@@ -242,8 +242,13 @@ int Hzbj(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
         }
         const long long k = platform::Int(n);
         const int chosen = chosenValue(s.CmbMpzs);
-        const bool tooMany = k0 != PrintItem::TeacherNames && k > 0 && chosen > k && chosen > 1
-            && (s.Pl == 1 || s.kind() <= TimetableKind::Room);
+        // Only views that lay several tables in a row are asked about the tables per row: a "每排张数" left
+        // over from a timetable never questions a single-table report.
+        const TimetableKind kind = s.kind();
+        const bool severalInRow = yearCalendar
+            || (k0 == PrintItem::Timetables
+                && (kind <= TimetableKind::Room || kind == TimetableKind::Blank || (isOverview(kind) && s.Pl == 1)));
+        const bool tooMany = k0 != PrintItem::TeacherNames && k > 0 && chosen > k && chosen > 1 && severalInRow;
         if (!tooMany) {
             if ((!m || *m >= 0) && k >= 1)
                 break;
@@ -348,6 +353,12 @@ int HLk(const PrintWindowState& s, const PrintViewState& v)
     if (t == TimetableKind::Teacher || t == TimetableKind::Room || t == TimetableKind::TeacherOverview
         || t == TimetableKind::RoomOverview)
         width = atLeast(width, gMaxUnifiedScopeText);
+    // Bell times across a text timetable take five characters ("08:00") a column: a narrower column
+    // would push the time lines past the frame.
+    const bool timetable = t == TimetableKind::Class || t == TimetableKind::Teacher || t == TimetableKind::Room
+        || t == TimetableKind::Blank || t == TimetableKind::Merged;
+    if (timetable && gAppendBellSchedule == 1 && s.Pl == 1 && gOutputToExcel == 0)
+        width = atLeast(width, 5);
     return width;
 }
 

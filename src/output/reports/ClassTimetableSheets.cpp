@@ -711,6 +711,19 @@ void Xsbsfnr(PrintWindowState& s, PrintViewState& v, PrintWindow& w, int r, int 
     v.mOutputText += line;
 }
 
+int teacherListPerLine(const PrintWindowState& s, const PrintViewState& v)
+{
+    const int chosen = platform::CInt(v.mTeacherListColumns + platform::Val(s.CmbMzksxq.text));
+    // An entry takes the course, the teacher (two and a separator with joint teaching) and two more.
+    const int teacherWidth = gJointTeachingCount > 0 ? 2 * gPrintTeacherNameWidth + 1 : gPrintTeacherNameWidth;
+    const int entry = std::max(gPrintCourseNameWidth + teacherWidth + 2, 1);
+    const int width = gOutputToExcel == 1 ? v.mTableWidthChars : v.mTableWidthChars - 2;
+    int fit = (width + 1) / entry;
+    if (gOutputToExcel == 1 && v.mExtraFontSize > 0)
+        fit = static_cast<int>(v.mBodyFontSize * (width + 1) / (v.mExtraFontSize * entry));
+    return std::max(v.mTableWidthChars > 0 ? std::min(chosen, fit) : chosen, 1);
+}
+
 int layOutClassListEntries(const PrintWindowState& s, PrintViewState& v, int p, bool rooms)
 {
     platform::VbArray<QString, 2>& entries = rooms ? v.mRoomEntries : v.mTeacherEntries;
@@ -721,8 +734,7 @@ int layOutClassListEntries(const PrintWindowState& s, PrintViewState& v, int p, 
             if (platform::Val(entries(p, j).left(3)) < platform::Val(entries(p, i).left(3)))
                 SwapValues(entries(p, i), entries(p, j));
 
-    const int perLine = rooms ? std::max(v.mRoomListColumns, 1)
-                              : std::max(platform::CInt(v.mTeacherListColumns + platform::Val(s.CmbMzksxq.text)), 1);
+    const int perLine = rooms ? std::max(v.mRoomListColumns, 1) : teacherListPerLine(s, v);
     const int gap = rooms ? v.mRoomListGap : v.mTeacherListGap;
     const int teacherWidth = gJointTeachingCount > 0 ? 2 * gPrintTeacherNameWidth + 1 : gPrintTeacherNameWidth;
     const int entryWidth = rooms ? gPrintRoomNameWidth + gPrintCourseNameWidth + 1 : gPrintCourseNameWidth + teacherWidth + 2;

@@ -34,6 +34,10 @@ void Xsbsfnr(PrintWindowState& s, PrintViewState& v, PrintWindow& w, int r, int 
 // lists under the tables and the footnote.
 void Xsbjzb(PrintWindowState& s, PrintViewState& v, PrintWindow& w, int r);
 
+// The teacher-list entries a line under a class timetable: the entries the table width takes, changed by
+// "表外教师列数增加" (CmbMzksxq) but never more than fit the table, at least 1.
+int teacherListPerLine(const PrintWindowState& s, const PrintViewState& v);
+
 // The text of the teacher (rooms false) or room list entries of table position p, sorted by course code
 // and laid out in lines (filled into mListLines from line 1); the number of lines used.
 int layOutClassListEntries(const PrintWindowState& s, PrintViewState& v, int p, bool rooms);

@@ -258,6 +258,8 @@ void Cktyk(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
     if (gOperationMode == QStringLiteral("查统") && text.size() <= kUnifiedMessageBoxLimit) {
         ShowMessageTitled(text, QStringLiteral("统一课"));
         gOperationMode = gSavedOperationMode;
+        // The table has been shown: the view ends here, and the window goes.
+        v.mViewCancelled = 1;
         w.unload();
         return;
     }

@@ -98,10 +98,11 @@ void Jsfz(const PrintWindowState& s, PrintViewState& v)
         if (b < 1) {
             v.mFootnoteLines << text; // too narrow to split: the whole text on one line
         } else {
-            do {
+            // Whole lines of b characters; a text ending on a line's end gets no empty line after it.
+            while (text.size() > b) {
                 v.mFootnoteLines << text.left(b);
                 text.remove(0, b);
-            } while (text.size() > b);
+            }
             v.mFootnoteLines << text;
         }
     }

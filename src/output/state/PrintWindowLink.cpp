@@ -1,6 +1,7 @@
 #include "output/state/PrintWindowLink.h"
 
 #include "core/Model.h"
+#include "output/view/ViewRegistry.h"
 
 #include <cmath>
 
@@ -20,6 +21,34 @@ bool openPrintWindowForTimetables()
     Module1::gSavedOperationMode = Module1::gOperationMode;
     Module1::gPrintRequest = 0;
     link.open();
+    return true;
+}
+
+bool printRequestAvailable(int request)
+{
+    return request >= 3 && request <= 10 && printWindowLink().viewItemAtOnce
+        && itemHasBuilder(static_cast<PrintItem>(request));
+}
+
+bool runPrintRequest(int request)
+{
+    if (!printRequestAvailable(request))
+        return false;
+    Module1::gSavedOperationMode = Module1::gOperationMode;
+    Module1::gPrintRequest = request;
+    printWindowLink().viewItemAtOnce(request);
+    return true;
+}
+
+bool runUnifiedLessonView()
+{
+    const int item = static_cast<int>(PrintItem::UnifiedLessons);
+    if (!printRequestAvailable(item))
+        return false;
+    Module1::gSavedOperationMode = Module1::gOperationMode;
+    Module1::gOperationMode = QStringLiteral("查统");
+    Module1::gPrintRequest = 0;
+    printWindowLink().viewItemAtOnce(item);
     return true;
 }
 

@@ -21,6 +21,10 @@ struct PrintWindowCalls {
     // The file dialog's merged or compared timetable: opens the window for it with this caption; the
     // comparison's text goes into the preview, a merged timetable is offered as class timetables.
     std::function<void(const QString& caption, const QString& previewText, bool merged)> showTimetableResult;
+    // Opens the window on an item (gOperationMode, gSavedOperationMode and gPrintRequest as the caller set
+    // them), with the item list disabled and own printing (worksheets for the class course table), and
+    // runs the view at once.
+    std::function<void(int item)> viewItemAtOnce;
 
     // ---- Filled by the windows the print-and-export window returns to ------------------------------------
 
@@ -39,6 +43,16 @@ PrintWindowCalls& printWindowLink();
 // the timetables for the caller's mode word, which it gives back when it closes. False when the window is
 // not part of this program.
 bool openPrintWindowForTimetables();
+
+// The report entries of the conditions and class-data windows (gPrintRequest 3 to 10): true when the
+// window is part of the program and can make that item.
+bool printRequestAvailable(int request);
+// Opens the window on that report and shows it at once; the caller's mode word is kept to be given back.
+// False when the report is not available.
+bool runPrintRequest(int request);
+// The scheduling window's "统一课..." and "查统": the unified lessons shown at once under the mode word
+// "查统" (a short table in a message box, after which the window closes). False when not available.
+bool runUnifiedLessonView();
 
 // Where closing the window takes the user.
 enum class PrintWindowReturn {

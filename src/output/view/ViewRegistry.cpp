@@ -12,6 +12,7 @@
 #include "output/reports/TeachersBySubjectTable.h"
 #include "output/reports/TempChangeTable.h"
 #include "output/reports/UnifiedLessonTable.h"
+#include "output/view/TimetableViews.h"
 
 namespace output {
 
@@ -33,7 +34,12 @@ const std::vector<ViewRegistration>& viewRegistrations()
 {
     static const std::vector<ViewRegistration> table = {
         // item 0, by timetable kind
+        timetable(TimetableKind::Class, &Ckbjkb), timetable(TimetableKind::Teacher, &Ckjsjshikb),
+        timetable(TimetableKind::Room, &Ckjsjshikb),
         timetable(TimetableKind::SubjectOverview, &Xsxkzb, true, false),
+        timetable(TimetableKind::SchoolOverview, &Ckxxzb), // with its table (schoolOverviewTable)
+        timetable(TimetableKind::Blank, &Ckbjkb),
+        timetable(TimetableKind::Merged, &Ckbjkb), // built as class timetables
 
         // the record tables and notices (items 1, 2, 17)
         item(PrintItem::LessonChanges, &CkLstk),
@@ -41,12 +47,9 @@ const std::vector<ViewRegistration>& viewRegistrations()
         item(PrintItem::Notices, &CkNotices),
 
         // the reports (items 3 to 10, 15, 16)
-        item(PrintItem::TeacherAssignments, &Ckjsrk),
-        item(PrintItem::RoomUsage, &Ckjshisk),
-        item(PrintItem::TeachersBySubject, &Ckxkjs),
-        item(PrintItem::TeachersByGrade, &Cknjjs),
-        item(PrintItem::UnifiedLessons, &Cktyk),
-        item(PrintItem::TeacherNames, &Ckjsjjc),
+        item(PrintItem::TeacherAssignments, &Ckjsrk), item(PrintItem::RoomUsage, &Ckjshisk),
+        item(PrintItem::TeachersBySubject, &Ckxkjs), item(PrintItem::TeachersByGrade, &Cknjjs),
+        item(PrintItem::UnifiedLessons, &Cktyk), item(PrintItem::TeacherNames, &Ckjsjjc),
         item(PrintItem::DailyTimes, &CkZxsjb),
 
         // the calendars (items 11 to 14)
@@ -58,10 +61,39 @@ const std::vector<ViewRegistration>& viewRegistrations()
     return table;
 }
 
-ViewBuilder findItemBuilder(PrintItem i, OutputMethod method)
+namespace {
+
+std::vector<ViewRegistration>& scopedBuilders()
 {
+    static std::vector<ViewRegistration> builders;
+    return builders;
+}
+
+ViewBuilder& scopedSchoolOverviewTable()
+{
+    static ViewBuilder table = nullptr;
+    return table;
+}
+
+// Kind 6 needs the table of the school overview as well as its view.
+bool kindAvailable(PrintItem i, int kind)
+{
+    return i != PrintItem::Timetables || kind != static_cast<int>(TimetableKind::SchoolOverview)
+        || schoolOverviewTable() != nullptr;
+}
+
+ViewBuilder findKindBuilder(PrintItem i, int kind, OutputMethod method)
+{
+    if (!kindAvailable(i, kind))
+        return nullptr;
+    for (const ViewRegistration& r : scopedBuilders()) {
+        if (r.item == i && r.kind == kind
+            && ((method == OutputMethod::OwnPrinting && r.ownPrinting)
+                || (method == OutputMethod::Worksheet && r.worksheet)))
+            return r.builder;
+    }
     for (const ViewRegistration& r : viewRegistrations()) {
-        if (r.item != i || r.kind != -1)
+        if (r.item != i || r.kind != kind)
             continue;
         if ((method == OutputMethod::OwnPrinting && r.ownPrinting)
             || (method == OutputMethod::Worksheet && r.worksheet))
@@ -70,21 +102,36 @@ ViewBuilder findItemBuilder(PrintItem i, OutputMethod method)
     return nullptr;
 }
 
+} // namespace
+
+ViewBuilder findItemBuilder(PrintItem i, OutputMethod method)
+{
+    return findKindBuilder(i, -1, method);
+}
+
 ViewBuilder findTimetableBuilder(TimetableKind kind, OutputMethod method)
 {
-    for (const ViewRegistration& r : viewRegistrations()) {
-        if (r.item != PrintItem::Timetables || r.kind != static_cast<int>(kind))
-            continue;
-        if ((method == OutputMethod::OwnPrinting && r.ownPrinting)
-            || (method == OutputMethod::Worksheet && r.worksheet))
-            return r.builder;
-    }
-    return nullptr;
+    return findKindBuilder(PrintItem::Timetables, static_cast<int>(kind), method);
+}
+
+ViewBuilder findNoticeBuilder(int noticeKind, OutputMethod method)
+{
+    return findKindBuilder(PrintItem::Notices, noticeKind, method);
 }
 
 ViewBuilder findBuilder(PrintItem i, TimetableKind kind, OutputMethod method)
 {
     return i == PrintItem::Timetables ? findTimetableBuilder(kind, method) : findItemBuilder(i, method);
+}
+
+ScopedViewBuilder::ScopedViewBuilder(const ViewRegistration& registration)
+{
+    scopedBuilders().push_back(registration);
+}
+
+ScopedViewBuilder::~ScopedViewBuilder()
+{
+    scopedBuilders().pop_back();
 }
 
 bool itemHasBuilder(PrintItem i)
@@ -95,8 +142,26 @@ bool itemHasBuilder(PrintItem i)
     return false;
 }
 
+ViewBuilder schoolOverviewTable()
+{
+    // The builder of the school overview's table is registered here when there is one.
+    return scopedSchoolOverviewTable();
+}
+
+ScopedSchoolOverviewTable::ScopedSchoolOverviewTable(ViewBuilder table)
+{
+    scopedSchoolOverviewTable() = table;
+}
+
+ScopedSchoolOverviewTable::~ScopedSchoolOverviewTable()
+{
+    scopedSchoolOverviewTable() = nullptr;
+}
+
 bool timetableKindHasBuilder(TimetableKind kind)
 {
+    if (!kindAvailable(PrintItem::Timetables, static_cast<int>(kind)))
+        return false;
     for (const ViewRegistration& r : viewRegistrations())
         if (r.item == PrintItem::Timetables && r.kind == static_cast<int>(kind) && r.builder)
             return true;

@@ -22,9 +22,13 @@ enum class OutputMethod : int {
     Worksheet = 1, // PrintWindowState::OptDyfs 1
 };
 
+// The two kinds of notices of item 17, chosen by the mode word the window was opened with.
+inline constexpr int kChangeNotices = 1; // "调课": notices of temporary changes
+inline constexpr int kSubstitutionNotices = 2; // "代课": notices of substitutions
+
 struct ViewRegistration {
     PrintItem item = PrintItem::Timetables;
-    int kind = -1; // the timetable kind for item 0, -1 for every other item
+    int kind = -1; // the timetable kind for item 0, the notice kind for item 17, -1 for every other item
     ViewBuilder builder = nullptr;
     bool ownPrinting = true; // the builder makes the text table
     bool worksheet = true; // the builder makes the worksheet
@@ -35,6 +39,9 @@ ViewBuilder findItemBuilder(PrintItem item, OutputMethod method);
 
 // The builder of timetable kind `kind` of item 0 for an output method, or nullptr.
 ViewBuilder findTimetableBuilder(TimetableKind kind, OutputMethod method);
+
+// The builder of the notices of item 17 (kChangeNotices or kSubstitutionNotices), or nullptr.
+ViewBuilder findNoticeBuilder(int noticeKind, OutputMethod method);
 
 // The builder for the window's current choice: item, kind (for item 0) and output method.
 ViewBuilder findBuilder(PrintItem item, TimetableKind kind, OutputMethod method);
@@ -48,5 +55,27 @@ bool timetableKindHasBuilder(TimetableKind kind);
 
 // Every registration, in the order of the table (for tests and the window's lists).
 const std::vector<ViewRegistration>& viewRegistrations();
+
+// The school overview (kind 6) is a view of its own (scope, title, the start-date line) around the table of
+// the school's classes; the builder of that table stands here (nullptr until there is one), and kind 6 is
+// offered only with it.
+ViewBuilder schoolOverviewTable();
+// Tests: while it lives, its builder stands for the school overview's table.
+class ScopedSchoolOverviewTable {
+public:
+    explicit ScopedSchoolOverviewTable(ViewBuilder table);
+    ~ScopedSchoolOverviewTable();
+    ScopedSchoolOverviewTable(const ScopedSchoolOverviewTable&) = delete;
+    ScopedSchoolOverviewTable& operator=(const ScopedSchoolOverviewTable&) = delete;
+};
+
+// Tests: while it lives, its builder is found first for its item (and kind) and output methods.
+class ScopedViewBuilder {
+public:
+    explicit ScopedViewBuilder(const ViewRegistration& registration);
+    ~ScopedViewBuilder();
+    ScopedViewBuilder(const ScopedViewBuilder&) = delete;
+    ScopedViewBuilder& operator=(const ScopedViewBuilder&) = delete;
+};
 
 } // namespace output

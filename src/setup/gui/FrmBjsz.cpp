@@ -6,6 +6,7 @@
 #include "core/Formatting.h"
 #include "core/Messages.h"
 #include "core/Model.h"
+#include "output/state/PrintWindowLink.h"
 #include "platform/VbString.h"
 #include "platform/gui/Colors.h"
 #include "platform/gui/Controls.h"
@@ -478,10 +479,11 @@ void FrmBjsz::enableCommands()
     commands->MnuZt->setEnabled(!exchange && mCopied);
     commands->MnuSb->setEnabled(!exchange);
     commands->MnuXb->setEnabled(exchange || gClassesWithDataCount > 0);
-    // The print-and-export window is not among the windows yet.
+    // Each report entry (requests 3 to 10 in this order) is on when the print-and-export window makes it.
+    int request = 3;
     for (QAction* a : { commands->MnuDyqxsz, commands->MnuDybzr, commands->MnuDyjs, commands->MnuDyrk,
              commands->MnuDysk, commands->MnuDyxkjs, commands->MnuDynjjs, commands->MnuDytyk })
-        a->setEnabled(false);
+        a->setEnabled(output::printRequestAvailable(request++) && !exchange);
 }
 
 // ---- Grids and lists --------------------------------------------------------------------------------------

@@ -11,6 +11,7 @@
 #include "core/Messages.h"
 #include "core/Model.h"
 #include "core/PartialReads.h"
+#include "output/state/PrintWindowLink.h"
 #include "platform/VbString.h"
 #include "platform/gui/Forms.h"
 #include "platform/gui/TimetableGrid.h"
@@ -399,8 +400,7 @@ void FrmBjsz::printMenu_Click(int request)
         ShowInfo(QStringLiteral("没有设置统一课！"));
         return;
     }
-    gSavedOperationMode = gOperationMode;
-    gPrintRequest = request;
+    output::runPrintRequest(request);
 }
 
 // ---- The class-number exchange ----------------------------------------------------------------------------

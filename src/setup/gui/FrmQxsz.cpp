@@ -3,6 +3,7 @@
 #include "setup/gui/FrmQxsz.h"
 
 #include "core/Formatting.h"
+#include "output/state/PrintWindowLink.h"
 #include "platform/Clock.h"
 #include "platform/VbString.h"
 #include "platform/gui/Controls.h"
@@ -93,6 +94,8 @@ FrmQxsz::FrmQxsz()
     outer->addLayout(pagesRow, 1);
     mSchool->onPrintOffered = [this] {
         MnuDy->setEnabled(true);
+        for (const auto& [entry, request] : { std::pair { MnuDyqxsz, 3 }, { MnuDybzr, 4 }, { MnuDytyk, 10 } })
+            entry->setEnabled(output::printRequestAvailable(request));
         Toolbar1Button(QStringLiteral("打印"))->setEnabled(true);
     };
     mSchool->onSaveOffered = [this] {

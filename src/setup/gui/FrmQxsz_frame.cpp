@@ -10,6 +10,7 @@
 #include "core/Messages.h"
 #include "core/Model.h"
 #include "core/PartialReads.h"
+#include "output/state/PrintWindowLink.h"
 #include "platform/TextFile.h"
 #include "platform/VbString.h"
 #include "platform/Workbook.h"
@@ -320,10 +321,9 @@ void FrmQxsz::MnuJm_Click()
 
 void FrmQxsz::showPrintRequest(int request)
 {
-    // The print-and-export window takes the request when it opens; until it exists the entries stay
-    // disabled and nothing is preset.
-    gPrintRequest = request;
-    gSavedOperationMode = gOperationMode;
+    // The print-and-export window opens on the report and shows it at once; the mode word is given back
+    // when it closes.
+    output::runPrintRequest(request);
 }
 
 void FrmQxsz::MnuDyqxsz_Click()

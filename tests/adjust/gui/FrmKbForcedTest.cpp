@@ -7,6 +7,7 @@
 #include "adjust/gui/FrmRl.h"
 #include "core/Backups.h"
 #include "core/Model.h"
+#include "output/state/PrintWindowLink.h"
 #include "platform/Gbk.h"
 #include "platform/VbString.h"
 #include "schedule/TimetableRebuild.h"
@@ -454,8 +455,23 @@ TEST_F(FrmKbForcedTest, TemporaryForcedChangeTakesTheCalendarRange)
 
     // A range in order: the change is made on the temporary layer and recorded with the range.
     calendar->DTPicker1->setDate(calendar->DTPicker2->date().addDays(-2));
-    dialogs->answerNo(); // no notice printed
+    // Its notices printed: composed, and the print window asked for on them in the mode "修改".
+    QStringList captions;
+    output::PrintWindowCalls& link = output::printWindowLink();
+    const auto openBefore = link.openWithCaption;
+    link.openWithCaption = [&](const QString& caption) { captions << caption; };
+    gChangeNoticeTexts.fill(QString());
+    const QString modeBefore = gOperationMode;
+    dialogs->answerYes();
     click(*w, 1, 1);
+    link.openWithCaption = openBefore;
+    ASSERT_EQ(captions.size(), 1);
+    EXPECT_TRUE(captions[0].endsWith(QStringLiteral("  打印临时改课通知")));
+    EXPECT_EQ(gPrintRequest, 17);
+    EXPECT_EQ(gOperationMode, QStringLiteral("修改"));
+    EXPECT_EQ(gSavedOperationMode, modeBefore);
+    EXPECT_FALSE(gChangeNoticeTexts[7].isEmpty()); // the class's notice
+    gOperationMode = modeBefore;
     EXPECT_TRUE(gClassTimetable(2, 1, 1, 7, 1).startsWith(u"000"));
     EXPECT_EQ(gClassTimetable(1, 1, 1, 7, 1), before);
     const QString written = platform::gbk::decode(fileBytes(gTempChangeRecordsPath));

@@ -12,6 +12,7 @@
 #include "core/Labels.h"
 #include "core/Lookups.h"
 #include "core/Model.h"
+#include "output/state/PrintWindowLink.h"
 #include "platform/VbString.h"
 #include "platform/gui/Forms.h"
 #include "platform/gui/TimetableGrid.h"
@@ -425,8 +426,13 @@ TEST_F(FrmKbTemporarySwapTest, TemporarySwapIsRecordedFirstAndShowsAgainAfterThe
     ASSERT_GT(a.day, 0);
     const QString longA = lesson(1, a), longB = lesson(1, b);
     dialogs->prompts.clear();
+    // The print question after the record: declined, nothing opens.
+    dialogs->answerNo();
     clickCell(*w, b);
-    EXPECT_TRUE(dialogs->prompts.empty()) << dialogs->texts().join(QStringLiteral("\n")).toStdString();
+    ASSERT_EQ(dialogs->prompts.size(), 1u) << dialogs->texts().join(QStringLiteral("\n")).toStdString();
+    EXPECT_EQ(dialogs->prompts[0].kind, testkit::Prompt::Question);
+    EXPECT_TRUE(dialogs->prompts[0].text.startsWith(
+        QStringLiteral("　　已经保存临时调课纪录。打印临时调课通知吗？")));
     // The record file gained the swap; layer 2 shows it, layer 1 is as it was.
     EXPECT_EQ(recordCount(), recordsBefore + 1);
     EXPECT_EQ(lesson(2, a), longB);
@@ -459,6 +465,32 @@ TEST_F(FrmKbTemporarySwapTest, TemporarySwapIsRecordedFirstAndShowsAgainAfterThe
     platform::Forms::find<FrmRl>()->CmdQd_Click();
     EXPECT_EQ(lesson(2, a), longB);
     EXPECT_EQ(lesson(2, b), longA);
+}
+
+TEST_F(FrmKbTemporarySwapTest, PrintingTheNoticesComposesThemAndOpensThePrintWindowOnTheNotices)
+{
+    FrmKb& w = openClass();
+    pressSwap(w);
+    chooseTemporaryLayer(w, QStringLiteral("2026/08/31"), QStringLiteral("2026/09/06"));
+    QStringList captions;
+    output::PrintWindowCalls& link = output::printWindowLink();
+    const auto openBefore = link.openWithCaption;
+    link.openWithCaption = [&](const QString& caption) { captions << caption; };
+    gChangeNoticeTexts.fill(QString());
+    gPrintRequest = 0;
+    const auto [a, b] = chooseBackwardPair(w);
+    ASSERT_GT(a.day, 0);
+    dialogs->answerYes();
+    clickCell(w, b);
+    link.openWithCaption = openBefore;
+    ASSERT_EQ(captions.size(), 1);
+    EXPECT_TRUE(captions[0].endsWith(QStringLiteral("  打印临时调课通知")));
+    EXPECT_EQ(gPrintRequest, 17);
+    EXPECT_EQ(gSavedOperationMode, QStringLiteral("调课"));
+    EXPECT_FALSE(gChangeNoticeTexts[1].isEmpty());
+    EXPECT_FALSE(gChangeNoticeTexts[7].isEmpty());
+    // The swap is made whatever the notices do.
+    EXPECT_EQ(w.boxes().txtTs()->toPlainText().contains(QStringLiteral("已完成本次调课")), true);
 }
 
 TEST_F(FrmKbTemporarySwapTest, RefusedDatesOrRecordLeaveFilesAndLayersAsTheyWere)

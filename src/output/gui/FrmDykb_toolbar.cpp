@@ -1,0 +1,261 @@
+#include "output/gui/FrmDykb_toolbar.h"
+
+#include "core/ExcelHelpers.h"
+#include "core/Messages.h"
+#include "core/Model.h"
+#include "output/gui/FrmDykb.h"
+#include "output/layout/TableHeading.h"
+#include "output/state/PrintFormatSettings.h"
+#include "output/view/FindReplace.h"
+#include "output/view/PrintLayout.h"
+#include "output/view/ViewDispatcher.h"
+#include "platform/Workbook.h"
+#include "platform/gui/CommonDialogs.h"
+#include "platform/gui/Forms.h"
+#include "platform/gui/PreviewBox.h"
+#include "platform/gui/Printer.h"
+#include "windows/gui/WindowKit.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace Module1;
+
+std::function<void(platform::Printer&)> DykbToolbarPart::onPrinterChosen;
+std::function<void(const platform::Printer&)> DykbToolbarPart::onPrinted;
+
+DykbToolbarPart::DykbToolbarPart(FrmDykb& frame)
+    : w(frame)
+{
+}
+
+void DykbToolbarPart::print()
+{
+    if (w.RichTextBoxZb->isEmpty()) {
+        ShowInfo(QStringLiteral("先按“查看”按钮，再按本按钮打印。"));
+        return;
+    }
+    w.lastAction = QStringLiteral("打印");
+    output::PrintWindowState& s = w.options();
+    output::PrintViewState& v = w.view();
+    const int copies = output::printCopies(w.paper().txtDyfs()->text());
+    platform::Printer printer;
+    // Closing the printer dialog prints nothing.
+    if (!printer.choosePrinter())
+        return;
+    if (onPrinterChosen)
+        onPrinterChosen(printer);
+    if (output::printsByPages(s)
+        && !AskYesNo(
+            QStringLiteral("　　如果一次打印的课表张数较多，主机向打印机传输数据的时间可能较长，打印结束前，"
+                           "不要按“查看”、“打印”按钮！现在开始打印吗？")))
+        return;
+    w.toolbarButton(2)->setEnabled(false);
+    // No copy asked for: nothing at all goes to the printer.
+    if (copies < 1)
+        return;
+    const std::vector<output::PrintDocument> docs
+        = output::printDocuments(s, v, w, w.RichTextBoxZb->text(), copies);
+    for (const output::PrintDocument& doc : docs) {
+        for (const output::PrintPiece& piece : doc) {
+            if (piece.titleFont)
+                printer.setFont(v.mTitleFontName, v.mTitleFontSize, v.mTitleFontBold); // Btzt
+            else
+                printer.setFont(v.mBodyFontName, v.mBodyFontSize, v.mBodyFontBold); // Zwzt
+            printer.print(piece.text, piece.lineEnd);
+        }
+        printer.endDoc();
+    }
+    if (onPrinted)
+        onPrinted(printer);
+    if (!printer.finish())
+        ShowError(gVersionEditionText + QStringLiteral("打印时出错：") + printer.errorText());
+}
+
+void DykbToolbarPart::save()
+{
+    output::PrintWindowState& s = w.options();
+    output::PrintViewState& v = w.view();
+    w.ProgressBar1->show();
+    const bool rtf = w.LstWjzl->currentRow() == 1;
+    v.mSaveFileName = output::proposedSaveName(s, v);
+    const QString filter
+        = rtf ? QStringLiteral("rtf文件(*.rtf)|*.rtf") : QStringLiteral("txt文件(*.txt)|*.txt");
+    const QString path = platform::commonDialogs().saveFile(QStringLiteral("保存"),
+        v.mSaveFileName + (rtf ? QStringLiteral(".rtf") : QStringLiteral(".txt")), filter);
+    if (path.isEmpty())
+        return;
+    const platform::SaveResult saved = rtf ? w.RichTextBoxZb->saveRtf(path) : w.RichTextBoxZb->saveText(path);
+    if (!saved) {
+        ShowError(QStringLiteral("　　没能保存文件：") + saved.errorText);
+        return;
+    }
+    if (rtf)
+        ShowInfo(
+            QStringLiteral("　　已成功保存rtf文本文件，可以用文字处理软件、写字板、记事本或本软件打开。"));
+    else
+        ShowInfo(
+            QStringLiteral("　　已成功保存txt纯文本文件，可以用文字处理软件、写字板、记事本或本软件打开。\r\n"
+                           "　　打开时选择文件类型为“文本文件”。如果竖线是虚线，就把段落的行距设为固定值，"
+                           "磅数等于字号。"));
+}
+
+void DykbToolbarPart::exportSheet()
+{
+    output::PrintViewState& v = w.view();
+    w.ProgressBar1->show();
+    w.viewPart().Fzsm();
+    w.paper().chkZdjz()[0]->setEnabled(true);
+    w.paper().chkZdjz()[1]->setEnabled(true);
+    // The runs of equal consecutive lessons are looked up by the sheet builders; the timetables stay as they
+    // are.
+    v.mMergeCells.clear();
+    v.mMergeCount = 0;
+    v.mViewCancelled = 0;
+    w.viewPart().runView(output::ViewStart::Export);
+    if (platform::Forms::find<FrmDykb>() != &w)
+        return;
+    const output::PrintWindowState& s = w.options();
+    const bool teachersOrRooms = s.Xiangmu == 0 && (s.Kbzl == 1 || s.Kbzl == 2 || s.Kbzl == 4 || s.Kbzl == 5);
+    if (v.mViewCancelled == 1 || !gExcelSheet
+        || (teachersOrRooms
+            && (v.mSelectedTeacherRoomCount == 0 || v.mTableGapChars < 0 || v.mTableGapLines < 0))) {
+        v.mViewCancelled = 0;
+        if (gExcelBusy == 1 || gExcelWorkbook)
+            EndFailedExcelExport();
+        return;
+    }
+    // The temporary replacement served this export.
+    w.format().chkTsth()->setChecked(false);
+    output::setUpExportPage(s, *gExcelSheet);
+    output::savePrintFormats(s, s.ChkJbt.value != 0, s.TxtBtnr);
+    const QString title = s.TxtBtnr.trimmed().isEmpty() ? v.mAutoTitle : s.TxtBtnr;
+    ShowExcelWorkbook(title.trimmed().isEmpty() ? QStringLiteral("表格") : title.trimmed());
+    gExcelBusy = 0;
+    w.ProgressBar1->setValue(100);
+}
+
+void DykbToolbarPart::open()
+{
+    const int before = gOutputToExcel;
+    w.OptDyfs[0]->setChecked(true);
+    w.OptDyfs_Click(0);
+    const QString path = platform::commonDialogs().openFile(QStringLiteral("打开"), QString(),
+        QStringLiteral("所有文件(*.*)|*.*|txt文件(*.txt)|*.txt|rtf文件(*.rtf)|*.rtf"), 1);
+    if (path.isEmpty()) {
+        gOutputToExcel = before;
+        return;
+    }
+    QString error;
+    if (!w.RichTextBoxZb->openFile(path, &error)) {
+        gOutputToExcel = before;
+        ShowError(QStringLiteral("　　没能打开文件：") + error);
+        return;
+    }
+    w.showPreview(true);
+    if (output::looksLikeDataFile(path))
+        ShowInfo(output::dataFileWarning());
+}
+
+void DykbToolbarPart::help()
+{
+    ShowInfo(QStringLiteral(
+        "　　“查看”：按各页的选择生成表格，显示在下面的绿色大框里。\r\n"
+        "　　“打印”：把绿色大框里的表格送到打印机（“④页面”里可填打印份数）。\r\n"
+        "　　“保存”：把表格保存为txt纯文本或rtf带格式文件；选择“导出到Excel再打印”时按钮为“导出”，"
+        "把表格导出为工作簿文件并打开它。\r\n"
+        "　　“打开”：把一个文本文件打开到绿色大框里。\r\n"
+        "　　“关闭”：关闭本窗口。"));
+}
+
+// ---- Find and temporary replace ---------------------------------------------------------------------------
+
+void DykbToolbarPart::connectHandlers()
+{
+    DykbFormatPage& f = w.format();
+    const auto guarded = [](auto handler) {
+        return [handler] { windows::runHandler(QStringLiteral("打印导出窗体"), handler); };
+    };
+    QObject::connect(f.cmdCz(), &QPushButton::clicked, &w, guarded([this] { CmdCz_Click(); }));
+    QObject::connect(f.txtCz()[0], &QLineEdit::textEdited, &w, guarded([this] { TxtCz_Change(0); }));
+    QObject::connect(f.chkTsth(), &QCheckBox::clicked, &w, guarded([this] { ChkTsth_Click(); }));
+    for (QRadioButton* o : f.optCz())
+        QObject::connect(o, &QRadioButton::clicked, &w, guarded([this] { OptCz_Click(); }));
+}
+
+void DykbToolbarPart::TxtCz_Change(int index)
+{
+    if (index != 0)
+        return;
+    output::PrintViewState& v = w.view();
+    v.mFindStepCount = 0;
+    v.mFindMatchCount = 0;
+    v.mReplaceCount = 0;
+    w.format().chkTsth()->setChecked(false);
+    w.format().chkTsth()->setEnabled(true);
+    ChkTsth_Click();
+}
+
+void DykbToolbarPart::ChkTsth_Click()
+{
+    DykbFormatPage& f = w.format();
+    const bool ticked = f.chkTsth()->isChecked();
+    f.cmdCz()->setText(ticked ? QStringLiteral("查找并替换") : QStringLiteral("查看后查找"));
+    f.cmdCz()->setToolTip(ticked ? QStringLiteral("按“查看”按钮后再按本按钮查找并替换")
+                                 : QStringLiteral("按“查看”按钮后再按本按钮查找"));
+    f.Bfthxsyc();
+    if (ticked) {
+        if (gOutputToExcel == 0 && w.kind() == output::TimetableKind::Teacher
+            && w.attachments().chkJbt()->isChecked()) {
+            ShowInfo(
+                QStringLiteral("用自带的打印功能打印班级、教师、教室课表，使用替换功能时不能附加标题！"));
+            w.attachments().chkJbt()->setChecked(false);
+            return;
+        }
+        f.chkGs()->setEnabled(true);
+        f.txtCz()[1]->show();
+    } else {
+        f.chkGs()->setChecked(true);
+        f.chkGs()->setEnabled(false);
+        f.txtCz()[1]->hide();
+    }
+}
+
+void DykbToolbarPart::OptCz_Click()
+{
+    DykbFormatPage& f = w.format();
+    const bool partial = f.optCz()[2]->isChecked();
+    if (partial)
+        f.cmbThjs()->setCurrentIndex(0);
+    f.cmbThjs()->setVisible(partial);
+}
+
+void DykbToolbarPart::CmdCz_Click()
+{
+    output::PrintWindowState& s = w.options();
+    output::PrintViewState& v = w.view();
+    const output::FindOutcome found = output::findAndReplace(s, v, w.RichTextBoxZb->text());
+    if (!found.ran)
+        return;
+    if (found.textChanged)
+        w.RichTextBoxZb->setText(found.text);
+    for (int at : found.coloured) {
+        w.RichTextBoxZb->select(at, v.mFindLength);
+        w.RichTextBoxZb->setSelColor(255);
+    }
+    if (found.report.isEmpty())
+        return;
+    ShowInfo(found.report);
+    const bool report = w.Xiangmu != 0 || !output::printsByPages(s);
+    if (found.textChanged && (report || s.ChkJbt))
+        output::Ztzh(s, v, w);
+    w.format().fraTh()->setToolTip(QStringLiteral("按“查看”按钮后才能按查找替换按钮"));
+    output::savePrintFormats(s, false, QString());
+}

@@ -1,0 +1,39 @@
+#pragma once
+// The toolbar part of the print-and-export window: "打印" (the preview on the printer, a copy or a page a
+// document), "保存" (the preview as plain or rich text under a proposed name), "导出" (the worksheet of
+// the view with its page set-up, saved beside the scheduling file and opened), "打开" (a text file into the
+// preview) and "帮助"; find and temporary replace in the preview.
+#include <functional>
+
+class FrmDykb;
+namespace platform {
+class Printer;
+}
+
+class DykbToolbarPart {
+public:
+    explicit DykbToolbarPart(FrmDykb& frame);
+    DykbToolbarPart(const DykbToolbarPart&) = delete;
+    DykbToolbarPart& operator=(const DykbToolbarPart&) = delete;
+
+    void print();
+    void save();
+    void exportSheet();
+    void open();
+    void help();
+
+    // ---- Find and temporary replace (FraTh) --------------------------------------------------------------
+    // The frame's controls connected to the handlers below.
+    void connectHandlers();
+    void CmdCz_Click();
+    void TxtCz_Change(int index);
+    void ChkTsth_Click();
+    void OptCz_Click();
+
+    // Tests: called once the printer is chosen (to print into a PDF), and after the last document.
+    static std::function<void(platform::Printer&)> onPrinterChosen;
+    static std::function<void(const platform::Printer&)> onPrinted;
+
+private:
+    FrmDykb& w;
+};

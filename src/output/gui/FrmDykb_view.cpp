@@ -1,0 +1,134 @@
+#include "output/gui/FrmDykb_view.h"
+
+#include "core/Messages.h"
+#include "core/Model.h"
+#include "output/gui/FrmDykb.h"
+#include "output/state/PrintFormatSettings.h"
+#include "output/state/PrintWindowLink.h"
+#include "output/view/TimetableViews.h"
+#include "output/view/ViewChoices.h"
+#include "output/view/ViewRegistry.h"
+#include "platform/gui/Forms.h"
+#include "platform/gui/PreviewBox.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardItemModel>
+
+using namespace Module1;
+
+DykbViewPart::DykbViewPart(FrmDykb& frame)
+    : w(frame)
+{
+}
+
+void DykbViewPart::Fzsm()
+{
+    const QString note = w.TxtFz->text();
+    if (note.isEmpty())
+        return;
+    const bool yes = AskYesNo(QStringLiteral("　　“附加”页的“附注”框有内容：“") + note
+        + QStringLiteral("”。\r\n") + QStringLiteral("　　自动分行，也可插入换行符&进行人工分行。\r\n")
+        + QStringLiteral("　　打印“附注”框内的内容吗?"));
+    w.view().mPrintFootnote = yes ? 1 : 0;
+}
+
+void DykbViewPart::runView(output::ViewStart start)
+{
+    output::PrintWindowState& s = w.options();
+    output::PrintViewState& v = w.view();
+    output::Bxxq(s, v);
+    output::collectPeriods(s, v);
+    output::readCellChoices(s, v);
+    output::Ck(s, v, w, start);
+    if (platform::Forms::find<FrmDykb>() == &w) {
+        w.pushOptions();
+        w.RichTextBoxZb->select(0, 0); // the fonts are set, nothing stays marked
+    }
+}
+
+void DykbViewPart::Toolbar_View()
+{
+    output::PrintViewState& v = w.view();
+    v.mViewCancelled = 0;
+    // A custom body column width of 0 becomes 3 before a timetable view.
+    const output::PrintWindowState& s = w.options();
+    const bool sheetOverview = s.Kbzl > 2 && gOutputToExcel == 1;
+    if (s.OptZwlk == 1 && s.TxtZwlk.trimmed().toDouble() == 0 && s.Xiangmu == 0 && !sheetOverview)
+        w.format().txtZwlk()->setText(QStringLiteral("3"));
+    Fzsm();
+    w.paper().chkZdjz()[0]->setEnabled(true);
+    w.paper().chkZdjz()[1]->setEnabled(w.kind() != output::TimetableKind::SchoolOverview || w.Xiangmu != 0);
+    w.showPreview(true);
+    for (QLabel* l : w.LblSm)
+        if (l)
+            l->hide();
+    if (w.Xiangmu > 0)
+        w.attachments().chkJbt()->setChecked(true);
+    if (gOperationMode != u"代课" && gOperationMode != u"调课")
+        w.lastAction = QStringLiteral("查看");
+    runView(output::ViewStart::AtOnce);
+    if (platform::Forms::find<FrmDykb>() != &w)
+        return; // the view closed the window (a short table shown in a message box)
+    if (v.mViewCancelled == 1) {
+        v.mViewCancelled = 0;
+        return;
+    }
+    for (QPushButton* b : w.paper().cmdZt())
+        if (b)
+            b->setEnabled(true);
+    w.toolbarButton(3)->setEnabled(gOutputToExcel == 0 && gInterfaceLevel == 1);
+    const output::PrintWindowState& after = w.options();
+    output::savePrintFormats(after, after.ChkJbt.value != 0, after.TxtBtnr);
+}
+
+void DykbViewPart::viewItemAtOnce(int item)
+{
+    QComboBox* items = w.contents().cmbXiangmu();
+    if (items->currentIndex() != item)
+        items->setCurrentIndex(item);
+    items->setEnabled(false);
+    const int method = item == static_cast<int>(output::PrintItem::ClassCourses) ? 1 : 0;
+    w.OptDyfs[static_cast<std::size_t>(method)]->setChecked(true);
+    w.OptDyfs_Click(method);
+    w.LstWjzl->setCurrentRow(0);
+    w.toolbarButton(3)->setEnabled(false);
+    w.view().mViewCancelled = 0;
+    runView(output::ViewStart::AtOnce);
+    if (platform::Forms::find<FrmDykb>() == &w)
+        w.view().mViewCancelled = 0;
+}
+
+void DykbViewPart::disableUnbuiltEntries()
+{
+    const auto disable = [](QComboBox* box, const auto& hasBuilder) {
+        auto* model = qobject_cast<QStandardItemModel*>(box->model());
+        if (!model)
+            return;
+        for (int i = 0; i < box->count(); ++i)
+            if (QStandardItem* entry = model->item(i))
+                entry->setEnabled(hasBuilder(i));
+    };
+    disable(w.contents().cmbXiangmu(),
+        [](int i) { return output::itemHasBuilder(static_cast<output::PrintItem>(i)); });
+    disable(w.contents().cmbKbzl(),
+        [](int k) { return output::timetableKindHasBuilder(static_cast<output::TimetableKind>(k)); });
+}
+
+namespace output {
+
+void registerPrintWindowViews()
+{
+    printWindowLink().viewItemAtOnce = [](int item) {
+        FrmDykb& window = platform::Forms::show<FrmDykb>();
+        window.viewPart().viewItemAtOnce(item);
+    };
+}
+
+} // namespace output

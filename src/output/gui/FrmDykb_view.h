@@ -1,0 +1,36 @@
+#pragma once
+// The view part of the print-and-export window: the toolbar's "查看" with its footnote question, the
+// report views other windows run at once, and the item and timetable-kind entries that have no builder
+// greyed out, so that the lists offer only tables the window can make.
+#include "output/view/ViewDispatcher.h"
+
+class FrmDykb;
+
+class DykbViewPart {
+public:
+    explicit DykbViewPart(FrmDykb& frame);
+    DykbViewPart(const DykbViewPart&) = delete;
+    DykbViewPart& operator=(const DykbViewPart&) = delete;
+
+    // "查看": the footnote question, the preview shown, reports with their title, the view; after a view
+    // that was not stopped the font buttons and "保存" (own printing, advanced interface) are enabled and
+    // the print format is saved.
+    void Toolbar_View();
+    // FrmDykb::Fzsm: with a footnote typed, asks whether to print it (mPrintFootnote).
+    void Fzsm();
+    // The view on the window's current choice, its weekdays, periods and cell choices read afresh.
+    void runView(output::ViewStart start);
+    // Another window's report (item 3 to 10, or item 10 under "查统"): the item chosen and its list
+    // disabled, own printing (worksheets for the class course table), then the view at once.
+    void viewItemAtOnce(int item);
+    // The entries of CmbXiangmu and CmbKbzl without a builder disabled.
+    void disableUnbuiltEntries();
+
+private:
+    FrmDykb& w;
+};
+
+namespace output {
+// Fills the link's viewItemAtOnce with this window.
+void registerPrintWindowViews();
+} // namespace output

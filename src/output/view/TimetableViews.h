@@ -1,0 +1,52 @@
+#pragma once
+// The timetable views of the print-and-export window (item 0): class and blank timetables, teacher and
+// room timetables, laid out in rows of tables and pages in the preview or on a worksheet, and the merge of
+// consecutive lessons on the worksheet every timetable view ends with.
+#include "output/state/PrintViewState.h"
+#include "output/state/PrintWindow.h"
+#include "output/state/PrintWindowState.h"
+
+namespace output {
+
+// The weekdays of a view ("全周" or the weekday list) into mSelectedWeekdays and mSelectedWeekdayCount.
+void Bxxq(const PrintWindowState& s, PrintViewState& v);
+
+// Class timetables (kind 0, and the merged kind built as it) and blank timetables (kind 7). A view that
+// gives no table ends with the advice to choose classes, in both outputs.
+void Ckbjkb(PrintWindowState& s, PrintViewState& v, PrintWindow& w);
+
+// The school overview (kind 6): the grades and classes of the scope, the title and the line of the date
+// the timetable is used from, around the overview table (schoolOverviewTable, ViewRegistry.h); in own
+// printing the width estimate and the too-wide notice.
+void Ckxxzb(PrintWindowState& s, PrintViewState& v, PrintWindow& w);
+// The school overview's estimated width in characters (own printing), from the class-name column width
+// the table builder uses, `nameColumn`.
+int schoolOverviewWidth(const PrintWindowState& s, PrintViewState& v, int nameColumn);
+
+// Teacher (kind 1) and room (kind 2) timetables.
+void Ckjsjshikb(PrintWindowState& s, PrintViewState& v, PrintWindow& w);
+
+// ---- Pieces, for tests ------------------------------------------------------------------------------------
+
+// The width of one class or blank timetable in body characters (step 6 of the class view).
+int classTableWidth(const PrintWindowState& s, const PrintViewState& v);
+// The title line over a row of tables: mTitleIndent blanks and the title for each table, each title
+// starting where its table starts, counted in title characters.
+QString titleRowText(const PrintWindowState& s, const PrintViewState& v);
+// The teacher list under class timetables: entries per line, gap and lines (mOutsideTeacherRows).
+void sizeTeacherList(const PrintWindowState& s, PrintViewState& v);
+// The room list under class timetables: entries per line, gap and lines (mOutsideRoomRows).
+void sizeRoomList(const PrintWindowState& s, PrintViewState& v);
+// The rows the unified lessons over several classes take under the teacher or room tables to be built.
+int unifiedLessonRows(const PrintWindowState& s, const PrintViewState& v, int tablesToBuild);
+// The worksheet rows between rows of tables: gap heights within a page and page breaks before the first
+// row of tables of every page; `blockRows` the sheet rows of one row of tables with its gap row.
+void layOutSheetPages(
+    const PrintViewState& v, int blockRows, int progressFrom, int progressSpan, PrintWindow& w);
+
+// Merges the runs of consecutive lessons recorded in mMergeCells on the worksheet ("连排课合并"): across
+// in the horizontal arrangement, down in the vertical one. A run that would cut another merged area is
+// left as it is.
+void mergeConsecutiveLessons(const PrintWindowState& s, PrintViewState& v);
+
+} // namespace output

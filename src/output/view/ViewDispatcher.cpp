@@ -1,0 +1,493 @@
+#include "output/view/ViewDispatcher.h"
+
+#include "core/ExcelHelpers.h"
+#include "core/Formatting.h"
+#include "core/Messages.h"
+#include "core/Model.h"
+#include "core/WizardTips.h"
+#include "output/layout/NameHelpers.h"
+#include "output/layout/PageGeometry.h"
+#include "output/state/PrintOptions.h"
+#include "output/state/SelectionSets.h"
+#include "output/view/SheetDistribution.h"
+#include "output/view/TimetableViews.h"
+#include "output/view/ViewRegistry.h"
+#include "platform/Errors.h"
+#include "platform/VbNumbers.h"
+#include "platform/VbString.h"
+
+#include <QDate>
+#include <cmath>
+#include <exception>
+
+using namespace Module1;
+
+namespace output {
+
+namespace {
+
+const QString kViewLineEnd = QStringLiteral("\r\n");
+
+bool dispatchToSheet()
+{
+    return gOutputToExcel == 1;
+}
+
+OutputMethod dispatchOutputMethod()
+{
+    return dispatchToSheet() ? OutputMethod::Worksheet : OutputMethod::OwnPrinting;
+}
+
+bool dispatchCalendarMode()
+{
+    return gOperationMode == u"行事历" || gOperationMode == u"校历" || gOperationMode == u"进度表"
+        || gOperationMode == u"年历";
+}
+
+// The tip window beside the preview: its top edge lies this far below the top of the window's preview.
+constexpr int kPreviewTopTwips = 3330;
+
+// ---- The height message's tails ---------------------------------------------------------------------
+
+QString heightPaperPart(const PrintWindowState& s)
+{
+    return QStringLiteral("厘米的打印纸，而选中的打印纸的高度只有") + s.TxtZg
+        + QStringLiteral(
+            "厘米，所以本表格不能在选中的打印纸中打印完，请在“格式”页选择高度更大的打印纸或更小的字号");
+}
+
+QString tailT(const PrintWindowState& s)
+{
+    QString t = heightPaperPart(s)
+        + QStringLiteral("或分数次打印，每次删除部分内容（在淡绿色框内选中需删除的部分，按删除键）。");
+    if (s.item() != PrintItem::SchoolConditions && s.item() != PrintItem::Notices)
+        t += QStringLiteral("另一办法是选择打印方式为“导出到Excel”，按“导出”按钮，导出到Excel表格。");
+    return t;
+}
+
+QString tailT6(const PrintWindowState& s)
+{
+    return heightPaperPart(s) + QStringLiteral("或在“内容”页只选择部分年级或部分课程或部分教师。");
+}
+
+QString tailT11(const PrintWindowState& s)
+{
+    return heightPaperPart(s) + QStringLiteral("。");
+}
+
+// The hint that the export can fit a table to one page.
+QString heightExportHint()
+{
+    return QStringLiteral(
+        "您也可以选择打印方式为“导出到Excel”，按“导出”按钮，把表格导出到工作簿再打印：在电子表格程序的"
+        "页面设置里把缩放调整为1页宽1页高，表格就正好印在一张纸上。");
+}
+
+QString heightHead(const PrintViewState& v)
+{
+    return QStringLiteral("　　本表格用") + NumberText(static_cast<double>(v.mBodyFontSize))
+        + QStringLiteral("号字打印需要高度为");
+}
+
+QString itemTail(const PrintWindowState& s)
+{
+    switch (s.item()) {
+    case PrintItem::HeadTeachers:
+        return tailT(s) + (s.Pl == 1 ? QStringLiteral("或在“内容”页只选择部分年级。") : QString());
+    case PrintItem::TeachersBySubject:
+    case PrintItem::TeachersByGrade:
+        return tailT(s) + (s.Pl == 1 ? QStringLiteral("或在“格式”页选择“表格排列方式”为“竖”。") : QString());
+    case PrintItem::TeacherAssignments:
+    case PrintItem::RoomUsage:
+        return tailT6(s) + heightExportHint();
+    case PrintItem::SchoolCalendar:
+    case PrintItem::ActivityCalendar:
+    case PrintItem::TeachingProgress:
+    case PrintItem::YearCalendar:
+    case PrintItem::TeacherNames:
+    case PrintItem::DailyTimes:
+        return tailT11(s) + heightExportHint();
+    default:
+        return tailT(s);
+    }
+}
+
+// Steps 22 and 23: the centimetres the text needs with the top margin; true when the paper is too low.
+bool measureHeight(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
+{
+    const int top = static_cast<int>(HSbjkh(s, v, w).size()) / 2;
+    v.mTableHeightCm = tableHeightCm(top + v.mTableRowCount, v.mBodyFontSize);
+    return platform::Val(s.TxtZg) < v.mTableHeightCm;
+}
+
+void heightCheck(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
+{
+    if (measureHeight(s, v, w))
+        ShowInfo(heightMessage(s, v));
+}
+
+void showLineCount(PrintViewState& v, PrintWindow& w)
+{
+    w.setLabel(PrintLabel::LblBghs, NumberBlankPadded(3, v.mTableRowCount));
+}
+
+void showWizard26(PrintWindow& w, const QString& text, int topOffset)
+{
+    w.showTip(26, text, w.previewWidth() + 820, kPreviewTopTwips + topOffset, 4530, 2400);
+}
+
+// The checks an item makes before its builder runs; false stops the view.
+bool itemChecksPass(const PrintWindowState& s)
+{
+    if (s.item() == PrintItem::TeacherAssignments && s.OptXzjsfs == 0 && !s.ChkQbjs
+        && s.LstJs.selectedCount() == 0) {
+        ShowInfo(QStringLiteral("请选择“全部”或在教师框里选择教师！"));
+        return false;
+    }
+    if (s.item() == PrintItem::RoomUsage && !s.ChkQbjshi && s.LstJshi.selectedCount() == 0) {
+        ShowInfo(QStringLiteral("请选择“全部”或在教室框里选择教室！"));
+        return false;
+    }
+    return true;
+}
+
+// What follows an item's builder (steps 20 to 23); false when the view stops without the finish.
+bool afterItemBuilder(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
+{
+    switch (s.item()) {
+    case PrintItem::ClassCourses:
+        return true;
+    case PrintItem::SchoolConditions:
+        showLineCount(v, w);
+        if (measureHeight(s, v, w) && WizardTipOn(26))
+            showWizard26(w, heightHead(v) + NumberText(v.mTableHeightCm) + tailT(s), 390);
+        return true;
+    case PrintItem::TeacherAssignments: {
+        if (dispatchToSheet())
+            return true;
+        showLineCount(v, w);
+        const bool tooHigh = measureHeight(s, v, w);
+        if (WizardTipOn(26)) {
+            QString text = gUnifiedLessonCount > 0 || s.ChkTh
+                ? QStringLiteral("　　如果出现表格竖线不对齐的情况，或是选中“每位教师占用一行”，请在“格式”页"
+                                 "的“末列字数”框选择更大的值。")
+                : QString();
+            if (tooHigh)
+                text += kViewLineEnd + QStringLiteral("　　") + heightMessage(s, v).mid(2);
+            showWizard26(w, text, 450);
+        }
+        return true;
+    }
+    case PrintItem::TeacherNames: {
+        if (dispatchToSheet())
+            return true;
+        const int top = static_cast<int>(HSbjkh(s, v, w).size()) / 2;
+        w.setLabel(
+            PrintLabel::LblBghs, NumberText(top + gTeacherCount * 2 / std::max(v.mTablesPerRow, 1) + 6));
+        heightCheck(s, v, w);
+        return true;
+    }
+    case PrintItem::DailyTimes:
+        if (gHasBellSchedule == 0) {
+            v.mViewCancelled = 1;
+            return false;
+        }
+        if (dispatchToSheet())
+            return true;
+        w.setLabel(PrintLabel::LblBghs, NumberText(gPeriodsPerDay * 2 + 5));
+        heightCheck(s, v, w);
+        return true;
+    default:
+        if (dispatchToSheet())
+            return true;
+        showLineCount(v, w);
+        heightCheck(s, v, w);
+        return true;
+    }
+}
+
+ViewBuilder dispatchItemBuilder(const PrintWindowState& s)
+{
+    if (s.item() == PrintItem::Notices) {
+        // The notices belong to the temporary changes ("调课", "修改") and the substitutions ("代课"): a
+        // builder of that kind of notice, else the notices' own builder, which goes by the mode word.
+        const OutputMethod method = dispatchOutputMethod();
+        const bool changes = gOperationMode == u"调课" || gOperationMode == u"修改";
+        if (!changes && gOperationMode != u"代课")
+            return nullptr;
+        if (ViewBuilder b = findNoticeBuilder(changes ? kChangeNotices : kSubstitutionNotices, method))
+            return b;
+        return findItemBuilder(PrintItem::Notices, method);
+    }
+    return findItemBuilder(s.item(), dispatchOutputMethod());
+}
+
+// Steps 25 to 34: what every timetable kind shares; false stops the view.
+bool prepareTimetables(PrintWindowState& s, PrintViewState& v)
+{
+    if (v.mConsecutiveDates == 1) {
+        ShowInfo(
+            QStringLiteral("　　选择“连续日期”，供寒假暑假连续上课用（双休日也上课），相当于一个从星期一开始"
+                           "的周期长的周课表，"
+                           "就不能用平时的周课表，和平时的周课表就没有关系了，所以从星期一的课表开始。"));
+        const QDate start = DateFromText(gRangeStartDate);
+        v.mRangeStartText = DateTextFullWidthPadded(start);
+        const QDate end = DateFromText(gRangeEndDate);
+        if (!gRangeEndDate.trimmed().isEmpty() && end.isValid())
+            v.mRangeEndText = FullWidthNumberBlankPadded(2, end.month()) + QStringLiteral("月")
+                + FullWidthNumberBlankPadded(2, end.day()) + QStringLiteral("日");
+        v.mDateTextWidth = dispatchToSheet() ? 4 : 6;
+        const int days = std::max(gDaysPerWeek, 1);
+        v.mDateRangeWeeks = (gDateRangeDays + days - 1) / days;
+    }
+    // The merged timetable is built as class timetables, with their column width.
+    if (s.kind() == TimetableKind::Merged)
+        s.Kbzl = static_cast<int>(TimetableKind::Class);
+    const int items
+        = v.mConsecutiveDates == 1 ? std::max(gTotalClassCount, v.mDateRangeWeeks) : gTotalClassCount;
+    gPrintGridTable.redim({ { 0, 15 }, { 0, 20 }, { 1, std::max(items, 1) } });
+    if (s.kind() == TimetableKind::SubjectOverview)
+        v.mSelectedCourseCount = static_cast<int>(HBxkcjh(s).size()) / 3;
+    v.mColumnWidthChars = platform::CInt(HLk(s, v) + platform::Val(s.CmbZjmgkd.text));
+    v.mExtraAfternoonPeriods = platform::CInt(platform::Val(s.CmbZjkkjs.text));
+    if (v.mSelectedPeriodCount == 0 && !s.ChkQt && !s.ChkWb[0] && !s.ChkWb[1] && !s.ChkWb[2]) {
+        ShowInfo(QStringLiteral("请在节次框选择节次！"));
+        return false;
+    }
+    if (gOperationMode == u"合并正课补课课表")
+        selectWholeDay(v);
+    for (int d = 0; d <= 20; ++d)
+        for (int p = 1; p <= 92; ++p) {
+            v.mCellFirstTexts(d, p).clear();
+            v.mCellSecondTexts(d, p).clear();
+        }
+    v.mOutputText.clear();
+    v.mAutoTitle.clear();
+    v.mCellLines = s.ChkGtykjstj || s.ChkGjyktstj
+        ? 1
+        : 1 + v.mCellShowsRoom + (v.mCourseTeacherSameLine == 0 && v.mCellShowsTeacher == 1 ? 1 : 0);
+    return true;
+}
+
+// Runs a builder; a failure ends the view with the progress at 0, no half-made workbook and the error box.
+bool runViewBuilder(PrintWindowState& s, PrintViewState& v, PrintWindow& w, ViewBuilder builder)
+{
+    int code = 0;
+    try {
+        builder(s, v, w);
+        return true;
+    } catch (const platform::RuntimeError& e) {
+        code = e.code;
+    } catch (const platform::ProgramEndRequested&) {
+        throw;
+    } catch (const std::exception&) {
+        code = platform::kInvalidCall;
+    }
+    w.setProgress(0);
+    if (gExcelBusy == 1 || gExcelWorkbook)
+        EndFailedExcelExport();
+    v.mViewCancelled = 1;
+    ShowRuntimeError(gVersionEditionText + QStringLiteral("按“查看”按钮有错！"), code);
+    return false;
+}
+
+// A view that stopped on worksheets leaves no half-made workbook behind.
+void endStoppedExport(PrintViewState& v)
+{
+    if (v.mViewCancelled == 1 && dispatchToSheet() && (gExcelBusy == 1 || gExcelWorkbook))
+        EndFailedExcelExport();
+}
+
+} // namespace
+
+int paperHeightLines(double heightCm, double bodySize, bool sheet)
+{
+    const long long paper = platform::CInt(heightCm * (sheet ? 598.5 : 798));
+    const long long line = platform::CInt(bodySize * 29.7);
+    return line > 0 ? static_cast<int>(platform::IntDiv(paper, line)) : 0;
+}
+
+int tableHeightCm(int lines, double bodySize)
+{
+    const long long tenths = platform::Int(lines * bodySize * 200 / 567 + 0.5);
+    return platform::CInt(static_cast<double>(tenths) / 10);
+}
+
+void setPrintNameWidths(const PrintViewState& v)
+{
+    gPrintTeacherNameWidth = v.mTeacherNameStyle == 1 ? 1 : v.mTeacherNameStyle == 2 ? 2 : gTeacherNameWidth;
+    if (v.mClassNameStyle == 1 || gSchoolType == 7 || gSchoolType == 9 || gSchoolType == 10
+        || gSchoolType == 11)
+        gPrintClassNameWidth = gClassNameWidth;
+    else if (v.mClassNameStyle == 0)
+        gPrintClassNameWidth = gClassNameWidth - 1;
+    if (v.mCourseNameStyle == 0)
+        gPrintCourseNameWidth = gCourseShortNameLength;
+    else if (v.mCourseNameStyle == 1)
+        gPrintCourseNameWidth = gCourseNameWidth;
+    gPrintRoomNameWidth = v.mRoomNameStyle == 1 ? gRoomNameWidth : gRoomShortNameWidth;
+}
+
+void setWidthMessages(const PrintWindowState& s, PrintViewState& v)
+{
+    v.mWidthMsgHead = QStringLiteral("　　表格宽度比纸的宽度多");
+    QString advice = QStringLiteral("个字，无法正常地显示和打印。");
+    if (s.item() == PrintItem::HeadTeachers && s.Pl == 0) {
+        advice += QStringLiteral("请在“内容”页减少被选班级数或在“格式”页");
+    } else {
+        advice += QStringLiteral("请在“格式”页");
+        if (s.item() == PrintItem::Timetables && s.kind() <= TimetableKind::Room)
+            advice += QStringLiteral("减少每排张数或");
+    }
+    advice += QStringLiteral("减小表格宽度（例如减小字号，用“简称”），或减小左边距，或选择宽度较大的纸型。");
+    v.mWidthMsgAdvice = advice;
+    v.mWidthMsgAdviceFull = advice
+        + QStringLiteral("还可以改变表格排列方式试一试，或者选择“打印方式”为“导出Excel”，按“导出”按钮。");
+}
+
+void selectWholeDay(PrintViewState& v)
+{
+    v.mSelectedPeriods.clear();
+    for (int p = 1; p <= gPeriodsPerDay; ++p)
+        v.mSelectedPeriods += NumberZeroPadded(2, p);
+    v.mSelectedPeriodCount = gPeriodsPerDay;
+    v.mLastSelectedPeriod = gPeriodsPerDay;
+    v.mMorningFirst = 1;
+    v.mMorningLast = gMorningPeriods;
+    v.mAfternoonFirst = gMorningPeriods + 1;
+    v.mAfternoonLast = gMorningPeriods + gAfternoonPeriods;
+    v.mEveningFirst = gMorningPeriods + gAfternoonPeriods + 1;
+    v.mEveningLast = gPeriodsPerDay;
+    v.mMorningCount = gMorningPeriods;
+    v.mAfternoonCount = gAfternoonPeriods;
+    v.mEveningCount = gEveningPeriods;
+    v.mHalfDayPeriodTotal = gMorningPeriods + gAfternoonPeriods + gEveningPeriods;
+    v.mHalfDayCountsText
+        = NumberText(gMorningPeriods) + NumberText(gAfternoonPeriods) + NumberText(gEveningPeriods);
+}
+
+QString heightMessage(const PrintWindowState& s, const PrintViewState& v)
+{
+    return heightHead(v) + NumberText(v.mTableHeightCm) + itemTail(s);
+}
+
+void Cktyb(PrintWindowState& s, PrintViewState& v, PrintWindow& w, ViewStart start)
+{
+    if (dispatchToSheet()) {
+        if (gExcelBusy == 1 && start == ViewStart::AtOnce && gExcelWorkbook) {
+            const QString title = s.TxtBtnr.trimmed().isEmpty() ? v.mAutoTitle : s.TxtBtnr;
+            ShowExcelWorkbook(title.trimmed().isEmpty() ? QStringLiteral("表格") : title.trimmed());
+            gExcelBusy = 0;
+        }
+        return;
+    }
+    w.enableToolbarButton(2, true);
+    w.enableToolbarButton(3, true);
+    gOperationMode = v.mViewOperationMode;
+}
+
+void Ck(PrintWindowState& s, PrintViewState& v, PrintWindow& w, ViewStart start)
+{
+    // Steps 1 to 19: the start of every view.
+    if (gOperationMode == u"年历") {
+        s.DTPicker1 = gRangeStartDate;
+        s.DTPicker2 = gRangeEndDate;
+    }
+    if (s.item() == PrintItem::Timetables
+        && (s.kind() == TimetableKind::Room || s.kind() == TimetableKind::RoomOverview) && gRoomCount == 0) {
+        ShowInfo(
+            QStringLiteral("　　没有设置专用教室！在“内容”页的“课表种类”框不能选择“教室课表”和“教室总表”。"));
+        return;
+    }
+    w.showPreview(false);
+    v.ResetForView();
+    v.mTitleFontName = s.CMDialog1[0].name;
+    v.mTitleFontSize = static_cast<float>(s.CMDialog1[0].pointSize);
+    v.mTitleFontBold = s.CMDialog1[0].bold;
+    v.mBodyFontName = s.CMDialog1[1].name;
+    v.mBodyFontSize = static_cast<float>(s.CMDialog1[1].pointSize);
+    v.mBodyFontBold = s.CMDialog1[1].bold;
+    v.mExtraFontName = s.CMDialog1[2].name;
+    v.mExtraFontSize = static_cast<float>(s.CMDialog1[2].pointSize);
+    v.mBodyToTitleRatio = v.mTitleFontSize > 0 ? v.mBodyFontSize / v.mTitleFontSize : 1;
+    if (!dispatchCalendarMode()) {
+        for (int g = gFirstGrade; g <= gLastGrade && gHeadTeacherPresence(0) != 1; ++g)
+            for (int c = 1; c <= gClassesPerGrade(g); ++c)
+                if (gHeadTeacher(g, c) > 0) {
+                    gHeadTeacherPresence(0) = 1;
+                    break;
+                }
+    }
+    setPrintNameWidths(v);
+    gTableColumnBars(0) = QStringLiteral("│");
+    gTableColumnBars(1) = QStringLiteral("┃");
+    v.mLineEnd = kViewLineEnd;
+    v.mPaperWidthChars = HKdlmhzs(v, platform::Val(s.TxtZk));
+    v.mPaperHeightLines = paperHeightLines(platform::Val(s.TxtZg), v.mBodyFontSize, dispatchToSheet());
+    w.setLabel(PrintLabel::LblZzhs, NumberBlankPadded(3, v.mPaperHeightLines));
+    Jsmyps(s, v);
+    Jsmpzs(s, v);
+    v.mViewOperationMode = gOperationMode;
+    w.setProgress(0);
+    v.mTablesDone = 0;
+    v.mTableRowCount = 0;
+    v.mTableHeightCm = 0;
+    w.setPreviewText(QString());
+    setWidthMessages(s, v);
+
+    if (s.item() != PrintItem::Timetables) {
+        // Steps 20 to 24.
+        if (!itemChecksPass(s))
+            return;
+        if (ViewBuilder builder = dispatchItemBuilder(s)) {
+            if (!runViewBuilder(s, v, w, builder))
+                return;
+            if (v.mViewCancelled == 1) {
+                endStoppedExport(v);
+                return;
+            }
+            if (!afterItemBuilder(s, v, w))
+                return;
+        }
+    } else {
+        // Steps 25 to 35.
+        const int chosenKind = s.Kbzl;
+        if (!prepareTimetables(s, v)) {
+            s.Kbzl = chosenKind;
+            return;
+        }
+        ViewBuilder builder = findTimetableBuilder(s.kind(), dispatchOutputMethod());
+        const bool built = !builder || runViewBuilder(s, v, w, builder);
+        s.Kbzl = chosenKind;
+        if (!built)
+            return;
+        if (v.mViewCancelled == 1) {
+            endStoppedExport(v);
+            return;
+        }
+        mergeConsecutiveLessons(s, v);
+        // One worksheet or one workbook per table; a declined folder ends the view with nothing saved.
+        bool distributed = false;
+        try {
+            distributed = distributeTables(s, v, w);
+        } catch (const platform::RuntimeError& e) {
+            w.setProgress(0);
+            EndFailedExcelExport();
+            v.mViewCancelled = 1;
+            ShowRuntimeError(gVersionEditionText + QStringLiteral("按“查看”按钮有错！"), e.code);
+            return;
+        }
+        if (!distributed) {
+            EndFailedExcelExport();
+            v.mViewCancelled = 1;
+            return;
+        }
+    }
+
+    // Steps 36 to 38: the finish.
+    Cktyb(s, v, w, start);
+    if (v.mLeftMargin >= 0)
+        w.setProgress(100);
+}
+
+} // namespace output

@@ -1,0 +1,51 @@
+#pragma once
+// The view of the print-and-export window: one call builds the table the window's choice asks for, as a
+// text table in the preview (own printing) or as cells of a worksheet. It resets the state of the last
+// view, reads the fonts and the paper, prepares the pieces of the too-wide message, runs the item's checks,
+// calls the builder the registry holds for the choice, checks the height of a text table against the paper
+// and finishes: printing and saving enabled in the preview, or the workbook saved and opened.
+#include "output/state/PrintViewState.h"
+#include "output/state/PrintWindow.h"
+#include "output/state/PrintWindowState.h"
+
+#include <QString>
+
+namespace output {
+
+// How a view was started: at once by a caller or by "查看" (a worksheet built this way is saved and opened
+// at the end), or by the export button, which sets up the page and saves the workbook itself.
+enum class ViewStart {
+    AtOnce,
+    Export,
+};
+
+// FrmDykb::Ck. A declined question or a stop sets mViewCancelled to 1; a failure while building ends the
+// view with the progress at 0, no half-made workbook and the run-time error box.
+void Ck(PrintWindowState& s, PrintViewState& v, PrintWindow& w, ViewStart start = ViewStart::AtOnce);
+
+// FrmDykb::Cktyb, the end of a finished view: on worksheets (an export under way) the workbook is saved and
+// opened unless the export button saves it; in own printing "打印" and "保存" are enabled and gOperationMode
+// gets back the mode word the view started with.
+void Cktyb(PrintWindowState& s, PrintViewState& v, PrintWindow& w, ViewStart start = ViewStart::AtOnce);
+
+// ---- The pieces of a view, for the window and for tests -------------------------------------------------
+
+// The paper's height in body lines: round(height cm × 798) \ round(body size × 29.7), with 598.5 for
+// worksheets.
+int paperHeightLines(double heightCm, double bodySize, bool worksheet);
+// Whole centimetres that `lines` text lines (top margin included) take at the body size.
+int tableHeightCm(int lines, double bodySize);
+
+// The name widths of a view from the name styles and the school type.
+void setPrintNameWidths(const PrintViewState& v);
+
+// The width-message pieces (mWidthMsgHead, mWidthMsgAdvice, mWidthMsgAdviceFull) for the choice.
+void setWidthMessages(const PrintWindowState& s, PrintViewState& v);
+
+// The merged regular and make-up timetable shows the whole day whatever the period boxes say.
+void selectWholeDay(PrintViewState& v);
+
+// The height message of an item: "　　本表格用<size>号字打印需要高度为<cm>" and the item's tail.
+QString heightMessage(const PrintWindowState& s, const PrintViewState& v);
+
+} // namespace output
