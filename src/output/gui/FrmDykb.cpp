@@ -5,6 +5,7 @@
 
 #include "core/Messages.h"
 #include "core/Model.h"
+#include "output/gui/FrmDykb_calendar.h"
 #include "output/state/PrintOptions.h"
 #include "output/state/PrintWindowLink.h"
 #include "platform/VbString.h"
@@ -786,6 +787,7 @@ void registerPrintWindow()
         platform::Forms::show<FrmDykb>().showTimetableResult(caption, previewText, merged);
     };
     registerPrintWindowViews();
+    registerCalendarTables();
 }
 
 } // namespace output
