@@ -512,7 +512,7 @@ void planText(PrintWindowState& s, PrintViewState& v, PrintWindow& w, const Week
     if (s.item() == PrintItem::TeachingProgress) {
         const QString b = platform::FullBlanks(std::min((T - 10) / 4, 10));
         out += kCrLf;
-        out += margin() + kFullBlank + QStringLiteral("年级") + b + QStringLiteral("班级") + b
+        out += HZbjkg(s, v, w) + kFullBlank + QStringLiteral("年级") + b + QStringLiteral("班级") + b
             + QStringLiteral("科目") + b + QStringLiteral("教师") + kCrLf;
         v.mTableRowCount += 2;
     }
@@ -691,6 +691,9 @@ void Ckxlnl(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
     }
     const WeekLayout l = weekLayout(s);
     const QString word = year ? QStringLiteral("年历") : QStringLiteral("校历");
+    // The year calendar's automatic title names the school and the year of the range.
+    if (year && s.OptQdbtnrfs == 0)
+        w.setTxtBtnr(calendarTableTitle(s));
     CalendarView view = calendarView(l, word);
     const CalendarDayOptions o = dayOptions(s);
     w.setLabel(PrintLabel::LblBxts, NumberText(l.days));
