@@ -6,6 +6,9 @@
 #include "adjust/KbLoad.h"
 #include "core/Model.h"
 #include "output/state/PrintWindowLink.h"
+#include "platform/FileOpener.h"
+#include "platform/Workbook.h"
+#include "platform/XlsxReader.h"
 #include "platform/gui/Forms.h"
 #include "platform/gui/PreviewBox.h"
 #include "schedule/SchedulingSession.h"
@@ -18,6 +21,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QRadioButton>
 
 using namespace Module1;
 
@@ -36,6 +40,12 @@ protected:
         gScreenWidth = 24000;
         gScreenHeight = 15000;
         gInterfaceLevel = 1;
+        gFileBasePath = tempDir.path() + QStringLiteral("/demo");
+        gFileFolder = tempDir.path() + QLatin1Char('/');
+        platform::setFileOpener([this](const QString& path) {
+            opened << path;
+            return true;
+        });
         output::registerPrintWindow();
     }
     void TearDown() override
@@ -46,7 +56,10 @@ protected:
         ShellWindowTest::TearDown();
         output::printWindowLink() = {};
         windows::mainMenuWindows() = {};
+        platform::setFileOpener({});
     }
+
+    QStringList opened;
 
     schedule::SchedulingSession session;
     schedule::NullTimetableView nullView;
@@ -94,6 +107,41 @@ TEST_F(FrmDykbCalendarTest, MainWindowEntriesOpenTheLockedCalendar)
         if (c.item != 14) {
             EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join(' ').toStdString();
         }
+        platform::Forms::unload<FrmDykb>();
+        finishDeletions();
+    }
+}
+
+TEST_F(FrmDykbCalendarTest, ExportSavesACalendarWorkbookThatOpens)
+{
+    fixedNow = QDateTime(QDate(2025, 10, 1), QTime(9, 0));
+    gTermStartDate = QStringLiteral("2025/09/01");
+    const struct {
+        int item;
+        int row; // the row of week 1
+    } cases[] = { { 11, 4 }, { 13, 6 } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        opened.clear();
+        windows::mainMenuWindows().showCalendarTable(QStringLiteral("第七中学  日历"), c.item);
+        FrmDykb& w = *platform::Forms::find<FrmDykb>();
+        QCoreApplication::processEvents();
+        w.OptDyfs[1]->setChecked(true);
+        w.OptDyfs_Click(1);
+        ASSERT_TRUE(w.toolbarButton(3)->isEnabled());
+        w.toolbarButton(3)->trigger();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(opened.size(), 1) << dialogs->texts().join(u'\n').toStdString();
+        QString error;
+        const std::shared_ptr<platform::Workbook> book = platform::readXlsx(opened[0], &error);
+        ASSERT_TRUE(book) << error.toStdString();
+        const platform::Worksheet& sheet = *book->sheetRef(1);
+        EXPECT_TRUE(sheet.text(c.row, 1).startsWith(QStringLiteral("第")))
+            << sheet.text(c.row, 1).toStdString();
+        EXPECT_TRUE(sheet.text(c.row, 1).endsWith(QStringLiteral("1周"))
+            || sheet.text(c.row, 1).endsWith(QStringLiteral("１周")));
+        EXPECT_TRUE(sheet.text(2, 1).contains(QStringLiteral("年9月1日"))
+            || sheet.text(2, 1).contains(QStringLiteral("年９月１日")));
         platform::Forms::unload<FrmDykb>();
         finishDeletions();
     }
