@@ -130,8 +130,6 @@ void FrmJdkb::buildControls()
     mBottomBar = new QHBoxLayout;
     Label1 = new QLabel(QStringLiteral("在“查看打印导出表格”窗体导出的效果更好"), this);
     CmdDc = new QPushButton(QStringLiteral("导出到Excel（按下稍候至表格稳定喇叭发声）"), this);
-    // The worksheet export comes with its own handler; until then the button stays off.
-    CmdDc->setEnabled(false);
     mBottomBar->addWidget(CmdDc);
     mBottomBar->addWidget(Label1);
     mBottomBar->addStretch(1);
@@ -145,6 +143,7 @@ void FrmJdkb::buildControls()
     guard.onClick(OptXm, [this] { OptXm_Click(); });
     guard.connect(CmdGb, &QPushButton::clicked, [this] { CmdGb_Click(); });
     guard.connect(CmdDk, &QPushButton::clicked, [this] { CmdDk_Click(); });
+    guard.connect(CmdDc, &QPushButton::clicked, [this] { CmdDc_Click(); });
     guard.connect(
         MSFG, &platform::TimetableGrid::clicked, [this](int row, int col) { MSFG_Click(row, col); });
 }

@@ -78,6 +78,8 @@ public:
     void MSFG_Click(int row, int col);
     // "调课"/"退调": the swap state of the class master table on or off.
     void CmdDk_Click();
+    // The grid's texts with the captions and the export boxes into a worksheet, saved and opened.
+    void CmdDc_Click();
 
     // ---- Public procedures: the single week ----------------------------------------------------------------
     // The set-up of a single week: options hidden, cellWidth, the grid's shape by gTimetableOrientation, the

@@ -54,6 +54,7 @@ class FrmDykb : public QWidget, public output::PrintWindow {
     friend class DykbFormatPage;
     friend class DykbPaperPage;
     friend class DykbRecordsPart;
+    friend class DykbToolbarPart;
 
 public:
     // Builds the controls in their designed state and runs the load for the current gOperationMode.

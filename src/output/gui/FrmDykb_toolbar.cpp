@@ -180,14 +180,12 @@ void DykbToolbarPart::help()
 void DykbToolbarPart::connectHandlers()
 {
     DykbFormatPage& f = w.format();
-    const auto guarded = [](auto handler) {
-        return [handler] { windows::runHandler(QStringLiteral("打印导出窗体"), handler); };
-    };
-    QObject::connect(f.cmdCz(), &QPushButton::clicked, &w, guarded([this] { CmdCz_Click(); }));
-    QObject::connect(f.txtCz()[0], &QLineEdit::textEdited, &w, guarded([this] { TxtCz_Change(0); }));
-    QObject::connect(f.chkTsth(), &QCheckBox::clicked, &w, guarded([this] { ChkTsth_Click(); }));
+    const windows::Guard& g = *w.mGuard;
+    g.connect(f.cmdCz(), &QPushButton::clicked, [this] { CmdCz_Click(); });
+    g.connect(f.txtCz()[0], &QLineEdit::textEdited, [this] { TxtCz_Change(0); });
+    g.connect(f.chkTsth(), &QCheckBox::clicked, [this] { ChkTsth_Click(); });
     for (QRadioButton* o : f.optCz())
-        QObject::connect(o, &QRadioButton::clicked, &w, guarded([this] { OptCz_Click(); }));
+        g.connect(o, &QRadioButton::clicked, [this] { OptCz_Click(); });
 }
 
 void DykbToolbarPart::TxtCz_Change(int index)

@@ -193,7 +193,10 @@ void Jsxxzbhp27h(PrintWindowState& s, PrintViewState& v, PrintWindow& w, const Q
         }
         v.mOutputText += centredIn(v.mColumnWidthChars == 3 ? QStringLiteral("全　周") : QStringLiteral("全周"),
                              v.mColumnWidthChars)
-            + kBar + v.mLineEnd;
+            + kBar;
+        if (headTeacherColumn(s, v))
+            v.mOutputText += headTeacherCell(s, QStringLiteral("班"));
+        v.mOutputText += v.mLineEnd;
         return;
     }
 
@@ -220,6 +223,8 @@ QString HZkbH(PrintWindowState& s, PrintViewState& v, PrintWindow& w, const QStr
         const int columns = gLastWeekday - gFirstWeekday + 2;
         for (int i = 1; i <= columns; ++i)
             line += repeated(fill, v.mColumnWidthChars) + (i < columns ? periodJoint : QString());
+        if (headTeacherColumn(s, v))
+            line += periodJoint + repeated(fill, headTeacherColumnWidth(s));
         return line + end + v.mLineEnd;
     }
     QString line = ruleMargin(s, v, w) + a + dayBlocks(v, fill, periodJoint, halfDayJoint, dayJoint, dayCount);

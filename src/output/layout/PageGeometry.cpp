@@ -391,6 +391,9 @@ int HLkmrz(const PrintWindowState& s, const PrintViewState& v)
         width = sameLine ? MaxOfThree(a + c, 0, r) : MaxOfThree(c, a, r);
         if (sameLine && !vertical && bells)
             width = atLeast(width, 6);
+        // The overview across writes a bell time ("１２：００") in every body column.
+        if (t == TimetableKind::TeacherOverview && !vertical && bells)
+            width = atLeast(width, 5);
         if (t == TimetableKind::TeacherOverview && vertical) {
             if (bells && !sameLine)
                 width = atLeast(width, gPrintClassNameWidth);
@@ -402,6 +405,8 @@ int HLkmrz(const PrintWindowState& s, const PrintViewState& v)
     case TimetableKind::Room:
     case TimetableKind::RoomOverview:
         width = sameLine ? MaxOfThree(a + c, 0, tw) : MaxOfThree(c, a, tw);
+        if (t == TimetableKind::RoomOverview && !vertical && bells)
+            width = atLeast(width, 5);
         if (t == TimetableKind::RoomOverview && vertical)
             width = atLeast(width, gPrintRoomNameWidth);
         break;

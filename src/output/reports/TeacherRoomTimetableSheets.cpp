@@ -264,9 +264,10 @@ QString HXsytyjjsjshib(const PrintWindowState& s, PrintViewState& v, int code, i
             v.mCellSecondTexts(xq, jc).clear();
     }
 
-    // 2. Statistics: the count.
+    // 2. Statistics: the count (on worksheets in plain digits, which the cell writer turns into a number).
     if (statisticsCell(s))
-        return FullWidthNumberBlankPadded(W, static_cast<int>(platform::Val(raw)));
+        return excel ? NumberText(static_cast<int>(platform::Val(raw)))
+                     : FullWidthNumberBlankPadded(W, static_cast<int>(platform::Val(raw)));
 
     // 3. The leading text and the class text.
     QString K, C;
@@ -539,7 +540,8 @@ void Xsjsjshirbzb(PrintWindowState& s, PrintViewState& v, PrintWindow& w, int co
     }
     if (kind == TimetableKind::TeacherOverview && v.mAppendTeacherList == 1) {
         const QString head = HeadTeacherClassCode(code);
-        QString cell = platform::FullBlanks(gPrintClassNameWidth);
+        // As wide as the column's header and rules.
+        QString cell = platform::FullBlanks(headTeacherColumnWidth(s));
         if (p == 1 && !head.isEmpty()) {
             const int g = head.left(2).toInt(), k = head.right(2).toInt();
             if (s.OptBjm == 0) {
@@ -548,6 +550,7 @@ void Xsjsjshirbzb(PrintWindowState& s, PrintViewState& v, PrintWindow& w, int co
                 const QString className = gClassNames(g, k);
                 cell = filledTeacherRoomText(gSchoolType == 7 ? className.mid(1) : className, gPrintClassNameWidth);
             }
+            cell.truncate(headTeacherColumnWidth(s)); // a longer name would break the frame
         }
         v.mOutputText += cell + kTeacherRoomBar;
     }

@@ -4,6 +4,7 @@
 #include "core/Model.h"
 #include "output/layout/FirstColumns.h"
 #include "output/layout/PageGeometry.h"
+#include "output/layout/TimetableFrame.h"
 #include "output/reports/BellTimes.h"
 #include "output/reports/ClassTimetableSheets.h"
 #include "output/state/PrintFormatSettings.h"
@@ -180,7 +181,7 @@ void Sjh(PrintWindowState& s, PrintViewState& v, PrintWindow& w, const QString& 
         }
     }
     if (s.kind() == TimetableKind::TeacherOverview && v.mAppendTeacherList == 1)
-        line += platform::FullBlanks(gPrintClassNameWidth) + QStringLiteral("┃");
+        line += platform::FullBlanks(headTeacherColumnWidth(s)) + QStringLiteral("┃");
     line += v.mLineEnd;
     v.mOutputText += line;
 }

@@ -8,6 +8,7 @@
 #include "output/reports/SubstitutionTable.h"
 #include "output/reports/TeacherAssignmentTable.h"
 #include "output/reports/TeacherNamesTable.h"
+#include "output/reports/TeacherRoomOverview.h"
 #include "output/reports/TeachersByGradeTable.h"
 #include "output/reports/TeachersBySubjectTable.h"
 #include "output/reports/TempChangeTable.h"
@@ -37,6 +38,8 @@ const std::vector<ViewRegistration>& viewRegistrations()
         timetable(TimetableKind::Class, &Ckbjkb), timetable(TimetableKind::Teacher, &Ckjsjshikb),
         timetable(TimetableKind::Room, &Ckjsjshikb),
         timetable(TimetableKind::SubjectOverview, &Xsxkzb, true, false),
+        timetable(TimetableKind::TeacherOverview, &Xsjsjshizb),
+        timetable(TimetableKind::RoomOverview, &Xsjsjshizb),
         timetable(TimetableKind::SchoolOverview, &Ckxxzb), // with its table (schoolOverviewTable)
         timetable(TimetableKind::Blank, &Ckbjkb),
         timetable(TimetableKind::Merged, &Ckbjkb), // built as class timetables

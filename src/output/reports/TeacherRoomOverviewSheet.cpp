@@ -1,0 +1,492 @@
+// The worksheet of the teacher and room overviews: title and start-date rows, the blocks of weekdays
+// (layout "横") or the weekdays down (layout "竖"), row heights, the formats of the first block or weekday
+// copied to the others, fills, column widths, the unified-lesson lines and the footer.
+#include "core/ExcelHelpers.h"
+#include "core/Formatting.h"
+#include "core/Labels.h"
+#include "core/Model.h"
+#include "output/layout/CellFitting.h"
+#include "output/layout/FirstColumns.h"
+#include "output/layout/NameHelpers.h"
+#include "output/layout/OverviewHeader.h"
+#include "output/layout/PageGeometry.h"
+#include "output/layout/TableHeading.h"
+#include "output/reports/ReportSteps.h"
+#include "output/reports/TeacherRoomOverview.h"
+#include "output/reports/TeacherRoomTimetableSheets.h"
+#include "output/sheets/HeaderCells.h"
+#include "output/sheets/SheetCellWriters.h"
+#include "output/sheets/SheetColumns.h"
+#include "output/sheets/SheetFormatting.h"
+#include "output/sheets/WorksheetTitleRows.h"
+#include "platform/VbString.h"
+#include "platform/Workbook.h"
+
+using namespace Module1;
+using platform::CellRange;
+
+namespace output {
+
+namespace {
+
+// Line styles of the border helpers and the edges they draw.
+constexpr int kOvThinLine = 1;
+constexpr int kOvMediumLine = 2;
+constexpr int kOvThickLine = 3;
+constexpr int kOvOuterLine = 9;
+constexpr int kOvTopEdge = 3;
+constexpr int kOvBottomEdge = 4;
+
+platform::Worksheet& ovSheet()
+{
+    return *gExcelSheet;
+}
+
+bool ovTeachers(const PrintWindowState& s)
+{
+    return s.kind() == TimetableKind::TeacherOverview;
+}
+
+void ovRowHeights(int first, int last, double points)
+{
+    if (first <= last)
+        ovSheet().setRowHeight(first, last, points);
+}
+
+void ovMerge(int row1, int column1, int row2, int column2)
+{
+    if (row1 <= row2 && column1 <= column2 && (row1 < row2 || column1 < column2))
+        ovSheet().merge(CellRange(row1, column1, row2, column2));
+}
+
+void ovFill(int rgb, int row1, int column1, int row2, int column2)
+{
+    if (row1 >= 1 && column1 >= 1 && row1 <= row2 && column1 <= column2)
+        ovSheet().setFillColor(CellRange(row1, column1, row2, column2), rgb);
+}
+
+// The chosen fill's colour, or nothing when nothing is to be filled ("白" over the whole table).
+std::optional<int> overviewFill(const PrintWindowState& s)
+{
+    const std::optional<int> colour = HDise(s);
+    if (!colour || (*colour == 2 && s.CmbDswz.index <= 0))
+        return std::nullopt;
+    return platform::excelPaletteColor(*colour);
+}
+
+// The lines of a teacher or room row (layout "横").
+int acrossRowLines(const PrintWindowState& s, const PrintViewState& v)
+{
+    int lines = 1;
+    if (v.mCellShowsClass == 1 && !s.ChkTh)
+        ++lines;
+    if ((ovTeachers(s) && v.mCellShowsRoom == 1) || (!ovTeachers(s) && v.mCellShowsTeacher == 1))
+        ++lines;
+    return lines;
+}
+
+// ---- Layout "横"
+// -------------------------------------------------------------------------------------------
+
+void fillAcross(
+    const PrintWindowState& s, const PrintViewState& v, int n, int last, int lastColumn, int perBlock)
+{
+    const std::optional<int> rgb = overviewFill(s);
+    if (!rgb)
+        return;
+    const int p = v.mSelectedPeriodCount;
+    const int mo = v.mMorningCount, af = v.mAfternoonCount;
+    switch (s.CmbDswz.index) {
+    case 0: // "整个课表"
+        ovFill(*rgb, 3, 1, n + 5, lastColumn);
+        break;
+    case 1: // "隔行"
+        for (int r = 6; r <= n + 5; r += 2)
+            ovFill(*rgb, r, 1, r, lastColumn);
+        break;
+    case 2: // "隔列"
+        for (int c = 2; c <= lastColumn; c += 2)
+            ovFill(*rgb, 5, c, n + 5, c);
+        break;
+    case 3: // "首行首列"
+        ovFill(*rgb, 3, 1, 5, lastColumn);
+        ovFill(*rgb, 6, 1, last, 1);
+        break;
+    case 4: // "非首行列"
+        ovFill(*rgb, 6, 2, n + 5, lastColumn);
+        break;
+    case 5: // "正课": the morning and afternoon periods of every weekday group
+        for (int k = 1; k <= perBlock; ++k)
+            ovFill(*rgb, 5, (k - 1) * p + 2, n + 5, (k - 1) * p + 1 + mo + af);
+        break;
+    case 6: // "补课": the evening and added periods
+        for (int k = 1; k <= perBlock; ++k)
+            ovFill(*rgb, 5, (k - 1) * p + 2 + mo + af, n + 5, (k - 1) * p + 1 + p);
+        break;
+    default:
+        break;
+    }
+}
+
+// Right borders at `first`, then every `step` columns, while within `lastColumn`.
+void rightBordersEvery(int row1, int row2, int first, int step, int lastColumn, int style)
+{
+    if (step < 1)
+        return;
+    for (int c = first; c <= lastColumn; c += step)
+        ExcelColumnRightBorders(row1, row2, c, style);
+}
+
+void formatAcross(const PrintWindowState& s, PrintViewState& v, int n, int blocks, int perBlock)
+{
+    const int g = gAppendBellSchedule;
+    const int p = v.mSelectedPeriodCount;
+    const int mo = v.mMorningCount, af = v.mAfternoonCount, ev = v.mEveningCount;
+    const int lastColumn = 1 + perBlock * p;
+    const int last = v.mTableRowCount;
+    const int blockEnd = n + 5 + g;
+    const float size = v.mBodyFontSize;
+
+    // Row heights of every block.
+    const int lines = acrossRowLines(s, v);
+    for (int b = 1; b <= blocks; ++b) {
+        const int r = 3 + (b - 1) * (n + 3 + g);
+        ovRowHeights(r, r + 2, 2.0 * size);
+        if (g == 1)
+            ovRowHeights(r + 3, r + 3, 2.5 * size);
+        ovRowHeights(r + 3 + g, r + 2 + g + n, (lines + 0.8) * size);
+    }
+
+    // The formats of block 1.
+    ovSheet().setWrapText(CellRange::rows(3, blockEnd), true);
+    ovSheet().setHorizontalAlignment(CellRange::rows(3, 5 + g), platform::HAlign::Center);
+    ovSheet().setHorizontalAlignment(CellRange::rows(6 + g, blockEnd), platform::hAlignFromExcel(Hdqzsp(s)));
+    ovSheet().setVerticalAlignment(CellRange::rows(6 + g, blockEnd), platform::vAlignFromExcel(Hdqzsz(s)));
+    ovSheet().setHorizontalAlignment(CellRange(4 + g, 1, 5 + g, 1), platform::hAlignFromExcel(1));
+    ovSheet().setVerticalAlignment(CellRange(4 + g, 1, 5 + g, 1), platform::vAlignFromExcel(-4130));
+    ExcelRowBorders(3, 1, lastColumn, kOvTopEdge, kOvOuterLine);
+    ExcelRowBorders(3, 1, lastColumn, kOvBottomEdge, kOvMediumLine);
+    ExcelRowBorders(5 + g, 1, lastColumn, kOvBottomEdge, kOvThickLine);
+    const std::optional<int> colour = HDise(s);
+    if (colour && *colour != 2) {
+        for (int r = 4; r <= blockEnd; ++r)
+            ExcelRowBorders(r, 1, lastColumn, kOvBottomEdge, kOvThinLine);
+        for (int c = 2; c <= lastColumn; ++c)
+            ExcelColumnRightBorders(5, last, c, kOvThinLine);
+    }
+    // The half-day and weekday edges step by the selected periods of a weekday.
+    if (af > 0)
+        rightBordersEvery(4, blockEnd, mo + 1, p, lastColumn, kOvMediumLine);
+    if (ev > 0)
+        rightBordersEvery(4, blockEnd, mo + af + 1, p, lastColumn, kOvMediumLine);
+    rightBordersEvery(3, blockEnd, p + 1, p, lastColumn, kOvThickLine);
+    ExcelColumnRightBorders(3, last, 1, kOvThickLine);
+    rightBordersEvery(3, last, p + 1, p, lastColumn - 1, kOvMediumLine);
+    for (int u = 2; u <= lastColumn; u += std::max(p, 1)) {
+        if (mo > 0)
+            ovMerge(4, u, 4, u + mo - 1);
+        if (af > 0)
+            ovMerge(4, u + mo, 4, u + mo + af - 1);
+        if (ev > 0)
+            ovMerge(4, u + mo + af, 4, u + mo + af + ev - 1);
+        ovMerge(3, u, 3, u + p - 1);
+    }
+    ovSheet().autoFitRows(CellRange::rows(2, 5 + g));
+    if (v.mConsecutiveDates == 1)
+        ovRowHeights(3 + g, 3 + g, ovSheet().rowHeight(5) * v.mDateRangeWeeks);
+    fillAcross(s, v, n, last, lastColumn, perBlock);
+    ovMerge(1, 1, 1, lastColumn);
+    ovMerge(2, 1, 2, lastColumn);
+    if (blocks > 1 && last >= blockEnd + 1)
+        ovSheet().copyFormats(
+            CellRange(3, 1, blockEnd, lastColumn), CellRange(blockEnd + 1, 1, last, lastColumn));
+    ovSheet().select(CellRange::cell(1, 1));
+
+    // Column widths: the names (with their codes) and the cells.
+    const bool teachers = ovTeachers(s);
+    int names = teachers ? gPrintTeacherNameWidth : gPrintRoomNameWidth;
+    if (v.mAppendHeadOrCode == 1) {
+        names = std::max(names, 3);
+        if (s.ChkTh && (teachers ? v.mCellShowsRoom == 0 : v.mCellShowsTeacher == 0))
+            names += 3;
+    } else {
+        names = std::max(names, 2);
+    }
+    ovSheet().setColumnWidth(1, 1, HXzlk(v, names));
+    if (lastColumn >= 2)
+        ovSheet().setColumnWidth(2, lastColumn, HXzlk(v, v.mColumnWidthChars));
+}
+
+void writeAcrossSheet(PrintWindowState& s, PrintViewState& v, PrintWindow& w, int perBlock, int blocks)
+{
+    const QStringList codes = PackedItems(v.mSelectedTeacherRoomCodes, 3);
+    const int n = static_cast<int>(codes.size());
+    const int g = gAppendBellSchedule;
+    int done = 0;
+    for (int b = 1; b <= blocks; ++b) {
+        v.mTableRowCount = 3 + (b - 1) * (n + 3 + g);
+        v.mBlockWeekdays = overviewBlockWeekdays(v, b, perBlock, true);
+        Jsxxzbhp27h(s, v, w, overviewBlockWeekdays(v, b, perBlock, false), 0, 0);
+        v.mTableRowCount += g;
+        for (const QString& code : codes) {
+            Xsjsjshirbzb(s, v, w, code.toInt(), 1);
+            ++done;
+            w.setProgress(done * 40 / std::max(blocks * n, 1));
+        }
+        if (b < blocks)
+            ++v.mTableRowCount;
+    }
+    Erbzbbt(s, v);
+    w.setProgress(42);
+    formatAcross(s, v, n, blocks, perBlock);
+    w.setProgress(85);
+}
+
+// ---- Layout "竖" ------------------------------------------------------------------------------------------
+
+QString downHeaderText(const PrintWindowState& s, PrintViewState& v, int code)
+{
+    QString text;
+    if (v.mAppendHeadOrCode == 1) {
+        QString digits = FullWidthNumberZeroPadded(static_cast<int>(NumberText(gTeacherCount).size()), code);
+        text = HDqsp(s, v, digits) + platform::kCrLf;
+    }
+    if (ovTeachers(s)) {
+        QString name = v.mTeacherNameStyle != 0 ? HJsm(v, code) : gTeacherNames(0, code);
+        if (v.mTeacherNameStyle == 0 && v.mDropBlankInTwoCharNames == 1)
+            name.remove(platform::kFullBlank);
+        return text + name;
+    }
+    return text + (v.mRoomNameStyle == 1 ? gRoomNames[code] : gRoomShortNames[code]);
+}
+
+void formatDown(const PrintWindowState& s, PrintViewState& v, PrintWindow& w, int n, int days)
+{
+    const int g = gAppendBellSchedule;
+    const int p = v.mSelectedPeriodCount;
+    const int mo = v.mMorningCount, af = v.mAfternoonCount, ev = v.mEveningCount;
+    const int lastColumn = g + 3 + n;
+    const int last = 3 + days * p;
+    const int firstDayEnd = p + 3;
+    const bool teachers = ovTeachers(s);
+
+    // The attached font on what follows the course part of the first weekday's cells.
+    platform::FontChange attached;
+    attached.name = v.mExtraFontName;
+    if (v.mExtraFontSize > 0)
+        attached.size = static_cast<double>(v.mExtraFontSize);
+    const int lead = s.ChkTh ? gPrintCourseNameWidth : v.mColumnWidthChars;
+    for (int r = 4; r <= g + p + 3; ++r)
+        for (int c = g + 4; c <= lastColumn; ++c) {
+            const int length = static_cast<int>(ovSheet().text(r, c).size());
+            if (length > lead)
+                ovSheet().setCharactersFont(CellRange::cell(r, c), lead + 1, length - lead, attached);
+        }
+    ovSheet().setWrapText(CellRange::rows(3, g + p + 3), true);
+    ovSheet().setHorizontalAlignment(CellRange(4, 1, g + p + 3, g + 3), platform::HAlign::Center);
+    if (lastColumn >= g + 4) {
+        ovSheet().setHorizontalAlignment(
+            CellRange::columns(g + 4, lastColumn), platform::hAlignFromExcel(Hdqzsp(s)));
+        ovSheet().setVerticalAlignment(
+            CellRange::columns(g + 4, lastColumn), platform::vAlignFromExcel(Hdqzsz(s)));
+    }
+    ovSheet().setHorizontalAlignment(CellRange::rows(3, 3), platform::HAlign::Center);
+    ovSheet().setHorizontalAlignment(CellRange::cell(3, 2), platform::hAlignFromExcel(1));
+    ovSheet().setVerticalAlignment(CellRange::cell(3, 2), platform::vAlignFromExcel(-4130));
+    w.setProgress(65);
+    ExcelRowBorders(3, 1, lastColumn, kOvTopEdge, kOvOuterLine);
+    ExcelRowBorders(3, 1, lastColumn, kOvBottomEdge, kOvThickLine);
+    w.setProgress(70);
+    if (mo > 0 && (af > 0 || ev > 0))
+        ExcelRowBorders(mo + 3, 2, lastColumn, kOvBottomEdge, kOvMediumLine);
+    if (af > 0 && ev > 0)
+        ExcelRowBorders(mo + af + 3, 2, lastColumn, kOvBottomEdge, kOvMediumLine);
+    ExcelRowBorders(firstDayEnd, 1, lastColumn, kOvBottomEdge, kOvThickLine);
+    w.setProgress(75);
+    ExcelColumnRightBorders(3, firstDayEnd, 1, kOvThinLine);
+    ExcelColumnRightBorders(3, firstDayEnd + 1, 2, kOvThinLine);
+    if (g == 1)
+        ExcelColumnRightBorders(3, firstDayEnd, 3, kOvThinLine);
+    ExcelColumnRightBorders(3, firstDayEnd, g + 3, kOvMediumLine);
+    w.setProgress(80);
+    ovMerge(1, 1, 1, lastColumn);
+    ovMerge(2, 1, 2, lastColumn);
+    ovMerge(4, 1, firstDayEnd, 1);
+    if (mo > 0)
+        ovMerge(4, 2, mo + 3, 2);
+    if (af > 0)
+        ovMerge(mo + 4, 2, mo + af + 3, 2);
+    if (ev > 0)
+        ovMerge(mo + af + 4, 2, firstDayEnd, 2);
+    w.setProgress(85);
+    fillOverviewDown(s, v);
+    // Every further weekday takes the first one's formats.
+    if (days > 1)
+        ovSheet().copyFormats(
+            CellRange(4, 1, firstDayEnd, lastColumn), CellRange(firstDayEnd + 1, 1, last, lastColumn));
+    w.setProgress(90);
+    ovSheet().setColumnWidth(1, 1, HXzlk(v, v.mConsecutiveDates == 1 ? 6 : 1));
+    ovSheet().setColumnWidth(2, 3, HXzlk(v, 1.6));
+    if (g == 1)
+        ovSheet().setColumnWidth(4, 4, HXzlk(v, 3));
+    if (lastColumn >= g + 4)
+        ovSheet().setColumnWidth(g + 4, lastColumn, HXzlk(v, v.mColumnWidthChars));
+    if (s.ChkLpkhb) {
+        int lines = (teachers ? v.mCellShowsCourse : v.mCellShowsClass) == 1 && !s.ChkTh ? 2 : 1;
+        if ((teachers ? v.mCellShowsRoom : v.mCellShowsTeacher) == 1)
+            ++lines;
+        ovRowHeights(4, last, (lines + 0.5) * v.mBodyFontSize);
+    } else {
+        ovSheet().autoFitRows(CellRange::rows(2, last));
+    }
+    ovRowHeights(3, 3, 3.0 * v.mBodyFontSize);
+    ovSheet().select(CellRange::cell(1, 1));
+}
+
+void writeDownSheet(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
+{
+    const QStringList codes = PackedItems(v.mSelectedTeacherRoomCodes, 3);
+    const QStringList days = PackedItems(v.mSelectedWeekdays, 2).mid(0, v.mSelectedWeekdayCount);
+    const QStringList periods = PackedItems(v.mSelectedPeriods, 2);
+    const int g = gAppendBellSchedule;
+    const bool teachers = ovTeachers(s);
+
+    v.mExcelColumn = 1;
+    ovSheet().setText(3, 1, v.mConsecutiveDates == 1 ? QStringLiteral("日期") : QStringLiteral("星期"));
+    v.mTableRowCount = 3;
+    Btxx(s, v);
+    ovSheet().setText(3, 4, QStringLiteral("时间"));
+    v.mExcelColumn = g + 3;
+    w.setProgress(2);
+    for (const QString& code : codes) {
+        ++v.mExcelColumn;
+        ovSheet().setText(3, v.mExcelColumn, downHeaderText(s, v, code.toInt()));
+    }
+    v.mTableRowCount = 3;
+    w.setProgress(5);
+    const int total = std::max(static_cast<int>(days.size() * periods.size()), 1);
+    int done = 0;
+    for (const QString& day : days) {
+        const int xq = day.toInt();
+        ovSheet().setText(v.mTableRowCount + 1, 1,
+            v.mConsecutiveDates == 1 ? HExceJnrqjh(v, xq) : gDayLabels(v.mWeekdayNameStyle, xq));
+        for (const QString& period : periods) {
+            const int jc = period.toInt();
+            ++v.mTableRowCount;
+            v.mExcelColumn = 2;
+            Spwbjc(s, v, jc);
+            v.mExcelColumn = 3 + g;
+            for (const QString& code : codes) {
+                const int c = code.toInt();
+                const QString text = HXsytyjjsjshib(s, v, c, 0, xq, jc);
+                ++v.mExcelColumn;
+                if (teachers)
+                    Bjjskjbg(s, v, c, xq, jc, text);
+                else
+                    Bjjshikjbg(s, v, c, xq, jc, text);
+            }
+            ++done;
+            w.setProgress(5 + std::min(done * 55 / total, 50));
+        }
+    }
+    Erbzbbt(s, v);
+    formatDown(s, v, w, static_cast<int>(codes.size()), static_cast<int>(days.size()));
+}
+
+// The unified-lesson lines under the table and the closing line above the footer.
+void writeSheetLegend(const PrintWindowState& s, PrintViewState& v, int lastColumn)
+{
+    if (gUnifiedLessonCount > 0 && v.mUnifiedLessonsOutside == 1) {
+        if (s.Pl == 1)
+            ExcelRowBorders(v.mTableRowCount + 1, 1, lastColumn, kOvTopEdge, kOvOuterLine);
+        for (int n = 1; n <= gUnifiedLessonCount; ++n) {
+            const QString text = overviewLegendText(s, n);
+            if (text.isEmpty())
+                continue;
+            ++v.mTableRowCount;
+            ovSheet().setText(v.mTableRowCount, 1, text);
+            ovSheet().setFont(CellRange::cell(v.mTableRowCount, 1), platform::FontChange { .size = 10.0 });
+        }
+    }
+    ++v.mTableRowCount;
+    ExcelRowBorders(v.mTableRowCount, 1, lastColumn, kOvTopEdge, kOvOuterLine);
+}
+
+} // namespace
+
+void fillOverviewDown(const PrintWindowState& s, const PrintViewState& v)
+{
+    // Shared with the school overview's fill (layout "竖" of the overviews), kept here until the two meet.
+    const std::optional<int> rgb = overviewFill(s);
+    if (!rgb)
+        return;
+    const int g = gAppendBellSchedule;
+    const int p = v.mSelectedPeriodCount;
+    const int lastColumn = g + 3 + v.mSelectedTeacherRoomCount;
+    const int dayEnd = p + 3;
+    const int regular = v.mMorningCount + v.mAfternoonCount;
+    switch (s.CmbDswz.index) {
+    case 0: // "整个课表"
+        ovFill(*rgb, 3, 1, dayEnd, lastColumn);
+        break;
+    case 1: // "隔行"
+        for (int r = 4; r <= dayEnd; r += 2)
+            ovFill(*rgb, r, 3, r, lastColumn);
+        break;
+    case 2: // "隔列"
+        for (int c = 4; c <= lastColumn; c += 2)
+            ovFill(*rgb, 3, c, dayEnd, c);
+        break;
+    case 3: // "首行首列"
+        ovFill(*rgb, 3, 1, 3, lastColumn);
+        ovFill(*rgb, 4, 1, dayEnd, 3);
+        break;
+    case 4: // "非首行列"
+        ovFill(*rgb, 4, 4, dayEnd, lastColumn);
+        break;
+    case 5: // "正课"
+        ovFill(*rgb, 4, 3, regular + 3, lastColumn);
+        break;
+    case 6: // "补课"
+        ovFill(*rgb, regular + 4, 3, dayEnd, lastColumn);
+        break;
+    default:
+        break;
+    }
+}
+
+void writeTeacherRoomOverviewSheet(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
+{
+    const QString report = ovTeachers(s) ? QStringLiteral("教师总表") : QStringLiteral("教室总表");
+    writeReportSheet(report, [&] {
+        ovSheet().setNumberFormat(CellRange::all(), QStringLiteral("@"));
+        composeOverviewTitle(s, v, w);
+        ovSheet().setText(1, 1, s.TxtBtnr);
+        ovSheet().setText(2, 1, overviewStartText(s, v) + QStringLiteral("起使用"));
+        v.mTableRowCount = 3;
+        v.mExcelColumn = 1;
+        setOverviewRoomNameWidth(s, v);
+        v.mCellLines = 1;
+        v.mColumnWidthChars = HLk(s, v);
+        const int perBlock = v.mTablesPerRow;
+        if (perBlock < 1)
+            return;
+        const int blocks = cutOverviewIntoBlocks(v, perBlock);
+        ovSheet().setFont(CellRange::all(),
+            platform::FontChange { .name = v.mBodyFontName, .size = static_cast<double>(v.mBodyFontSize) });
+        int lastColumn = 0;
+        if (s.Pl == 1) {
+            writeAcrossSheet(s, v, w, perBlock, blocks);
+            lastColumn = 1 + perBlock * v.mSelectedPeriodCount;
+        } else {
+            writeDownSheet(s, v, w);
+            lastColumn = gAppendBellSchedule + 3 + v.mSelectedTeacherRoomCount;
+            v.mTableRowCount = 3 + v.mSelectedWeekdayCount * v.mSelectedPeriodCount;
+        }
+        writeSheetLegend(s, v, lastColumn);
+        Bgjw(s, v, w);
+        w.setProgress(100);
+    });
+}
+
+} // namespace output
