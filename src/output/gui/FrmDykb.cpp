@@ -67,6 +67,7 @@ FrmDykb::FrmDykb()
     connectHandlers();
     toolbarPart().connectHandlers();
     records().connectHandlers();
+    output::connectWeekBlankLines(*this);
     placeControls();
     windows::runHandler(kDykbWindowName, [this] { Form_Load(); });
     viewPart().disableUnbuiltEntries();

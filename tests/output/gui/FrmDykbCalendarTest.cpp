@@ -112,6 +112,27 @@ TEST_F(FrmDykbCalendarTest, MainWindowEntriesOpenTheLockedCalendar)
     }
 }
 
+TEST_F(FrmDykbCalendarTest, BlankLinesPickedForAWeekAreKeptForTheNextView)
+{
+    fixedNow = QDateTime(QDate(2025, 10, 1), QTime(9, 0));
+    windows::mainMenuWindows().showCalendarTable(QStringLiteral("第七中学  行事历"), 12);
+    FrmDykb& w = *platform::Forms::find<FrmDykb>();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(w.view().mWeekBlankLines.isEmpty());
+    QComboBox* week = w.format().cmbXslzc();
+    QComboBox* lines = w.attachments().cmbZjkkjs();
+    week->setCurrentIndex(week->findText(QStringLiteral("1")));
+    lines->setCurrentIndex(lines->findText(QStringLiteral("3")));
+    emit lines->activated(lines->currentIndex());
+    EXPECT_EQ(w.view().mWeekBlankLines, QStringLiteral("0103"));
+    w.toolbarButton(1)->trigger();
+    QCoreApplication::processEvents();
+    const QString preview = w.RichTextBoxZb->text();
+    // One blank line above week 1 and two below it.
+    EXPECT_TRUE(preview.contains(QStringLiteral("┫\r\n")) || preview.contains(QStringLiteral("┫\n")));
+    EXPECT_EQ(preview.count(QStringLiteral("┃　　　　┃　　　　　　┃")), 3) << preview.toStdString();
+}
+
 TEST_F(FrmDykbCalendarTest, ExportSavesACalendarWorkbookThatOpens)
 {
     fixedNow = QDateTime(QDate(2025, 10, 1), QTime(9, 0));
