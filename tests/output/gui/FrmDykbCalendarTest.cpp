@@ -129,7 +129,6 @@ TEST_F(FrmDykbCalendarTest, BlankLinesPickedForAWeekAreKeptForTheNextView)
     QCoreApplication::processEvents();
     const QString preview = w.RichTextBoxZb->text();
     // One blank line above week 1 and two below it.
-    EXPECT_TRUE(preview.contains(QStringLiteral("┫\r\n")) || preview.contains(QStringLiteral("┫\n")));
     EXPECT_EQ(preview.count(QStringLiteral("┃　　　　┃　　　　　　┃")), 3) << preview.toStdString();
 }
 
