@@ -330,6 +330,15 @@ TEST_F(CalendarsTest, YearCalendarAndProgressTableWorksheets)
     EXPECT_EQ(sheet.text(6, 2), QStringLiteral(" 9月 2日\r\n 9月 8日"));
     EXPECT_EQ(sheet.pageSetup().printTitleLastRow, 5);
     EXPECT_EQ(sheet.format(5, 1).border(platform::BorderIndex::Bottom).weight, platform::BorderWeight::Thick);
+    // 20 weeks from row 6: no bottom edge under the last week without a footnote, one with it.
+    EXPECT_EQ(sheet.text(25, 1), QStringLiteral("第20周"));
+    EXPECT_EQ(sheet.format(25, 1).border(platform::BorderIndex::Bottom).style, platform::LineStyle::None);
+    s.TxtFz = QStringLiteral("注：各科自行安排。");
+    build();
+    ASSERT_TRUE(gExcelSheet);
+    EXPECT_NE(
+        gExcelSheet->format(25, 1).border(platform::BorderIndex::Bottom).style, platform::LineStyle::None);
+    EXPECT_EQ(gExcelSheet->text(26, 1), QStringLiteral("注：各科自行安排。\r\n"));
 }
 
 TEST_F(CalendarsTest, EveryCalendarHasBothOutputs)
