@@ -121,6 +121,26 @@ QString PeriodHeading(int period)
     return FullWidthNumberBlankPadded(2, period);
 }
 
+// ---- School ----------------------------------------------------------------------------------------------
+
+QStringList SchoolTypeNames()
+{
+    return { QStringLiteral("大学中专职校"), QStringLiteral("完全中学"), QStringLiteral("高级中学"),
+        QStringLiteral("初级中学"), QStringLiteral("完中和职业(补习)班"),
+        QStringLiteral("高中和职业(补习)班"), QStringLiteral("小学"), QStringLiteral("九年制学校"),
+        QStringLiteral("十二年制学校"), QStringLiteral("十六年制学校"), QStringLiteral("幼儿园"),
+        QStringLiteral("预备班和初级中学"), QStringLiteral("预备班和完全中学") };
+}
+
+QString SchoolTypeName(int type, int universityYears)
+{
+    if (type == 10 && universityYears != 4)
+        return QStringLiteral("十七年制学校");
+    const QStringList names = SchoolTypeNames();
+    const int index = type == 0 ? 0 : type - 1;
+    return index >= 0 && index < names.size() ? names[index] : QString();
+}
+
 // ---- Classes and unified lessons
 // ----------------------------------------------------------------------------
 

@@ -6,6 +6,14 @@
 
 namespace Module1 {
 
+// ---- School -----------------------------------------------------------------------------------------------
+
+// The names of the school types 1 to 13, in the order of the school-type list (position = type − 1).
+QStringList SchoolTypeNames();
+// The name of a school type: type 0 is named as type 1; type 10 is "十六年制学校" with a four-year
+// university stage (universityYears), else "十七年制学校"; a type outside 0 to 13 has no name ("").
+QString SchoolTypeName(int type, int universityYears);
+
 // ---- Days and periods -------------------------------------------------------------------------------------
 
 // Refills columns 1 and 2 of gDayLabels for days 0..14 from the day marks of column 0: "周三"/"星期三" in a

@@ -66,13 +66,4 @@ QString classNameShown(const QString& stored, int classNo, int maxClassesPerGrad
 
 QString teacherItem(int code) { return NumberZeroPadded(3, code) + gTeacherNames(0, code); }
 
-QStringList schoolTypeItems()
-{
-    return { QStringLiteral("大学中专职校"), QStringLiteral("完全中学"), QStringLiteral("高级中学"),
-        QStringLiteral("初级中学"), QStringLiteral("完中和职业(补习)班"), QStringLiteral("高中和职业(补习)班"),
-        QStringLiteral("小学"), QStringLiteral("九年制学校"), QStringLiteral("十二年制学校"),
-        QStringLiteral("十六年制学校"), QStringLiteral("幼儿园"), QStringLiteral("预备班和初级中学"),
-        QStringLiteral("预备班和完全中学") };
-}
-
 } // namespace setup

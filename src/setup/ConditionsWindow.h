@@ -51,7 +51,4 @@ QString classNameShown(const QString& stored, int classNo, int maxClassesPerGrad
 // A picker item: the teacher code zero-padded to three digits followed by the name.
 QString teacherItem(int code);
 
-// The school-type combo's designed list (position = type − 1).
-QStringList schoolTypeItems();
-
 } // namespace setup

@@ -354,10 +354,10 @@ TEST_F(ViewDispatcherTest, TheEnabledItemsAreExactlyThoseWithABuilder)
     EXPECT_TRUE(timetableKindHasBuilder(TimetableKind::SubjectOverview));
     EXPECT_EQ(findTimetableBuilder(TimetableKind::SubjectOverview, OutputMethod::Worksheet), nullptr);
     {
-        const ScopedViewBuilder stub({ PrintItem::HeadTeachers, -1, &linesStub });
-        EXPECT_TRUE(findItemBuilder(PrintItem::HeadTeachers, OutputMethod::OwnPrinting));
+        const ScopedViewBuilder stub({ PrintItem::ClassCourses, -1, &linesStub });
+        EXPECT_TRUE(findItemBuilder(PrintItem::ClassCourses, OutputMethod::OwnPrinting));
     }
-    EXPECT_FALSE(findItemBuilder(PrintItem::HeadTeachers, OutputMethod::OwnPrinting));
+    EXPECT_FALSE(findItemBuilder(PrintItem::ClassCourses, OutputMethod::OwnPrinting));
 }
 
 } // namespace

@@ -1,7 +1,10 @@
 #include "output/view/ViewRegistry.h"
 
 #include "output/reports/Calendars.h"
+#include "output/reports/ClassCourseTable.h"
+#include "output/reports/ConditionsReport.h"
 #include "output/reports/DailyTimeTable.h"
+#include "output/reports/HeadTeacherTable.h"
 #include "output/reports/PrintedNotices.h"
 #include "output/reports/RoomUsageTable.h"
 #include "output/reports/SubjectOverview.h"
@@ -50,9 +53,15 @@ const std::vector<ViewRegistration>& viewRegistrations()
         item(PrintItem::Notices, &CkNotices),
 
         // the reports (items 3 to 10, 15, 16)
-        item(PrintItem::TeacherAssignments, &Ckjsrk), item(PrintItem::RoomUsage, &Ckjshisk),
-        item(PrintItem::TeachersBySubject, &Ckxkjs), item(PrintItem::TeachersByGrade, &Cknjjs),
-        item(PrintItem::UnifiedLessons, &Cktyk), item(PrintItem::TeacherNames, &Ckjsjjc),
+        item(PrintItem::SchoolConditions, &Ckqxpktj, true, false),
+        item(PrintItem::HeadTeachers, &Ckbzr),
+        item(PrintItem::ClassCourses, &Ckbjkc, false, true),
+        item(PrintItem::TeacherAssignments, &Ckjsrk),
+        item(PrintItem::RoomUsage, &Ckjshisk),
+        item(PrintItem::TeachersBySubject, &Ckxkjs),
+        item(PrintItem::TeachersByGrade, &Cknjjs),
+        item(PrintItem::UnifiedLessons, &Cktyk),
+        item(PrintItem::TeacherNames, &Ckjsjjc),
         item(PrintItem::DailyTimes, &CkZxsjb),
 
         // the calendars (items 11 to 14)

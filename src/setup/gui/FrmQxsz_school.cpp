@@ -97,7 +97,7 @@ void QxszSchoolPage::buildPage1()
 {
     const windows::Guard& guard = mHost.guard();
     QWidget* page = this;
-    CmbXxlx = combo(page, schoolTypeItems());
+    CmbXxlx = combo(page, SchoolTypeNames());
     MSFGXz = new platform::TimetableGrid(page);
     MSFGXz->setFormatString(QStringLiteral("学制|小学|初中|高中|大学"));
     MSFGXz->setRows(2);

@@ -127,7 +127,9 @@ TEST_F(FrmDykbViewTest, EveryEnabledItemShowsWhatTheViewMakes)
     for (int i = 0; i < items->count(); ++i) {
         const bool enabled = entryEnabled(items, i);
         EXPECT_EQ(enabled, output::itemHasBuilder(static_cast<output::PrintItem>(i))) << i;
-        if (!enabled || i == 0)
+        // Items made as worksheets only (the class course table) have no preview to compare.
+        if (!enabled || i == 0
+            || !output::findItemBuilder(static_cast<output::PrintItem>(i), output::OutputMethod::OwnPrinting))
             continue;
         SCOPED_TRACE(items->itemText(i).toStdString());
         items->setCurrentIndex(i);
@@ -206,7 +208,7 @@ TEST_F(FrmDykbViewTest, TimetableKindsInBothArrangementsTwoTablesARow)
 TEST_F(FrmDykbViewTest, ReportsOfOtherWindowsOpenAndShowAtOnce)
 {
     ASSERT_TRUE(output::printRequestAvailable(6));
-    EXPECT_FALSE(output::printRequestAvailable(3)); // no builder yet: the entry stays off
+    EXPECT_TRUE(output::printRequestAvailable(3)); // the conditions report has its builder
     gOperationMode = QStringLiteral("班级设置");
     ASSERT_TRUE(output::runPrintRequest(6));
     QCoreApplication::processEvents();
