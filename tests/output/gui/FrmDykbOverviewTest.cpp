@@ -7,6 +7,7 @@
 
 #include "SchoolFiles.h"
 #include "core/ClassIndexes.h"
+#include "core/Formatting.h"
 #include "core/Labels.h"
 #include "core/Model.h"
 #include "output/state/PrintWindowLink.h"
