@@ -1,15 +1,21 @@
 #include "exams/gui/FrmJkb.h"
 
+#include "exams/gui/FrmJkbLists.h"
+#include "exams/gui/FrmJkbMenus.h"
+#include "exams/gui/FrmJkbNumbers.h"
+#include "exams/gui/FrmJkbSettings.h"
+#include "exams/gui/FrmJkbStaff.h"
+
 #include "core/Messages.h"
 #include "core/Model.h"
 #include "core/PartialReads.h"
+#include "exams/InvigilationConditions.h"
 #include "exams/InvigilationLists.h"
 #include "platform/gui/Controls.h"
 #include "platform/gui/Forms.h"
 #include "platform/gui/TimetableGrid.h"
 #include "windows/MainMenuWindows.h"
 #include "windows/gui/FrmXd.h"
-#include "windows/gui/Menus.h"
 #include "windows/gui/WindowKit.h"
 
 #include <QAction>
@@ -54,112 +60,48 @@ FrmJkb::FrmJkb()
     p.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
     setPalette(p);
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
-    buildMenus();
-    buildToolbar();
-    buildPageSettings();
-    buildPageStaff();
+    const windows::Guard guard(this, kWindowName);
+    // The frame and its parts, one line each; a part builds its own controls.
+    mMenus = std::make_unique<exams::JkbMenus>(*this);
+    mSettings = new exams::JkbSettingsPage(*this, this);
+    mStaff = new exams::JkbStaffPage(*this, this);
     buildPageTable();
-    buildPageNumbers();
+    mNumbers = new exams::JkbNumbersPage(*this, this);
+    mLists = std::make_unique<exams::JkbListsBand>(*this);
     buildLowerFrames();
     layoutWindow();
     connectHandlers();
+    mMenus->connectEntries();
+    mSettings->connectHandlers();
+    mStaff->connectHandlers();
+    mNumbers->connectHandlers();
+    mLists->connectHandlers();
     connectListHandlers();
     connectCountHandlers();
-    connectConditionHandlers();
     connectTableHandlers();
-    connectNumberHandlers();
-    connectStaffHandlers();
     windows::runHandler(kWindowName, [this] { Form_Load(); });
 }
 
-QAction* FrmJkb::button(QToolBar* bar, const QString& key)
-{
-    for (QAction* a : bar->actions())
-        if (a->data().toString() == key)
-            return a;
-    return nullptr;
-}
+FrmJkb::~FrmJkb() = default;
 
 // ---- Building -------------------------------------------------------------------------------------------
 
-void FrmJkb::buildMenus()
-{
-    MenuBar = new QMenuBar(this);
-    MnuWj = MenuBar->addMenu(QStringLiteral("文件(&F)"));
-    MnuDk = windows::addMenuEntry(MnuWj, QStringLiteral("打开"), "Ctrl+O", true);
-    MnuBc = windows::addMenuEntry(MnuWj, QStringLiteral("保存"), "Ctrl+S", false);
-    MnuDc = MnuWj->addMenu(QStringLiteral("导出到EXCEL"));
-    MnuDc->setEnabled(false);
-    MnuDcryb = windows::addMenuEntry(MnuDc, QStringLiteral("工作人员表"), "Ctrl+B", false);
-    MnuDcjkb = windows::addMenuEntry(MnuDc, QStringLiteral("监考表"), "Ctrl+I", false);
-    MnuDcjktz = windows::addMenuEntry(MnuDc, QStringLiteral("监考通知"), "Ctrl+W", false);
-    MnuDcjkcsb = windows::addMenuEntry(MnuDc, QStringLiteral("监考场次表"), "Ctrl+N", false);
-    MnuGb = windows::addMenuEntry(MnuWj, QStringLiteral("关闭"), "Ctrl+Q", true);
-    MnuSz = MenuBar->addMenu(QStringLiteral("设置(&S)"));
-    MnuBqc = MnuSz->addMenu(QStringLiteral("表清除"));
-    MnuQcryb = windows::addMenuEntry(MnuBqc, QStringLiteral("清工作人员表"), "Ctrl+A", false);
-    MnuQcjkb = windows::addMenuEntry(MnuBqc, QStringLiteral("清监考表"), "Ctrl+L", false);
-    MnuBj = MenuBar->addMenu(QStringLiteral("编辑(&E)"));
-    MnuRyb = MnuBj->addMenu(QStringLiteral("工作人员表"));
-    MnuRybxg = windows::addMenuEntry(MnuRyb, QStringLiteral("修改"), "F3", true);
-    MnuRybsc = windows::addMenuEntry(MnuRyb, QStringLiteral("删除"), "F4", false);
-    MnuJkb = MnuBj->addMenu(QStringLiteral("监考表"));
-    MnuJkbtj = windows::addMenuEntry(MnuJkb, QStringLiteral("添加"), "F5", false);
-    MnuJkbcr = windows::addMenuEntry(MnuJkb, QStringLiteral("插入"), "F6", false);
-    MnuJkbxg = windows::addMenuEntry(MnuJkb, QStringLiteral("修改"), "F7", false);
-    MnuJkbdd = windows::addMenuEntry(MnuJkb, QStringLiteral("对调"), "F8", false);
-    MnuJkbcz = windows::addMenuEntry(MnuJkb, QStringLiteral("查找"), "F9", false);
-    MnuJkbsc = windows::addMenuEntry(MnuJkb, QStringLiteral("删除"), "F12", false);
-    MnuCk = MenuBar->addMenu(QStringLiteral("查看(&K)"));
-    MnuCk->menuAction()->setEnabled(false);
-    MnuCkkc = windows::addMenuEntry(MnuCk, QStringLiteral("考场"), "Ctrl+K", true);
-    MnuCkkh = windows::addMenuEntry(MnuCk, QStringLiteral("考号"), "Ctrl+G", true);
-    MnuBz = MenuBar->addAction(QStringLiteral("帮助(&H)"));
-    MnuCjwtjd = MenuBar->addAction(QStringLiteral("常见问题解答(&W)"));
-}
-
-void FrmJkb::buildToolbar()
-{
-    Toolbar1 = new QToolBar(this);
-    Toolbar1->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    auto add = [this](const char16_t* key, const char16_t* caption, const char16_t* tip) {
-        QAction* a = Toolbar1->addAction(QString::fromUtf16(caption));
-        a->setData(QString::fromUtf16(key));
-        a->setToolTip(QString::fromUtf16(tip));
-        return a;
-    };
-    add(u"打开", u" 打 开 ", u"打开监考表文件");
-    add(u"保存", u" 保 存 ", u"按“确定”按钮后保存监考表")->setEnabled(false);
-    // The export button acts by its drop-down entries; a click on its face says so.
-    QAction* exportButton = add(u"导出Excel", u" 导 出 ", u"请单击右边的下拉箭头再选择某项");
-    auto* exportMenu = new QMenu(this);
-    for (const char16_t* key : { u"导出人员表到Excel", u"导出监考表到Excel", u"导出监考通知到Excel", u"导出监考场次表到Excel" }) {
-        QAction* a = exportMenu->addAction(QString::fromUtf16(key));
-        a->setData(QString::fromUtf16(key));
-        a->setEnabled(false);
-    }
-    exportButton->setMenu(exportMenu);
-    exportButton->setEnabled(false);
-    Toolbar1Export = qobject_cast<QToolButton*>(Toolbar1->widgetForAction(exportButton));
-    if (Toolbar1Export)
-        Toolbar1Export->setPopupMode(QToolButton::MenuButtonPopup);
-    Toolbar1->addSeparator();
-    add(u"关闭", u" 关 闭 ", u"回主窗体");
-    add(u"帮助", u" 帮 助 ", u"使用说明");
-}
-
 void FrmJkb::layoutWindow()
 {
+    picOptions = { mSettings, mStaff, picOptions[2], mNumbers };
     tbsOptions = new QTabWidget(this);
-    const char16_t* captions[] = { u"①监考表设置", u"②工作人员表", u"③监考表", u"④考场考号互查和打乱考号、考号抽签" };
+    const char16_t* captions[]
+        = { u"①监考表设置", u"②工作人员表", u"③监考表", u"④考场考号互查和打乱考号、考号抽签" };
     for (int i = 0; i < 4; ++i)
         tbsOptions->addTab(picOptions[static_cast<std::size_t>(i)], QString::fromUtf16(captions[i]));
 
     auto* notes = new QVBoxLayout;
     notes->addWidget(CmdQd);
     notes->addWidget(ProgressBar1);
-    for (const char16_t* text : { u"未按“切换锁定解锁状态”框时在监考表或监考教师框中单击监考教师并稍移动则显示任课情况",
-             u"　　在左边各框中添加数据的方法：在上框输入班级、考场、科目或教师的名称（系统自动加代码），再回车或按“添加”按钮。" }) {
+    for (const char16_t* text :
+        { u"未按“切换锁定解锁状态”框时在监考表或监考教师框中单击监考教师并稍移动则显示任课情况",
+            u"　　在左边各框中添加数据的方法：在上框输入班级、考场、科目或教师的名称（系统自动加代码），再回"
+            u"车或按“添加”按钮。" }) {
         auto* note = new QLabel(QString::fromUtf16(text), this);
         note->setWordWrap(true);
         notes->addWidget(note);
@@ -167,15 +109,15 @@ void FrmJkb::layoutWindow()
     notes->addStretch();
 
     auto* lower = new QHBoxLayout;
-    lower->addWidget(Frame1[1]);
-    lower->addWidget(Frame1[2]);
-    lower->addWidget(Frame1[0]);
+    lower->addWidget(mLists->frame(1));
+    lower->addWidget(mLists->frame(2));
+    lower->addWidget(mLists->frame(0));
     lower->addWidget(Frajs, 1);
     lower->addLayout(notes);
 
     auto* outer = new QVBoxLayout(this);
-    outer->setMenuBar(MenuBar);
-    outer->addWidget(Toolbar1);
+    outer->setMenuBar(mMenus->MenuBar);
+    outer->addWidget(mMenus->Toolbar1);
     outer->addWidget(tbsOptions, 3);
     outer->addLayout(lower, 0);
 }
@@ -183,27 +125,6 @@ void FrmJkb::layoutWindow()
 void FrmJkb::connectHandlers()
 {
     const windows::Guard guard(this, kWindowName);
-    auto on = [&](QAction* a, auto f) { guard.connect(a, &QAction::triggered, f); };
-    on(MnuGb, [this] { MnuGb_Click(); });
-    on(MnuBc, [this] { MnuBc_Click(); });
-    on(MnuDk, [this] { MnuDk_Click(); });
-    on(MnuBz, [this] { MnuBz_Click(); });
-    on(MnuCjwtjd, [this] { MnuCjwtjd_Click(); });
-    on(MnuDcryb, [this] { Dcryb(); });
-    on(MnuDcjkb, [this] { Dcjkb(); });
-    on(MnuDcjktz, [this] { Dcjktz(); });
-    on(MnuDcjkcsb, [this] { MnuDcjkcsb_Click(); });
-    for (QAction* a : Toolbar1->actions()) {
-        const QString key = a->data().toString();
-        if (key.isEmpty())
-            continue;
-        on(a, [this, key] { Toolbar1_ButtonClick(key); });
-        if (QMenu* m = a->menu())
-            for (QAction* entry : m->actions()) {
-                const QString entryKey = entry->data().toString();
-                on(entry, [this, entryKey] { Toolbar1_ButtonMenuClick(entryKey); });
-            }
-    }
     guard.onClick(tbsOptions->tabBar(), [this] { tbsOptions_Click(tbsOptions->currentIndex() + 1); });
 }
 
@@ -216,18 +137,11 @@ void FrmJkb::Form_Load()
     setWindowTitle(QStringLiteral("Kelvora") + gVersionText + QStringLiteral("版 编排导出监考表窗体 ")
         + gSchoolShortNamePadded.trimmed() + QStringLiteral(" 文件名：") + gInvigilationPath);
 
-    {
-        const QSignalBlocker block(CmbKsmc);
-        CmbKsmc->clear();
-        CmbKsmc->addItems(st.CmbKsmc);
-        CmbKsmc->setCurrentText(st.examName);
-    }
+    // Without every class's course assignments the seven conditions that need them cannot work.
+    mSettings->showOpening(st.CmbKsmc, st.examName, gClassesWithDataCount >= gTotalClassCount);
     if (!st.DTPicker1.isEmpty())
         DTPicker1->setDate(QDate::fromString(st.DTPicker1, QStringLiteral("yyyy/MM/dd")));
     TxtQxzkcs->setText(st.TxtQxzkcs);
-    if (CmbFy->count() > 0)
-        CmbFy->setCurrentIndex(0);
-    ChkYxbts->setChecked(true);
     ProgressBar1->setValue(0);
     if (LstNj->count() > 0)
         LstNj->setCurrentRow(0);
@@ -236,20 +150,11 @@ void FrmJkb::Form_Load()
         MSFG->setRowHeightMin(windows::twipsToPixels(420));
     if (gTeacherNameWidth > 3)
         MSFGJs->setRowHeightMin(windows::twipsToPixels(420));
-    Xsrybt();
-    // Until the staff table is first rebuilt its header shows the form's own titles.
-    MSFG1->setTextMatrix(0, 5, QStringLiteral("安　　全"));
+    mStaff->showOpening();
     Xsjsbt();
-    MSFG1->setRow(1);
-    MSFG1->setCol(0);
     showLists();
 
-    // Without every class's course assignments the seven conditions that need them cannot work.
-    if (gClassesWithDataCount < gTotalClassCount)
-        for (int i = 1; i <= 7; ++i)
-            ChkBxjsqdfs[static_cast<std::size_t>(i)]->setEnabled(false);
-    for (int i = 0; i < 3; ++i)
-        button(Toolbar2[static_cast<std::size_t>(i)], QStringLiteral("添加"))->setEnabled(false);
+    mLists->showOpening();
     for (QAction* a : ToolbarJs->actions())
         a->setEnabled(false);
 
@@ -263,20 +168,10 @@ void FrmJkb::Form_Load()
     const QSize least = minimumSizeHint();
     resize(std::max(least.width(), std::min(wanted.width(), screen.width())),
         std::max(least.height(), std::min(wanted.height(), screen.height())));
-    move(screen.x() + (screen.width() - width()) / 2, screen.y() + std::max(0, (screen.height() - height()) / 2));
+    move(screen.x() + (screen.width() - width()) / 2,
+        screen.y() + std::max(0, (screen.height() - height()) / 2));
     if (least.width() > screen.width())
         ShowInfo(QStringLiteral("　　窗口的宽度不够，没有完整显示界面。请把窗口拉宽或提高屏幕分辨率。"));
-}
-
-void FrmJkb::Xsrybt()
-{
-    QStringList titles;
-    for (const QString& t : st.mStaffColumnTitles)
-        titles << t;
-    MSFG1->setFormatString(titles.join(QLatin1Char('|')));
-    for (int r = 1; r < MSFG1->rows() && r < static_cast<int>(st.MSFG1.size()); ++r)
-        for (int c = 0; c < exams::kStaffColumns; ++c)
-            MSFG1->setTextMatrix(r, c, st.MSFG1[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
 }
 
 void FrmJkb::Xsjsbt()
@@ -291,18 +186,6 @@ void FrmJkb::Xsjsbt()
         MSFG->setCellBackColor(0, c, kYellow);
     MSFG->setRow(1);
     MSFG->setCol(0);
-}
-
-void FrmJkb::Bcdcdyyx()
-{
-    for (QAction* a : { MnuBc, MnuDcryb, MnuDcjkb, MnuDcjktz, MnuDcjkcsb })
-        a->setEnabled(true);
-    MnuDc->setEnabled(true);
-    button(Toolbar1, QStringLiteral("保存"))->setEnabled(true);
-    QAction* exportButton = button(Toolbar1, QStringLiteral("导出Excel"));
-    exportButton->setEnabled(true);
-    for (QAction* a : exportButton->menu()->actions())
-        a->setEnabled(true);
 }
 
 // ---- Pages ---------------------------------------------------------------------------------------------
@@ -330,9 +213,9 @@ void FrmJkb::tbsOptions_Click(int tab)
     }
     if (tab == 3)
         HbNjkxsyc();
-    Frame1[0]->setVisible(tab == 3);
-    Frame1[1]->setVisible(tab == 3);
-    Frame1[2]->setVisible(tab == 3 || tab == 4);
+    mLists->frame(0)->setVisible(tab == 3);
+    mLists->frame(1)->setVisible(tab == 3);
+    mLists->frame(2)->setVisible(tab == 3 || tab == 4);
     Frajs->setVisible(tab != 4);
     growToContents();
 }
@@ -361,45 +244,23 @@ void FrmJkb::growToContents()
 
 void FrmJkb::HbNjkxsyc()
 {
-    const bool show = ChkBxjsqdfs[6]->isChecked() && tbsOptions->currentIndex() == 2;
-    LstHbnj->setVisible(show);
+    const bool show = mSettings->wayChosen(6) && tbsOptions->currentIndex() == 2;
+    mLists->showMergedGrades(show);
 }
 
 // ---- Commands ------------------------------------------------------------------------------------------
 
-void FrmJkb::Toolbar1_ButtonClick(const QString& key)
+void FrmJkb::MnuGb_Click()
 {
-    if (key == QStringLiteral("打开"))
-        MnuDk_Click();
-    else if (key == QStringLiteral("保存"))
-        MnuBc_Click();
-    else if (key == QStringLiteral("导出Excel"))
-        ShowInfo(QStringLiteral("请单击右边的下拉箭头。"));
-    else if (key == QStringLiteral("关闭"))
-        MnuGb_Click();
-    else if (key == QStringLiteral("帮助"))
-        MnuBz_Click();
+    platform::Forms::unload<FrmJkb>();
 }
-
-void FrmJkb::Toolbar1_ButtonMenuClick(const QString& key)
-{
-    if (key == QStringLiteral("导出人员表到Excel"))
-        Dcryb();
-    else if (key == QStringLiteral("导出监考表到Excel"))
-        Dcjkb();
-    else if (key == QStringLiteral("导出监考通知到Excel"))
-        Dcjktz();
-    else if (key == QStringLiteral("导出监考场次表到Excel"))
-        MnuDcjkcsb_Click();
-}
-
-void FrmJkb::MnuGb_Click() { platform::Forms::unload<FrmJkb>(); }
 
 void FrmJkb::MnuBz_Click()
 {
-    ShowInfo(QStringLiteral("　　本窗口编排一次考试的监考：在“①监考表设置”选择考试名称和编排方式，在“②工作人员表”填写工作人员，"
-                            "在“③监考表”输入考试总次数并确定考试总场次，再逐次自动编排或手工添加监考场次；下方各框列出本次考试的"
-                            "班级、考场、科目和监考教师。编排或修改以后按“确定”按钮，再保存或导出。"));
+    ShowInfo(QStringLiteral(
+        "　　本窗口编排一次考试的监考：在“①监考表设置”选择考试名称和编排方式，在“②工作人员表”填写工作人员，"
+        "在“③监考表”输入考试总次数并确定考试总场次，再逐次自动编排或手工添加监考场次；下方各框列出本次考试的"
+        "班级、考场、科目和监考教师。编排或修改以后按“确定”按钮，再保存或导出。"));
 }
 
 void FrmJkb::MnuCjwtjd_Click()

@@ -3,6 +3,10 @@
 // in-place editors of the teacher table and the invigilation table.
 #include "exams/gui/FrmJkb.h"
 
+#include "exams/gui/FrmJkbMenus.h"
+#include "exams/gui/FrmJkbNumbers.h"
+#include "exams/gui/FrmJkbSettings.h"
+
 #include "core/Formatting.h"
 #include "core/Messages.h"
 #include "core/Model.h"
@@ -95,9 +99,9 @@ void FrmJkb::Zccqd()
     if (!exams::Zccqd(st, gUserEventsEnabled))
         return;
     MSFGJs->setRedraw(false);
-    FraZjcc->setVisible(gClassesWithDataCount == gTotalClassCount && ChkYxcc->isChecked());
+    FraZjcc->setVisible(gClassesWithDataCount == gTotalClassCount && mSettings->limitedDuty());
     HScrollCxh->setEnabled(st.mSequenceCount > 1);
-    button(Toolbar5, QStringLiteral("添加"))->setEnabled(true);
+    exams::jkb::button(Toolbar5, QStringLiteral("添加"))->setEnabled(true);
     for (QWidget* w :
         std::initializer_list<QWidget*> { CmdZdbp, TxtRs, TxtQshm, TxtKssj, TxtJssj, DTPicker1 })
         w->setEnabled(true);
@@ -108,7 +112,7 @@ void FrmJkb::Zccqd()
         LblJszxjcc->setText(st.LblJszxjcc);
         LblZxjcc->setText(st.LblZxjcc);
         if (st.mSequenceCount > 0)
-            MnuJkbtj->setEnabled(true);
+            mMenus->MnuJkbtj->setEnabled(true);
     }
     showTeacherGrid();
     MSFGJs->setRedraw(true);
@@ -195,14 +199,14 @@ void FrmJkb::TxtQshm_Change()
 {
     st.TxtQshm = TxtQshm->text();
     st.TxtRs = TxtRs->text();
-    st.examNumberAllocation = OptSjcq->isChecked() ? 2 : OptDsfp->isChecked() ? 1 : 0;
+    st.examNumberAllocation = mSettings->numberAllocation();
     const bool accepted = exams::TxtQshm_Change(st);
     if (!accepted)
         setQuietly(TxtQshm, QString());
     else
         TxtRs->setEnabled(true);
     setQuietly(TxtZzhm, st.TxtZzhm);
-    CmbKh->clear();
+    mNumbers->dropRoomNumbers();
 }
 
 // ---- In-place editors

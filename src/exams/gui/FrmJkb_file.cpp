@@ -2,6 +2,11 @@
 // copy of the old one, "打开" reads the file of the exam named in CmbKsmc back into the window.
 #include "exams/gui/FrmJkb.h"
 
+#include "exams/gui/FrmJkbLists.h"
+#include "exams/gui/FrmJkbMenus.h"
+#include "exams/gui/FrmJkbSettings.h"
+#include "exams/gui/FrmJkbStaff.h"
+
 #include "core/Backups.h"
 #include "core/Messages.h"
 #include "core/Model.h"
@@ -30,56 +35,27 @@ using namespace Module1;
 
 void FrmJkb::takeSettings()
 {
-    st.examName = CmbKsmc->currentText();
-    st.postscript = CmbFy->currentText();
-    st.ChkGzrybjk = ChkGzrybjk->isChecked() ? 1 : 0;
-    st.ChkBbbzrhb = ChkBbbzrhb->isChecked() ? 1 : 0;
-    st.choiceDigits.clear();
-    for (QCheckBox* c : ChkBxjsqdfs)
-        st.choiceDigits += c->isChecked() ? QLatin1Char('1') : QLatin1Char('0');
+    mSettings->takeSettings(st);
+    st.ChkGzrybjk = mStaff->staffDoNotInvigilate() ? 1 : 0;
     st.TxtZcs = TxtZcs->text();
     st.TxtQxzkcs = TxtQxzkcs->text();
     st.TxtZcc = TxtZcc->text();
     st.TxtRs = TxtRs->text();
-    st.examNumberAllocation = OptSjcq->isChecked() ? 2 : OptDsfp->isChecked() ? 1 : 0;
 }
 
 void FrmJkb::showSettings()
 {
-    const QSignalBlocker b1(CmbKsmc), b2(CmbFy), b3(TxtZcs), b4(TxtQxzkcs), b5(TxtZcc), b6(TxtRs);
-    CmbKsmc->setCurrentText(st.examName);
-    CmbFy->setCurrentText(st.postscript);
-    TxtZcs->setText(st.TxtZcs);
-    TxtQxzkcs->setText(st.TxtQxzkcs);
-    TxtZcc->setText(st.TxtZcc);
-    TxtRs->setText(st.TxtRs);
+    {
+        const QSignalBlocker b3(TxtZcs), b4(TxtQxzkcs), b5(TxtZcc), b6(TxtRs);
+        TxtZcs->setText(st.TxtZcs);
+        TxtQxzkcs->setText(st.TxtQxzkcs);
+        TxtZcc->setText(st.TxtZcc);
+        TxtRs->setText(st.TxtRs);
+    }
     mAcceptedRoomSize = st.TxtRs;
-    for (auto* o : { OptTkcksly[0], OptTkcksly[1], OptTkcksly[2], OptKcjss[1], OptKcjss[2], OptSxfp, OptDsfp,
-             OptSjcq }) {
-        const QSignalBlocker block(o);
-        o->setChecked(false);
-    }
-    auto select = [](QRadioButton* o) {
-        const QSignalBlocker block(o);
-        o->setChecked(true);
-    };
-    select(OptTkcksly[static_cast<std::size_t>(std::clamp(st.candidateSource, 0, 2))]);
-    select(OptKcjss[static_cast<std::size_t>(std::clamp(st.mInvigilatorsPerRoom, 1, 2))]);
-    select(st.examNumberAllocation == 2 ? OptSjcq : st.examNumberAllocation == 1 ? OptDsfp : OptSxfp);
-    for (auto [box, on] : { std::pair { ChkGzrybjk, st.ChkGzrybjk }, std::pair { ChkBbbzrhb, st.ChkBbbzrhb },
-             std::pair { ChkZdjskcrs, st.mAutoRoomSize }, std::pair { ChkYxbts, st.mNoPriorityPrompt } }) {
-        const QSignalBlocker block(box);
-        box->setChecked(on != 0);
-    }
-    exams::ChoiceBoxes boxes = choiceBoxes();
-    boxes.source = st.candidateSource;
-    for (std::size_t i = 0; i < 8; ++i)
-        boxes.checked[i] = i < static_cast<std::size_t>(st.choiceDigits.size())
-            && st.choiceDigits[int(i)] == QLatin1Char('1');
-    exams::choiceBoxClicked(boxes, -1);
-    showChoiceBoxes(boxes);
-    Cmb[1]->setVisible(st.candidateSource == 0);
-    LstKsnj->setVisible(st.candidateSource != 0);
+    mStaff->setStaffDoNotInvigilate(st.ChkGzrybjk != 0);
+    mSettings->showSettings(st);
+    mLists->showSource(st.candidateSource);
 }
 
 void FrmJkb::MnuBc_Click()
@@ -122,7 +98,7 @@ void FrmJkb::MnuBc_Click()
 
 void FrmJkb::MnuDk_Click()
 {
-    st.examName = CmbKsmc->currentText();
+    st.examName = mSettings->examName();
     const std::optional<QString> path = exams::invigilationFilePath(st.examName);
     if (!path) {
         gOperationMode.clear();
@@ -146,16 +122,13 @@ void FrmJkb::MnuDk_Click()
         exams::Hfyyqbnj(st);
     st.mTableFormatString = exams::invigilationHeadingFor(st.candidateSource);
     showSettings();
-    Xsrybt();
-    for (int r = 0; r < static_cast<int>(st.MSFG1.size()) && r < MSFG1->rows(); ++r)
-        for (int c = 0; c < exams::kStaffColumns; ++c)
-            MSFG1->setTextMatrix(r, c, st.MSFG1[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
+    mStaff->showFromFile();
     Xsjsbt();
     showLists();
     LblYpcc->setText(QString::number(st.mTableRowCount));
     LblZsjcc->setText(st.LblZsjcc);
     LblCxh->setText(QString::number(st.mCurrentSequence));
-    Bcdcdyyx();
+    mMenus->Bcdcdyyx();
     CmdQdkszcc->setEnabled(true);
     Zccqd();
     // The sequence selector and the arrangement button follow the file: its last sequence is the current

@@ -1,6 +1,13 @@
-// The lists below the invigilation window's pages: subjects, classes or grades, rooms and teachers, shown
-// from the window's state and changed through the headless list procedures.
+// The invigilation window's teacher table below the pages and the lists of page ③'s step 2, shown from
+// the window's state; and what the pages ask of the window (exams::JkbHost), passed on to its parts.
 #include "exams/gui/FrmJkb.h"
+
+#include "exams/InvigilationConditions.h"
+#include "exams/InvigilationCounts.h"
+#include "exams/gui/FrmJkbLists.h"
+#include "exams/gui/FrmJkbMenus.h"
+#include "exams/gui/FrmJkbSettings.h"
+#include "exams/gui/FrmJkbStaff.h"
 
 #include "core/Formatting.h"
 #include "core/Model.h"
@@ -18,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolBar>
@@ -28,34 +36,13 @@ namespace {
 
 const QString kWindowName = QStringLiteral("监考表模块");
 
-void fillList(QListWidget* list, const QStringList& items)
-{
-    const QSignalBlocker block(list);
-    list->clear();
-    list->addItems(items);
-}
-
 } // namespace
 
 void FrmJkb::connectListHandlers()
 {
     const windows::Guard guard(this, kWindowName);
-    for (int i = 0; i < 3; ++i) {
-        QComboBox* c = Cmb[static_cast<std::size_t>(i)];
-        guard.onChange(c, [this, i] { Cmb_Change(i); });
-        guard.connect(c, QOverload<int>::of(&QComboBox::activated), [this, i] { Cmb_Click(i); });
-        guard.connect(c->lineEdit(), &QLineEdit::returnPressed, [this, i] { Cmb_KeyEnter(i); });
-        for (QAction* a : Toolbar2[static_cast<std::size_t>(i)]->actions()) {
-            const QString key = a->data().toString();
-            guard.connect(a, &QAction::triggered, [this, i, key] { Toolbar2_ButtonClick(i, key); });
-        }
-    }
-    guard.connect(LstKsnj, &QListWidget::itemClicked, [this] { LstKsnj_Click(); });
-    guard.onClick(LstMbkcs, [this] { LstMbkcs_Click(); });
     guard.connect(LstKm, &QListWidget::itemClicked, [this] { LstKm_Click(); });
     guard.connect(LstNj, &QListWidget::itemClicked, [this] { LstKm_Click(); });
-    guard.connect(CmdHfyyqbkc, &QPushButton::clicked, [this] { CmdHfyyqbkc_Click(); });
-    guard.connect(CmdHfyyqbbj, &QPushButton::clicked, [this] { CmdHfyyqbbj_Click(); });
     guard.onChange(TxtJs, [this] { TxtJs_Change(); });
     guard.connect(TxtJs, &QLineEdit::returnPressed, [this] { TxtJs_KeyEnter(); });
     for (QAction* a : ToolbarJs->actions()) {
@@ -74,62 +61,13 @@ void FrmJkb::connectListHandlers()
 
 void FrmJkb::showLists()
 {
-    mShowingLists = true;
-    for (int i = 0; i < 3; ++i) {
-        QComboBox* c = Cmb[static_cast<std::size_t>(i)];
-        const exams::ListBox& box = st.Cmb[static_cast<std::size_t>(i)];
-        const QSignalBlocker block(c);
-        c->clear();
-        c->addItems(box.items);
-        c->setCurrentIndex(box.index);
-        c->setEditText(box.text);
-    }
-    fillList(LstKm, st.LstKm);
-    fillList(LstNj, st.LstNj);
-    fillList(LstHbxk, st.LstHbxk);
-    fillList(LstHbnj, st.LstHbnj);
-    fillList(LstKsnj, st.LstKsnj);
-    {
-        const QSignalBlocker block(LstKsnj);
-        for (int i = 0; i < LstKsnj->count() && i < static_cast<int>(st.LstKsnjSelected.size()); ++i)
-            LstKsnj->item(i)->setSelected(st.LstKsnjSelected[static_cast<std::size_t>(i)]);
-    }
-    fillList(LstMbkcs, st.LstMbkcs);
-    {
-        const QSignalBlocker block(LstMbkcs);
-        LstMbkcs->setCurrentRow(st.LstMbkcsIndex);
-    }
-    {
-        const QSignalBlocker block(LstHbxk);
-        if (LstHbxk->count() > 0 && LstHbxk->selectedItems().isEmpty())
-            LstHbxk->item(0)->setSelected(true);
-    }
-    {
-        const QSignalBlocker block(LstHbnj);
-        if (LstHbnj->count() > 0 && LstHbnj->selectedItems().isEmpty())
-            LstHbnj->item(0)->setSelected(true);
-    }
-    LblKms->setText(NumberText(st.Cmb[0].items.size()));
-    LblBjs->setText(NumberText(exams::classListCount(st)));
-    LblKcs->setText(NumberText(exams::roomCount(st)));
-    CmdHfyyqbkc->setText(st.mRoomsRestoreOffered ? QStringLiteral("恢复原有全部考场") : QStringLiteral("删除上次删除的考场"));
-    if (exams::gradeForm(st))
-        CmdHfyyqbbj->setText(QStringLiteral("恢复原有全部年级"));
-    else
-        CmdHfyyqbbj->setText(
-            st.mClassesRestoreOffered ? QStringLiteral("恢复原有全部班级") : QStringLiteral("删除上次删除的班级"));
+    mLists->showLists();
+    exams::jkb::fillList(LstKm, st.LstKm);
+    exams::jkb::fillList(LstNj, st.LstNj);
     TxtQxzkcs->setText(st.TxtQxzkcs);
     // The room-number lists of the staff page follow the room count.
-    for (QComboBox* c : { CmbQskch, CmbZzkch }) {
-        const QString text = c->currentText();
-        const QSignalBlocker block(c);
-        c->clear();
-        for (int i = 1; i <= exams::roomCount(st); ++i)
-            c->addItem(QString::number(i));
-        c->setEditText(text);
-    }
+    mStaff->offerRooms(exams::roomCount(st));
     showTeacherGrid();
-    mShowingLists = false;
 }
 
 void FrmJkb::showTeacherGrid()
@@ -145,13 +83,16 @@ void FrmJkb::showTeacherGrid()
         MSFGJs->setTextMatrix(r, 2, t.needed);
         MSFGJs->setTextMatrix(r, 3, t.actual);
         MSFGJs->setCellBackColor(r, 1,
-            index < static_cast<int>(st.mTeacherNameColours.size()) ? st.mTeacherNameColours[static_cast<std::size_t>(index)] : 0);
+            index < static_cast<int>(st.mTeacherNameColours.size())
+                ? st.mTeacherNameColours[static_cast<std::size_t>(index)]
+                : 0);
     }
     MSFGJs->setCellBackColor(0, 2, 65535);
     // The code, the longest name and the counts fit their columns.
     const QFontMetrics m = MSFGJs->fontMetrics();
     MSFGJs->setColumnWidth(0, m.horizontalAdvance(QStringLiteral("0000")));
-    MSFGJs->setColumnWidth(1, m.horizontalAdvance(QString(std::max(3, gTeacherNameWidth) + 1, QChar(0x4E2D))));
+    MSFGJs->setColumnWidth(
+        1, m.horizontalAdvance(QString(std::max(3, gTeacherNameWidth) + 1, QChar(0x4E2D))));
     MSFGJs->setColumnWidth(2, m.horizontalAdvance(QStringLiteral("需监0")));
     MSFGJs->setColumnWidth(3, m.horizontalAdvance(QStringLiteral("实监0")));
     if (st.mTeacherCurrentRow >= 0 && st.mTeacherCurrentRow < MSFGJs->rows())
@@ -161,132 +102,7 @@ void FrmJkb::showTeacherGrid()
     LblJkrs->setText(NumberText(st.mGridTeacherCount));
 }
 
-void FrmJkb::takeTypedText(int index)
-{
-    QComboBox* c = Cmb[static_cast<std::size_t>(index)];
-    exams::ListBox& box = st.Cmb[static_cast<std::size_t>(index)];
-    box.text = c->currentText();
-    box.index = c->currentIndex() >= 0 && c->itemText(c->currentIndex()) == box.text ? c->currentIndex() : box.index;
-}
-
 // ---- Subject, class and room lists ------------------------------------------------------------------------
-
-void FrmJkb::Cmb_Change(int index)
-{
-    if (mShowingLists)
-        return;
-    QAction* add = button(Toolbar2[static_cast<std::size_t>(index)], QStringLiteral("添加"));
-    add->setEnabled(!Cmb[static_cast<std::size_t>(index)]->currentText().isEmpty());
-}
-
-void FrmJkb::Cmb_Click(int index)
-{
-    QComboBox* c = Cmb[static_cast<std::size_t>(index)];
-    if (st.mTableRowCount > 0) {
-        button(Toolbar5, QStringLiteral("查找"))->setEnabled(true);
-        MnuJkbcz->setEnabled(true);
-    }
-    exams::chooseListItem(st, index, c->currentIndex());
-    if (index == 0 && c->currentIndex() >= 0) {
-        // A school course (not an added subject) can steer the subject and grade conditions.
-        const QString name = c->currentText().mid(3);
-        bool course = false;
-        for (int k = 1; k <= gCourseCount - 1; ++k)
-            course = course || gCourseNames[k] == name;
-        if (course) {
-            ChkBxjsqdfs[1]->setEnabled(true);
-            ChkBxjsqdfs[4]->setEnabled(true);
-            ChkBxjsqdfs[6]->setEnabled(true);
-            if (!OptTkcksly[1]->isChecked())
-                ChkBxjsqdfs[5]->setEnabled(true);
-            const QSignalBlocker block(LstHbxk);
-            const QString code = c->currentText().left(3);
-            if (ChkBxjsqdfs[4]->isChecked()) {
-                for (int i = 0; i < LstHbxk->count(); ++i)
-                    LstHbxk->item(i)->setSelected(i > 0 && LstHbxk->item(i)->text().left(3) == code);
-            } else if (LstHbxk->count() > 0) {
-                LstHbxk->item(0)->setSelected(true);
-            }
-        }
-    }
-    button(Toolbar2[static_cast<std::size_t>(index)], QStringLiteral("删除"))->setEnabled(exams::deleteAllowed(st, index));
-    if (ChkBxjsqdfs[3]->isChecked())
-        ChkBnjjshb->setChecked(false);
-}
-
-void FrmJkb::Cmb_KeyEnter(int index)
-{
-    takeTypedText(index);
-    exams::Tj(st, index);
-    // Enter also fixes the room exams from the sequences typed and the rooms now listed.
-    if (!TxtZcs->text().isEmpty()) {
-        st.mTotalRoomExams = static_cast<int>(std::lround(platform::Val(TxtZcs->text()) * exams::roomCount(st)));
-        TxtZcc->setText(NumberText(st.mTotalRoomExams));
-    }
-    exams::listsChanged(st);
-    showLists();
-    Cmb[static_cast<std::size_t>(index)]->setFocus();
-}
-
-void FrmJkb::Toolbar2_ButtonClick(int index, const QString& key)
-{
-    if (key == QStringLiteral("添加")) {
-        takeTypedText(index);
-        exams::Tj(st, index);
-        exams::listsChanged(st);
-        showLists();
-        Cmb[static_cast<std::size_t>(index)]->setFocus();
-        return;
-    }
-    if (index == 1 && exams::gradeForm(st)) {
-        for (int i = 0; i < LstKsnj->count() && i < static_cast<int>(st.LstKsnjSelected.size()); ++i)
-            st.LstKsnjSelected[static_cast<std::size_t>(i)] = LstKsnj->item(i)->isSelected();
-    } else {
-        takeTypedText(index);
-    }
-    const bool removed = exams::deleteListItem(st, index);
-    showLists();
-    if (removed) {
-        // After a deletion the delete buttons follow what is left.
-        button(Toolbar2[1], QStringLiteral("删除"))->setEnabled(exams::deleteAllowed(st, 1));
-        button(Toolbar2[2], QStringLiteral("删除"))->setEnabled(exams::deleteAllowed(st, 2));
-    }
-}
-
-void FrmJkb::CmdHfyyqbkc_Click()
-{
-    exams::restoreRooms(st);
-    showLists();
-    button(Toolbar2[2], QStringLiteral("删除"))->setEnabled(exams::deleteAllowed(st, 2));
-}
-
-void FrmJkb::CmdHfyyqbbj_Click()
-{
-    exams::restoreClasses(st);
-    showLists();
-    button(Toolbar2[1], QStringLiteral("删除"))->setEnabled(exams::deleteAllowed(st, 1));
-}
-
-void FrmJkb::LstKsnj_Click()
-{
-    const QSignalBlocker block(LstKsnj);
-    if (OptTkcksly[1]->isChecked() && LstKsnj->count() > 1 && LstKsnj->item(0)->isSelected()) {
-        LstKsnj->item(0)->setSelected(false);
-        LstKsnj->item(1)->setSelected(true);
-    }
-    st.LstKsnjSelected.assign(static_cast<std::size_t>(LstKsnj->count()), false);
-    for (int i = 0; i < LstKsnj->count(); ++i)
-        st.LstKsnjSelected[static_cast<std::size_t>(i)] = LstKsnj->item(i)->isSelected();
-    st.mListIndex = LstKsnj->selectedItems().isEmpty() ? LstKsnj->count() : LstKsnj->currentRow();
-}
-
-void FrmJkb::LstMbkcs_Click()
-{
-    st.LstMbkcsIndex = LstMbkcs->currentRow();
-    // "右框指定值" is the choice of the distribution options on page ③.
-    if (st.LstMbkcsIndex >= 0)
-        st.mRoomsPerClass = LstMbkcs->currentItem()->text().toInt();
-}
 
 void FrmJkb::LstKm_Click()
 {
@@ -295,7 +111,8 @@ void FrmJkb::LstKm_Click()
     CmdQdplxgxjcc->setEnabled(platform::Val(TxtXcc->text()) > 0 && (byCourse || byGrade));
 }
 
-// ---- Teachers ----------------------------------------------------------------------------------------------
+// ---- Teachers
+// ----------------------------------------------------------------------------------------------
 
 void FrmJkb::TxtJs_Change()
 {
@@ -303,7 +120,7 @@ void FrmJkb::TxtJs_Change()
     MSFGJs->setCol(1);
     st.mTeacherCurrentColumn = 1;
     if (!MSFGJs->text().isEmpty())
-        button(ToolbarJs, QStringLiteral("添加"))->setEnabled(true);
+        exams::jkb::button(ToolbarJs, QStringLiteral("添加"))->setEnabled(true);
 }
 
 void FrmJkb::TxtJs_KeyEnter()
@@ -350,4 +167,86 @@ void FrmJkb::ChkJx_Click()
     if (ChkJx->isChecked())
         ChkSx->setChecked(false);
     st.ChkJx = ChkJx->isChecked() ? 1 : 0;
+}
+
+// ---- What the pages ask of the window
+// --------------------------------------------------------------------------
+
+void FrmJkb::takeTeacherCell()
+{
+    st.mTeacherCurrentRow = MSFGJs->row();
+    st.mTeacherCurrentColumn = MSFGJs->col();
+}
+
+void FrmJkb::clearTeacherSort()
+{
+    const QSignalBlocker blockSx(ChkSx), blockJx(ChkJx);
+    ChkSx->setChecked(false);
+    ChkJx->setChecked(false);
+}
+
+QString FrmJkb::chosenRoomCode() const
+{
+    return mLists->chosenRoomCode();
+}
+
+void FrmJkb::chooseRoom(int index)
+{
+    mLists->chooseRoom(index);
+}
+
+void FrmJkb::setProgress(int value)
+{
+    ProgressBar1->setValue(value);
+}
+
+void FrmJkb::staffCommandsOn()
+{
+    mMenus->MnuQcryb->setEnabled(true);
+    mMenus->MnuRybsc->setEnabled(true);
+}
+
+bool FrmJkb::gradeTeachersAvoid() const
+{
+    return mLists->gradeTeachersAvoid();
+}
+
+void FrmJkb::showAvoidance(const exams::ChoiceBoxes& b)
+{
+    HbNjkxsyc();
+    mLists->showAvoidance(b);
+}
+
+void FrmJkb::candidateSourceChosen(int index)
+{
+    st.mTableFormatString = exams::invigilationHeadingFor(index);
+    Xsjsbt();
+    if (index == 0)
+        exams::Hfyyqbbj(st);
+    else
+        exams::Hfyyqbnj(st);
+    st.mClassesRestoreOffered = true;
+    mLists->candidateSourceChosen(index);
+}
+
+void FrmJkb::invigilatorsPerRoomChosen()
+{
+    for (QAction* a : ToolbarJs->actions())
+        a->setEnabled(false);
+    if (st.mTotalRoomExams > 0) {
+        exams::Jsxsxyjkcc(st);
+        LblZxjcc->setText(st.LblZxjcc);
+        showTeacherGrid();
+    }
+}
+
+void FrmJkb::roomListLocked()
+{
+    mLists->lockRooms();
+}
+
+void FrmJkb::dutyLimitChanged(bool limited)
+{
+    FraZjcc->setVisible(limited && st.mTotalRoomExams > 0 && gClassesWithDataCount == gTotalClassCount);
+    Label10->setText(limited ? QStringLiteral("第3步选择第") : QStringLiteral("第2步选择第"));
 }

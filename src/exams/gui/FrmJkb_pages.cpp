@@ -1,5 +1,7 @@
-// The invigilation window's controls in their designed state: the four pages and the lists below them.
+// The invigilation window's controls in their designed state: page ③ and the lists below the pages; the
+// builders the pages share.
 #include "exams/gui/FrmJkb.h"
+#include "exams/gui/FrmJkbPage.h"
 
 #include "core/Model.h"
 #include "platform/gui/TimetableGrid.h"
@@ -23,15 +25,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-namespace {
+namespace exams::jkb {
 
-struct ButtonSpec {
-    const char16_t* key;
-    const char16_t* caption;
-    const char16_t* tip;
-};
-
-// A text-only toolbar whose buttons hold their keys in their data; an empty key is a separator.
 QToolBar* makeToolbar(QWidget* parent, std::initializer_list<ButtonSpec> specs)
 {
     auto* bar = new QToolBar(parent);
@@ -48,14 +43,22 @@ QToolBar* makeToolbar(QWidget* parent, std::initializer_list<ButtonSpec> specs)
     return bar;
 }
 
-QLabel* label(const char16_t* text, QWidget* parent, bool wrap = false)
+QAction* button(QToolBar* bar, const QString& key)
+{
+    for (QAction* a : bar->actions())
+        if (a->data().toString() == key)
+            return a;
+    return nullptr;
+}
+
+QLabel* label(const char16_t* text, QWidget* parent, bool wrap)
 {
     auto* l = new QLabel(QString::fromUtf16(text), parent);
     l->setWordWrap(wrap);
     return l;
 }
 
-QCheckBox* check(const char16_t* text, QWidget* parent, bool checked, const char16_t* tip = nullptr)
+QCheckBox* check(const char16_t* text, QWidget* parent, bool checked, const char16_t* tip)
 {
     auto* c = new QCheckBox(QString::fromUtf16(text), parent);
     c->setChecked(checked);
@@ -64,20 +67,11 @@ QCheckBox* check(const char16_t* text, QWidget* parent, bool checked, const char
     return c;
 }
 
-// Green boxes are where the user types the exam's own texts.
 void makeGreen(QWidget* w)
 {
     QPalette p = w->palette();
     p.setColor(QPalette::Base, QColor(0xC0, 0xFF, 0xC0));
     w->setPalette(p);
-}
-
-void setBack(QLabel* l, const QColor& c)
-{
-    l->setAutoFillBackground(true);
-    QPalette p = l->palette();
-    p.setColor(QPalette::Window, c);
-    l->setPalette(p);
 }
 
 QLineEdit* box(const QString& text, QWidget* parent, int widthChars)
@@ -87,143 +81,30 @@ QLineEdit* box(const QString& text, QWidget* parent, int widthChars)
     return e;
 }
 
+void fillList(QListWidget* list, const QStringList& items)
+{
+    const QSignalBlocker block(list);
+    list->clear();
+    list->addItems(items);
+}
+
+} // namespace exams::jkb
+
+namespace {
+
+void setBack(QLabel* l, const QColor& c)
+{
+    l->setAutoFillBackground(true);
+    QPalette p = l->palette();
+    p.setColor(QPalette::Window, c);
+    l->setPalette(p);
+}
+
 } // namespace
-
-void FrmJkb::buildPageSettings()
-{
-    auto* page = new QWidget(this);
-    picOptions[0] = page;
-
-    CmbKsmc = new QComboBox(page);
-    CmbKsmc->setEditable(true);
-    CmbKsmc->setInsertPolicy(QComboBox::NoInsert);
-    makeGreen(CmbKsmc);
-    auto* nameBox = new QVBoxLayout;
-    nameBox->addWidget(label(u"输入或选择考试的名称", page));
-    nameBox->addWidget(CmbKsmc);
-    nameBox->addStretch();
-
-    ChkKch = check(u"按自然数序列自动确定考场号", page, true);
-    ChkKc = check(u"确定第１考场后自动确定后面各考场", page, true);
-    ChkBj = check(u"确定第１班级后自动确定后面各班级", page, true);
-    ChkHm = check(u"确定第１考号后自动确定后面各考号", page, true);
-    ChkJs = check(u"自动确定监考教师", page, true, u"根据右边“监考教师的自动确定方式”自动确定监考教师");
-    ChkKcbj = check(u"考场和参考班级完全相同", page, false, u"第n个班级就是第n个考场");
-    ChkYxcc = check(u"每人监考有限场次", page, true);
-    ChkJsgcjk = check(u"教师隔次监考", page, false, u"同一教师不连续2次监考");
-    auto* switches = new QVBoxLayout;
-    for (QCheckBox* c : { ChkKch, ChkKc, ChkBj, ChkHm, ChkJs, ChkKcbj, ChkYxcc, ChkJsgcjk })
-        switches->addWidget(c);
-    switches->addStretch();
-
-    auto* source = new QGroupBox(QStringLiteral("同一考场的考生来源"), page);
-    auto* sourceBox = new QVBoxLayout(source);
-    const char16_t* sources[] = { u"来自同一班级", u"来自同一年级", u"来自两个年级" };
-    for (int i = 0; i < 3; ++i) {
-        OptTkcksly[static_cast<std::size_t>(i)] = new QRadioButton(QString::fromUtf16(sources[i]), source);
-        sourceBox->addWidget(OptTkcksly[static_cast<std::size_t>(i)]);
-    }
-    OptTkcksly[0]->setChecked(true);
-    auto* perRoom = new QGroupBox(QStringLiteral("每个考场的监考教师数"), page);
-    auto* perRoomBox = new QHBoxLayout(perRoom);
-    for (int i = 1; i <= 2; ++i) {
-        OptKcjss[static_cast<std::size_t>(i)] = new QRadioButton(QString::number(i), perRoom);
-        perRoomBox->addWidget(OptKcjss[static_cast<std::size_t>(i)]);
-    }
-    OptKcjss[2]->setChecked(true);
-    auto* middle = new QVBoxLayout;
-    middle->addWidget(source);
-    middle->addWidget(perRoom);
-    middle->addWidget(label(u"谨慎使用过于苛刻的条件，以免教师不够用。", page, true));
-    middle->addStretch();
-
-    FraBxjsqdfs = new QGroupBox(QStringLiteral("本校监考教师的自动确定方式"), page);
-    auto* ways = new QVBoxLayout(FraBxjsqdfs);
-    const char16_t* wayCaptions[] = { u"随机抽取教师", u"本学科教师优先", u"本班级教师优先", u"本年级教师优先",
-        u"某些学科教师回避", u"本班级教师回避", u"某些年级教师回避", u"既是本年级又是本学科的教师回避" };
-    for (int i = 0; i < 8; ++i) {
-        ChkBxjsqdfs[static_cast<std::size_t>(i)] = check(wayCaptions[i], FraBxjsqdfs, i == 0);
-        ways->addWidget(ChkBxjsqdfs[static_cast<std::size_t>(i)]);
-    }
-    ChkBbbzrhb = check(u"本班级班主任回避", FraBxjsqdfs, true);
-    ways->addWidget(ChkBbbzrhb);
-    ChkYxbts = check(u"不满足优先条件时不提示", FraBxjsqdfs, true);
-    ways->addWidget(ChkYxbts);
-
-    Frame2 = new QGroupBox(QStringLiteral("考场分配考生的方式"), page);
-    auto* numbering = new QVBoxLayout(Frame2);
-    ChkZdjskcrs = check(u"自动计算考场人数", Frame2, false);
-    OptSjcq = new QRadioButton(QStringLiteral("随机抽取考号"), Frame2);
-    OptSxfp = new QRadioButton(QStringLiteral("按考号顺序分配"), Frame2);
-    OptDsfp = new QRadioButton(QStringLiteral("单号考生在单号考场双号考生在双号考场"), Frame2);
-    OptSxfp->setChecked(true);
-    for (QWidget* w : std::initializer_list<QWidget*> { ChkZdjskcrs, OptSjcq, OptSxfp, OptDsfp })
-        numbering->addWidget(w);
-
-    CmbFy = new QComboBox(page);
-    CmbFy->setEditable(true);
-    CmbFy->setInsertPolicy(QComboBox::NoInsert);
-    makeGreen(CmbFy);
-    CmbFy->setToolTip(QStringLiteral("在人员表、总监考表和监考通知上的附言"));
-    CmbFy->addItems({ QStringLiteral("请在开考前15分钟到教务处领试卷。"), QStringLiteral("请在开考前30分钟到达考务办公室。"),
-        QStringLiteral("请勿迟到！请严格遵守监考规则！"), QStringLiteral("无") });
-    auto* right = new QVBoxLayout;
-    right->addWidget(Frame2);
-    right->addWidget(label(u"监考表和监考通知上面的简短附言（可修改）", page, true));
-    right->addWidget(CmbFy);
-    right->addWidget(label(u"考场———用于考试的教室 考场号——考场的序号    考号———考生的序号", page, true));
-    right->addStretch();
-
-    auto* row = new QHBoxLayout(page);
-    row->addLayout(nameBox);
-    row->addLayout(switches);
-    row->addLayout(middle);
-    row->addWidget(FraBxjsqdfs);
-    row->addLayout(right, 1);
-}
-
-void FrmJkb::buildPageStaff()
-{
-    auto* page = new QWidget(this);
-    picOptions[1] = page;
-    MSFG1 = new platform::TimetableGrid(page);
-    MSFG1->setToolTip(QStringLiteral("工作人员表"));
-    MSFG1->setRows(1 + exams::kStaffRows);
-    MSFG1->setFixedRows(1);
-    Toolbar3 = makeToolbar(page,
-        { { u"修改", u"修 改", u"选择表内某格和所需项再按本按钮修改工作人员" },
-            { u"删除", u"删 除", u"选择表内某格再按本按钮删除人员" }, { u"", u"", u"" },
-            { u"清工作人员表", u"清 除", u"清除工作人员表" } });
-    button(Toolbar3, QStringLiteral("删除"))->setEnabled(false);
-    button(Toolbar3, QStringLiteral("清工作人员表"))->setEnabled(false);
-    TxtRybxmm = new QLineEdit(page);
-    TxtRybxmm->setMaxLength(4);
-    ChkGzrybjk = check(u"工作人员不监考", page, true);
-    CmbQskch = new QComboBox(page);
-    CmbZzkch = new QComboBox(page);
-    for (QComboBox* c : { CmbQskch, CmbZzkch }) {
-        c->setEditable(true);
-        c->setInsertPolicy(QComboBox::NoInsert);
-        c->setEditText(QStringLiteral("1"));
-    }
-    auto* side = new QVBoxLayout;
-    side->addWidget(Toolbar3);
-    side->addWidget(label(u"选中工作人员表的某列，再在下框输入新的项目名（4个字，如果不足4字就用全角空格补足），可以修改工作人员表该列的项目名。",
-        page, true));
-    side->addWidget(TxtRybxmm);
-    side->addWidget(ChkGzrybjk);
-    side->addWidget(label(u"选择或输入场外服务人员的起始负责考场号", page, true));
-    side->addWidget(CmbQskch);
-    side->addWidget(label(u"选择或输入场外服务人员的终止负责考场号", page, true));
-    side->addWidget(CmbZzkch);
-    side->addStretch();
-    auto* row = new QHBoxLayout(page);
-    row->addWidget(MSFG1, 1);
-    row->addLayout(side);
-}
 
 void FrmJkb::buildPageTable()
 {
+    using namespace exams::jkb;
     auto* page = new QWidget(this);
     picOptions[2] = page;
 
@@ -370,133 +251,9 @@ void FrmJkb::buildPageTable()
     row->addLayout(tableSide, 1);
 }
 
-void FrmJkb::buildPageNumbers()
-{
-    auto* page = new QWidget(this);
-    picOptions[3] = page;
-    CmdCkkh = new QPushButton(QStringLiteral("查看考号"), page);
-    CmdCkkh->setToolTip(QStringLiteral("选择考场再按本按钮查看考号"));
-    CmdCkkc = new QPushButton(QStringLiteral("查看考场"), page);
-    CmdCkkc->setToolTip(QStringLiteral("在全校考号框中选择考号按本按钮查看考场"));
-    CmdDckh = new QPushButton(QStringLiteral("导出考号"), page);
-    CmdDckh->setToolTip(QStringLiteral("打印各考场的考号"));
-    CmdDckc = new QPushButton(QStringLiteral("导出考场"), page);
-    CmdDckc->setToolTip(QStringLiteral("打印全部考生所在考场"));
-    for (QPushButton* b : { CmdCkkh, CmdCkkc, CmdDckh, CmdDckc })
-        b->setEnabled(false);
-    CmbKh = new QComboBox(page);
-    CmbZkh = new QComboBox(page);
-    TxtKh = new QPlainTextEdit(page);
-    makeGreen(TxtKh);
-    TxtCqs = box(QString(), page, 6);
-    CmdDlkh[0] = new QPushButton(QStringLiteral("打乱考号"), page);
-    CmdDlkh[1] = new QPushButton(QStringLiteral("考号抽签"), page);
-
-    auto* lookups = new QGridLayout;
-    lookups->addWidget(label(u"    在下面“考场”框内选择考场，按“查看考号”按钮即在右边“本考场的考号”框内显示考号。", page, true), 0, 0, 1, 2);
-    lookups->addWidget(CmdCkkh, 1, 0);
-    lookups->addWidget(label(u"本考场的考号", page), 2, 0);
-    lookups->addWidget(CmbKh, 2, 1);
-    lookups->addWidget(label(u"    在右边“全校考号”框内选择考号，按“查看考场”按钮即在下面“考场”框内显示考场。", page, true), 3, 0, 1, 2);
-    lookups->addWidget(CmdCkkc, 4, 0);
-    lookups->addWidget(label(u"全校考号", page), 5, 0);
-    lookups->addWidget(CmbZkh, 5, 1);
-    lookups->addWidget(CmdDckh, 6, 0);
-    lookups->addWidget(CmdDckc, 6, 1);
-    lookups->setRowStretch(7, 1);
-    auto* draw = new QVBoxLayout;
-    draw->addWidget(label(u"在下框粘贴需打乱或抽签的考号（每行一个）", page));
-    draw->addWidget(TxtKh, 1);
-    auto* drawButtons = new QHBoxLayout;
-    drawButtons->addWidget(CmdDlkh[0]);
-    drawButtons->addWidget(label(u"抽签数", page));
-    drawButtons->addWidget(TxtCqs);
-    drawButtons->addWidget(CmdDlkh[1]);
-    drawButtons->addStretch();
-    draw->addLayout(drawButtons);
-    auto* row = new QHBoxLayout(page);
-    row->addLayout(lookups, 1);
-    row->addLayout(draw, 1);
-}
-
 void FrmJkb::buildLowerFrames()
 {
-    // Subjects.
-    Frame1[0] = new QGroupBox(QStringLiteral("选择本次考试科目"), this);
-    Cmb[0] = new QComboBox(Frame1[0]);
-    Toolbar2[0] = makeToolbar(Frame1[0],
-        { { u"添加", u"添加", u"输入课程名按本按钮添加默认课程" }, { u"删除", u"删除", u"选择某课程按本按钮删除默认课程" } });
-    LblKms = new QLabel(Frame1[0]);
-    LblHbxk = label(u"以下学科教师回避", Frame1[0]);
-    LstHbxk = new QListWidget(Frame1[0]);
-    LstHbxk->setSelectionMode(QAbstractItemView::MultiSelection);
-    LblHbxk->hide();
-    LstHbxk->hide();
-    auto* subjects = new QGridLayout(Frame1[0]);
-    subjects->addWidget(Cmb[0], 0, 0, 1, 2);
-    subjects->addWidget(Toolbar2[0], 1, 0, 1, 2);
-    subjects->addWidget(label(u"科目数", Frame1[0]), 2, 0);
-    subjects->addWidget(LblKms, 2, 1);
-    subjects->addWidget(LblHbxk, 0, 2);
-    subjects->addWidget(LstHbxk, 1, 2, 3, 1);
-    subjects->setRowStretch(3, 1);
-
-    // Classes (or grades).
-    Frame1[1] = new QGroupBox(QStringLiteral("本次考试班级(不考的删除)"), this);
-    Cmb[1] = new QComboBox(Frame1[1]);
-    LstKsnj = new QListWidget(Frame1[1]);
-    LstKsnj->setSelectionMode(QAbstractItemView::MultiSelection);
-    LstKsnj->hide();
-    Toolbar2[1] = makeToolbar(Frame1[1],
-        { { u"添加", u"添加", u"输入班级名按本按钮添加班级" }, { u"删除", u"删除", u"选择某班级按本按钮删除班级" } });
-    CmdHfyyqbbj = new QPushButton(QStringLiteral("恢复原有全部班级"), Frame1[1]);
-    Label19 = label(u"班级数", Frame1[1]);
-    LblBjs = new QLabel(Frame1[1]);
-    Label14 = label(u"一个班的考生同时分布的考场数等于", Frame1[1], true);
-    LstMbkcs = new QListWidget(Frame1[1]);
-    LstMbkcs->setMaximumHeight(windows::twipsToPixels(900));
-    Label25 = label(u"还有年级教师回避", Frame1[1]);
-    ChkBnjjshb = check(u"本年级的教师回避", Frame1[1], false);
-    LstHbnj = new QListWidget(Frame1[1]);
-    LstHbnj->setSelectionMode(QAbstractItemView::MultiSelection);
-    for (QWidget* w : std::initializer_list<QWidget*> { Label25, ChkBnjjshb, LstHbnj })
-        w->hide();
-    auto* classes = new QGridLayout(Frame1[1]);
-    classes->addWidget(Cmb[1], 0, 0, 1, 2);
-    classes->addWidget(LstKsnj, 0, 0, 1, 2);
-    classes->addWidget(Toolbar2[1], 1, 0, 1, 2);
-    classes->addWidget(CmdHfyyqbbj, 2, 0, 1, 2);
-    classes->addWidget(Label19, 3, 0);
-    classes->addWidget(LblBjs, 3, 1);
-    classes->addWidget(Label14, 4, 0, 1, 2);
-    classes->addWidget(LstMbkcs, 5, 0, 1, 2);
-    classes->addWidget(Label25, 0, 2);
-    classes->addWidget(ChkBnjjshb, 1, 2);
-    classes->addWidget(LstHbnj, 2, 2, 4, 1);
-    classes->setRowStretch(5, 1);
-
-    // Rooms.
-    Frame1[2] = new QGroupBox(QStringLiteral("本次考场(不用的删除)"), this);
-    Cmb[2] = new QComboBox(Frame1[2]);
-    Toolbar2[2] = makeToolbar(Frame1[2],
-        { { u"添加", u"添加", u"输入考场名按本按钮添加考场教室" }, { u"删除", u"删除", u"选择某考场按本按钮删除考场教室" } });
-    CmdHfyyqbkc = new QPushButton(QStringLiteral("恢复原有全部考场"), Frame1[2]);
-    LblKcs = new QLabel(Frame1[2]);
-    auto* rooms = new QGridLayout(Frame1[2]);
-    rooms->addWidget(Cmb[2], 0, 0, 1, 2);
-    rooms->addWidget(Toolbar2[2], 1, 0, 1, 2);
-    rooms->addWidget(CmdHfyyqbkc, 2, 0, 1, 2);
-    rooms->addWidget(label(u"考场数", Frame1[2]), 3, 0);
-    rooms->addWidget(LblKcs, 3, 1);
-    rooms->setRowStretch(4, 1);
-
-    for (QComboBox* c : Cmb) {
-        c->setEditable(true);
-        c->setInsertPolicy(QComboBox::NoInsert);
-        c->setMinimumContentsLength(8);
-        makeGreen(c);
-    }
-
+    using namespace exams::jkb;
     // Teachers.
     Frajs = new QGroupBox(QStringLiteral("工作人员或教师及其已排场次"), this);
     MSFGJs = new platform::TimetableGrid(Frajs);
@@ -505,7 +262,8 @@ void FrmJkb::buildLowerFrames()
     TxtJs = new QLineEdit(Frajs);
     makeGreen(TxtJs);
     ToolbarJs = makeToolbar(Frajs,
-        { { u"添加", u"添加", u"输入姓名按本按钮添加监考教师" }, { u"修改", u"修改", u"输入新姓名再选择原姓名按本按钮修改监考教师" } });
+        { { u"添加", u"添加", u"输入姓名按本按钮添加监考教师" },
+            { u"修改", u"修改", u"输入新姓名再选择原姓名按本按钮修改监考教师" } });
     LblJkrs = new QLabel(Frajs);
     ChkSx = check(u"升序", Frajs, false);
     ChkJx = check(u"降序", Frajs, false);

@@ -2,6 +2,11 @@
 // and of Toolbar5, the clicks on the invigilation table and the teacher table, and the final confirmation.
 #include "exams/Index.h"
 #include "exams/gui/FrmJkb.h"
+#include "exams/gui/FrmJkbLists.h"
+#include "exams/gui/FrmJkbMenus.h"
+#include "exams/gui/FrmJkbNumbers.h"
+#include "exams/gui/FrmJkbSettings.h"
+#include "exams/gui/FrmJkbStaff.h"
 
 #include "core/Formatting.h"
 #include "core/Messages.h"
@@ -46,18 +51,10 @@ using exams::at;
 void FrmJkb::connectTableHandlers()
 {
     const windows::Guard guard(this, kWindowName);
-    auto on = [&](QAction* a, auto f) { guard.connect(a, &QAction::triggered, f); };
-    on(MnuJkbtj, [this] { MnuJkbtj_Click(); });
-    on(MnuJkbcr, [this] { MnuJkbcr_Click(); });
-    on(MnuJkbxg, [this] { MnuJkbxg_Click(); });
-    on(MnuJkbdd, [this] { MnuJkbdd_Click(); });
-    on(MnuJkbcz, [this] { MnuJkbcz_Click(); });
-    on(MnuJkbsc, [this] { MnuJkbsc_Click(); });
-    on(MnuQcjkb, [this] { MnuQcjkb_Click(); });
     for (QAction* a : Toolbar5->actions()) {
         const QString key = a->data().toString();
         if (!key.isEmpty())
-            on(a, [this, key] { Toolbar5_ButtonClick(key); });
+            guard.connect(a, &QAction::triggered, [this, key] { Toolbar5_ButtonClick(key); });
     }
     guard.connect(HScrollCxh, &QScrollBar::valueChanged, [this] { HScrollCxh_Change(); });
     guard.connect(CmdQd, &QPushButton::clicked, [this] { CmdQd_Click(); });
@@ -71,35 +68,8 @@ void FrmJkb::connectTableHandlers()
 
 void FrmJkb::takeConditions()
 {
-    st.choiceDigits.clear();
-    for (QCheckBox* c : ChkBxjsqdfs)
-        st.choiceDigits += c->isChecked() ? QLatin1Char('1') : QLatin1Char('0');
-    st.ChkBbbzrhb = ChkBbbzrhb->isChecked() ? 1 : 0;
-    st.ChkBnjjshb = ChkBnjjshb->isChecked() ? 1 : 0;
-    st.ChkJs = ChkJs->isChecked() ? 1 : 0;
-    st.ChkKch = ChkKch->isChecked() ? 1 : 0;
-    st.ChkKc = ChkKc->isChecked() ? 1 : 0;
-    st.ChkBj = ChkBj->isChecked() ? 1 : 0;
-    st.ChkHm = ChkHm->isChecked() ? 1 : 0;
-    st.ChkKcbj = ChkKcbj->isChecked() ? 1 : 0;
-    st.ChkYxcc = ChkYxcc->isChecked() ? 1 : 0;
-    st.mNoConsecutiveDuty = ChkJsgcjk->isChecked() ? 1 : 0;
-    st.mNoPriorityPrompt = ChkYxbts->isChecked() ? 1 : 0;
-    st.mAutoRoomSize = ChkZdjskcrs->isChecked() ? 1 : 0;
-    st.mInvigilatorsPerRoom = OptKcjss[1]->isChecked() ? 1 : 2;
-    st.candidateSource = OptTkcksly[2]->isChecked() ? 2 : OptTkcksly[1]->isChecked() ? 1 : 0;
-    st.examNumberAllocation = OptSjcq->isChecked() ? 2 : OptDsfp->isChecked() ? 1 : 0;
-    auto selection = [](QListWidget* l) {
-        std::vector<bool> out(at(l->count()), false);
-        for (int i = 0; i < l->count(); ++i)
-            out[at(i)] = l->item(i)->isSelected();
-        return out;
-    };
-    st.LstHbnjSelected = selection(LstHbnj);
-    st.LstHbxkSelected = selection(LstHbxk);
-    st.LstKsnjSelected = selection(LstKsnj);
-    for (int i = 0; i < 3; ++i)
-        takeTypedText(i);
+    mSettings->takeConditions(st);
+    mLists->takeConditions(st);
     st.TxtRs = TxtRs->text();
     st.TxtQshm = TxtQshm->text();
     st.TxtZzhm = TxtZzhm->text();
@@ -112,26 +82,7 @@ void FrmJkb::takeConditions()
 
 void FrmJkb::showSequenceConditions(const exams::SequenceConditions& c)
 {
-    {
-        const QSignalBlocker block(ChkBnjjshb);
-        ChkBnjjshb->setChecked(c.gradeTeachersAvoid);
-    }
-    // Ticking the own-grade avoidance clears the own-grade preference, as a click does.
-    if (c.gradeTeachersAvoid && ChkBxjsqdfs[3]->isChecked()) {
-        const QSignalBlocker block(ChkBxjsqdfs[3]);
-        ChkBxjsqdfs[3]->setChecked(false);
-    }
-    auto select = [](QListWidget* l, const std::vector<bool>& on) {
-        const QSignalBlocker block(l);
-        for (int i = 0; i < l->count(); ++i)
-            l->item(i)->setSelected(i < static_cast<int>(on.size()) && on[at(i)]);
-    };
-    select(LstHbnj, c.avoidedGrades);
-    select(LstHbxk, c.avoidedSubjects);
-    if (c.subjectIndex >= 0 && c.subjectIndex != Cmb[0]->currentIndex()) {
-        const QSignalBlocker block(Cmb[0]);
-        Cmb[0]->setCurrentIndex(c.subjectIndex);
-    }
+    mLists->showSequenceAvoidance(c);
 }
 
 void FrmJkb::showTable()
@@ -178,20 +129,8 @@ void FrmJkb::showTable()
         }
     }
     mAcceptedRoomSize = st.TxtRs;
-    for (int i = 1; i <= 2; ++i) {
-        QComboBox* c = Cmb[at(i)];
-        const QSignalBlocker block(c);
-        c->setCurrentIndex(st.Cmb[at(i)].index);
-    }
-    {
-        const QSignalBlocker block(CmbZkh);
-        if (CmbZkh->count() != st.CmbZkh.size()) {
-            CmbZkh->clear();
-            CmbZkh->addItems(st.CmbZkh);
-            if (CmbZkh->count() > 0)
-                CmbZkh->setCurrentIndex(0);
-        }
-    }
+    mLists->showChosenClassAndRoom();
+    mNumbers->offerExamNumbers(st.CmbZkh);
     showTeacherGrid();
 }
 
@@ -200,11 +139,10 @@ void FrmJkb::showTable()
 
 void FrmJkb::Jkbqcdyx()
 {
-    button(Toolbar5, QStringLiteral("清监考教师表"))->setEnabled(true);
-    for (QPushButton* b : { CmdCkkh, CmdDckh, CmdCkkc, CmdDckc })
-        b->setEnabled(true);
-    MnuQcjkb->setEnabled(true);
-    MnuCk->menuAction()->setEnabled(true);
+    exams::jkb::button(Toolbar5, QStringLiteral("清监考教师表"))->setEnabled(true);
+    mNumbers->enableLookups();
+    mMenus->MnuQcjkb->setEnabled(true);
+    mMenus->MnuCk->menuAction()->setEnabled(true);
 }
 
 void FrmJkb::Jzhan()
@@ -215,10 +153,10 @@ void FrmJkb::Jzhan()
 
 void FrmJkb::enableAddAndInsert(bool on)
 {
-    button(Toolbar5, QStringLiteral("添加"))->setEnabled(on);
-    button(Toolbar5, QStringLiteral("插入"))->setEnabled(on);
-    MnuJkbtj->setEnabled(on);
-    MnuJkbcr->setEnabled(on);
+    exams::jkb::button(Toolbar5, QStringLiteral("添加"))->setEnabled(on);
+    exams::jkb::button(Toolbar5, QStringLiteral("插入"))->setEnabled(on);
+    mMenus->MnuJkbtj->setEnabled(on);
+    mMenus->MnuJkbcr->setEnabled(on);
 }
 
 // ---- Sequence and confirmation ----------------------------------------------------------------------------
@@ -230,9 +168,9 @@ void FrmJkb::HScrollCxh_Change()
     if (exams::chooseSequence(st, HScrollCxh->value())) {
         enableAddAndInsert(true);
         for (const char* key : { "修改", "删除" })
-            button(Toolbar5, QString::fromUtf8(key))->setEnabled(true);
-        MnuJkbxg->setEnabled(true);
-        MnuJkbsc->setEnabled(true);
+            exams::jkb::button(Toolbar5, QString::fromUtf8(key))->setEnabled(true);
+        mMenus->MnuJkbxg->setEnabled(true);
+        mMenus->MnuJkbsc->setEnabled(true);
         DTPicker1->setEnabled(true);
         CmdZdbp->setEnabled(true);
         CmdZdbp->setText(exams::autoArrangeCaption(st.mCurrentSequence));
@@ -244,15 +182,12 @@ void FrmJkb::HScrollCxh_Change()
 void FrmJkb::CmdQd_Click()
 {
     takeConditions();
-    for (int r = 1; r < MSFG1->rows() && r < static_cast<int>(st.MSFG1.size()); ++r)
-        for (int c = 0; c < exams::kStaffColumns; ++c)
-            st.MSFG1[at(r)][at(c)] = MSFG1->textMatrix(r, c);
+    mStaff->takeTable();
     ProgressBar1->setValue(0);
     if (!exams::confirmTables(st))
         return;
-    Bcdcdyyx();
-    MSFG1->setRow(std::min(st.gStaffRowCount + 1, exams::kStaffRows));
-    MSFG1->setCol(0);
+    mMenus->Bcdcdyyx();
+    mStaff->showConfirmed();
     st.mCurrentRow = std::max(1, st.mTableRowCount);
     st.mCurrentColumn = 0;
     ProgressBar1->setValue(100);
@@ -283,13 +218,9 @@ void FrmJkb::CmdZdbp_Click()
     CmdZdbp->setEnabled(false);
     enableAddAndInsert(false);
     DTPicker1->setEnabled(false);
-    button(Toolbar5, QStringLiteral("查找"))->setEnabled(true);
-    MnuJkbcz->setEnabled(true);
-    {
-        const QSignalBlocker block(LstHbnj);
-        for (int i = 0; i < LstHbnj->count() && i < static_cast<int>(st.LstHbnjSelected.size()); ++i)
-            LstHbnj->item(i)->setSelected(st.LstHbnjSelected[at(i)]);
-    }
+    exams::jkb::button(Toolbar5, QStringLiteral("查找"))->setEnabled(true);
+    mMenus->MnuJkbcz->setEnabled(true);
+    mLists->showArrangedAvoidance();
     CmdQd->setEnabled(true);
     ProgressBar1->setValue(100);
     showTable();
@@ -310,13 +241,7 @@ void FrmJkb::Toolbar5_ButtonClick(const QString& key)
         ShowError(QStringLiteral("修改了教师的需监场次，但未按“需监确定”按钮，不能按本按钮。"));
         return;
     }
-    if (!LstHbnj->selectedItems().isEmpty()) {
-        st.mAvoidGradeCodes.clear();
-        if (!LstHbnj->item(0)->isSelected())
-            for (int i = 1; i < LstHbnj->count(); ++i)
-                if (LstHbnj->item(i)->isSelected())
-                    st.mAvoidGradeCodes += LstHbnj->item(i)->text().left(2);
-    }
+    mLists->takeAvoidedGrades(st);
     if (key == QStringLiteral("添加"))
         MnuJkbtj_Click();
     else if (key == QStringLiteral("插入"))
@@ -406,8 +331,8 @@ void FrmJkb::MnuQcjkb_Click()
     if (!exams::clearTable(st))
         return;
     Xsjsbt();
-    button(Toolbar5, QStringLiteral("添加"))->setEnabled(true);
-    MnuJkbtj->setEnabled(true);
+    exams::jkb::button(Toolbar5, QStringLiteral("添加"))->setEnabled(true);
+    mMenus->MnuJkbtj->setEnabled(true);
     CmdZdbp->setEnabled(true);
     CmdZdbp->setText(exams::autoArrangeCaption(1));
     showTable();
@@ -434,8 +359,8 @@ void FrmJkb::MSFG_Click(int row, int column)
         ChkJx->setChecked(false);
     }
     for (const char* key : { "插入", "修改", "删除" })
-        button(Toolbar5, QString::fromUtf8(key))->setEnabled(true);
-    for (QAction* a : { MnuJkbcr, MnuJkbxg, MnuJkbsc })
+        exams::jkb::button(Toolbar5, QString::fromUtf8(key))->setEnabled(true);
+    for (QAction* a : { mMenus->MnuJkbcr, mMenus->MnuJkbxg, mMenus->MnuJkbsc })
         a->setEnabled(true);
     const int sequence = MSFG->textMatrix(row, 0).toInt();
     if (st.mSwapPending && column >= 11) {
@@ -456,8 +381,8 @@ void FrmJkb::MSFG_Click(int row, int column)
         const QString first = st.mSwapPending ? st.mFirstCellName : name;
         if (const int t = exams::teacherCodeByName(st, first); t > 0)
             MSFG->setToolTip(exams::teachingHint(t));
-        button(Toolbar5, QStringLiteral("对调"))->setEnabled(true);
-        MnuJkbdd->setEnabled(true);
+        exams::jkb::button(Toolbar5, QStringLiteral("对调"))->setEnabled(true);
+        mMenus->MnuJkbdd->setEnabled(true);
     }
     showTable();
     if (st.mSwapPending) {
@@ -484,10 +409,10 @@ void FrmJkb::MSFGJs_Click()
             MSFGJs->setToolTip(exams::teachingHint(t));
     }
     if (!TxtJs->text().isEmpty())
-        button(ToolbarJs, QStringLiteral("修改"))->setEnabled(true);
+        exams::jkb::button(ToolbarJs, QStringLiteral("修改"))->setEnabled(true);
     if (st.mTableRowCount > 0) {
-        button(Toolbar5, QStringLiteral("查找"))->setEnabled(true);
-        MnuJkbcz->setEnabled(true);
+        exams::jkb::button(Toolbar5, QStringLiteral("查找"))->setEnabled(true);
+        mMenus->MnuJkbcz->setEnabled(true);
     }
     if (TxtJs->text().isEmpty() && !st.TxtJs.isEmpty()) {
         const QSignalBlocker block(TxtJs);

@@ -75,6 +75,12 @@ FrmDykb::FrmDykb()
 
 FrmDykb::~FrmDykb() = default;
 
+int FrmDykb::wizardTipLeftTwips() const
+{
+    return windows::pixelsToTwips(Toolbar1->width()) + mLeftTwips
+        + windows::pixelsToTwips(RichTextBoxZb->width()) + 210;
+}
+
 void FrmDykb::buildPageContents()
 {
     contents().build(PicDykb[0]);

@@ -163,6 +163,8 @@ public:
     int heightTwips() const { return mHeightTwips; }
     int leftTwips() const { return mLeftTwips; }
     int topTwips() const { return mTopTwips; }
+    // Where the wizard tips about the pages stand: right of the toolbar and the preview (twips).
+    int wizardTipLeftTwips() const;
     // Page i lies at left 30 twips and is enabled while its tab is chosen, else at −20000.
     int pageLeftTwips(int i) const { return mPageLeft[static_cast<std::size_t>(i)]; }
 
@@ -178,6 +180,7 @@ public:
     void CmbXiangmu_Click();
     void CmbKbzl_Click();
     void OptDyfs_Click(int index);
+    void LstWjzl_Click(); // the save-file kind list's tool tip follows the chosen entry
 
     // ---- output::PrintWindow ------------------------------------------------------------------------------
     void setChkQt(bool ticked) override;
@@ -234,8 +237,14 @@ private:
     // The rules an item change runs, before and after the item's print format is applied.
     void runItemRules();
     void runRulesAfterFormat();
-    // The rules and preparation a timetable-kind change runs after the kind's print format is applied.
-    void runKindRules();
+    // The parts of a timetable-kind change: the per-kind rules and what the merged timetable asks first.
+    void kindRules();
+    // The parts of an item change: the output method the item forces, the lists, mode word and date range
+    // of the item, the options restored from its print format.
+    void forceOutputMethod();
+    void itemLists();
+    void restoreItemOptions();
+    bool startMergedTimetable();
     void connectRuleHandlers();
 
     std::unique_ptr<windows::Guard> mGuard;
@@ -253,6 +262,8 @@ private:
     int mWidthTwips = 0, mHeightTwips = 0, mLeftTwips = 0, mTopTwips = 0;
     std::array<int, 4> mPageLeft { 30, -20000, -20000, -20000 };
     bool mPagesFolded = false;
+    // The caller's mode word while a calendar item has put its own word in its place ("" otherwise).
+    QString mModeBeforeCalendar;
 };
 
 namespace output {

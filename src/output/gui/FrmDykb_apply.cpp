@@ -5,6 +5,7 @@
 #include "core/Formatting.h"
 #include "core/Model.h"
 #include "output/layout/PageGeometry.h"
+#include "output/state/PaperAndFonts.h"
 #include "output/state/PrintFormatCheck.h"
 #include "output/state/PrintFormatSettings.h"
 #include "platform/VbString.h"
@@ -145,10 +146,9 @@ void FrmDykb::Xsdysz()
     // The paper list follows the size: the entry whose width and height are those of the boxes.
     const float width = static_cast<float>(platform::Val(paper().txtZk()->text()));
     const float height = static_cast<float>(platform::Val(paper().txtZg()->text()));
-    const auto& sizes = view().mPaperSizes;
-    for (int i = 0; i < std::min<int>(lastIndex(paper().cmbZx()), static_cast<int>(sizes.size())); ++i) {
-        const auto& size = sizes[static_cast<std::size_t>(i)];
-        if (static_cast<float>(size[0]) == width && static_cast<float>(size[1]) == height) {
+    for (int i = 0; i < paper().cmbZx()->count(); ++i) {
+        const std::optional<output::PaperSize> size = output::paperSize(paper().cmbZx()->itemText(i));
+        if (size && static_cast<float>(size->width) == width && static_cast<float>(size->height) == height) {
             paper().cmbZx()->setCurrentIndex(i);
             break;
         }

@@ -4,16 +4,21 @@
 #include "output/gui/FrmDykb_attachments.h"
 
 #include "core/Formatting.h"
+#include "core/Messages.h"
 #include "core/Model.h"
 #include "output/gui/FrmDykb.h"
 #include "output/gui/FrmDykb_kit.h"
+#include "output/layout/NameHelpers.h"
 #include "output/layout/PageGeometry.h"
+#include "output/sheets/ExtraRows.h"
 #include "output/state/PrintFormatCheck.h"
 #include "output/state/PrintFormatSettings.h"
 #include "output/state/PrintOptions.h"
 #include "platform/Clock.h"
+#include "platform/VbNumbers.h"
 #include "platform/VbString.h"
 #include "platform/gui/PreviewBox.h"
+#include "windows/gui/FrmXd.h"
 #include "windows/gui/WindowKit.h"
 
 #include <QCheckBox>
@@ -28,6 +33,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolBar>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -44,32 +50,24 @@ DykbAttachmentsPage::DykbAttachmentsPage(FrmDykb& frame)
 
 void DykbAttachmentsPage::Jhjxsycyxjz()
 {
-    if (w.item() != Item::Timetables || gInterfaceLevel != 1 || gOutputToExcel != 1) {
-        FraJhj->hide();
+    const output::ExtraRowFrame frame = output::loadExtraRowFrame(w.options());
+    FraJhj->setVisible(frame.visible);
+    if (!frame.visible)
         return;
-    }
-    FraJhj->show();
     const bool was = gUserEventsEnabled;
     gUserEventsEnabled = false;
-    for (int i = 0; i < 3; ++i) {
-        const auto k = static_cast<std::size_t>(i);
-        CmbJhjjc[k]->clear();
-        for (int p = 0; p <= gPeriodsPerDay; ++p)
-            CmbJhjjc[k]->addItem(NumberText(p));
-        const QString v = output::printSetting(0, 63 + i);
-        CmbJhjjc[k]->setCurrentIndex(std::min(leadingNumber(v.left(2)), gPeriodsPerDay));
-        if (v == u"0")
-            CmbJhjnr[k]->setCurrentIndex(0);
-        else {
-            const int at = CmbJhjnr[k]->findText(v.mid(2), Qt::MatchExactly);
-            if (at >= 0)
-                CmbJhjnr[k]->setCurrentIndex(at);
-            else
-                CmbJhjnr[k]->setEditText(v.mid(2));
-        }
+    for (std::size_t i = 0; i < 3; ++i) {
+        const output::ExtraRowChoice& row = frame.rows[i];
+        CmbJhjjc[i]->clear();
+        CmbJhjjc[i]->addItems(output::extraRowPeriods());
+        CmbJhjjc[i]->setCurrentIndex(row.period);
+        if (row.contentIndex >= 0)
+            CmbJhjnr[i]->setCurrentIndex(row.contentIndex);
+        else
+            CmbJhjnr[i]->setEditText(row.content);
     }
     gUserEventsEnabled = was;
-    FraJhj->setEnabled(w.timetablesOf({ Kind::Class }) && w.Pl == 0);
+    FraJhj->setEnabled(frame.enabled);
 }
 
 void DykbAttachmentsPage::Bwftykxsyc()
@@ -252,7 +250,7 @@ void DykbAttachmentsPage::build(QWidget* page)
     LblZjkk = label(page, "LblZjkk", u"下午增加空课节数");
     CmbZjkkjs = combo(page, "CmbZjkkjs");
     LblZjmgkd = label(page, "LblZjmgkd", u"增加每格宽度字数");
-    CmbZjmgkd = combo(page, "CmbZjmgkd");
+    CmbZjmgkd = combo(page, "CmbZjmgkd", {}, true); // a width may be typed
     column(cols, { cells });
 
     FraJhj = frame(page, "FraJhj", u"班级课表节后加");
@@ -329,11 +327,455 @@ void DykbAttachmentsPage::build(QWidget* page)
         h->addWidget(ChkBty1g[1]);
     }
     LblFzmhzs = label(page, "LblFzmhzs", u"附注内容每行字数增加");
-    Cmbfzmhzszj = combo(page, "Cmbfzmhzszj", numbers(-9, 9));
+    Cmbfzmhzszj = combo(page, "Cmbfzmhzszj", numbers(-9, 9), true);
     Cmbfzmhzszj->setCurrentIndex(9);
     Cmbfzmhzszj->setToolTip(u16(u"增大表格宽度"));
     column(cols, { FraBgbt, FraBgsfyhzh }, 1);
     column(cols,
         { FraJkh, row(page, { LblZjkk, CmbZjkkjs }), row(page, { LblZjmgkd, CmbZjmgkd }),
             row(page, { LblFzmhzs, Cmbfzmhzszj }) });
+}
+
+void DykbAttachmentsPage::arrangeForOutputMethod()
+{
+    const bool worksheets = gOutputToExcel == 1;
+    if (w.item() == Item::Timetables) {
+        // "课表外附教师": class and teacher timetables, in own printing the teacher overview as well.
+        const bool kept = w.timetablesOf({ Kind::Class, Kind::Teacher })
+            || (!worksheets && w.kind() == Kind::TeacherOverview);
+        if (!kept) {
+            ChkBwfjs->setChecked(false);
+            w.Bwfjs = 0;
+            ChkBwfjs->hide();
+        }
+        if (worksheets && w.timetablesOf({ Kind::TeacherOverview, Kind::RoomOverview }))
+            ChkFjsjshidm->show();
+    }
+    if (worksheets) {
+        LblZjmgkd->hide();
+        CmbZjmgkd->hide();
+        return;
+    }
+    if (gInterfaceLevel != 1)
+        return;
+    if (w.item() == Item::Timetables) {
+        LblZjkk->show();
+        CmbZjkkjs->show();
+    }
+    if (w.itemIn({ Item::ActivityCalendar, Item::TeachingProgress })) {
+        LblZjkk->setText(QStringLiteral("该周增加空白行数"));
+        for (QWidget* c : std::initializer_list<QWidget*> { LblZjmgkd, CmbZjmgkd, LblZjkk, CmbZjkkjs })
+            c->show();
+    }
+}
+
+void DykbAttachmentsPage::connectHandlers()
+{
+    const windows::Guard& g = *w.mGuard;
+    g.onClick(ChkLpkhb, [this] { ChkLpkhb_Click(); });
+    g.onClick(ChkBnfkc, [this] { ChkBnfkc_Click(); });
+    g.onClick(ChkBnfbj, [this] { ChkBnfbj_Click(); });
+    g.onClick(ChkBnfjs, [this] { ChkBnfjs_Click(); });
+    g.onClick(ChkBnfjshi, [this] { ChkBnfjshi_Click(); });
+    g.onClick(ChkBwfjs, [this] { ChkBwfjs_Click(); });
+    g.onClick(ChkBwfjshi, [this] { ChkBwfjshi_Click(); });
+    g.onClick(ChkBwftyk, [this] { ChkBwftyk_Click(); });
+    g.onClick(ChkBwzfbfjs, [this] { ChkBwzfbfjs_Click(); });
+    g.onClick(ChkFjsjshidm, [this] { ChkFjsjshidm_Click(); });
+    g.onClick(ChkBhjm, [this] { ChkBhjm_Click(); });
+    g.onClick(ChkFzxsj, [this] { ChkFzxsj_Click(); });
+    for (std::size_t i = 1; i < ChkJkhfs.size(); ++i)
+        g.onClick(ChkJkhfs[i], [this] { ChkJkhfs_Click(); });
+    g.onClick(w.format().cmbXslzc(), [this] { CmbXslzc_Click(); });
+    g.onClick(CmbZjkkjs, [this] { CmbZjkkjs_Click(); });
+    g.onClick(CmbZjmgkd, [this] { CmbZjmgkd_Click(); });
+    if (CmbZjmgkd->lineEdit())
+        g.connect(CmbZjmgkd->lineEdit(), &QLineEdit::textEdited, [this] { CmbZjmgkd_Change(); });
+    g.onClick(Cmbfzmhzszj, [this] { Cmbfzmhzszj_Click(); });
+    g.onChange(w.TxtFz, [this] { TxtFz_Change(); });
+    g.onClick(ChkFqyrq, [this] { ChkFqyrq_Click(); });
+    for (std::size_t i = 0; i < OptQyrq.size(); ++i)
+        g.onClick(OptQyrq[i], [this, i] { OptQyrq_Click(static_cast<int>(i)); });
+    // The title.
+    g.onClick(ChkJbt, [this] { ChkJbt_Click(); });
+    for (std::size_t i = 0; i < OptQdbtnrfs.size(); ++i)
+        g.onClick(OptQdbtnrfs[i], [this, i] { OptQdbtnrfs_Click(static_cast<int>(i)); });
+    g.onChange(TxtBtnr, [this] { TxtBtnr_Change(); });
+    for (std::size_t i = 0; i < OptXxm.size(); ++i)
+        g.onClick(OptXxm[i], [this, i] { OptXxm_Click(static_cast<int>(i)); });
+    // The rows after periods.
+    for (std::size_t i = 0; i < 3; ++i) {
+        const int row = static_cast<int>(i);
+        g.onClick(CmbJhjjc[i], [this, row] {
+            if (output::extraRowPeriodChosen(
+                    w.options(), row, CmbJhjjc[static_cast<std::size_t>(row)]->currentIndex()))
+                w.toolbarButton(2)->setEnabled(false);
+        });
+        auto content = [this, row] {
+            if (output::extraRowContentChanged(
+                    w.options(), row, CmbJhjnr[static_cast<std::size_t>(row)]->currentText()))
+                w.toolbarButton(2)->setEnabled(false);
+        };
+        g.onClick(CmbJhjnr[i], content);
+        if (CmbJhjnr[i]->lineEdit())
+            g.connect(CmbJhjnr[i]->lineEdit(), &QLineEdit::textEdited, content);
+    }
+}
+
+void DykbAttachmentsPage::ChkLpkhb_Click()
+{
+    output::printSetting(w.HXmkb(), 45) = ChkLpkhb->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+// ---- Handlers ---------------------------------------------------------------------------------------------
+
+namespace {
+
+QString flag(int value)
+{
+    return value != 0 ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+int ticked(const QCheckBox* box)
+{
+    return box->isChecked() ? 1 : 0;
+}
+
+} // namespace
+
+QString& DykbAttachmentsPage::field(int n) const
+{
+    return output::printSetting(w.HXmkb(), n);
+}
+
+void DykbAttachmentsPage::outdated() const
+{
+    w.toolbarButton(2)->setEnabled(false);
+}
+
+void DykbAttachmentsPage::ChkBnfkc_Click()
+{
+    const int k = w.Kbzl;
+    const bool own = k == 1 || k == 2 || k == 4 || k == 5 || k == 6;
+    w.Bnfkc = own ? ticked(ChkBnfkc) : 1;
+    if (k == 6 && w.Bnfkc == 0)
+        ChkBnfjs->setChecked(true);
+    if (w.Bnfkc == 0) {
+        // Without the course the cells show the class.
+        w.Bnfbj = 1;
+        ChkBnfbj->setChecked(true);
+        if (w.item() == Item::Timetables && own)
+            windows::showTip(27, QStringLiteral("　　课表内没有附课程，如果需要附课程，请在“附加”页选择。"),
+                w.wizardTipLeftTwips(), 90, 4600, 1620, &w);
+    }
+    w.paper().Fjztxsyc();
+    w.format().Thxsyc();
+    field(57) = NumberText(w.Bnfkc);
+}
+
+void DykbAttachmentsPage::ChkBnfbj_Click()
+{
+    w.Bnfbj = ticked(ChkBnfbj);
+    if (w.Bnfbj == 1) {
+        ChkBhjm->setChecked(true);
+        if (w.Kbzl != 3) {
+            ChkBhjm->show();
+            Bhjmxsyc();
+        }
+    } else {
+        ChkBnfkc->setChecked(true);
+        w.Bnfkc = 1;
+        ChkBhjm->hide();
+        if (w.Kbzl == 3)
+            ChkBnfjs->setChecked(true);
+    }
+    w.paper().Fjztxsyc();
+    w.format().Thxsyc();
+}
+
+void DykbAttachmentsPage::ChkBnfjs_Click()
+{
+    if (!gUserEventsEnabled || w.item() != Item::Timetables)
+        return;
+    w.Bnfjs = ticked(ChkBnfjs);
+    DykbFormatPage& f = w.format();
+    if (w.Bnfjs == 1 && w.Kbzl != 4 && w.Kbzl != 5 && w.Kbzl != 6)
+        f.optKcm()[1]->setChecked(true);
+    else if (w.Bnfjs == 0)
+        f.fraKcm()->setEnabled(true);
+    w.paper().Fjztxsyc();
+    // The kind's choices that depend on the cell's lines are applied again.
+    w.Th = leadingNumber(field(25));
+    f.chkTh()->setChecked(w.Th == 1);
+    f.Thxsyc();
+    field(1) = NumberText(w.Bnfjs);
+    f.optZwhg()[std::clamp(leadingNumber(field(50)), 0, 1)]->setChecked(true);
+    f.txtZwhg()->setText(NumberText(std::lround(output::HHg(w.options(), w.view()))));
+    f.optZwlk()[std::clamp(leadingNumber(field(59)), 0, 1)]->setChecked(true);
+    f.txtZwlk()->setText(field(60));
+    outdated();
+    if (w.Bnfjs == 0 && w.Kbzl == 3)
+        ChkBnfbj->setChecked(true);
+    if (w.Bnfjs == 0 && w.Kbzl == 6)
+        ChkBnfkc->setChecked(true);
+    Bhjmxsyc();
+}
+
+void DykbAttachmentsPage::ChkBnfjshi_Click()
+{
+    w.Bnfjshi = ticked(ChkBnfjshi);
+    DykbFormatPage& f = w.format();
+    if (w.Bnfjshi == 1) {
+        f.optKcm()[1]->setChecked(true);
+        f.fraKcm()->setEnabled(true);
+        f.optBjm()[1]->setChecked(true);
+        f.fraJshim()->setEnabled(true);
+        f.optJshim()[1]->setChecked(true);
+        f.fraJshim()->setVisible(gRoomCount > 0 && gInterfaceLevel == 1);
+    } else
+        f.fraKcm()->setEnabled(true);
+    w.paper().Fjztxsyc();
+    field(3) = NumberText(w.Bnfjshi);
+    f.txtZwhg()->setText(NumberText(std::lround(output::HHg(w.options(), w.view()))));
+    outdated();
+}
+
+void DykbAttachmentsPage::ChkBwfjs_Click()
+{
+    w.Bwfjs = ticked(ChkBwfjs);
+    field(2) = NumberText(w.Bwfjs);
+    outdated();
+    Bwzfbfjsxsyc();
+    Bwfbfjskmc();
+    w.paper().Fjztxsyc();
+    w.format().Bwjslszj();
+}
+
+void DykbAttachmentsPage::ChkBwfjshi_Click()
+{
+    w.Bwfjshi = ticked(ChkBwfjshi);
+    w.format().optJshim()[1]->setChecked(true);
+    field(4) = NumberText(w.Bwfjshi);
+    outdated();
+    w.paper().Fjztxsyc();
+}
+
+void DykbAttachmentsPage::ChkBwftyk_Click()
+{
+    w.Bwftyk = ticked(ChkBwftyk);
+    field(52) = NumberText(w.Bwftyk);
+    w.paper().Fjztxsyc();
+}
+
+void DykbAttachmentsPage::ChkBwzfbfjs_Click()
+{
+    field(7) = flag(ticked(ChkBwzfbfjs));
+    outdated();
+    w.contents().Kcxsyc();
+    w.paper().Fjztxsyc();
+    if (w.timetablesOf({ Kind::Class }) && w.Bwfjs == 1 && ChkBwzfbfjs->isChecked())
+        windows::showTip(13, QStringLiteral("请在“内容”页的“课程”框选择课表外附教师的课程（可以多选）。"),
+            gScreenWidth / 5, windows::pixelsToTwips(w.LblSm[0]->height()) + 2760, 0, 0, &w);
+}
+
+void DykbAttachmentsPage::ChkFjsjshidm_Click()
+{
+    w.view().mAppendHeadOrCode = ticked(ChkFjsjshidm);
+    field(44) = NumberText(w.view().mAppendHeadOrCode);
+    outdated();
+    Bhjmxsyc();
+}
+
+void DykbAttachmentsPage::ChkBhjm_Click()
+{
+    field(8) = flag(ticked(ChkBhjm));
+    outdated();
+}
+
+void DykbAttachmentsPage::ChkFzxsj_Click()
+{
+    gAppendBellSchedule = ticked(ChkFzxsj);
+    field(43) = NumberText(gAppendBellSchedule);
+}
+
+void DykbAttachmentsPage::ChkJkhfs_Click()
+{
+    const int lines = ticked(ChkJkhfs[1]) + 2 * ticked(ChkJkhfs[2]);
+    field(5) = lines == 0 ? QString() : NumberText(lines);
+    outdated();
+}
+
+void DykbAttachmentsPage::CmbXslzc_Click()
+{
+    const int kind = w.HXmkb();
+    if (kind != 22 && kind != 23)
+        return;
+    field(6) = NumberText(w.format().cmbXslzc()->currentIndex());
+    outdated();
+}
+
+void DykbAttachmentsPage::CmbZjkkjs_Click()
+{
+    if (gOperationMode == u"比较课表" || gOperationMode == u"合并正课补课课表") {
+        CmbZjkkjs->setCurrentIndex(0);
+        CmbZjkkjs->setEnabled(false);
+        return;
+    }
+    const int blanks = leadingNumber(CmbZjkkjs->currentText());
+    w.contents().Bxjc();
+    if (gOperationMode == u"进度表" || gOperationMode == u"行事历")
+        w.Zjkhlb += NumberZeroPadded(2, leadingNumber(w.format().cmbXslzc()->currentText()))
+            + NumberZeroPadded(2, blanks);
+    field(9) = NumberText(CmbZjkkjs->currentIndex());
+    outdated();
+}
+
+void DykbAttachmentsPage::CmbZjmgkd_Click()
+{
+    field(10) = NumberText(CmbZjmgkd->currentIndex());
+    outdated();
+}
+
+void DykbAttachmentsPage::CmbZjmgkd_Change()
+{
+    const bool schoolCalendar = w.item() == Item::SchoolCalendar;
+    const bool activities = w.item() == Item::ActivityCalendar;
+    const int least = schoolCalendar ? -1 : (activities ? -22 : -30);
+    const QString name = schoolCalendar ? QStringLiteral("每格宽度字数")
+        : activities                    ? QStringLiteral("工作安排宽度")
+                                        : QStringLiteral("教学内容宽度");
+    if (leadingNumber(CmbZjmgkd->currentText()) < least)
+        ShowError(QStringLiteral("“增加") + name + QStringLiteral("”的值不能小于") + NumberText(least)
+            + QStringLiteral("！"));
+}
+
+void DykbAttachmentsPage::Cmbfzmhzszj_Click()
+{
+    if (!gUserEventsEnabled)
+        return;
+    field(62) = NumberText(Cmbfzmhzszj->currentIndex());
+}
+
+void DykbAttachmentsPage::TxtFz_Change()
+{
+    const QString note = w.TxtFz->text();
+    field(61) = note;
+    outdated();
+    // A long footnote without manual line breaks may widen its lines.
+    const int tableWidth = w.view().mTableWidthChars;
+    const bool wide = !note.contains(u'&') && note.size() > tableWidth - 9;
+    LblFzmhzs->setVisible(wide);
+    Cmbfzmhzszj->setVisible(wide);
+    if (wide) {
+        Cmbfzmhzszj->setToolTip(QStringLiteral("增大表格宽度"));
+        if (tableWidth >= 2) {
+            const bool was = gUserEventsEnabled;
+            gUserEventsEnabled = false;
+            Cmbfzmhzszj->setCurrentIndex(std::clamp(leadingNumber(field(62)), 0, Cmbfzmhzszj->count() - 1));
+            gUserEventsEnabled = was;
+        }
+    }
+}
+
+void DykbAttachmentsPage::ChkFqyrq_Click()
+{
+    const bool on = ChkFqyrq->isChecked();
+    DTPickerQyrq->setVisible(on);
+    for (QRadioButton* o : OptQyrq)
+        o->setVisible(on);
+}
+
+void DykbAttachmentsPage::OptQyrq_Click(int index)
+{
+    if (index == 0) {
+        const QString start = DateTextSlashed(gTermStartDate);
+        if (!start.isEmpty())
+            DTPickerQyrq->setDate(QDate::fromString(start, QStringLiteral("yyyy/MM/dd")));
+    } else if (index == 1)
+        DTPickerQyrq->setDate(platform::today());
+    DTPickerQyrq->setEnabled(index == 2);
+}
+
+// ---- The title --------------------------------------------------------------------------------------------
+
+void DykbAttachmentsPage::ChkJbt_Click()
+{
+    field(49) = flag(ticked(ChkJbt));
+    QCheckBox* replace = w.format().chkTsth();
+    const bool on = ChkJbt->isChecked();
+    if (on) {
+        // A title and a temporary replacement cannot be combined.
+        if (w.Kbzl <= 2) {
+            replace->setChecked(false);
+            replace->setEnabled(false);
+        }
+        for (QRadioButton* o : OptQdbtnrfs)
+            o->show();
+        OptQdbtnrfs[static_cast<std::size_t>(std::clamp(leadingNumber(field(54)), 0, 2))]->setChecked(true);
+        TxtBtnr->show();
+        LblBtnr->show();
+        TxtBtnr->setText(field(14));
+        FraXm->show();
+        w.paper().cmdZt()[0]->show();
+    } else {
+        for (QRadioButton* o : OptQdbtnrfs)
+            o->hide();
+        FraXm->hide();
+        TxtBtnr->hide();
+        LblBtnr->hide();
+        w.paper().cmdZt()[0]->hide();
+        if (w.item() == Item::Timetables && w.Kbzl <= 2)
+            replace->setEnabled(true);
+    }
+    outdated();
+    Btydxsyc();
+}
+
+void DykbAttachmentsPage::OptQdbtnrfs_Click(int index)
+{
+    field(54) = NumberText(index);
+    if (index == 0)
+        TxtBtnr->setText(output::HXxm(w.options()) + w.view().mAutoTitle);
+    else if (index == 1)
+        TxtBtnr->setText(field(14));
+    TxtBtnr->setEnabled(index == 2);
+}
+
+void DykbAttachmentsPage::TxtBtnr_Change()
+{
+    const QString title = TxtBtnr->text();
+    const QString shortName = platform::TrimHalfWidthRight(gSchoolShortName);
+    const bool namesTheSchool = (!gSchoolFullName.isEmpty() && title.contains(gSchoolFullName))
+        || (!shortName.isEmpty() && title.contains(shortName));
+    // Every table but the class, teacher and room timetables names the school.
+    if (gOperationMode != u"代课" && gOperationMode != u"调课" && (w.item() != Item::Timetables || w.Kbzl > 2)
+        && !namesTheSchool) {
+        ChkJbt->setChecked(true);
+        TxtBtnr->setText(output::HXxm(w.options()) + w.view().mAutoTitle);
+        return;
+    }
+    w.paper().Btxsyc();
+    field(14) = title;
+    outdated();
+}
+
+void DykbAttachmentsPage::OptXxm_Click(int index)
+{
+    field(22) = NumberText(index);
+    outdated();
+    const QString title = TxtBtnr->text();
+    const QString full = gSchoolFullName;
+    const QString shortName = platform::TrimHalfWidthRight(gSchoolShortName);
+    QString changed = title;
+    if (!full.isEmpty() && title.contains(full)) {
+        if (index == 0) {
+            const int at = static_cast<int>(title.indexOf(full));
+            changed = title.left(at) + shortName + title.mid(at + full.size());
+        }
+    } else if (index == 1 && !shortName.isEmpty() && title.contains(shortName)) {
+        const int at = static_cast<int>(title.indexOf(shortName));
+        changed = title.left(at) + full + title.mid(at + shortName.size());
+    }
+    if (changed != title)
+        TxtBtnr->setText(changed);
 }

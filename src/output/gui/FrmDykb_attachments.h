@@ -28,6 +28,40 @@ public:
     DykbAttachmentsPage& operator=(const DykbAttachmentsPage&) = delete;
     // The page's controls built into `page` in their designed state.
     void build(QWidget* page);
+    // The page's controls arranged for the output method (gOutputToExcel) after a method change.
+    void arrangeForOutputMethod();
+    // The page's controls connected to their handlers.
+    void connectHandlers();
+    void ChkLpkhb_Click(); // merged consecutive lessons: field 45
+
+    // ---- Handlers -----------------------------------------------------------------------------------------
+    // Each keeps its box in the window's value and the current kind's print format and refreshes what
+    // depends on it; most make the built table outdated.
+    void ChkBnfkc_Click(); // course, class, teacher and room in the cells
+    void ChkBnfbj_Click();
+    void ChkBnfjs_Click();
+    void ChkBnfjshi_Click();
+    void ChkBwfjs_Click(); // teachers, rooms and unified lessons listed below the table
+    void ChkBwfjshi_Click();
+    void ChkBwftyk_Click();
+    void ChkBwzfbfjs_Click(); // only some teachers below the table (and the box's other captions)
+    void ChkFjsjshidm_Click();
+    void ChkBhjm_Click();
+    void ChkFzxsj_Click(); // the bell schedule
+    void ChkJkhfs_Click(); // blank lines in the cells: field 5 ("" for none)
+    void CmbXslzc_Click(); // week number of the activity calendar and teaching progress
+    void CmbZjkkjs_Click(); // blank periods or rows added
+    void CmbZjmgkd_Click();
+    void CmbZjmgkd_Change(); // a typed width below the least the item allows is reported
+    void Cmbfzmhzszj_Click();
+    void TxtFz_Change(); // the footnote, and the box that widens its lines
+    void ChkFqyrq_Click(); // the start date of the timetable
+    void OptQyrq_Click(int index);
+    // The title: on or off, where its text comes from, the text, the school's short or full name.
+    void ChkJbt_Click();
+    void OptQdbtnrfs_Click(int index);
+    void TxtBtnr_Change();
+    void OptXxm_Click(int index);
 
     // ---- Procedures ---------------------------------------------------------------------------------------
     void Jhjxsycyxjz();
@@ -92,6 +126,9 @@ public:
     QDateEdit* dtPickerQyrq() const { return DTPickerQyrq; }
 
 private:
+    QString& field(int n) const; // field n of the current kind's print format
+    void outdated() const; // "打印" waits for the next view
+
     FrmDykb& w;
     QCheckBox* ChkBnfkc = nullptr; // "课表内附课程"
     QCheckBox* ChkBnfbj = nullptr; // "课表内附班级"

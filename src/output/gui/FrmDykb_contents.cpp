@@ -4,13 +4,24 @@
 #include "output/gui/FrmDykb_contents.h"
 
 #include "core/Formatting.h"
+#include "core/Labels.h"
+#include "core/Messages.h"
 #include "core/Model.h"
+#include "core/QuickFind.h"
 #include "output/gui/FrmDykb.h"
 #include "output/gui/FrmDykb_kit.h"
 #include "output/layout/PageGeometry.h"
+#include "output/layout/Titles.h"
+#include "output/state/ChangedTimetables.h"
+#include "output/state/DateRange.h"
 #include "output/state/PrintFormatCheck.h"
 #include "output/state/PrintFormatSettings.h"
 #include "output/state/PrintOptions.h"
+#include "output/state/PrintWindowLink.h"
+#include "output/state/SelectionPage.h"
+#include "output/state/SelectionSets.h"
+#include "output/view/TimetableViews.h"
+#include "output/view/ViewRegistry.h"
 #include "platform/Clock.h"
 #include "platform/VbString.h"
 #include "platform/gui/PreviewBox.h"
@@ -28,6 +39,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStandardItemModel>
+#include <QToolBar>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -119,34 +132,48 @@ void DykbContentsPage::fillSelectionLists()
 
 void DykbContentsPage::Ksjsrq()
 {
-    if (gOperationMode == u"年历" || w.item() == output::PrintItem::YearCalendar) {
-        const int year = platform::today().year();
-        const QDate first(year, 1, 1);
-        const QDate last(year, 12, 31);
-        gRangeStartDate = DateTextSlashed(first);
-        gRangeEndDate = DateTextSlashed(last);
-        DTPicker1->setDate(first);
-        DTPicker2->setDate(last);
-    }
+    const output::RangeRule rule = output::rangeRule(gOperationMode, w.item());
+    DykbAttachmentsPage& a = w.attachments();
+    if (rule == output::RangeRule::TermCalendar)
+        gCalendarDayOffset = a.dtPickerQyrq()->date().dayOfWeek() % 7; // Sunday 0 .. Saturday 6
+    else if (rule != output::RangeRule::YearCalendar)
+        a.optQyrq()[1]->setChecked(true); // the timetable starts today
+    const std::optional<output::DateRange> range
+        = output::proposedRange(rule, platform::today(), gTermStartDate, gDaysPerWeek);
+    if (!range)
+        return;
+    gRangeStartDate = DateTextSlashed(range->start);
+    gRangeEndDate = DateTextSlashed(range->end);
+    // The pickers' own handling leaves the range set here in place.
+    const bool was = gUserEventsEnabled;
+    gUserEventsEnabled = false;
+    DTPicker1->setDate(range->start);
+    DTPicker2->setDate(range->end);
+    gUserEventsEnabled = was;
+    LblBxts->setText(NumberText(range->days()));
+}
+
+void DykbContentsPage::Ckyc()
+{
+    DykbAttachmentsPage& a = w.attachments();
+    DykbFormatPage& f = w.format();
+    for (QWidget* c : std::initializer_list<QWidget*> { FraKb, FraJs, FraJshi, FraQx, f.fraPlfs(), FraXq,
+             a.chkBnfjs(), a.chkBnfjshi(), a.chkBnfbj(), a.chkBnfkc(), a.chkFzxsj(), f.fraKcm(), f.fraBjm(),
+             f.fraJshim(), f.fraXqm(), a.lblZjkk(), a.cmbZjkkjs() })
+        c->hide();
+    a.chkBwfjs()->setVisible(w.itemIn({ Item::Timetables, Item::TeacherAssignments }));
+    f.fraJsm()->setVisible(w.itemIn(
+        { Item::Timetables, Item::TeacherAssignments, Item::TeachersBySubject, Item::TeachersByGrade }));
 }
 
 void DykbContentsPage::Bxxq(const QString&)
 {
-    output::PrintViewState& v = w.view();
-    v.mSelectedWeekdays.clear();
-    v.mSelectedWeekdayCount = 0;
-    for (int d = gFirstWeekday; d <= gLastWeekday; ++d) {
-        const int p = d - gFirstWeekday;
-        if (ChkQz->isChecked() || (p < LstXq->count() && LstXq->item(p)->isSelected())) {
-            v.mSelectedWeekdays += NumberZeroPadded(2, d);
-            ++v.mSelectedWeekdayCount;
-        }
-    }
+    output::Bxxq(w.options(), w.view());
 }
 
 void DykbContentsPage::Bxjc()
 {
-    // Collecting the chosen periods comes with the selection page's handlers.
+    output::Bxjc(w.options(), w.view());
 }
 
 bool DykbContentsPage::teachersByClassAndCourse() const
@@ -467,4 +494,664 @@ void DykbContentsPage::build(QWidget* page)
     cols->addWidget(FraKc, 2);
     cols->addWidget(FraJs, 3);
     cols->addWidget(FraJshi, 2);
+}
+
+void DykbContentsPage::arrangeForOutputMethod()
+{
+    if (gOutputToExcel == 1 || gInterfaceLevel != 1)
+        return;
+    ChkWb[2]->setVisible(gEveningPeriods >= 1);
+    if (!ChkQt->isChecked() && !ChkWb[0]->isChecked() && !ChkWb[1]->isChecked() && !ChkWb[2]->isChecked())
+        LstJc->setEnabled(true);
+}
+
+// ---- Handlers of the selection ----------------------------------------------------------------------------
+
+namespace {
+
+void deselectAll(QListWidget* list, int count)
+{
+    for (int i = 0; i < std::min(count, list->count()); ++i)
+        list->item(i)->setSelected(false);
+}
+
+int selectedAmong(const QListWidget* list, int count)
+{
+    int n = 0;
+    for (int i = 0; i < std::min(count, list->count()); ++i)
+        n += list->item(i)->isSelected() ? 1 : 0;
+    return n;
+}
+
+QStringList itemsOf(const QListWidget* list)
+{
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i)
+        out << list->item(i)->text();
+    return out;
+}
+
+} // namespace
+
+void DykbContentsPage::connectHandlers()
+{
+    const windows::Guard& g = *w.mGuard;
+    g.onClick(LstXq, [this] { LstXq_Click(); });
+    g.onClick(ChkQz, [this] { ChkQz_Click(); });
+    g.onClick(ChkQt, [this] { ChkQt_Click(); });
+    for (int i = 0; i < 3; ++i)
+        g.onClick(ChkWb[static_cast<std::size_t>(i)], [this, i] { ChkWb_Click(i); });
+    g.onClick(LstJc, [this] { LstJc_Click(); });
+    g.onClick(OptCq, [this] { OptCq_Click(); });
+    g.onClick(Optls, [this] { Optls_Click(); });
+    g.onClick(LstJs, [this] { LstJs_Click(); });
+    g.onClick(LstKc, [this] { LstKc_Click(); });
+    g.onClick(LstJshi, [this] { LstJshi_Click(); });
+    g.onClick(ChkQbjs, [this] { ChkQbjs_Click(); });
+    g.onClick(ChkQbkc, [this] { ChkQbkc_Click(); });
+    g.onClick(ChkQbjshi, [this] { ChkQbjshi_Click(); });
+    g.onChange(TxtJskz, [this] { TxtJskz_Change(); });
+    g.onChange(TxtKckz, [this] { TxtKckz_Change(); });
+    g.onClick(OptDmjs, [this] { sortTeachers(false); });
+    g.onClick(OptXmjs, [this] { sortTeachers(true); });
+    g.onClick(OptDmkc, [this] { sortCourses(false); });
+    g.onClick(OptMckc, [this] { sortCourses(true); });
+    for (int i = 0; i < 2; ++i)
+        g.onClick(OptXzjsfs[static_cast<std::size_t>(i)], [this, i] { OptXzjsfs_Click(i); });
+    g.onClick(ChkBzr, [this] { ChkBzr_Click(); });
+    g.connect(CmdYdjsk, &QPushButton::clicked, [this] { CmdYdjsk_Click(); });
+    g.onClick(ChkGtykjstj, [this] { ChkGtykjstj_Click(); });
+    g.onClick(ChkGjyktstj, [this] { ChkGjyktstj_Click(); });
+    g.onClick(ChkHwkkb, [this] { ChkHwkkb_Click(); });
+    g.onClick(Chkddkbj, [this] { Chkddkbj_Click(); });
+    g.onClick(Chkddkjs, [this] { Chkddkjs_Click(); });
+    g.onClick(Chkddkjshi, [this] { Chkddkjshi_Click(); });
+    g.onClick(OptQx, [this] { OptQx_Click(); });
+    g.onClick(OptFw2, [this] { OptFw_Click(); });
+    g.onClick(OptFw3, [this] { OptFw_Click(); });
+    g.onClick(OptNj, [this] { OptNj_Click(); });
+    g.onClick(LstNj, [this] { LstNj_Click(); });
+    g.onClick(OptBj, [this] { OptBj_Click(); });
+    g.onClick(LstBj, [this] { LstBj_Click(); });
+}
+
+void DykbContentsPage::refreshTitle()
+{
+    output::Xsbtnr(w.options(), w.view(), w);
+}
+
+void DykbContentsPage::refreshCount()
+{
+    LblBxkbzs[1]->setText(NumberText(output::HBxkbzs(w.options(), w.view())));
+}
+
+void DykbContentsPage::LstXq_Click()
+{
+    refreshTitle();
+    w.Dydcjz();
+    Bxxq();
+}
+
+void DykbContentsPage::ChkQz_Click()
+{
+    if (ChkQz->isChecked()) {
+        deselectAll(LstXq, LstXq->count());
+        LstXq->setEnabled(false);
+    } else {
+        LstXq->setEnabled(true);
+        if (LstXq->count() > 0)
+            LstXq->item(0)->setSelected(true);
+    }
+    refreshTitle();
+    w.Dydcjz();
+    Bxxq();
+}
+
+void DykbContentsPage::ChkQt_Click()
+{
+    if (ChkQt->isChecked()) {
+        for (QCheckBox* b : ChkWb)
+            b->setChecked(false);
+    } else {
+        // The title is recomposed without the half-days before the periods are collected again.
+        output::PrintViewState& v = w.view();
+        v.mMorningCount = v.mAfternoonCount = v.mEveningCount = 0;
+        v.mMorningFirst = v.mAfternoonFirst = v.mEveningFirst = 0;
+    }
+    Qtwb();
+    refreshTitle();
+    w.Dydcjz();
+    Bxjc();
+}
+
+void DykbContentsPage::ChkWb_Click(int index)
+{
+    if (ChkWb[static_cast<std::size_t>(index)]->isChecked())
+        ChkQt->setChecked(false);
+    Qtwb();
+    refreshTitle();
+    w.Dydcjz();
+    Bxjc();
+}
+
+void DykbContentsPage::LstJc_Click()
+{
+    const int selected = selectedAmong(LstJc, gPeriodsPerDay);
+    w.view().mSelectedPeriodCount = selected;
+    if (selected >= 1) {
+        // Every period chosen one by one is the whole day.
+        if (selected == gPeriodsPerDay) {
+            deselectAll(LstJc, gPeriodsPerDay);
+            ChkQt->setChecked(true);
+        }
+        refreshTitle();
+        w.Dydcjz();
+    }
+    Bxjc();
+}
+
+void DykbContentsPage::Qtwb()
+{
+    Wbxs();
+    deselectAll(LstJc, LstJc->count());
+    refreshTitle();
+    w.Dydcjz();
+}
+
+void DykbContentsPage::captionChangedBoxes(bool temporary)
+{
+    struct Caption {
+        QCheckBox* box;
+        const char16_t* longTerm;
+        const char16_t* longTermTip;
+        const char16_t* temporary;
+        const char16_t* temporaryTip;
+    };
+    const Caption captions[] = {
+        { Chkddkbj, u"长期调课的班级", u"自动选择本次长期调课的班级", u"临时调代课班级",
+            u"自动选择临时调课、代课的班级" },
+        { Chkddkjs, u"长期调课的教师", u"自动选择本次长期调课的教师", u"临时调代课的教师",
+            u"自动选择临时调课、代课的教师" },
+        { Chkddkjshi, u"长期调课的教室", u"自动选择本次长期调课的教室", u"临时调代课的教室",
+            u"自动选择临时调课、代课的教室" },
+    };
+    for (const Caption& c : captions) {
+        c.box->setText(QString::fromUtf16(temporary ? c.temporary : c.longTerm));
+        c.box->setToolTip(QString::fromUtf16(temporary ? c.temporaryTip : c.longTermTip));
+        c.box->setChecked(false);
+    }
+}
+
+void DykbContentsPage::OptCq_Click()
+{
+    gTimetableLayer = 1;
+    refreshTitle();
+    w.Dydcjz();
+    captionChangedBoxes(false);
+}
+
+void DykbContentsPage::Optls_Click()
+{
+    gTimetableLayer = 2;
+    const output::PrintWindowCalls& link = output::printWindowLink();
+    if (link.showDateRangeWindow)
+        link.showDateRangeWindow();
+    refreshTitle();
+    w.Dydcjz();
+    captionChangedBoxes(true);
+}
+
+void DykbContentsPage::LstJs_Click()
+{
+    w.toolbarButton(2)->setEnabled(false);
+    refreshCount();
+}
+
+void DykbContentsPage::LstKc_Click()
+{
+    refreshTitle();
+    w.Dydcjz();
+    refreshCount();
+}
+
+void DykbContentsPage::LstJshi_Click()
+{
+    if (!ChkQbjshi->isChecked())
+        w.view().mSelectedRoomCount = selectedAmong(LstJshi, gRoomCount);
+    refreshTitle();
+    w.Dydcjz();
+    refreshCount();
+}
+
+void DykbContentsPage::ChkQbjs_Click()
+{
+    if (!gUserEventsEnabled)
+        return;
+    if (ChkQbjs->isChecked()) {
+        deselectAll(LstJs, LstJs->count());
+        if (!TxtJskz->text().isEmpty())
+            TxtJskz->clear(); // its change brings every teacher back
+        TxtJskz->setEnabled(false);
+        LstJs->setEnabled(false);
+        Chkddkjs->setChecked(false);
+        ChkBzr->setChecked(false);
+        w.toolbarButton(gOutputToExcel == 1 ? 3 : 1)->setEnabled(true);
+    } else {
+        LstJs->setEnabled(true);
+        TxtJskz->setEnabled(true);
+        TxtJskz->setFocus();
+    }
+    refreshTitle();
+    w.Dydcjz();
+    refreshCount();
+}
+
+void DykbContentsPage::ChkQbkc_Click()
+{
+    output::PrintViewState& v = w.view();
+    if (ChkQbkc->isChecked()) {
+        v.mAllCoursesCount = gCourseCount;
+        if (!TxtKckz->text().isEmpty())
+            TxtKckz->clear();
+        deselectAll(LstKc, LstKc->count());
+        LstKc->setEnabled(false);
+        // Every course of the whole school means every teacher.
+        if (w.Kbzl != 3
+            && !w.itemIn(
+                { Item::LessonChanges, Item::Substitutions, Item::TeachersBySubject, Item::TeachersByGrade })
+            && OptQx->isChecked()) {
+            OptXzjsfs[0]->setChecked(true);
+            ChkQbjs->setChecked(true);
+        }
+    } else {
+        v.mAllCoursesCount = 0;
+        LstKc->setEnabled(true);
+        if (LstKc->count() > 1) {
+            LstKc->setCurrentRow(1);
+            LstKc->item(1)->setSelected(true);
+        }
+    }
+    refreshTitle();
+    w.Dydcjz();
+    refreshCount();
+}
+
+void DykbContentsPage::ChkQbjshi_Click()
+{
+    if (ChkQbjshi->isChecked()) {
+        deselectAll(LstJshi, gRoomCount);
+        LstJshi->setEnabled(false);
+        Chkddkjshi->setChecked(false);
+    } else
+        LstJshi->setEnabled(true);
+    refreshTitle();
+    w.Dydcjz();
+    refreshCount();
+}
+
+void DykbContentsPage::fillAllTeachers()
+{
+    LstJs->clear();
+    for (int i = 1; i <= gTeacherCount; ++i)
+        LstJs->addItem(NumberZeroPadded(3, i) + gTeacherNames(0, i));
+}
+
+void DykbContentsPage::fillAllCourses()
+{
+    LstKc->clear();
+    for (int c = 0; c <= gCourseCount - 1; ++c)
+        LstKc->addItem(NumberZeroPadded(3, c) + (gCourseNames.inBounds({ c }) ? gCourseNames(c) : QString()));
+}
+
+void DykbContentsPage::TxtJskz_Change()
+{
+    const QString typed = TxtJskz->text();
+    if (QuickFindRefused(typed, output::kPrintWindowTeacherFindRules.refusal)) {
+        if (gPromptOnQuickFindError == 1)
+            ShowInfo(QStringLiteral("不能输入半角英文字符！请输入教师序号或姓名中的若干个汉字或全角字符！"));
+        TxtJskz->clear(); // its change brings every teacher back
+        TxtJskz->setFocus();
+        return;
+    }
+    if (typed.isEmpty()) {
+        OptDmjs->setChecked(true);
+        fillAllTeachers();
+        return;
+    }
+    ChkBzr->setChecked(false);
+    LstJs->clear();
+    for (int t : QuickFindTeachers(typed, output::kPrintWindowTeacherFindRules))
+        LstJs->addItem(NumberZeroPadded(3, t) + gTeacherNames(0, t));
+    if (typed.size() < gTeacherNameWidth)
+        TxtJskz->setFocus();
+    if (LstJs->count() == 1)
+        LstJs->item(0)->setSelected(true);
+}
+
+void DykbContentsPage::TxtKckz_Change()
+{
+    const QString typed = TxtKckz->text();
+    if (QuickFindRefused(typed, output::kPrintWindowCourseFindRules.refusal)) {
+        if (gPromptOnQuickFindError == 1)
+            ShowInfo(QStringLiteral("不能输入半角英文字符！请输入课程序号或名称中的若干个汉字或全角字符！"));
+        TxtKckz->clear();
+        TxtKckz->setFocus();
+        return;
+    }
+    if (platform::TrimRight(typed).isEmpty()) {
+        if (!typed.isEmpty()) {
+            TxtKckz->clear(); // its change fills the list
+            return;
+        }
+        fillAllCourses();
+        OptDmkc->setChecked(true);
+        return;
+    }
+    LstKc->clear();
+    for (int c : QuickFindCourses(typed, output::kPrintWindowCourseFindRules))
+        LstKc->addItem(NumberZeroPadded(3, c) + (gCourseNames.inBounds({ c }) ? gCourseNames(c) : QString()));
+    if (typed.size() < gCourseNameWidth)
+        TxtKckz->setFocus();
+    if (LstKc->count() == 0)
+        TxtKckz->clear(); // nothing found: the whole list again
+    else if (LstKc->count() == 1)
+        LstKc->item(0)->setSelected(true);
+}
+
+void DykbContentsPage::sortTeachers(bool byName)
+{
+    const QStringList items = itemsOf(LstJs);
+    LstJs->clear();
+    LstJs->addItems(byName ? SortItemsByName(items, gTeacherNameWidth) : SortItemsByCode(items));
+    ChkBzr->setChecked(false);
+}
+
+void DykbContentsPage::sortCourses(bool byName)
+{
+    const QString current = LstKc->currentItem() ? LstKc->currentItem()->text() : QString();
+    const QStringList items = itemsOf(LstKc);
+    LstKc->clear();
+    LstKc->addItems(byName ? SortItemsByName(items, gCourseNameWidth) : SortItemsByCode(items));
+    const QList<QListWidgetItem*> same = LstKc->findItems(current, Qt::MatchExactly);
+    if (!current.isEmpty() && !same.isEmpty()) {
+        LstKc->setCurrentItem(same.first(), QItemSelectionModel::NoUpdate);
+    }
+}
+
+void DykbContentsPage::OptXzjsfs_Click(int index)
+{
+    Njbjxsyc();
+    Kcxsyc();
+    ChkBzr->setChecked(false);
+    const bool advanced = gInterfaceLevel == 1;
+    if (index == 1) {
+        FraJs->hide();
+        Chkddkbj->setChecked(false);
+        OptQx->setChecked(true);
+        ChkQbkc->setChecked(false);
+        ChkBzr->hide();
+        if (advanced)
+            CmdYdjsk->show();
+        return;
+    }
+    FraJs->show();
+    Chkddkjs->setChecked(false);
+    if (advanced
+        && !(w.itemIn({ Item::TeacherAssignments, Item::RoomUsage, Item::TeacherNames }) || w.Kbzl == 1
+            || w.Kbzl == 4 || w.Kbzl == 5))
+        FraJc->show();
+    ChkQbjs->setChecked(true);
+    ChkBzr->show();
+    CmdYdjsk->hide();
+}
+
+void DykbContentsPage::ChkBzr_Click()
+{
+    if (!ChkBzr->isChecked())
+        return;
+    OptXzjsfs[0]->setChecked(true);
+    if (!TxtJskz->text().isEmpty())
+        TxtJskz->clear();
+    for (int g = gFirstGrade; g <= gLastGrade; ++g) {
+        if (!gClassesPerGrade.inBounds({ g }))
+            continue;
+        for (int c = 1; c <= gClassesPerGrade(g); ++c) {
+            if (!gHeadTeacher.inBounds({ g, c }))
+                continue;
+            const int head = gHeadTeacher(g, c);
+            for (int i = 0; i < std::min(gTeacherCount, LstJs->count()); ++i)
+                if (LstJs->item(i)->text().left(3).toInt() == head)
+                    LstJs->item(i)->setSelected(true);
+        }
+    }
+    LstJs->setEnabled(true);
+    const bool was = gUserEventsEnabled;
+    gUserEventsEnabled = false;
+    ChkQbjs->setChecked(false);
+    Chkddkjs->setChecked(false);
+    gUserEventsEnabled = was;
+}
+
+void DykbContentsPage::CmdYdjsk_Click()
+{
+    output::PrintViewState& v = w.view();
+    v.mMovedTeacherCodes = output::HBxjsjh(w.options(), v);
+    const QStringList codes = PackedItems(v.mMovedTeacherCodes, 3);
+    OptXzjsfs[0]->setChecked(true);
+    ChkQbjs->setChecked(false);
+    FraNjbj->hide();
+    FraKc->hide();
+    FraJs->show();
+    LstJs->setEnabled(true);
+    for (int i = 0; i < LstJs->count(); ++i)
+        if (codes.contains(LstJs->item(i)->text().left(3)))
+            LstJs->item(i)->setSelected(true);
+}
+
+void DykbContentsPage::statisticsChosen(QCheckBox* box, QCheckBox* other)
+{
+    const bool ticked = box->isChecked();
+    if (ticked)
+        other->setChecked(false);
+    DykbAttachmentsPage& a = w.attachments();
+    for (QCheckBox* cell : { a.chkBnfbj(), a.chkBnfkc(), a.chkBnfjshi(), a.chkBhjm() })
+        cell->setVisible(!ticked);
+    w.paper().Fjztxsyc();
+}
+
+void DykbContentsPage::ChkGtykjstj_Click()
+{
+    statisticsChosen(ChkGtykjstj, ChkGjyktstj);
+}
+
+void DykbContentsPage::ChkGjyktstj_Click()
+{
+    statisticsChosen(ChkGjyktstj, ChkGtykjstj);
+}
+
+void DykbContentsPage::ChkHwkkb_Click()
+{
+    Bxsxsyc();
+    refreshCount();
+    output::printSetting(w.HXmkb(), 66) = ChkHwkkb->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+    w.toolbarButton(2)->setEnabled(false);
+    refreshCount();
+}
+
+// ---- The selection panel ----------------------------------------------------------------------------------
+
+void DykbContentsPage::refreshSelection()
+{
+    refreshTitle();
+    w.Dydcjz();
+    refreshCount();
+}
+
+void DykbContentsPage::selectCodes(QListWidget* list, const QString& codes, int width)
+{
+    const QStringList chosen = PackedItems(codes, width);
+    for (int i = 0; i < list->count(); ++i)
+        list->item(i)->setSelected(!chosen.isEmpty() && chosen.contains(list->item(i)->text().left(width)));
+}
+
+void DykbContentsPage::Chkddkbj_Click()
+{
+    if (!Chkddkbj->isChecked()) {
+        deselectAll(LstBj, LstBj->count());
+        return;
+    }
+    QString codes;
+    if (OptCq->isChecked()) {
+        RemoveDuplicatePackedCodes(gChangedClassList, 4);
+        codes = gChangedClassList;
+    } else
+        codes = output::classesWithTemporaryChanges();
+    const bool was = gUserEventsEnabled;
+    gUserEventsEnabled = false;
+    selectCodes(LstBj, codes, 4);
+    OptBj->setChecked(true);
+    LstBj->setEnabled(true);
+    gUserEventsEnabled = was;
+}
+
+void DykbContentsPage::Chkddkjs_Click()
+{
+    if (!Chkddkjs->isChecked()) {
+        deselectAll(LstJs, LstJs->count());
+        return;
+    }
+    QString codes;
+    if (OptCq->isChecked()) {
+        RemoveDuplicatePackedCodes(gChangedTeacherList, 3);
+        codes = gChangedTeacherList;
+    } else
+        codes = output::teachersWithTemporaryChanges();
+    selectCodes(LstJs, codes, 3);
+    ChkQbjs->setChecked(false);
+    ChkBzr->setChecked(false);
+}
+
+void DykbContentsPage::Chkddkjshi_Click()
+{
+    if (!Chkddkjshi->isChecked()) {
+        deselectAll(LstJshi, LstJshi->count());
+        return;
+    }
+    QString codes;
+    if (OptCq->isChecked()) {
+        RemoveDuplicatePackedCodes(gChangedRoomList, 3);
+        codes = gChangedRoomList;
+    } else
+        codes = output::roomsWithTemporaryChanges();
+    selectCodes(LstJshi, codes, 3);
+    ChkQbjshi->setChecked(false);
+}
+
+void DykbContentsPage::Njbjbxjz()
+{
+    deselectAll(LstNj, LstNj->count());
+    LstNj->setEnabled(false);
+    deselectAll(LstBj, LstBj->count());
+    LstBj->setEnabled(false);
+}
+
+void DykbContentsPage::OptQx_Click()
+{
+    Njbjbxjz();
+    if (!w.itemIn({ Item::TeachersBySubject, Item::TeachersByGrade })) {
+        Chkddkbj->setChecked(false);
+        if (OptQx->isChecked() && ChkQbkc->isChecked())
+            ChkQbjs->setChecked(true);
+    }
+    refreshSelection();
+}
+
+void DykbContentsPage::OptFw_Click()
+{
+    Njbjbxjz();
+    Chkddkbj->setChecked(false);
+    refreshSelection();
+}
+
+void DykbContentsPage::OptNj_Click()
+{
+    deselectAll(LstBj, LstBj->count());
+    LstBj->setEnabled(false);
+    LstNj->setEnabled(true);
+    if (LstNj->count() > 0) {
+        LstNj->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+        LstNj->item(0)->setSelected(true);
+    }
+    Chkddkbj->setChecked(false);
+    refreshSelection();
+}
+
+void DykbContentsPage::LstNj_Click()
+{
+    refreshSelection();
+}
+
+void DykbContentsPage::OptBj_Click()
+{
+    if (!gUserEventsEnabled)
+        return;
+    deselectAll(LstNj, LstNj->count());
+    LstNj->setEnabled(false);
+    LstBj->setEnabled(true);
+    if (LstBj->count() > 0) {
+        LstBj->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+        LstBj->item(0)->setSelected(true);
+    }
+    refreshSelection();
+}
+
+void DykbContentsPage::LstBj_Click()
+{
+    if (!gUserEventsEnabled)
+        return;
+    refreshTitle();
+    w.Dydcjz();
+    Chkddkbj->setChecked(false);
+    refreshCount();
+}
+
+void DykbContentsPage::Xskck()
+{
+    Kcxsyc();
+    fillAllCourses();
+    if (w.itemIn({ Item::TeachersBySubject, Item::TeachersByGrade }))
+        ChkQbkc->setChecked(true);
+    else {
+        for (int i = 0; i < LstKc->count(); ++i)
+            LstKc->item(i)->setSelected(i == 1);
+    }
+    ChkQbkc->setEnabled(true);
+    OptDmkc->setChecked(true);
+}
+
+void DykbContentsPage::OptXxzb()
+{
+    Chkddkbj->setChecked(false);
+    LstNj->setEnabled(false);
+    OptQx->setChecked(true);
+    Cgzyx();
+    w.attachments().chkBnfjs()->show();
+    if (gRoomCount > 0)
+        w.attachments().chkBnfjshi()->show();
+    FraJs->hide();
+    FraJshi->hide();
+    w.RichTextBoxZb->clear();
+}
+
+void DykbContentsPage::enableBuiltEntries()
+{
+    auto enable = [](QComboBox* list, int entry, bool on) {
+        if (auto* model = qobject_cast<QStandardItemModel*>(list->model()))
+            if (QStandardItem* item = model->item(entry))
+                item->setEnabled(on);
+    };
+    for (int i = 0; i < CmbXiangmu->count(); ++i)
+        enable(CmbXiangmu, i, output::itemHasBuilder(static_cast<output::PrintItem>(i)));
+    for (int k = 0; k < CmbKbzl->count(); ++k)
+        enable(CmbKbzl, k, output::timetableKindHasBuilder(static_cast<output::TimetableKind>(k)));
 }

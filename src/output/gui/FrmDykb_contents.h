@@ -30,9 +30,65 @@ public:
     DykbContentsPage& operator=(const DykbContentsPage&) = delete;
     // The page's controls built into `page` in their designed state.
     void build(QWidget* page);
+    // The page's controls arranged for the output method (gOutputToExcel) after a method change.
+    void arrangeForOutputMethod();
+    // The page's controls connected to their handlers.
+    void connectHandlers();
+
+    // ---- Handlers of the selection ------------------------------------------------------------------------
+    // Most choices recompose the automatic title, make the built table outdated and count the chosen tables
+    // again (refreshTitle, w.Dydcjz, refreshCount).
+    void LstXq_Click();
+    void ChkQz_Click();
+    void ChkQt_Click();
+    void ChkWb_Click(int index);
+    void LstJc_Click();
+    void Qtwb(); // the half-day boxes shown, the period list deselected
+    void OptCq_Click(); // the long-term timetable
+    void Optls_Click(); // the temporary timetable (the date window beside the print window)
+    void LstJs_Click();
+    void LstKc_Click();
+    void LstJshi_Click();
+    void ChkQbjs_Click();
+    void ChkQbkc_Click();
+    void ChkQbjshi_Click();
+    void TxtJskz_Change(); // quick find of teachers and courses
+    void TxtKckz_Change();
+    void sortTeachers(bool byName); // OptDmjs / OptXmjs
+    void sortCourses(bool byName); // OptDmkc / OptMckc
+    void OptXzjsfs_Click(int index); // teachers by code or name (0), by class and course (1)
+    void ChkBzr_Click(); // "全　部班主任"
+    void CmdYdjsk_Click(); // the teachers of the chosen classes and courses moved into the teacher list
+    void ChkGtykjstj_Click(); // the two lesson statistics of the teacher overview, one at a time
+    void ChkGjyktstj_Click();
+    void ChkHwkkb_Click(); // tables without lessons included: field 66
+    void refreshTitle();
+    void refreshCount();
+    // The common end of the panel's handlers: title, "打印" outdated, the count of tables.
+    void refreshSelection();
+
+    // ---- The selection panel ------------------------------------------------------------------------------
+    // The classes, teachers or rooms touched by the long-term change ("长期"), or whose temporary timetable
+    // differs from the long-term one ("临时"), selected by themselves.
+    void Chkddkbj_Click();
+    void Chkddkjs_Click();
+    void Chkddkjshi_Click();
+    // The grade-and-class frame.
+    void OptQx_Click();
+    void OptFw_Click(); // "初中" / "高中"
+    void OptNj_Click();
+    void LstNj_Click();
+    void OptBj_Click();
+    void LstBj_Click();
+    void Njbjbxjz(); // every grade and class deselected, both lists disabled
+    void Xskck(); // the course list filled: course 001 chosen, every course for items 8 and 9
+    void OptXxzb(); // the panel preset for the school overview
 
     // ---- Procedures ---------------------------------------------------------------------------------------
-    void Ksjsrq(); // the year calendar's range: 1 January to 31 December of this year, in both date pickers
+    // The date range the item proposes (year, term, the coming week), in the range values, both date pickers
+    // and the day count; items that keep their range leave them.
+    void Ksjsrq();
+    void Ckyc(); // hides the options that belong to timetables
     void Bxxq(const QString& unused = QString()); // collects the chosen weekdays ("全周" or the weekday list)
     void Bxjc(); // collects the chosen periods (with the selection page's handlers)
     // Show/hide rules used by the layouts and the load.
@@ -43,6 +99,9 @@ public:
     void Bxsxsyc();
     void Wbxs();
     void fillSelectionLists();
+    // Items and timetable kinds without a builder are disabled in their lists: nothing offers a table that
+    // cannot be made.
+    void enableBuiltEntries();
     // Kinds 1 and 4 and items 6 and 15 with teachers chosen by class and course.
     bool teachersByClassAndCourse() const;
     // Both date pickers lie before 2021/01/01.
@@ -113,6 +172,17 @@ public:
     QComboBox* cmbKszc() const { return CmbKszc; }
 
 private:
+    // Every teacher (or course, "空课" first) in code order.
+    void fillAllTeachers();
+    void fillAllCourses();
+    // The captions of the three boxes that choose what the last changes touched.
+    void captionChangedBoxes(bool temporary);
+    // Selects the items whose first `width` characters are one of the packed codes; every other item is
+    // deselected.
+    static void selectCodes(QListWidget* list, const QString& codes, int width);
+    // A statistics box ticked: the other one cleared and the cell boxes it replaces hidden.
+    void statisticsChosen(QCheckBox* box, QCheckBox* other);
+
     FrmDykb& w;
     QGroupBox* FraXiangmu = nullptr; // "项目种类"
     QComboBox* CmbXiangmu = nullptr;

@@ -8,12 +8,15 @@
 #include "output/gui/FrmDykb.h"
 #include "output/gui/FrmDykb_kit.h"
 #include "output/layout/PageGeometry.h"
+#include "output/state/LayoutOptions.h"
 #include "output/state/PrintFormatCheck.h"
 #include "output/state/PrintFormatSettings.h"
 #include "output/state/PrintOptions.h"
+#include "output/state/PrintWindowLink.h"
 #include "platform/Clock.h"
 #include "platform/VbString.h"
 #include "platform/gui/PreviewBox.h"
+#include "windows/gui/FrmXd.h"
 #include "windows/gui/WindowKit.h"
 
 #include <QCheckBox>
@@ -28,6 +31,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
+#include <QToolBar>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -385,4 +390,319 @@ void DykbFormatPage::build(QWidget* page)
         CmbThjs->hide();
     }
     column(cols, { FraTh }, 1);
+}
+
+void DykbFormatPage::arrangeForOutputMethod()
+{
+    const bool worksheets = gOutputToExcel == 1;
+    const bool advanced = gInterfaceLevel == 1;
+    // The last column's width: report tables in both methods, the calendars in own printing only.
+    LblMlkd->setVisible(w.itemIn({ Item::TeacherAssignments, Item::RoomUsage })
+        || (!worksheets
+            && w.itemIn({ Item::SchoolCalendar, Item::ActivityCalendar, Item::TeachingProgress,
+                Item::YearCalendar })));
+    CmbMlzs->setVisible(LblMlkd->isVisibleTo(LblMlkd->parentWidget()));
+    if (worksheets) {
+        FraSzbqj->setEnabled(true);
+        LblTh[2]->setVisible(w.Kbzl == 1);
+        if (w.item() == Item::Timetables && w.kind() == Kind::Teacher)
+            TxtZwhg->setText(NumberText(std::lround(output::HHg(w.options(), w.view()))));
+        LblXslzc->hide();
+        CmbXslzc->hide();
+        if (advanced && w.item() == Item::Timetables)
+            FraDise->show();
+        return;
+    }
+    FraDise->hide();
+    ChkGs->setEnabled(true);
+    ChkGs->show();
+    LblTh[2]->show();
+    // Own printing always uses full-width digits.
+    OptSzbqj[1]->setChecked(true);
+    FraSzbqj->setEnabled(false);
+    if (!advanced)
+        return;
+    OptCz[0]->setEnabled(true);
+    ChkTsth->setEnabled(true);
+    if (w.itemIn({ Item::ActivityCalendar, Item::TeachingProgress })) {
+        LblXslzc->show();
+        CmbXslzc->show();
+        CmbXslzc->setCurrentIndex(0);
+    }
+}
+
+// ---- Handlers ---------------------------------------------------------------------------------------------
+
+namespace {
+
+QString fieldIndex(int i)
+{
+    return NumberText(i);
+}
+
+} // namespace
+
+void DykbFormatPage::connectHandlers()
+{
+    const windows::Guard& g = *w.mGuard;
+    auto options = [&g](const auto& buttons, auto handler) {
+        for (std::size_t i = 0; i < buttons.size(); ++i)
+            g.onClick(buttons[i], [handler, i] { handler(static_cast<int>(i)); });
+    };
+    options(OptPl, [this](int i) { OptPl_Click(i); });
+    options(OptXqm, [this](int i) { OptXqm_Click(i); });
+    options(OptXqrq, [this](int i) { OptXqrq_Click(i); });
+    options(OptZwhg, [this](int i) { OptZwhg_Click(i); });
+    options(OptZwlk, [this](int i) { OptZwlk_Click(i); });
+    options(OptBjm, [this](int i) { OptBjm_Click(i); });
+    options(OptKcm, [this](int i) { OptKcm_Click(i); });
+    options(OptJsm, [this](int i) { OptJsm_Click(i); });
+    options(OptJshim, [this](int i) { OptJshim_Click(i); });
+    options(CmbDqfs, [this](int i) { CmbDqfs_Click(i); });
+    g.onClick(LstYrgs, [this] { LstYrgs_Click(); });
+    g.onChange(TxtZwhg, [this] { TxtZwhg_Change(); });
+    g.onClick(ChkTh, [this] { ChkTh_Click(); });
+    g.onClick(CmbMzksxq, [this] { CmbMzksxq_Click(); });
+    g.onClick(CmbMlzs, [this] { CmbMlzs_Click(); });
+    g.onClick(CmbDswz, [this] { CmbDswz_Click(); });
+    g.onClick(CmbDise, [this] { CmbDise_Click(); });
+}
+
+void DykbFormatPage::OptPl_Click(int i)
+{
+    if (gOperationMode != u"年历" && gOperationMode != u"校历") {
+        const bool firstColumn = w.Kbzl <= 3 ? i == 1 : i == 0;
+        FraXqrq->setTitle(firstColumn ? QStringLiteral("首列") : QStringLiteral("首行"));
+    }
+    w.Pl = i;
+    output::OptPl_Click(w.options(), w.view()); // field 17 and the tables per row
+    w.attachments().Jhjxsycyxjz();
+    w.contents().Yktjxsycyxjz();
+    w.contents().Wbxs();
+    w.paper().Mypsmpzsxsyc();
+    Zwhgkxsyc();
+    Slkxsyc();
+    w.toolbarButton(2)->setEnabled(false);
+    if (gOutputToExcel != 0) {
+        TxtZwhg->setText(NumberText(std::lround(output::HHg(w.options(), w.view()))));
+        TxtZwlk->setText(NumberText(output::HLk(w.options(), w.view())));
+    }
+    // Rows after periods exist only in vertical class timetables.
+    if (i == 1)
+        for (QComboBox* row : w.attachments().cmbJhjnr())
+            row->setCurrentIndex(0);
+}
+
+void DykbFormatPage::OptXqm_Click(int i)
+{
+    output::printSetting(w.HXmkb(), 11) = fieldIndex(i);
+    w.toolbarButton(2)->setEnabled(false);
+}
+
+void DykbFormatPage::OptXqrq_Click(int i)
+{
+    Zwhgkxsyc();
+    const output::PrintWindowCalls& link = output::printWindowLink();
+    if (i == 1) {
+        // The dates of the first column come from the date window's range (the model's range without it).
+        if (link.showDateRangeWindow)
+            link.showDateRangeWindow();
+        FraXqm->hide();
+    } else {
+        if (link.unloadDateRangeWindow)
+            link.unloadDateRangeWindow();
+        FraXqm->setVisible(gInterfaceLevel == 1);
+    }
+    w.toolbarButton(2)->setEnabled(false);
+}
+
+void DykbFormatPage::LstYrgs_Click()
+{
+    const int chosen = LstYrgs->currentRow();
+    output::printSetting(w.HXmkb(), 53) = fieldIndex(std::max(0, chosen));
+    if (CmbMlzs->currentIndex() == 6 && chosen == 0 && CmbMlzs->count() > 7)
+        CmbMlzs->setCurrentIndex(7);
+}
+
+void DykbFormatPage::OptZwhg_Click(int i)
+{
+    if (!gUserEventsEnabled)
+        return;
+    const int kind = w.HXmkb();
+    if (i == 1) {
+        TxtZwhg->setText(NumberText(std::lround(output::HHg(w.options(), w.view()))));
+        TxtZwhg->setEnabled(true);
+    } else {
+        TxtZwhg->setText(NumberText(2 * platform::Val(output::printSetting(kind, 40))));
+        TxtZwhg->setEnabled(false);
+    }
+    output::printSetting(kind, 50) = fieldIndex(i);
+    output::printSetting(kind, 51) = TxtZwhg->text();
+}
+
+void DykbFormatPage::OptZwlk_Click(int i)
+{
+    if (!gUserEventsEnabled)
+        return;
+    const int width = i == 1 ? output::HLk(w.options(), w.view()) : output::HLkmrz(w.options(), w.view());
+    TxtZwlk->setText(NumberText(width));
+    TxtZwlk->setEnabled(i == 1);
+    const int kind = w.HXmkb();
+    output::printSetting(kind, 59) = fieldIndex(i);
+    output::printSetting(kind, 60) = TxtZwlk->text();
+}
+
+void DykbFormatPage::TxtZwhg_Change()
+{
+    output::printSetting(w.HXmkb(), 51) = TxtZwhg->text();
+}
+
+void DykbFormatPage::OptBjm_Click(int i)
+{
+    output::printSetting(w.HXmkb(), 19) = fieldIndex(i);
+    w.Bjm = i;
+    gPrintClassNameWidth = output::printClassNameWidth(i, gSchoolType, gClassNameWidth);
+    if (w.itemIn({ Item::TeacherAssignments, Item::RoomUsage })) {
+        const int was = std::max(0, CmbMlzs->currentIndex());
+        {
+            const QSignalBlocker quiet(CmbMlzs);
+            CmbMlzs->clear();
+            CmbMlzs->addItems(output::lastColumnEntries(gPrintClassNameWidth));
+            CmbMlzs->setCurrentIndex(-1);
+        }
+        CmbMlzs->setCurrentIndex(std::min(was, CmbMlzs->count() - 1));
+    }
+    if (w.item() == Item::Timetables && i == 0)
+        Czxd27(QStringLiteral("班级"));
+}
+
+void DykbFormatPage::OptKcm_Click(int i)
+{
+    output::printSetting(w.HXmkb(), 20) = fieldIndex(i);
+    w.toolbarButton(2)->setEnabled(false);
+    w.Kcm = i;
+    if (i == 1) {
+        gPrintCourseNameWidth = gCourseNameWidth;
+        if (w.Pl == 0)
+            OptXqm[1]->setChecked(true);
+    } else {
+        gPrintCourseNameWidth = gCourseShortNameLength;
+        if ((w.Kbzl == 0 || w.Kbzl == 6) && OptJsm[1]->isChecked())
+            ChkTh->setChecked(true);
+    }
+    if (w.item() == Item::Timetables && w.kind() != Kind::SubjectOverview && i == 0)
+        Czxd27(QStringLiteral("课程"));
+}
+
+void DykbFormatPage::OptJsm_Click(int i)
+{
+    const int kind = w.HXmkb();
+    if (w.itemIn({ Item::LessonChanges, Item::Substitutions })) {
+        w.Jsm = i == 2 ? 1 : i;
+        output::printSetting(kind, 53) = fieldIndex(i);
+    } else if (w.itemIn({ Item::SchoolCalendar, Item::YearCalendar })) {
+        w.Jsm = i;
+        output::printSetting(kind, 53) = fieldIndex(i);
+    } else {
+        w.Jsm = i;
+        if (i == 1) {
+            gPrintTeacherNameWidth = 1;
+            if ((w.Kbzl == 0 || w.Kbzl == 6) && OptKcm[0]->isChecked())
+                ChkTh->setChecked(true);
+        } else if (i == 2)
+            gPrintTeacherNameWidth = 2;
+        else
+            gPrintTeacherNameWidth = gTeacherNameWidth;
+        output::printSetting(kind, 18) = fieldIndex(i);
+        if (w.item() == Item::Timetables && w.kind() <= Kind::SchoolOverview && (w.Jsm == 1 || w.Jsm == 2))
+            Czxd27(QStringLiteral("教师"));
+    }
+    w.toolbarButton(2)->setEnabled(false);
+}
+
+void DykbFormatPage::OptJshim_Click(int i)
+{
+    output::printSetting(w.HXmkb(), 21) = fieldIndex(i);
+    w.toolbarButton(2)->setEnabled(false);
+    w.Jshim = i;
+    gPrintRoomNameWidth = i == 1 ? gRoomNameWidth : gRoomShortNameWidth;
+    if (w.item() == Item::Timetables && w.kind() <= Kind::SchoolOverview && i == 0)
+        Czxd27(QStringLiteral("教室"));
+}
+
+void DykbFormatPage::ChkTh_Click()
+{
+    if (!gUserEventsEnabled)
+        return;
+    w.Th = ChkTh->isChecked() ? 1 : 0;
+    output::printSetting(w.HXmkb(), 25) = fieldIndex(w.Th);
+    TxtZwhg->setText(NumberText(std::lround(output::HHg(w.options(), w.view()))));
+    TxtZwlk->setText(NumberText(output::HLk(w.options(), w.view())));
+    w.toolbarButton(2)->setEnabled(false);
+}
+
+void DykbFormatPage::CmbMzksxq_Click()
+{
+    output::printSetting(w.HXmkb(), 15) = fieldIndex(CmbMzksxq->currentIndex());
+    w.toolbarButton(2)->setEnabled(false);
+}
+
+void DykbFormatPage::CmbMlzs_Click()
+{
+    output::printSetting(w.HXmkb(), 30) = fieldIndex(CmbMlzs->currentIndex());
+    w.toolbarButton(2)->setEnabled(false);
+}
+
+void DykbFormatPage::CmbDqfs_Click(int i)
+{
+    w.toolbarButton(2)->setEnabled(false);
+    output::printSetting(w.HXmkb(), i == 0 ? 33 : 34)
+        = fieldIndex(CmbDqfs[static_cast<std::size_t>(i)]->currentIndex());
+}
+
+namespace {
+
+void paintCombo(QComboBox* box, int colour)
+{
+    QPalette p = box->palette();
+    const QColor c(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+    p.setColor(QPalette::Base, c);
+    p.setColor(QPalette::Button, c);
+    box->setPalette(p);
+}
+
+} // namespace
+
+void DykbFormatPage::CmbDswz_Click()
+{
+    output::printSetting(w.HXmkb(), 55) = fieldIndex(CmbDswz->currentIndex());
+    w.toolbarButton(2)->setEnabled(false);
+    const bool wholeTable = CmbDswz->currentIndex() <= 0;
+    bool changed = false;
+    if (wholeTable && CmbDise->count() == 7) {
+        CmbDise->insertItem(0, QStringLiteral("白"));
+        changed = true;
+    } else if (!wholeTable && CmbDise->count() == 8) {
+        CmbDise->removeItem(0);
+        changed = true;
+    }
+    if (changed) {
+        CmbDise->setCurrentIndex(0);
+        CmbDise_Click();
+    }
+}
+
+void DykbFormatPage::CmbDise_Click()
+{
+    output::printSetting(w.HXmkb(), 56) = fieldIndex(CmbDise->currentIndex());
+    const auto colour
+        = output::fillBackColour(output::fillColourPlace(CmbDise->currentIndex(), CmbDise->count()));
+    if (colour)
+        paintCombo(CmbDise, *colour);
+}
+
+void DykbFormatPage::Czxd27(const QString& what)
+{
+    if (windows::showTip(27, output::shortNameTip(what), w.wizardTipLeftTwips(), 90, 4600, 1620, &w))
+        w.toolbarButton(2)->setEnabled(false);
 }

@@ -29,6 +29,33 @@ public:
     DykbFormatPage& operator=(const DykbFormatPage&) = delete;
     // The page's controls built into `page` in their designed state.
     void build(QWidget* page);
+    // The page's controls arranged for the output method (gOutputToExcel) after a method change.
+    void arrangeForOutputMethod();
+    // The page's controls connected to their handlers.
+    void connectHandlers();
+
+    // ---- Handlers -----------------------------------------------------------------------------------------
+    // Each keeps its choice in the window's value and in the current kind's print format and refreshes what
+    // depends on it; a choice that changes the table disables "打印" until the next view.
+    void OptPl_Click(int index); // vertical or horizontal arrangement
+    void OptXqm_Click(int index); // weekday names
+    void OptXqrq_Click(int index); // weekdays or consecutive dates in the first column
+    void LstYrgs_Click(); // month-day format of the calendars
+    void OptZwhg_Click(int index); // row height: default or typed
+    void OptZwlk_Click(int index); // column width: default or typed
+    void TxtZwhg_Change();
+    void OptBjm_Click(int index); // class, course, teacher and room names
+    void OptKcm_Click(int index);
+    void OptJsm_Click(int index);
+    void OptJshim_Click(int index);
+    void ChkTh_Click(); // course and teacher on one line
+    void CmbMzksxq_Click();
+    void CmbMlzs_Click();
+    void CmbDqfs_Click(int index); // alignment in the cells, across (0) and down (1)
+    void CmbDswz_Click(); // where the fill colour goes; "白" only for the whole table
+    void CmbDise_Click(); // the fill colour, shown as the box's back colour
+    // Wizard tip 27 when it is on: `what` ("班级", "课程", "教师", "教室") is printed with short names.
+    void Czxd27(const QString& what);
 
     // ---- Procedures ---------------------------------------------------------------------------------------
     void Bjjcbxyc(); // full class names, and their choice hidden

@@ -6,6 +6,7 @@
 #include "core/Formatting.h"
 #include "core/Messages.h"
 #include "core/Model.h"
+#include "output/state/OutputMethod.h"
 #include "output/state/PrintFormatSettings.h"
 #include "output/state/PrintOptions.h"
 #include "output/state/PrintWindowLink.h"
@@ -344,31 +345,80 @@ void FrmDykb::OptDyfs_Click(int index)
     if (!gUserEventsEnabled && gOperationMode != u"年历")
         return;
     gOutputToExcel = index;
+    const bool worksheets = index == 1;
     toolbarButton(2)->setEnabled(false);
     output::printSetting(HXmkb(), 13) = NumberText(std::max(0, LstWjzl->currentRow()));
-    // Rearranging the pages for the method comes with the output-method rules.
+    gUserEventsEnabled = false;
     attachments().Jhjxsycyxjz();
-    format().Bfthxsyc();
+    gUserEventsEnabled = true;
+    attachments().Gnjkhxsyc();
     format().Kbfbfsxsyc();
     attachments().Bwftykxsyc();
-    attachments().Gnjkhxsyc();
-    paper().Hskxsyc();
-    format().Czthycxs();
-    format().Fzgsxsyc();
-    format().Spdqfsxsyc();
-    format().Szdqfsxsyc();
-    paper().Gbbgwzsmxsyc();
     attachments().Bwfjshixsyc();
     contents().Wbxs();
     format().Zwhgkxsyc();
+    paper().Hskxsyc();
     attachments().Lpkhbxsyc();
+    format().Czthycxs();
     paper().Fjztxsyc();
     attachments().Zdsxbtzhxsyc();
     attachments().Btydxsyc();
     format().Slkxsyc();
+    format().Spdqfsxsyc();
+    format().Szdqfsxsyc();
+    paper().Gbbgwzsmxsyc();
+    format().Bfthxsyc();
+    format().Fzgsxsyc();
     format().Sclzxmkgxsyc();
-    Dydcjz();
+    LblSm[0]->show();
     view().mOutputText.clear();
+
+    // The window arranged for the method.
+    paper().arrangeForOutputMethod();
+    format().arrangeForOutputMethod();
+    attachments().arrangeForOutputMethod();
+    contents().arrangeForOutputMethod();
+    if (worksheets) {
+        RichTextBoxZb->hide();
+        Label12->hide();
+        LstWjzl->hide();
+        LblSm[0]->setText(output::worksheetGuide(weekTimetables()));
+        toolbarButton(1)->setToolTip(QStringLiteral("打印、保存前先按本按钮"));
+        toolbarButton(1)->setEnabled(false);
+        toolbarButton(3)->setText(QStringLiteral("导出"));
+        toolbarButton(3)->setEnabled(true);
+        toolbarButton(3)->setToolTip(QStringLiteral("把表格导出到Excel"));
+        toolbarButton(4)->setEnabled(false);
+        CmdYcxx->hide();
+    } else {
+        LblSm[0]->setText(ownPrintingGuide);
+        if (gInterfaceLevel == 1) {
+            toolbarButton(3)->setText(QStringLiteral("保存"));
+            LstWjzl->setCurrentRow(0);
+            // Folded pages keep the strip's boxes hidden until the options are shown again (Xsxx).
+            for (QWidget* box : std::initializer_list<QWidget*> { Label12, LstWjzl, TxtFz, Label6 })
+                box->setVisible(!mPagesFolded);
+        }
+        const int entry = std::max(0, LstWjzl->currentRow());
+        const QString entryText = LstWjzl->item(entry) ? LstWjzl->item(entry)->text() : QString();
+        toolbarButton(1)->setToolTip(output::viewButtonTip(entryText));
+        toolbarButton(1)->setEnabled(true);
+        toolbarButton(3)->setEnabled(false);
+        toolbarButton(3)->setToolTip(output::saveButtonTip(entry, entryText));
+        toolbarButton(4)->setEnabled(true);
+        if (!RichTextBoxZb->text().isEmpty())
+            CmdYcxx->show();
+    }
+    ProgressBar1->setValue(0);
+}
+
+void FrmDykb::LstWjzl_Click()
+{
+    if (!gUserEventsEnabled)
+        return;
+    const int entry = std::max(0, LstWjzl->currentRow());
+    LstWjzl->setToolTip(
+        output::saveKindTip(entry, LstWjzl->item(entry) ? LstWjzl->item(entry)->text() : QString()));
 }
 
 // ---- Tables per row, rows per page ------------------------------------------------------------------------
@@ -389,9 +439,13 @@ void FrmDykb::connectHandlers()
     g.onChange(HScroll1, [this] { RichTextBoxZb->horizontalScrollBar()->setValue(HScroll1->value()); });
     g.onClick(contents().cmbXiangmu(), &FrmDykb::CmbXiangmu_Click);
     paper().connectHandlers();
+    format().connectHandlers();
+    attachments().connectHandlers();
+    contents().connectHandlers();
     g.onClick(contents().cmbKbzl(), &FrmDykb::CmbKbzl_Click);
     for (int i = 0; i < 2; ++i)
         g.onClick(OptDyfs[static_cast<std::size_t>(i)], [this, i] { OptDyfs_Click(i); });
+    g.onClick(LstWjzl, [this] { LstWjzl_Click(); });
 
     // The option controls whose handlers come with the pages' own work: a change by the user makes the
     // table built so far outdated, so "打印" waits for the next view.

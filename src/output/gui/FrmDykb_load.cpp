@@ -352,6 +352,7 @@ void FrmDykb::Form_Load()
         schoolTypeNames[static_cast<std::size_t>(i + 1)] = CmbXxlx->itemText(i);
     // 30 to 33. Grades, classes, scope options, courses, teachers and rooms.
     contents().fillSelectionLists();
+    contents().enableBuiltEntries();
     // 34.
     attachments().dtPickerQyrq()->setDate(
         attachments().optQyrq()[1]->isChecked() ? platform::today() : termStart);
@@ -446,27 +447,6 @@ void FrmDykb::loadRecordFile()
 }
 
 // ---- Item and kind lists ----------------------------------------------------------------------------------
-
-void FrmDykb::CmbXiangmu_Click()
-{
-    if (!gUserEventsEnabled)
-        return;
-    Xiangmu = contents().cmbXiangmu()->currentIndex();
-    runItemRules();
-    Xsdysz();
-    runRulesAfterFormat();
-    Dydcjz();
-}
-
-void FrmDykb::CmbKbzl_Click()
-{
-    if (!gUserEventsEnabled)
-        return;
-    Kbzl = std::max(0, contents().cmbKbzl()->currentIndex());
-    Xsdysz();
-    runKindRules();
-    Dydcjz();
-}
 
 void FrmDykb::Dkdydcgs()
 {

@@ -8,11 +8,13 @@
 #include "output/gui/FrmDykb.h"
 #include "output/gui/FrmDykb_kit.h"
 #include "output/layout/PageGeometry.h"
+#include "output/state/PaperAndFonts.h"
 #include "output/state/PrintFormatCheck.h"
 #include "output/state/PrintFormatSettings.h"
 #include "output/state/PrintOptions.h"
 #include "platform/Clock.h"
 #include "platform/VbString.h"
+#include "platform/gui/CommonDialogs.h"
 #include "platform/gui/PreviewBox.h"
 #include "windows/gui/WindowKit.h"
 
@@ -78,14 +80,29 @@ void DykbPaperPage::connectHandlers()
     const windows::Guard& g = *w.mGuard;
     g.onClick(CmbMpzs, [this] { CmbMpzs_Click(); });
     g.onClick(CmbMyps, [this] { CmbMyps_Click(); });
+    g.onClick(CmbZx, [this] { CmbZx_Click(); });
+    g.onChange(TxtZk, [this] { TxtZk_Change(); });
+    g.onChange(TxtZg, [this] { TxtZg_Change(); });
+    for (int i = 0; i < 2; ++i)
+        g.onClick(ChkZdjz[static_cast<std::size_t>(i)], [this, i] { ChkZdjz_Click(i); });
+    g.onChange(TxtZbj, [this] { TxtZbj_Change(); });
+    g.onChange(TxtSbj, [this] { TxtSbj_Change(); });
+    g.onChange(TxtSpjj, [this] { TxtSpjj_Change(); });
+    g.onChange(TxtSzjj, [this] { TxtSzjj_Change(); });
+    for (int i = 0; i < 3; ++i)
+        g.connect(CmdZt[static_cast<std::size_t>(i)], &QPushButton::clicked, [this, i] { CmdZt_Click(i); });
 }
 
 void DykbPaperPage::CmbMpzs_Click()
 {
     if (!gUserEventsEnabled)
         return;
+    const bool centred = ChkZdjz[0]->isChecked();
     output::CmbMpzs_Click(w.options(), w.view(), w);
     w.pushOptions();
+    // A centring box ticked by the list computes its margin as a click on it does.
+    if (!centred && ChkZdjz[0]->isChecked())
+        ChkZdjz_Click(0);
     Spjgjjxsyc();
     Gbbgwzsmxsyc();
 }
@@ -94,8 +111,12 @@ void DykbPaperPage::CmbMyps_Click()
 {
     if (!gUserEventsEnabled)
         return;
+    const bool centred = ChkZdjz[1]->isChecked();
     output::CmbMyps_Click(w.options(), w.view(), w);
     w.pushOptions();
+    // A centring box ticked by the list computes its margin as a click on it does.
+    if (!centred && ChkZdjz[1]->isChecked())
+        ChkZdjz_Click(1);
     Szjgjjxsyc();
     Gbbgwzsmxsyc();
 }
@@ -148,7 +169,12 @@ void DykbPaperPage::Fjztxsyc()
                        && (note || w.Bnfkc + w.Bnfbj + w.Bnfjshi > 1 || w.Bwftyk == 1))
             || (w.timetablesOf({ Kind::Room, Kind::RoomOverview })
                 && (note || w.Bnfkc + w.Bnfbj + w.Bnfjs > 1 || w.Bwftyk == 1))) {
-            CmdZt[2]->setText(QStringLiteral("附加内容") + CmdZt[2]->text().mid(4));
+            // "附加内容" before the font description; a caption already naming the attached contents
+            // ("选择附加内容字体…") is not doubled into "附加内容内容字体".
+            const QString caption = CmdZt[2]->text();
+            const QString named = QStringLiteral("选择附加内容");
+            CmdZt[2]->setText(QStringLiteral("附加内容")
+                + (caption.startsWith(named) ? caption.mid(named.size()) : caption.mid(4)));
             show(true, true);
         } else if (w.timetablesOf({ Kind::SubjectOverview }) && w.Bnfjshi == 1)
             show(true, true);
@@ -184,9 +210,7 @@ void DykbPaperPage::build(QWidget* page)
     LblDcsd->setWordWrap(true);
 
     Frame3 = frame(page, "Frame3", u"纸张");
-    CmbZx = combo(Frame3, "CmbZx",
-        { u16(u"A4"), u16(u"A3"), u16(u"B4"), u16(u"B5"), u16(u"8K"), u16(u"16K"), u16(u"32K"),
-            u16(u"自定义") });
+    CmbZx = combo(Frame3, "CmbZx", output::paperEntries(false));
     TxtZk = txt(Frame3, "TxtZk", 5);
     TxtZk->setText(QStringLiteral("21"));
     TxtZg = txt(Frame3, "TxtZg", 5);
@@ -265,4 +289,159 @@ void DykbPaperPage::build(QWidget* page)
     }
     FraHs->hide();
     column(cols, { FraDyfs, FraHs, LblDcsd }, 1);
+}
+
+namespace {
+
+constexpr QRgb kTypedBox = 0xC0FFC0; // light green: the user types here
+constexpr QRgb kComputedBox = 0xFFFFFF;
+
+void paintBox(QLineEdit* box, QRgb colour)
+{
+    QPalette p = box->palette();
+    p.setColor(QPalette::Base, QColor::fromRgb(colour));
+    box->setPalette(p);
+}
+
+} // namespace
+
+void DykbPaperPage::fillPapers(bool worksheets)
+{
+    const bool was = gUserEventsEnabled;
+    gUserEventsEnabled = false;
+    CmbZx->clear();
+    CmbZx->addItems(output::paperEntries(worksheets));
+    CmbZx->setCurrentIndex(0);
+    gUserEventsEnabled = was;
+    for (QLineEdit* box : { TxtZk, TxtZg }) {
+        box->setEnabled(!worksheets);
+        if (worksheets)
+            box->setPalette(QPalette());
+        else
+            paintBox(box, kTypedBox);
+    }
+}
+
+void DykbPaperPage::CmbZx_Click()
+{
+    if (!gUserEventsEnabled)
+        return;
+    if (const std::optional<output::PaperSize> size = output::paperSize(CmbZx->currentText())) {
+        TxtZk->setText(NumberText(size->width));
+        TxtZg->setText(NumberText(size->height));
+    }
+    const int kind = w.HXmkb();
+    output::printSetting(kind, 31) = TxtZk->text();
+    output::printSetting(kind, 32) = TxtZg->text();
+    w.toolbarButton(2)->setEnabled(false);
+}
+
+void DykbPaperPage::TxtZk_Change()
+{
+    if (!gUserEventsEnabled)
+        return;
+    output::printSetting(w.HXmkb(), 31) = TxtZk->text();
+    w.toolbarButton(2)->setEnabled(false);
+}
+
+void DykbPaperPage::TxtZg_Change()
+{
+    if (!gUserEventsEnabled)
+        return;
+    output::printSetting(w.HXmkb(), 32) = TxtZg->text();
+    w.toolbarButton(2)->setEnabled(false);
+}
+
+void DykbPaperPage::ChkZdjz_Click(int index)
+{
+    if (!gUserEventsEnabled)
+        return;
+    const bool vertical = index == 1;
+    QCheckBox* box = ChkZdjz[static_cast<std::size_t>(index)];
+    QLineEdit* margin = vertical ? TxtSbj : TxtZbj;
+    QLineEdit* gap = vertical ? TxtSzjj : TxtSpjj;
+    if (box->isChecked()) {
+        const int computed
+            = vertical ? output::HSbj(w.options(), w.view(), w) : output::Hzbj(w.options(), w.view(), w);
+        margin->setText(NumberText(computed));
+        gap->setText(output::gapForMargin(margin->text()));
+        for (QLineEdit* e : { margin, gap }) {
+            paintBox(e, kComputedBox);
+            e->setEnabled(false);
+        }
+    } else {
+        for (QLineEdit* e : { margin, gap }) {
+            paintBox(e, kTypedBox);
+            e->setEnabled(true);
+        }
+        if (!vertical)
+            TxtZbj->setFocus();
+    }
+    output::printSetting(w.HXmkb(), vertical ? 48 : 47)
+        = box->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+void DykbPaperPage::TxtZbj_Change()
+{
+    if (!ChkZdjz[0]->isChecked()) {
+        const bool gaps = CmbMpzs->currentText() != u"1";
+        TxtSpjj->setText(gaps ? output::gapForMargin(TxtZbj->text()) : QString());
+        TxtSpjj->setEnabled(gaps);
+    }
+    output::printSetting(w.HXmkb(), 26) = TxtZbj->text();
+}
+
+void DykbPaperPage::TxtSbj_Change()
+{
+    if (!ChkZdjz[1]->isChecked()) {
+        const bool gaps = CmbMyps->currentText() != u"1";
+        TxtSzjj->setText(gaps ? output::gapForMargin(TxtSbj->text()) : QString());
+        TxtSzjj->setEnabled(gaps);
+    }
+    output::printSetting(w.HXmkb(), 27) = TxtSbj->text();
+}
+
+void DykbPaperPage::TxtSpjj_Change()
+{
+    // The view takes its gaps from the builders' fitting; the typed gap is stored as a whole number.
+    output::printSetting(w.HXmkb(), 28) = NumberText(output::gapValue(TxtSpjj->text()));
+}
+
+void DykbPaperPage::TxtSzjj_Change()
+{
+    output::printSetting(w.HXmkb(), 29) = NumberText(output::gapValue(TxtSzjj->text()));
+}
+
+void DykbPaperPage::CmdZt_Click(int index)
+{
+    output::PrintWindowState& s = w.options();
+    const auto k = static_cast<std::size_t>(index);
+    const platform::FontChoice current = s.CMDialog1[k];
+    const platform::FontChoice chosen = platform::commonDialogs().chooseFont(current).value_or(current);
+    w.RichTextBoxZb->setSelFont(chosen.name, chosen.pointSize, chosen.bold);
+    const auto button = static_cast<output::FontButton>(index);
+    const output::FontOutcome outcome
+        = output::CmdZt_Click(s, w.view(), w, button, chosen, CmdZt[2]->isVisible());
+    if (s.CMDialog1[k].pointSize != chosen.pointSize)
+        w.RichTextBoxZb->setSelFont(chosen.name, s.CMDialog1[k].pointSize, chosen.bold);
+    if (outcome.stored) {
+        CmdZt[k]->setText(output::fontButtonCaption(s, button));
+        if (button == output::FontButton::Body) {
+            if (outcome.attachmentLowered || CmdZt[2]->isVisible())
+                CmdZt[2]->setText(output::fontButtonCaption(s, output::FontButton::Attachment));
+            w.format().txtZwhg()->setEnabled(true);
+        }
+    }
+    w.format().txtZwlk()->setText(s.TxtZwlk);
+}
+
+void DykbPaperPage::arrangeForOutputMethod()
+{
+    const bool worksheets = gOutputToExcel == 1;
+    fillPapers(worksheets);
+    FraDyfs->setVisible(!worksheets);
+    Label16[0]->setVisible(!worksheets);
+    const bool spaced = worksheets && CmbMpzs->currentText() != u"1";
+    ChkZdjz[0]->setText(spaced ? QStringLiteral("水平自动间距") : QStringLiteral("水平自动居中"));
+    ChkZdjz[1]->setText(spaced ? QStringLiteral("竖直自动间距") : QStringLiteral("竖直自动居中"));
 }

@@ -27,6 +27,8 @@ public:
     DykbPaperPage& operator=(const DykbPaperPage&) = delete;
     // The page's controls built into `page` in their designed state.
     void build(QWidget* page);
+    // The page's controls arranged for the output method (gOutputToExcel) after a method change.
+    void arrangeForOutputMethod();
     // The tables-per-row and rows-per-page boxes connected to their handlers.
     void connectHandlers();
 
@@ -40,6 +42,22 @@ public:
     void Fjztxsyc();
     void CmbMpzs_Click();
     void CmbMyps_Click();
+    // The paper list for the output method: own printing 9 entries with editable light-green size boxes,
+    // worksheet output 6 with disabled boxes; the first entry chosen and its size shown.
+    void fillPapers(bool worksheets);
+    // A paper chosen: its size into the boxes and fields 31 and 32; a size typed: the field as typed.
+    void CmbZx_Click();
+    void TxtZk_Change();
+    void TxtZg_Change();
+    // Automatic centring (0 horizontal, 1 vertical): the computed margin and gap, or the boxes to type in.
+    void ChkZdjz_Click(int index);
+    // A margin typed: its gap follows (twice the margin) while centring is off; the gaps as whole numbers.
+    void TxtZbj_Change();
+    void TxtSbj_Change();
+    void TxtSpjj_Change();
+    void TxtSzjj_Change();
+    // A font button (0 title, 1 body, 2 attached contents): the font dialog, then what the choice stores.
+    void CmdZt_Click(int index);
 
     // ---- Its controls (created and placed here) -----------------------------------------------------------
     QGroupBox* frame4() const { return Frame4; } // "字体字号"

@@ -140,62 +140,6 @@ void FrmDykb::runRulesAfterFormat()
     paper().Fjztxsyc();
 }
 
-void FrmDykb::runKindRules()
-{
-    switch (kind()) {
-    case Kind::Class:
-    case Kind::Blank:
-        Bjb();
-        break;
-    case Kind::Teacher:
-        Jsjshizkb();
-        attachments().Ywjshi();
-        break;
-    case Kind::Room:
-        Jsjshizkb();
-        break;
-    case Kind::TeacherOverview:
-        Sjshikb();
-        attachments().Ywjshi();
-        break;
-    case Kind::RoomOverview:
-        Sjshikb();
-        break;
-    case Kind::SchoolOverview:
-        attachments().Ywjshi();
-        break;
-    case Kind::SubjectOverview:
-        contents().Cgzyx();
-        break;
-    case Kind::Merged:
-        break;
-    }
-    attachments().Gnjkhxsyc();
-    format().Kbfbfsxsyc();
-    attachments().Jhjxsycyxjz();
-    contents().Yktjxsycyxjz();
-    paper().Spjgjjxsyc();
-    paper().Szjgjjxsyc();
-    paper().Gbbgwzsmxsyc();
-    attachments().Bwftykxsyc();
-    attachments().Btydxsyc();
-    format().Spdqfsxsyc();
-    format().Szdqfsxsyc();
-    format().Bfthxsyc();
-    format().Fzgsxsyc();
-    format().Bwjslszj();
-    format().Czthycxs();
-    format().Sclzxmkgxsyc();
-    paper().Mypsmpzsxsyc();
-    contents().Bxsxsyc();
-    format().Zwhgkxsyc();
-    attachments().Zdsxbtzhxsyc();
-    attachments().Lpkhbxsyc();
-    format().Slkxsyc();
-    contents().Wbxs();
-    runRulesAfterFormat();
-}
-
 void FrmDykb::connectRuleHandlers()
 {
     const windows::Guard& g = *mGuard;
@@ -205,43 +149,10 @@ void FrmDykb::connectRuleHandlers()
                 rule();
         };
     };
-    for (QRadioButton* o : contents().optXzjsfs())
-        g.onClick(o, user([this] {
-            contents().Njbjxsyc();
-            contents().Kcxsyc();
-        }));
     for (QRadioButton* o : contents().optXzjlfs())
         g.onClick(o, user([this] { contents().Kcxsyc(); }));
-    g.onClick(attachments().chkBwzfbfjs(), user([this] {
-        output::printSetting(HXmkb(), 7)
-            = attachments().chkBwzfbfjs()->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
-        contents().Kcxsyc();
-    }));
-    g.onClick(attachments().chkBwfjs(), user([this] {
-        Bwfjs = attachments().chkBwfjs()->isChecked() ? 1 : 0;
-        attachments().Bwzfbfjsxsyc();
-        attachments().Bwfbfjskmc();
-        format().Bwjslszj();
-        contents().Kcxsyc();
-    }));
-    g.onClick(attachments().chkBnfjs(), user([this] {
-        Bnfjs = attachments().chkBnfjs()->isChecked() ? 1 : 0;
-        attachments().Bhjmxsyc();
-        format().Thxsyc();
-    }));
-    g.onClick(attachments().chkBnfbj(), user([this] {
-        Bnfbj = attachments().chkBnfbj()->isChecked() ? 1 : 0;
-        attachments().Bhjmxsyc();
-        format().Thxsyc();
-    }));
-    g.onClick(attachments().chkBnfkc(), user([this] {
-        Bnfkc = attachments().chkBnfkc()->isChecked() ? 1 : 0;
-        format().Thxsyc();
-    }));
-    g.onClick(attachments().chkFjsjshidm(), user([this] { attachments().Bhjmxsyc(); }));
     g.onClick(attachments().chkZhlsdktz(), user([this] { paper().Btxsyc(); }));
     g.onClick(format().chkTsth(), user([this] { format().Bfthxsyc(); }));
-    g.onChange(attachments().txtBtnr(), user([this] { paper().Btxsyc(); }));
     g.onChange(contents().dtPicker1(), user([this] { attachments().Bwzfbfjsxsyc(); }));
     g.onChange(contents().dtPicker2(), user([this] { attachments().Bwzfbfjsxsyc(); }));
     // Stored also when the code sets the box.

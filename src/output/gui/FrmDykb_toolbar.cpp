@@ -5,9 +5,12 @@
 #include "core/Model.h"
 #include "output/gui/FrmDykb.h"
 #include "output/layout/TableHeading.h"
+#include "output/sheets/SheetCellWriters.h"
 #include "output/state/PrintFormatSettings.h"
 #include "output/view/FindReplace.h"
 #include "output/view/PrintLayout.h"
+#include "output/view/TimetableViews.h"
+#include "output/view/ViewChoices.h"
 #include "output/view/ViewDispatcher.h"
 #include "platform/Workbook.h"
 #include "platform/gui/CommonDialogs.h"
@@ -114,12 +117,28 @@ void DykbToolbarPart::exportSheet()
     w.viewPart().Fzsm();
     w.paper().chkZdjz()[0]->setEnabled(true);
     w.paper().chkZdjz()[1]->setEnabled(true);
-    // The runs of equal consecutive lessons are looked up by the sheet builders; the timetables stay as they
-    // are.
+    // The runs of equal consecutive lessons go into run maps the sheet builders read; the timetables stay
+    // as they are.
     v.mMergeCells.clear();
     v.mMergeCount = 0;
+    v.mLessonRuns.clear();
     v.mViewCancelled = 0;
+    {
+        const output::PrintWindowState& s = w.options();
+        if (gOperationMode != u"年历" && s.ChkLpkhb && s.Xiangmu == 0) {
+            output::Bxxq(s, v);
+            output::collectPeriods(s, v);
+            output::readCellChoices(s, v);
+            if (s.Kbzl == 0 || s.Kbzl == 6 || s.Kbzl == 8)
+                output::Xgbjlpkdm(s, v);
+            else if (s.Kbzl == 1 || s.Kbzl == 4)
+                output::Xgjslpkdm(s, v);
+            else if (s.Kbzl == 2 || s.Kbzl == 5)
+                output::Xgjshilpkdm(s, v);
+        }
+    }
     w.viewPart().runView(output::ViewStart::Export);
+    v.mLessonRuns.clear();
     if (platform::Forms::find<FrmDykb>() != &w)
         return;
     const output::PrintWindowState& s = w.options();

@@ -66,9 +66,6 @@ struct PrintViewState {
     int mPaperHeightLines = 0; // paper height in body lines
     int mTableHeightCm = 0; // whole centimetres the output needs
     int mLeftMargin = 0; // the left margin the last builder got
-    // Width and height in cm of the CmbZx entries: A4, A3, B4, B5, 8K, 16K, 32K, "自定义".
-    std::array<std::array<double, 2>, 8> mPaperSizes { { { 21, 29.7 }, { 29.7, 42 }, { 25.7, 36.4 },
-        { 18.2, 25.7 }, { 26, 36.8 }, { 18.4, 26 }, { 13, 18.4 }, { 29.7, 42 } } };
 
     // ---- Tables of the view
     // ---------------------------------------------------------------------------------

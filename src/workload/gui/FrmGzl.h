@@ -2,9 +2,10 @@
 // The workload window: the score tables (by course and grade, or by teacher), the choice of teachers,
 // days and periods, the workload table of the chosen teachers' course heads, and the later points,
 // allowances, files, prints and exports. Its values live in a workload::WorkloadState; the window shows
-// them and passes the user's actions on.
+// them and passes the user's actions on. The window is a frame (load, score tables, the workload table and
+// what follows it, files, prints, exports, close) with its parts: the menus and main toolbar
+// (workload::GzlMenus) and the choices of teachers, days and periods (workload::GzlChoices).
 #include "windows/gui/UnsavedChanges.h"
-#include "workload/Choices.h"
 #include "workload/Points.h"
 #include "workload/ResultsFile.h"
 #include "workload/WorkloadExports.h"
@@ -14,18 +15,14 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <memory>
 #include <vector>
 
-class QAction;
 class QCheckBox;
 class QComboBox;
-class QDateEdit;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
-class QMenu;
-class QMenuBar;
 class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
@@ -33,36 +30,30 @@ class QRadioButton;
 class QScrollBar;
 class QToolBar;
 
+namespace workload {
+class GzlChoices;
+class GzlMenus;
+} // namespace workload
+
 namespace platform {
 class GridCellEditor;
 class Printer;
 class TimetableGrid;
-}
+} // namespace platform
 
 class FrmGzl : public QWidget, public windows::UnsavedChanges {
     Q_OBJECT
 public:
     // Builds the controls in their designed state and runs the load event.
     FrmGzl();
+    ~FrmGzl() override;
 
     workload::WorkloadState st;
 
-    // ---- Menus
-    QMenuBar* MenuBar = nullptr;
-    QMenu* MnuWj = nullptr; // "文件(&F)"
-    QAction *MnuDk = nullptr, *MnuBc = nullptr;
-    QMenu* MnuDc = nullptr; // "导出到EXCEL(&D)"
-    QAction *MnuDckcfz = nullptr, *MnuDcgzl = nullptr, *MnuDcgzlfhjtjss = nullptr;
-    QMenu* MnuDy = nullptr; // "打印(&P)"
-    QAction *MnuDyfz = nullptr, *MnuDygzlfjss = nullptr, *MnuDygzlfhjtjss = nullptr;
-    QAction* MnuGb = nullptr;
-    QMenu* MnuBj = nullptr; // "编辑工作量表(&E)"
-    QAction *MnuXsjsrk = nullptr, *MnuTj = nullptr, *MnuSc = nullptr;
-    QMenu* MnuTji = nullptr; // "统计(&T)"
-    QAction *MnuTjgzlf = nullptr, *MnuTjjt = nullptr;
-    QAction* MnuJsq = nullptr; // "计算器(&J)"
-    QAction* MnuBz = nullptr;  // "帮助(&H)"
-    QToolBar* Toolbar1 = nullptr;
+    // ---- Its parts, built in the constructor: the menus and main toolbar, the choices of teachers, days
+    // and periods.
+    workload::GzlMenus& menus() const { return *mMenus; }
+    workload::GzlChoices& choices() const { return *mChoices; }
 
     // ---- Score tables
     QGroupBox* Frame1 = nullptr; // "确定分值"
@@ -78,40 +69,8 @@ public:
     QPushButton* CmdHfmrfz = nullptr;
     QLabel *Label1 = nullptr, *Label3 = nullptr, *Label11 = nullptr;
     QComboBox *CmbZjfxk = nullptr, *CmbZjfbzr = nullptr, *CmbZh = nullptr;
-    QCheckBox* ChkBhcjtj = nullptr;
 
-    // ---- Choice of teachers
     QGroupBox* FraGzljt = nullptr;
-    QGroupBox* FraXzjsfs = nullptr; // "选择教师"
-    std::array<QRadioButton*, 2> OptXzjsfs {};
-    QGroupBox* FraJs = nullptr; // "教师"
-    QCheckBox* ChkQbjs = nullptr;
-    QRadioButton *OptDmjs = nullptr, *OptXmjs = nullptr;
-    QListWidget* LstJs = nullptr;
-    QLineEdit* TxtJskz = nullptr;
-    QCheckBox* ChkHwgzljs = nullptr;
-    QGroupBox* FraNjbj = nullptr; // "年级和班级"
-    QRadioButton *OptQx = nullptr, *OptNj = nullptr, *OptBj = nullptr;
-    QListWidget *LstNj = nullptr, *LstBj = nullptr;
-    QGroupBox* FraKc = nullptr; // "课程"
-    QCheckBox* ChkQbkc = nullptr;
-    QListWidget* LstKc = nullptr;
-
-    // ---- Choice of days and periods
-    QGroupBox* FraXqjc = nullptr; // "选择星期节次"
-    std::array<QRadioButton*, 2> OptXzrqfs {};
-    QGroupBox* FraXzxqrq = nullptr; // "选择星期或日期"
-    std::array<QRadioButton*, 2> OptZytj {};
-    QCheckBox* ChkQz = nullptr;
-    QListWidget* LstXq = nullptr;
-    QLabel *LblKsrq = nullptr, *LblJsrq = nullptr, *LblBxtsTitle = nullptr, *LblBxts = nullptr;
-    QDateEdit *DTPicker1 = nullptr, *DTPicker2 = nullptr;
-    QGroupBox* FraXzjc = nullptr; // "选择节次"
-    QCheckBox* ChkQt = nullptr;
-    std::array<QCheckBox*, 3> ChkWb {};
-    QListWidget* LstJc = nullptr;
-    QGroupBox *FraKsxq = nullptr, *FraKsjc = nullptr, *FraJsxq = nullptr, *FraJsjc = nullptr;
-    QListWidget *LstKsxq = nullptr, *LstKsjc = nullptr, *LstJsxq = nullptr, *LstJsjc = nullptr;
 
     // ---- Workload table and what follows it
     platform::TimetableGrid* MSFGGzl = nullptr;
@@ -138,9 +97,6 @@ public:
     // The in-place editors of the course-score grid, the teacher-score grid and the workload table.
     platform::GridCellEditor *TxtEditKcfz = nullptr, *TxtEditJsfz = nullptr, *TxtEditGzl = nullptr;
 
-    // A toolbar button by its key.
-    static QAction* button(QToolBar* bar, const QString& key);
-
     // ---- Window procedures
     // Xsmrfz / Xsmrfz1: the course defaults, the teacher defaults (with the workload table's rows).
     void Xsmrfz();
@@ -151,24 +107,10 @@ public:
     void takeScoreBoxes();
     // Lays the workload table out empty for the current number of course-head columns.
     void Gzlbgscsh();
-    // The choices of the window as the counting reads them.
-    workload::CountChoices countChoices() const;
-    // What the choice controls hold, for the procedures that build the chosen sets.
-    workload::ChoiceControls choiceControls() const;
-    // Chosen weekdays and periods of "方式一", chosen grades (setting mSelectedGradeCount) and chosen
-    // teachers (packed codes).
-    QString HBxxqjh() const;
-    QString HBxjcjh() const;
-    QString HBxnjjh();
-    QString HBxykjsjh();
     // "显示教师任课": counts the chosen teachers and fills the workload table.
     void Xsjsrk();
     // After any change of a choice: the table empty again, the row toolbar hidden.
     void Gbsxtj();
-    // The range of the current month ("日期"), the day count, and a changed end date.
-    void currentMonthRange();
-    void showDayCount();
-    void DTPicker2_Change();
 
     // ---- Handlers
     void OptDfz_Click(int index);
@@ -209,15 +151,8 @@ public:
     void MSFGGzl_Click(int row);
     // Csyrfjss and Csyrjtjss for the teacher of a table row, into mPointsFormula and mAllowanceFormula.
     void teacherFormulas(int row);
-    void Toolbar1_ButtonClick(const QString& key);
-    // "代码排序" and "姓名排序" of the teacher list, and its quick find.
-    void OptDmjs_Click();
-    void OptXmjs_Click();
-    void TxtJskz_Change();
     // A click on the teacher-score grid: under "升序" or "降序" the rows sorted by the clicked column.
     void MSFGJsfz_Click(int col);
-    // A chosen item of a drop-down toolbar button runs the command of its text.
-    void Toolbar1_ButtonMenuClick(const QString& itemText);
 
     // ---- Exports ("导出到EXCEL(&D)") and prints ("打印(&P)")
     void MnuDckcfz_Click();
@@ -226,8 +161,6 @@ public:
     void MnuDyfz_Click();
     void MnuDygzlfjss_Click();
     void MnuDygzlfhjtjss_Click();
-    // The title of the workload table from the chosen weekdays, half-days and periods.
-    QString HGzlbbt() const;
     // The teachers of the workload table's rows 1 to mTeacherRowCount whose code is a positive number, in
     // table order, each with his formula texts; each row is made current as its formulas are built.
     std::vector<workload::TeacherFormulaTexts> formulaWalk();
@@ -245,23 +178,12 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void buildMenus();
-    void buildToolbar();
     void buildScores();
-    void buildChoices();
-    void buildDays();
     void buildTable();
     void layoutWindow();
     void connectHandlers();
-    void connectChoiceHandlers();
     void connectPointsHandlers();
     void buildEditors();
-    void connectListHandlers();
-    void connectOutputHandlers();
-    // Enables a menu entry of the exports or prints together with the drop-down item of the same command.
-    void enableOutput(QAction* entry, const QString& itemText);
-    // Once points are there: the two formula prints (the allowance print checks its own input).
-    void enableFormulaPrints();
     // The question, the printer dialog, the lines in "宋体" at the output size, the end of the job.
     void printLines(const std::function<QStringList()>& lines, const QString& where);
     // Enter in a score grid: the move (which commits), then the copies right and down that the boxes ask.
@@ -280,11 +202,12 @@ private:
     const std::vector<workload::CourseHead>& headsOf(int teacher) const;
     bool rowCounts(int teacher) const;
     void Form_Load();
-    void fillLists();
     void Form_Unload();
     // Whether a handler that reacts to the user runs now (not while code fills the controls).
     bool mLoading = true;
     bool mChangesDropped = false;
+    std::unique_ptr<workload::GzlMenus> mMenus;
+    std::unique_ptr<workload::GzlChoices> mChoices;
 };
 
 namespace workload {

@@ -1,11 +1,9 @@
-// The workload window's teacher list orders and quick find, and the in-place editing of its three grids:
-// the course-score grid, the teacher-score grid (which also sorts under "升序" and "降序") and the
-// other-points column of the workload table.
+// The workload window's in-place editing of its three grids: the course-score grid, the teacher-score grid
+// (which also sorts under "升序" and "降序") and the other-points column of the workload table.
 #include "workload/gui/FrmGzl.h"
 
 #include "core/Messages.h"
 #include "core/Model.h"
-#include "core/QuickFind.h"
 #include "platform/VbString.h"
 #include "platform/gui/Controls.h"
 #include "platform/gui/GridCellEditor.h"
@@ -24,26 +22,6 @@ using namespace Module1;
 namespace {
 
 const QString kWorkloadEditWindowName = QStringLiteral("工作量及津贴模块");
-
-// The teacher list's quick find: a text in the half-width letter range is refused, trailing blanks and a
-// blank in second place search as "　", the teacher whose code is typed ends the search, and names are
-// compared over as many characters as were typed.
-constexpr QuickFindRules kWorkloadTeacherFindRules { QuickFindRefusal::LetterRange, QuickFindBlanks::TrailingAndSecond,
-    true, true };
-
-QStringList workloadListItems(const QListWidget* l)
-{
-    QStringList items;
-    for (int i = 0; i < l->count(); ++i)
-        items << l->item(i)->text();
-    return items;
-}
-
-void refillWorkloadList(QListWidget* l, const QStringList& items)
-{
-    l->clear();
-    l->addItems(items);
-}
 
 // A key that opens a grid's editor: a blank, Enter or a typed character.
 bool workloadKeyOpensEditor(int key, Qt::KeyboardModifiers modifiers, const QString& text)
@@ -76,7 +54,8 @@ void FrmGzl::buildEditors()
     // Teacher scores: every column, only while "修改" is chosen.
     TxtEditJsfz = new platform::GridCellEditor(MSFGJsfz);
     TxtEditJsfz->canEdit = [this](int row, int col) {
-        return OptJspx[0]->isChecked() && row >= 1 && row < MSFGJsfz->rows() && col >= 0 && col < MSFGJsfz->cols();
+        return OptJspx[0]->isChecked() && row >= 1 && row < MSFGJsfz->rows() && col >= 0
+            && col < MSFGJsfz->cols();
     };
     TxtEditJsfz->onCommit = windows::guardedCallback(guard, [this](int row, int col, const QString& text) {
         MSFGJsfz->setTextMatrix(row, col, text);
@@ -114,8 +93,8 @@ bool FrmGzl::otherPointsCell(int row, int col) const
     return row >= 1 && row <= st.mTeacherRowCount && row < MSFGGzl->rows() && col == st.mMaxCourseHeads + 3;
 }
 
-void FrmGzl::scoreEditEntered(platform::TimetableGrid* grid, platform::GridCellEditor* editor, int row, int col,
-    bool copyRight, bool copyDown)
+void FrmGzl::scoreEditEntered(platform::TimetableGrid* grid, platform::GridCellEditor* editor, int row,
+    int col, bool copyRight, bool copyDown)
 {
     // Enter moves to the next row, or up from the last one; the move commits the edit.
     const int lastRow = grid->rows() - 1;
@@ -164,68 +143,4 @@ void FrmGzl::MSFGJsfz_Click(int col)
         return;
     MSFGJsfz->sortRows(col, OptJspx[1]->isChecked());
     takeScoreGrids();
-}
-
-// ---- The teacher list -------------------------------------------------------------------------------------
-
-void FrmGzl::connectListHandlers()
-{
-    const windows::Guard guard(this, kWorkloadEditWindowName);
-    guard.onClick(OptDmjs, [this] { OptDmjs_Click(); });
-    guard.onClick(OptXmjs, [this] { OptXmjs_Click(); });
-    guard.onChange(TxtJskz, [this] { TxtJskz_Change(); });
-}
-
-void FrmGzl::OptDmjs_Click()
-{
-    const QSignalBlocker block(LstJs);
-    refillWorkloadList(LstJs, SortItemsByCode(workloadListItems(LstJs)));
-}
-
-void FrmGzl::OptXmjs_Click()
-{
-    const QSignalBlocker block(LstJs);
-    refillWorkloadList(LstJs, SortItemsByName(workloadListItems(LstJs), gTeacherNameWidth));
-}
-
-void FrmGzl::TxtJskz_Change()
-{
-    const QString typed = TxtJskz->text();
-    if (QuickFindRefused(typed, kWorkloadTeacherFindRules.refusal)) {
-        if (gPromptOnQuickFindError == 1)
-            ShowInfo(QStringLiteral("不能输入半角英文字符！请输入教师序号或姓名中的若干个汉字或全角字符！"));
-        TxtJskz->clear(); // lists every teacher again
-        TxtJskz->setFocus();
-        return;
-    }
-    if (typed.isEmpty()) {
-        {
-            const QSignalBlocker block(OptDmjs);
-            OptDmjs->setChecked(true);
-        }
-        QStringList all;
-        for (int t = 1; t <= gTeacherCount; ++t)
-            all << platform::Code(t, 3) + gTeacherNames(0, t);
-        const QSignalBlocker block(LstJs);
-        refillWorkloadList(LstJs, all);
-    } else {
-        QStringList found;
-        for (const int t : QuickFindTeachers(typed, kWorkloadTeacherFindRules))
-            found << platform::Code(t, 3) + gTeacherNames(0, t);
-        {
-            const QSignalBlocker block(LstJs);
-            refillWorkloadList(LstJs, found);
-        }
-        if (typed.size() < gTeacherNameWidth)
-            TxtJskz->setFocus();
-        if (found.isEmpty()) {
-            TxtJskz->clear(); // nothing found: the whole list again, without a message
-            return;
-        }
-        if (found.size() == 1) {
-            LstJs->setCurrentRow(0);
-            LstJs->item(0)->setSelected(true);
-        }
-    }
-    Gbsxtj();
 }

@@ -2,6 +2,8 @@
 // opening the results file, and the question about changed data when the window closes.
 #include "workload/gui/FrmGzl.h"
 
+#include "workload/gui/FrmGzlMenus.h"
+
 #include "core/Backups.h"
 #include "core/Formatting.h"
 #include "core/Messages.h"
@@ -82,9 +84,10 @@ workload::ScoreTables FrmGzl::scoresToSave() const
 {
     workload::ScoreTables s = st.scores;
     if (s.teacher.size() > 1)
-        std::stable_sort(s.teacher.begin() + 1, s.teacher.end(), [](const QStringList& a, const QStringList& b) {
-            return platform::Val(a.value(0)) < platform::Val(b.value(0));
-        });
+        std::stable_sort(
+            s.teacher.begin() + 1, s.teacher.end(), [](const QStringList& a, const QStringList& b) {
+                return platform::Val(a.value(0)) < platform::Val(b.value(0));
+            });
     return s;
 }
 
@@ -187,16 +190,16 @@ void FrmGzl::showResults(const workload::WorkloadResults& r)
     LblYrf->clear();
     MSFGGzl->setVisible(true);
     MSFGGzl->setEnabled(true);
-    for (QWidget* w : std::initializer_list<QWidget*> { LblYrf, Toolbar2, Label1, CmbZjfxk, Label3, CmbZjfbzr, Label11,
-             CmbZh, Label8, CmdFzqtf, FraJt, Label6, LblGzlhj, Label13, Label5, LblWs, HScroll1, ChkGzlfjtth, Frame4,
-             Label14, LblQxsjzjt, Label9, LblRq, Label16, LblCytjrs })
+    for (QWidget* w : std::initializer_list<QWidget*> { LblYrf, Toolbar2, Label1, CmbZjfxk, Label3, CmbZjfbzr,
+             Label11, CmbZh, Label8, CmdFzqtf, FraJt, Label6, LblGzlhj, Label13, Label5, LblWs, HScroll1,
+             ChkGzlfjtth, Frame4, Label14, LblQxsjzjt, Label9, LblRq, Label16, LblCytjrs })
         w->setVisible(true);
-    for (QAction* a : { MnuTjjt, MnuDcgzl, MnuDcgzlfhjtjss })
+    for (QAction* a : { mMenus->MnuTjjt, mMenus->MnuDcgzl, mMenus->MnuDcgzlfhjtjss })
         a->setEnabled(true);
-    MnuTji->menuAction()->setVisible(true);
-    enableFormulaPrints();
+    mMenus->MnuTji->menuAction()->setVisible(true);
+    mMenus->enableFormulaPrints();
     CmdTjjt->setEnabled(true);
-    if (QAction* exportButton = button(Toolbar1, QStringLiteral("导出Excel")))
+    if (QAction* exportButton = mMenus->Toolbar1Button(QStringLiteral("导出Excel")))
         for (QAction* a : exportButton->menu()->actions())
             if (a->data().toString() != u"导出课程（或教师）及分值表到Excel") {
                 a->setVisible(true);
@@ -244,7 +247,8 @@ void FrmGzl::TxtQtf_Change()
         st.mPastedOtherPoints[k + 1] = values[k];
     // Values go into the other-points column of the table's rows only, never past its last row.
     const int column = st.mMaxCourseHeads + 3;
-    for (int r = 1; r <= st.mTeacherRowCount && r < int(st.mPastedOtherPoints.size()) && r < MSFGGzl->rows(); ++r)
+    for (int r = 1; r <= st.mTeacherRowCount && r < int(st.mPastedOtherPoints.size()) && r < MSFGGzl->rows();
+         ++r)
         if (st.mPastedOtherPoints[size_t(r)] != 0)
             MSFGGzl->setTextMatrix(r, column, NumberText(st.mPastedOtherPoints[size_t(r)]));
     MSFGGzl->setRow(1);

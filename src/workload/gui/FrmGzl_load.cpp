@@ -1,6 +1,9 @@
 // The workload window's opening, load event, score tables on screen, counting at load and closing.
 #include "workload/gui/FrmGzl.h"
 
+#include "workload/gui/FrmGzlChoices.h"
+#include "workload/gui/FrmGzlMenus.h"
+
 #include "core/Formatting.h"
 #include "core/Messages.h"
 #include "core/Model.h"
@@ -50,14 +53,6 @@ QDate termStart()
     }
 }
 
-// A list whose items run down in columns, as many as its width holds.
-void columnList(QListWidget* l)
-{
-    l->setFlow(QListView::TopToBottom);
-    l->setWrapping(true);
-    l->setResizeMode(QListView::Adjust);
-}
-
 } // namespace
 
 // ---- Handlers -------------------------------------------------------------------------------------------
@@ -65,17 +60,12 @@ void columnList(QListWidget* l)
 void FrmGzl::connectHandlers()
 {
     const windows::Guard guard(this, kWindowName);
-    auto on = [&](QAction* a, auto f) { guard.connect(a, &QAction::triggered, f); };
-    on(MnuGb, [this] { MnuGb_Click(); });
-    on(MnuJsq, [this] { MnuJsq_Click(); });
-    on(MnuBz, [this] { MnuBz_Click(); });
-    on(MnuBc, [this] { MnuBc_Click(); });
-    on(MnuDk, [this] { MnuDk_Click(); });
-    for (QAction* a : Toolbar1->actions()) {
-        const QString key = a->data().toString();
-        if (!key.isEmpty())
-            on(a, [this, key] { Toolbar1_ButtonClick(key); });
-    }
+    mMenus->connectEntries();
+    // After any change of a choice the table is empty again; "含无工作量的教师" hides the row toolbar.
+    mChoices->hooks.changed = [this] { Gbsxtj(); };
+    mChoices->hooks.idleTeachersToggled = [this] { Toolbar2->setVisible(false); };
+    mChoices->connectHandlers();
+    guard.connect(CmdXsjsrk, &QPushButton::clicked, [this] { Xsjsrk(); });
     for (int i = 0; i < 2; ++i)
         guard.onClick(OptDfz[size_t(i)], [this, i] { OptDfz_Click(i); });
     guard.onClick(OptSfjs, [this] { OptSfjs_Click(); });
@@ -86,26 +76,7 @@ void FrmGzl::connectHandlers()
     guard.onChange(CmbZjfxk, [this] { takeScoreBoxes(); });
     guard.onChange(CmbZjfbzr, [this] { takeScoreBoxes(); });
     guard.onClick(CmbZh, [this] { st.mOutputFontSize = float(platform::Val(CmbZh->currentText())); });
-    connectChoiceHandlers();
     connectPointsHandlers();
-    connectListHandlers();
-    connectOutputHandlers();
-}
-
-void FrmGzl::Toolbar1_ButtonClick(const QString& key)
-{
-    if (key == u"导出Excel" || key == u"打印")
-        ShowInfo(QStringLiteral("请单击右边的下拉箭头。"));
-    else if (key == u"关闭")
-        MnuGb_Click();
-    else if (key == u"保存")
-        MnuBc_Click();
-    else if (key == u"打开")
-        MnuDk_Click();
-    else if (key == u"计算器")
-        MnuJsq_Click();
-    else if (key == u"帮助")
-        MnuBz_Click();
 }
 
 void FrmGzl::MnuGb_Click()
@@ -140,21 +111,11 @@ void FrmGzl::Form_Load()
     gOperationMode = QStringLiteral("工作量");
     setWindowTitle(QStringLiteral("Kelvora") + gVersionText + QStringLiteral("版 工作量及津贴模块 ")
         + platform::TrimRight(gSchoolShortName) + QStringLiteral(" 文件名：") + gWorkloadPath);
-    fillLists();
+    mChoices->fillLists();
 
     // The counted range starts on the term's first day and lasts one cycle.
     const QDate start = termStart();
-    const QDate end = start.addDays(gDaysPerWeek > 7 ? 13 : 6);
-    {
-        const QSignalBlocker b1(DTPicker1), b2(DTPicker2);
-        DTPicker1->setDate(start);
-        DTPicker2->setDate(end);
-    }
-    gRangeStartDate = DateTextSlashed(start);
-    gRangeEndDate = DateTextSlashed(end);
-    LblBxts->setText(NumberText(start.daysTo(end) + 1));
-    if (gEveningPeriods == 0)
-        ChkWb[2]->setVisible(false);
+    mChoices->showOpeningRange(start, start.addDays(gDaysPerWeek > 7 ? 13 : 6));
 
     {
         const QSignalBlocker b(CmbZh);
@@ -185,58 +146,13 @@ void FrmGzl::Form_Load()
         ShowInfo(gNarrowScreenHint);
 
     // Every teacher counted over the whole cycle, the table laid out for the most course heads.
-    const workload::CountChoices choices = countChoices();
+    const workload::CountChoices choices = mChoices->countChoices();
     for (int teacher = 1; teacher <= gTeacherCount; ++teacher) {
         workload::CountTeacherInto(st, teacher, choices);
         ProgressBar1->setValue(teacher * 100 / std::max(1, gTeacherCount));
     }
     Gzlbgscsh();
     ProgressBar1->setValue(0);
-}
-
-void FrmGzl::fillLists()
-{
-    const QSignalBlocker bx(LstXq), bks(LstKsxq), bjs(LstJsxq), bj(LstJc), bkj(LstKsjc), bjj(LstJsjc);
-    for (QListWidget* l : { LstXq, LstKsxq, LstJsxq }) {
-        l->clear();
-        for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
-            l->addItem(gDayLabels(0, d));
-    }
-    for (QListWidget* l : { LstJc, LstKsjc, LstJsjc }) {
-        l->clear();
-        if (gEarlyStudyFirstPeriod == 1)
-            l->addItem(QStringLiteral("早"));
-        for (int p = 1; p <= gPeriodsPerDay - gEarlyStudyFirstPeriod; ++p)
-            l->addItem(QString::number(p));
-    }
-
-    const QSignalBlocker bn(LstNj), bb(LstBj), bk(LstKc), bt(LstJs);
-    LstNj->clear();
-    QStringList classes;
-    for (int g = gFirstGrade; g <= gLastGrade && g >= 1; ++g) {
-        if (gClassesPerGrade[g] <= 0)
-            continue;
-        LstNj->addItem(platform::Code(g, 2) + gGradeNames[g]);
-        for (int c = 1; c <= gClassesPerGrade[g]; ++c)
-            if (!gClassNames(g, c).isEmpty())
-                classes << platform::Code(g, 2) + platform::Code(c, 2) + gClassNames(g, c);
-    }
-    classes.sort();
-    LstBj->clear();
-    LstBj->addItems(classes);
-
-    LstKc->clear();
-    for (int k = 0; k < gCourseCount; ++k) {
-        QString name = gCourseNames[k];
-        if (name.size() < gCourseNameWidth)
-            name += QString(gCourseNameWidth - name.size(), platform::kFullBlank);
-        LstKc->addItem(platform::Code(k, 3) + name);
-    }
-    LstJs->clear();
-    for (int teacher = 1; teacher <= gTeacherCount; ++teacher)
-        LstJs->addItem(platform::Code(teacher, 3) + gTeacherNames(0, teacher));
-    columnList(LstKc);
-    columnList(LstJs);
 }
 
 // ---- Score tables

@@ -2,6 +2,9 @@
 // each teacher's formulas, run from the menus and the drop-down toolbar buttons.
 #include "workload/gui/FrmGzl.h"
 
+#include "workload/gui/FrmGzlChoices.h"
+#include "workload/gui/FrmGzlMenus.h"
+
 #include "core/Formatting.h"
 #include "core/Messages.h"
 #include "core/Model.h"
@@ -28,8 +31,6 @@ std::function<void(const platform::Printer&)> FrmGzl::onPrinted;
 
 namespace {
 
-const QString kOutputWindowName = QStringLiteral("工作量及津贴模块");
-
 QStringList workloadGridRow(const platform::TimetableGrid* g, int row, int columns)
 {
     QStringList cells;
@@ -40,73 +41,7 @@ QStringList workloadGridRow(const platform::TimetableGrid* g, int row, int colum
 
 } // namespace
 
-void FrmGzl::connectOutputHandlers()
-{
-    const windows::Guard guard(this, kOutputWindowName);
-    auto on = [&](QAction* a, auto f) { guard.connect(a, &QAction::triggered, f); };
-    on(MnuDckcfz, [this] { MnuDckcfz_Click(); });
-    on(MnuDcgzl, [this] { MnuDcgzl_Click(); });
-    on(MnuDcgzlfhjtjss, [this] { MnuDcgzlfhjtjss_Click(); });
-    on(MnuDyfz, [this] { MnuDyfz_Click(); });
-    on(MnuDygzlfjss, [this] { MnuDygzlfjss_Click(); });
-    on(MnuDygzlfhjtjss, [this] { MnuDygzlfhjtjss_Click(); });
-    for (const char16_t* key : { u"导出Excel", u"打印" })
-        if (QAction* face = button(Toolbar1, QString::fromUtf16(key)); face && face->menu())
-            for (QAction* item : face->menu()->actions()) {
-                const QString text = item->data().toString();
-                on(item, [this, text] { Toolbar1_ButtonMenuClick(text); });
-            }
-}
-
-void FrmGzl::enableOutput(QAction* entry, const QString& itemText)
-{
-    entry->setEnabled(true);
-    for (const char16_t* key : { u"导出Excel", u"打印" })
-        if (QAction* face = button(Toolbar1, QString::fromUtf16(key)); face && face->menu())
-            for (QAction* item : face->menu()->actions())
-                if (item->data().toString() == itemText) {
-                    item->setVisible(true);
-                    item->setEnabled(true);
-                }
-}
-
-void FrmGzl::enableFormulaPrints()
-{
-    enableOutput(MnuDygzlfjss, QStringLiteral("打印各教师的工作量分的计算式"));
-    enableOutput(MnuDygzlfhjtjss, QStringLiteral("打印各教师的工作量分和津贴的计算式"));
-}
-
-void FrmGzl::Toolbar1_ButtonMenuClick(const QString& itemText)
-{
-    if (itemText == u"导出课程（或教师）及分值表到Excel")
-        MnuDckcfz_Click();
-    else if (itemText == u"导出工作量表到Excel")
-        MnuDcgzl_Click();
-    else if (itemText == u"导出各教师的工作量分和津贴的计算式到Excel")
-        MnuDcgzlfhjtjss_Click();
-    else if (itemText == u"打印课程（或教师）及其分值表")
-        MnuDyfz_Click();
-    else if (itemText == u"打印各教师的工作量分的计算式")
-        MnuDygzlfjss_Click();
-    else if (itemText == u"打印各教师的工作量分和津贴的计算式")
-        MnuDygzlfhjtjss_Click();
-}
-
 // ---- What the exports and prints share ----------------------------------------------------------------
-
-QString FrmGzl::HGzlbbt() const
-{
-    QStringList days;
-    for (int i = 0; i < LstXq->count(); ++i)
-        if (LstXq->item(i)->isSelected())
-            days << LstXq->item(i)->text();
-    const std::array<bool, 3> halfDays { ChkWb[0]->isChecked(), ChkWb[1]->isChecked(), ChkWb[2]->isChecked() };
-    QList<int> periods;
-    for (int i = 0; i < LstJc->count(); ++i)
-        if (LstJc->item(i)->isSelected())
-            periods << i + 1;
-    return workload::WorkloadTableTitle(gSchoolShortName, days, halfDays, periods);
-}
 
 std::vector<workload::TeacherFormulaTexts> FrmGzl::formulaWalk()
 {
@@ -117,15 +52,16 @@ std::vector<workload::TeacherFormulaTexts> FrmGzl::formulaWalk()
             continue;
         MSFGGzl->setRow(r);
         teacherFormulas(r);
-        out.push_back({ platform::Code(code, 3), MSFGGzl->textMatrix(r, 1), st.mPointsFormula, st.mAllowanceFormula });
+        out.push_back(
+            { platform::Code(code, 3), MSFGGzl->textMatrix(r, 1), st.mPointsFormula, st.mAllowanceFormula });
     }
     return out;
 }
 
 QString FrmGzl::summaryLine() const
 {
-    return workload::SummaryLine(
-        st.mTeacherRowCount, LblGzlhj->text(), TxtFjt->text(), LblQxsjzjt->text(), DateText(platform::today()));
+    return workload::SummaryLine(st.mTeacherRowCount, LblGzlhj->text(), TxtFjt->text(), LblQxsjzjt->text(),
+        DateText(platform::today()));
 }
 
 // ---- Exports --------------------------------------------------------------------------------------------
@@ -149,12 +85,13 @@ void FrmGzl::MnuDckcfz_Click()
 void FrmGzl::MnuDcgzl_Click()
 {
     if (MSFGGzl->rows() < 2 || MSFGGzl->textMatrix(1, 0).isEmpty()) {
-        ShowInfo(QStringLiteral("　　如果希望工作量表格里有内容，请按“显示教师任课”按钮,再按它右边的下拉箭头，选中“工作量分”，"
-                                "等待工作量表里内容全部显示出来后，再单击本菜单。"));
+        ShowInfo(QStringLiteral(
+            "　　如果希望工作量表格里有内容，请按“显示教师任课”按钮,再按它右边的下拉箭头，选中“工作量分”，"
+            "等待工作量表里内容全部显示出来后，再单击本菜单。"));
         return;
     }
     workload::WorkloadSheetData d;
-    d.title = HGzlbbt();
+    d.title = mChoices->HGzlbbt();
     d.summary = summaryLine();
     d.maxCourseHeads = st.mMaxCourseHeads;
     for (int r = 0; r <= st.mTeacherRowCount && r < MSFGGzl->rows(); ++r)
@@ -172,7 +109,8 @@ void FrmGzl::MnuDcgzlfhjtjss_Click()
     workload::FormulaSheetData d;
     d.allowances = st.mAllowanceEntered == 1;
     if (!d.allowances)
-        ShowInfo(QStringLiteral("　　因为“全校预定总津贴”和“每一分津贴数”都无内容，所以只能导出工作量分，不能导出津贴数。"));
+        ShowInfo(QStringLiteral(
+            "　　因为“全校预定总津贴”和“每一分津贴数”都无内容，所以只能导出工作量分，不能导出津贴数。"));
     ProgressBar1->setValue(0);
     d.schoolName = gSchoolShortName;
     d.summary = summaryLine();
@@ -206,7 +144,8 @@ void FrmGzl::printLines(const std::function<QStringList()>& lines, const QString
     if (onPrinted)
         onPrinted(printer);
     if (!printer.finish())
-        ShowError(gVersionEditionText + where + gErrorReportSuffix + QStringLiteral("\r\n") + printer.errorText());
+        ShowError(
+            gVersionEditionText + where + gErrorReportSuffix + QStringLiteral("\r\n") + printer.errorText());
 }
 
 QStringList FrmGzl::scorePrintLines() const
@@ -243,7 +182,8 @@ QStringList FrmGzl::scorePrintLines() const
 
 QStringList FrmGzl::formulaPrintLines(bool allowances)
 {
-    QStringList lines { QString(), HGzlbbt(), QStringLiteral("日期：") + DateText(platform::today()), QString() };
+    QStringList lines { QString(), mChoices->HGzlbbt(),
+        QStringLiteral("日期：") + DateText(platform::today()), QString() };
     for (const workload::TeacherFormulaTexts& t : formulaWalk()) {
         lines << t.pointsLine << QString();
         if (allowances)
@@ -258,7 +198,8 @@ QStringList FrmGzl::formulaPrintLines(bool allowances)
 
 void FrmGzl::MnuDyfz_Click()
 {
-    printLines([this] { return scorePrintLines(); }, QStringLiteral("工作量及津贴模块的MnuDyfz_Click'打印课程（或教师）及其分值表"));
+    printLines([this] { return scorePrintLines(); },
+        QStringLiteral("工作量及津贴模块的MnuDyfz_Click'打印课程（或教师）及其分值表"));
 }
 
 void FrmGzl::MnuDygzlfjss_Click()
@@ -270,8 +211,9 @@ void FrmGzl::MnuDygzlfjss_Click()
 void FrmGzl::MnuDygzlfhjtjss_Click()
 {
     if (TxtFjt->text().isEmpty()) {
-        ShowInfo(QStringLiteral("　　如果需要打印各教师的工作量分和津贴的计算式，请先按“显示教师任课”按钮，再输入“全校总津贴”，"
-                                "按“统计（分津贴和人津贴）”按钮。"));
+        ShowInfo(QStringLiteral(
+            "　　如果需要打印各教师的工作量分和津贴的计算式，请先按“显示教师任课”按钮，再输入“全校总津贴”，"
+            "按“统计（分津贴和人津贴）”按钮。"));
         return;
     }
     printLines([this] { return formulaPrintLines(true); },

@@ -2,6 +2,9 @@
 // allowance boxes and a click on a teacher's row.
 #include "workload/gui/FrmGzl.h"
 
+#include "workload/gui/FrmGzlChoices.h"
+#include "workload/gui/FrmGzlMenus.h"
+
 #include "core/Formatting.h"
 #include "core/Messages.h"
 #include "core/Model.h"
@@ -38,17 +41,13 @@ const QString kWindowName = QStringLiteral("工作量及津贴模块");
 void FrmGzl::connectPointsHandlers()
 {
     const windows::Guard guard(this, kWindowName);
-    guard.connect(MnuTjgzlf, &QAction::triggered, [this] { MnuTjgzlf_Click(); });
     guard.connect(CmdTjgzlf, &QPushButton::clicked, [this] { MnuTjgzlf_Click(); });
-    guard.connect(MnuTjjt, &QAction::triggered, [this] { MnuTjjt_Click(); });
     guard.connect(CmdTjjt, &QPushButton::clicked, [this] { MnuTjjt_Click(); });
     for (int i = 0; i < 2; ++i)
         guard.onClick(OptJtjsfs[size_t(i)], [this] { OptJtjsfs_Click(); });
     guard.onChange(TxtYdzjt, [this] { TxtYdzjt_Change(); });
     guard.onChange(TxtFjt, [this] { TxtFjt_Change(); });
     guard.connect(MSFGGzl, &platform::TimetableGrid::clicked, [this](int row, int) { MSFGGzl_Click(row); });
-    guard.connect(MnuTj, &QAction::triggered, [this] { MnuTj_Click(); });
-    guard.connect(MnuSc, &QAction::triggered, [this] { MnuSc_Click(); });
     guard.connect(TxtRm, &QLineEdit::returnPressed, [this] { MnuTj_Click(); });
     for (QAction* a : Toolbar2->actions()) {
         const QString key = a->data().toString();
@@ -59,7 +58,6 @@ void FrmGzl::connectPointsHandlers()
                 MnuSc_Click();
         });
     }
-    guard.onClick(ChkHwgzljs, [this] { Toolbar2->setVisible(false); });
     guard.connect(CmdFzqtf, &QPushButton::clicked, [this] { CmdFzqtf_Click(); });
     guard.onChange(TxtQtf, [this] { TxtQtf_Change(); });
     guard.onChange(HScroll1, [this] {
@@ -98,16 +96,17 @@ const std::vector<workload::CourseHead>& FrmGzl::headsOf(int teacher) const
 bool FrmGzl::rowCounts(int teacher) const
 {
     // A person added in the window has no course heads and counts all the same.
-    return teacher > 0 && (!headsOf(teacher).empty() || ChkHwgzljs->isChecked() || teacher > gTeacherCount);
+    return teacher > 0
+        && (!headsOf(teacher).empty() || mChoices->includesIdleTeachers() || teacher > gTeacherCount);
 }
 
 void FrmGzl::MnuTjgzlf_Click()
 {
-    if (HBxxqjh().isEmpty()) {
+    if (mChoices->HBxxqjh().isEmpty()) {
         ShowInfo(QStringLiteral("请在星期框选择星期！"));
         return;
     }
-    if (HBxjcjh().isEmpty()) {
+    if (mChoices->HBxjcjh().isEmpty()) {
         ShowInfo(QStringLiteral("请在节次框选择节次！"));
         return;
     }
@@ -116,7 +115,7 @@ void FrmGzl::MnuTjgzlf_Click()
     ProgressBar1->setValue(0);
     st.mSchoolTotalPoints = 0;
     // The grades taking part follow the choices in force, whatever was clicked before.
-    st.mSelectedGrades = workload::GradesTakingPart(choiceControls());
+    st.mSelectedGrades = workload::GradesTakingPart(mChoices->choiceControls());
     MSFGGzl->setVisible(false);
     const int h = st.mMaxCourseHeads;
     const int rows = st.mTeacherRowCount;
@@ -129,8 +128,9 @@ void FrmGzl::MnuTjgzlf_Click()
             st.mTeacherPoints = workload::TeacherPoints(code, headsOf(code), pointsInputs(r));
             MSFGGzl->setTextMatrix(r, h + 4, workload::PointsText(st.mTeacherPoints));
             if (st.mTeacherPoints > 0)
-                st.mSchoolTotalPoints
-                    = float(std::floor((double(st.mSchoolTotalPoints) + double(st.mTeacherPoints)) * 100 + 0.5) / 100);
+                st.mSchoolTotalPoints = float(
+                    std::floor((double(st.mSchoolTotalPoints) + double(st.mTeacherPoints)) * 100 + 0.5)
+                    / 100);
         }
         ProgressBar1->setValue(r * 100 / rows);
     }
@@ -145,7 +145,7 @@ void FrmGzl::MnuTjgzlf_Click()
         TxtYdzjt->setFocus();
     for (QWidget* w : std::initializer_list<QWidget*> { Label6, LblGzlhj, Label13, LblYrf })
         w->setVisible(true);
-    enableFormulaPrints();
+    mMenus->enableFormulaPrints();
 }
 
 void FrmGzl::OptJtjsfs_Click()
@@ -161,7 +161,7 @@ void FrmGzl::TxtYdzjt_Change()
     if (TxtYdzjt->text().isEmpty())
         return;
     st.mAllowanceEntered = 1;
-    MnuTjjt->setEnabled(true);
+    mMenus->MnuTjjt->setEnabled(true);
     CmdTjjt->setEnabled(true);
     for (QWidget* w : std::initializer_list<QWidget*> { Label5, LblWs, HScroll1 })
         w->setVisible(true);
@@ -171,7 +171,7 @@ void FrmGzl::TxtFjt_Change()
 {
     if (!TxtFjt->text().isEmpty()) {
         st.mAllowanceEntered = 1;
-        MnuTjjt->setEnabled(true);
+        mMenus->MnuTjjt->setEnabled(true);
         CmdTjjt->setEnabled(true);
     }
     ChkGzlfjtth->setVisible(true);
@@ -188,8 +188,8 @@ void FrmGzl::MnuTjjt_Click()
             MSFGGzl->setVisible(true);
             return;
         }
-        const float perPoint
-            = workload::ValuePerPoint(platform::Val(TxtYdzjt->text()), st.mSchoolTotalPoints, ChkZsbr->isChecked());
+        const float perPoint = workload::ValuePerPoint(
+            platform::Val(TxtYdzjt->text()), st.mSchoolTotalPoints, ChkZsbr->isChecked());
         TxtFjt->setText(workload::ValuePerPointText(perPoint));
     }
     if (!TxtYdzjt->text().isEmpty() || !TxtFjt->text().isEmpty()) {
@@ -204,12 +204,14 @@ void FrmGzl::MnuTjjt_Click()
                 const QString per = TxtFjt->text();
                 const QString shown = platform::Val(per) >= 1 ? per : QStringLiteral("0") + per;
                 MSFGGzl->setTextMatrix(r, h + 5, shown);
-                float allowance = workload::TeacherAllowance(points, platform::Val(shown), st.mAllowanceDecimals);
+                float allowance
+                    = workload::TeacherAllowance(points, platform::Val(shown), st.mAllowanceDecimals);
                 if (size_t(code) >= st.mTeacherAllowance.size())
                     st.mTeacherAllowance.resize(size_t(code) + 1, 0.0f);
                 st.mTeacherAllowance[size_t(code)] = allowance;
                 MSFGGzl->setTextMatrix(r, h + 6,
-                    allowance > 0 ? workload::MoneyText(allowance, st.mAllowanceDecimals) : QStringLiteral("0.000"));
+                    allowance > 0 ? workload::MoneyText(allowance, st.mAllowanceDecimals)
+                                  : QStringLiteral("0.000"));
                 sum += st.mTeacherAllowance[size_t(code)];
             }
             ProgressBar1->setValue(r * 100 / rows);
@@ -224,8 +226,8 @@ void FrmGzl::MnuTjjt_Click()
     LblYrf->clear();
     for (QWidget* w : std::initializer_list<QWidget*> { ChkGzlfjtth, Frame4, Label14, LblQxsjzjt })
         w->setVisible(true);
-    MnuDcgzlfhjtjss->setEnabled(true);
-    if (QAction* exportButton = button(Toolbar1, QStringLiteral("导出Excel")))
+    mMenus->MnuDcgzlfhjtjss->setEnabled(true);
+    if (QAction* exportButton = mMenus->Toolbar1Button(QStringLiteral("导出Excel")))
         for (QAction* a : exportButton->menu()->actions())
             if (a->data().toString() == u"导出各教师的工作量分和津贴的计算式到Excel")
                 a->setEnabled(true);
@@ -236,10 +238,13 @@ void FrmGzl::teacherFormulas(int row)
     const int code = rowTeacher(row);
     st.mCurrentTeacher = code;
     const QString who = MSFGGzl->textMatrix(row, 0) + MSFGGzl->textMatrix(row, 1);
-    const float points = workload::TeacherPoints(code, headsOf(code), pointsInputs(row), &st.mPointsFormula, who);
-    const float allowance = code > 0 && size_t(code) < st.mTeacherAllowance.size() ? st.mTeacherAllowance[size_t(code)] : 0;
-    st.mAllowanceFormula
-        = code > 0 ? workload::AllowanceLine(TxtFjt->text(), points, allowance, st.mAllowanceDecimals) : QString();
+    const float points
+        = workload::TeacherPoints(code, headsOf(code), pointsInputs(row), &st.mPointsFormula, who);
+    const float allowance
+        = code > 0 && size_t(code) < st.mTeacherAllowance.size() ? st.mTeacherAllowance[size_t(code)] : 0;
+    st.mAllowanceFormula = code > 0
+        ? workload::AllowanceLine(TxtFjt->text(), points, allowance, st.mAllowanceDecimals)
+        : QString();
 }
 
 void FrmGzl::MSFGGzl_Click(int row)

@@ -1,6 +1,6 @@
 // The invigilation window arranging a whole exam on the demonstration school: three sequences with one
-// click each, the confirmation, and the exam-number tools of page ④ (look-ups, the two listings printed to
-// PDF, shuffled numbers in a worksheet).
+// click each, the confirmation, and the exam-number tools of page ④ that need the arranged exam (look-ups,
+// the two listings printed to PDF; the shuffled numbers are JkbPagesAloneTest's).
 #include "JkbWindowTest.h"
 
 #include "platform/FileOpener.h"
@@ -53,7 +53,7 @@ protected:
     }
     void TearDown() override
     {
-        FrmJkb::onPrinterChosen = nullptr;
+        exams::JkbNumbersPage::onPrinterChosen = nullptr;
         platform::setFileOpener({});
         platform::installCommonDialogs(nullptr);
         JkbWindowTest::TearDown();
@@ -72,14 +72,14 @@ protected:
         w.TxtQshm->setText(QStringLiteral("240001"));
         EXPECT_EQ(w.TxtZzhm->text(), QStringLiteral("240030"));
         // A room a class: the 18 rooms seat the 18 classes (two rooms a class would leave nine without one).
-        w.LstMbkcs->setCurrentRow(0);
+        lists(w).LstMbkcs->setCurrentRow(0);
         EXPECT_EQ(w.st.mRoomsPerClass, 1);
 
         for (int sequence = 1; sequence <= 3; ++sequence) {
             if (sequence > 1)
                 w.HScrollCxh->setValue(sequence);
             EXPECT_EQ(w.CmdZdbp->text(), QStringLiteral("自动      编排  第 %1 次考试").arg(sequence));
-            choose(w.Cmb[0], sequence - 1);
+            choose(lists(w).Cmb[0], sequence - 1);
             EXPECT_TRUE(w.CmdZdbp->isEnabled()) << sequence;
             w.CmdZdbp->click();
             EXPECT_EQ(w.LblYpcc->text(), QString::number(18 * sequence));
@@ -119,55 +119,38 @@ TEST_F(FrmJkbArrangeTest, ThreeSequencesOneClickEachOnTheDemonstrationSchool)
 
     w.CmdQd->click();
     EXPECT_EQ(w.st.mUnconfirmed, 0);
-    EXPECT_TRUE(w.MnuBc->isEnabled());
+    EXPECT_TRUE(w.menus().MnuBc->isEnabled());
     screenshot(w, QStringLiteral("jkb_arranged_demo.png"));
 
     // Page ④: a room's numbers and a number's room.
     w.tbsOptions->setCurrentIndex(3);
-    choose(w.Cmb[2], 1);
-    w.CmdCkkh->click();
-    ASSERT_EQ(w.CmbKh->count(), 30);
-    EXPECT_EQ(w.CmbKh->itemText(0), QStringLiteral("240031"));
-    w.CmbZkh->setCurrentIndex(w.CmbZkh->findText(QStringLiteral("240075")));
-    w.CmdCkkc->click();
-    EXPECT_TRUE(w.Cmb[2]->currentText().startsWith(QStringLiteral("003")));
+    choose(lists(w).Cmb[2], 1);
+    page4(w).CmdCkkh->click();
+    ASSERT_EQ(page4(w).CmbKh->count(), 30);
+    EXPECT_EQ(page4(w).CmbKh->itemText(0), QStringLiteral("240031"));
+    page4(w).CmbZkh->setCurrentIndex(page4(w).CmbZkh->findText(QStringLiteral("240075")));
+    page4(w).CmdCkkc->click();
+    EXPECT_TRUE(lists(w).Cmb[2]->currentText().startsWith(QStringLiteral("003")));
     screenshot(w, QStringLiteral("jkb_page4_demo.png"));
 
     // The two listings on the printer.
     std::vector<QString> pdfs;
-    FrmJkb::onPrinterChosen = [&](platform::Printer& p) {
+    exams::JkbNumbersPage::onPrinterChosen = [&](platform::Printer& p) {
         pdfs.push_back(path(QStringLiteral("listing%1.pdf").arg(pdfs.size())));
         p.setPdfFile(pdfs.back());
     };
     dialogs->answerYes();
-    w.CmdDckh->click();
+    page4(w).CmdDckh->click();
     dialogs->answerYes();
-    w.CmdDckc->click();
+    page4(w).CmdDckc->click();
     ASSERT_EQ(pdfs.size(), 2U);
     for (const QString& pdf : pdfs)
         EXPECT_TRUE(QFileInfo(pdf).size() > 0) << pdf.toStdString();
     // A cancelled printer dialog prints nothing.
     printerChosen = false;
     dialogs->answerYes();
-    w.CmdDckh->click();
+    page4(w).CmdDckh->click();
     EXPECT_EQ(pdfs.size(), 2U);
-
-    // Shuffled numbers in a worksheet.
-    w.TxtKh->setPlainText(QStringLiteral("0001\n0002\n0003\n0004"));
-    dialogs->answerInput(QStringLiteral("4"));
-    dialogs->answerYes();
-    w.CmdDlkh[0]->click();
-    EXPECT_TRUE(dialogs->saw(QStringLiteral("已经将考号框内考号打乱并放入Excel表格！")));
-    ASSERT_EQ(opened.size(), 1);
-    const auto book = platform::readXlsx(opened.back());
-    ASSERT_TRUE(book);
-    QStringList cells;
-    for (int row = 1; row <= 4; ++row)
-        cells << book->sheet(1).text(row, 1);
-    cells.sort();
-    EXPECT_EQ(cells,
-        (QStringList { QStringLiteral("0001"), QStringLiteral("0002"), QStringLiteral("0003"),
-            QStringLiteral("0004") }));
 }
 
 TEST_F(FrmJkbArrangeTest, AnArrangedExamOpensAgainOnItsLastSequenceWithNothingToConfirm)
@@ -177,12 +160,12 @@ TEST_F(FrmJkbArrangeTest, AnArrangedExamOpensAgainOnItsLastSequenceWithNothingTo
         return;
     w.CmdQd->click();
     ASSERT_EQ(w.st.mUnconfirmed, 0);
-    w.MnuBc->trigger();
+    w.menus().MnuBc->trigger();
     ASSERT_TRUE(platform::Forms::unload<FrmJkb>());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     FrmJkb& again = openWindow();
-    again.MnuDk->trigger();
+    again.menus().MnuDk->trigger();
     ASSERT_EQ(again.st.mTableRowCount, 54);
     // The selector, the label and the button name the same sequence; it is arranged already.
     EXPECT_EQ(again.LblCxh->text(), QStringLiteral("3"));
@@ -199,14 +182,14 @@ TEST_F(FrmJkbArrangeTest, AnArrangedExamOpensAgainOnItsLastSequenceWithNothingTo
     EXPECT_EQ(again.st.mTableRowCount, 54);
 
     // A click on a cell of the table keeps the subject chosen.
-    choose(again.Cmb[0], 2);
-    const QString subject = again.Cmb[0]->currentText();
+    choose(lists(again).Cmb[0], 2);
+    const QString subject = lists(again).Cmb[0]->currentText();
     ASSERT_FALSE(subject.isEmpty());
     for (const int column : { 5, 11 }) {
         again.MSFG->setRow(20);
         again.MSFG->setCol(column);
         emit again.MSFG->clicked(20, column);
-        EXPECT_EQ(again.Cmb[0]->currentText(), subject) << column;
+        EXPECT_EQ(lists(again).Cmb[0]->currentText(), subject) << column;
     }
 
     again.tbsOptions->setCurrentIndex(2);

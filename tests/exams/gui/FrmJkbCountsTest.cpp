@@ -3,8 +3,8 @@
 // exam number, and cells of the invigilation table edited in place.
 #include "JkbWindowTest.h"
 
-#include "platform/gui/TimetableGrid.h"
 #include "platform/gui/GridCellEditor.h"
+#include "platform/gui/TimetableGrid.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -37,7 +37,8 @@ protected:
         return w;
     }
     // Types into the grid's current cell through its editor and ends with the key.
-    static void typeCell(platform::TimetableGrid* grid, platform::GridCellEditor* editor, const QString& text, Qt::Key end)
+    static void typeCell(
+        platform::TimetableGrid* grid, platform::GridCellEditor* editor, const QString& text, Qt::Key end)
     {
         typeText(grid, text.left(1));
         if (!editor->isOpen())
@@ -76,7 +77,7 @@ TEST_F(FrmJkbCountsTest, ConfirmingTheTotalsSharesTheNeededCounts)
     EXPECT_EQ(w.MSFGJs->textMatrix(20, 2), QStringLiteral("3"));
     EXPECT_TRUE(w.HScrollCxh->isEnabled());
     EXPECT_TRUE(w.CmdZdbp->isEnabled());
-    EXPECT_TRUE(FrmJkb::button(w.Toolbar5, QStringLiteral("添加"))->isEnabled());
+    EXPECT_TRUE(exams::jkb::button(w.Toolbar5, QStringLiteral("添加"))->isEnabled());
     EXPECT_TRUE(w.FraZjcc->isVisibleTo(&w));
     EXPECT_EQ(w.st.mSequenceCount, 5);
     EXPECT_EQ(w.st.mTeacherSequenceMarks[1], QStringLiteral("00000"));
@@ -149,7 +150,7 @@ TEST_F(FrmJkbCountsTest, RoomInputsGiveTheLastNumber)
     FrmJkb& w = openConfirmed();
     w.TxtQshm->setText(QStringLiteral("1001"));
     EXPECT_EQ(w.TxtZzhm->text(), QStringLiteral("1030"));
-    w.OptDsfp->setChecked(true);
+    page1(w).OptDsfp->setChecked(true);
     w.TxtQshm->setText(QStringLiteral("1001 "));
     EXPECT_EQ(w.TxtZzhm->text(), QStringLiteral("1059"));
     w.TxtQshm->setText(QStringLiteral("1234567890123"));
@@ -169,8 +170,8 @@ TEST_F(FrmJkbCountsTest, InvigilationCellsAreEditedInPlace)
         int col;
         const char16_t* typed;
         const char16_t* stored;
-    } cases[] = { { 5, u"初一(1)班", u"初一（１）班" }, { 7, u"001一楼A", u"001一楼Ａ" }, { 10, u"002数学", u"002数学" },
-        { 3, u"8:30", u"8:30" } };
+    } cases[] = { { 5, u"初一(1)班", u"初一（１）班" }, { 7, u"001一楼A", u"001一楼Ａ" },
+        { 10, u"002数学", u"002数学" }, { 3, u"8:30", u"8:30" } };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.col);
         w.MSFG->setRow(1);

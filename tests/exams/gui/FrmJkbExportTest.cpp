@@ -61,19 +61,19 @@ TEST_F(FrmJkbExportTest, FourWorksheetsFromTheFileMenuAndTheExportButton)
 {
     openSchool(4, 2, 2, 12);
     FrmJkb& w = openWindow();
-    EXPECT_FALSE(w.MnuDc->isEnabled());
+    EXPECT_FALSE(w.menus().MnuDc->isEnabled());
 
     // Two staff on page ②.
     w.tbsOptions->setCurrentIndex(1);
-    w.ChkGzrybjk->setChecked(false);
-    w.MSFG1->setRow(1);
-    w.MSFG1->setCol(0);
+    page2(w).ChkGzrybjk->setChecked(false);
+    page2(w).MSFG1->setRow(1);
+    page2(w).MSFG1->setCol(0);
     for (int teacher : { 11, 12 }) {
         clickTeacher(w, teacher);
-        w.MnuRybxg->trigger();
+        w.menus().MnuRybxg->trigger();
     }
     // One sequence of four rooms arranged by hand on page ③, then confirmed.
-    w.ChkJs->setChecked(false);
+    page1(w).ChkJs->setChecked(false);
     w.tbsOptions->setCurrentIndex(2);
     w.TxtZcs->setText(QStringLiteral("1"));
     w.CmdQdkszcc->click();
@@ -82,15 +82,15 @@ TEST_F(FrmJkbExportTest, FourWorksheetsFromTheFileMenuAndTheExportButton)
     for (int pair = 0; pair < rooms; ++pair) {
         clickTeacher(w, 2 * pair + 1);
         clickTeacher(w, 2 * pair + 2);
-        FrmJkb::button(w.Toolbar5, QStringLiteral("添加"))->trigger();
+        exams::jkb::button(w.Toolbar5, QStringLiteral("添加"))->trigger();
     }
     w.CmdQd->click();
     ASSERT_EQ(w.st.mUnconfirmed, 0);
-    ASSERT_TRUE(w.MnuDc->isEnabled());
+    ASSERT_TRUE(w.menus().MnuDc->isEnabled());
     const QString folder = QFileInfo(base).absolutePath();
     const QString school = gSchoolShortNamePadded.trimmed();
 
-    w.MnuDcryb->trigger();
+    w.menus().MnuDcryb->trigger();
     {
         const platform::Worksheet& sheet = lastSheet();
         EXPECT_EQ(QFileInfo(opened.back()).absolutePath(), folder);
@@ -99,7 +99,7 @@ TEST_F(FrmJkbExportTest, FourWorksheetsFromTheFileMenuAndTheExportButton)
         EXPECT_EQ(sheet.text(4, 1), w.st.mTeacherNames[12]);
     }
     EXPECT_EQ(w.ProgressBar1->value(), 100);
-    w.MnuDcjkb->trigger();
+    w.menus().MnuDcjkb->trigger();
     {
         const platform::Worksheet& sheet = lastSheet();
         EXPECT_EQ(sheet.text(1, 1), school + QStringLiteral("期中考试监考表"));
@@ -108,7 +108,7 @@ TEST_F(FrmJkbExportTest, FourWorksheetsFromTheFileMenuAndTheExportButton)
         EXPECT_EQ(sheet.text(3, 8), w.MSFG->textMatrix(1, 7).mid(3));
     }
     // The drop-down of the export button runs the notices and the count table.
-    QMenu* dropDown = FrmJkb::button(w.Toolbar1, QStringLiteral("导出Excel"))->menu();
+    QMenu* dropDown = exams::jkb::button(w.menus().Toolbar1, QStringLiteral("导出Excel"))->menu();
     ASSERT_NE(dropDown, nullptr);
     for (QAction* a : dropDown->actions())
         EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();

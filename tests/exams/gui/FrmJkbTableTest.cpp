@@ -38,7 +38,7 @@ protected:
     }
     static void command(FrmJkb& w, const char* key)
     {
-        FrmJkb::button(w.Toolbar5, QString::fromUtf8(key))->trigger();
+        exams::jkb::button(w.Toolbar5, QString::fromUtf8(key))->trigger();
     }
     // Adds a room exam invigilated by the teachers of the two grid rows.
     static void addByHand(FrmJkb& w, int first, int second)
@@ -115,8 +115,8 @@ TEST_F(FrmJkbTableTest, TwoSequencesArrangedByHandSwappedDeletedAndConfirmed)
 {
     openSchool(4, 2, 2, 12);
     FrmJkb& w = openWindow();
-    w.ChkJs->setChecked(false);
-    w.LstMbkcs->setCurrentRow(0); // a room a class: the four rooms seat the four classes
+    page1(w).ChkJs->setChecked(false);
+    lists(w).LstMbkcs->setCurrentRow(0); // a room a class: the four rooms seat the four classes
     w.tbsOptions->setCurrentIndex(2);
     w.TxtZcs->setText(QStringLiteral("2"));
     ASSERT_EQ(w.TxtZcc->text(), QStringLiteral("8"));
@@ -130,14 +130,14 @@ TEST_F(FrmJkbTableTest, TwoSequencesArrangedByHandSwappedDeletedAndConfirmed)
     EXPECT_EQ(w.MSFG->textMatrix(1, 11), teacherName(w, 1));
     EXPECT_EQ(w.MSFG->textMatrix(1, 12), teacherName(w, 2));
     EXPECT_EQ(w.MSFGJs->textMatrix(1, 3), QStringLiteral("1"));
-    EXPECT_FALSE(FrmJkb::button(w.Toolbar5, QStringLiteral("添加"))->isEnabled());
+    EXPECT_FALSE(exams::jkb::button(w.Toolbar5, QStringLiteral("添加"))->isEnabled());
     EXPECT_FALSE(w.CmdZdbp->isEnabled());
 
     // Sequence 2.
     w.HScrollCxh->setValue(2);
     EXPECT_EQ(w.LblCxh->text(), QStringLiteral("2"));
     EXPECT_EQ(w.CmdZdbp->text(), QStringLiteral("自动      编排  第 2 次考试"));
-    EXPECT_TRUE(FrmJkb::button(w.Toolbar5, QStringLiteral("添加"))->isEnabled());
+    EXPECT_TRUE(exams::jkb::button(w.Toolbar5, QStringLiteral("添加"))->isEnabled());
     for (auto [a, b] : { std::pair { 9, 10 }, std::pair { 11, 12 }, std::pair { 5, 6 }, std::pair { 7, 8 } })
         addByHand(w, a, b);
     EXPECT_TRUE(dialogs->saw(QStringLiteral("监考表编排完毕！")));
@@ -187,7 +187,7 @@ TEST_F(FrmJkbTableTest, TwoSequencesArrangedByHandSwappedDeletedAndConfirmed)
     EXPECT_TRUE(dialogs->saw(QStringLiteral("需要继续编排剩下的场次吗？")));
     EXPECT_EQ(w.st.mUnconfirmed, 0);
     EXPECT_EQ(w.st.mInvigilationCells.size(), 8U);
-    EXPECT_TRUE(w.MnuBc->isEnabled());
+    EXPECT_TRUE(w.menus().MnuBc->isEnabled());
     screenshot(w, QStringLiteral("jkb_table_by_hand.png"));
 
     // Counts, marks and stored names agree with the table.
@@ -220,7 +220,7 @@ TEST_F(FrmJkbTableTest, TeacherGridSortsLocksPicksAndRatesForAClickedPlace)
     w.tbsOptions->setCurrentIndex(2);
     w.TxtZcs->setText(QStringLiteral("2"));
     w.CmdQdkszcc->click();
-    w.ChkJs->setChecked(false);
+    page1(w).ChkJs->setChecked(false);
     addByHand(w, 4, 7);
     addByHand(w, 4, 9);
     EXPECT_TRUE(dialogs->saw(teacherName(w, 4) + QStringLiteral("老师在本次考试已排监考！")));
@@ -269,37 +269,37 @@ TEST_F(FrmJkbTableTest, StaffTableFilledFromTheTeacherTableOnPageTwo)
     openDemo();
     FrmJkb& w = openWindow();
     w.tbsOptions->setCurrentIndex(1);
-    w.MSFG1->setRow(1);
-    w.MSFG1->setCol(0);
+    page2(w).MSFG1->setRow(1);
+    page2(w).MSFG1->setCol(0);
     for (int teacher = 1; teacher <= 3; ++teacher) {
         clickTeacher(w, teacher);
-        w.MnuRybxg->trigger();
+        w.menus().MnuRybxg->trigger();
     }
     for (int r = 1; r <= 3; ++r)
-        EXPECT_EQ(w.MSFG1->textMatrix(r, 0), w.MSFGJs->textMatrix(r, 1)) << r;
-    EXPECT_EQ(w.MSFG1->row(), 4);
+        EXPECT_EQ(page2(w).MSFG1->textMatrix(r, 0), w.MSFGJs->textMatrix(r, 1)) << r;
+    EXPECT_EQ(page2(w).MSFG1->row(), 4);
     EXPECT_EQ(w.MSFGJs->textMatrix(2, 2), QStringLiteral("*0"));
     EXPECT_EQ(w.st.gStaffRowCount, 3);
-    EXPECT_TRUE(w.MnuRybsc->isEnabled());
-    EXPECT_TRUE(FrmJkb::button(w.Toolbar3, QStringLiteral("清工作人员表"))->isEnabled());
+    EXPECT_TRUE(w.menus().MnuRybsc->isEnabled());
+    EXPECT_TRUE(exams::jkb::button(page2(w).Toolbar3, QStringLiteral("清工作人员表"))->isEnabled());
     // The room range of the off-site staff.
-    w.MSFG1->setRow(1);
-    w.MSFG1->setCol(10);
-    w.CmbQskch->setEditText(QStringLiteral("1"));
-    w.CmbZzkch->setEditText(QStringLiteral("3"));
-    FrmJkb::button(w.Toolbar3, QStringLiteral("修改"))->trigger();
-    EXPECT_EQ(w.MSFG1->textMatrix(1, 10), QStringLiteral("1~3"));
-    EXPECT_EQ(w.CmbQskch->currentText(), QStringLiteral("4"));
-    EXPECT_EQ(w.CmbZzkch->currentText(), QStringLiteral("6"));
+    page2(w).MSFG1->setRow(1);
+    page2(w).MSFG1->setCol(10);
+    page2(w).CmbQskch->setEditText(QStringLiteral("1"));
+    page2(w).CmbZzkch->setEditText(QStringLiteral("3"));
+    exams::jkb::button(page2(w).Toolbar3, QStringLiteral("修改"))->trigger();
+    EXPECT_EQ(page2(w).MSFG1->textMatrix(1, 10), QStringLiteral("1~3"));
+    EXPECT_EQ(page2(w).CmbQskch->currentText(), QStringLiteral("4"));
+    EXPECT_EQ(page2(w).CmbZzkch->currentText(), QStringLiteral("6"));
     screenshot(w, QStringLiteral("jkb_staff_demo.png"));
 
-    w.MSFG1->setRow(3);
-    w.MSFG1->setCol(0);
-    w.MnuRybsc->trigger();
-    EXPECT_TRUE(w.MSFG1->textMatrix(3, 0).isEmpty());
+    page2(w).MSFG1->setRow(3);
+    page2(w).MSFG1->setCol(0);
+    w.menus().MnuRybsc->trigger();
+    EXPECT_TRUE(page2(w).MSFG1->textMatrix(3, 0).isEmpty());
     EXPECT_EQ(w.st.gStaffRowCount, 2);
     dialogs->answerYes();
-    w.MnuQcryb->trigger();
-    EXPECT_TRUE(w.MSFG1->textMatrix(1, 0).isEmpty());
-    EXPECT_EQ(w.MSFG1->textMatrix(0, 0), QStringLiteral("考点主任"));
+    w.menus().MnuQcryb->trigger();
+    EXPECT_TRUE(page2(w).MSFG1->textMatrix(1, 0).isEmpty());
+    EXPECT_EQ(page2(w).MSFG1->textMatrix(0, 0), QStringLiteral("考点主任"));
 }

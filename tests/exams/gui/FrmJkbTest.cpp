@@ -54,13 +54,13 @@ TEST_F(FrmJkbTest, OpensFromTheMainMenuWithItsListsFilled)
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(gOperationMode, QStringLiteral("监考表"));
     EXPECT_TRUE(w.windowTitle().contains(QStringLiteral("编排导出监考表窗体")));
-    EXPECT_EQ(w.CmbKsmc->count(), 18);
-    EXPECT_EQ(w.CmbKsmc->currentText(), QStringLiteral("期中考试"));
-    EXPECT_EQ(w.Cmb[2]->count(), 10);
-    EXPECT_EQ(w.Cmb[1]->count(), 10);
-    EXPECT_EQ(w.Cmb[0]->count(), gCourseCount - 1 + 3);
-    EXPECT_EQ(w.LblKcs->text(), QStringLiteral("10"));
-    EXPECT_EQ(w.LblBjs->text(), QStringLiteral("10"));
+    EXPECT_EQ(page1(w).CmbKsmc->count(), 18);
+    EXPECT_EQ(page1(w).CmbKsmc->currentText(), QStringLiteral("期中考试"));
+    EXPECT_EQ(lists(w).Cmb[2]->count(), 10);
+    EXPECT_EQ(lists(w).Cmb[1]->count(), 10);
+    EXPECT_EQ(lists(w).Cmb[0]->count(), gCourseCount - 1 + 3);
+    EXPECT_EQ(lists(w).LblKcs->text(), QStringLiteral("10"));
+    EXPECT_EQ(lists(w).LblBjs->text(), QStringLiteral("10"));
     EXPECT_EQ(w.LblJkrs->text(), QStringLiteral("40"));
     EXPECT_EQ(w.MSFGJs->rows(), 41);
     EXPECT_EQ(w.MSFGJs->textMatrix(40, 0), QStringLiteral("040"));
@@ -68,19 +68,19 @@ TEST_F(FrmJkbTest, OpensFromTheMainMenuWithItsListsFilled)
     EXPECT_EQ(w.MSFGJs->cellBackColor(0, 2), 65535);
     EXPECT_EQ(w.MSFG->textMatrix(0, 0), QStringLiteral("次号"));
     EXPECT_EQ(w.MSFG->cellBackColor(0, 10), 65535);
-    EXPECT_EQ(w.MSFG1->textMatrix(0, 0), QStringLiteral("考点主任"));
-    EXPECT_EQ(w.LstMbkcs->currentItem()->text(), QStringLiteral("2"));
+    EXPECT_EQ(page2(w).MSFG1->textMatrix(0, 0), QStringLiteral("考点主任"));
+    EXPECT_EQ(lists(w).LstMbkcs->currentItem()->text(), QStringLiteral("2"));
     EXPECT_EQ(w.TxtQxzkcs->text(), QStringLiteral("10"));
-    EXPECT_FALSE(w.MnuBc->isEnabled());
-    EXPECT_FALSE(FrmJkb::button(w.Toolbar2[2], QStringLiteral("添加"))->isEnabled());
+    EXPECT_FALSE(w.menus().MnuBc->isEnabled());
+    EXPECT_FALSE(exams::jkb::button(lists(w).Toolbar2[2], QStringLiteral("添加"))->isEnabled());
     for (int i = 1; i <= 7; ++i)
-        EXPECT_TRUE(w.ChkBxjsqdfs[static_cast<std::size_t>(i)]->isEnabled());
+        EXPECT_TRUE(page1(w).ChkBxjsqdfs[static_cast<std::size_t>(i)]->isEnabled());
 
     // Each page as the user sees it.
     const char* names[] = { "jkb_page1.png", "jkb_page2.png", "jkb_page3.png", "jkb_page4.png" };
     for (int tab = 0; tab < 4; ++tab) {
         w.tbsOptions->setCurrentIndex(tab);
-        EXPECT_EQ(w.Frame1[2]->isVisibleTo(&w), tab == 2 || tab == 3);
+        EXPECT_EQ(lists(w).Frame1[2]->isVisibleTo(&w), tab == 2 || tab == 3);
         EXPECT_EQ(w.Frajs->isVisibleTo(&w), tab != 3);
         EXPECT_FALSE(screenshot(w, QString::fromLatin1(names[tab])).isNull());
     }
@@ -88,7 +88,7 @@ TEST_F(FrmJkbTest, OpensFromTheMainMenuWithItsListsFilled)
     EXPECT_EQ(w.Frajs->title(), QStringLiteral("工作人员及其已排场次"));
     w.tbsOptions->setCurrentIndex(2);
     EXPECT_EQ(w.Frajs->title(), QStringLiteral("监考教师及其需要监考、实际监考场次"));
-    EXPECT_TRUE(w.Frame1[0]->isVisibleTo(&w));
+    EXPECT_TRUE(lists(w).Frame1[0]->isVisibleTo(&w));
 }
 
 TEST_F(FrmJkbTest, IncompleteClassDataDisablesTheTeachingConditionsAndShowsTheTip)
@@ -100,8 +100,8 @@ TEST_F(FrmJkbTest, IncompleteClassDataDisablesTheTeachingConditionsAndShowsTheTi
     FrmJkb& w = openWindow();
     ASSERT_LT(gClassesWithDataCount, gTotalClassCount);
     for (int i = 1; i <= 7; ++i)
-        EXPECT_FALSE(w.ChkBxjsqdfs[static_cast<std::size_t>(i)]->isEnabled());
-    EXPECT_TRUE(w.ChkBxjsqdfs[0]->isEnabled());
+        EXPECT_FALSE(page1(w).ChkBxjsqdfs[static_cast<std::size_t>(i)]->isEnabled());
+    EXPECT_TRUE(page1(w).ChkBxjsqdfs[0]->isEnabled());
     FrmXd* tip = platform::Forms::find<FrmXd>();
     ASSERT_NE(tip, nullptr);
     EXPECT_EQ(tip->windowTitle(), QStringLiteral("操作向导15"));
@@ -124,44 +124,44 @@ TEST_F(FrmJkbTest, ListsAreChangedThroughTheirBoxesAndButtons)
     w.tbsOptions->setCurrentIndex(2);
 
     // Rooms: delete 005, add "abc" with Enter, bring everything back and remove the recorded room again.
-    choose(w.Cmb[2], 4);
-    EXPECT_TRUE(FrmJkb::button(w.Toolbar2[2], QStringLiteral("删除"))->isEnabled());
-    FrmJkb::button(w.Toolbar2[2], QStringLiteral("删除"))->trigger();
-    EXPECT_EQ(w.LblKcs->text(), QStringLiteral("9"));
-    EXPECT_FALSE(items(w.Cmb[2]).join(',').contains(QStringLiteral("005")));
-    w.Cmb[2]->setEditText(QStringLiteral("abc"));
-    EXPECT_TRUE(FrmJkb::button(w.Toolbar2[2], QStringLiteral("添加"))->isEnabled());
-    typeInto(w.Cmb[2], QStringLiteral("abc"));
-    EXPECT_EQ(items(w.Cmb[2]).last(), QStringLiteral("011ａｂｃ"));
-    EXPECT_EQ(w.LblKcs->text(), QStringLiteral("10"));
-    EXPECT_EQ(w.LstMbkcs->count(), 10);
-    EXPECT_TRUE(w.Cmb[2]->currentText().isEmpty());
-    typeInto(w.Cmb[2], QStringLiteral("abc"));
+    choose(lists(w).Cmb[2], 4);
+    EXPECT_TRUE(exams::jkb::button(lists(w).Toolbar2[2], QStringLiteral("删除"))->isEnabled());
+    exams::jkb::button(lists(w).Toolbar2[2], QStringLiteral("删除"))->trigger();
+    EXPECT_EQ(lists(w).LblKcs->text(), QStringLiteral("9"));
+    EXPECT_FALSE(items(lists(w).Cmb[2]).join(',').contains(QStringLiteral("005")));
+    lists(w).Cmb[2]->setEditText(QStringLiteral("abc"));
+    EXPECT_TRUE(exams::jkb::button(lists(w).Toolbar2[2], QStringLiteral("添加"))->isEnabled());
+    typeInto(lists(w).Cmb[2], QStringLiteral("abc"));
+    EXPECT_EQ(items(lists(w).Cmb[2]).last(), QStringLiteral("011ａｂｃ"));
+    EXPECT_EQ(lists(w).LblKcs->text(), QStringLiteral("10"));
+    EXPECT_EQ(lists(w).LstMbkcs->count(), 10);
+    EXPECT_TRUE(lists(w).Cmb[2]->currentText().isEmpty());
+    typeInto(lists(w).Cmb[2], QStringLiteral("abc"));
     EXPECT_TRUE(dialogs->saw(QStringLiteral("已有该项目！")));
-    w.CmdHfyyqbkc->click();
-    EXPECT_EQ(w.CmdHfyyqbkc->text(), QStringLiteral("删除上次删除的考场"));
-    EXPECT_EQ(w.Cmb[2]->count(), 10);
-    w.CmdHfyyqbkc->click();
-    EXPECT_EQ(w.Cmb[2]->count(), 9);
-    EXPECT_EQ(w.CmdHfyyqbkc->text(), QStringLiteral("恢复原有全部考场"));
+    lists(w).CmdHfyyqbkc->click();
+    EXPECT_EQ(lists(w).CmdHfyyqbkc->text(), QStringLiteral("删除上次删除的考场"));
+    EXPECT_EQ(lists(w).Cmb[2]->count(), 10);
+    lists(w).CmdHfyyqbkc->click();
+    EXPECT_EQ(lists(w).Cmb[2]->count(), 9);
+    EXPECT_EQ(lists(w).CmdHfyyqbkc->text(), QStringLiteral("恢复原有全部考场"));
 
     // Subjects: a new one with the toolbar; deleted ones stay in the batch list.
-    w.Cmb[0]->setEditText(QStringLiteral("书法"));
-    FrmJkb::button(w.Toolbar2[0], QStringLiteral("添加"))->trigger();
-    EXPECT_TRUE(items(w.Cmb[0]).last().endsWith(QStringLiteral("书法")));
-    EXPECT_EQ(w.LstKm->count(), w.Cmb[0]->count());
-    choose(w.Cmb[0], 0);
-    FrmJkb::button(w.Toolbar2[0], QStringLiteral("删除"))->trigger();
-    EXPECT_EQ(w.LstKm->count(), w.Cmb[0]->count() + 1);
-    EXPECT_EQ(w.LstHbxk->count(), w.Cmb[0]->count() + 1);
+    lists(w).Cmb[0]->setEditText(QStringLiteral("书法"));
+    exams::jkb::button(lists(w).Toolbar2[0], QStringLiteral("添加"))->trigger();
+    EXPECT_TRUE(items(lists(w).Cmb[0]).last().endsWith(QStringLiteral("书法")));
+    EXPECT_EQ(w.LstKm->count(), lists(w).Cmb[0]->count());
+    choose(lists(w).Cmb[0], 0);
+    exams::jkb::button(lists(w).Toolbar2[0], QStringLiteral("删除"))->trigger();
+    EXPECT_EQ(w.LstKm->count(), lists(w).Cmb[0]->count() + 1);
+    EXPECT_EQ(lists(w).LstHbxk->count(), lists(w).Cmb[0]->count() + 1);
 
     // Classes: one deleted, then all back.
-    choose(w.Cmb[1], 0);
-    FrmJkb::button(w.Toolbar2[1], QStringLiteral("删除"))->trigger();
-    EXPECT_EQ(w.LblBjs->text(), QStringLiteral("9"));
-    w.CmdHfyyqbbj->click();
-    EXPECT_EQ(w.LblBjs->text(), QStringLiteral("10"));
-    EXPECT_EQ(w.CmdHfyyqbbj->text(), QStringLiteral("删除上次删除的班级"));
+    choose(lists(w).Cmb[1], 0);
+    exams::jkb::button(lists(w).Toolbar2[1], QStringLiteral("删除"))->trigger();
+    EXPECT_EQ(lists(w).LblBjs->text(), QStringLiteral("9"));
+    lists(w).CmdHfyyqbbj->click();
+    EXPECT_EQ(lists(w).LblBjs->text(), QStringLiteral("10"));
+    EXPECT_EQ(lists(w).CmdHfyyqbbj->text(), QStringLiteral("删除上次删除的班级"));
 
     // Teachers: one added with Enter, then renamed through the toolbar.
     typeText(w.TxtJs, QStringLiteral("外聘"));
@@ -175,8 +175,8 @@ TEST_F(FrmJkbTest, ListsAreChangedThroughTheirBoxesAndButtons)
     w.MSFGJs->setCol(1);
     w.TxtJs->setText(QStringLiteral("外聘甲"));
     w.MSFGJs->setCol(1);
-    FrmJkb::button(w.ToolbarJs, QStringLiteral("修改"))->setEnabled(true);
-    FrmJkb::button(w.ToolbarJs, QStringLiteral("修改"))->trigger();
+    exams::jkb::button(w.ToolbarJs, QStringLiteral("修改"))->setEnabled(true);
+    exams::jkb::button(w.ToolbarJs, QStringLiteral("修改"))->trigger();
     EXPECT_EQ(w.MSFGJs->textMatrix(41, 1), QStringLiteral("外聘甲"));
     EXPECT_FALSE(screenshot(w, QStringLiteral("jkb_lists.png")).isNull());
 }
@@ -195,10 +195,10 @@ TEST_F(FrmJkbTest, ClosingWithUnconfirmedTablesAsksOnEveryWay)
 
     // The menu and the toolbar go the same way.
     dialogs->answerNo();
-    w.MnuGb->trigger();
+    w.menus().MnuGb->trigger();
     ASSERT_NE(platform::Forms::find<FrmJkb>(), nullptr);
     dialogs->answerNo();
-    FrmJkb::button(w.Toolbar1, QStringLiteral("关闭"))->trigger();
+    exams::jkb::button(w.menus().Toolbar1, QStringLiteral("关闭"))->trigger();
     ASSERT_NE(platform::Forms::find<FrmJkb>(), nullptr);
 
     // The program's exit: No keeps the window and the program.
@@ -222,50 +222,37 @@ TEST_F(FrmJkbTest, HelpAndAnswersUseTheProgramsOwnWords)
 {
     openSchool(7, 2, 2, 0);
     FrmJkb& w = openWindow();
-    EXPECT_EQ(w.CmbKsmc->count(), 12);
-    EXPECT_EQ(w.Cmb[0]->count(), gCourseCount - 1);
-    w.MnuBz->trigger();
+    EXPECT_EQ(page1(w).CmbKsmc->count(), 12);
+    EXPECT_EQ(lists(w).Cmb[0]->count(), gCourseCount - 1);
+    w.menus().MnuBz->trigger();
     EXPECT_FALSE(dialogs->texts().join(QString()).contains(QStringLiteral(".doc")));
-    w.MnuCjwtjd->trigger();
+    w.menus().MnuCjwtjd->trigger();
     FrmXd* tip = platform::Forms::find<FrmXd>();
     ASSERT_NE(tip, nullptr);
     EXPECT_TRUE(tip->LblTs->text().contains(QStringLiteral("怎样删除不监考的教师")));
-    FrmJkb::button(w.Toolbar1, QStringLiteral("导出Excel"))->setEnabled(true);
-    FrmJkb::button(w.Toolbar1, QStringLiteral("导出Excel"))->trigger();
+    exams::jkb::button(w.menus().Toolbar1, QStringLiteral("导出Excel"))->setEnabled(true);
+    exams::jkb::button(w.menus().Toolbar1, QStringLiteral("导出Excel"))->trigger();
     EXPECT_TRUE(dialogs->saw(QStringLiteral("请单击右边的下拉箭头。")));
 }
 
-TEST_F(FrmJkbTest, ConditionBoxesKeepTheirRulesOnPageOne)
+// Page ①'s condition boxes alone: JkbPagesAloneTest; here what they change below the pages.
+TEST_F(FrmJkbTest, ConditionBoxesReachTheListsAndTheTableBelowThePages)
 {
     openSchool();
     FrmJkb& w = openWindow();
-    w.ChkBxjsqdfs[3]->click();
-    EXPECT_FALSE(w.ChkBxjsqdfs[0]->isChecked());
-    EXPECT_FALSE(w.ChkBxjsqdfs[2]->isEnabled());
-    w.ChkBxjsqdfs[7]->click();
-    for (int i = 0; i <= 6; ++i)
-        EXPECT_FALSE(w.ChkBxjsqdfs[static_cast<std::size_t>(i)]->isEnabled()) << i;
-    w.ChkBxjsqdfs[7]->click();
-    EXPECT_TRUE(w.ChkBxjsqdfs[0]->isChecked());
-    w.ChkBxjsqdfs[6]->click();
-    EXPECT_TRUE(w.ChkBnjjshb->isChecked());
-    EXPECT_FALSE(w.ChkBnjjshb->isHidden());
+    page1(w).ChkBxjsqdfs[3]->click();
+    page1(w).ChkBxjsqdfs[7]->click();
+    page1(w).ChkBxjsqdfs[7]->click();
+    page1(w).ChkBxjsqdfs[6]->click();
+    EXPECT_TRUE(lists(w).ChkBnjjshb->isChecked());
+    EXPECT_FALSE(lists(w).ChkBnjjshb->isHidden());
 
-    w.OptTkcksly[1]->click();
-    EXPECT_TRUE(w.ChkBxjsqdfs[0]->isChecked());
-    EXPECT_FALSE(w.ChkBxjsqdfs[6]->isChecked());
-    EXPECT_FALSE(w.ChkKcbj->isEnabled());
+    page1(w).OptTkcksly[1]->click();
     EXPECT_EQ(w.MSFG->textMatrix(0, 5), QStringLiteral("年　　　　级"));
-    EXPECT_EQ(w.Label19->text(), QStringLiteral("年级数"));
-    EXPECT_TRUE(w.LstKsnj->isVisibleTo(&w) || !w.Frame1[1]->isVisibleTo(&w));
-    EXPECT_EQ(w.LblBjs->text(), QStringLiteral("2"));
-    EXPECT_EQ(w.CmdHfyyqbbj->text(), QStringLiteral("恢复原有全部年级"));
-
-    gClassStudentCount(gFirstGrade, 1) = 0;
-    w.ChkZdjskcrs->click();
-    EXPECT_FALSE(w.ChkZdjskcrs->isChecked());
-    EXPECT_EQ(w.st.mAutoRoomSize, 0);
-    EXPECT_TRUE(dialogs->saw(QStringLiteral("各个班级都有人数本选项才有效。")));
+    EXPECT_EQ(lists(w).Label19->text(), QStringLiteral("年级数"));
+    EXPECT_TRUE(lists(w).LstKsnj->isVisibleTo(&w) || !lists(w).Frame1[1]->isVisibleTo(&w));
+    EXPECT_EQ(lists(w).LblBjs->text(), QStringLiteral("2"));
+    EXPECT_EQ(lists(w).CmdHfyyqbbj->text(), QStringLiteral("恢复原有全部年级"));
 }
 
 TEST_F(FrmJkbTest, SavedExamOpensAgainAfterTheWindowWasClosed)
@@ -273,44 +260,45 @@ TEST_F(FrmJkbTest, SavedExamOpensAgainAfterTheWindowWasClosed)
     openSchool();
     FrmJkb& w = openWindow();
     w.tbsOptions->setCurrentIndex(2);
-    w.Cmb[2]->setEditText(QStringLiteral("礼堂"));
-    FrmJkb::button(w.Toolbar2[2], QStringLiteral("添加"))->trigger();
+    lists(w).Cmb[2]->setEditText(QStringLiteral("礼堂"));
+    exams::jkb::button(lists(w).Toolbar2[2], QStringLiteral("添加"))->trigger();
     w.TxtZcs->setText(QStringLiteral("2"));
     w.CmdQdkszcc->click();
     w.tbsOptions->setCurrentIndex(0);
-    w.OptTkcksly[2]->click();
-    w.ChkBxjsqdfs[4]->click();
-    w.CmbFy->setCurrentText(QStringLiteral("请带好证件,按时到场"));
+    page1(w).OptTkcksly[2]->click();
+    page1(w).ChkBxjsqdfs[4]->click();
+    page1(w).CmbFy->setCurrentText(QStringLiteral("请带好证件,按时到场"));
     w.st.mUnconfirmed = 1;
     dialogs->answerYes();
-    w.MnuBc->setEnabled(true);
-    w.MnuBc->trigger();
-    const QString file = QFileInfo(gFileBasePath).absolutePath() + QStringLiteral("/考试学校_Jkb_期中考试.txt");
+    w.menus().MnuBc->setEnabled(true);
+    w.menus().MnuBc->trigger();
+    const QString file
+        = QFileInfo(gFileBasePath).absolutePath() + QStringLiteral("/考试学校_Jkb_期中考试.txt");
     ASSERT_TRUE(QFile::exists(file));
     EXPECT_TRUE(dialogs->saw(QStringLiteral("只能保存空表格。保存吗？")));
-    const QStringList rooms = items(w.Cmb[2]);
+    const QStringList rooms = items(lists(w).Cmb[2]);
 
     dialogs->answerYes();
     ASSERT_TRUE(platform::Forms::unload<FrmJkb>());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     FrmJkb& again = openWindow();
-    EXPECT_EQ(again.Cmb[2]->count(), 10);
-    again.CmbKsmc->setCurrentText(QStringLiteral("期中考试"));
-    FrmJkb::button(again.Toolbar1, QStringLiteral("打开"))->trigger();
-    EXPECT_EQ(items(again.Cmb[2]), rooms);
-    EXPECT_TRUE(again.OptTkcksly[2]->isChecked());
-    EXPECT_TRUE(again.ChkBxjsqdfs[4]->isChecked());
-    EXPECT_EQ(again.CmbFy->currentText(), QStringLiteral("请带好证件,按时到场"));
+    EXPECT_EQ(lists(again).Cmb[2]->count(), 10);
+    page1(again).CmbKsmc->setCurrentText(QStringLiteral("期中考试"));
+    exams::jkb::button(again.menus().Toolbar1, QStringLiteral("打开"))->trigger();
+    EXPECT_EQ(items(lists(again).Cmb[2]), rooms);
+    EXPECT_TRUE(page1(again).OptTkcksly[2]->isChecked());
+    EXPECT_TRUE(page1(again).ChkBxjsqdfs[4]->isChecked());
+    EXPECT_EQ(page1(again).CmbFy->currentText(), QStringLiteral("请带好证件,按时到场"));
     EXPECT_EQ(again.TxtZcs->text(), QStringLiteral("2"));
     EXPECT_EQ(again.st.mTableRowCount, 0);
     EXPECT_EQ(again.LblCxh->text(), QStringLiteral("1"));
-    EXPECT_TRUE(again.MnuBc->isEnabled());
+    EXPECT_TRUE(again.menus().MnuBc->isEnabled());
 
-    again.CmbKsmc->setCurrentText(QStringLiteral("期末考试"));
-    again.MnuDk->trigger();
+    page1(again).CmbKsmc->setCurrentText(QStringLiteral("期末考试"));
+    again.menus().MnuDk->trigger();
     EXPECT_TRUE(dialogs->saw(QStringLiteral("本文件夹没有期末考试的监考表文件！")));
-    again.CmbKsmc->setCurrentText(QStringLiteral("../期中考试"));
-    again.MnuBc->trigger();
+    page1(again).CmbKsmc->setCurrentText(QStringLiteral("../期中考试"));
+    again.menus().MnuBc->trigger();
     EXPECT_FALSE(QFile::exists(QFileInfo(gFileBasePath).absolutePath() + QStringLiteral("/../期中考试.txt")));
     EXPECT_TRUE(dialogs->allAnswersUsed());
 }

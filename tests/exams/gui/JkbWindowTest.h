@@ -3,6 +3,11 @@
 // the main window, the window's menu hook registered, modal shows that do not wait, and every window
 // unloaded at the end.
 #include "exams/gui/FrmJkb.h"
+#include "exams/gui/FrmJkbLists.h"
+#include "exams/gui/FrmJkbMenus.h"
+#include "exams/gui/FrmJkbNumbers.h"
+#include "exams/gui/FrmJkbSettings.h"
+#include "exams/gui/FrmJkbStaff.h"
 
 #include "SchoolFiles.h"
 #include "SchoolGenerator.h"
@@ -27,8 +32,24 @@
 
 namespace examstest {
 
+// The controls of the window's pages, for the tests.
+struct JkbPageAccess {
+    static exams::JkbSettingsControls& controls(exams::JkbSettingsPage& page) { return page; }
+    static exams::JkbStaffControls& controls(exams::JkbStaffPage& page) { return page; }
+    static exams::JkbNumbersControls& controls(exams::JkbNumbersPage& page) { return page; }
+    static exams::JkbListsControls& controls(exams::JkbListsBand& part) { return part; }
+};
+
 class JkbWindowTest : public testkit::ModelTest {
 protected:
+    // The controls of pages ①, ② and ④ and of the lists below the pages.
+    static exams::JkbSettingsControls& page1(const FrmJkb& w)
+    {
+        return JkbPageAccess::controls(w.settings());
+    }
+    static exams::JkbStaffControls& page2(const FrmJkb& w) { return JkbPageAccess::controls(w.staff()); }
+    static exams::JkbNumbersControls& page4(const FrmJkb& w) { return JkbPageAccess::controls(w.numbers()); }
+    static exams::JkbListsControls& lists(const FrmJkb& w) { return JkbPageAccess::controls(w.lists()); }
     void SetUp() override
     {
         ModelTest::SetUp();
@@ -142,6 +163,5 @@ protected:
 
     QString base;
 };
-
 
 } // namespace examstest

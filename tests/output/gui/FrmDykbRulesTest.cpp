@@ -3,13 +3,13 @@
 // which caption and tick, and what a stored format puts into the controls.
 #include "output/gui/FrmDykb.h"
 
+#include "DykbWindowTest.h"
 #include "SchoolFiles.h"
 #include "core/Model.h"
 #include "output/state/PrintFormatSettings.h"
 #include "output/state/PrintOptions.h"
 #include "output/state/PrintWindowLink.h"
 #include "platform/gui/Forms.h"
-#include "support/ShellWindowTest.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -29,69 +29,7 @@ using output::printSetting;
 
 namespace {
 
-class FrmDykbRulesTest : public shelltest::ShellWindowTest {
-protected:
-    void SetUp() override
-    {
-        ShellWindowTest::SetUp();
-        const schoolgen::LoadOutcome loaded
-            = schoolgen::LoadSchoolFiles(QStringLiteral(KELVORA_DEMO_DIR "/demo"));
-        ASSERT_TRUE(loaded.ok) << loaded.error.toStdString();
-        gSideFileRoot = tempDir.path() + QLatin1Char('/');
-        gScreenWidth = 24000;
-        gScreenHeight = 15000;
-        gInterfaceLevel = 1;
-        output::registerPrintWindow();
-        output::PrintWindowCalls& link = output::printWindowLink();
-        link.showSchedulingWindow = [] {};
-        link.showMainWindow = [] {};
-        link.layoutSchedulingWindow = [](int) {};
-    }
-    void TearDown() override
-    {
-        ShellWindowTest::TearDown();
-        output::printWindowLink() = {};
-    }
-
-    FrmDykb& open(const QString& mode = QStringLiteral("查班"))
-    {
-        gOperationMode = mode;
-        gSavedOperationMode = QStringLiteral("查班");
-        gPrintRequest = 0;
-        output::printWindowLink().open();
-        FrmDykb* w = platform::Forms::find<FrmDykb>();
-        EXPECT_NE(w, nullptr);
-        QCoreApplication::processEvents();
-        return *w;
-    }
-
-    // Chooses as a user does: output path, level, item and kind through their controls.
-    static void choose(FrmDykb& w, int item, int kind, int excel, int level)
-    {
-        w.OptDyfs[static_cast<std::size_t>(excel)]->click();
-        if (gInterfaceLevel != level)
-            w.CmdJm->click();
-        w.contents().cmbXiangmu()->setCurrentIndex(item);
-        w.CmbXiangmu_Click();
-        if (item == 0) {
-            w.contents().cmbKbzl()->setCurrentIndex(kind);
-            w.CmbKbzl_Click();
-        }
-        QCoreApplication::processEvents();
-    }
-
-    static QWidget* control(FrmDykb& w, const char* name)
-    {
-        auto* c = w.findChild<QWidget*>(QString::fromLatin1(name));
-        EXPECT_NE(c, nullptr) << name;
-        return c;
-    }
-    static bool shown(FrmDykb& w, const char* name)
-    {
-        QWidget* c = control(w, name);
-        return c && !c->isHidden();
-    }
-};
+class FrmDykbRulesTest : public dykbtest::DykbWindowTest { };
 
 struct Shown {
     int item, kind, excel, level;
@@ -113,7 +51,7 @@ TEST_F(FrmDykbRulesTest, EachChoiceShowsItsOptions)
         { 8, 0, 0, 1, "FraKc", true },
         { 0, 2, 0, 1, "FraKc", false },
         // Rows per page for the reports printed by the program itself.
-        { 5, 0, 0, 1, "FraHs", true },
+        { 4, 0, 0, 1, "FraHs", true }, // "班级课程情况表" (item 5) is always exported
         { 5, 0, 1, 1, "FraHs", false },
         { 0, 0, 0, 1, "FraHs", false },
         // The change-notice conversion.
@@ -388,7 +326,6 @@ TEST_F(FrmDykbRulesTest, LunarDatesOnlyBefore2021)
 }
 
 // ---- Applying a stored format
-// ------------------------------------------------------------------------------
 
 TEST_F(FrmDykbRulesTest, ATeacherFormatShowsInTheControls)
 {
@@ -449,10 +386,11 @@ TEST_F(FrmDykbRulesTest, OutOfListValuesAreRepairedAndTheRestStillApplies)
 TEST_F(FrmDykbRulesTest, PaperFollowsTheStoredSize)
 {
     FrmDykb& w = open();
+    // Another paper shown (choosing it stores its size, so the stored size is written afterwards).
+    w.paper().cmbZx()->setCurrentIndex(1);
     w.paper().txtZk()->setText(QStringLiteral("24.5"));
     printSetting(0, 31) = QStringLiteral("21");
     printSetting(0, 32) = QStringLiteral("29.7");
-    w.paper().cmbZx()->setCurrentIndex(1);
     choose(w, 0, 0, 0, 1);
     EXPECT_EQ(w.paper().txtZk()->text(), QStringLiteral("21"));
     EXPECT_EQ(w.paper().cmbZx()->currentText(), QStringLiteral("A4"));

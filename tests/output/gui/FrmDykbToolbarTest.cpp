@@ -264,6 +264,7 @@ TEST_F(FrmDykbToolbarTest, ExportSavesTheWorkbookBesideTheSchedulingFile)
     w.OptDyfs_Click(1);
     w.paper().cmbMpzs()->setCurrentIndex(0);
     w.paper().chkZdjz()[0]->setChecked(true);
+    w.attachments().chkLpkhb()->setChecked(true); // "连排课合并"
     ASSERT_TRUE(w.toolbarButton(3)->isEnabled());
     w.toolbarButton(3)->trigger();
     QCoreApplication::processEvents();
@@ -278,6 +279,10 @@ TEST_F(FrmDykbToolbarTest, ExportSavesTheWorkbookBesideTheSchedulingFile)
     EXPECT_EQ(sheet.pageSetup().paperSize, 9);
     EXPECT_TRUE(sheet.pageSetup().centerHorizontally);
     EXPECT_FALSE(w.format().chkTsth()->isChecked());
+    // Runs of equal consecutive lessons merged on the sheet; the timetables themselves unmarked.
+    EXPECT_GT(w.view().mMergeCount, 0);
+    EXPECT_FALSE(sheet.merges().isEmpty());
+    EXPECT_TRUE(w.view().mLessonRuns.empty());
     // The class names of the tables are on the sheet.
     bool found = false;
     sheet.forEachCell([&](int, int, const platform::Cell& c) {

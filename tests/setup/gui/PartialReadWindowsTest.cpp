@@ -13,6 +13,7 @@
 #include "core/TeacherNamesFile.h"
 #include "core/TimetableFile.h"
 #include "exams/gui/FrmJkb.h"
+#include "exams/gui/FrmJkbSettings.h"
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
 #include "platform/TextFile.h"
@@ -253,7 +254,7 @@ TEST_F(PartialReadSaveTest, WorkloadAndInvigilationSavesAskAndBackUp)
         { Window::Invigilation, { QStringLiteral("demo_Jkb_期中考试") },
             [](QWidget* w) {
                 auto* j = static_cast<FrmJkb*>(w);
-                j->CmbKsmc->setCurrentText(QStringLiteral("期中考试"));
+                j->settings().setExamName(QStringLiteral("期中考试"));
                 j->MnuBc_Click();
             } },
     };

@@ -2,6 +2,7 @@
 // and on the demonstration school opened from the scheduling window's menu entry and toolbar button, with
 // the score tables' controls, the score file beside the scheduling file and closing.
 #include "../WorkloadFixture.h"
+#include "GzlPartAccess.h"
 
 #include "SchoolFiles.h"
 #include "adjust/gui/FrmKb.h"
@@ -23,6 +24,8 @@
 #include "windows/gui/WindowKit.h"
 #include "workload/WorkloadOpening.h"
 #include "workload/gui/FrmGzl.h"
+#include "workload/gui/FrmGzlChoices.h"
+#include "workload/gui/FrmGzlMenus.h"
 #include <map>
 
 #include <QAction>
@@ -54,6 +57,11 @@ namespace {
 
 class FrmGzlTest : public workloadtest::WorkloadModelTest {
 protected:
+    // The controls of the choices of teachers, days and periods.
+    static workload::GzlChoicesControls& choices(const FrmGzl& w)
+    {
+        return workloadtest::GzlPartAccess::controls(w.choices());
+    }
     void SetUp() override
     {
         WorkloadModelTest::SetUp();
@@ -187,16 +195,16 @@ TEST_F(FrmGzlTest, LoadFillsTheListsForTheSchoolsCalendar)
         gLastWeekday = c.daysPerWeek > 7 ? 12 : 5;
         FrmGzl& w = platform::Forms::show<FrmGzl>();
         QStringList periods;
-        for (int i = 0; i < w.LstJc->count(); ++i)
-            periods << w.LstJc->item(i)->text();
+        for (int i = 0; i < choices(w).LstJc->count(); ++i)
+            periods << choices(w).LstJc->item(i)->text();
         EXPECT_EQ(periods, c.periods);
-        EXPECT_EQ(w.LstKsjc->count(), 8);
-        EXPECT_EQ(w.LstXq->count(), gLastWeekday);
-        EXPECT_EQ(w.LstXq->item(0)->text(), QStringLiteral("一"));
-        EXPECT_EQ(w.ChkWb[2]->isVisibleTo(&w), c.eveningShown);
-        EXPECT_EQ(w.DTPicker1->date(), QDate(2026, 9, 1));
-        EXPECT_EQ(w.DTPicker2->date(), QDate(2026, 9, 1).addDays(c.rangeDays - 1));
-        EXPECT_EQ(w.LblBxts->text(), QString::number(c.rangeDays));
+        EXPECT_EQ(choices(w).LstKsjc->count(), 8);
+        EXPECT_EQ(choices(w).LstXq->count(), gLastWeekday);
+        EXPECT_EQ(choices(w).LstXq->item(0)->text(), QStringLiteral("一"));
+        EXPECT_EQ(choices(w).ChkWb[2]->isVisibleTo(&w), c.eveningShown);
+        EXPECT_EQ(choices(w).DTPicker1->date(), QDate(2026, 9, 1));
+        EXPECT_EQ(choices(w).DTPicker2->date(), QDate(2026, 9, 1).addDays(c.rangeDays - 1));
+        EXPECT_EQ(choices(w).LblBxts->text(), QString::number(c.rangeDays));
         EXPECT_EQ(gRangeStartDate, QStringLiteral("2026/09/01"));
         EXPECT_EQ(
             gRangeEndDate, QDate(2026, 9, 1).addDays(c.rangeDays - 1).toString(QStringLiteral("yyyy/MM/dd")));
@@ -224,10 +232,10 @@ TEST_F(FrmGzlTest, LoadCountsEveryTeacherAndLaysTheTableOutForTheMostHeads)
     EXPECT_EQ(cell(w.MSFGGzl, 1, 0), QString());
     EXPECT_EQ(w.MSFGGzl->rows(), gTeacherCount + 1);
     EXPECT_EQ(w.ProgressBar1->value(), 0);
-    EXPECT_EQ(w.LstNj->count(), 3);
-    EXPECT_EQ(w.LstBj->item(0)->text(), QStringLiteral("0701初一(1)"));
-    EXPECT_EQ(w.LstKc->item(0)->text(), QStringLiteral("000空课"));
-    EXPECT_EQ(w.LstJs->item(2)->text(), QStringLiteral("003王五"));
+    EXPECT_EQ(choices(w).LstNj->count(), 3);
+    EXPECT_EQ(choices(w).LstBj->item(0)->text(), QStringLiteral("0701初一(1)"));
+    EXPECT_EQ(choices(w).LstKc->item(0)->text(), QStringLiteral("000空课"));
+    EXPECT_EQ(choices(w).LstJs->item(2)->text(), QStringLiteral("003王五"));
     EXPECT_EQ(w.st.mSelectedGrades, QStringLiteral("070809"));
     EXPECT_EQ(w.st.mSelectedTeachers, QStringLiteral("001002003"));
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Kelvora29.95版 工作量及津贴模块  文件名："));
@@ -251,7 +259,7 @@ TEST_F(FrmGzlTest, ClosingWithoutTheSavingRightSaysWhy)
     gAllowanceResultsPath = path(QStringLiteral("校_Gzljt.txt"));
     dialogs->prompts.clear();
     dialogs->answerNo();
-    platform::Forms::show<FrmGzl>().Toolbar1_ButtonClick(QStringLiteral("关闭"));
+    platform::Forms::show<FrmGzl>().menus().Toolbar1_ButtonClick(QStringLiteral("关闭"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(platform::Forms::isLoaded<FrmGzl>());
     EXPECT_EQ(gOperationMode, QStringLiteral("查班"));
@@ -261,7 +269,7 @@ TEST_F(FrmGzlTest, ClosingWithoutTheSavingRightSaysWhy)
 
     // Yes saves both files; closing again unchanged asks nothing and writes nothing.
     dialogs->answerYes();
-    platform::Forms::show<FrmGzl>().MnuGb->trigger();
+    platform::Forms::show<FrmGzl>().menus().MnuGb->trigger();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_TRUE(QFile::exists(gCourseScoresPath));
     ASSERT_TRUE(QFile::exists(gAllowanceResultsPath));
@@ -269,7 +277,7 @@ TEST_F(FrmGzlTest, ClosingWithoutTheSavingRightSaysWhy)
     const QFileInfo before(gAllowanceResultsPath);
     QFile::remove(path(QStringLiteral("校_Gzljt_备份.txt")));
     dialogs->prompts.clear();
-    platform::Forms::show<FrmGzl>().MnuGb->trigger();
+    platform::Forms::show<FrmGzl>().menus().MnuGb->trigger();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(dialogs->prompts.empty());
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("校_Gzljt_备份.txt"))));
@@ -295,7 +303,7 @@ TEST_F(FrmGzlTest, DemonstrationSchoolOpensFromTheSchedulingWindow)
     FrmGzl* w = window();
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->isVisible());
-    EXPECT_EQ(w->LstJs->count(), gTeacherCount);
+    EXPECT_EQ(choices(*w).LstJs->count(), gTeacherCount);
     EXPECT_EQ(w->MSFGKcfz->rows(), gCourseCount);
     EXPECT_EQ(w->MSFGKcfz->cols(), gGradeCount + 3);
     EXPECT_GT(w->st.mMaxCourseHeads, 0);
@@ -311,10 +319,10 @@ TEST_F(FrmGzlTest, DemonstrationSchoolOpensFromTheSchedulingWindow)
     screenshot(*w, QStringLiteral("workload_window.png"));
 
     // The quick find narrows the list to the teacher typed; the table's other-points cell takes a key.
-    w->ChkQbjs->click();
-    w->TxtJskz->setText(QStringLiteral("2"));
-    ASSERT_EQ(w->LstJs->count(), 1);
-    EXPECT_TRUE(w->LstJs->item(0)->text().startsWith(QStringLiteral("002")));
+    choices(*w).ChkQbjs->click();
+    choices(*w).TxtJskz->setText(QStringLiteral("2"));
+    ASSERT_EQ(choices(*w).LstJs->count(), 1);
+    EXPECT_TRUE(choices(*w).LstJs->item(0)->text().startsWith(QStringLiteral("002")));
     w->CmdXsjsrk->click();
     if (w->st.mTeacherRowCount == 1) {
         w->MSFGGzl->setRow(1);
@@ -324,9 +332,9 @@ TEST_F(FrmGzlTest, DemonstrationSchoolOpensFromTheSchedulingWindow)
         screenshot(*w, QStringLiteral("workload_editing.png"));
         QTest::keyClick(w->TxtEditGzl->lineEdit(), Qt::Key_Escape);
     }
-    w->TxtJskz->clear();
-    EXPECT_EQ(w->LstJs->count(), gTeacherCount);
-    w->ChkQbjs->click();
+    choices(*w).TxtJskz->clear();
+    EXPECT_EQ(choices(*w).LstJs->count(), gTeacherCount);
+    choices(*w).ChkQbjs->click();
 
     // The score controls act on the grids.
     w->OptYjfs->click();
@@ -369,7 +377,7 @@ TEST_F(FrmGzlTest, DemonstrationSchoolOpensFromTheSchedulingWindow)
         out.writeLine(line);
     ASSERT_TRUE(out.commit(gCourseScoresPath));
     dialogs->answerNo();
-    w->MnuGb->trigger();
+    w->menus().MnuGb->trigger();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(platform::Forms::isLoaded<FrmGzl>());
     entry->trigger();
@@ -422,29 +430,29 @@ TEST_F(FrmGzlTableTest, ShowingAssignmentsFillsOneRowPerTeacherWithWork)
     EXPECT_EQ(row(w, 2).mid(0, 4), (QStringList { "003", "王五", "英语初三  3", "" }));
     EXPECT_EQ(w.LblCytjrs->text(), QStringLiteral("2"));
     EXPECT_TRUE(w.CmdTjgzlf->isEnabled());
-    EXPECT_TRUE(w.MnuDcgzl->isEnabled());
+    EXPECT_TRUE(w.menus().MnuDcgzl->isEnabled());
     EXPECT_TRUE(w.CmbZjfxk->isVisibleTo(&w));
 
     // Teachers without work get a row with "含无工作量的教师".
-    w.ChkHwgzljs->setChecked(true);
-    w.MnuXsjsrk->trigger();
+    choices(w).ChkHwgzljs->setChecked(true);
+    w.menus().MnuXsjsrk->trigger();
     EXPECT_EQ(w.st.mTeacherRowCount, 3);
     EXPECT_EQ(row(w, 2).mid(0, 3), (QStringList { "002", "李四", "" }));
 
     // Only the mornings of Monday: the list choice wins over "全天".
-    w.ChkQz->setChecked(false);
-    w.LstXq->item(0)->setSelected(true);
-    w.ChkQt->setChecked(false);
-    w.LstJc->item(0)->setSelected(true);
-    w.LstJc->item(2)->setSelected(true);
+    choices(w).ChkQz->setChecked(false);
+    choices(w).LstXq->item(0)->setSelected(true);
+    choices(w).ChkQt->setChecked(false);
+    choices(w).LstJc->item(0)->setSelected(true);
+    choices(w).LstJc->item(2)->setSelected(true);
     w.CmdXsjsrk->click();
     EXPECT_EQ(row(w, 1).mid(0, 4), (QStringList { "001", "张三", "语文初一  1", "数学初二  1" }));
 
     // No teacher chosen: the message, the table as it was.
-    w.ChkQbjs->setChecked(false);
+    choices(w).ChkQbjs->setChecked(false);
     w.CmdXsjsrk->click();
     EXPECT_TRUE(dialogs->saw(QStringLiteral("请在教师框选择一个或若干个教师！")));
-    w.LstJs->item(2)->setSelected(true);
+    choices(w).LstJs->item(2)->setSelected(true);
     w.CmdXsjsrk->click();
     EXPECT_EQ(w.st.mTeacherRowCount, 1);
     EXPECT_EQ(w.MSFGGzl->textMatrix(1, 0), QStringLiteral("003"));
@@ -454,9 +462,9 @@ TEST_F(FrmGzlTableTest, TheSecondWayRefusesAnInvertedSpanAndKeepsTheTable)
 {
     FrmGzl& w = openWithLessons();
     w.CmdXsjsrk->click();
-    w.OptXzrqfs[1]->setChecked(true);
-    EXPECT_TRUE(w.FraKsxq->isVisibleTo(&w));
-    EXPECT_FALSE(w.FraXzxqrq->isVisibleTo(&w));
+    choices(w).OptXzrqfs[1]->setChecked(true);
+    EXPECT_TRUE(choices(w).FraKsxq->isVisibleTo(&w));
+    EXPECT_FALSE(choices(w).FraXzxqrq->isVisibleTo(&w));
     EXPECT_EQ(w.MSFGGzl->textMatrix(1, 0), QStringLiteral("001")); // switching the way keeps the table
     struct Case {
         int sd, sp, ed, ep;
@@ -464,19 +472,19 @@ TEST_F(FrmGzlTableTest, TheSecondWayRefusesAnInvertedSpanAndKeepsTheTable)
     };
     for (const Case& c : { Case { 1, 0, 0, 7, u"结束星期不能比开始星期小！" },
              Case { 2, 4, 2, 2, u"结束星期等于开始星期时结束节次不能比开始节次小！" } }) {
-        w.LstKsxq->setCurrentRow(c.sd);
-        w.LstKsjc->setCurrentRow(c.sp);
-        w.LstJsxq->setCurrentRow(c.ed);
-        w.LstJsjc->setCurrentRow(c.ep);
+        choices(w).LstKsxq->setCurrentRow(c.sd);
+        choices(w).LstKsjc->setCurrentRow(c.sp);
+        choices(w).LstJsxq->setCurrentRow(c.ed);
+        choices(w).LstJsjc->setCurrentRow(c.ep);
         w.CmdXsjsrk->click();
         EXPECT_EQ(dialogs->texts().last(), QString::fromUtf16(c.message));
         EXPECT_EQ(w.MSFGGzl->textMatrix(1, 0), QStringLiteral("001"));
     }
     // Monday period 3 to Tuesday period 2.
-    w.LstKsxq->setCurrentRow(0);
-    w.LstKsjc->setCurrentRow(2);
-    w.LstJsxq->setCurrentRow(1);
-    w.LstJsjc->setCurrentRow(1);
+    choices(w).LstKsxq->setCurrentRow(0);
+    choices(w).LstKsjc->setCurrentRow(2);
+    choices(w).LstJsxq->setCurrentRow(1);
+    choices(w).LstJsjc->setCurrentRow(1);
     w.CmdXsjsrk->click();
     EXPECT_EQ(row(w, 1).mid(0, 4), (QStringList { "001", "张三", "语文初一  2", "数学初二  1" }));
 }
@@ -485,23 +493,23 @@ TEST_F(FrmGzlTableTest, DatesCountTheCurrentMonthAndRefuseAnEarlierEnd)
 {
     FrmGzl& w = openWithLessons();
     w.CmdXsjsrk->click();
-    w.OptZytj[1]->setChecked(true);
+    choices(w).OptZytj[1]->setChecked(true);
     EXPECT_EQ(w.MSFGGzl->textMatrix(1, 0), QString());
-    EXPECT_TRUE(w.DTPicker1->isVisibleTo(&w));
-    EXPECT_FALSE(w.LstXq->isVisibleTo(&w));
+    EXPECT_TRUE(choices(w).DTPicker1->isVisibleTo(&w));
+    EXPECT_FALSE(choices(w).LstXq->isVisibleTo(&w));
     EXPECT_EQ(gRangeStartDate, QStringLiteral("2026/09/01"));
     EXPECT_EQ(gRangeEndDate, QStringLiteral("2026/09/30"));
-    EXPECT_EQ(w.LblBxts->text(), QStringLiteral("30"));
+    EXPECT_EQ(choices(w).LblBxts->text(), QStringLiteral("30"));
     w.CmdXsjsrk->click();
     // September 2026 has five Tuesdays and Wednesdays and four Mondays: 语文 on Mon-Wed, twice a day.
     EXPECT_EQ(w.MSFGGzl->textMatrix(1, 2), QStringLiteral("语文初一 28"));
 
-    w.DTPicker2->setDate(QDate(2026, 8, 30));
+    choices(w).DTPicker2->setDate(QDate(2026, 8, 30));
     EXPECT_EQ(dialogs->texts().last(), QStringLiteral("结束日期不可在开始日期之前！"));
     EXPECT_EQ(gRangeEndDate, QStringLiteral("2026/09/30"));
-    w.DTPicker2->setDate(QDate(2026, 9, 7));
+    choices(w).DTPicker2->setDate(QDate(2026, 9, 7));
     EXPECT_EQ(gRangeEndDate, QStringLiteral("2026/09/07"));
-    EXPECT_EQ(w.LblBxts->text(), QStringLiteral("7"));
+    EXPECT_EQ(choices(w).LblBxts->text(), QStringLiteral("7"));
     w.CmdXsjsrk->click();
     EXPECT_EQ(w.MSFGGzl->textMatrix(1, 2), QStringLiteral("语文初一  6"));
 }
@@ -563,21 +571,21 @@ TEST_F(FrmGzlTableTest, PointsNeedDaysAndPeriodsAndTeacherModeKeepsItsGrades)
 {
     FrmGzl& w = openWithLessons();
     w.CmdXsjsrk->click();
-    w.ChkQz->setChecked(false);
+    choices(w).ChkQz->setChecked(false);
     w.CmdTjgzlf->click();
     EXPECT_EQ(dialogs->texts().last(), QStringLiteral("请在星期框选择星期！"));
-    w.ChkQz->setChecked(true);
-    w.ChkQt->setChecked(false);
+    choices(w).ChkQz->setChecked(true);
+    choices(w).ChkQt->setChecked(false);
     w.CmdTjgzlf->click();
     EXPECT_EQ(dialogs->texts().last(), QStringLiteral("请在节次框选择节次！"));
-    w.ChkQt->setChecked(true);
+    choices(w).ChkQt->setChecked(true);
 
     // Teacher mode after 全校 was clicked and teachers are chosen by code again.
     w.OptDfz[1]->setChecked(true);
-    w.OptXzjsfs[1]->setChecked(true);
-    w.OptNj->setChecked(true);
-    w.OptQx->setChecked(true);
-    w.OptXzjsfs[0]->setChecked(true);
+    choices(w).OptXzjsfs[1]->setChecked(true);
+    choices(w).OptNj->setChecked(true);
+    choices(w).OptQx->setChecked(true);
+    choices(w).OptXzjsfs[0]->setChecked(true);
     w.CmdXsjsrk->click();
     w.CmdTjgzlf->click();
     EXPECT_EQ(w.MSFGGzl->textMatrix(1, w.st.mMaxCourseHeads + 4), QStringLiteral("126.00"));
@@ -602,15 +610,15 @@ TEST_F(FrmGzlTableTest, SavedResultsOpenAgainAfterTheWindowWasClosed)
         second << w.MSFGGzl->textMatrix(2, c);
     }
     EXPECT_TRUE(w.hasUnsavedChanges());
-    w.Toolbar1_ButtonClick(QStringLiteral("保存"));
+    w.menus().Toolbar1_ButtonClick(QStringLiteral("保存"));
     EXPECT_FALSE(w.hasUnsavedChanges());
-    w.MnuGb->trigger();
+    w.menus().MnuGb->trigger();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(dialogs->prompts.empty());
 
     FrmGzl& again = platform::Forms::show<FrmGzl>();
     EXPECT_EQ(again.MSFGGzl->textMatrix(1, 0), QString());
-    again.MnuDk->trigger();
+    again.menus().MnuDk->trigger();
     EXPECT_EQ(again.st.mTeacherRowCount, 2);
     QStringList back1, back2;
     for (int c = 0; c < h + 7; ++c) {
@@ -626,7 +634,7 @@ TEST_F(FrmGzlTableTest, SavedResultsOpenAgainAfterTheWindowWasClosed)
     EXPECT_EQ(again.LblQxsjzjt->text(), QStringLiteral("44.00"));
     EXPECT_EQ(back2.value(h + 3), QStringLiteral("1,5"));
     EXPECT_TRUE(again.FraJt->isVisibleTo(&again));
-    EXPECT_TRUE(again.MnuTjjt->isEnabled());
+    EXPECT_TRUE(again.menus().MnuTjjt->isEnabled());
     EXPECT_EQ(again.LblRq->text(), QStringLiteral("2026/09/01"));
     EXPECT_TRUE(dialogs->prompts.empty());
 }
@@ -635,7 +643,7 @@ TEST_F(FrmGzlTableTest, PastedOtherPointsFillTheColumnOfTheTableRowsOnly)
 {
     gOtherPointsPath = path(QStringLiteral("校_Qtf.txt"));
     FrmGzl& w = openWithLessons();
-    w.ChkHwgzljs->setChecked(true);
+    choices(w).ChkHwgzljs->setChecked(true);
     w.CmdXsjsrk->click();
     const int column = w.st.mMaxCourseHeads + 3;
     w.MSFGGzl->setTextMatrix(2, column, QStringLiteral("7"));
@@ -672,28 +680,6 @@ TEST_F(FrmGzlTableTest, PastedOtherPointsFillTheColumnOfTheTableRowsOnly)
     EXPECT_EQ(w.MSFGGzl->textMatrix(1, column), QStringLiteral("5"));
     EXPECT_TRUE(gUserEventsEnabled);
     EXPECT_TRUE(dialogs->allAnswersUsed());
-}
-
-TEST_F(FrmGzlTableTest, TheCurrentMonthHasItsOwnLength)
-{
-    struct Case {
-        QDate today;
-        const char* days;
-        const char* end;
-    };
-    for (const Case& c :
-        { Case { QDate(2026, 12, 15), "31", "2026/12/31" }, Case { QDate(2028, 2, 10), "29", "2028/02/29" },
-            Case { QDate(2027, 2, 1), "28", "2027/02/28" } }) {
-        fixedNow = QDateTime(c.today, QTime(9, 0));
-        FrmGzl& w = platform::Forms::show<FrmGzl>();
-        w.OptZytj[1]->setChecked(true);
-        EXPECT_EQ(w.LblBxts->text(), QString::fromLatin1(c.days));
-        EXPECT_EQ(gRangeEndDate, QString::fromLatin1(c.end));
-        EXPECT_EQ(w.DTPicker1->date(), QDate(c.today.year(), c.today.month(), 1));
-        w.discardUnsavedChanges();
-        platform::Forms::unload<FrmGzl>();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
 }
 
 TEST_F(FrmGzlTableTest, SixteenCourseHeadsWidenTheTableAndShrinkItsFont)
@@ -791,7 +777,7 @@ TEST_F(FrmGzlTableTest, PeopleAddedBelowTheTeachersAreCountedAndSaved)
     w.TxtRm->setText(QStringLiteral("赵 六"));
     QTest::keyClick(w.TxtRm, Qt::Key_Return);
     w.TxtRm->setText(QStringLiteral("钱七"));
-    w.MnuTj->trigger();
+    w.menus().MnuTj->trigger();
     EXPECT_EQ(w.st.mTeacherRowCount, 4);
     EXPECT_EQ(w.MSFGGzl->textMatrix(3, 0), QStringLiteral("004"));
     EXPECT_EQ(w.MSFGGzl->textMatrix(3, 1), QStringLiteral("赵　六"));
@@ -800,7 +786,7 @@ TEST_F(FrmGzlTableTest, PeopleAddedBelowTheTeachersAreCountedAndSaved)
 
     // Deleting 王五's row: the people move up, the count follows.
     w.MSFGGzl->setRow(2);
-    w.MnuSc->trigger();
+    w.menus().MnuSc->trigger();
     EXPECT_EQ(w.st.mTeacherRowCount, 3);
     EXPECT_EQ(w.MSFGGzl->textMatrix(2, 1), QStringLiteral("赵　六"));
     EXPECT_EQ(w.MSFGGzl->row(), 1);
@@ -817,14 +803,14 @@ TEST_F(FrmGzlTableTest, PeopleAddedBelowTheTeachersAreCountedAndSaved)
 
     // Nothing to delete below the data rows.
     w.MSFGGzl->setRow(3);
-    w.MnuSc->trigger();
+    w.menus().MnuSc->trigger();
     EXPECT_EQ(w.MSFGGzl->row(), 2);
-    w.MnuSc->trigger();
+    w.menus().MnuSc->trigger();
     EXPECT_EQ(w.MSFGGzl->row(), 1) << w.st.mTeacherRowCount;
-    w.MnuSc->trigger();
+    w.menus().MnuSc->trigger();
     EXPECT_EQ(w.st.mTeacherRowCount, 0);
     EXPECT_EQ(w.MSFGGzl->textMatrix(1, 0), QString());
-    w.MnuSc->trigger();
+    w.menus().MnuSc->trigger();
     EXPECT_EQ(w.st.mTeacherRowCount, 0);
     EXPECT_TRUE(dialogs->allAnswersUsed());
 }
@@ -864,15 +850,15 @@ TEST_F(FrmGzlTest, CalculatorHelpAndTheDropDownFaces)
         return true;
     };
     FrmGzl& w = platform::Forms::show<FrmGzl>();
-    w.MnuJsq->trigger();
+    w.menus().MnuJsq->trigger();
     EXPECT_EQ(started.size(), 1);
     shell::programLauncher().start = [](const QString&, const QStringList&) { return false; };
-    w.Toolbar1_ButtonClick(QStringLiteral("计算器"));
+    w.menus().Toolbar1_ButtonClick(QStringLiteral("计算器"));
     EXPECT_EQ(dialogs->texts().last(), QStringLiteral("计算器无法启动。"));
-    w.Toolbar1_ButtonClick(QStringLiteral("帮助"));
+    w.menus().Toolbar1_ButtonClick(QStringLiteral("帮助"));
     EXPECT_TRUE(dialogs->texts().last().contains(QStringLiteral("显示教师任课")));
     for (const char16_t* key : { u"导出Excel", u"打印" }) {
-        w.Toolbar1_ButtonClick(QString::fromUtf16(key));
+        w.menus().Toolbar1_ButtonClick(QString::fromUtf16(key));
         EXPECT_EQ(dialogs->texts().last(), QStringLiteral("请单击右边的下拉箭头。"));
     }
     shell::resetProgramLauncher();
@@ -887,16 +873,16 @@ protected:
     static QStringList listed(const FrmGzl& w)
     {
         QStringList out;
-        for (int i = 0; i < w.LstJs->count(); ++i)
-            out << w.LstJs->item(i)->text();
+        for (int i = 0; i < choices(w).LstJs->count(); ++i)
+            out << choices(w).LstJs->item(i)->text();
         return out;
     }
     static QStringList selected(const FrmGzl& w)
     {
         QStringList out;
-        for (int i = 0; i < w.LstJs->count(); ++i)
-            if (w.LstJs->item(i)->isSelected())
-                out << w.LstJs->item(i)->text();
+        for (int i = 0; i < choices(w).LstJs->count(); ++i)
+            if (choices(w).LstJs->item(i)->isSelected())
+                out << choices(w).LstJs->item(i)->text();
         return out;
     }
     static QPoint centre(platform::TimetableGrid* g, int r, int c)
@@ -942,8 +928,8 @@ TEST_F(FrmGzlEditTest, QuickFindNarrowsTheTeacherListAndRefusesHalfWidthLetters)
     names[6] = QStringLiteral("张小明");
     setTeachers(names);
     FrmGzl& w = platform::Forms::show<FrmGzl>();
-    w.ChkQbjs->setChecked(false);
-    ASSERT_TRUE(w.TxtJskz->isEnabled());
+    choices(w).ChkQbjs->setChecked(false);
+    ASSERT_TRUE(choices(w).TxtJskz->isEnabled());
     w.Toolbar2->setVisible(true);
 
     struct Case {
@@ -966,8 +952,8 @@ TEST_F(FrmGzlEditTest, QuickFindNarrowsTheTeacherListAndRefusesHalfWidthLetters)
         SCOPED_TRACE(c.typed);
         gPromptOnQuickFindError = c.prompt;
         dialogs->prompts.clear();
-        w.TxtJskz->setText(QString::fromUtf8(c.typed));
-        EXPECT_EQ(w.TxtJskz->text().isEmpty(), c.boxEmptied);
+        choices(w).TxtJskz->setText(QString::fromUtf8(c.typed));
+        EXPECT_EQ(choices(w).TxtJskz->text().isEmpty(), c.boxEmptied);
         EXPECT_EQ(listed(w), c.listed.isEmpty() ? [] {
             QStringList all;
             for (int t = 1; t <= gTeacherCount; ++t)
@@ -981,11 +967,11 @@ TEST_F(FrmGzlEditTest, QuickFindNarrowsTheTeacherListAndRefusesHalfWidthLetters)
                 "不能输入半角英文字符！请输入教师序号或姓名中的若干个汉字或全角字符！") }
                       : QStringList());
         EXPECT_FALSE(w.Toolbar2->isVisibleTo(&w));
-        EXPECT_TRUE(w.OptDmjs->isChecked());
+        EXPECT_TRUE(choices(w).OptDmjs->isChecked());
     }
 
     // The one teacher found is the chosen one.
-    w.TxtJskz->setText(QStringLiteral("7"));
+    choices(w).TxtJskz->setText(QStringLiteral("7"));
     w.CmdXsjsrk->click();
     EXPECT_EQ(w.st.mSelectedTeachers, QStringLiteral("007"));
 }
@@ -994,19 +980,19 @@ TEST_F(FrmGzlEditTest, NameOrderThenCodeOrderKeepsTheNamesPadded)
 {
     setTeachers({ QStringLiteral("王五"), QStringLiteral("张小三"), QStringLiteral("李四") });
     FrmGzl& w = platform::Forms::show<FrmGzl>();
-    w.ChkQbjs->setChecked(false);
-    w.LstJs->item(0)->setSelected(true);
-    w.OptXmjs->setChecked(true);
+    choices(w).ChkQbjs->setChecked(false);
+    choices(w).LstJs->item(0)->setSelected(true);
+    choices(w).OptXmjs->setChecked(true);
     EXPECT_EQ(listed(w),
         (QStringList {
             QStringLiteral("003李四　"), QStringLiteral("001王五　"), QStringLiteral("002张小三") }));
     EXPECT_TRUE(selected(w).isEmpty());
-    w.OptDmjs->setChecked(true);
+    choices(w).OptDmjs->setChecked(true);
     EXPECT_EQ(listed(w),
         (QStringList {
             QStringLiteral("001王五　"), QStringLiteral("002张小三"), QStringLiteral("003李四　") }));
     // The list still chooses by code.
-    w.LstJs->item(2)->setSelected(true);
+    choices(w).LstJs->item(2)->setSelected(true);
     w.CmdXsjsrk->click();
     EXPECT_EQ(w.st.mSelectedTeachers, QStringLiteral("003"));
 }
@@ -1224,7 +1210,7 @@ protected:
     }
     static QAction* dropDownItem(FrmGzl& w, const char16_t* face, const char16_t* text)
     {
-        for (QAction* a : FrmGzl::button(w.Toolbar1, QString::fromUtf16(face))->menu()->actions())
+        for (QAction* a : w.menus().Toolbar1Button(QString::fromUtf16(face))->menu()->actions())
             if (a->data().toString() == QString::fromUtf16(text))
                 return a;
         return nullptr;
@@ -1245,7 +1231,7 @@ TEST_F(FrmGzlOutputTest, ExportsRunFromTheMenuAndTheDropDownAndSaveBesideTheSche
     EXPECT_TRUE(opened.isEmpty());
 
     // The score table, also in teacher mode.
-    w.MnuDckcfz->trigger();
+    w.menus().MnuDckcfz->trigger();
     EXPECT_EQ(exportedSheet().text(1, 1), QStringLiteral("实验中学课程分值表（每10分的节数）"));
     w.OptDfz[1]->setChecked(true);
     w.OptYjfs->setChecked(true);
@@ -1258,13 +1244,13 @@ TEST_F(FrmGzlOutputTest, ExportsRunFromTheMenuAndTheDropDownAndSaveBesideTheSche
     }
     w.OptDfz[0]->setChecked(true);
 
-    w.ChkQz->setChecked(false);
-    w.LstXq->item(0)->setSelected(true);
-    w.LstXq->item(2)->setSelected(true);
+    choices(w).ChkQz->setChecked(false);
+    choices(w).LstXq->item(0)->setSelected(true);
+    choices(w).LstXq->item(2)->setSelected(true);
     w.CmdXsjsrk->click();
     w.CmdTjgzlf->click();
     // The drop-down item runs its command while the menu entry is disabled.
-    w.MnuDcgzl->setEnabled(false);
+    w.menus().MnuDcgzl->setEnabled(false);
     dropDownItem(w, u"导出Excel", u"导出工作量表到Excel")->trigger();
     {
         const platform::Worksheet& s = exportedSheet();
@@ -1291,7 +1277,7 @@ TEST_F(FrmGzlOutputTest, ExportsRunFromTheMenuAndTheDropDownAndSaveBesideTheSche
     w.TxtFjt->setText(QStringLiteral("1.5"));
     w.CmdTjjt->click();
     w.ChkGzlfjtth->setChecked(true);
-    w.MnuDcgzlfhjtjss->trigger();
+    w.menus().MnuDcgzlfhjtjss->trigger();
     {
         const platform::Worksheet& s = exportedSheet();
         EXPECT_EQ(s.text(1, 1), QStringLiteral("实验中学各教师的工作量分和津贴计算式"));
@@ -1307,8 +1293,8 @@ TEST_F(FrmGzlOutputTest, PrintsAskFirstFollowTheGapsAndStopWhenTheDialogIsCancel
 {
     FrmGzl& w = openWithLessons();
     // The allowance print without a value per point: its message and no question.
-    w.MnuDygzlfhjtjss->setEnabled(true);
-    w.MnuDygzlfhjtjss->trigger();
+    w.menus().MnuDygzlfhjtjss->setEnabled(true);
+    w.menus().MnuDygzlfhjtjss->trigger();
     EXPECT_EQ(dialogs->texts().size(), 1);
     EXPECT_TRUE(
         dialogs->texts().last().contains(QStringLiteral("如果需要打印各教师的工作量分和津贴的计算式")));
@@ -1318,7 +1304,7 @@ TEST_F(FrmGzlOutputTest, PrintsAskFirstFollowTheGapsAndStopWhenTheDialogIsCancel
     w.OptJspx[2]->setChecked(true);
     w.MSFGJsfz_Click(0);
     dialogs->answerYes();
-    w.MnuDyfz->trigger();
+    w.menus().MnuDyfz->trigger();
     ASSERT_EQ(printed.size(), 1U);
     EXPECT_EQ(printed[0],
         (QStringList {
@@ -1343,7 +1329,7 @@ TEST_F(FrmGzlOutputTest, PrintsAskFirstFollowTheGapsAndStopWhenTheDialogIsCancel
     w.CmdTjgzlf->click();
     w.OptDyjg[1]->setChecked(true);
     dialogs->answerYes();
-    w.MnuDygzlfjss->trigger();
+    w.menus().MnuDygzlfjss->trigger();
     ASSERT_EQ(printed.size(), 3U);
     EXPECT_EQ(printed[2].value(0), QStringLiteral("实验中学教师工作量表"));
     EXPECT_TRUE(printed[2].value(1).startsWith(QStringLiteral("日期：")));
@@ -1365,9 +1351,9 @@ TEST_F(FrmGzlOutputTest, PrintsAskFirstFollowTheGapsAndStopWhenTheDialogIsCancel
     // Cancelling the printer dialog prints nothing; answering no asks no printer at all.
     printerChosen = false;
     dialogs->answerYes();
-    w.MnuDygzlfjss->trigger();
+    w.menus().MnuDygzlfjss->trigger();
     dialogs->answerNo();
-    w.MnuDyfz->trigger();
+    w.menus().MnuDyfz->trigger();
     EXPECT_EQ(printed.size(), 3U);
     EXPECT_TRUE(dialogs->allAnswersUsed());
 }

@@ -1,0 +1,85 @@
+#pragma once
+// What the pages of the invigilation window share: the window that holds them (FrmJkb, or a test's
+// stand-in), reached through JkbHost only, and the builders of their controls.
+#include <QString>
+#include <QStringList>
+#include <initializer_list>
+
+class QAction;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QToolBar;
+class QWidget;
+
+namespace exams {
+
+struct ChoiceBoxes;
+struct InvigilationState;
+
+// The window that holds an invigilation page: its state, the lists below the pages and the invigilation
+// table, which every page reads or follows.
+class JkbHost {
+public:
+    virtual ~JkbHost() = default;
+    virtual InvigilationState& state() = 0;
+    // Every control's conditions and inputs into the state before a command.
+    virtual void takeConditions() = 0;
+
+    // ---- The teacher table below the pages
+    // Its current cell into the state; shown from the state; its buttons off; its sort boxes
+    // cleared without a click.
+    virtual void takeTeacherCell() = 0;
+    virtual void showTeacherGrid() = 0;
+    virtual void Jzhan() = 0;
+    virtual void clearTeacherSort() = 0;
+
+    // ---- The room list: the chosen room's code (its text's first three characters), a room chosen
+    virtual QString chosenRoomCode() const = 0;
+    virtual void chooseRoom(int index) = 0;
+    // The progress bar beside the lists.
+    virtual void setProgress(int value) = 0;
+
+    // ---- Page ②: its menu entries "删除" and "清工作人员表" switched on
+    virtual void staffCommandsOn() = 0;
+
+    // ---- Page ①'s conditions followed by the rest of the window
+    // Whether "本年级的教师回避" (beside the class list) is ticked.
+    virtual bool gradeTeachersAvoid() const = 0;
+    // The avoidance lists beside the class and subject lists shown for the boxes of page ①.
+    virtual void showAvoidance(const ChoiceBoxes& boxes) = 0;
+    // The candidates' source chosen (0 one class, 1 one grade, 2 two grades): the class or grade list,
+    // the table's heading.
+    virtual void candidateSourceChosen(int index) = 0;
+    // The invigilators per room changed: the needed counts shared out again.
+    virtual void invigilatorsPerRoomChosen() = 0;
+    // "考场和参考班级完全相同": the room list's buttons off.
+    virtual void roomListLocked() = 0;
+    // "每人监考有限场次" ticked or not: step 2 of page ③ and the caption of its step 3.
+    virtual void dutyLimitChanged(bool limited) = 0;
+};
+
+// Builders of the pages' controls.
+namespace jkb {
+
+struct ButtonSpec {
+    const char16_t* key;
+    const char16_t* caption;
+    const char16_t* tip;
+};
+// A text-only toolbar whose buttons hold their keys in their data; an empty key is a separator.
+QToolBar* makeToolbar(QWidget* parent, std::initializer_list<ButtonSpec> specs);
+// A toolbar button by its key ("添加", "删除", ...).
+QAction* button(QToolBar* bar, const QString& key);
+QLabel* label(const char16_t* text, QWidget* parent, bool wrap = false);
+QCheckBox* check(const char16_t* text, QWidget* parent, bool checked, const char16_t* tip = nullptr);
+// Green boxes are where the user types the exam's own texts.
+void makeGreen(QWidget* w);
+QLineEdit* box(const QString& text, QWidget* parent, int widthChars);
+// A list refilled with the items, quietly.
+void fillList(QListWidget* list, const QStringList& items);
+
+} // namespace jkb
+
+} // namespace exams

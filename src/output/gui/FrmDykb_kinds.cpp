@@ -1,0 +1,409 @@
+// The print-and-export window's choice of a timetable kind: the kind's stored format applied, then the
+// window set for the kind (rules, captions, how teachers are chosen, the font buttons, the page position,
+// the toolbar); the merged timetable leads to the file dialog in its merge mode.
+#include "output/gui/FrmDykb.h"
+
+#include "core/Formatting.h"
+#include "core/Messages.h"
+#include "core/Model.h"
+#include "output/layout/PageGeometry.h"
+#include "output/state/PaperAndFonts.h"
+#include "output/state/PrintFormatSettings.h"
+#include "output/state/PrintOptions.h"
+#include "output/state/SelectionSets.h"
+#include "platform/VbString.h"
+#include "platform/gui/PreviewBox.h"
+#include "windows/MainMenuWindows.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <algorithm>
+#include <cmath>
+
+using namespace Module1;
+using Item = output::PrintItem;
+using Kind = output::TimetableKind;
+
+namespace {
+
+int selectedIn(const QListWidget* list)
+{
+    int n = 0;
+    for (int i = 0; i < list->count(); ++i)
+        n += list->item(i)->isSelected() ? 1 : 0;
+    return n;
+}
+
+void quietly(const std::function<void()>& change)
+{
+    const bool was = gUserEventsEnabled;
+    gUserEventsEnabled = false;
+    change();
+    gUserEventsEnabled = was;
+}
+
+// The explanation beside the attachment font button by kind; nothing for kinds 7 and 8.
+QString attachmentNote(int kind, bool roomsInCells)
+{
+    const QString overview = QStringLiteral(
+        "　　课表导出所需时间比较：无附加内容或附加内容和正文的字体字号都相同的时间最短；字体不同但字号同的时"
+        "间稍短；"
+        "字体同但字号不同稍长；字体和字号都不同最长。建议选择正文和附加内容的字体不同但字号同。");
+    QString p, q;
+    switch (kind) {
+    case 0:
+    case 6:
+        p = QStringLiteral("教师和教室。");
+        q = overview;
+        break;
+    case 1:
+    case 4:
+        p = QStringLiteral("班级和教室。");
+        q = QStringLiteral("　　为了减少导出时间，建议教师课表及总表附加内容的字体字号和正文相同。");
+        break;
+    case 2:
+    case 5:
+        p = QStringLiteral("班级和教师。");
+        q = QStringLiteral("　　为了减少导出时间，建议教室课表及总表附加内容的字体字号和正文相同。");
+        break;
+    case 3:
+        p = roomsInCells ? QStringLiteral("教室。") : QString();
+        q = roomsInCells ? overview : QString();
+        break;
+    default:
+        return QString();
+    }
+    return QStringLiteral("　　附加内容就是表内附的") + p + QStringLiteral("\r\n") + q;
+}
+
+} // namespace
+
+void FrmDykb::CmbKbzl_Click()
+{
+    if (Xiangmu > 0)
+        return;
+    DykbContentsPage& c = contents();
+    DykbAttachmentsPage& a = attachments();
+    DykbFormatPage& f = format();
+    DykbPaperPage& p = paper();
+    Kbzl = std::max(0, c.cmbKbzl()->currentIndex());
+    view().mClassTableCount = 0;
+    Xsdysz();
+    const int k = Kbzl;
+    const bool advanced = gInterfaceLevel == 1;
+    if (k == 1)
+        c.optXzjsfs()[0]->setChecked(true);
+
+    a.Gnjkhxsyc();
+    f.Kbfbfsxsyc();
+    output::Jsmyps(options(), view());
+    output::Jsmpzs(options(), view());
+    a.Jhjxsycyxjz();
+    c.Yktjxsycyxjz();
+    p.Mypsmpzsxsyc();
+    p.Spjgjjxsyc();
+    p.Szjgjjxsyc();
+    p.Gbbgwzsmxsyc();
+    c.Bxsxsyc();
+    f.Zwhgkxsyc();
+    a.Lpkhbxsyc();
+    p.Fjztxsyc();
+    a.Bwftykxsyc();
+    a.Zdsxbtzhxsyc();
+    a.Btydxsyc();
+    f.Slkxsyc();
+    f.Spdqfsxsyc();
+    f.Szdqfsxsyc();
+    a.Fjsdmxsyc();
+    f.Bfthxsyc();
+    f.Fzgsxsyc();
+    f.Bwjslszj();
+    a.Bwfjshixsyc();
+    a.Bhjmxsyc();
+    f.Czthycxs();
+    f.Thxsyc();
+    f.Sclzxmkgxsyc();
+    if (k > 0)
+        quietly([&a] {
+            for (QComboBox* row : a.cmbJhjnr())
+                row->setCurrentIndex(0);
+        });
+    f.lblTh()[2]->setVisible(k == 1);
+    gPrintHintFlag = k == 0 ? 1 : (k == 1 ? 2 : 3);
+    f.fraSzbqj()->hide();
+    c.Njbjxsyc();
+    c.Kcxsyc();
+    a.Bwzfbfjsxsyc();
+    a.Bwfbfjskmc();
+
+    // How teachers are chosen.
+    if (k == 1 || k == 4) {
+        c.optXzjsfs()[1]->setChecked(true);
+        c.fraXzjsfs()->show();
+        c.cmdYdjsk()->setVisible(advanced);
+        c.chkQbkc()->setEnabled(true);
+        if (c.lstKc()->count() > 1)
+            c.lstKc()->item(1)->setSelected(true);
+        c.fraJs()->hide();
+        c.fraJshi()->hide();
+    } else {
+        c.fraXzjsfs()->hide();
+        c.chkQbkc()->setEnabled(k == 3);
+    }
+    if (k == 2 || k == 5) {
+        c.fraJs()->hide();
+        c.fraJshi()->show();
+    }
+    if (k == 0) {
+        a.chkBhjm()->setText(QStringLiteral("班主任附“老师”"));
+    } else if (k == 1 || k == 2 || k == 4 || k == 5) {
+        a.chkBhjm()->show();
+        a.chkBhjm()->setText(QStringLiteral("包含级名"));
+    } else if (k == 6)
+        a.chkBhjm()->hide();
+    a.chkBnfbj()->setVisible(k != 0 && k != 6 && k != 7);
+    a.chkBnfkc()->setVisible(k != 0 && k != 3 && k != 7);
+    if (k <= 6)
+        p.lblDcsd()->setText(attachmentNote(k, Bnfjshi == 1));
+    c.Wbxs();
+    p.cmdZt()[0]->setText(output::fontButtonCaption(options(), output::FontButton::Title));
+    p.cmdZt()[1]->setText(output::fontButtonCaption(options(), output::FontButton::Body));
+
+    // The page position.
+    if (k <= 2 || k == 7) {
+        a.chkJbt()->setChecked(platform::ValInt(output::printSetting(k, 49)) != 0);
+        a.chkJbt()->setEnabled(true);
+        p.chkZdjz()[1]->setChecked(true);
+        p.chkZdjz()[1]->setEnabled(true);
+        const bool across = p.cmbMpzs()->currentText() != u"1";
+        p.lblSpjj()->setVisible(across);
+        p.txtSpjj()->setVisible(across);
+        p.label5()[4]->setVisible(across);
+        const bool down = p.cmbMyps()->currentText() != u"1";
+        p.lblSzjj()->setVisible(down);
+        p.txtSzjj()->setVisible(down);
+        p.label5()[5]->setVisible(down);
+    } else {
+        a.chkJbt()->setChecked(true);
+        a.chkJbt()->setEnabled(false);
+        p.chkZdjz()[1]->setChecked(false);
+        p.chkZdjz()[1]->setEnabled(false);
+        p.txtSbj()->setText(QStringLiteral("1"));
+        p.lblSpjj()->hide();
+        p.txtSpjj()->hide();
+        p.label5()[4]->hide();
+    }
+    if (k == 1 && gOutputToExcel == 1)
+        f.txtZwhg()->setText(NumberText(std::lround(output::HHg(options(), view()))));
+    if (advanced) {
+        a.cmbZjkkjs()->show();
+        a.lblZjkk()->show();
+    } else {
+        c.fraXq()->hide();
+        a.cmbZjkkjs()->setCurrentIndex(0);
+        a.cmbZjkkjs()->hide();
+        a.lblZjkk()->hide();
+    }
+    if (k == 7) {
+        f.fraBjm()->hide();
+        c.fraQx()->hide();
+        c.fraKkbzs()->show();
+    } else {
+        c.fraQx()->show();
+        c.fraKkbzs()->hide();
+    }
+    if (k == 1 || k == 4)
+        a.chkFjsjshidm()->setText(QStringLiteral("附教师代码"));
+    else if (k == 2 || k == 5)
+        a.chkFjsjshidm()->setText(QStringLiteral("附教室代码"));
+    // Field 44 is the kind's own option; the head-teacher fact of the school stays as it is.
+    view().mAppendHeadOrCode = platform::ValInt(output::printSetting(k, 44)) != 0 ? 1 : 0;
+    a.chkBwfjs()->setVisible(k == 0 || k == 1 || k == 4);
+    if (k == 0 || k == 2)
+        a.chkBwfjs()->setText(QStringLiteral("课表外附教师"));
+    else if (k == 1)
+        a.chkBwfjs()->setText(QStringLiteral("姓名后附任课"));
+    else if (k == 4)
+        a.chkBwfjs()->setText(QStringLiteral("附班主任"));
+    f.chkTh()->setText(
+        k == 0 || k == 6 || k == 7 ? QStringLiteral("格内课程教师同行") : QStringLiteral("格内课程班级同行"));
+    if (k == 8)
+        a.chkFzxsj()->hide();
+    else if (gHasBellSchedule == 1)
+        a.chkFzxsj()->show();
+    c.chkQz()->setChecked(true);
+    c.chkQz()->setEnabled(true);
+    c.lstXq()->setCurrentRow(-1);
+    p.lblMpzs()->setText(
+        k >= 4 && k <= 6 ? QStringLiteral("　　每横排天数") : QStringLiteral("每横排含课表张数"));
+    if (k >= 4 && k <= 6) {
+        const QString what
+            = k == 4 ? QStringLiteral("教师") : (k == 5 ? QStringLiteral("教室") : QStringLiteral("班级"));
+        f.optPl()[1]->setText(QStringLiteral("横（行") + what + QStringLiteral("列节次）"));
+        f.optPl()[0]->setText(QStringLiteral("竖（行节次列") + what + QStringLiteral("）"));
+    } else {
+        f.optPl()[1]->setText(QStringLiteral("横（行星期列节次）"));
+        f.optPl()[0]->setText(QStringLiteral("竖（行节次列星期）"));
+    }
+    p.Btxsyc();
+    if (k == 8) {
+        if (!startMergedTimetable())
+            return;
+    } else
+        kindRules();
+    if (k != 3 && k != 7 && k != 8)
+        c.refreshCount();
+
+    Bnfbj = a.chkBnfbj()->isChecked() ? 1 : 0;
+    Bnfkc = a.chkBnfkc()->isChecked() ? 1 : 0;
+    Bnfjs = a.chkBnfjs()->isChecked() ? 1 : 0;
+    Bwfjs = a.chkBwfjs()->isChecked() ? 1 : 0;
+    Bnfjshi = a.chkBnfjshi()->isChecked() ? 1 : 0;
+    Bwfjshi = a.chkBwfjshi()->isChecked() ? 1 : 0;
+    const bool comparing = gOperationMode == u"比较课表" || gOperationMode == u"合并正课补课课表";
+    if (!comparing) {
+        toolbarButton(gOutputToExcel == 1 ? 3 : 1)->setEnabled(true);
+        if (gPeriodsPerDay < 20)
+            a.cmbZjkkjs()->setEnabled(true);
+    } else {
+        if (gTimetableFileDays == gDaysPerWeek && gTimetableFilePeriods == gPeriodsPerDay)
+            toolbarButton(1)->setEnabled(false);
+        if (gPeriodsPerDay < 20) {
+            a.cmbZjkkjs()->setCurrentIndex(0);
+            a.cmbZjkkjs()->setEnabled(false);
+        }
+    }
+    // The rules that read what the applied format and the steps above set; a box they hide keeps no tick.
+    runRulesAfterFormat();
+    Dydcjz();
+    ProgressBar1->setValue(0);
+}
+
+void FrmDykb::kindRules()
+{
+    DykbContentsPage& c = contents();
+    DykbAttachmentsPage& a = attachments();
+    DykbFormatPage& f = format();
+    const bool advanced = gInterfaceLevel == 1;
+    const bool fullNamesOnly = gSchoolType == 9 || gSchoolType == 10;
+    switch (Kbzl) {
+    case 0:
+        Bjb();
+        f.fraPlfs()->show();
+        c.chkddkbj()->setChecked(false);
+        c.optQx()->setChecked(true);
+        if (selectedIn(c.lstBj()) > 1)
+            a.chkJbt()->setChecked(false);
+        break;
+    case 1:
+        Jsjshizkb();
+        f.fraPlfs()->show();
+        a.Ywjshi();
+        f.fraBjm()->setEnabled(!fullNamesOnly);
+        if (advanced)
+            f.fraKcm()->show();
+        a.cmbZjmgkd()->setCurrentIndex(0);
+        c.chkddkjs()->setChecked(false);
+        RichTextBoxZb->clear();
+        if (selectedIn(c.lstJs()) > 1)
+            a.chkJbt()->setChecked(false);
+        quietly([&c] { c.chkQbjs()->setChecked(false); });
+        if (c.lstJs()->count() > 0)
+            c.lstJs()->item(0)->setSelected(true);
+        break;
+    case 2:
+        Jsjshizkb();
+        f.fraPlfs()->show();
+        c.chkddkjshi()->setChecked(false);
+        if (advanced)
+            f.fraJshim()->show();
+        a.chkBnfjshi()->setChecked(false);
+        a.chkBnfjshi()->hide();
+        if (advanced)
+            f.fraKcm()->show();
+        f.fraBjm()->setEnabled(!fullNamesOnly);
+        if (selectedIn(c.lstJshi()) > 1)
+            a.chkJbt()->setChecked(false);
+        break;
+    case 3:
+        if (selectedIn(c.lstKc()) == 0 && c.lstKc()->count() > 1)
+            c.lstKc()->item(1)->setSelected(true);
+        f.fraPlfs()->show();
+        c.chkQbkc()->setChecked(false);
+        c.optDmkc()->setChecked(true);
+        c.optQx()->setEnabled(true);
+        c.Cgzyx();
+        c.optQx()->setChecked(true);
+        c.optNj()->setEnabled(true);
+        a.chkBnfjs()->show();
+        if (gRoomCount > 0)
+            a.chkBnfjshi()->show();
+        c.fraJs()->hide();
+        f.fraBjm()->setEnabled(!fullNamesOnly);
+        f.fraKcm()->hide();
+        c.fraJshi()->hide();
+        f.fraJshim()->setVisible(a.chkBnfjshi()->isChecked());
+        RichTextBoxZb->clear();
+        c.optBj()->setChecked(false);
+        break;
+    case 4:
+        Sjshikb();
+        c.chkddkjs()->setChecked(false);
+        c.fraJs()->setEnabled(true);
+        a.chkBnfjs()->hide();
+        a.Ywjshi();
+        c.chkQbjs()->setChecked(true);
+        f.fraPlfs()->show();
+        break;
+    case 5:
+        Sjshikb();
+        c.chkQbjshi()->setChecked(true);
+        f.fraJshim()->setEnabled(true);
+        f.fraJshim()->setVisible(advanced);
+        a.chkBnfjs()->setEnabled(true);
+        a.chkBnfjs()->show();
+        a.chkBnfjshi()->hide();
+        f.fraPlfs()->show();
+        break;
+    case 6:
+        c.OptXxzb();
+        f.fraKcm()->setEnabled(true);
+        f.fraKcm()->setVisible(advanced);
+        a.chkBnfkc()->setChecked(true);
+        a.chkBnfjs()->setEnabled(true);
+        a.Ywjshi();
+        f.fraPlfs()->show();
+        a.cmbZjmgkd()->setCurrentIndex(0);
+        c.optBj()->setChecked(false);
+        c.chkddkbj()->setChecked(false);
+        break;
+    case 7:
+        Bjb();
+        f.fraKcm()->setEnabled(true);
+        break;
+    default:
+        break;
+    }
+}
+
+bool FrmDykb::startMergedTimetable()
+{
+    if (!AskYesNo(QStringLiteral(
+            "　　本功能用来把正课课表和补课课表合并成一张课表。注意：所有正课课表和补课课表都必须放在同一个"
+            "文件夹里。使用本功能吗？")))
+        return false;
+    gOperationMode = QStringLiteral("合并正课补课课表");
+    gOpenExistingFile = true;
+    // The scheduling-file dialog sets itself up for merging from the mode.
+    if (const auto& show = windows::mainMenuWindows().showFileDialog)
+        show(QString());
+    return true;
+}

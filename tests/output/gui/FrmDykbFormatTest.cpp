@@ -1,0 +1,169 @@
+// Page ③ driven through the print window's own controls on the demonstration school: arrangement, names,
+// row height, fill colour and the month-day format, checked in the controls, the window's values and the
+// stored print formats.
+#include "DykbWindowTest.h"
+
+#include "output/sheets/SheetFormatting.h"
+#include "output/state/PrintFormatSettings.h"
+#include "windows/gui/FrmXd.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTabBar>
+
+using namespace Module1;
+using output::printSetting;
+
+namespace {
+
+class FrmDykbFormatTest : public dykbtest::DykbWindowTest {
+protected:
+    // Page ③ chosen: only the chosen page takes clicks.
+    static DykbFormatPage& formatPage(FrmDykb& w)
+    {
+        w.TabDykb->setCurrentIndex(2);
+        w.TabDykb_Click();
+        return w.format();
+    }
+};
+
+TEST_F(FrmDykbFormatTest, HorizontalClassTimetablesDropTheRowsAfterPeriods)
+{
+    FrmDykb& w = open();
+    choose(w, 0, 0, 1, 1);
+    DykbFormatPage& f = formatPage(w);
+    f.optPl()[0]->click();
+    for (QComboBox* row : w.attachments().cmbJhjnr())
+        row->setCurrentIndex(1);
+    f.optPl()[1]->click();
+    EXPECT_EQ(w.Pl, 1);
+    EXPECT_EQ(printSetting(0, 17), QStringLiteral("1"));
+    for (QComboBox* row : w.attachments().cmbJhjnr())
+        EXPECT_EQ(row->currentText(), QStringLiteral("不加"));
+    EXPECT_EQ(f.fraXqrq()->title(), QStringLiteral("首列"));
+    EXPECT_FALSE(w.toolbarButton(2)->isEnabled());
+    f.optPl()[0]->click();
+    EXPECT_EQ(f.fraXqrq()->title(), QStringLiteral("首行"));
+}
+
+TEST_F(FrmDykbFormatTest, NameStylesSetTheirWidthsAndTheWeekdayStyle)
+{
+    gWizardTipFlags = QString(30, QLatin1Char('0'));
+    gShowAllWizardTips = 0;
+    FrmDykb& w = open();
+    choose(w, 0, 0, 0, 1);
+    DykbFormatPage& f = formatPage(w);
+
+    // Class names: primary schools print one less for both styles.
+    gSchoolType = 7;
+    f.optBjm()[0]->click();
+    EXPECT_EQ(gPrintClassNameWidth, gClassNameWidth - 1);
+    f.optBjm()[1]->click();
+    EXPECT_EQ(gPrintClassNameWidth, gClassNameWidth - 1);
+    EXPECT_EQ(printSetting(0, 19), QStringLiteral("1"));
+    EXPECT_EQ(w.Bjm, 1);
+
+    // Full course names with the vertical arrangement choose "周Ｘ"; horizontal leaves the style.
+    f.optPl()[0]->click();
+    f.optXqm()[2]->click();
+    f.optKcm()[0]->click();
+    f.optKcm()[1]->click();
+    EXPECT_TRUE(f.optXqm()[1]->isChecked());
+    EXPECT_EQ(printSetting(0, 11), QStringLiteral("1"));
+    EXPECT_EQ(gPrintCourseNameWidth, gCourseNameWidth);
+    f.optPl()[1]->click();
+    f.optXqm()[2]->click();
+    f.optKcm()[0]->click();
+    f.optKcm()[1]->click();
+    EXPECT_TRUE(f.optXqm()[2]->isChecked());
+
+    // One-character teacher names with short course names put both on one line.
+    f.chkTh()->setChecked(false);
+    f.optKcm()[0]->click();
+    f.optJsm()[1]->click();
+    EXPECT_TRUE(f.chkTh()->isChecked());
+    EXPECT_EQ(gPrintTeacherNameWidth, 1);
+    EXPECT_EQ(printSetting(0, 18), QStringLiteral("1"));
+    EXPECT_EQ(printSetting(0, 25), QStringLiteral("1"));
+    EXPECT_EQ(w.Th, 1);
+    f.optJsm()[0]->click();
+    EXPECT_EQ(gPrintTeacherNameWidth, gTeacherNameWidth);
+
+    // Tip 27 off: short class names show nothing; on, the tip names them.
+    f.optBjm()[0]->click();
+    EXPECT_EQ(platform::Forms::find<FrmXd>(), nullptr);
+    gWizardTipFlags = QString(30, QLatin1Char('1'));
+    f.optBjm()[1]->click();
+    f.optBjm()[0]->click();
+    FrmXd* tip = platform::Forms::find<FrmXd>();
+    ASSERT_NE(tip, nullptr);
+    EXPECT_TRUE(tip->windowTitle().endsWith(QStringLiteral("27")));
+}
+
+TEST_F(FrmDykbFormatTest, RowHeightColumnWidthAndTheFillColour)
+{
+    FrmDykb& w = open();
+    choose(w, 0, 0, 1, 1);
+    DykbFormatPage& f = formatPage(w);
+    printSetting(0, 40) = QStringLiteral("10.5");
+    f.optZwhg()[1]->click();
+    EXPECT_TRUE(f.txtZwhg()->isEnabled());
+    EXPECT_EQ(printSetting(0, 50), QStringLiteral("1"));
+    f.txtZwhg()->setText(QStringLiteral("30"));
+    EXPECT_EQ(printSetting(0, 51), QStringLiteral("30"));
+    f.optZwhg()[0]->click();
+    EXPECT_EQ(f.txtZwhg()->text(), QStringLiteral("21"));
+    EXPECT_FALSE(f.txtZwhg()->isEnabled());
+    EXPECT_EQ(printSetting(0, 50), QStringLiteral("0"));
+    EXPECT_EQ(printSetting(0, 51), QStringLiteral("21"));
+
+    f.optZwlk()[1]->click();
+    EXPECT_TRUE(f.txtZwlk()->isEnabled());
+    EXPECT_EQ(printSetting(0, 59), QStringLiteral("1"));
+    f.optZwlk()[0]->click();
+    EXPECT_FALSE(f.txtZwlk()->isEnabled());
+    EXPECT_EQ(printSetting(0, 60), f.txtZwlk()->text());
+
+    ASSERT_FALSE(f.fraDise()->isHidden());
+    f.cmbDswz()->setCurrentIndex(1); // "隔行"
+    EXPECT_EQ(f.cmbDise()->count(), 7);
+    EXPECT_EQ(f.cmbDise()->itemText(0), QStringLiteral("黄"));
+    EXPECT_EQ(printSetting(0, 55), QStringLiteral("1"));
+    EXPECT_EQ(output::HDise(w.options()), 6);
+    f.cmbDise()->setCurrentIndex(2); // 橙
+    EXPECT_EQ(printSetting(0, 56), QStringLiteral("2"));
+    EXPECT_EQ(output::HDise(w.options()), 40);
+    EXPECT_EQ(f.cmbDise()->palette().color(QPalette::Base), QColor(0xFF, 0xC0, 0x80));
+    f.cmbDswz()->setCurrentIndex(2); // already without "白": left alone
+    EXPECT_EQ(f.cmbDise()->currentIndex(), 2);
+    f.cmbDswz()->setCurrentIndex(0);
+    EXPECT_EQ(f.cmbDise()->count(), 8);
+    EXPECT_EQ(f.cmbDise()->currentText(), QStringLiteral("白"));
+
+    f.cmbDqfs()[1]->setCurrentIndex(2);
+    EXPECT_EQ(printSetting(0, 34), QStringLiteral("2"));
+    w.attachments().chkLpkhb()->setChecked(!w.attachments().chkLpkhb()->isChecked());
+    EXPECT_EQ(printSetting(0, 45),
+        w.attachments().chkLpkhb()->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+TEST_F(FrmDykbFormatTest, DayMonthFormatWidensTheLastColumn)
+{
+    FrmDykb& w = open(QStringLiteral("校历"));
+    DykbFormatPage& f = formatPage(w);
+    f.lstYrgs()->setCurrentRow(1);
+    f.cmbMlzs()->setCurrentIndex(6);
+    f.lstYrgs()->setCurrentRow(0);
+    f.LstYrgs_Click();
+    EXPECT_EQ(f.cmbMlzs()->currentIndex(), 7);
+    EXPECT_EQ(printSetting(w.HXmkb(), 53), QStringLiteral("0"));
+    f.cmbMlzs()->setCurrentIndex(6);
+    f.lstYrgs()->setCurrentRow(1);
+    f.LstYrgs_Click();
+    EXPECT_EQ(f.cmbMlzs()->currentIndex(), 6);
+}
+
+} // namespace
