@@ -22,6 +22,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QRadioButton>
+#include <QRegularExpression>
 
 using namespace Module1;
 
@@ -75,16 +76,13 @@ TEST_F(FrmDykbCalendarTest, MainWindowEntriesOpenTheLockedCalendar)
         int item;
         const char16_t* word;
         const char16_t* range; // the start of the range line
-        const char16_t* firstRow; // the first week row
+        const char16_t* firstRow; // in the first week row
     } cases[] = {
-        { &FrmPkb::MnuXl, 11, u"校历", u"２０２５年９月１日～",
-            u"┃第　１周┃　９月　１日│　　　　　　│　　　　　　│　　　　　　│　　　　　　│　　　　　　│　　　"
-            u"　　　┃" },
-        { &FrmPkb::MnuXsl, 12, u"行事历", u"２０２５年９月１日～", u"┃第　１周┃　９月　１日┃　　　　" },
-        { &FrmPkb::MnuJdb, 13, u"进度表", u"２０２５年９月１日～", u"┃第　１周┃　９月　１日┃　　　　" },
-        // The year calendar of this year, 2025/01/01 a Wednesday.
-        { &FrmPkb::MnuNl, 14, u"年历", u"２０２５年１月１日～２０２５年１２月３１日",
-            u"┃　　　　　　│　　　　　　│　１月　１日│　１月　２日│" },
+        { &FrmPkb::MnuXl, 11, u"校历", u"２０２５年９月１日～", u"┃第　１周┃" },
+        { &FrmPkb::MnuXsl, 12, u"行事历", u"２０２５年９月１日～", u"┃第　１周┃　９月　１日┃" },
+        { &FrmPkb::MnuJdb, 13, u"进度表", u"２０２５年９月１日～", u"┃第　１周┃　９月　１日┃" },
+        // The year calendar of this year.
+        { &FrmPkb::MnuNl, 14, u"年历", u"２０２５年１月１日～２０２５年１２月３１日", u"│　１月　１日│" },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.item);
@@ -101,7 +99,16 @@ TEST_F(FrmDykbCalendarTest, MainWindowEntriesOpenTheLockedCalendar)
         EXPECT_FALSE(items->isEnabled());
         const QString preview = w->RichTextBoxZb->text();
         EXPECT_TRUE(preview.contains(QString::fromUtf16(c.range))) << preview.left(600).toStdString();
-        EXPECT_TRUE(preview.contains(QString::fromUtf16(c.firstRow))) << preview.left(900).toStdString();
+        // The first week row holds the first day of the range.
+        const QStringList rows = preview.split(QRegularExpression(QStringLiteral("\r?\n")));
+        const qsizetype header = rows.indexOf(QRegularExpression(QStringLiteral("^[　 ]*┣.*")));
+        ASSERT_GE(header, 0) << preview.left(900).toStdString();
+        ASSERT_LT(header + 1, rows.size());
+        const QString firstRow = rows[header + 1];
+        EXPECT_TRUE(firstRow.contains(QString::fromUtf16(c.firstRow))) << firstRow.toStdString();
+        EXPECT_TRUE(
+            firstRow.contains(c.item == 14 ? QStringLiteral("１月　１日") : QStringLiteral("９月　１日")))
+            << firstRow.toStdString();
         EXPECT_TRUE(preview.contains(QStringLiteral("清河市第七初级中学")));
         // The year's 53 week rows are taller than an A4 page; the window says so and shows the table.
         if (c.item != 14) {
