@@ -37,7 +37,7 @@ void ProposeRangeAtLoad(const QString& today)
     if (keep && keptEnd.isValid())
         gRangeEndDate = DateTextSlashed(keptEnd);
     else
-        gRangeEndDate = DateTextSlashed(RangeDateOf(gRangeStartDate).addDays(gDaysPerWeek >= 8 ? 13 : 6));
+        gRangeEndDate = DateTextSlashed(ComingWeekEnd(RangeDateOf(gRangeStartDate), gDaysPerWeek));
 }
 
 int CountRangeDays()

@@ -24,4 +24,9 @@ int HBxts(const QString& start, const QString& end)
     return int(s.daysTo(e)) + 1;
 }
 
+QDate ComingWeekEnd(const QDate& start, int daysPerWeek)
+{
+    return start.addDays(daysPerWeek >= 8 ? 13 : 6);
+}
+
 } // namespace Module1

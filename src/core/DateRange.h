@@ -13,4 +13,8 @@ QDate RangeDateOf(const QString& dateText);
 // or either text is no date.
 int HBxts(const QString& start, const QString& end);
 
+// The last day of the range proposed from `start` for temporary changes and substitutions: the coming
+// week, or two weeks in a cycle of 8 days or more.
+QDate ComingWeekEnd(const QDate& start, int daysPerWeek);
+
 } // namespace Module1

@@ -6,7 +6,10 @@
 #include "core/Formatting.h"
 #include "core/Model.h"
 #include "output/TimetableSheetFixture.h"
+#include "output/sheets/SheetColumns.h"
 #include "platform/Workbook.h"
+#include "platform/XlsxReader.h"
+#include "platform/XlsxWriter.h"
 #include "support/GoldenText.h"
 
 using namespace output;
@@ -477,6 +480,180 @@ TEST_F(SubjectOverviewTextTest, RoomLinesOfALaterPeriodChosenAlone)
     ASSERT_GE(rows.size(), 6);
     EXPECT_EQ(rows[4], QStringLiteral("┃下│５┃体初一１班欧阳明┃物初一２班赵晓燕┃"));
     EXPECT_EQ(rows[5], QStringLiteral("┃　│　┃体育馆　　　　　┃实验室　　　　　┃"));
+}
+
+// ---- The worksheet ------------------------------------------------------------------------------------
+
+class SubjectOverviewSheetTest : public SubjectOverviewTextTest {
+protected:
+    void SetUp() override
+    {
+        SubjectOverviewTextTest::SetUp();
+        gOutputToExcel = 1;
+        s.OptZwlk = 1;
+        s.TxtZwlk = QStringLiteral("8");
+        s.TxtBtnr = QStringLiteral("学科总表");
+        s.CmbDise.items
+            = { QStringLiteral("白"), QStringLiteral("黄"), QStringLiteral("绿"), QStringLiteral("橙"),
+                  QStringLiteral("红"), QStringLiteral("蓝"), QStringLiteral("紫"), QStringLiteral("灰") };
+        s.CmbDswz.items = { QStringLiteral("整个课表"), QStringLiteral("隔行"), QStringLiteral("隔列"),
+            QStringLiteral("首行首列"), QStringLiteral("非首行列"), QStringLiteral("正课"),
+            QStringLiteral("补课") };
+        v.mBodyFontSize = 12;
+        v.mExtraFontName = QStringLiteral("楷体");
+    }
+
+    const platform::Worksheet& build()
+    {
+        gExcelSheet = {};
+        Xsxkzb(s, v, window);
+        EXPECT_TRUE(gExcelSheet);
+        return *gExcelSheet;
+    }
+
+    static int fill(const platform::Worksheet& sheet, int row, int column)
+    {
+        return sheet.format(row, column).fill;
+    }
+};
+
+// Across: L = W + g + 4; the half-day labels merged over their periods; each weekday row holds its
+// cells' entries one per line with their room lines in the attached font; the stamp under the table.
+TEST_F(SubjectOverviewSheetTest, AcrossWithRoomLines)
+{
+    s.Pl = 1;
+    v.mCellShowsRoom = 1;
+    s.ChkBnfjshi.value = 1;
+    const platform::Worksheet& sheet = build();
+    EXPECT_EQ(sheet.text(1, 1), s.TxtBtnr);
+    EXPECT_EQ(sheet.text(2, 1), QStringLiteral("２０２４年　９月　１日起使用"));
+    EXPECT_EQ(sheet.mergeArea(3, 2), platform::CellRange(3, 2, 3, 3)); // 上午 over periods 1 and 2
+    EXPECT_EQ(sheet.text(3, 2), QStringLiteral("上午"));
+    EXPECT_EQ(sheet.text(4, 4), QStringLiteral("5"));
+    EXPECT_EQ(sheet.text(5, 1), gDayLabels(v.mWeekdayNameStyle, 1));
+    const QString cell = sheet.text(5, 3);
+    EXPECT_EQ(cell, QStringLiteral("物初二１班赵晓燕\r\n实验室\r\n体初二２班欧阳明\r\n体育馆"));
+    EXPECT_EQ(sheet.characterFont(5, 3, 1).name, QStringLiteral("宋体"));
+    EXPECT_EQ(sheet.characterFont(5, 3, static_cast<int>(cell.indexOf(QStringLiteral("实验室"))) + 1).name,
+        QStringLiteral("楷体"));
+    EXPECT_EQ(sheet.characterFont(5, 3, static_cast<int>(cell.indexOf(QStringLiteral("体初二"))) + 1).name,
+        QStringLiteral("宋体"));
+    EXPECT_EQ(sheet.mergeArea(1, 1), platform::CellRange(1, 1, 1, 4));
+    EXPECT_TRUE(sheet.text(7, 1).startsWith(QStringLiteral("本表使用"))); // L = 2 + 0 + 4, then the stamp
+
+    // Saved and read back, the room lines keep their font.
+    const QString path = tempDir.filePath(QStringLiteral("subjects.xlsx"));
+    ASSERT_TRUE(gExcelWorkbook);
+    ASSERT_TRUE(platform::saveXlsx(*gExcelWorkbook, path).ok);
+    const std::shared_ptr<platform::Workbook> read = platform::readXlsx(path);
+    ASSERT_TRUE(read);
+    const platform::Worksheet& back = read->sheet(1);
+    const QString backCell = back.text(5, 3);
+    EXPECT_EQ(backCell.left(8), QStringLiteral("物初二１班赵晓燕"));
+    EXPECT_EQ(back.characterFont(5, 3, 1).name, QStringLiteral("宋体"));
+    EXPECT_EQ(back.characterFont(5, 3, static_cast<int>(backCell.indexOf(QStringLiteral("实验室"))) + 1).name,
+        QStringLiteral("楷体"));
+    EXPECT_EQ(back.characterFont(5, 3, static_cast<int>(backCell.indexOf(QStringLiteral("体初二"))) + 1).name,
+        QStringLiteral("宋体"));
+    EXPECT_NEAR(sheet.columnWidth(2), HXzlk(v, 8), 1e-9);
+    EXPECT_EQ(sheet.rowHeight(4), 24);
+}
+
+// Down with bell times: title rows merged over every column; 上午, 下午, 晚上 down column A merged over their
+// periods; "早" and the numbers after it; the widths of columns A, B and the weekdays.
+TEST_F(SubjectOverviewSheetTest, DownWithBellTimesAndEarlyStudy)
+{
+    s.Pl = 0;
+    gAppendBellSchedule = 1;
+    fillBellSchedule(8);
+    gEarlyStudyFirstPeriod = 1;
+    selectPeriods({ 1, 2 }, { 5 }, { 8 });
+    const platform::Worksheet& sheet = build();
+    const int Q = 2 + 1 + 2;
+    EXPECT_EQ(sheet.mergeArea(1, 1), platform::CellRange(1, 1, 1, Q));
+    EXPECT_EQ(sheet.mergeArea(2, 1), platform::CellRange(2, 1, 2, Q));
+    EXPECT_EQ(sheet.text(3, 4), gDayLabels(v.mWeekdayNameStyle, 1));
+    EXPECT_EQ(sheet.text(4, 1), QStringLiteral("上午"));
+    EXPECT_EQ(sheet.mergeArea(4, 1), platform::CellRange(4, 1, 5, 1));
+    EXPECT_EQ(sheet.text(6, 1), QStringLiteral("下午"));
+    EXPECT_EQ(sheet.text(7, 1), QStringLiteral("晚上"));
+    EXPECT_EQ(sheet.text(4, 2), QStringLiteral("早"));
+    EXPECT_EQ(sheet.text(5, 2), QStringLiteral("1"));
+    EXPECT_EQ(sheet.text(6, 2), QStringLiteral("4"));
+    EXPECT_EQ(sheet.text(4, 3), QStringLiteral("08:00-08:45"));
+    EXPECT_NEAR(sheet.columnWidth(1), HXzlk(v, 1), 1e-9);
+    EXPECT_NEAR(sheet.columnWidth(4), HXzlk(v, 8), 1e-9);
+    EXPECT_NEAR(sheet.rowHeight(3), 12 * 2.6, 1e-9);
+
+    // The afternoon counted as the morning: no "上午", "下午" in row 4.
+    gAfternoonAsMorning = 1;
+    gEarlyStudyFirstPeriod = 0;
+    selectPeriods({}, { 5, 6 }, {});
+    const platform::Worksheet& again = build();
+    EXPECT_EQ(again.text(4, 1), QStringLiteral("下午"));
+}
+
+// The fill positions of both layouts as one table: a cell that gets the colour and one that does not.
+TEST_F(SubjectOverviewSheetTest, FillPositions)
+{
+    struct Case {
+        int layout, colour, position;
+        std::pair<int, int> filled, plain;
+    };
+    // Across: L = 6, Q = 4. Down: L = 6, Q = 4.
+    const Case cases[] = {
+        { 1, 0, 0, { 0, 0 }, { 5, 2 } }, // white over the whole table: nothing
+        { 1, 1, 0, { 7, 4 }, { 8, 1 } }, // to one row below the last weekday
+        { 1, 1, 1, { 5, 1 }, { 6, 2 } },
+        { 1, 1, 2, { 4, 2 }, { 5, 3 } },
+        { 1, 1, 3, { 4, 4 }, { 5, 2 } },
+        { 1, 1, 4, { 6, 4 }, { 4, 2 } },
+        { 1, 1, 5, { 4, 1 }, { 10, 1 } }, // the regular columns of a full five-day sheet
+        { 1, 1, 6, { 0, 0 }, { 5, 2 } }, // no evening column shown, no sixth day
+        { 0, 0, 0, { 0, 0 }, { 4, 3 } },
+        { 0, 1, 0, { 6, 4 }, { 7, 1 } },
+        { 0, 1, 1, { 4, 2 }, { 5, 3 } },
+        { 0, 1, 2, { 3, 3 }, { 3, 4 } },
+        { 0, 1, 3, { 5, 2 }, { 5, 3 } },
+        { 0, 1, 4, { 4, 3 }, { 3, 3 } },
+        { 0, 1, 5, { 3, 2 }, { 7, 2 } },
+        { 0, 1, 6, { 0, 0 }, { 6, 2 } },
+    };
+    for (const Case& c : cases) {
+        s.Pl = c.layout;
+        s.CmbDise.choose(c.colour);
+        s.CmbDswz.choose(c.position);
+        const platform::Worksheet& sheet = build();
+        const int colour = platform::excelPaletteColor(c.colour == 0 ? 2 : 6);
+        if (c.filled.first > 0) {
+            EXPECT_EQ(fill(sheet, c.filled.first, c.filled.second), colour) << c.layout << " " << c.position;
+        }
+        EXPECT_EQ(fill(sheet, c.plain.first, c.plain.second), platform::kAutomaticColor)
+            << c.layout << " " << c.position;
+        EXPECT_EQ(fill(sheet, 1, 1), platform::excelPaletteColor(2)); // the title rows are white
+        // Only a colour draws a right border per body column across.
+        if (c.layout == 1) {
+            EXPECT_EQ(
+                sheet.format(5, 2).border(platform::BorderIndex::Right).style != platform::LineStyle::None,
+                c.colour != 0)
+                << c.position;
+        }
+    }
+}
+
+// A write that fails half-way: the error told in the report's words, no workbook left to save.
+TEST_F(SubjectOverviewSheetTest, AFailingWriteLeavesNoWorkbook)
+{
+    s.Pl = 1;
+    s.CmbDise.choose(1);
+    s.CmbDswz.choose(0);
+    v.mSelectedWeekdayCount = platform::kMaxSheetRows; // the fill would run past the sheet's last row
+    gExcelSheet = {};
+    Xsxkzb(s, v, window);
+    EXPECT_FALSE(gExcelSheet);
+    EXPECT_FALSE(gExcelWorkbook);
+    EXPECT_EQ(gExcelBusy, 0);
+    EXPECT_TRUE(dialogs->texts().join(QString()).contains(QStringLiteral("写学科总表的工作表时出错")));
 }
 
 } // namespace

@@ -6,9 +6,11 @@
 #include "core/Model.h"
 #include "output/TimetableSheetFixture.h"
 #include "output/reports/ClassTimetableSheets.h"
+#include "output/reports/SchoolOverview.h"
 #include "output/view/SheetDistribution.h"
 #include "output/view/ViewDispatcher.h"
 #include "output/view/ViewRegistry.h"
+#include "platform/VbString.h"
 #include "platform/Workbook.h"
 #include "shell/DesktopPrograms.h"
 
@@ -519,7 +521,7 @@ void overviewTableStub(PrintWindowState&, PrintViewState& v, PrintWindow&)
 
 TEST_F(TimetableViewsTest, SchoolOverviewAroundItsTable)
 {
-    EXPECT_FALSE(timetableKindHasBuilder(TimetableKind::SchoolOverview));
+    EXPECT_EQ(schoolOverviewTable(), &Xsxxzb);
     const ScopedSchoolOverviewTable table(&overviewTableStub);
     EXPECT_TRUE(timetableKindHasBuilder(TimetableKind::SchoolOverview));
     gOverviewTableCalls = 0;

@@ -352,7 +352,7 @@ TEST_F(ViewDispatcherTest, TheEnabledItemsAreExactlyThoseWithABuilder)
              PrintItem::DailyTimes })
         EXPECT_TRUE(itemHasBuilder(i)) << static_cast<int>(i);
     EXPECT_TRUE(timetableKindHasBuilder(TimetableKind::SubjectOverview));
-    EXPECT_EQ(findTimetableBuilder(TimetableKind::SubjectOverview, OutputMethod::Worksheet), nullptr);
+    EXPECT_TRUE(findTimetableBuilder(TimetableKind::SubjectOverview, OutputMethod::Worksheet));
     {
         const ScopedViewBuilder stub({ PrintItem::ClassCourses, -1, &linesStub });
         EXPECT_TRUE(findItemBuilder(PrintItem::ClassCourses, OutputMethod::OwnPrinting));

@@ -3,6 +3,7 @@
 // teachers and rooms; the rules that show or hide these controls.
 #include "output/gui/FrmDykb_contents.h"
 
+#include "changes/CalendarWindowLink.h"
 #include "core/Formatting.h"
 #include "core/Labels.h"
 #include "core/Messages.h"
@@ -693,9 +694,7 @@ void DykbContentsPage::OptCq_Click()
 void DykbContentsPage::Optls_Click()
 {
     gTimetableLayer = 2;
-    const output::PrintWindowCalls& link = output::printWindowLink();
-    if (link.showDateRangeWindow)
-        link.showDateRangeWindow();
+    changes::ShowCalendarWindow();
     refreshTitle();
     w.Dydcjz();
     captionChangedBoxes(true);

@@ -3,6 +3,7 @@
 // find and replace frame; the rules that show or hide these controls.
 #include "output/gui/FrmDykb_format.h"
 
+#include "changes/CalendarWindowLink.h"
 #include "core/Formatting.h"
 #include "core/Model.h"
 #include "output/gui/FrmDykb.h"
@@ -502,15 +503,12 @@ void DykbFormatPage::OptXqm_Click(int i)
 void DykbFormatPage::OptXqrq_Click(int i)
 {
     Zwhgkxsyc();
-    const output::PrintWindowCalls& link = output::printWindowLink();
     if (i == 1) {
         // The dates of the first column come from the date window's range (the model's range without it).
-        if (link.showDateRangeWindow)
-            link.showDateRangeWindow();
+        changes::ShowCalendarWindow();
         FraXqm->hide();
     } else {
-        if (link.unloadDateRangeWindow)
-            link.unloadDateRangeWindow();
+        changes::UnloadCalendarWindow();
         FraXqm->setVisible(gInterfaceLevel == 1);
     }
     w.toolbarButton(2)->setEnabled(false);

@@ -1,5 +1,6 @@
 #include "output/reports/SubjectOverview.h"
 
+#include "core/ExcelHelpers.h"
 #include "core/Formatting.h"
 #include "core/Labels.h"
 #include "core/Messages.h"
@@ -10,13 +11,19 @@
 #include "output/layout/TableHeading.h"
 #include "output/layout/TimetableFrame.h"
 #include "output/layout/Titles.h"
+#include "output/reports/ReportSteps.h"
 #include "output/sheets/HeaderCells.h"
+#include "output/sheets/SheetColumns.h"
+#include "output/sheets/SheetFormatting.h"
+#include "output/sheets/WorksheetTitleRows.h"
+#include "output/state/PrintFormatSettings.h"
 #include "output/state/SelectionSets.h"
 #include "platform/VbNumbers.h"
 #include "platform/VbString.h"
 #include "platform/Workbook.h"
 
 using namespace Module1;
+using platform::CellRange;
 using platform::kCrLf;
 using platform::kFullBlank;
 
@@ -229,6 +236,303 @@ void subjectOverviewPeriodRows(PrintWindowState& s, PrintViewState& v, PrintWind
     }
 }
 
+// ---- The worksheet ------------------------------------------------------------------------------------
+
+void fillSubjectOverview(const CellRange& range, int colourIndex)
+{
+    gExcelSheet->setFillColor(range, platform::excelPaletteColor(colourIndex));
+}
+
+// The fill of "底色" where "位置" puts it; the body ends one row below the last weekday across.
+void subjectOverviewFills(const PrintWindowState& s, const PrintViewState& v, int Q, int L)
+{
+    const std::optional<int> c = HDise(s);
+    const int position = s.CmbDswz.index;
+    if (!c || (*c == 2 && position <= 0))
+        return;
+    const int g = gAppendBellSchedule == 1 ? 1 : 0;
+    const int mo = v.mMorningCount, af = v.mAfternoonCount;
+    const bool across = s.Pl == 1;
+    const int bodyEnd = across ? L + 1 : L;
+    switch (position) {
+    case 0:
+        fillSubjectOverview(CellRange(3, 1, bodyEnd, Q), *c);
+        break;
+    case 1:
+        for (int r = across ? 5 : 4; r <= bodyEnd; r += 2)
+            fillSubjectOverview(CellRange(r, across ? 1 : 2, r, Q), *c);
+        break;
+    case 2:
+        if (across)
+            for (int col = 2; col <= Q; col += 2)
+                fillSubjectOverview(CellRange(4, col, bodyEnd, col), *c);
+        else
+            for (int col = g + 3; col <= Q; ++col)
+                if ((col + g) % 2 == 1)
+                    fillSubjectOverview(CellRange(3, col, L, col), *c);
+        break;
+    case 3:
+        if (across) {
+            fillSubjectOverview(CellRange(3, 1, 4, Q), *c);
+            fillSubjectOverview(CellRange(5, 1, bodyEnd, 1), *c);
+        } else {
+            fillSubjectOverview(CellRange(3, 1, 3, Q), *c);
+            fillSubjectOverview(CellRange(4, 1, L, g + 2), *c);
+        }
+        break;
+    case 4:
+        if (across && Q >= 2)
+            fillSubjectOverview(CellRange(5, 2, bodyEnd, Q), *c);
+        else if (!across && Q >= g + 3)
+            fillSubjectOverview(CellRange(4, g + 3, L, Q), *c);
+        break;
+    case 5:
+        // The regular lessons of Monday to Friday of a full sheet without bell times.
+        if (across)
+            fillSubjectOverview(CellRange(4, 1, gDaysPerWeek + 4, std::max(mo + af + 1, 1)), *c);
+        else
+            fillSubjectOverview(CellRange(3, 2, mo + af + 3, 7), *c);
+        break;
+    case 6:
+        if (gEveningPeriods > 0) {
+            if (across && mo + af + 2 <= Q)
+                fillSubjectOverview(CellRange(4, mo + af + 2, bodyEnd, Q), *c);
+            else if (!across && mo + af + 4 <= L)
+                fillSubjectOverview(CellRange(mo + af + 4, 2, L, Q), *c);
+        }
+        if (gDaysPerWeek > 5) {
+            if (across)
+                fillSubjectOverview(
+                    CellRange(10, 1, gDaysPerWeek + 4, std::max(v.mSelectedPeriodCount + 1, 1)), *c);
+            else
+                fillSubjectOverview(CellRange(3, 8, mo + af + 4, std::max(gDaysPerWeek + 2, 8)), *c);
+        }
+        break;
+    default:
+        break; // a typed position colours nothing
+    }
+}
+
+bool subjectOverviewColoured(const PrintWindowState& s)
+{
+    const std::optional<int> c = HDise(s);
+    return c && *c != 2;
+}
+
+// The weekdays across the rows, periods across the columns.
+void subjectOverviewSheetAcross(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
+{
+    platform::Worksheet& sheet = *gExcelSheet;
+    const int g = gAppendBellSchedule == 1 ? 1 : 0;
+    const int W = v.mSelectedWeekdayCount;
+    const int P = v.mSelectedPeriodCount;
+    const int Q = P + 1;
+    const int L = W + g + 4;
+    const int mo = v.mMorningCount, af = v.mAfternoonCount, ev = v.mEveningCount;
+    const QStringList weekdays = PackedItems(v.mSelectedWeekdays, 2);
+    const QStringList periods = PackedItems(v.mSelectedPeriods, 2);
+    const int weeks = gDaysPerWeek > 0 ? (gDateRangeDays + gDaysPerWeek - 1) / gDaysPerWeek : 0;
+
+    v.mTableRowCount = 3;
+    v.mExcelColumn = 1;
+    Btxx(s, v);
+    for (const QString& period : periods) {
+        ++v.mExcelColumn;
+        Hpwbjcsj(s, v, period.toInt());
+    }
+    v.mTableRowCount = 4 + g;
+    for (int i = 0; i < weekdays.size(); ++i) {
+        const int d = weekdays[i].toInt();
+        int rows = subjectOverviewRowLines(v, d);
+        if (v.mConsecutiveDates == 1)
+            rows = std::max(rows, weeks);
+        ++v.mTableRowCount;
+        v.mExcelColumn = 1;
+        sheet.setText(v.mTableRowCount, 1, HExceJnrqjh(v, d));
+        for (const QString& period : periods) {
+            ++v.mExcelColumn;
+            const QString text = HXkbgnnr(s, v, d, period.toInt(), rows);
+            sheet.setText(v.mTableRowCount, v.mExcelColumn, text);
+            Xkzbsyfjztzh(v, text);
+        }
+        w.setProgress(i * 50 / std::max(W, 1) + 20);
+    }
+    v.mTableRowCount = L + 1;
+
+    if (mo > 1)
+        sheet.merge(CellRange(3, 2, 3, mo + 1));
+    if (af > 1)
+        sheet.merge(CellRange(3, mo + 2, 3, mo + af + 1));
+    if (ev > 1)
+        sheet.merge(CellRange(3, mo + af + 2, 3, mo + af + ev + 1));
+    sheet.merge(CellRange(1, 1, 1, Q));
+    sheet.merge(CellRange(2, 1, 2, Q));
+    w.setProgress(75);
+    fillSubjectOverview(CellRange(1, 1, 2, Q), 2);
+    subjectOverviewFills(s, v, Q, L);
+    Erbzbbt(s, v);
+    sheet.setWrapText(CellRange::rows(5, L), true);
+    sheet.setHorizontalAlignment(CellRange::all(), platform::HAlign::Center);
+    sheet.setHorizontalAlignment(CellRange(3, 1, 4, 1), platform::HAlign::General);
+    const CellRange body(g + 5, 2, L + 1, Q);
+    sheet.setHorizontalAlignment(body, platform::hAlignFromExcel(Hdqzsp(s)));
+    sheet.setVerticalAlignment(CellRange::all(), platform::VAlign::Center);
+    sheet.setVerticalAlignment(body, platform::vAlignFromExcel(Hdqzsz(s)));
+    w.setProgress(80);
+    ExcelRowBorders(3, 1, Q, 3, 9);
+    ExcelRowBorders(4, 1, Q, 3, 2);
+    ExcelRowBorders(g + 4, 1, Q, 4, 3);
+    w.setProgress(85);
+    if (L >= g + 5)
+        ExcelRowsBottomBorders(g + 5, L, Q, 2);
+    ExcelColumnRightBorders(3, L, 1, 3);
+    w.setProgress(90);
+    if (subjectOverviewColoured(s))
+        for (int col = 2; col <= Q; ++col)
+            ExcelColumnRightBorders(4, L, col, 2);
+    if (mo > 0 && (af > 0 || ev > 0))
+        ExcelColumnRightBorders(3, L, mo + 1, 2);
+    if (af > 0 && ev > 0)
+        ExcelColumnRightBorders(3, L, mo + af + 1, 2);
+    w.setProgress(95);
+    Jsslkd(s, v);
+    sheet.setColumnWidth(1, 1, s.ChkBwftyk ? HXzlk(v, 4) : Hxqrqjclk(s, v));
+    if (Q >= 2)
+        sheet.setColumnWidth(2, Q, HXzlk(v, v.mColumnWidthChars));
+    sheet.autoFitRows(CellRange::rows(1, L));
+    sheet.setRowHeight(4, 4, static_cast<double>(v.mBodyFontSize) * 2);
+    sheet.select(CellRange::cell(1, 1));
+    w.setProgress(100);
+}
+
+// The period label of the days-down sheet: "早" for early self-study (or period 0 as an early row), else
+// the number, one lower after early self-study.
+QString subjectOverviewPeriodLabel(const PrintWindowState& s, int p)
+{
+    const bool early = (gEarlyStudyFirstPeriod == 1 && p == 1)
+        || (p == 0 && platform::ValInt(printSetting(s.HXmkb(), 12)) == 1);
+    if (early)
+        return QStringLiteral("早");
+    return NumberText(gEarlyStudyFirstPeriod == 1 ? p - 1 : p);
+}
+
+// The periods down the rows, weekdays across the columns.
+void subjectOverviewSheetDown(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
+{
+    platform::Worksheet& sheet = *gExcelSheet;
+    const int g = gAppendBellSchedule == 1 ? 1 : 0;
+    const int W = v.mSelectedWeekdayCount;
+    const int P = v.mSelectedPeriodCount;
+    const int Q = W + g + 2;
+    const int L = P + 3;
+    const int mo = v.mMorningCount, af = v.mAfternoonCount, ev = v.mEveningCount;
+    const QStringList weekdays = PackedItems(v.mSelectedWeekdays, 2);
+    const QStringList periods = PackedItems(v.mSelectedPeriods, 2);
+
+    v.mTableRowCount = 3;
+    v.mExcelColumn = 1;
+    Btxx(s, v);
+    for (int i = 0; i < weekdays.size(); ++i)
+        sheet.setText(3, g + 3 + i, HExceJnrqjh(v, weekdays[i].toInt()));
+    int r = 4;
+    if (mo > 0 && gAfternoonAsMorning != 1 && gEveningAsMorning != 1) {
+        sheet.setText(4, 1, QStringLiteral("上午"));
+        r = 4 + mo;
+    }
+    if (af > 0 || gAfternoonAsMorning == 1) {
+        sheet.setText(r, 1, QStringLiteral("下午"));
+        r += af;
+    }
+    if (ev > 0 || gEveningAsMorning == 1)
+        sheet.setText(r, 1, QStringLiteral("晚上"));
+
+    v.mTableRowCount = 3;
+    for (int i = 1; i <= periods.size(); ++i) {
+        const int p = periods[i - 1].toInt();
+        const int rows = subjectOverviewRowLines(v, p);
+        ++v.mTableRowCount;
+        v.mExcelColumn = 2;
+        sheet.setText(v.mTableRowCount, 2, subjectOverviewPeriodLabel(s, p));
+        if (g == 1) {
+            v.mExcelColumn = 3;
+            const bool times = gBellSchedule.inBounds({ 2, p });
+            const QString from = times ? gBellSchedule(1, p) : QString();
+            const QString to = times ? gBellSchedule(2, p) : QString();
+            if (!from.isEmpty() || !to.isEmpty())
+                sheet.setText(v.mTableRowCount, 3, from + QStringLiteral("-") + to);
+        }
+        for (const QString& day : weekdays) {
+            ++v.mExcelColumn;
+            const QString text = HXkbgnnr(s, v, day.toInt(), p, rows);
+            sheet.setText(v.mTableRowCount, v.mExcelColumn, text);
+            Xkzbsyfjztzh(v, text);
+        }
+        w.setProgress(i * 60 / std::max(P, 1) + 20);
+    }
+    Erbzbbt(s, v);
+    sheet.merge(CellRange(1, 1, 1, Q));
+    sheet.merge(CellRange(2, 1, 2, Q));
+    if (mo > 1)
+        sheet.merge(CellRange(4, 1, mo + 3, 1));
+    if (af > 1)
+        sheet.merge(CellRange(mo + 4, 1, mo + af + 3, 1));
+    if (ev > 0 && L > mo + af + 4)
+        sheet.merge(CellRange(mo + af + 4, 1, L, 1));
+    w.setProgress(85);
+    fillSubjectOverview(CellRange(1, 1, 2, Q), 2);
+    subjectOverviewFills(s, v, Q, L);
+    sheet.setWrapText(CellRange::rows(4, L), true);
+    sheet.setHorizontalAlignment(CellRange::all(), platform::HAlign::Center);
+    sheet.setHorizontalAlignment(CellRange(3, 1, 3, 2), platform::HAlign::General);
+    const CellRange body(4, g + 3, L, Q);
+    sheet.setHorizontalAlignment(body, platform::hAlignFromExcel(Hdqzsp(s)));
+    sheet.setVerticalAlignment(CellRange::all(), platform::VAlign::Center);
+    sheet.setVerticalAlignment(body, platform::vAlignFromExcel(Hdqzsz(s)));
+    w.setProgress(90);
+    for (int row = 4; row <= L - 1; ++row)
+        ExcelRowBorders(row, 2, Q, 4, 1);
+    ExcelRowBorders(3, 1, Q, 3, 9);
+    ExcelRowBorders(3, 1, Q, 4, 3);
+    ExcelRowBorders(L, 1, Q, 4, 3);
+    if (af > 0)
+        ExcelRowBorders(mo + 3, 1, Q, 4, 2);
+    if (ev > 0)
+        ExcelRowBorders(mo + af + 3, 1, Q, 4, 2);
+    for (int col = 2; col <= Q - 1; ++col)
+        ExcelColumnRightBorders(3, L, col, 1);
+    ExcelColumnRightBorders(3, L, 1, 2);
+    ExcelColumnRightBorders(3, L, g + 2, 3);
+    w.setProgress(95);
+    sheet.setColumnWidth(1, 1, HXzlk(v, s.ChkBwftyk ? 2 : 1));
+    sheet.setColumnWidth(2, 2, s.ChkBwftyk ? HXzlk(v, 2) : Hxqrqjclk(s, v));
+    if (Q >= 3)
+        sheet.setColumnWidth(3, Q, HXzlk(v, v.mColumnWidthChars));
+    sheet.autoFitRows(CellRange::rows(1, L));
+    if (v.mConsecutiveDates != 1)
+        sheet.setRowHeight(3, 3, static_cast<double>(v.mBodyFontSize) * 2.6);
+    sheet.select(CellRange::cell(1, 1));
+    w.setProgress(100);
+    v.mTableRowCount = L + 1;
+}
+
+// The worksheet of the subject overview from the prepared entries, then the footnote and the stamp.
+void subjectOverviewSheet(PrintWindowState& s, PrintViewState& v, PrintWindow& w, const QString& startLine)
+{
+    platform::Worksheet& sheet = *gExcelSheet;
+    ExcelAutoFitColumns();
+    sheet.setNumberFormat(CellRange::all(), QStringLiteral("@"));
+    sheet.setText(1, 1, s.TxtBtnr);
+    sheet.setText(2, 1, startLine);
+    v.mTableRowCount = 2;
+    sheet.setFont(
+        CellRange::all(), { .name = v.mBodyFontName, .size = static_cast<double>(v.mBodyFontSize) });
+    if (s.Pl == 1)
+        subjectOverviewSheetAcross(s, v, w);
+    else
+        subjectOverviewSheetDown(s, v, w);
+    Bgjw(s, v, w);
+}
+
 } // namespace
 
 void Ytsjjsz(const PrintWindowState& s, const PrintViewState& v, int xq, int jc, int nj, int bj, int& ykb)
@@ -371,8 +675,10 @@ void Xsxkzb(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
         w.setProgress(0);
         return;
     }
-    if (gOutputToExcel == 1)
-        return; // the worksheet form is written by its own builder from the gathered entries
+    if (gOutputToExcel == 1) {
+        writeReportSheet(QStringLiteral("学科总表"), [&] { subjectOverviewSheet(s, v, w, startLine); });
+        return;
+    }
 
     w.setPreviewWidth(static_cast<int>(HZkd(s)));
     const int scroll = v.mTableWidthChars * 100;

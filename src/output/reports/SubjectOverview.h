@@ -42,8 +42,11 @@ void Xkzbsyfjztzh(const PrintViewState& v, const QString& a);
 // layer; the title box by the title mode) and the left margin. A margin that does not fit in text output
 // or a declined page-fit question ends the build with the progress bar at 0. In text output the table is
 // written into mOutputText with the start-date line "…起使用", header, rows and bottom rule, and shown;
-// a table wider than the paper is written whole and then reported. In worksheet output only the
-// preparation is done here.
+// a table wider than the paper is written whole and then reported. In worksheet output a new workbook
+// gets the title and start line, the header block, one row per weekday (across) or period (down) with a
+// cell per chosen period or weekday holding its entries and their room lines, merges, fills, alignment,
+// borders and sizes, then the footnote and stamp; a failure while writing is reported and leaves no
+// workbook.
 void Xsxkzb(PrintWindowState& s, PrintViewState& v, PrintWindow& w);
 
 // The message for a subject overview `excess` characters wider than the paper.

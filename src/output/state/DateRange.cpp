@@ -1,5 +1,5 @@
 #include "output/state/DateRange.h"
-
+#include "core/DateRange.h"
 #include "core/Formatting.h"
 #include "platform/Errors.h"
 
@@ -41,7 +41,7 @@ std::optional<DateRange> proposedRange(
         return DateRange { start, termCalendarEnd(start) };
     }
     case RangeRule::ComingWeek:
-        return DateRange { today, today.addDays(daysPerWeek >= 8 ? 13 : 6) };
+        return DateRange { today, Module1::ComingWeekEnd(today, daysPerWeek) };
     case RangeRule::Keep:
         break;
     }

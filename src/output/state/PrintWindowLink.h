@@ -36,10 +36,6 @@ struct PrintWindowCalls {
     std::function<void()> endProgram;
     // Lays the scheduling window out for the interface level (1 advanced, 0 basic) when it is loaded.
     std::function<void(int level)> layoutSchedulingWindow;
-    // The date-range window beside the print window (consecutive dates, temporary timetables): shown
-    // modeless, and unloaded when weekday names are chosen again.
-    std::function<void()> showDateRangeWindow;
-    std::function<void()> unloadDateRangeWindow;
 };
 PrintWindowCalls& printWindowLink();
 

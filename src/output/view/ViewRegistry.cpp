@@ -7,6 +7,7 @@
 #include "output/reports/HeadTeacherTable.h"
 #include "output/reports/PrintedNotices.h"
 #include "output/reports/RoomUsageTable.h"
+#include "output/reports/SchoolOverview.h"
 #include "output/reports/SubjectOverview.h"
 #include "output/reports/SubstitutionTable.h"
 #include "output/reports/TeacherAssignmentTable.h"
@@ -40,7 +41,7 @@ const std::vector<ViewRegistration>& viewRegistrations()
         // item 0, by timetable kind
         timetable(TimetableKind::Class, &Ckbjkb), timetable(TimetableKind::Teacher, &Ckjsjshikb),
         timetable(TimetableKind::Room, &Ckjsjshikb),
-        timetable(TimetableKind::SubjectOverview, &Xsxkzb, true, false),
+        timetable(TimetableKind::SubjectOverview, &Xsxkzb),
         timetable(TimetableKind::TeacherOverview, &Xsjsjshizb),
         timetable(TimetableKind::RoomOverview, &Xsjsjshizb),
         timetable(TimetableKind::SchoolOverview, &Ckxxzb), // with its table (schoolOverviewTable)
@@ -156,8 +157,8 @@ bool itemHasBuilder(PrintItem i)
 
 ViewBuilder schoolOverviewTable()
 {
-    // The builder of the school overview's table is registered here when there is one.
-    return scopedSchoolOverviewTable();
+    // The builder of the school overview's table; a test's scoped one stands in for it.
+    return scopedSchoolOverviewTable() ? scopedSchoolOverviewTable() : &Xsxxzb;
 }
 
 ScopedSchoolOverviewTable::ScopedSchoolOverviewTable(ViewBuilder table)

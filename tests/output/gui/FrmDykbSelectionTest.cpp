@@ -3,6 +3,7 @@
 // and "含无课的课表", checked in the controls, the collected view values and the stored print formats.
 #include "DykbWindowTest.h"
 
+#include "changes/CalendarWindowLink.h"
 #include "core/QuickFind.h"
 #include "output/state/PrintFormatSettings.h"
 #include "support/ScriptedDialogs.h"
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScopeGuard>
 #include <QTabBar>
 
 using namespace Module1;
@@ -168,7 +170,9 @@ TEST_F(FrmDykbSelectionTest, CourseQuickFindAndAllCourses)
 TEST_F(FrmDykbSelectionTest, TemporaryTimetableAndTablesWithoutLessons)
 {
     int dateWindows = 0;
-    output::printWindowLink().showDateRangeWindow = [&dateWindows] { ++dateWindows; };
+    const auto calendarBefore = changes::calendarWindow().show;
+    changes::calendarWindow().show = [&dateWindows] { ++dateWindows; };
+    const auto restoreCalendar = qScopeGuard([&] { changes::calendarWindow().show = calendarBefore; });
     FrmDykb& w = open();
     DykbContentsPage& c = contentsPage(w);
     c.optls()->click();
