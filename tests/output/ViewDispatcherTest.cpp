@@ -354,10 +354,10 @@ TEST_F(ViewDispatcherTest, TheEnabledItemsAreExactlyThoseWithABuilder)
     EXPECT_TRUE(timetableKindHasBuilder(TimetableKind::SubjectOverview));
     EXPECT_TRUE(findTimetableBuilder(TimetableKind::SubjectOverview, OutputMethod::Worksheet));
     {
-        const ScopedViewBuilder stub({ PrintItem::YearCalendar, -1, &linesStub });
-        EXPECT_TRUE(findItemBuilder(PrintItem::YearCalendar, OutputMethod::OwnPrinting));
+        const ScopedViewBuilder stub({ PrintItem::ClassCourses, -1, &linesStub });
+        EXPECT_TRUE(findItemBuilder(PrintItem::ClassCourses, OutputMethod::OwnPrinting));
     }
-    EXPECT_FALSE(findItemBuilder(PrintItem::YearCalendar, OutputMethod::OwnPrinting));
+    EXPECT_FALSE(findItemBuilder(PrintItem::ClassCourses, OutputMethod::OwnPrinting));
 }
 
 } // namespace

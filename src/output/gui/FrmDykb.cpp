@@ -5,6 +5,7 @@
 
 #include "core/Messages.h"
 #include "core/Model.h"
+#include "output/gui/FrmDykb_calendar.h"
 #include "output/state/PrintOptions.h"
 #include "output/state/PrintWindowLink.h"
 #include "platform/VbString.h"
@@ -66,6 +67,7 @@ FrmDykb::FrmDykb()
     connectHandlers();
     toolbarPart().connectHandlers();
     records().connectHandlers();
+    output::connectWeekBlankLines(*this);
     placeControls();
     windows::runHandler(kDykbWindowName, [this] { Form_Load(); });
     viewPart().disableUnbuiltEntries();
@@ -792,6 +794,7 @@ void registerPrintWindow()
         platform::Forms::show<FrmDykb>().showTimetableResult(caption, previewText, merged);
     };
     registerPrintWindowViews();
+    registerCalendarTables();
 }
 
 } // namespace output

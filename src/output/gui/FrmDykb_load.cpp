@@ -303,7 +303,7 @@ void FrmDykb::Form_Load()
         contents().cmbXiangmu()->setEnabled(false);
     } else if (item() != output::PrintItem::YearCalendar && !records)
         selectQuietly(contents().cmbXiangmu(), 0);
-    Zjkhlb.clear();
+    view().mWeekBlankLines.clear();
     attachments().chkLpkhb()->setChecked(gSchoolType < 2);
     paper().Spjgjjxsyc();
     paper().Szjgjjxsyc();

@@ -33,20 +33,23 @@ struct CourseSlot {
 };
 
 struct PrintViewState {
-    // ---- Output --------------------------------------------------------------------------------------------
+    // ---- Output
+    // --------------------------------------------------------------------------------------------
     QString mOutputText; // the text of the tables being built, shown in the preview at the end
     QString mLineEnd = QStringLiteral("\r\n");
     QString mViewOperationMode; // gOperationMode at the start of the view
     int mViewCancelled = 0; // 1 when the user declined a fitting question or the view must stop
     QString mSaveFileName; // the name proposed when the preview is saved
 
-    // ---- Titles --------------------------------------------------------------------------------------------
+    // ---- Titles
+    // --------------------------------------------------------------------------------------------
     QString mAutoTitle; // the automatic title of the current view
     int mTitleIndent = 0; // blanks before a title, in title characters
     int mTitleIndentCorrection = 0; // 0/1, added by the automatic title
     QString mTitleRowText; // the title line over a row of timetables
 
-    // ---- Fonts (points) -------------------------------------------------------------------------------------
+    // ---- Fonts (points)
+    // -------------------------------------------------------------------------------------
     QString mTitleFontName = QStringLiteral("宋体");
     float mTitleFontSize = 16;
     bool mTitleFontBold = false;
@@ -57,13 +60,15 @@ struct PrintViewState {
     float mExtraFontSize = 9;
     float mBodyToTitleRatio = 1; // body size / title size
 
-    // ---- Paper and page ------------------------------------------------------------------------------------
+    // ---- Paper and page
+    // ------------------------------------------------------------------------------------
     int mPaperWidthChars = 0; // paper width in body characters
     int mPaperHeightLines = 0; // paper height in body lines
     int mTableHeightCm = 0; // whole centimetres the output needs
     int mLeftMargin = 0; // the left margin the last builder got
 
-    // ---- Tables of the view ---------------------------------------------------------------------------------
+    // ---- Tables of the view
+    // ---------------------------------------------------------------------------------
     int mTablesPerRow = 1; // tables side by side in a row of tables
     int mRowsPerPage = 1; // rows of tables per page
     int mRowsOfTables = 0; // rows of tables of the view
@@ -80,7 +85,8 @@ struct PrintViewState {
     int mTableIndex = 0;
     int mTableFirstColumn = 0;
     int mTableLastColumn = 0;
-    int mHeadingTextColumn = 1; // worksheets: the column, within its table, of a teacher or room heading's text
+    int mHeadingTextColumn
+        = 1; // worksheets: the column, within its table, of a teacher or room heading's text
     // Own printing: lines written; worksheets: the current worksheet row. mExcelColumn: the current column.
     int mTableRowCount = 0;
     int mExcelColumn = 0;
@@ -90,7 +96,8 @@ struct PrintViewState {
     int mFirstRowTextLength = 0; // length of the output after the first row of tables
     int mExtraAfternoonPeriods = 0; // empty periods added in the afternoon (CmbZjkkjs)
 
-    // ---- The choice of the view (packed code lists and counts) -------------------------------------------------
+    // ---- The choice of the view (packed code lists and counts)
+    // -------------------------------------------------
     QString mSelectedClasses; // 4-digit grade and class codes
     QString mSelectedTeacherRoomCodes; // 3-digit codes
     QString mOverviewClasses; // classes of the school overview
@@ -120,7 +127,8 @@ struct PrintViewState {
     int mHalfDayPeriodTotal = 0; // the three counts together
     QString mHalfDayCountsText; // the three counts as decimal texts one after another
 
-    // ---- What the tables show (kept by the option handlers) ----------------------------------------------------
+    // ---- What the tables show (kept by the option handlers)
+    // ----------------------------------------------------
     int mConsecutiveDates = 0; // 1: the first column holds consecutive dates (OptXqrq)
     int mDateTextWidth = 0; // width of a date in the first column
     int mDateRangeWeeks = 0;
@@ -143,7 +151,10 @@ struct PrintViewState {
     int mAppendTeacherList = 0, mAppendRoomList = 0; // lists under a timetable (ChkBwfjs, ChkBwfjshi)
     int mUnifiedLessonsOutside = 0; // unified lessons listed under a timetable (ChkBwftyk)
     int mAppendHeadOrCode = 0; // ChkFjsjshidm
-    int mWeekBlankRows = 0; // Zjkhlb
+    // Extra blank lines of weeks of the activity calendar and progress table (Zjkhlb): groups of four
+    // digits, week and lines ("0305": week 3, five lines), appended by the week-lines box of the window and
+    // emptied when the window is loaded.
+    QString mWeekBlankLines;
     int mOutsideTeacherRows = 0, mOutsideRoomRows = 0; // rows the attached lists take
     int mAfterPeriodRows = 0; // rows after periods
     int mUnifiedLessonRows = 0; // rows added for unified lessons
@@ -167,9 +178,9 @@ struct PrintViewState {
     // The slots of each class (grade, class), slot j at index j - 1; emptied by the builder at every build.
     std::map<std::pair<int, int>, std::vector<CourseSlot>> mRowContent;
 
-    // ---- Record tables ("临时调课表", "临时代课表") -------------------------------------------------------------
-    // The record filter's selection: packed 4-digit class codes ("按班级") or 3-digit course, teacher or
-    // room codes, and how many codes it holds.
+    // ---- Record tables ("临时调课表", "临时代课表")
+    // ------------------------------------------------------------- The record filter's selection: packed
+    // 4-digit class codes ("按班级") or 3-digit course, teacher or room codes, and how many codes it holds.
     QString mRecordFilterCodes;
     int mRecordFilterCount = 0;
     // The dates of the record being listed ("YYYY/MM/DD"): written, start and end of its range.
@@ -178,15 +189,17 @@ struct PrintViewState {
     // that a record line can carry, so a teacher removed after the record was written is counted too.
     std::array<int, 1000> mRecordOldTeacherCounts {}, mRecordNewTeacherCounts {};
 
-    // ---- Footnote ------------------------------------------------------------------------------------------
+    // ---- Footnote
+    // ------------------------------------------------------------------------------------------
     QStringList mFootnoteLines; // the footnote's lines in order, as many as it needs (Jsfz)
     int mFootnoteLineCount = 0;
     int mPrintFootnote = 0; // the answer to the toolbar's footnote question
 
-    // ---- Worksheet export -----------------------------------------------------------------------------------
-    // Runs of equal consecutive lessons to merge on the worksheet, by (0 class, 1 teacher or 2 room,
-    // class code grade × 100 + class or teacher or room code, weekday, period): the further cells of the run
-    // that starts there, or -1 for a cell that follows within a run. The timetables are never marked.
+    // ---- Worksheet export
+    // ----------------------------------------------------------------------------------- Runs of equal
+    // consecutive lessons to merge on the worksheet, by (0 class, 1 teacher or 2 room, class code grade × 100
+    // + class or teacher or room code, weekday, period): the further cells of the run that starts there, or
+    // -1 for a cell that follows within a run. The timetables are never marked.
     std::map<std::array<int, 4>, int> mLessonRuns;
     std::vector<MergeCell> mMergeCells; // grows as cells are recorded; mMergeCount of them are in use
     int mMergeCount = 0;
@@ -196,20 +209,24 @@ struct PrintViewState {
     double mLineHeight = 0;
     double mListRowHeight = 0;
 
-    // ---- Messages ------------------------------------------------------------------------------------------
+    // ---- Messages
+    // ------------------------------------------------------------------------------------------
     QString mWidthMsgHead, mWidthMsgAdvice, mWidthMsgAdviceFull;
 
-    // ---- Find and replace -----------------------------------------------------------------------------------
+    // ---- Find and replace
+    // -----------------------------------------------------------------------------------
     QString mFindText, mReplaceText;
     int mFindLength = 0;
     std::vector<int> mFindPositions;
     int mFindStepCount = 0, mFindMatchCount = 0, mReplaceCount = 0;
 
-    // ---- Calendars ------------------------------------------------------------------------------------------
+    // ---- Calendars
+    // ------------------------------------------------------------------------------------------
     int mDragonBoatMarked = 0, mMidAutumnMarked = 0, mCalendarYearTurned = 0;
 
-    // ---- Work lists of the timetable builders -----------------------------------------------------------------
-    // The parts of the body cell being written (Bjbkcjsjshi, and the teacher and room cell texts).
+    // ---- Work lists of the timetable builders
+    // ----------------------------------------------------------------- The parts of the body cell being
+    // written (Bjbkcjsjshi, and the teacher and room cell texts).
     QString mCellCourseText, mCellTeacherText, mCellRoomText;
     int mLineIndex = 0; // the text line within the table row being written, from 1
     // The room text of each cell of a class timetable for its room line, by (weekday 0..30, period 0..92,

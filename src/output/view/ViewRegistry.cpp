@@ -1,5 +1,6 @@
 #include "output/view/ViewRegistry.h"
 
+#include "output/reports/Calendars.h"
 #include "output/reports/ClassCourseTable.h"
 #include "output/reports/ConditionsReport.h"
 #include "output/reports/DailyTimeTable.h"
@@ -65,6 +66,10 @@ const std::vector<ViewRegistration>& viewRegistrations()
         item(PrintItem::DailyTimes, &CkZxsjb),
 
         // the calendars (items 11 to 14)
+        item(PrintItem::SchoolCalendar, &Ckxlnl),
+        item(PrintItem::ActivityCalendar, &Ckxsljdb),
+        item(PrintItem::TeachingProgress, &Ckxsljdb),
+        item(PrintItem::YearCalendar, &Ckxlnl),
     };
     return table;
 }
