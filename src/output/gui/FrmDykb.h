@@ -4,6 +4,7 @@
 // sets gOperationMode (and gSavedOperationMode, gPrintRequest) and shows the window; the load fills the
 // controls for that mode, closing returns to the caller through output::printWindowLink().
 #include "output/gui/FrmDykb_attachments.h"
+#include "output/gui/FrmDykb_calendar.h"
 #include "output/gui/FrmDykb_contents.h"
 #include "output/gui/FrmDykb_format.h"
 #include "output/gui/FrmDykb_paper.h"
@@ -55,6 +56,7 @@ class FrmDykb : public QWidget, public output::PrintWindow {
     friend class DykbPaperPage;
     friend class DykbRecordsPart;
     friend class DykbToolbarPart;
+    friend void output::connectWeekBlankLines(FrmDykb& w);
 
 public:
     // Builds the controls in their designed state and runs the load for the current gOperationMode.

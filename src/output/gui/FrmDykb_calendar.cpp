@@ -6,6 +6,7 @@
 #include "output/gui/FrmDykb_view.h"
 #include "platform/gui/Forms.h"
 #include "windows/MainMenuWindows.h"
+#include "windows/gui/WindowKit.h"
 
 #include <QComboBox>
 
@@ -30,7 +31,7 @@ void registerCalendarTables()
 void connectWeekBlankLines(FrmDykb& w)
 {
     QComboBox* lines = w.attachments().cmbZjkkjs();
-    QObject::connect(lines, &QComboBox::activated, &w, [&w, lines](int) {
+    w.mGuard->connect(lines, &QComboBox::activated, [&w, lines] {
         const PrintItem item = w.item();
         if ((item != PrintItem::ActivityCalendar && item != PrintItem::TeachingProgress)
             || Module1::gOutputToExcel != 0)
