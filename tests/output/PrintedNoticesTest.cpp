@@ -104,7 +104,7 @@ TEST_F(PrintedNoticesTest, SubstitutionNoticesWrapTheirPartsAtTheWidestPart)
     gOperationMode = QStringLiteral("代课");
     const QString opening = QStringLiteral("　　张　三老师请假，请您代上以下的课：");
     const int width = static_cast<int>(opening.size());
-    // Part 3 is indented by two blanks: a text of the width gives a line of the width and one of 2.
+    // The third piece is indented by two blanks: a text of the width gives a line of the width and one of 2.
     substitution(1, 2, opening, QString(width, u'课'));
     dialogs->answerInput(QStringLiteral("1"));
     CkNotices(s, v, window);

@@ -85,13 +85,13 @@ protected:
         v.mWeekdayNameStyle = 1;
         chooseWholeWeek(v);
         before = snapshot();
-        original = gClassTimetable;
+        timetableBefore = gClassTimetable;
     }
 
     // The timetables as the school has them, before an import changed them.
     void restoreTimetables()
     {
-        gClassTimetable = original;
+        gClassTimetable = timetableBefore;
         schedule::checks::RebuildTeacherAndRoomTimetables(store);
     }
 
@@ -164,7 +164,7 @@ protected:
     testkit::RecordingPrintWindow window { s, v };
     std::shared_ptr<platform::Workbook> book;
     QStringList before;
-    std::remove_reference_t<decltype(Module1::gClassTimetable)> original;
+    std::remove_reference_t<decltype(Module1::gClassTimetable)> timetableBefore;
 };
 
 // Exported in either arrangement, with and without bell times, the corner of "课表外附统一课", courses

@@ -46,7 +46,7 @@ private:
     // An assigned period taken back: both cells white, the candidate's entry for it removed.
     void takeBack(int k, int row, int col, int substitute, int day, int period);
 
-    // The Parts' text list of candidates (the session's array holds the teacher of each grid).
+    // The candidates' codes as one text list (the session's array holds the teacher of each grid).
     QString mSubstituteCandidates;
     // The last grid candidates may use beside the class grid; computed at the first display.
     int mCandidateGridLimit = 0;
