@@ -161,6 +161,9 @@ void FrmKb::Lsxgtzjsz()
     // The notices of the forced change just recorded; the print window shows them as item 17 in the mode
     // "修改" and gives the mode back when it closes.
     changes::Lsxgtzjsz(m_session.mCurrentChange, m_session.mCurrentGrade, m_session.mCurrentClass);
+    // Without a print window nothing would give the mode back.
+    if (!output::printWindowLink().openWithCaption)
+        return;
     gPrintRequest = 17;
     gSavedOperationMode = gOperationMode;
     gOperationMode = QStringLiteral("修改");
