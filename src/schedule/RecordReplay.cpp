@@ -1,6 +1,7 @@
 #include "schedule/RecordReplay.h"
 
 #include "core/CellCoding.h"
+#include "core/DateRange.h"
 #include "core/Formatting.h"
 #include "core/Labels.h"
 #include "core/Lookups.h"
@@ -209,24 +210,9 @@ bool RecordConcernsChosenRange(const QString& start, const QString& end)
     return start <= today && today <= end;
 }
 
-namespace {
-
-QDate rangeDate(const QString& text)
-{
-    if (text.trimmed().isEmpty())
-        return {};
-    try {
-        return DateFromText(text);
-    } catch (const platform::RuntimeError&) {
-        return {};
-    }
-}
-
-} // namespace
-
 std::vector<QDate> ChosenRangeDates()
 {
-    const QDate start = rangeDate(gRangeStartDate), end = rangeDate(gRangeEndDate);
+    const QDate start = RangeDateOf(gRangeStartDate), end = RangeDateOf(gRangeEndDate);
     if (!start.isValid() || !end.isValid() || end < start)
         return {};
     // A one-day range stands for the cycle from that day: a cycle of up to 7 days is a calendar week, two
@@ -242,7 +228,7 @@ std::vector<QDate> ChosenRangeDates()
 
 bool ChosenRangeNamesDates()
 {
-    const QDate start = rangeDate(gRangeStartDate), end = rangeDate(gRangeEndDate);
+    const QDate start = RangeDateOf(gRangeStartDate), end = RangeDateOf(gRangeEndDate);
     return gDaysPerWeek < 8 && start.isValid() && end.isValid() && end >= start && start.daysTo(end) + 1 <= 7;
 }
 
