@@ -57,6 +57,7 @@ FrmDykb::FrmDykb()
     , mViewPart(std::make_unique<DykbViewPart>(*this))
     , mToolbarPart(std::make_unique<DykbToolbarPart>(*this))
     , mRecords(std::make_unique<DykbRecordsPart>(*this))
+    , mSurface(std::make_unique<DykbPrintSurface>(*this))
     , mState(std::make_unique<output::PrintWindowState>())
     , mView(std::make_unique<output::PrintViewState>())
 {
@@ -77,7 +78,7 @@ FrmDykb::~FrmDykb() = default;
 
 int FrmDykb::wizardTipLeftTwips() const
 {
-    return windows::pixelsToTwips(Toolbar1->width()) + mLeftTwips
+    return windows::pixelsToTwips(Toolbar1->width()) + mPlacement.leftTwips
         + windows::pixelsToTwips(RichTextBoxZb->width()) + 210;
 }
 
@@ -243,9 +244,10 @@ void FrmDykb::placeControls()
 
     ProgressBar1->setGeometry(px(30), px(3180), px(14655), px(180));
     // The preview where Dksy or Dkxy put it, and the scroll bar under it.
-    const int previewH = std::max(px(300), px(mPreviewHeight > 0 ? mPreviewHeight : 1500));
+    const int previewH
+        = std::max(px(300), px(mPlacement.previewHeightTwips > 0 ? mPlacement.previewHeightTwips : 1500));
     const int scrollH = HScroll1->sizeHint().height();
-    const int previewTop = px(mPreviewTop);
+    const int previewTop = px(mPlacement.previewTopTwips);
     const int fitH = std::min(previewH, height() - previewTop - scrollH - 2);
     RichTextBoxZb->setGeometry(px(30), previewTop, w - px(60), std::max(px(300), fitH));
     LblSm[0]->setGeometry(px(90), previewTop + px(60), w - px(180), std::max(px(300), fitH) - px(120));
@@ -264,7 +266,7 @@ void FrmDykb::placePages()
     const int top = TabDykb->geometry().bottom() + 1;
     const int h = std::max(px(600), px(3180) - top - 2);
     for (std::size_t i = 0; i < PicDykb.size(); ++i)
-        PicDykb[i]->setGeometry(px(mPageLeft[i]), top, pageWidth(), h);
+        PicDykb[i]->setGeometry(px(mPlacement.pageLeftTwips[i]), top, pageWidth(), h);
 }
 
 void FrmDykb::resizeEvent(QResizeEvent* event)
@@ -294,7 +296,7 @@ void FrmDykb::selectQuietly(QComboBox* box, int index)
 void FrmDykb::Toolbar1_ButtonClick(const QString& key)
 {
     if (key == u"关闭") {
-        unload();
+        surface().unload();
         return;
     }
     if (key == u"查看") {
@@ -568,90 +570,6 @@ void FrmDykb::pushOptions()
     }
 }
 
-void FrmDykb::setChkQt(bool ticked)
-{
-    contents().chkQt()->setChecked(ticked);
-    mState->ChkQt.value = ticked ? 1 : 0;
-}
-
-void FrmDykb::setChkQz(bool ticked)
-{
-    contents().chkQz()->setChecked(ticked);
-    mState->ChkQz.value = ticked ? 1 : 0;
-}
-
-void FrmDykb::setChkWb(int index, bool ticked)
-{
-    if (index >= 0 && index < 3)
-        contents().chkWb()[static_cast<std::size_t>(index)]->setChecked(ticked);
-    if (index >= 0 && index < 3)
-        mState->ChkWb[static_cast<std::size_t>(index)].value = ticked ? 1 : 0;
-}
-
-void FrmDykb::setOptPl(int index)
-{
-    if (index >= 0 && index < 2)
-        format().optPl()[static_cast<std::size_t>(index)]->setChecked(true);
-    if (index >= 0 && index < 2)
-        mState->Pl = Pl = index;
-}
-
-void FrmDykb::setCmbMpzs(int index)
-{
-    paper().cmbMpzs()->setCurrentIndex(index);
-    mState->CmbMpzs.choose(paper().cmbMpzs()->currentIndex());
-}
-
-void FrmDykb::setCmbMyps(int index)
-{
-    paper().cmbMyps()->setCurrentIndex(index);
-    mState->CmbMyps.choose(paper().cmbMyps()->currentIndex());
-}
-
-void FrmDykb::setChkZdjz(int index, bool ticked)
-{
-    if (index >= 0 && index < 2)
-        paper().chkZdjz()[static_cast<std::size_t>(index)]->setChecked(ticked);
-    if (index >= 0 && index < 2)
-        mState->ChkZdjz[static_cast<std::size_t>(index)].value = ticked ? 1 : 0;
-}
-
-void FrmDykb::setTxtZbj(const QString& text)
-{
-    paper().txtZbj()->setText(text);
-    mState->TxtZbj = text;
-}
-
-void FrmDykb::setTxtSbj(const QString& text)
-{
-    paper().txtSbj()->setText(text);
-    mState->TxtSbj = text;
-}
-
-void FrmDykb::setTxtSpjj(const QString& text)
-{
-    paper().txtSpjj()->setText(text);
-    mState->TxtSpjj = text;
-}
-
-void FrmDykb::setTxtSzjj(const QString& text)
-{
-    paper().txtSzjj()->setText(text);
-    mState->TxtSzjj = text;
-}
-
-void FrmDykb::setTxtZwhg(const QString& text)
-{
-    format().txtZwhg()->setText(text);
-    mState->TxtZwhg = text;
-}
-
-void FrmDykb::setTxtBtnr(const QString& text)
-{
-    attachments().txtBtnr()->setText(text);
-    mState->TxtBtnr = text;
-}
-
 QCheckBox* FrmDykb::checkByName(const QString& control) const
 {
     const QList<QCheckBox*> boxes = findChildren<QCheckBox*>();
@@ -659,104 +577,6 @@ QCheckBox* FrmDykb::checkByName(const QString& control) const
         if (b->objectName() == control)
             return b;
     return nullptr;
-}
-
-void FrmDykb::setCheck(const QString& control, bool ticked)
-{
-    if (QCheckBox* b = checkByName(control))
-        b->setChecked(ticked);
-    // The options snapshot follows at once: code without widgets reads it within the same view.
-    if (output::CheckSnapshot* c = output::checkBox(*mState, control))
-        c->value = ticked ? 1 : 0;
-}
-
-void FrmDykb::setProgress(int value)
-{
-    ProgressBar1->setValue(std::clamp(value, 0, 100));
-    ProgressBar1->repaint();
-}
-
-void FrmDykb::setPreviewText(const QString& text)
-{
-    RichTextBoxZb->setText(text);
-}
-
-QString FrmDykb::previewText() const
-{
-    return RichTextBoxZb->text();
-}
-
-void FrmDykb::showPreview(bool visible)
-{
-    RichTextBoxZb->setVisible(visible);
-}
-
-void FrmDykb::setPreviewWidth(int twips)
-{
-    RichTextBoxZb->resize(px(twips), RichTextBoxZb->height());
-}
-
-int FrmDykb::previewWidth() const
-{
-    return windows::pixelsToTwips(RichTextBoxZb->width());
-}
-
-void FrmDykb::setPreviewFont(int start, int length, const QString& name, float size, bool bold)
-{
-    RichTextBoxZb->select(start, length);
-    RichTextBoxZb->setSelFont(name, size, bold);
-}
-
-void FrmDykb::setHScroll(int maximum, int largeChange)
-{
-    HScroll1->setMaximum(std::max(0, maximum));
-    HScroll1->setPageStep(std::max(1, largeChange));
-}
-
-void FrmDykb::setLabel(output::PrintLabel label, const QString& text)
-{
-    switch (label) {
-    case output::PrintLabel::LblZzhs:
-        paper().lblZzhs()->setText(text);
-        break;
-    case output::PrintLabel::LblBghs:
-        paper().lblBghs()->setText(text);
-        break;
-    case output::PrintLabel::LblBxkbzs1:
-        contents().lblBxkbzs()[1]->setText(text);
-        break;
-    case output::PrintLabel::LblBxts:
-        contents().lblBxts()->setText(text);
-        break;
-    }
-}
-
-void FrmDykb::enableToolbarButton(int index, bool enabled)
-{
-    if (QAction* a = toolbarButton(index))
-        a->setEnabled(enabled);
-}
-
-void FrmDykb::showTip(int number, const QString& text, int left, int top, int width, int height)
-{
-    windows::showTip(number, text, left, top, width, height, this);
-}
-
-void FrmDykb::showWindow()
-{
-    show();
-    raise();
-}
-
-void FrmDykb::unload()
-{
-    platform::Forms::unload<FrmDykb>();
-}
-
-QString FrmDykb::examName() const
-{
-    // The invigilation window hands its exam over when it opens this window; none is open here.
-    return {};
 }
 
 // ---- Registration -----------------------------------------------------------------------------------------
@@ -768,7 +588,7 @@ void registerPrintWindow()
     PrintWindowCalls& link = printWindowLink();
     link.open = [] {
         if (FrmDykb* w = platform::Forms::find<FrmDykb>()) {
-            w->showWindow();
+            w->surface().showWindow();
             return;
         }
         platform::Forms::show<FrmDykb>();

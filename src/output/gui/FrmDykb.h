@@ -9,10 +9,10 @@
 #include "output/gui/FrmDykb_format.h"
 #include "output/gui/FrmDykb_paper.h"
 #include "output/gui/FrmDykb_records.h"
+#include "output/gui/FrmDykb_surface.h"
 #include "output/gui/FrmDykb_toolbar.h"
 #include "output/gui/FrmDykb_view.h"
 #include "output/state/PrintViewState.h"
-#include "output/state/PrintWindow.h"
 #include "output/state/PrintWindowState.h"
 #include "output/state/TableKinds.h"
 
@@ -47,13 +47,34 @@ namespace windows {
 class Guard;
 }
 
-class FrmDykb : public QWidget, public output::PrintWindow {
+// What the window read of the school when it loaded.
+struct DykbSchoolFacts {
+    // The day's period counts.
+    int periodsPerDay = 0, morningPeriods = 0, afternoonPeriods = 0, eveningPeriods = 0;
+    int highestGrade = 0; // highest grade code with classes
+    int lowerStageLastGrade = 0; // last grade of the lower stage ("初中"/"小学")
+    std::vector<QString> schoolTypeNames; // 1..13
+    std::vector<int> substituteCounts, substitutedCounts; // per teacher 0..gTeacherCount
+};
+
+// Where the window, its preview and its pages stand, in twips.
+struct DykbPlacement {
+    // The window's size and place, as the load set them.
+    int widthTwips = 0, heightTwips = 0, leftTwips = 0, topTwips = 0;
+    // The preview's place (top, height), as Dksy and Dkxy set it.
+    int previewTopTwips = 3330, previewHeightTwips = 0;
+    // Page i lies at left 30 twips and is enabled while its tab is chosen, else at −20000.
+    std::array<int, 4> pageLeftTwips { 30, -20000, -20000, -20000 };
+};
+
+class FrmDykb : public QWidget {
     Q_OBJECT
     // The pages are the window's own pieces: they reach its guard and its private procedures.
     friend class DykbContentsPage;
     friend class DykbAttachmentsPage;
     friend class DykbFormatPage;
     friend class DykbPaperPage;
+    friend class DykbPrintSurface;
     friend class DykbRecordsPart;
     friend class DykbToolbarPart;
     friend void output::connectWeekBlankLines(FrmDykb& w);
@@ -74,6 +95,8 @@ public:
     DykbViewPart& viewPart() const { return *mViewPart; } // "查看" and the views run at once
     DykbToolbarPart& toolbarPart() const { return *mToolbarPart; } // 打印, 保存, 导出, 打开, 帮助
     DykbRecordsPart& records() const { return *mRecords; } // the record tables' query options and dates
+    // The window as the table builders and the views act on it (progress, preview, options set as a user).
+    DykbPrintSurface& surface() const { return *mSurface; }
 
     // ---- The frame of the window -------------------------------------------------------------------------
     QLabel* Text1 = nullptr; // bold line at the top
@@ -111,12 +134,7 @@ public:
     int Bjm = 1, Kcm = 1, Jsm = 0, Jshim = 1;
     int Th = 0;
     QString Zjkhlb;
-    // The day's period counts when the window loaded.
-    int periodsPerDay = 0, morningPeriods = 0, afternoonPeriods = 0, eveningPeriods = 0;
-    int highestGrade = 0; // highest grade code with classes
-    int lowerStageLastGrade = 0; // last grade of the lower stage ("初中"/"小学")
-    std::vector<QString> schoolTypeNames; // 1..13
-    std::vector<int> substituteCounts, substitutedCounts; // per teacher 0..gTeacherCount
+    DykbSchoolFacts facts;
     QString lastAction; // "打印" or "查看" after the toolbar acted
     QString ownPrintingGuide; // the three paragraphs of LblSm(0)
     int borderStyleA = 9, borderStyleB = 3;
@@ -157,18 +175,9 @@ public:
     void showTimetableResult(const QString& caption, const QString& previewText, bool merged);
     // The frequently asked questions, as shown by CmdCjwtjd.
     static QString faqText();
-    // The preview's place in twips (top, height), as Dksy and Dkxy set it.
-    int previewTopTwips() const { return mPreviewTop; }
-    int previewHeightTwips() const { return mPreviewHeight; }
-    // Window size and place in twips, as the load set them.
-    int widthTwips() const { return mWidthTwips; }
-    int heightTwips() const { return mHeightTwips; }
-    int leftTwips() const { return mLeftTwips; }
-    int topTwips() const { return mTopTwips; }
+    const DykbPlacement& placement() const { return mPlacement; }
     // Where the wizard tips about the pages stand: right of the toolbar and the preview (twips).
     int wizardTipLeftTwips() const;
-    // Page i lies at left 30 twips and is enabled while its tab is chosen, else at −20000.
-    int pageLeftTwips(int i) const { return mPageLeft[static_cast<std::size_t>(i)]; }
 
     // ---- Events -------------------------------------------------------------------------------------------
     void Form_Load();
@@ -183,36 +192,6 @@ public:
     void CmbKbzl_Click();
     void OptDyfs_Click(int index);
     void LstWjzl_Click(); // the save-file kind list's tool tip follows the chosen entry
-
-    // ---- output::PrintWindow ------------------------------------------------------------------------------
-    void setChkQt(bool ticked) override;
-    void setChkQz(bool ticked) override;
-    void setChkWb(int index, bool ticked) override;
-    void setOptPl(int index) override;
-    void setCmbMpzs(int index) override;
-    void setCmbMyps(int index) override;
-    void setChkZdjz(int index, bool ticked) override;
-    void setTxtZbj(const QString& text) override;
-    void setTxtSbj(const QString& text) override;
-    void setTxtSpjj(const QString& text) override;
-    void setTxtSzjj(const QString& text) override;
-    void setTxtZwhg(const QString& text) override;
-    void setTxtBtnr(const QString& text) override;
-    void setCheck(const QString& control, bool ticked) override;
-    void setProgress(int value) override;
-    void setPreviewText(const QString& text) override;
-    QString previewText() const override;
-    void showPreview(bool visible) override;
-    void setPreviewWidth(int twips) override;
-    int previewWidth() const override;
-    void setPreviewFont(int start, int length, const QString& name, float size, bool bold) override;
-    void setHScroll(int maximum, int largeChange) override;
-    void setLabel(output::PrintLabel label, const QString& text) override;
-    void enableToolbarButton(int index, bool enabled) override;
-    void showTip(int number, const QString& text, int left, int top, int width, int height) override;
-    void showWindow() override;
-    void unload() override;
-    QString examName() const override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -257,12 +236,11 @@ private:
     std::unique_ptr<DykbViewPart> mViewPart;
     std::unique_ptr<DykbToolbarPart> mToolbarPart;
     std::unique_ptr<DykbRecordsPart> mRecords;
+    std::unique_ptr<DykbPrintSurface> mSurface;
     std::unique_ptr<output::PrintWindowState> mState;
     std::unique_ptr<output::PrintViewState> mView;
     bool mUnloaded = false;
-    int mPreviewTop = 3330, mPreviewHeight = 0;
-    int mWidthTwips = 0, mHeightTwips = 0, mLeftTwips = 0, mTopTwips = 0;
-    std::array<int, 4> mPageLeft { 30, -20000, -20000, -20000 };
+    DykbPlacement mPlacement;
     bool mPagesFolded = false;
     // The caller's mode word while a calendar item has put its own word in its place ("" otherwise).
     QString mModeBeforeCalendar;

@@ -70,20 +70,20 @@ void DykbContentsPage::fillSelectionLists()
 {
     // 30. Grades with classes; the highest, and the last grade of the lower stage.
     LstNj->clear();
-    w.highestGrade = 0;
-    w.lowerStageLastGrade = 0;
+    w.facts.highestGrade = 0;
+    w.facts.lowerStageLastGrade = 0;
     const int primary = gSchoolSystemYears.inBounds({ 0 }) ? gSchoolSystemYears(0) : 0;
     const int junior = gSchoolSystemYears.inBounds({ 1 }) ? gSchoolSystemYears(1) : 0;
     for (int g = gFirstGrade; g <= gLastGrade; ++g) {
         if (!gClassesPerGrade.inBounds({ g }) || gClassesPerGrade(g) <= 0)
             continue;
         LstNj->addItem(NumberZeroPadded(2, g) + gGradeNames(g));
-        w.highestGrade = g;
+        w.facts.highestGrade = g;
         const int t = gSchoolType;
         if (((t >= 2 && t <= 6) || t == 12 || t == 13) && g > primary && g <= primary + junior)
-            w.lowerStageLastGrade = g;
+            w.facts.lowerStageLastGrade = g;
         if (t >= 8 && t <= 10 && g <= primary)
-            w.lowerStageLastGrade = g;
+            w.facts.lowerStageLastGrade = g;
     }
     // 31. Classes, sorted.
     QStringList classes;
@@ -578,7 +578,7 @@ void DykbContentsPage::connectHandlers()
 
 void DykbContentsPage::refreshTitle()
 {
-    output::Xsbtnr(w.options(), w.view(), w);
+    output::Xsbtnr(w.options(), w.view(), w.surface());
 }
 
 void DykbContentsPage::refreshCount()

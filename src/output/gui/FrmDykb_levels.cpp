@@ -282,7 +282,7 @@ void FrmDykb::Xsxx()
     const int chosen = TabDykb->currentIndex();
     for (std::size_t i = 0; i < PicDykb.size(); ++i) {
         const bool on = static_cast<int>(i) == chosen;
-        mPageLeft[i] = on ? 30 : -20000;
+        mPlacement.pageLeftTwips[i] = on ? 30 : -20000;
         PicDykb[i]->setEnabled(on);
     }
     placePages();
@@ -300,7 +300,7 @@ void FrmDykb::TabDykb_Click()
     const int chosen = TabDykb->currentIndex();
     for (std::size_t i = 0; i < PicDykb.size(); ++i) {
         const bool on = static_cast<int>(i) == chosen;
-        mPageLeft[i] = on ? 30 : -20000;
+        mPlacement.pageLeftTwips[i] = on ? 30 : -20000;
         PicDykb[i]->setEnabled(on);
     }
     TabDykb->resize(windows::twipsToPixels(13335), TabDykb->height());
@@ -322,17 +322,17 @@ void FrmDykb::TabDykb_Click()
 
 void FrmDykb::Dksy()
 {
-    mPreviewTop = 540;
-    if (mHeightTwips - 600 > 0)
-        mPreviewHeight = mHeightTwips - 600;
+    mPlacement.previewTopTwips = 540;
+    if (mPlacement.heightTwips - 600 > 0)
+        mPlacement.previewHeightTwips = mPlacement.heightTwips - 600;
     placeControls();
 }
 
 void FrmDykb::Dkxy()
 {
-    mPreviewTop = 3330;
-    if (mHeightTwips - 3180 > 0)
-        mPreviewHeight = mHeightTwips - 3180;
+    mPlacement.previewTopTwips = 3330;
+    if (mPlacement.heightTwips - 3180 > 0)
+        mPlacement.previewHeightTwips = mPlacement.heightTwips - 3180;
     placeControls();
 }
 

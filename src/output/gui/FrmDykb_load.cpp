@@ -105,8 +105,8 @@ void FrmDykb::Form_Load()
     loadStoppedAfter = 0;
     const QString mode = gOperationMode;
     // 1. The substitution table's per-teacher counters.
-    substituteCounts.assign(static_cast<std::size_t>(std::max(0, gTeacherCount) + 1), 0);
-    substitutedCounts.assign(static_cast<std::size_t>(std::max(0, gTeacherCount) + 1), 0);
+    facts.substituteCounts.assign(static_cast<std::size_t>(std::max(0, gTeacherCount) + 1), 0);
+    facts.substitutedCounts.assign(static_cast<std::size_t>(std::max(0, gTeacherCount) + 1), 0);
     // 2. The year calendar.
     if (mode == u"年历") {
         constexpr int yearCalendar = static_cast<int>(output::PrintItem::YearCalendar);
@@ -139,15 +139,15 @@ void FrmDykb::Form_Load()
     // 6. Size and place.
     const output::PrintWindowGeometry g
         = output::printWindowGeometry(gScreenWidth, gScreenHeight, windows::pixelsToTwips(height()));
-    mWidthTwips = g.width;
-    mHeightTwips = g.height;
-    mLeftTwips = g.left;
-    mTopTwips = g.top;
+    mPlacement.widthTwips = g.width;
+    mPlacement.heightTwips = g.height;
+    mPlacement.leftTwips = g.left;
+    mPlacement.topTwips = g.top;
     if (g.width > 0 && g.height > 0) {
         setGeometry(windows::twipsToPixels(g.left), windows::twipsToPixels(g.top),
             windows::twipsToPixels(g.width), windows::twipsToPixels(g.height));
         if (g.height > 3795)
-            mPreviewHeight = g.height - 3795;
+            mPlacement.previewHeightTwips = g.height - 3795;
     }
     // 7. Output method.
     gOutputToExcel = gDefaultPrintMode == 1 ? 1 : 0;
@@ -278,10 +278,10 @@ void FrmDykb::Form_Load()
     if (item() != output::PrintItem::YearCalendar && !records)
         Xiangmu = static_cast<int>(output::PrintItem::Timetables);
     Kbzl = 0;
-    periodsPerDay = gPeriodsPerDay;
-    morningPeriods = gMorningPeriods;
-    afternoonPeriods = gAfternoonPeriods;
-    eveningPeriods = gEveningPeriods;
+    facts.periodsPerDay = gPeriodsPerDay;
+    facts.morningPeriods = gMorningPeriods;
+    facts.afternoonPeriods = gAfternoonPeriods;
+    facts.eveningPeriods = gEveningPeriods;
     // 24. Bell schedule.
     if (gHasBellSchedule == 1)
         attachments().chkFzxsj()->show();
@@ -347,9 +347,9 @@ void FrmDykb::Form_Load()
         format().fraSzbqj()->show();
     }
     // 29. School types.
-    schoolTypeNames.assign(14, QString());
+    facts.schoolTypeNames.assign(14, QString());
     for (int i = 0; i < CmbXxlx->count() && i < 13; ++i)
-        schoolTypeNames[static_cast<std::size_t>(i + 1)] = CmbXxlx->itemText(i);
+        facts.schoolTypeNames[static_cast<std::size_t>(i + 1)] = CmbXxlx->itemText(i);
     // 30 to 33. Grades, classes, scope options, courses, teachers and rooms.
     contents().fillSelectionLists();
     contents().enableBuiltEntries();
@@ -413,7 +413,7 @@ void FrmDykb::Form_Load()
     format().txtZwlk()->setText(output::printSetting(0, 60));
     attachments().Jhjxsycyxjz();
     // 42.
-    if (mWidthTwips > 0 && mWidthTwips < output::kNarrowWindowTwips)
+    if (mPlacement.widthTwips > 0 && mPlacement.widthTwips < output::kNarrowWindowTwips)
         ShowInfo(gNarrowScreenHint);
     gUserEventsEnabled = true;
 }
@@ -436,11 +436,11 @@ void FrmDykb::loadRecordFile()
     LblSm[0]->hide();
     RichTextBoxZb->show();
     const int scrollHeight = windows::pixelsToTwips(HScroll1->sizeHint().height());
-    if (mHeightTwips - scrollHeight - 540 > 0)
-        mPreviewHeight = mHeightTwips - scrollHeight - 540;
+    if (mPlacement.heightTwips - scrollHeight - 540 > 0)
+        mPlacement.previewHeightTwips = mPlacement.heightTwips - scrollHeight - 540;
     placeControls();
-    if (mWidthTwips - 180 > 0)
-        RichTextBoxZb->resize(windows::twipsToPixels(mWidthTwips - 180), RichTextBoxZb->height());
+    if (mPlacement.widthTwips - 180 > 0)
+        RichTextBoxZb->resize(windows::twipsToPixels(mPlacement.widthTwips - 180), RichTextBoxZb->height());
     RichTextBoxZb->selectAll();
     RichTextBoxZb->setFontPointSize(9);
     RichTextBoxZb->moveCursor(QTextCursor::Start);

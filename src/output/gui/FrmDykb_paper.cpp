@@ -98,7 +98,7 @@ void DykbPaperPage::CmbMpzs_Click()
     if (!gUserEventsEnabled)
         return;
     const bool centred = ChkZdjz[0]->isChecked();
-    output::CmbMpzs_Click(w.options(), w.view(), w);
+    output::CmbMpzs_Click(w.options(), w.view(), w.surface());
     w.pushOptions();
     // A centring box ticked by the list computes its margin as a click on it does.
     if (!centred && ChkZdjz[0]->isChecked())
@@ -112,7 +112,7 @@ void DykbPaperPage::CmbMyps_Click()
     if (!gUserEventsEnabled)
         return;
     const bool centred = ChkZdjz[1]->isChecked();
-    output::CmbMyps_Click(w.options(), w.view(), w);
+    output::CmbMyps_Click(w.options(), w.view(), w.surface());
     w.pushOptions();
     // A centring box ticked by the list computes its margin as a click on it does.
     if (!centred && ChkZdjz[1]->isChecked())
@@ -361,8 +361,8 @@ void DykbPaperPage::ChkZdjz_Click(int index)
     QLineEdit* margin = vertical ? TxtSbj : TxtZbj;
     QLineEdit* gap = vertical ? TxtSzjj : TxtSpjj;
     if (box->isChecked()) {
-        const int computed
-            = vertical ? output::HSbj(w.options(), w.view(), w) : output::Hzbj(w.options(), w.view(), w);
+        const int computed = vertical ? output::HSbj(w.options(), w.view(), w.surface())
+                                      : output::Hzbj(w.options(), w.view(), w.surface());
         margin->setText(NumberText(computed));
         gap->setText(output::gapForMargin(margin->text()));
         for (QLineEdit* e : { margin, gap }) {
@@ -421,7 +421,7 @@ void DykbPaperPage::CmdZt_Click(int index)
     w.RichTextBoxZb->setSelFont(chosen.name, chosen.pointSize, chosen.bold);
     const auto button = static_cast<output::FontButton>(index);
     const output::FontOutcome outcome
-        = output::CmdZt_Click(s, w.view(), w, button, chosen, CmdZt[2]->isVisible());
+        = output::CmdZt_Click(s, w.view(), w.surface(), button, chosen, CmdZt[2]->isVisible());
     if (s.CMDialog1[k].pointSize != chosen.pointSize)
         w.RichTextBoxZb->setSelFont(chosen.name, s.CMDialog1[k].pointSize, chosen.bold);
     if (outcome.stored) {

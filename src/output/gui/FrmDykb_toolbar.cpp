@@ -65,7 +65,7 @@ void DykbToolbarPart::print()
     if (copies < 1)
         return;
     const std::vector<output::PrintDocument> docs
-        = output::printDocuments(s, v, w, w.RichTextBoxZb->text(), copies);
+        = output::printDocuments(s, v, w.surface(), w.RichTextBoxZb->text(), copies);
     for (const output::PrintDocument& doc : docs) {
         for (const output::PrintPiece& piece : doc) {
             if (piece.titleFont)
@@ -178,7 +178,7 @@ void DykbToolbarPart::open()
         ShowError(QStringLiteral("　　没能打开文件：") + error);
         return;
     }
-    w.showPreview(true);
+    w.surface().showPreview(true);
     if (output::looksLikeDataFile(path))
         ShowInfo(output::dataFileWarning());
 }
@@ -272,7 +272,7 @@ void DykbToolbarPart::CmdCz_Click()
     ShowInfo(found.report);
     const bool report = w.Xiangmu != 0 || !output::printsByPages(s);
     if (found.textChanged && (report || s.ChkJbt))
-        output::Ztzh(s, v, w);
+        output::Ztzh(s, v, w.surface());
     w.format().fraTh()->setToolTip(QStringLiteral("按“查看”按钮后才能按查找替换按钮"));
     output::savePrintFormats(s, false, QString());
 }

@@ -46,7 +46,7 @@ void DykbViewPart::runView(output::ViewStart start)
     output::Bxxq(s, v);
     output::collectPeriods(s, v);
     output::readCellChoices(s, v);
-    output::Ck(s, v, w, start);
+    output::Ck(s, v, w.surface(), start);
     if (platform::Forms::find<FrmDykb>() == &w) {
         w.pushOptions();
         w.RichTextBoxZb->select(0, 0); // the fonts are set, nothing stays marked
@@ -65,7 +65,7 @@ void DykbViewPart::Toolbar_View()
     Fzsm();
     w.paper().chkZdjz()[0]->setEnabled(true);
     w.paper().chkZdjz()[1]->setEnabled(w.kind() != output::TimetableKind::SchoolOverview || w.Xiangmu != 0);
-    w.showPreview(true);
+    w.surface().showPreview(true);
     for (QLabel* l : w.LblSm)
         if (l)
             l->hide();

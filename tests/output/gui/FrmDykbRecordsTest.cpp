@@ -241,9 +241,9 @@ TEST_F(FrmDykbRecordsTest, TheTemporaryChangeTableShowsInThePreview)
     output::PrintWindowState& s = w.options();
     output::PrintViewState& v = w.view();
     v.mPaperWidthChars = 90;
-    output::CkLstk(s, v, w);
-    EXPECT_TRUE(w.previewText().contains(QStringLiteral("临时调课表")));
-    EXPECT_EQ(w.previewText().count(QStringLiteral("┣")), 2);
+    output::CkLstk(s, v, w.surface());
+    EXPECT_TRUE(w.surface().previewText().contains(QStringLiteral("临时调课表")));
+    EXPECT_EQ(w.surface().previewText().count(QStringLiteral("┣")), 2);
     w.show();
     saveScreenshot(w, QStringLiteral("FrmDykb_tempChanges.png"));
 }

@@ -243,8 +243,8 @@ TEST_F(FrmDykbTest, OpensOnTimetablesWithTheTimetableCaption)
     EXPECT_EQ(w.loadStoppedAfter, 0);
     EXPECT_EQ(w.CmdJm->text(), QStringLiteral("改为初级界面"));
     EXPECT_TRUE(w.CmdJm->isEnabled());
-    EXPECT_EQ(w.widthTwips(), 22560);
-    EXPECT_EQ(w.leftTwips(), 720);
+    EXPECT_EQ(w.placement().widthTwips, 22560);
+    EXPECT_EQ(w.placement().leftTwips, 720);
     // Lists from the school's data.
     EXPECT_EQ(w.contents().lstXq()->count(), gLastWeekday - gFirstWeekday + 1);
     EXPECT_EQ(w.contents().lstJs()->count(), gTeacherCount);
@@ -329,7 +329,7 @@ TEST_F(FrmDykbTest, RecordFilesShowInThePreviewWithThePagesFolded)
     EXPECT_EQ(w.contents().cmbXiangmu()->currentIndex(), 1);
     EXPECT_FALSE(w.contents().cmbXiangmu()->isEnabled());
     EXPECT_EQ(w.CmdYcxx->text(), QStringLiteral("显示选项↓"));
-    EXPECT_EQ(w.previewTopTwips(), 540);
+    EXPECT_EQ(w.placement().previewTopTwips, 540);
     EXPECT_TRUE(w.TabDykb->isHidden());
     EXPECT_TRUE(w.TxtFz->isHidden());
     EXPECT_TRUE(w.LstWjzl->isHidden());
@@ -392,7 +392,7 @@ TEST_F(FrmDykbTest, ANarrowScreenGetsTheHint)
     dialogs->prompts.clear();
     gScreenWidth = 20490;
     FrmDykb& w = openIn(QStringLiteral("查班"));
-    EXPECT_EQ(w.widthTwips(), 20490);
+    EXPECT_EQ(w.placement().widthTwips, 20490);
     EXPECT_FALSE(dialogs->saw(QStringLiteral("屏幕太窄")));
 }
 
@@ -486,23 +486,23 @@ TEST_F(FrmDykbTest, TabsFoldingAndThePreviewsTwoPlaces)
     for (int tab : { 1, 2, 3, 0, 3 }) {
         w.TabDykb->setCurrentIndex(tab);
         for (int page = 0; page < 4; ++page) {
-            EXPECT_EQ(w.pageLeftTwips(page), page == tab ? 30 : -20000);
+            EXPECT_EQ(w.placement().pageLeftTwips[static_cast<std::size_t>(page)], page == tab ? 30 : -20000);
             EXPECT_EQ(w.PicDykb[static_cast<std::size_t>(page)]->isEnabled(), page == tab);
         }
-        EXPECT_EQ(w.previewTopTwips(), 3330);
-        EXPECT_EQ(w.previewHeightTwips(), w.heightTwips() - 3180);
+        EXPECT_EQ(w.placement().previewTopTwips, 3330);
+        EXPECT_EQ(w.placement().previewHeightTwips, w.placement().heightTwips - 3180);
     }
     w.CmdYcxx->click();
     EXPECT_EQ(w.CmdYcxx->text(), QStringLiteral("显示选项↓"));
-    EXPECT_EQ(w.previewTopTwips(), 540);
-    EXPECT_EQ(w.previewHeightTwips(), w.heightTwips() - 600);
+    EXPECT_EQ(w.placement().previewTopTwips, 540);
+    EXPECT_EQ(w.placement().previewHeightTwips, w.placement().heightTwips - 600);
     for (QWidget* p : w.PicDykb)
         EXPECT_TRUE(p->isHidden());
     EXPECT_TRUE(w.TabDykb->isHidden());
     EXPECT_TRUE(w.Frame1->isHidden());
     w.CmdYcxx->click();
     EXPECT_EQ(w.CmdYcxx->text(), QStringLiteral("隐藏选项↑"));
-    EXPECT_EQ(w.previewTopTwips(), 3330);
+    EXPECT_EQ(w.placement().previewTopTwips, 3330);
     EXPECT_FALSE(w.TabDykb->isHidden());
     EXPECT_FALSE(w.PicDykb[3]->isHidden());
     EXPECT_TRUE(w.PicDykb[3]->isEnabled()); // the last tab chosen stays chosen

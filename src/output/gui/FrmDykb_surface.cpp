@@ -1,0 +1,207 @@
+// The print-and-export window as code without widgets meets it: each option set here changes its control
+// (so that the control's handler runs) and the window's option snapshot at once.
+#include "output/gui/FrmDykb_surface.h"
+
+#include "output/gui/FrmDykb.h"
+#include "output/state/PrintOptions.h"
+#include "platform/gui/Forms.h"
+#include "platform/gui/PreviewBox.h"
+#include "windows/gui/FrmXd.h"
+#include "windows/gui/WindowKit.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QRadioButton>
+#include <QScrollBar>
+
+DykbPrintSurface::DykbPrintSurface(FrmDykb& frame)
+    : w(frame)
+{
+}
+
+void DykbPrintSurface::setChkQt(bool ticked)
+{
+    w.contents().chkQt()->setChecked(ticked);
+    w.mState->ChkQt.value = ticked ? 1 : 0;
+}
+
+void DykbPrintSurface::setChkQz(bool ticked)
+{
+    w.contents().chkQz()->setChecked(ticked);
+    w.mState->ChkQz.value = ticked ? 1 : 0;
+}
+
+void DykbPrintSurface::setChkWb(int index, bool ticked)
+{
+    if (index >= 0 && index < 3)
+        w.contents().chkWb()[static_cast<std::size_t>(index)]->setChecked(ticked);
+    if (index >= 0 && index < 3)
+        w.mState->ChkWb[static_cast<std::size_t>(index)].value = ticked ? 1 : 0;
+}
+
+void DykbPrintSurface::setOptPl(int index)
+{
+    if (index >= 0 && index < 2)
+        w.format().optPl()[static_cast<std::size_t>(index)]->setChecked(true);
+    if (index >= 0 && index < 2)
+        w.mState->Pl = w.Pl = index;
+}
+
+void DykbPrintSurface::setCmbMpzs(int index)
+{
+    w.paper().cmbMpzs()->setCurrentIndex(index);
+    w.mState->CmbMpzs.choose(w.paper().cmbMpzs()->currentIndex());
+}
+
+void DykbPrintSurface::setCmbMyps(int index)
+{
+    w.paper().cmbMyps()->setCurrentIndex(index);
+    w.mState->CmbMyps.choose(w.paper().cmbMyps()->currentIndex());
+}
+
+void DykbPrintSurface::setChkZdjz(int index, bool ticked)
+{
+    if (index >= 0 && index < 2)
+        w.paper().chkZdjz()[static_cast<std::size_t>(index)]->setChecked(ticked);
+    if (index >= 0 && index < 2)
+        w.mState->ChkZdjz[static_cast<std::size_t>(index)].value = ticked ? 1 : 0;
+}
+
+void DykbPrintSurface::setTxtZbj(const QString& text)
+{
+    w.paper().txtZbj()->setText(text);
+    w.mState->TxtZbj = text;
+}
+
+void DykbPrintSurface::setTxtSbj(const QString& text)
+{
+    w.paper().txtSbj()->setText(text);
+    w.mState->TxtSbj = text;
+}
+
+void DykbPrintSurface::setTxtSpjj(const QString& text)
+{
+    w.paper().txtSpjj()->setText(text);
+    w.mState->TxtSpjj = text;
+}
+
+void DykbPrintSurface::setTxtSzjj(const QString& text)
+{
+    w.paper().txtSzjj()->setText(text);
+    w.mState->TxtSzjj = text;
+}
+
+void DykbPrintSurface::setTxtZwhg(const QString& text)
+{
+    w.format().txtZwhg()->setText(text);
+    w.mState->TxtZwhg = text;
+}
+
+void DykbPrintSurface::setTxtBtnr(const QString& text)
+{
+    w.attachments().txtBtnr()->setText(text);
+    w.mState->TxtBtnr = text;
+}
+
+void DykbPrintSurface::setCheck(const QString& control, bool ticked)
+{
+    if (QCheckBox* b = w.checkByName(control))
+        b->setChecked(ticked);
+    // The options snapshot follows at once: code without widgets reads it within the same view.
+    if (output::CheckSnapshot* c = output::checkBox(*w.mState, control))
+        c->value = ticked ? 1 : 0;
+}
+
+void DykbPrintSurface::setProgress(int value)
+{
+    w.ProgressBar1->setValue(std::clamp(value, 0, 100));
+    w.ProgressBar1->repaint();
+}
+
+void DykbPrintSurface::setPreviewText(const QString& text)
+{
+    w.RichTextBoxZb->setText(text);
+}
+
+QString DykbPrintSurface::previewText() const
+{
+    return w.RichTextBoxZb->text();
+}
+
+void DykbPrintSurface::showPreview(bool visible)
+{
+    w.RichTextBoxZb->setVisible(visible);
+}
+
+void DykbPrintSurface::setPreviewWidth(int twips)
+{
+    w.RichTextBoxZb->resize(windows::twipsToPixels(twips), w.RichTextBoxZb->height());
+}
+
+int DykbPrintSurface::previewWidth() const
+{
+    return windows::pixelsToTwips(w.RichTextBoxZb->width());
+}
+
+void DykbPrintSurface::setPreviewFont(int start, int length, const QString& name, float size, bool bold)
+{
+    w.RichTextBoxZb->select(start, length);
+    w.RichTextBoxZb->setSelFont(name, size, bold);
+}
+
+void DykbPrintSurface::setHScroll(int maximum, int largeChange)
+{
+    w.HScroll1->setMaximum(std::max(0, maximum));
+    w.HScroll1->setPageStep(std::max(1, largeChange));
+}
+
+void DykbPrintSurface::setLabel(output::PrintLabel label, const QString& text)
+{
+    switch (label) {
+    case output::PrintLabel::LblZzhs:
+        w.paper().lblZzhs()->setText(text);
+        break;
+    case output::PrintLabel::LblBghs:
+        w.paper().lblBghs()->setText(text);
+        break;
+    case output::PrintLabel::LblBxkbzs1:
+        w.contents().lblBxkbzs()[1]->setText(text);
+        break;
+    case output::PrintLabel::LblBxts:
+        w.contents().lblBxts()->setText(text);
+        break;
+    }
+}
+
+void DykbPrintSurface::enableToolbarButton(int index, bool enabled)
+{
+    if (QAction* a = w.toolbarButton(index))
+        a->setEnabled(enabled);
+}
+
+void DykbPrintSurface::showTip(int number, const QString& text, int left, int top, int width, int height)
+{
+    windows::showTip(number, text, left, top, width, height, &w);
+}
+
+void DykbPrintSurface::showWindow()
+{
+    w.show();
+    w.raise();
+}
+
+void DykbPrintSurface::unload()
+{
+    platform::Forms::unload<FrmDykb>();
+}
+
+QString DykbPrintSurface::examName() const
+{
+    // The invigilation window hands its exam over when it opens this window; none is open here.
+    return {};
+}
