@@ -1,5 +1,5 @@
 // The print-and-export window's frame: the toolbar, the output method, the level and help buttons, the tab
-// strip over the four pages, the preview; what code without widgets asks of the window (PrintWindow);
+// strip over the four pages, the preview; the option snapshot the table builders read;
 // closing and the exit button; and the registration that other windows open it by.
 #include "output/gui/FrmDykb.h"
 
@@ -403,7 +403,7 @@ void FrmDykb::showTimetableResult(const QString& caption, const QString& preview
     }
 }
 
-// ---- output::PrintWindow ----------------------------------------------------------------------------------
+// ---- The option snapshot ----------------------------------------------------------------------------------
 
 output::PrintWindowState& FrmDykb::options()
 {

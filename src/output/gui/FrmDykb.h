@@ -175,6 +175,7 @@ public:
     void showTimetableResult(const QString& caption, const QString& previewText, bool merged);
     // The frequently asked questions, as shown by CmdCjwtjd.
     static QString faqText();
+    // Where the window, its preview and its pages stand (twips).
     const DykbPlacement& placement() const { return mPlacement; }
     // Where the wizard tips about the pages stand: right of the toolbar and the preview (twips).
     int wizardTipLeftTwips() const;

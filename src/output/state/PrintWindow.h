@@ -1,7 +1,7 @@
 #pragma once
 // How code without widgets acts on the print-and-export window: setting an option as a user would (so that
 // its handler runs), the progress bar, the preview, the scroll bar, labels, the toolbar, the tip window, and
-// what other windows hold. The window implements it; tests use a recording fake.
+// what other windows hold. The window's surface part implements it; tests use a recording fake.
 #include <QString>
 
 namespace output {
