@@ -1,9 +1,11 @@
-// The print-and-export window "打印导出" driven on the demonstration school, offscreen, as a user meets it:
-// the window opened for the timetables as the scheduling window opens it, until it is drawn; "查看" of the
-// class, teacher and room timetables and of the school overview, from the click until the preview is drawn;
-// the item list's "教师任课情况表" chosen and viewed. Each iteration times only the user's step (manual
-// time); median_ms is the median of the iterations.
+// The print-and-export window "打印导出" driven on the demonstration school (and the views also on a
+// generated school of 60 classes whose timetable is filled in row order), offscreen, as a user meets it: the
+// window opened for the timetables as the scheduling window opens it, until it is drawn; "查看" of the class,
+// teacher and room timetables and of the school overview, from the click until the preview is drawn; the item
+// list's "教师任课情况表" chosen and viewed. Each iteration times only the user's step (manual time);
+// median_ms is the median of the iterations.
 #include "DemoSession.h"
+#include "SchoolGenerator.h"
 
 #include "output/gui/FrmDykb.h"
 #include "output/state/PrintWindowLink.h"
@@ -25,14 +27,22 @@ namespace {
 // the scheduling window's load does before it offers the print window), and the window's links.
 class PrintSession {
 public:
-    PrintSession()
+    // classes 0: the demonstration school; otherwise the generated benchmark school of that many classes.
+    explicit PrintSession(int classes = 0)
     {
         if (!m_demo.ok())
             return;
         m_demo.prepare(true);
-        const schoolgen::LoadOutcome loaded = schoolgen::LoadSchoolFiles(m_demo.basePath());
-        if (!loaded.ok || !loaded.timetableRead)
-            return;
+        if (classes == 0) {
+            const schoolgen::LoadOutcome loaded = schoolgen::LoadSchoolFiles(m_demo.basePath());
+            if (!loaded.ok || !loaded.timetableRead)
+                return;
+        } else {
+            if (!schoolgen::BuildSchool(schoolgen::BenchmarkSchool(classes)).isEmpty())
+                return;
+            schoolgen::SetFilePaths(m_demo.basePath());
+            schoolgen::FillTimetableInRowOrder();
+        }
         adjust::LoadWithoutWindow(m_store);
         gSideFileRoot = QFileInfo(m_demo.basePath()).path() + QLatin1Char('/');
         output::registerPrintWindow();
@@ -97,10 +107,10 @@ void BM_PrintWindowOpen(benchmark::State& state)
 BENCHMARK(BM_PrintWindowOpen)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 
 // "查看" of timetable kind `state.range(0)` (0 class, 1 teacher, 2 room, 6 school overview) for the whole
-// school.
+// school: the demonstration school (range(1) 0) or the generated school of range(1) classes.
 void BM_PrintWindowViewKind(benchmark::State& state)
 {
-    PrintSession session;
+    PrintSession session(static_cast<int>(state.range(1)));
     FrmDykb* w = session.ok() ? session.open() : nullptr;
     if (!w) {
         state.SkipWithError("the print window did not open");
@@ -124,10 +134,7 @@ void BM_PrintWindowViewKind(benchmark::State& state)
     }
 }
 BENCHMARK(BM_PrintWindowViewKind)
-    ->Arg(0)
-    ->Arg(1)
-    ->Arg(2)
-    ->Arg(6)
+    ->ArgsProduct({ { 0, 1, 2, 6 }, { 0, 60 } })
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(10);
