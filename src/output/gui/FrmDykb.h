@@ -134,7 +134,8 @@ public:
     int Bjm = 1, Kcm = 1, Jsm = 0, Jshim = 1;
     int Th = 0;
     QString Zjkhlb;
-    DykbSchoolFacts facts;
+    // The day's period counts when the window loaded.
+    DykbSchoolFacts facts; // with the grades, the school type names and the substitution counts
     QString lastAction; // "打印" or "查看" after the toolbar acted
     QString ownPrintingGuide; // the three paragraphs of LblSm(0)
     int borderStyleA = 9, borderStyleB = 3;
