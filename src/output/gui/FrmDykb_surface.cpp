@@ -118,8 +118,18 @@ void DykbPrintSurface::setCheck(const QString& control, bool ticked)
 
 void DykbPrintSurface::setProgress(int value)
 {
-    w.ProgressBar1->setValue(std::clamp(value, 0, 100));
-    w.ProgressBar1->repaint();
+    // Views report their progress per row or cell; painting the bar again for a value it already shows
+    // would cost more than the view itself.
+    // The bar is painted at once (the view holds the event loop) but not more than about 30 times a second,
+    // and always at its ends.
+    const int shown = std::clamp(value, 0, 100);
+    if (shown == w.ProgressBar1->value())
+        return;
+    w.ProgressBar1->setValue(shown);
+    if (shown == 0 || shown == 100 || !mProgressPainted.isValid() || mProgressPainted.elapsed() >= 33) {
+        w.ProgressBar1->repaint();
+        mProgressPainted.start();
+    }
 }
 
 void DykbPrintSurface::setPreviewText(const QString& text)

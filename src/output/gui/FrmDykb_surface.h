@@ -5,6 +5,8 @@
 // window. The table builders and the views get this part, never the window itself.
 #include "output/state/PrintWindow.h"
 
+#include <QElapsedTimer>
+
 class FrmDykb;
 
 class DykbPrintSurface : public output::PrintWindow {
@@ -49,4 +51,5 @@ public:
 
 private:
     FrmDykb& w;
+    QElapsedTimer mProgressPainted; // when the progress bar was last painted
 };

@@ -112,12 +112,15 @@ void PreviewBox::setText(const QString& text)
     QString t = text;
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    document()->setPlainText(t);
+    // The text, its font and its grid spacing in one edit: the document is laid out once, at the end.
     QTextCursor c(document());
+    c.beginEditBlock();
+    document()->setPlainText(t);
     c.select(QTextCursor::Document);
     c.setCharFormat(charFormat(m_boxFormat));
-    setCurrentCharFormat(charFormat(m_boxFormat));
     fitToGrid(0, document()->characterCount() - 1);
+    c.endEditBlock();
+    setCurrentCharFormat(charFormat(m_boxFormat));
     m_lastFind.clear();
     m_lastFindEnd = 0;
 }
@@ -230,9 +233,11 @@ void PreviewBox::setSelColor(int color)
 
 void PreviewBox::setSelFont(const QString& name, double pointSize, bool bold)
 {
-    const QTextCursor c = textCursor();
-    textCursor().mergeCharFormat(charFormat(Format { name, pointSize, bold }));
+    QTextCursor c = textCursor();
+    c.beginEditBlock();
+    c.mergeCharFormat(charFormat(Format { name, pointSize, bold }));
     fitToGrid(c.selectionStart(), c.selectionEnd());
+    c.endEditBlock();
 }
 
 namespace {
