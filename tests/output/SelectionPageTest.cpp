@@ -40,7 +40,7 @@ protected:
     output::PrintViewState collect()
     {
         output::PrintViewState v;
-        output::Bxjc(state, v);
+        output::collectPeriods(state, v);
         return v;
     }
     output::PrintWindowState state;

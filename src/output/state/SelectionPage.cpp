@@ -32,7 +32,7 @@ int lastCode(const QString& codes)
 
 } // namespace
 
-void Bxjc(const PrintWindowState& s, PrintViewState& v)
+void collectPeriods(const PrintWindowState& s, PrintViewState& v)
 {
     const int m = gMorningPeriods, a = gAfternoonPeriods, n = gPeriodsPerDay;
     QString morning, afternoon, evening;
