@@ -50,10 +50,11 @@ TEST_F(PageGeometryTest, TopMarginLowersTheRowsPerPageWithConsent)
     ASSERT_EQ(dialogs->prompts.size(), 2U);
     EXPECT_EQ(dialogs->prompts[0].text, rowsTooTallAdvice());
     EXPECT_EQ(dialogs->prompts[1].text,
-        QStringLiteral("　　为了使表格完整地放入纸中，系统将自动把“④页面”里的每页课表排数减少为2。确认这样操作吗？"));
+        QStringLiteral(
+            "　　为了使表格完整地放入纸中，系统将自动把“④页面”里的每页课表排数减少为2。确认这样操作吗？"));
     EXPECT_EQ(window.calls,
-        QStringList({ QStringLiteral("CmbMyps 1"), QStringLiteral("toolbar 2 off"), QStringLiteral("TxtSbj 4"),
-            QStringLiteral("TxtSzjj 8") }));
+        QStringList({ QStringLiteral("CmbMyps 1"), QStringLiteral("toolbar 2 off"),
+            QStringLiteral("TxtSbj 4"), QStringLiteral("TxtSzjj 8") }));
     EXPECT_EQ(v.mRowsPerPage, 2) << "the list's handler ran";
     EXPECT_EQ(v.mViewCancelled, 0);
 
@@ -134,15 +135,17 @@ TEST_F(PageGeometryTest, LeftMarginAndTablesPerRow)
     window.calls.clear();
     dialogs->answerYes();
     EXPECT_EQ(Hzbj(s, v, window), 1);
-    EXPECT_EQ(dialogs->prompts[0].text.left(23), QStringLiteral("　　表格太大纸太小，无法正常地显示和打印！\r\n"));
+    EXPECT_EQ(
+        dialogs->prompts[0].text.left(23), QStringLiteral("　　表格太大纸太小，无法正常地显示和打印！\r\n"));
     EXPECT_TRUE(dialogs->prompts[0].text.endsWith(QStringLiteral("减小每排张（天）数。")));
     EXPECT_EQ(dialogs->prompts[1].text,
-        QStringLiteral("　　为了使表格完整地放入纸中，系统将自动把“④页面”里的每排课表张数减少为2。确认这样操作吗？"));
+        QStringLiteral(
+            "　　为了使表格完整地放入纸中，系统将自动把“④页面”里的每排课表张数减少为2。确认这样操作吗？"));
     EXPECT_EQ(v.mTablesPerRow, 2);
     EXPECT_EQ(v.mRowsOfTables, 3);
     EXPECT_EQ(window.calls,
-        QStringList({ QStringLiteral("CmbMpzs 1"), QStringLiteral("toolbar 2 off"), QStringLiteral("TxtZbj 1"),
-            QStringLiteral("TxtSpjj 2") }));
+        QStringList({ QStringLiteral("CmbMpzs 1"), QStringLiteral("toolbar 2 off"),
+            QStringLiteral("TxtZbj 1"), QStringLiteral("TxtSpjj 2") }));
 
     tablesPerRow(3);
     dialogs->answerNo();
@@ -281,6 +284,7 @@ TEST_F(PageGeometryTest, DefaultColumnWidthByKind)
         { 6, 0, false, 2 | 4, 0, 0, 5 },
         { 6, 1, false, 2, 0, 0, 2 },
         { 6, 1, true, 2 | 4, 0, 1, 6 },
+        { 6, 1, false, 2 | 4, 0, 1, 5 }, // a bell time in every body column
         { 8, 0, false, 2 | 4, 0, 0, 0 },
     };
     for (const Case& c : cases) {
@@ -297,7 +301,8 @@ TEST_F(PageGeometryTest, DefaultColumnWidthByKind)
         EXPECT_EQ(HLkmrz(s, v), c.expected) << "kind " << c.kind << " arrangement " << c.arrangement;
     }
 
-    // Consecutive dates and weekday names widen the vertical timetables; the code digits the teacher overview.
+    // Consecutive dates and weekday names widen the vertical timetables; the code digits the teacher
+    // overview.
     s.Kbzl = 0;
     s.Pl = 0;
     s.ChkTh.value = 0;
@@ -329,6 +334,40 @@ TEST_F(PageGeometryTest, DefaultColumnWidthByKind)
     s.OptZwlk = 1;
     s.TxtZwlk = QStringLiteral("4");
     EXPECT_EQ(HLk(s, v), 4) << "class timetables are not widened for unified lessons";
+}
+
+// Bell times across a text table take five characters a body column, whatever width was chosen or typed;
+// worksheets, tables down and the teacher overview's lesson statistics keep theirs.
+TEST_F(PageGeometryTest, BellTimesAcrossWidenTheBodyColumnOfTextTables)
+{
+    gAppendBellSchedule = 1;
+    s.OptZwlk = 1;
+    struct Case {
+        const char* what;
+        TimetableKind kind;
+        int arrangement, excel, statistics;
+        const char* typed;
+        int expected;
+    };
+    const Case cases[] = {
+        { "school overview across", TimetableKind::SchoolOverview, 1, 0, 0, "4", 5 },
+        { "school overview down", TimetableKind::SchoolOverview, 0, 0, 0, "4", 4 },
+        { "school overview on a worksheet", TimetableKind::SchoolOverview, 1, 1, 0, "4", 4 },
+        { "teacher overview across", TimetableKind::TeacherOverview, 1, 0, 0, "4", 5 },
+        { "room overview across", TimetableKind::RoomOverview, 1, 0, 0, "3", 5 },
+        { "subject overview across", TimetableKind::SubjectOverview, 1, 0, 0, "2", 5 },
+        { "class timetable across", TimetableKind::Class, 1, 0, 0, "4", 5 },
+        { "wider stays", TimetableKind::SchoolOverview, 1, 0, 0, "7", 7 },
+        { "lesson statistics", TimetableKind::TeacherOverview, 1, 0, 1, "4", 2 },
+    };
+    for (const Case& c : cases) {
+        s.Kbzl = static_cast<int>(c.kind);
+        s.Pl = c.arrangement;
+        gOutputToExcel = c.excel;
+        s.ChkGtykjstj.value = c.statistics;
+        s.TxtZwlk = QString::fromLatin1(c.typed);
+        EXPECT_EQ(HLk(s, v), c.expected) << c.what;
+    }
 }
 
 } // namespace
