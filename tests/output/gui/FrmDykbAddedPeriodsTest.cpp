@@ -1,6 +1,6 @@
 // "下午增加空课节数" on the demonstration school: the blank periods added after the day reach the view of
 // every timetable kind in both arrangements, whose text tables keep their frames, and the worksheets of
-// the class, teacher and school tables are made with them.
+// the class, teacher and school tables label them after the day's last period.
 #include "output/gui/FrmDykb.h"
 
 #include "SchoolFiles.h"
@@ -155,6 +155,25 @@ TEST_F(FrmDykbAddedPeriodsTest, WorksheetsTakeTheAddedPeriods)
         EXPECT_TRUE(dialogs->allAnswersUsed());
         EXPECT_EQ(v.mSelectedPeriodCount, gPeriodsPerDay + 2);
         EXPECT_TRUE(gExcelWorkbook) << dialogs->texts().join(u'\n').toStdString();
+        if (!gExcelWorkbook)
+            continue;
+        // The label of the day's last period, then those of the added ones: below it with the periods
+        // down, after it with the periods across.
+        const platform::Worksheet& sheet = gExcelWorkbook->sheet(1);
+        const platform::CellRange used = sheet.usedRange();
+        const QString last = QString::number(gPeriodsPerDay);
+        bool found = false;
+        for (int r = used.firstRow; r <= used.lastRow && !found; ++r)
+            for (int col = used.firstColumn; col <= used.lastColumn && !found; ++col) {
+                if (sheet.text(r, col) != last)
+                    continue;
+                found = true;
+                for (int k = 1; k <= 2; ++k)
+                    EXPECT_EQ(sheet.text(c.arrangement == 0 ? r + k : r, c.arrangement == 0 ? col : col + k),
+                        QString::number(gPeriodsPerDay + k))
+                        << r << "," << col;
+            }
+        EXPECT_TRUE(found);
     }
     EXPECT_EQ(QDir(QStringLiteral(KELVORA_DEMO_DIR "/demo")).entryList({ QStringLiteral("*.xlsx") }),
         QStringList());
