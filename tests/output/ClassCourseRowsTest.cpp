@@ -130,21 +130,35 @@ TEST_F(ClassCourseRowsTest, TeacherFieldsHaveOneWidthWithOrWithoutATeacher)
 
 TEST_F(ClassCourseRowsTest, JointTeachingNamesBothTeachersInShort)
 {
-    // 0701 has 英语 with teacher 3, and teacher 2 teaches it jointly.
+    // 0701 has 英语 with teacher 3, and teacher 2 teaches it jointly. The names fill the field of the
+    // width of the option; with codes the teacher's code (a blank without a teacher) comes first. Two
+    // teachers under the one-character option are a full-width 2, which no code runs into.
     struct Case {
-        int style, teacher;
+        int style, width, teacher, codes;
         QString teachers;
     };
-    for (const Case& c : { Case { 0, 3, QStringLiteral("王＆李") }, Case { 2, 3, QStringLiteral("王李") },
-             Case { 1, 3, QStringLiteral("2") }, Case { 0, 0, QStringLiteral("李") },
-             Case { 1, 0, QStringLiteral("李") } }) {
+    const Case cases[] = {
+        { 0, 3, 3, 0, QStringLiteral("王＆李") },
+        { 2, 2, 3, 0, QStringLiteral("王李") },
+        { 1, 1, 3, 0, QStringLiteral("２") },
+        { 0, 3, 0, 0, QStringLiteral("李　　") },
+        { 1, 1, 0, 0, QStringLiteral("李") },
+        { 0, 3, 3, 1, QStringLiteral("3王＆李") },
+        { 0, 4, 3, 1, QStringLiteral("3王＆李　") },
+        { 2, 2, 3, 1, QStringLiteral("3王李") },
+        { 1, 1, 3, 1, QStringLiteral("3２") },
+        { 0, 3, 0, 1, QStringLiteral(" 李　　") },
+    };
+    for (const Case& c : cases) {
         gClassCourseCount(7, 1) = 0;
         entry(7, 1, kJointCourse, c.teacher, 4);
         v.mTeacherNameStyle = c.style;
-        v.mAppendHeadOrCode = 1; // no code piece for joint teaching
+        gPrintTeacherNameWidth = c.width;
+        v.mAppendHeadOrCode = c.codes;
         Jsbjkcqknr(s, v, 7, 1);
-        EXPECT_EQ(slot(7, 1, 1).teacher, c.teachers) << c.style << " " << c.teacher;
+        EXPECT_EQ(slot(7, 1, 1).teacher, c.teachers) << c.style << " " << c.teacher << " " << c.codes;
     }
+    gPrintTeacherNameWidth = 3;
     // The course text of a joint-taught row: as stored, or the short name in the own-courses layouts.
     gCourseNames[kJointCourse] = QStringLiteral("英语 ");
     Jsbjkcqknr(s, v, 7, 1);

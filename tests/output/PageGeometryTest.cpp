@@ -281,6 +281,7 @@ TEST_F(PageGeometryTest, DefaultColumnWidthByKind)
         { 6, 0, false, 2 | 4, 0, 0, 5 },
         { 6, 1, false, 2, 0, 0, 2 },
         { 6, 1, true, 2 | 4, 0, 1, 6 },
+        { 6, 1, false, 2 | 4, 0, 1, 5 }, // a bell time in every body column
         { 8, 0, false, 2 | 4, 0, 0, 0 },
     };
     for (const Case& c : cases) {
@@ -329,6 +330,40 @@ TEST_F(PageGeometryTest, DefaultColumnWidthByKind)
     s.OptZwlk = 1;
     s.TxtZwlk = QStringLiteral("4");
     EXPECT_EQ(HLk(s, v), 4) << "class timetables are not widened for unified lessons";
+}
+
+// Bell times across a text table take five characters a body column, whatever width was chosen or typed;
+// worksheets, tables down and the teacher overview's lesson statistics keep theirs.
+TEST_F(PageGeometryTest, BellTimesAcrossWidenTheBodyColumnOfTextTables)
+{
+    gAppendBellSchedule = 1;
+    s.OptZwlk = 1;
+    struct Case {
+        const char* what;
+        TimetableKind kind;
+        int arrangement, excel, statistics;
+        const char* typed;
+        int expected;
+    };
+    const Case cases[] = {
+        { "school overview across", TimetableKind::SchoolOverview, 1, 0, 0, "4", 5 },
+        { "school overview down", TimetableKind::SchoolOverview, 0, 0, 0, "4", 4 },
+        { "school overview on a worksheet", TimetableKind::SchoolOverview, 1, 1, 0, "4", 4 },
+        { "teacher overview across", TimetableKind::TeacherOverview, 1, 0, 0, "4", 5 },
+        { "room overview across", TimetableKind::RoomOverview, 1, 0, 0, "3", 5 },
+        { "subject overview across", TimetableKind::SubjectOverview, 1, 0, 0, "2", 5 },
+        { "class timetable across", TimetableKind::Class, 1, 0, 0, "4", 5 },
+        { "wider stays", TimetableKind::SchoolOverview, 1, 0, 0, "7", 7 },
+        { "lesson statistics", TimetableKind::TeacherOverview, 1, 0, 1, "4", 2 },
+    };
+    for (const Case& c : cases) {
+        s.Kbzl = static_cast<int>(c.kind);
+        s.Pl = c.arrangement;
+        gOutputToExcel = c.excel;
+        s.ChkGtykjstj.value = c.statistics;
+        s.TxtZwlk = QString::fromLatin1(c.typed);
+        EXPECT_EQ(HLk(s, v), c.expected) << c.what;
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "output/reports/SchoolOverview.h"
 
 #include "output/TimetableSheetFixture.h"
+#include "output/layout/PageGeometry.h"
 #include "support/GoldenText.h"
 
 using namespace Module1;
@@ -292,6 +293,31 @@ TEST_F(SchoolOverviewTest, DayColumnsFirstColumnRulesAndBells)
     EXPECT_TRUE(lines[header + 8].startsWith(QStringLiteral("┣"))); // 初一 to 初二
     EXPECT_TRUE(lines[header + 10].startsWith(QStringLiteral("┠")));
     EXPECT_TRUE(lines[header + 12].startsWith(QStringLiteral("┗")));
+}
+
+// Days across with bell times at the default body width: the course and teacher fit in four characters,
+// the times take five; every time stands whole in its column and the time lines keep the frame.
+TEST_F(SchoolOverviewTest, BellTimesAcrossAtTheDefaultWidthStandWhole)
+{
+    s.Pl = 1;
+    s.OptZwlk = 0;
+    v.mTablesPerRow = 1;
+    gAppendBellSchedule = 1;
+    fillBellSchedule(8);
+    show(true, true, false, false);
+    selectWeekdays({ 1 });
+    selectPeriods({ 1, 2 }, { 5 }, {});
+    v.mColumnWidthChars = HLk(s, v);
+    EXPECT_EQ(v.mColumnWidthChars, 5);
+    Xsxxzb(s, v, window);
+    const QStringList lines = boxTableLines();
+    ASSERT_FALSE(lines.isEmpty());
+    const QStringList times = lines.filter(QStringLiteral("┃　时"));
+    ASSERT_EQ(times.size(), 1);
+    EXPECT_TRUE(times.first().contains(QStringLiteral("┃　８：００│　９：００│１２：００┃")))
+        << times.first().toStdString();
+    for (const QString& line : lines)
+        EXPECT_EQ(line.size(), lines.first().size()) << line.toStdString();
 }
 
 // Every line of a table has one width over both arrangements, bell times, dates, two-wide periods and

@@ -40,7 +40,7 @@ protected:
     output::PrintViewState collect()
     {
         output::PrintViewState v;
-        output::Bxjc(state, v);
+        output::collectPeriods(state, v);
         return v;
     }
     output::PrintWindowState state;
@@ -77,6 +77,13 @@ TEST_F(SelectionPageTest, BlankPeriodsGoToTheLastHalfDayWhateverWasChosen)
 
     day(4, 4, 0); // no evening: the afternoon takes them
     EXPECT_EQ(collect().mSelectedPeriods, QStringLiteral("010203040910"));
+
+    // No more than the period-indexed tables hold.
+    day(10, 9, 0);
+    state.CmbZjkkjs.text = QStringLiteral("9");
+    const output::PrintViewState full = collect();
+    EXPECT_EQ(full.mSelectedPeriods, QStringLiteral("0102030405060708091020"));
+    EXPECT_EQ(full.mLastSelectedPeriod, kMaxPeriodIndex);
 }
 
 TEST_F(SelectionPageTest, TheListWinsOverTheBoxesAndSortsByHalfDay)

@@ -171,6 +171,26 @@ TEST_F(TeacherRoomOverviewSheetTest, FillPositionsInBothLayouts)
         for (const auto& [r, col] : c.plain)
             EXPECT_NE(ovFillAt(r, col), yellow) << r << "," << col;
     }
+    // Down with bell times: column 4 holds the times and counts with the first columns, the teachers
+    // move to columns 5 and 6.
+    const Case bellCases[] = {
+        { 2, { { 3, 5 }, { 7, 5 } }, { { 3, 4 }, { 5, 6 } } },
+        { 3, { { 5, 4 }, { 3, 6 } }, { { 5, 5 } } },
+        { 4, { { 4, 5 }, { 7, 6 } }, { { 4, 4 }, { 3, 5 } } },
+    };
+    fillBellSchedule(8);
+    gAppendBellSchedule = 1;
+    for (const Case& c : bellCases) {
+        SCOPED_TRACE(testing::Message() << "bells " << c.place);
+        s.CmbDswz.choose(c.place);
+        build();
+        ASSERT_EQ(sheet().text(3, 4), QStringLiteral("时间"));
+        for (const auto& [r, col] : c.filled)
+            EXPECT_EQ(ovFillAt(r, col), yellow) << r << "," << col;
+        for (const auto& [r, col] : c.plain)
+            EXPECT_NE(ovFillAt(r, col), yellow) << r << "," << col;
+    }
+    gAppendBellSchedule = 0;
     s.Pl = 1;
     selectPeriods({ 1, 2 }, { 5 }, {});
 

@@ -8,6 +8,7 @@
 #include "output/reports/ClassTimetableSheets.h"
 #include "output/reports/SchoolOverview.h"
 #include "output/view/SheetDistribution.h"
+#include "output/view/ViewChoices.h"
 #include "output/view/ViewDispatcher.h"
 #include "output/view/ViewRegistry.h"
 #include "platform/VbString.h"
@@ -95,6 +96,29 @@ TEST_F(TimetableViewsTest, NoTableEndsWithTheAdviceInBothOutputs)
         EXPECT_EQ(v.mRowsOfTables, 0);
         EXPECT_FALSE(gExcelWorkbook);
     }
+}
+
+// The periods as the view reads them from the boxes: the blank periods added after the day ("下午增加空课
+// 节数") make rows of their own at the end of the timetable.
+TEST_F(TimetableViewsTest, TheViewReadsThePeriodBoxesWithTheirAddedBlankPeriods)
+{
+    s.CmbMpzs.choose(0);
+    s.ChkQt.value = 1;
+    const auto view = [&](const QString& added) {
+        s.CmbZjkkjs.text = added;
+        collectPeriods(s, v);
+        blankTimetables(1);
+        return outputLines();
+    };
+    const QStringList day = view(QStringLiteral("0"));
+    const QStringList longer = view(QStringLiteral("2"));
+    EXPECT_EQ(v.mSelectedPeriods, QStringLiteral("01020304050607080910"));
+    ASSERT_EQ(longer.size(), day.size() + 4); // two rows, each with its rule line
+    EXPECT_TRUE(longer[longer.size() - 4].contains(QStringLiteral("│　９┃")))
+        << longer.join(u'\n').toStdString();
+    EXPECT_TRUE(longer[longer.size() - 2].contains(QStringLiteral("│１０┃")))
+        << longer.join(u'\n').toStdString();
+    EXPECT_TRUE(day[day.size() - 2].contains(QStringLiteral("│８┃"))) << day.join(u'\n').toStdString();
 }
 
 TEST_F(TimetableViewsTest, TableWidthAndTitleLine)

@@ -120,8 +120,10 @@ TEST_F(ClassCourseTableRoundTripTest, EveryClassReadsBackAsStored)
 
 TEST_F(ClassCourseTableRoundTripTest, CodesMakeUpBlankInNamesAndJointTeaching)
 {
-    // Make-up periods apart, teacher codes before the names, a course named with a blank inside, and
-    // the first course of the first class taught jointly: each alone, then all together.
+    // Make-up periods apart, teacher codes before the names, a course named with a blank inside, the
+    // first course of the first class taught jointly and the one-character names: each added to the ones
+    // before. With codes the jointly taught course reads back with its teacher, by the code in front of
+    // the two names (or of the full-width 2 that stands for them under the one-character names).
     const int course = gClassCourseData(1, 1, gFirstGrade, 1);
     const auto makeUp = [] {
         gMakeUpSeparate = 1;
@@ -147,17 +149,21 @@ TEST_F(ClassCourseTableRoundTripTest, CodesMakeUpBlankInNamesAndJointTeaching)
         gJointTeaching(3, 1) = course;
         gJointTeaching(4, 1) = gClassCourseData(1, 2, gFirstGrade, 1) == 1 ? 2 : 1;
     };
-    const std::pair<const char*, std::function<void()>> changes[] = { { "joint", joint },
-        { "make-up", makeUp }, { "codes", codes }, { "blank in a name", blankInName } };
+    const auto oneCharacterNames = [this] {
+        v.mTeacherNameStyle = 1;
+        s.OptJsm = 1;
+        gPrintTeacherNameWidth = 1;
+    };
+    ASSERT_GT(gClassCourseData(1, 2, gFirstGrade, 1), 0) << "the joint course needs a teacher of its own";
+    const std::pair<const char*, std::function<void()>> changes[]
+        = { { "joint", joint }, { "make-up", makeUp }, { "codes", codes }, { "blank in a name", blankInName },
+              { "one-character names", oneCharacterNames } };
     for (const auto& [what, change] : changes) {
         SCOPED_TRACE(what);
         change();
-        if (std::string(what) == "codes")
-            gJointTeachingCount = 0; // see below
-        expectEveryClassAsStored(exportAndImport(), gJointTeachingCount > 0 ? course : 0);
+        // Without codes the joint course's cell names two teachers, which is no one teacher.
+        expectEveryClassAsStored(exportAndImport(), v.mAppendHeadOrCode == 1 ? 0 : course);
     }
-    // A joint course with teacher codes: its teacher cell holds both one-character names without a code
-    // piece, and the cut of the count cells reads across it; left out until the slot text keeps its width.
 }
 
 } // namespace

@@ -174,7 +174,7 @@ void DykbContentsPage::Bxxq(const QString&)
 
 void DykbContentsPage::Bxjc()
 {
-    output::Bxjc(w.options(), w.view());
+    output::collectPeriods(w.options(), w.view());
 }
 
 bool DykbContentsPage::teachersByClassAndCourse() const

@@ -4,6 +4,7 @@
 #include "core/Messages.h"
 #include "core/Model.h"
 #include "output/layout/Titles.h"
+#include "output/reports/BellTimes.h"
 #include "platform/VbNumbers.h"
 #include "platform/VbString.h"
 
@@ -353,12 +354,12 @@ int HLk(const PrintWindowState& s, const PrintViewState& v)
     if (t == TimetableKind::Teacher || t == TimetableKind::Room || t == TimetableKind::TeacherOverview
         || t == TimetableKind::RoomOverview)
         width = atLeast(width, gMaxUnifiedScopeText);
-    // Bell times across a text timetable take five characters ("08:00") a column: a narrower column
-    // would push the time lines past the frame.
-    const bool timetable = t == TimetableKind::Class || t == TimetableKind::Teacher || t == TimetableKind::Room
-        || t == TimetableKind::Blank || t == TimetableKind::Merged;
-    if (timetable && gAppendBellSchedule == 1 && s.Pl == 1 && gOutputToExcel == 0)
-        width = atLeast(width, 5);
+    // Bell times across a text table, timetable or overview, take a body column each: a narrower column,
+    // chosen or typed, would cut them or push the time lines past the frame. The lesson statistics that
+    // stand for the teacher overview show no times.
+    const bool statistics = t == TimetableKind::TeacherOverview && (s.ChkGtykjstj || s.ChkGjyktstj);
+    if (!statistics && gAppendBellSchedule == 1 && s.Pl == 1 && gOutputToExcel == 0)
+        width = atLeast(width, kBellTimeWidth);
     return width;
 }
 
@@ -393,7 +394,7 @@ int HLkmrz(const PrintWindowState& s, const PrintViewState& v)
             width = atLeast(width, 6);
         // The overview across writes a bell time ("１２：００") in every body column.
         if (t == TimetableKind::TeacherOverview && !vertical && bells)
-            width = atLeast(width, 5);
+            width = atLeast(width, kBellTimeWidth);
         if (t == TimetableKind::TeacherOverview && vertical) {
             if (bells && !sameLine)
                 width = atLeast(width, gPrintClassNameWidth);
@@ -406,7 +407,7 @@ int HLkmrz(const PrintWindowState& s, const PrintViewState& v)
     case TimetableKind::RoomOverview:
         width = sameLine ? MaxOfThree(a + c, 0, tw) : MaxOfThree(c, a, tw);
         if (t == TimetableKind::RoomOverview && !vertical && bells)
-            width = atLeast(width, 5);
+            width = atLeast(width, kBellTimeWidth);
         if (t == TimetableKind::RoomOverview && vertical)
             width = atLeast(width, gPrintRoomNameWidth);
         break;
@@ -416,7 +417,7 @@ int HLkmrz(const PrintWindowState& s, const PrintViewState& v)
         if (width < gPrintRoomNameWidth && s.ChkBnfjshi)
             width = gPrintRoomNameWidth;
         if (bells)
-            width = atLeast(width, 5);
+            width = atLeast(width, kBellTimeWidth);
         break;
     case TimetableKind::SchoolOverview:
         if (sameLine) {
@@ -429,6 +430,9 @@ int HLkmrz(const PrintWindowState& s, const PrintViewState& v)
         }
         if (vertical && !excel())
             width = atLeast(width, gPrintClassNameWidth);
+        // The text table across writes a bell time in every body column.
+        if (!vertical && bells && !excel())
+            width = atLeast(width, kBellTimeWidth);
         break;
     default:
         break;

@@ -19,7 +19,7 @@ QString HSj24g12qj(int x, int period)
     if (time.startsWith(u'０'))
         time[0] = platform::kFullBlank;
     // A time stored without its leading zero ("8:00") stands right-aligned in the five characters.
-    return platform::Repeat(platform::kFullBlank, 5 - static_cast<int>(time.size())) + time;
+    return platform::Repeat(platform::kFullBlank, kBellTimeWidth - static_cast<int>(time.size())) + time;
 }
 
 QString HSj24g12bj(int x, int period)

@@ -4,9 +4,12 @@
 
 namespace output {
 
+// The characters of a bell time in a text table ("　８：００").
+inline constexpr int kBellTimeWidth = 5;
+
 // The start (x 1) or end (x 2) time of a period from gBellSchedule as five full-width characters, a
-// leading "０" shown as "　" ("08:00" and "8:00" give "　８：００"); "" for a period beyond the day or without
-// a time.
+// leading "０" shown as "　" ("08:00" and "8:00" give "　８：００"); "" for a period beyond the day or
+// without a time.
 QString HSj24g12qj(int x, int period);
 // The same time for a worksheet: the first five stored characters in half-width form, a leading "0" shown
 // as a half-width blank ("07:30" gives " 7:30"); "" for a period without a stored time.

@@ -112,9 +112,16 @@ QString courseRowTeacher(const PrintViewState& v, int teacher, std::optional<int
     if (teacher >= 1)
         text = gTeacherNames(1, teacher) + (v.mTeacherNameStyle == 0 ? QStringLiteral("＆") : QString());
     text += gTeacherNames(1, *joint);
-    // Two teachers under the one-character option are written as the digit 2.
+    // Two teachers under the one-character option are written as the digit 2, full-width: a half-width 2
+    // would read back as teacher 2, or run into the code before it.
     if (v.mTeacherNameStyle == 1 && text.size() > 1)
-        text = NumberZeroPadded(1, 2);
+        text = FullWidthNumberZeroPadded(1, 2);
+    // The field is as wide as that of any other row, so that the count cells are cut at the same place,
+    // and with codes it begins with the teacher's code: an import then reads the teacher back by it.
+    if (text.size() < n)
+        text += FullBlanks(n - static_cast<int>(text.size()));
+    if (v.mAppendHeadOrCode == 1)
+        text.prepend(teacher >= 1 ? teacherCodePiece(teacher) : QString(teacherCodeWidth(), u' '));
     return text;
 }
 

@@ -74,10 +74,19 @@ void Dcxtxxzb(PrintWindowState& s, PrintViewState& v, PrintWindow& w, int days);
 // moves on by one.
 void Xxzbbjh1(const PrintWindowState& s, PrintViewState& v, int grade, int cls, int cellWidth);
 
+// The first day block of an overview sheet with the days down, as its fill reads it: rows 3 (headings)
+// to 3 + periods, columns 1 to lastColumn with the labels in the first 3 (4 with bell times).
+struct DaysDownFill {
+    int lastColumn = 0;
+    int periods = 0; // the day's rows
+    int regularPeriods = 0; // rows of "正课" from row 4; "补课" takes the rows after them
+    int bodyLastRow = 0; // the last row "非首行列" fills
+};
+
 // The fill of "底色" over the first day block of an overview with the days down, by "位置" (整个课表,
-// 隔行, 隔列, 首行首列, 非首行列, 正课, 补课); mExcelColumn is the table's last column. White with
-// "整个课表" and a typed colour or position fill nothing; the bell-time column counts with the first
-// columns.
-void Zbspds(const PrintWindowState& s, const PrintViewState& v);
+// 隔行, 隔列, 首行首列, 非首行列, 正课, 补课). White with "整个课表" and a typed colour or position fill
+// nothing; the bell-time column counts with the first columns. The school and the teacher and room
+// overviews share it.
+void Zbspds(const PrintWindowState& s, const DaysDownFill& block);
 
 } // namespace output

@@ -405,7 +405,12 @@ void formatClassesAcross(PrintWindowState& s, PrintViewState& v, PrintWindow& w,
     sheet.setVerticalAlignment(corner, platform::VAlign::Justify);
     w.setProgress(72);
     v.mExcelColumn = Cmax;
-    Zbspds(s, v);
+    // Positions 5 and 6 take the school's regular periods; "非首行列" runs over every day.
+    Zbspds(s,
+        DaysDownFill { .lastColumn = Cmax,
+            .periods = P,
+            .regularPeriods = gMorningPeriods + gAfternoonPeriods,
+            .bodyLastRow = std::max(v.mSelectedWeekdayCount, 1) * P + 3 });
     w.setProgress(75);
     for (int row = 4; row <= last; row += P)
         mergeIfWide(row, 1, row + P - 1, 1);
@@ -455,44 +460,45 @@ void Xxzbbjh1(const PrintWindowState& s, PrintViewState& v, int grade, int cls, 
     ++v.mExcelColumn;
 }
 
-void Zbspds(const PrintWindowState& s, const PrintViewState& v)
+void Zbspds(const PrintWindowState& s, const DaysDownFill& block)
 {
     const std::optional<int> c = fillColour(s);
     const int position = s.CmbDswz.index;
     if (!c || (position <= 0 && *c == 2))
         return;
-    const int Cmax = v.mExcelColumn;
+    // Ranges that come out empty (no regular periods, no column after the labels) fill nothing.
+    const auto paint = [&](int row1, int column1, int row2, int column2) {
+        if (row1 >= 1 && column1 >= 1 && row1 <= row2 && column1 <= column2)
+            fill(CellRange(row1, column1, row2, column2), *c);
+    };
+    const int Cmax = block.lastColumn;
     const int g = gAppendBellSchedule == 1 ? 1 : 0;
-    const int P = std::max(v.mSelectedPeriodCount, 1);
-    const int dayEnd = P + 3;
-    const int regular = gMorningPeriods + gAfternoonPeriods;
+    const int dayEnd = block.periods + 3;
+    const int regular = block.regularPeriods;
     switch (position) {
     case 0:
-        fill(CellRange(3, 1, dayEnd, Cmax), *c);
+        paint(3, 1, dayEnd, Cmax);
         break;
     case 1:
         for (int row = 4; row <= dayEnd; row += 2)
-            fill(CellRange(row, 3, row, Cmax), *c);
+            paint(row, 3, row, Cmax);
         break;
     case 2:
         for (int column = 4 + g; column <= Cmax; column += 2)
-            fill(CellRange(3, column, dayEnd, column), *c);
+            paint(3, column, dayEnd, column);
         break;
     case 3:
-        fill(CellRange(3, 1, 3, Cmax), *c);
-        fill(CellRange(4, 1, dayEnd, 3 + g), *c);
+        paint(3, 1, 3, Cmax);
+        paint(4, 1, dayEnd, 3 + g);
         break;
     case 4:
-        if (Cmax >= 4 + g)
-            fill(CellRange(4, 4 + g, std::max(v.mSelectedWeekdayCount, 1) * P + 3, Cmax), *c);
+        paint(4, 4 + g, block.bodyLastRow, Cmax);
         break;
     case 5:
-        if (regular > 0)
-            fill(CellRange(4, 3, regular + 3, Cmax), *c);
+        paint(4, 3, regular + 3, Cmax);
         break;
     case 6:
-        if (regular + 4 <= dayEnd)
-            fill(CellRange(regular + 4, 3, dayEnd, Cmax), *c);
+        paint(regular + 4, 3, dayEnd, Cmax);
         break;
     default:
         break; // a typed position colours nothing

@@ -60,9 +60,4 @@ void writeTeacherRoomOverviewText(PrintWindowState& s, PrintViewState& v, PrintW
 // The worksheet, after the selection: a failure while writing is reported and leaves no workbook.
 void writeTeacherRoomOverviewSheet(PrintWindowState& s, PrintViewState& v, PrintWindow& w);
 
-// The fill of layout "竖" by "位置" in the colour of "底色", on the first weekday's rows (the others take its
-// formats): the whole table, every second row or column, the headings, the body, the regular or the
-// evening and added periods; nothing for "白" over the whole table.
-void fillOverviewDown(const PrintWindowState& s, const PrintViewState& v);
-
 } // namespace output

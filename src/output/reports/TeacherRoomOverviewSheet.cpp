@@ -12,6 +12,7 @@
 #include "output/layout/PageGeometry.h"
 #include "output/layout/TableHeading.h"
 #include "output/reports/ReportSteps.h"
+#include "output/reports/SchoolOverview.h"
 #include "output/reports/TeacherRoomOverview.h"
 #include "output/reports/TeacherRoomTimetableSheets.h"
 #include "output/sheets/HeaderCells.h"
@@ -319,7 +320,11 @@ void formatDown(const PrintWindowState& s, PrintViewState& v, PrintWindow& w, in
     if (ev > 0)
         ovMerge(mo + af + 4, 2, firstDayEnd, 2);
     w.setProgress(85);
-    fillOverviewDown(s, v);
+    // The fill on the first weekday's rows (the others take its formats); "正课" and "补课" by the chosen
+    // periods of the half-days.
+    Zbspds(s,
+        DaysDownFill {
+            .lastColumn = lastColumn, .periods = p, .regularPeriods = mo + af, .bodyLastRow = firstDayEnd });
     // Every further weekday takes the first one's formats.
     if (days > 1)
         ovSheet().copyFormats(
@@ -413,47 +418,6 @@ void writeSheetLegend(const PrintWindowState& s, PrintViewState& v, int lastColu
 }
 
 } // namespace
-
-void fillOverviewDown(const PrintWindowState& s, const PrintViewState& v)
-{
-    // Shared with the school overview's fill (layout "竖" of the overviews), kept here until the two meet.
-    const std::optional<int> rgb = overviewFill(s);
-    if (!rgb)
-        return;
-    const int g = gAppendBellSchedule;
-    const int p = v.mSelectedPeriodCount;
-    const int lastColumn = g + 3 + v.mSelectedTeacherRoomCount;
-    const int dayEnd = p + 3;
-    const int regular = v.mMorningCount + v.mAfternoonCount;
-    switch (s.CmbDswz.index) {
-    case 0: // "整个课表"
-        ovFill(*rgb, 3, 1, dayEnd, lastColumn);
-        break;
-    case 1: // "隔行"
-        for (int r = 4; r <= dayEnd; r += 2)
-            ovFill(*rgb, r, 3, r, lastColumn);
-        break;
-    case 2: // "隔列"
-        for (int c = 4; c <= lastColumn; c += 2)
-            ovFill(*rgb, 3, c, dayEnd, c);
-        break;
-    case 3: // "首行首列"
-        ovFill(*rgb, 3, 1, 3, lastColumn);
-        ovFill(*rgb, 4, 1, dayEnd, 3);
-        break;
-    case 4: // "非首行列"
-        ovFill(*rgb, 4, 4, dayEnd, lastColumn);
-        break;
-    case 5: // "正课"
-        ovFill(*rgb, 4, 3, regular + 3, lastColumn);
-        break;
-    case 6: // "补课"
-        ovFill(*rgb, regular + 4, 3, dayEnd, lastColumn);
-        break;
-    default:
-        break;
-    }
-}
 
 void writeTeacherRoomOverviewSheet(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
 {

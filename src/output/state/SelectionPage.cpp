@@ -4,6 +4,8 @@
 #include "core/Model.h"
 #include "platform/VbString.h"
 
+#include <algorithm>
+
 namespace output {
 
 using namespace Module1;
@@ -32,7 +34,7 @@ int lastCode(const QString& codes)
 
 } // namespace
 
-void Bxjc(const PrintWindowState& s, PrintViewState& v)
+void collectPeriods(const PrintWindowState& s, PrintViewState& v)
 {
     const int m = gMorningPeriods, a = gAfternoonPeriods, n = gPeriodsPerDay;
     QString morning, afternoon, evening;
@@ -72,8 +74,8 @@ void Bxjc(const PrintWindowState& s, PrintViewState& v)
         if (half(2))
             appendRange(evening, m + a + 1, n);
     }
-    // The blank periods added after the day's periods.
-    const int blanks = static_cast<int>(platform::Val(s.CmbZjkkjs.text));
+    // The blank periods added after the day's periods, as many as the period-indexed tables hold.
+    const int blanks = std::min(static_cast<int>(platform::Val(s.CmbZjkkjs.text)), kMaxPeriodIndex - n);
     if (blanks > 0) {
         QString& last = gEveningPeriods > 0 || gEveningAsMorning == 1 ? evening
             : gAfternoonPeriods > 0 || gAfternoonAsMorning == 1       ? afternoon

@@ -17,12 +17,13 @@ inline constexpr Module1::QuickFindRules kPrintWindowTeacherFindRules {
 inline constexpr Module1::QuickFindRules kPrintWindowCourseFindRules { Module1::QuickFindRefusal::LetterRange,
     Module1::QuickFindBlanks::Trailing, true, true };
 
-// FrmDykb::Bxjc: the chosen periods by half-day (morning, afternoon, evening, each in period order) from
-// the period list when something is selected there, else from "全天" and the half-day boxes (a day
-// without a morning always collects its afternoon, one whose evening counts as the morning its morning);
-// the blank periods of CmbZjkkjs are added to the last half-day the school has whatever was chosen. Sets
-// the codes, their count, each half-day's count, first and last period, the counts as text and the last
-// period.
-void Bxjc(const PrintWindowState& state, PrintViewState& view);
+// The chosen periods by half-day (morning, afternoon, evening, each in period order), read from the
+// period boxes by the option handlers and afresh by every view: from the period list when something is
+// selected there, else from "全天" and the half-day boxes (a day without a morning always collects its
+// afternoon, one whose evening counts as the morning its morning); the blank periods of CmbZjkkjs, up to
+// the last period the period tables hold, are added to the last half-day the school has whatever was
+// chosen. Sets the codes, their count, each half-day's count, first and last period, the counts as text
+// and the last period.
+void collectPeriods(const PrintWindowState& state, PrintViewState& view);
 
 } // namespace output

@@ -5,12 +5,9 @@
 // starts from values an option change has not passed on.
 #include "output/state/PrintViewState.h"
 #include "output/state/PrintWindowState.h"
+#include "output/state/SelectionPage.h" // collectPeriods, the periods every view reads
 
 namespace output {
-
-// FrmDykb::Bxjc: the periods of "全天", of the ticked half-days and of the period list (entry i is period
-// i + 1), in day order, with the first, last and count of each half-day.
-void collectPeriods(const PrintWindowState& s, PrintViewState& v);
 
 // The cell contents, name styles, attached lists and first-column choice of the options.
 void readCellChoices(const PrintWindowState& s, PrintViewState& v);
