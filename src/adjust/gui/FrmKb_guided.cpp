@@ -609,6 +609,8 @@ void KbGuidedPlacing::clickSeveralClasses(int d, int p)
         return;
     }
     const int course = currentCourse();
+    // The list of several classes holds no counts: a class is finished once its week has no empty period.
+    QString filled;
     for (qsizetype i = 0; i + 4 <= mSelectedClassCodes.size(); i += 4) {
         const int g = platform::ValInt(mSelectedClassCodes.mid(i, 2));
         const int c = platform::ValInt(mSelectedClassCodes.mid(i + 2, 2));
@@ -616,7 +618,7 @@ void KbGuidedPlacing::clickSeveralClasses(int d, int p)
             continue;
         if (platform::Val(classCell(g, c, d, p).left(10)) > 0) {
             ShowInfo(platform::Trim(gClassNames(g, c)) + QStringLiteral("该节不空！"));
-            return;
+            break; // the classes before it keep their new lesson
         }
         const int teacher = courseTeacher(g, c, course, true);
         if (teacher > 0 && m_session.mTeacherGrid.inBounds({ teacher }))
@@ -626,14 +628,57 @@ void KbGuidedPlacing::clickSeveralClasses(int d, int p)
         if (currentCount(kCountAt) == 0)
             w.boxes().Xsts(QStringLiteral("　　在课程框再选某课程。"));
         w.boxes().fraJs()->setEnabled(true);
-        // The list of several classes holds no counts: a class is finished once its week has no empty period.
-        if (weekFull(g, c)) {
-            for (int day = gFirstWeekday; day <= lastWeekday(); ++day)
-                for (int q = 1; q <= lastPeriod(); ++q)
-                    w.grids().Gsxs(0, day, q, adjust::colour::LightGrey, 0);
-            w.Pkwc(g, c);
-        }
+        if (weekFull(g, c))
+            filled += mSelectedClassCodes.mid(i, 4);
     }
+    if (!filled.isEmpty())
+        finishFilledClasses(filled);
+}
+
+void KbGuidedPlacing::finishFilledClasses(const QString& filled)
+{
+    // Finished only once every class of the click has its lesson: finishing saves the timetable and may
+    // bring the next unscheduled class up alone, whose list would otherwise take the lessons still to come
+    // off its own counts.
+    for (qsizetype i = 0; i + 4 <= filled.size(); i += 4) {
+        const QString code = filled.mid(i, 4);
+        for (qsizetype j = 0; j + 4 <= mSelectedClassCodes.size(); j += 4)
+            if (mSelectedClassCodes.mid(j, 4) == code) {
+                mSelectedClassCodes.remove(j, 4);
+                break;
+            }
+    }
+    for (qsizetype i = 0; i + 4 <= filled.size(); i += 4) {
+        for (int day = gFirstWeekday; day <= lastWeekday(); ++day)
+            for (int q = 1; q <= lastPeriod(); ++q)
+                w.grids().Gsxs(0, day, q, adjust::colour::LightGrey, 0);
+        w.Pkwc(platform::ValInt(filled.mid(i, 2)), platform::ValInt(filled.mid(i + 2, 2)));
+    }
+    QListWidget* classes = w.boxes().lstBj();
+    if (classes->selectedItems().size() != 1) {
+        // No class came up by itself: the classes still chosen stay chosen, a single one is prepared alone.
+        {
+            const QSignalBlocker quiet(classes);
+            classes->clearSelection();
+            for (int i = 0; i < classes->count(); ++i) {
+                const QString code = classes->item(i)->text().left(4);
+                for (qsizetype j = 0; j + 4 <= mSelectedClassCodes.size(); j += 4)
+                    if (mSelectedClassCodes.mid(j, 4) == code)
+                        classes->item(i)->setSelected(true);
+            }
+        }
+        if (classes->selectedItems().size() != 1)
+            return;
+        Rpbbyb();
+    }
+    QListWidget* list = w.boxes().lstRbkc();
+    if (list->count() == 0)
+        return;
+    {
+        const QSignalBlocker quiet(list);
+        list->setCurrentRow(0);
+    }
+    LstRbkc_Click();
 }
 
 // ---- Undo -----------------------------------------------------------------------------------------------

@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
+#include <map>
 #include <set>
 
 using namespace Module1;
@@ -536,6 +537,190 @@ TEST_F(FrmKbGuidedTest, SeveralClassesGetTheCourseTogetherUntilATakenCell)
     EXPECT_EQ(platform::ValInt(gClassTimetable(1, day2, period2, g1, c1).left(3)), apart);
     expectTimetablesFollow(*w);
 }
+
+// Several classes chosen together, one of which has a single empty period left, the period clicked.
+struct FillCase {
+    const char* name;
+    QStringList chosen; // placed together, in class-box order
+    QString filling; // the chosen class whose week fills up in the click
+    QStringList alsoUnscheduled; // unscheduled, not chosen
+    bool unchosenLacksData = false; // the unchosen classes have no class data yet ("未")
+};
+
+void PrintTo(const FillCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class FrmKbGuidedFillTest : public FrmKbGuidedTest, public testing::WithParamInterface<FillCase> { };
+
+// The chosen classes' week, the filling class's lessons put back but one period that the course of that
+// lesson can take in every chosen class (a teacher of its own in each, all free); the click on that period.
+TEST_P(FrmKbGuidedFillTest, TheClassThatFillsIsFinishedAndTheOthersGoOn)
+{
+    const FillCase& k = GetParam();
+    FrmKb* w = open();
+    ASSERT_NE(w, nullptr);
+    const auto gradeOf = [](const QString& code) { return code.left(2).toInt(); };
+    const auto classOf = [](const QString& code) { return code.mid(2).toInt(); };
+    QStringList chosen, others;
+    for (const QString& name : k.chosen)
+        chosen << classCode(name);
+    for (const QString& name : k.alsoUnscheduled)
+        others << classCode(name);
+    const QString filling = classCode(k.filling);
+    const int fg = gradeOf(filling), fc = classOf(filling);
+    std::map<std::pair<int, int>, QString> before;
+    for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
+        for (int p = 1; p <= gPeriodsPerDay; ++p)
+            before[{ d, p }] = gClassTimetable(1, d, p, fg, fc);
+    w = deleteTimetablesOf(w, chosen + others);
+    ASSERT_NE(w, nullptr);
+    const auto teacherOf = [](int g, int c, int course) {
+        for (int r = 1; r <= gClassCourseCount(g, c); ++r)
+            if (gClassCourseData(r, 1, g, c) == course)
+                return gClassCourseData(r, 2, g, c);
+        return -1;
+    };
+    int day = 0, period = 0, course = -1;
+    for (int d = gFirstWeekday; d <= gLastWeekday && day == 0; ++d)
+        for (int p = 1; p <= gPeriodsPerDay && day == 0; ++p) {
+            const QString& was = before[{ d, p }];
+            if (was.size() < 10 || was.at(9) > u'4' || !gClassTimetable(1, d, p, fg, fc).isEmpty())
+                continue;
+            const int x = platform::ValInt(was.left(3));
+            QList<int> teachers;
+            bool fits = true;
+            for (const QString& code : chosen) {
+                const int g = gradeOf(code), c = classOf(code);
+                const int t = code == filling ? platform::ValInt(was.mid(3, 3)) : teacherOf(g, c, x);
+                fits = fits && t > 0 && !teachers.contains(t) && gClassTimetable(1, d, p, g, c).isEmpty()
+                    && gTeacherTimetable(1, d, p, t).isEmpty() && FindUnifiedLessonAt(g, c, d, p) == 0;
+                teachers << t;
+            }
+            if (fits) {
+                day = d;
+                period = p;
+                course = x;
+            }
+        }
+    ASSERT_GT(day, 0) << "no period the course can take in every chosen class";
+    for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
+        for (int p = 1; p <= gPeriodsPerDay; ++p) {
+            const QString& was = before[{ d, p }];
+            if ((d == day && p == period) || was.size() < 10 || was.at(9) > u'4'
+                || !gClassTimetable(1, d, p, fg, fc).isEmpty())
+                continue;
+            int placed = 0;
+            w->store().Clbbrb(fg, fc, d, p, platform::ValInt(was.left(3)), platform::ValInt(was.mid(3, 3)),
+                platform::ValInt(was.mid(6, 3)), placed, 1);
+        }
+    int empty = 0;
+    for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
+        for (int p = 1; p <= gPeriodsPerDay; ++p)
+            empty += gClassTimetable(1, d, p, fg, fc).isEmpty() ? 1 : 0;
+    ASSERT_EQ(empty, 1);
+    if (k.unchosenLacksData)
+        for (const QString& code : others)
+            gClassDataFinished(gradeOf(code), classOf(code)) = 0;
+    expectTimetablesFollow(*w);
+
+    w->boxes().optWp()->setChecked(true);
+    w->OptWp_Click();
+    w->boxes().lstBj()->clearSelection();
+    for (const QString& code : chosen)
+        w->boxes().lstBj()->item(boxRow(w->boxes().lstBj(), code))->setSelected(true);
+    w->boxes().lstBj()->setCurrentRow(
+        boxRow(w->boxes().lstBj(), chosen.front()), QItemSelectionModel::NoUpdate);
+    dialogs->answerYes(); // place in the classes at once
+    w->commands().Toolbar1_ButtonClick(QStringLiteral("人班"));
+    ASSERT_EQ(gOperationMode, QStringLiteral("人班"));
+    const qsizetype shownBefore = dialogs->texts().size();
+    w->boxes().lstRbkc()->setCurrentRow(course);
+    ASSERT_EQ(dialogs->texts().size(), shownBefore) << dialogs->texts().back().toStdString();
+    click(*w, day, period);
+
+    EXPECT_EQ(gOperationMode, QStringLiteral("人班"));
+    for (const QString& code : chosen)
+        EXPECT_EQ(
+            platform::ValInt(gClassTimetable(1, day, period, gradeOf(code), classOf(code)).left(3)), course)
+            << code.toStdString();
+    EXPECT_EQ(gClassScheduled(fg, fc), 1);
+    for (const QString& code : chosen + others) {
+        if (code != filling) {
+            EXPECT_EQ(gClassScheduled(gradeOf(code), classOf(code)), 0) << code.toStdString();
+        }
+    }
+    expectTimetablesFollow(*w);
+    // The finished class was saved with every lesson of the click.
+    EXPECT_FALSE(w->hasUnsavedChanges());
+    const QListWidget* classes = w->boxes().lstBj();
+    EXPECT_EQ(boxRow(classes, filling), -1);
+    QListWidget* list = w->boxes().lstRbkc();
+    if (k.unchosenLacksData) {
+        // No class comes up by itself: the classes still chosen go on together, without the finished one.
+        chosen.removeAll(filling);
+        EXPECT_EQ(w->guided().selectedClassCodes().toStdString(), chosen.join(QString()).toStdString());
+        ASSERT_EQ(classes->selectedItems().size(), chosen.size());
+        EXPECT_EQ(list->count(), gCourseCount);
+        EXPECT_EQ(list->currentRow(), course);
+        // The next click places the course in them alone.
+        int again = 0;
+        for (int d = gFirstWeekday; d <= gLastWeekday && again == 0; ++d)
+            for (int p = 1; p <= gPeriodsPerDay && again == 0; ++p) {
+                bool fits = gClassTimetable(1, d, p, fg, fc).size() >= 10;
+                for (const QString& code : chosen) {
+                    const int g = gradeOf(code), c = classOf(code);
+                    fits = fits && gClassTimetable(1, d, p, g, c).isEmpty()
+                        && gTeacherTimetable(1, d, p, teacherOf(g, c, course)).isEmpty()
+                        && FindUnifiedLessonAt(g, c, d, p) == 0;
+                }
+                if (fits) {
+                    click(*w, d, p);
+                    again = d;
+                    for (const QString& code : chosen)
+                        EXPECT_EQ(
+                            platform::ValInt(gClassTimetable(1, d, p, gradeOf(code), classOf(code)).left(3)),
+                            course);
+                }
+            }
+        EXPECT_GT(again, 0);
+        EXPECT_FALSE(dialogs->saw(QStringLiteral("该节不空")));
+        expectTimetablesFollow(*w);
+        return;
+    }
+    // The first unscheduled class comes up alone with its guided list, its first course chosen.
+    ASSERT_EQ(classes->selectedItems().size(), 1);
+    EXPECT_EQ(classes->row(classes->selectedItems().front()), 0);
+    const QString next = classes->item(0)->text().left(4);
+    EXPECT_TRUE(w->grids().title(0)->text().startsWith(gClassNames(gradeOf(next), classOf(next))));
+    ASSERT_GT(list->count(), 0);
+    EXPECT_EQ(list->currentRow(), 0);
+    // Its counts are what its timetable leaves to place: the list prepared afresh says the same.
+    QStringList shown;
+    for (int i = 0; i < list->count(); ++i)
+        shown << list->item(i)->text();
+    w->guided().Rpbbyb();
+    QStringList fresh;
+    for (int i = 0; i < list->count(); ++i)
+        fresh << list->item(i)->text();
+    EXPECT_EQ(shown.join(u'|').toStdString(), fresh.join(u'|').toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FrmKbGuidedFillTest,
+    testing::Values(FillCase { "FirstChosenFills", { QStringLiteral("初二１班"), QStringLiteral("初二２班") },
+                        QStringLiteral("初二１班"), {} },
+        FillCase { "SecondChosenFills", { QStringLiteral("初二１班"), QStringLiteral("初二２班") },
+            QStringLiteral("初二２班"), {} },
+        FillCase { "AnUnchosenClassComesFirst", { QStringLiteral("初二２班"), QStringLiteral("初二３班") },
+            QStringLiteral("初二２班"), { QStringLiteral("初二１班") } },
+        FillCase { "ThreeChosenTheMiddleFills",
+            { QStringLiteral("初一１班"), QStringLiteral("初二２班"), QStringLiteral("初三１班") },
+            QStringLiteral("初二２班"), {} },
+        FillCase { "NoClassComesUpByItself",
+            { QStringLiteral("初一２班"), QStringLiteral("初二１班"), QStringLiteral("初三１班") },
+            QStringLiteral("初一２班"), { QStringLiteral("初一１班") }, true }),
+    [](const testing::TestParamInfo<FillCase>& info) { return std::string(info.param.name); });
 
 TEST_F(FrmKbGuidedTest, MakeUpLessonsApartAreRefusedOnTheOtherKindOfPeriod)
 {
