@@ -763,12 +763,6 @@ int selectedCode(const QListWidget* box)
     return selected.isEmpty() ? 0 : platform::ValInt(selected.front()->text().left(3));
 }
 
-QRect twipsRect(double left, double top, double width, double height)
-{
-    return { platform::twipsToPixels(left), platform::twipsToPixels(top), platform::twipsToPixels(width),
-        platform::twipsToPixels(height) };
-}
-
 } // namespace
 
 void KbGuidedPlacing::MnuRprb_Click()
@@ -842,31 +836,9 @@ void KbGuidedPlacing::enterByTeacherOrRoom(bool byTeacher)
     boxes.fraBj()->setTitle(
         byTeacher ? QStringLiteral("任教的班级及节数") : QStringLiteral("上课的班级及节数"));
     // The band re-arranged: the course and class frames side by side, the exit button, the teacher frame.
-    const bool rooms = gRoomCount > 0;
     QPushButton* exit = boxes.cmdTC();
     exit->setText(byTeacher ? QStringLiteral("退出人排教师课表") : QStringLiteral("退出人排教室课表"));
-    if (byTeacher) {
-        boxes.fraKc()->setGeometry(twipsRect(3540, 630, 2415, 1485));
-        boxes.fraBj()->setGeometry(twipsRect(6000, 630, 2335, 1485));
-        boxes.lstBj()->setGeometry(twipsRect(120, 270, 2100, 1260));
-        exit->setGeometry(twipsRect(rooms ? 10350 : 8405, 630, 705, 1485));
-        boxes.fraJs()->setGeometry(twipsRect(rooms ? 11115 : 9170, 630, rooms ? 5010 : 6955, 1485));
-        boxes.lstJs()->resize(platform::twipsToPixels(rooms ? 4095 : 6015), boxes.lstJs()->height());
-        if (rooms)
-            boxes.fraJshi()->setGeometry(twipsRect(8385, 630, 1905, 1485));
-    } else {
-        boxes.fraKc()->setGeometry(twipsRect(3540, 630, 2385, 1485));
-        boxes.lstKc()->resize(platform::twipsToPixels(2205), boxes.lstKc()->height());
-        boxes.fraBj()->setGeometry(twipsRect(5955, 630, 2335, 1485));
-        boxes.lstBj()->setGeometry(twipsRect(120, 270, 2100, 1230));
-        exit->setGeometry(twipsRect(13305, 630, 705, 1485));
-        boxes.fraJs()->setGeometry(twipsRect(8325, 630, 4905, 1485));
-        boxes.lstJs()->resize(platform::twipsToPixels(3975), boxes.lstJs()->height());
-    }
-    // The frames' tops are measured from the window's top; the band begins under the toolbar.
-    for (QWidget* moved : std::initializer_list<QWidget*> {
-             boxes.fraKc(), boxes.fraBj(), exit, boxes.fraJs(), boxes.fraJshi() })
-        moved->move(moved->x(), boxes.fraTs()->y());
+    boxes.arrangeForGuidedPlacing(byTeacher ? adjust::GuidedBand::ByTeacher : adjust::GuidedBand::ByRoom);
     w.substitution().fitExitCaption();
     exit->show();
     exit->raise();
