@@ -6,6 +6,8 @@
 
 #include "adjust/KbCells.h"
 #include "adjust/KbGuidedRecord.h"
+#include "check/FloatingWindowLink.h"
+#include "check/gui/FrmJdkb.h"
 #include "core/Labels.h"
 #include "core/Model.h"
 #include "platform/VbString.h"
@@ -16,6 +18,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
@@ -536,6 +539,43 @@ TEST_F(FrmKbGuidedTest, SeveralClassesGetTheCourseTogetherUntilATakenCell)
     EXPECT_EQ(dialogs->texts().back(), QStringLiteral("初二２班该节不空！"));
     EXPECT_EQ(platform::ValInt(gClassTimetable(1, day2, period2, g1, c1).left(3)), apart);
     expectTimetablesFollow(*w);
+}
+
+// "不排" while placing by class: the floating window on the course's teacher, and its close button gives
+// "人班" back with its labels and hint; "不排" pressed again while the window is open keeps "人班" as the
+// state to return to.
+TEST_F(FrmKbGuidedTest, BlockingPeriodsWhilePlacingByClassGivesTheStateBackWithItsLabels)
+{
+    check::registerFloatingWindow();
+    QString code;
+    FrmKb* w = enterFor(QStringLiteral("初二１班"), code);
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(gOperationMode, QStringLiteral("人班"));
+    ASSERT_EQ(w->boxes().lstJs()->selectedItems().size(), 1);
+    const QStringList labels { w->commands().lblZt()->text(), w->commands().lblZt1()->text(),
+        w->boxes().txtTs()->toPlainText() };
+    EXPECT_EQ(labels.mid(0, 2), (QStringList { QStringLiteral("人班"), QStringLiteral("人排班级课表") }));
+    QAction* blocking = w->commands().menuEntry(QStringLiteral("MnuBp"));
+    ASSERT_TRUE(blocking->isEnabled());
+    const auto shown = [w] {
+        return QStringList { w->commands().lblZt()->text(), w->commands().lblZt1()->text(),
+            w->boxes().txtTs()->toPlainText() };
+    };
+    for (const bool again : { false, true }) {
+        SCOPED_TRACE(again);
+        blocking->trigger();
+        if (again)
+            blocking->trigger();
+        EXPECT_EQ(gOperationMode, QStringLiteral("不排"));
+        EXPECT_EQ(gSavedOperationMode, QStringLiteral("人班"));
+        EXPECT_EQ(w->commands().lblZt1()->text(), QStringLiteral("指定节次不排"));
+        FrmJdkb* f = platform::Forms::find<FrmJdkb>();
+        ASSERT_NE(f, nullptr);
+        f->CmdGb_Click();
+        EXPECT_FALSE(check::floatingWindow().isLoaded());
+        EXPECT_EQ(gOperationMode, QStringLiteral("人班"));
+        EXPECT_EQ(shown(), labels);
+    }
 }
 
 // Several classes chosen together, one of which has a single empty period left, the period clicked.
