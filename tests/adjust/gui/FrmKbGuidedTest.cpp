@@ -582,9 +582,10 @@ TEST_F(FrmKbGuidedTest, BlockingPeriodsWhilePlacingByClassGivesTheStateBackWithI
 struct FillCase {
     const char* name;
     QStringList chosen; // placed together, in class-box order
-    QString filling; // the chosen class whose week fills up in the click
+    QStringList filling; // the chosen classes whose week fills up in the click
     QStringList alsoUnscheduled; // unscheduled, not chosen
     bool unchosenLacksData = false; // the unchosen classes have no class data yet ("未")
+    bool lastTaken = false; // the last chosen class has a lesson at the period when it is clicked
 };
 
 void PrintTo(const FillCase& c, std::ostream* os)
@@ -594,8 +595,9 @@ void PrintTo(const FillCase& c, std::ostream* os)
 
 class FrmKbGuidedFillTest : public FrmKbGuidedTest, public testing::WithParamInterface<FillCase> { };
 
-// The chosen classes' week, the filling class's lessons put back but one period that the course of that
-// lesson can take in every chosen class (a teacher of its own in each, all free); the click on that period.
+// The chosen classes' timetables deleted, the filling classes' lessons put back but one period that held
+// the same course in each of them and that the course can take in every chosen class (a teacher of its own
+// in each, all free); the click on that period with that course.
 TEST_P(FrmKbGuidedFillTest, TheClassThatFillsIsFinishedAndTheOthersGoOn)
 {
     const FillCase& k = GetParam();
@@ -603,17 +605,23 @@ TEST_P(FrmKbGuidedFillTest, TheClassThatFillsIsFinishedAndTheOthersGoOn)
     ASSERT_NE(w, nullptr);
     const auto gradeOf = [](const QString& code) { return code.left(2).toInt(); };
     const auto classOf = [](const QString& code) { return code.mid(2).toInt(); };
-    QStringList chosen, others;
+    QStringList chosen, others, filling;
     for (const QString& name : k.chosen)
         chosen << classCode(name);
     for (const QString& name : k.alsoUnscheduled)
         others << classCode(name);
-    const QString filling = classCode(k.filling);
-    const int fg = gradeOf(filling), fc = classOf(filling);
-    std::map<std::pair<int, int>, QString> before;
-    for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
-        for (int p = 1; p <= gPeriodsPerDay; ++p)
-            before[{ d, p }] = gClassTimetable(1, d, p, fg, fc);
+    for (const QString& name : k.filling)
+        filling << classCode(name);
+    // A class cell of an ordinary lesson (not unified) before the deletion.
+    std::map<std::tuple<QString, int, int>, QString> before;
+    const auto lessonBefore = [&](const QString& code, int d, int p) {
+        const QString& was = before[{ code, d, p }];
+        return was.size() >= 10 && was.at(9) <= u'4' ? was : QString();
+    };
+    for (const QString& code : filling)
+        for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
+            for (int p = 1; p <= gPeriodsPerDay; ++p)
+                before[{ code, d, p }] = gClassTimetable(1, d, p, gradeOf(code), classOf(code));
     w = deleteTimetablesOf(w, chosen + others);
     ASSERT_NE(w, nullptr);
     const auto teacherOf = [](int g, int c, int course) {
@@ -624,42 +632,43 @@ TEST_P(FrmKbGuidedFillTest, TheClassThatFillsIsFinishedAndTheOthersGoOn)
     };
     int day = 0, period = 0, course = -1;
     for (int d = gFirstWeekday; d <= gLastWeekday && day == 0; ++d)
-        for (int p = 1; p <= gPeriodsPerDay && day == 0; ++p) {
-            const QString& was = before[{ d, p }];
-            if (was.size() < 10 || was.at(9) > u'4' || !gClassTimetable(1, d, p, fg, fc).isEmpty())
-                continue;
-            const int x = platform::ValInt(was.left(3));
-            QList<int> teachers;
-            bool fits = true;
-            for (const QString& code : chosen) {
-                const int g = gradeOf(code), c = classOf(code);
-                const int t = code == filling ? platform::ValInt(was.mid(3, 3)) : teacherOf(g, c, x);
-                fits = fits && t > 0 && !teachers.contains(t) && gClassTimetable(1, d, p, g, c).isEmpty()
-                    && gTeacherTimetable(1, d, p, t).isEmpty() && FindUnifiedLessonAt(g, c, d, p) == 0;
-                teachers << t;
+        for (int p = 1; p <= gPeriodsPerDay && day == 0; ++p)
+            for (int x = 1; x < gCourseCount && day == 0; ++x) {
+                QList<int> teachers;
+                bool fits = true;
+                for (const QString& code : chosen) {
+                    const int g = gradeOf(code), c = classOf(code);
+                    const int t = teacherOf(g, c, x);
+                    fits = fits && t > 0 && !teachers.contains(t) && gClassTimetable(1, d, p, g, c).isEmpty()
+                        && gTeacherTimetable(1, d, p, t).isEmpty() && FindUnifiedLessonAt(g, c, d, p) == 0
+                        && (!filling.contains(code)
+                            || platform::ValInt(lessonBefore(code, d, p).left(3)) == x);
+                    teachers << t;
+                }
+                if (fits) {
+                    day = d;
+                    period = p;
+                    course = x;
+                }
             }
-            if (fits) {
-                day = d;
-                period = p;
-                course = x;
+    ASSERT_GT(day, 0) << "no period a course can take in every chosen class";
+    for (const QString& code : filling) {
+        const int g = gradeOf(code), c = classOf(code);
+        for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
+            for (int p = 1; p <= gPeriodsPerDay; ++p) {
+                const QString was = lessonBefore(code, d, p);
+                if ((d == day && p == period) || was.isEmpty() || !gClassTimetable(1, d, p, g, c).isEmpty())
+                    continue;
+                int placed = 0;
+                w->store().Clbbrb(g, c, d, p, platform::ValInt(was.left(3)), platform::ValInt(was.mid(3, 3)),
+                    platform::ValInt(was.mid(6, 3)), placed, 1);
             }
-        }
-    ASSERT_GT(day, 0) << "no period the course can take in every chosen class";
-    for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
-        for (int p = 1; p <= gPeriodsPerDay; ++p) {
-            const QString& was = before[{ d, p }];
-            if ((d == day && p == period) || was.size() < 10 || was.at(9) > u'4'
-                || !gClassTimetable(1, d, p, fg, fc).isEmpty())
-                continue;
-            int placed = 0;
-            w->store().Clbbrb(fg, fc, d, p, platform::ValInt(was.left(3)), platform::ValInt(was.mid(3, 3)),
-                platform::ValInt(was.mid(6, 3)), placed, 1);
-        }
-    int empty = 0;
-    for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
-        for (int p = 1; p <= gPeriodsPerDay; ++p)
-            empty += gClassTimetable(1, d, p, fg, fc).isEmpty() ? 1 : 0;
-    ASSERT_EQ(empty, 1);
+        int empty = 0;
+        for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
+            for (int p = 1; p <= gPeriodsPerDay; ++p)
+                empty += gClassTimetable(1, d, p, g, c).isEmpty() ? 1 : 0;
+        ASSERT_EQ(empty, 1) << code.toStdString();
+    }
     if (k.unchosenLacksData)
         for (const QString& code : others)
             gClassDataFinished(gradeOf(code), classOf(code)) = 0;
@@ -678,28 +687,46 @@ TEST_P(FrmKbGuidedFillTest, TheClassThatFillsIsFinishedAndTheOthersGoOn)
     const qsizetype shownBefore = dialogs->texts().size();
     w->boxes().lstRbkc()->setCurrentRow(course);
     ASSERT_EQ(dialogs->texts().size(), shownBefore) << dialogs->texts().back().toStdString();
+    const QString last = chosen.back();
+    if (k.lastTaken) {
+        const int g = gradeOf(last), c = classOf(last);
+        for (int r = 1; r <= gClassCourseCount(g, c) && gClassTimetable(1, day, period, g, c).isEmpty();
+             ++r) {
+            const int t = gClassCourseData(r, 2, g, c);
+            if (t > 0 && gTeacherTimetable(1, day, period, t).isEmpty()
+                && gClassCourseData(r, 1, g, c) != course) {
+                int placed = 0;
+                w->store().Clbbrb(g, c, day, period, gClassCourseData(r, 1, g, c), t, 0, placed, 1);
+            }
+        }
+        ASSERT_FALSE(gClassTimetable(1, day, period, g, c).isEmpty());
+    }
     click(*w, day, period);
+    if (k.lastTaken) {
+        EXPECT_EQ(dialogs->texts().back(),
+            platform::Trim(gClassNames(gradeOf(last), classOf(last))) + QStringLiteral("该节不空！"));
+    }
 
     EXPECT_EQ(gOperationMode, QStringLiteral("人班"));
     for (const QString& code : chosen)
         EXPECT_EQ(
-            platform::ValInt(gClassTimetable(1, day, period, gradeOf(code), classOf(code)).left(3)), course)
+            platform::ValInt(gClassTimetable(1, day, period, gradeOf(code), classOf(code)).left(3)) == course,
+            !(k.lastTaken && code == last))
             << code.toStdString();
-    EXPECT_EQ(gClassScheduled(fg, fc), 1);
-    for (const QString& code : chosen + others) {
-        if (code != filling) {
-            EXPECT_EQ(gClassScheduled(gradeOf(code), classOf(code)), 0) << code.toStdString();
-        }
-    }
+    for (const QString& code : chosen + others)
+        EXPECT_EQ(gClassScheduled(gradeOf(code), classOf(code)), filling.contains(code) ? 1 : 0)
+            << code.toStdString();
     expectTimetablesFollow(*w);
     // The finished class was saved with every lesson of the click.
     EXPECT_FALSE(w->hasUnsavedChanges());
     const QListWidget* classes = w->boxes().lstBj();
-    EXPECT_EQ(boxRow(classes, filling), -1);
+    for (const QString& code : filling)
+        EXPECT_EQ(boxRow(classes, code), -1);
     QListWidget* list = w->boxes().lstRbkc();
     if (k.unchosenLacksData) {
         // No class comes up by itself: the classes still chosen go on together, without the finished one.
-        chosen.removeAll(filling);
+        for (const QString& code : filling)
+            chosen.removeAll(code);
         EXPECT_EQ(w->guided().selectedClassCodes().toStdString(), chosen.join(QString()).toStdString());
         ASSERT_EQ(classes->selectedItems().size(), chosen.size());
         EXPECT_EQ(list->count(), gCourseCount);
@@ -708,7 +735,7 @@ TEST_P(FrmKbGuidedFillTest, TheClassThatFillsIsFinishedAndTheOthersGoOn)
         int again = 0;
         for (int d = gFirstWeekday; d <= gLastWeekday && again == 0; ++d)
             for (int p = 1; p <= gPeriodsPerDay && again == 0; ++p) {
-                bool fits = gClassTimetable(1, d, p, fg, fc).size() >= 10;
+                bool fits = true;
                 for (const QString& code : chosen) {
                     const int g = gradeOf(code), c = classOf(code);
                     fits = fits && gClassTimetable(1, d, p, g, c).isEmpty()
@@ -749,17 +776,21 @@ TEST_P(FrmKbGuidedFillTest, TheClassThatFillsIsFinishedAndTheOthersGoOn)
 
 INSTANTIATE_TEST_SUITE_P(Cases, FrmKbGuidedFillTest,
     testing::Values(FillCase { "FirstChosenFills", { QStringLiteral("初二１班"), QStringLiteral("初二２班") },
-                        QStringLiteral("初二１班"), {} },
+                        { QStringLiteral("初二１班") }, {} },
         FillCase { "SecondChosenFills", { QStringLiteral("初二１班"), QStringLiteral("初二２班") },
-            QStringLiteral("初二２班"), {} },
+            { QStringLiteral("初二２班") }, {} },
         FillCase { "AnUnchosenClassComesFirst", { QStringLiteral("初二２班"), QStringLiteral("初二３班") },
-            QStringLiteral("初二２班"), { QStringLiteral("初二１班") } },
+            { QStringLiteral("初二２班") }, { QStringLiteral("初二１班") } },
         FillCase { "ThreeChosenTheMiddleFills",
             { QStringLiteral("初一１班"), QStringLiteral("初二２班"), QStringLiteral("初三１班") },
-            QStringLiteral("初二２班"), {} },
+            { QStringLiteral("初二２班") }, {} },
+        FillCase { "TheLastChosenIsTaken", { QStringLiteral("初二１班"), QStringLiteral("初二２班") },
+            { QStringLiteral("初二１班") }, {}, false, true },
+        FillCase { "BothChosenFill", { QStringLiteral("初一１班"), QStringLiteral("初一５班") },
+            { QStringLiteral("初一１班"), QStringLiteral("初一５班") }, { QStringLiteral("初一３班") } },
         FillCase { "NoClassComesUpByItself",
             { QStringLiteral("初一２班"), QStringLiteral("初二１班"), QStringLiteral("初三１班") },
-            QStringLiteral("初一２班"), { QStringLiteral("初一１班") }, true }),
+            { QStringLiteral("初一２班") }, { QStringLiteral("初一１班") }, true }),
     [](const testing::TestParamInfo<FillCase>& info) { return std::string(info.param.name); });
 
 TEST_F(FrmKbGuidedTest, MakeUpLessonsApartAreRefusedOnTheOtherKindOfPeriod)
