@@ -177,9 +177,7 @@ void KbGuidedPlacing::MnuRpbb_Click()
                 "必须满足以下条件：1、“班级排课数据”模块中这些班级都有这课程；2、各班该课程任课教师都不相同；"
                 "3、各班的班级课表的被选节次都空（系统不自动提示）。用这种方式进行“人班”排课吗？")))
             return;
-        for (int i = 0; i < classes->count(); ++i)
-            if (classes->item(i)->isSelected())
-                mSelectedClassCodes += classes->item(i)->text().left(4);
+        mSelectedClassCodes = boxes.HBxbjdmjh();
         const bool events = gUserEventsEnabled;
         gUserEventsEnabled = false;
         for (QListWidget* box : { boxes.lstKc(), boxes.lstJs() }) {
@@ -248,6 +246,11 @@ void KbGuidedPlacing::Rpbbyb()
         w.Ckbb();
         w.grids().Qbkbxs();
     } else {
+        // Classes chosen together in the class box while the state lasts are the ones the clicks place in.
+        if (boxes.lstBj()->selectedItems().size() > 1) {
+            mSelectedClassCodes = boxes.HBxbjdmjh();
+            mSeveralCourseRefusal.clear();
+        }
         const QSignalBlocker quiet(list);
         for (int k = 0; k < gCourseCount; ++k)
             list->addItem(

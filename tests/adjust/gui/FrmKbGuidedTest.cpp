@@ -793,6 +793,73 @@ INSTANTIATE_TEST_SUITE_P(Cases, FrmKbGuidedFillTest,
             { QStringLiteral("初一２班") }, { QStringLiteral("初一１班") }, true }),
     [](const testing::TestParamInfo<FillCase>& info) { return std::string(info.param.name); });
 
+// Other classes chosen together in the class box while "人班" lasts: the clicks place in them, not in the
+// classes chosen on entry.
+TEST_F(FrmKbGuidedTest, SeveralClassesChosenAgainInTheClassBoxAreTheOnesPlacedIn)
+{
+    FrmKb* w = open();
+    ASSERT_NE(w, nullptr);
+    QStringList codes;
+    for (const char* name : { "初二１班", "初二２班", "初二３班" })
+        codes << classCode(QString::fromUtf8(name));
+    w = deleteTimetablesOf(w, codes);
+    ASSERT_NE(w, nullptr);
+    QListWidget* classes = w->boxes().lstBj();
+    const auto choose = [&](const QStringList& chosen) {
+        classes->clearSelection();
+        for (const QString& code : chosen)
+            classes->item(boxRow(classes, code))->setSelected(true);
+        classes->setCurrentRow(boxRow(classes, chosen.front()), QItemSelectionModel::NoUpdate);
+    };
+    w->boxes().optWp()->setChecked(true);
+    w->OptWp_Click();
+    choose({ codes[0], codes[1] });
+    dialogs->answerYes(); // place in both classes at once
+    w->commands().Toolbar1_ButtonClick(QStringLiteral("人班"));
+    ASSERT_EQ(gOperationMode, QStringLiteral("人班"));
+    EXPECT_EQ(w->guided().selectedClassCodes(), codes[0] + codes[1]);
+    choose({ codes[1], codes[2] });
+    w->LstBj_Click();
+    EXPECT_EQ(w->guided().selectedClassCodes(), codes[1] + codes[2]);
+
+    // A course with a teacher of its own in each of the two, placed at a period free for both.
+    const auto teacherOf = [](const QString& code, int course) {
+        const int g = code.left(2).toInt(), c = code.mid(2).toInt();
+        for (int r = 1; r <= gClassCourseCount(g, c); ++r)
+            if (gClassCourseData(r, 1, g, c) == course)
+                return gClassCourseData(r, 2, g, c);
+        return 0;
+    };
+    int course = 0, day = 0, period = 0;
+    for (int k = 1; k < gCourseCount && day == 0; ++k) {
+        const int t1 = teacherOf(codes[1], k), t2 = teacherOf(codes[2], k);
+        if (t1 <= 0 || t2 <= 0 || t1 == t2)
+            continue;
+        for (int d = gFirstWeekday; d <= gLastWeekday && day == 0; ++d)
+            for (int p = 1; p <= gPeriodsPerDay && day == 0; ++p) {
+                bool free
+                    = gTeacherTimetable(1, d, p, t1).isEmpty() && gTeacherTimetable(1, d, p, t2).isEmpty();
+                for (const QString& code : codes)
+                    free = free
+                        && gClassTimetable(1, d, p, code.left(2).toInt(), code.mid(2).toInt()).isEmpty();
+                if (free) {
+                    course = k;
+                    day = d;
+                    period = p;
+                }
+            }
+    }
+    ASSERT_GT(day, 0);
+    w->boxes().lstRbkc()->setCurrentRow(course);
+    click(*w, day, period);
+    for (int i = 0; i < codes.size(); ++i)
+        EXPECT_EQ(
+            gClassTimetable(1, day, period, codes[i].left(2).toInt(), codes[i].mid(2).toInt()).isEmpty(),
+            i == 0)
+            << i;
+    expectTimetablesFollow(*w);
+}
+
 TEST_F(FrmKbGuidedTest, MakeUpLessonsApartAreRefusedOnTheOtherKindOfPeriod)
 {
     FrmKb* w = open();
