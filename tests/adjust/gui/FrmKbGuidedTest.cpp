@@ -211,6 +211,15 @@ TEST_F(FrmKbGuidedTest, AClassDeletedIsFilledByClicksTakenBackOnceAndFinished)
     EXPECT_EQ(w->boxes().fraKc()->title(), QStringLiteral("人班课程及每周未排节数"));
     EXPECT_EQ(w->boxes().cmdTC()->text().remove('\n'), QStringLiteral("退出人排班级课表"));
     EXPECT_EQ(w->grids().grid(0)->textMatrix(0, 0), QStringLiteral("长"));
+    // The exit button stands at the term frame's place, also after the window is resized.
+    EXPECT_EQ(w->boxes().cmdTC()->geometry(), w->boxes().fraQx()->geometry());
+    const QSize size = w->size();
+    w->resize(size.width() - 200, size.height());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->boxes().cmdTC()->geometry(), w->boxes().fraQx()->geometry());
+    EXPECT_EQ(w->boxes().cmdTC()->text().remove('\n'), QStringLiteral("退出人排班级课表"));
+    w->resize(size);
+    QCoreApplication::processEvents();
     ASSERT_GT(w->boxes().lstRbkc()->count(), 0);
     ASSERT_EQ(w->boxes().lstRbkc()->currentRow(), 0);
 
