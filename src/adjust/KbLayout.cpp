@@ -46,6 +46,60 @@ BandLayout PlaceBand(int windowWidth, int windowHeight, bool rooms)
     return b;
 }
 
+GuidedBandLayout PlaceGuidedBand(const BandLayout& normal, int windowWidth, GuidedBand kind, bool rooms)
+{
+    GuidedBandLayout g;
+    if (kind == GuidedBand::None)
+        return g;
+    const bool byTeacher = kind == GuidedBand::ByTeacher;
+    // The design: each box's gap before it and width, in the order they stand.
+    struct Step {
+        BandBox GuidedBandLayout::*box;
+        int gap;
+        int width;
+        bool frame; // grows and shrinks with the window
+    };
+    std::vector<Step> steps;
+    if (byTeacher) {
+        steps = { { &GuidedBandLayout::courses, 39, 2415, true },
+            { &GuidedBandLayout::classes, 45, 2335, true } };
+        if (rooms)
+            steps.push_back({ &GuidedBandLayout::rooms, 50, 1905, true });
+        steps.push_back({ &GuidedBandLayout::exit, rooms ? 60 : 70, 705, false });
+        steps.push_back({ &GuidedBandLayout::teachers, 60, rooms ? 5010 : 6955, true });
+    } else {
+        steps = { { &GuidedBandLayout::courses, 39, 2385, true },
+            { &GuidedBandLayout::classes, 30, 2335, true }, { &GuidedBandLayout::teachers, 35, 4905, true },
+            { &GuidedBandLayout::exit, 75, 705, false } };
+    }
+    const int start = normal.hints.left + normal.hints.width;
+    // By room the room frame stays where it is, unless the window is too narrow to show it there.
+    if (!byTeacher)
+        g.rooms = { std::min(normal.rooms.left, windowWidth - 120 - normal.rooms.width), normal.rooms.width };
+    const int end = byTeacher ? windowWidth - 120 : g.rooms.left - 78;
+    int designSpan = 0, frameWidths = 0;
+    for (const Step& s : steps) {
+        designSpan += s.gap + s.width;
+        frameWidths += s.frame ? s.width : 0;
+    }
+    const int extra = end - start - designSpan;
+    int left = start, given = 0, framesLeft = frameWidths;
+    for (const Step& s : steps) {
+        int width = s.width;
+        if (s.frame) {
+            // The last frame takes what the rounding left, so that the band ends where it should.
+            framesLeft -= s.width;
+            const int share = framesLeft == 0 ? extra - given : int(double(extra) * s.width / frameWidths);
+            given += share;
+            width = std::max(s.width / 2, s.width + share);
+        }
+        left += s.gap;
+        g.*(s.box) = { left, width };
+        left += width;
+    }
+    return g;
+}
+
 GridFit FitGrids(const GridSizing& sized, int titleHeight, double areaWidth, double areaHeight,
     int screenWidth, int screenHeight)
 {
@@ -136,7 +190,8 @@ int parkingWidth(double classTitleWidth)
 
 } // namespace
 
-ParkingRow LargeLayoutParking(double classTitleWidth, double classGridWidth, int classNameWidth, int teacherNameWidth)
+ParkingRow LargeLayoutParking(
+    double classTitleWidth, double classGridWidth, int classNameWidth, int teacherNameWidth)
 {
     ParkingRow row;
     row.width = parkingWidth(classTitleWidth);
@@ -271,7 +326,8 @@ QString ClassGridHeaders(int courseChars, int wholeWeekPeriods, int wholeWeekLas
 {
     if (gTimetableOrientation == 1)
         return format(ClassGridPeriodLabels(courseChars, wholeWeekPeriods), dayMarks(QString()));
-    return format(ClassGridDayLabels(courseChars, wholeWeekLastWeekday), smallPeriodLabels(wholeWeekPeriods, false));
+    return format(
+        ClassGridDayLabels(courseChars, wholeWeekLastWeekday), smallPeriodLabels(wholeWeekPeriods, false));
 }
 
 QString SmallGridHeaders(int wholeWeekPeriods)

@@ -29,6 +29,20 @@ constexpr int kSmallestScreenWidth = 15360; // 1024 pixels
 constexpr int kSmallestScreenHeight = 11520; // 768 pixels
 BandLayout PlaceBand(int windowWidth, int windowHeight, bool rooms);
 
+// The band while guided placing by teacher ("人师") or by room ("人室") lasts: after the hint frame the
+// course frame, the class frame, then by teacher the room frame (with rooms), the exit button and the
+// teacher frame; by room the teacher frame and the exit button, the room frame staying where it is (moved
+// left only as far as needed to show it whole in the window). On a window whose right margin falls where
+// the design's last box ends the boxes keep their design places (courses from 3540, 人师 ending at 16125,
+// 人室 at 14010 before the room frame at 14088); any other width is given to or taken from the frames in
+// proportion to their design widths, so that the band ends at the window's right margin (by room: before
+// the room frame). The exit button keeps its width, the gaps stay.
+enum class GuidedBand { None, ByTeacher, ByRoom };
+struct GuidedBandLayout {
+    BandBox courses, classes, rooms, exit, teachers; // rooms: width 0 by teacher without rooms
+};
+GuidedBandLayout PlaceGuidedBand(const BandLayout& normal, int windowWidth, GuidedBand kind, bool rooms);
+
 // The teacher and room grids on a screen larger than the smallest: the sizes the font gives (sized) are
 // scaled by how much larger the screen is, as many places as fit into the area (twips) are taken, and the
 // grids then grow to fill it, titles of titleHeight above each. On the smallest screen and below the
@@ -80,7 +94,8 @@ struct ParkingRow {
     int top = 0;
 };
 // classTitleWidth: the class grid's title's width; classGridWidth: the class grid's width.
-ParkingRow LargeLayoutParking(double classTitleWidth, double classGridWidth, int classNameWidth, int teacherNameWidth);
+ParkingRow LargeLayoutParking(
+    double classTitleWidth, double classGridWidth, int classNameWidth, int teacherNameWidth);
 ParkingRow SmallLayoutParking(double classTitleWidth, double classGridWidth, int classTitleTop);
 
 // The header texts of a grid as one format text: " |" + column headings joined by "|", ";", " |" + row

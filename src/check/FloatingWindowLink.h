@@ -57,6 +57,9 @@ struct FloatingWindowHost {
     std::function<QRect()> frameGeometry;
     // The scheduling window's timetables and session, which the swaps on the class master table change.
     std::function<schedule::TimetableStore*()> timetableStore;
+    // Runs at the end of the window's unload when it gave the mode word back (gOperationMode :=
+    // gSavedOperationMode); `left` is the mode word the window was open in.
+    std::function<void(const QString& left)> modeGivenBack;
 };
 FloatingWindowHost& floatingWindowHost();
 

@@ -56,6 +56,70 @@ TEST(KbLayoutTest, BandKeepsItsDesignOnTheSmallestScreenAndGrowsBeyond)
     }
 }
 
+// The band of guided placing by teacher or by room: the design places where the window's right margin falls
+// at the design's end; on the windows of other screens the boxes stay in order without overlapping, end at
+// the window's margin (by room: before the room frame), the exit button keeps its width and the teacher
+// frame keeps room for its box beside the sort options.
+TEST(KbLayoutTest, GuidedBandKeepsItsDesignAndFitsOtherWindows)
+{
+    using adjust::GuidedBand;
+    struct Design {
+        GuidedBand kind;
+        bool rooms;
+        int windowWidth;
+        std::vector<int> places; // left, width of courses, classes, rooms, exit, teachers
+    };
+    const Design designs[] = {
+        { GuidedBand::ByTeacher, true, 16245,
+            { 3540, 2415, 6000, 2335, 8385, 1905, 10350, 705, 11115, 5010 } },
+        { GuidedBand::ByTeacher, false, 16245, { 3540, 2415, 6000, 2335, 0, 0, 8405, 705, 9170, 6955 } },
+        { GuidedBand::ByRoom, true, 16308, { 3540, 2385, 5955, 2335, 14088, 2100, 13305, 705, 8325, 4905 } },
+    };
+    for (const Design& d : designs) {
+        const adjust::BandLayout normal = adjust::PlaceBand(15053, 11520, d.rooms);
+        const adjust::GuidedBandLayout g = adjust::PlaceGuidedBand(normal, d.windowWidth, d.kind, d.rooms);
+        const std::vector<int> places { g.courses.left, g.courses.width, g.classes.left, g.classes.width,
+            g.rooms.left, g.rooms.width, g.exit.left, g.exit.width, g.teachers.left, g.teachers.width };
+        EXPECT_EQ(places, d.places) << int(d.kind) << d.rooms;
+    }
+    for (const int width : { 14000, 15053, 21600, 23520, 30000 })
+        for (const Design& d : designs) {
+            SCOPED_TRACE(width);
+            const adjust::BandLayout normal = adjust::PlaceBand(width, 11520, d.rooms);
+            const adjust::GuidedBandLayout g = adjust::PlaceGuidedBand(normal, width, d.kind, d.rooms);
+            std::vector<adjust::BandBox> order { g.courses, g.classes };
+            if (d.kind == GuidedBand::ByTeacher) {
+                if (d.rooms)
+                    order.push_back(g.rooms);
+                order.push_back(g.exit);
+                order.push_back(g.teachers);
+            } else {
+                order.push_back(g.teachers);
+                order.push_back(g.exit);
+                order.push_back(g.rooms);
+                // The room frame as wide as ever, where it was unless the window cannot show it there.
+                EXPECT_EQ(g.rooms.width, normal.rooms.width);
+                if (normal.rooms.left + normal.rooms.width <= width - 120) {
+                    EXPECT_EQ(g.rooms.left, normal.rooms.left);
+                }
+            }
+            EXPECT_GT(order.front().left, normal.hints.left + normal.hints.width);
+            for (size_t k = 1; k < order.size(); ++k)
+                EXPECT_GT(order[k].left, order[k - 1].left + order[k - 1].width) << k;
+            const adjust::BandBox& last = order.back();
+            EXPECT_LE(last.left + last.width, width - 120);
+            if (d.kind == GuidedBand::ByRoom) {
+                EXPECT_EQ(g.exit.left + g.exit.width, g.rooms.left - 78);
+            }
+            EXPECT_EQ(g.exit.width, 705);
+            // The sort options take 1265 twips at the frame's right edge; the box keeps a column of names.
+            EXPECT_GE(g.teachers.width - 80 - 1265, 1200);
+        }
+    const adjust::BandLayout normal = adjust::PlaceBand(21600, 11520, true);
+    const adjust::GuidedBandLayout none = adjust::PlaceGuidedBand(normal, 21600, GuidedBand::None, true);
+    EXPECT_EQ(none.teachers.width, 0);
+}
+
 // On the smallest screen the grids keep the sizes and counts their font gives; on a larger one they grow
 // and fill the area, never more than 51 places.
 TEST(KbLayoutTest, GridsKeepTheirSizesOnTheSmallestScreenAndFillALargerOne)
@@ -225,7 +289,8 @@ TEST_F(KbHeaderTest, TwelvePeriodsUseHalfWidthNumbersAndThreeDigitCodesWidenSmal
     const QStringList labels = adjust::ClassGridPeriodLabels(4, 12);
     EXPECT_EQ(labels.first(), QStringLiteral("第 1节　"));
     EXPECT_EQ(labels.last(), QStringLiteral("第12节　"));
-    EXPECT_EQ(adjust::SmallGridHeaders(12), QStringLiteral(" | 1| 2| 3| 4| 5| 6| 7| 8| 9|10|11|12; |一|二|三|四|五"));
+    EXPECT_EQ(adjust::SmallGridHeaders(12),
+        QStringLiteral(" | 1| 2| 3| 4| 5| 6| 7| 8| 9|10|11|12; |一|二|三|四|五"));
     gClassCodeDigits = 3;
     EXPECT_EQ(adjust::SmallGridHeaders(2), QStringLiteral(" |１ |２ ; |一|二|三|四|五"));
     // Vertical: the weekdays across with a blank for three-digit codes, the periods down.

@@ -178,6 +178,10 @@ void FrmKb::showPrintExportWindow(const QString& caption)
 void FrmKb::placeBand()
 {
     m_commands->placeStateFrame(m_boxes->placeBand());
+    // An exit button shown at the term frame's place (above the substitution buttons) stays there.
+    if (m_substitution && !m_boxes->cmdTC()->isHidden()
+        && m_boxes->guidedArrangement() == adjust::GuidedBand::None)
+        m_substitution->placeExitButton(!m_boxes->cmdDkqd()->isHidden() || !m_boxes->cmdDkdy()->isHidden());
     // The deletion state's hint frame stays widened over the boxes.
     if (m_records && KbRecords::deleting())
         m_records->placeWidened();

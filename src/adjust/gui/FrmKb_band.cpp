@@ -144,28 +144,26 @@ void KbBoxesBand::build(QWidget* band)
 }
 
 // The boxes of the band above the grids: their design places on the smallest screen, grown with a larger
-// window (adjust::PlaceBand). Lists fill their frames below the frame's caption.
+// window (adjust::PlaceBand). Lists fill their frames below the frame's caption. While guided placing by
+// teacher or by room lasts, the course, class, teacher and room frames and the exit button stand as that
+// state arranges them, their contents placed inside them the same way.
 adjust::BandLayout KbBoxesBand::placeBand()
 {
-    const adjust::BandLayout b = adjust::PlaceBand(int(platform::pixelsToTwips(m_window.width())),
-        int(platform::pixelsToTwips(m_window.height())), gRoomCount >= 1);
+    const int windowWidth = int(platform::pixelsToTwips(m_window.width()));
+    const adjust::BandLayout b
+        = adjust::PlaceBand(windowWidth, int(platform::pixelsToTwips(m_window.height())), gRoomCount >= 1);
     const int h = b.height;
     mBand->setFixedHeight(px(h + 60));
     auto place = [&](QWidget* w, const adjust::BandBox& box) {
         w->setGeometry(px(box.left), 0, px(box.width), px(h));
     };
-    // A list inside a frame: from (left, top) to 80 twips inside the frame's right edge and 65 above its
-    // bottom.
-    auto fill = [&](QWidget* w, const adjust::BandBox& box, int left, int top, int rightGap = 80) {
-        w->setGeometry(px(left), px(top), px(box.width - left - rightGap), px(h - top - 65));
-    };
     place(FraTs, b.hints);
-    fill(TxtTs, b.hints, 80, 260);
+    fillFrame(TxtTs, b.hints.width, h, 80, 260);
     LstLsddk->setGeometry(px(80), px(260), px(b.hints.width - 150), px(h - 585));
     place(FraBj, b.classes);
     OptWp->setGeometry(px(100), px(250), px(1300), px(300));
     OptYp->setGeometry(px(1500), px(250), px(1300), px(300));
-    fill(LstBj, b.classes, 80, 580);
+    fillFrame(LstBj, b.classes.width, h, 80, 580);
     place(FraQx, b.term);
     // Each list shows both its items: rows of half its inner height, no scrolling.
     const int listHeight = std::max(540, (h - 280 - 65 - 60) / 2);
@@ -182,22 +180,60 @@ adjust::BandLayout KbBoxesBand::placeBand()
     CmdDkqd->setGeometry(px(b.term.left), px(540), px(900), px(400));
     CmdDkdy->setGeometry(px(b.term.left), px(980), px(900), px(400));
     place(FraKc, b.courses);
-    fill(LstKc, b.courses, 80, 260);
-    fill(LstRbkc, b.courses, 80, 260);
-    const int jsWidth = b.teachers.width;
+    placeCourseFrame(b.courses.width, h);
     place(FraJs, b.teachers);
-    fill(LstJs, b.teachers, 80, 260, 1265);
-    OptDm->setGeometry(px(jsWidth - 1240), px(260), px(1200), px(300));
-    OptXm->setGeometry(px(jsWidth - 1240), px(580), px(1200), px(300));
-    LblJskz->setGeometry(px(jsWidth - 1240), px(920), px(600), px(260));
-    TxtJskz->setGeometry(px(jsWidth - 1240), px(1160), px(1100), px(280));
+    placeTeacherFrame(b.teachers.width, h);
     if (b.rooms.width > 0) {
         place(FraJshi, b.rooms);
-        fill(LstJshi, b.rooms, 80, 260);
+        fillFrame(LstJshi, b.rooms.width, h, 80, 260);
     } else {
         FraJshi->setGeometry(px(b.rooms.left), 0, px(2100), px(h));
     }
+    if (mGuided == adjust::GuidedBand::None)
+        return b;
+    const adjust::GuidedBandLayout g = adjust::PlaceGuidedBand(b, windowWidth, mGuided, gRoomCount >= 1);
+    place(FraKc, g.courses);
+    placeCourseFrame(g.courses.width, h);
+    place(FraBj, g.classes);
+    // The unscheduled/scheduled options are hidden: the classes fill the frame below its caption.
+    fillFrame(LstBj, g.classes.width, h, 120, 270, 115);
+    place(CmdTC, g.exit);
+    place(FraJs, g.teachers);
+    placeTeacherFrame(g.teachers.width, h);
+    if (g.rooms.width > 0) {
+        place(FraJshi, g.rooms);
+        fillFrame(LstJshi, g.rooms.width, h, 80, 260);
+    }
     return b;
+}
+
+// A list inside a frame (width and height twips): from (left, top) to rightGap twips inside the frame's
+// right edge and 65 above its bottom.
+void KbBoxesBand::fillFrame(QWidget* list, int width, int height, int left, int top, int rightGap)
+{
+    list->setGeometry(px(left), px(top), px(width - left - rightGap), px(height - top - 65));
+}
+
+void KbBoxesBand::placeCourseFrame(int width, int height)
+{
+    fillFrame(LstKc, width, height, 80, 260);
+    fillFrame(LstRbkc, width, height, 80, 260);
+}
+
+// The teacher box, and the sort options and the quick find at the frame's right edge.
+void KbBoxesBand::placeTeacherFrame(int width, int height)
+{
+    fillFrame(LstJs, width, height, 80, 260, 1265);
+    OptDm->setGeometry(px(width - 1240), px(260), px(1200), px(300));
+    OptXm->setGeometry(px(width - 1240), px(580), px(1200), px(300));
+    LblJskz->setGeometry(px(width - 1240), px(920), px(600), px(260));
+    TxtJskz->setGeometry(px(width - 1240), px(1160), px(1100), px(280));
+}
+
+void KbBoxesBand::arrangeForGuidedPlacing(adjust::GuidedBand kind)
+{
+    mGuided = kind;
+    placeBand();
 }
 
 QListWidget* KbBoxesBand::box(schedule::ListBox b) const

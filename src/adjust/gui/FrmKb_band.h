@@ -107,9 +107,17 @@ public:
 
     // Places the boxes for the window's size; the state frame's place is in the layout returned.
     adjust::BandLayout placeBand();
+    // The band arranged for guided placing by teacher or by room while that state lasts (None: the
+    // ordinary band again), placed at once and at every later placing.
+    void arrangeForGuidedPlacing(adjust::GuidedBand kind);
+    adjust::GuidedBand guidedArrangement() const { return mGuided; }
     QListWidget* box(schedule::ListBox b) const;
 
 private:
+    static void fillFrame(QWidget* list, int width, int height, int left, int top, int rightGap = 80);
+    void placeCourseFrame(int width, int height);
+    void placeTeacherFrame(int width, int height);
+
     QWidget& m_window;
     QWidget* m_tipGrid = nullptr;
     QWidget* m_tipTitle = nullptr;
@@ -143,4 +151,5 @@ private:
     QListWidget* LstJshi = nullptr; // the room box
     bool mHintShown = false;
     bool mHintPink = false;
+    adjust::GuidedBand mGuided = adjust::GuidedBand::None;
 };

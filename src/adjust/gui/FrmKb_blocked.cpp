@@ -7,8 +7,11 @@
 #include "core/Messages.h"
 #include "core/Model.h"
 #include "platform/VbString.h"
+#include "platform/gui/Forms.h"
 
+#include <QLabel>
 #include <QListWidget>
+#include <QPlainTextEdit>
 
 using namespace Module1;
 
@@ -19,8 +22,22 @@ KbBlockedPeriods::KbBlockedPeriods(FrmKb& frame)
 
 void KbBlockedPeriods::connectEntries()
 {
-    if (check::floatingWindow().show)
-        w.commands().setCommand(QStringLiteral("MnuBp"), [this] { MnuBp_Click(); });
+    if (!check::floatingWindow().show)
+        return;
+    w.commands().setCommand(QStringLiteral("MnuBp"), [this] { MnuBp_Click(); });
+    check::floatingWindowHost().modeGivenBack = [](const QString& left) {
+        if (FrmKb* kb = platform::Forms::find<FrmKb>())
+            kb->blocked().floatingWindowClosed(left);
+    };
+}
+
+void KbBlockedPeriods::floatingWindowClosed(const QString& left)
+{
+    if (left != u"不排" || !mBlocking)
+        return;
+    mBlocking = false;
+    w.commands().setStateLabels(mStateWord, mStateDescription);
+    w.boxes().Xsts(mHint);
 }
 
 void KbBlockedPeriods::MnuBp_Click()
@@ -43,6 +60,10 @@ void KbBlockedPeriods::MnuBp_Click()
     if (f.close)
         f.close();
     gSelectedTeacherOrRoomCode = teacher;
+    mStateWord = w.commands().lblZt()->text();
+    mStateDescription = w.commands().lblZt1()->text();
+    mHint = w.boxes().txtTs()->toPlainText();
+    mBlocking = true;
     gSavedOperationMode = gOperationMode;
     gOperationMode = QStringLiteral("不排");
     w.commands().setStateLabels(QStringLiteral("不排"), QStringLiteral("指定节次不排"));

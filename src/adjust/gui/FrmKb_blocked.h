@@ -1,7 +1,10 @@
 #pragma once
 // The scheduling window's command "教师课表指定位置不排..." (and the toolbar's "不排" outside the swap
 // state): the periods of one teacher's long-term week that must stay free, marked with a reason in the
-// floating timetable window, which the window opens in the state "不排" on that teacher's week.
+// floating timetable window, which the window opens in the state "不排" on that teacher's week. Closing
+// the floating window gives the state back with its state labels and hint.
+#include <QString>
+
 class FrmKb;
 
 class KbBlockedPeriods {
@@ -14,7 +17,13 @@ public:
     void connectEntries();
 
     void MnuBp_Click();
+    // The floating window closed and gave the mode word back: after "不排" the state labels and the hint
+    // of the state the window returned to are shown again.
+    void floatingWindowClosed(const QString& left);
 
 private:
     FrmKb& w;
+    // The state word, its description and the hint shown when "不排" began.
+    QString mStateWord, mStateDescription, mHint;
+    bool mBlocking = false;
 };

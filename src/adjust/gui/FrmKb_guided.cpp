@@ -177,9 +177,7 @@ void KbGuidedPlacing::MnuRpbb_Click()
                 "必须满足以下条件：1、“班级排课数据”模块中这些班级都有这课程；2、各班该课程任课教师都不相同；"
                 "3、各班的班级课表的被选节次都空（系统不自动提示）。用这种方式进行“人班”排课吗？")))
             return;
-        for (int i = 0; i < classes->count(); ++i)
-            if (classes->item(i)->isSelected())
-                mSelectedClassCodes += classes->item(i)->text().left(4);
+        mSelectedClassCodes = boxes.HBxbjdmjh();
         const bool events = gUserEventsEnabled;
         gUserEventsEnabled = false;
         for (QListWidget* box : { boxes.lstKc(), boxes.lstJs() }) {
@@ -248,6 +246,11 @@ void KbGuidedPlacing::Rpbbyb()
         w.Ckbb();
         w.grids().Qbkbxs();
     } else {
+        // Classes chosen together in the class box while the state lasts are the ones the clicks place in.
+        if (boxes.lstBj()->selectedItems().size() > 1) {
+            mSelectedClassCodes = boxes.HBxbjdmjh();
+            mSeveralCourseRefusal.clear();
+        }
         const QSignalBlocker quiet(list);
         for (int k = 0; k < gCourseCount; ++k)
             list->addItem(
@@ -609,6 +612,8 @@ void KbGuidedPlacing::clickSeveralClasses(int d, int p)
         return;
     }
     const int course = currentCourse();
+    // The list of several classes holds no counts: a class is finished once its week has no empty period.
+    QString filled;
     for (qsizetype i = 0; i + 4 <= mSelectedClassCodes.size(); i += 4) {
         const int g = platform::ValInt(mSelectedClassCodes.mid(i, 2));
         const int c = platform::ValInt(mSelectedClassCodes.mid(i + 2, 2));
@@ -616,7 +621,7 @@ void KbGuidedPlacing::clickSeveralClasses(int d, int p)
             continue;
         if (platform::Val(classCell(g, c, d, p).left(10)) > 0) {
             ShowInfo(platform::Trim(gClassNames(g, c)) + QStringLiteral("该节不空！"));
-            return;
+            break; // the classes before it keep their new lesson
         }
         const int teacher = courseTeacher(g, c, course, true);
         if (teacher > 0 && m_session.mTeacherGrid.inBounds({ teacher }))
@@ -626,14 +631,57 @@ void KbGuidedPlacing::clickSeveralClasses(int d, int p)
         if (currentCount(kCountAt) == 0)
             w.boxes().Xsts(QStringLiteral("　　在课程框再选某课程。"));
         w.boxes().fraJs()->setEnabled(true);
-        // The list of several classes holds no counts: a class is finished once its week has no empty period.
-        if (weekFull(g, c)) {
-            for (int day = gFirstWeekday; day <= lastWeekday(); ++day)
-                for (int q = 1; q <= lastPeriod(); ++q)
-                    w.grids().Gsxs(0, day, q, adjust::colour::LightGrey, 0);
-            w.Pkwc(g, c);
-        }
+        if (weekFull(g, c))
+            filled += mSelectedClassCodes.mid(i, 4);
     }
+    if (!filled.isEmpty())
+        finishFilledClasses(filled);
+}
+
+void KbGuidedPlacing::finishFilledClasses(const QString& filled)
+{
+    // Finished only once every class of the click has its lesson: finishing saves the timetable and may
+    // bring the next unscheduled class up alone, whose list would otherwise take the lessons still to come
+    // off its own counts.
+    for (qsizetype i = 0; i + 4 <= filled.size(); i += 4) {
+        const QString code = filled.mid(i, 4);
+        for (qsizetype j = 0; j + 4 <= mSelectedClassCodes.size(); j += 4)
+            if (mSelectedClassCodes.mid(j, 4) == code) {
+                mSelectedClassCodes.remove(j, 4);
+                break;
+            }
+    }
+    for (qsizetype i = 0; i + 4 <= filled.size(); i += 4) {
+        for (int day = gFirstWeekday; day <= lastWeekday(); ++day)
+            for (int q = 1; q <= lastPeriod(); ++q)
+                w.grids().Gsxs(0, day, q, adjust::colour::LightGrey, 0);
+        w.Pkwc(platform::ValInt(filled.mid(i, 2)), platform::ValInt(filled.mid(i + 2, 2)));
+    }
+    QListWidget* classes = w.boxes().lstBj();
+    if (classes->selectedItems().size() != 1) {
+        // No class came up by itself: the classes still chosen stay chosen, a single one is prepared alone.
+        {
+            const QSignalBlocker quiet(classes);
+            classes->clearSelection();
+            for (int i = 0; i < classes->count(); ++i) {
+                const QString code = classes->item(i)->text().left(4);
+                for (qsizetype j = 0; j + 4 <= mSelectedClassCodes.size(); j += 4)
+                    if (mSelectedClassCodes.mid(j, 4) == code)
+                        classes->item(i)->setSelected(true);
+            }
+        }
+        if (classes->selectedItems().size() != 1)
+            return;
+        Rpbbyb();
+    }
+    QListWidget* list = w.boxes().lstRbkc();
+    if (list->count() == 0)
+        return;
+    {
+        const QSignalBlocker quiet(list);
+        list->setCurrentRow(0);
+    }
+    LstRbkc_Click();
 }
 
 // ---- Undo -----------------------------------------------------------------------------------------------
@@ -718,12 +766,6 @@ int selectedCode(const QListWidget* box)
     return selected.isEmpty() ? 0 : platform::ValInt(selected.front()->text().left(3));
 }
 
-QRect twipsRect(double left, double top, double width, double height)
-{
-    return { platform::twipsToPixels(left), platform::twipsToPixels(top), platform::twipsToPixels(width),
-        platform::twipsToPixels(height) };
-}
-
 } // namespace
 
 void KbGuidedPlacing::MnuRprb_Click()
@@ -797,31 +839,9 @@ void KbGuidedPlacing::enterByTeacherOrRoom(bool byTeacher)
     boxes.fraBj()->setTitle(
         byTeacher ? QStringLiteral("任教的班级及节数") : QStringLiteral("上课的班级及节数"));
     // The band re-arranged: the course and class frames side by side, the exit button, the teacher frame.
-    const bool rooms = gRoomCount > 0;
     QPushButton* exit = boxes.cmdTC();
     exit->setText(byTeacher ? QStringLiteral("退出人排教师课表") : QStringLiteral("退出人排教室课表"));
-    if (byTeacher) {
-        boxes.fraKc()->setGeometry(twipsRect(3540, 630, 2415, 1485));
-        boxes.fraBj()->setGeometry(twipsRect(6000, 630, 2335, 1485));
-        boxes.lstBj()->setGeometry(twipsRect(120, 270, 2100, 1260));
-        exit->setGeometry(twipsRect(rooms ? 10350 : 8405, 630, 705, 1485));
-        boxes.fraJs()->setGeometry(twipsRect(rooms ? 11115 : 9170, 630, rooms ? 5010 : 6955, 1485));
-        boxes.lstJs()->resize(platform::twipsToPixels(rooms ? 4095 : 6015), boxes.lstJs()->height());
-        if (rooms)
-            boxes.fraJshi()->setGeometry(twipsRect(8385, 630, 1905, 1485));
-    } else {
-        boxes.fraKc()->setGeometry(twipsRect(3540, 630, 2385, 1485));
-        boxes.lstKc()->resize(platform::twipsToPixels(2205), boxes.lstKc()->height());
-        boxes.fraBj()->setGeometry(twipsRect(5955, 630, 2335, 1485));
-        boxes.lstBj()->setGeometry(twipsRect(120, 270, 2100, 1230));
-        exit->setGeometry(twipsRect(13305, 630, 705, 1485));
-        boxes.fraJs()->setGeometry(twipsRect(8325, 630, 4905, 1485));
-        boxes.lstJs()->resize(platform::twipsToPixels(3975), boxes.lstJs()->height());
-    }
-    // The frames' tops are measured from the window's top; the band begins under the toolbar.
-    for (QWidget* moved : std::initializer_list<QWidget*> {
-             boxes.fraKc(), boxes.fraBj(), exit, boxes.fraJs(), boxes.fraJshi() })
-        moved->move(moved->x(), boxes.fraTs()->y());
+    boxes.arrangeForGuidedPlacing(byTeacher ? adjust::GuidedBand::ByTeacher : adjust::GuidedBand::ByRoom);
     w.substitution().fitExitCaption();
     exit->show();
     exit->raise();

@@ -50,6 +50,9 @@ private:
     void courseClickSeveralClasses();
     void clickOneClass(int grade, int cls, int day, int period);
     void clickSeveralClasses(int day, int period);
+    // The classes (packed codes) whose week a click of several classes filled: finished, dropped from the
+    // classes chosen together; the class that comes up next gets its course chosen.
+    void finishFilledClasses(const QString& filled);
     // The lesson placed at the clicked period and, for a course taught in blocks, the rest of its block;
     // returns every period placed.
     std::vector<int> placeWithBlock(int grade, int cls, int day, int period, int course, int teacher,

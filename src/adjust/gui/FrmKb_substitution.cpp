@@ -529,7 +529,7 @@ void KbSubstitution::CmdTC_Click()
         boxes.lstKc()->show();
     }
     // The normal layout of the band; the exit button leaves it.
-    boxes.placeBand();
+    boxes.arrangeForGuidedPlacing(adjust::GuidedBand::None);
     boxes.cmdTC()->hide();
     boxes.fraBj()->setTitle(QStringLiteral("班级"));
     m_session.mManualPlacingTeachers = {};

@@ -2,13 +2,13 @@
 
 #include "check/FloatingWindowLink.h"
 #include "core/Model.h"
-#include "schedule/TimetableStore.h"
 #include "platform/VbString.h"
 #include "platform/gui/Colors.h"
 #include "platform/gui/Controls.h"
 #include "platform/gui/Fonts.h"
 #include "platform/gui/Forms.h"
 #include "platform/gui/TimetableGrid.h"
+#include "schedule/TimetableStore.h"
 #include "windows/gui/WindowKit.h"
 
 #include <QAbstractItemModel>
@@ -183,7 +183,8 @@ int FrmJdkb::colourOption() const
     return -1;
 }
 
-// ---- Load, unload, close -------------------------------------------------------------------------------------
+// ---- Load, unload, close
+// -------------------------------------------------------------------------------------
 
 void FrmJdkb::Form_Load()
 {
@@ -216,8 +217,10 @@ void FrmJdkb::Form_Load()
 
 void FrmJdkb::Form_Unload()
 {
-    const QString& mode = gOperationMode;
-    if (mode == u"查室" || mode == u"查师" || mode == u"查班" || mode == u"不排" || check::isMasterTableMode(mode))
+    const QString left = gOperationMode;
+    const bool givenBack = left == u"查室" || left == u"查师" || left == u"查班" || left == u"不排"
+        || check::isMasterTableMode(left);
+    if (givenBack)
         gOperationMode = gSavedOperationMode;
     const check::FloatingWindowHost& host = check::floatingWindowHost();
     if (host.enableGridTitles)
@@ -238,6 +241,9 @@ void FrmJdkb::Form_Unload()
         if (layer == 1 || layer == 2)
             gTimetableLayer = layer;
     }
+    // The scheduling window shows the state it is in again.
+    if (givenBack && host.modeGivenBack)
+        host.modeGivenBack(left);
 }
 
 void FrmJdkb::closeEvent(QCloseEvent* event)
@@ -250,9 +256,13 @@ void FrmJdkb::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-void FrmJdkb::CmdGb_Click() { platform::Forms::unload<FrmJdkb>(); }
+void FrmJdkb::CmdGb_Click()
+{
+    platform::Forms::unload<FrmJdkb>();
+}
 
-// ---- Registration -----------------------------------------------------------------------------------------------
+// ---- Registration
+// -----------------------------------------------------------------------------------------------
 
 namespace check {
 

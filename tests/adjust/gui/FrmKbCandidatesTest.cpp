@@ -505,6 +505,8 @@ TEST_F(FrmKbCandidatesTest, BlockingOpensTheFloatingWindowOnOneTeacherOfTheLongT
 
     // The toolbar's "不排" on the long-term layer.
     w.boxes().lstCqls()->setCurrentRow(0);
+    const QStringList labels { w.commands().lblZt()->text(), w.commands().lblZt1()->text(),
+        w.boxes().txtTs()->toPlainText() };
     w.commands().Toolbar1_ButtonClick(QStringLiteral("不排"));
     EXPECT_EQ(dialogs->prompts.size(), 2u) << dialogs->texts().join(u'\n').toStdString();
     EXPECT_EQ(gOperationMode, QStringLiteral("不排"));
@@ -544,9 +546,13 @@ TEST_F(FrmKbCandidatesTest, BlockingOpensTheFloatingWindowOnOneTeacherOfTheLongT
     EXPECT_TRUE(gTeacherTimetable(2, free.day, free.period, teacher).isEmpty());
     saveScreenshot(*f, QStringLiteral("FrmKb_blocking.png"));
 
-    // Closing the floating window gives the state back.
+    // Closing the floating window gives the state back, with its labels and hint.
+    EXPECT_EQ(w.commands().lblZt()->text(), QStringLiteral("不排"));
     platform::Forms::unload<FrmJdkb>();
     EXPECT_EQ(gOperationMode, QStringLiteral("查班"));
+    EXPECT_EQ((QStringList { w.commands().lblZt()->text(), w.commands().lblZt1()->text(),
+                  w.boxes().txtTs()->toPlainText() }),
+        labels);
 }
 
 } // namespace

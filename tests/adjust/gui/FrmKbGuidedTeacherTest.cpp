@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -348,5 +349,128 @@ TEST_F(FrmKbGuidedTeacherTest, ARoomsLessonIsPlacedAndTakenBack)
     w->boxes().cmdTC()->click();
     EXPECT_EQ(gOperationMode, QStringLiteral("查班"));
 }
+
+// The band while "人师" or "人室" lasts, on the windows of several screens.
+struct BandCase {
+    const char* name;
+    int screenWidth, screenHeight; // twips
+    bool byTeacher;
+};
+
+void PrintTo(const BandCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class FrmKbGuidedBandTest : public FrmKbGuidedTeacherTest, public testing::WithParamInterface<BandCase> {
+protected:
+    static std::vector<QWidget*> bandControls(const FrmKb& w)
+    {
+        const KbBoxesBand& b = w.boxes();
+        return { b.fraTs(), b.fraBj(), b.lstBj(), b.fraKc(), b.lstKc(), b.fraJs(), b.lstJs(), b.optDm(),
+            b.optXm(), b.lblJskz(), b.txtJskz(), b.fraJshi(), b.lstJshi() };
+    }
+    static std::string where(const QWidget* widget)
+    {
+        const QRect r = widget->geometry();
+        return QStringLiteral("%1,%2 %3x%4 in %5")
+            .arg(r.x())
+            .arg(r.y())
+            .arg(r.width())
+            .arg(r.height())
+            .arg(widget->parentWidget() ? widget->parentWidget()->width() : 0)
+            .toStdString();
+    }
+    // Every control of an arranged frame inside it, the teacher box beside the sort options and the quick
+    // find; the frames and the exit button side by side, as high as the hint frame, inside the window.
+    static void expectArranged(const FrmKb& w, const char* when)
+    {
+        SCOPED_TRACE(when);
+        const KbBoxesBand& b = w.boxes();
+        std::vector<QWidget*> arranged { b.fraKc(), b.fraBj(), b.cmdTC(), b.fraJs() };
+        if (gRoomCount > 0)
+            arranged.push_back(b.fraJshi());
+        for (QWidget* frame : arranged) {
+            EXPECT_FALSE(frame->isHidden());
+            EXPECT_EQ(frame->height(), b.fraTs()->height());
+            EXPECT_LE(frame->geometry().right(), w.width()) << where(frame);
+            for (QWidget* child : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (!child->isHidden()) {
+                    EXPECT_TRUE(frame->rect().contains(child->geometry()))
+                        << child->metaObject()->className() << " " << where(child);
+                }
+        }
+        std::vector<QWidget*> row { b.fraTs(), b.fraKc(), b.fraBj(), b.cmdTC(), b.fraJs(), b.fraJshi() };
+        for (size_t i = 0; i < row.size(); ++i)
+            for (size_t j = i + 1; j < row.size(); ++j)
+                EXPECT_FALSE(row[i]->geometry().intersects(row[j]->geometry()))
+                    << where(row[i]) << " / " << where(row[j]);
+        for (QWidget* option : { static_cast<QWidget*>(b.optDm()), static_cast<QWidget*>(b.optXm()),
+                 static_cast<QWidget*>(b.lblJskz()), static_cast<QWidget*>(b.txtJskz()) }) {
+            EXPECT_FALSE(option->isHidden());
+            EXPECT_FALSE(option->geometry().intersects(b.lstJs()->geometry())) << where(option);
+        }
+        EXPECT_GE(b.lstJs()->width(), b.optDm()->width());
+    }
+};
+
+TEST_P(FrmKbGuidedBandTest, FramesHoldTheirControlsWhileTheStateLastsAndGiveThemBackAfter)
+{
+    const BandCase& k = GetParam();
+    adjusttest::setScreen(k.screenWidth, k.screenHeight);
+    adjusttest::copyDemoSchool(tempDir.path());
+    gUsagePasswordState = 2;
+    gInterfaceLevel = 1;
+    ASSERT_TRUE(EnterSchedulingWindow());
+    FrmKb* w = platform::Forms::find<FrmKb>();
+    ASSERT_NE(w, nullptr);
+    clickFirstClass(*w);
+    std::vector<QRect> before;
+    for (const QWidget* control : bandControls(*w))
+        before.push_back(control->geometry());
+    if (k.byTeacher) {
+        choose(*w, true, { gClassCourseData(1, 2, gFirstGrade, 1) });
+        w->commands().Toolbar1_ButtonClick(QStringLiteral("人师"));
+        ASSERT_EQ(gOperationMode, QStringLiteral("人师"));
+    } else {
+        choose(*w, false, { 1 });
+        w->commands().Toolbar1_ButtonClick(QStringLiteral("人室"));
+        ASSERT_EQ(gOperationMode, QStringLiteral("人室"));
+    }
+    QCoreApplication::processEvents();
+    expectArranged(*w, "entered");
+    const QRect rooms = w->boxes().fraJshi()->geometry();
+    if (!k.byTeacher && before[11].right() <= w->width()) {
+        EXPECT_EQ(rooms, before[11]); // the room frame stays where it is
+    }
+    saveScreenshot(*w, QStringLiteral("FrmKb_guided_band_%1.png").arg(QString::fromLatin1(k.name)));
+    // The window resized while the state lasts: the arrangement follows it.
+    const QSize size = w->size();
+    w->resize(size.width() - 120, size.height() - 40);
+    QCoreApplication::processEvents();
+    expectArranged(*w, "narrower");
+    w->resize(size);
+    QCoreApplication::processEvents();
+
+    w->boxes().cmdTC()->click();
+    w = platform::Forms::find<FrmKb>();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(gOperationMode, QStringLiteral("查班"));
+    QCoreApplication::processEvents();
+    const std::vector<QWidget*> controls = bandControls(*w);
+    for (size_t i = 0; i < controls.size(); ++i)
+        EXPECT_EQ(controls[i]->geometry(), before[i]) << i << " " << where(controls[i]);
+    for (QWidget* option : { static_cast<QWidget*>(w->boxes().optWp()),
+             static_cast<QWidget*>(w->boxes().optYp()), static_cast<QWidget*>(w->boxes().fraQx()) })
+        EXPECT_FALSE(option->isHidden());
+    EXPECT_TRUE(w->boxes().cmdTC()->isHidden());
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, FrmKbGuidedBandTest,
+    testing::Values(BandCase { "ByTeacherSmallest", 15360, 11520, true },
+        BandCase { "ByTeacherDesign", 21600, 12600, true }, BandCase { "ByTeacherLarge", 24000, 15000, true },
+        BandCase { "ByRoomSmallest", 15360, 11520, false }, BandCase { "ByRoomDesign", 21600, 12600, false },
+        BandCase { "ByRoomLarge", 24000, 15000, false }),
+    [](const testing::TestParamInfo<BandCase>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -6,6 +6,8 @@
 
 #include "adjust/KbCells.h"
 #include "adjust/KbGuidedRecord.h"
+#include "check/FloatingWindowLink.h"
+#include "check/gui/FrmJdkb.h"
 #include "core/Labels.h"
 #include "core/Model.h"
 #include "platform/VbString.h"
@@ -16,9 +18,11 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
+#include <map>
 #include <set>
 
 using namespace Module1;
@@ -207,6 +211,15 @@ TEST_F(FrmKbGuidedTest, AClassDeletedIsFilledByClicksTakenBackOnceAndFinished)
     EXPECT_EQ(w->boxes().fraKc()->title(), QStringLiteral("人班课程及每周未排节数"));
     EXPECT_EQ(w->boxes().cmdTC()->text().remove('\n'), QStringLiteral("退出人排班级课表"));
     EXPECT_EQ(w->grids().grid(0)->textMatrix(0, 0), QStringLiteral("长"));
+    // The exit button stands at the term frame's place, also after the window is resized.
+    EXPECT_EQ(w->boxes().cmdTC()->geometry(), w->boxes().fraQx()->geometry());
+    const QSize size = w->size();
+    w->resize(size.width() - 200, size.height());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->boxes().cmdTC()->geometry(), w->boxes().fraQx()->geometry());
+    EXPECT_EQ(w->boxes().cmdTC()->text().remove('\n'), QStringLiteral("退出人排班级课表"));
+    w->resize(size);
+    QCoreApplication::processEvents();
     ASSERT_GT(w->boxes().lstRbkc()->count(), 0);
     ASSERT_EQ(w->boxes().lstRbkc()->currentRow(), 0);
 
@@ -534,6 +547,325 @@ TEST_F(FrmKbGuidedTest, SeveralClassesGetTheCourseTogetherUntilATakenCell)
     click(*w, day2, period2);
     EXPECT_EQ(dialogs->texts().back(), QStringLiteral("初二２班该节不空！"));
     EXPECT_EQ(platform::ValInt(gClassTimetable(1, day2, period2, g1, c1).left(3)), apart);
+    expectTimetablesFollow(*w);
+}
+
+// "不排" while placing by class: the floating window on the course's teacher, and its close button gives
+// "人班" back with its labels and hint; "不排" pressed again while the window is open keeps "人班" as the
+// state to return to.
+TEST_F(FrmKbGuidedTest, BlockingPeriodsWhilePlacingByClassGivesTheStateBackWithItsLabels)
+{
+    check::registerFloatingWindow();
+    QString code;
+    FrmKb* w = enterFor(QStringLiteral("初二１班"), code);
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(gOperationMode, QStringLiteral("人班"));
+    ASSERT_EQ(w->boxes().lstJs()->selectedItems().size(), 1);
+    const QStringList labels { w->commands().lblZt()->text(), w->commands().lblZt1()->text(),
+        w->boxes().txtTs()->toPlainText() };
+    EXPECT_EQ(labels.mid(0, 2), (QStringList { QStringLiteral("人班"), QStringLiteral("人排班级课表") }));
+    QAction* blocking = w->commands().menuEntry(QStringLiteral("MnuBp"));
+    ASSERT_TRUE(blocking->isEnabled());
+    const auto shown = [w] {
+        return QStringList { w->commands().lblZt()->text(), w->commands().lblZt1()->text(),
+            w->boxes().txtTs()->toPlainText() };
+    };
+    for (const bool again : { false, true }) {
+        SCOPED_TRACE(again);
+        blocking->trigger();
+        if (again)
+            blocking->trigger();
+        EXPECT_EQ(gOperationMode, QStringLiteral("不排"));
+        EXPECT_EQ(gSavedOperationMode, QStringLiteral("人班"));
+        EXPECT_EQ(w->commands().lblZt1()->text(), QStringLiteral("指定节次不排"));
+        FrmJdkb* f = platform::Forms::find<FrmJdkb>();
+        ASSERT_NE(f, nullptr);
+        f->CmdGb_Click();
+        EXPECT_FALSE(check::floatingWindow().isLoaded());
+        EXPECT_EQ(gOperationMode, QStringLiteral("人班"));
+        EXPECT_EQ(shown(), labels);
+    }
+}
+
+// Several classes chosen together, one of which has a single empty period left, the period clicked.
+struct FillCase {
+    const char* name;
+    QStringList chosen; // placed together, in class-box order
+    QStringList filling; // the chosen classes whose week fills up in the click
+    QStringList alsoUnscheduled; // unscheduled, not chosen
+    bool unchosenLacksData = false; // the unchosen classes have no class data yet ("未")
+    bool lastTaken = false; // the last chosen class has a lesson at the period when it is clicked
+};
+
+void PrintTo(const FillCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class FrmKbGuidedFillTest : public FrmKbGuidedTest, public testing::WithParamInterface<FillCase> { };
+
+// The chosen classes' timetables deleted, the filling classes' lessons put back but one period that held
+// the same course in each of them and that the course can take in every chosen class (a teacher of its own
+// in each, all free); the click on that period with that course.
+TEST_P(FrmKbGuidedFillTest, TheClassThatFillsIsFinishedAndTheOthersGoOn)
+{
+    const FillCase& k = GetParam();
+    FrmKb* w = open();
+    ASSERT_NE(w, nullptr);
+    const auto gradeOf = [](const QString& code) { return code.left(2).toInt(); };
+    const auto classOf = [](const QString& code) { return code.mid(2).toInt(); };
+    QStringList chosen, others, filling;
+    for (const QString& name : k.chosen)
+        chosen << classCode(name);
+    for (const QString& name : k.alsoUnscheduled)
+        others << classCode(name);
+    for (const QString& name : k.filling)
+        filling << classCode(name);
+    // A class cell of an ordinary lesson (not unified) before the deletion.
+    std::map<std::tuple<QString, int, int>, QString> before;
+    const auto lessonBefore = [&](const QString& code, int d, int p) {
+        const QString& was = before[{ code, d, p }];
+        return was.size() >= 10 && was.at(9) <= u'4' ? was : QString();
+    };
+    for (const QString& code : filling)
+        for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
+            for (int p = 1; p <= gPeriodsPerDay; ++p)
+                before[{ code, d, p }] = gClassTimetable(1, d, p, gradeOf(code), classOf(code));
+    w = deleteTimetablesOf(w, chosen + others);
+    ASSERT_NE(w, nullptr);
+    const auto teacherOf = [](int g, int c, int course) {
+        for (int r = 1; r <= gClassCourseCount(g, c); ++r)
+            if (gClassCourseData(r, 1, g, c) == course)
+                return gClassCourseData(r, 2, g, c);
+        return -1;
+    };
+    int day = 0, period = 0, course = -1;
+    for (int d = gFirstWeekday; d <= gLastWeekday && day == 0; ++d)
+        for (int p = 1; p <= gPeriodsPerDay && day == 0; ++p)
+            for (int x = 1; x < gCourseCount && day == 0; ++x) {
+                QList<int> teachers;
+                bool fits = true;
+                for (const QString& code : chosen) {
+                    const int g = gradeOf(code), c = classOf(code);
+                    const int t = teacherOf(g, c, x);
+                    fits = fits && t > 0 && !teachers.contains(t) && gClassTimetable(1, d, p, g, c).isEmpty()
+                        && gTeacherTimetable(1, d, p, t).isEmpty() && FindUnifiedLessonAt(g, c, d, p) == 0
+                        && (!filling.contains(code)
+                            || platform::ValInt(lessonBefore(code, d, p).left(3)) == x);
+                    teachers << t;
+                }
+                if (fits) {
+                    day = d;
+                    period = p;
+                    course = x;
+                }
+            }
+    ASSERT_GT(day, 0) << "no period a course can take in every chosen class";
+    for (const QString& code : filling) {
+        const int g = gradeOf(code), c = classOf(code);
+        for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
+            for (int p = 1; p <= gPeriodsPerDay; ++p) {
+                const QString was = lessonBefore(code, d, p);
+                if ((d == day && p == period) || was.isEmpty() || !gClassTimetable(1, d, p, g, c).isEmpty())
+                    continue;
+                int placed = 0;
+                w->store().Clbbrb(g, c, d, p, platform::ValInt(was.left(3)), platform::ValInt(was.mid(3, 3)),
+                    platform::ValInt(was.mid(6, 3)), placed, 1);
+            }
+        int empty = 0;
+        for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
+            for (int p = 1; p <= gPeriodsPerDay; ++p)
+                empty += gClassTimetable(1, d, p, g, c).isEmpty() ? 1 : 0;
+        ASSERT_EQ(empty, 1) << code.toStdString();
+    }
+    if (k.unchosenLacksData)
+        for (const QString& code : others)
+            gClassDataFinished(gradeOf(code), classOf(code)) = 0;
+    expectTimetablesFollow(*w);
+
+    w->boxes().optWp()->setChecked(true);
+    w->OptWp_Click();
+    w->boxes().lstBj()->clearSelection();
+    for (const QString& code : chosen)
+        w->boxes().lstBj()->item(boxRow(w->boxes().lstBj(), code))->setSelected(true);
+    w->boxes().lstBj()->setCurrentRow(
+        boxRow(w->boxes().lstBj(), chosen.front()), QItemSelectionModel::NoUpdate);
+    dialogs->answerYes(); // place in the classes at once
+    w->commands().Toolbar1_ButtonClick(QStringLiteral("人班"));
+    ASSERT_EQ(gOperationMode, QStringLiteral("人班"));
+    const qsizetype shownBefore = dialogs->texts().size();
+    w->boxes().lstRbkc()->setCurrentRow(course);
+    ASSERT_EQ(dialogs->texts().size(), shownBefore) << dialogs->texts().back().toStdString();
+    const QString last = chosen.back();
+    if (k.lastTaken) {
+        const int g = gradeOf(last), c = classOf(last);
+        for (int r = 1; r <= gClassCourseCount(g, c) && gClassTimetable(1, day, period, g, c).isEmpty();
+             ++r) {
+            const int t = gClassCourseData(r, 2, g, c);
+            if (t > 0 && gTeacherTimetable(1, day, period, t).isEmpty()
+                && gClassCourseData(r, 1, g, c) != course) {
+                int placed = 0;
+                w->store().Clbbrb(g, c, day, period, gClassCourseData(r, 1, g, c), t, 0, placed, 1);
+            }
+        }
+        ASSERT_FALSE(gClassTimetable(1, day, period, g, c).isEmpty());
+    }
+    click(*w, day, period);
+    if (k.lastTaken) {
+        EXPECT_EQ(dialogs->texts().back(),
+            platform::Trim(gClassNames(gradeOf(last), classOf(last))) + QStringLiteral("该节不空！"));
+    }
+
+    EXPECT_EQ(gOperationMode, QStringLiteral("人班"));
+    for (const QString& code : chosen)
+        EXPECT_EQ(
+            platform::ValInt(gClassTimetable(1, day, period, gradeOf(code), classOf(code)).left(3)) == course,
+            !(k.lastTaken && code == last))
+            << code.toStdString();
+    for (const QString& code : chosen + others)
+        EXPECT_EQ(gClassScheduled(gradeOf(code), classOf(code)), filling.contains(code) ? 1 : 0)
+            << code.toStdString();
+    expectTimetablesFollow(*w);
+    // The finished class was saved with every lesson of the click.
+    EXPECT_FALSE(w->hasUnsavedChanges());
+    const QListWidget* classes = w->boxes().lstBj();
+    for (const QString& code : filling)
+        EXPECT_EQ(boxRow(classes, code), -1);
+    QListWidget* list = w->boxes().lstRbkc();
+    if (k.unchosenLacksData) {
+        // No class comes up by itself: the classes still chosen go on together, without the finished one.
+        for (const QString& code : filling)
+            chosen.removeAll(code);
+        EXPECT_EQ(w->guided().selectedClassCodes().toStdString(), chosen.join(QString()).toStdString());
+        ASSERT_EQ(classes->selectedItems().size(), chosen.size());
+        EXPECT_EQ(list->count(), gCourseCount);
+        EXPECT_EQ(list->currentRow(), course);
+        // The next click places the course in them alone.
+        int again = 0;
+        for (int d = gFirstWeekday; d <= gLastWeekday && again == 0; ++d)
+            for (int p = 1; p <= gPeriodsPerDay && again == 0; ++p) {
+                bool fits = true;
+                for (const QString& code : chosen) {
+                    const int g = gradeOf(code), c = classOf(code);
+                    fits = fits && gClassTimetable(1, d, p, g, c).isEmpty()
+                        && gTeacherTimetable(1, d, p, teacherOf(g, c, course)).isEmpty()
+                        && FindUnifiedLessonAt(g, c, d, p) == 0;
+                }
+                if (fits) {
+                    click(*w, d, p);
+                    again = d;
+                    for (const QString& code : chosen)
+                        EXPECT_EQ(
+                            platform::ValInt(gClassTimetable(1, d, p, gradeOf(code), classOf(code)).left(3)),
+                            course);
+                }
+            }
+        EXPECT_GT(again, 0);
+        EXPECT_FALSE(dialogs->saw(QStringLiteral("该节不空")));
+        expectTimetablesFollow(*w);
+        return;
+    }
+    // The first unscheduled class comes up alone with its guided list, its first course chosen.
+    ASSERT_EQ(classes->selectedItems().size(), 1);
+    EXPECT_EQ(classes->row(classes->selectedItems().front()), 0);
+    const QString next = classes->item(0)->text().left(4);
+    EXPECT_TRUE(w->grids().title(0)->text().startsWith(gClassNames(gradeOf(next), classOf(next))));
+    ASSERT_GT(list->count(), 0);
+    EXPECT_EQ(list->currentRow(), 0);
+    // Its counts are what its timetable leaves to place: the list prepared afresh says the same.
+    QStringList shown;
+    for (int i = 0; i < list->count(); ++i)
+        shown << list->item(i)->text();
+    w->guided().Rpbbyb();
+    QStringList fresh;
+    for (int i = 0; i < list->count(); ++i)
+        fresh << list->item(i)->text();
+    EXPECT_EQ(shown.join(u'|').toStdString(), fresh.join(u'|').toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FrmKbGuidedFillTest,
+    testing::Values(FillCase { "FirstChosenFills", { QStringLiteral("初二１班"), QStringLiteral("初二２班") },
+                        { QStringLiteral("初二１班") }, {} },
+        FillCase { "SecondChosenFills", { QStringLiteral("初二１班"), QStringLiteral("初二２班") },
+            { QStringLiteral("初二２班") }, {} },
+        FillCase { "AnUnchosenClassComesFirst", { QStringLiteral("初二２班"), QStringLiteral("初二３班") },
+            { QStringLiteral("初二２班") }, { QStringLiteral("初二１班") } },
+        FillCase { "ThreeChosenTheMiddleFills",
+            { QStringLiteral("初一１班"), QStringLiteral("初二２班"), QStringLiteral("初三１班") },
+            { QStringLiteral("初二２班") }, {} },
+        FillCase { "TheLastChosenIsTaken", { QStringLiteral("初二１班"), QStringLiteral("初二２班") },
+            { QStringLiteral("初二１班") }, {}, false, true },
+        FillCase { "BothChosenFill", { QStringLiteral("初一１班"), QStringLiteral("初一５班") },
+            { QStringLiteral("初一１班"), QStringLiteral("初一５班") }, { QStringLiteral("初一３班") } },
+        FillCase { "NoClassComesUpByItself",
+            { QStringLiteral("初一２班"), QStringLiteral("初二１班"), QStringLiteral("初三１班") },
+            { QStringLiteral("初一２班") }, { QStringLiteral("初一１班") }, true }),
+    [](const testing::TestParamInfo<FillCase>& info) { return std::string(info.param.name); });
+
+// Other classes chosen together in the class box while "人班" lasts: the clicks place in them, not in the
+// classes chosen on entry.
+TEST_F(FrmKbGuidedTest, SeveralClassesChosenAgainInTheClassBoxAreTheOnesPlacedIn)
+{
+    FrmKb* w = open();
+    ASSERT_NE(w, nullptr);
+    QStringList codes;
+    for (const char* name : { "初二１班", "初二２班", "初二３班" })
+        codes << classCode(QString::fromUtf8(name));
+    w = deleteTimetablesOf(w, codes);
+    ASSERT_NE(w, nullptr);
+    QListWidget* classes = w->boxes().lstBj();
+    const auto choose = [&](const QStringList& chosen) {
+        classes->clearSelection();
+        for (const QString& code : chosen)
+            classes->item(boxRow(classes, code))->setSelected(true);
+        classes->setCurrentRow(boxRow(classes, chosen.front()), QItemSelectionModel::NoUpdate);
+    };
+    w->boxes().optWp()->setChecked(true);
+    w->OptWp_Click();
+    choose({ codes[0], codes[1] });
+    dialogs->answerYes(); // place in both classes at once
+    w->commands().Toolbar1_ButtonClick(QStringLiteral("人班"));
+    ASSERT_EQ(gOperationMode, QStringLiteral("人班"));
+    EXPECT_EQ(w->guided().selectedClassCodes(), codes[0] + codes[1]);
+    choose({ codes[1], codes[2] });
+    w->LstBj_Click();
+    EXPECT_EQ(w->guided().selectedClassCodes(), codes[1] + codes[2]);
+
+    // A course with a teacher of its own in each of the two, placed at a period free for both.
+    const auto teacherOf = [](const QString& code, int course) {
+        const int g = code.left(2).toInt(), c = code.mid(2).toInt();
+        for (int r = 1; r <= gClassCourseCount(g, c); ++r)
+            if (gClassCourseData(r, 1, g, c) == course)
+                return gClassCourseData(r, 2, g, c);
+        return 0;
+    };
+    int course = 0, day = 0, period = 0;
+    for (int k = 1; k < gCourseCount && day == 0; ++k) {
+        const int t1 = teacherOf(codes[1], k), t2 = teacherOf(codes[2], k);
+        if (t1 <= 0 || t2 <= 0 || t1 == t2)
+            continue;
+        for (int d = gFirstWeekday; d <= gLastWeekday && day == 0; ++d)
+            for (int p = 1; p <= gPeriodsPerDay && day == 0; ++p) {
+                bool free
+                    = gTeacherTimetable(1, d, p, t1).isEmpty() && gTeacherTimetable(1, d, p, t2).isEmpty();
+                for (const QString& code : codes)
+                    free = free
+                        && gClassTimetable(1, d, p, code.left(2).toInt(), code.mid(2).toInt()).isEmpty();
+                if (free) {
+                    course = k;
+                    day = d;
+                    period = p;
+                }
+            }
+    }
+    ASSERT_GT(day, 0);
+    w->boxes().lstRbkc()->setCurrentRow(course);
+    click(*w, day, period);
+    for (int i = 0; i < codes.size(); ++i)
+        EXPECT_EQ(
+            gClassTimetable(1, day, period, codes[i].left(2).toInt(), codes[i].mid(2).toInt()).isEmpty(),
+            i == 0)
+            << i;
     expectTimetablesFollow(*w);
 }
 
