@@ -7,6 +7,7 @@
 #include "output/gui/FrmDykb_calendar.h"
 #include "output/gui/FrmDykb_contents.h"
 #include "output/gui/FrmDykb_format.h"
+#include "output/gui/FrmDykb_itemchoice.h"
 #include "output/gui/FrmDykb_paper.h"
 #include "output/gui/FrmDykb_records.h"
 #include "output/gui/FrmDykb_toolbar.h"
@@ -56,6 +57,7 @@ class FrmDykb : public QWidget, public output::PrintWindow {
     friend class DykbPaperPage;
     friend class DykbRecordsPart;
     friend class DykbToolbarPart;
+    friend class DykbItemChoice;
     friend void output::connectWeekBlankLines(FrmDykb& w);
 
 public:
@@ -110,7 +112,6 @@ public:
     int Bwfjs = 0, Bwfjshi = 0, Bwftyk = 0;
     int Bjm = 1, Kcm = 1, Jsm = 0, Jshim = 1;
     int Th = 0;
-    QString Zjkhlb;
     // The day's period counts when the window loaded.
     int periodsPerDay = 0, morningPeriods = 0, afternoonPeriods = 0, eveningPeriods = 0;
     int highestGrade = 0; // highest grade code with classes
@@ -236,16 +237,8 @@ private:
     // The item is "课表" with the class, teacher or room timetables.
     bool weekTimetables() const;
     QCheckBox* checkByName(const QString& control) const;
-    // The rules an item change runs, before and after the item's print format is applied.
-    void runItemRules();
-    void runRulesAfterFormat();
     // The parts of a timetable-kind change: the per-kind rules and what the merged timetable asks first.
     void kindRules();
-    // The parts of an item change: the output method the item forces, the lists, mode word and date range
-    // of the item, the options restored from its print format.
-    void forceOutputMethod();
-    void itemLists();
-    void restoreItemOptions();
     bool startMergedTimetable();
     void connectRuleHandlers();
 
@@ -264,8 +257,11 @@ private:
     int mWidthTwips = 0, mHeightTwips = 0, mLeftTwips = 0, mTopTwips = 0;
     std::array<int, 4> mPageLeft { 30, -20000, -20000, -20000 };
     bool mPagesFolded = false;
-    // The caller's mode word while a calendar item has put its own word in its place ("" otherwise).
-    QString mModeBeforeCalendar;
+    // The choice of an item (CmbXiangmu_Click forwards to it).
+    std::unique_ptr<DykbItemChoice> mItemChoice;
+
+public:
+    DykbItemChoice& itemChoice() const { return *mItemChoice; }
 };
 
 namespace output {

@@ -104,10 +104,8 @@ TEST_F(FrmDykbRulesTest, EachChoiceShowsItsOptions)
                                         << " level " << c.level << " " << c.control);
         choose(w, c.item, c.kind, c.excel, c.level);
         EXPECT_EQ(shown(w, c.control), c.visible);
-        // Running the rules again changes nothing.
-        w.CmbXiangmu_Click();
-        if (c.item == 0)
-            w.CmbKbzl_Click();
+        // Choosing the same again changes nothing (choosing "课表" returns to class timetables first).
+        choose(w, c.item, c.kind, c.excel, c.level);
         EXPECT_EQ(shown(w, c.control), c.visible);
     }
 }
