@@ -173,6 +173,11 @@ void DykbItemChoice::CmbXiangmu_Click()
     // 35, and the rules that read what the applied format set.
     w.Xsdysz();
     runRulesAfterFormat();
+    // The record tables show the selection frames of their query, whatever the rules above showed.
+    if (w.itemIn({ Item::LessonChanges, Item::Substitutions }))
+        for (int i = 0; i < static_cast<int>(c.optXzjlfs().size()); ++i)
+            if (c.optXzjlfs()[static_cast<std::size_t>(i)]->isChecked())
+                w.records().Xzjlfs(i);
 }
 
 void DykbItemChoice::forceOutputMethod()
@@ -279,7 +284,7 @@ void DykbItemChoice::placeSelectionFrames()
         f.fraJsm()->setTitle(QStringLiteral("日期"));
         const int kind = w.HXmkb();
         const int dates = std::max(0, storedIndex(kind, 53));
-        if (dates < 2)
+        if (dates < static_cast<int>(f.optJsm().size()))
             choose(f.optJsm()[static_cast<std::size_t>(dates)]);
         f.optJsm()[1]->setText(QStringLiteral("月-日"));
         f.optJsm()[2]->hide();
