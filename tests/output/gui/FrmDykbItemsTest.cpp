@@ -352,7 +352,8 @@ TEST_F(FrmDykbItemsTest, ScreenshotsOfSomeItems)
     FrmDykb& w = open();
     w.resize(1500, 900);
     w.show();
-    for (int i : { 0, 1, 6, 11 }) {
+    // "课表" after another item, as the user comes back to it.
+    for (int i : { 1, 0, 6, 11 }) {
         item(w, i);
         w.TabDykb->setCurrentIndex(0);
         const QImage shot = saveScreenshot(w, QStringLiteral("FrmDykb_item%1.png").arg(i));
