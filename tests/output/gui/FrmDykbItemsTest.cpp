@@ -329,6 +329,7 @@ TEST_F(FrmDykbItemsTest, ACalendarThenTheChangesGiveTheCallerItsWordAndClosingRe
 {
     QStringList returned;
     output::printWindowLink().showSchedulingWindow = [&returned] { returned << QStringLiteral("FrmKb"); };
+    output::printWindowLink().showMainWindow = [&returned] { returned << QStringLiteral("FrmPkb"); };
     FrmDykb& w = open();
     item(w, 11);
     ASSERT_EQ(gOperationMode, QStringLiteral("校历"));
@@ -345,6 +346,32 @@ TEST_F(FrmDykbItemsTest, ACalendarThenTheChangesGiveTheCallerItsWordAndClosingRe
     finishDeletions();
     EXPECT_FALSE(platform::Forms::isLoaded<FrmDykb>());
     EXPECT_EQ(gOperationMode, QStringLiteral("查班"));
+    // The calendar's word would have sent the user to the main window.
+    EXPECT_FALSE(returned.contains(QStringLiteral("FrmPkb")));
+}
+
+TEST_F(FrmDykbItemsTest, TheScopeCountsTheClassesItTakes)
+{
+    FrmDykb& w = open();
+    item(w, 8);
+    item(w, 0);
+    DykbContentsPage& c = w.contents();
+    EXPECT_EQ(c.lblBxkbzs()[1]->text(), QString::number(gTotalClassCount));
+    c.optNj()->setChecked(true);
+    int grade = -1;
+    for (int i = 0; i < c.lstNj()->count(); ++i)
+        if (c.lstNj()->item(i)->text().endsWith(QStringLiteral("初二")))
+            grade = i;
+    ASSERT_GE(grade, 0);
+    // The user's click: the grade chosen alone, then the list's handler.
+    c.lstNj()->item(0)->setSelected(false);
+    c.lstNj()->item(grade)->setSelected(true);
+    c.LstNj_Click();
+    const int code = c.lstNj()->item(grade)->text().left(2).toInt();
+    EXPECT_EQ(dykbtest::selectedCount(c.lstNj()), 1);
+    EXPECT_EQ(c.lblBxkbzs()[1]->text(), QString::number(gClassesPerGrade(code)));
+    c.optQx()->setChecked(true);
+    EXPECT_EQ(c.lblBxkbzs()[1]->text(), QString::number(gTotalClassCount));
 }
 
 TEST_F(FrmDykbItemsTest, ScreenshotsOfSomeItems)
