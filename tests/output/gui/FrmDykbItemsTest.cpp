@@ -342,6 +342,15 @@ TEST_F(FrmDykbItemsTest, ACalendarThenTheChangesGiveTheCallerItsWordAndClosingRe
     EXPECT_FALSE(w.attachments().txtBtnr()->text().contains(QStringLiteral("校历")));
     item(w, 2);
     EXPECT_EQ(gRangeStartDate, DateTextSlashed(platform::today()));
+    EXPECT_EQ(gRangeEndDate, DateTextSlashed(platform::today().addDays(6)));
+    // A two-week cycle proposes two weeks.
+    const int days = gDaysPerWeek;
+    gDaysPerWeek = 10;
+    item(w, 3);
+    item(w, 2);
+    EXPECT_EQ(gRangeEndDate, DateTextSlashed(platform::today().addDays(13)));
+    EXPECT_EQ(w.contents().lblBxts()->text(), QStringLiteral("14"));
+    gDaysPerWeek = days;
     w.close();
     finishDeletions();
     EXPECT_FALSE(platform::Forms::isLoaded<FrmDykb>());
