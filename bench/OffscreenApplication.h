@@ -13,8 +13,10 @@ inline QApplication& offscreenApplication()
     static char name[] = "kelvora_benchmarks";
     static char* argv[] = { name, nullptr };
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
+    // Never destroyed: a QApplication torn down among the exit handlers outlives the Gui library's own
+    // objects and crashes the program after the benchmarks have reported.
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
 }
 
 } // namespace benchsupport

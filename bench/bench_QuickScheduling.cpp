@@ -103,8 +103,8 @@ void BM_QuickScheduling(benchmark::State& state)
     state.counters["forced"] = benchmark::Counter(forced, benchmark::Counter::kAvgIterations);
     state.counters["conflicts"] = benchmark::Counter(conflicts, benchmark::Counter::kAvgIterations);
     state.counters["inconsistent"] = inconsistent;
-    state.counters["ms_per_class"] = benchmark::Counter(classes / 1000.0,
-        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["ms_per_class"] = benchmark::Counter(
+        classes / 1000.0, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 // Arguments: classes, and 1 to save the timetable after each class.
 BENCHMARK(BM_QuickScheduling)

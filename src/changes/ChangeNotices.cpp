@@ -105,26 +105,51 @@ QString HBjm1(int grade, int cls)
     return name;
 }
 
-bool SwapNoticeHasDates()
+std::vector<QDate> ChosenRangeDates()
 {
-    return gDaysPerWeek < 8 && HBxts(gRangeStartDate, gRangeEndDate) <= 7;
+    const QDate start = RangeDateOf(gRangeStartDate), end = RangeDateOf(gRangeEndDate);
+    if (!start.isValid() || !end.isValid() || end < start)
+        return {};
+    // A one-day range stands for the cycle from that day: a cycle of up to 7 days is a calendar week, two
+    // weeks for a longer one.
+    qint64 days = start.daysTo(end) + 1;
+    if (days == 1)
+        days = gDaysPerWeek >= 8 ? 14 : 7;
+    std::vector<QDate> dates;
+    for (qint64 i = 0; i < days && i < 366; ++i)
+        dates.push_back(start.addDays(i));
+    return dates;
+}
+
+bool ChosenRangeNamesDates()
+{
+    const QDate start = RangeDateOf(gRangeStartDate), end = RangeDateOf(gRangeEndDate);
+    return gDaysPerWeek < 8 && start.isValid() && end.isValid() && end >= start && start.daysTo(end) + 1 <= 7;
+}
+
+QDate DateOfWeekdayInChosenRange(int day)
+{
+    for (const QDate& date : ChosenRangeDates())
+        if (date.dayOfWeek() == day)
+            return date;
+    return {};
+}
+
+bool SwapWeekdaysInChosenRange(int day1, int day2)
+{
+    if (!ChosenRangeNamesDates())
+        return true;
+    return DateOfWeekdayInChosenRange(day1).isValid() && DateOfWeekdayInChosenRange(day2).isValid();
 }
 
 SwapDates SwapNoticeDates(int day1, int day2)
 {
     SwapDates dates;
-    const QDate start = RangeDateOf(gRangeStartDate);
-    // A one-day range stands for the week from its day, as the swap's own check takes it.
-    const int range = HBxts(gRangeStartDate, gRangeEndDate);
-    const int days = range == 1 ? 7 : range;
-    for (int n = 0; start.isValid() && n < days; ++n) {
-        const QDate d = start.addDays(n);
-        const int weekday = d.dayOfWeek();
-        if (weekday == day1 && dates.first.isEmpty())
-            dates.first = DateTextFullWidthDayName(d, day1).mid(2);
-        if (weekday == day2 && dates.second.isEmpty())
-            dates.second = DateTextFullWidthDayName(d, day2).mid(2);
-    }
+    const QDate d1 = DateOfWeekdayInChosenRange(day1), d2 = DateOfWeekdayInChosenRange(day2);
+    if (d1.isValid())
+        dates.first = DateTextFullWidthDayName(d1, day1).mid(2);
+    if (d2.isValid())
+        dates.second = DateTextFullWidthDayName(d2, day2).mid(2);
     return dates;
 }
 
@@ -137,7 +162,7 @@ int Lsdktzjsz(const CurrentChange& c, int n1, int n2, int grade, int cls)
     const QString w1 = noticeDayName(c.changeDay1), w2 = noticeDayName(c.changeDay2);
     const QString p1 = PeriodLabel(c.changePeriod1), p2 = PeriodLabel(c.changePeriod2);
     const QString sp = QStringLiteral(" ");
-    if (!SwapNoticeHasDates()) {
+    if (!ChosenRangeNamesDates()) {
         const QString h = QStringLiteral("　　") + noticeShortDate(gRangeStartDate) + QStringLiteral(" 至 ")
             + noticeShortDate(gRangeEndDate) + QStringLiteral("期间，");
         noticeText(2) = h + cn + QStringLiteral("班 ") + w1 + sp + p1 + sp + course1

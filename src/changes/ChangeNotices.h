@@ -5,7 +5,9 @@
 // the class notice, 6 its salutation, 7 its body) for the print window to lay out.
 #include "changes/RecordFiles.h"
 
+#include <QDate>
 #include <QString>
+#include <vector>
 
 namespace changes {
 
@@ -13,13 +15,24 @@ namespace changes {
 // (school type 7).
 QString HBjm1(int grade, int cls);
 
-// True when a swap is worded with dates: a cycle of at most 7 days and a chosen range
-// (gRangeStartDate..gRangeEndDate) of at most 7 days. The swap itself checks the same before it records.
-bool SwapNoticeHasDates();
+// ---- The dates a temporary swap's notices name (the swap checks them before it records anything) -------
 
-// The dates of the chosen range (a one-day range stands for the week from its day) on which weekdays day1
-// and day2 (Monday 1) fall, as the dated notices name them ("２６年９月２日星期三"); "" for a weekday the
-// range does not reach.
+// True when the notices of a change name dates: the cycle has at most 7 days and the chosen range
+// gRangeStartDate..gRangeEndDate at most 7 days. A range of one day stands for a whole cycle from its
+// start. Otherwise the notices name the range, and any weekday of the cycle fits it.
+bool ChosenRangeNamesDates();
+// The dates that ChosenRangeNamesDates searches: from the range start, the days of the range; a one-day
+// range stands for the cycle from that day (the calendar week, or two weeks in a cycle of more than 7
+// days). Empty when the range is not two dates in order.
+std::vector<QDate> ChosenRangeDates();
+// The first of those dates that falls on weekday `day` (Monday 1 .. Sunday 7); invalid when none does.
+QDate DateOfWeekdayInChosenRange(int day);
+// True when a temporary swap of weekdays day1 and day2 can be announced for the chosen range: the notices
+// name the range, or each of the two weekdays has a date in it.
+bool SwapWeekdaysInChosenRange(int day1, int day2);
+
+// The dates of the chosen range (DateOfWeekdayInChosenRange) on which weekdays day1 and day2 (Monday 1) fall,
+// as the dated notices name them ("２６年９月２日星期三"); "" for a weekday the range does not reach.
 struct SwapDates {
     QString first;
     QString second;

@@ -210,43 +210,6 @@ bool RecordConcernsChosenRange(const QString& start, const QString& end)
     return start <= today && today <= end;
 }
 
-std::vector<QDate> ChosenRangeDates()
-{
-    const QDate start = RangeDateOf(gRangeStartDate), end = RangeDateOf(gRangeEndDate);
-    if (!start.isValid() || !end.isValid() || end < start)
-        return {};
-    // A one-day range stands for the cycle from that day: a cycle of up to 7 days is a calendar week, two
-    // weeks for a longer one.
-    qint64 days = start.daysTo(end) + 1;
-    if (days == 1)
-        days = gDaysPerWeek >= 8 ? 14 : 7;
-    std::vector<QDate> dates;
-    for (qint64 i = 0; i < days && i < 366; ++i)
-        dates.push_back(start.addDays(i));
-    return dates;
-}
-
-bool ChosenRangeNamesDates()
-{
-    const QDate start = RangeDateOf(gRangeStartDate), end = RangeDateOf(gRangeEndDate);
-    return gDaysPerWeek < 8 && start.isValid() && end.isValid() && end >= start && start.daysTo(end) + 1 <= 7;
-}
-
-QDate DateOfWeekdayInChosenRange(int day)
-{
-    for (const QDate& date : ChosenRangeDates())
-        if (date.dayOfWeek() == day)
-            return date;
-    return {};
-}
-
-bool SwapWeekdaysInChosenRange(int day1, int day2)
-{
-    if (!ChosenRangeNamesDates())
-        return true;
-    return DateOfWeekdayInChosenRange(day1).isValid() && DateOfWeekdayInChosenRange(day2).isValid();
-}
-
 void CopyLongTermToTemporaryLayer()
 {
     for (int d = gFirstWeekday; d <= gLastWeekday; ++d)

@@ -16,22 +16,6 @@ class TimetableStore;
 // (gRangeStartDate empty) the period must contain today.
 bool RecordConcernsChosenRange(const QString& start, const QString& end);
 
-// ---- The dates a temporary swap's notices name (the swap checks them before it records anything) -------
-
-// True when the notices of a change name dates: the cycle has at most 7 days and the chosen range
-// gRangeStartDate..gRangeEndDate at most 7 days. A range of one day stands for a whole cycle from its
-// start. Otherwise the notices name the range, and any weekday of the cycle fits it.
-bool ChosenRangeNamesDates();
-// The dates that ChosenRangeNamesDates searches: from the range start, the days of the range; a one-day
-// range stands for the cycle from that day (the calendar week, or two weeks in a cycle of more than 7
-// days). Empty when the range is not two dates in order.
-std::vector<QDate> ChosenRangeDates();
-// The first of those dates that falls on weekday `day` (Monday 1 .. Sunday 7); invalid when none does.
-QDate DateOfWeekdayInChosenRange(int day);
-// True when a temporary swap of weekdays day1 and day2 can be announced for the chosen range: the notices
-// name the range, or each of the two weekdays has a date in it.
-bool SwapWeekdaysInChosenRange(int day1, int day2);
-
 // Copies layer 1 into layer 2 for the school's week (days gFirstWeekday..gLastWeekday, periods
 // 1..gPeriodsPerDay): the cells of every class, of teachers 1..gTeacherCount and of rooms 1..gRoomCount.
 void CopyLongTermToTemporaryLayer();

@@ -47,12 +47,12 @@ protected:
 
 TEST_F(ChangeNoticesTest, TheWordingFollowsTheCycleAndTheRangeLength)
 {
-    EXPECT_TRUE(SwapNoticeHasDates()); // 7 days
+    EXPECT_TRUE(ChosenRangeNamesDates()); // 7 days
     setRange("2026/08/31", "2026/09/07");
-    EXPECT_FALSE(SwapNoticeHasDates()); // 8 days
+    EXPECT_FALSE(ChosenRangeNamesDates()); // 8 days
     setRange("2026/08/31", "2026/09/02");
     gDaysPerWeek = 10;
-    EXPECT_FALSE(SwapNoticeHasDates()); // a two-week cycle
+    EXPECT_FALSE(ChosenRangeNamesDates()); // a two-week cycle
     gDaysPerWeek = 5;
     // A one-day range stands for the week from its day: the dated wording, gDateRangeDays the cycle.
     setRange("2026/09/02", "2026/09/02");
@@ -119,6 +119,21 @@ TEST_F(ChangeNoticesTest, AWeekdayWithoutADateInTheRangeIsRefused)
         EXPECT_EQ(t[i], QStringLiteral("旧")) << i;
     EXPECT_FALSE(SwapNoticeDates(1, 3).found());
     EXPECT_TRUE(SwapNoticeDates(2, 4).found());
+}
+
+TEST_F(ChangeNoticesTest, TheNoticesRefuseExactlyTheSwapsThatTheSwapCheckRefuses)
+{
+    // The swap records first and composes the notices after: the two must judge a range alike, or a swap
+    // the check let through would end with the notices' refusal.
+    const std::pair<const char*, const char*> ranges[]
+        = { { "2026/09/01", "2026/09/03" }, { "2026/09/02", "2026/09/02" }, { "2026/08/31", "2026/09/07" },
+              { "", "" }, { "2026/09/06", "2026/08/31" } };
+    for (const auto& [start, end] : ranges) {
+        SCOPED_TRACE(std::string(start) + ".." + end);
+        setRange(start, end);
+        const bool allowed = SwapWeekdaysInChosenRange(1, 3);
+        EXPECT_EQ(Lsdktzjsz(swap(), 1, 2, 7, 1), allowed ? 0 : 1);
+    }
 }
 
 TEST_F(ChangeNoticesTest, ForcedChangeTextsLeaveOutTheTeachersThatAreNotThere)

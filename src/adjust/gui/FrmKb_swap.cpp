@@ -465,7 +465,7 @@ bool KbSwapMode::recordTemporarySwap(int grade, int cls)
     }
     // The notices name a date for each swapped weekday: a weekday the range does not hold is refused
     // before anything is written.
-    if (!schedule::SwapWeekdaysInChosenRange(s.mSwapDay1, s.mSwapDay2)) {
+    if (!changes::SwapWeekdaysInChosenRange(s.mSwapDay1, s.mSwapDay2)) {
         ShowInfo(QStringLiteral("　　所选临时调课的星期不在日历框选择的日期范围内，不能调课。"));
         dropChoice(grade, cls);
         return false;

@@ -149,6 +149,8 @@ void PreviewBox::fitToGrid(int from, int to)
     QTextDocument* doc = document();
     const QTextBlock last = doc->findBlock(std::max(from, to));
     QTextCursor c(doc);
+    // One edit block: the document is laid out once at its end, not after every format change.
+    c.beginEditBlock();
     for (QTextBlock b = doc->findBlock(from); b.isValid(); b = b.next()) {
         // Characters that do not fill their grid cell are followed by the missing space; collected
         // first, since changing a format splits the fragments being walked.
@@ -188,6 +190,7 @@ void PreviewBox::fitToGrid(int from, int to)
         if (b == last)
             break;
     }
+    c.endEditBlock();
 }
 
 // ---------------------------------------------------------------------------------------------------

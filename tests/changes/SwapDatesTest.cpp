@@ -2,11 +2,11 @@
 // date for each weekday when the cycle and the range have at most 7 days (a one-day range standing for a
 // whole cycle), and name the range otherwise.
 #include "core/Model.h"
-#include "schedule/RecordReplay.h"
+#include "changes/ChangeNotices.h"
 #include "support/TestEnv.h"
 
 using namespace Module1;
-using namespace schedule;
+using namespace changes;
 
 namespace {
 
