@@ -395,6 +395,10 @@ TEST_F(FrmDykbItemsTest, ScreenshotsOfSomeItems)
         const QImage shot = saveScreenshot(w, QStringLiteral("FrmDykb_item%1.png").arg(i));
         EXPECT_FALSE(shot.isNull());
     }
+    // The arrangement of a report table on page ③, its caption in dark blue.
+    item(w, 8);
+    w.TabDykb->setCurrentIndex(2);
+    EXPECT_FALSE(saveScreenshot(w, QStringLiteral("FrmDykb_item8_page3.png")).isNull());
 }
 
 TEST_F(FrmDykbItemsTest, SomeItemsForceTheirOutputMethod)
