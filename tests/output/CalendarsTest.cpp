@@ -228,6 +228,28 @@ TEST_F(CalendarsTest, RemarksHeadingAndRemarkCut)
     EXPECT_FALSE(boxTableLines().isEmpty());
 }
 
+TEST(CalendarWeeksTest, WeeksOfARangeByTheFirstWeekday)
+{
+    struct Case {
+        const char* start;
+        const char* end;
+        int weekStart;
+        int weeks;
+    };
+    const Case cases[] = {
+        { "2025/09/01", "2025/09/01", 0, 1 }, // a Monday alone
+        { "2025/09/01", "2025/09/07", 1, 1 }, // Monday to Sunday, weeks from Monday
+        { "2025/09/01", "2025/09/07", 0, 2 }, // the Sunday begins a second week
+        { "2025/09/01", "2026/01/15", 0, 20 }, // a term: one blank day, then 137 days
+        { "2025/09/01", "2026/06/27", 1, 43 }, // longer than the 30 weeks the box first offers
+        { "2026/01/01", "2026/12/31", 0, 53 }, { "2025/09/02", "2025/09/01", 0, 0 }, // reversed
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(
+            rangeWeekCount(QString::fromLatin1(c.start), QString::fromLatin1(c.end), c.weekStart), c.weeks)
+            << c.start << " " << c.end << " " << c.weekStart;
+}
+
 TEST_F(CalendarsTest, WeekBlankLines)
 {
     EXPECT_EQ(weekBlankLines(QStringLiteral("0305"), 3), std::make_pair(2, 3));

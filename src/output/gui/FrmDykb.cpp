@@ -60,6 +60,7 @@ FrmDykb::FrmDykb()
     , mSurface(std::make_unique<DykbPrintSurface>(*this))
     , mState(std::make_unique<output::PrintWindowState>())
     , mView(std::make_unique<output::PrintViewState>())
+    , mItemChoice(std::make_unique<DykbItemChoice>(*this))
 {
     setFont(windows::windowFont(QStringLiteral("宋体"), 9));
     setWindowTitle(QStringLiteral("打印导出"));

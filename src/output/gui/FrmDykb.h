@@ -7,6 +7,7 @@
 #include "output/gui/FrmDykb_calendar.h"
 #include "output/gui/FrmDykb_contents.h"
 #include "output/gui/FrmDykb_format.h"
+#include "output/gui/FrmDykb_itemchoice.h"
 #include "output/gui/FrmDykb_paper.h"
 #include "output/gui/FrmDykb_records.h"
 #include "output/gui/FrmDykb_surface.h"
@@ -77,6 +78,7 @@ class FrmDykb : public QWidget {
     friend class DykbPrintSurface;
     friend class DykbRecordsPart;
     friend class DykbToolbarPart;
+    friend class DykbItemChoice;
     friend void output::connectWeekBlankLines(FrmDykb& w);
 
 public:
@@ -133,7 +135,6 @@ public:
     int Bwfjs = 0, Bwfjshi = 0, Bwftyk = 0;
     int Bjm = 1, Kcm = 1, Jsm = 0, Jshim = 1;
     int Th = 0;
-    QString Zjkhlb;
     // The day's period counts when the window loaded.
     DykbSchoolFacts facts; // with the grades, the school type names and the substitution counts
     QString lastAction; // "打印" or "查看" after the toolbar acted
@@ -217,16 +218,8 @@ private:
     // The item is "课表" with the class, teacher or room timetables.
     bool weekTimetables() const;
     QCheckBox* checkByName(const QString& control) const;
-    // The rules an item change runs, before and after the item's print format is applied.
-    void runItemRules();
-    void runRulesAfterFormat();
     // The parts of a timetable-kind change: the per-kind rules and what the merged timetable asks first.
     void kindRules();
-    // The parts of an item change: the output method the item forces, the lists, mode word and date range
-    // of the item, the options restored from its print format.
-    void forceOutputMethod();
-    void itemLists();
-    void restoreItemOptions();
     bool startMergedTimetable();
     void connectRuleHandlers();
 
@@ -244,8 +237,11 @@ private:
     bool mUnloaded = false;
     DykbPlacement mPlacement;
     bool mPagesFolded = false;
-    // The caller's mode word while a calendar item has put its own word in its place ("" otherwise).
-    QString mModeBeforeCalendar;
+    // The choice of an item (CmbXiangmu_Click forwards to it).
+    std::unique_ptr<DykbItemChoice> mItemChoice;
+
+public:
+    DykbItemChoice& itemChoice() const { return *mItemChoice; }
 };
 
 namespace output {

@@ -621,11 +621,7 @@ void DykbAttachmentsPage::CmbZjkkjs_Click()
         CmbZjkkjs->setEnabled(false);
         return;
     }
-    const int blanks = leadingNumber(CmbZjkkjs->currentText());
     w.contents().Bxjc();
-    if (gOperationMode == u"进度表" || gOperationMode == u"行事历")
-        w.Zjkhlb += NumberZeroPadded(2, leadingNumber(w.format().cmbXslzc()->currentText()))
-            + NumberZeroPadded(2, blanks);
     field(9) = NumberText(CmbZjkkjs->currentIndex());
     outdated();
 }

@@ -321,7 +321,9 @@ void DykbContentsPage::build(QWidget* page)
     FraKszc = frame(page, "FraKszc", u"考试周次");
     CmbKszc = combo(FraKszc, "CmbKszc", numbers(1, 30));
     vbox(FraKszc)->addWidget(CmbKszc);
-    column(cols, { FraXiangmu, FraKb, row(page, { LblBxkbzs[0], LblBxkbzs[1] }) });
+    QWidget* count = row(page, { LblBxkbzs[0], LblBxkbzs[1] });
+    count->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred); // the count does not widen its column
+    column(cols, { FraXiangmu, FraKb, count });
     column(cols, { FraQx, FraXzjsfs, ChkHwkkb });
     column(cols, { FraYktj, FraKkbzs, FraKszc });
 
@@ -495,6 +497,8 @@ void DykbContentsPage::build(QWidget* page)
     cols->addWidget(FraKc, 2);
     cols->addWidget(FraJs, 3);
     cols->addWidget(FraJshi, 2);
+    // With every list frame hidden (the calendars) the free room stays empty at the right.
+    cols->addStretch();
 }
 
 void DykbContentsPage::arrangeForOutputMethod()

@@ -425,11 +425,8 @@ void DykbFormatPage::arrangeForOutputMethod()
         return;
     OptCz[0]->setEnabled(true);
     ChkTsth->setEnabled(true);
-    if (w.itemIn({ Item::ActivityCalendar, Item::TeachingProgress })) {
-        LblXslzc->show();
-        CmbXslzc->show();
-        CmbXslzc->setCurrentIndex(0);
-    }
+    if (w.itemIn({ Item::ActivityCalendar, Item::TeachingProgress }))
+        w.itemChoice().showWeekBox(); // the weeks of the range, from the first
 }
 
 // ---- Handlers ---------------------------------------------------------------------------------------------

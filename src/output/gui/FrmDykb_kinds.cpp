@@ -282,7 +282,7 @@ void FrmDykb::CmbKbzl_Click()
         }
     }
     // The rules that read what the applied format and the steps above set; a box they hide keeps no tick.
-    runRulesAfterFormat();
+    itemChoice().runRulesAfterFormat();
     Dydcjz();
     ProgressBar1->setValue(0);
 }

@@ -91,23 +91,6 @@ void DykbRecordsPart::connectHandlers()
     userPicks(c.dtPicker1(), &gRangeStartDate, [this] { DTPicker1_Change(); });
     userPicks(c.dtPicker2(), &gRangeEndDate, [this] { DTPicker2_Change(); });
     g.connect(c.cmdScgqjl(), &QPushButton::clicked, [this] { CmdScgqjl_Click(); });
-    // A record table chosen: its query options and record states are shown, the query option stored for it
-    // (chosen by the item's print format) applies; expired records can be deleted from the temporary
-    // change table.
-    g.onClick(c.cmbXiangmu(), [this] {
-        const bool records = w.itemIn({ Item::LessonChanges, Item::Substitutions });
-        w.contents().fraXzjlfs()->setVisible(records);
-        w.contents().fraBtqxjl()->setVisible(records);
-        w.contents().cmdScgqjl()->setVisible(w.item() == Item::LessonChanges);
-        if (!records)
-            return;
-        // For the record tables the box adds the column of the dates the records were written.
-        w.attachments().chkBwzfbfjs()->setText(QStringLiteral("附安排日期"));
-        const auto& options = w.contents().optXzjlfs();
-        for (int i = 0; i < 9; ++i)
-            if (options[static_cast<std::size_t>(i)]->isChecked())
-                Xzjlfs(i);
-    });
 }
 
 void DykbRecordsPart::OptXzjlfs_Click(int index)

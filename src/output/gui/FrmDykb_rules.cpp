@@ -90,55 +90,7 @@ void FrmDykb::Sjshikb()
     RichTextBoxZb->clear();
 }
 
-// ---- Running the rules ------------------------------------------------------------------------------------
-
-void FrmDykb::runItemRules()
-{
-    Xczcqsxq();
-    attachments().Bwfbfjskmc();
-    attachments().Gnjkhxsyc();
-    format().Kbfbfsxsyc();
-    attachments().Zhlsdktzxsyc();
-    contents().Yktjxsycyxjz();
-    attachments().Jhjxsycyxjz();
-    attachments().Bwftykxsyc();
-    paper().Spjgjjxsyc();
-    paper().Szjgjjxsyc();
-    paper().Hskxsyc();
-    attachments().Btydxsyc();
-    format().Czthycxs();
-    format().Spdqfsxsyc();
-    format().Szdqfsxsyc();
-    paper().Gbbgwzsmxsyc();
-    format().Bfthxsyc();
-    format().Bwjslszj();
-    format().Fzgsxsyc();
-    format().Sclzxmkgxsyc();
-    paper().Mypsmpzsxsyc();
-    contents().Bxsxsyc();
-    format().Zwhgkxsyc();
-    format().Zwlkkxsyc();
-    attachments().Zdsxbtzhxsyc();
-    attachments().Lpkhbxsyc();
-    format().Slkxsyc();
-    contents().Wbxs();
-}
-
-void FrmDykb::runRulesAfterFormat()
-{
-    // These read options the applied format sets; a box they hide keeps no tick.
-    attachments().Bwfjshixsyc();
-    attachments().Bhjmxsyc();
-    format().Thxsyc();
-    attachments().Bwzfbfjsxsyc();
-    attachments().Bwfbfjskmc();
-    paper().Btxsyc();
-    contents().Njbjxsyc();
-    contents().Kcxsyc();
-    attachments().Fjsdmxsyc();
-    attachments().Bhjmxsyc();
-    paper().Fjztxsyc();
-}
+// ---- Handlers of the options the rules read ---------------------------------------------------------------
 
 void FrmDykb::connectRuleHandlers()
 {

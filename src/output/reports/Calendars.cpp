@@ -76,13 +76,19 @@ struct WeekLayout {
     int weeks = 0;
 };
 
+// The days of week 1 before the start of the range.
+int firstWeekBlanks(const QString& start, int weekStart)
+{
+    const int startDay = DateFromText(start).dayOfWeek() % 7; // 0 Sunday
+    return ((startDay - weekStart) % 7 + 7) % 7;
+}
+
 WeekLayout weekLayout(const PrintWindowState& s)
 {
     WeekLayout l;
     l.days = HBxts(gRangeStartDate, gRangeEndDate);
     l.weekStart = std::max(s.CmbMzksxq.index, 0) % 7;
-    const int startDay = DateFromText(gRangeStartDate).dayOfWeek() % 7; // 0 Sunday
-    l.firstBlanks = ((startDay - l.weekStart) % 7 + 7) % 7;
+    l.firstBlanks = firstWeekBlanks(gRangeStartDate, l.weekStart);
     l.weeks = (l.firstBlanks + l.days + 6) / 7;
     return l;
 }
@@ -655,6 +661,14 @@ QString Jbz(int Mlzs)
             = platform::FullBlanks(before) + QStringLiteral("备注") + platform::FullBlanks(Mlzs - 2 - before);
     }
     return text + QStringLiteral("┃");
+}
+
+int rangeWeekCount(const QString& start, const QString& end, int weekStart)
+{
+    const int days = HBxts(start, end);
+    if (days <= 0)
+        return 0;
+    return (firstWeekBlanks(start, ((weekStart % 7) + 7) % 7) + days + 6) / 7;
 }
 
 QString HYr(const PrintWindowState& s, const QString& date)

@@ -23,6 +23,10 @@ QString Jbz(int Mlzs);
 // half-width digits " 9月 2日".
 QString HYr(const PrintWindowState& s, const QString& date);
 
+// The rows of weeks a range of dates ("YYYY/MM/DD") takes when each week begins on weekday `weekStart`
+// (0 Sunday … 6 Saturday); 0 for an empty or reversed range.
+int rangeWeekCount(const QString& start, const QString& end, int weekStart);
+
 // The extra blank lines of week `week` from the packed groups of mWeekBlankLines ("0305": week 3, five
 // lines): half of each group's lines (rounded down) go above the week, the rest below. Groups of one week
 // add up; groups of other weeks and an incomplete last group change nothing.

@@ -97,6 +97,23 @@ TEST_F(FrmDykbRulesTest, EachChoiceShowsItsOptions)
         { 12, 0, 0, 1, "LstYrgs", true },
         { 0, 0, 0, 1, "LstYrgs", false },
         { 0, 0, 0, 0, "FraXqrq", false },
+        // The week box of the plans and the last column of the calendars only in own printing.
+        { 12, 0, 0, 1, "CmbXslzc", true },
+        { 12, 0, 1, 1, "CmbXslzc", false },
+        { 11, 0, 1, 1, "CmbMlzs", false },
+        { 6, 0, 1, 1, "CmbMlzs", true },
+        // Blank timetables count their copies; periods, blank periods and the fill colour for timetables in
+        // the advanced level.
+        { 0, 7, 0, 1, "FraKkbzs", true },
+        { 0, 0, 0, 1, "FraKkbzs", false },
+        { 0, 0, 0, 1, "FraJc", true },
+        { 0, 0, 0, 0, "FraJc", false },
+        { 15, 0, 0, 1, "FraJc", false },
+        { 0, 0, 0, 1, "CmbZjkkjs", true },
+        { 0, 0, 0, 0, "CmbZjkkjs", false },
+        { 0, 0, 1, 1, "FraDise", true },
+        { 0, 0, 0, 1, "FraDise", false },
+        { 8, 0, 1, 1, "FraDise", false },
     };
     FrmDykb& w = open();
     for (const Shown& c : cases) {
@@ -104,10 +121,8 @@ TEST_F(FrmDykbRulesTest, EachChoiceShowsItsOptions)
                                         << " level " << c.level << " " << c.control);
         choose(w, c.item, c.kind, c.excel, c.level);
         EXPECT_EQ(shown(w, c.control), c.visible);
-        // Running the rules again changes nothing.
-        w.CmbXiangmu_Click();
-        if (c.item == 0)
-            w.CmbKbzl_Click();
+        // Choosing the same again changes nothing (choosing "课表" returns to class timetables first).
+        choose(w, c.item, c.kind, c.excel, c.level);
         EXPECT_EQ(shown(w, c.control), c.visible);
     }
 }

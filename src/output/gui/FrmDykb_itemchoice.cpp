@@ -1,0 +1,823 @@
+// The print-and-export window's choice of an item: what the item forces, shows, captions and restores, in
+// the order the window needs it (later steps read what earlier ones set), ending with the item's stored
+// print format applied and the rules that read it.
+#include "output/gui/FrmDykb_itemchoice.h"
+
+#include "changes/CalendarWindowLink.h"
+#include "core/Formatting.h"
+#include "core/Model.h"
+#include "output/gui/FrmDykb.h"
+#include "output/gui/FrmDykb_kit.h"
+#include "output/layout/PageGeometry.h"
+#include "output/reports/Calendars.h"
+#include "output/state/LayoutOptions.h"
+#include "output/state/PrintFormatSettings.h"
+#include "output/state/PrintOptions.h"
+#include "platform/gui/Controls.h"
+#include "windows/gui/WindowKit.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <algorithm>
+#include <cmath>
+
+using namespace Module1;
+using dykbkit::storedIndex;
+using Item = output::PrintItem;
+using Kind = output::TimetableKind;
+
+namespace {
+
+bool calendarModeWord(const QString& mode)
+{
+    return mode == u"校历" || mode == u"行事历" || mode == u"进度表" || mode == u"年历";
+}
+
+// Fills a list without running its handler, then chooses entry `index` as the user would (-1 chooses
+// nothing and leaves the first entry shown).
+void refillList(QComboBox* box, const QStringList& entries, int index)
+{
+    {
+        const QSignalBlocker quiet(box);
+        box->clear();
+        box->addItems(entries);
+        if (index >= 0)
+            box->setCurrentIndex(-1);
+    }
+    if (index >= 0)
+        box->setCurrentIndex(std::min(index, box->count() - 1));
+}
+
+// A name list runs down in columns as wide as a code and the longest name (`nameWidth` characters + 2).
+void columnsByName(QListWidget* list, int nameWidth)
+{
+    list->setGridSize(QSize(windows::twipsToPixels((nameWidth + 2) * 200), list->fontMetrics().height() + 2));
+}
+
+// The teacher frame of the record tables is narrow; elsewhere it takes the room the page gives it.
+void limitWidth(QWidget* frame, int twips)
+{
+    frame->setMaximumWidth(twips > 0 ? windows::twipsToPixels(twips) : QWIDGETSIZE_MAX);
+}
+
+} // namespace
+
+DykbItemChoice::DykbItemChoice(FrmDykb& frame)
+    : w(frame)
+{
+    LblSm2 = new QLabel(QStringLiteral("　　本表不是根据课表而是根据“班级排课数据”统计的结果"), &w);
+    LblSm2->setObjectName(QStringLiteral("LblSm(2)"));
+    LblSm2->setWordWrap(true);
+    LblSm2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QPalette p = LblSm2->palette();
+    p.setColor(QPalette::WindowText, QColor(0, 0, 192));
+    LblSm2->setPalette(p);
+    LblSm2->hide();
+    w.installEventFilter(this);
+}
+
+bool DykbItemChoice::eventFilter(QObject* watched, QEvent* event)
+{
+    // The frame places its boxes when it is resized; the note goes under the footnote box afterwards.
+    if (watched == &w && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
+        QMetaObject::invokeMethod(
+            this, [this] { placeNote(); }, Qt::QueuedConnection);
+    return QObject::eventFilter(watched, event);
+}
+
+void DykbItemChoice::placeNote()
+{
+    const QRect box = w.TxtFz->geometry();
+    const int top = box.bottom() + windows::twipsToPixels(120);
+    const int bottom = windows::twipsToPixels(3180) - 2;
+    LblSm2->setGeometry(box.left(), top, std::max(box.width(), windows::twipsToPixels(1500)),
+        std::max(bottom - top, LblSm2->fontMetrics().height() * 3));
+}
+
+void DykbItemChoice::choose(QRadioButton* option)
+{
+    if (option->isChecked())
+        emit option->toggled(true);
+    else
+        option->setChecked(true);
+}
+
+void DykbItemChoice::storedIndexInto(QComboBox* box, int kind, int field)
+{
+    const int index = std::max(0, storedIndex(kind, field));
+    if (index < box->count())
+        box->setCurrentIndex(index);
+}
+
+// ---- The choice -------------------------------------------------------------------------------------------
+
+void DykbItemChoice::CmbXiangmu_Click()
+{
+    // 1, 2.
+    if (!gUserEventsEnabled)
+        return;
+    w.Xiangmu = w.contents().cmbXiangmu()->currentIndex();
+    // A calendar item's mode word stands only while a calendar is chosen; the caller's word comes back, so
+    // that the date range, the titles and closing the window follow the chosen item.
+    const bool calendar = w.itemIn(
+        { Item::SchoolCalendar, Item::ActivityCalendar, Item::TeachingProgress, Item::YearCalendar });
+    if (!calendar && !mModeBeforeCalendar.isEmpty()) {
+        gOperationMode = mModeBeforeCalendar;
+        mModeBeforeCalendar.clear();
+    }
+    forceOutputMethod(); // 3
+    arrangementAndStartDate(); // 4
+    runItemRules(); // 5
+    levelLayout(); // 6
+    w.paper().Btxsyc(); // 7
+    enableByItem(); // 8 to 10
+    placeSelectionFrames(); // 11
+    // 12.
+    DykbAttachmentsPage& a = w.attachments();
+    DykbContentsPage& c = w.contents();
+    a.Bwzfbfjsxsyc();
+    a.Bwfbfjskmc();
+    c.Njbjxsyc();
+    c.Kcxsyc();
+    // 13.
+    LblSm2->setVisible(w.Xiangmu >= 5 && w.Xiangmu <= 9);
+    attachmentCaptions(); // 14
+    singleItemOptions(); // 15 to 18
+    widthsAndLastColumn(); // 19, 20
+    dateRangeAndWidthLists(); // 21 to 26
+    itemFrames(); // 27
+    // 28.
+    c.fraKkbzs()->setVisible(w.timetablesOf({ Kind::Blank }));
+    calendarFrames(); // 29
+    restoreItemOptions(); // 30
+    // 31.
+    if (w.item() == Item::TeacherAssignments)
+        c.lblBxkbzs()[1]->setText(NumberText(gTeacherArrayBound));
+    // 32.
+    c.refreshTitle();
+    w.Dydcjz();
+    // 33.
+    if (w.timetablesOf({ Kind::Teacher }) && gOutputToExcel == 1)
+        w.format().txtZwhg()->setText(NumberText(std::lround(output::HHg(w.options(), w.view()))));
+    // 34.
+    if (w.item() != Item::Timetables)
+        a.chkJbt()->setChecked(true);
+    // 35, and the rules that read what the applied format set.
+    w.Xsdysz();
+    runRulesAfterFormat();
+    // The record tables show the selection frames of their query, whatever the rules above showed.
+    if (w.itemIn({ Item::LessonChanges, Item::Substitutions }))
+        for (int i = 0; i < static_cast<int>(c.optXzjlfs().size()); ++i)
+            if (c.optXzjlfs()[static_cast<std::size_t>(i)]->isChecked())
+                w.records().Xzjlfs(i);
+}
+
+void DykbItemChoice::forceOutputMethod()
+{
+    std::array<QRadioButton*, 2>& method = w.OptDyfs;
+    if (w.item() == Item::SchoolConditions) {
+        method[0]->setEnabled(true);
+        choose(method[0]);
+        method[1]->setEnabled(false);
+        gOutputToExcel = 0;
+    } else if (w.item() == Item::ClassCourses) {
+        method[0]->setEnabled(false);
+        method[1]->setEnabled(true);
+        choose(method[1]);
+        gOutputToExcel = 1;
+    } else {
+        method[0]->setEnabled(true);
+        method[1]->setEnabled(true);
+    }
+}
+
+void DykbItemChoice::arrangementAndStartDate()
+{
+    DykbFormatPage& f = w.format();
+    DykbAttachmentsPage& a = w.attachments();
+    if (w.item() != Item::Timetables) {
+        f.fraPlfs()->setTitle(QStringLiteral("表格排列方式"));
+        f.optPl()[1]->setText(QStringLiteral("横"));
+        f.optPl()[0]->setText(QStringLiteral("竖"));
+        a.fraQyrq()->hide();
+        a.chkFzxsj()->hide();
+        return;
+    }
+    f.fraPlfs()->setTitle(QStringLiteral("课表排列方式"));
+    f.optPl()[1]->setText(QStringLiteral("横（行星期列节次）"));
+    f.optPl()[0]->setText(QStringLiteral("竖（列星期行节次）"));
+    a.fraQyrq()->show();
+    a.chkFzxsj()->setVisible(gHasBellSchedule == 1);
+    a.chkBwzfbfjs()->setText(QStringLiteral("表外只附部分教师"));
+}
+
+void DykbItemChoice::levelLayout()
+{
+    DykbFormatPage& f = w.format();
+    DykbAttachmentsPage& a = w.attachments();
+    DykbContentsPage& c = w.contents();
+    if (w.item() != Item::Timetables || gInterfaceLevel != 1) {
+        a.cmbZjkkjs()->hide();
+        a.lblZjkk()->hide();
+        f.fraPlfs()->setTitle(QStringLiteral("表格排列方式"));
+        f.optPl()[1]->setText(QStringLiteral("横"));
+        f.optPl()[0]->setText(QStringLiteral("竖"));
+        c.fraJc()->hide();
+        // The caption in dark blue tells that the arrangement is of the whole table, not of a timetable.
+        platform::setStyleSheetIfChanged(f.fraPlfs(), QStringLiteral("QGroupBox::title { color: #0000C0; }"));
+        a.chkJbt()->setChecked(true);
+        a.chkJbt()->setEnabled(false);
+        f.fraDise()->hide();
+        return;
+    }
+    platform::setStyleSheetIfChanged(f.fraPlfs(), QStringLiteral("QGroupBox::title { color: black; }"));
+    a.cmbZjkkjs()->show();
+    a.lblZjkk()->show();
+    c.fraXq()->show();
+    c.fraJc()->show();
+    a.chkJbt()->setEnabled(true);
+    {
+        // Cleared without storing: the title choice kept in the kind's format comes back with the kind.
+        const QSignalBlocker keepStored(a.chkJbt());
+        a.chkJbt()->setChecked(false);
+    }
+    f.fraDise()->setVisible(gOutputToExcel == 1);
+}
+
+void DykbItemChoice::enableByItem()
+{
+    DykbContentsPage& c = w.contents();
+    // 8. The notices and the conditions are saved as plain text.
+    if (w.itemIn({ Item::SchoolConditions, Item::Notices }))
+        w.LstWjzl->setCurrentRow(0);
+    // 9, 10.
+    const bool byClass = w.itemIn({ Item::Timetables, Item::LessonChanges, Item::Substitutions,
+        Item::ClassCourses, Item::TeacherAssignments });
+    c.optBj()->setEnabled(byClass);
+    const bool changed = byClass && !gTempChangedClassList.isEmpty();
+    c.chkddkbj()->setEnabled(changed);
+    c.chkddkjs()->setEnabled(changed);
+    c.chkddkjshi()->setEnabled(changed);
+}
+
+void DykbItemChoice::placeSelectionFrames()
+{
+    DykbContentsPage& c = w.contents();
+    DykbFormatPage& f = w.format();
+    const bool records = w.itemIn({ Item::LessonChanges, Item::Substitutions });
+    c.fraXzjlfs()->setVisible(records);
+    c.fraBtqxjl()->setVisible(records);
+    if (records) {
+        limitWidth(c.fraJs(), 3683);
+        limitWidth(c.fraJshi(), 3683);
+        columnsByName(c.lstJs(), gTeacherNameWidth);
+        if (gRoomCount > 0)
+            columnsByName(c.lstJshi(), gRoomNameWidth);
+        f.fraJsm()->setTitle(QStringLiteral("日期"));
+        const int kind = w.HXmkb();
+        const int dates = std::max(0, storedIndex(kind, 53));
+        if (dates < static_cast<int>(f.optJsm().size()))
+            choose(f.optJsm()[static_cast<std::size_t>(dates)]);
+        f.optJsm()[1]->setText(QStringLiteral("月-日"));
+        f.optJsm()[2]->hide();
+        f.optJsm()[0]->setText(QStringLiteral("年-月-日"));
+        choose(c.optQx());
+        recordQueryFrames(w.item() == Item::Substitutions);
+        return;
+    }
+    limitWidth(c.fraJs(), 0);
+    limitWidth(c.fraJshi(), 0);
+    f.fraJsm()->setTitle(QStringLiteral("教师名"));
+    f.optJsm()[1]->setText(QStringLiteral("1字简称"));
+    f.optJsm()[2]->show();
+    f.optJsm()[0]->setText(QStringLiteral("姓名"));
+    choose(c.optQx());
+    c.cmdScgqjl()->hide();
+    if (w.itemIn({ Item::TeacherAssignments, Item::TeacherNames }))
+        columnsByName(c.lstJs(), gTeacherNameWidth);
+    if (w.item() == Item::RoomUsage && gRoomCount > 0)
+        columnsByName(c.lstJshi(), gRoomNameWidth);
+}
+
+void DykbItemChoice::recordQueryFrames(bool substitutions)
+{
+    DykbContentsPage& c = w.contents();
+    const QString x = substitutions ? QStringLiteral("代") : QStringLiteral("调");
+    const QString records = QStringLiteral("课记录");
+    c.cmdScgqjl()->setText(QStringLiteral("删除今天已过期的临时") + x + records);
+    c.fraBtqxjl()->setTitle(QStringLiteral("不同期限的临时") + x + records);
+    c.chkBtqxjl()[0]->setText(QStringLiteral("今天已过期的临时") + x + records);
+    c.chkBtqxjl()[1]->setText(QStringLiteral("今天正在期的临时") + x + records);
+    c.chkBtqxjl()[2]->setText(QStringLiteral("今天未到期的临时") + x + records);
+    w.attachments().chkZhlsdktz()->setText(QStringLiteral("转换成临时") + x + QStringLiteral("课通知"));
+    c.fraXzjlfs()->setTitle(QStringLiteral("查询临时") + x + QStringLiteral("课记录的方式"));
+    c.cmdScgqjl()->setVisible(!substitutions);
+    // For the record tables the partial-list box adds the column of the dates the records were written.
+    w.attachments().chkBwzfbfjs()->setText(QStringLiteral("附安排日期"));
+    // The query stored for the table chosen, then applied.
+    const int query = std::max(0, storedIndex(w.HXmkb(), 6));
+    if (query < static_cast<int>(c.optXzjlfs().size())) {
+        choose(c.optXzjlfs()[static_cast<std::size_t>(query)]);
+        w.records().Xzjlfs(query);
+    }
+}
+
+void DykbItemChoice::attachmentCaptions()
+{
+    QCheckBox* below = w.attachments().chkBwfjs();
+    below->setVisible(w.itemIn({ Item::Timetables, Item::TeacherAssignments }));
+    if (w.item() == Item::TeacherAssignments)
+        below->setText(QStringLiteral("班主任加1节班会"));
+    else if (w.item() == Item::Timetables)
+        below->setText(
+            w.kind() == Kind::TeacherOverview ? QStringLiteral("附班主任") : QStringLiteral("课表外附教师"));
+}
+
+void DykbItemChoice::singleItemOptions()
+{
+    DykbAttachmentsPage& a = w.attachments();
+    DykbContentsPage& c = w.contents();
+    DykbFormatPage& f = w.format();
+    // 15.
+    switch (w.item()) {
+    case Item::SchoolConditions:
+        choose(w.OptDyfs[0]);
+        gOutputToExcel = 0;
+        break;
+    case Item::ClassCourses:
+        a.chkBhjm()->setText(QStringLiteral("附各科每周节数"));
+        output::printSetting(w.HXmkb(), 8) = QStringLiteral("1");
+        output::printSetting(w.HXmkb(), 7) = QStringLiteral("1");
+        a.chkBwzfbfjs()->setChecked(true);
+        choose(w.OptDyfs[1]);
+        gOutputToExcel = 1;
+        break;
+    case Item::TeacherAssignments:
+        a.chkBhjm()->setText(QStringLiteral("附各班每周节数"));
+        break;
+    case Item::RoomUsage:
+        a.chkBhjm()->setText(QStringLiteral("附各室每周节数"));
+        break;
+    case Item::TeachersBySubject:
+    case Item::TeachersByGrade:
+        a.chkBhjm()->setText(QStringLiteral("附同一教师多组出现标志"));
+        break;
+    default:
+        break;
+    }
+    // 16. How teachers are chosen.
+    if (w.item() == Item::TeacherAssignments) {
+        c.fraXzjsfs()->show();
+        choose(c.optXzjsfs()[0]);
+        c.chkQbkc()->setEnabled(true);
+    } else if (w.item() == Item::RoomUsage) {
+        c.fraXzjsfs()->hide();
+        choose(c.optXzjsfs()[0]);
+    } else
+        c.fraXzjsfs()->hide();
+    // 17.
+    const bool assignments = w.item() == Item::TeacherAssignments;
+    a.chkLpkhb()->setText(assignments ? QStringLiteral("统一课代码代替班级") : QStringLiteral("连排课合并"));
+    f.chkTh()->setText(assignments ? QStringLiteral("每位教师占用一行") : QStringLiteral("格内课程教师同行"));
+    // 18.
+    if (w.item() == Item::RoomUsage)
+        a.chkFjsjshidm()->setText(QStringLiteral("附教室代码"));
+    else if (w.itemIn({ Item::HeadTeachers, Item::ClassCourses, Item::TeacherAssignments,
+                 Item::TeachersBySubject, Item::TeachersByGrade }))
+        a.chkFjsjshidm()->setText(QStringLiteral("附教师代码"));
+    a.Fjsdmxsyc();
+}
+
+void DykbItemChoice::widthsAndLastColumn()
+{
+    DykbAttachmentsPage& a = w.attachments();
+    DykbContentsPage& c = w.contents();
+    DykbFormatPage& f = w.format();
+    const bool ownPrinting = gOutputToExcel == 0;
+    const bool plans = w.itemIn({ Item::ActivityCalendar, Item::TeachingProgress });
+    // 19.
+    if (plans) {
+        a.lblZjmgkd()->setText(w.item() == Item::ActivityCalendar ? QStringLiteral("增加工作安排宽度")
+                                                                  : QStringLiteral("增加教学内容宽度"));
+        if (ownPrinting) {
+            a.lblZjkk()->setText(QStringLiteral("该周增加空白行数"));
+            if (f.cmbXslzc()->count() > 0)
+                f.cmbXslzc()->setCurrentIndex(0);
+            if (gInterfaceLevel == 1)
+                for (QWidget* x : std::initializer_list<QWidget*> {
+                         a.lblZjmgkd(), a.cmbZjmgkd(), a.lblZjkk(), a.cmbZjkkjs() })
+                    x->show();
+        }
+    } else
+        a.lblZjmgkd()->setText(QStringLiteral("增加每格宽度字数"));
+    // 20.
+    const bool calendars = w.itemIn(
+        { Item::SchoolCalendar, Item::ActivityCalendar, Item::TeachingProgress, Item::YearCalendar });
+    const bool lastColumn
+        = w.itemIn({ Item::TeacherAssignments, Item::RoomUsage }) || (calendars && ownPrinting);
+    f.lblMlkd()->setVisible(lastColumn);
+    f.cmbMlzs()->setVisible(lastColumn);
+    if (w.itemIn({ Item::TeacherAssignments, Item::RoomUsage }))
+        refillList(f.cmbMlzs(), output::lastColumnEntries(gPrintClassNameWidth), 0);
+    if (calendars)
+        c.fraKszc()->setVisible(w.item() != Item::YearCalendar);
+}
+
+void DykbItemChoice::dateRangeAndWidthLists()
+{
+    DykbAttachmentsPage& a = w.attachments();
+    DykbContentsPage& c = w.contents();
+    DykbFormatPage& f = w.format();
+    const bool calendars = w.itemIn(
+        { Item::SchoolCalendar, Item::ActivityCalendar, Item::TeachingProgress, Item::YearCalendar });
+    const bool plans = w.itemIn({ Item::ActivityCalendar, Item::TeachingProgress });
+    // 21.
+    if (calendars) {
+        c.fraRqfw()->show();
+        refillList(f.cmbMlzs(), dykbkit::numbers(0, 30), plans ? 7 : 6);
+        storedIndexInto(f.cmbMzksxq(), w.HXmkb(), 15);
+        f.fraSzbqj()->show();
+    } else {
+        c.fraRqfw()->hide();
+        w.Xczcqsxq();
+        f.fraSzbqj()->hide();
+    }
+    // 22.
+    c.fraRqfw()->setTitle(w.itemIn({ Item::LessonChanges, Item::Substitutions })
+            ? QStringLiteral("筛选的日期范围")
+            : QStringLiteral("日期范围"));
+    // 23. Term calendars may narrow their cells; the other tables only widen them.
+    const bool termCalendars = calendars && w.item() != Item::YearCalendar;
+    if (termCalendars) {
+        refillList(a.cmbZjkkjs(), dykbkit::numbers(0, 5), -1);
+        refillList(a.cmbZjmgkd(), dykbkit::numbers(w.item() == Item::SchoolCalendar ? -1 : -5, 9), -1);
+        storedIndexInto(a.cmbZjmgkd(), w.HXmkb(), 10);
+    } else
+        refillList(a.cmbZjmgkd(), dykbkit::numbers(0, 9), -1);
+    // 24.
+    if (plans && gOutputToExcel == 0)
+        showWeekBox();
+    else {
+        f.cmbXslzc()->hide();
+        f.lblXslzc()->hide();
+    }
+    // 25.
+    DykbPaperPage& p = w.paper();
+    if (w.itemIn({ Item::TeacherAssignments, Item::TeacherNames })) {
+        c.chkHwkkb()->setText(QStringLiteral("含无课的教师"));
+        if (w.item() == Item::TeacherNames)
+            p.lblMpzs()->setText(QStringLiteral("　　每行人数"));
+    } else if (w.item() == Item::RoomUsage)
+        c.chkHwkkb()->setText(QStringLiteral("含无课的教室"));
+    else {
+        c.chkHwkkb()->setText(QStringLiteral("含无课的课表"));
+        p.lblMpzs()->setText(QStringLiteral("每横排含课表张数"));
+    }
+    // 26.
+    storedIndexInto(a.cmbZjmgkd(), w.HXmkb(), 10);
+    f.Fzgsxsyc();
+}
+
+void DykbItemChoice::showWeekBox()
+{
+    DykbFormatPage& f = w.format();
+    const int weeks = output::rangeWeekCount(
+        gRangeStartDate, gRangeEndDate, std::max(0, f.cmbMzksxq()->currentIndex()) % 7);
+    refillList(f.cmbXslzc(), dykbkit::numbers(1, std::max(1, weeks)), 0);
+    f.cmbXslzc()->show();
+    f.lblXslzc()->show();
+}
+
+// ---- Frames of each item ----------------------------------------------------------------------------------
+
+void DykbItemChoice::itemFrames()
+{
+    switch (w.item()) {
+    case Item::Timetables:
+        timetableFrames();
+        break;
+    case Item::SchoolCalendar:
+        w.format().Bwjslszj();
+        takeCalendarModeWord();
+        w.format().lstYrgs()->setCurrentRow(
+            std::clamp(storedIndex(21, 53), 0, std::max(0, w.format().lstYrgs()->count() - 1)));
+        break;
+    case Item::ActivityCalendar:
+    case Item::TeachingProgress:
+        takeCalendarModeWord();
+        break;
+    case Item::YearCalendar:
+        w.format().Bwjslszj();
+        w.contents().Ckyc();
+        w.contents().Ksjsrq();
+        takeCalendarModeWord();
+        storedIndexInto(w.format().cmbMzksxq(), 24, 15);
+        // The year calendar writes its days as the school calendar does.
+        w.format().lstYrgs()->setCurrentRow(
+            std::clamp(storedIndex(21, 53), 0, std::max(0, w.format().lstYrgs()->count() - 1)));
+        break;
+    default:
+        reportFrames();
+        break;
+    }
+}
+
+void DykbItemChoice::takeCalendarModeWord()
+{
+    if (!calendarModeWord(gOperationMode))
+        mModeBeforeCalendar = gOperationMode;
+    switch (w.item()) {
+    case Item::SchoolCalendar:
+        gOperationMode = QStringLiteral("校历");
+        break;
+    case Item::ActivityCalendar:
+        gOperationMode = QStringLiteral("行事历");
+        break;
+    case Item::TeachingProgress:
+        gOperationMode = QStringLiteral("进度表");
+        break;
+    default:
+        gOperationMode = QStringLiteral("年历");
+        break;
+    }
+}
+
+void DykbItemChoice::timetableFrames()
+{
+    DykbAttachmentsPage& a = w.attachments();
+    DykbContentsPage& c = w.contents();
+    DykbFormatPage& f = w.format();
+    const bool advanced = gInterfaceLevel == 1;
+    const bool rooms = gRoomCount > 0;
+    w.Xczcqsxq();
+    c.fraKb()->show();
+    c.chkddkbj()->setChecked(false);
+    c.fraQx()->setVisible(w.kind() != Kind::Blank);
+    c.fraJs()->hide();
+    a.chkBnfjs()->show();
+    a.chkBnfjshi()->setVisible(rooms);
+    f.fraPlfs()->show();
+    if (advanced) {
+        f.fraKcm()->show();
+        f.fraBjm()->show();
+        f.fraJshim()->setVisible(rooms);
+    }
+    a.chkBwfjs()->show();
+    a.chkBwfjs()->setText(QStringLiteral("课表外附教师"));
+    choose(c.optQx());
+    if (gOutputToExcel == 0 && advanced) {
+        a.lblZjkk()->show();
+        a.cmbZjkkjs()->show();
+    }
+    // Blank periods are added after the last half-day that has periods.
+    QString halfDay = QStringLiteral("上午");
+    int periods = gMorningPeriods;
+    if (gEveningPeriods > 0) {
+        halfDay = QStringLiteral("晚上");
+        periods = gEveningPeriods;
+    } else if (gAfternoonPeriods > 0) {
+        halfDay = QStringLiteral("下午");
+        periods = gAfternoonPeriods;
+    }
+    a.lblZjkk()->setText(halfDay + QStringLiteral("增加空课节数"));
+    refillList(a.cmbZjkkjs(), dykbkit::numbers(0, std::max(0, 9 - periods)), -1);
+    choose(c.optCq());
+    // Back to class timetables; their rules run as the kind's own choice.
+    w.Kbzl = 0;
+    if (c.cmbKbzl()->currentIndex() != 0)
+        c.cmbKbzl()->setCurrentIndex(0);
+    else
+        w.CmbKbzl_Click();
+    c.chkQbkc()->setChecked(false);
+    c.chkQbkc()->setEnabled(false);
+    // The date window goes with the holiday timetables' consecutive dates.
+    if (f.optXqrq()[1]->isChecked())
+        changes::ShowCalendarWindow();
+    else
+        changes::UnloadCalendarWindow();
+}
+
+void DykbItemChoice::reportFrames()
+{
+    DykbContentsPage& c = w.contents();
+    DykbFormatPage& f = w.format();
+    const bool advanced = gInterfaceLevel == 1;
+    const bool rooms = gRoomCount > 0;
+    const auto showAdvanced = [advanced](std::initializer_list<QWidget*> frames) {
+        if (advanced)
+            for (QWidget* x : frames)
+                x->show();
+    };
+    const auto arrangement = [&f, this](const QString& across, const QString& down) {
+        f.fraPlfs()->show();
+        choose(f.optPl()[0]);
+        f.optPl()[1]->setText(QStringLiteral("横（") + across + QStringLiteral("）"));
+        f.optPl()[0]->setText(QStringLiteral("竖（") + down + QStringLiteral("）"));
+    };
+    c.Ckyc();
+    switch (w.item()) {
+    case Item::LessonChanges:
+    case Item::Substitutions: {
+        c.Ksjsrq();
+        c.chkQbkc()->setEnabled(true);
+        c.chkddkbj()->setChecked(false);
+        const QString query = output::printSetting(w.HXmkb(), 6);
+        if (!query.isEmpty())
+            w.records().Xzjlfs(std::clamp(storedIndex(w.HXmkb(), 6), 0, 8));
+        showAdvanced({ f.fraKcm(), f.fraBjm(), f.fraJsm() });
+        if (advanced && rooms)
+            f.fraJshim()->show();
+        break;
+    }
+    case Item::HeadTeachers:
+    case Item::ClassCourses: {
+        const bool heads = w.item() == Item::HeadTeachers;
+        if (heads)
+            c.fraJs()->hide();
+        c.lstNj()->setEnabled(false);
+        if (heads)
+            showAdvanced({ f.fraBjm() });
+        else {
+            showAdvanced({ f.fraKcm(), f.fraJsm(), f.fraBjm() });
+            if (advanced && rooms) {
+                f.fraJshim()->show();
+                f.fraJshim()->setEnabled(true);
+            }
+        }
+        choose(c.optQx());
+        c.Cgzyx();
+        if (heads)
+            arrangement(QStringLiteral("行年级列班级"), QStringLiteral("列年级行班级"));
+        else
+            arrangement(QStringLiteral("行班级列课程"), QStringLiteral("列班级行课程"));
+        break;
+    }
+    case Item::TeacherAssignments:
+        if (c.optXzjsfs()[0]->isChecked()) {
+            c.fraJs()->show();
+            c.chkddkjs()->setChecked(false);
+            c.chkQbjs()->setChecked(true);
+        } else {
+            c.fraJs()->hide();
+            c.chkddkbj()->setChecked(false);
+            choose(c.optQx());
+        }
+        showAdvanced({ f.fraBjm(), f.fraKcm(), f.fraJsm() });
+        break;
+    case Item::RoomUsage:
+        c.fraJshi()->show();
+        c.chkQbjshi()->setChecked(true);
+        showAdvanced({ f.fraBjm(), f.fraKcm() });
+        if (advanced && rooms)
+            f.fraJshim()->show();
+        break;
+    case Item::TeachersBySubject:
+    case Item::TeachersByGrade: {
+        const bool bySubject = w.item() == Item::TeachersBySubject;
+        choose(c.optQx());
+        c.Xskck();
+        const QString rows = bySubject ? QStringLiteral("课程") : QStringLiteral("年级");
+        if (bySubject)
+            showAdvanced({ f.fraKcm() });
+        else
+            f.fraKcm()->hide();
+        c.fraJs()->hide();
+        showAdvanced({ f.fraJsm() });
+        arrangement(QStringLiteral("行") + rows + QStringLiteral("列教师"),
+            QStringLiteral("列") + rows + QStringLiteral("行教师"));
+        break;
+    }
+    case Item::UnifiedLessons:
+        showAdvanced({ f.fraBjm(), f.fraKcm(), f.fraJsm() });
+        if (advanced && rooms) {
+            f.fraJshim()->show();
+            f.fraJshim()->setEnabled(true);
+        }
+        c.fraJs()->hide();
+        f.fraPlfs()->hide();
+        break;
+    case Item::TeacherNames:
+        c.fraJc()->hide();
+        c.fraJs()->show();
+        c.fraXzjsfs()->show();
+        choose(c.optXzjsfs()[0]);
+        c.chkQbkc()->setEnabled(true);
+        c.chkQbkc()->setChecked(true);
+        storedIndexInto(w.paper().cmbMyps(), 25, 24);
+        storedIndexInto(w.paper().cmbMpzs(), 25, 23);
+        break;
+    case Item::Notices:
+        c.Ksjsrq();
+        break;
+    default: // the conditions and the daily time table
+        break;
+    }
+}
+
+void DykbItemChoice::calendarFrames()
+{
+    if (!w.itemIn({ Item::SchoolCalendar, Item::ActivityCalendar, Item::TeachingProgress }))
+        return;
+    DykbFormatPage& f = w.format();
+    w.contents().Ckyc();
+    // The week's first day is an advanced option; the basic level keeps Sunday.
+    f.fraMzksxq()->setVisible(gInterfaceLevel == 1);
+    w.contents().Ksjsrq();
+    storedIndexInto(f.cmbMzksxq(), w.HXmkb(), 15);
+    if (!f.cmbXslzc()->isHidden())
+        showWeekBox();
+}
+
+void DykbItemChoice::restoreItemOptions()
+{
+    DykbAttachmentsPage& a = w.attachments();
+    const int k = w.HXmkb();
+    auto ticked = [k](int field) { return storedIndex(k, field) != 0 ? 1 : 0; };
+    w.Bnfjs = ticked(1);
+    a.chkBnfjs()->setChecked(w.Bnfjs == 1);
+    w.Bwfjs = ticked(2);
+    a.chkBwfjs()->setChecked(w.Bwfjs == 1);
+    w.Bnfjshi = gRoomCount < 1 ? 0 : ticked(3);
+    w.Bwfjshi = gRoomCount < 1 ? 0 : ticked(4);
+    a.chkBnfjshi()->setChecked(w.Bnfjshi == 1);
+    a.chkBwfjshi()->setChecked(w.Bwfjshi == 1);
+    // Blank lines in the cells: 1 above, 2 below, 3 both; other numbers leave the boxes.
+    const int blank = storedIndex(k, 5);
+    if (blank >= 0 && blank <= 3) {
+        a.chkJkhfs()[1]->setChecked((blank & 1) != 0);
+        a.chkJkhfs()[2]->setChecked((blank & 2) != 0);
+    }
+}
+
+// ---- The rules
+// ----------------------------------------------------------------------------------------------
+
+void DykbItemChoice::runItemRules()
+{
+    DykbAttachmentsPage& a = w.attachments();
+    DykbContentsPage& c = w.contents();
+    DykbFormatPage& f = w.format();
+    DykbPaperPage& p = w.paper();
+    a.Bwfbfjskmc();
+    a.Gnjkhxsyc();
+    f.Kbfbfsxsyc();
+    a.Zhlsdktzxsyc();
+    c.Yktjxsycyxjz();
+    a.Jhjxsycyxjz();
+    a.Bwftykxsyc();
+    output::Jsmyps(w.options(), w.view());
+    output::Jsmpzs(w.options(), w.view());
+    p.Mypsmpzsxsyc();
+    p.Spjgjjxsyc();
+    p.Szjgjjxsyc();
+    c.Bxsxsyc();
+    p.Hskxsyc();
+    f.Zwhgkxsyc();
+    f.Zwlkkxsyc();
+    a.Zdsxbtzhxsyc();
+    a.Lpkhbxsyc();
+    p.Fjztxsyc();
+    a.Btydxsyc();
+    f.Czthycxs();
+    f.Slkxsyc();
+    f.Spdqfsxsyc();
+    f.Szdqfsxsyc();
+    p.Gbbgwzsmxsyc();
+    f.Bfthxsyc();
+    f.Bwjslszj();
+    a.Bwfjshixsyc();
+    a.Bhjmxsyc();
+    f.Thxsyc();
+    f.Sclzxmkgxsyc();
+    a.Bwzfbfjsxsyc();
+}
+
+void DykbItemChoice::runRulesAfterFormat()
+{
+    // These read options the applied format sets; a box they hide keeps no tick.
+    DykbAttachmentsPage& a = w.attachments();
+    a.Bwfjshixsyc();
+    a.Bhjmxsyc();
+    w.format().Thxsyc();
+    a.Bwzfbfjsxsyc();
+    a.Bwfbfjskmc();
+    w.paper().Btxsyc();
+    w.contents().Njbjxsyc();
+    w.contents().Kcxsyc();
+    a.Fjsdmxsyc();
+    a.Bhjmxsyc();
+    w.paper().Fjztxsyc();
+}
+
+void FrmDykb::CmbXiangmu_Click()
+{
+    itemChoice().CmbXiangmu_Click();
+}

@@ -1,0 +1,69 @@
+#pragma once
+// The print-and-export window's choice of an item ("项目种类"): the output method some items force, the
+// captions and frames each item shows, the lists that change with it, the options restored from its print
+// format, its date range, and at the end its stored format applied. Every control set here runs its own
+// handler, as the user's choice would. The calendar items put their mode word in place of the caller's until
+// another item is chosen.
+#include <QObject>
+#include <QString>
+
+class FrmDykb;
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QRadioButton;
+
+class DykbItemChoice : public QObject {
+public:
+    // Made with the frame: the note of the tables counted from the class data goes under the footnote box.
+    explicit DykbItemChoice(FrmDykb& frame);
+    DykbItemChoice(const DykbItemChoice&) = delete;
+    DykbItemChoice& operator=(const DykbItemChoice&) = delete;
+
+    // The whole choice of the item in CmbXiangmu, step by step.
+    void CmbXiangmu_Click();
+    // The rules an item change runs before the item's own settings, and those that read what the applied
+    // print format set (the timetable kinds run these too).
+    void runItemRules();
+    void runRulesAfterFormat();
+    // The week box of the activity calendar and the progress table filled with the weeks of the date range
+    // and shown on its first week.
+    void showWeekBox();
+
+    // "本表不是根据课表而是根据“班级排课数据”统计的结果", shown for items 5 to 9.
+    QLabel* lblSm2() const { return LblSm2; }
+    // The mode word the caller had before a calendar item put its own ("" while no calendar is chosen).
+    const QString& modeBeforeCalendar() const { return mModeBeforeCalendar; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // The steps of the choice, in their order.
+    void forceOutputMethod();
+    void arrangementAndStartDate();
+    void levelLayout();
+    void enableByItem();
+    void placeSelectionFrames();
+    void recordQueryFrames(bool substitutions);
+    void attachmentCaptions();
+    void singleItemOptions();
+    void widthsAndLastColumn();
+    void dateRangeAndWidthLists();
+    void itemFrames();
+    void timetableFrames();
+    void reportFrames();
+    void calendarFrames();
+    void restoreItemOptions();
+    void takeCalendarModeWord();
+    // Chooses an option; one chosen already runs its handler again, as a click on it does.
+    void choose(QRadioButton* option);
+    // Sets a list's index from field `field` of kind `kind`: a negative number is the first entry, one past
+    // the list keeps the current entry.
+    void storedIndexInto(QComboBox* box, int kind, int field);
+    void placeNote();
+
+    FrmDykb& w;
+    QLabel* LblSm2 = nullptr;
+    QString mModeBeforeCalendar;
+};
