@@ -11,35 +11,65 @@ namespace adjust {
 
 using namespace Module1;
 
+std::vector<BandBox> SpreadRow(const std::vector<RowBox>& row, int start, int end)
+{
+    int designSpan = 0, weights = 0;
+    for (const RowBox& r : row) {
+        designSpan += r.gap + r.width;
+        weights += r.weight;
+    }
+    const int extra = end - start - designSpan;
+    std::vector<BandBox> boxes;
+    int left = start, given = 0, weightsLeft = weights;
+    for (const RowBox& r : row) {
+        int width = r.width;
+        if (r.weight > 0) {
+            // The last weighted box takes what the rounding left, so that the row ends at `end`.
+            weightsLeft -= r.weight;
+            const int share = weightsLeft == 0 ? extra - given : int(double(extra) * r.weight / weights);
+            given += share;
+            width = std::max(r.width / 2, r.width + share);
+        }
+        left += r.gap;
+        boxes.push_back({ left, width });
+        left += width;
+    }
+    return boxes;
+}
+
 BandLayout PlaceBand(int windowWidth, int windowHeight, bool rooms)
 {
-    BandLayout b;
-    b.state = { 30, 870 };
-    b.hints = { 936, 2565 };
-    b.classes = { 3564, 2950 };
-    b.term = { 6552, 900 };
-    b.courses = { 7490, 2860 };
-    b.teachers = { 10380, rooms ? 3705 : 6195 };
-    b.rooms = { b.teachers.left + b.teachers.width + 3, rooms ? 2100 : 0 };
-    const int right = rooms ? b.rooms.left + b.rooms.width : b.teachers.left + b.teachers.width;
+    // The design, each box's gap before it and width: state 30, hints 936, classes 3564, term 6552, courses
+    // 7490, teachers 10380 and rooms beside the teachers.
+    std::vector<RowBox> row { { 30, 870, 0 }, { 36, 2565, 0 }, { 63, 2950, 0 }, { 38, 900, 0 },
+        { 38, 2860, 0 }, { 30, rooms ? 3705 : 6195, 0 } };
+    if (rooms)
+        row.push_back({ 3, 2100, 0 });
+    int right = 0;
+    for (const RowBox& r : row)
+        right += r.gap + r.width;
     // A margin at the window's right edge, so that the last frame's border shows.
-    const int spare = windowWidth - 120 - right;
-    if (windowWidth > kSmallestScreenWidth && spare > 0) {
-        // Shares of the spare width, in hundredths: hints, classes, courses, teachers, rooms.
-        // The teacher box holds the most items and gets the most.
-        const int share[5] = { 4, 14, 23, rooms ? 54 : 59, rooms ? 5 : 0 };
-        BandBox* grown[5] = { &b.hints, &b.classes, &b.courses, &b.teachers, &b.rooms };
-        int shift = 0;
-        for (BandBox* box : { &b.state, &b.hints, &b.classes, &b.term, &b.courses, &b.teachers, &b.rooms }) {
-            box->left += shift;
-            for (int k = 0; k < 5; ++k)
-                if (grown[k] == box) {
-                    const int add = spare * share[k] / 100;
-                    box->width += add;
-                    shift += add;
-                }
-        }
+    const int end = windowWidth - 120;
+    // The boxes that grow and shrink: hints, classes, courses, teachers, rooms.
+    const size_t sized[5] = { 1, 2, 4, 5, 6 };
+    if (end > right) {
+        // Shares of the spare width, in hundredths. The teacher box holds the most items and gets the most.
+        const int share[5] = { 4, 14, 23, rooms ? 54 : 59, 5 };
+        for (size_t k = 0; k < row.size() - 2; ++k)
+            row[sized[k]].weight = share[k];
+    } else if (end < right) {
+        // The class, course, teacher and room frames give up width in proportion to their widths. The hint
+        // frame keeps its width: the arrangements of guided placing start after it.
+        for (size_t k = 1; k < row.size() - 2; ++k)
+            row[sized[k]].weight = row[sized[k]].width;
     }
+    BandLayout b;
+    const std::vector<BandBox> placed = SpreadRow(row, 0, end);
+    BandBox* boxes[] = { &b.state, &b.hints, &b.classes, &b.term, &b.courses, &b.teachers, &b.rooms };
+    for (size_t k = 0; k < placed.size(); ++k)
+        *boxes[k] = placed[k];
+    if (!rooms)
+        b.rooms = { b.teachers.left + b.teachers.width + 3, 0 };
     // A taller window gives half its extra height to the band, at most 2000 twips.
     if (windowHeight > kSmallestScreenHeight)
         b.height += std::min(2000, (windowHeight - kSmallestScreenHeight) / 2);
@@ -52,51 +82,38 @@ GuidedBandLayout PlaceGuidedBand(const BandLayout& normal, int windowWidth, Guid
     if (kind == GuidedBand::None)
         return g;
     const bool byTeacher = kind == GuidedBand::ByTeacher;
-    // The design: each box's gap before it and width, in the order they stand.
+    // The design: each box's gap before it and width, in the order they stand; the frames grow and shrink
+    // with the window, the exit button keeps its width.
     struct Step {
         BandBox GuidedBandLayout::*box;
-        int gap;
-        int width;
-        bool frame; // grows and shrinks with the window
+        RowBox design;
     };
     std::vector<Step> steps;
     if (byTeacher) {
-        steps = { { &GuidedBandLayout::courses, 39, 2415, true },
-            { &GuidedBandLayout::classes, 45, 2335, true } };
+        steps = { { &GuidedBandLayout::courses, { 39, 2415, 2415 } },
+            { &GuidedBandLayout::classes, { 45, 2335, 2335 } } };
         if (rooms)
-            steps.push_back({ &GuidedBandLayout::rooms, 50, 1905, true });
-        steps.push_back({ &GuidedBandLayout::exit, rooms ? 60 : 70, 705, false });
-        steps.push_back({ &GuidedBandLayout::teachers, 60, rooms ? 5010 : 6955, true });
+            steps.push_back({ &GuidedBandLayout::rooms, { 50, 1905, 1905 } });
+        steps.push_back({ &GuidedBandLayout::exit, { rooms ? 60 : 70, 705, 0 } });
+        const int teachers = rooms ? 5010 : 6955;
+        steps.push_back({ &GuidedBandLayout::teachers, { 60, teachers, teachers } });
     } else {
-        steps = { { &GuidedBandLayout::courses, 39, 2385, true },
-            { &GuidedBandLayout::classes, 30, 2335, true }, { &GuidedBandLayout::teachers, 35, 4905, true },
-            { &GuidedBandLayout::exit, 75, 705, false } };
+        steps = { { &GuidedBandLayout::courses, { 39, 2385, 2385 } },
+            { &GuidedBandLayout::classes, { 30, 2335, 2335 } },
+            { &GuidedBandLayout::teachers, { 35, 4905, 4905 } },
+            { &GuidedBandLayout::exit, { 75, 705, 0 } } };
     }
     const int start = normal.hints.left + normal.hints.width;
     // By room the room frame stays where it is, unless the window is too narrow to show it there.
     if (!byTeacher)
         g.rooms = { std::min(normal.rooms.left, windowWidth - 120 - normal.rooms.width), normal.rooms.width };
     const int end = byTeacher ? windowWidth - 120 : g.rooms.left - 78;
-    int designSpan = 0, frameWidths = 0;
-    for (const Step& s : steps) {
-        designSpan += s.gap + s.width;
-        frameWidths += s.frame ? s.width : 0;
-    }
-    const int extra = end - start - designSpan;
-    int left = start, given = 0, framesLeft = frameWidths;
-    for (const Step& s : steps) {
-        int width = s.width;
-        if (s.frame) {
-            // The last frame takes what the rounding left, so that the band ends where it should.
-            framesLeft -= s.width;
-            const int share = framesLeft == 0 ? extra - given : int(double(extra) * s.width / frameWidths);
-            given += share;
-            width = std::max(s.width / 2, s.width + share);
-        }
-        left += s.gap;
-        g.*(s.box) = { left, width };
-        left += width;
-    }
+    std::vector<RowBox> row;
+    for (const Step& s : steps)
+        row.push_back(s.design);
+    const std::vector<BandBox> placed = SpreadRow(row, start, end);
+    for (size_t k = 0; k < steps.size(); ++k)
+        g.*(steps[k].box) = placed[k];
     return g;
 }
 

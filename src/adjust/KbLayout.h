@@ -13,10 +13,13 @@ struct GridSizing; // adjust/KbLoad.h
 constexpr int kGridAreaTop = 2190;
 
 // The band of boxes above the grids (twips; lefts and widths in the window, tops from the band's top).
-// Up to the window of the smallest screen (1024 x 768) the frames keep their design places: state 30,
-// hints 936 (2565 wide), classes 3564 (2950), term 6552 (900), courses 7490 (2860), teachers 10380 (3705,
-// or 6195 without rooms) and rooms beside the teachers (2100); all 1485 high. A wider window gives its
-// spare width to the hint, class, course, teacher and room boxes, a taller one makes the band higher.
+// On a window whose right margin (120) falls where the design's last frame ends the frames keep their design
+// places: state 30, hints 936 (2565 wide), classes 3564 (2950), term 6552 (900), courses 7490 (2860),
+// teachers 10380 (3705, or 6195 without rooms) and rooms beside the teachers (2100), the band ending at
+// 16188 (16575 without rooms); all 1485 high. A wider window gives its spare width to the hint, class,
+// course, teacher and room boxes, a narrower one takes what it lacks from the class, course, teacher and
+// room boxes in proportion to their widths, so that the band ends at the margin; the gaps stay. A taller
+// window makes the band higher.
 struct BandBox {
     int left = 0;
     int width = 0;
@@ -25,6 +28,17 @@ struct BandLayout {
     int height = 1485; // every frame's height
     BandBox state, hints, classes, term, courses, teachers, rooms;
 };
+// A box of a row in its design: the gap before it, its width and its weight in sharing out a difference
+// of width (0: it keeps its width).
+struct RowBox {
+    int gap = 0;
+    int width = 0;
+    int weight = 0;
+};
+// The row laid out from start to end: the difference between that span and the design's is given to or
+// taken from the weighted boxes in proportion to their weights, the last of them taking what the rounding
+// left so that the row ends at end; the gaps stay and no box gets below half its design width.
+std::vector<BandBox> SpreadRow(const std::vector<RowBox>& row, int start, int end);
 constexpr int kSmallestScreenWidth = 15360; // 1024 pixels
 constexpr int kSmallestScreenHeight = 11520; // 768 pixels
 BandLayout PlaceBand(int windowWidth, int windowHeight, bool rooms);

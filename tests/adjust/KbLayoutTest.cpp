@@ -25,35 +25,67 @@ std::vector<std::vector<int>> numbering(int (*number)(int, int, int, int), int R
     return rows;
 }
 
-// The band keeps its design places up to the window of the smallest screen; a larger window widens the
-// hint, class, course, teacher and room boxes without overlapping and makes the band higher.
-TEST(KbLayoutTest, BandKeepsItsDesignOnTheSmallestScreenAndGrowsBeyond)
+// The band keeps its design places on the window whose right margin falls where the design ends; on wider
+// and narrower windows (1024 x 768: 15053 twips) its boxes stay in order with their gaps, end at the
+// margin, and only the boxes that hold lists change width. A taller window makes the band higher.
+TEST(KbLayoutTest, BandKeepsItsDesignAtItsWidthAndFitsOtherWindows)
 {
-    for (bool rooms : { false, true }) {
-        const adjust::BandLayout small = adjust::PlaceBand(15053, 11520, rooms);
-        EXPECT_EQ(small.height, 1485);
-        EXPECT_EQ(small.hints.left, 936);
-        EXPECT_EQ(small.courses.left, 7490);
-        EXPECT_EQ(small.teachers.left, 10380);
-        EXPECT_EQ(small.teachers.width, rooms ? 3705 : 6195);
-        EXPECT_EQ(small.rooms.left, 10380 + small.teachers.width + 3);
-
-        const adjust::BandLayout large = adjust::PlaceBand(23520, 15000, rooms);
-        EXPECT_GT(large.height, small.height);
-        EXPECT_LE(large.height, 1485 + 2000);
-        EXPECT_EQ(large.state.left, small.state.left);
-        EXPECT_EQ(large.state.width, small.state.width);
-        EXPECT_EQ(large.term.width, small.term.width);
-        for (auto box : { &adjust::BandLayout::hints, &adjust::BandLayout::classes,
-                 &adjust::BandLayout::courses, &adjust::BandLayout::teachers })
-            EXPECT_GT((large.*box).width, (small.*box).width);
-        const adjust::BandBox order[] = { large.state, large.hints, large.classes, large.term, large.courses,
-            large.teachers, large.rooms };
-        for (size_t k = 1; k < std::size(order); ++k)
-            EXPECT_GT(order[k].left, order[k - 1].left + order[k - 1].width - 1) << k;
-        const adjust::BandBox& last = rooms ? large.rooms : large.teachers;
-        EXPECT_LE(last.left + last.width, 23520);
+    using adjust::BandLayout;
+    const std::vector<adjust::BandBox BandLayout::*> order { &BandLayout::state, &BandLayout::hints,
+        &BandLayout::classes, &BandLayout::term, &BandLayout::courses, &BandLayout::teachers,
+        &BandLayout::rooms };
+    struct Design {
+        bool rooms;
+        int windowWidth;
+        std::vector<int> places; // left, width of state, hints, classes, term, courses, teachers, rooms
+    };
+    const Design designs[] = {
+        { true, 16308, { 30, 870, 936, 2565, 3564, 2950, 6552, 900, 7490, 2860, 10380, 3705, 14088, 2100 } },
+        { false, 16695, { 30, 870, 936, 2565, 3564, 2950, 6552, 900, 7490, 2860, 10380, 6195, 16578, 0 } },
+    };
+    for (const Design& d : designs) {
+        const BandLayout b = adjust::PlaceBand(d.windowWidth, 11520, d.rooms);
+        std::vector<int> places;
+        for (auto box : order) {
+            places.push_back((b.*box).left);
+            places.push_back((b.*box).width);
+        }
+        EXPECT_EQ(places, d.places) << d.rooms;
+        EXPECT_EQ(b.height, 1485);
     }
+    for (const Design& d : designs)
+        for (const int width : { 14000, 15053, 15360, 16000, 16500, 21600, 23520, 30000 }) {
+            SCOPED_TRACE(testing::Message() << width << " rooms " << d.rooms);
+            const BandLayout design = adjust::PlaceBand(d.windowWidth, 11520, d.rooms);
+            const BandLayout b = adjust::PlaceBand(width, 11520, d.rooms);
+            const size_t shown = d.rooms ? order.size() : order.size() - 1;
+            for (size_t k = 1; k < shown; ++k) {
+                const adjust::BandBox &before = b.*order[k - 1], &box = b.*order[k];
+                const adjust::BandBox &designBefore = design.*order[k - 1], &designBox = design.*order[k];
+                EXPECT_EQ(box.left - before.left - before.width,
+                    designBox.left - designBefore.left - designBefore.width)
+                    << k;
+            }
+            const adjust::BandBox& last = b.*order[shown - 1];
+            EXPECT_EQ(last.left + last.width, width - 120);
+            // The state and term frames keep their widths; the hint frame does not get narrower.
+            EXPECT_EQ(b.state.left, 30);
+            EXPECT_EQ(b.state.width, 870);
+            EXPECT_EQ(b.term.width, 900);
+            EXPECT_GE(b.hints.width, 2565);
+            for (auto box : { &BandLayout::classes, &BandLayout::courses, &BandLayout::teachers }) {
+                if (width < d.windowWidth) {
+                    EXPECT_LT((b.*box).width, (design.*box).width);
+                } else {
+                    EXPECT_GT((b.*box).width, (design.*box).width);
+                }
+            }
+            // The teacher frame keeps a column of names beside its sort options (1265 twips at its right).
+            EXPECT_GE(b.teachers.width - 80 - 1265, 1200);
+        }
+    const BandLayout tall = adjust::PlaceBand(23520, 15000, true);
+    EXPECT_GT(tall.height, 1485);
+    EXPECT_LE(tall.height, 1485 + 2000);
 }
 
 // The band of guided placing by teacher or by room: the design places where the window's right margin falls
@@ -76,7 +108,7 @@ TEST(KbLayoutTest, GuidedBandKeepsItsDesignAndFitsOtherWindows)
         { GuidedBand::ByRoom, true, 16308, { 3540, 2385, 5955, 2335, 14088, 2100, 13305, 705, 8325, 4905 } },
     };
     for (const Design& d : designs) {
-        const adjust::BandLayout normal = adjust::PlaceBand(15053, 11520, d.rooms);
+        const adjust::BandLayout normal = adjust::PlaceBand(d.windowWidth, 11520, d.rooms);
         const adjust::GuidedBandLayout g = adjust::PlaceGuidedBand(normal, d.windowWidth, d.kind, d.rooms);
         const std::vector<int> places { g.courses.left, g.courses.width, g.classes.left, g.classes.width,
             g.rooms.left, g.rooms.width, g.exit.left, g.exit.width, g.teachers.left, g.teachers.width };

@@ -143,10 +143,11 @@ void KbBoxesBand::build(QWidget* band)
     };
 }
 
-// The boxes of the band above the grids: their design places on the smallest screen, grown with a larger
-// window (adjust::PlaceBand). Lists fill their frames below the frame's caption. While guided placing by
-// teacher or by room lasts, the course, class, teacher and room frames and the exit button stand as that
-// state arranges them, their contents placed inside them the same way.
+// The boxes of the band above the grids: their design places on a window as wide as the design, grown with
+// a wider window and narrowed with a narrower one (adjust::PlaceBand). Lists fill their frames below the
+// frame's caption. While guided placing by teacher or by room lasts, the course, class, teacher and room
+// frames and the exit button stand as that state arranges them, their contents placed inside them the same
+// way.
 adjust::BandLayout KbBoxesBand::placeBand()
 {
     const int windowWidth = int(platform::pixelsToTwips(m_window.width()));
@@ -161,8 +162,10 @@ adjust::BandLayout KbBoxesBand::placeBand()
     fillFrame(TxtTs, b.hints.width, h, 80, 260);
     LstLsddk->setGeometry(px(80), px(260), px(b.hints.width - 150), px(h - 585));
     place(FraBj, b.classes);
-    OptWp->setGeometry(px(100), px(250), px(1300), px(300));
-    OptYp->setGeometry(px(1500), px(250), px(1300), px(300));
+    // The unscheduled/scheduled options side by side, narrower in a frame narrower than its design.
+    const int optionWidth = std::min(1300, (b.classes.width - 280) / 2);
+    OptWp->setGeometry(px(100), px(250), px(optionWidth), px(300));
+    OptYp->setGeometry(px(200 + optionWidth), px(250), px(optionWidth), px(300));
     fillFrame(LstBj, b.classes.width, h, 80, 580);
     place(FraQx, b.term);
     // Each list shows both its items: rows of half its inner height, no scrolling.

@@ -1,5 +1,6 @@
 // The scheduling window on the smallest screen and on a large one, driven offscreen on the demonstration
-// school: the band keeps its design places at 1024 x 768 and grows at 1600 x 1000, where the boxes show
+// school: the band keeps its design places on a window as wide as the design, fits the window of every
+// screen and of every resize, and grows at 1600 x 1000, where the boxes show
 // their contents without scrolling, the 期限 box shows both its items whatever is chosen, and the grids
 // take the room below the band; a cut grid title or list item shows its whole text in a tooltip.
 #include "FrmKbFixture.h"
@@ -54,10 +55,22 @@ protected:
     static int twips(int pixels) { return int(platform::pixelsToTwips(pixels)); }
 };
 
-TEST_F(FrmKbFitTest, SmallestScreenKeepsTheDesignPlacesOfTheBand)
+TEST_F(FrmKbFitTest, SmallestScreenKeepsTheGridSizesAndTheBandItsDesignWhereItEndsAtTheMargin)
 {
     FrmKb* w = openOn(1024, 768);
     ASSERT_NE(w, nullptr);
+    ASSERT_GE(gRoomCount, 1);
+    // The grids keep the sizes their font gives them.
+    EXPECT_EQ(w->grids().grid(1)->width(),
+        platform::twipsToPixels(adjust::SizeGrids(twips(w->width()), twips(w->height())).width));
+    EXPECT_TRUE(showsAll(w->boxes().lstCqls()));
+    EXPECT_TRUE(showsAll(w->boxes().lstQzzk()));
+    saveScreenshot(*w, QStringLiteral("FrmKb_1024x768.png"));
+
+    // A window whose right margin (8 pixels) falls where the room frame ends: the design places, to the
+    // pixel the window's width allows.
+    w->resize(platform::twipsToPixels(16188) + 9, w->height());
+    QApplication::processEvents();
     const struct {
         const QWidget* frame;
         int left, width;
@@ -67,19 +80,14 @@ TEST_F(FrmKbFitTest, SmallestScreenKeepsTheDesignPlacesOfTheBand)
         { w->boxes().fraBj(), 3564, 2950 },
         { w->boxes().fraQx(), 6552, 900 },
         { w->boxes().fraKc(), 7490, 2860 },
-        { w->boxes().fraJs(), 10380, gRoomCount >= 1 ? 3705 : 6195 },
+        { w->boxes().fraJs(), 10380, 3705 },
+        { w->boxes().fraJshi(), 14088, 2100 },
     };
     for (const auto& d : design) {
-        EXPECT_EQ(d.frame->x(), platform::twipsToPixels(d.left)) << d.frame->objectName().toStdString();
-        EXPECT_EQ(d.frame->width(), platform::twipsToPixels(d.width)) << d.frame->objectName().toStdString();
+        EXPECT_NEAR(d.frame->x(), platform::twipsToPixels(d.left), 1) << where(d.frame);
+        EXPECT_NEAR(d.frame->width(), platform::twipsToPixels(d.width), 1) << where(d.frame);
         EXPECT_EQ(d.frame->height(), platform::twipsToPixels(1485));
     }
-    // The grids keep the sizes their font gives them.
-    EXPECT_EQ(w->grids().grid(1)->width(),
-        platform::twipsToPixels(adjust::SizeGrids(twips(w->width()), twips(w->height())).width));
-    EXPECT_TRUE(showsAll(w->boxes().lstCqls()));
-    EXPECT_TRUE(showsAll(w->boxes().lstQzzk()));
-    saveScreenshot(*w, QStringLiteral("FrmKb_1024x768.png"));
 }
 
 TEST_F(FrmKbFitTest, LargeScreenGrowsTheBoxesAndTheGrids)
@@ -137,5 +145,72 @@ TEST_F(FrmKbFitTest, CutGridTitleShowsItsWholeTextInATooltip)
     EXPECT_EQ(QToolTip::text(), title->text() + QStringLiteral("\n在此单击显示详细的教师课表"));
     QToolTip::hideText();
 }
+
+// The ordinary band on the windows of several screens, also after the window is resized: its frames side by
+// side inside the window, their controls inside them, the room frame shown whole.
+struct ScreenCase {
+    const char* name;
+    int width, height; // pixels
+};
+
+void PrintTo(const ScreenCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class FrmKbBandFitTest : public FrmKbFitTest, public testing::WithParamInterface<ScreenCase> {
+protected:
+    static std::vector<QWidget*> bandRow(const FrmKb& w)
+    {
+        const KbBoxesBand& b = w.boxes();
+        return { w.commands().fraZt(), b.fraTs(), b.fraBj(), b.fraQx(), b.fraKc(), b.fraJs(), b.fraJshi() };
+    }
+    static void expectBandFits(const FrmKb& w, const char* when)
+    {
+        SCOPED_TRACE(when);
+        const KbBoxesBand& b = w.boxes();
+        for (const QWidget* frame : bandRow(w)) {
+            EXPECT_FALSE(frame->isHidden()) << where(frame);
+            EXPECT_EQ(frame->height(), b.fraTs()->height()) << where(frame);
+        }
+        expectSideBySide(w, bandRow(w));
+        // The room frame ends at the window's right margin.
+        EXPECT_NEAR(b.fraJshi()->geometry().right() + 1, w.width() - platform::twipsToPixels(120), 1);
+        expectTeacherBoxBesideItsOptions(b);
+        // The class frame's options side by side above the class box.
+        EXPECT_FALSE(b.optWp()->geometry().intersects(b.optYp()->geometry()));
+        EXPECT_LE(b.optYp()->geometry().bottom(), b.lstBj()->y());
+    }
+};
+
+TEST_P(FrmKbBandFitTest, TheBandFitsTheWindowOfTheScreenAndFollowsItsSize)
+{
+    const ScreenCase& k = GetParam();
+    FrmKb* w = openOn(k.width, k.height);
+    ASSERT_NE(w, nullptr);
+    ASSERT_GE(gRoomCount, 1);
+    expectBandFits(*w, "opened");
+    saveScreenshot(*w, QStringLiteral("FrmKb_band_%1.png").arg(QString::fromLatin1(k.name)));
+    std::vector<QRect> opened;
+    for (const QWidget* frame : bandRow(*w))
+        opened.push_back(frame->geometry());
+    const QSize size = w->size();
+    for (const int change : { -120, 160 }) {
+        w->resize(size.width() + change, size.height());
+        QApplication::processEvents();
+        expectBandFits(*w, change < 0 ? "narrower" : "wider");
+    }
+    // Back at its size the band stands where it stood.
+    w->resize(size);
+    QApplication::processEvents();
+    const std::vector<QWidget*> row = bandRow(*w);
+    for (size_t i = 0; i < row.size(); ++i)
+        EXPECT_EQ(row[i]->geometry(), opened[i]) << where(row[i]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, FrmKbBandFitTest,
+    testing::Values(ScreenCase { "Smallest", 1024, 768 }, ScreenCase { "TestScreen", 1440, 840 },
+        ScreenCase { "Large", 1600, 1000 }),
+    [](const testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
 
 } // namespace

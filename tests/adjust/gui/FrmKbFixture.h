@@ -16,9 +16,15 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPixmap>
+#include <QRadioButton>
 #include <QToolButton>
 #include <deque>
+#include <string>
+#include <vector>
 
 namespace adjusttest {
 
@@ -100,6 +106,50 @@ protected:
     {
         w.boxes().selectOnly(schedule::ListBox::LstBj, 0);
         w.LstBj_Click();
+    }
+    // A control's place in its parent, for the messages of failed layout checks.
+    static std::string where(const QWidget* widget)
+    {
+        const QRect r = widget->geometry();
+        return QStringLiteral("%1,%2 %3x%4 in %5")
+            .arg(r.x())
+            .arg(r.y())
+            .arg(r.width())
+            .arg(r.height())
+            .arg(widget->parentWidget() ? widget->parentWidget()->width() : 0)
+            .toStdString();
+    }
+    // The shown frames (and buttons) of the band above the grids side by side without overlapping, inside
+    // the window, every shown control of a frame inside it.
+    static void expectSideBySide(const FrmKb& w, const std::vector<QWidget*>& row)
+    {
+        std::vector<QWidget*> shown;
+        for (QWidget* frame : row)
+            if (!frame->isHidden())
+                shown.push_back(frame);
+        for (size_t i = 0; i < shown.size(); ++i) {
+            QWidget* frame = shown[i];
+            EXPECT_GE(frame->x(), 0) << where(frame);
+            EXPECT_LE(frame->geometry().right(), w.width()) << where(frame);
+            for (QWidget* child : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (!child->isHidden()) {
+                    EXPECT_TRUE(frame->rect().contains(child->geometry()))
+                        << child->metaObject()->className() << " " << where(child) << " in " << where(frame);
+                }
+            for (size_t j = i + 1; j < shown.size(); ++j)
+                EXPECT_FALSE(frame->geometry().intersects(shown[j]->geometry()))
+                    << where(frame) << " / " << where(shown[j]);
+        }
+    }
+    // The teacher box beside the sort options and the quick find, at least as wide as an option.
+    static void expectTeacherBoxBesideItsOptions(const KbBoxesBand& b)
+    {
+        for (QWidget* option : { static_cast<QWidget*>(b.optDm()), static_cast<QWidget*>(b.optXm()),
+                 static_cast<QWidget*>(b.lblJskz()), static_cast<QWidget*>(b.txtJskz()) }) {
+            EXPECT_FALSE(option->isHidden());
+            EXPECT_FALSE(option->geometry().intersects(b.lstJs()->geometry())) << where(option);
+        }
+        EXPECT_GE(b.lstJs()->width(), b.optDm()->width());
     }
     int classDataShown = 0;
     std::deque<QString> openFileAnswers;

@@ -370,17 +370,6 @@ protected:
         return { b.fraTs(), b.fraBj(), b.lstBj(), b.fraKc(), b.lstKc(), b.fraJs(), b.lstJs(), b.optDm(),
             b.optXm(), b.lblJskz(), b.txtJskz(), b.fraJshi(), b.lstJshi() };
     }
-    static std::string where(const QWidget* widget)
-    {
-        const QRect r = widget->geometry();
-        return QStringLiteral("%1,%2 %3x%4 in %5")
-            .arg(r.x())
-            .arg(r.y())
-            .arg(r.width())
-            .arg(r.height())
-            .arg(widget->parentWidget() ? widget->parentWidget()->width() : 0)
-            .toStdString();
-    }
     // Every control of an arranged frame inside it, the teacher box beside the sort options and the quick
     // find; the frames and the exit button side by side, as high as the hint frame, inside the window.
     static void expectArranged(const FrmKb& w, const char* when)
@@ -393,24 +382,9 @@ protected:
         for (QWidget* frame : arranged) {
             EXPECT_FALSE(frame->isHidden());
             EXPECT_EQ(frame->height(), b.fraTs()->height());
-            EXPECT_LE(frame->geometry().right(), w.width()) << where(frame);
-            for (QWidget* child : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-                if (!child->isHidden()) {
-                    EXPECT_TRUE(frame->rect().contains(child->geometry()))
-                        << child->metaObject()->className() << " " << where(child);
-                }
         }
-        std::vector<QWidget*> row { b.fraTs(), b.fraKc(), b.fraBj(), b.cmdTC(), b.fraJs(), b.fraJshi() };
-        for (size_t i = 0; i < row.size(); ++i)
-            for (size_t j = i + 1; j < row.size(); ++j)
-                EXPECT_FALSE(row[i]->geometry().intersects(row[j]->geometry()))
-                    << where(row[i]) << " / " << where(row[j]);
-        for (QWidget* option : { static_cast<QWidget*>(b.optDm()), static_cast<QWidget*>(b.optXm()),
-                 static_cast<QWidget*>(b.lblJskz()), static_cast<QWidget*>(b.txtJskz()) }) {
-            EXPECT_FALSE(option->isHidden());
-            EXPECT_FALSE(option->geometry().intersects(b.lstJs()->geometry())) << where(option);
-        }
-        EXPECT_GE(b.lstJs()->width(), b.optDm()->width());
+        expectSideBySide(w, { b.fraTs(), b.fraKc(), b.fraBj(), b.cmdTC(), b.fraJs(), b.fraJshi() });
+        expectTeacherBoxBesideItsOptions(b);
     }
 };
 
