@@ -50,17 +50,18 @@ BandLayout PlaceBand(int windowWidth, int windowHeight, bool rooms)
         right += r.gap + r.width;
     // A margin at the window's right edge, so that the last frame's border shows.
     const int end = windowWidth - 120;
-    // The boxes that grow and shrink: hints, classes, courses, teachers, rooms.
+    // The boxes that grow and shrink (their places in the row): hints, classes, courses, teachers, rooms.
     const size_t sized[5] = { 1, 2, 4, 5, 6 };
+    const size_t sizedCount = rooms ? 5 : 4;
     if (end > right) {
         // Shares of the spare width, in hundredths. The teacher box holds the most items and gets the most.
         const int share[5] = { 4, 14, 23, rooms ? 54 : 59, 5 };
-        for (size_t k = 0; k < row.size() - 2; ++k)
+        for (size_t k = 0; k < sizedCount; ++k)
             row[sized[k]].weight = share[k];
     } else if (end < right) {
         // The class, course, teacher and room frames give up width in proportion to their widths. The hint
         // frame keeps its width: the arrangements of guided placing start after it.
-        for (size_t k = 1; k < row.size() - 2; ++k)
+        for (size_t k = 1; k < sizedCount; ++k)
             row[sized[k]].weight = row[sized[k]].width;
     }
     BandLayout b;
