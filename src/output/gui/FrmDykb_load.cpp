@@ -408,6 +408,9 @@ void FrmDykb::Form_Load()
     // 40. The chosen weekdays and periods.
     contents().Bxxq();
     contents().Bxjc();
+    // The count of the chosen tables shows from the start, not only after the first change of a choice.
+    if (!contents().lblBxkbzs()[1]->isHidden())
+        contents().refreshCount();
     // 41.
     format().optZwlk()[output::printSetting(0, 59) == u"1" ? 1 : 0]->setChecked(true);
     format().txtZwlk()->setText(output::printSetting(0, 60));

@@ -250,6 +250,8 @@ TEST_F(FrmDykbTest, OpensOnTimetablesWithTheTimetableCaption)
     EXPECT_EQ(w.contents().lstJs()->count(), gTeacherCount);
     EXPECT_EQ(w.contents().lstBj()->count(), gTotalClassCount);
     EXPECT_TRUE(w.contents().lstKc()->item(0)->text().startsWith(QStringLiteral("000")));
+    // The count of the chosen class timetables shows at once.
+    EXPECT_EQ(w.contents().lblBxkbzs()[1]->text(), QString::number(gTotalClassCount));
     // Toolbar: six keyed buttons; printing waits for a view.
     QStringList keys;
     for (QAction* a : w.Toolbar1->actions())
