@@ -21,14 +21,6 @@ namespace check {
 
 namespace {
 
-// Border sides and the line styles of the border helpers.
-constexpr int kSheetTop = 3;
-constexpr int kSheetBottom = 4;
-constexpr int kSheetThin = 1;
-constexpr int kSheetMedium = 2;
-constexpr int kSheetThick = 3;
-constexpr int kSheetTopRule = 9;
-
 // The day's half-days as runs of periods from 1: the morning, the afternoon when there is one, the
 // evening when there is one; {first, count} each.
 std::vector<std::pair<int, int>> sheetHalfDayRuns()
@@ -93,25 +85,25 @@ void writeWeekSheet(const FloatingExportSource& s)
     sheet.setHorizontalAlignment(CellRange::cell(1, 1), platform::HAlign::General);
 
     if (daysDown) {
-        ExcelRowBorders(2, 1, P + 1, kSheetTop, kSheetTopRule);
-        ExcelRowBorders(2, 1, P + 1, kSheetBottom, kSheetThick);
-        ExcelRowsBottomBorders(3, D + 2, P + 1, kSheetMedium);
-        ExcelColumnRightBorders(2, D + 2, 1, kSheetThick);
+        ExcelRowBorders(2, 1, P + 1, kExcelEdgeTop, kExcelLineTableTop);
+        ExcelRowBorders(2, 1, P + 1, kExcelEdgeBottom, kExcelLineThick);
+        ExcelRowsBottomBorders(3, D + 2, P + 1, kExcelLineMedium);
+        ExcelColumnRightBorders(2, D + 2, 1, kExcelLineThick);
         if (A > 0)
-            ExcelColumnRightBorders(2, D + 2, M + 1, kSheetMedium);
+            ExcelColumnRightBorders(2, D + 2, M + 1, kExcelLineMedium);
         if (E > 0)
-            ExcelColumnRightBorders(2, D + 2, M + A + 1, kSheetMedium);
+            ExcelColumnRightBorders(2, D + 2, M + A + 1, kExcelLineMedium);
     } else {
-        ExcelRowBorders(2, 1, D + 1, kSheetTop, kSheetTopRule);
-        ExcelRowBorders(2, 1, D + 1, kSheetBottom, kSheetThick);
+        ExcelRowBorders(2, 1, D + 1, kExcelEdgeTop, kExcelLineTableTop);
+        ExcelRowBorders(2, 1, D + 1, kExcelEdgeBottom, kExcelLineThick);
         if (A > 0)
-            ExcelRowBorders(M + 2, 1, D + 1, kSheetBottom, kSheetMedium);
+            ExcelRowBorders(M + 2, 1, D + 1, kExcelEdgeBottom, kExcelLineMedium);
         if (E > 0)
-            ExcelRowBorders(M + A + 2, 1, D + 1, kSheetBottom, kSheetMedium);
-        ExcelColumnRightBorders(2, P + 2, 1, kSheetThick);
+            ExcelRowBorders(M + A + 2, 1, D + 1, kExcelEdgeBottom, kExcelLineMedium);
+        ExcelColumnRightBorders(2, P + 2, 1, kExcelLineThick);
         // Between the weekdays; the last weekday's column has none.
         for (int c = 2; c <= D; ++c)
-            ExcelColumnRightBorders(2, P + 2, c, kSheetMedium);
+            ExcelColumnRightBorders(2, P + 2, c, kExcelLineMedium);
     }
     sheet.setWrapText(CellRange::rows(3, Y + 2), true);
     sheet.setFillColor(CellRange(1, 1, 1, X + 1), platform::excelPaletteColor(2));
@@ -249,26 +241,26 @@ private:
         m_sheet.setColumnWidth(3, Z, bodyWidth());
         m_sheet.setRowHeight(2, 2, 22.5);
 
-        ExcelRowBorders(2, 1, Z, kSheetTop, kSheetTopRule);
-        ExcelRowBorders(2, 3, Z, kSheetBottom, kSheetMedium);
-        ExcelRowBorders(4, 1, Z, kSheetBottom, kSheetThick);
+        ExcelRowBorders(2, 1, Z, kExcelEdgeTop, kExcelLineTableTop);
+        ExcelRowBorders(2, 3, Z, kExcelEdgeBottom, kExcelLineMedium);
+        ExcelRowBorders(4, 1, Z, kExcelEdgeBottom, kExcelLineThick);
         if (m_classes) {
             // After every grade but the school's last.
             int r = 4;
             for (const auto& [grade, count] : sheetGrades()) {
                 r += count;
                 if (grade < gLastGrade)
-                    ExcelRowBorders(r, 1, Z, kSheetBottom, kSheetMedium);
+                    ExcelRowBorders(r, 1, Z, kExcelEdgeBottom, kExcelLineMedium);
             }
         }
-        ExcelColumnRightBorders(2, lastRow, 2, kSheetThick);
+        ExcelColumnRightBorders(2, lastRow, 2, kExcelLineThick);
         for (int k = 1; k < D; ++k)
-            ExcelColumnRightBorders(2, lastRow, k * P + 2, kSheetThick);
+            ExcelColumnRightBorders(2, lastRow, k * P + 2, kExcelLineThick);
         for (int k = 0; k < D; ++k) {
             if (A > 0)
-                ExcelColumnRightBorders(3, lastRow, M + 2 + k * P, kSheetMedium);
+                ExcelColumnRightBorders(3, lastRow, M + 2 + k * P, kExcelLineMedium);
             if (E > 0)
-                ExcelColumnRightBorders(3, lastRow, M + A + 2 + k * P, kSheetMedium);
+                ExcelColumnRightBorders(3, lastRow, M + A + 2 + k * P, kExcelLineMedium);
         }
         m_sheet.merge(CellRange(1, 1, 1, Z));
     }
@@ -300,24 +292,24 @@ private:
             m_sheet.setRowHeight(3, 3, std::floor(double(n) / L + 0.5) * 12);
         }
 
-        ExcelRowBorders(2, 1, Z, kSheetTop, kSheetTopRule);
-        ExcelRowBorders(3, 1, Z, kSheetBottom, kSheetThick);
+        ExcelRowBorders(2, 1, Z, kExcelEdgeTop, kExcelLineTableTop);
+        ExcelRowBorders(3, 1, Z, kExcelEdgeBottom, kExcelLineThick);
         for (int k = 1; k < D; ++k)
-            ExcelRowBorders(k * P + 3, 1, Z, kSheetBottom, kSheetThick);
+            ExcelRowBorders(k * P + 3, 1, Z, kExcelEdgeBottom, kExcelLineThick);
         for (int k = 0; k < D; ++k) {
             if (A > 0)
-                ExcelRowBorders(M + 3 + k * P, 1, Z, kSheetBottom, kSheetMedium);
+                ExcelRowBorders(M + 3 + k * P, 1, Z, kExcelEdgeBottom, kExcelLineMedium);
             if (E > 0)
-                ExcelRowBorders(M + A + 3 + k * P, 1, Z, kSheetBottom, kSheetMedium);
+                ExcelRowBorders(M + A + 3 + k * P, 1, Z, kExcelEdgeBottom, kExcelLineMedium);
         }
-        ExcelColumnRightBorders(2, lastRow, 3, kSheetThick);
-        ExcelColumnRightBorders(2, lastRow, 1, kSheetThin);
+        ExcelColumnRightBorders(2, lastRow, 3, kExcelLineThick);
+        ExcelColumnRightBorders(2, lastRow, 1, kExcelLineThin);
         if (m_classes) {
             int c = 3;
             for (const auto& [grade, count] : sheetGrades()) {
                 c += count;
                 if (grade < gLastGrade)
-                    ExcelColumnRightBorders(2, lastRow, c, kSheetMedium);
+                    ExcelColumnRightBorders(2, lastRow, c, kExcelLineMedium);
             }
         }
     }

@@ -22,6 +22,12 @@ void ExcelAutoFitColumns();
 // Border styles of the helpers below: 2 a continuous medium line, 3 a continuous thick line, 9 the
 // table's top line (drawn double), any other value the spreadsheet's own line style (1 continuous,
 // -4142 none, ...). Border indexes are the spreadsheet's: 1 left, 2 right, 3 top, 4 bottom, ...
+constexpr int kExcelEdgeTop = 3;
+constexpr int kExcelEdgeBottom = 4;
+constexpr int kExcelLineThin = 1;
+constexpr int kExcelLineMedium = 2;
+constexpr int kExcelLineThick = 3;
+constexpr int kExcelLineTableTop = 9;
 // For each column from first to last: that border of cell (row, column) of gExcelSheet.
 void ExcelRowBorders(int row, int firstColumn, int lastColumn, int borderIndex, int style);
 // For each row from first to last: the bottom borders of columns 1 to lastColumn.

@@ -30,14 +30,6 @@ namespace output {
 
 namespace {
 
-// Line styles of the border helpers and the edges they draw.
-constexpr int kOvThinLine = 1;
-constexpr int kOvMediumLine = 2;
-constexpr int kOvThickLine = 3;
-constexpr int kOvOuterLine = 9;
-constexpr int kOvTopEdge = 3;
-constexpr int kOvBottomEdge = 4;
-
 platform::Worksheet& ovSheet()
 {
     return *gExcelSheet;
@@ -165,24 +157,24 @@ void formatAcross(const PrintWindowState& s, PrintViewState& v, int n, int block
     ovSheet().setVerticalAlignment(CellRange::rows(6 + g, blockEnd), platform::vAlignFromExcel(Hdqzsz(s)));
     ovSheet().setHorizontalAlignment(CellRange(4 + g, 1, 5 + g, 1), platform::hAlignFromExcel(1));
     ovSheet().setVerticalAlignment(CellRange(4 + g, 1, 5 + g, 1), platform::vAlignFromExcel(-4130));
-    ExcelRowBorders(3, 1, lastColumn, kOvTopEdge, kOvOuterLine);
-    ExcelRowBorders(3, 1, lastColumn, kOvBottomEdge, kOvMediumLine);
-    ExcelRowBorders(5 + g, 1, lastColumn, kOvBottomEdge, kOvThickLine);
+    ExcelRowBorders(3, 1, lastColumn, kExcelEdgeTop, kExcelLineTableTop);
+    ExcelRowBorders(3, 1, lastColumn, kExcelEdgeBottom, kExcelLineMedium);
+    ExcelRowBorders(5 + g, 1, lastColumn, kExcelEdgeBottom, kExcelLineThick);
     const std::optional<int> colour = HDise(s);
     if (colour && *colour != 2) {
         for (int r = 4; r <= blockEnd; ++r)
-            ExcelRowBorders(r, 1, lastColumn, kOvBottomEdge, kOvThinLine);
+            ExcelRowBorders(r, 1, lastColumn, kExcelEdgeBottom, kExcelLineThin);
         for (int c = 2; c <= lastColumn; ++c)
-            ExcelColumnRightBorders(5, last, c, kOvThinLine);
+            ExcelColumnRightBorders(5, last, c, kExcelLineThin);
     }
     // The half-day and weekday edges step by the selected periods of a weekday.
     if (af > 0)
-        rightBordersEvery(4, blockEnd, mo + 1, p, lastColumn, kOvMediumLine);
+        rightBordersEvery(4, blockEnd, mo + 1, p, lastColumn, kExcelLineMedium);
     if (ev > 0)
-        rightBordersEvery(4, blockEnd, mo + af + 1, p, lastColumn, kOvMediumLine);
-    rightBordersEvery(3, blockEnd, p + 1, p, lastColumn, kOvThickLine);
-    ExcelColumnRightBorders(3, last, 1, kOvThickLine);
-    rightBordersEvery(3, last, p + 1, p, lastColumn - 1, kOvMediumLine);
+        rightBordersEvery(4, blockEnd, mo + af + 1, p, lastColumn, kExcelLineMedium);
+    rightBordersEvery(3, blockEnd, p + 1, p, lastColumn, kExcelLineThick);
+    ExcelColumnRightBorders(3, last, 1, kExcelLineThick);
+    rightBordersEvery(3, last, p + 1, p, lastColumn - 1, kExcelLineMedium);
     for (int u = 2; u <= lastColumn; u += std::max(p, 1)) {
         if (mo > 0)
             ovMerge(4, u, 4, u + mo - 1);
@@ -295,20 +287,20 @@ void formatDown(const PrintWindowState& s, PrintViewState& v, PrintWindow& w, in
     ovSheet().setHorizontalAlignment(CellRange::cell(3, 2), platform::hAlignFromExcel(1));
     ovSheet().setVerticalAlignment(CellRange::cell(3, 2), platform::vAlignFromExcel(-4130));
     w.setProgress(65);
-    ExcelRowBorders(3, 1, lastColumn, kOvTopEdge, kOvOuterLine);
-    ExcelRowBorders(3, 1, lastColumn, kOvBottomEdge, kOvThickLine);
+    ExcelRowBorders(3, 1, lastColumn, kExcelEdgeTop, kExcelLineTableTop);
+    ExcelRowBorders(3, 1, lastColumn, kExcelEdgeBottom, kExcelLineThick);
     w.setProgress(70);
     if (mo > 0 && (af > 0 || ev > 0))
-        ExcelRowBorders(mo + 3, 2, lastColumn, kOvBottomEdge, kOvMediumLine);
+        ExcelRowBorders(mo + 3, 2, lastColumn, kExcelEdgeBottom, kExcelLineMedium);
     if (af > 0 && ev > 0)
-        ExcelRowBorders(mo + af + 3, 2, lastColumn, kOvBottomEdge, kOvMediumLine);
-    ExcelRowBorders(firstDayEnd, 1, lastColumn, kOvBottomEdge, kOvThickLine);
+        ExcelRowBorders(mo + af + 3, 2, lastColumn, kExcelEdgeBottom, kExcelLineMedium);
+    ExcelRowBorders(firstDayEnd, 1, lastColumn, kExcelEdgeBottom, kExcelLineThick);
     w.setProgress(75);
-    ExcelColumnRightBorders(3, firstDayEnd, 1, kOvThinLine);
-    ExcelColumnRightBorders(3, firstDayEnd + 1, 2, kOvThinLine);
+    ExcelColumnRightBorders(3, firstDayEnd, 1, kExcelLineThin);
+    ExcelColumnRightBorders(3, firstDayEnd + 1, 2, kExcelLineThin);
     if (g == 1)
-        ExcelColumnRightBorders(3, firstDayEnd, 3, kOvThinLine);
-    ExcelColumnRightBorders(3, firstDayEnd, g + 3, kOvMediumLine);
+        ExcelColumnRightBorders(3, firstDayEnd, 3, kExcelLineThin);
+    ExcelColumnRightBorders(3, firstDayEnd, g + 3, kExcelLineMedium);
     w.setProgress(80);
     ovMerge(1, 1, 1, lastColumn);
     ovMerge(2, 1, 2, lastColumn);
@@ -403,7 +395,7 @@ void writeSheetLegend(const PrintWindowState& s, PrintViewState& v, int lastColu
 {
     if (gUnifiedLessonCount > 0 && v.mUnifiedLessonsOutside == 1) {
         if (s.Pl == 1)
-            ExcelRowBorders(v.mTableRowCount + 1, 1, lastColumn, kOvTopEdge, kOvOuterLine);
+            ExcelRowBorders(v.mTableRowCount + 1, 1, lastColumn, kExcelEdgeTop, kExcelLineTableTop);
         for (int n = 1; n <= gUnifiedLessonCount; ++n) {
             const QString text = overviewLegendText(s, n);
             if (text.isEmpty())
@@ -414,7 +406,7 @@ void writeSheetLegend(const PrintWindowState& s, PrintViewState& v, int lastColu
         }
     }
     ++v.mTableRowCount;
-    ExcelRowBorders(v.mTableRowCount, 1, lastColumn, kOvTopEdge, kOvOuterLine);
+    ExcelRowBorders(v.mTableRowCount, 1, lastColumn, kExcelEdgeTop, kExcelLineTableTop);
 }
 
 } // namespace

@@ -30,13 +30,6 @@ namespace output {
 
 namespace {
 
-constexpr int kStatThinLine = 1;
-constexpr int kStatMediumLine = 2;
-constexpr int kStatThickLine = 3;
-constexpr int kStatOuterLine = 9;
-constexpr int kStatTopEdge = 3;
-constexpr int kStatBottomEdge = 4;
-
 enum class Statistics { LessonsPerDay, DaysPerPeriod };
 
 QString statisticsTitle(Statistics kind)
@@ -231,10 +224,10 @@ void writeLessonsPerDaySheet(PrintWindowState& s, PrintViewState& v, PrintWindow
     w.setProgress(42);
     statSheet().setWrapText(CellRange::rows(3, last), true);
     statSheet().setHorizontalAlignment(CellRange::rows(3, last), platform::hAlignFromExcel(3));
-    ExcelRowBorders(3, 1, totalColumn, kStatTopEdge, kStatOuterLine);
-    ExcelRowBorders(3, 1, totalColumn, kStatBottomEdge, kStatMediumLine);
-    ExcelColumnRightBorders(3, last, 1, kStatThickLine);
-    ExcelColumnRightBorders(3, last, totalColumn - 1, kStatThickLine);
+    ExcelRowBorders(3, 1, totalColumn, kExcelEdgeTop, kExcelLineTableTop);
+    ExcelRowBorders(3, 1, totalColumn, kExcelEdgeBottom, kExcelLineMedium);
+    ExcelColumnRightBorders(3, last, 1, kExcelLineThick);
+    ExcelColumnRightBorders(3, last, totalColumn - 1, kExcelLineThick);
     statSheet().merge(CellRange(1, 1, 1, totalColumn));
     statSheet().merge(CellRange(2, 1, 2, totalColumn));
     v.mTableRowCount = last + 1;
@@ -257,19 +250,19 @@ void writeDaysPerPeriodSheet(PrintWindowState& s, PrintViewState& v, PrintWindow
     w.setProgress(42);
     statSheet().setWrapText(CellRange::rows(2, last), true);
     statSheet().setHorizontalAlignment(CellRange::rows(2, last), platform::hAlignFromExcel(3));
-    ExcelRowBorders(2, 1, lastColumn, kStatBottomEdge, kStatMediumLine);
-    ExcelRowBorders(4 + g, 1, lastColumn, kStatBottomEdge, kStatThickLine);
+    ExcelRowBorders(2, 1, lastColumn, kExcelEdgeBottom, kExcelLineMedium);
+    ExcelRowBorders(4 + g, 1, lastColumn, kExcelEdgeBottom, kExcelLineThick);
     const std::optional<int> colour = HDise(s);
     if (colour && *colour != 2) {
         for (int r = 3; r <= last; ++r)
-            ExcelRowBorders(r, 1, lastColumn, kStatBottomEdge, kStatThinLine);
+            ExcelRowBorders(r, 1, lastColumn, kExcelEdgeBottom, kExcelLineThin);
         for (int c = 2; c <= lastColumn; ++c)
-            ExcelColumnRightBorders(4, last, c, kStatThinLine);
+            ExcelColumnRightBorders(4, last, c, kExcelLineThin);
     }
     if (af > 0)
-        ExcelColumnRightBorders(3, last, mo + 1, kStatMediumLine);
+        ExcelColumnRightBorders(3, last, mo + 1, kExcelLineMedium);
     if (ev > 0)
-        ExcelColumnRightBorders(3, last, mo + af + 1, kStatMediumLine);
+        ExcelColumnRightBorders(3, last, mo + af + 1, kExcelLineMedium);
     statSheet().merge(CellRange(1, 1, 1, lastColumn));
     statSheet().merge(CellRange(2, 1, 2, lastColumn));
     int from = 2;
@@ -280,7 +273,7 @@ void writeDaysPerPeriodSheet(PrintWindowState& s, PrintViewState& v, PrintWindow
     }
     statSheet().autoFitRows(CellRange::rows(2, last));
     w.setProgress(60);
-    ExcelColumnRightBorders(3, last, 1, kStatThickLine);
+    ExcelColumnRightBorders(3, last, 1, kExcelLineThick);
     const int names = gPrintTeacherNameWidth;
     const double first = v.mAppendHeadOrCode == 1 ? (names < 3 ? 3.0 : names + 1.5) : std::max(names, 2);
     statSheet().setColumnWidth(1, 1, HXzlk(v, first));

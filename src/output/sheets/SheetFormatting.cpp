@@ -18,15 +18,6 @@ namespace output {
 
 namespace {
 
-// Line styles of the border helpers: thin, medium, thick, and the double top line of the tables.
-constexpr int kSheetThinLine = 1;
-constexpr int kSheetMediumLine = 2;
-constexpr int kSheetThickLine = 3;
-constexpr int kSheetOuterLine = 9;
-// Border edges of the helpers.
-constexpr int kSheetTopEdge = 3;
-constexpr int kSheetBottomEdge = 4;
-
 // The rectangle of columns c1..c2 and rows r1..r2, or nothing when a count of 0 leaves it empty.
 std::optional<CellRange> blockRect(int c1, int c2, int r1, int r2)
 {
@@ -71,7 +62,7 @@ void outerLeftEdge(int column, int r1, int r2)
 {
     for (int r = r1; r <= r2; ++r)
         gExcelSheet->setBorderLineStyle(
-            CellRange::cell(r, column), platform::BorderIndex::Left, platform::lineStyleFromExcel(kSheetOuterLine));
+            CellRange::cell(r, column), platform::BorderIndex::Left, platform::lineStyleFromExcel(kExcelLineTableTop));
 }
 
 // The fill of table k (columns c0..c1) by the colour and the place chosen.
@@ -241,29 +232,29 @@ void bordersAcross(const PrintWindowState& s, PrintViewState& v, const SheetBloc
         const int c0 = g.firstColumn(k), c1 = g.lastColumn(k);
         v.mTableFirstColumn = c0;
         v.mTableLastColumn = c1;
-        ExcelRowBorders(ra, c0, c1, kSheetTopEdge, kSheetOuterLine);
-        ExcelRowBorders(ra, c0, c1, kSheetBottomEdge, kSheetThinLine);
-        ExcelRowBorders(ra + b + 1, c0, c1, kSheetBottomEdge, kSheetThickLine);
+        ExcelRowBorders(ra, c0, c1, kExcelEdgeTop, kExcelLineTableTop);
+        ExcelRowBorders(ra, c0, c1, kExcelEdgeBottom, kExcelLineThin);
+        ExcelRowBorders(ra + b + 1, c0, c1, kExcelEdgeBottom, kExcelLineThick);
         // Thin lines under every row; the thick line under the header keeps its weight.
         for (int i = 1; i <= g.weekdays + 1; ++i)
-            ExcelRowBorders(ra + i, c0, c1, kSheetBottomEdge, kSheetThinLine);
-        ExcelRowBorders(rz, c0, c1, kSheetBottomEdge, kSheetOuterLine);
+            ExcelRowBorders(ra + i, c0, c1, kExcelEdgeBottom, kExcelLineThin);
+        ExcelRowBorders(rz, c0, c1, kExcelEdgeBottom, kExcelLineTableTop);
         outerLeftEdge(c0, ra, rz);
-        ExcelColumnRightBorders(ra, rz, c0, kSheetThickLine);
+        ExcelColumnRightBorders(ra, rz, c0, kExcelLineThick);
         if (pm > 0 && (g.firstMorning > 0 || gEveningAsMorning == 1 || gAfternoonAsMorning == 1 || s.ChkWb[0] || wholeDay))
             for (int j = 1; j <= pm - 1; ++j)
-                ExcelColumnRightBorders(ra + 1, rz, c0 + j, kSheetThinLine);
+                ExcelColumnRightBorders(ra + 1, rz, c0 + j, kExcelLineThin);
         if (pa > 0 && (s.ChkWb[1] || g.firstAfternoon > 0 || wholeDay)) {
-            ExcelColumnRightBorders(ra, rz, c0 + pm, kSheetMediumLine);
+            ExcelColumnRightBorders(ra, rz, c0 + pm, kExcelLineMedium);
             for (int j = 1; j <= pa - 1; ++j)
-                ExcelColumnRightBorders(ra + 1, rz, c0 + pm + j, kSheetThinLine);
+                ExcelColumnRightBorders(ra + 1, rz, c0 + pm + j, kExcelLineThin);
         }
         if (pe > 0 && (g.firstEvening > 0 || s.ChkWb[2] || wholeDay)) {
-            ExcelColumnRightBorders(ra, rz, c0 + pm + pa, kSheetMediumLine);
+            ExcelColumnRightBorders(ra, rz, c0 + pm + pa, kExcelLineMedium);
             for (int j = 1; j <= pe - 1; ++j)
-                ExcelColumnRightBorders(ra + 1, rz, c0 + pm + pa + j, kSheetThinLine);
+                ExcelColumnRightBorders(ra + 1, rz, c0 + pm + pa + j, kExcelLineThin);
         }
-        ExcelColumnRightBorders(ra, rz, c1, kSheetOuterLine);
+        ExcelColumnRightBorders(ra, rz, c1, kExcelLineTableTop);
         if (g.title == 1)
             mergeRange(blockRect(c0, c1, r0, r0));
         if (pm > 0 && (gEarlyStudyFirstPeriod == 1 || g.firstMorning > 0 || s.ChkWb[0] || wholeDay))
@@ -287,44 +278,44 @@ void bordersDown(const PrintWindowState& s, PrintViewState& v, const SheetBlockG
         const int c0 = g.firstColumn(k), c1 = g.lastColumn(k);
         v.mTableFirstColumn = c0;
         v.mTableLastColumn = c1;
-        ExcelRowBorders(ra, c0, c1, kSheetTopEdge, kSheetOuterLine);
-        ExcelRowBorders(ra, c0, c1, kSheetBottomEdge, kSheetThickLine);
+        ExcelRowBorders(ra, c0, c1, kExcelEdgeTop, kExcelLineTableTop);
+        ExcelRowBorders(ra, c0, c1, kExcelEdgeBottom, kExcelLineThick);
         for (int i = 1; i <= pm + extra - 1; ++i)
-            ExcelRowBorders(ra + i, c0 + 1, c1, kSheetBottomEdge, kSheetThinLine);
+            ExcelRowBorders(ra + i, c0 + 1, c1, kExcelEdgeBottom, kExcelLineThin);
         if (pm > 0 && (pa > 0 || pe > 0)) {
             const int jm = g.extraRowsBefore(pm) + (pm == 1 && g.extraRowAt(1) ? 1 : 0);
-            ExcelRowBorders(ra + pm + jm, c0, c1, kSheetBottomEdge, kSheetMediumLine);
+            ExcelRowBorders(ra + pm + jm, c0, c1, kExcelEdgeBottom, kExcelLineMedium);
         }
         if (g.firstAfternoon > 0) {
             const int jl = g.extraRowsUpTo(pm);
             if (g.extraRowAt(pm)) {
                 // A row right after the morning (a noon break) spans the table between medium lines.
-                ExcelRowBorders(ra + pm + jl, c0, c1, kSheetBottomEdge, kSheetMediumLine);
+                ExcelRowBorders(ra + pm + jl, c0, c1, kExcelEdgeBottom, kExcelLineMedium);
                 mergeRange(blockRect(c0, c1, ra + pm + jl, ra + pm + jl));
             }
             const int a = g.extraRowsAfter(pm) > 0 ? 1 : 0;
             for (int r = ra + pm + jl + 1; r <= ra + pm + pa + jl + a; ++r)
-                ExcelRowBorders(r, c0 + 1, c1, kSheetBottomEdge, kSheetThinLine);
+                ExcelRowBorders(r, c0 + 1, c1, kExcelEdgeBottom, kExcelLineThin);
         }
         if (g.firstEvening > 0) {
             if (pm > 0 || pa > 0) {
                 const int je = g.extraRowsUpTo(pm + pa);
                 if (pa > 0 && pe > 0)
-                    ExcelRowBorders(ra + pm + pa + je, c0, c1, kSheetBottomEdge, kSheetMediumLine);
+                    ExcelRowBorders(ra + pm + pa + je, c0, c1, kExcelEdgeBottom, kExcelLineMedium);
                 const int b = g.extraRowsAfter(pm + pa) > 0 ? 1 : 0;
                 for (int r = ra + pm + pa + je + 1; r <= ra + g.periods + je + b; ++r)
-                    ExcelRowBorders(r, c0 + 1, c1, kSheetBottomEdge, kSheetThinLine);
+                    ExcelRowBorders(r, c0 + 1, c1, kExcelEdgeBottom, kExcelLineThin);
             } else {
                 for (int r = ra + 1; r <= ra + g.periods + extra; ++r)
-                    ExcelRowBorders(r, c0 + 1, c1, kSheetBottomEdge, kSheetThinLine);
+                    ExcelRowBorders(r, c0 + 1, c1, kExcelEdgeBottom, kExcelLineThin);
             }
         }
-        ExcelRowBorders(rz, c0, c1, kSheetBottomEdge, kSheetOuterLine);
+        ExcelRowBorders(rz, c0, c1, kExcelEdgeBottom, kExcelLineTableTop);
         outerLeftEdge(c0, ra, rz);
-        ExcelColumnRightBorders(ra, rz, c0, kSheetThinLine);
+        ExcelColumnRightBorders(ra, rz, c0, kExcelLineThin);
         for (int c = c0 + 1; c <= c0 + g.weekdays + g.bells; ++c)
-            ExcelColumnRightBorders(ra, rz, c, kSheetMediumLine);
-        ExcelColumnRightBorders(ra, rz, c1, kSheetOuterLine);
+            ExcelColumnRightBorders(ra, rz, c, kExcelLineMedium);
+        ExcelColumnRightBorders(ra, rz, c1, kExcelLineTableTop);
         if (g.title == 1)
             mergeRange(blockRect(c0, c1, r0, r0));
         Jsjshibsplk(s, v, k);

@@ -15,12 +15,6 @@ using L = ClassTemplateLayout;
 
 namespace {
 
-// Border helpers' numbers: index 3 top, 4 bottom; style 1 a thin continuous line, 2 a medium one.
-constexpr int kTop = 3;
-constexpr int kBottom = 4;
-constexpr int kThin = 1;
-constexpr int kMedium = 2;
-
 enum class SheetKind { One, Teachers, Periods };
 
 struct SheetPlan {
@@ -121,22 +115,22 @@ void writeClasses(const std::function<void(int grade)>& afterGrade)
 
 void rowBorders(const SheetPlan& p)
 {
-    ExcelRowBorders(L::kNoteRow, 1, p.lastColumn(), kBottom, kMedium);
-    ExcelRowBorders(L::kNameRow, 1, p.lastColumn(), kTop, kThin);
-    ExcelRowBorders(L::kNameRow, 1, p.lastColumn(), kBottom, kMedium);
+    ExcelRowBorders(L::kNoteRow, 1, p.lastColumn(), kExcelEdgeBottom, kExcelLineMedium);
+    ExcelRowBorders(L::kNameRow, 1, p.lastColumn(), kExcelEdgeTop, kExcelLineThin);
+    ExcelRowBorders(L::kNameRow, 1, p.lastColumn(), kExcelEdgeBottom, kExcelLineMedium);
 }
 
 void columnBorders(const SheetPlan& p)
 {
-    ExcelColumnRightBorders(L::kCodeRow, p.lastRow(), L::kClassNameColumn, kMedium);
-    ExcelColumnRightBorders(L::kCodeRow, p.lastRow(), L::kHeadTeacherColumn, kMedium);
-    ExcelColumnRightBorders(L::kCodeRow, p.lastRow(), L::kClassCodeColumn, kThin);
+    ExcelColumnRightBorders(L::kCodeRow, p.lastRow(), L::kClassNameColumn, kExcelLineMedium);
+    ExcelColumnRightBorders(L::kCodeRow, p.lastRow(), L::kHeadTeacherColumn, kExcelLineMedium);
+    ExcelColumnRightBorders(L::kCodeRow, p.lastRow(), L::kClassCodeColumn, kExcelLineThin);
 }
 
 void groupBorders(const SheetPlan& p)
 {
     for (int k = 1; k < p.courses; ++k)
-        ExcelColumnRightBorders(L::kCodeRow, L::kNameRow, p.firstColumn(k) + p.groupWidth() - 1, kThin);
+        ExcelColumnRightBorders(L::kCodeRow, L::kNameRow, p.firstColumn(k) + p.groupWidth() - 1, kExcelLineThin);
 }
 
 void headMerges(const SheetPlan& p)
@@ -270,10 +264,10 @@ void WriteClassTemplate(platform::Workbook& book, TemplateVariant variant, int c
         report(10);
         const int grades = std::max(gLastGrade - gFirstGrade + 1, 1);
         writeClasses([&](int g) { report((g - gFirstGrade + 1) * 10 / grades + 10); });
-        ExcelRowBorders(L::kNoteRow, 1, p.lastColumn(), kBottom, kMedium);
-        ExcelRowBorders(L::kNameRow, 1, p.lastColumn(), kTop, kThin);
+        ExcelRowBorders(L::kNoteRow, 1, p.lastColumn(), kExcelEdgeBottom, kExcelLineMedium);
+        ExcelRowBorders(L::kNameRow, 1, p.lastColumn(), kExcelEdgeTop, kExcelLineThin);
         report(25);
-        ExcelRowBorders(L::kNameRow, 1, p.lastColumn(), kBottom, kMedium);
+        ExcelRowBorders(L::kNameRow, 1, p.lastColumn(), kExcelEdgeBottom, kExcelLineMedium);
         report(30);
         columnBorders(p);
         report(60);
