@@ -1,7 +1,7 @@
 // The print-format file of the side-file folder on any bytes; what was read is written again.
 #include "FuzzSupport.h"
 
-#include "output/PrintFormatSettings.h"
+#include "output/state/PrintFormatSettings.h"
 
 #include <QFile>
 

@@ -11,7 +11,7 @@
 #include "exams/InvigilationCounts.h"
 #include "exams/InvigilationFile.h"
 #include "exams/InvigilationLists.h"
-#include "output/PrintFormatSettings.h"
+#include "output/state/PrintFormatSettings.h"
 #include "platform/Gbk.h"
 #include "platform/Rtf.h"
 #include "platform/Workbook.h"
