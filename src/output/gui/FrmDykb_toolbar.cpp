@@ -45,8 +45,12 @@ void DykbToolbarPart::print()
         ShowInfo(QStringLiteral("先按“查看”按钮，再按本按钮打印。"));
         return;
     }
-    w.lastAction = QStringLiteral("打印");
     output::PrintWindowState& s = w.options();
+    if (const QString problem = output::paperSizeProblem(s); !problem.isEmpty()) {
+        ShowError(problem);
+        return;
+    }
+    w.lastAction = QStringLiteral("打印");
     output::PrintViewState& v = w.view();
     const int copies = output::printCopies(w.paper().txtDyfs()->text());
     platform::Printer printer;
