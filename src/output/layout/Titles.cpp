@@ -199,9 +199,10 @@ void Xsbtnr(const PrintWindowState& s, PrintViewState& v, PrintWindow& w)
         const int term = chosenRangeTerm();
         static const char16_t* const calendarWords[] = { u"校历", u"行事历", u"教学进度表" };
         if (term > 0)
-            v.mAutoTitle += QStringLiteral("第") + FullWidthNumberBlankPadded(1, term) + QStringLiteral("学期");
+            v.mAutoTitle
+                += QStringLiteral("第") + FullWidthNumberBlankPadded(1, term) + QStringLiteral("学期");
         v.mAutoTitle += QString::fromUtf16(
-                calendarWords[static_cast<int>(k) - static_cast<int>(PrintItem::SchoolCalendar)]);
+            calendarWords[static_cast<int>(k) - static_cast<int>(PrintItem::SchoolCalendar)]);
     } else if (k >= PrintItem::LessonChanges && k <= PrintItem::DailyTimes) {
         v.mAutoTitle += QString::fromUtf16(itemWords[static_cast<int>(k)]);
     } else if (k == PrintItem::Notices) {

@@ -466,11 +466,11 @@ QString substitutionNoticeSentence(
     const auto date = [](const QDate& d) { return d.isValid() ? DateText(d) : QString(); };
     if (record.startDate == record.endDate)
         return QStringLiteral("　　") + date(start) + day(start) + absent + QStringLiteral("老师") + reason
-            + QStringLiteral("请假，请您代上这一天") + period + QStringLiteral("的") + cls + course + QStringLiteral("。");
+            + QStringLiteral("请假，请您代上这一天") + period + QStringLiteral("的") + cls + course
+            + QStringLiteral("。");
     return QStringLiteral("　　") + date(start).mid(2) + day(start) + QStringLiteral("至") + date(end).mid(2)
         + day(end) + absent + QStringLiteral("老师") + reason + QStringLiteral("请假，请您代上这期间")
-        + substDayName(lesson.weekday) + period + QStringLiteral("的") + cls + course
-        + QStringLiteral("。");
+        + substDayName(lesson.weekday) + period + QStringLiteral("的") + cls + course + QStringLiteral("。");
 }
 
 void appendSubstitutionCounts(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
