@@ -61,7 +61,7 @@ void DykbToolbarPart::print()
         return;
     if (onPrinterChosen)
         onPrinterChosen(printer);
-    if (output::printsByPages(s)
+    if (output::printsByPages(s) && !v.mPreviewFromFile
         && !AskYesNo(
             QStringLiteral("　　如果一次打印的课表张数较多，主机向打印机传输数据的时间可能较长，打印结束前，"
                            "不要按“查看”、“打印”按钮！现在开始打印吗？")))

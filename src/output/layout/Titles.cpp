@@ -91,8 +91,8 @@ int chosenRangeTerm()
         return 1; // a range start that is not a date names no term; the first is assumed
     }
     try {
-        const SchoolTerm last = schoolTermOf(DateFromText(gRangeEndDate));
-        if (last.firstYear != first.firstYear || last.term != first.term)
+        // No term lasts 200 days, winter holidays included: a longer range holds more than one term.
+        if (DateFromText(gRangeStartDate).daysTo(DateFromText(gRangeEndDate)) > 200)
             return 0;
     } catch (const platform::RuntimeError&) {
         // an end that is no date leaves the term of the start

@@ -10,10 +10,12 @@
 #include "changes/ChangeNotices.h"
 #include "changes/RecordFiles.h"
 #include "core/CellCoding.h"
+#include "core/Formatting.h"
 #include "core/Model.h"
 #include "output/layout/NameHelpers.h"
 #include "output/state/PrintFormatSettings.h"
 #include "output/state/PrintWindowLink.h"
+#include "output/state/SelectionSets.h"
 #include "platform/FileOpener.h"
 #include "platform/Workbook.h"
 #include "platform/XlsxReader.h"
@@ -167,6 +169,9 @@ TEST_F(FrmDykbSchoolUseTest, TeacherAndRoomTimetablesNameTheClassInEveryLessonCe
 {
     FrmDykb& w = openForTimetables();
     kind(w, 1);
+    // One table a page: a cell of course and class is two lines high.
+    w.paper().cmbMpzs()->setCurrentIndex(0);
+    w.paper().cmbMyps()->setCurrentIndex(0);
     DykbAttachmentsPage& a = w.attachments();
     // Every teacher with lessons is chosen at the start.
     int withLessons = 0;
@@ -215,6 +220,8 @@ TEST_F(FrmDykbSchoolUseTest, TeacherAndRoomTimetablesNameTheClassInEveryLessonCe
     // A room timetable likewise: every lesson of the room names its class.
     ASSERT_GT(gRoomCount, 0);
     kind(w, 2);
+    w.paper().cmbMpzs()->setCurrentIndex(0);
+    w.paper().cmbMyps()->setCurrentIndex(0);
     showPage(w, 1);
     EXPECT_TRUE(a.chkBnfbj()->isChecked());
     showPage(w, 0);
@@ -302,8 +309,9 @@ TEST_F(FrmDykbSchoolUseTest, TeachersBySubjectShowOnA4OneGroupPerSubject)
     int groups = 0;
     for (const QString& line : table.split(QStringLiteral("\r\n"))) {
         const QString body = line.trimmed();
-        if (!body.isEmpty() && QStringLiteral("┏┃┣┠┗").contains(body.front()))
+        if (!body.isEmpty() && QStringLiteral("┏┃┣┠┗").contains(body.front())) {
             EXPECT_LE(line.size(), paper) << line.toStdString();
+        }
     }
     // Every subject with teachers heads one column of its own.
     for (int k = 1; k <= gCourseCount; ++k) {
@@ -360,6 +368,9 @@ TEST_F(FrmDykbSchoolUseTest, APaperWithoutWidthIsRefused)
         ASSERT_EQ(dialogs->prompts.size(), 1u);
         EXPECT_TRUE(dialogs->prompts[0].text.contains(QStringLiteral("纸张的宽度")))
             << dialogs->prompts[0].text.toStdString();
+        // The print button waits for a view; pressed anyway (the table viewed before), it refuses too.
+        EXPECT_FALSE(w.toolbarButton(2)->isEnabled());
+        w.toolbarButton(2)->setEnabled(true);
         dialogs->prompts.clear();
         EXPECT_EQ(printTo(w, path(QStringLiteral("refused.pdf"))), -1);
         ASSERT_EQ(dialogs->prompts.size(), 1u);
@@ -559,6 +570,7 @@ TEST_F(FrmDykbRecordUseTest, TemporaryChangeTableAndNoticesNameTheClassOnce)
     showPage(w, 1);
     ASSERT_TRUE(w.attachments().chkZhlsdktz()->isEnabled());
     w.attachments().chkZhlsdktz()->click();
+    dialogs->answerInput(QStringLiteral("1")); // the class notice's copies
     const QString notices = view(w);
     ASSERT_FALSE(notices.isEmpty()) << dialogs->texts().join(u'\n').toStdString();
     EXPECT_TRUE(notices.contains(QStringLiteral("临时调到"))) << notices.toStdString();
