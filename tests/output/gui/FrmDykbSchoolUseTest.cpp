@@ -137,7 +137,8 @@ protected:
                 list->item(i)->setSelected(true);
         QCoreApplication::processEvents();
     }
-    // Prints with the toolbar into a PDF; the number of pages (-1 when nothing was printed).
+    // Prints with the toolbar into a PDF; the number of pages (-1 when nothing was printed). A printed PDF is
+    // kept beside the test program as well, for a look by eye.
     int printTo(FrmDykb& w, const QString& pdf)
     {
         int pages = -1;
@@ -145,6 +146,11 @@ protected:
         DykbToolbarPart::onPrinted = [&pages](const platform::Printer& p) { pages = p.pageCount(); };
         w.toolbarButton(2)->trigger();
         QCoreApplication::processEvents();
+        if (pages > 0) {
+            const QString kept = QCoreApplication::applicationDirPath() + QLatin1Char('/') + QFileInfo(pdf).fileName();
+            QFile::remove(kept);
+            QFile::copy(pdf, kept);
+        }
         return pages;
     }
     static int count(const QString& text, const QString& what) { return static_cast<int>(text.count(what)); }
@@ -204,6 +210,9 @@ TEST_F(FrmDykbSchoolUseTest, TeacherAndRoomTimetablesNameTheClassInEveryLessonCe
     ASSERT_GE(lessons.size(), 2u);
     for (const auto& [cls, n] : lessons)
         EXPECT_EQ(count(sheet, cls), n) << cls.toStdString();
+    w.paper().txtDyfs()->setText(QStringLiteral("1"));
+    dialogs->answerYes(); // the printing hint of timetables
+    EXPECT_EQ(printTo(w, path(QStringLiteral("teacher_timetable.pdf"))), 1);
 
     // After the view page ② still answers: the class box can be cleared and the cells lose the class.
     showPage(w, 1);
