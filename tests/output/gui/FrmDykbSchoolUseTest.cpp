@@ -597,3 +597,39 @@ TEST(ChangeNoticeWordsTest, AClassNameEndingInBanKeepsOneBan)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(FrmDykbSchoolUseTest, EveryClassWorkbookHasItsTimeHeading)
+{
+    ASSERT_EQ(gHasBellSchedule, 1);
+    FrmDykb& w = openForTimetables();
+    w.OptDyfs[1]->click();
+    w.attachments().chkFzxsj()->setChecked(true);
+    gAppendBellSchedule = 1;
+    w.format().cmbKbfbfs()->setCurrentIndex(2);
+    dialogs->answerYes(); // the folder is made
+    w.toolbarButton(3)->trigger();
+    QCoreApplication::processEvents();
+    const QDir folder(QFileInfo(gFileBasePath).absolutePath());
+    QStringList books;
+    for (const QFileInfo& d : folder.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot))
+        for (const QFileInfo& f : QDir(d.absoluteFilePath()).entryInfoList({ QStringLiteral("*.xlsx") }))
+            books << f.absoluteFilePath();
+    ASSERT_EQ(books.size(), gTotalClassCount + 1) << dialogs->texts().join(u'\n').toStdString();
+    for (const QString& book : books) {
+        QString error;
+        const std::shared_ptr<platform::Workbook> wb = platform::readXlsx(book, &error);
+        ASSERT_TRUE(wb) << error.toStdString();
+        int headings = 0;
+        const platform::Worksheet& sheet = *wb->sheetRef(1);
+        sheet.forEachCell([&](int r, int col, const platform::Cell& c) {
+            // A heading in a cell of its own, not hidden under the merged corner.
+            if (c.value.text == QStringLiteral("时间") && !sheet.isMerged(r, col))
+                ++headings;
+        });
+        EXPECT_GE(headings, 1) << book.toStdString();
+    }
+}
+
+} // namespace
