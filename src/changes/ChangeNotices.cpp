@@ -100,8 +100,12 @@ QString& noticeText(int i)
 
 QString ClassNameWithBan(const QString& name, const QString& gap)
 {
-    if (name.endsWith(u'班'))
-        return name;
+    // A name padded with blanks to the class-name width counts by its last character.
+    QString bare = name;
+    while (bare.endsWith(QLatin1Char(' ')) || bare.endsWith(kFullBlank))
+        bare.chop(1);
+    if (bare.endsWith(u'班'))
+        return bare;
     return name + gap + QStringLiteral("班");
 }
 

@@ -369,7 +369,7 @@ TEST_F(SubstitutionTableTest, WorksheetNoticesTakeSixRowsEach)
         EXPECT_DOUBLE_EQ(sheet.rowHeight(top + 5), 50) << top;
     }
     EXPECT_EQ(sheet.text(8, 1), QStringLiteral("欧阳明老师："));
-    EXPECT_TRUE(sheet.text(3, 1).endsWith(QStringLiteral("初二２班　班数学。")))
+    EXPECT_TRUE(sheet.text(3, 1).endsWith(QStringLiteral("初二２班数学。")))
         << sheet.text(3, 1).toStdString();
     EXPECT_EQ(sheet.selection(), CellRange::cell(3, 1));
 }

@@ -589,6 +589,7 @@ TEST_F(FrmDykbRecordUseTest, TemporaryChangeTableAndNoticesNameTheClassOnce)
 TEST(ChangeNoticeWordsTest, AClassNameEndingInBanKeepsOneBan)
 {
     EXPECT_EQ(changes::ClassNameWithBan(QStringLiteral("初一２班")), QStringLiteral("初一２班"));
+    EXPECT_EQ(changes::ClassNameWithBan(QStringLiteral("初一２班　")), QStringLiteral("初一２班"));
     EXPECT_EQ(changes::ClassNameWithBan(QStringLiteral("初一２")), QStringLiteral("初一２班"));
     EXPECT_EQ(changes::ClassNameWithBan(QStringLiteral("初一２"), QStringLiteral(" ")),
         QStringLiteral("初一２ 班"));
