@@ -41,6 +41,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
 
@@ -549,9 +550,16 @@ TEST_F(FrmDykbRecordUseTest, SubstitutionTableCountsAndNoticesAfterAFirstView)
     const QString flat = QString(table).remove(QStringLiteral("　"));
     EXPECT_TRUE(flat.contains(absentName)) << table.toStdString();
     EXPECT_TRUE(flat.contains(substituteName));
-    // The leave and substitution counts: one period each.
-    EXPECT_TRUE(table.contains(QStringLiteral("请假节数")));
-    EXPECT_TRUE(table.contains(QStringLiteral("代课节数")));
+    // The leave and substitution counts: one period each, under their headings in that order.
+    const qsizetype leave = flat.indexOf(QStringLiteral("请假节数"));
+    const qsizetype given = flat.indexOf(QStringLiteral("代课节数"));
+    ASSERT_GE(leave, 0);
+    ASSERT_GT(given, leave);
+    const QString absentCount = NumberZeroPadded(3, absent) + absentName + QStringLiteral("老师：1节");
+    const QString substituteCount = NumberZeroPadded(3, substitute) + substituteName + QStringLiteral("老师：1节");
+    EXPECT_EQ(flat.mid(leave, given - leave).count(absentCount), 1) << table.toStdString();
+    EXPECT_EQ(flat.mid(given).count(substituteCount), 1);
+    EXPECT_FALSE(flat.mid(leave, given - leave).contains(substituteName + QStringLiteral("老师：")));
 
     // After that first view the notices are reachable on page ②.
     showPage(w, 1);
@@ -631,6 +639,41 @@ TEST_F(FrmDykbSchoolUseTest, EveryClassWorkbookHasItsTimeHeading)
         });
         EXPECT_GE(headings, 1) << book.toStdString();
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FrmDykbSchoolUseTest, ReplacingKeepsTheTitleInItsFont)
+{
+    FrmDykb& w = openForTimetables();
+    item(w, 4);
+    const QString before = view(w);
+    ASSERT_FALSE(before.isEmpty()) << dialogs->texts().join(u'\n').toStdString();
+    const QString title = w.attachments().txtBtnr()->text();
+    const int at = static_cast<int>(before.indexOf(title));
+    ASSERT_GE(at, 0);
+    const double titleSize = w.RichTextBoxZb->fontSizeAt(at + 1);
+    const QString body = QStringLiteral("初一");
+    const int bodyAt = static_cast<int>(before.indexOf(body, at + title.size()));
+    ASSERT_GT(bodyAt, 0);
+    ASSERT_NE(titleSize, w.RichTextBoxZb->fontSizeAt(bodyAt));
+
+    showPage(w, 2);
+    DykbFormatPage& f = w.format();
+    f.txtCz()[0]->setText(body);
+    w.toolbarPart().TxtCz_Change(0);
+    f.chkTsth()->setChecked(true);
+    w.toolbarPart().ChkTsth_Click();
+    f.txtCz()[1]->setText(QStringLiteral("七年"));
+    dialogs->prompts.clear();
+    f.cmdCz()->click();
+    const QString after = w.RichTextBoxZb->text();
+    ASSERT_FALSE(after.contains(body));
+    EXPECT_EQ(after.size(), before.size());
+    EXPECT_EQ(after.indexOf(title), at);
+    EXPECT_EQ(w.RichTextBoxZb->fontSizeAt(at + 1), titleSize);
 }
 
 } // namespace
