@@ -3,8 +3,8 @@
 // the week, the first periods of the day) before the hard rules (the teacher, joint teacher and room free
 // and not blocked, the same-period limits, the teacher's daily maximum). A cell that keeps the hard rules
 // is taken with as few preferences given up as possible; when none keeps them, the lessons that stand in
-// the way (another class's lesson of the same teacher or room, a lesson of the teacher that day, or a
-// lesson of the class itself) are moved by one exchange each to cells where they keep every rule, and
+// the way (a lesson of the class itself, then another class's lesson of the same teacher or room, or a
+// lesson of the teacher that day) are moved by one exchange each to cells where they keep every rule, and
 // taken back when the cell still does not come free. Everything is tried in a fixed order: a run stays
 // the same for a seed.
 #include "schedule/RuleBreaks.h"
@@ -354,12 +354,14 @@ bool Scheduler::placeByRepair(bool loose)
     for (const Candidate& k : free)
         if ((loose || !k.loss) && hardCheck(k.day, k.period))
             return take(k.day, k.period);
-    for (const Candidate& k : free)
-        if ((loose || !k.loss) && clearCell(k.day, k.period))
-            return take(k.day, k.period);
+    // The class's own lessons make way first: the classes already finished are touched only when that
+    // does not help.
     for (const Candidate& k : free)
         if (makeRoomInClass(k.day, k.period, loose))
             return true;
+    for (const Candidate& k : free)
+        if ((loose || !k.loss) && clearCell(k.day, k.period))
+            return take(k.day, k.period);
     return false;
 }
 

@@ -19,12 +19,13 @@ using namespace schedule;
 namespace testkit {
 namespace {
 
-QString repairCellText(int course, int teacher, int room = 0)
+// A class cell; kind "1" is a locked lesson, which no exchange moves.
+QString repairCellText(int course, int teacher, QChar kind = u'0')
 {
-    return QStringLiteral("%1%2%30")
+    return QStringLiteral("%1%2000%3")
         .arg(course, 3, 10, QChar(u'0'))
         .arg(teacher, 3, 10, QChar(u'0'))
-        .arg(room, 3, 10, QChar(u'0'));
+        .arg(kind);
 }
 
 // Every lesson of the class keeps the strict check's rules, the daily maximum included.
@@ -39,14 +40,14 @@ QString repairCellText(int course, int teacher, int room = 0)
 
 class LessonRepair : public SchedulerTest {
 protected:
-    // Class 7/1 holds teacherless 语文 everywhere but day 3 period 2; its last lesson is one 数学 of
-    // teacher 2 (in room `room`).
+    // Class 7/1 holds locked teacherless 语文 everywhere but day 3 period 2, so that none of its own
+    // lessons can make way; its last lesson is one 数学 of teacher 2 (in room `room`).
     void fillAllButOneCell(int room)
     {
         for (int d = 1; d <= 5; ++d)
             for (int p = 1; p <= 6; ++p)
                 if (!(d == 3 && p == 2))
-                    classCell(1, d, p, 7, 1) = repairCellText(kChinese, 0);
+                    classCell(1, d, p, 7, 1) = repairCellText(kChinese, 0, u'1');
         setRow(7, 1, 1, kMaths, 2, 1, 0, room);
         setRow(7, 1, 2, kChinese, 0, 29);
         showClassBox(0);
@@ -126,15 +127,23 @@ TEST_F(LessonRepair, ACoursePairGivesWayBeforeABlockedPeriod)
     gCourseRulePairs(8, 2, 1) = kMaths;
     gCourseRuleCodes[kMaths] = QStringLiteral("00000001");
     gCourseRuleCodes[kChinese] = QStringLiteral("00000001");
-    // Free: day 1 period 2 (day 1 holds 语文) and day 4 period 2 (teacher 2 asked for it off).
+    // Free: day 1 period 2 (day 1 holds 语文) and day 4 period 2 (teacher 2 asked for it off). The
+    // class's other lessons are locked; 信息技术's teacher 3 is free at both cells, so that the scheduler
+    // does not take them first as cells only 数学's teacher can use.
     for (int d = 1; d <= 5; ++d)
-        for (int p = 1; p <= 6; ++p)
-            if (!((d == 1 || d == 4) && p == 2))
-                classCell(1, d, p, 7, 1) = repairCellText(d == 1 && p == 1 ? kChinese : kComputing, 0);
+        for (int p = 1; p <= 6; ++p) {
+            if ((d == 1 || d == 4) && p == 2)
+                continue;
+            if (d == 1 && p == 1)
+                place(7, 1, d, p, kChinese, 0, 0);
+            else
+                place(7, 1, d, p, kComputing, 3, 0);
+            classCell(1, d, p, 7, 1)[9] = classCell(2, d, p, 7, 1)[9] = u'1';
+        }
     teacherCell(1, 4, 2, 2) = teacherCell(2, 4, 2, 2) = QStringLiteral("2");
     setRow(7, 1, 1, kMaths, 2, 1);
     setRow(7, 1, 2, kChinese, 0, 1);
-    setRow(7, 1, 3, kComputing, 0, 27);
+    setRow(7, 1, 3, kComputing, 3, 27);
     showClassBox(0);
     ASSERT_EQ(H7l8lnfp(session, 1, 7, 1, kMaths), 1);
     Scheduler scheduler(store, seeded);
