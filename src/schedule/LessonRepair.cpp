@@ -290,6 +290,8 @@ bool Scheduler::clearCell(int d, int p)
         undoExchanges(done);
         return false;
     }
+    m_runExchanges.insert(m_runExchanges.end(), done.begin(), done.end());
+    m_repairExchanges += int(done.size());
     return true;
 }
 
@@ -315,6 +317,8 @@ bool Scheduler::makeRoomInClass(int d, int p, bool allowQualityLoss)
             const bool fits = hardCheck(d2, p2) && (preferenceCost(d2, p2, loss), allowQualityLoss || !loss)
                 && LessonRuleBreak(m_store, Nj, Bj, d, p, true) == RuleBreak::None;
             if (fits) {
+                m_runExchanges.push_back({ Nj, Bj, d2, p2, d, p });
+                ++m_repairExchanges;
                 m_st.currentDay = d2;
                 place(d2, p2);
                 endOfPass();

@@ -89,6 +89,8 @@ public:
     // The cells (4-digit day and period codes) of this run's lessons that break a rule of the strict
     // check where they stand now.
     QString brokenCells() const;
+    // The exchanges that the repairs of the last resort have made and kept since the scheduler was made.
+    int repairExchanges() const { return m_repairExchanges; }
     // From now on the period search appends each (day, period) it tests to `out` (nullptr: no more).
     void recordCandidates(std::vector<std::pair<int, int>>* out) { m_candidates = out; }
 
@@ -265,6 +267,9 @@ private:
     // scheduler does not change the class data.
     std::vector<int> m_rowTeachers;
     std::vector<std::pair<int, int>>* m_candidates = nullptr;
+    // The exchanges the repairs made in this run, in order: a run taken back takes them back too.
+    std::vector<Exchange> m_runExchanges;
+    int m_repairExchanges = 0;
     Located m_classWeek, m_teacherWeeks;
 };
 

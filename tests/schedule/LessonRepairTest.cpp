@@ -22,10 +22,8 @@ namespace {
 // A class cell; kind "1" is a locked lesson, which no exchange moves.
 QString repairCellText(int course, int teacher, QChar kind = u'0')
 {
-    return QStringLiteral("%1%2000%3")
-        .arg(course, 3, 10, QChar(u'0'))
-        .arg(teacher, 3, 10, QChar(u'0'))
-        .arg(kind);
+    return QStringLiteral("%1%2").arg(course, 3, 10, QChar(u'0')).arg(teacher, 3, 10, QChar(u'0'))
+        + QStringLiteral("000") + kind;
 }
 
 // Every lesson of the class keeps the strict check's rules, the daily maximum included.
@@ -39,6 +37,11 @@ QString repairCellText(int course, int teacher, QChar kind = u'0')
 }
 
 class LessonRepair : public SchedulerTest {
+public:
+    // The course codes, for the tables of cases.
+    using StoreTest::kComputing;
+    using StoreTest::kMaths;
+
 protected:
     // Class 7/1 holds locked teacherless 语文 everywhere but day 3 period 2, so that none of its own
     // lessons can make way; its last lesson is one 数学 of teacher 2 (in room `room`).
@@ -95,10 +98,10 @@ TEST_P(LessonRepairMoves, AnotherClassMovesTheLessonThatStandsInTheWay)
 }
 
 INSTANTIATE_TEST_SUITE_P(InTheWay, LessonRepairMoves,
-    ::testing::Values(MoveCase { "the teacher teaches 7/2 then", 0, { { 3, 2, StoreTest::kMaths, 2, 0 } }, 6 },
-        MoveCase { "the room holds 7/2 then", 1, { { 3, 2, StoreTest::kComputing, 3, 1 } }, 6 },
+    ::testing::Values(MoveCase { "the teacher teaches 7/2 then", 0, { { 3, 2, LessonRepair::kMaths, 2, 0 } }, 6 },
+        MoveCase { "the room holds 7/2 then", 1, { { 3, 2, LessonRepair::kComputing, 3, 1 } }, 6 },
         MoveCase { "the teacher's daily maximum is reached that day", 0,
-            { { 3, 1, StoreTest::kMaths, 2, 0 }, { 3, 3, StoreTest::kMaths, 2, 0 } }, 2 }));
+            { { 3, 1, LessonRepair::kMaths, 2, 0 }, { 3, 3, LessonRepair::kMaths, 2, 0 } }, 2 }));
 
 TEST_F(LessonRepair, NothingMovesWhenTheLessonInTheWayCannotGoElsewhere)
 {
@@ -114,6 +117,36 @@ TEST_F(LessonRepair, NothingMovesWhenTheLessonInTheWayCannotGoElsewhere)
     EXPECT_EQ(scheduler.Jp(7, 1), RunStatus::Conflicts);
     EXPECT_EQ(classCell(1, 3, 2, 7, 2), before);
     EXPECT_EQ(session.mConflictCells, QStringLiteral("0302"));
+    EXPECT_TRUE(consistent());
+}
+
+// A run taken back (its class had no free cell left) puts the other class's lesson that a repair moved
+// back where it stood.
+TEST_F(LessonRepair, ARunTakenBackPutsBackTheLessonsItsRepairsMoved)
+{
+    fillAllButOneCell(0);
+    place(7, 2, 3, 2, kMaths, 2, 0);
+    const QString otherLesson = classCell(1, 3, 2, 7, 2);
+    const QString otherTeacherCell = teacherCell(1, 3, 2, 2);
+    Scheduler scheduler(store, seeded);
+    scheduler.beginClass(7, 1);
+    scheduler.state().itemCount = 1;
+    scheduler.state().itemIndex = 1;
+    // Two lessons of 数学 and one free cell: the first takes the cell once 7/2's lesson has moved, the
+    // second finds none.
+    scheduler.beginCourse({ 1, kMaths, 2, 0, 2, 0 }, 2);
+    ASSERT_TRUE(scheduler.lessonPass());
+    EXPECT_EQ(cells::classCourse(classCell(1, 3, 2, 7, 1)), kMaths);
+    EXPECT_EQ(scheduler.repairExchanges(), 1);
+    EXPECT_NE(classCell(1, 3, 2, 7, 2), otherLesson);
+    EXPECT_FALSE(scheduler.lessonPass());
+    ASSERT_TRUE(scheduler.state().failed);
+
+    scheduler.rollBack();
+    EXPECT_TRUE(classCell(1, 3, 2, 7, 1).isEmpty());
+    EXPECT_EQ(classCell(1, 3, 2, 7, 2), otherLesson);
+    EXPECT_EQ(teacherCell(1, 3, 2, 2), otherTeacherCell);
+    EXPECT_EQ(lessonsOf(7, 2, kMaths), 1);
     EXPECT_TRUE(consistent());
 }
 
