@@ -120,8 +120,8 @@ int headlessClassesFinished(const QString& base, std::uint32_t seed)
     return summary.classes - summary.unfinished;
 }
 
-// "快排" from the state a user reaches with "清除全校课表": the timetable file is gone (the command deletes it
-// and ends the program) and the window is entered again; the class box's first class is selected and
+// "快排" from the state a user reaches with "清除全校课表": the timetable file is gone (the command deletes
+// it and ends the program) and the window is entered again; the class box's first class is selected and
 // "快排" clicked. The iterations take the seeds 1 to 5 in turn. classes_finished is the mean of the
 // classes the window's run finished, headless_finished that of the run without a window on the same
 // seeds, and disagreements the iterations in which the two differ.

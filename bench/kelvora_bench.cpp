@@ -135,9 +135,11 @@ int usage()
         "的各项），最后一行是合计（未排完班级所占的百分比 unfinished_share、\n"
         "      有 R 的次数和各项之和；consistent 为全部各次都一致）。\n"
         "  kelvora_bench types [--schools S]\n"
-        "      生成器能生成的每一类学校（2、3、4、7、8、9）各用 --seed 1 到 S（默认3）生成，各用随机种子 1 到 3 "
+        "      生成器能生成的每一类学校（2、3、4、7、8、9）各用 --seed 1 到 S（默认3）生成，各用随机种子 1 "
+        "到 3 "
         "从空课表“快排”，\n"
-        "      每次输出一行，每类学校输出一行合计（以 type=N total 开头），最后一行是全部合计，各项同 junior。"));
+        "      每次输出一行，每类学校输出一行合计（以 type=N total 开头），最后一行是全部合计，各项同 "
+        "junior。"));
     return kExitUsage;
 }
 
@@ -360,7 +362,8 @@ struct RunTotals {
         total.consistent = inconsistent == 0;
         return QStringLiteral("runs=%1 unfinished_share=%2% runs_with_rulebreaks=%3 ")
                    .arg(runs)
-                   .arg(QString::number(total.classes > 0 ? 100.0 * total.unfinished / total.classes : 0, 'f', 1))
+                   .arg(QString::number(
+                       total.classes > 0 ? 100.0 * total.unfinished / total.classes : 0, 'f', 1))
                    .arg(withBreaks)
             + total.line();
     }
@@ -386,8 +389,8 @@ private:
 // Generates the schools of a type with the seeds 1..schools into dir and schedules each from an empty
 // timetable with the run seeds 1..3: one line per run (after `prefix`), added into totals. Returns 0, or
 // the exit code of a failure.
-int runSchoolsOfType(int type, std::uint32_t schools, const QString& prefix, const QTemporaryDir& dir,
-    RunTotals& totals)
+int runSchoolsOfType(
+    int type, std::uint32_t schools, const QString& prefix, const QTemporaryDir& dir, RunTotals& totals)
 {
     for (std::uint32_t school = 1; school <= schools; ++school) {
         schoolgen::SchoolParams params;

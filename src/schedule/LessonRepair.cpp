@@ -146,8 +146,7 @@ bool Scheduler::keepsPreferences(const StandingLesson& L, int d, int p, int shar
         return false;
     if (H5l6lnfp(m_s, d, p, L.grade, k) != 0)
         return false;
-    if (d != L.day
-        && (HDtbbmkjs(L.grade, L.cls, d, k) >= share || H7l8lnfp(m_s, d, L.grade, L.cls, k) != 0))
+    if (d != L.day && (HDtbbmkjs(L.grade, L.cls, d, k) >= share || H7l8lnfp(m_s, d, L.grade, L.cls, k) != 0))
         return false;
     return true;
 }
@@ -188,7 +187,8 @@ bool Scheduler::moveAway(const StandingLesson& L, const std::vector<int>& keepTe
         return false;
     const int share = shareOf(L.grade, L.cls, L.course);
     const auto kept = [&](int teacher) {
-        return teacher >= 1 && std::find(keepTeachers.begin(), keepTeachers.end(), teacher) != keepTeachers.end();
+        return teacher >= 1
+            && std::find(keepTeachers.begin(), keepTeachers.end(), teacher) != keepTeachers.end();
     };
     for (int d = gFirstWeekday; d <= gLastWeekday; ++d) {
         if (leaveDay && d == L.day)

@@ -98,7 +98,8 @@ TEST_P(LessonRepairMoves, AnotherClassMovesTheLessonThatStandsInTheWay)
 }
 
 INSTANTIATE_TEST_SUITE_P(InTheWay, LessonRepairMoves,
-    ::testing::Values(MoveCase { "the teacher teaches 7/2 then", 0, { { 3, 2, LessonRepair::kMaths, 2, 0 } }, 6 },
+    ::testing::Values(
+        MoveCase { "the teacher teaches 7/2 then", 0, { { 3, 2, LessonRepair::kMaths, 2, 0 } }, 6 },
         MoveCase { "the room holds 7/2 then", 1, { { 3, 2, LessonRepair::kComputing, 3, 1 } }, 6 },
         MoveCase { "the teacher's daily maximum is reached that day", 0,
             { { 3, 1, LessonRepair::kMaths, 2, 0 }, { 3, 3, LessonRepair::kMaths, 2, 0 } }, 2 }));

@@ -75,7 +75,7 @@ TEST_P(SeniorSchoolRun, EveryClassFinishesUnderTheHardRulesTheSameWayForASeed)
 
 // The senior school and the junior-and-senior school of the generator whose runs stopped on
 // "两科尽量不排同天" days and on teachers' daily maximum.
-INSTANTIATE_TEST_SUITE_P(Schools, SeniorSchoolRun,
-    ::testing::Values(SeniorCase { 3, 1, 1 }, SeniorCase { 2, 2, 3 }));
+INSTANTIATE_TEST_SUITE_P(
+    Schools, SeniorSchoolRun, ::testing::Values(SeniorCase { 3, 1, 1 }, SeniorCase { 2, 2, 3 }));
 
 } // namespace
