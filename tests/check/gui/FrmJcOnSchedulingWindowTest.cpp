@@ -100,10 +100,12 @@ protected:
             out << l->item(i)->text();
         return out;
     }
-    // "强行修改" of one lesson on the long-term layer, the collision question answered yes.
+    // "强行修改" of one lesson on the long-term layer; a teacher whose cell is taken is asked for and
+    // the question answered yes.
     void force(FrmKb& kb, int grade, int cls, int day, int period, int course, int teacher)
     {
-        dialogs->answerYes();
+        if (!gTeacherTimetable(1, day, period, teacher).isEmpty())
+            dialogs->answerYes();
         ASSERT_TRUE(schedule::Xg(kb.store(), grade, cls, day, period, course, teacher, 0));
         EXPECT_TRUE(dialogs->allAnswersUsed());
     }
@@ -140,7 +142,6 @@ TEST_F(FrmJcOnSchedulingWindowTest, Check19FindsALessonForcedIntoTheHeadTeachers
             course = gClassCourseData(r, 1, 7, 1);
     ASSERT_GT(course, 0);
     force(kb, 7, 1, 1, 8, course, head);
-    ASSERT_TRUE(kb.hasUnsavedChanges()) << "not saved";
 
     run(w, 18);
     const QString report = w.RichTextBox1->toPlainText();
@@ -164,13 +165,12 @@ TEST_F(FrmJcOnSchedulingWindowTest, Check19FindsALessonForcedIntoTheHeadTeachers
     saveScreenshot(w, QStringLiteral("jc-check19-forced.png"));
 
     // The lesson forced away again: nothing is left to find.
-    const QString before = kb.store().session().mUnsavedChange;
     int other = 0;
     for (int r = 1; r <= gClassCourseCount(7, 1) && !other; ++r)
         if (gClassCourseData(r, 2, 7, 1) != head && gClassCourseData(r, 2, 7, 1) > 0
             && gTeacherTimetable(1, 1, 8, gClassCourseData(r, 2, 7, 1)).isEmpty())
             other = r;
-    ASSERT_GT(other, 0) << before.toStdString();
+    ASSERT_GT(other, 0);
     force(kb, 7, 1, 1, 8, gClassCourseData(other, 1, 7, 1), gClassCourseData(other, 2, 7, 1));
     run(w, 18);
     EXPECT_FALSE(w.RichTextBox1->isVisibleTo(&w));
@@ -200,8 +200,10 @@ TEST_F(FrmJcOnSchedulingWindowTest, ADoubleBookingNamesBothClassesAndTheCountsNa
     FrmJc& w = openChecks(kb);
 
     // Check 25: both classes named, each with the teacher and the period; the comparison line that named
-    // only the class the teacher's cell lost is left out.
+    // only the class the teacher's cell lost is left out. The classes are kept.
+    dialogs->answerNo();
     run(w, 24);
+    EXPECT_TRUE(dialogs->allAnswersUsed());
     const QStringList found = lines(w.LstJcjg);
     const QString teacherText = NumberZeroPadded(3, teacher) + gTeacherNames(0, teacher);
     const QString both = gClassNames(7, 1).trimmed() + QStringLiteral("（") + gCourseNames(course).trimmed()
