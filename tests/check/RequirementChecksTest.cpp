@@ -19,6 +19,7 @@ constexpr int kClasses = 12;
 constexpr int kYuwen = 1;
 constexpr int kShuxue = 2;
 constexpr int kTiyu = 3;
+constexpr int kMeishu = 4;
 
 class RequirementChecksTest : public testkit::ModelTest {
 protected:
@@ -234,8 +235,13 @@ protected:
         gRegularLastWeekday = 5;
         gRegularFirstPeriod = 1;
         gRegularLastPeriod = 6;
+        gClassesPerGrade.redim({ { kGrade, kGrade } });
+        gClassesPerGrade(kGrade) = kClasses;
         for (int c : { 3, 12 }) {
-            gClassScheduled(kGrade, c) = 1;
+            // A full week (of a course without make-up periods) that the lessons below take places in.
+            for (int d = 1; d <= 5; ++d)
+                for (int p = 1; p <= 8; ++p)
+                    lesson(c, d, p, kMeishu);
             gClassCourseCount(kGrade, c) = 2;
             gClassCourseData(1, 1, kGrade, c) = kYuwen;
             gClassCourseData(2, 1, kGrade, c) = kShuxue;
@@ -270,8 +276,45 @@ TEST_F(MakeUpCountTest, Check23ComparesMakeUpLessonsWithTheClassData)
             QStringLiteral("0712初一(12)数学  需要2节，排了1节") }));
     EXPECT_TRUE(r.findings[1].code.isEmpty());
 
-    gClassScheduled(kGrade, 12) = 0; // unfinished classes are skipped
+    // A class with a free period is not finished and is skipped, marked scheduled or not; a full week is
+    // checked whatever its mark says (a forced lesson takes the mark).
+    gClassScheduled(kGrade, 3) = 0;
+    gClassScheduled(kGrade, 12) = 1;
+    gClassTimetable(1, 5, 1, kGrade, 12).clear();
     EXPECT_EQ(run(22).findings.size(), 2U);
+}
+
+TEST_F(MakeUpCountTest, Check26ComparesTheWeeksLessonsOfEveryFullWeek)
+{
+    // Class 3 (not marked scheduled): 语文 3 wanted and 3 placed besides a unified one, 数学 2 wanted and
+    // 1 placed. Class 12 wants 9 语文 but has a free period: not finished, skipped.
+    gClassCourseData(1, 3, kGrade, 3) = 3;
+    gClassCourseData(2, 3, kGrade, 3) = 2;
+    for (int p = 1; p <= 3; ++p)
+        lesson(3, 1, p, kYuwen);
+    lesson(3, 2, 1, kYuwen, 5);
+    lesson(3, 2, 2, kShuxue);
+    gClassCourseData(1, 3, kGrade, 12) = 9;
+    gClassTimetable(1, 5, 8, kGrade, 12).clear();
+    gClassScheduled(kGrade, 3) = 0;
+    const QStringList found { QStringLiteral("0703初一(3)数学需排2节，实排1节") };
+    CheckRun r = run(25);
+    ASSERT_EQ(lines(r), found);
+    EXPECT_EQ(r.findings[0].name, gClassNames(kGrade, 3));
+    EXPECT_EQ(r.findings[0].result, QStringLiteral("数学需排2节，实排1节"));
+
+    // The week asked for is walked, not the days the model shows.
+    gLastWeekday = 4;
+    check::CheckSets sets;
+    sets.week = { 5, 5, 8 };
+    EXPECT_EQ(lines(check::runCheck(25, sets, 9, gModel, {})), found);
+
+    gLastWeekday = 5;
+    lesson(3, 2, 3, kShuxue);
+    r = run(25);
+    EXPECT_TRUE(r.nothingFound) << lines(r).join(u'\n').toStdString();
+    EXPECT_EQ(check::nothingFoundSummary(25, r.nothingFoundText),
+        QStringLiteral("在被选的班级中没有课表中各科节数和班级数据的设置不一致的班级。"));
 }
 
 TEST_F(MakeUpCountTest, Check23WithoutSeparateMakeUpLessonsEndsAtOnce)

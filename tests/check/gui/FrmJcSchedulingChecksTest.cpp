@@ -159,11 +159,13 @@ TEST_F(FrmJcSchedulingChecksTest, CommonPeriodsCoverTheWholeWeekWhileTheViewIsNa
     gDaysPerWeek = days - 1;
     gPeriodsPerDay = periods - 2;
     FrmJc& w = open();
+    // A teacher with a lesson outside the days and periods shown.
     int teacher = 0;
     for (int t = 1; t <= gTeacherCount && !teacher; ++t)
-        if (check::isBusyCell(gTeacherTimetable(1, lastWeekday, periods, t), 9))
-            teacher = t;
-    ASSERT_GT(teacher, 0) << "a lesson in the last period of the week";
+        for (int p = 1; p <= periods; ++p)
+            if (check::isBusyCell(gTeacherTimetable(1, lastWeekday, p, t), 9))
+                teacher = t;
+    ASSERT_GT(teacher, 0);
     w.LstJcxm->setCurrentRow(14);
     w.LstJcxm_Click();
     if (w.ChkQbjs->isChecked())

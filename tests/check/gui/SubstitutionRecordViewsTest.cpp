@@ -35,6 +35,8 @@ protected:
             QFile(path(name)).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         }
         schoolgen::SetFilePaths(path(QStringLiteral("demo")));
+        gTempChangeRecordsPath = path(QStringLiteral("demo_Dk.txt"));
+        gSubstitutionRecordsPath = path(QStringLiteral("demo_Daik.txt"));
         gSideFileRoot = tempDir.path() + QLatin1Char('/');
         gUsagePasswordState = 2;
         gScreenWidth = 24000;
