@@ -218,6 +218,7 @@ TEST_F(FrmJcOnSchedulingWindowTest, ADoubleBookingNamesBothClassesAndTheCountsNa
         EXPECT_FALSE(line.endsWith(QStringLiteral("课表不同"))) << line.toStdString();
     }
     EXPECT_EQ(named, 2) << found.join(u'\n').toStdString();
+    saveScreenshot(w, QStringLiteral("jc-check25-double-booking.png"));
     EXPECT_TRUE(dialogs->saw(QStringLiteral("删除这些班级课表吗")));
     ASSERT_TRUE(w.toolbarButton(3)->isEnabled());
 
