@@ -95,6 +95,15 @@ void forceUnforcedSave(SchedulingSession& s)
     unforcedSavePath().clear();
 }
 
+void checkFinishedSchool(SchedulingSession& s, TimetableView& view)
+{
+    if (g_checks)
+        g_checks(s, view);
+    const BackupResult backup = BackupDataFile(gTimetablePath, QStringLiteral("排完课表后自动"));
+    if (!backup.ok && !backup.errorText.isEmpty())
+        ShowError(backup.errorText);
+}
+
 ClassFinishedResult Pkwc(SchedulingSession& s, TimetableView& view, int Nj, int Bj)
 {
     ClassFinishedResult r;
@@ -155,11 +164,7 @@ ClassFinishedResult Pkwc(SchedulingSession& s, TimetableView& view, int Nj, int 
             ShowInfo(QStringLiteral("按“确定”按钮后请稍候..."));
             s.mQuickScheduling = 0;
         }
-        if (g_checks)
-            g_checks(s, view);
-        const BackupResult backup = BackupDataFile(gTimetablePath, QStringLiteral("排完课表后自动"));
-        if (!backup.ok && !backup.errorText.isEmpty())
-            ShowError(backup.errorText);
+        checkFinishedSchool(s, view);
         const QString tip = WizardTipOn(12) ? AllClassesTip(gInterfaceLevel == 1) : QString();
         const bool swapped = !s.mAutoSwappedClasses.isEmpty() && gScheduledClassCount == gTotalClassCount;
         if (swapped)
