@@ -2,6 +2,7 @@
 // the hint box.
 #include "adjust/KbBoxes.h"
 #include "adjust/KbLayout.h"
+#include "adjust/gui/KbPixels.h"
 #include "adjust/KbLoad.h"
 #include "adjust/gui/FrmKb.h"
 #include "check/FloatingWindowLink.h"
@@ -24,15 +25,11 @@
 #include <QSignalBlocker>
 
 using namespace Module1;
+using kbgui::px;
 
 namespace {
 
-const QString kWindowName = QStringLiteral("排课调课窗体");
-
-int px(double twips)
-{
-    return platform::twipsToPixels(twips);
-}
+const QString kWindowNameBand = QStringLiteral("排课调课窗体");
 
 } // namespace
 

@@ -49,7 +49,7 @@ using setup::conditionsWindowState;
 
 namespace {
 
-constexpr int kYellow = 65535;
+constexpr int kYellowLoad = 65535;
 
 } // namespace
 

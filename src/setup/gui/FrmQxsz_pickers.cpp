@@ -36,7 +36,7 @@ using namespace Module1;
 namespace {
 
 constexpr int kWhite = 0xFFFFFF;
-constexpr int kGreen = 0x00FF00;
+constexpr int kGreenPickers = 0x00FF00;
 
 } // namespace
 
