@@ -98,7 +98,8 @@ bool makeDemoTeacherClash()
     QFile file(gTimetablePath);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    QStringList lines = QStringDecoder("GBK").decode(file.readAll()).split(QStringLiteral("\r\n"));
+    const QString text = QStringDecoder("GBK").decode(file.readAll());
+    QStringList lines = text.split(QStringLiteral("\r\n"));
     file.close();
     const qsizetype a = lines.indexOf(QRegularExpression(QStringLiteral("^07年级01班,.*")));
     const qsizetype b = lines.indexOf(QRegularExpression(QStringLiteral("^07年级02班,.*")));

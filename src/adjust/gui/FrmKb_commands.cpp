@@ -436,8 +436,13 @@ void FrmKb::runImportChecks()
 
 void FrmKb::runClassCheck()
 {
+    // Asked once per opening of the window: a finished class does not ask again.
+    if (m_session.mConsistencyAsked == 1)
+        return;
     KbCheckReport report(this);
     schedule::CheckTimetableConsistency(m_store, report);
+    if (report.deletionAsked())
+        m_session.mConsistencyAsked = 1;
 }
 
 void FrmKb::runLoadChecks()

@@ -39,7 +39,7 @@ public:
     WindowHooks hooks;
     // The grids, their titles, the hint page and the parking places, built into the grid area, which
     // `frame` shows on the window (scrolled where the grids cannot fit).
-    void build(QWidget* area, QWidget* frame);
+    void build(QWidget* area, QWidget* frame = nullptr);
     // The grids fitted to the size of the frame: the places the layout gave them (for the size the grids
     // were sized for) stretched or shrunk in both directions alike, never so small that the cells' texts
     // are cut below that layout; what does not fit is scrolled. Runs on every resize of the frame.

@@ -214,24 +214,35 @@ TEST_F(FrmKbConflictsTest, LeavingTheSwapStateAfterAHandOverGivesTheClassViewBac
     EXPECT_FALSE(dialogs->saw(QStringLiteral("请在班级框中选择一个或多个班级")));
     EXPECT_TRUE(dialogs->allAnswersUsed());
 
-    // Another class chosen in the box is shown, and "机排" schedules it.
-    int other = -1;
-    for (int i = 0; i < w->boxes().lstBj()->count() && other < 0; ++i)
-        if (!w->boxes().lstBj()->item(i)->text().startsWith(code)
-            && !w->boxes().lstBj()->item(i)->text().endsWith(u"未"))
+    // Another class chosen in the box is shown, and "机排" schedules it (one that the blocked teacher does
+    // not teach, so that its run finishes).
+    int other = -1, og = 0, oc = 0;
+    for (int i = 0; i < w->boxes().lstBj()->count() && other < 0; ++i) {
+        const QString item = w->boxes().lstBj()->item(i)->text();
+        const int g = platform::ValInt(item.left(2)), c = platform::ValInt(item.mid(2, 2));
+        bool taught = false;
+        for (int r = 1; r <= gClassCourseCount(g, c); ++r)
+            taught = taught || gClassCourseData(r, 2, g, c) == teacher;
+        if (!item.startsWith(code) && !item.endsWith(u"未") && !taught) {
             other = i;
+            og = g;
+            oc = c;
+        }
+    }
     ASSERT_GE(other, 0);
-    const QString otherItem = w->boxes().lstBj()->item(other)->text();
-    const int og = platform::ValInt(otherItem.left(2)), oc = platform::ValInt(otherItem.mid(2, 2));
     w->boxes().selectOnly(schedule::ListBox::LstBj, other);
     dialogs->prompts.clear();
     w->LstBj_Click();
     EXPECT_FALSE(dialogs->saw(QStringLiteral("请在班级框中选择一个班级")));
     EXPECT_TRUE(w->grids().title(0)->text().startsWith(platform::TrimRight(gClassNames(og, oc))));
+    // The finished class's check finds the forced lessons missing from their teacher's week and asks once
+    // whether to delete that class's timetable; Enter keeps it.
+    dialogs->answerDefault();
     platform::seedRandom(1);
     w->MnuZbpk_Click();
     EXPECT_FALSE(refusedAsSwapping());
     EXPECT_EQ(gClassScheduled(og, oc), 1);
+    EXPECT_EQ(schedule::ForcedLessonCells(grade, cls).size(), forced);
 
     // "机排" of the class with the forced lessons takes them up again: the run hands them over.
     w->boxes().optWp()->setChecked(true);

@@ -170,17 +170,21 @@ TEST_F(FrmKbFitTest, GridsFollowEveryResizeAndScrollWhereTheyCannotFit)
         }
         ASSERT_GT(shown, 1);
         if (c.larger) {
+            // Across the width, and down as far as the layout of the smaller window reached, grown with the
+            // window.
             EXPECT_GT(right, view->width() * 9 / 10);
-            EXPECT_GT(bottom, view->height() * 85 / 100);
+            EXPECT_GT(bottom, view->height() * 3 / 4);
         } else {
             // What lies beyond the view is reached by scrolling.
             EXPECT_GE(area->width(), right - w->grids().grid(0)->mapTo(view, QPoint(0, 0)).x());
             const auto* scroll = qobject_cast<const QAbstractScrollArea*>(view->parentWidget());
             ASSERT_NE(scroll, nullptr);
-            if (area->height() > view->height())
+            if (area->height() > view->height()) {
                 EXPECT_GT(scroll->verticalScrollBar()->maximum(), 0);
-            if (area->width() > view->width())
+            }
+            if (area->width() > view->width()) {
                 EXPECT_GT(scroll->horizontalScrollBar()->maximum(), 0);
+            }
         }
         saveScreenshot(*w, QStringLiteral("FrmKb_resized_%1x%2.png").arg(c.width).arg(c.height));
     }

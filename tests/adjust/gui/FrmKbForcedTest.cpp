@@ -19,7 +19,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
-#include <QRegularExpression>
 #include <QSignalBlocker>
 
 using namespace Module1;
@@ -263,8 +262,14 @@ TEST_F(FrmKbForcedTest, AnExchangeTellsBeforeTheConditionsFileTakesTheRegistered
         w = afterReload();
         expectBackToClassView(w);
         const QStringList said = dialogs->texts();
-        const qsizetype note = said.indexOf(QRegularExpression(QStringLiteral(".*学校全称将随之改为.*")));
-        const qsizetype input = said.indexOf(QRegularExpression(QStringLiteral(".*A是第几节.*")));
+        const auto firstWith = [&said](const QString& words) {
+            for (qsizetype i = 0; i < said.size(); ++i)
+                if (said[i].contains(words))
+                    return i;
+            return qsizetype(-1);
+        };
+        const qsizetype note = firstWith(QStringLiteral("学校全称将随之改为"));
+        const qsizetype input = firstWith(QStringLiteral("A是第几节"));
         if (c.told) {
             ASSERT_GE(note, 0);
             EXPECT_TRUE(said[note].contains(fileName));

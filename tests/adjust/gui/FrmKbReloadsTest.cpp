@@ -136,6 +136,7 @@ TEST_F(FrmKbReloadsTest, TheConsistencyQuestionIsAskedOncePerOpening)
     FrmKb* w = open();
     ASSERT_NE(w, nullptr);
     ASSERT_EQ(consistencyQuestions(), 1);
+    EXPECT_EQ(w->session().mConsistencyAsked, 1);
 
     const std::vector<std::pair<const char*, std::function<void(FrmKb&)>>> reloads {
         { "declined exchange", [this](FrmKb& kb) { declinedExchange(kb); } },
@@ -148,6 +149,7 @@ TEST_F(FrmKbReloadsTest, TheConsistencyQuestionIsAskedOncePerOpening)
         w = afterReload();
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(consistencyQuestions(), 1);
+        EXPECT_EQ(w->session().mConsistencyAsked, 1);
         EXPECT_TRUE(dialogs->allAnswersUsed());
     }
 

@@ -21,6 +21,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QMenu>
 #include <QToolButton>
 
