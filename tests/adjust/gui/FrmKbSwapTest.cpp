@@ -23,6 +23,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QToolButton>
 
 using namespace Module1;
