@@ -23,7 +23,6 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QMenu>
-#include <QPlainTextEdit>
 #include <QToolButton>
 
 using namespace Module1;
