@@ -21,8 +21,8 @@
 #include <QAction>
 #include <QLabel>
 #include <QListWidget>
-#include <QPlainTextEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QToolButton>
 
 using namespace Module1;
