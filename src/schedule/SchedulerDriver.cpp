@@ -379,7 +379,9 @@ RunStatus Scheduler::runClass(int Nj, int Bj, bool& goOn)
     m_s.mUnsavedChange = QStringLiteral("1");
     m_s.mTeacherGridsPaged = 0;
     m_s.mClassRowCount = gClassCourseCount(Nj, Bj);
-    m_s.mConflictCells.clear();
+    // Lessons an earlier run forced into the class and the user left unmoved are taken up again: this run
+    // resolves them with its own or hands them over once more, and never finishes the class around them.
+    m_s.mConflictCells = ForcedLessonCells(Nj, Bj);
     m_s.mConflictSwapCount = 0;
     view.grids().Qsyrbbtxs();
     view.grids().Xsbb(Nj, Bj, 0);
