@@ -11,6 +11,7 @@
 namespace adjust {
 
 using namespace schedule;
+using namespace Module1;
 using Module1::NumberZeroPadded;
 
 namespace {
