@@ -12,7 +12,6 @@ namespace adjust {
 
 using namespace schedule;
 using namespace Module1;
-using Module1::NumberZeroPadded;
 
 namespace {
 
