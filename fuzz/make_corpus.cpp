@@ -223,7 +223,7 @@ void teacherSheets()
             const QString surnames = QStringLiteral("王李张刘陈杨黄赵吴周");
             const QString given = QStringLiteral("明华英芳军伟静丽强磊");
             for (int t = 1; t <= gTeacherCount; ++t) {
-                gTeacherNames(0, t) = surnames.at(t % 10) + given.at(t / 10 % 10) + given.at(t % 7);
+                gTeacherNames(0, t) = QString(surnames.at(t % 10)) + given.at(t / 10 % 10) + given.at(t % 7);
                 gTeacherNames(1, t) = gTeacherNames(0, t).right(1);
                 gTeacherNames(2, t) = gTeacherNames(0, t).right(2);
             }
