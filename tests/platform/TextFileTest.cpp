@@ -134,7 +134,7 @@ QString saveTemporaryName(const QString& target, const QString& five)
     return {};
 }
 
-void writeFile(const QString& path, const QByteArray& bytes, int secondsOld)
+void writeAgedFile(const QString& path, const QByteArray& bytes, int secondsOld)
 {
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -156,10 +156,10 @@ TEST(TextFile, WhatASaveCutShortLeftIsRemovedByTheNextSaveAndOnOpening)
     for (const char* user : { "学校_Kb.txt.backup", "学校_Kb.txt.old123", "学校_Kb.txt.AAAAAA", "学校_Kb.txt.bak" })
         EXPECT_FALSE(isSaveTemporaryName(QString::fromUtf8(user), kb)) << user;
     EXPECT_FALSE(isSaveTemporaryName(left, QStringLiteral("学校_Rm.txt")));
-    writeFile(folder.filePath(kb), "old", 600);
-    writeFile(folder.filePath(left), QByteArray(4096, 'x'), 600);
-    writeFile(folder.filePath(writing), "x", 0);
-    writeFile(folder.filePath(QStringLiteral("学校_Kb.txt.backup")), "mine", 600);
+    writeAgedFile(folder.filePath(kb), "old", 600);
+    writeAgedFile(folder.filePath(left), QByteArray(4096, 'x'), 600);
+    writeAgedFile(folder.filePath(writing), "x", 0);
+    writeAgedFile(folder.filePath(QStringLiteral("学校_Kb.txt.backup")), "mine", 600);
     ASSERT_TRUE(folder.mkdir(saveTemporaryName(kb, QStringLiteral("dir00"))));
     ASSERT_TRUE(QFile::link(folder.filePath(kb), folder.filePath(saveTemporaryName(kb, QStringLiteral("lnk00")))));
 
@@ -180,7 +180,7 @@ TEST(TextFile, WhatASaveCutShortLeftIsRemovedByTheNextSaveAndOnOpening)
         saveTemporaryName(QStringLiteral("学校_Jkb_期中考试.txt"), QStringLiteral("j0000")) };
     const QString otherSchool = saveTemporaryName(QStringLiteral("学校二_Kb.txt"), QStringLiteral("o0000"));
     for (const QString& name : leftOfSchool + QStringList { otherSchool })
-        writeFile(folder.filePath(name), "x", 600);
+        writeAgedFile(folder.filePath(name), "x", 600);
     EXPECT_EQ(removeLeftSchoolTemporaries(folder.filePath(QStringLiteral("学校"))), 3);
     for (const QString& name : leftOfSchool)
         EXPECT_FALSE(folder.exists(name)) << name.toStdString();
