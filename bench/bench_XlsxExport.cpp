@@ -48,7 +48,7 @@ void BM_XlsxExport(benchmark::State& state)
     for (auto _ : state) {
         const SaveResult r = saveXlsx(book, path);
         if (!r.ok) {
-            state.SkipWithError(r.errorText.toStdString());
+            state.SkipWithError(r.errorText.toStdString().c_str());
             break;
         }
     }

@@ -44,7 +44,7 @@ TEST(Gbk, TextGbkCannotHoldIsRefusedNamingTheCharacterAndItsPlace)
         { u"王䶮一", u"教师姓名“王䶮一”中的第2个字“䶮”（U+4DAE）不能存入数据文件" },
         { u"김철수", u"教师姓名“김철수”中的第1个字“김”（U+AE40）" },
         { u"王𠀀䶮", u"教师姓名“王𠀀䶮”中的第2个字“𠀀”（U+20000）" },
-        { u"𠀀王䶮", u"中的第3个字“䶮”" }, // a surrogate pair is one character
+        { u"王一𠀀", u"中的第3个字“𠀀”（U+20000）" }, // a surrogate pair is one character
         { u"王\xFFFD", u"第2个字“\xFFFD”（U+FFFD）" }, // what an undecodable byte became
     };
     for (const auto& k : cases) {
@@ -74,9 +74,9 @@ TEST(TextFile, ASaveThatWouldChangeACharacterIsNotMadeAndNamesIt)
     second.writeLine(QStringLiteral("002,김철수,수,철수"));
     const SaveResult r = second.commit(p);
     EXPECT_FALSE(r.ok);
-    EXPECT_EQ(r.lostCharacters, QStringLiteral("䶮김"));
+    EXPECT_EQ(r.lostCharacters, QStringLiteral("䶮김철수"));
     for (const char16_t* fragment : { u"names.txt", u"没有保存", u"第2行“001,王䶮一,一,王一”中的“䶮”（U+4DAE）",
-             u"变成“?”", u"还有：“김”" })
+             u"变成“?”", u"还有：“김철수”" })
         EXPECT_TRUE(r.errorText.contains(QString::fromUtf16(fragment))) << r.errorText.toStdString();
     QStringList lines;
     ASSERT_TRUE(readGbkLines(p, lines));
