@@ -145,7 +145,9 @@ public:
 
     QString problem;
 
-    // Cells that the read changed or emptied because they did not fit the conditions or the class data.
+    // Lessons that the read deleted for a course code out of range, or gave the class data's teacher: what
+    // memory then holds differs from the file. (A unified lesson's cell whose number the conditions no
+    // longer have is not counted: the unified lessons are placed anew from the conditions.)
     int repairedCells() const { return m_repairedCells; }
 
     QString joinedHints() const
@@ -483,10 +485,12 @@ private:
     int m_droppedLessons = 0;
     int m_repairedCells = 0;
 
-    // The hint text of a repair of one cell, counted.
+    // The hint text of a repair of one cell; a course code out of range (2, 3) and another teacher (7)
+    // are counted.
     QString& repaired(int category)
     {
-        ++m_repairedCells;
+        if (category == 2 || category == 3 || category == 7)
+            ++m_repairedCells;
         return m_hints[category];
     }
 };
@@ -813,7 +817,7 @@ TimetableLoadResult LoadTimetableFile(const QString& path)
     if (reader.repairedCells() > 0 && gUpgradeInProgress == 0 && sameFile(path, gTimetablePath))
         NotePartialRead(SchoolFile::Timetable, path,
             QStringLiteral("有") + NumberText(reader.repairedCells())
-                + QStringLiteral("节课的课程、教师或教室与全校条件或班级数据不符，已在内存中自动改正或删除"));
+                + QStringLiteral("节课的课程代码大于全校课程数或教师和班级数据中的不同，已在内存中自动删除或改正"));
     gTeacherReplacementList.clear();
     gGrownGradeList.clear();
     if (gDeletedTeacherCode >= 1 && gTimetableAdjustedOnLoad == 0)

@@ -202,13 +202,13 @@ TEST_F(PartialReadSaveTest, AutomaticRepairsAreAReadInPart)
                 ASSERT_EQ(l.value(9), u"0030160000");
                 l[9] = QStringLiteral("0990160000");
             },
-            u"有1节课的课程、教师或教室与全校条件或班级数据不符" },
+            u"有1节课的课程代码大于全校课程数或教师和班级数据中的不同" },
         { "teacher 2 for course 1 of class 7/1", "demo_Kb",
             [](QStringList& l) {
                 ASSERT_EQ(l.value(10), u"0010010000");
                 l[10] = QStringLiteral("0010020000");
             },
-            u"有1节课的课程、教师或教室与全校条件或班级数据不符" },
+            u"有1节课的课程代码大于全校课程数或教师和班级数据中的不同" },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -252,6 +252,7 @@ TEST_F(PartialReadSaveTest, AutomaticRepairsAreAReadInPart)
         for (const QString& b : backups())
             backedUp = backedUp || b.startsWith(QStringLiteral("demo_Kb_"));
         EXPECT_TRUE(backedUp) << backups().join(' ').toStdString();
+        answerDefaults(4); // closing asks about a class left unscheduled by a deleted lesson
         close(Window::Scheduling);
     }
 }
