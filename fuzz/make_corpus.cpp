@@ -7,6 +7,7 @@
 #include "SchoolGenerator.h"
 
 #include "changes/RecordFiles.h"
+#include "core/ExcelHelpers.h"
 #include "core/Model.h"
 #include "exams/InvigilationCounts.h"
 #include "exams/InvigilationFile.h"
@@ -17,6 +18,7 @@
 #include "platform/Workbook.h"
 #include "platform/VbString.h"
 #include "platform/XlsxWriter.h"
+#include "setup/TeacherList.h"
 #include "setup/classdata/ClassTemplate.h"
 #include "students/GradeTable.h"
 #include "students/Placement.h"
@@ -57,9 +59,14 @@ void schoolFiles(const QString& name, const QString& base)
 {
     put(QStringLiteral("names"), name, fileBytes(base + QStringLiteral("_Rm.txt")));
     put(QStringLiteral("conditions"), name, fileBytes(base + QStringLiteral("_Qxsz.txt")));
+    // Another file's conditions, for the merge's unified lessons and the main window's head read.
+    put(QStringLiteral("otherunified"), name, fileBytes(base + QStringLiteral("_Qxsz.txt")));
+    put(QStringLiteral("conditionshead"), name, fileBytes(base + QStringLiteral("_Qxsz.txt")));
     put(QStringLiteral("classdata"), name, fileBytes(base + QStringLiteral("_Bjsz.txt")));
-    if (QFile::exists(base + QStringLiteral("_Kb.txt")))
+    if (QFile::exists(base + QStringLiteral("_Kb.txt"))) {
         put(QStringLiteral("timetable"), name, fileBytes(base + QStringLiteral("_Kb.txt")));
+        put(QStringLiteral("othertimetable"), name, fileBytes(base + QStringLiteral("_Kb.txt")));
+    }
 }
 
 void generatedSchools()
@@ -200,6 +207,38 @@ void putWorkbook(const QString& target, const QString& name, const platform::Wor
     put(target, name + QStringLiteral("-parts"), workbookParts(path));
     if (file)
         put(target, name + QStringLiteral("-file"), fileBytes(path));
+}
+
+// The teacher list worksheet of the demonstration school, as the teacher window exports it, and the same
+// list of a generated school of 120 teachers.
+void teacherSheets()
+{
+    using namespace Module1;
+    for (const bool demo : { true, false }) {
+        fuzzkit::resetTo(fuzzkit::Stage::Names);
+        if (!demo) {
+            gTeacherCount = 120;
+            gTeacherArrayBound = gTeacherCount;
+            gTeacherNames.redimPreserve({ { 0, 3 }, { 0, gTeacherCount } });
+            const QString surnames = QStringLiteral("王李张刘陈杨黄赵吴周");
+            const QString given = QStringLiteral("明华英芳军伟静丽强磊");
+            for (int t = 1; t <= gTeacherCount; ++t) {
+                gTeacherNames(0, t) = QString(surnames.at(t % 10)) + given.at(t / 10 % 10) + given.at(t % 7);
+                gTeacherNames(1, t) = gTeacherNames(0, t).right(1);
+                gTeacherNames(2, t) = gTeacherNames(0, t).right(2);
+            }
+        }
+        if (!StartExcel()) {
+            std::fprintf(stderr, "cannot start the teacher sheet\n");
+            std::exit(1);
+        }
+        setup::WriteTeacherSheet(setup::RowsFromTable());
+        putWorkbook(QStringLiteral("teachersheet"), demo ? QStringLiteral("demo") : QStringLiteral("120-teachers"),
+            *gExcelWorkbook, demo);
+        gExcelSheet.reset();
+        gExcelWorkbook.reset();
+        gExcelApp.reset();
+    }
 }
 
 // The class-data templates of both forms, filled in with the demonstration school's class data: teacher
@@ -504,6 +543,7 @@ int main(int argc, char** argv)
     printFormats();
     workbooks();
     classWorkbooks();
+    teacherSheets();
     wholeSchoolSheets();
     pastes();
     rtfDocuments();

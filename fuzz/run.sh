@@ -1,7 +1,8 @@
 #!/bin/bash
 # Runs one fuzz target: fuzz/run.sh TARGET SECONDS [BUILD_FOLDER]
 #   TARGET   names, conditions, classdata, timetable, records, printformat, xlsx, rtf, invigilation,
-#            gradetable, scoreworkbook, workload, classworkbook, wholeschoolsheet or paste
+#            gradetable, scoreworkbook, workload, classworkbook, wholeschoolsheet, paste, teachersheet,
+#            othertimetable, otherunified or conditionshead
 #   SECONDS  how long to fuzz; 0 only reads every file of the corpus and the regression cases once
 # The build folder (default build/fuzz) is made with
 #   cmake -S . -B build/fuzz -G Ninja -DKELVORA_FUZZ=ON -DKELVORA_TESTS=OFF -DKELVORA_BENCH=OFF \

@@ -12,6 +12,10 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include <cmath>
+#include <limits>
+#include <optional>
+
 namespace changes {
 
 using namespace Module1;
@@ -153,7 +157,10 @@ RecordWriteResult appendRecord(RecordFileKind kind, const QString& path, const Q
     platform::GbkTextWriter text;
     for (const QString& line : lines)
         text.writeLine(line);
-    bytes += platform::gbk::encode(text.text());
+    QByteArray record;
+    if (const platform::SaveResult refused = platform::encodeForFile(path, text.text(), record); !refused)
+        return writeFailed(kind, refused.errorText);
+    bytes += record;
     if (const platform::SaveResult r = platform::saveBytesAtomically(path, bytes); !r)
         return writeFailed(kind, r.errorText);
     return { RecordWriteStatus::Written, {} };
@@ -258,6 +265,16 @@ QString lineText(const QString& line)
     return QStringLiteral("“") + line + QStringLiteral("”");
 }
 
+// The number of a unified lesson's class line ("统一课序号" + digits), or nothing when what follows the
+// prefix is no whole number a code can hold (a damaged "统一课序号1e30").
+std::optional<int> unifiedNumberOf(const QString& classLine)
+{
+    const double v = std::nearbyint(platform::Val(classLine.mid(kUnifiedLessonPrefix.size())));
+    if (!(v >= 0 && v <= double(std::numeric_limits<int>::max())))
+        return std::nullopt;
+    return int(v);
+}
+
 bool readRecord(ChangeRecord& record, RecordFileKind kind)
 {
     const QStringList& l = record.lines;
@@ -271,6 +288,10 @@ bool readRecord(ChangeRecord& record, RecordFileKind kind)
     record.classLine = l[1];
     if (platform::Trim(record.classLine).isEmpty())
         return failRecord(record, QStringLiteral("记录的第2行应当是班级名称，却是空行"));
+    if (record.isUnifiedLesson() && !unifiedNumberOf(record.classLine))
+        return failRecord(record,
+            QStringLiteral("记录的第2行") + lineText(record.classLine)
+                + QStringLiteral("中的统一课序号不是0到2147483647之间的整数"));
     const struct {
         int index;
         const QString& label;
@@ -327,7 +348,7 @@ bool ChangeRecord::isUnifiedLesson() const
 
 int ChangeRecord::unifiedLessonNumber() const
 {
-    return isUnifiedLesson() ? platform::ValInt(classLine.mid(kUnifiedLessonPrefix.size())) : 0;
+    return isUnifiedLesson() ? unifiedNumberOf(classLine).value_or(0) : 0;
 }
 
 RecordFile ReadRecordFile(const QString& path, RecordFileKind kind)

@@ -60,7 +60,8 @@ struct ChangeRecord {
     QString endDate;
     std::vector<RecordedLesson> lessons;
 
-    // True for the class line of a unified lesson's substitution; unifiedLessonNumber() is then its number.
+    // True for the class line of a unified lesson's substitution; unifiedLessonNumber() is then its number
+    // (a record whose number is no whole number from 0 to 2147483647 is not readable; 0 for it).
     bool isUnifiedLesson() const;
     int unifiedLessonNumber() const;
 };

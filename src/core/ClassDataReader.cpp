@@ -135,6 +135,14 @@ private:
     int m_schoolMakeUp = 0;
     bool m_noMakeUp = false;
     bool m_repairsCancelled = false; // a repair question was cancelled: later ones take 0 without asking
+    int m_droppedJointRecords = 0; // joint-teaching records deleted by the read (a class or code that is not)
+    // A record the read deleted is not in memory: a save would drop it from the file. An upgrade moves the
+    // grades on and drops the records of classes that leave the school on purpose.
+    void noteDroppedJointRecord()
+    {
+        if (gUpgradeInProgress != 1)
+            ++m_droppedJointRecords;
+    }
     bool m_opened = false;
     int m_damageLine = 0; // the line at which the read stopped at damage; 0 when it did not
     QString m_weeklyList; // classes whose lessons do not fill the week
@@ -230,6 +238,7 @@ void ClassDataRead::readJointRecords(int announced, int base)
             ShowError(QStringLiteral("　　在班级数据文件中，第") + N(pos) + QStringLiteral("个合教的年级代码")
                 + N(grade) + QStringLiteral("不在") + N(gFirstGrade) + QStringLiteral("和") + N(gLastGrade)
                 + QStringLiteral("间。已自动删除这个合教！"));
+            noteDroppedJointRecord();
             continue;
         }
         const QString gradeName = gGradeNames[grade];
@@ -239,6 +248,7 @@ void ClassDataRead::readJointRecords(int announced, int base)
                 + gradeName
                 + QStringLiteral(
                     "年级，但是在“全校条件”模块中已设置该年级的班级数为0。已自动删除这个合教！"));
+            noteDroppedJointRecord();
             continue;
         }
         gJointTeaching(1, pos) = grade;
@@ -249,6 +259,7 @@ void ClassDataRead::readJointRecords(int announced, int base)
                 + gradeName + QStringLiteral("年级") + N(cls) + QStringLiteral("班，其中的班级代码是")
                 + N(cls) + QStringLiteral("，大于该年级的班级数") + N(gClassesPerGrade[grade])
                 + QStringLiteral("。已自动删除这个合教！"));
+            noteDroppedJointRecord();
             continue;
         }
         gJointTeaching(2, pos) = cls;
@@ -261,6 +272,7 @@ void ClassDataRead::readJointRecords(int announced, int base)
                 + gradeName + QStringLiteral("年级") + N(cls) + QStringLiteral("班，其中的课程代码是")
                 + courseText + QStringLiteral("，大于允许的最大课程代码") + N(gCourseCount - 1)
                 + QStringLiteral("。已自动删除这个合教！"));
+            noteDroppedJointRecord();
             continue;
         }
         const int course = storedInt(courseText);
@@ -282,6 +294,7 @@ void ClassDataRead::readJointRecords(int announced, int base)
                 + gradeName + QStringLiteral("年级") + N(cls) + QStringLiteral("班的“") + courseName
                 + QStringLiteral("”，其中的合教教师代码") + teacherText + QStringLiteral("大于全校教师数")
                 + N(gTeacherCount) + QStringLiteral("。已自动删除这个合教！"));
+            noteDroppedJointRecord();
             continue;
         }
         const int teacher = storedInt(teacherText);
@@ -848,6 +861,12 @@ QString ClassDataRead::loss() const
         if (!text.isEmpty())
             text += QStringLiteral("；");
         text += QStringLiteral("要修改的数值的输入框被取消，这些数值在内存中记为0");
+    }
+    if (m_droppedJointRecords > 0) {
+        if (!text.isEmpty())
+            text += QStringLiteral("；");
+        text += QStringLiteral("有") + N(m_droppedJointRecords)
+            + QStringLiteral("个合教记录的年级、班级、课程或教师不存在，已在内存中自动删除");
     }
     return text;
 }

@@ -378,15 +378,9 @@ bool SaveConditionsFile(const QString& path)
             return false;
         }
     }
-    bool lossy = false;
-    const QByteArray bytes = platform::gbk::encode(text, &lossy);
-    if (lossy) {
-        QString chars;
-        for (const QChar ch : text)
-            if (!chars.contains(ch) && !platform::gbk::canEncode(QString(ch)))
-                chars += ch;
-        problems << QStringLiteral("这些字符不能写入文件：“") + chars + QStringLiteral("”。");
-    }
+    QByteArray bytes;
+    if (const platform::SaveResult refused = platform::encodeForFile(target, text, bytes); !refused)
+        problems << platform::unencodableTextProblem(text) + QStringLiteral("。");
     if (!problems.isEmpty()) {
         ShowError(notSaved + QStringLiteral("下面的数据不能写入全校条件文件，请修改后再保存：\r\n　　")
             + problems.join(QStringLiteral("\r\n　　")));

@@ -145,6 +145,11 @@ public:
 
     QString problem;
 
+    // Lessons that the read deleted for a course code out of range, or gave the class data's teacher: what
+    // memory then holds differs from the file. (A unified lesson's cell whose number the conditions no
+    // longer have is not counted: the unified lessons are placed anew from the conditions.)
+    int repairedCells() const { return m_repairedCells; }
+
     QString joinedHints() const
     {
         QString all;
@@ -389,35 +394,35 @@ private:
         const int room = codeAt(t, 7);
         const QString courseCount = NumberText(gCourseCount - 1);
         if (unified && gUnifiedLessonCount == 0) {
-            m_hints[0]
+            repaired(0)
                 += where() + courseName(t) + QStringLiteral("是统一课但全校无统一课，已自动改正。") + kCrLf;
             t.clear();
         } else if (unified && teacher > gUnifiedLessonCount) {
-            m_hints[1] += QStringLiteral("　　") + where() + courseName(t)
+            repaired(1) += QStringLiteral("　　") + where() + courseName(t)
                 + QStringLiteral("是统一课但该节的统一课号大于全校统一课次数，已自动改正。") + kCrLf;
             t.clear();
         } else if (unified && course > gCourseCount - 1) {
-            m_hints[2] += QStringLiteral("　　") + where() + QStringLiteral("的课程号") + Mid(t, 1, 3)
+            repaired(2) += QStringLiteral("　　") + where() + QStringLiteral("的课程号") + Mid(t, 1, 3)
                 + QStringLiteral("大于全校课程数") + courseCount + QStringLiteral("，已自动改正。") + kCrLf;
             t.clear();
         } else if (course > gCourseCount - 1) {
-            m_hints[3] += QStringLiteral("　　") + where() + QStringLiteral("的课程号") + Mid(t, 1, 3)
+            repaired(3) += QStringLiteral("　　") + where() + QStringLiteral("的课程号") + Mid(t, 1, 3)
                 + QStringLiteral("大于全校课程数") + courseCount + QStringLiteral("，已把该节删除。") + kCrLf;
             t.clear();
             gClassScheduled(i, c) = 0;
         } else if (!unified && teacher > gTeacherArrayBound) {
-            m_hints[4] += QStringLiteral("　　") + where() + courseName(t) + QStringLiteral("的教师号")
+            repaired(4) += QStringLiteral("　　") + where() + courseName(t) + QStringLiteral("的教师号")
                 + Mid(t, 4, 3) + QStringLiteral("大于全校教师数") + NumberText(gTeacherArrayBound)
                 + QStringLiteral("！已把该节删除。") + kCrLf;
             t.clear();
             gClassScheduled(i, c) = 0;
         } else if (room > 0 && gRoomCount == 0) {
             // Before the room count test, which would otherwise delete every such lesson.
-            m_hints[6] += QStringLiteral("　　") + where() + courseName(t) + QStringLiteral("有教室")
+            repaired(6) += QStringLiteral("　　") + where() + courseName(t) + QStringLiteral("有教室")
                 + Mid(t, 7, 3) + QStringLiteral("但全校教室数为0，已改为该节无教室。") + kCrLf;
             setMid(t, 7, QStringLiteral("000"));
         } else if (room > gRoomCount) {
-            m_hints[5] += QStringLiteral("　　") + where() + QStringLiteral("的教室号") + Mid(t, 7, 3)
+            repaired(5) += QStringLiteral("　　") + where() + QStringLiteral("的教室号") + Mid(t, 7, 3)
                 + QStringLiteral("大于全校教室数") + NumberText(gRoomCount)
                 + QStringLiteral("，已把该节删除。") + kCrLf;
             t.clear();
@@ -446,7 +451,7 @@ private:
         if (rowTeacher < 0)
             return;
         const QString name = teacher <= gTeacherNames.ubound(2) ? gTeacherNames(0, teacher) : QString();
-        m_hints[7] += where() + courseName(t) + QStringLiteral("的教师") + Code(teacher, 3) + name
+        repaired(7) += where() + courseName(t) + QStringLiteral("的教师") + Code(teacher, 3) + name
             + QStringLiteral("和班级数据中的教师不同，已自动改正为班级数据中的教师。") + kCrLf;
         setMid(t, 4, Code(rowTeacher, 3));
     }
@@ -478,6 +483,16 @@ private:
     bool m_placingMode;
     QString m_hints[kHintCategories];
     int m_droppedLessons = 0;
+    int m_repairedCells = 0;
+
+    // The hint text of a repair of one cell; a course code out of range (2, 3) and another teacher (7)
+    // are counted.
+    QString& repaired(int category)
+    {
+        if (category == 2 || category == 3 || category == 7)
+            ++m_repairedCells;
+        return m_hints[category];
+    }
 };
 
 // After a teacher was deleted in the teacher-name step: lessons of that teacher lose their teacher and
@@ -687,9 +702,14 @@ EncodedPart* partOf(EncodedFile& file, int g, int c)
     return &file.parts[std::size_t(g - b[3].lo) * std::size_t(b[4].size()) + std::size_t(c - b[4].lo)];
 }
 
-// The file in pieces: the head, then each class's part, shared with the parts kept (not copied).
-QList<QByteArray> encodedTimetableFile()
+// The file in pieces: the head, then each class's part, shared with the parts kept (not copied). A
+// class name that GBK cannot hold is never written as "?": refusal then names it, and no pieces are made.
+QList<QByteArray> encodedTimetableFile(QString& refusal)
 {
+    const auto nameRefused = [&refusal](const QString& name) {
+        refusal = platform::gbk::refusalOfText(QStringLiteral("班级名称"), name);
+        return !refusal.isEmpty();
+    };
     EncodedFile& file = encodedFile();
     const QString head = timetableFileHead();
     if (head != file.head || file.headBytes.isEmpty()) {
@@ -707,11 +727,15 @@ QList<QByteArray> encodedTimetableFile()
         for (int c = 1; c <= gClassesPerGrade[g]; ++c) {
             EncodedPart* part = partOf(file, g, c);
             if (!part) {
+                if (nameRefused(gClassNames(g, c)))
+                    return {};
                 pieces += encodedClassNameLine(g, c) + encodedClassWeek(g, c);
                 continue;
             }
             const QString& name = gClassNames(g, c);
             if (part->nameLine.isEmpty() || !(sameCellWithoutReading(part->name, name) || part->name == name)) {
+                if (nameRefused(name))
+                    return {};
                 part->nameLine = encodedClassNameLine(g, c);
                 part->name = name;
                 part->bytes.clear();
@@ -788,6 +812,12 @@ TimetableLoadResult LoadTimetableFile(const QString& path)
     }
 
     gLoadWarnings = reader.joinedHints();
+    // A repaired cell holds in memory what the file does not: the file is saved only when the user asks.
+    // An upgrade writes the repaired timetable as the new year's on purpose.
+    if (reader.repairedCells() > 0 && gUpgradeInProgress == 0 && sameFile(path, gTimetablePath))
+        NotePartialRead(SchoolFile::Timetable, path,
+            QStringLiteral("有") + NumberText(reader.repairedCells())
+                + QStringLiteral("节课的课程代码大于全校课程数或教师和班级数据中的不同，已在内存中自动删除或改正"));
     gTeacherReplacementList.clear();
     gGrownGradeList.clear();
     if (gDeletedTeacherCode >= 1 && gTimetableAdjustedOnLoad == 0)
@@ -837,7 +867,13 @@ TimetableSaveResult SaveTimetableFile(TimetableSaveForce force)
         result.backupPath = b.backupPath;
     }
 
-    const QList<QByteArray> pieces = encodedTimetableFile();
+    QString refusal;
+    const QList<QByteArray> pieces = encodedTimetableFile(refusal);
+    if (!refusal.isEmpty()) {
+        ShowError(QStringLiteral("　　课表文件没有保存！") + refusal + QStringLiteral("原来的文件没有改变。"));
+        result.errorText = refusal;
+        return result;
+    }
     if (force == TimetableSaveForce::Unforced) {
         platform::saveInBackground(target, pieces);
     } else if (const platform::SaveResult r = platform::saveBytesAtomically(target, pieces.join()); !r) {

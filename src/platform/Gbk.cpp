@@ -5,6 +5,8 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <algorithm>
+
 namespace platform::gbk {
 
 bool available()
@@ -60,6 +62,72 @@ bool canEncode(const QString& text)
     bool lossy = false;
     encode(text, &lossy);
     return !lossy;
+}
+
+namespace {
+
+// The first character from `from` on that GBK cannot hold. The text is tried in pieces, each in one call
+// of the encoder, and only a piece that fails character by character.
+Unencodable firstUnencodableFrom(const QString& text, qsizetype from)
+{
+    constexpr qsizetype kPiece = 256;
+    for (qsizetype at = from; at < text.size();) {
+        qsizetype end = std::min(text.size(), at + kPiece);
+        if (end < text.size() && text.at(end - 1).isHighSurrogate())
+            ++end; // a surrogate pair stays in one piece
+        if (!canEncode(text.mid(at, end - at))) {
+            for (qsizetype i = at; i < end; ++i) {
+                const qsizetype n = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+                const QString ch = text.mid(i, n);
+                if (ch.at(0).unicode() >= 0x80 && !canEncode(ch))
+                    return { ch, i };
+                i += n - 1;
+            }
+        }
+        at = end;
+    }
+    return {};
+}
+
+} // namespace
+
+Unencodable firstUnencodable(const QString& text)
+{
+    return canEncode(text) ? Unencodable {} : firstUnencodableFrom(text, 0);
+}
+
+QString unencodableCharacters(const QString& text)
+{
+    QString out;
+    if (canEncode(text))
+        return out;
+    for (Unencodable u = firstUnencodableFrom(text, 0); u;
+         u = firstUnencodableFrom(text, u.position + u.character.size()))
+        if (!out.contains(u.character))
+            out += u.character;
+    return out;
+}
+
+QString characterName(const QString& character)
+{
+    const uint code = character.size() == 2 && character.at(0).isHighSurrogate()
+        ? QChar::surrogateToUcs4(character.at(0), character.at(1))
+        : character.isEmpty() ? 0u
+                              : character.at(0).unicode();
+    return QStringLiteral("“") + character + QStringLiteral("”（U+")
+        + QStringLiteral("%1").arg(code, 4, 16, QLatin1Char('0')).toUpper() + QStringLiteral("）");
+}
+
+QString refusalOfText(const QString& what, const QString& text)
+{
+    const Unencodable u = firstUnencodable(text);
+    if (!u)
+        return {};
+    // The place counts characters as the user sees them: a surrogate pair is one.
+    const qsizetype place = QStringView(text).left(u.position).toUcs4().size() + 1;
+    return what + QStringLiteral("“") + text + QStringLiteral("”中的第") + QString::number(place)
+        + QStringLiteral("个字") + characterName(u.character)
+        + QStringLiteral("不能存入数据文件：数据文件用GBK编码，没有这个字。请换用别的字。");
 }
 
 int byteLength(const QString& text)

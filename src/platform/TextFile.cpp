@@ -2,6 +2,8 @@
 
 #include "platform/Gbk.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -11,11 +13,13 @@
 #include <cerrno>
 #include <condition_variable>
 #include <cstdio>
+#include <cstring>
 #include <deque>
 #include <fcntl.h>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -73,16 +77,55 @@ QString GbkTextWriter::textField(const QString& value)
 
 SaveResult GbkTextWriter::commit(const QString& path) const
 {
-    bool lossy = false;
-    const QByteArray bytes = gbk::encode(m_text, &lossy);
-    SaveResult r = saveBytesAtomically(path, bytes);
-    if (lossy) {
-        QString lost;
-        for (QChar c : m_text)
-            if (c.unicode() >= 0x80 && !c.isSurrogate() && !gbk::canEncode(QString(c)) && !lost.contains(c))
-                lost += c;
-        r.lostCharacters = lost;
+    QByteArray bytes;
+    if (SaveResult refused = encodeForFile(path, m_text, bytes); !refused.ok)
+        return refused;
+    return saveBytesAtomically(path, bytes);
+}
+
+QString unencodableTextProblem(const QString& text)
+{
+    const gbk::Unencodable first = gbk::firstUnencodable(text);
+    if (!first)
+        return {};
+    const qsizetype lineStart = text.lastIndexOf(QLatin1Char('\n'), first.position) + 1;
+    qsizetype lineEnd = text.indexOf(QLatin1Char('\n'), first.position);
+    if (lineEnd < 0)
+        lineEnd = text.size();
+    QString line = text.mid(lineStart, lineEnd - lineStart);
+    if (line.endsWith(QLatin1Char('\r')))
+        line.chop(1);
+    // A long line is shown around the character.
+    constexpr qsizetype kShown = 40;
+    if (line.size() > kShown) {
+        const qsizetype from
+            = std::clamp(first.position - lineStart - kShown / 2, qsizetype(0), line.size() - kShown);
+        line = (from > 0 ? QStringLiteral("…") : QString()) + line.mid(from, kShown)
+            + (from + kShown < line.size() ? QStringLiteral("…") : QString());
     }
+    const qsizetype lineNumber = QStringView(text).left(lineStart).count(QLatin1Char('\n')) + 1;
+    QString problem = QStringLiteral("要写入的第%1行“%2”中的%3是GBK编码没有的字，保存会把它变成“?”")
+                          .arg(QString::number(lineNumber), line, gbk::characterName(first.character));
+    const QString all = gbk::unencodableCharacters(text);
+    if (all.size() > first.character.size())
+        problem += QStringLiteral("（GBK编码没有的字还有：“") + QString(all).remove(first.character)
+            + QStringLiteral("”）");
+    return problem;
+}
+
+SaveResult encodeForFile(const QString& path, const QString& text, QByteArray& bytes)
+{
+    SaveResult r;
+    bool lossy = false;
+    bytes = gbk::encode(text, &lossy);
+    if (!lossy) {
+        r.ok = true;
+        return r;
+    }
+    bytes.clear();
+    r.lostCharacters = gbk::unencodableCharacters(text);
+    r.errorText = QStringLiteral("文件“") + path + QStringLiteral("”没有保存：") + unencodableTextProblem(text)
+        + QStringLiteral("。请把它改成别的字后再保存。");
     return r;
 }
 
@@ -149,21 +192,115 @@ QString saveTarget(const QString& path)
     return info.exists() ? info.canonicalFilePath() : info.symLinkTarget();
 }
 
-// Opens a new file beside target, named target + "." + six random letters; -1 with errno set when none
-// can be made.
+constexpr char kTemporaryLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+constexpr int kTemporaryLetterCount = int(sizeof kTemporaryLetters) - 1;
+
+// The sixth letter of a temporary name, made from the five before it: what tells a temporary file of a
+// save from a file of the user's that happens to end in a dot and six letters ("x_Kb.txt.backup").
+char temporaryCheckLetter(const char* five)
+{
+    int sum = 0;
+    for (int i = 0; i < 5; ++i) {
+        const char* at = std::strchr(kTemporaryLetters, five[i]);
+        sum = sum * 7 + int(at ? at - kTemporaryLetters : 0) + 1;
+    }
+    return kTemporaryLetters[(sum * 31 + 17) % kTemporaryLetterCount];
+}
+
+// True when name (of a file in the target's folder) is target's name + "." + five letters and their check
+// letter: the name createTemporary gives.
+bool isTemporaryName(const QString& name, const QString& targetName)
+{
+    if (name.size() != targetName.size() + 7 || !name.startsWith(targetName)
+        || name.at(targetName.size()) != QLatin1Char('.'))
+        return false;
+    const QByteArray tail = name.right(6).toLatin1();
+    for (char c : tail)
+        if (!std::strchr(kTemporaryLetters, c) || c == 0)
+            return false;
+    return temporaryCheckLetter(tail.constData()) == tail.at(5);
+}
+
+// The temporary files the saves of this run are writing now: never taken for left ones.
+std::mutex& liveTemporariesMutex()
+{
+    static std::mutex m;
+    return m;
+}
+std::set<QByteArray>& liveTemporaries()
+{
+    static std::set<QByteArray> s;
+    return s;
+}
+
+// Opens a new file beside target, named target + "." + five random letters and their check letter; -1
+// with errno set when none can be made. The name counts as live until endTemporary.
 int createTemporary(const QByteArray& target, QByteArray& temporary)
 {
-    static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     for (int attempt = 0; attempt < 100; ++attempt) {
-        temporary = target + '.';
-        for (int i = 0; i < 6; ++i)
-            temporary += letters[QRandomGenerator::global()->bounded(int(sizeof letters) - 1)];
+        char letters[6];
+        for (int i = 0; i < 5; ++i)
+            letters[i] = kTemporaryLetters[QRandomGenerator::global()->bounded(kTemporaryLetterCount)];
+        letters[5] = temporaryCheckLetter(letters);
+        temporary = target + '.' + QByteArray(letters, 6);
+        {
+            const std::lock_guard lock(liveTemporariesMutex());
+            liveTemporaries().insert(temporary);
+        }
         const int fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST)
+        if (fd >= 0)
             return fd;
+        const int error = errno;
+        {
+            const std::lock_guard lock(liveTemporariesMutex());
+            liveTemporaries().erase(temporary);
+        }
+        if (error != EEXIST) {
+            errno = error;
+            return -1;
+        }
     }
     errno = EEXIST;
     return -1;
+}
+
+// The temporary file is renamed or removed: no longer live.
+void endTemporary(const QByteArray& temporary)
+{
+    const std::lock_guard lock(liveTemporariesMutex());
+    liveTemporaries().erase(temporary);
+}
+
+// Removes the files of folder whose names `matches` accepts and that a save left: regular files (never a
+// link or a folder), not live, and not changed in the last minute (a save of another run of the program
+// that is still writing).
+int removeLeftFiles(const QString& folder, const std::function<bool(const QString&)>& matches)
+{
+    int removed = 0;
+    const QDir dir(folder);
+    const QDateTime recent = QDateTime::currentDateTimeUtc().addSecs(-60);
+    for (const QFileInfo& f : dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks)) {
+        if (!matches(f.fileName()) || f.isSymLink() || !f.isFile() || f.lastModified().toUTC() > recent)
+            continue;
+        const QByteArray encoded = QFile::encodeName(f.absoluteFilePath());
+        {
+            const std::lock_guard lock(liveTemporariesMutex());
+            if (liveTemporaries().count(encoded))
+                continue;
+        }
+        if (::unlink(encoded.constData()) == 0)
+            ++removed;
+    }
+    return removed;
+}
+
+// Each target's left temporaries are looked for at its first save of the run.
+bool firstSaveOf(const QByteArray& target)
+{
+    static std::mutex m;
+    static std::set<QByteArray> seen;
+    const std::lock_guard lock(m);
+    return seen.insert(target).second;
 }
 
 // Puts the folder's list of names on the disk, so that a rename in it survives a power cut. A file
@@ -204,6 +341,11 @@ SaveResult saveAtomically(const QString& path, const QList<QByteArray>& pieces, 
     const bool exists = ::stat(target.constData(), &old) == 0;
     if (exists && S_ISDIR(old.st_mode))
         return fail(u"文件“%1”无法写入：%2。", EISDIR);
+    if (firstSaveOf(target)) {
+        const QFileInfo info(QFile::decodeName(target));
+        removeLeftFiles(info.absolutePath(),
+            [name = info.fileName()](const QString& n) { return isTemporaryName(n, name); });
+    }
     QByteArray temporary;
     const int fd = createTemporary(target, temporary);
     if (fd < 0)
@@ -229,6 +371,7 @@ SaveResult saveAtomically(const QString& path, const QList<QByteArray>& pieces, 
         error = errno;
     if (error) {
         ::unlink(temporary.constData());
+        endTemporary(temporary);
         return fail(u"文件“%1”写入失败：%2。", error);
     }
     std::unique_lock<std::mutex> replacing;
@@ -236,15 +379,18 @@ SaveResult saveAtomically(const QString& path, const QList<QByteArray>& pieces, 
         replacing = std::unique_lock(replaceMutex());
         if (superseded->load()) {
             ::unlink(temporary.constData());
+            endTemporary(temporary);
             r.ok = true;
             return r;
         }
     }
-    if (::rename(temporary.constData(), target.constData()) != 0) {
-        error = errno;
+    const bool renamed = ::rename(temporary.constData(), target.constData()) == 0;
+    error = renamed ? 0 : errno;
+    if (!renamed)
         ::unlink(temporary.constData());
+    endTemporary(temporary);
+    if (!renamed)
         return fail(u"文件“%1”保存失败：%2。", error);
-    }
     if (force)
         syncFolderOf(target);
     r.ok = true;
@@ -252,6 +398,37 @@ SaveResult saveAtomically(const QString& path, const QList<QByteArray>& pieces, 
 }
 
 } // namespace
+
+int removeLeftTemporaries(const QString& path)
+{
+    const QFileInfo info(saveTarget(path));
+    return removeLeftFiles(
+        info.absolutePath(), [name = info.fileName()](const QString& n) { return isTemporaryName(n, name); });
+}
+
+bool isSaveTemporaryName(const QString& fileName, const QString& targetFileName)
+{
+    return isTemporaryName(fileName, targetFileName);
+}
+
+int removeLeftSchoolTemporaries(const QString& basePath)
+{
+    const QFileInfo info(basePath);
+    const QString base = info.fileName();
+    if (base.isEmpty())
+        return 0;
+    // The data files of a school: the marker and every "<base>_....txt" (names, conditions, class data,
+    // timetable, records, workload and invigilation files).
+    return removeLeftFiles(info.absolutePath(), [&base](const QString& n) {
+        if (!n.startsWith(base) || n.size() < base.size() + 7)
+            return false;
+        const QString file = n.left(n.size() - 7);
+        const QString suffix = file.mid(base.size());
+        return (suffix == QLatin1String(".dat")
+                   || (suffix.startsWith(QLatin1Char('_')) && suffix.endsWith(QLatin1String(".txt"))))
+            && isTemporaryName(n, file);
+    });
+}
 
 void setWriteFaultForTests(std::function<bool()> fault)
 {

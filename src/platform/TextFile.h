@@ -18,9 +18,18 @@ bool readGbkLines(const QString& path, QStringList& lines, QString* errorText = 
 struct SaveResult {
     bool ok = false;
     QString errorText; // why the save failed, for the message box
-    QString lostCharacters; // characters that GBK cannot hold, written as "?"
+    QString lostCharacters; // characters that GBK cannot hold, for which the save was not made
     explicit operator bool() const { return ok; }
 };
+
+// The one way text becomes the bytes of a file: GBK, no character changed. When GBK cannot hold a
+// character of text, bytes stay empty and the failed result says that the file at path was not saved,
+// naming the first such character, its line and the line's text; lostCharacters lists each such
+// character once. Every writer of a text file encodes through here (GbkTextWriter::commit does).
+SaveResult encodeForFile(const QString& path, const QString& text, QByteArray& bytes);
+// What encodeForFile says of such a text ("要写入的第2行“…”中的“䶮”（U+4DAE）是GBK编码没有的字，…"); "" when
+// GBK holds all of it.
+QString unencodableTextProblem(const QString& text);
 
 class GbkTextWriter {
 public:
@@ -36,7 +45,8 @@ public:
     static QString textField(const QString& value);
 
     const QString& text() const { return m_text; }
-    // Encodes and writes the whole text to path through saveBytesAtomically.
+    // Encodes the whole text through encodeForFile and writes it to path through saveBytesAtomically; a
+    // text that GBK cannot hold whole is not written (the old file stays).
     SaveResult commit(const QString& path) const;
 
 private:
@@ -48,6 +58,18 @@ private:
 // old file stays exactly as it was; a failure (a full disk, a folder that cannot be written, a target that
 // is a folder) says in errorText which file and why. A symbolic link keeps pointing at its file.
 SaveResult saveBytesAtomically(const QString& path, const QByteArray& bytes);
+
+// A save's new file is named path + "." + six letters or digits, the last made from the five before it,
+// and replaces path at the end; a save cut short (the program killed, the machine off) leaves it behind.
+// The first save of a path in a run removes what earlier saves of it left. Only files of exactly that
+// form go, never a link or a folder, none that a save of this run is writing, and none changed in the
+// last minute (another run of the program may be writing it). The number removed.
+int removeLeftTemporaries(const QString& path);
+// True when fileName is of that form for the file named targetFileName (both without folder).
+bool isSaveTemporaryName(const QString& fileName, const QString& targetFileName);
+// The same for every data file of a school on opening it: the marker basePath + ".dat" and every
+// basePath + "_....txt".
+int removeLeftSchoolTemporaries(const QString& basePath);
 
 // Copies the file at source to target through saveBytesAtomically (backups, restores).
 SaveResult copyFileAtomically(const QString& source, const QString& target);

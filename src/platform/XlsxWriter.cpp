@@ -11,6 +11,7 @@
 #include <xlsxwriter.h>
 
 #include <set>
+#include <unordered_map>
 #include <vector>
 #include <zip.h>
 
@@ -71,19 +72,30 @@ void applyFont(lxw_format* f, const Font& font)
         format_set_font_color(f, color(font.color));
 }
 
-QString fontKey(const Font& f)
+size_t hashOf(const Font& f)
 {
-    return QStringLiteral("%1|%2|%3%4%5|%6")
-        .arg(f.name)
-        .arg(f.size)
-        .arg(int(f.bold))
-        .arg(int(f.italic))
-        .arg(int(f.underline))
-        .arg(f.color);
+    return qHashMulti(0, f.name, f.size, f.bold, f.italic, f.underline, f.color);
 }
 
+// The hash of a format, from its fields themselves: the writer looks one up for every cell it writes.
+struct CellFormatHash {
+    size_t operator()(const CellFormat& cf) const
+    {
+        size_t h = qHashMulti(hashOf(cf.font), cf.numberFormat, int(cf.horizontal), int(cf.vertical), cf.wrap,
+            cf.fill, cf.locked);
+        for (const Border& b : cf.borders)
+            h = qHashMulti(h, int(b.style), int(b.weight));
+        return h;
+    }
+};
+
+struct FontHash {
+    size_t operator()(const Font& f) const { return hashOf(f); }
+};
+
 // libxlsxwriter fixes a cell's format when the cell is written: every distinct format of the model
-// becomes one library format, made once.
+// becomes one library format, made once. Neighbouring cells mostly share their format, so the format
+// of the cell before is tried first.
 class FormatCache {
 public:
     explicit FormatCache(lxw_workbook* wb)
@@ -93,18 +105,31 @@ public:
 
     lxw_format* cellFormat(const CellFormat& cf)
     {
-        QString key = fontKey(cf.font)
-            + QStringLiteral("|%1|%2|%3|%4|%5|%6")
-                  .arg(cf.numberFormat)
-                  .arg(int(cf.horizontal))
-                  .arg(int(cf.vertical))
-                  .arg(int(cf.wrap))
-                  .arg(cf.fill)
-                  .arg(int(cf.locked));
-        for (const Border& b : cf.borders)
-            key += QStringLiteral("|%1.%2").arg(int(b.style)).arg(int(b.weight));
-        if (lxw_format* f = m_cells.value(key))
-            return f;
+        if (m_last && *m_lastKey == cf)
+            return m_last;
+        auto it = m_cells.find(cf);
+        if (it == m_cells.end())
+            it = m_cells.emplace(cf, newCellFormat(cf)).first;
+        m_lastKey = &it->first;
+        m_last = it->second;
+        return m_last;
+    }
+
+    // The format of a fragment of a rich text: only its font counts.
+    lxw_format* fontFormat(const Font& font)
+    {
+        auto it = m_fonts.find(font);
+        if (it != m_fonts.end())
+            return it->second;
+        lxw_format* f = workbook_add_format(m_wb);
+        applyFont(f, font);
+        m_fonts.emplace(font, f);
+        return f;
+    }
+
+private:
+    lxw_format* newCellFormat(const CellFormat& cf)
+    {
         lxw_format* f = workbook_add_format(m_wb);
         applyFont(f, cf.font);
         if (!cf.numberFormat.isEmpty())
@@ -140,26 +165,15 @@ public:
         }
         if (!cf.locked)
             format_set_unlocked(f);
-        m_cells.insert(key, f);
         return f;
     }
 
-    // The format of a fragment of a rich text: only its font counts.
-    lxw_format* fontFormat(const Font& font)
-    {
-        const QString key = fontKey(font);
-        if (lxw_format* f = m_fonts.value(key))
-            return f;
-        lxw_format* f = workbook_add_format(m_wb);
-        applyFont(f, font);
-        m_fonts.insert(key, f);
-        return f;
-    }
-
-private:
     lxw_workbook* m_wb;
-    QHash<QString, lxw_format*> m_cells;
-    QHash<QString, lxw_format*> m_fonts;
+    // Node-based: a key's address stays while others are added.
+    std::unordered_map<CellFormat, lxw_format*, CellFormatHash> m_cells;
+    std::unordered_map<Font, lxw_format*, FontHash> m_fonts;
+    const CellFormat* m_lastKey = nullptr;
+    lxw_format* m_last = nullptr;
 };
 
 // Line breaks inside a cell are LF in the file; a CR LF pair (or a lone CR) becomes one LF. Each
@@ -206,20 +220,31 @@ public:
         : m_ws(ws)
         , m_sheet(sheet)
         , m_formats(formats)
+        , m_merges(sheet.merges())
     {
+        // Every cell asks for its merged area: the areas are found by row, not by a walk through all.
+        for (int i = 0; i < m_merges.size(); ++i) {
+            const CellRange& m = m_merges[i];
+            if (m.rowCount() > kRowsIndexed) {
+                m_tallMerges.push_back(i);
+                continue;
+            }
+            for (int r = m.firstRow; r <= m.lastRow; ++r)
+                m_mergesByRow[r].push_back(i);
+        }
     }
 
     // The first failure, as "cell: cause"; empty when everything was written.
     QString write()
     {
         writeColumnsAndRows();
-        for (const CellRange& m : m_sheet.merges())
+        for (const CellRange& m : m_merges)
             check(worksheet_merge_range(m_ws, m.firstRow - 1, lxw_col_t(m.firstColumn - 1), m.lastRow - 1,
                       lxw_col_t(m.lastColumn - 1), "",
                       m_formats.cellFormat(m_sheet.format(m.firstRow, m.firstColumn))),
                 m.toA1());
         // Every cell of a merged area keeps its own format (its borders draw the area's edges).
-        for (const CellRange& m : m_sheet.merges())
+        for (const CellRange& m : m_merges)
             for (int r = m.firstRow; r <= m.lastRow; ++r)
                 for (int c = m.firstColumn; c <= m.lastColumn; ++c)
                     if ((r != m.firstRow || c != m.firstColumn) && !m_sheet.cell(r, c))
@@ -232,6 +257,22 @@ public:
     }
 
 private:
+    // Merged areas taller than this (whole columns) are few and are tried for every cell.
+    static constexpr int kRowsIndexed = 4096;
+
+    // The merged area holding the cell, or the cell itself.
+    CellRange mergeArea(int row, int column) const
+    {
+        if (const auto it = m_mergesByRow.find(row); it != m_mergesByRow.end())
+            for (int i : it->second)
+                if (m_merges[i].contains(row, column))
+                    return m_merges[i];
+        for (int i : m_tallMerges)
+            if (m_merges[i].contains(row, column))
+                return m_merges[i];
+        return CellRange::cell(row, column);
+    }
+
     void check(lxw_error e, const QString& where)
     {
         if (e != LXW_NO_ERROR && m_error.isEmpty())
@@ -273,7 +314,7 @@ private:
         // programs do not grow a row by themselves when they open a file, and would show one line only.
         std::set<int> fitted;
         m_sheet.forEachCell([this, &fitted](int row, int column, const Cell& cell) {
-            if (!m_sheet.hasCustomRowHeight(row) && m_sheet.mergeArea(row, column).rowCount() == 1
+            if (!m_sheet.hasCustomRowHeight(row) && mergeArea(row, column).rowCount() == 1
                 && (cell.format.wrap || cell.value.displayText().contains(QLatin1Char('\n'))))
                 fitted.insert(row);
         });
@@ -298,7 +339,7 @@ private:
         const lxw_col_t c = lxw_col_t(column - 1);
         const QString where = CellRange::cell(row, column).toA1();
         lxw_format* f = m_formats.cellFormat(cell.format);
-        const CellRange area = m_sheet.mergeArea(row, column);
+        const CellRange area = mergeArea(row, column);
         // A cell hidden under a merged area keeps its value in the file (the merged area shows the first
         // cell's); only an empty one is written blank.
         const bool covered = area.firstRow != row || area.firstColumn != column;
@@ -426,6 +467,9 @@ private:
     lxw_worksheet* m_ws;
     const Worksheet& m_sheet;
     FormatCache& m_formats;
+    const QList<CellRange> m_merges;
+    std::unordered_map<int, std::vector<int>> m_mergesByRow; // row: the merged areas across it
+    std::vector<int> m_tallMerges;
     QString m_error;
 };
 

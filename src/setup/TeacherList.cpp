@@ -5,6 +5,7 @@
 #include "core/Lookups.h"
 #include "core/Messages.h"
 #include "core/Model.h"
+#include "platform/Gbk.h"
 #include "platform/VbString.h"
 #include "platform/Workbook.h"
 
@@ -408,6 +409,16 @@ CellEditResult CommitTeacherCell(int col, const QString& text, bool conditionsEx
         result.refused = true;
         return result;
     }
+    // A character the teacher-name file cannot hold would be saved as "?": refused, the old value kept.
+    if (const QString refusal = platform::gbk::refusalOfText(
+            col == 1 ? QStringLiteral("输入的教师姓名") : col == 2 ? QStringLiteral("输入的1字简称")
+                                                                 : QStringLiteral("输入的2字简称"),
+            text);
+        !refusal.isEmpty()) {
+        ShowError(QStringLiteral("　　") + refusal + QStringLiteral("操作无效！"));
+        result.refused = true;
+        return result;
+    }
     ToFullWidth(t);
     if (col == 1 && t.size() < 2) {
         t += QStringLiteral("Ｘ");
@@ -533,6 +544,17 @@ bool ReadTeacherSheet(TeacherRows& rows)
                     + QStringLiteral("没有数据，导入失败！原来的教师姓名没有改变。"));
             }
         }
+        // A character the teacher-name file cannot hold would be saved as "?": refused here, where the
+        // user still knows which cell to correct.
+        const struct {
+            const QString* text;
+            const char16_t* what;
+        } typed[] = { { &row.name, u"行的教师姓名" }, { &row.abbr1, u"行的1字简称" }, { &row.abbr2, u"行的2字简称" } };
+        for (const auto& t : typed)
+            if (const QString refusal = platform::gbk::refusalOfText(
+                    QStringLiteral("被导入的Excel表格第") + NumberText(r) + QString::fromUtf16(t.what), *t.text);
+                !refusal.isEmpty())
+                return refuse(QStringLiteral("　　") + refusal + QStringLiteral("导入失败！原来的教师姓名没有改变。"));
         const QString shown = row.name;
         if (HXm(row.name, true).isEmpty())
             return refuse(QStringLiteral("　　被导入的Excel表格第") + NumberText(r) + QStringLiteral("行的教师姓名“")

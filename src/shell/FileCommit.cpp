@@ -12,6 +12,7 @@
 #include "core/TimetableFile.h"
 #include "core/UnifiedLessonPlacement.h"
 #include "platform/Errors.h"
+#include "platform/TextFile.h"
 #include "platform/VbString.h"
 #include "shell/FileHistory.h"
 #include "shell/MainWindowStart.h"
@@ -102,6 +103,8 @@ CommitResult commitNewOrOpen(const FileChoice& choice)
         !error.isEmpty())
         ShowError(QStringLiteral("　　不能写入历史记录文件“") + historyFilePath() + QStringLiteral("”：") + error);
     setDataFilePaths(gFileBasePath, gFileFolder);
+    // What saves cut short (the program killed during a save) left beside the school's files goes now.
+    platform::removeLeftSchoolTemporaries(gFileBasePath);
     gFileBaseName = base;
     if (!isVolumeRoot(gFileFolder))
         gOpenedFileBasePath = gFileBasePath;

@@ -16,6 +16,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cmath>
 
 using namespace Module1;
 
@@ -36,8 +37,9 @@ bool codesWithin(const QString& packed, int hi)
 
 bool unifiedLessonFits(const QStringList& f)
 {
-    const int kind = platform::ValInt(f[0]);
-    const int course = platform::ValInt(f[3]);
+    // As whole numbers, rounded as the merge reads them later; a number beyond any code does not fit.
+    const double kind = std::nearbyint(platform::Val(f[0]));
+    const double course = std::nearbyint(platform::Val(f[3]));
     return kind >= 5 && kind <= 8 && course >= 0 && course < gCourseCount
         && (f[4] == u"班主任" || codesWithin(f[4], gTeacherCount)) && (f[5].isEmpty() || codesWithin(f[5], gRoomCount));
 }
@@ -113,7 +115,7 @@ OtherUnifiedLessons readOtherUnifiedLessons(const QString& conditionsPath)
         return result;
     double count = 0;
     if (!platform::FieldReader::parseNumber(platform::FieldReader::splitFields(lines[at + 1]).value(0), count)
-        || count > kMaxUnifiedLessons || count != int(count))
+        || !(count >= 0 && count <= kMaxUnifiedLessons) || count != int(count))
         return result;
     if (count > 0) {
         if (at + 2 + qsizetype(count) >= lines.size())

@@ -318,6 +318,12 @@ TEST_F(RecordTest, ADamagedRecordIsReportedAndTheRecordsAfterItStillRead)
         { "teacher code not digits", edited(good, 11, QStringLiteral("(0a2)李　四老师的(002)数学　　")),
             u"不是改后的课的格式" },
         { "class line empty", edited(good, 1, QString()), u"班级名称" },
+        { "unified lesson number beyond any code", edited(good, 1, QStringLiteral("统一课序号1e30")),
+            u"“统一课序号1e30”中的统一课序号不是" },
+        { "unified lesson number one past the largest", edited(good, 1, QStringLiteral("统一课序号2147483648")),
+            u"中的统一课序号不是" },
+        { "unified lesson number negative", edited(good, 1, QStringLiteral("统一课序号-3")),
+            u"中的统一课序号不是" },
         { "head only", good.mid(0, 1), u"记录不完整" },
     };
     for (const Case& k : cases) {

@@ -188,7 +188,7 @@ TEST_F(ConditionsWriterTest, ValuesThatDoNotFitAreRefusedAndTheOldFileStays)
         { "93 classes", [] { gClassesPerGrade[2] = 93; }, "2年级的班级数93不在0和92之间。" },
         { "table smaller than its count", [] { gTeacherBlockCount = 3; }, "全校条件的数据不完整" },
         { "character outside GBK", [] { gSchoolFullName = QStringLiteral("实验小学😀"); },
-            "这些字符不能写入文件：“😀”" },
+            "中的“😀”（U+1F600）是GBK编码没有的字" },
     };
     const QString file = writeGbkFile(QStringLiteral("旧_Qxsz.txt"), { QStringLiteral("旧内容") });
     for (const auto& c : cases) {

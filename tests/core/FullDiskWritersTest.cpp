@@ -106,6 +106,44 @@ TEST_F(FullDiskWritersTest, EveryDataFileKeepsItsBytesAndTheUserIsToldWhy)
     }
 }
 
+// A teacher or class name with a character that GBK cannot hold (U+4DAE, outside GBK) is never written
+// as "?": every writer of a file that holds it saves nothing, names the character, and the files keep
+// their bytes; the names put right, the same saves write.
+TEST_F(FullDiskWritersTest, ANameGbkCannotHoldIsNotSavedAndTheOldFilesStay)
+{
+    const QString teacher = gTeacherNames(0, 1);
+    const QString className = gClassNames(gFirstGrade, 1);
+    gTeacherNames(0, 1) = QStringLiteral("王䶮一");
+    gClassNames(gFirstGrade, 1) = QStringLiteral("䶮一班");
+    const struct {
+        const char* name;
+        std::function<bool()> save;
+        const char16_t* names; // the text the message quotes
+    } writers[] = {
+        { "teacher names", [] { return SaveTeacherNamesFile().ok(); }, u"王䶮一" },
+        { "school conditions", [] { return SaveConditionsFile(); }, u"䶮一班" },
+        { "class data", [] { return SaveClassDataFile(); }, u"䶮一班" },
+        { "timetable", [] { return SaveTimetableFile().ok(); }, u"䶮一班" },
+        { "timetable in the background",
+            [] { return SaveTimetableFile(TimetableSaveForce::Unforced).ok() && FinishTimetableSaves(); },
+            u"䶮一班" },
+    };
+    for (const auto& w : writers) {
+        SCOPED_TRACE(w.name);
+        EXPECT_FALSE(w.save());
+        EXPECT_TRUE(dialogs->saw(QStringLiteral("“䶮”（U+4DAE）"))) << dialogs->texts().join(u'\n').toStdString();
+        EXPECT_TRUE(dialogs->saw(QString::fromUtf16(w.names))) << dialogs->texts().join(u'\n').toStdString();
+        EXPECT_TRUE(dialogs->saw(QStringLiteral("没有保存"))) << dialogs->texts().join(u'\n').toStdString();
+        dialogs->prompts.clear();
+        expectFilesAsTheyWere("");
+    }
+    gTeacherNames(0, 1) = teacher;
+    gClassNames(gFirstGrade, 1) = className;
+    for (const auto& w : writers)
+        EXPECT_TRUE(w.save()) << w.name << dialogs->texts().join(u'\n').toStdString();
+    expectFilesAsTheyWere(" after the names were put right");
+}
+
 // The dated copy made before a risky save: on a full disk it says why and leaves no half copy.
 TEST_F(FullDiskWritersTest, ABackupCopyOnAFullDiskLeavesNoHalfCopy)
 {

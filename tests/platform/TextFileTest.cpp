@@ -1,6 +1,7 @@
 #include "platform/TextFile.h"
 #include "platform/Gbk.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -33,6 +34,63 @@ TEST(Gbk, CharacterOutsideGbkIsReplacedAndReported)
     EXPECT_EQ(gbk::charCode(QChar(0xD55C)), 0);
 }
 
+TEST(Gbk, TextGbkCannotHoldIsRefusedNamingTheCharacterAndItsPlace)
+{
+    const struct {
+        const char16_t* text;
+        const char16_t* refusal; // "" when GBK holds the text
+    } cases[] = {
+        { u"王小一", u"" },
+        { u"王䶮一", u"教师姓名“王䶮一”中的第2个字“䶮”（U+4DAE）不能存入数据文件" },
+        { u"김철수", u"教师姓名“김철수”中的第1个字“김”（U+AE40）" },
+        { u"王𠀀䶮", u"教师姓名“王𠀀䶮”中的第2个字“𠀀”（U+20000）" },
+        { u"王一𠀀", u"中的第3个字“𠀀”（U+20000）" }, // a surrogate pair is one character
+        { u"王\xFFFD", u"第2个字“\xFFFD”（U+FFFD）" }, // what an undecodable byte became
+    };
+    for (const auto& k : cases) {
+        const QString text = QString::fromUtf16(k.text);
+        const QString refusal = gbk::refusalOfText(QStringLiteral("教师姓名"), text);
+        if (QString::fromUtf16(k.refusal).isEmpty())
+            EXPECT_TRUE(refusal.isEmpty()) << refusal.toStdString();
+        else
+            EXPECT_TRUE(refusal.contains(QString::fromUtf16(k.refusal))) << refusal.toStdString();
+    }
+    EXPECT_EQ(gbk::unencodableCharacters(QStringLiteral("䶮a김䶮b")), QStringLiteral("䶮김"));
+    EXPECT_FALSE(gbk::firstUnencodable(QString(600, QChar(0x4E2D))));
+    const QString late = QString(600, QChar(0x4E2D)) + QStringLiteral("䶮");
+    EXPECT_EQ(gbk::firstUnencodable(late).position, 600);
+}
+
+TEST(TextFile, ASaveThatWouldChangeACharacterIsNotMadeAndNamesIt)
+{
+    QTemporaryDir dir;
+    const QString p = dir.filePath(QStringLiteral("names.txt"));
+    GbkTextWriter first;
+    first.writeLine(QStringLiteral("旧内容"));
+    ASSERT_TRUE(first.commit(p).ok);
+    GbkTextWriter second;
+    second.writeLine(QStringLiteral("'Kelvora教师姓名文件"));
+    second.writeLine(QStringLiteral("001,王䶮一,一,王一"));
+    second.writeLine(QStringLiteral("002,김철수,수,철수"));
+    const SaveResult r = second.commit(p);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.lostCharacters, QStringLiteral("䶮김철수"));
+    for (const char16_t* fragment : { u"names.txt", u"没有保存", u"第2行“001,王䶮一,一,王一”中的“䶮”（U+4DAE）",
+             u"变成“?”", u"还有：“김철수”" })
+        EXPECT_TRUE(r.errorText.contains(QString::fromUtf16(fragment))) << r.errorText.toStdString();
+    QStringList lines;
+    ASSERT_TRUE(readGbkLines(p, lines));
+    EXPECT_EQ(lines, QStringList { QStringLiteral("旧内容") });
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList { QStringLiteral("names.txt") });
+
+    // The same rule for a writer that encodes by itself; a whole text passes.
+    QByteArray bytes = "x";
+    EXPECT_FALSE(encodeForFile(p, QStringLiteral("甲\r\n乙䶮"), bytes).ok);
+    EXPECT_TRUE(bytes.isEmpty());
+    ASSERT_TRUE(encodeForFile(p, QStringLiteral("甲\r\n乙"), bytes).ok);
+    EXPECT_EQ(gbk::decode(bytes), QStringLiteral("甲\r\n乙"));
+}
+
 TEST(TextFile, WritesCrlfGbkAndReadsBothLineEnds)
 {
     QTemporaryDir dir;
@@ -60,6 +118,75 @@ TEST(TextFile, WritesCrlfGbkAndReadsBothLineEnds)
     g.close();
     ASSERT_TRUE(readGbkLines(lf, lines));
     EXPECT_EQ(lines, (QStringList { QStringLiteral("甲"), QStringLiteral("乙") }));
+}
+
+namespace {
+
+// A name that a save of the file gives its new file: five letters and the check letter that fits them.
+QString saveTemporaryName(const QString& target, const QString& five)
+{
+    for (QChar c : QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789")) {
+        const QString name = target + QLatin1Char('.') + five + c;
+        if (isSaveTemporaryName(name, target))
+            return name;
+    }
+    ADD_FAILURE() << "no check letter fits " << five.toStdString();
+    return {};
+}
+
+void writeAgedFile(const QString& path, const QByteArray& bytes, int secondsOld)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    ASSERT_TRUE(f.flush());
+    ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-secondsOld), QFileDevice::FileModificationTime));
+}
+
+} // namespace
+
+TEST(TextFile, WhatASaveCutShortLeftIsRemovedByTheNextSaveAndOnOpening)
+{
+    QTemporaryDir dir;
+    const QDir folder(dir.path());
+    // A save's own new file has the target's name, a dot and six letters, the last a check of the others.
+    const QString kb = QStringLiteral("学校_Kb.txt");
+    const QString left = saveTemporaryName(kb, QStringLiteral("Ab3xY"));
+    const QString writing = saveTemporaryName(kb, QStringLiteral("Qq7rT")); // another run writes it now
+    for (const char* user : { "学校_Kb.txt.backup", "学校_Kb.txt.old123", "学校_Kb.txt.AAAAAA", "学校_Kb.txt.bak" })
+        EXPECT_FALSE(isSaveTemporaryName(QString::fromUtf8(user), kb)) << user;
+    EXPECT_FALSE(isSaveTemporaryName(left, QStringLiteral("学校_Rm.txt")));
+    writeAgedFile(folder.filePath(kb), "old", 600);
+    writeAgedFile(folder.filePath(left), QByteArray(4096, 'x'), 600);
+    writeAgedFile(folder.filePath(writing), "x", 0);
+    writeAgedFile(folder.filePath(QStringLiteral("学校_Kb.txt.backup")), "mine", 600);
+    ASSERT_TRUE(folder.mkdir(saveTemporaryName(kb, QStringLiteral("dir00"))));
+    ASSERT_TRUE(QFile::link(folder.filePath(kb), folder.filePath(saveTemporaryName(kb, QStringLiteral("lnk00")))));
+
+    GbkTextWriter w;
+    w.writeLine(QStringLiteral("新内容"));
+    ASSERT_TRUE(w.commit(folder.filePath(kb)).ok);
+    EXPECT_FALSE(folder.exists(left));
+    QStringList kept = folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
+    kept.sort();
+    QStringList expected { kb, writing, QStringLiteral("学校_Kb.txt.backup"), saveTemporaryName(kb, QStringLiteral("dir00")),
+        saveTemporaryName(kb, QStringLiteral("lnk00")) };
+    expected.sort();
+    EXPECT_EQ(kept, expected);
+
+    // Opening the school: the left files of all its data files go, those of another school stay.
+    const QStringList leftOfSchool { saveTemporaryName(QStringLiteral("学校.dat"), QStringLiteral("m0000")),
+        saveTemporaryName(QStringLiteral("学校_Rm.txt"), QStringLiteral("r0000")),
+        saveTemporaryName(QStringLiteral("学校_Jkb_期中考试.txt"), QStringLiteral("j0000")) };
+    const QString otherSchool = saveTemporaryName(QStringLiteral("学校二_Kb.txt"), QStringLiteral("o0000"));
+    for (const QString& name : leftOfSchool + QStringList { otherSchool })
+        writeAgedFile(folder.filePath(name), "x", 600);
+    EXPECT_EQ(removeLeftSchoolTemporaries(folder.filePath(QStringLiteral("学校"))), 3);
+    for (const QString& name : leftOfSchool)
+        EXPECT_FALSE(folder.exists(name)) << name.toStdString();
+    EXPECT_TRUE(folder.exists(otherSchool));
+    EXPECT_TRUE(folder.exists(writing));
+    EXPECT_TRUE(folder.exists(QStringLiteral("学校_Kb.txt.backup")));
 }
 
 TEST(TextFile, MissingFileIsReportedNotThrown)

@@ -3,6 +3,7 @@
 #include "schedule/RecordReplay.h"
 #include "core/CellCoding.h"
 #include "core/Model.h"
+#include "platform/TextFile.h"
 
 using namespace Module1;
 using namespace changes;
@@ -207,6 +208,29 @@ TEST_F(ReplayTest, RecordsThatCannotBeAppliedAreSkippedWithOneHintAndTheOthersSt
     EXPECT_EQ(out.skipped.size(), 5u);
     EXPECT_EQ(layerCells(2), rebuilt);
     EXPECT_EQ(dialogs->prompts.size(), 1u);
+}
+
+TEST_F(ReplayTest, AUnifiedLessonNumberBeyondAnyCodeIsSkippedWithItsProblemNamed)
+{
+    // A damaged unified lesson's substitution, then a good one of class 8/1.
+    ASSERT_TRUE(AppendSubstitutionRecord(change(4, 6, 5, kComputing, 2, 6, kComputing, 2), 0, 3).ok());
+    QStringList lines;
+    ASSERT_TRUE(platform::readGbkLines(gSubstitutionRecordsPath, lines));
+    ASSERT_EQ(lines.value(1), u"统一课序号003");
+    lines[1] = QStringLiteral("统一课序号1e30");
+    writeGbkFile(QStringLiteral("school_Daik.txt"), lines);
+    appendSubstitutionIn81();
+
+    const ReplayOutcome out = RebuildTemporaryLayer(store);
+    ASSERT_EQ(out.skipped.size(), 1u);
+    EXPECT_TRUE(out.skipped[0].unreadable);
+    EXPECT_EQ(out.appliedLessons, 1);
+    EXPECT_EQ(classCell(2, 4, 6, 8, 1), u"0030060021");
+    ASSERT_EQ(dialogs->prompts.size(), 1u);
+    const QString hint = dialogs->prompts[0].text;
+    for (const char16_t* fragment : { u"第1个临时代课记录格式错误！", u"“统一课序号1e30”中的统一课序号不是",
+             u"以上记录已跳过" })
+        EXPECT_TRUE(hint.contains(QString::fromUtf16(fragment))) << hint.toStdString();
 }
 
 TEST_F(ReplayTest, ASubstitutionIsAppliedWhateverTheCellHoldsNow)

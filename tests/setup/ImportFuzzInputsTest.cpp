@@ -1,15 +1,18 @@
-// The class-data workbook import and the conditions window's paste readers on every input kept for their
-// fuzz targets (fuzz/corpus and fuzz/regressions, "classworkbook" and "paste"): each is read or refused
-// with a bounded number of dialogs, and nothing the readers give exceeds the model's tables.
+// The class-data workbook import, the teacher list import and the conditions window's paste readers on
+// every input kept for their fuzz targets (fuzz/corpus and fuzz/regressions, "classworkbook",
+// "teachersheet" and "paste"): each is read or refused with a bounded number of dialogs, and nothing the
+// readers give exceeds the model's tables.
 #include "DemoSchool.h"
 
 #include "core/FuzzInputFiles.h"
 #include "core/Model.h"
 #include "platform/Errors.h"
+#include "platform/Gbk.h"
 #include "platform/VbString.h"
 #include "platform/Workbook.h"
 #include "platform/XlsxReader.h"
 #include "setup/ConditionsPaste.h"
+#include "setup/TeacherList.h"
 #include "setup/classdata/ClassDataImport.h"
 
 using namespace Module1;
@@ -61,6 +64,34 @@ TEST_F(ImportFuzzInputsTest, ClassWorkbooks)
             // The window reports a workbook it cannot read and changes nothing.
         }
     });
+}
+
+TEST_F(ImportFuzzInputsTest, TeacherSheets)
+{
+    QTemporaryDir dir;
+    int taken = 0;
+    replay(QStringLiteral("teachersheet"), [&dir, &taken](const QString& input) {
+        QString error;
+        const auto book = platform::readXlsx(testkit::workbookFile(input, dir), &error);
+        if (!book) {
+            EXPECT_FALSE(error.isEmpty());
+            return;
+        }
+        gExcelSheet = book->sheetRef(1);
+        setup::TeacherRows rows;
+        if (setup::ReadTeacherSheet(rows)) {
+            ++taken;
+            EXPECT_GE(rows.size(), 1u);
+            EXPECT_LE(rows.size(), 998u);
+            for (const setup::TeacherRow& r : rows) {
+                EXPECT_EQ(r.abbr1.size(), 1);
+                EXPECT_EQ(r.abbr2.size(), 2);
+                EXPECT_TRUE(platform::gbk::canEncode(r.name + r.abbr1 + r.abbr2)) << r.name.toStdString();
+            }
+        }
+        gExcelSheet.reset();
+    });
+    EXPECT_GE(taken, 1) << "the exported lists read back";
 }
 
 TEST_F(ImportFuzzInputsTest, PastedTexts)

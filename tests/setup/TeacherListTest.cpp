@@ -223,6 +223,29 @@ TEST_F(TeacherListTest, WorksheetRoundTripAndRefusals)
     sh.setText(6, 4, QStringLiteral("六,"));
     ASSERT_TRUE(setup::ReadTeacherSheet(kept));
     EXPECT_EQ(kept[2].abbr2, QStringLiteral("六，"));
+
+    // A character that the teacher-name file cannot hold (GBK) is refused, naming it and its cell.
+    const struct {
+        int row, column;
+        const char16_t* text;
+        const char16_t* message;
+    } unencodable[] = {
+        { 5, 2, u"王䶮一", u"被导入的Excel表格第5行的教师姓名“王䶮一”中的第2个字“䶮”（U+4DAE）不能存入数据文件" },
+        { 6, 2, u"김철수", u"被导入的Excel表格第6行的教师姓名“김철수”中的第1个字“김”（U+AE40）" },
+        { 4, 3, u"䶮", u"第4行的1字简称“䶮”中的第1个字“䶮”（U+4DAE）" },
+        { 4, 2, u"王𠀀一", u"第4行的教师姓名“王𠀀一”中的第2个字“𠀀”（U+20000）" },
+    };
+    for (const auto& k : unencodable) {
+        const QString old = sh.text(k.row, k.column);
+        sh.setText(k.row, k.column, QString::fromUtf16(k.text));
+        TeacherRows before = kept;
+        EXPECT_FALSE(setup::ReadTeacherSheet(before)) << QString::fromUtf16(k.text).toStdString();
+        EXPECT_EQ(before, kept);
+        EXPECT_TRUE(dialogs->saw(QString::fromUtf16(k.message))) << dialogs->texts().join('\n').toStdString();
+        EXPECT_TRUE(dialogs->saw(QStringLiteral("导入失败！原来的教师姓名没有改变。")));
+        sh.setText(k.row, k.column, old);
+    }
+    ASSERT_TRUE(setup::ReadTeacherSheet(kept));
 }
 
 } // namespace

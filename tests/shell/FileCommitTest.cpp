@@ -8,6 +8,7 @@
 #include "shell/FileCommit.h"
 #include "shell/FileHistory.h"
 
+#include <QDateTime>
 #include <QMap>
 
 using namespace Module1;
@@ -103,6 +104,29 @@ TEST_F(FileCommitTest, NewAndOpenSetThePathsAndRememberTheFile)
     }
     EXPECT_EQ(shell::mainWindowCaptionForOpenFile(),
         QStringLiteral("Kelvora29.95版 主菜单 初级界面 示范中学 排课文件名：") + gFileBasePath);
+}
+
+// Opening a school removes what saves cut short left beside its files (see platform::removeLeftTemporaries).
+TEST_F(FileCommitTest, OpeningASchoolRemovesWhatInterruptedSavesLeft)
+{
+    const QString folder = path(QStringLiteral("school"));
+    copyDemoSchool(folder, QStringLiteral("demo"));
+    QString left;
+    for (QChar c : QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"))
+        if (platform::isSaveTemporaryName(QStringLiteral("demo_Kb.txt.k7Qx2") + c, QStringLiteral("demo_Kb.txt")))
+            left = folder + QStringLiteral("/demo_Kb.txt.k7Qx2") + c;
+    ASSERT_FALSE(left.isEmpty());
+    const QString mine = folder + QStringLiteral("/demo_Kb.txt.backup");
+    for (const QString& p : { left, mine }) {
+        QFile f(p);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("half a timetable");
+        ASSERT_TRUE(f.flush());
+        ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+    }
+    ASSERT_TRUE(commit(QStringLiteral("打开"), folder, QStringLiteral("demo")).committed);
+    EXPECT_FALSE(QFile::exists(left));
+    EXPECT_TRUE(QFile::exists(mine));
 }
 
 TEST_F(FileCommitTest, EmptyOrUnsafeNamesCommitNothing)

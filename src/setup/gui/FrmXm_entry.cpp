@@ -9,6 +9,7 @@
 #include "core/Messages.h"
 #include "core/Model.h"
 #include "core/TeacherNamesFile.h"
+#include "platform/Gbk.h"
 #include "platform/TextFile.h"
 #include "platform/VbString.h"
 #include "platform/gui/CommonDialogs.h"
@@ -247,6 +248,13 @@ void FrmXm::TxtJs_Change()
         if (n.trimmed().isEmpty() || n.trimmed() == QStringLiteral("#"))
             break;
         ++added;
+        // A character the teacher-name file cannot hold would be saved as "?": nothing is taken.
+        if (const QString refusal = platform::gbk::refusalOfText(
+                QStringLiteral("粘贴的第") + NumberText(added) + QStringLiteral("行的教师姓名"), n.trimmed());
+            !refusal.isEmpty()) {
+            ShowError(QStringLiteral("　　") + refusal + QStringLiteral("请在绿色框内修改后再粘贴。"));
+            return;
+        }
     }
     if (int(rows.size()) + added > 998) {
         ShowError(kLimit);

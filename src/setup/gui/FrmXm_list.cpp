@@ -7,6 +7,7 @@
 #include "core/Lookups.h"
 #include "core/Messages.h"
 #include "core/Model.h"
+#include "platform/Gbk.h"
 #include "platform/gui/Colors.h"
 #include "platform/gui/TimetableGrid.h"
 #include "platform/gui/GridCellEditor.h"
@@ -82,6 +83,9 @@ void FrmXm::MnuTj_Click()
         TxtRm->setFocus();
         if (gTeacherCount >= 998) {
             ShowError(QStringLiteral("教师人数已有998人，不能再添加教师！"));
+        } else if (const QString refusal = platform::gbk::refusalOfText(QStringLiteral("输入的教师姓名"), n);
+                   !refusal.isEmpty()) {
+            ShowError(QStringLiteral("　　") + refusal);
         } else if (setup::Jcjsmsfxt(n, gridRows()) >= 0) {
             // already in the list: its information was shown
         } else if (n.size() == 1) {

@@ -195,9 +195,11 @@ TEST(PreviewBox, BadFilesAndFailedSavesLoseNothing)
     EXPECT_FALSE(r.errorText.isEmpty());
     EXPECT_EQ(readAll(path), old);
 
-    // Characters GBK cannot hold are named when the text is saved.
+    // A text with characters GBK cannot hold is not saved as "?": the save names them.
     box.setText(QStringLiteral("김数学"));
     const platform::SaveResult lossy = box.saveText(dir.filePath(QStringLiteral("k.txt")));
-    EXPECT_TRUE(lossy.ok);
+    EXPECT_FALSE(lossy.ok);
     EXPECT_EQ(lossy.lostCharacters, QStringLiteral("김"));
+    EXPECT_TRUE(lossy.errorText.contains(QStringLiteral("“김”（U+AE40）"))) << lossy.errorText.toStdString();
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("k.txt"))));
 }

@@ -176,6 +176,87 @@ INSTANTIATE_TEST_SUITE_P(EveryWindowThatSavesOnClosing, PartialReadWindowsTest,
 
 class PartialReadSaveTest : public PartialReadWindowsTest { };
 
+// The reader's automatic repairs leave in memory what the files do not hold: a joint-teaching record of a
+// class that does not exist (deleted), a timetable cell whose course code is out of range (deleted), a
+// timetable teacher other than the class data's (corrected). Opening the scheduling window and closing it
+// writes nothing then; the user's own save asks first, naming the repair, and backs the file up.
+TEST_F(PartialReadSaveTest, AutomaticRepairsAreAReadInPart)
+{
+    const struct {
+        const char* what;
+        const char* file;
+        std::function<void(QStringList&)> damage;
+        const char16_t* loss;
+    } cases[] = {
+        { "joint teaching of class 7/91", "demo_Bjsz",
+            [](QStringList& l) {
+                const qsizetype at = l.indexOf(QStringLiteral("'合教数："));
+                ASSERT_GT(at, 0);
+                l[at + 1] = QStringLiteral(" 1 ");
+                l.insert(at + 2, QStringLiteral("'合教序号，年级代码，班级代码，课程代码，合教教师代码："));
+                l.insert(at + 3, QStringLiteral("(1), 7 , 91 ,001,002"));
+            },
+            u"有1个合教记录的年级、班级、课程或教师不存在，已在内存中自动删除" },
+        { "course 99 in the timetable", "demo_Kb",
+            [](QStringList& l) {
+                ASSERT_EQ(l.value(9), u"0030160000");
+                l[9] = QStringLiteral("0990160000");
+            },
+            u"有1节课的课程代码大于全校课程数或教师和班级数据中的不同" },
+        { "teacher 2 for course 1 of class 7/1", "demo_Kb",
+            [](QStringList& l) {
+                ASSERT_EQ(l.value(10), u"0010010000");
+                l[10] = QStringLiteral("0010020000");
+            },
+            u"有1节课的课程代码大于全校课程数或教师和班级数据中的不同" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        unloadAll();
+        ResetModel();
+        gUsagePasswordState = 2;
+        QDir(path(QStringLiteral("demo"))).removeRecursively();
+        openDemo();
+        const QString name = QString::fromUtf8(c.file) + QStringLiteral(".txt");
+        QStringList lines;
+        ASSERT_TRUE(platform::readGbkLines(folder + name, lines));
+        c.damage(lines);
+        writeGbkFile(QStringLiteral("demo/") + name, lines);
+        const std::map<QString, QByteArray> before = files();
+
+        answerDefaults(8);
+        ASSERT_NE(open(Window::Scheduling), nullptr);
+        close(Window::Scheduling);
+        const std::map<QString, QByteArray> after = files();
+        EXPECT_EQ(after.size(), before.size());
+        for (const auto& [p, bytes] : before) {
+            const auto it = after.find(p);
+            ASSERT_NE(it, after.end()) << p.toStdString();
+            EXPECT_TRUE(it->second == bytes) << "changed: " << p.toStdString();
+        }
+        EXPECT_TRUE(dialogs->saw(QStringLiteral("程序不自动保存"))) << dialogs->texts().join('\n').toStdString();
+        EXPECT_TRUE(dialogs->saw(QString::fromUtf16(c.loss))) << dialogs->texts().join('\n').toStdString();
+
+        // The user's own save: the question names the repair and defaults to No; Yes backs up first.
+        QWidget* w = open(Window::Scheduling);
+        ASSERT_NE(w, nullptr);
+        freshDialogs();
+        dialogs->answerYes();
+        static_cast<FrmKb*>(w)->MnuBc_Click();
+        ASSERT_FALSE(dialogs->prompts.empty());
+        EXPECT_EQ(dialogs->prompts.front().kind, testkit::Prompt::Question);
+        EXPECT_FALSE(dialogs->prompts.front().defaultYes);
+        EXPECT_TRUE(dialogs->prompts.front().text.contains(QString::fromUtf16(c.loss)))
+            << dialogs->prompts.front().text.toStdString();
+        bool backedUp = false;
+        for (const QString& b : backups())
+            backedUp = backedUp || b.startsWith(QStringLiteral("demo_Kb_"));
+        EXPECT_TRUE(backedUp) << backups().join(' ').toStdString();
+        answerDefaults(4); // closing asks about a class left unscheduled by a deleted lesson
+        close(Window::Scheduling);
+    }
+}
+
 // The user's own save after the partial read: the question names what the conditions file lacks and
 // defaults to No; Yes backs the file up and writes it.
 TEST_F(PartialReadSaveTest, ConditionsClassDataAndTimetableSavesAskAndBackUp)
