@@ -97,12 +97,17 @@ void recordEmptyPosition(InvigilationState& s, int k)
     RemoveDuplicatePackedCodes(s.mUnmetConditionList, 7);
 }
 
-// The grade progress after a pick: once the current grade (or pair of grades) has its rooms, the next.
+// The room spread and the grade progress after a pick: with the grade's class count (or twice it) the
+// class's rooms follow its grade; once the current grade (or pair of grades) has its rooms, the next.
 void advanceGrade(InvigilationState& s)
 {
+    if (s.OptKsfbkcs != 2)
+        s.mRoomsPerClass = roomsPerClassBy(s, platform::ValInt(s.Cmb[1].text.left(2)));
     if (s.candidateSource == 0)
         return;
-    if (s.mRoomsFilledForClass == s.mRoomsPerClass) {
+    const int entry = s.mCurrentClassIndex + 1;
+    const int grade = entry < s.LstKsnj.size() ? platform::ValInt(s.LstKsnj[entry].left(2)) : 0;
+    if (s.mRoomsFilledForClass == roomsPerClassBy(s, grade)) {
         s.mRoomsFilledForClass = 0;
         s.mCurrentClassIndex += s.candidateSource == 1 ? 1 : 2;
     }
@@ -368,6 +373,17 @@ int teacherCodeByName(const InvigilationState& s, const QString& name)
         if (s.MSFGJs[r].name == name)
             return s.MSFGJs[r].code;
     return 0;
+}
+
+int roomsPerClassBy(const InvigilationState& s, int grade)
+{
+    if (s.OptKsfbkcs == 2) {
+        const bool chosen = s.LstMbkcsIndex >= 0 && s.LstMbkcsIndex < s.LstMbkcs.size();
+        return chosen ? std::max(1, platform::ValInt(s.LstMbkcs[s.LstMbkcsIndex])) : s.mRoomsPerClass;
+    }
+    const int classes = gClassesPerGrade.inBounds({ grade }) ? gClassesPerGrade(grade) : 0;
+    // A grade without classes still gets a room, so that the progress goes on.
+    return std::max(1, s.OptKsfbkcs == 1 ? 2 * classes : classes);
 }
 
 int actualTotal(const InvigilationState& s)
