@@ -14,6 +14,7 @@
 #include "platform/gui/PreviewBox.h"
 #include "shell/gui/FrmPkb.h"
 #include "support/ShellWindowTest.h"
+#include "windows/MainMenuWindows.h"
 #include "windows/gui/FrmXd.h"
 #include "windows/gui/WindowKit.h"
 
@@ -554,6 +555,19 @@ TEST_F(FrmDykbTest, TablesPerRowOnWorksheetsTickTheSpacingBox)
     w.paper().cmbMpzs()->setCurrentIndex(0);
     EXPECT_EQ(w.paper().chkZdjz()[0]->text(), QStringLiteral("水平自动居中"));
     EXPECT_EQ(w.view().mTablesPerRow, 1);
+}
+
+TEST_F(FrmDykbTest, HandedOverNoticesAreTitledWithTheInvigilationWindowsExam)
+{
+    windows::mainMenuWindows().invigilationExamName = [] { return QStringLiteral("期末考试"); };
+    FrmDykb& w = openIn(QStringLiteral("修改"));
+    EXPECT_EQ(w.surface().examName(), QStringLiteral("期末考试"));
+    w.contents().refreshTitle();
+    EXPECT_TRUE(w.attachments().txtBtnr()->text().endsWith(QStringLiteral("期末考试修改")))
+        << w.attachments().txtBtnr()->text().toStdString();
+    // Without the invigilation window the title has no exam in it.
+    windows::mainMenuWindows().invigilationExamName = {};
+    EXPECT_EQ(w.surface().examName(), QString());
 }
 
 // ---- The file dialog's merged and compared timetables -----------------------------------------------------
