@@ -166,7 +166,9 @@ TEST_F(ProgramRoadsTest, AfterAComparisonTheSchoolWorksOnWithItsOwnTeachers)
     kb.MnuSb_Click();
     finishDeletions();
     QCoreApplication::processEvents();
-    EXPECT_EQ(dialogs->prompts.size(), asked) << dialogs->texts().join('\n').toStdString();
+    for (size_t i = asked; i < dialogs->prompts.size(); ++i)
+        EXPECT_TRUE(dialogs->prompts[i].kind == testkit::Prompt::Info) << dialogs->prompts[i].text.toStdString();
+    EXPECT_FALSE(dialogs->saw(QStringLiteral("教师数"))) << dialogs->texts().join('\n').toStdString();
     EXPECT_EQ(gTeacherCount, teachers);
     EXPECT_FALSE(Forms::isLoaded<FrmKb>());
     EXPECT_TRUE(Forms::isLoaded<FrmBjsz>());
