@@ -9,7 +9,6 @@
 #include "adjust/gui/FrmKb.h"
 #include "core/Formatting.h"
 #include "core/Model.h"
-#include "core/TimetableFile.h"
 #include "output/gui/FrmDykb.h"
 #include "output/state/PrintWindowLink.h"
 #include "platform/TextFile.h"
@@ -249,9 +248,8 @@ TEST_F(ProgramRoadsTest, AClassDataCommitSavesTheSchedulingWindowFirstAndClosesI
     EXPECT_FALSE(Forms::isLoaded<FrmKb>());
     // The file has the scheduling window's exchange (saved before the commit read it) and not the deleted
     // course's lessons (written by the commit, not put back by the closing window).
-    ResetModel();
-    schoolgen::SetFilePaths(base);
-    LoadTimetableFile(gTimetablePath);
+    const schoolgen::LoadOutcome saved = schoolgen::LoadSchoolFiles(base);
+    ASSERT_TRUE(saved.ok && saved.timetableRead) << saved.error.toStdString();
     EXPECT_EQ(gClassTimetable(1, gFirstWeekday, 1, g, 2).left(9), second.left(9));
     EXPECT_EQ(gClassTimetable(1, gFirstWeekday, 2, g, 2).left(9), first.left(9));
     for (int d = gFirstWeekday; d <= gLastWeekday; ++d)

@@ -332,12 +332,14 @@ TEST_F(InvigilationArrangementTest, CandidatesByGradeSpreadOverTheRoomsTheOption
         SCOPED_TRACE(c.what);
         InvigilationState x = s;
         x.candidateSource = 1;
+        x.LstKsnjSelected.assign(static_cast<std::size_t>(x.LstKsnj.size()), false);
+        x.LstKsnjSelected[1] = true; // the first grade, as choosing the source selects it
         x.OptKsfbkcs = c.option;
         x.LstMbkcsIndex = c.chosen - 1;
         x.mRoomsPerClass = c.chosen;
         platform::RandomGenerator g(7);
         const ArrangeOutcome out = arrangeSequence(x, g);
-        ASSERT_TRUE(out.ran);
+        ASSERT_TRUE(out.ran) << dialogs->texts().join('\n').toStdString();
         ASSERT_EQ(out.rowsFilled, 6);
         // The class column names the grade whose candidates sit in the room, grade by grade.
         QStringList grades;
