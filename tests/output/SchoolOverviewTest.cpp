@@ -3,6 +3,7 @@
 #include "output/reports/SchoolOverview.h"
 
 #include "output/TimetableSheetFixture.h"
+#include "core/Labels.h"
 #include "output/layout/PageGeometry.h"
 #include "support/GoldenText.h"
 
