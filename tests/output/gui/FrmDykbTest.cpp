@@ -560,6 +560,8 @@ TEST_F(FrmDykbTest, TablesPerRowOnWorksheetsTickTheSpacingBox)
 TEST_F(FrmDykbTest, HandedOverNoticesAreTitledWithTheInvigilationWindowsExam)
 {
     windows::mainMenuWindows().invigilationExamName = [] { return QStringLiteral("期末考试"); };
+    gSchoolFullName = QStringLiteral("青石市城东实验学校");
+    gSchoolShortName = QStringLiteral("城东实验学校");
     FrmDykb& w = openIn(QStringLiteral("修改"));
     EXPECT_EQ(w.surface().examName(), QStringLiteral("期末考试"));
     w.contents().refreshTitle();
