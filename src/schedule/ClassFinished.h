@@ -33,5 +33,8 @@ bool saveTimetableWholeWeek(
 // without waiting for that. When one of them failed, the message says so and the timetable counts as not
 // saved.
 void forceUnforcedSave(SchedulingSession& session);
+// The seconds spent in the two calls above since the program started: the developer's measurements tell
+// the time of the saves apart from the time of the scheduling.
+double timetableSaveSeconds();
 
 } // namespace schedule

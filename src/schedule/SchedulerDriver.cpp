@@ -313,6 +313,7 @@ void Scheduler::beginClass(int Nj, int Bj)
     m_st.cls = Bj;
     locateCells();
     m_journal.clear();
+    m_runExchanges.clear();
     m_rowTeachers.clear();
     for (int r = 1; r <= gClassCourseCount(Nj, Bj); ++r)
         m_rowTeachers.push_back(gClassCourseData(r, 2, Nj, Bj));
@@ -583,6 +584,8 @@ void Scheduler::rollBack()
             cells::classTeacher(cell), d, p, cells::classCourse(cell), cells::classRoom(cell), Nj, Bj, 1);
         DropConflictRecord(m_s, Nj, Bj, d, p);
     }
+    // The lessons that the repairs moved out of the way go back where they were.
+    undoExchanges(m_runExchanges);
     m_journal.clear();
     m_s.mConflictCells.clear();
 }
