@@ -26,7 +26,7 @@ QString candidatesText(const InvigilationState& state)
 {
     if (state.candidateSource == 0)
         return state.Cmb[1].text.mid(4);
-    const int entry = state.mGradeListIndex + 1;
+    const int entry = state.mCurrentClassIndex + 1;
     QString text = entry < state.LstKsnj.size() ? state.LstKsnj[entry].mid(2) : QString();
     if (state.candidateSource == 2 && entry + 1 < state.LstKsnj.size())
         text += QLatin1Char(' ') + state.LstKsnj[entry + 1].mid(2);

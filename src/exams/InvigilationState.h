@@ -57,6 +57,9 @@ struct InvigilationState {
     int mTotalRoomExams = 0; // room exams of the exam (TxtZcc)
     int mInvigilatorsPerRoom = 2; // 1 or 2 (OptKcjss)
     int mRoomsPerClass = 2; // rooms one class's candidates are spread over (LstMbkcs)
+    // How many rooms the candidates of one class (or grade) spread over: 0 as many as the grade has classes
+    // ("该年级的班级数"), 1 twice that ("该年级班级数的2倍"), 2 the number chosen in LstMbkcs ("右框指定值").
+    int OptKsfbkcs = 2;
     int mAutoRoomSize = 0; // ChkZdjskcrs
     int mNoConsecutiveDuty = 0; // ChkJsgcjk
     int mNoPriorityPrompt = 1; // ChkYxbts
@@ -129,7 +132,6 @@ struct InvigilationState {
     std::array<ListBox, 3>
         Cmb {}; // 0 subjects (3-digit code), 1 classes (4-digit code), 2 rooms (3-digit code)
     QStringList LstKsnj { QStringLiteral("无") }; // grades taking the exam
-    int mGradeListIndex = 0;
     QStringList LstHbnj { QStringLiteral("无") };
     QStringList LstHbxk { QStringLiteral("000无") };
     QString mRemovedClasses, mRemovedRooms;
@@ -218,6 +220,8 @@ struct InvigilationState {
 
     // ---- Work state of the automatic assignment
     // -------------------------------------------------------------
+    // mCurrentClassIndex: with candidates from grades, the LstKsnj item before the current grade (the current
+    // grade is item mCurrentClassIndex + 1); mRoomsFilledForClass: rooms of the current class or grade.
     int mCurrentClassIndex = 0, mClassRoomPart = 0, mRoomsFilledForClass = 0, mRoomExamsPlacedInSequence = 0;
     int mRandomPickCount = 0, mTeachersAtQuota = 0;
     std::array<int, 3> mSlotTeacherCodes {}, mSlotTeacherRows {};

@@ -97,12 +97,15 @@ void recordEmptyPosition(InvigilationState& s, int k)
     RemoveDuplicatePackedCodes(s.mUnmetConditionList, 7);
 }
 
-// The grade progress after a pick: once the current grade (or pair of grades) has its rooms, the next.
+// The grade progress at the end of an arranged row: once the current grade (or pair of grades) has all
+// its rooms, the next row's candidates come from the next grade (or pair).
 void advanceGrade(InvigilationState& s)
 {
     if (s.candidateSource == 0)
         return;
-    if (s.mRoomsFilledForClass == s.mRoomsPerClass) {
+    const int entry = s.mCurrentClassIndex + 1;
+    const int grade = entry < s.LstKsnj.size() ? platform::ValInt(s.LstKsnj[entry].left(2)) : 0;
+    if (s.mRoomsFilledForClass >= roomsPerClassBy(s, grade)) {
         s.mRoomsFilledForClass = 0;
         s.mCurrentClassIndex += s.candidateSource == 1 ? 1 : 2;
     }
@@ -250,7 +253,6 @@ void chooseAutomatically(InvigilationState& s, int row, platform::RandomGenerato
             } else {
                 recordEmptyPosition(s, k);
             }
-            advanceGrade(s);
             continue;
         }
         if (k == 1)
@@ -370,6 +372,17 @@ int teacherCodeByName(const InvigilationState& s, const QString& name)
     return 0;
 }
 
+int roomsPerClassBy(const InvigilationState& s, int grade)
+{
+    if (s.OptKsfbkcs == 2) {
+        const bool chosen = s.LstMbkcsIndex >= 0 && s.LstMbkcsIndex < s.LstMbkcs.size();
+        return chosen ? std::max(1, platform::ValInt(s.LstMbkcs[s.LstMbkcsIndex])) : s.mRoomsPerClass;
+    }
+    const int classes = gClassesPerGrade.inBounds({ grade }) ? gClassesPerGrade(grade) : 0;
+    // A grade without classes still gets a room, so that the progress goes on.
+    return std::max(1, s.OptKsfbkcs == 1 ? 2 * classes : classes);
+}
+
 int actualTotal(const InvigilationState& s)
 {
     int total = 0;
@@ -389,6 +402,9 @@ bool Xsjkbnr(InvigilationState& s, platform::RandomGenerator& g)
     const int grade = platform::ValInt(s.Cmb[1].text.left(2));
     const int cls = platform::ValInt(s.Cmb[1].text.mid(2, 2));
     const int n = gClassStudentCount.inBounds({ grade, cls }) ? gClassStudentCount(grade, cls) : 0;
+    // With the grade's class count (or twice it) the class's rooms follow its grade.
+    if (s.OptKsfbkcs != 2)
+        s.mRoomsPerClass = roomsPerClassBy(s, grade);
     if (s.mAutoRoomSize == 1 && n > 0) {
         const int h = std::max(1, s.mRoomsPerClass);
         if (h == 1)
@@ -418,6 +434,9 @@ bool Xsjkbnr(InvigilationState& s, platform::RandomGenerator& g)
     s.mActualTotal = actualTotal(s);
     s.LblZsjcc = QString::number(s.mActualTotal);
     ++s.mRoomsFilledForClass;
+    // The rows the system arranges move on through the grades; rows picked by hand stay with the grade.
+    if (s.ChkJs)
+        advanceGrade(s);
     s.mUnconfirmed = 1;
     return true;
 }

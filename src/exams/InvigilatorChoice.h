@@ -27,6 +27,10 @@ void Jkbscyh(InvigilationState& state, bool countedRow = true);
 // The per-sequence counts of room exams and the stored invigilator names derived again from the table.
 void rederiveSequenceRecords(InvigilationState& state);
 
+// The rooms the candidates of one class (or of one grade) of `grade` spread over, by OptKsfbkcs: the grade's
+// class count, twice that, or the number chosen in LstMbkcs (mRoomsPerClass when none is chosen).
+int roomsPerClassBy(const InvigilationState& state, int grade);
+
 // The sum of the actual counts (LblZsjcc).
 int actualTotal(const InvigilationState& state);
 

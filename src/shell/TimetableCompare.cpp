@@ -7,6 +7,7 @@
 #include "platform/TextFile.h"
 #include "platform/VbString.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 
@@ -182,7 +183,12 @@ TimetableComparison compareTimetables(const QString& nameA, const QString& nameB
         return result;
     }
 
-    QString text = QStringLiteral("课表文件“") + nameA + QStringLiteral("（／前）”和“") + nameB
+    // Two files of one name (a copy in another folder, a backup of the same school) are told apart by
+    // their paths.
+    const bool sameName = nameA == nameB;
+    const QString shownA = sameName ? QDir::toNativeSeparators(gTimetablePath) : nameA;
+    const QString shownB = sameName ? QDir::toNativeSeparators(pathB) : nameB;
+    QString text = QStringLiteral("课表文件“") + shownA + QStringLiteral("（／前）”和“") + shownB
         + QStringLiteral("（／后）”比较，不同的班级课表：") + kCrLf;
     int block = 0;
     for (int g = std::max(1, gFirstGrade); g <= gLastGrade; ++g) {

@@ -37,7 +37,8 @@ struct OtherTimetableRead {
 // headerOnly reads the days and periods only.
 OtherTimetableRead readOtherTimetable(const QString& path, int maxClasses, bool headerOnly = false);
 
-// The comparison of layer 1 of the open timetable (file A, named nameA) with the timetable file of B.
+// The comparison of layer 1 of the open timetable (file A, named nameA) with the timetable file of B; two
+// files of the same name are named by their paths (gTimetablePath and pathB) in the result.
 struct TimetableComparison {
     bool ok = false;
     // Why no result: shown as information (a refusal) or as a warning (damage), the dialog stays open.

@@ -31,6 +31,12 @@ struct MainMenuWindows {
     // Score statistics FrmJf and student placement FrmFb.
     std::function<void()> showScoreWindow;
     std::function<void()> showPlacementWindow;
+
+    // The main window FrmPkb minimised, out of the way of the scheduling window's substitution state.
+    std::function<void()> minimiseMainWindow;
+    // The exam name chosen in the invigilation window (its box CmbKsmc); "" while that window is not open.
+    // The titles of the tables it hands to the print-and-export window begin with it.
+    std::function<QString()> invigilationExamName;
 };
 
 MainMenuWindows& mainMenuWindows();

@@ -309,3 +309,45 @@ TEST_F(InvigilationArrangementTest, ClassesWithoutARoomAreNamedAndNothingIsClaim
         }
     }
 }
+
+TEST_F(InvigilationArrangementTest, CandidatesByGradeSpreadOverTheRoomsTheOptionCounts)
+{
+    // Grades 07 and 08 with three classes each: six rooms, candidates from one grade.
+    build(20, 1, 3);
+    ASSERT_EQ(s.LstKsnj.size(), 3);
+    const QString first = s.LstKsnj[1].mid(2);
+    const QString second = s.LstKsnj[2].mid(2);
+    struct Case {
+        const char* what;
+        int option; // OptKsfbkcs
+        int chosen; // the number chosen in LstMbkcs ("右框指定值")
+        int roomsOfFirst, roomsOfSecond;
+    } cases[] = {
+        { "the grade's class count", 0, 1, 3, 3 },
+        { "twice the grade's class count", 1, 1, 6, 0 },
+        { "the number on the right", 2, 2, 2, 2 },
+        { "one room a grade", 2, 1, 1, 1 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        InvigilationState x = s;
+        x.candidateSource = 1;
+        x.LstKsnjSelected.assign(static_cast<std::size_t>(x.LstKsnj.size()), false);
+        x.LstKsnjSelected[1] = true; // the first grade, as choosing the source selects it
+        x.OptKsfbkcs = c.option;
+        x.LstMbkcsIndex = c.chosen - 1;
+        x.mRoomsPerClass = c.chosen;
+        platform::RandomGenerator g(7);
+        const ArrangeOutcome out = arrangeSequence(x, g);
+        ASSERT_TRUE(out.ran) << dialogs->texts().join('\n').toStdString();
+        ASSERT_EQ(out.rowsFilled, 6);
+        // The class column names the grade whose candidates sit in the room, grade by grade.
+        QStringList grades;
+        for (int row = 1; row <= out.rowsFilled; ++row)
+            grades << x.MSFG[static_cast<std::size_t>(row)][5];
+        const QStringList expected = QStringList(c.roomsOfFirst, first) + QStringList(c.roomsOfSecond, second);
+        EXPECT_EQ(grades.mid(0, expected.size()), expected) << grades.join(',').toStdString();
+        EXPECT_EQ(grades.count(first), c.roomsOfFirst);
+        EXPECT_EQ(grades.count(second), c.roomsOfSecond);
+    }
+}

@@ -4,6 +4,7 @@
 
 #include "core/Labels.h"
 #include "output/TimetableSheetFixture.h"
+#include "core/Labels.h"
 #include "output/layout/PageGeometry.h"
 #include "support/GoldenText.h"
 

@@ -8,6 +8,8 @@
 #include "platform/TextFile.h"
 #include "shell/TimetableCompare.h"
 
+#include <QDir>
+
 using namespace Module1;
 using namespace shelltest;
 
@@ -69,10 +71,23 @@ TEST_F(TimetableCompareTest, IdenticalTimetablesDifferNowhere)
     const shell::TimetableComparison r = compare(otherBase + QStringLiteral("_Kb.txt"));
     ASSERT_TRUE(r.ok) << (r.refusal + r.damage).toStdString();
     const QStringList lines = r.text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-    EXPECT_EQ(lines[0], QStringLiteral("课表文件“demo（／前）”和“demo（／后）”比较，不同的班级课表："));
+    // Both files are called "demo": the first line names them by their paths.
+    ASSERT_FALSE(gTimetablePath.isEmpty());
+    EXPECT_EQ(lines[0],
+        QStringLiteral("课表文件“") + QDir::toNativeSeparators(gTimetablePath) + QStringLiteral("（／前）”和“")
+            + QDir::toNativeSeparators(otherBase + QStringLiteral("_Kb.txt")) + QStringLiteral("（／后）”比较，不同的班级课表："));
     EXPECT_EQ(lines.size(), classCount() + 1);
     for (int i = 1; i < lines.size(); ++i)
         EXPECT_TRUE(lines[i].endsWith(QStringLiteral(":无"))) << lines[i].toStdString();
+}
+
+TEST_F(TimetableCompareTest, FilesOfOtherNamesAreNamedByTheirNames)
+{
+    const shell::TimetableComparison r = shell::compareTimetables(
+        QStringLiteral("demo"), QStringLiteral("demo_旧"), otherBase + QStringLiteral("_Kb.txt"));
+    ASSERT_TRUE(r.ok) << (r.refusal + r.damage).toStdString();
+    EXPECT_TRUE(r.text.startsWith(QStringLiteral("课表文件“demo（／前）”和“demo_旧（／后）”比较，不同的班级课表：\r\n")))
+        << r.text.left(80).toStdString();
 }
 
 TEST_F(TimetableCompareTest, ExchangedLessonsAndAFreeCellAreListedAndStarMarksAreNot)

@@ -175,6 +175,9 @@ public:
     // Unloads the window and enters it again through the scheduling entry once the running handler has
     // returned (commands that rebuild every view from the saved timetable file).
     void reloadLater();
+    // Closes the window as the program's own step, without the close command's questions; its unload
+    // still saves. False when it stays open (a lesson still parked).
+    bool closeByProgram();
 
     // ---- The lessons a run left for the user to move (FrmKb_conflicts.cpp) --------------------------------
     // After a run handed its conflicts over: the class holding them chosen in the class box and shown with

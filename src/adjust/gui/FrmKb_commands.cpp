@@ -339,6 +339,12 @@ void FrmKb::unloadEvent()
     m_session.mChangedWhileOpen = 0;
 }
 
+bool FrmKb::closeByProgram()
+{
+    mClosedByProgram = true;
+    return platform::Forms::unload<FrmKb>();
+}
+
 void FrmKb::reloadLater()
 {
     mClosedByProgram = true;

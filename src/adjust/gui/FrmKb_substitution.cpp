@@ -17,6 +17,7 @@
 #include "platform/gui/Forms.h"
 #include "platform/gui/TimetableGrid.h"
 #include "schedule/ChecksSupport.h"
+#include "windows/MainMenuWindows.h"
 #include "windows/gui/FrmXd.h"
 #include "windows/gui/WindowKit.h"
 
@@ -154,6 +155,9 @@ void KbSubstitution::MnuDaike_Click()
     w.boxes().cmdDkqd()->hide();
     w.boxes().cmdDkdy()->hide();
     w.boxes().fraQx()->hide();
+    // The main window goes out of the way of the timetables and the calendar.
+    if (const auto& minimise = windows::mainMenuWindows().minimiseMainWindow)
+        minimise();
 
     adjust::BeginSubstitutions(m_session, absent);
     m_session.mSubstituteCandidates.fill(0);

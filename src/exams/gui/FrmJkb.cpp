@@ -313,6 +313,10 @@ void registerInvigilationWindow()
 {
     windows::mainMenuWindows().showInvigilationWindow
         = [] { return static_cast<QWidget*>(&platform::Forms::show<FrmJkb>()); };
+    windows::mainMenuWindows().invigilationExamName = [] {
+        const FrmJkb* w = platform::Forms::find<FrmJkb>();
+        return w ? w->settings().examName() : QString();
+    };
 }
 
 } // namespace exams

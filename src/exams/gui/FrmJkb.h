@@ -86,6 +86,9 @@ public:
     QPushButton* CmdZdbp = nullptr;
     QToolBar* Toolbar5 = nullptr;
     platform::TimetableGrid* MSFG = nullptr;
+    // The legend of the colours the teacher table takes when an invigilator place is clicked; shown from
+    // the first such click on.
+    QLabel* Label34 = nullptr;
     // The in-place editors of the teacher table's needed counts and of the invigilation table.
     platform::GridCellEditor* EditorJsxjcc = nullptr;
     platform::GridCellEditor* EditorJkb = nullptr;

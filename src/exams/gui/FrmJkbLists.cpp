@@ -25,7 +25,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QToolBar>
+#include <QVBoxLayout>
 
 using namespace Module1;
 
@@ -75,6 +77,18 @@ void JkbListsBand::build()
     Label19 = label(u"班级数", Frame1[1]);
     LblBjs = new QLabel(Frame1[1]);
     Label14 = label(u"一个班的考生同时分布的考场数等于", Frame1[1], true);
+    // The three ways of counting those rooms, beside the list of the number chosen by hand ("右框").
+    auto* spread = new QWidget(Frame1[1]);
+    auto* spreadColumn = new QVBoxLayout(spread);
+    spreadColumn->setContentsMargins(0, 0, 0, 0);
+    spreadColumn->setSpacing(0);
+    const char16_t* const spreadCaptions[] = { u"该年级的班级数", u"该年级班级数的2倍", u"右框指定值" };
+    for (std::size_t i = 0; i < OptKsfbkcs.size(); ++i) {
+        OptKsfbkcs[i] = new QRadioButton(QString::fromUtf16(spreadCaptions[i]), spread);
+        spreadColumn->addWidget(OptKsfbkcs[i]);
+    }
+    spreadColumn->addStretch();
+    OptKsfbkcs[2]->setChecked(true);
     LstMbkcs = new QListWidget(Frame1[1]);
     LstMbkcs->setMaximumHeight(windows::twipsToPixels(900));
     Label25 = label(u"还有年级教师回避", Frame1[1]);
@@ -91,7 +105,8 @@ void JkbListsBand::build()
     classes->addWidget(Label19, 3, 0);
     classes->addWidget(LblBjs, 3, 1);
     classes->addWidget(Label14, 4, 0, 1, 2);
-    classes->addWidget(LstMbkcs, 5, 0, 1, 2);
+    classes->addWidget(spread, 5, 0);
+    classes->addWidget(LstMbkcs, 5, 1);
     classes->addWidget(Label25, 0, 2);
     classes->addWidget(ChkBnjjshb, 1, 2);
     classes->addWidget(LstHbnj, 2, 2, 4, 1);
@@ -136,6 +151,8 @@ void JkbListsBand::connectHandlers()
     }
     guard.connect(LstKsnj, &QListWidget::itemClicked, [this] { LstKsnj_Click(); });
     guard.onClick(LstMbkcs, [this] { LstMbkcs_Click(); });
+    for (int i = 0; i < static_cast<int>(OptKsfbkcs.size()); ++i)
+        guard.onClick(OptKsfbkcs[static_cast<std::size_t>(i)], [this, i] { OptKsfbkcs_Click(i); });
     guard.connect(CmdHfyyqbkc, &QPushButton::clicked, [this] { CmdHfyyqbkc_Click(); });
     guard.connect(CmdHfyyqbbj, &QPushButton::clicked, [this] { CmdHfyyqbbj_Click(); });
     // The avoidance lists of page ①'s conditions, beside the class and subject lists.
@@ -190,6 +207,10 @@ void JkbListsBand::showLists()
         const QSignalBlocker block(LstMbkcs);
         LstMbkcs->setCurrentRow(st.LstMbkcsIndex);
     }
+    for (std::size_t i = 0; i < OptKsfbkcs.size(); ++i) {
+        const QSignalBlocker block(OptKsfbkcs[i]);
+        OptKsfbkcs[i]->setChecked(static_cast<int>(i) == st.OptKsfbkcs);
+    }
     {
         const QSignalBlocker block(LstHbxk);
         if (LstHbxk->count() > 0 && LstHbxk->selectedItems().isEmpty())
@@ -238,6 +259,8 @@ void JkbListsBand::candidateSourceChosen(int index)
     Label19->setText(oneClass ? QStringLiteral("班级数") : QStringLiteral("年级数"));
     Label14->setText(oneClass ? QStringLiteral("一个班的考生同时分布的考场数等于")
                               : QStringLiteral("同年级的考生同时分布的考场数等于"));
+    // One class spreads over the number chosen on the right, a grade over twice its classes.
+    OptKsfbkcs_Click(oneClass ? 2 : 1);
     Toolbar2[1]->setVisible(true);
     showSource(index);
     mWindow.showLists();
@@ -479,9 +502,20 @@ void JkbListsBand::LstKsnj_Click()
 void JkbListsBand::LstMbkcs_Click()
 {
     st.LstMbkcsIndex = LstMbkcs->currentRow();
-    // "右框指定值" is the choice of the distribution options on page ③.
-    if (st.LstMbkcsIndex >= 0)
+    // The number counts while "右框指定值" is chosen.
+    if (st.LstMbkcsIndex >= 0 && st.OptKsfbkcs == 2)
         st.mRoomsPerClass = LstMbkcs->currentItem()->text().toInt();
+}
+
+void JkbListsBand::OptKsfbkcs_Click(int index)
+{
+    st.OptKsfbkcs = index;
+    for (std::size_t i = 0; i < OptKsfbkcs.size(); ++i) {
+        const QSignalBlocker block(OptKsfbkcs[i]);
+        OptKsfbkcs[i]->setChecked(static_cast<int>(i) == index);
+    }
+    if (index == 2)
+        LstMbkcs_Click();
 }
 
 } // namespace exams

@@ -13,6 +13,7 @@ class QGroupBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
+class QRadioButton;
 class QToolBar;
 
 namespace examstest {
@@ -39,6 +40,9 @@ struct JkbListsControls {
     QPushButton* CmdHfyyqbkc = nullptr; // the same for the rooms
     QLabel* Label14 = nullptr; // over LstMbkcs
     QListWidget* LstMbkcs = nullptr; // the rooms one class spreads over
+    // How many rooms one class's (or grade's) candidates spread over: "该年级的班级数", "该年级班级数的2倍",
+    // "右框指定值" (the number chosen in LstMbkcs).
+    std::array<QRadioButton*, 3> OptKsfbkcs {};
     QLabel* Label25 = nullptr; // "还有年级教师回避" / "以下年级教师回避"
     QCheckBox* ChkBnjjshb = nullptr; // "本年级的教师回避"
     QListWidget* LstHbnj = nullptr; // the grades whose teachers avoid
@@ -59,6 +63,7 @@ public:
 
     void LstKsnj_Click();
     void LstMbkcs_Click();
+    void OptKsfbkcs_Click(int index);
     void Cmb_Change(int index);
     void Cmb_Click(int index);
     void Cmb_KeyEnter(int index);

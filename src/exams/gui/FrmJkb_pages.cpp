@@ -242,9 +242,12 @@ void FrmJkb::buildPageTable()
     auto* middle = new QVBoxLayout;
     middle->addLayout(inputs);
     middle->addStretch();
+    Label34 = label(u"淡绿－完全符合条件；绿－只不符合优先条件或监考次数太多；橙－不符合回避条件；红－本次已排", page, true);
+    Label34->hide();
     auto* tableSide = new QVBoxLayout;
     tableSide->addWidget(Toolbar5);
     tableSide->addWidget(MSFG, 1);
+    tableSide->addWidget(Label34);
     auto* row = new QHBoxLayout(page);
     row->addLayout(left);
     row->addLayout(middle);

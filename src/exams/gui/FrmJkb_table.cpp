@@ -373,6 +373,9 @@ void FrmJkb::MSFG_Click(int row, int column)
     } else if (exams::tableCellClicked(st, row, column) > 0) {
         showSequenceConditions(exams::Xsyxhb(st, sequence));
     }
+    // The teacher table now shows the ratings for an invigilator place: the legend of its colours stays.
+    if (!st.mSwapPending && (column == 11 || column == 12))
+        Label34->show();
     // The hint of the invigilator of the clicked cell, or of the first cell of a swap.
     const QString name = MSFG->textMatrix(row, column);
     if (name.isEmpty() || column < 11) {

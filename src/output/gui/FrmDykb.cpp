@@ -389,10 +389,12 @@ void FrmDykb::CmdTC_Click()
 void FrmDykb::showTimetableResult(const QString& caption, const QString& previewText, bool merged)
 {
     setWindowTitle(caption);
-    QAction* close = toolbarButton(6);
-    close->setText(QStringLiteral("退出"));
-    close->setToolTip(QStringLiteral("退出《Kelvora》"));
     if (merged) {
+        // A merged timetable ends the program when this window closes; a comparison goes back to the
+        // scheduling window, which the close button's own caption says.
+        QAction* close = toolbarButton(6);
+        close->setText(QStringLiteral("退出"));
+        close->setToolTip(QStringLiteral("退出《Kelvora》"));
         contents().cmbXiangmu()->setCurrentIndex(0);
         contents().cmbKbzl()->setCurrentIndex(0);
         toolbarButton(1)->setEnabled(true);

@@ -21,6 +21,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDate>
 #include <QDateEdit>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -305,8 +306,17 @@ void FrmDykb::Form_Load()
     attachments().chkLpkhb()->setChecked(gSchoolType < 2);
     paper().Spjgjjxsyc();
     paper().Szjgjjxsyc();
-    contents().dtPicker1()->setDate(termStart);
-    contents().dtPicker2()->setDate(termStart);
+    if (mode == u"年历") {
+        // The year calendar keeps the year its range was set to in step 2: the boxes show the table's dates.
+        const bool was = gUserEventsEnabled;
+        gUserEventsEnabled = false;
+        contents().dtPicker1()->setDate(QDate::fromString(gRangeStartDate, QStringLiteral("yyyy/MM/dd")));
+        contents().dtPicker2()->setDate(QDate::fromString(gRangeEndDate, QStringLiteral("yyyy/MM/dd")));
+        gUserEventsEnabled = was;
+    } else {
+        contents().dtPicker1()->setDate(termStart);
+        contents().dtPicker2()->setDate(termStart);
+    }
     if (isOneOf(mode, { u"行事历", u"校历", u"进度表", u"年历", u"调课" })) {
         // The caller sets the caption, reads the print formats and chooses the item.
         loadStoppedAfter = 25;

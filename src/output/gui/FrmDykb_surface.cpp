@@ -6,6 +6,7 @@
 #include "output/state/PrintOptions.h"
 #include "platform/gui/Forms.h"
 #include "platform/gui/PreviewBox.h"
+#include "windows/MainMenuWindows.h"
 #include "windows/gui/FrmXd.h"
 #include "windows/gui/WindowKit.h"
 
@@ -211,6 +212,7 @@ void DykbPrintSurface::unload()
 
 QString DykbPrintSurface::examName() const
 {
-    // The invigilation window hands its exam over when it opens this window; none is open here.
-    return {};
+    // The exam chosen in the invigilation window, while that window is open.
+    const auto& name = windows::mainMenuWindows().invigilationExamName;
+    return name ? name() : QString();
 }

@@ -62,7 +62,11 @@ PrintWindowReturn returnAfterClosing(const QString& lastAction, const QString& m
         return PrintWindowReturn::ClassDataWindow;
     if (mode == u"行事历" || mode == u"校历" || mode == u"进度表" || mode == u"年历")
         return PrintWindowReturn::MainWindow;
-    if (mode == u"比较课表" || mode == u"合并正课补课课表")
+    // A comparison reads the other timetable into a table of its own and leaves the open school as it was:
+    // back to the scheduling window that asked for it. A merge leaves the model mixed: the program ends.
+    if (mode == u"比较课表")
+        return PrintWindowReturn::SchedulingWindow;
+    if (mode == u"合并正课补课课表")
         return PrintWindowReturn::EndOfProgram;
     return PrintWindowReturn::Nowhere;
 }

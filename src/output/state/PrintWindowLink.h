@@ -65,7 +65,7 @@ enum class PrintWindowReturn {
 };
 // The first step of closing: after printing, or for the record files ("查调", "查代"), the scheduling
 // window; "全校设置" the conditions window, "班级设置" the class-data window, the calendar modes the main
-// window; after "比较课表" or "合并正课补课课表" the program ends.
+// window; after "比较课表" the scheduling window as well, after "合并正课补课课表" the program ends.
 PrintWindowReturn returnAfterClosing(const QString& lastAction, const QString& mode);
 
 // The window's size and place in twips on a screen of the given size: the full width for the screen widths

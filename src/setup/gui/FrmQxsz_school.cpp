@@ -38,6 +38,7 @@
 #include <QRadioButton>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 using namespace Module1;
 
@@ -342,10 +343,22 @@ void QxszSchoolPage::commitClassCell(int row, int col, const QString& text)
     // Code that walks the grid with its events off commits nothing.
     if (!gUserEventsEnabled)
         return;
-    if (col == 4)
-        MSFGBjmbzr->setTextMatrix(row, col, platform::Val(text) > 0 ? text : QString());
-    else
+    if (col == 4) {
+        // A head count is digits only (half or full width); anything else is refused and the count entered
+        // before stays. An empty cell or 0 means no count entered.
+        const QString typed = platform::Trim(text);
+        const bool digits = std::all_of(typed.begin(), typed.end(), [](QChar c) { return c.digitValue() >= 0; });
+        if (!digits) {
+            ShowInfo(QStringLiteral("　　学生数只能输入数字，“") + typed + QStringLiteral("”不是学生数，原来的学生数不变。"));
+            return;
+        }
+        int count = 0;
+        for (const QChar c : typed)
+            count = count * 10 + c.digitValue();
+        MSFGBjmbzr->setTextMatrix(row, col, count > 0 ? QString::number(count) : QString());
+    } else {
         MSFGBjmbzr->setTextMatrix(row, col, ToFullWidth(platform::Trim(text)));
+    }
     conditionsWindowState().mClassesUnconfirmed = 1;
 }
 

@@ -346,7 +346,12 @@ void FrmXjdkwj::Form_Load()
     const int weekday = today.dayOfWeek() % 7; // Sunday 0
     LblDrrq->setText(QStringLiteral("今天是") + DateText(today) + QStringLiteral("星期")
         + (weekday == 0 ? QStringLiteral("日") : gDayNumerals(weekday)));
-    if (gOperationMode != u"合并正课补课课表" && gOperationMode != u"另存")
+    // The names are read again for the file chosen now. Merging and saving as keep the open file, and so
+    // does a comparison: the other timetable is read into a table of its own, and the scheduling window
+    // that asked for it goes on with the school's own teachers.
+    mComparing = gOperationMode == u"比较课表";
+    mComparisonShown = false;
+    if (gOperationMode != u"合并正课补课课表" && gOperationMode != u"另存" && !mComparing)
         gTeacherCount = 0;
     CmdSckbfwjj->setVisible(gInterfaceLevel == 1);
     if (gOperationMode == u"升级")
@@ -589,6 +594,10 @@ void FrmXjdkwj::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    // A comparison given up (cancelled, refused or closed): the scheduling window is in its viewing state
+    // again, not in "比较课表" or "取消".
+    if (mComparing && !mComparisonShown)
+        gOperationMode = QStringLiteral("查班");
     event->accept();
 }
 

@@ -158,5 +158,9 @@ private:
     std::array<bool, 8> mOn {};
     bool mLoading = true;
     bool mCommitted = false;
+    // Opened for "比较课表" from the scheduling window, and whether the comparison went to the print window:
+    // a dialog closed without a result gives the scheduling window back its viewing state.
+    bool mComparing = false;
+    bool mComparisonShown = false;
     bool mBackupHelpShown = false;
 };

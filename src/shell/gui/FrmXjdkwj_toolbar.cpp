@@ -242,6 +242,10 @@ void FrmXjdkwj::compareWithChosenFile()
         unloadDialog();
         return;
     }
+    // The mode stays "比较课表" while the print window shows the result; closing it gives the scheduling
+    // window its viewing state back.
+    gSavedOperationMode = QStringLiteral("查班");
+    mComparisonShown = true;
     show({ platform::TrimRight(gSchoolShortName) + QStringLiteral("  比较两个课表文件"), result.text, false });
     unloadDialog();
 }

@@ -136,6 +136,8 @@ protected:
 
 TEST_F(FrmKbSubstitutionTest, EnteringNeedsExactlyOneTeacherAndSetsTheStateUp)
 {
+    int mainWindowMinimised = 0;
+    windows::mainMenuWindows().minimiseMainWindow = [&mainWindowMinimised] { ++mainWindowMinimised; };
     FrmKb* w = open();
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->commands().Toolbar1ButtonVisible(18));
@@ -151,10 +153,13 @@ TEST_F(FrmKbSubstitutionTest, EnteringNeedsExactlyOneTeacherAndSetsTheStateUp)
     EXPECT_EQ(dialogs->prompts[1].text, QStringLiteral("在教师框选择为请假教师的人数不能多于1！"));
     EXPECT_EQ(gOperationMode, QStringLiteral("查班"));
     EXPECT_EQ(platform::Forms::find<FrmRl>(), nullptr);
+    EXPECT_EQ(mainWindowMinimised, 0);
 
     const int absent = someTeacher();
     FrmRl* rl = enter(*w, absent);
     EXPECT_EQ(gOperationMode, QStringLiteral("代课"));
+    // The main window is put out of the way once, when the state is entered.
+    EXPECT_EQ(mainWindowMinimised, 1);
     EXPECT_EQ(w->commands().lblZt()->text(), QStringLiteral("代课"));
     EXPECT_EQ(w->commands().lblZt1()->text(), QStringLiteral("安排代课"));
     EXPECT_EQ(gAbsentTeacherCount, 1);

@@ -253,15 +253,23 @@ TEST_F(FrmJkbTableTest, TeacherGridSortsLocksPicksAndRatesForAClickedPlace)
             EXPECT_TRUE(w.MSFGJs->textMatrix(r, 2).startsWith(QLatin1Char('*')));
         }
 
+    // The colour legend waits for the first click on an invigilator place.
+    EXPECT_TRUE(w.Label34->isHidden());
     // A click on an invigilator place puts the teacher grid back in code order and rates every teacher:
     // the place's own invigilator red, the other invigilator of the sequence red, the free ones light green.
     clickTable(w, 1, 11);
+    EXPECT_FALSE(w.Label34->isHidden());
+    EXPECT_EQ(w.Label34->text(),
+        QStringLiteral("淡绿－完全符合条件；绿－只不符合优先条件或监考次数太多；橙－不符合回避条件；红－本次已排"));
     EXPECT_EQ(w.MSFGJs->cellBackColor(4, 1), exams::kRed);
     EXPECT_EQ(w.MSFGJs->cellBackColor(7, 1), exams::kRed);
     EXPECT_EQ(w.MSFGJs->cellBackColor(8, 1), exams::kLightGreen);
     EXPECT_EQ(w.MSFGJs->textMatrix(8, 0), QStringLiteral("008"));
     EXPECT_FALSE(w.ChkJx->isChecked());
     EXPECT_EQ(w.MSFG->toolTip(), exams::teachingHint(4));
+    // It stays once shown.
+    clickTable(w, 2, 5);
+    EXPECT_FALSE(w.Label34->isHidden());
 }
 
 TEST_F(FrmJkbTableTest, StaffTableFilledFromTheTeacherTableOnPageTwo)

@@ -255,6 +255,55 @@ TEST_F(FrmJkbTest, ConditionBoxesReachTheListsAndTheTableBelowThePages)
     EXPECT_EQ(lists(w).CmdHfyyqbbj->text(), QStringLiteral("恢复原有全部年级"));
 }
 
+TEST_F(FrmJkbTest, RoomSpreadOptionsFollowTheCandidatesSource)
+{
+    openSchool();
+    FrmJkb& w = openWindow();
+    const auto& options = lists(w).OptKsfbkcs;
+    EXPECT_EQ(options[0]->text(), QStringLiteral("该年级的班级数"));
+    EXPECT_EQ(options[1]->text(), QStringLiteral("该年级班级数的2倍"));
+    EXPECT_EQ(options[2]->text(), QStringLiteral("右框指定值"));
+    // One class: the number chosen on the right, which the list sets.
+    EXPECT_TRUE(options[2]->isChecked());
+    EXPECT_EQ(w.st.OptKsfbkcs, 2);
+    lists(w).LstMbkcs->setCurrentRow(2);
+    EXPECT_EQ(w.st.mRoomsPerClass, 3);
+
+    // Candidates from a grade: twice the grade's classes; the list no longer counts.
+    page1(w).OptTkcksly[1]->click();
+    EXPECT_EQ(lists(w).Label14->text(), QStringLiteral("同年级的考生同时分布的考场数等于"));
+    EXPECT_TRUE(options[1]->isChecked());
+    EXPECT_EQ(w.st.OptKsfbkcs, 1);
+    lists(w).LstMbkcs->setCurrentRow(0);
+    EXPECT_EQ(w.st.mRoomsPerClass, 3);
+    options[0]->click();
+    EXPECT_EQ(w.st.OptKsfbkcs, 0);
+    EXPECT_FALSE(options[1]->isChecked());
+    // Back to the number on the right: the one chosen there counts at once.
+    options[2]->click();
+    EXPECT_EQ(w.st.OptKsfbkcs, 2);
+    EXPECT_EQ(w.st.mRoomsPerClass, 1);
+
+    page1(w).OptTkcksly[0]->click();
+    EXPECT_EQ(lists(w).Label14->text(), QStringLiteral("一个班的考生同时分布的考场数等于"));
+    EXPECT_TRUE(options[2]->isChecked());
+}
+
+TEST_F(FrmJkbTest, TheExamNameReachesThePrintWindowsTitlesWhileTheWindowIsOpen)
+{
+    const auto& examName = windows::mainMenuWindows().invigilationExamName;
+    ASSERT_TRUE(examName);
+    EXPECT_EQ(examName(), QString());
+    openSchool();
+    FrmJkb& w = openWindow();
+    EXPECT_EQ(examName(), QStringLiteral("期中考试"));
+    typeInto(page1(w).CmbKsmc, QStringLiteral("高一期末联考"));
+    EXPECT_EQ(examName(), QStringLiteral("高一期末联考"));
+    platform::Forms::unload<FrmJkb>();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(examName(), QString());
+}
+
 TEST_F(FrmJkbTest, SavedExamOpensAgainAfterTheWindowWasClosed)
 {
     openSchool();

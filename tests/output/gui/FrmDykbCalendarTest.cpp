@@ -20,6 +20,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QCoreApplication>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -110,6 +111,11 @@ TEST_F(FrmDykbCalendarTest, MainWindowEntriesOpenTheLockedCalendar)
             firstRow.contains(c.item == 14 ? QStringLiteral("１月　１日") : QStringLiteral("９月　１日")))
             << firstRow.toStdString();
         EXPECT_TRUE(preview.contains(QStringLiteral("清河市第七初级中学")));
+        // The year calendar's date boxes show the year of its table, not the term's start.
+        if (c.item == 14) {
+            EXPECT_EQ(w->contents().dtPicker1()->date(), QDate(2025, 1, 1));
+            EXPECT_EQ(w->contents().dtPicker2()->date(), QDate(2025, 12, 31));
+        }
         // The year's 53 week rows are taller than an A4 page; the window says so and shows the table.
         if (c.item != 14) {
             EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join(' ').toStdString();

@@ -14,6 +14,7 @@
 #include "platform/gui/PreviewBox.h"
 #include "shell/gui/FrmPkb.h"
 #include "support/ShellWindowTest.h"
+#include "windows/MainMenuWindows.h"
 #include "windows/gui/FrmXd.h"
 #include "windows/gui/WindowKit.h"
 
@@ -133,7 +134,7 @@ TEST(PrintWindowReturnTest, ClosingGoesBackToTheCaller)
         { u"", u"校历", R::MainWindow },
         { u"查看", u"进度表", R::MainWindow },
         { u"", u"年历", R::MainWindow },
-        { u"", u"比较课表", R::EndOfProgram },
+        { u"", u"比较课表", R::SchedulingWindow }, // the open school is as it was
         { u"查看", u"合并正课补课课表", R::EndOfProgram },
         { u"", u"查班", R::Nowhere },
         { u"查看", u"调课", R::Nowhere },
@@ -556,22 +557,41 @@ TEST_F(FrmDykbTest, TablesPerRowOnWorksheetsTickTheSpacingBox)
     EXPECT_EQ(w.view().mTablesPerRow, 1);
 }
 
+TEST_F(FrmDykbTest, HandedOverNoticesAreTitledWithTheInvigilationWindowsExam)
+{
+    windows::mainMenuWindows().invigilationExamName = [] { return QStringLiteral("期末考试"); };
+    gSchoolFullName = QStringLiteral("青石市城东实验学校");
+    gSchoolShortName = QStringLiteral("城东实验学校");
+    FrmDykb& w = openIn(QStringLiteral("修改"));
+    EXPECT_EQ(w.surface().examName(), QStringLiteral("期末考试"));
+    w.contents().refreshTitle();
+    EXPECT_TRUE(w.attachments().txtBtnr()->text().endsWith(QStringLiteral("期末考试修改")))
+        << w.attachments().txtBtnr()->text().toStdString();
+    // Without the invigilation window the title has no exam in it.
+    windows::mainMenuWindows().invigilationExamName = {};
+    EXPECT_EQ(w.surface().examName(), QString());
+}
+
 // ---- The file dialog's merged and compared timetables -----------------------------------------------------
 
-TEST_F(FrmDykbTest, ComparisonShowsInThePreviewAndClosingEndsTheProgram)
+TEST_F(FrmDykbTest, ComparisonShowsInThePreviewAndClosingGoesBackToTheSchedulingWindow)
 {
+    // The file dialog leaves "比较课表" for this window and "查班" for the scheduling window.
     gOperationMode = QStringLiteral("比较课表");
+    gSavedOperationMode = QStringLiteral("查班");
     output::printWindowLink().showTimetableResult(
         QStringLiteral("比较"), QStringLiteral("两个课表相同"), false);
     FrmDykb* w = platform::Forms::find<FrmDykb>();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("比较"));
-    EXPECT_EQ(w->toolbarButton(6)->text(), QStringLiteral("退出"));
-    EXPECT_EQ(w->toolbarButton(6)->toolTip(), QStringLiteral("退出《Kelvora》"));
+    EXPECT_EQ(w->toolbarButton(6)->text(), QStringLiteral("关闭"));
+    EXPECT_EQ(w->toolbarButton(6)->toolTip(), QStringLiteral("退回排课调课模块"));
     EXPECT_TRUE(w->OptDyfs[1]->isHidden());
     EXPECT_EQ(w->RichTextBoxZb->text(), QStringLiteral("两个课表相同"));
     close();
-    EXPECT_EQ(returns.ended, 1);
+    EXPECT_EQ(returns.ended, 0);
+    EXPECT_EQ(returns.calls, QStringList { QStringLiteral("FrmKb") });
+    EXPECT_EQ(gOperationMode, QStringLiteral("查班"));
 }
 
 TEST_F(FrmDykbTest, AfterAMergeEndingLeavesEveryDataFileUnchanged)
@@ -597,6 +617,8 @@ TEST_F(FrmDykbTest, AfterAMergeEndingLeavesEveryDataFileUnchanged)
     EXPECT_EQ(w->contents().cmbKbzl()->currentIndex(), 0);
     EXPECT_TRUE(w->toolbarButton(1)->isEnabled());
     EXPECT_FALSE(w->OptDyfs[1]->isHidden());
+    EXPECT_EQ(w->toolbarButton(6)->text(), QStringLiteral("退出"));
+    EXPECT_EQ(w->toolbarButton(6)->toolTip(), QStringLiteral("退出《Kelvora》"));
     close();
     EXPECT_EQ(returns.ended, 1);
     for (auto it = before.cbegin(); it != before.cend(); ++it) {

@@ -39,14 +39,27 @@ TEST_F(FrmQxszEditorsTest, ClassNamesAndStudentCountsCommitInTheirOwnForms)
     EXPECT_EQ(g->textMatrix(1, 2), QStringLiteral("３ａ"));
     EXPECT_EQ(g->row(), 2);
     EXPECT_EQ(setup::conditionsWindowState().mClassesUnconfirmed, 1);
-    // A count stays only when it is a number above 0; ↓ commits and moves on.
-    const std::pair<const char*, const char*> counts[]
-        = { { "0", "" }, { "-5", "" }, { "x", "" }, { "45", "45" } };
+    // A count is digits (half or full width); 0 means none entered. Anything else is refused with a message
+    // and the count entered before stays. ↓ commits and moves on.
+    const struct {
+        const char16_t* typed;
+        const char16_t* kept;
+        bool refused;
+    } counts[] = { { u"0", u"", false }, { u"45", u"45", false }, { u"４２", u"42", false },
+        { u"x", u"38", true }, { u"4a", u"38", true }, { u"-5", u"38", true } };
     g->setCol(4);
     for (const auto& c : counts) {
+        const QString typed = QString::fromUtf16(c.typed);
         const int row = g->row();
-        typeAndLeave(g, page1(w).TxtEditBj, QString::fromLatin1(c.first), Qt::Key_Down);
-        EXPECT_EQ(g->textMatrix(row, 4), QString::fromLatin1(c.second)) << c.first;
+        g->setTextMatrix(row, 4, QStringLiteral("38"));
+        dialogs->prompts.clear();
+        // A key opens the editor; full-width digits come from an input method, as text.
+        QTest::keyClicks(g, QStringLiteral("9"));
+        ASSERT_TRUE(page1(w).TxtEditBj->isOpen());
+        page1(w).TxtEditBj->lineEdit()->setText(typed);
+        QTest::keyClick(page1(w).TxtEditBj->lineEdit(), Qt::Key_Down);
+        EXPECT_EQ(g->textMatrix(row, 4), QString::fromUtf16(c.kept)) << typed.toStdString();
+        EXPECT_EQ(dialogs->saw(QStringLiteral("学生数只能输入数字")), c.refused) << typed.toStdString();
         EXPECT_EQ(g->row(), row + 1);
     }
     // Typing is cut to four characters in the name.

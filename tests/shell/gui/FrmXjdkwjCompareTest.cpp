@@ -95,6 +95,8 @@ TEST_F(FrmXjdkwjCompareTest, TwoExchangedLessonsAreWhatTheResultNames)
     const TextArray5 timetable = gClassTimetable;
     const IntArray2 scheduled = gClassScheduled;
     const TextArray2 names = gClassNames;
+    const int teachers = gTeacherCount;
+    ASSERT_GT(teachers, 0);
 
     int g = gFirstGrade;
     while (gClassesPerGrade[g] == 0)
@@ -132,6 +134,9 @@ TEST_F(FrmXjdkwjCompareTest, TwoExchangedLessonsAreWhatTheResultNames)
     EXPECT_TRUE(gClassNames == names);
     EXPECT_EQ(gFileBasePath, openBase);
     EXPECT_EQ(gOperationMode, QStringLiteral("比较课表"));
+    // The school stays open with its teachers; the print window gives the scheduling window "查班" back.
+    EXPECT_EQ(gTeacherCount, teachers);
+    EXPECT_EQ(gSavedOperationMode, QStringLiteral("查班"));
 }
 
 TEST_F(FrmXjdkwjCompareTest, ARefusedComparisonKeepsTheDialogOpen)

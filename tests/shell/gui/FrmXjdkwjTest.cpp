@@ -93,8 +93,9 @@ TEST_F(FrmXjdkwjTest, EachModeSetsUpItsCaptionsButtonsAndNameBox)
             true, 0xC0FFC0, 3190, true },
         { "合并正课补课课表", "y", "", "合并课表文件名：", "", "0111111", "1111111", false, 0, 3190, false },
         { "合并正课补课课表", "n", "", "排课文件名：", "", "1111111", "1111111", true, 0, 3190, false },
+        // A comparison keeps the open school's teachers: the scheduling window goes on with them.
         { "比较课表", "", "", "比较课表文件名：", "Kelvora29.95版 城东实验学校 比较课表文件", "0111111", "1111111", false,
-            0, 1290, true },
+            0, 1290, false },
         { "某种操作", "", "", "排课文件名：", "", "1111111", "1111111", true, 0, 3190, true },
     };
     rememberDemoCopy();
