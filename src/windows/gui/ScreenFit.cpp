@@ -1,0 +1,186 @@
+#include "windows/gui/ScreenFit.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLayout>
+#include <QList>
+#include <QMargins>
+#include <QObject>
+#include <QPoint>
+#include <QScreen>
+#include <QScrollArea>
+#include <QSize>
+#include <QVBoxLayout>
+#include <QWidget>
+#include <algorithm>
+
+namespace windows {
+namespace {
+
+// The object name of the scroll area that holds a window's controls, and of the filter that keeps a
+// window on the screen.
+constexpr const char* kScrollingBodyName = "kelvoraScrollingBody";
+constexpr const char* kScreenFitFilterName = "kelvoraScreenFit";
+
+// The window manager's frame around the window, known once it is shown (none before, and none without a
+// window manager).
+QMargins frameMarginsOf(const QWidget& window)
+{
+    if (!window.isVisible())
+        return {};
+    const QRect frame = window.frameGeometry();
+    const QRect inner = window.geometry();
+    return QMargins(std::max(0, inner.left() - frame.left()), std::max(0, inner.top() - frame.top()),
+        std::max(0, frame.right() - inner.right()), std::max(0, frame.bottom() - inner.bottom()));
+}
+
+// The least size the window's controls need: its layout's least size, or a least size it set itself,
+// whichever is larger; a window without a layout needs room for every control where it stands.
+QSize leastSizeOf(QWidget& window)
+{
+    QSize least = window.minimumSize();
+    if (QLayout* l = window.layout()) {
+        l->activate();
+        least = window.minimumSize().expandedTo(l->totalMinimumSize());
+    } else {
+        const QRect controls = window.childrenRect();
+        if (!controls.isEmpty())
+            least = least.expandedTo(QSize(controls.right() + 1, controls.bottom() + 1));
+    }
+    return least;
+}
+
+// Puts the window's controls into a scroll area that fills the window; the menu bar stays above it.
+// Controls that the layout does not place keep their positions, and hidden controls stay hidden.
+void scrollInside(QWidget& window)
+{
+    QLayout* const layout = window.layout();
+    QWidget* const menuBar = layout ? layout->menuBar() : nullptr;
+    const QSize least = leastSizeOf(window);
+
+    struct Loose {
+        QWidget* control;
+        QPoint at;
+        bool hidden;
+    };
+    QList<Loose> loose;
+    for (QWidget* c : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (c != menuBar && !c->isWindow())
+            loose.append({ c, c->pos(), c->isHidden() });
+
+    auto* body = new QWidget;
+    if (layout) {
+        if (menuBar)
+            layout->setMenuBar(nullptr);
+        // Setting a widget's layout on another widget moves it there, with the controls it places.
+        body->setLayout(layout);
+    }
+    for (const Loose& l : loose) {
+        if (l.control->parentWidget() != &window)
+            continue;
+        l.control->setParent(body);
+        l.control->move(l.at);
+        if (!l.hidden)
+            l.control->show();
+    }
+    // The controls keep the room they needed in the window (a least size the window set for them too).
+    const int menuHeight = menuBar ? menuBar->sizeHint().height() : 0;
+    body->setMinimumSize(QSize(least.width(), std::max(0, least.height() - menuHeight)));
+    window.setMinimumSize(0, 0);
+
+    auto* area = new QScrollArea(&window);
+    area->setObjectName(QLatin1String(kScrollingBodyName));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    auto* outer = new QVBoxLayout(&window);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    if (menuBar)
+        outer->setMenuBar(menuBar);
+    outer->addWidget(area);
+    area->setWidget(body);
+    if (window.isVisible())
+        area->show();
+    outer->activate();
+}
+
+class ScreenFitFilter final : public QObject {
+public:
+    explicit ScreenFitFilter(QWidget& window)
+        : QObject(&window)
+    {
+        setObjectName(QLatin1String(kScreenFitFilterName));
+        window.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if (mBusy || (type != QEvent::Show && type != QEvent::Resize))
+            return false;
+        auto* window = static_cast<QWidget*>(watched);
+        if (!window->isWindow() || (type == QEvent::Resize && !window->isVisible()))
+            return false;
+        // Its own resizes and moves come back here: they need nothing more.
+        mBusy = true;
+        keepOnScreen(*window);
+        mBusy = false;
+        return false;
+    }
+
+private:
+    bool mBusy = false;
+};
+
+} // namespace
+
+QRect availableArea(const QWidget& window)
+{
+    const QScreen* screen = window.screen();
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+void keepOnScreen(QWidget& window)
+{
+    if (!window.isWindow())
+        return;
+    const QRect area = availableArea(window);
+    if (area.isEmpty())
+        return;
+    const QMargins frame = frameMarginsOf(window);
+    const QSize room(area.width() - frame.left() - frame.right(), area.height() - frame.top() - frame.bottom());
+    if (!scrollingBody(window)) {
+        const QSize least = leastSizeOf(window);
+        if (least.width() > room.width() || least.height() > room.height())
+            scrollInside(window);
+    }
+    const QSize size = window.size().boundedTo(room).expandedTo(window.minimumSize());
+    if (size != window.size())
+        window.resize(size);
+
+    // The whole frame inside the area; a window larger than the area keeps its top left corner in it.
+    const QRect outer = window.geometry().marginsAdded(frame);
+    int x = std::min(outer.left(), area.left() + area.width() - outer.width());
+    int y = std::min(outer.top(), area.top() + area.height() - outer.height());
+    x = std::max(x, area.left());
+    y = std::max(y, area.top());
+    if (QPoint(x, y) != outer.topLeft())
+        window.move(x, y);
+}
+
+void keepOnScreenAlways(QWidget& window)
+{
+    if (window.findChild<QObject*>(QLatin1String(kScreenFitFilterName), Qt::FindDirectChildrenOnly))
+        return;
+    new ScreenFitFilter(window);
+}
+
+QScrollArea* scrollingBody(const QWidget& window)
+{
+    return window.findChild<QScrollArea*>(QLatin1String(kScrollingBodyName), Qt::FindDirectChildrenOnly);
+}
+
+} // namespace windows
