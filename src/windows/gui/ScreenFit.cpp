@@ -1,5 +1,8 @@
 #include "windows/gui/ScreenFit.h"
 
+#include "core/Model.h"
+#include "windows/gui/WindowKit.h"
+
 #include <QEvent>
 #include <QFrame>
 #include <QGuiApplication>
@@ -14,6 +17,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 #include <algorithm>
+#include <cstdlib>
 
 namespace windows {
 namespace {
@@ -58,6 +62,12 @@ void scrollInside(QWidget& window)
     QLayout* const layout = window.layout();
     QWidget* const menuBar = layout ? layout->menuBar() : nullptr;
     const QSize least = leastSizeOf(window);
+    // What the layout does not ask for itself: the room every control needs where it stands, without a
+    // layout; a least width or height the window set beyond its layout's.
+    const QSize layoutLeast = layout ? layout->totalMinimumSize() : QSize(0, 0);
+    const int menuHeight = menuBar ? menuBar->sizeHint().height() : 0;
+    const QSize bodyLeast(least.width() > layoutLeast.width() ? least.width() : 0,
+        least.height() > layoutLeast.height() ? std::max(0, least.height() - menuHeight) : 0);
 
     struct Loose {
         QWidget* control;
@@ -84,9 +94,8 @@ void scrollInside(QWidget& window)
         if (!l.hidden)
             l.control->show();
     }
-    // The controls keep the room they needed in the window (a least size the window set for them too).
-    const int menuHeight = menuBar ? menuBar->sizeHint().height() : 0;
-    body->setMinimumSize(QSize(least.width(), std::max(0, least.height() - menuHeight)));
+    if (!bodyLeast.isNull())
+        body->setMinimumSize(bodyLeast);
     window.setMinimumSize(0, 0);
 
     auto* area = new QScrollArea(&window);
@@ -140,7 +149,18 @@ QRect availableArea(const QWidget& window)
     const QScreen* screen = window.screen();
     if (!screen)
         screen = QGuiApplication::primaryScreen();
-    return screen ? screen->availableGeometry() : QRect();
+    if (!screen)
+        return {};
+    // The screen size the program sizes its windows by (read from the screen at start) stands for the
+    // screen when it is another one: a screen the program was told of.
+    using Module1::gScreenHeight;
+    using Module1::gScreenWidth;
+    const QSize told(twipsToPixels(gScreenWidth), twipsToPixels(gScreenHeight));
+    const QSize real = screen->geometry().size();
+    if (gScreenWidth > 0 && gScreenHeight > 0
+        && (std::abs(told.width() - real.width()) > 2 || std::abs(told.height() - real.height()) > 2))
+        return QRect(screen->geometry().topLeft(), told);
+    return screen->availableGeometry();
 }
 
 void keepOnScreen(QWidget& window)

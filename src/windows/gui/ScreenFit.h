@@ -11,7 +11,8 @@ class QWidget;
 namespace windows {
 
 // The available area of the screen the window stands on (the primary screen before it is placed); empty
-// when there is no screen.
+// when there is no screen. When the program's screen size (gScreenWidth, gScreenHeight, read from the
+// screen at start) names another size, the program was told of another screen: its area is that size.
 QRect availableArea(const QWidget& window);
 
 // Brings a window inside the available area: no larger than the area, and moved so that it lies wholly
