@@ -11,7 +11,7 @@
 namespace adjust {
 
 using namespace schedule;
-using Module1::NumberZeroPadded;
+using namespace Module1;
 
 namespace {
 
