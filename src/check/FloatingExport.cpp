@@ -188,7 +188,7 @@ private:
     void dayGroups(int line, int halfLine, int first)
     {
         const int P = gPeriodsPerDay;
-        const auto group = [this](bool rows, int at, int from, int to) {
+        const auto group = [](bool rows, int at, int from, int to) {
             mergeSheetGroup(rows ? CellRange(at, from, at, to) : CellRange(from, at, to, at));
         };
         for (int k = 0; k < gDaysPerWeek; ++k) {

@@ -14,8 +14,6 @@ using platform::kFullBlank;
 
 namespace {
 
-const QChar kFullZero { 0xFF10 }; // "０"
-
 QChar fullWidthChar(QChar c)
 {
     if (c == QLatin1Char(' '))

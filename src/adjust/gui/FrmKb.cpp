@@ -1,6 +1,7 @@
 // The scheduling window's frame: its layout, its parts built into it, the window's own dialogs and the box
 // readers' helpers.
 #include "adjust/gui/FrmKb.h"
+#include "adjust/gui/KbPixels.h"
 #include "check/FloatingWindowLink.h"
 
 #include "adjust/CalendarRange.h"
@@ -33,15 +34,11 @@
 #include <QVBoxLayout>
 
 using namespace Module1;
+using kbgui::px;
 
 namespace {
 
 const QString kWindowName = QStringLiteral("排课调课窗体");
-
-int px(double twips)
-{
-    return platform::twipsToPixels(twips);
-}
 
 QColor bgr(int c)
 {

@@ -1,6 +1,7 @@
 // The boxes band: its boxes built and placed, read and filled as the store and the scheduler see them, and
 // the hint box.
 #include "adjust/KbBoxes.h"
+#include "adjust/gui/KbPixels.h"
 #include "adjust/KbLoad.h"
 #include "adjust/gui/FrmKb.h"
 #include "check/FloatingWindowLink.h"
@@ -21,15 +22,11 @@
 #include <QSignalBlocker>
 
 using namespace Module1;
+using kbgui::px;
 
 namespace {
 
-const QString kWindowName = QStringLiteral("排课调课窗体");
-
-int px(double twips)
-{
-    return platform::twipsToPixels(twips);
-}
+const QString kWindowNameBand = QStringLiteral("排课调课窗体");
 
 } // namespace
 

@@ -26,7 +26,7 @@ using schedule::CellMark;
 
 namespace {
 
-const QString kWindowName = QStringLiteral("排课调课窗体");
+const QString kWindowNameClick = QStringLiteral("排课调课窗体");
 
 // The teacher's (or room's) cell of a layer; "" outside the table.
 QString teacherCell(int layer, int d, int p, int t)
@@ -56,7 +56,7 @@ KbClickDispatch::KbClickDispatch(FrmKb& frame)
     : w(frame)
     , m_session(frame.session())
 {
-    const windows::Guard guard(&w, kWindowName);
+    const windows::Guard guard(&w, kWindowNameClick);
     for (int k = 1; k <= 8; ++k) {
         platform::ClickLabel* place = w.grids().parkingLabel(k);
         place->setToolTip(QStringLiteral("需调的课可暂时存放于此"));

@@ -24,18 +24,18 @@ using namespace Module1;
 
 namespace {
 
-const QString kWindowName = QStringLiteral("排课调课窗体");
+const QString kWindowNameGrids = QStringLiteral("排课调课窗体");
 
-QColor bgr(int c)
+QColor bgrGrids(int c)
 {
     return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
 }
 
-void setBack(QWidget* w, int colour)
+void setBackGrids(QWidget* w, int colour)
 {
     w->setAutoFillBackground(true);
     QPalette p = w->palette();
-    p.setColor(QPalette::Window, bgr(colour));
+    p.setColor(QPalette::Window, bgrGrids(colour));
     w->setPalette(p);
 }
 
@@ -50,7 +50,7 @@ KbGridArea::KbGridArea(QWidget& window, schedule::SchedulingSession& session, Kb
 
 void KbGridArea::build(QWidget* area)
 {
-    const windows::Guard guard(&m_window, kWindowName);
+    const windows::Guard guard(&m_window, kWindowNameGrids);
     m_area = area;
     for (int i = 0; i < kGrids; ++i) {
         MSFG[size_t(i)] = new platform::TimetableGrid(area);
@@ -70,12 +70,12 @@ void KbGridArea::build(QWidget* area)
     LblPqts->setWordWrap(true);
     LblPqts->setTextFormat(Qt::PlainText);
     LblPqts->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setBack(LblPqts, 0xE0E0E0);
+    setBackGrids(LblPqts, 0xE0E0E0);
     LblPqts->hide();
     for (int n = 1; n <= 8; ++n) {
         auto* l = new platform::ClickLabel(QStringLiteral("暂时存放%1").arg(n), area);
         l->setAlignment(Qt::AlignCenter);
-        setBack(l, 0x00FFFF);
+        setBackGrids(l, 0x00FFFF);
         l->hide();
         LblZswz[size_t(n)] = l;
     }
@@ -102,7 +102,7 @@ void KbGridArea::setParkingCaption(int place, const QString& caption)
 void KbGridArea::setParkingBackColour(int place, int c)
 {
     if (place >= 1 && place <= 8)
-        setBack(LblZswz[size_t(place)], c);
+        setBackGrids(LblZswz[size_t(place)], c);
 }
 
 int KbGridArea::parkingBorder(int place) const

@@ -37,7 +37,7 @@ using schedule::boxitems::kMakeUpCountAt;
 
 namespace {
 
-const QString kWindowName = QStringLiteral("排课调课窗体");
+const QString kWindowNameGuided = QStringLiteral("排课调课窗体");
 constexpr int kLockedText = 192; // dark red
 
 QString& classCell(int g, int c, int d, int p)
@@ -86,7 +86,7 @@ KbGuidedPlacing::KbGuidedPlacing(FrmKb& frame)
 
 void KbGuidedPlacing::connectEntries()
 {
-    const windows::Guard guard(&w, kWindowName);
+    const windows::Guard guard(&w, kWindowNameGuided);
     w.commands().setCommand(QStringLiteral("MnuRpbb"), [this] { MnuRpbb_Click(); });
     w.commands().setCommand(QStringLiteral("MnuRprb"), [this] { MnuRprb_Click(); });
     w.commands().setCommand(QStringLiteral("MnuRpsb"), [this] { MnuRpsb_Click(); });

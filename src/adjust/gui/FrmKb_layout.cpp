@@ -1,6 +1,7 @@
 // The scheduling window's grid layout: the sizes of the small grids from the window's size, the large and
 // the small layout with their header texts and the parking labels' row, and showing and hiding the grids.
 #include "adjust/gui/FrmKb.h"
+#include "adjust/gui/KbPixels.h"
 
 #include "adjust/KbCells.h"
 #include "adjust/KbLayout.h"
@@ -22,20 +23,16 @@
 #include <functional>
 
 using namespace Module1;
+using kbgui::px;
 
 namespace {
 
-int px(double twips)
-{
-    return platform::twipsToPixels(twips);
-}
-
-int wholeWeekLastDay(const schedule::SchedulingSession& s)
+int wholeWeekLastDayLayout(const schedule::SchedulingSession& s)
 {
     return s.mWholeWeekLastWeekday > 0 ? s.mWholeWeekLastWeekday : gLastWeekday;
 }
 
-int wholeWeekPeriods(const schedule::SchedulingSession& s)
+int wholeWeekPeriodsLayout(const schedule::SchedulingSession& s)
 {
     return s.mWholeWeekPeriods > 0 ? s.mWholeWeekPeriods : gPeriodsPerDay;
 }
@@ -219,8 +216,8 @@ void KbGridArea::Pdbbz()
 
 void KbGridArea::writeHeaders(int n)
 {
-    const int periods = wholeWeekPeriods(m_session);
-    MSFG[0]->setFormatString(adjust::ClassGridHeaders(n, periods, wholeWeekLastDay(m_session)));
+    const int periods = wholeWeekPeriodsLayout(m_session);
+    MSFG[0]->setFormatString(adjust::ClassGridHeaders(n, periods, wholeWeekLastDayLayout(m_session)));
     const QString small = adjust::SmallGridHeaders(periods);
     for (int g = 1; g < m_session.mGridCount; ++g)
         MSFG[size_t(g)]->setFormatString(small);

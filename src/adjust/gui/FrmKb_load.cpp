@@ -1,5 +1,6 @@
 // The scheduling window's load event, the layout of its grids, the class box and the class view.
 #include "adjust/gui/FrmKb.h"
+#include "adjust/gui/KbPixels.h"
 
 #include "adjust/KbCells.h"
 #include "adjust/KbHints.h"
@@ -42,13 +43,9 @@
 #include <QToolBar>
 
 using namespace Module1;
+using kbgui::px;
 
 namespace {
-
-int px(double twips)
-{
-    return platform::twipsToPixels(twips);
-}
 
 void hideDrops(QMenu* menu, std::initializer_list<int> entries, bool visible = false)
 {

@@ -34,7 +34,7 @@ void run(const std::function<void()>& hook)
         hook();
 }
 
-const QString kWindowName = QStringLiteral("排课调课窗体");
+const QString kWindowNameMenu = QStringLiteral("排课调课窗体");
 const QString kUseDropDownText = QStringLiteral("请单击右边的下拉箭头。");
 
 // The menu tree in display order.
@@ -309,7 +309,7 @@ void KbCommandSet::buildMenus()
 
 void KbCommandSet::buildToolbar()
 {
-    const windows::Guard guard(&m_window, kWindowName);
+    const windows::Guard guard(&m_window, kWindowNameMenu);
     Toolbar1->setFont(windows::windowFont(QStringLiteral("宋体"), 9));
     Toolbar1->setToolButtonStyle(Qt::ToolButtonTextOnly);
     for (int i = 1; i <= kButtons; ++i) {
@@ -375,7 +375,7 @@ void KbCommandSet::syncButtonPlace(int index)
 
 void KbCommandSet::connectEntries()
 {
-    const windows::Guard guard(&m_window, kWindowName);
+    const windows::Guard guard(&m_window, kWindowNameMenu);
     for (auto it = mEntries.cbegin(); it != mEntries.cend(); ++it) {
         QAction* a = it.value();
         if (a->menu() || a->isSeparator())

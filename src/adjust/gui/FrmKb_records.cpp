@@ -1,6 +1,7 @@
 // The record commands of the scheduling window: viewing a record file in the print-and-export window and
 // the deletion state with its list, "删除" and "退出".
 #include "adjust/gui/FrmKb_records.h"
+#include "adjust/gui/KbPixels.h"
 
 #include "adjust/KbLayout.h"
 #include "adjust/gui/FrmKb.h"
@@ -20,18 +21,14 @@
 #include <algorithm>
 
 using namespace Module1;
+using kbgui::px;
 using changes::RecordFileKind;
 
 namespace {
 
-const QString kWindowName = QStringLiteral("排课调课窗体");
+const QString kWindowNameRecords = QStringLiteral("排课调课窗体");
 const QString kDeleteChanges = QStringLiteral("删临1");
 const QString kDeleteSubstitutions = QStringLiteral("删临2");
-
-int px(double twips)
-{
-    return platform::twipsToPixels(twips);
-}
 
 QString recordPath(RecordFileKind kind)
 {
@@ -68,7 +65,7 @@ KbRecords::~KbRecords() = default;
 
 void KbRecords::connectEntries()
 {
-    const windows::Guard guard(&w, kWindowName);
+    const windows::Guard guard(&w, kWindowNameRecords);
     w.commands().setCommand(QStringLiteral("MnuSldiao"), [this] { MnuSldiao_Click(); });
     w.commands().setCommand(QStringLiteral("MnuSldai"), [this] { MnuSldai_Click(); });
     // The record tables are shown by the print-and-export window; without it the entries stay disabled.

@@ -33,7 +33,7 @@ using namespace Module1;
 
 namespace {
 
-const QString kWindowName = QStringLiteral("排课调课窗体");
+const QString kWindowNameSubstitution = QStringLiteral("排课调课窗体");
 // The absent teacher's title: light blue (red C0, green C0, blue FF).
 const QString kAbsentTitleStyle = QStringLiteral("background:#c0c0ff;");
 const QString kGridTip = QStringLiteral("在此单击显示详细的教师课表");
@@ -70,7 +70,7 @@ KbSubstitution::KbSubstitution(FrmKb& frame)
 
 void KbSubstitution::connectEntries()
 {
-    const windows::Guard guard(&w, kWindowName);
+    const windows::Guard guard(&w, kWindowNameSubstitution);
     w.commands().setCommand(QStringLiteral("MnuDaike"), [this] { MnuDaike_Click(); });
     guard.connect(w.boxes().cmdDkqd(), &QPushButton::clicked, [this] { CmdDkqd_Click(); });
     guard.connect(w.boxes().cmdDkdy(), &QPushButton::clicked, [this] { CmdDkdy_Click(); });
@@ -238,7 +238,7 @@ namespace {
 // range: whether a teacher is free then is read there.
 constexpr int kShownLayer = 2;
 
-QString teacherCell(int layer, int d, int p, int t)
+QString teacherCellSubstitution(int layer, int d, int p, int t)
 {
     return gTeacherTimetable.inBounds({ layer, d, p, t }) ? gTeacherTimetable(layer, d, p, t) : QString();
 }
@@ -291,8 +291,8 @@ void KbSubstitution::absentTeacherGridClick()
         }
     }
     const int absent = platform::ValInt(grids.title(1)->text().left(3));
-    const QString longTerm = teacherCell(1, at.day, at.period, absent);
-    if (teacherCell(2, at.day, at.period, absent) != longTerm) {
+    const QString longTerm = teacherCellSubstitution(1, at.day, at.period, absent);
+    if (teacherCellSubstitution(2, at.day, at.period, absent) != longTerm) {
         ShowInfo(
             QStringLiteral("　　因调课或请假代课，该教师的该节课已被临时改动，不能在此节再安排请假代课。"));
         return;
@@ -399,12 +399,12 @@ void KbSubstitution::candidateGridClick(int k)
         return;
     }
     // What grid 1 shows: the absent teacher's cell of the temporary layer.
-    const QString absentCell = teacherCell(kShownLayer, at.day, at.period, absent);
+    const QString absentCell = teacherCellSubstitution(kShownLayer, at.day, at.period, absent);
     if (platform::Val(absentCell) <= 9) {
         ShowError(QStringLiteral("请假教师该节无课！"));
         return;
     }
-    const QString own = teacherCell(kShownLayer, at.day, at.period, substitute);
+    const QString own = teacherCellSubstitution(kShownLayer, at.day, at.period, substitute);
     if (!own.isEmpty() && platform::Val(own) > 10) {
         ShowError(
             QStringLiteral("教师") + teacherAt(substitute, at.day, at.period) + QStringLiteral("有课！"));
@@ -414,8 +414,8 @@ void KbSubstitution::candidateGridClick(int k)
         if (!AskYesNo(QStringLiteral("　　教师") + teacherAt(substitute, at.day, at.period)
                 + QStringLiteral("有活动或会议，最好不安排该教师代课，以免产生混乱。一定需要该教师代课吗？")))
             return;
-    } else if (platform::Val(teacherCell(2, at.day, at.period, absent))
-        != platform::Val(teacherCell(1, at.day, at.period, absent))) {
+    } else if (platform::Val(teacherCellSubstitution(2, at.day, at.period, absent))
+        != platform::Val(teacherCellSubstitution(1, at.day, at.period, absent))) {
         if (!AskYesNo(QStringLiteral("　　请假教师") + teacherAt(absent, at.day, at.period)
                 + QStringLiteral(
                     "已有临时调课或代课，最好不安排该节再让其他教师代课，以免产生混乱。一定要安排该节"

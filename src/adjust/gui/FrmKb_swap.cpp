@@ -47,7 +47,7 @@ const QString kChangedQuestion = QStringLiteral(
     "已临时调课。如果是多节循环调课（例如，某天的前3节课是“语数地”，现在需要改成“地语数”)，请"
     "按“是”；如果不是多节循环调课，为避免混乱，最好不再调该节课，请按“否”。");
 
-QString classCell(int layer, int d, int p, int grade, int cls)
+QString classCellSwap(int layer, int d, int p, int grade, int cls)
 {
     return gClassTimetable.inBounds({ layer, d, p, grade, cls }) ? gClassTimetable(layer, d, p, grade, cls)
                                                                  : QString();
@@ -134,7 +134,7 @@ void KbSwapMode::classGridClick()
             + QStringLiteral("是统一课，不能调本节课！"));
         return;
     }
-    const QString longTerm = classCell(1, d, p, grade, cls);
+    const QString longTerm = classCellSwap(1, d, p, grade, cls);
     if (longTerm.mid(9, 1) == u"1" || longTerm.mid(9, 1) == u"3") {
         ShowInfo(QStringLiteral("　　") + DayPeriodText(d, p) + trimmedCourseName(clicked.course)
             + QStringLiteral(
@@ -166,7 +166,7 @@ void KbSwapMode::markCourseTeacherGrids(int course, int day, int period)
 void KbSwapMode::firstClick(int grade, int cls, int d, int p)
 {
     schedule::SchedulingSession& s = m_session;
-    if (classCell(2, d, p, grade, cls).left(9) != classCell(1, d, p, grade, cls).left(9)
+    if (classCellSwap(2, d, p, grade, cls).left(9) != classCellSwap(1, d, p, grade, cls).left(9)
         && !AskYesNo(QStringLiteral("　　") + DayPeriodText(d, p) + kChangedQuestion))
         return;
     schedule::SwapEngine engine(w.store());
@@ -321,7 +321,7 @@ void KbSwapMode::secondClick(int grade, int cls, int d, int p)
         ShowInfo(why + (why.endsWith(u"！") ? QString() : QStringLiteral("，")) + QStringLiteral("不能调！"));
         return;
     }
-    if (r.isEmpty() && classCell(1, d, p, grade, cls).left(9) != classCell(2, d, p, grade, cls).left(9)
+    if (r.isEmpty() && classCellSwap(1, d, p, grade, cls).left(9) != classCellSwap(2, d, p, grade, cls).left(9)
         && !AskYesNo(QStringLiteral("　　该节") + kChangedQuestion))
         return;
     if (level == 3) {
@@ -561,7 +561,7 @@ void KbSwapMode::nextLessonToMove(int grade, int cls)
     s.mSwapContext = 0;
     for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
         for (int p = 1; p <= gPeriodsPerDay; ++p)
-            if (classCell(1, d, p, grade, cls).isEmpty())
+            if (classCellSwap(1, d, p, grade, cls).isEmpty())
                 return;
     if (gOperationMode != u"调课" || s.mResolvingConflicts == 1)
         w.Pkwc(grade, cls);

@@ -31,7 +31,7 @@ bool placingByTeacherOrRoom()
     return gOperationMode == u"人师" || gOperationMode == u"人室";
 }
 
-QString shortName(int course)
+QString shortNameTeachers(int course)
 {
     return gCourseShortNames.inBounds({ course }) ? gCourseShortNames[course] : QString();
 }
@@ -119,7 +119,7 @@ bool KbGridArea::drawTeacherCell(int biaoh, int xq, int jc, int kch, int jsjshih
 void KbGridArea::markTeachingProgress(int biaoh, int nj, int kch, int jsjshih)
 {
     const bool uneven = !schedule::CheckTeachingProgress(jsjshih, kch, nj).isEmpty();
-    Xsk00(biaoh, uneven ? adjust::colour::Red : adjust::colour::Grey, adjust::colour::White, shortName(kch));
+    Xsk00(biaoh, uneven ? adjust::colour::Red : adjust::colour::Grey, adjust::colour::White, shortNameTeachers(kch));
     MSFG[size_t(biaoh)]->setToolTip(uneven ? platform::Trim(gTeacherNames(0, jsjshih)) + QStringLiteral("的")
                 + platform::Trim(gCourseNames.inBounds({ kch }) ? gCourseNames[kch] : QString())
                 + platform::Trim(gGradeNames.inBounds({ nj }) ? gGradeNames[nj] : QString())
@@ -154,9 +154,9 @@ void KbGridArea::Xshmrkqk(int jsh, int biaoh, int kch)
     if (jsh <= 0 || biaoh > m_session.mGridCount - 1 || biaoh < 0)
         return;
     if (kch > 0)
-        Xsk00(biaoh, adjust::colour::White, 0, shortName(kch));
+        Xsk00(biaoh, adjust::colour::White, 0, shortNameTeachers(kch));
     if (!placingByTeacherOrRoom())
-        mGridCourseShortName[size_t(biaoh)] = shortName(kch);
+        mGridCourseShortName[size_t(biaoh)] = shortNameTeachers(kch);
     lbl[size_t(biaoh)]->setText(teacherGridTitle(jsh));
 }
 
@@ -169,7 +169,7 @@ void KbGridArea::Xshjrk(int biaoh, int xq, int jc, int nj, int bj, int kch)
         return;
     // Every grid in use that names the course in its corner, whatever its number.
     for (int g = 1; g <= m_session.mGridCount - 1 && g < kGrids; ++g) {
-        if (g == biaoh || mGridCourseShortName[size_t(g)] != shortName(kch))
+        if (g == biaoh || mGridCourseShortName[size_t(g)] != shortNameTeachers(kch))
             continue;
         Xshmrkqk(j, g, kch);
         QLabel* title = lbl[size_t(g)];
@@ -177,7 +177,7 @@ void KbGridArea::Xshjrk(int biaoh, int xq, int jc, int nj, int bj, int kch)
             title->setText(title->text() + QStringLiteral("(合教)"));
         Xsrbyjk(g, xq, jc, kch, j);
         const bool uneven = !schedule::CheckTeachingProgress(j, kch, nj).isEmpty();
-        Xsk00(g, uneven ? adjust::colour::Red : adjust::colour::Grey, adjust::colour::White, shortName(kch));
+        Xsk00(g, uneven ? adjust::colour::Red : adjust::colour::Grey, adjust::colour::White, shortNameTeachers(kch));
     }
 }
 

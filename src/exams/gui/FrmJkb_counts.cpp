@@ -37,7 +37,7 @@ using namespace Module1;
 
 namespace {
 
-const QString kWindowName = QStringLiteral("监考表模块");
+const QString kWindowNameCounts = QStringLiteral("监考表模块");
 
 void setQuietly(QLineEdit* e, const QString& text)
 {
@@ -49,7 +49,7 @@ void setQuietly(QLineEdit* e, const QString& text)
 
 void FrmJkb::connectCountHandlers()
 {
-    const windows::Guard guard(this, kWindowName);
+    const windows::Guard guard(this, kWindowNameCounts);
     guard.onChange(TxtZcs, [this] { TxtZcs_Change(); });
     guard.onChange(TxtQxzkcs, [this] { TxtQxzkcs_Change(); });
     guard.connect(CmdQdkszcc, &QPushButton::clicked, [this] { CmdQdkszcc_Click(); });
@@ -214,7 +214,7 @@ void FrmJkb::TxtQshm_Change()
 
 void FrmJkb::buildCellEditors()
 {
-    const windows::Guard guard(this, kWindowName);
+    const windows::Guard guard(this, kWindowNameCounts);
     EditorJsxjcc = new platform::GridCellEditor(MSFGJs);
     EditorJsxjcc->canEdit = [this](int row, int col) { return mayEditNeeded(row, col); };
     EditorJsxjcc->onCommit = windows::guardedCallback(

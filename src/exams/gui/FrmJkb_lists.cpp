@@ -34,13 +34,13 @@ using namespace Module1;
 
 namespace {
 
-const QString kWindowName = QStringLiteral("监考表模块");
+const QString kWindowNameLists = QStringLiteral("监考表模块");
 
 } // namespace
 
 void FrmJkb::connectListHandlers()
 {
-    const windows::Guard guard(this, kWindowName);
+    const windows::Guard guard(this, kWindowNameLists);
     guard.connect(LstKm, &QListWidget::itemClicked, [this] { LstKm_Click(); });
     guard.connect(LstNj, &QListWidget::itemClicked, [this] { LstKm_Click(); });
     guard.onChange(TxtJs, [this] { TxtJs_Change(); });

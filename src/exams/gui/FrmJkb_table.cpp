@@ -38,8 +38,8 @@ using namespace Module1;
 
 namespace {
 
-const QString kWindowName = QStringLiteral("监考表模块");
-constexpr int kYellow = 65535;
+const QString kWindowNameTable = QStringLiteral("监考表模块");
+constexpr int kYellowTable = 65535;
 // The text colour of a cell outside a pending swap, and the background of a candidate cell during one.
 constexpr int kBlack = 0x000000;
 constexpr int kWindowText = 0x010101;
@@ -50,7 +50,7 @@ using exams::at;
 
 void FrmJkb::connectTableHandlers()
 {
-    const windows::Guard guard(this, kWindowName);
+    const windows::Guard guard(this, kWindowNameTable);
     for (QAction* a : Toolbar5->actions()) {
         const QString key = a->data().toString();
         if (!key.isEmpty())
@@ -107,7 +107,7 @@ void FrmJkb::showTable()
         }
     }
     for (int c = 0; c <= 10; ++c)
-        MSFG->setCellBackColor(0, c, kYellow);
+        MSFG->setCellBackColor(0, c, kYellowTable);
     if (st.mCurrentRow >= 1 && st.mCurrentRow < MSFG->rows())
         MSFG->setRow(st.mCurrentRow);
     MSFG->setCol(std::clamp(st.mCurrentColumn, 0, exams::kInvigilationColumns - 1));

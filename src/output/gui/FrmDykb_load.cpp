@@ -2,6 +2,7 @@
 // level layout, size and place, the record files shown for "查调"/"查代", the print formats read and
 // applied; the captions; the item and kind lists; the date range of the calendars.
 #include "output/gui/FrmDykb.h"
+#include "output/gui/FrmDykb_kit.h"
 
 #include "core/Formatting.h"
 #include "core/Labels.h"
@@ -33,12 +34,9 @@
 
 using namespace Module1;
 
-namespace {
+using dykbkit::u16;
 
-QString u16(const char16_t* s)
-{
-    return QString::fromUtf16(s);
-}
+namespace {
 
 QDate dateOf(const QString& text)
 {

@@ -31,11 +31,10 @@
 #include <QVBoxLayout>
 
 using namespace Module1;
+using platform::kCrLf;
 using setup::TemplateVariant;
 
 namespace {
-
-const QString kCrLf = QStringLiteral("\r\n");
 
 // The workbook read for an import is closed once it has been read: nothing stays open.
 void closeImportedWorkbook()

@@ -23,7 +23,7 @@ using namespace Module1;
 
 namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
+const QString kCrLfTables = QStringLiteral("\r\n");
 
 // The texts of grid rows 0..count + 1 as the grid shows them; rows the grid does not have are empty.
 std::vector<QStringList> gridTexts(const platform::TimetableGrid& grid, int count)
@@ -90,7 +90,7 @@ void FrmBjsz::MnuHbnj_Click()
     if (!AskYesNo(QStringLiteral("　　将把另一个排课文件里其他年级的班级排课数据合并到本排课文件的班级数据中"
                                  "，同年级的班级数据将被替换。合并前将"
                                  "自动备份本排课文件的班级数据文件。")
-            + kCrLf + QStringLiteral("　　现在选择要合并的班级数据文件（文件名以“_Bjsz.txt”结尾）吗？")))
+            + kCrLfTables + QStringLiteral("　　现在选择要合并的班级数据文件（文件名以“_Bjsz.txt”结尾）吗？")))
         return;
     const QString source = platform::commonDialogs().openFile(QStringLiteral("选择要合并的班级数据文件"),
         gFileFolder, QStringLiteral("班级数据文件(*_Bjsz.txt)|*_Bjsz.txt"), 1);
@@ -137,7 +137,7 @@ void FrmBjsz::MnuQckbwj_Click()
     if (!AskYesNo(QStringLiteral("　　课表文件“") + QDir::toNativeSeparators(gTimetablePath)
             + QStringLiteral("”将被改名，留在原来的文件夹里（不删除），然后可以重新排课。只有课表文件已损坏而"
                              "且无法用“还原”恢复时才这样做。")
-            + kCrLf + QStringLiteral("　　现在把课表文件改名吗？")))
+            + kCrLfTables + QStringLiteral("　　现在把课表文件改名吗？")))
         return;
     // The scheduling window is closed through its own close path first; a refused close stops here.
     for (QWidget* w : platform::Forms::loaded()) {

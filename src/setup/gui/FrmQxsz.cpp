@@ -50,7 +50,7 @@
 
 namespace {
 
-const QString kWindowName = QStringLiteral("全校条件模块");
+const QString kWindowNameFrmQxsz = QStringLiteral("全校条件模块");
 
 const QStringList kPageTitles { QStringLiteral("①学校和班级"), QStringLiteral("②课程及指定位置尽量不排"),
     QStringLiteral("③课程特殊要求"), QStringLiteral("④专用教室和作息时间"), QStringLiteral("⑤教师要求"),
@@ -108,7 +108,7 @@ FrmQxsz::FrmQxsz()
     connectPickers();
     connectRequirementPages();
     guard.onClick(tbsOptions, [this] { tbsOptions_Click(); });
-    windows::runHandler(kWindowName, [this] { Form_Load(); });
+    windows::runHandler(kWindowNameFrmQxsz, [this] { Form_Load(); });
     // The day handlers react to what the user changes after the opening has filled the page.
     mSchool->connectHandlers();
     mCourses->connectHandlers();
@@ -123,7 +123,7 @@ FrmQxsz::~FrmQxsz() = default;
 
 void FrmQxsz::buildMenus()
 {
-    const windows::Guard guard(this, kWindowName);
+    const windows::Guard guard(this, kWindowNameFrmQxsz);
     auto entry = [&guard](QMenu* menu, const QString& caption, const char* shortcut, bool enabled,
                      void (FrmQxsz::*handler)()) {
         QAction* a = windows::addMenuEntry(menu, caption, shortcut, enabled);
@@ -165,7 +165,7 @@ void FrmQxsz::saveFromMenu()
 
 void FrmQxsz::buildToolbar()
 {
-    const windows::Guard guard(this, kWindowName);
+    const windows::Guard guard(this, kWindowNameFrmQxsz);
     Toolbar1 = new QToolBar(this);
     Toolbar1->setToolButtonStyle(Qt::ToolButtonTextOnly);
     struct ToolButton {

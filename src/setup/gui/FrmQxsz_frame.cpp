@@ -52,7 +52,7 @@ using setup::conditionsWindowState;
 
 namespace {
 
-const QString kWindowName = QStringLiteral("全校条件模块");
+const QString kWindowNameFrame = QStringLiteral("全校条件模块");
 
 } // namespace
 
@@ -92,7 +92,7 @@ void FrmQxsz::closeEvent(QCloseEvent* event)
 {
     if (!mClosing && !mLoadFailed) {
         mClosing = true;
-        windows::runHandler(kWindowName, [this] { Form_Unload(); });
+        windows::runHandler(kWindowNameFrame, [this] { Form_Unload(); });
     }
     event->accept();
 }

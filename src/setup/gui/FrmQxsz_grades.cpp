@@ -36,7 +36,7 @@ using namespace Module1;
 
 namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
+const QString kCrLfGrades = QStringLiteral("\r\n");
 
 setup::StageYears stageYears()
 {
@@ -317,9 +317,9 @@ bool QxszSchoolPage::confirmSchoolSummary()
 {
     const int firstShown = gFirstWeekday == 0 ? 1 : gFirstWeekday;
     QString text = QStringLiteral("　　开学日期是") + DateTextFullWidthWeekday(DateFromText(gTermStartDate))
-        + QStringLiteral("。") + kCrLf + QStringLiteral("学校的类型是“") + CmbXxlx->currentText()
+        + QStringLiteral("。") + kCrLfGrades + QStringLiteral("学校的类型是“") + CmbXxlx->currentText()
         + QStringLiteral("”。全校有") + NumberText(gGradeCount) + QStringLiteral("个年级，一共")
-        + NumberText(gTotalClassCount) + QStringLiteral("个班级。") + kCrLf + QStringLiteral("　　每周排课")
+        + NumberText(gTotalClassCount) + QStringLiteral("个班级。") + kCrLfGrades + QStringLiteral("　　每周排课")
         + NumberText(gDaysPerWeek) + QStringLiteral("天（") + gDayLabels(2, gFirstWeekday)
         + QStringLiteral("至") + gDayLabels(2, gLastWeekday) + QStringLiteral("）。每天")
         + NumberText(gPeriodsPerDay) + QStringLiteral("节（上午") + NumberText(gMorningPeriods)
@@ -338,7 +338,7 @@ bool QxszSchoolPage::confirmSchoolSummary()
             text += QStringLiteral("注意：如果双休日上课有特殊要求，应该选中“有补课”，否则不作为补课，需要把"
                                    "双休日改成正课时间！");
     }
-    text += kCrLf
+    text += kCrLfGrades
         + QStringLiteral("　　如果确认以上设置（注意：确认后就不能修改了！），请按“是”；如果有误，请按“否”，"
                          "并修改以上设置。");
     return AskYesNo(text);

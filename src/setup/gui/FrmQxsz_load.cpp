@@ -47,12 +47,6 @@
 using namespace Module1;
 using setup::conditionsWindowState;
 
-namespace {
-
-constexpr int kYellow = 65535;
-
-} // namespace
-
 using setup::fillNumbers;
 
 void FrmQxsz::Form_Load()

@@ -42,15 +42,6 @@ using namespace Module1;
 using setup::conditionsWindowState;
 using setup::selectFirst;
 
-namespace {
-
-constexpr int kYellow = 0x00FFFF; // RGB 255, 255, 0 as 0x00BBGGRR
-constexpr int kMorning = 0xFFFF80; // RGB 128, 255, 255
-constexpr int kAfternoon = 0xC0E0FF; // RGB 255, 224, 192
-constexpr int kEvening = 0xFFC0FF; // RGB 255, 192, 255
-
-} // namespace
-
 void FrmQxsz::markEdited()
 {
     conditionsWindowState().mConditionsEdited = 1;

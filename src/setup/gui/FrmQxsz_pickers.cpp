@@ -33,13 +33,6 @@
 
 using namespace Module1;
 
-namespace {
-
-constexpr int kWhite = 0xFFFFFF;
-constexpr int kGreen = 0x00FF00;
-
-} // namespace
-
 void FrmQxsz::connectPickers()
 {
     mSchool->connectPicker();

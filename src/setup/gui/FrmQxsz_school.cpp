@@ -43,9 +43,9 @@ using namespace Module1;
 
 namespace {
 
-constexpr int kYellow = setup::kQxszYellow;
-constexpr int kWhite = 0xFFFFFF;
-constexpr int kGreen = 0x00FF00;
+constexpr int kYellowSchool = setup::kQxszYellow;
+constexpr int kWhiteSchool = 0xFFFFFF;
+constexpr int kGreenSchool = 0x00FF00;
 
 // The item of a combo at a position, when the combo has it.
 void selectPosition(QComboBox* c, int position)
@@ -413,11 +413,11 @@ void QxszSchoolPage::LstJs0_Click()
     if (MSFGBjmbzr->textMatrix(row, 0).isEmpty())
         return;
     MSFGBjmbzr->setTextMatrix(row, 3, none ? QString() : item);
-    MSFGBjmbzr->setCellBackColor(row, 3, kWhite);
+    MSFGBjmbzr->setCellBackColor(row, 3, kWhiteSchool);
     if (row < MSFGBjmbzr->rows() - 1)
         MSFGBjmbzr->setRow(row + 1);
     MSFGBjmbzr->setCol(3);
-    MSFGBjmbzr->setCellBackColor(kGreen);
+    MSFGBjmbzr->setCellBackColor(kGreenSchool);
     ToolbarBjmbzr->actions()[2]->setEnabled(true);
     conditionsWindowState().mClassesUnconfirmed = 1;
     // The list may be in the middle of changing its current item: the box is emptied afterwards.
@@ -428,7 +428,7 @@ void QxszSchoolPage::applyNewConditionsDefaults()
 {
     gGradeNamingMode = 0;
     for (int c = 1; c <= 4; ++c)
-        MSFGXz->setCellBackColor(0, c, kYellow);
+        MSFGXz->setCellBackColor(0, c, kYellowSchool);
     const int y0 = gSchoolSystemYears[0];
     const int y1 = gSchoolSystemYears[1];
     const int y2 = gSchoolSystemYears[2];

@@ -50,8 +50,8 @@ std::function<void(const platform::Printer&)> FrmXm::onPrinted;
 
 namespace {
 
-const QString kWindowName = QStringLiteral("教师姓名模块");
-constexpr int kYellow = 65535;
+const QString kWindowNameFrmXm = QStringLiteral("教师姓名模块");
+constexpr int kYellowFrmXm = 65535;
 
 QLabel* wrappedLabel(const QString& text, QWidget* parent)
 {
@@ -71,7 +71,7 @@ FrmXm::FrmXm()
     buildToolbars();
     buildControls();
     connectHandlers();
-    windows::runHandler(kWindowName, [this] { Form_Load(); });
+    windows::runHandler(kWindowNameFrmXm, [this] { Form_Load(); });
 }
 
 void FrmXm::buildMenus()
@@ -113,7 +113,7 @@ void FrmXm::buildMenus()
             &FrmXm::MnuTc_Click },
     };
     MenuBar = new QMenuBar(this);
-    const windows::Guard guard(this, kWindowName);
+    const windows::Guard guard(this, kWindowNameFrmXm);
     windows::buildWindowMenus<FrmXm>(
         this, guard, MenuBar, kMenus, [](const windows::MenuDef& row, QAction* a, QWidget*) {
             if (row.off)
@@ -125,7 +125,7 @@ void FrmXm::buildMenus()
 
 void FrmXm::buildToolbars()
 {
-    const windows::Guard guard(this, kWindowName);
+    const windows::Guard guard(this, kWindowNameFrmXm);
     const windows::ButtonDef fileButtons[] = { { u"保存", u" 保 存 ", u"保存教师姓名文件" },
         { u"导出Excel", u" 导 出 ", u"教师姓名导出到EXCEL" },
         { u"打印", u" 打 印 ", u"打印教师姓名、1字简称、2字简称" },
@@ -253,7 +253,7 @@ void FrmXm::buildControls()
                        "的“↑”、“↓”键把焦"
                        "点移至需修改处再按空格键进入修改状态。一定要按回车键才完成修改，按ESC键取消修改。"),
         this);
-    setBackColor(Label6, kYellow);
+    setBackColor(Label6, kYellowFrmXm);
     Label5[0] = wrappedLabel(QStringLiteral("    "
                                             "在表格中把某教师的姓名改成另一个姓名，新的教师就接替原教师的代码"
                                             "，也就接替了原教师的任课分工和课表。"),
@@ -303,7 +303,7 @@ void FrmXm::buildControls()
 
 void FrmXm::connectHandlers()
 {
-    const windows::Guard guard(this, kWindowName);
+    const windows::Guard guard(this, kWindowNameFrmXm);
     guard.connect(CmdBcjsxmqd, &QPushButton::clicked, &FrmXm::CmdBcjsxmqd_Click);
     guard.connect(CmdSccfxm, &QPushButton::clicked, &FrmXm::CmdSccfxm_Click);
     guard.connect(CmdJcxgxtxmjc, &QPushButton::clicked, &FrmXm::CmdJcxgxtxmjc_Click);
@@ -366,7 +366,7 @@ void FrmXm::Form_Load()
         gOperationMode = QStringLiteral("姓名");
     setup::fillVirtualNameChars(s);
     for (int c = 1; c <= 3; ++c)
-        MSFGJs->setCellBackColor(0, c, kYellow);
+        MSFGJs->setCellBackColor(0, c, kYellowFrmXm);
     MSFGJs->setRow(1);
     MSFGJs->setCol(1);
     if (creating)
@@ -642,7 +642,7 @@ void FrmXm::closeEvent(QCloseEvent* event)
 {
     if (!mClosing) {
         mClosing = true;
-        windows::runHandler(kWindowName, [this] { Form_Unload(); });
+        windows::runHandler(kWindowNameFrmXm, [this] { Form_Unload(); });
     }
     event->accept();
 }

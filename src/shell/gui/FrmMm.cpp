@@ -37,7 +37,7 @@ using namespace Module1;
 
 namespace {
 
-const QString kWindowName = QStringLiteral("欢迎窗体");
+const QString kWindowNameFrmMm = QStringLiteral("欢迎窗体");
 const QString kTagline = QStringLiteral("排课好帮手");
 const QString kFunctionList = QStringLiteral(
     "　排课　调课　代课　打印导出多种课表/统计表/调课代课通知　计算工作量/课时津贴　编排监考表/"
@@ -79,12 +79,12 @@ int keyAsciiOf(const QKeyEvent* e)
 FrmMm::FrmMm()
 {
     buildControls();
-    windows::runHandler(kWindowName, [this] { Form_Load(); });
+    windows::runHandler(kWindowNameFrmMm, [this] { Form_Load(); });
 }
 
 void FrmMm::buildControls()
 {
-    const windows::Guard guard(this, kWindowName);
+    const windows::Guard guard(this, kWindowNameFrmMm);
     setWindowFlags(
         Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFont(windows::windowFont(QStringLiteral("宋体"), 10.8));
@@ -249,13 +249,13 @@ bool FrmMm::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyPress) {
         const int key = keyAsciiOf(static_cast<QKeyEvent*>(event));
         if (watched == TxtXxqc)
-            windows::runHandler(kWindowName, [this, key] { TxtXxqc_KeyPress(key); });
+            windows::runHandler(kWindowNameFrmMm, [this, key] { TxtXxqc_KeyPress(key); });
         else if (watched == TxtXxjc)
-            windows::runHandler(kWindowName, [this, key] { TxtXxjc_KeyPress(key); });
+            windows::runHandler(kWindowNameFrmMm, [this, key] { TxtXxjc_KeyPress(key); });
         else if (watched == TxtSrmm)
-            windows::runHandler(kWindowName, [this, key] { TxtSrmm_KeyPress(key); });
+            windows::runHandler(kWindowNameFrmMm, [this, key] { TxtSrmm_KeyPress(key); });
     } else if (event->type() == QEvent::MouseButtonPress && watched == TxtXxjc) {
-        windows::runHandler(kWindowName, [this] { TxtXxjc_Click(); });
+        windows::runHandler(kWindowNameFrmMm, [this] { TxtXxjc_Click(); });
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -1,6 +1,7 @@
 // The main window's controls, its load, its two layouts and the end of the program.
 #include "shell/gui/FrmPkb.h"
 
+#include "core/Formatting.h"
 #include "core/Messages.h"
 #include "core/Model.h"
 #include "platform/Clock.h"
@@ -34,7 +35,7 @@ using namespace Module1;
 
 namespace {
 
-const QString kWindowName = QStringLiteral("主菜单窗体");
+const QString kWindowNameFrmPkb = QStringLiteral("主菜单窗体");
 
 // The window's design size (twips), which the placement beside the tip window counts with, and the
 // client area that is left inside a usual frame.
@@ -45,9 +46,8 @@ constexpr int kClientHeight = 6840;
 // The tip window's width before it was ever placed.
 constexpr int kTipDesignWidth = 5460;
 
-const QString kProductName = QStringLiteral("Kelvora");
 const QString kCreditLine = QStringLiteral("Kelvora开发组　敬制");
-const QString kTagline = QStringLiteral("的排课好帮手");
+const QString kTaglineFrmPkb = QStringLiteral("的排课好帮手");
 
 QColor colourOf(int bgr)
 {
@@ -103,7 +103,7 @@ FrmPkb::FrmPkb()
         if (self)
             advanced ? self->Gjjm() : self->Cjjm();
     };
-    windows::runHandler(kWindowName, [this] { Form_Load(); });
+    windows::runHandler(kWindowNameFrmPkb, [this] { Form_Load(); });
 }
 
 void FrmPkb::buildLabels()
@@ -115,9 +115,10 @@ void FrmPkb::buildLabels()
         return l;
     };
     // Design colours (blue, green, red numbers): the settings may replace the first five.
-    LblKvra = label(kProductName, windows::windowFont(QStringLiteral("黑体"), 36, true, true), 0x0000FF);
+    LblKvra = label(QString::fromUtf16(Module1::kProductName),
+        windows::windowFont(QStringLiteral("黑体"), 36, true, true), 0x0000FF);
     LblBb = label({}, windows::windowFont(QStringLiteral("宋体"), 16.8, true, true), 0xFF0000);
-    LblPkxt = label(QStringLiteral("—") + kTagline,
+    LblPkxt = label(QStringLiteral("—") + kTaglineFrmPkb,
         windows::windowFont(QStringLiteral("宋体"), 18, true, true), 0x800000);
     LblVqm = label({}, windows::windowFont(QStringLiteral("黑体"), 22.8, true), 0x800080);
     LblTd1 = label(QStringLiteral("功能强大   准确可靠   科学合理   方便快捷"),
@@ -164,10 +165,10 @@ void FrmPkb::Form_Load()
     if (shell::screenTooLow(gScreenHeight))
         ShowInfo(shell::screenTooLowText());
 
-    LblKvra->setText(kProductName);
+    LblKvra->setText(QString::fromUtf16(Module1::kProductName));
     applyLayout(gInterfaceLevel != 0);
     LblBb->setText(gVersionEditionText);
-    LblPkxt->setText(QStringLiteral("—") + platform::TrimRight(gSchoolFullName) + kTagline);
+    LblPkxt->setText(QStringLiteral("—") + platform::TrimRight(gSchoolFullName) + kTaglineFrmPkb);
     shell::setMainWindowStartValues();
 
     // Each of the remaining steps stands on its own: a bad colour or picture setting costs only itself.
@@ -322,7 +323,7 @@ void FrmPkb::MnuTc_Click()
 void FrmPkb::closeEvent(QCloseEvent* event)
 {
     bool closed = false;
-    windows::runHandler(kWindowName, [this, &closed] { closed = closeOtherWindows(); });
+    windows::runHandler(kWindowNameFrmPkb, [this, &closed] { closed = closeOtherWindows(); });
     if (!closed) {
         event->ignore();
         return;

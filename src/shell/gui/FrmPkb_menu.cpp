@@ -32,7 +32,7 @@ using namespace Module1;
 
 namespace {
 
-const QString kWindowName = QStringLiteral("主菜单窗体");
+const QString kWindowNameMenu = QStringLiteral("主菜单窗体");
 using platform::kCrLf;
 
 const QString kRegularNewCaption = QStringLiteral("常规新建（在已有的文件夹中新建文件）");
@@ -198,7 +198,7 @@ void FrmPkb::buildMenus()
             &FrmPkb::MnuGykvra_Click },
     };
     MenuBar->setFont(windows::windowFont(QStringLiteral("宋体"), 9));
-    windows::buildWindowMenus<FrmPkb>(this, windows::Guard(this, kWindowName), MenuBar, kMenus,
+    windows::buildWindowMenus<FrmPkb>(this, windows::Guard(this, kWindowNameMenu), MenuBar, kMenus,
         [this](const windows::MenuDef& row, QAction* a, QWidget*) {
             if (row.off)
                 mOn.insert(a, false);
@@ -250,7 +250,7 @@ void FrmPkb::buildToolbar()
 
 void FrmPkb::connectEntries()
 {
-    const windows::Guard guard(this, kWindowName);
+    const windows::Guard guard(this, kWindowNameMenu);
     // Which commands exist.
     const windows::MainMenuWindows& w = windows::mainMenuWindows();
     auto always = [] { return true; };

@@ -56,7 +56,7 @@ void registerFileDialog()
 
 namespace {
 
-const QString kWindowName = QStringLiteral("新建打开排课文件窗体");
+const QString kWindowNameFrmXjdkwj = QStringLiteral("新建打开排课文件窗体");
 
 constexpr int kLightGreen = 0xC0FFC0;
 constexpr int kLightGrey = 0xE0E0E0;
@@ -67,7 +67,7 @@ const QString kChooseOneText = QStringLiteral(
     "　　下框显示的是左边被选文件夹里已有的排课文件，选择其中的一个，用鼠标左键单击，使它进入上框。");
 
 // The buttons: key (the caption without blanks), caption, tip.
-const windows::ButtonDef kButtons[7] = {
+const windows::ButtonDef kButtonsFrmXjdkwj[7] = {
     { u"下步", u"下步 ", u"新建或打开排课文件后进入编辑教师姓名界面" },
     { u"排课调课", u"排课调课 ", u"新建或打开排课文件后直接进入排课调课界面" },
     { u"打印导出", u"打印导出", u"新建或打开排课文件后直接进入打印导出界面" },
@@ -77,7 +77,7 @@ const windows::ButtonDef kButtons[7] = {
     { u"退出", u" 退出 ", u"退出Kelvora" },
 };
 
-QColor colourOf(int bgr)
+QColor colourOfFrmXjdkwj(int bgr)
 {
     return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
 }
@@ -101,7 +101,7 @@ FrmXjdkwj::FrmXjdkwj()
         | Qt::WindowMinimizeButtonHint);
     setFont(windows::windowFont(QStringLiteral("宋体"), 10.5));
     buildControls();
-    windows::runHandler(kWindowName, [this] { Form_Load(); });
+    windows::runHandler(kWindowNameFrmXjdkwj, [this] { Form_Load(); });
     mLoading = false;
 }
 
@@ -113,7 +113,7 @@ FrmXjdkwj::~FrmXjdkwj()
 
 void FrmXjdkwj::buildControls()
 {
-    const windows::Guard guard(this, kWindowName);
+    const windows::Guard guard(this, kWindowNameFrmXjdkwj);
     Toolbar1 = new QToolBar(this);
     Toolbar1->setToolButtonStyle(Qt::ToolButtonTextOnly);
     Toolbar1->setMovable(false);
@@ -122,7 +122,7 @@ void FrmXjdkwj::buildControls()
         "QToolButton:hover { border-color: #5a7fb0; background: #e4ecf7; }"
         "QToolButton:disabled { color: #a0a0a0; }"));
     const QList<QAction*> toolbarButtons = windows::addToolbarButtons(
-        Toolbar1, kButtons, guard, [this](const QString& key) { Toolbar1_ButtonClick(key); });
+        Toolbar1, kButtonsFrmXjdkwj, guard, [this](const QString& key) { Toolbar1_ButtonClick(key); });
     for (int i = 1; i <= 7; ++i) {
         mButtons[i] = toolbarButtons[i - 1];
         mOn[i] = true;
@@ -313,14 +313,14 @@ void FrmXjdkwj::applyButton(int index)
 void FrmXjdkwj::setHintColour(QLabel* label, int bgr)
 {
     QPalette pal = label->palette();
-    pal.setColor(QPalette::Window, colourOf(bgr));
+    pal.setColor(QPalette::Window, colourOfFrmXjdkwj(bgr));
     label->setPalette(pal);
     label->setProperty("bgr", bgr);
 }
 
 void FrmXjdkwj::setNameBoxColour(int bgr)
 {
-    TxtWjm->setStyleSheet(QStringLiteral("QLineEdit { background: %1; }").arg(colourOf(bgr).name()));
+    TxtWjm->setStyleSheet(QStringLiteral("QLineEdit { background: %1; }").arg(colourOfFrmXjdkwj(bgr).name()));
     TxtWjm->setProperty("bgr", bgr);
 }
 
@@ -584,7 +584,7 @@ QString FrmXjdkwj::chosenFolder() const
 void FrmXjdkwj::closeEvent(QCloseEvent* event)
 {
     bool closed = true;
-    windows::runHandler(kWindowName, [this, &closed] { closed = Form_Unload(); });
+    windows::runHandler(kWindowNameFrmXjdkwj, [this, &closed] { closed = Form_Unload(); });
     if (!closed) {
         event->ignore();
         return;

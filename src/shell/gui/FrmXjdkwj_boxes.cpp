@@ -28,7 +28,7 @@ using namespace Module1;
 
 namespace {
 
-const QString kFilesShownText = QStringLiteral("下框显示的是左边被选文件夹里已有的排课文件");
+const QString kFilesShownTextBoxes = QStringLiteral("下框显示的是左边被选文件夹里已有的排课文件");
 
 bool isNew()
 {
@@ -112,7 +112,7 @@ void FrmXjdkwj::DirMl_Change()
 
     const QString& mode = gOperationMode;
     if (isNew()) {
-        Label6[1]->setText(kFilesShownText);
+        Label6[1]->setText(kFilesShownTextBoxes);
     } else if (mode == u"打开") {
         if (File1->ListCount() == 0) {
             setHintColour(Label6[1], 0x8080FF);
@@ -121,7 +121,7 @@ void FrmXjdkwj::DirMl_Change()
         } else if (File1->ListCount() == 1) {
             File1->setListIndex(0);
             setName(File1->List(0).chopped(4));
-            Label6[1]->setText(kFilesShownText);
+            Label6[1]->setText(kFilesShownTextBoxes);
         } else {
             Label6[1]->setText(QStringLiteral("　　下框显示的是左边被选文件夹里已有的排课文件，请选择其中的一个，用鼠标左键"
                                               "单击，使它进入上框。"));

@@ -31,7 +31,7 @@ using namespace Module1;
 
 namespace {
 
-const QString kWindowName = QStringLiteral("计分模块");
+const QString kWindowNameFrmJf = QStringLiteral("计分模块");
 
 } // namespace
 
@@ -40,7 +40,7 @@ FrmJf::FrmJf()
     setFont(windows::windowFont(QStringLiteral("宋体"), 10.5));
     buildControls();
     connectHandlers();
-    windows::runHandler(kWindowName, [this] { Form_Load(); });
+    windows::runHandler(kWindowNameFrmJf, [this] { Form_Load(); });
 }
 
 void FrmJf::buildControls()
@@ -157,7 +157,7 @@ void FrmJf::buildControls()
 
 void FrmJf::connectHandlers()
 {
-    const windows::Guard guard(this, kWindowName);
+    const windows::Guard guard(this, kWindowNameFrmJf);
     for (int i = 0; i < 2; ++i)
         guard.connect(CmdZt[i], &QPushButton::clicked, [this, i] {
             windows::runHandler(
@@ -306,6 +306,6 @@ void FrmJf::CmdGb_Click()
 
 void FrmJf::closeEvent(QCloseEvent* e)
 {
-    students::saveSettingsOnClose(mSettingsSaved, kWindowName);
+    students::saveSettingsOnClose(mSettingsSaved, kWindowNameFrmJf);
     e->accept();
 }

@@ -41,7 +41,7 @@ FrmXd::FrmXd()
     ChkTsbxs->setStyleSheet(QStringLiteral("QCheckBox { background-color: rgb(192, 192, 192); }"));
 
     LblTs = new QLabel(this);
-    LblTs->setFont(QFont(QStringLiteral("宋体"), 10.8));
+    LblTs->setFont(QFont(QStringLiteral("宋体"), 10));
     LblTs->setWordWrap(true);
     LblTs->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     LblTs->setTextFormat(Qt::PlainText);

@@ -30,7 +30,7 @@ namespace workload {
 
 namespace {
 
-QString t(const char16_t* s)
+QString choiceText(const char16_t* s)
 {
     return QString::fromUtf16(s);
 }
@@ -39,7 +39,7 @@ QListWidget* multiList(QWidget* parent)
 {
     auto* l = new QListWidget(parent);
     l->setSelectionMode(QAbstractItemView::MultiSelection);
-    l->setToolTip(t(u"淡黄色框可多选"));
+    l->setToolTip(choiceText(u"淡黄色框可多选"));
     QPalette p = l->palette();
     p.setColor(QPalette::Base, QColor(255, 255, 192));
     l->setPalette(p);
@@ -118,7 +118,7 @@ GzlChoices::GzlChoices(QWidget* parent, WorkloadState& state)
     : st(state)
 {
     // "班会参加统计" (whether the class meetings of these periods count) sits on the day frame's top row.
-    ChkBhcjtj = new QCheckBox(t(u"班会参加统计"), parent);
+    ChkBhcjtj = new QCheckBox(choiceText(u"班会参加统计"), parent);
     buildTeachers(parent);
     buildDays(parent);
 }
@@ -131,24 +131,24 @@ void GzlChoices::changed() const
 
 void GzlChoices::buildTeachers(QWidget* parent)
 {
-    FraXzjsfs = new QGroupBox(t(u"选择教师"), parent);
-    OptXzjsfs[0] = new QRadioButton(t(u"按代码或姓名选择教师"), FraXzjsfs);
-    OptXzjsfs[1] = new QRadioButton(t(u"按班级和课程选择教师"), FraXzjsfs);
+    FraXzjsfs = new QGroupBox(choiceText(u"选择教师"), parent);
+    OptXzjsfs[0] = new QRadioButton(choiceText(u"按代码或姓名选择教师"), FraXzjsfs);
+    OptXzjsfs[1] = new QRadioButton(choiceText(u"按班级和课程选择教师"), FraXzjsfs);
     OptXzjsfs[0]->setChecked(true);
 
-    FraJs = new QGroupBox(t(u"教师"), FraXzjsfs);
-    ChkQbjs = new QCheckBox(t(u"全部"), FraJs);
+    FraJs = new QGroupBox(choiceText(u"教师"), FraXzjsfs);
+    ChkQbjs = new QCheckBox(choiceText(u"全部"), FraJs);
     ChkQbjs->setChecked(true);
-    OptDmjs = new QRadioButton(t(u"代码排序"), FraJs);
-    OptXmjs = new QRadioButton(t(u"姓名排序"), FraJs);
+    OptDmjs = new QRadioButton(choiceText(u"代码排序"), FraJs);
+    OptXmjs = new QRadioButton(choiceText(u"姓名排序"), FraJs);
     OptDmjs->setChecked(true);
     LstJs = multiList(FraJs);
     LstJs->setEnabled(false);
-    auto* findLabel = new QLabel(t(u"快找："), FraJs);
+    auto* findLabel = new QLabel(choiceText(u"快找："), FraJs);
     TxtJskz = new QLineEdit(FraJs);
     TxtJskz->setEnabled(false);
     // "含无工作量的教师" belongs to this list (it is shown and hidden with it): it sits on its top row.
-    ChkHwgzljs = new QCheckBox(t(u"含无工作量的教师"), FraJs);
+    ChkHwgzljs = new QCheckBox(choiceText(u"含无工作量的教师"), FraJs);
     auto* jsTop = new QHBoxLayout;
     jsTop->addWidget(ChkQbjs);
     jsTop->addWidget(OptDmjs);
@@ -162,10 +162,10 @@ void GzlChoices::buildTeachers(QWidget* parent)
     jsBox->addWidget(LstJs, 1);
     jsBox->addLayout(jsFind);
 
-    FraNjbj = new QGroupBox(t(u"年级和班级"), FraXzjsfs);
-    OptQx = new QRadioButton(t(u"全校"), FraNjbj);
-    OptNj = new QRadioButton(t(u"年级"), FraNjbj);
-    OptBj = new QRadioButton(t(u"班级"), FraNjbj);
+    FraNjbj = new QGroupBox(choiceText(u"年级和班级"), FraXzjsfs);
+    OptQx = new QRadioButton(choiceText(u"全校"), FraNjbj);
+    OptNj = new QRadioButton(choiceText(u"年级"), FraNjbj);
+    OptBj = new QRadioButton(choiceText(u"班级"), FraNjbj);
     OptQx->setChecked(true);
     LstNj = multiList(FraNjbj);
     LstBj = multiList(FraNjbj);
@@ -179,8 +179,8 @@ void GzlChoices::buildTeachers(QWidget* parent)
     nb->addWidget(LstBj, 1, 1, 1, 2);
     FraNjbj->setVisible(false);
 
-    FraKc = new QGroupBox(t(u"课程"), FraXzjsfs);
-    ChkQbkc = new QCheckBox(t(u"全部"), FraKc);
+    FraKc = new QGroupBox(choiceText(u"课程"), FraXzjsfs);
+    ChkQbkc = new QCheckBox(choiceText(u"全部"), FraKc);
     ChkQbkc->setChecked(true);
     LstKc = multiList(FraKc);
     LstKc->setEnabled(false);
@@ -203,24 +203,24 @@ void GzlChoices::buildTeachers(QWidget* parent)
 
 void GzlChoices::buildDays(QWidget* parent)
 {
-    FraXqjc = new QGroupBox(t(u"选择星期节次"), parent);
-    OptXzrqfs[0] = new QRadioButton(t(u"方式一"), FraXqjc);
-    OptXzrqfs[0]->setToolTip(t(u"被选星期的被选节次"));
-    OptXzrqfs[1] = new QRadioButton(t(u"方式二"), FraXqjc);
-    OptXzrqfs[1]->setToolTip(t(u"从星期几第几节到星期几第几节"));
+    FraXqjc = new QGroupBox(choiceText(u"选择星期节次"), parent);
+    OptXzrqfs[0] = new QRadioButton(choiceText(u"方式一"), FraXqjc);
+    OptXzrqfs[0]->setToolTip(choiceText(u"被选星期的被选节次"));
+    OptXzrqfs[1] = new QRadioButton(choiceText(u"方式二"), FraXqjc);
+    OptXzrqfs[1]->setToolTip(choiceText(u"从星期几第几节到星期几第几节"));
     OptXzrqfs[0]->setChecked(true);
 
-    FraXzxqrq = new QGroupBox(t(u"选择星期或日期"), FraXqjc);
-    OptZytj[0] = new QRadioButton(t(u"星期"), FraXzxqrq);
-    OptZytj[1] = new QRadioButton(t(u"日期"), FraXzxqrq);
+    FraXzxqrq = new QGroupBox(choiceText(u"选择星期或日期"), FraXqjc);
+    OptZytj[0] = new QRadioButton(choiceText(u"星期"), FraXzxqrq);
+    OptZytj[1] = new QRadioButton(choiceText(u"日期"), FraXzxqrq);
     OptZytj[0]->setChecked(true);
-    ChkQz = new QCheckBox(t(u"全周"), FraXzxqrq);
+    ChkQz = new QCheckBox(choiceText(u"全周"), FraXzxqrq);
     ChkQz->setChecked(true);
     LstXq = multiList(FraXzxqrq);
     LstXq->setEnabled(false);
-    LblKsrq = new QLabel(t(u"开始日期"), FraXzxqrq);
-    LblJsrq = new QLabel(t(u"结束日期"), FraXzxqrq);
-    LblBxtsTitle = new QLabel(t(u"被选天数"), FraXzxqrq);
+    LblKsrq = new QLabel(choiceText(u"开始日期"), FraXzxqrq);
+    LblJsrq = new QLabel(choiceText(u"结束日期"), FraXzxqrq);
+    LblBxtsTitle = new QLabel(choiceText(u"被选天数"), FraXzxqrq);
     LblBxts = new QLabel(FraXzxqrq);
     DTPicker1 = new QDateEdit(FraXzxqrq);
     DTPicker2 = new QDateEdit(FraXzxqrq);
@@ -244,12 +244,12 @@ void GzlChoices::buildDays(QWidget* parent)
     xq->addWidget(LblBxts, 5, 1);
     xq->setRowStretch(2, 1);
 
-    FraXzjc = new QGroupBox(t(u"选择节次"), FraXqjc);
-    ChkQt = new QCheckBox(t(u"全天"), FraXzjc);
+    FraXzjc = new QGroupBox(choiceText(u"选择节次"), FraXqjc);
+    ChkQt = new QCheckBox(choiceText(u"全天"), FraXzjc);
     ChkQt->setChecked(true);
     const char16_t* parts[] = { u"上午", u"下午", u"晚上" };
     for (int i = 0; i < 3; ++i)
-        ChkWb[size_t(i)] = new QCheckBox(t(parts[i]), FraXzjc);
+        ChkWb[size_t(i)] = new QCheckBox(choiceText(parts[i]), FraXzjc);
     LstJc = multiList(FraXzjc);
     LstJc->setEnabled(false);
     auto* jc = new QGridLayout(FraXzjc);
@@ -260,7 +260,7 @@ void GzlChoices::buildDays(QWidget* parent)
     jc->setRowStretch(4, 1);
 
     auto spanFrame = [this](const char16_t* caption, QGroupBox*& frame, QListWidget*& list) {
-        frame = new QGroupBox(t(caption), FraXqjc);
+        frame = new QGroupBox(choiceText(caption), FraXqjc);
         list = singleList(frame);
         auto* l = new QVBoxLayout(frame);
         l->addWidget(list);

@@ -17,7 +17,7 @@ namespace workload {
 
 namespace {
 
-QString t(const char16_t* s)
+QString menuText(const char16_t* s)
 {
     return QString::fromUtf16(s);
 }
@@ -34,33 +34,33 @@ GzlMenus::GzlMenus(FrmGzl& window)
 void GzlMenus::buildMenus()
 {
     auto entry = [](QMenu* menu, const char16_t* caption, const char* shortcut, bool enabled) {
-        return windows::addMenuEntry(menu, t(caption), shortcut, enabled);
+        return windows::addMenuEntry(menu, menuText(caption), shortcut, enabled);
     };
     MenuBar = new QMenuBar(&mWindow);
-    MnuWj = MenuBar->addMenu(t(u"文件(&F)"));
+    MnuWj = MenuBar->addMenu(menuText(u"文件(&F)"));
     MnuDk = entry(MnuWj, u"打开", "Ctrl+O", true);
     MnuWj->addSeparator();
     MnuBc = entry(MnuWj, u"保存", "Ctrl+S", true);
-    MnuDc = MnuWj->addMenu(t(u"导出到EXCEL(&D)"));
+    MnuDc = MnuWj->addMenu(menuText(u"导出到EXCEL(&D)"));
     MnuDckcfz = entry(MnuDc, u"导出课程（或教师）及分值表", "Ctrl+C", true);
     MnuDcgzl = entry(MnuDc, u"导出工作量表", "Ctrl+G", false);
     MnuDcgzlfhjtjss = entry(MnuDc, u"导出各教师的工作量分和津贴的计算式", "Ctrl+D", false);
     MnuWj->addSeparator();
-    MnuDy = MnuWj->addMenu(t(u"打印(&P)"));
+    MnuDy = MnuWj->addMenu(menuText(u"打印(&P)"));
     MnuDyfz = entry(MnuDy, u"打印课程（或教师）及其分值表", "Ctrl+K", true);
     MnuDygzlfjss = entry(MnuDy, u"打印各教师的工作量分的计算式", "Ctrl+R", false);
     MnuDygzlfhjtjss = entry(MnuDy, u"打印各教师的工作量分和津贴的计算式", "Ctrl+L", false);
     MnuWj->addSeparator();
     MnuGb = entry(MnuWj, u"关闭", "Ctrl+Q", true);
-    MnuBj = MenuBar->addMenu(t(u"编辑工作量表(&E)"));
+    MnuBj = MenuBar->addMenu(menuText(u"编辑工作量表(&E)"));
     MnuXsjsrk = entry(MnuBj, u"显示教师任课", "F5", true);
     MnuTj = entry(MnuBj, u"添加", "F8", true);
     MnuSc = entry(MnuBj, u"删除", "F12", true);
-    MnuTji = MenuBar->addMenu(t(u"统计(&T)"));
+    MnuTji = MenuBar->addMenu(menuText(u"统计(&T)"));
     MnuTjgzlf = entry(MnuTji, u"统计工作量分", "Ctrl+F", false);
     MnuTjjt = entry(MnuTji, u"统计分津贴和人津贴", "Ctrl+J", false);
-    MnuJsq = MenuBar->addAction(t(u"计算器(&J)"));
-    MnuBz = MenuBar->addAction(t(u"帮助(&H)"));
+    MnuJsq = MenuBar->addAction(menuText(u"计算器(&J)"));
+    MnuBz = MenuBar->addAction(menuText(u"帮助(&H)"));
 }
 
 void GzlMenus::buildToolbar()
@@ -68,17 +68,17 @@ void GzlMenus::buildToolbar()
     Toolbar1 = new QToolBar(&mWindow);
     Toolbar1->setToolButtonStyle(Qt::ToolButtonTextOnly);
     auto add = [this](const char16_t* key, const char16_t* caption, const char16_t* tip) {
-        QAction* a = Toolbar1->addAction(t(caption));
-        a->setData(t(key));
-        a->setToolTip(t(tip));
+        QAction* a = Toolbar1->addAction(menuText(caption));
+        a->setData(menuText(key));
+        a->setToolTip(menuText(tip));
         return a;
     };
     auto dropDown = [this](QAction* face, std::initializer_list<const char16_t*> items, bool firstOnly) {
         auto* m = new QMenu(&mWindow);
         bool first = true;
         for (const char16_t* text : items) {
-            QAction* a = m->addAction(t(text));
-            a->setData(t(text));
+            QAction* a = m->addAction(menuText(text));
+            a->setData(menuText(text));
             a->setEnabled(first || !firstOnly);
             first = false;
         }
@@ -139,7 +139,7 @@ void GzlMenus::connectEntries()
             on(a, [this, key] { Toolbar1_ButtonClick(key); });
     }
     for (const char16_t* key : { u"导出Excel", u"打印" })
-        if (QAction* face = Toolbar1Button(t(key)); face && face->menu())
+        if (QAction* face = Toolbar1Button(menuText(key)); face && face->menu())
             for (QAction* item : face->menu()->actions()) {
                 const QString text = item->data().toString();
                 on(item, [this, text] { Toolbar1_ButtonMenuClick(text); });
@@ -182,7 +182,7 @@ void GzlMenus::enableOutput(QAction* entry, const QString& itemText)
 {
     entry->setEnabled(true);
     for (const char16_t* key : { u"导出Excel", u"打印" })
-        if (QAction* face = Toolbar1Button(t(key)); face && face->menu())
+        if (QAction* face = Toolbar1Button(menuText(key)); face && face->menu())
             for (QAction* item : face->menu()->actions())
                 if (item->data().toString() == itemText) {
                     item->setVisible(true);

@@ -34,13 +34,13 @@ using namespace Module1;
 
 namespace {
 
-const QString kWindowName = QStringLiteral("工作量及津贴模块");
+const QString kWindowNamePoints = QStringLiteral("工作量及津贴模块");
 
 } // namespace
 
 void FrmGzl::connectPointsHandlers()
 {
-    const windows::Guard guard(this, kWindowName);
+    const windows::Guard guard(this, kWindowNamePoints);
     guard.connect(CmdTjgzlf, &QPushButton::clicked, [this] { MnuTjgzlf_Click(); });
     guard.connect(CmdTjjt, &QPushButton::clicked, [this] { MnuTjjt_Click(); });
     for (int i = 0; i < 2; ++i)
