@@ -6,6 +6,7 @@
 
 #include "core/Model.h"
 #include "platform/FileOpener.h"
+#include "platform/VbString.h"
 #include "platform/Workbook.h"
 #include "platform/XlsxReader.h"
 #include "support/TestEnv.h"
