@@ -117,8 +117,9 @@ TEST_F(ScreenFit, ControlsNeedingMoreThanTheScreenScrollInsideTheWindow)
         EXPECT_TRUE(body->isAncestorOf(t.buttons[i]));
         EXPECT_TRUE(t.buttons[i]->isVisible());
         EXPECT_GE(t.buttons[i]->height(), 40);
-        if (i > 0)
+        if (i > 0) {
             EXPECT_GE(t.buttons[i]->y(), t.buttons[i - 1]->y() + t.buttons[i - 1]->height());
+        }
     }
     EXPECT_TRUE(scrolling->verticalScrollBar()->isVisible());
     EXPECT_EQ(t.menuBar->parentWidget(), t.window.get());
