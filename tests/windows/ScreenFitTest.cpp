@@ -93,7 +93,8 @@ TEST_F(ScreenFit, AWindowOpenedOffTheScreenOrLargerThanItComesInside)
         expectOnScreen(*t.window);
         // The controls fit: nothing needs to scroll.
         EXPECT_EQ(windows::scrollingBody(*t.window), nullptr);
-        EXPECT_EQ(t.window->size(), c.size.boundedTo(area.size()));
+        const QSize frame = t.window->frameGeometry().size() - t.window->size();
+        EXPECT_EQ(t.window->size(), c.size.boundedTo(area.size() - frame));
     }
 }
 
@@ -112,7 +113,8 @@ TEST_F(ScreenFit, ControlsNeedingMoreThanTheScreenScrollInsideTheWindow)
     // Every control keeps the height it needs, one under another; the menu bar stays above the scrolling.
     QWidget* body = scrolling->widget();
     ASSERT_NE(body, nullptr);
-    EXPECT_GE(body->height(), least.height() - t.menuBar->height());
+    EXPECT_GE(body->height(), body->minimumSizeHint().height());
+    EXPECT_GT(body->height(), scrolling->viewport()->height());
     for (std::size_t i = 0; i < t.buttons.size(); ++i) {
         EXPECT_TRUE(body->isAncestorOf(t.buttons[i]));
         EXPECT_TRUE(t.buttons[i]->isVisible());
@@ -180,7 +182,7 @@ TEST_F(ScreenFit, TheScreenSizeTheProgramWasToldOfIsTheArea)
         t.window->show();
         QCoreApplication::processEvents();
         expectOnScreen(*t.window);
-        EXPECT_EQ(t.window->size(), told);
+        EXPECT_EQ(t.window->frameGeometry().size(), told);
     }
     // Read from this screen: the screen's own available area.
     const QRect whole = QGuiApplication::primaryScreen()->geometry();

@@ -83,8 +83,9 @@ void FrmJdkb::placeBesideHost()
         return;
     // The right edge on the scheduling window's, the bottom 300 twips above its bottom; always inside the
     // screen.
-    const int x = std::max(kb.left(), kb.right() + 1 - width());
-    const int y = std::max(kb.top(), kb.bottom() + 1 - platform::twipsToPixels(300.0) - height());
+    const QSize outer = frameGeometry().size();
+    const int x = std::max(kb.left(), kb.right() + 1 - outer.width());
+    const int y = std::max(kb.top(), kb.bottom() + 1 - platform::twipsToPixels(300.0) - outer.height());
     move(x, y);
     windows::keepOnScreen(*this);
 }

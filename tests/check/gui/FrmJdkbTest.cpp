@@ -511,8 +511,8 @@ TEST_F(FrmJdkbTest, StandsAtTheLowerRightOfTheSchedulingWindow)
     gOperationMode = QStringLiteral("查师");
     gCurrentGridIndex = 1;
     FrmJdkb& w = platform::Forms::show<FrmJdkb>();
-    EXPECT_EQ(w.x() + w.width(), area.right() + 1);
-    EXPECT_EQ(w.y() + w.height(), area.bottom() + 1 - platform::twipsToPixels(300.0));
+    EXPECT_EQ(w.frameGeometry().right(), area.right());
+    EXPECT_EQ(w.frameGeometry().bottom(), area.bottom() - platform::twipsToPixels(300.0));
 }
 
 namespace {
