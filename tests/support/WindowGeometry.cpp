@@ -25,7 +25,14 @@ QString describe(const QWidget& w)
     const QVariant title = w.property("title");
     if (title.isValid() && !title.toString().isEmpty())
         d += u'"' + title.toString().left(12) + u'"';
-    return d + QStringLiteral(" %1x%2").arg(w.width()).arg(w.height());
+    d += QStringLiteral(" %1x%2").arg(w.width()).arg(w.height());
+    // The frame it stands in, by its title.
+    for (const QWidget* p = w.parentWidget(); p && !p->isWindow(); p = p->parentWidget()) {
+        const QVariant frame = p->property("title");
+        if (frame.isValid() && !frame.toString().isEmpty())
+            return d + QStringLiteral(" in \"") + frame.toString() + u'"';
+    }
+    return d;
 }
 
 // The parts a scroll area lays out itself: its scroll bars, their containers, its view port.
@@ -81,10 +88,12 @@ QStringList squeezedControls(const QWidget& root)
         }
         const QSize least = w->minimumSizeHint().expandedTo(w->minimumSize());
         const QSizePolicy policy = w->sizePolicy();
+        // A control the window keeps smaller than its hint on purpose (a most width or height below it) is
+        // as large as it is meant to be.
         const bool narrow = least.width() > 0 && policy.horizontalPolicy() != QSizePolicy::Ignored
-            && w->width() + 1 < least.width();
+            && w->maximumWidth() >= least.width() && w->width() + 1 < least.width();
         const bool low = least.height() > 0 && policy.verticalPolicy() != QSizePolicy::Ignored
-            && w->height() + 1 < least.height();
+            && w->maximumHeight() >= least.height() && w->height() + 1 < least.height();
         if (narrow || low)
             squeezed << describe(*w) + QStringLiteral(" needs %1x%2").arg(least.width()).arg(least.height());
     }

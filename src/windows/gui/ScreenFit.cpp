@@ -47,6 +47,9 @@ QSize leastSizeOf(QWidget& window)
     if (QLayout* l = window.layout()) {
         l->activate();
         least = window.minimumSize().expandedTo(l->totalMinimumSize());
+        // Word-wrapped texts need more lines in a narrower window: the least height at the window's width.
+        if (l->hasHeightForWidth())
+            least.setHeight(std::max(least.height(), l->totalMinimumHeightForWidth(window.width())));
     } else {
         const QRect controls = window.childrenRect();
         if (!controls.isEmpty())
@@ -177,7 +180,12 @@ void keepOnScreen(QWidget& window)
         if (least.width() > room.width() || least.height() > room.height())
             scrollInside(window);
     }
-    const QSize size = window.size().boundedTo(room).expandedTo(window.minimumSize());
+    // Never shorter than its controls need at its width (a least size the layout cannot give a window whose
+    // texts wrap), never larger than the area.
+    QSize size = window.size();
+    if (const QLayout* l = window.layout(); l && l->hasHeightForWidth() && !scrollingBody(window))
+        size.setHeight(std::max(size.height(), l->totalMinimumHeightForWidth(size.width())));
+    size = size.boundedTo(room).expandedTo(window.minimumSize());
     if (size != window.size())
         window.resize(size);
 

@@ -587,7 +587,7 @@ TEST_F(FrmJdkbTest, TeacherWeeksFromTheSchedulingWindowOpenOnTheScreenAndReadWho
         EXPECT_TRUE(area.contains(w->frameGeometry())) << w->frameGeometry().x() << "," << w->frameGeometry().y()
                                                         << " " << w->width() << "x" << w->height();
         EXPECT_FALSE(w->MSFG->textMatrix(1, 1).isEmpty() && w->MSFG->textMatrix(2, 2).isEmpty());
-        EXPECT_EQ(cutCells(*w->MSFG), QStringList()) << "cell width " << w->cellWidth;
+        EXPECT_EQ(cutCells(*w->MSFG).join(u'|').toStdString(), "") << "cell width " << w->cellWidth;
         saveScreenshot(*w, QStringLiteral("jdkb-on-screen-%1.png").arg(gOperationMode == u"不排" ? 1 : 2));
         platform::Forms::unload<FrmJdkb>();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

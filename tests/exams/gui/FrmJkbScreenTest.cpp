@@ -33,10 +33,10 @@ TEST_F(FrmJkbScreenTest, EveryPageKeepsTheWindowOnTheScreenWithItsControlsApart)
         w.tbsOptions_Click(tab);
         QCoreApplication::processEvents();
         ASSERT_EQ(w.tbsOptions->currentIndex(), tab - 1);
-        EXPECT_EQ(testkit::offScreen(w), QString());
+        EXPECT_EQ(testkit::offScreen(w).toStdString(), "");
         EXPECT_LE(w.frameGeometry().height(), area.height());
-        EXPECT_EQ(testkit::squeezedControls(w), QStringList());
-        EXPECT_EQ(testkit::overlappingControls(w), QStringList());
+        EXPECT_EQ(testkit::squeezedControls(w).join(u'\n').toStdString(), "");
+        EXPECT_EQ(testkit::overlappingControls(w).join(u'\n').toStdString(), "");
     }
     // Page ③ with the teacher table below needs more height than the screen has: it scrolls inside.
     EXPECT_NE(windows::scrollingBody(w), nullptr);

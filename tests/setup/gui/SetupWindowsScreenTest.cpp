@@ -24,9 +24,9 @@ void expectControlsApart(QWidget& w)
         if (least)
             w.resize(w.minimumSize());
         QCoreApplication::processEvents();
-        EXPECT_EQ(testkit::offScreen(w), QString());
-        EXPECT_EQ(testkit::squeezedControls(w), QStringList());
-        EXPECT_EQ(testkit::overlappingControls(w), QStringList());
+        EXPECT_EQ(testkit::offScreen(w).toStdString(), "");
+        EXPECT_EQ(testkit::squeezedControls(w).join(u'\n').toStdString(), "");
+        EXPECT_EQ(testkit::overlappingControls(w).join(u'\n').toStdString(), "");
     }
 }
 
@@ -49,6 +49,7 @@ TEST_F(QxszScreenTest, EveryPageOnTheScreenWithItsControlsApart)
 
 TEST_F(BjszScreenTest, OnTheScreenWithItsControlsApart)
 {
+    loadDemo(true);
     FrmBjsz& w = openFromMainMenu();
     chooseClass(w, 1);
     expectControlsApart(w);
