@@ -45,6 +45,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTest>
+#include <cstdlib>
 
 using namespace Module1;
 
@@ -511,8 +512,10 @@ TEST_F(FrmJdkbTest, StandsAtTheLowerRightOfTheSchedulingWindow)
     gOperationMode = QStringLiteral("查师");
     gCurrentGridIndex = 1;
     FrmJdkb& w = platform::Forms::show<FrmJdkb>();
+    // Placed before it is shown, when the border the window gets is not known yet: within that border.
+    const int border = w.frameGeometry().height() - w.height();
     EXPECT_EQ(w.frameGeometry().right(), area.right());
-    EXPECT_EQ(w.frameGeometry().bottom(), area.bottom() - platform::twipsToPixels(300.0));
+    EXPECT_LE(std::abs(w.frameGeometry().bottom() - (area.bottom() - platform::twipsToPixels(300.0))), border);
 }
 
 namespace {
