@@ -142,7 +142,7 @@ TEST_F(ScreenFit, ControlsNeedingMoreThanTheScreenScrollInsideTheWindow)
     EXPECT_EQ(t.window->findChildren<QScrollArea*>().size(), 1);
 }
 
-TEST_F(ScreenFit, AWindowThatGrowsWhileOpenStaysInside)
+TEST_F(ScreenFit, AWindowThatGrowsTallerWhileOpenStaysInside)
 {
     const QRect area = screenArea();
     TestWindow t(3);
@@ -151,19 +151,29 @@ TEST_F(ScreenFit, AWindowThatGrowsWhileOpenStaysInside)
     t.window->show();
     QCoreApplication::processEvents();
     expectOnScreen(*t.window);
+    const auto upAndDownInside = [&area](const QWidget& w) {
+        EXPECT_GE(w.frameGeometry().top(), area.top());
+        EXPECT_LE(w.frameGeometry().bottom(), area.bottom());
+    };
 
-    // Grown past the bottom right: it moves up and left.
-    t.window->resize(area.width() / 2 + 100, area.height() / 2 + 100);
+    // Grown past the bottom: it moves up, as tall as it was made.
+    t.window->resize(300, area.height() / 2 + 100);
     QCoreApplication::processEvents();
     expectOnScreen(*t.window);
-    EXPECT_EQ(t.window->size(), QSize(area.width() / 2 + 100, area.height() / 2 + 100));
+    EXPECT_EQ(t.window->height(), area.height() / 2 + 100);
 
-    // Grown past the screen, and its controls grown past it too: no larger than the area, scrolling.
+    // Made wider while open: as wide as the user or the program makes it.
+    t.window->resize(area.width() / 2 + 100, t.window->height());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(t.window->width(), area.width() / 2 + 100);
+    upAndDownInside(*t.window);
+
+    // Its controls grown taller than the screen: no taller than the area, scrolling.
     for (QPushButton* b : t.buttons)
         b->setMinimumHeight(area.height() / 2);
-    t.window->resize(t.window->minimumSizeHint().expandedTo(t.window->size()));
+    t.window->resize(t.window->width(), t.window->minimumSizeHint().height());
     QCoreApplication::processEvents();
-    expectOnScreen(*t.window);
+    upAndDownInside(*t.window);
     EXPECT_NE(windows::scrollingBody(*t.window), nullptr);
 }
 

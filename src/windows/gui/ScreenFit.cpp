@@ -117,6 +117,8 @@ void scrollInside(QWidget& window)
     outer->activate();
 }
 
+void fitOnScreen(QWidget& window, bool acrossToo);
+
 class ScreenFitFilter final : public QObject {
 public:
     explicit ScreenFitFilter(QWidget& window)
@@ -134,9 +136,10 @@ public:
         auto* window = static_cast<QWidget*>(watched);
         if (!window->isWindow() || (type == QEvent::Resize && !window->isVisible()))
             return false;
-        // Its own resizes and moves come back here: they need nothing more.
+        // Its own resizes and moves come back here: they need nothing more. Shown, it comes wholly inside;
+        // made taller while shown, it stays no taller than the area and inside it up and down.
         mBusy = true;
-        keepOnScreen(*window);
+        fitOnScreen(*window, type == QEvent::Show);
         mBusy = false;
         return false;
     }
@@ -166,7 +169,11 @@ QRect availableArea(const QWidget& window)
     return screen->availableGeometry();
 }
 
-void keepOnScreen(QWidget& window)
+namespace {
+
+// keepOnScreen; with acrossToo false only up and down: a window the user or the program makes wider while
+// it is open is left as wide as it was made.
+void fitOnScreen(QWidget& window, bool acrossToo)
 {
     if (!window.isWindow())
         return;
@@ -177,7 +184,7 @@ void keepOnScreen(QWidget& window)
     const QSize room(area.width() - frame.left() - frame.right(), area.height() - frame.top() - frame.bottom());
     if (!scrollingBody(window)) {
         const QSize least = leastSizeOf(window);
-        if (least.width() > room.width() || least.height() > room.height())
+        if ((acrossToo && least.width() > room.width()) || least.height() > room.height())
             scrollInside(window);
     }
     // Never shorter than its controls need at its width (a least size the layout cannot give a window whose
@@ -185,18 +192,32 @@ void keepOnScreen(QWidget& window)
     QSize size = window.size();
     if (const QLayout* l = window.layout(); l && l->hasHeightForWidth() && !scrollingBody(window))
         size.setHeight(std::max(size.height(), l->totalMinimumHeightForWidth(size.width())));
-    size = size.boundedTo(room).expandedTo(window.minimumSize());
+    // A window that fits the area keeps its size though its border may not (a window made as large as the
+    // area before its border was known); a larger one takes the area with its border.
+    if (acrossToo && size.width() > area.width())
+        size.setWidth(room.width());
+    if (size.height() > area.height())
+        size.setHeight(room.height());
+    size = size.expandedTo(window.minimumSize());
     if (size != window.size())
         window.resize(size);
 
     // The whole frame inside the area; a window larger than the area keeps its top left corner in it.
     const QRect outer = window.geometry().marginsAdded(frame);
-    int x = std::min(outer.left(), area.left() + area.width() - outer.width());
+    int x = outer.left();
+    if (acrossToo)
+        x = std::max(std::min(x, area.left() + area.width() - outer.width()), area.left());
     int y = std::min(outer.top(), area.top() + area.height() - outer.height());
-    x = std::max(x, area.left());
     y = std::max(y, area.top());
     if (QPoint(x, y) != outer.topLeft())
         window.move(x, y);
+}
+
+} // namespace
+
+void keepOnScreen(QWidget& window)
+{
+    fitOnScreen(window, true);
 }
 
 void keepOnScreenAlways(QWidget& window)
