@@ -62,8 +62,11 @@ QList<const QWidget*> shownControls(const QWidget& root)
 QString offScreen(const QWidget& window)
 {
     const QRect area = windows::availableArea(window);
+    // Wholly inside; or, for a window as large as the area, no larger than it with the top left of its
+    // border (its title bar) inside: only its border may pass the area's right and bottom edge.
     const QRect frame = window.frameGeometry();
-    if (area.contains(frame))
+    if (area.contains(frame)
+        || (window.width() <= area.width() && window.height() <= area.height() && area.contains(frame.topLeft())))
         return {};
     return QStringLiteral("frame %1,%2 %3x%4 outside the area %5,%6 %7x%8")
         .arg(frame.x())

@@ -8,8 +8,9 @@ class QWidget;
 
 namespace testkit {
 
-// Empty when the window's frame lies wholly inside the screen's available area as the window kit sees it
-// (windows::availableArea); else where it stands, for a message.
+// Empty when the window lies inside the screen's available area as the window kit sees it
+// (windows::availableArea), or, as large as the area, only its border passes the right and bottom edge;
+// else where it stands, for a message.
 QString offScreen(const QWidget& window);
 
 // The shown controls inside root that have less width or height than they need: a control less than its
