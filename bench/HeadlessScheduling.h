@@ -11,6 +11,7 @@
 #include "platform/VbString.h"
 #include "schedule/CellFields.h"
 #include "schedule/ChecksSupport.h"
+#include "schedule/ClassFinished.h"
 #include "schedule/RuleBreaks.h"
 #include "schedule/Scheduler.h"
 #include "schedule/SchedulingSession.h"
@@ -174,7 +175,8 @@ struct RunSummary {
     int rulebreaks = 0;
     int avoided = 0; // lessons of finished classes in a period their course avoids
     int repeats = 0; // lessons of a course on a day beyond its even share of the week, ⌈weekly / days⌉
-    double seconds = 0;
+    double seconds = 0; // of the run, the saves left out
+    double saveSeconds = 0; // of the saves after each finished class and at the end of the run
     bool consistent = false;
     QStringList stops {}; // one line per class that stopped with conflicts, was refused or failed
     QStringList breaks {}; // one line per rule break counted in rulebreaks
@@ -183,7 +185,8 @@ struct RunSummary {
     QString line() const
     {
         return QStringLiteral("classes=%1 lessons=%2 placed=%3 forced=%4 conflicts=%5 unfinished=%6 "
-                              "rulebreaks=%7 avoided=%8 repeats=%9 doubled=%10 seconds=%11 consistent=%12")
+                              "rulebreaks=%7 avoided=%8 repeats=%9 doubled=%10 seconds=%11 save_seconds=%12 "
+                              "consistent=%13")
             .arg(classes)
             .arg(lessons)
             .arg(placed)
@@ -195,6 +198,7 @@ struct RunSummary {
             .arg(repeats)
             .arg(doubled)
             .arg(QString::number(seconds, 'f', 4))
+            .arg(QString::number(saveSeconds, 'f', 4))
             .arg(consistent ? QStringLiteral("yes") : QStringLiteral("no"));
     }
 };
@@ -225,6 +229,7 @@ inline RunSummary RunQuickScheduling(HeadlessWindow& w, schedule::RandomSource& 
     using namespace Module1;
     RunSummary out;
     schedule::Scheduler scheduler(w.store, draws);
+    const double savedBefore = schedule::timetableSaveSeconds();
     const auto start = std::chrono::steady_clock::now();
     while (w.view.holdsClassToSchedule()) {
         w.view.deselect();
@@ -258,7 +263,9 @@ inline RunSummary RunQuickScheduling(HeadlessWindow& w, schedule::RandomSource& 
         for (const auto& [grade, cls] : attempted)
             w.view.setAside(grade, cls);
     }
-    out.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    out.saveSeconds = schedule::timetableSaveSeconds() - savedBefore;
+    out.seconds = seconds - out.saveSeconds;
     return out;
 }
 

@@ -25,6 +25,9 @@ struct SchoolParams {
     int periodsPerDay() const { return morningPeriods + afternoonPeriods + eveningPeriods; }
 };
 
+// Every school type the generator makes, in the order of SchoolParams::schoolType.
+inline constexpr int kGeneratedSchoolTypes[] = { 2, 3, 4, 7, 8, 9 };
+
 // The schools the benchmarks measure, all of 5 days × 8 periods: 6 classes, a junior school of 3 grades × 2
 // with 18 teachers; 24, a junior and senior school of 6 grades × 4 with 63 teachers; 60, the same with 10
 // classes a grade and 150 teachers; 120, with 20 classes a grade and 300 teachers.

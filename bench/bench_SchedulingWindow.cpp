@@ -5,6 +5,7 @@
 // (manual time); the set-up around it (copying the school, closing the window) is left out. median_ms is
 // the median of the iterations.
 #include "DemoSession.h"
+#include "HeadlessScheduling.h"
 #include "SchoolFiles.h"
 
 #include "adjust/KbLoad.h"
@@ -29,6 +30,7 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -99,6 +101,30 @@ void BM_SchedulingWindowMachineOneClass(benchmark::State& state)
 }
 BENCHMARK(BM_SchedulingWindowMachineOneClass)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(15);
 
+// The classes that "快排" without a window finishes on the demonstration school read without its
+// timetable, with the seed: the same start, the same draws and the same scheduler as the window's run.
+int headlessClassesFinished(const QString& base, std::uint32_t seed)
+{
+    const schoolgen::LoadOutcome loaded = schoolgen::LoadSchoolFiles(base, false);
+    if (!loaded.ok)
+        return -1;
+    schoolgen::HeadlessWindow window;
+    schoolgen::EnterSchool(window);
+    QTemporaryDir scratch;
+    schoolgen::SetFilePaths(scratch.filePath(QStringLiteral("demo")));
+    platform::seedRandom(seed);
+    platform::RandomGenerator generator(seed);
+    schedule::GeneratorDraws draws(generator);
+    schoolgen::RunSummary summary = schoolgen::RunQuickScheduling(window, draws);
+    schoolgen::CountAndCheck(window, summary);
+    return summary.classes - summary.unfinished;
+}
+
+// "快排" from the state a user reaches with "清除全校课表": the timetable file is gone (the command deletes
+// it and ends the program) and the window is entered again; the class box's first class is selected and
+// "快排" clicked. The iterations take the seeds 1 to 5 in turn. classes_finished is the mean of the
+// classes the window's run finished, headless_finished that of the run without a window on the same
+// seeds, and disagreements the iterations in which the two differ.
 void BM_SchedulingWindowQuick(benchmark::State& state)
 {
     DemoSession session;
@@ -106,10 +132,19 @@ void BM_SchedulingWindowQuick(benchmark::State& state)
         state.SkipWithError("the demonstration school was not found");
         return;
     }
-    Steps steps(state);
-    double finished = 0;
-    for (auto _ : state) {
+    constexpr std::uint32_t kSeeds = 5;
+    std::vector<int> headless;
+    for (std::uint32_t seed = 1; seed <= kSeeds; ++seed) {
         session.prepare(false);
+        headless.push_back(headlessClassesFinished(session.basePath(), seed));
+    }
+    Steps steps(state);
+    double finished = 0, headlessFinished = 0, disagreements = 0;
+    std::uint32_t iteration = 0;
+    for (auto _ : state) {
+        const std::uint32_t seed = iteration++ % kSeeds + 1;
+        session.prepare(false);
+        platform::seedRandom(seed);
         FrmKb* w = session.open();
         if (!w) {
             state.SkipWithError("the scheduling window did not open");
@@ -122,8 +157,13 @@ void BM_SchedulingWindowQuick(benchmark::State& state)
             DemoSession::drawn();
         });
         finished += gScheduledClassCount;
+        headlessFinished += headless[seed - 1];
+        disagreements += gScheduledClassCount == headless[seed - 1] ? 0 : 1;
     }
     state.counters["classes_finished"] = benchmark::Counter(finished, benchmark::Counter::kAvgIterations);
+    state.counters["headless_finished"]
+        = benchmark::Counter(headlessFinished, benchmark::Counter::kAvgIterations);
+    state.counters["disagreements"] = disagreements;
 }
 BENCHMARK(BM_SchedulingWindowQuick)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 

@@ -4,6 +4,7 @@
 //   kelvora_bench roundtrip BASE OUTDIR
 //   kelvora_bench schedule BASE [--seed S] [--save] [--fresh]
 //   kelvora_bench junior
+//   kelvora_bench types [--schools S]
 // Every message, question and input box shows on standard error with the answer it got.
 #include "HeadlessScheduling.h"
 #include "SchoolFiles.h"
@@ -110,7 +111,7 @@ int usage()
         "      对“班级”框里全部未排班级“快排”（“快排”的提问回答“是”，其余提问按默认按钮），然后输出一行：\n"
         "        classes=N lessons=L placed=P forced=F conflicts=C unfinished=U rulebreaks=R avoided=A "
         "repeats=Q\n"
-        "        doubled=B seconds=S consistent=yes|no\n"
+        "        doubled=B seconds=S save_seconds=V consistent=yes|no\n"
         "      N 全校班级数；L 班级数据要求的每周节数之和；P 班级课表中本班的课（不含统一课，含强排的课）；\n"
         "      F 某班“快排”停在冲突上时，留在排课规则不允许节次上的课数；C 结束时仍有冲突记录的课数（该节\n"
         "      教师或教室已有别的课）；U 班级数据完整而没有排完的班级数；R 已排完班级中落在严格检查不允许的\n"
@@ -118,7 +119,8 @@ int usage()
         "      以及已排完班级的课超出教师每天最多节数的部分）；A 已排完班级中排在本课程尽量不排节次的课数；\n"
         "      Q 某班某课程在一天里超过平均每天应排节数（每周节数除以天数，进位取整）的课数；\n"
         "      B 由各班课表直接数出的教师或教室同一节多上的课数（含强排的课）；\n"
-        "      S “快排”用的秒数（含每排完一班保存课表）；consistent 教师和教室课表与由班级课表重建的相同\n"
+        "      S “快排”用的秒数（不含保存课表）；V 每排完一班和排完全部班级时保存课表所用的秒数；\n"
+        "      consistent 教师和教室课表与由班级课表重建的相同\n"
         "      （冲突记录保留的格除外），且 B 与冲突记录保留的别的课数逐节相等。\n"
         "      某班停在冲突上（自动调课也调不开）时：强排的课留在原处，计入 F 和 "
         "C，该班保持未排，移出“班级”\n"
@@ -131,7 +133,13 @@ int usage()
         "从空课表\n"
         "      “快排”，每次输出一行（学校、种子和 schedule "
         "的各项），最后一行是合计（未排完班级所占的百分比 unfinished_share、\n"
-        "      有 R 的次数和各项之和；consistent 为全部各次都一致）。"));
+        "      有 R 的次数和各项之和；consistent 为全部各次都一致）。\n"
+        "  kelvora_bench types [--schools S]\n"
+        "      生成器能生成的每一类学校（2、3、4、7、8、9）各用 --seed 1 到 S（默认3）生成，各用随机种子 1 "
+        "到 3 "
+        "从空课表“快排”，\n"
+        "      每次输出一行，每类学校输出一行合计（以 type=N total 开头），最后一行是全部合计，各项同 "
+        "junior。"));
     return kExitUsage;
 }
 
@@ -328,6 +336,87 @@ int quickSchedule(const QStringList& args)
     return 0;
 }
 
+// The totals of several runs.
+struct RunTotals {
+    schoolgen::RunSummary sum;
+    int runs = 0, inconsistent = 0, withBreaks = 0;
+
+    void add(const schoolgen::RunSummary& run)
+    {
+        addCounts(run);
+        ++runs;
+        inconsistent += run.consistent ? 0 : 1;
+        withBreaks += run.rulebreaks > 0 ? 1 : 0;
+    }
+    void add(const RunTotals& other)
+    {
+        addCounts(other.sum);
+        runs += other.runs;
+        inconsistent += other.inconsistent;
+        withBreaks += other.withBreaks;
+    }
+    // "runs=… unfinished_share=…% runs_with_rulebreaks=…" and the summed items.
+    QString line() const
+    {
+        schoolgen::RunSummary total = sum;
+        total.consistent = inconsistent == 0;
+        return QStringLiteral("runs=%1 unfinished_share=%2% runs_with_rulebreaks=%3 ")
+                   .arg(runs)
+                   .arg(QString::number(
+                       total.classes > 0 ? 100.0 * total.unfinished / total.classes : 0, 'f', 1))
+                   .arg(withBreaks)
+            + total.line();
+    }
+
+private:
+    void addCounts(const schoolgen::RunSummary& run)
+    {
+        sum.classes += run.classes;
+        sum.lessons += run.lessons;
+        sum.placed += run.placed;
+        sum.forced += run.forced;
+        sum.conflicts += run.conflicts;
+        sum.unfinished += run.unfinished;
+        sum.rulebreaks += run.rulebreaks;
+        sum.avoided += run.avoided;
+        sum.repeats += run.repeats;
+        sum.doubled += run.doubled;
+        sum.seconds += run.seconds;
+        sum.saveSeconds += run.saveSeconds;
+    }
+};
+
+// Generates the schools of a type with the seeds 1..schools into dir and schedules each from an empty
+// timetable with the run seeds 1..3: one line per run (after `prefix`), added into totals. Returns 0, or
+// the exit code of a failure.
+int runSchoolsOfType(
+    int type, std::uint32_t schools, const QString& prefix, const QTemporaryDir& dir, RunTotals& totals)
+{
+    for (std::uint32_t school = 1; school <= schools; ++school) {
+        schoolgen::SchoolParams params;
+        params.schoolType = type;
+        params.seed = school;
+        // A primary school has four morning and two afternoon periods, as `generate` gives it.
+        if (type == 7)
+            schoolgen::ParsePeriods(QStringLiteral("4+2"), params);
+        const QString base = dir.filePath(QStringLiteral("type%1_%2").arg(type).arg(school));
+        QString error;
+        if (!schoolgen::GenerateSchool(params, base, &error)) {
+            err(error);
+            return kExitFailed;
+        }
+        for (std::uint32_t seed = 1; seed <= 3; ++seed) {
+            schoolgen::RunSummary run;
+            const int failed = scheduleSchool(base, seed, true, false, run);
+            if (failed != 0)
+                return failed;
+            printTo(stdout, prefix + QStringLiteral("school=%1 seed=%2 ").arg(school).arg(seed) + run.line());
+            totals.add(run);
+        }
+    }
+    return 0;
+}
+
 // The junior schools that `generate --type 4 --seed 1..8` makes, each scheduled from an empty timetable
 // with the run seeds 1..3: one line per run, then the totals.
 int juniorSchools(const QStringList& args)
@@ -339,48 +428,41 @@ int juniorSchools(const QStringList& args)
         err(QStringLiteral("不能建立临时文件夹。"));
         return kExitFailed;
     }
-    schoolgen::RunSummary total;
-    int runs = 0, inconsistent = 0, finishedWithBreaks = 0;
-    for (std::uint32_t school = 1; school <= 8; ++school) {
-        schoolgen::SchoolParams params;
-        params.schoolType = 4;
-        params.seed = school;
-        const QString base = dir.filePath(QStringLiteral("junior%1").arg(school));
-        QString error;
-        if (!schoolgen::GenerateSchool(params, base, &error)) {
-            err(error);
-            return kExitFailed;
-        }
-        for (std::uint32_t seed = 1; seed <= 3; ++seed) {
-            schoolgen::RunSummary run;
-            const int failed = scheduleSchool(base, seed, true, false, run);
-            if (failed != 0)
-                return failed;
-            printTo(stdout, QStringLiteral("school=%1 seed=%2 ").arg(school).arg(seed) + run.line());
-            ++runs;
-            total.classes += run.classes;
-            total.lessons += run.lessons;
-            total.placed += run.placed;
-            total.forced += run.forced;
-            total.conflicts += run.conflicts;
-            total.unfinished += run.unfinished;
-            total.rulebreaks += run.rulebreaks;
-            total.avoided += run.avoided;
-            total.repeats += run.repeats;
-            total.doubled += run.doubled;
-            total.seconds += run.seconds;
-            inconsistent += run.consistent ? 0 : 1;
-            finishedWithBreaks += run.rulebreaks > 0 ? 1 : 0;
-        }
+    RunTotals totals;
+    if (const int failed = runSchoolsOfType(4, 8, QString(), dir, totals); failed != 0)
+        return failed;
+    printTo(stdout, QStringLiteral("total ") + totals.line());
+    return 0;
+}
+
+// Every school type the generator makes, the schools of seeds 1..S of each (S 3 unless --schools gives
+// it), each scheduled from an empty timetable with the run seeds 1..3: one line per run, one line of
+// totals per type, then the totals of all.
+int schoolsOfEveryType(const QStringList& args)
+{
+    std::uint32_t schools = 3;
+    if (!args.isEmpty()) {
+        bool ok = args.size() == 2 && args[0] == QStringLiteral("--schools");
+        if (ok)
+            schools = args[1].toUInt(&ok);
+        if (!ok || schools < 1)
+            return usage();
     }
-    total.consistent = inconsistent == 0;
-    printTo(stdout,
-        QStringLiteral("total runs=%1 unfinished_share=%2% runs_with_rulebreaks=%3 ")
-                .arg(runs)
-                .arg(
-                    QString::number(total.classes > 0 ? 100.0 * total.unfinished / total.classes : 0, 'f', 1))
-                .arg(finishedWithBreaks)
-            + total.line());
+    QTemporaryDir dir;
+    if (!dir.isValid()) {
+        err(QStringLiteral("不能建立临时文件夹。"));
+        return kExitFailed;
+    }
+    RunTotals all;
+    for (const int type : schoolgen::kGeneratedSchoolTypes) {
+        RunTotals totals;
+        const QString prefix = QStringLiteral("type=%1 ").arg(type);
+        if (const int failed = runSchoolsOfType(type, schools, prefix, dir, totals); failed != 0)
+            return failed;
+        printTo(stdout, prefix + QStringLiteral("total ") + totals.line());
+        all.add(totals);
+    }
+    printTo(stdout, QStringLiteral("total ") + all.line());
     return 0;
 }
 
@@ -406,6 +488,8 @@ int main(int argc, char** argv)
             return quickSchedule(args);
         if (command == QStringLiteral("junior"))
             return juniorSchools(args);
+        if (command == QStringLiteral("types"))
+            return schoolsOfEveryType(args);
         return usage();
     } catch (const InputBoxRepeated&) {
         return kExitInputRepeated;

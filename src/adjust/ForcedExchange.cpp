@@ -10,10 +10,12 @@
 #include "core/Labels.h"
 #include "core/Messages.h"
 #include "core/Model.h"
+#include "platform/TextFile.h"
 #include "platform/VbString.h"
 #include "schedule/ClassFinished.h"
 
 #include <QFileInfo>
+#include <QStringList>
 
 namespace adjust {
 
@@ -162,6 +164,32 @@ PairExchangeTexts PairTextsAfterExchange(const QString& marks, const CellPair& p
 QString ExchangeRefusalText()
 {
     return QStringLiteral("　　因用户自定的使用密码输入错误，没有保存文件的权限，不能保存课表文件！");
+}
+
+QString ConditionsFileSchoolName(const QString& path)
+{
+    QStringList lines;
+    if (!platform::readGbkLines(path, lines))
+        return QString();
+    // The name follows its label (the label carries the grade naming mode).
+    for (qsizetype i = 0; i + 1 < lines.size(); ++i)
+        if (lines[i].startsWith(QStringLiteral("'学校全称")))
+            return platform::TrimRight(lines[i + 1]);
+    return QString();
+}
+
+QString SchoolNameChangeNote()
+{
+    if (gUnifiedLessonCount <= 0 || !QFileInfo::exists(gConditionsPath))
+        return QString();
+    const QString inFile = platform::Trim(ConditionsFileSchoolName(gConditionsPath));
+    const QString registered = platform::Trim(gSchoolFullName);
+    if (inFile.isEmpty() || registered.isEmpty() || inFile == registered)
+        return QString();
+    return QStringLiteral("　　全校条件文件里的学校全称是“") + inFile
+        + QStringLiteral("”，本软件登记的学校全称是“") + registered
+        + QStringLiteral("”。交换要把统一课的新时间写入全校条件文件，文件里的学校全称将随之改为“")
+        + registered + QStringLiteral("”。如果不希望改名，请在询问是否对调时按“否”，不做交换。");
 }
 
 bool PrepareExchange(const QString& backupLabel)

@@ -77,6 +77,14 @@ PairExchangeTexts PairTextsAfterExchange(const QString& marks, const CellPair& p
 // the timetable file (and of the conditions file when unified lessons exist) must be made. Shows why not and
 // returns false.
 bool PrepareExchange(const QString& backupLabel);
+// The school's full name written in a conditions file ("" when the file cannot be read or has none).
+QString ConditionsFileSchoolName(const QString& path);
+// The conditions file is written from the model, whose school name is the one the program registered at
+// start (the file's own name is read only while none is registered). When an exchange is to rewrite the
+// file (unified lessons exist) and the two names differ, the note that tells the user before anything is
+// written; otherwise "".
+QString SchoolNameChangeNote();
+
 // The save message of a refused save right.
 QString ExchangeRefusalText();
 

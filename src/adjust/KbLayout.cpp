@@ -6,6 +6,7 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <cstdlib>
 
 namespace adjust {
 
@@ -354,6 +355,38 @@ QString SmallGridHeaders(int wholeWeekPeriods)
         return format(smallPeriodLabels(wholeWeekPeriods, true), dayMarks(QString()));
     return format(dayMarks(gClassCodeDigits == 3 ? QStringLiteral(" ") : QString()),
         smallPeriodLabels(wholeWeekPeriods, false));
+}
+
+std::optional<QPoint> FreeSpot(
+    const QRect& area, const QSize& size, const std::vector<QRect>& taken, const QPoint& preferred, int gap)
+{
+    if (size.width() > area.width() || size.height() > area.height())
+        return std::nullopt;
+    std::vector<int> xs { area.left(), area.right() + 1 - size.width() };
+    std::vector<int> ys { area.top(), area.bottom() + 1 - size.height() };
+    for (const QRect& r : taken) {
+        xs.push_back(r.right() + 1 + gap);
+        xs.push_back(r.left() - gap - size.width());
+        ys.push_back(r.bottom() + 1 + gap);
+        ys.push_back(r.top() - gap - size.height());
+    }
+    std::optional<QPoint> best;
+    long bestDistance = 0;
+    for (const int x : xs)
+        for (const int y : ys) {
+            const QRect place(QPoint(x, y), size);
+            if (!area.contains(place))
+                continue;
+            const QRect spaced = place.adjusted(-gap + 1, -gap + 1, gap - 1, gap - 1);
+            if (std::any_of(taken.begin(), taken.end(), [&](const QRect& r) { return r.intersects(spaced); }))
+                continue;
+            const long distance = std::labs(long(x) - preferred.x()) + std::labs(long(y) - preferred.y());
+            if (!best || distance < bestDistance) {
+                best = QPoint(x, y);
+                bestDistance = distance;
+            }
+        }
+    return best;
 }
 
 } // namespace adjust

@@ -2,7 +2,11 @@
 // Where the scheduling window puts its grids, without widgets: the two layouts (a class grid two rows of
 // small grids high beside and above them, or one row high), the number of the grid at each place, the
 // places in twips, the parking labels' row and the header texts of the class grid and the small grids.
+#include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <QString>
+#include <optional>
 #include <vector>
 
 namespace adjust {
@@ -123,5 +127,11 @@ QString SmallGridHeaders(int wholeWeekPeriods);
 // vertical one (without the format's corner); exposed for the tables of cases.
 QStringList ClassGridPeriodLabels(int courseChars, int wholeWeekPeriods);
 QStringList ClassGridDayLabels(int courseChars, int wholeWeekLastWeekday);
+
+// Where a window of `size` stands inside `area` without covering any of the `taken` rectangles, `gap`
+// pixels away from each: the place nearest to `preferred` (its top-left corner), tried at the edges of
+// the area and beside the edges of every taken rectangle. Nothing when no such place exists.
+std::optional<QPoint> FreeSpot(
+    const QRect& area, const QSize& size, const std::vector<QRect>& taken, const QPoint& preferred, int gap);
 
 } // namespace adjust

@@ -132,6 +132,46 @@ bool CountScheduledClasses(const schedule::SchedulingSession& session)
     return gTotalClassCount > 0 && gScheduledClassCount == gTotalClassCount;
 }
 
+TeacherBlockCells TeacherBlockSnapshot()
+{
+    TeacherBlockCells cells;
+    if (gTeacherTimetable.empty())
+        return cells;
+    const auto& b = gTeacherTimetable.bounds();
+    for (int d = b[1].lo; d <= b[1].hi; ++d)
+        for (int p = b[2].lo; p <= b[2].hi; ++p)
+            for (int t = std::max(1, b[3].lo); t <= b[3].hi; ++t)
+                if (const QString& cell = gTeacherTimetable(1, d, p, t); cell.size() <= 1)
+                    cells.emplace(std::array<int, 3> { t, d, p }, cell);
+    return cells;
+}
+
+void NoteBlockedPeriodEdits(schedule::SchedulingSession& s, const TeacherBlockCells& before)
+{
+    for (const auto& [key, was] : before) {
+        const auto [t, d, p] = key;
+        if (!gTeacherTimetable.inBounds({ 1, d, p, t }))
+            continue;
+        const QString& now = gTeacherTimetable(1, d, p, t);
+        if (now.size() <= 1 && now != was)
+            s.mBlockedPeriodEdits[key] = now;
+    }
+}
+
+void PutBackBlockedPeriods(const schedule::SchedulingSession& s)
+{
+    for (const auto& [key, code] : s.mBlockedPeriodEdits) {
+        const auto [t, d, p] = key;
+        for (int layer = 1; layer <= 2; ++layer) {
+            if (!gTeacherTimetable.inBounds({ layer, d, p, t }))
+                continue;
+            QString& cell = gTeacherTimetable(layer, d, p, t);
+            if (cell.size() <= 1 && cell != u"3" && cell != u"4")
+                cell = code;
+        }
+    }
+}
+
 void SetCourseWatchMarks()
 {
     gCourseWatchMark.redim({ { 0, std::max(0, gCourseCount) } });
@@ -220,7 +260,8 @@ GridSizing SizeGrids(double windowWidth, double windowHeight)
 WindowPlace PlaceWindow(int screenWidth, int screenHeight, int currentHeight)
 {
     WindowPlace w;
-    w.width = (screenWidth == 20490 || screenWidth == 21600) ? screenWidth : RoundHalfEven(screenWidth * 0.98);
+    w.width
+        = (screenWidth == 20490 || screenWidth == 21600) ? screenWidth : RoundHalfEven(screenWidth * 0.98);
     w.height = screenHeight > 0 ? screenHeight : currentHeight;
     w.left = RoundHalfEven(screenWidth - w.width) / 2;
     w.top = RoundHalfEven(screenHeight - w.height) / 2;

@@ -8,7 +8,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <functional>
+#include <map>
 
 namespace adjust {
 
@@ -38,6 +40,17 @@ QStringList EnterTimetables(schedule::TimetableStore& store, const std::function
 // its flag is cleared, so the next save does not mark it scheduled. True when every class of the school
 // is scheduled.
 bool CountScheduledClasses(const schedule::SchedulingSession& session);
+// ---- Teacher periods blocked with "不排", kept across the window's own reloads
+// ------------------------------ The one-character cells (blocks and free periods) of the long-term teacher
+// timetables: teacher, weekday, period → the cell.
+using TeacherBlockCells = std::map<std::array<int, 3>, QString>;
+TeacherBlockCells TeacherBlockSnapshot();
+// Adds to the session's edits every block cell that differs from `before` (written or taken away since).
+void NoteBlockedPeriodEdits(schedule::SchedulingSession& s, const TeacherBlockCells& before);
+// Writes the session's edits into the teacher timetables entered anew (both layers), where no lesson
+// stands and no block that the lessons give (3 and 4).
+void PutBackBlockedPeriods(const schedule::SchedulingSession& s);
+
 // Every course ordinary (1), then the watched courses of the settings 2.
 void SetCourseWatchMarks();
 
@@ -57,7 +70,8 @@ enum class ExchangeOutcome {
 // saves through the save step.
 ExchangeOutcome ExchangeClassNumbers(schedule::SchedulingSession& s);
 
-// ---- Grid sizing -------------------------------------------------------------------------------------------
+// ---- Grid sizing
+// -------------------------------------------------------------------------------------------
 struct GridSizing {
     int width = 0; // W: a teacher or room grid, twips
     int height = 0; // H

@@ -78,8 +78,9 @@ QString noticeClassGreeting(int grade, int cls)
     const QString c = noticeTrimAscii(HBjm1(grade, cls));
     const int head = gHeadTeacher.inBounds({ grade, cls }) ? gHeadTeacher(grade, cls) : 0;
     if (head > 0)
-        return c + QStringLiteral("班（班主任：") + noticeTeacherName(head) + QStringLiteral("老师）：");
-    return c + QStringLiteral("班：");
+        return ClassNameWithBan(c) + QStringLiteral("（班主任：") + noticeTeacherName(head)
+            + QStringLiteral("老师）：");
+    return ClassNameWithBan(c) + QStringLiteral("：");
 }
 
 QString noticeSalutation(int teacher, int partner, bool withPartner)
@@ -96,6 +97,17 @@ QString& noticeText(int i)
 }
 
 } // namespace
+
+QString ClassNameWithBan(const QString& name, const QString& gap)
+{
+    // A name padded with blanks to the class-name width counts by its last character.
+    QString bare = name;
+    while (bare.endsWith(QLatin1Char(' ')) || bare.endsWith(kFullBlank))
+        bare.chop(1);
+    if (bare.endsWith(u'班'))
+        return bare;
+    return name + gap + QStringLiteral("班");
+}
 
 QString HBjm1(int grade, int cls)
 {
@@ -165,10 +177,10 @@ int Lsdktzjsz(const CurrentChange& c, int n1, int n2, int grade, int cls)
     if (!ChosenRangeNamesDates()) {
         const QString h = QStringLiteral("　　") + noticeShortDate(gRangeStartDate) + QStringLiteral(" 至 ")
             + noticeShortDate(gRangeEndDate) + QStringLiteral("期间，");
-        noticeText(2) = h + cn + QStringLiteral("班 ") + w1 + sp + p1 + sp + course1
+        noticeText(2) = h + ClassNameWithBan(cn) + QStringLiteral(" ") + w1 + sp + p1 + sp + course1
             + QStringLiteral(" 临时调至 ") + w2 + sp + p2 + QStringLiteral("。");
         noticeText(3) = noticeSalutation(n2, c.changePartner2, true);
-        noticeText(4) = h + cn + QStringLiteral("班 ") + w2 + sp + p2 + sp + course2
+        noticeText(4) = h + ClassNameWithBan(cn) + QStringLiteral(" ") + w2 + sp + p2 + sp + course2
             + QStringLiteral(" 临时调至 ") + w1 + sp + p1 + QStringLiteral("。");
         noticeText(5) = noticeTitleLine(QStringLiteral("班级临时调课通知"));
         noticeText(6) = noticeClassGreeting(grade, cls);
@@ -176,7 +188,7 @@ int Lsdktzjsz(const CurrentChange& c, int n1, int n2, int grade, int cls)
             + QStringLiteral(" 临时对调。");
         return 0;
     }
-    const QString k = QStringLiteral("　　") + cn + QStringLiteral("班 ");
+    const QString k = QStringLiteral("　　") + ClassNameWithBan(cn) + QStringLiteral(" ");
     if (gDateRangeDays == 1)
         gDateRangeDays = gDaysPerWeek;
     const SwapDates dates = SwapNoticeDates(c.changeDay1, c.changeDay2);
@@ -208,7 +220,7 @@ void Lsxgtzjsz(const CurrentChange& c, int grade, int cls)
         + noticePeriodNumber(c.changePeriod1) + QStringLiteral("节");
     const QString course1 = noticeCourseName(c.changeCourse1), course2 = noticeCourseName(c.changeCourse2);
     const QString head = QStringLiteral("　　") + s + QStringLiteral(" 至 ") + u + QStringLiteral("期间 ")
-        + cn + QStringLiteral(" 班 ") + slot;
+        + ClassNameWithBan(cn, QStringLiteral(" ")) + QStringLiteral(" ") + slot;
     noticeText(0) = c.changeTeacher1 > 0 || c.changeTeacher2 > 0
         ? noticeTitleLine(QStringLiteral("教师临时改课通知"))
         : QString();

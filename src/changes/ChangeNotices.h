@@ -15,6 +15,11 @@ namespace changes {
 // (school type 7).
 QString HBjm1(int grade, int cls);
 
+// A class's name as the notices word it before the rest of the sentence: the name, then `gap` and "班".
+// A name that already ends in "班" ("初一２班", also padded with blanks) is given without its padding, so
+// the notice never reads "初一２班班".
+QString ClassNameWithBan(const QString& name, const QString& gap = QString());
+
 // ---- The dates a temporary swap's notices name (the swap checks them before it records anything) -------
 
 // True when the notices of a change name dates: the cycle has at most 7 days and the chosen range

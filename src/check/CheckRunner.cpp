@@ -13,6 +13,21 @@ using namespace Module1;
 
 namespace check {
 
+int CheckWeek::lastWeekdayIn(const Module1::ModelValues& m) const
+{
+    return lastWeekday > 0 ? lastWeekday : m.gLastWeekday;
+}
+
+int CheckWeek::daysIn(const Module1::ModelValues& m) const
+{
+    return days > 0 ? days : m.gDaysPerWeek;
+}
+
+int CheckWeek::periodsIn(const Module1::ModelValues& m) const
+{
+    return periods > 0 ? periods : m.gPeriodsPerDay;
+}
+
 int busyThresholdFor(bool meetingsTicked)
 {
     return meetingsTicked ? 5 : 9;
@@ -127,9 +142,11 @@ CheckRun runCheck(int item, const CheckSets& sets, int busyThreshold, const Modu
     if (item >= 14 && item <= 17)
         return runSimultaneousCheck(item, item < 16 ? sets.teacherCodes : sets.roomCodes, model);
     if (item >= 18 && item <= 21)
-        return runRequirementCheck(item, sets.classCodes, model);
+        return runRequirementCheck(item, sets.classCodes, model, sets.week);
     if (item == 22)
-        return runMakeUpCountCheck(sets.classCodes, model);
+        return runMakeUpCountCheck(sets.classCodes, model, sets.week);
+    if (item == 25)
+        return runWeeklyCountCheck(model, sets.week);
     return {};
 }
 

@@ -44,6 +44,18 @@ struct CheckParameters {
     QString meetingsCaption = QStringLiteral("含会议和活动");
 };
 
+// The week the checks that look at the whole timetable walk: the scheduling window's whole week, whatever
+// days and periods it shows (it narrows the model's values to the regular lessons). 0 takes the model's
+// own value.
+struct CheckWeek {
+    int lastWeekday = 0;
+    int days = 0;
+    int periods = 0;
+    int lastWeekdayIn(const Module1::ModelValues& m) const;
+    int daysIn(const Module1::ModelValues& m) const;
+    int periodsIn(const Module1::ModelValues& m) const;
+};
+
 // The packed code sets of the window (3-digit teachers and rooms, 2-digit grades, 4-digit classes).
 struct CheckSets {
     QString teacherCodes;
@@ -52,6 +64,7 @@ struct CheckSets {
     QString classCodes;
     QString courseCodes;
     QString classCourseTeacherCodes;
+    CheckWeek week;
 };
 
 // One finding: its code (3 digits for a teacher or room, 4 for a class), the name field as the check
@@ -119,9 +132,10 @@ QStringList floatingListLines(FindingObject object);
 // characters match, or -1.
 int floatingListRow(FindingObject object, const QStringList& lines, const QString& finding);
 
-// Runs check item 0..22; checks 15 to 18 read layer gTimetableLayer, the others layer 1. Items 23 to 25
-// (checks 24 to 26) run on the scheduling window's timetable, through the checking window: here they run
-// nothing (built stays false).
+// Runs check item 0..22 and 25; checks 15 to 18 read layer gTimetableLayer, the others layer 1. Checks 19,
+// 23 and 26 walk sets.week; checks 15 to 18 walk the model's week, which the checking window widens to the
+// whole week for them. Items 23 and 24 (checks 24 and 25) run on the scheduling window's timetable store,
+// through the checking window: here they run nothing (built stays false).
 CheckRun runCheck(int item, const CheckSets& sets, int busyThreshold, const Module1::ModelValues& model,
     const CheckParameters& p);
 

@@ -1,9 +1,14 @@
 #include "check/CountChecks.h"
 
 #include "check/RequirementChecks.h"
+#include "core/Formatting.h"
 #include "core/ModelValues.h"
 
+#include <algorithm>
+#include <tuple>
+
 using Module1::ModelValues;
+using Module1::NumberText;
 
 namespace check {
 
@@ -16,14 +21,14 @@ bool isMakeUpPosition(const ModelValues& m, int day, int period)
     return day > m.gRegularLastWeekday || period < m.gRegularFirstPeriod || period > m.gRegularLastPeriod;
 }
 
-// The make-up lessons of a course in a class's long-term week; unified lessons (kind 5 and above) do not
-// count.
-int makeUpLessons(const ModelValues& m, int grade, int cls, int course)
+// The lessons of a course in a class's long-term week (only those at make-up positions when asked);
+// unified lessons (kind 5 and above) do not count.
+int courseLessons(const ModelValues& m, int grade, int cls, int course, const CheckWeek& week, bool makeUpOnly)
 {
     int count = 0;
-    for (int d = m.gFirstWeekday; d <= m.gLastWeekday; ++d)
-        for (int p = 1; p <= m.gPeriodsPerDay; ++p) {
-            if (!isMakeUpPosition(m, d, p) || !m.gClassTimetable.inBounds({ 1, d, p, grade, cls }))
+    for (int d = m.gFirstWeekday; d <= week.lastWeekdayIn(m); ++d)
+        for (int p = 1; p <= week.periodsIn(m); ++p) {
+            if ((makeUpOnly && !isMakeUpPosition(m, d, p)) || !m.gClassTimetable.inBounds({ 1, d, p, grade, cls }))
                 continue;
             const QString& cell = m.gClassTimetable(1, d, p, grade, cls);
             const int kind = cell.size() >= 10 ? cell[9].digitValue() : 0;
@@ -33,9 +38,28 @@ int makeUpLessons(const ModelValues& m, int grade, int cls, int course)
     return count;
 }
 
+// The course entries of a class that the class data hold.
+int entriesOfClass(const ModelValues& m, int grade, int cls)
+{
+    if (!m.gClassCourseCount.inBounds({ grade, cls }) || m.gClassCourseData.empty())
+        return 0;
+    return std::min(m.gClassCourseCount(grade, cls), m.gClassCourseData.ubound(1));
+}
+
 } // namespace
 
-CheckRun runMakeUpCountCheck(const QString& classCodes, const ModelValues& m)
+bool hasFullWeek(const ModelValues& m, int grade, int cls, const CheckWeek& week)
+{
+    if (!m.gClassTimetable.inBounds({ 1, m.gFirstWeekday, 1, grade, cls }))
+        return false;
+    for (int d = m.gFirstWeekday; d <= week.lastWeekdayIn(m); ++d)
+        for (int p = 1; p <= week.periodsIn(m); ++p)
+            if (!m.gClassTimetable.inBounds({ 1, d, p, grade, cls }) || m.gClassTimetable(1, d, p, grade, cls).isEmpty())
+                return false;
+    return true;
+}
+
+CheckRun runMakeUpCountCheck(const QString& classCodes, const ModelValues& m, const CheckWeek& week)
 {
     CheckRun run;
     run.built = true;
@@ -47,16 +71,13 @@ CheckRun runMakeUpCountCheck(const QString& classCodes, const ModelValues& m)
     for (int i = 0; i + 4 <= classCodes.size(); i += 4) {
         const int g = classCodes.mid(i, 2).toInt();
         const int c = classCodes.mid(i + 2, 2).toInt();
-        if (!m.gClassScheduled.inBounds({ g, c }) || m.gClassScheduled(g, c) != 1
-            || !m.gClassCourseCount.inBounds({ g, c }))
+        if (!hasFullWeek(m, g, c, week))
             continue;
         bool firstOfClass = true;
-        for (int r = 1; r <= m.gClassCourseCount(g, c); ++r) {
-            if (!m.gClassCourseData.inBounds({ r, 4, g, c }))
-                break;
+        for (int r = 1; r <= entriesOfClass(m, g, c); ++r) {
             const int course = m.gClassCourseData(r, 1, g, c);
             const int wanted = m.gClassCourseData(r, 4, g, c);
-            const int placed = makeUpLessons(m, g, c, course);
+            const int placed = courseLessons(m, g, c, course, week, true);
             if (wanted < 1 ? placed < 1 : placed == wanted)
                 continue;
             const QString name = m.gCourseNames.inBounds({ course }) ? m.gCourseNames(course) : QString();
@@ -77,6 +98,39 @@ CheckRun runMakeUpCountCheck(const QString& classCodes, const ModelValues& m)
         run.nothingFoundText = QStringLiteral("某课程补课节数不合要求的班级。");
     else
         run.nothingFound = false;
+    return run;
+}
+
+CheckRun runWeeklyCountCheck(const ModelValues& m, const CheckWeek& week)
+{
+    CheckRun run;
+    run.built = true;
+    std::vector<std::tuple<int, int, int, int, int>> seen; // grade, class, course, wanted, placed
+    for (int g = m.gFirstGrade; g <= m.gLastGrade; ++g) {
+        const int classes = m.gClassesPerGrade.inBounds({ g }) ? m.gClassesPerGrade(g) : 0;
+        for (int c = 1; c <= classes; ++c) {
+            if (!hasFullWeek(m, g, c, week))
+                continue;
+            for (int r = 1; r <= entriesOfClass(m, g, c); ++r) {
+                const int course = m.gClassCourseData(r, 1, g, c);
+                const int wanted = m.gClassCourseData(r, 3, g, c);
+                const int placed = courseLessons(m, g, c, course, week, false);
+                const auto key = std::make_tuple(g, c, course, wanted, placed);
+                if (placed == wanted || std::find(seen.begin(), seen.end(), key) != seen.end())
+                    continue;
+                seen.push_back(key);
+                const QString name = m.gCourseNames.inBounds({ course }) ? m.gCourseNames(course).trimmed() : QString();
+                Finding f = classFinding(m, g, c,
+                    name + QStringLiteral("需排") + NumberText(wanted) + QStringLiteral("节，实排") + NumberText(placed)
+                        + QStringLiteral("节"));
+                run.findings.push_back(f);
+            }
+        }
+    }
+    if (run.findings.empty()) {
+        run.nothingFound = true;
+        run.nothingFoundText = QStringLiteral("课表中各科节数和班级数据的设置不一致的班级。");
+    }
     return run;
 }
 

@@ -1,5 +1,6 @@
 #include "check/RequirementChecks.h"
 
+#include "check/BlockedLessons.h"
 #include "check/CheckingSetup.h"
 #include "core/Formatting.h"
 #include "core/Labels.h"
@@ -60,14 +61,16 @@ CheckRun nothingFound(const QString& text)
     return run;
 }
 
-CheckRun blockedTeachers(const ModelValues& m)
+} // namespace
+
+CheckRun blockedLessonsCheck(const QString& report)
 {
     CheckRun run;
     run.built = true;
     run.headingSet = true;
     run.heading = checkItemTexts().value(18);
     run.richTextSet = true;
-    run.richText = m.gTeacherBlockCheckText;
+    run.richText = report;
     if (run.richText.isEmpty()) {
         run.nothingFound = true;
         run.nothingFoundText = QStringLiteral("教师在指定位置要求不排的节次排了课的教师。");
@@ -77,6 +80,8 @@ CheckRun blockedTeachers(const ModelValues& m)
     }
     return run;
 }
+
+namespace {
 
 CheckRun avoidedPeriods(const ModelValues& m, const std::vector<ClassRef>& classes)
 {
@@ -179,11 +184,11 @@ int cellCourse(const QString& cell)
     return int(platform::Val(cell.left(3)));
 }
 
-CheckRun runRequirementCheck(int item, const QString& classCodes, const ModelValues& model)
+CheckRun runRequirementCheck(int item, const QString& classCodes, const ModelValues& model, const CheckWeek& week)
 {
     switch (item) {
     case 18:
-        return blockedTeachers(model);
+        return blockedLessonsCheck(blockedLessonsReport(week.lastWeekdayIn(model), week.periodsIn(model)));
     case 19:
         return avoidedPeriods(model, classesOf(model, classCodes));
     case 20:

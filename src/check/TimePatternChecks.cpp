@@ -78,12 +78,19 @@ private:
     std::vector<int> m_group1;
 };
 
+// Nothing found: the text the summary names. Findings: a one-line summary with their count in the same
+// words ("　　在被选的教师中有3个一天内节数过多的教师。").
 void finish(CheckRun& run, const QString& nothingText)
 {
     if (run.findings.empty()) {
         run.nothingFound = true;
         run.nothingFoundText = nothingText;
+        return;
     }
+    QString what = nothingText;
+    what.remove(QStringLiteral("及天数"));
+    run.summary = QStringLiteral("　　在被选的教师中有") + NumberText(int(run.findings.size())) + QStringLiteral("个")
+        + what;
 }
 
 CheckRun periodOfTheWeek(const std::vector<int>& teachers, const ModelValues& m, const CheckParameters& p)

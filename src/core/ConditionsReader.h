@@ -37,6 +37,10 @@ QString ConditionsReadCancelledText();
 // blank ("2023/ 2/ 6").
 QString blankPaddedDate(int year, int month, int day);
 
+// The block digit a do-not-schedule entry's reason leaves in its teachers' cells, by the words it holds:
+// "会" 6, "研" 7, "备" 8, "教师要求" 2, any other reason 9.
+QString TeacherBlockCodeOfReason(const QString& reason);
+
 // Labels and marks of the conditions file that the reader looks for and the writer writes.
 namespace conditionsfile {
 inline constexpr char16_t kSchoolTypeLabel[] = u"'学校类型：";

@@ -2,6 +2,7 @@
 // blocks with classes and head teachers, and the do-not-schedule entries with their teacher marks.
 #include "core/ConditionsReader.h"
 
+#include "core/CellCoding.h"
 #include "core/FileLimits.h"
 #include "core/Formatting.h"
 #include "core/Lookups.h"
@@ -53,20 +54,6 @@ QString normalizedReason(const QString& reason)
     return reason;
 }
 
-// The block digit a reason leaves in the teacher timetable.
-QString blockCodeOf(const QString& reason)
-{
-    if (reason.contains(QStringLiteral("会")))
-        return QStringLiteral("6");
-    if (reason.contains(QStringLiteral("研")))
-        return QStringLiteral("7");
-    if (reason.contains(QStringLiteral("备")))
-        return QStringLiteral("8");
-    if (reason.contains(QStringLiteral("教师要求")))
-        return QStringLiteral("2");
-    return QStringLiteral("9");
-}
-
 QString refusedDeletionText(const QString& place)
 {
     return NumberText(gDeletedTeacherCode) + QStringLiteral("号教师") + gTeacherNames(0, gDeletedTeacherCode)
@@ -74,6 +61,19 @@ QString refusedDeletionText(const QString& place)
 }
 
 } // namespace
+
+QString TeacherBlockCodeOfReason(const QString& reason)
+{
+    if (reason.contains(QStringLiteral("会")))
+        return QString::number(kBlockMeeting);
+    if (reason.contains(QStringLiteral("研")))
+        return QString::number(kBlockResearch);
+    if (reason.contains(QStringLiteral("备")))
+        return QString::number(kBlockPreparation);
+    if (reason.contains(QStringLiteral("教师要求")))
+        return QString::number(kBlockTeacherRequest);
+    return QString::number(kBlockOther);
+}
 
 ConditionsReader::Next ConditionsReader::readRoomsAndClasses()
 {
@@ -357,7 +357,7 @@ ConditionsReader::Next ConditionsReader::readTeacherBlock(int a)
     QString& teachers = gTeacherBlocks(4, a);
     const QString prompt = QStringLiteral("　　第") + NumberText(a) + QStringLiteral("次“不排”（原因：")
         + reason + QStringLiteral("）的");
-    const QString blockCode = blockCodeOf(reason);
+    const QString blockCode = TeacherBlockCodeOfReason(reason);
 
     // Days and periods outside the week: asked until they fit, so that every mark lands in the week. The
     // course-based research entry below then records the repaired position.

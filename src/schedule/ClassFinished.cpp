@@ -11,6 +11,8 @@
 #include "schedule/ClassFinishedTips.h"
 #include "schedule/WeekRange.h"
 
+#include <chrono>
+
 namespace schedule {
 
 using namespace Module1;
@@ -24,7 +26,32 @@ QString& unforcedSavePath()
     static QString path;
     return path;
 }
+
+double g_saveSeconds = 0;
+
+// Adds the time from its making to its end to the time of the saves.
+class SaveClock {
+public:
+    SaveClock()
+        : m_start(std::chrono::steady_clock::now())
+    {
+    }
+    ~SaveClock()
+    {
+        g_saveSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - m_start).count();
+    }
+    SaveClock(const SaveClock&) = delete;
+    SaveClock& operator=(const SaveClock&) = delete;
+
+private:
+    std::chrono::steady_clock::time_point m_start;
+};
 } // namespace
+
+double timetableSaveSeconds()
+{
+    return g_saveSeconds;
+}
 
 void setConsistencyChecks(ConsistencyChecks checks)
 {
@@ -38,6 +65,7 @@ ConsistencyChecks consistencyChecks()
 
 bool saveTimetableWholeWeek(SchedulingSession& s, TimetableSaveForce force)
 {
+    const SaveClock clock;
     // The whole week is written; the calendar in effect (narrowed to the regular lessons or not) comes back.
     const int lastDay = gLastWeekday, days = gDaysPerWeek, periods = gPeriodsPerDay;
     WidenToWholeWeek(s);
@@ -57,6 +85,7 @@ void forceUnforcedSave(SchedulingSession& s)
 {
     if (unforcedSavePath().isEmpty())
         return;
+    const SaveClock clock;
     // The writes are done (they ran beside the scheduler); putting the last one on the disk is left to the
     // writer, so that the user does not wait for the disk.
     if (FinishTimetableSaves())
@@ -64,6 +93,15 @@ void forceUnforcedSave(SchedulingSession& s)
     else
         s.mUnsavedChange = QStringLiteral("1"); // the message has said so; the timetable is not saved
     unforcedSavePath().clear();
+}
+
+void checkFinishedSchool(SchedulingSession& s, TimetableView& view)
+{
+    if (g_checks)
+        g_checks(s, view);
+    const BackupResult backup = BackupDataFile(gTimetablePath, QStringLiteral("排完课表后自动"));
+    if (!backup.ok && !backup.errorText.isEmpty())
+        ShowError(backup.errorText);
 }
 
 ClassFinishedResult Pkwc(SchedulingSession& s, TimetableView& view, int Nj, int Bj)
@@ -126,11 +164,7 @@ ClassFinishedResult Pkwc(SchedulingSession& s, TimetableView& view, int Nj, int 
             ShowInfo(QStringLiteral("按“确定”按钮后请稍候..."));
             s.mQuickScheduling = 0;
         }
-        if (g_checks)
-            g_checks(s, view);
-        const BackupResult backup = BackupDataFile(gTimetablePath, QStringLiteral("排完课表后自动"));
-        if (!backup.ok && !backup.errorText.isEmpty())
-            ShowError(backup.errorText);
+        checkFinishedSchool(s, view);
         const QString tip = WizardTipOn(12) ? AllClassesTip(gInterfaceLevel == 1) : QString();
         const bool swapped = !s.mAutoSwappedClasses.isEmpty() && gScheduledClassCount == gTotalClassCount;
         if (swapped)

@@ -20,6 +20,10 @@ struct ClassFinishedResult {
     bool continueQuick = false; // continuous scheduling goes on with the next class
 };
 
+// What follows once every class is scheduled: the consistency checks in their order, then the dated backup
+// of the timetable file labelled "排完课表后自动" (a failed backup says why).
+void checkFinishedSchool(SchedulingSession& session, TimetableView& view);
+
 // Closes class Nj/Bj off (the window's Pkwc).
 ClassFinishedResult Pkwc(SchedulingSession& session, TimetableView& view, int Nj, int Bj);
 
@@ -33,5 +37,8 @@ bool saveTimetableWholeWeek(
 // without waiting for that. When one of them failed, the message says so and the timetable counts as not
 // saved.
 void forceUnforcedSave(SchedulingSession& session);
+// The seconds spent in the two calls above since the program started: the developer's measurements tell
+// the time of the saves apart from the time of the scheduling.
+double timetableSaveSeconds();
 
 } // namespace schedule

@@ -191,7 +191,12 @@ bool Scheduler::lastResort()
     // up), the second to the periods it does not avoid, the third takes any cell the check passes.
     const int days = std::max(1, gDaysPerWeek);
     const int share = (std::max(1, m_st.weekly) + days - 1) / days;
-    for (int walk = 0; walk < 3; ++walk)
+    // Between the second and the third walk the repairs try the cells that keep the course's periods and
+    // spread at the cost of a preference of another kind (a course-pair day): a lesson in a period its
+    // course avoids is the last thing given up before the hard rules.
+    for (int walk = 0; walk < 3; ++walk) {
+        if (walk == 2 && placeByRepair(false))
+            return true;
         for (int d = gFirstWeekday; d <= gLastWeekday; ++d) {
             // (A free cell reads as the empty lesson: its share says nothing.)
             if (walk == 0 && c != 0 && HDtbbmkjs(Nj, Bj, d, c) >= share)
@@ -205,6 +210,11 @@ bool Scheduler::lastResort()
                 return true;
             }
         }
+    }
+    // The preferences give way before the hard rules: a cell that keeps the hard rules, or one that the
+    // moves of other lessons make keep them.
+    if (placeByRepair(true))
+        return true;
     // Forced into the earliest free cell on a day the course-pair rules allow: the conflict resolution
     // leaves a lesson on a day those rules refuse where it is. Only when every such day is full, into
     // the earliest free cell of the week.

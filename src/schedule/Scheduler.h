@@ -89,6 +89,8 @@ public:
     // The cells (4-digit day and period codes) of this run's lessons that break a rule of the strict
     // check where they stand now.
     QString brokenCells() const;
+    // The exchanges that the repairs of the last resort have made and kept since the scheduler was made.
+    int repairExchanges() const { return m_repairExchanges; }
     // From now on the period search appends each (day, period) it tests to `out` (nullptr: no more).
     void recordCandidates(std::vector<std::pair<int, int>>* out) { m_candidates = out; }
 
@@ -146,6 +148,53 @@ private:
     // written there normally.
     bool relaxedCheck(int day, int period) const;
     void forcePlacement(int day, int period);
+
+    // ---- The repairs of the last resort (LessonRepair.cpp) ----------------------------------------------
+    // One lesson of a class where it stands.
+    struct StandingLesson {
+        int grade = 0, cls = 0, day = 0, period = 0;
+        int course = 0, teacher = 0, room = 0, joint = 0;
+        // Reads the lesson of class g/c at (d, p); false when there is none that may be moved (free, a
+        // unified, locked or forced lesson, a meeting course).
+        bool read(int g, int c, int d, int p);
+    };
+    // An exchange of two cells of one class, made by a repair.
+    struct Exchange {
+        int grade, cls, d1, p1, d2, p2;
+    };
+    // The hard rules at a free cell for the lesson in hand: teacher, joint teacher and room free and not
+    // blocked, the same-period limits, the teacher's daily maximum.
+    bool hardCheck(int day, int period) const;
+    // The preferences the lesson in hand gives up at a free cell, weighted; `qualityLoss` is set when
+    // the course avoids the period or already holds its even share of lessons that day.
+    int preferenceCost(int day, int period, bool& qualityLoss) const;
+    // A course's even share of lessons a day in a class: its lessons of the week over the days, rounded up.
+    static int shareOf(int grade, int cls, int course);
+    // L's teacher, joint teacher and room are free at (day, period), and the teacher's daily maximum
+    // holds there.
+    bool freeFor(const StandingLesson& L, int day, int period) const;
+    // L keeps its course's preferences at (day, period) (`share` its even share a day).
+    bool keepsPreferences(const StandingLesson& L, int day, int period, int share) const;
+    // L forms a block of consecutive periods with a neighbour that a block rule of its course asks for.
+    bool inBlock(const StandingLesson& L) const;
+    // Exchanges two cells of class g/c without redrawing; the run's record of its cells follows.
+    void exchangeCells(int g, int c, int d1, int p1, int d2, int p2);
+    // Moves L by one exchange within its class to a cell where it keeps every rule, leaving the teachers
+    // `keepTeachers` and the room `keepRoom` out of its old cell (and L's day when `leaveDay`).
+    bool moveAway(const StandingLesson& L, const std::vector<int>& keepTeachers, int keepRoom, bool leaveDay,
+        std::vector<Exchange>& done);
+    void undoExchanges(std::vector<Exchange>& done);
+    bool inConflictList(int day, int period) const;
+    // Moves the other classes' lessons out of the way of the lesson in hand at the free cell (day,
+    // period); true when the cell then keeps the hard rules (otherwise every move is taken back).
+    bool clearCell(int day, int period);
+    // Moves a lesson of the class itself into the free cell (day, period) so that the lesson in hand
+    // can take its place; true when the lesson in hand was placed.
+    bool makeRoomInClass(int day, int period, bool allowQualityLoss);
+    // The repairs in order, the fewest preferences given up first; true when the lesson was placed. Only
+    // when `loose` may the lesson land in a period its course avoids or on a day that already holds its
+    // even share.
+    bool placeByRepair(bool loose);
     void writeBlock(int day, int s, int length);
     void place(int day, int period);
     void endOfPass();
@@ -218,6 +267,9 @@ private:
     // scheduler does not change the class data.
     std::vector<int> m_rowTeachers;
     std::vector<std::pair<int, int>>* m_candidates = nullptr;
+    // The exchanges the repairs made in this run, in order: a run taken back takes them back too.
+    std::vector<Exchange> m_runExchanges;
+    int m_repairExchanges = 0;
     Located m_classWeek, m_teacherWeeks;
 };
 

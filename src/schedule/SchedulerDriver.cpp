@@ -313,6 +313,7 @@ void Scheduler::beginClass(int Nj, int Bj)
     m_st.cls = Bj;
     locateCells();
     m_journal.clear();
+    m_runExchanges.clear();
     m_rowTeachers.clear();
     for (int r = 1; r <= gClassCourseCount(Nj, Bj); ++r)
         m_rowTeachers.push_back(gClassCourseData(r, 2, Nj, Bj));
@@ -378,7 +379,9 @@ RunStatus Scheduler::runClass(int Nj, int Bj, bool& goOn)
     m_s.mUnsavedChange = QStringLiteral("1");
     m_s.mTeacherGridsPaged = 0;
     m_s.mClassRowCount = gClassCourseCount(Nj, Bj);
-    m_s.mConflictCells.clear();
+    // Lessons an earlier run forced into the class and the user left unmoved are taken up again: this run
+    // resolves them with its own or hands them over once more, and never finishes the class around them.
+    m_s.mConflictCells = ForcedLessonCells(Nj, Bj);
     m_s.mConflictSwapCount = 0;
     view.grids().Qsyrbbtxs();
     view.grids().Xsbb(Nj, Bj, 0);
@@ -583,6 +586,8 @@ void Scheduler::rollBack()
             cells::classTeacher(cell), d, p, cells::classCourse(cell), cells::classRoom(cell), Nj, Bj, 1);
         DropConflictRecord(m_s, Nj, Bj, d, p);
     }
+    // The lessons that the repairs moved out of the way go back where they were.
+    undoExchanges(m_runExchanges);
     m_journal.clear();
     m_s.mConflictCells.clear();
 }

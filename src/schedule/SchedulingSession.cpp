@@ -116,6 +116,23 @@ bool HoldsForcedLesson(const SchedulingSession& session, int grade, int cls)
     return false;
 }
 
+QString ForcedLessonCells(int grade, int cls)
+{
+    QString list;
+    if (gClassTimetable.empty())
+        return list;
+    const auto& b = gClassTimetable.bounds();
+    for (int d = std::max(b[1].lo, gFirstWeekday); d <= b[1].hi; ++d)
+        for (int p = std::max(b[2].lo, 1); p <= b[2].hi; ++p) {
+            if (!gClassTimetable.inBounds({ 1, d, p, grade, cls }))
+                continue;
+            const QString& cell = gClassTimetable(1, d, p, grade, cls);
+            if (cell.size() >= 10 && cell.at(9) == u'2')
+                list += platform::Code(d, 2) + platform::Code(p, 2);
+        }
+    return list;
+}
+
 void DropConflictRecord(SchedulingSession& session, int grade, int cls, int day, int period)
 {
     std::erase_if(session.mConflictRecords, [&](const ConflictRecord& r) {

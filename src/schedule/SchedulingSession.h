@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <array>
+#include <map>
 #include <vector>
 
 namespace schedule {
@@ -165,7 +166,8 @@ struct SchedulingSession {
     };
     std::array<SwapRecord, 11> mSwapRecords {}; // [1..10]: the swaps of the swap state, 1 the newest
     int mSwapUndoCount = 0; // swaps recorded for undo (0..10)
-    int mSwapUndoPosition = 0; // the record the undo takes back: 1 after a swap, or the entry chosen in the list
+    int mSwapUndoPosition
+        = 0; // the record the undo takes back: 1 after a swap, or the entry chosen in the list
     int mLessonParked = 0; // non-zero while a lesson sits in a parking place
     QString mDeleteScope; // "教师" or "教室": which box the teacher or room deletion reads
     platform::VbArray<int, 1> mTeacherMainCourse; // [teacher 0..]: each teacher's main course code
@@ -178,6 +180,15 @@ struct SchedulingSession {
     // 1 while the window loads again after a deletion the user made (or took back): the load does not ask
     // again whether to delete the classes whose timetables differ from their teachers'.
     int mReloadAfterDeletion = 0;
+    // ---- What one opening of the window keeps across the window's own reloads -----------------------------
+    // (a deletion and its undo, leaving "人班", "人师", "人室" or "代课", a school-wide exchange): the user
+    // opening the window anew starts without them.
+    int mOwnReload = 0; // 1 while one of the window's own commands loads it again
+    // 1 once this opening asked whether to delete the classes whose timetables differ from their teachers'.
+    int mConsistencyAsked = 0;
+    // Teacher periods blocked (or freed) with "不排" in this opening, which live in the teacher timetables
+    // only: per teacher, weekday and period the one-character cell written ("" for a block taken away).
+    std::map<std::array<int, 3>, QString> mBlockedPeriodEdits;
 
     // ---- The boxes of the window and guided placing by hand
     // --------------------------------------------------
@@ -226,6 +237,11 @@ void ForgetConflicts(SchedulingSession& session);
 bool IsForcedLesson(const SchedulingSession& session, int grade, int cls, int day, int period);
 // True when some lesson of the class is forced (IsForcedLesson).
 bool HoldsForcedLesson(const SchedulingSession& session, int grade, int cls);
+// The 4-digit weekday-and-period codes, weekday by weekday, of the lessons of class grade/cls that a run
+// forced in and that are still where it put them (kind "2" on the long-term layer): what the user left
+// unmoved when leaving the swap state. A forced lesson that was locked (kind "3") cannot be moved by a
+// swap and is not listed.
+QString ForcedLessonCells(int grade, int cls);
 // Gives the lessons of the conflict list that the run leaves to the user the kind of a forced lesson
 // ("0" becomes "2", "1" becomes "3") on both layers, so that the saved timetable keeps them as forced.
 void MarkForcedLessons(const SchedulingSession& session);

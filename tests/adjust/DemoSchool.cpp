@@ -12,7 +12,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <QStringList>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace adjusttest {
 
@@ -21,13 +26,14 @@ using namespace Module1;
 QString copyDemoSchool(const QString& folder, bool withTimetable)
 {
     const QDir demo(QStringLiteral(KELVORA_DEMO_DIR));
-    for (const QString& suffix : { QStringLiteral(".dat"), QStringLiteral("_Rm.txt"), QStringLiteral("_Qxsz.txt"),
-             QStringLiteral("_Bjsz.txt"), QStringLiteral("_Kb.txt") }) {
+    for (const QString& suffix : { QStringLiteral(".dat"), QStringLiteral("_Rm.txt"),
+             QStringLiteral("_Qxsz.txt"), QStringLiteral("_Bjsz.txt"), QStringLiteral("_Kb.txt") }) {
         if (suffix == u"_Kb.txt" && !withTimetable)
             continue;
         const QString target = folder + QStringLiteral("/demo") + suffix;
         QFile::remove(target);
-        EXPECT_TRUE(QFile::copy(demo.filePath(QStringLiteral("demo") + suffix), target)) << target.toStdString();
+        EXPECT_TRUE(QFile::copy(demo.filePath(QStringLiteral("demo") + suffix), target))
+            << target.toStdString();
         QFile(target).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
     const QString base = folder + QStringLiteral("/demo");
@@ -57,7 +63,8 @@ void setScreen(int widthTwips, int heightTwips)
     gScreenHeight = heightTwips;
 }
 
-changes::CurrentChange recordForcedChangeOf0701(const QString& folder, const QString& start, const QString& end)
+changes::CurrentChange recordForcedChangeOf0701(
+    const QString& folder, const QString& start, const QString& end)
 {
     const QString cell = gClassTimetable(1, gFirstWeekday, 1, 7, 1);
     EXPECT_FALSE(cell.isEmpty());
@@ -84,6 +91,43 @@ changes::CurrentChange recordForcedChangeOf0701(const QString& folder, const QSt
     gRangeStartDate = keptStart;
     gRangeEndDate = keptEnd;
     return change;
+}
+
+bool makeDemoTeacherClash()
+{
+    QFile file(gTimetablePath);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QString text = QStringDecoder("GBK").decode(file.readAll());
+    QStringList lines = text.split(QStringLiteral("\r\n"));
+    file.close();
+    const qsizetype a = lines.indexOf(QRegularExpression(QStringLiteral("^07年级01班,.*")));
+    const qsizetype b = lines.indexOf(QRegularExpression(QStringLiteral("^07年级02班,.*")));
+    if (a <= 0 || b <= 0)
+        return false;
+    // The cell of a class at weekday d, period p: the class line, its flag, then per day "星期 d" and its
+    // eight cells.
+    const auto at
+        = [&](qsizetype start, int d, int p) -> QString& { return lines[start + 2 + (d - 1) * 9 + p]; };
+    const auto own = [](const QString& cell) { return cell.size() == 10 && cell.at(9) < u'5'; };
+    // A teacher of both classes: 初一２班's lesson of that teacher moves to a time he teaches 初一１班.
+    bool moved = false;
+    for (int d = 1; d <= 5 && !moved; ++d)
+        for (int p = 1; p <= 8 && !moved; ++p)
+            for (int d2 = 1; d2 <= 5 && !moved; ++d2)
+                for (int p2 = 1; p2 <= 8 && !moved; ++p2) {
+                    QString& one = at(a, d, p);
+                    QString& two = at(b, d2, p2);
+                    QString& other = at(b, d, p);
+                    if (!own(one) || !own(two) || !own(other) || (d == d2 && p == p2)
+                        || one.mid(3, 3) != two.mid(3, 3) || other.mid(3, 3) == one.mid(3, 3))
+                        continue;
+                    std::swap(two, other);
+                    moved = true;
+                }
+    if (!moved || !file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    return file.write(QStringEncoder("GBK").encode(lines.join(QStringLiteral("\r\n")))) > 0;
 }
 
 } // namespace adjusttest

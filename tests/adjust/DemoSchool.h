@@ -16,6 +16,10 @@ void setFilePaths(const QString& basePath);
 void readSchool();
 // A screen as large as the window's design expects (twips).
 void setScreen(int widthTwips = 21600, int heightTwips = 12600);
+// Rewrites the timetable file of the paths set so that a lesson of 初一２班 moves to a period at which its
+// teacher teaches 初一１班: loaded, the class and teacher timetables differ. False when no such lesson
+// was found or the file could not be rewritten.
+bool makeDemoTeacherClash();
 // Records, in the folder's temporary-change file, a forced change of class 0701's first lesson of the week
 // to another course of the class for the dates start..end (the chosen range is left as it was).
 changes::CurrentChange recordForcedChangeOf0701(

@@ -356,4 +356,44 @@ TEST_F(KbHeaderTest, VerticalClassGridDayLabels)
     }
 }
 
+// A tip window's place that covers nothing taken: the free spot nearest the place asked for, kept apart by
+// the gap; none when every place of the area is covered.
+TEST(KbLayoutTest, FreeSpotNearestThePreferredPlaceCoversNothing)
+{
+    const QRect screen(0, 0, 1600, 1000);
+    const QSize tip(300, 400);
+    // The band, the class grid at the left and two teacher grids beside it; below and right of the teacher
+    // grids all is free.
+    const std::vector<QRect> grids { QRect(0, 0, 1600, 300), QRect(0, 300, 600, 300),
+        QRect(600, 300, 300, 250), QRect(900, 300, 300, 250) };
+    struct Case {
+        const char* name;
+        std::vector<QRect> taken;
+        QPoint preferred;
+        std::optional<QPoint> expected;
+    };
+    const Case cases[] = {
+        { "below the teacher grids, beside the class grid", grids, QPoint(640, 350), QPoint(604, 554) },
+        { "nothing taken: where asked", {}, QPoint(640, 350), std::nullopt },
+        { "everything taken", { screen }, QPoint(0, 0), std::nullopt },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::optional<QPoint> spot = adjust::FreeSpot(screen, tip, c.taken, c.preferred, 4);
+        if (c.taken.empty()) {
+            // Only the area's edges are tried: the nearest of its corners.
+            ASSERT_TRUE(spot.has_value());
+            EXPECT_TRUE(screen.contains(QRect(*spot, tip)));
+            continue;
+        }
+        ASSERT_EQ(spot.has_value(), c.expected.has_value());
+        if (!spot)
+            continue;
+        EXPECT_EQ(*spot, *c.expected);
+        for (const QRect& r : c.taken)
+            EXPECT_FALSE(r.adjusted(-3, -3, 3, 3).intersects(QRect(*spot, tip))) << r.x() << "," << r.y();
+        EXPECT_TRUE(screen.contains(QRect(*spot, tip)));
+    }
+}
+
 } // namespace

@@ -67,22 +67,22 @@ TEST_F(ChangeNoticesTest, SwapTextsInTheDatedWording)
     EXPECT_EQ(texts(),
         QStringList({ QStringLiteral("　　　　　　　　　　一中教师临时调课通知"),
             QStringLiteral("张　三老师：您好！"),
-            QStringLiteral("　　初一１班　班  ２６年８月３１日星期一第１节 数学　　 临时调至 "
+            QStringLiteral("　　初一１班  ２６年８月３１日星期一第１节 数学　　 临时调至 "
                            "２６年９月２日星期三第３节。"),
             QStringLiteral("李　四老师：您好！"),
-            QStringLiteral("　　初一１班　班 ２６年９月２日星期三 第３节 语文　　 临时调至 "
+            QStringLiteral("　　初一１班 ２６年９月２日星期三 第３节 语文　　 临时调至 "
                            "２６年８月３１日星期一 第１节。"),
             QStringLiteral("　　　　　　　　　　一中班级临时调课通知"),
-            QStringLiteral("初一１班　班（班主任：王　五老师）："),
+            QStringLiteral("初一１班（班主任：王　五老师）："),
             QStringLiteral("　　２６年８月３１日星期一 第１节 数学　　 和 ２６年９月２日星期三第３节 "
                            "语文　　 临时对调。") }));
 
     // Two periods of one weekday: the date is named once.
     Lsdktzjsz(swap(1, 4), 1, 2, 7, 1);
     EXPECT_EQ(gChangeNoticeTexts[2],
-        QStringLiteral("　　初一１班　班  ２６年８月３１日星期一第１节 数学　　 临时调至 第４节。"));
+        QStringLiteral("　　初一１班  ２６年８月３１日星期一第１节 数学　　 临时调至 第４节。"));
     EXPECT_EQ(gChangeNoticeTexts[4],
-        QStringLiteral("　　初一１班　班 ２６年８月３１日星期一 第４节 语文　　 临时调至  第１节。"));
+        QStringLiteral("　　初一１班 ２６年８月３１日星期一 第４节 语文　　 临时调至  第１节。"));
 }
 
 TEST_F(ChangeNoticesTest, SwapTextsInTheRangeWordingWithJointTeachersAndWithoutAHeadTeacher)
@@ -98,10 +98,10 @@ TEST_F(ChangeNoticesTest, SwapTextsInTheRangeWordingWithJointTeachersAndWithoutA
     EXPECT_EQ(texts(),
         QStringList({ QStringLiteral("　　　　　　　　　　一中教师临时调课通知"),
             QStringLiteral("张　三和周　八老师：您好！"),
-            h + QStringLiteral("初一１班　班 星期一 第１节 数学　　 临时调至 星期三 第３节。"),
+            h + QStringLiteral("初一１班 星期一 第１节 数学　　 临时调至 星期三 第３节。"),
             QStringLiteral("李　四和赵　六老师：您好！"),
-            h + QStringLiteral("初一１班　班 星期三 第３节 语文　　 临时调至 星期一 第１节。"),
-            QStringLiteral("　　　　　　　　　　一中班级临时调课通知"), QStringLiteral("初一１班　班："),
+            h + QStringLiteral("初一１班 星期三 第３节 语文　　 临时调至 星期一 第１节。"),
+            QStringLiteral("　　　　　　　　　　一中班级临时调课通知"), QStringLiteral("初一１班："),
             h + QStringLiteral("星期一 第１节 数学　　 和 星期三 第３节 语文　　 临时对调。") }));
 }
 
@@ -146,12 +146,12 @@ TEST_F(ChangeNoticesTest, ForcedChangeTextsLeaveOutTheTeachersThatAreNotThere)
         QStringList({ QStringLiteral("　　　　　　　　　　一中教师临时改课通知"),
             QStringLiteral("张　三老师：您好！"),
             QStringLiteral("　　") + s + QStringLiteral(" 至 ") + u
-                + QStringLiteral("期间 初一１班　 班 星期二 第４节 数学　　 临时取消。"),
+                + QStringLiteral("期间 初一１班 星期二 第４节 数学　　 临时取消。"),
             QStringLiteral("李　四老师：您好！"),
             QStringLiteral("　　") + s + QStringLiteral(" 至 ") + u
-                + QStringLiteral("期间 初一１班　 班 星期二 第４节 临时改上 语文　　。"),
+                + QStringLiteral("期间 初一１班 星期二 第４节 临时改上 语文　　。"),
             QStringLiteral("　　　　　　　　　　一中班级临时改课通知"),
-            QStringLiteral("初一１班　班（班主任：王　五老师）："),
+            QStringLiteral("初一１班（班主任：王　五老师）："),
             QStringLiteral("　　") + s + QStringLiteral("  至") + u
                 + QStringLiteral("期间 星期二 第４节 数学　　 临时改为 语文　　。") }));
 

@@ -5,6 +5,7 @@
 #include "check/CheckRunner.h"
 #include "check/CountChecks.h"
 
+#include "core/Labels.h"
 #include "core/Model.h"
 #include "support/TestEnv.h"
 
@@ -18,6 +19,7 @@ constexpr int kClasses = 12;
 constexpr int kYuwen = 1;
 constexpr int kShuxue = 2;
 constexpr int kTiyu = 3;
+constexpr int kMeishu = 4;
 
 class RequirementChecksTest : public testkit::ModelTest {
 protected:
@@ -78,23 +80,77 @@ protected:
     }
 };
 
-TEST_F(RequirementChecksTest, Check19ShowsTheReportUnchangedOrNothingForTheWholeSchool)
+TEST_F(RequirementChecksTest, Check19FindsTheLessonsOnTheirTeachersBlockedPeriodsAsTheTimetableStands)
 {
-    const QString report
-        = QStringLiteral("　　设定001张三星期一第1节不排（会议），现排了初一(3)的语文。\r\n");
-    gTeacherBlockCheckText = report;
-    CheckRun r = run(18);
-    EXPECT_TRUE(r.built);
-    EXPECT_TRUE(r.richTextSet);
-    EXPECT_EQ(r.richText, report);
-    EXPECT_TRUE(r.findings.empty());
-    EXPECT_FALSE(r.nothingFound);
-    EXPECT_TRUE(r.summary.startsWith(QStringLiteral("　　有教师在指定位置要求不排的节次排了课的教师。")));
+    // Teachers 1 to 3; teacher 2 is the head teacher of class 3.
+    gTeacherCount = 3;
+    gTeacherNames.redim({ { 0, 3 }, { 0, 3 } });
+    gTeacherNames(0, 1) = QStringLiteral("张三");
+    gTeacherNames(0, 2) = QStringLiteral("李四");
+    gTeacherNames(0, 3) = QStringLiteral("王五");
+    gTeacherTimetable.redim({ { 1, 2 }, { 0, 15 }, { 0, 20 }, { 0, 3 } });
+    gClassesPerGrade.redim({ { kGrade, kGrade } });
+    gClassesPerGrade(kGrade) = kClasses;
+    gHeadTeacher.redim({ { kGrade, kGrade }, { 0, kClasses } });
+    gHeadTeacher(kGrade, 3) = 2;
+    const QStringList entries[] = {
+        { QStringLiteral("0101"), QStringLiteral("会议"), QStringLiteral("非全体"), QStringLiteral("001") },
+        { QStringLiteral("02020203"), QStringLiteral("班主任会议"), QStringLiteral("全体班主任"), QStringLiteral("0") },
+        { QStringLiteral("0304"), QStringLiteral("教研活动"), QStringLiteral("非全体"), QStringLiteral("年级07课001") },
+        { QStringLiteral("0405"), QStringLiteral("其他"), QStringLiteral("全体教师"), QStringLiteral("0") },
+    };
+    gTeacherBlockCount = 4;
+    gTeacherBlocks.redim({ { 1, 4 }, { 1, 4 } });
+    for (int e = 1; e <= 4; ++e)
+        for (int col = 1; col <= 4; ++col)
+            gTeacherBlocks(col, e) = entries[e - 1][col - 1];
+    // A lesson of the class with a teacher, entered into the teacher's cell as the timetable has it.
+    const auto taught = [](int cls, int day, int period, int course, int teacher, int kind = 0) {
+        gClassTimetable(1, day, period, kGrade, cls) = QString::number(course).rightJustified(3, u'0')
+            + QString::number(teacher).rightJustified(3, u'0') + QStringLiteral("000") + QString::number(kind);
+        gTeacherTimetable(1, day, period, teacher) = QString::number(course).rightJustified(3, u'0')
+            + QStringLiteral("07") + QString::number(cls).rightJustified(2, u'0') + QStringLiteral("000");
+    };
+    const auto line = [](int teacher, int day, int period, const QString& reason, int cls, const QString& course) {
+        return QStringLiteral("　　设定00") + QString::number(teacher) + gTeacherNames(0, teacher)
+            + DayPeriodText(day, period) + QStringLiteral("不排（") + reason + QStringLiteral("），现排了")
+            + QStringLiteral("初一(%1)").arg(cls) + QStringLiteral("的") + course + QStringLiteral("。\r\n");
+    };
+    const auto report = [] { return run(18).richText; };
 
-    gTeacherBlockCheckText.clear();
+    EXPECT_TRUE(report().isEmpty());
+    taught(3, 1, 2, kYuwen, 1); // beside the meeting: free
+    taught(3, 3, 4, kYuwen, 1); // on a research period by grade and course: never under a lesson
+    taught(12, 2, 2, kShuxue, 2, 5); // a unified lesson is the conditions' own
+    EXPECT_TRUE(report().isEmpty());
+
+    taught(12, 1, 1, kShuxue, 1); // the meeting that names teacher 1
+    taught(12, 2, 3, kTiyu, 2); // the head teachers' meeting
+    taught(3, 4, 5, kYuwen, 3); // every teacher
+    taught(3, 5, 6, kShuxue, 3);
+    gTeacherTimetable(1, 5, 6, 3) = QStringLiteral("2"); // a lesson forced over a block that stayed
+    CheckRun r = run(18);
+    EXPECT_EQ(r.richText,
+        line(3, 4, 5, QStringLiteral("其他原因"), 3, QStringLiteral("语文"))
+            + line(3, 5, 6, QStringLiteral("教师要求"), 3, QStringLiteral("数学"))
+            + line(1, 1, 1, QStringLiteral("会议"), 12, QStringLiteral("数学"))
+            + line(2, 2, 3, QStringLiteral("会议"), 12, QStringLiteral("体育")));
+    EXPECT_TRUE(r.summary.startsWith(QStringLiteral("　　有教师在指定位置要求不排的节次排了课的教师。")));
+    EXPECT_FALSE(r.nothingFound);
+
+    // The week walked is the one asked for, not the one the model shows.
+    gLastWeekday = 3;
+    check::CheckSets sets;
+    sets.week.lastWeekday = 5;
+    sets.week.periods = 8;
+    EXPECT_EQ(check::runCheck(18, sets, 9, gModel, {}).richText, r.richText);
+    sets.week = {};
+    EXPECT_EQ(check::runCheck(18, sets, 9, gModel, {}).richText,
+        line(1, 1, 1, QStringLiteral("会议"), 12, QStringLiteral("数学"))
+            + line(2, 2, 3, QStringLiteral("会议"), 12, QStringLiteral("体育")));
+
+    gClassTimetable.fill(QString());
     r = run(18);
-    EXPECT_TRUE(r.richTextSet);
-    EXPECT_TRUE(r.richText.isEmpty());
     ASSERT_TRUE(r.nothingFound);
     EXPECT_EQ(check::nothingFoundSummary(18, r.nothingFoundText),
         QStringLiteral("在全校的教师中没有教师在指定位置要求不排的节次排了课的教师。"));
@@ -179,8 +235,13 @@ protected:
         gRegularLastWeekday = 5;
         gRegularFirstPeriod = 1;
         gRegularLastPeriod = 6;
+        gClassesPerGrade.redim({ { kGrade, kGrade } });
+        gClassesPerGrade(kGrade) = kClasses;
         for (int c : { 3, 12 }) {
-            gClassScheduled(kGrade, c) = 1;
+            // A full week (of a course without make-up periods) that the lessons below take places in.
+            for (int d = 1; d <= 5; ++d)
+                for (int p = 1; p <= 8; ++p)
+                    lesson(c, d, p, kMeishu);
             gClassCourseCount(kGrade, c) = 2;
             gClassCourseData(1, 1, kGrade, c) = kYuwen;
             gClassCourseData(2, 1, kGrade, c) = kShuxue;
@@ -215,8 +276,45 @@ TEST_F(MakeUpCountTest, Check23ComparesMakeUpLessonsWithTheClassData)
             QStringLiteral("0712初一(12)数学  需要2节，排了1节") }));
     EXPECT_TRUE(r.findings[1].code.isEmpty());
 
-    gClassScheduled(kGrade, 12) = 0; // unfinished classes are skipped
+    // A class with a free period is not finished and is skipped, marked scheduled or not; a full week is
+    // checked whatever its mark says (a forced lesson takes the mark).
+    gClassScheduled(kGrade, 3) = 0;
+    gClassScheduled(kGrade, 12) = 1;
+    gClassTimetable(1, 5, 1, kGrade, 12).clear();
     EXPECT_EQ(run(22).findings.size(), 2U);
+}
+
+TEST_F(MakeUpCountTest, Check26ComparesTheWeeksLessonsOfEveryFullWeek)
+{
+    // Class 3 (not marked scheduled): 语文 3 wanted and 3 placed besides a unified one, 数学 2 wanted and
+    // 1 placed. Class 12 wants 9 语文 but has a free period: not finished, skipped.
+    gClassCourseData(1, 3, kGrade, 3) = 3;
+    gClassCourseData(2, 3, kGrade, 3) = 2;
+    for (int p = 1; p <= 3; ++p)
+        lesson(3, 1, p, kYuwen);
+    lesson(3, 2, 1, kYuwen, 5);
+    lesson(3, 2, 2, kShuxue);
+    gClassCourseData(1, 3, kGrade, 12) = 9;
+    gClassTimetable(1, 5, 8, kGrade, 12).clear();
+    gClassScheduled(kGrade, 3) = 0;
+    const QStringList found { QStringLiteral("0703初一(3)数学需排2节，实排1节") };
+    CheckRun r = run(25);
+    ASSERT_EQ(lines(r), found);
+    EXPECT_EQ(r.findings[0].name, gClassNames(kGrade, 3));
+    EXPECT_EQ(r.findings[0].result, QStringLiteral("数学需排2节，实排1节"));
+
+    // The week asked for is walked, not the days the model shows.
+    gLastWeekday = 4;
+    check::CheckSets sets;
+    sets.week = { 5, 5, 8 };
+    EXPECT_EQ(lines(check::runCheck(25, sets, 9, gModel, {})), found);
+
+    gLastWeekday = 5;
+    lesson(3, 2, 3, kShuxue);
+    r = run(25);
+    EXPECT_TRUE(r.nothingFound) << lines(r).join(u'\n').toStdString();
+    EXPECT_EQ(check::nothingFoundSummary(25, r.nothingFoundText),
+        QStringLiteral("在被选的班级中没有课表中各科节数和班级数据的设置不一致的班级。"));
 }
 
 TEST_F(MakeUpCountTest, Check23WithoutSeparateMakeUpLessonsEndsAtOnce)

@@ -133,6 +133,7 @@ TEST_F(TimePatternChecksTest, CheckOneWeighsSecondGroupLessonsInPeriodN)
     EXPECT_EQ(r.findings[0].result, QStringLiteral("3.0标准节"));
     EXPECT_EQ(r.heading, QStringLiteral("( 1)一周内第2节过多的教师"));
     EXPECT_FALSE(r.nothingFound);
+    EXPECT_EQ(r.summary, QStringLiteral("　　在被选的教师中有2个一周内第2节过多的教师。"));
 
     const CheckRun none = run(0, QStringLiteral("002004"));
     EXPECT_TRUE(none.nothingFound);
@@ -263,7 +264,12 @@ TEST_F(TimePatternChecksTest, CheckSixHalfDayOptions)
     };
     for (const Case& c : cases) {
         params.rangeOption = c.option;
-        EXPECT_EQ(codes(run(5)), c.found) << c.option;
+        const CheckRun r = run(5);
+        EXPECT_EQ(codes(r), c.found) << c.option;
+        // The summary counts the teachers found, in the words of the nothing-found text.
+        EXPECT_TRUE(r.summary.startsWith(QStringLiteral("　　在被选的教师中有%1个一天内").arg(c.found.size())))
+            << r.summary.toStdString();
+        EXPECT_TRUE(r.summary.endsWith(QStringLiteral("的教师。"))) << r.summary.toStdString();
     }
     params.rangeOption = -1;
     params.rangeCaption = QStringLiteral("上午、下午、晚上都有课");

@@ -34,10 +34,11 @@ TEST_F(HeaderCellsTest, CornerCellsByKindLayoutAndBellTimes)
     };
     const QString crlf = QStringLiteral("\r\n");
     const Case cases[] = {
-        { 0, 1, 1, 0, 0, QStringLiteral("B2:B4"), QStringLiteral("　节次") + crlf + QStringLiteral("星期") },
+        // Weekly timetables with bell times: the corner leaves the "时间" cell beside it free.
+        { 0, 1, 1, 0, 0, QStringLiteral("B2:B3"), QStringLiteral("　节次") + crlf + QStringLiteral("星期") },
         { 1, 1, 0, 1, 0, QStringLiteral("B2:B3"), QStringLiteral("　　节次") + crlf + QStringLiteral("日期") },
         { 0, 0, 0, 0, 0, QStringLiteral("B2:C2"), QStringLiteral("   星期") + crlf + QStringLiteral("节次") },
-        { 7, 0, 1, 0, 0, QStringLiteral("B2:D2"), QStringLiteral("        星期") + crlf + QStringLiteral(" 节次") },
+        { 7, 0, 1, 0, 0, QStringLiteral("B2:C2"), QStringLiteral("   星期") + crlf + QStringLiteral("节次") },
         { 4, 1, 0, 0, 4, QStringLiteral("B2:B3"), QStringLiteral("　　节次") + crlf + QStringLiteral("姓名") },
         { 4, 1, 0, 0, 2, QStringLiteral("B2:B3"), QStringLiteral("节次") + crlf + QStringLiteral("姓名") },
         { 5, 0, 1, 0, 3, QStringLiteral("B3:D3"), QStringLiteral("　　　　教室") + crlf + QStringLiteral("　节次") },

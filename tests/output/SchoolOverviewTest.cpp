@@ -2,6 +2,7 @@
 // the scopes, and one display width for every line of a table.
 #include "output/reports/SchoolOverview.h"
 
+#include "core/Labels.h"
 #include "output/TimetableSheetFixture.h"
 #include "output/layout/PageGeometry.h"
 #include "support/GoldenText.h"

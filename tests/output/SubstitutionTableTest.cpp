@@ -312,8 +312,13 @@ TEST_F(SubstitutionTableTest, NoticeSentencesInBothForms)
     EXPECT_EQ(substitutionNoticeSentence(r[1], r[1].lessons[0], QStringLiteral("高一１"), true),
         QStringLiteral("　　24年3月1日星期五至24年3月8日星期五张　三老师请假，请您代上这期间星期五第２节的高"
                        "一１班语文。"));
+    // A class text that already ends in "班" keeps its one "班".
     EXPECT_TRUE(substitutionNoticeSentence(r[2], r[2].lessons[0], QStringLiteral("多班"), false)
-                    .contains(QStringLiteral(" 的 多班班 ")));
+                    .contains(QStringLiteral(" 的 多班 ")));
+    EXPECT_TRUE(substitutionNoticeSentence(r[0], r[0].lessons[0], QStringLiteral("初一２班"), true)
+                    .contains(QStringLiteral("的初一２班")));
+    EXPECT_FALSE(substitutionNoticeSentence(r[0], r[0].lessons[0], QStringLiteral("初一２班"), false)
+                     .contains(QStringLiteral("班班")));
 }
 
 TEST_F(SubstitutionTableTest, TextNoticesWrapAtTheNoticeWidthWithoutFootnoteOrStamp)
@@ -364,7 +369,7 @@ TEST_F(SubstitutionTableTest, WorksheetNoticesTakeSixRowsEach)
         EXPECT_DOUBLE_EQ(sheet.rowHeight(top + 5), 50) << top;
     }
     EXPECT_EQ(sheet.text(8, 1), QStringLiteral("欧阳明老师："));
-    EXPECT_TRUE(sheet.text(3, 1).endsWith(QStringLiteral("初二２班　班数学。")))
+    EXPECT_TRUE(sheet.text(3, 1).endsWith(QStringLiteral("初二２班数学。")))
         << sheet.text(3, 1).toStdString();
     EXPECT_EQ(sheet.selection(), CellRange::cell(3, 1));
 }

@@ -172,7 +172,7 @@ TEST_F(TempChangeTableTest, ThreeCopiesOfASwapGiveSixNoticesToTheNewTeachersInOr
     const QString notice = QStringLiteral(
         "　　　　　　　　　　　　第一中学　临时调课通知\r\n\r\n"
         "张　三老师：您好！\r\n"
-        "　　初一１班　班 ２６年９月２日星期三 第３节 语文 临时调到 ２６年８月３１日星期一 第１节。\r\n"
+        "　　初一１班 ２６年９月２日星期三 第３节 语文 临时调到 ２６年８月３１日星期一 第１节。\r\n"
         "　　特此通知。谢谢！\r\n"
         "　　　　　　　　　　　　　　　教务处　２０２６年９月１日星期二\r\n\r\n\r\n\r\n\r\n\r\n");
     EXPECT_TRUE(v.mOutputText.startsWith(QStringLiteral("\r\n\r\n") + notice))
@@ -194,14 +194,14 @@ TEST_F(TempChangeTableTest, NoticeWordingsByRangeCycleAndLessonCount)
         = recordsToList(gTempChangeRecordsPath, changes::RecordFileKind::TemporaryChanges);
     ASSERT_EQ(records.size(), 3u);
     EXPECT_EQ(tempChangeNoticeBody(records[0], 1, QStringLiteral("＃"), line),
-        QStringLiteral("　　初一１班　班 ２６年９月２日星期三 第１节 数学 临时调到 第３节。") + line);
+        QStringLiteral("　　初一１班 ２６年９月２日星期三 第１节 数学 临时调到 第３节。") + line);
     EXPECT_EQ(tempChangeNoticeBody(records[1], 0, QStringLiteral("＃"), line),
         QStringLiteral("　　２０２６年８月３１日 至 ２０２６年９月７日期间 临时调课：") + line
-            + QStringLiteral("＃　　初一２班　班 星期三 第３节 语文 临时调到 星期一 第１节。") + line);
+            + QStringLiteral("＃　　初一２班 星期三 第３节 语文 临时调到 星期一 第１节。") + line);
     EXPECT_EQ(gDateRangeDays, 8);
     EXPECT_EQ(tempChangeNoticeBody(records[2], 0, QStringLiteral("＃"), line),
         QStringLiteral(
-            "　　２０２６年９月１日 至 ２０２６年９月３日期间 初二１班　 班 星期二 第４节 临时改上 体育。")
+            "　　２０２６年９月１日 至 ２０２６年９月３日期间 初二１班 星期二 第４节 临时改上 体育。")
             + line);
 
     // A two-week cycle always takes the range wording.

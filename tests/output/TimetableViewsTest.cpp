@@ -201,7 +201,7 @@ TEST_F(TimetableViewsTest, WorksheetPagesOfRowsOfTables)
     // 2 rows a page, four rows of tables of 10 sheet rows.
     v.mRowsPerPage = 2;
     v.mRowsOfTables = 4;
-    layOutSheetPages(v, 10, 82, 3, window);
+    layOutSheetPages(s, v, 10, 82, 3, window);
     EXPECT_TRUE(gExcelSheet->hasCustomRowHeight(10));
     EXPECT_TRUE(gExcelSheet->hasCustomRowHeight(30));
     EXPECT_FALSE(gExcelSheet->hasCustomRowHeight(20));
@@ -212,7 +212,7 @@ TEST_F(TimetableViewsTest, WorksheetPagesOfRowsOfTables)
     // 1 row a page: every later row on a new page, no gap row resized.
     ASSERT_TRUE(StartExcel(tempDir.path()));
     v.mRowsPerPage = 1;
-    layOutSheetPages(v, 10, 82, 3, window);
+    layOutSheetPages(s, v, 10, 82, 3, window);
     EXPECT_EQ(gExcelSheet->pageBreaks(), (QList<int> { 11, 21, 31 }));
     for (int r : { 10, 20, 30 })
         EXPECT_FALSE(gExcelSheet->hasCustomRowHeight(r));
@@ -221,11 +221,54 @@ TEST_F(TimetableViewsTest, WorksheetPagesOfRowsOfTables)
     // Teacher tables down, 5 periods and a title (9 rows), 3 rows a page: rows 9 and 18, a break above 28.
     ASSERT_TRUE(StartExcel(tempDir.path()));
     v.mRowsPerPage = 3;
-    layOutSheetPages(v, 9, 80, 20, window);
+    layOutSheetPages(s, v, 9, 80, 20, window);
     EXPECT_TRUE(gExcelSheet->hasCustomRowHeight(9));
     EXPECT_TRUE(gExcelSheet->hasCustomRowHeight(18));
     EXPECT_EQ(gExcelSheet->pageBreaks(), QList<int> { 28 });
     EndFailedExcelExport();
+}
+
+TEST_F(TimetableViewsTest, WorksheetPageBreaksFollowTheRowsRealHeights)
+{
+    // Rows of tables of 10 sheet rows, 2 a page asked for: what a page holds decides as soon as two rows of
+    // tables do not fit its printable height (A4 upright less the sheet's margins, about 734 points).
+    gOutputToExcel = 1;
+    s.CmbZx = 0;
+    v.mExcelBodyRowHeight = 20;
+    v.mTableGapLines = 1;
+    v.mRowsPerPage = 2;
+    v.mRowsOfTables = 4;
+    struct Case {
+        const char* what;
+        double rowHeight; // of each of the 9 rows of a table
+        QList<int> breaks;
+    } const cases[] = {
+        { "short tables, two a page", 30, { 21 } },
+        { "tables of 450 points, one a page", 50, { 11, 21, 31 } },
+        { "tables taller than a page stand alone", 90, { 11, 21, 31 } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(StartExcel(tempDir.path()));
+        const double room = sheetPrintableHeight(s, *gExcelSheet);
+        EXPECT_NEAR(room, 841.89 - 108, 0.01);
+        for (int m = 0; m < 4; ++m)
+            gExcelSheet->setRowHeight(10 * m + 1, 10 * m + 9, c.rowHeight);
+        layOutSheetPages(s, v, 10, 82, 3, window);
+        EXPECT_EQ(gExcelSheet->pageBreaks(), c.breaks);
+        // Read back: every page's tables with their gaps fit the page, or a page holds one table.
+        QList<int> starts { 1 };
+        for (int b : gExcelSheet->pageBreaks())
+            starts << b;
+        starts << 41;
+        for (int p = 0; p + 1 < starts.size(); ++p) {
+            double height = 0;
+            for (int row = starts[p]; row < starts[p + 1] - 1; ++row)
+                height += gExcelSheet->rowHeight(row);
+            EXPECT_TRUE(height <= room || starts[p + 1] - starts[p] == 10) << "page " << p + 1;
+        }
+        EndFailedExcelExport();
+    }
 }
 
 TEST_F(TimetableViewsTest, TeacherAndRoomViewsRefuseAndCount)

@@ -448,7 +448,8 @@ TEST_F(ConflictResolutionTest, ARunWhoseConflictsAreAllMovedFinishesTheClass)
     EXPECT_EQ(scheduler.Jp(7, 1), RunStatus::Finished);
     EXPECT_TRUE(session.mConflictCells.isEmpty());
     EXPECT_TRUE(session.mConflictRecords.empty());
-    EXPECT_EQ(session.mConflictSwapCount, 1);
+    // A lesson of the class made way before anything was forced: one exchange, and none left to resolve.
+    EXPECT_EQ(session.mConflictSwapCount + scheduler.repairExchanges(), 1);
     EXPECT_EQ(teacherCell(1, 3, 2, 2), otherClass);
     EXPECT_EQ(lessonsOf(7, 1, kMaths), 1);
     EXPECT_NE(whereIs(kMaths, 2), code(3, 2));
@@ -535,7 +536,7 @@ TEST_F(ConflictResolutionTest, SeededQuickRunsKeepTheTeacherAndRoomTimetablesInS
     // all, with four some are left.
     gCourseKind[kChinese] = 1;
     for (const int blockedPeriods : { 2, 4 }) {
-        int swaps = 0; // of the last class of each run
+        int swaps = 0; // of each run
         for (std::uint32_t seed = 1; seed <= 6; ++seed) {
             SCOPED_TRACE(testing::Message() << blockedPeriods << " blocked periods, seed " << seed);
             startOver();
@@ -569,8 +570,9 @@ TEST_F(ConflictResolutionTest, SeededQuickRunsKeepTheTeacherAndRoomTimetablesInS
                 EXPECT_FALSE(session.mConflictCells.isEmpty());
                 EXPECT_EQ(gOperationMode, QStringLiteral("调课"));
             }
-            swaps += session.mConflictSwapCount;
+            swaps += session.mConflictSwapCount + scheduler.repairExchanges();
         }
+        // Exchanges were made, by the resolver or by the repairs before a lesson is forced.
         EXPECT_GT(swaps, 0);
     }
 }

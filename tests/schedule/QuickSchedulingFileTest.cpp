@@ -61,10 +61,10 @@ TEST_P(QuickSchedulingFileTest, SameSchoolAndSeedGiveTheSameTimetableFile)
 }
 
 INSTANTIATE_TEST_SUITE_P(Schools, QuickSchedulingFileTest,
-    ::testing::Values(FileCase { 0, 129, "ac524acdeb6277ba37ff54e259a164aa7ccd1262" },
-        FileCase { 0, 7, "fcb8f90a04550bd9d261dc324069ea64e4692c26" },
+    ::testing::Values(FileCase { 0, 129, "61ee25766cf028550d8d24382a0d436628bb4ef5" },
+        FileCase { 0, 7, "027fc450ed74e5c066ba3e8afe151b155b07010b" },
         FileCase { 6, 2026, "d94178321ebfa5b1655c2512b9f0f6c99b1243a3" },
-        FileCase { 6, 1, "9424585e05ef2205d270f215783a72ee3a147c8c" },
-        FileCase { 24, 2026, "250d3b2ad3a9911632b7551357df012294d744ed" }));
+        FileCase { 6, 1, "89970ecdad2a460c64cb14ded7e816199af9087f" },
+        FileCase { 24, 2026, "5934a636661088f7696c8341e473f1a76dbdf0d2" }));
 
 } // namespace

@@ -599,7 +599,9 @@ TEST_F(SchedulerTest, LessonRuleBreaksOfLessonsInPlace)
     EXPECT_EQ(LessonRuleBreak(store, 7, 2, 2, 2, true), RuleBreak::None);
 }
 
-TEST_F(SchedulerTest, ArtInPeriodOneIsForcedAndListed)
+// Period 1 for 美术 and the periods its course avoids are preferences: when they are all that refuses the
+// only free cell, the lesson is entered there normally and the class finishes.
+TEST_F(SchedulerTest, ArtInPeriodOneIsEnteredWhenOnlyPreferencesRefuseTheLastCell)
 {
     gCourseNames[kComputing] = QStringLiteral("美术　　");
     for (int d = 1; d <= 5; ++d)
@@ -609,14 +611,16 @@ TEST_F(SchedulerTest, ArtInPeriodOneIsForcedAndListed)
     setRow(7, 1, 1, kComputing, 3, 1);
     setRow(7, 1, 2, kChinese, 1, 29);
     gCoursePeriodMask[kComputing] = QStringLiteral("0") + QString(19, u'1');
-    // Chinese avoids period 1 too, so that no exchange can move the forced lesson.
+    // Chinese avoids period 1 too, so that no lesson of the class can make way for it.
     gCoursePeriodMask[kChinese] = gCoursePeriodMask[kComputing];
     showClassBox(0);
     Scheduler scheduler(store, seeded);
-    EXPECT_EQ(scheduler.Jp(7, 1), RunStatus::Conflicts);
-    EXPECT_EQ(session.mConflictCells, QStringLiteral("0201"));
-    EXPECT_TRUE(session.mConflictRecords.empty()); // teacher and room were free: entered normally
+    EXPECT_EQ(scheduler.Jp(7, 1), RunStatus::Finished);
+    EXPECT_TRUE(session.mConflictCells.isEmpty());
+    EXPECT_TRUE(session.mConflictRecords.empty());
+    EXPECT_EQ(classCell(1, 2, 1, 7, 1).at(9), u'0');
     EXPECT_TRUE(schedule::cells::holdsLesson(teacherCell(1, 2, 1, 3), kComputing, 7, 1));
+    EXPECT_EQ(gClassScheduled(7, 1), 1);
 }
 
 // ---- Whole runs ------------------------------------------------------------------------------------------

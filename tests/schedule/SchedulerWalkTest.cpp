@@ -363,8 +363,9 @@ TEST_F(SchedulerTest, TheLastResortTakesAFreeCellThatBreaksNoRuleBeforeForcing)
     EXPECT_TRUE(cells::holdsLesson(teacherCell(1, 5, 1, 2), kMaths, 7, 1));
 }
 
-// When no free cell passes the relaxed check, the lesson is forced, on a day the course-pair rules allow
-// (the conflict resolution leaves a lesson on a day they refuse where it is), and listed.
+// When no free cell keeps the hard rules and no exchange makes one keep them, the lesson is forced, on a
+// day the course-pair rules allow (the conflict resolution leaves a lesson on a day they refuse where it
+// is), and listed.
 TEST_F(SchedulerTest, ALessonThatFitsNowhereIsForcedOnADayTheCoursePairRulesAllow)
 {
     gCourseRuleTable(8, 0) = QStringLiteral("1");
@@ -379,6 +380,11 @@ TEST_F(SchedulerTest, ALessonThatFitsNowhereIsForcedOnADayTheCoursePairRulesAllo
             if (!(d == 1 && p == 2) && !(d == 4 && p == 3))
                 gClassTimetable(1, d, p, 7, 1) = ordinaryLesson(d == 1 ? kChinese : kComputing, 0);
     place(7, 2, 4, 3, kMaths, 2, 0);
+    // Teacher 2 asked for every other period off: 7/2's lesson cannot make way, nor can a lesson of 7/1.
+    for (int d = 1; d <= 5; ++d)
+        for (int p = 1; p <= 6; ++p)
+            if (teacherCell(1, d, p, 2).isEmpty())
+                teacherCell(1, d, p, 2) = teacherCell(2, d, p, 2) = QStringLiteral("2");
     Scheduler scheduler(store, scripted);
     scheduler.beginClass(7, 1);
     scheduler.state().itemCount = 2;
@@ -416,6 +422,9 @@ TEST_F(SchedulerTest, ARunTakenBackKeepsWhatTheClassHeldBefore)
     const QString unified = ClassCellText(kComputing, 1, 0, u'5');
     classCell(1, 3, 1, 7, 1) = classCell(2, 3, 1, 7, 1) = unified;
     place(7, 2, 4, 5, kChinese, 1, 1);
+    // Locked, the other class's lesson stays where it is: the run forces a lesson over it.
+    for (int layer = 1; layer <= 2; ++layer)
+        classCell(layer, 4, 5, 7, 2)[9] = kKindLocked;
     const QString otherTeacherCell = teacherCell(1, 4, 5, 1);
     const QString otherRoomCell = roomCell(1, 4, 5, 1);
 

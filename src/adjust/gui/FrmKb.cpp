@@ -29,6 +29,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -77,9 +78,16 @@ void FrmKb::buildControls()
     layout->setSpacing(0);
     mBand = new QWidget(this);
     mBand->setFixedHeight(px(1485 + 60));
-    mGridArea = new QWidget(this);
-    mGridArea->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    // The grids lie in a scrolled area: they follow the window's size and scroll where they cannot fit.
+    mGridScroll = new QScrollArea(this);
+    mGridScroll->setFrameShape(QFrame::NoFrame);
+    mGridScroll->setWidgetResizable(false);
+    mGridScroll->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    mGridArea = new QWidget;
+    mGridScroll->setWidget(mGridArea);
     setBack(this, 0xC0C0C0);
+    setBack(mGridScroll->viewport(), 0xC0C0C0);
+    setBack(mGridArea, 0xC0C0C0);
     m_commands = std::make_unique<KbCommandSet>(*this, m_session);
     KbCommandSet::WindowHooks& commandHooks = m_commands->hooks;
     commandHooks.leaveSwapState = [this] {
@@ -93,17 +101,21 @@ void FrmKb::buildControls()
     // none).
     commandHooks.showChangeRecords
         = [this](bool shown) { m_boxes->lstLsddk()->setVisible(shown && KbRecords::deleting()); };
+    commandHooks.leaveDeletionBand = [this] {
+        if (KbRecords::deleting())
+            m_records->leaveDeletion();
+    };
     layout->setMenuBar(m_commands->menuBar());
     layout->addWidget(m_commands->toolbar1());
     layout->addWidget(mBand);
-    layout->addWidget(mGridArea, 1);
+    layout->addWidget(mGridScroll, 1);
     m_commands->buildStateFrame(mBand);
     m_boxes = std::make_unique<KbBoxesBand>(*this, m_session);
     m_boxes->build(mBand);
     m_grids = std::make_unique<KbGridArea>(*this, m_session, *m_boxes);
     m_grids->hooks.placeBand = [this] { placeBand(); };
     m_grids->hooks.parkingChanged = [this] { updateLessonParked(); };
-    m_grids->build(mGridArea);
+    m_grids->build(mGridArea, mGridScroll);
     m_boxes->setTipAnchor(m_grids->grid(0), m_grids->title(0));
     m_clearing = std::make_unique<KbClearingCommands>(*this);
     m_click = std::make_unique<KbClickDispatch>(*this);

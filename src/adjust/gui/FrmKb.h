@@ -40,6 +40,7 @@ class QMenuBar;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
+class QScrollArea;
 class QToolBar;
 class QToolButton;
 
@@ -183,6 +184,14 @@ public:
     // The class grid's cells of the conflict list (the class must be the one shown): black text on the
     // forced-lesson colour; the first entry becomes the current cell.
     void markConflictCells();
+    // Leaving the swap state with handed-over lessons still unmoved: the list steps aside for the class
+    // view (the lessons keep their forced mark in the timetable), the class box and the scheduling commands
+    // answer again and the tip about the list closes.
+    void setHandedOverLessonsAside();
+    // Entering the swap state on the long-term layer with a class whose timetable still holds lessons a
+    // run forced in: they become the lessons to move again, the first of them chosen. False when there
+    // are none (or a list already stands).
+    bool takeUpForcedLessons();
     // The class box follows the keyboard: a move of its selection shows the class chosen.
     void connectClassBoxKeys();
     // Unloads the window and enters it again, then runs `then` on the window entered.
@@ -270,6 +279,7 @@ private:
     schedule::TimetableStore m_store;
     QWidget* mBand = nullptr; // the boxes above the grids
     QWidget* mGridArea = nullptr; // the grids and their titles, placed absolutely
+    QScrollArea* mGridScroll = nullptr; // the grid area's frame on the window, with scroll bars as needed
     QString mHintPage;
     bool mUnloading = false;
     bool mClosedByProgram = false;

@@ -1,6 +1,7 @@
 // The boxes band: its boxes built and placed, read and filled as the store and the scheduler see them, and
 // the hint box.
 #include "adjust/KbBoxes.h"
+#include "adjust/KbLayout.h"
 #include "adjust/gui/KbPixels.h"
 #include "adjust/KbLoad.h"
 #include "adjust/gui/FrmKb.h"
@@ -13,12 +14,14 @@
 #include "windows/gui/WindowKit.h"
 
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSignalBlocker>
 
 using namespace Module1;
@@ -388,7 +391,53 @@ void KbBoxesBand::showWizardTip(const QString& text, const QString& caption)
     const int classWidth = int(platform::pixelsToTwips(m_tipGrid->width()));
     const int left = classWidth + 360 + 4740 > gScreenWidth ? gScreenWidth - 4740 : classWidth + 360;
     const int top = int(platform::pixelsToTwips(m_tipTitle->mapToGlobal(QPoint(0, 0)).y())) + 750;
-    ShowWizard(left, top, 4740, int(platform::pixelsToTwips(m_tipGrid->height())), &m_window);
+    if (!caption.endsWith(u"12")) {
+        ShowWizard(left, top, 4740, int(platform::pixelsToTwips(m_tipGrid->height())), &m_window);
+        return;
+    }
+    // The timetables finished: the user goes on reviewing the class and teacher grids, which the tip
+    // leaves in view. It takes the height its text needs and stands where no grid is shown, nearest to its
+    // place beside the class grid; with no such room it keeps that place until a state for working on
+    // the grids is entered (tipGivesWayToGrids).
+    ShowWizard(left, top, 4740, 0, &m_window);
+    if (const std::optional<QPoint> spot = spotBesideGrids(tip.frameGeometry().size(), tip.pos()))
+        tip.move(*spot);
+}
+
+std::optional<QPoint> KbBoxesBand::spotBesideGrids(const QSize& size, const QPoint& preferred) const
+{
+    QWidget* area = m_tipGrid ? m_tipGrid->parentWidget() : nullptr;
+    if (!area || !m_window.isVisible())
+        return std::nullopt;
+    const QScreen* screen = m_window.screen() ? m_window.screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return std::nullopt;
+    std::vector<QRect> taken;
+    // The menus, the toolbar and the band of boxes above the grids.
+    const QPoint windowTop = m_window.mapToGlobal(QPoint(0, 0));
+    const QWidget* band = mBand ? mBand : static_cast<QWidget*>(FraTs);
+    taken.emplace_back(windowTop,
+        QPoint(windowTop.x() + m_window.width() - 1, band->mapToGlobal(QPoint(0, band->height())).y()));
+    // Every grid, title and parking place shown.
+    for (const QWidget* child : area->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (child->isVisible())
+            taken.emplace_back(child->mapToGlobal(QPoint(0, 0)), child->size());
+    return adjust::FreeSpot(screen->availableGeometry(), size, taken, preferred, px(60));
+}
+
+void KbBoxesBand::tipGivesWayToGrids()
+{
+    // The finishing tip stays only where it covers no grid.
+    FrmXd* tip = platform::Forms::find<FrmXd>();
+    if (!tip || !tip->isVisible() || !tip->windowTitle().endsWith(u"12") || !m_tipGrid)
+        return;
+    const QRect at = tip->frameGeometry();
+    QWidget* area = m_tipGrid->parentWidget();
+    for (const QWidget* child : area->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (child->isVisible() && QRect(child->mapToGlobal(QPoint(0, 0)), child->size()).intersects(at)) {
+            platform::Forms::unload<FrmXd>();
+            return;
+        }
 }
 
 int KbBoxesBand::HNj() const

@@ -8,8 +8,11 @@
 #include "schedule/SchedulingSession.h"
 #include "schedule/TimetableView.h"
 
+#include <QPoint>
+#include <QSize>
 #include <QString>
 #include <functional>
+#include <optional>
 
 class FrmKb;
 class QGroupBox;
@@ -103,6 +106,9 @@ public:
     void enableClassBox(bool on) override;
     void enableClassFrame(bool on) override;
     void showWizardTip(const QString& text, const QString& caption) override;
+    // Entering a state that works on the grids: the tip of the finished timetables closes when it covers
+    // a grid shown.
+    void tipGivesWayToGrids();
     void Xsywpbjs() override;
 
     // Places the boxes for the window's size; the state frame's place is in the layout returned.
@@ -119,6 +125,9 @@ private:
     void placeTeacherFrame(int width, int height);
 
     QWidget& m_window;
+    // A place for a tip window of that size on the screen that covers neither the band nor a grid shown,
+    // nearest to `preferred`.
+    std::optional<QPoint> spotBesideGrids(const QSize& size, const QPoint& preferred) const;
     QWidget* m_tipGrid = nullptr;
     QWidget* m_tipTitle = nullptr;
     schedule::SchedulingSession& m_session;

@@ -1,6 +1,7 @@
 // The command that opens a teacher's long-term week for blocking periods with a reason.
 #include "adjust/gui/FrmKb_blocked.h"
 
+#include "adjust/KbLoad.h"
 #include "adjust/gui/FrmKb.h"
 #include "check/FloatingClicks.h"
 #include "check/FloatingWindowLink.h"
@@ -36,6 +37,8 @@ void KbBlockedPeriods::floatingWindowClosed(const QString& left)
     if (left != u"不排" || !mBlocking)
         return;
     mBlocking = false;
+    adjust::NoteBlockedPeriodEdits(w.session(), mBlocksBefore);
+    mBlocksBefore.clear();
     w.commands().setStateLabels(mStateWord, mStateDescription);
     w.boxes().Xsts(mHint);
 }
@@ -64,6 +67,8 @@ void KbBlockedPeriods::MnuBp_Click()
     mStateDescription = w.commands().lblZt1()->text();
     mHint = w.boxes().txtTs()->toPlainText();
     mBlocking = true;
+    // What the clicks change is kept for this opening of the window (NoteBlockedPeriodEdits).
+    mBlocksBefore = adjust::TeacherBlockSnapshot();
     gSavedOperationMode = gOperationMode;
     gOperationMode = QStringLiteral("不排");
     w.commands().setStateLabels(QStringLiteral("不排"), QStringLiteral("指定节次不排"));

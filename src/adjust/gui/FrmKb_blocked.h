@@ -2,7 +2,11 @@
 // The scheduling window's command "教师课表指定位置不排..." (and the toolbar's "不排" outside the swap
 // state): the periods of one teacher's long-term week that must stay free, marked with a reason in the
 // floating timetable window, which the window opens in the state "不排" on that teacher's week. Closing
-// the floating window gives the state back with its state labels and hint.
+// the floating window gives the state back with its state labels and hint. The blocks live in the teacher
+// timetables only; the window keeps them across its own reloads and tells the user on closing that they
+// are not kept.
+#include "adjust/KbLoad.h"
+
 #include <QString>
 
 class FrmKb;
@@ -26,4 +30,5 @@ private:
     // The state word, its description and the hint shown when "不排" began.
     QString mStateWord, mStateDescription, mHint;
     bool mBlocking = false;
+    adjust::TeacherBlockCells mBlocksBefore; // the teachers' blocks when "不排" began
 };

@@ -14,6 +14,7 @@
 #include "platform/gui/Controls.h"
 #include "platform/gui/TimetableGrid.h"
 #include "schedule/ClassCodeLegend.h"
+#include "schedule/ClassFinished.h"
 #include "schedule/CourseOrder.h"
 #include "schedule/ParkingPlaces.h"
 #include "schedule/RecordReplay.h"
@@ -265,9 +266,17 @@ void FrmKb::MnuXb_Click()
         return;
     }
     commands().Cxdkjz();
+    gOperationMode = QStringLiteral("查班");
+    if (gTotalClassCount > 0 && gScheduledClassCount == gTotalClassCount) {
+        // A finished school is checked and backed up before it is printed, as after its last class.
+        installConsistencyChecks();
+        schedule::checkFinishedSchool(m_session, m_store.view());
+        // A check that deleted class timetables is closing the window: nothing is printed.
+        if (gScheduledClassCount != gTotalClassCount)
+            return;
+    }
     // The print-and-export window opens on the class timetables and gives this word back when it closes;
     // the scheduling window stays loaded behind it.
-    gOperationMode = QStringLiteral("查班");
     output::openPrintWindowForTimetables();
 }
 

@@ -132,12 +132,14 @@ void FrmKb::reloadThen(std::function<void(FrmKb&)> then)
 {
     mClosedByProgram = true;
     m_session.mReloadAfterDeletion = 1;
+    m_session.mOwnReload = 1;
     platform::Forms::unload<FrmKb>();
     QTimer::singleShot(0, [then = std::move(then)] {
         windows::runHandler(QStringLiteral("排课调课窗体"), [&] {
             const bool opened = EnterSchedulingWindow();
             // Only that one load skips the question, whether it opened the window or not.
             adjust::kbSession().mReloadAfterDeletion = 0;
+            adjust::kbSession().mOwnReload = 0;
             if (!opened)
                 return;
             if (FrmKb* w = platform::Forms::find<FrmKb>())

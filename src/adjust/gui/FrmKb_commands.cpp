@@ -48,6 +48,10 @@ const QString kParkedText = QStringLiteral("　　关闭前一定要把所有“
                                            "择一个有课的“暂时存放”位置，再在班级课表中"
                                            "选择一个绿色或黄色或橙色的空节次。");
 
+const QString kBlocksNotKeptText
+    = QStringLiteral("　　用“不排”指定或取消的教师不排节次不入排课数据，关闭“排课调课”模块后不再保留。需要"
+                     "一直不排的节次，请在“全校排课条件”的“⑥不排课”页设置。");
+
 // What the timetable checks ask of the windows, forwarded to the scheduling window (no checking window
 // is open while they run from here, so its lists take nothing).
 class KbCheckReport final : public schedule::CheckReport {
@@ -60,9 +64,13 @@ public:
     void selectCheckItem(int) override { }
     void showScheduledClasses() override
     {
+        // The consistency check shows the scheduled classes just before it asks whether to delete.
+        m_classesShown = true;
         if (m_window)
             m_window->boxes().optYp()->setChecked(true);
     }
+    // True once the consistency check has asked its deletion question through this report.
+    bool deletionAsked() const { return m_classesShown; }
     void classTimetableDeleted(int, int) override
     {
         if (m_window) {
@@ -85,19 +93,25 @@ public:
 
 private:
     QPointer<FrmKb> m_window;
+    bool m_classesShown = false;
 };
 
 // The checks of the whole timetable in their order; a check that deletes classes ends the run. The
 // same-period rules and the day pairs are left out where the caller's step does not run them.
-// With askConsistency false the class and teacher timetables are not compared (the user has just been
-// asked).
-void RunTimetableChecks(schedule::TimetableStore& store, schedule::CheckReport& report, bool samePeriodRules,
+// With askConsistency false the class and teacher timetables are not compared (the user has been asked
+// in this opening of the window already).
+void RunTimetableChecks(schedule::TimetableStore& store, KbCheckReport& report, bool samePeriodRules,
     bool dayPairs, bool askConsistency = true)
 {
     if (schedule::CheckUnifiedLessons(store, report))
         return;
-    if (askConsistency && schedule::CheckTimetableConsistency(store, report))
-        return;
+    if (askConsistency) {
+        const bool deleted = schedule::CheckTimetableConsistency(store, report);
+        if (report.deletionAsked())
+            store.session().mConsistencyAsked = 1;
+        if (deleted)
+            return;
+    }
     schedule::CheckMakeUpLessonCounts(store.session());
     if (samePeriodRules)
         schedule::CheckSamePeriodRules(store.session(), report);
@@ -113,7 +127,7 @@ void RunConsistencyChecks(schedule::SchedulingSession& session, schedule::Timeta
 {
     schedule::TimetableStore store(session, view);
     KbCheckReport report(platform::Forms::find<FrmKb>());
-    RunTimetableChecks(store, report, true, true);
+    RunTimetableChecks(store, report, true, true, session.mConsistencyAsked == 0);
 }
 
 } // namespace
@@ -269,6 +283,13 @@ void FrmKb::unloadEvent()
 {
     // The calendar belongs to this window's temporary layer.
     platform::Forms::unload<FrmRl>();
+    // Blocks set with "不排" live in the teacher timetables of this opening only; the window's own reloads
+    // put them back, a close drops them.
+    if (m_session.mOwnReload == 0 && !m_session.mBlockedPeriodEdits.empty()) {
+        if (gOperationMode != u"还原")
+            ShowInfo(kBlocksNotKeptText);
+        m_session.mBlockedPeriodEdits.clear();
+    }
     schedule::SwapEngine engine(m_store);
     const bool parked = schedule::ParkingPlaces(engine).anyLessonParked();
     if (parked) {
@@ -321,8 +342,14 @@ void FrmKb::unloadEvent()
 void FrmKb::reloadLater()
 {
     mClosedByProgram = true;
+    m_session.mOwnReload = 1;
     platform::Forms::unload<FrmKb>();
-    QTimer::singleShot(0, [] { EnterSchedulingWindow(); });
+    QTimer::singleShot(0, [] {
+        windows::runHandler(QStringLiteral("排课调课窗体"), [] {
+            EnterSchedulingWindow();
+            adjust::kbSession().mOwnReload = 0;
+        });
+    });
 }
 
 // ---- windows::UnsavedChanges
@@ -409,14 +436,20 @@ void FrmKb::runImportChecks()
 
 void FrmKb::runClassCheck()
 {
+    // Asked once per opening of the window: a finished class does not ask again.
+    if (m_session.mConsistencyAsked == 1)
+        return;
     KbCheckReport report(this);
     schedule::CheckTimetableConsistency(m_store, report);
+    if (report.deletionAsked())
+        m_session.mConsistencyAsked = 1;
 }
 
 void FrmKb::runLoadChecks()
 {
     KbCheckReport report(this);
-    RunTimetableChecks(m_store, report, false, false, m_session.mReloadAfterDeletion == 0);
+    RunTimetableChecks(m_store, report, false, false,
+        m_session.mReloadAfterDeletion == 0 && m_session.mConsistencyAsked == 0);
 }
 
 // ---- Interface level

@@ -3,9 +3,13 @@
 #include "adjust/gui/FrmKb.h"
 
 #include "adjust/KbCells.h"
+#include "core/Lookups.h"
 #include "core/Model.h"
 #include "platform/VbString.h"
+#include "platform/gui/Forms.h"
 #include "platform/gui/TimetableGrid.h"
+#include "schedule/SchedulingSession.h"
+#include "windows/gui/FrmXd.h"
 #include "windows/gui/WindowKit.h"
 
 #include <QGroupBox>
@@ -13,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QRadioButton>
 #include <algorithm>
 #include <functional>
 #include <iterator>
@@ -128,4 +133,45 @@ void FrmKb::markConflictCells()
         if (i == 0)
             grids().setClassGridCurrentCell(a.row, a.col);
     }
+}
+
+void FrmKb::setHandedOverLessonsAside()
+{
+    schedule::SchedulingSession& s = m_session;
+    if (s.mConflictCells.isEmpty())
+        return;
+    // The conflict records stay: the lessons still stand where the run forced them.
+    schedule::ForgetConflicts(s);
+    s.mSwapContext = 0;
+    s.mNextMustMoveDay = 0;
+    s.mSwapDay1 = s.mSwapPeriod1 = 0;
+    boxes().enableClassBox(true);
+    commands().enableScheduling(boxes().optWp()->isChecked() && boxes().layerBoxIndex() == 0
+        && gScheduledClassCount < gTotalClassCount);
+    // The tip that asked for the list to be worked off.
+    if (const FrmXd* tip = platform::Forms::find<FrmXd>(); tip && tip->windowTitle() == u"操作向导14")
+        platform::Forms::unload<FrmXd>();
+}
+
+bool FrmKb::takeUpForcedLessons()
+{
+    schedule::SchedulingSession& s = m_session;
+    if (!s.mConflictCells.isEmpty() || boxes().layerBoxIndex() != 0)
+        return false;
+    int g = 0, c = 0;
+    FindClassByName(platform::TrimRight(grids().title(0)->text().left(gClassNameWidth)), g, c);
+    if (g <= 0 || c <= 0)
+        return false;
+    const QString forced = schedule::ForcedLessonCells(g, c);
+    if (forced.isEmpty())
+        return false;
+    s.mConflictCells = forced;
+    s.mConflictGrade = g;
+    s.mConflictClass = c;
+    s.mResolvingConflicts = 1;
+    s.mSwapContext = 2;
+    s.mSwapDay1 = s.mSwapPeriod1 = 0;
+    markConflictCells();
+    swapMode().showChoiceAfterHandOver();
+    return true;
 }

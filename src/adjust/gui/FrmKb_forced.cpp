@@ -131,6 +131,7 @@ void KbForcedCommands::MnuQxgk_Click()
         return;
     gOperationMode = QStringLiteral("强行改课");
     w.commands().setStateLabels(gOperationMode, QStringLiteral("强行改课"));
+    w.boxes().tipGivesWayToGrids();
     w.grids().grid(0)->setEnabled(true);
     // A temporary change is made for the dates of the calendar shown beside the window.
     if (w.boxes().lstCqls()->currentRow() == 1)
@@ -287,6 +288,12 @@ int KbForcedCommands::askNumber(bool weekdays, bool second, int taken)
     }
 }
 
+void KbForcedCommands::tellSchoolNameChange()
+{
+    if (const QString note = adjust::SchoolNameChangeNote(); !note.isEmpty())
+        ShowInfo(note);
+}
+
 void KbForcedCommands::exchangeEveryDay(bool weekdays)
 {
     const QString what = weekdays ? QStringLiteral("强行交换全校所有班级星期A和星期B每节的课表")
@@ -296,13 +303,15 @@ void KbForcedCommands::exchangeEveryDay(bool weekdays)
                              "　　使用本功能吗？")))
         return;
     if (!AskYesNo(
-            QStringLiteral("　　为了防止强行交换操作有误，操作前应该先在本窗体按“另存”按钮，把现在的排课"
+            QStringLiteral("　　为了防止强行交换操作有误，操作前应该先在本窗体按“备份”按钮，把现在的排课"
                            "文件保存备份。\r\n"
-                           "　　如果您已经做了“另存”的操作或者不需要“另存”，请按“是”。")))
+                           "　　如果您已经做了“备份”的操作或者不需要“备份”，请按“是”。")))
         return;
     w.grids().lblPqts()->hide();
+    w.boxes().tipGivesWayToGrids();
     if (!adjust::PrepareExchange(what + QStringLiteral("前")))
         return;
+    tellSchoolNameChange();
     gOperationMode = weekdays ? what : QStringLiteral("强行交换全校所有班级每天第A节和第B节课表");
     // The state frame has room for a short word; the mode keeps the whole name.
     w.commands().setStateLabels(QStringLiteral("强行交换"),
@@ -378,13 +387,15 @@ void KbForcedCommands::MnuQxtk_Click()
             "　　使用本强行调课功能吗？")))
         return;
     if (!AskYesNo(
-            QStringLiteral("　　为了防止强行调课操作有误，操作前应该先在本窗体按“另存”按钮，把现在的排课"
+            QStringLiteral("　　为了防止强行调课操作有误，操作前应该先在本窗体按“备份”按钮，把现在的排课"
                            "文件保存备份。\r\n"
-                           "　　如果您已经做了“另存”的操作或者不需要“另存”，请按“是”。")))
+                           "　　如果您已经做了“备份”的操作或者不需要“备份”，请按“是”。")))
         return;
     w.grids().lblPqts()->hide();
+    w.boxes().tipGivesWayToGrids();
     if (!adjust::PrepareExchange(QStringLiteral("强行对全校所有班级课表的被选2节同时对调前")))
         return;
+    tellSchoolNameChange();
     ShowInfo(
         QStringLiteral("　　橙色是全校统一课，红色表示部分班级是年级或班级统一课，它们都可以参与对调。\r\n"
                        "　　请在班级课表上选择需要强行对调的两节课。在班级框单击某班级就退出强行调课状态。"));

@@ -36,6 +36,9 @@ public:
 private:
     // One of the two exchanges of whole periods or weekdays; `weekdays` chooses which.
     void exchangeEveryDay(bool weekdays);
+    // Before an exchange rewrites the conditions file: a note when the school name written with it differs
+    // from the file's own (SchoolNameChangeNote).
+    void tellSchoolNameChange();
     // Asks for A (taken 0) or B until an answer is accepted; 0 when the command ends.
     int askNumber(bool weekdays, bool second, int taken);
     void paintCell(int weekday, int period, int back);

@@ -48,10 +48,11 @@ KbGridArea::KbGridArea(QWidget& window, schedule::SchedulingSession& session, Kb
 {
 }
 
-void KbGridArea::build(QWidget* area)
+void KbGridArea::build(QWidget* area, QWidget* frame)
 {
     const windows::Guard guard(&m_window, kWindowNameGrids);
     m_area = area;
+    m_frame = frame;
     for (int i = 0; i < kGrids; ++i) {
         MSFG[size_t(i)] = new platform::TimetableGrid(area);
         MSFG[size_t(i)]->setFixedRows(1);

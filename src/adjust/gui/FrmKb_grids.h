@@ -8,6 +8,9 @@
 #include "schedule/SchedulingSession.h"
 #include "schedule/TimetableView.h"
 
+#include <QHash>
+#include <QRect>
+#include <QSize>
 #include <QString>
 #include <array>
 #include <functional>
@@ -34,8 +37,15 @@ public:
         std::function<void()> parkingChanged; // a parking place's caption changed
     };
     WindowHooks hooks;
-    // The grids, their titles, the hint page and the parking places, built into the grid area.
-    void build(QWidget* area);
+    // The grids, their titles, the hint page and the parking places, built into the grid area, which
+    // `frame` shows on the window (scrolled where the grids cannot fit).
+    void build(QWidget* area, QWidget* frame = nullptr);
+    // The grids fitted to the size of the frame: the places the layout gave them (for the size the grids
+    // were sized for) stretched or shrunk in both directions alike, never so small that the cells' texts
+    // are cut below that layout; what does not fit is scrolled. Runs on every resize of the frame.
+    void refit();
+    // The hint page over the part of the grid area in view.
+    void placeHintPage();
     QString HBjm() const; // the class name in the class grid's title
     // Title `index` in a colour (0x00BBGGRR); -1 the window's own background.
     void setTitleColour(int index, int colour);
@@ -145,6 +155,15 @@ private:
     QWidget& m_window;
     KbBoxesBand& m_boxes;
     QWidget* m_area = nullptr;
+    QWidget* m_frame = nullptr; // the scrolled frame around m_area
+    // A widget placed in the layout's pixels (placeAt) and, shown, in the pixels of the fitted size.
+    void placeAt(QWidget* w, double left, double top, double width, double height);
+    QRect fitted(const QRect& design) const;
+    QSize frameSize() const; // the frame's inner size: the view the grids are fitted to
+    int designWidth(const QWidget* w) const; // its width in the layout (unscaled)
+    QHash<QWidget*, QRect> mDesign; // the places in the layout's pixels
+    QSize mFitArea; // the frame's inner size when the grids were sized
+    double mScaleX = 1.0, mScaleY = 1.0;
     schedule::SchedulingSession& m_session;
     std::function<void(int)> m_clickHandler;
     QLabel* LblPqts = nullptr; // the pre-scheduling hint page

@@ -15,11 +15,14 @@
 
 #include <QEvent>
 #include <QFontMetrics>
+#include <QFrame>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QListWidget>
+#include <QScrollArea>
 #include <QToolTip>
+#include <cmath>
 #include <functional>
 
 using namespace Module1;
@@ -42,13 +45,19 @@ bool severalTimetablesState()
     return gOperationMode == u"多师" || gOperationMode == u"多班" || gOperationMode.startsWith(u"多室");
 }
 
-// Moves a widget to a place given in the window's twips, the grid area starting at the first title row.
-void placeAt(QWidget* w, double left, double top, double width, double height)
+// The width and height a grid needs to show every cell's text in its font, frame included.
+QSize textSize(const platform::TimetableGrid* g)
 {
-    // Both edges are converted, so that places that touch in twips touch in pixels.
-    const int x = px(left), y = px(top - adjust::kGridAreaTop);
-    const int right = px(left + width), bottom = px(top + height - adjust::kGridAreaTop);
-    w->setGeometry(x, y, std::max(1, right - x), std::max(1, bottom - y));
+    const int pad = g->textWidth(QStringLiteral(" "));
+    int width = 2 * g->frameWidth();
+    for (int c = 0; c < g->cols(); ++c) {
+        int w = 1;
+        for (int r = 0; r < g->rows(); ++r)
+            w = std::max(w, g->textWidth(g->textMatrix(r, c)) + pad);
+        width += w;
+    }
+    const int height = 2 * g->frameWidth() + g->rows() * (QFontMetrics(g->font()).height() + 2);
+    return QSize(width, height);
 }
 
 // Shows the whole text of a label or of a list item where its box cuts it, as a tooltip; a label's own tip
@@ -119,6 +128,91 @@ void FrmKb::installFitting()
              boxes().lstJshi(), boxes().lstLsddk() })
         l->viewport()->installEventFilter(tips);
     installEventFilter(new OnResize(this, [this] { placeBand(); }));
+    mGridScroll->installEventFilter(new OnResize(this, [this] { grids().refit(); }));
+}
+
+// ---- Fitting the grids to the window
+// ------------------------------------------------------------------------
+
+void KbGridArea::placeAt(QWidget* w, double left, double top, double width, double height)
+{
+    // Both edges are converted, so that places that touch in twips touch in pixels. The grid area starts at
+    // the first title row.
+    const int x = px(left), y = px(top - adjust::kGridAreaTop);
+    const int right = px(left + width), bottom = px(top + height - adjust::kGridAreaTop);
+    const QRect design(x, y, std::max(1, right - x), std::max(1, bottom - y));
+    mDesign.insert(w, design);
+    w->setGeometry(fitted(design));
+}
+
+QRect KbGridArea::fitted(const QRect& design) const
+{
+    const auto at = [](int v, double scale) { return int(std::lround(v * scale)); };
+    const int x = at(design.x(), mScaleX), y = at(design.y(), mScaleY);
+    const int right = at(design.x() + design.width(), mScaleX);
+    const int bottom = at(design.y() + design.height(), mScaleY);
+    return QRect(x, y, std::max(1, right - x), std::max(1, bottom - y));
+}
+
+QSize KbGridArea::frameSize() const
+{
+    if (!m_frame)
+        return m_area ? m_area->size() : QSize();
+    const auto* framed = qobject_cast<const QFrame*>(m_frame);
+    const int edge = framed ? 2 * framed->frameWidth() : 0;
+    return QSize(std::max(1, m_frame->width() - edge), std::max(1, m_frame->height() - edge));
+}
+
+int KbGridArea::designWidth(const QWidget* w) const
+{
+    const auto it = mDesign.constFind(const_cast<QWidget*>(w));
+    return it != mDesign.cend() ? it->width() : w->width();
+}
+
+void KbGridArea::refit()
+{
+    if (!m_area)
+        return;
+    const QSize view = frameSize();
+    if (mFitArea.isEmpty())
+        mFitArea = view;
+    // The smallest scale at which the grids in use still show their texts, never above the layout's own.
+    double floorX = 0, floorY = 0;
+    for (int i = 0; i < m_session.mGridCount && i < kGrids; ++i) {
+        const platform::TimetableGrid* g = MSFG[size_t(i)];
+        const auto it = mDesign.constFind(const_cast<platform::TimetableGrid*>(g));
+        if (it == mDesign.cend() || g->isHidden() || it->width() < 1 || it->height() < 1)
+            continue;
+        const QSize need = textSize(g);
+        floorX = std::max(floorX, double(need.width()) / it->width());
+        floorY = std::max(floorY, double(need.height()) / it->height());
+    }
+    mScaleX = std::max(double(view.width()) / mFitArea.width(), std::min(floorX, 1.0));
+    mScaleY = std::max(double(view.height()) / mFitArea.height(), std::min(floorY, 1.0));
+    QRect extent;
+    for (auto it = mDesign.cbegin(); it != mDesign.cend(); ++it) {
+        const QRect r = fitted(it.value());
+        if (it.key()->geometry() != r)
+            it.key()->setGeometry(r);
+        if (!it.key()->isHidden())
+            extent = extent.united(r);
+    }
+    // Room for everything shown; the frame scrolls over what its view cannot hold.
+    const QSize content(
+        std::max(view.width(), extent.right() + 1), std::max(view.height(), extent.bottom() + 1));
+    if (m_area->size() != content)
+        m_area->resize(content);
+    for (int i = 0; i < m_session.mGridCount && i < kGrids; ++i)
+        if (mDesign.contains(MSFG[size_t(i)]))
+            spreadCells(i);
+    if (LblPqts && !LblPqts->isHidden())
+        placeHintPage();
+}
+
+void KbGridArea::placeHintPage()
+{
+    const QSize view = frameSize();
+    LblPqts->setGeometry(QRect(QPoint(0, 0), view).adjusted(px(72), 0, -px(72), 0));
 }
 
 // Shares a grid's inner width among its columns by what their texts need, and its height among its rows,
@@ -174,9 +268,16 @@ void KbGridArea::sizeGrids()
         l->activate();
     const adjust::GridFit fit
         = adjust::FitGrids(g, mTitleHeight, platform::pixelsToTwips(m_window.width()) - 90,
-            platform::pixelsToTwips(m_window.height() - (m_area ? m_area->y() : 0)) - 90, gScreenWidth,
-            gScreenHeight);
+            platform::pixelsToTwips(m_window.height()
+                - (m_frame       ? m_frame->y()
+                        : m_area ? m_area->y()
+                                 : 0))
+                - 90,
+            gScreenWidth, gScreenHeight);
     m_session.mGridCount = std::max(1, fit.count);
+    // The layout below is for the frame's present size: it shows unscaled.
+    mFitArea = frameSize();
+    mScaleX = mScaleY = 1.0;
     mGridRows = fit.down;
     mGridColumns = fit.across;
     mGridWidth = fit.width;
@@ -269,7 +370,7 @@ void KbGridArea::Mgngdz(int n)
     const QStringList corners = keptCorners();
     MSFG[0]->setFont(platform::fontByName(QStringLiteral("黑体"), gClassTimetableFontSize));
     const int W = mGridWidth;
-    double classWidth = platform::pixelsToTwips(MSFG[0]->width());
+    double classWidth = platform::pixelsToTwips(designWidth(MSFG[0]));
     if (!severalTimetablesState()) {
         if (gClassToTeacherWidthRatio < 2)
             gClassToTeacherWidthRatio = 2;
@@ -305,6 +406,7 @@ void KbGridArea::Mgngdz(int n)
     for (int g = 0; g < m_session.mGridCount; ++g)
         spreadCells(g);
     redrawSelectedClass(n);
+    refit();
 }
 
 void KbGridArea::Mgngxz(int n)
@@ -333,7 +435,7 @@ void KbGridArea::Mgngxz(int n)
     f.titleHeight = mTitleHeight;
     f.classTop = int(classTop);
     f.teacherFontSize = gTeacherTimetableFontSize;
-    double classWidth = platform::pixelsToTwips(MSFG[0]->width());
+    double classWidth = platform::pixelsToTwips(designWidth(MSFG[0]));
     if (!severalTimetablesState())
         classWidth = ClassCellWidthMultiple() * W;
     lbl[0]->resize(px(classWidth), px(mTitleHeight));
@@ -353,6 +455,7 @@ void KbGridArea::Mgngxz(int n)
         spreadCells(g);
     redrawSelectedClass(n);
     Qbkbxs();
+    refit();
 }
 
 // ---- Showing and hiding ----------------------------------------------------------------------------------

@@ -84,6 +84,11 @@ void FrmKb::Form_Load()
 {
     schedule::SchedulingSession& s = m_session;
     installConsistencyChecks();
+    // The user opening the window starts afresh; the window's own reloads keep what this opening set up.
+    if (s.mOwnReload == 0) {
+        s.mConsistencyAsked = 0;
+        s.mBlockedPeriodEdits.clear();
+    }
     // The conflicts of an earlier run belong to that run: the timetables are read and entered anew.
     schedule::ForgetConflicts(s);
     s.mConflictRecords.clear();
@@ -227,6 +232,7 @@ void FrmKb::Form_Load()
     // 25-30: the teacher and room timetables, the rule marks on the grids on screen, the scoped blocks, the
     // unified lessons, hints 1-4, the indexes.
     adjust::EnterTimetables(m_store, [this] { markTeacherRuleBlocks(); });
+    adjust::PutBackBlockedPeriods(s);
     // 31: scheduled classes.
     if (adjust::CountScheduledClasses(s)) {
         boxes().optYp()->setChecked(true);
@@ -268,7 +274,7 @@ void FrmKb::Form_Load()
         // The page covers the grid area below the band.
         if (QLayout* l = layout())
             l->activate();
-        grids().lblPqts()->setGeometry(mGridArea->rect().adjusted(px(72), 0, -px(72), 0));
+        grids().placeHintPage();
         grids().lblPqts()->show();
         grids().lblPqts()->raise();
     } else {

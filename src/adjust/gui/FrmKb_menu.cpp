@@ -687,6 +687,13 @@ void KbCommandSet::Jprpjz()
 
 void KbCommandSet::runEntry(const QString& name)
 {
+    // A command that enters a state (or shows another view) first closes the record deletion's band;
+    // the deletion entries and the commands that only save or show a text leave it up.
+    static const QStringList keepDeletionBand { QStringLiteral("MnuSldiao"), QStringLiteral("MnuSldai"),
+        QStringLiteral("MnuBc"), QStringLiteral("MnuBcbfkb"), QStringLiteral("MnuBz"),
+        QStringLiteral("MnuFzpqts") };
+    if (!keepDeletionBand.contains(name))
+        run(hooks.leaveDeletionBand);
     // The teacher and room deletions read the box the scope names.
     if (name == u"MnuScbjkbjs" || name == u"MnuQcqxkbjs")
         m_session.mDeleteScope = QStringLiteral("教师");

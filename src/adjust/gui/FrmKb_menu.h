@@ -36,6 +36,9 @@ public:
         std::function<void()> closeFloatingWindow;
         std::function<void()> setCaption; // the window's caption after a change of interface level
         std::function<void(bool)> showChangeRecords; // the list of temporary-change records
+        // Another command is to run while the record deletion holds the band: the deletion state is left
+        // and the band shows its boxes again.
+        std::function<void()> leaveDeletionBand;
     };
     WindowHooks hooks;
     // Button 14's command in the swap state ("退调").

@@ -247,8 +247,17 @@ void KbRecords::CmdScsl_Click()
 
 void KbRecords::CmdTcsl_Click()
 {
+    leaveDeletion();
+    ShowInfo(
+        QStringLiteral("　　如果您删除了被选的临时调（代）课记录，请按“关闭”按钮，关闭“排课调课”，再重新进入"
+                       "“排课调课”，被删除的临时调（代课）将不显示。"));
+}
+
+void KbRecords::leaveDeletion()
+{
     gOperationMode = QStringLiteral("查班");
-    if (!w.grids().title(0)->text().isEmpty())
+    const bool classShown = !w.grids().title(0)->text().isEmpty();
+    if (classShown)
         w.commands().setStateLabels(QStringLiteral("查班"), QStringLiteral("查看班级课表"));
     else
         w.commands().setStateLabels(QStringLiteral("等待"), QStringLiteral("等待用户操作"));
@@ -265,8 +274,8 @@ void KbRecords::CmdTcsl_Click()
              static_cast<QWidget*>(b.fraKc()), static_cast<QWidget*>(b.fraJs()) })
         frame->show();
     b.fraJshi()->setVisible(gRoomCount > 0);
+    // The hint describes the state the window is in now, not the deletion's.
+    b.Xsts(classShown ? QStringLiteral("　　已经退出“删临”状态，回到“查班”状态。")
+                      : QStringLiteral("　　在班级框选择班级，在课程框显示该班课程。"));
     m_session.mChangedWhileOpen = 1;
-    ShowInfo(
-        QStringLiteral("　　如果您删除了被选的临时调（代）课记录，请按“关闭”按钮，关闭“排课调课”，再重新进入"
-                       "“排课调课”，被删除的临时调（代课）将不显示。"));
 }

@@ -30,6 +30,9 @@ public:
     bool Lsdkjljk(const QString& path, changes::RecordFileKind kind);
     void CmdScsl_Click(); // delete the selected records
     void CmdTcsl_Click(); // leave the deletion state
+    // The deletion state left for the class view (or the waiting state when no class is shown): the band
+    // shows its boxes and the hint again, the list and its buttons hidden.
+    void leaveDeletion();
 
     // True while the window is in a deletion state.
     static bool deleting();

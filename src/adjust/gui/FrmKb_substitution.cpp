@@ -521,7 +521,9 @@ void KbSubstitution::CmdTC_Click()
         adjust::EndSubstitutions(m_session);
         platform::Forms::unload<FrmRl>();
     }
+    m_session.mOwnReload = 1;
     w.Form_Load();
+    m_session.mOwnReload = 0;
     const QString mode = gOperationMode;
     if (mode == u"查班" || mode == u"人班") {
         boxes.fraKc()->setTitle(QStringLiteral("课程及每周节数"));

@@ -69,6 +69,7 @@ void FrmKb::MnuTk_Click()
         commands().setCommandOn(QString::fromLatin1(name), false);
     gOperationMode = QStringLiteral("调课");
     commands().setStateLabels(gOperationMode, QStringLiteral("调整班级课表"));
+    boxes().tipGivesWayToGrids();
     m_session.mManualSwapMode = 1;
     commands().Cxdkjz();
     grids().grid(0)->setEnabled(true);
@@ -79,6 +80,8 @@ void FrmKb::MnuTk_Click()
         platform::Forms::show<FrmRl>();
     }
     boxes().Xsts(m_session.mSwapStateHint);
+    // Lessons a run forced into the class and left unmoved are the first to move, as after the run.
+    takeUpForcedLessons();
 }
 
 void FrmKb::Tctk()
@@ -104,6 +107,7 @@ void FrmKb::Tctk()
     for (const char* name : { "MnuPk", "MnuBj", "MnuCz" })
         commands().setCommandOn(QString::fromLatin1(name), true);
     commands().setButton14Face(false);
+    setHandedOverLessonsAside();
 }
 
 void FrmKb::MnuCx_Click()

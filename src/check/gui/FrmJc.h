@@ -200,9 +200,13 @@ private:
     check::CheckParameters checkParameters() const;
     void rebuildSelectionSets(int item);
     void runChosenCheck(int item);
-    // Checks 24 to 26 on the scheduling window's timetable; false when the check ended without its finish
+    // Checks 24 and 25 on the scheduling window's timetable; false when the check ended without its finish
     // (the scheduling window is missing, or a deletion is closing the windows).
     bool runSchedulingCheck(int item);
+    // Check 26 found classes: the message that says what to do.
+    void weeklyCountsFound();
+    // The scheduling window's whole week (the model's values without it).
+    check::CheckWeek schedulingWeek() const;
     void finishRun(int item);
     void showCommonPeriods(const check::CheckRun& run); // checks 15 to 18: the picker, the lists, texts
 

@@ -4,11 +4,14 @@
 #include "check/gui/FrmJc.h"
 
 #include "check/FloatingWindowLink.h"
+#include "check/SchedulingCheckLink.h"
 #include "core/Formatting.h"
 #include "core/Messages.h"
 #include "core/Model.h"
 #include "platform/VbString.h"
 #include "platform/gui/TimetableGrid.h"
+#include "schedule/ChecksSupport.h"
+#include "schedule/TimetableStore.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -16,6 +19,7 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QTextEdit>
+#include <optional>
 
 using namespace Module1;
 
@@ -130,6 +134,49 @@ void FrmJc::Toolbar1_ButtonClick(const QString& key)
     }
 }
 
+namespace {
+
+// The model's week widened to the whole week for as long as a check looks at it, then put back as the
+// scheduling window had it.
+class WholeWeekScope {
+public:
+    explicit WholeWeekScope(const check::CheckWeek& week)
+    {
+        gLastWeekday = week.lastWeekdayIn(gModel);
+        gDaysPerWeek = week.daysIn(gModel);
+        gPeriodsPerDay = week.periodsIn(gModel);
+    }
+    ~WholeWeekScope()
+    {
+        gLastWeekday = m_lastWeekday;
+        gDaysPerWeek = m_days;
+        gPeriodsPerDay = m_periods;
+    }
+    WholeWeekScope(const WholeWeekScope&) = delete;
+    WholeWeekScope& operator=(const WholeWeekScope&) = delete;
+
+private:
+    int m_lastWeekday = gLastWeekday;
+    int m_days = gDaysPerWeek;
+    int m_periods = gPeriodsPerDay;
+};
+
+} // namespace
+
+check::CheckWeek FrmJc::schedulingWeek() const
+{
+    // The scheduling window keeps its whole week while it shows the regular lessons only.
+    check::CheckWeek week;
+    const auto& storeOf = check::schedulingCheckHost().store;
+    if (const schedule::TimetableStore* store = storeOf ? storeOf() : nullptr) {
+        const schedule::SchedulingSession& s = store->session();
+        week.lastWeekday = schedule::checks::wholeWeekLastWeekday(s);
+        week.periods = schedule::checks::wholeDayPeriods(s);
+        week.days = s.mWholeWeekDays > 0 ? s.mWholeWeekDays : week.lastWeekday - gFirstWeekday + 1;
+    }
+    return week;
+}
+
 void FrmJc::runChosenCheck(int item)
 {
     LstJcjg->clear();
@@ -137,7 +184,7 @@ void FrmJc::runChosenCheck(int item)
     LblTs->setText(QStringLiteral("请稍候……"));
     const int threshold = check::busyThresholdFor(ChkHhyhd->isChecked());
     LblTs->clear();
-    if (item >= 23 && item <= 25) {
+    if (item == 23 || item == 24) {
         if (runSchedulingCheck(item))
             finishRun(item);
         return;
@@ -150,6 +197,14 @@ void FrmJc::runChosenCheck(int item)
     sets.classCodes = selectedClassCodes;
     sets.courseCodes = selectedCourseCodes;
     sets.classCourseTeacherCodes = classCourseTeacherCodes;
+    sets.week = schedulingWeek();
+    const bool commonPeriods = item >= 14 && item <= 17;
+    std::optional<WholeWeekScope> wholeWeek;
+    if (commonPeriods) {
+        // The common periods of the whole week, on a picker of the whole week.
+        wholeWeek.emplace(sets.week);
+        Xkbgs();
+    }
     const check::CheckRun run = check::runCheck(item, sets, threshold, gModel, checkParameters());
     if (!run.built)
         return;
@@ -177,6 +232,8 @@ void FrmJc::runChosenCheck(int item)
     }
     if (run.common)
         showCommonPeriods(run);
+    if (item == 25 && !run.findings.empty())
+        weeklyCountsFound();
     finishRun(item);
 }
 

@@ -158,7 +158,11 @@ void FrmJc::applyItemSetup(const check::CheckItemSetup& s)
     for (QWidget* w : std::initializer_list<QWidget*> { Frame1, Frame2, CmdZuo, CmdYou, Label8, LblSm })
         w->setVisible(s.courseGroupsShown);
 
-    // The period picker.
+    // The period picker; a run of checks 15 to 18 laid it out for the whole week, the others mark the
+    // week the scheduling window shows.
+    const check::PeriodPickerShape shape = check::periodPickerShape();
+    if (MSFG->rows() != shape.rows + 1 || MSFG->cols() != shape.cols + 1)
+        Xkbgs();
     MSFG->setRedraw(false);
     for (int r = MSFG->fixedRows(); r < MSFG->rows(); ++r)
         for (int c = MSFG->fixedCols(); c < MSFG->cols(); ++c) {

@@ -414,13 +414,16 @@ output::PrintWindowState& FrmDykb::options()
     s.Pl = Pl;
     s.OptDyfs = OptDyfs[1]->isChecked() ? 1 : 0;
     s.LstWjzl = std::max(0, LstWjzl->currentRow());
-    auto check = [](output::CheckSnapshot& c, const QCheckBox* b) {
+    // A control's own enabled state, not its page's: the option pages behind the tab strip are disabled
+    // while another page is in front, and a snapshot taken then must not grey their boxes for good.
+    const auto ownEnabled = [](const QWidget* c) { return !c->testAttribute(Qt::WA_ForceDisabled); };
+    auto check = [&ownEnabled](output::CheckSnapshot& c, const QCheckBox* b) {
         c.value = b->isChecked() ? 1 : 0;
         c.visible = !b->isHidden();
-        c.enabled = b->isEnabled();
+        c.enabled = ownEnabled(b);
         c.caption = b->text();
     };
-    auto list = [](output::ListSnapshot& l, const QListWidget* w) {
+    auto list = [&ownEnabled](output::ListSnapshot& l, const QListWidget* w) {
         l.items.clear();
         l.selected.assign(static_cast<std::size_t>(w->count()), false);
         for (int i = 0; i < w->count(); ++i) {
@@ -428,15 +431,15 @@ output::PrintWindowState& FrmDykb::options()
             l.selected[static_cast<std::size_t>(i)] = w->item(i)->isSelected();
         }
         l.current = w->currentRow();
-        l.enabled = w->isEnabled();
+        l.enabled = ownEnabled(w);
     };
-    auto combo = [](output::ComboSnapshot& c, const QComboBox* b) {
+    auto combo = [&ownEnabled](output::ComboSnapshot& c, const QComboBox* b) {
         c.items.clear();
         for (int i = 0; i < b->count(); ++i)
             c.items << b->itemText(i);
         c.index = b->currentIndex();
         c.text = b->currentText();
-        c.enabled = b->isEnabled();
+        c.enabled = ownEnabled(b);
     };
     auto chosen = [](const auto& options) {
         for (std::size_t i = 0; i < options.size(); ++i)

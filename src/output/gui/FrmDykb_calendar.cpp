@@ -24,7 +24,7 @@ void registerCalendarTables()
             items->setCurrentIndex(item);
         items->setEnabled(false);
         // "附农历" stays offered for any range: the lunar days are known for every year.
-        w.viewPart().Toolbar_View();
+        w.viewPart().Toolbar_View(false);
     };
 }
 

@@ -171,6 +171,12 @@ void FrmDykb::CmbKbzl_Click()
         a.chkBhjm()->hide();
     a.chkBnfbj()->setVisible(k != 0 && k != 6 && k != 7);
     a.chkBnfkc()->setVisible(k != 0 && k != 3 && k != 7);
+    // The timetables of teachers and rooms and the subject overview name the class of every lesson: without
+    // it a teacher's sheet cannot tell where to go. The user may untick it for the kind chosen.
+    if (k >= 1 && k <= 5 && !a.chkBnfbj()->isChecked()) {
+        a.chkBnfbj()->setChecked(true);
+        a.ChkBnfbj_Click();
+    }
     if (k <= 6)
         p.lblDcsd()->setText(attachmentNote(k, Bnfjshi == 1));
     c.Wbxs();
@@ -259,6 +265,14 @@ void FrmDykb::CmbKbzl_Click()
             return;
     } else
         kindRules();
+    if (k == 1 || k == 4) {
+        // Teacher timetables and the teacher overview start with every teacher chosen: "the teacher
+        // timetables" are all of them until the user narrows the choice.
+        c.optXzjsfs()[0]->setChecked(true);
+        c.OptXzjsfs_Click(0);
+        c.chkQbjs()->setChecked(true);
+        c.ChkQbjs_Click();
+    }
     if (k != 3 && k != 7 && k != 8)
         c.refreshCount();
 

@@ -22,7 +22,9 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
@@ -45,8 +47,12 @@ void DykbToolbarPart::print()
         ShowInfo(QStringLiteral("先按“查看”按钮，再按本按钮打印。"));
         return;
     }
-    w.lastAction = QStringLiteral("打印");
     output::PrintWindowState& s = w.options();
+    if (const QString problem = output::paperSizeProblem(s); !problem.isEmpty()) {
+        ShowError(problem);
+        return;
+    }
+    w.lastAction = QStringLiteral("打印");
     output::PrintViewState& v = w.view();
     const int copies = output::printCopies(w.paper().txtDyfs()->text());
     platform::Printer printer;
@@ -55,7 +61,7 @@ void DykbToolbarPart::print()
         return;
     if (onPrinterChosen)
         onPrinterChosen(printer);
-    if (output::printsByPages(s)
+    if (output::printsByPages(s) && !v.mPreviewFromFile
         && !AskYesNo(
             QStringLiteral("　　如果一次打印的课表张数较多，主机向打印机传输数据的时间可能较长，打印结束前，"
                            "不要按“查看”、“打印”按钮！现在开始打印吗？")))
@@ -95,7 +101,11 @@ void DykbToolbarPart::save()
         v.mSaveFileName + (rtf ? QStringLiteral(".rtf") : QStringLiteral(".txt")), filter);
     if (path.isEmpty())
         return;
-    const platform::SaveResult saved = rtf ? w.RichTextBoxZb->saveRtf(path) : w.RichTextBoxZb->saveText(path);
+    // A name typed without an extension gets the one of the chosen kind of file.
+    const QString file = QFileInfo(path).suffix().isEmpty()
+        ? path + (rtf ? QStringLiteral(".rtf") : QStringLiteral(".txt"))
+        : path;
+    const platform::SaveResult saved = rtf ? w.RichTextBoxZb->saveRtf(file) : w.RichTextBoxZb->saveText(file);
     if (!saved) {
         ShowError(QStringLiteral("　　没能保存文件：") + saved.errorText);
         return;
@@ -179,6 +189,14 @@ void DykbToolbarPart::open()
         return;
     }
     w.surface().showPreview(true);
+    // The opened text stands in the preview like a table just viewed: the guide over the preview goes, and
+    // it can be printed and saved again.
+    for (QLabel* l : w.LblSm)
+        if (l)
+            l->hide();
+    w.view().mPreviewFromFile = true;
+    w.toolbarButton(2)->setEnabled(true);
+    w.toolbarButton(3)->setEnabled(gInterfaceLevel == 1);
     if (output::looksLikeDataFile(path))
         ShowInfo(output::dataFileWarning());
 }
@@ -261,8 +279,26 @@ void DykbToolbarPart::CmdCz_Click()
     const output::FindOutcome found = output::findAndReplace(s, v, w.RichTextBoxZb->text());
     if (!found.ran)
         return;
-    if (found.textChanged)
-        w.RichTextBoxZb->setText(found.text);
+    if (found.textChanged) {
+        const QString before = w.RichTextBoxZb->text();
+        if (before.size() == found.text.size()) {
+            // A replacement overwrites the sought text in its own place and length: only the changed
+            // characters are written, so titles and attached contents keep their fonts.
+            for (qsizetype i = 0; i < before.size();) {
+                if (before.at(i) == found.text.at(i)) {
+                    ++i;
+                    continue;
+                }
+                qsizetype j = i;
+                while (j < before.size() && before.at(j) != found.text.at(j))
+                    ++j;
+                w.RichTextBoxZb->replace(
+                    static_cast<int>(i), static_cast<int>(j - i), found.text.mid(i, j - i));
+                i = j;
+            }
+        } else
+            w.RichTextBoxZb->setText(found.text);
+    }
     for (int at : found.coloured) {
         w.RichTextBoxZb->select(at, v.mFindLength);
         w.RichTextBoxZb->setSelColor(255);

@@ -53,7 +53,7 @@ void DykbViewPart::runView(output::ViewStart start)
     }
 }
 
-void DykbViewPart::Toolbar_View()
+void DykbViewPart::Toolbar_View(bool asked)
 {
     output::PrintViewState& v = w.view();
     v.mViewCancelled = 0;
@@ -73,9 +73,11 @@ void DykbViewPart::Toolbar_View()
         w.attachments().chkJbt()->setChecked(true);
     if (gOperationMode != u"代课" && gOperationMode != u"调课")
         w.lastAction = QStringLiteral("查看");
+    v.mUnaskedView = !asked;
     runView(output::ViewStart::AtOnce);
     if (platform::Forms::find<FrmDykb>() != &w)
         return; // the view closed the window (a short table shown in a message box)
+    v.mUnaskedView = false;
     if (v.mViewCancelled == 1) {
         v.mViewCancelled = 0;
         return;

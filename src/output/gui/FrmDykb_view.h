@@ -15,7 +15,8 @@ public:
     // "查看": the footnote question, the preview shown, reports with their title, the view; after a view
     // that was not stopped the font buttons and "保存" (own printing, advanced interface) are enabled and
     // the print format is saved.
-    void Toolbar_View();
+    // "查看"; `asked` is false for the view the window makes by itself when it opens on a calendar.
+    void Toolbar_View(bool asked = true);
     // FrmDykb::Fzsm: with a footnote typed, asks whether to print it (mPrintFootnote).
     void Fzsm();
     // The view on the window's current choice, its weekdays, periods and cell choices read afresh.

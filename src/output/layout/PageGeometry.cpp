@@ -285,11 +285,15 @@ int Hzbj(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
             break;
         }
         // Own printing: offer to lower the number of tables (months of the year calendar) per row.
-        ShowInfo(tooWideMessage(advice));
-        if (!AskYesNo(lowerQuestion(yearCalendar ? QStringLiteral("“④页面”里的每排张数")
-                                                 : QStringLiteral("“④页面”里的每排课表张数"),
-                k)))
-            return cancel(m);
+        // A view the window makes by itself on opening fits the table without a word; the user's own view
+        // asks first.
+        if (!v.mUnaskedView) {
+            ShowInfo(tooWideMessage(advice));
+            if (!AskYesNo(lowerQuestion(yearCalendar ? QStringLiteral("“④页面”里的每排张数")
+                                                     : QStringLiteral("“④页面”里的每排课表张数"),
+                    k)))
+                return cancel(m);
+        }
         w.setCmbMpzs(static_cast<int>(k) - 1);
         const int tables
             = s.kind() == TimetableKind::Class ? v.mClassTableCount : v.mSelectedTeacherRoomCount;

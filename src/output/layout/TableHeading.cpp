@@ -50,15 +50,19 @@ QString calendarTableTitle(const PrintWindowState& s)
     }
     const int from = term.firstYear % 100;
     const int to = (term.firstYear + 1) % 100;
-    QString year;
-    if (gOutputToExcel == 1 && s.OptSzbqj == 0)
-        year = NumberZeroPadded(2, from) + QStringLiteral("～") + NumberZeroPadded(2, to)
-            + QStringLiteral("学年度第") + NumberText(term.term);
-    else
-        year = FullWidthNumberZeroPadded(2, from) + QStringLiteral("～") + FullWidthNumberZeroPadded(2, to)
-            + QStringLiteral("学年度第") + FullWidthNumberZeroPadded(1, term.term);
+    // A range that reaches into a later term is titled by its school year alone.
+    const bool oneTerm = chosenRangeTerm() != 0;
+    const bool halfWidth = gOutputToExcel == 1 && s.OptSzbqj == 0;
+    QString year = halfWidth
+        ? NumberZeroPadded(2, from) + QStringLiteral("～") + NumberZeroPadded(2, to)
+        : FullWidthNumberZeroPadded(2, from) + QStringLiteral("～") + FullWidthNumberZeroPadded(2, to);
+    year += QStringLiteral("学年度");
+    if (oneTerm)
+        year += QStringLiteral("第")
+            + (halfWidth ? NumberText(term.term) : FullWidthNumberZeroPadded(1, term.term))
+            + QStringLiteral("学期");
     static const char16_t* const calendarWords[] = { u"校历", u"行事历", u"进度表" };
-    return gSchoolFullName + year + QStringLiteral("学期")
+    return gSchoolFullName + year
         + QString::fromUtf16(
             calendarWords[static_cast<int>(k) - static_cast<int>(PrintItem::SchoolCalendar)]);
 }

@@ -80,6 +80,26 @@ SchoolTerm schoolTermOf(const QDate& date)
     return { date.year(), 1 };
 }
 
+int chosenRangeTerm()
+{
+    if (gRangeStartDate.trimmed().isEmpty())
+        return 1;
+    SchoolTerm first;
+    try {
+        first = schoolTermOf(DateFromText(gRangeStartDate));
+    } catch (const platform::RuntimeError&) {
+        return 1; // a range start that is not a date names no term; the first is assumed
+    }
+    try {
+        // No term lasts 200 days, winter holidays included: a longer range holds more than one term.
+        if (DateFromText(gRangeStartDate).daysTo(DateFromText(gRangeEndDate)) > 200)
+            return 0;
+    } catch (const platform::RuntimeError&) {
+        // an end that is no date leaves the term of the start
+    }
+    return first.term;
+}
+
 void Xsbt(const PrintWindowState& s, PrintViewState& v)
 {
     const PrintItem k = s.item();
@@ -176,18 +196,13 @@ void Xsbtnr(const PrintWindowState& s, PrintViewState& v, PrintWindow& w)
             : s.ChkGjyktstj           ? QStringLiteral("各节有课天数统计表")
                                       : QStringLiteral("课表");
     } else if (k >= PrintItem::SchoolCalendar && k <= PrintItem::TeachingProgress) {
-        int term = 1;
-        if (!gRangeStartDate.trimmed().isEmpty()) {
-            try {
-                term = schoolTermOf(DateFromText(gRangeStartDate)).term;
-            } catch (const platform::RuntimeError&) {
-                term = 1; // a range start that is not a date names no term; the first is assumed
-            }
-        }
+        const int term = chosenRangeTerm();
         static const char16_t* const calendarWords[] = { u"校历", u"行事历", u"教学进度表" };
-        v.mAutoTitle += QStringLiteral("第") + FullWidthNumberBlankPadded(1, term) + QStringLiteral("学期")
-            + QString::fromUtf16(
-                calendarWords[static_cast<int>(k) - static_cast<int>(PrintItem::SchoolCalendar)]);
+        if (term > 0)
+            v.mAutoTitle
+                += QStringLiteral("第") + FullWidthNumberBlankPadded(1, term) + QStringLiteral("学期");
+        v.mAutoTitle += QString::fromUtf16(
+            calendarWords[static_cast<int>(k) - static_cast<int>(PrintItem::SchoolCalendar)]);
     } else if (k >= PrintItem::LessonChanges && k <= PrintItem::DailyTimes) {
         v.mAutoTitle += QString::fromUtf16(itemWords[static_cast<int>(k)]);
     } else if (k == PrintItem::Notices) {

@@ -1,5 +1,6 @@
 #include "output/reports/SubstitutionTable.h"
 
+#include "changes/ChangeNotices.h"
 #include "core/DateRange.h"
 #include "core/ExcelHelpers.h"
 #include "core/Formatting.h"
@@ -446,7 +447,7 @@ QString substitutionNoticeSentence(
     const QString absent = recordTeacherName(lesson.oldTeacher);
     const QString reason
         = lesson.leaveReason.isEmpty() ? QString() : QStringLiteral("因") + lesson.leaveReason;
-    const QString cls = noticeClassText(classLine);
+    const QString cls = changes::ClassNameWithBan(noticeClassText(classLine));
     const QString course = substCourseName(lesson.newCourse);
     const QString period = PeriodLabel(lesson.period);
     const auto text = [&](const QDate& d) { return d.isValid() ? DateTextFullWidth(d) : QString(); };
@@ -454,23 +455,22 @@ QString substitutionNoticeSentence(
         if (text(start) == text(end))
             return QStringLiteral("　　") + text(start) + QStringLiteral(" ") + absent
                 + QStringLiteral("老师") + reason + QStringLiteral("请假，请您代上 这一天 ")
-                + QStringLiteral(" ") + period + QStringLiteral(" 的 ") + cls + QStringLiteral("班 ") + course
+                + QStringLiteral(" ") + period + QStringLiteral(" 的 ") + cls + QStringLiteral(" ") + course
                 + QStringLiteral("。");
         return QStringLiteral("　　") + text(start) + QStringLiteral(" 至 ") + text(end) + QStringLiteral(" ")
             + absent + QStringLiteral("老师") + reason + QStringLiteral("请假，请您代上这期间 ")
             + substDayName(lesson.weekday) + QStringLiteral(" ") + period + QStringLiteral(" 的 ") + cls
-            + QStringLiteral("班 ") + course + QStringLiteral("。");
+            + QStringLiteral(" ") + course + QStringLiteral("。");
     }
     const auto day = [](const QDate& d) { return d.isValid() ? substDayName(d.dayOfWeek()) : QString(); };
     const auto date = [](const QDate& d) { return d.isValid() ? DateText(d) : QString(); };
     if (record.startDate == record.endDate)
         return QStringLiteral("　　") + date(start) + day(start) + absent + QStringLiteral("老师") + reason
-            + QStringLiteral("请假，请您代上这一天") + period + QStringLiteral("的") + cls
-            + QStringLiteral("班") + course + QStringLiteral("。");
+            + QStringLiteral("请假，请您代上这一天") + period + QStringLiteral("的") + cls + course
+            + QStringLiteral("。");
     return QStringLiteral("　　") + date(start).mid(2) + day(start) + QStringLiteral("至") + date(end).mid(2)
         + day(end) + absent + QStringLiteral("老师") + reason + QStringLiteral("请假，请您代上这期间")
-        + substDayName(lesson.weekday) + period + QStringLiteral("的") + cls + QStringLiteral("班") + course
-        + QStringLiteral("。");
+        + substDayName(lesson.weekday) + period + QStringLiteral("的") + cls + course + QStringLiteral("。");
 }
 
 void appendSubstitutionCounts(PrintWindowState& s, PrintViewState& v, PrintWindow& w)

@@ -70,6 +70,46 @@ QString subjectCentred(const QString& text, int width)
     return platform::FullBlanks(f / 2) + text + platform::FullBlanks(f - f / 2);
 }
 
+// One block of subjects side by side, one column each: the subject line, the count line and the teachers
+// down to the block's largest group, each line with its rule.
+void writeSubjectColumnsBlock(PrintWindowState& s, PrintViewState& v, PrintWindow& w,
+    const std::vector<SubjectTeacherGroup>& groups, int cw)
+{
+    const int G = static_cast<int>(groups.size());
+    const int m = subjectLargestCount(groups);
+    QString& out = v.mOutputText;
+    const QString thick = gTableColumnBars[1];
+    const QString thin = gTableColumnBars[0];
+    Jsbx(s, v, w, QStringLiteral("┏"), QStringLiteral("━"), QStringLiteral("┯"), QStringLiteral("┓"), G);
+    out += HZbjkg(s, v, w) + thick;
+    for (int g = 1; g <= G; ++g)
+        out += subjectCentred(platform::TrimRight(groups[static_cast<std::size_t>(g - 1)].title), cw)
+            + (g < G ? thin : thick);
+    out += kCrLf;
+    Jsbx(s, v, w, QStringLiteral("┣"), QStringLiteral("━"), QStringLiteral("┿"), QStringLiteral("┫"), G);
+    out += HZbjkg(s, v, w) + thick;
+    for (int g = 1; g <= G; ++g)
+        out += subjectCentred(DigitsToFullWidth(NumberText(
+                                  static_cast<int>(groups[static_cast<std::size_t>(g - 1)].cells.size()))),
+                   cw)
+            + (g < G ? thin : thick);
+    out += kCrLf;
+    Jsbx(s, v, w, QStringLiteral("┣"), QStringLiteral("━"), QStringLiteral("┿"), QStringLiteral("┫"), G);
+    for (int r = 1; r <= m; ++r) {
+        out += HZbjkg(s, v, w) + thick;
+        for (int g = 1; g <= G; ++g)
+            out += subjectCellShown(s, v, subjectGroupCell(groups[static_cast<std::size_t>(g - 1)], r), true)
+                + (g < G ? thin : thick);
+        out += kCrLf;
+        if (r < m)
+            Jsbx(s, v, w, QStringLiteral("┠"), QStringLiteral("─"), QStringLiteral("┼"), QStringLiteral("┨"),
+                G);
+        else
+            Jsbx(s, v, w, QStringLiteral("┗"), QStringLiteral("━"), QStringLiteral("┷"), QStringLiteral("┛"),
+                G);
+    }
+}
+
 void writeSubjectTeacherText(
     PrintWindowState& s, PrintViewState& v, PrintWindow& w, const std::vector<SubjectTeacherGroup>& groups)
 {
@@ -79,10 +119,15 @@ void writeSubjectTeacherText(
     const int W = gPrintCourseNameWidth;
     const int D = reportDigitCount(gTeacherCount);
     const bool across = s.Pl == 1;
+    // In columns the subjects that fit the paper side by side form one block; further subjects follow in
+    // blocks below it, each subject one column of its own, so that a school's many subjects print on a
+    // narrow paper too.
+    const int room = v.mPaperWidthChars - (s.ChkZdjz[0] ? 0 : std::max(0, platform::ValInt(s.TxtZbj)));
+    const int perBlock = across ? G : std::clamp((room - 1) / (cw + 1), 1, std::max(G, 1));
     // The width of a drawn line: in rows the name and count columns with their three bars, then each
-    // teacher cell and its bar; in columns each subject cell and its bar, and the left bar. The count
-    // column is as wide as the teacher count has digits, so the width follows it.
-    v.mTableWidthChars = across ? (cw + 1) * m + W + D + 3 : (cw + 1) * G + 1;
+    // teacher cell and its bar; in columns each subject cell of a block and its bar, and the left bar. The
+    // count column is as wide as the teacher count has digits, so the width follows it.
+    v.mTableWidthChars = across ? (cw + 1) * m + W + D + 3 : (cw + 1) * std::min(G, perBlock) + 1;
     if (!beginTeacherGroupText(s, v, w))
         return;
     const qsizetype bodyStart = v.mOutputText.size();
@@ -114,35 +159,13 @@ void writeSubjectTeacherText(
             w.setProgress(g * 100 / std::max(G, 1));
         }
     } else {
-        Jsbx(s, v, w, QStringLiteral("┏"), QStringLiteral("━"), QStringLiteral("┯"), QStringLiteral("┓"), G);
-        out += HZbjkg(s, v, w) + thick;
-        for (int g = 1; g <= G; ++g)
-            out += subjectCentred(platform::TrimRight(groups[static_cast<std::size_t>(g - 1)].title), cw)
-                + (g < G ? thin : thick);
-        out += kCrLf;
-        Jsbx(s, v, w, QStringLiteral("┣"), QStringLiteral("━"), QStringLiteral("┿"), QStringLiteral("┫"), G);
-        out += HZbjkg(s, v, w) + thick;
-        for (int g = 1; g <= G; ++g)
-            out += subjectCentred(DigitsToFullWidth(NumberText(static_cast<int>(
-                                      groups[static_cast<std::size_t>(g - 1)].cells.size()))),
-                       cw)
-                + (g < G ? thin : thick);
-        out += kCrLf;
-        Jsbx(s, v, w, QStringLiteral("┣"), QStringLiteral("━"), QStringLiteral("┿"), QStringLiteral("┫"), G);
-        for (int r = 1; r <= m; ++r) {
-            out += HZbjkg(s, v, w) + thick;
-            for (int g = 1; g <= G; ++g)
-                out += subjectCellShown(
-                           s, v, subjectGroupCell(groups[static_cast<std::size_t>(g - 1)], r), true)
-                    + (g < G ? thin : thick);
-            out += kCrLf;
-            if (r < m)
-                Jsbx(s, v, w, QStringLiteral("┠"), QStringLiteral("─"), QStringLiteral("┼"),
-                    QStringLiteral("┨"), G);
-            else
-                Jsbx(s, v, w, QStringLiteral("┗"), QStringLiteral("━"), QStringLiteral("┷"),
-                    QStringLiteral("┛"), G);
-            w.setProgress(r * 100 / std::max(m, 1));
+        for (int first = 0; first < G; first += perBlock) {
+            const std::vector<SubjectTeacherGroup> block(
+                groups.begin() + first, groups.begin() + std::min(G, first + perBlock));
+            if (first > 0)
+                out += HZbjkg(s, v, w) + kCrLf;
+            writeSubjectColumnsBlock(s, v, w, block, cw);
+            w.setProgress(std::min(G, first + perBlock) * 100 / std::max(G, 1));
         }
     }
     if (s.ChkBhjm.value == 1)

@@ -1,5 +1,6 @@
 #include "output/reports/TempChangeTable.h"
 
+#include "changes/ChangeNotices.h"
 #include "core/DateRange.h"
 #include "core/ExcelHelpers.h"
 #include "core/Formatting.h"
@@ -351,24 +352,25 @@ QString tempChangeNoticeBody(
         + QStringLiteral("期间");
     if (record.lessons.size() < 2) {
         // A forced change: the lesson at its slot is now the new teacher's.
-        return range + QStringLiteral(" ") + k + QStringLiteral(" 班 ") + changeDayName(self.weekday)
-            + QStringLiteral(" 第") + FullWidthNumberBlankPadded(self.period < 10 ? 1 : 2, self.period)
+        return range + QStringLiteral(" ") + changes::ClassNameWithBan(k, QStringLiteral(" "))
+            + QStringLiteral(" ") + changeDayName(self.weekday) + QStringLiteral(" 第")
+            + FullWidthNumberBlankPadded(self.period < 10 ? 1 : 2, self.period)
             + QStringLiteral("节 临时改上 ") + changeCourseName(self.newCourse) + QStringLiteral("。")
             + lineEnd;
     }
     const RecordedLesson& other = record.lessons.at(std::size_t(lesson == 0 ? 1 : 0));
     if (gDaysPerWeek > 7 || gDateRangeDays > 7)
-        return range + QStringLiteral(" 临时调课：") + lineEnd + margin + QStringLiteral("　　") + k
-            + QStringLiteral("班 ") + changeDayName(other.weekday) + QStringLiteral(" ")
-            + PeriodLabel(other.period) + QStringLiteral(" ") + changeCourseName(self.newCourse)
-            + QStringLiteral(" 临时调到 ") + changeDayName(self.weekday) + QStringLiteral(" ")
-            + PeriodLabel(self.period) + QStringLiteral("。") + lineEnd;
+        return range + QStringLiteral(" 临时调课：") + lineEnd + margin + QStringLiteral("　　")
+            + changes::ClassNameWithBan(k) + QStringLiteral(" ") + changeDayName(other.weekday)
+            + QStringLiteral(" ") + PeriodLabel(other.period) + QStringLiteral(" ")
+            + changeCourseName(self.newCourse) + QStringLiteral(" 临时调到 ") + changeDayName(self.weekday)
+            + QStringLiteral(" ") + PeriodLabel(self.period) + QStringLiteral("。") + lineEnd;
     // The lesson the addressee now gives is the other lesson's: named first, then where it moves to.
     const QString otherDate = changeDatedDay(record.startDate, other.weekday);
     const QString selfDate = changeDatedDay(record.startDate, self.weekday);
-    return QStringLiteral("　　") + k + QStringLiteral("班 ") + otherDate + QStringLiteral(" ")
-        + PeriodLabel(other.period) + QStringLiteral(" ") + changeCourseName(self.newCourse)
-        + QStringLiteral(" 临时调到 ")
+    return QStringLiteral("　　") + changes::ClassNameWithBan(k) + QStringLiteral(" ") + otherDate
+        + QStringLiteral(" ") + PeriodLabel(other.period) + QStringLiteral(" ")
+        + changeCourseName(self.newCourse) + QStringLiteral(" 临时调到 ")
         + (self.weekday != other.weekday ? selfDate + QStringLiteral(" ") : QString())
         + PeriodLabel(self.period) + QStringLiteral("。") + lineEnd;
 }

@@ -88,12 +88,15 @@ void Btxx(const PrintWindowState& s, const PrintViewState& v)
         }
         break;
     default: // class, teacher, room and blank timetables
+        // The corner covers the half-day and period labels only: with the bell schedule the table writes its
+        // own "时间" heading beside it, over the times, which a merged corner would hide (and the format
+        // copied onto later tables would wipe).
         if (across) {
-            range = down;
+            range = CellRange(r, c, r + 1, c);
             text = (v.mConsecutiveDates == 1 ? QStringLiteral("　　节次") : QStringLiteral("　节次")) + kCrLf + rowLabel;
         } else {
-            range = CellRange(r, c, r, c + m);
-            text = halfBlanks(bells ? 8 : 3) + rowLabel + kCrLf + halfBlanks(bells ? 1 : 0) + QStringLiteral("节次");
+            range = CellRange(r, c, r, c + 1);
+            text = halfBlanks(3) + rowLabel + kCrLf + QStringLiteral("节次");
         }
         break;
     }

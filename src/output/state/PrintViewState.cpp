@@ -6,6 +6,7 @@ void PrintViewState::ResetForView()
 {
     mOutputText.clear();
     mAutoTitle.clear();
+    mPreviewFromFile = false;
     mSelectedGradeCount = 0;
     mClassTableCount = 0;
     mFindStepCount = 0;

@@ -39,6 +39,12 @@ struct PrintViewState {
     QString mLineEnd = QStringLiteral("\r\n");
     QString mViewOperationMode; // gOperationMode at the start of the view
     int mViewCancelled = 0; // 1 when the user declined a fitting question or the view must stop
+    // True while a view runs that the window made by itself on opening (a calendar shown at once): the
+    // paper-height note is then left to the user's own "查看".
+    bool mUnaskedView = false;
+    // True while the preview holds a text file the user opened ("打开") rather than a built table: it is
+    // printed line by line as it stands.
+    bool mPreviewFromFile = false;
     QString mSaveFileName; // the name proposed when the preview is saved
 
     // ---- Titles

@@ -68,6 +68,12 @@ std::vector<PrintDocument> printDocuments(
     PrintWindowState& s, PrintViewState& v, PrintWindow& w, const QString& text, int copies)
 {
     std::vector<PrintDocument> docs;
+    if (v.mPreviewFromFile) {
+        // An opened text file: its lines as they stand, in the body font.
+        for (int c = 1; c <= copies; ++c)
+            docs.push_back(PrintDocument { PrintPiece { false, text, true } });
+        return docs;
+    }
     if (!printsByPages(s)) {
         for (int c = 1; c <= copies; ++c)
             docs.push_back(reportPrintDocument(s, v, w, text));

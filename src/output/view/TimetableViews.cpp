@@ -383,7 +383,7 @@ void Ckbjkb(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
                 + v.mOutsideRoomRows + v.mUnifiedLessonRows + v.mFootnoteLineCount + gAppendBellSchedule
                                 : v.mSelectedPeriodCount + title + 3 + v.mOutsideTeacherRows
                 + v.mOutsideRoomRows + v.mUnifiedLessonRows + v.mFootnoteLineCount + v.mAfterPeriodRows;
-        layOutSheetPages(v, u, 82, 3, w);
+        layOutSheetPages(s, v, u, 82, 3, w);
     } else {
         Bgjw1(s, v, w);
     }
@@ -506,16 +506,46 @@ int unifiedLessonRows(const PrintWindowState& s, const PrintViewState& v, int ta
     return most;
 }
 
-void layOutSheetPages(
-    const PrintViewState& v, int blockRows, int progressFrom, int progressSpan, PrintWindow& w)
+double sheetPrintableHeight(const PrintWindowState& s, const platform::Worksheet& sheet)
 {
+    // The papers of the worksheet list in its order (A4, A3, B4, B5), upright, in points; any other entry
+    // keeps the sheet's A4.
+    static const double heights[] = { 841.89, 1190.55, 1003.46, 728.5 };
+    const double paper = s.CmbZx >= 0 && s.CmbZx < 4 ? heights[s.CmbZx] : heights[0];
+    const platform::PageSetup& page = sheet.pageSetup();
+    return paper - page.topMargin - page.bottomMargin;
+}
+
+void layOutSheetPages(const PrintWindowState& s, const PrintViewState& v, int blockRows, int progressFrom,
+    int progressSpan, PrintWindow& w)
+{
+    platform::Worksheet& sheet = *gExcelSheet;
     const int perPage = std::max(v.mRowsPerPage, 1);
+    const double room = sheetPrintableHeight(s, sheet);
+    const double gap = v.mExcelBodyRowHeight * v.mTableGapLines;
+    // The height of row of tables m without its gap row, the last of its block.
+    const auto contentHeight = [&](int m) {
+        double h = 0;
+        for (int row = blockRows * (m - 1) + 1; row < blockRows * m; ++row)
+            h += sheet.rowHeight(row);
+        return h;
+    };
+    int onPage = 1;
+    double used = contentHeight(1);
     for (int m = 1; m <= v.mRowsOfTables; ++m) {
-        const int r = blockRows * (m - 1);
-        if (m > 1 && (m - 1) % perPage == 0)
-            gExcelSheet->addPageBreak(r + 1);
-        else if (m > 1 && perPage > 1)
-            gExcelSheet->setRowHeight(r, r, v.mExcelBodyRowHeight * v.mTableGapLines);
+        if (m > 1) {
+            const int r = blockRows * (m - 1);
+            const double next = contentHeight(m);
+            if (onPage >= perPage || used + gap + next > room) {
+                sheet.addPageBreak(r + 1);
+                onPage = 1;
+                used = next;
+            } else {
+                sheet.setRowHeight(r, r, gap);
+                ++onPage;
+                used += gap + next;
+            }
+        }
         w.setProgress(progressFrom + progressSpan * m / std::max(v.mRowsOfTables, 1));
     }
 }
@@ -649,7 +679,7 @@ void Ckjsjshikb(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
     const int title = s.ChkJbt ? 1 : 0;
     const int h = s.Pl == 1 ? v.mSelectedWeekdayCount + title + 4 + v.mUnifiedLessonRows + gAppendBellSchedule
                             : v.mSelectedPeriodCount + title + 3 + v.mUnifiedLessonRows;
-    layOutSheetPages(v, h + v.mFootnoteLineCount, 80, s.CmbKbfbfs == 0 ? 20 : 10, w);
+    layOutSheetPages(s, v, h + v.mFootnoteLineCount, 80, s.CmbKbfbfs == 0 ? 20 : 10, w);
 }
 
 void mergeConsecutiveLessons(const PrintWindowState& s, PrintViewState& v)

@@ -5,6 +5,7 @@
 #include "output/state/PrintViewState.h"
 #include "output/state/PrintWindow.h"
 #include "output/state/PrintWindowState.h"
+#include "platform/Workbook.h"
 
 namespace output {
 
@@ -40,9 +41,14 @@ void sizeRoomList(const PrintWindowState& s, PrintViewState& v);
 // The rows the unified lessons over several classes take under the teacher or room tables to be built.
 int unifiedLessonRows(const PrintWindowState& s, const PrintViewState& v, int tablesToBuild);
 // The worksheet rows between rows of tables: gap heights within a page and page breaks before the first
-// row of tables of every page; `blockRows` the sheet rows of one row of tables with its gap row.
-void layOutSheetPages(
-    const PrintViewState& v, int blockRows, int progressFrom, int progressSpan, PrintWindow& w);
+// row of tables of every page; `blockRows` the sheet rows of one row of tables with its gap row. A page
+// takes at most the chosen rows of tables per page, and no more than its printable height holds, measured
+// from the rows' real heights: a row of tables never runs over a page's end unless it is taller than a page.
+void layOutSheetPages(const PrintWindowState& s, const PrintViewState& v, int blockRows, int progressFrom,
+    int progressSpan, PrintWindow& w);
+// The height in points a worksheet page prints on: the chosen paper upright, less the sheet's top and
+// bottom margins.
+double sheetPrintableHeight(const PrintWindowState& s, const platform::Worksheet& sheet);
 
 // Merges the runs of consecutive lessons recorded in mMergeCells on the worksheet ("连排课合并"): across
 // in the horizontal arrangement, down in the vertical one. A run that would cut another merged area is

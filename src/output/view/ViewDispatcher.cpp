@@ -122,7 +122,7 @@ bool measureHeight(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
 
 void heightCheck(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
 {
-    if (measureHeight(s, v, w))
+    if (measureHeight(s, v, w) && !v.mUnaskedView)
         ShowInfo(heightMessage(s, v));
 }
 
@@ -366,6 +366,21 @@ void selectWholeDay(PrintViewState& v)
         = NumberText(gMorningPeriods) + NumberText(gAfternoonPeriods) + NumberText(gEveningPeriods);
 }
 
+QString paperSizeProblem(const PrintWindowState& s)
+{
+    if (gOutputToExcel == 1)
+        return {};
+    const auto refused = [](const QString& side, const QString& typed) {
+        return QStringLiteral("　　纸张的") + side + QStringLiteral("“") + typed.trimmed()
+            + QStringLiteral("”不对，必须是大于0的厘米数！请在“④页面”页的“纸张”框重新输入或选择纸型。");
+    };
+    if (!(platform::Val(s.TxtZk) > 0))
+        return refused(QStringLiteral("宽度"), s.TxtZk);
+    if (!(platform::Val(s.TxtZg) > 0))
+        return refused(QStringLiteral("高度"), s.TxtZg);
+    return {};
+}
+
 QString heightMessage(const PrintWindowState& s, const PrintViewState& v)
 {
     return heightHead(v) + NumberText(v.mTableHeightCm) + itemTail(s);
@@ -388,6 +403,12 @@ void Cktyb(PrintWindowState& s, PrintViewState& v, PrintWindow& w, ViewStart sta
 
 void Ck(PrintWindowState& s, PrintViewState& v, PrintWindow& w, ViewStart start)
 {
+    // A paper of no width or height gives no page: refused before anything is built.
+    if (const QString problem = paperSizeProblem(s); !problem.isEmpty()) {
+        ShowError(problem);
+        v.mViewCancelled = 1;
+        return;
+    }
     // Steps 1 to 19: the start of every view.
     if (gOperationMode == u"年历") {
         s.DTPicker1 = gRangeStartDate;

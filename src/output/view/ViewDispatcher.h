@@ -47,5 +47,8 @@ void selectWholeDay(PrintViewState& v);
 
 // The height message of an item: "　　本表格用<size>号字打印需要高度为<cm>" and the item's tail.
 QString heightMessage(const PrintWindowState& s, const PrintViewState& v);
+// The message that refuses the typed paper of own printing: a width or height that is not a number above
+// 0 centimetres. Empty when the paper can be used (always for worksheets, which take the paper's name).
+QString paperSizeProblem(const PrintWindowState& s);
 
 } // namespace output

@@ -15,6 +15,7 @@
 #include "platform/gui/Controls.h"
 #include "platform/gui/TimetableGrid.h"
 #include "schedule/ClassFinished.h"
+#include "schedule/SchedulingSession.h"
 #include "schedule/TimetableRebuild.h"
 #include "windows/gui/FrmXd.h"
 
@@ -24,10 +25,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QScreen>
-#include <QStringDecoder>
-#include <QStringEncoder>
 #include <QTest>
 #include <QToolButton>
 
@@ -174,6 +172,101 @@ TEST_F(FrmKbConflictsTest, QuickRunStopsWithTheClassAndItsConflictsInFrontInTheS
     EXPECT_EQ(platform::Forms::find<FrmXd>(), nullptr);
 }
 
+// "退调" after a hand-over gives the class view back whole: the class box answers, the deletion finds the
+// class chosen, "机排" of another class runs, and "机排" of the class itself goes on from the lessons the run
+// forced in (they are handed over again) instead of being refused in the automatic swap state.
+TEST_F(FrmKbConflictsTest, LeavingTheSwapStateAfterAHandOverGivesTheClassViewBackWhole)
+{
+    FrmKb* w = openSmallSchool();
+    ASSERT_NE(w, nullptr);
+    blockFirstClassTeacher(*w);
+    quickRun(*w);
+    schedule::SchedulingSession& s = w->session();
+    ASSERT_FALSE(s.mConflictCells.isEmpty());
+    ASSERT_FALSE(w->boxes().lstBj()->isEnabled());
+    const qsizetype forced = s.mConflictCells.size();
+    const QString code = platform::Code(grade, 2) + platform::Code(cls, 2);
+    const auto refusedAsSwapping = [this] {
+        for (const testkit::Prompt& p : dialogs->prompts)
+            if (p.title == u"错误" && p.text.contains(QStringLiteral("自动调课状态")))
+                return true;
+        return false;
+    };
+
+    w->commands().Toolbar1_ButtonClick(QStringLiteral("不排")); // "退调"
+    EXPECT_EQ(gOperationMode, QStringLiteral("查班"));
+    EXPECT_TRUE(w->boxes().lstBj()->isEnabled());
+    EXPECT_TRUE(s.mConflictCells.isEmpty());
+    EXPECT_EQ(s.mResolvingConflicts, 0);
+    EXPECT_TRUE(w->commands().menuEntry(QStringLiteral("MnuZbpk"))->isEnabled());
+    EXPECT_TRUE(w->commands().menuEntry(QStringLiteral("MnuLxpk"))->isEnabled());
+    // The lessons stay in the class, marked as forced; the tip that asked to move them is gone.
+    EXPECT_EQ(schedule::ForcedLessonCells(grade, cls).size(), forced);
+    const FrmXd* tip = platform::Forms::find<FrmXd>();
+    EXPECT_TRUE(tip == nullptr || !tip->isVisible());
+
+    // The deletion of the class chosen asks its question (declined here).
+    ASSERT_TRUE(w->boxes().lstBj()->item(0)->text().startsWith(code));
+    ASSERT_TRUE(w->boxes().lstBj()->item(0)->isSelected());
+    dialogs->prompts.clear();
+    dialogs->answerNo(); // "要删除被选班级的课表吗？"
+    w->clearing().MnuScbjkb_Click();
+    EXPECT_FALSE(dialogs->saw(QStringLiteral("请在班级框中选择一个或多个班级")));
+    EXPECT_TRUE(dialogs->allAnswersUsed());
+
+    // Another class chosen in the box is shown, and "机排" schedules it (one that the blocked teacher does
+    // not teach, so that its run finishes).
+    int other = -1, og = 0, oc = 0;
+    for (int i = 0; i < w->boxes().lstBj()->count() && other < 0; ++i) {
+        const QString item = w->boxes().lstBj()->item(i)->text();
+        const int g = platform::ValInt(item.left(2)), c = platform::ValInt(item.mid(2, 2));
+        bool taught = false;
+        for (int r = 1; r <= gClassCourseCount(g, c); ++r)
+            taught = taught || gClassCourseData(r, 2, g, c) == teacher;
+        if (!item.startsWith(code) && !item.endsWith(u"未") && !taught) {
+            other = i;
+            og = g;
+            oc = c;
+        }
+    }
+    ASSERT_GE(other, 0);
+    w->boxes().selectOnly(schedule::ListBox::LstBj, other);
+    dialogs->prompts.clear();
+    w->LstBj_Click();
+    EXPECT_FALSE(dialogs->saw(QStringLiteral("请在班级框中选择一个班级")));
+    EXPECT_TRUE(w->grids().title(0)->text().startsWith(platform::TrimRight(gClassNames(og, oc))));
+    // The finished class's check finds the forced lessons missing from their teacher's week and asks once
+    // whether to delete that class's timetable; Enter keeps it.
+    dialogs->answerDefault();
+    platform::seedRandom(1);
+    w->MnuZbpk_Click();
+    EXPECT_FALSE(refusedAsSwapping());
+    EXPECT_EQ(gClassScheduled(og, oc), 1);
+    EXPECT_EQ(schedule::ForcedLessonCells(grade, cls).size(), forced);
+
+    // "机排" of the class with the forced lessons takes them up again: the run hands them over.
+    w->boxes().optWp()->setChecked(true);
+    w->OptWp_Click();
+    int own = -1;
+    for (int i = 0; i < w->boxes().lstBj()->count() && own < 0; ++i)
+        if (w->boxes().lstBj()->item(i)->text().startsWith(code))
+            own = i;
+    ASSERT_GE(own, 0);
+    w->boxes().selectOnly(schedule::ListBox::LstBj, own);
+    w->LstBj_Click();
+    dialogs->prompts.clear();
+    platform::seedRandom(1);
+    w->MnuZbpk_Click();
+    EXPECT_FALSE(refusedAsSwapping());
+    EXPECT_FALSE(s.mConflictCells.isEmpty());
+    EXPECT_EQ(s.mConflictGrade, grade);
+    EXPECT_EQ(s.mConflictClass, cls);
+    EXPECT_EQ(gOperationMode, QStringLiteral("调课"));
+    EXPECT_EQ(gClassScheduled(grade, cls), 0);
+    EXPECT_EQ(schedule::DifferenceFromRebuild(w->store()), QString());
+    closeWindow(*w);
+}
+
 TEST_F(FrmKbConflictsTest, ReopenedWindowForgetsTheConflictsAndItsClassBoxAnswersClicksAndKeys)
 {
     FrmKb* w = openSmallSchool();
@@ -283,40 +376,7 @@ TEST_F(FrmKbConflictsTest, DeletingTheClassWithTheConflictsLetsQuickSchedulingGo
 TEST_F(FrmKbConflictsTest, TheConsistencyQuestionDefaultsToNoAndIsNotRepeatedAfterADeletion)
 {
     adjusttest::copyDemoSchool(tempDir.path());
-    {
-        QFile file(gTimetablePath);
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        QString text = QStringDecoder("GBK").decode(file.readAll());
-        file.close();
-        QStringList lines = text.split(QStringLiteral("\r\n"));
-        const qsizetype a = lines.indexOf(QRegularExpression(QStringLiteral("^07年级01班,.*")));
-        const qsizetype b = lines.indexOf(QRegularExpression(QStringLiteral("^07年级02班,.*")));
-        ASSERT_GT(a, 0);
-        ASSERT_GT(b, 0);
-        // The cell of a class at weekday d, period p: the class line, its flag, then per day "星期 d" and its
-        // eight cells.
-        const auto at
-            = [&](qsizetype start, int d, int p) -> QString& { return lines[start + 2 + (d - 1) * 9 + p]; };
-        const auto own = [](const QString& cell) { return cell.size() == 10 && cell.at(9) < u'5'; };
-        // A teacher of both classes: 初一２班's lesson of that teacher moves to a time he teaches 初一１班.
-        bool moved = false;
-        for (int d = 1; d <= 5 && !moved; ++d)
-            for (int p = 1; p <= 8 && !moved; ++p)
-                for (int d2 = 1; d2 <= 5 && !moved; ++d2)
-                    for (int p2 = 1; p2 <= 8 && !moved; ++p2) {
-                        QString& one = at(a, d, p);
-                        QString& two = at(b, d2, p2);
-                        QString& other = at(b, d, p);
-                        if (!own(one) || !own(two) || !own(other) || (d == d2 && p == p2)
-                            || one.mid(3, 3) != two.mid(3, 3) || other.mid(3, 3) == one.mid(3, 3))
-                            continue;
-                        std::swap(two, other);
-                        moved = true;
-                    }
-        ASSERT_TRUE(moved);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(QStringEncoder("GBK").encode(lines.join(QStringLiteral("\r\n"))));
-    }
+    ASSERT_TRUE(adjusttest::makeDemoTeacherClash());
     gInterfaceLevel = 1;
     gUsagePasswordState = 2;
     const auto consistencyQuestions = [this] {

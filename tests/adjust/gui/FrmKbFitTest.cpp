@@ -10,7 +10,9 @@
 #include "platform/gui/Controls.h"
 #include "platform/gui/TimetableGrid.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHelpEvent>
 #include <QLabel>
@@ -127,6 +129,65 @@ TEST_F(FrmKbFitTest, LargeScreenGrowsTheBoxesAndTheGrids)
     EXPECT_GT(right, w->width() * 9 / 10);
     EXPECT_GT(bottom, w->height() * 85 / 100);
     saveScreenshot(*w, QStringLiteral("FrmKb_1600x1000.png"));
+}
+
+// The grids follow every resize of the window: made smaller than the screen it opened on, every grid shown
+// keeps room for all its rows, each as high as its font, and the grid area scrolls over what the window
+// cannot hold; made larger, the grids spread over the room below the band.
+TEST_F(FrmKbFitTest, GridsFollowEveryResizeAndScrollWhereTheyCannotFit)
+{
+    struct Case {
+        const char* name;
+        int openWidth, openHeight, width, height;
+        bool larger;
+    };
+    for (const Case& c : { Case { "1600x1000 to 1000x700", 1600, 1000, 1000, 700, false },
+             Case { "1024x768 to 1600x1000", 1024, 768, 1600, 1000, true } }) {
+        SCOPED_TRACE(c.name);
+        platform::Forms::unloadAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        FrmKb* w = openOn(c.openWidth, c.openHeight);
+        ASSERT_NE(w, nullptr);
+        w->show();
+        w->resize(c.width, c.height);
+        QApplication::processEvents();
+        const QWidget* area = w->grids().grid(0)->parentWidget();
+        const QWidget* view = area->parentWidget(); // the scrolled frame's view
+        int right = 0, bottom = 0, shown = 0;
+        for (int g = 0; g < w->session().mGridCount; ++g) {
+            const platform::TimetableGrid* grid = w->grids().grid(g);
+            if (!grid->isVisible())
+                continue;
+            ++shown;
+            const int rowHeight = QFontMetrics(grid->font()).height();
+            const QRect last = grid->cellRect(grid->rows() - 1, grid->cols() - 1);
+            EXPECT_LE(last.bottom(), grid->viewport()->height() + 1) << g;
+            for (int r = 0; r < grid->rows(); ++r)
+                EXPECT_GE(grid->rowHeight(r), rowHeight) << g << " row " << r;
+            const QRect at(grid->mapTo(view, QPoint(0, 0)), grid->size());
+            right = std::max(right, at.right());
+            bottom = std::max(bottom, at.bottom());
+        }
+        ASSERT_GT(shown, 1);
+        if (c.larger) {
+            // Across the width, and down as far as the layout of the smaller window reached, grown with the
+            // window.
+            EXPECT_GT(right, view->width() * 9 / 10);
+            EXPECT_GT(bottom, view->height() * 3 / 4);
+        } else {
+            // What lies beyond the view is reached by scrolling.
+            EXPECT_GE(area->width(), right - w->grids().grid(0)->mapTo(view, QPoint(0, 0)).x());
+            const auto* scroll = qobject_cast<const QAbstractScrollArea*>(view->parentWidget());
+            ASSERT_NE(scroll, nullptr);
+            if (area->height() > view->height()) {
+                EXPECT_GT(scroll->verticalScrollBar()->maximum(), 0);
+            }
+            if (area->width() > view->width()) {
+                EXPECT_GT(scroll->horizontalScrollBar()->maximum(), 0);
+            }
+        }
+        saveScreenshot(*w, QStringLiteral("FrmKb_resized_%1x%2.png").arg(c.width).arg(c.height));
+    }
 }
 
 // A grid title too long for its label shows its whole text and then what a click does.

@@ -3,6 +3,7 @@
 // weekdays, the exchange of two chosen periods, and the forced change of one lesson with its undo.
 #include "FrmKbFixture.h"
 
+#include "adjust/ForcedExchange.h"
 #include "adjust/KbCells.h"
 #include "adjust/gui/FrmRl.h"
 #include "core/Backups.h"
@@ -229,6 +230,58 @@ TEST_F(FrmKbForcedTest, DeclinedExchangeReentersWithFilesAsTheyWere)
     EXPECT_EQ(fileBytes(gConditionsPath), conditions);
     // The backup of the command stays.
     EXPECT_EQ(backups().filter(periodsEntry).size(), 2);
+}
+
+// The conditions file is written with the school name the program registered (the welcome window's), which
+// an exchange with unified lessons writes into the file: when it differs from the file's own name the user
+// is told before anything is written; with the same name nothing is said and the file keeps its name.
+TEST_F(FrmKbForcedTest, AnExchangeTellsBeforeTheConditionsFileTakesTheRegisteredSchoolName)
+{
+    const QString fileName = QStringLiteral("清河市第七初级中学");
+    struct Case {
+        QString registered; // "" : none registered, the file's name is taken when the file is read
+        bool told;
+    };
+    for (const Case& c : { Case { QStringLiteral("清河市第一实验中学"), true }, Case { QString(), false } }) {
+        SCOPED_TRACE(c.registered.toStdString());
+        platform::Forms::unloadAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        gConditionsLoaded = 0;
+        gSchoolFullName = c.registered;
+        FrmKb* w = open();
+        ASSERT_NE(w, nullptr);
+        ASSERT_GT(gUnifiedLessonCount, 0);
+        ASSERT_EQ(adjust::ConditionsFileSchoolName(gConditionsPath), fileName);
+        dialogs->prompts.clear();
+        dialogs->answerYes();
+        dialogs->answerYes();
+        dialogs->answerInput(QStringLiteral("1"));
+        dialogs->answerInput(QStringLiteral("2"));
+        dialogs->answerYes();
+        runForced(*w, periodsEntry);
+        w = afterReload();
+        expectBackToClassView(w);
+        const QStringList said = dialogs->texts();
+        const auto firstWith = [&said](const QString& words) {
+            for (qsizetype i = 0; i < said.size(); ++i)
+                if (said[i].contains(words))
+                    return i;
+            return qsizetype(-1);
+        };
+        const qsizetype note = firstWith(QStringLiteral("学校全称将随之改为"));
+        const qsizetype input = firstWith(QStringLiteral("A是第几节"));
+        if (c.told) {
+            ASSERT_GE(note, 0);
+            EXPECT_TRUE(said[note].contains(fileName));
+            EXPECT_TRUE(said[note].contains(c.registered));
+            EXPECT_LT(note, input); // before the exchange is even chosen
+            EXPECT_EQ(adjust::ConditionsFileSchoolName(gConditionsPath), c.registered);
+        } else {
+            EXPECT_EQ(note, -1);
+            EXPECT_EQ(adjust::ConditionsFileSchoolName(gConditionsPath), fileName);
+        }
+        EXPECT_TRUE(conditionsText().contains(QStringLiteral("5,0000,0508,014,")));
+    }
 }
 
 TEST_F(FrmKbForcedTest, WithoutTheSaveRightNoExchangeStarts)

@@ -155,6 +155,53 @@ TEST_F(FrmKbRecordsTest, DeletingTheFirstOfTwoRecordsFromButton20)
     EXPECT_EQ(temporaryCourse(), longTermCourse);
 }
 
+// A command that enters another state while the deletion holds the band closes the band first: after a
+// record deleted, "强行修改某班级课表" shows the course box it asks for, with the ordinary hint box; leaving
+// by "退出" puts a hint of the state left to.
+TEST_F(FrmKbRecordsTest, AnotherStateClosesTheDeletionBand)
+{
+    FrmKb* w = open();
+    ASSERT_NE(w, nullptr);
+    clickFirstClass(*w);
+    choose(*w, QStringLiteral("删除临时调课记录"));
+    QListWidget* list = w->boxes().lstLsddk();
+    ASSERT_EQ(list->count(), 2);
+    selectOnly(list, 0);
+    dialogs->answerYes();
+    w->boxes().cmdScsl()->click();
+    ASSERT_EQ(list->count(), 1);
+    ASSERT_EQ(gOperationMode, QStringLiteral("删临1"));
+
+    QAction* change = dropDownEntry(*w, 19, QStringLiteral("强行修改某班级课表"));
+    ASSERT_NE(change, nullptr);
+    dialogs->answerYes(); // "使用本强行改课功能吗？"
+    change->trigger();
+    EXPECT_TRUE(dialogs->allAnswersUsed());
+    EXPECT_EQ(gOperationMode, QStringLiteral("强行改课"));
+    EXPECT_EQ(w->commands().lblZt()->text(), QStringLiteral("强行改课"));
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_FALSE(w->boxes().cmdScsl()->isVisible());
+    EXPECT_FALSE(w->boxes().cmdTcsl()->isVisible());
+    EXPECT_TRUE(w->boxes().fraKc()->isVisible());
+    EXPECT_TRUE(w->boxes().lstKc()->isVisible());
+    EXPECT_TRUE(w->boxes().fraJs()->isVisible());
+    EXPECT_TRUE(w->boxes().txtTs()->isVisible());
+    EXPECT_EQ(w->boxes().fraTs()->title(), QStringLiteral("提示"));
+    EXPECT_TRUE(w->boxes().txtTs()->toPlainText().contains(QStringLiteral("在“课程”框选择强行改课后的课程")));
+    EXPECT_TRUE(w->commands().menuEntry(QStringLiteral("MnuSldai"))->isEnabled());
+    // The band of the forced change side by side, nothing covering another.
+    expectSideBySide(*w,
+        { w->boxes().fraTs(), w->boxes().fraBj(), w->boxes().fraQx(), w->boxes().fraKc(), w->boxes().fraJs(),
+            w->boxes().fraJshi() });
+
+    // Entered again and left by "退出": the hint is the class view's.
+    choose(*w, QStringLiteral("删除临时调课记录"));
+    ASSERT_EQ(gOperationMode, QStringLiteral("删临1"));
+    w->boxes().cmdTcsl()->click();
+    EXPECT_EQ(gOperationMode, QStringLiteral("查班"));
+    EXPECT_EQ(w->boxes().txtTs()->toPlainText(), QStringLiteral("　　已经退出“删临”状态，回到“查班”状态。"));
+}
+
 TEST_F(FrmKbRecordsTest, TwoDeletionsLeaveTwoBackups)
 {
     FrmKb* w = open(3);

@@ -210,9 +210,13 @@ TEST_F(FrmJcRunTest, ChecksOneToEightRunAndAFindingOpensTheTeacher)
         clickLine(w.LstJcxm, item);
         w.ChkHhyhd->setChecked(true);
         press(w, 1);
-        if (w.LstJcjg->count() > 0)
+        if (w.LstJcjg->count() > 0) {
             EXPECT_EQ(w.Label4->text(), QStringLiteral("选择上框中某教师则显示该教师课表")) << item;
-        else
+            // The result box counts the teachers found.
+            EXPECT_TRUE(w.LblTs->text().startsWith(
+                QStringLiteral("　　在被选的教师中有%1个").arg(w.LstJcjg->count())))
+                << item << " " << w.LblTs->text().toStdString();
+        } else
             EXPECT_TRUE(w.LblTs->text().startsWith(QStringLiteral("在被选的教师中没有"))) << item;
         EXPECT_EQ(gCheckItemIndex, item);
     }
@@ -229,6 +233,8 @@ TEST_F(FrmJcRunTest, ChecksOneToEightRunAndAFindingOpensTheTeacher)
     EXPECT_GT(w.LstJcjg->count(), 0);
     EXPECT_TRUE(w.Label7->text().startsWith(w.OptQbbf[0]->text() + QStringLiteral("的教师（")));
     EXPECT_EQ(w.selectedPeriodCodes, QStringLiteral("0101"));
+    EXPECT_EQ(w.LblTs->text(),
+        QStringLiteral("　　在被选的教师中有%1个被选节次无课的教师。").arg(w.LstJcjg->count()));
     saveScreenshot(w, QStringLiteral("jc-check8.png"));
 
     // 关闭 gives the mode back.

@@ -1,15 +1,18 @@
 // Checks 19 and 24 to 26 driven offscreen on the demonstration school: the blocked-teacher report in the
-// text box, and the scheduling window's rule checks writing into the finding list through the host link,
-// with a planted teacher-cell difference answered "n" (the list) and "y" (backup, deletion, both windows
-// closed once the handler has returned, no further prompt).
+// text box, the common periods of checks 15 to 18 over the whole week while the view is narrowed, and the
+// scheduling window's rule checks writing into the finding list through the host link, with a planted
+// teacher-cell difference answered "n" (the list) and "y" (backup, deletion, both windows closed once the
+// handler has returned, no further prompt).
 #include "check/SchedulingCheckLink.h"
 #include "check/gui/FrmJc.h"
 
 #include "SchoolFiles.h"
 #include "check/CheckingWindowLink.h"
 #include "core/ClassIndexes.h"
+#include "core/Formatting.h"
 #include "core/Model.h"
 #include "platform/gui/Forms.h"
+#include "platform/gui/TimetableGrid.h"
 #include "schedule/CellFields.h"
 #include "schedule/ChecksSupport.h"
 #include "schedule/SchedulingSession.h"
@@ -19,6 +22,7 @@
 #include "support/ShellWindowTest.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -117,26 +121,86 @@ protected:
     QStringList moves;
 };
 
-TEST_F(FrmJcSchedulingChecksTest, Check19ShowsTheReportOrNothingForTheWholeSchool)
+TEST_F(FrmJcSchedulingChecksTest, Check19ReadsTheTimetableAsItStandsForTheWholeSchool)
 {
     FrmJc& w = open();
-    const QString report
-        = QStringLiteral("　　设定001某某星期一第1节不排（会议），现排了初一(1)的语文。\r\n");
-    gTeacherBlockCheckText = report;
     run(w, 18);
-    EXPECT_EQ(w.RichTextBox1->toPlainText(),
-        QStringLiteral("　　设定001某某星期一第1节不排（会议），现排了初一(1)的语文。\n"));
+    EXPECT_FALSE(shown(w.RichTextBox1, w));
+    EXPECT_EQ(
+        w.LblTs->text(), QStringLiteral("在全校的教师中没有教师在指定位置要求不排的节次排了课的教师。"));
+    EXPECT_FALSE(w.toolbarButton(3)->isEnabled());
+
+    // A lesson whose teacher's cell kept the teacher's request under it, as a lesson forced in does; the
+    // load's own report is not what is shown.
+    gTeacherBlockCheckText = QStringLiteral("　　设定001某某星期一第1节不排（会议），现排了初一(1)的语文。\r\n");
+    const Lesson l = firstLesson();
+    ASSERT_GT(l.teacher, 0);
+    gTeacherTimetable(1, l.day, l.period, l.teacher) = QStringLiteral("2");
+    run(w, 18);
+    const QString report = w.RichTextBox1->toPlainText();
+    EXPECT_EQ(report.count(QStringLiteral("设定")), 1) << report.toStdString();
+    EXPECT_TRUE(report.startsWith(QStringLiteral("　　设定") + NumberZeroPadded(3, l.teacher)));
+    EXPECT_TRUE(report.contains(QStringLiteral("不排（教师要求），现排了") + gClassNames(l.grade, l.cls).trimmed()));
     EXPECT_TRUE(shown(w.RichTextBox1, w));
     EXPECT_TRUE(
         w.LblTs->text().startsWith(QStringLiteral("　　有教师在指定位置要求不排的节次排了课的教师。")));
     EXPECT_TRUE(w.toolbarButton(2)->isEnabled());
     EXPECT_TRUE(w.toolbarButton(3)->isEnabled());
+}
 
-    gTeacherBlockCheckText.clear();
-    run(w, 18);
-    EXPECT_FALSE(shown(w.RichTextBox1, w));
-    EXPECT_EQ(
-        w.LblTs->text(), QStringLiteral("在全校的教师中没有教师在指定位置要求不排的节次排了课的教师。"));
+TEST_F(FrmJcSchedulingChecksTest, CommonPeriodsCoverTheWholeWeekWhileTheViewIsNarrowed)
+{
+    // The scheduling window keeps its whole week and shows one day and two periods less.
+    const int lastWeekday = gLastWeekday, days = gDaysPerWeek, periods = gPeriodsPerDay;
+    session.mWholeWeekLastWeekday = lastWeekday;
+    session.mWholeWeekDays = days;
+    session.mWholeWeekPeriods = periods;
+    gLastWeekday = lastWeekday - 1;
+    gDaysPerWeek = days - 1;
+    gPeriodsPerDay = periods - 2;
+    FrmJc& w = open();
+    // A teacher with a lesson outside the days and periods shown.
+    int teacher = 0;
+    for (int t = 1; t <= gTeacherCount && !teacher; ++t)
+        for (int p = 1; p <= periods; ++p)
+            if (check::isBusyCell(gTeacherTimetable(1, lastWeekday, p, t), 9))
+                teacher = t;
+    ASSERT_GT(teacher, 0);
+    w.LstJcxm->setCurrentRow(14);
+    w.LstJcxm_Click();
+    if (w.ChkQbjs->isChecked())
+        w.ChkQbjs->click();
+    w.LstJs->clearSelection();
+    w.LstJs->item(teacher - 1)->setSelected(true);
+    w.toolbarButton(1)->trigger();
+    ASSERT_EQ(w.selectedTeacherCodes, NumberZeroPadded(3, teacher));
+
+    // One teacher: red wherever he teaches in the whole week, on a picker of the whole week.
+    const bool rowsAreDays = gTimetableOrientation == 1;
+    EXPECT_EQ(w.MSFG->rows() - 1, rowsAreDays ? days : periods);
+    EXPECT_EQ(w.MSFG->cols() - 1, rowsAreDays ? periods : days);
+    int lessons = 0, red = 0;
+    for (int d = gFirstWeekday; d <= lastWeekday; ++d)
+        for (int p = 1; p <= periods; ++p) {
+            const int row = rowsAreDays ? d - gFirstWeekday + 1 : p;
+            const int col = rowsAreDays ? p : d - gFirstWeekday + 1;
+            const bool teaches = check::isBusyCell(gTeacherTimetable(1, d, p, teacher), 9);
+            lessons += teaches ? 1 : 0;
+            red += w.MSFG->cellBackColor(row, col) == 0x0000FF ? 1 : 0;
+            if (teaches) {
+                EXPECT_EQ(w.MSFG->cellBackColor(row, col), 0x0000FF) << d << " " << p;
+            }
+        }
+    EXPECT_EQ(red, lessons);
+    EXPECT_EQ(w.LstJcjg->count(), 1);
+    // The window's week is the narrowed one again, and a check that marks periods marks those.
+    EXPECT_EQ(gLastWeekday, lastWeekday - 1);
+    EXPECT_EQ(gDaysPerWeek, days - 1);
+    EXPECT_EQ(gPeriodsPerDay, periods - 2);
+    w.LstJcxm->setCurrentRow(7);
+    w.LstJcxm_Click();
+    EXPECT_EQ(w.MSFG->rows() - 1, rowsAreDays ? days - 1 : periods - 2);
+    EXPECT_EQ(w.MSFG->cols() - 1, rowsAreDays ? periods - 2 : days - 1);
 }
 
 TEST_F(FrmJcSchedulingChecksTest, Checks24And26ListWhatTheRoutinesFind)

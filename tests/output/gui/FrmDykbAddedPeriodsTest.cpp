@@ -105,6 +105,8 @@ TEST_F(FrmDykbAddedPeriodsTest, EveryKindShowsTheAddedPeriodsInBothArrangements)
             w.format().optPl()[static_cast<std::size_t>(arrangement)]->setChecked(true);
             w.Pl = arrangement;
             w.paper().txtZk()->setText(QStringLiteral("200"));
+            // One row of tables a page: teacher and room cells name the class on a second line.
+            w.paper().cmbMyps()->setCurrentIndex(0);
             addPeriods(w, 2);
             dialogs->prompts.clear();
             w.toolbarButton(1)->trigger();

@@ -56,9 +56,10 @@ TEST_F(FrmDykbKindsTest, EachKindSetsThePages)
         EXPECT_EQ(w.format().lblTh()[2]->isHidden(), k != 1) << k;
         EXPECT_EQ(w.contents().fraKkbzs()->isHidden(), k != 7) << k;
     }
-    // Teacher timetables end on choosing teachers by class and course.
+    // Teacher timetables start with every teacher chosen, the ways of choosing them offered.
     kind(w, 1);
-    EXPECT_TRUE(w.contents().optXzjsfs()[1]->isChecked());
+    EXPECT_TRUE(w.contents().optXzjsfs()[0]->isChecked());
+    EXPECT_TRUE(w.contents().chkQbjs()->isChecked());
     EXPECT_FALSE(w.contents().fraXzjsfs()->isHidden());
     // The arrangement's captions name what the overviews list.
     kind(w, 4);

@@ -166,6 +166,8 @@ TEST_F(FrmDykbViewTest, TimetableKindsInBothArrangementsTwoTablesARow)
             w.format().optPl()[static_cast<std::size_t>(arrangement)]->setChecked(true);
             w.Pl = arrangement;
             w.paper().cmbMpzs()->setCurrentIndex(1);
+            // One row of tables a page: teacher and room cells name the class on a second line.
+            w.paper().cmbMyps()->setCurrentIndex(0);
             w.paper().txtZk()->setText(QStringLiteral("90"));
             dialogs->prompts.clear();
             const QString core = coreView(w);

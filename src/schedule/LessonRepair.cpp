@@ -1,0 +1,372 @@
+// The repairs of the last resort. When no free cell of the class passes every rule, the rules give way
+// from the softest: the preferences ("尽量": course-pair days, the periods a course avoids, its spread over
+// the week, the first periods of the day) before the hard rules (the teacher, joint teacher and room free
+// and not blocked, the same-period limits, the teacher's daily maximum). A cell that keeps the hard rules
+// is taken with as few preferences given up as possible; when none keeps them, the lessons that stand in
+// the way (a lesson of the class itself, then another class's lesson of the same teacher or room, or a
+// lesson of the teacher that day) are moved by one exchange each to cells where they keep every rule, and
+// taken back when the cell still does not come free. Everything is tried in a fixed order: a run stays
+// the same for a seed.
+#include "schedule/RuleBreaks.h"
+#include "schedule/RulePredicates.h"
+#include "schedule/Scheduler.h"
+#include "schedule/SwapEngine.h"
+
+#include "core/Formatting.h"
+#include "core/Model.h"
+#include "schedule/CellFields.h"
+
+#include <algorithm>
+#include <tuple>
+#include <vector>
+
+namespace schedule {
+
+using namespace Module1;
+
+namespace {
+
+// Preference weights of a cell for the lesson in hand: the lower, the better.
+constexpr int kCostPairDay = 4;
+constexpr int kCostEarlyPeriod = 1;
+constexpr int kCostFirstPeriods = 1;
+
+bool repairIsArtsCourse(const QString& name)
+{
+    return name == u"美术" || name == u"音乐" || name == u"体育";
+}
+
+bool repairIsQuietCourse(const QString& name)
+{
+    return name == u"空课" || name == u"自修" || name == u"自习";
+}
+
+// A course whose lessons come in blocks of consecutive periods.
+bool repairHasBlockRule(int course, int grade)
+{
+    return hasRule(course, 2) || hasRule(course, 4) || (hasRule(course, 3) && grade == gHighestClassGrade);
+}
+
+// Both cells lie among the regular lessons, or both among the make-up lessons.
+bool repairSamePart(int d1, int p1, int d2, int p2)
+{
+    if (gMakeUpSeparate < 1)
+        return true;
+    const auto regular = [](int d, int p) { return d <= gRegularLastWeekday && p <= gRegularLastPeriod; };
+    return regular(d1, p1) == regular(d2, p2);
+}
+
+} // namespace
+
+bool Scheduler::StandingLesson::read(int g, int c, int d, int p)
+{
+    if (!gClassTimetable.inBounds({ 1, d, p, g, c }))
+        return false;
+    const QString& cell = gClassTimetable(1, d, p, g, c);
+    // Only a lesson entered normally moves: not a locked, forced or unified one.
+    if (cell.size() < 10 || cells::classKind(cell) != u'0')
+        return false;
+    grade = g;
+    cls = c;
+    day = d;
+    period = p;
+    course = cells::classCourse(cell);
+    teacher = cells::classTeacher(cell);
+    room = cells::classRoom(cell);
+    joint = teacher >= 1 ? TimetableStore::jointTeacher(g, c, course) : 0;
+    // A meeting course's teacher cell may name the head teacher instead of the class-data teacher.
+    return !isMeetingCourse(course);
+}
+
+bool Scheduler::hardCheck(int d, int p) const
+{
+    const int c = m_s.mCourse, t = m_s.mCourseTeacher, r = m_s.mCourseRoom;
+    if (c == 0)
+        return true;
+    return HJshik(d, p, r) == 0 && (t == 0 || teacherCell(t, d, p).isEmpty())
+        && H5l6lnfp(m_s, d, p, m_st.grade, c) == 0
+        && (m_st.jointTeacher == 0 || teacherCell(m_st.jointTeacher, d, p).isEmpty())
+        && (t == 0 || gTeacherDailyLessonLimit < 1 || HDtrbykjs(d, t) < gTeacherDailyLessonLimit);
+}
+
+int Scheduler::preferenceCost(int d, int p, bool& qualityLoss) const
+{
+    const int Nj = m_st.grade, Bj = m_st.cls;
+    const int c = m_s.mCourse;
+    int cost = 0;
+    if (H7l8lnfp(m_s, d, Nj, Bj, c) != 0)
+        cost += kCostPairDay;
+    const QString name = courseName(c);
+    if ((repairIsArtsCourse(name) && p == 1) || (repairIsQuietCourse(name) && p < 3))
+        cost += kCostEarlyPeriod;
+    if (hasRule(c, 1) && p > HLxkcNz(c, 1))
+        cost += kCostFirstPeriods;
+    const int days = std::max(1, gDaysPerWeek);
+    const int share = (std::max(1, m_st.weekly) + days - 1) / days;
+    qualityLoss = AvoidsPeriod(c, p) || (c != 0 && HDtbbmkjs(Nj, Bj, d, c) >= share);
+    return cost;
+}
+
+int Scheduler::shareOf(int g, int c, int course)
+{
+    int weekly = 0;
+    for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
+        for (int p = 1; p <= gPeriodsPerDay; ++p)
+            weekly += cells::classCourse(gClassTimetable(1, d, p, g, c)) == course
+                    && cells::isClassLesson(gClassTimetable(1, d, p, g, c))
+                ? 1
+                : 0;
+    const int days = std::max(1, gDaysPerWeek);
+    return (std::max(1, weekly) + days - 1) / days;
+}
+
+bool Scheduler::freeFor(const StandingLesson& L, int d, int p) const
+{
+    if (L.teacher >= 1 && !teacherCell(L.teacher, d, p).isEmpty())
+        return false;
+    if (L.joint >= 1 && !teacherCell(L.joint, d, p).isEmpty())
+        return false;
+    if (HJshik(d, p, L.room) != 0)
+        return false;
+    return d == L.day || L.teacher < 1 || gTeacherDailyLessonLimit < 1
+        || HDtrbykjs(d, L.teacher) < gTeacherDailyLessonLimit;
+}
+
+bool Scheduler::keepsPreferences(const StandingLesson& L, int d, int p, int share) const
+{
+    const int k = L.course;
+    if (AvoidsPeriod(k, p))
+        return false;
+    const QString name = courseName(k);
+    if ((repairIsArtsCourse(name) && p == 1) || (repairIsQuietCourse(name) && p < 3))
+        return false;
+    if (isMain(k) && gMakeUpSeparate == 0 && L.grade != finalGrade() && p > gPeriodsPerDay - 2)
+        return false;
+    if (hasRule(k, 1) && p > HLxkcNz(k, 1) && L.period <= HLxkcNz(k, 1))
+        return false;
+    if (H5l6lnfp(m_s, d, p, L.grade, k) != 0)
+        return false;
+    if (d != L.day && (HDtbbmkjs(L.grade, L.cls, d, k) >= share || H7l8lnfp(m_s, d, L.grade, L.cls, k) != 0))
+        return false;
+    return true;
+}
+
+bool Scheduler::inBlock(const StandingLesson& L) const
+{
+    if (!repairHasBlockRule(L.course, L.grade))
+        return false;
+    const auto holds = [&](int p) {
+        return p >= 1 && p <= gPeriodsPerDay
+            && cells::classCourse(gClassTimetable(1, L.day, p, L.grade, L.cls)) == L.course;
+    };
+    return holds(L.period - 1) || holds(L.period + 1);
+}
+
+void Scheduler::exchangeCells(int g, int c, int d1, int p1, int d2, int p2)
+{
+    const int k1 = cells::classCourse(gClassTimetable(1, d1, p1, g, c));
+    const int k2 = cells::classCourse(gClassTimetable(1, d2, p2, g, c));
+    const int j1 = gClassTimetable(1, d1, p1, g, c).isEmpty() ? 0 : TimetableStore::jointTeacher(g, c, k1);
+    const int j2 = gClassTimetable(1, d2, p2, g, c).isEmpty() ? 0 : TimetableStore::jointTeacher(g, c, k2);
+    SwapEngine engine(m_store);
+    // The exchange is the scheduler's own step, not the user's: the window is not redrawn for it.
+    engine.Dk(g, c, d1, p1, d2, p2, j1, j2, SwapRules::FloatingWindow);
+    if (g == m_st.grade && c == m_st.cls)
+        for (auto& cell : m_journal) {
+            if (cell == std::pair(d1, p1))
+                cell = { d2, p2 };
+            else if (cell == std::pair(d2, p2))
+                cell = { d1, p1 };
+        }
+}
+
+bool Scheduler::moveAway(const StandingLesson& L, const std::vector<int>& keepTeachers, int keepRoom,
+    bool leaveDay, std::vector<Exchange>& done)
+{
+    if (inBlock(L))
+        return false;
+    const int share = shareOf(L.grade, L.cls, L.course);
+    const auto kept = [&](int teacher) {
+        return teacher >= 1
+            && std::find(keepTeachers.begin(), keepTeachers.end(), teacher) != keepTeachers.end();
+    };
+    for (int d = gFirstWeekday; d <= gLastWeekday; ++d) {
+        if (leaveDay && d == L.day)
+            continue;
+        for (int p = 1; p <= gPeriodsPerDay; ++p) {
+            if ((d == L.day && p == L.period) || !repairSamePart(L.day, L.period, d, p))
+                continue;
+            if (!freeFor(L, d, p) || !keepsPreferences(L, d, p, share))
+                continue;
+            const QString& target = gClassTimetable(1, d, p, L.grade, L.cls);
+            if (!target.isEmpty()) {
+                // An exchange: the other lesson takes L's cell, and must neither take what has to come
+                // free there nor break a rule of its own.
+                StandingLesson M;
+                if (!M.read(L.grade, L.cls, d, p) || M.course == L.course || inBlock(M))
+                    continue;
+                if (kept(M.teacher) || kept(M.joint) || (keepRoom >= 1 && M.room == keepRoom))
+                    continue;
+                if (L.grade == m_st.grade && L.cls == m_st.cls && M.course == m_s.mCourse)
+                    continue;
+                if (!freeFor(M, L.day, L.period)
+                    || !keepsPreferences(M, L.day, L.period, shareOf(M.grade, M.cls, M.course)))
+                    continue;
+            }
+            exchangeCells(L.grade, L.cls, L.day, L.period, d, p);
+            if (LessonRuleBreak(m_store, L.grade, L.cls, d, p, true) != RuleBreak::None
+                || LessonRuleBreak(m_store, L.grade, L.cls, L.day, L.period, true) != RuleBreak::None) {
+                exchangeCells(L.grade, L.cls, L.day, L.period, d, p);
+                continue;
+            }
+            done.push_back({ L.grade, L.cls, L.day, L.period, d, p });
+            return true;
+        }
+    }
+    return false;
+}
+
+void Scheduler::undoExchanges(std::vector<Exchange>& done)
+{
+    for (auto it = done.rbegin(); it != done.rend(); ++it)
+        exchangeCells(it->grade, it->cls, it->d1, it->p1, it->d2, it->p2);
+    done.clear();
+}
+
+bool Scheduler::inConflictList(int d, int p) const
+{
+    const QString code = NumberZeroPadded(2, d) + NumberZeroPadded(2, p);
+    for (int i = 0; i + 4 <= m_s.mConflictCells.size(); i += 4)
+        if (m_s.mConflictCells.mid(i, 4) == code)
+            return true;
+    return false;
+}
+
+bool Scheduler::clearCell(int d, int p)
+{
+    const int Nj = m_st.grade, Bj = m_st.cls;
+    const int t = m_s.mCourseTeacher, J = m_st.jointTeacher, r = m_s.mCourseRoom;
+    const std::vector<int> keep { t, J };
+    std::vector<Exchange> done;
+    // Another class's lesson in the cell of the teacher, the joint teacher or the room.
+    const auto moveOccupant = [&](const QString& cell) {
+        if (cell.isEmpty())
+            return true;
+        StandingLesson L;
+        if (!cells::isClassLessonForm(cell)
+            || !L.read(cells::lessonGrade(cell), cells::lessonClass(cell), d, p)
+            || (L.grade == Nj && L.cls == Bj))
+            return false;
+        return moveAway(L, keep, r, false, done);
+    };
+    for (const int who : keep)
+        if (who >= 1 && !moveOccupant(teacherCell(who, d, p))) {
+            undoExchanges(done);
+            return false;
+        }
+    if (gRoomCount >= 1 && r >= 1 && r <= gRoomCount && HJshik(d, p, r) != 0
+        && !moveOccupant(gRoomTimetable(1, d, p, r))) {
+        undoExchanges(done);
+        return false;
+    }
+    // The teacher's daily maximum: one of his lessons of another class that day goes to another day.
+    if (t >= 1 && gTeacherDailyLessonLimit >= 1 && HDtrbykjs(d, t) >= gTeacherDailyLessonLimit) {
+        bool moved = false;
+        for (int q = 1; q <= gPeriodsPerDay && !moved; ++q) {
+            const QString& cell = teacherCell(t, d, q);
+            StandingLesson L;
+            if (q == p || !cells::isClassLessonForm(cell)
+                || !L.read(cells::lessonGrade(cell), cells::lessonClass(cell), d, q)
+                || (L.grade == Nj && L.cls == Bj) || L.teacher != t)
+                continue;
+            moved = moveAway(L, { t }, 0, true, done);
+        }
+        if (!moved) {
+            undoExchanges(done);
+            return false;
+        }
+    }
+    if (!hardCheck(d, p)) {
+        undoExchanges(done);
+        return false;
+    }
+    m_runExchanges.insert(m_runExchanges.end(), done.begin(), done.end());
+    m_repairExchanges += int(done.size());
+    return true;
+}
+
+bool Scheduler::makeRoomInClass(int d, int p, bool allowQualityLoss)
+{
+    const int Nj = m_st.grade, Bj = m_st.cls;
+    const int c = m_s.mCourse, t = m_s.mCourseTeacher, r = m_s.mCourseRoom;
+    for (int d2 = gFirstWeekday; d2 <= gLastWeekday; ++d2)
+        for (int p2 = 1; p2 <= gPeriodsPerDay; ++p2) {
+            StandingLesson L;
+            if (!L.read(Nj, Bj, d2, p2) || L.course == c || inConflictList(d2, p2)
+                || !repairSamePart(d2, p2, d, p))
+                continue;
+            // The lesson in hand would take L's cell: its teacher and room must be free there but for L.
+            if (t >= 1 && t != L.teacher && t != L.joint && !teacherCell(t, d2, p2).isEmpty())
+                continue;
+            if (r >= 1 && r != L.room && HJshik(d2, p2, r) != 0)
+                continue;
+            if (inBlock(L) || !freeFor(L, d, p) || !keepsPreferences(L, d, p, shareOf(Nj, Bj, L.course)))
+                continue;
+            exchangeCells(Nj, Bj, d2, p2, d, p);
+            bool loss = false;
+            const bool fits = hardCheck(d2, p2) && (preferenceCost(d2, p2, loss), allowQualityLoss || !loss)
+                && LessonRuleBreak(m_store, Nj, Bj, d, p, true) == RuleBreak::None;
+            if (fits) {
+                m_runExchanges.push_back({ Nj, Bj, d2, p2, d, p });
+                ++m_repairExchanges;
+                m_st.currentDay = d2;
+                place(d2, p2);
+                endOfPass();
+                return true;
+            }
+            exchangeCells(Nj, Bj, d2, p2, d, p);
+        }
+    return false;
+}
+
+bool Scheduler::placeByRepair(bool loose)
+{
+    if (gTimetableLayer != 1)
+        return false;
+    // The free cells of the class, the fewest preferences given up first (then day and period).
+    struct Candidate {
+        bool loss;
+        int cost, day, period;
+    };
+    std::vector<Candidate> free;
+    for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
+        for (int p = 1; p <= gPeriodsPerDay; ++p)
+            if (classCell(d, p).isEmpty()) {
+                bool loss = false;
+                const int cost = preferenceCost(d, p, loss);
+                free.push_back({ loss, cost, d, p });
+            }
+    std::stable_sort(free.begin(), free.end(), [](const Candidate& a, const Candidate& b) {
+        return std::tie(a.loss, a.cost) < std::tie(b.loss, b.cost);
+    });
+    const auto take = [&](int d, int p) {
+        m_st.currentDay = d;
+        place(d, p);
+        endOfPass();
+        return true;
+    };
+    for (const Candidate& k : free)
+        if ((loose || !k.loss) && hardCheck(k.day, k.period))
+            return take(k.day, k.period);
+    // The class's own lessons make way first: the classes already finished are touched only when that
+    // does not help.
+    for (const Candidate& k : free)
+        if (makeRoomInClass(k.day, k.period, loose))
+            return true;
+    for (const Candidate& k : free)
+        if ((loose || !k.loss) && clearCell(k.day, k.period))
+            return take(k.day, k.period);
+    return false;
+}
+
+} // namespace schedule

@@ -1,0 +1,679 @@
+// The print-and-export window as a school uses it, on the demonstration school: teacher, room and subject
+// tables name the class of every lesson; the teacher statistics can be chosen; the teachers-by-subject
+// table fits A4; an item exported from the item list leaves the list free; a paper without width is
+// refused; the option pages stay usable after "查看"; a saved preview opens again ready to print; the
+// substitution and temporary-change tables and their notices with one record each.
+#include "output/gui/FrmDykb.h"
+
+#include "SchoolFiles.h"
+#include "adjust/KbLoad.h"
+#include "changes/ChangeNotices.h"
+#include "changes/RecordFiles.h"
+#include "core/CellCoding.h"
+#include "core/Formatting.h"
+#include "core/Model.h"
+#include "output/layout/NameHelpers.h"
+#include "output/state/PrintFormatSettings.h"
+#include "output/state/PrintWindowLink.h"
+#include "output/state/SelectionSets.h"
+#include "platform/FileOpener.h"
+#include "platform/Workbook.h"
+#include "platform/XlsxReader.h"
+#include "platform/gui/CommonDialogs.h"
+#include "platform/gui/Forms.h"
+#include "platform/gui/PreviewBox.h"
+#include "platform/gui/Printer.h"
+#include "schedule/SchedulingSession.h"
+#include "schedule/TimetableStore.h"
+#include "schedule/TimetableView.h"
+#include "support/ShellWindowTest.h"
+#include "windows/MainMenuWindows.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDateEdit>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+
+using namespace Module1;
+
+namespace {
+
+class SchoolUseDialogs final : public platform::CommonDialogs {
+public:
+    QString openFile(const QString&, const QString&, const QString&, int) override { return openPath; }
+    QString saveFile(const QString&, const QString&, const QString&) override { return savePath; }
+    bool choosePrinter(QPrinter&) override { return true; }
+    std::optional<platform::FontChoice> chooseFont(const platform::FontChoice&) override { return {}; }
+    std::optional<int> chooseColor(int) override { return {}; }
+    QString openPath, savePath;
+};
+
+class FrmDykbSchoolUseTest : public shelltest::ShellWindowTest {
+protected:
+    void SetUp() override
+    {
+        ShellWindowTest::SetUp();
+        const schoolgen::LoadOutcome loaded
+            = schoolgen::LoadSchoolFiles(QStringLiteral(KELVORA_DEMO_DIR "/demo"));
+        ASSERT_TRUE(loaded.ok) << loaded.error.toStdString();
+        adjust::LoadWithoutWindow(store);
+        gSideFileRoot = tempDir.path() + QLatin1Char('/');
+        gFileBasePath = tempDir.path() + QStringLiteral("/demo");
+        gFileFolder = tempDir.path() + QLatin1Char('/');
+        gTempChangeRecordsPath = gFileBasePath + QStringLiteral("_Dk.txt");
+        gSubstitutionRecordsPath = gFileBasePath + QStringLiteral("_Daik.txt");
+        gUsagePasswordState = 2;
+        gScreenWidth = 24000;
+        gScreenHeight = 15000;
+        gInterfaceLevel = 1;
+        auto owned = std::make_unique<SchoolUseDialogs>();
+        files = owned.get();
+        platform::installCommonDialogs(std::move(owned));
+        platform::setFileOpener([this](const QString& p) {
+            opened << p;
+            return true;
+        });
+        output::registerPrintWindow();
+    }
+    void TearDown() override
+    {
+        DykbToolbarPart::onPrinterChosen = nullptr;
+        DykbToolbarPart::onPrinted = nullptr;
+        platform::Forms::unload<FrmDykb>();
+        finishDeletions();
+        platform::setFileOpener({});
+        platform::installCommonDialogs(nullptr);
+        ShellWindowTest::TearDown();
+        output::printWindowLink() = {};
+    }
+
+    FrmDykb& openForTimetables()
+    {
+        gOperationMode = QStringLiteral("查班");
+        EXPECT_TRUE(output::openPrintWindowForTimetables());
+        FrmDykb& w = *platform::Forms::find<FrmDykb>();
+        QCoreApplication::processEvents();
+        return w;
+    }
+    static void kind(FrmDykb& w, int k)
+    {
+        w.contents().cmbKbzl()->setCurrentIndex(k);
+        QCoreApplication::processEvents();
+    }
+    static void item(FrmDykb& w, int i)
+    {
+        w.contents().cmbXiangmu()->setCurrentIndex(i);
+        QCoreApplication::processEvents();
+    }
+    static QString view(FrmDykb& w)
+    {
+        w.toolbarButton(1)->trigger();
+        QCoreApplication::processEvents();
+        return w.RichTextBoxZb->text();
+    }
+    static void showPage(FrmDykb& w, int page)
+    {
+        w.TabDykb->setCurrentIndex(page);
+        QCoreApplication::processEvents();
+    }
+    // Chooses one entry of a list by its text's start, the "全部" box cleared.
+    static void chooseOnly(QCheckBox* all, QListWidget* list, const QString& start)
+    {
+        if (all->isChecked())
+            all->click();
+        list->clearSelection();
+        for (int i = 0; i < list->count(); ++i)
+            if (list->item(i)->text().startsWith(start))
+                list->item(i)->setSelected(true);
+        QCoreApplication::processEvents();
+    }
+    // Prints with the toolbar into a PDF; the number of pages (-1 when nothing was printed). A printed PDF is
+    // kept beside the test program as well, for a look by eye.
+    int printTo(FrmDykb& w, const QString& pdf)
+    {
+        int pages = -1;
+        DykbToolbarPart::onPrinterChosen = [pdf](platform::Printer& p) { p.setPdfFile(pdf); };
+        DykbToolbarPart::onPrinted = [&pages](const platform::Printer& p) { pages = p.pageCount(); };
+        w.toolbarButton(2)->trigger();
+        QCoreApplication::processEvents();
+        if (pages > 0) {
+            const QString kept = QCoreApplication::applicationDirPath() + QLatin1Char('/') + QFileInfo(pdf).fileName();
+            QFile::remove(kept);
+            QFile::copy(pdf, kept);
+        }
+        return pages;
+    }
+    static int count(const QString& text, const QString& what) { return static_cast<int>(text.count(what)); }
+
+    schedule::SchedulingSession session;
+    schedule::NullTimetableView nullView;
+    schedule::TimetableStore store { session, nullView };
+    SchoolUseDialogs* files = nullptr;
+    QStringList opened;
+};
+
+// A teacher code by name.
+int teacherNamed(const QString& name)
+{
+    for (int t = 1; t <= gTeacherCount; ++t)
+        if (gTeacherNames(0, t) == name)
+            return t;
+    return 0;
+}
+
+TEST_F(FrmDykbSchoolUseTest, TeacherAndRoomTimetablesNameTheClassInEveryLessonCell)
+{
+    FrmDykb& w = openForTimetables();
+    kind(w, 1);
+    // One table a page: a cell of course and class is two lines high.
+    w.paper().cmbMpzs()->setCurrentIndex(0);
+    w.paper().cmbMyps()->setCurrentIndex(0);
+    DykbAttachmentsPage& a = w.attachments();
+    // Every teacher with lessons is chosen at the start.
+    int withLessons = 0;
+    for (int t = 1; t <= gTeacherCount; ++t)
+        withLessons += gTeacherLessonCount[t] >= 1 ? 1 : 0;
+    EXPECT_TRUE(w.contents().chkQbjs()->isChecked());
+    EXPECT_EQ(output::HBxkbzs(w.options(), w.view()), withLessons);
+    // "课表内附班级" is offered, ticked and answers.
+    showPage(w, 1);
+    EXPECT_FALSE(a.chkBnfbj()->isHidden());
+    EXPECT_TRUE(a.chkBnfbj()->isEnabled());
+    EXPECT_TRUE(a.chkBnfbj()->isChecked());
+
+    const int teacher = teacherNamed(QStringLiteral("廖凯洁"));
+    ASSERT_GT(teacher, 0);
+    showPage(w, 0);
+    chooseOnly(w.contents().chkQbjs(), w.contents().lstJs(), NumberZeroPadded(3, teacher));
+    const QString sheet = view(w);
+    ASSERT_FALSE(sheet.isEmpty()) << dialogs->texts().join(u'\n').toStdString();
+    // Each lesson cell names its class: the class texts of her lessons appear as often as she teaches there.
+    std::map<QString, int> lessons;
+    int total = 0;
+    for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
+        for (int p = 1; p <= gPeriodsPerDay; ++p)
+            if (gTeacherTimetable(1, d, p, teacher).size() >= 7) {
+                ++lessons[output::HRkbjm(w.options(), w.view(), d, p, teacher).trimmed()];
+                ++total;
+            }
+    ASSERT_GE(total, 10);
+    ASSERT_GE(lessons.size(), 2u);
+    for (const auto& [cls, n] : lessons)
+        EXPECT_EQ(count(sheet, cls), n) << cls.toStdString();
+    w.paper().txtDyfs()->setText(QStringLiteral("1"));
+    dialogs->answerYes(); // the printing hint of timetables
+    EXPECT_EQ(printTo(w, path(QStringLiteral("teacher_timetable.pdf"))), 1);
+
+    // After the view page ② still answers: the class box can be cleared and the cells lose the class.
+    showPage(w, 1);
+    ASSERT_TRUE(a.chkBnfbj()->isEnabled());
+    ASSERT_TRUE(a.chkBnfjshi()->isEnabled() || a.chkBnfjshi()->isHidden());
+    a.chkBnfbj()->click();
+    EXPECT_EQ(w.Bnfbj, 0);
+    const QString without = view(w);
+    for (const auto& [cls, n] : lessons)
+        EXPECT_EQ(count(without, cls), 0) << cls.toStdString();
+    EXPECT_TRUE(w.TabDykb->isEnabled());
+    saveScreenshot(w, QStringLiteral("FrmDykb_teacher_class.png"));
+
+    // A room timetable likewise: every lesson of the room names its class.
+    ASSERT_GT(gRoomCount, 0);
+    kind(w, 2);
+    w.paper().cmbMpzs()->setCurrentIndex(0);
+    w.paper().cmbMyps()->setCurrentIndex(0);
+    showPage(w, 1);
+    EXPECT_TRUE(a.chkBnfbj()->isChecked());
+    showPage(w, 0);
+    const int room = 1;
+    chooseOnly(w.contents().chkQbjshi(), w.contents().lstJshi(), NumberZeroPadded(3, room));
+    const QString rooms = view(w);
+    ASSERT_FALSE(rooms.isEmpty()) << dialogs->texts().join(u'\n').toStdString();
+    std::map<QString, int> roomLessons;
+    for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
+        for (int p = 1; p <= gPeriodsPerDay; ++p)
+            if (gRoomTimetable(1, d, p, room).size() >= 7)
+                ++roomLessons[output::HRkbjm(w.options(), w.view(), d, p, room).trimmed()];
+    ASSERT_FALSE(roomLessons.empty());
+    for (const auto& [cls, n] : roomLessons)
+        EXPECT_EQ(count(rooms, cls), n) << cls.toStdString();
+}
+
+TEST_F(FrmDykbSchoolUseTest, SubjectOverviewHoldsItsEntries)
+{
+    FrmDykb& w = openForTimetables();
+    kind(w, 3);
+    showPage(w, 1);
+    EXPECT_TRUE(w.attachments().chkBnfbj()->isEnabled());
+    EXPECT_TRUE(w.attachments().chkBnfbj()->isChecked());
+    showPage(w, 0);
+    // The course the kind preselects: its lessons in every class.
+    QListWidget* courses = w.contents().lstKc();
+    int course = 0;
+    for (int i = 0; i < courses->count(); ++i)
+        if (courses->item(i)->isSelected())
+            course = courses->item(i)->text().left(3).toInt();
+    ASSERT_GT(course, 0);
+    const QString table = view(w);
+    ASSERT_FALSE(table.isEmpty()) << dialogs->texts().join(u'\n').toStdString();
+    int entries = 0;
+    for (int g = gFirstGrade; g <= gLastGrade; ++g)
+        for (int c = 1; c <= gClassesPerGrade[g]; ++c) {
+            int here = 0;
+            for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
+                for (int p = 1; p <= gPeriodsPerDay; ++p)
+                    here += gClassTimetable(1, d, p, g, c).left(3).toInt() == course ? 1 : 0;
+            entries += here;
+            const QString name = output::HBjm(w.view(), g, c).remove(QStringLiteral("　")).trimmed();
+            EXPECT_EQ(count(table, name), here) << name.toStdString();
+        }
+    EXPECT_GT(entries, 20);
+    w.paper().txtDyfs()->setText(QStringLiteral("1"));
+    EXPECT_GE(printTo(w, path(QStringLiteral("subject_overview.pdf"))), 1);
+}
+
+TEST_F(FrmDykbSchoolUseTest, TeacherStatisticsCanBeChosenAndBuilt)
+{
+    FrmDykb& w = openForTimetables();
+    kind(w, 4);
+    DykbContentsPage& c = w.contents();
+    ASSERT_FALSE(c.fraYktj()->isHidden());
+    ASSERT_TRUE(c.fraYktj()->isEnabled());
+    ASSERT_TRUE(c.chkGtykjstj()->isEnabled());
+    c.chkGtykjstj()->click();
+    EXPECT_TRUE(c.chkGtykjstj()->isChecked());
+    const QString perDay = view(w);
+    ASSERT_FALSE(perDay.isEmpty()) << dialogs->texts().join(u'\n').toStdString();
+    EXPECT_TRUE(perDay.contains(QStringLiteral("各天有课节数统计"))) << perDay.left(400).toStdString();
+    // Still choosable after the view: the other statistics replaces it.
+    ASSERT_TRUE(c.chkGjyktstj()->isEnabled());
+    c.chkGjyktstj()->click();
+    EXPECT_FALSE(c.chkGtykjstj()->isChecked());
+    const QString perPeriod = view(w);
+    EXPECT_TRUE(perPeriod.contains(QStringLiteral("各节有课天数统计")));
+}
+
+TEST_F(FrmDykbSchoolUseTest, TeachersBySubjectShowOnA4OneGroupPerSubject)
+{
+    FrmDykb& w = openForTimetables();
+    item(w, 8);
+    ASSERT_EQ(w.Xiangmu, 8);
+    EXPECT_TRUE(w.format().optPl()[0]->isChecked());
+    w.paper().cmbZx()->setCurrentIndex(0);
+    ASSERT_EQ(w.paper().txtZk()->text(), QStringLiteral("21"));
+    dialogs->prompts.clear();
+    const QString table = view(w);
+    EXPECT_TRUE(dialogs->prompts.empty()) << dialogs->texts().join(u'\n').toStdString();
+    ASSERT_FALSE(table.isEmpty());
+    const int paper = w.view().mPaperWidthChars;
+    int groups = 0;
+    for (const QString& line : table.split(QStringLiteral("\r\n"))) {
+        const QString body = line.trimmed();
+        if (!body.isEmpty() && QStringLiteral("┏┃┣┠┗").contains(body.front())) {
+            EXPECT_LE(line.size(), paper) << line.toStdString();
+        }
+    }
+    // Every subject with teachers heads one column of its own.
+    for (int k = 1; k <= gCourseCount; ++k) {
+        bool taught = false;
+        for (int g = gFirstGrade; g <= gLastGrade; ++g)
+            taught = taught
+                || (gGradeCourseTeachers.inBounds({ g, k }) && !gGradeCourseTeachers(g, k).isEmpty());
+        if (!taught)
+            continue;
+        ++groups;
+        const QString name = output::HKcm(w.view(), k).trimmed();
+        EXPECT_TRUE(table.contains(QStringLiteral("┃") + name) || table.contains(QStringLiteral("　") + name))
+            << name.toStdString();
+    }
+    EXPECT_GE(groups, 10);
+    w.paper().txtDyfs()->setText(QStringLiteral("1"));
+    EXPECT_GE(printTo(w, path(QStringLiteral("teachers_by_subject.pdf"))), 1);
+}
+
+TEST_F(FrmDykbSchoolUseTest, ItemListFreeAfterExportingTheClassCourseTable)
+{
+    FrmDykb& w = openForTimetables();
+    w.OptDyfs[1]->click();
+    item(w, 5);
+    ASSERT_EQ(w.Xiangmu, 5);
+    dialogs->answerNo(); // not for the import
+    if (gUnifiedLessonCount > 0)
+        dialogs->answerNo();
+    w.toolbarButton(3)->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(opened.size(), 1) << dialogs->texts().join(u'\n').toStdString();
+    EXPECT_TRUE(w.contents().cmbXiangmu()->isEnabled());
+    item(w, 6);
+    ASSERT_EQ(w.Xiangmu, 6);
+    w.toolbarButton(3)->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(opened.size(), 2) << dialogs->texts().join(u'\n').toStdString();
+    QString error;
+    const std::shared_ptr<platform::Workbook> book = platform::readXlsx(opened[1], &error);
+    ASSERT_TRUE(book) << error.toStdString();
+    EXPECT_TRUE(book->sheetRef(1)->text(1, 1).contains(QStringLiteral("教师任课情况表")))
+        << book->sheetRef(1)->text(1, 1).toStdString();
+}
+
+TEST_F(FrmDykbSchoolUseTest, APaperWithoutWidthIsRefused)
+{
+    FrmDykb& w = openForTimetables();
+    ASSERT_FALSE(view(w).isEmpty());
+    for (const char* typed : { "-10", "0", "abc" }) {
+        SCOPED_TRACE(typed);
+        w.paper().txtZk()->setText(QString::fromUtf8(typed));
+        dialogs->prompts.clear();
+        view(w);
+        ASSERT_EQ(dialogs->prompts.size(), 1u);
+        EXPECT_TRUE(dialogs->prompts[0].text.contains(QStringLiteral("纸张的宽度")))
+            << dialogs->prompts[0].text.toStdString();
+        // The print button waits for a view; pressed anyway (the table viewed before), it refuses too.
+        EXPECT_FALSE(w.toolbarButton(2)->isEnabled());
+        w.toolbarButton(2)->setEnabled(true);
+        dialogs->prompts.clear();
+        EXPECT_EQ(printTo(w, path(QStringLiteral("refused.pdf"))), -1);
+        ASSERT_EQ(dialogs->prompts.size(), 1u);
+        EXPECT_TRUE(dialogs->prompts[0].text.contains(QStringLiteral("纸张的宽度")));
+    }
+    w.paper().txtZk()->setText(QStringLiteral("21"));
+    w.paper().txtZg()->setText(QStringLiteral("-29.7"));
+    dialogs->prompts.clear();
+    view(w);
+    ASSERT_EQ(dialogs->prompts.size(), 1u);
+    EXPECT_TRUE(dialogs->prompts[0].text.contains(QStringLiteral("纸张的高度")));
+}
+
+TEST_F(FrmDykbSchoolUseTest, SavedPreviewOpensAgainReadyToPrint)
+{
+    FrmDykb& w = openForTimetables();
+    const QString preview = view(w);
+    ASSERT_FALSE(preview.isEmpty());
+    // A name typed without an extension is saved as a text file.
+    files->savePath = path(QStringLiteral("课表"));
+    w.LstWjzl->setCurrentRow(0);
+    w.toolbarButton(3)->trigger();
+    EXPECT_TRUE(QFile::exists(path(QStringLiteral("课表.txt"))));
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("课表"))));
+
+    w.RichTextBoxZb->setText(QString());
+    files->openPath = path(QStringLiteral("课表.txt"));
+    w.toolbarButton(4)->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.RichTextBoxZb->text(), preview);
+    for (QLabel* guide : w.LblSm)
+        EXPECT_TRUE(guide->isHidden());
+    EXPECT_TRUE(w.toolbarButton(2)->isEnabled());
+    EXPECT_TRUE(w.toolbarButton(3)->isEnabled());
+    EXPECT_GE(printTo(w, path(QStringLiteral("opened.pdf"))), 1);
+}
+
+TEST_F(FrmDykbSchoolUseTest, APrintFormatSavedByAViewComesBackOnReopening)
+{
+    FrmDykb& first = openForTimetables();
+    first.paper().txtZk()->setText(QStringLiteral("25"));
+    ASSERT_FALSE(view(first).isEmpty());
+    platform::Forms::unload<FrmDykb>();
+    finishDeletions();
+    // What the program held is forgotten: only the file can bring the width back.
+    output::printSetting(0, 31) = QStringLiteral("21");
+
+    FrmDykb& again = openForTimetables();
+    EXPECT_EQ(again.paper().txtZk()->text(), QStringLiteral("25"));
+    EXPECT_EQ(output::printSetting(0, 31), QStringLiteral("25"));
+}
+
+TEST_F(FrmDykbSchoolUseTest, CalendarsOpenWithoutAnUnaskedNoteAndNameTheirYear)
+{
+    const auto& show = windows::mainMenuWindows().showCalendarTable;
+    ASSERT_TRUE(show);
+    // The year calendar shows itself at once; a note on its height waits for the user's own "查看".
+    gOperationMode = QStringLiteral("年历");
+    dialogs->prompts.clear();
+    show(QStringLiteral("年历"), 14);
+    QCoreApplication::processEvents();
+    FrmDykb* year = platform::Forms::find<FrmDykb>();
+    ASSERT_NE(year, nullptr);
+    EXPECT_FALSE(year->RichTextBoxZb->text().isEmpty());
+    EXPECT_TRUE(dialogs->prompts.empty()) << dialogs->texts().join(u'\n').toStdString();
+    platform::Forms::unload<FrmDykb>();
+    finishDeletions();
+
+    // The school calendar of one term names it; of a whole school year, the year alone.
+    gOperationMode = QStringLiteral("校历");
+    show(QStringLiteral("校历"), 11);
+    QCoreApplication::processEvents();
+    FrmDykb& w = *platform::Forms::find<FrmDykb>();
+    const auto range = [&](const QDate& from, const QDate& to) {
+        for (auto [picker, date] :
+            { std::pair { w.contents().dtPicker1(), from }, std::pair { w.contents().dtPicker2(), to } }) {
+            picker->setDate(date);
+            emit picker->editingFinished();
+        }
+        QCoreApplication::processEvents();
+        dialogs->prompts.clear();
+        return view(w);
+    };
+    const QString term = range(QDate(2025, 9, 1), QDate(2026, 1, 20));
+    EXPECT_TRUE(w.attachments().txtBtnr()->text().contains(QStringLiteral("第１学期校历")))
+        << w.attachments().txtBtnr()->text().toStdString();
+    const QString year2 = range(QDate(2025, 9, 1), QDate(2026, 8, 31));
+    ASSERT_FALSE(year2.isEmpty()) << dialogs->texts().join(u'\n').toStdString();
+    const QString title = w.attachments().txtBtnr()->text();
+    EXPECT_FALSE(title.contains(QStringLiteral("学期"))) << title.toStdString();
+    EXPECT_TRUE(title.contains(QStringLiteral("２５～２６学年度校历"))) << title.toStdString();
+    EXPECT_FALSE(year2.contains(QStringLiteral("第１学期")));
+}
+
+// One substitution and one temporary swap recorded as the scheduling window records them.
+class FrmDykbRecordUseTest : public FrmDykbSchoolUseTest {
+protected:
+    void SetUp() override
+    {
+        FrmDykbSchoolUseTest::SetUp();
+        // The first two lessons of 初一２班 on Monday: the first one's teacher is absent and the second's
+        // teacher gives it; then the same class's Tuesday periods 1 and 2 are swapped for a week.
+        grade = gFirstGrade;
+        cls = 2;
+        const auto lesson = [&](int day, int period) {
+            return ParseClassCell(gClassTimetable(1, day, period, grade, cls));
+        };
+        const ClassCell first = lesson(1, 1), second = lesson(1, 2);
+        absent = first.teacher;
+        substitute = second.teacher;
+        ASSERT_GT(absent, 0);
+        ASSERT_GT(substitute, 0);
+        ASSERT_NE(absent, substitute);
+        gRangeStartDate = QStringLiteral("2026/09/07");
+        gRangeEndDate = QStringLiteral("2026/09/07");
+        gLeaveReason = QStringLiteral("病");
+        changes::CurrentChange sub;
+        sub.changeDay1 = sub.changeDay2 = 1;
+        sub.changePeriod1 = sub.changePeriod2 = 1;
+        sub.changeTeacher1 = absent;
+        sub.changeCourse1 = first.course;
+        sub.changeRoom1 = first.room;
+        sub.changeTeacher2 = substitute;
+        sub.changeCourse2 = first.course;
+        sub.changeRoom2 = first.room;
+        ASSERT_TRUE(changes::AppendSubstitutionRecord(sub, grade, cls).ok());
+
+        const ClassCell a = lesson(2, 1), b = lesson(2, 2);
+        gRangeStartDate = QStringLiteral("2026/09/07");
+        gRangeEndDate = QStringLiteral("2026/09/13");
+        changes::CurrentChange swap;
+        swap.changeDay1 = 2;
+        swap.changePeriod1 = 1;
+        swap.changeDay2 = 2;
+        swap.changePeriod2 = 2;
+        swap.changeTeacher1 = a.teacher;
+        swap.changeCourse1 = a.course;
+        swap.changeRoom1 = a.room;
+        swap.changeTeacher2 = b.teacher;
+        swap.changeCourse2 = b.course;
+        swap.changeRoom2 = b.room;
+        ASSERT_TRUE(changes::AppendTempChangeRecord(swap, grade, cls, changes::TempChangeKind::Swap).ok());
+    }
+
+    FrmDykb& openOnRecords(int which)
+    {
+        FrmDykb& w = openForTimetables();
+        w.OptDyfs[0]->click();
+        item(w, which);
+        EXPECT_EQ(w.Xiangmu, which);
+        // Every record of the file, whatever its dates.
+        w.contents().optXzjlfs()[0]->click();
+        QCoreApplication::processEvents();
+        return w;
+    }
+
+    int grade = 0, cls = 0, absent = 0, substitute = 0;
+};
+
+TEST_F(FrmDykbRecordUseTest, SubstitutionTableCountsAndNoticesAfterAFirstView)
+{
+    FrmDykb& w = openOnRecords(2);
+    const QString table = view(w);
+    ASSERT_FALSE(table.isEmpty()) << dialogs->texts().join(u'\n').toStdString();
+    const QString absentName = gTeacherNames(0, absent).remove(QStringLiteral("　"));
+    const QString substituteName = gTeacherNames(0, substitute).remove(QStringLiteral("　"));
+    const QString flat = QString(table).remove(QStringLiteral("　"));
+    EXPECT_TRUE(flat.contains(absentName)) << table.toStdString();
+    EXPECT_TRUE(flat.contains(substituteName));
+    // The leave and substitution counts: one period each, under their headings in that order.
+    const qsizetype leave = flat.indexOf(QStringLiteral("请假节数"));
+    const qsizetype given = flat.indexOf(QStringLiteral("代课节数"));
+    ASSERT_GE(leave, 0);
+    ASSERT_GT(given, leave);
+    const QString absentCount = NumberZeroPadded(3, absent) + absentName + QStringLiteral("老师：1节");
+    const QString substituteCount = NumberZeroPadded(3, substitute) + substituteName + QStringLiteral("老师：1节");
+    EXPECT_EQ(flat.mid(leave, given - leave).count(absentCount), 1) << table.toStdString();
+    EXPECT_EQ(flat.mid(given).count(substituteCount), 1);
+    EXPECT_FALSE(flat.mid(leave, given - leave).contains(substituteName + QStringLiteral("老师：")));
+
+    // After that first view the notices are reachable on page ②.
+    showPage(w, 1);
+    DykbAttachmentsPage& a = w.attachments();
+    ASSERT_FALSE(a.chkZhlsdktz()->isHidden());
+    ASSERT_TRUE(a.chkZhlsdktz()->isEnabled());
+    ASSERT_TRUE(a.chkFqyrq()->isEnabled() || a.chkFqyrq()->isHidden());
+    a.chkZhlsdktz()->click();
+    ASSERT_TRUE(a.chkZhlsdktz()->isChecked());
+    const QString notices = view(w);
+    ASSERT_FALSE(notices.isEmpty()) << dialogs->texts().join(u'\n').toStdString();
+    const QString flatNotices = QString(notices).remove(QStringLiteral("　"));
+    EXPECT_TRUE(flatNotices.contains(substituteName + QStringLiteral("老师"))) << notices.toStdString();
+    EXPECT_TRUE(notices.contains(QStringLiteral("请您代上")));
+    EXPECT_TRUE(notices.contains(gClassNames(grade, cls)));
+    EXPECT_FALSE(notices.contains(QStringLiteral("班班")));
+}
+
+TEST_F(FrmDykbRecordUseTest, TemporaryChangeTableAndNoticesNameTheClassOnce)
+{
+    FrmDykb& w = openOnRecords(1);
+    const QString table = view(w);
+    ASSERT_FALSE(table.isEmpty()) << dialogs->texts().join(u'\n').toStdString();
+    EXPECT_TRUE(table.contains(gClassNames(grade, cls).left(2))) << table.toStdString();
+    showPage(w, 1);
+    ASSERT_TRUE(w.attachments().chkZhlsdktz()->isEnabled());
+    w.attachments().chkZhlsdktz()->click();
+    dialogs->answerInput(QStringLiteral("1")); // the class notice's copies
+    const QString notices = view(w);
+    ASSERT_FALSE(notices.isEmpty()) << dialogs->texts().join(u'\n').toStdString();
+    EXPECT_TRUE(notices.contains(QStringLiteral("临时调到"))) << notices.toStdString();
+    EXPECT_FALSE(notices.contains(QStringLiteral("班班")));
+}
+
+TEST(ChangeNoticeWordsTest, AClassNameEndingInBanKeepsOneBan)
+{
+    EXPECT_EQ(changes::ClassNameWithBan(QStringLiteral("初一２班")), QStringLiteral("初一２班"));
+    EXPECT_EQ(changes::ClassNameWithBan(QStringLiteral("初一２班　")), QStringLiteral("初一２班"));
+    EXPECT_EQ(changes::ClassNameWithBan(QStringLiteral("初一２")), QStringLiteral("初一２班"));
+    EXPECT_EQ(changes::ClassNameWithBan(QStringLiteral("初一２"), QStringLiteral(" ")),
+        QStringLiteral("初一２ 班"));
+    EXPECT_EQ(changes::ClassNameWithBan(QStringLiteral("高一２班"), QStringLiteral(" ")),
+        QStringLiteral("高一２班"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FrmDykbSchoolUseTest, EveryClassWorkbookHasItsTimeHeading)
+{
+    ASSERT_EQ(gHasBellSchedule, 1);
+    FrmDykb& w = openForTimetables();
+    w.OptDyfs[1]->click();
+    w.attachments().chkFzxsj()->setChecked(true);
+    gAppendBellSchedule = 1;
+    w.format().cmbKbfbfs()->setCurrentIndex(2);
+    dialogs->answerYes(); // the folder is made
+    w.toolbarButton(3)->trigger();
+    QCoreApplication::processEvents();
+    const QDir folder(QFileInfo(gFileBasePath).absolutePath());
+    QStringList books;
+    for (const QFileInfo& d : folder.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot))
+        for (const QFileInfo& f : QDir(d.absoluteFilePath()).entryInfoList({ QStringLiteral("*.xlsx") }))
+            books << f.absoluteFilePath();
+    ASSERT_EQ(books.size(), gTotalClassCount + 1) << dialogs->texts().join(u'\n').toStdString();
+    for (const QString& book : books) {
+        QString error;
+        const std::shared_ptr<platform::Workbook> wb = platform::readXlsx(book, &error);
+        ASSERT_TRUE(wb) << error.toStdString();
+        int headings = 0;
+        const platform::Worksheet& sheet = *wb->sheetRef(1);
+        sheet.forEachCell([&](int r, int col, const platform::Cell& c) {
+            // A heading in a cell of its own, not hidden under the merged corner.
+            if (c.value.text == QStringLiteral("时间") && !sheet.isMerged(r, col))
+                ++headings;
+        });
+        EXPECT_GE(headings, 1) << book.toStdString();
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FrmDykbSchoolUseTest, ReplacingKeepsTheTitleInItsFont)
+{
+    FrmDykb& w = openForTimetables();
+    item(w, 4);
+    const QString before = view(w);
+    ASSERT_FALSE(before.isEmpty()) << dialogs->texts().join(u'\n').toStdString();
+    const QString title = w.attachments().txtBtnr()->text();
+    const int at = static_cast<int>(before.indexOf(title));
+    ASSERT_GE(at, 0);
+    const double titleSize = w.RichTextBoxZb->fontSizeAt(at + 1);
+    const QString body = QStringLiteral("初一");
+    const int bodyAt = static_cast<int>(before.indexOf(body, at + title.size()));
+    ASSERT_GT(bodyAt, 0);
+    ASSERT_NE(titleSize, w.RichTextBoxZb->fontSizeAt(bodyAt));
+
+    showPage(w, 2);
+    DykbFormatPage& f = w.format();
+    f.txtCz()[0]->setText(body);
+    w.toolbarPart().TxtCz_Change(0);
+    f.chkTsth()->setChecked(true);
+    w.toolbarPart().ChkTsth_Click();
+    f.txtCz()[1]->setText(QStringLiteral("七年"));
+    dialogs->prompts.clear();
+    f.cmdCz()->click();
+    const QString after = w.RichTextBoxZb->text();
+    ASSERT_FALSE(after.contains(body));
+    EXPECT_EQ(after.size(), before.size());
+    EXPECT_EQ(after.indexOf(title), at);
+    EXPECT_EQ(w.RichTextBoxZb->fontSizeAt(at + 1), titleSize);
+}
+
+} // namespace
