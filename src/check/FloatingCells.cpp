@@ -89,6 +89,15 @@ int HGkd(const FloatingView& view)
         return masterWidth(MaxOfThree(R, C, K), T);
     if (Mid(mode, 2, 5) == u"教室总表2")
         return masterWidth(MaxOfThree(T, C, K), R);
+    // A teacher's or a room's own week (a teacher's periods being blocked, or a teacher or room chosen in the
+    // scheduling window's boxes): its cells hold the course, the class and the room or the teacher, so the
+    // class name counts whatever grid the window was opened from.
+    // (A primary school's class names lose their leading "小" in a cell.)
+    if (mode == u"不排" || ((mode == u"查师" || mode == u"查室") && view.currentGridIndex == 0)) {
+        if (gSchoolType == 7 && K == 2 && C == 3)
+            return 2;
+        return mode == u"查室" ? MaxOfThree(T, K, C) : MaxOfThree(R, K, C);
+    }
     const bool singleView = mode == u"查师" || mode == u"人室" || mode == u"人师" || mode == u"人班"
         || mode == u"查室" || mode.startsWith(u"检查");
     if ((!singleView && view.currentGridIndex == 0) || mode == u"多班" || mode == u"不排" || mode == u"多师"

@@ -182,6 +182,9 @@ void Jsxsxyjkcc(InvigilationState& s)
         total += value;
     }
     s.mTeacherCurrentRow = 1;
+    // Single-precision sums of tenths miss in the last digits (45 shares of 0.8 make 35.99998): the total is
+    // shown, and compared with the school's, as the counts read, to the thousandth.
+    total = std::round(total * 1000.0F) / 1000.0F;
     s.LblZxjcc = countText(total);
     if (platform::Val(s.LblJszxjcc) > static_cast<double>(total))
         ShowInfo(QStringLiteral(

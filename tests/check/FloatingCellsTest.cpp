@@ -185,7 +185,13 @@ TEST_F(FloatingCellsTest, ColumnWidthOfEveryView)
         { u"检查教师", 1, 3, u"", 4, 3, 4, 5, 2, 5 },
         { u"查班", 1, 0, u"", 7, 3, 1, 3, 2, 2 },
         { u"查班", 1, 0, u"班级", 4, 3, 4, 5, 2, 4 },
-        { u"查师", 0, 0, u"教师", 4, 3, 4, 5, 2, 4 },
+        // A teacher's or room's own week holds class names: blocking a teacher's periods, or a teacher or
+        // room chosen in the boxes.
+        { u"查师", 0, 0, u"教师", 4, 3, 4, 5, 2, 5 },
+        { u"不排", 0, 0, u"", 4, 3, 3, 4, 2, 4 },
+        { u"不排", 2, 0, u"", 4, 5, 3, 4, 2, 4 },
+        { u"查室", 0, 0, u"", 4, 3, 2, 4, 2, 4 },
+        { u"不排", 0, 0, u"", 7, 3, 1, 3, 2, 2 },
         { u"查室", 1, 0, u"教师", 4, 6, 4, 5, 2, 5 },
         { u"查师", 1, 0, u"", 4, 6, 4, 5, 2, 5 },
         { u"查室", 1, 0, u"教室", 4, 6, 4, 5, 2, 6 },

@@ -111,7 +111,10 @@ TEST_F(InvigilationCountsTest, NeededCountsAreSharedRaisedToTenths)
         const char* total;
         const char* average;
     } cases[] = { { 20, 30, 1, "1.5", 2, "30", "1.5" }, { 20, 30, 2, "3", 3, "60", "3" },
-        { 30, 15, 1, "0.5", 1, "15", "0.5" }, { 30, 40, 1, "1.4", 2, "42", "1.4" } };
+        { 30, 15, 1, "0.5", 1, "15", "0.5" }, { 30, 40, 1, "1.4", 2, "42", "1.4" },
+        // 45 shares of 0.8 add up to 35.99998 in single precision: the total reads 36, and it is not below
+        // the school's 36.
+        { 45, 36, 1, "0.8", 1, "36", "0.8" } };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.share);
         s = InvigilationState();

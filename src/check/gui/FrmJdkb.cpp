@@ -9,6 +9,7 @@
 #include "platform/gui/Forms.h"
 #include "platform/gui/TimetableGrid.h"
 #include "schedule/TimetableStore.h"
+#include "windows/gui/ScreenFit.h"
 #include "windows/gui/WindowKit.h"
 
 #include <QAbstractItemModel>
@@ -325,6 +326,7 @@ void registerFloatingWindow()
             const int height = w->height() + platform::twipsToPixels(growTwips);
             w->resize(w->width(), height);
             w->move(w->x(), std::max(0, platform::twipsToPixels(bottomTwips) - height));
+            windows::keepOnScreen(*w);
         }
     };
 }

@@ -16,12 +16,14 @@
 #include "platform/gui/Controls.h"
 #include "platform/gui/Forms.h"
 #include "platform/gui/TimetableGrid.h"
+#include "windows/gui/ScreenFit.h"
 
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <algorithm>
 
@@ -79,17 +81,27 @@ void FrmJdkb::placeBesideHost()
     const QRect kb = host.frameGeometry();
     if (kb.isEmpty())
         return;
-    // The right edge on the scheduling window's, the bottom 300 twips above its bottom.
-    const int x = std::max(kb.left(), kb.right() + 1 - width());
-    const int y = std::max(kb.top(), kb.bottom() + 1 - platform::twipsToPixels(300.0) - height());
+    // The right edge on the scheduling window's, the bottom 300 twips above its bottom; always inside the
+    // screen.
+    const QSize outer = frameGeometry().size();
+    const int x = std::max(kb.left(), kb.right() + 1 - outer.width());
+    const int y = std::max(kb.top(), kb.bottom() + 1 - platform::twipsToPixels(300.0) - outer.height());
     move(x, y);
+    windows::keepOnScreen(*this);
 }
 
 void FrmJdkb::fitHeight()
 {
-    const int h = sizeHint().height();
-    if (h > 0 && h != height())
+    // Once the controls scroll inside the window (a small screen), as tall as they ask to be, which the
+    // screen then bounds.
+    const QScrollArea* scrolling = windows::scrollingBody(*this);
+    const int h = scrolling && scrolling->widget() ? scrolling->widget()->sizeHint().height() + 2 * scrolling->frameWidth()
+                                                   : sizeHint().height();
+    if (h > 0 && h != height()) {
         resize(width(), h);
+        // Grown or shrunk, the window keeps its bottom beside the scheduling window's.
+        placeBesideHost();
+    }
 }
 
 void FrmJdkb::Bt(int width)

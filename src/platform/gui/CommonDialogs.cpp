@@ -15,12 +15,13 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTreeView>
+#include <algorithm>
 
 namespace platform {
 namespace {
 
-// The file list's type and date columns in Chinese: Qt names a folder "Folder" and writes dates in the
-// system's language, which its translation does not change.
+// The file list's size, type and date columns in Chinese: Qt writes sizes in "bytes" and "KiB", names a
+// folder "Folder" and writes dates in the system's language, which its translation does not change.
 class ChineseFileColumns final : public QIdentityProxyModel {
 public:
     using QIdentityProxyModel::QIdentityProxyModel;
@@ -28,9 +29,11 @@ public:
     QVariant data(const QModelIndex& index, int role) const override
     {
         const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
-        if (role != Qt::DisplayRole || !files || (index.column() != 2 && index.column() != 3))
+        if (role != Qt::DisplayRole || !files || index.column() < 1 || index.column() > 3)
             return QIdentityProxyModel::data(index, role);
         const QFileInfo info = files->fileInfo(mapToSource(index));
+        if (index.column() == 1)
+            return info.isDir() ? QString() : fileSizeText(info.size());
         if (index.column() == 3)
             return QLocale(QLocale::Chinese, QLocale::China)
                 .toString(info.lastModified(), QStringLiteral("yyyy/M/d H:mm"));
@@ -42,6 +45,20 @@ public:
 };
 
 } // namespace
+
+QString fileSizeText(qint64 bytes)
+{
+    if (bytes < 1024)
+        return QString::number(std::max<qint64>(bytes, 0)) + QStringLiteral(" 字节");
+    static const char* const units[] = { "KB", "MB", "GB", "TB", "PB", "EB" };
+    double value = double(bytes);
+    int unit = -1;
+    while (value >= 1024 && unit < 5) {
+        value /= 1024;
+        ++unit;
+    }
+    return QString::number(value, 'f', 2) + QLatin1Char(' ') + QLatin1String(units[unit]);
+}
 
 void chineseFileDialog(QFileDialog& dialog, int acceptMode)
 {

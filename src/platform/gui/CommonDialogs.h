@@ -38,6 +38,10 @@ std::unique_ptr<CommonDialogs> installCommonDialogs(std::unique_ptr<CommonDialog
 // (QFileDialog::AcceptSave), whether or not Qt's own translation is loaded.
 void chineseFileDialog(QFileDialog& dialog, int acceptMode);
 
+// A file's size as the file dialog's list shows it: "512 字节" below 1024 bytes, else in units of 1024 with
+// two decimals, "34.18 KB", "4.77 MB", "2.79 GB".
+QString fileSizeText(qint64 bytes);
+
 // "desc(*.a;*.b)|*.a;*.b|..." as a Qt filter list "desc(*.a *.b);;...".
 QString qtFileFilter(const QString& pipeFilter);
 

@@ -2,6 +2,7 @@
 
 #include "platform/gui/Controls.h"
 #include "platform/gui/Fonts.h"
+#include "windows/gui/ScreenFit.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -54,6 +55,9 @@ Guard::Guard(QObject* window, QString windowName)
     , mName { std::move(windowName), nullptr }
 {
     mWindow->setProperty(kGuardNameProperty, mName.fixed);
+    // Every window opens on the screen and stays no larger than it.
+    if (mWindow->isWidgetType() && static_cast<QWidget*>(mWindow)->isWindow())
+        keepOnScreenAlways(*static_cast<QWidget*>(mWindow));
 }
 
 QString windowNameOf(const QObject* object)

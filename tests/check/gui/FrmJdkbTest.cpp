@@ -37,12 +37,15 @@
 #include <QFile>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
+#include <cstdlib>
 
 using namespace Module1;
 
@@ -502,13 +505,96 @@ TEST_F(FrmJdkbTest, UnifiedLessonNotesUnderTheGrid)
 
 TEST_F(FrmJdkbTest, StandsAtTheLowerRightOfTheSchedulingWindow)
 {
-    check::floatingWindowHost().frameGeometry = [] { return QRect(0, 0, 1600, 1000); };
+    // The scheduling window fills the screen, as it opens.
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    check::floatingWindowHost().frameGeometry = [area] { return area; };
     gSavedOperationMode = QStringLiteral("查班");
     gOperationMode = QStringLiteral("查师");
     gCurrentGridIndex = 1;
     FrmJdkb& w = platform::Forms::show<FrmJdkb>();
-    EXPECT_EQ(w.x() + w.width(), 1600);
-    EXPECT_EQ(w.y() + w.height(), 1000 - platform::twipsToPixels(300.0));
+    // Placed before it is shown, when the border the window gets is not known yet: within that border.
+    const int border = w.frameGeometry().height() - w.height();
+    EXPECT_EQ(w.frameGeometry().right(), area.right());
+    EXPECT_LE(std::abs(w.frameGeometry().bottom() - (area.bottom() - platform::twipsToPixels(300.0))), border);
+}
+
+namespace {
+
+// The lesson cells whose text the grid cuts: wrapped at the column's width (less the cell's insets of 2
+// pixels a side), their lines need more than the row's height.
+QStringList cutCells(const platform::TimetableGrid& g)
+{
+    QStringList cut;
+    for (int r = g.fixedRows(); r < g.rows(); ++r)
+        for (int c = g.fixedCols(); c < g.cols(); ++c) {
+            const QString text = g.textMatrix(r, c);
+            if (text.trimmed().isEmpty())
+                continue;
+            const QRect room(0, 0, g.columnWidth(c) - 4, 1 << 16);
+            const QRect need = QFontMetrics(g.cellFont(r, c)).boundingRect(room, Qt::TextWordWrap, text);
+            if (need.height() > g.rowHeight(r) || need.width() > room.width())
+                cut << text;
+        }
+    return cut;
+}
+
+} // namespace
+
+// A teacher's week opened from the scheduling window, filling the screen, as its blocking command opens it
+// ("不排") and as a right-click on a teacher in its teacher box opens it ("查师"): the window lies inside the
+// screen's available area, no taller than it, and every lesson reads whole (course, class and room, the
+// class names being the widest part).
+TEST_F(FrmJdkbTest, TeacherWeeksFromTheSchedulingWindowOpenOnTheScreenAndReadWhole)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    check::floatingWindowHost().frameGeometry = [area] { return area; };
+    int teacher = 0; // one with a lesson in a room of a class with the widest name
+    for (int t = 1; t <= gTeacherCount && teacher == 0; ++t)
+        for (int d = gFirstWeekday; d <= gLastWeekday && teacher == 0; ++d)
+            for (int p = 1; p <= gPeriodsPerDay && teacher == 0; ++p) {
+                const QString& cell = gTeacherTimetable(1, d, p, t);
+                if (platform::Val(cell) > 9 && platform::Val(cell.mid(7)) > 0
+                    && gClassNames(platform::ValInt(cell.mid(3, 2)), platform::ValInt(cell.mid(5, 2))).size()
+                        == gClassNameWidth)
+                    teacher = t;
+            }
+    ASSERT_GT(teacher, 0);
+    ASSERT_GT(gClassNameWidth, std::max(gRoomNameWidth, gCourseNameWidth)) << "the demonstration school changed";
+    check::floatingWindowHost().firstChosenTeacher = [teacher] { return teacher; };
+    const check::FloatingWindowCalls& f = check::floatingWindow();
+    for (const char16_t* mode : { u"不排", u"查师" }) {
+        SCOPED_TRACE(QString::fromUtf16(mode).toStdString());
+        gSavedOperationMode = QStringLiteral("查班");
+        gOperationMode = QString::fromUtf16(mode);
+        gCurrentGridIndex = 0;
+        gSelectedTeacherOrRoomCode = teacher;
+        f.show();
+        if (gOperationMode == u"不排") {
+            f.setListCaption(QStringLiteral("不排的原因（不入排课数据）"));
+            f.setListItems(check::blockReasonTexts());
+            f.chooseListItem(2);
+            f.chooseLayer(1);
+            f.chooseLayer(0);
+        } else {
+            f.setListCaption(QStringLiteral("教师"));
+            QStringList teachers;
+            for (int t = 1; t <= gTeacherCount; ++t)
+                teachers << NumberZeroPadded(3, t) + gTeacherNames(0, t);
+            f.setListItems(teachers);
+            f.chooseLayer(0);
+            f.chooseListItem(teacher - 1);
+        }
+        QCoreApplication::processEvents();
+        FrmJdkb* w = platform::Forms::find<FrmJdkb>();
+        ASSERT_NE(w, nullptr);
+        EXPECT_TRUE(area.contains(w->frameGeometry())) << w->frameGeometry().x() << "," << w->frameGeometry().y()
+                                                        << " " << w->width() << "x" << w->height();
+        EXPECT_FALSE(w->MSFG->textMatrix(1, 1).isEmpty() && w->MSFG->textMatrix(2, 2).isEmpty());
+        EXPECT_EQ(cutCells(*w->MSFG).join(u'|').toStdString(), "") << "cell width " << w->cellWidth;
+        saveScreenshot(*w, QStringLiteral("jdkb-on-screen-%1.png").arg(gOperationMode == u"不排" ? 1 : 2));
+        platform::Forms::unload<FrmJdkb>();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 namespace {

@@ -5,13 +5,19 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
+#include <QTreeView>
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <utility>
 
 TEST(CommonDialogs, PipeFiltersBecomeQtFilters)
 {
@@ -78,6 +84,41 @@ TEST(CommonDialogs, InputBoxAndFileDialogsAreInChinese)
     });
     EXPECT_TRUE(save.contains(QStringLiteral("保存(&S)"))) << save.join('|').toStdString();
     EXPECT_TRUE(save.contains(QStringLiteral("文件类型：")));
+}
+
+// The file list's size column in Chinese units whatever the system's language: no "bytes", no "KiB".
+TEST(CommonDialogs, FileSizesAreInChineseUnits)
+{
+    const struct {
+        qint64 bytes;
+        const char* text;
+    } sizes[] = { { 0, "0 字节" }, { 512, "512 字节" }, { 1023, "1023 字节" }, { 1024, "1.00 KB" },
+        { 35000, "34.18 KB" }, { 5000000, "4.77 MB" }, { 3000000000LL, "2.79 GB" } };
+    for (const auto& c : sizes)
+        EXPECT_EQ(platform::fileSizeText(c.bytes), QString::fromUtf8(c.text)) << c.bytes;
+
+    QTemporaryDir dir;
+    for (const auto& [name, bytes] : { std::pair { "小.txt", 512 }, std::pair { "大.txt", 35000 } }) {
+        QFile f(dir.filePath(QString::fromUtf8(name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(bytes, 'x'));
+    }
+    QDir(dir.path()).mkdir(QStringLiteral("子文件夹"));
+    QFileDialog dialog(nullptr, QStringLiteral("打开"), dir.path());
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    platform::chineseFileDialog(dialog, QFileDialog::AcceptOpen);
+    dialog.setViewMode(QFileDialog::Detail);
+    dialog.show();
+    const auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    ASSERT_NE(list, nullptr);
+    // The folder is read in the background.
+    ASSERT_TRUE(QTest::qWaitFor([list] { return list->model()->rowCount(list->rootIndex()) >= 3; }, 5000));
+    QStringList cells;
+    for (int r = 0; r < list->model()->rowCount(list->rootIndex()); ++r)
+        cells << list->model()->index(r, 1, list->rootIndex()).data().toString();
+    EXPECT_TRUE(cells.contains(QStringLiteral("512 字节"))) << cells.join('|').toStdString();
+    EXPECT_TRUE(cells.contains(QStringLiteral("34.18 KB"))) << cells.join('|').toStdString();
+    EXPECT_TRUE(cells.contains(QString())) << "a folder has no size";
 }
 
 // Qt's own translation loads from a folder that holds it, and a folder without it loads nothing.

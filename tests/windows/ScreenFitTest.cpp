@@ -1,0 +1,213 @@
+// Every window on the screen: a window opened off the screen or larger than the available area is brought
+// inside it, a window whose controls need more room than the area scrolls inside, and a window that grows
+// itself while open stays inside.
+#include "windows/gui/ScreenFit.h"
+#include "windows/gui/WindowKit.h"
+
+#include "core/Model.h"
+#include "support/TestEnv.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+#include <QWidget>
+#include <gtest/gtest.h>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// Each test with the model as the program starts: no screen size read yet.
+using ScreenFit = testkit::ModelTest;
+
+QRect screenArea()
+{
+    const QWidget probe;
+    return windows::availableArea(probe);
+}
+
+// A window made as the program makes one: its guard, a menu bar, a column of buttons each `buttonHeight`
+// tall, a hidden button, and a label it places by hand.
+struct TestWindow {
+    explicit TestWindow(int buttons, int buttonHeight = 40)
+    {
+        const windows::Guard guard(window.get(), QStringLiteral("测试窗体"));
+        auto* column = new QVBoxLayout(window.get());
+        menuBar = new QMenuBar(window.get());
+        menuBar->addMenu(QStringLiteral("文件(&F)"));
+        column->setMenuBar(menuBar);
+        for (int i = 0; i < buttons; ++i) {
+            auto* b = new QPushButton(QStringLiteral("按钮%1").arg(i), window.get());
+            b->setMinimumHeight(buttonHeight);
+            column->addWidget(b);
+            this->buttons.push_back(b);
+        }
+        hidden = new QPushButton(QStringLiteral("隐藏"), window.get());
+        column->addWidget(hidden);
+        hidden->hide();
+        placed = new QLabel(QStringLiteral("说明"), window.get());
+        placed->move(5, 5);
+    }
+    std::unique_ptr<QWidget> window = std::make_unique<QWidget>();
+    QMenuBar* menuBar = nullptr;
+    std::vector<QPushButton*> buttons;
+    QPushButton* hidden = nullptr;
+    QLabel* placed = nullptr;
+};
+
+void expectOnScreen(const QWidget& w)
+{
+    const QRect area = screenArea();
+    EXPECT_TRUE(area.contains(w.frameGeometry()))
+        << w.frameGeometry().x() << "," << w.frameGeometry().y() << " " << w.frameGeometry().width() << "x"
+        << w.frameGeometry().height() << " in " << area.width() << "x" << area.height();
+}
+
+} // namespace
+
+TEST_F(ScreenFit, AWindowOpenedOffTheScreenOrLargerThanItComesInside)
+{
+    const QRect area = screenArea();
+    const struct {
+        const char* what;
+        QPoint at;
+        QSize size;
+    } cases[] = {
+        { "below and right of the area", area.bottomRight() - QPoint(50, 50), QSize(300, 200) },
+        { "above and left of the area", area.topLeft() - QPoint(100, 80), QSize(300, 200) },
+        { "taller and wider than the area", area.topLeft() + QPoint(30, 30), area.size() + QSize(200, 300) },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestWindow t(2);
+        t.window->resize(c.size);
+        t.window->move(c.at);
+        t.window->show();
+        QCoreApplication::processEvents();
+        expectOnScreen(*t.window);
+        // The controls fit: nothing needs to scroll.
+        EXPECT_EQ(windows::scrollingBody(*t.window), nullptr);
+        const QSize frame = t.window->frameGeometry().size() - t.window->size();
+        EXPECT_EQ(t.window->size(), c.size.boundedTo(area.size() - frame));
+    }
+}
+
+TEST_F(ScreenFit, ControlsNeedingMoreThanTheScreenScrollInsideTheWindow)
+{
+    const QRect area = screenArea();
+    const int buttons = area.height() / 40 + 4; // taller together than the area
+    TestWindow t(buttons);
+    const QSize least = t.window->minimumSizeHint();
+    ASSERT_GT(least.height(), area.height());
+    t.window->show();
+    QCoreApplication::processEvents();
+    expectOnScreen(*t.window);
+    QScrollArea* scrolling = windows::scrollingBody(*t.window);
+    ASSERT_NE(scrolling, nullptr);
+    // Every control keeps the height it needs, one under another; the menu bar stays above the scrolling.
+    QWidget* body = scrolling->widget();
+    ASSERT_NE(body, nullptr);
+    EXPECT_GE(body->height(), body->minimumSizeHint().height());
+    EXPECT_GT(body->height(), scrolling->viewport()->height());
+    for (std::size_t i = 0; i < t.buttons.size(); ++i) {
+        EXPECT_TRUE(body->isAncestorOf(t.buttons[i]));
+        EXPECT_TRUE(t.buttons[i]->isVisible());
+        EXPECT_GE(t.buttons[i]->height(), 40);
+        if (i > 0) {
+            EXPECT_GE(t.buttons[i]->y(), t.buttons[i - 1]->y() + t.buttons[i - 1]->height());
+        }
+    }
+    EXPECT_TRUE(scrolling->verticalScrollBar()->isVisible());
+    EXPECT_EQ(t.menuBar->parentWidget(), t.window.get());
+    EXPECT_TRUE(t.menuBar->isVisible());
+    EXPECT_FALSE(t.hidden->isVisible());
+    // A control the window placed by hand keeps its place inside the scrolling part.
+    EXPECT_TRUE(body->isAncestorOf(t.placed));
+    EXPECT_EQ(t.placed->pos(), QPoint(5, 5));
+    EXPECT_TRUE(t.placed->isVisible());
+    // The guard still finds the window's name from any control.
+    EXPECT_EQ(windows::windowNameOf(t.buttons.back()), QStringLiteral("测试窗体"));
+    EXPECT_EQ(windows::windowNameOf(t.placed), QStringLiteral("测试窗体"));
+
+    // Shown again: still one scrolling part.
+    t.window->hide();
+    t.window->show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(t.window->findChildren<QScrollArea*>().size(), 1);
+}
+
+TEST_F(ScreenFit, AWindowThatGrowsTallerWhileOpenStaysInside)
+{
+    const QRect area = screenArea();
+    TestWindow t(3);
+    t.window->resize(300, 200);
+    t.window->move(area.topLeft() + QPoint(area.width() / 2, area.height() / 2));
+    t.window->show();
+    QCoreApplication::processEvents();
+    expectOnScreen(*t.window);
+    const auto upAndDownInside = [&area](const QWidget& w) {
+        EXPECT_GE(w.frameGeometry().top(), area.top());
+        EXPECT_LE(w.frameGeometry().bottom(), area.bottom());
+    };
+
+    // Grown past the bottom: it moves up, as tall as it was made.
+    t.window->resize(300, area.height() / 2 + 100);
+    QCoreApplication::processEvents();
+    expectOnScreen(*t.window);
+    EXPECT_EQ(t.window->height(), area.height() / 2 + 100);
+
+    // Made wider while open: as wide as the user or the program makes it.
+    t.window->resize(area.width() / 2 + 100, t.window->height());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(t.window->width(), area.width() / 2 + 100);
+    upAndDownInside(*t.window);
+
+    // Its controls grown taller than the screen: no taller than the area, scrolling.
+    for (QPushButton* b : t.buttons)
+        b->setMinimumHeight(area.height() / 2);
+    t.window->resize(t.window->width(), t.window->minimumSizeHint().height());
+    QCoreApplication::processEvents();
+    upAndDownInside(*t.window);
+    EXPECT_NE(windows::scrollingBody(*t.window), nullptr);
+}
+
+// The screen size the program was told of stands for the screen: a window fits that screen.
+TEST_F(ScreenFit, TheScreenSizeTheProgramWasToldOfIsTheArea)
+{
+    const QRect real = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_EQ(screenArea(), real);
+    for (const QSize told : { QSize(1600, 1000), QSize(real.width() - 100, real.height() - 100) }) {
+        SCOPED_TRACE(told.width());
+        Module1::gScreenWidth = windows::pixelsToTwips(told.width());
+        Module1::gScreenHeight = windows::pixelsToTwips(told.height());
+        EXPECT_EQ(screenArea().size(), told);
+        TestWindow t(2);
+        t.window->resize(told + QSize(50, 50));
+        t.window->show();
+        QCoreApplication::processEvents();
+        expectOnScreen(*t.window);
+        EXPECT_EQ(t.window->frameGeometry().size(), told);
+    }
+    // Read from this screen: the screen's own available area.
+    const QRect whole = QGuiApplication::primaryScreen()->geometry();
+    Module1::gScreenWidth = windows::pixelsToTwips(whole.width());
+    Module1::gScreenHeight = windows::pixelsToTwips(whole.height());
+    EXPECT_EQ(screenArea(), real);
+}
+
+// A control, not a window, is left where its window puts it.
+TEST_F(ScreenFit, AControlIsNotAWindow)
+{
+    QWidget window;
+    auto* child = new QWidget(&window);
+    child->setGeometry(-50, -50, 5000, 5000);
+    windows::keepOnScreen(*child);
+    EXPECT_EQ(child->geometry(), QRect(-50, -50, 5000, 5000));
+    EXPECT_EQ(windows::scrollingBody(window), nullptr);
+}
