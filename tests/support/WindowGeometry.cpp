@@ -119,4 +119,12 @@ QStringList overlappingControls(const QWidget& root)
     return crossing;
 }
 
+QPoint keptOnScreen(const QWidget& window, QPoint wanted)
+{
+    const QRect area = windows::availableArea(window);
+    const QSize size = window.frameGeometry().size();
+    return { std::max(area.left(), std::min(wanted.x(), area.right() + 1 - size.width())),
+        std::max(area.top(), std::min(wanted.y(), area.bottom() + 1 - size.height())) };
+}
+
 } // namespace testkit

@@ -2,6 +2,7 @@
 // How a window meets the user on the screen, for window tests: whether it lies inside the screen's available
 // area and no larger than it, which of its shown controls are squeezed below the size they need, and which
 // shown controls cover one another.
+#include <QPoint>
 #include <QStringList>
 
 class QWidget;
@@ -20,5 +21,9 @@ QStringList squeezedControls(const QWidget& root);
 
 // Pairs of shown controls with the same parent inside root whose rectangles cross.
 QStringList overlappingControls(const QWidget& root);
+
+// Where the window kit puts the top-left corner of a window asked for at wanted: there, unless the window
+// would pass an edge of the screen's available area, then moved back inside it.
+QPoint keptOnScreen(const QWidget& window, QPoint wanted);
 
 } // namespace testkit

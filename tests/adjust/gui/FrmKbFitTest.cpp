@@ -149,6 +149,8 @@ TEST_F(FrmKbFitTest, GridsFollowEveryResizeAndScrollWhereTheyCannotFit)
         FrmKb* w = openOn(c.openWidth, c.openHeight);
         ASSERT_NE(w, nullptr);
         w->show();
+        // A window is made larger on a screen that holds it: the kit caps every window at the screen.
+        adjusttest::setScreen(std::max(c.openWidth, c.width) * 15, std::max(c.openHeight, c.height) * 15);
         w->resize(c.width, c.height);
         QApplication::processEvents();
         const QWidget* area = w->grids().grid(0)->parentWidget();

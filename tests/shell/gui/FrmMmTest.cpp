@@ -11,6 +11,7 @@
 #include "windows/OptionsString.h"
 #include "windows/gui/FrmXd.h"
 #include "windows/gui/WindowKit.h"
+#include "support/WindowGeometry.h"
 
 #include <QAction>
 #include <QFile>
@@ -83,7 +84,7 @@ TEST_F(FrmMmTest, FirstStartAsksForTheNamesAndShowsTheFirstTip)
     ASSERT_NE(tip, nullptr);
     EXPECT_TRUE(tip->isVisible());
     EXPECT_EQ(tip->windowTitle(), QStringLiteral("操作向导01"));
-    EXPECT_EQ(tip->x(), w.frameGeometry().right() + 1);
+    EXPECT_EQ(tip->x(), testkit::keptOnScreen(*tip, QPoint(w.frameGeometry().right() + 1, tip->y())).x());
     EXPECT_EQ(dialogs->beeps, 0);
     EXPECT_TRUE(dialogs->prompts.empty());
 }
@@ -365,7 +366,7 @@ TEST_F(FrmMmTest, NextStepReadsTheSettingsAndHandsOverToTheMainWindow)
     EXPECT_EQ(tip02->windowTitle(), QStringLiteral("操作向导02"));
     EXPECT_TRUE(tip02->LblTs->text().contains(QStringLiteral("您进入了主菜单")));
     const QWidget& main = Forms::get<MainWindowStandIn>();
-    EXPECT_NEAR(tip02->x(), main.frameGeometry().right() + 1, 1);
+    EXPECT_NEAR(tip02->x(), testkit::keptOnScreen(*tip02, QPoint(main.frameGeometry().right() + 1, tip02->y())).x(), 1);
 }
 
 TEST_F(FrmMmTest, NextStepStopsBeforeLeavingWhileThereIsNoMainWindow)

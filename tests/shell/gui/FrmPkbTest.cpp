@@ -13,6 +13,7 @@
 #include "shell/gui/StartHooks.h"
 #include "windows/gui/FrmXd.h"
 #include "windows/gui/WindowKit.h"
+#include "support/WindowGeometry.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -109,7 +110,7 @@ TEST_F(FrmPkbTest, TheWelcomeWindowHandsOverToTheMainWindow)
     FrmXd* tip = Forms::find<FrmXd>();
     ASSERT_NE(tip, nullptr);
     EXPECT_EQ(tip->windowTitle(), QStringLiteral("操作向导02"));
-    EXPECT_NEAR(tip->x(), main->frameGeometry().right() + 1, 1);
+    EXPECT_NEAR(tip->x(), testkit::keptOnScreen(*tip, QPoint(main->frameGeometry().right() + 1, tip->y())).x(), 1);
     // The only message is the advice for a screen lower than the main window needs (the offscreen
     // screen is small).
     EXPECT_EQ(dialogs->prompts.size(), shell::screenTooLow(gScreenHeight) ? 1u : 0u);
@@ -430,7 +431,7 @@ TEST_F(FrmPkbTest, InvigilationReadsMissingClassDataAndSaysWhatIsLacking)
         if (tip) {
             EXPECT_EQ(tip->windowTitle(), QStringLiteral("操作向导15"));
             EXPECT_TRUE(tip->LblTs->text().contains(QStringLiteral("班级数据没有全部完成编辑")));
-            EXPECT_EQ(tip->y(), invigilationWindow->frameGeometry().y());
+            EXPECT_NEAR(tip->y(), testkit::keptOnScreen(*tip, QPoint(tip->x(), invigilationWindow->frameGeometry().y())).y(), 2);
         }
         Forms::unload<FrmXd>();
     }

@@ -5,6 +5,7 @@
 #include "platform/gui/Forms.h"
 #include "windows/gui/FrmXd.h"
 #include "windows/gui/WindowKit.h"
+#include "support/WindowGeometry.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -36,7 +37,10 @@ TEST_F(FrmXdTest, ATipIsShownBesideItsCallerAndBeepsUnlessItIsTheFirstTwo)
     EXPECT_EQ(w->windowTitle(), QStringLiteral("操作向导14"));
     EXPECT_EQ(w->LblTs->text(), QStringLiteral("第一行\n第二行"));
     EXPECT_FALSE(w->ChkTsbxs->isChecked());
-    EXPECT_EQ(w->pos(), QPoint(windows::twipsToPixels(9000), windows::twipsToPixels(600)));
+    // Beside its caller, kept on the screen; a window placed before it is shown may sit a border's width off.
+    const QPoint at = testkit::keptOnScreen(*w, QPoint(windows::twipsToPixels(9000), windows::twipsToPixels(600)));
+    EXPECT_NEAR(w->x(), at.x(), 2);
+    EXPECT_NEAR(w->y(), at.y(), 2);
     EXPECT_EQ(w->width(), windows::twipsToPixels(5000));
     EXPECT_EQ(dialogs->beeps, 3);
 
