@@ -142,21 +142,6 @@ void setBlockEntry(int e, const BlockEntry& entry)
     gTeacherBlocks(4, e) = entry.teachers;
 }
 
-// The block digit an entry's reason leaves in the teacher timetable, by the words the conditions reader
-// looks for.
-QString blockDigitOfEntryReason(const QString& reason)
-{
-    if (reason.contains(QStringLiteral("会")))
-        return QString::number(kBlockMeeting);
-    if (reason.contains(QStringLiteral("研")))
-        return QString::number(kBlockResearch);
-    if (reason.contains(QStringLiteral("备")))
-        return QString::number(kBlockPreparation);
-    if (reason.contains(QStringLiteral("教师要求")))
-        return QString::number(kBlockTeacherRequest);
-    return QString::number(kBlockOther);
-}
-
 // The teachers an entry names itself (not those of a grade-and-course entry, whom the scheduling window
 // finds by their lessons).
 QList<int> teachersOfBlockEntry(int e)
@@ -183,7 +168,7 @@ QList<int> teachersOfBlockEntry(int e)
 // layers. Setting fills free cells only: a lesson already there stays.
 void markBlockEntry(int e, bool clear)
 {
-    const QString digit = blockDigitOfEntryReason(gTeacherBlocks(2, e));
+    const QString digit = TeacherBlockCodeOfReason(gTeacherBlocks(2, e));
     const QList<int> teachers = teachersOfBlockEntry(e);
     for (const DayPeriod& dp : unpackDayPeriods(gTeacherBlocks(1, e)))
         for (int t : teachers)
