@@ -13,6 +13,7 @@
 #include "platform/gui/PreviewBox.h"
 #include "shell/gui/FrmPkb.h"
 #include "windows/gui/FrmXd.h"
+#include "windows/gui/Menus.h"
 #include "windows/gui/WindowKit.h"
 
 #include <QAction>
@@ -105,12 +106,8 @@ void FrmDykb::buildFrame()
 
     Toolbar1 = new QToolBar(this);
     Toolbar1->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    struct Button {
-        const char16_t* key;
-        const char16_t* caption;
-        const char16_t* tip;
-    };
-    const Button buttons[] = {
+    // A press runs Toolbar1_ButtonClick with the button's key, through the guard.
+    static constexpr windows::ButtonDef buttons[] = {
         { u"查看", u"查看", u"打印、保存前先按本按钮" },
         { u"打印", u"打印", u"查看后打印绿色大框的内容" },
         { u"保存", u"保存", u"保存文件供文字处理软件打开或导出到Excel" },
@@ -118,11 +115,8 @@ void FrmDykb::buildFrame()
         { u"帮助", u"帮助", u"使用说明" },
         { u"关闭", u"关闭", u"退回排课调课模块" },
     };
-    for (const Button& b : buttons) {
-        QAction* a = Toolbar1->addAction(QString::fromUtf16(b.caption));
-        a->setData(QString::fromUtf16(b.key));
-        a->setToolTip(QString::fromUtf16(b.tip));
-    }
+    windows::addToolbarButtons(
+        Toolbar1, buttons, *mGuard, [this](const QString& key) { Toolbar1_ButtonClick(key); });
     toolbarButton(2)->setEnabled(false);
     toolbarButton(3)->setEnabled(false);
 
@@ -371,7 +365,7 @@ void FrmDykb::Form_Unload()
     if (gOperationMode != u"调课")
         gOperationMode = gSavedOperationMode;
     gPrintRequest = 0;
-    Xiangmu = 0;
+    Xiangmu = static_cast<int>(output::PrintItem::Timetables);
     platform::Forms::unload<FrmXd>();
 }
 
@@ -395,8 +389,8 @@ void FrmDykb::showTimetableResult(const QString& caption, const QString& preview
         QAction* close = toolbarButton(6);
         close->setText(QStringLiteral("退出"));
         close->setToolTip(QStringLiteral("退出《Kelvora》"));
-        contents().cmbXiangmu()->setCurrentIndex(0);
-        contents().cmbKbzl()->setCurrentIndex(0);
+        contents().cmbXiangmu()->setCurrentIndex(contents().itemRow(output::PrintItem::Timetables));
+        contents().cmbKbzl()->setCurrentIndex(contents().kindRow(output::TimetableKind::Class));
         toolbarButton(1)->setEnabled(true);
     } else {
         OptDyfs[1]->hide();

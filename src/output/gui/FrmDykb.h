@@ -16,6 +16,7 @@
 #include "output/state/PrintViewState.h"
 #include "output/state/PrintWindowState.h"
 #include "output/state/TableKinds.h"
+#include "output/state/TableRegistration.h"
 
 #include <QString>
 #include <QStringList>
@@ -127,8 +128,9 @@ public:
     QAction* toolbarButton(int index) const;
 
     // ---- Window values (names as the other procedures use them) -------------------------------------------
-    int Xiangmu = 0;
-    int Kbzl = 0;
+    // The chosen item and timetable kind as their numbers (TableKinds.h); compared through item() and kind().
+    int Xiangmu = static_cast<int>(output::PrintItem::Timetables);
+    int Kbzl = static_cast<int>(output::TimetableKind::Class);
     int Pl = 0;
     int Mpzs = 1, Myps = 2;
     int Bnfkc = 1, Bnfbj = 0, Bnfjs = 0, Bnfjshi = 0;
@@ -152,11 +154,7 @@ public:
     // ---- Public procedures --------------------------------------------------------------------------------
     output::PrintItem item() const { return static_cast<output::PrintItem>(Xiangmu); }
     output::TimetableKind kind() const { return static_cast<output::TimetableKind>(Kbzl); }
-    int HXmkb() const
-    {
-        return item() != output::PrintItem::Timetables ? output::formatKind(item())
-                                                       : output::formatKind(kind());
-    }
+    int HXmkb() const { return output::formatKindOf(item(), kind()); }
     QString HDyctbt(const QString& start) const;
     QString HDyzt(int field) const;
     void Cjjm();

@@ -478,7 +478,7 @@ void DykbAttachmentsPage::ChkBnfbj_Click()
     w.Bnfbj = ticked(ChkBnfbj);
     if (w.Bnfbj == 1) {
         ChkBhjm->setChecked(true);
-        if (w.Kbzl != 3) {
+        if (w.kind() != Kind::SubjectOverview) {
             ChkBhjm->show();
             Bhjmxsyc();
         }
@@ -486,7 +486,7 @@ void DykbAttachmentsPage::ChkBnfbj_Click()
         ChkBnfkc->setChecked(true);
         w.Bnfkc = 1;
         ChkBhjm->hide();
-        if (w.Kbzl == 3)
+        if (w.kind() == Kind::SubjectOverview)
             ChkBnfjs->setChecked(true);
     }
     w.paper().Fjztxsyc();
@@ -499,7 +499,8 @@ void DykbAttachmentsPage::ChkBnfjs_Click()
         return;
     w.Bnfjs = ticked(ChkBnfjs);
     DykbFormatPage& f = w.format();
-    if (w.Bnfjs == 1 && w.Kbzl != 4 && w.Kbzl != 5 && w.Kbzl != 6)
+    if (w.Bnfjs == 1 && w.kind() != Kind::TeacherOverview && w.kind() != Kind::RoomOverview
+        && w.kind() != Kind::SchoolOverview)
         f.optKcm()[1]->setChecked(true);
     else if (w.Bnfjs == 0)
         f.fraKcm()->setEnabled(true);
@@ -514,9 +515,9 @@ void DykbAttachmentsPage::ChkBnfjs_Click()
     f.optZwlk()[std::clamp(leadingNumber(field(59)), 0, 1)]->setChecked(true);
     f.txtZwlk()->setText(field(60));
     outdated();
-    if (w.Bnfjs == 0 && w.Kbzl == 3)
+    if (w.Bnfjs == 0 && w.kind() == Kind::SubjectOverview)
         ChkBnfbj->setChecked(true);
-    if (w.Bnfjs == 0 && w.Kbzl == 6)
+    if (w.Bnfjs == 0 && w.kind() == Kind::SchoolOverview)
         ChkBnfkc->setChecked(true);
     Bhjmxsyc();
 }
@@ -701,7 +702,7 @@ void DykbAttachmentsPage::ChkJbt_Click()
     const bool on = ChkJbt->isChecked();
     if (on) {
         // A title and a temporary replacement cannot be combined.
-        if (w.Kbzl <= 2) {
+        if (w.kind() <= Kind::Room) {
             replace->setChecked(false);
             replace->setEnabled(false);
         }
@@ -720,7 +721,7 @@ void DykbAttachmentsPage::ChkJbt_Click()
         TxtBtnr->hide();
         LblBtnr->hide();
         w.paper().cmdZt()[0]->hide();
-        if (w.item() == Item::Timetables && w.Kbzl <= 2)
+        if (w.item() == Item::Timetables && w.kind() <= Kind::Room)
             replace->setEnabled(true);
     }
     outdated();
@@ -744,8 +745,8 @@ void DykbAttachmentsPage::TxtBtnr_Change()
     const bool namesTheSchool = (!gSchoolFullName.isEmpty() && title.contains(gSchoolFullName))
         || (!shortName.isEmpty() && title.contains(shortName));
     // Every table but the class, teacher and room timetables names the school.
-    if (gOperationMode != u"代课" && gOperationMode != u"调课" && (w.item() != Item::Timetables || w.Kbzl > 2)
-        && !namesTheSchool) {
+    if (gOperationMode != u"代课" && gOperationMode != u"调课"
+        && (w.item() != Item::Timetables || w.kind() > Kind::Room) && !namesTheSchool) {
         ChkJbt->setChecked(true);
         TxtBtnr->setText(output::HXxm(w.options()) + w.view().mAutoTitle);
         return;

@@ -20,8 +20,9 @@ void registerCalendarTables()
         if (w.loadStoppedAfter != 0)
             w.Dkdydcgs();
         QComboBox* items = w.contents().cmbXiangmu();
-        if (items->currentIndex() != item)
-            items->setCurrentIndex(item);
+        const int row = w.contents().itemRow(static_cast<PrintItem>(item));
+        if (items->currentIndex() != row)
+            items->setCurrentIndex(row);
         items->setEnabled(false);
         // "附农历" stays offered for any range: the lunar days are known for every year.
         w.viewPart().Toolbar_View(false);

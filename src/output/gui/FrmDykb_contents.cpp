@@ -43,6 +43,7 @@
 #include <QStandardItemModel>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <QVariant>
 #include <algorithm>
 #include <cmath>
 
@@ -262,19 +263,18 @@ void DykbContentsPage::build(QWidget* page)
     QHBoxLayout* cols = pageColumns(page);
 
     FraXiangmu = frame(page, "FraXiangmu", u"项目种类");
-    CmbXiangmu = combo(FraXiangmu, "CmbXiangmu",
-        { u16(u"课表"), u16(u"临时调课表"), u16(u"临时代课表"), u16(u"全校排课条件"), u16(u"班主任和人数"),
-            u16(u"班级课程情况表"), u16(u"教师任课情况表"), u16(u"教室上课情况表"), u16(u"学科教师表"),
-            u16(u"年级教师表"), u16(u"统一课表"), u16(u"校历"), u16(u"行事历"), u16(u"教学进度表"),
-            u16(u"年历"), u16(u"教师及其简称表"), u16(u"作息时间表") });
-    CmbXiangmu->setMaxVisibleItems(18);
+    // Both lists come from the table registrations: each entry keeps the number of its item or kind.
+    CmbXiangmu = combo(FraXiangmu, "CmbXiangmu");
+    for (const output::ViewRegistration& r : output::listedItems())
+        CmbXiangmu->addItem(QString::fromUtf16(r.caption), static_cast<int>(r.item));
+    CmbXiangmu->setMaxVisibleItems(CmbXiangmu->count() + 1); // the notices may come after the listed items
     CmbXiangmu->setToolTip(u16(u"选择要打印或导出的项目"));
     vbox(FraXiangmu)->addWidget(CmbXiangmu);
     FraKb = frame(page, "FraKb", u"课表种类");
-    CmbKbzl = combo(FraKb, "CmbKbzl",
-        { u16(u"班级课表"), u16(u"教师课表"), u16(u"教室课表"), u16(u"学科总表"), u16(u"教师总表"),
-            u16(u"教室总表"), u16(u"学校总表"), u16(u"空白课表"), u16(u"合并课表") });
-    CmbKbzl->setMaxVisibleItems(9);
+    CmbKbzl = combo(FraKb, "CmbKbzl");
+    for (const output::ViewRegistration& r : output::listedKinds())
+        CmbKbzl->addItem(QString::fromUtf16(r.caption), r.kind);
+    CmbKbzl->setMaxVisibleItems(CmbKbzl->count());
     CmbKbzl->setToolTip(u16(u"选择课表的种类"));
     vbox(FraKb)->addWidget(CmbKbzl);
     FraKkbzs = frame(page, "FraKkbzs", u"张数");
@@ -759,7 +759,7 @@ void DykbContentsPage::ChkQbkc_Click()
         deselectAll(LstKc, LstKc->count());
         LstKc->setEnabled(false);
         // Every course of the whole school means every teacher.
-        if (w.Kbzl != 3
+        if (w.kind() != Kind::SubjectOverview
             && !w.itemIn(
                 { Item::LessonChanges, Item::Substitutions, Item::TeachersBySubject, Item::TeachersByGrade })
             && OptQx->isChecked()) {
@@ -900,8 +900,9 @@ void DykbContentsPage::OptXzjsfs_Click(int index)
     FraJs->show();
     Chkddkjs->setChecked(false);
     if (advanced
-        && !(w.itemIn({ Item::TeacherAssignments, Item::RoomUsage, Item::TeacherNames }) || w.Kbzl == 1
-            || w.Kbzl == 4 || w.Kbzl == 5))
+        && !(w.itemIn({ Item::TeacherAssignments, Item::RoomUsage, Item::TeacherNames })
+            || w.kind() == Kind::Teacher || w.kind() == Kind::TeacherOverview
+            || w.kind() == Kind::RoomOverview))
         FraJc->show();
     ChkQbjs->setChecked(true);
     ChkBzr->show();
@@ -1154,7 +1155,34 @@ void DykbContentsPage::enableBuiltEntries()
                 item->setEnabled(on);
     };
     for (int i = 0; i < CmbXiangmu->count(); ++i)
-        enable(CmbXiangmu, i, output::itemHasBuilder(static_cast<output::PrintItem>(i)));
+        enable(CmbXiangmu, i, output::itemHasBuilder(listedItem(i)));
     for (int k = 0; k < CmbKbzl->count(); ++k)
-        enable(CmbKbzl, k, output::timetableKindHasBuilder(static_cast<output::TimetableKind>(k)));
+        enable(CmbKbzl, k, output::timetableKindHasBuilder(listedKind(k)));
+}
+
+output::PrintItem DykbContentsPage::listedItem(int row) const
+{
+    const QVariant item = CmbXiangmu->itemData(row);
+    return item.isValid() ? static_cast<output::PrintItem>(item.toInt()) : output::PrintItem::Timetables;
+}
+
+int DykbContentsPage::itemRow(output::PrintItem item) const
+{
+    return CmbXiangmu->findData(static_cast<int>(item));
+}
+
+output::TimetableKind DykbContentsPage::listedKind(int row) const
+{
+    const QVariant kind = CmbKbzl->itemData(row);
+    return kind.isValid() ? static_cast<output::TimetableKind>(kind.toInt()) : output::TimetableKind::Class;
+}
+
+int DykbContentsPage::kindRow(output::TimetableKind kind) const
+{
+    return CmbKbzl->findData(static_cast<int>(kind));
+}
+
+void DykbContentsPage::addNoticesEntry(const QString& caption)
+{
+    CmbXiangmu->addItem(caption, static_cast<int>(output::PrintItem::Notices));
 }

@@ -102,6 +102,14 @@ public:
     // Items and timetable kinds without a builder are disabled in their lists: nothing offers a table that
     // cannot be made.
     void enableBuiltEntries();
+    // The item (kind) of an entry of the item (kind) list, and the entry of an item (kind), -1 when it is not
+    // listed. The entries keep their numbers: a list's order is not the numbering of the tables.
+    output::PrintItem listedItem(int row) const;
+    int itemRow(output::PrintItem item) const;
+    output::TimetableKind listedKind(int row) const;
+    int kindRow(output::TimetableKind kind) const;
+    // The notices of the caller's change or substitution, listed after the items under the caller's caption.
+    void addNoticesEntry(const QString& caption);
     // Kinds 1 and 4 and items 6 and 15 with teachers chosen by class and course.
     bool teachersByClassAndCourse() const;
     // Both date pickers lie before 2021/01/01.

@@ -405,7 +405,7 @@ void DykbFormatPage::arrangeForOutputMethod()
     CmbMlzs->setVisible(LblMlkd->isVisibleTo(LblMlkd->parentWidget()));
     if (worksheets) {
         FraSzbqj->setEnabled(true);
-        LblTh[2]->setVisible(w.Kbzl == 1);
+        LblTh[2]->setVisible(w.kind() == Kind::Teacher);
         if (w.item() == Item::Timetables && w.kind() == Kind::Teacher)
             TxtZwhg->setText(NumberText(std::lround(output::HHg(w.options(), w.view()))));
         LblXslzc->hide();
@@ -469,7 +469,7 @@ void DykbFormatPage::connectHandlers()
 void DykbFormatPage::OptPl_Click(int i)
 {
     if (gOperationMode != u"年历" && gOperationMode != u"校历") {
-        const bool firstColumn = w.Kbzl <= 3 ? i == 1 : i == 0;
+        const bool firstColumn = w.kind() <= Kind::SubjectOverview ? i == 1 : i == 0;
         FraXqrq->setTitle(firstColumn ? QStringLiteral("首列") : QStringLiteral("首行"));
     }
     w.Pl = i;
@@ -582,7 +582,7 @@ void DykbFormatPage::OptKcm_Click(int i)
             OptXqm[1]->setChecked(true);
     } else {
         gPrintCourseNameWidth = gCourseShortNameLength;
-        if ((w.Kbzl == 0 || w.Kbzl == 6) && OptJsm[1]->isChecked())
+        if ((w.kind() == Kind::Class || w.kind() == Kind::SchoolOverview) && OptJsm[1]->isChecked())
             ChkTh->setChecked(true);
     }
     if (w.item() == Item::Timetables && w.kind() != Kind::SubjectOverview && i == 0)
@@ -602,7 +602,7 @@ void DykbFormatPage::OptJsm_Click(int i)
         w.Jsm = i;
         if (i == 1) {
             gPrintTeacherNameWidth = 1;
-            if ((w.Kbzl == 0 || w.Kbzl == 6) && OptKcm[0]->isChecked())
+            if ((w.kind() == Kind::Class || w.kind() == Kind::SchoolOverview) && OptKcm[0]->isChecked())
                 ChkTh->setChecked(true);
         } else if (i == 2)
             gPrintTeacherNameWidth = 2;

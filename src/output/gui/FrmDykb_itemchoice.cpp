@@ -13,6 +13,7 @@
 #include "output/state/LayoutOptions.h"
 #include "output/state/PrintFormatSettings.h"
 #include "output/state/PrintOptions.h"
+#include "output/state/TableRegistration.h"
 #include "platform/gui/Controls.h"
 #include "windows/gui/WindowKit.h"
 
@@ -36,9 +37,13 @@ using Kind = output::TimetableKind;
 
 namespace {
 
+// The mode word of a calendar item (one that stands while its item is chosen).
 bool calendarModeWord(const QString& mode)
 {
-    return mode == u"校历" || mode == u"行事历" || mode == u"进度表" || mode == u"年历";
+    for (const output::ViewRegistration& r : output::listedItems())
+        if (r.modeWord && mode == QString::fromUtf16(r.modeWord))
+            return true;
+    return false;
 }
 
 // Fills a list without running its handler, then chooses entry `index` as the user would (-1 chooses
@@ -124,12 +129,11 @@ void DykbItemChoice::CmbXiangmu_Click()
     // 1, 2.
     if (!gUserEventsEnabled)
         return;
-    w.Xiangmu = w.contents().cmbXiangmu()->currentIndex();
+    w.Xiangmu = static_cast<int>(w.contents().listedItem(w.contents().cmbXiangmu()->currentIndex()));
     // A calendar item's mode word stands only while a calendar is chosen; the caller's word comes back, so
     // that the date range, the titles and closing the window follow the chosen item.
-    const bool calendar = w.itemIn(
-        { Item::SchoolCalendar, Item::ActivityCalendar, Item::TeachingProgress, Item::YearCalendar });
-    if (!calendar && !mModeBeforeCalendar.isEmpty()) {
+    const output::ViewRegistration* chosen = output::describedItem(w.item());
+    if (!(chosen && chosen->modeWord) && !mModeBeforeCalendar.isEmpty()) {
         gOperationMode = mModeBeforeCalendar;
         mModeBeforeCalendar.clear();
     }
@@ -148,7 +152,8 @@ void DykbItemChoice::CmbXiangmu_Click()
     c.Njbjxsyc();
     c.Kcxsyc();
     // 13.
-    LblSm2->setVisible(w.Xiangmu >= 5 && w.Xiangmu <= 9);
+    const output::ViewRegistration* table = output::describedItem(w.item());
+    LblSm2->setVisible(table && table->fromClassData);
     attachmentCaptions(); // 14
     singleItemOptions(); // 15 to 18
     widthsAndLastColumn(); // 19, 20
@@ -534,20 +539,8 @@ void DykbItemChoice::takeCalendarModeWord()
 {
     if (!calendarModeWord(gOperationMode))
         mModeBeforeCalendar = gOperationMode;
-    switch (w.item()) {
-    case Item::SchoolCalendar:
-        gOperationMode = QStringLiteral("校历");
-        break;
-    case Item::ActivityCalendar:
-        gOperationMode = QStringLiteral("行事历");
-        break;
-    case Item::TeachingProgress:
-        gOperationMode = QStringLiteral("进度表");
-        break;
-    default:
-        gOperationMode = QStringLiteral("年历");
-        break;
-    }
+    if (const output::ViewRegistration* table = output::describedItem(w.item()); table && table->modeWord)
+        gOperationMode = QString::fromUtf16(table->modeWord);
 }
 
 void DykbItemChoice::timetableFrames()
@@ -591,9 +584,9 @@ void DykbItemChoice::timetableFrames()
     refillList(a.cmbZjkkjs(), dykbkit::numbers(0, std::max(0, 9 - periods)), -1);
     choose(c.optCq());
     // Back to class timetables; their rules run as the kind's own choice.
-    w.Kbzl = 0;
-    if (c.cmbKbzl()->currentIndex() != 0)
-        c.cmbKbzl()->setCurrentIndex(0);
+    w.Kbzl = static_cast<int>(Kind::Class);
+    if (c.cmbKbzl()->currentIndex() != c.kindRow(Kind::Class))
+        c.cmbKbzl()->setCurrentIndex(c.kindRow(Kind::Class));
     else
         w.CmbKbzl_Click();
     c.chkQbkc()->setChecked(false);
@@ -609,13 +602,6 @@ void DykbItemChoice::reportFrames()
 {
     DykbContentsPage& c = w.contents();
     DykbFormatPage& f = w.format();
-    const bool advanced = gInterfaceLevel == 1;
-    const bool rooms = gRoomCount > 0;
-    const auto showAdvanced = [advanced](std::initializer_list<QWidget*> frames) {
-        if (advanced)
-            for (QWidget* x : frames)
-                x->show();
-    };
     const auto arrangement = [&f, this](const QString& across, const QString& down) {
         f.fraPlfs()->show();
         choose(f.optPl()[0]);
@@ -632,9 +618,6 @@ void DykbItemChoice::reportFrames()
         const QString query = output::printSetting(w.HXmkb(), 6);
         if (!query.isEmpty())
             w.records().Xzjlfs(std::clamp(storedIndex(w.HXmkb(), 6), 0, 8));
-        showAdvanced({ f.fraKcm(), f.fraBjm(), f.fraJsm() });
-        if (advanced && rooms)
-            f.fraJshim()->show();
         break;
     }
     case Item::HeadTeachers:
@@ -643,15 +626,6 @@ void DykbItemChoice::reportFrames()
         if (heads)
             c.fraJs()->hide();
         c.lstNj()->setEnabled(false);
-        if (heads)
-            showAdvanced({ f.fraBjm() });
-        else {
-            showAdvanced({ f.fraKcm(), f.fraJsm(), f.fraBjm() });
-            if (advanced && rooms) {
-                f.fraJshim()->show();
-                f.fraJshim()->setEnabled(true);
-            }
-        }
         choose(c.optQx());
         c.Cgzyx();
         if (heads)
@@ -670,14 +644,10 @@ void DykbItemChoice::reportFrames()
             c.chkddkbj()->setChecked(false);
             choose(c.optQx());
         }
-        showAdvanced({ f.fraBjm(), f.fraKcm(), f.fraJsm() });
         break;
     case Item::RoomUsage:
         c.fraJshi()->show();
         c.chkQbjshi()->setChecked(true);
-        showAdvanced({ f.fraBjm(), f.fraKcm() });
-        if (advanced && rooms)
-            f.fraJshim()->show();
         break;
     case Item::TeachersBySubject:
     case Item::TeachersByGrade: {
@@ -685,22 +655,14 @@ void DykbItemChoice::reportFrames()
         choose(c.optQx());
         c.Xskck();
         const QString rows = bySubject ? QStringLiteral("课程") : QStringLiteral("年级");
-        if (bySubject)
-            showAdvanced({ f.fraKcm() });
-        else
+        if (!bySubject)
             f.fraKcm()->hide();
         c.fraJs()->hide();
-        showAdvanced({ f.fraJsm() });
         arrangement(QStringLiteral("行") + rows + QStringLiteral("列教师"),
             QStringLiteral("列") + rows + QStringLiteral("行教师"));
         break;
     }
     case Item::UnifiedLessons:
-        showAdvanced({ f.fraBjm(), f.fraKcm(), f.fraJsm() });
-        if (advanced && rooms) {
-            f.fraJshim()->show();
-            f.fraJshim()->setEnabled(true);
-        }
         c.fraJs()->hide();
         f.fraPlfs()->hide();
         break;
@@ -711,14 +673,40 @@ void DykbItemChoice::reportFrames()
         choose(c.optXzjsfs()[0]);
         c.chkQbkc()->setEnabled(true);
         c.chkQbkc()->setChecked(true);
-        storedIndexInto(w.paper().cmbMyps(), 25, 24);
-        storedIndexInto(w.paper().cmbMpzs(), 25, 23);
+        storedIndexInto(w.paper().cmbMyps(), output::formatKind(Item::TeacherNames), 24);
+        storedIndexInto(w.paper().cmbMpzs(), output::formatKind(Item::TeacherNames), 23);
         break;
     case Item::Notices:
         c.Ksjsrq();
         break;
-    default: // the conditions and the daily time table
+    case Item::SchoolConditions:
+    case Item::DailyTimes:
         break;
+    case Item::Timetables:
+    case Item::SchoolCalendar:
+    case Item::ActivityCalendar:
+    case Item::TeachingProgress:
+    case Item::YearCalendar:
+        break; // chosen by itemFrames, not as reports
+    }
+    // The name frames the table shows at the advanced level; the rooms' only when there are rooms.
+    const output::ViewRegistration* table = output::describedItem(w.item());
+    if (table && gInterfaceLevel == 1)
+        showNameFrames(table->nameFrames);
+}
+
+void DykbItemChoice::showNameFrames(unsigned frames)
+{
+    DykbFormatPage& f = w.format();
+    if (frames & output::kClassNames)
+        f.fraBjm()->show();
+    if (frames & output::kCourseNames)
+        f.fraKcm()->show();
+    if (frames & output::kTeacherNames)
+        f.fraJsm()->show();
+    if ((frames & output::kRoomNames) && gRoomCount > 0) {
+        f.fraJshim()->show();
+        f.fraJshim()->setEnabled(true);
     }
 }
 

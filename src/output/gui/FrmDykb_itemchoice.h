@@ -54,6 +54,8 @@ private:
     void timetableFrames();
     void reportFrames();
     void calendarFrames();
+    // Shows the name frames of page ③ a table shows (output::NameFrame bits).
+    void showNameFrames(unsigned frames);
     void restoreItemOptions();
     void takeCalendarModeWord();
     // Chooses an option; one chosen already runs its handler again, as a click on it does.

@@ -51,7 +51,7 @@ void quietly(const std::function<void()>& change)
 }
 
 // The explanation beside the attachment font button by kind; nothing for kinds 7 and 8.
-QString attachmentNote(int kind, bool roomsInCells)
+QString attachmentNote(Kind kind, bool roomsInCells)
 {
     const QString overview = QStringLiteral(
         "　　课表导出所需时间比较：无附加内容或附加内容和正文的字体字号都相同的时间最短；字体不同但字号同的时"
@@ -59,22 +59,22 @@ QString attachmentNote(int kind, bool roomsInCells)
         "字体同但字号不同稍长；字体和字号都不同最长。建议选择正文和附加内容的字体不同但字号同。");
     QString p, q;
     switch (kind) {
-    case 0:
-    case 6:
+    case Kind::Class:
+    case Kind::SchoolOverview:
         p = QStringLiteral("教师和教室。");
         q = overview;
         break;
-    case 1:
-    case 4:
+    case Kind::Teacher:
+    case Kind::TeacherOverview:
         p = QStringLiteral("班级和教室。");
         q = QStringLiteral("　　为了减少导出时间，建议教师课表及总表附加内容的字体字号和正文相同。");
         break;
-    case 2:
-    case 5:
+    case Kind::Room:
+    case Kind::RoomOverview:
         p = QStringLiteral("班级和教师。");
         q = QStringLiteral("　　为了减少导出时间，建议教室课表及总表附加内容的字体字号和正文相同。");
         break;
-    case 3:
+    case Kind::SubjectOverview:
         p = roomsInCells ? QStringLiteral("教室。") : QString();
         q = roomsInCells ? overview : QString();
         break;
@@ -88,18 +88,18 @@ QString attachmentNote(int kind, bool roomsInCells)
 
 void FrmDykb::CmbKbzl_Click()
 {
-    if (Xiangmu > 0)
+    if (item() != Item::Timetables)
         return;
     DykbContentsPage& c = contents();
     DykbAttachmentsPage& a = attachments();
     DykbFormatPage& f = format();
     DykbPaperPage& p = paper();
-    Kbzl = std::max(0, c.cmbKbzl()->currentIndex());
+    Kbzl = static_cast<int>(c.listedKind(c.cmbKbzl()->currentIndex()));
     view().mClassTableCount = 0;
     Xsdysz();
-    const int k = Kbzl;
+    const Kind k = kind();
     const bool advanced = gInterfaceLevel == 1;
-    if (k == 1)
+    if (k == Kind::Teacher)
         c.optXzjsfs()[0]->setChecked(true);
 
     a.Gnjkhxsyc();
@@ -131,13 +131,13 @@ void FrmDykb::CmbKbzl_Click()
     f.Czthycxs();
     f.Thxsyc();
     f.Sclzxmkgxsyc();
-    if (k > 0)
+    if (k > Kind::Class)
         quietly([&a] {
             for (QComboBox* row : a.cmbJhjnr())
                 row->setCurrentIndex(0);
         });
-    f.lblTh()[2]->setVisible(k == 1);
-    gPrintHintFlag = k == 0 ? 1 : (k == 1 ? 2 : 3);
+    f.lblTh()[2]->setVisible(k == Kind::Teacher);
+    gPrintHintFlag = k == Kind::Class ? 1 : (k == Kind::Teacher ? 2 : 3);
     f.fraSzbqj()->hide();
     c.Njbjxsyc();
     c.Kcxsyc();
@@ -145,7 +145,7 @@ void FrmDykb::CmbKbzl_Click()
     a.Bwfbfjskmc();
 
     // How teachers are chosen.
-    if (k == 1 || k == 4) {
+    if (k == Kind::Teacher || k == Kind::TeacherOverview) {
         c.optXzjsfs()[1]->setChecked(true);
         c.fraXzjsfs()->show();
         c.cmdYdjsk()->setVisible(advanced);
@@ -156,36 +156,37 @@ void FrmDykb::CmbKbzl_Click()
         c.fraJshi()->hide();
     } else {
         c.fraXzjsfs()->hide();
-        c.chkQbkc()->setEnabled(k == 3);
+        c.chkQbkc()->setEnabled(k == Kind::SubjectOverview);
     }
-    if (k == 2 || k == 5) {
+    if (k == Kind::Room || k == Kind::RoomOverview) {
         c.fraJs()->hide();
         c.fraJshi()->show();
     }
-    if (k == 0) {
+    if (k == Kind::Class) {
         a.chkBhjm()->setText(QStringLiteral("班主任附“老师”"));
-    } else if (k == 1 || k == 2 || k == 4 || k == 5) {
+    } else if (k == Kind::Teacher || k == Kind::Room || k == Kind::TeacherOverview
+        || k == Kind::RoomOverview) {
         a.chkBhjm()->show();
         a.chkBhjm()->setText(QStringLiteral("包含级名"));
-    } else if (k == 6)
+    } else if (k == Kind::SchoolOverview)
         a.chkBhjm()->hide();
-    a.chkBnfbj()->setVisible(k != 0 && k != 6 && k != 7);
-    a.chkBnfkc()->setVisible(k != 0 && k != 3 && k != 7);
+    a.chkBnfbj()->setVisible(k != Kind::Class && k != Kind::SchoolOverview && k != Kind::Blank);
+    a.chkBnfkc()->setVisible(k != Kind::Class && k != Kind::SubjectOverview && k != Kind::Blank);
     // The timetables of teachers and rooms and the subject overview name the class of every lesson: without
     // it a teacher's sheet cannot tell where to go. The user may untick it for the kind chosen.
-    if (k >= 1 && k <= 5 && !a.chkBnfbj()->isChecked()) {
+    if (k >= Kind::Teacher && k <= Kind::RoomOverview && !a.chkBnfbj()->isChecked()) {
         a.chkBnfbj()->setChecked(true);
         a.ChkBnfbj_Click();
     }
-    if (k <= 6)
+    if (k <= Kind::SchoolOverview)
         p.lblDcsd()->setText(attachmentNote(k, Bnfjshi == 1));
     c.Wbxs();
     p.cmdZt()[0]->setText(output::fontButtonCaption(options(), output::FontButton::Title));
     p.cmdZt()[1]->setText(output::fontButtonCaption(options(), output::FontButton::Body));
 
     // The page position.
-    if (k <= 2 || k == 7) {
-        a.chkJbt()->setChecked(platform::ValInt(output::printSetting(k, 49)) != 0);
+    if (k <= Kind::Room || k == Kind::Blank) {
+        a.chkJbt()->setChecked(platform::ValInt(output::printSetting(output::formatKind(k), 49)) != 0);
         a.chkJbt()->setEnabled(true);
         p.chkZdjz()[1]->setChecked(true);
         p.chkZdjz()[1]->setEnabled(true);
@@ -207,7 +208,7 @@ void FrmDykb::CmbKbzl_Click()
         p.txtSpjj()->hide();
         p.label5()[4]->hide();
     }
-    if (k == 1 && gOutputToExcel == 1)
+    if (k == Kind::Teacher && gOutputToExcel == 1)
         f.txtZwhg()->setText(NumberText(std::lround(output::HHg(options(), view()))));
     if (advanced) {
         a.cmbZjkkjs()->show();
@@ -218,7 +219,7 @@ void FrmDykb::CmbKbzl_Click()
         a.cmbZjkkjs()->hide();
         a.lblZjkk()->hide();
     }
-    if (k == 7) {
+    if (k == Kind::Blank) {
         f.fraBjm()->hide();
         c.fraQx()->hide();
         c.fraKkbzs()->show();
@@ -226,33 +227,36 @@ void FrmDykb::CmbKbzl_Click()
         c.fraQx()->show();
         c.fraKkbzs()->hide();
     }
-    if (k == 1 || k == 4)
+    if (k == Kind::Teacher || k == Kind::TeacherOverview)
         a.chkFjsjshidm()->setText(QStringLiteral("附教师代码"));
-    else if (k == 2 || k == 5)
+    else if (k == Kind::Room || k == Kind::RoomOverview)
         a.chkFjsjshidm()->setText(QStringLiteral("附教室代码"));
     // Field 44 is the kind's own option; the head-teacher fact of the school stays as it is.
-    view().mAppendHeadOrCode = platform::ValInt(output::printSetting(k, 44)) != 0 ? 1 : 0;
-    a.chkBwfjs()->setVisible(k == 0 || k == 1 || k == 4);
-    if (k == 0 || k == 2)
+    view().mAppendHeadOrCode = platform::ValInt(output::printSetting(output::formatKind(k), 44)) != 0 ? 1 : 0;
+    a.chkBwfjs()->setVisible(k == Kind::Class || k == Kind::Teacher || k == Kind::TeacherOverview);
+    if (k == Kind::Class || k == Kind::Room)
         a.chkBwfjs()->setText(QStringLiteral("课表外附教师"));
-    else if (k == 1)
+    else if (k == Kind::Teacher)
         a.chkBwfjs()->setText(QStringLiteral("姓名后附任课"));
-    else if (k == 4)
+    else if (k == Kind::TeacherOverview)
         a.chkBwfjs()->setText(QStringLiteral("附班主任"));
-    f.chkTh()->setText(
-        k == 0 || k == 6 || k == 7 ? QStringLiteral("格内课程教师同行") : QStringLiteral("格内课程班级同行"));
-    if (k == 8)
+    f.chkTh()->setText(k == Kind::Class || k == Kind::SchoolOverview || k == Kind::Blank
+            ? QStringLiteral("格内课程教师同行")
+            : QStringLiteral("格内课程班级同行"));
+    if (k == Kind::Merged)
         a.chkFzxsj()->hide();
     else if (gHasBellSchedule == 1)
         a.chkFzxsj()->show();
     c.chkQz()->setChecked(true);
     c.chkQz()->setEnabled(true);
     c.lstXq()->setCurrentRow(-1);
-    p.lblMpzs()->setText(
-        k >= 4 && k <= 6 ? QStringLiteral("　　每横排天数") : QStringLiteral("每横排含课表张数"));
-    if (k >= 4 && k <= 6) {
-        const QString what
-            = k == 4 ? QStringLiteral("教师") : (k == 5 ? QStringLiteral("教室") : QStringLiteral("班级"));
+    p.lblMpzs()->setText(k >= Kind::TeacherOverview && k <= Kind::SchoolOverview
+            ? QStringLiteral("　　每横排天数")
+            : QStringLiteral("每横排含课表张数"));
+    if (k >= Kind::TeacherOverview && k <= Kind::SchoolOverview) {
+        const QString what = k == Kind::TeacherOverview
+            ? QStringLiteral("教师")
+            : (k == Kind::RoomOverview ? QStringLiteral("教室") : QStringLiteral("班级"));
         f.optPl()[1]->setText(QStringLiteral("横（行") + what + QStringLiteral("列节次）"));
         f.optPl()[0]->setText(QStringLiteral("竖（行节次列") + what + QStringLiteral("）"));
     } else {
@@ -260,12 +264,12 @@ void FrmDykb::CmbKbzl_Click()
         f.optPl()[0]->setText(QStringLiteral("竖（行节次列星期）"));
     }
     p.Btxsyc();
-    if (k == 8) {
+    if (k == Kind::Merged) {
         if (!startMergedTimetable())
             return;
     } else
         kindRules();
-    if (k == 1 || k == 4) {
+    if (k == Kind::Teacher || k == Kind::TeacherOverview) {
         // Teacher timetables and the teacher overview start with every teacher chosen: "the teacher
         // timetables" are all of them until the user narrows the choice.
         c.optXzjsfs()[0]->setChecked(true);
@@ -273,7 +277,7 @@ void FrmDykb::CmbKbzl_Click()
         c.chkQbjs()->setChecked(true);
         c.ChkQbjs_Click();
     }
-    if (k != 3 && k != 7 && k != 8)
+    if (k != Kind::SubjectOverview && k != Kind::Blank && k != Kind::Merged)
         c.refreshCount();
 
     Bnfbj = a.chkBnfbj()->isChecked() ? 1 : 0;
@@ -308,8 +312,8 @@ void FrmDykb::kindRules()
     DykbFormatPage& f = format();
     const bool advanced = gInterfaceLevel == 1;
     const bool fullNamesOnly = gSchoolType == 9 || gSchoolType == 10;
-    switch (Kbzl) {
-    case 0:
+    switch (kind()) {
+    case Kind::Class:
         Bjb();
         f.fraPlfs()->show();
         c.chkddkbj()->setChecked(false);
@@ -317,7 +321,7 @@ void FrmDykb::kindRules()
         if (selectedIn(c.lstBj()) > 1)
             a.chkJbt()->setChecked(false);
         break;
-    case 1:
+    case Kind::Teacher:
         Jsjshizkb();
         f.fraPlfs()->show();
         a.Ywjshi();
@@ -333,7 +337,7 @@ void FrmDykb::kindRules()
         if (c.lstJs()->count() > 0)
             c.lstJs()->item(0)->setSelected(true);
         break;
-    case 2:
+    case Kind::Room:
         Jsjshizkb();
         f.fraPlfs()->show();
         c.chkddkjshi()->setChecked(false);
@@ -347,7 +351,7 @@ void FrmDykb::kindRules()
         if (selectedIn(c.lstJshi()) > 1)
             a.chkJbt()->setChecked(false);
         break;
-    case 3:
+    case Kind::SubjectOverview:
         if (selectedIn(c.lstKc()) == 0 && c.lstKc()->count() > 1)
             c.lstKc()->item(1)->setSelected(true);
         f.fraPlfs()->show();
@@ -368,7 +372,7 @@ void FrmDykb::kindRules()
         RichTextBoxZb->clear();
         c.optBj()->setChecked(false);
         break;
-    case 4:
+    case Kind::TeacherOverview:
         Sjshikb();
         c.chkddkjs()->setChecked(false);
         c.fraJs()->setEnabled(true);
@@ -377,7 +381,7 @@ void FrmDykb::kindRules()
         c.chkQbjs()->setChecked(true);
         f.fraPlfs()->show();
         break;
-    case 5:
+    case Kind::RoomOverview:
         Sjshikb();
         c.chkQbjshi()->setChecked(true);
         f.fraJshim()->setEnabled(true);
@@ -387,7 +391,7 @@ void FrmDykb::kindRules()
         a.chkBnfjshi()->hide();
         f.fraPlfs()->show();
         break;
-    case 6:
+    case Kind::SchoolOverview:
         c.OptXxzb();
         f.fraKcm()->setEnabled(true);
         f.fraKcm()->setVisible(advanced);
@@ -399,7 +403,7 @@ void FrmDykb::kindRules()
         c.optBj()->setChecked(false);
         c.chkddkbj()->setChecked(false);
         break;
-    case 7:
+    case Kind::Blank:
         Bjb();
         f.fraKcm()->setEnabled(true);
         break;

@@ -10,6 +10,7 @@
 #include "output/state/PrintFormatSettings.h"
 #include "output/state/PrintOptions.h"
 #include "output/state/PrintWindowLink.h"
+#include "output/state/TableRegistration.h"
 #include "platform/VbString.h"
 #include "platform/gui/Forms.h"
 #include "platform/gui/PreviewBox.h"
@@ -129,7 +130,7 @@ void FrmDykb::Gjjm()
     if (itemIn({ Item::LessonChanges, Item::Substitutions })) {
         // The item list shows the chosen record list while it is locked.
         contents().fraXiangmu()->show();
-        selectQuietly(contents().cmbXiangmu(), Xiangmu);
+        selectQuietly(contents().cmbXiangmu(), contents().itemRow(item()));
         contents().cmbXiangmu()->setEnabled(false);
     }
     if (itemIn({ Item::ActivityCalendar, Item::TeachingProgress })) {
@@ -153,9 +154,8 @@ void FrmDykb::Gjjm()
     format().fraDise()->setVisible(gOutputToExcel == 1 && item() == Item::Timetables);
     // 8. Name frames.
     format().fraBjm()->show();
-    format().fraKcm()->setVisible(
-        itemIn({ Item::Timetables, Item::LessonChanges, Item::Substitutions, Item::ClassCourses,
-            Item::TeacherAssignments, Item::RoomUsage, Item::TeachersBySubject, Item::UnifiedLessons }));
+    const output::ViewRegistration* table = output::describedItem(item());
+    format().fraKcm()->setVisible(table && (table->nameFrames & output::kCourseNames) != 0);
     format().fraJsm()->show();
     format().fraJshim()->setVisible(gRoomCount > 0);
     format().fraXqm()->show();
@@ -428,8 +428,6 @@ void FrmDykb::LstWjzl_Click()
 void FrmDykb::connectHandlers()
 {
     const windows::Guard& g = *mGuard;
-    g.connect(Toolbar1, &QToolBar::actionTriggered,
-        [this](QAction* a) { Toolbar1_ButtonClick(a->data().toString()); });
     g.connect(CmdJm, &QPushButton::clicked, &FrmDykb::CmdJm_Click);
     g.connect(CmdCjwtjd, &QPushButton::clicked, &FrmDykb::CmdCjwtjd_Click);
     g.connect(CmdYcxx, &QPushButton::clicked, &FrmDykb::CmdYcxx_Click);

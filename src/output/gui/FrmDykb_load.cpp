@@ -110,7 +110,7 @@ void FrmDykb::Form_Load()
     if (mode == u"年历") {
         constexpr int yearCalendar = static_cast<int>(output::PrintItem::YearCalendar);
         Xiangmu = yearCalendar;
-        contents().cmbXiangmu()->setCurrentIndex(yearCalendar);
+        contents().cmbXiangmu()->setCurrentIndex(contents().itemRow(output::PrintItem::YearCalendar));
         Xiangmu = yearCalendar;
         contents().Ksjsrq();
     }
@@ -276,7 +276,7 @@ void FrmDykb::Form_Load()
     // 23. The record lists keep their item, so that the locked item list names what the preview shows.
     if (item() != output::PrintItem::YearCalendar && !records)
         Xiangmu = static_cast<int>(output::PrintItem::Timetables);
-    Kbzl = 0;
+    Kbzl = static_cast<int>(output::TimetableKind::Class);
     facts.periodsPerDay = gPeriodsPerDay;
     facts.morningPeriods = gMorningPeriods;
     facts.afternoonPeriods = gAfternoonPeriods;
@@ -293,15 +293,15 @@ void FrmDykb::Form_Load()
         attachments().chkFzxsj()->setChecked(true);
     // 25. Notices of a change or substitution.
     if (isOneOf(mode, { u"代课", u"调课", u"修改" })) {
-        contents().cmbXiangmu()->addItem(QStringLiteral("临时") + mode + QStringLiteral("通知"));
+        contents().addNoticesEntry(QStringLiteral("临时") + mode + QStringLiteral("通知"));
         Xiangmu = static_cast<int>(output::PrintItem::Notices);
-        contents().cmbXiangmu()->setCurrentIndex(Xiangmu);
+        contents().cmbXiangmu()->setCurrentIndex(contents().itemRow(output::PrintItem::Notices));
         Xiangmu = static_cast<int>(output::PrintItem::Notices);
         OptDyfs[0]->setChecked(true);
         toolbarButton(1)->setEnabled(true);
         contents().cmbXiangmu()->setEnabled(false);
     } else if (item() != output::PrintItem::YearCalendar && !records)
-        selectQuietly(contents().cmbXiangmu(), 0);
+        selectQuietly(contents().cmbXiangmu(), contents().itemRow(output::PrintItem::Timetables));
     view().mWeekBlankLines.clear();
     attachments().chkLpkhb()->setChecked(gSchoolType < 2);
     paper().Spjgjjxsyc();
@@ -346,8 +346,9 @@ void FrmDykb::Form_Load()
     if (mode == u"班级设置" || mode == u"全校设置") {
         if (gPrintRequest < 0)
             gPrintRequest = 0;
-        contents().cmbXiangmu()->setCurrentIndex(
-            std::min(gPrintRequest, contents().cmbXiangmu()->count() - 1));
+        // The table the caller asks for; a number no entry has chooses the last entry.
+        const int row = contents().itemRow(static_cast<output::PrintItem>(gPrintRequest));
+        contents().cmbXiangmu()->setCurrentIndex(row >= 0 ? row : contents().cmbXiangmu()->count() - 1);
         setWindowTitle(HDyctbt(levelCaptionStart(gInterfaceLevel == 1, false)));
     } else {
         setWindowTitle(levelCaptionStart(gInterfaceLevel == 1, true) + platform::TrimRight(gSchoolShortName)
@@ -438,7 +439,7 @@ void FrmDykb::loadRecordFile()
     if (path.isEmpty() || !QFileInfo::exists(path) || !RichTextBoxZb->openFile(path, &why)) {
         ShowInfo(QStringLiteral("没有临时") + word + QStringLiteral("文件！"));
         gOperationMode = gSavedOperationMode;
-        contents().cmbKbzl()->setCurrentIndex(0);
+        contents().cmbKbzl()->setCurrentIndex(contents().kindRow(output::TimetableKind::Class));
         return;
     }
     setWindowTitle(levelCaptionStart(gInterfaceLevel == 1, false) + QStringLiteral("　")

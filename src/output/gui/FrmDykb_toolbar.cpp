@@ -31,6 +31,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+using Kind = output::TimetableKind;
 using namespace Module1;
 
 std::function<void(platform::Printer&)> DykbToolbarPart::onPrinterChosen;
@@ -135,15 +136,16 @@ void DykbToolbarPart::exportSheet()
     v.mViewCancelled = 0;
     {
         const output::PrintWindowState& s = w.options();
-        if (gOperationMode != u"年历" && s.ChkLpkhb && s.Xiangmu == 0) {
+        if (gOperationMode != u"年历" && s.ChkLpkhb && s.item() == output::PrintItem::Timetables) {
             output::Bxxq(s, v);
             output::collectPeriods(s, v);
             output::readCellChoices(s, v);
-            if (s.Kbzl == 0 || s.Kbzl == 6 || s.Kbzl == 8)
+            const Kind k = s.kind();
+            if (k == Kind::Class || k == Kind::SchoolOverview || k == Kind::Merged)
                 output::Xgbjlpkdm(s, v);
-            else if (s.Kbzl == 1 || s.Kbzl == 4)
+            else if (k == Kind::Teacher || k == Kind::TeacherOverview)
                 output::Xgjslpkdm(s, v);
-            else if (s.Kbzl == 2 || s.Kbzl == 5)
+            else if (k == Kind::Room || k == Kind::RoomOverview)
                 output::Xgjshilpkdm(s, v);
         }
     }
@@ -152,7 +154,10 @@ void DykbToolbarPart::exportSheet()
     if (platform::Forms::find<FrmDykb>() != &w)
         return;
     const output::PrintWindowState& s = w.options();
-    const bool teachersOrRooms = s.Xiangmu == 0 && (s.Kbzl == 1 || s.Kbzl == 2 || s.Kbzl == 4 || s.Kbzl == 5);
+    const Kind kind = s.kind();
+    const bool teachersOrRooms = s.item() == output::PrintItem::Timetables
+        && (kind == Kind::Teacher || kind == Kind::Room || kind == Kind::TeacherOverview
+            || kind == Kind::RoomOverview);
     if (v.mViewCancelled == 1 || !gExcelSheet
         || (teachersOrRooms
             && (v.mSelectedTeacherRoomCount == 0 || v.mTableGapChars < 0 || v.mTableGapLines < 0))) {
@@ -247,8 +252,7 @@ void DykbToolbarPart::ChkTsth_Click()
                                  : QStringLiteral("按“查看”按钮后再按本按钮查找"));
     f.Bfthxsyc();
     if (ticked) {
-        if (gOutputToExcel == 0 && w.kind() == output::TimetableKind::Teacher
-            && w.attachments().chkJbt()->isChecked()) {
+        if (gOutputToExcel == 0 && w.kind() == Kind::Teacher && w.attachments().chkJbt()->isChecked()) {
             ShowInfo(
                 QStringLiteral("用自带的打印功能打印班级、教师、教室课表，使用替换功能时不能附加标题！"));
             w.attachments().chkJbt()->setChecked(false);
@@ -306,7 +310,7 @@ void DykbToolbarPart::CmdCz_Click()
     if (found.report.isEmpty())
         return;
     ShowInfo(found.report);
-    const bool report = w.Xiangmu != 0 || !output::printsByPages(s);
+    const bool report = w.item() != output::PrintItem::Timetables || !output::printsByPages(s);
     if (found.textChanged && (report || s.ChkJbt))
         output::Ztzh(s, v, w.surface());
     w.format().fraTh()->setToolTip(QStringLiteral("按“查看”按钮后才能按查找替换按钮"));

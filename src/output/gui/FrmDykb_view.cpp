@@ -59,17 +59,19 @@ void DykbViewPart::Toolbar_View(bool asked)
     v.mViewCancelled = 0;
     // A custom body column width of 0 becomes 3 before a timetable view.
     const output::PrintWindowState& s = w.options();
-    const bool sheetOverview = s.Kbzl > 2 && gOutputToExcel == 1;
-    if (s.OptZwlk == 1 && s.TxtZwlk.trimmed().toDouble() == 0 && s.Xiangmu == 0 && !sheetOverview)
+    const bool sheetOverview = s.kind() > output::TimetableKind::Room && gOutputToExcel == 1;
+    if (s.OptZwlk == 1 && s.TxtZwlk.trimmed().toDouble() == 0 && s.item() == output::PrintItem::Timetables
+        && !sheetOverview)
         w.format().txtZwlk()->setText(QStringLiteral("3"));
     Fzsm();
     w.paper().chkZdjz()[0]->setEnabled(true);
-    w.paper().chkZdjz()[1]->setEnabled(w.kind() != output::TimetableKind::SchoolOverview || w.Xiangmu != 0);
+    w.paper().chkZdjz()[1]->setEnabled(
+        w.kind() != output::TimetableKind::SchoolOverview || w.item() != output::PrintItem::Timetables);
     w.surface().showPreview(true);
     for (QLabel* l : w.LblSm)
         if (l)
             l->hide();
-    if (w.Xiangmu > 0)
+    if (w.item() != output::PrintItem::Timetables)
         w.attachments().chkJbt()->setChecked(true);
     if (gOperationMode != u"代课" && gOperationMode != u"调课")
         w.lastAction = QStringLiteral("查看");
@@ -93,10 +95,11 @@ void DykbViewPart::Toolbar_View(bool asked)
 void DykbViewPart::viewItemAtOnce(int item)
 {
     QComboBox* items = w.contents().cmbXiangmu();
-    if (items->currentIndex() != item)
-        items->setCurrentIndex(item);
+    const int row = w.contents().itemRow(static_cast<output::PrintItem>(item));
+    if (items->currentIndex() != row)
+        items->setCurrentIndex(row);
     items->setEnabled(false);
-    const int method = item == static_cast<int>(output::PrintItem::ClassCourses) ? 1 : 0;
+    const int method = static_cast<output::PrintItem>(item) == output::PrintItem::ClassCourses ? 1 : 0;
     w.OptDyfs[static_cast<std::size_t>(method)]->setChecked(true);
     w.OptDyfs_Click(method);
     w.LstWjzl->setCurrentRow(0);
@@ -117,10 +120,9 @@ void DykbViewPart::disableUnbuiltEntries()
             if (QStandardItem* entry = model->item(i))
                 entry->setEnabled(hasBuilder(i));
     };
-    disable(w.contents().cmbXiangmu(),
-        [](int i) { return output::itemHasBuilder(static_cast<output::PrintItem>(i)); });
-    disable(w.contents().cmbKbzl(),
-        [](int k) { return output::timetableKindHasBuilder(static_cast<output::TimetableKind>(k)); });
+    const DykbContentsPage& c = w.contents();
+    disable(c.cmbXiangmu(), [&c](int row) { return output::itemHasBuilder(c.listedItem(row)); });
+    disable(c.cmbKbzl(), [&c](int row) { return output::timetableKindHasBuilder(c.listedKind(row)); });
 }
 
 namespace output {

@@ -4,6 +4,7 @@
 #include "core/Model.h"
 #include "output/layout/NameHelpers.h"
 #include "output/state/PrintFormatSettings.h"
+#include "output/state/TableRegistration.h"
 #include "platform/Errors.h"
 #include "platform/VbNumbers.h"
 #include "platform/VbString.h"
@@ -187,24 +188,17 @@ void Xsbt(const PrintWindowState& s, PrintViewState& v)
 void Xsbtnr(const PrintWindowState& s, PrintViewState& v, PrintWindow& w)
 {
     Xsbt(s, v);
-    static const char16_t* const itemWords[] = { nullptr, u"临时调课表", u"临时代课表", u"全校排课条件", u"班主任和人数表",
-        u"班级课程情况表", u"教师任课情况表", u"教室上课情况表", u"教师表", u"教师表", u"统一课表", nullptr, nullptr,
-        nullptr, u"年历", u"教师及其简称表", u"作息时间表" };
     const PrintItem k = s.item();
     if (k == PrintItem::Timetables) {
         v.mAutoTitle += s.ChkGtykjstj ? QStringLiteral("各天有课节数统计表")
             : s.ChkGjyktstj           ? QStringLiteral("各节有课天数统计表")
                                       : QStringLiteral("课表");
-    } else if (k >= PrintItem::SchoolCalendar && k <= PrintItem::TeachingProgress) {
-        const int term = chosenRangeTerm();
-        static const char16_t* const calendarWords[] = { u"校历", u"行事历", u"教学进度表" };
+    } else if (const ViewRegistration* table = describedItem(k); table && table->titleWord) {
+        const int term = table->termInTitle ? chosenRangeTerm() : 0;
         if (term > 0)
             v.mAutoTitle
                 += QStringLiteral("第") + FullWidthNumberBlankPadded(1, term) + QStringLiteral("学期");
-        v.mAutoTitle += QString::fromUtf16(
-            calendarWords[static_cast<int>(k) - static_cast<int>(PrintItem::SchoolCalendar)]);
-    } else if (k >= PrintItem::LessonChanges && k <= PrintItem::DailyTimes) {
-        v.mAutoTitle += QString::fromUtf16(itemWords[static_cast<int>(k)]);
+        v.mAutoTitle += QString::fromUtf16(table->titleWord);
     } else if (k == PrintItem::Notices) {
         v.mAutoTitle = gOperationMode == QStringLiteral("代课") ? QStringLiteral("临时代课通知") : gOperationMode;
     }

@@ -3,6 +3,7 @@
 // owns one, keeps it in step with its controls and passes it to the settings and table-building functions.
 // Each value is named after its control; tests fill it directly.
 #include "output/state/TableKinds.h"
+#include "output/state/TableRegistration.h"
 #include "platform/FontChoice.h"
 
 #include <QString>
@@ -76,8 +77,10 @@ struct CheckSnapshot {
 };
 
 struct PrintWindowState {
-    int Xiangmu = 0; // chosen item of CmbXiangmu: 0 "课表", 1 to 16 the reports and calendars, 17 the notices
-    int Kbzl = 0; // chosen timetable kind of CmbKbzl, 0 to 8
+    // The chosen item of CmbXiangmu and timetable kind of CmbKbzl, as the numbers of TableKinds.h (what the
+    // print-format file and gPrintRequest keep); code compares them through item() and kind().
+    int Xiangmu = static_cast<int>(PrintItem::Timetables);
+    int Kbzl = static_cast<int>(TimetableKind::Class);
     int Pl = 0; // arrangement: 0 vertical (weekdays across), 1 horizontal
 
     // The three rows "班级课表节后加" of class timetables, index 0 to 2.
@@ -90,8 +93,9 @@ struct PrintWindowState {
     PrintItem item() const { return static_cast<PrintItem>(Xiangmu); }
     TimetableKind kind() const { return static_cast<TimetableKind>(Kbzl); }
 
-    // The table kind whose print settings apply: the item + 10, or the timetable kind for item 0.
-    int HXmkb() const { return item() != PrintItem::Timetables ? formatKind(item()) : formatKind(kind()); }
+    // The table kind whose print settings apply: the format kind of the item's registration, or of the
+    // timetable kind's for item 0.
+    int HXmkb() const { return formatKindOf(item(), kind()); }
 
     // ---- Output -------------------------------------------------------------------------------------------
     int OptDyfs = 0; // 0 own printing, 1 worksheets (gOutputToExcel follows it)

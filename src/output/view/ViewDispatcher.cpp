@@ -91,25 +91,20 @@ QString heightHead(const PrintViewState& v)
 
 QString itemTail(const PrintWindowState& s)
 {
-    switch (s.item()) {
-    case PrintItem::HeadTeachers:
-        return tailT(s) + (s.Pl == 1 ? QStringLiteral("或在“内容”页只选择部分年级。") : QString());
-    case PrintItem::TeachersBySubject:
-    case PrintItem::TeachersByGrade:
-        return tailT(s) + (s.Pl == 1 ? QStringLiteral("或在“格式”页选择“表格排列方式”为“竖”。") : QString());
-    case PrintItem::TeacherAssignments:
-    case PrintItem::RoomUsage:
-        return tailT6(s) + heightExportHint();
-    case PrintItem::SchoolCalendar:
-    case PrintItem::ActivityCalendar:
-    case PrintItem::TeachingProgress:
-    case PrintItem::YearCalendar:
-    case PrintItem::TeacherNames:
-    case PrintItem::DailyTimes:
-        return tailT11(s) + heightExportHint();
-    default:
+    const ViewRegistration* table = s.item() != PrintItem::Timetables ? describedItem(s.item()) : nullptr;
+    switch (table ? table->heightHint : HeightHint::PrintInParts) {
+    case HeightHint::PrintInParts:
         return tailT(s);
+    case HeightHint::PrintInPartsOrFewerGrades:
+        return tailT(s) + (s.Pl == 1 ? QStringLiteral("或在“内容”页只选择部分年级。") : QString());
+    case HeightHint::PrintInPartsOrUpright:
+        return tailT(s) + (s.Pl == 1 ? QStringLiteral("或在“格式”页选择“表格排列方式”为“竖”。") : QString());
+    case HeightHint::FewerChosen:
+        return tailT6(s) + heightExportHint();
+    case HeightHint::PaperOnly:
+        return tailT11(s) + heightExportHint();
     }
+    return tailT(s);
 }
 
 // Steps 22 and 23: the centimetres the text needs with the top margin; true when the paper is too low.

@@ -19,62 +19,221 @@
 #include "output/reports/UnifiedLessonTable.h"
 #include "output/view/TimetableViews.h"
 
+#include <algorithm>
+
 namespace output {
 
 namespace {
 
-ViewRegistration item(PrintItem i, ViewBuilder b, bool own = true, bool sheet = true)
+constexpr unsigned kAllNameFrames = kClassNames | kCourseNames | kTeacherNames | kRoomNames;
+
+constexpr int number(TimetableKind kind)
 {
-    return ViewRegistration { i, -1, b, own, sheet };
+    return static_cast<int>(kind);
 }
 
-ViewRegistration timetable(TimetableKind k, ViewBuilder b, bool own = true, bool sheet = true)
+// One row per table. Item rows and kind rows keep the numbers of TableKinds.h (stored in the print-format
+// file and in gPrintRequest); the list row is the entry's place in its list, which the window maps to the
+// item or kind through the row, never through the place.
+const std::vector<ViewRegistration>& registryTable()
 {
-    return ViewRegistration { PrintItem::Timetables, static_cast<int>(k), b, own, sheet };
-}
-
-} // namespace
-
-const std::vector<ViewRegistration>& viewRegistrations()
-{
+    using enum PrintItem;
+    using K = TimetableKind;
     static const std::vector<ViewRegistration> table = {
-        // item 0, by timetable kind
-        timetable(TimetableKind::Class, &Ckbjkb), timetable(TimetableKind::Teacher, &Ckjsjshikb),
-        timetable(TimetableKind::Room, &Ckjsjshikb),
-        timetable(TimetableKind::SubjectOverview, &Xsxkzb),
-        timetable(TimetableKind::TeacherOverview, &Xsjsjshizb),
-        timetable(TimetableKind::RoomOverview, &Xsjsjshizb),
-        timetable(TimetableKind::SchoolOverview, &Ckxxzb), // with its table (schoolOverviewTable)
-        timetable(TimetableKind::Blank, &Ckbjkb),
-        timetable(TimetableKind::Merged, &Ckbjkb), // built as class timetables
+        // item 0, by timetable kind: the title is composed of the kind, the days and the periods
+        { .item = Timetables,
+            .caption = u"课表",
+            .row = 0,
+            .formatKind = formatKind(K::Class),
+            .nameFrames = kClassNames | kCourseNames | kRoomNames },
+        { .kind = number(K::Class),
+            .builder = &Ckbjkb,
+            .caption = u"班级课表",
+            .row = 0,
+            .formatKind = formatKind(K::Class) },
+        { .kind = number(K::Teacher),
+            .builder = &Ckjsjshikb,
+            .caption = u"教师课表",
+            .row = 1,
+            .formatKind = formatKind(K::Teacher) },
+        { .kind = number(K::Room),
+            .builder = &Ckjsjshikb,
+            .caption = u"教室课表",
+            .row = 2,
+            .formatKind = formatKind(K::Room) },
+        { .kind = number(K::SubjectOverview),
+            .builder = &Xsxkzb,
+            .caption = u"学科总表",
+            .row = 3,
+            .formatKind = formatKind(K::SubjectOverview) },
+        { .kind = number(K::TeacherOverview),
+            .builder = &Xsjsjshizb,
+            .caption = u"教师总表",
+            .row = 4,
+            .formatKind = formatKind(K::TeacherOverview) },
+        { .kind = number(K::RoomOverview),
+            .builder = &Xsjsjshizb,
+            .caption = u"教室总表",
+            .row = 5,
+            .formatKind = formatKind(K::RoomOverview) },
+        // with its table (schoolOverviewTable)
+        { .kind = number(K::SchoolOverview),
+            .builder = &Ckxxzb,
+            .caption = u"学校总表",
+            .row = 6,
+            .formatKind = formatKind(K::SchoolOverview) },
+        { .kind = number(K::Blank),
+            .builder = &Ckbjkb,
+            .caption = u"空白课表",
+            .row = 7,
+            .formatKind = formatKind(K::Blank) },
+        // built as class timetables
+        { .kind = number(K::Merged),
+            .builder = &Ckbjkb,
+            .caption = u"合并课表",
+            .row = 8,
+            .formatKind = formatKind(K::Merged) },
 
         // the record tables and notices (items 1, 2, 17)
-        item(PrintItem::LessonChanges, &CkLstk),
-        item(PrintItem::Substitutions, &CkLsdaik),
-        item(PrintItem::Notices, &CkNotices),
+        { .item = LessonChanges,
+            .builder = &CkLstk,
+            .caption = u"临时调课表",
+            .row = 1,
+            .titleWord = u"临时调课表",
+            .formatKind = formatKind(LessonChanges),
+            .nameFrames = kAllNameFrames },
+        { .item = Substitutions,
+            .builder = &CkLsdaik,
+            .caption = u"临时代课表",
+            .row = 2,
+            .titleWord = u"临时代课表",
+            .formatKind = formatKind(Substitutions),
+            .nameFrames = kAllNameFrames },
+        // listed with the caption of the caller's mode ("临时调课通知", ...), titled by it
+        { .item = Notices, .builder = &CkNotices, .formatKind = formatKind(Notices) },
 
         // the reports (items 3 to 10, 15, 16)
-        item(PrintItem::SchoolConditions, &Ckqxpktj, true, false),
-        item(PrintItem::HeadTeachers, &Ckbzr),
-        item(PrintItem::ClassCourses, &Ckbjkc, false, true),
-        item(PrintItem::TeacherAssignments, &Ckjsrk),
-        item(PrintItem::RoomUsage, &Ckjshisk),
-        item(PrintItem::TeachersBySubject, &Ckxkjs),
-        item(PrintItem::TeachersByGrade, &Cknjjs),
-        item(PrintItem::UnifiedLessons, &Cktyk),
-        item(PrintItem::TeacherNames, &Ckjsjjc),
-        item(PrintItem::DailyTimes, &CkZxsjb),
+        { .item = SchoolConditions,
+            .builder = &Ckqxpktj,
+            .worksheet = false,
+            .caption = u"全校排课条件",
+            .row = 3,
+            .titleWord = u"全校排课条件",
+            .formatKind = formatKind(SchoolConditions) },
+        { .item = HeadTeachers,
+            .builder = &Ckbzr,
+            .caption = u"班主任和人数",
+            .row = 4,
+            .titleWord = u"班主任和人数表",
+            .formatKind = formatKind(HeadTeachers),
+            .nameFrames = kClassNames,
+            .heightHint = HeightHint::PrintInPartsOrFewerGrades },
+        { .item = ClassCourses,
+            .builder = &Ckbjkc,
+            .ownPrinting = false,
+            .caption = u"班级课程情况表",
+            .row = 5,
+            .titleWord = u"班级课程情况表",
+            .formatKind = formatKind(ClassCourses),
+            .nameFrames = kAllNameFrames,
+            .fromClassData = true },
+        { .item = TeacherAssignments,
+            .builder = &Ckjsrk,
+            .caption = u"教师任课情况表",
+            .row = 6,
+            .titleWord = u"教师任课情况表",
+            .formatKind = formatKind(TeacherAssignments),
+            .nameFrames = kClassNames | kCourseNames | kTeacherNames,
+            .heightHint = HeightHint::FewerChosen,
+            .fromClassData = true },
+        { .item = RoomUsage,
+            .builder = &Ckjshisk,
+            .caption = u"教室上课情况表",
+            .row = 7,
+            .titleWord = u"教室上课情况表",
+            .formatKind = formatKind(RoomUsage),
+            .nameFrames = kClassNames | kCourseNames | kRoomNames,
+            .heightHint = HeightHint::FewerChosen,
+            .fromClassData = true },
+        { .item = TeachersBySubject,
+            .builder = &Ckxkjs,
+            .caption = u"学科教师表",
+            .row = 8,
+            .titleWord = u"教师表",
+            .formatKind = formatKind(TeachersBySubject),
+            .nameFrames = kCourseNames | kTeacherNames,
+            .heightHint = HeightHint::PrintInPartsOrUpright,
+            .fromClassData = true },
+        { .item = TeachersByGrade,
+            .builder = &Cknjjs,
+            .caption = u"年级教师表",
+            .row = 9,
+            .titleWord = u"教师表",
+            .formatKind = formatKind(TeachersByGrade),
+            .nameFrames = kTeacherNames,
+            .heightHint = HeightHint::PrintInPartsOrUpright,
+            .fromClassData = true },
+        { .item = UnifiedLessons,
+            .builder = &Cktyk,
+            .caption = u"统一课表",
+            .row = 10,
+            .titleWord = u"统一课表",
+            .formatKind = formatKind(UnifiedLessons),
+            .nameFrames = kAllNameFrames },
+        { .item = TeacherNames,
+            .builder = &Ckjsjjc,
+            .caption = u"教师及其简称表",
+            .row = 15,
+            .titleWord = u"教师及其简称表",
+            .formatKind = formatKind(TeacherNames),
+            .heightHint = HeightHint::PaperOnly },
+        { .item = DailyTimes,
+            .builder = &CkZxsjb,
+            .caption = u"作息时间表",
+            .row = 16,
+            .titleWord = u"作息时间表",
+            .formatKind = formatKind(DailyTimes),
+            .heightHint = HeightHint::PaperOnly },
 
-        // the calendars (items 11 to 14)
-        item(PrintItem::SchoolCalendar, &Ckxlnl),
-        item(PrintItem::ActivityCalendar, &Ckxsljdb),
-        item(PrintItem::TeachingProgress, &Ckxsljdb),
-        item(PrintItem::YearCalendar, &Ckxlnl),
+        // the calendars (items 11 to 14): each puts its mode word in place of the caller's while chosen
+        { .item = SchoolCalendar,
+            .builder = &Ckxlnl,
+            .caption = u"校历",
+            .row = 11,
+            .titleWord = u"校历",
+            .termInTitle = true,
+            .formatKind = formatKind(SchoolCalendar),
+            .heightHint = HeightHint::PaperOnly,
+            .modeWord = u"校历" },
+        { .item = ActivityCalendar,
+            .builder = &Ckxsljdb,
+            .caption = u"行事历",
+            .row = 12,
+            .titleWord = u"行事历",
+            .termInTitle = true,
+            .formatKind = formatKind(ActivityCalendar),
+            .heightHint = HeightHint::PaperOnly,
+            .modeWord = u"行事历" },
+        { .item = TeachingProgress,
+            .builder = &Ckxsljdb,
+            .caption = u"教学进度表",
+            .row = 13,
+            .titleWord = u"教学进度表",
+            .termInTitle = true,
+            .formatKind = formatKind(TeachingProgress),
+            .heightHint = HeightHint::PaperOnly,
+            .modeWord = u"进度表" },
+        { .item = YearCalendar,
+            .builder = &Ckxlnl,
+            .caption = u"年历",
+            .row = 14,
+            .titleWord = u"年历",
+            .formatKind = formatKind(YearCalendar),
+            .heightHint = HeightHint::PaperOnly,
+            .modeWord = u"年历" },
     };
     return table;
 }
-
-namespace {
 
 std::vector<ViewRegistration>& scopedBuilders()
 {
@@ -95,27 +254,89 @@ bool kindAvailable(PrintItem i, int kind)
         || schoolOverviewTable() != nullptr;
 }
 
+bool madeBy(const ViewRegistration& r, OutputMethod method)
+{
+    return (method == OutputMethod::OwnPrinting && r.ownPrinting)
+        || (method == OutputMethod::Worksheet && r.worksheet);
+}
+
 ViewBuilder findKindBuilder(PrintItem i, int kind, OutputMethod method)
 {
     if (!kindAvailable(i, kind))
         return nullptr;
-    for (const ViewRegistration& r : scopedBuilders()) {
-        if (r.item == i && r.kind == kind
-            && ((method == OutputMethod::OwnPrinting && r.ownPrinting)
-                || (method == OutputMethod::Worksheet && r.worksheet)))
+    for (const ViewRegistration& r : viewRegistrations())
+        if (r.item == i && r.kind == kind && r.builder && madeBy(r, method))
             return r.builder;
-    }
-    for (const ViewRegistration& r : viewRegistrations()) {
-        if (r.item != i || r.kind != kind)
-            continue;
-        if ((method == OutputMethod::OwnPrinting && r.ownPrinting)
-            || (method == OutputMethod::Worksheet && r.worksheet))
-            return r.builder;
-    }
     return nullptr;
 }
 
+const ViewRegistration* described(PrintItem i, int kind)
+{
+    for (auto it = scopedBuilders().rbegin(); it != scopedBuilders().rend(); ++it)
+        if (it->item == i && it->kind == kind && it->describes())
+            return &*it;
+    for (const ViewRegistration& r : registryTable())
+        if (r.item == i && r.kind == kind && r.describes())
+            return &r;
+    return nullptr;
+}
+
+// The described rows of one list, in list order; a row a test added stands for the table's row of its table.
+std::vector<ViewRegistration> listed(bool kinds)
+{
+    std::vector<ViewRegistration> rows;
+    const auto take = [&rows, kinds](const ViewRegistration& r) {
+        const bool kindRow = r.item == PrintItem::Timetables && r.kind >= 0;
+        if (kindRow == kinds && r.row >= 0 && r.caption && described(r.item, r.kind) == &r)
+            rows.push_back(r);
+    };
+    for (auto it = scopedBuilders().rbegin(); it != scopedBuilders().rend(); ++it)
+        take(*it);
+    for (const ViewRegistration& r : registryTable())
+        take(r);
+    std::stable_sort(rows.begin(), rows.end(),
+        [](const ViewRegistration& a, const ViewRegistration& b) { return a.row < b.row; });
+    return rows;
+}
+
 } // namespace
+
+std::vector<ViewRegistration> viewRegistrations()
+{
+    std::vector<ViewRegistration> rows(scopedBuilders().rbegin(), scopedBuilders().rend());
+    rows.insert(rows.end(), registryTable().begin(), registryTable().end());
+    return rows;
+}
+
+const ViewRegistration* describedItem(PrintItem item)
+{
+    return described(item, -1);
+}
+
+const ViewRegistration* describedKind(TimetableKind kind)
+{
+    return described(PrintItem::Timetables, static_cast<int>(kind));
+}
+
+std::vector<ViewRegistration> listedItems()
+{
+    return listed(false);
+}
+
+std::vector<ViewRegistration> listedKinds()
+{
+    return listed(true);
+}
+
+int formatKindOf(PrintItem item, TimetableKind kind)
+{
+    if (item == PrintItem::Timetables) {
+        const ViewRegistration* r = describedKind(kind);
+        return r ? r->formatKind : formatKind(kind);
+    }
+    const ViewRegistration* r = describedItem(item);
+    return r ? r->formatKind : formatKind(item);
+}
 
 ViewBuilder findItemBuilder(PrintItem i, OutputMethod method)
 {

@@ -3,19 +3,14 @@
 // item 0 ("课表") by timetable kind, and by output method. An item or kind without a builder for the
 // chosen output is disabled in the window's lists, so nothing offers a table that cannot be made.
 //
-// The table of builders is one list in ViewRegistry.cpp; a new builder adds its line there.
+// The table of registrations (output/state/TableRegistration.h: each row the whole description of a table
+// and its builder) is one list in ViewRegistry.cpp; a new table adds its row there.
 #include "output/state/TableKinds.h"
+#include "output/state/TableRegistration.h"
 
 #include <vector>
 
 namespace output {
-
-struct PrintWindowState;
-struct PrintViewState;
-class PrintWindow;
-
-// Builds one table into the preview (own printing) or into the worksheet gExcelSheet.
-using ViewBuilder = void (*)(PrintWindowState&, PrintViewState&, PrintWindow&);
 
 enum class OutputMethod : int {
     OwnPrinting = 0, // PrintWindowState::OptDyfs 0
@@ -25,14 +20,6 @@ enum class OutputMethod : int {
 // The two kinds of notices of item 17, chosen by the mode word the window was opened with.
 inline constexpr int kChangeNotices = 1; // "调课": notices of temporary changes
 inline constexpr int kSubstitutionNotices = 2; // "代课": notices of substitutions
-
-struct ViewRegistration {
-    PrintItem item = PrintItem::Timetables;
-    int kind = -1; // the timetable kind for item 0, the notice kind for item 17, -1 for every other item
-    ViewBuilder builder = nullptr;
-    bool ownPrinting = true; // the builder makes the text table
-    bool worksheet = true; // the builder makes the worksheet
-};
 
 // The builder of an item other than 0 for an output method, or nullptr.
 ViewBuilder findItemBuilder(PrintItem item, OutputMethod method);
@@ -53,9 +40,6 @@ bool itemHasBuilder(PrintItem item);
 // True when the kind of item 0 has a builder for some output method: the kind is enabled in the kind list.
 bool timetableKindHasBuilder(TimetableKind kind);
 
-// Every registration, in the order of the table (for tests and the window's lists).
-const std::vector<ViewRegistration>& viewRegistrations();
-
 // The school overview (kind 6) is a view of its own (scope, title, the start-date line) around the table of
 // the school's classes; the builder of that table stands here (nullptr until there is one), and kind 6 is
 // offered only with it.
@@ -69,7 +53,8 @@ public:
     ScopedSchoolOverviewTable& operator=(const ScopedSchoolOverviewTable&) = delete;
 };
 
-// Tests: while it lives, its builder is found first for its item (and kind) and output methods.
+// Tests: while it lives, its row comes first: its builder is found first for its item (and kind) and
+// output methods, and a row with a format kind describes its table (a new table in the lists and titles).
 class ScopedViewBuilder {
 public:
     explicit ScopedViewBuilder(const ViewRegistration& registration);

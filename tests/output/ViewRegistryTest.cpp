@@ -1,0 +1,98 @@
+// The table registrations of the print window: the built-in rows keep the numbers the print-format file
+// and the callers store, the lists are well formed, and a row added for a new table describes it to the
+// titles and the format lookups as the built-in rows do.
+#include "output/view/ViewRegistry.h"
+
+#include "core/Model.h"
+#include "output/layout/Titles.h"
+#include "output/state/PrintViewState.h"
+#include "output/state/PrintWindowState.h"
+#include "support/RecordingPrintWindow.h"
+#include "support/TestEnv.h"
+
+#include <set>
+
+using namespace output;
+using namespace Module1;
+
+namespace {
+
+void noTable(PrintWindowState&, PrintViewState&, PrintWindow&) { }
+
+constexpr auto kNewItem = static_cast<PrintItem>(18);
+
+TEST(ViewRegistryTest, BuiltInTablesKeepTheirStoredNumbers)
+{
+    // A format kind that moved would read and write another table's stored print format.
+    for (int i = 0; i <= static_cast<int>(PrintItem::Notices); ++i) {
+        const auto item = static_cast<PrintItem>(i);
+        const ViewRegistration* r = describedItem(item);
+        ASSERT_NE(r, nullptr) << i;
+        if (item != PrintItem::Timetables)
+            EXPECT_EQ(r->formatKind, i + 10) << i;
+        EXPECT_EQ(formatKindOf(item, TimetableKind::Teacher), item == PrintItem::Timetables ? 1 : i + 10) << i;
+    }
+    for (int k = 0; k <= static_cast<int>(TimetableKind::Merged); ++k) {
+        const ViewRegistration* r = describedKind(static_cast<TimetableKind>(k));
+        ASSERT_NE(r, nullptr) << k;
+        EXPECT_EQ(r->formatKind, k);
+    }
+    // The lists in their order; the notices are not listed (their caption comes with the caller's mode).
+    const std::vector<ViewRegistration> items = listedItems();
+    ASSERT_EQ(items.size(), 17u);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        EXPECT_EQ(static_cast<std::size_t>(items[i].row), i);
+        EXPECT_EQ(static_cast<std::size_t>(items[i].item), i); // the built-in items are listed by number
+    }
+    EXPECT_EQ(QString::fromUtf16(items[4].caption), QStringLiteral("班主任和人数"));
+    const std::vector<ViewRegistration> kinds = listedKinds();
+    ASSERT_EQ(kinds.size(), 9u);
+    EXPECT_EQ(QString::fromUtf16(kinds[8].caption), QStringLiteral("合并课表"));
+    std::set<int> formatKinds;
+    for (const ViewRegistration& r : viewRegistrations())
+        if (r.describes() && !(r.item == PrintItem::Timetables && r.kind < 0))
+            EXPECT_TRUE(formatKinds.insert(r.formatKind).second) << "format kind " << r.formatKind << " twice";
+}
+
+class ViewRegistryTitleTest : public testkit::ModelTest {
+protected:
+    PrintWindowState s;
+    PrintViewState v;
+    testkit::RecordingPrintWindow window { s, v };
+};
+
+TEST_F(ViewRegistryTitleTest, AnAddedRowDescribesItsTableAndStandsAsideAfterwards)
+{
+    gOperationMode = QStringLiteral("打印");
+    s.Xiangmu = static_cast<int>(kNewItem);
+    {
+        const ScopedViewBuilder added({ .item = kNewItem,
+            .builder = &noTable,
+            .caption = u"新统计表",
+            .row = 17,
+            .titleWord = u"新统计表",
+            .formatKind = 28 });
+        EXPECT_EQ(s.HXmkb(), 28);
+        EXPECT_TRUE(itemHasBuilder(kNewItem));
+        EXPECT_EQ(findItemBuilder(kNewItem, OutputMethod::Worksheet), &noTable);
+        ASSERT_EQ(listedItems().size(), 18u);
+        EXPECT_EQ(listedItems().back().item, kNewItem);
+        Xsbtnr(s, v, window);
+        EXPECT_TRUE(v.mAutoTitle.endsWith(QStringLiteral("新统计表"))) << v.mAutoTitle.toStdString();
+    }
+    EXPECT_FALSE(itemHasBuilder(kNewItem));
+    EXPECT_EQ(describedItem(kNewItem), nullptr);
+    EXPECT_EQ(listedItems().size(), 17u);
+    // Without a row the table has no word: the title is the school and year part alone.
+    Xsbtnr(s, v, window);
+    EXPECT_FALSE(v.mAutoTitle.endsWith(QStringLiteral("新统计表")));
+
+    // A row that only stands in for a builder (no format kind) leaves the table's description alone.
+    const ScopedViewBuilder stub({ PrintItem::HeadTeachers, -1, &noTable });
+    ASSERT_NE(describedItem(PrintItem::HeadTeachers), nullptr);
+    EXPECT_EQ(QString::fromUtf16(describedItem(PrintItem::HeadTeachers)->titleWord), QStringLiteral("班主任和人数表"));
+    EXPECT_EQ(findItemBuilder(PrintItem::HeadTeachers, OutputMethod::OwnPrinting), &noTable);
+    EXPECT_EQ(listedItems().size(), 17u);
+}
+
+} // namespace
