@@ -143,10 +143,10 @@ TEST_F(ProgramRoadsTest, AfterAComparisonTheSchoolWorksOnWithItsOwnTeachers)
     FrmDykb* result = Forms::find<FrmDykb>();
     ASSERT_NE(result, nullptr);
     // Two files called "demo": their paths tell them apart.
-    EXPECT_TRUE(result->RichTextBoxZb->text().startsWith(QStringLiteral("课表文件“")
+    EXPECT_TRUE(result->richTextBoxZb()->text().startsWith(QStringLiteral("课表文件“")
         + QDir::toNativeSeparators(base + QStringLiteral("_Kb.txt")) + QStringLiteral("（／前）”和“")
         + QDir::toNativeSeparators(other + QStringLiteral("_Kb.txt")) + QStringLiteral("（／后）”比较")))
-        << result->RichTextBoxZb->text().left(120).toStdString();
+        << result->richTextBoxZb()->text().left(120).toStdString();
     EXPECT_EQ(gTeacherCount, teachers);
 
     // Its close button goes back to the scheduling window, in its viewing state.

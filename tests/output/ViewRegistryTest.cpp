@@ -28,8 +28,9 @@ TEST(ViewRegistryTest, BuiltInTablesKeepTheirStoredNumbers)
         const auto item = static_cast<PrintItem>(i);
         const ViewRegistration* r = describedItem(item);
         ASSERT_NE(r, nullptr) << i;
-        if (item != PrintItem::Timetables)
+        if (item != PrintItem::Timetables) {
             EXPECT_EQ(r->formatKind, i + 10) << i;
+        }
         EXPECT_EQ(formatKindOf(item, TimetableKind::Teacher), item == PrintItem::Timetables ? 1 : i + 10) << i;
     }
     for (int k = 0; k <= static_cast<int>(TimetableKind::Merged); ++k) {
@@ -50,8 +51,9 @@ TEST(ViewRegistryTest, BuiltInTablesKeepTheirStoredNumbers)
     EXPECT_EQ(QString::fromUtf16(kinds[8].caption), QStringLiteral("合并课表"));
     std::set<int> formatKinds;
     for (const ViewRegistration& r : viewRegistrations())
-        if (r.describes() && !(r.item == PrintItem::Timetables && r.kind < 0))
+        if (r.describes() && !(r.item == PrintItem::Timetables && r.kind < 0)) {
             EXPECT_TRUE(formatKinds.insert(r.formatKind).second) << "format kind " << r.formatKind << " twice";
+        }
 }
 
 class ViewRegistryTitleTest : public testkit::ModelTest {

@@ -12,6 +12,7 @@
 #include "platform/gui/Forms.h"
 #include "platform/gui/PreviewBox.h"
 #include "shell/gui/FrmPkb.h"
+#include "windows/MainMenuWindows.h"
 #include "windows/gui/FrmXd.h"
 #include "windows/gui/Menus.h"
 #include "windows/gui/WindowKit.h"
@@ -52,6 +53,10 @@ int px(int twips)
 FrmDykb::FrmDykb()
     : mGuard(std::make_unique<windows::Guard>(this, kDykbWindowName))
     , mContents(std::make_unique<DykbContentsPage>(*this))
+    , mItemLists(std::make_unique<DykbItemLists>(*this))
+    , mRecordFilters(std::make_unique<DykbRecordFilters>(*this))
+    , mDayPeriods(std::make_unique<DykbDayPeriods>(*this))
+    , mObjectSelection(std::make_unique<DykbObjectSelection>(*this))
     , mAttachments(std::make_unique<DykbAttachmentsPage>(*this))
     , mFormat(std::make_unique<DykbFormatPage>(*this))
     , mPaper(std::make_unique<DykbPaperPage>(*this))
@@ -91,6 +96,16 @@ void FrmDykb::buildPageContents()
     format().build(PicDykb[2]);
     paper().build(PicDykb[3]);
     records().build();
+}
+
+void FrmDykb::unloadWindow()
+{
+    platform::Forms::unload<FrmDykb>();
+}
+
+bool FrmDykb::isOpen() const
+{
+    return platform::Forms::find<FrmDykb>() == this;
 }
 
 QAction* FrmDykb::toolbarButton(int index) const
@@ -310,6 +325,11 @@ void FrmDykb::Toolbar1_ButtonClick(const QString& key)
         toolbarPart().open();
 }
 
+void FrmDykb::CmbXiangmu_Click()
+{
+    itemChoice().CmbXiangmu_Click();
+}
+
 void FrmDykb::Dydcjz()
 {
     toolbarButton(2)->setEnabled(false);
@@ -389,8 +409,8 @@ void FrmDykb::showTimetableResult(const QString& caption, const QString& preview
         QAction* close = toolbarButton(6);
         close->setText(QStringLiteral("退出"));
         close->setToolTip(QStringLiteral("退出《Kelvora》"));
-        contents().cmbXiangmu()->setCurrentIndex(contents().itemRow(output::PrintItem::Timetables));
-        contents().cmbKbzl()->setCurrentIndex(contents().kindRow(output::TimetableKind::Class));
+        itemLists().cmbXiangmu()->setCurrentIndex(itemLists().itemRow(output::PrintItem::Timetables));
+        itemLists().cmbKbzl()->setCurrentIndex(itemLists().kindRow(output::TimetableKind::Class));
         toolbarButton(1)->setEnabled(true);
     } else {
         OptDyfs[1]->hide();
@@ -443,37 +463,37 @@ output::PrintWindowState& FrmDykb::options()
                 return static_cast<int>(i);
         return 0;
     };
-    check(s.ChkQt, contents().chkQt());
+    check(s.ChkQt, dayPeriods().chkQt());
     for (std::size_t i = 0; i < 3; ++i)
-        check(s.ChkWb[i], contents().chkWb()[i]);
-    list(s.LstJc, contents().lstJc());
-    check(s.ChkQz, contents().chkQz());
-    list(s.LstXq, contents().lstXq());
-    list(s.LstNj, contents().lstNj());
-    list(s.LstBj, contents().lstBj());
-    list(s.LstKc, contents().lstKc());
-    list(s.LstJs, contents().lstJs());
-    list(s.LstJshi, contents().lstJshi());
-    s.OptQx = contents().optQx()->isChecked() ? 1 : 0;
-    s.OptFw2 = contents().optFw2()->isChecked() ? 1 : 0;
-    s.OptFw3 = contents().optFw3()->isChecked() ? 1 : 0;
-    s.OptNj = contents().optNj()->isChecked() ? 1 : 0;
-    s.OptBj = contents().optBj()->isChecked() ? 1 : 0;
-    s.OptXzjsfs = chosen(contents().optXzjsfs());
-    s.OptXzjlfs = chosen(contents().optXzjlfs());
+        check(s.ChkWb[i], dayPeriods().chkWb()[i]);
+    list(s.LstJc, dayPeriods().lstJc());
+    check(s.ChkQz, dayPeriods().chkQz());
+    list(s.LstXq, dayPeriods().lstXq());
+    list(s.LstNj, objectSelection().lstNj());
+    list(s.LstBj, objectSelection().lstBj());
+    list(s.LstKc, objectSelection().lstKc());
+    list(s.LstJs, objectSelection().lstJs());
+    list(s.LstJshi, objectSelection().lstJshi());
+    s.OptQx = objectSelection().optQx()->isChecked() ? 1 : 0;
+    s.OptFw2 = objectSelection().optFw2()->isChecked() ? 1 : 0;
+    s.OptFw3 = objectSelection().optFw3()->isChecked() ? 1 : 0;
+    s.OptNj = objectSelection().optNj()->isChecked() ? 1 : 0;
+    s.OptBj = objectSelection().optBj()->isChecked() ? 1 : 0;
+    s.OptXzjsfs = chosen(objectSelection().optXzjsfs());
+    s.OptXzjlfs = chosen(recordFilters().optXzjlfs());
     for (std::size_t i = 0; i < 3; ++i)
-        check(s.ChkBtqxjl[i], contents().chkBtqxjl()[i]);
-    check(s.ChkQbjs, contents().chkQbjs());
-    check(s.ChkQbjshi, contents().chkQbjshi());
-    check(s.ChkQbkc, contents().chkQbkc());
-    check(s.ChkBzr, contents().chkBzr());
-    check(s.ChkHwkkb, contents().chkHwkkb());
-    check(s.Chkddkbj, contents().chkddkbj());
-    check(s.Chkddkjs, contents().chkddkjs());
-    check(s.Chkddkjshi, contents().chkddkjshi());
-    s.OptCq = contents().optCq()->isChecked() ? 1 : 0;
-    s.TxtJskz = contents().txtJskz()->text();
-    s.TxtKckz = contents().txtKckz()->text();
+        check(s.ChkBtqxjl[i], recordFilters().chkBtqxjl()[i]);
+    check(s.ChkQbjs, objectSelection().chkQbjs());
+    check(s.ChkQbjshi, objectSelection().chkQbjshi());
+    check(s.ChkQbkc, objectSelection().chkQbkc());
+    check(s.ChkBzr, objectSelection().chkBzr());
+    check(s.ChkHwkkb, itemLists().chkHwkkb());
+    check(s.Chkddkbj, objectSelection().chkddkbj());
+    check(s.Chkddkjs, objectSelection().chkddkjs());
+    check(s.Chkddkjshi, objectSelection().chkddkjshi());
+    s.OptCq = itemLists().optCq()->isChecked() ? 1 : 0;
+    s.TxtJskz = objectSelection().txtJskz()->text();
+    s.TxtKckz = objectSelection().txtKckz()->text();
     check(s.ChkBnfbj, attachments().chkBnfbj());
     check(s.ChkBnfkc, attachments().chkBnfkc());
     check(s.ChkBnfjs, attachments().chkBnfjs());
@@ -487,8 +507,8 @@ output::PrintWindowState& FrmDykb::options()
     check(s.ChkBhjm, attachments().chkBhjm());
     check(s.ChkLpkhb, attachments().chkLpkhb());
     check(s.ChkSclzxmkg, format().chkSclzxmkg());
-    check(s.ChkGtykjstj, contents().chkGtykjstj());
-    check(s.ChkGjyktstj, contents().chkGjyktstj());
+    check(s.ChkGtykjstj, itemLists().chkGtykjstj());
+    check(s.ChkGjyktstj, itemLists().chkGjyktstj());
     for (std::size_t i = 1; i < 3; ++i)
         check(s.ChkJkhfs[i], attachments().chkJkhfs()[i]);
     check(s.ChkFzxsj, attachments().chkFzxsj());
@@ -506,7 +526,7 @@ output::PrintWindowState& FrmDykb::options()
     combo(s.CmbZjmgkd, attachments().cmbZjmgkd());
     combo(s.CmbMlzs, format().cmbMlzs());
     combo(s.CmbMzksxq, format().cmbMzksxq());
-    combo(s.CmbKkbzs, contents().cmbKkbzs());
+    combo(s.CmbKkbzs, itemLists().cmbKkbzs());
     combo(s.CmbXslzc, format().cmbXslzc());
     combo(s.Cmbfzmhzszj, attachments().cmbfzmhzszj());
     combo(s.CmbDise, format().cmbDise());
@@ -543,8 +563,8 @@ output::PrintWindowState& FrmDykb::options()
     s.TxtFz = TxtFz->text();
     s.OptQyrq = chosen(attachments().optQyrq());
     s.DTPickerQyrq = attachments().dtPickerQyrq()->date().toString(QStringLiteral("yyyy/MM/dd"));
-    s.DTPicker1 = contents().dtPicker1()->date().toString(QStringLiteral("yyyy/MM/dd"));
-    s.DTPicker2 = contents().dtPicker2()->date().toString(QStringLiteral("yyyy/MM/dd"));
+    s.DTPicker1 = recordFilters().dtPicker1()->date().toString(QStringLiteral("yyyy/MM/dd"));
+    s.DTPicker2 = recordFilters().dtPicker2()->date().toString(QStringLiteral("yyyy/MM/dd"));
     s.TxtCz[0] = format().txtCz()[0]->text();
     s.TxtCz[1] = format().txtCz()[1]->text();
     check(s.ChkTsth, format().chkTsth());
@@ -613,8 +633,26 @@ void registerPrintWindow()
     link.showTimetableResult = [](const QString& caption, const QString& previewText, bool merged) {
         platform::Forms::show<FrmDykb>().showTimetableResult(caption, previewText, merged);
     };
-    registerPrintWindowViews();
-    registerCalendarTables();
+    link.viewItemAtOnce = [](int item) {
+        FrmDykb& window = platform::Forms::show<FrmDykb>();
+        window.viewPart().viewItemAtOnce(item);
+    };
+    // The main window's calendar entries ("校历", "行事历", "进度表", "年历"): the window opens with the
+    // caller's caption on the calendar's item, with the item list locked so that the window stays on that
+    // table, and shows the table at once.
+    windows::mainMenuWindows().showCalendarTable = [](const QString& caption, int item) {
+        FrmDykb& w = platform::Forms::show<FrmDykb>();
+        w.setWindowTitle(caption);
+        if (w.loadStoppedAfter != 0)
+            w.Dkdydcgs();
+        QComboBox* items = w.itemLists().cmbXiangmu();
+        const int row = w.itemLists().itemRow(static_cast<PrintItem>(item));
+        if (items->currentIndex() != row)
+            items->setCurrentIndex(row);
+        items->setEnabled(false);
+        // "附农历" stays offered for any range: the lunar days are known for every year.
+        w.viewPart().Toolbar_View(false);
+    };
 }
 
 } // namespace output

@@ -3,12 +3,16 @@
 // strip (①内容, ②附加, ③格式, ④页面), the preview with its scroll bar and the six-button toolbar. A caller
 // sets gOperationMode (and gSavedOperationMode, gPrintRequest) and shows the window; the load fills the
 // controls for that mode, closing returns to the caller through output::printWindowLink().
+#include "output/gui/DykbHost.h"
 #include "output/gui/FrmDykb_attachments.h"
-#include "output/gui/FrmDykb_calendar.h"
 #include "output/gui/FrmDykb_contents.h"
+#include "output/gui/FrmDykb_dayperiods.h"
 #include "output/gui/FrmDykb_format.h"
 #include "output/gui/FrmDykb_itemchoice.h"
+#include "output/gui/FrmDykb_itemlists.h"
+#include "output/gui/FrmDykb_objects.h"
 #include "output/gui/FrmDykb_paper.h"
+#include "output/gui/FrmDykb_recordfilters.h"
 #include "output/gui/FrmDykb_records.h"
 #include "output/gui/FrmDykb_surface.h"
 #include "output/gui/FrmDykb_toolbar.h"
@@ -16,21 +20,17 @@
 #include "output/state/PrintViewState.h"
 #include "output/state/PrintWindowState.h"
 #include "output/state/TableKinds.h"
-#include "output/state/TableRegistration.h"
 
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 #include <array>
-#include <initializer_list>
 #include <memory>
-#include <vector>
 
 class QAction;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
-class QDateEdit;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -49,16 +49,6 @@ namespace windows {
 class Guard;
 }
 
-// What the window read of the school when it loaded.
-struct DykbSchoolFacts {
-    // The day's period counts.
-    int periodsPerDay = 0, morningPeriods = 0, afternoonPeriods = 0, eveningPeriods = 0;
-    int highestGrade = 0; // highest grade code with classes
-    int lowerStageLastGrade = 0; // last grade of the lower stage ("初中"/"小学")
-    std::vector<QString> schoolTypeNames; // 1..13
-    std::vector<int> substituteCounts, substitutedCounts; // per teacher 0..gTeacherCount
-};
-
 // Where the window, its preview and its pages stand, in twips.
 struct DykbPlacement {
     // The window's size and place, as the load set them.
@@ -69,18 +59,9 @@ struct DykbPlacement {
     std::array<int, 4> pageLeftTwips { 30, -20000, -20000, -20000 };
 };
 
-class FrmDykb : public QWidget {
+// The pages and parts reach the window through DykbHost only; the window values they share stand there.
+class FrmDykb : public QWidget, public DykbHost {
     Q_OBJECT
-    // The pages are the window's own pieces: they reach its guard and its private procedures.
-    friend class DykbContentsPage;
-    friend class DykbAttachmentsPage;
-    friend class DykbFormatPage;
-    friend class DykbPaperPage;
-    friend class DykbPrintSurface;
-    friend class DykbRecordsPart;
-    friend class DykbToolbarPart;
-    friend class DykbItemChoice;
-    friend void output::connectWeekBlankLines(FrmDykb& w);
 
 public:
     // Builds the controls in their designed state and runs the load for the current gOperationMode.
@@ -89,72 +70,65 @@ public:
 
     // ---- Its pages ----------------------------------------------------------------------------------------
     // Each page owns its controls and keeps its procedures; a new part is a class beside these
-    // (FrmDykb_<part>.h and .cpp, constructed with the window) held by the window and built in
+    // (FrmDykb_<part>.h and .cpp, built with the window as its DykbHost) held by the window and built in
     // buildPageContents. Parts connect their controls through the window's guard with callables.
-    DykbContentsPage& contents() const { return *mContents; } // ①内容
-    DykbAttachmentsPage& attachments() const { return *mAttachments; } // ②附加
-    DykbFormatPage& format() const { return *mFormat; } // ③格式
-    DykbPaperPage& paper() const { return *mPaper; } // ④页面
-    DykbViewPart& viewPart() const { return *mViewPart; } // "查看" and the views run at once
-    DykbToolbarPart& toolbarPart() const { return *mToolbarPart; } // 打印, 保存, 导出, 打开, 帮助
-    DykbRecordsPart& records() const { return *mRecords; } // the record tables' query options and dates
+    DykbContentsPage& contents() const override { return *mContents; } // ①内容
+    DykbItemLists& itemLists() const override { return *mItemLists; }
+    DykbRecordFilters& recordFilters() const override { return *mRecordFilters; }
+    DykbDayPeriods& dayPeriods() const override { return *mDayPeriods; }
+    DykbObjectSelection& objectSelection() const override { return *mObjectSelection; }
+    DykbAttachmentsPage& attachments() const override { return *mAttachments; } // ②附加
+    DykbFormatPage& format() const override { return *mFormat; } // ③格式
+    DykbPaperPage& paper() const override { return *mPaper; } // ④页面
+    DykbViewPart& viewPart() const override { return *mViewPart; } // "查看" and the views run at once
+    DykbToolbarPart& toolbarPart() const override { return *mToolbarPart; } // 打印, 保存, 导出, 打开, 帮助
+    DykbRecordsPart& records() const override { return *mRecords; } // the record tables' query options, dates
     // The window as the table builders and the views act on it (progress, preview, options set as a user).
-    DykbPrintSurface& surface() const { return *mSurface; }
+    DykbPrintSurface& surface() const override { return *mSurface; }
+    // The choice of an item (CmbXiangmu_Click forwards to it).
+    DykbItemChoice& itemChoice() const override { return *mItemChoice; }
 
-    // ---- The frame of the window -------------------------------------------------------------------------
-    QLabel* Text1 = nullptr; // bold line at the top
-    QToolBar* Toolbar1 = nullptr; // keys 查看, 打印, 保存, 打开, 帮助, 关闭
-    QGroupBox* Frame1 = nullptr; // "选打印方式"
-    std::array<QRadioButton*, 2> OptDyfs {};
-    QLabel* Label12 = nullptr; // "保存文件种类"
-    QListWidget* LstWjzl = nullptr; // "txt纯文本", "rtf带格式"
-    QPushButton* CmdJm = nullptr; // level switch
-    QPushButton* CmdCjwtjd = nullptr; // "常见问题解答"
-    QPushButton* CmdYcxx = nullptr; // "隐藏选项↑" / "显示选项↓"
-    QPushButton* CmdTC = nullptr; // "退出Kelvora"
-    QTabBar* TabDykb = nullptr;
-    std::array<QWidget*, 4> PicDykb {};
-    QLabel* Label6 = nullptr; // "表下方的附注内容"
-    QLineEdit* TxtFz = nullptr;
-    QProgressBar* ProgressBar1 = nullptr;
-    platform::PreviewBox* RichTextBoxZb = nullptr;
-    QScrollBar* HScroll1 = nullptr;
-    std::array<QLabel*, 2> LblSm {}; // guide texts in the preview's place
-    QComboBox* CmbXxlx = nullptr; // hidden: the 13 school types
-    QListWidget* List = nullptr; // hidden, sorted: reorders LstJs by name
-    QListWidget* List1 = nullptr; // hidden, sorted: reorders LstKc by name
+    // ---- The frame's controls
+    // ------------------------------------------------------------------------------
+    QLabel* text1() const { return Text1; } // bold line at the top
+    QToolBar* toolbar1() const { return Toolbar1; } // keys 查看, 打印, 保存, 打开, 帮助, 关闭
+    QAction* toolbarButton(int index) const override; // the button at position 1..6
+    QGroupBox* frame1() const { return Frame1; } // "选打印方式"
+    const std::array<QRadioButton*, 2>& optDyfs() const override { return OptDyfs; }
+    QLabel* label12() const { return Label12; } // "保存文件种类"
+    QListWidget* lstWjzl() const override { return LstWjzl; } // "txt纯文本", "rtf带格式"
+    QPushButton* cmdJm() const { return CmdJm; } // level switch
+    QPushButton* cmdCjwtjd() const { return CmdCjwtjd; } // "常见问题解答"
+    QPushButton* cmdYcxx() const { return CmdYcxx; } // "隐藏选项↑" / "显示选项↓"
+    QPushButton* cmdTC() const { return CmdTC; } // "退出Kelvora"
+    QTabBar* tabDykb() const { return TabDykb; }
+    const std::array<QWidget*, 4>& picDykb() const { return PicDykb; } // the four pages
+    QLabel* label6() const { return Label6; } // "表下方的附注内容"
+    QLineEdit* txtFz() const override { return TxtFz; }
+    QProgressBar* progressBar1() const override { return ProgressBar1; }
+    platform::PreviewBox* richTextBoxZb() const override { return RichTextBoxZb; }
+    QScrollBar* hScroll1() const override { return HScroll1; }
+    const std::array<QLabel*, 2>& lblSm() const override { return LblSm; }
+    QComboBox* cmbXxlx() const { return CmbXxlx; } // hidden: the 13 school types
+    QListWidget* list() const { return List; } // hidden, sorted: reorders LstJs by name
+    QListWidget* list1() const { return List1; } // hidden, sorted: reorders LstKc by name
+    QCheckBox* checkByName(const QString& control) const override;
 
-    // The toolbar button at position 1..6.
-    QAction* toolbarButton(int index) const;
-
-    // ---- Window values (names as the other procedures use them) -------------------------------------------
-    // The chosen item and timetable kind as their numbers (TableKinds.h); compared through item() and kind().
-    int Xiangmu = static_cast<int>(output::PrintItem::Timetables);
-    int Kbzl = static_cast<int>(output::TimetableKind::Class);
-    int Pl = 0;
-    int Mpzs = 1, Myps = 2;
-    int Bnfkc = 1, Bnfbj = 0, Bnfjs = 0, Bnfjshi = 0;
-    int Bwfjs = 0, Bwfjshi = 0, Bwftyk = 0;
-    int Bjm = 1, Kcm = 1, Jsm = 0, Jshim = 1;
-    int Th = 0;
-    // The day's period counts when the window loaded.
-    DykbSchoolFacts facts; // with the grades, the school type names and the substitution counts
-    QString lastAction; // "打印" or "查看" after the toolbar acted
-    QString ownPrintingGuide; // the three paragraphs of LblSm(0)
-    int borderStyleA = 9, borderStyleB = 3;
-    // Where Load stopped: 0 ran to the end, else the step after which it returned.
-    int loadStoppedAfter = 0;
+    // ---- The window as its parts reach it
+    // -------------------------------------------------------------------
+    const windows::Guard& guard() const override { return *mGuard; }
+    QWidget& widget() override { return *this; }
+    bool isOpen() const override;
+    void unloadWindow() override;
 
     // The option values and the view state the table builders share. options() reads the controls into the
     // snapshot; pushOptions() shows what code without widgets changed in the snapshot's check boxes.
-    output::PrintWindowState& options();
-    void pushOptions();
-    output::PrintViewState& view() { return *mView; }
+    output::PrintWindowState& options() override;
+    output::PrintWindowState& storedOptions() override { return *mState; }
+    void pushOptions() override;
+    output::PrintViewState& view() override { return *mView; }
 
     // ---- Public procedures --------------------------------------------------------------------------------
-    output::PrintItem item() const { return static_cast<output::PrintItem>(Xiangmu); }
-    output::TimetableKind kind() const { return static_cast<output::TimetableKind>(Kbzl); }
-    int HXmkb() const { return output::formatKindOf(item(), kind()); }
     QString HDyctbt(const QString& start) const;
     QString HDyzt(int field) const;
     void Cjjm();
@@ -162,11 +136,11 @@ public:
     void Xsxx();
     void Dksy();
     void Dkxy();
-    void Xczcqsxq(); // hides the week-start and the term-start frames
+    void Xczcqsxq() override; // hides the week-start and the term-start frames
     void Bt(int kind);
-    void Dkdydcgs();
-    void Xsdysz();
-    void Dydcjz(); // printing off until a table is built; saving by the output method
+    void Dkdydcgs() override;
+    void Xsdysz() override;
+    void Dydcjz() override; // printing off until a table is built; saving by the output method
     // Preparation of the timetable kinds: class and blank; teacher and room; the teacher and room overviews.
     void Bjb();
     void Jsjshizkb();
@@ -177,8 +151,7 @@ public:
     static QString faqText();
     // Where the window, its preview and its pages stand (twips).
     const DykbPlacement& placement() const { return mPlacement; }
-    // Where the wizard tips about the pages stand: right of the toolbar and the preview (twips).
-    int wizardTipLeftTwips() const;
+    int wizardTipLeftTwips() const override;
 
     // ---- Events -------------------------------------------------------------------------------------------
     void Form_Load();
@@ -190,8 +163,8 @@ public:
     void CmdTC_Click();
     void TabDykb_Click();
     void CmbXiangmu_Click();
-    void CmbKbzl_Click();
-    void OptDyfs_Click(int index);
+    void CmbKbzl_Click() override;
+    void OptDyfs_Click(int index) override;
     void LstWjzl_Click(); // the save-file kind list's tool tip follows the chosen entry
 
 protected:
@@ -209,20 +182,41 @@ private:
     void selectQuietly(QComboBox* box, int index);
     void loadRecordFile();
     QString levelCaptionStart(bool advanced, bool forLayout) const;
-    // The item is one of these.
-    bool itemIn(std::initializer_list<output::PrintItem> items) const;
-    // The item is "课表" and the timetable kind one of these.
-    bool timetablesOf(std::initializer_list<output::TimetableKind> kinds) const;
-    // The item is "课表" with the class, teacher or room timetables.
-    bool weekTimetables() const;
-    QCheckBox* checkByName(const QString& control) const;
     // The parts of a timetable-kind change: the per-kind rules and what the merged timetable asks first.
     void kindRules();
     bool startMergedTimetable();
     void connectRuleHandlers();
 
+    // ---- The frame's controls
+    // ------------------------------------------------------------------------------
+    QLabel* Text1 = nullptr;
+    QToolBar* Toolbar1 = nullptr;
+    QGroupBox* Frame1 = nullptr;
+    std::array<QRadioButton*, 2> OptDyfs {};
+    QLabel* Label12 = nullptr;
+    QListWidget* LstWjzl = nullptr;
+    QPushButton* CmdJm = nullptr;
+    QPushButton* CmdCjwtjd = nullptr;
+    QPushButton* CmdYcxx = nullptr;
+    QPushButton* CmdTC = nullptr;
+    QTabBar* TabDykb = nullptr;
+    std::array<QWidget*, 4> PicDykb {};
+    QLabel* Label6 = nullptr;
+    QLineEdit* TxtFz = nullptr;
+    QProgressBar* ProgressBar1 = nullptr;
+    platform::PreviewBox* RichTextBoxZb = nullptr;
+    QScrollBar* HScroll1 = nullptr;
+    std::array<QLabel*, 2> LblSm {};
+    QComboBox* CmbXxlx = nullptr;
+    QListWidget* List = nullptr;
+    QListWidget* List1 = nullptr;
+
     std::unique_ptr<windows::Guard> mGuard;
     std::unique_ptr<DykbContentsPage> mContents;
+    std::unique_ptr<DykbItemLists> mItemLists;
+    std::unique_ptr<DykbRecordFilters> mRecordFilters;
+    std::unique_ptr<DykbDayPeriods> mDayPeriods;
+    std::unique_ptr<DykbObjectSelection> mObjectSelection;
     std::unique_ptr<DykbAttachmentsPage> mAttachments;
     std::unique_ptr<DykbFormatPage> mFormat;
     std::unique_ptr<DykbPaperPage> mPaper;
@@ -235,11 +229,7 @@ private:
     bool mUnloaded = false;
     DykbPlacement mPlacement;
     bool mPagesFolded = false;
-    // The choice of an item (CmbXiangmu_Click forwards to it).
     std::unique_ptr<DykbItemChoice> mItemChoice;
-
-public:
-    DykbItemChoice& itemChoice() const { return *mItemChoice; }
 };
 
 namespace output {

@@ -98,7 +98,7 @@ void FrmDykb::Xsdysz()
     }
     // Row 6: the record query, or the week number.
     if (itemIn({ Item::LessonChanges, Item::Substitutions }))
-        chooseOption(contents().optXzjlfs(), field(6));
+        chooseOption(recordFilters().optXzjlfs(), field(6));
     else if (itemIn({ Item::ActivityCalendar, Item::TeachingProgress }))
         format().cmbXslzc()->setCurrentIndex(indexOf(field(6), lastIndex(format().cmbXslzc())));
     attachments().chkBwzfbfjs()->setChecked(number(7) == 1);
@@ -183,12 +183,12 @@ void FrmDykb::Xsdysz()
     events(false);
     if (!itemIn({ Item::SchoolCalendar, Item::YearCalendar })) {
         if (item() == Item::TeacherAssignments)
-            contents().optXzjsfs()[0]->setChecked(true);
+            objectSelection().optXzjsfs()[0]->setChecked(true);
         else
-            chooseOption(contents().optXzjsfs(), field(46));
+            chooseOption(objectSelection().optXzjsfs(), field(46));
     }
     if (item() == Item::RoomUsage)
-        contents().chkQbjshi()->setChecked(true);
+        objectSelection().chkQbjshi()->setChecked(true);
     paper().chkZdjz()[0]->setChecked(number(47) == 1);
     paper().chkZdjz()[1]->setChecked(number(48) == 1);
     attachments().chkJbt()->setChecked(field(49) != u"0");
@@ -222,7 +222,7 @@ void FrmDykb::Xsdysz()
             attachments().cmbJhjjc()[r]->setCurrentIndex(period);
         attachments().cmbJhjnr()[r]->setEditText(row.mid(2));
     }
-    contents().chkHwkkb()->setChecked(field(66) == u"1");
+    itemLists().chkHwkkb()->setChecked(field(66) == u"1");
     // Whatever the state before, user events act again afterwards.
     events(on);
 }

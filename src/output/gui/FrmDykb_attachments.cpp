@@ -6,8 +6,15 @@
 #include "core/Formatting.h"
 #include "core/Messages.h"
 #include "core/Model.h"
-#include "output/gui/FrmDykb.h"
+#include "output/gui/DykbHost.h"
+#include "output/gui/FrmDykb_contents.h"
+#include "output/gui/FrmDykb_dayperiods.h"
+#include "output/gui/FrmDykb_format.h"
+#include "output/gui/FrmDykb_itemlists.h"
 #include "output/gui/FrmDykb_kit.h"
+#include "output/gui/FrmDykb_objects.h"
+#include "output/gui/FrmDykb_paper.h"
+#include "output/gui/FrmDykb_recordfilters.h"
 #include "output/layout/NameHelpers.h"
 #include "output/layout/PageGeometry.h"
 #include "output/sheets/ExtraRows.h"
@@ -43,7 +50,7 @@ using namespace dykbkit;
 using Item = output::PrintItem;
 using Kind = output::TimetableKind;
 
-DykbAttachmentsPage::DykbAttachmentsPage(FrmDykb& frame)
+DykbAttachmentsPage::DykbAttachmentsPage(DykbHost& frame)
     : w(frame)
 {
 }
@@ -101,7 +108,7 @@ void DykbAttachmentsPage::Bhjmxsyc()
     else if (w.timetablesOf({ Kind::Class }))
         on = gInterfaceLevel == 1 && ChkFjsjshidm->isChecked();
     else if (w.timetablesOf({ Kind::Teacher, Kind::Room, Kind::RoomOverview })
-        || (w.timetablesOf({ Kind::TeacherOverview }) && !w.contents().chkGjyktstj()->isChecked()))
+        || (w.timetablesOf({ Kind::TeacherOverview }) && !w.itemLists().chkGjyktstj()->isChecked()))
         on = ChkBnfbj->isChecked();
     ChkBhjm->setVisible(on);
 }
@@ -133,7 +140,7 @@ void DykbAttachmentsPage::Bwzfbfjsxsyc()
     const bool shown = (w.timetablesOf({ Kind::Class }) && w.Bwfjs > 0)
         || w.itemIn({ Item::LessonChanges, Item::Substitutions, Item::ClassCourses, Item::TeacherAssignments,
             Item::RoomUsage, Item::TeachersBySubject, Item::TeachersByGrade })
-        || (w.itemIn({ Item::SchoolCalendar, Item::YearCalendar }) && w.contents().datesBefore2021());
+        || (w.itemIn({ Item::SchoolCalendar, Item::YearCalendar }) && w.recordFilters().datesBefore2021());
     showOrUntick(ChkBwzfbfjs, shown);
 }
 
@@ -142,15 +149,15 @@ void DykbAttachmentsPage::Bwfbfjskmc()
     if (w.timetablesOf({ Kind::Class }))
         ChkBwzfbfjs->setText(QStringLiteral("表外只附部分教师"));
     else if (w.itemIn({ Item::LessonChanges, Item::Substitutions }))
-        w.contents().chkHwkkb()->hide();
+        w.itemLists().chkHwkkb()->hide();
     else if (w.item() == Item::ClassCourses)
         ChkBwzfbfjs->setText(QStringLiteral("包含全校所有课程"));
     else if (w.item() == Item::RoomUsage)
-        w.contents().chkHwkkb()->setText(QStringLiteral("包含无课教室"));
+        w.itemLists().chkHwkkb()->setText(QStringLiteral("包含无课教室"));
     else if (w.itemIn({ Item::TeachersBySubject, Item::TeachersByGrade }))
         ChkBwzfbfjs->setText(QStringLiteral("同一教师可在多组"));
     // The lunar dates are offered while both chosen dates lie before 2021, the caption with the box.
-    else if (w.itemIn({ Item::SchoolCalendar, Item::YearCalendar }) && w.contents().datesBefore2021())
+    else if (w.itemIn({ Item::SchoolCalendar, Item::YearCalendar }) && w.recordFilters().datesBefore2021())
         ChkBwzfbfjs->setText(QStringLiteral("附农历"));
 }
 
@@ -371,7 +378,7 @@ void DykbAttachmentsPage::arrangeForOutputMethod()
 
 void DykbAttachmentsPage::connectHandlers()
 {
-    const windows::Guard& g = *w.mGuard;
+    const windows::Guard& g = w.guard();
     g.onClick(ChkLpkhb, [this] { ChkLpkhb_Click(); });
     g.onClick(ChkBnfkc, [this] { ChkBnfkc_Click(); });
     g.onClick(ChkBnfbj, [this] { ChkBnfbj_Click(); });
@@ -392,7 +399,7 @@ void DykbAttachmentsPage::connectHandlers()
     if (CmbZjmgkd->lineEdit())
         g.connect(CmbZjmgkd->lineEdit(), &QLineEdit::textEdited, [this] { CmbZjmgkd_Change(); });
     g.onClick(Cmbfzmhzszj, [this] { Cmbfzmhzszj_Click(); });
-    g.onChange(w.TxtFz, [this] { TxtFz_Change(); });
+    g.onChange(w.txtFz(), [this] { TxtFz_Change(); });
     g.onClick(ChkFqyrq, [this] { ChkFqyrq_Click(); });
     for (std::size_t i = 0; i < OptQyrq.size(); ++i)
         g.onClick(OptQyrq[i], [this, i] { OptQyrq_Click(static_cast<int>(i)); });
@@ -466,7 +473,7 @@ void DykbAttachmentsPage::ChkBnfkc_Click()
         ChkBnfbj->setChecked(true);
         if (w.item() == Item::Timetables && own)
             windows::showTip(27, QStringLiteral("　　课表内没有附课程，如果需要附课程，请在“附加”页选择。"),
-                w.wizardTipLeftTwips(), 90, 4600, 1620, &w);
+                w.wizardTipLeftTwips(), 90, 4600, 1620, &w.widget());
     }
     w.paper().Fjztxsyc();
     w.format().Thxsyc();
@@ -572,11 +579,11 @@ void DykbAttachmentsPage::ChkBwzfbfjs_Click()
 {
     field(7) = flag(ticked(ChkBwzfbfjs));
     outdated();
-    w.contents().Kcxsyc();
+    w.objectSelection().Kcxsyc();
     w.paper().Fjztxsyc();
     if (w.timetablesOf({ Kind::Class }) && w.Bwfjs == 1 && ChkBwzfbfjs->isChecked())
         windows::showTip(13, QStringLiteral("请在“内容”页的“课程”框选择课表外附教师的课程（可以多选）。"),
-            gScreenWidth / 5, windows::pixelsToTwips(w.LblSm[0]->height()) + 2760, 0, 0, &w);
+            gScreenWidth / 5, windows::pixelsToTwips(w.lblSm()[0]->height()) + 2760, 0, 0, &w.widget());
 }
 
 void DykbAttachmentsPage::ChkFjsjshidm_Click()
@@ -622,7 +629,7 @@ void DykbAttachmentsPage::CmbZjkkjs_Click()
         CmbZjkkjs->setEnabled(false);
         return;
     }
-    w.contents().Bxjc();
+    w.dayPeriods().Bxjc();
     field(9) = NumberText(CmbZjkkjs->currentIndex());
     outdated();
 }
@@ -655,7 +662,7 @@ void DykbAttachmentsPage::Cmbfzmhzszj_Click()
 
 void DykbAttachmentsPage::TxtFz_Change()
 {
-    const QString note = w.TxtFz->text();
+    const QString note = w.txtFz()->text();
     field(61) = note;
     outdated();
     // A long footnote without manual line breaks may widen its lines.

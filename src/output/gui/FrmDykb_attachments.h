@@ -8,7 +8,7 @@
 #include <QString>
 #include <array>
 
-class FrmDykb;
+class DykbHost;
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
@@ -23,7 +23,7 @@ class PreviewBox;
 
 class DykbAttachmentsPage {
 public:
-    explicit DykbAttachmentsPage(FrmDykb& frame);
+    explicit DykbAttachmentsPage(DykbHost& frame);
     DykbAttachmentsPage(const DykbAttachmentsPage&) = delete;
     DykbAttachmentsPage& operator=(const DykbAttachmentsPage&) = delete;
     // The page's controls built into `page` in their designed state.
@@ -129,7 +129,7 @@ private:
     QString& field(int n) const; // field n of the current kind's print format
     void outdated() const; // "打印" waits for the next view
 
-    FrmDykb& w;
+    DykbHost& w;
     QCheckBox* ChkBnfkc = nullptr; // "课表内附课程"
     QCheckBox* ChkBnfbj = nullptr; // "课表内附班级"
     QCheckBox* ChkBnfjs = nullptr; // "课表内附教师"

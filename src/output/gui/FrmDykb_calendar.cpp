@@ -2,37 +2,19 @@
 
 #include "core/Formatting.h"
 #include "core/Model.h"
-#include "output/gui/FrmDykb.h"
-#include "output/gui/FrmDykb_view.h"
-#include "platform/gui/Forms.h"
-#include "windows/MainMenuWindows.h"
+#include "output/gui/DykbHost.h"
+#include "output/gui/FrmDykb_attachments.h"
+#include "output/gui/FrmDykb_format.h"
 #include "windows/gui/WindowKit.h"
 
 #include <QComboBox>
 
 namespace output {
 
-void registerCalendarTables()
-{
-    windows::mainMenuWindows().showCalendarTable = [](const QString& caption, int item) {
-        FrmDykb& w = platform::Forms::show<FrmDykb>();
-        w.setWindowTitle(caption);
-        if (w.loadStoppedAfter != 0)
-            w.Dkdydcgs();
-        QComboBox* items = w.contents().cmbXiangmu();
-        const int row = w.contents().itemRow(static_cast<PrintItem>(item));
-        if (items->currentIndex() != row)
-            items->setCurrentIndex(row);
-        items->setEnabled(false);
-        // "附农历" stays offered for any range: the lunar days are known for every year.
-        w.viewPart().Toolbar_View(false);
-    };
-}
-
-void connectWeekBlankLines(FrmDykb& w)
+void connectWeekBlankLines(DykbHost& w)
 {
     QComboBox* lines = w.attachments().cmbZjkkjs();
-    w.mGuard->connect(lines, &QComboBox::activated, [&w, lines] {
+    w.guard().connect(lines, &QComboBox::activated, [&w, lines] {
         const PrintItem item = w.item();
         if ((item != PrintItem::ActivityCalendar && item != PrintItem::TeachingProgress)
             || Module1::gOutputToExcel != 0)

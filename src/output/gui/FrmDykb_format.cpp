@@ -6,8 +6,14 @@
 #include "changes/CalendarWindowLink.h"
 #include "core/Formatting.h"
 #include "core/Model.h"
-#include "output/gui/FrmDykb.h"
+#include "output/gui/DykbHost.h"
+#include "output/gui/FrmDykb_attachments.h"
+#include "output/gui/FrmDykb_contents.h"
+#include "output/gui/FrmDykb_dayperiods.h"
+#include "output/gui/FrmDykb_itemchoice.h"
+#include "output/gui/FrmDykb_itemlists.h"
 #include "output/gui/FrmDykb_kit.h"
+#include "output/gui/FrmDykb_paper.h"
 #include "output/layout/PageGeometry.h"
 #include "output/state/LayoutOptions.h"
 #include "output/state/PrintFormatCheck.h"
@@ -43,7 +49,7 @@ using namespace dykbkit;
 using Item = output::PrintItem;
 using Kind = output::TimetableKind;
 
-DykbFormatPage::DykbFormatPage(FrmDykb& frame)
+DykbFormatPage::DykbFormatPage(DykbHost& frame)
     : w(frame)
 {
 }
@@ -246,8 +252,8 @@ void DykbFormatPage::build(QWidget* page)
     LstYrgs = new QListWidget(FraXqrq);
     LstYrgs->setObjectName(QStringLiteral("LstYrgs"));
     LstYrgs->addItems({ u16(u"×月×日"), u16(u"×月×"), u16(u"最简") });
-    LstYrgs->setFixedHeight(3 * QFontMetrics(w.font()).height() + 6);
-    LstYrgs->setFixedWidth(QFontMetrics(w.font()).horizontalAdvance(u16(u"×月×日")) + 12);
+    LstYrgs->setFixedHeight(3 * QFontMetrics(w.widget().font()).height() + 6);
+    LstYrgs->setFixedWidth(QFontMetrics(w.widget().font()).horizontalAdvance(u16(u"×月×日")) + 12);
     LstYrgs->hide();
     static_cast<QBoxLayout*>(FraXqrq->layout())->addWidget(LstYrgs);
     FraXqm = frame(page, "FraXqm", u"星期名");
@@ -442,7 +448,7 @@ QString fieldIndex(int i)
 
 void DykbFormatPage::connectHandlers()
 {
-    const windows::Guard& g = *w.mGuard;
+    const windows::Guard& g = w.guard();
     auto options = [&g](const auto& buttons, auto handler) {
         for (std::size_t i = 0; i < buttons.size(); ++i)
             g.onClick(buttons[i], [handler, i] { handler(static_cast<int>(i)); });
@@ -475,8 +481,8 @@ void DykbFormatPage::OptPl_Click(int i)
     w.Pl = i;
     output::OptPl_Click(w.options(), w.view()); // field 17 and the tables per row
     w.attachments().Jhjxsycyxjz();
-    w.contents().Yktjxsycyxjz();
-    w.contents().Wbxs();
+    w.itemLists().Yktjxsycyxjz();
+    w.dayPeriods().Wbxs();
     w.paper().Mypsmpzsxsyc();
     Zwhgkxsyc();
     Slkxsyc();
@@ -698,6 +704,6 @@ void DykbFormatPage::CmbDise_Click()
 
 void DykbFormatPage::Czxd27(const QString& what)
 {
-    if (windows::showTip(27, output::shortNameTip(what), w.wizardTipLeftTwips(), 90, 4600, 1620, &w))
+    if (windows::showTip(27, output::shortNameTip(what), w.wizardTipLeftTwips(), 90, 4600, 1620, &w.widget()))
         w.toolbarButton(2)->setEnabled(false);
 }

@@ -8,7 +8,7 @@
 #include <QString>
 #include <array>
 
-class FrmDykb;
+class DykbHost;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -24,7 +24,7 @@ class PreviewBox;
 
 class DykbFormatPage {
 public:
-    explicit DykbFormatPage(FrmDykb& frame);
+    explicit DykbFormatPage(DykbHost& frame);
     DykbFormatPage(const DykbFormatPage&) = delete;
     DykbFormatPage& operator=(const DykbFormatPage&) = delete;
     // The page's controls built into `page` in their designed state.
@@ -127,7 +127,7 @@ public:
     QPushButton* cmdCz() const { return CmdCz; } // "查看后查找"
 
 private:
-    FrmDykb& w;
+    DykbHost& w;
     QGroupBox* FraPlfs = nullptr; // "课表排列方式"
     std::array<QRadioButton*, 2> OptPl {};
     QGroupBox* FraXqrq = nullptr; // "首列"

@@ -6,8 +6,17 @@
 #include "changes/CalendarWindowLink.h"
 #include "core/Formatting.h"
 #include "core/Model.h"
-#include "output/gui/FrmDykb.h"
+#include "output/gui/DykbHost.h"
+#include "output/gui/FrmDykb_attachments.h"
+#include "output/gui/FrmDykb_contents.h"
+#include "output/gui/FrmDykb_dayperiods.h"
+#include "output/gui/FrmDykb_format.h"
+#include "output/gui/FrmDykb_itemlists.h"
 #include "output/gui/FrmDykb_kit.h"
+#include "output/gui/FrmDykb_objects.h"
+#include "output/gui/FrmDykb_paper.h"
+#include "output/gui/FrmDykb_recordfilters.h"
+#include "output/gui/FrmDykb_records.h"
 #include "output/layout/PageGeometry.h"
 #include "output/reports/Calendars.h"
 #include "output/state/LayoutOptions.h"
@@ -75,10 +84,10 @@ void limitWidth(QWidget* frame, int twips)
 
 } // namespace
 
-DykbItemChoice::DykbItemChoice(FrmDykb& frame)
+DykbItemChoice::DykbItemChoice(DykbHost& frame)
     : w(frame)
 {
-    LblSm2 = new QLabel(QStringLiteral("　　本表不是根据课表而是根据“班级排课数据”统计的结果"), &w);
+    LblSm2 = new QLabel(QStringLiteral("　　本表不是根据课表而是根据“班级排课数据”统计的结果"), &w.widget());
     LblSm2->setObjectName(QStringLiteral("LblSm(2)"));
     LblSm2->setWordWrap(true);
     LblSm2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -86,13 +95,13 @@ DykbItemChoice::DykbItemChoice(FrmDykb& frame)
     p.setColor(QPalette::WindowText, QColor(0, 0, 192));
     LblSm2->setPalette(p);
     LblSm2->hide();
-    w.installEventFilter(this);
+    w.widget().installEventFilter(this);
 }
 
 bool DykbItemChoice::eventFilter(QObject* watched, QEvent* event)
 {
     // The frame places its boxes when it is resized; the note goes under the footnote box afterwards.
-    if (watched == &w && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
+    if (watched == &w.widget() && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
         QMetaObject::invokeMethod(
             this, [this] { placeNote(); }, Qt::QueuedConnection);
     return QObject::eventFilter(watched, event);
@@ -100,7 +109,7 @@ bool DykbItemChoice::eventFilter(QObject* watched, QEvent* event)
 
 void DykbItemChoice::placeNote()
 {
-    const QRect box = w.TxtFz->geometry();
+    const QRect box = w.txtFz()->geometry();
     const int top = box.bottom() + windows::twipsToPixels(120);
     const int bottom = windows::twipsToPixels(3180) - 2;
     LblSm2->setGeometry(box.left(), top, std::max(box.width(), windows::twipsToPixels(1500)),
@@ -129,7 +138,7 @@ void DykbItemChoice::CmbXiangmu_Click()
     // 1, 2.
     if (!gUserEventsEnabled)
         return;
-    w.Xiangmu = static_cast<int>(w.contents().listedItem(w.contents().cmbXiangmu()->currentIndex()));
+    w.Xiangmu = static_cast<int>(w.itemLists().listedItem(w.itemLists().cmbXiangmu()->currentIndex()));
     // A calendar item's mode word stands only while a calendar is chosen; the caller's word comes back, so
     // that the date range, the titles and closing the window follow the chosen item.
     const output::ViewRegistration* chosen = output::describedItem(w.item());
@@ -146,11 +155,10 @@ void DykbItemChoice::CmbXiangmu_Click()
     placeSelectionFrames(); // 11
     // 12.
     DykbAttachmentsPage& a = w.attachments();
-    DykbContentsPage& c = w.contents();
     a.Bwzfbfjsxsyc();
     a.Bwfbfjskmc();
-    c.Njbjxsyc();
-    c.Kcxsyc();
+    w.objectSelection().Njbjxsyc();
+    w.objectSelection().Kcxsyc();
     // 13.
     const output::ViewRegistration* table = output::describedItem(w.item());
     LblSm2->setVisible(table && table->fromClassData);
@@ -160,14 +168,14 @@ void DykbItemChoice::CmbXiangmu_Click()
     dateRangeAndWidthLists(); // 21 to 26
     itemFrames(); // 27
     // 28.
-    c.fraKkbzs()->setVisible(w.timetablesOf({ Kind::Blank }));
+    w.itemLists().fraKkbzs()->setVisible(w.timetablesOf({ Kind::Blank }));
     calendarFrames(); // 29
     restoreItemOptions(); // 30
     // 31.
     if (w.item() == Item::TeacherAssignments)
-        c.lblBxkbzs()[1]->setText(NumberText(gTeacherArrayBound));
+        w.itemLists().lblBxkbzs()[1]->setText(NumberText(gTeacherArrayBound));
     // 32.
-    c.refreshTitle();
+    w.itemLists().refreshTitle();
     w.Dydcjz();
     // 33.
     if (w.timetablesOf({ Kind::Teacher }) && gOutputToExcel == 1)
@@ -180,14 +188,14 @@ void DykbItemChoice::CmbXiangmu_Click()
     runRulesAfterFormat();
     // The record tables show the selection frames of their query, whatever the rules above showed.
     if (w.itemIn({ Item::LessonChanges, Item::Substitutions }))
-        for (int i = 0; i < static_cast<int>(c.optXzjlfs().size()); ++i)
-            if (c.optXzjlfs()[static_cast<std::size_t>(i)]->isChecked())
+        for (int i = 0; i < static_cast<int>(w.recordFilters().optXzjlfs().size()); ++i)
+            if (w.recordFilters().optXzjlfs()[static_cast<std::size_t>(i)]->isChecked())
                 w.records().Xzjlfs(i);
 }
 
 void DykbItemChoice::forceOutputMethod()
 {
-    std::array<QRadioButton*, 2>& method = w.OptDyfs;
+    const std::array<QRadioButton*, 2>& method = w.optDyfs();
     if (w.item() == Item::SchoolConditions) {
         method[0]->setEnabled(true);
         choose(method[0]);
@@ -228,14 +236,13 @@ void DykbItemChoice::levelLayout()
 {
     DykbFormatPage& f = w.format();
     DykbAttachmentsPage& a = w.attachments();
-    DykbContentsPage& c = w.contents();
     if (w.item() != Item::Timetables || gInterfaceLevel != 1) {
         a.cmbZjkkjs()->hide();
         a.lblZjkk()->hide();
         f.fraPlfs()->setTitle(QStringLiteral("表格排列方式"));
         f.optPl()[1]->setText(QStringLiteral("横"));
         f.optPl()[0]->setText(QStringLiteral("竖"));
-        c.fraJc()->hide();
+        w.dayPeriods().fraJc()->hide();
         // The caption in dark blue tells that the arrangement is of the whole table, not of a timetable.
         platform::setStyleSheetIfChanged(f.fraPlfs(), QStringLiteral("QGroupBox::title { color: #0000C0; }"));
         a.chkJbt()->setChecked(true);
@@ -246,8 +253,8 @@ void DykbItemChoice::levelLayout()
     platform::setStyleSheetIfChanged(f.fraPlfs(), QStringLiteral("QGroupBox::title { color: black; }"));
     a.cmbZjkkjs()->show();
     a.lblZjkk()->show();
-    c.fraXq()->show();
-    c.fraJc()->show();
+    w.dayPeriods().fraXq()->show();
+    w.dayPeriods().fraJc()->show();
     a.chkJbt()->setEnabled(true);
     {
         // Cleared without storing: the title choice kept in the kind's format comes back with the kind.
@@ -259,33 +266,31 @@ void DykbItemChoice::levelLayout()
 
 void DykbItemChoice::enableByItem()
 {
-    DykbContentsPage& c = w.contents();
     // 8. The notices and the conditions are saved as plain text.
     if (w.itemIn({ Item::SchoolConditions, Item::Notices }))
-        w.LstWjzl->setCurrentRow(0);
+        w.lstWjzl()->setCurrentRow(0);
     // 9, 10.
     const bool byClass = w.itemIn({ Item::Timetables, Item::LessonChanges, Item::Substitutions,
         Item::ClassCourses, Item::TeacherAssignments });
-    c.optBj()->setEnabled(byClass);
+    w.objectSelection().optBj()->setEnabled(byClass);
     const bool changed = byClass && !gTempChangedClassList.isEmpty();
-    c.chkddkbj()->setEnabled(changed);
-    c.chkddkjs()->setEnabled(changed);
-    c.chkddkjshi()->setEnabled(changed);
+    w.objectSelection().chkddkbj()->setEnabled(changed);
+    w.objectSelection().chkddkjs()->setEnabled(changed);
+    w.objectSelection().chkddkjshi()->setEnabled(changed);
 }
 
 void DykbItemChoice::placeSelectionFrames()
 {
-    DykbContentsPage& c = w.contents();
     DykbFormatPage& f = w.format();
     const bool records = w.itemIn({ Item::LessonChanges, Item::Substitutions });
-    c.fraXzjlfs()->setVisible(records);
-    c.fraBtqxjl()->setVisible(records);
+    w.recordFilters().fraXzjlfs()->setVisible(records);
+    w.recordFilters().fraBtqxjl()->setVisible(records);
     if (records) {
-        limitWidth(c.fraJs(), 3683);
-        limitWidth(c.fraJshi(), 3683);
-        columnsByName(c.lstJs(), gTeacherNameWidth);
+        limitWidth(w.objectSelection().fraJs(), 3683);
+        limitWidth(w.objectSelection().fraJshi(), 3683);
+        columnsByName(w.objectSelection().lstJs(), gTeacherNameWidth);
         if (gRoomCount > 0)
-            columnsByName(c.lstJshi(), gRoomNameWidth);
+            columnsByName(w.objectSelection().lstJshi(), gRoomNameWidth);
         f.fraJsm()->setTitle(QStringLiteral("日期"));
         const int kind = w.HXmkb();
         const int dates = std::max(0, storedIndex(kind, 53));
@@ -294,43 +299,42 @@ void DykbItemChoice::placeSelectionFrames()
         f.optJsm()[1]->setText(QStringLiteral("月-日"));
         f.optJsm()[2]->hide();
         f.optJsm()[0]->setText(QStringLiteral("年-月-日"));
-        choose(c.optQx());
+        choose(w.objectSelection().optQx());
         recordQueryFrames(w.item() == Item::Substitutions);
         return;
     }
-    limitWidth(c.fraJs(), 0);
-    limitWidth(c.fraJshi(), 0);
+    limitWidth(w.objectSelection().fraJs(), 0);
+    limitWidth(w.objectSelection().fraJshi(), 0);
     f.fraJsm()->setTitle(QStringLiteral("教师名"));
     f.optJsm()[1]->setText(QStringLiteral("1字简称"));
     f.optJsm()[2]->show();
     f.optJsm()[0]->setText(QStringLiteral("姓名"));
-    choose(c.optQx());
-    c.cmdScgqjl()->hide();
+    choose(w.objectSelection().optQx());
+    w.recordFilters().cmdScgqjl()->hide();
     if (w.itemIn({ Item::TeacherAssignments, Item::TeacherNames }))
-        columnsByName(c.lstJs(), gTeacherNameWidth);
+        columnsByName(w.objectSelection().lstJs(), gTeacherNameWidth);
     if (w.item() == Item::RoomUsage && gRoomCount > 0)
-        columnsByName(c.lstJshi(), gRoomNameWidth);
+        columnsByName(w.objectSelection().lstJshi(), gRoomNameWidth);
 }
 
 void DykbItemChoice::recordQueryFrames(bool substitutions)
 {
-    DykbContentsPage& c = w.contents();
     const QString x = substitutions ? QStringLiteral("代") : QStringLiteral("调");
     const QString records = QStringLiteral("课记录");
-    c.cmdScgqjl()->setText(QStringLiteral("删除今天已过期的临时") + x + records);
-    c.fraBtqxjl()->setTitle(QStringLiteral("不同期限的临时") + x + records);
-    c.chkBtqxjl()[0]->setText(QStringLiteral("今天已过期的临时") + x + records);
-    c.chkBtqxjl()[1]->setText(QStringLiteral("今天正在期的临时") + x + records);
-    c.chkBtqxjl()[2]->setText(QStringLiteral("今天未到期的临时") + x + records);
+    w.recordFilters().cmdScgqjl()->setText(QStringLiteral("删除今天已过期的临时") + x + records);
+    w.recordFilters().fraBtqxjl()->setTitle(QStringLiteral("不同期限的临时") + x + records);
+    w.recordFilters().chkBtqxjl()[0]->setText(QStringLiteral("今天已过期的临时") + x + records);
+    w.recordFilters().chkBtqxjl()[1]->setText(QStringLiteral("今天正在期的临时") + x + records);
+    w.recordFilters().chkBtqxjl()[2]->setText(QStringLiteral("今天未到期的临时") + x + records);
     w.attachments().chkZhlsdktz()->setText(QStringLiteral("转换成临时") + x + QStringLiteral("课通知"));
-    c.fraXzjlfs()->setTitle(QStringLiteral("查询临时") + x + QStringLiteral("课记录的方式"));
-    c.cmdScgqjl()->setVisible(!substitutions);
+    w.recordFilters().fraXzjlfs()->setTitle(QStringLiteral("查询临时") + x + QStringLiteral("课记录的方式"));
+    w.recordFilters().cmdScgqjl()->setVisible(!substitutions);
     // For the record tables the partial-list box adds the column of the dates the records were written.
     w.attachments().chkBwzfbfjs()->setText(QStringLiteral("附安排日期"));
     // The query stored for the table chosen, then applied.
     const int query = std::max(0, storedIndex(w.HXmkb(), 6));
-    if (query < static_cast<int>(c.optXzjlfs().size())) {
-        choose(c.optXzjlfs()[static_cast<std::size_t>(query)]);
+    if (query < static_cast<int>(w.recordFilters().optXzjlfs().size())) {
+        choose(w.recordFilters().optXzjlfs()[static_cast<std::size_t>(query)]);
         w.records().Xzjlfs(query);
     }
 }
@@ -349,12 +353,11 @@ void DykbItemChoice::attachmentCaptions()
 void DykbItemChoice::singleItemOptions()
 {
     DykbAttachmentsPage& a = w.attachments();
-    DykbContentsPage& c = w.contents();
     DykbFormatPage& f = w.format();
     // 15.
     switch (w.item()) {
     case Item::SchoolConditions:
-        choose(w.OptDyfs[0]);
+        choose(w.optDyfs()[0]);
         gOutputToExcel = 0;
         break;
     case Item::ClassCourses:
@@ -362,7 +365,7 @@ void DykbItemChoice::singleItemOptions()
         output::printSetting(w.HXmkb(), 8) = QStringLiteral("1");
         output::printSetting(w.HXmkb(), 7) = QStringLiteral("1");
         a.chkBwzfbfjs()->setChecked(true);
-        choose(w.OptDyfs[1]);
+        choose(w.optDyfs()[1]);
         gOutputToExcel = 1;
         break;
     case Item::TeacherAssignments:
@@ -380,14 +383,14 @@ void DykbItemChoice::singleItemOptions()
     }
     // 16. How teachers are chosen.
     if (w.item() == Item::TeacherAssignments) {
-        c.fraXzjsfs()->show();
-        choose(c.optXzjsfs()[0]);
-        c.chkQbkc()->setEnabled(true);
+        w.objectSelection().fraXzjsfs()->show();
+        choose(w.objectSelection().optXzjsfs()[0]);
+        w.objectSelection().chkQbkc()->setEnabled(true);
     } else if (w.item() == Item::RoomUsage) {
-        c.fraXzjsfs()->hide();
-        choose(c.optXzjsfs()[0]);
+        w.objectSelection().fraXzjsfs()->hide();
+        choose(w.objectSelection().optXzjsfs()[0]);
     } else
-        c.fraXzjsfs()->hide();
+        w.objectSelection().fraXzjsfs()->hide();
     // 17.
     const bool assignments = w.item() == Item::TeacherAssignments;
     a.chkLpkhb()->setText(assignments ? QStringLiteral("统一课代码代替班级") : QStringLiteral("连排课合并"));
@@ -404,7 +407,6 @@ void DykbItemChoice::singleItemOptions()
 void DykbItemChoice::widthsAndLastColumn()
 {
     DykbAttachmentsPage& a = w.attachments();
-    DykbContentsPage& c = w.contents();
     DykbFormatPage& f = w.format();
     const bool ownPrinting = gOutputToExcel == 0;
     const bool plans = w.itemIn({ Item::ActivityCalendar, Item::TeachingProgress });
@@ -433,30 +435,29 @@ void DykbItemChoice::widthsAndLastColumn()
     if (w.itemIn({ Item::TeacherAssignments, Item::RoomUsage }))
         refillList(f.cmbMlzs(), output::lastColumnEntries(gPrintClassNameWidth), 0);
     if (calendars)
-        c.fraKszc()->setVisible(w.item() != Item::YearCalendar);
+        w.itemLists().fraKszc()->setVisible(w.item() != Item::YearCalendar);
 }
 
 void DykbItemChoice::dateRangeAndWidthLists()
 {
     DykbAttachmentsPage& a = w.attachments();
-    DykbContentsPage& c = w.contents();
     DykbFormatPage& f = w.format();
     const bool calendars = w.itemIn(
         { Item::SchoolCalendar, Item::ActivityCalendar, Item::TeachingProgress, Item::YearCalendar });
     const bool plans = w.itemIn({ Item::ActivityCalendar, Item::TeachingProgress });
     // 21.
     if (calendars) {
-        c.fraRqfw()->show();
+        w.recordFilters().fraRqfw()->show();
         refillList(f.cmbMlzs(), dykbkit::numbers(0, 30), plans ? 7 : 6);
         storedIndexInto(f.cmbMzksxq(), w.HXmkb(), 15);
         f.fraSzbqj()->show();
     } else {
-        c.fraRqfw()->hide();
+        w.recordFilters().fraRqfw()->hide();
         w.Xczcqsxq();
         f.fraSzbqj()->hide();
     }
     // 22.
-    c.fraRqfw()->setTitle(w.itemIn({ Item::LessonChanges, Item::Substitutions })
+    w.recordFilters().fraRqfw()->setTitle(w.itemIn({ Item::LessonChanges, Item::Substitutions })
             ? QStringLiteral("筛选的日期范围")
             : QStringLiteral("日期范围"));
     // 23. Term calendars may narrow their cells; the other tables only widen them.
@@ -477,13 +478,13 @@ void DykbItemChoice::dateRangeAndWidthLists()
     // 25.
     DykbPaperPage& p = w.paper();
     if (w.itemIn({ Item::TeacherAssignments, Item::TeacherNames })) {
-        c.chkHwkkb()->setText(QStringLiteral("含无课的教师"));
+        w.itemLists().chkHwkkb()->setText(QStringLiteral("含无课的教师"));
         if (w.item() == Item::TeacherNames)
             p.lblMpzs()->setText(QStringLiteral("　　每行人数"));
     } else if (w.item() == Item::RoomUsage)
-        c.chkHwkkb()->setText(QStringLiteral("含无课的教室"));
+        w.itemLists().chkHwkkb()->setText(QStringLiteral("含无课的教室"));
     else {
-        c.chkHwkkb()->setText(QStringLiteral("含无课的课表"));
+        w.itemLists().chkHwkkb()->setText(QStringLiteral("含无课的课表"));
         p.lblMpzs()->setText(QStringLiteral("每横排含课表张数"));
     }
     // 26.
@@ -522,7 +523,7 @@ void DykbItemChoice::itemFrames()
     case Item::YearCalendar:
         w.format().Bwjslszj();
         w.contents().Ckyc();
-        w.contents().Ksjsrq();
+        w.recordFilters().Ksjsrq();
         takeCalendarModeWord();
         storedIndexInto(w.format().cmbMzksxq(), 24, 15);
         // The year calendar writes its days as the school calendar does.
@@ -546,15 +547,14 @@ void DykbItemChoice::takeCalendarModeWord()
 void DykbItemChoice::timetableFrames()
 {
     DykbAttachmentsPage& a = w.attachments();
-    DykbContentsPage& c = w.contents();
     DykbFormatPage& f = w.format();
     const bool advanced = gInterfaceLevel == 1;
     const bool rooms = gRoomCount > 0;
     w.Xczcqsxq();
-    c.fraKb()->show();
-    c.chkddkbj()->setChecked(false);
-    c.fraQx()->setVisible(w.kind() != Kind::Blank);
-    c.fraJs()->hide();
+    w.itemLists().fraKb()->show();
+    w.objectSelection().chkddkbj()->setChecked(false);
+    w.itemLists().fraQx()->setVisible(w.kind() != Kind::Blank);
+    w.objectSelection().fraJs()->hide();
     a.chkBnfjs()->show();
     a.chkBnfjshi()->setVisible(rooms);
     f.fraPlfs()->show();
@@ -565,7 +565,7 @@ void DykbItemChoice::timetableFrames()
     }
     a.chkBwfjs()->show();
     a.chkBwfjs()->setText(QStringLiteral("课表外附教师"));
-    choose(c.optQx());
+    choose(w.objectSelection().optQx());
     if (gOutputToExcel == 0 && advanced) {
         a.lblZjkk()->show();
         a.cmbZjkkjs()->show();
@@ -582,15 +582,15 @@ void DykbItemChoice::timetableFrames()
     }
     a.lblZjkk()->setText(halfDay + QStringLiteral("增加空课节数"));
     refillList(a.cmbZjkkjs(), dykbkit::numbers(0, std::max(0, 9 - periods)), -1);
-    choose(c.optCq());
+    choose(w.itemLists().optCq());
     // Back to class timetables; their rules run as the kind's own choice.
     w.Kbzl = static_cast<int>(Kind::Class);
-    if (c.cmbKbzl()->currentIndex() != c.kindRow(Kind::Class))
-        c.cmbKbzl()->setCurrentIndex(c.kindRow(Kind::Class));
+    if (w.itemLists().cmbKbzl()->currentIndex() != w.itemLists().kindRow(Kind::Class))
+        w.itemLists().cmbKbzl()->setCurrentIndex(w.itemLists().kindRow(Kind::Class));
     else
         w.CmbKbzl_Click();
-    c.chkQbkc()->setChecked(false);
-    c.chkQbkc()->setEnabled(false);
+    w.objectSelection().chkQbkc()->setChecked(false);
+    w.objectSelection().chkQbkc()->setEnabled(false);
     // The date window goes with the holiday timetables' consecutive dates.
     if (f.optXqrq()[1]->isChecked())
         changes::ShowCalendarWindow();
@@ -612,9 +612,9 @@ void DykbItemChoice::reportFrames()
     switch (w.item()) {
     case Item::LessonChanges:
     case Item::Substitutions: {
-        c.Ksjsrq();
-        c.chkQbkc()->setEnabled(true);
-        c.chkddkbj()->setChecked(false);
+        w.recordFilters().Ksjsrq();
+        w.objectSelection().chkQbkc()->setEnabled(true);
+        w.objectSelection().chkddkbj()->setChecked(false);
         const QString query = output::printSetting(w.HXmkb(), 6);
         if (!query.isEmpty())
             w.records().Xzjlfs(std::clamp(storedIndex(w.HXmkb(), 6), 0, 8));
@@ -624,10 +624,10 @@ void DykbItemChoice::reportFrames()
     case Item::ClassCourses: {
         const bool heads = w.item() == Item::HeadTeachers;
         if (heads)
-            c.fraJs()->hide();
-        c.lstNj()->setEnabled(false);
-        choose(c.optQx());
-        c.Cgzyx();
+            w.objectSelection().fraJs()->hide();
+        w.objectSelection().lstNj()->setEnabled(false);
+        choose(w.objectSelection().optQx());
+        w.objectSelection().Cgzyx();
         if (heads)
             arrangement(QStringLiteral("行年级列班级"), QStringLiteral("列年级行班级"));
         else
@@ -635,49 +635,49 @@ void DykbItemChoice::reportFrames()
         break;
     }
     case Item::TeacherAssignments:
-        if (c.optXzjsfs()[0]->isChecked()) {
-            c.fraJs()->show();
-            c.chkddkjs()->setChecked(false);
-            c.chkQbjs()->setChecked(true);
+        if (w.objectSelection().optXzjsfs()[0]->isChecked()) {
+            w.objectSelection().fraJs()->show();
+            w.objectSelection().chkddkjs()->setChecked(false);
+            w.objectSelection().chkQbjs()->setChecked(true);
         } else {
-            c.fraJs()->hide();
-            c.chkddkbj()->setChecked(false);
-            choose(c.optQx());
+            w.objectSelection().fraJs()->hide();
+            w.objectSelection().chkddkbj()->setChecked(false);
+            choose(w.objectSelection().optQx());
         }
         break;
     case Item::RoomUsage:
-        c.fraJshi()->show();
-        c.chkQbjshi()->setChecked(true);
+        w.objectSelection().fraJshi()->show();
+        w.objectSelection().chkQbjshi()->setChecked(true);
         break;
     case Item::TeachersBySubject:
     case Item::TeachersByGrade: {
         const bool bySubject = w.item() == Item::TeachersBySubject;
-        choose(c.optQx());
-        c.Xskck();
+        choose(w.objectSelection().optQx());
+        w.objectSelection().Xskck();
         const QString rows = bySubject ? QStringLiteral("课程") : QStringLiteral("年级");
         if (!bySubject)
             f.fraKcm()->hide();
-        c.fraJs()->hide();
+        w.objectSelection().fraJs()->hide();
         arrangement(QStringLiteral("行") + rows + QStringLiteral("列教师"),
             QStringLiteral("列") + rows + QStringLiteral("行教师"));
         break;
     }
     case Item::UnifiedLessons:
-        c.fraJs()->hide();
+        w.objectSelection().fraJs()->hide();
         f.fraPlfs()->hide();
         break;
     case Item::TeacherNames:
-        c.fraJc()->hide();
-        c.fraJs()->show();
-        c.fraXzjsfs()->show();
-        choose(c.optXzjsfs()[0]);
-        c.chkQbkc()->setEnabled(true);
-        c.chkQbkc()->setChecked(true);
+        w.dayPeriods().fraJc()->hide();
+        w.objectSelection().fraJs()->show();
+        w.objectSelection().fraXzjsfs()->show();
+        choose(w.objectSelection().optXzjsfs()[0]);
+        w.objectSelection().chkQbkc()->setEnabled(true);
+        w.objectSelection().chkQbkc()->setChecked(true);
         storedIndexInto(w.paper().cmbMyps(), output::formatKind(Item::TeacherNames), 24);
         storedIndexInto(w.paper().cmbMpzs(), output::formatKind(Item::TeacherNames), 23);
         break;
     case Item::Notices:
-        c.Ksjsrq();
+        w.recordFilters().Ksjsrq();
         break;
     case Item::SchoolConditions:
     case Item::DailyTimes:
@@ -718,7 +718,7 @@ void DykbItemChoice::calendarFrames()
     w.contents().Ckyc();
     // The week's first day is an advanced option; the basic level keeps Sunday.
     f.fraMzksxq()->setVisible(gInterfaceLevel == 1);
-    w.contents().Ksjsrq();
+    w.recordFilters().Ksjsrq();
     storedIndexInto(f.cmbMzksxq(), w.HXmkb(), 15);
     if (!f.cmbXslzc()->isHidden())
         showWeekBox();
@@ -751,14 +751,13 @@ void DykbItemChoice::restoreItemOptions()
 void DykbItemChoice::runItemRules()
 {
     DykbAttachmentsPage& a = w.attachments();
-    DykbContentsPage& c = w.contents();
     DykbFormatPage& f = w.format();
     DykbPaperPage& p = w.paper();
     a.Bwfbfjskmc();
     a.Gnjkhxsyc();
     f.Kbfbfsxsyc();
     a.Zhlsdktzxsyc();
-    c.Yktjxsycyxjz();
+    w.itemLists().Yktjxsycyxjz();
     a.Jhjxsycyxjz();
     a.Bwftykxsyc();
     output::Jsmyps(w.options(), w.view());
@@ -766,7 +765,7 @@ void DykbItemChoice::runItemRules()
     p.Mypsmpzsxsyc();
     p.Spjgjjxsyc();
     p.Szjgjjxsyc();
-    c.Bxsxsyc();
+    w.itemLists().Bxsxsyc();
     p.Hskxsyc();
     f.Zwhgkxsyc();
     f.Zwlkkxsyc();
@@ -798,14 +797,9 @@ void DykbItemChoice::runRulesAfterFormat()
     a.Bwzfbfjsxsyc();
     a.Bwfbfjskmc();
     w.paper().Btxsyc();
-    w.contents().Njbjxsyc();
-    w.contents().Kcxsyc();
+    w.objectSelection().Njbjxsyc();
+    w.objectSelection().Kcxsyc();
     a.Fjsdmxsyc();
     a.Bhjmxsyc();
     w.paper().Fjztxsyc();
-}
-
-void FrmDykb::CmbXiangmu_Click()
-{
-    itemChoice().CmbXiangmu_Click();
 }

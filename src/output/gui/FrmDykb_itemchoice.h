@@ -7,7 +7,7 @@
 #include <QObject>
 #include <QString>
 
-class FrmDykb;
+class DykbHost;
 class QComboBox;
 class QLabel;
 class QListWidget;
@@ -16,7 +16,7 @@ class QRadioButton;
 class DykbItemChoice : public QObject {
 public:
     // Made with the frame: the note of the tables counted from the class data goes under the footnote box.
-    explicit DykbItemChoice(FrmDykb& frame);
+    explicit DykbItemChoice(DykbHost& frame);
     DykbItemChoice(const DykbItemChoice&) = delete;
     DykbItemChoice& operator=(const DykbItemChoice&) = delete;
 
@@ -65,7 +65,7 @@ private:
     void storedIndexInto(QComboBox* box, int kind, int field);
     void placeNote();
 
-    FrmDykb& w;
+    DykbHost& w;
     QLabel* LblSm2 = nullptr;
     QString mModeBeforeCalendar;
 };

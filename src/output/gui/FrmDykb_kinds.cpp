@@ -90,29 +90,28 @@ void FrmDykb::CmbKbzl_Click()
 {
     if (item() != Item::Timetables)
         return;
-    DykbContentsPage& c = contents();
     DykbAttachmentsPage& a = attachments();
     DykbFormatPage& f = format();
     DykbPaperPage& p = paper();
-    Kbzl = static_cast<int>(c.listedKind(c.cmbKbzl()->currentIndex()));
+    Kbzl = static_cast<int>(itemLists().listedKind(itemLists().cmbKbzl()->currentIndex()));
     view().mClassTableCount = 0;
     Xsdysz();
     const Kind k = kind();
     const bool advanced = gInterfaceLevel == 1;
     if (k == Kind::Teacher)
-        c.optXzjsfs()[0]->setChecked(true);
+        objectSelection().optXzjsfs()[0]->setChecked(true);
 
     a.Gnjkhxsyc();
     f.Kbfbfsxsyc();
     output::Jsmyps(options(), view());
     output::Jsmpzs(options(), view());
     a.Jhjxsycyxjz();
-    c.Yktjxsycyxjz();
+    itemLists().Yktjxsycyxjz();
     p.Mypsmpzsxsyc();
     p.Spjgjjxsyc();
     p.Szjgjjxsyc();
     p.Gbbgwzsmxsyc();
-    c.Bxsxsyc();
+    itemLists().Bxsxsyc();
     f.Zwhgkxsyc();
     a.Lpkhbxsyc();
     p.Fjztxsyc();
@@ -139,28 +138,28 @@ void FrmDykb::CmbKbzl_Click()
     f.lblTh()[2]->setVisible(k == Kind::Teacher);
     gPrintHintFlag = k == Kind::Class ? 1 : (k == Kind::Teacher ? 2 : 3);
     f.fraSzbqj()->hide();
-    c.Njbjxsyc();
-    c.Kcxsyc();
+    objectSelection().Njbjxsyc();
+    objectSelection().Kcxsyc();
     a.Bwzfbfjsxsyc();
     a.Bwfbfjskmc();
 
     // How teachers are chosen.
     if (k == Kind::Teacher || k == Kind::TeacherOverview) {
-        c.optXzjsfs()[1]->setChecked(true);
-        c.fraXzjsfs()->show();
-        c.cmdYdjsk()->setVisible(advanced);
-        c.chkQbkc()->setEnabled(true);
-        if (c.lstKc()->count() > 1)
-            c.lstKc()->item(1)->setSelected(true);
-        c.fraJs()->hide();
-        c.fraJshi()->hide();
+        objectSelection().optXzjsfs()[1]->setChecked(true);
+        objectSelection().fraXzjsfs()->show();
+        objectSelection().cmdYdjsk()->setVisible(advanced);
+        objectSelection().chkQbkc()->setEnabled(true);
+        if (objectSelection().lstKc()->count() > 1)
+            objectSelection().lstKc()->item(1)->setSelected(true);
+        objectSelection().fraJs()->hide();
+        objectSelection().fraJshi()->hide();
     } else {
-        c.fraXzjsfs()->hide();
-        c.chkQbkc()->setEnabled(k == Kind::SubjectOverview);
+        objectSelection().fraXzjsfs()->hide();
+        objectSelection().chkQbkc()->setEnabled(k == Kind::SubjectOverview);
     }
     if (k == Kind::Room || k == Kind::RoomOverview) {
-        c.fraJs()->hide();
-        c.fraJshi()->show();
+        objectSelection().fraJs()->hide();
+        objectSelection().fraJshi()->show();
     }
     if (k == Kind::Class) {
         a.chkBhjm()->setText(QStringLiteral("班主任附“老师”"));
@@ -180,7 +179,7 @@ void FrmDykb::CmbKbzl_Click()
     }
     if (k <= Kind::SchoolOverview)
         p.lblDcsd()->setText(attachmentNote(k, Bnfjshi == 1));
-    c.Wbxs();
+    dayPeriods().Wbxs();
     p.cmdZt()[0]->setText(output::fontButtonCaption(options(), output::FontButton::Title));
     p.cmdZt()[1]->setText(output::fontButtonCaption(options(), output::FontButton::Body));
 
@@ -214,18 +213,18 @@ void FrmDykb::CmbKbzl_Click()
         a.cmbZjkkjs()->show();
         a.lblZjkk()->show();
     } else {
-        c.fraXq()->hide();
+        dayPeriods().fraXq()->hide();
         a.cmbZjkkjs()->setCurrentIndex(0);
         a.cmbZjkkjs()->hide();
         a.lblZjkk()->hide();
     }
     if (k == Kind::Blank) {
         f.fraBjm()->hide();
-        c.fraQx()->hide();
-        c.fraKkbzs()->show();
+        itemLists().fraQx()->hide();
+        itemLists().fraKkbzs()->show();
     } else {
-        c.fraQx()->show();
-        c.fraKkbzs()->hide();
+        itemLists().fraQx()->show();
+        itemLists().fraKkbzs()->hide();
     }
     if (k == Kind::Teacher || k == Kind::TeacherOverview)
         a.chkFjsjshidm()->setText(QStringLiteral("附教师代码"));
@@ -247,9 +246,9 @@ void FrmDykb::CmbKbzl_Click()
         a.chkFzxsj()->hide();
     else if (gHasBellSchedule == 1)
         a.chkFzxsj()->show();
-    c.chkQz()->setChecked(true);
-    c.chkQz()->setEnabled(true);
-    c.lstXq()->setCurrentRow(-1);
+    dayPeriods().chkQz()->setChecked(true);
+    dayPeriods().chkQz()->setEnabled(true);
+    dayPeriods().lstXq()->setCurrentRow(-1);
     p.lblMpzs()->setText(k >= Kind::TeacherOverview && k <= Kind::SchoolOverview
             ? QStringLiteral("　　每横排天数")
             : QStringLiteral("每横排含课表张数"));
@@ -272,13 +271,13 @@ void FrmDykb::CmbKbzl_Click()
     if (k == Kind::Teacher || k == Kind::TeacherOverview) {
         // Teacher timetables and the teacher overview start with every teacher chosen: "the teacher
         // timetables" are all of them until the user narrows the choice.
-        c.optXzjsfs()[0]->setChecked(true);
-        c.OptXzjsfs_Click(0);
-        c.chkQbjs()->setChecked(true);
-        c.ChkQbjs_Click();
+        objectSelection().optXzjsfs()[0]->setChecked(true);
+        objectSelection().OptXzjsfs_Click(0);
+        objectSelection().chkQbjs()->setChecked(true);
+        objectSelection().ChkQbjs_Click();
     }
     if (k != Kind::SubjectOverview && k != Kind::Blank && k != Kind::Merged)
-        c.refreshCount();
+        itemLists().refreshCount();
 
     Bnfbj = a.chkBnfbj()->isChecked() ? 1 : 0;
     Bnfkc = a.chkBnfkc()->isChecked() ? 1 : 0;
@@ -307,7 +306,6 @@ void FrmDykb::CmbKbzl_Click()
 
 void FrmDykb::kindRules()
 {
-    DykbContentsPage& c = contents();
     DykbAttachmentsPage& a = attachments();
     DykbFormatPage& f = format();
     const bool advanced = gInterfaceLevel == 1;
@@ -316,9 +314,9 @@ void FrmDykb::kindRules()
     case Kind::Class:
         Bjb();
         f.fraPlfs()->show();
-        c.chkddkbj()->setChecked(false);
-        c.optQx()->setChecked(true);
-        if (selectedIn(c.lstBj()) > 1)
+        objectSelection().chkddkbj()->setChecked(false);
+        objectSelection().optQx()->setChecked(true);
+        if (selectedIn(objectSelection().lstBj()) > 1)
             a.chkJbt()->setChecked(false);
         break;
     case Kind::Teacher:
@@ -329,18 +327,18 @@ void FrmDykb::kindRules()
         if (advanced)
             f.fraKcm()->show();
         a.cmbZjmgkd()->setCurrentIndex(0);
-        c.chkddkjs()->setChecked(false);
+        objectSelection().chkddkjs()->setChecked(false);
         RichTextBoxZb->clear();
-        if (selectedIn(c.lstJs()) > 1)
+        if (selectedIn(objectSelection().lstJs()) > 1)
             a.chkJbt()->setChecked(false);
-        quietly([&c] { c.chkQbjs()->setChecked(false); });
-        if (c.lstJs()->count() > 0)
-            c.lstJs()->item(0)->setSelected(true);
+        quietly([this] { objectSelection().chkQbjs()->setChecked(false); });
+        if (objectSelection().lstJs()->count() > 0)
+            objectSelection().lstJs()->item(0)->setSelected(true);
         break;
     case Kind::Room:
         Jsjshizkb();
         f.fraPlfs()->show();
-        c.chkddkjshi()->setChecked(false);
+        objectSelection().chkddkjshi()->setChecked(false);
         if (advanced)
             f.fraJshim()->show();
         a.chkBnfjshi()->setChecked(false);
@@ -348,42 +346,42 @@ void FrmDykb::kindRules()
         if (advanced)
             f.fraKcm()->show();
         f.fraBjm()->setEnabled(!fullNamesOnly);
-        if (selectedIn(c.lstJshi()) > 1)
+        if (selectedIn(objectSelection().lstJshi()) > 1)
             a.chkJbt()->setChecked(false);
         break;
     case Kind::SubjectOverview:
-        if (selectedIn(c.lstKc()) == 0 && c.lstKc()->count() > 1)
-            c.lstKc()->item(1)->setSelected(true);
+        if (selectedIn(objectSelection().lstKc()) == 0 && objectSelection().lstKc()->count() > 1)
+            objectSelection().lstKc()->item(1)->setSelected(true);
         f.fraPlfs()->show();
-        c.chkQbkc()->setChecked(false);
-        c.optDmkc()->setChecked(true);
-        c.optQx()->setEnabled(true);
-        c.Cgzyx();
-        c.optQx()->setChecked(true);
-        c.optNj()->setEnabled(true);
+        objectSelection().chkQbkc()->setChecked(false);
+        objectSelection().optDmkc()->setChecked(true);
+        objectSelection().optQx()->setEnabled(true);
+        objectSelection().Cgzyx();
+        objectSelection().optQx()->setChecked(true);
+        objectSelection().optNj()->setEnabled(true);
         a.chkBnfjs()->show();
         if (gRoomCount > 0)
             a.chkBnfjshi()->show();
-        c.fraJs()->hide();
+        objectSelection().fraJs()->hide();
         f.fraBjm()->setEnabled(!fullNamesOnly);
         f.fraKcm()->hide();
-        c.fraJshi()->hide();
+        objectSelection().fraJshi()->hide();
         f.fraJshim()->setVisible(a.chkBnfjshi()->isChecked());
         RichTextBoxZb->clear();
-        c.optBj()->setChecked(false);
+        objectSelection().optBj()->setChecked(false);
         break;
     case Kind::TeacherOverview:
         Sjshikb();
-        c.chkddkjs()->setChecked(false);
-        c.fraJs()->setEnabled(true);
+        objectSelection().chkddkjs()->setChecked(false);
+        objectSelection().fraJs()->setEnabled(true);
         a.chkBnfjs()->hide();
         a.Ywjshi();
-        c.chkQbjs()->setChecked(true);
+        objectSelection().chkQbjs()->setChecked(true);
         f.fraPlfs()->show();
         break;
     case Kind::RoomOverview:
         Sjshikb();
-        c.chkQbjshi()->setChecked(true);
+        objectSelection().chkQbjshi()->setChecked(true);
         f.fraJshim()->setEnabled(true);
         f.fraJshim()->setVisible(advanced);
         a.chkBnfjs()->setEnabled(true);
@@ -392,7 +390,7 @@ void FrmDykb::kindRules()
         f.fraPlfs()->show();
         break;
     case Kind::SchoolOverview:
-        c.OptXxzb();
+        objectSelection().OptXxzb();
         f.fraKcm()->setEnabled(true);
         f.fraKcm()->setVisible(advanced);
         a.chkBnfkc()->setChecked(true);
@@ -400,8 +398,8 @@ void FrmDykb::kindRules()
         a.Ywjshi();
         f.fraPlfs()->show();
         a.cmbZjmgkd()->setCurrentIndex(0);
-        c.optBj()->setChecked(false);
-        c.chkddkbj()->setChecked(false);
+        objectSelection().optBj()->setChecked(false);
+        objectSelection().chkddkbj()->setChecked(false);
         break;
     case Kind::Blank:
         Bjb();

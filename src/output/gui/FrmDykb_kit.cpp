@@ -15,6 +15,7 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 namespace dykbkit {
@@ -184,6 +185,28 @@ void showOrUntick(QCheckBox* box, bool shown)
 int storedIndex(int kind, int field)
 {
     return static_cast<int>(std::nearbyint(output::fieldNumber(output::printSetting(kind, field))));
+}
+
+void deselectAll(QListWidget* list, int count)
+{
+    for (int i = 0; i < std::min(count, list->count()); ++i)
+        list->item(i)->setSelected(false);
+}
+
+int selectedAmong(const QListWidget* list, int count)
+{
+    int n = 0;
+    for (int i = 0; i < std::min(count, list->count()); ++i)
+        n += list->item(i)->isSelected() ? 1 : 0;
+    return n;
+}
+
+QStringList itemsOf(const QListWidget* list)
+{
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i)
+        out << list->item(i)->text();
+    return out;
 }
 
 } // namespace dykbkit

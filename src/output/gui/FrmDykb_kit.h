@@ -40,6 +40,10 @@ QWidget* row(QWidget* parent, std::initializer_list<QWidget*> widgets);
 QStringList numbers(int from, int to);
 // The number at the start of a box's text, 0 when there is none.
 int leadingNumber(const QString& text);
+// The first `count` items of a list deselected; how many of them are selected; the texts of all its items.
+void deselectAll(QListWidget* list, int count);
+int selectedAmong(const QListWidget* list, int count);
+QStringList itemsOf(const QListWidget* list);
 // A hidden box keeps no tick.
 void showOrUntick(QCheckBox* box, bool shown);
 // Field `field` of kind `kind`'s stored print format as a whole number (halves to even).

@@ -38,21 +38,6 @@ using namespace Module1;
 using Item = output::PrintItem;
 using Kind = output::TimetableKind;
 
-bool FrmDykb::itemIn(std::initializer_list<output::PrintItem> items) const
-{
-    return std::find(items.begin(), items.end(), item()) != items.end();
-}
-
-bool FrmDykb::timetablesOf(std::initializer_list<output::TimetableKind> kinds) const
-{
-    return item() == Item::Timetables && std::find(kinds.begin(), kinds.end(), kind()) != kinds.end();
-}
-
-bool FrmDykb::weekTimetables() const
-{
-    return timetablesOf({ Kind::Class, Kind::Teacher, Kind::Room });
-}
-
 // ---- Levels -----------------------------------------------------------------------------------------------
 
 void FrmDykb::Cjjm()
@@ -64,12 +49,13 @@ void FrmDykb::Cjjm()
         setWindowTitle(HDyctbt(levelCaptionStart(false, true)));
     CmdJm->setText(QStringLiteral("改为高级界面"));
     // 3.
-    for (QWidget* w : std::initializer_list<QWidget*> { contents().chkddkbj(), contents().cmdYdjsk(),
-             format().fraXqrq(), contents().fraXq(), contents().fraJc(), attachments().lblZjmgkd(),
-             attachments().cmbZjmgkd(), attachments().lblZjkk(), attachments().cmbZjkkjs() })
+    for (QWidget* w :
+        std::initializer_list<QWidget*> { objectSelection().chkddkbj(), objectSelection().cmdYdjsk(),
+            format().fraXqrq(), dayPeriods().fraXq(), dayPeriods().fraJc(), attachments().lblZjmgkd(),
+            attachments().cmbZjmgkd(), attachments().lblZjkk(), attachments().cmbZjkkjs() })
         w->hide();
     // 4.
-    contents().Yktjxsycyxjz();
+    itemLists().Yktjxsycyxjz();
     attachments().Jhjxsycyxjz();
     attachments().Bwftykxsyc();
     attachments().Gnjkhxsyc();
@@ -123,15 +109,15 @@ void FrmDykb::Gjjm()
     CmdJm->setText(QStringLiteral("改为初级界面"));
     // 2 to 4.
     if (item() == Item::Timetables)
-        for (QWidget* w : std::initializer_list<QWidget*> { contents().chkddkbj(), contents().cmdYdjsk(),
-                 format().fraXqrq(), contents().fraXq(), contents().fraJc(), attachments().lblZjkk(),
-                 attachments().cmbZjkkjs() })
+        for (QWidget* w : std::initializer_list<QWidget*> { objectSelection().chkddkbj(),
+                 objectSelection().cmdYdjsk(), format().fraXqrq(), dayPeriods().fraXq(), dayPeriods().fraJc(),
+                 attachments().lblZjkk(), attachments().cmbZjkkjs() })
             w->show();
     if (itemIn({ Item::LessonChanges, Item::Substitutions })) {
         // The item list shows the chosen record list while it is locked.
-        contents().fraXiangmu()->show();
-        selectQuietly(contents().cmbXiangmu(), contents().itemRow(item()));
-        contents().cmbXiangmu()->setEnabled(false);
+        itemLists().fraXiangmu()->show();
+        selectQuietly(itemLists().cmbXiangmu(), itemLists().itemRow(item()));
+        itemLists().cmbXiangmu()->setEnabled(false);
     }
     if (itemIn({ Item::ActivityCalendar, Item::TeachingProgress })) {
         attachments().lblZjmgkd()->show();
@@ -139,7 +125,7 @@ void FrmDykb::Gjjm()
     }
     // 5, 6.
     attachments().Gnjkhxsyc();
-    contents().Yktjxsycyxjz();
+    itemLists().Yktjxsycyxjz();
     attachments().Jhjxsycyxjz();
     attachments().Bwftykxsyc();
     attachments().chkBwftyk()->show();
@@ -355,7 +341,7 @@ void FrmDykb::OptDyfs_Click(int index)
     format().Kbfbfsxsyc();
     attachments().Bwftykxsyc();
     attachments().Bwfjshixsyc();
-    contents().Wbxs();
+    dayPeriods().Wbxs();
     format().Zwhgkxsyc();
     paper().Hskxsyc();
     attachments().Lpkhbxsyc();
@@ -377,7 +363,7 @@ void FrmDykb::OptDyfs_Click(int index)
     paper().arrangeForOutputMethod();
     format().arrangeForOutputMethod();
     attachments().arrangeForOutputMethod();
-    contents().arrangeForOutputMethod();
+    dayPeriods().arrangeForOutputMethod();
     if (worksheets) {
         RichTextBoxZb->hide();
         Label12->hide();
@@ -435,12 +421,12 @@ void FrmDykb::connectHandlers()
     g.onClick(TabDykb, &FrmDykb::TabDykb_Click);
     // The scroll bar under the preview moves a wide table sideways.
     g.onChange(HScroll1, [this] { RichTextBoxZb->horizontalScrollBar()->setValue(HScroll1->value()); });
-    g.onClick(contents().cmbXiangmu(), &FrmDykb::CmbXiangmu_Click);
+    g.onClick(itemLists().cmbXiangmu(), &FrmDykb::CmbXiangmu_Click);
     paper().connectHandlers();
     format().connectHandlers();
     attachments().connectHandlers();
     contents().connectHandlers();
-    g.onClick(contents().cmbKbzl(), &FrmDykb::CmbKbzl_Click);
+    g.onClick(itemLists().cmbKbzl(), &FrmDykb::CmbKbzl_Click);
     for (int i = 0; i < 2; ++i)
         g.onClick(OptDyfs[static_cast<std::size_t>(i)], [this, i] { OptDyfs_Click(i); });
     g.onClick(LstWjzl, [this] { LstWjzl_Click(); });
@@ -457,7 +443,7 @@ void FrmDykb::connectHandlers()
         for (QRadioButton* b : page->findChildren<QRadioButton*>())
             g.onClick(b, outdated);
         for (QComboBox* c : page->findChildren<QComboBox*>())
-            if (c != contents().cmbXiangmu() && c != contents().cmbKbzl() && c != paper().cmbMpzs()
+            if (c != itemLists().cmbXiangmu() && c != itemLists().cmbKbzl() && c != paper().cmbMpzs()
                 && c != paper().cmbMyps())
                 g.onClick(c, outdated);
         for (QListWidget* l : page->findChildren<QListWidget*>())

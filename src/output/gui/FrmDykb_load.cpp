@@ -110,9 +110,9 @@ void FrmDykb::Form_Load()
     if (mode == u"年历") {
         constexpr int yearCalendar = static_cast<int>(output::PrintItem::YearCalendar);
         Xiangmu = yearCalendar;
-        contents().cmbXiangmu()->setCurrentIndex(contents().itemRow(output::PrintItem::YearCalendar));
+        itemLists().cmbXiangmu()->setCurrentIndex(itemLists().itemRow(output::PrintItem::YearCalendar));
         Xiangmu = yearCalendar;
-        contents().Ksjsrq();
+        recordFilters().Ksjsrq();
     }
     // 3. The record files open with the pages folded away.
     const bool records = mode == u"查调" || mode == u"查代";
@@ -180,7 +180,7 @@ void FrmDykb::Form_Load()
     // 11. Starting values.
     gUserEventsEnabled = true;
     Pl = gTimetableOrientation;
-    contents().cmbKkbzs()->setCurrentIndex(9);
+    itemLists().cmbKkbzs()->setCurrentIndex(9);
     Bnfkc = 1;
     Jsm = 0;
     gPrintTeacherNameWidth = gTeacherNameWidth;
@@ -207,8 +207,8 @@ void FrmDykb::Form_Load()
     gUserEventsEnabled = true;
     // 13.
     const QDate termStart = dateOf(gTermStartDate);
-    contents().dtPicker1()->setDate(termStart);
-    contents().dtPicker2()->setDate(termStart);
+    recordFilters().dtPicker1()->setDate(termStart);
+    recordFilters().dtPicker2()->setDate(termStart);
     format().cmbDqfs()[0]->setCurrentIndex(1);
     format().cmbDqfs()[1]->setCurrentIndex(0);
     // 14. Fill colour places: "正课" and "补课" only where a week has more than five days or evenings.
@@ -219,14 +219,14 @@ void FrmDykb::Form_Load()
     format().cmbDswz()->setCurrentIndex(0);
     format().cmbDise()->setCurrentIndex(0);
     // 15. Weekdays and periods.
-    contents().lstXq()->clear();
+    dayPeriods().lstXq()->clear();
     for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
-        contents().lstXq()->addItem(gDayLabels.inBounds({ 0, d }) ? gDayLabels(0, d) : QString());
-    contents().lstJc()->clear();
+        dayPeriods().lstXq()->addItem(gDayLabels.inBounds({ 0, d }) ? gDayLabels(0, d) : QString());
+    dayPeriods().lstJc()->clear();
     if (gEarlyStudyFirstPeriod == 1)
-        contents().lstJc()->addItem(QStringLiteral("早"));
+        dayPeriods().lstJc()->addItem(QStringLiteral("早"));
     for (int p = 1; p <= gPeriodsPerDay - gEarlyStudyFirstPeriod; ++p)
-        contents().lstJc()->addItem(NumberText(p));
+        dayPeriods().lstJc()->addItem(NumberText(p));
     // 16.
     attachments().cmbZjkkjs()->clear();
     for (int i = 0; i <= 9 - gAfternoonPeriods; ++i)
@@ -234,18 +234,21 @@ void FrmDykb::Form_Load()
     attachments().cmbZjkkjs()->setCurrentIndex(0);
     attachments().cmbZjkkjs()->setEnabled(gPeriodsPerDay < 20);
     // 17. The name lists run down in columns as wide as their longest name and code.
-    const int lineHeight = contents().lstKc()->fontMetrics().height() + 2;
-    contents().lstKc()->setGridSize(QSize(windows::twipsToPixels((gCourseNameWidth + 2) * 200), lineHeight));
-    contents().lstJs()->setGridSize(QSize(windows::twipsToPixels((gTeacherNameWidth + 2) * 200), lineHeight));
-    contents().lstJshi()->setGridSize(QSize(windows::twipsToPixels((gRoomNameWidth + 2) * 200), lineHeight));
+    const int lineHeight = objectSelection().lstKc()->fontMetrics().height() + 2;
+    objectSelection().lstKc()->setGridSize(
+        QSize(windows::twipsToPixels((gCourseNameWidth + 2) * 200), lineHeight));
+    objectSelection().lstJs()->setGridSize(
+        QSize(windows::twipsToPixels((gTeacherNameWidth + 2) * 200), lineHeight));
+    objectSelection().lstJshi()->setGridSize(
+        QSize(windows::twipsToPixels((gRoomNameWidth + 2) * 200), lineHeight));
     // 18.
     if (gEveningPeriods == 0 && gEveningAsMorning == 0)
-        contents().chkWb()[2]->setEnabled(false);
+        dayPeriods().chkWb()[2]->setEnabled(false);
     // 19. Long-term changes.
     if (gTempChangedClassList.isEmpty() && gChangedClassList.isEmpty()) {
-        contents().chkddkbj()->setEnabled(false);
-        contents().chkddkjs()->setEnabled(false);
-        contents().chkddkjshi()->setEnabled(false);
+        objectSelection().chkddkbj()->setEnabled(false);
+        objectSelection().chkddkjs()->setEnabled(false);
+        objectSelection().chkddkjshi()->setEnabled(false);
     } else
         RemoveDuplicatePackedCodes(gTempChangedClassList, 4);
     // 20. The paper sizes are in the view state.
@@ -265,8 +268,8 @@ void FrmDykb::Form_Load()
     if (gRoomCount < 1) {
         attachments().chkBnfjshi()->setChecked(false);
         attachments().chkBwfjshi()->setChecked(false);
-        contents().optXzjlfs()[5]->setEnabled(false);
-        contents().optXzjlfs()[8]->setEnabled(false);
+        recordFilters().optXzjlfs()[5]->setEnabled(false);
+        recordFilters().optXzjlfs()[8]->setEnabled(false);
     } else {
         attachments().chkBnfjshi()->setChecked(output::printSetting(HXmkb(), 3) == u"1");
         attachments().chkBwfjshi()->setChecked(output::printSetting(HXmkb(), 4) == u"1");
@@ -293,15 +296,15 @@ void FrmDykb::Form_Load()
         attachments().chkFzxsj()->setChecked(true);
     // 25. Notices of a change or substitution.
     if (isOneOf(mode, { u"代课", u"调课", u"修改" })) {
-        contents().addNoticesEntry(QStringLiteral("临时") + mode + QStringLiteral("通知"));
+        itemLists().addNoticesEntry(QStringLiteral("临时") + mode + QStringLiteral("通知"));
         Xiangmu = static_cast<int>(output::PrintItem::Notices);
-        contents().cmbXiangmu()->setCurrentIndex(contents().itemRow(output::PrintItem::Notices));
+        itemLists().cmbXiangmu()->setCurrentIndex(itemLists().itemRow(output::PrintItem::Notices));
         Xiangmu = static_cast<int>(output::PrintItem::Notices);
         OptDyfs[0]->setChecked(true);
         toolbarButton(1)->setEnabled(true);
-        contents().cmbXiangmu()->setEnabled(false);
+        itemLists().cmbXiangmu()->setEnabled(false);
     } else if (item() != output::PrintItem::YearCalendar && !records)
-        selectQuietly(contents().cmbXiangmu(), contents().itemRow(output::PrintItem::Timetables));
+        selectQuietly(itemLists().cmbXiangmu(), itemLists().itemRow(output::PrintItem::Timetables));
     view().mWeekBlankLines.clear();
     attachments().chkLpkhb()->setChecked(gSchoolType < 2);
     paper().Spjgjjxsyc();
@@ -310,12 +313,13 @@ void FrmDykb::Form_Load()
         // The year calendar keeps the year its range was set to in step 2: the boxes show the table's dates.
         const bool was = gUserEventsEnabled;
         gUserEventsEnabled = false;
-        contents().dtPicker1()->setDate(QDate::fromString(gRangeStartDate, QStringLiteral("yyyy/MM/dd")));
-        contents().dtPicker2()->setDate(QDate::fromString(gRangeEndDate, QStringLiteral("yyyy/MM/dd")));
+        recordFilters().dtPicker1()->setDate(
+            QDate::fromString(gRangeStartDate, QStringLiteral("yyyy/MM/dd")));
+        recordFilters().dtPicker2()->setDate(QDate::fromString(gRangeEndDate, QStringLiteral("yyyy/MM/dd")));
         gUserEventsEnabled = was;
     } else {
-        contents().dtPicker1()->setDate(termStart);
-        contents().dtPicker2()->setDate(termStart);
+        recordFilters().dtPicker1()->setDate(termStart);
+        recordFilters().dtPicker2()->setDate(termStart);
     }
     if (isOneOf(mode, { u"行事历", u"校历", u"进度表", u"年历", u"调课" })) {
         // The caller sets the caption, reads the print formats and chooses the item.
@@ -347,8 +351,8 @@ void FrmDykb::Form_Load()
         if (gPrintRequest < 0)
             gPrintRequest = 0;
         // The table the caller asks for; a number no entry has chooses the last entry.
-        const int row = contents().itemRow(static_cast<output::PrintItem>(gPrintRequest));
-        contents().cmbXiangmu()->setCurrentIndex(row >= 0 ? row : contents().cmbXiangmu()->count() - 1);
+        const int row = itemLists().itemRow(static_cast<output::PrintItem>(gPrintRequest));
+        itemLists().cmbXiangmu()->setCurrentIndex(row >= 0 ? row : itemLists().cmbXiangmu()->count() - 1);
         setWindowTitle(HDyctbt(levelCaptionStart(gInterfaceLevel == 1, false)));
     } else {
         setWindowTitle(levelCaptionStart(gInterfaceLevel == 1, true) + platform::TrimRight(gSchoolShortName)
@@ -360,14 +364,14 @@ void FrmDykb::Form_Load()
     for (int i = 0; i < CmbXxlx->count() && i < 13; ++i)
         facts.schoolTypeNames[static_cast<std::size_t>(i + 1)] = CmbXxlx->itemText(i);
     // 30 to 33. Grades, classes, scope options, courses, teachers and rooms.
-    contents().fillSelectionLists();
-    contents().enableBuiltEntries();
+    objectSelection().fillSelectionLists();
+    itemLists().enableBuiltEntries();
     // 34.
     attachments().dtPickerQyrq()->setDate(
         attachments().optQyrq()[1]->isChecked() ? platform::today() : termStart);
     attachments().cmbZjkkjs()->setEnabled(gPeriodsPerDay < 20);
     if (mode == u"班级设置" || mode == u"全校设置")
-        contents().optQx()->setChecked(true);
+        objectSelection().optQx()->setChecked(true);
     // 35. Font buttons of the current kind.
     const int kind = HXmkb();
     paper().cmdZt()[0]->setText(QStringLiteral("选择标题字体，现为") + HDyzt(35)
@@ -381,15 +385,15 @@ void FrmDykb::Form_Load()
     Dkdydcgs();
     // 37. Half-day boxes.
     if (gAfternoonAsMorning == 1 || gEveningAsMorning == 1)
-        contents().chkWb()[0]->hide();
+        dayPeriods().chkWb()[0]->hide();
     if (gAfternoonPeriods == 0 && gAfternoonAsMorning == 0)
-        contents().chkWb()[1]->hide();
+        dayPeriods().chkWb()[1]->hide();
     if (gEveningPeriods == 0 && gEveningAsMorning == 0)
-        contents().chkWb()[2]->hide();
+        dayPeriods().chkWb()[2]->hide();
     if (gAfternoonAsMorning == 1)
-        contents().chkWb()[1]->setEnabled(false);
+        dayPeriods().chkWb()[1]->setEnabled(false);
     if (gEveningAsMorning == 1)
-        contents().chkWb()[2]->setEnabled(false);
+        dayPeriods().chkWb()[2]->setEnabled(false);
     if (gEveningPeriods > 0 || gEveningAsMorning == 1)
         attachments().lblZjkk()->setText(QStringLiteral("晚上增加空课节数"));
     else if (gAfternoonPeriods > 0 || gAfternoonAsMorning == 1)
@@ -398,7 +402,7 @@ void FrmDykb::Form_Load()
         attachments().lblZjkk()->setText(QStringLiteral("上午增加空课节数"));
     // 38. Kind 0's stored choices.
     attachments().chkLpkhb()->setChecked(output::printSetting(0, 45) == u"1");
-    contents().optXzjsfs()[output::printSetting(0, 46) == u"1" ? 1 : 0]->setChecked(true);
+    objectSelection().optXzjsfs()[output::printSetting(0, 46) == u"1" ? 1 : 0]->setChecked(true);
     gUserEventsEnabled = false;
     paper().chkZdjz()[0]->setChecked(output::printSetting(0, 47) == u"1");
     paper().chkZdjz()[1]->setChecked(output::printSetting(0, 48) == u"1");
@@ -411,15 +415,15 @@ void FrmDykb::Form_Load()
     gUserEventsEnabled = true;
     // 39.
     if (!isOneOf(mode, { u"班级设置", u"全校设置", u"查班" }))
-        contents().optXzjsfs()[1]->setEnabled(true);
+        objectSelection().optXzjsfs()[1]->setEnabled(true);
     else
         Xiangmu = gPrintRequest;
     // 40. The chosen weekdays and periods.
-    contents().Bxxq();
-    contents().Bxjc();
+    dayPeriods().Bxxq();
+    dayPeriods().Bxjc();
     // The count of the chosen tables shows from the start, not only after the first change of a choice.
-    if (!contents().lblBxkbzs()[1]->isHidden())
-        contents().refreshCount();
+    if (!itemLists().lblBxkbzs()[1]->isHidden())
+        itemLists().refreshCount();
     // 41.
     format().optZwlk()[output::printSetting(0, 59) == u"1" ? 1 : 0]->setChecked(true);
     format().txtZwlk()->setText(output::printSetting(0, 60));
@@ -439,7 +443,7 @@ void FrmDykb::loadRecordFile()
     if (path.isEmpty() || !QFileInfo::exists(path) || !RichTextBoxZb->openFile(path, &why)) {
         ShowInfo(QStringLiteral("没有临时") + word + QStringLiteral("文件！"));
         gOperationMode = gSavedOperationMode;
-        contents().cmbKbzl()->setCurrentIndex(contents().kindRow(output::TimetableKind::Class));
+        itemLists().cmbKbzl()->setCurrentIndex(itemLists().kindRow(output::TimetableKind::Class));
         return;
     }
     setWindowTitle(levelCaptionStart(gInterfaceLevel == 1, false) + QStringLiteral("　")
@@ -468,6 +472,6 @@ void FrmDykb::Dkdydcgs()
 
 void FrmDykb::Xczcqsxq()
 {
-    contents().fraKszc()->hide();
+    itemLists().fraKszc()->hide();
     format().fraMzksxq()->hide();
 }

@@ -5,8 +5,13 @@
 
 #include "core/Formatting.h"
 #include "core/Model.h"
-#include "output/gui/FrmDykb.h"
+#include "output/gui/DykbHost.h"
+#include "output/gui/FrmDykb_attachments.h"
+#include "output/gui/FrmDykb_contents.h"
+#include "output/gui/FrmDykb_format.h"
+#include "output/gui/FrmDykb_itemlists.h"
 #include "output/gui/FrmDykb_kit.h"
+#include "output/gui/FrmDykb_surface.h"
 #include "output/layout/PageGeometry.h"
 #include "output/state/PaperAndFonts.h"
 #include "output/state/PrintFormatCheck.h"
@@ -39,7 +44,7 @@ using namespace dykbkit;
 using Item = output::PrintItem;
 using Kind = output::TimetableKind;
 
-DykbPaperPage::DykbPaperPage(FrmDykb& frame)
+DykbPaperPage::DykbPaperPage(DykbHost& frame)
     : w(frame)
 {
 }
@@ -77,7 +82,7 @@ void DykbPaperPage::Szjgjjxsyc()
 
 void DykbPaperPage::connectHandlers()
 {
-    const windows::Guard& g = *w.mGuard;
+    const windows::Guard& g = w.guard();
     g.onClick(CmbMpzs, [this] { CmbMpzs_Click(); });
     g.onClick(CmbMyps, [this] { CmbMyps_Click(); });
     g.onClick(CmbZx, [this] { CmbZx_Click(); });
@@ -160,8 +165,9 @@ void DykbPaperPage::Fjztxsyc()
         return;
     }
     if (w.item() == Item::Timetables) {
-        const bool note = !w.TxtFz->text().isEmpty();
-        const bool stats = w.contents().chkGtykjstj()->isChecked() || w.contents().chkGjyktstj()->isChecked();
+        const bool note = !w.txtFz()->text().isEmpty();
+        const bool stats
+            = w.itemLists().chkGtykjstj()->isChecked() || w.itemLists().chkGjyktstj()->isChecked();
         if (w.timetablesOf({ Kind::Class, Kind::SchoolOverview })
             && (note || w.Bwfjs + w.Bwfjshi > 0 || w.Bnfjshi + w.Bnfjs > 0)) {
             show(true, true);
@@ -418,12 +424,12 @@ void DykbPaperPage::CmdZt_Click(int index)
     const auto k = static_cast<std::size_t>(index);
     const platform::FontChoice current = s.CMDialog1[k];
     const platform::FontChoice chosen = platform::commonDialogs().chooseFont(current).value_or(current);
-    w.RichTextBoxZb->setSelFont(chosen.name, chosen.pointSize, chosen.bold);
+    w.richTextBoxZb()->setSelFont(chosen.name, chosen.pointSize, chosen.bold);
     const auto button = static_cast<output::FontButton>(index);
     const output::FontOutcome outcome
         = output::CmdZt_Click(s, w.view(), w.surface(), button, chosen, CmdZt[2]->isVisible());
     if (s.CMDialog1[k].pointSize != chosen.pointSize)
-        w.RichTextBoxZb->setSelFont(chosen.name, s.CMDialog1[k].pointSize, chosen.bold);
+        w.richTextBoxZb()->setSelFont(chosen.name, s.CMDialog1[k].pointSize, chosen.bold);
     if (outcome.stored) {
         CmdZt[k]->setText(output::fontButtonCaption(s, button));
         if (button == output::FontButton::Body) {

@@ -8,7 +8,7 @@
 #include <QString>
 #include <array>
 
-class FrmDykb;
+class DykbHost;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -22,7 +22,7 @@ class PreviewBox;
 
 class DykbPaperPage {
 public:
-    explicit DykbPaperPage(FrmDykb& frame);
+    explicit DykbPaperPage(DykbHost& frame);
     DykbPaperPage(const DykbPaperPage&) = delete;
     DykbPaperPage& operator=(const DykbPaperPage&) = delete;
     // The page's controls built into `page` in their designed state.
@@ -91,7 +91,7 @@ public:
     QGroupBox* fraHs() const { return FraHs; } // "行数"
 
 private:
-    FrmDykb& w;
+    DykbHost& w;
     QGroupBox* Frame4 = nullptr; // "字体字号"
     std::array<QPushButton*, 3> CmdZt {}; // title, body, attached contents
     QGroupBox* Frame3 = nullptr; // "纸张"

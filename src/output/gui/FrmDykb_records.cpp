@@ -5,8 +5,12 @@
 #include "core/Formatting.h"
 #include "core/Messages.h"
 #include "core/Model.h"
-#include "output/gui/FrmDykb.h"
+#include "output/gui/DykbHost.h"
+#include "output/gui/FrmDykb_attachments.h"
+#include "output/gui/FrmDykb_contents.h"
 #include "output/gui/FrmDykb_kit.h"
+#include "output/gui/FrmDykb_objects.h"
+#include "output/gui/FrmDykb_recordfilters.h"
 #include "output/reports/RecordQueryOptions.h"
 #include "output/state/PrintFormatSettings.h"
 #include "platform/Clock.h"
@@ -53,25 +57,23 @@ void listInColumns(QListWidget* list, int width)
 
 } // namespace
 
-DykbRecordsPart::DykbRecordsPart(FrmDykb& frame)
+DykbRecordsPart::DykbRecordsPart(DykbHost& frame)
     : w(frame)
 {
 }
 
 void DykbRecordsPart::build()
 {
-    DykbContentsPage& c = w.contents();
-    c.dtPicker1()->setKeyboardTracking(false);
-    c.dtPicker2()->setKeyboardTracking(false);
-    c.chkBtqxjl()[0]->setChecked(false);
+    w.recordFilters().dtPicker1()->setKeyboardTracking(false);
+    w.recordFilters().dtPicker2()->setKeyboardTracking(false);
+    w.recordFilters().chkBtqxjl()[0]->setChecked(false);
 }
 
 void DykbRecordsPart::connectHandlers()
 {
-    const windows::Guard& g = *w.mGuard;
-    DykbContentsPage& c = w.contents();
+    const windows::Guard& g = w.guard();
     for (int i = 0; i < 9; ++i)
-        g.onClick(c.optXzjlfs()[static_cast<std::size_t>(i)], [this, i] {
+        g.onClick(w.recordFilters().optXzjlfs()[static_cast<std::size_t>(i)], [this, i] {
             if (gUserEventsEnabled)
                 OptXzjlfs_Click(i);
         });
@@ -88,33 +90,32 @@ void DykbRecordsPart::connectHandlers()
                 handler();
         });
     };
-    userPicks(c.dtPicker1(), &gRangeStartDate, [this] { DTPicker1_Change(); });
-    userPicks(c.dtPicker2(), &gRangeEndDate, [this] { DTPicker2_Change(); });
-    g.connect(c.cmdScgqjl(), &QPushButton::clicked, [this] { CmdScgqjl_Click(); });
+    userPicks(w.recordFilters().dtPicker1(), &gRangeStartDate, [this] { DTPicker1_Change(); });
+    userPicks(w.recordFilters().dtPicker2(), &gRangeEndDate, [this] { DTPicker2_Change(); });
+    g.connect(w.recordFilters().cmdScgqjl(), &QPushButton::clicked, [this] { CmdScgqjl_Click(); });
 }
 
 void DykbRecordsPart::OptXzjlfs_Click(int index)
 {
     Xzjlfs(index);
-    w.contents().fraNjbj()->setVisible(index == 0);
+    w.objectSelection().fraNjbj()->setVisible(index == 0);
 }
 
 void DykbRecordsPart::Xzjlfs(int index)
 {
-    DykbContentsPage& c = w.contents();
     const int kind = w.HXmkb();
     if (kind == 11 || kind == 12) {
-        if (c.optXzjlfs()[static_cast<std::size_t>(index)]->isChecked())
+        if (w.recordFilters().optXzjlfs()[static_cast<std::size_t>(index)]->isChecked())
             output::printSetting(kind, 6) = QString::number(index);
         if (QAction* print = w.toolbarButton(2))
             print->setEnabled(false);
     }
-    c.Kcxsyc();
+    w.objectSelection().Kcxsyc();
     const output::RecordQueryFrames f = output::recordQueryFrames(index);
-    c.fraNjbj()->setVisible(f.classes);
-    c.fraJs()->setVisible(f.teachers);
-    c.fraJshi()->setVisible(f.rooms);
-    c.fraRqfw()->setVisible(f.dates);
+    w.objectSelection().fraNjbj()->setVisible(f.classes);
+    w.objectSelection().fraJs()->setVisible(f.teachers);
+    w.objectSelection().fraJshi()->setVisible(f.rooms);
+    w.recordFilters().fraRqfw()->setVisible(f.dates);
     if (f.dates) {
         w.attachments().optQyrq()[1]->setChecked(true);
         {
@@ -124,24 +125,25 @@ void DykbRecordsPart::Xzjlfs(int index)
         output::presetRecordRange(todayText());
         setPickerQuietly(true, gRangeStartDate);
         setPickerQuietly(false, gRangeEndDate);
-        c.lblBxts()->setText(QString::number(HBxts(pickerText(c.dtPicker1()), pickerText(c.dtPicker2()))));
+        w.recordFilters().lblBxts()->setText(QString::number(
+            HBxts(pickerText(w.recordFilters().dtPicker1()), pickerText(w.recordFilters().dtPicker2()))));
     }
     if (f.courses)
-        c.chkQbkc()->setChecked(true);
+        w.objectSelection().chkQbkc()->setChecked(true);
     if (f.teachers) {
-        c.chkQbjs()->setChecked(true);
-        listInColumns(c.lstJs(), gTeacherNameWidth);
+        w.objectSelection().chkQbjs()->setChecked(true);
+        listInColumns(w.objectSelection().lstJs(), gTeacherNameWidth);
     }
     if (f.rooms) {
-        c.chkQbjshi()->setChecked(true);
+        w.objectSelection().chkQbjshi()->setChecked(true);
         if (gRoomCount > 0)
-            listInColumns(c.lstJshi(), gRoomNameWidth);
+            listInColumns(w.objectSelection().lstJshi(), gRoomNameWidth);
     }
 }
 
 void DykbRecordsPart::setPickerQuietly(bool start, const QString& date)
 {
-    QDateEdit* picker = start ? w.contents().dtPicker1() : w.contents().dtPicker2();
+    QDateEdit* picker = start ? w.recordFilters().dtPicker1() : w.recordFilters().dtPicker2();
     const QDate d = RangeDateOf(date);
     if (!d.isValid())
         return;
@@ -151,14 +153,13 @@ void DykbRecordsPart::setPickerQuietly(bool start, const QString& date)
 
 void DykbRecordsPart::DTPicker1_Change()
 {
-    DykbContentsPage& c = w.contents();
-    const output::StartPick pick
-        = output::recordStartPicked(pickerText(c.dtPicker1()), gOperationMode, pickerText(c.dtPicker2()));
+    const output::StartPick pick = output::recordStartPicked(
+        pickerText(w.recordFilters().dtPicker1()), gOperationMode, pickerText(w.recordFilters().dtPicker2()));
     if (pick.clamped) {
         setPickerQuietly(true, pick.start);
         ShowInfo(QStringLiteral("请不要输入1941年1月1日以前的日期。"));
     }
-    c.lblBxts()->setText(QString::number(pick.dayCount));
+    w.recordFilters().lblBxts()->setText(QString::number(pick.dayCount));
     setPickerQuietly(false, pick.end);
     QCheckBox* lunar = w.attachments().chkBwzfbfjs();
     if (gOperationMode == u"年历" || gOperationMode == u"校历") {
@@ -171,14 +172,13 @@ void DykbRecordsPart::DTPicker1_Change()
 
 void DykbRecordsPart::DTPicker2_Change()
 {
-    DykbContentsPage& c = w.contents();
-    const output::EndPick pick
-        = output::recordEndPicked(pickerText(c.dtPicker1()), pickerText(c.dtPicker2()), w.Xiangmu);
+    const output::EndPick pick = output::recordEndPicked(
+        pickerText(w.recordFilters().dtPicker1()), pickerText(w.recordFilters().dtPicker2()), w.Xiangmu);
     if (pick.refused) {
         ShowError(QStringLiteral("结束日期不可在开始日期之前！"));
         setPickerQuietly(false, pick.end);
     }
-    c.lblBxts()->setText(QString::number(pick.dayCount));
+    w.recordFilters().lblBxts()->setText(QString::number(pick.dayCount));
     if (w.itemIn({ Item::SchoolCalendar, Item::YearCalendar })) {
         const QString limit = QStringLiteral("2021/01/01");
         dykbkit::showOrUntick(

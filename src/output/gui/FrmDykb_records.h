@@ -5,11 +5,11 @@
 // them their handlers.
 #include <QString>
 
-class FrmDykb;
+class DykbHost;
 
 class DykbRecordsPart {
 public:
-    explicit DykbRecordsPart(FrmDykb& frame);
+    explicit DykbRecordsPart(DykbHost& frame);
     DykbRecordsPart(const DykbRecordsPart&) = delete;
     DykbRecordsPart& operator=(const DykbRecordsPart&) = delete;
 
@@ -31,5 +31,5 @@ public:
 private:
     // Sets a picker from a date text without running its handlers.
     void setPickerQuietly(bool start, const QString& date);
-    FrmDykb& w;
+    DykbHost& w;
 };

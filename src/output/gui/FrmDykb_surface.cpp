@@ -2,7 +2,14 @@
 // (so that the control's handler runs) and the window's option snapshot at once.
 #include "output/gui/FrmDykb_surface.h"
 
-#include "output/gui/FrmDykb.h"
+#include "output/gui/DykbHost.h"
+#include "output/gui/FrmDykb_attachments.h"
+#include "output/gui/FrmDykb_contents.h"
+#include "output/gui/FrmDykb_dayperiods.h"
+#include "output/gui/FrmDykb_format.h"
+#include "output/gui/FrmDykb_itemlists.h"
+#include "output/gui/FrmDykb_paper.h"
+#include "output/gui/FrmDykb_recordfilters.h"
 #include "output/state/PrintOptions.h"
 #include "platform/gui/Forms.h"
 #include "platform/gui/PreviewBox.h"
@@ -19,29 +26,29 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
-DykbPrintSurface::DykbPrintSurface(FrmDykb& frame)
+DykbPrintSurface::DykbPrintSurface(DykbHost& frame)
     : w(frame)
 {
 }
 
 void DykbPrintSurface::setChkQt(bool ticked)
 {
-    w.contents().chkQt()->setChecked(ticked);
-    w.mState->ChkQt.value = ticked ? 1 : 0;
+    w.dayPeriods().chkQt()->setChecked(ticked);
+    w.storedOptions().ChkQt.value = ticked ? 1 : 0;
 }
 
 void DykbPrintSurface::setChkQz(bool ticked)
 {
-    w.contents().chkQz()->setChecked(ticked);
-    w.mState->ChkQz.value = ticked ? 1 : 0;
+    w.dayPeriods().chkQz()->setChecked(ticked);
+    w.storedOptions().ChkQz.value = ticked ? 1 : 0;
 }
 
 void DykbPrintSurface::setChkWb(int index, bool ticked)
 {
     if (index >= 0 && index < 3)
-        w.contents().chkWb()[static_cast<std::size_t>(index)]->setChecked(ticked);
+        w.dayPeriods().chkWb()[static_cast<std::size_t>(index)]->setChecked(ticked);
     if (index >= 0 && index < 3)
-        w.mState->ChkWb[static_cast<std::size_t>(index)].value = ticked ? 1 : 0;
+        w.storedOptions().ChkWb[static_cast<std::size_t>(index)].value = ticked ? 1 : 0;
 }
 
 void DykbPrintSurface::setOptPl(int index)
@@ -49,19 +56,19 @@ void DykbPrintSurface::setOptPl(int index)
     if (index >= 0 && index < 2)
         w.format().optPl()[static_cast<std::size_t>(index)]->setChecked(true);
     if (index >= 0 && index < 2)
-        w.mState->Pl = w.Pl = index;
+        w.storedOptions().Pl = w.Pl = index;
 }
 
 void DykbPrintSurface::setCmbMpzs(int index)
 {
     w.paper().cmbMpzs()->setCurrentIndex(index);
-    w.mState->CmbMpzs.choose(w.paper().cmbMpzs()->currentIndex());
+    w.storedOptions().CmbMpzs.choose(w.paper().cmbMpzs()->currentIndex());
 }
 
 void DykbPrintSurface::setCmbMyps(int index)
 {
     w.paper().cmbMyps()->setCurrentIndex(index);
-    w.mState->CmbMyps.choose(w.paper().cmbMyps()->currentIndex());
+    w.storedOptions().CmbMyps.choose(w.paper().cmbMyps()->currentIndex());
 }
 
 void DykbPrintSurface::setChkZdjz(int index, bool ticked)
@@ -69,43 +76,43 @@ void DykbPrintSurface::setChkZdjz(int index, bool ticked)
     if (index >= 0 && index < 2)
         w.paper().chkZdjz()[static_cast<std::size_t>(index)]->setChecked(ticked);
     if (index >= 0 && index < 2)
-        w.mState->ChkZdjz[static_cast<std::size_t>(index)].value = ticked ? 1 : 0;
+        w.storedOptions().ChkZdjz[static_cast<std::size_t>(index)].value = ticked ? 1 : 0;
 }
 
 void DykbPrintSurface::setTxtZbj(const QString& text)
 {
     w.paper().txtZbj()->setText(text);
-    w.mState->TxtZbj = text;
+    w.storedOptions().TxtZbj = text;
 }
 
 void DykbPrintSurface::setTxtSbj(const QString& text)
 {
     w.paper().txtSbj()->setText(text);
-    w.mState->TxtSbj = text;
+    w.storedOptions().TxtSbj = text;
 }
 
 void DykbPrintSurface::setTxtSpjj(const QString& text)
 {
     w.paper().txtSpjj()->setText(text);
-    w.mState->TxtSpjj = text;
+    w.storedOptions().TxtSpjj = text;
 }
 
 void DykbPrintSurface::setTxtSzjj(const QString& text)
 {
     w.paper().txtSzjj()->setText(text);
-    w.mState->TxtSzjj = text;
+    w.storedOptions().TxtSzjj = text;
 }
 
 void DykbPrintSurface::setTxtZwhg(const QString& text)
 {
     w.format().txtZwhg()->setText(text);
-    w.mState->TxtZwhg = text;
+    w.storedOptions().TxtZwhg = text;
 }
 
 void DykbPrintSurface::setTxtBtnr(const QString& text)
 {
     w.attachments().txtBtnr()->setText(text);
-    w.mState->TxtBtnr = text;
+    w.storedOptions().TxtBtnr = text;
 }
 
 void DykbPrintSurface::setCheck(const QString& control, bool ticked)
@@ -113,7 +120,7 @@ void DykbPrintSurface::setCheck(const QString& control, bool ticked)
     if (QCheckBox* b = w.checkByName(control))
         b->setChecked(ticked);
     // The options snapshot follows at once: code without widgets reads it within the same view.
-    if (output::CheckSnapshot* c = output::checkBox(*w.mState, control))
+    if (output::CheckSnapshot* c = output::checkBox(w.storedOptions(), control))
         c->value = ticked ? 1 : 0;
 }
 
@@ -124,50 +131,50 @@ void DykbPrintSurface::setProgress(int value)
     // The bar is painted at once (the view holds the event loop) but not more than about 30 times a second,
     // and always at its ends.
     const int shown = std::clamp(value, 0, 100);
-    if (shown == w.ProgressBar1->value())
+    if (shown == w.progressBar1()->value())
         return;
-    w.ProgressBar1->setValue(shown);
+    w.progressBar1()->setValue(shown);
     if (shown == 0 || shown == 100 || !mProgressPainted.isValid() || mProgressPainted.elapsed() >= 33) {
-        w.ProgressBar1->repaint();
+        w.progressBar1()->repaint();
         mProgressPainted.start();
     }
 }
 
 void DykbPrintSurface::setPreviewText(const QString& text)
 {
-    w.RichTextBoxZb->setText(text);
+    w.richTextBoxZb()->setText(text);
 }
 
 QString DykbPrintSurface::previewText() const
 {
-    return w.RichTextBoxZb->text();
+    return w.richTextBoxZb()->text();
 }
 
 void DykbPrintSurface::showPreview(bool visible)
 {
-    w.RichTextBoxZb->setVisible(visible);
+    w.richTextBoxZb()->setVisible(visible);
 }
 
 void DykbPrintSurface::setPreviewWidth(int twips)
 {
-    w.RichTextBoxZb->resize(windows::twipsToPixels(twips), w.RichTextBoxZb->height());
+    w.richTextBoxZb()->resize(windows::twipsToPixels(twips), w.richTextBoxZb()->height());
 }
 
 int DykbPrintSurface::previewWidth() const
 {
-    return windows::pixelsToTwips(w.RichTextBoxZb->width());
+    return windows::pixelsToTwips(w.richTextBoxZb()->width());
 }
 
 void DykbPrintSurface::setPreviewFont(int start, int length, const QString& name, float size, bool bold)
 {
-    w.RichTextBoxZb->select(start, length);
-    w.RichTextBoxZb->setSelFont(name, size, bold);
+    w.richTextBoxZb()->select(start, length);
+    w.richTextBoxZb()->setSelFont(name, size, bold);
 }
 
 void DykbPrintSurface::setHScroll(int maximum, int largeChange)
 {
-    w.HScroll1->setMaximum(std::max(0, maximum));
-    w.HScroll1->setPageStep(std::max(1, largeChange));
+    w.hScroll1()->setMaximum(std::max(0, maximum));
+    w.hScroll1()->setPageStep(std::max(1, largeChange));
 }
 
 void DykbPrintSurface::setLabel(output::PrintLabel label, const QString& text)
@@ -180,10 +187,10 @@ void DykbPrintSurface::setLabel(output::PrintLabel label, const QString& text)
         w.paper().lblBghs()->setText(text);
         break;
     case output::PrintLabel::LblBxkbzs1:
-        w.contents().lblBxkbzs()[1]->setText(text);
+        w.itemLists().lblBxkbzs()[1]->setText(text);
         break;
     case output::PrintLabel::LblBxts:
-        w.contents().lblBxts()->setText(text);
+        w.recordFilters().lblBxts()->setText(text);
         break;
     }
 }
@@ -196,18 +203,18 @@ void DykbPrintSurface::enableToolbarButton(int index, bool enabled)
 
 void DykbPrintSurface::showTip(int number, const QString& text, int left, int top, int width, int height)
 {
-    windows::showTip(number, text, left, top, width, height, &w);
+    windows::showTip(number, text, left, top, width, height, &w.widget());
 }
 
 void DykbPrintSurface::showWindow()
 {
-    w.show();
-    w.raise();
+    w.widget().show();
+    w.widget().raise();
 }
 
 void DykbPrintSurface::unload()
 {
-    platform::Forms::unload<FrmDykb>();
+    w.unloadWindow();
 }
 
 QString DykbPrintSurface::examName() const

@@ -7,11 +7,11 @@
 
 #include <QElapsedTimer>
 
-class FrmDykb;
+class DykbHost;
 
 class DykbPrintSurface : public output::PrintWindow {
 public:
-    explicit DykbPrintSurface(FrmDykb& frame);
+    explicit DykbPrintSurface(DykbHost& frame);
     DykbPrintSurface(const DykbPrintSurface&) = delete;
     DykbPrintSurface& operator=(const DykbPrintSurface&) = delete;
 
@@ -50,6 +50,6 @@ public:
     QString examName() const override;
 
 private:
-    FrmDykb& w;
+    DykbHost& w;
     QElapsedTimer mProgressPainted; // when the progress bar was last painted
 };

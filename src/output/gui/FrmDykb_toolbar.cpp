@@ -3,7 +3,12 @@
 #include "core/ExcelHelpers.h"
 #include "core/Messages.h"
 #include "core/Model.h"
-#include "output/gui/FrmDykb.h"
+#include "output/gui/DykbHost.h"
+#include "output/gui/FrmDykb_attachments.h"
+#include "output/gui/FrmDykb_format.h"
+#include "output/gui/FrmDykb_paper.h"
+#include "output/gui/FrmDykb_surface.h"
+#include "output/gui/FrmDykb_view.h"
 #include "output/layout/TableHeading.h"
 #include "output/sheets/SheetCellWriters.h"
 #include "output/state/PrintFormatSettings.h"
@@ -37,14 +42,14 @@ using namespace Module1;
 std::function<void(platform::Printer&)> DykbToolbarPart::onPrinterChosen;
 std::function<void(const platform::Printer&)> DykbToolbarPart::onPrinted;
 
-DykbToolbarPart::DykbToolbarPart(FrmDykb& frame)
+DykbToolbarPart::DykbToolbarPart(DykbHost& frame)
     : w(frame)
 {
 }
 
 void DykbToolbarPart::print()
 {
-    if (w.RichTextBoxZb->isEmpty()) {
+    if (w.richTextBoxZb()->isEmpty()) {
         ShowInfo(QStringLiteral("先按“查看”按钮，再按本按钮打印。"));
         return;
     }
@@ -72,7 +77,7 @@ void DykbToolbarPart::print()
     if (copies < 1)
         return;
     const std::vector<output::PrintDocument> docs
-        = output::printDocuments(s, v, w.surface(), w.RichTextBoxZb->text(), copies);
+        = output::printDocuments(s, v, w.surface(), w.richTextBoxZb()->text(), copies);
     for (const output::PrintDocument& doc : docs) {
         for (const output::PrintPiece& piece : doc) {
             if (piece.titleFont)
@@ -93,8 +98,8 @@ void DykbToolbarPart::save()
 {
     output::PrintWindowState& s = w.options();
     output::PrintViewState& v = w.view();
-    w.ProgressBar1->show();
-    const bool rtf = w.LstWjzl->currentRow() == 1;
+    w.progressBar1()->show();
+    const bool rtf = w.lstWjzl()->currentRow() == 1;
     v.mSaveFileName = output::proposedSaveName(s, v);
     const QString filter
         = rtf ? QStringLiteral("rtf文件(*.rtf)|*.rtf") : QStringLiteral("txt文件(*.txt)|*.txt");
@@ -106,7 +111,8 @@ void DykbToolbarPart::save()
     const QString file = QFileInfo(path).suffix().isEmpty()
         ? path + (rtf ? QStringLiteral(".rtf") : QStringLiteral(".txt"))
         : path;
-    const platform::SaveResult saved = rtf ? w.RichTextBoxZb->saveRtf(file) : w.RichTextBoxZb->saveText(file);
+    const platform::SaveResult saved
+        = rtf ? w.richTextBoxZb()->saveRtf(file) : w.richTextBoxZb()->saveText(file);
     if (!saved) {
         ShowError(QStringLiteral("　　没能保存文件：") + saved.errorText);
         return;
@@ -124,7 +130,7 @@ void DykbToolbarPart::save()
 void DykbToolbarPart::exportSheet()
 {
     output::PrintViewState& v = w.view();
-    w.ProgressBar1->show();
+    w.progressBar1()->show();
     w.viewPart().Fzsm();
     w.paper().chkZdjz()[0]->setEnabled(true);
     w.paper().chkZdjz()[1]->setEnabled(true);
@@ -151,7 +157,7 @@ void DykbToolbarPart::exportSheet()
     }
     w.viewPart().runView(output::ViewStart::Export);
     v.mLessonRuns.clear();
-    if (platform::Forms::find<FrmDykb>() != &w)
+    if (!w.isOpen())
         return;
     const output::PrintWindowState& s = w.options();
     const Kind kind = s.kind();
@@ -173,13 +179,13 @@ void DykbToolbarPart::exportSheet()
     const QString title = s.TxtBtnr.trimmed().isEmpty() ? v.mAutoTitle : s.TxtBtnr;
     ShowExcelWorkbook(title.trimmed().isEmpty() ? QStringLiteral("表格") : title.trimmed());
     gExcelBusy = 0;
-    w.ProgressBar1->setValue(100);
+    w.progressBar1()->setValue(100);
 }
 
 void DykbToolbarPart::open()
 {
     const int before = gOutputToExcel;
-    w.OptDyfs[0]->setChecked(true);
+    w.optDyfs()[0]->setChecked(true);
     w.OptDyfs_Click(0);
     const QString path = platform::commonDialogs().openFile(QStringLiteral("打开"), QString(),
         QStringLiteral("所有文件(*.*)|*.*|txt文件(*.txt)|*.txt|rtf文件(*.rtf)|*.rtf"), 1);
@@ -188,7 +194,7 @@ void DykbToolbarPart::open()
         return;
     }
     QString error;
-    if (!w.RichTextBoxZb->openFile(path, &error)) {
+    if (!w.richTextBoxZb()->openFile(path, &error)) {
         gOutputToExcel = before;
         ShowError(QStringLiteral("　　没能打开文件：") + error);
         return;
@@ -196,7 +202,7 @@ void DykbToolbarPart::open()
     w.surface().showPreview(true);
     // The opened text stands in the preview like a table just viewed: the guide over the preview goes, and
     // it can be printed and saved again.
-    for (QLabel* l : w.LblSm)
+    for (QLabel* l : w.lblSm())
         if (l)
             l->hide();
     w.view().mPreviewFromFile = true;
@@ -222,7 +228,7 @@ void DykbToolbarPart::help()
 void DykbToolbarPart::connectHandlers()
 {
     DykbFormatPage& f = w.format();
-    const windows::Guard& g = *w.mGuard;
+    const windows::Guard& g = w.guard();
     g.connect(f.cmdCz(), &QPushButton::clicked, [this] { CmdCz_Click(); });
     g.connect(f.txtCz()[0], &QLineEdit::textEdited, [this] { TxtCz_Change(0); });
     g.connect(f.chkTsth(), &QCheckBox::clicked, [this] { ChkTsth_Click(); });
@@ -280,11 +286,11 @@ void DykbToolbarPart::CmdCz_Click()
 {
     output::PrintWindowState& s = w.options();
     output::PrintViewState& v = w.view();
-    const output::FindOutcome found = output::findAndReplace(s, v, w.RichTextBoxZb->text());
+    const output::FindOutcome found = output::findAndReplace(s, v, w.richTextBoxZb()->text());
     if (!found.ran)
         return;
     if (found.textChanged) {
-        const QString before = w.RichTextBoxZb->text();
+        const QString before = w.richTextBoxZb()->text();
         if (before.size() == found.text.size()) {
             // A replacement overwrites the sought text in its own place and length: only the changed
             // characters are written, so titles and attached contents keep their fonts.
@@ -296,16 +302,16 @@ void DykbToolbarPart::CmdCz_Click()
                 qsizetype j = i;
                 while (j < before.size() && before.at(j) != found.text.at(j))
                     ++j;
-                w.RichTextBoxZb->replace(
+                w.richTextBoxZb()->replace(
                     static_cast<int>(i), static_cast<int>(j - i), found.text.mid(i, j - i));
                 i = j;
             }
         } else
-            w.RichTextBoxZb->setText(found.text);
+            w.richTextBoxZb()->setText(found.text);
     }
     for (int at : found.coloured) {
-        w.RichTextBoxZb->select(at, v.mFindLength);
-        w.RichTextBoxZb->setSelColor(255);
+        w.richTextBoxZb()->select(at, v.mFindLength);
+        w.richTextBoxZb()->setSelColor(255);
     }
     if (found.report.isEmpty())
         return;

@@ -5,14 +5,14 @@
 // preview) and "帮助"; find and temporary replace in the preview.
 #include <functional>
 
-class FrmDykb;
+class DykbHost;
 namespace platform {
 class Printer;
 }
 
 class DykbToolbarPart {
 public:
-    explicit DykbToolbarPart(FrmDykb& frame);
+    explicit DykbToolbarPart(DykbHost& frame);
     DykbToolbarPart(const DykbToolbarPart&) = delete;
     DykbToolbarPart& operator=(const DykbToolbarPart&) = delete;
 
@@ -35,5 +35,5 @@ public:
     static std::function<void(const platform::Printer&)> onPrinted;
 
 private:
-    FrmDykb& w;
+    DykbHost& w;
 };

@@ -2,7 +2,13 @@
 
 #include "core/Messages.h"
 #include "core/Model.h"
-#include "output/gui/FrmDykb.h"
+#include "output/gui/DykbHost.h"
+#include "output/gui/FrmDykb_attachments.h"
+#include "output/gui/FrmDykb_contents.h"
+#include "output/gui/FrmDykb_format.h"
+#include "output/gui/FrmDykb_itemlists.h"
+#include "output/gui/FrmDykb_paper.h"
+#include "output/gui/FrmDykb_surface.h"
 #include "output/state/PrintFormatSettings.h"
 #include "output/state/PrintWindowLink.h"
 #include "output/view/TimetableViews.h"
@@ -23,14 +29,14 @@
 
 using namespace Module1;
 
-DykbViewPart::DykbViewPart(FrmDykb& frame)
+DykbViewPart::DykbViewPart(DykbHost& frame)
     : w(frame)
 {
 }
 
 void DykbViewPart::Fzsm()
 {
-    const QString note = w.TxtFz->text();
+    const QString note = w.txtFz()->text();
     if (note.isEmpty())
         return;
     const bool yes = AskYesNo(QStringLiteral("　　“附加”页的“附注”框有内容：“") + note
@@ -47,9 +53,9 @@ void DykbViewPart::runView(output::ViewStart start)
     output::collectPeriods(s, v);
     output::readCellChoices(s, v);
     output::Ck(s, v, w.surface(), start);
-    if (platform::Forms::find<FrmDykb>() == &w) {
+    if (w.isOpen()) {
         w.pushOptions();
-        w.RichTextBoxZb->select(0, 0); // the fonts are set, nothing stays marked
+        w.richTextBoxZb()->select(0, 0); // the fonts are set, nothing stays marked
     }
 }
 
@@ -68,7 +74,7 @@ void DykbViewPart::Toolbar_View(bool asked)
     w.paper().chkZdjz()[1]->setEnabled(
         w.kind() != output::TimetableKind::SchoolOverview || w.item() != output::PrintItem::Timetables);
     w.surface().showPreview(true);
-    for (QLabel* l : w.LblSm)
+    for (QLabel* l : w.lblSm())
         if (l)
             l->hide();
     if (w.item() != output::PrintItem::Timetables)
@@ -77,7 +83,7 @@ void DykbViewPart::Toolbar_View(bool asked)
         w.lastAction = QStringLiteral("查看");
     v.mUnaskedView = !asked;
     runView(output::ViewStart::AtOnce);
-    if (platform::Forms::find<FrmDykb>() != &w)
+    if (!w.isOpen())
         return; // the view closed the window (a short table shown in a message box)
     v.mUnaskedView = false;
     if (v.mViewCancelled == 1) {
@@ -94,19 +100,19 @@ void DykbViewPart::Toolbar_View(bool asked)
 
 void DykbViewPart::viewItemAtOnce(int item)
 {
-    QComboBox* items = w.contents().cmbXiangmu();
-    const int row = w.contents().itemRow(static_cast<output::PrintItem>(item));
+    QComboBox* items = w.itemLists().cmbXiangmu();
+    const int row = w.itemLists().itemRow(static_cast<output::PrintItem>(item));
     if (items->currentIndex() != row)
         items->setCurrentIndex(row);
     items->setEnabled(false);
     const int method = static_cast<output::PrintItem>(item) == output::PrintItem::ClassCourses ? 1 : 0;
-    w.OptDyfs[static_cast<std::size_t>(method)]->setChecked(true);
+    w.optDyfs()[static_cast<std::size_t>(method)]->setChecked(true);
     w.OptDyfs_Click(method);
-    w.LstWjzl->setCurrentRow(0);
+    w.lstWjzl()->setCurrentRow(0);
     w.toolbarButton(3)->setEnabled(false);
     w.view().mViewCancelled = 0;
     runView(output::ViewStart::AtOnce);
-    if (platform::Forms::find<FrmDykb>() == &w)
+    if (w.isOpen())
         w.view().mViewCancelled = 0;
 }
 
@@ -120,19 +126,8 @@ void DykbViewPart::disableUnbuiltEntries()
             if (QStandardItem* entry = model->item(i))
                 entry->setEnabled(hasBuilder(i));
     };
-    const DykbContentsPage& c = w.contents();
-    disable(c.cmbXiangmu(), [&c](int row) { return output::itemHasBuilder(c.listedItem(row)); });
-    disable(c.cmbKbzl(), [&c](int row) { return output::timetableKindHasBuilder(c.listedKind(row)); });
+    const DykbItemLists& lists = w.itemLists();
+    disable(lists.cmbXiangmu(), [&lists](int row) { return output::itemHasBuilder(lists.listedItem(row)); });
+    disable(lists.cmbKbzl(),
+        [&lists](int row) { return output::timetableKindHasBuilder(lists.listedKind(row)); });
 }
-
-namespace output {
-
-void registerPrintWindowViews()
-{
-    printWindowLink().viewItemAtOnce = [](int item) {
-        FrmDykb& window = platform::Forms::show<FrmDykb>();
-        window.viewPart().viewItemAtOnce(item);
-    };
-}
-
-} // namespace output

@@ -4,11 +4,11 @@
 // greyed out, so that the lists offer only tables the window can make.
 #include "output/view/ViewDispatcher.h"
 
-class FrmDykb;
+class DykbHost;
 
 class DykbViewPart {
 public:
-    explicit DykbViewPart(FrmDykb& frame);
+    explicit DykbViewPart(DykbHost& frame);
     DykbViewPart(const DykbViewPart&) = delete;
     DykbViewPart& operator=(const DykbViewPart&) = delete;
 
@@ -28,10 +28,5 @@ public:
     void disableUnbuiltEntries();
 
 private:
-    FrmDykb& w;
+    DykbHost& w;
 };
-
-namespace output {
-// Fills the link's viewItemAtOnce with this window.
-void registerPrintWindowViews();
-} // namespace output

@@ -326,7 +326,7 @@ TEST_F(FrmKbRecordsTest, ViewingShowsTheRecordFileInThePrintWindowAndComesBack)
     ASSERT_NE(print, nullptr);
     EXPECT_EQ(gOperationMode, QStringLiteral("查调"));
     EXPECT_TRUE(print->windowTitle().contains(QStringLiteral("临时调课纪录")));
-    EXPECT_TRUE(print->RichTextBoxZb->text().contains(QStringLiteral("改课节数：")));
+    EXPECT_TRUE(print->richTextBoxZb()->text().contains(QStringLiteral("改课节数：")));
     platform::Forms::unload<FrmDykb>();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(gOperationMode, before);

@@ -57,13 +57,13 @@ protected:
     // Chooses as a user does: output path, level, item and kind through their controls.
     static void choose(FrmDykb& w, int item, int kind, int excel, int level)
     {
-        w.OptDyfs[static_cast<std::size_t>(excel)]->click();
+        w.optDyfs()[static_cast<std::size_t>(excel)]->click();
         if (gInterfaceLevel != level)
-            w.CmdJm->click();
-        w.contents().cmbXiangmu()->setCurrentIndex(item);
+            w.cmdJm()->click();
+        w.itemLists().cmbXiangmu()->setCurrentIndex(item);
         w.CmbXiangmu_Click();
         if (item == 0) {
-            w.contents().cmbKbzl()->setCurrentIndex(kind);
+            w.itemLists().cmbKbzl()->setCurrentIndex(kind);
             w.CmbKbzl_Click();
         }
         QCoreApplication::processEvents();

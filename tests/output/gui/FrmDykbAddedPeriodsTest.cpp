@@ -70,14 +70,14 @@ protected:
     // page.
     static void addPeriods(FrmDykb& w, int count)
     {
-        w.TabDykb->setCurrentIndex(1);
+        w.tabDykb()->setCurrentIndex(1);
         w.TabDykb_Click();
         QComboBox* added = w.attachments().cmbZjkkjs();
         ASSERT_TRUE(added->isEnabled() && added->isVisible());
         added->setCurrentIndex(added->findText(QString::number(count)));
         ASSERT_EQ(added->currentText(), QString::number(count));
         emit added->activated(added->currentIndex());
-        w.TabDykb->setCurrentIndex(0);
+        w.tabDykb()->setCurrentIndex(0);
         w.TabDykb_Click();
     }
 
@@ -95,7 +95,7 @@ protected:
 TEST_F(FrmDykbAddedPeriodsTest, EveryKindShowsTheAddedPeriodsInBothArrangements)
 {
     FrmDykb& w = openForTimetables();
-    QComboBox* kinds = w.contents().cmbKbzl();
+    QComboBox* kinds = w.itemLists().cmbKbzl();
     const QString added = NumberZeroPadded(2, gPeriodsPerDay + 1) + NumberZeroPadded(2, gPeriodsPerDay + 2);
     for (int kind : { 0, 1, 2, 3, 4, 5, 6, 7 }) {
         for (int arrangement : { 0, 1 }) {
@@ -112,7 +112,7 @@ TEST_F(FrmDykbAddedPeriodsTest, EveryKindShowsTheAddedPeriodsInBothArrangements)
             w.toolbarButton(1)->trigger();
             QCoreApplication::processEvents();
             EXPECT_TRUE(w.view().mSelectedPeriods.endsWith(added)) << w.view().mSelectedPeriods.toStdString();
-            const QString preview = w.RichTextBoxZb->text();
+            const QString preview = w.richTextBoxZb()->text();
             ASSERT_FALSE(preview.isEmpty()) << dialogs->texts().join(u'\n').toStdString();
             int width = -1;
             for (const QString& line : lines(preview)) {

@@ -24,7 +24,7 @@ class FrmDykbAttachmentsTest : public dykbtest::DykbWindowTest {
 protected:
     static DykbAttachmentsPage& attachmentsPage(FrmDykb& w)
     {
-        w.TabDykb->setCurrentIndex(1);
+        w.tabDykb()->setCurrentIndex(1);
         w.TabDykb_Click();
         return w.attachments();
     }
@@ -117,10 +117,10 @@ TEST_F(FrmDykbAttachmentsTest, FootnotesWithLineBreaksNeverWidenTheirLines)
     choose(w, 0, 0, 0, 1);
     DykbAttachmentsPage& a = attachmentsPage(w);
     w.view().mTableWidthChars = 20;
-    w.TxtFz->setText(QStringLiteral("这是一条很长很长的附注，比表格还要宽得多得多"));
-    EXPECT_EQ(printSetting(0, 61), w.TxtFz->text());
+    w.txtFz()->setText(QStringLiteral("这是一条很长很长的附注，比表格还要宽得多得多"));
+    EXPECT_EQ(printSetting(0, 61), w.txtFz()->text());
     EXPECT_FALSE(a.cmbfzmhzszj()->isHidden());
-    w.TxtFz->setText(QStringLiteral("这是一条很长很长的附注&比表格还要宽得多得多得多"));
+    w.txtFz()->setText(QStringLiteral("这是一条很长很长的附注&比表格还要宽得多得多得多"));
     EXPECT_TRUE(a.cmbfzmhzszj()->isHidden());
     EXPECT_TRUE(a.lblFzmhzs()->isHidden());
 }
@@ -164,12 +164,12 @@ TEST_F(FrmDykbAttachmentsTest, TheTitleNamesTheSchoolWhereItMust)
     // A title and a temporary replacement cannot be combined on class timetables.
     QCheckBox* replace = w.format().chkTsth();
     a.chkJbt()->setChecked(false);
-    EXPECT_TRUE(replace->isEnabledTo(w.PicDykb[2]));
+    EXPECT_TRUE(replace->isEnabledTo(w.picDykb()[2]));
     EXPECT_TRUE(a.txtBtnr()->isHidden());
     replace->setChecked(true);
     a.chkJbt()->setChecked(true);
     EXPECT_FALSE(replace->isChecked());
-    EXPECT_FALSE(replace->isEnabledTo(w.PicDykb[2]));
+    EXPECT_FALSE(replace->isEnabledTo(w.picDykb()[2]));
     EXPECT_EQ(printSetting(0, 49), QStringLiteral("1"));
 }
 

@@ -95,10 +95,10 @@ TEST_F(FrmDykbCalendarTest, MainWindowEntriesOpenTheLockedCalendar)
         FrmDykb* w = platform::Forms::find<FrmDykb>();
         ASSERT_NE(w, nullptr);
         EXPECT_TRUE(w->windowTitle().endsWith(QStringLiteral("  ") + QString::fromUtf16(c.word)));
-        QComboBox* items = w->contents().cmbXiangmu();
+        QComboBox* items = w->itemLists().cmbXiangmu();
         EXPECT_EQ(items->currentIndex(), c.item);
         EXPECT_FALSE(items->isEnabled());
-        const QString preview = w->RichTextBoxZb->text();
+        const QString preview = w->richTextBoxZb()->text();
         EXPECT_TRUE(preview.contains(QString::fromUtf16(c.range))) << preview.left(600).toStdString();
         // The first week row holds the first day of the range.
         const QStringList rows = preview.split(QRegularExpression(QStringLiteral("\r?\n")));
@@ -113,8 +113,8 @@ TEST_F(FrmDykbCalendarTest, MainWindowEntriesOpenTheLockedCalendar)
         EXPECT_TRUE(preview.contains(QStringLiteral("清河市第七初级中学")));
         // The year calendar's date boxes show the year of its table, not the term's start.
         if (c.item == 14) {
-            EXPECT_EQ(w->contents().dtPicker1()->date(), QDate(2025, 1, 1));
-            EXPECT_EQ(w->contents().dtPicker2()->date(), QDate(2025, 12, 31));
+            EXPECT_EQ(w->recordFilters().dtPicker1()->date(), QDate(2025, 1, 1));
+            EXPECT_EQ(w->recordFilters().dtPicker2()->date(), QDate(2025, 12, 31));
         }
         // The year's 53 week rows are taller than an A4 page; the window says so and shows the table.
         if (c.item != 14) {
@@ -140,7 +140,7 @@ TEST_F(FrmDykbCalendarTest, BlankLinesPickedForAWeekAreKeptForTheNextView)
     EXPECT_EQ(w.view().mWeekBlankLines, QStringLiteral("0103"));
     w.toolbarButton(1)->trigger();
     QCoreApplication::processEvents();
-    const QString preview = w.RichTextBoxZb->text();
+    const QString preview = w.richTextBoxZb()->text();
     // One blank line above week 1 and two below it.
     EXPECT_EQ(preview.count(QStringLiteral("┃　　　　┃　　　　　　┃")), 3) << preview.toStdString();
 }
@@ -159,7 +159,7 @@ TEST_F(FrmDykbCalendarTest, ExportSavesACalendarWorkbookThatOpens)
         windows::mainMenuWindows().showCalendarTable(QStringLiteral("第七中学  日历"), c.item);
         FrmDykb& w = *platform::Forms::find<FrmDykb>();
         QCoreApplication::processEvents();
-        w.OptDyfs[1]->setChecked(true);
+        w.optDyfs()[1]->setChecked(true);
         w.OptDyfs_Click(1);
         ASSERT_TRUE(w.toolbarButton(3)->isEnabled());
         w.toolbarButton(3)->trigger();

@@ -24,7 +24,7 @@ protected:
     // Page ③ chosen: only the chosen page takes clicks.
     static DykbFormatPage& formatPage(FrmDykb& w)
     {
-        w.TabDykb->setCurrentIndex(2);
+        w.tabDykb()->setCurrentIndex(2);
         w.TabDykb_Click();
         return w.format();
     }

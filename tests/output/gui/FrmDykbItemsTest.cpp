@@ -29,12 +29,12 @@ class FrmDykbItemsTest : public dykbtest::DykbWindowTest {
 protected:
     static void item(FrmDykb& w, int i)
     {
-        w.contents().cmbXiangmu()->setCurrentIndex(i);
+        w.itemLists().cmbXiangmu()->setCurrentIndex(i);
         QCoreApplication::processEvents();
     }
     static bool offered(FrmDykb& w, int i)
     {
-        const QAbstractItemModel* m = w.contents().cmbXiangmu()->model();
+        const QAbstractItemModel* m = w.itemLists().cmbXiangmu()->model();
         return (m->flags(m->index(i, 0)) & Qt::ItemIsEnabled) != 0;
     }
     static QStringList names(const char* spaced)
@@ -103,15 +103,15 @@ TEST_F(FrmDykbItemsTest, EveryOfferedItemSetsItsPages)
 {
     gTempChangedClassList = QStringLiteral("0101");
     FrmDykb& w = open();
-    w.OptDyfs[0]->click();
+    w.optDyfs()[0]->click();
     int chosen = 0;
     for (const ItemCase& c : kItemCases) {
         if (!offered(w, c.item))
             continue;
         SCOPED_TRACE(testing::Message() << "item " << c.item);
         ++chosen;
-        const QDate startBefore = w.contents().dtPicker1()->date();
-        const QDate endBefore = w.contents().dtPicker2()->date();
+        const QDate startBefore = w.recordFilters().dtPicker1()->date();
+        const QDate endBefore = w.recordFilters().dtPicker2()->date();
         item(w, c.item);
         EXPECT_EQ(w.Xiangmu, c.item);
         for (const QString& name : names(c.shown))
@@ -123,10 +123,10 @@ TEST_F(FrmDykbItemsTest, EveryOfferedItemSetsItsPages)
             EXPECT_EQ(w.format().optPl()[1]->text(), text(c.across));
         }
         EXPECT_EQ(gOperationMode, text(c.mode));
-        EXPECT_EQ(w.contents().optBj()->isEnabled(), c.byClass);
+        EXPECT_EQ(w.objectSelection().optBj()->isEnabled(), c.byClass);
         // The boxes that pick what the latest change touched go with the class choice.
-        EXPECT_EQ(w.contents().chkddkbj()->isEnabled(), c.byClass);
-        EXPECT_EQ(w.contents().chkHwkkb()->text(), text(c.noLessons));
+        EXPECT_EQ(w.objectSelection().chkddkbj()->isEnabled(), c.byClass);
+        EXPECT_EQ(w.itemLists().chkHwkkb()->text(), text(c.noLessons));
         EXPECT_EQ(w.attachments().cmbZjmgkd()->itemText(0), QString::fromLatin1(c.firstWidth));
         if (shown(w, "CmbMlzs")) {
             EXPECT_EQ(w.format().cmbMlzs()->currentText(), text(c.lastColumn));
@@ -140,26 +140,26 @@ TEST_F(FrmDykbItemsTest, EveryOfferedItemSetsItsPages)
         const QDate today = platform::today();
         switch (c.range) {
         case ItemCase::Keep:
-            EXPECT_EQ(w.contents().dtPicker1()->date(), startBefore);
-            EXPECT_EQ(w.contents().dtPicker2()->date(), endBefore);
+            EXPECT_EQ(w.recordFilters().dtPicker1()->date(), startBefore);
+            EXPECT_EQ(w.recordFilters().dtPicker2()->date(), endBefore);
             break;
         case ItemCase::ComingWeek:
-            EXPECT_EQ(w.contents().dtPicker1()->date(), today);
-            EXPECT_EQ(w.contents().dtPicker2()->date(), ComingWeekEnd(today, gDaysPerWeek));
+            EXPECT_EQ(w.recordFilters().dtPicker1()->date(), today);
+            EXPECT_EQ(w.recordFilters().dtPicker2()->date(), ComingWeekEnd(today, gDaysPerWeek));
             break;
         case ItemCase::Term:
-            EXPECT_EQ(w.contents().dtPicker1()->date(), DateFromText(gTermStartDate));
-            EXPECT_EQ(w.contents().dtPicker2()->date(), DateFromText(gRangeEndDate));
+            EXPECT_EQ(w.recordFilters().dtPicker1()->date(), DateFromText(gTermStartDate));
+            EXPECT_EQ(w.recordFilters().dtPicker2()->date(), DateFromText(gRangeEndDate));
             break;
         case ItemCase::Year:
-            EXPECT_EQ(w.contents().dtPicker1()->date(), QDate(today.year(), 1, 1));
-            EXPECT_EQ(w.contents().dtPicker2()->date(), QDate(today.year(), 12, 31));
+            EXPECT_EQ(w.recordFilters().dtPicker1()->date(), QDate(today.year(), 1, 1));
+            EXPECT_EQ(w.recordFilters().dtPicker2()->date(), QDate(today.year(), 12, 31));
             break;
         }
         if (c.range != ItemCase::Keep) {
-            EXPECT_EQ(w.contents().lblBxts()->text(),
+            EXPECT_EQ(w.recordFilters().lblBxts()->text(),
                 QString::number(
-                    w.contents().dtPicker1()->date().daysTo(w.contents().dtPicker2()->date()) + 1));
+                    w.recordFilters().dtPicker1()->date().daysTo(w.recordFilters().dtPicker2()->date()) + 1));
         }
         // A choice makes the built table outdated.
         EXPECT_FALSE(w.toolbarButton(2)->isEnabled());
@@ -173,7 +173,7 @@ TEST_F(FrmDykbItemsTest, RecordTablesTakeTheirStoredQueryAndDateFormat)
     printSetting(12, 6) = QStringLiteral("4"); // by the teacher replaced
     printSetting(12, 53) = QStringLiteral("2"); // "月-日"
     item(w, 2);
-    EXPECT_TRUE(w.contents().optXzjlfs()[4]->isChecked());
+    EXPECT_TRUE(w.recordFilters().optXzjlfs()[4]->isChecked());
     EXPECT_FALSE(shown(w, "FraNjbj"));
     EXPECT_TRUE(shown(w, "FraJs"));
     EXPECT_EQ(w.format().fraJsm()->title(), QStringLiteral("日期"));
@@ -181,17 +181,17 @@ TEST_F(FrmDykbItemsTest, RecordTablesTakeTheirStoredQueryAndDateFormat)
     EXPECT_EQ(w.Jsm, 1);
     EXPECT_EQ(w.format().optJsm()[1]->text(), QStringLiteral("月-日"));
     EXPECT_FALSE(shown(w, "OptJsm(2)"));
-    EXPECT_EQ(w.contents().fraXzjlfs()->title(), QStringLiteral("查询临时代课记录的方式"));
-    EXPECT_EQ(w.contents().chkBtqxjl()[1]->text(), QStringLiteral("今天正在期的临时代课记录"));
+    EXPECT_EQ(w.recordFilters().fraXzjlfs()->title(), QStringLiteral("查询临时代课记录的方式"));
+    EXPECT_EQ(w.recordFilters().chkBtqxjl()[1]->text(), QStringLiteral("今天正在期的临时代课记录"));
     EXPECT_EQ(w.attachments().chkZhlsdktz()->text(), QStringLiteral("转换成临时代课通知"));
-    EXPECT_EQ(w.contents().fraRqfw()->title(), QStringLiteral("筛选的日期范围"));
+    EXPECT_EQ(w.recordFilters().fraRqfw()->title(), QStringLiteral("筛选的日期范围"));
     // The teacher frame of the record tables is narrow; other tables give it back its room.
-    EXPECT_LT(w.contents().fraJs()->maximumWidth(), QWIDGETSIZE_MAX);
+    EXPECT_LT(w.objectSelection().fraJs()->maximumWidth(), QWIDGETSIZE_MAX);
     item(w, 1);
-    EXPECT_EQ(w.contents().cmdScgqjl()->text(), QStringLiteral("删除今天已过期的临时调课记录"));
+    EXPECT_EQ(w.recordFilters().cmdScgqjl()->text(), QStringLiteral("删除今天已过期的临时调课记录"));
     EXPECT_TRUE(shown(w, "CmdScgqjl"));
     item(w, 15);
-    EXPECT_EQ(w.contents().fraJs()->maximumWidth(), QWIDGETSIZE_MAX);
+    EXPECT_EQ(w.objectSelection().fraJs()->maximumWidth(), QWIDGETSIZE_MAX);
     EXPECT_EQ(w.format().fraJsm()->title(), QStringLiteral("教师名"));
     EXPECT_EQ(w.format().optJsm()[1]->text(), QStringLiteral("1字简称"));
     EXPECT_TRUE(shown(w, "OptJsm(2)"));
@@ -205,14 +205,14 @@ TEST_F(FrmDykbItemsTest, ChoosingTimetablesReturnsToClassTimetablesAndKeepsTheSt
     choose(w, 0, 4, 0, 1);
     ASSERT_EQ(w.Kbzl, 4);
     printSetting(0, 49) = QStringLiteral("1");
-    w.contents().optls()->setChecked(true);
+    w.itemLists().optls()->setChecked(true);
     item(w, 8);
     item(w, 0);
     EXPECT_EQ(w.Kbzl, 0);
-    EXPECT_EQ(w.contents().cmbKbzl()->currentIndex(), 0);
-    EXPECT_TRUE(w.contents().optCq()->isChecked());
-    EXPECT_FALSE(w.contents().chkQbkc()->isEnabled());
-    EXPECT_FALSE(w.contents().chkQbkc()->isChecked());
+    EXPECT_EQ(w.itemLists().cmbKbzl()->currentIndex(), 0);
+    EXPECT_TRUE(w.itemLists().optCq()->isChecked());
+    EXPECT_FALSE(w.objectSelection().chkQbkc()->isEnabled());
+    EXPECT_FALSE(w.objectSelection().chkQbkc()->isChecked());
     // The title choice stored for class timetables survives the choice.
     EXPECT_TRUE(w.attachments().chkJbt()->isChecked());
     EXPECT_EQ(printSetting(0, 49), QStringLiteral("1"));
@@ -262,8 +262,8 @@ TEST_F(FrmDykbItemsTest, CourseListsOfTheItems)
     gCourseCount = std::min(gCourseCount, 13);
     ASSERT_EQ(gCourseCount, 13) << "the demonstration school has 13 courses with the empty one";
     choose(w, 0, 0, 0, 1);
-    w.contents().Xskck();
-    QListWidget* courses = w.contents().lstKc();
+    w.objectSelection().Xskck();
+    QListWidget* courses = w.objectSelection().lstKc();
     ASSERT_EQ(courses->count(), 13);
     EXPECT_TRUE(courses->item(0)->text().startsWith(QStringLiteral("000")));
     EXPECT_EQ(dykbtest::selectedCount(courses), 1);
@@ -271,8 +271,8 @@ TEST_F(FrmDykbItemsTest, CourseListsOfTheItems)
     EXPECT_TRUE(courses->item(1)->text().startsWith(QStringLiteral("001")));
     // The teachers by subject start from every course.
     item(w, 8);
-    EXPECT_TRUE(w.contents().chkQbkc()->isChecked());
-    EXPECT_TRUE(w.contents().optDmkc()->isChecked());
+    EXPECT_TRUE(w.objectSelection().chkQbkc()->isChecked());
+    EXPECT_TRUE(w.objectSelection().optDmkc()->isChecked());
 
     // The subject overview: with no course chosen the first course after the empty lesson is taken, a
     // chosen one stays.
@@ -293,12 +293,12 @@ TEST_F(FrmDykbItemsTest, TheSchoolOverviewOffersTheSeniorScopeOfASeniorSchool)
 {
     gSchoolType = 3;
     FrmDykb& w = open();
-    w.contents().optFw2()->setEnabled(false);
-    w.contents().optFw3()->setEnabled(false);
+    w.objectSelection().optFw2()->setEnabled(false);
+    w.objectSelection().optFw3()->setEnabled(false);
     choose(w, 0, 6, 0, 1);
-    EXPECT_TRUE(w.contents().optFw3()->isEnabled());
-    EXPECT_FALSE(w.contents().optFw2()->isEnabled());
-    EXPECT_TRUE(w.contents().optQx()->isChecked());
+    EXPECT_TRUE(w.objectSelection().optFw3()->isEnabled());
+    EXPECT_FALSE(w.objectSelection().optFw2()->isEnabled());
+    EXPECT_TRUE(w.objectSelection().optQx()->isChecked());
 }
 
 TEST_F(FrmDykbItemsTest, TheWeekBoxOffersTheWeeksOfTheRange)
@@ -314,9 +314,9 @@ TEST_F(FrmDykbItemsTest, TheWeekBoxOffersTheWeeksOfTheRange)
     // A range of 43 weeks: going back to own printing shows the box with every week.
     gRangeStartDate = QStringLiteral("2025/09/01");
     gRangeEndDate = QStringLiteral("2026/06/27");
-    w.OptDyfs[1]->click();
+    w.optDyfs()[1]->click();
     EXPECT_FALSE(shown(w, "CmbXslzc"));
-    w.OptDyfs[0]->click();
+    w.optDyfs()[0]->click();
     ASSERT_TRUE(shown(w, "CmbXslzc"));
     const int weeks = output::rangeWeekCount(
         gRangeStartDate, gRangeEndDate, std::max(0, w.format().cmbMzksxq()->currentIndex()));
@@ -349,7 +349,7 @@ TEST_F(FrmDykbItemsTest, ACalendarThenTheChangesGiveTheCallerItsWordAndClosingRe
     item(w, 3);
     item(w, 2);
     EXPECT_EQ(gRangeEndDate, DateTextSlashed(platform::today().addDays(13)));
-    EXPECT_EQ(w.contents().lblBxts()->text(), QStringLiteral("14"));
+    EXPECT_EQ(w.recordFilters().lblBxts()->text(), QStringLiteral("14"));
     gDaysPerWeek = days;
     w.close();
     finishDeletions();
@@ -364,23 +364,22 @@ TEST_F(FrmDykbItemsTest, TheScopeCountsTheClassesItTakes)
     FrmDykb& w = open();
     item(w, 8);
     item(w, 0);
-    DykbContentsPage& c = w.contents();
-    EXPECT_EQ(c.lblBxkbzs()[1]->text(), QString::number(gTotalClassCount));
-    c.optNj()->setChecked(true);
+    EXPECT_EQ(w.itemLists().lblBxkbzs()[1]->text(), QString::number(gTotalClassCount));
+    w.objectSelection().optNj()->setChecked(true);
     int grade = -1;
-    for (int i = 0; i < c.lstNj()->count(); ++i)
-        if (c.lstNj()->item(i)->text().endsWith(QStringLiteral("初二")))
+    for (int i = 0; i < w.objectSelection().lstNj()->count(); ++i)
+        if (w.objectSelection().lstNj()->item(i)->text().endsWith(QStringLiteral("初二")))
             grade = i;
     ASSERT_GE(grade, 0);
     // The user's click: the grade chosen alone, then the list's handler.
-    c.lstNj()->item(0)->setSelected(false);
-    c.lstNj()->item(grade)->setSelected(true);
-    c.LstNj_Click();
-    const int code = c.lstNj()->item(grade)->text().left(2).toInt();
-    EXPECT_EQ(dykbtest::selectedCount(c.lstNj()), 1);
-    EXPECT_EQ(c.lblBxkbzs()[1]->text(), QString::number(gClassesPerGrade(code)));
-    c.optQx()->setChecked(true);
-    EXPECT_EQ(c.lblBxkbzs()[1]->text(), QString::number(gTotalClassCount));
+    w.objectSelection().lstNj()->item(0)->setSelected(false);
+    w.objectSelection().lstNj()->item(grade)->setSelected(true);
+    w.objectSelection().LstNj_Click();
+    const int code = w.objectSelection().lstNj()->item(grade)->text().left(2).toInt();
+    EXPECT_EQ(dykbtest::selectedCount(w.objectSelection().lstNj()), 1);
+    EXPECT_EQ(w.itemLists().lblBxkbzs()[1]->text(), QString::number(gClassesPerGrade(code)));
+    w.objectSelection().optQx()->setChecked(true);
+    EXPECT_EQ(w.itemLists().lblBxkbzs()[1]->text(), QString::number(gTotalClassCount));
 }
 
 TEST_F(FrmDykbItemsTest, ScreenshotsOfSomeItems)
@@ -391,33 +390,33 @@ TEST_F(FrmDykbItemsTest, ScreenshotsOfSomeItems)
     // "课表" after another item, as the user comes back to it.
     for (int i : { 1, 0, 6, 11 }) {
         item(w, i);
-        w.TabDykb->setCurrentIndex(0);
+        w.tabDykb()->setCurrentIndex(0);
         const QImage shot = saveScreenshot(w, QStringLiteral("FrmDykb_item%1.png").arg(i));
         EXPECT_FALSE(shot.isNull());
     }
     // The arrangement of a report table on page ③, its caption in dark blue.
     item(w, 8);
-    w.TabDykb->setCurrentIndex(2);
+    w.tabDykb()->setCurrentIndex(2);
     EXPECT_FALSE(saveScreenshot(w, QStringLiteral("FrmDykb_item8_page3.png")).isNull());
 }
 
 TEST_F(FrmDykbItemsTest, SomeItemsForceTheirOutputMethod)
 {
     FrmDykb& w = open();
-    w.OptDyfs[1]->click();
+    w.optDyfs()[1]->click();
     item(w, 3); // 全校排课条件
     EXPECT_EQ(gOutputToExcel, 0);
-    EXPECT_TRUE(w.OptDyfs[0]->isChecked());
-    EXPECT_FALSE(w.OptDyfs[1]->isEnabled());
+    EXPECT_TRUE(w.optDyfs()[0]->isChecked());
+    EXPECT_FALSE(w.optDyfs()[1]->isEnabled());
     item(w, 5); // 班级课程情况表
     EXPECT_EQ(gOutputToExcel, 1);
-    EXPECT_FALSE(w.OptDyfs[0]->isEnabled());
+    EXPECT_FALSE(w.optDyfs()[0]->isEnabled());
     EXPECT_EQ(printSetting(15, 7), QStringLiteral("1"));
     EXPECT_EQ(printSetting(15, 8), QStringLiteral("1"));
     item(w, 4);
     EXPECT_EQ(gOutputToExcel, 1); // the last choice kept
-    EXPECT_TRUE(w.OptDyfs[0]->isEnabled());
-    EXPECT_TRUE(w.OptDyfs[1]->isEnabled());
+    EXPECT_TRUE(w.optDyfs()[0]->isEnabled());
+    EXPECT_TRUE(w.optDyfs()[1]->isEnabled());
 }
 
 TEST_F(FrmDykbItemsTest, BlankLinesAndTheLastColumnFromTheItem)
@@ -456,16 +455,16 @@ TEST_F(FrmDykbItemsTest, CalendarsLendTheirModeWordOnlyWhileChosen)
     EXPECT_EQ(gOperationMode, QStringLiteral("校历"));
     item(w, 12);
     EXPECT_EQ(gOperationMode, QStringLiteral("行事历"));
-    const QDate start = w.contents().dtPicker1()->date();
+    const QDate start = w.recordFilters().dtPicker1()->date();
     item(w, 2); // the substitutions: the coming week, by the item
     EXPECT_EQ(gOperationMode, QStringLiteral("查班"));
-    EXPECT_EQ(w.contents().dtPicker1()->date(), platform::today());
-    EXPECT_EQ(w.contents().dtPicker2()->date(), platform::today().addDays(gDaysPerWeek >= 8 ? 13 : 6));
+    EXPECT_EQ(w.recordFilters().dtPicker1()->date(), platform::today());
+    EXPECT_EQ(w.recordFilters().dtPicker2()->date(), platform::today().addDays(gDaysPerWeek >= 8 ? 13 : 6));
     EXPECT_EQ(gRangeStartDate, DateTextSlashed(platform::today()));
     EXPECT_NE(start, QDate());
     // The lesson changes keep the range they had.
     item(w, 1);
-    EXPECT_EQ(w.contents().dtPicker1()->date(), platform::today());
+    EXPECT_EQ(w.recordFilters().dtPicker1()->date(), platform::today());
 }
 
 TEST_F(FrmDykbItemsTest, TheYearCalendarTakesTheSchoolCalendarsDayFormat)
@@ -475,9 +474,9 @@ TEST_F(FrmDykbItemsTest, TheYearCalendarTakesTheSchoolCalendarsDayFormat)
     printSetting(24, 53) = QStringLiteral("0");
     item(w, 14);
     EXPECT_EQ(gOperationMode, QStringLiteral("年历"));
-    EXPECT_EQ(
-        w.contents().lblBxts()->text(), QString::number(QDate(platform::today().year(), 1, 1).daysInYear()));
-    EXPECT_EQ(w.contents().dtPicker1()->date(), QDate(platform::today().year(), 1, 1));
+    EXPECT_EQ(w.recordFilters().lblBxts()->text(),
+        QString::number(QDate(platform::today().year(), 1, 1).daysInYear()));
+    EXPECT_EQ(w.recordFilters().dtPicker1()->date(), QDate(platform::today().year(), 1, 1));
 }
 
 } // namespace

@@ -34,8 +34,8 @@ protected:
     // Chooses kind k as the list does: a changed entry runs the handler, the same entry is chosen again.
     static void kind(FrmDykb& w, int k)
     {
-        if (w.contents().cmbKbzl()->currentIndex() != k)
-            w.contents().cmbKbzl()->setCurrentIndex(k);
+        if (w.itemLists().cmbKbzl()->currentIndex() != k)
+            w.itemLists().cmbKbzl()->setCurrentIndex(k);
         else
             w.CmbKbzl_Click();
     }
@@ -54,13 +54,13 @@ TEST_F(FrmDykbKindsTest, EachKindSetsThePages)
                                        : QStringLiteral("格内课程班级同行"))
             << k;
         EXPECT_EQ(w.format().lblTh()[2]->isHidden(), k != 1) << k;
-        EXPECT_EQ(w.contents().fraKkbzs()->isHidden(), k != 7) << k;
+        EXPECT_EQ(w.itemLists().fraKkbzs()->isHidden(), k != 7) << k;
     }
     // Teacher timetables start with every teacher chosen, the ways of choosing them offered.
     kind(w, 1);
-    EXPECT_TRUE(w.contents().optXzjsfs()[0]->isChecked());
-    EXPECT_TRUE(w.contents().chkQbjs()->isChecked());
-    EXPECT_FALSE(w.contents().fraXzjsfs()->isHidden());
+    EXPECT_TRUE(w.objectSelection().optXzjsfs()[0]->isChecked());
+    EXPECT_TRUE(w.objectSelection().chkQbjs()->isChecked());
+    EXPECT_FALSE(w.objectSelection().fraXzjsfs()->isHidden());
     // The arrangement's captions name what the overviews list.
     kind(w, 4);
     EXPECT_EQ(w.format().optPl()[1]->text(), QStringLiteral("横（行教师列节次）"));
@@ -98,12 +98,12 @@ TEST_F(FrmDykbKindsTest, TheMergedTimetableAsksAndOpensTheFileDialog)
     FrmDykb& w = open();
     choose(w, 0, 0, 0, 1);
     const QString mode = gOperationMode;
-    w.ProgressBar1->setValue(40);
+    w.progressBar1()->setValue(40);
     const bool viewOn = w.toolbarButton(1)->isEnabled();
     dialogs->answerNo();
     kind(w, 8);
     EXPECT_EQ(gOperationMode, mode);
-    EXPECT_EQ(w.ProgressBar1->value(), 40);
+    EXPECT_EQ(w.progressBar1()->value(), 40);
     EXPECT_EQ(w.toolbarButton(1)->isEnabled(), viewOn);
     EXPECT_TRUE(dialogsShown.isEmpty());
 
@@ -125,8 +125,8 @@ TEST_F(FrmDykbKindsTest, TheMergedTimetableAsksAndOpensTheFileDialog)
 TEST_F(FrmDykbKindsTest, KindsAndItemsWithoutABuilderAreDisabled)
 {
     FrmDykb& w = open();
-    auto* items = qobject_cast<QStandardItemModel*>(w.contents().cmbXiangmu()->model());
-    auto* kinds = qobject_cast<QStandardItemModel*>(w.contents().cmbKbzl()->model());
+    auto* items = qobject_cast<QStandardItemModel*>(w.itemLists().cmbXiangmu()->model());
+    auto* kinds = qobject_cast<QStandardItemModel*>(w.itemLists().cmbKbzl()->model());
     ASSERT_NE(items, nullptr);
     ASSERT_NE(kinds, nullptr);
     for (int i = 0; i < 17; ++i)
@@ -142,69 +142,67 @@ TEST_F(FrmDykbKindsTest, ChangedClassesTeachersAndRooms)
 {
     FrmDykb& w = open();
     choose(w, 0, 0, 0, 1);
-    DykbContentsPage& c = w.contents();
     // No long-term change yet: nothing chosen, the class option with its list.
     gChangedClassList.clear();
-    c.chkddkbj()->setEnabled(true);
-    c.lstBj()->item(0)->setSelected(true);
-    c.chkddkbj()->setChecked(true);
-    EXPECT_EQ(selectedCount(c.lstBj()), 0);
-    EXPECT_TRUE(c.optBj()->isChecked());
-    EXPECT_TRUE(c.lstBj()->isEnabled());
+    w.objectSelection().chkddkbj()->setEnabled(true);
+    w.objectSelection().lstBj()->item(0)->setSelected(true);
+    w.objectSelection().chkddkbj()->setChecked(true);
+    EXPECT_EQ(selectedCount(w.objectSelection().lstBj()), 0);
+    EXPECT_TRUE(w.objectSelection().optBj()->isChecked());
+    EXPECT_TRUE(w.objectSelection().lstBj()->isEnabled());
 
     // A class touched twice stands once afterwards, its item chosen.
-    const QString code = c.lstBj()->item(1)->text().left(4);
+    const QString code = w.objectSelection().lstBj()->item(1)->text().left(4);
     gChangedClassList = code + code;
-    c.chkddkbj()->setChecked(false);
-    c.chkddkbj()->setChecked(true);
+    w.objectSelection().chkddkbj()->setChecked(false);
+    w.objectSelection().chkddkbj()->setChecked(true);
     EXPECT_EQ(gChangedClassList, code);
-    EXPECT_EQ(selectedCount(c.lstBj()), 1);
-    EXPECT_TRUE(c.lstBj()->item(1)->isSelected());
+    EXPECT_EQ(selectedCount(w.objectSelection().lstBj()), 1);
+    EXPECT_TRUE(w.objectSelection().lstBj()->item(1)->isSelected());
 
     // Temporary timetable: a teacher whose two layers are equal is not chosen; one who differs is.
-    c.optls()->setChecked(true);
+    w.itemLists().optls()->setChecked(true);
     const int t = 3;
     gTeacherTimetable(2, gFirstWeekday, 1, t)
         = gTeacherTimetable(1, gFirstWeekday, 1, t) + QStringLiteral("x");
-    c.lstJs()->item(0)->setSelected(true);
-    c.chkddkjs()->setChecked(true);
-    EXPECT_EQ(selectedCount(c.lstJs()), 1);
-    EXPECT_TRUE(c.lstJs()->item(t - 1)->isSelected());
-    EXPECT_FALSE(c.chkQbjs()->isChecked());
+    w.objectSelection().lstJs()->item(0)->setSelected(true);
+    w.objectSelection().chkddkjs()->setChecked(true);
+    EXPECT_EQ(selectedCount(w.objectSelection().lstJs()), 1);
+    EXPECT_TRUE(w.objectSelection().lstJs()->item(t - 1)->isSelected());
+    EXPECT_FALSE(w.objectSelection().chkQbjs()->isChecked());
 
     // Unticking deselects every teacher and leaves the "全部" boxes alone.
-    c.chkQbjs()->setChecked(false);
-    c.chkBzr()->setChecked(false);
-    c.chkddkjs()->setChecked(false);
-    EXPECT_EQ(selectedCount(c.lstJs()), 0);
-    EXPECT_FALSE(c.chkQbjs()->isChecked());
+    w.objectSelection().chkQbjs()->setChecked(false);
+    w.objectSelection().chkBzr()->setChecked(false);
+    w.objectSelection().chkddkjs()->setChecked(false);
+    EXPECT_EQ(selectedCount(w.objectSelection().lstJs()), 0);
+    EXPECT_FALSE(w.objectSelection().chkQbjs()->isChecked());
 }
 
 TEST_F(FrmDykbKindsTest, GradeAndClassFrame)
 {
     FrmDykb& w = open();
     choose(w, 0, 0, 0, 1);
-    DykbContentsPage& c = w.contents();
-    c.optNj()->setChecked(true);
-    EXPECT_TRUE(c.lstNj()->isEnabled());
-    EXPECT_TRUE(c.lstNj()->item(0)->isSelected());
-    EXPECT_FALSE(c.lstBj()->isEnabled());
-    c.optBj()->setChecked(true);
-    EXPECT_FALSE(c.lstNj()->isEnabled());
-    EXPECT_EQ(selectedCount(c.lstNj()), 0);
-    EXPECT_TRUE(c.lstBj()->item(0)->isSelected());
-    EXPECT_FALSE(c.lblBxkbzs()[1]->text().isEmpty());
+    w.objectSelection().optNj()->setChecked(true);
+    EXPECT_TRUE(w.objectSelection().lstNj()->isEnabled());
+    EXPECT_TRUE(w.objectSelection().lstNj()->item(0)->isSelected());
+    EXPECT_FALSE(w.objectSelection().lstBj()->isEnabled());
+    w.objectSelection().optBj()->setChecked(true);
+    EXPECT_FALSE(w.objectSelection().lstNj()->isEnabled());
+    EXPECT_EQ(selectedCount(w.objectSelection().lstNj()), 0);
+    EXPECT_TRUE(w.objectSelection().lstBj()->item(0)->isSelected());
+    EXPECT_FALSE(w.itemLists().lblBxkbzs()[1]->text().isEmpty());
 
     // "全校" for the subject teachers clears and disables both lists and leaves the change box.
     choose(w, 8, 0, 0, 1);
-    c.optBj()->setChecked(true);
-    c.chkddkbj()->setEnabled(true);
-    c.chkddkbj()->setChecked(true);
-    c.optQx()->setChecked(true);
-    EXPECT_EQ(selectedCount(c.lstBj()), 0);
-    EXPECT_FALSE(c.lstBj()->isEnabled());
-    EXPECT_FALSE(c.lstNj()->isEnabled());
-    EXPECT_TRUE(c.chkddkbj()->isChecked());
+    w.objectSelection().optBj()->setChecked(true);
+    w.objectSelection().chkddkbj()->setEnabled(true);
+    w.objectSelection().chkddkbj()->setChecked(true);
+    w.objectSelection().optQx()->setChecked(true);
+    EXPECT_EQ(selectedCount(w.objectSelection().lstBj()), 0);
+    EXPECT_FALSE(w.objectSelection().lstBj()->isEnabled());
+    EXPECT_FALSE(w.objectSelection().lstNj()->isEnabled());
+    EXPECT_TRUE(w.objectSelection().chkddkbj()->isChecked());
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "output/state/PrintWindow.h"
 #include "output/state/PrintWindowState.h"
 #include "output/view/ViewRegistry.h"
+#include "platform/gui/PreviewBox.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -56,7 +57,7 @@ TEST_F(FrmDykbNewTableTest, ARegisteredTableIsListedTitledAndViewed)
 {
     const output::ScopedViewBuilder added(newTableRow());
     FrmDykb& w = open();
-    QComboBox* items = w.contents().cmbXiangmu();
+    QComboBox* items = w.itemLists().cmbXiangmu();
     ASSERT_EQ(items->count(), 18);
     EXPECT_EQ(items->itemText(17), QStringLiteral("新统计表"));
     EXPECT_EQ(items->itemText(16), QStringLiteral("作息时间表"));
@@ -74,7 +75,7 @@ TEST_F(FrmDykbNewTableTest, ARegisteredTableIsListedTitledAndViewed)
     w.toolbarButton(1)->trigger();
     QCoreApplication::processEvents();
     EXPECT_EQ(gNewTableViews, 1);
-    EXPECT_TRUE(w.RichTextBoxZb->text().contains(QStringLiteral("新表的第一行")));
+    EXPECT_TRUE(w.richTextBoxZb()->text().contains(QStringLiteral("新表的第一行")));
 }
 
 // Opened in a notice mode the notices come after every listed table, the new one included, and the locked
@@ -83,7 +84,7 @@ TEST_F(FrmDykbNewTableTest, TheNoticesFollowANewTableInTheList)
 {
     const output::ScopedViewBuilder added(newTableRow());
     FrmDykb& w = open(QStringLiteral("调课"));
-    QComboBox* items = w.contents().cmbXiangmu();
+    QComboBox* items = w.itemLists().cmbXiangmu();
     ASSERT_EQ(items->count(), 19);
     EXPECT_EQ(items->itemText(17), QStringLiteral("新统计表"));
     EXPECT_EQ(items->itemText(18), QStringLiteral("临时调课通知"));

@@ -80,7 +80,7 @@ protected:
 
     static void choose(FrmDykb& w, int kind, int arrangement)
     {
-        w.contents().cmbKbzl()->setCurrentIndex(kind);
+        w.itemLists().cmbKbzl()->setCurrentIndex(kind);
         QCoreApplication::processEvents();
         w.format().optPl()[static_cast<std::size_t>(arrangement)]->setChecked(true);
         w.Pl = arrangement;
@@ -91,7 +91,7 @@ protected:
     {
         w.toolbarButton(1)->trigger();
         QCoreApplication::processEvents();
-        return w.RichTextBoxZb->text();
+        return w.richTextBoxZb()->text();
     }
 
     // The same view made on copies of the window's state, without the window.
@@ -170,7 +170,7 @@ TEST_F(FrmDykbOverviewTest, LessonStatisticsOfTheTeacherOverview)
 {
     FrmDykb& w = openForTimetables();
     choose(w, 4, 1);
-    w.contents().chkGtykjstj()->click();
+    w.itemLists().chkGtykjstj()->click();
     QCoreApplication::processEvents();
     dialogs->prompts.clear();
     const QString preview = view(w);
@@ -198,10 +198,10 @@ TEST_F(FrmDykbOverviewTest, LessonStatisticsOfTheTeacherOverview)
     EXPECT_EQ(rows, teachers);
     saveScreenshot(w, QStringLiteral("FrmDykb_overview_statistics.png"));
 
-    if (w.contents().chkGtykjstj()->isChecked())
-        w.contents().chkGtykjstj()->click();
-    w.contents().chkGjyktstj()->click();
-    ASSERT_TRUE(w.contents().chkGjyktstj()->isChecked());
+    if (w.itemLists().chkGtykjstj()->isChecked())
+        w.itemLists().chkGtykjstj()->click();
+    w.itemLists().chkGjyktstj()->click();
+    ASSERT_TRUE(w.itemLists().chkGjyktstj()->isChecked());
     QCoreApplication::processEvents();
     const QString periods = view(w);
     EXPECT_TRUE(periods.contains(QStringLiteral("各节有课天数统计表")));
@@ -214,7 +214,7 @@ TEST_F(FrmDykbOverviewTest, ExportedOverviewReadsBack)
     for (int arrangement : { 1, 0 }) {
         SCOPED_TRACE(arrangement);
         choose(w, 4, arrangement);
-        w.OptDyfs[1]->setChecked(true);
+        w.optDyfs()[1]->setChecked(true);
         w.OptDyfs_Click(1);
         opened.clear();
         w.toolbarButton(3)->trigger();
@@ -232,7 +232,7 @@ TEST_F(FrmDykbOverviewTest, ExportedOverviewReadsBack)
         });
         EXPECT_GE(named, 1);
         EXPECT_FALSE(sheet.merges().isEmpty());
-        w.OptDyfs[0]->setChecked(true);
+        w.optDyfs()[0]->setChecked(true);
         w.OptDyfs_Click(0);
     }
 }

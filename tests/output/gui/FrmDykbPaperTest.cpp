@@ -75,7 +75,7 @@ protected:
     // The page's tab chosen: only the chosen page takes clicks.
     static void showPage(FrmDykb& w, int page)
     {
-        w.TabDykb->setCurrentIndex(page);
+        w.tabDykb()->setCurrentIndex(page);
         w.TabDykb_Click();
     }
     static void pick(QComboBox* c, const QString& text)
@@ -100,25 +100,25 @@ TEST_F(FrmDykbPaperTest, TheOutputMethodArrangesPaperToolbarAndGuide)
     EXPECT_FALSE(p.txtZg()->isEnabled());
     EXPECT_FALSE(w.toolbarButton(2)->isEnabled());
     EXPECT_EQ(w.toolbarButton(3)->text(), QStringLiteral("导出"));
-    EXPECT_TRUE(w.LstWjzl->isHidden());
-    EXPECT_TRUE(w.RichTextBoxZb->isHidden());
+    EXPECT_TRUE(w.lstWjzl()->isHidden());
+    EXPECT_TRUE(w.richTextBoxZb()->isHidden());
     EXPECT_TRUE(p.fraDyfs()->isHidden());
     // The page-break paragraph only for paged timetables.
-    EXPECT_TRUE(w.LblSm[0]->text().contains(QStringLiteral("插入分页符")));
-    EXPECT_FALSE(w.LblSm[0]->text().contains(QStringLiteral("文件－页面设置")));
+    EXPECT_TRUE(w.lblSm()[0]->text().contains(QStringLiteral("插入分页符")));
+    EXPECT_FALSE(w.lblSm()[0]->text().contains(QStringLiteral("文件－页面设置")));
     choose(w, 0, 4, 0, 1);
-    w.OptDyfs[1]->click();
-    EXPECT_FALSE(w.LblSm[0]->text().contains(QStringLiteral("插入分页符")));
+    w.optDyfs()[1]->click();
+    EXPECT_FALSE(w.lblSm()[0]->text().contains(QStringLiteral("插入分页符")));
 
-    w.LstWjzl->setCurrentRow(1);
+    w.lstWjzl()->setCurrentRow(1);
     choose(w, 0, 0, 0, 1);
     EXPECT_EQ(gOutputToExcel, 0);
     EXPECT_EQ(printSetting(4, 13), QStringLiteral("1")); // the list's index when the method changed
     EXPECT_EQ(entries(p.cmbZx()).size(), 9);
     EXPECT_EQ(p.cmbZx()->itemText(2), QStringLiteral("A5"));
     EXPECT_TRUE(p.txtZk()->isEnabled());
-    EXPECT_FALSE(w.LstWjzl->isHidden());
-    EXPECT_EQ(w.LstWjzl->currentRow(), 0);
+    EXPECT_FALSE(w.lstWjzl()->isHidden());
+    EXPECT_EQ(w.lstWjzl()->currentRow(), 0);
     EXPECT_EQ(w.toolbarButton(3)->text(), QStringLiteral("保存"));
     EXPECT_FALSE(w.toolbarButton(3)->isEnabled());
     EXPECT_EQ(w.toolbarButton(3)->toolTip(), QStringLiteral("查看后保存txt纯文本文件，供文字处理软件打开"));
@@ -132,9 +132,9 @@ TEST_F(FrmDykbPaperTest, TheOutputMethodArrangesPaperToolbarAndGuide)
     w.OptDyfs_Click(1);
     EXPECT_EQ(gOutputToExcel, 0);
     gUserEventsEnabled = true;
-    w.LstWjzl->setCurrentRow(1);
+    w.lstWjzl()->setCurrentRow(1);
     w.LstWjzl_Click();
-    EXPECT_EQ(w.LstWjzl->toolTip(), QStringLiteral("查看后保存rtf带格式文件，供本软件、文字处理软件打开"));
+    EXPECT_EQ(w.lstWjzl()->toolTip(), QStringLiteral("查看后保存rtf带格式文件，供本软件、文字处理软件打开"));
 }
 
 TEST_F(FrmDykbPaperTest, RoomTimetablesNeverKeepTheTeachersBelowTheTable)
@@ -144,7 +144,7 @@ TEST_F(FrmDykbPaperTest, RoomTimetablesNeverKeepTheTeachersBelowTheTable)
     choose(w, 0, 2, 0, 1);
     teachers->setChecked(true);
     for (int excel : { 1, 0, 1, 0 }) {
-        w.OptDyfs[static_cast<std::size_t>(excel)]->click();
+        w.optDyfs()[static_cast<std::size_t>(excel)]->click();
         EXPECT_FALSE(teachers->isChecked()) << excel;
         EXPECT_TRUE(teachers->isHidden()) << excel;
         EXPECT_EQ(w.Bwfjs, 0);
@@ -152,7 +152,7 @@ TEST_F(FrmDykbPaperTest, RoomTimetablesNeverKeepTheTeachersBelowTheTable)
     // The teacher overview keeps it in own printing only.
     choose(w, 0, 4, 0, 1);
     teachers->show();
-    w.OptDyfs[1]->click();
+    w.optDyfs()[1]->click();
     EXPECT_TRUE(teachers->isHidden());
 }
 
@@ -177,7 +177,7 @@ TEST_F(FrmDykbPaperTest, PaperSizesFollowTheListAndTypedSizesAreStored)
     EXPECT_EQ(printSetting(0, 31), QStringLiteral("30.5"));
     EXPECT_FALSE(w.toolbarButton(2)->isEnabled());
 
-    w.OptDyfs[1]->click();
+    w.optDyfs()[1]->click();
     pick(p.cmbZx(), QStringLiteral("16K"));
     EXPECT_EQ(p.txtZk()->text(), QStringLiteral("18.4"));
     EXPECT_EQ(p.txtZg()->text(), QStringLiteral("26"));
@@ -248,7 +248,7 @@ TEST_F(FrmDykbPaperTest, FontButtonsUseTheDialogAndCaptionTheirChoice)
     EXPECT_EQ(printSetting(0, 40), QStringLiteral("9"));
     EXPECT_TRUE(p.cmdZt()[1]->text().endsWith(QStringLiteral("9号"))) << p.cmdZt()[1]->text().toStdString();
     EXPECT_FALSE(w.toolbarButton(2)->isEnabled());
-    EXPECT_TRUE(w.format().txtZwhg()->isEnabledTo(w.PicDykb[2]));
+    EXPECT_TRUE(w.format().txtZwhg()->isEnabledTo(w.picDykb()[2]));
 
     // A cancelled dialog keeps the font.
     fonts.push_back(std::nullopt);
@@ -274,7 +274,7 @@ TEST_F(FrmDykbPaperTest, TheAttachmentButtonNamesItsContentsOnce)
 {
     FrmDykb& w = open();
     choose(w, 0, 1, 1, 1);
-    w.TxtFz->setText(QStringLiteral("附注"));
+    w.txtFz()->setText(QStringLiteral("附注"));
     w.paper().Fjztxsyc();
     const QString caption = w.paper().cmdZt()[2]->text();
     EXPECT_TRUE(caption.startsWith(QStringLiteral("附加内容字体，现为"))) << caption.toStdString();

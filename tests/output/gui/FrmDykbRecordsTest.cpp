@@ -66,8 +66,8 @@ protected:
         output::printWindowLink().open();
         FrmDykb* w = platform::Forms::find<FrmDykb>();
         EXPECT_NE(w, nullptr);
-        w->OptDyfs[0]->click();
-        w->contents().cmbXiangmu()->setCurrentIndex(1);
+        w->optDyfs()[0]->click();
+        w->itemLists().cmbXiangmu()->setCurrentIndex(1);
         QCoreApplication::processEvents();
         return *w;
     }
@@ -87,9 +87,8 @@ TEST_F(FrmDykbRecordsTest, EachQueryOptionShowsItsFrameAndStoresItselfForTheReco
 {
     FrmDykb& w = openOnChanges();
     ASSERT_EQ(w.Xiangmu, 1);
-    DykbContentsPage& c = w.contents();
-    EXPECT_FALSE(c.chkBtqxjl()[0]->isChecked());
-    EXPECT_TRUE(c.chkBtqxjl()[1]->isChecked());
+    EXPECT_FALSE(w.recordFilters().chkBtqxjl()[0]->isChecked());
+    EXPECT_TRUE(w.recordFilters().chkBtqxjl()[1]->isChecked());
     EXPECT_EQ(w.attachments().chkBwzfbfjs()->text(), QStringLiteral("附安排日期"));
     EXPECT_FALSE(w.attachments().chkBwzfbfjs()->isHidden());
     const struct {
@@ -108,29 +107,30 @@ TEST_F(FrmDykbRecordsTest, EachQueryOptionShowsItsFrameAndStoresItselfForTheReco
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.option);
-        c.chkQbjs()->setChecked(false);
-        c.chkQbkc()->setChecked(false);
-        c.chkQbjshi()->setChecked(false);
-        c.optXzjlfs()[std::size_t(k.option)]->click();
+        w.objectSelection().chkQbjs()->setChecked(false);
+        w.objectSelection().chkQbkc()->setChecked(false);
+        w.objectSelection().chkQbjshi()->setChecked(false);
+        w.recordFilters().optXzjlfs()[std::size_t(k.option)]->click();
         QCoreApplication::processEvents();
-        EXPECT_EQ(shown(c.fraNjbj()), k.classes);
-        EXPECT_EQ(shown(c.fraRqfw()), k.dates);
-        EXPECT_EQ(shown(c.fraJs()), k.teachers);
-        EXPECT_EQ(shown(c.fraJshi()), k.rooms);
-        EXPECT_EQ(shown(c.fraKc()), k.courses);
-        EXPECT_EQ(c.chkQbjs()->isChecked(), k.teachers);
-        EXPECT_EQ(c.chkQbkc()->isChecked(), k.courses);
-        EXPECT_EQ(c.chkQbjshi()->isChecked(), k.rooms);
+        EXPECT_EQ(shown(w.objectSelection().fraNjbj()), k.classes);
+        EXPECT_EQ(shown(w.recordFilters().fraRqfw()), k.dates);
+        EXPECT_EQ(shown(w.objectSelection().fraJs()), k.teachers);
+        EXPECT_EQ(shown(w.objectSelection().fraJshi()), k.rooms);
+        EXPECT_EQ(shown(w.objectSelection().fraKc()), k.courses);
+        EXPECT_EQ(w.objectSelection().chkQbjs()->isChecked(), k.teachers);
+        EXPECT_EQ(w.objectSelection().chkQbkc()->isChecked(), k.courses);
+        EXPECT_EQ(w.objectSelection().chkQbjshi()->isChecked(), k.rooms);
         if (k.dates) {
             EXPECT_EQ(gRangeStartDate, QStringLiteral("2026/09/01"));
             EXPECT_EQ(gRangeEndDate,
                 gDaysPerWeek >= 8 ? QStringLiteral("2026/09/14") : QStringLiteral("2026/09/07"));
-            EXPECT_EQ(c.lblBxts()->text(), gDaysPerWeek >= 8 ? QStringLiteral("14") : QStringLiteral("7"));
+            EXPECT_EQ(w.recordFilters().lblBxts()->text(),
+                gDaysPerWeek >= 8 ? QStringLiteral("14") : QStringLiteral("7"));
         }
         EXPECT_EQ(printSetting(11, 6), QString::number(k.option));
         EXPECT_FALSE(w.toolbarButton(2)->isEnabled());
     }
-    c.optXzjlfs()[1]->click();
+    w.recordFilters().optXzjlfs()[1]->click();
     w.show();
     saveScreenshot(w, QStringLiteral("FrmDykb_recordQuery.png"));
 }
@@ -138,20 +138,19 @@ TEST_F(FrmDykbRecordsTest, EachQueryOptionShowsItsFrameAndStoresItselfForTheReco
 TEST_F(FrmDykbRecordsTest, PickersCountTheDaysAndRefuseAnEndBeforeTheStart)
 {
     FrmDykb& w = openOnChanges();
-    DykbContentsPage& c = w.contents();
-    c.optXzjlfs()[1]->click();
+    w.recordFilters().optXzjlfs()[1]->click();
     // A new start moves the end to it; the user then picks the end.
-    pick(c.dtPicker1(), QDate(2026, 9, 10));
-    EXPECT_EQ(c.dtPicker2()->date(), QDate(2026, 9, 10));
-    EXPECT_EQ(c.lblBxts()->text(), QStringLiteral("1"));
-    pick(c.dtPicker2(), QDate(2026, 9, 19));
-    EXPECT_EQ(c.lblBxts()->text(), QStringLiteral("10"));
+    pick(w.recordFilters().dtPicker1(), QDate(2026, 9, 10));
+    EXPECT_EQ(w.recordFilters().dtPicker2()->date(), QDate(2026, 9, 10));
+    EXPECT_EQ(w.recordFilters().lblBxts()->text(), QStringLiteral("1"));
+    pick(w.recordFilters().dtPicker2(), QDate(2026, 9, 19));
+    EXPECT_EQ(w.recordFilters().lblBxts()->text(), QStringLiteral("10"));
     EXPECT_EQ(gRangeStartDate, QStringLiteral("2026/09/10"));
     EXPECT_EQ(gRangeEndDate, QStringLiteral("2026/09/19"));
-    pick(c.dtPicker2(), QDate(2026, 9, 9));
+    pick(w.recordFilters().dtPicker2(), QDate(2026, 9, 9));
     EXPECT_TRUE(dialogs->saw(QStringLiteral("结束日期不可在开始日期之前！")));
-    EXPECT_EQ(c.dtPicker2()->date(), QDate(2026, 9, 10));
-    EXPECT_EQ(c.lblBxts()->text(), QStringLiteral("1"));
+    EXPECT_EQ(w.recordFilters().dtPicker2()->date(), QDate(2026, 9, 10));
+    EXPECT_EQ(w.recordFilters().lblBxts()->text(), QStringLiteral("1"));
     EXPECT_EQ(gRangeEndDate, QStringLiteral("2026/09/10"));
 }
 
@@ -174,9 +173,9 @@ TEST_F(FrmDykbRecordsTest, DeletingExpiredRecordsKeepsTheCurrentOneAndNamesTheBa
         changes::AppendTempChangeRecord(change, gFirstGrade, 1, changes::TempChangeKind::ForcedChange).ok());
 
     FrmDykb& w = openOnChanges();
-    EXPECT_TRUE(shown(w.contents().cmdScgqjl()));
+    EXPECT_TRUE(shown(w.recordFilters().cmdScgqjl()));
     dialogs->answerYes();
-    w.contents().cmdScgqjl()->click();
+    w.recordFilters().cmdScgqjl()->click();
     QCoreApplication::processEvents();
     const changes::RecordFile file
         = changes::ReadRecordFile(gTempChangeRecordsPath, changes::RecordFileKind::TemporaryChanges);

@@ -63,8 +63,8 @@ protected:
         FrmDykb* w = platform::Forms::find<FrmDykb>();
         EXPECT_NE(w, nullptr);
         if (w) {
-            EXPECT_EQ(w->contents().cmbXiangmu()->currentIndex(), item);
-            EXPECT_FALSE(w->contents().cmbXiangmu()->isEnabled());
+            EXPECT_EQ(w->itemLists().cmbXiangmu()->currentIndex(), item);
+            EXPECT_FALSE(w->itemLists().cmbXiangmu()->isEnabled());
         }
         return w;
     }
@@ -91,7 +91,7 @@ TEST_F(FrmDykbReportsTest, ConditionsAndHeadTeachersFromBothWindows)
         SCOPED_TRACE(mode.toStdString());
         FrmDykb* w = request(3, mode);
         ASSERT_NE(w, nullptr);
-        const QString conditions = w->RichTextBoxZb->text();
+        const QString conditions = w->richTextBoxZb()->text();
         EXPECT_TRUE(conditions.contains(QStringLiteral("全校课程数：")))
             << conditions.left(300).toStdString();
         EXPECT_TRUE(conditions.contains(QStringLiteral("统一课次数：")));
@@ -101,7 +101,7 @@ TEST_F(FrmDykbReportsTest, ConditionsAndHeadTeachersFromBothWindows)
 
         w = request(4, mode);
         ASSERT_NE(w, nullptr);
-        const QString heads = w->RichTextBoxZb->text();
+        const QString heads = w->richTextBoxZb()->text();
         EXPECT_TRUE(heads.contains(QStringLiteral("初一年级"))) << heads.left(300).toStdString();
         EXPECT_TRUE(heads.contains(QStringLiteral("班主任")));
         EXPECT_EQ(heads.split(u'\n').size(), coreText(*w, &output::Ckbzr).split(u'\n').size());

@@ -162,11 +162,11 @@ TEST_F(FrmDykbRulesTest, CountCaptionsAndFrameTitles)
 {
     FrmDykb& w = open();
     choose(w, 0, 4, 0, 1);
-    w.contents().chkHwkkb()->setChecked(false);
-    w.contents().Bxsxsyc();
-    EXPECT_EQ(w.contents().lblBxkbzs()[0]->text(), QStringLiteral("被选的有课教师数"));
+    w.itemLists().chkHwkkb()->setChecked(false);
+    w.itemLists().Bxsxsyc();
+    EXPECT_EQ(w.itemLists().lblBxkbzs()[0]->text(), QStringLiteral("被选的有课教师数"));
     choose(w, 5, 0, 0, 1);
-    EXPECT_EQ(w.contents().lblBxkbzs()[0]->text(), QStringLiteral("被选的班级数"));
+    EXPECT_EQ(w.itemLists().lblBxkbzs()[0]->text(), QStringLiteral("被选的班级数"));
     choose(w, 0, 1, 1, 1);
     EXPECT_EQ(w.attachments().fraBgsfyhzh()->title(), QStringLiteral("每张表格上方有教师名的一行"));
     choose(w, 12, 0, 0, 1);
@@ -181,12 +181,12 @@ TEST_F(FrmDykbRulesTest, OptionClicksRerunTheirRules)
     FrmDykb& w = open();
     choose(w, 0, 1, 1, 1);
     for (int i = 0; i < 4; ++i)
-        if (w.PicDykb[static_cast<std::size_t>(i)]->isAncestorOf(w.contents().optXzjsfs()[1]))
-            w.TabDykb->setCurrentIndex(i);
-    w.contents().optXzjsfs()[0]->click();
+        if (w.picDykb()[static_cast<std::size_t>(i)]->isAncestorOf(w.objectSelection().optXzjsfs()[1]))
+            w.tabDykb()->setCurrentIndex(i);
+    w.objectSelection().optXzjsfs()[0]->click();
     EXPECT_FALSE(shown(w, "FraNjbj"));
     EXPECT_FALSE(shown(w, "FraKc"));
-    w.contents().optXzjsfs()[1]->click();
+    w.objectSelection().optXzjsfs()[1]->click();
     EXPECT_TRUE(shown(w, "FraNjbj"));
     EXPECT_TRUE(shown(w, "FraKc"));
 
@@ -275,11 +275,11 @@ TEST_F(FrmDykbRulesTest, ScopeOptionsFollowTheSchoolType)
         { 5, true, true }, { 6, false, true }, { 7, false, false }, { 13, false, false } };
     for (const Case& c : cases) {
         gSchoolType = c.type;
-        w.contents().optFw2()->setEnabled(false);
-        w.contents().optFw3()->setEnabled(false);
-        w.contents().Cgzyx();
-        EXPECT_EQ(w.contents().optFw2()->isEnabled(), c.junior) << c.type;
-        EXPECT_EQ(w.contents().optFw3()->isEnabled(), c.senior) << c.type;
+        w.objectSelection().optFw2()->setEnabled(false);
+        w.objectSelection().optFw3()->setEnabled(false);
+        w.objectSelection().Cgzyx();
+        EXPECT_EQ(w.objectSelection().optFw2()->isEnabled(), c.junior) << c.type;
+        EXPECT_EQ(w.objectSelection().optFw3()->isEnabled(), c.senior) << c.type;
     }
 }
 
@@ -307,8 +307,8 @@ TEST_F(FrmDykbRulesTest, TitleFontButtonAndTheToolbar)
     choose(w, 1, 0, 0, 1);
     // The option pages act while their tab is chosen.
     for (int i = 0; i < 4; ++i)
-        if (w.PicDykb[static_cast<std::size_t>(i)]->isAncestorOf(w.attachments().chkZhlsdktz()))
-            w.TabDykb->setCurrentIndex(i);
+        if (w.picDykb()[static_cast<std::size_t>(i)]->isAncestorOf(w.attachments().chkZhlsdktz()))
+            w.tabDykb()->setCurrentIndex(i);
     if (!w.attachments().chkZhlsdktz()->isChecked())
         w.attachments().chkZhlsdktz()->click();
     ASSERT_TRUE(w.attachments().chkZhlsdktz()->isChecked());
@@ -327,14 +327,14 @@ TEST_F(FrmDykbRulesTest, LunarDatesOnlyBefore2021)
 {
     FrmDykb& w = open();
     choose(w, 11, 0, 0, 1);
-    w.contents().dtPicker1()->setDate(QDate(2020, 9, 1));
-    w.contents().dtPicker2()->setDate(QDate(2020, 12, 31));
+    w.recordFilters().dtPicker1()->setDate(QDate(2020, 9, 1));
+    w.recordFilters().dtPicker2()->setDate(QDate(2020, 12, 31));
     w.attachments().Bwzfbfjsxsyc();
     w.attachments().Bwfbfjskmc();
     EXPECT_TRUE(shown(w, "ChkBwzfbfjs"));
     EXPECT_EQ(w.attachments().chkBwzfbfjs()->text(), QStringLiteral("附农历"));
     w.attachments().chkBwzfbfjs()->setChecked(true);
-    w.contents().dtPicker2()->setDate(QDate(2021, 1, 15));
+    w.recordFilters().dtPicker2()->setDate(QDate(2021, 1, 15));
     w.attachments().Bwzfbfjsxsyc();
     EXPECT_FALSE(shown(w, "ChkBwzfbfjs"));
     EXPECT_FALSE(w.attachments().chkBwzfbfjs()->isChecked());
@@ -369,7 +369,7 @@ TEST_F(FrmDykbRulesTest, ATeacherFormatShowsInTheControls)
     EXPECT_FALSE(w.attachments().chkBnfjs()->isChecked());
     EXPECT_EQ(w.options().Pl, 1);
     for (int page = 0; page < 4; ++page) {
-        w.TabDykb->setCurrentIndex(page);
+        w.tabDykb()->setCurrentIndex(page);
         saveScreenshot(w, QStringLiteral("FrmDykb_teacherFormat_%1.png").arg(page));
     }
 }
@@ -388,8 +388,8 @@ TEST_F(FrmDykbRulesTest, OutOfListValuesAreRepairedAndTheRestStillApplies)
     EXPECT_EQ(w.format().cmbDswz()->currentIndex(), 0);
     EXPECT_EQ(w.attachments().cmbfzmhzszj()->currentIndex(), 9);
     // Rows after the repaired ones were applied.
-    EXPECT_TRUE(w.contents().chkHwkkb()->isChecked());
-    EXPECT_EQ(w.TxtFz->text(), QStringLiteral("附注"));
+    EXPECT_TRUE(w.itemLists().chkHwkkb()->isChecked());
+    EXPECT_EQ(w.txtFz()->text(), QStringLiteral("附注"));
     EXPECT_TRUE(w.paper().chkZdjz()[0]->isChecked());
     EXPECT_EQ(printSetting(2, 47), QStringLiteral("1"));
     // User clicks act again afterwards.

@@ -66,8 +66,8 @@ TEST_F(FrmDykbSchedulingTest, TheFileDialogsPrintAndExportOpensBothWindows)
     FrmDykb* w = platform::Forms::find<FrmDykb>();
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->isVisible());
-    EXPECT_EQ(w->contents().lstJs()->count(), gTeacherCount);
-    EXPECT_EQ(w->contents().cmbKbzl()->currentText(), QStringLiteral("班级课表"));
+    EXPECT_EQ(w->objectSelection().lstJs()->count(), gTeacherCount);
+    EXPECT_EQ(w->itemLists().cmbKbzl()->currentText(), QStringLiteral("班级课表"));
 
     // Printed, then closed: the scheduling window comes forward with its mode word.
     w->lastAction = QStringLiteral("打印");
@@ -92,7 +92,7 @@ TEST_F(FrmDykbSchedulingTest, TheSchedulingWindowsNextStepOpensItAndGetsItsWordB
     FrmDykb* w = platform::Forms::find<FrmDykb>();
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->isVisible());
-    EXPECT_EQ(w->contents().cmbKbzl()->currentIndex(), 0);
+    EXPECT_EQ(w->itemLists().cmbKbzl()->currentIndex(), 0);
     EXPECT_TRUE(platform::Forms::isLoaded<FrmKb>());
     gOperationMode = QStringLiteral("查看"); // a view changes the word meanwhile
     platform::Forms::unload<FrmDykb>();

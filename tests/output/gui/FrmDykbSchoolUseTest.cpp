@@ -108,23 +108,23 @@ protected:
     }
     static void kind(FrmDykb& w, int k)
     {
-        w.contents().cmbKbzl()->setCurrentIndex(k);
+        w.itemLists().cmbKbzl()->setCurrentIndex(k);
         QCoreApplication::processEvents();
     }
     static void item(FrmDykb& w, int i)
     {
-        w.contents().cmbXiangmu()->setCurrentIndex(i);
+        w.itemLists().cmbXiangmu()->setCurrentIndex(i);
         QCoreApplication::processEvents();
     }
     static QString view(FrmDykb& w)
     {
         w.toolbarButton(1)->trigger();
         QCoreApplication::processEvents();
-        return w.RichTextBoxZb->text();
+        return w.richTextBoxZb()->text();
     }
     static void showPage(FrmDykb& w, int page)
     {
-        w.TabDykb->setCurrentIndex(page);
+        w.tabDykb()->setCurrentIndex(page);
         QCoreApplication::processEvents();
     }
     // Chooses one entry of a list by its text's start, the "全部" box cleared.
@@ -184,7 +184,7 @@ TEST_F(FrmDykbSchoolUseTest, TeacherAndRoomTimetablesNameTheClassInEveryLessonCe
     int withLessons = 0;
     for (int t = 1; t <= gTeacherCount; ++t)
         withLessons += gTeacherLessonCount[t] >= 1 ? 1 : 0;
-    EXPECT_TRUE(w.contents().chkQbjs()->isChecked());
+    EXPECT_TRUE(w.objectSelection().chkQbjs()->isChecked());
     EXPECT_EQ(output::HBxkbzs(w.options(), w.view()), withLessons);
     // "课表内附班级" is offered, ticked and answers.
     showPage(w, 1);
@@ -195,7 +195,7 @@ TEST_F(FrmDykbSchoolUseTest, TeacherAndRoomTimetablesNameTheClassInEveryLessonCe
     const int teacher = teacherNamed(QStringLiteral("廖凯洁"));
     ASSERT_GT(teacher, 0);
     showPage(w, 0);
-    chooseOnly(w.contents().chkQbjs(), w.contents().lstJs(), NumberZeroPadded(3, teacher));
+    chooseOnly(w.objectSelection().chkQbjs(), w.objectSelection().lstJs(), NumberZeroPadded(3, teacher));
     const QString sheet = view(w);
     ASSERT_FALSE(sheet.isEmpty()) << dialogs->texts().join(u'\n').toStdString();
     // Each lesson cell names its class: the class texts of her lessons appear as often as she teaches there.
@@ -224,7 +224,7 @@ TEST_F(FrmDykbSchoolUseTest, TeacherAndRoomTimetablesNameTheClassInEveryLessonCe
     const QString without = view(w);
     for (const auto& [cls, n] : lessons)
         EXPECT_EQ(count(without, cls), 0) << cls.toStdString();
-    EXPECT_TRUE(w.TabDykb->isEnabled());
+    EXPECT_TRUE(w.tabDykb()->isEnabled());
     saveScreenshot(w, QStringLiteral("FrmDykb_teacher_class.png"));
 
     // A room timetable likewise: every lesson of the room names its class.
@@ -236,7 +236,7 @@ TEST_F(FrmDykbSchoolUseTest, TeacherAndRoomTimetablesNameTheClassInEveryLessonCe
     EXPECT_TRUE(a.chkBnfbj()->isChecked());
     showPage(w, 0);
     const int room = 1;
-    chooseOnly(w.contents().chkQbjshi(), w.contents().lstJshi(), NumberZeroPadded(3, room));
+    chooseOnly(w.objectSelection().chkQbjshi(), w.objectSelection().lstJshi(), NumberZeroPadded(3, room));
     const QString rooms = view(w);
     ASSERT_FALSE(rooms.isEmpty()) << dialogs->texts().join(u'\n').toStdString();
     std::map<QString, int> roomLessons;
@@ -258,7 +258,7 @@ TEST_F(FrmDykbSchoolUseTest, SubjectOverviewHoldsItsEntries)
     EXPECT_TRUE(w.attachments().chkBnfbj()->isChecked());
     showPage(w, 0);
     // The course the kind preselects: its lessons in every class.
-    QListWidget* courses = w.contents().lstKc();
+    QListWidget* courses = w.objectSelection().lstKc();
     int course = 0;
     for (int i = 0; i < courses->count(); ++i)
         if (courses->item(i)->isSelected())
@@ -286,19 +286,18 @@ TEST_F(FrmDykbSchoolUseTest, TeacherStatisticsCanBeChosenAndBuilt)
 {
     FrmDykb& w = openForTimetables();
     kind(w, 4);
-    DykbContentsPage& c = w.contents();
-    ASSERT_FALSE(c.fraYktj()->isHidden());
-    ASSERT_TRUE(c.fraYktj()->isEnabled());
-    ASSERT_TRUE(c.chkGtykjstj()->isEnabled());
-    c.chkGtykjstj()->click();
-    EXPECT_TRUE(c.chkGtykjstj()->isChecked());
+    ASSERT_FALSE(w.itemLists().fraYktj()->isHidden());
+    ASSERT_TRUE(w.itemLists().fraYktj()->isEnabled());
+    ASSERT_TRUE(w.itemLists().chkGtykjstj()->isEnabled());
+    w.itemLists().chkGtykjstj()->click();
+    EXPECT_TRUE(w.itemLists().chkGtykjstj()->isChecked());
     const QString perDay = view(w);
     ASSERT_FALSE(perDay.isEmpty()) << dialogs->texts().join(u'\n').toStdString();
     EXPECT_TRUE(perDay.contains(QStringLiteral("各天有课节数统计"))) << perDay.left(400).toStdString();
     // Still choosable after the view: the other statistics replaces it.
-    ASSERT_TRUE(c.chkGjyktstj()->isEnabled());
-    c.chkGjyktstj()->click();
-    EXPECT_FALSE(c.chkGtykjstj()->isChecked());
+    ASSERT_TRUE(w.itemLists().chkGjyktstj()->isEnabled());
+    w.itemLists().chkGjyktstj()->click();
+    EXPECT_FALSE(w.itemLists().chkGtykjstj()->isChecked());
     const QString perPeriod = view(w);
     EXPECT_TRUE(perPeriod.contains(QStringLiteral("各节有课天数统计")));
 }
@@ -344,7 +343,7 @@ TEST_F(FrmDykbSchoolUseTest, TeachersBySubjectShowOnA4OneGroupPerSubject)
 TEST_F(FrmDykbSchoolUseTest, ItemListFreeAfterExportingTheClassCourseTable)
 {
     FrmDykb& w = openForTimetables();
-    w.OptDyfs[1]->click();
+    w.optDyfs()[1]->click();
     item(w, 5);
     ASSERT_EQ(w.Xiangmu, 5);
     dialogs->answerNo(); // not for the import
@@ -353,7 +352,7 @@ TEST_F(FrmDykbSchoolUseTest, ItemListFreeAfterExportingTheClassCourseTable)
     w.toolbarButton(3)->trigger();
     QCoreApplication::processEvents();
     ASSERT_EQ(opened.size(), 1) << dialogs->texts().join(u'\n').toStdString();
-    EXPECT_TRUE(w.contents().cmbXiangmu()->isEnabled());
+    EXPECT_TRUE(w.itemLists().cmbXiangmu()->isEnabled());
     item(w, 6);
     ASSERT_EQ(w.Xiangmu, 6);
     w.toolbarButton(3)->trigger();
@@ -401,17 +400,17 @@ TEST_F(FrmDykbSchoolUseTest, SavedPreviewOpensAgainReadyToPrint)
     ASSERT_FALSE(preview.isEmpty());
     // A name typed without an extension is saved as a text file.
     files->savePath = path(QStringLiteral("课表"));
-    w.LstWjzl->setCurrentRow(0);
+    w.lstWjzl()->setCurrentRow(0);
     w.toolbarButton(3)->trigger();
     EXPECT_TRUE(QFile::exists(path(QStringLiteral("课表.txt"))));
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("课表"))));
 
-    w.RichTextBoxZb->setText(QString());
+    w.richTextBoxZb()->setText(QString());
     files->openPath = path(QStringLiteral("课表.txt"));
     w.toolbarButton(4)->trigger();
     QCoreApplication::processEvents();
-    EXPECT_EQ(w.RichTextBoxZb->text(), preview);
-    for (QLabel* guide : w.LblSm)
+    EXPECT_EQ(w.richTextBoxZb()->text(), preview);
+    for (QLabel* guide : w.lblSm())
         EXPECT_TRUE(guide->isHidden());
     EXPECT_TRUE(w.toolbarButton(2)->isEnabled());
     EXPECT_TRUE(w.toolbarButton(3)->isEnabled());
@@ -444,7 +443,7 @@ TEST_F(FrmDykbSchoolUseTest, CalendarsOpenWithoutAnUnaskedNoteAndNameTheirYear)
     QCoreApplication::processEvents();
     FrmDykb* year = platform::Forms::find<FrmDykb>();
     ASSERT_NE(year, nullptr);
-    EXPECT_FALSE(year->RichTextBoxZb->text().isEmpty());
+    EXPECT_FALSE(year->richTextBoxZb()->text().isEmpty());
     EXPECT_TRUE(dialogs->prompts.empty()) << dialogs->texts().join(u'\n').toStdString();
     platform::Forms::unload<FrmDykb>();
     finishDeletions();
@@ -455,8 +454,8 @@ TEST_F(FrmDykbSchoolUseTest, CalendarsOpenWithoutAnUnaskedNoteAndNameTheirYear)
     QCoreApplication::processEvents();
     FrmDykb& w = *platform::Forms::find<FrmDykb>();
     const auto range = [&](const QDate& from, const QDate& to) {
-        for (auto [picker, date] :
-            { std::pair { w.contents().dtPicker1(), from }, std::pair { w.contents().dtPicker2(), to } }) {
+        for (auto [picker, date] : { std::pair { w.recordFilters().dtPicker1(), from },
+                 std::pair { w.recordFilters().dtPicker2(), to } }) {
             picker->setDate(date);
             emit picker->editingFinished();
         }
@@ -528,11 +527,11 @@ protected:
     FrmDykb& openOnRecords(int which)
     {
         FrmDykb& w = openForTimetables();
-        w.OptDyfs[0]->click();
+        w.optDyfs()[0]->click();
         item(w, which);
         EXPECT_EQ(w.Xiangmu, which);
         // Every record of the file, whatever its dates.
-        w.contents().optXzjlfs()[0]->click();
+        w.recordFilters().optXzjlfs()[0]->click();
         QCoreApplication::processEvents();
         return w;
     }
@@ -613,7 +612,7 @@ TEST_F(FrmDykbSchoolUseTest, EveryClassWorkbookHasItsTimeHeading)
 {
     ASSERT_EQ(gHasBellSchedule, 1);
     FrmDykb& w = openForTimetables();
-    w.OptDyfs[1]->click();
+    w.optDyfs()[1]->click();
     w.attachments().chkFzxsj()->setChecked(true);
     gAppendBellSchedule = 1;
     w.format().cmbKbfbfs()->setCurrentIndex(2);
@@ -654,11 +653,11 @@ TEST_F(FrmDykbSchoolUseTest, ReplacingKeepsTheTitleInItsFont)
     const QString title = w.attachments().txtBtnr()->text();
     const int at = static_cast<int>(before.indexOf(title));
     ASSERT_GE(at, 0);
-    const double titleSize = w.RichTextBoxZb->fontSizeAt(at + 1);
+    const double titleSize = w.richTextBoxZb()->fontSizeAt(at + 1);
     const QString body = QStringLiteral("初一");
     const int bodyAt = static_cast<int>(before.indexOf(body, at + title.size()));
     ASSERT_GT(bodyAt, 0);
-    ASSERT_NE(titleSize, w.RichTextBoxZb->fontSizeAt(bodyAt));
+    ASSERT_NE(titleSize, w.richTextBoxZb()->fontSizeAt(bodyAt));
 
     showPage(w, 2);
     DykbFormatPage& f = w.format();
@@ -669,11 +668,11 @@ TEST_F(FrmDykbSchoolUseTest, ReplacingKeepsTheTitleInItsFont)
     f.txtCz()[1]->setText(QStringLiteral("七年"));
     dialogs->prompts.clear();
     f.cmdCz()->click();
-    const QString after = w.RichTextBoxZb->text();
+    const QString after = w.richTextBoxZb()->text();
     ASSERT_FALSE(after.contains(body));
     EXPECT_EQ(after.size(), before.size());
     EXPECT_EQ(after.indexOf(title), at);
-    EXPECT_EQ(w.RichTextBoxZb->fontSizeAt(at + 1), titleSize);
+    EXPECT_EQ(w.richTextBoxZb()->fontSizeAt(at + 1), titleSize);
 }
 
 } // namespace

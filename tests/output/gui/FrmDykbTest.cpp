@@ -204,8 +204,8 @@ TEST_F(FrmDykbTest, AfterPrintingClosingShowsTheSchedulingWindow)
 TEST_F(FrmDykbTest, ExitButtonEndsTheProgramTheOrderlyWay)
 {
     FrmDykb& w = openIn(QStringLiteral("查班"));
-    EXPECT_EQ(w.CmdTC->text(), QStringLiteral("退出Kelvora"));
-    w.CmdTC->click();
+    EXPECT_EQ(w.cmdTC()->text(), QStringLiteral("退出Kelvora"));
+    w.cmdTC()->click();
     EXPECT_EQ(returns.ended, 1);
     // The window's own closing does not run first.
     EXPECT_TRUE(returns.calls.isEmpty());
@@ -220,7 +220,7 @@ TEST_F(FrmDykbTest, ExitAfterAComparisonClosesEveryWindowThroughTheMainWindow)
     gOperationMode = QStringLiteral("比较课表");
     output::printWindowLink().showTimetableResult(QStringLiteral("比较"), QStringLiteral("相同"), false);
     ASSERT_TRUE(platform::Forms::isLoaded<FrmDykb>());
-    platform::Forms::find<FrmDykb>()->CmdTC->click();
+    platform::Forms::find<FrmDykb>()->cmdTC()->click();
     finishDeletions();
     QCoreApplication::processEvents();
     EXPECT_TRUE(windows::programEndRequested());
@@ -236,62 +236,62 @@ TEST_F(FrmDykbTest, OpensOnTimetablesWithTheTimetableCaption)
     EXPECT_EQ(w.windowTitle(),
         QStringLiteral("Kelvora") + gVersionText + QStringLiteral("版 高级界面 打印导出表格模块　")
             + gSchoolShortName.trimmed() + QStringLiteral("　课表文件名：") + gTimetablePath);
-    EXPECT_EQ(w.Text1->text(), gVersionEditionText.left(5) + QStringLiteral("版打印导出模块，共4页"));
-    EXPECT_EQ(entries(w.contents().cmbXiangmu()).size(), 17);
-    EXPECT_EQ(w.contents().cmbXiangmu()->currentIndex(), 0);
+    EXPECT_EQ(w.text1()->text(), gVersionEditionText.left(5) + QStringLiteral("版打印导出模块，共4页"));
+    EXPECT_EQ(entries(w.itemLists().cmbXiangmu()).size(), 17);
+    EXPECT_EQ(w.itemLists().cmbXiangmu()->currentIndex(), 0);
     EXPECT_EQ(w.Xiangmu, 0);
     EXPECT_EQ(w.Kbzl, 0);
     EXPECT_EQ(w.loadStoppedAfter, 0);
-    EXPECT_EQ(w.CmdJm->text(), QStringLiteral("改为初级界面"));
-    EXPECT_TRUE(w.CmdJm->isEnabled());
+    EXPECT_EQ(w.cmdJm()->text(), QStringLiteral("改为初级界面"));
+    EXPECT_TRUE(w.cmdJm()->isEnabled());
     EXPECT_EQ(w.placement().widthTwips, 22560);
     EXPECT_EQ(w.placement().leftTwips, 720);
     // Lists from the school's data.
-    EXPECT_EQ(w.contents().lstXq()->count(), gLastWeekday - gFirstWeekday + 1);
-    EXPECT_EQ(w.contents().lstJs()->count(), gTeacherCount);
-    EXPECT_EQ(w.contents().lstBj()->count(), gTotalClassCount);
-    EXPECT_TRUE(w.contents().lstKc()->item(0)->text().startsWith(QStringLiteral("000")));
+    EXPECT_EQ(w.dayPeriods().lstXq()->count(), gLastWeekday - gFirstWeekday + 1);
+    EXPECT_EQ(w.objectSelection().lstJs()->count(), gTeacherCount);
+    EXPECT_EQ(w.objectSelection().lstBj()->count(), gTotalClassCount);
+    EXPECT_TRUE(w.objectSelection().lstKc()->item(0)->text().startsWith(QStringLiteral("000")));
     // The count of the chosen class timetables shows at once.
-    EXPECT_EQ(w.contents().lblBxkbzs()[1]->text(), QString::number(gTotalClassCount));
+    EXPECT_EQ(w.itemLists().lblBxkbzs()[1]->text(), QString::number(gTotalClassCount));
     // Toolbar: six keyed buttons; printing waits for a view.
     QStringList keys;
-    for (QAction* a : w.Toolbar1->actions())
+    for (QAction* a : w.toolbar1()->actions())
         keys << a->data().toString();
     EXPECT_EQ(keys,
         (QStringList { QStringLiteral("查看"), QStringLiteral("打印"), QStringLiteral("保存"),
             QStringLiteral("打开"), QStringLiteral("帮助"), QStringLiteral("关闭") }));
     EXPECT_FALSE(w.toolbarButton(2)->isEnabled());
     // The guide names no office product.
-    EXPECT_TRUE(w.LblSm[0]->text().contains(QStringLiteral("打印到文件（PDF）的打印机")));
-    EXPECT_FALSE(w.LblSm[0]->text().contains(QStringLiteral("Microsoft")));
+    EXPECT_TRUE(w.lblSm()[0]->text().contains(QStringLiteral("打印到文件（PDF）的打印机")));
+    EXPECT_FALSE(w.lblSm()[0]->text().contains(QStringLiteral("Microsoft")));
 }
 
 TEST_F(FrmDykbTest, ReportsOfTheConditionsWindowOpenOnTheAskedItem)
 {
     FrmDykb& w = openIn(QStringLiteral("全校设置"), QStringLiteral("查班"), 4);
-    EXPECT_EQ(w.contents().cmbXiangmu()->currentIndex(), 4);
-    EXPECT_EQ(w.contents().cmbXiangmu()->currentText(), QStringLiteral("班主任和人数"));
+    EXPECT_EQ(w.itemLists().cmbXiangmu()->currentIndex(), 4);
+    EXPECT_EQ(w.itemLists().cmbXiangmu()->currentText(), QStringLiteral("班主任和人数"));
     EXPECT_EQ(w.Xiangmu, 4);
-    EXPECT_TRUE(w.contents().optQx()->isChecked());
+    EXPECT_TRUE(w.objectSelection().optQx()->isChecked());
     EXPECT_TRUE(w.windowTitle().endsWith(QStringLiteral("各班班主任 数据文件名：") + gConditionsPath));
 }
 
 TEST_F(FrmDykbTest, NoticesAddTheirItemAndLockTheList)
 {
     FrmDykb& change = openIn(QStringLiteral("调课"));
-    EXPECT_EQ(change.contents().cmbXiangmu()->count(), 18);
-    EXPECT_EQ(change.contents().cmbXiangmu()->itemText(17), QStringLiteral("临时调课通知"));
-    EXPECT_EQ(change.contents().cmbXiangmu()->currentIndex(), 17);
+    EXPECT_EQ(change.itemLists().cmbXiangmu()->count(), 18);
+    EXPECT_EQ(change.itemLists().cmbXiangmu()->itemText(17), QStringLiteral("临时调课通知"));
+    EXPECT_EQ(change.itemLists().cmbXiangmu()->currentIndex(), 17);
     EXPECT_EQ(change.Xiangmu, 17);
-    EXPECT_FALSE(change.contents().cmbXiangmu()->isEnabled());
+    EXPECT_FALSE(change.itemLists().cmbXiangmu()->isEnabled());
     EXPECT_TRUE(change.toolbarButton(1)->isEnabled());
     EXPECT_EQ(change.loadStoppedAfter, 25);
-    EXPECT_EQ(change.contents().lstJs()->count(), 0); // the load stopped before the lists
+    EXPECT_EQ(change.objectSelection().lstJs()->count(), 0); // the load stopped before the lists
     close();
     FrmDykb& substitution = openIn(QStringLiteral("代课"));
-    EXPECT_EQ(substitution.contents().cmbXiangmu()->itemText(17), QStringLiteral("临时代课通知"));
+    EXPECT_EQ(substitution.itemLists().cmbXiangmu()->itemText(17), QStringLiteral("临时代课通知"));
     EXPECT_EQ(substitution.loadStoppedAfter, 0);
-    EXPECT_EQ(substitution.contents().lstJs()->count(), gTeacherCount);
+    EXPECT_EQ(substitution.objectSelection().lstJs()->count(), gTeacherCount);
 }
 
 TEST_F(FrmDykbTest, TheSchedulingWindowsNoticesOpenWithTheirCaption)
@@ -314,7 +314,7 @@ TEST_F(FrmDykbTest, TheYearCalendarChoosesItsItemAndTheWholeYear)
 {
     FrmDykb& w = openIn(QStringLiteral("年历"));
     EXPECT_EQ(w.Xiangmu, 14);
-    EXPECT_EQ(w.contents().cmbXiangmu()->currentIndex(), 14);
+    EXPECT_EQ(w.itemLists().cmbXiangmu()->currentIndex(), 14);
     EXPECT_EQ(w.loadStoppedAfter, 25);
     EXPECT_TRUE(gRangeStartDate.endsWith(QStringLiteral("/01/01")));
     EXPECT_TRUE(gRangeEndDate.endsWith(QStringLiteral("/12/31")));
@@ -325,17 +325,17 @@ TEST_F(FrmDykbTest, RecordFilesShowInThePreviewWithThePagesFolded)
     ASSERT_TRUE(platform::saveBytesAtomically(gTempChangeRecordsPath,
         platform::gbk::encode(QStringLiteral("'Kelvora临时调课纪录\r\n2026/09/01,一班\r\n"))));
     FrmDykb& w = openIn(QStringLiteral("查调"));
-    EXPECT_TRUE(w.RichTextBoxZb->text().contains(QStringLiteral("一班")));
+    EXPECT_TRUE(w.richTextBoxZb()->text().contains(QStringLiteral("一班")));
     EXPECT_TRUE(w.windowTitle().contains(QStringLiteral("　临时调课纪录 文件名：") + gTempChangeRecordsPath));
     // The item list shows the record list, locked.
     EXPECT_EQ(w.Xiangmu, 1);
-    EXPECT_EQ(w.contents().cmbXiangmu()->currentIndex(), 1);
-    EXPECT_FALSE(w.contents().cmbXiangmu()->isEnabled());
-    EXPECT_EQ(w.CmdYcxx->text(), QStringLiteral("显示选项↓"));
+    EXPECT_EQ(w.itemLists().cmbXiangmu()->currentIndex(), 1);
+    EXPECT_FALSE(w.itemLists().cmbXiangmu()->isEnabled());
+    EXPECT_EQ(w.cmdYcxx()->text(), QStringLiteral("显示选项↓"));
     EXPECT_EQ(w.placement().previewTopTwips, 540);
-    EXPECT_TRUE(w.TabDykb->isHidden());
-    EXPECT_TRUE(w.TxtFz->isHidden());
-    EXPECT_TRUE(w.LstWjzl->isHidden());
+    EXPECT_TRUE(w.tabDykb()->isHidden());
+    EXPECT_TRUE(w.txtFz()->isHidden());
+    EXPECT_TRUE(w.lstWjzl()->isHidden());
     w.show();
     saveScreenshot(w, QStringLiteral("FrmDykb_records.png"));
     close();
@@ -348,7 +348,7 @@ TEST_F(FrmDykbTest, AMissingSubstitutionFileIsReportedAndTheCallersModeComesBack
     EXPECT_TRUE(dialogs->saw(QStringLiteral("没有临时代课文件！")));
     EXPECT_EQ(gOperationMode, QStringLiteral("查师"));
     EXPECT_TRUE(platform::Forms::isLoaded<FrmDykb>());
-    EXPECT_EQ(w.contents().cmbKbzl()->currentIndex(), 0);
+    EXPECT_EQ(w.itemLists().cmbKbzl()->currentIndex(), 0);
 }
 
 // ---- The school's day and data ----------------------------------------------------------------------------
@@ -364,12 +364,12 @@ TEST_F(FrmDykbTest, ControlsFollowTheSchoolsDay)
         (QStringList { QStringLiteral("整个课表"), QStringLiteral("隔行"), QStringLiteral("隔列"),
             QStringLiteral("首行首列"), QStringLiteral("非首行列") }));
     // Early self-study first.
-    ASSERT_GE(w.contents().lstJc()->count(), 2);
-    EXPECT_EQ(w.contents().lstJc()->item(0)->text(), QStringLiteral("早"));
-    EXPECT_EQ(w.contents().lstJc()->item(1)->text(), QStringLiteral("1"));
-    EXPECT_EQ(w.contents().lstJc()->count(), gPeriodsPerDay);
-    EXPECT_FALSE(w.contents().chkWb()[2]->isEnabled());
-    EXPECT_TRUE(w.contents().chkWb()[2]->isHidden());
+    ASSERT_GE(w.dayPeriods().lstJc()->count(), 2);
+    EXPECT_EQ(w.dayPeriods().lstJc()->item(0)->text(), QStringLiteral("早"));
+    EXPECT_EQ(w.dayPeriods().lstJc()->item(1)->text(), QStringLiteral("1"));
+    EXPECT_EQ(w.dayPeriods().lstJc()->count(), gPeriodsPerDay);
+    EXPECT_FALSE(w.dayPeriods().chkWb()[2]->isEnabled());
+    EXPECT_TRUE(w.dayPeriods().chkWb()[2]->isHidden());
 }
 
 TEST_F(FrmDykbTest, WithoutTeachersOrRoomsTheirChoicesAreOff)
@@ -377,12 +377,12 @@ TEST_F(FrmDykbTest, WithoutTeachersOrRoomsTheirChoicesAreOff)
     gTeacherCount = 0;
     gRoomCount = 0;
     FrmDykb& w = openIn(QStringLiteral("查班"));
-    EXPECT_FALSE(w.CmdJm->isEnabled());
+    EXPECT_FALSE(w.cmdJm()->isEnabled());
     EXPECT_FALSE(w.attachments().chkBnfjshi()->isChecked());
     EXPECT_FALSE(w.attachments().chkBwfjshi()->isChecked());
-    EXPECT_FALSE(w.contents().optXzjlfs()[5]->isEnabled());
-    EXPECT_FALSE(w.contents().optXzjlfs()[8]->isEnabled());
-    EXPECT_EQ(w.contents().lstJshi()->count(), 0);
+    EXPECT_FALSE(w.recordFilters().optXzjlfs()[5]->isEnabled());
+    EXPECT_FALSE(w.recordFilters().optXzjlfs()[8]->isEnabled());
+    EXPECT_EQ(w.objectSelection().lstJshi()->count(), 0);
 }
 
 TEST_F(FrmDykbTest, ANarrowScreenGetsTheHint)
@@ -414,14 +414,14 @@ TEST_F(FrmDykbTest, SwitchingToBasicSetsFullNamesAndWhiteAndBackRestoresNone)
     w.format().cmbDise()->setCurrentIndex(3);
     w.attachments().chkBwftyk()->setChecked(false);
 
-    w.CmdJm->click();
+    w.cmdJm()->click();
     EXPECT_EQ(gInterfaceLevel, 0);
     EXPECT_EQ(platform::getSetting(QStringLiteral("r")), QStringLiteral("0"));
     EXPECT_EQ(returns.schedulingLayouts, 1);
     EXPECT_EQ(returns.lastLevel, 0);
     EXPECT_TRUE(main.windowTitle().contains(QStringLiteral("主菜单 初级界面")))
         << main.windowTitle().toStdString();
-    EXPECT_EQ(w.CmdJm->text(), QStringLiteral("改为高级界面"));
+    EXPECT_EQ(w.cmdJm()->text(), QStringLiteral("改为高级界面"));
     EXPECT_TRUE(w.windowTitle().contains(QStringLiteral("版 初级界面 打印导出表格模块　")));
     EXPECT_TRUE(w.format().optBjm()[1]->isChecked());
     EXPECT_TRUE(w.format().optKcm()[1]->isChecked());
@@ -433,36 +433,36 @@ TEST_F(FrmDykbTest, SwitchingToBasicSetsFullNamesAndWhiteAndBackRestoresNone)
     EXPECT_TRUE(w.attachments().chkBwftyk()->isHidden());
     EXPECT_EQ(w.Bwftyk, 1);
     for (QWidget* hidden : std::initializer_list<QWidget*> { w.format().fraBjm(), w.format().fraKcm(),
-             w.format().fraJsm(), w.format().fraJshim(), w.format().fraXqm(), w.contents().fraXq(),
-             w.contents().fraJc(), w.format().fraDise(), w.TxtFz, w.Label6, w.LstWjzl })
+             w.format().fraJsm(), w.format().fraJshim(), w.format().fraXqm(), w.dayPeriods().fraXq(),
+             w.dayPeriods().fraJc(), w.format().fraDise(), w.txtFz(), w.label6(), w.lstWjzl() })
         EXPECT_TRUE(hidden->isHidden()) << hidden->objectName().toStdString();
     EXPECT_EQ(w.toolbarButton(3)->text(), QStringLiteral("导出"));
     EXPECT_FALSE(w.toolbarButton(4)->isVisible());
 
     // Folding the pages away and back in the basic level keeps the footnote hidden.
-    w.CmdYcxx->click();
-    w.CmdYcxx->click();
-    EXPECT_TRUE(w.TxtFz->isHidden());
+    w.cmdYcxx()->click();
+    w.cmdYcxx()->click();
+    EXPECT_TRUE(w.txtFz()->isHidden());
 
-    w.CmdJm->click();
+    w.cmdJm()->click();
     EXPECT_EQ(gInterfaceLevel, 1);
     EXPECT_EQ(platform::getSetting(QStringLiteral("r")), QStringLiteral("1"));
     EXPECT_EQ(returns.lastLevel, 1);
     EXPECT_TRUE(main.windowTitle().contains(QStringLiteral("主菜单 高级界面")))
         << main.windowTitle().toStdString();
-    EXPECT_EQ(w.CmdJm->text(), QStringLiteral("改为初级界面"));
+    EXPECT_EQ(w.cmdJm()->text(), QStringLiteral("改为初级界面"));
     EXPECT_TRUE(w.format().optBjm()[1]->isChecked());
     EXPECT_TRUE(w.format().optJsm()[0]->isChecked());
     EXPECT_EQ(w.format().cmbDise()->currentText(), QStringLiteral("白"));
     EXPECT_FALSE(w.format().fraBjm()->isHidden());
-    EXPECT_FALSE(w.TxtFz->isHidden());
+    EXPECT_FALSE(w.txtFz()->isHidden());
     EXPECT_EQ(w.toolbarButton(3)->text(), QStringLiteral("保存"));
 }
 
 TEST_F(FrmDykbTest, AnswersShowWithoutTheSwitchOffBox)
 {
     FrmDykb& w = openIn(QStringLiteral("查班"));
-    w.CmdCjwtjd->click();
+    w.cmdCjwtjd()->click();
     FrmXd* xd = platform::Forms::find<FrmXd>();
     ASSERT_NE(xd, nullptr);
     EXPECT_TRUE(xd->isVisible());
@@ -481,35 +481,35 @@ TEST_F(FrmDykbTest, AnswersShowWithoutTheSwitchOffBox)
 TEST_F(FrmDykbTest, TabsFoldingAndThePreviewsTwoPlaces)
 {
     FrmDykb& w = openIn(QStringLiteral("查班"));
-    EXPECT_EQ(w.TabDykb->count(), 4);
-    EXPECT_EQ(w.TabDykb->tabText(0), QStringLiteral("①内容"));
-    EXPECT_EQ(w.TabDykb->tabText(3), QStringLiteral("④页面"));
+    EXPECT_EQ(w.tabDykb()->count(), 4);
+    EXPECT_EQ(w.tabDykb()->tabText(0), QStringLiteral("①内容"));
+    EXPECT_EQ(w.tabDykb()->tabText(3), QStringLiteral("④页面"));
     for (int page = 0; page < 4; ++page)
-        EXPECT_EQ(w.PicDykb[static_cast<std::size_t>(page)]->isEnabled(), page == 0);
+        EXPECT_EQ(w.picDykb()[static_cast<std::size_t>(page)]->isEnabled(), page == 0);
     for (int tab : { 1, 2, 3, 0, 3 }) {
-        w.TabDykb->setCurrentIndex(tab);
+        w.tabDykb()->setCurrentIndex(tab);
         for (int page = 0; page < 4; ++page) {
             EXPECT_EQ(w.placement().pageLeftTwips[static_cast<std::size_t>(page)], page == tab ? 30 : -20000);
-            EXPECT_EQ(w.PicDykb[static_cast<std::size_t>(page)]->isEnabled(), page == tab);
+            EXPECT_EQ(w.picDykb()[static_cast<std::size_t>(page)]->isEnabled(), page == tab);
         }
         EXPECT_EQ(w.placement().previewTopTwips, 3330);
         EXPECT_EQ(w.placement().previewHeightTwips, w.placement().heightTwips - 3180);
     }
-    w.CmdYcxx->click();
-    EXPECT_EQ(w.CmdYcxx->text(), QStringLiteral("显示选项↓"));
+    w.cmdYcxx()->click();
+    EXPECT_EQ(w.cmdYcxx()->text(), QStringLiteral("显示选项↓"));
     EXPECT_EQ(w.placement().previewTopTwips, 540);
     EXPECT_EQ(w.placement().previewHeightTwips, w.placement().heightTwips - 600);
-    for (QWidget* p : w.PicDykb)
+    for (QWidget* p : w.picDykb())
         EXPECT_TRUE(p->isHidden());
-    EXPECT_TRUE(w.TabDykb->isHidden());
-    EXPECT_TRUE(w.Frame1->isHidden());
-    w.CmdYcxx->click();
-    EXPECT_EQ(w.CmdYcxx->text(), QStringLiteral("隐藏选项↑"));
+    EXPECT_TRUE(w.tabDykb()->isHidden());
+    EXPECT_TRUE(w.frame1()->isHidden());
+    w.cmdYcxx()->click();
+    EXPECT_EQ(w.cmdYcxx()->text(), QStringLiteral("隐藏选项↑"));
     EXPECT_EQ(w.placement().previewTopTwips, 3330);
-    EXPECT_FALSE(w.TabDykb->isHidden());
-    EXPECT_FALSE(w.PicDykb[3]->isHidden());
-    EXPECT_TRUE(w.PicDykb[3]->isEnabled()); // the last tab chosen stays chosen
-    EXPECT_FALSE(w.LstWjzl->isHidden()); // own printing, advanced
+    EXPECT_FALSE(w.tabDykb()->isHidden());
+    EXPECT_FALSE(w.picDykb()[3]->isHidden());
+    EXPECT_TRUE(w.picDykb()[3]->isEnabled()); // the last tab chosen stays chosen
+    EXPECT_FALSE(w.lstWjzl()->isHidden()); // own printing, advanced
 }
 
 TEST_F(FrmDykbTest, ScreenshotsOfEachPageInBothLevels)
@@ -519,17 +519,17 @@ TEST_F(FrmDykbTest, ScreenshotsOfEachPageInBothLevels)
         FrmDykb& w = openIn(QStringLiteral("查班"));
         w.show();
         for (int tab = 0; tab < 4; ++tab) {
-            w.TabDykb->setCurrentIndex(tab);
+            w.tabDykb()->setCurrentIndex(tab);
             const QImage shot = saveScreenshot(w,
                 QStringLiteral("FrmDykb_%1_page%2.png").arg(level == 1 ? "advanced" : "basic").arg(tab + 1));
             EXPECT_FALSE(shot.isNull());
         }
         if (level == 1) {
             // The course, teacher and room lists as the kinds that choose by them show them.
-            w.TabDykb->setCurrentIndex(0);
-            w.contents().fraNjbj()->hide();
-            for (QWidget* f : std::initializer_list<QWidget*> {
-                     w.contents().fraKc(), w.contents().fraJs(), w.contents().fraJshi() })
+            w.tabDykb()->setCurrentIndex(0);
+            w.objectSelection().fraNjbj()->hide();
+            for (QWidget* f : std::initializer_list<QWidget*> { w.objectSelection().fraKc(),
+                     w.objectSelection().fraJs(), w.objectSelection().fraJshi() })
                 f->show();
             saveScreenshot(w, QStringLiteral("FrmDykb_advanced_lists.png"));
         }
@@ -540,7 +540,7 @@ TEST_F(FrmDykbTest, ScreenshotsOfEachPageInBothLevels)
 TEST_F(FrmDykbTest, TablesPerRowOnWorksheetsTickTheSpacingBox)
 {
     FrmDykb& w = openIn(QStringLiteral("查班"));
-    w.OptDyfs[1]->setChecked(true);
+    w.optDyfs()[1]->setChecked(true);
     ASSERT_EQ(gOutputToExcel, 1);
     w.paper().chkZdjz()[0]->setChecked(false);
     w.paper().cmbMpzs()->setCurrentIndex(2); // three tables per row
@@ -551,7 +551,7 @@ TEST_F(FrmDykbTest, TablesPerRowOnWorksheetsTickTheSpacingBox)
     // The snapshot follows the controls.
     EXPECT_EQ(w.options().CmbMpzs.index, 2);
     EXPECT_EQ(w.options().ChkZdjz[0].value, 1);
-    w.OptDyfs[0]->setChecked(true);
+    w.optDyfs()[0]->setChecked(true);
     w.paper().cmbMpzs()->setCurrentIndex(0);
     EXPECT_EQ(w.paper().chkZdjz()[0]->text(), QStringLiteral("水平自动居中"));
     EXPECT_EQ(w.view().mTablesPerRow, 1);
@@ -564,7 +564,7 @@ TEST_F(FrmDykbTest, HandedOverNoticesAreTitledWithTheInvigilationWindowsExam)
     gSchoolShortName = QStringLiteral("城东实验学校");
     FrmDykb& w = openIn(QStringLiteral("修改"));
     EXPECT_EQ(w.surface().examName(), QStringLiteral("期末考试"));
-    w.contents().refreshTitle();
+    w.itemLists().refreshTitle();
     EXPECT_TRUE(w.attachments().txtBtnr()->text().endsWith(QStringLiteral("期末考试修改")))
         << w.attachments().txtBtnr()->text().toStdString();
     // Without the invigilation window the title has no exam in it.
@@ -586,8 +586,8 @@ TEST_F(FrmDykbTest, ComparisonShowsInThePreviewAndClosingGoesBackToTheScheduling
     EXPECT_EQ(w->windowTitle(), QStringLiteral("比较"));
     EXPECT_EQ(w->toolbarButton(6)->text(), QStringLiteral("关闭"));
     EXPECT_EQ(w->toolbarButton(6)->toolTip(), QStringLiteral("退回排课调课模块"));
-    EXPECT_TRUE(w->OptDyfs[1]->isHidden());
-    EXPECT_EQ(w->RichTextBoxZb->text(), QStringLiteral("两个课表相同"));
+    EXPECT_TRUE(w->optDyfs()[1]->isHidden());
+    EXPECT_EQ(w->richTextBoxZb()->text(), QStringLiteral("两个课表相同"));
     close();
     EXPECT_EQ(returns.ended, 0);
     EXPECT_EQ(returns.calls, QStringList { QStringLiteral("FrmKb") });
@@ -613,10 +613,10 @@ TEST_F(FrmDykbTest, AfterAMergeEndingLeavesEveryDataFileUnchanged)
     output::printWindowLink().showTimetableResult(QStringLiteral("合并"), QString(), true);
     FrmDykb* w = platform::Forms::find<FrmDykb>();
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->contents().cmbXiangmu()->currentIndex(), 0);
-    EXPECT_EQ(w->contents().cmbKbzl()->currentIndex(), 0);
+    EXPECT_EQ(w->itemLists().cmbXiangmu()->currentIndex(), 0);
+    EXPECT_EQ(w->itemLists().cmbKbzl()->currentIndex(), 0);
     EXPECT_TRUE(w->toolbarButton(1)->isEnabled());
-    EXPECT_FALSE(w->OptDyfs[1]->isHidden());
+    EXPECT_FALSE(w->optDyfs()[1]->isHidden());
     EXPECT_EQ(w->toolbarButton(6)->text(), QStringLiteral("退出"));
     EXPECT_EQ(w->toolbarButton(6)->toolTip(), QStringLiteral("退出《Kelvora》"));
     close();

@@ -106,7 +106,7 @@ protected:
         w.paper().cmbMyps()->setCurrentIndex(0);
         w.toolbarButton(1)->trigger();
         QCoreApplication::processEvents();
-        EXPECT_FALSE(w.RichTextBoxZb->isEmpty());
+        EXPECT_FALSE(w.richTextBoxZb()->isEmpty());
         return w;
     }
 
@@ -160,7 +160,7 @@ protected:
 TEST_F(FrmDykbToolbarTest, PrintedCharactersAreThePreviewsPageByPage)
 {
     FrmDykb& w = viewClassTimetables();
-    const QString preview = w.RichTextBoxZb->text();
+    const QString preview = w.richTextBoxZb()->text();
     const int classes = gTotalClassCount;
     ASSERT_GT(classes, 1);
 
@@ -208,9 +208,9 @@ TEST_F(FrmDykbToolbarTest, PrintedCharactersAreThePreviewsPageByPage)
 TEST_F(FrmDykbToolbarTest, SavedTextOpensAgainAndDataFilesAreNamed)
 {
     FrmDykb& w = viewClassTimetables();
-    const QString preview = w.RichTextBoxZb->text();
+    const QString preview = w.richTextBoxZb()->text();
     files->savePath = path(QStringLiteral("saved.txt"));
-    w.LstWjzl->setCurrentRow(0);
+    w.lstWjzl()->setCurrentRow(0);
     w.toolbarButton(3)->trigger();
     ASSERT_TRUE(QFile::exists(files->savePath));
     ASSERT_EQ(files->proposedPaths.size(), 1);
@@ -220,24 +220,24 @@ TEST_F(FrmDykbToolbarTest, SavedTextOpensAgainAndDataFilesAreNamed)
     EXPECT_FALSE(files->proposedPaths[0].contains(QStringLiteral("_　")));
 
     files->savePath = path(QStringLiteral("saved.rtf"));
-    w.LstWjzl->setCurrentRow(1);
+    w.lstWjzl()->setCurrentRow(1);
     w.toolbarButton(3)->trigger();
     ASSERT_TRUE(QFile::exists(files->savePath));
     EXPECT_TRUE(files->proposedPaths.back().endsWith(QStringLiteral("（有表格线）.rtf")));
     files->savePath = path(QStringLiteral("saved.txt"));
 
-    w.RichTextBoxZb->setText(QString());
+    w.richTextBoxZb()->setText(QString());
     files->openPath = files->savePath;
     dialogs->prompts.clear();
     w.toolbarButton(4)->trigger();
-    EXPECT_EQ(w.RichTextBoxZb->text(), preview);
+    EXPECT_EQ(w.richTextBoxZb()->text(), preview);
     EXPECT_TRUE(dialogs->prompts.empty());
 
     // Rich text keeps the text too.
-    w.RichTextBoxZb->setText(QString());
+    w.richTextBoxZb()->setText(QString());
     files->openPath = path(QStringLiteral("saved.rtf"));
     w.toolbarButton(4)->trigger();
-    EXPECT_EQ(w.RichTextBoxZb->text(), preview);
+    EXPECT_EQ(w.richTextBoxZb()->text(), preview);
 
     // A scheduling data file: opened, with the warning.
     const QString data = path(QStringLiteral("demo_Kb.txt"));
@@ -247,7 +247,7 @@ TEST_F(FrmDykbToolbarTest, SavedTextOpensAgainAndDataFilesAreNamed)
     EXPECT_EQ(dialogs->texts(), QStringList { output::dataFileWarning() });
 
     // Cancelled: the output method comes back.
-    w.OptDyfs[1]->setChecked(true);
+    w.optDyfs()[1]->setChecked(true);
     w.OptDyfs_Click(1);
     files->openPath.clear();
     w.toolbarButton(4)->trigger();
@@ -260,7 +260,7 @@ TEST_F(FrmDykbToolbarTest, ExportSavesTheWorkbookBesideTheSchedulingFile)
     ASSERT_TRUE(output::openPrintWindowForTimetables());
     FrmDykb& w = *platform::Forms::find<FrmDykb>();
     QCoreApplication::processEvents();
-    w.OptDyfs[1]->setChecked(true);
+    w.optDyfs()[1]->setChecked(true);
     w.OptDyfs_Click(1);
     w.paper().cmbMpzs()->setCurrentIndex(0);
     w.paper().chkZdjz()[0]->setChecked(true);
@@ -296,9 +296,9 @@ TEST_F(FrmDykbToolbarTest, ExportSavesTheWorkbookBesideTheSchedulingFile)
 TEST_F(FrmDykbToolbarTest, ReplacedTextReachesThePreviewAndThePrint)
 {
     FrmDykb& w = viewClassTimetables();
-    ASSERT_TRUE(w.RichTextBoxZb->text().contains(QStringLiteral("数学")));
+    ASSERT_TRUE(w.richTextBoxZb()->text().contains(QStringLiteral("数学")));
     // The "③格式" page holds the find frame.
-    w.TabDykb->setCurrentIndex(2);
+    w.tabDykb()->setCurrentIndex(2);
     w.TabDykb_Click();
     DykbFormatPage& f = w.format();
     ASSERT_TRUE(f.cmdCz()->isEnabled());
@@ -310,12 +310,12 @@ TEST_F(FrmDykbToolbarTest, ReplacedTextReachesThePreviewAndThePrint)
     f.txtCz()[1]->setText(QStringLiteral("数"));
     dialogs->prompts.clear();
     f.cmdCz()->click();
-    const QString preview = w.RichTextBoxZb->text();
+    const QString preview = w.richTextBoxZb()->text();
     EXPECT_FALSE(preview.contains(QStringLiteral("数学")));
     EXPECT_TRUE(preview.contains(QStringLiteral("数　")));
     ASSERT_EQ(dialogs->prompts.size(), 1u);
     EXPECT_TRUE(dialogs->prompts[0].text.startsWith(QStringLiteral("　　替换完毕！一共查找到")));
-    EXPECT_EQ(w.RichTextBoxZb->colorAt(preview.indexOf(QStringLiteral("数　"))), 255);
+    EXPECT_EQ(w.richTextBoxZb()->colorAt(preview.indexOf(QStringLiteral("数　"))), 255);
 
     dialogs->answerYes();
     int pages = 0;

@@ -74,7 +74,7 @@ protected:
     {
         w.toolbarButton(1)->trigger();
         QCoreApplication::processEvents();
-        return w.RichTextBoxZb->text();
+        return w.richTextBoxZb()->text();
     }
 
     // The same view made on copies of the window's state, without the window.
@@ -122,7 +122,7 @@ protected:
 TEST_F(FrmDykbViewTest, EveryEnabledItemShowsWhatTheViewMakes)
 {
     FrmDykb& w = openForTimetables();
-    QComboBox* items = w.contents().cmbXiangmu();
+    QComboBox* items = w.itemLists().cmbXiangmu();
     int shown = 0;
     for (int i = 0; i < items->count(); ++i) {
         const bool enabled = entryEnabled(items, i);
@@ -145,7 +145,7 @@ TEST_F(FrmDykbViewTest, EveryEnabledItemShowsWhatTheViewMakes)
             continue;
         }
         ++shown;
-        EXPECT_TRUE(w.RichTextBoxZb->isVisible() || !w.isVisible());
+        EXPECT_TRUE(w.richTextBoxZb()->isVisible() || !w.isVisible());
         EXPECT_TRUE(lines(preview) == lines(core)) << firstDifference(preview, core);
         EXPECT_TRUE(w.toolbarButton(2)->isEnabled());
     }
@@ -155,7 +155,7 @@ TEST_F(FrmDykbViewTest, EveryEnabledItemShowsWhatTheViewMakes)
 TEST_F(FrmDykbViewTest, TimetableKindsInBothArrangementsTwoTablesARow)
 {
     FrmDykb& w = openForTimetables();
-    QComboBox* kinds = w.contents().cmbKbzl();
+    QComboBox* kinds = w.itemLists().cmbKbzl();
     w.paper().cmbMpzs()->setCurrentIndex(1);
     for (int kind : { 0, 1, 2, 7 }) {
         ASSERT_TRUE(entryEnabled(kinds, kind)) << kind;
@@ -216,10 +216,10 @@ TEST_F(FrmDykbViewTest, ReportsOfOtherWindowsOpenAndShowAtOnce)
     QCoreApplication::processEvents();
     FrmDykb* w = platform::Forms::find<FrmDykb>();
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->contents().cmbXiangmu()->currentIndex(), 6);
-    EXPECT_FALSE(w->contents().cmbXiangmu()->isEnabled());
-    EXPECT_TRUE(w->OptDyfs[0]->isChecked());
-    EXPECT_FALSE(w->RichTextBoxZb->text().isEmpty());
+    EXPECT_EQ(w->itemLists().cmbXiangmu()->currentIndex(), 6);
+    EXPECT_FALSE(w->itemLists().cmbXiangmu()->isEnabled());
+    EXPECT_TRUE(w->optDyfs()[0]->isChecked());
+    EXPECT_FALSE(w->richTextBoxZb()->text().isEmpty());
     EXPECT_EQ(gSavedOperationMode, QStringLiteral("班级设置"));
 }
 
@@ -236,7 +236,7 @@ TEST_F(FrmDykbViewTest, UnifiedLessonsOfTheSchedulingWindow)
         EXPECT_EQ(dialogs->prompts.back().title, QStringLiteral("统一课"));
         EXPECT_EQ(gOperationMode, QStringLiteral("排课"));
     } else {
-        EXPECT_FALSE(platform::Forms::find<FrmDykb>()->RichTextBoxZb->text().isEmpty());
+        EXPECT_FALSE(platform::Forms::find<FrmDykb>()->richTextBoxZb()->text().isEmpty());
         EXPECT_EQ(gOperationMode, QStringLiteral("查统"));
     }
 }

@@ -66,7 +66,7 @@ protected:
         FrmDykb* w = platform::Forms::find<FrmDykb>();
         EXPECT_NE(w, nullptr);
         QCoreApplication::processEvents();
-        w->contents().cmbKbzl()->setCurrentIndex(6);
+        w->itemLists().cmbKbzl()->setCurrentIndex(6);
         QCoreApplication::processEvents();
         return *w;
     }
@@ -101,7 +101,7 @@ protected:
 TEST_F(SchoolOverviewWindowTest, BothArrangementsOfTheWholeSchool)
 {
     FrmDykb& w = openOnTheSchoolOverview();
-    ASSERT_EQ(w.contents().cmbKbzl()->currentIndex(), 6);
+    ASSERT_EQ(w.itemLists().cmbKbzl()->currentIndex(), 6);
     // Cells five wide: the school's bell times ("８：００") fill five characters of the time rows.
     w.format().optZwlk()[1]->setChecked(true);
     w.format().txtZwlk()->setText(QStringLiteral("5"));
@@ -116,7 +116,7 @@ TEST_F(SchoolOverviewWindowTest, BothArrangementsOfTheWholeSchool)
         const QString core = coreView(w);
         w.toolbarButton(1)->trigger();
         QCoreApplication::processEvents();
-        const QString preview = w.RichTextBoxZb->text();
+        const QString preview = w.richTextBoxZb()->text();
         ASSERT_FALSE(preview.isEmpty()) << dialogs->texts().join(u'\n').toStdString();
         EXPECT_EQ(lines(preview), lines(core));
         int classes = 0;
@@ -165,7 +165,7 @@ TEST_F(SchoolOverviewWindowTest, TheExportedSheetImportsBack)
     const QStringList before = snapshot();
 
     FrmDykb& w = openOnTheSchoolOverview();
-    w.OptDyfs[1]->setChecked(true);
+    w.optDyfs()[1]->setChecked(true);
     w.OptDyfs_Click(1);
     QCoreApplication::processEvents();
     ASSERT_TRUE(w.toolbarButton(3)->isEnabled());
@@ -202,10 +202,10 @@ TEST_F(SchoolOverviewWindowTest, SubjectOverviewViewedAndExported)
         return true;
     });
     FrmDykb& w = openOnTheSchoolOverview();
-    w.contents().cmbKbzl()->setCurrentIndex(3);
+    w.itemLists().cmbKbzl()->setCurrentIndex(3);
     QCoreApplication::processEvents();
-    w.contents().chkQbkc()->setChecked(false);
-    QListWidget* courses = w.contents().lstKc();
+    w.objectSelection().chkQbkc()->setChecked(false);
+    QListWidget* courses = w.objectSelection().lstKc();
     int chosen = 0;
     for (int i = 0; i < courses->count(); ++i) {
         const bool pick = courses->item(i)->text().contains(QStringLiteral("语文"))
@@ -218,12 +218,12 @@ TEST_F(SchoolOverviewWindowTest, SubjectOverviewViewedAndExported)
     const QString core = coreView(w);
     w.toolbarButton(1)->trigger();
     QCoreApplication::processEvents();
-    const QString preview = w.RichTextBoxZb->text();
+    const QString preview = w.richTextBoxZb()->text();
     ASSERT_FALSE(preview.isEmpty()) << dialogs->texts().join(u'\n').toStdString();
     EXPECT_EQ(lines(preview), lines(core));
     EXPECT_TRUE(preview.contains(QStringLiteral("语")) && preview.contains(QStringLiteral("数")));
 
-    w.OptDyfs[1]->setChecked(true);
+    w.optDyfs()[1]->setChecked(true);
     w.OptDyfs_Click(1);
     QCoreApplication::processEvents();
     ASSERT_TRUE(w.toolbarButton(3)->isEnabled());

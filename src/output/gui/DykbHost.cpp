@@ -1,0 +1,20 @@
+#include "output/gui/DykbHost.h"
+
+#include <algorithm>
+
+bool DykbHost::itemIn(std::initializer_list<output::PrintItem> items) const
+{
+    return std::find(items.begin(), items.end(), item()) != items.end();
+}
+
+bool DykbHost::timetablesOf(std::initializer_list<output::TimetableKind> kinds) const
+{
+    return item() == output::PrintItem::Timetables
+        && std::find(kinds.begin(), kinds.end(), kind()) != kinds.end();
+}
+
+bool DykbHost::weekTimetables() const
+{
+    using Kind = output::TimetableKind;
+    return timetablesOf({ Kind::Class, Kind::Teacher, Kind::Room });
+}

@@ -1,0 +1,97 @@
+#pragma once
+// The item and timetable-kind lists of page ① ("项目种类", "课表种类"), filled from the table registrations,
+// with the long-term or temporary timetable ("期限"), the count of tables ("张数"), the lesson statistics of
+// the teacher overview, the count of chosen tables and the exam week; the automatic title and the count they
+// make. The part owns its controls; the window and the other parts reach them through the accessors below.
+#include "output/state/TableKinds.h"
+
+#include <QString>
+#include <array>
+
+class DykbHost;
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QWidget;
+
+class DykbItemLists {
+public:
+    explicit DykbItemLists(DykbHost& frame);
+    DykbItemLists(const DykbItemLists&) = delete;
+    DykbItemLists& operator=(const DykbItemLists&) = delete;
+    // The controls built into `page` in their designed state (the page lays them out).
+    void build(QWidget* page);
+    // The controls connected to their handlers.
+    void connectHandlers();
+
+    void OptCq_Click(); // the long-term timetable
+    void Optls_Click(); // the temporary timetable (the date window beside the print window)
+    void ChkGtykjstj_Click(); // the two lesson statistics of the teacher overview, one at a time
+    void ChkGjyktstj_Click();
+    void ChkHwkkb_Click(); // tables without lessons included: field 66
+    void refreshTitle();
+    void refreshCount();
+    // The common end of the panel's handlers: title, "打印" outdated, the count of tables.
+    void refreshSelection();
+    // Show/hide rules used by the layouts and the load.
+    void Yktjxsycyxjz();
+    void Bxsxsyc();
+    // Items and timetable kinds without a builder are disabled in their lists: nothing offers a table that
+    // cannot be made.
+    void enableBuiltEntries();
+    // The item (kind) of an entry of the item (kind) list, and the entry of an item (kind), -1 when it is not
+    // listed. The entries keep their numbers: a list's order is not the numbering of the tables.
+    output::PrintItem listedItem(int row) const;
+    int itemRow(output::PrintItem item) const;
+    output::TimetableKind listedKind(int row) const;
+    int kindRow(output::TimetableKind kind) const;
+    // The notices of the caller's change or substitution, listed after the items under the caller's caption.
+    void addNoticesEntry(const QString& caption);
+    QGroupBox* fraXiangmu() const { return FraXiangmu; } // "项目种类"
+    QComboBox* cmbXiangmu() const { return CmbXiangmu; }
+    QGroupBox* fraKb() const { return FraKb; } // "课表种类"
+    QComboBox* cmbKbzl() const { return CmbKbzl; }
+    QGroupBox* fraKkbzs() const { return FraKkbzs; } // "张数"
+    QComboBox* cmbKkbzs() const { return CmbKkbzs; }
+    QGroupBox* fraQx() const { return FraQx; } // "期限"
+    QRadioButton* optCq() const { return OptCq; } // "长期"
+    QRadioButton* optls() const { return Optls; } // "临时"
+    QGroupBox* fraYktj() const { return FraYktj; } // "教师总表有课统计"
+    QCheckBox* chkGtykjstj() const { return ChkGtykjstj; } // "各天有课节数统计"
+    QCheckBox* chkGjyktstj() const { return ChkGjyktstj; } // "各节有课天数统计"
+    const std::array<QLabel*, 2>& lblBxkbzs() const { return LblBxkbzs; } // "被选课表张数", the count
+    QCheckBox* chkHwkkb() const { return ChkHwkkb; } // "含无课的课表"
+    QGroupBox* fraKszc() const { return FraKszc; } // "考试周次"
+    QComboBox* cmbKszc() const { return CmbKszc; }
+    // The count of chosen tables: its caption and number in one row.
+    QWidget* countRow() const { return CountRow; }
+
+private:
+    // A statistics box ticked: the other one cleared and the cell boxes it replaces hidden.
+    void statisticsChosen(QCheckBox* box, QCheckBox* other);
+    QGroupBox* FraXiangmu = nullptr; // "项目种类"
+    QComboBox* CmbXiangmu = nullptr;
+    QGroupBox* FraKb = nullptr; // "课表种类"
+    QComboBox* CmbKbzl = nullptr;
+    QGroupBox* FraKkbzs = nullptr; // "张数"
+    QComboBox* CmbKkbzs = nullptr;
+    QGroupBox* FraQx = nullptr; // "期限"
+    QRadioButton* OptCq = nullptr; // "长期"
+    QRadioButton* Optls = nullptr; // "临时"
+    QGroupBox* FraYktj = nullptr; // "教师总表有课统计"
+    QCheckBox* ChkGtykjstj = nullptr; // "各天有课节数统计"
+    QCheckBox* ChkGjyktstj = nullptr; // "各节有课天数统计"
+    std::array<QLabel*, 2> LblBxkbzs {}; // "被选课表张数", the count
+    QCheckBox* ChkHwkkb = nullptr; // "含无课的课表"
+    QGroupBox* FraKszc = nullptr; // "考试周次"
+    QComboBox* CmbKszc = nullptr;
+    QWidget* CountRow = nullptr;
+
+    DykbHost& w;
+};

@@ -1,0 +1,138 @@
+#pragma once
+// The object selection of page ①: grades and classes, courses, teachers and rooms, how teachers are chosen,
+// the boxes that choose what the last changes touched, and the rules that show these frames.
+#include "output/state/TableKinds.h"
+
+#include <QString>
+#include <array>
+
+class DykbHost;
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QWidget;
+
+class DykbObjectSelection {
+public:
+    explicit DykbObjectSelection(DykbHost& frame);
+    DykbObjectSelection(const DykbObjectSelection&) = delete;
+    DykbObjectSelection& operator=(const DykbObjectSelection&) = delete;
+    // The controls built into `page` in their designed state (the page lays them out).
+    void build(QWidget* page);
+    // The controls connected to their handlers.
+    void connectHandlers();
+
+    void LstJs_Click();
+    void LstKc_Click();
+    void LstJshi_Click();
+    void ChkQbjs_Click();
+    void ChkQbkc_Click();
+    void ChkQbjshi_Click();
+    void TxtJskz_Change(); // quick find of teachers and courses
+    void TxtKckz_Change();
+    void sortTeachers(bool byName); // OptDmjs / OptXmjs
+    void sortCourses(bool byName); // OptDmkc / OptMckc
+    void OptXzjsfs_Click(int index); // teachers by code or name (0), by class and course (1)
+    void ChkBzr_Click(); // "全　部班主任"
+    void CmdYdjsk_Click(); // the teachers of the chosen classes and courses moved into the teacher list
+    // The classes, teachers or rooms touched by the long-term change ("长期"), or whose temporary timetable
+    // differs from the long-term one ("临时"), selected by themselves.
+    void Chkddkbj_Click();
+    void Chkddkjs_Click();
+    void Chkddkjshi_Click();
+    // The grade-and-class frame.
+    void OptQx_Click();
+    void OptFw_Click(); // "初中" / "高中"
+    void OptNj_Click();
+    void LstNj_Click();
+    void OptBj_Click();
+    void LstBj_Click();
+    void Njbjbxjz(); // every grade and class deselected, both lists disabled
+    void Xskck(); // the course list filled: course 001 chosen, every course for items 8 and 9
+    void OptXxzb(); // the panel preset for the school overview
+    void Njbjxsyc();
+    void Kcxsyc();
+    void Cgzyx();
+    void fillSelectionLists();
+    // Kinds 1 and 4 and items 6 and 15 with teachers chosen by class and course.
+    bool teachersByClassAndCourse() const;
+    QGroupBox* fraXzjsfs() const { return FraXzjsfs; } // "选教师方式"
+    const std::array<QRadioButton*, 2>& optXzjsfs() const { return OptXzjsfs; }
+    QGroupBox* fraNjbj() const { return FraNjbj; } // "年级和班级"
+    QRadioButton* optQx() const { return OptQx; } // "全校"
+    QRadioButton* optFw2() const { return OptFw2; } // "初中"
+    QRadioButton* optFw3() const { return OptFw3; } // "高中"
+    QRadioButton* optNj() const { return OptNj; } // "年级"
+    QRadioButton* optBj() const { return OptBj; } // "班级"
+    QListWidget* lstNj() const { return LstNj; }
+    QListWidget* lstBj() const { return LstBj; }
+    QCheckBox* chkddkbj() const { return Chkddkbj; } // "长期调课的班级"
+    QGroupBox* fraKc() const { return FraKc; } // "课程"
+    QCheckBox* chkQbkc() const { return ChkQbkc; } // "全部"
+    QRadioButton* optDmkc() const { return OptDmkc; } // "代码排序"
+    QRadioButton* optMckc() const { return OptMckc; } // "名称排序"
+    QLineEdit* txtKckz() const { return TxtKckz; } // quick find
+    QListWidget* lstKc() const { return LstKc; }
+    QGroupBox* fraJs() const { return FraJs; } // "教师"
+    QCheckBox* chkQbjs() const { return ChkQbjs; } // "全部"
+    QCheckBox* chkBzr() const { return ChkBzr; } // "全　部班主任"
+    QRadioButton* optDmjs() const { return OptDmjs; } // "代码排序"
+    QRadioButton* optXmjs() const { return OptXmjs; } // "姓名排序"
+    QLineEdit* txtJskz() const { return TxtJskz; } // quick find
+    QListWidget* lstJs() const { return LstJs; }
+    QCheckBox* chkddkjs() const { return Chkddkjs; } // "长期调课教师"
+    QPushButton* cmdYdjsk() const { return CmdYdjsk; } // "移到教师框"
+    QGroupBox* fraJshi() const { return FraJshi; } // "专用教室"
+    QCheckBox* chkQbjshi() const { return ChkQbjshi; } // "全部"
+    QListWidget* lstJshi() const { return LstJshi; }
+    QCheckBox* chkddkjshi() const { return Chkddkjshi; } // "长期调课的教室"
+
+    // The captions of the three boxes that choose what the last changes touched.
+    void captionChangedBoxes(bool temporary);
+
+private:
+    // Every teacher (or course, "空课" first) in code order.
+    void fillAllTeachers();
+    void fillAllCourses();
+    // Selects the items whose first `width` characters are one of the packed codes; every other item is
+    // deselected.
+    static void selectCodes(QListWidget* list, const QString& codes, int width);
+    QGroupBox* FraXzjsfs = nullptr; // "选教师方式"
+    std::array<QRadioButton*, 2> OptXzjsfs {};
+    QGroupBox* FraNjbj = nullptr; // "年级和班级"
+    QRadioButton* OptQx = nullptr; // "全校"
+    QRadioButton* OptFw2 = nullptr; // "初中"
+    QRadioButton* OptFw3 = nullptr; // "高中"
+    QRadioButton* OptNj = nullptr; // "年级"
+    QRadioButton* OptBj = nullptr; // "班级"
+    QListWidget* LstNj = nullptr;
+    QListWidget* LstBj = nullptr;
+    QCheckBox* Chkddkbj = nullptr; // "长期调课的班级"
+    QGroupBox* FraKc = nullptr; // "课程"
+    QCheckBox* ChkQbkc = nullptr; // "全部"
+    QRadioButton* OptDmkc = nullptr; // "代码排序"
+    QRadioButton* OptMckc = nullptr; // "名称排序"
+    QLineEdit* TxtKckz = nullptr; // quick find
+    QListWidget* LstKc = nullptr;
+    QGroupBox* FraJs = nullptr; // "教师"
+    QCheckBox* ChkQbjs = nullptr; // "全部"
+    QCheckBox* ChkBzr = nullptr; // "全　部班主任"
+    QRadioButton* OptDmjs = nullptr; // "代码排序"
+    QRadioButton* OptXmjs = nullptr; // "姓名排序"
+    QLineEdit* TxtJskz = nullptr; // quick find
+    QListWidget* LstJs = nullptr;
+    QCheckBox* Chkddkjs = nullptr; // "长期调课教师"
+    QPushButton* CmdYdjsk = nullptr; // "移到教师框"
+    QGroupBox* FraJshi = nullptr; // "专用教室"
+    QCheckBox* ChkQbjshi = nullptr; // "全部"
+    QListWidget* LstJshi = nullptr;
+    QCheckBox* Chkddkjshi = nullptr; // "长期调课的教室"
+
+    DykbHost& w;
+};

@@ -1,0 +1,107 @@
+// The record filters of page ①: how the change and substitution records are queried, which of them by their
+// period of validity, and the date range with its day count.
+#include "output/gui/FrmDykb_recordfilters.h"
+
+#include "core/Formatting.h"
+#include "core/Model.h"
+#include "output/gui/DykbHost.h"
+#include "output/gui/FrmDykb_attachments.h"
+#include "output/gui/FrmDykb_kit.h"
+#include "output/state/DateRange.h"
+#include "platform/Clock.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+using namespace Module1;
+using namespace dykbkit;
+using Item = output::PrintItem;
+using Kind = output::TimetableKind;
+
+DykbRecordFilters::DykbRecordFilters(DykbHost& frame)
+    : w(frame)
+{
+}
+
+void DykbRecordFilters::build(QWidget* page)
+{
+    FraXzjlfs = frame(page, "FraXzjlfs", u"查询方式");
+    {
+        const char16_t* captions[]
+            = { u"按班级", u"安排日期在筛选日期范围内", u"开始结束日期都在筛选日期范围内", u"按原课程",
+                  u"按原教师", u"按原教室", u"按新课程", u"按新教师", u"按新教室" };
+        QGridLayout* g = grid(FraXzjlfs);
+        for (int i = 0; i < 9; ++i) {
+            const QByteArray name = QByteArray("OptXzjlfs(") + QByteArray::number(i) + ")";
+            OptXzjlfs[static_cast<std::size_t>(i)] = opt(FraXzjlfs, name.constData(), captions[i]);
+            g->addWidget(
+                OptXzjlfs[static_cast<std::size_t>(i)], i < 3 ? i : (i - 3) % 3, i < 3 ? 0 : 1 + (i - 3) / 3);
+        }
+        OptXzjlfs[0]->setChecked(true);
+    }
+    FraXzjlfs->hide();
+    FraBtqxjl = frame(page, "FraBtqxjl", u"不同期限的临时调课记录");
+    {
+        QVBoxLayout* v = vbox(FraBtqxjl);
+        const char16_t* captions[]
+            = { u"今天已过期的临时调课记录", u"今天正在期的临时调课记录", u"今天未到期的临时调课记录" };
+        for (int i = 0; i < 3; ++i) {
+            const QByteArray name = QByteArray("ChkBtqxjl(") + QByteArray::number(i) + ")";
+            ChkBtqxjl[static_cast<std::size_t>(i)] = chk(FraBtqxjl, name.constData(), captions[i]);
+            ChkBtqxjl[static_cast<std::size_t>(i)]->setChecked(true);
+            v->addWidget(ChkBtqxjl[static_cast<std::size_t>(i)]);
+        }
+    }
+    FraBtqxjl->hide();
+    CmdScgqjl = new QPushButton(u16(u"删除今天已过期的临时调课记录"), page);
+    CmdScgqjl->setObjectName(QStringLiteral("CmdScgqjl"));
+    CmdScgqjl->hide();
+    FraRqfw = frame(page, "FraRqfw", u"日期范围");
+    DTPicker1 = datePicker(FraRqfw, "DTPicker1");
+    DTPicker2 = datePicker(FraRqfw, "DTPicker2");
+    LblBxts = label(FraRqfw, "LblBxts", u"被选天数");
+    {
+        QGridLayout* g = grid(FraRqfw);
+        g->addWidget(label(FraRqfw, "LblKsrq", u"从"), 0, 0);
+        g->addWidget(DTPicker1, 0, 1);
+        g->addWidget(label(FraRqfw, "LblJsrq", u"到"), 1, 0);
+        g->addWidget(DTPicker2, 1, 1);
+        g->addWidget(LblBxts, 2, 0, 1, 2);
+    }
+    FraRqfw->hide();
+}
+
+void DykbRecordFilters::Ksjsrq()
+{
+    const output::RangeRule rule = output::rangeRule(gOperationMode, w.item());
+    DykbAttachmentsPage& a = w.attachments();
+    if (rule == output::RangeRule::TermCalendar)
+        gCalendarDayOffset = a.dtPickerQyrq()->date().dayOfWeek() % 7; // Sunday 0 .. Saturday 6
+    else if (rule != output::RangeRule::YearCalendar)
+        a.optQyrq()[1]->setChecked(true); // the timetable starts today
+    const std::optional<output::DateRange> range
+        = output::proposedRange(rule, platform::today(), gTermStartDate, gDaysPerWeek);
+    if (!range)
+        return;
+    gRangeStartDate = DateTextSlashed(range->start);
+    gRangeEndDate = DateTextSlashed(range->end);
+    // The pickers' own handling leaves the range set here in place.
+    const bool was = gUserEventsEnabled;
+    gUserEventsEnabled = false;
+    DTPicker1->setDate(range->start);
+    DTPicker2->setDate(range->end);
+    gUserEventsEnabled = was;
+    LblBxts->setText(NumberText(range->days()));
+}
+
+bool DykbRecordFilters::datesBefore2021() const
+{
+    const QString limit = QStringLiteral("2021/01/01");
+    return DateTextSlashed(DTPicker1->date()) < limit && DateTextSlashed(DTPicker2->date()) < limit;
+}
