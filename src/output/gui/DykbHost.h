@@ -57,9 +57,8 @@ class DykbHost {
 public:
     virtual ~DykbHost() = default;
 
-    // ---- Window values (names as the procedures use them)
-    // --------------------------------------------------- The chosen item and timetable kind as their numbers
-    // (TableKinds.h); compared through item() and kind().
+    // ---- Window values (names as the procedures use them) -------------------------------------------------
+    // The chosen item and timetable kind as their numbers (TableKinds.h); compared through item() and kind().
     int Xiangmu = static_cast<int>(output::PrintItem::Timetables);
     int Kbzl = static_cast<int>(output::TimetableKind::Class);
     int Pl = 0;
@@ -76,8 +75,7 @@ public:
     // Where Load stopped: 0 ran to the end, else the step after which it returned.
     int loadStoppedAfter = 0;
 
-    // ---- The chosen table
-    // ----------------------------------------------------------------------------------
+    // ---- The chosen table ---------------------------------------------------------------------------------
     output::PrintItem item() const { return static_cast<output::PrintItem>(Xiangmu); }
     output::TimetableKind kind() const { return static_cast<output::TimetableKind>(Kbzl); }
     // The format kind of the chosen table (printSetting's first subscript).
@@ -89,9 +87,8 @@ public:
     // The item is "课表" with the class, teacher or room timetables.
     bool weekTimetables() const;
 
-    // ---- The window
-    // ----------------------------------------------------------------------------------------- Its guard:
-    // every handler of a part is connected through it, with a callable.
+    // ---- The window ---------------------------------------------------------------------------------------
+    // Its guard: every handler of a part is connected through it, with a callable.
     virtual const windows::Guard& guard() const = 0;
     // The window as a widget (its font, its place, its caption), and whether it is still the open print
     // window (a view may close it).
@@ -100,8 +97,7 @@ public:
     // Unloads the window: it closes, and what its views built goes with it.
     virtual void unloadWindow() = 0;
 
-    // ---- Its pages and parts
-    // --------------------------------------------------------------------------------
+    // ---- Its pages and parts ------------------------------------------------------------------------------
     virtual DykbContentsPage& contents() const = 0; // ①内容, laid out of the next four parts
     virtual DykbItemLists& itemLists() const = 0; // the item and kind lists, the count of tables
     virtual DykbRecordFilters& recordFilters() const = 0; // the record queries and the date range
@@ -116,14 +112,13 @@ public:
     virtual DykbPrintSurface& surface() const = 0;
     virtual DykbItemChoice& itemChoice() const = 0;
 
-    // ---- The option values and the view state the table builders share ----------------------------------
+    // ---- The option values and the view state the table builders share ------------------------------------
     virtual output::PrintWindowState& options() = 0; // read from the controls
     virtual output::PrintWindowState& storedOptions() = 0; // as the snapshot holds them
     virtual void pushOptions() = 0;
     virtual output::PrintViewState& view() = 0;
 
-    // ---- The frame's controls
-    // --------------------------------------------------------------------------------
+    // ---- The frame's controls -----------------------------------------------------------------------------
     virtual QAction* toolbarButton(int index) const = 0; // 1 查看 … 6 关闭
     virtual platform::PreviewBox* richTextBoxZb() const = 0; // the preview
     virtual QScrollBar* hScroll1() const = 0;
@@ -135,8 +130,7 @@ public:
     // A check box of the pages by its control name, nullptr when there is none.
     virtual QCheckBox* checkByName(const QString& control) const = 0;
 
-    // ---- The frame's procedures
-    // ------------------------------------------------------------------------------
+    // ---- The frame's procedures ---------------------------------------------------------------------------
     virtual void Dydcjz() = 0; // printing off until a table is built; saving by the output method
     virtual void Xsdysz() = 0; // the chosen table's stored print format shown
     virtual void Xczcqsxq() = 0; // hides the week-start and the term-start frames

@@ -88,8 +88,7 @@ public:
     // The choice of an item (CmbXiangmu_Click forwards to it).
     DykbItemChoice& itemChoice() const override { return *mItemChoice; }
 
-    // ---- The frame's controls
-    // ------------------------------------------------------------------------------
+    // ---- The frame's controls -----------------------------------------------------------------------------
     QLabel* text1() const { return Text1; } // bold line at the top
     QToolBar* toolbar1() const { return Toolbar1; } // keys 查看, 打印, 保存, 打开, 帮助, 关闭
     QAction* toolbarButton(int index) const override; // the button at position 1..6
@@ -114,8 +113,7 @@ public:
     QListWidget* list1() const { return List1; } // hidden, sorted: reorders LstKc by name
     QCheckBox* checkByName(const QString& control) const override;
 
-    // ---- The window as its parts reach it
-    // -------------------------------------------------------------------
+    // ---- The window as its parts reach it -----------------------------------------------------------------
     const windows::Guard& guard() const override { return *mGuard; }
     QWidget& widget() override { return *this; }
     bool isOpen() const override;
@@ -187,8 +185,7 @@ private:
     bool startMergedTimetable();
     void connectRuleHandlers();
 
-    // ---- The frame's controls
-    // ------------------------------------------------------------------------------
+    // ---- The frame's controls -----------------------------------------------------------------------------
     QLabel* Text1 = nullptr;
     QToolBar* Toolbar1 = nullptr;
     QGroupBox* Frame1 = nullptr;

@@ -513,8 +513,7 @@ void DykbItemChoice::itemFrames()
     case Item::SchoolCalendar:
         w.format().Bwjslszj();
         takeCalendarModeWord();
-        w.format().lstYrgs()->setCurrentRow(
-            std::clamp(storedIndex(21, 53), 0, std::max(0, w.format().lstYrgs()->count() - 1)));
+        dayFormatOfSchoolCalendar();
         break;
     case Item::ActivityCalendar:
     case Item::TeachingProgress:
@@ -525,15 +524,21 @@ void DykbItemChoice::itemFrames()
         w.contents().Ckyc();
         w.recordFilters().Ksjsrq();
         takeCalendarModeWord();
-        storedIndexInto(w.format().cmbMzksxq(), 24, 15);
+        storedIndexInto(w.format().cmbMzksxq(), output::formatKind(Item::YearCalendar), 15);
         // The year calendar writes its days as the school calendar does.
-        w.format().lstYrgs()->setCurrentRow(
-            std::clamp(storedIndex(21, 53), 0, std::max(0, w.format().lstYrgs()->count() - 1)));
+        dayFormatOfSchoolCalendar();
         break;
     default:
         reportFrames();
         break;
     }
+}
+
+void DykbItemChoice::dayFormatOfSchoolCalendar()
+{
+    QListWidget* days = w.format().lstYrgs();
+    days->setCurrentRow(
+        std::clamp(storedIndex(output::formatKind(Item::SchoolCalendar), 53), 0, std::max(0, days->count() - 1)));
 }
 
 void DykbItemChoice::takeCalendarModeWord()
@@ -745,8 +750,7 @@ void DykbItemChoice::restoreItemOptions()
     }
 }
 
-// ---- The rules
-// ----------------------------------------------------------------------------------------------
+// ---- The rules --------------------------------------------------------------------------------------------
 
 void DykbItemChoice::runItemRules()
 {

@@ -58,6 +58,8 @@ private:
     void showNameFrames(unsigned frames);
     void restoreItemOptions();
     void takeCalendarModeWord();
+    // The month-day format of the calendars' days as the school calendar's stored format has it.
+    void dayFormatOfSchoolCalendar();
     // Chooses an option; one chosen already runs its handler again, as a click on it does.
     void choose(QRadioButton* option);
     // Sets a list's index from field `field` of kind `kind`: a negative number is the first entry, one past
