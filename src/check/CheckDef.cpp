@@ -89,11 +89,12 @@ std::vector<CheckDef> builtInChecks()
     std::vector<CheckDef> t;
     t.push_back(row(u"一周内第n节过多的教师", O::Teachers, G::TimePatterns, timePatterns));
     t.push_back(row(u"一天内节数过多的教师", O::Teachers, G::TimePatterns, timePatterns));
-    t.push_back(withMeetings(row(u"某几天的某几节内共有n节课的教师", O::Teachers, G::TimePatterns, timePatterns)));
     t.push_back(
-        withMeetings(row(u"一天内上午末节和下午首节都有课的教师", O::Teachers, G::TimePatterns, timePatterns)));
-    t.push_back(
-        withMeetings(row(u"一天内下午末节和晚上首节都有课的教师", O::Teachers, G::TimePatterns, timePatterns)));
+        withMeetings(row(u"某几天的某几节内共有n节课的教师", O::Teachers, G::TimePatterns, timePatterns)));
+    t.push_back(withMeetings(
+        row(u"一天内上午末节和下午首节都有课的教师", O::Teachers, G::TimePatterns, timePatterns)));
+    t.push_back(withMeetings(
+        row(u"一天内下午末节和晚上首节都有课的教师", O::Teachers, G::TimePatterns, timePatterns)));
     t.push_back(
         withMeetings(row(u"一天内只有半天有课或全天有课的教师", O::Teachers, G::TimePatterns, timePatterns)));
     t.push_back(marking(row(u"某些节次有课的教师", O::Teachers, G::TimePatterns, timePatterns), u"●"));
@@ -102,14 +103,18 @@ std::vector<CheckDef> builtInChecks()
     t.back().exportStyle = ExportStyle::TeachersSeparated;
     t.push_back(row(u"跨年级任课的教师", O::Teachers, G::SubjectsAndGrades, subjectsAndGrades));
     t.back().exportStyle = ExportStyle::TeachersSeparated;
-    t.push_back(row(u"同年级同课程的各班级进度不同的教师", O::Teachers, G::SubjectsAndGrades, subjectsAndGrades));
+    t.push_back(
+        row(u"同年级同课程的各班级进度不同的教师", O::Teachers, G::SubjectsAndGrades, subjectsAndGrades));
     t.push_back(withMeetings(row(u"半天内有不连续课的教师", O::Teachers, G::HalfDays, subjectsAndGrades)));
-    t.push_back(withMeetings(row(u"半天内节数等于或大于n的教师", O::Teachers, G::HalfDays, subjectsAndGrades)));
+    t.push_back(
+        withMeetings(row(u"半天内节数等于或大于n的教师", O::Teachers, G::HalfDays, subjectsAndGrades)));
     t.push_back(withMeetings(row(u"半天内连续上n节的教师", O::Teachers, G::HalfDays, subjectsAndGrades)));
-    t.push_back(commonPeriods(row(u"同时有课的教师和节次", O::Teachers, G::CommonPeriods, commonTeacherPeriods),
-        u"同时有课的教师", true));
-    t.push_back(commonPeriods(row(u"同时无课的教师和节次", O::Teachers, G::CommonPeriods, commonTeacherPeriods),
-        u"同时无课的教师", false));
+    t.push_back(
+        commonPeriods(row(u"同时有课的教师和节次", O::Teachers, G::CommonPeriods, commonTeacherPeriods),
+            u"同时有课的教师", true));
+    t.push_back(
+        commonPeriods(row(u"同时无课的教师和节次", O::Teachers, G::CommonPeriods, commonTeacherPeriods),
+            u"同时无课的教师", false));
     t.push_back(commonPeriods(row(u"同时有课的教室和节次", O::Rooms, G::CommonPeriods, commonRoomPeriods),
         u"同时有课的教室", true));
     t.push_back(commonPeriods(row(u"同时无课的教室和节次", O::Rooms, G::CommonPeriods, commonRoomPeriods),
@@ -127,7 +132,8 @@ std::vector<CheckDef> builtInChecks()
     t.back().needsSchedulingWindow = true;
     t.push_back(row(u"班级课表和教师、教室课表不一致的班级", O::WholeSchool, G::Consistency, nullptr));
     t.back().needsSchedulingWindow = true;
-    t.push_back(row(u"课表中各科节数和班级数据的设置不一致的班级", O::WholeSchool, G::Consistency, weeklyCounts));
+    t.push_back(
+        row(u"课表中各科节数和班级数据的设置不一致的班级", O::WholeSchool, G::Consistency, weeklyCounts));
     for (size_t i = 0; i < t.size(); ++i)
         t[i].number = int(i) + 1;
     return t;
@@ -163,7 +169,8 @@ const CheckDef& checkDef(CheckId id)
 
 QString checkListLine(const CheckDef& def)
 {
-    return QStringLiteral("(") + Module1::NumberBlankPadded(2, def.number) + QStringLiteral(")") + def.caption;
+    return QStringLiteral("(") + Module1::NumberBlankPadded(2, def.number) + QStringLiteral(")")
+        + def.caption;
 }
 
 QString checkListLine(CheckId id)

@@ -80,8 +80,8 @@ CheckItemSetup checkItemSetup(int item)
     s.wholeSchoolForced = s.objects == CheckObjects::WholeSchool;
 
     // The n list and its chosen line; the progress check refills it but keeps it hidden.
-    s.refillN = is(CheckId::WeeklyPeriodExcess) || is(CheckId::LessonsInChosenPeriods) || is(CheckId::UnevenProgress)
-        || is(CheckId::HalfDayCount) || is(CheckId::HalfDayRun);
+    s.refillN = is(CheckId::WeeklyPeriodExcess) || is(CheckId::LessonsInChosenPeriods)
+        || is(CheckId::UnevenProgress) || is(CheckId::HalfDayCount) || is(CheckId::HalfDayRun);
     s.nShown = s.refillN && !is(CheckId::UnevenProgress);
     if (is(CheckId::WeeklyPeriodExcess)) {
         s.nLines = numberLinesForChecking(1, P);

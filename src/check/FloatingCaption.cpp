@@ -58,7 +58,7 @@ ListChoiceShows listChoiceShows(const FloatingView& view, const QString& savedMo
     // The checks that find classes: from the checking window their findings open class weeks.
     if (mode == u"检查教室" || mode == u"检查教师")
         return findsClasses(checkListRow) && grid <= 0 ? ListChoiceShows::ClassWeek
-                                              : ListChoiceShows::TeacherOrRoomWeek;
+                                                       : ListChoiceShows::TeacherOrRoomWeek;
     if (mode == u"多师" || mode == u"查室" || mode == u"查师" || mode.startsWith(u"多室"))
         return ListChoiceShows::TeacherOrRoomWeek;
     return ListChoiceShows::Nothing;

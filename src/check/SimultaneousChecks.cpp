@@ -18,7 +18,8 @@ CheckRun runSimultaneousCheck(int item, const QString& memberCodes, const ModelV
     if (!def || def->group != CheckGroup::CommonPeriods)
         return {};
     const bool rooms = def->objects == CheckObjects::Rooms;
-    const bool busyView = isCheck(item, CheckId::CommonBusyTeachers) || isCheck(item, CheckId::CommonBusyRooms);
+    const bool busyView
+        = isCheck(item, CheckId::CommonBusyTeachers) || isCheck(item, CheckId::CommonBusyRooms);
     std::vector<int> members;
     for (int i = 0; i + 3 <= memberCodes.size(); i += 3)
         members.push_back(int(platform::Val(memberCodes.mid(i, 3))));

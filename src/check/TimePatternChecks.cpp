@@ -211,7 +211,7 @@ CheckRun acrossABreak(int item, const std::vector<int>& teachers, int threshold,
     });
     finish(run,
         morningJoin ? QStringLiteral("一天内上午末节和下午首节都有课的教师。")
-                  : QStringLiteral("一天内下午末节和晚上首节都有课的教师。"));
+                    : QStringLiteral("一天内下午末节和晚上首节都有课的教师。"));
     return run;
 }
 

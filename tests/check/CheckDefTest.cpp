@@ -137,7 +137,8 @@ TEST_F(CheckDefTest, ChecksAddedForRoomsAndClassesTakeTheirObjectsTexts)
     };
     const Row rows[] = {
         { CheckObjects::Rooms, u"检查教室", u"在被选的教室中没有", u"教室代码", check::FindingObject::Room },
-        { CheckObjects::Classes, u"检查班级", u"在被选的班级中没有", u"班级代码", check::FindingObject::Class },
+        { CheckObjects::Classes, u"检查班级", u"在被选的班级中没有", u"班级代码",
+            check::FindingObject::Class },
         { CheckObjects::WholeSchool, u"检查班级", u"在被选的班级中没有", u"班级代码",
             check::FindingObject::Class },
     };

@@ -83,7 +83,8 @@ Finding findingOfLine(const QString& line)
         digits = line[i].isDigit();
     if (digits) {
         const int g = line.left(2).toInt(), c = line.mid(2, 2).toInt();
-        for (const QString& name : { schedule::checks::storedClassName(g, c), schedule::checks::className(g, c) })
+        for (const QString& name :
+            { schedule::checks::storedClassName(g, c), schedule::checks::className(g, c) })
             if (!name.isEmpty() && line.mid(4).startsWith(name))
                 return { line.left(4), name, line.mid(4 + name.size()) };
     }

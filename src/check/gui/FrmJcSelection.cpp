@@ -276,7 +276,8 @@ QWidget* JcSelectionPart::buildParameters()
     pv->addWidget(Label9);
     pv->addWidget(MSFG, 0, Qt::AlignLeft);
     pv->addStretch(1);
-    params->setFixedWidth(QFontMetrics(mWindow->font()).horizontalAdvance(QString(36, QChar(0x4E00))));    return params;
+    params->setFixedWidth(QFontMetrics(mWindow->font()).horizontalAdvance(QString(36, QChar(0x4E00))));
+    return params;
 }
 
 QWidget* JcSelectionPart::buildObjects()
@@ -382,7 +383,8 @@ QWidget* JcSelectionPart::buildObjects()
     }
     FraXzjshi->hide();
     ov->addWidget(FraXzjshi, 1);
-    objects->setMinimumWidth(QFontMetrics(mWindow->font()).horizontalAdvance(QString(34, QChar(0x4E00))));    return objects;
+    objects->setMinimumWidth(QFontMetrics(mWindow->font()).horizontalAdvance(QString(34, QChar(0x4E00))));
+    return objects;
 }
 
 void JcSelectionPart::connectHandlers()

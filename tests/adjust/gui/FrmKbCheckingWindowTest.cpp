@@ -38,7 +38,8 @@ TEST_F(FrmKbTest, CheckingWindowRunsChecks19To26AndCheck25ClosesBothWindows)
         jcSelection(*w).LstJcxm->setCurrentRow(item);
         w->LstJcxm_Click();
         w->toolbarButton(1)->trigger();
-        EXPECT_FALSE(jcResults(*w).LblTs->text().isEmpty() && jcResults(*w).LstJcjg->count() == 0 && jcResults(*w).RichTextBox1->isHidden())
+        EXPECT_FALSE(jcResults(*w).LblTs->text().isEmpty() && jcResults(*w).LstJcjg->count() == 0
+            && jcResults(*w).RichTextBox1->isHidden())
             << "check " << item + 1 << " showed nothing";
     }
     ASSERT_TRUE(platform::Forms::isLoaded<FrmJc>());

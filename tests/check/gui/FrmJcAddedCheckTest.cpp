@@ -112,8 +112,8 @@ TEST_F(FrmJcAddedCheckTest, StandsInTheListRunsAndOpensItsTeacher)
     EXPECT_EQ(givenTeachers.size(), 3 * gTeacherCount);
     EXPECT_EQ(jcResults(w).Label7->text(), QStringLiteral("(27)新增的教师检查"));
     ASSERT_EQ(jcResults(w).LstJcjg->count(), 1);
-    EXPECT_EQ(jcResults(w).LstJcjg->item(0)->text(), QStringLiteral("002") + gTeacherNames(0, 2)
-        + QStringLiteral("　有新问题"));
+    EXPECT_EQ(jcResults(w).LstJcjg->item(0)->text(),
+        QStringLiteral("002") + gTeacherNames(0, 2) + QStringLiteral("　有新问题"));
     EXPECT_EQ(jcResults(w).LblTs->text(), QStringLiteral("　　有新问题的教师。"));
     EXPECT_EQ(jcResults(w).Label4->text(), QStringLiteral("选择上框中某教师则显示该教师课表"));
     EXPECT_TRUE(jcResults(w).Label4->isVisibleTo(&w));

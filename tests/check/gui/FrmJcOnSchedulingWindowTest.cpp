@@ -132,7 +132,8 @@ TEST_F(FrmJcOnSchedulingWindowTest, Check19FindsALessonForcedIntoTheHeadTeachers
     FrmKb& kb = enter();
     FrmJc& w = openChecks(kb);
     run(w, 18);
-    EXPECT_EQ(jcResults(w).LblTs->text(), QStringLiteral("在全校的教师中没有教师在指定位置要求不排的节次排了课的教师。"))
+    EXPECT_EQ(jcResults(w).LblTs->text(),
+        QStringLiteral("在全校的教师中没有教师在指定位置要求不排的节次排了课的教师。"))
         << jcResults(w).RichTextBox1->toPlainText().toStdString();
 
     // Monday's eighth period is the head teachers' meeting: 初一１班's head teacher is forced into it.
@@ -155,7 +156,8 @@ TEST_F(FrmJcOnSchedulingWindowTest, Check19FindsALessonForcedIntoTheHeadTeachers
     EXPECT_TRUE(report.contains(QStringLiteral("不排（会议），现排了") + gClassNames(7, 1).trimmed()
         + QStringLiteral("的") + gCourseNames(course).trimmed()))
         << report.toStdString();
-    EXPECT_TRUE(jcResults(w).LblTs->text().startsWith(QStringLiteral("　　有教师在指定位置要求不排的节次排了课的教师。")));
+    EXPECT_TRUE(jcResults(w).LblTs->text().startsWith(
+        QStringLiteral("　　有教师在指定位置要求不排的节次排了课的教师。")));
 
     // 复制: the report as it stands goes to the clipboard, no workbook is made.
     QGuiApplication::clipboard()->setText(QStringLiteral("旧的"));

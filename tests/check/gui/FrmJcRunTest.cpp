@@ -5,8 +5,8 @@
 #include "check/CheckingSetup.h"
 #include "check/FloatingWindowLink.h"
 #include "check/gui/FrmJc.h"
-#include "check/gui/JcPartAccess.h"
 #include "check/gui/FrmJdkb.h"
+#include "check/gui/JcPartAccess.h"
 
 #include "SchoolFiles.h"
 #include "check/CheckingWindowLink.h"
@@ -214,7 +214,8 @@ TEST_F(FrmJcRunTest, ChecksOneToEightRunAndAFindingOpensTheTeacher)
         jcSelection(w).ChkHhyhd->setChecked(true);
         press(w, 1);
         if (jcResults(w).LstJcjg->count() > 0) {
-            EXPECT_EQ(jcResults(w).Label4->text(), QStringLiteral("选择上框中某教师则显示该教师课表")) << item;
+            EXPECT_EQ(jcResults(w).Label4->text(), QStringLiteral("选择上框中某教师则显示该教师课表"))
+                << item;
             // The result box counts the teachers found.
             EXPECT_TRUE(jcResults(w).LblTs->text().startsWith(
                 QStringLiteral("　　在被选的教师中有%1个").arg(jcResults(w).LstJcjg->count())))
@@ -234,7 +235,8 @@ TEST_F(FrmJcRunTest, ChecksOneToEightRunAndAFindingOpensTheTeacher)
     jcSelection(w).OptQbbf[0]->setChecked(true);
     press(w, 1);
     EXPECT_GT(jcResults(w).LstJcjg->count(), 0);
-    EXPECT_TRUE(jcResults(w).Label7->text().startsWith(jcSelection(w).OptQbbf[0]->text() + QStringLiteral("的教师（")));
+    EXPECT_TRUE(jcResults(w).Label7->text().startsWith(
+        jcSelection(w).OptQbbf[0]->text() + QStringLiteral("的教师（")));
     EXPECT_EQ(w.selectedPeriodCodes, QStringLiteral("0101"));
     EXPECT_EQ(jcResults(w).LblTs->text(),
         QStringLiteral("　　在被选的教师中有%1个被选节次无课的教师。").arg(jcResults(w).LstJcjg->count()));
@@ -320,8 +322,8 @@ TEST_F(FrmJcRunTest, CommonPeriodsPaintThePickerAndHalfDayChecksRun)
         }
     if (red > 0) {
         EXPECT_EQ(jcResults(w).LstJcjg->count(), 3);
-        EXPECT_TRUE(
-            jcResults(w).LblTs->text().startsWith(QStringLiteral("　　被选中的教师在左下方课表中红色的节次都有课")));
+        EXPECT_TRUE(jcResults(w).LblTs->text().startsWith(
+            QStringLiteral("　　被选中的教师在左下方课表中红色的节次都有课")));
         EXPECT_EQ(jcResults(w).Label4->text(), QStringLiteral("选择上框中某教师则显示该教师课表"));
         EXPECT_TRUE(shown(jcResults(w).Label4, w));
     } else {
@@ -347,14 +349,15 @@ TEST_F(FrmJcRunTest, CommonPeriodsPaintThePickerAndHalfDayChecksRun)
             const double v = platform::Val(gRoomTimetable(1, at.day, at.period, room));
             anyFree = anyFree || v == 0;
             if (v == 0 || v > 9) {
-                EXPECT_EQ(
-                    jcSelection(w).MSFG->cellBackColor(r, c), v == 0 ? schedule::kCommonRed : schedule::kCommonWhite);
+                EXPECT_EQ(jcSelection(w).MSFG->cellBackColor(r, c),
+                    v == 0 ? schedule::kCommonRed : schedule::kCommonWhite);
             }
         }
     ASSERT_TRUE(anyFree);
     ASSERT_EQ(jcResults(w).LstJcjg->count(), 1);
     EXPECT_EQ(jcResults(w).LstJcjg->item(0)->text(), NumberZeroPadded(3, room) + gRoomNames(room));
-    EXPECT_EQ(jcResults(w).LblTs->text(), QStringLiteral("　　被选中教室在课表中红色的节次都无课,橙色的节次都无活动。"));
+    EXPECT_EQ(jcResults(w).LblTs->text(),
+        QStringLiteral("　　被选中教室在课表中红色的节次都无课,橙色的节次都无活动。"));
     EXPECT_EQ(jcResults(w).Label4->text(), QStringLiteral("选择上框中某教室则显示该教室课表"));
 
     // Check 12 on every teacher, then check 13 with "=": the heading names n without "等于或大于".
@@ -362,14 +365,15 @@ TEST_F(FrmJcRunTest, CommonPeriodsPaintThePickerAndHalfDayChecksRun)
     if (!jcSelection(w).ChkQbjs->isChecked())
         jcSelection(w).ChkQbjs->click();
     press(w, 1);
-    EXPECT_TRUE(
-        jcResults(w).LstJcjg->count() > 0 || jcResults(w).LblTs->text().endsWith(QStringLiteral("半天内的不连续课的教师。")));
+    EXPECT_TRUE(jcResults(w).LstJcjg->count() > 0
+        || jcResults(w).LblTs->text().endsWith(QStringLiteral("半天内的不连续课的教师。")));
     clickLine(jcSelection(w).LstJcxm, 12);
     jcSelection(w).LstNz->setCurrentRow(1);
     jcSelection(w).OptDydy[0]->click();
     press(w, 1);
     EXPECT_EQ(jcResults(w).Label7->text(),
-        QStringLiteral("(13)半天内节数") + jcSelection(w).LstNz->currentItem()->text() + QStringLiteral("的教师"));
+        QStringLiteral("(13)半天内节数") + jcSelection(w).LstNz->currentItem()->text()
+            + QStringLiteral("的教师"));
 
     // Checks 9, 10, 11 and 14 on every teacher, 16 and 17 on the teachers and rooms still chosen: each
     // either lists findings or says what it did not find.
@@ -382,7 +386,8 @@ TEST_F(FrmJcRunTest, CommonPeriodsPaintThePickerAndHalfDayChecksRun)
         }
         press(w, 1);
         EXPECT_TRUE(jcResults(w).LstJcjg->count() > 0 || !jcResults(w).LblTs->text().isEmpty());
-        EXPECT_TRUE(item < 14 || !jcResults(w).LblTs->text().isEmpty()) << "checks 15 to 18 always explain the picker";
+        EXPECT_TRUE(item < 14 || !jcResults(w).LblTs->text().isEmpty())
+            << "checks 15 to 18 always explain the picker";
         if (jcResults(w).LstJcjg->count() > 0 && item < 14) {
             EXPECT_EQ(jcResults(w).Label7->text(), check::checkItemTexts().at(item));
             EXPECT_GE(jcResults(w).LstJcjg->item(0)->text().left(3).toInt(), 1);

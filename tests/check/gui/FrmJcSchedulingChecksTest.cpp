@@ -129,8 +129,8 @@ TEST_F(FrmJcSchedulingChecksTest, Check19ReadsTheTimetableAsItStandsForTheWholeS
     FrmJc& w = open();
     run(w, 18);
     EXPECT_FALSE(shown(jcResults(w).RichTextBox1, w));
-    EXPECT_EQ(
-        jcResults(w).LblTs->text(), QStringLiteral("在全校的教师中没有教师在指定位置要求不排的节次排了课的教师。"));
+    EXPECT_EQ(jcResults(w).LblTs->text(),
+        QStringLiteral("在全校的教师中没有教师在指定位置要求不排的节次排了课的教师。"));
     EXPECT_FALSE(w.toolbarButton(3)->isEnabled());
 
     // A lesson whose teacher's cell kept the teacher's request under it, as a lesson forced in does; the
@@ -145,8 +145,8 @@ TEST_F(FrmJcSchedulingChecksTest, Check19ReadsTheTimetableAsItStandsForTheWholeS
     EXPECT_TRUE(report.startsWith(QStringLiteral("　　设定") + NumberZeroPadded(3, l.teacher)));
     EXPECT_TRUE(report.contains(QStringLiteral("不排（教师要求），现排了") + gClassNames(l.grade, l.cls).trimmed()));
     EXPECT_TRUE(shown(jcResults(w).RichTextBox1, w));
-    EXPECT_TRUE(
-        jcResults(w).LblTs->text().startsWith(QStringLiteral("　　有教师在指定位置要求不排的节次排了课的教师。")));
+    EXPECT_TRUE(jcResults(w).LblTs->text().startsWith(
+        QStringLiteral("　　有教师在指定位置要求不排的节次排了课的教师。")));
     EXPECT_TRUE(w.toolbarButton(2)->isEnabled());
     EXPECT_TRUE(w.toolbarButton(3)->isEnabled());
 }
@@ -243,8 +243,8 @@ TEST_F(FrmJcSchedulingChecksTest, Checks24And26ListWhatTheRoutinesFind)
     gCourseRuleTable(6, 0) = QStringLiteral("0");
     run(w, 23);
     EXPECT_EQ(jcResults(w).LstJcjg->count(), 0);
-    EXPECT_EQ(
-        jcResults(w).LblTs->text(), QStringLiteral("在被选的班级中没有全年级或全校同节同课程的班级数大于设定值。"));
+    EXPECT_EQ(jcResults(w).LblTs->text(),
+        QStringLiteral("在被选的班级中没有全年级或全校同节同课程的班级数大于设定值。"));
     gCourseRuleTable(6, 0) = QStringLiteral("1");
     gCourseRuleTable(6, 1) = gCourseNames(course);
     gCourseRuleN(6, 1) = 0;

@@ -2,9 +2,9 @@
 // opens it, every check item clicked, the period, teacher, class and course choices worked through their
 // controls, the picker clicked, and the mode word given back at closing.
 #include "check/gui/FrmJc.h"
-#include "check/gui/JcPartAccess.h"
 #include "check/CheckingSetup.h"
 #include "check/CheckingWindowLink.h"
+#include "check/gui/JcPartAccess.h"
 
 #include "SchoolFiles.h"
 #include "core/ClassIndexes.h"
@@ -459,8 +459,9 @@ TEST_F(FrmJcTest, HalfDaysTheSchoolDayLacksCannotBeChosen)
         gAfternoonAsMorning = r.afternoonAsMorning;
         gEveningAsMorning = r.eveningAsMorning;
         FrmJc& w = openFromSchedulingWindow();
-        const QWidget* boxes[]
-            = { jcSelection(w).ChkWb[0], jcSelection(w).ChkWb[1], jcSelection(w).ChkWb[2], jcSelection(w).OptQt, jcSelection(w).OptWb[0], jcSelection(w).OptWb[1], jcSelection(w).OptWb[2], jcSelection(w).OptWb[3] };
+        const QWidget* boxes[] = { jcSelection(w).ChkWb[0], jcSelection(w).ChkWb[1], jcSelection(w).ChkWb[2],
+            jcSelection(w).OptQt, jcSelection(w).OptWb[0], jcSelection(w).OptWb[1], jcSelection(w).OptWb[2],
+            jcSelection(w).OptWb[3] };
         for (size_t i = 0; i < 8; ++i)
             EXPECT_EQ(boxes[i]->isEnabled(), r.enabled[i]) << i;
         EXPECT_EQ(jcSelection(w).OptQt->isChecked(), r.allDaySelected);
