@@ -1,7 +1,9 @@
 // The run part of the checking window: the toolbar and the result area in their designed state, their
-// handlers' connections, and what choosing a check does to them.
+// handlers' connections, what choosing a check does to them, and the display of a run's findings or of
+// their absence.
 #include "check/gui/FrmJcRun.h"
 
+#include "core/Model.h"
 #include "windows/gui/WindowKit.h"
 
 #include <QAction>
@@ -120,6 +122,21 @@ void JcRunPart::checkChosen(const CheckItemSetup& setup)
     LstJcjg->clear();
     toolbarButton(2)->setEnabled(false);
     toolbarButton(3)->setEnabled(false);
+}
+
+void JcRunPart::Ycjgk(const QString& text)
+{
+    LblTs->setText(nothingFoundSummary(Module1::gCheckItemIndex, text));
+    Label7->hide();
+    LstJcjg->hide();
+    Label4->hide();
+}
+
+void JcRunPart::Xsjgk()
+{
+    Label7->show();
+    LstJcjg->show();
+    Label4->show();
 }
 
 } // namespace check

@@ -172,21 +172,6 @@ void JcRunPart::showCommonPeriods(const CheckRun& run)
     }
 }
 
-void JcRunPart::Ycjgk(const QString& text)
-{
-    LblTs->setText(nothingFoundSummary(gCheckItemIndex, text));
-    Label7->hide();
-    LstJcjg->hide();
-    Label4->hide();
-}
-
-void JcRunPart::Xsjgk()
-{
-    Label7->show();
-    LstJcjg->show();
-    Label4->show();
-}
-
 void JcRunPart::LstJcjg_Click()
 {
     const QListWidgetItem* chosen = LstJcjg->currentItem();
