@@ -40,10 +40,10 @@ public:
     }
     // Lines that findings already in the list say better are left out.
     void leaveOut(const QSet<QString>& lines) { m_explained = lines; }
-    void selectCheckItem(int index) override
+    void selectWeeklyCountsCheck() override
     {
         if (m_findings)
-            m_host.chooseCheckItem(index);
+            m_host.chooseCheckItem(int(CheckId::WeeklyCounts));
     }
     void showScheduledClasses() override
     {
