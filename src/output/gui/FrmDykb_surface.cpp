@@ -135,6 +135,9 @@ void DykbPrintSurface::setProgress(int value)
 
 void DykbPrintSurface::setPreviewText(const QString& text)
 {
+    // The preview shows the text in the view's body font, as it prints.
+    const output::PrintViewState& v = w.view();
+    w.RichTextBoxZb->setBoxFont(v.mBodyFontName, v.mBodyFontSize, v.mBodyFontBold);
     w.RichTextBoxZb->setText(text);
 }
 
