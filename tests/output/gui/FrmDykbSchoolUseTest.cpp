@@ -23,6 +23,9 @@
 #include "platform/gui/Forms.h"
 #include "platform/gui/PreviewBox.h"
 #include "platform/gui/Printer.h"
+#include "platform/TextGrid.h"
+#include "platform/VbString.h"
+#include "SchoolGenerator.h"
 #include "schedule/SchedulingSession.h"
 #include "schedule/TimetableStore.h"
 #include "schedule/TimetableView.h"
@@ -44,6 +47,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
+#include <QRegularExpression>
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -788,6 +792,48 @@ TEST_F(FrmDykbRecordUseTest, NoticeLinesStandAsPrinted)
     ASSERT_TRUE(notices.contains(QStringLiteral("老师"))) << dialogs->texts().join(u'\n').toStdString();
     ASSERT_GE(printTo(w, path(QStringLiteral("notices.pdf"))), 1);
     expectPreviewLinesAsPrinted(previewLines(*w.RichTextBoxZb), firstPrintedLines(printed));
+}
+
+} // namespace
+
+namespace {
+
+// The room usage table keeps every line inside its frame: each table line as wide as its top rule, on
+// the demonstration school and on a generated school of 60 classes whose rooms serve many classes.
+TEST_F(FrmDykbSchoolUseTest, RoomUsageClassListsStayInsideTheTable)
+{
+    for (const int classes : { 0, 60 }) {
+        SCOPED_TRACE(classes);
+        if (classes > 0) {
+            platform::Forms::unload<FrmDykb>();
+            finishDeletions();
+            const QString base = path(QStringLiteral("school60"));
+            ASSERT_TRUE(schoolgen::GenerateSchool(schoolgen::BenchmarkSchool(classes), base));
+            const schoolgen::LoadOutcome loaded = schoolgen::LoadSchoolFiles(base);
+            ASSERT_TRUE(loaded.ok) << loaded.error.toStdString();
+            adjust::LoadWithoutWindow(store);
+        }
+        FrmDykb& w = openForTimetables();
+        item(w, 7);
+        for (const int shortNames : { 0, 1 }) {
+            SCOPED_TRACE(shortNames);
+            w.format().optBjm()[shortNames == 1 ? 0 : 1]->click();
+            const QString table = view(w);
+            ASSERT_FALSE(table.isEmpty()) << dialogs->texts().join(u'\n').toStdString();
+            int width = -1, rows = 0;
+            for (const QString& line : table.split(platform::kCrLf)) {
+                const QString body = line.trimmed();
+                if (body.isEmpty() || !QStringLiteral("┏┃┣┠┗").contains(body.front()))
+                    continue;
+                const int columns = platform::textgrid::columns(QString(line).remove(QRegularExpression(QStringLiteral("^[　 ]+"))));
+                if (width < 0)
+                    width = columns;
+                EXPECT_EQ(columns, width) << line.toStdString();
+                ++rows;
+            }
+            EXPECT_GT(rows, 5);
+        }
+    }
 }
 
 } // namespace
