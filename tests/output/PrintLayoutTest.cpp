@@ -2,8 +2,8 @@
 // rows of timetables, the names proposed for saving, and the page set-up of an exported worksheet.
 #include "output/view/PrintLayout.h"
 #include "core/Model.h"
-#include "output/layout/PageGeometry.h"
 #include "output/TimetableSheetFixture.h"
+#include "output/layout/PageGeometry.h"
 #include "platform/Workbook.h"
 
 using namespace output;

@@ -48,6 +48,17 @@ double gridGap(const QFont& font, QChar c)
     return gap;
 }
 
+// The height (ascent and descent) of a font of the box, by its pixel size and weight.
+double fontHeight(const QFont& font)
+{
+    static QHash<quint64, double> cache;
+    const quint64 key = (quint64(font.pixelSize()) << 1) | quint64(font.bold());
+    const auto it = cache.constFind(key);
+    if (it != cache.constEnd())
+        return *it;
+    return *cache.insert(key, QFontMetricsF(font).height());
+}
+
 } // namespace
 
 PreviewBox::PreviewBox(QWidget* parent)
@@ -183,11 +194,12 @@ void PreviewBox::fitToGrid(int from, int to)
             const QTextCharFormat fmt = frag.charFormat();
             const QFont font = fmt.font();
             const QString text = frag.text();
-            const double points = fmt.hasProperty(kPointSizeProperty) ? fmt.property(kPointSizeProperty).toDouble()
-                                                                      : font.pixelSize() / scale;
+            const double points = fmt.hasProperty(kPointSizeProperty)
+                ? fmt.property(kPointSizeProperty).toDouble()
+                : font.pixelSize() / scale;
             runs.push_back(textgrid::Run { text, points });
-            pieces.push_back(Piece { frag.position(), frag.length(), QFontMetricsF(font).height(),
-                fmt.baselineOffset() });
+            pieces.push_back(
+                Piece { frag.position(), frag.length(), fontHeight(font), fmt.baselineOffset() });
             const bool spaced
                 = fmt.fontLetterSpacingType() == QFont::AbsoluteSpacing && fmt.fontLetterSpacing() != 0;
             for (int i = 0; i < text.size(); ++i) {
@@ -211,18 +223,25 @@ void PreviewBox::fitToGrid(int from, int to)
         // each piece of text is moved down to where the printer puts the baseline, in hundredths of its
         // font's height.
         const double lower = baselineBelowLineTop(height) - height * 4 / 5;
-        for (const Piece& piece : pieces) {
-            const double offset = piece.fontHeight > 0 ? -100 * lower / piece.fontHeight : 0;
-            if (std::abs(offset - piece.baselineOffset) < 0.01)
-                continue;
-            QTextCharFormat shift;
-            shift.setBaselineOffset(offset);
-            c.setPosition(piece.position);
-            c.setPosition(piece.position + piece.length, QTextCursor::KeepAnchor);
-            c.mergeCharFormat(shift);
+        // Neighbouring pieces in one font are moved in one step.
+        for (std::size_t i = 0; i < pieces.size();) {
+            const double offset = pieces[i].fontHeight > 0 ? -100 * lower / pieces[i].fontHeight : 0;
+            bool moved = std::abs(offset - pieces[i].baselineOffset) < 0.01;
+            std::size_t j = i + 1;
+            for (; j < pieces.size() && pieces[j].fontHeight == pieces[i].fontHeight; ++j)
+                moved = moved && std::abs(offset - pieces[j].baselineOffset) < 0.01;
+            if (!moved) {
+                QTextCharFormat shift;
+                shift.setBaselineOffset(offset);
+                c.setPosition(pieces[i].position);
+                c.setPosition(pieces[j - 1].position + pieces[j - 1].length, QTextCursor::KeepAnchor);
+                c.mergeCharFormat(shift);
+            }
+            i = j;
         }
         QTextBlockFormat bf = b.blockFormat();
-        if (bf.lineHeightType() != QTextBlockFormat::FixedHeight || std::abs(bf.lineHeight() - height) > 1e-6) {
+        if (bf.lineHeightType() != QTextBlockFormat::FixedHeight
+            || std::abs(bf.lineHeight() - height) > 1e-6) {
             bf.setLineHeight(height, QTextBlockFormat::FixedHeight);
             c.setPosition(b.position());
             c.setBlockFormat(bf);

@@ -6,6 +6,7 @@
 #include "output/gui/FrmDykb.h"
 
 #include "SchoolFiles.h"
+#include "SchoolGenerator.h"
 #include "adjust/KbLoad.h"
 #include "changes/ChangeNotices.h"
 #include "changes/RecordFiles.h"
@@ -17,21 +18,21 @@
 #include "output/state/PrintWindowLink.h"
 #include "output/state/SelectionSets.h"
 #include "platform/FileOpener.h"
+#include "platform/TextGrid.h"
+#include "platform/VbString.h"
 #include "platform/Workbook.h"
 #include "platform/XlsxReader.h"
 #include "platform/gui/CommonDialogs.h"
 #include "platform/gui/Forms.h"
 #include "platform/gui/PreviewBox.h"
 #include "platform/gui/Printer.h"
-#include "platform/TextGrid.h"
-#include "platform/VbString.h"
-#include "SchoolGenerator.h"
 #include "schedule/SchedulingSession.h"
 #include "schedule/TimetableStore.h"
 #include "schedule/TimetableView.h"
 #include "support/ShellWindowTest.h"
 #include "windows/MainMenuWindows.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -46,9 +47,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTabBar>
 #include <QRegularExpression>
-#include <QAbstractTextDocumentLayout>
+#include <QTabBar>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <algorithm>
@@ -767,7 +767,8 @@ TEST_F(FrmDykbSchoolUseTest, PreviewLinesStandAsPrinted)
         int item;
         const char16_t* shown;
     };
-    for (const Case c : { Case { 0, u"语文—" }, Case { 10, u"（一）全校统一课：" }, Case { 3, u"学校类型：" } }) {
+    for (const Case c :
+        { Case { 0, u"语文—" }, Case { 10, u"（一）全校统一课：" }, Case { 3, u"学校类型：" } }) {
         SCOPED_TRACE(c.item);
         item(w, c.item);
         const QString text = view(w);
@@ -825,7 +826,8 @@ TEST_F(FrmDykbSchoolUseTest, RoomUsageClassListsStayInsideTheTable)
                 const QString body = line.trimmed();
                 if (body.isEmpty() || !QStringLiteral("┏┃┣┠┗").contains(body.front()))
                     continue;
-                const int columns = platform::textgrid::columns(QString(line).remove(QRegularExpression(QStringLiteral("^[　 ]+"))));
+                const int columns = platform::textgrid::columns(
+                    QString(line).remove(QRegularExpression(QStringLiteral("^[　 ]+"))));
                 if (width < 0)
                     width = columns;
                 EXPECT_EQ(columns, width) << line.toStdString();

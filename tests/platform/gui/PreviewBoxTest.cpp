@@ -6,10 +6,10 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
-#include <QTextDocument>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <gtest/gtest.h>
 
 using platform::PreviewBox;
