@@ -3,6 +3,7 @@
 #include "output/view/PrintLayout.h"
 #include "core/Model.h"
 #include "output/TimetableSheetFixture.h"
+#include "output/layout/PageGeometry.h"
 #include "platform/Workbook.h"
 
 using namespace output;
@@ -57,6 +58,25 @@ TEST_F(PrintLayoutCoreTest, ReportsPrintACopyADocumentWithTheTitleFirst)
     ASSERT_EQ(docs[0].size(), 3u);
     EXPECT_EQ(docs[0][1], (PrintPiece { true, QStringLiteral("　　　标题"), false }));
     EXPECT_EQ(docs[0][2], (PrintPiece { false, QStringLiteral("\r\n┃表┃\r\n"), false }));
+}
+
+TEST_F(PrintLayoutCoreTest, TheTitleFontEndsWithTheTitleLine)
+{
+    // The title line has no left margin, the lines under it have: the title font covers the title line
+    // alone, so the blank line under it prints in the body font, as the preview shows it.
+    s.Xiangmu = static_cast<int>(PrintItem::UnifiedLessons);
+    s.TxtBtnr = QStringLiteral("标题");
+    s.TxtZbj = QStringLiteral("1.5");
+    v.mTitleIndent = 3;
+    const QString margin = HZbjkg(s, v, window);
+    ASSERT_FALSE(margin.isEmpty());
+    const QString title = QStringLiteral("　　　标题");
+    const QString text = title + QStringLiteral("\r\n") + margin + QStringLiteral("　\r\n┃表┃\r\n");
+    const std::vector<PrintDocument> docs = printDocuments(s, v, window, text, 1);
+    ASSERT_EQ(docs.size(), 1u);
+    ASSERT_EQ(docs[0].size(), 3u);
+    EXPECT_EQ(docs[0][1], (PrintPiece { true, title, false }));
+    EXPECT_EQ(docs[0][2], (PrintPiece { false, text.mid(title.size()), false }));
 }
 
 TEST_F(PrintLayoutCoreTest, ProposedNames)

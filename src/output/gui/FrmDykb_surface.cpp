@@ -142,6 +142,9 @@ void DykbPrintSurface::setProgress(int value)
 
 void DykbPrintSurface::setPreviewText(const QString& text)
 {
+    // The preview shows the text in the view's body font, as it prints.
+    const output::PrintViewState& v = w.view();
+    w.richTextBoxZb()->setBoxFont(v.mBodyFontName, v.mBodyFontSize, v.mBodyFontBold);
     w.richTextBoxZb()->setText(text);
 }
 

@@ -27,9 +27,13 @@ PrintDocument reportPrintDocument(PrintWindowState& s, PrintViewState& v, PrintW
         doc.push_back({ false, text, true });
         return doc;
     }
-    const int title = static_cast<int>(HZbjkg(s, v, w).size()) + v.mTitleIndent
-        + static_cast<int>(s.TxtBtnr.size()) + (item == PrintItem::Notices ? 4 : 0);
+    int title = static_cast<int>(HZbjkg(s, v, w).size()) + v.mTitleIndent + static_cast<int>(s.TxtBtnr.size())
+        + (item == PrintItem::Notices ? 4 : 0);
     const int start = static_cast<int>(margin.size());
+    // The title font ends with the title line, which has no left margin of its own: the line after it
+    // prints in the body font and as high as the preview shows it.
+    if (const qsizetype lineEnd = text.indexOf(platform::kCrLf, start); !changes && lineEnd >= start)
+        title = std::min(title, static_cast<int>(lineEnd - start));
     doc.push_back({ item != PrintItem::Notices, text.mid(start, title), false });
     const int rest = std::max(start + title - (changes ? 2 : 0), 0);
     doc.push_back({ false, text.mid(rest), false });

@@ -2,6 +2,9 @@
 
 #include "platform/gui/FontNames.h"
 
+#include <QFontMetricsF>
+#include <QRectF>
+
 namespace platform {
 
 QFont fontByName(const QString& name, double pointSize, bool bold)
@@ -22,6 +25,19 @@ QFont tableFont(double pointSize, bool bold)
         f.setPointSizeF(pointSize);
     f.setBold(bold);
     return f;
+}
+
+double baselineBelowLineTop(double lineHeight)
+{
+    // How far the table font's em box reaches above the baseline, as a share of the size: the top of a
+    // vertical box-drawing line.
+    static const double share = [] {
+        QFont f = tableFont(0);
+        f.setPixelSize(1000);
+        const QRectF r = QFontMetricsF(f).tightBoundingRect(QString(QChar(0x2502))); // │
+        return r.height() > 900 ? -r.top() / r.height() : 0.88;
+    }();
+    return share * lineHeight;
 }
 
 } // namespace platform

@@ -14,4 +14,9 @@ QFont fontByName(const QString& name, double pointSize, bool bold = false);
 // The table font at a size in points (0 leaves the size open).
 QFont tableFont(double pointSize, bool bold = false);
 
+// Where a line of text, printed or previewed, puts its baseline: this far below the line's top, for a
+// line as high as its largest font. The table font's em box then fills the line, so that the vertical
+// lines of consecutive lines meet and no line reaches into the one above it.
+double baselineBelowLineTop(double lineHeight);
+
 } // namespace platform

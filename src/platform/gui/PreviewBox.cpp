@@ -15,7 +15,9 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFragment>
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -44,6 +46,17 @@ double gridGap(const QFont& font, QChar c)
     const double gap = std::abs(cell - advance) > 0.25 ? cell - advance : 0;
     cache.insert(key, gap);
     return gap;
+}
+
+// The height (ascent and descent) of a font of the box, by its pixel size and weight.
+double fontHeight(const QFont& font)
+{
+    static QHash<quint64, double> cache;
+    const quint64 key = (quint64(font.pixelSize()) << 1) | quint64(font.bold());
+    const auto it = cache.constFind(key);
+    if (it != cache.constEnd())
+        return *it;
+    return *cache.insert(key, QFontMetricsF(font).height());
 }
 
 } // namespace
@@ -89,11 +102,18 @@ int PreviewBox::toText(int documentPosition) const
 // ---------------------------------------------------------------------------------------------------
 // Text and formats
 
+double PreviewBox::pixelsPerPoint() const
+{
+    // The box font in an even number of pixels, so that a half-width character is a whole half of a
+    // full-width one.
+    const double box = m_boxFormat.pointSize > 0 ? m_boxFormat.pointSize : 10.5;
+    const double px = box * logicalDpiY() / 72.0;
+    return std::max(2, 2 * int(std::lround(px / 2))) / box;
+}
+
 int PreviewBox::pixelSize(double pointSize) const
 {
-    // An even number of pixels, so that a half-width character is a whole half of a full-width one.
-    const double px = pointSize * logicalDpiY() / 72.0;
-    return std::max(2, 2 * int(std::lround(px / 2)));
+    return std::max(2, 2 * int(std::lround(pointSize * pixelsPerPoint() / 2)));
 }
 
 QTextCharFormat PreviewBox::charFormat(const Format& f) const
@@ -139,7 +159,11 @@ bool PreviewBox::isEmpty() const
 
 void PreviewBox::setBoxFont(const QString& name, double pointSize, bool bold)
 {
-    m_boxFormat = Format { name, pointSize, bold };
+    const Format chosen { name, pointSize > 0 ? pointSize : m_boxFormat.pointSize, bold };
+    if (chosen.name == m_boxFormat.name && chosen.pointSize == m_boxFormat.pointSize
+        && chosen.bold == m_boxFormat.bold)
+        return;
+    m_boxFormat = chosen;
     QTextCursor c(document());
     c.select(QTextCursor::Document);
     c.mergeCharFormat(charFormat(m_boxFormat));
@@ -151,6 +175,7 @@ void PreviewBox::fitToGrid(int from, int to)
 {
     QTextDocument* doc = document();
     const QTextBlock last = doc->findBlock(std::max(from, to));
+    const double scale = pixelsPerPoint();
     QTextCursor c(doc);
     // One edit block: the document is laid out once at its end, not after every format change.
     c.beginEditBlock();
@@ -158,15 +183,25 @@ void PreviewBox::fitToGrid(int from, int to)
         // Characters that do not fill their grid cell are followed by the missing space; collected
         // first, since changing a format splits the fragments being walked.
         std::vector<std::pair<int, double>> gaps;
-        int height = 0;
+        std::vector<textgrid::Run> runs;
+        struct Piece {
+            int position, length;
+            double fontHeight, baselineOffset;
+        };
+        std::vector<Piece> pieces;
         for (auto it = b.begin(); !it.atEnd(); ++it) {
             const QTextFragment frag = it.fragment();
             const QTextCharFormat fmt = frag.charFormat();
             const QFont font = fmt.font();
-            height = std::max(height, font.pixelSize());
+            const QString text = frag.text();
+            const double points = fmt.hasProperty(kPointSizeProperty)
+                ? fmt.property(kPointSizeProperty).toDouble()
+                : font.pixelSize() / scale;
+            runs.push_back(textgrid::Run { text, points });
+            pieces.push_back(
+                Piece { frag.position(), frag.length(), fontHeight(font), fmt.baselineOffset() });
             const bool spaced
                 = fmt.fontLetterSpacingType() == QFont::AbsoluteSpacing && fmt.fontLetterSpacing() != 0;
-            const QString text = frag.text();
             for (int i = 0; i < text.size(); ++i) {
                 const double gap = gridGap(font, text.at(i));
                 if (gap != 0 || spaced)
@@ -182,10 +217,31 @@ void PreviewBox::fitToGrid(int from, int to)
             c.setPosition(pos + 1, QTextCursor::KeepAnchor);
             c.mergeCharFormat(spacing);
         }
-        if (height == 0)
-            height = pixelSize(m_boxFormat.pointSize);
+        // The line as the printer has it: as high as its largest font, scaled to the box.
+        const double height = textgrid::lineHeight(runs, m_boxFormat.pointSize) * scale;
+        // The text layout puts a fixed-height line's baseline four fifths of its height below its top;
+        // each piece of text is moved down to where the printer puts the baseline, in hundredths of its
+        // font's height.
+        const double lower = baselineBelowLineTop(height) - height * 4 / 5;
+        // Neighbouring pieces in one font are moved in one step.
+        for (std::size_t i = 0; i < pieces.size();) {
+            const double offset = pieces[i].fontHeight > 0 ? -100 * lower / pieces[i].fontHeight : 0;
+            bool moved = std::abs(offset - pieces[i].baselineOffset) < 0.01;
+            std::size_t j = i + 1;
+            for (; j < pieces.size() && pieces[j].fontHeight == pieces[i].fontHeight; ++j)
+                moved = moved && std::abs(offset - pieces[j].baselineOffset) < 0.01;
+            if (!moved) {
+                QTextCharFormat shift;
+                shift.setBaselineOffset(offset);
+                c.setPosition(pieces[i].position);
+                c.setPosition(pieces[j - 1].position + pieces[j - 1].length, QTextCursor::KeepAnchor);
+                c.mergeCharFormat(shift);
+            }
+            i = j;
+        }
         QTextBlockFormat bf = b.blockFormat();
-        if (bf.lineHeightType() != QTextBlockFormat::FixedHeight || bf.lineHeight() != height) {
+        if (bf.lineHeightType() != QTextBlockFormat::FixedHeight
+            || std::abs(bf.lineHeight() - height) > 1e-6) {
             bf.setLineHeight(height, QTextBlockFormat::FixedHeight);
             c.setPosition(b.position());
             c.setBlockFormat(bf);

@@ -19,7 +19,8 @@ public:
     QString text() const;
     bool isEmpty() const;
 
-    // The box font, by its Chinese name, in points: applied to the whole text and to text set later.
+    // The box font, by its Chinese name, in points: applied to the whole text and to text set later. The
+    // sizes of the text in the box scale with it.
     void setBoxFont(const QString& name, double pointSize, bool bold = false);
 
     // The selection, by start and length in positions of text().
@@ -61,9 +62,13 @@ private:
     };
     int toDocument(int position) const;
     int toText(int documentPosition) const;
+    // The box shows the box font in whole even pixels and every other size in the same proportion, so
+    // that its lines stand as they do on the printed page.
+    double pixelsPerPoint() const;
     int pixelSize(double pointSize) const;
     QTextCharFormat charFormat(const Format& f) const;
-    // Lays every character of the range on the grid and sets each line's height.
+    // Lays every character of the range on the grid and places each line of the range as the printer
+    // does: as high as its largest font, its baseline where the printer puts it.
     void fitToGrid(int from, int to);
 
     Format m_boxFormat { QStringLiteral("宋体"), 10.5, false };

@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontInfo>
-#include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
@@ -16,20 +15,6 @@
 
 namespace platform {
 namespace {
-
-// How far the table font's em box reaches above the baseline, as a share of the size: the top of a
-// vertical box-drawing line. A line of text is one em high and its baseline this far below its top, so
-// that the vertical lines of consecutive lines meet.
-double emAscent()
-{
-    static const double ratio = [] {
-        QFont f = tableFont(0);
-        f.setPixelSize(1000);
-        const QRectF r = QFontMetricsF(f).tightBoundingRect(QString(QChar(0x2502))); // │
-        return r.height() > 900 ? -r.top() / r.height() : 0.88;
-    }();
-    return ratio;
-}
 
 bool isBlank(const QString& glyph)
 {
@@ -134,7 +119,7 @@ struct Printer::Impl {
                 visible = true;
         if (visible && ensurePage()) {
             const double scale = printer.resolution() / 72.0;
-            const double baseline = y + emAscent() * height;
+            const double baseline = y + baselineBelowLineTop(height);
             // Each text prints in its own font (a title in 黑体, a footnote in 楷体, ...) on the grid.
             int currentRun = -1;
             bool currentBox = false;

@@ -6,6 +6,7 @@
 #include "output/gui/FrmDykb.h"
 
 #include "SchoolFiles.h"
+#include "SchoolGenerator.h"
 #include "adjust/KbLoad.h"
 #include "changes/ChangeNotices.h"
 #include "changes/RecordFiles.h"
@@ -17,6 +18,8 @@
 #include "output/state/PrintWindowLink.h"
 #include "output/state/SelectionSets.h"
 #include "platform/FileOpener.h"
+#include "platform/TextGrid.h"
+#include "platform/VbString.h"
 #include "platform/Workbook.h"
 #include "platform/XlsxReader.h"
 #include "platform/gui/CommonDialogs.h"
@@ -29,6 +32,7 @@
 #include "support/ShellWindowTest.h"
 #include "windows/MainMenuWindows.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -43,7 +47,11 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTabBar>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <algorithm>
 
 using namespace Module1;
 
@@ -138,13 +146,20 @@ protected:
                 list->item(i)->setSelected(true);
         QCoreApplication::processEvents();
     }
-    // Prints with the toolbar into a PDF; the number of pages (-1 when nothing was printed). A printed PDF is
-    // kept beside the test program as well, for a look by eye.
+    // Prints with the toolbar into a PDF; the number of pages (-1 when nothing was printed), the printed
+    // characters' places in `printed`. A printed PDF is kept beside the test program as well, for a look by
+    // eye.
     int printTo(FrmDykb& w, const QString& pdf)
     {
         int pages = -1;
-        DykbToolbarPart::onPrinterChosen = [pdf](platform::Printer& p) { p.setPdfFile(pdf); };
-        DykbToolbarPart::onPrinted = [&pages](const platform::Printer& p) { pages = p.pageCount(); };
+        DykbToolbarPart::onPrinterChosen = [pdf](platform::Printer& p) {
+            p.setPdfFile(pdf);
+            p.setKeepLayout(true);
+        };
+        DykbToolbarPart::onPrinted = [&pages, this](const platform::Printer& p) {
+            pages = p.pageCount();
+            printed = p.layout();
+        };
         w.toolbarButton(2)->trigger();
         QCoreApplication::processEvents();
         if (pages > 0) {
@@ -161,7 +176,69 @@ protected:
     schedule::TimetableStore store { session, nullView };
     SchoolUseDialogs* files = nullptr;
     QStringList opened;
+    std::vector<platform::Printer::Placed> printed;
 };
+
+// A line of text that shows something: its top (pixels in the preview, points on the page) and its
+// characters without blanks.
+struct ShownLine {
+    double top = 0;
+    QString text;
+};
+
+QString withoutBlanks(QString text)
+{
+    return text.remove(QChar(0x3000)).remove(QLatin1Char(' '));
+}
+
+std::vector<ShownLine> previewLines(platform::PreviewBox& box)
+{
+    std::vector<ShownLine> lines;
+    QTextDocument* doc = box.document();
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+        if (const QString text = withoutBlanks(b.text()); !text.isEmpty())
+            lines.push_back({ doc->documentLayout()->blockBoundingRect(b).top(), text });
+    return lines;
+}
+
+// The printed lines of the first page, up to the next row of timetables (which repeats the first line).
+std::vector<ShownLine> firstPrintedLines(const std::vector<platform::Printer::Placed>& placed)
+{
+    std::vector<ShownLine> lines;
+    for (const platform::Printer::Placed& g : placed) {
+        if (g.page > 0)
+            break;
+        if (lines.empty() || g.pos.y() != lines.back().top)
+            lines.push_back({ g.pos.y(), QString() });
+        lines.back().text += g.text;
+    }
+    for (std::size_t i = 1; i < lines.size(); ++i)
+        if (lines[i].text == lines.front().text) {
+            lines.resize(i);
+            break;
+        }
+    return lines;
+}
+
+// Every printed line is found in the preview in the same order, and stands as far below the first one
+// as on the page, in the preview's scale.
+void expectPreviewLinesAsPrinted(const std::vector<ShownLine>& preview, const std::vector<ShownLine>& page)
+{
+    ASSERT_GE(page.size(), 3u);
+    std::vector<double> tops;
+    std::size_t at = 0;
+    for (const ShownLine& line : page) {
+        while (at < preview.size() && preview[at].text != line.text)
+            ++at;
+        ASSERT_LT(at, preview.size()) << "printed, not in the preview: " << line.text.toStdString();
+        tops.push_back(preview[at++].top);
+    }
+    const double scale = (tops.back() - tops.front()) / (page.back().top - page.front().top);
+    ASSERT_GT(scale, 0);
+    for (std::size_t i = 1; i < page.size(); ++i)
+        EXPECT_NEAR((tops[i] - tops.front()) / scale, page[i].top - page.front().top, 0.5)
+            << page[i].text.toStdString();
+}
 
 // A teacher code by name.
 int teacherNamed(const QString& name)
@@ -673,6 +750,91 @@ TEST_F(FrmDykbSchoolUseTest, ReplacingKeepsTheTitleInItsFont)
     EXPECT_EQ(after.size(), before.size());
     EXPECT_EQ(after.indexOf(title), at);
     EXPECT_EQ(w.richTextBoxZb()->fontSizeAt(at + 1), titleSize);
+}
+
+} // namespace
+
+namespace {
+
+// The preview stands its lines as the printed page does: the class timetable with its legend under the
+// table, the unified lessons' headings, the whole-school conditions, each line as far from the title and
+// from the line before as on paper, in whatever sizes the title and body fonts have.
+TEST_F(FrmDykbSchoolUseTest, PreviewLinesStandAsPrinted)
+{
+    FrmDykb& w = openForTimetables();
+    struct Case {
+        int item;
+        const char16_t* shown;
+    };
+    for (const Case c :
+        { Case { 0, u"语文—" }, Case { 10, u"（一）全校统一课：" }, Case { 3, u"学校类型：" } }) {
+        SCOPED_TRACE(c.item);
+        item(w, c.item);
+        const QString text = view(w);
+        ASSERT_TRUE(text.contains(QString::fromUtf16(c.shown))) << dialogs->texts().join(u'\n').toStdString();
+        if (c.item == 0)
+            dialogs->answerYes(); // timetables ask before printing
+        ASSERT_GE(printTo(w, path(QStringLiteral("lines%1.pdf").arg(c.item))), 1);
+        const std::vector<ShownLine> page = firstPrintedLines(printed);
+        EXPECT_TRUE(std::any_of(page.begin(), page.end(),
+            [&](const ShownLine& l) { return l.text.contains(withoutBlanks(QString::fromUtf16(c.shown))); }));
+        expectPreviewLinesAsPrinted(previewLines(*w.RichTextBoxZb), page);
+    }
+}
+
+TEST_F(FrmDykbRecordUseTest, NoticeLinesStandAsPrinted)
+{
+    FrmDykb& w = openOnRecords(2);
+    ASSERT_FALSE(view(w).isEmpty());
+    showPage(w, 1);
+    w.attachments().chkZhlsdktz()->click();
+    const QString notices = view(w);
+    ASSERT_TRUE(notices.contains(QStringLiteral("老师"))) << dialogs->texts().join(u'\n').toStdString();
+    ASSERT_GE(printTo(w, path(QStringLiteral("notices.pdf"))), 1);
+    expectPreviewLinesAsPrinted(previewLines(*w.RichTextBoxZb), firstPrintedLines(printed));
+}
+
+} // namespace
+
+namespace {
+
+// The room usage table keeps every line inside its frame: each table line as wide as its top rule, on
+// the demonstration school and on a generated school of 60 classes whose rooms serve many classes.
+TEST_F(FrmDykbSchoolUseTest, RoomUsageClassListsStayInsideTheTable)
+{
+    for (const int classes : { 0, 60 }) {
+        SCOPED_TRACE(classes);
+        if (classes > 0) {
+            platform::Forms::unload<FrmDykb>();
+            finishDeletions();
+            const QString base = path(QStringLiteral("school60"));
+            ASSERT_TRUE(schoolgen::GenerateSchool(schoolgen::BenchmarkSchool(classes), base));
+            const schoolgen::LoadOutcome loaded = schoolgen::LoadSchoolFiles(base);
+            ASSERT_TRUE(loaded.ok) << loaded.error.toStdString();
+            adjust::LoadWithoutWindow(store);
+        }
+        FrmDykb& w = openForTimetables();
+        item(w, 7);
+        for (const int shortNames : { 0, 1 }) {
+            SCOPED_TRACE(shortNames);
+            w.format().optBjm()[shortNames == 1 ? 0 : 1]->click();
+            const QString table = view(w);
+            ASSERT_FALSE(table.isEmpty()) << dialogs->texts().join(u'\n').toStdString();
+            int width = -1, rows = 0;
+            for (const QString& line : table.split(platform::kCrLf)) {
+                const QString body = line.trimmed();
+                if (body.isEmpty() || !QStringLiteral("┏┃┣┠┗").contains(body.front()))
+                    continue;
+                const int columns = platform::textgrid::columns(
+                    QString(line).remove(QRegularExpression(QStringLiteral("^[　 ]+"))));
+                if (width < 0)
+                    width = columns;
+                EXPECT_EQ(columns, width) << line.toStdString();
+                ++rows;
+            }
+            EXPECT_GT(rows, 5);
+        }
+    }
 }
 
 } // namespace

@@ -4,9 +4,12 @@
 #include "platform/TextFile.h"
 
 #include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <gtest/gtest.h>
 
 using platform::PreviewBox;
@@ -92,9 +95,42 @@ TEST(PreviewBox, TableLinesJoinOnTheCharacterGrid)
             << "line " << i << ": narrow dashes and half-width letters fill their cells";
         EXPECT_EQ(bar.y() - cellOf(box, lastBars[i - 1]).y(), 14) << "10.5 pt lines are 14 pixels, no gap";
     }
-    // The title line is as high as its larger font (14 pt is 18.67 px, kept even).
-    EXPECT_EQ(box.document()->firstBlock().blockFormat().lineHeight(), 18);
+    // The title line is as high as its larger font, in the box font's scale: 14 pt where 10.5 pt is 14 px.
+    EXPECT_DOUBLE_EQ(box.document()->firstBlock().blockFormat().lineHeight(), 14 * 14 / 10.5);
     EXPECT_EQ(box.document()->lastBlock().blockFormat().lineHeight(), 14);
+}
+
+// Lines as the printer places them: the table font's em box fills each line, so a vertical line drawn
+// on consecutive lines is unbroken and starts at the top of the first line, not above it.
+TEST(PreviewBox, LinesStandAsPrinted)
+{
+    PreviewBox box;
+    box.resize(200, 200);
+    box.setBoxFont(QStringLiteral("宋体"), 10.5);
+    box.setText(QStringLiteral("┃\r\n┃\r\n┃"));
+    QTextDocument* doc = box.document();
+    const double margin = doc->documentMargin();
+    const double height = 3 * 14;
+    QImage image(60, int(margin + height) + 20, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    doc->drawContents(&painter);
+    painter.end();
+    int first = -1, last = -1, gaps = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        bool ink = false;
+        for (int x = 0; x < image.width(); ++x)
+            ink = ink || qGray(image.pixel(x, y)) < 160;
+        if (ink && first < 0)
+            first = y;
+        if (ink)
+            last = y;
+        else if (first >= 0 && y < margin + height - 1)
+            ++gaps;
+    }
+    EXPECT_EQ(first, int(margin)) << "the first line reaches neither above its top nor short of it";
+    EXPECT_EQ(gaps, 0) << "the vertical line is unbroken from line to line";
+    EXPECT_NEAR(last + 1, margin + height, 1) << "the last line's em box ends at its bottom";
 }
 
 TEST(PreviewBox, FindFindNextAndReplaceOnATable)
