@@ -778,7 +778,7 @@ TEST_F(FrmDykbSchoolUseTest, PreviewLinesStandAsPrinted)
         const std::vector<ShownLine> page = firstPrintedLines(printed);
         EXPECT_TRUE(std::any_of(page.begin(), page.end(),
             [&](const ShownLine& l) { return l.text.contains(withoutBlanks(QString::fromUtf16(c.shown))); }));
-        expectPreviewLinesAsPrinted(previewLines(*w.RichTextBoxZb), page);
+        expectPreviewLinesAsPrinted(previewLines(*w.richTextBoxZb()), page);
     }
 }
 
@@ -791,7 +791,7 @@ TEST_F(FrmDykbRecordUseTest, NoticeLinesStandAsPrinted)
     const QString notices = view(w);
     ASSERT_TRUE(notices.contains(QStringLiteral("老师"))) << dialogs->texts().join(u'\n').toStdString();
     ASSERT_GE(printTo(w, path(QStringLiteral("notices.pdf"))), 1);
-    expectPreviewLinesAsPrinted(previewLines(*w.RichTextBoxZb), firstPrintedLines(printed));
+    expectPreviewLinesAsPrinted(previewLines(*w.richTextBoxZb()), firstPrintedLines(printed));
 }
 
 } // namespace
