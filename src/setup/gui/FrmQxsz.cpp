@@ -61,54 +61,58 @@ const QStringList kPageTitles { QStringLiteral("①学校和班级"), QStringLit
 FrmQxsz::FrmQxsz()
 {
     const windows::Guard& guard = mGuard;
-    setFont(windows::windowFont(QStringLiteral("宋体"), 10.5));
-    buildMenus();
-    buildToolbar();
-    tbsOptions = new QTabBar(this);
-    for (const QString& t : kPageTitles)
-        tbsOptions->addTab(t);
-    Pages = new QStackedWidget(this);
-    // The pages in their order; page ② keeps page ③'s rule lists following its courses, page ① keeps page ③'s
-    // no-consecutive grade and page ⑤'s lists following the grades and the day.
-    mSchool = new setup::QxszSchoolPage(*this, Pages);
-    mRules = new setup::QxszRulesPage(*this, Pages);
-    mCourses = new setup::QxszCoursesPage(*this, *mRules, Pages);
-    mRooms = new setup::QxszRoomsPage(*this, Pages);
-    mTeachers = new setup::QxszTeachersPage(*this, Pages);
-    mBlocks = new setup::QxszBlocksPage(*this, Pages);
-    mUnified = new setup::QxszUnifiedPage(*this, Pages);
-    mSchool->linkPages(*mRules, *mTeachers);
-    PicOptions = { mSchool, mCourses, mRules, mRooms, mTeachers, mBlocks, mUnified };
-    for (QWidget* page : PicOptions)
-        Pages->addWidget(page);
-    mSchool->buildControls();
-    mPasteBox = std::make_unique<setup::QxszPasteBox>(this);
-    auto* outer = new QVBoxLayout(this);
-    outer->setMenuBar(MenuBar);
-    outer->addWidget(Toolbar1);
-    outer->addWidget(tbsOptions);
-    // The green paste box of the paste import stands at the window's right edge.
-    auto* pagesRow = new QHBoxLayout;
-    pagesRow->addWidget(Pages, 1);
-    pagesRow->addWidget(mPasteBox->widget());
-    outer->addLayout(pagesRow, 1);
-    mSchool->onPrintOffered = [this] {
-        MnuDy->setEnabled(true);
-        for (const auto& [entry, request] : { std::pair { MnuDyqxsz, 3 }, { MnuDybzr, 4 }, { MnuDytyk, 10 } })
-            entry->setEnabled(output::printRequestAvailable(request));
-        Toolbar1Button(QStringLiteral("打印"))->setEnabled(true);
-    };
-    mSchool->onSaveOffered = [this] {
-        Toolbar1Button(QStringLiteral("保存"))->setEnabled(true);
-        Toolbar1Button(QStringLiteral("打印"))->setEnabled(true);
-        MnuBc->setEnabled(true);
-        MnuDy->setEnabled(true);
-    };
-    mSchool->onOnlyNextStep = [this](bool fileMenuToo) { onlyNextStepLeft(fileMenuToo); };
-    connectPickers();
-    connectRequirementPages();
-    guard.onClick(tbsOptions, [this] { tbsOptions_Click(); });
-    windows::runHandler(kWindowNameFrmQxsz, [this] { Form_Load(); });
+    windows::constructWindow(
+        this, kWindowNameFrmQxsz, 10.5,
+        [this, &guard] {
+            buildMenus();
+            buildToolbar();
+            tbsOptions = new QTabBar(this);
+            for (const QString& t : kPageTitles)
+                tbsOptions->addTab(t);
+            Pages = new QStackedWidget(this);
+            // The pages in their order; page ② keeps page ③'s rule lists following its courses, page ① keeps
+            // page ③'s no-consecutive grade and page ⑤'s lists following the grades and the day.
+            mSchool = new setup::QxszSchoolPage(*this, Pages);
+            mRules = new setup::QxszRulesPage(*this, Pages);
+            mCourses = new setup::QxszCoursesPage(*this, *mRules, Pages);
+            mRooms = new setup::QxszRoomsPage(*this, Pages);
+            mTeachers = new setup::QxszTeachersPage(*this, Pages);
+            mBlocks = new setup::QxszBlocksPage(*this, Pages);
+            mUnified = new setup::QxszUnifiedPage(*this, Pages);
+            mSchool->linkPages(*mRules, *mTeachers);
+            PicOptions = { mSchool, mCourses, mRules, mRooms, mTeachers, mBlocks, mUnified };
+            for (QWidget* page : PicOptions)
+                Pages->addWidget(page);
+            mSchool->buildControls();
+            mPasteBox = std::make_unique<setup::QxszPasteBox>(this);
+            auto* outer = new QVBoxLayout(this);
+            outer->setMenuBar(MenuBar);
+            outer->addWidget(Toolbar1);
+            outer->addWidget(tbsOptions);
+            // The green paste box of the paste import stands at the window's right edge.
+            auto* pagesRow = new QHBoxLayout;
+            pagesRow->addWidget(Pages, 1);
+            pagesRow->addWidget(mPasteBox->widget());
+            outer->addLayout(pagesRow, 1);
+            mSchool->onPrintOffered = [this] {
+                MnuDy->setEnabled(true);
+                for (const auto& [entry, request] :
+                    { std::pair { MnuDyqxsz, 3 }, { MnuDybzr, 4 }, { MnuDytyk, 10 } })
+                    entry->setEnabled(output::printRequestAvailable(request));
+                Toolbar1Button(QStringLiteral("打印"))->setEnabled(true);
+            };
+            mSchool->onSaveOffered = [this] {
+                Toolbar1Button(QStringLiteral("保存"))->setEnabled(true);
+                Toolbar1Button(QStringLiteral("打印"))->setEnabled(true);
+                MnuBc->setEnabled(true);
+                MnuDy->setEnabled(true);
+            };
+            mSchool->onOnlyNextStep = [this](bool fileMenuToo) { onlyNextStepLeft(fileMenuToo); };
+            connectPickers();
+            connectRequirementPages();
+            guard.onClick(tbsOptions, [this] { tbsOptions_Click(); });
+        },
+        [this] { Form_Load(); });
     // The day handlers react to what the user changes after the opening has filled the page.
     mSchool->connectHandlers();
     mCourses->connectHandlers();

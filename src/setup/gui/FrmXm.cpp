@@ -45,9 +45,6 @@
 using namespace Module1;
 using setup::teacherListState;
 
-std::function<void(platform::Printer&)> FrmXm::onPrinterChosen;
-std::function<void(const platform::Printer&)> FrmXm::onPrinted;
-
 namespace {
 
 const QString kWindowNameFrmXm = QStringLiteral("教师姓名模块");
@@ -66,12 +63,15 @@ QLabel* wrappedLabel(const QString& text, QWidget* parent)
 
 FrmXm::FrmXm()
 {
-    setFont(windows::windowFont(QStringLiteral("宋体"), 10.5));
-    buildMenus();
-    buildToolbars();
-    buildControls();
-    connectHandlers();
-    windows::runHandler(kWindowNameFrmXm, [this] { Form_Load(); });
+    windows::constructWindow(
+        this, kWindowNameFrmXm, 10.5,
+        [this] {
+            buildMenus();
+            buildToolbars();
+            buildControls();
+            connectHandlers();
+        },
+        [this] { Form_Load(); });
 }
 
 void FrmXm::buildMenus()

@@ -24,7 +24,6 @@ class QRadioButton;
 class QToolBar;
 
 namespace platform {
-class Printer;
 class TimetableGrid;
 }
 
@@ -142,11 +141,6 @@ public:
     bool hasUnsavedChanges() const override;
     bool saveUnsavedChanges() override;
     void discardUnsavedChanges() override;
-
-    // Tests: called with the printer once the user has chosen it.
-    static std::function<void(platform::Printer&)> onPrinterChosen;
-    // Tests: called with the printer once the list is printed, before the job ends.
-    static std::function<void(const platform::Printer&)> onPrinted;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -91,36 +91,39 @@ SettingsWindowHooks& settingsWindowHooks()
 
 FrmXtsz::FrmXtsz()
 {
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-        | Qt::WindowCloseButtonHint);
-    setFont(windows::windowFont(QStringLiteral("宋体"), 10.5));
-    mButtonColours.fill(-1);
+    windows::constructWindow(
+        this, kSettingsWindowName, 10.5,
+        [this] {
+            setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+            mButtonColours.fill(-1);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(6, 4, 6, 6);
-    auto* top = new QHBoxLayout;
-    buildToolbar();
-    top->addWidget(Toolbar1);
-    top->addStretch();
-    CmdJm = new QPushButton(QStringLiteral("改为初级界面"), this);
-    top->addWidget(CmdJm);
-    layout->addLayout(top);
+            auto* layout = new QVBoxLayout(this);
+            layout->setContentsMargins(6, 4, 6, 6);
+            auto* top = new QHBoxLayout;
+            buildToolbar();
+            top->addWidget(Toolbar1);
+            top->addStretch();
+            CmdJm = new QPushButton(QStringLiteral("改为初级界面"), this);
+            top->addWidget(CmdJm);
+            layout->addLayout(top);
 
-    TabXtsz = new QTabWidget(this);
-    for (int i = 0; i < 4; ++i)
-        PicXtsz[size_t(i)] = new QWidget(TabXtsz);
-    buildPage1();
-    buildPage2();
-    buildPage3();
-    buildPage4();
-    TabXtsz->addTab(PicXtsz[0], QStringLiteral("①用户的“使用密码”和课表横竖"));
-    TabXtsz->addTab(PicXtsz[1], QStringLiteral("②主菜单界面"));
-    TabXtsz->addTab(PicXtsz[2], QStringLiteral("③排课调课界面"));
-    TabXtsz->addTab(PicXtsz[3], QStringLiteral("④其他设置"));
-    layout->addWidget(TabXtsz, 1);
+            TabXtsz = new QTabWidget(this);
+            for (int i = 0; i < 4; ++i)
+                PicXtsz[size_t(i)] = new QWidget(TabXtsz);
+            buildPage1();
+            buildPage2();
+            buildPage3();
+            buildPage4();
+            TabXtsz->addTab(PicXtsz[0], QStringLiteral("①用户的“使用密码”和课表横竖"));
+            TabXtsz->addTab(PicXtsz[1], QStringLiteral("②主菜单界面"));
+            TabXtsz->addTab(PicXtsz[2], QStringLiteral("③排课调课界面"));
+            TabXtsz->addTab(PicXtsz[3], QStringLiteral("④其他设置"));
+            layout->addWidget(TabXtsz, 1);
 
-    connectControls();
-    windows::runHandler(kSettingsWindowName, [this] { Form_Load(); });
+            connectControls();
+        },
+        [this] { Form_Load(); });
 }
 
 void FrmXtsz::buildToolbar()

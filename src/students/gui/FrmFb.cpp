@@ -52,10 +52,13 @@ QString label3Text()
 
 FrmFb::FrmFb()
 {
-    setFont(windows::windowFont(QStringLiteral("宋体"), 10.5));
-    buildControls();
-    connectHandlers();
-    windows::runHandler(kWindowName, [this] { Form_Load(); });
+    windows::constructWindow(
+        this, kWindowName, 10.5,
+        [this] {
+            buildControls();
+            connectHandlers();
+        },
+        [this] { Form_Load(); });
 }
 
 void FrmFb::buildControls()

@@ -37,10 +37,13 @@ const QString kWindowNameFrmJf = QStringLiteral("计分模块");
 
 FrmJf::FrmJf()
 {
-    setFont(windows::windowFont(QStringLiteral("宋体"), 10.5));
-    buildControls();
-    connectHandlers();
-    windows::runHandler(kWindowNameFrmJf, [this] { Form_Load(); });
+    windows::constructWindow(
+        this, kWindowNameFrmJf, 10.5,
+        [this] {
+            buildControls();
+            connectHandlers();
+        },
+        [this] { Form_Load(); });
 }
 
 void FrmJf::buildControls()
