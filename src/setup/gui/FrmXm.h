@@ -4,6 +4,7 @@
 // file. Its window-level values live in setup::teacherListState(), since the window is destroyed when it
 // unloads.
 #include "setup/TeacherList.h"
+#include "windows/InterfaceLevel.h"
 #include "windows/gui/UnsavedChanges.h"
 
 #include <QString>
@@ -174,4 +175,6 @@ private:
     bool mDirty = false; // edits not yet in the teacher-name file
     bool mDiscarded = false; // the user dropped them: closing saves nothing
     bool mClosing = false;
+    // The layouts of the two levels; the menu entry "改为初级界面(&Y)/改为高级界面(&Y)" switches them.
+    const windows::LevelSwitch mLevel;
 };

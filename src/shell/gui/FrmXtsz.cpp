@@ -90,6 +90,8 @@ SettingsWindowHooks& settingsWindowHooks()
 } // namespace shell
 
 FrmXtsz::FrmXtsz()
+    : mLevel([this](bool advanced) { applyLayout(advanced); },
+        [this](const QString& caption) { CmdJm->setText(caption); })
 {
     windows::constructWindow(
         this, kSettingsWindowName, 10.5,
@@ -421,10 +423,7 @@ void FrmXtsz::Form_Load()
     TxtDxYmm->setVisible(!mHashAtOpening.isEmpty());
 
     // 12: the layout of the current level; the window opens on page 1.
-    if (gInterfaceLevel == 1)
-        Xxctgjjm();
-    else
-        Xxctcjjm();
+    mLevel.layOutAtCurrentLevel();
     TabXtsz->setCurrentIndex(0);
     TabXtsz_Click();
     // As wide as the page-3 controls need; the long texts wrap.
@@ -563,9 +562,9 @@ void FrmXtsz::Ybhp()
 void FrmXtsz::setLayoutCaption(bool advanced)
 {
     setWindowTitle(QStringLiteral("Kelvora") + gVersionText
-        + (advanced ? QStringLiteral("版 高级界面 系统设置窗体 ") : QStringLiteral("版 初级界面 系统设置窗体 "))
+        + (advanced ? QStringLiteral("版 高级界面 系统设置窗体 ")
+                    : QStringLiteral("版 初级界面 系统设置窗体 "))
         + platform::TrimRight(gSchoolShortName));
-    CmdJm->setText(advanced ? QStringLiteral("改为初级界面") : QStringLiteral("改为高级界面"));
 }
 
 void FrmXtsz::setAdvancedControlsVisible(bool visible)
@@ -579,19 +578,23 @@ void FrmXtsz::setAdvancedControlsVisible(bool visible)
     CmbTg[0]->parentWidget()->setVisible(visible);
 }
 
+void FrmXtsz::applyLayout(bool advanced)
+{
+    setAdvancedControlsVisible(advanced);
+    if (!advanced) {
+        const QSignalBlocker quiet(OptDkfw[1]);
+        OptDkfw[1]->setChecked(true);
+        gAdjustRange = 1;
+    }
+    setLayoutCaption(advanced);
+}
+
 void FrmXtsz::Xxctgjjm()
 {
-    setAdvancedControlsVisible(true);
-    setLayoutCaption(true);
+    mLevel.layOut(true);
 }
 
 void FrmXtsz::Xxctcjjm()
 {
-    setAdvancedControlsVisible(false);
-    {
-        const QSignalBlocker quiet(OptDkfw[1]);
-        OptDkfw[1]->setChecked(true);
-    }
-    gAdjustRange = 1;
-    setLayoutCaption(false);
+    mLevel.layOut(false);
 }
