@@ -83,29 +83,32 @@ FrmPkb::FrmPkb()
     : mLevel([this](bool advanced) { applyLayout(advanced); },
         [this](const QString& caption) { MnuJm->setText(caption); })
 {
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-        | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setFont(windows::windowFont(QStringLiteral("宋体"), 10.8));
-    setFixedSize(windows::twipsToPixels(kClientWidth), windows::twipsToPixels(kClientHeight));
+    windows::constructWindow(
+        this, kWindowNameFrmPkb, 10.8,
+        [this] {
+            setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+            setFixedSize(windows::twipsToPixels(kClientWidth), windows::twipsToPixels(kClientHeight));
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    MenuBar = new QMenuBar(this);
-    layout->setMenuBar(MenuBar);
-    mCanvas = new Canvas(this);
-    layout->addWidget(mCanvas, 1);
+            auto* layout = new QVBoxLayout(this);
+            layout->setContentsMargins(0, 0, 0, 0);
+            layout->setSpacing(0);
+            MenuBar = new QMenuBar(this);
+            layout->setMenuBar(MenuBar);
+            mCanvas = new Canvas(this);
+            layout->addWidget(mCanvas, 1);
 
-    buildMenus();
-    buildToolbar();
-    buildLabels();
-    connectEntries();
-    // Every window's level switch lays out the main window too.
-    windows::interfaceLevelHooks().layOutMainWindow = [self = QPointer<FrmPkb>(this)](bool advanced) {
-        if (self)
-            advanced ? self->Gjjm() : self->Cjjm();
-    };
-    windows::runHandler(kWindowNameFrmPkb, [this] { Form_Load(); });
+            buildMenus();
+            buildToolbar();
+            buildLabels();
+            connectEntries();
+            // Every window's level switch lays out the main window too.
+            windows::interfaceLevelHooks().layOutMainWindow = [self = QPointer<FrmPkb>(this)](bool advanced) {
+                if (self)
+                    advanced ? self->Gjjm() : self->Cjjm();
+            };
+        },
+        [this] { Form_Load(); });
 }
 
 void FrmPkb::buildLabels()
