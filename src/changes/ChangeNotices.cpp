@@ -147,13 +147,6 @@ QDate DateOfWeekdayInChosenRange(int day)
     return {};
 }
 
-bool SwapWeekdaysInChosenRange(int day1, int day2)
-{
-    if (!ChosenRangeNamesDates())
-        return true;
-    return DateOfWeekdayInChosenRange(day1).isValid() && DateOfWeekdayInChosenRange(day2).isValid();
-}
-
 SwapDates SwapNoticeDates(int day1, int day2)
 {
     SwapDates dates;
@@ -163,6 +156,11 @@ SwapDates SwapNoticeDates(int day1, int day2)
     if (d2.isValid())
         dates.second = DateTextFullWidthDayName(d2, day2).mid(2);
     return dates;
+}
+
+bool SwapWeekdaysInChosenRange(int day1, int day2)
+{
+    return !ChosenRangeNamesDates() || SwapNoticeDates(day1, day2).found();
 }
 
 int Lsdktzjsz(const CurrentChange& c, int n1, int n2, int grade, int cls)

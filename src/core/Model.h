@@ -145,6 +145,7 @@ inline auto& gCourseBlockStageUsed = gModel.gCourseBlockStageUsed;
 inline auto& gUnifiedLessons = gModel.gUnifiedLessons;
 inline auto& gUnifiedLessonScopes = gModel.gUnifiedLessonScopes;
 inline auto& gMaxUnifiedScopeText = gModel.gMaxUnifiedScopeText;
+inline auto& gUnifiedChangedSinceSave = gModel.gUnifiedChangedSinceSave;
 inline auto& gUpgradeWrapGrade = gModel.gUpgradeWrapGrade;
 inline auto& gClassCourseData = gModel.gClassCourseData;
 inline auto& gClassCourseCount = gModel.gClassCourseCount;

@@ -195,6 +195,7 @@ struct ModelValues {
     TextArray2 gUnifiedLessons;     // [column 1..7][lesson 1..gUnifiedLessonCount]
     TextArray1 gUnifiedLessonScopes; // [lesson 1..gUnifiedLessonCount]
     int gMaxUnifiedScopeText = 1;
+    bool gUnifiedChangedSinceSave = false; // unified lessons edited since the conditions file was written
     int gUpgradeWrapGrade = 0;
 
     // ---- Per-class scheduling data ------------------------------------------------------------------

@@ -232,20 +232,6 @@ int HDtrbykjs(int Xq, int Jsh)
     return n;
 }
 
-QString HKpxqjh(int teacher, int Nj, int Bj)
-{
-    QString marks;
-    for (int d = gFirstWeekday; d <= gLastWeekday; ++d) {
-        for (int p = 1; p <= gPeriodsPerDay; ++p) {
-            if (gTeacherTimetable(1, d, p, teacher).isEmpty() && classCellText(Nj, Bj, d, p).isEmpty()) {
-                marks += gDayLabels(0, d);
-                break;
-            }
-        }
-    }
-    return marks;
-}
-
 int HLxkcNz(int Kch, int Lx)
 {
     if (!gCourseRuleCodes.inBounds({ Kch }) || Lx < 1 || Lx > gCourseRuleCodes[Kch].size())

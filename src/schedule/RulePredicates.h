@@ -29,8 +29,6 @@ int HDtbbmkjs(int Nj, int Bj, int Xq, int Kch);
 int HDtbbmkjszsxq(int Nj, int Bj, int Kch);
 // The teacher's lessons on the weekday (block codes do not count).
 int HDtrbykjs(int Xq, int Jsh);
-// Day marks of the days on which the teacher and the class share a free period.
-QString HKpxqjh(int teacher, int Nj, int Bj);
 // The n value of rule type Lx of course Kch ("1".."9", "a".."k" = 10..20, "z" the number kept for values
 // above 20, anything else 0). Every reader of a rule value goes through here.
 int HLxkcNz(int Kch, int Lx);

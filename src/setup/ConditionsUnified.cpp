@@ -332,12 +332,6 @@ QString unifiedLessonListItem(int i)
     return NumberBlankPadded(3, i) + (course >= 0 && course < gCourseCount ? gCourseShortNames[course] : QString());
 }
 
-namespace {
-
-bool gUnifiedChangedSinceSave = false;
-
-} // namespace
-
 void markUnifiedLessonsChanged() { gUnifiedChangedSinceSave = true; }
 bool unifiedLessonsChanged() { return gUnifiedChangedSinceSave; }
 void forgetUnifiedLessonsChanged() { gUnifiedChangedSinceSave = false; }

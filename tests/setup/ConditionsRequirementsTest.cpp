@@ -318,6 +318,16 @@ TEST_F(ConditionsRequirementsTest, TalliesFollowEveryChangeAndTheCourseGradeItem
     EXPECT_TRUE(setup::unifiedLessonsChanged());
 }
 
+TEST_F(ConditionsRequirementsTest, AModelResetForgetsUnsavedUnifiedLessonChanges)
+{
+    // A change left unsaved in one school must not make the next school's window rewrite its timetable.
+    loadDemo(false);
+    setup::markUnifiedLessonsChanged();
+    ASSERT_TRUE(setup::unifiedLessonsChanged());
+    ResetModel();
+    EXPECT_FALSE(setup::unifiedLessonsChanged());
+}
+
 TEST_F(ConditionsRequirementsTest, PeriodsTakenElsewhereOrAvoidedAreTold)
 {
     loadDemo(false);

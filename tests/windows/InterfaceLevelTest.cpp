@@ -49,3 +49,29 @@ TEST_F(InterfaceLevelTest, WithoutTheMainWindowOrAWindowLayoutOnlyTheLevelChange
     windows::saveInterfaceLevel(7);
     EXPECT_EQ(platform::getSetting(QStringLiteral("r")), QStringLiteral("0"));
 }
+
+TEST_F(InterfaceLevelTest, AWindowsSwitchNamesTheOtherLevelOnItsCommandWhereverItIsLaidOut)
+{
+    QStringList steps;
+    windows::interfaceLevelHooks().layOutMainWindow
+        = [&steps](bool advanced) { steps << QStringLiteral("main %1").arg(advanced); };
+    const windows::LevelSwitch level { [&steps](bool advanced) {
+                                          steps << QStringLiteral("window %1").arg(advanced);
+                                      },
+        [&steps](const QString& caption) { steps << caption; } };
+
+    // As the window opens: the level that holds, and the command offers the other one.
+    Module1::gInterfaceLevel = 1;
+    level.layOutAtCurrentLevel();
+    EXPECT_EQ(steps, QStringList({ QStringLiteral("window 1"), QStringLiteral("改为初级界面") }));
+    EXPECT_EQ(Module1::gInterfaceLevel, 1);
+
+    // The command: the window and its command, then the main window, then the level stored.
+    steps.clear();
+    EXPECT_FALSE(level.toggle());
+    EXPECT_EQ(steps,
+        QStringList(
+            { QStringLiteral("window 0"), QStringLiteral("改为高级界面"), QStringLiteral("main 0") }));
+    EXPECT_EQ(Module1::gInterfaceLevel, 0);
+    EXPECT_EQ(platform::getSetting(QStringLiteral("r")), QStringLiteral("0"));
+}

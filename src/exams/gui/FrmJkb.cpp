@@ -54,32 +54,35 @@ constexpr int kYellow = 65535;
 
 FrmJkb::FrmJkb()
 {
-    setFont(windows::windowFont(QStringLiteral("宋体"), 10.8));
-    setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
-    setPalette(p);
-    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
-    const windows::Guard guard(this, kWindowName);
-    // The frame and its parts, one line each; a part builds its own controls.
-    mMenus = std::make_unique<exams::JkbMenus>(*this);
-    mSettings = new exams::JkbSettingsPage(*this, this);
-    mStaff = new exams::JkbStaffPage(*this, this);
-    buildPageTable();
-    mNumbers = new exams::JkbNumbersPage(*this, this);
-    mLists = std::make_unique<exams::JkbListsBand>(*this);
-    buildLowerFrames();
-    layoutWindow();
-    connectHandlers();
-    mMenus->connectEntries();
-    mSettings->connectHandlers();
-    mStaff->connectHandlers();
-    mNumbers->connectHandlers();
-    mLists->connectHandlers();
-    connectListHandlers();
-    connectCountHandlers();
-    connectTableHandlers();
-    windows::runHandler(kWindowName, [this] { Form_Load(); });
+    windows::constructWindow(
+        this, kWindowName, 10.8,
+        [this] {
+            setAutoFillBackground(true);
+            QPalette p = palette();
+            p.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
+            setPalette(p);
+            setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+            const windows::Guard guard(this, kWindowName);
+            // The frame and its parts, one line each; a part builds its own controls.
+            mMenus = std::make_unique<exams::JkbMenus>(*this);
+            mSettings = new exams::JkbSettingsPage(*this, this);
+            mStaff = new exams::JkbStaffPage(*this, this);
+            buildPageTable();
+            mNumbers = new exams::JkbNumbersPage(*this, this);
+            mLists = std::make_unique<exams::JkbListsBand>(*this);
+            buildLowerFrames();
+            layoutWindow();
+            connectHandlers();
+            mMenus->connectEntries();
+            mSettings->connectHandlers();
+            mStaff->connectHandlers();
+            mNumbers->connectHandlers();
+            mLists->connectHandlers();
+            connectListHandlers();
+            connectCountHandlers();
+            connectTableHandlers();
+        },
+        [this] { Form_Load(); });
 }
 
 FrmJkb::~FrmJkb() = default;

@@ -26,38 +26,63 @@ JkbMenus::JkbMenus(FrmJkb& window)
 
 void JkbMenus::buildMenus()
 {
+    using Row = windows::WindowMenuDef<JkbMenus, FrmJkb>;
+    // The menu tree in display order; what is off waits for the invigilation table (saving, exports,
+    // editing) or for the exam numbers (查看). Page ②'s entries are connected to the page below.
+    static const Row kMenus[] = {
+        { { u"", u"MnuWj", u"文件(&F)", nullptr, true, false }, nullptr, &JkbMenus::MnuWj },
+        { { u"MnuWj", u"MnuDk", u"打开", "Ctrl+O", false, false }, &JkbMenus::MnuDk, nullptr,
+            &FrmJkb::MnuDk_Click },
+        { { u"MnuWj", u"MnuBc", u"保存", "Ctrl+S", false, true }, &JkbMenus::MnuBc, nullptr,
+            &FrmJkb::MnuBc_Click },
+        { { u"MnuWj", u"MnuDc", u"导出到EXCEL", nullptr, true, true }, nullptr, &JkbMenus::MnuDc },
+        { { u"MnuDc", u"MnuDcryb", u"工作人员表", "Ctrl+B", false, true }, &JkbMenus::MnuDcryb, nullptr,
+            &FrmJkb::Dcryb },
+        { { u"MnuDc", u"MnuDcjkb", u"监考表", "Ctrl+I", false, true }, &JkbMenus::MnuDcjkb, nullptr,
+            &FrmJkb::Dcjkb },
+        { { u"MnuDc", u"MnuDcjktz", u"监考通知", "Ctrl+W", false, true }, &JkbMenus::MnuDcjktz, nullptr,
+            &FrmJkb::Dcjktz },
+        { { u"MnuDc", u"MnuDcjkcsb", u"监考场次表", "Ctrl+N", false, true }, &JkbMenus::MnuDcjkcsb, nullptr,
+            &FrmJkb::MnuDcjkcsb_Click },
+        { { u"MnuWj", u"MnuGb", u"关闭", "Ctrl+Q", false, false }, &JkbMenus::MnuGb, nullptr,
+            &FrmJkb::MnuGb_Click },
+        { { u"", u"MnuSz", u"设置(&S)", nullptr, true, false }, nullptr, &JkbMenus::MnuSz },
+        { { u"MnuSz", u"MnuBqc", u"表清除", nullptr, true, false }, nullptr, &JkbMenus::MnuBqc },
+        { { u"MnuBqc", u"MnuQcryb", u"清工作人员表", "Ctrl+A", false, true }, &JkbMenus::MnuQcryb },
+        { { u"MnuBqc", u"MnuQcjkb", u"清监考表", "Ctrl+L", false, true }, &JkbMenus::MnuQcjkb, nullptr,
+            &FrmJkb::MnuQcjkb_Click },
+        { { u"", u"MnuBj", u"编辑(&E)", nullptr, true, false }, nullptr, &JkbMenus::MnuBj },
+        { { u"MnuBj", u"MnuRyb", u"工作人员表", nullptr, true, false }, nullptr, &JkbMenus::MnuRyb },
+        { { u"MnuRyb", u"MnuRybxg", u"修改", "F3", false, false }, &JkbMenus::MnuRybxg },
+        { { u"MnuRyb", u"MnuRybsc", u"删除", "F4", false, true }, &JkbMenus::MnuRybsc },
+        { { u"MnuBj", u"MnuJkb", u"监考表", nullptr, true, false }, nullptr, &JkbMenus::MnuJkb },
+        { { u"MnuJkb", u"MnuJkbtj", u"添加", "F5", false, true }, &JkbMenus::MnuJkbtj, nullptr,
+            &FrmJkb::MnuJkbtj_Click },
+        { { u"MnuJkb", u"MnuJkbcr", u"插入", "F6", false, true }, &JkbMenus::MnuJkbcr, nullptr,
+            &FrmJkb::MnuJkbcr_Click },
+        { { u"MnuJkb", u"MnuJkbxg", u"修改", "F7", false, true }, &JkbMenus::MnuJkbxg, nullptr,
+            &FrmJkb::MnuJkbxg_Click },
+        { { u"MnuJkb", u"MnuJkbdd", u"对调", "F8", false, true }, &JkbMenus::MnuJkbdd, nullptr,
+            &FrmJkb::MnuJkbdd_Click },
+        { { u"MnuJkb", u"MnuJkbcz", u"查找", "F9", false, true }, &JkbMenus::MnuJkbcz, nullptr,
+            &FrmJkb::MnuJkbcz_Click },
+        { { u"MnuJkb", u"MnuJkbsc", u"删除", "F12", false, true }, &JkbMenus::MnuJkbsc, nullptr,
+            &FrmJkb::MnuJkbsc_Click },
+        { { u"", u"MnuCk", u"查看(&K)", nullptr, true, true }, nullptr, &JkbMenus::MnuCk },
+        { { u"MnuCk", u"MnuCkkc", u"考场", "Ctrl+K", false, false }, &JkbMenus::MnuCkkc },
+        { { u"MnuCk", u"MnuCkkh", u"考号", "Ctrl+G", false, false }, &JkbMenus::MnuCkkh },
+        { { u"", u"MnuBz", u"帮助(&H)", nullptr, false, false }, &JkbMenus::MnuBz, nullptr,
+            &FrmJkb::MnuBz_Click },
+        { { u"", u"MnuCjwtjd", u"常见问题解答(&W)", nullptr, false, false }, &JkbMenus::MnuCjwtjd, nullptr,
+            &FrmJkb::MnuCjwtjd_Click },
+    };
     MenuBar = new QMenuBar(&mWindow);
-    MnuWj = MenuBar->addMenu(QStringLiteral("文件(&F)"));
-    MnuDk = windows::addMenuEntry(MnuWj, QStringLiteral("打开"), "Ctrl+O", true);
-    MnuBc = windows::addMenuEntry(MnuWj, QStringLiteral("保存"), "Ctrl+S", false);
-    MnuDc = MnuWj->addMenu(QStringLiteral("导出到EXCEL"));
-    MnuDc->setEnabled(false);
-    MnuDcryb = windows::addMenuEntry(MnuDc, QStringLiteral("工作人员表"), "Ctrl+B", false);
-    MnuDcjkb = windows::addMenuEntry(MnuDc, QStringLiteral("监考表"), "Ctrl+I", false);
-    MnuDcjktz = windows::addMenuEntry(MnuDc, QStringLiteral("监考通知"), "Ctrl+W", false);
-    MnuDcjkcsb = windows::addMenuEntry(MnuDc, QStringLiteral("监考场次表"), "Ctrl+N", false);
-    MnuGb = windows::addMenuEntry(MnuWj, QStringLiteral("关闭"), "Ctrl+Q", true);
-    MnuSz = MenuBar->addMenu(QStringLiteral("设置(&S)"));
-    MnuBqc = MnuSz->addMenu(QStringLiteral("表清除"));
-    MnuQcryb = windows::addMenuEntry(MnuBqc, QStringLiteral("清工作人员表"), "Ctrl+A", false);
-    MnuQcjkb = windows::addMenuEntry(MnuBqc, QStringLiteral("清监考表"), "Ctrl+L", false);
-    MnuBj = MenuBar->addMenu(QStringLiteral("编辑(&E)"));
-    MnuRyb = MnuBj->addMenu(QStringLiteral("工作人员表"));
-    MnuRybxg = windows::addMenuEntry(MnuRyb, QStringLiteral("修改"), "F3", true);
-    MnuRybsc = windows::addMenuEntry(MnuRyb, QStringLiteral("删除"), "F4", false);
-    MnuJkb = MnuBj->addMenu(QStringLiteral("监考表"));
-    MnuJkbtj = windows::addMenuEntry(MnuJkb, QStringLiteral("添加"), "F5", false);
-    MnuJkbcr = windows::addMenuEntry(MnuJkb, QStringLiteral("插入"), "F6", false);
-    MnuJkbxg = windows::addMenuEntry(MnuJkb, QStringLiteral("修改"), "F7", false);
-    MnuJkbdd = windows::addMenuEntry(MnuJkb, QStringLiteral("对调"), "F8", false);
-    MnuJkbcz = windows::addMenuEntry(MnuJkb, QStringLiteral("查找"), "F9", false);
-    MnuJkbsc = windows::addMenuEntry(MnuJkb, QStringLiteral("删除"), "F12", false);
-    MnuCk = MenuBar->addMenu(QStringLiteral("查看(&K)"));
-    MnuCk->menuAction()->setEnabled(false);
-    MnuCkkc = windows::addMenuEntry(MnuCk, QStringLiteral("考场"), "Ctrl+K", true);
-    MnuCkkh = windows::addMenuEntry(MnuCk, QStringLiteral("考号"), "Ctrl+G", true);
-    MnuBz = MenuBar->addAction(QStringLiteral("帮助(&H)"));
-    MnuCjwtjd = MenuBar->addAction(QStringLiteral("常见问题解答(&W)"));
+    // An off menu is off as a whole, with its entries; an off entry alone.
+    windows::buildWindowMenus<JkbMenus, FrmJkb>(this, windows::Guard::forControl(&mWindow), MenuBar, kMenus,
+        [](const windows::MenuDef& row, QAction* a, QWidget*) {
+            if (row.off)
+                a->menu() ? a->menu()->setEnabled(false) : a->setEnabled(false);
+        });
 }
 
 void JkbMenus::buildToolbar()
@@ -101,27 +126,10 @@ void JkbMenus::connectEntries()
     const windows::Guard guard = windows::Guard::forControl(MenuBar);
     FrmJkb& w = mWindow;
     auto on = [&](QAction* a, auto f) { guard.connect(a, &QAction::triggered, f); };
-    on(MnuGb, [&w] { w.MnuGb_Click(); });
-    on(MnuBc, [&w] { w.MnuBc_Click(); });
-    on(MnuDk, [&w] { w.MnuDk_Click(); });
-    on(MnuBz, [&w] { w.MnuBz_Click(); });
-    on(MnuCjwtjd, [&w] { w.MnuCjwtjd_Click(); });
-    on(MnuDcryb, [&w] { w.Dcryb(); });
-    on(MnuDcjkb, [&w] { w.Dcjkb(); });
-    on(MnuDcjktz, [&w] { w.Dcjktz(); });
-    on(MnuDcjkcsb, [&w] { w.MnuDcjkcsb_Click(); });
-    // Page ②'s entries.
+    // Page ②'s entries run the page's commands.
     on(MnuRybxg, [&w] { w.staff().MnuRybxg_Click(); });
     on(MnuRybsc, [&w] { w.staff().MnuRybsc_Click(); });
     on(MnuQcryb, [&w] { w.staff().MnuQcryb_Click(); });
-    // Page ③'s entries.
-    on(MnuJkbtj, [&w] { w.MnuJkbtj_Click(); });
-    on(MnuJkbcr, [&w] { w.MnuJkbcr_Click(); });
-    on(MnuJkbxg, [&w] { w.MnuJkbxg_Click(); });
-    on(MnuJkbdd, [&w] { w.MnuJkbdd_Click(); });
-    on(MnuJkbcz, [&w] { w.MnuJkbcz_Click(); });
-    on(MnuJkbsc, [&w] { w.MnuJkbsc_Click(); });
-    on(MnuQcjkb, [&w] { w.MnuQcjkb_Click(); });
     for (QAction* a : Toolbar1->actions()) {
         const QString key = a->data().toString();
         if (key.isEmpty())

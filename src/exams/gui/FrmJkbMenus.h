@@ -15,8 +15,8 @@ namespace exams {
 
 class JkbMenus {
 public:
-    // Makes the menus and the toolbar of `window` (the window places them); connectEntries() connects them
-    // once the pages are built.
+    // Makes the menus, connected to the window's commands, and the toolbar of `window` (the window places
+    // them); connectEntries() connects the toolbar and page ②'s entries once the pages are built.
     explicit JkbMenus(FrmJkb& window);
     void connectEntries();
     JkbMenus(const JkbMenus&) = delete;

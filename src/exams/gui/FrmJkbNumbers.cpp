@@ -9,6 +9,7 @@
 #include "exams/gui/FrmJkbPage.h"
 #include "platform/Random.h"
 #include "platform/gui/Printer.h"
+#include "windows/gui/PrintJob.h"
 #include "windows/gui/WindowKit.h"
 
 #include <QComboBox>
@@ -23,9 +24,6 @@
 using namespace Module1;
 
 namespace exams {
-
-std::function<void(platform::Printer&)> JkbNumbersPage::onPrinterChosen;
-std::function<void(const platform::Printer&)> JkbNumbersPage::onPrinted;
 
 JkbNumbersPage::JkbNumbersPage(JkbHost& host, QWidget* parent)
     : QWidget(parent)
@@ -140,22 +138,13 @@ void JkbNumbersPage::CmdCkkc_Click()
 
 void JkbNumbersPage::printListing(const std::vector<PrintLine>& lines, const QString& where)
 {
-    platform::Printer printer;
-    if (!printer.choosePrinter())
-        return;
-    if (onPrinterChosen)
-        onPrinterChosen(printer);
-    for (const PrintLine& line : lines) {
-        printer.setFont(
-            line.heading ? QStringLiteral("黑体") : QStringLiteral("宋体"), line.heading ? 14 : 10);
-        printer.print(line.text);
-    }
-    printer.endDoc();
-    if (onPrinted)
-        onPrinted(printer);
-    if (!printer.finish())
-        ShowError(
-            gVersionEditionText + where + gErrorReportSuffix + QStringLiteral("\r\n") + printer.errorText());
+    windows::printJob(gVersionEditionText + where + gErrorReportSuffix, [&lines](platform::Printer& printer) {
+        for (const PrintLine& line : lines) {
+            printer.setFont(
+                line.heading ? QStringLiteral("黑体") : QStringLiteral("宋体"), line.heading ? 14 : 10);
+            printer.print(line.text);
+        }
+    });
 }
 
 void JkbNumbersPage::CmdDckh_Click()

@@ -12,9 +12,6 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 
-namespace platform {
-class Printer;
-}
 namespace examstest {
 struct JkbPageAccess;
 }
@@ -56,10 +53,6 @@ public:
     // The school's exam numbers offered in "全校考号" when their count changed; the room's numbers dropped.
     void offerExamNumbers(const QStringList& numbers);
     void dropRoomNumbers();
-
-    // Tests: called with the printer the user chose, and with the printed job before it is delivered.
-    static std::function<void(platform::Printer&)> onPrinterChosen;
-    static std::function<void(const platform::Printer&)> onPrinted;
 
 private:
     void printListing(const std::vector<PrintLine>& lines, const QString& where);

@@ -142,7 +142,7 @@ void FrmJkb::Jkbqcdyx()
     exams::jkb::button(Toolbar5, QStringLiteral("清监考教师表"))->setEnabled(true);
     mNumbers->enableLookups();
     mMenus->MnuQcjkb->setEnabled(true);
-    mMenus->MnuCk->menuAction()->setEnabled(true);
+    mMenus->MnuCk->setEnabled(true);
 }
 
 void FrmJkb::Jzhan()

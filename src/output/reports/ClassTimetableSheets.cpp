@@ -760,6 +760,46 @@ int layOutClassListEntries(const PrintWindowState& s, PrintViewState& v, int p, 
     return listed == 0 ? 0 : (listed + perLine - 1) / perLine;
 }
 
+void writeBlockRowTables(PrintWindowState& s, PrintViewState& v, PrintWindow& w,
+    const std::function<void(int xq)>& weekdayRow, const std::function<void(int jc)>& periodRow)
+{
+    writeTimetableHeader(s, v, w);
+    if (s.Pl == 1) {
+        const QStringList weekdays = PackedItems(v.mSelectedWeekdays, 2);
+        for (int i = 0; i < weekdays.size(); ++i) {
+            if (s.ChkJkhfs[1])
+                Bjjszbjkh(s, v, w);
+            weekdayRow(weekdays[i].toInt());
+            if (s.ChkJkhfs[2])
+                Bjjszbjkh(s, v, w);
+            if (i + 1 < weekdays.size())
+                Bzxxqh(s, v, w);
+            else
+                Bdx(s, v, w);
+        }
+        return;
+    }
+    const int morning = v.mMorningCount;
+    const int lastAfternoon = v.mMorningCount + v.mAfternoonCount;
+    const QStringList periods = PackedItems(v.mSelectedPeriods, 2);
+    for (int i = 0; i < periods.size(); ++i) {
+        const int jc = periods[i].toInt();
+        if (s.ChkJkhfs[1])
+            Bjjszbjkh(s, v, w);
+        periodRow(jc);
+        if (s.ChkJkhfs[2])
+            Bjjszbjkh(s, v, w);
+        const int position = i + 1;
+        if ((position == lastAfternoon && v.mAfternoonCount > 0 && v.mEveningCount > 0)
+            || (position == morning && morning > 0 && v.mAfternoonCount > 0))
+            Wjxxql(s, v, w);
+        else if (jc == v.mLastSelectedPeriod)
+            Bdxxql(s, v, w);
+        else
+            Jjxxql(s, v, w);
+    }
+}
+
 void Xsbjzb(PrintWindowState& s, PrintViewState& v, PrintWindow& w, int r)
 {
     resetClassListState(v);
@@ -775,46 +815,9 @@ void Xsbjzb(PrintWindowState& s, PrintViewState& v, PrintWindow& w, int r)
     Xsbsfnr(s, v, w, r, v.mClassTableCount);
     if (v.mViewCancelled == 1)
         return;
-    Btx(s, v, w);
-    const QStringList periods = PackedItems(v.mSelectedPeriods, 2);
-    if (s.Pl == 1) {
-        if (gAppendBellSchedule == 1) {
-            Sjh(s, v, w, QStringLiteral("时"), 1);
-            Sjh(s, v, w, QStringLiteral("间"), 2);
-            Bzxxqh(s, v, w);
-        }
-        const QStringList weekdays = PackedItems(v.mSelectedWeekdays, 2);
-        for (int i = 0; i < weekdays.size(); ++i) {
-            if (s.ChkJkhfs[1])
-                Bjjszbjkh(s, v, w);
-            classWeekdayRow(s, v, w, r, weekdays[i].toInt());
-            if (s.ChkJkhfs[2])
-                Bjjszbjkh(s, v, w);
-            if (i + 1 < weekdays.size())
-                Bzxxqh(s, v, w);
-            else
-                Bdx(s, v, w);
-        }
-    } else {
-        const int morning = v.mMorningCount;
-        const int lastAfternoon = v.mMorningCount + v.mAfternoonCount;
-        for (int i = 0; i < periods.size(); ++i) {
-            const int jc = periods[i].toInt();
-            if (s.ChkJkhfs[1])
-                Bjjszbjkh(s, v, w);
-            classPeriodRow(s, v, w, r, jc);
-            if (s.ChkJkhfs[2])
-                Bjjszbjkh(s, v, w);
-            const int position = i + 1;
-            if ((position == lastAfternoon && v.mAfternoonCount > 0 && v.mEveningCount > 0)
-                || (position == morning && morning > 0 && v.mAfternoonCount > 0))
-                Wjxxql(s, v, w);
-            else if (jc == v.mLastSelectedPeriod)
-                Bdxxql(s, v, w);
-            else
-                Jjxxql(s, v, w);
-        }
-    }
+    writeBlockRowTables(
+        s, v, w, [&](int xq) { classWeekdayRow(s, v, w, r, xq); },
+        [&](int jc) { classPeriodRow(s, v, w, r, jc); });
 
     // The lists under the tables; blank timetables keep their lines empty.
     if (v.mAppendTeacherList == 1) {

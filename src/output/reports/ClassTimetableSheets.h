@@ -7,6 +7,7 @@
 #include "output/state/PrintWindowState.h"
 
 #include <QString>
+#include <functional>
 
 namespace output {
 
@@ -28,6 +29,14 @@ void Bjbkcjsjshi(const PrintWindowState& s, PrintViewState& v, int nj, int bj, i
 // and the start date, one line, or a second line with the head teacher and the date when a heading does not
 // fit its table. Text output only here.
 void Xsbsfnr(PrintWindowState& s, PrintViewState& v, PrintWindow& w, int r, int bxs);
+
+// The header and the body rows of the current row of tables in the text: with the weekdays down (Pl 1) the
+// bell-time rows when they are appended, then weekdayRow for each chosen weekday with the rule between
+// weekdays and the bottom rule; across, periodRow for each chosen period with the heavy rule after the
+// last period of a half-day, the bottom rule after the last period and the light rule otherwise. The lines
+// between rows ("加框方式") come before and after each row as chosen.
+void writeBlockRowTables(PrintWindowState& s, PrintViewState& v, PrintWindow& w,
+    const std::function<void(int xq)>& weekdayRow, const std::function<void(int jc)>& periodRow);
 
 // Builds block row r of class, blank or merged timetables: the list state reset, then the headings, the
 // header, the body rows with their cell, teacher, room and filler lines and rules, the teacher and room

@@ -6,6 +6,8 @@
 #include "core/Model.h"
 #include "output/layout/NameHelpers.h"
 #include "output/layout/PageGeometry.h"
+#include "output/layout/TableHeading.h"
+#include "output/layout/Titles.h"
 #include "output/state/SelectionSets.h"
 #include "platform/Clock.h"
 #include "platform/VbString.h"
@@ -178,6 +180,70 @@ QString recordHeading(const QString& word, int width, bool leftAligned)
     return platform::FullBlanks(before) + word + platform::FullBlanks(excess - before);
 }
 
+QString recordHeadingLine(const RecordColumns& c)
+{
+    const QString thin = gTableColumnBars[0], thick = gTableColumnBars[1];
+    const bool d5 = c.dateWidth == 5;
+    QString line = thick + QStringLiteral("班") + platform::FullBlanks(c.classWidth - 2)
+        + QStringLiteral("级") + thick;
+    if (c.writtenDate)
+        line += (d5 ? QStringLiteral("安排日期　") : QStringLiteral("安　排　日　期　")) + thick;
+    line += (d5 ? QStringLiteral("开始日期　") : QStringLiteral("开　始　日　期　")) + thin;
+    line += (d5 ? QStringLiteral("结束日期　") : QStringLiteral("结　束　日　期　")) + thick;
+    line += QStringLiteral("星") + (gLastWeekday > 7 ? QString(kFullBlank) : QString()) + QStringLiteral("期")
+        + thin;
+    line += QStringLiteral("节") + (gEarlyStudyFirstPeriod == 1 ? QString(kFullBlank) : QString())
+        + QStringLiteral("次") + thick;
+    for (const QString& side : { QStringLiteral("原"), QStringLiteral("新") }) {
+        line += recordHeading(side + QStringLiteral("课程"), c.courseWidth) + thin;
+        line += recordHeading(side + QStringLiteral("教师"), c.teacherWidth, true) + (c.rooms ? thin : thick);
+        if (c.rooms)
+            line += recordHeading(side + QStringLiteral("教室"), c.roomWidth) + thick;
+    }
+    return line;
+}
+
+bool recordTextFits(PrintWindowState& s, PrintViewState& v, PrintWindow& w, int width)
+{
+    v.mTableWidthChars = width;
+    v.mLeftMargin = Hzbj(s, v, w);
+    if (v.mLeftMargin < 0 || v.mViewCancelled == 1)
+        return false;
+    Hgdt(w, 2);
+    return true;
+}
+
+void recordTextHeading(
+    PrintWindowState& s, PrintViewState& v, PrintWindow& w, const RecordColumns& c, const QString& after)
+{
+    gRecordClassName.clear();
+    recordTopRule(s, v, w);
+    v.mOutputText += HZbjkg(s, v, w) + recordHeadingLine(c) + after + v.mLineEnd;
+    ++v.mTableRowCount;
+}
+
+void recordTextEnd(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
+{
+    Bgjw(s, v, w);
+    if (v.mPaperWidthChars < v.mTableWidthChars)
+        ShowInfo(v.mWidthMsgHead + NumberText(v.mTableWidthChars - v.mPaperWidthChars) + v.mWidthMsgAdvice);
+}
+
+QStringList recordSheetHeadings(const RecordColumns& c)
+{
+    QStringList h { QStringLiteral("班级") };
+    if (c.writtenDate)
+        h << QStringLiteral("安排日期");
+    h << QStringLiteral("开始日期") << QStringLiteral("结束日期") << QStringLiteral("星期")
+      << QStringLiteral("节次") << QStringLiteral("原课程") << QStringLiteral("原教师");
+    if (c.rooms)
+        h << QStringLiteral("原教室");
+    h << QStringLiteral("新课程") << QStringLiteral("新教师");
+    if (c.rooms)
+        h << QStringLiteral("新教室");
+    return h;
+}
+
 QString recordDateCell(const QString& date, int dateWidth)
 {
     return recordCell(ToFullWidth(date.mid(dateWidth == 5 ? 5 : 2)), dateWidth);
@@ -206,6 +272,16 @@ QString recordClassText(const PrintViewState& v, const QString& classLine, int w
     if (grade < gFirstGrade || grade > gLastGrade || cls < 1 || cls > gClassesPerGrade[grade])
         return QStringLiteral("已删班").left(width);
     return HBjm(v, grade, cls);
+}
+
+QString recordCourseName(int course)
+{
+    return gCourseNames.inBounds({ course }) ? platform::TrimRight(gCourseNames[course]) : QString();
+}
+
+QString recordDayName(int day)
+{
+    return gDayLabels.inBounds({ 2, day }) ? gDayLabels(2, day) : QString();
 }
 
 QString recordTeacherName(int teacher)

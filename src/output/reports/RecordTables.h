@@ -10,6 +10,7 @@
 #include "output/state/PrintWindowState.h"
 
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 namespace output {
@@ -69,6 +70,21 @@ QString recordCell(const QString& text, int width);
 // A column heading of three characters centred in a column of `width` (extra blanks before it: the whole
 // half of the excess), or with the excess after it when `leftAligned`.
 QString recordHeading(const QString& word, int width, bool leftAligned = false);
+// The heading line of a record table's text, from the class column to the new lesson's last column; the
+// substitution table adds its reason column after it.
+QString recordHeadingLine(const RecordColumns& c);
+// Lays out a record table's or notices' text `width` characters wide: the left margin (Hzbj) and the
+// preview's scroll range; false when the user cancelled the margin.
+bool recordTextFits(PrintWindowState& s, PrintViewState& v, PrintWindow& w, int width);
+// Starts a record table's text after its title: gRecordClassName emptied, the top rule and the heading
+// line with `after` added; mTableRowCount grows by 2.
+void recordTextHeading(PrintWindowState& s, PrintViewState& v, PrintWindow& w, const RecordColumns& c,
+    const QString& after = {});
+// Ends a record table's text: its footer (Bgjw), and the user told by how many characters the table is
+// wider than the paper.
+void recordTextEnd(PrintWindowState& s, PrintViewState& v, PrintWindow& w);
+// The same headings as the worksheet's heading row writes them, one a column ("班级", …, "新教室").
+QStringList recordSheetHeadings(const RecordColumns& c);
 // A date text in full-width characters from its 6th character (D 5: "０９／０１") or its 3rd (D 8).
 QString recordDateCell(const QString& date, int dateWidth);
 // A date as the worksheets write it: from its 6th character with "月-日", else from its 3rd.
@@ -80,6 +96,10 @@ QString recordWeekdayCell(int weekday, int column = -1);
 // window's class-name style (HBjm), or the first `width` characters of "已删班" when the school has no
 // class of that name; not filled up.
 QString recordClassText(const PrintViewState& v, const QString& classLine, int width);
+// A course's full name without trailing blanks, and a weekday's name from the third row of gDayLabels, as
+// notices write them; "" for a code out of range.
+QString recordCourseName(int course);
+QString recordDayName(int day);
 // A teacher's name, or for a code above gTeacherCount the code in full-width digits.
 QString recordTeacherName(int teacher);
 // The class line as notices name it: without a leading "　" or "小".

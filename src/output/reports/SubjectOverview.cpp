@@ -694,17 +694,11 @@ void Xsxkzb(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
     }
     BtqkXkzb(v, 14, 1);
     v.mOutputText += startLine + v.mLineEnd;
-    Btx(s, v, w);
-    if (s.Pl == 1) {
-        if (gAppendBellSchedule == 1) {
-            Sjh(s, v, w, QStringLiteral("时"), 1);
-            Sjh(s, v, w, QStringLiteral("间"), 2);
-            Bzxxqh(s, v, w);
-        }
+    writeTimetableHeader(s, v, w);
+    if (s.Pl == 1)
         subjectOverviewWeekdayRows(s, v, w);
-    } else {
+    else
         subjectOverviewPeriodRows(s, v, w);
-    }
     Bgjw(s, v, w);
 
     if (v.mPaperWidthChars - 1 < v.mTableWidthChars)

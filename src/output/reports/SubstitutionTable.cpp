@@ -41,16 +41,6 @@ struct SubstitutedLesson {
     int room = 0; // the absent teacher's long-term room, 0 none
 };
 
-QString substCourseName(int course)
-{
-    return gCourseNames.inBounds({ course }) ? platform::TrimRight(gCourseNames[course]) : QString();
-}
-
-QString substDayName(int day)
-{
-    return gDayLabels.inBounds({ 2, day }) ? gDayLabels(2, day) : QString();
-}
-
 // The room of the absent teacher's long-term lesson: the last three characters of his layer-1 cell when it
 // holds more than a mark; 0 without rooms. A room beyond the school's rooms is reported and dropped.
 int substAbsentTeachersRoom(const RecordedLesson& l)
@@ -114,29 +104,6 @@ QString substRoomName(const PrintViewState& v, int room)
 
 // ---- Text table ----------------------------------------------------------------------------------------
 
-QString substHeadingLine(const RecordColumns& c)
-{
-    const QString thin = gTableColumnBars[0], thick = gTableColumnBars[1];
-    const bool d5 = c.dateWidth == 5;
-    QString line = thick + QStringLiteral("班") + platform::FullBlanks(c.classWidth - 2)
-        + QStringLiteral("级") + thick;
-    if (c.writtenDate)
-        line += (d5 ? QStringLiteral("安排日期　") : QStringLiteral("安　排　日　期　")) + thick;
-    line += (d5 ? QStringLiteral("开始日期　") : QStringLiteral("开　始　日　期　")) + thin;
-    line += (d5 ? QStringLiteral("结束日期　") : QStringLiteral("结　束　日　期　")) + thick;
-    line += QStringLiteral("星") + (gLastWeekday > 7 ? QString(kFullBlank) : QString()) + QStringLiteral("期")
-        + thin;
-    line += QStringLiteral("节") + (gEarlyStudyFirstPeriod == 1 ? QString(kFullBlank) : QString())
-        + QStringLiteral("次") + thick;
-    for (const QString& side : { QStringLiteral("原"), QStringLiteral("新") }) {
-        line += recordHeading(side + QStringLiteral("课程"), c.courseWidth) + thin;
-        line += recordHeading(side + QStringLiteral("教师"), c.teacherWidth, true) + (c.rooms ? thin : thick);
-        if (c.rooms)
-            line += recordHeading(side + QStringLiteral("教室"), c.roomWidth) + thick;
-    }
-    return line + QStringLiteral("请假原因") + thick;
-}
-
 QString substDataLine(const PrintViewState& v, const RecordColumns& c, const SubstitutedLesson& sub)
 {
     const QString thin = gTableColumnBars[0], thick = gTableColumnBars[1];
@@ -161,31 +128,18 @@ QString substDataLine(const PrintViewState& v, const RecordColumns& c, const Sub
         + thick;
 }
 
-bool substFitText(PrintWindowState& s, PrintViewState& v, PrintWindow& w, int width)
-{
-    v.mTableWidthChars = width;
-    v.mLeftMargin = Hzbj(s, v, w);
-    if (v.mLeftMargin < 0 || v.mViewCancelled == 1)
-        return false;
-    Hgdt(w, 2);
-    return true;
-}
-
 void substWriteTextTable(PrintWindowState& s, PrintViewState& v, PrintWindow& w,
     const std::vector<ChangeRecord>& records, int titleIndent)
 {
     const RecordColumns c = recordColumns(s, v);
-    if (!substFitText(s, v, w, c.lineWidth()))
+    if (!recordTextFits(s, v, w, c.lineWidth()))
         return;
     v.mTitleIndent = std::max(titleIndent, 0);
     const QString top = HSbjkh(s, v, w);
     v.mOutputText = top + platform::FullBlanks(v.mTitleIndent) + s.TxtBtnr + v.mLineEnd + v.mLineEnd;
     // The top margin's lines, the title and the empty line under it.
     v.mTableRowCount = static_cast<int>(top.count(v.mLineEnd)) + 2;
-    gRecordClassName.clear();
-    recordTopRule(s, v, w);
-    v.mOutputText += HZbjkg(s, v, w) + substHeadingLine(c) + v.mLineEnd;
-    ++v.mTableRowCount;
+    recordTextHeading(s, v, w, c, QStringLiteral("请假原因") + gTableColumnBars[1]);
     const std::vector<SubstitutedLesson> selected = substSelectedLessons(s, v, records);
     for (const SubstitutedLesson& sub : selected) {
         recordMiddleRule(s, v, w);
@@ -198,9 +152,7 @@ void substWriteTextTable(PrintWindowState& s, PrintViewState& v, PrintWindow& w,
     }
     recordBottomRule(s, v, w);
     appendSubstitutionCounts(s, v, w);
-    Bgjw(s, v, w);
-    if (v.mPaperWidthChars < v.mTableWidthChars)
-        ShowInfo(v.mWidthMsgHead + NumberText(v.mTableWidthChars - v.mPaperWidthChars) + v.mWidthMsgAdvice);
+    recordTextEnd(s, v, w);
     w.setProgress(100);
 }
 
@@ -209,7 +161,7 @@ void substWriteTextTable(PrintWindowState& s, PrintViewState& v, PrintWindow& w,
 void substWriteTextNotices(
     PrintWindowState& s, PrintViewState& v, PrintWindow& w, const std::vector<ChangeRecord>& records)
 {
-    if (!substFitText(s, v, w, v.mPaperWidthChars - v.mTableGapChars))
+    if (!recordTextFits(s, v, w, v.mPaperWidthChars - v.mTableGapChars))
         return;
     const QString top = HSbjkh(s, v, w);
     v.mOutputText = top;
@@ -269,21 +221,6 @@ void substWriteSheetNotices(
 
 // ---- Worksheet table -----------------------------------------------------------------------------------
 
-QStringList substSheetHeadings(const RecordColumns& c)
-{
-    QStringList h { QStringLiteral("班级") };
-    if (c.writtenDate)
-        h << QStringLiteral("安排日期");
-    h << QStringLiteral("开始日期") << QStringLiteral("结束日期") << QStringLiteral("星期")
-      << QStringLiteral("节次") << QStringLiteral("原课程") << QStringLiteral("原教师");
-    if (c.rooms)
-        h << QStringLiteral("原教室");
-    h << QStringLiteral("新课程") << QStringLiteral("新教师");
-    if (c.rooms)
-        h << QStringLiteral("新教室");
-    return h << QStringLiteral("请假原因");
-}
-
 QStringList substSheetCells(const PrintViewState& v, const RecordColumns& c, const SubstitutedLesson& sub)
 {
     const ChangeRecord& r = *sub.record;
@@ -313,7 +250,7 @@ void substWriteSheetTable(
 {
     platform::Worksheet& sheet = *gExcelSheet;
     const RecordColumns c = recordColumns(s, v);
-    const QStringList headings = substSheetHeadings(c);
+    const QStringList headings = recordSheetHeadings(c) << QStringLiteral("请假原因");
     const int cols = static_cast<int>(headings.size());
     sheet.setNumberFormat(CellRange::all(), QStringLiteral("@"));
     sheet.setText(1, 1, s.TxtBtnr);
@@ -448,7 +385,7 @@ QString substitutionNoticeSentence(
     const QString reason
         = lesson.leaveReason.isEmpty() ? QString() : QStringLiteral("因") + lesson.leaveReason;
     const QString cls = changes::ClassNameWithBan(noticeClassText(classLine));
-    const QString course = substCourseName(lesson.newCourse);
+    const QString course = recordCourseName(lesson.newCourse);
     const QString period = PeriodLabel(lesson.period);
     const auto text = [&](const QDate& d) { return d.isValid() ? DateTextFullWidth(d) : QString(); };
     if (!worksheet) {
@@ -459,10 +396,10 @@ QString substitutionNoticeSentence(
                 + QStringLiteral("。");
         return QStringLiteral("　　") + text(start) + QStringLiteral(" 至 ") + text(end) + QStringLiteral(" ")
             + absent + QStringLiteral("老师") + reason + QStringLiteral("请假，请您代上这期间 ")
-            + substDayName(lesson.weekday) + QStringLiteral(" ") + period + QStringLiteral(" 的 ") + cls
+            + recordDayName(lesson.weekday) + QStringLiteral(" ") + period + QStringLiteral(" 的 ") + cls
             + QStringLiteral(" ") + course + QStringLiteral("。");
     }
-    const auto day = [](const QDate& d) { return d.isValid() ? substDayName(d.dayOfWeek()) : QString(); };
+    const auto day = [](const QDate& d) { return d.isValid() ? recordDayName(d.dayOfWeek()) : QString(); };
     const auto date = [](const QDate& d) { return d.isValid() ? DateText(d) : QString(); };
     if (record.startDate == record.endDate)
         return QStringLiteral("　　") + date(start) + day(start) + absent + QStringLiteral("老师") + reason
@@ -470,7 +407,7 @@ QString substitutionNoticeSentence(
             + QStringLiteral("。");
     return QStringLiteral("　　") + date(start).mid(2) + day(start) + QStringLiteral("至") + date(end).mid(2)
         + day(end) + absent + QStringLiteral("老师") + reason + QStringLiteral("请假，请您代上这期间")
-        + substDayName(lesson.weekday) + period + QStringLiteral("的") + cls + course + QStringLiteral("。");
+        + recordDayName(lesson.weekday) + period + QStringLiteral("的") + cls + course + QStringLiteral("。");
 }
 
 void appendSubstitutionCounts(PrintWindowState& s, PrintViewState& v, PrintWindow& w)

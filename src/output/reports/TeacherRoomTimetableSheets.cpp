@@ -669,66 +669,34 @@ void XsYpjsjshizb(PrintWindowState& s, PrintViewState& v, PrintWindow& w, int r)
     }
 
     Xsbsfnr(s, v, w, r, count);
-    Btx(s, v, w);
     const int lines = std::max(v.mCellLines, 1);
-    if (s.Pl == 1) {
-        if (gAppendBellSchedule == 1) {
-            Sjh(s, v, w, QStringLiteral("时"), 1);
-            Sjh(s, v, w, QStringLiteral("间"), 2);
-            Bzxxqh(s, v, w);
-        }
-        const QStringList weekdays = PackedItems(v.mSelectedWeekdays, 2);
-        for (int i = 0; i < weekdays.size(); ++i) {
-            const int xq = weekdays[i].toInt();
-            if (s.ChkJkhfs[1])
-                Bjjszbjkh(s, v, w);
-            for (int L = 1; L <= lines; ++L) {
-                v.mLineIndex = L;
-                if (v.mConsecutiveDates == 1)
-                    Xqsrq(v, xq, L);
-                v.mOutputText += HZbjkg(s, v, w);
-                for (int p = 1; p <= tables; ++p) {
-                    v.mOutputText += kTeacherRoomBar;
-                    Xsxqrq(s, v, xq, L);
-                    v.mOutputText += kTeacherRoomBar;
-                    Xsytjsjshib(s, v, xq, teacherRoomCodeAt(v, r, p), L);
-                    Mzbbjw(v, v.mOutputText, p);
-                }
+    const auto weekdayRow = [&](int xq) {
+        for (int L = 1; L <= lines; ++L) {
+            v.mLineIndex = L;
+            if (v.mConsecutiveDates == 1)
+                Xqsrq(v, xq, L);
+            v.mOutputText += HZbjkg(s, v, w);
+            for (int p = 1; p <= tables; ++p) {
+                v.mOutputText += kTeacherRoomBar;
+                Xsxqrq(s, v, xq, L);
+                v.mOutputText += kTeacherRoomBar;
+                Xsytjsjshib(s, v, xq, teacherRoomCodeAt(v, r, p), L);
+                Mzbbjw(v, v.mOutputText, p);
             }
-            if (s.ChkJkhfs[2])
-                Bjjszbjkh(s, v, w);
-            if (i + 1 < weekdays.size())
-                Bzxxqh(s, v, w);
-            else
-                Bdx(s, v, w);
         }
-    } else {
-        const QStringList periods = PackedItems(v.mSelectedPeriods, 2);
-        for (int i = 0; i < periods.size(); ++i) {
-            const int jc = periods[i].toInt();
-            if (s.ChkJkhfs[1])
-                Bjjszbjkh(s, v, w);
-            for (int L = 1; L <= lines; ++L) {
-                v.mLineIndex = L;
-                v.mOutputText += HZbjkg(s, v, w);
-                for (int p = 1; p <= tables; ++p) {
-                    Xsq5l(s, v, jc, L);
-                    Xsyjjsjshib(s, v, v.mSelectedWeekdays, jc, teacherRoomCodeAt(v, r, p), L);
-                    Mzbbjw(v, v.mOutputText, p);
-                }
+    };
+    const auto periodRow = [&](int jc) {
+        for (int L = 1; L <= lines; ++L) {
+            v.mLineIndex = L;
+            v.mOutputText += HZbjkg(s, v, w);
+            for (int p = 1; p <= tables; ++p) {
+                Xsq5l(s, v, jc, L);
+                Xsyjjsjshib(s, v, v.mSelectedWeekdays, jc, teacherRoomCodeAt(v, r, p), L);
+                Mzbbjw(v, v.mOutputText, p);
             }
-            if (s.ChkJkhfs[2])
-                Bjjszbjkh(s, v, w);
-            const int position = i + 1;
-            if ((position == v.mMorningCount + v.mAfternoonCount && v.mAfternoonCount > 0 && v.mEveningCount > 0)
-                || (position == v.mMorningCount && v.mMorningCount > 0 && v.mAfternoonCount > 0))
-                Wjxxql(s, v, w);
-            else if (jc == v.mLastSelectedPeriod)
-                Bdxxql(s, v, w);
-            else
-                Jjxxql(s, v, w);
         }
-    }
+    };
+    writeBlockRowTables(s, v, w, weekdayRow, periodRow);
 
     if (s.kind() == TimetableKind::Teacher && v.mAppendRoomList == 1) {
         int rows = 0;

@@ -25,7 +25,6 @@ using namespace Module1;
 using changes::ChangeRecord;
 using changes::RecordedLesson;
 using platform::CellRange;
-using platform::kFullBlank;
 
 namespace output {
 
@@ -59,16 +58,6 @@ std::vector<ListedChange> changeListedLessons(const PrintWindowState& s, PrintVi
     return listed;
 }
 
-QString changeCourseName(int course)
-{
-    return gCourseNames.inBounds({ course }) ? platform::TrimRight(gCourseNames[course]) : QString();
-}
-
-QString changeDayName(int day)
-{
-    return gDayLabels.inBounds({ 2, day }) ? gDayLabels(2, day) : QString();
-}
-
 // The class column: the class named by the window's class-name style, or "已删班", filled up to the width.
 QString changeClassCell(const PrintViewState& v, const QString& classLine, int width)
 {
@@ -77,29 +66,6 @@ QString changeClassCell(const PrintViewState& v, const QString& classLine, int w
 }
 
 // ---- Text table ------------------------------------------------------------------------------------------
-
-QString changeHeadingLine(const RecordColumns& c)
-{
-    const QString thin = gTableColumnBars[0], thick = gTableColumnBars[1];
-    const bool d5 = c.dateWidth == 5;
-    QString line = thick + QStringLiteral("班") + platform::FullBlanks(c.classWidth - 2)
-        + QStringLiteral("级") + thick;
-    if (c.writtenDate)
-        line += (d5 ? QStringLiteral("安排日期　") : QStringLiteral("安　排　日　期　")) + thick;
-    line += (d5 ? QStringLiteral("开始日期　") : QStringLiteral("开　始　日　期　")) + thin;
-    line += (d5 ? QStringLiteral("结束日期　") : QStringLiteral("结　束　日　期　")) + thick;
-    line += QStringLiteral("星") + (gLastWeekday > 7 ? QString(kFullBlank) : QString()) + QStringLiteral("期")
-        + thin;
-    line += QStringLiteral("节") + (gEarlyStudyFirstPeriod == 1 ? QString(kFullBlank) : QString())
-        + QStringLiteral("次") + thick;
-    for (const QString& side : { QStringLiteral("原"), QStringLiteral("新") }) {
-        line += recordHeading(side + QStringLiteral("课程"), c.courseWidth) + thin;
-        line += recordHeading(side + QStringLiteral("教师"), c.teacherWidth, true) + (c.rooms ? thin : thick);
-        if (c.rooms)
-            line += recordHeading(side + QStringLiteral("教室"), c.roomWidth) + thick;
-    }
-    return line;
-}
 
 QString changeDataLine(
     const PrintViewState& v, const RecordColumns& c, const ChangeRecord& record, const RecordedLesson& l)
@@ -125,10 +91,7 @@ QString changeDataLine(
 
 bool changeStartTextTable(PrintWindowState& s, PrintViewState& v, PrintWindow& w, int width)
 {
-    v.mTableWidthChars = width;
-    Hgdt(w, 2);
-    v.mLeftMargin = Hzbj(s, v, w);
-    if (v.mLeftMargin < 0 || v.mViewCancelled == 1)
+    if (!recordTextFits(s, v, w, width))
         return false;
     v.mTableGapLines = 4;
     return true;
@@ -144,10 +107,7 @@ void changeWriteTextTable(PrintWindowState& s, PrintViewState& v, PrintWindow& w
     Bgkt(s, v, w);
     if (v.mViewCancelled == 1)
         return;
-    gRecordClassName.clear();
-    recordTopRule(s, v, w);
-    v.mOutputText += HZbjkg(s, v, w) + changeHeadingLine(c) + v.mLineEnd;
-    ++v.mTableRowCount;
+    recordTextHeading(s, v, w, c);
     const std::vector<ListedChange> listed = changeListedLessons(s, v, records);
     for (const ListedChange& l : listed) {
         recordMiddleRule(s, v, w);
@@ -160,9 +120,7 @@ void changeWriteTextTable(PrintWindowState& s, PrintViewState& v, PrintWindow& w
         return;
     }
     recordBottomRule(s, v, w);
-    Bgjw(s, v, w);
-    if (v.mPaperWidthChars < v.mTableWidthChars)
-        ShowInfo(v.mWidthMsgHead + NumberText(v.mTableWidthChars - v.mPaperWidthChars) + v.mWidthMsgAdvice);
+    recordTextEnd(s, v, w);
 }
 
 // ---- Notices -------------------------------------------------------------------------------------------
@@ -213,27 +171,10 @@ void changeWriteNotices(
             Gktzjs(s, v, w);
         }
     }
-    Bgjw(s, v, w);
-    if (v.mPaperWidthChars < v.mTableWidthChars)
-        ShowInfo(v.mWidthMsgHead + NumberText(v.mTableWidthChars - v.mPaperWidthChars) + v.mWidthMsgAdvice);
+    recordTextEnd(s, v, w);
 }
 
 // ---- Worksheet -----------------------------------------------------------------------------------------
-
-QStringList changeSheetHeadings(const RecordColumns& c)
-{
-    QStringList h { QStringLiteral("班级") };
-    if (c.writtenDate)
-        h << QStringLiteral("安排日期");
-    h << QStringLiteral("开始日期") << QStringLiteral("结束日期") << QStringLiteral("星期")
-      << QStringLiteral("节次") << QStringLiteral("原课程") << QStringLiteral("原教师");
-    if (c.rooms)
-        h << QStringLiteral("原教室");
-    h << QStringLiteral("新课程") << QStringLiteral("新教师");
-    if (c.rooms)
-        h << QStringLiteral("新教室");
-    return h;
-}
 
 QStringList changeSheetCells(
     const PrintViewState& v, const RecordColumns& c, const ChangeRecord& record, const RecordedLesson& l)
@@ -268,7 +209,7 @@ void changeWriteSheet(
     platform::Worksheet& sheet = *gExcelSheet;
     const RecordColumns c = recordColumns(s, v);
     const bool notices = static_cast<bool>(s.ChkZhlsdktz);
-    const QStringList headings = changeSheetHeadings(c);
+    const QStringList headings = recordSheetHeadings(c);
     const int cols = static_cast<int>(headings.size());
     sheet.setNumberFormat(CellRange::all(), QStringLiteral("@"));
     if (!notices)
@@ -353,24 +294,24 @@ QString tempChangeNoticeBody(
     if (record.lessons.size() < 2) {
         // A forced change: the lesson at its slot is now the new teacher's.
         return range + QStringLiteral(" ") + changes::ClassNameWithBan(k, QStringLiteral(" "))
-            + QStringLiteral(" ") + changeDayName(self.weekday) + QStringLiteral(" 第")
+            + QStringLiteral(" ") + recordDayName(self.weekday) + QStringLiteral(" 第")
             + FullWidthNumberBlankPadded(self.period < 10 ? 1 : 2, self.period)
-            + QStringLiteral("节 临时改上 ") + changeCourseName(self.newCourse) + QStringLiteral("。")
+            + QStringLiteral("节 临时改上 ") + recordCourseName(self.newCourse) + QStringLiteral("。")
             + lineEnd;
     }
     const RecordedLesson& other = record.lessons.at(std::size_t(lesson == 0 ? 1 : 0));
     if (gDaysPerWeek > 7 || gDateRangeDays > 7)
         return range + QStringLiteral(" 临时调课：") + lineEnd + margin + QStringLiteral("　　")
-            + changes::ClassNameWithBan(k) + QStringLiteral(" ") + changeDayName(other.weekday)
+            + changes::ClassNameWithBan(k) + QStringLiteral(" ") + recordDayName(other.weekday)
             + QStringLiteral(" ") + PeriodLabel(other.period) + QStringLiteral(" ")
-            + changeCourseName(self.newCourse) + QStringLiteral(" 临时调到 ") + changeDayName(self.weekday)
+            + recordCourseName(self.newCourse) + QStringLiteral(" 临时调到 ") + recordDayName(self.weekday)
             + QStringLiteral(" ") + PeriodLabel(self.period) + QStringLiteral("。") + lineEnd;
     // The lesson the addressee now gives is the other lesson's: named first, then where it moves to.
     const QString otherDate = changeDatedDay(record.startDate, other.weekday);
     const QString selfDate = changeDatedDay(record.startDate, self.weekday);
     return QStringLiteral("　　") + changes::ClassNameWithBan(k) + QStringLiteral(" ") + otherDate
         + QStringLiteral(" ") + PeriodLabel(other.period) + QStringLiteral(" ")
-        + changeCourseName(self.newCourse) + QStringLiteral(" 临时调到 ")
+        + recordCourseName(self.newCourse) + QStringLiteral(" 临时调到 ")
         + (self.weekday != other.weekday ? selfDate + QStringLiteral(" ") : QString())
         + PeriodLabel(self.period) + QStringLiteral("。") + lineEnd;
 }

@@ -189,4 +189,14 @@ void Sjh(PrintWindowState& s, PrintViewState& v, PrintWindow& w, const QString& 
     v.mOutputText += line;
 }
 
+void writeTimetableHeader(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
+{
+    Btx(s, v, w);
+    if (s.Pl == 1 && gAppendBellSchedule == 1) {
+        Sjh(s, v, w, QStringLiteral("时"), 1);
+        Sjh(s, v, w, QStringLiteral("间"), 2);
+        Bzxxqh(s, v, w);
+    }
+}
+
 } // namespace output

@@ -24,5 +24,9 @@ void Spwbjc(const PrintWindowState& s, PrintViewState& v, int jc);
 // Appends one line of bell times to mOutputText: the label (a, "时" or "间") in the first column, then the
 // start (x 1) or end (x 2) time of every selected period.
 void Sjh(PrintWindowState& s, PrintViewState& v, PrintWindow& w, const QString& a, int x);
+// The prologue of a text timetable: the header of the current row of tables (Btx) and, with the weekdays
+// down (Pl 1) and the bell schedule appended, the two lines of bell times ("时", "间") and the rule under
+// them.
+void writeTimetableHeader(PrintWindowState& s, PrintViewState& v, PrintWindow& w);
 
 } // namespace output

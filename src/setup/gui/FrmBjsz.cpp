@@ -62,15 +62,18 @@ setup::CommitHooks& FrmBjsz::commitHooks()
 
 FrmBjsz::FrmBjsz()
 {
-    setWindowTitle(QStringLiteral("班级排课数据"));
-    setAttribute(Qt::WA_DeleteOnClose, false);
-    setFont(windows::windowFont(QStringLiteral("宋体"), 9));
-    commands = new setup::ClassDataMenus(*this);
-    edit = new setup::ManyClassEditPart(*this);
-    buildControls();
-    connectControls();
-    commands->build();
-    windows::runHandler(kWindowName, [this] { Form_Load(); });
+    windows::constructWindow(
+        this, kWindowName, 9,
+        [this] {
+            setWindowTitle(QStringLiteral("班级排课数据"));
+            setAttribute(Qt::WA_DeleteOnClose, false);
+            commands = new setup::ClassDataMenus(*this);
+            edit = new setup::ManyClassEditPart(*this);
+            buildControls();
+            connectControls();
+            commands->build();
+        },
+        [this] { Form_Load(); });
 }
 
 FrmBjsz::~FrmBjsz() = default;

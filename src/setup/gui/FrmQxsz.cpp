@@ -59,56 +59,62 @@ const QStringList kPageTitles { QStringLiteral("①学校和班级"), QStringLit
 } // namespace
 
 FrmQxsz::FrmQxsz()
+    : mLevel([this](bool advanced) { applyLayout(advanced); },
+        [this](const QString& caption) { MnuJm->setText(caption + QStringLiteral("(&Y)")); })
 {
     const windows::Guard& guard = mGuard;
-    setFont(windows::windowFont(QStringLiteral("宋体"), 10.5));
-    buildMenus();
-    buildToolbar();
-    tbsOptions = new QTabBar(this);
-    for (const QString& t : kPageTitles)
-        tbsOptions->addTab(t);
-    Pages = new QStackedWidget(this);
-    // The pages in their order; page ② keeps page ③'s rule lists following its courses, page ① keeps page ③'s
-    // no-consecutive grade and page ⑤'s lists following the grades and the day.
-    mSchool = new setup::QxszSchoolPage(*this, Pages);
-    mRules = new setup::QxszRulesPage(*this, Pages);
-    mCourses = new setup::QxszCoursesPage(*this, *mRules, Pages);
-    mRooms = new setup::QxszRoomsPage(*this, Pages);
-    mTeachers = new setup::QxszTeachersPage(*this, Pages);
-    mBlocks = new setup::QxszBlocksPage(*this, Pages);
-    mUnified = new setup::QxszUnifiedPage(*this, Pages);
-    mSchool->linkPages(*mRules, *mTeachers);
-    PicOptions = { mSchool, mCourses, mRules, mRooms, mTeachers, mBlocks, mUnified };
-    for (QWidget* page : PicOptions)
-        Pages->addWidget(page);
-    mSchool->buildControls();
-    mPasteBox = std::make_unique<setup::QxszPasteBox>(this);
-    auto* outer = new QVBoxLayout(this);
-    outer->setMenuBar(MenuBar);
-    outer->addWidget(Toolbar1);
-    outer->addWidget(tbsOptions);
-    // The green paste box of the paste import stands at the window's right edge.
-    auto* pagesRow = new QHBoxLayout;
-    pagesRow->addWidget(Pages, 1);
-    pagesRow->addWidget(mPasteBox->widget());
-    outer->addLayout(pagesRow, 1);
-    mSchool->onPrintOffered = [this] {
-        MnuDy->setEnabled(true);
-        for (const auto& [entry, request] : { std::pair { MnuDyqxsz, 3 }, { MnuDybzr, 4 }, { MnuDytyk, 10 } })
-            entry->setEnabled(output::printRequestAvailable(request));
-        Toolbar1Button(QStringLiteral("打印"))->setEnabled(true);
-    };
-    mSchool->onSaveOffered = [this] {
-        Toolbar1Button(QStringLiteral("保存"))->setEnabled(true);
-        Toolbar1Button(QStringLiteral("打印"))->setEnabled(true);
-        MnuBc->setEnabled(true);
-        MnuDy->setEnabled(true);
-    };
-    mSchool->onOnlyNextStep = [this](bool fileMenuToo) { onlyNextStepLeft(fileMenuToo); };
-    connectPickers();
-    connectRequirementPages();
-    guard.onClick(tbsOptions, [this] { tbsOptions_Click(); });
-    windows::runHandler(kWindowNameFrmQxsz, [this] { Form_Load(); });
+    windows::constructWindow(
+        this, kWindowNameFrmQxsz, 10.5,
+        [this, &guard] {
+            buildMenus();
+            buildToolbar();
+            tbsOptions = new QTabBar(this);
+            for (const QString& t : kPageTitles)
+                tbsOptions->addTab(t);
+            Pages = new QStackedWidget(this);
+            // The pages in their order; page ② keeps page ③'s rule lists following its courses, page ① keeps
+            // page ③'s no-consecutive grade and page ⑤'s lists following the grades and the day.
+            mSchool = new setup::QxszSchoolPage(*this, Pages);
+            mRules = new setup::QxszRulesPage(*this, Pages);
+            mCourses = new setup::QxszCoursesPage(*this, *mRules, Pages);
+            mRooms = new setup::QxszRoomsPage(*this, Pages);
+            mTeachers = new setup::QxszTeachersPage(*this, Pages);
+            mBlocks = new setup::QxszBlocksPage(*this, Pages);
+            mUnified = new setup::QxszUnifiedPage(*this, Pages);
+            mSchool->linkPages(*mRules, *mTeachers);
+            PicOptions = { mSchool, mCourses, mRules, mRooms, mTeachers, mBlocks, mUnified };
+            for (QWidget* page : PicOptions)
+                Pages->addWidget(page);
+            mSchool->buildControls();
+            mPasteBox = std::make_unique<setup::QxszPasteBox>(this);
+            auto* outer = new QVBoxLayout(this);
+            outer->setMenuBar(MenuBar);
+            outer->addWidget(Toolbar1);
+            outer->addWidget(tbsOptions);
+            // The green paste box of the paste import stands at the window's right edge.
+            auto* pagesRow = new QHBoxLayout;
+            pagesRow->addWidget(Pages, 1);
+            pagesRow->addWidget(mPasteBox->widget());
+            outer->addLayout(pagesRow, 1);
+            mSchool->onPrintOffered = [this] {
+                MnuDy->setEnabled(true);
+                for (const auto& [entry, request] :
+                    { std::pair { MnuDyqxsz, 3 }, { MnuDybzr, 4 }, { MnuDytyk, 10 } })
+                    entry->setEnabled(output::printRequestAvailable(request));
+                Toolbar1Button(QStringLiteral("打印"))->setEnabled(true);
+            };
+            mSchool->onSaveOffered = [this] {
+                Toolbar1Button(QStringLiteral("保存"))->setEnabled(true);
+                Toolbar1Button(QStringLiteral("打印"))->setEnabled(true);
+                MnuBc->setEnabled(true);
+                MnuDy->setEnabled(true);
+            };
+            mSchool->onOnlyNextStep = [this](bool fileMenuToo) { onlyNextStepLeft(fileMenuToo); };
+            connectPickers();
+            connectRequirementPages();
+            guard.onClick(tbsOptions, [this] { tbsOptions_Click(); });
+        },
+        [this] { Form_Load(); });
     // The day handlers react to what the user changes after the opening has filled the page.
     mSchool->connectHandlers();
     mCourses->connectHandlers();
@@ -123,39 +129,42 @@ FrmQxsz::~FrmQxsz() = default;
 
 void FrmQxsz::buildMenus()
 {
-    const windows::Guard guard(this, kWindowNameFrmQxsz);
-    auto entry = [&guard](QMenu* menu, const QString& caption, const char* shortcut, bool enabled,
-                     void (FrmQxsz::*handler)()) {
-        QAction* a = windows::addMenuEntry(menu, caption, shortcut, enabled);
-        guard.connect(a, &QAction::triggered, handler);
-        return a;
+    using Row = windows::WindowMenuDef<FrmQxsz>;
+    // The menu tree in display order; entries marked off wait for the school page (saving) or for the
+    // print-and-export window (its reports).
+    static const Row kMenus[] = {
+        { { u"", u"MnuWj", u"文件(&F)", nullptr, true, false }, nullptr, &FrmQxsz::MnuWj },
+        { { u"MnuWj", u"MnuBc", u"保存...", "Ctrl+S", false, true }, &FrmQxsz::MnuBc, nullptr,
+            &FrmQxsz::saveFromMenu },
+        { { u"MnuWj", u"MnuXb", u"下步（各班排课数据）...", "Ctrl+J", false, false }, &FrmQxsz::MnuXb,
+            nullptr, &FrmQxsz::MnuXb_Click },
+        { { u"MnuWj", u"MnuSb", u"上步（全校教师姓名）...", "Ctrl+T", false, false }, &FrmQxsz::MnuSb,
+            nullptr, &FrmQxsz::MnuSb_Click },
+        { { u"MnuWj", u"MnuHybf", u"还原下步“班级数据”的备份文件", "Ctrl+B", false, false },
+            &FrmQxsz::MnuHybf, nullptr, &FrmQxsz::MnuHybf_Click },
+        { { u"MnuWj", u"MnuWj1", u"", nullptr, false, false } },
+        { { u"MnuWj", u"MnuZcd", u"退回主菜单", "Ctrl+Q", false, false }, &FrmQxsz::MnuZcd, nullptr,
+            &FrmQxsz::MnuZcd_Click },
+        { { u"", u"MnuDy", u"打印导出(&C)", nullptr, true, true }, &FrmQxsz::MnuDy },
+        { { u"MnuDy", u"MnuDyqxsz", u"全校排课条件", "Ctrl+X", false, true }, &FrmQxsz::MnuDyqxsz, nullptr,
+            &FrmQxsz::MnuDyqxsz_Click },
+        { { u"MnuDy", u"MnuDybzr", u"各班班主任", "Ctrl+Z", false, true }, &FrmQxsz::MnuDybzr, nullptr,
+            &FrmQxsz::MnuDybzr_Click },
+        { { u"MnuDy", u"MnuDytyk", u"统一课", "Ctrl+K", false, true }, &FrmQxsz::MnuDytyk, nullptr,
+            &FrmQxsz::MnuDytyk_Click },
+        { { u"", u"MnuJm", u"改为初级界面(&Y)", nullptr, false, false }, &FrmQxsz::MnuJm, nullptr,
+            &FrmQxsz::MnuJm_Click },
+        { { u"", u"MnuBzcd", u"帮助(&H)", nullptr, true, false } },
+        { { u"MnuBzcd", u"MnuBz", u"帮助(&H)", nullptr, false, false }, &FrmQxsz::MnuBz, nullptr,
+            &FrmQxsz::MnuBz_Click },
+        { { u"MnuBzcd", u"MnuCjwtjd", u"常见问题解答(&W)", nullptr, false, false }, &FrmQxsz::MnuCjwtjd,
+            nullptr, &FrmQxsz::MnuCjwtjd_Click },
+        { { u"", u"MnuTc", u"退出Kelvora(&Q)", nullptr, false, false }, &FrmQxsz::MnuTc, nullptr,
+            &FrmQxsz::MnuTc_Click },
     };
     MenuBar = new QMenuBar(this);
-    MnuWj = MenuBar->addMenu(QStringLiteral("文件(&F)"));
-    MnuBc = entry(MnuWj, QStringLiteral("保存..."), "Ctrl+S", false, &FrmQxsz::saveFromMenu);
-    MnuXb = entry(MnuWj, QStringLiteral("下步（各班排课数据）..."), "Ctrl+J", true, &FrmQxsz::MnuXb_Click);
-    MnuSb = entry(MnuWj, QStringLiteral("上步（全校教师姓名）..."), "Ctrl+T", true, &FrmQxsz::MnuSb_Click);
-    MnuHybf = entry(
-        MnuWj, QStringLiteral("还原下步“班级数据”的备份文件"), "Ctrl+B", true, &FrmQxsz::MnuHybf_Click);
-    MnuWj->addSeparator();
-    MnuZcd = entry(MnuWj, QStringLiteral("退回主菜单"), "Ctrl+Q", true, &FrmQxsz::MnuZcd_Click);
-    QMenu* print = MenuBar->addMenu(QStringLiteral("打印导出(&C)"));
-    MnuDy = print->menuAction();
-    MnuDy->setEnabled(false);
-    // The print-and-export window takes these reports; until it exists their entries stay disabled.
-    MnuDyqxsz = entry(print, QStringLiteral("全校排课条件"), "Ctrl+X", false, &FrmQxsz::MnuDyqxsz_Click);
-    MnuDybzr = entry(print, QStringLiteral("各班班主任"), "Ctrl+Z", false, &FrmQxsz::MnuDybzr_Click);
-    MnuDytyk = entry(print, QStringLiteral("统一课"), "Ctrl+K", false, &FrmQxsz::MnuDytyk_Click);
-    auto top = [this, &guard](const QString& caption, void (FrmQxsz::*handler)()) {
-        QAction* a = MenuBar->addAction(caption);
-        guard.connect(a, &QAction::triggered, handler);
-        return a;
-    };
-    MnuJm = top(QStringLiteral("改为初级界面(&Y)"), &FrmQxsz::MnuJm_Click);
-    QMenu* help = MenuBar->addMenu(QStringLiteral("帮助(&H)"));
-    MnuBz = entry(help, QStringLiteral("帮助(&H)"), nullptr, true, &FrmQxsz::MnuBz_Click);
-    MnuCjwtjd = entry(help, QStringLiteral("常见问题解答(&W)"), nullptr, true, &FrmQxsz::MnuCjwtjd_Click);
-    MnuTc = top(QStringLiteral("退出Kelvora(&Q)"), &FrmQxsz::MnuTc_Click);
+    windows::buildWindowMenus<FrmQxsz>(
+        this, windows::Guard(this, kWindowNameFrmQxsz), MenuBar, kMenus, windows::disableOffRow);
 }
 
 void FrmQxsz::saveFromMenu()

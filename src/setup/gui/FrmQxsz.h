@@ -6,6 +6,7 @@
 // the window fills them from the model when it loads and reaches them through their procedures. Its
 // run-long values live in setup::conditionsWindowState(), since the window is destroyed when it unloads.
 #include "setup/gui/FrmQxszPage.h"
+#include "windows/InterfaceLevel.h"
 #include "windows/gui/UnsavedChanges.h"
 #include "windows/gui/WindowKit.h"
 
@@ -149,6 +150,8 @@ private:
     QString caption(bool advanced) const;
 
     const windows::Guard mGuard { this, QStringLiteral("全校条件模块") };
+    // The layouts of the two levels; the menu entry "改为初级界面(&Y)/改为高级界面(&Y)" switches them.
+    const windows::LevelSwitch mLevel;
     std::unique_ptr<setup::QxszPasteBox> mPasteBox;
     setup::QxszSchoolPage* mSchool = nullptr;
     setup::QxszCoursesPage* mCourses = nullptr;

@@ -288,7 +288,6 @@ void FrmQxsz::MnuBz_Click()
 void FrmQxsz::applyLayout(bool advanced)
 {
     setWindowTitle(caption(advanced));
-    MnuJm->setText(advanced ? QStringLiteral("改为初级界面(&Y)") : QStringLiteral("改为高级界面(&Y)"));
     mSchool->applyLayout(advanced);
     mCourses->applyLayout(advanced);
     mRules->applyLayout(advanced);
@@ -299,22 +298,17 @@ void FrmQxsz::applyLayout(bool advanced)
 
 void FrmQxsz::Cjjm()
 {
-    applyLayout(false);
+    mLevel.layOut(false);
 }
 
 void FrmQxsz::Gjjm()
 {
-    applyLayout(true);
+    mLevel.layOut(true);
 }
 
 void FrmQxsz::MnuJm_Click()
 {
-    windows::switchInterfaceLevel([this](bool advanced) {
-        if (advanced)
-            Gjjm();
-        else
-            Cjjm();
-    });
+    mLevel.toggle();
 }
 
 // ---- Print commands and the toolbar ----------------------------------------------------------------------

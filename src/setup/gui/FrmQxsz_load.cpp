@@ -84,10 +84,7 @@ void FrmQxsz::Qddr()
     tbsOptions->setCurrentIndex(0);
     Pages->setCurrentIndex(0);
     st.mCurrentPage = 1;
-    if (gInterfaceLevel != 0)
-        Gjjm();
-    else
-        Cjjm();
+    mLevel.layOutAtCurrentLevel();
 }
 
 void FrmQxsz::setVisible(bool visible)

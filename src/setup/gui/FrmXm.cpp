@@ -45,9 +45,6 @@
 using namespace Module1;
 using setup::teacherListState;
 
-std::function<void(platform::Printer&)> FrmXm::onPrinterChosen;
-std::function<void(const platform::Printer&)> FrmXm::onPrinted;
-
 namespace {
 
 const QString kWindowNameFrmXm = QStringLiteral("教师姓名模块");
@@ -65,13 +62,18 @@ QLabel* wrappedLabel(const QString& text, QWidget* parent)
 // ---- Building -------------------------------------------------------------------------------------------
 
 FrmXm::FrmXm()
+    : mLevel([this](bool advanced) { applyLayout(advanced); },
+        [this](const QString& caption) { MnuJm->setText(caption + QStringLiteral("(&Y)")); })
 {
-    setFont(windows::windowFont(QStringLiteral("宋体"), 10.5));
-    buildMenus();
-    buildToolbars();
-    buildControls();
-    connectHandlers();
-    windows::runHandler(kWindowNameFrmXm, [this] { Form_Load(); });
+    windows::constructWindow(
+        this, kWindowNameFrmXm, 10.5,
+        [this] {
+            buildMenus();
+            buildToolbars();
+            buildControls();
+            connectHandlers();
+        },
+        [this] { Form_Load(); });
 }
 
 void FrmXm::buildMenus()
@@ -114,11 +116,7 @@ void FrmXm::buildMenus()
     };
     MenuBar = new QMenuBar(this);
     const windows::Guard guard(this, kWindowNameFrmXm);
-    windows::buildWindowMenus<FrmXm>(
-        this, guard, MenuBar, kMenus, [](const windows::MenuDef& row, QAction* a, QWidget*) {
-            if (row.off)
-                a->setEnabled(false);
-        });
+    windows::buildWindowMenus<FrmXm>(this, guard, MenuBar, kMenus, windows::disableOffRow);
     // Saving takes an optional backup label, so it is connected by hand.
     guard.connect(MnuBc, &QAction::triggered, [this] { MnuBc_Click(); });
 }
@@ -357,10 +355,7 @@ void FrmXm::Form_Load()
         const QRect g = screen->availableGeometry();
         move(g.center() - rect().center());
     }
-    if (gInterfaceLevel != 0)
-        Gjjm();
-    else
-        Cjjm();
+    mLevel.layOutAtCurrentLevel();
     const bool creating = platform::Mid(gOperationMode, 3, 2) == QStringLiteral("新建");
     if (!creating && gOperationMode != QStringLiteral("升级") && gOperationMode != QStringLiteral("导入"))
         gOperationMode = QStringLiteral("姓名");
@@ -411,7 +406,6 @@ QString FrmXm::caption(bool advanced) const
 void FrmXm::applyLayout(bool advanced)
 {
     setWindowTitle(caption(advanced));
-    MnuJm->setText(advanced ? QStringLiteral("改为初级界面(&Y)") : QStringLiteral("改为高级界面(&Y)"));
     FraJspx->setVisible(advanced && gTeacherCount >= 2);
     OptSrfs[2]->setVisible(advanced);
     OptSrfs[3]->setVisible(advanced);
@@ -428,16 +422,16 @@ void FrmXm::applyLayout(bool advanced)
 
 void FrmXm::Gjjm()
 {
-    applyLayout(true);
+    mLevel.layOut(true);
 }
 void FrmXm::Cjjm()
 {
-    applyLayout(false);
+    mLevel.layOut(false);
 }
 
 void FrmXm::MnuJm_Click()
 {
-    windows::switchInterfaceLevel([this](bool advanced) { applyLayout(advanced); });
+    mLevel.toggle();
     setWindowTitle(platform::TrimRight(gSchoolShortName) + QStringLiteral(" 文件名：") + gTeacherNamesPath);
 }
 

@@ -4,6 +4,7 @@
 // file. Its window-level values live in setup::teacherListState(), since the window is destroyed when it
 // unloads.
 #include "setup/TeacherList.h"
+#include "windows/InterfaceLevel.h"
 #include "windows/gui/UnsavedChanges.h"
 
 #include <QString>
@@ -24,7 +25,6 @@ class QRadioButton;
 class QToolBar;
 
 namespace platform {
-class Printer;
 class TimetableGrid;
 }
 
@@ -143,11 +143,6 @@ public:
     bool saveUnsavedChanges() override;
     void discardUnsavedChanges() override;
 
-    // Tests: called with the printer once the user has chosen it.
-    static std::function<void(platform::Printer&)> onPrinterChosen;
-    // Tests: called with the printer once the list is printed, before the job ends.
-    static std::function<void(const platform::Printer&)> onPrinted;
-
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -180,4 +175,6 @@ private:
     bool mDirty = false; // edits not yet in the teacher-name file
     bool mDiscarded = false; // the user dropped them: closing saves nothing
     bool mClosing = false;
+    // The layouts of the two levels; the menu entry "改为初级界面(&Y)/改为高级界面(&Y)" switches them.
+    const windows::LevelSwitch mLevel;
 };

@@ -13,9 +13,10 @@
 #include "platform/TextFile.h"
 #include "platform/VbString.h"
 #include "platform/gui/CommonDialogs.h"
+#include "platform/gui/GridCellEditor.h"
 #include "platform/gui/Printer.h"
 #include "platform/gui/TimetableGrid.h"
-#include "platform/gui/GridCellEditor.h"
+#include "windows/gui/PrintJob.h"
 
 #include <QAction>
 #include <QFile>
@@ -463,20 +464,13 @@ void FrmXm::MnuDy_Click()
     const int n = int(std::lround(perLine));
     if (n <= 0)
         return;
-    platform::Printer printer;
-    if (!printer.choosePrinter())
-        return;
-    if (onPrinterChosen)
-        onPrinterChosen(printer);
-    printer.setFont(QStringLiteral("宋体"), 10);
-    for (const QString& line : setup::TeacherPrintLines(gridRows(), n))
-        printer.print(line);
-    printer.endDoc();
-    if (onPrinted)
-        onPrinted(printer);
-    if (!printer.finish())
-        ShowError(gVersionEditionText + QStringLiteral("教师姓名模块的MnuDy_Click'单击打印菜单") + gErrorReportSuffix
-            + QStringLiteral("\r\n") + printer.errorText());
+    windows::printJob(
+        gVersionEditionText + QStringLiteral("教师姓名模块的MnuDy_Click'单击打印菜单") + gErrorReportSuffix,
+        [this, n](platform::Printer& printer) {
+            printer.setFont(QStringLiteral("宋体"), 10);
+            for (const QString& line : setup::TeacherPrintLines(gridRows(), n))
+                printer.print(line);
+        });
 }
 
 void FrmXm::MnuDc_Click()

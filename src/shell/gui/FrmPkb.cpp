@@ -80,30 +80,35 @@ protected:
 } // namespace
 
 FrmPkb::FrmPkb()
+    : mLevel([this](bool advanced) { applyLayout(advanced); },
+        [this](const QString& caption) { MnuJm->setText(caption); })
 {
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-        | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setFont(windows::windowFont(QStringLiteral("宋体"), 10.8));
-    setFixedSize(windows::twipsToPixels(kClientWidth), windows::twipsToPixels(kClientHeight));
+    windows::constructWindow(
+        this, kWindowNameFrmPkb, 10.8,
+        [this] {
+            setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+            setFixedSize(windows::twipsToPixels(kClientWidth), windows::twipsToPixels(kClientHeight));
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    MenuBar = new QMenuBar(this);
-    layout->setMenuBar(MenuBar);
-    mCanvas = new Canvas(this);
-    layout->addWidget(mCanvas, 1);
+            auto* layout = new QVBoxLayout(this);
+            layout->setContentsMargins(0, 0, 0, 0);
+            layout->setSpacing(0);
+            MenuBar = new QMenuBar(this);
+            layout->setMenuBar(MenuBar);
+            mCanvas = new Canvas(this);
+            layout->addWidget(mCanvas, 1);
 
-    buildMenus();
-    buildToolbar();
-    buildLabels();
-    connectEntries();
-    // Every window's level switch lays out the main window too.
-    windows::interfaceLevelHooks().layOutMainWindow = [self = QPointer<FrmPkb>(this)](bool advanced) {
-        if (self)
-            advanced ? self->Gjjm() : self->Cjjm();
-    };
-    windows::runHandler(kWindowNameFrmPkb, [this] { Form_Load(); });
+            buildMenus();
+            buildToolbar();
+            buildLabels();
+            connectEntries();
+            // Every window's level switch lays out the main window too.
+            windows::interfaceLevelHooks().layOutMainWindow = [self = QPointer<FrmPkb>(this)](bool advanced) {
+                if (self)
+                    advanced ? self->Gjjm() : self->Cjjm();
+            };
+        },
+        [this] { Form_Load(); });
 }
 
 void FrmPkb::buildLabels()
@@ -166,7 +171,7 @@ void FrmPkb::Form_Load()
         ShowInfo(shell::screenTooLowText());
 
     LblKvra->setText(QString::fromUtf16(Module1::kProductName));
-    applyLayout(gInterfaceLevel != 0);
+    mLevel.layOutAtCurrentLevel();
     LblBb->setText(gVersionEditionText);
     LblPkxt->setText(QStringLiteral("—") + platform::TrimRight(gSchoolFullName) + kTaglineFrmPkb);
     shell::setMainWindowStartValues();
@@ -257,12 +262,12 @@ void FrmPkb::prepareAutoNewFolders()
 
 void FrmPkb::Cjjm()
 {
-    applyLayout(false);
+    mLevel.layOut(false);
 }
 
 void FrmPkb::Gjjm()
 {
-    applyLayout(true);
+    mLevel.layOut(true);
     // Commands that a file opened in the basic level left off are needed now that they show.
     if (!gFileBaseName.isEmpty() && teacherNamesFileExists(gFileFolder, gFileBaseName))
         enableAdvancedEntries();
@@ -275,7 +280,6 @@ void FrmPkb::applyLayout(bool advanced)
         + (advanced ? QStringLiteral("版 主菜单 高级界面 ") : QStringLiteral("版 主菜单 初级界面 "))
         + platform::TrimRight(gSchoolShortName)
         + (gFileBasePath.isEmpty() ? QString() : QStringLiteral(" 排课文件名：") + gFileBasePath));
-    MnuJm->setText(advanced ? QStringLiteral("改为初级界面") : QStringLiteral("改为高级界面"));
     for (int i : { 7, 8, 9, 18, 19, 20, 21, 22, 23, 24, 25 })
         mButtons[i]->setVisible(advanced);
     for (QAction* a : { Mnu2, MnuDr, MnuSj, MnuJkb, MnuJf, MnuXsl, MnuJdb, MnuXl, MnuNl, MnuFb })

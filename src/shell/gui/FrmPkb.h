@@ -1,6 +1,8 @@
 #pragma once
 // The main window: the hub that stays open for the whole run. Its menu and toolbar open every module,
 // its basic and advanced layouts follow the interface level, and closing it ends the program.
+#include "windows/InterfaceLevel.h"
+
 #include <QHash>
 #include <QString>
 #include <QWidget>
@@ -177,6 +179,9 @@ private:
     QHash<const QAction*, void (FrmPkb::*)()> mHandlers;
     QHash<const QAction*, std::function<bool()>> mAvailable;
     QHash<const QAction*, bool> mOn;
+    // The layouts of the two levels; the menu entry "改为初级界面/改为高级界面" switches them (for every
+    // window, through windows::switchInterfaceLevel).
+    const windows::LevelSwitch mLevel;
 };
 
 namespace Module1 {

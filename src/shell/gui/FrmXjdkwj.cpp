@@ -99,9 +99,8 @@ FrmXjdkwj::FrmXjdkwj()
 {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
         | Qt::WindowMinimizeButtonHint);
-    setFont(windows::windowFont(QStringLiteral("宋体"), 10.5));
-    buildControls();
-    windows::runHandler(kWindowNameFrmXjdkwj, [this] { Form_Load(); });
+    windows::constructWindow(
+        this, kWindowNameFrmXjdkwj, 10.5, [this] { buildControls(); }, [this] { Form_Load(); });
     mLoading = false;
 }
 

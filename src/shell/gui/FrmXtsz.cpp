@@ -90,37 +90,42 @@ SettingsWindowHooks& settingsWindowHooks()
 } // namespace shell
 
 FrmXtsz::FrmXtsz()
+    : mLevel([this](bool advanced) { applyLayout(advanced); },
+        [this](const QString& caption) { CmdJm->setText(caption); })
 {
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-        | Qt::WindowCloseButtonHint);
-    setFont(windows::windowFont(QStringLiteral("宋体"), 10.5));
-    mButtonColours.fill(-1);
+    windows::constructWindow(
+        this, kSettingsWindowName, 10.5,
+        [this] {
+            setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+            mButtonColours.fill(-1);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(6, 4, 6, 6);
-    auto* top = new QHBoxLayout;
-    buildToolbar();
-    top->addWidget(Toolbar1);
-    top->addStretch();
-    CmdJm = new QPushButton(QStringLiteral("改为初级界面"), this);
-    top->addWidget(CmdJm);
-    layout->addLayout(top);
+            auto* layout = new QVBoxLayout(this);
+            layout->setContentsMargins(6, 4, 6, 6);
+            auto* top = new QHBoxLayout;
+            buildToolbar();
+            top->addWidget(Toolbar1);
+            top->addStretch();
+            CmdJm = new QPushButton(QStringLiteral("改为初级界面"), this);
+            top->addWidget(CmdJm);
+            layout->addLayout(top);
 
-    TabXtsz = new QTabWidget(this);
-    for (int i = 0; i < 4; ++i)
-        PicXtsz[size_t(i)] = new QWidget(TabXtsz);
-    buildPage1();
-    buildPage2();
-    buildPage3();
-    buildPage4();
-    TabXtsz->addTab(PicXtsz[0], QStringLiteral("①用户的“使用密码”和课表横竖"));
-    TabXtsz->addTab(PicXtsz[1], QStringLiteral("②主菜单界面"));
-    TabXtsz->addTab(PicXtsz[2], QStringLiteral("③排课调课界面"));
-    TabXtsz->addTab(PicXtsz[3], QStringLiteral("④其他设置"));
-    layout->addWidget(TabXtsz, 1);
+            TabXtsz = new QTabWidget(this);
+            for (int i = 0; i < 4; ++i)
+                PicXtsz[size_t(i)] = new QWidget(TabXtsz);
+            buildPage1();
+            buildPage2();
+            buildPage3();
+            buildPage4();
+            TabXtsz->addTab(PicXtsz[0], QStringLiteral("①用户的“使用密码”和课表横竖"));
+            TabXtsz->addTab(PicXtsz[1], QStringLiteral("②主菜单界面"));
+            TabXtsz->addTab(PicXtsz[2], QStringLiteral("③排课调课界面"));
+            TabXtsz->addTab(PicXtsz[3], QStringLiteral("④其他设置"));
+            layout->addWidget(TabXtsz, 1);
 
-    connectControls();
-    windows::runHandler(kSettingsWindowName, [this] { Form_Load(); });
+            connectControls();
+        },
+        [this] { Form_Load(); });
 }
 
 void FrmXtsz::buildToolbar()
@@ -418,10 +423,7 @@ void FrmXtsz::Form_Load()
     TxtDxYmm->setVisible(!mHashAtOpening.isEmpty());
 
     // 12: the layout of the current level; the window opens on page 1.
-    if (gInterfaceLevel == 1)
-        Xxctgjjm();
-    else
-        Xxctcjjm();
+    mLevel.layOutAtCurrentLevel();
     TabXtsz->setCurrentIndex(0);
     TabXtsz_Click();
     // As wide as the page-3 controls need; the long texts wrap.
@@ -560,9 +562,9 @@ void FrmXtsz::Ybhp()
 void FrmXtsz::setLayoutCaption(bool advanced)
 {
     setWindowTitle(QStringLiteral("Kelvora") + gVersionText
-        + (advanced ? QStringLiteral("版 高级界面 系统设置窗体 ") : QStringLiteral("版 初级界面 系统设置窗体 "))
+        + (advanced ? QStringLiteral("版 高级界面 系统设置窗体 ")
+                    : QStringLiteral("版 初级界面 系统设置窗体 "))
         + platform::TrimRight(gSchoolShortName));
-    CmdJm->setText(advanced ? QStringLiteral("改为初级界面") : QStringLiteral("改为高级界面"));
 }
 
 void FrmXtsz::setAdvancedControlsVisible(bool visible)
@@ -576,19 +578,23 @@ void FrmXtsz::setAdvancedControlsVisible(bool visible)
     CmbTg[0]->parentWidget()->setVisible(visible);
 }
 
+void FrmXtsz::applyLayout(bool advanced)
+{
+    setAdvancedControlsVisible(advanced);
+    if (!advanced) {
+        const QSignalBlocker quiet(OptDkfw[1]);
+        OptDkfw[1]->setChecked(true);
+        gAdjustRange = 1;
+    }
+    setLayoutCaption(advanced);
+}
+
 void FrmXtsz::Xxctgjjm()
 {
-    setAdvancedControlsVisible(true);
-    setLayoutCaption(true);
+    mLevel.layOut(true);
 }
 
 void FrmXtsz::Xxctcjjm()
 {
-    setAdvancedControlsVisible(false);
-    {
-        const QSignalBlocker quiet(OptDkfw[1]);
-        OptDkfw[1]->setChecked(true);
-    }
-    gAdjustRange = 1;
-    setLayoutCaption(false);
+    mLevel.layOut(false);
 }

@@ -2,6 +2,8 @@
 // The settings window "系统设置": the usage password, the orientation of all timetables, the main window's
 // picture, label colours and heights, the scheduling window's display, the watched courses and the
 // behaviour options. Its controls write their option globals at once; OK stores them.
+#include "windows/InterfaceLevel.h"
+
 #include <QHash>
 #include <QString>
 #include <QWidget>
@@ -155,6 +157,7 @@ private:
     void fillControls();
     void setLayoutCaption(bool advanced);
     void setAdvancedControlsVisible(bool visible);
+    void applyLayout(bool advanced);
     // Sample grid g laid out from its format string with the coloured headers.
     void layOutSample(int g, const QString& format, bool rowsArePeriods);
     void setColourButton(int index, int bgr);
@@ -168,4 +171,6 @@ private:
     int mOldVerified = -1; // cached check of the old-password box: -1 not checked since it changed
     std::array<int, 5> mButtonColours {}; // back colours of CmdGbys, -1 none
     QHash<QString, QAction*> mButtons;
+    // The layouts of the two levels; the button "改为初级界面/改为高级界面" switches them.
+    const windows::LevelSwitch mLevel;
 };

@@ -161,7 +161,7 @@ void FrmXtsz::Toolbar1_ButtonClick(const QString& key)
 
 void FrmXtsz::CmdJm_Click()
 {
-    windows::switchInterfaceLevel([this](bool advanced) { advanced ? Xxctgjjm() : Xxctcjjm(); });
+    mLevel.toggle();
 }
 
 // ---- Usage password -----------------------------------------------------------------------------------

@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <tuple>
 
 using namespace Module1;
 
@@ -52,10 +53,13 @@ QString label3Text()
 
 FrmFb::FrmFb()
 {
-    setFont(windows::windowFont(QStringLiteral("宋体"), 10.5));
-    buildControls();
-    connectHandlers();
-    windows::runHandler(kWindowName, [this] { Form_Load(); });
+    windows::constructWindow(
+        this, kWindowName, 10.5,
+        [this] {
+            buildControls();
+            connectHandlers();
+        },
+        [this] { Form_Load(); });
 }
 
 void FrmFb::buildControls()
@@ -182,19 +186,7 @@ void FrmFb::buildControls()
     List1 = new QListWidget(this);
     List1->setVisible(false);
 
-    auto* bottom = new QHBoxLayout;
-    lblJd = new QLabel(this);
-    lblJd->setMinimumWidth(180);
-    ProgressBar1 = new QProgressBar(this);
-    ProgressBar1->setRange(0, 100);
-    ProgressBar1->setValue(0);
-    CmdBz = new QPushButton(QStringLiteral("帮助"), this);
-    CmdGb = new QPushButton(QStringLiteral("关闭"), this);
-    bottom->addWidget(lblJd);
-    bottom->addWidget(ProgressBar1, 1);
-    bottom->addWidget(CmdBz);
-    bottom->addWidget(CmdGb);
-    root->addLayout(bottom);
+    std::tie(lblJd, ProgressBar1, CmdBz, CmdGb) = students::addFootBand(this, root, 180);
 }
 
 void FrmFb::connectHandlers()

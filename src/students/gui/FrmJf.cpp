@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <tuple>
 
 using namespace Module1;
 
@@ -37,10 +38,13 @@ const QString kWindowNameFrmJf = QStringLiteral("计分模块");
 
 FrmJf::FrmJf()
 {
-    setFont(windows::windowFont(QStringLiteral("宋体"), 10.5));
-    buildControls();
-    connectHandlers();
-    windows::runHandler(kWindowNameFrmJf, [this] { Form_Load(); });
+    windows::constructWindow(
+        this, kWindowNameFrmJf, 10.5,
+        [this] {
+            buildControls();
+            connectHandlers();
+        },
+        [this] { Form_Load(); });
 }
 
 void FrmJf::buildControls()
@@ -140,19 +144,7 @@ void FrmJf::buildControls()
     root->addWidget(Label1);
     root->addWidget(CmdCxjs);
     root->addWidget(Label3);
-    auto* bottom = new QHBoxLayout;
-    lblJd = new QLabel(this);
-    lblJd->setMinimumWidth(160);
-    ProgressBar1 = new QProgressBar(this);
-    ProgressBar1->setRange(0, 100);
-    ProgressBar1->setValue(0);
-    CmdBz = new QPushButton(QStringLiteral("帮助"), this);
-    CmdGb = new QPushButton(QStringLiteral("关闭"), this);
-    bottom->addWidget(lblJd);
-    bottom->addWidget(ProgressBar1, 1);
-    bottom->addWidget(CmdBz);
-    bottom->addWidget(CmdGb);
-    root->addLayout(bottom);
+    std::tie(lblJd, ProgressBar1, CmdBz, CmdGb) = students::addFootBand(this, root, 160);
 }
 
 void FrmJf::connectHandlers()

@@ -8,7 +8,12 @@
 #include "windows/MainMenuWindows.h"
 #include "windows/gui/WindowKit.h"
 
+#include <QBoxLayout>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
 
 namespace students {
 
@@ -31,6 +36,25 @@ void saveSettingsOnClose(bool& saved, const QString& windowName)
     saved = true;
     windows::runHandler(
         windowName, [] { output::savePrintSettingsFile(output::PrintSettingsWriter::ScoreWindows); });
+}
+
+std::tuple<QLabel*, QProgressBar*, QPushButton*, QPushButton*> addFootBand(
+    QWidget* window, QBoxLayout* layout, int textWidth)
+{
+    auto* band = new QHBoxLayout;
+    auto* text = new QLabel(window);
+    text->setMinimumWidth(textWidth);
+    auto* progress = new QProgressBar(window);
+    progress->setRange(0, 100);
+    progress->setValue(0);
+    auto* help = new QPushButton(QStringLiteral("帮助"), window);
+    auto* close = new QPushButton(QStringLiteral("关闭"), window);
+    band->addWidget(text);
+    band->addWidget(progress, 1);
+    band->addWidget(help);
+    band->addWidget(close);
+    layout->addLayout(band);
+    return { text, progress, help, close };
 }
 
 } // namespace students

@@ -2,8 +2,14 @@
 // What the two student windows share: their registration with the main menu, the whole number a box
 // holds, and the print-format settings written back once when either closes.
 #include <QString>
+#include <tuple>
 
+class QBoxLayout;
+class QLabel;
 class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QWidget;
 
 namespace students {
 
@@ -18,5 +24,10 @@ int wholeNumberInBox(const QLineEdit* box);
 // Writes the print-format settings through the one writer, the first time it is called for the window
 // (its flag); a failure is told and the window closes all the same.
 void saveSettingsOnClose(bool& saved, const QString& windowName);
+
+// The band at the foot of a student window, added to `layout`: the progress text (at least textWidth
+// pixels wide), the progress bar (0 to 100, stretching) and the buttons "帮助" and "关闭", in this order.
+std::tuple<QLabel*, QProgressBar*, QPushButton*, QPushButton*> addFootBand(
+    QWidget* window, QBoxLayout* layout, int textWidth);
 
 } // namespace students

@@ -49,6 +49,12 @@ BuiltMenus buildMenus(QMenuBar* bar, std::span<const MenuDef> rows,
     return built;
 }
 
+void disableOffRow(const MenuDef& row, QAction* action, QWidget*)
+{
+    if (row.off)
+        action->setEnabled(false);
+}
+
 QList<QAction*> addToolbarButtons(QToolBar* bar, std::span<const ButtonDef> buttons, const Guard& guard,
     const std::function<void(const QString& key)>& pressed)
 {

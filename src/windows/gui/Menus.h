@@ -45,6 +45,10 @@ struct BuiltMenus {
 BuiltMenus buildMenus(QMenuBar* bar, std::span<const MenuDef> rows,
     const std::function<void(const MenuDef& row, QAction* action, QWidget* holder)>& each = {});
 
+// An `each` for buildMenus and buildWindowMenus: the rows marked off start disabled (a menu by its action
+// in the menu bar or in its parent menu, so that enabling that action opens it again).
+void disableOffRow(const MenuDef& row, QAction* action, QWidget* holder);
+
 // One toolbar button: the key it is known by (kept in its data; null for a separator), caption, tip and the
 // name of a desktop theme icon (null for text only).
 struct ButtonDef {

@@ -34,6 +34,14 @@ QFont windowFont(const QString& family, double points, bool bold, bool italic)
     return f;
 }
 
+void constructWindow(QWidget* window, const QString& windowName, double points,
+    const std::function<void()>& build, const std::function<void()>& load)
+{
+    window->setFont(windowFont(QStringLiteral("宋体"), points));
+    build();
+    runHandler(windowName, load);
+}
+
 int errorCodeOf(const std::exception& e)
 {
     if (dynamic_cast<const std::bad_alloc*>(&e))

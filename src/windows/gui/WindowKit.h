@@ -17,6 +17,7 @@
 #include <utility>
 
 class QAction;
+class QWidget;
 
 namespace windows {
 
@@ -27,6 +28,12 @@ int pixelsToTwips(int pixels);
 // A window or control font by its Chinese face name ("宋体", "黑体", mapped to the installed CJK
 // fonts), size in points (10.8, 22.8, ...), bold and italic (platform::fontByName, with italic).
 QFont windowFont(const QString& family, double points, bool bold = false, bool italic = false);
+
+// The steps every window's constructor takes, in this order: the window's font ("宋体" at `points`), then
+// `build` (its controls, parts and connections, in the window's own order), then its load run through
+// runHandler with the window's name, so that a failure of the load is reported and the window still opens.
+void constructWindow(QWidget* window, const QString& windowName, double points,
+    const std::function<void()>& build, const std::function<void()>& load);
 
 // Ends the program at once, without running any window's unload event: the event loop ends as soon as
 // it runs (at once when it is already running).

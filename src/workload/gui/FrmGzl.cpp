@@ -46,18 +46,22 @@ QComboBox* numberCombo(QWidget* parent, int from, int to)
 
 FrmGzl::FrmGzl()
 {
-    setFont(windows::windowFont(QStringLiteral("宋体"), 9));
-    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
-    const windows::Guard guard(this, QStringLiteral("工作量及津贴模块"));
-    // The frame and its parts, one line each; a part builds its own controls.
-    mMenus = std::make_unique<workload::GzlMenus>(*this);
-    buildScores();
-    mChoices = std::make_unique<workload::GzlChoices>(this, st);
-    buildTable();
-    buildEditors();
-    layoutWindow();
-    connectHandlers();
-    windows::runHandler(QStringLiteral("工作量及津贴模块"), [this] { Form_Load(); });
+    const QString name = QStringLiteral("工作量及津贴模块");
+    windows::constructWindow(
+        this, name, 9,
+        [this, &name] {
+            setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+            const windows::Guard guard(this, name);
+            // The frame and its parts, one line each; a part builds its own controls.
+            mMenus = std::make_unique<workload::GzlMenus>(*this);
+            buildScores();
+            mChoices = std::make_unique<workload::GzlChoices>(this, st);
+            buildTable();
+            buildEditors();
+            layoutWindow();
+            connectHandlers();
+        },
+        [this] { Form_Load(); });
     mLoading = false;
 }
 

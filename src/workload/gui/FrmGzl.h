@@ -37,7 +37,6 @@ class GzlMenus;
 
 namespace platform {
 class GridCellEditor;
-class Printer;
 class TimetableGrid;
 } // namespace platform
 
@@ -169,10 +168,6 @@ public:
     // The lines of the three prints.
     QStringList scorePrintLines() const;
     QStringList formulaPrintLines(bool allowances);
-    // Tests: called with the printer once the user has chosen it, and with the printer after the last
-    // line, before the job ends.
-    static std::function<void(platform::Printer&)> onPrinterChosen;
-    static std::function<void(const platform::Printer&)> onPrinted;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

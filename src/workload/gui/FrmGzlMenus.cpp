@@ -33,34 +33,54 @@ GzlMenus::GzlMenus(FrmGzl& window)
 
 void GzlMenus::buildMenus()
 {
-    auto entry = [](QMenu* menu, const char16_t* caption, const char* shortcut, bool enabled) {
-        return windows::addMenuEntry(menu, menuText(caption), shortcut, enabled);
+    using Row = windows::WindowMenuDef<GzlMenus, FrmGzl>;
+    // The menu tree in display order; the outputs marked off wait for the workload table or the points.
+    static const Row kMenus[] = {
+        { { u"", u"MnuWj", u"文件(&F)", nullptr, true, false }, nullptr, &GzlMenus::MnuWj },
+        { { u"MnuWj", u"MnuDk", u"打开", "Ctrl+O", false, false }, &GzlMenus::MnuDk, nullptr,
+            &FrmGzl::MnuDk_Click },
+        { { u"MnuWj", u"MnuWj1", u"", nullptr, false, false } },
+        { { u"MnuWj", u"MnuBc", u"保存", "Ctrl+S", false, false }, &GzlMenus::MnuBc },
+        { { u"MnuWj", u"MnuDc", u"导出到EXCEL(&D)", nullptr, true, false }, nullptr, &GzlMenus::MnuDc },
+        { { u"MnuDc", u"MnuDckcfz", u"导出课程（或教师）及分值表", "Ctrl+C", false, false },
+            &GzlMenus::MnuDckcfz, nullptr, &FrmGzl::MnuDckcfz_Click },
+        { { u"MnuDc", u"MnuDcgzl", u"导出工作量表", "Ctrl+G", false, true }, &GzlMenus::MnuDcgzl, nullptr,
+            &FrmGzl::MnuDcgzl_Click },
+        { { u"MnuDc", u"MnuDcgzlfhjtjss", u"导出各教师的工作量分和津贴的计算式", "Ctrl+D", false, true },
+            &GzlMenus::MnuDcgzlfhjtjss, nullptr, &FrmGzl::MnuDcgzlfhjtjss_Click },
+        { { u"MnuWj", u"MnuWj2", u"", nullptr, false, false } },
+        { { u"MnuWj", u"MnuDy", u"打印(&P)", nullptr, true, false }, nullptr, &GzlMenus::MnuDy },
+        { { u"MnuDy", u"MnuDyfz", u"打印课程（或教师）及其分值表", "Ctrl+K", false, false },
+            &GzlMenus::MnuDyfz, nullptr, &FrmGzl::MnuDyfz_Click },
+        { { u"MnuDy", u"MnuDygzlfjss", u"打印各教师的工作量分的计算式", "Ctrl+R", false, true },
+            &GzlMenus::MnuDygzlfjss, nullptr, &FrmGzl::MnuDygzlfjss_Click },
+        { { u"MnuDy", u"MnuDygzlfhjtjss", u"打印各教师的工作量分和津贴的计算式", "Ctrl+L", false, true },
+            &GzlMenus::MnuDygzlfhjtjss, nullptr, &FrmGzl::MnuDygzlfhjtjss_Click },
+        { { u"MnuWj", u"MnuWj3", u"", nullptr, false, false } },
+        { { u"MnuWj", u"MnuGb", u"关闭", "Ctrl+Q", false, false }, &GzlMenus::MnuGb, nullptr,
+            &FrmGzl::MnuGb_Click },
+        { { u"", u"MnuBj", u"编辑工作量表(&E)", nullptr, true, false }, nullptr, &GzlMenus::MnuBj },
+        { { u"MnuBj", u"MnuXsjsrk", u"显示教师任课", "F5", false, false }, &GzlMenus::MnuXsjsrk, nullptr,
+            &FrmGzl::Xsjsrk },
+        { { u"MnuBj", u"MnuTj", u"添加", "F8", false, false }, &GzlMenus::MnuTj, nullptr,
+            &FrmGzl::MnuTj_Click },
+        { { u"MnuBj", u"MnuSc", u"删除", "F12", false, false }, &GzlMenus::MnuSc, nullptr,
+            &FrmGzl::MnuSc_Click },
+        { { u"", u"MnuTji", u"统计(&T)", nullptr, true, false }, nullptr, &GzlMenus::MnuTji },
+        { { u"MnuTji", u"MnuTjgzlf", u"统计工作量分", "Ctrl+F", false, true }, &GzlMenus::MnuTjgzlf, nullptr,
+            &FrmGzl::MnuTjgzlf_Click },
+        { { u"MnuTji", u"MnuTjjt", u"统计分津贴和人津贴", "Ctrl+J", false, true }, &GzlMenus::MnuTjjt,
+            nullptr, &FrmGzl::MnuTjjt_Click },
+        { { u"", u"MnuJsq", u"计算器(&J)", nullptr, false, false }, &GzlMenus::MnuJsq, nullptr,
+            &FrmGzl::MnuJsq_Click },
+        { { u"", u"MnuBz", u"帮助(&H)", nullptr, false, false }, &GzlMenus::MnuBz, nullptr,
+            &FrmGzl::MnuBz_Click },
     };
     MenuBar = new QMenuBar(&mWindow);
-    MnuWj = MenuBar->addMenu(menuText(u"文件(&F)"));
-    MnuDk = entry(MnuWj, u"打开", "Ctrl+O", true);
-    MnuWj->addSeparator();
-    MnuBc = entry(MnuWj, u"保存", "Ctrl+S", true);
-    MnuDc = MnuWj->addMenu(menuText(u"导出到EXCEL(&D)"));
-    MnuDckcfz = entry(MnuDc, u"导出课程（或教师）及分值表", "Ctrl+C", true);
-    MnuDcgzl = entry(MnuDc, u"导出工作量表", "Ctrl+G", false);
-    MnuDcgzlfhjtjss = entry(MnuDc, u"导出各教师的工作量分和津贴的计算式", "Ctrl+D", false);
-    MnuWj->addSeparator();
-    MnuDy = MnuWj->addMenu(menuText(u"打印(&P)"));
-    MnuDyfz = entry(MnuDy, u"打印课程（或教师）及其分值表", "Ctrl+K", true);
-    MnuDygzlfjss = entry(MnuDy, u"打印各教师的工作量分的计算式", "Ctrl+R", false);
-    MnuDygzlfhjtjss = entry(MnuDy, u"打印各教师的工作量分和津贴的计算式", "Ctrl+L", false);
-    MnuWj->addSeparator();
-    MnuGb = entry(MnuWj, u"关闭", "Ctrl+Q", true);
-    MnuBj = MenuBar->addMenu(menuText(u"编辑工作量表(&E)"));
-    MnuXsjsrk = entry(MnuBj, u"显示教师任课", "F5", true);
-    MnuTj = entry(MnuBj, u"添加", "F8", true);
-    MnuSc = entry(MnuBj, u"删除", "F12", true);
-    MnuTji = MenuBar->addMenu(menuText(u"统计(&T)"));
-    MnuTjgzlf = entry(MnuTji, u"统计工作量分", "Ctrl+F", false);
-    MnuTjjt = entry(MnuTji, u"统计分津贴和人津贴", "Ctrl+J", false);
-    MnuJsq = MenuBar->addAction(menuText(u"计算器(&J)"));
-    MnuBz = MenuBar->addAction(menuText(u"帮助(&H)"));
+    const windows::Guard guard = windows::Guard::forControl(&mWindow);
+    windows::buildWindowMenus<GzlMenus, FrmGzl>(this, guard, MenuBar, kMenus, windows::disableOffRow);
+    // Saving tells whether it saved, so it is connected by hand.
+    guard.connect(MnuBc, &QAction::triggered, [w = &mWindow] { w->MnuBc_Click(); });
 }
 
 void GzlMenus::buildToolbar()
@@ -115,24 +135,7 @@ QAction* GzlMenus::Toolbar1Button(const QString& key) const
 void GzlMenus::connectEntries()
 {
     const windows::Guard guard = windows::Guard::forControl(MenuBar);
-    FrmGzl& w = mWindow;
     auto on = [&](QAction* a, auto f) { guard.connect(a, &QAction::triggered, f); };
-    on(MnuGb, [&w] { w.MnuGb_Click(); });
-    on(MnuJsq, [&w] { w.MnuJsq_Click(); });
-    on(MnuBz, [&w] { w.MnuBz_Click(); });
-    on(MnuBc, [&w] { w.MnuBc_Click(); });
-    on(MnuDk, [&w] { w.MnuDk_Click(); });
-    on(MnuXsjsrk, [&w] { w.Xsjsrk(); });
-    on(MnuTjgzlf, [&w] { w.MnuTjgzlf_Click(); });
-    on(MnuTjjt, [&w] { w.MnuTjjt_Click(); });
-    on(MnuTj, [&w] { w.MnuTj_Click(); });
-    on(MnuSc, [&w] { w.MnuSc_Click(); });
-    on(MnuDckcfz, [&w] { w.MnuDckcfz_Click(); });
-    on(MnuDcgzl, [&w] { w.MnuDcgzl_Click(); });
-    on(MnuDcgzlfhjtjss, [&w] { w.MnuDcgzlfhjtjss_Click(); });
-    on(MnuDyfz, [&w] { w.MnuDyfz_Click(); });
-    on(MnuDygzlfjss, [&w] { w.MnuDygzlfjss_Click(); });
-    on(MnuDygzlfhjtjss, [&w] { w.MnuDygzlfhjtjss_Click(); });
     for (QAction* a : Toolbar1->actions()) {
         const QString key = a->data().toString();
         if (!key.isEmpty())

@@ -14,7 +14,8 @@ namespace workload {
 
 class GzlMenus {
 public:
-    // Makes the menus and the toolbar of `window` (the window places them); connectEntries() connects them.
+    // Makes the menus, connected to the window's commands, and the toolbar of `window` (the window places
+    // them); connectEntries() connects the toolbar.
     explicit GzlMenus(FrmGzl& window);
     void connectEntries();
     GzlMenus(const GzlMenus&) = delete;

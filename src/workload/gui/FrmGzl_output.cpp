@@ -12,6 +12,7 @@
 #include "platform/VbString.h"
 #include "platform/gui/Printer.h"
 #include "platform/gui/TimetableGrid.h"
+#include "windows/gui/PrintJob.h"
 #include "windows/gui/WindowKit.h"
 
 #include <QAction>
@@ -25,9 +26,6 @@
 #include <QToolBar>
 
 using namespace Module1;
-
-std::function<void(platform::Printer&)> FrmGzl::onPrinterChosen;
-std::function<void(const platform::Printer&)> FrmGzl::onPrinted;
 
 namespace {
 
@@ -131,21 +129,13 @@ void FrmGzl::printLines(const std::function<QStringList()>& lines, const QString
 {
     if (!AskYesNo(QStringLiteral("　　请准备好打印机。打印吗？")))
         return;
-    platform::Printer printer;
-    // Closing the dialog without a choice prints nothing.
-    if (!printer.choosePrinter())
-        return;
-    if (onPrinterChosen)
-        onPrinterChosen(printer);
-    printer.setFont(QStringLiteral("宋体"), st.mOutputFontSize > 0 ? st.mOutputFontSize : 9);
-    for (const QString& line : lines())
-        printer.print(line);
-    printer.endDoc();
-    if (onPrinted)
-        onPrinted(printer);
-    if (!printer.finish())
-        ShowError(
-            gVersionEditionText + where + gErrorReportSuffix + QStringLiteral("\r\n") + printer.errorText());
+    // Closing the printer dialog without a choice prints nothing.
+    windows::printJob(
+        gVersionEditionText + where + gErrorReportSuffix, [this, &lines](platform::Printer& printer) {
+            printer.setFont(QStringLiteral("宋体"), st.mOutputFontSize > 0 ? st.mOutputFontSize : 9);
+            for (const QString& line : lines())
+                printer.print(line);
+        });
 }
 
 QStringList FrmGzl::scorePrintLines() const

@@ -10,6 +10,7 @@
 #include "platform/gui/CommonDialogs.h"
 #include "platform/gui/Printer.h"
 #include "platform/gui/TimetableGrid.h"
+#include "windows/gui/PrintJob.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -53,7 +54,7 @@ protected:
     }
     void TearDown() override
     {
-        exams::JkbNumbersPage::onPrinterChosen = nullptr;
+        windows::printerHooks().onPrinterChosen = nullptr;
         platform::setFileOpener({});
         platform::installCommonDialogs(nullptr);
         JkbWindowTest::TearDown();
@@ -135,7 +136,7 @@ TEST_F(FrmJkbArrangeTest, ThreeSequencesOneClickEachOnTheDemonstrationSchool)
 
     // The two listings on the printer.
     std::vector<QString> pdfs;
-    exams::JkbNumbersPage::onPrinterChosen = [&](platform::Printer& p) {
+    windows::printerHooks().onPrinterChosen = [&](platform::Printer& p) {
         pdfs.push_back(path(QStringLiteral("listing%1.pdf").arg(pdfs.size())));
         p.setPdfFile(pdfs.back());
     };

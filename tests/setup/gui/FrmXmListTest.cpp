@@ -6,10 +6,11 @@
 #include "core/TeacherNamesFile.h"
 #include "platform/XlsxWriter.h"
 #include "platform/gui/Forms.h"
+#include "platform/gui/GridCellEditor.h"
 #include "platform/gui/Printer.h"
 #include "platform/gui/TimetableGrid.h"
 #include "setup/gui/FrmXm.h"
-#include "platform/gui/GridCellEditor.h"
+#include "windows/gui/PrintJob.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -424,11 +425,11 @@ TEST_F(FrmXmListTest, PrintsTheAskedNumberPerLine)
     const QString pdf = path(QStringLiteral("list.pdf"));
     std::set<double> lineTops;
     QString firstLine;
-    FrmXm::onPrinterChosen = [&](platform::Printer& p) {
+    windows::printerHooks().onPrinterChosen = [&](platform::Printer& p) {
         p.setPdfFile(pdf);
         p.setKeepLayout(true);
     };
-    FrmXm::onPrinted = [&](const platform::Printer& p) {
+    windows::printerHooks().onPrinted = [&](const platform::Printer& p) {
         for (const platform::Printer::Placed& c : p.layout()) {
             lineTops.insert(c.pos.y());
             if (c.pos.y() == p.layout().front().pos.y())

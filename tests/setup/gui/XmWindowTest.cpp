@@ -12,6 +12,7 @@
 #include "setup/TeacherList.h"
 #include "setup/gui/FrmXm.h"
 #include "windows/MainMenuWindows.h"
+#include "windows/gui/PrintJob.h"
 #include "windows/gui/WindowKit.h"
 
 #include <QCoreApplication>
@@ -85,8 +86,8 @@ void XmWindowTest::TearDown()
 {
     unloadAll();
     SetBeepPauseForTests({});
-    FrmXm::onPrinterChosen = nullptr;
-    FrmXm::onPrinted = nullptr;
+    windows::printerHooks().onPrinterChosen = nullptr;
+    windows::printerHooks().onPrinted = nullptr;
     platform::installCommonDialogs(nullptr);
     windows::mainMenuWindows() = {};
     windows::resetProgramEndRequest();

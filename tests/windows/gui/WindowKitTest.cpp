@@ -7,6 +7,8 @@
 #include <QCheckBox>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStringList>
+#include <QWidget>
 #include <new>
 #include <stdexcept>
 
@@ -148,4 +150,22 @@ TEST_F(WindowKitTest, AMemberOfAnotherClassIsRefusedWhenConnected)
     guard.connect(w.button, &QPushButton::clicked, [page] { page->press(); });
     w.button->click();
     EXPECT_EQ(page->presses, 1);
+}
+
+TEST_F(WindowKitTest, AWindowIsBuiltInItsFontBeforeItsLoadAndAFailingLoadStillLeavesItBuilt)
+{
+    Module1::gErrorReportSuffix = QStringLiteral(" 出错！");
+    const QFont font = windows::windowFont(QStringLiteral("宋体"), 10.5);
+    QWidget w;
+    QStringList steps;
+    EXPECT_NO_THROW(windows::constructWindow(
+        &w, QStringLiteral("某窗体"), 10.5,
+        [&] { steps << (w.font() == font ? QStringLiteral("built in its font") : QStringLiteral("built")); },
+        [&] {
+            steps << QStringLiteral("load");
+            throw platform::RuntimeError(platform::kSubscriptRange);
+        }));
+    EXPECT_EQ(steps, QStringList({ QStringLiteral("built in its font"), QStringLiteral("load") }));
+    ASSERT_EQ(dialogs->prompts.size(), 1u);
+    EXPECT_TRUE(dialogs->prompts[0].text.endsWith(QStringLiteral("下标越界！某窗体 出错！")));
 }

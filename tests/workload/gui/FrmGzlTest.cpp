@@ -21,6 +21,7 @@
 #include "shell/DesktopPrograms.h"
 #include "shell/gui/FrmPkb.h"
 #include "windows/MainMenuWindows.h"
+#include "windows/gui/PrintJob.h"
 #include "windows/gui/WindowKit.h"
 #include "workload/WorkloadOpening.h"
 #include "workload/gui/FrmGzl.h"
@@ -1165,19 +1166,20 @@ protected:
             opened << file;
             return true;
         });
-        FrmGzl::onPrinterChosen = [this](platform::Printer& p) {
+        windows::printerHooks().onPrinterChosen = [this](platform::Printer& p) {
             p.setPdfFile(path(QStringLiteral("print%1.pdf").arg(printed.size())));
             p.setKeepLayout(true);
         };
-        FrmGzl::onPrinted = [this](const platform::Printer& p) { printed.push_back(printedLines(p)); };
+        windows::printerHooks().onPrinted
+            = [this](const platform::Printer& p) { printed.push_back(printedLines(p)); };
         gFileFolder = tempDir.path() + QLatin1Char('/');
         gSchoolShortName = QStringLiteral("实验中学");
         gSchoolFullName = QStringLiteral("市实验中学");
     }
     void TearDown() override
     {
-        FrmGzl::onPrinterChosen = nullptr;
-        FrmGzl::onPrinted = nullptr;
+        windows::printerHooks().onPrinterChosen = nullptr;
+        windows::printerHooks().onPrinted = nullptr;
         platform::setFileOpener({});
         platform::installCommonDialogs(nullptr);
         FrmGzlEditTest::TearDown();

@@ -1,1 +1,0 @@
-// Keeps kelvora_gui non-empty before its first window exists.
