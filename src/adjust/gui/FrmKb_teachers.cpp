@@ -217,11 +217,6 @@ void KbGridArea::Xssbyzk(int jshih, int biaoh)
     spreadCells(biaoh);
 }
 
-void KbGridArea::drawTeacherGrid(int biaoh, int teacher)
-{
-    Xsrbyzk(teacher, biaoh, 0, 0, 0);
-}
-
 // ---- The teachers of a class
 // ---------------------------------------------------------------------------------
 
