@@ -15,7 +15,6 @@
 #include <array>
 #include <functional>
 
-class FrmKb;
 class KbBoxesBand;
 class QLabel;
 class QWidget;
