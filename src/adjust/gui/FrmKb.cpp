@@ -110,6 +110,29 @@ private:
     std::function<void()> m_step;
 };
 
+// This window's side of the floating timetable window: the teacher chosen, a grid's title, the mode given
+// back.
+void connectFloatingWindowHost()
+{
+    check::FloatingWindowHost& host = check::floatingWindowHost();
+    // The floating window blocks the periods of the teacher chosen first in the teacher box.
+    host.firstChosenTeacher = [] {
+        const FrmKb* kb = platform::Forms::find<FrmKb>();
+        return kb ? kb->boxes().HJsh() : 0;
+    };
+    // It reads the title of the grid it was opened from.
+    host.gridTitle = [](int index) {
+        const FrmKb* kb = platform::Forms::find<FrmKb>();
+        return kb && index >= 0 && index < FrmKb::kGrids ? kb->grids().title(index)->text() : QString();
+    };
+    // It gives the mode "不排" back when it closes.
+    if (check::floatingWindow().show)
+        host.modeGivenBack = [](const QString& left) {
+            if (FrmKb* kb = platform::Forms::find<FrmKb>())
+                kb->blocked().floatingWindowClosed(left);
+        };
+}
+
 } // namespace
 
 FrmKb::FrmKb()
@@ -201,27 +224,6 @@ void FrmKb::buildControls()
     m_forced = std::make_unique<KbForcedCommands>(*this);
     m_forced->connectEntries();
     connectFloatingWindowHost();
-}
-
-void FrmKb::connectFloatingWindowHost()
-{
-    check::FloatingWindowHost& host = check::floatingWindowHost();
-    // The floating window blocks the periods of the teacher chosen first in the teacher box.
-    host.firstChosenTeacher = [] {
-        const FrmKb* kb = platform::Forms::find<FrmKb>();
-        return kb ? kb->boxes().HJsh() : 0;
-    };
-    // It reads the title of the grid it was opened from.
-    host.gridTitle = [](int index) {
-        const FrmKb* kb = platform::Forms::find<FrmKb>();
-        return kb && index >= 0 && index < kGrids ? kb->grids().title(index)->text() : QString();
-    };
-    // It gives the mode "不排" back when it closes.
-    if (check::floatingWindow().show)
-        host.modeGivenBack = [](const QString& left) {
-            if (FrmKb* kb = platform::Forms::find<FrmKb>())
-                kb->blocked().floatingWindowClosed(left);
-        };
 }
 
 void FrmKb::installFitting()

@@ -98,8 +98,6 @@ public:
     void MnuHbkb_Click(); // merge another grade's timetable file
     void MnuBij_Click(); // compare with another timetable file
     void MnuDrkb_Click(); // import the whole-school timetable from a worksheet
-    // Why a chosen file cannot be restored from ("" when it can).
-    static QString restoreRefusal(const QString& path);
     void MnuSb_Click(); // previous step: the class-data window
     void MnuFzpqts_Click(); // the hint page to the clipboard
     void MnuBz_Click(); // help
@@ -212,9 +210,6 @@ public:
     void Xsdbbbzy(int h); // class-box item h into grid gCurrentGridIndex
     // Every grid title in use enabled again; the floating timetable window calls it when it closes.
     void enableGridTitles();
-    int mClassGridsFilled = 0;
-    int mGridsFilled = 0;
-    int mRoomGridsFilled = 0;
     // The seven checks of the whole timetable that the last finished class runs, installed for this window
     // whatever finishes the class (a run of the scheduler, a swap, an undo).
     void installConsistencyChecks();
@@ -257,9 +252,6 @@ private:
     void placeBand();
     void connectCommands(); // the frame's commands connected to their menu entries
     void connectBoxes();
-    // This window's side of the floating timetable window: the teacher chosen, a grid's title, the mode
-    // given back.
-    void connectFloatingWindowHost();
     // Tooltips with the whole text of a grid title or list item that its box cuts; the band follows resizes.
     void installFitting();
     void setCaption();

@@ -28,6 +28,7 @@
 #include "shell/gui/FrmPkb.h"
 #include "windows/InterfaceLevel.h"
 #include "windows/MainMenuWindows.h"
+#include "windows/gui/RunLater.h"
 #include "windows/gui/WindowKit.h"
 
 #include <QClipboard>

@@ -26,6 +26,7 @@
 #include "schedule/RecordReplay.h"
 #include "schedule/SwapEngine.h"
 #include "windows/gui/FrmXd.h"
+#include "windows/gui/RunLater.h"
 #include "windows/gui/WindowKit.h"
 
 #include <QAction>

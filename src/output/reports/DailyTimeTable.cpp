@@ -6,7 +6,7 @@
 #include "core/Model.h"
 #include "output/layout/PageGeometry.h"
 #include "output/layout/TableHeading.h"
-#include "output/reports/BellTimes.h"
+#include "output/layout/BellTimes.h"
 #include "output/reports/ReportSteps.h"
 #include "output/sheets/WorksheetTitleRows.h"
 #include "platform/VbNumbers.h"

@@ -6,7 +6,7 @@
 #include "output/layout/CellFitting.h"
 #include "output/layout/FirstColumns.h"
 #include "output/layout/NameHelpers.h"
-#include "output/layout/OverviewHeader.h"
+#include "output/sheets/OverviewHeader.h"
 #include "output/layout/PageGeometry.h"
 #include "output/reports/ClassTimetableSheets.h"
 #include "output/reports/ReportSteps.h"

@@ -7,7 +7,7 @@
 #include "core/Model.h"
 #include "output/layout/FirstColumns.h"
 #include "output/layout/NameHelpers.h"
-#include "output/layout/OverviewHeader.h"
+#include "output/sheets/OverviewHeader.h"
 #include "output/layout/PageGeometry.h"
 #include "output/layout/TableHeading.h"
 #include "output/sheets/HeaderCells.h"

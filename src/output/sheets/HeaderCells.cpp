@@ -5,8 +5,8 @@
 #include "output/layout/FirstColumns.h"
 #include "output/layout/PageGeometry.h"
 #include "output/layout/TimetableFrame.h"
-#include "output/reports/BellTimes.h"
-#include "output/reports/ClassTimetableSheets.h"
+#include "output/layout/BellTimes.h"
+#include "output/state/SheetKind.h"
 #include "output/state/PrintFormatSettings.h"
 #include "platform/VbString.h"
 

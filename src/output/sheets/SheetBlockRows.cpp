@@ -6,7 +6,7 @@
 #include "core/Messages.h"
 #include "core/Model.h"
 #include "output/layout/FirstColumns.h"
-#include "output/reports/ClassTimetableSheets.h"
+#include "output/state/SheetKind.h"
 #include "output/sheets/HeaderCells.h"
 #include "output/sheets/SheetColumns.h"
 #include "platform/Errors.h"

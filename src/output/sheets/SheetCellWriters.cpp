@@ -4,7 +4,7 @@
 #include "core/Labels.h"
 #include "core/Model.h"
 #include "output/layout/CellFitting.h"
-#include "output/reports/ClassTimetableSheets.h"
+#include "output/state/SheetKind.h"
 #include "output/sheets/SheetColumns.h"
 #include "platform/VbNumbers.h"
 #include "platform/VbString.h"

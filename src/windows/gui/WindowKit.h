@@ -9,7 +9,6 @@
 #include <QFont>
 #include <QObject>
 #include <QString>
-#include <QTimer>
 #include <exception>
 #include <functional>
 #include <stdexcept>
@@ -53,15 +52,6 @@ template <class F> void runHandler(const QString& windowName, F&& handler)
     } catch (const std::exception& e) {
         Module1::ShowRuntimeError(windowName + Module1::gErrorReportSuffix, errorCodeOf(e));
     }
-}
-
-// Runs a handler guarded with the window's name once the event loop is reached again (after the running
-// handler has returned), unless `context` is gone by then (qApp: also after the window has closed).
-template <class F> void runLater(const QObject* context, QString windowName, F handler)
-{
-    QTimer::singleShot(0, context, [name = std::move(windowName), h = std::move(handler)]() mutable {
-        runHandler(name, h);
-    });
 }
 
 // follower is enabled while leader is (a toolbar button that follows its menu entry), from now on.

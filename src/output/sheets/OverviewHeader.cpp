@@ -1,4 +1,4 @@
-#include "output/layout/OverviewHeader.h"
+#include "output/sheets/OverviewHeader.h"
 
 #include "core/Labels.h"
 #include "core/Model.h"
