@@ -32,7 +32,7 @@ FAMILIES = {"shell", "adjust", "setup", "check", "output", "workload", "exams", 
 # The one window of another family that a family may open by its class.
 OPEN_MAIN_WINDOW = {"shell/gui/FrmPkb.h"}
 # The kit itself connects the guarded handlers.
-GUARD_EXEMPT = {"src/windows/gui/WindowKit.h", "src/windows/gui/WindowKit.cpp"}
+GUARD_EXEMPT = {"src/windows/gui/WindowKit.h", "src/windows/gui/WindowKit.cpp", "src/windows/gui/RunLater.h"}
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 CALL = re.compile(r"(?<![\w.>:])(QObject::)?connect\(|\bplatform::on(Click|Change)\(")
@@ -416,11 +416,14 @@ def self_test():
     import tempfile
 
     files = {
+        ARCHITECTURE: "```house-layers\nplatform\ncore\nchanges\nschedule\nwindows\nshell\noutput\n"
+        "check setup workload exams students\nadjust\n```\n",
         "src/core/Model.h": '#include "platform/Checked.h"\n',
         "src/core/Bad.h": '#include "schedule/Store.h"\n',  # up a layer
         "src/core/Widgets.cpp": '#include "platform/gui/Grid.h"\n',  # a widget header outside gui/
-        "src/shell/Files.h": '#include "setup/Conditions.h"\n',
-        "src/setup/Conditions.h": '#include "shell/Files.h"\n',  # two families both ways
+        "src/setup/Names.h": '#include "shell/Files.h"\n',  # a family above the main window's
+        "src/check/Files.h": '#include "setup/Conditions.h"\n',
+        "src/setup/Conditions.h": '#include "check/Files.h"\n',  # two families of one rank both ways
         "src/setup/gui/W.cpp": '#include "shell/gui/FrmPkb.h"\n#include "adjust/gui/FrmKb.h"\n'
         "void W::f()\n{\n    const windows::Guard guard(this, kName);\n"
         "    guard.connect(a, &QAction::triggered, [this] { g(); });\n"
@@ -442,6 +445,8 @@ def self_test():
         "src/setup/gui/W.cpp:9: a handler connected without the guard",
         "src/setup/gui/W.cpp:10: a handler connected without the guard",
         "src/setup/gui/W.cpp:12: a callback without the guard",
+        "src/check/Files.h:1: check includes setup/Conditions.h, a folder of its own rank",
+        "src/setup/Conditions.h:1: setup includes check/Files.h, a folder of its own rank",
         "include each other",
         "src/setup/gui/L.cpp:4: the main window's layout called directly",
         "src/setup/gui/L.cpp:5: the interface level flipped by hand",
