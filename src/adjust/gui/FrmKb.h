@@ -155,7 +155,7 @@ public:
     // One teacher's or room's timetable in the floating timetable window.
     void MnuCs_Click();
     void MnuCshi_Click();
-    int Rprbsbyb() override; // guided placing by teacher or room prepared: the courses found (KbGuidedPlacing)
+    int Rprbsbyb() override; // guided placing by teacher or room prepared: the courses found
     void Rpbbyb(); // guided placing by class prepared (KbGuidedPlacing)
     // The lessons parked in the parking places, counted again into the session.
     void updateLessonParked() override;

@@ -1,10 +1,10 @@
 // The boxes band: its boxes built and placed, read and filled as the store and the scheduler see them, and
 // the hint box.
+#include "adjust/gui/FrmKb_band.h"
 #include "adjust/KbBoxes.h"
 #include "adjust/KbLayout.h"
-#include "adjust/gui/KbPixels.h"
 #include "adjust/KbLoad.h"
-#include "adjust/gui/FrmKb_band.h"
+#include "adjust/gui/KbPixels.h"
 #include "check/FloatingWindowLink.h"
 #include "core/Model.h"
 #include "platform/gui/Controls.h"

@@ -2,9 +2,9 @@
 #include "adjust/gui/FrmKb_blocked.h"
 
 #include "adjust/KbLoad.h"
-#include "adjust/gui/KbHost.h"
 #include "adjust/gui/FrmKb_band.h"
 #include "adjust/gui/FrmKb_menu.h"
+#include "adjust/gui/KbHost.h"
 #include "check/FloatingClicks.h"
 #include "check/FloatingWindowLink.h"
 #include "core/Messages.h"

@@ -1,10 +1,10 @@
 // The scheduling window's commands that delete lessons of the selected classes, clear lessons of the whole
 // school, and lock and unlock lessons; the redraws after an erasure and the undo of a deletion.
 #include "adjust/gui/FrmKb_clearing.h"
-#include "adjust/gui/KbHost.h"
 #include "adjust/gui/FrmKb_band.h"
 #include "adjust/gui/FrmKb_grids.h"
 #include "adjust/gui/FrmKb_menu.h"
+#include "adjust/gui/KbHost.h"
 
 #include "adjust/KbCells.h"
 #include "adjust/KbClearing.h"

@@ -1,9 +1,9 @@
 // The grid area: its grids, titles, hint page and parking places built, the parking places drawn, and a
 // click on a grid handed to the frame's dispatch.
+#include "adjust/gui/FrmKb_grids.h"
 #include "adjust/KbBoxes.h"
 #include "adjust/KbLoad.h"
 #include "adjust/gui/FrmKb_band.h"
-#include "adjust/gui/FrmKb_grids.h"
 #include "check/FloatingWindowLink.h"
 #include "core/Model.h"
 #include "platform/gui/Controls.h"

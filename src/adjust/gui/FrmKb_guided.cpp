@@ -2,12 +2,12 @@
 #include "adjust/gui/FrmKb_guided.h"
 
 #include "adjust/KbCells.h"
-#include "adjust/gui/KbHost.h"
 #include "adjust/gui/FrmKb_band.h"
 #include "adjust/gui/FrmKb_click.h"
 #include "adjust/gui/FrmKb_grids.h"
 #include "adjust/gui/FrmKb_menu.h"
 #include "adjust/gui/FrmKb_substitution.h"
+#include "adjust/gui/KbHost.h"
 #include "core/CellCoding.h"
 #include "core/Formatting.h"
 #include "core/Labels.h"

@@ -4,10 +4,10 @@
 #include "adjust/gui/KbPixels.h"
 
 #include "adjust/KbLayout.h"
-#include "adjust/gui/KbHost.h"
 #include "adjust/gui/FrmKb_band.h"
 #include "adjust/gui/FrmKb_grids.h"
 #include "adjust/gui/FrmKb_menu.h"
+#include "adjust/gui/KbHost.h"
 #include "core/Backups.h"
 #include "core/Messages.h"
 #include "core/Model.h"
@@ -166,8 +166,8 @@ void KbRecords::enterDeletion(RecordFileKind kind)
 
 void KbRecords::placeWidened()
 {
-    const adjust::BandLayout band = adjust::PlaceBand(
-        int(platform::pixelsToTwips(w.frameWidget().width())), int(platform::pixelsToTwips(w.frameWidget().height())), gRoomCount >= 1);
+    const adjust::BandLayout band = adjust::PlaceBand(int(platform::pixelsToTwips(w.frameWidget().width())),
+        int(platform::pixelsToTwips(w.frameWidget().height())), gRoomCount >= 1);
     // 12315 twips on the smallest screen: over the class, term and course boxes and into the teacher box;
     // a wider window widens it as much as those boxes grow.
     const int width = band.courses.left + band.courses.width - band.hints.left + 2901;

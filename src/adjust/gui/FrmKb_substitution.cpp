@@ -5,12 +5,12 @@
 #include "adjust/KbCells.h"
 #include "adjust/KbSubstitution.h"
 #include "adjust/SubstituteCandidates.h"
-#include "adjust/gui/KbHost.h"
 #include "adjust/gui/FrmKb_band.h"
 #include "adjust/gui/FrmKb_click.h"
 #include "adjust/gui/FrmKb_grids.h"
 #include "adjust/gui/FrmKb_menu.h"
 #include "adjust/gui/FrmRl.h"
+#include "adjust/gui/KbHost.h"
 #include "core/Formatting.h"
 #include "core/Labels.h"
 #include "core/Messages.h"
@@ -479,7 +479,8 @@ void KbSubstitution::candidateGridClick(int k)
             QStringLiteral(
                 "　　请按照屏幕左上角“提示”内容操作！不要每安排一节代课就按一次“代课确定”按钮，应该在"
                 "完成该教师的所有代课后再按“代课确定”按钮，否则打印出的“临时代课通知”会有重复内容！"),
-            gScreenWidth - 5310, int(platform::pixelsToTwips(w.frameWidget().y())), 4530, 2890, &w.frameWidget());
+            gScreenWidth - 5310, int(platform::pixelsToTwips(w.frameWidget().y())), 4530, 2890,
+            &w.frameWidget());
     }
 }
 

@@ -4,12 +4,12 @@
 
 #include "adjust/KbCells.h"
 #include "adjust/KbSwapJudgement.h"
-#include "adjust/gui/KbHost.h"
 #include "adjust/gui/FrmKb_band.h"
 #include "adjust/gui/FrmKb_click.h"
 #include "adjust/gui/FrmKb_grids.h"
 #include "adjust/gui/FrmKb_menu.h"
 #include "adjust/gui/FrmRl.h"
+#include "adjust/gui/KbHost.h"
 #include "changes/ChangeNotices.h"
 #include "core/CellCoding.h"
 #include "core/Formatting.h"

@@ -43,7 +43,8 @@ public:
     virtual int selectedPeriod() const = 0;
     virtual void setSelectedCell(int weekday, int period) = 0;
 
-    // ---- The frame's commands and views that the parts run --------------------------------------------------
+    // ---- The frame's commands and views that the parts run
+    // --------------------------------------------------
     virtual void Form_Load() = 0; // the load event again (the class view after leaving a state)
     virtual void MnuBc_Click() = 0; // save the timetable
     virtual void MnuCb_Click() = 0; // one class timetable

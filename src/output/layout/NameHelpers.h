@@ -4,8 +4,8 @@
 // a list of teachers fitted into a cell, and a few values read from the window's controls.
 // None of them keeps state or changes the model; the codes passed are valid subscripts of the name tables.
 #include "output/state/PrintViewState.h"
-#include "output/state/SelectionSets.h"
 #include "output/state/PrintWindowState.h"
+#include "output/state/SelectionSets.h"
 
 #include <QDate>
 #include <QString>

@@ -13,9 +13,8 @@ namespace windows {
 // handler has returned), unless `context` is gone by then (qApp: also after the window has closed).
 template <class F> void runLater(const QObject* context, QString windowName, F handler)
 {
-    QTimer::singleShot(0, context, [name = std::move(windowName), h = std::move(handler)]() mutable {
-        runHandler(name, h);
-    });
+    QTimer::singleShot(0, context,
+        [name = std::move(windowName), h = std::move(handler)]() mutable { runHandler(name, h); });
 }
 
 } // namespace windows
