@@ -472,7 +472,10 @@ def main():
         print("check-house: the checker itself is broken")
         return 1
     root = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), ".."))
-    problems = problems_in(root)
+    notes = []
+    problems = problems_in(root, notes)
+    for n in notes:
+        print(f"still allowed: {n}")
     for p in problems:
         print(p)
     if problems:
