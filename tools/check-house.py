@@ -481,7 +481,8 @@ def main():
     if problems:
         print(f"check-house: {len(problems)} problem(s)")
         return 1
-    print("check-house: includes follow the layers; every handler is guarded; one interface-level switch")
+    print("check-house: includes follow the layers; every handler is guarded; one interface-level switch; "
+          "windows stay in parts")
     return 0
 
 
