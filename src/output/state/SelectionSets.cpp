@@ -205,7 +205,7 @@ int HNjh(const PrintWindowState& s)
     const int i = s.LstNj.current;
     if (i < 0 || i >= s.LstNj.items.size())
         return 0;
-    const QString name = Mid(s.LstNj.items[i], 3);
+    const QString name = platform::Mid(s.LstNj.items[i], 3);
     for (int g = gFirstGrade; g <= gLastGrade; ++g)
         if (gGradeNames[g] == name)
             return g;
