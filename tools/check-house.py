@@ -1,18 +1,25 @@
 #!/usr/bin/env python3
-"""Checks two rules of the house that the compiler does not see, and fails (exit 1) when one is broken.
+"""Checks the rules of the house that the compiler does not see, and fails (exit 1) when one is broken.
 
-1. Includes run down the layers: platform <- core <- changes <- schedule <- windows <- the window families
-   (shell, adjust, setup, check, output, workload, exams, students) <- app. A folder includes only itself and
-   the folders below it; two families never include each other; a file outside a gui/ folder includes no
-   gui/ header (kelvora_core links no widget); a family includes another family's gui/ headers only to open
-   the main window (shell/gui/FrmPkb.h).
+1. Includes run down the layers that docs/ARCHITECTURE.md draws (its fenced `house-layers` block, lowest
+   first: platform <- core <- changes <- schedule <- windows <- the window families in their order <- app).
+   A folder includes only itself and the folders below it, never one of its own rank; a file outside a gui/
+   folder includes no gui/ header (kelvora_core links no widget); a family includes another family's gui/
+   headers only to open the main window (shell/gui/FrmPkb.h). Inside src/output the role folders run the
+   same way (the `house-roles output` block: state <- layout <- sheets <- reports <- view <- gui).
+   Everywhere (src/, app/, bench/) an include names its file from an include root: no "../x.h" or
+   "./x.h", and the project's own headers are included with quotes, never with <...>.
 2. Every connection of a control to a handler in a window goes through the window kit's guard
    (windows::Guard: guard.connect, guard.onClick, guard.onChange; windows::guardedCallback for the cell
-   editor's callbacks), so that no failure reaches the event loop. A plain connect is allowed only to a Qt
-   slot (&QAction::setEnabled, ...).
+   editor's callbacks), so that no failure reaches the event loop. A plain connect (also object->connect)
+   is allowed only to a Qt slot (&QAction::setEnabled, ...); a handler run later goes through
+   windows::runLater (windows/gui/RunLater.h), never QTimer::singleShot with a lambda.
 3. The interface level (初级/高级) is switched in one place, windows::switchInterfaceLevel: outside src/windows/
    no file flips gInterfaceLevel by hand, and only the main window itself calls its layouts
    (SwitchMainMenuLayout, MainMenuSimpleLayout, MainMenuAdvancedLayout; others use windows::layOutMainWindow).
+4. Windows stay in parts: no class in a gui/ folder has more than 150 declarations, and no window header
+   declares a friend class (a part reaches its window through a host interface), except the classes and
+   headers of STILL_ALLOWED below.
 
 Usage: tools/check-house.py [repository root]
 """
@@ -20,13 +27,12 @@ import os
 import re
 import sys
 
-RANKS = {"platform": 0, "core": 1, "changes": 2, "schedule": 3, "windows": 4}
+# The window families: below them the kit and the core, above them app/.
 FAMILIES = {"shell", "adjust", "setup", "check", "output", "workload", "exams", "students"}
-FAMILY_RANK = 5
 # The one window of another family that a family may open by its class.
 OPEN_MAIN_WINDOW = {"shell/gui/FrmPkb.h"}
 # The kit itself connects the guarded handlers.
-GUARD_EXEMPT = {"src/windows/gui/WindowKit.h", "src/windows/gui/WindowKit.cpp"}
+GUARD_EXEMPT = {"src/windows/gui/WindowKit.h", "src/windows/gui/WindowKit.cpp", "src/windows/gui/RunLater.h"}
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 CALL = re.compile(r"(?<![\w.>:])(QObject::)?connect\(|\bplatform::on(Click|Change)\(")
@@ -40,12 +46,52 @@ LEVEL_FLIP = re.compile(r"(?<![\w.>])gInterfaceLevel\s*=(?!=)[^;]*(?<![\w.>])gIn
 MAIN_LAYOUT = re.compile(r"(?<![\w.>:~])(?:Module1::)?(?:SwitchMainMenuLayout|MainMenuSimpleLayout|MainMenuAdvancedLayout)\s*\(\s*\)\s*;")
 
 
-def rank(folder):
-    if folder in RANKS:
-        return RANKS[folder]
-    if folder in FAMILIES:
-        return FAMILY_RANK
-    return None
+# ---- The order of the folders, as docs/ARCHITECTURE.md draws it ----------------------------------------------
+
+ARCHITECTURE = "docs/ARCHITECTURE.md"
+ORDER_BLOCK = re.compile(r"^```house-(layers|roles)[ \t]*(\w*)[ \t]*\n(.*?)^```", re.M | re.S)
+
+
+class Order:
+    """The ranks of the folders of src/ and of the role folders of a family (src/output), lowest first."""
+
+    def __init__(self):
+        self.folders = {}
+        self.roles = {}  # family -> {role: rank}
+
+    def rank(self, folder):
+        return self.folders.get(folder)
+
+
+def read_order(root, problems):
+    """The order drawn in the layers section of docs/ARCHITECTURE.md: a fenced `house-layers` block, one rank
+    a line (folders on one line share the rank and include none of each other), and a `house-roles FAMILY`
+    block for the role folders of a family, in the same form."""
+    order = Order()
+    path = os.path.join(root, ARCHITECTURE)
+    try:
+        with open(path, encoding="utf-8") as f:
+            text = f.read()
+    except OSError:
+        problems.append(f"{ARCHITECTURE}: missing: it draws the order of the folders that this check reads")
+        return order
+    for m in ORDER_BLOCK.finditer(text):
+        kind, family, body = m.group(1), m.group(2), m.group(3)
+        ranks = {}
+        for number, line in enumerate(l.split("#")[0].split() for l in body.splitlines()):
+            for name in line:
+                ranks[name.rstrip("/")] = number
+        if kind == "layers":
+            order.folders = ranks
+        elif family:
+            order.roles[family] = ranks
+    if not order.folders:
+        problems.append(f"{ARCHITECTURE}: no ```house-layers block: the order of the folders is not drawn")
+    return order
+
+
+def include_line(text, m):
+    return text.count("\n", 0, m.start()) + 1
 
 
 def skip_string(s, i):
@@ -91,37 +137,77 @@ def strip_comments(text):
     return re.sub(r"/\*.*?\*/", lambda m: "\n" * m.group(0).count("\n"), text, flags=re.S)
 
 
-def check_includes(path, rel, text, problems, edges):
+def check_includes(path, rel, text, problems, edges, order):
     parts = rel.split("/")
     if parts[0] == "src":
         folder = parts[1]
         in_gui = "gui" in parts[2:-1]
     else:
         return
-    own = rank(folder)
+    own = order.rank(folder)
     if own is None:
         return
     for m in INCLUDE.finditer(text):
-        target = m.group(1)
+        target = resolved_include(rel, m.group(1))
         tparts = target.split("/")
         if len(tparts) < 2:
             continue
         tfolder = tparts[0]
-        trank = rank(tfolder)
+        trank = order.rank(tfolder)
         if trank is None:
             continue
-        line = text.count("\n", 0, m.start()) + 1
-        where = f"{rel}:{line}"
+        where = f"{rel}:{include_line(text, m)}"
         if "gui" in tparts[1:-1] and not in_gui:
             problems.append(f"{where}: a file outside gui/ includes the widget header {target}")
         if tfolder == folder:
+            check_role_order(where, parts, tparts, order, problems)
             continue
         if trank > own:
             problems.append(f"{where}: {folder} includes {target}, a folder above it")
-        elif trank == own == FAMILY_RANK:
+        elif trank == own:
             edges.setdefault((folder, tfolder), where)
-            if "gui" in tparts[1:-1] and target not in OPEN_MAIN_WINDOW:
-                problems.append(f"{where}: {folder} includes {target}, a window of another family")
+            problems.append(f"{where}: {folder} includes {target}, a folder of its own rank")
+        if tfolder in FAMILIES and folder in FAMILIES and "gui" in tparts[1:-1] and target not in OPEN_MAIN_WINDOW:
+            problems.append(f"{where}: {folder} includes {target}, a window of another family")
+
+
+def resolved_include(rel, target):
+    """A quoted include as a path from src/: a relative one ("../x.h") is taken from the including file."""
+    if not target.startswith(("./", "../")):
+        return target
+    joined = os.path.normpath(os.path.join(os.path.dirname(rel), target)).replace(os.sep, "/")
+    return joined[len("src/"):] if joined.startswith("src/") else joined
+
+
+def check_role_order(where, parts, tparts, order, problems):
+    """Inside a family with role folders (src/output), a role includes only itself and the roles below it."""
+    roles = order.roles.get(parts[1])
+    if not roles or len(parts) < 4 or len(tparts) < 3:
+        return
+    own, target = roles.get(parts[2]), roles.get(tparts[1])
+    if own is not None and target is not None and target > own:
+        if (where.split(":")[0], "/".join(tparts)) in STILL_ALLOWED["upward roles"]:
+            return
+        problems.append(
+            f"{where}: {parts[1]}/{parts[2]} includes {'/'.join(tparts)}, a role above it "
+            f"({' <- '.join(sorted(roles, key=roles.get))})")
+
+
+ANGLE_INCLUDE = re.compile(r'^\s*#\s*include\s+<([^>]+)>', re.M)
+INCLUDE_ROOTS = ("src", "app", "bench")
+
+
+def check_include_forms(root, rel, text, problems):
+    """Every file names its includes from an include root: no relative path, and no project header in <...>."""
+    for m in INCLUDE.finditer(text):
+        if m.group(1).startswith(("./", "../")) or "/../" in m.group(1):
+            problems.append(f"{rel}:{include_line(text, m)}: a relative include \"{m.group(1)}\" "
+                            "(name the file from src/, app/ or bench/)")
+    for m in ANGLE_INCLUDE.finditer(text):
+        name = m.group(1)
+        if any(os.path.isfile(os.path.join(root, base, name)) for base in INCLUDE_ROOTS):
+            problems.append(f"{rel}:{include_line(text, m)}: the project's header <{name}> included as a "
+                            f"library's (write \"{name}\")")
 
 
 def check_guards(rel, text, problems):
@@ -146,6 +232,136 @@ def check_guards(rel, text, problems):
         problems.append(f"{rel}:{line}: a callback without the guard (use windows::guardedCallback)")
 
 
+SINGLE_SHOT = re.compile(r"\bsingleShot\s*\(")
+MEMBER_CONNECT = re.compile(r"([\w\]\)]+)\s*->\s*connect\s*\(")
+
+
+def commented_out(text, m):
+    line_start = text.rfind("\n", 0, m.start()) + 1
+    return "//" in text[line_start : m.start()]
+
+
+def is_lambda(argument):
+    return argument.strip().startswith("[")
+
+
+def check_unguarded_lambdas(rel, text, problems):
+    """In gui/ code a lambda runs only through the kit: QTimer::singleShot and object->connect take none."""
+    if rel in GUARD_EXEMPT or "/gui/" not in rel or rel.startswith("src/platform/"):
+        return
+    for m in SINGLE_SHOT.finditer(text):
+        if commented_out(text, m):
+            continue
+        args = call_arguments(text, m.end() - 1)
+        if args and any(is_lambda(a) for a in args) and rel not in STILL_ALLOWED["later lambdas"]:
+            problems.append(f"{rel}:{include_line(text, m)}: a lambda run later without the guard "
+                            "(use windows::runLater, windows/gui/RunLater.h)")
+    for m in MEMBER_CONNECT.finditer(text):
+        if "guard" in m.group(1).lower() or commented_out(text, m):
+            continue
+        args = call_arguments(text, m.end() - 1)
+        if args and any(is_lambda(a) for a in args):
+            problems.append(f"{rel}:{include_line(text, m)}: a handler connected without the guard "
+                            "(use guard.connect)")
+
+
+# ---- Rule 4: windows stay in parts ------------------------------------------------------------------------------
+
+MAX_DECLARATIONS = 150
+# The classes over MAX_DECLARATIONS and the window headers with a friend class that are still let through
+# while their windows are split into parts. The list only shrinks: an entry leaves it when its window is
+# split, and nothing is added to it.
+STILL_ALLOWED = {
+    "classes": {"DykbContentsPage"},
+    "friend headers": {"src/output/gui/FrmDykb.h", "src/setup/gui/FrmBjsz.h"},
+    # A lambda run later through QTimer::singleShot instead of windows::runLater.
+    "later lambdas": {"src/output/gui/FrmDykb.cpp"},
+    # A role of src/output that includes a role above it: the font buttons' row height and column width
+    # (layout's HHg, HLk) and the print requests' check for a table builder (view's itemHasBuilder).
+    "upward roles": {
+        ("src/output/state/PaperAndFonts.cpp", "output/layout/PageGeometry.h"),
+        ("src/output/state/PrintWindowLink.cpp", "output/view/ViewRegistry.h"),
+    },
+}
+# A test's accessor to a page's private controls (setuptest::QxszPageAccess) is no part of the program: a
+# window header may befriend it.
+TEST_ACCESSOR = re.compile(r"^\w*test::")
+CLASS_HEAD = re.compile(r"(?<!enum )\b(?:class|struct)\s+(?:\[\[[^\]]*\]\]\s*)?(\w+)\s*(?:final\s*)?(?::[^;{}()]*)?\{")
+FRIEND = re.compile(r"\bfriend\s+(?:class|struct)\s+([\w:]+)")
+ACCESS = re.compile(r"^(?:\s*(?:public|protected|private|signals|Q_SIGNALS|public\s+slots|private\s+slots|protected\s+slots)\s*:(?!:))+")
+
+
+def class_body_declarations(text, open_brace):
+    """The member declarations of the class whose body opens at open_brace (a member function with its body
+    counts once, as does a nested type), and where the body ends."""
+    count, depth, start, i = 0, 0, open_brace + 1, open_brace + 1
+    while i < len(text):
+        c = text[i]
+        if c in "\"'":
+            i = skip_string(text, i)
+            continue
+        if text.startswith("//", i):
+            j = text.find("\n", i)
+            i = len(text) if j < 0 else j
+            continue
+        if c in "({[":
+            depth += 1
+        elif c in ")]":
+            depth -= 1
+        elif c == "}":
+            if depth == 0:
+                return count, i
+            depth -= 1
+            if depth == 0:
+                # The end of a member function's body or of a nested type: the declaration ends here unless
+                # a ';' or a declarator follows (a nested type with a member of it ends at the ';').
+                rest = text[i + 1 :].lstrip()
+                if not rest.startswith((";", ",")) and not re.match(r"\w+\s*[;,=\[]", rest):
+                    count += declaration(text[start : i + 1])
+                    start = i + 1
+        elif c == ";" and depth == 0:
+            count += declaration(text[start:i])
+            start = i + 1
+        i += 1
+    return count, len(text)
+
+
+def declaration(statement):
+    statement = re.sub(r"\bQ_(OBJECT|GADGET)\b", "", ACCESS.sub("", statement.strip())).strip()
+    return 1 if statement else 0
+
+
+def gui_classes(text):
+    """(name, declarations, line) of every class or struct defined in the text, nested ones included."""
+    found = []
+    for m in CLASS_HEAD.finditer(text):
+        count, _ = class_body_declarations(text, m.end() - 1)
+        found.append((m.group(1), count, include_line(text, m)))
+    return found
+
+
+def check_window_parts(rel, text, problems, notes):
+    if "/gui/" not in rel:
+        return
+    for name, count, line in gui_classes(text):
+        if count > MAX_DECLARATIONS:
+            if name in STILL_ALLOWED["classes"]:
+                notes.append(f"{rel}:{line}: {name} has {count} declarations (allowed while it is split)")
+            else:
+                problems.append(f"{rel}:{line}: {name} has {count} declarations, over {MAX_DECLARATIONS}: "
+                                "split it into parts")
+    if rel.endswith(".h"):
+        for m in FRIEND.finditer(text):
+            if commented_out(text, m) or TEST_ACCESSOR.match(m.group(1)):
+                continue
+            where = f"{rel}:{include_line(text, m)}"
+            if rel in STILL_ALLOWED["friend headers"]:
+                notes.append(f"{where}: friend {m.group(1)} (allowed while the window is split)")
+            else:
+                problems.append(f"{where}: friend {m.group(1)} in a window header (reach the window through "
+                                "a host interface)")
+
+
 def check_level_switch(rel, text, problems):
     if rel.startswith(LEVEL_OWNERS):
         return
@@ -162,19 +378,33 @@ def check_level_switch(rel, text, problems):
             "windows::layOutMainWindow)")
 
 
-def problems_in(root):
+SCANNED = ("src", "app", "bench")
+
+
+def source_files(root):
+    """(path, path from the root) of every C++ source and header of src/, app/ and bench/."""
+    for top in SCANNED:
+        for base, dirs, files in os.walk(os.path.join(root, top)):
+            dirs.sort()
+            for name in sorted(files):
+                if name.endswith((".h", ".cpp")):
+                    path = os.path.join(base, name)
+                    yield path, os.path.relpath(path, root).replace(os.sep, "/")
+
+
+def problems_in(root, notes=None):
     problems, edges = [], {}
-    for base, _, files in os.walk(os.path.join(root, "src")):
-        for name in sorted(files):
-            if not name.endswith((".h", ".cpp")):
-                continue
-            path = os.path.join(base, name)
-            rel = os.path.relpath(path, root).replace(os.sep, "/")
-            with open(path, encoding="utf-8") as f:
-                text = strip_comments(f.read())
-            check_includes(path, rel, text, problems, edges)
-            check_guards(rel, text, problems)
-            check_level_switch(rel, text, problems)
+    notes = [] if notes is None else notes
+    order = read_order(root, problems)
+    for path, rel in source_files(root):
+        with open(path, encoding="utf-8") as f:
+            text = strip_comments(f.read())
+        check_includes(path, rel, text, problems, edges, order)
+        check_include_forms(root, rel, text, problems)
+        check_guards(rel, text, problems)
+        check_unguarded_lambdas(rel, text, problems)
+        check_level_switch(rel, text, problems)
+        check_window_parts(rel, text, problems, notes)
     for (a, b), where in sorted(edges.items()):
         if (b, a) in edges and a < b:
             problems.append(f"{where}: {a} and {b} include each other (also {edges[(b, a)]})")
@@ -186,11 +416,14 @@ def self_test():
     import tempfile
 
     files = {
+        ARCHITECTURE: "```house-layers\nplatform\ncore\nchanges\nschedule\nwindows\nshell\noutput\n"
+        "check setup workload exams students\nadjust\n```\n",
         "src/core/Model.h": '#include "platform/Checked.h"\n',
         "src/core/Bad.h": '#include "schedule/Store.h"\n',  # up a layer
         "src/core/Widgets.cpp": '#include "platform/gui/Grid.h"\n',  # a widget header outside gui/
-        "src/shell/Files.h": '#include "setup/Conditions.h"\n',
-        "src/setup/Conditions.h": '#include "shell/Files.h"\n',  # two families both ways
+        "src/setup/Names.h": '#include "shell/Files.h"\n',  # a family above the main window's
+        "src/check/Files.h": '#include "setup/Conditions.h"\n',
+        "src/setup/Conditions.h": '#include "check/Files.h"\n',  # two families of one rank both ways
         "src/setup/gui/W.cpp": '#include "shell/gui/FrmPkb.h"\n#include "adjust/gui/FrmKb.h"\n'
         "void W::f()\n{\n    const windows::Guard guard(this, kName);\n"
         "    guard.connect(a, &QAction::triggered, [this] { g(); });\n"
@@ -212,6 +445,8 @@ def self_test():
         "src/setup/gui/W.cpp:9: a handler connected without the guard",
         "src/setup/gui/W.cpp:10: a handler connected without the guard",
         "src/setup/gui/W.cpp:12: a callback without the guard",
+        "src/check/Files.h:1: check includes setup/Conditions.h, a folder of its own rank",
+        "src/setup/Conditions.h:1: setup includes check/Files.h, a folder of its own rank",
         "include each other",
         "src/setup/gui/L.cpp:4: the main window's layout called directly",
         "src/setup/gui/L.cpp:5: the interface level flipped by hand",
@@ -237,13 +472,17 @@ def main():
         print("check-house: the checker itself is broken")
         return 1
     root = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), ".."))
-    problems = problems_in(root)
+    notes = []
+    problems = problems_in(root, notes)
+    for n in notes:
+        print(f"still allowed: {n}")
     for p in problems:
         print(p)
     if problems:
         print(f"check-house: {len(problems)} problem(s)")
         return 1
-    print("check-house: includes follow the layers; every handler is guarded; one interface-level switch")
+    print("check-house: includes follow the layers; every handler is guarded; one interface-level switch; "
+          "windows stay in parts")
     return 0
 
 

@@ -4,7 +4,7 @@
 #include "output/reports/DailyTimeTable.h"
 #include "core/Model.h"
 #include "output/TimetableSheetFixture.h"
-#include "output/reports/BellTimes.h"
+#include "output/layout/BellTimes.h"
 #include "platform/Workbook.h"
 
 using namespace output;

@@ -1,5 +1,5 @@
 // The header rows and rule lines the overview tables share.
-#include "output/layout/OverviewHeader.h"
+#include "output/sheets/OverviewHeader.h"
 
 #include "output/TimetableSheetFixture.h"
 #include "platform/Workbook.h"

@@ -32,6 +32,7 @@
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QToolBar>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 using namespace Module1;
@@ -52,6 +53,84 @@ void setBack(QWidget* w, int colour)
     QPalette p = w->palette();
     p.setColor(QPalette::Window, bgr(colour));
     w->setPalette(p);
+}
+
+// Shows the whole text of a label or of a list item where its box cuts it, as a tooltip; a label's own tip
+// (what a click on it does) follows the text.
+class CutTextTips final : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::ToolTip)
+            return false;
+        const auto* help = static_cast<QHelpEvent*>(event);
+        if (auto* label = qobject_cast<QLabel*>(watched)) {
+            const QString text = label->text();
+            if (text.isEmpty()
+                || label->fontMetrics().horizontalAdvance(text) <= label->contentsRect().width())
+                return false;
+            const QString own = label->toolTip();
+            QToolTip::showText(
+                help->globalPos(), own.isEmpty() ? text : text + QLatin1Char('\n') + own, label);
+            return true;
+        }
+        if (auto* list = qobject_cast<QListWidget*>(watched->parent())) {
+            const QListWidgetItem* item = list->itemAt(help->pos());
+            if (!item)
+                return false;
+            const QRect shown = list->visualItemRect(item).intersected(list->viewport()->rect());
+            const int need = list->fontMetrics().horizontalAdvance(item->text()) + 2 * list->spacing() + 6;
+            if (need <= shown.width())
+                return false;
+            QToolTip::showText(help->globalPos(), item->text(), list);
+            return true;
+        }
+        return false;
+    }
+};
+
+// Runs a step after every resize of the watched widget.
+class OnResize final : public QObject {
+public:
+    OnResize(QObject* parent, std::function<void()> step)
+        : QObject(parent)
+        , m_step(std::move(step))
+    {
+    }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize)
+            m_step();
+        return false;
+    }
+
+private:
+    std::function<void()> m_step;
+};
+
+// This window's side of the floating timetable window: the teacher chosen, a grid's title, the mode given
+// back.
+void connectFloatingWindowHost()
+{
+    check::FloatingWindowHost& host = check::floatingWindowHost();
+    // The floating window blocks the periods of the teacher chosen first in the teacher box.
+    host.firstChosenTeacher = [] {
+        const FrmKb* kb = platform::Forms::find<FrmKb>();
+        return kb ? kb->boxes().HJsh() : 0;
+    };
+    // It reads the title of the grid it was opened from.
+    host.gridTitle = [](int index) {
+        const FrmKb* kb = platform::Forms::find<FrmKb>();
+        return kb && index >= 0 && index < FrmKb::kGrids ? kb->grids().title(index)->text() : QString();
+    };
+    // It gives the mode "不排" back when it closes.
+    if (check::floatingWindow().show)
+        host.modeGivenBack = [](const QString& left) {
+            if (FrmKb* kb = platform::Forms::find<FrmKb>())
+                kb->blocked().floatingWindowClosed(left);
+        };
 }
 
 } // namespace
@@ -144,6 +223,21 @@ void FrmKb::buildControls()
     m_guided->connectEntries();
     m_forced = std::make_unique<KbForcedCommands>(*this);
     m_forced->connectEntries();
+    connectFloatingWindowHost();
+}
+
+void FrmKb::installFitting()
+{
+    auto* tips = new CutTextTips(this);
+    for (int i = 0; i < kGrids; ++i)
+        if (QLabel* l = grids().title(i))
+
+            l->installEventFilter(tips);
+    for (QListWidget* l : { boxes().lstBj(), boxes().lstKc(), boxes().lstRbkc(), boxes().lstJs(),
+             boxes().lstJshi(), boxes().lstLsddk() })
+        l->viewport()->installEventFilter(tips);
+    installEventFilter(new OnResize(this, [this] { placeBand(); }));
+    mGridScroll->installEventFilter(new OnResize(this, [this] { grids().refit(); }));
 }
 
 void FrmKb::closeFloatingWindow()

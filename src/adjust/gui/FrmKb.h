@@ -17,6 +17,7 @@
 #include "adjust/gui/FrmKb_records.h"
 #include "adjust/gui/FrmKb_substitution.h"
 #include "adjust/gui/FrmKb_swap.h"
+#include "adjust/gui/KbHost.h"
 #include "schedule/SchedulingSession.h"
 #include "schedule/TimetableStore.h"
 #include "schedule/TimetableView.h"
@@ -52,36 +53,36 @@ class TimetableGrid;
 class FrmKb : public QWidget,
               public schedule::TimetableView,
               public schedule::WindowCalls,
-              public windows::UnsavedChanges {
+              public windows::UnsavedChanges,
+              public KbHost {
     Q_OBJECT
-    // The parts are the frame's own pieces: they reach its run state and its private procedures.
-    friend class KbClearingCommands;
-    friend class KbClickDispatch;
 
 public:
-    static constexpr int kGrids = 51;
-    static constexpr int kButtons = 35;
+    static constexpr int kGrids = KbGridArea::kGrids;
+    static constexpr int kButtons = KbCommandSet::kButtons;
 
     // Builds the controls and runs the load event; Forms::show shows the window.
     FrmKb();
     ~FrmKb() override;
 
-    schedule::SchedulingSession& session() const { return m_session; }
-    schedule::TimetableStore& store() { return m_store; }
+    schedule::SchedulingSession& session() const override { return m_session; }
+    schedule::TimetableStore& store() override { return m_store; }
+    QWidget& frameWidget() override { return *this; }
+    schedule::TimetableView& timetableView() override { return *this; }
 
     // ---- Its parts
     // ------------------------------------------------------------------------------------------ Each part
     // owns its controls and keeps its procedures; the timetable store and the scheduler reach them through
     // the interfaces of schedule::TimetableView. A new part is a class beside these (FrmKb_<part>.h and .cpp)
-    // held by the frame and built in buildControls.
+    // held by the frame and built in buildControls; it reaches the window only through KbHost.
     KbGridArea& grids() const override { return *m_grids; }
     KbBoxesBand& boxes() const override { return *m_boxes; }
-    KbCommandSet& commands() const { return *m_commands; }
+    KbCommandSet& commands() const override { return *m_commands; }
     KbClearingCommands& clearing() const { return *m_clearing; }
     KbRecords& records() const { return *m_records; }
-    KbSubstitution& substitution() const { return *m_substitution; }
+    KbSubstitution& substitution() const override { return *m_substitution; }
     KbBlockedPeriods& blocked() const { return *m_blocked; }
-    KbClickDispatch& click() const { return *m_click; }
+    KbClickDispatch& click() const override { return *m_click; }
     KbSwapMode& swapMode() const { return *m_swap; }
     KbGuidedPlacing& guided() const { return *m_guided; }
     KbForcedCommands& forced() const { return *m_forced; }
@@ -90,41 +91,38 @@ public:
     schedule::WindowCalls& windowCalls() const override { return const_cast<FrmKb&>(*this); }
 
     // ---- Events -------------------------------------------------------------------------------------------
-    void Form_Load();
-    void MnuBc_Click(); // save the timetable
+    void Form_Load() override;
+    void MnuBc_Click() override; // save the timetable
     void MnuBcbfkb_Click(); // a backup copy beside the timetable file
     void MnuHybfkb_Click(); // restore the timetable file from a backup
     void MnuHbkb_Click(); // merge another grade's timetable file
     void MnuBij_Click(); // compare with another timetable file
     void MnuDrkb_Click(); // import the whole-school timetable from a worksheet
-    // Why a chosen file cannot be restored from ("" when it can).
-    static QString restoreRefusal(const QString& path);
     void MnuSb_Click(); // previous step: the class-data window
     void MnuFzpqts_Click(); // the hint page to the clipboard
     void MnuBz_Click(); // help
     void MnuGb_Click(); // close the window
     void MnuTc_Click(); // quit the program
-    void MnuLxpk_Click(); // 快排
+    void MnuLxpk_Click() override; // 快排
     void MnuZbpk_Click(); // 机排
-    void MnuCb_Click(); // one class timetable
-    void Ckbb(); // shows the selected class with its teachers' grids
+    void MnuCb_Click() override; // one class timetable
+    void Ckbb() override; // shows the selected class with its teachers' grids
     void Cbqh(); // the class view after a click in the class box, with the class commands enabled
     // A new class selection: teachers numbered afresh, the next-batch question offered again.
     void startClassSelection();
     void MnuJm_Click(); // switch the interface level
-    void CmdTC_Click(); // leaves "代课", "人班", "人师" or "人室" for "查班" (KbSubstitution)
-    void OptWp_Click();
+    void CmdTC_Click() override; // leaves "代课", "人班", "人师" or "人室" for "查班" (KbSubstitution)
+    void OptWp_Click() override;
     void OptYp_Click();
     void LstBj_Click();
-    void LstCqls_Click();
+    void LstCqls_Click() override;
     void LstQzzk_Click();
     void Tctk(); // leaves the swap state
     // The class box and its views.
-    void Xgypwp(); // refills the class box from the scheduled flags
+    void Xgypwp() override; // refills the class box from the scheduled flags
     void Xsbj(); // refreshes the class and course boxes
-    void Xzsb(); // selects the first class with complete data
-    static QString courseFrameCaption(); // the course frame's caption by the make-up lessons
-    void Anzj(); // shows the selected class's teachers
+    void Xzsb() override; // selects the first class with complete data
+    void Anzj() override; // shows the selected class's teachers
     void showClassTeachers(int grade, int cls); // the class's teachers selected and drawn into the grids
     // The block marks "■" of the two teacher-period rules on the teacher grids on screen (a re-run of the
     // load acts on the grids still showing teachers).
@@ -134,7 +132,7 @@ public:
     // The overload tip (tip 24) beside the window, when the option and the tip are on.
     void Jsjshikdxsts();
     // Closes class Nj/Bj off after its lessons are placed.
-    void Pkwc(int Nj, int Bj);
+    void Pkwc(int Nj, int Bj) override;
     // The loading step of a class selected in the class box: grade and class of the first selected item.
     bool selectedClass(int& grade, int& cls) const;
 
@@ -148,19 +146,19 @@ public:
     void LstBj_MouseDown(Qt::MouseButton button);
     void Jskazj(); // a teacher chosen
     void Jshikazj(); // a room chosen
-    void LstKc_Click(); // a course clicked
+    void LstKc_Click() override; // a course clicked
     // The placing options of the selected class for the chosen course in "人师"/"人室" (grid 0 coloured,
     // reasons stored); false when no class is selected.
-    bool showPlacingOptions();
+    bool showPlacingOptions() override;
     void MnuTk_Click(); // enter the swap state
     void MnuCx_Click(); // undo the last change
     // One teacher's or room's timetable in the floating timetable window.
     void MnuCs_Click();
     void MnuCshi_Click();
-    int Rprbsbyb(); // guided placing by teacher or room prepared: the courses found (KbGuidedPlacing)
+    int Rprbsbyb() override; // guided placing by teacher or room prepared: the courses found
     void Rpbbyb(); // guided placing by class prepared (KbGuidedPlacing)
     // The lessons parked in the parking places, counted again into the session.
-    void updateLessonParked();
+    void updateLessonParked() override;
     void classFinished(int grade, int cls) override;
     void closeFloatingWindow() override;
     bool chooseChangeDates() override;
@@ -174,7 +172,7 @@ public:
 
     // Unloads the window and enters it again through the scheduling entry once the running handler has
     // returned (commands that rebuild every view from the saved timetable file).
-    void reloadLater();
+    void reloadLater() override;
     // Closes the window as the program's own step, without the close command's questions; its unload
     // still saves. False when it stays open (a lesson still parked).
     bool closeByProgram();
@@ -186,7 +184,7 @@ public:
     void showConflictsToMove();
     // The class grid's cells of the conflict list (the class must be the one shown): black text on the
     // forced-lesson colour; the first entry becomes the current cell.
-    void markConflictCells();
+    void markConflictCells() override;
     // Leaving the swap state with handed-over lessons still unmoved: the list steps aside for the class
     // view (the lessons keep their forced mark in the timetable), the class box and the scheduling commands
     // answer again and the tip about the list closes.
@@ -198,7 +196,7 @@ public:
     // The class box follows the keyboard: a move of its selection shows the class chosen.
     void connectClassBoxKeys();
     // Unloads the window and enters it again, then runs `then` on the window entered.
-    void reloadThen(std::function<void(FrmKb&)> then);
+    void reloadThen(std::function<void(KbHost&)> then) override;
 
     // ---- Several timetables at once and common busy or free periods (FrmKb_multi.cpp) ---------------------
     void connectMultiEntries(); // their menu entries and drop-down entries
@@ -212,9 +210,6 @@ public:
     void Xsdbbbzy(int h); // class-box item h into grid gCurrentGridIndex
     // Every grid title in use enabled again; the floating timetable window calls it when it closes.
     void enableGridTitles();
-    int mClassGridsFilled = 0;
-    int mGridsFilled = 0;
-    int mRoomGridsFilled = 0;
     // The seven checks of the whole timetable that the last finished class runs, installed for this window
     // whatever finishes the class (a run of the scheduler, a swap, an undo).
     void installConsistencyChecks();
@@ -235,9 +230,16 @@ public:
     static void fillFloatingList(bool rooms, bool always);
     // The floating window's item of teacher or room `code` made current, which shows its timetable.
     static void chooseFloatingItem(int code);
-    // Weekday and period of the class grid's current cell, recorded by a teacher title click.
+    // Weekday and period of the class grid's current cell, recorded by a click on a grid or a teacher title.
     int mSelectedWeekday = 0;
     int mSelectedPeriod = 0;
+    int selectedWeekday() const override { return mSelectedWeekday; }
+    int selectedPeriod() const override { return mSelectedPeriod; }
+    void setSelectedCell(int weekday, int period) override
+    {
+        mSelectedWeekday = weekday;
+        mSelectedPeriod = period;
+    }
     // The room last chosen in the room box (0 none): the single room timetable shows it.
     int mLastRoomChosen = 0;
 

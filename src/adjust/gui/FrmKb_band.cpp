@@ -1,10 +1,10 @@
 // The boxes band: its boxes built and placed, read and filled as the store and the scheduler see them, and
 // the hint box.
+#include "adjust/gui/FrmKb_band.h"
 #include "adjust/KbBoxes.h"
 #include "adjust/KbLayout.h"
-#include "adjust/gui/KbPixels.h"
 #include "adjust/KbLoad.h"
-#include "adjust/gui/FrmKb.h"
+#include "adjust/gui/KbPixels.h"
 #include "check/FloatingWindowLink.h"
 #include "core/Model.h"
 #include "platform/gui/Controls.h"
@@ -136,11 +136,6 @@ void KbBoxesBand::build(QWidget* band)
     LstJshi = new QListWidget(FraJshi);
     LstJshi->setSelectionMode(QAbstractItemView::ExtendedSelection);
     FraJshi->hide();
-    // The floating window blocks the periods of the teacher chosen first here.
-    check::floatingWindowHost().firstChosenTeacher = [] {
-        const FrmKb* kb = platform::Forms::find<FrmKb>();
-        return kb ? kb->boxes().HJsh() : 0;
-    };
 }
 
 // The boxes of the band above the grids: their design places on a window as wide as the design, grown with

@@ -14,7 +14,6 @@
 #include <functional>
 #include <optional>
 
-class FrmKb;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -77,6 +76,7 @@ public:
     // The course box in course-code order with the weekly counts; grade 0 and class 0 become the first grade
     // and class 1, in the caller's variables as well.
     void Cbxskc(int& nj, int& bj);
+    static QString courseFrameCaption(); // the course frame's caption by the make-up lessons
     int HKch() const; // the course code of the course box's current item; 0 when none is current
     QString HKcm() const; // the course name of the current item, as wide as the longest course name
     static int HKcxh(int nj, int bj, int kch); // the first class-data row of the class with course kch

@@ -2,7 +2,9 @@
 #include "adjust/gui/FrmKb_blocked.h"
 
 #include "adjust/KbLoad.h"
-#include "adjust/gui/FrmKb.h"
+#include "adjust/gui/FrmKb_band.h"
+#include "adjust/gui/FrmKb_menu.h"
+#include "adjust/gui/KbHost.h"
 #include "check/FloatingClicks.h"
 #include "check/FloatingWindowLink.h"
 #include "core/Messages.h"
@@ -16,7 +18,7 @@
 
 using namespace Module1;
 
-KbBlockedPeriods::KbBlockedPeriods(FrmKb& frame)
+KbBlockedPeriods::KbBlockedPeriods(KbHost& frame)
     : w(frame)
 {
 }
@@ -26,10 +28,6 @@ void KbBlockedPeriods::connectEntries()
     if (!check::floatingWindow().show)
         return;
     w.commands().setCommand(QStringLiteral("MnuBp"), [this] { MnuBp_Click(); });
-    check::floatingWindowHost().modeGivenBack = [](const QString& left) {
-        if (FrmKb* kb = platform::Forms::find<FrmKb>())
-            kb->blocked().floatingWindowClosed(left);
-    };
 }
 
 void KbBlockedPeriods::floatingWindowClosed(const QString& left)

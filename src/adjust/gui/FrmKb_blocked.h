@@ -9,11 +9,11 @@
 
 #include <QString>
 
-class FrmKb;
+class KbHost;
 
 class KbBlockedPeriods {
 public:
-    explicit KbBlockedPeriods(FrmKb& frame);
+    explicit KbBlockedPeriods(KbHost& frame);
     KbBlockedPeriods(const KbBlockedPeriods&) = delete;
     KbBlockedPeriods& operator=(const KbBlockedPeriods&) = delete;
 
@@ -26,7 +26,7 @@ public:
     void floatingWindowClosed(const QString& left);
 
 private:
-    FrmKb& w;
+    KbHost& w;
     // The state word, its description and the hint shown when "不排" began.
     QString mStateWord, mStateDescription, mHint;
     bool mBlocking = false;

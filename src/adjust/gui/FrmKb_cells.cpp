@@ -1,6 +1,7 @@
 // The cell layer of the scheduling window's grids: writing and recolouring cells, the period headers,
 // blanking a grid, the class grid with its marks, and the class cells the store and the scheduler write.
-#include "adjust/gui/FrmKb.h"
+#include "adjust/gui/FrmKb_band.h"
+#include "adjust/gui/FrmKb_grids.h"
 
 #include "adjust/KbCells.h"
 #include "core/CellCoding.h"

@@ -93,7 +93,7 @@ void FrmKb::MnuCb_Click()
         if (boxes().lstKc()->count() > 0)
             boxes().lstKc()->setCurrentRow(0);
     }
-    boxes().fraKc()->setTitle(courseFrameCaption());
+    boxes().fraKc()->setTitle(KbBoxesBand::courseFrameCaption());
     grids().Qbrbbtdsbb();
     commands().setCommandOn(QStringLiteral("MnuQxtk"), true);
     commands().Dkyx();

@@ -1,6 +1,10 @@
 // The scheduling window's commands that delete lessons of the selected classes, clear lessons of the whole
 // school, and lock and unlock lessons; the redraws after an erasure and the undo of a deletion.
-#include "adjust/gui/FrmKb.h"
+#include "adjust/gui/FrmKb_clearing.h"
+#include "adjust/gui/FrmKb_band.h"
+#include "adjust/gui/FrmKb_grids.h"
+#include "adjust/gui/FrmKb_menu.h"
+#include "adjust/gui/KbHost.h"
 
 #include "adjust/KbCells.h"
 #include "adjust/KbClearing.h"
@@ -125,33 +129,13 @@ void KbClearingCommands::connectClearingEntries()
     }
 }
 
-// ---- Reload and undo
-// ----------------------------------------------------------------------------------------------
-
-void FrmKb::reloadThen(std::function<void(FrmKb&)> then)
-{
-    mClosedByProgram = true;
-    m_session.mReloadAfterDeletion = 1;
-    m_session.mOwnReload = 1;
-    platform::Forms::unload<FrmKb>();
-    QTimer::singleShot(0, [then = std::move(then)] {
-        windows::runHandler(QStringLiteral("排课调课窗体"), [&] {
-            const bool opened = EnterSchedulingWindow();
-            // Only that one load skips the question, whether it opened the window or not.
-            adjust::kbSession().mReloadAfterDeletion = 0;
-            adjust::kbSession().mOwnReload = 0;
-            if (!opened)
-                return;
-            if (FrmKb* w = platform::Forms::find<FrmKb>())
-                then(*w);
-        });
-    });
-}
+// ---- Undo
+// ----------------------------------------------------------------------------------------------------------
 
 namespace {
 
 // The undo of a deletion offered on the reloaded window: mode "删除", "撤消删除" and button 17 "撤删".
-void offerDeletionUndo(FrmKb& w)
+void offerDeletionUndo(KbHost& w)
 {
     w.session().mDeletionUndoOffered = 1;
     gOperationMode = QStringLiteral("删除");
@@ -164,11 +148,11 @@ void offerDeletionUndo(FrmKb& w)
 }
 
 // Ends a deletion: saves, reloads the window from the saved file, offers the undo and shows the message.
-void finishDeletion(FrmKb& w, const QString& closingMessage)
+void finishDeletion(KbHost& w, const QString& closingMessage)
 {
     w.MnuBc_Click();
     w.session().mChangedWhileOpen = 1;
-    w.reloadThen([closingMessage](FrmKb& again) {
+    w.reloadThen([closingMessage](KbHost& again) {
         offerDeletionUndo(again);
         if (!closingMessage.isEmpty())
             ShowInfo(closingMessage);
@@ -189,7 +173,7 @@ bool KbClearingCommands::undoDeletion()
     m_session.mConflictRecords.clear();
     w.MnuBc_Click();
     m_session.mChangedWhileOpen = 1;
-    w.reloadThen([](FrmKb&) { ShowInfo(QStringLiteral("已撤消删除操作。")); });
+    w.reloadThen([](KbHost&) { ShowInfo(QStringLiteral("已撤消删除操作。")); });
     return true;
 }
 
@@ -219,16 +203,16 @@ void KbClearingCommands::Bfbjkb()
 
 namespace {
 
-bool isClassShown(const FrmKb& w, int nj, int bj)
+bool isClassShown(const KbHost& w, int nj, int bj)
 {
     return gClassNames.inBounds({ nj, bj }) && !w.grids().HBjm().isEmpty()
         && platform::TrimRight(gClassNames(nj, bj)) == platform::TrimRight(w.grids().HBjm());
 }
 
 // Every grid's current cell back to the corner, the corners repainted with their present texts.
-void repaintCorners(FrmKb& w)
+void repaintCorners(KbHost& w)
 {
-    for (int g = 0; g < w.session().mGridCount && g < FrmKb::kGrids; ++g) {
+    for (int g = 0; g < w.session().mGridCount && g < KbGridArea::kGrids; ++g) {
         platform::TimetableGrid* grid = w.grids().grid(size_t(g));
         if (grid->rows() < 1 || grid->cols() < 1)
             continue;
@@ -252,7 +236,7 @@ void KbClearingCommands::Scbjkb(int nj, int bj, int xq2, int jc1, int jc2, int x
         return;
     if (m_session.mQuickScheduling == 0) {
         for (int d = gFirstWeekday; d <= std::min(xq2, gLastWeekday); ++d)
-            adjust::BlankFreedCells(w, m_session, nj, bj, d, jc1, jc2, x);
+            adjust::BlankFreedCells(w.timetableView(), m_session, nj, bj, d, jc1, jc2, x);
         repaintCorners(w);
     }
     w.grids().title(0)->setToolTip(QString());
@@ -264,7 +248,7 @@ void KbClearingCommands::Scbjmtkb(int nj, int bj, int xq, int jc1, int jc2, int 
     if (!isClassShown(w, nj, bj))
         return;
     if (m_session.mQuickScheduling == 0) {
-        adjust::BlankFreedCells(w, m_session, nj, bj, xq, jc1, jc2, x);
+        adjust::BlankFreedCells(w.timetableView(), m_session, nj, bj, xq, jc1, jc2, x);
         repaintCorners(w);
     }
     w.grids().title(0)->setToolTip(QString());
@@ -276,7 +260,7 @@ void KbClearingCommands::Scbjkbkcxs(int nj, int bj, int)
         return;
     if (m_session.mQuickScheduling == 0 && isClassShown(w, nj, bj)) {
         for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
-            adjust::BlankFreedCells(w, m_session, nj, bj, d, 1, gPeriodsPerDay);
+            adjust::BlankFreedCells(w.timetableView(), m_session, nj, bj, d, 1, gPeriodsPerDay);
         repaintCorners(w);
     }
     w.grids().title(0)->setToolTip(QString());
@@ -288,7 +272,7 @@ void KbClearingCommands::Scbjkbjsxs(int nj, int bj, int, const QString&)
         return;
     if (m_session.mQuickScheduling == 0) {
         for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
-            adjust::BlankFreedCells(w, m_session, nj, bj, d, 1, gPeriodsPerDay);
+            adjust::BlankFreedCells(w.timetableView(), m_session, nj, bj, d, 1, gPeriodsPerDay);
         repaintCorners(w);
     }
     w.grids().title(0)->setToolTip(QString());
@@ -298,20 +282,20 @@ void KbClearingCommands::Scbjkbyjkxs(int nj, int bj, int xq, int jc)
 {
     // Only the class shown is in the class grid; the teacher grids show every class.
     if (isClassShown(w, nj, bj))
-        adjust::BlankFreedCells(w, m_session, nj, bj, xq, jc, jc);
+        adjust::BlankFreedCells(w.timetableView(), m_session, nj, bj, xq, jc, jc);
 }
 
 void KbClearingCommands::Scbjkbmtxs(int nj, int bj, int xq)
 {
     if (isClassShown(w, nj, bj))
-        adjust::BlankFreedCells(w, m_session, nj, bj, xq, 1, gPeriodsPerDay);
+        adjust::BlankFreedCells(w.timetableView(), m_session, nj, bj, xq, 1, gPeriodsPerDay);
 }
 
 void KbClearingCommands::Scbjkbxs(int nj, int bj)
 {
     for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
         Scbjkbmtxs(nj, bj, d);
-    for (int g = 0; g < m_session.mGridCount && g < FrmKb::kGrids; ++g)
+    for (int g = 0; g < m_session.mGridCount && g < KbGridArea::kGrids; ++g)
         if (!w.grids().title(size_t(g))->text().isEmpty())
             w.grids().grid(size_t(g))->setVisible(true);
 }
@@ -322,7 +306,7 @@ void KbClearingCommands::Scbjkbxs(int nj, int bj)
 namespace {
 
 // The start shared by the deletion commands: the undo off, both choices at keep, the long-term layer only.
-bool startDeletionCommand(FrmKb& w)
+bool startDeletionCommand(KbHost& w)
 {
     w.commands().Cxdkjz();
     w.session().mDeletionUndoOffered = 0;
@@ -335,7 +319,7 @@ bool startDeletionCommand(FrmKb& w)
     return true;
 }
 
-bool classesSelectedOrRefuse(FrmKb& w)
+bool classesSelectedOrRefuse(KbHost& w)
 {
     if (!w.boxes().HBxbjdmjh().isEmpty())
         return true;
@@ -344,39 +328,39 @@ bool classesSelectedOrRefuse(FrmKb& w)
 }
 
 // The class-list question of the whole and one-day commands (several classes only).
-bool classListAccepted(const FrmKb& w)
+bool classListAccepted(const KbClearingCommands& c)
 {
-    if (w.clearing().mSelectedClassCount <= 1)
+    if (c.mSelectedClassCount <= 1)
         return true;
-    return askedYes(QStringLiteral("　　需要选择以下") + NumberText(w.clearing().mSelectedClassCount)
+    return askedYes(QStringLiteral("　　需要选择以下") + NumberText(c.mSelectedClassCount)
         + QStringLiteral("个班级的课表吗？") + kClearingLineEnd + QStringLiteral("　　被选班级是：")
-        + w.clearing().mSelectedClassNames);
+        + c.mSelectedClassNames);
 }
 
-template <class F> void forEachSelectedClass(const FrmKb& w, F f)
+template <class F> void forEachSelectedClass(const KbClearingCommands& c, F f)
 {
-    for (int i = 0; i < w.clearing().mSelectedClassCount; ++i)
-        f(platform::ValInt(w.clearing().mSelectedClassCodes.mid(4 * i, 2)),
-            platform::ValInt(w.clearing().mSelectedClassCodes.mid(4 * i + 2, 2)));
+    for (int i = 0; i < c.mSelectedClassCount; ++i)
+        f(platform::ValInt(c.mSelectedClassCodes.mid(4 * i, 2)),
+            platform::ValInt(c.mSelectedClassCodes.mid(4 * i + 2, 2)));
 }
 
 // True when a selected class holds a locked lesson of part x on the long-term layer in the days and periods.
-bool lockedLessonAmongSelected(const FrmKb& w, int firstDay, int lastDay, int lastPeriod, int x)
+bool lockedLessonAmongSelected(const KbClearingCommands& c, int firstDay, int lastDay, int lastPeriod, int x)
 {
     bool found = false;
-    forEachSelectedClass(w, [&](int g, int c) {
+    forEachSelectedClass(c, [&](int g, int cls) {
         for (int d = firstDay; d <= lastDay && !found; ++d)
             for (int p = 1; p <= lastPeriod && !found; ++p) {
-                if (!adjust::InWeekPart(d, p, x) || !gClassTimetable.inBounds({ 1, d, p, g, c }))
+                if (!adjust::InWeekPart(d, p, x) || !gClassTimetable.inBounds({ 1, d, p, g, cls }))
                     continue;
-                const ClassCell cell = ParseClassCell(gClassTimetable(1, d, p, g, c));
+                const ClassCell cell = ParseClassCell(gClassTimetable(1, d, p, g, cls));
                 found = cell.isLocked();
             }
     });
     return found;
 }
 
-void askUnifiedAndLocked(FrmKb& w, const QString& unifiedQuestion, bool askLocked)
+void askUnifiedAndLocked(KbHost& w, const QString& unifiedQuestion, bool askLocked)
 {
     if (!unifiedQuestion.isEmpty()) {
         if (!AskYesNo(unifiedQuestion))
@@ -415,7 +399,7 @@ void KbClearingCommands::MnuScbjkb_Click()
     w.grids().grid(0)->setEnabled(false);
     const auto abandon = [this] { w.grids().grid(0)->setEnabled(true); };
     Csbxbjjh();
-    if (!classListAccepted(w))
+    if (!classListAccepted(*this))
         return abandon();
     int part = 1;
     if (gMakeUpSeparate != 0) {
@@ -439,11 +423,11 @@ void KbClearingCommands::MnuScbjkb_Click()
     const int lastPeriod = part == adjust::kPartRegular ? gRegularLastPeriod : wholeDayPeriodsForDeletion();
     askUnifiedAndLocked(w,
         gUnifiedLessonCount > 0 ? QStringLiteral("保留被选班级课表的统一课吗?") : QString(),
-        lockedLessonAmongSelected(w, gFirstWeekday, lastDay, lastPeriod, part));
+        lockedLessonAmongSelected(*this, gFirstWeekday, lastDay, lastPeriod, part));
     if (!backedUpBeforeDeletion(QStringLiteral("删除被选班级课表前自动")))
         return abandon();
     allOrNothing(m_session, [&] {
-        forEachSelectedClass(w, [&](int g, int c) {
+        forEachSelectedClass(*this, [&](int g, int c) {
             Scbjkb(
                 g, c, lastDay, 1, lastPeriod, part, m_session.mDeleteUnifiedToo, m_session.mDeleteLockedToo);
             Scbjkbxs(g, c);
@@ -460,7 +444,7 @@ void KbClearingCommands::DeleteDayOfSelectedClasses()
     w.grids().grid(0)->setEnabled(false);
     const auto abandon = [this] { w.grids().grid(0)->setEnabled(true); };
     Csbxbjjh();
-    if (!classListAccepted(w))
+    if (!classListAccepted(*this))
         return abandon();
     QString prompt = QStringLiteral("　　要删除被选班级的星期几（1~") + NumberText(gLastWeekday)
         + QStringLiteral("）的课？");
@@ -505,11 +489,11 @@ void KbClearingCommands::DeleteDayOfSelectedClasses()
         gUnifiedLessonCount > 0
             ? QStringLiteral("保留被选班级课表的") + dayName + QStringLiteral("的统一课吗?")
             : QString(),
-        lockedLessonAmongSelected(w, day, day, lastPeriod, part));
+        lockedLessonAmongSelected(*this, day, day, lastPeriod, part));
     if (!backedUpBeforeDeletion(QStringLiteral("删除被选班级课表前自动")))
         return abandon();
     allOrNothing(m_session, [&] {
-        forEachSelectedClass(w, [&](int g, int c) {
+        forEachSelectedClass(*this, [&](int g, int c) {
             Scbjmtkb(g, c, day, 1, lastPeriod, part, m_session.mDeleteUnifiedToo, m_session.mDeleteLockedToo);
             Scbjkbmtxs(g, c, day);
             adjust::UnscheduleClass(g, c);
@@ -541,7 +525,7 @@ void KbClearingCommands::MnuScbjkbkc_Click()
     if (!backedUpBeforeDeletion(QStringLiteral("删除班级课表被选班级的全周课表前自动")))
         return abandon();
     allOrNothing(m_session, [&] {
-        forEachSelectedClass(w, [&](int g, int c) {
+        forEachSelectedClass(*this, [&](int g, int c) {
             adjust::Qkbszkc(w.store(), g, c, course);
             Scbjkbkcxs(g, c, course);
         });
@@ -596,7 +580,7 @@ void KbClearingCommands::DeleteTeacherOrRoomLessons()
     if (!backedUpBeforeDeletion(QStringLiteral("删除班级课表中某教师（教室）的课前自动")))
         return abandon();
     allOrNothing(m_session, [&] {
-        forEachSelectedClass(w, [&](int g, int c) {
+        forEachSelectedClass(*this, [&](int g, int c) {
             for (const int code : codes) {
                 adjust::Qkbszjs(w.store(), g, c, code, scope);
                 Scbjkbjsxs(g, c, code, scope);
@@ -636,7 +620,7 @@ void KbClearingCommands::MnuScbjkbyjk_Click()
     if (!backedUpBeforeDeletion(QStringLiteral("删除班级课表的某一节课前自动")))
         return;
     allOrNothing(m_session, [&] {
-        forEachSelectedClass(w, [&](int g, int c) {
+        forEachSelectedClass(*this, [&](int g, int c) {
             adjust::Qkbszyjk(w.store(), g, c, day, period);
             Scbjkbyjkxs(g, c, day, period);
         });
@@ -678,7 +662,7 @@ void KbClearingCommands::MnuScbjkbsywsdk_Click()
     if (!backedUpBeforeDeletion(QStringLiteral("删除班级课表所有未锁定课前自动")))
         return abandon();
     allOrNothing(m_session, [&] {
-        forEachSelectedClass(w, [&](int g, int c) {
+        forEachSelectedClass(*this, [&](int g, int c) {
             adjust::Qkbszwsdk(w.store(), g, c, part);
             Scbjkbxs(g, c);
             adjust::UnscheduleClass(g, c);
@@ -694,7 +678,7 @@ namespace {
 
 // The start of a clearing: the dated backup, the long-term layer shown, the class grid off, mode "清除".
 // The backup's result decides whether the report may speak of it.
-bool startClearing(FrmKb& w, const QString& label, bool& backedUp)
+bool startClearing(KbHost& w, const QString& label, bool& backedUp)
 {
     const BackupResult backup = BackupDataFile(gTimetablePath, label);
     backedUp = backup.ok;
@@ -710,7 +694,7 @@ bool startClearing(FrmKb& w, const QString& label, bool& backedUp)
 }
 
 // The refresh after a clearing, then the report (the backup named only when backup and save worked).
-void refreshAfterClearing(FrmKb& w, bool backedUp, const QString& report)
+void refreshAfterClearing(KbHost& w, bool backedUp, const QString& report)
 {
     w.boxes().optWp()->setChecked(true);
     w.OptWp_Click();
@@ -964,7 +948,7 @@ void KbClearingCommands::MnuQcqxkbsywsdk_Click()
 
 namespace {
 
-void recolourLockedCell(FrmKb& w, int xq, int jc, int nj, int bj, bool locked)
+void recolourLockedCell(KbHost& w, int xq, int jc, int nj, int bj, bool locked)
 {
     w.session().mUnsavedChange = QStringLiteral("1");
     w.session().mChangedWhileOpen = 1;
@@ -1097,7 +1081,7 @@ void KbClearingCommands::runLockCommand(const QString& entryName)
         forSelectedClasses(adjust::EarlyStudyCells(m_session));
 }
 
-KbClearingCommands::KbClearingCommands(FrmKb& frame)
+KbClearingCommands::KbClearingCommands(KbHost& frame)
     : w(frame)
     , m_session(frame.session())
 {

@@ -8,11 +8,11 @@
 
 #include <QString>
 
-class FrmKb;
+class KbHost;
 
 class KbClearingCommands {
 public:
-    explicit KbClearingCommands(FrmKb& frame);
+    explicit KbClearingCommands(KbHost& frame);
     KbClearingCommands(const KbClearingCommands&) = delete;
     KbClearingCommands& operator=(const KbClearingCommands&) = delete;
 
@@ -54,6 +54,6 @@ public:
     int mSelectedTargetCount = 0;
 
 private:
-    FrmKb& w;
+    KbHost& w;
     schedule::SchedulingSession& m_session;
 };

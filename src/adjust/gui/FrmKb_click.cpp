@@ -2,7 +2,10 @@
 #include "adjust/gui/FrmKb_click.h"
 
 #include "adjust/KbCells.h"
-#include "adjust/gui/FrmKb.h"
+#include "adjust/gui/FrmKb_band.h"
+#include "adjust/gui/FrmKb_grids.h"
+#include "adjust/gui/FrmKb_menu.h"
+#include "adjust/gui/KbHost.h"
 #include "core/CellCoding.h"
 #include "core/Formatting.h"
 #include "core/Lookups.h"
@@ -52,11 +55,11 @@ QString courseOfCell(const QString& cell)
 
 } // namespace
 
-KbClickDispatch::KbClickDispatch(FrmKb& frame)
+KbClickDispatch::KbClickDispatch(KbHost& frame)
     : w(frame)
     , m_session(frame.session())
 {
-    const windows::Guard guard(&w, kWindowNameClick);
+    const windows::Guard guard(&w.frameWidget(), kWindowNameClick);
     for (int k = 1; k <= 8; ++k) {
         platform::ClickLabel* place = w.grids().parkingLabel(k);
         place->setToolTip(QStringLiteral("需调的课可暂时存放于此"));
@@ -74,7 +77,7 @@ void KbClickDispatch::MSFG_Click(int index)
     gCurrentGridIndex = index;
     if (index == 0)
         classGridClick();
-    else if (index > 0 && index < FrmKb::kGrids)
+    else if (index > 0 && index < KbGridArea::kGrids)
         furtherGridClick(index);
 }
 
@@ -90,8 +93,7 @@ void KbClickDispatch::classGridClick()
         w.commands().setCommandOn(QStringLiteral("MnuScbjkbyjk"), true);
     const platform::TimetableGrid* grid = w.grids().grid(0);
     if (adjust::DayPeriod at; adjust::DayPeriodOf(grid->row(), grid->col(), at)) {
-        w.mSelectedWeekday = at.day;
-        w.mSelectedPeriod = at.period;
+        w.setSelectedCell(at.day, at.period);
     }
     w.commands().setStateLabel(gOperationMode);
     const QString mode = gOperationMode;
@@ -137,7 +139,7 @@ void KbClickDispatch::classGridView()
     FindClassByName(w.grids().title(0)->text().left(gClassNameWidth), grade, cls);
     if (grade <= 0 || cls <= 0)
         return;
-    const int d = w.mSelectedWeekday, p = w.mSelectedPeriod;
+    const int d = w.selectedWeekday(), p = w.selectedPeriod();
     if (!gClassTimetable.inBounds({ gTimetableLayer, d, p, grade, cls }))
         return;
     int course = 0, teacher = 0, room = 0;
@@ -170,8 +172,7 @@ void KbClickDispatch::classGridView()
     }
     grid->setRow(row);
     grid->setCol(col);
-    w.mSelectedWeekday = d;
-    w.mSelectedPeriod = p;
+    w.setSelectedCell(d, p);
     grid->setCellBackColor(row, col, adjust::colour::LightOrange);
     m_session.setCellMark(0, d, p, CellMark::Clicked);
 }
@@ -205,7 +206,7 @@ void KbClickDispatch::selectLessonInBoxes(int grade, int cls, int course, int te
         if (courses->count() > 0) {
             const QString current
                 = teachers->currentItem() ? teachers->currentItem()->text().left(3) : QString();
-            for (int h = 1; h <= m_session.mGridCount - 1 && h < FrmKb::kGrids; ++h)
+            for (int h = 1; h <= m_session.mGridCount - 1 && h < KbGridArea::kGrids; ++h)
                 w.grids().setTitleColour(h,
                     !current.isEmpty() && w.grids().title(h)->text().left(3) == current
                         ? adjust::colour::Pink

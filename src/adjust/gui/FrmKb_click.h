@@ -6,14 +6,14 @@
 #include <QString>
 #include <functional>
 
-class FrmKb;
+class KbHost;
 namespace schedule {
 struct SchedulingSession;
 }
 
 class KbClickDispatch {
 public:
-    explicit KbClickDispatch(FrmKb& frame);
+    explicit KbClickDispatch(KbHost& frame);
     KbClickDispatch(const KbClickDispatch&) = delete;
     KbClickDispatch& operator=(const KbClickDispatch&) = delete;
 
@@ -50,6 +50,6 @@ private:
     void selectLessonInBoxes(int grade, int cls, int course, int teacher, int w, int p);
     void highlightEqualCells(int index, int w, int p, int teacher, int room, const QString& lesson);
 
-    FrmKb& w;
+    KbHost& w;
     schedule::SchedulingSession& m_session;
 };

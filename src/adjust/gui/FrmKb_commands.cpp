@@ -28,6 +28,7 @@
 #include "shell/gui/FrmPkb.h"
 #include "windows/InterfaceLevel.h"
 #include "windows/MainMenuWindows.h"
+#include "windows/gui/RunLater.h"
 #include "windows/gui/WindowKit.h"
 
 #include <QClipboard>
@@ -350,11 +351,27 @@ void FrmKb::reloadLater()
     mClosedByProgram = true;
     m_session.mOwnReload = 1;
     platform::Forms::unload<FrmKb>();
-    QTimer::singleShot(0, [] {
-        windows::runHandler(QStringLiteral("排课调课窗体"), [] {
-            EnterSchedulingWindow();
-            adjust::kbSession().mOwnReload = 0;
-        });
+    windows::runLater(qApp, QStringLiteral("排课调课窗体"), [] {
+        EnterSchedulingWindow();
+        adjust::kbSession().mOwnReload = 0;
+    });
+}
+
+void FrmKb::reloadThen(std::function<void(KbHost&)> then)
+{
+    mClosedByProgram = true;
+    m_session.mReloadAfterDeletion = 1;
+    m_session.mOwnReload = 1;
+    platform::Forms::unload<FrmKb>();
+    windows::runLater(qApp, QStringLiteral("排课调课窗体"), [then = std::move(then)] {
+        const bool opened = EnterSchedulingWindow();
+        // Only that one load skips the question, whether it opened the window or not.
+        adjust::kbSession().mReloadAfterDeletion = 0;
+        adjust::kbSession().mOwnReload = 0;
+        if (!opened)
+            return;
+        if (FrmKb* w = platform::Forms::find<FrmKb>())
+            then(*w);
     });
 }
 

@@ -1,6 +1,6 @@
 // The scheduling window's course box: the class's courses in scheduling order with the lessons still to
 // place, or in course-code order with the weekly counts, and what the current item names.
-#include "adjust/gui/FrmKb.h"
+#include "adjust/gui/FrmKb_band.h"
 
 #include "adjust/KbCourseBox.h"
 #include "core/Messages.h"
@@ -63,6 +63,11 @@ void KbBoxesBand::Cbxskc(int& nj, int& bj)
     if (bj == 0)
         bj = 1;
     schedule::showCourseBox(*this, schedule::Cbxskc(nj, bj));
+}
+
+QString KbBoxesBand::courseFrameCaption()
+{
+    return gMakeUpSeparate <= 0 ? QStringLiteral("课程及每周节数") : QStringLiteral("课程全周(补课)节数");
 }
 
 int KbBoxesBand::HKch() const

@@ -60,12 +60,8 @@ bool replaceFile(const QString& source, const QString& target, QString& error)
     return true;
 }
 
-} // namespace
-
-// ---- Restore
-// -------------------------------------------------------------------------------------------------
-
-QString FrmKb::restoreRefusal(const QString& path)
+// Why a chosen file cannot be restored from ("" when it can).
+QString restoreRefusal(const QString& path)
 {
     // Only the file's own name tells what it holds; the folders above it may be named anything.
     const QString name = QFileInfo(path).fileName();
@@ -82,6 +78,11 @@ QString FrmKb::restoreRefusal(const QString& path)
             + QStringLiteral("_Kb_…备份.txt）的备份文件！");
     return {};
 }
+
+} // namespace
+
+// ---- Restore
+// -------------------------------------------------------------------------------------------------
 
 void FrmKb::MnuHybfkb_Click()
 {

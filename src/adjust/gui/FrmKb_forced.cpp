@@ -2,8 +2,12 @@
 #include "adjust/gui/FrmKb_forced.h"
 
 #include "adjust/KbCells.h"
-#include "adjust/gui/FrmKb.h"
+#include "adjust/gui/FrmKb_band.h"
+#include "adjust/gui/FrmKb_click.h"
+#include "adjust/gui/FrmKb_grids.h"
+#include "adjust/gui/FrmKb_menu.h"
 #include "adjust/gui/FrmRl.h"
+#include "adjust/gui/KbHost.h"
 #include "core/CellCoding.h"
 #include "core/Formatting.h"
 #include "core/Labels.h"
@@ -64,7 +68,7 @@ struct ExchangedModel {
 
 } // namespace
 
-KbForcedCommands::KbForcedCommands(FrmKb& frame)
+KbForcedCommands::KbForcedCommands(KbHost& frame)
     : w(frame)
     , m_session(frame.session())
 {
@@ -405,7 +409,7 @@ void KbForcedCommands::MnuQxtk_Click()
     mViewPainted = !mUnifiedPositions.empty();
     if (mViewPainted) {
         Xstykxqjcjh();
-        for (int i = 1; i < m_session.mGridCount && i < FrmKb::kGrids; ++i) {
+        for (int i = 1; i < m_session.mGridCount && i < KbGridArea::kGrids; ++i) {
             w.grids().grid(i)->hide();
             w.grids().title(i)->hide();
         }

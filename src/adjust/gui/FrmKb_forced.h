@@ -8,11 +8,11 @@
 
 #include <QString>
 
-class FrmKb;
+class KbHost;
 
 class KbForcedCommands {
 public:
-    explicit KbForcedCommands(FrmKb& frame);
+    explicit KbForcedCommands(KbHost& frame);
     KbForcedCommands(const KbForcedCommands&) = delete;
     KbForcedCommands& operator=(const KbForcedCommands&) = delete;
 
@@ -48,7 +48,7 @@ private:
     // Rebuilds the teacher box ("000无" first) and the course box (the first item `firstCourse`).
     void fillForcedBoxes(const QString& firstCourse);
 
-    FrmKb& w;
+    KbHost& w;
     schedule::SchedulingSession& m_session;
     adjust::UnifiedPositions mUnifiedPositions;
     adjust::WholeSchoolView mView {};

@@ -1,8 +1,9 @@
 // The grid area: its grids, titles, hint page and parking places built, the parking places drawn, and a
 // click on a grid handed to the frame's dispatch.
+#include "adjust/gui/FrmKb_grids.h"
 #include "adjust/KbBoxes.h"
 #include "adjust/KbLoad.h"
-#include "adjust/gui/FrmKb.h"
+#include "adjust/gui/FrmKb_band.h"
 #include "check/FloatingWindowLink.h"
 #include "core/Model.h"
 #include "platform/gui/Controls.h"
@@ -80,11 +81,6 @@ void KbGridArea::build(QWidget* area, QWidget* frame)
         l->hide();
         LblZswz[size_t(n)] = l;
     }
-    // The floating window reads the title of the grid it was opened from.
-    check::floatingWindowHost().gridTitle = [](int index) {
-        const FrmKb* kb = platform::Forms::find<FrmKb>();
-        return kb && index >= 0 && index < kGrids ? kb->grids().title(size_t(index))->text() : QString();
-    };
 }
 
 QString KbGridArea::parkingCaption(int place) const

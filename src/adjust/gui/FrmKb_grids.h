@@ -15,7 +15,6 @@
 #include <array>
 #include <functional>
 
-class FrmKb;
 class KbBoxesBand;
 class QLabel;
 class QWidget;
@@ -79,8 +78,6 @@ public:
     void Bthbjs(int index); // colours grid index's period headers by the period colours
     void Qyzbxs(int biaoh); // grid biaoh hidden, its title and cells emptied
     void Jcljklsk(int nj, int bj, int biaoh); // colours the class's joined and changed lessons in grid biaoh
-    // Draws a teacher's timetable of the current layer into grid biaoh with the teacher as its title.
-    void drawTeacherGrid(int biaoh, int teacher);
     // ---- Teacher and room grids ---------------------------------------------------------------------------
     // Draws teacher jsh's whole timetable, title and corner into grid biaoh; nj/bj/kch are the class and
     // course in question (0 when the teacher is shown on his own).

@@ -2,7 +2,12 @@
 #include "adjust/gui/FrmKb_guided.h"
 
 #include "adjust/KbCells.h"
-#include "adjust/gui/FrmKb.h"
+#include "adjust/gui/FrmKb_band.h"
+#include "adjust/gui/FrmKb_click.h"
+#include "adjust/gui/FrmKb_grids.h"
+#include "adjust/gui/FrmKb_menu.h"
+#include "adjust/gui/FrmKb_substitution.h"
+#include "adjust/gui/KbHost.h"
 #include "core/CellCoding.h"
 #include "core/Formatting.h"
 #include "core/Labels.h"
@@ -78,7 +83,7 @@ bool KbGuidedPlacing::weekFull(int grade, int cls) const
     return true;
 }
 
-KbGuidedPlacing::KbGuidedPlacing(FrmKb& frame)
+KbGuidedPlacing::KbGuidedPlacing(KbHost& frame)
     : w(frame)
     , m_session(frame.session())
 {
@@ -86,7 +91,7 @@ KbGuidedPlacing::KbGuidedPlacing(FrmKb& frame)
 
 void KbGuidedPlacing::connectEntries()
 {
-    const windows::Guard guard(&w, kWindowNameGuided);
+    const windows::Guard guard(&w.frameWidget(), kWindowNameGuided);
     w.commands().setCommand(QStringLiteral("MnuRpbb"), [this] { MnuRpbb_Click(); });
     w.commands().setCommand(QStringLiteral("MnuRprb"), [this] { MnuRprb_Click(); });
     w.commands().setCommand(QStringLiteral("MnuRpsb"), [this] { MnuRpsb_Click(); });
@@ -313,7 +318,7 @@ void KbGuidedPlacing::courseClickOneClass()
         w.commands().setCommandOn(QStringLiteral("MnuBp"), any);
         // The titles of the course's teachers pink, the others white.
         if (!w.grids().title(0)->text().isEmpty())
-            for (int j = 1; j <= m_session.mGridCount - 1 && j < FrmKb::kGrids; ++j) {
+            for (int j = 1; j <= m_session.mGridCount - 1 && j < KbGridArea::kGrids; ++j) {
                 const int shown = platform::ValInt(w.grids().title(j)->text().left(3));
                 const bool ofCourse = shown > 0
                     && (shown == m_session.mManualPlacingTeachers[0]
@@ -425,7 +430,7 @@ void KbGuidedPlacing::classGridClick()
         ShowError(QStringLiteral("请在课程框中选择一个课程！"));
         return;
     }
-    const int d = w.mSelectedWeekday, p = w.mSelectedPeriod;
+    const int d = w.selectedWeekday(), p = w.selectedPeriod();
     if (d < 1 || p < 1)
         return;
     if (w.boxes().lstBj()->selectedItems().size() != 1) {
@@ -950,7 +955,7 @@ void KbGuidedPlacing::teacherOrRoomGridClick()
                            : QStringLiteral("请在班级框选择在该教室上课的某一个班级！"));
         return;
     }
-    const int d = w.mSelectedWeekday, p = w.mSelectedPeriod;
+    const int d = w.selectedWeekday(), p = w.selectedPeriod();
     const int fixed = selectedCode(byTeacher ? boxes.lstJs() : boxes.lstJshi());
     if (d < 1 || p < 1 || fixed < 1)
         return;
@@ -1027,7 +1032,7 @@ void KbGuidedPlacing::putLessonBack(
     const QString text = ClassCellText(course, teacher, room, kind);
     gClassTimetable(1, d, p, g, c) = text;
     gClassTimetable(2, d, p, g, c) = text;
-    if (k >= 1 && k < FrmKb::kGrids)
+    if (k >= 1 && k < KbGridArea::kGrids)
         w.grids().Xskmrs(
             k, d, p, gCourseShortNames.inBounds({ course }) ? gCourseShortNames[course] : QString());
     w.store().Sjjrbjshib(teacher, d, p, course, room, g, c, 1);

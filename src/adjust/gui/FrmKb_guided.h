@@ -8,14 +8,14 @@
 
 #include <QString>
 
-class FrmKb;
+class KbHost;
 namespace schedule {
 struct SchedulingSession;
 }
 
 class KbGuidedPlacing {
 public:
-    explicit KbGuidedPlacing(FrmKb& frame);
+    explicit KbGuidedPlacing(KbHost& frame);
     KbGuidedPlacing(const KbGuidedPlacing&) = delete;
     KbGuidedPlacing& operator=(const KbGuidedPlacing&) = delete;
 
@@ -74,7 +74,7 @@ private:
     bool weekFull(int grade, int cls) const;
     int lastWeekday() const;
 
-    FrmKb& w;
+    KbHost& w;
     schedule::SchedulingSession& m_session;
     QString mSelectedClassCodes;
     // Several classes: why the course chosen cannot be placed in all of them ("" when it can); the grid

@@ -1,6 +1,7 @@
 // The scheduling window's grid layout: the sizes of the small grids from the window's size, the large and
 // the small layout with their header texts and the parking labels' row, and showing and hiding the grids.
-#include "adjust/gui/FrmKb.h"
+#include "adjust/gui/FrmKb_band.h"
+#include "adjust/gui/FrmKb_grids.h"
 #include "adjust/gui/KbPixels.h"
 
 #include "adjust/KbCells.h"
@@ -60,76 +61,7 @@ QSize textSize(const platform::TimetableGrid* g)
     return QSize(width, height);
 }
 
-// Shows the whole text of a label or of a list item where its box cuts it, as a tooltip; a label's own tip
-// (what a click on it does) follows the text.
-class CutTextTips final : public QObject {
-public:
-    using QObject::QObject;
-
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() != QEvent::ToolTip)
-            return false;
-        const auto* help = static_cast<QHelpEvent*>(event);
-        if (auto* label = qobject_cast<QLabel*>(watched)) {
-            const QString text = label->text();
-            if (text.isEmpty()
-                || label->fontMetrics().horizontalAdvance(text) <= label->contentsRect().width())
-                return false;
-            const QString own = label->toolTip();
-            QToolTip::showText(
-                help->globalPos(), own.isEmpty() ? text : text + QLatin1Char('\n') + own, label);
-            return true;
-        }
-        if (auto* list = qobject_cast<QListWidget*>(watched->parent())) {
-            const QListWidgetItem* item = list->itemAt(help->pos());
-            if (!item)
-                return false;
-            const QRect shown = list->visualItemRect(item).intersected(list->viewport()->rect());
-            const int need = list->fontMetrics().horizontalAdvance(item->text()) + 2 * list->spacing() + 6;
-            if (need <= shown.width())
-                return false;
-            QToolTip::showText(help->globalPos(), item->text(), list);
-            return true;
-        }
-        return false;
-    }
-};
-
-// Runs a step after every resize of the watched widget.
-class OnResize final : public QObject {
-public:
-    OnResize(QObject* parent, std::function<void()> step)
-        : QObject(parent)
-        , m_step(std::move(step))
-    {
-    }
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Resize)
-            m_step();
-        return false;
-    }
-
-private:
-    std::function<void()> m_step;
-};
-
 } // namespace
-
-void FrmKb::installFitting()
-{
-    auto* tips = new CutTextTips(this);
-    for (int i = 0; i < kGrids; ++i)
-        if (QLabel* l = grids().title(i))
-
-            l->installEventFilter(tips);
-    for (QListWidget* l : { boxes().lstBj(), boxes().lstKc(), boxes().lstRbkc(), boxes().lstJs(),
-             boxes().lstJshi(), boxes().lstLsddk() })
-        l->viewport()->installEventFilter(tips);
-    installEventFilter(new OnResize(this, [this] { placeBand(); }));
-    mGridScroll->installEventFilter(new OnResize(this, [this] { grids().refit(); }));
-}
 
 // ---- Fitting the grids to the window
 // ------------------------------------------------------------------------

@@ -415,15 +415,10 @@ bool FrmKb::selectedClass(int& grade, int& cls) const
 // ---- Box events
 // ------------------------------------------------------------------------------------------------
 
-QString FrmKb::courseFrameCaption()
-{
-    return gMakeUpSeparate <= 0 ? QStringLiteral("课程及每周节数") : QStringLiteral("课程全周(补课)节数");
-}
-
 void FrmKb::OptWp_Click()
 {
     grids().lblPqts()->hide();
-    boxes().fraKc()->setTitle(courseFrameCaption());
+    boxes().fraKc()->setTitle(KbBoxesBand::courseFrameCaption());
     boxes().clearList(schedule::ListBox::LstKc);
     if (gScheduledClassCount < gTotalClassCount) {
         Xsbj();
@@ -458,7 +453,7 @@ void FrmKb::OptYp_Click()
 {
     grids().lblPqts()->hide();
     if (gOperationMode != u"人班") {
-        boxes().fraKc()->setTitle(courseFrameCaption());
+        boxes().fraKc()->setTitle(KbBoxesBand::courseFrameCaption());
     } else {
         gOperationMode = QStringLiteral("查班");
         commands().setStateLabels(QStringLiteral("查班"), QStringLiteral("查看班级课表"));

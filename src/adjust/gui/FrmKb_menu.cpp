@@ -1,6 +1,6 @@
 // The scheduling window's menu bar and toolbar: building them, routing a press or a choice to its command,
 // and which entries are enabled.
-#include "adjust/gui/FrmKb.h"
+#include "adjust/gui/FrmKb_menu.h"
 #include "check/FloatingWindowLink.h"
 
 #include "core/Labels.h"
@@ -162,7 +162,7 @@ struct ButtonDef {
     const char16_t* entry; // the menu entry a press runs, "" none
 };
 
-const ButtonDef kButtonDefs[FrmKb::kButtons] = {
+const ButtonDef kButtonDefs[KbCommandSet::kButtons] = {
     { u"保存", u"保存", u"保存全部课表", false, true, u"MnuBc" },
     { u"备份", u"备份", u"保存课表备份文件（文件名含日期和时间）", false, true, u"MnuBcbfkb" },
     { u"还原", u"还原", u"打开排课文件后把已保存的备份课表文件还原成正式课表文件（要先打开文件）", false,
@@ -432,7 +432,7 @@ QAction* KbCommandSet::Toolbar1Button(int index) const
 namespace {
 int toolbarButtonOfKey(const QString& key)
 {
-    for (int i = 1; i <= FrmKb::kButtons; ++i)
+    for (int i = 1; i <= KbCommandSet::kButtons; ++i)
         if (!key.isEmpty() && text(kButtonDefs[i - 1].key) == key)
             return i;
     return 0;

@@ -13,7 +13,6 @@
 #include <array>
 #include <functional>
 
-class FrmKb;
 class QAction;
 class QGroupBox;
 class QLabel;

@@ -163,7 +163,6 @@ void showTeacherOrRoomScreenfuls(FrmKb& w, const MultiView& v, const std::vector
         w.grids().title(0)->show();
         w.grids().grid(0)->show();
         from = screen.next;
-        w.mGridsFilled = from;
         if (from >= int(codes.size()))
             break;
         if (!AskYesNo(v.question))
@@ -196,7 +195,6 @@ void runCommonPeriodsView(FrmKb& w, bool rooms, bool busy)
         return;
     (rooms ? w.boxes().fraJshi() : w.boxes().fraJs())->setEnabled(true);
     const std::vector<int> codes = selectedCodesOfBox(box);
-    w.mGridsFilled = 0;
     const adjust::CommonPeriodLists lists = adjust::ScanCommonPeriods(codes, rooms, busy);
     gPeriodsNotCommonList = lists.notCommon;
     gPeriodsBlockedList = lists.blocked;
@@ -214,7 +212,6 @@ void FrmKb::MnuDs_Click()
     if (!startMultiView(*this, v, boxes().lstJs()))
         return;
     boxes().fraJs()->setEnabled(true);
-    mGridsFilled = 0;
     std::vector<int> codes = selectedCodesOfBox(boxes().lstJs());
     // Codes outside the teacher table are shown as nothing.
     for (int& c : codes)
@@ -246,7 +243,6 @@ void FrmKb::MnuDshi_Click()
     commands().setStateLabels(v.label, v.description);
     boxes().Xsts(v.hint);
     m_session.mCellTextColour = 0;
-    mRoomGridsFilled = 0;
     showTeacherOrRoomScreenfuls(*this, v, selectedCodesOfBox(boxes().lstJshi()));
     // The room box as the window opens it: every room in code order, nothing selected.
     {
@@ -315,7 +311,7 @@ void FrmKb::MnuDb_Click()
                 list << allItems[i];
         return list;
     }();
-    mClassGridsFilled = 0;
+    int classesFilled = 0;
     for (;;) {
         commands().Cxdkjz();
         commands().Dkjz();
@@ -336,8 +332,8 @@ void FrmKb::MnuDb_Click()
         grids().Qbkbyc();
         for (int g = 1; g <= capacity && g < kGrids && g < m_session.mGridCount; ++g) {
             gCurrentGridIndex = g;
-            Xsdbbbzy(mClassGridsFilled);
-            ++mClassGridsFilled;
+            Xsdbbbzy(classesFilled);
+            ++classesFilled;
             grids().grid(size_t(g))->setToolTip(QString());
             grids().title(size_t(g))->setToolTip(QString());
             const bool titled = !grids().title(size_t(g))->text().isEmpty();
@@ -355,7 +351,7 @@ void FrmKb::MnuDb_Click()
         }
         grids().title(0)->show();
         grids().grid(0)->show();
-        if (mClassGridsFilled >= int(chosen.size()) || capacity <= 0) {
+        if (classesFilled >= int(chosen.size()) || capacity <= 0) {
             if (capacity > 0)
                 break;
         }

@@ -4,7 +4,10 @@
 #include "adjust/gui/KbPixels.h"
 
 #include "adjust/KbLayout.h"
-#include "adjust/gui/FrmKb.h"
+#include "adjust/gui/FrmKb_band.h"
+#include "adjust/gui/FrmKb_grids.h"
+#include "adjust/gui/FrmKb_menu.h"
+#include "adjust/gui/KbHost.h"
 #include "core/Backups.h"
 #include "core/Messages.h"
 #include "core/Model.h"
@@ -55,7 +58,7 @@ RecordFileKind otherKind(RecordFileKind kind)
 
 } // namespace
 
-KbRecords::KbRecords(FrmKb& frame)
+KbRecords::KbRecords(KbHost& frame)
     : w(frame)
     , m_session(frame.session())
 {
@@ -65,7 +68,7 @@ KbRecords::~KbRecords() = default;
 
 void KbRecords::connectEntries()
 {
-    const windows::Guard guard(&w, kWindowNameRecords);
+    const windows::Guard guard(&w.frameWidget(), kWindowNameRecords);
     w.commands().setCommand(QStringLiteral("MnuSldiao"), [this] { MnuSldiao_Click(); });
     w.commands().setCommand(QStringLiteral("MnuSldai"), [this] { MnuSldai_Click(); });
     // The record tables are shown by the print-and-export window; without it the entries stay disabled.
@@ -163,8 +166,8 @@ void KbRecords::enterDeletion(RecordFileKind kind)
 
 void KbRecords::placeWidened()
 {
-    const adjust::BandLayout band = adjust::PlaceBand(
-        int(platform::pixelsToTwips(w.width())), int(platform::pixelsToTwips(w.height())), gRoomCount >= 1);
+    const adjust::BandLayout band = adjust::PlaceBand(int(platform::pixelsToTwips(w.frameWidget().width())),
+        int(platform::pixelsToTwips(w.frameWidget().height())), gRoomCount >= 1);
     // 12315 twips on the smallest screen: over the class, term and course boxes and into the teacher box;
     // a wider window widens it as much as those boxes grow.
     const int width = band.courses.left + band.courses.width - band.hints.left + 2901;

@@ -8,11 +8,11 @@
 
 #include <QString>
 
-class FrmKb;
+class KbHost;
 
 class KbRecords {
 public:
-    explicit KbRecords(FrmKb& frame);
+    explicit KbRecords(KbHost& frame);
     ~KbRecords();
     KbRecords(const KbRecords&) = delete;
     KbRecords& operator=(const KbRecords&) = delete;
@@ -44,7 +44,7 @@ private:
     void view(changes::RecordFileKind kind);
     void enterDeletion(changes::RecordFileKind kind);
 
-    FrmKb& w;
+    KbHost& w;
     schedule::SchedulingSession& m_session;
     changes::RecordFileKind mKind = changes::RecordFileKind::TemporaryChanges;
     changes::RecordFile mFile; // the file as listed

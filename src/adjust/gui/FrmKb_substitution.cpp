@@ -5,8 +5,12 @@
 #include "adjust/KbCells.h"
 #include "adjust/KbSubstitution.h"
 #include "adjust/SubstituteCandidates.h"
-#include "adjust/gui/FrmKb.h"
+#include "adjust/gui/FrmKb_band.h"
+#include "adjust/gui/FrmKb_click.h"
+#include "adjust/gui/FrmKb_grids.h"
+#include "adjust/gui/FrmKb_menu.h"
 #include "adjust/gui/FrmRl.h"
+#include "adjust/gui/KbHost.h"
 #include "core/Formatting.h"
 #include "core/Labels.h"
 #include "core/Messages.h"
@@ -63,7 +67,7 @@ QString captionOf(const QPushButton* button)
 
 } // namespace
 
-KbSubstitution::KbSubstitution(FrmKb& frame)
+KbSubstitution::KbSubstitution(KbHost& frame)
     : w(frame)
     , m_session(frame.session())
 {
@@ -71,7 +75,7 @@ KbSubstitution::KbSubstitution(FrmKb& frame)
 
 void KbSubstitution::connectEntries()
 {
-    const windows::Guard guard(&w, kWindowNameSubstitution);
+    const windows::Guard guard(&w.frameWidget(), kWindowNameSubstitution);
     w.commands().setCommand(QStringLiteral("MnuDaike"), [this] { MnuDaike_Click(); });
     guard.connect(w.boxes().cmdDkqd(), &QPushButton::clicked, [this] { CmdDkqd_Click(); });
     guard.connect(w.boxes().cmdDkdy(), &QPushButton::clicked, [this] { CmdDkdy_Click(); });
@@ -168,7 +172,7 @@ void KbSubstitution::MnuDaike_Click()
     grids.title(1)->setToolTip(kGridTip);
     grids.grid(1)->setTextMatrix(0, 0, QStringLiteral("假"));
     grids.grid(1)->setEnabled(false);
-    for (int g = 2; g <= m_session.mGridCount - 1 && g < FrmKb::kGrids; ++g) {
+    for (int g = 2; g <= m_session.mGridCount - 1 && g < KbGridArea::kGrids; ++g) {
         grids.title(size_t(g))->clear();
         grids.Qyzbxs(g);
         grids.grid(size_t(g))->hide();
@@ -197,7 +201,7 @@ void KbSubstitution::CmdDkqd_Click()
     KbGridArea& grids = w.grids();
     grids.Xsrbyzk(m_session.mAbsentTeacher, 1, 0, 0, 0);
     grids.grid(1)->setTextMatrix(0, 0, QStringLiteral("假"));
-    for (int g = 2; g <= m_session.mGridCount - 1 && g < FrmKb::kGrids; ++g) {
+    for (int g = 2; g <= m_session.mGridCount - 1 && g < KbGridArea::kGrids; ++g) {
         const int candidate = size_t(g - 1) < m_session.mSubstituteCandidates.size()
             ? m_session.mSubstituteCandidates[size_t(g - 1)]
             : 0;
@@ -475,7 +479,8 @@ void KbSubstitution::candidateGridClick(int k)
             QStringLiteral(
                 "　　请按照屏幕左上角“提示”内容操作！不要每安排一节代课就按一次“代课确定”按钮，应该在"
                 "完成该教师的所有代课后再按“代课确定”按钮，否则打印出的“临时代课通知”会有重复内容！"),
-            gScreenWidth - 5310, int(platform::pixelsToTwips(w.y())), 4530, 2890, &w);
+            gScreenWidth - 5310, int(platform::pixelsToTwips(w.frameWidget().y())), 4530, 2890,
+            &w.frameWidget());
     }
 }
 
@@ -513,8 +518,8 @@ void KbSubstitution::CmdTC_Click()
                                    "代课确定”按钮；如果不需要保存代课数据，请按“否”，退出代课状态。")))
         return;
     const QString left = gOperationMode;
-    const bool wasVisible = w.isVisible();
-    w.hide();
+    const bool wasVisible = w.frameWidget().isVisible();
+    w.frameWidget().hide();
     w.MnuBc_Click();
     if (substitution) {
         boxes.txtJskz()->clear();
@@ -542,7 +547,7 @@ void KbSubstitution::CmdTC_Click()
     m_session.mManualPlacingRoom = 0;
     if (mode == u"人室" || mode == u"人师") {
         boxes.lstBj()->clearSelection();
-        boxes.fraKc()->setTitle(FrmKb::courseFrameCaption());
+        boxes.fraKc()->setTitle(KbBoxesBand::courseFrameCaption());
         w.grids().lblPqts()->hide();
     }
     if (mode == u"人师") {
@@ -569,7 +574,7 @@ void KbSubstitution::CmdTC_Click()
     w.commands().setStateLabels(QStringLiteral("查班"), QStringLiteral("查看班级课表"));
     enableAfterLeaving();
     if (wasVisible)
-        w.show();
+        w.frameWidget().show();
 }
 
 void KbSubstitution::enableAfterLeaving()

@@ -8,11 +8,11 @@
 
 #include <QString>
 
-class FrmKb;
+class KbHost;
 
 class KbSubstitution {
 public:
-    explicit KbSubstitution(FrmKb& frame);
+    explicit KbSubstitution(KbHost& frame);
     KbSubstitution(const KbSubstitution&) = delete;
     KbSubstitution& operator=(const KbSubstitution&) = delete;
 
@@ -51,6 +51,6 @@ private:
     // The last grid candidates may use beside the class grid; computed at the first display.
     int mCandidateGridLimit = 0;
 
-    FrmKb& w;
+    KbHost& w;
     schedule::SchedulingSession& m_session;
 };

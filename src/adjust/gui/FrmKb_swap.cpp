@@ -4,8 +4,12 @@
 
 #include "adjust/KbCells.h"
 #include "adjust/KbSwapJudgement.h"
-#include "adjust/gui/FrmKb.h"
+#include "adjust/gui/FrmKb_band.h"
+#include "adjust/gui/FrmKb_click.h"
+#include "adjust/gui/FrmKb_grids.h"
+#include "adjust/gui/FrmKb_menu.h"
 #include "adjust/gui/FrmRl.h"
+#include "adjust/gui/KbHost.h"
 #include "changes/ChangeNotices.h"
 #include "core/CellCoding.h"
 #include "core/Formatting.h"
@@ -22,6 +26,7 @@
 #include "schedule/RecordReplay.h"
 #include "schedule/SwapEngine.h"
 #include "windows/gui/FrmXd.h"
+#include "windows/gui/RunLater.h"
 #include "windows/gui/WindowKit.h"
 
 #include <QAction>
@@ -80,7 +85,7 @@ QString shortName(int course)
 
 } // namespace
 
-KbSwapMode::KbSwapMode(FrmKb& frame)
+KbSwapMode::KbSwapMode(KbHost& frame)
     : w(frame)
     , m_session(frame.session())
 {
@@ -153,7 +158,7 @@ void KbSwapMode::classGridClick()
 void KbSwapMode::markCourseTeacherGrids(int course, int day, int period)
 {
     const QString name = shortName(course);
-    for (int i = 1; i < m_session.mGridCount && i < FrmKb::kGrids; ++i) {
+    for (int i = 1; i < m_session.mGridCount && i < KbGridArea::kGrids; ++i) {
         const bool teaches = !name.isEmpty() && w.grids().title(i)->text().contains(name);
         w.grids().setTitleColour(i, teaches ? kCourseTitle : adjust::colour::White);
         if (teaches)
@@ -283,7 +288,7 @@ void KbSwapMode::clickOnChosen(int grade, int cls, int d, int p)
         dropChoice(grade, cls);
         const Lesson clicked = lessonAt(grade, cls, d, p);
         const QString name = shortName(clicked.course);
-        for (int i = 1; i < s.mGridCount && i < FrmKb::kGrids; ++i)
+        for (int i = 1; i < s.mGridCount && i < KbGridArea::kGrids; ++i)
             if (!name.isEmpty() && platform::TrimRight(w.grids().grid(i)->textMatrix(0, 0)) == name) {
                 w.grids().setTitleColour(i, adjust::colour::White);
                 w.grids().Gsxs(i, d, p, adjust::colour::Yellow, kWithdrawnText);
@@ -405,7 +410,7 @@ void KbSwapMode::exchange(int grade, int cls)
             "击某班级），退出调课状态。"));
     }
     const int t1 = s.mSwapTeacher1, t2 = s.mSwapTeacher2;
-    for (int i = 1; i < s.mGridCount && i < FrmKb::kGrids; ++i) {
+    for (int i = 1; i < s.mGridCount && i < KbGridArea::kGrids; ++i) {
         const int code = platform::ValInt(w.grids().title(i)->text().left(3));
         w.grids().setTitleColour(i,
             code == t1       ? kCourseTitle
@@ -581,9 +586,8 @@ void KbSwapMode::enableSchedulingAfterSwap()
     platform::Forms::unload<FrmXd>();
     w.boxes().enableClassBox(true);
     // Continuous scheduling goes on with the next class once this click has returned.
-    QPointer<FrmKb> frame(&w);
-    QTimer::singleShot(0, &w, [frame] {
-        if (frame && frame->session().mQuickScheduling == 1)
-            windows::runHandler(QStringLiteral("排课调课窗体"), [&] { frame->MnuLxpk_Click(); });
+    windows::runLater(&w.frameWidget(), QStringLiteral("排课调课窗体"), [&host = w] {
+        if (host.session().mQuickScheduling == 1)
+            host.MnuLxpk_Click();
     });
 }

@@ -6,14 +6,14 @@
 // Entering and leaving the state are the frame's (MnuTk_Click, Tctk).
 #include <QString>
 
-class FrmKb;
+class KbHost;
 namespace schedule {
 struct SchedulingSession;
 }
 
 class KbSwapMode {
 public:
-    explicit KbSwapMode(FrmKb& frame);
+    explicit KbSwapMode(KbHost& frame);
     KbSwapMode(const KbSwapMode&) = delete;
     KbSwapMode& operator=(const KbSwapMode&) = delete;
 
@@ -61,6 +61,6 @@ private:
     void enableSchedulingAfterSwap();
     QString reasonAt(int day, int period) const;
 
-    FrmKb& w;
+    KbHost& w;
     schedule::SchedulingSession& m_session;
 };

@@ -1,7 +1,8 @@
 // The scheduling window's teacher and room grids: a whole timetable drawn into a small grid, one position
 // written after a lesson changed, the title with the teaching summary, the corner with the progress hint and
 // the grid of a jointly taught course's second teacher.
-#include "adjust/gui/FrmKb.h"
+#include "adjust/gui/FrmKb_band.h"
+#include "adjust/gui/FrmKb_grids.h"
 
 #include "adjust/KbCells.h"
 #include "adjust/KbMulti.h"
@@ -215,11 +216,6 @@ void KbGridArea::Xssbyzk(int jshih, int biaoh)
                 g->setCellBackColor(a.row, a.col, 0);
         }
     spreadCells(biaoh);
-}
-
-void KbGridArea::drawTeacherGrid(int biaoh, int teacher)
-{
-    Xsrbyzk(teacher, biaoh, 0, 0, 0);
 }
 
 // ---- The teachers of a class

@@ -4,8 +4,8 @@
 #include "core/Labels.h"
 #include "core/Messages.h"
 #include "core/Model.h"
+#include "output/layout/BellTimes.h"
 #include "output/layout/CellFitting.h"
-#include "output/reports/BellTimes.h"
 #include "output/state/PrintFormatSettings.h"
 #include "platform/VbString.h"
 

@@ -350,16 +350,4 @@ int HKch(const PrintWindowState& s)
     return i >= 0 && i < s.LstKc.items.size() ? valueAt(s.LstKc.items[i], 1, 3) : 0;
 }
 
-int HNjh(const PrintWindowState& s)
-{
-    const int i = s.LstNj.current;
-    if (i < 0 || i >= s.LstNj.items.size())
-        return 0;
-    const QString name = Mid(s.LstNj.items[i], 3);
-    for (int g = gFirstGrade; g <= gLastGrade; ++g)
-        if (gGradeNames[g] == name)
-            return g;
-    return 0;
-}
-
 } // namespace output

@@ -5,6 +5,7 @@
 // None of them keeps state or changes the model; the codes passed are valid subscripts of the name tables.
 #include "output/state/PrintViewState.h"
 #include "output/state/PrintWindowState.h"
+#include "output/state/SelectionSets.h"
 
 #include <QDate>
 #include <QString>
@@ -56,7 +57,5 @@ int HCqls(const PrintWindowState& s);
 QDate HKbqyrq(const PrintWindowState& s);
 // The course code of the current item of the course list; 0 without one.
 int HKch(const PrintWindowState& s);
-// The grade of the current item of the grade list, matched by name; 0 when none matches.
-int HNjh(const PrintWindowState& s);
 
 } // namespace output

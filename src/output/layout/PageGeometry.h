@@ -46,4 +46,8 @@ QString tableWiderThanPaperMessage(int excess);
 QString rowsTooTallAdvice();
 QString rowsTooTallExportQuestion();
 
+// The column width of x characters of the body font: one character d / 4.8, else x × d / 6, where d is
+// 1.06 times the width the body size has in the table of sizes (size × 1.15 for other sizes).
+double HXzlk(const PrintViewState& v, double x);
+
 } // namespace output

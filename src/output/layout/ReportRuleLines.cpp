@@ -6,7 +6,6 @@
 #include "core/Model.h"
 #include "output/layout/NameHelpers.h"
 #include "output/layout/PageGeometry.h"
-#include "output/sheets/SheetColumns.h"
 #include "platform/VbString.h"
 #include "platform/Workbook.h"
 

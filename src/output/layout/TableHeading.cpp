@@ -4,7 +4,6 @@
 #include "core/Model.h"
 #include "output/layout/PageGeometry.h"
 #include "output/layout/Titles.h"
-#include "output/sheets/FootnoteRows.h"
 #include "platform/Clock.h"
 #include "platform/Errors.h"
 #include "platform/Settings.h"
@@ -17,6 +16,11 @@ using platform::kFullBlank;
 namespace output {
 
 namespace {
+
+QString filledTo(const QString& text, int width)
+{
+    return text.size() < width ? text + platform::FullBlanks(width - static_cast<int>(text.size())) : text;
+}
 
 // The notices of temporary changes or substitutions close without stamp, link line or title font.
 bool headingForNotices(const PrintWindowState& s)
@@ -192,6 +196,38 @@ void Ztzh(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
     const int length = static_cast<int>(s.TxtBtnr.size()) + v.mTitleIndent + 1;
     const FontChoice& title = s.CMDialog1[0];
     w.setPreviewFont(start, length, title.name, static_cast<float>(title.pointSize), title.bold);
+}
+
+void Jsfz(const PrintWindowState& s, PrintViewState& v)
+{
+    v.mFootnoteLines.clear();
+    v.mFootnoteLineCount = 0;
+    QString text = s.TxtFz;
+    if (text.isEmpty() || v.mPrintFootnote == 0)
+        return;
+    const int width = v.mTableWidthChars;
+    if (text.contains(u'&')) {
+        const int b = width >= 2 ? width - 1 : 0;
+        for (const QString& piece : text.split(u'&'))
+            v.mFootnoteLines << filledTo(piece, b);
+    } else {
+        int b = width >= 2 ? width - 1 + platform::ValInt(s.Cmbfzmhzszj.text) : 0;
+        if (b > 0 && text.size() % b != 0)
+            text = filledTo(text, static_cast<int>((text.size() / b + 1) * b));
+        if (s.Cmbfzmhzszj.text.isEmpty())
+            b = width - 1 + (gOutputToExcel == 1 ? 3 : 0);
+        if (b < 1) {
+            v.mFootnoteLines << text; // too narrow to split: the whole text on one line
+        } else {
+            // Whole lines of b characters; a text ending on a line's end gets no empty line after it.
+            while (text.size() > b) {
+                v.mFootnoteLines << text.left(b);
+                text.remove(0, b);
+            }
+            v.mFootnoteLines << text;
+        }
+    }
+    v.mFootnoteLineCount = static_cast<int>(v.mFootnoteLines.size());
 }
 
 } // namespace output

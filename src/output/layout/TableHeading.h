@@ -51,4 +51,10 @@ void Bgjw2(PrintWindowState& s, PrintViewState& v, PrintWindow& w);
 // character) the title font of the font dialog.
 void Ztzh(PrintWindowState& s, PrintViewState& v, PrintWindow& w);
 
+// Splits the footnote (TxtFz) into mFootnoteLines: at every "&", each line filled with "　" to the table
+// width less one; without "&" into pieces of that width (plus the extra characters of Cmbfzmhzszj), the
+// last filled with "　". As many lines as the text needs; a width below 1 gives one line of the whole
+// text. No lines when the footnote is empty or is not to be printed.
+void Jsfz(const PrintWindowState& s, PrintViewState& v);
+
 } // namespace output

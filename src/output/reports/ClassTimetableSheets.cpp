@@ -569,11 +569,6 @@ void classBlockRowOnSheet(PrintWindowState& s, PrintViewState& v, PrintWindow& w
 
 } // namespace
 
-TimetableKind sheetKind(const PrintWindowState& s)
-{
-    return s.kind() == TimetableKind::Merged ? TimetableKind::Class : s.kind();
-}
-
 std::pair<int, int> classOfTable(const PrintViewState& v, int r, int p)
 {
     const int code = packedCodeAt(v.mSelectedClasses, 4, (r - 1) * tablesInBlockRow(v) + p);

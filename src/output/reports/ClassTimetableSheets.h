@@ -5,14 +5,12 @@
 #include "output/state/PrintViewState.h"
 #include "output/state/PrintWindow.h"
 #include "output/state/PrintWindowState.h"
+#include "output/state/SheetKind.h"
 
 #include <QString>
 #include <functional>
 
 namespace output {
-
-// The kind a timetable sheet is built as: the chosen kind, a merged timetable (8) built as a class one.
-TimetableKind sheetKind(const PrintWindowState& s);
 
 // The grade and class of table position p (from 1) of block row r: entry (r − 1) × tables per row + p of
 // mSelectedClasses; grade and class 0 past the end of the list.

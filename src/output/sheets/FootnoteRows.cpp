@@ -12,16 +12,6 @@ using platform::kFullBlank;
 
 namespace output {
 
-namespace {
-
-
-QString filledTo(const QString& text, int width)
-{
-    return text.size() < width ? text + platform::FullBlanks(width - static_cast<int>(text.size())) : text;
-}
-
-} // namespace
-
 void Bjjszbjkh(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
 {
     QString line = HZbjkg(s, v, w);
@@ -75,38 +65,6 @@ void Bjjszbjkh(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
 void Mzbbjw(const PrintViewState& v, QString& line, int p)
 {
     line += p < v.mTablesPerRow ? platform::FullBlanks(v.mTableGapChars) : v.mLineEnd;
-}
-
-void Jsfz(const PrintWindowState& s, PrintViewState& v)
-{
-    v.mFootnoteLines.clear();
-    v.mFootnoteLineCount = 0;
-    QString text = s.TxtFz;
-    if (text.isEmpty() || v.mPrintFootnote == 0)
-        return;
-    const int width = v.mTableWidthChars;
-    if (text.contains(u'&')) {
-        const int b = width >= 2 ? width - 1 : 0;
-        for (const QString& piece : text.split(u'&'))
-            v.mFootnoteLines << filledTo(piece, b);
-    } else {
-        int b = width >= 2 ? width - 1 + platform::ValInt(s.Cmbfzmhzszj.text) : 0;
-        if (b > 0 && text.size() % b != 0)
-            text = filledTo(text, static_cast<int>((text.size() / b + 1) * b));
-        if (s.Cmbfzmhzszj.text.isEmpty())
-            b = width - 1 + (gOutputToExcel == 1 ? 3 : 0);
-        if (b < 1) {
-            v.mFootnoteLines << text; // too narrow to split: the whole text on one line
-        } else {
-            // Whole lines of b characters; a text ending on a line's end gets no empty line after it.
-            while (text.size() > b) {
-                v.mFootnoteLines << text.left(b);
-                text.remove(0, b);
-            }
-            v.mFootnoteLines << text;
-        }
-    }
-    v.mFootnoteLineCount = static_cast<int>(v.mFootnoteLines.size());
 }
 
 void Xsfz(PrintWindowState& s, PrintViewState& v, PrintWindow& w)

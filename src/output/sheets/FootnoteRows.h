@@ -1,6 +1,7 @@
 #pragma once
 // Pieces the timetable sheets and overviews share: an empty body row across the tables of a row, the end
 // of one table's part of a line, and the footnote split into lines and written under every table.
+#include "output/layout/TableHeading.h"
 #include "output/state/PrintViewState.h"
 #include "output/state/PrintWindow.h"
 #include "output/state/PrintWindowState.h"
@@ -14,11 +15,6 @@ namespace output {
 void Bjjszbjkh(PrintWindowState& s, PrintViewState& v, PrintWindow& w);
 // Appends to the line the gap when table p is not the last of the row, else the line end.
 void Mzbbjw(const PrintViewState& v, QString& line, int p);
-// Splits the footnote (TxtFz) into mFootnoteLines: at every "&", each line filled with "　" to the table
-// width less one; without "&" into pieces of that width (plus the extra characters of Cmbfzmhzszj), the
-// last filled with "　". As many lines as the text needs; a width below 1 gives one line of the whole
-// text. No lines when the footnote is empty or is not to be printed.
-void Jsfz(const PrintWindowState& s, PrintViewState& v);
 // Writes every footnote line under every table of the row: text lines into mOutputText, or cells in the
 // first column of every table from row mTableRowCount on, which ends after the last footnote row.
 void Xsfz(PrintWindowState& s, PrintViewState& v, PrintWindow& w);

@@ -2,12 +2,12 @@
 
 #include "core/Formatting.h"
 #include "core/Model.h"
+#include "output/layout/BellTimes.h"
 #include "output/layout/FirstColumns.h"
 #include "output/layout/PageGeometry.h"
 #include "output/layout/TimetableFrame.h"
-#include "output/reports/BellTimes.h"
-#include "output/reports/ClassTimetableSheets.h"
 #include "output/state/PrintFormatSettings.h"
+#include "output/state/SheetKind.h"
 #include "platform/VbString.h"
 
 using namespace Module1;

@@ -2,14 +2,12 @@
 // Worksheet column widths and cell alignment codes of exported timetables: a width in body characters as
 // a column width, the width of a timetable's first column, and the two alignment lists of the window as
 // the alignment codes of worksheet cells.
+#include "output/layout/PageGeometry.h"
 #include "output/state/PrintViewState.h"
 #include "output/state/PrintWindowState.h"
 
 namespace output {
 
-// The column width of x characters of the body font: one character d / 4.8, else x × d / 6, where d is
-// 1.06 times the width the body size has in the table of sizes (size × 1.15 for other sizes).
-double HXzlk(const PrintViewState& v, double x);
 // The width of a timetable's first column: the period column down (one character for class timetables,
 // 1.02 for the others), the weekday names or dates across.
 double Hxqrqjclk(const PrintWindowState& s, const PrintViewState& v);

@@ -2,10 +2,10 @@
 
 #include "core/ExcelHelpers.h"
 #include "core/Model.h"
-#include "output/reports/ClassTimetableSheets.h"
 #include "output/sheets/SheetBlockRows.h"
 #include "output/sheets/SheetColumns.h"
 #include "output/sheets/SheetTitleFonts.h"
+#include "output/state/SheetKind.h"
 #include "platform/Workbook.h"
 
 #include <algorithm>

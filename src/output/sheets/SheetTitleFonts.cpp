@@ -3,7 +3,7 @@
 #include "core/Formatting.h"
 #include "core/Model.h"
 #include "output/layout/PageGeometry.h"
-#include "output/reports/ClassTimetableSheets.h"
+#include "output/state/SheetKind.h"
 #include "platform/VbNumbers.h"
 #include "platform/VbString.h"
 #include "platform/Workbook.h"

@@ -4,7 +4,6 @@
 #include "core/Labels.h"
 #include "core/Model.h"
 #include "core/SchoolStages.h"
-#include "output/layout/NameHelpers.h"
 #include "output/state/PrintFormatSettings.h"
 #include "output/state/ReportSelectionSets.h"
 #include "platform/VbString.h"
@@ -199,6 +198,18 @@ QString HDyzt(const PrintWindowState& s, int field)
     if (head == QStringLiteral("仿宋") || head == QStringLiteral("宋体") || head == QStringLiteral("楷体"))
         return head;
     return name.size() < 6 ? name : name.right(5);
+}
+
+int HNjh(const PrintWindowState& s)
+{
+    const int i = s.LstNj.current;
+    if (i < 0 || i >= s.LstNj.items.size())
+        return 0;
+    const QString name = platform::Mid(s.LstNj.items[i], 3);
+    for (int g = gFirstGrade; g <= gLastGrade; ++g)
+        if (gGradeNames[g] == name)
+            return g;
+    return 0;
 }
 
 } // namespace output

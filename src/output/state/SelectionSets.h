@@ -33,4 +33,7 @@ int HBxkbzs(const PrintWindowState& s, PrintViewState& v);
 // "仿宋", "宋体" or "楷体" when the name begins so, else the name or its last five characters.
 QString HDyzt(const PrintWindowState& s, int field);
 
+// The grade of the current item of the grade list, matched by name; 0 when none matches.
+int HNjh(const PrintWindowState& s);
+
 } // namespace output

@@ -16,8 +16,8 @@ namespace output {
 // row and their rules (the lessons-per-day table one row of day names and "全周"). Worksheet: the day
 // labels in row mTableRowCount, half-day labels, period numbers and bell times in the rows below, the
 // corner cell; mTableRowCount ends two rows on (the lessons-per-day table leaves it).
-void Jsxxzbhp27h(PrintWindowState& s, PrintViewState& v, PrintWindow& w, const QString& stripDays, int before,
-    int after);
+void Jsxxzbhp27h(
+    PrintWindowState& s, PrintViewState& v, PrintWindow& w, const QString& stripDays, int before, int after);
 // Appends the first-column label of a header row, x characters wide: first (or second with consecutive
 // dates) at the left and last at the right; the day label "星期"/"日期" only on the middle date row.
 void Btsl(PrintViewState& v, int x, const QString& first, const QString& second, const QString& last);
@@ -30,13 +30,14 @@ QString HZkbH(PrintWindowState& s, PrintViewState& v, PrintWindow& w, const QStr
     int dayCount);
 // The same with "╂" between day blocks, and the head-teacher column left open (end, its fill, its end).
 QString HZkbH1(PrintWindowState& s, PrintViewState& v, PrintWindow& w, const QString& a, const QString& fill,
-    const QString& periodJoint, const QString& halfDayJoint, const QString& end, const QString& headTeacherEnd,
-    const QString& headTeacherFill, int dayCount);
+    const QString& periodJoint, const QString& halfDayJoint, const QString& end,
+    const QString& headTeacherEnd, const QString& headTeacherFill, int dayCount);
 // Appends the margin, "┃", the day column of line `line` of a day block (its date in week `line`, or the
 // day's name on the middle line) and the half-day, period and time columns of period row jc.
-void Zbspq7l(PrintWindowState& s, PrintViewState& v, PrintWindow& w, int line, int lineInCell, int day, int jc);
+void Zbspq7l(
+    PrintWindowState& s, PrintViewState& v, PrintWindow& w, int line, int lineInCell, int day, int jc);
 // A rule line across the teacher or room columns of an overview with the days down, with its line end.
-QString Hjsszkbs(PrintWindowState& s, PrintViewState& v, PrintWindow& w, const QString& a, const QString& fill,
-    const QString& joint, const QString& timeJoint, const QString& end);
+QString Hjsszkbs(PrintWindowState& s, PrintViewState& v, PrintWindow& w, const QString& a,
+    const QString& fill, const QString& joint, const QString& timeJoint, const QString& end);
 
 } // namespace output

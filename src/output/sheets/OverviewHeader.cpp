@@ -1,4 +1,4 @@
-#include "output/layout/OverviewHeader.h"
+#include "output/sheets/OverviewHeader.h"
 
 #include "core/Labels.h"
 #include "core/Model.h"
@@ -15,7 +15,10 @@ namespace output {
 
 namespace {
 
-QString repeated(const QString& ch, int n) { return n > 0 ? ch.left(1).repeated(n) : QString(); }
+QString repeated(const QString& ch, int n)
+{
+    return n > 0 ? ch.left(1).repeated(n) : QString();
+}
 
 const QString kBar = QStringLiteral("┃");
 
@@ -24,7 +27,10 @@ bool headTeacherColumn(const PrintWindowState& s, const PrintViewState& v)
     return s.kind() == TimetableKind::TeacherOverview && v.mAppendTeacherList == 1;
 }
 
-int weekRows(const PrintViewState& v) { return v.mConsecutiveDates == 1 ? v.mDateRangeWeeks : 1; }
+int weekRows(const PrintViewState& v)
+{
+    return v.mConsecutiveDates == 1 ? v.mDateRangeWeeks : 1;
+}
 
 // The head-teacher cell of a header row: the character in the middle of the column, then its bar.
 QString headTeacherCell(const PrintWindowState& s, const QString& mark)
@@ -66,7 +72,8 @@ QString dayBlocks(const PrintViewState& v, const QString& fill, const QString& p
             line += repeated(fill, v.mColumnWidthChars);
             if (i + 1 < h.periods.size()) {
                 const int n = h.periods[i];
-                line += n == h.lastMorning || n == h.lastAfternoon || n == h.lastEvening ? halfDayJoint : periodJoint;
+                line += n == h.lastMorning || n == h.lastAfternoon || n == h.lastEvening ? halfDayJoint
+                                                                                         : periodJoint;
             }
         }
         if (day < dayCount)
@@ -142,8 +149,8 @@ void Btsl(PrintViewState& v, int x, const QString& first, const QString& second,
     v.mOutputText += label;
 }
 
-void Jsxxzbhp27h(PrintWindowState& s, PrintViewState& v, PrintWindow& w, const QString& stripDays, int before,
-    int after)
+void Jsxxzbhp27h(
+    PrintWindowState& s, PrintViewState& v, PrintWindow& w, const QString& stripDays, int before, int after)
 {
     const QStringList days = PackedItems(stripDays, 2);
     if (gOutputToExcel == 1) {
@@ -162,18 +169,21 @@ void Jsxxzbhp27h(PrintWindowState& s, PrintViewState& v, PrintWindow& w, const Q
             v.mOutputText += kBar;
             for (int i = 0; i < strip; ++i) {
                 const int day = i < days.size() ? days[i].toInt() : -1;
-                v.mOutputText += platform::FullBlanks(before) + dayLabel(v, day, v.mDateHeaderRow) + platform::FullBlanks(after);
+                v.mOutputText += platform::FullBlanks(before) + dayLabel(v, day, v.mDateHeaderRow)
+                    + platform::FullBlanks(after);
                 if (i + 1 < strip)
                     v.mOutputText += kBar;
             }
             v.mOutputText += kBar;
             if (headTeacherColumn(s, v))
-                v.mOutputText
-                    += headTeacherCell(s, v.mDateHeaderRow == weeks ? QStringLiteral("班") : QString(kFullBlank));
+                v.mOutputText += headTeacherCell(
+                    s, v.mDateHeaderRow == weeks ? QStringLiteral("班") : QString(kFullBlank));
             v.mOutputText += v.mLineEnd;
         }
-        v.mOutputText += HZkbH1(s, v, w, QStringLiteral("┠") + repeated(QStringLiteral("─"), width) + QStringLiteral("╂"),
-            QStringLiteral("─"), QStringLiteral("─"), QStringLiteral("┰"), QStringLiteral("┨"), kBar, platform::FullBlanks(1), strip);
+        v.mOutputText += HZkbH1(s, v, w,
+            QStringLiteral("┠") + repeated(QStringLiteral("─"), width) + QStringLiteral("╂"),
+            QStringLiteral("─"), QStringLiteral("─"), QStringLiteral("┰"), QStringLiteral("┨"), kBar,
+            platform::FullBlanks(1), strip);
     }
     v.mOutputText += HZbjkg(s, v, w) + kBar;
     v.mDateHeaderRow = 1;
@@ -181,7 +191,8 @@ void Jsxxzbhp27h(PrintWindowState& s, PrintViewState& v, PrintWindow& w, const Q
     if (s.ChkGtykjstj) {
         // The lessons-per-day table: the day names and the whole week.
         const int lead = width > 2 ? (width - 2) / 2 : 0;
-        v.mOutputText += platform::FullBlanks(lead) + QStringLiteral("星期") + platform::FullBlanks(width - lead - 2) + kBar;
+        v.mOutputText += platform::FullBlanks(lead) + QStringLiteral("星期")
+            + platform::FullBlanks(width - lead - 2) + kBar;
         const QStringList week = PackedItems(v.mSelectedWeekdays, 2);
         for (int i = 0; i < gDaysPerWeek && i < week.size(); ++i) {
             if (v.mColumnWidthChars < style + 1)
@@ -191,8 +202,9 @@ void Jsxxzbhp27h(PrintWindowState& s, PrintViewState& v, PrintWindow& w, const Q
                 label += kFullBlank;
             v.mOutputText += centredIn(label, v.mColumnWidthChars) + kBar;
         }
-        v.mOutputText += centredIn(v.mColumnWidthChars == 3 ? QStringLiteral("全　周") : QStringLiteral("全周"),
-                             v.mColumnWidthChars)
+        v.mOutputText
+            += centredIn(v.mColumnWidthChars == 3 ? QStringLiteral("全　周") : QStringLiteral("全周"),
+                   v.mColumnWidthChars)
             + kBar;
         if (headTeacherColumn(s, v))
             v.mOutputText += headTeacherCell(s, QStringLiteral("班"));
@@ -202,16 +214,18 @@ void Jsxxzbhp27h(PrintWindowState& s, PrintViewState& v, PrintWindow& w, const Q
 
     Btsl(v, width, QStringLiteral("午"), QStringLiteral("午"), QStringLiteral("别"));
     v.mOutputText += kBar + HBx2(s, v, w, QString(), v.mColumnWidthChars) + v.mLineEnd;
-    v.mOutputText += HZkbH1(s, v, w, QStringLiteral("┠") + repeated(QStringLiteral("─"), width) + QStringLiteral("╂"),
-        QStringLiteral("─"), QStringLiteral("┬"), QStringLiteral("╂"), QStringLiteral("┨"), kBar, platform::FullBlanks(1), strip);
+    v.mOutputText += HZkbH1(s, v, w,
+        QStringLiteral("┠") + repeated(QStringLiteral("─"), width) + QStringLiteral("╂"), QStringLiteral("─"),
+        QStringLiteral("┬"), QStringLiteral("╂"), QStringLiteral("┨"), kBar, platform::FullBlanks(1), strip);
     v.mOutputText += HZbjkg(s, v, w) + kBar;
     Btsl(v, width, QStringLiteral("节"), QStringLiteral("节"), QStringLiteral("次"));
     v.mOutputText += kBar + HBx4(s, v, w, QString(), v.mColumnWidthChars);
     if (headTeacherColumn(s, v))
         v.mOutputText += headTeacherCell(s, QStringLiteral("任"));
     v.mOutputText += v.mLineEnd;
-    v.mOutputText += HZkbH(s, v, w, QStringLiteral("┣") + repeated(QStringLiteral("━"), width) + QStringLiteral("╋"),
-        QStringLiteral("━"), QStringLiteral("┿"), QStringLiteral("╋"), QStringLiteral("╋"), QStringLiteral("┫"), strip);
+    v.mOutputText += HZkbH(s, v, w,
+        QStringLiteral("┣") + repeated(QStringLiteral("━"), width) + QStringLiteral("╋"), QStringLiteral("━"),
+        QStringLiteral("┿"), QStringLiteral("╋"), QStringLiteral("╋"), QStringLiteral("┫"), strip);
 }
 
 QString HZkbH(PrintWindowState& s, PrintViewState& v, PrintWindow& w, const QString& a, const QString& fill,
@@ -227,15 +241,16 @@ QString HZkbH(PrintWindowState& s, PrintViewState& v, PrintWindow& w, const QStr
             line += periodJoint + repeated(fill, headTeacherColumnWidth(s));
         return line + end + v.mLineEnd;
     }
-    QString line = ruleMargin(s, v, w) + a + dayBlocks(v, fill, periodJoint, halfDayJoint, dayJoint, dayCount);
+    QString line
+        = ruleMargin(s, v, w) + a + dayBlocks(v, fill, periodJoint, halfDayJoint, dayJoint, dayCount);
     if (headTeacherColumn(s, v))
         line += dayJoint + repeated(fill, headTeacherColumnWidth(s));
     return line + end + v.mLineEnd;
 }
 
 QString HZkbH1(PrintWindowState& s, PrintViewState& v, PrintWindow& w, const QString& a, const QString& fill,
-    const QString& periodJoint, const QString& halfDayJoint, const QString& end, const QString& headTeacherEnd,
-    const QString& headTeacherFill, int dayCount)
+    const QString& periodJoint, const QString& halfDayJoint, const QString& end,
+    const QString& headTeacherEnd, const QString& headTeacherFill, int dayCount)
 {
     QString line = ruleMargin(s, v, w) + a
         + dayBlocks(v, fill, periodJoint, halfDayJoint, QStringLiteral("╂"), dayCount) + end;
@@ -244,7 +259,8 @@ QString HZkbH1(PrintWindowState& s, PrintViewState& v, PrintWindow& w, const QSt
     return line + v.mLineEnd;
 }
 
-void Zbspq7l(PrintWindowState& s, PrintViewState& v, PrintWindow& w, int line, int lineInCell, int day, int jc)
+void Zbspq7l(
+    PrintWindowState& s, PrintViewState& v, PrintWindow& w, int line, int lineInCell, int day, int jc)
 {
     v.mOutputText += HZbjkg(s, v, w) + kBar;
     if (v.mConsecutiveDates == 1) {
@@ -256,14 +272,15 @@ void Zbspq7l(PrintWindowState& s, PrintViewState& v, PrintWindow& w, int line, i
         }
     } else {
         const bool ruleInTheMiddle = v.mMorningCount == v.mAfternoonCount && v.mEveningCount == 0;
-        v.mOutputText += line == v.mDayBlockLines / 2 && !ruleInTheMiddle ? gDayLabels(v.mWeekdayNameStyle, day)
-                                                                          : platform::FullBlanks(v.mWeekdayNameStyle + 1);
+        v.mOutputText += line == v.mDayBlockLines / 2 && !ruleInTheMiddle
+            ? gDayLabels(v.mWeekdayNameStyle, day)
+            : platform::FullBlanks(v.mWeekdayNameStyle + 1);
     }
     Xsq5l(s, v, jc, lineInCell);
 }
 
-QString Hjsszkbs(PrintWindowState& s, PrintViewState& v, PrintWindow& w, const QString& a, const QString& fill,
-    const QString& joint, const QString& timeJoint, const QString& end)
+QString Hjsszkbs(PrintWindowState& s, PrintViewState& v, PrintWindow& w, const QString& a,
+    const QString& fill, const QString& joint, const QString& timeJoint, const QString& end)
 {
     QString line = HZbjkg(s, v, w) + a;
     if (gAppendBellSchedule == 1)

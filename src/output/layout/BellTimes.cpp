@@ -1,4 +1,4 @@
-#include "output/reports/BellTimes.h"
+#include "output/layout/BellTimes.h"
 
 #include "core/Formatting.h"
 #include "core/Model.h"

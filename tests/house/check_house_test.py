@@ -1,0 +1,153 @@
+#!/usr/bin/env python3
+"""The house check on a small tree that keeps every rule, and on the same tree with one fault planted:
+the clean tree passes, and each planted fault makes the check fail and is named where it stands.
+
+Usage: tests/house/check_house_test.py [repository root]
+"""
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+ROOT = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", ".."))
+CHECK = os.path.join(ROOT, "tools", "check-house.py")
+
+ARCHITECTURE = """# How it is built
+
+## Layers
+
+```house-layers
+platform
+core
+changes
+schedule
+windows
+shell
+output
+check setup workload exams students
+adjust
+```
+
+```house-roles output
+state
+layout
+sheets
+reports
+view
+gui
+```
+"""
+
+# A tree that keeps every rule: includes down the order and the roles, a guarded window.
+CLEAN = {
+    "docs/ARCHITECTURE.md": ARCHITECTURE,
+    "src/platform/Checked.h": "#pragma once\n",
+    "src/core/Model.h": '#pragma once\n#include "platform/Checked.h"\n#include <QString>\n',
+    "src/schedule/Store.h": '#pragma once\n#include "core/Model.h"\n',
+    "src/windows/gui/WindowKit.h": "#pragma once\n",
+    "src/windows/gui/RunLater.h": "#pragma once\n",
+    "src/shell/gui/FrmPkb.h": "#pragma once\n",
+    "src/output/state/PrintWindowState.h": '#pragma once\n#include "core/Model.h"\n',
+    "src/output/layout/Titles.h": '#pragma once\n#include "output/state/PrintWindowState.h"\n',
+    "src/output/reports/Sheets.cpp": '#include "output/layout/Titles.h"\n',
+    "src/output/gui/FrmDykb_paper.cpp": '#include "output/reports/Sheets.h"\n',
+    "src/output/reports/Sheets.h": "#pragma once\n",
+    "src/setup/gui/FrmQxsz.cpp": '#include "shell/gui/FrmPkb.h"\n#include "output/state/PrintWindowState.h"\n'
+    '#include "windows/gui/RunLater.h"\n'
+    "void FrmQxsz::build()\n{\n    const windows::Guard guard(this, kName);\n"
+    "    guard.connect(a, &QAction::triggered, [this] { g(); });\n"
+    "    m_guard->connect(a, &QAction::triggered, [this] { g(); });\n"
+    "    windows::runLater(this, kName, [this] { g(); });\n"
+    "    connect(a, &QAction::changed, b, &QAction::setEnabled);\n}\n",
+    "src/setup/gui/FrmQxszPage.h": "#pragma once\nclass QxszPage {\n    friend struct setuptest::QxszPageAccess;\n"
+    "    int a = 0;\n};\n",
+    "app/main.cpp": '#include "WindowLinks.h"\n#include "adjust/gui/FrmKb.h"\n#include <QApplication>\n',
+    "app/WindowLinks.h": "#pragma once\n",
+    "bench/bench_grid.cpp": '#include "SchoolGenerator.h"\n#include "core/Model.h"\n',
+    "bench/SchoolGenerator.h": "#pragma once\n",
+    "src/adjust/gui/FrmKb.h": "#pragma once\n",
+}
+
+
+def big_class(name, members):
+    return f"#pragma once\nclass {name} : public QWidget {{\n    Q_OBJECT\npublic:\n" + "".join(
+        f"    void f{i}();\n" for i in range(members)) + "};\n"
+
+
+# Each planted fault: the file planted (added, or replacing the clean one) and what the check says of it.
+FAULTS = [
+    ("a relative include against the order", "src/core/Bad.cpp", '#include "../schedule/Store.h"\n',
+     ['src/core/Bad.cpp:1: a relative include "../schedule/Store.h"',
+      "src/core/Bad.cpp:1: core includes schedule/Store.h, a folder above it"]),
+    ("a relative include inside a folder", "src/schedule/Run.cpp", '#include "./Store.h"\n',
+     ['src/schedule/Run.cpp:1: a relative include "./Store.h"']),
+    ("a project header in <...>", "src/schedule/Run.cpp", "#include <core/Model.h>\n",
+     ["src/schedule/Run.cpp:1: the project's header <core/Model.h> included as a library's"]),
+    ("a project header in <...> in app/", "app/main.cpp", "#include <QApplication>\n#include <core/Model.h>\n",
+     ["app/main.cpp:2: the project's header <core/Model.h> included as a library's"]),
+    ("a relative include in bench/", "bench/bench_grid.cpp", '#include "../src/core/Model.h"\n',
+     ['bench/bench_grid.cpp:1: a relative include "../src/core/Model.h"']),
+    ("a singleShot lambda in gui/", "src/setup/gui/FrmXm.cpp",
+     "void FrmXm::f()\n{\n    QTimer::singleShot(0, this, [this] { g(); });\n}\n",
+     ["src/setup/gui/FrmXm.cpp:3: a lambda run later without the guard"]),
+    ("an object->connect lambda in gui/", "src/setup/gui/FrmXm.cpp",
+     "void FrmXm::f()\n{\n    box->connect(box, &QComboBox::activated, [this] { g(); });\n}\n",
+     ["src/setup/gui/FrmXm.cpp:3: a handler connected without the guard"]),
+    ("an upward role include in src/output", "src/output/layout/Heading.cpp", '#include "output/reports/Sheets.h"\n',
+     ["src/output/layout/Heading.cpp:1: output/layout includes output/reports/Sheets.h, a role above it"]),
+    ("a family below including one above", "src/output/state/Link.cpp", '#include "adjust/KbLoad.h"\n',
+     ["src/output/state/Link.cpp:1: output includes adjust/KbLoad.h, a folder above it"]),
+    ("two families of one rank", "src/check/Run.cpp", '#include "setup/Conditions.h"\n',
+     ["src/check/Run.cpp:1: check includes setup/Conditions.h, a folder of its own rank"]),
+    ("a window class over 150 declarations", "src/exams/gui/FrmJkb.h", big_class("FrmJkb", 151),
+     ["src/exams/gui/FrmJkb.h:2: FrmJkb has 151 declarations, over 150"]),
+    ("a friend class in a window header", "src/adjust/gui/FrmKb.h",
+     "#pragma once\nclass FrmKb {\n    friend class KbClickDispatch;\n};\n",
+     ["src/adjust/gui/FrmKb.h:3: friend KbClickDispatch in a window header"]),
+]
+
+
+def run_check(files):
+    with tempfile.TemporaryDirectory() as root:
+        for name, text in files.items():
+            path = os.path.join(root, name)
+            os.makedirs(os.path.dirname(path), exist_ok=True)
+            with open(path, "w", encoding="utf-8") as f:
+                f.write(text)
+        done = subprocess.run([sys.executable, CHECK, root], capture_output=True, text=True)
+    return done.returncode, done.stdout
+
+
+class HouseCheckTest(unittest.TestCase):
+    def test_clean_tree_passes(self):
+        code, out = run_check(CLEAN)
+        self.assertEqual(code, 0, out)
+
+    def test_each_planted_fault_fails_the_check(self):
+        for what, name, text, said in FAULTS:
+            with self.subTest(what):
+                code, out = run_check({**CLEAN, name: text})
+                self.assertEqual(code, 1, out)
+                for line in said:
+                    self.assertIn(line, out)
+
+    def test_a_class_of_150_declarations_passes(self):
+        code, out = run_check({**CLEAN, "src/exams/gui/FrmJkb.h": big_class("FrmJkb", 150)})
+        self.assertEqual(code, 0, out)
+
+    def test_the_order_must_be_drawn(self):
+        code, out = run_check({**CLEAN, "docs/ARCHITECTURE.md": "# How it is built\n"})
+        self.assertEqual(code, 1, out)
+        self.assertIn("no ```house-layers block", out)
+
+    def test_the_order_is_read_from_the_page(self):
+        # Drawn the other way round, the same include runs upward and fails.
+        turned = ARCHITECTURE.replace("state\nlayout\n", "layout\nstate\n")
+        code, out = run_check({**CLEAN, "docs/ARCHITECTURE.md": turned})
+        self.assertEqual(code, 1, out)
+        self.assertIn("src/output/layout/Titles.h:2: output/layout includes output/state/PrintWindowState.h", out)
+
+
+if __name__ == "__main__":
+    unittest.main(argv=[sys.argv[0]], verbosity=1)
