@@ -17,10 +17,6 @@ class QTextEdit;
 class QToolBar;
 class QWidget;
 
-namespace platform {
-class Printer;
-} // namespace platform
-
 namespace jctest {
 struct JcPartAccess;
 }
@@ -63,9 +59,6 @@ public:
     void printResults();
     // Exports the findings to a worksheet, or for a check whose findings are text copies that text.
     void exportResults();
-    // Tests: called once the printer is chosen (to print into a PDF) and after the document ended.
-    static std::function<void(platform::Printer&)> onPrinterChosen;
-    static std::function<void(const platform::Printer&)> onPrinted;
 
 private:
     void runChosenCheck(int item);

@@ -7,6 +7,7 @@
 #include "core/Messages.h"
 #include "core/Model.h"
 #include "platform/gui/Printer.h"
+#include "windows/gui/PrintJob.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -18,36 +19,25 @@ using namespace Module1;
 
 namespace check {
 
-std::function<void(platform::Printer&)> JcRunPart::onPrinterChosen;
-std::function<void(const platform::Printer&)> JcRunPart::onPrinted;
-
 void JcRunPart::printResults()
 {
     if (!AskYesNo(QStringLiteral("请准备好打印机。打印吗？")))
         return;
-    platform::Printer printer;
     // Cancelling the printer dialog prints nothing; page range and copies are not applied.
-    if (!printer.choosePrinter())
-        return;
-    if (onPrinterChosen)
-        onPrinterChosen(printer);
-    QStringList lines;
-    if (copiesText(gCheckItemIndex)) {
-        lines = resultPrintLines(Label7->text(), RichTextBox1->toPlainText());
-    } else {
-        QStringList findings;
-        for (int i = 0; i < LstJcjg->count(); ++i)
-            findings << LstJcjg->item(i)->text();
-        lines = resultPrintLines(Label7->text(), findings);
-    }
-    printer.setFont(QStringLiteral("宋体"), 12);
-    for (const QString& line : lines)
-        printer.print(line);
-    printer.endDoc();
-    if (onPrinted)
-        onPrinted(printer);
-    if (!printer.finish())
-        ShowError(resultOutputErrorText() + QStringLiteral("\r\n") + printer.errorText());
+    windows::printJob(resultOutputErrorText(), [&](platform::Printer& printer) {
+        QStringList lines;
+        if (copiesText(gCheckItemIndex)) {
+            lines = resultPrintLines(Label7->text(), RichTextBox1->toPlainText());
+        } else {
+            QStringList findings;
+            for (int i = 0; i < LstJcjg->count(); ++i)
+                findings << LstJcjg->item(i)->text();
+            lines = resultPrintLines(Label7->text(), findings);
+        }
+        printer.setFont(QStringLiteral("宋体"), 12);
+        for (const QString& line : lines)
+            printer.print(line);
+    });
 }
 
 void JcRunPart::exportResults()

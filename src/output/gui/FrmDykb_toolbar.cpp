@@ -22,6 +22,7 @@
 #include "platform/gui/Forms.h"
 #include "platform/gui/PreviewBox.h"
 #include "platform/gui/Printer.h"
+#include "windows/gui/PrintJob.h"
 #include "windows/gui/WindowKit.h"
 
 #include <QAction>
@@ -38,9 +39,6 @@
 
 using Kind = output::TimetableKind;
 using namespace Module1;
-
-std::function<void(platform::Printer&)> DykbToolbarPart::onPrinterChosen;
-std::function<void(const platform::Printer&)> DykbToolbarPart::onPrinted;
 
 DykbToolbarPart::DykbToolbarPart(DykbHost& frame)
     : w(frame)
@@ -63,10 +61,8 @@ void DykbToolbarPart::print()
     const int copies = output::printCopies(w.paper().txtDyfs()->text());
     platform::Printer printer;
     // Closing the printer dialog prints nothing.
-    if (!printer.choosePrinter())
+    if (!windows::choosePrinter(printer))
         return;
-    if (onPrinterChosen)
-        onPrinterChosen(printer);
     if (output::printsByPages(s) && !v.mPreviewFromFile
         && !AskYesNo(
             QStringLiteral("　　如果一次打印的课表张数较多，主机向打印机传输数据的时间可能较长，打印结束前，"
@@ -88,9 +84,7 @@ void DykbToolbarPart::print()
         }
         printer.endDoc();
     }
-    if (onPrinted)
-        onPrinted(printer);
-    if (!printer.finish())
+    if (!windows::deliverPrint(printer))
         ShowError(gVersionEditionText + QStringLiteral("打印时出错：") + printer.errorText());
 }
 

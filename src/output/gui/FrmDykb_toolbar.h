@@ -3,12 +3,7 @@
 // document), "保存" (the preview as plain or rich text under a proposed name), "导出" (the worksheet of
 // the view with its page set-up, saved beside the scheduling file and opened), "打开" (a text file into the
 // preview) and "帮助"; find and temporary replace in the preview.
-#include <functional>
-
 class DykbHost;
-namespace platform {
-class Printer;
-}
 
 class DykbToolbarPart {
 public:
@@ -29,10 +24,6 @@ public:
     void TxtCz_Change(int index);
     void ChkTsth_Click();
     void OptCz_Click();
-
-    // Tests: called once the printer is chosen (to print into a PDF), and after the last document.
-    static std::function<void(platform::Printer&)> onPrinterChosen;
-    static std::function<void(const platform::Printer&)> onPrinted;
 
 private:
     DykbHost& w;

@@ -23,6 +23,7 @@
 #include "schedule/TimetableStore.h"
 #include "schedule/TimetableView.h"
 #include "support/ShellWindowTest.h"
+#include "windows/gui/PrintJob.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -92,11 +93,11 @@ protected:
             opened << file;
             return true;
         });
-        check::JcRunPart::onPrinterChosen = [this](platform::Printer& p) {
+        windows::printerHooks().onPrinterChosen = [this](platform::Printer& p) {
             p.setPdfFile(tempDir.path() + QStringLiteral("/print%1.pdf").arg(printed.size()));
             p.setKeepLayout(true);
         };
-        check::JcRunPart::onPrinted = [this](const platform::Printer& p) {
+        windows::printerHooks().onPrinted = [this](const platform::Printer& p) {
             printed.push_back(printedLines(p));
             for (const platform::Printer::Placed& c : p.layout())
                 sizes.insert(c.size);
@@ -104,8 +105,7 @@ protected:
     }
     void TearDown() override
     {
-        check::JcRunPart::onPrinterChosen = nullptr;
-        check::JcRunPart::onPrinted = nullptr;
+        windows::printerHooks() = {};
         platform::setFileOpener({});
         platform::installCommonDialogs(nullptr);
         ShellWindowTest::TearDown();

@@ -31,6 +31,7 @@
 #include "schedule/TimetableView.h"
 #include "support/ShellWindowTest.h"
 #include "windows/MainMenuWindows.h"
+#include "windows/gui/PrintJob.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
@@ -96,8 +97,7 @@ protected:
     }
     void TearDown() override
     {
-        DykbToolbarPart::onPrinterChosen = nullptr;
-        DykbToolbarPart::onPrinted = nullptr;
+        windows::printerHooks() = {};
         platform::Forms::unload<FrmDykb>();
         finishDeletions();
         platform::setFileOpener({});
@@ -152,11 +152,11 @@ protected:
     int printTo(FrmDykb& w, const QString& pdf)
     {
         int pages = -1;
-        DykbToolbarPart::onPrinterChosen = [pdf](platform::Printer& p) {
+        windows::printerHooks().onPrinterChosen = [pdf](platform::Printer& p) {
             p.setPdfFile(pdf);
             p.setKeepLayout(true);
         };
-        DykbToolbarPart::onPrinted = [&pages, this](const platform::Printer& p) {
+        windows::printerHooks().onPrinted = [&pages, this](const platform::Printer& p) {
             pages = p.pageCount();
             printed = p.layout();
         };

@@ -18,6 +18,7 @@
 #include "platform/gui/PreviewBox.h"
 #include "platform/gui/Printer.h"
 #include "support/ShellWindowTest.h"
+#include "windows/gui/PrintJob.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -85,8 +86,7 @@ protected:
     }
     void TearDown() override
     {
-        DykbToolbarPart::onPrinterChosen = nullptr;
-        DykbToolbarPart::onPrinted = nullptr;
+        windows::printerHooks() = {};
         platform::Forms::unload<FrmDykb>();
         finishDeletions();
         platform::setFileOpener({});
@@ -115,11 +115,11 @@ protected:
     {
         std::vector<platform::Printer::Placed> placed;
         *pages = -1;
-        DykbToolbarPart::onPrinterChosen = [this](platform::Printer& p) {
+        windows::printerHooks().onPrinterChosen = [this](platform::Printer& p) {
             p.setPdfFile(path(QStringLiteral("print.pdf")));
             p.setKeepLayout(true);
         };
-        DykbToolbarPart::onPrinted = [&](const platform::Printer& p) {
+        windows::printerHooks().onPrinted = [&](const platform::Printer& p) {
             placed = p.layout();
             *pages = p.pageCount();
         };
