@@ -67,6 +67,7 @@ FrmDykb::FrmDykb()
     , mState(std::make_unique<output::PrintWindowState>())
     , mView(std::make_unique<output::PrintViewState>())
     , mItemChoice(std::make_unique<DykbItemChoice>(*this))
+    , mLevel([this](bool advanced) { layOutLevel(advanced); }, {})
 {
     setFont(windows::windowFont(QStringLiteral("宋体"), 9));
     setWindowTitle(QStringLiteral("打印导出"));

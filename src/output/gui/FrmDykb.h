@@ -20,6 +20,7 @@
 #include "output/state/PrintViewState.h"
 #include "output/state/PrintWindowState.h"
 #include "output/state/TableKinds.h"
+#include "windows/InterfaceLevel.h"
 
 #include <QString>
 #include <QStringList>
@@ -131,6 +132,8 @@ public:
     QString HDyzt(int field) const;
     void Cjjm();
     void Gjjm();
+    // The layout of a level (Gjjm or Cjjm) and the pages' level rules after it.
+    void layOutLevel(bool advanced);
     void Xsxx();
     void Dksy();
     void Dkxy();
@@ -227,6 +230,8 @@ private:
     DykbPlacement mPlacement;
     bool mPagesFolded = false;
     std::unique_ptr<DykbItemChoice> mItemChoice;
+    // "改为初级界面/改为高级界面": the layouts of the two levels with the pages' level rules.
+    const windows::LevelSwitch mLevel;
 };
 
 namespace output {

@@ -47,7 +47,7 @@ void FrmDykb::Cjjm()
         + QStringLiteral("　课表文件名：") + gTimetablePath);
     if (gPrintRequest >= 1 && gPrintRequest <= 10)
         setWindowTitle(HDyctbt(levelCaptionStart(false, true)));
-    CmdJm->setText(QStringLiteral("改为高级界面"));
+    CmdJm->setText(windows::switchCommandCaption(false));
     // 3.
     for (QWidget* w :
         std::initializer_list<QWidget*> { objectSelection().chkddkbj(), objectSelection().cmdYdjsk(),
@@ -106,7 +106,7 @@ void FrmDykb::Gjjm()
         + QStringLiteral("　课表文件名：") + gTimetablePath);
     if (gPrintRequest >= 1 && gPrintRequest <= 10)
         setWindowTitle(HDyctbt(levelCaptionStart(true, true)));
-    CmdJm->setText(QStringLiteral("改为初级界面"));
+    CmdJm->setText(windows::switchCommandCaption(true));
     // 2 to 4.
     if (item() == Item::Timetables)
         for (QWidget* w : std::initializer_list<QWidget*> { objectSelection().chkddkbj(),
@@ -166,26 +166,28 @@ void FrmDykb::Gjjm()
     }
 }
 
-void FrmDykb::CmdJm_Click()
+void FrmDykb::layOutLevel(bool advanced)
 {
-    // 1.
-    if (gInterfaceLevel != 0) {
-        gInterfaceLevel = 0;
-        Cjjm();
-    } else {
-        gInterfaceLevel = 1;
+    // The pages' show/hide rules read the level: they run with the level being laid out, and the level
+    // that holds comes back for the main window's layout and the switch.
+    const int holding = gInterfaceLevel;
+    gInterfaceLevel = advanced ? 1 : 0;
+    if (advanced)
         Gjjm();
-    }
-    // 2, 3. The main window and the scheduling window follow.
-    windows::layOutMainWindow(gInterfaceLevel == 1);
-    if (const auto& layout = output::printWindowLink().layoutSchedulingWindow)
-        layout(gInterfaceLevel);
-    // 4.
+    else
+        Cjjm();
     attachments().Jhjxsycyxjz();
     attachments().Bhjmxsyc();
     format().Sclzxmkgxsyc();
-    // 5.
-    windows::saveInterfaceLevel(gInterfaceLevel);
+    gInterfaceLevel = holding;
+}
+
+void FrmDykb::CmdJm_Click()
+{
+    mLevel.toggle();
+    // The scheduling window follows.
+    if (const auto& layout = output::printWindowLink().layoutSchedulingWindow)
+        layout(gInterfaceLevel);
 }
 
 // ---- Frequently asked questions ---------------------------------------------------------------------------
