@@ -117,7 +117,7 @@ void BM_PrintWindowViewKind(benchmark::State& state)
         return;
     }
     const int kind = static_cast<int>(state.range(0));
-    QComboBox* kinds = w->contents().cmbKbzl();
+    QComboBox* kinds = w->itemLists().cmbKbzl();
     kinds->setCurrentIndex(kind);
     w->CmbKbzl_Click();
     DemoSession::drawn();
@@ -127,7 +127,7 @@ void BM_PrintWindowViewKind(benchmark::State& state)
             w->toolbarButton(1)->trigger();
             DemoSession::drawn();
         });
-        if (w->RichTextBoxZb->text().isEmpty()) {
+        if (w->richTextBoxZb()->text().isEmpty()) {
             state.SkipWithError("the view showed nothing");
             return;
         }
@@ -151,13 +151,13 @@ void BM_PrintWindowTeacherAssignments(benchmark::State& state)
     Steps steps(state);
     for (auto _ : state) {
         steps.time([&] {
-            w->contents().cmbXiangmu()->setCurrentIndex(
+            w->itemLists().cmbXiangmu()->setCurrentIndex(
                 static_cast<int>(output::PrintItem::TeacherAssignments));
             w->CmbXiangmu_Click();
             w->toolbarButton(1)->trigger();
             DemoSession::drawn();
         });
-        w->contents().cmbXiangmu()->setCurrentIndex(0);
+        w->itemLists().cmbXiangmu()->setCurrentIndex(0);
         w->CmbXiangmu_Click();
         DemoSession::drawn();
     }

@@ -272,10 +272,10 @@ MAX_DECLARATIONS = 150
 # while their windows are split into parts. The list only shrinks: an entry leaves it when its window is
 # split, and nothing is added to it.
 STILL_ALLOWED = {
-    "classes": {"DykbContentsPage"},
-    "friend headers": {"src/output/gui/FrmDykb.h", "src/setup/gui/FrmBjsz.h"},
+    "classes": set(),
+    "friend headers": {"src/setup/gui/FrmBjsz.h"},
     # A lambda run later through QTimer::singleShot instead of windows::runLater.
-    "later lambdas": {"src/output/gui/FrmDykb.cpp"},
+    "later lambdas": set(),
     # A role of src/output that includes a role above it: the font buttons' row height and column width
     # (layout's HHg, HLk) and the print requests' check for a table builder (view's itemHasBuilder).
     "upward roles": {

@@ -15,6 +15,7 @@
 #include "windows/MainMenuWindows.h"
 #include "windows/gui/FrmXd.h"
 #include "windows/gui/Menus.h"
+#include "windows/gui/RunLater.h"
 #include "windows/gui/WindowKit.h"
 
 #include <QAction>
@@ -375,9 +376,9 @@ void FrmDykb::Form_Unload()
         // gone, so that windows with unsaved changes still ask. Nothing merged is ever written (every data
         // writer refuses while gMergedTimetable is set).
         if (link.endProgram)
-            QTimer::singleShot(0, qApp, [end = link.endProgram] {
+            windows::runLater(qApp, kDykbWindowName, [end = link.endProgram] {
                 if (!windows::programEndRequested())
-                    windows::runHandler(kDykbWindowName, end);
+                    end();
             });
         break;
     case output::PrintWindowReturn::Nowhere:
