@@ -204,8 +204,9 @@ private:
     bool preCheck();
     bool checksBeforeRun(int Nj, int Bj);
     RunStatus runClass(int Nj, int Bj, bool& goOn);
-    // The freest and the busiest day of days a..b over periods 1..periods (0 when none is busy).
+    // The freest day of days a..b over periods 1..periods.
     int Jskkzd(int a, int b, int periods);
+    // The busiest day of days a..b over periods 1..periods (0 when none is busy).
     int Jsykzd(int a, int b, int periods);
     int spreadCheck(int day);
 

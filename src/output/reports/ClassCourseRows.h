@@ -55,9 +55,10 @@ void Xsjsjs(const PrintWindowState& s, PrintViewState& v, int nj, int bj, int j)
 
 // ---- Course totals ----------------------------------------------------------------------------------
 
-// The weekly periods (HJsgkzjs1) or weekly make-up periods (HJsgkbkjs) of the course summed over the class
-// data of every class of the school, chosen or not; 0 when no class takes it.
+// The weekly periods of the course summed over the class data of every class of the school, chosen or
+// not; 0 when no class takes it.
 int HJsgkzjs1(int course);
+// The weekly make-up periods of the course summed the same way.
 int HJsgkbkjs(int course);
 
 // ---- Unified-lesson sizing --------------------------------------------------------------------------
