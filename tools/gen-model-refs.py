@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Regenerates src/core/Model.h: one global reference in namespace Module1 for every member of
 ModelValues (src/core/ModelValues.h), in the order of ModelValues. Run it after adding a member there.
+A member whose line ends in a comment that begins "no global name" gets none: it is the private store of
+one procedure that reads it within its bounds, and lives in the model only so that ResetModel clears it.
 
 Usage: tools/gen-model-refs.py [--check] [--root DIR]
 `--check` writes nothing and fails when src/core/Model.h is not what the script makes of ModelValues.h.
@@ -92,7 +94,9 @@ def members(text):
         if c == ";":
             decl = " ".join(stmt.split("=", 1)[0].split())
             m = MEMBER.match(decl)
-            if m and stmt != "type" and not re.match(r"(using|typedef|static|friend|template)\b", decl):
+            eol = text.find("\n", i)
+            private = re.match(r"\s*//\s*no global name", text[i + 1 : eol if eol >= 0 else len(text)], re.I)
+            if m and stmt != "type" and not private and not re.match(r"(using|typedef|static|friend|template)\b", decl):
                 names.append(m.group("name"))
             stmt = ""
         elif stmt != "type":

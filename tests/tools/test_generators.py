@@ -215,6 +215,8 @@ class GlossaryOfTheRepository(unittest.TestCase):
 
 class ModelReferences(unittest.TestCase):
     def test_every_member_of_the_model_and_nothing_else(self):
+        # a braced initialiser after a blank, a nested struct's members, an initialiser holding ';' and braces,
+        # and the private stores marked "no global name"
         header = textwrap.dedent("""
             #pragma once
             // The values. A comment with a brace { and a semicolon ; in it.
@@ -232,13 +234,14 @@ class ModelReferences(unittest.TestCase):
                     unsigned savedFor = 0;
                 };
                 std::array<PartialRead, 5> gPartialReads {};
-                std::vector<int> gCourseRuleValues;
+                int gStoreCount = 0; // no global name: one procedure's own store
+                std::vector<int> gStore; // No global name
                 int gLast = 0;
             };
             } // namespace Module1
             """)
         self.assertEqual(gen_refs.members(header),
-                         ["gPlain", "gText", "gBraced", "gMapped", "gPartialReads", "gCourseRuleValues", "gLast"])
+                         ["gPlain", "gText", "gBraced", "gMapped", "gPartialReads", "gLast"])
 
     def test_check_names_what_the_header_lacks_or_has_too_much(self):
         with tempfile.TemporaryDirectory() as d:
