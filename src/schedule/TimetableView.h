@@ -137,7 +137,7 @@ class HintView {
 public:
     virtual ~HintView() = default;
 
-    // The hint box.
+    // Shows a text in the hint box.
     virtual void Xsts(const QString&) { }
     // Shows the tip window of the operation wizard: its text, caption and place.
     virtual void showWizardTip(const QString&, const QString&) { }

@@ -67,8 +67,9 @@ int HJsgkbkjs(int course);
 // naming class (nj, bj) (twice when named twice), and mMaxUnifiedPeriods to the largest day-period count of
 // those lessons.
 void Jsbjtykzdznr(PrintViewState& v, int nj, int bj);
-// The same for the teacher lists of class timetables: only lessons with a teacher count, a whole-school
-// lesson with every entry of its class list; mMaxUnifiedPeriods is raised over every unified lesson.
+// Sizes the unified lessons of class (nj, bj) for the teacher lists of class timetables: only lessons with
+// a teacher count, a whole-school lesson with every entry of its class list; mMaxUnifiedPeriods is raised
+// over every unified lesson.
 void Jsbjtykzdznr1(PrintViewState& v, int nj, int bj);
 
 } // namespace output

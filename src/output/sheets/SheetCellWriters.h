@@ -22,9 +22,11 @@ int lessonRunAt(const PrintViewState& v, int table, int code, int xq, int jc);
 // recorded in mMergeCells and written, a following cell or a free cell writes nothing, any other cell is
 // written when its text is not empty. The course part keeps the body font when the attached font differs.
 void Bjbjkjbg(const PrintWindowState& s, PrintViewState& v, int nj, int bj, int xq, int jc);
-// The same for a teacher cell with its text a; counts of "各节有课天数统计" are written as numbers.
+// Writes the teacher cell at (xq, jc) as Bjbjkjbg a class cell, with its text a; counts of "各节有课天数统计"
+// are written as numbers.
 void Bjjskjbg(const PrintWindowState& s, PrintViewState& v, int teacher, int xq, int jc, const QString& a);
-// The same for a room cell with its text a; counts are written as numbers, except in a run's first cell.
+// Writes the room cell at (xq, jc) as Bjbjkjbg a class cell, with its text a; counts are written as
+// numbers, except in a run's first cell.
 void Bjjshikjbg(const PrintWindowState& s, PrintViewState& v, int room, int xq, int jc, const QString& a);
 // Bjjskjbg for teacher kinds (1, 4), Bjjshikjbg for room kinds.
 void writeTeacherRoomCell(const PrintWindowState& s, PrintViewState& v, int code, int xq, int jc, const QString& a);

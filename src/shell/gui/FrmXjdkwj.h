@@ -120,7 +120,8 @@ public:
 
     // Goes back to the last used folder and file ("回到上次操作的文件夹").
     void Hdscdkdwjjwj();
-    // Looks up the last used folder and file (settings "g" and "h", else the records) and moves the lists there.
+    // Looks up the last used folder and file (settings "g" and "h", else the records) and moves the lists
+    // there.
     void Dscdkdwjjwj();
     // Shows the last used file in the name box, or says that it no longer exists.
     void Xsscpkwj();
