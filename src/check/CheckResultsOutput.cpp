@@ -2,6 +2,7 @@
 // copied text.
 #include "check/CheckResultsOutput.h"
 
+#include "check/CheckDef.h"
 #include "core/ExcelHelpers.h"
 #include "core/Formatting.h"
 #include "core/Messages.h"
@@ -25,16 +26,18 @@ constexpr int kTopRule = 9;
 constexpr int kTopBorder = 3;
 constexpr int kBottomBorder = 4;
 
-bool isClassItem(int item)
+ExportStyle exportStyleOf(int item)
 {
-    return item >= 19 && item <= 25;
-}
-bool isRoomItem(int item)
-{
-    return item == 16 || item == 17;
+    const CheckDef* def = checkDef(item);
+    return def ? def->exportStyle : ExportStyle::Teachers;
 }
 
 } // namespace
+
+bool copiesText(int item)
+{
+    return exportStyleOf(item) == ExportStyle::TextToClipboard;
+}
 
 QStringList resultPrintLines(const QString& heading, const QStringList& findingLines)
 {
@@ -54,9 +57,10 @@ QStringList resultPrintLines(const QString& heading, const QString& text)
 QStringList resultColumnHeadings(int item)
 {
     const QString result = QStringLiteral("本项检查的结果");
-    if (isClassItem(item))
+    const ExportStyle style = exportStyleOf(item);
+    if (style == ExportStyle::Classes)
         return { QStringLiteral("班级代码"), QStringLiteral("班级名称"), result };
-    if (isRoomItem(item))
+    if (style == ExportStyle::Rooms)
         return { QStringLiteral("教室代码"), QStringLiteral("教室名称"), result };
     return { QStringLiteral("教师代码"), QStringLiteral("教师姓名"), result };
 }
@@ -69,6 +73,7 @@ void writeResultSheet(
     sheet.select(CellRange::columns(1, 3));
     sheet.setNumberFormat(CellRange::columns(1, 3), QStringLiteral("@"));
     sheet.setText(1, 2, heading);
+    const ExportStyle style = exportStyleOf(item);
     const QStringList headings = resultColumnHeadings(item);
     for (int c = 0; c < 3; ++c)
         sheet.setText(3, c + 1, headings[c]);
@@ -80,8 +85,9 @@ void writeResultSheet(
         } else {
             sheet.setText(row, 1, f.code);
             sheet.setText(row, 2, f.name);
-            // Checks 9 and 10 part the name and the list by one blank that is no part of the result.
-            const bool separated = (item == 8 || item == 9) && f.result.startsWith(QChar(0x3000));
+            // Some checks part the name and the list by one blank that is no part of the result.
+            const bool separated
+                = style == ExportStyle::TeachersSeparated && f.result.startsWith(QChar(0x3000));
             sheet.setText(row, 3, separated ? f.result.mid(1) : f.result);
         }
         ++row;
@@ -91,7 +97,7 @@ void writeResultSheet(
     ExcelRowBorders(3, 1, 3, kBottomBorder, kThickRule);
     ExcelColumnRightBorders(3, lastRow, 2, kThickRule);
     sheet.setHorizontalAlignment(CellRange::rows(1, 3), platform::HAlign::Center);
-    const int titleColumns = isClassItem(item) ? 2 : 3;
+    const int titleColumns = style == ExportStyle::Classes ? 2 : 3;
     sheet.merge(CellRange(1, 1, 1, titleColumns));
     sheet.merge(CellRange(2, 1, 2, titleColumns));
     sheet.setFillColor(CellRange(1, 1, 2, titleColumns), platform::excelPaletteColor(2));

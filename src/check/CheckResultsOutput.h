@@ -10,8 +10,8 @@
 
 namespace check {
 
-// The check item (0..25) whose findings are copied to the clipboard as text instead of being exported.
-inline constexpr int kTextResultItem = 18;
+// True when the item's findings are text, copied to the clipboard instead of being exported.
+bool copiesText(int item);
 
 // The lines a print gives: three empty lines, the heading, then every finding line; for the text result
 // its lines unchanged.

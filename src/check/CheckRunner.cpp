@@ -1,11 +1,6 @@
 #include "check/CheckRunner.h"
 
-#include "check/CheckingSetup.h"
-#include "check/CountChecks.h"
-#include "check/RequirementChecks.h"
-#include "check/SimultaneousChecks.h"
-#include "check/SubjectGradeChecks.h"
-#include "check/TimePatternChecks.h"
+#include "check/CheckDef.h"
 #include "core/Formatting.h"
 #include "core/Model.h"
 
@@ -44,55 +39,41 @@ bool isBusyCell(const QString& cell, int busyThreshold)
 
 QString preambleHeading(int item, const CheckParameters& p)
 {
-    if (item == 5)
+    const CheckDef* def = checkDef(item);
+    if (!def || !def->heading.isEmpty())
+        return {};
+    if (isCheck(item, CheckId::HalfOrWholeDays))
         return QStringLiteral("一天内") + p.rangeCaption + QStringLiteral("的教师");
-    if (item >= 14 && item <= 17)
-        return {};
-    if (item < 0 || item >= checkItemTexts().size())
-        return {};
-    return checkItemTexts().at(item);
+    return checkListLine(*def);
 }
 
 QString preambleRefusal(int item, int teacherCount, int roomCount)
 {
-    if (item >= 0 && item <= 15 && teacherCount == 0)
+    const CheckObjects objects = checkObjectsOf(item);
+    if (objects == CheckObjects::Teachers && teacherCount == 0)
         return QStringLiteral("请在教师框选择一个或若干个教师！");
-    if ((item == 16 || item == 17) && roomCount == 0)
+    if (objects == CheckObjects::Rooms && roomCount == 0)
         return QStringLiteral("请在教室框选择一个或若干个教室！");
     return {};
 }
 
 QString nothingFoundSummary(int item, const QString& text)
 {
-    const QString prefix = item == 18 ? QStringLiteral("在全校的") : QStringLiteral("在被选的");
-    QString kind = QStringLiteral("教师");
-    if (item == 16 || item == 17)
-        kind = QStringLiteral("教室");
-    else if (item >= 19)
-        kind = QStringLiteral("班级");
-    return prefix + kind + QStringLiteral("中没有") + text;
+    const CheckDef* def = checkDef(item);
+    const QString in = def ? def->nothingFoundIn : checkOn(CheckObjects::Teachers).nothingFoundIn;
+    return in + QStringLiteral("中没有") + text;
 }
 
 QString findingsHint(int item)
 {
-    if (item >= 0 && item <= 13)
-        return QStringLiteral("选择上框中某教师则显示该教师课表");
-    if (item == 16 || item == 17)
-        return QStringLiteral("选择上框中某教室则显示该教室课表");
-    if ((item >= 18 && item <= 21) || (item >= 23 && item <= 25))
-        return QStringLiteral("选择上框中某班级则显示该班级课表");
-    return {};
+    const CheckDef* def = checkDef(item);
+    return def ? def->hint : QString();
 }
 
 FindingObject findingObjectOf(int item)
 {
-    if (item >= 0 && item <= 15)
-        return FindingObject::Teacher;
-    if (item == 16 || item == 17)
-        return FindingObject::Room;
-    if (item >= 18 && item <= 25)
-        return FindingObject::Class;
-    return FindingObject::None;
+    const CheckDef* def = checkDef(item);
+    return def ? def->finding : FindingObject::None;
 }
 
 QStringList floatingListLines(FindingObject object)
@@ -135,19 +116,10 @@ int floatingListRow(FindingObject object, const QStringList& lines, const QStrin
 CheckRun runCheck(int item, const CheckSets& sets, int busyThreshold, const Module1::ModelValues& model,
     const CheckParameters& p)
 {
-    if (item >= 0 && item <= 7)
-        return runTimePatternCheck(item, sets.teacherCodes, busyThreshold, model, p);
-    if (item >= 8 && item <= 13)
-        return runSubjectGradeCheck(item, sets.teacherCodes, busyThreshold, model, p);
-    if (item >= 14 && item <= 17)
-        return runSimultaneousCheck(item, item < 16 ? sets.teacherCodes : sets.roomCodes, model);
-    if (item >= 18 && item <= 21)
-        return runRequirementCheck(item, sets.classCodes, model, sets.week);
-    if (item == 22)
-        return runMakeUpCountCheck(sets.classCodes, model, sets.week);
-    if (item == 25)
-        return runWeeklyCountCheck(model, sets.week);
-    return {};
+    const CheckDef* def = checkDef(item);
+    if (!def || !def->run)
+        return {};
+    return def->run(CheckInput { item, sets, busyThreshold, model, p });
 }
 
 } // namespace check

@@ -3,6 +3,8 @@
 // occupancy threshold, the model and the parameters of the window's controls) and what it gives back
 // (findings split into their parts, the heading, the summary, the nothing-found text and the hint).
 // FrmJc fills CheckParameters from its controls and shows a CheckRun.
+#include "check/CheckKinds.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -109,18 +111,17 @@ int busyThresholdFor(bool meetingsTicked);
 // True when a timetable cell counts as occupied under the threshold.
 bool isBusyCell(const QString& cell, int busyThreshold);
 
-// The heading the preamble sets for item 0..25: check 6 names the chosen half-day option, the other
-// checks show the item text; checks 15 to 18 keep theirs (an empty text is returned).
+// The heading the preamble sets for an item: check 6 names the chosen half-day option, a check with a
+// heading of its own keeps it (an empty text is returned), the others show their list line.
 QString preambleHeading(int item, const CheckParameters& p);
-// The message that refuses every toolbar key when a teacher check has no teacher or a room check no room;
-// empty when the item may go on.
+// The message that refuses every toolbar key when a check of teachers has no teacher or a check of rooms
+// no room; empty when the item may go on.
 QString preambleRefusal(int item, int teacherCount, int roomCount);
-// LblTs when nothing was found: "在被选的"/"在全校的" & "教师"/"教室"/"班级" & "中没有" & text.
+// LblTs when nothing was found: the check's "在被选的"/"在全校的" & "教师"/"教室"/"班级", "中没有" & text.
 QString nothingFoundSummary(int item, const QString& text);
 // The hint under the findings (Label4), or empty for the checks that show none or set their own.
 QString findingsHint(int item);
-// True when a finding of the item names a teacher, a room or a class.
-enum class FindingObject { None, Teacher, Room, Class };
+// Whether a finding of the item names a teacher, a room or a class.
 FindingObject findingObjectOf(int item);
 
 // The lines the floating window's list gets for a click on a finding: every teacher or room (3-digit code
@@ -132,10 +133,11 @@ QStringList floatingListLines(FindingObject object);
 // characters match, or -1.
 int floatingListRow(FindingObject object, const QStringList& lines, const QString& finding);
 
-// Runs check item 0..22 and 25; checks 15 to 18 read layer gTimetableLayer, the others layer 1. Checks 19,
-// 23 and 26 walk sets.week; checks 15 to 18 walk the model's week, which the checking window widens to the
-// whole week for them. Items 23 and 24 (checks 24 and 25) run on the scheduling window's timetable store,
-// through the checking window: here they run nothing (built stays false).
+// Runs the check of an item through its row of the check table (CheckDef.h); checks 15 to 18 read layer
+// gTimetableLayer, the others layer 1. Checks 19, 23 and 26 walk sets.week; checks 15 to 18 walk the
+// model's week, which the checking window widens to the whole week for them. The checks that run on the
+// scheduling window's timetable store (checks 24 and 25), through the checking window, and items without
+// a row run nothing here (built stays false).
 CheckRun runCheck(int item, const CheckSets& sets, int busyThreshold, const Module1::ModelValues& model,
     const CheckParameters& p);
 

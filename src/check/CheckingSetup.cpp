@@ -36,72 +36,32 @@ int nLineForChecking(const QStringList& lines, int wanted)
     return int(lines.size()) - 1;
 }
 
-bool inRangeForChecking(int value, int first, int last)
-{
-    return value >= first && value <= last;
-}
-
 } // namespace
 
-const QStringList& checkItemTexts()
+QStringList checkItemTexts()
 {
-    static const QStringList texts {
-        QStringLiteral("( 1)一周内第n节过多的教师"),
-        QStringLiteral("( 2)一天内节数过多的教师"),
-        QStringLiteral("( 3)某几天的某几节内共有n节课的教师"),
-        QStringLiteral("( 4)一天内上午末节和下午首节都有课的教师"),
-        QStringLiteral("( 5)一天内下午末节和晚上首节都有课的教师"),
-        QStringLiteral("( 6)一天内只有半天有课或全天有课的教师"),
-        QStringLiteral("( 7)某些节次有课的教师"),
-        QStringLiteral("( 8)某些节次无课的教师"),
-        QStringLiteral("( 9)跨学科任课的教师"),
-        QStringLiteral("(10)跨年级任课的教师"),
-        QStringLiteral("(11)同年级同课程的各班级进度不同的教师"),
-        QStringLiteral("(12)半天内有不连续课的教师"),
-        QStringLiteral("(13)半天内节数等于或大于n的教师"),
-        QStringLiteral("(14)半天内连续上n节的教师"),
-        QStringLiteral("(15)同时有课的教师和节次"),
-        QStringLiteral("(16)同时无课的教师和节次"),
-        QStringLiteral("(17)同时有课的教室和节次"),
-        QStringLiteral("(18)同时无课的教室和节次"),
-        QStringLiteral("(19)教师在指定位置要求不排的节次排了课的教师"),
-        QStringLiteral("(20)课程在指定位置尽量不排的节次排了课的班级"),
-        QStringLiteral("(21)不符合两科尽量排在同天要求的班级"),
-        QStringLiteral("(22)不符合两科尽量不排同天要求的班级"),
-        QStringLiteral("(23)某课程补课节数不合要求的班级"),
-        QStringLiteral("(24)全年级或全校同节同课程的班数大于设定值"),
-        QStringLiteral("(25)班级课表和教师、教室课表不一致的班级"),
-        QStringLiteral("(26)课表中各科节数和班级数据的设置不一致的班级"),
-    };
+    QStringList texts;
+    for (const CheckDef& def : checkDefs())
+        texts << checkListLine(def);
     return texts;
-}
-
-CheckObjects checkObjectsOf(int item)
-{
-    const int check = item + 1;
-    if (check <= 16)
-        return CheckObjects::Teachers;
-    if (check <= 18)
-        return CheckObjects::Rooms;
-    if (check <= 22)
-        return CheckObjects::Classes;
-    return CheckObjects::WholeSchool;
 }
 
 CheckItemSetup checkItemSetup(int item)
 {
     CheckItemSetup s;
-    const int check = item + 1;
+    const CheckDef* def = checkDef(item);
+    if (!def)
+        return s;
+    const auto is = [item](CheckId id) { return isCheck(item, id); };
     const int P = gPeriodsPerDay, D = gDaysPerWeek, M = gMorningPeriods;
-    if (item >= 0 && item < checkItemTexts().size())
-        s.heading = checkItemTexts()[item];
+    s.heading = def->heading.isEmpty() ? checkListLine(*def) : def->heading;
 
-    s.textFindings = check == 19;
+    s.textFindings = def->exportStyle == ExportStyle::TextToClipboard;
     s.exportCaption = s.textFindings ? QStringLiteral("复制") : QStringLiteral("导出");
     s.exportTip
         = s.textFindings ? QStringLiteral("把检查结果复制到剪贴板") : QStringLiteral("把检查结果导出到Excel");
 
-    s.objects = checkObjectsOf(item);
+    s.objects = def->objects;
     switch (s.objects) {
     case CheckObjects::Teachers:
         s.modeWord = QStringLiteral("检查教师");
@@ -119,76 +79,60 @@ CheckItemSetup checkItemSetup(int item)
     }
     s.wholeSchoolForced = s.objects == CheckObjects::WholeSchool;
 
-    // The n list and its chosen line.
-    s.nShown = check == 1 || check == 3 || check == 13 || check == 14;
-    switch (check) {
-    case 1:
+    // The n list and its chosen line; the progress check refills it but keeps it hidden.
+    s.refillN = is(CheckId::WeeklyPeriodExcess) || is(CheckId::LessonsInChosenPeriods)
+        || is(CheckId::UnevenProgress) || is(CheckId::HalfDayCount) || is(CheckId::HalfDayRun);
+    s.nShown = s.refillN && !is(CheckId::UnevenProgress);
+    if (is(CheckId::WeeklyPeriodExcess)) {
         s.nLines = numberLinesForChecking(1, P);
         s.nChosen = nLineForChecking(s.nLines, 3);
-        break;
-    case 3:
+    } else if (is(CheckId::LessonsInChosenPeriods)) {
         s.nLines = QStringList { QStringLiteral("0") } + numberLinesForChecking(1, P * D);
         s.nChosen = nLineForChecking(s.nLines, M - 1);
-        break;
-    case 11:
+    } else if (is(CheckId::UnevenProgress)) {
         s.nLines = numberLinesForChecking(1, P);
         s.nChosen = -1;
-        break;
-    case 13:
+    } else if (is(CheckId::HalfDayCount)) {
         s.nLines = numberLinesForChecking(1, P);
         s.nChosen = nLineForChecking(s.nLines, 2);
         s.relationShown = true;
         s.relationGreaterEqual = true;
-        break;
-    case 14:
+    } else if (is(CheckId::HalfDayRun)) {
         s.nLines = numberLinesForChecking(2, P);
         s.nChosen = nLineForChecking(s.nLines, 1);
-        break;
-    default:
-        break;
     }
-    s.refillN = check == 1 || check == 3 || check == 11 || check == 13 || check == 14;
 
-    s.weekdaysShown = check == 3;
-    s.periodsShown = check == 3 || check == 14;
-    s.lessonRangeShown = check == 6;
-    s.meetingsShown = inRangeForChecking(check, 3, 8) || inRangeForChecking(check, 12, 14);
-    s.meetingsTicked = s.meetingsShown && check != 14;
-    s.sameCourseShown = check == 5 || check == 14;
-    s.courseGroupsShown = check == 1 || check == 2;
+    s.weekdaysShown = is(CheckId::LessonsInChosenPeriods);
+    s.periodsShown = is(CheckId::LessonsInChosenPeriods) || is(CheckId::HalfDayRun);
+    s.lessonRangeShown = is(CheckId::HalfOrWholeDays);
+    s.meetingsShown = def->meetingsOption;
+    s.meetingsTicked = s.meetingsShown && !is(CheckId::HalfDayRun);
+    s.sameCourseShown = is(CheckId::AfternoonEveningJoin) || is(CheckId::HalfDayRun);
+    s.courseGroupsShown = is(CheckId::WeeklyPeriodExcess) || is(CheckId::DailyLessonExcess);
 
-    // The period picker: checks 7 and 8 mark periods in it; checks 15 to 18 show their findings there.
-    const bool marking = check == 7 || check == 8;
-    const bool common = inRangeForChecking(check, 15, 18);
+    // The period picker: some checks mark periods in it; the common-period checks show their findings there.
+    const bool marking = !def->pickerMark.isEmpty();
+    const bool common = def->group == CheckGroup::CommonPeriods;
     s.pickerWhitened = marking || common;
     s.pickerEmptied = marking || common;
     s.pickerShown = marking;
-    if (marking)
-        s.pickerLabel = QStringLiteral("选择节次");
-    else if (check == 15 || check == 17)
-        s.pickerLabel = QStringLiteral("同时有课的节次");
-    else if (check == 16 || check == 18)
-        s.pickerLabel = QStringLiteral("同时无课的节次");
+    s.pickerLabel = def->pickerLabel;
     s.markOptionsShown = marking;
-    if (check == 7) {
+    if (is(CheckId::BusyInMarkedPeriods)) {
         s.markCaption0 = QStringLiteral("被选节次全部有课");
         s.markCaption1 = QStringLiteral("被选节次全部或者部分有课");
-    } else if (check == 8) {
+    } else if (is(CheckId::FreeInMarkedPeriods)) {
         s.markCaption0 = QStringLiteral("被选节次全部无课");
         s.markCaption1 = QStringLiteral("被选节次全部或者部分无课");
     }
-    static const char16_t* const commonHeadings[]
-        = { u"同时有课的教师", u"同时无课的教师", u"同时有课的教室", u"同时无课的教室" };
-    if (common)
-        s.heading = QString::fromUtf16(commonHeadings[check - 15]);
 
-    if (check == 1) {
+    if (is(CheckId::WeeklyPeriodExcess)) {
         s.setThresholds = true;
         s.threshold1 = D <= 2 ? D : D - 2;
         s.threshold2 = D <= 1 ? D : D - 1;
         s.barMaximum = D;
         s.unit = QStringLiteral("天");
-    } else if (check == 2) {
+    } else if (is(CheckId::DailyLessonExcess)) {
         s.setThresholds = true;
         s.threshold1 = std::max(3, P - 4);
         s.threshold2 = std::max(4, P - 3);
@@ -200,11 +144,8 @@ CheckItemSetup checkItemSetup(int item)
 
 QString pickerMarkOf(int item)
 {
-    if (item == 6)
-        return QStringLiteral("●");
-    if (item == 7)
-        return QStringLiteral("×");
-    return {};
+    const CheckDef* def = checkDef(item);
+    return def ? def->pickerMark : QString();
 }
 
 // ---- Lines

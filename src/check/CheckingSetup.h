@@ -2,6 +2,8 @@
 // The checking window without its widgets: the 26 check items and what choosing one sets up, the lines of
 // its lists, the period picker's shape and headings, and the packed code sets that the window's choices
 // turn into. FrmJc fills a CheckingChoices from its controls and applies a CheckItemSetup to them.
+#include "check/CheckDef.h"
+
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -9,15 +11,12 @@
 
 namespace check {
 
-// The texts of the check list, item k being check k + 1.
-const QStringList& checkItemTexts();
+// The lines of the check list, item k being check k + 1: the list line of every row of the check table.
+QStringList checkItemTexts();
+// The number of built-in checks; checks added to the table follow them.
 inline constexpr int kCheckItemCount = 26;
 
-// What the object frame of a check offers.
-enum class CheckObjects { Teachers, Rooms, Classes, WholeSchool };
-CheckObjects checkObjectsOf(int item);
-
-// What choosing check item `item` (0..25) sets up, from the model's day shape (gPeriodsPerDay,
+// What choosing check item `item` sets up, from the model's day shape (gPeriodsPerDay,
 // gDaysPerWeek, gMorningPeriods).
 struct CheckItemSetup {
     QString heading; // Label7

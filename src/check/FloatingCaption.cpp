@@ -1,5 +1,6 @@
 #include "check/FloatingCaption.h"
 
+#include "check/CheckDef.h"
 #include "check/FloatingGrid.h"
 #include "core/Formatting.h"
 #include "core/Labels.h"
@@ -43,16 +44,21 @@ ListChoiceShows listChoiceShows(const FloatingView& view, const QString& savedMo
         QStringLiteral("查师"), QStringLiteral("查室"), QStringLiteral("不排"), QStringLiteral("检查教师"),
         QStringLiteral("检查教室") };
     const int grid = view.currentGridIndex, item = view.checkItemIndex;
-    if (mode == u"多班" || (mode == u"检查班级" && item > 15) || (grid == 0 && !notClassAtZero.contains(mode))
-        || (grid > 0 && item > 13
+    // After a check of rooms or classes, and after a common-period check or any check after it in the list
+    // while a single teacher's or room's week is shown, a choice shows a class's week.
+    const bool afterTeacherChecks = checkObjectsOf(item) != CheckObjects::Teachers;
+    const bool fromCommonPeriodsOn = checkGroupOf(item) >= CheckGroup::CommonPeriods;
+    if (mode == u"多班" || (mode == u"检查班级" && afterTeacherChecks)
+        || (grid == 0 && !notClassAtZero.contains(mode))
+        || (grid > 0 && fromCommonPeriodsOn
             && ((mode == u"查室" && savedMode == u"人室") || (mode == u"查师" && savedMode == u"人师"))))
         return ListChoiceShows::ClassWeek;
     if (mode == u"查班")
         return grid != 0 ? ListChoiceShows::TeacherOrRoomWeek : ListChoiceShows::ClassWeek;
-    // Checks 19 to 26 find classes: from the checking window their findings open class weeks.
+    // The checks that find classes: from the checking window their findings open class weeks.
     if (mode == u"检查教室" || mode == u"检查教师")
-        return checkListRow > 17 && grid <= 0 ? ListChoiceShows::ClassWeek
-                                              : ListChoiceShows::TeacherOrRoomWeek;
+        return findsClasses(checkListRow) && grid <= 0 ? ListChoiceShows::ClassWeek
+                                                       : ListChoiceShows::TeacherOrRoomWeek;
     if (mode == u"多师" || mode == u"查室" || mode == u"查师" || mode.startsWith(u"多室"))
         return ListChoiceShows::TeacherOrRoomWeek;
     return ListChoiceShows::Nothing;

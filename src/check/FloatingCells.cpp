@@ -1,5 +1,6 @@
 #include "check/FloatingCells.h"
 
+#include "check/CheckDef.h"
 #include "core/Formatting.h"
 #include "core/Labels.h"
 #include "core/Model.h"
@@ -102,7 +103,7 @@ int HGkd(const FloatingView& view)
         || mode == u"查室" || mode.startsWith(u"检查");
     if ((!singleView && view.currentGridIndex == 0) || mode == u"多班" || mode == u"不排" || mode == u"多师"
         || mode.startsWith(u"多室") || Mid(mode, 4, 2) == u"总表"
-        || (mode.startsWith(u"检查") && view.checkItemIndex > 7)) {
+        || (mode.startsWith(u"检查") && checkGroupOf(view.checkItemIndex) != CheckGroup::TimePatterns)) {
         int w = MaxOfThree(R, T, K);
         if (mode == u"多师")
             w = C;

@@ -1,5 +1,6 @@
 #include "check/FloatingGrid.h"
 
+#include "check/CheckDef.h"
 #include "core/Formatting.h"
 #include "core/Model.h"
 #include "core/QuickFind.h"
@@ -231,8 +232,8 @@ int listItemWidth(const FloatingView& view)
     const bool placing = mode == u"人师" || mode == u"人室";
     static const QStringList namedAtZero { QStringLiteral("人师"), QStringLiteral("人室"),
         QStringLiteral("查师"), QStringLiteral("查室"), QStringLiteral("不排"), QStringLiteral("检查") };
-    const bool names = (mode != u"检查班级" || view.checkItemIndex <= 7) && (!placing || grid <= 0)
-        && mode != u"多班" && (namedAtZero.contains(mode) || grid != 0);
+    const bool names = (mode != u"检查班级" || checkGroupOf(view.checkItemIndex) == CheckGroup::TimePatterns)
+        && (!placing || grid <= 0) && mode != u"多班" && (namedAtZero.contains(mode) || grid != 0);
     if (!names)
         return gClassNameWidth;
     const bool rooms = mode == u"查室" || mode == u"人室" || mode == u"检查教室" || mode.startsWith(u"多室");

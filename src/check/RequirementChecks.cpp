@@ -1,7 +1,7 @@
 #include "check/RequirementChecks.h"
 
 #include "check/BlockedLessons.h"
-#include "check/CheckingSetup.h"
+#include "check/CheckDef.h"
 #include "core/Formatting.h"
 #include "core/Labels.h"
 #include "core/ModelValues.h"
@@ -68,7 +68,7 @@ CheckRun blockedLessonsCheck(const QString& report)
     CheckRun run;
     run.built = true;
     run.headingSet = true;
-    run.heading = checkItemTexts().value(18);
+    run.heading = checkListLine(CheckId::TeacherRequests);
     run.richTextSet = true;
     run.richText = report;
     if (run.richText.isEmpty()) {
@@ -186,14 +186,14 @@ int cellCourse(const QString& cell)
 
 CheckRun runRequirementCheck(int item, const QString& classCodes, const ModelValues& model, const CheckWeek& week)
 {
-    switch (item) {
-    case 18:
+    switch (CheckId(item)) {
+    case CheckId::TeacherRequests:
         return blockedLessonsCheck(blockedLessonsReport(week.lastWeekdayIn(model), week.periodsIn(model)));
-    case 19:
+    case CheckId::CourseAvoidances:
         return avoidedPeriods(model, classesOf(model, classCodes));
-    case 20:
+    case CheckId::SameDayPairs:
         return pairRule(model, classesOf(model, classCodes), 7);
-    case 21:
+    case CheckId::ApartDayPairs:
         return pairRule(model, classesOf(model, classCodes), 8);
     default:
         return {};

@@ -1,5 +1,7 @@
 #include "check/SimultaneousChecks.h"
 
+#include "check/CheckDef.h"
+
 #include "core/Formatting.h"
 #include "core/ModelValues.h"
 #include "platform/VbString.h"
@@ -12,10 +14,12 @@ namespace check {
 
 CheckRun runSimultaneousCheck(int item, const QString& memberCodes, const ModelValues& m)
 {
-    if (item < 14 || item > 17)
+    const CheckDef* def = checkDef(item);
+    if (!def || def->group != CheckGroup::CommonPeriods)
         return {};
-    const bool rooms = item >= 16;
-    const bool busyView = item == 14 || item == 16;
+    const bool rooms = def->objects == CheckObjects::Rooms;
+    const bool busyView
+        = isCheck(item, CheckId::CommonBusyTeachers) || isCheck(item, CheckId::CommonBusyRooms);
     std::vector<int> members;
     for (int i = 0; i + 3 <= memberCodes.size(); i += 3)
         members.push_back(int(platform::Val(memberCodes.mid(i, 3))));

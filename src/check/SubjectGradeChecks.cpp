@@ -1,6 +1,6 @@
 #include "check/SubjectGradeChecks.h"
 
-#include "check/CheckingSetup.h"
+#include "check/CheckDef.h"
 #include "core/Formatting.h"
 #include "core/Labels.h"
 #include "core/ModelValues.h"
@@ -250,29 +250,29 @@ CheckRun runSubjectGradeCheck(int item, const QString& teacherCodes, int busyThr
     const std::vector<int> teachers = subjects::teachersOf(teacherCodes);
     const ModelValues& m = model;
     CheckRun run;
-    switch (item) {
-    case 8:
+    switch (CheckId(item)) {
+    case CheckId::CrossSubject:
         run = subjects::spreadCheck(teachers, m, false);
         break;
-    case 9:
+    case CheckId::CrossGrade:
         run = subjects::spreadCheck(teachers, m, true);
         break;
-    case 10:
+    case CheckId::UnevenProgress:
         run = subjects::progressCheck(teachers, m);
         break;
-    case 11:
+    case CheckId::BrokenHalfDays:
         run = subjects::dayMarkCheck(
             teachers, m, [&](int d, int t) { return subjects::hasGap(m, d, t, busyThreshold); },
             QStringLiteral("半天内的不连续课的教师。"));
         break;
-    case 12: {
+    case CheckId::HalfDayCount: {
         const int n = int(platform::Val(p.nText));
         run = subjects::dayMarkCheck(
             teachers, m,
             [&](int d, int t) { return subjects::hasCount(m, d, t, busyThreshold, n, p.greaterEqual); },
             QStringLiteral("半天内有") + NumberText(n) + QStringLiteral("节课的教师。"));
         // The heading names n; with "=" the words "等于或大于" in front of it go as well.
-        QString heading = checkItemTexts().at(12);
+        QString heading = checkListLine(CheckId::HalfDayCount);
         const int at = int(heading.indexOf(QLatin1Char('n')));
         if (at >= 0) {
             const int cut = p.greaterEqual ? 0 : std::min(5, at);
@@ -282,7 +282,7 @@ CheckRun runSubjectGradeCheck(int item, const QString& teacherCodes, int busyThr
         run.heading = heading;
         break;
     }
-    case 13:
+    case CheckId::HalfDayRun:
         run = subjects::runCheck14(teachers, m, busyThreshold, p);
         break;
     default:

@@ -1,6 +1,6 @@
 #include "check/TimePatternChecks.h"
 
-#include "check/CheckingSetup.h"
+#include "check/CheckDef.h"
 #include "core/Formatting.h"
 #include "core/ModelValues.h"
 #include "platform/VbString.h"
@@ -99,7 +99,7 @@ CheckRun periodOfTheWeek(const std::vector<int>& teachers, const ModelValues& m,
     const int n = p.nIndex + 1;
     const Weights weights(p);
     run.headingSet = true;
-    run.heading = checkItemTexts().at(0);
+    run.heading = checkListLine(CheckId::WeeklyPeriodExcess);
     run.heading.replace(QLatin1Char('n'), QString::number(n));
     for (int t : teachers) {
         float sum = 0.0f;
@@ -185,7 +185,8 @@ CheckRun acrossABreak(int item, const std::vector<int>& teachers, int threshold,
 {
     CheckRun run;
     const int M = m.gMorningPeriods, A = m.gAfternoonPeriods;
-    if (item == 3) {
+    const bool morningJoin = isCheck(item, CheckId::MorningAfternoonJoin);
+    if (morningJoin) {
         if (m.gAfternoonAsMorning == 1 || m.gEveningAsMorning == 1) {
             finish(run, QStringLiteral("上午无课！"));
             return run;
@@ -204,13 +205,13 @@ CheckRun acrossABreak(int item, const std::vector<int>& teachers, int threshold,
             return run;
         }
     }
-    const int before = item == 3 ? M : M + A;
+    const int before = morningJoin ? M : M + A;
     daysTaken(run, teachers, m, [&](int d, int t) {
         return busy(m, d, before, t, threshold) && busy(m, d, before + 1, t, threshold);
     });
     finish(run,
-        item == 3 ? QStringLiteral("一天内上午末节和下午首节都有课的教师。")
-                  : QStringLiteral("一天内下午末节和晚上首节都有课的教师。"));
+        morningJoin ? QStringLiteral("一天内上午末节和下午首节都有课的教师。")
+                    : QStringLiteral("一天内下午末节和晚上首节都有课的教师。"));
     return run;
 }
 
@@ -247,7 +248,7 @@ CheckRun markedPeriods(
     int item, const std::vector<int>& teachers, int threshold, const ModelValues& m, const CheckParameters& p)
 {
     CheckRun run;
-    const bool lessons = item == 6;
+    const bool lessons = isCheck(item, CheckId::BusyInMarkedPeriods);
     const QString mark = lessons ? QStringLiteral("●") : QStringLiteral("×");
     const QString word = lessons ? QStringLiteral("有") : QStringLiteral("无");
     struct Cell {
@@ -313,25 +314,25 @@ CheckRun runTimePatternCheck(int item, const QString& teacherCodes, int busyThre
 {
     const std::vector<int> teachers = teachersOf(teacherCodes);
     CheckRun run;
-    switch (item) {
-    case 0:
+    switch (CheckId(item)) {
+    case CheckId::WeeklyPeriodExcess:
         run = periodOfTheWeek(teachers, model, p);
         break;
-    case 1:
+    case CheckId::DailyLessonExcess:
         run = lessonsOfADay(teachers, model, p);
         break;
-    case 2:
+    case CheckId::LessonsInChosenPeriods:
         run = busyCount(teachers, busyThreshold, model, p);
         break;
-    case 3:
-    case 4:
+    case CheckId::MorningAfternoonJoin:
+    case CheckId::AfternoonEveningJoin:
         run = acrossABreak(item, teachers, busyThreshold, model);
         break;
-    case 5:
+    case CheckId::HalfOrWholeDays:
         run = halfDays(teachers, busyThreshold, model, p);
         break;
-    case 6:
-    case 7:
+    case CheckId::BusyInMarkedPeriods:
+    case CheckId::FreeInMarkedPeriods:
         run = markedPeriods(item, teachers, busyThreshold, model, p);
         break;
     default:

@@ -14,8 +14,9 @@ public:
     // ---- The checking window's lists ------------------------------------------------------------------
     // Appends one item to the result list (LstJcjg). The checks never clear it.
     virtual void addResult(const QString& item) = 0;
-    // Selects the entry of the check-item list (LstJcxm) with that 0-based index.
-    virtual void selectCheckItem(int index) = 0;
+    // Selects the check of each course's weekly lessons against the class data in the check-item list
+    // (LstJcxm), the check whose findings the lesson-count check reports.
+    virtual void selectWeeklyCountsCheck() = 0;
 
     // ---- The scheduling window after class timetables were deleted --------------------------------------
     // Selects the option "已排" (OptYp), so that the class box lists the scheduled classes.

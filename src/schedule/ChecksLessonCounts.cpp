@@ -128,7 +128,7 @@ void CheckWeeklyLessonCounts(CheckReport& report)
     }
     if (findings.empty() || (gOperationMode != u"检查教师" && gOperationMode != u"查班"))
         return;
-    report.selectCheckItem(25);
+    report.selectWeeklyCountsCheck();
     ShowInfo(QStringLiteral("　　以下班级课表的课程每周节数和“班级排课数据”中的设置不一致：")
         + checks::kLineEnd + QStringLiteral("　　") + summary.join(QStringLiteral("、"))
         + QStringLiteral("。") + checks::kLineEnd

@@ -14,7 +14,7 @@ namespace testkit {
 class RecordingReport final : public schedule::CheckReport {
 public:
     void addResult(const QString& item) override { results << item; }
-    void selectCheckItem(int index) override { selectedItem = index; }
+    void selectWeeklyCountsCheck() override { selectedItem = 25; }
     void showScheduledClasses() override { moves << QStringLiteral("showScheduled"); }
     void classTimetableDeleted(int grade, int cls) override
     {

@@ -61,7 +61,7 @@ public:
     {
     }
     void addResult(const QString&) override { }
-    void selectCheckItem(int) override { }
+    void selectWeeklyCountsCheck() override { }
     void showScheduledClasses() override
     {
         // The consistency check shows the scheduled classes just before it asks whether to delete.

@@ -99,8 +99,6 @@ public:
     void Bthxqys(int Xq);
     // Rewrites one cell of a teacher's week from the teacher timetable, black on white.
     void Xsrsbyjk(int Xq, int Jc, int teacher);
-    // Empties the frame caption and every weekday and period cell.
-    void Qjdkb();
     // The teacher or room chosen in List1, with its caption; the class chosen in List1.
     void Xsjsjshikb();
     void Xsbjkb();

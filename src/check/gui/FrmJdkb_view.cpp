@@ -190,16 +190,6 @@ void FrmJdkb::Bthxqys(int Xq)
         MSFG->setCellBackColor(colour);
 }
 
-void FrmJdkb::Qjdkb()
-{
-    FraJdkb->setTitle(QString());
-    for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
-        for (int k = 1; k <= gPeriodsPerDay; ++k) {
-            const check::GridPlace at = check::singleWeekPlace(d, k);
-            MSFG->setTextMatrix(at.row, at.col, QString());
-        }
-}
-
 // ---- Controls that redraw or reorder ---------------------------------------------------------------------
 
 void FrmJdkb::LstCqls_Click()
@@ -285,7 +275,7 @@ void FrmJdkb::List1_Click()
 int FrmJdkb::checkListRow()
 {
     const FrmJc* jc = platform::Forms::find<FrmJc>();
-    return jc && jc->LstJcxm ? jc->LstJcxm->currentRow() : -1;
+    return jc ? jc->checkItem() : -1;
 }
 
 void FrmJdkb::Xsjsjshikb()

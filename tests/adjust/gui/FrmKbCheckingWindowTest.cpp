@@ -6,6 +6,7 @@
 #include "check/CheckingWindowLink.h"
 #include "check/SchedulingCheckLink.h"
 #include "check/gui/FrmJc.h"
+#include "check/gui/JcPartAccess.h"
 #include "schedule/CellFields.h"
 
 #include <QAction>
@@ -16,6 +17,8 @@
 #include <QTextEdit>
 
 using namespace Module1;
+using jctest::jcResults;
+using jctest::jcSelection;
 
 TEST_F(FrmKbTest, CheckingWindowRunsChecks19To26AndCheck25ClosesBothWindows)
 {
@@ -32,10 +35,11 @@ TEST_F(FrmKbTest, CheckingWindowRunsChecks19To26AndCheck25ClosesBothWindows)
     ASSERT_NE(w, nullptr);
 
     for (int item = 18; item <= 25; ++item) {
-        w->LstJcxm->setCurrentRow(item);
+        jcSelection(*w).LstJcxm->setCurrentRow(item);
         w->LstJcxm_Click();
         w->toolbarButton(1)->trigger();
-        EXPECT_FALSE(w->LblTs->text().isEmpty() && w->LstJcjg->count() == 0 && w->RichTextBox1->isHidden())
+        EXPECT_FALSE(jcResults(*w).LblTs->text().isEmpty() && jcResults(*w).LstJcjg->count() == 0
+            && jcResults(*w).RichTextBox1->isHidden())
             << "check " << item + 1 << " showed nothing";
     }
     ASSERT_TRUE(platform::Forms::isLoaded<FrmJc>());
@@ -57,7 +61,7 @@ TEST_F(FrmKbTest, CheckingWindowRunsChecks19To26AndCheck25ClosesBothWindows)
     ASSERT_GT(grade, 0);
     dialogs->answerYes();
     const size_t prompts = dialogs->prompts.size();
-    w->LstJcxm->setCurrentRow(24);
+    jcSelection(*w).LstJcxm->setCurrentRow(24);
     w->LstJcxm_Click();
     w->toolbarButton(1)->trigger();
     EXPECT_TRUE(dialogs->allAnswersUsed());

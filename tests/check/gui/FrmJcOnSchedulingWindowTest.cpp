@@ -5,6 +5,7 @@
 // columns and read back; "下步" checks and backs up a finished school once, and a school with a class
 // still open not at all.
 #include "check/gui/FrmJc.h"
+#include "check/gui/JcPartAccess.h"
 
 #include "SchoolFiles.h"
 #include "adjust/KbLoad.h"
@@ -34,6 +35,8 @@
 #include <QTextEdit>
 
 using namespace Module1;
+using jctest::jcResults;
+using jctest::jcSelection;
 
 namespace {
 
@@ -89,7 +92,7 @@ protected:
     }
     static void run(FrmJc& w, int item)
     {
-        w.LstJcxm->setCurrentRow(item);
+        jcSelection(w).LstJcxm->setCurrentRow(item);
         w.LstJcxm_Click();
         w.toolbarButton(1)->trigger();
     }
@@ -129,8 +132,9 @@ TEST_F(FrmJcOnSchedulingWindowTest, Check19FindsALessonForcedIntoTheHeadTeachers
     FrmKb& kb = enter();
     FrmJc& w = openChecks(kb);
     run(w, 18);
-    EXPECT_EQ(w.LblTs->text(), QStringLiteral("在全校的教师中没有教师在指定位置要求不排的节次排了课的教师。"))
-        << w.RichTextBox1->toPlainText().toStdString();
+    EXPECT_EQ(jcResults(w).LblTs->text(),
+        QStringLiteral("在全校的教师中没有教师在指定位置要求不排的节次排了课的教师。"))
+        << jcResults(w).RichTextBox1->toPlainText().toStdString();
 
     // Monday's eighth period is the head teachers' meeting: 初一１班's head teacher is forced into it.
     const int head = gHeadTeacher(7, 1);
@@ -144,15 +148,16 @@ TEST_F(FrmJcOnSchedulingWindowTest, Check19FindsALessonForcedIntoTheHeadTeachers
     force(kb, 7, 1, 1, 8, course, head);
 
     run(w, 18);
-    const QString report = w.RichTextBox1->toPlainText();
-    EXPECT_TRUE(w.RichTextBox1->isVisibleTo(&w));
+    const QString report = jcResults(w).RichTextBox1->toPlainText();
+    EXPECT_TRUE(jcResults(w).RichTextBox1->isVisibleTo(&w));
     EXPECT_EQ(report.count(QStringLiteral("设定")), 1) << report.toStdString();
     EXPECT_TRUE(report.startsWith(QStringLiteral("　　设定") + NumberZeroPadded(3, head) + gTeacherNames(0, head)))
         << report.toStdString();
     EXPECT_TRUE(report.contains(QStringLiteral("不排（会议），现排了") + gClassNames(7, 1).trimmed()
         + QStringLiteral("的") + gCourseNames(course).trimmed()))
         << report.toStdString();
-    EXPECT_TRUE(w.LblTs->text().startsWith(QStringLiteral("　　有教师在指定位置要求不排的节次排了课的教师。")));
+    EXPECT_TRUE(jcResults(w).LblTs->text().startsWith(
+        QStringLiteral("　　有教师在指定位置要求不排的节次排了课的教师。")));
 
     // 复制: the report as it stands goes to the clipboard, no workbook is made.
     QGuiApplication::clipboard()->setText(QStringLiteral("旧的"));
@@ -173,7 +178,7 @@ TEST_F(FrmJcOnSchedulingWindowTest, Check19FindsALessonForcedIntoTheHeadTeachers
     ASSERT_GT(other, 0);
     force(kb, 7, 1, 1, 8, gClassCourseData(other, 1, 7, 1), gClassCourseData(other, 2, 7, 1));
     run(w, 18);
-    EXPECT_FALSE(w.RichTextBox1->isVisibleTo(&w));
+    EXPECT_FALSE(jcResults(w).RichTextBox1->isVisibleTo(&w));
 }
 
 TEST_F(FrmJcOnSchedulingWindowTest, ADoubleBookingNamesBothClassesAndTheCountsNameTheClassWithItsTwoCourses)
@@ -204,7 +209,7 @@ TEST_F(FrmJcOnSchedulingWindowTest, ADoubleBookingNamesBothClassesAndTheCountsNa
     dialogs->answerNo();
     run(w, 24);
     EXPECT_TRUE(dialogs->allAnswersUsed());
-    const QStringList found = lines(w.LstJcjg);
+    const QStringList found = lines(jcResults(w).LstJcjg);
     const QString teacherText = NumberZeroPadded(3, teacher) + gTeacherNames(0, teacher);
     const QString both = gClassNames(7, 1).trimmed() + QStringLiteral("（") + gCourseNames(course).trimmed()
         + QStringLiteral("）、") + gClassNames(7, 3).trimmed();
@@ -239,7 +244,7 @@ TEST_F(FrmJcOnSchedulingWindowTest, ADoubleBookingNamesBothClassesAndTheCountsNa
     EXPECT_EQ(gClassScheduled(7, 1), 1) << "marked at load";
     gClassScheduled(7, 1) = 0; // as the load marks a week that holds a forced lesson
     run(w, 25);
-    const QStringList counted = lines(w.LstJcjg);
+    const QStringList counted = lines(jcResults(w).LstJcjg);
     ASSERT_EQ(counted.size(), 2) << counted.join(u'\n').toStdString();
     const QString head = classCode(7, 1) + gClassNames(7, 1);
     QStringList courses;

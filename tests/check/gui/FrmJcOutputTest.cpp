@@ -3,6 +3,7 @@
 // "No" and the printer dialog cancelled, the export saved beside the scheduling file and read back, and
 // the requirement check's text copied to the clipboard.
 #include "check/gui/FrmJc.h"
+#include "check/gui/JcPartAccess.h"
 
 #include "check/CheckRunner.h"
 
@@ -37,6 +38,8 @@
 #include <set>
 
 using namespace Module1;
+using jctest::jcResults;
+using jctest::jcSelection;
 
 namespace {
 
@@ -89,11 +92,11 @@ protected:
             opened << file;
             return true;
         });
-        FrmJc::onPrinterChosen = [this](platform::Printer& p) {
+        check::JcRunPart::onPrinterChosen = [this](platform::Printer& p) {
             p.setPdfFile(tempDir.path() + QStringLiteral("/print%1.pdf").arg(printed.size()));
             p.setKeepLayout(true);
         };
-        FrmJc::onPrinted = [this](const platform::Printer& p) {
+        check::JcRunPart::onPrinted = [this](const platform::Printer& p) {
             printed.push_back(printedLines(p));
             for (const platform::Printer::Placed& c : p.layout())
                 sizes.insert(c.size);
@@ -101,8 +104,8 @@ protected:
     }
     void TearDown() override
     {
-        FrmJc::onPrinterChosen = nullptr;
-        FrmJc::onPrinted = nullptr;
+        check::JcRunPart::onPrinterChosen = nullptr;
+        check::JcRunPart::onPrinted = nullptr;
         platform::setFileOpener({});
         platform::installCommonDialogs(nullptr);
         ShellWindowTest::TearDown();
@@ -127,13 +130,13 @@ protected:
     // Check 3 with n = teacher 1's lessons: the teachers with that many lessons in the chosen periods.
     static void runCheckThree(FrmJc& w)
     {
-        clickLine(w.LstJcxm, 2);
-        const int threshold = check::busyThresholdFor(w.ChkHhyhd->isChecked());
+        clickLine(jcSelection(w).LstJcxm, 2);
+        const int threshold = check::busyThresholdFor(jcSelection(w).ChkHhyhd->isChecked());
         int lessons = 0;
         for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
             for (int p = 1; p <= gPeriodsPerDay; ++p)
                 lessons += check::isBusyCell(gTeacherTimetable(1, d, p, 1), threshold) ? 1 : 0;
-        w.LstNz->setCurrentRow(lessons);
+        jcSelection(w).LstNz->setCurrentRow(lessons);
         press(w, 1);
     }
     // The printed lines, top to bottom, each line's characters joined left to right (blanks print
@@ -177,7 +180,7 @@ TEST_F(FrmJcOutputTest, PrintsTheHeadingAndEveryFindingOnce)
 {
     FrmJc& w = open();
     runCheckThree(w);
-    const QStringList findings = listLines(w.LstJcjg);
+    const QStringList findings = listLines(jcResults(w).LstJcjg);
     ASSERT_FALSE(findings.isEmpty());
     ASSERT_TRUE(w.toolbarButton(2)->isEnabled());
 
@@ -200,22 +203,22 @@ TEST_F(FrmJcOutputTest, PrintsTheHeadingAndEveryFindingOnce)
     dialogs->answerYes();
     press(w, 2);
     ASSERT_EQ(printed.size(), 1u);
-    QStringList expected { QStringLiteral("3"), withoutBlanks(w.Label7->text()) };
+    QStringList expected { QStringLiteral("3"), withoutBlanks(jcResults(w).Label7->text()) };
     for (const QString& line : findings)
         expected << withoutBlanks(line);
     EXPECT_EQ(printed[0], expected);
     EXPECT_EQ(sizes, std::set<double> { 12 });
     EXPECT_TRUE(QFileInfo::exists(tempDir.path() + QStringLiteral("/print0.pdf")));
-    EXPECT_EQ(listLines(w.LstJcjg), findings) << "printing leaves the findings as they were";
+    EXPECT_EQ(listLines(jcResults(w).LstJcjg), findings) << "printing leaves the findings as they were";
 
     // After a later run that found nothing the buttons stay enabled and the heading prints alone.
-    w.LstNz->setCurrentRow(w.LstNz->count() - 1);
+    jcSelection(w).LstNz->setCurrentRow(jcSelection(w).LstNz->count() - 1);
     press(w, 1);
-    ASSERT_EQ(w.LstJcjg->count(), 0);
+    ASSERT_EQ(jcResults(w).LstJcjg->count(), 0);
     dialogs->answerYes();
     press(w, 2);
     ASSERT_EQ(printed.size(), 2u);
-    EXPECT_EQ(printed[1], QStringList { withoutBlanks(w.Label7->text()) });
+    EXPECT_EQ(printed[1], QStringList { withoutBlanks(jcResults(w).Label7->text()) });
     EXPECT_TRUE(dialogs->allAnswersUsed());
 }
 
@@ -223,7 +226,7 @@ TEST_F(FrmJcOutputTest, ExportsTheFindingsBesideTheSchedulingFile)
 {
     FrmJc& w = open();
     runCheckThree(w);
-    const QStringList findings = listLines(w.LstJcjg);
+    const QStringList findings = listLines(jcResults(w).LstJcjg);
     ASSERT_FALSE(findings.isEmpty());
     press(w, 3);
     ASSERT_EQ(opened.size(), 1);
@@ -232,7 +235,7 @@ TEST_F(FrmJcOutputTest, ExportsTheFindingsBesideTheSchedulingFile)
     const std::shared_ptr<platform::Workbook> book = platform::readXlsx(opened[0], &error);
     ASSERT_TRUE(book) << error.toStdString();
     const platform::Worksheet& s = book->sheet(1);
-    EXPECT_EQ(s.text(1, 1), w.Label7->text());
+    EXPECT_EQ(s.text(1, 1), jcResults(w).Label7->text());
     EXPECT_EQ(s.text(3, 1), QStringLiteral("教师代码"));
     for (int i = 0; i < findings.size(); ++i) {
         EXPECT_EQ(s.text(i + 4, 1), findings[i].left(3)) << i;
@@ -240,7 +243,7 @@ TEST_F(FrmJcOutputTest, ExportsTheFindingsBesideTheSchedulingFile)
     }
     EXPECT_TRUE(s.isEmpty(int(findings.size()) + 4, 1));
     EXPECT_EQ(gExcelBusy, 0);
-    EXPECT_TRUE(w.LstJcjg->isVisibleTo(&w)) << "the list is shown again";
+    EXPECT_TRUE(jcResults(w).LstJcjg->isVisibleTo(&w)) << "the list is shown again";
     saveScreenshot(w, QStringLiteral("jc-output-exported.png"));
 
     // A scheduling folder that is gone: the export says so, saves nothing and keeps the list shown.
@@ -250,16 +253,16 @@ TEST_F(FrmJcOutputTest, ExportsTheFindingsBesideTheSchedulingFile)
     EXPECT_TRUE(dialogs->saw(QStringLiteral("这个文件夹不存在或不能写入")));
     EXPECT_TRUE(opened.isEmpty());
     EXPECT_EQ(gExcelBusy, 0);
-    EXPECT_TRUE(w.LstJcjg->isVisibleTo(&w));
-    EXPECT_EQ(listLines(w.LstJcjg), findings);
+    EXPECT_TRUE(jcResults(w).LstJcjg->isVisibleTo(&w));
+    EXPECT_EQ(listLines(jcResults(w).LstJcjg), findings);
 }
 
 TEST_F(FrmJcOutputTest, TheRequirementCheckCopiesItsText)
 {
     FrmJc& w = open();
-    clickLine(w.LstJcxm, 18);
+    clickLine(jcSelection(w).LstJcxm, 18);
     const QString text = QStringLiteral("初一（1）班\n　语文　要求5节，排了4节\n\n初一（2）班");
-    w.RichTextBox1->setPlainText(text);
+    jcResults(w).RichTextBox1->setPlainText(text);
     w.toolbarButton(3)->setEnabled(true);
     QGuiApplication::clipboard()->setText(QStringLiteral("旧的"));
     press(w, 3);

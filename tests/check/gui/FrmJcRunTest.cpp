@@ -6,6 +6,7 @@
 #include "check/FloatingWindowLink.h"
 #include "check/gui/FrmJc.h"
 #include "check/gui/FrmJdkb.h"
+#include "check/gui/JcPartAccess.h"
 
 #include "SchoolFiles.h"
 #include "check/CheckingWindowLink.h"
@@ -31,6 +32,8 @@
 #include <QTest>
 
 using namespace Module1;
+using jctest::jcResults;
+using jctest::jcSelection;
 
 namespace {
 
@@ -91,9 +94,9 @@ protected:
 TEST_F(FrmJcRunTest, NoTeacherChosenRefusesEveryKey)
 {
     FrmJc& w = open();
-    clickLine(w.LstJcxm, 2);
-    w.ChkQbjs->click(); // "全部" cleared, nothing selected
-    w.LstJs->clearSelection();
+    clickLine(jcSelection(w).LstJcxm, 2);
+    jcSelection(w).ChkQbjs->click(); // "全部" cleared, nothing selected
+    jcSelection(w).LstJs->clearSelection();
     // Print and export stay disabled until a run finds something; 检查, 帮助 and 关闭 are refused.
     EXPECT_FALSE(w.toolbarButton(2)->isEnabled());
     for (int button : { 1, 4, 5 }) {
@@ -107,24 +110,24 @@ TEST_F(FrmJcRunTest, NoTeacherChosenRefusesEveryKey)
     EXPECT_EQ(gCheckItemIndex, 2);
 
     // A room check with no room chosen is refused; with teachers again, 帮助 shows its note.
-    clickLine(w.LstJcxm, 16);
-    if (w.ChkQbjshi->isChecked())
-        w.ChkQbjshi->click();
-    w.LstJshi->clearSelection();
+    clickLine(jcSelection(w).LstJcxm, 16);
+    if (jcSelection(w).ChkQbjshi->isChecked())
+        jcSelection(w).ChkQbjshi->click();
+    jcSelection(w).LstJshi->clearSelection();
     press(w, 1);
     EXPECT_TRUE(dialogs->saw(QStringLiteral("请在教室框选择一个或若干个教室！")));
     EXPECT_EQ(w.selectedRoomCount, 0);
-    clickLine(w.LstJcxm, 0);
-    w.ChkQbjs->click();
+    clickLine(jcSelection(w).LstJcxm, 0);
+    jcSelection(w).ChkQbjs->click();
     size_t prompts = dialogs->prompts.size();
     press(w, 4);
     ASSERT_EQ(dialogs->prompts.size(), prompts + 1);
     EXPECT_TRUE(dialogs->saw(QStringLiteral("再按“检查”")));
 
     // A class check with no class chosen passes.
-    clickLine(w.LstJcxm, 19);
-    w.OptBj->click();
-    w.LstBj->clearSelection();
+    clickLine(jcSelection(w).LstJcxm, 19);
+    jcSelection(w).OptBj->click();
+    jcSelection(w).LstBj->clearSelection();
     prompts = dialogs->prompts.size();
     press(w, 1);
     EXPECT_EQ(dialogs->prompts.size(), prompts);
@@ -135,12 +138,12 @@ TEST_F(FrmJcRunTest, ChecksOneToEightRunAndAFindingOpensTheTeacher)
 {
     FrmJc& w = open();
     // Check 3 with n = 0 over the whole week and day: teachers without a lesson.
-    clickLine(w.LstJcxm, 2);
-    w.LstNz->setCurrentRow(0);
-    ASSERT_EQ(w.LstNz->currentItem()->text(), QStringLiteral("0"));
+    clickLine(jcSelection(w).LstJcxm, 2);
+    jcSelection(w).LstNz->setCurrentRow(0);
+    ASSERT_EQ(jcSelection(w).LstNz->currentItem()->text(), QStringLiteral("0"));
     press(w, 1);
-    EXPECT_EQ(w.Label7->text(), QStringLiteral("某几天的某几节内共有0节课的教师"));
-    const int threshold = check::busyThresholdFor(w.ChkHhyhd->isChecked());
+    EXPECT_EQ(jcResults(w).Label7->text(), QStringLiteral("某几天的某几节内共有0节课的教师"));
+    const int threshold = check::busyThresholdFor(jcSelection(w).ChkHhyhd->isChecked());
     QStringList idle;
     for (int t = 1; t <= gTeacherCount; ++t) {
         bool busy = false;
@@ -151,12 +154,12 @@ TEST_F(FrmJcRunTest, ChecksOneToEightRunAndAFindingOpensTheTeacher)
             idle << NumberZeroPadded(3, t);
     }
     QStringList listed;
-    for (int i = 0; i < w.LstJcjg->count(); ++i)
-        listed << w.LstJcjg->item(i)->text().left(3);
+    for (int i = 0; i < jcResults(w).LstJcjg->count(); ++i)
+        listed << jcResults(w).LstJcjg->item(i)->text().left(3);
     EXPECT_EQ(listed, idle);
     if (!idle.isEmpty()) {
-        EXPECT_TRUE(shown(w.LstJcjg, w));
-        EXPECT_EQ(w.Label4->text(), QStringLiteral("选择上框中某教师则显示该教师课表"));
+        EXPECT_TRUE(shown(jcResults(w).LstJcjg, w));
+        EXPECT_EQ(jcResults(w).Label4->text(), QStringLiteral("选择上框中某教师则显示该教师课表"));
         EXPECT_TRUE(w.toolbarButton(2)->isEnabled());
         EXPECT_TRUE(w.toolbarButton(3)->isEnabled());
     }
@@ -167,38 +170,38 @@ TEST_F(FrmJcRunTest, ChecksOneToEightRunAndAFindingOpensTheTeacher)
     for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
         for (int p = 1; p <= gPeriodsPerDay; ++p)
             lessons += check::isBusyCell(gTeacherTimetable(1, d, p, 1), threshold) ? 1 : 0;
-    w.LstNz->setCurrentRow(lessons);
+    jcSelection(w).LstNz->setCurrentRow(lessons);
     press(w, 1);
-    ASSERT_GT(w.LstJcjg->count(), 0);
-    EXPECT_EQ(w.LstJcjg->item(0)->text().left(3), QStringLiteral("001"));
+    ASSERT_GT(jcResults(w).LstJcjg->count(), 0);
+    EXPECT_EQ(jcResults(w).LstJcjg->item(0)->text().left(3), QStringLiteral("001"));
     EXPECT_TRUE(w.toolbarButton(2)->isEnabled());
-    w.LstNz->setCurrentRow(w.LstNz->count() - 1);
+    jcSelection(w).LstNz->setCurrentRow(jcSelection(w).LstNz->count() - 1);
     press(w, 1);
-    ASSERT_EQ(w.LstJcjg->count(), 0);
-    EXPECT_FALSE(shown(w.LstJcjg, w));
-    EXPECT_FALSE(shown(w.Label7, w));
-    EXPECT_EQ(w.LblTs->text(),
-        QStringLiteral("在被选的教师中没有在这几天这几节内有") + w.LstNz->currentItem()->text()
+    ASSERT_EQ(jcResults(w).LstJcjg->count(), 0);
+    EXPECT_FALSE(shown(jcResults(w).LstJcjg, w));
+    EXPECT_FALSE(shown(jcResults(w).Label7, w));
+    EXPECT_EQ(jcResults(w).LblTs->text(),
+        QStringLiteral("在被选的教师中没有在这几天这几节内有") + jcSelection(w).LstNz->currentItem()->text()
             + QStringLiteral("节课的教师。"));
     EXPECT_TRUE(w.toolbarButton(2)->isEnabled());
     EXPECT_TRUE(w.toolbarButton(3)->isEnabled());
 
     // Check 1 at period 1 with the standards the window offers: the heading names the period.
-    clickLine(w.LstJcxm, 0);
+    clickLine(jcSelection(w).LstJcxm, 0);
     EXPECT_FALSE(w.toolbarButton(2)->isEnabled()) << "an item click disables printing";
-    w.LstNz->setCurrentRow(0);
+    jcSelection(w).LstNz->setCurrentRow(0);
     press(w, 1);
-    EXPECT_EQ(w.Label7->text(), QStringLiteral("( 1)一周内第1节过多的教师"));
-    ASSERT_GT(w.LstJcjg->count(), 0);
-    EXPECT_TRUE(w.LstJcjg->item(0)->text().endsWith(QStringLiteral("标准节")));
-    const QString first = w.LstJcjg->item(0)->text();
+    EXPECT_EQ(jcResults(w).Label7->text(), QStringLiteral("( 1)一周内第1节过多的教师"));
+    ASSERT_GT(jcResults(w).LstJcjg->count(), 0);
+    EXPECT_TRUE(jcResults(w).LstJcjg->item(0)->text().endsWith(QStringLiteral("标准节")));
+    const QString first = jcResults(w).LstJcjg->item(0)->text();
 
     // A click on a finding opens that teacher on the long-term layer, even after "临时" was shown.
-    clickLine(w.LstJcjg, 0);
+    clickLine(jcResults(w).LstJcjg, 0);
     FrmJdkb* f = platform::Forms::find<FrmJdkb>();
     ASSERT_NE(f, nullptr);
     f->LstCqls->setCurrentRow(1);
-    clickLine(w.LstJcjg, 0);
+    clickLine(jcResults(w).LstJcjg, 0);
     EXPECT_EQ(f->LstCqls->currentRow(), 0);
     EXPECT_EQ(f->List1->count(), gTeacherCount);
     EXPECT_EQ(f->List1->currentRow(), first.left(3).toInt() - 1);
@@ -207,34 +210,36 @@ TEST_F(FrmJcRunTest, ChecksOneToEightRunAndAFindingOpensTheTeacher)
 
     // Checks 2, 4, 5, 6 run and show either findings with the hint or the summary of nothing found.
     for (int item : { 1, 3, 4, 5 }) {
-        clickLine(w.LstJcxm, item);
-        w.ChkHhyhd->setChecked(true);
+        clickLine(jcSelection(w).LstJcxm, item);
+        jcSelection(w).ChkHhyhd->setChecked(true);
         press(w, 1);
-        if (w.LstJcjg->count() > 0) {
-            EXPECT_EQ(w.Label4->text(), QStringLiteral("选择上框中某教师则显示该教师课表")) << item;
+        if (jcResults(w).LstJcjg->count() > 0) {
+            EXPECT_EQ(jcResults(w).Label4->text(), QStringLiteral("选择上框中某教师则显示该教师课表"))
+                << item;
             // The result box counts the teachers found.
-            EXPECT_TRUE(w.LblTs->text().startsWith(
-                QStringLiteral("　　在被选的教师中有%1个").arg(w.LstJcjg->count())))
-                << item << " " << w.LblTs->text().toStdString();
+            EXPECT_TRUE(jcResults(w).LblTs->text().startsWith(
+                QStringLiteral("　　在被选的教师中有%1个").arg(jcResults(w).LstJcjg->count())))
+                << item << " " << jcResults(w).LblTs->text().toStdString();
         } else
-            EXPECT_TRUE(w.LblTs->text().startsWith(QStringLiteral("在被选的教师中没有"))) << item;
+            EXPECT_TRUE(jcResults(w).LblTs->text().startsWith(QStringLiteral("在被选的教师中没有"))) << item;
         EXPECT_EQ(gCheckItemIndex, item);
     }
 
     // Checks 7 and 8: no mark gives the message, a mark runs.
-    clickLine(w.LstJcxm, 7);
+    clickLine(jcSelection(w).LstJcxm, 7);
     size_t before = dialogs->prompts.size();
     press(w, 1);
     EXPECT_EQ(dialogs->prompts.size(), before + 1);
     EXPECT_TRUE(dialogs->saw(QStringLiteral("请在小课表内选择无课的节次！")));
-    clickCell(w.MSFG, 1, 1);
-    w.OptQbbf[0]->setChecked(true);
+    clickCell(jcSelection(w).MSFG, 1, 1);
+    jcSelection(w).OptQbbf[0]->setChecked(true);
     press(w, 1);
-    EXPECT_GT(w.LstJcjg->count(), 0);
-    EXPECT_TRUE(w.Label7->text().startsWith(w.OptQbbf[0]->text() + QStringLiteral("的教师（")));
+    EXPECT_GT(jcResults(w).LstJcjg->count(), 0);
+    EXPECT_TRUE(jcResults(w).Label7->text().startsWith(
+        jcSelection(w).OptQbbf[0]->text() + QStringLiteral("的教师（")));
     EXPECT_EQ(w.selectedPeriodCodes, QStringLiteral("0101"));
-    EXPECT_EQ(w.LblTs->text(),
-        QStringLiteral("　　在被选的教师中有%1个被选节次无课的教师。").arg(w.LstJcjg->count()));
+    EXPECT_EQ(jcResults(w).LblTs->text(),
+        QStringLiteral("　　在被选的教师中有%1个被选节次无课的教师。").arg(jcResults(w).LstJcjg->count()));
     saveScreenshot(w, QStringLiteral("jc-check8.png"));
 
     // 关闭 gives the mode back.
@@ -249,36 +254,36 @@ TEST_F(FrmJcRunTest, FindingClicksOnRoomsClassesAndLinesWithoutCodes)
     FrmJc& w = open();
     ASSERT_GT(gRoomCount, 1);
     // A room line of check 17 opens that room on the long-term layer, also after "临时" was chosen.
-    clickLine(w.LstJcxm, 16);
+    clickLine(jcSelection(w).LstJcxm, 16);
     press(w, 1);
     EXPECT_EQ(gCheckItemIndex, 16);
-    w.LstJcjg->clear();
-    w.LstJcjg->addItem(NumberZeroPadded(3, 2) + gRoomNames(2));
+    jcResults(w).LstJcjg->clear();
+    jcResults(w).LstJcjg->addItem(NumberZeroPadded(3, 2) + gRoomNames(2));
     check::floatingWindow().show();
     FrmJdkb* f = platform::Forms::find<FrmJdkb>();
     ASSERT_NE(f, nullptr);
     f->LstCqls->setCurrentRow(1);
-    clickLine(w.LstJcjg, 0);
+    clickLine(jcResults(w).LstJcjg, 0);
     EXPECT_EQ(f->LstCqls->currentRow(), 0);
     EXPECT_EQ(f->List1->count(), gRoomCount);
     EXPECT_EQ(f->List1->currentRow(), 1);
 
     // A line without leading digits shows the window with nothing chosen.
-    clickLine(w.LstJcxm, 0);
+    clickLine(jcSelection(w).LstJcxm, 0);
     gCheckItemIndex = 0;
-    w.LstJcjg->clear();
-    w.LstJcjg->show();
-    w.LstJcjg->addItem(QStringLiteral("无代码"));
-    clickLine(w.LstJcjg, 0);
+    jcResults(w).LstJcjg->clear();
+    jcResults(w).LstJcjg->show();
+    jcResults(w).LstJcjg->addItem(QStringLiteral("无代码"));
+    clickLine(jcResults(w).LstJcjg, 0);
     EXPECT_EQ(f->List1->count(), gTeacherCount);
     EXPECT_EQ(f->List1->currentRow(), -1);
     EXPECT_TRUE(f->isVisible());
 
     // A class line that matches no class does nothing more than fill the list.
     gCheckItemIndex = 20;
-    w.LstJcjg->clear();
-    w.LstJcjg->addItem(QStringLiteral("9999没有的班级"));
-    clickLine(w.LstJcjg, 0);
+    jcResults(w).LstJcjg->clear();
+    jcResults(w).LstJcjg->addItem(QStringLiteral("9999没有的班级"));
+    clickLine(jcResults(w).LstJcjg, 0);
     EXPECT_EQ(f->List1->currentRow(), -1);
     EXPECT_EQ(gOperationMode, QStringLiteral("检查班级"));
 }
@@ -288,19 +293,19 @@ TEST_F(FrmJcRunTest, CommonPeriodsPaintThePickerAndHalfDayChecksRun)
     FrmJc& w = open();
     // Check 15 with three teachers: every picker cell by the members' long-term cells (white where one
     // is free, orange where none is and one has an activity, red otherwise), the members listed.
-    clickLine(w.LstJcxm, 14);
-    if (w.ChkQbjs->isChecked())
-        w.ChkQbjs->click();
-    w.LstJs->clearSelection();
+    clickLine(jcSelection(w).LstJcxm, 14);
+    if (jcSelection(w).ChkQbjs->isChecked())
+        jcSelection(w).ChkQbjs->click();
+    jcSelection(w).LstJs->clearSelection();
     for (int row = 0; row < 3; ++row)
-        w.LstJs->item(row)->setSelected(true);
+        jcSelection(w).LstJs->item(row)->setSelected(true);
     press(w, 1);
     ASSERT_EQ(w.selectedTeacherCount, 3);
-    EXPECT_TRUE(shown(w.MSFG, w));
-    EXPECT_EQ(w.Label9->text(), QStringLiteral("同时有课的节次"));
+    EXPECT_TRUE(shown(jcSelection(w).MSFG, w));
+    EXPECT_EQ(jcSelection(w).Label9->text(), QStringLiteral("同时有课的节次"));
     int red = 0;
-    for (int r = 1; r < w.MSFG->rows(); ++r)
-        for (int c = 1; c < w.MSFG->cols(); ++c) {
+    for (int r = 1; r < jcSelection(w).MSFG->rows(); ++r)
+        for (int c = 1; c < jcSelection(w).MSFG->cols(); ++c) {
             const check::DayAndPeriod at = check::pickerCellDayAndPeriod(r, c);
             bool anyFree = false, anyActivity = false;
             for (int i = 0; i < 9; i += 3) {
@@ -312,77 +317,80 @@ TEST_F(FrmJcRunTest, CommonPeriodsPaintThePickerAndHalfDayChecksRun)
             const int expected = anyFree ? schedule::kCommonWhite
                 : anyActivity            ? schedule::kCommonOrange
                                          : schedule::kCommonRed;
-            EXPECT_EQ(w.MSFG->cellBackColor(r, c), expected) << r << " " << c;
+            EXPECT_EQ(jcSelection(w).MSFG->cellBackColor(r, c), expected) << r << " " << c;
             red += expected != schedule::kCommonWhite ? 1 : 0;
         }
     if (red > 0) {
-        EXPECT_EQ(w.LstJcjg->count(), 3);
-        EXPECT_TRUE(
-            w.LblTs->text().startsWith(QStringLiteral("　　被选中的教师在左下方课表中红色的节次都有课")));
-        EXPECT_EQ(w.Label4->text(), QStringLiteral("选择上框中某教师则显示该教师课表"));
-        EXPECT_TRUE(shown(w.Label4, w));
+        EXPECT_EQ(jcResults(w).LstJcjg->count(), 3);
+        EXPECT_TRUE(jcResults(w).LblTs->text().startsWith(
+            QStringLiteral("　　被选中的教师在左下方课表中红色的节次都有课")));
+        EXPECT_EQ(jcResults(w).Label4->text(), QStringLiteral("选择上框中某教师则显示该教师课表"));
+        EXPECT_TRUE(shown(jcResults(w).Label4, w));
     } else {
-        EXPECT_EQ(w.LstJcjg->count(), 0);
-        EXPECT_EQ(w.LblTs->text(), QStringLiteral("　　被选中教师没有同时有课的节次。"));
-        EXPECT_FALSE(shown(w.Label4, w));
+        EXPECT_EQ(jcResults(w).LstJcjg->count(), 0);
+        EXPECT_EQ(jcResults(w).LblTs->text(), QStringLiteral("　　被选中教师没有同时有课的节次。"));
+        EXPECT_FALSE(shown(jcResults(w).Label4, w));
     }
     saveScreenshot(w, QStringLiteral("jc-check15.png"));
 
     // Check 18 with one room: its free periods are red, the room is listed with the room hint.
-    clickLine(w.LstJcxm, 17);
-    if (w.ChkQbjshi->isChecked())
-        w.ChkQbjshi->click();
-    w.LstJshi->clearSelection();
-    w.LstJshi->item(0)->setSelected(true);
+    clickLine(jcSelection(w).LstJcxm, 17);
+    if (jcSelection(w).ChkQbjshi->isChecked())
+        jcSelection(w).ChkQbjshi->click();
+    jcSelection(w).LstJshi->clearSelection();
+    jcSelection(w).LstJshi->item(0)->setSelected(true);
     press(w, 1);
     ASSERT_EQ(w.selectedRoomCount, 1);
     const int room = w.selectedRoomCodes.toInt();
     bool anyFree = false;
-    for (int r = 1; r < w.MSFG->rows(); ++r)
-        for (int c = 1; c < w.MSFG->cols(); ++c) {
+    for (int r = 1; r < jcSelection(w).MSFG->rows(); ++r)
+        for (int c = 1; c < jcSelection(w).MSFG->cols(); ++c) {
             const check::DayAndPeriod at = check::pickerCellDayAndPeriod(r, c);
             const double v = platform::Val(gRoomTimetable(1, at.day, at.period, room));
             anyFree = anyFree || v == 0;
             if (v == 0 || v > 9) {
-                EXPECT_EQ(
-                    w.MSFG->cellBackColor(r, c), v == 0 ? schedule::kCommonRed : schedule::kCommonWhite);
+                EXPECT_EQ(jcSelection(w).MSFG->cellBackColor(r, c),
+                    v == 0 ? schedule::kCommonRed : schedule::kCommonWhite);
             }
         }
     ASSERT_TRUE(anyFree);
-    ASSERT_EQ(w.LstJcjg->count(), 1);
-    EXPECT_EQ(w.LstJcjg->item(0)->text(), NumberZeroPadded(3, room) + gRoomNames(room));
-    EXPECT_EQ(w.LblTs->text(), QStringLiteral("　　被选中教室在课表中红色的节次都无课,橙色的节次都无活动。"));
-    EXPECT_EQ(w.Label4->text(), QStringLiteral("选择上框中某教室则显示该教室课表"));
+    ASSERT_EQ(jcResults(w).LstJcjg->count(), 1);
+    EXPECT_EQ(jcResults(w).LstJcjg->item(0)->text(), NumberZeroPadded(3, room) + gRoomNames(room));
+    EXPECT_EQ(jcResults(w).LblTs->text(),
+        QStringLiteral("　　被选中教室在课表中红色的节次都无课,橙色的节次都无活动。"));
+    EXPECT_EQ(jcResults(w).Label4->text(), QStringLiteral("选择上框中某教室则显示该教室课表"));
 
     // Check 12 on every teacher, then check 13 with "=": the heading names n without "等于或大于".
-    clickLine(w.LstJcxm, 11);
-    if (!w.ChkQbjs->isChecked())
-        w.ChkQbjs->click();
+    clickLine(jcSelection(w).LstJcxm, 11);
+    if (!jcSelection(w).ChkQbjs->isChecked())
+        jcSelection(w).ChkQbjs->click();
     press(w, 1);
-    EXPECT_TRUE(
-        w.LstJcjg->count() > 0 || w.LblTs->text().endsWith(QStringLiteral("半天内的不连续课的教师。")));
-    clickLine(w.LstJcxm, 12);
-    w.LstNz->setCurrentRow(1);
-    w.OptDydy[0]->click();
+    EXPECT_TRUE(jcResults(w).LstJcjg->count() > 0
+        || jcResults(w).LblTs->text().endsWith(QStringLiteral("半天内的不连续课的教师。")));
+    clickLine(jcSelection(w).LstJcxm, 12);
+    jcSelection(w).LstNz->setCurrentRow(1);
+    jcSelection(w).OptDydy[0]->click();
     press(w, 1);
-    EXPECT_EQ(w.Label7->text(),
-        QStringLiteral("(13)半天内节数") + w.LstNz->currentItem()->text() + QStringLiteral("的教师"));
+    EXPECT_EQ(jcResults(w).Label7->text(),
+        QStringLiteral("(13)半天内节数") + jcSelection(w).LstNz->currentItem()->text()
+            + QStringLiteral("的教师"));
 
     // Checks 9, 10, 11 and 14 on every teacher, 16 and 17 on the teachers and rooms still chosen: each
     // either lists findings or says what it did not find.
     for (int item : { 8, 9, 10, 13, 15, 16 }) {
         SCOPED_TRACE(item);
-        clickLine(w.LstJcxm, item);
+        clickLine(jcSelection(w).LstJcxm, item);
         if (item == 16) {
-            w.LstJshi->item(0)->setSelected(true);
-            w.LstJshi->item(1)->setSelected(true);
+            jcSelection(w).LstJshi->item(0)->setSelected(true);
+            jcSelection(w).LstJshi->item(1)->setSelected(true);
         }
         press(w, 1);
-        EXPECT_TRUE(w.LstJcjg->count() > 0 || !w.LblTs->text().isEmpty());
-        EXPECT_TRUE(item < 14 || !w.LblTs->text().isEmpty()) << "checks 15 to 18 always explain the picker";
-        if (w.LstJcjg->count() > 0 && item < 14) {
-            EXPECT_EQ(w.Label7->text(), check::checkItemTexts().at(item));
-            EXPECT_GE(w.LstJcjg->item(0)->text().left(3).toInt(), 1);
+        EXPECT_TRUE(jcResults(w).LstJcjg->count() > 0 || !jcResults(w).LblTs->text().isEmpty());
+        EXPECT_TRUE(item < 14 || !jcResults(w).LblTs->text().isEmpty())
+            << "checks 15 to 18 always explain the picker";
+        if (jcResults(w).LstJcjg->count() > 0 && item < 14) {
+            EXPECT_EQ(jcResults(w).Label7->text(), check::checkItemTexts().at(item));
+            EXPECT_GE(jcResults(w).LstJcjg->item(0)->text().left(3).toInt(), 1);
         }
     }
 }

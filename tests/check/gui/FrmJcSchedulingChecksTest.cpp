@@ -5,6 +5,7 @@
 // handler has returned, no further prompt).
 #include "check/SchedulingCheckLink.h"
 #include "check/gui/FrmJc.h"
+#include "check/gui/JcPartAccess.h"
 
 #include "SchoolFiles.h"
 #include "check/CheckingWindowLink.h"
@@ -34,6 +35,8 @@
 #include <QTextEdit>
 
 using namespace Module1;
+using jctest::jcResults;
+using jctest::jcSelection;
 
 namespace {
 
@@ -82,7 +85,7 @@ protected:
     }
     static void run(FrmJc& w, int item)
     {
-        w.LstJcxm->setCurrentRow(item);
+        jcSelection(w).LstJcxm->setCurrentRow(item);
         w.LstJcxm_Click();
         w.toolbarButton(1)->trigger();
     }
@@ -125,9 +128,9 @@ TEST_F(FrmJcSchedulingChecksTest, Check19ReadsTheTimetableAsItStandsForTheWholeS
 {
     FrmJc& w = open();
     run(w, 18);
-    EXPECT_FALSE(shown(w.RichTextBox1, w));
-    EXPECT_EQ(
-        w.LblTs->text(), QStringLiteral("在全校的教师中没有教师在指定位置要求不排的节次排了课的教师。"));
+    EXPECT_FALSE(shown(jcResults(w).RichTextBox1, w));
+    EXPECT_EQ(jcResults(w).LblTs->text(),
+        QStringLiteral("在全校的教师中没有教师在指定位置要求不排的节次排了课的教师。"));
     EXPECT_FALSE(w.toolbarButton(3)->isEnabled());
 
     // A lesson whose teacher's cell kept the teacher's request under it, as a lesson forced in does; the
@@ -137,13 +140,13 @@ TEST_F(FrmJcSchedulingChecksTest, Check19ReadsTheTimetableAsItStandsForTheWholeS
     ASSERT_GT(l.teacher, 0);
     gTeacherTimetable(1, l.day, l.period, l.teacher) = QStringLiteral("2");
     run(w, 18);
-    const QString report = w.RichTextBox1->toPlainText();
+    const QString report = jcResults(w).RichTextBox1->toPlainText();
     EXPECT_EQ(report.count(QStringLiteral("设定")), 1) << report.toStdString();
     EXPECT_TRUE(report.startsWith(QStringLiteral("　　设定") + NumberZeroPadded(3, l.teacher)));
     EXPECT_TRUE(report.contains(QStringLiteral("不排（教师要求），现排了") + gClassNames(l.grade, l.cls).trimmed()));
-    EXPECT_TRUE(shown(w.RichTextBox1, w));
-    EXPECT_TRUE(
-        w.LblTs->text().startsWith(QStringLiteral("　　有教师在指定位置要求不排的节次排了课的教师。")));
+    EXPECT_TRUE(shown(jcResults(w).RichTextBox1, w));
+    EXPECT_TRUE(jcResults(w).LblTs->text().startsWith(
+        QStringLiteral("　　有教师在指定位置要求不排的节次排了课的教师。")));
     EXPECT_TRUE(w.toolbarButton(2)->isEnabled());
     EXPECT_TRUE(w.toolbarButton(3)->isEnabled());
 }
@@ -166,19 +169,19 @@ TEST_F(FrmJcSchedulingChecksTest, CommonPeriodsCoverTheWholeWeekWhileTheViewIsNa
             if (check::isBusyCell(gTeacherTimetable(1, lastWeekday, p, t), 9))
                 teacher = t;
     ASSERT_GT(teacher, 0);
-    w.LstJcxm->setCurrentRow(14);
+    jcSelection(w).LstJcxm->setCurrentRow(14);
     w.LstJcxm_Click();
-    if (w.ChkQbjs->isChecked())
-        w.ChkQbjs->click();
-    w.LstJs->clearSelection();
-    w.LstJs->item(teacher - 1)->setSelected(true);
+    if (jcSelection(w).ChkQbjs->isChecked())
+        jcSelection(w).ChkQbjs->click();
+    jcSelection(w).LstJs->clearSelection();
+    jcSelection(w).LstJs->item(teacher - 1)->setSelected(true);
     w.toolbarButton(1)->trigger();
     ASSERT_EQ(w.selectedTeacherCodes, NumberZeroPadded(3, teacher));
 
     // One teacher: red wherever he teaches in the whole week, on a picker of the whole week.
     const bool rowsAreDays = gTimetableOrientation == 1;
-    EXPECT_EQ(w.MSFG->rows() - 1, rowsAreDays ? days : periods);
-    EXPECT_EQ(w.MSFG->cols() - 1, rowsAreDays ? periods : days);
+    EXPECT_EQ(jcSelection(w).MSFG->rows() - 1, rowsAreDays ? days : periods);
+    EXPECT_EQ(jcSelection(w).MSFG->cols() - 1, rowsAreDays ? periods : days);
     int lessons = 0, red = 0;
     for (int d = gFirstWeekday; d <= lastWeekday; ++d)
         for (int p = 1; p <= periods; ++p) {
@@ -186,21 +189,21 @@ TEST_F(FrmJcSchedulingChecksTest, CommonPeriodsCoverTheWholeWeekWhileTheViewIsNa
             const int col = rowsAreDays ? p : d - gFirstWeekday + 1;
             const bool teaches = check::isBusyCell(gTeacherTimetable(1, d, p, teacher), 9);
             lessons += teaches ? 1 : 0;
-            red += w.MSFG->cellBackColor(row, col) == 0x0000FF ? 1 : 0;
+            red += jcSelection(w).MSFG->cellBackColor(row, col) == 0x0000FF ? 1 : 0;
             if (teaches) {
-                EXPECT_EQ(w.MSFG->cellBackColor(row, col), 0x0000FF) << d << " " << p;
+                EXPECT_EQ(jcSelection(w).MSFG->cellBackColor(row, col), 0x0000FF) << d << " " << p;
             }
         }
     EXPECT_EQ(red, lessons);
-    EXPECT_EQ(w.LstJcjg->count(), 1);
+    EXPECT_EQ(jcResults(w).LstJcjg->count(), 1);
     // The window's week is the narrowed one again, and a check that marks periods marks those.
     EXPECT_EQ(gLastWeekday, lastWeekday - 1);
     EXPECT_EQ(gDaysPerWeek, days - 1);
     EXPECT_EQ(gPeriodsPerDay, periods - 2);
-    w.LstJcxm->setCurrentRow(7);
+    jcSelection(w).LstJcxm->setCurrentRow(7);
     w.LstJcxm_Click();
-    EXPECT_EQ(w.MSFG->rows() - 1, rowsAreDays ? days - 1 : periods - 2);
-    EXPECT_EQ(w.MSFG->cols() - 1, rowsAreDays ? periods - 2 : days - 1);
+    EXPECT_EQ(jcSelection(w).MSFG->rows() - 1, rowsAreDays ? days - 1 : periods - 2);
+    EXPECT_EQ(jcSelection(w).MSFG->cols() - 1, rowsAreDays ? periods - 2 : days - 1);
 }
 
 TEST_F(FrmJcSchedulingChecksTest, Checks24And26ListWhatTheRoutinesFind)
@@ -217,37 +220,37 @@ TEST_F(FrmJcSchedulingChecksTest, Checks24And26ListWhatTheRoutinesFind)
             gClassCourseData(r, 3, l.grade, l.cls) += 1;
     size_t prompts = dialogs->prompts.size();
     run(w, 25);
-    ASSERT_GE(w.LstJcjg->count(), 1);
+    ASSERT_GE(jcResults(w).LstJcjg->count(), 1);
     bool named = false;
-    for (int i = 0; i < w.LstJcjg->count(); ++i)
+    for (int i = 0; i < jcResults(w).LstJcjg->count(); ++i)
         named = named
-            || w.LstJcjg->item(i)->text().startsWith(
+            || jcResults(w).LstJcjg->item(i)->text().startsWith(
                 QStringLiteral("%1%2").arg(l.grade, 2, 10, QChar(u'0')).arg(l.cls, 2, 10, QChar(u'0')));
     EXPECT_TRUE(named);
-    EXPECT_TRUE(shown(w.LstJcjg, w));
+    EXPECT_TRUE(shown(jcResults(w).LstJcjg, w));
     EXPECT_EQ(dialogs->prompts.size(), prompts + 1);
     EXPECT_TRUE(dialogs->saw(QStringLiteral("出现了课表中各科节数和班级数据的设置不一致的班级")));
-    EXPECT_EQ(w.Label4->text(), QStringLiteral("选择上框中某班级则显示该班级课表"));
+    EXPECT_EQ(jcResults(w).Label4->text(), QStringLiteral("选择上框中某班级则显示该班级课表"));
     // Outside "检查班级" the lines come without the message.
     gOperationMode = QStringLiteral("检查");
     prompts = dialogs->prompts.size();
     w.toolbarButton(1)->trigger();
-    EXPECT_GE(w.LstJcjg->count(), 1);
+    EXPECT_GE(jcResults(w).LstJcjg->count(), 1);
     EXPECT_EQ(dialogs->prompts.size(), prompts);
 
     // Check 24: no rule of type 5 or 6 finds nothing; 全校同节最多0班 for the course finds its periods.
     gCourseRuleTable(5, 0) = QStringLiteral("0");
     gCourseRuleTable(6, 0) = QStringLiteral("0");
     run(w, 23);
-    EXPECT_EQ(w.LstJcjg->count(), 0);
-    EXPECT_EQ(
-        w.LblTs->text(), QStringLiteral("在被选的班级中没有全年级或全校同节同课程的班级数大于设定值。"));
+    EXPECT_EQ(jcResults(w).LstJcjg->count(), 0);
+    EXPECT_EQ(jcResults(w).LblTs->text(),
+        QStringLiteral("在被选的班级中没有全年级或全校同节同课程的班级数大于设定值。"));
     gCourseRuleTable(6, 0) = QStringLiteral("1");
     gCourseRuleTable(6, 1) = gCourseNames(course);
     gCourseRuleN(6, 1) = 0;
     run(w, 23);
-    ASSERT_GE(w.LstJcjg->count(), 1);
-    EXPECT_TRUE(w.LstJcjg->item(0)->text().startsWith(QStringLiteral("全校的")));
+    ASSERT_GE(jcResults(w).LstJcjg->count(), 1);
+    EXPECT_TRUE(jcResults(w).LstJcjg->item(0)->text().startsWith(QStringLiteral("全校的")));
     EXPECT_TRUE(dialogs->saw(QStringLiteral("出现了全年级或全校同节同课程的班级数大于设定值")));
 }
 
@@ -257,11 +260,11 @@ TEST_F(FrmJcSchedulingChecksTest, Check25ListsOnNoAndEndsAtOnceAfterADeletion)
     const int rooms = gRoomCount;
     gRoomCount = 0; // a school without rooms: only the teacher timetables are named
     run(w, 24);
-    EXPECT_EQ(w.LblTs->text(), QStringLiteral("在被选的班级中没有班级课表和教师课表不一致的课。"));
+    EXPECT_EQ(jcResults(w).LblTs->text(), QStringLiteral("在被选的班级中没有班级课表和教师课表不一致的课。"));
     gRoomCount = rooms;
     run(w, 24);
-    EXPECT_EQ(w.LstJcjg->count(), 0) << "the demonstration school agrees with itself";
-    EXPECT_EQ(w.LblTs->text(),
+    EXPECT_EQ(jcResults(w).LstJcjg->count(), 0) << "the demonstration school agrees with itself";
+    EXPECT_EQ(jcResults(w).LblTs->text(),
         QStringLiteral("在被选的班级中没有班级课表和教师")
             + (gRoomCount >= 1 ? QStringLiteral("、教室") : QString()) + QStringLiteral("课表不一致的课。"));
 
@@ -273,10 +276,10 @@ TEST_F(FrmJcSchedulingChecksTest, Check25ListsOnNoAndEndsAtOnceAfterADeletion)
     dialogs->answerNo();
     run(w, 24);
     EXPECT_TRUE(dialogs->allAnswersUsed());
-    ASSERT_GE(w.LstJcjg->count(), 1);
-    EXPECT_TRUE(w.LstJcjg->item(0)->text().startsWith(code));
-    EXPECT_TRUE(w.LstJcjg->item(0)->text().endsWith(QStringLiteral("课表不同")));
-    EXPECT_TRUE(shown(w.LstJcjg, w));
+    ASSERT_GE(jcResults(w).LstJcjg->count(), 1);
+    EXPECT_TRUE(jcResults(w).LstJcjg->item(0)->text().startsWith(code));
+    EXPECT_TRUE(jcResults(w).LstJcjg->item(0)->text().endsWith(QStringLiteral("课表不同")));
+    EXPECT_TRUE(shown(jcResults(w).LstJcjg, w));
     EXPECT_EQ(moves, QStringList { QStringLiteral("已排") });
     moves.clear();
 

@@ -4,6 +4,7 @@
 #include "check/gui/FrmJc.h"
 #include "check/CheckingSetup.h"
 #include "check/CheckingWindowLink.h"
+#include "check/gui/JcPartAccess.h"
 
 #include "SchoolFiles.h"
 #include "core/ClassIndexes.h"
@@ -31,6 +32,8 @@
 #include <array>
 
 using namespace Module1;
+using jctest::jcResults;
+using jctest::jcSelection;
 
 namespace {
 
@@ -99,8 +102,8 @@ TEST_F(FrmJcTest, OpensFromTheSchedulingWindowAndGivesTheModeBack)
     EXPECT_EQ(gOperationMode, QStringLiteral("检查教师")); // the first check is chosen at load
     EXPECT_TRUE(w.windowTitle().contains(QStringLiteral("版 检查课表窗体 ")));
     EXPECT_TRUE(w.windowTitle().endsWith(QStringLiteral(" 课表文件名：") + gTimetablePath));
-    EXPECT_EQ(w.LstJcxm->count(), 26);
-    EXPECT_EQ(w.LstJcxm->currentRow(), 0);
+    EXPECT_EQ(jcSelection(w).LstJcxm->count(), 26);
+    EXPECT_EQ(jcSelection(w).LstJcxm->currentRow(), 0);
 
     // The toolbar: five keyed buttons; printing and export wait for a run with findings.
     const struct {
@@ -128,13 +131,13 @@ TEST_F(FrmJcTest, OpensFromTheSchedulingWindowAndGivesTheModeBack)
     EXPECT_EQ(w.selectedTeacherCodes.size(), 3 * gTeacherCount);
     EXPECT_EQ(w.selectedRoomCount, gRoomCount);
     EXPECT_EQ(w.selectedGradeCount, gGradeCount);
-    EXPECT_EQ(w.LstJs->count(), gTeacherCount);
-    EXPECT_EQ(w.LstKc->count(), gCourseCount);
-    EXPECT_EQ(w.LstKc->item(0)->text().left(3), QStringLiteral("000"));
-    EXPECT_EQ(w.LstJc->count(), gPeriodsPerDay);
-    EXPECT_EQ(w.LstXq->count(), gLastWeekday - gFirstWeekday + 1);
-    EXPECT_EQ(w.LstKc1->count() + w.LstKc2->count(), gCourseCount - 1);
-    EXPECT_EQ(w.LstJs->toolTip(), QStringLiteral("淡黄色框可多选"));
+    EXPECT_EQ(jcSelection(w).LstJs->count(), gTeacherCount);
+    EXPECT_EQ(jcSelection(w).LstKc->count(), gCourseCount);
+    EXPECT_EQ(jcSelection(w).LstKc->item(0)->text().left(3), QStringLiteral("000"));
+    EXPECT_EQ(jcSelection(w).LstJc->count(), gPeriodsPerDay);
+    EXPECT_EQ(jcSelection(w).LstXq->count(), gLastWeekday - gFirstWeekday + 1);
+    EXPECT_EQ(jcSelection(w).LstKc1->count() + jcSelection(w).LstKc2->count(), gCourseCount - 1);
+    EXPECT_EQ(jcSelection(w).LstJs->toolTip(), QStringLiteral("淡黄色框可多选"));
 
     // A second "检查课表..." while the window is open keeps the mode to go back to.
     check::checkingWindow().open();
@@ -152,119 +155,119 @@ TEST_F(FrmJcTest, EveryCheckItemSetsUpTheWindow)
     FrmJc& w = openFromSchedulingWindow();
     for (int item = 0; item < 26; ++item) {
         SCOPED_TRACE(item);
-        clickLine(w.LstJcxm, item, {});
+        clickLine(jcSelection(w).LstJcxm, item, {});
         ASSERT_EQ(w.checkItem(), item);
         const check::CheckItemSetup s = check::checkItemSetup(item);
         EXPECT_EQ(gOperationMode, s.modeWord);
-        EXPECT_EQ(w.Label7->text(), s.heading);
-        EXPECT_EQ(shown(w.FraXzjshi, w), s.objects == check::CheckObjects::Rooms);
-        EXPECT_EQ(shown(w.FraXzjsfs, w), s.objects != check::CheckObjects::Rooms);
-        EXPECT_EQ(shown(w.FraJs, w), s.objects == check::CheckObjects::Teachers);
-        EXPECT_EQ(shown(w.FraNjbj, w),
+        EXPECT_EQ(jcResults(w).Label7->text(), s.heading);
+        EXPECT_EQ(shown(jcSelection(w).FraXzjshi, w), s.objects == check::CheckObjects::Rooms);
+        EXPECT_EQ(shown(jcSelection(w).FraXzjsfs, w), s.objects != check::CheckObjects::Rooms);
+        EXPECT_EQ(shown(jcSelection(w).FraJs, w), s.objects == check::CheckObjects::Teachers);
+        EXPECT_EQ(shown(jcSelection(w).FraNjbj, w),
             s.objects == check::CheckObjects::Classes || s.objects == check::CheckObjects::WholeSchool);
-        EXPECT_EQ(shown(w.LstNz, w), s.nShown);
+        EXPECT_EQ(shown(jcSelection(w).LstNz, w), s.nShown);
         if (s.nShown) {
-            EXPECT_EQ(w.LstNz->currentRow(), s.nChosen);
+            EXPECT_EQ(jcSelection(w).LstNz->currentRow(), s.nChosen);
         }
-        EXPECT_EQ(shown(w.FraXq, w), s.weekdaysShown);
-        EXPECT_EQ(shown(w.FraJc, w), s.periodsShown);
-        EXPECT_EQ(shown(w.FraYksjfw, w), s.lessonRangeShown);
-        EXPECT_EQ(shown(w.ChkHhyhd, w), s.meetingsShown);
-        EXPECT_EQ(w.ChkHhyhd->isChecked(), s.meetingsTicked);
-        EXPECT_EQ(shown(w.ChkTkcbj, w), s.sameCourseShown);
-        EXPECT_EQ(shown(w.Frame1, w), s.courseGroupsShown);
-        EXPECT_EQ(shown(w.MSFG, w), s.pickerShown);
-        EXPECT_EQ(shown(w.OptQbbf[0], w), s.markOptionsShown);
-        EXPECT_EQ(shown(w.RichTextBox1, w), item == 18);
-        EXPECT_EQ(shown(w.LstJcjg, w), item != 18);
+        EXPECT_EQ(shown(jcSelection(w).FraXq, w), s.weekdaysShown);
+        EXPECT_EQ(shown(jcSelection(w).FraJc, w), s.periodsShown);
+        EXPECT_EQ(shown(jcSelection(w).FraYksjfw, w), s.lessonRangeShown);
+        EXPECT_EQ(shown(jcSelection(w).ChkHhyhd, w), s.meetingsShown);
+        EXPECT_EQ(jcSelection(w).ChkHhyhd->isChecked(), s.meetingsTicked);
+        EXPECT_EQ(shown(jcSelection(w).ChkTkcbj, w), s.sameCourseShown);
+        EXPECT_EQ(shown(jcSelection(w).Frame1, w), s.courseGroupsShown);
+        EXPECT_EQ(shown(jcSelection(w).MSFG, w), s.pickerShown);
+        EXPECT_EQ(shown(jcSelection(w).OptQbbf[0], w), s.markOptionsShown);
+        EXPECT_EQ(shown(jcResults(w).RichTextBox1, w), item == 18);
+        EXPECT_EQ(shown(jcResults(w).LstJcjg, w), item != 18);
         EXPECT_EQ(w.toolbarButton(3)->text(), item == 18 ? QStringLiteral("复制") : QStringLiteral("导出"));
         EXPECT_FALSE(w.toolbarButton(2)->isEnabled());
         if (item == 0 || item == 2 || item == 6 || item == 16 || item == 19)
             saveScreenshot(w, QStringLiteral("jc-check-%1.png").arg(item + 1));
     }
     // Checks 1 and 2 write their thresholds into the labels and the bars.
-    clickLine(w.LstJcxm, 0, {});
-    EXPECT_EQ(w.LblGdbz1->text(), QString::number(check::checkItemSetup(0).threshold1));
-    EXPECT_EQ(w.HScroll2->value(), check::checkItemSetup(0).threshold2);
-    EXPECT_EQ(w.HScroll1->maximum(), gDaysPerWeek);
-    EXPECT_EQ(w.LblTianjie1->text(), QStringLiteral("天"));
-    w.HScroll1->setValue(1);
-    EXPECT_EQ(w.LblGdbz1->text(), QStringLiteral("1"));
+    clickLine(jcSelection(w).LstJcxm, 0, {});
+    EXPECT_EQ(jcSelection(w).LblGdbz1->text(), QString::number(check::checkItemSetup(0).threshold1));
+    EXPECT_EQ(jcSelection(w).HScroll2->value(), check::checkItemSetup(0).threshold2);
+    EXPECT_EQ(jcSelection(w).HScroll1->maximum(), gDaysPerWeek);
+    EXPECT_EQ(jcSelection(w).LblTianjie1->text(), QStringLiteral("天"));
+    jcSelection(w).HScroll1->setValue(1);
+    EXPECT_EQ(jcSelection(w).LblGdbz1->text(), QStringLiteral("1"));
 
     // A grade choice, then check 23 forces "全校" and all courses; check 20 keeps "全校" but frees the
     // others.
-    clickLine(w.LstJcxm, 19, {});
-    w.OptNj->setChecked(true);
-    EXPECT_TRUE(w.LstNj->isEnabled());
-    EXPECT_EQ(selectedCount(w.LstNj), 1);
-    clickLine(w.LstJcxm, 22, {});
-    EXPECT_TRUE(w.OptQx->isChecked());
-    EXPECT_FALSE(w.OptNj->isEnabled());
-    EXPECT_TRUE(w.ChkQbkc->isChecked());
-    EXPECT_FALSE(w.ChkQbkc->isEnabled());
-    EXPECT_EQ(selectedCount(w.LstNj), 0);
-    EXPECT_TRUE(shown(w.FraNjbj, w)); // the class frame stays for the class check
-    clickLine(w.LstJcxm, 19, {});
-    EXPECT_TRUE(w.OptQx->isChecked());
-    EXPECT_TRUE(w.OptNj->isEnabled());
-    EXPECT_TRUE(w.OptBj->isEnabled());
+    clickLine(jcSelection(w).LstJcxm, 19, {});
+    jcSelection(w).OptNj->setChecked(true);
+    EXPECT_TRUE(jcSelection(w).LstNj->isEnabled());
+    EXPECT_EQ(selectedCount(jcSelection(w).LstNj), 1);
+    clickLine(jcSelection(w).LstJcxm, 22, {});
+    EXPECT_TRUE(jcSelection(w).OptQx->isChecked());
+    EXPECT_FALSE(jcSelection(w).OptNj->isEnabled());
+    EXPECT_TRUE(jcSelection(w).ChkQbkc->isChecked());
+    EXPECT_FALSE(jcSelection(w).ChkQbkc->isEnabled());
+    EXPECT_EQ(selectedCount(jcSelection(w).LstNj), 0);
+    EXPECT_TRUE(shown(jcSelection(w).FraNjbj, w)); // the class frame stays for the class check
+    clickLine(jcSelection(w).LstJcxm, 19, {});
+    EXPECT_TRUE(jcSelection(w).OptQx->isChecked());
+    EXPECT_TRUE(jcSelection(w).OptNj->isEnabled());
+    EXPECT_TRUE(jcSelection(w).OptBj->isEnabled());
 
     // Check 14: ticking "含会议和活动" clears "同课程同班级".
-    clickLine(w.LstJcxm, 13, {});
-    w.ChkTkcbj->setChecked(true);
-    w.ChkHhyhd->setChecked(true);
-    EXPECT_FALSE(w.ChkTkcbj->isChecked());
+    clickLine(jcSelection(w).LstJcxm, 13, {});
+    jcSelection(w).ChkTkcbj->setChecked(true);
+    jcSelection(w).ChkHhyhd->setChecked(true);
+    EXPECT_FALSE(jcSelection(w).ChkTkcbj->isChecked());
 }
 
 TEST_F(FrmJcTest, WholeDayHalfDaysAndPeriodsOneByOne)
 {
     FrmJc& w = openFromSchedulingWindow();
-    clickLine(w.LstJcxm, 2, {}); // check 3 shows the day and period frames
+    clickLine(jcSelection(w).LstJcxm, 2, {}); // check 3 shows the day and period frames
     QString all;
     for (int p = 1; p <= gPeriodsPerDay; ++p)
         all += NumberZeroPadded(2, p);
-    EXPECT_TRUE(w.ChkQt->isChecked());
-    EXPECT_FALSE(w.LstJc->isEnabled());
+    EXPECT_TRUE(jcSelection(w).ChkQt->isChecked());
+    EXPECT_FALSE(jcSelection(w).LstJc->isEnabled());
     EXPECT_EQ(w.HBxjcjh(), all);
 
     // A half-day clears "全天"; "全天" clears the half-days.
-    w.ChkWb[0]->click();
-    EXPECT_FALSE(w.ChkQt->isChecked());
-    EXPECT_FALSE(w.LstJc->isEnabled());
+    jcSelection(w).ChkWb[0]->click();
+    EXPECT_FALSE(jcSelection(w).ChkQt->isChecked());
+    EXPECT_FALSE(jcSelection(w).LstJc->isEnabled());
     QString morning;
     for (int p = 1; p <= gMorningPeriods; ++p)
         morning += NumberZeroPadded(2, p);
     EXPECT_EQ(w.HBxjcjh(), morning);
-    w.ChkWb[1]->click();
-    w.ChkQt->click();
-    EXPECT_FALSE(w.ChkWb[0]->isChecked());
-    EXPECT_FALSE(w.ChkWb[1]->isChecked());
+    jcSelection(w).ChkWb[1]->click();
+    jcSelection(w).ChkQt->click();
+    EXPECT_FALSE(jcSelection(w).ChkWb[0]->isChecked());
+    EXPECT_FALSE(jcSelection(w).ChkWb[1]->isChecked());
     EXPECT_EQ(w.HBxjcjh(), all);
 
     // Nothing ticked: the periods are chosen in the list, one by one; the last one makes the whole day.
-    w.ChkQt->click();
-    EXPECT_TRUE(w.LstJc->isEnabled());
+    jcSelection(w).ChkQt->click();
+    EXPECT_TRUE(jcSelection(w).LstJc->isEnabled());
     EXPECT_EQ(w.HBxjcjh(), QString());
-    clickLine(w.LstJc, 2, {});
+    clickLine(jcSelection(w).LstJc, 2, {});
     EXPECT_EQ(w.HBxjcjh(), QStringLiteral("03"));
-    clickLine(w.LstJc, 0);
+    clickLine(jcSelection(w).LstJc, 0);
     EXPECT_EQ(w.HBxjcjh(), QStringLiteral("0103"));
     for (int i = 1; i < gPeriodsPerDay; ++i)
         if (i != 2)
-            clickLine(w.LstJc, i);
-    EXPECT_TRUE(w.ChkQt->isChecked());
-    EXPECT_EQ(selectedCount(w.LstJc), 0);
-    EXPECT_FALSE(w.LstJc->isEnabled());
+            clickLine(jcSelection(w).LstJc, i);
+    EXPECT_TRUE(jcSelection(w).ChkQt->isChecked());
+    EXPECT_EQ(selectedCount(jcSelection(w).LstJc), 0);
+    EXPECT_FALSE(jcSelection(w).LstJc->isEnabled());
     EXPECT_EQ(w.HBxjcjh(), all);
 
     // "全周" cleared: the weekday list opens on its first line.
-    w.ChkQz->click();
-    EXPECT_TRUE(w.LstXq->isEnabled());
-    EXPECT_EQ(selectedCount(w.LstXq), 1);
-    EXPECT_TRUE(w.LstXq->item(0)->isSelected());
-    w.ChkQz->click();
-    EXPECT_EQ(selectedCount(w.LstXq), 0);
-    EXPECT_FALSE(w.LstXq->isEnabled());
+    jcSelection(w).ChkQz->click();
+    EXPECT_TRUE(jcSelection(w).LstXq->isEnabled());
+    EXPECT_EQ(selectedCount(jcSelection(w).LstXq), 1);
+    EXPECT_TRUE(jcSelection(w).LstXq->item(0)->isSelected());
+    jcSelection(w).ChkQz->click();
+    EXPECT_EQ(selectedCount(jcSelection(w).LstXq), 0);
+    EXPECT_FALSE(jcSelection(w).LstXq->isEnabled());
 }
 
 TEST_F(FrmJcTest, QuickFindAndNameOrder)
@@ -275,55 +278,55 @@ TEST_F(FrmJcTest, QuickFindAndNameOrder)
     gPromptOnQuickFindError = 1;
     FrmJc& w = openFromSchedulingWindow();
     const QStringList everyone = check::teacherLines();
-    EXPECT_FALSE(w.TxtJskz->isEnabled());
-    w.ChkQbjs->click();
-    EXPECT_TRUE(w.LstJs->isEnabled());
-    EXPECT_TRUE(w.TxtJskz->isEnabled());
+    EXPECT_FALSE(jcSelection(w).TxtJskz->isEnabled());
+    jcSelection(w).ChkQbjs->click();
+    EXPECT_TRUE(jcSelection(w).LstJs->isEnabled());
+    EXPECT_TRUE(jcSelection(w).TxtJskz->isEnabled());
 
     // A teacher's number lists him alone, selected.
-    QTest::keyClicks(w.TxtJskz, QStringLiteral("12"));
-    ASSERT_EQ(w.LstJs->count(), 1);
-    EXPECT_EQ(w.LstJs->item(0)->text(), NumberZeroPadded(3, 12) + gTeacherNames(0, 12));
-    EXPECT_TRUE(w.LstJs->item(0)->isSelected());
+    QTest::keyClicks(jcSelection(w).TxtJskz, QStringLiteral("12"));
+    ASSERT_EQ(jcSelection(w).LstJs->count(), 1);
+    EXPECT_EQ(jcSelection(w).LstJs->item(0)->text(), NumberZeroPadded(3, 12) + gTeacherNames(0, 12));
+    EXPECT_TRUE(jcSelection(w).LstJs->item(0)->isSelected());
     EXPECT_EQ(w.HBxykjsjh(), QStringLiteral("012"));
 
     // "张" and a half-width blank searches "张　".
     // Typed character by character (an input method hands over the Chinese character whole).
-    w.TxtJskz->clear();
-    w.TxtJskz->setText(QStringLiteral("张"));
-    w.TxtJskz->setText(QStringLiteral("张 "));
-    EXPECT_TRUE(lines(w.LstJs).contains(QStringLiteral("004张　三")));
-    EXPECT_FALSE(lines(w.LstJs).contains(QStringLiteral("005张三丰")));
+    jcSelection(w).TxtJskz->clear();
+    jcSelection(w).TxtJskz->setText(QStringLiteral("张"));
+    jcSelection(w).TxtJskz->setText(QStringLiteral("张 "));
+    EXPECT_TRUE(lines(jcSelection(w).LstJs).contains(QStringLiteral("004张　三")));
+    EXPECT_FALSE(lines(jcSelection(w).LstJs).contains(QStringLiteral("005张三丰")));
 
     // A leading half-width letter is refused with the message, and the whole list comes back.
-    w.TxtJskz->setText(QStringLiteral("a"));
+    jcSelection(w).TxtJskz->setText(QStringLiteral("a"));
     EXPECT_TRUE(dialogs->saw(QStringLiteral("不能输入半角英文字符！")));
-    EXPECT_EQ(w.TxtJskz->text(), QString());
-    EXPECT_EQ(lines(w.LstJs), everyone);
+    EXPECT_EQ(jcSelection(w).TxtJskz->text(), QString());
+    EXPECT_EQ(lines(jcSelection(w).LstJs), everyone);
     // Refused silently when the prompt is switched off.
     gPromptOnQuickFindError = 0;
     const size_t prompts = dialogs->prompts.size();
-    w.TxtJskz->setText(QStringLiteral("Zhang"));
+    jcSelection(w).TxtJskz->setText(QStringLiteral("Zhang"));
     EXPECT_EQ(dialogs->prompts.size(), prompts);
-    EXPECT_EQ(w.TxtJskz->text(), QString());
+    EXPECT_EQ(jcSelection(w).TxtJskz->text(), QString());
     // Nothing found: the box is emptied and the whole list restored.
-    w.TxtJskz->setText(QStringLiteral("龘"));
-    EXPECT_EQ(w.TxtJskz->text(), QString());
-    EXPECT_EQ(lines(w.LstJs), everyone);
+    jcSelection(w).TxtJskz->setText(QStringLiteral("龘"));
+    EXPECT_EQ(jcSelection(w).TxtJskz->text(), QString());
+    EXPECT_EQ(lines(jcSelection(w).LstJs), everyone);
 
     // By name the names are filled to the name width; back by code, in code order with the filled names.
-    w.OptXmjs->click();
-    ASSERT_EQ(w.LstJs->count(), gTeacherCount);
-    for (const QString& l : lines(w.LstJs))
+    jcSelection(w).OptXmjs->click();
+    ASSERT_EQ(jcSelection(w).LstJs->count(), gTeacherCount);
+    for (const QString& l : lines(jcSelection(w).LstJs))
         EXPECT_EQ(l.size(), 3 + gTeacherNameWidth) << l.toStdString();
-    w.OptDmjs->click();
-    for (int i = 0; i < w.LstJs->count(); ++i) {
-        EXPECT_EQ(w.LstJs->item(i)->text().left(3), NumberZeroPadded(3, i + 1));
-        EXPECT_EQ(w.LstJs->item(i)->text().size(), 3 + gTeacherNameWidth);
+    jcSelection(w).OptDmjs->click();
+    for (int i = 0; i < jcSelection(w).LstJs->count(); ++i) {
+        EXPECT_EQ(jcSelection(w).LstJs->item(i)->text().left(3), NumberZeroPadded(3, i + 1));
+        EXPECT_EQ(jcSelection(w).LstJs->item(i)->text().size(), 3 + gTeacherNameWidth);
     }
     // The selected lines in list order.
-    clickLine(w.LstJs, 2, {});
-    clickLine(w.LstJs, 0);
+    clickLine(jcSelection(w).LstJs, 2, {});
+    clickLine(jcSelection(w).LstJs, 0);
     EXPECT_EQ(w.HBxykjsjh(), QStringLiteral("001003"));
 }
 
@@ -331,70 +334,70 @@ TEST_F(FrmJcTest, PickerMarksAndCourseGroups)
 {
     FrmJc& w = openFromSchedulingWindow();
     const bool daysDown = gTimetableOrientation == 1;
-    EXPECT_EQ(w.MSFG->rows(), (daysDown ? gDaysPerWeek : gPeriodsPerDay) + 1);
-    EXPECT_EQ(w.MSFG->cols(), (daysDown ? gPeriodsPerDay : gDaysPerWeek) + 1);
+    EXPECT_EQ(jcSelection(w).MSFG->rows(), (daysDown ? gDaysPerWeek : gPeriodsPerDay) + 1);
+    EXPECT_EQ(jcSelection(w).MSFG->cols(), (daysDown ? gPeriodsPerDay : gDaysPerWeek) + 1);
     struct Row {
         int item;
         const char16_t* mark;
     };
     for (const Row r : { Row { 6, u"●" }, Row { 7, u"×" } }) {
-        clickLine(w.LstJcxm, r.item, {});
-        ASSERT_TRUE(w.MSFG->isVisible());
-        clickCell(w.MSFG, 2, 3);
-        EXPECT_EQ(w.MSFG->textMatrix(2, 3), QString::fromUtf16(r.mark));
-        clickCell(w.MSFG, 1, 1);
-        clickCell(w.MSFG, 1, 1);
-        EXPECT_EQ(w.MSFG->textMatrix(1, 1), QString());
+        clickLine(jcSelection(w).LstJcxm, r.item, {});
+        ASSERT_TRUE(jcSelection(w).MSFG->isVisible());
+        clickCell(jcSelection(w).MSFG, 2, 3);
+        EXPECT_EQ(jcSelection(w).MSFG->textMatrix(2, 3), QString::fromUtf16(r.mark));
+        clickCell(jcSelection(w).MSFG, 1, 1);
+        clickCell(jcSelection(w).MSFG, 1, 1);
+        EXPECT_EQ(jcSelection(w).MSFG->textMatrix(1, 1), QString());
     }
     // The marks are gone when another check is chosen; a click there marks nothing.
-    clickLine(w.LstJcxm, 14, {});
-    EXPECT_EQ(w.MSFG->textMatrix(2, 3), QString());
-    w.MSFG->setRow(2);
-    w.MSFG->setCol(3);
+    clickLine(jcSelection(w).LstJcxm, 14, {});
+    EXPECT_EQ(jcSelection(w).MSFG->textMatrix(2, 3), QString());
+    jcSelection(w).MSFG->setRow(2);
+    jcSelection(w).MSFG->setCol(3);
     w.MSFG_Click();
-    EXPECT_EQ(w.MSFG->textMatrix(2, 3), QString());
+    EXPECT_EQ(jcSelection(w).MSFG->textMatrix(2, 3), QString());
 
     // Course groups: a line clicked in group 1 enables the move, which sends it to group 2 in code order.
-    clickLine(w.LstJcxm, 0, {});
-    ASSERT_GT(w.LstKc1->count(), 0);
-    EXPECT_FALSE(w.CmdYou->isEnabled());
-    const QString moved = w.LstKc1->item(0)->text();
-    clickLine(w.LstKc1, 0, {});
-    EXPECT_TRUE(w.CmdYou->isEnabled());
-    w.CmdYou->click();
-    EXPECT_FALSE(w.CmdYou->isEnabled());
-    EXPECT_FALSE(lines(w.LstKc1).contains(moved));
-    EXPECT_EQ(w.LstKc2->item(0)->text(), moved);
+    clickLine(jcSelection(w).LstJcxm, 0, {});
+    ASSERT_GT(jcSelection(w).LstKc1->count(), 0);
+    EXPECT_FALSE(jcSelection(w).CmdYou->isEnabled());
+    const QString moved = jcSelection(w).LstKc1->item(0)->text();
+    clickLine(jcSelection(w).LstKc1, 0, {});
+    EXPECT_TRUE(jcSelection(w).CmdYou->isEnabled());
+    jcSelection(w).CmdYou->click();
+    EXPECT_FALSE(jcSelection(w).CmdYou->isEnabled());
+    EXPECT_FALSE(lines(jcSelection(w).LstKc1).contains(moved));
+    EXPECT_EQ(jcSelection(w).LstKc2->item(0)->text(), moved);
     // A double click moves a line back.
-    clickLine(w.LstKc2, 0, {});
-    const QRect r = w.LstKc2->visualItemRect(w.LstKc2->item(0));
-    QTest::mouseDClick(w.LstKc2->viewport(), Qt::LeftButton, {}, r.center());
-    EXPECT_TRUE(lines(w.LstKc1).contains(moved));
+    clickLine(jcSelection(w).LstKc2, 0, {});
+    const QRect r = jcSelection(w).LstKc2->visualItemRect(jcSelection(w).LstKc2->item(0));
+    QTest::mouseDClick(jcSelection(w).LstKc2->viewport(), Qt::LeftButton, {}, r.center());
+    EXPECT_TRUE(lines(jcSelection(w).LstKc1).contains(moved));
 }
 
 TEST_F(FrmJcTest, TeachersByClassesAndCourses)
 {
     FrmJc& w = openFromSchedulingWindow();
-    w.OptXzjsfs[1]->click();
-    EXPECT_TRUE(w.OptXzjsfs[1]->isChecked());
-    EXPECT_TRUE(shown(w.FraNjbj, w));
-    EXPECT_TRUE(shown(w.FraKc, w));
-    EXPECT_FALSE(shown(w.FraJs, w));
-    EXPECT_FALSE(shown(w.ChkHwrkjs, w));
-    EXPECT_TRUE(w.OptQx->isChecked());
-    EXPECT_TRUE(w.ChkQbkc->isChecked());
+    jcSelection(w).OptXzjsfs[1]->click();
+    EXPECT_TRUE(jcSelection(w).OptXzjsfs[1]->isChecked());
+    EXPECT_TRUE(shown(jcSelection(w).FraNjbj, w));
+    EXPECT_TRUE(shown(jcSelection(w).FraKc, w));
+    EXPECT_FALSE(shown(jcSelection(w).FraJs, w));
+    EXPECT_FALSE(shown(jcSelection(w).ChkHwrkjs, w));
+    EXPECT_TRUE(jcSelection(w).OptQx->isChecked());
+    EXPECT_TRUE(jcSelection(w).ChkQbkc->isChecked());
     saveScreenshot(w, QStringLiteral("jc-teachers-by-class.png"));
     // The whole school with every course: the teacher list gives every teacher.
     EXPECT_EQ(w.HBxykjsjh().size(), 3 * gTeacherCount);
 
     // One course in the classes of one grade.
-    w.ChkQbkc->click();
-    EXPECT_TRUE(w.LstKc->isEnabled());
-    EXPECT_EQ(selectedCount(w.LstKc), 1);
-    EXPECT_TRUE(w.LstKc->item(1)->isSelected());
-    w.OptNj->click();
-    EXPECT_TRUE(w.LstNj->isEnabled());
-    const QString grade = w.LstNj->item(0)->text().left(2);
+    jcSelection(w).ChkQbkc->click();
+    EXPECT_TRUE(jcSelection(w).LstKc->isEnabled());
+    EXPECT_EQ(selectedCount(jcSelection(w).LstKc), 1);
+    EXPECT_TRUE(jcSelection(w).LstKc->item(1)->isSelected());
+    jcSelection(w).OptNj->click();
+    EXPECT_TRUE(jcSelection(w).LstNj->isEnabled());
+    const QString grade = jcSelection(w).LstNj->item(0)->text().left(2);
     EXPECT_EQ(w.HBxnjjh(), grade);
     EXPECT_EQ(w.selectedGradeCount, 1);
     w.selectedClassCodes.clear();
@@ -406,8 +409,8 @@ TEST_F(FrmJcTest, TeachersByClassesAndCourses)
     EXPECT_FALSE(teachers.isEmpty());
     EXPECT_LT(teachers.size(), 3 * gTeacherCount);
     // With "全天" cleared the chosen periods come along.
-    clickLine(w.LstJcxm, 2, {});
-    w.ChkWb[0]->click();
+    clickLine(jcSelection(w).LstJcxm, 2, {});
+    jcSelection(w).ChkWb[0]->click();
     w.HBxykjsjh();
     QString morning;
     for (int p = 1; p <= gMorningPeriods; ++p)
@@ -415,21 +418,21 @@ TEST_F(FrmJcTest, TeachersByClassesAndCourses)
     EXPECT_EQ(w.selectedPeriodCodes, morning);
 
     // "全校" with every course again gives the choice back to the teacher list.
-    w.ChkQbkc->click();
-    w.OptQx->click();
-    EXPECT_TRUE(w.OptXzjsfs[0]->isChecked());
-    EXPECT_TRUE(shown(w.FraJs, w));
-    EXPECT_FALSE(shown(w.FraNjbj, w));
-    EXPECT_TRUE(w.ChkQbjs->isChecked());
+    jcSelection(w).ChkQbkc->click();
+    jcSelection(w).OptQx->click();
+    EXPECT_TRUE(jcSelection(w).OptXzjsfs[0]->isChecked());
+    EXPECT_TRUE(shown(jcSelection(w).FraJs, w));
+    EXPECT_FALSE(shown(jcSelection(w).FraNjbj, w));
+    EXPECT_TRUE(jcSelection(w).ChkQbjs->isChecked());
 
     // Rooms: all of them, or the selected ones.
-    clickLine(w.LstJcxm, 16, {});
-    EXPECT_TRUE(shown(w.FraXzjshi, w));
-    EXPECT_EQ(w.LstJshi->count(), gRoomCount);
-    w.ChkQbjshi->click();
-    EXPECT_TRUE(w.LstJshi->isEnabled());
-    w.ChkQbjshi->click();
-    EXPECT_FALSE(w.LstJshi->isEnabled());
+    clickLine(jcSelection(w).LstJcxm, 16, {});
+    EXPECT_TRUE(shown(jcSelection(w).FraXzjshi, w));
+    EXPECT_EQ(jcSelection(w).LstJshi->count(), gRoomCount);
+    jcSelection(w).ChkQbjshi->click();
+    EXPECT_TRUE(jcSelection(w).LstJshi->isEnabled());
+    jcSelection(w).ChkQbjshi->click();
+    EXPECT_FALSE(jcSelection(w).LstJshi->isEnabled());
 }
 
 TEST_F(FrmJcTest, HalfDaysTheSchoolDayLacksCannotBeChosen)
@@ -456,12 +459,13 @@ TEST_F(FrmJcTest, HalfDaysTheSchoolDayLacksCannotBeChosen)
         gAfternoonAsMorning = r.afternoonAsMorning;
         gEveningAsMorning = r.eveningAsMorning;
         FrmJc& w = openFromSchedulingWindow();
-        const QWidget* boxes[]
-            = { w.ChkWb[0], w.ChkWb[1], w.ChkWb[2], w.OptQt, w.OptWb[0], w.OptWb[1], w.OptWb[2], w.OptWb[3] };
+        const QWidget* boxes[] = { jcSelection(w).ChkWb[0], jcSelection(w).ChkWb[1], jcSelection(w).ChkWb[2],
+            jcSelection(w).OptQt, jcSelection(w).OptWb[0], jcSelection(w).OptWb[1], jcSelection(w).OptWb[2],
+            jcSelection(w).OptWb[3] };
         for (size_t i = 0; i < 8; ++i)
             EXPECT_EQ(boxes[i]->isEnabled(), r.enabled[i]) << i;
-        EXPECT_EQ(w.OptQt->isChecked(), r.allDaySelected);
-        EXPECT_EQ(w.OptWb[0]->isChecked(), !r.allDaySelected);
+        EXPECT_EQ(jcSelection(w).OptQt->isChecked(), r.allDaySelected);
+        EXPECT_EQ(jcSelection(w).OptWb[0]->isChecked(), !r.allDaySelected);
         unloadAllWindows();
     }
 }
@@ -471,16 +475,16 @@ TEST_F(FrmJcTest, AllBoxesActOnlyOnTheUsersChanges)
     FrmJc& w = openFromSchedulingWindow();
     // While code fills the controls the "全部" boxes leave the lists as they are.
     gUserEventsEnabled = false;
-    w.ChkQbjs->click();
-    EXPECT_FALSE(w.LstJs->isEnabled());
-    EXPECT_FALSE(w.TxtJskz->isEnabled());
+    jcSelection(w).ChkQbjs->click();
+    EXPECT_FALSE(jcSelection(w).LstJs->isEnabled());
+    EXPECT_FALSE(jcSelection(w).TxtJskz->isEnabled());
     gUserEventsEnabled = true;
-    w.ChkQbjs->click();
-    w.ChkQbjs->click();
-    EXPECT_TRUE(w.LstJs->isEnabled());
-    EXPECT_TRUE(w.TxtJskz->isEnabled());
-    clickLine(w.LstJs, 1, {});
-    w.ChkQbjs->click();
-    EXPECT_EQ(selectedCount(w.LstJs), 0);
-    EXPECT_FALSE(w.LstJs->isEnabled());
+    jcSelection(w).ChkQbjs->click();
+    jcSelection(w).ChkQbjs->click();
+    EXPECT_TRUE(jcSelection(w).LstJs->isEnabled());
+    EXPECT_TRUE(jcSelection(w).TxtJskz->isEnabled());
+    clickLine(jcSelection(w).LstJs, 1, {});
+    jcSelection(w).ChkQbjs->click();
+    EXPECT_EQ(selectedCount(jcSelection(w).LstJs), 0);
+    EXPECT_FALSE(jcSelection(w).LstJs->isEnabled());
 }

@@ -1,8 +1,8 @@
 // The checking window's output of the last run's findings: printing them, exporting them to a
-// worksheet saved beside the scheduling file, and copying the requirement check's text to the clipboard.
-#include "check/CheckResultsOutput.h"
-#include "check/gui/FrmJc.h"
+// worksheet saved beside the scheduling file, and copying the text findings to the clipboard.
+#include "check/gui/FrmJcRun.h"
 
+#include "check/CheckResultsOutput.h"
 #include "core/ExcelHelpers.h"
 #include "core/Messages.h"
 #include "core/Model.h"
@@ -16,10 +16,12 @@
 
 using namespace Module1;
 
-std::function<void(platform::Printer&)> FrmJc::onPrinterChosen;
-std::function<void(const platform::Printer&)> FrmJc::onPrinted;
+namespace check {
 
-void FrmJc::printResults()
+std::function<void(platform::Printer&)> JcRunPart::onPrinterChosen;
+std::function<void(const platform::Printer&)> JcRunPart::onPrinted;
+
+void JcRunPart::printResults()
 {
     if (!AskYesNo(QStringLiteral("请准备好打印机。打印吗？")))
         return;
@@ -30,13 +32,13 @@ void FrmJc::printResults()
     if (onPrinterChosen)
         onPrinterChosen(printer);
     QStringList lines;
-    if (gCheckItemIndex == check::kTextResultItem) {
-        lines = check::resultPrintLines(Label7->text(), RichTextBox1->toPlainText());
+    if (copiesText(gCheckItemIndex)) {
+        lines = resultPrintLines(Label7->text(), RichTextBox1->toPlainText());
     } else {
         QStringList findings;
         for (int i = 0; i < LstJcjg->count(); ++i)
             findings << LstJcjg->item(i)->text();
-        lines = check::resultPrintLines(Label7->text(), findings);
+        lines = resultPrintLines(Label7->text(), findings);
     }
     printer.setFont(QStringLiteral("宋体"), 12);
     for (const QString& line : lines)
@@ -45,28 +47,30 @@ void FrmJc::printResults()
     if (onPrinted)
         onPrinted(printer);
     if (!printer.finish())
-        ShowError(check::resultOutputErrorText() + QStringLiteral("\r\n") + printer.errorText());
+        ShowError(resultOutputErrorText() + QStringLiteral("\r\n") + printer.errorText());
 }
 
-void FrmJc::exportResults()
+void JcRunPart::exportResults()
 {
-    if (gCheckItemIndex == check::kTextResultItem) {
+    if (copiesText(gCheckItemIndex)) {
         QClipboard* clipboard = QGuiApplication::clipboard();
         clipboard->clear();
         clipboard->setText(RichTextBox1->toPlainText());
         CompletionBeep();
-        ShowInfo(check::copiedResultsText());
+        ShowInfo(copiedResultsText());
         return;
     }
     // The findings with their parts; lines that did not come from the last run go whole into column C.
-    std::vector<check::Finding> findings = mLastFindings;
+    std::vector<Finding> findings = mLastFindings;
     if (int(findings.size()) != LstJcjg->count()) {
         findings.clear();
         for (int i = 0; i < LstJcjg->count(); ++i)
             findings.push_back({ QString(), QString(), LstJcjg->item(i)->text() });
     }
-    const bool listShown = LstJcjg->isVisibleTo(this);
+    const bool listShown = LstJcjg->isVisibleTo(mWindow);
     LstJcjg->hide();
     check::exportResults(gCheckItemIndex, Label7->text(), findings);
     LstJcjg->setVisible(listShown);
 }
+
+} // namespace check

@@ -1,6 +1,6 @@
 // The checking window's selections: what choosing a check sets up, the handlers that keep the choices
-// consistent, the quick find and the orders of the teacher list, the period picker, and the sets.
-#include "check/gui/FrmJc.h"
+// consistent, the quick find and the orders of the teacher list, and the period picker.
+#include "check/gui/FrmJcSelection.h"
 
 #include "core/Formatting.h"
 #include "core/Messages.h"
@@ -10,7 +10,6 @@
 #include "platform/gui/TimetableGrid.h"
 #include "windows/gui/WindowKit.h"
 
-#include <QAction>
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -21,10 +20,11 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
-#include <QTextEdit>
 #include <algorithm>
 
 using namespace Module1;
+
+namespace check {
 
 namespace {
 
@@ -48,43 +48,35 @@ QStringList listLinesForChecking(const QListWidget* l)
 
 } // namespace
 
-int FrmJc::checkItem() const
+int JcSelectionPart::checkItem() const
 {
     return LstJcxm->currentRow();
+}
+
+void JcSelectionPart::chooseCheckItem(int item)
+{
+    LstJcxm->setCurrentRow(item);
 }
 
 // ---- Choosing a check
 // -------------------------------------------------------------------------------------------
 
-void FrmJc::LstJcxm_Click()
+void JcSelectionPart::LstJcxm_Click()
 {
     const int item = checkItem();
     if (item < 0)
         return;
-    applyItemSetup(check::checkItemSetup(item));
+    applyItemSetup(checkItemSetup(item));
 }
 
-void FrmJc::applyItemSetup(const check::CheckItemSetup& s)
+void JcSelectionPart::applyItemSetup(const CheckItemSetup& s)
 {
-    Label4->hide();
-    Label7->setText(s.heading);
-    LblTs->clear();
-
-    if (s.textFindings) {
-        LstJcjg->hide();
-        RichTextBox1->show();
-    } else {
-        RichTextBox1->hide();
-        LstJcjg->clear();
-        LstJcjg->show();
-    }
-    toolbarButton(3)->setText(s.exportCaption);
-    toolbarButton(3)->setToolTip(s.exportTip);
+    mHost.checkChosen(s);
 
     // The objects of the check.
     gOperationMode = s.modeWord;
     switch (s.objects) {
-    case check::CheckObjects::Teachers:
+    case CheckObjects::Teachers:
         FraXzjshi->hide();
         FraXzjsfs->setTitle(s.objectFrameCaption);
         FraXzjsfs->show();
@@ -100,18 +92,18 @@ void FrmJc::applyItemSetup(const check::CheckItemSetup& s)
             FraNjbj->show();
         }
         break;
-    case check::CheckObjects::Rooms:
+    case CheckObjects::Rooms:
         FraXzjsfs->hide();
         FraJs->hide();
         if (gRoomCount > 0) {
             LstJshi->clear();
-            LstJshi->addItems(check::roomLines());
-            selectedRoomCount = gRoomCount;
+            LstJshi->addItems(roomLines());
+            mHost.sets().selectedRoomCount = gRoomCount;
         }
         FraXzjshi->show();
         break;
-    case check::CheckObjects::Classes:
-    case check::CheckObjects::WholeSchool:
+    case CheckObjects::Classes:
+    case CheckObjects::WholeSchool:
         FraXzjshi->hide();
         FraXzjsfs->setTitle(s.objectFrameCaption);
         FraXzjsfs->show();
@@ -160,7 +152,7 @@ void FrmJc::applyItemSetup(const check::CheckItemSetup& s)
 
     // The period picker; a run of checks 15 to 18 laid it out for the whole week, the others mark the
     // week the scheduling window shows.
-    const check::PeriodPickerShape shape = check::periodPickerShape();
+    const PeriodPickerShape shape = periodPickerShape();
     if (MSFG->rows() != shape.rows + 1 || MSFG->cols() != shape.cols + 1)
         Xkbgs();
     MSFG->setRedraw(false);
@@ -197,52 +189,48 @@ void FrmJc::applyItemSetup(const check::CheckItemSetup& s)
     ChkTkcbj->setVisible(s.sameCourseShown);
     HScroll1->setValue(int(platform::Val(LblGdbz1->text())));
     HScroll2->setValue(int(platform::Val(LblGdbz2->text())));
-
-    LstJcjg->clear();
-    toolbarButton(2)->setEnabled(false);
-    toolbarButton(3)->setEnabled(false);
 }
 
 // ---- Parameters
 // -----------------------------------------------------------------------------------------------
 
-void FrmJc::ChkHhyhd_Click()
+void JcSelectionPart::ChkHhyhd_Click()
 {
-    if (ChkHhyhd->isChecked() && checkItem() == 13)
+    if (ChkHhyhd->isChecked() && isCheck(checkItem(), CheckId::HalfDayRun))
         ChkTkcbj->setChecked(false);
 }
 
-void FrmJc::HScroll1_Change()
+void JcSelectionPart::HScroll1_Change()
 {
     LblGdbz1->setText(NumberText(HScroll1->value()));
 }
 
-void FrmJc::HScroll2_Change()
+void JcSelectionPart::HScroll2_Change()
 {
     LblGdbz2->setText(NumberText(HScroll2->value()));
 }
 
-void FrmJc::LstKc1_Click()
+void JcSelectionPart::LstKc1_Click()
 {
     CmdYou->setEnabled(true);
 }
 
-void FrmJc::LstKc2_Click()
+void JcSelectionPart::LstKc2_Click()
 {
     CmdZuo->setEnabled(true);
 }
 
-void FrmJc::CmdYou_Click()
+void JcSelectionPart::CmdYou_Click()
 {
     moveSelectedCourses(LstKc1, LstKc2, CmdYou);
 }
 
-void FrmJc::CmdZuo_Click()
+void JcSelectionPart::CmdZuo_Click()
 {
     moveSelectedCourses(LstKc2, LstKc1, CmdZuo);
 }
 
-void FrmJc::moveSelectedCourses(QListWidget* from, QListWidget* to, QPushButton* button)
+void JcSelectionPart::moveSelectedCourses(QListWidget* from, QListWidget* to, QPushButton* button)
 {
     for (int i = from->count() - 1; i >= 0; --i)
         if (from->item(i)->isSelected())
@@ -250,7 +238,7 @@ void FrmJc::moveSelectedCourses(QListWidget* from, QListWidget* to, QPushButton*
     button->setEnabled(false);
 }
 
-void FrmJc::ChkQz_Click()
+void JcSelectionPart::ChkQz_Click()
 {
     if (ChkQz->isChecked()) {
         LstXq->clearSelection();
@@ -261,7 +249,7 @@ void FrmJc::ChkQz_Click()
     }
 }
 
-void FrmJc::ChkQt_Click()
+void JcSelectionPart::ChkQt_Click()
 {
     if (ChkQt->isChecked())
         for (QCheckBox* b : ChkWb)
@@ -269,14 +257,14 @@ void FrmJc::ChkQt_Click()
     Qtwb();
 }
 
-void FrmJc::ChkWb_Click(int index)
+void JcSelectionPart::ChkWb_Click(int index)
 {
     if (ChkWb[size_t(index)]->isChecked())
         ChkQt->setChecked(false);
     Qtwb();
 }
 
-void FrmJc::Qtwb()
+void JcSelectionPart::Qtwb()
 {
     bool any = ChkQt->isChecked();
     for (const QCheckBox* b : ChkWb)
@@ -289,7 +277,7 @@ void FrmJc::Qtwb()
     }
 }
 
-void FrmJc::LstJc_Click()
+void JcSelectionPart::LstJc_Click()
 {
     if (LstJc->count() > 0 && int(LstJc->selectedItems().size()) == gPeriodsPerDay) {
         // Every period chosen one by one is the whole day.
@@ -298,7 +286,7 @@ void FrmJc::LstJc_Click()
     }
 }
 
-void FrmJc::MSFG_Click()
+void JcSelectionPart::MSFG_Click()
 {
     const int r = MSFG->row(), c = MSFG->col();
     if (r < MSFG->fixedRows() || c < MSFG->fixedCols())
@@ -307,14 +295,14 @@ void FrmJc::MSFG_Click()
         MSFG->setTextMatrix(r, c, QString());
         return;
     }
-    const QString mark = check::pickerMarkOf(checkItem());
+    const QString mark = pickerMarkOf(checkItem());
     if (!mark.isEmpty())
         MSFG->setTextMatrix(r, c, mark);
 }
 
-void FrmJc::Xkbgs()
+void JcSelectionPart::Xkbgs()
 {
-    const check::PeriodPickerShape shape = check::periodPickerShape();
+    const PeriodPickerShape shape = periodPickerShape();
     MSFG->setRedraw(false);
     MSFG->setFixedRows(0);
     MSFG->setFixedCols(0);
@@ -335,7 +323,7 @@ void FrmJc::Xkbgs()
     fitPicker();
 }
 
-void FrmJc::fitPicker()
+void JcSelectionPart::fitPicker()
 {
     // The picker shows every cell: no scrolling.
     MSFG->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -346,11 +334,11 @@ void FrmJc::fitPicker()
 // ---- Objects
 // ----------------------------------------------------------------------------------------------------
 
-void FrmJc::OptXzjsfs_Click(int index)
+void JcSelectionPart::OptXzjsfs_Click(int index)
 {
     // The frames follow the choice while teachers are checked; for rooms and classes the check's own
     // object frame stays as choosing the check set it.
-    const bool teachers = check::checkObjectsOf(checkItem()) == check::CheckObjects::Teachers;
+    const bool teachers = checkObjectsOf(checkItem()) == CheckObjects::Teachers;
     if (index == 1) {
         ChkHwrkjs->hide();
         if (teachers) {
@@ -381,7 +369,7 @@ void FrmJc::OptXzjsfs_Click(int index)
     ChkQbjs->setChecked(true);
 }
 
-void FrmJc::ChkQbjs_Click()
+void JcSelectionPart::ChkQbjs_Click()
 {
     if (!gUserEventsEnabled)
         return;
@@ -396,7 +384,7 @@ void FrmJc::ChkQbjs_Click()
     }
 }
 
-void FrmJc::ChkQbjshi_Click()
+void JcSelectionPart::ChkQbjshi_Click()
 {
     if (!gUserEventsEnabled)
         return;
@@ -408,13 +396,13 @@ void FrmJc::ChkQbjshi_Click()
     }
 }
 
-void FrmJc::allCoursesList()
+void JcSelectionPart::allCoursesList()
 {
     LstKc->clearSelection();
     LstKc->setEnabled(false);
 }
 
-void FrmJc::ChkQbkc_Click()
+void JcSelectionPart::ChkQbkc_Click()
 {
     if (!ChkQbkc->isChecked()) {
         LstKc->setEnabled(true);
@@ -428,16 +416,16 @@ void FrmJc::ChkQbkc_Click()
     }
 }
 
-void FrmJc::wholeSchoolLists()
+void JcSelectionPart::wholeSchoolLists()
 {
-    selectedGradeCodes.clear();
+    mHost.sets().selectedGradeCodes.clear();
     LstNj->clearSelection();
     LstBj->clearSelection();
     LstNj->setEnabled(false);
     LstBj->setEnabled(false);
 }
 
-void FrmJc::OptQx_Click()
+void JcSelectionPart::OptQx_Click()
 {
     wholeSchoolLists();
     if (ChkQbkc->isChecked()) {
@@ -446,7 +434,7 @@ void FrmJc::OptQx_Click()
     }
 }
 
-void FrmJc::OptNj_Click()
+void JcSelectionPart::OptNj_Click()
 {
     LstBj->clearSelection();
     LstBj->setEnabled(false);
@@ -454,7 +442,7 @@ void FrmJc::OptNj_Click()
     selectOnlyLineForChecking(LstNj, 0);
 }
 
-void FrmJc::OptBj_Click()
+void JcSelectionPart::OptBj_Click()
 {
     LstNj->clearSelection();
     LstNj->setEnabled(false);
@@ -465,24 +453,24 @@ void FrmJc::OptBj_Click()
 // ---- The teacher list: orders and the quick find
 // ------------------------------------------------------------
 
-void FrmJc::fillTeacherList(const QStringList& lines)
+void JcSelectionPart::fillTeacherList(const QStringList& lines)
 {
     const QSignalBlocker quiet(LstJs);
     LstJs->clear();
     LstJs->addItems(lines);
 }
 
-void FrmJc::OptDmjs_Click()
+void JcSelectionPart::OptDmjs_Click()
 {
     fillTeacherList(SortItemsByCode(listLinesForChecking(LstJs)));
 }
 
-void FrmJc::OptXmjs_Click()
+void JcSelectionPart::OptXmjs_Click()
 {
     fillTeacherList(SortItemsByName(listLinesForChecking(LstJs), gTeacherNameWidth));
 }
 
-void FrmJc::TxtJskz_Change()
+void JcSelectionPart::TxtJskz_Change()
 {
     const QString typed = TxtJskz->text();
     if (QuickFindRefused(typed, kCheckingFindRules.refusal)) {
@@ -497,7 +485,7 @@ void FrmJc::TxtJskz_Change()
             const QSignalBlocker quiet(OptDmjs);
             OptDmjs->setChecked(true);
         }
-        fillTeacherList(check::teacherLines());
+        fillTeacherList(teacherLines());
         return;
     }
     QStringList found;
@@ -512,69 +500,4 @@ void FrmJc::TxtJskz_Change()
         selectOnlyLineForChecking(LstJs, 0);
 }
 
-// ---- The sets
-// ---------------------------------------------------------------------------------------------------
-
-check::CheckingChoices FrmJc::choices() const
-{
-    check::CheckingChoices c;
-    c.wholeDay = ChkQt->isChecked();
-    for (int i = 0; i < 3; ++i)
-        c.halfDays[size_t(i)] = ChkWb[size_t(i)]->isChecked();
-    for (int i = 0; i < LstJc->count(); ++i)
-        if (LstJc->item(i)->isSelected())
-            c.selectedPeriods.push_back(i + 1);
-    c.wholeWeek = ChkQz->isChecked();
-    c.scope = OptBj->isChecked() ? check::CheckingChoices::Scope::Classes
-        : OptNj->isChecked()     ? check::CheckingChoices::Scope::Grades
-                                 : check::CheckingChoices::Scope::WholeSchool;
-    for (int i = 0; i < LstNj->count(); ++i)
-        if (LstNj->item(i)->isSelected())
-            c.selectedGradeLines << LstNj->item(i)->text();
-    c.byClassAndCourse = OptXzjsfs[1]->isChecked();
-    c.allTeachers = ChkQbjs->isChecked();
-    for (int i = 0; i < LstJs->count(); ++i) {
-        c.teacherListLines << LstJs->item(i)->text();
-        c.teacherSelected.push_back(LstJs->item(i)->isSelected());
-    }
-    c.allCourses = ChkQbkc->isChecked();
-    for (int i = 0; i < LstKc->count(); ++i) {
-        c.courseListLines << LstKc->item(i)->text();
-        c.courseSelected.push_back(LstKc->item(i)->isSelected());
-    }
-    return c;
-}
-
-QString FrmJc::HBxjcjh() const
-{
-    return check::chosenPeriodCodes(choices());
-}
-
-QString FrmJc::HBxnjjh()
-{
-    const QString codes = check::chosenGradeCodes(choices());
-    selectedGradeCount = int(codes.size()) / 2;
-    return codes;
-}
-
-QString FrmJc::HBxykjsjh()
-{
-    const check::CheckingChoices c = choices();
-    if (check::teachersFromList(c))
-        return check::listedTeacherCodes(c);
-    Csbjxkjsjh();
-    return classCourseTeacherCodes;
-}
-
-void FrmJc::Csbxkcjh()
-{
-    selectedCourseCodes = check::chosenCourseCodes(choices());
-}
-
-void FrmJc::Csbjxkjsjh()
-{
-    Csbxkcjh();
-    classCourseTeacherCodes = check::classCourseTeacherCodes(selectedCourseCodes, selectedClassCodes);
-    if (!ChkQt->isChecked() || !ChkQz->isChecked())
-        selectedPeriodCodes = HBxjcjh();
-}
+} // namespace check

@@ -1,0 +1,160 @@
+// The table of checks: the built-in rows stand at the places their names give and each either runs or
+// needs the scheduling window; a check added at the end is a check of its own objects everywhere the
+// table is read (list, set-up, preamble, run, summary, hint, export columns, floating window).
+#include "check/CheckDef.h"
+#include "check/CheckResultsOutput.h"
+#include "check/CheckingSetup.h"
+#include "check/FloatingCaption.h"
+#include "check/FloatingCells.h"
+
+#include "core/Model.h"
+#include "support/TestEnv.h"
+
+using namespace Module1;
+using check::CheckDef;
+using check::CheckId;
+using check::CheckObjects;
+
+namespace {
+
+class CheckDefTest : public testkit::ModelTest {
+protected:
+    void SetUp() override
+    {
+        ModelTest::SetUp();
+        gPeriodsPerDay = 8;
+        gDaysPerWeek = 5;
+        gFirstWeekday = 1;
+        gLastWeekday = 5;
+        gMorningPeriods = 4;
+    }
+    // A check of the given objects whose runner finds the first object it is given and records its input.
+    CheckDef addedCheck(CheckObjects objects)
+    {
+        CheckDef def = check::checkOn(objects);
+        def.caption = QStringLiteral("新增的检查");
+        def.run = [this](const check::CheckInput& in) {
+            ranItem = in.item;
+            ranThreshold = in.busyThreshold;
+            check::CheckRun run;
+            run.built = true;
+            const QString codes = in.sets.teacherCodes + in.sets.roomCodes + in.sets.classCodes;
+            run.findings.push_back({ codes.left(3), QStringLiteral("张三"), QStringLiteral("有新问题") });
+            run.summary = QStringLiteral("发现了新问题");
+            return run;
+        };
+        return def;
+    }
+    int ranItem = -1;
+    int ranThreshold = 0;
+};
+
+} // namespace
+
+TEST_F(CheckDefTest, BuiltInRowsStandWhereTheirNamesSayAndEachRunsSomewhere)
+{
+    ASSERT_EQ(check::checkCount(), check::kCheckItemCount);
+    const QStringList lines = check::checkItemTexts();
+    for (int item = 0; item < check::checkCount(); ++item) {
+        SCOPED_TRACE(item);
+        const CheckDef& def = *check::checkDef(item);
+        EXPECT_EQ(def.number, item + 1);
+        EXPECT_TRUE(lines[item].startsWith(QStringLiteral("(%1)").arg(item + 1, 2)));
+        // A row that neither runs nor goes to the scheduling window would end every run without a word.
+        EXPECT_NE(bool(def.run), def.needsSchedulingWindow);
+    }
+    struct Named {
+        CheckId id;
+        const char16_t* line;
+    };
+    const Named named[] = {
+        { CheckId::WeeklyPeriodExcess, u"( 1)一周内第n节过多的教师" },
+        { CheckId::HalfOrWholeDays, u"( 6)一天内只有半天有课或全天有课的教师" },
+        { CheckId::HalfDayCount, u"(13)半天内节数等于或大于n的教师" },
+        { CheckId::CommonFreeRooms, u"(18)同时无课的教室和节次" },
+        { CheckId::TeacherRequests, u"(19)教师在指定位置要求不排的节次排了课的教师" },
+        { CheckId::SamePeriodCounts, u"(24)全年级或全校同节同课程的班数大于设定值" },
+        { CheckId::WeeklyCounts, u"(26)课表中各科节数和班级数据的设置不一致的班级" },
+    };
+    for (const Named& n : named)
+        EXPECT_EQ(check::checkListLine(n.id), QString::fromUtf16(n.line));
+    EXPECT_TRUE(check::checkDef(CheckId::SamePeriodCounts).needsSchedulingWindow);
+    EXPECT_TRUE(check::checkDef(CheckId::TimetableConsistency).needsSchedulingWindow);
+    EXPECT_EQ(check::checkDef(-1), nullptr);
+    EXPECT_EQ(check::checkDef(check::kCheckItemCount), nullptr);
+}
+
+TEST_F(CheckDefTest, ATeacherCheckAddedAtTheEndIsATeacherCheckEverywhere)
+{
+    const check::ScopedCheck added(addedCheck(CheckObjects::Teachers));
+    const int item = added.item();
+    ASSERT_EQ(item, check::kCheckItemCount);
+    EXPECT_EQ(check::checkItemTexts().last(), QStringLiteral("(27)新增的检查"));
+
+    // Chosen: the teachers' frame with every scope free, its list line as the heading.
+    const check::CheckItemSetup s = check::checkItemSetup(item);
+    EXPECT_EQ(s.objects, CheckObjects::Teachers);
+    EXPECT_EQ(s.modeWord, QStringLiteral("检查教师"));
+    EXPECT_FALSE(s.wholeSchoolForced);
+    EXPECT_EQ(s.heading, QStringLiteral("(27)新增的检查"));
+    EXPECT_FALSE(s.textFindings);
+    EXPECT_EQ(s.exportCaption, QStringLiteral("导出"));
+
+    // The preamble, the run, the texts around the findings.
+    EXPECT_EQ(check::preambleHeading(item, {}), QStringLiteral("(27)新增的检查"));
+    EXPECT_EQ(check::preambleRefusal(item, 0, 5), QStringLiteral("请在教师框选择一个或若干个教师！"));
+    EXPECT_TRUE(check::preambleRefusal(item, 2, 0).isEmpty());
+    check::CheckSets sets;
+    sets.teacherCodes = QStringLiteral("007012");
+    const check::CheckRun run = check::runCheck(item, sets, 5, gModel, {});
+    EXPECT_EQ(ranItem, item);
+    EXPECT_EQ(ranThreshold, 5);
+    ASSERT_TRUE(run.built);
+    ASSERT_EQ(run.findings.size(), 1u);
+    EXPECT_EQ(run.findings[0].line(), QStringLiteral("007张三有新问题"));
+    EXPECT_EQ(check::nothingFoundSummary(item, QStringLiteral("新问题。")),
+        QStringLiteral("在被选的教师中没有新问题。"));
+    EXPECT_EQ(check::findingsHint(item), QStringLiteral("选择上框中某教师则显示该教师课表"));
+    EXPECT_EQ(check::findingObjectOf(item), check::FindingObject::Teacher);
+    EXPECT_FALSE(check::copiesText(item));
+    EXPECT_EQ(check::resultColumnHeadings(item).first(), QStringLiteral("教师代码"));
+
+    // The floating window opened from one of its findings shows a teacher's week, not a class's.
+    check::FloatingView view;
+    view.mode = QStringLiteral("检查教师");
+    view.checkItemIndex = item;
+    EXPECT_EQ(check::listChoiceShows(view, QString(), item), check::ListChoiceShows::TeacherOrRoomWeek);
+}
+
+TEST_F(CheckDefTest, ChecksAddedForRoomsAndClassesTakeTheirObjectsTexts)
+{
+    struct Row {
+        CheckObjects objects;
+        const char16_t* mode;
+        const char16_t* nothing;
+        const char16_t* firstColumn;
+        check::FindingObject finding;
+    };
+    const Row rows[] = {
+        { CheckObjects::Rooms, u"检查教室", u"在被选的教室中没有", u"教室代码", check::FindingObject::Room },
+        { CheckObjects::Classes, u"检查班级", u"在被选的班级中没有", u"班级代码",
+            check::FindingObject::Class },
+        { CheckObjects::WholeSchool, u"检查班级", u"在被选的班级中没有", u"班级代码",
+            check::FindingObject::Class },
+    };
+    for (const Row& r : rows) {
+        const check::ScopedCheck added(addedCheck(r.objects));
+        const int item = added.item();
+        SCOPED_TRACE(item);
+        const check::CheckItemSetup s = check::checkItemSetup(item);
+        EXPECT_EQ(s.modeWord, QString::fromUtf16(r.mode));
+        EXPECT_EQ(s.wholeSchoolForced, r.objects == CheckObjects::WholeSchool);
+        EXPECT_EQ(check::nothingFoundSummary(item, QString()), QString::fromUtf16(r.nothing));
+        EXPECT_EQ(check::resultColumnHeadings(item).first(), QString::fromUtf16(r.firstColumn));
+        EXPECT_EQ(check::findingObjectOf(item), r.finding);
+        // Neither refusal applies to a check of classes; a check of rooms needs a room.
+        EXPECT_EQ(check::preambleRefusal(item, 0, 0).isEmpty(), r.objects != CheckObjects::Rooms);
+    }
+    // Each added row went again with its scope.
+    EXPECT_EQ(check::checkCount(), check::kCheckItemCount);
+}
