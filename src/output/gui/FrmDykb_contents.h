@@ -92,12 +92,12 @@ public:
     void Bxxq(const QString& unused = QString()); // collects the chosen weekdays ("全周" or the weekday list)
     void Bxjc(); // collects the chosen periods (with the selection page's handlers)
     // Show/hide rules used by the layouts and the load.
-    void Yktjxsycyxjz();
-    void Njbjxsyc();
-    void Kcxsyc();
-    void Cgzyx();
-    void Bxsxsyc();
-    void Wbxs();
+    void Yktjxsycyxjz(); // the frame "教师总表有课统计" shown or hidden
+    void Njbjxsyc(); // the frame "年级和班级" shown or hidden
+    void Kcxsyc(); // the frame "课程" shown or hidden
+    void Cgzyx(); // "初中" and "高中" enabled by the school type
+    void Bxsxsyc(); // the selection labels and "含无课的课表" shown or hidden
+    void Wbxs(); // the half-day boxes of the periods shown
     void fillSelectionLists();
     // Items and timetable kinds without a builder are disabled in their lists: nothing offers a table that
     // cannot be made.
