@@ -172,9 +172,9 @@ struct ModelValues {
     TextArray1 gCourseRuleCodes; // [course 0..gCourseCount]: 8 characters
     // The rule values beside the codes, whole (a code "z" stands for any value above 20):
     // [course * gCourseRuleValueTypes + type - 1] for courses 0..gCourseRuleValueCourses - 1.
-    int gCourseRuleValueCourses = 0;
-    int gCourseRuleValueTypes = 0;
-    std::vector<int> gCourseRuleValues;
+    int gCourseRuleValueCourses = 0; // no global name: read only by schedule::CourseRuleValue
+    int gCourseRuleValueTypes = 0; // no global name
+    std::vector<int> gCourseRuleValues; // no global name (unchecked: CourseRuleValue checks the bounds)
     IntArray2 gTeacherRuleMembers; // [list 0..4][position 1..gTeacherArrayBound]
     IntArray1 gTeacherRuleCounts{{1, 4}};
     IntArray2 gTeacherPairsMorningLastTable; // [member 1..2][pair 1..n]

@@ -100,8 +100,8 @@ public:
     // Rewrites one cell of a teacher's week from the teacher timetable, black on white.
     void Xsrsbyjk(int Xq, int Jc, int teacher);
     // The teacher or room chosen in List1, with its caption; the class chosen in List1.
-    void Xsjsjshikb();
-    void Xsbjkb();
+    void Xsjsjshikb(); // shows the teacher or room chosen in List1, with its caption
+    void Xsbjkb(); // shows the class chosen in List1
     // Every class into List1 as the load puts them there (grade and class as 2 digits each, the name),
     // unless the mode and gCurrentGridIndex say the list is for teachers or rooms.
     void fillClassItems();

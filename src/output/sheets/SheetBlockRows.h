@@ -67,9 +67,10 @@ struct SheetBlockGeometry {
 };
 SheetBlockGeometry sheetBlockGeometry(const PrintWindowState& s, const PrintViewState& v, int ph);
 
-// Column widths of teacher and room table p across (weekday column, gap, periods) and down (half-day,
-// period and bell-time columns, gap, weekdays), mTableFirstColumn and mTableLastColumn set by the caller.
+// Column widths of teacher and room table p across: weekday column, gap, periods (mTableFirstColumn and
+// mTableLastColumn set by the caller).
 void Jsjshibhplk(const PrintWindowState& s, const PrintViewState& v, int p);
+// Column widths of teacher and room table p down: half-day, period and bell-time columns, gap, weekdays.
 void Jsjshibsplk(const PrintWindowState& s, const PrintViewState& v, int p);
 // A workbook with one worksheet per table, named by the teacher's or room's code and name or by the
 // class name (names made valid and distinct); gExcelSheet the first. False when the export cannot start
