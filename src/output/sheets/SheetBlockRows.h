@@ -17,7 +17,8 @@ namespace output {
 int sheetTableFirstColumn(const PrintWindowState& s, const PrintViewState& v, int p);
 // Writes the header row of table position p on the current worksheet (rows across periods): the corner
 // cell, "时间" under it when a bell-time row is shown, then the period headings.
-void writeSheetTableHeader(const PrintWindowState& s, PrintViewState& v, int p, int bells, const QStringList& periods);
+void writeSheetTableHeader(
+    const PrintWindowState& s, PrintViewState& v, int p, int bells, const QStringList& periods);
 // The rows after periods in use in this export: only vertical class timetables carry them.
 int extraRowsInUse(const PrintWindowState& s);
 // The rows after periods a vertical class block row writes: the first row after period 0 and every row

@@ -29,7 +29,8 @@ void Bjjskjbg(const PrintWindowState& s, PrintViewState& v, int teacher, int xq,
 // numbers, except in a run's first cell.
 void Bjjshikjbg(const PrintWindowState& s, PrintViewState& v, int room, int xq, int jc, const QString& a);
 // Bjjskjbg for teacher kinds (1, 4), Bjjshikjbg for room kinds.
-void writeTeacherRoomCell(const PrintWindowState& s, PrintViewState& v, int code, int xq, int jc, const QString& a);
+void writeTeacherRoomCell(
+    const PrintWindowState& s, PrintViewState& v, int code, int xq, int jc, const QString& a);
 // The body font on the leading course part of the current cell (only what differs from the attached font).
 void Syzwztzh(const PrintWindowState& s, PrintViewState& v, const QString& a);
 // The attached font on the rest of the current cell after its course part.
